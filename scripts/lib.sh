@@ -1,0 +1,19 @@
+# Shared by the project's scripts: paths and small helpers.
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+LOCAL="$ROOT/.local"
+BUILD="${ARV_BUILD_DIR:-$ROOT/build}"
+export ODBCSYSINI="$LOCAL/odbc"
+export ODBCINI="$LOCAL/odbc/odbc.ini"
+
+say() { printf '== %s\n' "$*"; }
+die() { printf 'error: %s\n' "$*" >&2; exit 1; }
+
+# Database instance: "run" for the application, "test" for the test suite.
+db_port() { case "$1" in run) echo "${ARV_RUN_PORT:-3391}";; test) echo "${ARV_TEST_PORT:-3392}";; *) die "unknown instance $1";; esac; }
+db_dir() { echo "$LOCAL/db/$1"; }
+db_sock() { echo "$(db_dir "$1")/mysqld.sock"; }
+db_client() { local inst="$1"; shift; mariadb --no-defaults --protocol=socket --socket="$(db_sock "$inst")" -uroot "$@"; }
+
+# The application's database user; the password is a setting with this default.
+ARV_DB_USER="${ARV_DB_USER:-arventis}"
+ARV_DB_PASSWORD="${ARV_DB_PASSWORD:-arventis18}"

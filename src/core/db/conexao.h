@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/db/consulta.h"
+#include "core/db/resultado.h"
+#include "core/db/valor.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace arv::db {
+
+namespace detalhe {
+struct Ligacao;
+}
+
+// A database connection taken by connection name and given back when it goes out
+// of scope. Given-back connections are kept per connection text and reused.
+// A failed open leaves a Conexao whose conectado() is false; any statement run on
+// it then throws ErroBanco.
+class Conexao {
+public:
+    Conexao();
+    ~Conexao();
+    Conexao(Conexao &&outra) noexcept;
+    Conexao &operator=(Conexao &&outra) noexcept;
+    Conexao(const Conexao &) = delete;
+    Conexao &operator=(const Conexao &) = delete;
+
+    bool conectado() const;
+
+    // Runs an insert, update or delete; returns the rows it touched.
+    qint64 executar(const QString &sql, const Parametros &valores = {});
+    qint64 executar(const Consulta &c) { return executar(c.sql(), c.parametros()); }
+
+    // Runs a read and fetches its whole result.
+    Resultado consultar(const QString &sql, const Parametros &valores = {});
+    Resultado consultar(const Consulta &c) { return consultar(c.sql(), c.parametros()); }
+
+    // First column of the first row; nullopt when there is no row or it is NULL.
+    std::optional<QString> valor(const QString &sql, const Parametros &valores = {});
+
+    // The AUTO_INCREMENT key of this connection's last insert.
+    qint64 ultimoId();
+
+    // Gives the connection back now (rolling back an unfinished transaction).
+    void fechar();
+
+    // Transactions; prefer the RAII Transacao.
+    void iniciarTransacao();
+    void confirmar();
+    void desfazer();
+    bool emTransacao() const;
+
+private:
+    friend Conexao abrirPorTexto(const QString &texto);
+    explicit Conexao(std::unique_ptr<detalhe::Ligacao> l);
+    detalhe::Ligacao &ligacao(const QString &sql);
+
+    std::unique_ptr<detalhe::Ligacao> ligacao_;
+};
+
+// Opens the named connection from the installation folder's settings files.
+// Never shows a message and never throws: the outcome is conectado().
+Conexao ABRIR_CONEXAO(const QString &nomeConexao);
+
+// Opens a connection from a complete ODBC connection text (tests and tools).
+Conexao abrirPorTexto(const QString &texto);
+
+// Closes every kept connection (end of run, and tests that restart the server).
+void esvaziarConexoesGuardadas();
+
+// All or nothing: rolls back in its destructor unless confirmar() ran.
+class Transacao {
+public:
+    explicit Transacao(Conexao &c);
+    ~Transacao();
+    Transacao(const Transacao &) = delete;
+    Transacao &operator=(const Transacao &) = delete;
+    void confirmar();
+
+private:
+    Conexao &conexao_;
+    bool encerrada_ = false;
+};
+
+} // namespace arv::db

@@ -1,0 +1,246 @@
+#include "core/db/configuracao_ini.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <utility>
+#include <vector>
+
+namespace arv::db {
+
+namespace {
+
+QString aparar(const QString &s) // trims blanks only, as the settings format does
+{
+    qsizetype i = 0, j = s.size();
+    while (i < j && s[i] == u' ')
+        ++i;
+    while (j > i && s[j - 1] == u' ')
+        --j;
+    return s.mid(i, j - i);
+}
+
+enum class Chave { Senha, Usuario, Banco, Servidor, Porta };
+
+struct Entrada {
+    Chave chave;
+    QString valor; // as read (the password still scrambled)
+    QString linha;
+};
+
+struct Cache {
+    QDateTime modificado;
+    qint64 tamanho = -1;
+    std::vector<Entrada> entradas;
+    QString ultimaLinha;
+};
+
+QHash<QString, Cache> &cacheArquivos()
+{
+    static QHash<QString, Cache> cache;
+    return cache;
+}
+
+// Keys are tested in this order, exact letter case; the value starts at a fixed
+// character position (1-based) whatever stands between key and value.
+struct RegraChave {
+    QLatin1StringView prefixo;
+    int posicao;
+    Chave chave;
+};
+constexpr RegraChave kRegras[] = {
+    {QLatin1StringView("Senha"), 8, Chave::Senha},
+    {QLatin1StringView("usuario"), 9, Chave::Usuario},
+    {QLatin1StringView("Banco"), 8, Chave::Banco},
+    {QLatin1StringView("Servidor"), 12, Chave::Servidor},
+    {QLatin1StringView("Porta"), 8, Chave::Porta},
+};
+
+bool analisar(const QString &caminho, Cache &c)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray dados = f.readAll();
+    c.entradas.clear();
+    c.ultimaLinha.clear();
+    // Single-byte code page: every byte is one character.
+    const QList<QByteArray> linhas = dados.split('\n');
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
+        QByteArray bruta = linhas[n];
+        if (bruta.endsWith('\r'))
+            bruta.chop(1);
+        if (n == linhas.size() - 1 && bruta.isEmpty())
+            break;
+        const QString linha = QString::fromLatin1(bruta);
+        c.ultimaLinha = linha;
+        for (const RegraChave &r : kRegras) {
+            if (linha.startsWith(r.prefixo)) {
+                c.entradas.push_back({r.chave, aparar(linha.mid(r.posicao - 1)), linha});
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+QString valorConexao(const QString &v)
+{
+    // A value that could end or open an attribute is braced, so no setting can
+    // add attributes to the connection text.
+    if (v.contains(u';') || v.contains(u'{') || v.contains(u'}') || v.contains(u'='))
+        return u'{' + QString(v).replace(u'}', QStringLiteral("}}")) + u'}';
+    return v;
+}
+
+} // namespace
+
+EstadoIni &estadoIni()
+{
+    static EstadoIni estado;
+    return estado;
+}
+
+QString EMBARALHAR_SENHA(QString &texto)
+{
+    texto = aparar(texto);
+    QString r;
+    r.resize(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const int mascara = static_cast<int>((2 * (i + 1)) & 0xFF);
+        r[i] = QChar(static_cast<char16_t>((texto[i].unicode() & 0xFF) ^ mascara));
+    }
+    return r;
+}
+
+QString pastaInstalacao()
+{
+    const QByteArray home = qgetenv("ARVENTIS_HOME");
+    if (!home.isEmpty())
+        return QString::fromLocal8Bit(home);
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+QString arquivoDaConexao(const QString &nome)
+{
+    static const std::pair<QLatin1StringView, QLatin1StringView> tabela[] = {
+        {QLatin1StringView("ARVENTIS"), QLatin1StringView("ARVENTIS18.INI")},
+        {QLatin1StringView("ARVENTIS_LOG"), QLatin1StringView("ARVENTIS18_LOG.INI")},
+        {QLatin1StringView("IMPRESSAO"), QLatin1StringView("ARVENTIS18_IMPR.INI")},
+        {QLatin1StringView("CEP"), QLatin1StringView("ARVENTIS18_CEP.INI")},
+        {QLatin1StringView("ARVENTIS18_CEP"), QLatin1StringView("ARVENTIS18_CEP.INI")},
+        {QLatin1StringView("ARVENTIS_DOC"), QLatin1StringView("ARVENTIS18_DOC.INI")},
+        {QLatin1StringView("ARVENTIS_IMPR"), QLatin1StringView("ARVENTIS18_IMPR.INI")},
+        {QLatin1StringView("ARVENTIS_CONFARV"), QLatin1StringView("ARVENTIS18_CONFARV.INI")},
+        {QLatin1StringView("CONFARV"), QLatin1StringView("ARVENTIS18_CONFARV.INI")},
+        {QLatin1StringView("ARVENTIS_SPED"), QLatin1StringView("ARVENTIS18_SPED.INI")},
+        {QLatin1StringView("ARVENTIS_ZTR"), QLatin1StringView("ARVENTIS18_ZTR.INI")},
+        {QLatin1StringView("FINANCEIRO"), QLatin1StringView("FINANCEIRO.INI")},
+    };
+    for (const auto &[n, arquivo] : tabela)
+        if (nome == n)
+            return pastaInstalacao() + u'/' + arquivo;
+    return {};
+}
+
+bool lerArquivoIni(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    if (!info.isFile())
+        return false;
+    Cache &c = cacheArquivos()[caminho];
+    if (c.tamanho != info.size() || c.modificado != info.lastModified()) {
+        if (!analisar(caminho, c)) {
+            cacheArquivos().remove(caminho);
+            return false;
+        }
+        c.tamanho = info.size();
+        c.modificado = info.lastModified();
+    }
+    EstadoIni &e = estadoIni();
+    for (const Entrada &en : c.entradas) {
+        switch (en.chave) {
+        case Chave::Senha: {
+            QString v = en.valor;
+            e.senha = EMBARALHAR_SENHA(v);
+            break;
+        }
+        case Chave::Usuario: e.usuario = en.valor; break;
+        case Chave::Banco: e.banco = en.valor; break;
+        case Chave::Servidor: e.servidor = en.valor; break;
+        case Chave::Porta: e.porta = en.valor; break;
+        }
+    }
+    e.linha = c.ultimaLinha;
+    return true;
+}
+
+QString textoConexao(const EstadoIni &e)
+{
+    QString t = QStringLiteral("driver={MySQL ODBC 3.51 Driver};server=") + valorConexao(e.servidor)
+        + QStringLiteral(";uid=") + valorConexao(e.usuario) + QStringLiteral(";pwd=") + valorConexao(e.senha)
+        + QStringLiteral(";database=") + valorConexao(e.banco);
+    if (!e.porta.isEmpty())
+        t += QStringLiteral(";port=") + valorConexao(e.porta);
+    return t;
+}
+
+bool escreverArquivosIni(const QString &pasta, const ParametrosIni &p, QString *motivo)
+{
+    QString clara = p.senha;
+    const QString embaralhada = EMBARALHAR_SENHA(clara);
+    if (clara != p.senha || embaralhada != aparar(embaralhada) || embaralhada.contains(u'\n')
+        || embaralhada.contains(u'\r')) {
+        if (motivo)
+            *motivo = QStringLiteral("a senha não pode ser gravada no arquivo de configuração");
+        return false;
+    }
+    struct Arquivo { QLatin1StringView nome; QLatin1StringView banco; };
+    static const Arquivo arquivos[] = {
+        {QLatin1StringView("ARVENTIS18.INI"), QLatin1StringView("arventis18")},
+        {QLatin1StringView("ARVENTIS18_LOG.INI"), QLatin1StringView("arventis18_log")},
+        {QLatin1StringView("ARVENTIS18_DOC.INI"), QLatin1StringView("arventis18_doc")},
+        {QLatin1StringView("ARVENTIS18_CONFARV.INI"), QLatin1StringView("arventis18_confarv")},
+        {QLatin1StringView("ARVENTIS18_CEP.INI"), QLatin1StringView("arventis18_cep")},
+        {QLatin1StringView("ARVENTIS18_IMPR.INI"), QLatin1StringView("arventis18")},
+        {QLatin1StringView("ARVENTIS18_SPED.INI"), QLatin1StringView("arventis18")},
+        {QLatin1StringView("ARVENTIS18_ZTR.INI"), QLatin1StringView("arventis18")},
+        {QLatin1StringView("FINANCEIRO.INI"), QLatin1StringView("arventis18")},
+    };
+    QDir().mkpath(pasta);
+    for (const Arquivo &a : arquivos) {
+        QString texto;
+        texto += QStringLiteral("Servidor = ") + p.servidor + QStringLiteral("\r\n");
+        texto += QStringLiteral("usuario=") + p.usuario + QStringLiteral("\r\n");
+        texto += QStringLiteral("Senha = ") + embaralhada + QStringLiteral("\r\n");
+        texto += QStringLiteral("Banco = ") + p.prefixoBanco + a.banco + QStringLiteral("\r\n");
+        if (!p.porta.isEmpty())
+            texto += QStringLiteral("Porta = ") + p.porta + QStringLiteral("\r\n");
+        const QString destino = pasta + u'/' + a.nome;
+        const QString temporario = destino + QStringLiteral(".tmp");
+        QFile::remove(temporario);
+        QFile f(temporario);
+        // Created readable by the owner only: the file holds the database password.
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            || f.write(texto.toLatin1()) < 0 || !f.flush()) {
+            if (motivo)
+                *motivo = f.errorString();
+            return false;
+        }
+        f.close();
+        QFile::remove(destino);
+        if (!QFile::rename(temporario, destino)) {
+            if (motivo)
+                *motivo = QStringLiteral("não foi possível gravar ") + destino;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace arv::db

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace arv::db {
+
+// The settings last read from a settings file. A key that a file lacks keeps the
+// value of the last file that had it, so this is state for the whole run.
+struct EstadoIni {
+    QString linha;    // gINI_LINHA
+    QString servidor; // gINI_SERVIDOR
+    QString usuario;  // gINI_USUARIO
+    QString senha;    // gINI_SENHA, already unscrambled
+    QString banco;    // gINI_BANCO
+    QString porta;    // a local server on another port; empty for the standard one
+};
+
+EstadoIni &estadoIni();
+
+// The application's reversible password scramble. Trims the argument in place
+// and returns the scrambled (or, given a scrambled text, the clear) form.
+QString EMBARALHAR_SENHA(QString &texto);
+
+// The installation folder: ARVENTIS_HOME when set, otherwise the executable's folder.
+QString pastaInstalacao();
+
+// Settings file of a connection name (exact letter case); empty for an unknown name.
+QString arquivoDaConexao(const QString &nomeConexao);
+
+// Reads one settings file into estadoIni(). False when it cannot be read.
+bool lerArquivoIni(const QString &caminho);
+
+// The ODBC connection text of the current settings.
+QString textoConexao(const EstadoIni &estado);
+
+// Writes the settings files of an installation folder, readable by their owner only.
+struct ParametrosIni {
+    QString servidor = QStringLiteral("127.0.0.1");
+    QString porta;
+    QString usuario;
+    QString senha; // clear; stored scrambled
+    QString prefixoBanco; // prepended to every database name (tests use their own)
+};
+// False with a reason when a value cannot be stored in the settings format.
+bool escreverArquivosIni(const QString &pasta, const ParametrosIni &p, QString *motivo = nullptr);
+
+} // namespace arv::db

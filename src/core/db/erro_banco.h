@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace arv::db {
+
+// A statement the server refused, or a connection that is not usable. Carries the
+// statement and the driver's message; never the connection text or a password.
+class ErroBanco final : public std::runtime_error {
+public:
+    ErroBanco(const QString &mensagem, const QString &sql = {}, const QString &estadoSql = {},
+              int codigoNativo = 0);
+
+    const QString &mensagem() const { return mensagem_; }
+    const QString &sql() const { return sql_; }
+    const QString &estadoSql() const { return estadoSql_; }
+    int codigoNativo() const { return codigoNativo_; }
+
+private:
+    QString mensagem_;
+    QString sql_;
+    QString estadoSql_;
+    int codigoNativo_ = 0;
+};
+
+} // namespace arv::db

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace arv::db {
+
+using Campo = std::optional<QString>;
+
+// The column names of one result, looked up without regard to letter case as
+// the server does.
+class Colunas {
+public:
+    explicit Colunas(QStringList nomes);
+    const QStringList &nomes() const { return nomes_; }
+    int indice(QStringView nome) const; // -1 when absent
+    int indiceExigido(QStringView nome) const; // throws ErroBanco when absent
+
+private:
+    QStringList nomes_;
+};
+
+// One row: every field as text or NULL, read by column name.
+class Linha {
+public:
+    Linha(std::shared_ptr<const Colunas> colunas, std::vector<Campo> campos)
+        : colunas_(std::move(colunas)), campos_(std::move(campos)) {}
+
+    const Campo &campo(QStringView nome) const;
+    const Campo &campo(int indice) const { return campos_.at(static_cast<size_t>(indice)); }
+    // Text of the field; empty for NULL.
+    QString texto(QStringView nome) const { return campo(nome).value_or(QString()); }
+    bool nulo(QStringView nome) const { return !campo(nome).has_value(); }
+    // Whole number of the field; 0 for NULL or text that is no number.
+    qint64 inteiro(QStringView nome) const;
+    bool tem(QStringView nome) const { return colunas_->indice(nome) >= 0; }
+    int tamanho() const { return static_cast<int>(campos_.size()); }
+
+private:
+    std::shared_ptr<const Colunas> colunas_;
+    std::vector<Campo> campos_;
+};
+
+// A whole result, fetched at once.
+class Resultado {
+public:
+    Resultado() = default;
+    Resultado(std::shared_ptr<const Colunas> colunas, std::vector<Linha> linhas)
+        : colunas_(std::move(colunas)), linhas_(std::move(linhas)) {}
+
+    bool vazio() const { return linhas_.empty(); }
+    int linhas() const { return static_cast<int>(linhas_.size()); }
+    const Linha &operator[](int i) const { return linhas_.at(static_cast<size_t>(i)); }
+    const Linha &primeira() const { return linhas_.front(); }
+    const Linha &ultima() const { return linhas_.back(); }
+    QStringList colunas() const { return colunas_ ? colunas_->nomes() : QStringList(); }
+
+    auto begin() const { return linhas_.begin(); }
+    auto end() const { return linhas_.end(); }
+
+private:
+    std::shared_ptr<const Colunas> colunas_;
+    std::vector<Linha> linhas_;
+};
+
+} // namespace arv::db

@@ -1,0 +1,1 @@
+// Filled by the grid, print and spreadsheet helpers.

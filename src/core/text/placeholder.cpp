@@ -1,0 +1,1 @@
+// Filled by the validation and formatting routines.

@@ -1,0 +1,93 @@
+#include "core/ui/guarda.h"
+
+#include "core/db/erro_banco.h"
+#include "core/db/registro_erro.h"
+#include "core/ui/mensagens.h"
+
+#include <cstdlib>
+
+namespace arv::ui {
+
+namespace {
+
+class EncerramentoPadrao final : public Encerramento {
+public:
+    [[noreturn]] void encerrar(int codigo) override { std::_Exit(codigo); }
+};
+
+Encerramento *&instalado()
+{
+    static Encerramento *e = nullptr;
+    return e;
+}
+
+} // namespace
+
+Encerramento &Encerramento::atual()
+{
+    static EncerramentoPadrao padrao;
+    return instalado() ? *instalado() : padrao;
+}
+
+void Encerramento::instalar(Encerramento *e)
+{
+    instalado() = e;
+}
+
+void REGISTRAR_ERRO(const QString &pse, const QString &prc, const QString &tag, const QString &proc)
+{
+    qint32 nr = 0;
+    db::Falha f{pse, prc, tag, proc};
+    try {
+        nr = db::registrarFalha(f);
+    } catch (const db::ErroBanco &e) {
+        Mensagens::atual().mostrar(nullptr,
+                                   QStringLiteral("ERRO ") + QString::number(e.codigoNativo()) + QStringLiteral(" - ")
+                                       + e.mensagem(),
+                                   tituloPadrao(), Mensagens::Icone::Critico, Mensagens::Botoes::Ok);
+        Encerramento::atual().encerrar(1);
+        return;
+    } catch (const std::exception &e) {
+        Mensagens::atual().mostrar(nullptr, QStringLiteral("ERRO - ") + QString::fromUtf8(e.what()), tituloPadrao(),
+                                   Mensagens::Icone::Critico, Mensagens::Botoes::Ok);
+        Encerramento::atual().encerrar(1);
+        return;
+    }
+    if (f.tag.isEmpty())
+        f.tag = QStringLiteral("999999");
+    const QString n = QString::number(nr);
+    Mensagens::atual().mostrar(
+        nullptr,
+        QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + n + QStringLiteral(" CODIGO ") + f.tag
+            + QStringLiteral(" -") + proc
+            + QStringLiteral("################################################### ERRO DE SISTEMA "
+                             "##############################################!!!!!!!!!!"
+                             "???????????????????????????????????????!"),
+        QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA ARVENTIS"), Mensagens::Icone::Critico,
+        Mensagens::Botoes::Ok);
+    Mensagens::atual().mostrar(
+        nullptr,
+        QStringLiteral("O SISTEMA ARVENTIS VAI VERIFICAR - FIQUE SOSSEGADO !! ANOTE O ERRO -NR >> ") + n
+            + QStringLiteral(" CODIGO ") + f.tag + QStringLiteral(" -") + proc
+            + QStringLiteral("- ESTA INFORMAÇÃO JA FOI REGISTRADA NO SISTEMA ,DESEJANDO ACOMPANHAR A SITUAÇÃO DO "
+                             "PROCESSO ,ANOTE OS DADOS DO ERRO E UTILIZE O FORMULARIO RCFI,PARA MAIORES DETALHES "
+                             "INFORME SE COM O SUPERVISOR TECNICO DO SISTEMA ARVENTIS !"),
+        QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA ARVENTIS"), Mensagens::Icone::Critico,
+        Mensagens::Botoes::Ok);
+    Encerramento::atual().encerrar(1);
+}
+
+void executarGuardado(const Procedimento &p, const std::function<void()> &corpo)
+{
+    try {
+        corpo();
+    } catch (const db::ErroBanco &e) {
+        qWarning("%s (%s): %s", qUtf8Printable(p.tag), qUtf8Printable(p.nome), qUtf8Printable(e.mensagem()));
+        REGISTRAR_ERRO(p.pse, p.prc, p.tag, p.nome);
+    } catch (const std::exception &e) {
+        qWarning("%s (%s): %s", qUtf8Printable(p.tag), qUtf8Printable(p.nome), e.what());
+        REGISTRAR_ERRO(p.pse, p.prc, p.tag, p.nome);
+    }
+}
+
+} // namespace arv::ui

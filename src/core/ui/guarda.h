@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace arv::ui {
+
+// Ends the application at once after a runtime error. The default leaves the
+// process without running any screen's closing code; tests install a recorder
+// (the guard returns after it, so nothing more of the handler runs).
+class Encerramento {
+public:
+    virtual ~Encerramento() = default;
+    virtual void encerrar(int codigo) = 0;
+
+    static Encerramento &atual();
+    static void instalar(Encerramento *e); // nullptr restores the default
+};
+
+// Records a runtime failure in the error registry, tells the user its number and
+// tag in the two system boxes, and ends the application. When the registry
+// cannot be reached, one plain box gives the failure's number and description.
+void REGISTRAR_ERRO(const QString &pse, const QString &prc, const QString &tag, const QString &proc);
+
+// Identity of the running procedure for the guard.
+struct Procedimento {
+    QString pse;
+    QString prc;
+    QString tag;  // error tag, e.g. "F-0325-00012"
+    QString nome; // the procedure's own name
+};
+
+// Runs one event handler; any exception it throws becomes a registry entry and
+// the end of the application.
+void executarGuardado(const Procedimento &p, const std::function<void()> &corpo);
+
+} // namespace arv::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace arv::ui {
+
+// Every message box goes through here, so tests can answer them and read their
+// exact texts. The default shows a QMessageBox.
+class Mensagens {
+public:
+    enum class Icone { Nenhum, Informacao, Alerta, Critico, Pergunta };
+    enum class Botoes { Ok, OkCancelar, SimNao, SimNaoCancelar };
+    enum class Resposta { Ok, Cancelar, Sim, Nao };
+
+    virtual ~Mensagens() = default;
+    virtual Resposta mostrar(QWidget *pai, const QString &texto, const QString &titulo, Icone icone,
+                             Botoes botoes) = 0;
+
+    static Mensagens &atual();
+    // Installs another service (tests); nullptr restores the default.
+    static void instalar(Mensagens *servico);
+};
+
+// The application's default title of a message box.
+QString tituloPadrao();
+
+// A plain message: OK button, no icon, the application's title unless given.
+void MSG(const QString &texto, const QString &titulo = QString(), QWidget *pai = nullptr);
+// A question with Yes and No; true for Yes.
+bool PERGUNTAR(const QString &texto, const QString &titulo = QString(), QWidget *pai = nullptr);
+
+} // namespace arv::ui

@@ -1,0 +1,145 @@
+#include "core/db/chaves.h"
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/db/sessao.h"
+
+#include "teste_main.h"
+
+using namespace arv;
+using namespace arv::db;
+
+class tst_Chaves : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("CREATE TABLE FIN_RECEITA (NR_RECEITA INT NOT NULL PRIMARY KEY, SPS INT, SIT_REG CHAR(1));"
+                           "CREATE TABLE FIN_RECEITA_RELFAT (NR_FAT INT NOT NULL PRIMARY KEY);"
+                           "CREATE TABLE FIN_DESPESA_DUPLICATA (NR_DUPLICATA INT NOT NULL AUTO_INCREMENT PRIMARY KEY, "
+                           "SPS INT, SIT_REG CHAR(1));"));
+    }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                          {QStringLiteral("FIN_RECEITA"), QStringLiteral("FIN_RECEITA_RELFAT"),
+                                           QStringLiteral("FIN_DESPESA_DUPLICATA")});
+    }
+
+    void gerarNumero()
+    {
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        {
+            Transacao t(c);
+            QCOMPARE(GERAR_NUMERO(c, QStringLiteral("RECEITA")), 1); // empty table
+        }
+        c.executar(QStringLiteral("INSERT INTO FIN_RECEITA (NR_RECEITA) VALUES (1), (2), (7)"));
+        Transacao t(c);
+        QCOMPARE(GERAR_NUMERO(c, QStringLiteral("RECEITA")), 8);
+    }
+
+    void palavras_data()
+    {
+        QTest::addColumn<QString>("palavra");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("coluna");
+        QTest::newRow("RECEITA") << "RECEITA" << "FIN_RECEITA" << "NR_RECEITA";
+        QTest::newRow("PREFATURA first entry") << "PREFATURA" << "FIN_RECEITA_RELFAT" << "NR_FAT";
+        QTest::newRow("CTRLEPF first entry") << "CTRLEPF" << "OS_CTRLEPF" << "NR_CTRLEPF";
+        QTest::newRow("BAIXA") << "BAIXA" << "fin_conta_opcx_baixa" << "NR_BAIXA";
+        QTest::newRow("DUPLICATA") << "DUPLICATA" << "FIN_DESPESA_DUPLICATA" << "NR_DUPLICATA";
+        QTest::newRow("VNRXML last") << "VNRXML" << "FISCAL_ARQXML_ENTRADA" << "VNRXML";
+        QTest::newRow("letter case") << "receita" << "" << "";
+        QTest::newRow("not in the table") << "ACERTO" << "" << "";
+    }
+    void palavras()
+    {
+        QFETCH(QString, palavra);
+        QFETCH(QString, tabela);
+        QFETCH(QString, coluna);
+        QString t, c;
+        QCOMPARE(tabelaDaPalavra(palavra, &t, &c), !tabela.isEmpty());
+        QCOMPARE(t, tabela);
+        QCOMPARE(c, coluna);
+    }
+
+    void gerarNumeroRecusaForaDaTabelaOuSemTransacao()
+    {
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, GERAR_NUMERO(c, QStringLiteral("RECEITA")));
+        Transacao t(c);
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, GERAR_NUMERO(c, QStringLiteral("receita")));
+    }
+
+    // Two workstations asking at once: the second waits for the first's row.
+    void gerarNumeroSobTrava()
+    {
+        Conexao a = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        Conexao b = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        a.executar(QStringLiteral("INSERT INTO FIN_RECEITA_RELFAT (NR_FAT) VALUES (1)"));
+        b.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        Transacao ta(a);
+        const qint32 n = GERAR_NUMERO(a, QStringLiteral("PREFATURA"));
+        QCOMPARE(n, 2);
+        {
+            Transacao tb(b);
+            QVERIFY_THROWS_EXCEPTION(ErroBanco, GERAR_NUMERO(b, QStringLiteral("PREFATURA"))); // lock wait timeout
+        }
+        a.executar(QStringLiteral("INSERT INTO FIN_RECEITA_RELFAT (NR_FAT) VALUES (?)"), {n});
+        ta.confirmar();
+        Transacao tb(b);
+        QCOMPARE(GERAR_NUMERO(b, QStringLiteral("PREFATURA")), 3);
+        b.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT"));
+    }
+
+    void ultimoNumeroEPresenca()
+    {
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (SPS, SIT_REG) VALUES (730, 'E')"));
+        const qint32 n = OBTER_ULTIMO_NUMERO(c, QStringLiteral("FIN_DESPESA_DUPLICATA"), QStringLiteral("NR_DUPLICATA"));
+        QVERIFY(n > 0);
+        // Another connection's later insert does not change this one's answer.
+        {
+            Conexao outra = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            outra.executar(QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (SPS, SIT_REG) VALUES (730, 'X')"));
+        }
+        QCOMPARE(OBTER_ULTIMO_NUMERO(c, QStringLiteral("FIN_DESPESA_DUPLICATA"), QStringLiteral("NR_DUPLICATA")), n);
+
+        QCOMPARE(VERIFICAR_REGISTRO_AUSENTE(c, n, QStringLiteral("FIN_DESPESA_DUPLICATA"), QStringLiteral("NR_DUPLICATA")),
+                 QStringLiteral("NAO"));
+        QCOMPARE(VERIFICAR_REGISTRO_AUSENTE(c, n + 1, QStringLiteral("FIN_DESPESA_DUPLICATA"), QStringLiteral("NR_DUPLICATA")),
+                 QStringLiteral("SIM")); // its only row is deleted ("X")
+        QCOMPARE(VERIFICAR_REGISTRO_AUSENTE(c, 999, QStringLiteral("FIN_DESPESA_DUPLICATA"), QStringLiteral("NR_DUPLICATA")),
+                 QStringLiteral("SIM"));
+        // Names passed as text are checked before they reach a statement.
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, VERIFICAR_REGISTRO_AUSENTE(c, 1, QStringLiteral("FIN_DESPESA_DUPLICATA; DROP TABLE x"),
+                                                                       QStringLiteral("NR_DUPLICATA")));
+
+        // The status update touches the row whatever its state.
+        ATUALIZAR_STATUS(QStringLiteral("FIN_DESPESA_DUPLICATA"), QStringLiteral("NR_DUPLICATA"), n + 1, 943);
+        QCOMPARE(c.valor(QStringLiteral("SELECT SPS FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ?"), {n + 1}).value(),
+                 QStringLiteral("943"));
+        QCOMPARE(c.valor(QStringLiteral("SELECT SPS FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ?"), {n}).value(),
+                 QStringLiteral("730"));
+    }
+
+    void cabecalhoDaEmpresa()
+    {
+        dadosEmpresa().nome = QStringLiteral("EMPRESA DEMO LTDA");
+        auto colunas = GRAVAR_DADOS_EMPRESA();
+        QCOMPARE(colunas.size(), size_t(1));
+        QCOMPARE(colunas[0].first, QStringLiteral("NOME_EMPRESA"));
+        QCOMPARE(colunas[0].second, QStringLiteral("EMPRESA DEMO LTDA"));
+        dadosEmpresa().demais[12] = QStringLiteral("SP");
+        colunas = GRAVAR_DADOS_EMPRESA();
+        QCOMPARE(colunas.size(), size_t(2));
+        QCOMPARE(colunas[1].first, QStringLiteral("UF_EMPRESA"));
+        dadosEmpresa() = DadosEmpresa{};
+    }
+};
+
+ARV_TEST_MAIN(tst_Chaves)
+#include "tst_chaves.moc"

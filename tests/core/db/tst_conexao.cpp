@@ -1,0 +1,285 @@
+#include "core/db/conexao.h"
+#include "core/db/configuracao_ini.h"
+#include "core/db/erro_banco.h"
+
+#include "teste_main.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace arv;
+using namespace arv::db;
+
+namespace {
+
+void escrever(const QString &caminho, const QByteArray &conteudo)
+{
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+}
+
+// Points the installation folder elsewhere for one test.
+class OutraInstalacao {
+public:
+    OutraInstalacao() : anterior_(qgetenv("ARVENTIS_HOME")) { qputenv("ARVENTIS_HOME", QFile::encodeName(dir_.path())); }
+    ~OutraInstalacao() { qputenv("ARVENTIS_HOME", anterior_); }
+    QString arquivo(const char *nome) const { return dir_.path() + u'/' + QString::fromLatin1(nome); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray anterior_;
+};
+
+} // namespace
+
+class tst_Conexao : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { estadoIni() = EstadoIni{}; }
+    void cleanupTestCase() { estadoIni() = EstadoIni{}; }
+
+    void arquivoPorNome_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("arquivo");
+        QTest::newRow("ARVENTIS") << "ARVENTIS" << "ARVENTIS18.INI";
+        QTest::newRow("LOG") << "ARVENTIS_LOG" << "ARVENTIS18_LOG.INI";
+        QTest::newRow("DOC") << "ARVENTIS_DOC" << "ARVENTIS18_DOC.INI";
+        QTest::newRow("CEP") << "CEP" << "ARVENTIS18_CEP.INI";
+        QTest::newRow("ARVENTIS18_CEP") << "ARVENTIS18_CEP" << "ARVENTIS18_CEP.INI";
+        QTest::newRow("IMPRESSAO") << "IMPRESSAO" << "ARVENTIS18_IMPR.INI";
+        QTest::newRow("ARVENTIS_IMPR") << "ARVENTIS_IMPR" << "ARVENTIS18_IMPR.INI";
+        QTest::newRow("CONFARV") << "CONFARV" << "ARVENTIS18_CONFARV.INI";
+        QTest::newRow("ARVENTIS_CONFARV") << "ARVENTIS_CONFARV" << "ARVENTIS18_CONFARV.INI";
+        QTest::newRow("SPED") << "ARVENTIS_SPED" << "ARVENTIS18_SPED.INI";
+        QTest::newRow("ZTR") << "ARVENTIS_ZTR" << "ARVENTIS18_ZTR.INI";
+        QTest::newRow("FINANCEIRO") << "FINANCEIRO" << "FINANCEIRO.INI";
+        QTest::newRow("letter case") << "arventis" << "";
+        QTest::newRow("leading blank") << " ARVENTIS" << "";
+        QTest::newRow("unknown") << "VENDAS" << "";
+    }
+    void arquivoPorNome()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, arquivo);
+        const QString r = arquivoDaConexao(nome);
+        if (arquivo.isEmpty())
+            QVERIFY(r.isEmpty());
+        else
+            QCOMPARE(r.section(u'/', -1), arquivo);
+    }
+
+    void nomeDesconhecidoNaoConecta()
+    {
+        QVERIFY(!ABRIR_CONEXAO(QStringLiteral("arventis")).conectado());
+        QVERIFY(!ABRIR_CONEXAO(QStringLiteral(" ARVENTIS")).conectado());
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+    }
+
+    void embaralhar()
+    {
+        QString s = QStringLiteral("abc");
+        QCOMPARE(EMBARALHAR_SENHA(s), QStringLiteral("cfe"));
+        QString volta = QStringLiteral("cfe");
+        QCOMPARE(EMBARALHAR_SENHA(volta), QStringLiteral("abc"));
+
+        QString comBrancos = QStringLiteral("  abc ");
+        QCOMPARE(EMBARALHAR_SENHA(comBrancos), QStringLiteral("cfe"));
+        QCOMPARE(comBrancos, QStringLiteral("abc"));
+
+        QString longa = QStringLiteral("Senha.Muito-Longa_123 com espaço");
+        const QString original = longa;
+        QString e = EMBARALHAR_SENHA(longa);
+        QCOMPARE(EMBARALHAR_SENHA(e), original);
+    }
+
+    void linhasDoArquivo()
+    {
+        OutraInstalacao inst;
+        // Key letter case must match; values come from fixed positions, trimmed; the last line wins.
+        QString senha = QStringLiteral("abc");
+        const QByteArray embaralhada = EMBARALHAR_SENHA(senha).toLatin1();
+        escrever(inst.arquivo("ARVENTIS18.INI"),
+                 "Servidor =   host1   \r\n"
+                 "usuario=joao\r\n"
+                 "Usuario=outro\r\n"
+                 "senha = zzz\r\n"
+                 "Senha = " + embaralhada + "\r\n"
+                 "Banco = primeiro\r\n"
+                 "Banco = segundo\r\n"
+                 "qualquer coisa\r\n");
+        QVERIFY(lerArquivoIni(inst.arquivo("ARVENTIS18.INI")));
+        QCOMPARE(estadoIni().servidor, QStringLiteral("host1"));
+        QCOMPARE(estadoIni().usuario, QStringLiteral("joao"));
+        QCOMPARE(estadoIni().senha, QStringLiteral("abc"));
+        QCOMPARE(estadoIni().banco, QStringLiteral("segundo"));
+        QCOMPARE(estadoIni().linha, QStringLiteral("qualquer coisa"));
+
+        // A file without "Servidor" keeps the server of the last file that had one.
+        escrever(inst.arquivo("ARVENTIS18_LOG.INI"), "Banco = logs\r\n");
+        QVERIFY(lerArquivoIni(inst.arquivo("ARVENTIS18_LOG.INI")));
+        QCOMPARE(estadoIni().servidor, QStringLiteral("host1"));
+        QCOMPARE(estadoIni().banco, QStringLiteral("logs"));
+
+        // Characters between key and value position are skipped, whatever they are.
+        escrever(inst.arquivo("ARVENTIS18_DOC.INI"), "BancoXYdoc\r\nServidor:::h2\r\n");
+        QVERIFY(lerArquivoIni(inst.arquivo("ARVENTIS18_DOC.INI")));
+        QCOMPARE(estadoIni().banco, QStringLiteral("doc"));
+        QCOMPARE(estadoIni().servidor, QStringLiteral("h2"));
+
+        QVERIFY(!lerArquivoIni(inst.arquivo("NAO_EXISTE.INI")));
+        QVERIFY(!ABRIR_CONEXAO(QStringLiteral("ARVENTIS_ZTR")).conectado()); // no such file there
+    }
+
+    void textoDeConexao()
+    {
+        EstadoIni e;
+        e.servidor = QStringLiteral("srv");
+        e.usuario = QStringLiteral("u");
+        e.senha = QStringLiteral("p");
+        e.banco = QStringLiteral("b");
+        QCOMPARE(textoConexao(e),
+                 QStringLiteral("driver={MySQL ODBC 3.51 Driver};server=srv;uid=u;pwd=p;database=b"));
+        e.porta = QStringLiteral("3392");
+        QCOMPARE(textoConexao(e),
+                 QStringLiteral("driver={MySQL ODBC 3.51 Driver};server=srv;uid=u;pwd=p;database=b;port=3392"));
+        // A password cannot add attributes to the connection text.
+        e.porta.clear();
+        e.senha = QStringLiteral("x;database=outro");
+        QCOMPARE(textoConexao(e),
+                 QStringLiteral("driver={MySQL ODBC 3.51 Driver};server=srv;uid=u;pwd={x;database=outro};database=b"));
+    }
+
+    void senhaErradaNaoConectaEFalhaDepois()
+    {
+        OutraInstalacao inst;
+        QString errada = QStringLiteral("nao-e-esta");
+        escrever(inst.arquivo("ARVENTIS18.INI"),
+                 "Servidor = 127.0.0.1\r\nusuario=arventis\r\nSenha = " + EMBARALHAR_SENHA(errada).toLatin1()
+                     + "\r\nBanco = arventis18\r\nPorta = " + qgetenv("ARV_TEST_PORT") + "\r\n");
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QVERIFY(!c.conectado());
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, c.consultar(QStringLiteral("SELECT 1")));
+    }
+
+    void conectaPelosArquivosDaInstalacao()
+    {
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QVERIFY(c.conectado());
+        QCOMPARE(c.valor(QStringLiteral("SELECT DATABASE()")).value(), teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis")));
+        Conexao d = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
+        QCOMPARE(d.valor(QStringLiteral("SELECT DATABASE()")).value(), teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis_doc")));
+        // Table names resolve without regard to letter case.
+        QVERIFY(d.consultar(QStringLiteral("SELECT * FROM arventis_erro")).vazio());
+    }
+
+    void valoresVinculados()
+    {
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("CREATE TEMPORARY TABLE t_valores (ID INT AUTO_INCREMENT PRIMARY KEY, "
+                                  "TEXTO VARCHAR(2000), NUMERO INT, VALOR DECIMAL(15,2), DATA DATE)"));
+        const QString perigoso = QStringLiteral("O'Brien'; DROP TABLE t_valores; -- ÇÃÉÜ ÿ €");
+        const QString longo(1500, u'é');
+        c.executar(QStringLiteral("INSERT INTO t_valores (TEXTO, NUMERO, VALOR, DATA) VALUES (?, ?, ?, ?)"),
+                   {perigoso, 42, QStringLiteral("1234567.89"), QStringLiteral("2024-02-29")});
+        const qint64 id1 = c.ultimoId();
+        c.executar(QStringLiteral("INSERT INTO t_valores (TEXTO, NUMERO, VALOR, DATA) VALUES (?, ?, ?, ?)"),
+                   {longo, Valor::nulo(), Valor::nulo(), std::nullopt});
+        QCOMPARE(c.ultimoId(), id1 + 1);
+
+        const Resultado r = c.consultar(QStringLiteral("SELECT * FROM t_valores WHERE ID >= ? ORDER BY ID"), {id1});
+        QCOMPARE(r.linhas(), 2);
+        QCOMPARE(r[0].texto(u"texto"), perigoso); // by name, any letter case
+        QCOMPARE(r[0].inteiro(u"NUMERO"), 42);
+        QCOMPARE(r[0].texto(u"VALOR"), QStringLiteral("1234567.89"));
+        QCOMPARE(r[0].texto(u"DATA"), QStringLiteral("2024-02-29"));
+        QCOMPARE(r[1].texto(u"TEXTO"), longo);
+        QVERIFY(r[1].nulo(u"NUMERO"));
+        QVERIFY(r[1].nulo(u"DATA"));
+        QVERIFY(!r[1].campo(u"VALOR").has_value());
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, r[0].campo(u"NAO_EXISTE"));
+
+        // A LIKE pattern of typed text matches the text itself.
+        c.executar(QStringLiteral("INSERT INTO t_valores (TEXTO) VALUES ('100% certo'), ('1000 certo')"));
+        const Resultado l = c.consultar(QStringLiteral("SELECT TEXTO FROM t_valores WHERE TEXTO LIKE ?"),
+                                        {escaparLike(QStringLiteral("100%")) + u'%'});
+        QCOMPARE(l.linhas(), 1);
+        QCOMPARE(l[0].texto(u"TEXTO"), QStringLiteral("100% certo"));
+    }
+
+    void erroCarregaSql()
+    {
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        try {
+            c.consultar(QStringLiteral("SELECT * FROM tabela_que_nao_existe WHERE X = ?"), {1});
+            QFAIL("no error");
+        } catch (const ErroBanco &e) {
+            QCOMPARE(e.sql(), QStringLiteral("SELECT * FROM tabela_que_nao_existe WHERE X = ?"));
+            QVERIFY(e.mensagem().contains(QStringLiteral("tabela_que_nao_existe")));
+            QVERIFY(!e.mensagem().contains(QStringLiteral("pwd=")));
+        }
+        // The connection stays usable after a refused statement.
+        QCOMPARE(c.valor(QStringLiteral("SELECT 1")).value(), QStringLiteral("1"));
+    }
+
+    void transacaoTudoOuNada()
+    {
+        {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("CREATE TABLE IF NOT EXISTS t_trans (ID INT PRIMARY KEY) ENGINE=InnoDB"));
+            c.executar(QStringLiteral("DELETE FROM t_trans"));
+        }
+        {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            Transacao t(c);
+            c.executar(QStringLiteral("INSERT INTO t_trans VALUES (1)"));
+            c.executar(QStringLiteral("INSERT INTO t_trans VALUES (2)"));
+            // no confirmar(): both rows go
+        }
+        {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM t_trans")).value(), QStringLiteral("0"));
+            Transacao t(c);
+            c.executar(QStringLiteral("INSERT INTO t_trans VALUES (3)"));
+            t.confirmar();
+            QVERIFY(!c.emTransacao());
+        }
+        {
+            // A failing statement inside a transaction leaves nothing behind.
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            try {
+                Transacao t(c);
+                c.executar(QStringLiteral("INSERT INTO t_trans VALUES (4)"));
+                c.executar(QStringLiteral("INSERT INTO t_trans VALUES (3)")); // duplicate key
+                t.confirmar();
+            } catch (const ErroBanco &) {
+            }
+        }
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QCOMPARE(c.valor(QStringLiteral("SELECT GROUP_CONCAT(ID) FROM t_trans")).value(), QStringLiteral("3"));
+        QVERIFY(!c.emTransacao()); // a reused connection comes back in autocommit
+    }
+
+    void conexaoReaproveitada()
+    {
+        QString id1, id2;
+        {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            id1 = c.valor(QStringLiteral("SELECT CONNECTION_ID()")).value();
+        }
+        {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            id2 = c.valor(QStringLiteral("SELECT CONNECTION_ID()")).value();
+            // Two at once are two connections.
+            Conexao d = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            QVERIFY(d.valor(QStringLiteral("SELECT CONNECTION_ID()")).value() != id2);
+        }
+        QCOMPARE(id2, id1);
+    }
+};
+
+ARV_TEST_MAIN(tst_Conexao)
+#include "tst_conexao.moc"

@@ -1,0 +1,234 @@
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/db/sessao.h"
+#include "core/ui/guarda.h"
+
+#include "teste_main.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace arv;
+using namespace arv::db;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+void falhar(const QString &pse, const QString &prc, const QString &tag, const QString &proc, bool *continuou = nullptr)
+{
+    ui::executarGuardado({pse, prc, tag, proc}, [&] {
+        throw ErroBanco(QStringLiteral("falha simulada"));
+        if (continuou) // never reached
+            *continuou = true;
+    });
+}
+
+Resultado ler(const QString &sql, const Parametros &p = {})
+{
+    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
+    return c.consultar(sql, p);
+}
+
+} // namespace
+
+class tst_RegistroErro : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"), QStringLiteral("INSERT INTO SIS_SRS_USUARIO (CUS, NOME) VALUES (7, 'MARIA SILVA')"));
+    }
+
+    void init()
+    {
+        servicos().limpar();
+        estadoJanelas() = EstadoJanelas{};
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis_doc"),
+                                          {QStringLiteral("ARVENTIS_ERRO"), QStringLiteral("ARVENTIS_ERRO_RELDETALHE")});
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis_log"), {QStringLiteral("ARVENTIS_LOG")});
+    }
+
+    void mesmaEtiquetaConta()
+    {
+        estadoJanelas().principal = {QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("CAIXA01")};
+        bool continuou = false;
+        falhar(QStringLiteral("9943"), QStringLiteral("98403"), QStringLiteral("F-0325-00012"),
+               QStringLiteral("MOSTRAR_DADOS"), &continuou);
+        QVERIFY(servicos().encerramento.encerrada());
+        QVERIFY(!continuou);
+        servicos().limpar();
+        falhar(QStringLiteral("9943"), QStringLiteral("98403"), QStringLiteral("F-0325-00012"), QStringLiteral("MOSTRAR_DADOS"));
+
+        const Resultado erros = ler(QStringLiteral("SELECT * FROM ARVENTIS_ERRO"));
+        QCOMPARE(erros.linhas(), 1);
+        const Linha &e = erros[0];
+        QCOMPARE(e.texto(u"COD_ERRO"), QStringLiteral("F-0325-00012"));
+        QCOMPARE(e.texto(u"QTDE"), QStringLiteral("2"));
+        QCOMPARE(e.texto(u"PSE"), QStringLiteral("9943"));
+        QCOMPARE(e.texto(u"PRC"), QStringLiteral("98403"));
+        QCOMPARE(e.texto(u"CMS"), QStringLiteral("3"));
+        QCOMPARE(e.texto(u"CUS"), QStringLiteral("7"));
+        QCOMPARE(e.texto(u"ERRO"), QStringLiteral("MOSTRAR_DADOS"));
+        QCOMPARE(e.texto(u"SPS"), QStringLiteral("975"));
+        QCOMPARE(e.texto(u"SIT_REG"), QStringLiteral("E"));
+
+        const Resultado det = ler(QStringLiteral("SELECT * FROM ARVENTIS_ERRO_RELDETALHE ORDER BY 1"));
+        QCOMPARE(det.linhas(), 2);
+        for (const Linha &d : det) {
+            QCOMPARE(d.texto(u"NR_ERRO"), e.texto(u"NR_ERRO"));
+            QCOMPARE(d.texto(u"cCUARV"), QStringLiteral("12"));
+            QCOMPARE(d.texto(u"COMPUTADOR"), QStringLiteral("CAIXA01"));
+            QCOMPARE(d.texto(u"USUARIO"), QStringLiteral("MARIA SILVA"));
+            QCOMPARE(d.texto(u"SIT_REG"), QStringLiteral("E"));
+        }
+    }
+
+    void mensagensExatas()
+    {
+        falhar(QStringLiteral("9943"), QStringLiteral("98403"), QStringLiteral("F-0325-00012"), QStringLiteral("MOSTRAR_DADOS"));
+        const QString nr = ler(QStringLiteral("SELECT NR_ERRO FROM ARVENTIS_ERRO")).primeira().texto(u"NR_ERRO");
+        const auto &v = servicos().mensagens.vistas();
+        QCOMPARE(v.size(), size_t(2));
+        QCOMPARE(v[0].titulo, QStringLiteral("CIS->9999<- ATENÇÃO-ERRO DE SISTEMA ARVENTIS"));
+        QCOMPARE(v[0].texto, QStringLiteral("ERRO DE SISTEMA ATENÇÃO !! ANOTE O ERRO -NR >> ") + nr
+                                 + QStringLiteral(" CODIGO F-0325-00012 -MOSTRAR_DADOS"
+                                                  "################################################### ERRO DE SISTEMA "
+                                                  "##############################################!!!!!!!!!!"
+                                                  "???????????????????????????????????????!"));
+        QCOMPARE(v[0].icone, ui::Mensagens::Icone::Critico);
+        QCOMPARE(v[1].titulo, QStringLiteral("CIS->0002<-ATENÇÃO - MENSAGEM DE AJUDA DO SISTEMA ARVENTIS"));
+        QCOMPARE(v[1].texto,
+                 QStringLiteral("O SISTEMA ARVENTIS VAI VERIFICAR - FIQUE SOSSEGADO !! ANOTE O ERRO -NR >> ") + nr
+                     + QStringLiteral(" CODIGO F-0325-00012 -MOSTRAR_DADOS- ESTA INFORMAÇÃO JA FOI REGISTRADA NO "
+                                      "SISTEMA ,DESEJANDO ACOMPANHAR A SITUAÇÃO DO PROCESSO ,ANOTE OS DADOS DO ERRO E "
+                                      "UTILIZE O FORMULARIO RCFI,PARA MAIORES DETALHES INFORME SE COM O SUPERVISOR "
+                                      "TECNICO DO SISTEMA ARVENTIS !"));
+        QCOMPARE(v[1].icone, ui::Mensagens::Icone::Critico);
+    }
+
+    void semEtiquetaSempreNovaLinha()
+    {
+        falhar(QString(), QString(), QString(), QStringLiteral("X"));
+        falhar(QString(), QString(), QString(), QStringLiteral("X"));
+        const Resultado r = ler(QStringLiteral("SELECT * FROM ARVENTIS_ERRO ORDER BY NR_ERRO"));
+        QCOMPARE(r.linhas(), 2);
+        for (const Linha &l : r) {
+            QCOMPARE(l.texto(u"COD_ERRO"), QStringLiteral("999999"));
+            QCOMPARE(l.texto(u"QTDE"), QStringLiteral("1"));
+            QCOMPARE(l.texto(u"PSE"), QStringLiteral("1"));
+            QCOMPARE(l.texto(u"PRC"), QStringLiteral("1"));
+        }
+        QVERIFY(servicos().mensagens.vistas()[0].texto.contains(QStringLiteral(" CODIGO 999999 -X#")));
+    }
+
+    void etiquetaJaTratadaGanhaNovaLinha()
+    {
+        falhar(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("F574001"), QStringLiteral("IDENTIFICAR_FORMULARIO"));
+        {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
+            c.executar(QStringLiteral("UPDATE ARVENTIS_ERRO SET SPS = 976"));
+        }
+        falhar(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("F574001"), QStringLiteral("IDENTIFICAR_FORMULARIO"));
+        const Resultado r = ler(QStringLiteral("SELECT SPS, QTDE FROM ARVENTIS_ERRO ORDER BY NR_ERRO"));
+        QCOMPARE(r.linhas(), 2);
+        QCOMPARE(r[0].texto(u"SPS"), QStringLiteral("976"));
+        QCOMPARE(r[1].texto(u"SPS"), QStringLiteral("975"));
+        QCOMPARE(r[1].texto(u"QTDE"), QStringLiteral("1"));
+    }
+
+    void quemEOnde_data()
+    {
+        QTest::addColumn<QString>("prc");
+        QTest::addColumn<QString>("loginCus");
+        QTest::addColumn<QString>("principalCus");
+        QTest::addColumn<QString>("computadorPrincipal");
+        QTest::addColumn<QString>("cus");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("cms");
+        QTest::addColumn<QString>("computador");
+        QTest::newRow("sign-in, nobody yet") << "99703" << "" << "" << "" << "0" << "SENHA-NAO ID" << "3" << "LOGIN-PC";
+        QTest::newRow("sign-in, user accepted") << "99703" << "7" << "" << "" << "7" << "MARIA SILVA" << "3" << "LOGIN-PC";
+        QTest::newRow("sign-in of module 12") << "99712" << "" << "" << "" << "0" << "SENHA-NAO ID" << "12" << "LOGIN-PC";
+        QTest::newRow("screen, no user") << "98403" << "" << "" << "" << "0" << "USUARIO-NAO ID" << "3" << "NÃO IDENTIFICADO";
+        QTest::newRow("screen, unknown user") << "98403" << "" << "55" << "PC2" << "55" << "NÃO IDENTIFICADO" << "3" << "PC2";
+    }
+    void quemEOnde()
+    {
+        QFETCH(QString, prc);
+        QFETCH(QString, loginCus);
+        QFETCH(QString, principalCus);
+        QFETCH(QString, computadorPrincipal);
+        estadoJanelas().login = {loginCus, QStringLiteral("4"), QStringLiteral("LOGIN-PC")};
+        estadoJanelas().principal = {principalCus, QStringLiteral("3"), QString(), computadorPrincipal};
+        falhar(QStringLiteral("9909"), prc, QStringLiteral("F-0474-00010"), QStringLiteral("BTOK_Click"));
+        const Linha e = ler(QStringLiteral("SELECT * FROM ARVENTIS_ERRO")).primeira();
+        const Linha d = ler(QStringLiteral("SELECT * FROM ARVENTIS_ERRO_RELDETALHE")).primeira();
+        QTEST(e.texto(u"CUS"), "cus");
+        QTEST(e.texto(u"CMS"), "cms");
+        QTEST(d.texto(u"USUARIO"), "usuario");
+        QTEST(d.texto(u"COMPUTADOR"), "computador");
+    }
+
+    void fechaAsSessoesDoUsuario()
+    {
+        {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_LOG"));
+            c.executar(QStringLiteral(
+                "INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) VALUES "
+                "(7, 3, 'PC1', 'ARVENTIS', '2026-01-01', '08:00:00', 'E'),"
+                "(7, 5, 'PC2', 'ARVENTIS', '2026-01-01', '08:00:00', 'E'),"
+                "(7, 3, 'PC1', 'FISCAL', '2026-01-01', '08:00:00', 'E'),"
+                "(8, 3, 'PC3', 'ARVENTIS', '2026-01-01', '08:00:00', 'E')"));
+        }
+        // A failure in the sign-in window closes nothing.
+        estadoJanelas().login = {QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("PC1")};
+        falhar(QStringLiteral("9909"), QStringLiteral("99703"), QStringLiteral("F-0474-00001"), QStringLiteral("A"));
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_LOG"));
+        QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM ARVENTIS_LOG WHERE SIT_REG = 'F'")).value(), QStringLiteral("0"));
+
+        estadoJanelas().principal = {QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("PC1")};
+        falhar(QStringLiteral("1"), QStringLiteral("98403"), QStringLiteral("F-0325-00002"), QStringLiteral("B"));
+        const Resultado r = c.consultar(QStringLiteral("SELECT CUS, TIPO_LOG, SIT_REG, DT_FECHA FROM ARVENTIS_LOG ORDER BY NR_LOG"));
+        QCOMPARE(r[0].texto(u"SIT_REG"), QStringLiteral("F"));
+        QVERIFY(!r[0].nulo(u"DT_FECHA"));
+        QCOMPARE(r[1].texto(u"SIT_REG"), QStringLiteral("F")); // other workstation and module too
+        QCOMPARE(r[2].texto(u"SIT_REG"), QStringLiteral("E")); // area locks stay
+        QCOMPARE(r[3].texto(u"SIT_REG"), QStringLiteral("E")); // other users stay
+    }
+
+    void semBancoTerminaComCaixaSimples()
+    {
+        QTemporaryDir vazio;
+        const QByteArray anterior = qgetenv("ARVENTIS_HOME");
+        qputenv("ARVENTIS_HOME", QFile::encodeName(vazio.path()));
+        estadoJanelas().principal = {QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("PC1")};
+        falhar(QStringLiteral("1"), QStringLiteral("98403"), QStringLiteral("F-0325-00002"), QStringLiteral("B"));
+        qputenv("ARVENTIS_HOME", anterior);
+
+        QVERIFY(servicos().encerramento.encerrada());
+        const auto &v = servicos().mensagens.vistas();
+        QCOMPARE(v.size(), size_t(1));
+        QVERIFY(v[0].texto.startsWith(QStringLiteral("ERRO ")));
+        QVERIFY(!v[0].titulo.startsWith(QStringLiteral("CIS->")));
+        QVERIFY(ler(QStringLiteral("SELECT * FROM ARVENTIS_ERRO")).vazio());
+    }
+
+    void semFalhaNadaAcontece()
+    {
+        bool rodou = false;
+        ui::executarGuardado({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("F-0001-00001"), QStringLiteral("OK")},
+                             [&] { rodou = true; });
+        QVERIFY(rodou);
+        QVERIFY(!servicos().encerramento.encerrada());
+        QVERIFY(servicos().mensagens.vistas().empty());
+    }
+};
+
+ARV_TEST_MAIN(tst_RegistroErro)
+#include "tst_registro_erro.moc"
