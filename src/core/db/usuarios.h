@@ -1,11 +1,42 @@
 #pragma once
 
+#include "core/db/aviso.h"
+
+#include <QDate>
 #include <QString>
 
 namespace arv::db {
 
+// Sign-in check: the live SISINI_ACESSO row of the login name, its password and
+// the module's flag. The user code, 0 when refused (with the message to show).
+// The password is trimmed in place, as the scramble does.
+ComAviso<qint32> VALIDAR_USUARIO(const QString &usuario, QString &senha, qint32 modulo);
+
+// Refusal text of a module whose flag the user lacks; empty for a module that
+// is not checked.
+QString mensagemModuloNegado(qint32 modulo);
+
+// Workstation control: may the user work on the workstation?
+Verificacao CONSISTIR_COMPUTADOR(qint32 cus, qint32 cCUARV, qint32 setor, qint32 departamento);
+
+// Sector of the user (an employee); 0 when none.
+qint32 OBTER_SETOR_USUARIO(qint32 cus);
+
+// Department of a sector; 0 when none.
+qint32 OBTER_DEPARTAMENTO(qint32 setor);
+
+// Date of the user's last password change as "dd/MM/yyyy"; the session date when
+// it was never changed; empty when the user has no live access row.
+ComAviso<QString> OBTER_DATA_SENHA(qint32 cus, const QDate &dataSessao);
+
 // Name of the user with the code, rows in any state; "NÃO IDENTIFICADO" when no
 // user has it, empty when the name is NULL.
 QString OBTER_NOME_USUARIO(qint32 cus);
+
+// Access level of the user's access row in any state (main window); 0 when none.
+qint32 OBTER_NIVEL_ACESSO(qint32 cus);
+
+// Access level of the user's live access row; 0 when none.
+qint32 OBTER_NIVEL_ACESSO_2(qint32 cus);
 
 } // namespace arv::db

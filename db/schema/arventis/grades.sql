@@ -1,0 +1,116 @@
+-- Tables the shared instalment grid reads that no other area keeps here yet
+-- (the columns read).
+
+-- Fiscal-note links of postings.
+CREATE TABLE fin_receita_nffatura (
+  NR_RECEITA INT NOT NULL,
+  NR_NFFat INT,
+  DT_NFFat DATE,
+  mDFat CHAR(1),
+  IDtCTRLS INT,
+  NR_CTRLS VARCHAR(60),
+  NR_ERM VARCHAR(60),
+  KEY IX_NFFAT_RECEITA (NR_RECEITA)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE fin_despesa_nffatura (
+  NR_DESPESA INT NOT NULL,
+  NR_NFFat INT,
+  DT_NFFat DATE,
+  mDFat CHAR(1),
+  KEY IX_NFFAT_DESPESA (NR_DESPESA)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Links of postings to purchase orders.
+CREATE TABLE fin_receita_occ (
+  NR_RECEITA INT NOT NULL,
+  NR_OCC INT,
+  KEY IX_OCC_RECEITA (NR_RECEITA)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE fin_despesa_ocf (
+  NR_DESPESA INT NOT NULL,
+  NR_OCF INT,
+  KEY IX_OCF_DESPESA (NR_DESPESA)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Title adjustments.
+CREATE TABLE fin_ajuste (
+  nAJUSTE INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  NR_FATURA INT,
+  NR_DUPLICATA INT,
+  vAJUSTAR DECIMAL(15,2),
+  KEY IX_AJUSTE_FATURA (NR_FATURA),
+  KEY IX_AJUSTE_DUPLICATA (NR_DUPLICATA)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Statistics codes and their classes (read only; kept by the administration module).
+CREATE TABLE adm_estatistica (
+  CCSP INT NOT NULL PRIMARY KEY,
+  NOME_CCSP VARCHAR(100),
+  cCR INT,
+  TPD INT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE adm_estatistica_receita_reccod (
+  cCR INT NOT NULL PRIMARY KEY,
+  NOME_RECCOD VARCHAR(100),
+  CAR INT,
+  CCC INT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE adm_estatistica_despesa_despcod (
+  TPD INT NOT NULL PRIMARY KEY,
+  NOME_DESPCOD VARCHAR(100),
+  cGD INT,
+  CCC INT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE adm_estatistica_receita_arrecadacao (
+  CAR INT NOT NULL PRIMARY KEY,
+  NOME_ARRECADACAO VARCHAR(100)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE adm_estatistica_despesa_gasto (
+  cGD INT NOT NULL PRIMARY KEY,
+  NOME_GASTO VARCHAR(100)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE adm_estatistica_centrocusto (
+  CCC INT NOT NULL PRIMARY KEY,
+  CENTRO_CUSTO VARCHAR(100)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Settlement work tables: at most one row per instalment.
+CREATE TABLE zxtemp_receita_fatura_baixa (
+  NR_FATURA INT NOT NULL PRIMARY KEY,
+  nLOG INT,
+  Baixar VARCHAR(10),
+  vPAGO DECIMAL(15,2),
+  cMOPAGO INT,
+  CFMPAGO DECIMAL(15,4),
+  DT_PAGO DATE,
+  CONTA VARCHAR(60),
+  Opfi INT,
+  CHK_AJUSTE VARCHAR(10)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE zxtemp_despesa_duplicata_baixa (
+  NR_DUPLICATA INT NOT NULL PRIMARY KEY,
+  nLOG INT,
+  Baixar VARCHAR(10),
+  vPAGO DECIMAL(15,2),
+  cMOPAGO INT,
+  CFMPAGO DECIMAL(15,4),
+  DT_PAGO DATE,
+  CONTA VARCHAR(60),
+  Opfi INT,
+  CHK_AJUSTE VARCHAR(10)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Suppliers without a tax id (party type 100).
+CREATE TABLE sis_rs_fornecedorsemid (
+  CRS INT NOT NULL PRIMARY KEY,
+  RAZAO_SOCIAL VARCHAR(150),
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

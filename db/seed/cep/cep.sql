@@ -1,0 +1,30 @@
+-- A small national base: street kinds, cities, the code index and a few streets.
+INSERT INTO ZTR_logradouro (cLG, logradouro) VALUES
+  (1, 'RUA'), (2, 'AVENIDA'), (3, 'TRAVESSA'), (4, 'ALAMEDA'), (5, 'PRACA'), (6, 'RODOVIA'), (7, 'ESTRADA');
+
+INSERT INTO ZTR_CIDADE (cMun, MUNICIPIO, UF) VALUES
+  (3550308, 'SAO PAULO', 'SP'), (3509502, 'CAMPINAS', 'SP'), (3304557, 'RIO DE JANEIRO', 'RJ'),
+  (3106200, 'BELO HORIZONTE', 'MG'), (4106902, 'CURITIBA', 'PR'), (5208707, 'GOIANIA', 'GO'),
+  (1721000, 'PALMAS', 'TO'), (4118204, 'PALMAS', 'PR'), (3515707, 'FERNANDO PRESTES', 'SP');
+
+INSERT INTO cep_log_index (cep5, UF) VALUES
+  ('01310', 'sp'), ('01001', 'sp'), ('13015', 'sp'), ('20040', 'rj'), ('30130', 'mg'),
+  ('80010', 'pr'), ('74003', 'go'), ('77001', 'to');
+
+INSERT INTO SP (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES
+  ('01310-100', 'PAULISTA', 'AVENIDA', 'SAO PAULO', 'BELA VISTA'),
+  ('01310-200', 'PAULISTA', 'AVENIDA', 'SAO PAULO', 'BELA VISTA'),
+  ('01001-000', 'DA SE', 'PRACA', 'SAO PAULO', 'SE'),
+  ('13015-100', 'BARAO DE JAGUARA', 'RUA', 'CAMPINAS', 'CENTRO');
+INSERT INTO RJ (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES
+  ('20040-020', 'RIO BRANCO', 'AVENIDA', 'RIO DE JANEIRO', 'CENTRO');
+INSERT INTO MG (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES
+  ('30130-010', 'AFONSO PENA', 'AVENIDA', 'BELO HORIZONTE', 'CENTRO');
+INSERT INTO PR (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES
+  ('80010-000', 'XV DE NOVEMBRO', 'RUA', 'CURITIBA', 'CENTRO');
+INSERT INTO gO (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES
+  ('74003-010', 'GOIAS', 'AVENIDA', 'GOIANIA', 'SETOR CENTRAL');
+INSERT INTO tocantins (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES
+  ('77001-002', 'JK', 'AVENIDA', 'PALMAS', 'PLANO DIRETOR SUL');
+
+INSERT INTO cep_unico (cep, NOME, UF) VALUES ('17380-000', 'FERNANDO PRESTES', 'SP');

@@ -1,0 +1,163 @@
+#include "core/db/configuracao.h"
+
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/db/leitura.h"
+
+namespace arv::db {
+
+namespace {
+
+const QString kArventis = QStringLiteral("ARVENTIS");
+const QString kConfarv = QStringLiteral("CONFARV");
+
+QString selecionar(const QString &coluna, const QString &tabela)
+{
+    return QStringLiteral("SELECT ") + exigirIdentificador(coluna) + QStringLiteral(" FROM ") + exigirIdentificador(tabela);
+}
+
+// First live row of the company (or of the general table when cRSS is empty).
+Campo configuracao(const QString &tabela, const QString &coluna, std::optional<qint32> cRSS)
+{
+    QString sql = selecionar(coluna, tabela) + QStringLiteral(" WHERE SIT_REG = 'E'");
+    Parametros p;
+    if (cRSS) {
+        sql += QStringLiteral(" AND cRSS = ?");
+        p.push_back(*cRSS);
+    }
+    const Resultado r = lerEm(kConfarv, sql + QStringLiteral(" LIMIT 1"), p);
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira().campo(0);
+}
+
+qint32 inteiroExato(const Campo &valor, const QString &coluna)
+{
+    if (!valor)
+        return 0;
+    const auto v = decimalEscalado(*valor, 0);
+    if (!v)
+        throw ErroBanco(QStringLiteral("configuração ") + coluna + QStringLiteral(" não é um número inteiro: ") + *valor);
+    return static_cast<qint32>(*v);
+}
+
+texto::Taxa taxa(const Campo &valor, const QString &coluna)
+{
+    if (!valor)
+        return {};
+    const auto v = decimalEscalado(*valor, texto::Taxa::casas);
+    if (!v)
+        throw ErroBanco(QStringLiteral("configuração ") + coluna + QStringLiteral(" não é uma taxa: ") + *valor);
+    return texto::Taxa::deDezMilesimos(*v);
+}
+
+} // namespace
+
+qint32 OBTER_CODIGO(const QString &valor, const QString &tabela, const QString &colunaBusca,
+                    const QString &colunaResultado)
+{
+    const Resultado r = lerEm(kArventis,
+                              selecionar(colunaResultado, tabela) + QStringLiteral(" WHERE ")
+                                  + exigirIdentificador(colunaBusca) + QStringLiteral(" = ? LIMIT 1"),
+                              {valor});
+    return r.vazio() ? 0 : inteiroArredondado(r.primeira().campo(0));
+}
+
+QString OBTER_CAMPO(const QString &chave, const QString &tabela, const QString &colunaChave,
+                    const QString &colunaResultado)
+{
+    const QString sql = selecionar(colunaResultado, tabela) + QStringLiteral(" WHERE ") + exigirIdentificador(colunaChave)
+        + QStringLiteral(" = ? LIMIT 1");
+    const auto numero = chaveNumerica(chave);
+    if (!numero)
+        return QStringLiteral("NÃO OBTIDO-STR");
+    return textoDaPrimeira(lerEm(kArventis, sql, {static_cast<qint64>(*numero)}), QStringLiteral("NÃO OBTIDO-STR"));
+}
+
+Campo OBTER_DIAS_PRAZO(const QString &prazo)
+{
+    const Resultado r =
+        lerEm(kArventis, QStringLiteral("SELECT DIAS FROM ztr_prazodias WHERE PRAZO = ? LIMIT 1"), {prazo});
+    if (r.vazio())
+        return QString();
+    return r.primeira().campo(0);
+}
+
+qint32 OBTER_PRAZO_FATURA(Conexao &conexao, const QString &prazo, qint32 parcela)
+{
+    const Resultado r = conexao.consultar(
+        QStringLiteral("SELECT * FROM FINZTR_OPFI_PRAZO_FATURA WHERE PRAZO_OPFI = ? ORDER BY pOpfi"), {prazo});
+    if (r.vazio() || parcela < 1 || parcela > 6)
+        return 0;
+    return static_cast<qint32>(r.ultima().inteiro(QStringLiteral("PRAZO_%1").arg(parcela)));
+}
+
+qint32 OBTER_CONFIGURACAO(const QString &tabela, const QString &coluna, qint32 cRSS)
+{
+    return inteiroExato(configuracao(tabela, coluna, cRSS), coluna);
+}
+
+texto::Taxa OBTER_CONFIGURACAO_TAXA(const QString &tabela, const QString &coluna, qint32 cRSS)
+{
+    return taxa(configuracao(tabela, coluna, cRSS), coluna);
+}
+
+QString OBTER_CONFIGURACAO_SN(const QString &tabela, const QString &coluna, qint32 cRSS)
+{
+    return configuracao(tabela, coluna, cRSS).value_or(QStringLiteral("N"));
+}
+
+qint32 OBTER_CONFIGURACAO_GERAL(const QString &tabela, const QString &coluna)
+{
+    return inteiroExato(configuracao(tabela, coluna, std::nullopt), coluna);
+}
+
+texto::Taxa OBTER_CONFIGURACAO_GERAL_TAXA(const QString &tabela, const QString &coluna)
+{
+    return taxa(configuracao(tabela, coluna, std::nullopt), coluna);
+}
+
+texto::Dinheiro OBTER_PARTICIPACAO_SOCIO(qint32 cliente)
+{
+    const Resultado r = lerEm(kArventis,
+                              QStringLiteral("SELECT PartSoc, vCAPSOCIAL FROM sis_rs_cliente_SOCIO WHERE CRS = ? "
+                                             "ORDER BY CRSocio"),
+                              {cliente});
+    // The shares are added exactly: 21.18 + 73.99 + 4.83 is 100.
+    qint64 soma = 0;
+    for (const Linha &l : r)
+        if (const Campo &parte = l.campo(u"PartSoc")) {
+            const auto v = decimalEscalado(*parte, texto::Taxa::casas);
+            if (!v)
+                throw ErroBanco(QStringLiteral("participação do sócio inválida: ") + *parte);
+            soma += *v;
+        }
+    if (r.vazio() || soma != 100LL * 10000)
+        return {};
+    texto::Dinheiro capital;
+    for (const Linha &l : r)
+        if (const Campo &c = l.campo(u"vCAPSOCIAL")) {
+            const auto v = decimalEscalado(*c, 2);
+            if (!v)
+                throw ErroBanco(QStringLiteral("capital social inválido: ") + *c);
+            capital = texto::Dinheiro::deCentavos(*v);
+        }
+    return capital;
+}
+
+qint32 OBTER_AEF_STATUS(qint32 sps)
+{
+    const Resultado r =
+        lerEm(kArventis, QStringLiteral("SELECT nAEF FROM fiscal_arqsf_aef WHERE SIT_REG = 'E' AND SPS = ? LIMIT 1"), {sps});
+    return r.vazio() ? 0 : inteiroArredondado(r.primeira().campo(0));
+}
+
+qint32 OBTER_AEF_AAMM(qint32 nAEF)
+{
+    const Resultado r =
+        lerEm(kArventis, QStringLiteral("SELECT AAMM FROM fiscal_arqsf_aef WHERE SIT_REG = 'E' AND nAEF = ? LIMIT 1"),
+              {nAEF});
+    return r.vazio() ? 0 : inteiroArredondado(r.primeira().campo(0));
+}
+
+} // namespace arv::db

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/db/resultado.h"
+#include "core/text/dinheiro.h"
+#include "core/text/taxa.h"
+
+#include <QString>
+
+namespace arv::db {
+
+class Conexao;
+
+// Single-value lookups. None shows a message; a missing row gives the fixed
+// answer named at each.
+
+// Code of the row whose match column equals the text (a combo box's entry);
+// 0 when none or NULL. Table and column names are checked identifiers.
+qint32 OBTER_CODIGO(const QString &valor, const QString &tabela, const QString &colunaBusca,
+                    const QString &colunaResultado);
+
+// A column of the row whose numeric key column equals the key text, as text;
+// "NÃO OBTIDO-STR" when none (or the key is no number), "VERIFICAR CAMPO NULO" for NULL.
+QString OBTER_CAMPO(const QString &chave, const QString &tabela, const QString &colunaChave,
+                    const QString &colunaResultado);
+
+// Days of a named term (ztr_prazodias) as stored; empty text when none, NULL passed on.
+Campo OBTER_DIAS_PRAZO(const QString &prazo);
+
+// Days of instalment 1..6 of an instalment term (the last row of that name), on
+// the caller's open connection; 0 for any other instalment, no row or NULL.
+qint32 OBTER_PRAZO_FATURA(Conexao &conexao, const QString &prazo, qint32 parcela);
+
+// A whole-number setting (days, limits) of the company; 0 when none or NULL.
+// Throws ErroBanco when the value has decimals: read rates with OBTER_CONFIGURACAO_TAXA.
+qint32 OBTER_CONFIGURACAO(const QString &tabela, const QString &coluna, qint32 cRSS);
+// A rate setting (IOF, ICMS credit ...) of the company, exactly; 0 when none or NULL.
+texto::Taxa OBTER_CONFIGURACAO_TAXA(const QString &tabela, const QString &coluna, qint32 cRSS);
+// A switch of the company as text ("S" on); "N" when none or NULL.
+QString OBTER_CONFIGURACAO_SN(const QString &tabela, const QString &coluna, qint32 cRSS);
+// The same readers on a general table (one live row for all companies).
+qint32 OBTER_CONFIGURACAO_GERAL(const QString &tabela, const QString &coluna);
+texto::Taxa OBTER_CONFIGURACAO_GERAL_TAXA(const QString &tabela, const QString &coluna);
+
+// Share capital of a client whose partners' shares add up to exactly 100; 0 otherwise.
+texto::Dinheiro OBTER_PARTICIPACAO_SOCIO(qint32 cliente);
+
+// Fiscal-book period in a status, and the AAMM of a period; 0 when none.
+qint32 OBTER_AEF_STATUS(qint32 sps);
+qint32 OBTER_AEF_AAMM(qint32 nAEF);
+
+} // namespace arv::db

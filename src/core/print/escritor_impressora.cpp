@@ -1,0 +1,130 @@
+#include "core/print/escritor_impressora.h"
+
+#include "core/print/impressoras.h"
+
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+#include <stdexcept>
+
+namespace arv::impressao {
+
+EscritorImpressora::EscritorImpressora() : impressora_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    const QString nome = impressoraAtual();
+    if (!nome.isEmpty())
+        impressora_->setPrinterName(nome);
+    preparar();
+}
+
+EscritorImpressora::EscritorImpressora(const QString &arquivoPdf)
+    : impressora_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    impressora_->setOutputFormat(QPrinter::PdfFormat);
+    impressora_->setOutputFileName(arquivoPdf);
+    impressora_->setPageSize(QPageSize(QPageSize::A4));
+    // A printer never prints to the paper's edge; the PDF keeps the same frame.
+    impressora_->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    preparar();
+}
+
+EscritorImpressora::~EscritorImpressora()
+{
+    if (pintor_ && pintor_->isActive())
+        pintor_->end();
+}
+
+void EscritorImpressora::preparar()
+{
+    impressora_->setFullPage(false);
+    impressora_->setPageOrientation(QPageLayout::Portrait);
+    aoMudarFonte();
+}
+
+QPainter &EscritorImpressora::pintor()
+{
+    if (!pintor_)
+        pintor_ = std::make_unique<QPainter>();
+    if (!pintor_->isActive()) {
+        if (!pintor_->begin(impressora_.get()))
+            throw std::runtime_error("the printer could not start the document");
+        pintor_->setFont(fonte_);
+        pintor_->setPen(Qt::black);
+    }
+    return *pintor_;
+}
+
+double EscritorImpressora::larguraTexto(const QString &texto) const
+{
+    return QFontMetricsF(fonte_, impressora_.get()).horizontalAdvance(texto);
+}
+
+double EscritorImpressora::alturaTexto() const
+{
+    return QFontMetricsF(fonte_, impressora_.get()).lineSpacing();
+}
+
+double EscritorImpressora::larguraPagina() const
+{
+    return impressora_->width();
+}
+
+double EscritorImpressora::alturaPagina() const
+{
+    return impressora_->height();
+}
+
+double EscritorImpressora::larguraColuna() const
+{
+    // The printer's "average character width": lower-case letters and the blank
+    // weighted by how often they occur in text (the classic definition, which
+    // the listings' column positions were laid out against).
+    static constexpr int pesos[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                      56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2};
+    const QFontMetricsF m(fonte_, impressora_.get());
+    double soma = 166 * m.horizontalAdvance(QLatin1Char(' '));
+    for (int i = 0; i < 26; ++i)
+        soma += pesos[i] * m.horizontalAdvance(QLatin1Char(static_cast<char>('a' + i)));
+    return soma / 1000;
+}
+
+void EscritorImpressora::desenhar(double x, double y, const QString &texto)
+{
+    QPainter &p = pintor();
+    p.drawText(QPointF(x, y + QFontMetricsF(fonte_, impressora_.get()).ascent()), texto);
+}
+
+void EscritorImpressora::aoNovaPagina()
+{
+    pintor(); // a new page right at the start still leaves a first, empty page
+    if (!impressora_->newPage())
+        throw std::runtime_error("the printer refused a new page");
+}
+
+void EscritorImpressora::aoEncerrar()
+{
+    if (pintor_ && pintor_->isActive())
+        pintor_->end();
+}
+
+void EscritorImpressora::aoMudarFonte()
+{
+    fonte_ = QFont(nomeFonte());
+    fonte_.setPointSizeF(tamanhoFonte());
+    fonte_.setBold(negrito());
+    if (pintor_ && pintor_->isActive())
+        pintor_->setFont(fonte_);
+}
+
+void EscritorImpressora::aoMudarOrientacao()
+{
+    // While printing, the new orientation applies from the next page on.
+    impressora_->setPageOrientation(orientacao() == Orientacao::Paisagem ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
+}
+
+} // namespace arv::impressao

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace arv::ui {
+class Grade;
+}
+
+namespace arv::planilha {
+
+// Opens a finished workbook for the user. The default hands it to the desktop's
+// application for .xlsx files; tests install a recorder.
+class AbridorArquivo {
+public:
+    virtual ~AbridorArquivo() = default;
+    virtual bool abrir(const QString &caminho) = 0;
+
+    static AbridorArquivo &atual();
+    static void instalar(AbridorArquivo *abridor); // nullptr restores the default
+};
+
+// Writes the grid into a new .xlsx at `caminho`: the title in B1 (Verdana, bold),
+// the grid from row 3 (headings first) with only the columns shown, in the order
+// and widths shown, and the legend, when given, one row below the data.
+// Returns an empty text on success, else why it failed.
+QString gravarGradeXlsx(const ui::Grade &grade, const QString &titulo, const QString &legenda,
+                        const QString &caminho);
+
+// The Excel button of the lists: exports into a new workbook in the temporary
+// folder and opens it. A grid with nothing but headings exports nothing. A
+// failure is told to the user. Returns the workbook's path, empty when none.
+QString EXPORTAR_GRID_EXCEL(const ui::Grade &grade, const QString &titulo, const QString &legenda = QString());
+
+} // namespace arv::planilha

@@ -1,1 +1,0 @@
-// Filled by the grid, print and spreadsheet helpers.

@@ -1,0 +1,224 @@
+#include "core/text/consultas_validacao.h"
+
+#include "core/db/conexao.h"
+
+#include <initializer_list>
+
+namespace arv::texto {
+
+namespace {
+
+bool em(qint16 v, std::initializer_list<qint16> lista)
+{
+    for (qint16 x : lista)
+        if (x == v)
+            return true;
+    return false;
+}
+
+struct Registro {
+    int tipo;
+    const char *tabelaCnpj; // nullptr: no CNPJ register
+    const char *tabelaCpf;  // nullptr: no CPF register
+    const char16_t *abertura;
+};
+
+// The register searched per party type; names are fixed here, never typed.
+const Registro registros[] = {
+    {1, "SIS_RS_CLIENTE", "SIS_RS_CLIENTE", u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {2, "SIS_RS_CLIENTE", "SIS_RS_CLIENTE", u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {3, nullptr, "SIS_RS_FUNCIONARIO", u"ESTE FUNCIONARIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {4, "SIS_RS_FORNECEDOR", "SIS_RS_FORNECEDOR", u"ESTE FORNECEDOR JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {5, "SIS_RS_ORGAOPUBLICO", nullptr, u"ESTE ORGÃO PUBLICO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {6, "SIS_RS_TRANSPORTADORA", nullptr, u"ESTA TRANSPORTADORA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {7, nullptr, "SIS_RS_SOCIO", u"ESTE SOCIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {8, "SIS_RS_INSTITUICAO_FINANCEIRA", nullptr, u"ESTE BANCO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {9, "SIS_RS_ADMINISTRADORA", nullptr, u"ESTA ADMINISTRADORA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {10, "SIS_RS_EMPRESA", nullptr, u"ESTA EMPRESA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {11, "SIS_RS_CONTABILIDADE", nullptr, u"ESTA CONTABILIDADE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {12, "SIS_RS_RAZAOAUTO", "SIS_RS_RAZAOAUTO", u"ESTE CLIENTE AUTORIZADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {13, nullptr, "SIS_RS_CONVIDADO", u"ESTE CONVIDADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {14, "SIS_RS_AGENDA", "SIS_RS_AGENDA", u"ESTE CONTATO DA AGENDA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {15, "SIS_RS_CONDOMINIO", nullptr, u"ESTE CONDOMINIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {25, "SIS_RS_SINDICATO", nullptr, u"ESTE SINDICATO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {26, "SIS_RS_PSSERVICO", nullptr, u"ESTE PRESTADOR DE SERVIÇO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+};
+
+QString colunaDocumento(const QString &tipoPessoa)
+{
+    return tipoPessoa == u"PESSOA JURIDICA" ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
+}
+
+const QString aberturaSocio =
+    QStringLiteral("ESTE SOCIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRSocio ");
+
+} // namespace
+
+qint16 OBTER_TIPO_DESPESA(qint16 pse)
+{
+    if (em(pse, {2754, 2757}))
+        return 1;
+    if (em(pse, {2746, 2747, 2748, 2749, 2750, 2753, 2756, 2759}))
+        return 2;
+    if (pse == 4220)
+        return 3;
+    if (pse == 1111)
+        return 4;
+    if (pse == 2752)
+        return 7;
+    if (pse == 111)
+        return 8;
+    if (pse == 4221)
+        return 9;
+    if (pse == 4222)
+        return 12;
+    if (pse == 2751)
+        return 16;
+    if (pse == 11)
+        return 17;
+    if (pse == 2758)
+        return 18;
+    if (pse == 99)
+        return 99;
+    return 0;
+}
+
+qint16 OBTER_TIPO_RECEITA(qint16 pse)
+{
+    if (em(pse, {111, 1111}))
+        return 1;
+    if (em(pse, {4280, 4281, 4282}))
+        return 5;
+    return 0;
+}
+
+QString OBTER_KUV_CLIENTE(qint32 crs)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(QStringLiteral("SELECT KUV FROM sis_rs_cliente_especifico_kuv WHERE CRS = ? LIMIT 1"), {crs})
+        .value_or(QStringLiteral("N"));
+}
+
+int tipoParte(const QString &idtRS)
+{
+    bool ok = false;
+    const int v = idtRS.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString &tipoPessoa,
+                                const QString &documento)
+{
+    const Registro *r = nullptr;
+    for (const Registro &x : registros)
+        if (x.tipo == idtRS)
+            r = &x;
+    const bool juridica = tipoPessoa == u"PESSOA JURIDICA";
+    const char *tabela = r ? (juridica ? r->tabelaCnpj : r->tabelaCpf) : nullptr;
+    if (!tabela)
+        return Checagem::aprovada();
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const db::Resultado res = c.consultar(QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM ") + QLatin1StringView(tabela)
+                                              + QStringLiteral(" WHERE ") + colunaDocumento(tipoPessoa)
+                                              + QStringLiteral(" = ? LIMIT 1"),
+                                          {documento});
+    if (res.vazio())
+        return Checagem::aprovada();
+    const db::Linha &l = res.primeira();
+    if ((idtRS == 1 || idtRS == 2) && pse == 45 && l.inteiro(u"CRS") == crs)
+        return Checagem::aprovada(); // the client being edited
+    return Checagem::recusada(QString::fromUtf16(r->abertura) + l.texto(u"CRS") + u'-' + l.texto(u"RAZAO_SOCIAL"));
+}
+
+Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento, qint32 crs)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const db::Resultado res = c.consultar(QStringLiteral("SELECT CRSocio, NOME_SOCIO FROM SIS_RS_CLIENTE_SOCIO WHERE ")
+                                              + colunaDocumento(tipoPessoa)
+                                              + QStringLiteral(" = ? AND CRS = ? AND SIT_REG = 'E' LIMIT 1"),
+                                          {documento, crs});
+    if (res.vazio())
+        return Checagem::aprovada();
+    const db::Linha &l = res.primeira();
+    return Checagem::recusada(aberturaSocio + l.texto(u"CRSocio") + u'-' + l.texto(u"NOME_SOCIO"));
+}
+
+Checagem checarSocio(const QString &tipoPessoa, const QString &documento, qint32 crs)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const db::Resultado res = c.consultar(QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM SIS_RS_SOCIO WHERE ")
+                                              + colunaDocumento(tipoPessoa)
+                                              + QStringLiteral(" = ? AND CRS = ? AND SIT_REG = 'E' LIMIT 1"),
+                                          {documento, crs});
+    if (res.vazio())
+        return Checagem::aprovada();
+    const db::Linha &l = res.primeira();
+    return Checagem::recusada(aberturaSocio + l.texto(u"CRS") + u'-' + l.texto(u"RAZAO_SOCIAL"));
+}
+
+Checagem checarCepCadastro(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairro, qint16 clg, const QString &cep,
+                           const QString &endereco)
+{
+    Q_UNUSED(cMun); // only the region test reads it, and nothing here feeds that test
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    db::Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG = 'E' AND C.CEP = ?"), {cep});
+    if (idtCEP == 4 || idtCEP == 5)
+        q.add(QStringLiteral("AND C.cBAIRRO = ? AND EXISTS (SELECT 1 FROM ZTR_BAIRRO B WHERE B.cBAIRRO = C.cBAIRRO)"
+                             " AND C.CLG = ? AND EXISTS (SELECT 1 FROM ZTR_LOGRADOURO L WHERE L.CLG = C.CLG)"
+                             " AND C.ENDERECO = ?"),
+              {cBairro, static_cast<int>(clg), endereco});
+    q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1"));
+    const db::Resultado res = c.consultar(q);
+    if (!res.vazio() && pse == 16)
+        return Checagem::recusada(QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR "
+                                                 "UTILIZE MANUTENÇAO >> IDCEP ")
+                                  + res.primeira().texto(u"IDcep"));
+    // A suffix not fully typed fits no rule.
+    const QString sufixo = cep.mid(6, 3);
+    bool numerico = sufixo.size() == 3;
+    for (QChar ch : sufixo)
+        numerico = numerico && ch >= u'0' && ch <= u'9';
+    const int valor = sufixo.toInt();
+    const QString msgSufixo = QStringLiteral("O SUFIXO DO CEP INFORMADO NÃO E VALIDO");
+    if ((idtCEP == 1 || idtCEP == 5) && !numerico)
+        return Checagem::recusada(msgSufixo);
+    if ((idtCEP == 1 && valor > 900) || (idtCEP == 5 && valor < 900))
+        return Checagem::recusada(msgSufixo);
+    return Checagem::aprovada();
+}
+
+Checagem checarCepExiste(const QString &cep, qint16 pse)
+{
+    if (cep == u"_____-___")
+        return Checagem::aprovada();
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const db::Resultado res = c.consultar(
+        QStringLiteral("SELECT CEP, IDtCEP, SIT_REG FROM ZTR_CEP WHERE CEP = ? AND SIT_REG = 'E' ORDER BY IDcep"), {cep});
+    if (res.vazio()) {
+        if (pse == 17 || pse == 18)
+            return Checagem::recusada(QStringLiteral("O NUMERO DIGITADO NÃO FOI LOCALIZADO NO SISTEMA .POR FAVOR "
+                                                     "VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO."));
+        return Checagem::aprovada();
+    }
+    if (pse == 16 && res.primeira().inteiro(u"IDtCEP") == 1)
+        return Checagem::recusada(QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO - HOMOLOGADO PELO USUARIO DO "
+                                                 "SISTEMA - POR FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO"));
+    return Checagem::aprovada();
+}
+
+Checagem checarExclusaoCep(qint32 idCep)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const auto razao = c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL FROM SIS_RS WHERE IDCEP = ? LIMIT 1"), {idCep});
+    if (!razao.vazio())
+        return Checagem::recusada(QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO "
+                                                 "UTILIDADO EM CADASTRADO DE RAZAO SOCIAL-> ")
+                                  + razao.primeira().texto(u"RAZAO_SOCIAL"));
+    if (c.valor(QStringLiteral("SELECT SIT_REG FROM ZTR_CEP WHERE IDcep = ?"), {idCep}) == QStringLiteral("H"))
+        return Checagem::recusada(QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS TRATA SE DE CEP "
+                                                 "HOMOLOGADO PELO SISTEMA ,CEP PERTENCENTE AO BANCO DE DADOS ARVENTIS "
+                                                 ",NÃO PERMITE A EXCLUSÃO"));
+    return Checagem::aprovada();
+}
+
+} // namespace arv::texto

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/text/arredondamento.h"
+#include "core/text/dinheiro.h"
+#include "core/text/taxa.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace arv::texto {
+
+// A number text from a column, a grid cell or a money box ("1234,56", "1234.56",
+// "1.234,56") as money or as a rate. Text without a number, or one too large to
+// hold, gives 0. Instantiated for Dinheiro and Taxa.
+template <class T>
+T CONVERTER_TEXTO_NUMERO(QStringView texto, Arredondamento a);
+
+// True when the text holds no ",": a money box takes at most one.
+bool VERIFICAR_VIRGULA(QStringView texto);
+
+// Reads a Brazilian number text as money. When it is a number the caller's text
+// is replaced by its "##,###,##0.00" form; otherwise it is left as it was and
+// the digits it holds are read as the old routine read them.
+Dinheiro CONVERTER_VALOR(QString &texto, Arredondamento a);
+
+// A money text with exactly two decimals ("1.234,56"): its digits are cents.
+Dinheiro CONVERTER_VALOR_SIMPLES(QStringView texto);
+
+// Brazilian number text to dot-decimal text: "1.234,56" -> "1234.56".
+QString FORMATAR_NUMERO(QStringView texto);
+
+// What a money box does with a key before receiving it.
+enum class TeclaValor { Aceitar, Enter, Descartar };
+TeclaValor FILTRAR_TECLA_VALOR(int codigo, QStringView textoAtual);
+
+} // namespace arv::texto

@@ -1,0 +1,127 @@
+#include "core/ui/filtros_tecla.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <utility>
+
+namespace arv::ui::filtros {
+
+namespace {
+
+// The rule of one control, owned by the control.
+class Filtro final : public QObject {
+public:
+    using Regra = std::function<bool(QWidget *, QEvent *)>; // true: the event is used up
+    Filtro(QWidget *controle, Regra regra) : QObject(controle), regra_(std::move(regra))
+    {
+        controle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::InputMethod)
+            return false;
+        return regra_(static_cast<QWidget *>(alvo), e);
+    }
+
+private:
+    Regra regra_;
+};
+
+bool ehEnter(const QKeyEvent *k)
+{
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        && !(k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
+}
+
+// Typed characters, as opposed to editing keys and shortcuts.
+bool digitado(const QKeyEvent *k)
+{
+    return !k->text().isEmpty() && k->text().at(0).isPrint()
+        && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Refuses typed characters for which aceita() is false, also those that come
+// composed by an input method.
+void recusar(QWidget *controle, bool (*aceita)(QChar))
+{
+    new Filtro(controle, [aceita](QWidget *, QEvent *e) {
+        if (e->type() == QEvent::InputMethod) {
+            auto *im = static_cast<QInputMethodEvent *>(e);
+            QString s = im->commitString();
+            s.removeIf([aceita](QChar c) { return !aceita(c); });
+            if (s != im->commitString())
+                im->setCommitString(s, im->replacementStart(), im->replacementLength());
+            return false;
+        }
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (!digitado(k))
+            return false;
+        for (QChar c : k->text())
+            if (!aceita(c))
+                return true;
+        return false;
+    });
+}
+
+} // namespace
+
+void maiusculas(QWidget *controle)
+{
+    new Filtro(controle, [](QWidget *alvo, QEvent *e) {
+        if (e->type() == QEvent::InputMethod) {
+            auto *im = static_cast<QInputMethodEvent *>(e);
+            const QString s = im->commitString().toUpper();
+            if (s != im->commitString())
+                im->setCommitString(s, im->replacementStart(), im->replacementLength());
+            return false;
+        }
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (!digitado(k) || k->text().toUpper() == k->text())
+            return false;
+        // The same key with its capital; it passes here again and goes on.
+        QKeyEvent maiuscula(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                            k->nativeModifiers(), k->text().toUpper(), k->isAutoRepeat(), k->count());
+        QCoreApplication::sendEvent(alvo, &maiuscula);
+        return true;
+    });
+}
+
+void somenteDigitos(QWidget *controle)
+{
+    recusar(controle, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+void semVirgulaPonto(QWidget *controle)
+{
+    recusar(controle, [](QChar c) { return c != u',' && c != u'.'; });
+}
+
+void enterAvanca(QWidget *controle)
+{
+    new Filtro(controle, [](QWidget *alvo, QEvent *e) {
+        if (e->type() != QEvent::KeyPress || !ehEnter(static_cast<QKeyEvent *>(e)))
+            return false;
+        // A Tab goes through the window's own focus chain.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(alvo, &tab);
+        return true;
+    });
+}
+
+void enterExecuta(QWidget *controle, std::function<void()> acao)
+{
+    new Filtro(controle, [acao = std::move(acao)](QWidget *, QEvent *e) {
+        if (e->type() != QEvent::KeyPress || !ehEnter(static_cast<QKeyEvent *>(e)))
+            return false;
+        acao();
+        return true;
+    });
+}
+
+} // namespace arv::ui::filtros

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Key rules of the input controls, each set on a control in one line; several
+// rules may be set on one control. A rule lives as long as its control.
+namespace arv::ui::filtros {
+
+// Letters become capitals as they are typed.
+void maiusculas(QWidget *controle);
+// Only digits are typed (Backspace, Enter and the editing keys still work).
+void somenteDigitos(QWidget *controle);
+// "," and "." are not typed.
+void semVirgulaPonto(QWidget *controle);
+// Enter moves to the next control, as Tab does.
+void enterAvanca(QWidget *controle);
+// Enter runs the lookup; the focus stays. The lookup is screen code: run it
+// under the screen's guard (Tela::guardar) with its own procedure number.
+void enterExecuta(QWidget *controle, std::function<void()> acao);
+
+} // namespace arv::ui::filtros

@@ -1,0 +1,75 @@
+#include "core/ui/formato_grade.h"
+
+#include "core/text/dinheiro.h"
+
+#include <QDate>
+
+namespace arv::ui::formato {
+
+QString numeroNoveDigitos(const QString &numero)
+{
+    bool ok = false;
+    const qint64 n = numero.trimmed().toLongLong(&ok);
+    if (!ok)
+        return numero;
+    if (n < 0)
+        return QStringLiteral("-") + QStringLiteral("%1").arg(-n, 9, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0'));
+}
+
+QString data(const db::Campo &campo)
+{
+    if (!campo)
+        return QString();
+    const QDate d = QDate::fromString(campo->left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString dinheiro(const db::Campo &campo)
+{
+    if (!campo)
+        return QString();
+    const auto d = texto::Dinheiro::doBanco(*campo);
+    return d ? d->formatar() : *campo;
+}
+
+QString taxa3(const db::Campo &campo)
+{
+    if (!campo)
+        return QString();
+    // Decimal text from the server ("-12.3456"): rounded on its digits, never through a double.
+    QStringView t = QStringView(*campo).trimmed();
+    bool negativo = false;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) {
+        negativo = t.front() == u'-';
+        t = t.mid(1);
+    }
+    const qsizetype ponto = t.indexOf(u'.');
+    const QStringView inteira = ponto < 0 ? t : t.left(ponto);
+    QString fracao = ponto < 0 ? QString() : t.mid(ponto + 1).toString();
+    bool ok = !inteira.isEmpty();
+    for (QChar c : inteira)
+        ok = ok && c.isDigit();
+    for (QChar c : fracao)
+        ok = ok && c.isDigit();
+    if (!ok)
+        return *campo;
+    while (fracao.size() < 4)
+        fracao.append(u'0');
+    qint64 milesimos = inteira.toLongLong() * 1000 + fracao.left(3).toLongLong();
+    if (fracao.at(3) >= u'5')
+        ++milesimos;
+    const QString texto = QString::number(milesimos / 1000) + QStringLiteral(",")
+        + QStringLiteral("%1").arg(milesimos % 1000, 3, 10, QLatin1Char('0'));
+    return negativo && milesimos != 0 ? QStringLiteral("-") + texto : texto;
+}
+
+int Indices::operator()(QStringView nome) const
+{
+    for (int i = 0; i < nomes_.size(); ++i)
+        if (nomes_.at(i).compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace arv::ui::formato

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/db/resultado.h"
+
+#include <QString>
+#include <QStringList>
+
+// Cell texts of the list grids, from the text-or-NULL fields of a result.
+namespace arv::ui::formato {
+
+// "000001234"; the text as given when it is no whole number.
+QString numeroNoveDigitos(const QString &numero);
+// "yyyy-MM-dd" (with or without time) -> "dd/MM/yyyy"; empty for NULL or no date.
+QString data(const db::Campo &campo);
+// "##,###,##0.00" the Brazilian way ("1.234,56"); empty for NULL.
+QString dinheiro(const db::Campo &campo);
+// "##0.000" the Brazilian way ("5,123"), rounded half away from zero; empty for NULL.
+QString taxa3(const db::Campo &campo);
+
+// Field positions resolved once per result (names compared without regard to case).
+class Indices {
+public:
+    explicit Indices(const db::Resultado &r) : nomes_(r.colunas()) {}
+    int operator()(QStringView nome) const; // -1 when absent
+private:
+    QStringList nomes_;
+};
+
+inline const db::Campo &campoOuNulo(const db::Linha &l, int indice)
+{
+    static const db::Campo nulo;
+    return indice < 0 ? nulo : l.campo(indice);
+}
+
+} // namespace arv::ui::formato

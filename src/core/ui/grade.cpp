@@ -1,0 +1,314 @@
+#include "core/ui/grade.h"
+
+#include "core/ui/mensagens.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace arv::ui {
+
+namespace {
+
+Qt::Alignment paraQt(Grade::Alinhamento a)
+{
+    switch (a) {
+    case Grade::Alinhamento::EsquerdaTopo: return Qt::AlignLeft | Qt::AlignTop;
+    case Grade::Alinhamento::EsquerdaCentro: return Qt::AlignLeft | Qt::AlignVCenter;
+    case Grade::Alinhamento::EsquerdaBase: return Qt::AlignLeft | Qt::AlignBottom;
+    case Grade::Alinhamento::CentroTopo: return Qt::AlignHCenter | Qt::AlignTop;
+    case Grade::Alinhamento::CentroCentro: return Qt::AlignCenter;
+    case Grade::Alinhamento::CentroBase: return Qt::AlignHCenter | Qt::AlignBottom;
+    case Grade::Alinhamento::DireitaTopo: return Qt::AlignRight | Qt::AlignTop;
+    case Grade::Alinhamento::DireitaCentro: return Qt::AlignRight | Qt::AlignVCenter;
+    case Grade::Alinhamento::DireitaBase: return Qt::AlignRight | Qt::AlignBottom;
+    case Grade::Alinhamento::Geral: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+[[noreturn]] void foraDaGrade(int linha, int coluna)
+{
+    throw std::out_of_range("grid cell (" + std::to_string(linha) + ", " + std::to_string(coluna) + ") out of range");
+}
+
+} // namespace
+
+Grade::Grade(QWidget *pai) : QTableWidget(pai)
+{
+    verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    // A width the user drags stays the column's width in twips (the export reads it).
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int coluna, int, int novo) {
+        if (redimensionandoPorCodigo_ || novo <= 0 || coluna >= static_cast<int>(twips_.size()))
+            return;
+        twips_[static_cast<size_t>(coluna)] = novo * 1440 / 96;
+    });
+}
+
+void Grade::ajustarVetores()
+{
+    const auto n = static_cast<size_t>(columnCount());
+    twips_.resize(n, -1);
+    alinhamentos_.resize(n, Alinhamento::EsquerdaCentro);
+}
+
+void Grade::definirLinhas(int total)
+{
+    setRowCount(std::max(total, 1) - 1);
+}
+
+void Grade::definirColunas(int total)
+{
+    const int antes = columnCount();
+    total = std::max(total, 0);
+    setColumnCount(total);
+    // Without a heading item Qt would number the columns; the old grid showed them blank.
+    for (int c = antes; c < total; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem());
+    ajustarVetores();
+}
+
+Qt::ItemFlags Grade::flagsCelula() const
+{
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (editavel_)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QTableWidgetItem *Grade::novaCelula(int coluna, const QString &texto) const
+{
+    auto *item = new QTableWidgetItem(texto);
+    item->setFlags(flagsCelula());
+    const Alinhamento a = alinhamentos_[static_cast<size_t>(coluna)];
+    if (a != Alinhamento::EsquerdaCentro && a != Alinhamento::Geral)
+        item->setTextAlignment(paraQt(a));
+    return item;
+}
+
+QString Grade::texto(int linha, int coluna) const
+{
+    if (linha < 0 || linha > rowCount() || coluna < 0 || coluna >= columnCount())
+        foraDaGrade(linha, coluna);
+    const QTableWidgetItem *item = linha == 0 ? horizontalHeaderItem(coluna) : QTableWidget::item(linha - 1, coluna);
+    return item ? item->text() : QString();
+}
+
+void Grade::definirTexto(int linha, int coluna, const QString &texto)
+{
+    if (linha < 0 || linha > rowCount() || coluna < 0 || coluna >= columnCount())
+        foraDaGrade(linha, coluna);
+    if (linha == 0) {
+        if (QTableWidgetItem *h = horizontalHeaderItem(coluna))
+            h->setText(texto);
+        else
+            setHorizontalHeaderItem(coluna, new QTableWidgetItem(texto));
+        return;
+    }
+    if (QTableWidgetItem *item = QTableWidget::item(linha - 1, coluna))
+        item->setText(texto);
+    else
+        setItem(linha - 1, coluna, novaCelula(coluna, texto));
+}
+
+QStringList Grade::textosLinha(int linha) const
+{
+    QStringList r;
+    r.reserve(columnCount());
+    for (int c = 0; c < columnCount(); ++c)
+        r.append(texto(linha, c));
+    return r;
+}
+
+int Grade::twipsParaPixels(int twips)
+{
+    return (twips * 96 + 720) / 1440;
+}
+
+void Grade::definirLarguraColuna(int coluna, int twips)
+{
+    if (coluna < 0 || coluna >= columnCount())
+        foraDaGrade(0, coluna);
+    twips_[static_cast<size_t>(coluna)] = twips;
+    redimensionandoPorCodigo_ = true;
+    if (twips == 0) {
+        setColumnHidden(coluna, true);
+    } else {
+        setColumnHidden(coluna, false);
+        setColumnWidth(coluna, twips < 0 ? horizontalHeader()->defaultSectionSize() : twipsParaPixels(twips));
+    }
+    redimensionandoPorCodigo_ = false;
+}
+
+int Grade::larguraColuna(int coluna) const
+{
+    if (coluna < 0 || coluna >= columnCount())
+        foraDaGrade(0, coluna);
+    return twips_[static_cast<size_t>(coluna)];
+}
+
+void Grade::definirAlinhamentoColuna(int coluna, Alinhamento alinhamento)
+{
+    if (coluna < 0 || coluna >= columnCount())
+        foraDaGrade(0, coluna);
+    alinhamentos_[static_cast<size_t>(coluna)] = alinhamento;
+    if (rowCount() == 0)
+        return;
+    const bool desenhava = updatesEnabled();
+    setUpdatesEnabled(false);
+    {
+        const QSignalBlocker quieto(model());
+        const QVariant a = static_cast<int>(paraQt(alinhamento));
+        for (int r = 0; r < rowCount(); ++r)
+            if (QTableWidgetItem *item = QTableWidget::item(r, coluna))
+                item->setData(Qt::TextAlignmentRole, a);
+    }
+    Q_EMIT model()->dataChanged(model()->index(0, coluna), model()->index(rowCount() - 1, coluna));
+    setUpdatesEnabled(desenhava);
+}
+
+Grade::Alinhamento Grade::alinhamentoColuna(int coluna) const
+{
+    if (coluna < 0 || coluna >= columnCount())
+        foraDaGrade(0, coluna);
+    return alinhamentos_[static_cast<size_t>(coluna)];
+}
+
+int Grade::linhaAtual() const
+{
+    return currentRow() >= 0 ? currentRow() + 1 : 0;
+}
+
+void Grade::definirLinhaAtual(int linha)
+{
+    if (linha <= 0 || linha > rowCount()) {
+        setCurrentCell(-1, -1);
+        return;
+    }
+    setCurrentCell(linha - 1, std::max(currentColumn(), 0));
+}
+
+int Grade::colunaAtual() const
+{
+    return std::max(currentColumn(), 0);
+}
+
+void Grade::definirColunaAtual(int coluna)
+{
+    if (currentRow() >= 0 && coluna >= 0 && coluna < columnCount())
+        setCurrentCell(currentRow(), coluna);
+}
+
+QList<int> Grade::linhasSelecionadas() const
+{
+    std::set<int> linhas;
+    for (const QItemSelectionRange &faixa : selectionModel()->selection())
+        for (int r = faixa.top(); r <= faixa.bottom(); ++r)
+            linhas.insert(r + 1);
+    return QList<int>(linhas.begin(), linhas.end());
+}
+
+void Grade::selecionarLinha(int linha)
+{
+    if (linha < 1 || linha > rowCount())
+        foraDaGrade(linha, 0);
+    selectRow(linha - 1);
+}
+
+void Grade::permitirSelecaoMultipla(bool multipla)
+{
+    setSelectionMode(multipla ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void Grade::limpar()
+{
+    clearContents();
+    for (int c = 0; c < columnCount(); ++c)
+        if (QTableWidgetItem *h = horizontalHeaderItem(c))
+            h->setText(QString());
+}
+
+int Grade::adicionarLinha(const QStringList &celulas)
+{
+    adicionarLinhas({celulas});
+    return rowCount();
+}
+
+void Grade::adicionarLinhas(const std::vector<QStringList> &linhas)
+{
+    if (linhas.empty())
+        return;
+    const int primeira = rowCount();
+    const int novas = static_cast<int>(linhas.size());
+    const int nCols = columnCount();
+    const bool desenhava = updatesEnabled();
+    setUpdatesEnabled(false);
+    setRowCount(primeira + novas);
+    {
+        // One notice at the end rather than one per cell.
+        const QSignalBlocker quieto(model());
+        for (int i = 0; i < novas; ++i) {
+            const QStringList &celulas = linhas[static_cast<size_t>(i)];
+            const int n = std::min(nCols, static_cast<int>(celulas.size()));
+            for (int c = 0; c < n; ++c)
+                if (!celulas[c].isEmpty())
+                    setItem(primeira + i, c, novaCelula(c, celulas[c]));
+        }
+    }
+    if (nCols > 0)
+        Q_EMIT model()->dataChanged(model()->index(primeira, 0), model()->index(primeira + novas - 1, nCols - 1));
+    setUpdatesEnabled(desenhava);
+}
+
+int Grade::adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite)
+{
+    if (static_cast<qint64>(linhas.size()) <= limite) {
+        adicionarLinhas(linhas);
+        return static_cast<int>(linhas.size());
+    }
+    adicionarLinhas(std::vector<QStringList>(linhas.begin(), linhas.begin() + limite));
+    avisarLimite(limite, this);
+    return limite;
+}
+
+void Grade::definirEditavel(bool editavel)
+{
+    editavel_ = editavel;
+    setEditTriggers(editavel ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::AnyKeyPressed
+                             : QAbstractItemView::NoEditTriggers);
+    const QSignalBlocker quieto(model());
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem *item = QTableWidget::item(r, c))
+                item->setFlags(flagsCelula());
+}
+
+QString Grade::textoContagem(qint64 quantidade)
+{
+    return QStringLiteral("Foram selecionados >> ") + QString::number(quantidade) + QStringLiteral(" Items");
+}
+
+QString Grade::textoLimite(int limite)
+{
+    return QStringLiteral("LIMITE DE PESQUISA POR USUARIO ") + QString::number(limite)
+        + QStringLiteral(" ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM");
+}
+
+void Grade::avisarLimite(int limite, QWidget *pai)
+{
+    MSG(textoLimite(limite), QString(), pai);
+}
+
+} // namespace arv::ui

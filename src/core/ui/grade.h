@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+
+#include <vector>
+
+class QWidget;
+
+namespace arv::ui {
+
+// The list grid of every screen. Rows are numbered as the screens have always
+// numbered them: row 0 is the heading row (shown as the table's fixed header),
+// data rows start at 1, and linhas() counts the heading row too. Cells are
+// read-only unless the screen asks otherwise.
+class Grade : public QTableWidget {
+    Q_OBJECT
+
+public:
+    // Alignment codes of the old grid (ColAlignment).
+    enum class Alinhamento {
+        EsquerdaTopo = 0,
+        EsquerdaCentro = 1,
+        EsquerdaBase = 2,
+        CentroTopo = 3,
+        CentroCentro = 4,
+        CentroBase = 5,
+        DireitaTopo = 6,
+        DireitaCentro = 7,
+        DireitaBase = 8,
+        Geral = 9,
+    };
+
+    static constexpr int LIMITE_PADRAO = 2000;
+
+    explicit Grade(QWidget *pai = nullptr);
+
+    // Shape. linhas() includes the heading row; definirLinhas(1) leaves the headings alone.
+    int linhas() const { return rowCount() + 1; }
+    void definirLinhas(int total);
+    int linhasDados() const { return rowCount(); }
+    int colunas() const { return columnCount(); }
+    void definirColunas(int total);
+
+    // Cell text by (row, column); row 0 is the heading. An absent cell reads empty.
+    QString texto(int linha, int coluna) const;
+    void definirTexto(int linha, int coluna, const QString &texto);
+    QStringList textosLinha(int linha) const;
+
+    // Column width in twips (1/1440 inch, 15 twips to a pixel at 96 dpi). Width 0
+    // hides the column; a negative width gives it the grid's default width.
+    void definirLarguraColuna(int coluna, int twips);
+    int larguraColuna(int coluna) const;
+    bool colunaVisivel(int coluna) const { return !isColumnHidden(coluna); }
+    static int twipsParaPixels(int twips);
+
+    // Alignment of the data cells of a column, kept for rows added later.
+    void definirAlinhamentoColuna(int coluna, Alinhamento alinhamento);
+    Alinhamento alinhamentoColuna(int coluna) const;
+
+    // Current row (0 when no data row is current) and column.
+    int linhaAtual() const;
+    void definirLinhaAtual(int linha);
+    int colunaAtual() const;
+    void definirColunaAtual(int coluna);
+    // Rows the user selected, in ascending order (data rows only).
+    QList<int> linhasSelecionadas() const;
+    void selecionarLinha(int linha);
+    void permitirSelecaoMultipla(bool multipla);
+
+    // Erases every cell text, headings included; rows and columns stay.
+    void limpar();
+    // Removes every data row, keeping the headings.
+    void limparDados() { definirLinhas(1); }
+    // Appends one data row from its cell texts (column 0 first); returns its row number.
+    int adicionarLinha(const QStringList &celulas);
+
+    // Appends data rows in one pass: drawing suspended and the model quiet until
+    // the end (one change notice instead of one per cell).
+    void adicionarLinhas(const std::vector<QStringList> &linhas);
+    // As adicionarLinhas, but shows at most `limite` rows; when there were more it
+    // tells the user the limit. Returns the rows actually shown.
+    int adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite = LIMITE_PADRAO);
+
+    // Editing is off by default; lists that take typed values switch it on.
+    void definirEditavel(bool editavel);
+    bool editavel() const { return editavel_; }
+
+    // "Foram selecionados >> 12 Items"
+    static QString textoContagem(qint64 quantidade);
+    QString textoContagem() const { return textoContagem(linhasDados()); }
+    // The limit message, naming the given limit.
+    static QString textoLimite(int limite = LIMITE_PADRAO);
+    static void avisarLimite(int limite = LIMITE_PADRAO, QWidget *pai = nullptr);
+
+private:
+    QTableWidgetItem *novaCelula(int coluna, const QString &texto) const;
+    Qt::ItemFlags flagsCelula() const;
+    void ajustarVetores();
+
+    std::vector<int> twips_;
+    std::vector<Alinhamento> alinhamentos_;
+    bool editavel_ = false;
+    bool redimensionandoPorCodigo_ = false;
+};
+
+} // namespace arv::ui

@@ -1,0 +1,422 @@
+#include "core/ui/grade_lancamentos.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/formato_grade.h"
+#include "core/ui/grade.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace arv::ui {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using A = Grade::Alinhamento;
+using C = ColunaParcela;
+
+enum class Natureza { Credito, Debito, Outra };
+
+Natureza natureza(const QString &tipo)
+{
+    if (tipo == u"CREDITO")
+        return Natureza::Credito;
+    if (tipo == u"DEBITO")
+        return Natureza::Debito;
+    return Natureza::Outra;
+}
+
+struct DefColuna {
+    int coluna;
+    const char16_t *credito; // heading for receivables
+    const char16_t *debito;  // for payables; nullptr: the same for both kinds
+    int largura;
+    A alinhamento;
+};
+
+// Columns 1 and 3 to 37 (0 and 2 depend on the first-column mode).
+constexpr DefColuna kComuns[] = {
+    {C::PARCELA, u"PARCELA", nullptr, 900, A::EsquerdaCentro},
+    {C::RAZAO_SOCIAL, u"RAZAO SOCIAL", nullptr, 5000, A::EsquerdaCentro},
+    {C::VENCTO, u"VENCTO", nullptr, 1200, A::EsquerdaCentro},
+    {C::VALOR_MOEDA, u"VALOR MOEDA", nullptr, 1500, A::EsquerdaCentro},
+    {C::MOEDA_ORIGINAL, u"MOEDA ORIGINAL", nullptr, 1800, A::EsquerdaCentro},
+    {C::CFMO, u"CFMO", nullptr, 800, A::CentroCentro},
+    {C::VALOR_PADRAO, u"VALOR PADRÃO", nullptr, 1500, A::EsquerdaCentro},
+    {C::NOTA_FISCAL, u"NOTA FISCAL", nullptr, 1500, A::EsquerdaCentro},
+    {C::DATA_NFISCAL, u"DATA N.FISCAL", nullptr, 1500, A::EsquerdaCentro},
+    {C::ORDEM_DE_COMPRA, u"ORDEM DE COMPRA", nullptr, 2100, A::EsquerdaCentro},
+    {C::EMISSAO, u"EMISSÃO", nullptr, 1200, A::EsquerdaCentro},
+    {C::TIPO_OPFI, u"TIPO OPFI", nullptr, 2000, A::EsquerdaCentro},
+    {C::FORMA_OPFI, u"FORMA OPFI", nullptr, 2000, A::EsquerdaCentro},
+    {C::OPERACAO_FINANCEIRA, u"OPERAÇÃO FINANCEIRA", nullptr, 2500, A::EsquerdaCentro},
+    {C::DOCUMENTO, u"DOCUMENTO", nullptr, 3000, A::EsquerdaCentro},
+    {C::DT_LCTO, u"DT LCTO", nullptr, 1200, A::EsquerdaCentro},
+    {C::VL_ORIGINAL, u"VL.ORIGINAL", nullptr, 1500, A::EsquerdaCentro},
+    {C::VL_AJUSTE, u"VL.AJUSTE", nullptr, 1500, A::EsquerdaCentro},
+    {C::VALOR_DESC, u"VALOR DESC", nullptr, 1500, A::EsquerdaCentro},
+    {C::VALOR_ACRE, u"VALOR ACRE", nullptr, 1500, A::EsquerdaCentro},
+    {C::NR_LANCAMENTO, u"NR RECEITA", u"NR DESPESA", 1500, A::EsquerdaCentro},
+    {C::CCSP, u"CCSP", nullptr, 3500, A::EsquerdaCentro},
+    {C::CENTRO_DE_CUSTO, u"CENTRO DE CUSTO", nullptr, 2000, A::EsquerdaCentro},
+    {C::TIPO_DE_RECEITA, u"TIPO DE RECEITA", nullptr, 4000, A::EsquerdaCentro},
+    {C::DATA_PPGTO, u"DATA PPGTO", nullptr, 1500, A::EsquerdaCentro},
+    {C::SACADO, u"SACADO", nullptr, 5000, A::EsquerdaCentro},
+    {C::DATA_PGTO, u"DATA PGTO", nullptr, 1500, A::EsquerdaCentro},
+    {C::VALOR_PAGO, u"VALOR PAGO", nullptr, 1500, A::EsquerdaCentro},
+    {C::MOEDA_PAGO, u"MOEDA PAGO", nullptr, 1800, A::EsquerdaCentro},
+    {C::CFM_PAGTO, u"CFM-PAGTO", nullptr, 800, A::CentroCentro},
+    {C::PAGAMENTO, u"PAGAMENTO", nullptr, 3000, A::EsquerdaCentro},
+    {C::NBAIXA, u"nBaixa", nullptr, 1500, A::EsquerdaCentro},
+    {C::NAJUSTE, u"nAjuste", nullptr, 1500, A::EsquerdaCentro},
+    {C::CAMBIO, u"CAMBIO", nullptr, 1500, A::EsquerdaCentro},
+    {C::OBSERVACAO, u"OBSERVAÇÃO", nullptr, 5000, A::EsquerdaCentro},
+    {C::STATUS, u"STATUS", nullptr, 10000, A::EsquerdaCentro},
+};
+
+// Columns 38 to 56 of "DETALHADA"; 54 to 56 exist only for the two kinds.
+constexpr DefColuna kDetalhadas[] = {
+    {C::NR_CHEQUE, u"NR.CHEQUE", nullptr, 1200, A::EsquerdaCentro},
+    {C::NR_BOLETO, u"NR BOLETO", nullptr, 1500, A::EsquerdaCentro},
+    {C::ID_DEPOSITO_PAGTO, u"ID DEPOSITO", u"ID PAGTO", 2500, A::EsquerdaCentro},
+    {C::DUPLICATA, u"DUPLICATA", nullptr, 2000, A::EsquerdaCentro},
+    {C::NR_AF, u"NR AF", nullptr, 1500, A::EsquerdaCentro},
+    {C::CONTA, u"CONTA", nullptr, 1800, A::EsquerdaCentro},
+    {C::CRPC_ORPAG, u"CRPC", u"ORPAG", 1200, A::EsquerdaCentro},
+    {C::CUPOM, u"CUPOM", nullptr, 1200, A::EsquerdaCentro},
+    {C::CONVENIO, u"CONVENIO", nullptr, 1200, A::EsquerdaCentro},
+    {C::EMPRESTIMO, u"EMPRESTIMO", nullptr, 1200, A::EsquerdaCentro},
+    {C::CAMBIO_DETALHE, u"CAMBIO", nullptr, 1800, A::EsquerdaCentro},
+    {C::ACORDO, u"ACORDO", nullptr, 1200, A::EsquerdaCentro},
+    {C::IR_CLIENTE_IP_FORNECEDOR, u"IR CLIENTE", u"IP FORNECEDOR", 2500, A::EsquerdaCentro},
+    {C::CTRL, u"CTRL", nullptr, 1200, A::EsquerdaCentro},
+    {C::NR_CTRL, u"NR CTRL", nullptr, 1200, A::EsquerdaCentro},
+    {C::DATA_CTRL, u"DATA CTRL", nullptr, 1200, A::EsquerdaCentro},
+    {C::TIPO_CTRL, u"TIPO CTRLS", u"TIPO CTRLE", 1200, A::EsquerdaCentro},
+    {C::NR_CTRL_SE, u"NR CTRLS", u"NR CTRLE", 1800, A::EsquerdaCentro},
+    {C::NR_ERM_RMERC, u"NR ERM", u"RMERC", 1200, A::EsquerdaCentro},
+};
+
+void aplicar(Grade &g, const DefColuna &d, Natureza n)
+{
+    const bool porNatureza = d.debito != nullptr;
+    if (!porNatureza)
+        g.definirTexto(0, d.coluna, QString::fromUtf16(d.credito));
+    else if (n == Natureza::Credito)
+        g.definirTexto(0, d.coluna, QString::fromUtf16(d.credito));
+    else if (n == Natureza::Debito)
+        g.definirTexto(0, d.coluna, QString::fromUtf16(d.debito));
+    // Another kind gets no heading, but the width and alignment still.
+    g.definirLarguraColuna(d.coluna, d.largura);
+    g.definirAlinhamentoColuna(d.coluna, d.alinhamento);
+}
+
+// ---- loading ------------------------------------------------------------
+
+struct Lado {
+    QString parcela, chave, valor;                 // instalment table, key, value
+    QString lancamento, nrLancamento, dtLancamento, vLancamento;
+    QString nota, ligacaoOrdem, nrOrdem, ordem, textoOrdem;
+    QString codigo, chaveCodigo, nomeCodigo, grupo, chaveGrupo, nomeGrupo;
+    QString trabalho;                              // settlement work table
+};
+
+Lado lado(Natureza n)
+{
+    if (n == Natureza::Credito)
+        return {u"fin_receita_fatura"_s, u"NR_FATURA"_s, u"vFATURA"_s,
+                u"fin_receita"_s, u"NR_RECEITA"_s, u"DT_RECEITA"_s, u"vRECEITA"_s,
+                u"fin_receita_nffatura"_s, u"fin_receita_occ"_s, u"NR_OCC"_s, u"fin_occ"_s, u"OCC"_s,
+                u"adm_estatistica_receita_reccod"_s, u"cCR"_s, u"NOME_RECCOD"_s,
+                u"adm_estatistica_receita_arrecadacao"_s, u"CAR"_s, u"NOME_ARRECADACAO"_s,
+                u"zxtemp_receita_fatura_baixa"_s};
+    return {u"fin_despesa_duplicata"_s, u"NR_DUPLICATA"_s, u"vDUPLICATA"_s,
+            u"fin_despesa"_s, u"NR_DESPESA"_s, u"DT_DESPESA"_s, u"vDESPESA"_s,
+            u"fin_despesa_nffatura"_s, u"fin_despesa_ocf"_s, u"NR_OCF"_s, u"fin_ocf"_s, u"OCF"_s,
+            u"adm_estatistica_despesa_despcod"_s, u"TPD"_s, u"NOME_DESPCOD"_s,
+            u"adm_estatistica_despesa_gasto"_s, u"cGD"_s, u"NOME_GASTO"_s,
+            u"zxtemp_despesa_duplicata_baixa"_s};
+}
+
+struct Registro {
+    int tipo;
+    const char16_t *tabela;
+    bool receita; // receivables resolve this type too
+    enum { Sempre, Modulos13e14, Modulo98 } condicao;
+};
+
+constexpr Registro kRegistros[] = {
+    {1, u"SIS_RS_CLIENTE", true, Registro::Sempre},
+    {2, u"SIS_RS_CLIENTE", true, Registro::Sempre},
+    {3, u"SIS_RS_FUNCIONARIO", true, Registro::Sempre},
+    {4, u"SIS_RS_FORNECEDOR", false, Registro::Sempre},
+    {5, u"SIS_RS_ORGAOPUBLICO", false, Registro::Sempre},
+    {6, u"SIS_RS_TRANSPORTADORA", false, Registro::Sempre},
+    {7, u"SIS_RS_SOCIO", true, Registro::Sempre},
+    {8, u"sis_rs_instituicao_financeira", true, Registro::Sempre},
+    {9, u"SIS_RS_ADMINISTRADORA", true, Registro::Sempre},
+    {10, u"SIS_RS_EMPRESA", true, Registro::Sempre},
+    {11, u"SIS_RS_CONTABILIDADE", true, Registro::Sempre},
+    {16, u"SIS_RS_ARMAZEM", false, Registro::Sempre},
+    {17, u"SIS_RS_PSPUBLICO", false, Registro::Sempre},
+    {18, u"SIS_RS_PSPUBLICO", false, Registro::Sempre},
+    {20, u"SIS_RS_CONSUMIDOR", false, Registro::Modulos13e14},
+    {23, u"SIS_RS_SEGURADORA", false, Registro::Sempre},
+    {24, u"sis_rs_agimobiliario", false, Registro::Sempre},
+    {25, u"SIS_RS_SINDICATO", false, Registro::Sempre},
+    {26, u"SIS_RS_PSSERVICO", false, Registro::Sempre},
+    {27, u"SIS_RS_FORDIADIA", false, Registro::Modulo98},
+    {28, u"SIS_RS_FORESTRANGEIRO", false, Registro::Sempre},
+    {29, u"SIS_RS_PSSERVICO", false, Registro::Modulo98},
+    {30, u"SIS_RS_PSSERVICO", false, Registro::Modulo98},
+    {31, u"SIS_RS_ENTREGADOR", false, Registro::Sempre},
+    {32, u"SIS_RS_FINTECH", false, Registro::Sempre},
+    {33, u"SIS_RS_COBRANCA", false, Registro::Sempre},
+    {34, u"SIS_RS_FOLHAPAGTO", false, Registro::Sempre},
+    {35, u"SIS_RS_TAGPAG", false, Registro::Sempre},
+    {36, u"SIS_RS_FINANCEIRA", false, Registro::Sempre},
+    {37, u"SIS_RS_SAUDE", false, Registro::Sempre},
+    {38, u"SIS_RS_HOSPEDAGEM", false, Registro::Sempre},
+    {39, u"SIS_RS_JURIDICO", false, Registro::Sempre},
+    {40, u"SIS_RS_FAMILIA", false, Registro::Sempre},
+    {41, u"SIS_RS_DESPACHANTE", false, Registro::Sempre},
+    {46, u"SIS_RS_INDUSTRIA", false, Registro::Sempre},
+    {47, u"SIS_RS_FACTORYNG", false, Registro::Sempre},
+    {100, u"sis_rs_fornecedorsemid", false, Registro::Sempre},
+};
+
+// The party's name from the register of its type. One lookup per row (only the
+// branch of the row's type runs), so no join can repeat an instalment.
+QString expressaoRazaoSocial(Natureza n, const QString &cms)
+{
+    QString sql = QStringLiteral("CASE A.IDtRS");
+    for (const Registro &r : kRegistros) {
+        if (n == Natureza::Credito && !r.receita)
+            continue;
+        if (r.condicao == Registro::Modulos13e14 && cms != u"13" && cms != u"14")
+            continue;
+        if (r.condicao == Registro::Modulo98 && cms != u"98")
+            continue;
+        sql += QStringLiteral(" WHEN %1 THEN (SELECT R.RAZAO_SOCIAL FROM %2 R WHERE R.CRS = A.cRS LIMIT 1)")
+                   .arg(r.tipo)
+                   .arg(QString::fromUtf16(r.tabela));
+    }
+    return sql + QStringLiteral(" END AS RAZAO_SOCIAL");
+}
+
+// The posting's fiscal-note link: a posting may carry several, the grid shows
+// the lowest-numbered one, every column taken from that same link.
+QString colunaDaNota(const Lado &l, const QStringList &colunasNota, const QString &coluna)
+{
+    QString ordem = QStringLiteral("N.NR_NFFat IS NULL");
+    for (const QString &c : colunasNota)
+        ordem += QStringLiteral(", N.") + c;
+    return QStringLiteral("(SELECT N.%1 FROM %2 N WHERE N.%3 = A.%3 ORDER BY %4 LIMIT 1) AS %1")
+        .arg(coluna, l.nota, l.nrLancamento, ordem);
+}
+
+db::Consulta montarConsulta(Natureza n, const QString &ordem, qint32 lote, const QString &cms)
+{
+    const Lado l = lado(n);
+    QStringList colunasNota = {QStringLiteral("NR_NFFat"), QStringLiteral("DT_NFFat"), QStringLiteral("mDFat")};
+    if (n == Natureza::Credito)
+        colunasNota << QStringLiteral("IDtCTRLS") << QStringLiteral("NR_CTRLS") << QStringLiteral("NR_ERM");
+
+    QStringList sel;
+    for (const QString &c : {l.chave, l.nrLancamento, u"OBSERVACAO"_s, l.valor, u"NR_PAR"_s, u"DUPLICATA"_s,
+                             u"DT_VCTO"_s, u"cMO"_s, u"CFMO"_s, u"fOPFI"_s, u"OPFI"_s, u"DT_PPGTO"_s,
+                             u"vACRE"_s, u"vDESC"_s, u"vOrig"_s, u"CUS"_s, u"DT_EM"_s, u"HR_EM"_s, u"SPS"_s})
+        sel << QStringLiteral("A1.") + c;
+    sel << QStringLiteral("A.") + l.dtLancamento << QStringLiteral("A.") + l.vLancamento
+        << QStringLiteral("A.CCSP, A.CE, A.IDtRS, A.cRS, A.cMZ, A.DT_VCTO AS VCTO, A.DOCUMENTO");
+    for (const QString &c : colunasNota)
+        sel << colunaDaNota(l, colunasNota, c);
+    // One order link shown (the lowest-numbered); the adjustments of the title summed.
+    sel << QStringLiteral("(SELECT O.%1 FROM %2 L LEFT JOIN %3 O ON O.%4 = L.%4 WHERE L.%5 = A.%5 "
+                          "ORDER BY L.%4 IS NULL, L.%4 LIMIT 1) AS %1")
+               .arg(l.textoOrdem, l.ligacaoOrdem, l.ordem, l.nrOrdem, l.nrLancamento);
+    sel << QStringLiteral("(SELECT SUM(AJ.vAJUSTAR) FROM fin_ajuste AJ WHERE AJ.%1 = A1.%1) AS vAJUSTAR").arg(l.chave);
+    sel << QStringLiteral("M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, AE.NOME_CCSP")
+        << QStringLiteral("D.") + l.nomeCodigo << QStringLiteral("G.") + l.nomeGrupo
+        << QStringLiteral("P.Baixar, P.vPAGO, P.cMOPAGO, P.CFMPAGO, P.DT_PAGO, P.CONTA, P.Opfi AS OPFI_PG, P.CHK_AJUSTE")
+        << QStringLiteral("C.CENTRO_CUSTO, P1.OPERACAO_FINANCEIRA AS PAGAMENTO, P2.MOEDA_ORIGINAL AS MOEDA_PAGA, "
+                          "Z.STATUS, ZE.FANTASIA AS EMPRESA, TR.TIPO_RS")
+        << expressaoRazaoSocial(n, cms);
+
+    db::Consulta q(QStringLiteral("SELECT ") + sel.join(QStringLiteral(", ")));
+    q.add(QStringLiteral("FROM %1 A1 LEFT JOIN %2 A ON A.%3 = A1.%3").arg(l.parcela, l.lancamento, l.nrLancamento));
+    q.add(QStringLiteral("LEFT JOIN fin_moeda M ON M.cMO = A1.cMO"
+                         " LEFT JOIN finztr_opfi B ON B.OPFI = A1.OPFI"
+                         " LEFT JOIN finztr_opfi_FORMA B1 ON B1.fOPFI = A1.fOPFI"
+                         " LEFT JOIN finztr_opfi_TIPO B2 ON B2.tOPFI = B1.tOPFI"
+                         " LEFT JOIN adm_estatistica AE ON AE.CCSP = A.CCSP"));
+    q.add(QStringLiteral("LEFT JOIN %1 D ON D.%2 = AE.%2 LEFT JOIN %3 G ON G.%4 = D.%4")
+              .arg(l.codigo, l.chaveCodigo, l.grupo, l.chaveGrupo));
+    q.add(QStringLiteral("LEFT JOIN %1 P ON P.%2 = A1.%2").arg(l.trabalho, l.chave));
+    q.add(QStringLiteral("LEFT JOIN adm_estatistica_centrocusto C ON C.CCC = D.CCC"
+                         " LEFT JOIN finztr_opfi P1 ON P1.OPFI = P.Opfi"
+                         " LEFT JOIN fin_moeda P2 ON P2.cMO = P.cMOPAGO"
+                         " LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS"
+                         " LEFT JOIN sis_rs_empresa ZE ON ZE.CRS = A.CE"
+                         " LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS"));
+    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.nLOG = ?"), {lote});
+
+    const QString chave = QStringLiteral("A1.") + l.chave;
+    if (ordem == u"Nr Fatura" || ordem == u"Nr Duplicata")
+        q.add(QStringLiteral("ORDER BY ") + chave);
+    else if (ordem == u"Razão Social")
+        q.add(QStringLiteral("ORDER BY RAZAO_SOCIAL, ") + chave);
+    else if (ordem == u"Data de Emissão")
+        q.add(QStringLiteral("ORDER BY A1.DT_EM, ") + chave);
+    else if (ordem == u"Data de Vencto")
+        q.add(QStringLiteral("ORDER BY A1.DT_VCTO, ") + chave);
+    else if (ordem == u"Nr da NF Fatura")
+        q.add(QStringLiteral("ORDER BY NR_NFFat, ") + chave);
+    // One row past the limit tells whether anything was left out.
+    q.add(QStringLiteral("LIMIT ") + QString::number(LIMITE_GRID_LANCAMENTOS + 1));
+    return q;
+}
+
+} // namespace
+
+void MONTAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &leiaute, const QString &modo)
+{
+    const Natureza n = natureza(tipo);
+    const bool detalhada = leiaute == u"DETALHADA";
+
+    grade.limpar();
+    grade.definirColunas(detalhada ? C::TOTAL_DETALHADA : C::TOTAL_NORMAL);
+    grade.definirLinhas(1);
+    grade.definirLinhaAtual(0);
+
+    const DefColuna numero{0, u"FATURA", u"DUPLICATA", 1000, A::CentroCentro};
+    if (modo == u"SEL" || modo == u"ITEM") {
+        // The mode word heads column 0, which keeps the grid's own width and alignment.
+        grade.definirTexto(0, C::FATURA, modo);
+        aplicar(grade, {C::TIPO_RAZAO, numero.credito, numero.debito, numero.largura, numero.alinhamento}, n);
+    } else {
+        aplicar(grade, numero, n);
+        aplicar(grade, {C::TIPO_RAZAO, u"TIPO RAZÃO", nullptr, 2000, A::EsquerdaCentro}, n);
+    }
+    for (const DefColuna &d : kComuns)
+        aplicar(grade, d, n);
+    if (!detalhada)
+        return;
+    for (const DefColuna &d : kDetalhadas) {
+        if (d.coluna >= C::TIPO_CTRL && n == Natureza::Outra)
+            break;
+        aplicar(grade, d, n);
+    }
+}
+
+db::Consulta consultaGridLancamentos(const QString &tipo, const QString &ordem, qint32 lote, const QString &cms)
+{
+    const Natureza n = natureza(tipo);
+    if (n == Natureza::Outra)
+        throw std::invalid_argument("instalment grid: the kind must be CREDITO or DEBITO");
+    return montarConsulta(n, ordem, lote, cms);
+}
+
+int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &leiaute, qint32 lote,
+                              const QString &ordem, const QString &cms)
+{
+    const db::Consulta consulta = consultaGridLancamentos(tipo, ordem, lote, cms);
+    const Natureza n = natureza(tipo);
+    const bool detalhada = leiaute == u"DETALHADA";
+    const Lado l = lado(n);
+
+    db::Resultado r;
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        r = c.consultar(consulta);
+    }
+    if (r.vazio())
+        return 0;
+
+    const formato::Indices ix(r);
+    auto idx = [&ix](const QString &nome) { return ix(nome); };
+    const int iChave = idx(l.chave), iPar = idx(u"NR_PAR"_s), iTipoRs = idx(u"TIPO_RS"_s),
+              iCrs = idx(u"cRS"_s), iRazao = idx(u"RAZAO_SOCIAL"_s), iVcto = idx(u"DT_VCTO"_s),
+              iValor = idx(l.valor), iMoeda = idx(u"MOEDA_ORIGINAL"_s), iIndice = idx(u"INDICE"_s),
+              iNf = idx(u"NR_NFFat"_s), iDtNf = idx(u"DT_NFFat"_s), iModelo = idx(u"mDFat"_s),
+              iOrdem = idx(l.textoOrdem), iEm = idx(u"DT_EM"_s), iTipoOpfi = idx(u"TIPO_OPFI"_s),
+              iForma = idx(u"FORMA_OPFI"_s), iOper = idx(u"OPERACAO_FINANCEIRA"_s), iDoc = idx(u"DOCUMENTO"_s),
+              iDtLanc = idx(l.dtLancamento), iOrig = idx(u"vOrig"_s), iAjuste = idx(u"vAJUSTAR"_s),
+              iDesc = idx(u"vDESC"_s), iAcre = idx(u"vACRE"_s), iNrLanc = idx(l.nrLancamento),
+              iCcsp = idx(u"NOME_CCSP"_s), iCentro = idx(u"CENTRO_CUSTO"_s), iCodigo = idx(l.nomeCodigo),
+              iPpgto = idx(u"DT_PPGTO"_s), iEmpresa = idx(u"EMPRESA"_s), iPago = idx(u"DT_PAGO"_s),
+              iVPago = idx(u"vPAGO"_s), iMoedaPaga = idx(u"MOEDA_PAGA"_s), iCfmPago = idx(u"CFMPAGO"_s),
+              iPagamento = idx(u"PAGAMENTO"_s), iBaixar = idx(u"Baixar"_s), iChkAjuste = idx(u"CHK_AJUSTE"_s),
+              iObs = idx(u"OBSERVACAO"_s), iStatus = idx(u"STATUS"_s), iConta = idx(u"CONTA"_s),
+              iNrCtrls = idx(u"NR_CTRLS"_s), iNrErm = idx(u"NR_ERM"_s);
+
+    const int colunas = detalhada ? C::TOTAL_DETALHADA : C::TOTAL_NORMAL;
+    const int total = r.linhas();
+    const int mostradas = std::min(total, LIMITE_GRID_LANCAMENTOS);
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(mostradas));
+    for (int i = 0; i < mostradas; ++i) {
+        const db::Linha &row = r[i];
+        auto f = [&row](int indice) -> const db::Campo & { return formato::campoOuNulo(row, indice); };
+        auto t = [&f](int indice) { return f(indice).value_or(QString()); };
+        QStringList cel(colunas);
+        cel[C::FATURA] = formato::numeroNoveDigitos(t(iChave));
+        cel[C::PARCELA] = t(iPar);
+        cel[C::TIPO_RAZAO] = t(iTipoRs);
+        if (f(iCrs))
+            cel[C::RAZAO_SOCIAL] = t(iRazao);
+        cel[C::VENCTO] = formato::data(f(iVcto));
+        cel[C::VALOR_MOEDA] = formato::dinheiro(f(iValor));
+        cel[C::MOEDA_ORIGINAL] = t(iMoeda);
+        cel[C::CFMO] = formato::taxa3(f(iIndice));
+        cel[C::VALOR_PADRAO] = cel[C::VALOR_MOEDA];
+        if (f(iNf)) {
+            const QString modelo = t(iModelo);
+            const QString numero = formato::numeroNoveDigitos(t(iNf));
+            cel[C::NOTA_FISCAL] = modelo == u"2"   ? QStringLiteral("NFSe .: ") + numero
+                                  : modelo == u"1" ? QStringLiteral("NFe .: ") + numero
+                                                   : numero;
+            cel[C::DATA_NFISCAL] = formato::data(f(iDtNf));
+        }
+        cel[C::ORDEM_DE_COMPRA] = t(iOrdem);
+        cel[C::EMISSAO] = formato::data(f(iEm));
+        cel[C::TIPO_OPFI] = t(iTipoOpfi);
+        cel[C::FORMA_OPFI] = t(iForma);
+        cel[C::OPERACAO_FINANCEIRA] = t(iOper);
+        cel[C::DOCUMENTO] = t(iDoc);
+        cel[C::DT_LCTO] = formato::data(f(iDtLanc));
+        cel[C::VL_ORIGINAL] = formato::dinheiro(f(iOrig));
+        cel[C::VL_AJUSTE] = formato::dinheiro(f(iAjuste));
+        cel[C::VALOR_DESC] = formato::dinheiro(f(iDesc));
+        cel[C::VALOR_ACRE] = formato::dinheiro(f(iAcre));
+        cel[C::NR_LANCAMENTO] = t(iNrLanc);
+        cel[C::CCSP] = t(iCcsp);
+        cel[C::CENTRO_DE_CUSTO] = t(iCentro);
+        cel[C::TIPO_DE_RECEITA] = t(iCodigo);
+        cel[C::DATA_PPGTO] = formato::data(f(iPpgto));
+        cel[C::SACADO] = t(iEmpresa);
+        // The workstations show a plain date the Brazilian way.
+        cel[C::DATA_PGTO] = formato::data(f(iPago));
+        cel[C::VALOR_PAGO] = formato::dinheiro(f(iVPago));
+        cel[C::MOEDA_PAGO] = t(iMoedaPaga);
+        cel[C::CFM_PAGTO] = formato::taxa3(f(iCfmPago));
+        cel[C::PAGAMENTO] = t(iPagamento);
+        cel[C::NBAIXA] = t(iBaixar);
+        cel[C::NAJUSTE] = t(iChkAjuste);
+        cel[C::OBSERVACAO] = t(iObs);
+        cel[C::STATUS] = t(iStatus);
+        if (detalhada) {
+            cel[C::CONTA] = t(iConta);
+            cel[C::NR_CTRL_SE] = t(iNrCtrls);
+            cel[C::NR_ERM_RMERC] = t(iNrErm);
+        }
+        linhas.push_back(std::move(cel));
+    }
+    grade.adicionarLinhas(linhas);
+    if (total > LIMITE_GRID_LANCAMENTOS)
+        Grade::avisarLimite(LIMITE_GRID_LANCAMENTOS, &grade);
+    return mostradas;
+}
+
+} // namespace arv::ui

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/db/consulta.h"
+
+#include <QString>
+
+namespace arv::ui {
+
+class Grade;
+
+// Column indexes of the instalment grid, the one contract between its layout
+// and every loader (the shared one below and the screens' own). "NORMAL" has
+// columns 0 to 37, "DETALHADA" adds 38 to 56.
+struct ColunaParcela {
+    enum : int {
+        FATURA = 0,          // instalment number ("FATURA"/"DUPLICATA"); the mode word under "SEL"/"ITEM"
+        PARCELA = 1,
+        TIPO_RAZAO = 2,      // party type; the instalment number under "SEL"/"ITEM"
+        RAZAO_SOCIAL = 3,
+        VENCTO = 4,
+        VALOR_MOEDA = 5,
+        MOEDA_ORIGINAL = 6,
+        CFMO = 7,
+        VALOR_PADRAO = 8,
+        NOTA_FISCAL = 9,
+        DATA_NFISCAL = 10,
+        ORDEM_DE_COMPRA = 11,
+        EMISSAO = 12,
+        TIPO_OPFI = 13,
+        FORMA_OPFI = 14,
+        OPERACAO_FINANCEIRA = 15,
+        DOCUMENTO = 16,
+        DT_LCTO = 17,
+        VL_ORIGINAL = 18,
+        VL_AJUSTE = 19,
+        VALOR_DESC = 20,
+        VALOR_ACRE = 21,
+        NR_LANCAMENTO = 22,  // "NR RECEITA"/"NR DESPESA"
+        CCSP = 23,
+        CENTRO_DE_CUSTO = 24,
+        TIPO_DE_RECEITA = 25,
+        DATA_PPGTO = 26,
+        SACADO = 27,
+        DATA_PGTO = 28,
+        VALOR_PAGO = 29,
+        MOEDA_PAGO = 30,
+        CFM_PAGTO = 31,
+        PAGAMENTO = 32,
+        NBAIXA = 33,
+        NAJUSTE = 34,
+        CAMBIO = 35,
+        OBSERVACAO = 36,
+        STATUS = 37,
+        // "DETALHADA" only
+        NR_CHEQUE = 38,
+        NR_BOLETO = 39,
+        ID_DEPOSITO_PAGTO = 40, // "ID DEPOSITO"/"ID PAGTO"
+        DUPLICATA = 41,
+        NR_AF = 42,
+        CONTA = 43,
+        CRPC_ORPAG = 44,
+        CUPOM = 45,
+        CONVENIO = 46,
+        EMPRESTIMO = 47,
+        CAMBIO_DETALHE = 48,
+        ACORDO = 49,
+        IR_CLIENTE_IP_FORNECEDOR = 50,
+        CTRL = 51,
+        NR_CTRL = 52,
+        DATA_CTRL = 53,
+        TIPO_CTRL = 54,      // "TIPO CTRLS"/"TIPO CTRLE"
+        NR_CTRL_SE = 55,     // "NR CTRLS"/"NR CTRLE"
+        NR_ERM_RMERC = 56,   // "NR ERM"/"RMERC"
+
+        TOTAL_NORMAL = 38,
+        TOTAL_DETALHADA = 57,
+    };
+};
+
+// Most rows the shared loader shows; beyond it the user is told to narrow the search.
+inline constexpr int LIMITE_GRID_LANCAMENTOS = 6000;
+
+// Lays the instalment grid out: headings, widths and alignments for the kind
+// ("CREDITO" receivable, "DEBITO" payable), the layout ("NORMAL", "DETALHADA";
+// any other word is taken as "NORMAL") and the first-column mode ("SEL", "ITEM"
+// or any other word). Leaves the heading row alone, current row 0.
+void MONTAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &leiaute, const QString &modo);
+
+// Loads the instalments of one settlement batch (their nLOG mark) into a grid
+// just laid out with the same kind and layout, one row per instalment, in the
+// order the sort choice names. `cms` is the session's module number. Returns the
+// rows shown; past LIMITE_GRID_LANCAMENTOS it shows that many and tells the user.
+// The statement the loader runs (bound values beside it).
+db::Consulta consultaGridLancamentos(const QString &tipo, const QString &ordem, qint32 lote, const QString &cms);
+
+int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &leiaute, qint32 lote,
+                              const QString &ordem, const QString &cms);
+
+} // namespace arv::ui

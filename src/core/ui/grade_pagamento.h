@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace arv::ui {
+
+class Grade;
+
+// Payment grid of an NF-e: means, amount paid, form, change; one row per live
+// instalment of the receivable posting, in instalment order. Posting 0 lays the
+// grid out and reads nothing. Returns the rows loaded.
+int MONTAR_GRID_PAGAMENTO(Grade &grade, qint32 nrReceita);
+
+// Shipment grid of a received NF-e's receiving protocol, headings only; column 3
+// is "IDPROD" for protocol type 12 and "OS" for any other.
+void MONTAR_GRID_ENVIO(Grade &grade, qint32 idtRMR);
+
+} // namespace arv::ui

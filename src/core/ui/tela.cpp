@@ -1,0 +1,275 @@
+#include "core/ui/tela.h"
+
+#include "core/db/documentacao.h"
+#include "core/ui/guarda.h"
+#include "core/ui/mensagens.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::ui {
+
+namespace {
+
+QString nomeBotao(Tela::Botao b)
+{
+    switch (b) {
+    case Tela::Botao::BTSALVAR: return QStringLiteral("BTSALVAR");
+    case Tela::Botao::BtAlterar: return QStringLiteral("BtAlterar");
+    case Tela::Botao::BtExcluir: return QStringLiteral("BtExcluir");
+    case Tela::Botao::BtImp: return QStringLiteral("BtImp");
+    case Tela::Botao::BTEXCEL: return QStringLiteral("BTEXCEL");
+    case Tela::Botao::BtCancelar: return QStringLiteral("BtCancelar");
+    case Tela::Botao::BTAJUDA: return QStringLiteral("BTAJUDA");
+    case Tela::Botao::BTSAIR: return QStringLiteral("BTSAIR");
+    }
+    return QString();
+}
+
+QString legendaBotao(Tela::Botao b)
+{
+    switch (b) {
+    case Tela::Botao::BTSALVAR: return QStringLiteral("&Salvar");
+    case Tela::Botao::BtAlterar: return QStringLiteral("&Alterar");
+    case Tela::Botao::BtExcluir: return QStringLiteral("&Excluir");
+    case Tela::Botao::BtImp: return QStringLiteral("&Imprimir");
+    case Tela::Botao::BTEXCEL: return QStringLiteral("E&xcel");
+    case Tela::Botao::BtCancelar: return QStringLiteral("&Cancelar");
+    case Tela::Botao::BTAJUDA: return QStringLiteral("A&juda");
+    case Tela::Botao::BTSAIR: return QStringLiteral("Sai&r");
+    }
+    return QString();
+}
+
+// Brings forward the tab pages that hide a control, so the focus can reach it.
+void mostrarAbasDe(QWidget *controle)
+{
+    for (QWidget *w = controle; w; w = w->parentWidget()) {
+        QWidget *pilha = w->parentWidget();
+        auto *abas = pilha ? qobject_cast<QTabWidget *>(pilha->parentWidget()) : nullptr;
+        if (abas && qobject_cast<QStackedWidget *>(pilha)) {
+            const int i = abas->indexOf(w);
+            if (i >= 0)
+                abas->setCurrentIndex(i);
+        }
+    }
+}
+
+} // namespace
+
+QString etiquetaErro(QChar area, qint32 cfs, int procedimento, FormaEtiqueta forma)
+{
+    if (forma == FormaEtiqueta::Compacta)
+        return QString(area) + QStringLiteral("%1%2").arg(cfs, 3, 10, QLatin1Char('0')).arg(procedimento, 3, 10, QLatin1Char('0'));
+    return QString(area) + QStringLiteral("-%1-%2").arg(cfs, 4, 10, QLatin1Char('0')).arg(procedimento, 5, 10, QLatin1Char('0'));
+}
+
+Tela::Tela(QChar area, qint32 cfs, const db::Sessao &sessao, QWidget *pai, FormaEtiqueta forma)
+    : QDialog(pai), AREA(area), CFS(cfs), CMBSEL(new QComboBox(this)), sessao_(sessao), forma_(forma)
+{
+    CMBSEL->setObjectName(QStringLiteral("CMBSEL"));
+    CMBSEL->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    CMBSEL->setMinimumContentsLength(30);
+
+    auto *raiz = new QVBoxLayout(this);
+    linhaAcao_ = new QHBoxLayout;
+    linhaAcao_->addWidget(CMBSEL);
+    linhaAcao_->addStretch(1);
+    raiz->addLayout(linhaAcao_);
+
+    corpo_ = new QWidget(this);
+    raiz->addWidget(corpo_, 1);
+
+    linhaBotoes_ = new QHBoxLayout;
+    linhaBotoes_->addStretch(1);
+    raiz->addLayout(linhaBotoes_);
+
+    // activated: the user's choice only, not the refills of IDENTIFICAR_FORMULARIO.
+    connect(CMBSEL, &QComboBox::activated, this,
+            [this] { guardar(proc::CMBSEL_Click, QStringLiteral("CMBSEL_Click"), [this] { CMBSEL_Click(); }); });
+}
+
+Tela::~Tela() = default;
+
+QString Tela::etiqueta(int procedimento) const
+{
+    return etiquetaErro(AREA, CFS, procedimento, forma_);
+}
+
+QString Tela::textoPSE() const
+{
+    return PSE ? QString::number(*PSE) : QString();
+}
+
+QString Tela::textoPRC() const
+{
+    return PRC ? QString::number(*PRC) : QString();
+}
+
+void Tela::guardar(int procedimento, const QString &nome, const std::function<void()> &corpo)
+{
+    guardar(etiqueta(procedimento), nome, corpo);
+}
+
+void Tela::guardar(const QString &etiqueta, const QString &nome, const std::function<void()> &corpo)
+{
+    // The application ends after a failure; where the end is only recorded (tests)
+    // nothing else of this screen may run after it.
+    if (encerrada_)
+        return;
+    bool terminou = false;
+    executarGuardado(Procedimento{textoPSE(), textoPRC(), etiqueta, nome}, [&] {
+        corpo();
+        terminou = true;
+    });
+    if (!terminou)
+        encerrada_ = true;
+}
+
+void Tela::rodarGancho(int procedimento, const QString &nome, void (Tela::*gancho)())
+{
+    guardar(procedimento, nome, [this, gancho] { (this->*gancho)(); });
+}
+
+void Tela::INICIAR_TELA()
+{
+    guardar(proc::INICIAR_TELA, QStringLiteral("INICIAR_TELA"), [this] {
+        if (LBLPROCESSO == u"INICIAR") {
+            rodarGancho(proc::LIMPAR_CAMPOS, QStringLiteral("LIMPAR_CAMPOS"), &Tela::LIMPAR_CAMPOS);
+            rodarGancho(proc::IDENTIFICAR_FORMULARIO, QStringLiteral("IDENTIFICAR_FORMULARIO"),
+                        &Tela::IDENTIFICAR_FORMULARIO);
+        }
+        rodarGancho(proc::CARREGAR_COMBO, QStringLiteral("CARREGAR_COMBO"), &Tela::CARREGAR_COMBO);
+        if (LBLPROCESSO == u"SEL")
+            rodarGancho(proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), &Tela::MOSTRAR_DADOS);
+        rodarGancho(proc::MOSTRAR_OBJETOS, QStringLiteral("MOSTRAR_OBJETOS"), &Tela::MOSTRAR_OBJETOS);
+        rodarGancho(proc::MOSTRAR_BOTOES, QStringLiteral("MOSTRAR_BOTOES"), &Tela::MOSTRAR_BOTOES);
+    });
+}
+
+void Tela::identificarProcedimento()
+{
+    LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO(CFS);
+    PRC = db::OBTER_PRC(LBLSELECAO);
+}
+
+void Tela::preencherAcoes()
+{
+    CMBSEL->clear();
+    const QStringList passos = db::passosDoProcesso(PRC.value_or(0));
+    if (passos.isEmpty()) {
+        MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), QString(), this);
+        return;
+    }
+    CMBSEL->addItems(passos);
+    CMBSEL->setCurrentIndex(-1);
+}
+
+void Tela::IDENTIFICAR_FORMULARIO()
+{
+    identificarProcedimento();
+    preencherAcoes();
+}
+
+QString Tela::modoDoPasso(qint32)
+{
+    return QStringLiteral("INFORMAR");
+}
+
+void Tela::CMBSEL_Click()
+{
+    const QString acao = CMBSEL->currentText();
+    if (acao.isEmpty())
+        return;
+    PSE = db::OBTER_PSE(acao, PRC.value_or(0));
+    const QString modo = modoDoPasso(*PSE);
+    if (modo.isEmpty())
+        return;
+    LBLPROCESSO = modo;
+    INICIAR_TELA();
+}
+
+bool Tela::consistir()
+{
+    bool valida = false;
+    guardar(proc::CONSISTE, QStringLiteral("CONSISTE"), [this, &valida] {
+        const std::optional<Inconsistencia> falha = CONSISTE();
+        if (!falha) {
+            valida = true;
+            return;
+        }
+        if (!falha->texto.isEmpty())
+            MSG(falha->texto, falha->titulo, this);
+        if (falha->controle) {
+            mostrarAbasDe(falha->controle);
+            falha->controle->setFocus(Qt::OtherFocusReason);
+        }
+    });
+    return valida;
+}
+
+QPushButton *Tela::botao(Botao b)
+{
+    if (QPushButton *existente = botoes_.value(b))
+        return existente;
+    auto *bt = new QPushButton(legendaBotao(b), this);
+    bt->setObjectName(nomeBotao(b));
+    bt->setAutoDefault(false);
+    // Keep the row in the fixed order whatever order the screen asks for them.
+    int posicao = 1; // after the stretch
+    for (auto it = botoes_.cbegin(); it != botoes_.cend() && it.key() < b; ++it)
+        ++posicao;
+    linhaBotoes_->insertWidget(posicao, bt);
+    botoes_.insert(b, bt);
+
+    auto ligar = [this, bt](int procedimento, const QString &nome, void (Tela::*gancho)()) {
+        connect(bt, &QPushButton::clicked, this, [this, procedimento, nome, gancho] {
+            rodarGancho(procedimento, nome, gancho);
+        });
+    };
+    switch (b) {
+    case Botao::BTAJUDA: ligar(proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), &Tela::BTAJUDA_Click); break;
+    case Botao::BtCancelar:
+        ligar(proc::BtCancelar_Click, QStringLiteral("BtCancelar_Click"), &Tela::BtCancelar_Click);
+        break;
+    case Botao::BTSAIR: ligar(proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), &Tela::BTSAIR_Click); break;
+    case Botao::BTSALVAR: ligar(proc::BTSALVAR_Click, QStringLiteral("BTSALVAR_Click"), &Tela::BTSALVAR_Click); break;
+    case Botao::BtAlterar:
+        ligar(proc::BtAlterar_Click, QStringLiteral("BtAlterar_Click"), &Tela::BtAlterar_Click);
+        break;
+    case Botao::BtExcluir:
+    case Botao::BtImp:
+    case Botao::BTEXCEL: break;
+    }
+    return bt;
+}
+
+void Tela::BtCancelar_Click()
+{
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void Tela::BTSAIR_Click()
+{
+    reject();
+}
+
+void Tela::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        e->accept();
+        return;
+    default: QDialog::keyPressEvent(e);
+    }
+}
+
+} // namespace arv::ui

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "core/db/sessao.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+
+namespace arv::ui {
+
+// Places of the template procedures in a screen's error tags.
+namespace proc {
+inline constexpr int Form_Load = 0;
+inline constexpr int IDENTIFICAR_FORMULARIO = 1;
+inline constexpr int INICIAR_TELA = 2;
+inline constexpr int LIMPAR_CAMPOS = 3;
+inline constexpr int CARREGAR_COMBO = 4;
+inline constexpr int MOSTRAR_BOTOES = 5;
+inline constexpr int MOSTRAR_OBJETOS = 6;
+inline constexpr int CONSISTE = 7;
+inline constexpr int CMBSEL_Click = 9;
+inline constexpr int MOSTRAR_DADOS = 12;
+inline constexpr int BTAJUDA_Click = 100;
+inline constexpr int BtCancelar_Click = 101;
+inline constexpr int BTSAIR_Click = 102;
+inline constexpr int BTSALVAR_Click = 103;
+inline constexpr int BtAlterar_Click = 104;
+} // namespace proc
+
+// "F-0325-00012" (area letter, form in 4 digits, procedure in 5) or the compact
+// "F574001" (form and procedure in 3 digits each) that some screens use.
+enum class FormaEtiqueta { Hifenizada, Compacta };
+QString etiquetaErro(QChar area, qint32 cfs, int procedimento, FormaEtiqueta forma = FormaEtiqueta::Hifenizada);
+
+// The first thing CONSISTE found wrong, and where the user has to go to mend it.
+struct Inconsistencia {
+    QString texto;              // shown in a plain box with the application's title
+    QWidget *controle = nullptr; // receives the focus after the box
+    QString titulo;             // empty: the application's title
+    // For a check that already told the user (the required-field boxes): only the focus moves.
+    static Inconsistencia jaMostrada(QWidget *controle) { return {QString(), controle, QString()}; }
+};
+
+// Base of every screen: identity from the documentation tables, the action combo
+// CMBSEL, the mode word, the start sequence and the standard buttons. A screen
+// builds its controls in its constructor on corpo(), overrides the hooks it has,
+// and an opener sets LBLPROCESSO / LBLOUTROFORM / keys, calls INICIAR_TELA()
+// and shows it through the navigator.
+class Tela : public QDialog {
+    Q_OBJECT
+
+public:
+    // In button-row order.
+    enum class Botao { BTSALVAR, BtAlterar, BtExcluir, BtImp, BTEXCEL, BtCancelar, BTAJUDA, BTSAIR };
+
+    Tela(QChar area, qint32 cfs, const db::Sessao &sessao, QWidget *pai = nullptr,
+         FormaEtiqueta forma = FormaEtiqueta::Hifenizada);
+    ~Tela() override;
+
+    // Identity; CFS is fixed per screen, the rest is set at identification.
+    const QChar AREA;
+    const qint32 CFS;
+    QString LBLSELECAO;            // procedure name
+    std::optional<qint32> PRC;     // process; empty until identified
+    std::optional<qint32> PSE;     // step of the chosen action; empty until one is chosen
+    // Mode word: "INICIAR", "INFORMAR", "INCLUIR", "ALTERAR", "CONSULTAR", "SEL", ...
+    QString LBLPROCESSO = QStringLiteral("INICIAR");
+    // Context word the opener hands over ("CTRLE DESPESA", "OCC", ...).
+    QString LBLOUTROFORM;
+
+    QComboBox *const CMBSEL;
+
+    const db::Sessao &sessao() const { return sessao_; }
+
+    // Starts or restarts the screen in its current mode: in "INICIAR" LIMPAR_CAMPOS
+    // and IDENTIFICAR_FORMULARIO, then CARREGAR_COMBO, in "SEL" MOSTRAR_DADOS, then
+    // MOSTRAR_OBJETOS and MOSTRAR_BOTOES; each under its own error tag.
+    void INICIAR_TELA();
+
+    // The tag of one of this screen's procedures.
+    QString etiqueta(int procedimento) const;
+
+    // Runs a handler under the error guard with this screen's step, process and
+    // the procedure's tag. After a failure the screen runs nothing more.
+    void guardar(int procedimento, const QString &nome, const std::function<void()> &corpo);
+    // For a procedure that keeps the tag of the screen it was copied from.
+    void guardar(const QString &etiqueta, const QString &nome, const std::function<void()> &corpo);
+
+    // Runs CONSISTE; shows its failure and puts the focus on the control. True when
+    // the input may be saved.
+    bool consistir();
+
+    // A standard button, created with its objectName and caption on first use. The
+    // five template buttons call their *_Click hook under its tag; BtExcluir, BtImp
+    // and BTEXCEL are connected by the screen under its own procedure numbers.
+    QPushButton *botao(Botao b);
+
+    // Step and process as the error registry takes them (empty when not set).
+    QString textoPSE() const;
+    QString textoPRC() const;
+
+protected:
+    // Where the screen puts its controls (give it a layout).
+    QWidget *corpo() const { return corpo_; }
+    // The row of CMBSEL; a screen may add controls beside it.
+    QHBoxLayout *linhaAcao() const { return linhaAcao_; }
+
+    virtual void LIMPAR_CAMPOS() {}
+    // Default: procedure name from the form number, process from the name, CMBSEL
+    // filled with the process's action texts. Screens with a fixed step or several
+    // processes override it (and may call the two halves below).
+    virtual void IDENTIFICAR_FORMULARIO();
+    virtual void CARREGAR_COMBO() {}
+    virtual void MOSTRAR_DADOS() {}
+    virtual void MOSTRAR_OBJETOS() {}
+    virtual void MOSTRAR_BOTOES() {}
+    // The first failure of the input, or nothing when it may be saved.
+    virtual std::optional<Inconsistencia> CONSISTE() { return std::nullopt; }
+
+    // The mode of a chosen step. An empty word means the step did its own work
+    // (opened another screen, ...) and the screen is not restarted. Default "INFORMAR".
+    virtual QString modoDoPasso(qint32 pse);
+
+    virtual void BTAJUDA_Click() {}
+    // Back to "INICIAR" and start again.
+    virtual void BtCancelar_Click();
+    virtual void BTSAIR_Click();
+    virtual void BTSALVAR_Click() {}
+    virtual void BtAlterar_Click() {}
+
+    // LBLSELECAO and PRC from the documentation tables.
+    void identificarProcedimento();
+    // CMBSEL with the action texts of PRC, none chosen; the not-found box when there is none.
+    void preencherAcoes();
+
+    // Enter and Escape do nothing on a screen unless a control's own rule says so:
+    // the old screens had no default or cancel button.
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void CMBSEL_Click();
+    void rodarGancho(int procedimento, const QString &nome, void (Tela::*gancho)());
+
+    db::Sessao sessao_;
+    FormaEtiqueta forma_;
+    bool encerrada_ = false;
+    QWidget *corpo_ = nullptr;
+    QHBoxLayout *linhaAcao_ = nullptr;
+    QHBoxLayout *linhaBotoes_ = nullptr;
+    QMap<Botao, QPushButton *> botoes_;
+};
+
+} // namespace arv::ui

@@ -1,0 +1,443 @@
+#include "finance/registrations/contas_dados.h"
+
+#include "core/db/conexao.h"
+#include "core/db/consulta.h"
+#include "core/db/relogio.h"
+
+namespace arv::cadastros {
+
+using db::Conexao;
+using db::Valor;
+
+namespace {
+
+Valor textoOuNulo(const QString &t)
+{
+    return t.isEmpty() ? Valor::nulo() : Valor(t);
+}
+
+Valor dataOuNulo(const std::optional<QDate> &d)
+{
+    return d ? Valor(d->toString(QStringLiteral("yyyy-MM-dd"))) : Valor::nulo();
+}
+
+Valor dinheiroOuNulo(const std::optional<texto::Dinheiro> &v)
+{
+    return v ? Valor(v->paraBanco()) : Valor::nulo();
+}
+
+Valor taxaOuNulo(const std::optional<texto::Taxa> &v)
+{
+    return v ? Valor(v->paraBanco()) : Valor::nulo();
+}
+
+Conexao abrir()
+{
+    return db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+}
+
+qint32 codigoPorTexto(const QString &sql, const QString &texto)
+{
+    Conexao c = abrir();
+    return c.valor(sql, {texto}).value_or(QString()).toInt();
+}
+
+QStringList lista(const QString &sql, const db::Parametros &p = {})
+{
+    Conexao c = abrir();
+    QStringList r;
+    for (const db::Linha &l : c.consultar(sql, p))
+        if (!l.nulo(u"V"))
+            r << l.texto(u"V");
+    return r;
+}
+
+// The two facility tables share one layout under their own column names.
+struct ColunasFacilidade {
+    const char *tabela, *flag, *inicio, *fim, *juros, *servico, *limite, *usado, *disponivel;
+};
+constexpr ColunasFacilidade kCheque{"FIN_CONTA_CTACC_DESC_CHEQUE", "DESC_CHQ", "DT_ICHQ", "DT_FCHQ", "TXJR_DCHQ",
+                                    "TXSE_DCHQ", "vLIMITEDCHQ", "vUSADOCHQ", "vDISPONIVELCHQ"};
+constexpr ColunasFacilidade kDuplicata{"FIN_CONTA_CTACC_DESC_DUPLICATA", "DESC_DUPLI", "DT_IDUPLI", "DT_FDUPLI",
+                                       "TXJR_DDUPLI", "TXSE_DDUPLI", "vLIMITEDDP", "vUSADODP", "vDISPONIVELDP"};
+
+QString l1(const char *s)
+{
+    return QString::fromLatin1(s);
+}
+
+void gravarFacilidade(Conexao &c, const ContaMovimento &conta, const FacilidadeDesconto &f,
+                      const ColunasFacilidade &k)
+{
+    const Valor flag = f.contratada ? Valor("SIM") : Valor("NAO");
+    // A facility first switched on while changing an account is created.
+    bool existe = false;
+    if (!conta.inclusao)
+        existe = c.valor(QStringLiteral("SELECT COUNT(*) FROM ") + l1(k.tabela) + QStringLiteral(" WHERE cCTA = ?"),
+                         {conta.cCTA})
+                     .value_or(QString())
+                     .toInt()
+            > 0;
+    if (!existe) {
+        c.executar(QStringLiteral("INSERT INTO ") + l1(k.tabela) + QStringLiteral(" (cCTA, ") + l1(k.flag)
+                       + QStringLiteral(", ") + l1(k.inicio) + QStringLiteral(", ") + l1(k.fim) + QStringLiteral(", ")
+                       + l1(k.juros) + QStringLiteral(", ") + l1(k.servico) + QStringLiteral(", ") + l1(k.limite)
+                       + QStringLiteral(", ") + l1(k.usado) + QStringLiteral(", ") + l1(k.disponivel)
+                       + QStringLiteral(", SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 'E')"),
+                   {conta.cCTA, flag, dataOuNulo(f.inicio), dataOuNulo(f.fim), taxaOuNulo(f.juros),
+                    taxaOuNulo(f.servico), dinheiroOuNulo(f.limite), dinheiroOuNulo(f.limite)});
+        return;
+    }
+    // The start date and the used amount stay; the available amount follows the limit.
+    db::Consulta q(QStringLiteral("UPDATE ") + l1(k.tabela) + QStringLiteral(" SET ") + l1(k.flag) + QStringLiteral(" = ?"),
+                   {flag});
+    if (f.fim)
+        q.add(QStringLiteral(", ") + l1(k.fim) + QStringLiteral(" = ?"), {dataOuNulo(f.fim)});
+    q.add(QStringLiteral(", ") + l1(k.juros) + QStringLiteral(" = ?, ") + l1(k.servico) + QStringLiteral(" = ?, ")
+              + l1(k.limite) + QStringLiteral(" = ?, ") + l1(k.disponivel) + QStringLiteral(" = ?, SIT_REG = 'E'"),
+          {taxaOuNulo(f.juros), taxaOuNulo(f.servico), dinheiroOuNulo(f.limite), dinheiroOuNulo(f.limite)});
+    q.add(QStringLiteral("WHERE cCTA = ?"), {conta.cCTA});
+    c.executar(q);
+}
+
+void gravarFinConta(Conexao &c, ContaMovimento &conta)
+{
+    const bool bancaria = tipoBancario(conta.IDtCTA);
+    if (conta.inclusao) {
+        const Valor dv = bancaria ? textoOuNulo(conta.DV_CTA) : Valor("0");
+        c.executar(QStringLiteral("INSERT INTO FIN_CONTA (NOME_CONTA, DV_CTA, IDtCTA, IDeCTA, IDtRS, cRS, cMO, "
+                                  "DT_ABERTURA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                   {textoOuNulo(conta.NOME_CONTA), dv, textoOuNulo(conta.IDtCTA), textoOuNulo(conta.IDeCTA),
+                    textoOuNulo(conta.IDtRS), textoOuNulo(conta.cRS), textoOuNulo(conta.cMO),
+                    dataOuNulo(conta.DT_ABERTURA), conta.CUS ? Valor(conta.CUS) : Valor::nulo(), db::dataBanco(),
+                    db::horaBanco(), textoOuNulo(conta.SPS_NEW)});
+        conta.cCTA = static_cast<qint32>(c.ultimoId());
+        return;
+    }
+    db::Consulta q(QStringLiteral("UPDATE FIN_CONTA SET IDtCTA = ?, IDeCTA = ?, IDtRS = ?, cRS = ?, NOME_CONTA = ?, "
+                                  "DT_ABERTURA = ?"),
+                   {textoOuNulo(conta.IDtCTA), textoOuNulo(conta.IDeCTA), textoOuNulo(conta.IDtRS),
+                    textoOuNulo(conta.cRS), textoOuNulo(conta.NOME_CONTA), dataOuNulo(conta.DT_ABERTURA)});
+    if (!bancaria)
+        q.add(QStringLiteral(", DV_CTA = '0'"));
+    else if (!conta.DV_CTA.isEmpty())
+        q.add(QStringLiteral(", DV_CTA = ?"), {conta.DV_CTA});
+    if (!conta.cMO.isEmpty())
+        q.add(QStringLiteral(", cMO = ?"), {conta.cMO});
+    q.add(QStringLiteral("WHERE cCTA = ?"), {conta.cCTA});
+    c.executar(q);
+}
+
+void gravarBancaria(Conexao &c, const ContaMovimento &conta)
+{
+    const Valor tpcc = conta.fisica ? Valor("F") : Valor("J");
+    if (conta.inclusao) {
+        c.executar(QStringLiteral("INSERT INTO FIN_CONTA_CTACC_BANCARIA (cCTA, cBCO, TP_CC, vLIMITE, TXJR_CHE, SIT_REG) "
+                                  "VALUES (?, ?, ?, ?, ?, 'E')"),
+                   {conta.cCTA, textoOuNulo(conta.cBCO), tpcc, dinheiroOuNulo(conta.limite), taxaOuNulo(conta.juros)});
+        return;
+    }
+    db::Consulta q(QStringLiteral("UPDATE FIN_CONTA_CTACC_BANCARIA SET SIT_REG = 'E'"));
+    if (!conta.cBCO.isEmpty())
+        q.add(QStringLiteral(", cBCO = ?"), {conta.cBCO});
+    if (conta.IDtCTA == u"1") {
+        q.add(QStringLiteral(", TP_CC = ?"), {tpcc});
+        if (conta.limite)
+            q.add(QStringLiteral(", vLIMITE = ?"), {conta.limite->paraBanco()});
+        if (conta.juros)
+            q.add(QStringLiteral(", TXJR_CHE = ?"), {conta.juros->paraBanco()});
+    }
+    q.add(QStringLiteral("WHERE cCTA = ?"), {conta.cCTA});
+    c.executar(q);
+}
+
+void gravarPoupanca(Conexao &c, const ContaMovimento &conta)
+{
+    const Valor dia = conta.diaPoupanca ? Valor(*conta.diaPoupanca) : Valor::nulo();
+    if (conta.inclusao)
+        c.executar(QStringLiteral("INSERT INTO FIN_CONTA_CTACC_BANCARIA_POUPANCA (cCTA, DIA, SIT_REG) VALUES (?, ?, 'E')"),
+                   {conta.cCTA, dia});
+    else
+        c.executar(QStringLiteral("UPDATE FIN_CONTA_CTACC_BANCARIA_POUPANCA SET DIA = ?, SIT_REG = 'E' WHERE cCTA = ?"),
+                   {dia, conta.cCTA});
+}
+
+// Holder registries by holder type name: the one the list is looked up in and
+// the one that shows the holder.
+struct Registro {
+    const char16_t *tipo;
+    const char16_t *consulta;
+    const char16_t *exibicao;
+};
+constexpr Registro kRegistros[] = {
+    {u"FUNCIONARIO", u"SIS_RS_FUNCIONARIO", u"SIS_RS_FUNCIONARIO"},
+    {u"SOCIO", u"SIS_RS_SOCIO", u"SIS_RS_SOCIO"},
+    {u"EMPRESA", u"SIS_RS_EMPRESA", u"SIS_RS_EMPRESA"},
+    {u"RS DIA DIA", u"sis_rs_diadia", u"sis_rs_diadia"},
+    {u"FAMILIA", u"sis_rs_familia", u"sis_rs_familia"},
+    {u"ASSOCIADO", u"sis_rs_associado", u"sis_rs_associado"},
+};
+
+const Registro *registro(const QString &tipo)
+{
+    for (const Registro &r : kRegistros)
+        if (tipo == QStringView(r.tipo))
+            return &r;
+    return nullptr;
+}
+
+// Registration, type, address chain and status of a party row aliased A.
+const QString kCadeiaColunas = QStringLiteral(
+    "E.IDcRS AS CL_IDcRS, E.CADASTRO, G.IDtRS AS TP_IDtRS, G.TIPO_RS, C.IDcep AS C_IDcep, C.CEP, C.ENDERECO, "
+    "D.NOME_CCE, W.LOGRADOURO, B.BAIRRO, R.REGIAO, S.CIDADE, S1.DDD, F.UF, F.ESTADO, P.PAIS, Z.STATUS");
+const QString kCadeiaJuncoes = QStringLiteral(
+    " LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS"
+    " LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = A.CCE"
+    " LEFT JOIN ZTR_LOGRADOURO W ON C.CLG = W.CLG LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO"
+    " LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO LEFT JOIN ZTR_CIDADE S ON B.cMun = S.cMun"
+    " LEFT JOIN ztr_cidade_ddd S1 ON S1.cMun = S.cMun LEFT JOIN ZTR_UF F ON F.cUF = S.cUF"
+    " LEFT JOIN ZTR_PAIS P ON F.cPAIS = P.cPAIS LEFT JOIN ztr_status Z ON A.SPS = Z.SPS");
+
+} // namespace
+
+bool tipoBancario(const QString &idtCta)
+{
+    return idtCta == u"1" || idtCta == u"2" || idtCta == u"3";
+}
+
+qint32 GRAVAR_CONTA_MOVIMENTO(const ContaMovimento &dados)
+{
+    ContaMovimento conta = dados;
+    Conexao c = abrir();
+    db::Transacao t(c);
+    gravarFinConta(c, conta);
+    if (conta.IDtCTA == u"1") {
+        gravarBancaria(c, conta);
+        if (conta.duplicata.contratada)
+            gravarFacilidade(c, conta, conta.duplicata, kDuplicata);
+        if (conta.cheque.contratada)
+            gravarFacilidade(c, conta, conta.cheque, kCheque);
+    } else if (conta.IDtCTA == u"2") {
+        gravarBancaria(c, conta);
+        gravarPoupanca(c, conta);
+    } else if (conta.IDtCTA == u"3" || conta.IDtCTA == u"7") {
+        gravarBancaria(c, conta);
+    }
+    t.confirmar();
+    return conta.cCTA;
+}
+
+void EXCLUIR_CONTA_MOVIMENTO(qint32 cCTA)
+{
+    Conexao c = abrir();
+    db::Transacao t(c);
+    for (const char *tabela : {"FIN_CONTA", "FIN_CONTA_CTACC_BANCARIA", "FIN_CONTA_CTACC_BANCARIA_POUPANCA",
+                               "FIN_CONTA_CTACC_DESC_CHEQUE", "FIN_CONTA_CTACC_DESC_DUPLICATA"})
+        c.executar(QStringLiteral("UPDATE ") + l1(tabela) + QStringLiteral(" SET SIT_REG = 'X' WHERE cCTA = ? AND SIT_REG = 'E'"),
+                   {cCTA});
+    t.confirmar();
+}
+
+void ENCERRAR_CONTA_MOVIMENTO(qint32 cCTA, qint32 sps)
+{
+    Conexao c = abrir();
+    c.executar(QStringLiteral("UPDATE FIN_CONTA SET SPS = ? WHERE cCTA = ? AND SIT_REG = 'E'"), {sps, cCTA});
+}
+
+qint32 codigoTipoConta(const QString &t)
+{
+    return codigoPorTexto(QStringLiteral("SELECT IDtCTA FROM FIN_CONTA_IDTIPO WHERE TIPO_CONTA = ? LIMIT 1"), t);
+}
+
+qint32 codigoEspecieConta(const QString &t)
+{
+    return codigoPorTexto(QStringLiteral("SELECT IDeCTA FROM FIN_CONTA_IDESPECIE WHERE ESPECIE_CONTA = ? LIMIT 1"), t);
+}
+
+qint32 codigoTipoRazao(const QString &t)
+{
+    return codigoPorTexto(QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ? LIMIT 1"), t);
+}
+
+qint32 codigoBanco(const QString &t)
+{
+    return codigoPorTexto(QStringLiteral("SELECT CRS FROM sis_rs_instituicao_financeira WHERE RAZAO_SOCIAL = ? LIMIT 1"),
+                          t);
+}
+
+QStringList tiposConta()
+{
+    return lista(QStringLiteral("SELECT TIPO_CONTA AS V FROM FIN_CONTA_IDTIPO WHERE SIT_REG = 'E' ORDER BY TIPO_CONTA"));
+}
+
+db::ComAviso<QStringList> especiesBancarias()
+{
+    db::ComAviso<QStringList> r;
+    r.valor = lista(QStringLiteral("SELECT ESPECIE_CONTA AS V FROM FIN_CONTA_IDESPECIE WHERE CTB = 'B' AND SIT_REG = 'E' "
+                                   "ORDER BY ESPECIE_CONTA"));
+    if (r.valor.isEmpty())
+        r.aviso = db::Aviso{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"), {}, {}};
+    return r;
+}
+
+QStringList nomesMoedas()
+{
+    return lista(QStringLiteral("SELECT MOEDA_ORIGINAL AS V FROM fin_moeda WHERE SIT_REG = 'E' ORDER BY MOEDA_ORIGINAL"));
+}
+
+QStringList bancosAgencia()
+{
+    return lista(QStringLiteral(
+        "SELECT RAZAO_SOCIAL AS V FROM sis_rs_instituicao_financeira WHERE SIT_REG = 'E' ORDER BY RAZAO_SOCIAL"));
+}
+
+std::optional<MoedaResumo> moedaPorNome(const QString &nome)
+{
+    Conexao c = abrir();
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT TIPO_MOEDA, SIGLA, cMO FROM fin_moeda WHERE SIT_REG = 'E' AND MOEDA_ORIGINAL = ? "
+                       "ORDER BY cMO LIMIT 1"),
+        {nome});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return MoedaResumo{l.texto(u"cMO"), l.texto(u"TIPO_MOEDA"), l.texto(u"SIGLA")};
+}
+
+std::optional<TitularEncontrado> buscarTitular(const QString &tipoRs, const QString &nome)
+{
+    const Registro *reg = registro(tipoRs);
+    if (!reg)
+        return std::nullopt;
+    // The list shows a company's trade name, so that is what is looked up.
+    const QString coluna = tipoRs == u"EMPRESA" ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
+    Conexao c = abrir();
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM ")
+                                            + QString::fromUtf16(reg->consulta) + QStringLiteral(" WHERE ") + coluna
+                                            + QStringLiteral(" = ? AND IDcRS <> 4 ORDER BY CRS LIMIT 1"),
+                                        {nome});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return TitularEncontrado{l.texto(u"CRS"), l.texto(u"IDtRS"), l.texto(u"IDcRS"), l.texto(u"RAZAO_SOCIAL")};
+}
+
+QString registroExibicaoTitular(const QString &tipoRs)
+{
+    const Registro *reg = registro(tipoRs);
+    return reg ? QString::fromUtf16(reg->exibicao) : QString();
+}
+
+std::optional<db::Linha> lerTitular(const QString &tipoRs, const QString &cRS)
+{
+    const QString tabela = registroExibicaoTitular(tipoRs);
+    if (tabela.isEmpty())
+        return std::nullopt;
+    const QString documentos = tipoRs == u"FUNCIONARIO" ? QStringLiteral("A.CPF, A.RG, ")
+                                                         : QStringLiteral("A.CNPJ, A.CPF, A.IE, A.RG, A.indIEDest, ");
+    Conexao c = abrir();
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT A.CRS, A.IDeRS, A.RAZAO_SOCIAL, A.FANTASIA, A.ETIQUETA, A.NUMERO, A.COMPLEMENTO, A.CCE, "
+                       "A.CLASSE, ")
+            + documentos + QStringLiteral("A.TELEFONE, A.FAX, A.EMAIL, A.SPS, ") + kCadeiaColunas + QStringLiteral(" FROM ")
+            + tabela + QStringLiteral(" A") + kCadeiaJuncoes + QStringLiteral(" WHERE A.CRS = ? LIMIT 1"),
+        {cRS});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
+std::optional<db::Linha> lerBanco(const QString &cBCO)
+{
+    Conexao c = abrir();
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT A.CRS, A.RAZAO_SOCIAL, A.GERENTE, A.AGENCIA, A.TELEFONE, A.NUMERO, A.COMPLEMENTO, "
+                       "A1.FANTASIA_BANCO, A1.NR_BCO AS NR_BCO_CENTRAL, ")
+            + kCadeiaColunas
+            + QStringLiteral(" FROM sis_rs_instituicao_financeira A LEFT JOIN FINZTR_BANCO_CENTRAL A1 ON A1.NR_BCO = A.NR_BCO")
+            + kCadeiaJuncoes + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.CRS = ? LIMIT 1"),
+        {cBCO});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
+namespace {
+
+// Holder name by the account's own party type.
+QString nomeTitularPorTipo()
+{
+    return QStringLiteral(
+        "CASE G.TIPO_RS WHEN 'FUNCIONARIO' THEN RF.RAZAO_SOCIAL WHEN 'SOCIO' THEN RS.RAZAO_SOCIAL "
+        "WHEN 'EMPRESA' THEN RE.RAZAO_SOCIAL WHEN 'RS DIA DIA' THEN RD.RAZAO_SOCIAL "
+        "WHEN 'FAMILIA' THEN RM.RAZAO_SOCIAL WHEN 'ASSOCIADO' THEN RA.RAZAO_SOCIAL END AS NOME_TITULAR");
+}
+
+QString juncoesTitular()
+{
+    return QStringLiteral(
+        " LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS"
+        " LEFT JOIN SIS_RS_FUNCIONARIO RF ON RF.CRS = A.cRS LEFT JOIN SIS_RS_SOCIO RS ON RS.CRS = A.cRS"
+        " LEFT JOIN SIS_RS_EMPRESA RE ON RE.CRS = A.cRS LEFT JOIN sis_rs_diadia RD ON RD.CRS = A.cRS"
+        " LEFT JOIN sis_rs_familia RM ON RM.CRS = A.cRS LEFT JOIN sis_rs_associado RA ON RA.CRS = A.cRS");
+}
+
+} // namespace
+
+std::optional<db::Linha> lerConta(qint32 cCTA)
+{
+    Conexao c = abrir();
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT A.cCTA, A.NOME_CONTA, A.DV_CTA, A.IDtCTA, A.IDeCTA, A.IDtRS, A.cRS, A.cMO, A.DT_ABERTURA, "
+                       "A.SPS, G.TIPO_RS, T.TIPO_CONTA, ES.ESPECIE_CONTA, M.TIPO_MOEDA, M.SIGLA, M.MOEDA_ORIGINAL, "
+                       "BC.cBCO, BC.vLIMITE, BC.TXJR_CHE, PO.DIA, I.NR_BCO, BCE.FANTASIA_BANCO, Z.STATUS, "
+                       "CH.DESC_CHQ, CH.DT_ICHQ, CH.DT_FCHQ, CH.TXJR_DCHQ, CH.TXSE_DCHQ, CH.vLIMITEDCHQ, "
+                       "DU.DESC_DUPLI, DU.DT_IDUPLI, DU.DT_FDUPLI, DU.TXJR_DDUPLI, DU.TXSE_DDUPLI, DU.vLIMITEDDP, ")
+            + nomeTitularPorTipo()
+            + QStringLiteral(" FROM FIN_CONTA A LEFT JOIN FIN_CONTA_IDTIPO T ON T.IDtCTA = A.IDtCTA"
+                             " LEFT JOIN FIN_CONTA_IDESPECIE ES ON ES.IDeCTA = A.IDeCTA"
+                             " LEFT JOIN fin_moeda M ON M.cMO = A.cMO"
+                             " LEFT JOIN FIN_CONTA_CTACC_BANCARIA BC ON BC.cCTA = A.cCTA AND BC.SIT_REG = 'E'"
+                             " LEFT JOIN FIN_CONTA_CTACC_BANCARIA_POUPANCA PO ON PO.cCTA = A.cCTA AND PO.SIT_REG = 'E'"
+                             " LEFT JOIN FIN_CONTA_CTACC_DESC_CHEQUE CH ON CH.cCTA = A.cCTA AND CH.SIT_REG = 'E'"
+                             " LEFT JOIN FIN_CONTA_CTACC_DESC_DUPLICATA DU ON DU.cCTA = A.cCTA AND DU.SIT_REG = 'E'"
+                             " LEFT JOIN sis_rs_instituicao_financeira I ON I.CRS = BC.cBCO"
+                             " LEFT JOIN FINZTR_BANCO_CENTRAL BCE ON BCE.NR_BCO = I.NR_BCO"
+                             " LEFT JOIN ztr_status Z ON Z.SPS = A.SPS")
+            + juncoesTitular() + QStringLiteral(" WHERE A.SIT_REG = 'E' AND A.cCTA = ?"),
+        {cCTA});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
+QString padraoLike(const QString &texto, Casamento c)
+{
+    const QString t = db::escaparLike(texto);
+    switch (c) {
+    case Casamento::Comeco: return t + u'%';
+    case Casamento::Fim: return u'%' + t;
+    case Casamento::QualquerParte: break;
+    }
+    return u'%' + t + u'%';
+}
+
+db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, Casamento casamento)
+{
+    db::Consulta q(
+        QStringLiteral("SELECT A.cCTA, A.NOME_CONTA, A.IDtCTA, D.AGENCIA, E.FANTASIA_BANCO, Z.STATUS, ")
+        + nomeTitularPorTipo()
+        + QStringLiteral(" FROM FIN_CONTA A LEFT JOIN FIN_CONTA_CTACC_BANCARIA C ON C.cCTA = A.cCTA"
+                         " LEFT JOIN sis_rs_instituicao_financeira D ON D.CRS = C.cBCO"
+                         " LEFT JOIN FINZTR_BANCO_CENTRAL E ON E.NR_BCO = D.NR_BCO")
+        + juncoesTitular()
+        + QStringLiteral(" LEFT JOIN ztr_status Z ON Z.SPS = A.SPS WHERE A.SIT_REG = 'E' AND A.NOME_CONTA LIKE ?"),
+        {padraoLike(texto, casamento)});
+    if (!idtCta.isEmpty())
+        q.add(QStringLiteral("AND A.IDtCTA = ?"), {idtCta});
+    Conexao c = abrir();
+    return c.consultar(q);
+}
+
+} // namespace arv::cadastros

@@ -1,0 +1,225 @@
+#include "finance/registrations/financeiro_frmcadastro_acerto.h"
+
+#include "core/ui/grade.h"
+#include "core/ui/navegador.h"
+#include "finance/registrations/cadastro_acerto.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::cadastros {
+
+namespace {
+
+constexpr qint32 kPasso_INCLUIR = 4034;
+
+QComboBox *lista(const QString &nome, QWidget *pai)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(nome);
+    c->setMinimumContentsLength(30);
+    return c;
+}
+
+void preencherPartes(QComboBox *c, const std::vector<Parte> &partes)
+{
+    c->clear();
+    for (const Parte &p : partes)
+        c->addItem(p.second, p.first);
+    c->setCurrentIndex(-1);
+}
+
+// The chosen party's code; none when nothing of the list is chosen.
+std::optional<qint32> codigoEscolhido(const QComboBox *c)
+{
+    if (c->currentIndex() < 0 || c->currentText().trimmed().isEmpty())
+        return std::nullopt;
+    return c->currentData().toInt();
+}
+
+} // namespace
+
+FINANCEIRO_FRMCADASTRO_ACERTO::FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &sessao, QWidget *pai)
+    : Tela(QLatin1Char('F'), 41, sessao, pai), LBLAJUDA(new QLabel(corpo())), GRIDDADOS(new ui::Grade(corpo())),
+      TABGERAL(new QTabWidget(corpo())), FRACADASTRO(new QGroupBox(QStringLiteral("INFORME O CLIENTE"))),
+      CMBOPCAO(lista(QStringLiteral("CMBOPCAO"), FRACADASTRO)),
+      CMBTIPOCLI(lista(QStringLiteral("CMBTIPOCLI"), FRACADASTRO)),
+      CMBTIPOCLIENTE(lista(QStringLiteral("CMBTIPOCLIENTE"), FRACADASTRO)),
+      CMBRAZAOSOCIAL(lista(QStringLiteral("CMBRAZAOSOCIAL"), FRACADASTRO)),
+      CMBTIPOFORNECEDOR(lista(QStringLiteral("CMBTIPOFORNECEDOR"), FRACADASTRO)),
+      CMBFORNECEDOR(lista(QStringLiteral("CMBFORNECEDOR"), FRACADASTRO)),
+      CMBFUNCIONARIO(lista(QStringLiteral("CMBFUNCIONARIO"), FRACADASTRO))
+{
+    setWindowTitle(QStringLiteral("CADASTRO DO ACERTO"));
+    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    FRACADASTRO->setObjectName(QStringLiteral("FRACADASTRO"));
+
+    auto *f = new QFormLayout(FRACADASTRO);
+    f->addRow(QStringLiteral("OPÇÃO DO ACERTO"), CMBOPCAO);
+    f->addRow(QStringLiteral("TIPO DE ACERTO"), CMBTIPOCLI);
+    f->addRow(QStringLiteral("TIPO DE CLIENTE"), CMBTIPOCLIENTE);
+    f->addRow(QStringLiteral("CLIENTE"), CMBRAZAOSOCIAL);
+    f->addRow(QStringLiteral("TIPO DE FORNECEDOR"), CMBTIPOFORNECEDOR);
+    f->addRow(QStringLiteral("FORNECEDOR"), CMBFORNECEDOR);
+    f->addRow(QStringLiteral("FUNCIONARIO"), CMBFUNCIONARIO);
+    CMBTIPOCLIENTE->addItems({QStringLiteral("USUARIO"), QStringLiteral("REVENDA")});
+    CMBTIPOFORNECEDOR->addItems({QStringLiteral("PRODUTO"), QStringLiteral("SERVIÇO"), QStringLiteral("CONSUMO")});
+    connect(CMBOPCAO, &QComboBox::activated, this,
+            [this] { guardar(10, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); }); });
+    connect(CMBTIPOFORNECEDOR, &QComboBox::activated, this, [this] {
+        guardar(11, QStringLiteral("CMBTIPOFORNECEDOR_Click"), [this] { CMBTIPOFORNECEDOR_Click(); });
+    });
+
+    TABGERAL->addTab(FRACADASTRO, QStringLiteral("Cadastro Acerto"));
+    linhaAcao()->addWidget(LBLAJUDA, 1);
+    auto *raiz = new QVBoxLayout(corpo());
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(GRIDDADOS, 1);
+    raiz->addWidget(TABGERAL, 1);
+
+    botao(Botao::BTSALVAR);
+    botao(Botao::BtCancelar);
+    botao(Botao::BTAJUDA)->setEnabled(false); // the help window belongs to a later step of the suite
+    botao(Botao::BTSAIR);
+    resize(820, 520);
+}
+
+QString FINANCEIRO_FRMCADASTRO_ACERTO::modoDoPasso(qint32 pse)
+{
+    return pse == kPasso_INCLUIR ? QStringLiteral("INCLUIR") : QStringLiteral("INFORMAR");
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::LIMPAR_CAMPOS()
+{
+    CMBOPCAO->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO != u"INCLUIR")
+        return;
+    CMBOPCAO->clear();
+    CMBOPCAO->addItems(opcoesAcerto());
+    CMBOPCAO->setCurrentIndex(-1);
+    CMBTIPOCLI->clear();
+    CMBTIPOCLI->addItems({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FUNCIONARIO"),
+                          QStringLiteral("FABRICANTE")});
+    CMBTIPOCLI->setCurrentIndex(-1);
+    CMBTIPOCLIENTE->setCurrentIndex(-1);
+    CMBTIPOFORNECEDOR->setCurrentIndex(-1);
+    preencherPartes(CMBRAZAOSOCIAL, clientesAcerto());
+    CMBFORNECEDOR->clear();
+    preencherPartes(CMBFUNCIONARIO, funcionariosAcerto());
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::MOSTRAR_BOTOES()
+{
+    botao(Botao::BTSALVAR)->setVisible(LBLPROCESSO == u"INCLUIR");
+    botao(Botao::BtCancelar)->setVisible(LBLPROCESSO == u"INCLUIR");
+    botao(Botao::BTSAIR)->setVisible(LBLPROCESSO != u"INFORMAR");
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::MOSTRAR_OBJETOS()
+{
+    LBLAJUDA->hide();
+    GRIDDADOS->hide();
+    TABGERAL->hide();
+    CMBSEL->show();
+    if (LBLPROCESSO == u"INICIAR") {
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
+        GRIDDADOS->show();
+    } else if (LBLPROCESSO == u"INCLUIR") {
+        TABGERAL->show();
+        TABGERAL->setCurrentIndex(0);
+    } else {
+        CMBSEL->hide(); // "INFORMAR": the register offers no other action
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::CMBOPCAO_Click()
+{
+    if (CMBOPCAO->currentText().isEmpty())
+        return;
+    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    const VinculosAcerto v = vinculosDoAcerto(CMBOPCAO->currentText(), QStringLiteral("USUARIO"));
+    CMBTIPOCLIENTE->setEnabled(v.cliente);
+    CMBRAZAOSOCIAL->setEnabled(v.cliente);
+    CMBTIPOFORNECEDOR->setEnabled(v.fornecedor);
+    CMBFORNECEDOR->setEnabled(v.fornecedor);
+    CMBFUNCIONARIO->setEnabled(v.funcionario);
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::CMBTIPOFORNECEDOR_Click()
+{
+    if (!CMBTIPOFORNECEDOR->currentText().isEmpty())
+        preencherPartes(CMBFORNECEDOR, fornecedoresAcerto(CMBTIPOFORNECEDOR->currentText()));
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_ACERTO::CONSISTE()
+{
+    const QString titulo = QStringLiteral("ATENÇAO");
+    const QString opcao = CMBOPCAO->currentText();
+    // Nothing is written without a party: the option says which one.
+    if (opcao.isEmpty())
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A OPÇÃO DO ACERTO !"), CMBOPCAO, titulo};
+    const bool cliente = opcao.startsWith(QStringLiteral("CLIENTE"));
+    const bool fornecedor = opcao.contains(QStringLiteral("FORNECEDOR"));
+    const bool funcionario = opcao.contains(QStringLiteral("FUNCIONARIO"));
+    if (cliente) {
+        if (CMBTIPOCLIENTE->currentText().trimmed().isEmpty())
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O  TIPO DE CLIENTE !"), CMBTIPOCLIENTE, titulo};
+        if (!codigoEscolhido(CMBRAZAOSOCIAL))
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O CLIENTE!"), CMBRAZAOSOCIAL, titulo};
+    }
+    if (fornecedor) {
+        if (CMBTIPOFORNECEDOR->currentText().trimmed().isEmpty())
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O  TIPO DE FORNECEDOR !"), CMBTIPOFORNECEDOR,
+                                      titulo};
+        if (!codigoEscolhido(CMBFORNECEDOR))
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O FORNECEDOR !"), CMBFORNECEDOR, titulo};
+    }
+    if (funcionario && !codigoEscolhido(CMBFUNCIONARIO))
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O FUNCIONARIO !"), CMBFUNCIONARIO, titulo};
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::BTSALVAR_Click()
+{
+    if (!consistir())
+        return;
+    const QString opcao = CMBOPCAO->currentText();
+    // The register row names the option's first party.
+    const QComboBox *principal = opcao.startsWith(QStringLiteral("CLIENTE")) ? CMBRAZAOSOCIAL
+        : opcao == u"FORNECEDOR"                                             ? CMBFORNECEDOR
+                                                                             : CMBFUNCIONARIO;
+    EntradaAcerto e;
+    e.razaoSocial = principal->currentText();
+    e.crs = codigoEscolhido(principal);
+    e.tipo = CMBTIPOCLI->currentText();
+    e.data = sessao().data;
+    e.vinculos = vinculosDoAcerto(opcao, CMBTIPOCLIENTE->currentText());
+    e.cliente = codigoEscolhido(CMBRAZAOSOCIAL);
+    e.fornecedor = codigoEscolhido(CMBFORNECEDOR);
+    e.funcionario = codigoEscolhido(CMBFUNCIONARIO);
+    guardar(6, QStringLiteral("GRAVAR_FIN_AF_CADACERTO"), [&] { CAF = GRAVAR_FIN_AF_CADACERTO(e); });
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void abrirFinanceiroFrmCadastroAcerto(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCADASTRO_ACERTO(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->INICIAR_TELA();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::cadastros

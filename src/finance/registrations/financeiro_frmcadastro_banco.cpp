@@ -1,0 +1,182 @@
+#include "finance/registrations/financeiro_frmcadastro_banco.h"
+
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/navegador.h"
+#include "finance/registrations/moedas_dados.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace arv::cadastros {
+
+namespace {
+template <typename T>
+T *nomeado(T *w, const char *nome)
+{
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+} // namespace
+
+FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &sessao, QWidget *pai)
+    : ui::Tela(u'F', 501, sessao, pai),
+      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAGRID(nomeado(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this), "FRAGRID")),
+      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
+      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
+      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
+      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      GRIDCADASTRO(nomeado(new ui::Grade(this), "GRIDCADASTRO")),
+      FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
+      LBLNR_BCO(nomeado(new QLabel(this), "LBLNR_BCO")),
+      LBLFANTASIA_BANCO(nomeado(new QLabel(this), "LBLFANTASIA_BANCO")),
+      FRAINFO(nomeado(new QGroupBox(QStringLiteral("CADASTRO DO BANCO CENTRAL"), this), "FRAINFO"))
+{
+    setWindowTitle(QStringLiteral("Tabela de Bancos"));
+    resize(800, 600);
+    linhaAcao()->insertWidget(1, LBLAJUDA);
+
+    OPTQQPARTE->setChecked(true);
+    auto *busca = new QGridLayout(FRAGRID);
+    auto *lblNome = nomeado(new QLabel(QStringLiteral("RAZÃO SOCIAL"), this), "LBLMNOME");
+    busca->addWidget(lblNome, 0, 0);
+    busca->addWidget(TXTPESQUISA, 0, 1, 1, 3);
+    busca->addWidget(OPTQQPARTE, 1, 1);
+    busca->addWidget(OPTCOMECA, 1, 2);
+    busca->addWidget(OPTFIM, 1, 3);
+    busca->addWidget(nomeado(new QLabel(QStringLiteral("LIMPAR PESQUISA"), this), "LBLLIMPARPESQUISA"), 1, 4);
+
+    auto *dados = new QGridLayout(FRADADOS);
+    dados->addWidget(new QLabel(QStringLiteral("Código do Banco:"), this), 0, 0);
+    dados->addWidget(LBLNR_BCO, 1, 0);
+    dados->addWidget(new QLabel(QStringLiteral("NOME COMPLETO DO BANCO"), this), 0, 1);
+    dados->addWidget(LBLFANTASIA_BANCO, 1, 1);
+    dados->setColumnStretch(1, 1);
+
+    auto *info = new QVBoxLayout(FRAINFO);
+    auto *aviso = new QLabel(
+        QStringLiteral("O CADASTRO DO BANCO CENTRAL - E FORNECIDO PELO SISTEMA ARVENTIS - SUA ATUALIZAÇÃO -MANUTENÇÃO E "
+                       "FEITA JUNTO A ATUALIZAÇÃO DO SISTEMA- CAJO HAJA ALGUMA DIVERGENCIA NO CADASTRO COMUNIQUE AO SEU "
+                       "SUPERVISOR DO SISTEMA - OS DADOS SÃO ATUALIZADOS DE ACORDO COM AS FOMTES DA :FENABRAM "),
+        this);
+    aviso->setWordWrap(true);
+    info->addWidget(aviso);
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(FRAGRID);
+    corpo->addWidget(GRIDCADASTRO, 1);
+    corpo->addWidget(FRADADOS);
+    corpo->addWidget(FRAINFO);
+    corpo->addStretch(0);
+
+    ui::filtros::maiusculas(TXTPESQUISA);
+    ui::filtros::semVirgulaPonto(TXTPESQUISA);
+    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
+        guardar(17, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
+    });
+    connect(GRIDCADASTRO, &QTableWidget::cellClicked, this,
+            [this] { guardar(15, QStringLiteral("GRIDCADASTRO_Click "), [this] { GRIDCADASTRO_Click(); }); });
+
+    botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS"));
+    botao(Botao::BtCancelar);
+    botao(Botao::BTSAIR);
+}
+
+void FINANCEIRO_FRMCADASTRO_BANCO::LIMPAR_CAMPOS()
+{
+    LBLNR_BCO->clear();
+    LBLFANTASIA_BANCO->clear();
+}
+
+void FINANCEIRO_FRMCADASTRO_BANCO::MOSTRAR_BOTOES()
+{
+    botao(Botao::BTSAIR)->show();
+    botao(Botao::BtCancelar)->hide();
+}
+
+void FINANCEIRO_FRMCADASTRO_BANCO::MOSTRAR_OBJETOS()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{LBLAJUDA, FRADADOS, FRAINFO, FRAGRID, GRIDCADASTRO})
+        w->hide();
+    CMBSEL->show();
+    if (LBLPROCESSO == u"INICIAR") {
+        LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DESEJADA"));
+        LBLAJUDA->show();
+        FRAINFO->show();
+    } else if (LBLPROCESSO == u"INFORMAR") {
+        FRAGRID->show();
+        GRIDCADASTRO->show();
+        guardar(13, QStringLiteral("CARREGA_GRIDCADASTRO"), [this] { CARREGA_GRIDCADASTRO(); });
+    } else {
+        CMBSEL->hide();
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_BANCO::AJUSTA_GRIDCADASTRO()
+{
+    GRIDCADASTRO->limparDados();
+    GRIDCADASTRO->definirColunas(2);
+    GRIDCADASTRO->definirTexto(0, 0, QStringLiteral("NR BCO"));
+    GRIDCADASTRO->definirLarguraColuna(0, 900);
+    GRIDCADASTRO->definirAlinhamentoColuna(0, ui::Grade::Alinhamento::CentroCentro);
+    GRIDCADASTRO->definirTexto(0, 1, QStringLiteral("NOME DO BANCO"));
+    GRIDCADASTRO->definirLarguraColuna(1, 10000);
+    GRIDCADASTRO->definirAlinhamentoColuna(1, ui::Grade::Alinhamento::EsquerdaCentro);
+}
+
+void FINANCEIRO_FRMCADASTRO_BANCO::CARREGA_GRIDCADASTRO()
+{
+    guardar(14, QStringLiteral("AJUSTA_GRIDCADASTRO"), [this] { AJUSTA_GRIDCADASTRO(); });
+    const Casamento c = OPTCOMECA->isChecked() ? Casamento::Comeco
+        : OPTFIM->isChecked()                  ? Casamento::Fim
+                                               : Casamento::QualquerParte;
+    std::vector<QStringList> linhas;
+    for (const db::Linha &l : pesquisarBancosCentral(TXTPESQUISA->text(), c))
+        linhas.push_back({l.texto(u"NR_BCO"), l.texto(u"FANTASIA_BANCO")});
+    if (linhas.empty())
+        return;
+    GRIDCADASTRO->adicionarLinhas(linhas);
+    GRIDCADASTRO->definirLinhaAtual(GRIDCADASTRO->linhas() - 1);
+    GRIDCADASTRO->show();
+}
+
+void FINANCEIRO_FRMCADASTRO_BANCO::TXTPESQUISA_Enter()
+{
+    if (TXTPESQUISA->text().isEmpty())
+        return;
+    CARREGA_GRIDCADASTRO();
+    FRADADOS->hide();
+}
+
+void FINANCEIRO_FRMCADASTRO_BANCO::GRIDCADASTRO_Click()
+{
+    const int linha = GRIDCADASTRO->linhaAtual();
+    if (linha < 1)
+        return;
+    LBLNR_BCO->setText(GRIDCADASTRO->texto(linha, 0));
+    LBLFANTASIA_BANCO->setText(GRIDCADASTRO->texto(linha, 1));
+    botao(Botao::BTSAIR)->show();
+    botao(Botao::BtCancelar)->show();
+    FRAINFO->hide();
+    FRADADOS->show();
+    GRIDCADASTRO->hide();
+}
+
+void abrirFinanceiroFrmCadastroBanco(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCADASTRO_BANCO(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->INICIAR_TELA();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::cadastros

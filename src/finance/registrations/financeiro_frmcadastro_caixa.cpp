@@ -1,0 +1,421 @@
+#include "finance/registrations/financeiro_frmcadastro_caixa.h"
+
+#include "core/db/guardas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/preencher_combo.h"
+#include "finance/registrations/caixas_dados.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::cadastros {
+
+namespace {
+template <typename T>
+T *nomeado(T *w, const char *nome)
+{
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+const QString kBuscaEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+const QString kBuscaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+} // namespace
+
+FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &sessao, QWidget *pai)
+    : ui::Tela(u'F', 293, sessao, pai),
+      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAGRID(nomeado(new QGroupBox(kBuscaEnter, this), "FRAGRID")),
+      LBLMNOME(nomeado(new QLabel(QStringLiteral("CAIXA"), this), "LBLMNOME")),
+      LBLLIMPARPESQUISA(nomeado(new QLabel(QStringLiteral("LIMPAR PESQUISA"), this), "LBLLIMPARPESQUISA")),
+      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
+      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
+      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
+      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      FRACADSTRO(nomeado(new QGroupBox(this), "FRACADSTRO")),
+      LBLcCXA(nomeado(new QLabel(this), "LBLcCXA")),
+      TXTDESCRICAO(nomeado(new QLineEdit(this), "TXTDESCRICAO")),
+      CMBTIPOCAIXA(nomeado(new QComboBox(this), "CMBTIPOCAIXA")),
+      TXTNR_CAIXA(nomeado(new QLineEdit(this), "TXTNR_CAIXA")),
+      TXTOBSERVACAO(nomeado(new QPlainTextEdit(this), "TXTOBSERVACAO")),
+      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
+      BTFECHAR(nomeado(new QPushButton(QStringLiteral("FECHAR"), this), "BTFECHAR"))
+{
+    setWindowTitle(QStringLiteral("CADASTRO DE CAIXA"));
+    resize(800, 600);
+    linhaAcao()->insertWidget(1, LBLAJUDA);
+
+    OPTQQPARTE->setChecked(true);
+    LBLMNOME->setCursor(Qt::PointingHandCursor);
+    LBLLIMPARPESQUISA->setCursor(Qt::PointingHandCursor);
+    auto *busca = new QGridLayout(FRAGRID);
+    busca->addWidget(LBLMNOME, 0, 0);
+    busca->addWidget(TXTPESQUISA, 0, 1, 1, 3);
+    busca->addWidget(LBLLIMPARPESQUISA, 0, 4);
+    busca->addWidget(OPTQQPARTE, 1, 1);
+    busca->addWidget(OPTCOMECA, 1, 2);
+    busca->addWidget(OPTFIM, 1, 3);
+
+    TXTDESCRICAO->setMaxLength(15);
+    TXTNR_CAIXA->setMaxLength(25);
+    CMBTIPOCAIXA->setEditable(true);
+    CMBTIPOCAIXA->setInsertPolicy(QComboBox::NoInsert);
+    TXTOBSERVACAO->setMaximumHeight(80);
+    LBLcCXA->setFrameShape(QFrame::Box);
+    auto *cad = new QGridLayout(FRACADSTRO);
+    cad->addWidget(new QLabel(QStringLiteral("CODIGO CAIXA"), this), 0, 0);
+    cad->addWidget(LBLcCXA, 0, 1);
+    cad->addWidget(new QLabel(QStringLiteral("NOME DO CAIXA -maximo 15 caracteres"), this), 1, 0);
+    cad->addWidget(TXTDESCRICAO, 1, 1);
+    auto *lblTipo = new QLabel(QStringLiteral("TIPO DE CAIXA"), this);
+    lblTipo->setToolTip(QStringLiteral("Tipo de Caixa-Central-Cofre-Interno-Venda"));
+    cad->addWidget(lblTipo, 2, 0);
+    cad->addWidget(CMBTIPOCAIXA, 2, 1);
+    cad->addWidget(new QLabel(QStringLiteral("NR CAIXA"), this), 3, 0);
+    cad->addWidget(TXTNR_CAIXA, 3, 1);
+    cad->addWidget(new QLabel(QStringLiteral("OBSERVAÇÃO"), this), 4, 0);
+    cad->addWidget(TXTOBSERVACAO, 4, 1);
+    cad->setColumnStretch(1, 1);
+    cad->setRowStretch(5, 1);
+
+    auto *paginaCaixa = new QWidget(TABGERAL);
+    (new QVBoxLayout(paginaCaixa))->addWidget(FRACADSTRO);
+    auto *paginaResultado = new QWidget(TABGERAL);
+    (new QVBoxLayout(paginaResultado))->addWidget(GRIDDADOS);
+    TABGERAL->addTab(paginaCaixa, QStringLiteral("Caixa "));
+    TABGERAL->addTab(paginaResultado, QStringLiteral("Resultado"));
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(FRAGRID);
+    corpo->addWidget(TABGERAL, 1);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTPESQUISA, TXTDESCRICAO, TXTNR_CAIXA, CMBTIPOCAIXA})
+        ui::filtros::maiusculas(w);
+    ui::filtros::semVirgulaPonto(TXTPESQUISA);
+    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
+        guardar(25, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
+            if (TXTPESQUISA->text().isEmpty())
+                return;
+            CARREGAR_GRIDDADOS();
+            FRACADSTRO->hide();
+        });
+    });
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
+        guardar(24, QStringLiteral("TXTPESQUISA_Change"), [this] {
+            if (buscaDetalhada() && !TXTPESQUISA->text().isEmpty()) {
+                CARREGAR_GRIDDADOS();
+                FRACADSTRO->hide();
+            }
+        });
+    });
+    TXTOBSERVACAO->installEventFilter(this);
+    TXTDESCRICAO->installEventFilter(this);
+    LBLMNOME->installEventFilter(this);
+    LBLLIMPARPESQUISA->installEventFilter(this);
+    connect(TXTOBSERVACAO, &QPlainTextEdit::textChanged, this, [this] {
+        // At most 100 characters, in capitals.
+        const QString t = TXTOBSERVACAO->toPlainText();
+        const QString certo = t.toUpper().left(100);
+        if (t != certo) {
+            const QSignalBlocker b(TXTOBSERVACAO);
+            TXTOBSERVACAO->setPlainText(certo);
+            TXTOBSERVACAO->moveCursor(QTextCursor::End);
+        }
+    });
+    connect(CMBTIPOCAIXA, &QComboBox::activated, this, [this] {
+        guardar(26, QStringLiteral("CMBTIPOCAIXA_Click"), [this] {
+            if (!CMBTIPOCAIXA->currentText().isEmpty())
+                LBLIDtCXA = QString::number(codigoTipoCaixa(CMBTIPOCAIXA->currentText()));
+        });
+    });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+            [this] { guardar(16, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+
+    for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,
+                    Botao::BTSAIR})
+        botao(b);
+    linhaAcao()->addWidget(BTFECHAR);
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
+            [this] { guardar(5, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
+    connect(BTFECHAR, &QPushButton::clicked, this,
+            [this] { guardar(28, QStringLiteral("BTFECHAR_Click"), [this] { BTFECHAR_Click(); }); });
+}
+
+bool FINANCEIRO_FRMCADASTRO_CAIXA::buscaDetalhada() const
+{
+    return FRAGRID->title() == kBuscaDetalhada;
+}
+
+bool FINANCEIRO_FRMCADASTRO_CAIXA::eventFilter(QObject *alvo, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (alvo == LBLMNOME)
+            guardar(20, QStringLiteral("LBLMNOME_Click"),
+                    [this] { FRAGRID->setTitle(buscaDetalhada() ? kBuscaEnter : kBuscaDetalhada); });
+        else if (alvo == LBLLIMPARPESQUISA)
+            guardar(19, QStringLiteral("LBLLIMPARPESQUISA_Click"), [this] {
+                const QSignalBlocker b(TXTPESQUISA);
+                TXTPESQUISA->clear();
+            });
+    } else if (e->type() == QEvent::FocusOut && alvo == TXTDESCRICAO) {
+        guardar(21, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
+            if (LBLPROCESSO == u"INCLUIR")
+                botao(Botao::BTSALVAR)->show();
+        });
+    }
+    return ui::Tela::eventFilter(alvo, e);
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::LIMPAR_CAMPOS()
+{
+    TXTPESQUISA->clear();
+    TXTNR_CAIXA->clear();
+    TXTOBSERVACAO->clear();
+    TXTDESCRICAO->clear();
+    CMBTIPOCAIXA->setCurrentIndex(-1);
+    CMBTIPOCAIXA->setEditText(QString());
+    LBLIDcaixa.clear();
+    LBLIDtCXA.clear();
+    LBLcCXA->clear();
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO == u"INCLUIR" || LBLPROCESSO == u"SEL") {
+        const QString atual = CMBTIPOCAIXA->currentText();
+        CMBTIPOCAIXA->clear();
+        CMBTIPOCAIXA->addItems(tiposCaixa());
+        CMBTIPOCAIXA->setCurrentIndex(-1);
+        CMBTIPOCAIXA->setEditText(atual);
+    }
+}
+
+QString FINANCEIRO_FRMCADASTRO_CAIXA::modoDoPasso(qint32 pse)
+{
+    return pse == 795 ? QStringLiteral("INCLUIR") : QStringLiteral("INFORMAR");
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_BOTOES()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{botao(Botao::BTSALVAR), botao(Botao::BtAlterar),
+                                                        botao(Botao::BtExcluir), BTFECHAR})
+        w->hide();
+    botao(Botao::BTSAIR)->show();
+    if (LBLPROCESSO == u"INICIAR")
+        return; // Cancelar keeps what it had
+    botao(Botao::BtCancelar)->show();
+    if (LBLPROCESSO == u"SEL") {
+        botao(Botao::BtAlterar)->setVisible(PSE == 797);
+        botao(Botao::BtExcluir)->setVisible(PSE == 797);
+        BTFECHAR->setVisible(PSE == 798);
+    } else if (LBLPROCESSO == u"ALTERAR") {
+        botao(Botao::BTSALVAR)->show();
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_OBJETOS()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{LBLAJUDA, FRAGRID, FRACADSTRO, GRIDDADOS})
+        w->hide();
+    CMBSEL->show();
+    if (LBLPROCESSO == u"INICIAR") {
+        CMBSEL->setEnabled(true);
+        GRIDDADOS->show();
+        guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
+        LBLAJUDA->show();
+    } else if (LBLPROCESSO == u"INCLUIR") {
+        FRACADSTRO->show();
+        FRACADSTRO->setEnabled(true);
+        TABGERAL->setCurrentIndex(0);
+        LBLIDcaixa = QStringLiteral("NOVO");
+        LBLcCXA->setText(LBLIDcaixa);
+        LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
+                                         "PARA CANCELAR A OPERAÇÃO"));
+        LBLAJUDA->show();
+        TXTDESCRICAO->setFocus();
+    } else if (LBLPROCESSO == u"INFORMAR") {
+        FRAGRID->show();
+        TXTPESQUISA->clear();
+        GRIDDADOS->show();
+        TABGERAL->setCurrentIndex(1);
+        guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+    } else if (LBLPROCESSO == u"SEL") {
+        CMBSEL->setEnabled(false);
+        FRACADSTRO->show();
+        FRACADSTRO->setEnabled(false);
+        TABGERAL->setCurrentIndex(0);
+        if (PSE == 848)
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
+        else if (PSE == 847)
+            LBLAJUDA->setText(QStringLiteral("CONSULTANDO ITEM SELECIONADO"));
+        LBLAJUDA->show();
+    } else if (LBLPROCESSO == u"ALTERAR") {
+        CMBSEL->setEnabled(false);
+        FRACADSTRO->show();
+        FRACADSTRO->setEnabled(true);
+        TABGERAL->setCurrentIndex(0);
+        LBLAJUDA->setText(QStringLiteral("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO "
+                                         "OU CANCELAR PARA CANCELAR TODO O PROCESSO"));
+        LBLAJUDA->show();
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::AJUSTAR_GRIDDADOS()
+{
+    GRIDDADOS->limparDados();
+    GRIDDADOS->definirColunas(6);
+    using A = ui::Grade::Alinhamento;
+    const struct {
+        const char16_t *titulo;
+        int largura;
+        A al;
+    } colunas[] = {{u"IDcaixa", 900, A::CentroCentro},    {u"NOME CAIXA", 3000, A::EsquerdaCentro},
+                   {u"TIPO CXA", 3000, A::EsquerdaCentro}, {u"NR CAIXA", 1500, A::EsquerdaCentro},
+                   {u"OBSERVACAO", 6000, A::CentroCentro}, {u"STATUS", 10000, A::EsquerdaCentro}};
+    for (int i = 0; i < 6; ++i) {
+        GRIDDADOS->definirTexto(0, i, QString::fromUtf16(colunas[i].titulo));
+        GRIDDADOS->definirLarguraColuna(i, colunas[i].largura);
+        GRIDDADOS->definirAlinhamentoColuna(i, colunas[i].al);
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::CARREGAR_GRIDDADOS()
+{
+    guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
+        guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+        const Casamento c = OPTCOMECA->isChecked() ? Casamento::Comeco
+            : OPTFIM->isChecked()                  ? Casamento::Fim
+                                                   : Casamento::QualquerParte;
+        std::vector<QStringList> linhas;
+        for (const db::Linha &l : pesquisarCaixas(TXTPESQUISA->text(), c))
+            linhas.push_back({l.texto(u"IDcaixa"), l.texto(u"NOME_CXA"), l.texto(u"TIPO_CAIXA"), l.texto(u"NR_CXA"),
+                              l.texto(u"OBSERVACAO"), l.texto(u"STATUS")});
+        GRIDDADOS->adicionarLinhas(linhas);
+        GRIDDADOS->show();
+        TABGERAL->setCurrentIndex(1);
+    });
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::GRIDDADOS_Click()
+{
+    const int linha = GRIDDADOS->linhaAtual();
+    if (linha < 1)
+        return;
+    LBLIDcaixa = GRIDDADOS->texto(linha, 0);
+    LBLPROCESSO = QStringLiteral("SEL");
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_DADOS()
+{
+    const auto l = lerCaixa(LBLIDcaixa.toInt());
+    if (l) {
+        LBLcCXA->setText(l->texto(u"IDcaixa"));
+        TXTDESCRICAO->setText(l->texto(u"NOME_CXA"));
+        LBLIDtCXA = l->texto(u"IDtCXA");
+        CMBTIPOCAIXA->setEditText(l->nulo(u"IDtCXA") ? QString() : l->texto(u"TIPO_CAIXA"));
+        TXTNR_CAIXA->setText(l->texto(u"NR_CXA"));
+        TXTOBSERVACAO->setPlainText(l->texto(u"OBSERVACAO"));
+    }
+    FRACADSTRO->setEnabled(false);
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CAIXA::CONSISTE()
+{
+    if (LBLPROCESSO != u"ALTERAR" && LBLPROCESSO != u"INCLUIR")
+        return std::nullopt;
+    if (TXTDESCRICAO->text().isEmpty())
+        return ui::Inconsistencia{QStringLiteral("É Obrigatório a Descrição do Caixa !"), TXTDESCRICAO,
+                                  QStringLiteral("Atenção")};
+    if (CMBTIPOCAIXA->currentText().isEmpty())
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O TIPO DE CAIXA  "), CMBTIPOCAIXA, {}};
+    if (TXTNR_CAIXA->text().isEmpty())
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O NUMERO DO CAIXA  "), TXTNR_CAIXA, {}};
+    if (LBLPROCESSO == u"INCLUIR" && nomeCaixaExiste(TXTDESCRICAO->text()))
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME"),
+                                  TXTDESCRICAO, {}};
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::ATUALIZAR_STATUS_ARVENTIS()
+{
+    guardar(8, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [this] {
+        if (PSE == 795)
+            LBLSPS_NEW = QStringLiteral("783");
+        else if (PSE == 798)
+            LBLSPS_NEW = QStringLiteral("784");
+    });
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::BTSALVAR_Click()
+{
+    if (!consistir())
+        return;
+    ATUALIZAR_STATUS_ARVENTIS();
+    guardar(13, QStringLiteral("GRAVAR_FIN_CONTA_CTACXA_ARQUIVO"), [this] {
+        Caixa cx;
+        cx.inclusao = LBLPROCESSO == u"INCLUIR";
+        cx.IDcaixa = LBLIDcaixa.toInt();
+        cx.NOME_CXA = TXTDESCRICAO->text();
+        cx.IDtCXA = LBLIDtCXA;
+        cx.NR_CXA = TXTNR_CAIXA->text();
+        cx.OBSERVACAO = TXTOBSERVACAO->toPlainText();
+        cx.SPS_NEW = LBLSPS_NEW;
+        cx.CUS = sessao().CUS;
+        LBLIDcaixa = QString::number(GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx));
+    });
+    BtCancelar_Click();
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::BtAlterar_Click()
+{
+    LBLPROCESSO = QStringLiteral("ALTERAR");
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::BtExcluir_Click()
+{
+    if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?"), QStringLiteral("ATENÇÃO !"), this))
+        return;
+    // The guard runs only once the user has confirmed.
+    if (!ui::aceitar(db::CONSISTIR_EXCLUSAO_CAIXA(LBLIDcaixa.toInt()), this))
+        return;
+    excluirCaixa(LBLIDcaixa.toInt());
+    BtCancelar_Click();
+}
+
+void FINANCEIRO_FRMCADASTRO_CAIXA::BTFECHAR_Click()
+{
+    LBLPROCESSO = QStringLiteral("FECHAR");
+    if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE ENCERRAR ESSE CAIXA ?"), QStringLiteral("ATENÇÃO !"), this))
+        return;
+    ATUALIZAR_STATUS_ARVENTIS();
+    encerrarCaixa(LBLIDcaixa.toInt(), LBLSPS_NEW.toInt());
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void abrirFinanceiroFrmCadastroCaixa(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCADASTRO_CAIXA(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->INICIAR_TELA();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::cadastros

@@ -1,0 +1,358 @@
+#include "finance/registrations/financeiro_frmcadastro_convenio.h"
+
+#include "core/db/guardas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "finance/registrations/contas_internas.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace arv::cadastros {
+
+namespace {
+
+const QString kBuscaEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+const QString kBuscaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+
+QLabel *link(const QString &texto, const QString &nome, QWidget *pai)
+{
+    auto *l = new QLabel(QStringLiteral("<a href=\"#\">") + texto.toHtmlEscaped() + QStringLiteral("</a>"), pai);
+    l->setObjectName(nome);
+    return l;
+}
+
+QLineEdit *campo(const QString &nome, QWidget *pai)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    ui::filtros::maiusculas(e);
+    return e;
+}
+
+} // namespace
+
+FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, const db::Sessao &sessao, QWidget *pai)
+    : Tela(QLatin1Char('F'), tipo == Tipo::Resgate ? 429 : 428, sessao, pai), LBLAJUDA(new QLabel(corpo())),
+      FRAGRID(new QGroupBox(kBuscaEnter, corpo())), TXTPESQUISA(campo(QStringLiteral("TXTPESQUISA"), FRAGRID)),
+      LBLLIMPARPESQUISA(link(QStringLiteral("LIMPAR PESQUISA"), QStringLiteral("LBLLIMPARPESQUISA"), FRAGRID)),
+      LBLMNOME(link(QStringLiteral("CONVENIO"), QStringLiteral("LBLMNOME"), FRAGRID)),
+      OPTCOMECA(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID)),
+      OPTQQPARTE(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID)),
+      OPTFIM(new QRadioButton(QStringLiteral("FIM"), FRAGRID)), GRIDDADOS(new ui::Grade(corpo())),
+      FRACADSTRO(new QGroupBox(corpo())), LBLcCXA(new QLabel(FRACADSTRO)),
+      TXTDESCRICAO(campo(QStringLiteral("TXTDESCRICAO"), FRACADSTRO)),
+      TXTTIPO_MOEDA(campo(QStringLiteral("TXTTIPO_MOEDA"), FRACADSTRO)),
+      TXTNR_CAIXA(campo(QStringLiteral("TXTNR_CAIXA"), FRACADSTRO)),
+      TXTOBSERVACAO(campo(QStringLiteral("TXTOBSERVACAO"), FRACADSTRO)), tipo_(tipo),
+      passoIncluir_(tipo == Tipo::Resgate ? 4070 : 4061), passoConsultar_(tipo == Tipo::Resgate ? 4071 : 4062),
+      passoReparar_(tipo == Tipo::Resgate ? 4072 : 4063)
+{
+    setWindowTitle(tipo == Tipo::Resgate ? QStringLiteral("CADASTRO DE RESGATE") : QStringLiteral("CADASTRO DE CONVENIO"));
+    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    FRAGRID->setObjectName(QStringLiteral("FRAGRID"));
+    OPTCOMECA->setObjectName(QStringLiteral("OPTCOMECA"));
+    OPTQQPARTE->setObjectName(QStringLiteral("OPTQQPARTE"));
+    OPTFIM->setObjectName(QStringLiteral("OPTFIM"));
+    OPTQQPARTE->setChecked(true);
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    FRACADSTRO->setObjectName(QStringLiteral("FRACADSTRO"));
+    LBLcCXA->setObjectName(QStringLiteral("LBLcCXA"));
+    TXTDESCRICAO->setMaxLength(15);
+    ui::filtros::somenteDigitos(TXTNR_CAIXA);
+
+    auto *busca = new QGridLayout(FRAGRID);
+    busca->addWidget(LBLMNOME, 0, 0);
+    busca->addWidget(TXTPESQUISA, 0, 1, 1, 3);
+    busca->addWidget(LBLLIMPARPESQUISA, 0, 4);
+    busca->addWidget(OPTCOMECA, 1, 1);
+    busca->addWidget(OPTQQPARTE, 1, 2);
+    busca->addWidget(OPTFIM, 1, 3);
+    ui::filtros::semVirgulaPonto(TXTPESQUISA);
+    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
+        guardar(25, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
+    });
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
+        guardar(24, QStringLiteral("TXTPESQUISA_Change"), [this] {
+            if (FRAGRID->title() == kBuscaDetalhada && !TXTPESQUISA->text().isEmpty())
+                TXTPESQUISA_Enter();
+        });
+    });
+    connect(LBLMNOME, &QLabel::linkActivated, this, [this] {
+        guardar(20, QStringLiteral("LBLMNOME_Click"), [this] {
+            if (FRAGRID->title() == kBuscaEnter)
+                FRAGRID->setTitle(kBuscaDetalhada);
+            else if (FRAGRID->title() == kBuscaDetalhada)
+                FRAGRID->setTitle(kBuscaEnter);
+        });
+    });
+    connect(LBLLIMPARPESQUISA, &QLabel::linkActivated, this, [this] {
+        guardar(19, QStringLiteral("LBLLIMPARPESQUISA_Click"), [this] { TXTPESQUISA->clear(); });
+    });
+
+    auto *cad = new QFormLayout(FRACADSTRO);
+    cad->addRow(QStringLiteral("CODIGO "), LBLcCXA);
+    cad->addRow(QStringLiteral("NOME DO CONVENIO -maximo 15 caracteres"), TXTDESCRICAO);
+    cad->addRow(QStringLiteral("TIPO DE MOEDA"), TXTTIPO_MOEDA);
+    cad->addRow(QStringLiteral("NUMERO DO CAIXA"), TXTNR_CAIXA);
+    cad->addRow(QStringLiteral("OBSERVAÇÃO"), TXTOBSERVACAO);
+    connect(TXTDESCRICAO, &QLineEdit::editingFinished, this, [this] {
+        guardar(21, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
+            if (LBLPROCESSO == u"INCLUIR")
+                botao(Botao::BTSALVAR)->show();
+        });
+    });
+
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+            [this] { guardar(16, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+
+    linhaAcao()->addWidget(LBLAJUDA, 1);
+    linhaAcao()->addWidget(FRAGRID, 1);
+    auto *raiz = new QVBoxLayout(corpo());
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(GRIDDADOS, 1);
+    raiz->addWidget(FRACADSTRO, 1);
+
+    botao(Botao::BTSALVAR);
+    botao(Botao::BtAlterar);
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
+            [this] { guardar(105, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
+    botao(Botao::BtCancelar);
+    botao(Botao::BTAJUDA);
+    botao(Botao::BTSAIR);
+    resize(900, 560);
+}
+
+QString FINANCEIRO_FRMCADASTRO_CONVENIO::modoDoPasso(qint32 pse)
+{
+    if (pse == passoIncluir_)
+        return QStringLiteral("INCLUIR");
+    if (pse == passoConsultar_)
+        return QStringLiteral("CONSULTAR");
+    if (pse == passoReparar_)
+        return QStringLiteral("REPARAR");
+    return LBLPROCESSO;
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::LIMPAR_CAMPOS()
+{
+    TXTPESQUISA->clear();
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::MOSTRAR_BOTOES()
+{
+    botao(Botao::BTSALVAR)->hide();
+    botao(Botao::BtAlterar)->hide();
+    botao(Botao::BtExcluir)->hide();
+    botao(Botao::BTSAIR)->show();
+    botao(Botao::BTAJUDA)->show();
+    botao(Botao::BtCancelar)->setVisible(LBLPROCESSO != u"INICIAR");
+    if (LBLPROCESSO == u"ALTERAR")
+        botao(Botao::BTSALVAR)->show();
+    if (LBLPROCESSO == u"SEL" && PSE == passoReparar_) {
+        botao(Botao::BtAlterar)->show();
+        botao(Botao::BtExcluir)->show();
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::MOSTRAR_OBJETOS()
+{
+    LBLAJUDA->hide();
+    FRAGRID->hide();
+    FRACADSTRO->hide();
+    GRIDDADOS->hide();
+    CMBSEL->setEnabled(true);
+    FRACADSTRO->setEnabled(true);
+    if (LBLPROCESSO == u"INICIAR") {
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
+        GRIDDADOS->show();
+        AJUSTAR_GRIDDADOS();
+    } else if (LBLPROCESSO == u"INCLUIR") {
+        FRACADSTRO->show();
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
+                                         "PARA CANCELAR A OPERAÇÃO"));
+        LBLcCXA->setText(QStringLiteral("NOVO"));
+        cCXA.reset();
+        TXTDESCRICAO->setFocus();
+    } else if (LBLPROCESSO == u"CONSULTAR" || LBLPROCESSO == u"REPARAR") {
+        FRAGRID->show();
+        GRIDDADOS->show();
+        AJUSTAR_GRIDDADOS();
+    } else if (LBLPROCESSO == u"SEL") {
+        LBLAJUDA->show();
+        LBLAJUDA->setText(PSE == passoReparar_ ? QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO")
+                                               : QStringLiteral("CONSULTANDO ITEM SELECIONADO"));
+        FRACADSTRO->show();
+        FRACADSTRO->setEnabled(false);
+        CMBSEL->setEnabled(false);
+    } else if (LBLPROCESSO == u"ALTERAR") {
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO "
+                                         "OU CANCELAR PARA CANCELAR TODO O PROCESSO"));
+        FRACADSTRO->show();
+        CMBSEL->setEnabled(false);
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::AJUSTAR_GRIDDADOS()
+{
+    guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] {
+        using A = ui::Grade::Alinhamento;
+        const struct {
+            const char *titulo;
+            int largura;
+            A alinhamento;
+        } kColunas[] = {{"cCXA", 900, A::CentroCentro},
+                        {"CONTA INTERNA", 3000, A::EsquerdaCentro},
+                        {"TIPO MOEDA", 3000, A::EsquerdaCentro},
+                        {"NR CAIXA", 1500, A::EsquerdaCentro},
+                        {"OBSERVACAO", 6000, A::CentroCentro}};
+        GRIDDADOS->limparDados();
+        GRIDDADOS->definirColunas(5);
+        for (int c = 0; c < 5; ++c) {
+            GRIDDADOS->definirTexto(0, c, QString::fromLatin1(kColunas[c].titulo));
+            GRIDDADOS->definirLarguraColuna(c, kColunas[c].largura);
+            GRIDDADOS->definirAlinhamentoColuna(c, kColunas[c].alinhamento);
+        }
+    });
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::CARREGAR_GRIDDADOS()
+{
+    guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
+        AJUSTAR_GRIDDADOS();
+        const PosicaoTexto posicao = OPTCOMECA->isChecked() ? PosicaoTexto::Comeco
+            : OPTFIM->isChecked()                           ? PosicaoTexto::Fim
+                                                            : PosicaoTexto::QualquerParte;
+        std::vector<QStringList> linhas;
+        for (const ContaInterna &c : listarContasInternas(TXTPESQUISA->text(), posicao))
+            linhas.push_back({QString::number(c.cCXA), c.nome, c.tipoMoeda, c.nrCaixa, c.observacao});
+        GRIDDADOS->adicionarLinhas(linhas);
+    });
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::TXTPESQUISA_Enter()
+{
+    if (TXTPESQUISA->text().isEmpty())
+        return;
+    CARREGAR_GRIDDADOS();
+    FRACADSTRO->hide();
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::GRIDDADOS_Click()
+{
+    // The heading row is no account.
+    const int linha = GRIDDADOS->linhaAtual();
+    if (linha < 1)
+        return;
+    bool ok = false;
+    const qint32 chave = GRIDDADOS->texto(linha, 0).toInt(&ok);
+    if (!ok)
+        return;
+    cCXA = chave;
+    LBLcCXA->setText(QString::number(chave));
+    LBLPROCESSO = QStringLiteral("SEL");
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::MOSTRAR_DADOS()
+{
+    if (!cCXA)
+        return;
+    const std::optional<ContaInterna> c = lerContaInterna(*cCXA);
+    if (!c)
+        return;
+    TXTDESCRICAO->setText(c->nome);
+    TXTTIPO_MOEDA->setText(c->tipoMoeda);
+    TXTNR_CAIXA->setText(c->nrCaixa);
+    TXTOBSERVACAO->setText(c->observacao);
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CONVENIO::CONSISTE()
+{
+    if (LBLPROCESSO != u"INCLUIR" && LBLPROCESSO != u"ALTERAR")
+        return std::nullopt;
+    if (TXTDESCRICAO->text().isEmpty())
+        return ui::Inconsistencia{QStringLiteral("É Obrigatório a Descrição do Caixa !"), TXTDESCRICAO,
+                                  QStringLiteral("Atenção")};
+    if (TXTTIPO_MOEDA->text().isEmpty())
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O TIPO DE MOEDA  "), TXTTIPO_MOEDA, QString()};
+    if (TXTNR_CAIXA->text().isEmpty())
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O NUMERO DO CAIXA  "), TXTNR_CAIXA, QString()};
+    if (LBLPROCESSO == u"INCLUIR" && contaInternaExiste(TXTDESCRICAO->text()))
+        return ui::Inconsistencia{
+            QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME"), nullptr, QString()};
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::BTSALVAR_Click()
+{
+    if (!consistir())
+        return;
+    ContaInterna conta{cCXA.value_or(0), TXTDESCRICAO->text(), TXTTIPO_MOEDA->text(), TXTNR_CAIXA->text(),
+                       TXTOBSERVACAO->text()};
+    guardar(13, QStringLiteral("GRAVAR_SIS_PRODUTO_CXA_MARCA"), [&] {
+        if (LBLPROCESSO == u"INCLUIR") {
+            cCXA = incluirContaInterna(conta, sessao().CUS, sessao().data);
+            LBLcCXA->setText(QString::number(*cCXA));
+        } else if (cCXA) {
+            alterarContaInterna(conta);
+        }
+    });
+    BtCancelar_Click();
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::BtAlterar_Click()
+{
+    LBLPROCESSO = QStringLiteral("ALTERAR");
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::BtExcluir_Click()
+{
+    if (!cCXA)
+        return;
+    if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?"), QStringLiteral("ATENÇÃO !"), this))
+        return;
+    // Asked only after Yes: a No must end the dialogue.
+    if (!ui::aceitar(db::CONSISTIR_EXCLUSAO_CAIXA(*cCXA), this))
+        return;
+    excluirContaInterna(*cCXA);
+    BtCancelar_Click();
+}
+
+void FINANCEIRO_FRMCADASTRO_CONVENIO::BTAJUDA_Click()
+{
+    if (tipo_ == Tipo::Convenio)
+        BtCancelar_Click();
+}
+
+void abrirFinanceiroFrmCadastroResgate(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCADASTRO_CONVENIO(FINANCEIRO_FRMCADASTRO_CONVENIO::Tipo::Resgate, sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->INICIAR_TELA();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+void abrirFinanceiroFrmCadastroConvenio(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCADASTRO_CONVENIO(FINANCEIRO_FRMCADASTRO_CONVENIO::Tipo::Convenio, sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->INICIAR_TELA();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::cadastros

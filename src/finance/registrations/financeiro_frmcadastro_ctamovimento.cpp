@@ -1,0 +1,1174 @@
+#include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
+
+#include "core/text/datas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/preencher_combo.h"
+#include "core/ui/validacao.h"
+#include "finance/registrations/contas_dados.h"
+#include "finance/registrations/financeiro_frmcadastro_caixa.h"
+#include "parties/sis_subfrmfilial.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::cadastros {
+
+namespace {
+template <typename T>
+T *nomeado(T *w, const char *nome)
+{
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+QString dataTela(const db::Linha &l, QStringView coluna)
+{
+    if (l.nulo(coluna))
+        return QString();
+    return texto::FORMATAR_DATA_INVERTIDA(l.texto(coluna));
+}
+
+std::optional<QDate> dataDaCaixa(const ui::CaixaMascara *m)
+{
+    if (m->vazia())
+        return std::nullopt;
+    return texto::lerDataBrasil(m->texto());
+}
+
+QString taxaTela(const db::Linha &l, QStringView coluna)
+{
+    const auto t = texto::Taxa::doBanco(l.texto(coluna));
+    return t ? t->formatar() : QString();
+}
+
+QString dinheiroTela(const db::Linha &l, QStringView coluna)
+{
+    const auto d = texto::Dinheiro::doBanco(l.texto(coluna));
+    return d ? d->formatar() : QString();
+}
+
+const QString kValorInvalido = QStringLiteral(
+    "VALOR INVALIDO ,DIGITE SOMENTE NUMEROS COM UMA UNICA VIRGULA ANTES DAS CASAS DECIMAIS !");
+} // namespace
+
+FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const db::Sessao &sessao, QWidget *pai)
+    : ui::Tela(u'F', 43, sessao, pai),
+      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      CMBOPCAO(nomeado(new QComboBox(this), "CMBOPCAO")),
+      FRAGRID(nomeado(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this), "FRAGRID")),
+      FRACC(nomeado(new QGroupBox(QStringLiteral("CONTA"), this), "FRACC")),
+      OPTJURIDICA(nomeado(new QRadioButton(QStringLiteral("JURIDICA"), this), "OPTJURIDICA")),
+      OPTFISICA(nomeado(new QRadioButton(QStringLiteral("FISICA"), this), "OPTFISICA")),
+      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
+      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
+      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
+      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      FRABANCARIA(nomeado(new QGroupBox(QStringLiteral("CONTA BANCARIA"), this), "FRABANCARIA")),
+      TXTCONTA(nomeado(new QLineEdit(this), "TXTCONTA")),
+      TXTDV_CTA(nomeado(new QLineEdit(this), "TXTDV_CTA")),
+      MSKABERTURABANCARIA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKABERTURABANCARIA")),
+      FRASTATUS(nomeado(new QGroupBox(QStringLiteral("STATUS DO PROCESSO ARVENTIS"), this), "FRASTATUS")),
+      LBLSPS(nomeado(new QLabel(this), "LBLSPS")),
+      LBLSTATUS(nomeado(new QLabel(this), "LBLSTATUS")),
+      FRAMOEDA(nomeado(new QGroupBox(QStringLiteral("MOEDA"), this), "FRAMOEDA")),
+      CMBMOEDA(nomeado(new QComboBox(this), "CMBMOEDA")),
+      LBLTPMOEDA(nomeado(new QLabel(this), "LBLTPMOEDA")),
+      LBLSIGLA(nomeado(new QLabel(this), "LBLSIGLA")),
+      FRABANCO(nomeado(new QGroupBox(this), "FRABANCO")),
+      CMBBANCO_AGENCIA(nomeado(new QComboBox(this), "CMBBANCO_AGENCIA")),
+      LBLBANCO(nomeado(new QLabel(this), "LBLBANCO")),
+      LBLNR_BCO(nomeado(new QLabel(this), "LBLNR_BCO")),
+      LBLAGENCIA(nomeado(new QLabel(this), "LBLAGENCIA")),
+      LBLGERENTE(nomeado(new QLabel(this), "LBLGERENTE")),
+      LBLENDERECO_AGENCIA(nomeado(new QLabel(this), "LBLENDERECO_AGENCIA")),
+      LBLTELAGENCIA(nomeado(new QLabel(this), "LBLTELAGENCIA")),
+      TABCONTA(nomeado(new QTabWidget(this), "TABCONTA")),
+      FRACREDITO(nomeado(new QGroupBox(QStringLiteral("LIMITE DE CREDITO"), this), "FRACREDITO")),
+      TXTLIMITE(nomeado(new QLineEdit(this), "TXTLIMITE")),
+      TXTJUROS(nomeado(new QLineEdit(this), "TXTJUROS")),
+      FRAPOUPANCA(nomeado(new QGroupBox(QStringLiteral("POUPANÇA"), this), "FRAPOUPANCA")),
+      TXTDIAPOUPANCA(nomeado(new QLineEdit(this), "TXTDIAPOUPANCA")),
+      FRAINVESTIMENTO(nomeado(new QGroupBox(QStringLiteral("INVESTIMENTO"), this), "FRAINVESTIMENTO")),
+      FRACARTAO_SEL(nomeado(new QGroupBox(QStringLiteral("CARTAO DE CREDITO :"), this), "FRACARTAO_SEL")),
+      FRAOUTROS(nomeado(new QGroupBox(this), "FRAOUTROS")),
+      CMBOUTROS(nomeado(new QComboBox(this), "CMBOUTROS")),
+      FRACHEQUE(nomeado(new QGroupBox(QStringLiteral("DESCONTO DE CHEQUE"), this), "FRACHEQUE")),
+      OPTCADCHSIM(nomeado(new QRadioButton(QStringLiteral("SIM"), this), "OPTCADCHSIM")),
+      OPTCADCHNAO(nomeado(new QRadioButton(QStringLiteral("NÃO"), this), "OPTCADCHNAO")),
+      FRACONTRATOCH(nomeado(new QGroupBox(QStringLiteral("INFORMAÇOES DO CONTRATO"), this), "FRACONTRATOCH")),
+      MSKDTICH(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTICH")),
+      MSKDTFCH(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTFCH")),
+      TXTLIMITECHEQUE(nomeado(new QLineEdit(this), "TXTLIMITECHEQUE")),
+      TXTJRDCHE(nomeado(new QLineEdit(this), "TXTJRDCHE")),
+      TXTSERVCH(nomeado(new QLineEdit(this), "TXTSERVCH")),
+      FRADUPLICATA(nomeado(new QGroupBox(QStringLiteral("DESCONTO DE DUPLICATA"), this), "FRADUPLICATA")),
+      OPTDUPLISIM(nomeado(new QRadioButton(QStringLiteral("SIM"), this), "OPTDUPLISIM")),
+      OPTDUPLINAO(nomeado(new QRadioButton(QStringLiteral("NÃO"), this), "OPTDUPLINAO")),
+      FRACONTRATODUPLI(nomeado(new QGroupBox(QStringLiteral("INFORMAÇOES DO CONTRATO"), this), "FRACONTRATODUPLI")),
+      MSKDTIDUPLI(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTIDUPLI")),
+      MSKDTFDUPLI(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTFDUPLI")),
+      TXTLIMITEDUPLICATA(nomeado(new QLineEdit(this), "TXTLIMITEDUPLICATA")),
+      TXTJRDUPLI(nomeado(new QLineEdit(this), "TXTJRDUPLI")),
+      TXTSERVDUPLI(nomeado(new QLineEdit(this), "TXTSERVDUPLI")),
+      FRARAZAOSOCIAL(nomeado(new QGroupBox(this), "FRARAZAOSOCIAL")),
+      LBLRAZAOSOCIAL(nomeado(new QLabel(this), "LBLRAZAOSOCIAL")),
+      LBLTIPORAZAO(nomeado(new QLabel(this), "LBLTIPORAZAO")),
+      LBLENDERECO(nomeado(new QLabel(this), "LBLENDERECO")),
+      LBLNUMERO(nomeado(new QLabel(this), "LBLNUMERO")),
+      LBLCOMPLEMENTO(nomeado(new QLabel(this), "LBLCOMPLEMENTO")),
+      LBLBAIRRO(nomeado(new QLabel(this), "LBLBAIRRO")),
+      LBLCIDADE(nomeado(new QLabel(this), "LBLCIDADE")),
+      LBLUFDESTINO(nomeado(new QLabel(this), "LBLUFDESTINO")),
+      LBLCEP(nomeado(new QLabel(this), "LBLCEP")),
+      LBLddd(nomeado(new QLabel(this), "LBLddd")),
+      LBLTELEFONE(nomeado(new QLabel(this), "LBLTELEFONE")),
+      LBLEMAIL(nomeado(new QLabel(this), "LBLEMAIL")),
+      LBLCNPJCPF(nomeado(new QLabel(this), "LBLCNPJCPF")),
+      LBLIERG(nomeado(new QLabel(this), "LBLIERG")),
+      FRATITULAR(nomeado(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), this), "FRATITULAR")),
+      CMBTIPO_CONTA(nomeado(new QComboBox(this), "CMBTIPO_CONTA")),
+      CMBESPECIE_CONTA(nomeado(new QComboBox(this), "CMBESPECIE_CONTA")),
+      CMBTIPORAZAO(nomeado(new QComboBox(this), "CMBTIPORAZAO")),
+      CMBRAZAOSOCIAL(nomeado(new QComboBox(this), "CMBRAZAOSOCIAL")),
+      BTFECHAR(nomeado(new QPushButton(QStringLiteral("FECHAR"), this), "BTFECHAR")),
+      BtConfirmar(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), "BtConfirmar"))
+{
+    setWindowTitle(QStringLiteral("CADASTRO DE CONTA MOVIMENTO"));
+    resize(900, 650);
+    linhaAcao()->insertWidget(1, CMBOPCAO);
+    linhaAcao()->insertWidget(2, LBLAJUDA);
+    // Four option groups: all the options are born children of the window, so
+    // each group is made explicit or the last one checked would clear the others.
+    for (const auto &grupo : {QList<QRadioButton *>{OPTJURIDICA, OPTFISICA}, QList<QRadioButton *>{OPTQQPARTE, OPTCOMECA, OPTFIM},
+                              QList<QRadioButton *>{OPTCADCHSIM, OPTCADCHNAO}, QList<QRadioButton *>{OPTDUPLISIM, OPTDUPLINAO}}) {
+        auto *g = new QButtonGroup(this);
+        for (QRadioButton *o : grupo)
+            g->addButton(o);
+        grupo.first()->setChecked(true);
+    }
+
+    // Search area.
+    auto *cc = new QHBoxLayout(FRACC);
+    cc->addWidget(OPTJURIDICA);
+    cc->addWidget(OPTFISICA);
+    auto *busca = new QGridLayout(FRAGRID);
+    busca->addWidget(nomeado(new QLabel(QStringLiteral("CONTA"), this), "LBLMNOME"), 0, 0);
+    busca->addWidget(TXTPESQUISA, 0, 1, 1, 3);
+    busca->addWidget(OPTQQPARTE, 1, 1);
+    busca->addWidget(OPTCOMECA, 1, 2);
+    busca->addWidget(OPTFIM, 1, 3);
+    busca->addWidget(FRACC, 0, 4, 2, 1);
+
+    // Page 0: the account.
+    TXTCONTA->setMaxLength(15);
+    TXTDV_CTA->setMaxLength(2);
+    // Two-character boxes sized to their content, not stretched across the frame.
+    for (QLineEdit *w : {TXTDV_CTA, TXTDIAPOUPANCA})
+        w->setMaximumWidth(w->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    auto *fb = new QGridLayout(FRABANCARIA);
+    fb->addWidget(new QLabel(QStringLiteral("IDENTIFICAÇÃO DA CONTA -15 Carateres"), this), 0, 0);
+    fb->addWidget(TXTCONTA, 0, 1);
+    fb->addWidget(new QLabel(QStringLiteral("DV"), this), 0, 2);
+    fb->addWidget(TXTDV_CTA, 0, 3);
+    fb->addWidget(new QLabel(QStringLiteral("ABERTURA"), this), 1, 0);
+    fb->addWidget(MSKABERTURABANCARIA, 1, 1);
+    auto *fs = new QHBoxLayout(FRASTATUS);
+    fs->addWidget(LBLSPS);
+    fs->addWidget(LBLSTATUS, 1);
+    auto *fmo = new QGridLayout(FRAMOEDA);
+    fmo->addWidget(CMBMOEDA, 0, 0, 1, 2);
+    fmo->addWidget(new QLabel(QStringLiteral("TIPO DE MOEDA:"), this), 1, 0);
+    fmo->addWidget(LBLTPMOEDA, 1, 1);
+    fmo->addWidget(new QLabel(QStringLiteral("SIGLA :"), this), 2, 0);
+    fmo->addWidget(LBLSIGLA, 2, 1);
+    auto *p0 = new QWidget(TABGERAL);
+    auto *l0 = new QVBoxLayout(p0);
+    l0->addWidget(FRABANCARIA);
+    l0->addWidget(FRASTATUS);
+    l0->addWidget(FRAMOEDA);
+    l0->addStretch(1);
+
+    // Page 1: the bank and the account's details.
+    // A stored account shows its bank by the central bank's trade name, which is not
+    // an entry of the list: the box shows any text, but only an entry can be chosen.
+    CMBBANCO_AGENCIA->setEditable(true);
+    CMBBANCO_AGENCIA->lineEdit()->setReadOnly(true);
+    CMBBANCO_AGENCIA->setInsertPolicy(QComboBox::NoInsert);
+    auto *fbc = new QGridLayout(FRABANCO);
+    fbc->addWidget(new QLabel(QStringLiteral("BANCO:"), this), 0, 0);
+    fbc->addWidget(CMBBANCO_AGENCIA, 0, 1, 1, 3);
+    fbc->addWidget(new QLabel(QStringLiteral("INSTITUIÇÃO FINANCEIRA:"), this), 1, 0);
+    fbc->addWidget(LBLNR_BCO, 1, 1);
+    fbc->addWidget(LBLBANCO, 1, 2, 1, 2);
+    fbc->addWidget(new QLabel(QStringLiteral("AGENCIA.:"), this), 2, 0);
+    fbc->addWidget(LBLAGENCIA, 2, 1);
+    fbc->addWidget(new QLabel(QStringLiteral("GERENTE:"), this), 2, 2);
+    fbc->addWidget(LBLGERENTE, 2, 3);
+    fbc->addWidget(new QLabel(QStringLiteral("ENDEREÇO:"), this), 3, 0);
+    fbc->addWidget(LBLENDERECO_AGENCIA, 3, 1, 1, 3);
+    fbc->addWidget(new QLabel(QStringLiteral("FONE:"), this), 4, 0);
+    fbc->addWidget(LBLTELAGENCIA, 4, 1);
+    fbc->setColumnStretch(3, 1);
+    TXTLIMITE->setMaxLength(10);
+    TXTJUROS->setMaxLength(10);
+    TXTDIAPOUPANCA->setMaxLength(2);
+    auto *fcr = new QGridLayout(FRACREDITO);
+    fcr->addWidget(new QLabel(QStringLiteral("VALOR LIMITE:"), this), 0, 0);
+    fcr->addWidget(TXTLIMITE, 0, 1);
+    fcr->addWidget(new QLabel(QStringLiteral("TAXA DE JUROS:"), this), 1, 0);
+    fcr->addWidget(TXTJUROS, 1, 1);
+    fcr->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
+    auto *fpo = new QGridLayout(FRAPOUPANCA);
+    fpo->addWidget(new QLabel(QStringLiteral("DIA DA APLICAÇÃO:"), this), 0, 0);
+    fpo->addWidget(TXTDIAPOUPANCA, 0, 1);
+    auto *pd = new QWidget(TABCONTA);
+    auto *lpd = new QVBoxLayout(pd);
+    lpd->addWidget(FRACREDITO);
+    lpd->addWidget(FRAPOUPANCA);
+    lpd->addWidget(FRAINVESTIMENTO);
+    lpd->addStretch(1);
+    auto *pc = new QWidget(TABCONTA);
+    (new QVBoxLayout(pc))->addWidget(FRACARTAO_SEL);
+    auto montarFacilidade = [this](QGroupBox *fra, QRadioButton *sim, QRadioButton *nao, QGroupBox *contrato,
+                                   ui::CaixaMascara *ini, ui::CaixaMascara *fim, QLineEdit *limite, QLineEdit *juros,
+                                   QLineEdit *serv) {
+        auto *l = new QGridLayout(fra);
+        l->addWidget(new QLabel(QStringLiteral("CADASTRADO"), this), 0, 0);
+        l->addWidget(sim, 0, 1);
+        l->addWidget(nao, 0, 2);
+        l->addWidget(contrato, 1, 0, 1, 4);
+        auto *c = new QGridLayout(contrato);
+        c->addWidget(new QLabel(QStringLiteral("INICIO"), this), 0, 0);
+        c->addWidget(ini, 0, 1);
+        c->addWidget(new QLabel(QStringLiteral("FIM"), this), 0, 2);
+        c->addWidget(fim, 0, 3);
+        c->addWidget(new QLabel(QStringLiteral("LIMITE CREDITO"), this), 1, 0);
+        c->addWidget(limite, 1, 1);
+        c->addWidget(new QLabel(QStringLiteral("JUROS"), this), 1, 2);
+        c->addWidget(juros, 1, 3);
+        c->addWidget(new QLabel(QStringLiteral("SERV"), this), 2, 0);
+        c->addWidget(serv, 2, 1);
+        connect(sim, &QRadioButton::toggled, contrato, &QWidget::setVisible);
+    };
+    montarFacilidade(FRACHEQUE, OPTCADCHSIM, OPTCADCHNAO, FRACONTRATOCH, MSKDTICH, MSKDTFCH, TXTLIMITECHEQUE, TXTJRDCHE,
+                     TXTSERVCH);
+    montarFacilidade(FRADUPLICATA, OPTDUPLISIM, OPTDUPLINAO, FRACONTRATODUPLI, MSKDTIDUPLI, MSKDTFDUPLI,
+                     TXTLIMITEDUPLICATA, TXTJRDUPLI, TXTSERVDUPLI);
+    auto *fo = new QVBoxLayout(FRAOUTROS);
+    fo->addWidget(CMBOUTROS);
+    fo->addWidget(FRACHEQUE);
+    fo->addWidget(FRADUPLICATA);
+    fo->addStretch(1);
+    auto *po = new QWidget(TABCONTA);
+    (new QVBoxLayout(po))->addWidget(FRAOUTROS);
+    TABCONTA->addTab(pd, QStringLiteral("DETALHES"));
+    TABCONTA->addTab(pc, QStringLiteral("CARTAO DE CREDITO"));
+    TABCONTA->addTab(po, QStringLiteral("OUTROS"));
+    auto *p1 = new QWidget(TABGERAL);
+    auto *l1 = new QVBoxLayout(p1);
+    l1->addWidget(FRABANCO);
+    l1->addWidget(TABCONTA, 1);
+
+    // Page 2: the holder.
+    auto *ft = new QGridLayout(FRATITULAR);
+    ft->addWidget(new QLabel(QStringLiteral(" TIPO CONTA:"), this), 0, 0);
+    ft->addWidget(CMBTIPO_CONTA, 0, 1);
+    ft->addWidget(new QLabel(QStringLiteral("ESPECIE DE CONTA :"), this), 1, 0);
+    ft->addWidget(CMBESPECIE_CONTA, 1, 1);
+    ft->addWidget(new QLabel(QStringLiteral("TIPO DE RAZÃO :"), this), 2, 0);
+    ft->addWidget(CMBTIPORAZAO, 2, 1);
+    ft->addWidget(new QLabel(QStringLiteral("RAZÃO SOCIAL :"), this), 3, 0);
+    ft->addWidget(CMBRAZAOSOCIAL, 3, 1);
+    ft->addWidget(BtConfirmar, 4, 1, Qt::AlignRight);
+    ft->setColumnStretch(1, 1);
+    LBLRAZAOSOCIAL->setToolTip(
+        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    LBLTIPORAZAO->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
+    LBLRAZAOSOCIAL->setWordWrap(true);
+    LBLRAZAOSOCIAL->installEventFilter(this);
+    LBLTIPORAZAO->installEventFilter(this);
+    // The holder's data: caption, value and the caption's tooltip, two per row.
+    auto *fr = new QGridLayout(FRARAZAOSOCIAL);
+    fr->addWidget(FRATITULAR, 0, 0, 1, 4);
+    fr->addWidget(LBLTIPORAZAO, 1, 0, 1, 4);
+    fr->addWidget(LBLRAZAOSOCIAL, 2, 0, 1, 4);
+    auto campo = [this, fr](int linha, int coluna, const char16_t *legenda, const char16_t *dica, QLabel *valor,
+                            const char *nomeLegenda = nullptr) {
+        auto *l = new QLabel(QString::fromUtf16(legenda), this);
+        if (nomeLegenda)
+            l->setObjectName(QString::fromLatin1(nomeLegenda));
+        if (dica)
+            l->setToolTip(QString::fromUtf16(dica));
+        valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        fr->addWidget(l, linha, coluna);
+        fr->addWidget(valor, linha, coluna + 1);
+    };
+    campo(3, 0, u"ENDEREÇO", u"ENDEREÇO - LOGRADOURO DA RAZÃO SOCIAL SELECIONADA", LBLENDERECO);
+    campo(3, 2, u"NUMERO", u"NUMERO DO ENDEREÇO DO LOGRADOURO", LBLNUMERO);
+    campo(4, 0, u"COMPL.", u"COMPLEMENTO - COMPLEMENTO DO ENDEREÇO DA RAZÃO SOCIAL SELECIONADA", LBLCOMPLEMENTO);
+    campo(4, 2, u"BAIRRO", u"BAIRRO - BAIRRO DA RAZAO SELECIONADA", LBLBAIRRO);
+    campo(5, 0, u"CIDADE", u"CIDADE - MUNICIPIO DA RAZAO SOCIAL SELECIONADA", LBLCIDADE);
+    campo(5, 2, u"UF :", u"UF UNIDADE FEDERATIVA DA UNIÃO", LBLUFDESTINO);
+    campo(6, 0, u"CEP :", u"CEP - CODIGO DE ENDEREÇAMENTO POSTAL DA RAZÃO SELECIONADA", LBLCEP);
+    campo(6, 2, u"DDD:", u"DDD - DISCAGEM DIRETA DISTANCIA DA RAZAO SELECIONADA", LBLddd);
+    campo(7, 0, u"TELEFONE:", u"TELEFONE ", LBLTELEFONE);
+    campo(7, 2, u"EMAIL", u"EMAIL - ENDEREÇO ELETRONICO DE MENSAGEM DA RAZÃO SELECIONADA", LBLEMAIL);
+    campo(8, 0, u"CNPJ", nullptr, LBLCNPJCPF, "LBLMOSTRACPF");
+    campo(8, 2, u"I. E:", nullptr, LBLIERG, "LBLMOSTRARG");
+    fr->setColumnStretch(1, 3);
+    fr->setColumnStretch(3, 2);
+    fr->setRowStretch(9, 1);
+    auto *p2 = new QWidget(TABGERAL);
+    (new QVBoxLayout(p2))->addWidget(FRARAZAOSOCIAL);
+
+    TABGERAL->addTab(p0, QStringLiteral("Conta Movimento"));
+    TABGERAL->addTab(p1, QStringLiteral("Banco"));
+    TABGERAL->addTab(p2, QStringLiteral("Titular Conta"));
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(FRAGRID);
+    corpo->addWidget(GRIDDADOS, 1);
+    corpo->addWidget(TABGERAL, 1);
+
+    // Key rules.
+    ui::filtros::semVirgulaPonto(TXTCONTA);
+    ui::filtros::semVirgulaPonto(TXTPESQUISA);
+    ui::filtros::maiusculas(TXTPESQUISA);
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTCONTA, MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, TXTLIMITECHEQUE,
+                                                        TXTJRDCHE, MSKDTIDUPLI, MSKDTFDUPLI, TXTLIMITEDUPLICATA,
+                                                        TXTJRDUPLI})
+        ui::filtros::enterAvanca(w);
+    for (QLineEdit *w : {TXTLIMITE, TXTJUROS, TXTLIMITECHEQUE, TXTJRDCHE, TXTSERVCH, TXTLIMITEDUPLICATA, TXTJRDUPLI})
+        w->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), w));
+    ui::filtros::somenteDigitos(TXTSERVDUPLI);
+    for (QWidget *w : std::initializer_list<QWidget *>{MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, MSKDTIDUPLI,
+                                                        MSKDTFDUPLI, TXTDIAPOUPANCA})
+        w->installEventFilter(this);
+    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
+        guardar(48, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
+            if (TXTPESQUISA->text().isEmpty())
+                return;
+            if (LBLIDtCTA.isEmpty()) {
+                ui::MSG(QStringLiteral("POR FAVOR SELECIONE UM TIPO DE CONTA QUE DESEJA PESQUISAR"), QString(), this);
+                CMBOPCAO->setFocus();
+                return;
+            }
+            guardar(23, QStringLiteral("CARREGA_GRIDDADOS"), [this] { CARREGA_GRIDDADOS(); });
+        });
+    });
+
+    // Choices.
+    auto ligar = [this](QComboBox *cmb, int numero, const char *nome, void (FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::*f)()) {
+        connect(cmb, &QComboBox::activated, this, [this, numero, nome, f] {
+            guardar(numero, QString::fromLatin1(nome), [this, f] { (this->*f)(); });
+        });
+    };
+    ligar(CMBOPCAO, 10, "CMBOPCAO_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOPCAO_Click);
+    ligar(CMBTIPO_CONTA, 50, "CMBTIPO_CONTA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBTIPO_CONTA_Click);
+    ligar(CMBESPECIE_CONTA, 49, "CMBESPECIE_CONTA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBESPECIE_CONTA_Click);
+    ligar(CMBTIPORAZAO, 51, "CMBTIPORAZAO_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBTIPORAZAO_Click);
+    ligar(CMBRAZAOSOCIAL, 54, "CMBRAZAOSOCIAL_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBRAZAOSOCIAL_Click);
+    ligar(CMBBANCO_AGENCIA, 7, "CMBBANCO_AGENCIA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBBANCO_AGENCIA_Click);
+    ligar(CMBMOEDA, 8, "CMBMOEDA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBMOEDA_Click);
+    ligar(CMBOUTROS, 9, "CMBOUTROS_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOUTROS_Click);
+    connect(TXTCONTA, &QLineEdit::textChanged, this, [this] {
+        guardar(41, QStringLiteral("TXTCONTA_Change"), [this] { botao(Botao::BTSALVAR)->show(); });
+    });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+            [this] { guardar(25, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+    connect(BtConfirmar, &QPushButton::clicked, this, [this] {
+        guardar(56, QStringLiteral("BTCONFIRMAR_Click"), [this] {
+            LBLPROCESSO = QStringLiteral("SEL_TITULAR_CTA");
+            INICIAR_TELA();
+        });
+    });
+
+    for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtImp, Botao::BtCancelar,
+                    Botao::BTAJUDA, Botao::BTSAIR})
+        botao(b);
+    botao(Botao::BtImp)->hide();
+    // The help window is not built yet.
+    botao(Botao::BTAJUDA)->setEnabled(false);
+    linhaAcao()->addWidget(BTFECHAR);
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
+            [this] { guardar(5, QStringLiteral("btexcluir_Click"), [this] { BtExcluir_Click(); }); });
+    connect(BTFECHAR, &QPushButton::clicked, this,
+            [this] { guardar(2, QStringLiteral("BTFECHAR_Click"), [this] { BTFECHAR_Click(); }); });
+}
+
+bool FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::tipoBanco() const
+{
+    return tipoBancario(LBLIDtCTA);
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::LIMPAR_CAMPOS()
+{
+    for (QLineEdit *w : {TXTPESQUISA, TXTCONTA, TXTJUROS, TXTLIMITE, TXTSERVCH, TXTSERVDUPLI, TXTJRDCHE, TXTJRDUPLI,
+                         TXTLIMITECHEQUE, TXTLIMITEDUPLICATA})
+        w->clear();
+    for (QComboBox *c : {CMBTIPO_CONTA, CMBESPECIE_CONTA, CMBTIPORAZAO, CMBRAZAOSOCIAL, CMBOUTROS, CMBBANCO_AGENCIA,
+                         CMBMOEDA, CMBOPCAO}) {
+        c->setCurrentIndex(-1);
+        if (c->isEditable())
+            c->clearEditText();
+    }
+    LBLIDtCTA.clear();
+    LBLIDeCTA.clear();
+    LBLCRS.clear();
+    LBLIDtRS.clear();
+    for (QLabel *l : {LBLAGENCIA, LBLGERENTE, LBLTPMOEDA, LBLSIGLA, LBLENDERECO_AGENCIA, LBLTELAGENCIA, LBLBANCO, LBLNR_BCO})
+        l->clear();
+    for (ui::CaixaMascara *m : {MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, MSKDTIDUPLI, MSKDTFDUPLI})
+        m->clear();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CARREGAR_COMBO()
+{
+    auto encher = [](QComboBox *c, const QStringList &itens) {
+        const QString atual = c->currentText();
+        c->clear();
+        c->addItems(itens);
+        c->setCurrentIndex(c->findText(atual));
+    };
+    if (LBLPROCESSO == u"INFORMAR") {
+        encher(CMBOPCAO, tiposConta());
+    } else if (LBLPROCESSO == u"SEL" || LBLPROCESSO == u"INCLUIR") {
+        encher(CMBTIPO_CONTA, tiposConta());
+        CMBOUTROS->clear();
+        CMBOUTROS->addItems({QStringLiteral("DESCONTO DE CHEQUE"), QStringLiteral("DESCONTO DE DUPLICATA")});
+        CMBOUTROS->setCurrentIndex(-1);
+        encher(CMBMOEDA, nomesMoedas());
+        if (tipoBanco())
+            encher(CMBBANCO_AGENCIA, bancosAgencia());
+    } else if (LBLPROCESSO == u"SEL_TITULAR_CTA" && tipoBanco()) {
+        encher(CMBBANCO_AGENCIA, bancosAgencia());
+    }
+    if (LBLPROCESSO == u"SEL_TITULAR_CTA")
+        MOSTRAR_RAZAO();
+}
+
+QString FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::modoDoPasso(qint32 pse)
+{
+    return pse == 4030 ? QStringLiteral("INCLUIR") : QStringLiteral("INFORMAR");
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_BOTOES()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{botao(Botao::BtCancelar), botao(Botao::BTSAIR),
+                                                        botao(Botao::BTSALVAR), BTFECHAR, botao(Botao::BtAlterar),
+                                                        botao(Botao::BtExcluir), botao(Botao::BtImp), BtConfirmar})
+        w->hide();
+    botao(Botao::BTAJUDA)->show();
+    botao(Botao::BTSAIR)->show();
+    if (LBLPROCESSO == u"INICIAR")
+        return;
+    botao(Botao::BtCancelar)->show();
+    if (LBLPROCESSO == u"SEL") {
+        botao(Botao::BtAlterar)->setVisible(PSE == 4032);
+        botao(Botao::BtExcluir)->setVisible(PSE == 4032);
+        BTFECHAR->setVisible(PSE == 4033);
+    } else if (LBLPROCESSO == u"ALTERAR") {
+        botao(Botao::BTSALVAR)->show();
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_OBJETOS()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAGRID, FRACC, LBLAJUDA, CMBOPCAO, GRIDDADOS, TABGERAL,
+                                                        FRABANCARIA, FRAMOEDA, FRASTATUS, FRABANCO, TABCONTA, FRACREDITO,
+                                                        FRAPOUPANCA, FRAINVESTIMENTO, FRACARTAO_SEL, FRAOUTROS,
+                                                        FRACHEQUE, FRADUPLICATA, FRARAZAOSOCIAL, FRATITULAR})
+        w->hide();
+    for (int i = 0; i < 3; ++i) {
+        TABGERAL->setTabEnabled(i, false);
+        TABCONTA->setTabEnabled(i, false);
+    }
+    const QString &m = LBLPROCESSO;
+    if (m == u"INICIAR" || m == u"INFORMAR") {
+        CMBSEL->setEnabled(m == u"INICIAR");
+        GRIDDADOS->show();
+        if (m == u"INICIAR") {
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
+            LBLAJUDA->show();
+        } else {
+            CMBOPCAO->show();
+            FRAGRID->show();
+            FRACC->setVisible(tipoBanco());
+        }
+        guardar(24, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+        return;
+    }
+    if (m != u"INCLUIR" && m != u"SEL_TITULAR_CTA" && m != u"SEL" && m != u"ALTERAR")
+        return;
+    LBLAJUDA->show();
+    TABGERAL->show();
+    FRARAZAOSOCIAL->show();
+    TABGERAL->setTabEnabled(2, true);
+    if (m == u"INCLUIR") {
+        LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR"));
+        FRARAZAOSOCIAL->setEnabled(true);
+        FRATITULAR->show();
+        CMBTIPO_CONTA->setEnabled(true);
+        CMBESPECIE_CONTA->setEnabled(false);
+        CMBTIPORAZAO->setEnabled(false);
+        CMBRAZAOSOCIAL->setEnabled(false);
+        TABGERAL->setCurrentIndex(2);
+        return;
+    }
+    FRARAZAOSOCIAL->setEnabled(false);
+    TABGERAL->setTabEnabled(0, true);
+    FRABANCARIA->show();
+    FRABANCARIA->setEnabled(m != u"SEL");
+    FRAMOEDA->show();
+    FRAMOEDA->setEnabled(m != u"SEL");
+    FRASTATUS->setVisible(m != u"SEL_TITULAR_CTA");
+    const bool bancoNaAlteracao = m == u"SEL" || tipoBanco();
+    if (bancoNaAlteracao) {
+        TABGERAL->setTabEnabled(1, true);
+        FRABANCO->show();
+        TABCONTA->show();
+        CMBBANCO_AGENCIA->setEnabled(m != u"SEL");
+        const bool habilitar = m != u"SEL";
+        if (LBLIDtCTA == u"1") {
+            TABCONTA->setTabEnabled(0, true);
+            FRACREDITO->show();
+            FRACREDITO->setEnabled(habilitar);
+            TABCONTA->setTabEnabled(2, true);
+            FRAOUTROS->show();
+            FRAOUTROS->setEnabled(true);
+        } else if (LBLIDtCTA == u"2") {
+            TABCONTA->setTabEnabled(0, true);
+            FRAPOUPANCA->show();
+            FRAPOUPANCA->setEnabled(habilitar);
+        } else if (LBLIDtCTA == u"3") {
+            TABCONTA->setTabEnabled(0, true);
+            FRAINVESTIMENTO->show();
+            FRAINVESTIMENTO->setEnabled(habilitar);
+        } else if (LBLIDtCTA == u"7" && m == u"SEL") {
+            TABCONTA->setTabEnabled(1, true);
+            FRACARTAO_SEL->show();
+        }
+    }
+    TABGERAL->setCurrentIndex(0);
+    if (m == u"SEL") {
+        if (PSE == 4031)
+            LBLAJUDA->setText(QStringLiteral("DADOS DA CONTA SELECIONADA "));
+        else if (PSE == 4032)
+            LBLAJUDA->setText(QStringLiteral(
+                "DADOS DA CONTA SELECIONADA - TECLE ALTERAR PARA EDITAR E EXCLUIR PARA ELIMINAR A CONTA "));
+        else if (PSE == 4033)
+            LBLAJUDA->setText(QStringLiteral("DADOS DA CONTA SELECIONADA - TECLE FECHAR PARA ENCERRAR A CONTA "));
+    } else if (m == u"ALTERAR") {
+        LBLAJUDA->setText(QStringLiteral("EDITE OS DADOS E TECLE SALVAR PARA EFETIVAR A SOLICITAÇÃO "));
+    } else {
+        LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR"));
+        LBLPROCESSO = QStringLiteral("INCLUIR");
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOPCAO_Click()
+{
+    if (CMBOPCAO->currentText().isEmpty())
+        return;
+    LBLIDtCTA = QString::number(codigoTipoConta(CMBOPCAO->currentText()));
+    FRACC->setVisible(tipoBanco());
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBTIPO_CONTA_Click()
+{
+    if (CMBTIPO_CONTA->currentText().isEmpty())
+        return;
+    LBLIDtCTA = QString::number(codigoTipoConta(CMBTIPO_CONTA->currentText()));
+    CMBESPECIE_CONTA->setCurrentIndex(-1);
+    LBLIDeCTA.clear();
+    LBLIDtRS.clear();
+    LBLCRS.clear();
+    LBLCMZ.clear();
+    CMBRAZAOSOCIAL->clear();
+    CMBTIPORAZAO->clear();
+    CMBRAZAOSOCIAL->setEnabled(false);
+    CMBTIPORAZAO->setEnabled(false);
+    CMBESPECIE_CONTA->clear();
+    if (tipoBanco()) {
+        CMBESPECIE_CONTA->addItems(ui::receber(especiesBancarias(), this));
+        CMBESPECIE_CONTA->setCurrentIndex(-1);
+        CMBTIPO_CONTA->setEnabled(true);
+        CMBESPECIE_CONTA->setEnabled(true);
+    } else {
+        CMBESPECIE_CONTA->addItem(QStringLiteral("INTERNA"));
+        CMBESPECIE_CONTA->setCurrentIndex(0);
+        CMBESPECIE_CONTA_Click();
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBESPECIE_CONTA_Click()
+{
+    if (CMBESPECIE_CONTA->currentText().isEmpty())
+        return;
+    LBLIDeCTA = QString::number(codigoEspecieConta(CMBESPECIE_CONTA->currentText()));
+    CMBTIPORAZAO->clear();
+    if (LBLIDeCTA == u"1") {
+        CMBTIPORAZAO->addItems({QStringLiteral("FAMILIA"), QStringLiteral("SOCIO"), QStringLiteral("ASSOCIADO")});
+        CMBTIPORAZAO->setCurrentIndex(1);
+        CMBTIPORAZAO->setEnabled(true);
+    } else if (LBLIDeCTA == u"2") {
+        CMBTIPORAZAO->addItem(QStringLiteral("EMPRESA"));
+    } else if (LBLIDeCTA == u"3") {
+        CMBTIPORAZAO->addItem(QStringLiteral("FUNCIONARIO"));
+        CMBTIPORAZAO->setEnabled(false);
+    }
+    CMBTIPORAZAO_Click();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBTIPORAZAO_Click()
+{
+    const QString tipo = CMBTIPORAZAO->currentText();
+    if (tipo.isEmpty())
+        return;
+    ui::PREENCHER_COMBO_RAZAO_SOCIAL(CMBRAZAOSOCIAL, tipo);
+    LBLIDtRS = QString::number(codigoTipoRazao(tipo));
+    CMBRAZAOSOCIAL->setEnabled(true);
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBRAZAOSOCIAL_Click()
+{
+    if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
+        CMBRAZAOSOCIAL->setFocus();
+        return;
+    }
+    if (const auto t = buscarTitular(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText())) {
+        LBLCRS = t->CRS;
+        LBLIDtRS = t->IDtRS;
+        LBLIDcRS = t->IDcRS;
+        LBLMATRIZ = t->RAZAO_SOCIAL;
+        LBLRAZAOSOCIAL->setText(t->RAZAO_SOCIAL);
+        LBLTIPORAZAO->setText(CMBTIPORAZAO->currentText());
+    }
+    // A head office: the picker is offered, but knows no title of this screen, so
+    // the head office found by name stays the holder.
+    if (LBLIDcRS.toInt() == 3)
+        parties::abrirSisSubfrmFilial(sessao(), *this, this);
+    if (!LBLRAZAOSOCIAL->text().isEmpty()) {
+        botao(Botao::BtCancelar)->show();
+        const qsizetype n = LBLRAZAOSOCIAL->text().size();
+        QFont f = LBLRAZAOSOCIAL->font();
+        f.setPointSize(n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8);
+        LBLRAZAOSOCIAL->setFont(f);
+    }
+    BtConfirmar->show();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBBANCO_AGENCIA_Click()
+{
+    if (CMBBANCO_AGENCIA->currentText().isEmpty())
+        return;
+    LBLcBCO = QString::number(codigoBanco(CMBBANCO_AGENCIA->currentText()));
+    MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA();
+    botao(Botao::BTSALVAR)->show();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBMOEDA_Click()
+{
+    if (CMBMOEDA->currentText().isEmpty())
+        return;
+    if (const auto m = moedaPorNome(CMBMOEDA->currentText())) {
+        LBLcMO = m->cMO;
+        LBLTPMOEDA->setText(m->TIPO_MOEDA);
+        LBLSIGLA->setText(m->SIGLA);
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOUTROS_Click()
+{
+    if (CMBOUTROS->currentText().isEmpty())
+        return;
+    FRADUPLICATA->hide();
+    FRACHEQUE->hide();
+    FRACARTAO_SEL->hide();
+    if (CMBOUTROS->currentText() == u"DESCONTO DE CHEQUE")
+        FRACHEQUE->show();
+    else if (CMBOUTROS->currentText() == u"DESCONTO DE DUPLICATA")
+        FRADUPLICATA->show();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_RAZAO()
+{
+    guardar(57, QStringLiteral("MOSTRAR_RAZAO"), [this] {
+        if (LBLCRS.isEmpty())
+            return;
+        const QString tipo = LBLTIPORAZAO->text().isEmpty() ? CMBTIPORAZAO->currentText() : LBLTIPORAZAO->text();
+        // A type without a registry to show it from leaves the panel as it is.
+        if (registroExibicaoTitular(tipo).isEmpty())
+            return;
+        const auto l = lerTitular(tipo, LBLCRS);
+        if (!l) {
+            ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+            return;
+        }
+        if (!l->nulo(u"TIPO_RS")) {
+            LBLTIPORAZAO->setText(l->texto(u"TIPO_RS"));
+            LBLTIPORAZAO->show();
+        }
+        const struct {
+            QLabel *rotulo;
+            const char16_t *coluna;
+        } campos[] = {{LBLRAZAOSOCIAL, u"RAZAO_SOCIAL"}, {LBLENDERECO, u"ENDERECO"}, {LBLNUMERO, u"NUMERO"},
+                      {LBLCOMPLEMENTO, u"COMPLEMENTO"},  {LBLBAIRRO, u"BAIRRO"},     {LBLCIDADE, u"CIDADE"},
+                      {LBLTELEFONE, u"TELEFONE"},        {LBLUFDESTINO, u"UF"},      {LBLEMAIL, u"EMAIL"},
+                      {LBLddd, u"DDD"},                  {LBLCEP, u"CEP"}};
+        for (const auto &c : campos)
+            c.rotulo->setText(l->texto(QStringView(c.coluna)));
+        LBLCLASSE = l->texto(u"CLASSE");
+        // Documents by the person class; another class leaves them as they were.
+        if (l->nulo(u"CLASSE")) {
+            LBLIERG->hide();
+            LBLCNPJCPF->hide();
+        } else if (LBLCLASSE == u"F" || LBLCLASSE == u"J") {
+            const bool pessoa = LBLCLASSE == u"F";
+            auto coluna = [&l](QStringView nome) { return l->tem(nome) ? l->texto(nome) : QString(); };
+            LBLIERG->setText(coluna(pessoa ? u"RG" : u"IE"));
+            LBLCNPJCPF->setText(coluna(pessoa ? u"CPF" : u"CNPJ"));
+            LBLIERG->show();
+            LBLCNPJCPF->show();
+        }
+    });
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA()
+{
+    guardar(58, QStringLiteral("MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA"), [this] {
+        if (LBLcBCO.isEmpty())
+            return;
+        const auto l = lerBanco(LBLcBCO);
+        if (!l) {
+            ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+            return;
+        }
+        LBLAGENCIA->setText(l->texto(u"AGENCIA"));
+        LBLGERENTE->setText(l->texto(u"GERENTE"));
+        QString endereco = l->texto(u"ENDERECO");
+        if (!l->nulo(u"ENDERECO") && !l->nulo(u"NUMERO")) {
+            endereco += u'-' + l->texto(u"NUMERO");
+            if (!l->nulo(u"COMPLEMENTO"))
+                endereco += u'-' + l->texto(u"COMPLEMENTO");
+        }
+        LBLENDERECO_AGENCIA->setText(endereco);
+        QString fone = l->texto(u"TELEFONE");
+        if (!l->nulo(u"TELEFONE") && !l->nulo(u"DDD"))
+            fone += u'-' + l->texto(u"DDD");
+        LBLTELAGENCIA->setText(fone);
+        LBLNR_BCO->setText(l->texto(u"NR_BCO_CENTRAL"));
+        if (!l->nulo(u"NR_BCO_CENTRAL"))
+            LBLBANCO->setText(l->texto(u"FANTASIA_BANCO"));
+    });
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::AJUSTAR_GRIDDADOS()
+{
+    GRIDDADOS->limparDados();
+    const int n = tipoBanco() ? 6 : 3;
+    GRIDDADOS->definirColunas(n);
+    using A = ui::Grade::Alinhamento;
+    const struct {
+        const char16_t *titulo;
+        int largura;
+        A al;
+    } colunas[] = {{u"cCTA", 800, A::CentroCentro},          {u"CONTA", 1800, A::EsquerdaCentro},
+                   {u"STATUS", 10000, A::EsquerdaCentro},     {u"NOME DO TITULAR", 5500, A::EsquerdaCentro},
+                   {u"AGENCIA", 1500, A::Geral},              {u"BANCO", 4000, A::CentroCentro}};
+    for (int i = 0; i < n; ++i) {
+        GRIDDADOS->definirTexto(0, i, QString::fromUtf16(colunas[i].titulo));
+        GRIDDADOS->definirLarguraColuna(i, colunas[i].largura);
+        GRIDDADOS->definirAlinhamentoColuna(i, colunas[i].al);
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CARREGA_GRIDDADOS()
+{
+    guardar(24, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+    const Casamento c = OPTCOMECA->isChecked() ? Casamento::Comeco
+        : OPTFIM->isChecked()                  ? Casamento::Fim
+                                               : Casamento::QualquerParte;
+    const db::Resultado r = pesquisarContas(LBLIDtCTA, TXTPESQUISA->text(), c);
+    if (r.vazio()) {
+        ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM REGISTRO"), QString(), this);
+        return;
+    }
+    std::vector<QStringList> linhas;
+    for (const db::Linha &l : r) {
+        QStringList celulas{l.texto(u"cCTA"), l.texto(u"NOME_CONTA"), l.texto(u"STATUS")};
+        if (tipoBanco())
+            celulas << l.texto(u"NOME_TITULAR") << l.texto(u"AGENCIA") << l.texto(u"FANTASIA_BANCO");
+        linhas.push_back(celulas);
+    }
+    GRIDDADOS->adicionarLinhas(linhas);
+    GRIDDADOS->definirLinhaAtual(GRIDDADOS->linhas() - 1);
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::GRIDDADOS_Click()
+{
+    const int linha = GRIDDADOS->linhaAtual();
+    if (linha < 1)
+        return;
+    LBLcCTA = GRIDDADOS->texto(linha, 0);
+    LBLPROCESSO = QStringLiteral("SEL");
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_DADOS()
+{
+    const auto conta = lerConta(LBLcCTA.toInt());
+    if (conta) {
+        const db::Linha &l = *conta;
+        LBLIDtCTA = l.texto(u"IDtCTA");
+        CMBTIPO_CONTA->setCurrentIndex(CMBTIPO_CONTA->findText(l.texto(u"TIPO_CONTA")));
+        LBLIDeCTA = l.texto(u"IDeCTA");
+        LBLIDtRS = l.texto(u"IDtRS");
+        CMBTIPORAZAO->clear();
+        if (!l.nulo(u"TIPO_RS"))
+            CMBTIPORAZAO->addItem(l.texto(u"TIPO_RS"));
+        LBLTIPORAZAO->setText(l.texto(u"TIPO_RS"));
+        if (!l.nulo(u"cRS")) {
+            LBLCRS = l.texto(u"cRS");
+            LBLRAZAOSOCIAL->setText(l.texto(u"NOME_TITULAR"));
+        }
+        if (!l.nulo(u"cBCO"))
+            LBLcBCO = l.texto(u"cBCO");
+        if (!l.nulo(u"DT_ABERTURA"))
+            MSKABERTURABANCARIA->setText(dataTela(l, u"DT_ABERTURA"));
+        TXTLIMITE->setText(dinheiroTela(l, u"vLIMITE"));
+        TXTJUROS->setText(taxaTela(l, u"TXJR_CHE"));
+        TXTCONTA->setText(l.texto(u"NOME_CONTA"));
+        TXTDV_CTA->setText(l.texto(u"DV_CTA"));
+        LBLNR_BCO->setText(l.texto(u"NR_BCO"));
+        CMBBANCO_AGENCIA->setCurrentIndex(-1);
+        CMBBANCO_AGENCIA->clearEditText();
+        LBLcMO = l.texto(u"cMO");
+        CMBMOEDA->setCurrentIndex(CMBMOEDA->findText(l.texto(u"MOEDA_ORIGINAL")));
+        LBLTPMOEDA->setText(l.texto(u"TIPO_MOEDA"));
+        LBLSIGLA->setText(l.texto(u"SIGLA"));
+        LBLSPS->setText(l.texto(u"SPS"));
+        LBLSTATUS->setText(l.texto(u"STATUS"));
+        if (LBLIDtCTA == u"2")
+            TXTDIAPOUPANCA->setText(l.texto(u"DIA"));
+        if (LBLIDtCTA == u"1") {
+            // The facilities as stored, so that a change writes what the user saw.
+            guardar(16, QStringLiteral("MOSTRAR_OUTROS"), [this, &l] {
+                auto mostrar = [&](QStringView flag, QRadioButton *sim, QRadioButton *nao, QGroupBox *contrato,
+                                   ui::CaixaMascara *ini, ui::CaixaMascara *fim, QLineEdit *juros, QLineEdit *serv,
+                                   QLineEdit *limite, QStringView cIni, QStringView cFim, QStringView cJuros,
+                                   QStringView cServ, QStringView cLimite) {
+                    const QString f = l.texto(flag);
+                    const bool naoContratada = f == u"NAO" || f == u"NÃO";
+                    (naoContratada ? nao : sim)->setChecked(true);
+                    contrato->setVisible(!naoContratada);
+                    ini->setText(dataTela(l, cIni));
+                    fim->setText(dataTela(l, cFim));
+                    juros->setText(taxaTela(l, cJuros));
+                    serv->setText(taxaTela(l, cServ));
+                    limite->setText(dinheiroTela(l, cLimite));
+                };
+                mostrar(u"DESC_CHQ", OPTCADCHSIM, OPTCADCHNAO, FRACONTRATOCH, MSKDTICH, MSKDTFCH, TXTJRDCHE, TXTSERVCH,
+                        TXTLIMITECHEQUE, u"DT_ICHQ", u"DT_FCHQ", u"TXJR_DCHQ", u"TXSE_DCHQ", u"vLIMITEDCHQ");
+                mostrar(u"DESC_DUPLI", OPTDUPLISIM, OPTDUPLINAO, FRACONTRATODUPLI, MSKDTIDUPLI, MSKDTFDUPLI,
+                        TXTJRDUPLI, TXTSERVDUPLI, TXTLIMITEDUPLICATA, u"DT_IDUPLI", u"DT_FDUPLI", u"TXJR_DDUPLI",
+                        u"TXSE_DDUPLI", u"vLIMITEDDP");
+            });
+        }
+    }
+    MOSTRAR_RAZAO();
+    MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA();
+    if (conta && !conta->nulo(u"NR_BCO"))
+        CMBBANCO_AGENCIA->setEditText(conta->texto(u"FANTASIA_BANCO"));
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE()
+{
+    if (LBLPROCESSO != u"INCLUIR" && LBLPROCESSO != u"ALTERAR")
+        return std::nullopt;
+    const QString titulo = QStringLiteral("ATENÇÂO");
+    auto avisar = [&](const QString &texto, QWidget *controle) {
+        ui::Mensagens::atual().mostrar(this, texto, titulo, ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
+        controle->setFocus();
+    };
+    // The first two are told and the checks go on.
+    bool falhou = false;
+    if (TXTCONTA->text().isEmpty()) {
+        avisar(QStringLiteral("FAVOR INFORMAR O NUMERO DA CONTA  !"), TXTCONTA);
+        falhou = true;
+    }
+    if (tipoBanco() && TXTDV_CTA->text().isEmpty()) {
+        avisar(QStringLiteral("FAVOR INFORMAR O NUMERO DIGITO VERIFICADOR DA CONTA  !"), TXTDV_CTA);
+        falhou = true;
+    }
+    auto parar = [&](const QString &texto, QWidget *controle) {
+        return ui::Inconsistencia{texto, controle, titulo};
+    };
+    if (MSKABERTURABANCARIA->vazia())
+        return parar(QStringLiteral("FAVOR INFORMAR A DATA DE ABERTURA DA CONTA !"), MSKABERTURABANCARIA);
+    if (CMBMOEDA->currentText().isEmpty()) {
+        CMBMOEDA->setEnabled(true);
+        return parar(QStringLiteral("FAVOR INFORMAR A  MOEDA  !"), CMBMOEDA);
+    }
+    if (tipoBanco() && CMBBANCO_AGENCIA->currentText().isEmpty())
+        return parar(QStringLiteral("FAVOR INFORMAR A  INSTITUIÇÃO FINANCEIRA !"), CMBBANCO_AGENCIA);
+    if (LBLIDtCTA == u"2" && TXTDIAPOUPANCA->text().isEmpty())
+        return parar(QStringLiteral("FAVOR INFORMAR O DIA DE APLICAÇÃO DA POUPANÇA  !"), TXTDIAPOUPANCA);
+    if (LBLIDtCTA == u"2") {
+        bool ok = false;
+        const int dia = TXTDIAPOUPANCA->text().toInt(&ok);
+        if (!ok || dia < 1 || dia > 31)
+            return parar(QStringLiteral("O DIA INFORMADO NÃO E VÁLIDO"), TXTDIAPOUPANCA);
+    }
+    // Amounts and rates that can be read as numbers: at most one comma.
+    auto dinheiroRuim = [](QLineEdit *w) { return !w->text().isEmpty() && !texto::Dinheiro::doBrasil(w->text()); };
+    auto taxaRuim = [](QLineEdit *w) { return !w->text().isEmpty() && !texto::Taxa::doBrasil(w->text()); };
+    QList<QLineEdit *> dinheiros{TXTLIMITE};
+    QList<QLineEdit *> taxas{TXTJUROS};
+    if (LBLIDtCTA == u"1") {
+        if (OPTCADCHSIM->isChecked()) {
+            dinheiros << TXTLIMITECHEQUE;
+            taxas << TXTJRDCHE << TXTSERVCH;
+        }
+        if (OPTDUPLISIM->isChecked()) {
+            dinheiros << TXTLIMITEDUPLICATA;
+            taxas << TXTJRDUPLI << TXTSERVDUPLI;
+        }
+    }
+    for (QLineEdit *w : dinheiros)
+        if (dinheiroRuim(w))
+            return parar(kValorInvalido, w);
+    for (QLineEdit *w : taxas)
+        if (taxaRuim(w))
+            return parar(kValorInvalido, w);
+    if (falhou)
+        return ui::Inconsistencia::jaMostrada(TXTCONTA->text().isEmpty() ? static_cast<QWidget *>(TXTCONTA) : TXTDV_CTA);
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::ATUALIZAR_STATUS_ARVENTIS()
+{
+    guardar(8, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [this] {
+        if (PSE == 4030)
+            LBLSPS_NEW = QStringLiteral("785");
+        else if (PSE == 4033)
+            LBLSPS_NEW = QStringLiteral("786");
+    });
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTSALVAR_Click()
+{
+    if (!consistir())
+        return;
+    ATUALIZAR_STATUS_ARVENTIS();
+    ContaMovimento c;
+    c.inclusao = LBLPROCESSO == u"INCLUIR";
+    c.cCTA = LBLcCTA.toInt();
+    c.IDtCTA = LBLIDtCTA;
+    c.IDeCTA = LBLIDeCTA;
+    c.IDtRS = LBLIDtRS;
+    c.cRS = LBLCRS;
+    c.cMO = LBLcMO;
+    c.cBCO = LBLcBCO;
+    c.NOME_CONTA = TXTCONTA->text();
+    c.DV_CTA = TXTDV_CTA->text();
+    c.DT_ABERTURA = dataDaCaixa(MSKABERTURABANCARIA);
+    c.SPS_NEW = LBLSPS_NEW;
+    c.CUS = sessao().CUS;
+    c.fisica = OPTFISICA->isChecked();
+    c.limite = texto::Dinheiro::doBrasil(TXTLIMITE->text());
+    c.juros = texto::Taxa::doBrasil(TXTJUROS->text());
+    if (!TXTDIAPOUPANCA->text().isEmpty())
+        c.diaPoupanca = TXTDIAPOUPANCA->text().toInt();
+    auto facilidade = [](QRadioButton *sim, ui::CaixaMascara *ini, ui::CaixaMascara *fim, QLineEdit *juros,
+                         QLineEdit *serv, QLineEdit *limite) {
+        FacilidadeDesconto f;
+        f.contratada = sim->isChecked();
+        f.inicio = dataDaCaixa(ini);
+        f.fim = dataDaCaixa(fim);
+        f.juros = texto::Taxa::doBrasil(juros->text());
+        f.servico = texto::Taxa::doBrasil(serv->text());
+        f.limite = texto::Dinheiro::doBrasil(limite->text());
+        return f;
+    };
+    c.cheque = facilidade(OPTCADCHSIM, MSKDTICH, MSKDTFCH, TXTJRDCHE, TXTSERVCH, TXTLIMITECHEQUE);
+    c.duplicata = facilidade(OPTDUPLISIM, MSKDTIDUPLI, MSKDTFDUPLI, TXTJRDUPLI, TXTSERVDUPLI, TXTLIMITEDUPLICATA);
+    guardar(17, QStringLiteral("GRAVAR_FIN_CONTA"), [this, &c] { LBLcCTA = QString::number(GRAVAR_CONTA_MOVIMENTO(c)); });
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BtAlterar_Click()
+{
+    LBLPROCESSO = QStringLiteral("ALTERAR");
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BtExcluir_Click()
+{
+    LBLPROCESSO = QStringLiteral("EXCLUIR");
+    if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXCLUIR ESSA CONTA ?"), QStringLiteral("ATENÇÃO !"), this))
+        return;
+    EXCLUIR_CONTA_MOVIMENTO(LBLcCTA.toInt());
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTFECHAR_Click()
+{
+    LBLPROCESSO = QStringLiteral("FECHAR");
+    if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE ENCERRAR ESSA CONTA ?"), QStringLiteral("ATENÇÃO !"), this))
+        return;
+    ATUALIZAR_STATUS_ARVENTIS();
+    ENCERRAR_CONTA_MOVIMENTO(LBLcCTA.toInt(), LBLSPS_NEW.toInt());
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu menu(QStringLiteral("MENU"), this);
+    menu.setObjectName(QStringLiteral("MNU_CADFICHA"));
+    QAction *caixa = menu.addAction(QStringLiteral("CADASTRAR CAIXA "));
+    caixa->setObjectName(QStringLiteral("MNU_CADCAIXA"));
+    if (menu.exec(e->globalPos()) == caixa)
+        guardar(65, QStringLiteral("MNU_CADCAIXA_Click"), [this] { MNU_CADCAIXA_Click(); });
+}
+
+bool FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::eventFilter(QObject *alvo, QEvent *e)
+{
+    if (e->type() == QEvent::FocusOut) {
+        // Switching windows or opening a list is not leaving the box.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+            if (alvo == TXTDIAPOUPANCA) {
+                guardar(42, QStringLiteral("TXTDIAPOUPANCA_LostFocus"), [this] { consistirDiaPoupanca(); });
+            } else {
+                const struct {
+                    ui::CaixaMascara *caixa;
+                    int numero;
+                    const char *nome;
+                } datas[] = {{MSKABERTURABANCARIA, 27, "MSKABERTURABANCARIA_LostFocus"},
+                             {MSKDTFCH, 29, "MSKDTFCH_LostFocus"},
+                             {MSKDTFDUPLI, 31, "MSKDTFDUPLI_LostFocus"},
+                             {MSKDTICH, 32, "MSKDTICH_LostFocus"},
+                             {MSKDTIDUPLI, 34, "MSKDTIDUPLI_LostFocus"}};
+                for (const auto &d : datas)
+                    if (alvo == d.caixa)
+                        guardar(d.numero, QString::fromLatin1(d.nome), [this, &d] { consistirDataAoSair(d.caixa); });
+            }
+        }
+    } else if (e->type() == QEvent::MouseButtonRelease && (alvo == LBLRAZAOSOCIAL || alvo == LBLTIPORAZAO)
+               && FRARAZAOSOCIAL->isEnabled() && LBLPROCESSO == u"INCLUIR") {
+        const bool tipo = alvo == LBLTIPORAZAO;
+        guardar(tipo ? 53 : 55, tipo ? QStringLiteral("LBLTIPORAZAO_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                [this] { LBLRAZAOSOCIAL_Click(); });
+    }
+    return ui::Tela::eventFilter(alvo, e);
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::consistirDataAoSair(ui::CaixaMascara *caixa)
+{
+    if (caixa->vazia())
+        return;
+    // Opening and facility start dates may not lie ahead; facility end dates may not lie behind.
+    const bool fim = caixa == MSKDTFCH || caixa == MSKDTFDUPLI;
+    const bool aceita = fim ? ui::CONSISTIR_DATA_LANCAMENTO(caixa->texto()) : ui::CONSISTIR_DATA_PASSADA(caixa->texto());
+    if (aceita)
+        return;
+    caixa->clear();
+    caixa->setFocus();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::consistirDiaPoupanca()
+{
+    const QString t = TXTDIAPOUPANCA->text();
+    if (t.isEmpty())
+        return;
+    // The number at the start of the text; text without one counts as 0.
+    qsizetype n = 0;
+    while (n < t.size() && t.at(n) >= u'0' && t.at(n) <= u'9')
+        ++n;
+    const int dia = n == 0 ? 0 : t.left(std::min<qsizetype>(n, 3)).toInt();
+    if (dia >= 1 && dia <= 31)
+        return;
+    ui::MSG(QStringLiteral("O DIA INFORMADO NÃO E VÁLIDO"), QString(), this);
+    TXTDIAPOUPANCA->clear();
+    TXTDIAPOUPANCA->setFocus();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::LBLRAZAOSOCIAL_Click()
+{
+    FRATITULAR->show();
+    FRARAZAOSOCIAL->show();
+    LBLCRS.clear();
+    LBLRAZAOSOCIAL->clear();
+    CMBTIPORAZAO_Click();
+}
+
+QString FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::tituloFilial() const
+{
+    return LBLFORMULARIO;
+}
+
+parties::MatrizDoAbridor FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::matrizEscolhida() const
+{
+    return {LBLCRS, LBLMATRIZ, LBLIDtRS};
+}
+
+// The picker knows no title of this screen and so calls none of these three;
+// they hold what a hand-back would mean here.
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::receberEscolhaFilial(const parties::EscolhaFilial &escolha)
+{
+    LBLCRS = escolha.CRS;
+    LBLRAZAOSOCIAL->setText(escolha.nome);
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::receberNomeFilial(const QString &nome)
+{
+    LBLRAZAOSOCIAL->setText(nome);
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::limparParteFilial()
+{
+    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    LBLMATRIZ.clear();
+    LBLRAZAOSOCIAL->clear();
+    LBLCRS.clear();
+    LBLCMZ.clear();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MNU_CADCAIXA_Click()
+{
+    abrirFinanceiroFrmCadastroCaixa(sessao(), this);
+}
+
+void abrirFinanceiroFrmCadastroCtaMovimento(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->INICIAR_TELA();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::cadastros

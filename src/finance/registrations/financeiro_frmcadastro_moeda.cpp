@@ -1,0 +1,274 @@
+#include "finance/registrations/financeiro_frmcadastro_moeda.h"
+
+#include "core/text/taxa.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "finance/registrations/moedas_dados.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::cadastros {
+
+namespace {
+template <typename T>
+T *nomeado(T *w, const char *nome)
+{
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+} // namespace
+
+FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &sessao, const QString &moedaPadrao,
+                                                           QWidget *pai)
+    : ui::Tela(u'F', 44, sessao, pai),
+      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAGRID(nomeado(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this), "FRAGRID")),
+      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
+      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
+      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
+      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      GRIDCADASTRO(nomeado(new ui::Grade(this), "GRIDCADASTRO")),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      FRAMOEDA(nomeado(new QGroupBox(QStringLiteral("MOEDA "), this), "FRAMOEDA")),
+      LBLcMO(nomeado(new QLabel(this), "LBLcMO")),
+      LBLMOEDA_ORIGINAL(nomeado(new QLabel(this), "LBLMOEDA_ORIGINAL")),
+      LBLSIGLA(nomeado(new QLabel(this), "LBLSIGLA")),
+      TXTINDICE(nomeado(new QLineEdit(this), "TXTINDICE")),
+      moedaPadrao_(moedaPadrao)
+{
+    setWindowTitle(QStringLiteral("CADASTRO DE MOEDAS"));
+    resize(800, 600);
+    linhaAcao()->insertWidget(1, LBLAJUDA);
+
+    OPTQQPARTE->setChecked(true);
+    auto *busca = new QGridLayout(FRAGRID);
+    busca->addWidget(TXTPESQUISA, 0, 0, 1, 3);
+    busca->addWidget(OPTQQPARTE, 1, 0);
+    busca->addWidget(OPTCOMECA, 1, 1);
+    busca->addWidget(OPTFIM, 1, 2);
+    auto *limpar = nomeado(new QLabel(QStringLiteral("LIMPAR PESQUISA"), this), "LBLLIMPARPESQUISA");
+    busca->addWidget(limpar, 1, 3);
+
+    auto *pagina = new QWidget(TABGERAL);
+    auto *lp = new QVBoxLayout(pagina);
+    lp->addWidget(FRAMOEDA);
+    lp->addStretch(1);
+    TABGERAL->addTab(pagina, QStringLiteral("CADASTRO DE MOEDA"));
+    auto *fm = new QGridLayout(FRAMOEDA);
+    fm->addWidget(new QLabel(QStringLiteral("cMO:"), this), 0, 0);
+    fm->addWidget(LBLcMO, 0, 1);
+    fm->addWidget(new QLabel(QStringLiteral("Moeda:"), this), 1, 0);
+    fm->addWidget(LBLMOEDA_ORIGINAL, 1, 1);
+    fm->addWidget(new QLabel(QStringLiteral("SIGLA.:"), this), 2, 0);
+    fm->addWidget(LBLSIGLA, 2, 1);
+    fm->addWidget(new QLabel(QStringLiteral("Indice:"), this), 3, 0);
+    fm->addWidget(TXTINDICE, 3, 1);
+    fm->setColumnStretch(1, 1);
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(FRAGRID);
+    corpo->addWidget(GRIDCADASTRO, 1);
+    corpo->addWidget(TABGERAL, 1);
+
+    ui::filtros::maiusculas(TXTPESQUISA);
+    ui::filtros::semVirgulaPonto(TXTPESQUISA);
+    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
+        guardar(18, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
+            if (!TXTPESQUISA->text().isEmpty())
+                guardar(20, QStringLiteral("CARREGAR_GRIDCADASTRO"), [this] { CARREGAR_GRIDCADASTRO(); });
+        });
+    });
+    TXTINDICE->installEventFilter(this);
+    connect(GRIDCADASTRO, &QTableWidget::cellClicked, this,
+            [this] { guardar(21, QStringLiteral("GRIDCADASTRO_Click"), [this] { GRIDCADASTRO_Click(); }); });
+
+    for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtCancelar, Botao::BTAJUDA, Botao::BTSAIR})
+        botao(b);
+}
+
+void FINANCEIRO_FRMCADASTRO_MOEDA::LIMPAR_CAMPOS()
+{
+    TXTINDICE->clear();
+    LBLMOEDA_ORIGINAL->clear();
+    LBLSIGLA->clear();
+}
+
+QString FINANCEIRO_FRMCADASTRO_MOEDA::modoDoPasso(qint32 pse)
+{
+    if (pse == 4057) {
+        ui::MSG(QStringLiteral("O CADASTRO DA MOEDA E ATUALIZADO VIA SISTEMA EM SUAS ATUALIZAÇOES DE ROTINA ,SE EXISTIR "
+                               "ALGUMA MOEDA QUE O SISTEMA NÃO POSSUIR EM SEU CADASTRO ,SOLICITE AO SUPERVISOR DO "
+                               "SISTEMA A SUA INCLUSÃO"),
+                QString(), this);
+        return QString();
+    }
+    return QStringLiteral("INFORMAR");
+}
+
+void FINANCEIRO_FRMCADASTRO_MOEDA::MOSTRAR_BOTOES()
+{
+    for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BTSAIR, Botao::BtCancelar})
+        botao(b)->hide();
+    if (LBLPROCESSO == u"INICIAR") {
+        botao(Botao::BTAJUDA)->show();
+        botao(Botao::BTSAIR)->show();
+    } else if (LBLPROCESSO == u"SEL") {
+        botao(Botao::BTSAIR)->show();
+        if (LBLMOEDA_ORIGINAL->text() != moedaPadrao_ && PSE == 4058)
+            botao(Botao::BtAlterar)->show();
+    } else {
+        botao(Botao::BtCancelar)->show();
+        botao(Botao::BTSAIR)->show();
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_MOEDA::MOSTRAR_OBJETOS()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAGRID, LBLAJUDA, GRIDCADASTRO, TABGERAL, FRAMOEDA})
+        w->hide();
+    CMBSEL->setEnabled(true);
+    if (LBLPROCESSO == u"INICIAR") {
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
+        LBLAJUDA->show();
+        GRIDCADASTRO->show();
+        guardar(19, QStringLiteral("AJUSTAR_GRIDCADASTRO"), [this] { AJUSTAR_GRIDCADASTRO(); });
+    } else if (LBLPROCESSO == u"INFORMAR") {
+        FRAGRID->show();
+        GRIDCADASTRO->show();
+        guardar(19, QStringLiteral("AJUSTAR_GRIDCADASTRO"), [this] { AJUSTAR_GRIDCADASTRO(); });
+        TXTPESQUISA->clear();
+        TXTPESQUISA->setFocus();
+    } else if (LBLPROCESSO == u"SEL" || LBLPROCESSO == u"ALTERAR") {
+        LBLAJUDA->setText(QStringLiteral("MOEDA SELECIONADA "));
+        LBLAJUDA->show();
+        TABGERAL->show();
+        TABGERAL->setCurrentIndex(0);
+        FRAMOEDA->show();
+        FRAMOEDA->setEnabled(LBLPROCESSO == u"ALTERAR");
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_MOEDA::AJUSTAR_GRIDCADASTRO()
+{
+    GRIDCADASTRO->limparDados();
+    GRIDCADASTRO->definirColunas(4);
+    const struct {
+        const char16_t *titulo;
+        int largura;
+        ui::Grade::Alinhamento al;
+    } colunas[] = {{u"cMO", 900, ui::Grade::Alinhamento::CentroCentro},
+                   {u"NOME MOEDA", 3000, ui::Grade::Alinhamento::EsquerdaCentro},
+                   {u"SIGLA", 1000, ui::Grade::Alinhamento::EsquerdaCentro},
+                   {u"INDICE", 1500, ui::Grade::Alinhamento::EsquerdaCentro}};
+    for (int i = 0; i < 4; ++i) {
+        GRIDCADASTRO->definirTexto(0, i, QString::fromUtf16(colunas[i].titulo));
+        GRIDCADASTRO->definirLarguraColuna(i, colunas[i].largura);
+        GRIDCADASTRO->definirAlinhamentoColuna(i, colunas[i].al);
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_MOEDA::CARREGAR_GRIDCADASTRO()
+{
+    guardar(19, QStringLiteral("AJUSTAR_GRIDCADASTRO"), [this] { AJUSTAR_GRIDCADASTRO(); });
+    const Casamento c = OPTQQPARTE->isChecked() ? Casamento::QualquerParte
+        : OPTCOMECA->isChecked()                ? Casamento::Comeco
+                                                : Casamento::Fim;
+    std::vector<QStringList> linhas;
+    for (const db::Linha &l : pesquisarMoedas(TXTPESQUISA->text(), c)) {
+        // Indexes keep their four decimals on screen, so a save without retyping changes nothing.
+        const auto indice = texto::Taxa::doBanco(l.texto(u"INDICE"));
+        linhas.push_back({l.texto(u"cMO"), l.texto(u"MOEDA_ORIGINAL"), l.texto(u"SIGLA"),
+                          indice ? indice->formatar() : QString()});
+    }
+    GRIDCADASTRO->adicionarLinhas(linhas);
+    if (!linhas.empty())
+        GRIDCADASTRO->definirLinhaAtual(GRIDCADASTRO->linhas() - 1);
+}
+
+void FINANCEIRO_FRMCADASTRO_MOEDA::GRIDCADASTRO_Click()
+{
+    const int linha = GRIDCADASTRO->linhaAtual();
+    if (linha < 1)
+        return;
+    LBLcMO->setText(GRIDCADASTRO->texto(linha, 0));
+    LBLMOEDA_ORIGINAL->setText(GRIDCADASTRO->texto(linha, 1));
+    LBLSIGLA->setText(GRIDCADASTRO->texto(linha, 2));
+    indiceSelecionado_ = GRIDCADASTRO->texto(linha, 3);
+    LBLPROCESSO = QStringLiteral("SEL");
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCADASTRO_MOEDA::MOSTRAR_DADOS()
+{
+    TXTINDICE->setText(indiceSelecionado_);
+}
+
+void FINANCEIRO_FRMCADASTRO_MOEDA::BtAlterar_Click()
+{
+    LBLPROCESSO = QStringLiteral("ALTERAR");
+    INICIAR_TELA();
+}
+
+bool FINANCEIRO_FRMCADASTRO_MOEDA::eventFilter(QObject *alvo, QEvent *e)
+{
+    if (alvo == TXTINDICE && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            guardar(9, QStringLiteral("TXTINDICE_KeyPress"), [this] { botao(Botao::BTSALVAR)->show(); });
+            return true;
+        }
+        if (k->text() == u".") {
+            guardar(9, QStringLiteral("TXTINDICE_KeyPress"), [this] {
+                ui::Mensagens::atual().mostrar(this, QStringLiteral("Não Digitar < . > ponto, somente < , > virgula !"),
+                                               QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Informacao,
+                                               ui::Mensagens::Botoes::Ok);
+            });
+            return true;
+        }
+    }
+    return ui::Tela::eventFilter(alvo, e);
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_MOEDA::CONSISTE()
+{
+    if (TXTINDICE->text().isEmpty())
+        return ui::Inconsistencia{QStringLiteral("Você deve Informar o Indice para a Moeda !"), TXTINDICE,
+                                  QStringLiteral("ATENÇÃO !")};
+    if (!texto::Taxa::doBrasil(TXTINDICE->text()))
+        return ui::Inconsistencia{QStringLiteral("O INDICE INFORMADO NÃO E UM NUMERO VALIDO ,INFORME O INDICE COM "
+                                                 "VIRGULA PARA AS CASAS DECIMAIS (ATE 4 CASAS) !"),
+                                  TXTINDICE, QStringLiteral("ATENÇÃO !")};
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMCADASTRO_MOEDA::BTSALVAR_Click()
+{
+    if (!consistir())
+        return;
+    const auto indice = texto::Taxa::doBrasil(TXTINDICE->text());
+    GRAVAR_INDICE_MOEDA(LBLcMO->text().toInt(), *indice, sessao().CUS);
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void abrirFinanceiroFrmCadastroMoeda(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCADASTRO_MOEDA(sessao, moedaPadrao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->INICIAR_TELA();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::cadastros

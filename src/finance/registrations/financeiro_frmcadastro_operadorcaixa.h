@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/ui/tela.h"
+#include "parties/filial.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace arv::ui {
+class Grade;
+}
+
+namespace arv::cadastros {
+
+// Cashiers: register, find, delete, block and release.
+class FINANCEIRO_FRMCADASTRO_OPERADORCAIXA final : public ui::Tela, public parties::ReceptorFilial {
+    Q_OBJECT
+
+public:
+    explicit FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const db::Sessao &sessao, QWidget *pai = nullptr);
+
+    QLabel *const LBLAJUDA;
+    QGroupBox *const FRAGRID;
+    QLineEdit *const TXTPESQUISA;
+    QRadioButton *const OPTQQPARTE;
+    QRadioButton *const OPTCOMECA;
+    QRadioButton *const OPTFIM;
+    QComboBox *const CMBORDENAR;
+    ui::Grade *const GRIDDADOS;
+    QGroupBox *const FRADADOS;
+    QLabel *const LBLCODIGO;
+    QLineEdit *const TXTNOME;
+    QGroupBox *const FRARAZAOSOCIAL;
+    QComboBox *const CMBTIPORAZAO;
+    QComboBox *const CMBRAZAOSOCIAL;
+    QGroupBox *const FRAMOSTRARRS;
+    QLabel *const LBLTIPORS;
+    QLabel *const LBLRAZAOSOCIAL;
+    QGroupBox *const FRASTATUS;
+    QLabel *const LBLSPS;
+    QLabel *const LBLSTATUS;
+    QPushButton *const BTBLOQUEAR;
+    QPushButton *const BTLIBERAR;
+
+    QString LBLSPS_NEW;
+    QString LBLCRS;
+    QString LBLIDtRS;
+    QString LBLIDcRS;
+    QString LBLCMZ;
+    QString LBLMATRIZ;
+    // The title pickers know this screen by: never set here, so it stays empty.
+    QString LBLFORMULARIO;
+
+    // What the branch picker reads and hands back.
+    QString tituloFilial() const override;
+    parties::MatrizDoAbridor matrizEscolhida() const override;
+    void receberEscolhaFilial(const parties::EscolhaFilial &escolha) override;
+    void receberNomeFilial(const QString &nome) override;
+    void limparParteFilial() override;
+
+protected:
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override;
+    std::optional<ui::Inconsistencia> CONSISTE() override;
+    QString modoDoPasso(qint32 pse) override;
+    void BTSALVAR_Click() override;
+    bool eventFilter(QObject *alvo, QEvent *e) override;
+
+private:
+    void gravar();
+    void AJUSTAR_GRIDCAIXA();
+    void CARREGAR_GRIDCAIXA();
+    void GRIDDADOS_Click();
+    void CMBTIPORAZAO_Click();
+    void CMBRAZAOSOCIAL_Click();
+    void LBLRAZAOSOCIAL_Click();
+    void BtExcluir_Click();
+};
+
+void abrirFinanceiroFrmCadastroOperadorCaixa(const db::Sessao &sessao, QWidget *pai);
+
+} // namespace arv::cadastros

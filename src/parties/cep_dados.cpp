@@ -1,0 +1,521 @@
+#include "parties/cep_dados.h"
+
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+
+#include <QRegularExpression>
+
+#include <map>
+
+namespace arv::parties {
+
+using namespace Qt::StringLiterals;
+using db::Aviso;
+using db::Conexao;
+using db::Consulta;
+using db::Valor;
+using db::Verificacao;
+
+namespace {
+
+const QString conexaoPrincipal = QStringLiteral("ARVENTIS");
+const QString conexaoCep = QStringLiteral("ARVENTIS18_CEP");
+
+// A code held as decimal text in a hidden field: NULL when empty.
+Valor codigo(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return Valor::nulo();
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    return ok ? Valor(static_cast<long long>(n)) : Valor(t);
+}
+
+Valor textoOuNulo(const QString &texto)
+{
+    return texto.isEmpty() ? Valor::nulo() : Valor(texto);
+}
+
+Conexao abrir(const QString &nome)
+{
+    return db::ABRIR_CONEXAO(nome);
+}
+
+// State value of the code index to the state's table. The index may hold the
+// state in either case; TO and GO have tables of their own names.
+QString tabelaDoEstado(const QString &uf)
+{
+    static const std::map<QString, QString> tabelas = [] {
+        std::map<QString, QString> m;
+        const QStringList siglas = {u"ac"_s, u"al"_s, u"am"_s, u"ap"_s, u"ba"_s, u"ce"_s, u"df"_s, u"es"_s, u"ma"_s,
+                                    u"mg"_s, u"ms"_s, u"mt"_s, u"pa"_s, u"pb"_s, u"pe"_s, u"pi"_s, u"pr"_s, u"rj"_s,
+                                    u"rn"_s, u"ro"_s, u"rr"_s, u"rs"_s, u"sc"_s, u"se"_s, u"sp"_s};
+        for (const QString &s : siglas)
+            m.emplace(s, s.toUpper());
+        m.emplace(u"to"_s, u"tocantins"_s);
+        m.emplace(u"go"_s, u"gO"_s);
+        return m;
+    }();
+    const auto it = tabelas.find(uf.trimmed().toLower());
+    return it == tabelas.end() ? QString() : it->second;
+}
+
+bool cepCompleto(const QString &cep)
+{
+    static const QRegularExpression forma(QStringLiteral("^\\d{5}-\\d{3}$"));
+    return forma.match(cep).hasMatch();
+}
+
+} // namespace
+
+QString textoSituacaoCep(const db::Campo &sitReg)
+{
+    if (!sitReg || *sitReg == u"E")
+        return QStringLiteral("CEP CADASTRADO SEM HOMOLOGAÇÃO");
+    if (*sitReg == u"U")
+        return QStringLiteral("CEP HOMOLOGADO POR USUARIO");
+    if (*sitReg == u"H")
+        return QStringLiteral("CEP HOMOLOGADO SISTEMA ARVENTIS 18.0");
+    return QString();
+}
+
+bool cepHomologado(const db::Campo &sitReg)
+{
+    return sitReg && (*sitReg == u"H" || *sitReg == u"U");
+}
+
+QString padraoLike(const QString &texto, PosicaoTexto posicao)
+{
+    const QString t = db::escaparLike(texto);
+    switch (posicao) {
+    case PosicaoTexto::Comeco:
+        return t + u'%';
+    case PosicaoTexto::Fim:
+        return u'%' + t;
+    case PosicaoTexto::QualquerParte:
+        break;
+    }
+    return u'%' + t + u'%';
+}
+
+Consulta selecaoCep()
+{
+    return Consulta(QStringLiteral(
+        "SELECT C.IDcep, C.CEP, C.ENDERECO, C.IDtCEP, C.SIT_REG, C1.NUMERO, C1.COMPLEMENTO, C1.USUARIO, "
+        "C2.NR_MAIORQ, C2.NR_MENORQ, C2.NR_MAIORQMENORQ, C3.CEP_LADO, CT.TIPO_CEP, B.cBAIRRO, B.BAIRRO, "
+        "S.cMun, S.CIDADE, F.cUF, F.UF, F.ESTADO, P.cPAIS, P.PAIS, D.CCE, D.NOME_CCE, R.cREGIAO, R.REGIAO, "
+        "Z.CLG, Z.LOGRADOURO "
+        "FROM ZTR_CEP C "
+        "LEFT JOIN ZTR_CEP_GDUSER C1 ON C1.IDCEP = C.IDcep "
+        "LEFT JOIN ZTR_CEP_FAIXANR C2 ON C2.IDCEP = C.IDcep "
+        "LEFT JOIN ZTR_CEP_LADO C3 ON C3.IDCEP = C.IDcep "
+        "LEFT JOIN ZTR_CEP_IDTIPO CT ON CT.IDtCEP = C.IDtCEP "
+        "LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
+        "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
+        "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF "
+        "LEFT JOIN ZTR_PAIS P ON P.cPAIS = F.cPAIS "
+        "LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = C1.CCE "
+        "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO "
+        "LEFT JOIN ZTR_LOGRADOURO Z ON Z.CLG = C.CLG"));
+}
+
+std::optional<db::Linha> lerCep(qint32 idCep, bool somenteVivo)
+{
+    Consulta c = selecaoCep();
+    c.add(QStringLiteral("WHERE C.IDcep = ?"), {idCep});
+    if (somenteVivo)
+        c.add(QStringLiteral("AND C.SIT_REG = 'E'"));
+    Conexao con = abrir(conexaoPrincipal);
+    const db::Resultado r = con.consultar(c);
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
+qint32 idCepPorCodigo(const QString &cep)
+{
+    Conexao con = abrir(conexaoPrincipal);
+    return con.valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ? ORDER BY IDcep LIMIT 1"), {cep})
+        .value_or(QString())
+        .toInt();
+}
+
+qint32 tipoCepPorCodigo(const QString &cep)
+{
+    Conexao con = abrir(conexaoPrincipal);
+    return con.valor(QStringLiteral("SELECT IDtCEP FROM ZTR_CEP WHERE CEP = ? ORDER BY IDcep LIMIT 1"), {cep})
+        .value_or(QString())
+        .toInt();
+}
+
+db::ComAviso<bool> CONSULTAR_CEP(const QString &cep)
+{
+    db::ComAviso<bool> resposta;
+    // A half-typed code has no row anywhere.
+    if (!cepCompleto(cep))
+        return resposta;
+
+    struct Origem {
+        QString endereco;
+        QString tipoLogradouro;
+        QString cidade;
+        QString bairro;
+        QString uf;
+        qint32 clg = 0;
+        qint32 cMun = 0;
+    };
+    std::optional<Origem> origem;
+    {
+        Conexao base = abrir(conexaoCep);
+        const QString uf = base.valor(QStringLiteral("SELECT UF FROM cep_log_index WHERE cep5 = ? LIMIT 1"),
+                                      {cep.left(5)})
+                               .value_or(QString());
+        const QString tabela = tabelaDoEstado(uf);
+        if (!tabela.isEmpty()) {
+            const db::Resultado r = base.consultar(
+                QStringLiteral("SELECT cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO FROM ")
+                    + db::exigirIdentificador(tabela) + QStringLiteral(" WHERE cep = ? LIMIT 1"),
+                {cep});
+            if (!r.vazio()) {
+                const db::Linha &l = r.primeira();
+                Origem o;
+                o.endereco = l.nulo(u"LOGRADOURO") ? QStringLiteral("N") : l.texto(u"LOGRADOURO");
+                o.tipoLogradouro = l.texto(u"Tp_Logradouro");
+                o.cidade = l.texto(u"cidade");
+                o.bairro = l.nulo(u"BAIRRO") ? QStringLiteral("N") : l.texto(u"BAIRRO");
+                o.uf = uf.trimmed().toUpper();
+                o.clg = base.valor(QStringLiteral("SELECT cLG FROM ZTR_logradouro WHERE logradouro = ? LIMIT 1"),
+                                   {o.tipoLogradouro})
+                            .value_or(QString())
+                            .toInt();
+                // The city by name and state: several states have cities of one name.
+                o.cMun = base.valor(QStringLiteral("SELECT cMun FROM ZTR_CIDADE WHERE MUNICIPIO = ? "
+                                                   "AND UPPER(UF) = ? LIMIT 1"),
+                                    {o.cidade, o.uf})
+                             .value_or(QString())
+                             .toInt();
+                origem = o;
+            }
+        }
+    }
+
+    if (origem) {
+        Conexao con = abrir(conexaoPrincipal);
+        db::Transacao t(con);
+        const QString sqlBairro =
+            QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? ORDER BY cBAIRRO LIMIT 1");
+        std::optional<QString> bairro = con.valor(sqlBairro, {origem->bairro, origem->cMun});
+        if (!bairro) {
+            con.executar(QStringLiteral("INSERT INTO ZTR_BAIRRO (cMun, BAIRRO, RHS, SIT_REG) VALUES (?, ?, 'E', 'E')"),
+                         {origem->cMun, origem->bairro});
+            bairro = QString::number(con.ultimoId());
+        }
+        con.executar(QStringLiteral("INSERT INTO ZTR_CEP (CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+                                    "VALUES (?, 1, ?, ?, ?, 'E')"),
+                     {cep, origem->clg, origem->endereco, codigo(*bairro)});
+        t.confirmar();
+        resposta.valor = true;
+        return resposta;
+    }
+
+    Conexao base = abrir(conexaoCep);
+    const std::optional<QString> cidade =
+        base.valor(QStringLiteral("SELECT NOME FROM cep_unico WHERE cep = ? LIMIT 1"), {cep});
+    if (cidade) {
+        resposta.aviso = Aviso{QStringLiteral("ESTE CEP TRATA SE DE UM CEP ESPECIFICO DE CIDADE ") + *cidade
+                                   + QStringLiteral(" Por Favor Utilizise do Processo de Cadastro de Cep ,antes "
+                                                    "cadastre o Bairro da Cidade e Faca o cadastro do CEP"),
+                               QString(), Aviso::Icone::Nenhum};
+    }
+    return resposta;
+}
+
+Verificacao CONSISTIR_CEP_EXISTE(const QString &cep, qint32 pse)
+{
+    if (cep == cepVazio())
+        return Verificacao::aceita();
+    Conexao con = abrir(conexaoPrincipal);
+    const db::Resultado r = con.consultar(
+        QStringLiteral("SELECT CEP, IDtCEP, SIT_REG FROM ZTR_CEP WHERE CEP = ? AND SIT_REG = 'E' ORDER BY IDcep"),
+        {cep});
+    if (r.vazio()) {
+        if (pse == 17 || pse == 18)
+            return Verificacao::recusada(Aviso{QStringLiteral("O NUMERO DIGITADO NÃO FOI LOCALIZADO NO SISTEMA .POR "
+                                                              "FAVOR VERIFIQUE SE O NUMERO DIGITADO ESTA CORRETO."),
+                                               QString(), Aviso::Icone::Nenhum});
+        return Verificacao::aceita();
+    }
+    if (pse == 16 && r.primeira().inteiro(u"IDtCEP") == 1)
+        return Verificacao::recusada(Aviso{QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO - HOMOLOGADO PELO "
+                                                          "USUARIO DO SISTEMA - POR FAVOR VERIFICAR ,PARA ATUALIZAR "
+                                                          "UTILIZE MANUTENÇAO"),
+                                           QString(), Aviso::Icone::Nenhum});
+    return Verificacao::aceita();
+}
+
+Verificacao CONSISTIR_CEP_CADASTRO(const CepParaConferir &c)
+{
+    Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG = 'E' AND C.CEP = ?"), {c.cep});
+    if (c.idtCep == 4 || c.idtCep == 5) {
+        q.add(QStringLiteral("AND C.cBAIRRO <=> ? AND C.CLG <=> ? AND C.ENDERECO <=> ?"),
+              {codigo(c.cBairro), codigo(c.clg), textoOuNulo(c.endereco)});
+    }
+    q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1"));
+    {
+        Conexao con = abrir(conexaoPrincipal);
+        const std::optional<QString> existente = con.valor(q.sql(), q.parametros());
+        if (existente && c.pse == 16)
+            return Verificacao::recusada(Aviso{QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR "
+                                                              ",PARA ATUALIZAR UTILIZE MANUTENÇAO >> IDCEP ")
+                                                   + *existente,
+                                               QString(), Aviso::Icone::Nenhum});
+    }
+    const int sufixo = c.cep.mid(6, 3).toInt();
+    if ((c.idtCep == 1 && sufixo > 900) || (c.idtCep == 5 && sufixo < 900))
+        return Verificacao::recusada(
+            Aviso{QStringLiteral("O SUFIXO DO CEP INFORMADO NÃO E VALIDO"), QString(), Aviso::Icone::Nenhum});
+    return Verificacao::aceita();
+}
+
+Verificacao CONSISTIR_EXCLUSAO_CEP(qint32 idCep)
+{
+    Conexao con = abrir(conexaoPrincipal);
+    // Every table that keeps an address, whichever module owns it; the postal
+    // register and its own model tables are not users of a code.
+    const db::Resultado tabelas = con.consultar(
+        QStringLiteral("SELECT TABLE_NAME, "
+                       "  (SELECT COUNT(*) FROM information_schema.COLUMNS R WHERE R.TABLE_SCHEMA = K.TABLE_SCHEMA "
+                       "     AND R.TABLE_NAME = K.TABLE_NAME AND R.COLUMN_NAME = ?) AS TEM_RAZAO "
+                       "FROM information_schema.COLUMNS K "
+                       "WHERE K.TABLE_SCHEMA = DATABASE() AND K.COLUMN_NAME = ? "
+                       "  AND LOWER(K.TABLE_NAME) NOT IN (?, ?, ?, ?) "
+                       "ORDER BY K.TABLE_NAME"),
+        {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("IDcep"), QStringLiteral("ztr_cep"),
+         QStringLiteral("ztr_cep_gduser"), QStringLiteral("ztr_cep_faixanr"), QStringLiteral("ztr_cep_lado")});
+    for (const db::Linha &t : tabelas) {
+        const QString tabela = db::exigirIdentificador(t.texto(u"TABLE_NAME"));
+        const bool temRazao = t.inteiro(u"TEM_RAZAO") > 0;
+        const db::Resultado uso = con.consultar(QStringLiteral("SELECT ")
+                                                    + (temRazao ? QStringLiteral("RAZAO_SOCIAL") : QStringLiteral("1"))
+                                                    + QStringLiteral(" AS NOME FROM ") + tabela
+                                                    + QStringLiteral(" WHERE IDcep = ? LIMIT 1"),
+                                                {idCep});
+        if (!uso.vazio()) {
+            // A row without a party name is named by its table.
+            const QString nome = temRazao ? uso.primeira().texto(u"NOME") : tabela;
+            return Verificacao::recusada(Aviso{QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO "
+                                                              "ESTA SENDO UTILIDADO EM CADASTRADO DE RAZAO SOCIAL-> ")
+                                                   + nome,
+                                               QString(), Aviso::Icone::Nenhum});
+        }
+    }
+    const std::optional<QString> situacao =
+        con.valor(QStringLiteral("SELECT SIT_REG FROM ZTR_CEP WHERE IDcep = ?"), {idCep});
+    if (situacao && *situacao == u"H")
+        return Verificacao::recusada(Aviso{QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS TRATA SE DE "
+                                                          "CEP HOMOLOGADO PELO SISTEMA ,CEP PERTENCENTE AO BANCO DE "
+                                                          "DADOS ARVENTIS ,NÃO PERMITE A EXCLUSÃO"),
+                                           QString(), Aviso::Icone::Nenhum});
+    return Verificacao::aceita();
+}
+
+qint32 GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep)
+{
+    const QString situacao = d.homologado ? QStringLiteral("U") : QStringLiteral("E");
+    const int tipo = d.idtCep.toInt();
+    Conexao con = abrir(conexaoPrincipal);
+    db::Transacao t(con);
+    const bool incluir = idCep == 0;
+    if (incluir) {
+        con.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDtCEP, CEP, cBAIRRO, CLG, ENDERECO, SPS, SIT_REG) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
+                     {codigo(d.idtCep), d.cep, codigo(d.cBairro), codigo(d.clg), textoOuNulo(d.endereco),
+                      d.homologado ? 806 : 807});
+        idCep = static_cast<qint32>(con.ultimoId());
+    } else {
+        con.executar(QStringLiteral("UPDATE ZTR_CEP SET IDtCEP = ?, CLG = ?, ENDERECO = ?, cBAIRRO = ?, SIT_REG = ? "
+                                    "WHERE IDcep = ?"),
+                     {codigo(d.idtCep), codigo(d.clg), textoOuNulo(d.endereco), codigo(d.cBairro), situacao, idCep});
+    }
+
+    // A postal row has at most the one model row of its type: a change of type
+    // drops the model rows of the other types.
+    const QString tabelaModelo = tipo == 5                ? QStringLiteral("ZTR_CEP_GDUSER")
+                                 : tipo == 6              ? QStringLiteral("ZTR_CEP_FAIXANR")
+                                 : (tipo == 2 || tipo == 3) ? QStringLiteral("ZTR_CEP_LADO")
+                                                          : QString();
+    if (!incluir) {
+        for (const QString &tabela :
+             {QStringLiteral("ZTR_CEP_GDUSER"), QStringLiteral("ZTR_CEP_FAIXANR"), QStringLiteral("ZTR_CEP_LADO")}) {
+            if (tabela != tabelaModelo)
+                con.executar(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE IDCEP = ?"), {idCep});
+        }
+    }
+    auto temModelo = [&](const QString &tabela) {
+        return con.valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE IDCEP = ?"), {idCep})
+                   .value_or(QString())
+                   .toInt()
+               > 0;
+    };
+
+    if (tipo == 5) {
+        if (!incluir && temModelo(tabelaModelo))
+            con.executar(QStringLiteral("UPDATE ZTR_CEP_GDUSER SET USUARIO = ?, CCE = ?, NUMERO = ?, COMPLEMENTO = ?, "
+                                        "SIT_REG = ? WHERE IDCEP = ?"),
+                         {textoOuNulo(d.usuario), codigo(d.cce), textoOuNulo(d.numero), textoOuNulo(d.complemento),
+                          situacao, idCep});
+        else
+            con.executar(QStringLiteral("INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) "
+                                        "VALUES (?, ?, ?, ?, ?, ?)"),
+                         {idCep, textoOuNulo(d.usuario), textoOuNulo(d.numero), textoOuNulo(d.complemento),
+                          codigo(d.cce), situacao});
+    } else if (tipo == 6) {
+        if (!incluir && temModelo(tabelaModelo))
+            con.executar(QStringLiteral("UPDATE ZTR_CEP_FAIXANR SET NR_MAIORQMENORQ = ?, NR_MAIORQ = ?, NR_MENORQ = ?, "
+                                        "SIT_REG = ? WHERE IDCEP = ?"),
+                         {textoOuNulo(d.numeroInicial), textoOuNulo(d.numeroInicial), textoOuNulo(d.numeroFinal),
+                          situacao, idCep});
+        else
+            con.executar(QStringLiteral("INSERT INTO ZTR_CEP_FAIXANR (IDCEP, NR_MAIORQMENORQ, NR_MAIORQ, NR_MENORQ, "
+                                        "SIT_REG) VALUES (?, ?, ?, ?, ?)"),
+                         {idCep, textoOuNulo(d.numeroInicial), textoOuNulo(d.numeroInicial),
+                          textoOuNulo(d.numeroFinal), situacao});
+    } else if (tipo == 2 || tipo == 3) {
+        const QString lado = tipo == 2 ? QStringLiteral("PAR") : QStringLiteral("IMPAR");
+        if (!incluir && temModelo(tabelaModelo))
+            con.executar(QStringLiteral("UPDATE ZTR_CEP_LADO SET CEP_LADO = ?, SIT_REG = ? WHERE IDCEP = ?"),
+                         {lado, situacao, idCep});
+        else
+            con.executar(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, ?, ?)"),
+                         {idCep, lado, situacao});
+    }
+    t.confirmar();
+    return idCep;
+}
+
+void excluirCep(qint32 idCep)
+{
+    Conexao con = abrir(conexaoPrincipal);
+    db::Transacao t(con);
+    con.executar(QStringLiteral("DELETE FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"), {idCep});
+    con.executar(QStringLiteral("DELETE FROM ZTR_CEP_FAIXANR WHERE IDCEP = ?"), {idCep});
+    con.executar(QStringLiteral("DELETE FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {idCep});
+    con.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {idCep});
+    t.confirmar();
+}
+
+QString textoLimitePesquisaCep()
+{
+    return QStringLiteral("POR FAVOR ESPECIFIQUE MAIS DETALHADAMENTE A PESQUISA ,PARA OBTER O MELHOR RESULTADO - O "
+                          "SISTEMA PAROU COM A PESQUISA POIS ATINGIU O NUMERO MAXIMO DE REGISTRO A SER PESQUISADO "
+                          "PELO SISTEMA = 300 ESTE NUMERO PODE SER ATE 19.000 ,MAIS NÃO RECOMENDAMOS A ALTERAÇÃO DO "
+                          "MESMO ,POIS PODE PROVOCAR LENTIDÃO NO ACESSO AOS DADOS DO SISTEMA");
+}
+
+namespace {
+void adicionarOrdem(Consulta &c, const QString &ordem)
+{
+    if (ordem == u"CEP")
+        c.add(QStringLiteral("ORDER BY C.CEP"));
+    else if (ordem == u"ENDERECO")
+        c.add(QStringLiteral("ORDER BY C.ENDERECO"));
+}
+} // namespace
+
+Consulta consultaPesquisaCep(const FiltroPesquisaCep &f)
+{
+    Consulta c = selecaoCep();
+    c.add(QStringLiteral("WHERE C.ENDERECO LIKE ?"), {padraoLike(f.texto, f.posicao)});
+    if (!f.cUF.isEmpty())
+        c.add(QStringLiteral("AND F.cUF = ?"), {codigo(f.cUF)});
+    if (!f.cMun.isEmpty())
+        c.add(QStringLiteral("AND S.cMun = ?"), {codigo(f.cMun)});
+    if (!f.cBairro.isEmpty())
+        c.add(QStringLiteral("AND B.cBAIRRO = ?"), {codigo(f.cBairro)});
+    if (!f.clg.isEmpty())
+        c.add(QStringLiteral("AND Z.CLG = ?"), {codigo(f.clg)});
+    if (!f.cep.isEmpty() && f.cep != cepVazio())
+        c.add(QStringLiteral("AND C.CEP = ?"), {f.cep});
+    adicionarOrdem(c, f.ordem);
+    c.add(QStringLiteral("LIMIT ") + QString::number(LIMITE_PESQUISA_CEP));
+    return c;
+}
+
+db::Resultado pesquisarCep(const FiltroPesquisaCep &f)
+{
+    Conexao con = abrir(conexaoPrincipal);
+    return con.consultar(consultaPesquisaCep(f));
+}
+
+db::Resultado pesquisarCepCidade(const QString &cep, const QString &texto, PosicaoTexto posicao,
+                                 const QString &ordem)
+{
+    Consulta c = selecaoCep();
+    c.add(QStringLiteral("WHERE C.CEP = ?"), {cep});
+    if (!texto.isEmpty())
+        c.add(QStringLiteral("AND C.ENDERECO LIKE ?"), {padraoLike(texto, posicao)});
+    adicionarOrdem(c, ordem);
+    Conexao con = abrir(conexaoPrincipal);
+    return con.consultar(c);
+}
+
+std::optional<db::Linha> ufPorNome(const QString &estado)
+{
+    Conexao con = abrir(conexaoPrincipal);
+    const db::Resultado r =
+        con.consultar(QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE ESTADO = ? ORDER BY cUF LIMIT 1"), {estado});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
+std::optional<db::Linha> cidadePorNome(const QString &cidade, const QString &cUF)
+{
+    Consulta c(QStringLiteral("SELECT cMun, cUF FROM ZTR_CIDADE WHERE CIDADE = ?"), {cidade});
+    if (!cUF.isEmpty())
+        c.add(QStringLiteral("AND cUF = ?"), {codigo(cUF)});
+    c.add(QStringLiteral("ORDER BY CIDADE, cMun LIMIT 1"));
+    Conexao con = abrir(conexaoPrincipal);
+    const db::Resultado r = con.consultar(c);
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
+std::optional<db::Linha> bairroPorNome(const QString &bairro, const QString &cMun)
+{
+    Conexao con = abrir(conexaoPrincipal);
+    const db::Resultado r = con.consultar(
+        QStringLiteral("SELECT B.cBAIRRO, B.BAIRRO, R.cREGIAO, R.REGIAO FROM ZTR_BAIRRO B "
+                       "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO "
+                       "WHERE B.BAIRRO = ? AND B.cMun <=> ? ORDER BY B.cBAIRRO LIMIT 1"),
+        {bairro, codigo(cMun)});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
+QStringList cidadesDoEstado(const QString &cUF)
+{
+    QStringList nomes;
+    Conexao con = abrir(conexaoPrincipal);
+    for (const db::Linha &l : con.consultar(QStringLiteral("SELECT CIDADE FROM ZTR_CIDADE WHERE SIT_REG = 'E' AND "
+                                                           "cUF = ? AND CIDADE IS NOT NULL ORDER BY CIDADE"),
+                                            {codigo(cUF)}))
+        nomes << l.texto(u"CIDADE");
+    return nomes;
+}
+
+QStringList bairrosDaCidade(const QString &cMun)
+{
+    QStringList nomes;
+    Conexao con = abrir(conexaoPrincipal);
+    for (const db::Linha &l : con.consultar(QStringLiteral("SELECT BAIRRO FROM ZTR_BAIRRO WHERE SIT_REG = 'E' AND "
+                                                           "cMun = ? AND BAIRRO IS NOT NULL ORDER BY BAIRRO"),
+                                            {codigo(cMun)}))
+        nomes << l.texto(u"BAIRRO");
+    return nomes;
+}
+
+} // namespace arv::parties

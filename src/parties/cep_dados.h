@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/db/aviso.h"
+#include "core/db/consulta.h"
+#include "core/db/resultado.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace arv::parties {
+
+// The postal-code box when nothing is typed.
+inline QString cepVazio() { return QStringLiteral("_____-___"); }
+
+// Text shown for a postal row's state (SIT_REG); empty for an unknown state.
+QString textoSituacaoCep(const db::Campo &sitReg);
+// "H" and "U" are homologated.
+bool cepHomologado(const db::Campo &sitReg);
+
+// Where typed text must stand in the searched column.
+enum class PosicaoTexto { QualquerParte, Comeco, Fim };
+// LIKE pattern of typed text ("%" on the open sides; the text's own wildcards escaped).
+QString padraoLike(const QString &texto, PosicaoTexto posicao);
+
+// The postal row with its models and its whole address chain (aliases C, C1..C3,
+// CT, B, S, F, P, D, R, Z); callers add their WHERE and ORDER fragments.
+db::Consulta selecaoCep();
+
+// One postal row by key; with somenteVivo, only a row in state "E".
+std::optional<db::Linha> lerCep(qint32 idCep, bool somenteVivo);
+
+// Key (or type) of the first row carrying the code, any state; 0 when none.
+qint32 idCepPorCodigo(const QString &cep);
+qint32 tipoCepPorCodigo(const QString &cep);
+
+// Brings a code that the local register lacks over from the postal-code database,
+// with its district when that is new. True when a row was inserted. A city-wide
+// code is never imported; the answer then carries the message for the user.
+db::ComAviso<bool> CONSULTAR_CEP(const QString &cep);
+
+// Existence of a typed code among the live rows, by process step (16 new code,
+// 17/18 look-up).
+db::Verificacao CONSISTIR_CEP_EXISTE(const QString &cep, qint32 pse);
+
+// Registration check of a new code: duplicates in step 16 and the suffix rule.
+struct CepParaConferir {
+    qint32 pse = 0;
+    qint32 idtCep = 0;
+    QString cMun;
+    QString cBairro;
+    QString clg;
+    QString cep;
+    QString endereco;
+};
+db::Verificacao CONSISTIR_CEP_CADASTRO(const CepParaConferir &c);
+
+// Deletion check: no row of any table of the schema that holds an IDcep may point
+// to the code, and a code homologated by the system stays.
+db::Verificacao CONSISTIR_EXCLUSAO_CEP(qint32 idCep);
+
+// What the registry screen saves of one postal code.
+struct DadosCep {
+    QString cep;          // as typed, insert only
+    QString idtCep;       // type code as text; empty for none
+    QString clg;
+    QString endereco;
+    QString cBairro;
+    bool homologado = false;
+    // large user (type 5)
+    QString usuario;
+    QString numero;
+    QString complemento;
+    QString cce;
+    // number range (type 6)
+    QString numeroInicial;
+    QString numeroFinal;
+};
+
+// Writes the postal row and the model row of its type in one transaction.
+// idCep 0 inserts (SPS 806/807, state "E") and returns the new key; otherwise
+// updates that row (state "E"/"U") and returns it.
+qint32 GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep);
+
+// Removes the postal row and its model rows together.
+void excluirCep(qint32 idCep);
+
+// The registry's search.
+struct FiltroPesquisaCep {
+    QString texto;
+    PosicaoTexto posicao = PosicaoTexto::QualquerParte;
+    QString cUF;
+    QString cMun;
+    QString cBairro;
+    QString clg;
+    QString cep; // empty or the empty mask: no code filter
+    QString ordem; // "CEP", "ENDERECO" or anything else for no order
+};
+// Rows per search; reaching it stops the load with a message.
+constexpr int LIMITE_PESQUISA_CEP = 300;
+QString textoLimitePesquisaCep();
+db::Consulta consultaPesquisaCep(const FiltroPesquisaCep &f);
+db::Resultado pesquisarCep(const FiltroPesquisaCep &f);
+
+// The streets of one city-wide code (street picker).
+db::Resultado pesquisarCepCidade(const QString &cep, const QString &texto, PosicaoTexto posicao,
+                                 const QString &ordem);
+
+// Address-chain lookups of the entry fields.
+std::optional<db::Linha> ufPorNome(const QString &estado);
+// A city by its name within a state (two states may hold cities of one name).
+std::optional<db::Linha> cidadePorNome(const QString &cidade, const QString &cUF);
+// A district with its region, by name within a city.
+std::optional<db::Linha> bairroPorNome(const QString &bairro, const QString &cMun);
+
+// Names for the entry lists.
+QStringList cidadesDoEstado(const QString &cUF);
+QStringList bairrosDaCidade(const QString &cMun);
+
+} // namespace arv::parties

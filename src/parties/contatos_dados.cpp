@@ -1,0 +1,393 @@
+#include "parties/contatos_dados.h"
+
+#include "core/db/conexao.h"
+#include "core/db/sessao.h"
+
+#include <map>
+
+namespace arv::parties {
+
+using db::Conexao;
+using db::Consulta;
+using db::Valor;
+
+namespace {
+
+const QString conexaoPrincipal = QStringLiteral("ARVENTIS");
+
+Valor codigo(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return Valor::nulo();
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    return ok ? Valor(static_cast<long long>(n)) : Valor(t);
+}
+
+Valor textoOuNulo(const QString &texto)
+{
+    return texto.isEmpty() ? Valor::nulo() : Valor(texto);
+}
+
+Valor dataOuNulo(const QDate &d)
+{
+    return d.isValid() ? Valor(d.toString(QStringLiteral("yyyy-MM-dd"))) : Valor::nulo();
+}
+
+std::optional<db::Linha> primeira(const db::Resultado &r)
+{
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
+// Party registers of other modules exist only once their issue is built: only
+// the ones present in the schema, with the three columns read, are joined.
+bool registroExiste(Conexao &con, const QString &tabela)
+{
+    return con.valor(QStringLiteral("SELECT COUNT(DISTINCT COLUMN_NAME) FROM information_schema.COLUMNS "
+                                    "WHERE TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = LOWER(?) "
+                                    "AND UPPER(COLUMN_NAME) IN ('CRS', 'RAZAO_SOCIAL', 'IDTRS')"),
+                     {tabela})
+               .value_or(QString())
+               .toInt()
+           == 3;
+}
+
+bool tabelaExiste(Conexao &con, const QString &tabela)
+{
+    return con.valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                    "AND LOWER(TABLE_NAME) = LOWER(?)"),
+                     {tabela})
+               .value_or(QString())
+               .toInt()
+           > 0;
+}
+
+const std::map<int, QString> &registros()
+{
+    static const std::map<int, QString> m = {
+        {1, QStringLiteral("sis_rs_cliente")},          {2, QStringLiteral("sis_rs_cliente")},
+        {3, QStringLiteral("SIS_RS_FUNCIONARIO")},      {4, QStringLiteral("SIS_RS_FORNECEDOR")},
+        {5, QStringLiteral("SIS_RS_ORGAOPUBLICO")},     {6, QStringLiteral("SIS_RS_TRANSPORTADORA")},
+        {7, QStringLiteral("SIS_RS_SOCIO")},            {8, QStringLiteral("SIS_RS_BANCO")},
+        {9, QStringLiteral("SIS_RS_ADMINISTRADORA")},   {10, QStringLiteral("SIS_RS_EMPRESA")},
+        {11, QStringLiteral("sis_rs_contabilidade")},   {12, QStringLiteral("sis_rs_razaoauto")},
+        {13, QStringLiteral("SIS_RS_CONVIDADO")},       {14, QStringLiteral("SIS_RS_AGENDA")},
+        {15, QStringLiteral("SIS_RS_CONDOMINIO")},      {16, QStringLiteral("SIS_RS_ARMAZEM")},
+        {17, QStringLiteral("SIS_RS_PSPUBLICO")},       {18, QStringLiteral("SIS_RS_CARTORIO")},
+        {19, QStringLiteral("SIS_RS_IGREJA")},          {20, QStringLiteral("SIS_RS_CONSUMIDOR")},
+        {21, QStringLiteral("SIS_RS_FUNDACAO")},        {22, QStringLiteral("SIS_RS_ONG")},
+        {23, QStringLiteral("SIS_RS_SEGURADORA")},      {24, QStringLiteral("SIS_RS_AGIMOBILIARIO")},
+        {25, QStringLiteral("SIS_RS_SINDICATO")},       {26, QStringLiteral("SIS_RS_PSSERVICO")},
+        {27, QStringLiteral("SIS_RS_FORDIADIA")},
+    };
+    return m;
+}
+
+} // namespace
+
+QString tabelaDaParte(const QString &idtRS)
+{
+    // Compared as text: a type written with a leading zero names no register.
+    bool ok = false;
+    const int tipo = idtRS.toInt(&ok);
+    if (!ok || QString::number(tipo) != idtRS)
+        return QString();
+    const auto it = registros().find(tipo);
+    return it == registros().end() ? QString() : it->second;
+}
+
+void GRAVAR_SIS_RAZAO_CONTATO(const DadosContato &d, qint32 ctato, const db::Sessao &sessao)
+{
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    if (ctato == 0) {
+        const QString hoje = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
+        con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, FONE, "
+                                    "CELULAR, EMAIL, DT_UCTO, DT_NIVER, DT_EM, CUS, SIT_REG) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                     {textoOuNulo(d.nome), codigo(d.crs), codigo(d.idtRS), codigo(d.idTipoContato), codigo(d.cCargo),
+                      textoOuNulo(d.fone), textoOuNulo(d.celular), textoOuNulo(d.email), hoje,
+                      dataOuNulo(d.nascimento), hoje, sessao.CUS == 0 ? Valor::nulo() : Valor(sessao.CUS)});
+    } else {
+        con.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET NOME_CONTATO = ?, IDtipoctato = ?, cCARGO = ?, FONE = ?, "
+                                    "CELULAR = ?, EMAIL = ?, DT_NIVER = ?, SIT_REG = 'E' WHERE CTATO = ?"),
+                     {textoOuNulo(d.nome), codigo(d.idTipoContato), codigo(d.cCargo), textoOuNulo(d.fone),
+                      textoOuNulo(d.celular), textoOuNulo(d.email), dataOuNulo(d.nascimento), ctato});
+    }
+}
+
+void excluirContato(qint32 ctato)
+{
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    con.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET SIT_REG = 'X' WHERE CTATO = ?"), {ctato});
+}
+
+std::optional<db::Linha> lerContato(qint32 ctato)
+{
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    return primeira(con.consultar(
+        QStringLiteral("SELECT C.*, B.TIPO_CONTATO, F.NOME_CARGO, F.cCARGO AS cCARGO_REF FROM SIS_RS_CONTATO C "
+                       "LEFT JOIN SIS_RS_CONTATO_TIPO B ON B.IDtipoctato = C.IDtipoctato "
+                       "LEFT JOIN ZTR_CARGO F ON F.cCARGO = C.cCARGO WHERE C.CTATO = ?"),
+        {ctato}));
+}
+
+db::Resultado pesquisarContatos(const FiltroContato &f)
+{
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+
+    // The party of each contact: in the screen's own consults the register of its
+    // party type; in the general consult each contact's own register.
+    QString partes;
+    QString juncao;
+    if (f.pse == 79) {
+        QStringList selecoes;
+        QStringList vistas;
+        for (const auto &[tipo, tabela] : registros()) {
+            if (vistas.contains(tabela.toLower()) || !registroExiste(con, tabela))
+                continue;
+            vistas << tabela.toLower();
+            selecoes << QStringLiteral("SELECT CRS, RAZAO_SOCIAL, IDtRS FROM ") + db::exigirIdentificador(tabela);
+        }
+        if (!selecoes.isEmpty()) {
+            partes = QStringLiteral("(") + selecoes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(")");
+            juncao = QStringLiteral("R.CRS = C.CRS AND R.IDtRS = C.IDtRS");
+        }
+    } else {
+        const QString tabela = tabelaDaParte(f.idtRS);
+        if (!tabela.isEmpty() && registroExiste(con, tabela)) {
+            partes = db::exigirIdentificador(tabela);
+            juncao = QStringLiteral("R.CRS = C.CRS");
+        }
+    }
+
+    Consulta c(QStringLiteral("SELECT C.CTATO, C.NOME_CONTATO, C.FONE, C.CELULAR, C.EMAIL, C.DT_UCTO, C.DT_NIVER, "
+                              "C.DT_EM, C.CUS, B.IDtipoctato, B.TIPO_CONTATO, F.cCARGO, F.NOME_CARGO"));
+    if (partes.isEmpty()) {
+        c.add(QStringLiteral(", NULL AS CRS, NULL AS RAZAO_SOCIAL, NULL AS IDtRS, NULL AS TIPO_RS "
+                             "FROM SIS_RS_CONTATO C "
+                             "LEFT JOIN SIS_RS_CONTATO_TIPO B ON B.IDtipoctato = C.IDtipoctato"));
+    } else {
+        const bool temTipos = tabelaExiste(con, QStringLiteral("SIS_RS_IDTIPO"));
+        c.add(QStringLiteral(", R.CRS, R.RAZAO_SOCIAL, R.IDtRS")
+              + (temTipos ? QStringLiteral(", T.TIPO_RS") : QStringLiteral(", NULL AS TIPO_RS"))
+              + QStringLiteral(" FROM SIS_RS_CONTATO C "
+                               "LEFT JOIN SIS_RS_CONTATO_TIPO B ON B.IDtipoctato = C.IDtipoctato "
+                               "LEFT JOIN ")
+              + partes + QStringLiteral(" R ON ") + juncao
+              + (temTipos ? QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = R.IDtRS") : QString()));
+    }
+    c.add(QStringLiteral("LEFT JOIN ZTR_CARGO F ON F.cCARGO = C.cCARGO WHERE C.SIT_REG = 'E'"));
+    if (f.pse == 77 || f.pse == 78)
+        c.add(QStringLiteral("AND C.IDtRS = ? AND C.CRS = ?"), {codigo(f.idtRS), codigo(f.crs)});
+    c.add(QStringLiteral("AND C.NOME_CONTATO LIKE ?"), {padraoLike(f.nome, f.posicao)});
+    if (!f.cCargo.isEmpty())
+        c.add(QStringLiteral("AND F.cCARGO = ?"), {codigo(f.cCargo)});
+    if (!f.idTipoContato.isEmpty())
+        c.add(QStringLiteral("AND B.IDtipoctato = ?"), {codigo(f.idTipoContato)});
+    if (f.opcaoFone == u"FONE") {
+        if (f.fone8 != fone8Vazio() && !f.fone8.isEmpty())
+            c.add(QStringLiteral("AND C.FONE = ?"), {f.fone8});
+    } else if (f.opcaoFone == u"CELULAR") {
+        if (f.celular8 && f.fone8 != fone8Vazio() && !f.fone8.isEmpty())
+            c.add(QStringLiteral("AND C.CELULAR = ?"), {f.fone8});
+        else if (!f.celular8 && f.fone9 != fone9Vazio() && !f.fone9.isEmpty())
+            c.add(QStringLiteral("AND C.CELULAR = ?"), {f.fone9});
+    }
+    if (f.ordem == u"NOME")
+        c.add(QStringLiteral("ORDER BY C.NOME_CONTATO"));
+    else if (f.ordem == u"CODIGO")
+        c.add(QStringLiteral("ORDER BY C.CTATO"));
+    return con.consultar(c);
+}
+
+std::optional<db::Linha> parteDoContato(const QString &tipoRazao, const QString &razaoSocial)
+{
+    QString tabela;
+    if (tipoRazao == u"CLIENTE")
+        tabela = QStringLiteral("sis_rs_cliente");
+    else if (tipoRazao == u"FORNECEDOR")
+        tabela = QStringLiteral("SIS_RS_FORNECEDOR");
+    else
+        return std::nullopt;
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    if (!registroExiste(con, tabela))
+        return std::nullopt;
+    return primeira(con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
+                                      + QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) LIMIT 1"),
+                                  {razaoSocial}));
+}
+
+QStringList tiposDeParte()
+{
+    QStringList nomes;
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    if (!tabelaExiste(con, QStringLiteral("SIS_RS_IDTIPO")))
+        return nomes;
+    for (const db::Linha &l : con.consultar(QStringLiteral("SELECT TIPO_RS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' "
+                                                           "AND TIPO_RS IS NOT NULL ORDER BY TIPO_RS")))
+        nomes << l.texto(u"TIPO_RS");
+    return nomes;
+}
+
+QStringList partesDoTipo(const QString &tipoRazao, bool *tipoEncontrado)
+{
+    QStringList nomes;
+    *tipoEncontrado = false;
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    if (!tabelaExiste(con, QStringLiteral("SIS_RS_IDTIPO")))
+        return nomes;
+    const std::optional<QString> tipo = con.valor(
+        QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND TIPO_RS = ? LIMIT 1"), {tipoRazao});
+    if (!tipo)
+        return nomes;
+    *tipoEncontrado = true;
+    const QString tabela = tabelaDaParte(*tipo);
+    if (tabela.isEmpty() || !registroExiste(con, tabela))
+        return nomes;
+    for (const db::Linha &l :
+         con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL FROM ") + tabela
+                           + QStringLiteral(" WHERE IDtRS = ? AND RAZAO_SOCIAL IS NOT NULL ORDER BY RAZAO_SOCIAL"),
+                       {codigo(*tipo)}))
+        nomes << l.texto(u"RAZAO_SOCIAL");
+    return nomes;
+}
+
+namespace {
+
+QString tabelaFones(const DonoLista &d)
+{
+    return d.contato ? QStringLiteral("SIS_RS_CONTATO_IDFONE") : QStringLiteral("SIS_RS_IDFONE");
+}
+
+QString tabelaComunicacoes(const DonoLista &d)
+{
+    return d.contato ? QStringLiteral("SIS_RS_CONTATO_IDCOM") : QStringLiteral("SIS_RS_IDCOM");
+}
+
+void adicionarDono(Consulta &c, const DonoLista &d)
+{
+    if (d.contato) {
+        c.add(QStringLiteral("AND C.CTATO = ?"), {codigo(d.crs)});
+    } else {
+        c.add(QStringLiteral("AND C.CRS = ?"), {codigo(d.crs)});
+        if (!d.idtRS.isEmpty())
+            c.add(QStringLiteral("AND C.IDtRS = ?"), {codigo(d.idtRS)});
+    }
+}
+
+} // namespace
+
+db::Resultado listarFones(const DonoLista &dono)
+{
+    if (dono.crs.isEmpty())
+        return {};
+    Consulta c(QStringLiteral("SELECT C.IDFONE, C.cIDFONE, C.cIDFoneop, C.DDD, C.FONE, C.OBSERVACAO, "
+                              "B.NOME_IDFONE, O.NOME_OPERADORA FROM ")
+               + tabelaFones(dono)
+               + QStringLiteral(" C LEFT JOIN ZTR_IDFONE B ON B.cIDFONE = C.cIDFONE "
+                                "LEFT JOIN ZTR_IDFONE_OPERADORA O ON O.cIDFoneop = C.cIDFoneop "
+                                "WHERE C.SIT_REG = 'E'"));
+    adicionarDono(c, dono);
+    c.add(QStringLiteral("ORDER BY C.FONE"));
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    return con.consultar(c);
+}
+
+std::optional<db::Linha> lerFone(const DonoLista &dono, qint32 idFone)
+{
+    Consulta c(QStringLiteral("SELECT C.*, B.NOME_IDFONE, O.NOME_OPERADORA FROM ") + tabelaFones(dono)
+               + QStringLiteral(" C LEFT JOIN ZTR_IDFONE B ON B.cIDFONE = C.cIDFONE "
+                                "LEFT JOIN ZTR_IDFONE_OPERADORA O ON O.cIDFoneop = C.cIDFoneop "
+                                "WHERE C.IDFONE = ?"),
+               {idFone});
+    if (!dono.contato && !dono.idtRS.isEmpty())
+        c.add(QStringLiteral("AND C.IDtRS = ?"), {codigo(dono.idtRS)});
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    return primeira(con.consultar(c));
+}
+
+void GRAVAR_SIS_RS_IDFONE(const DonoLista &dono, const DadosFone &d, qint32 idFone)
+{
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    if (idFone == 0) {
+        const Valor tdigit = d.oitoDigitos ? Valor(QStringLiteral("8")) : Valor::nulo();
+        if (dono.contato)
+            con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO_IDFONE (CTATO, cIDFONE, cIDFoneop, DDD, FONE, "
+                                        "TDIGIT, OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
+                         {codigo(dono.crs), codigo(d.cIdFone), codigo(d.cIdFoneOp), textoOuNulo(d.ddd),
+                          textoOuNulo(d.fone), tdigit, textoOuNulo(d.observacao)});
+        else
+            con.executar(QStringLiteral("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, "
+                                        "TDIGIT, OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                         {codigo(dono.crs), codigo(dono.idtRS), codigo(d.cIdFone), codigo(d.cIdFoneOp),
+                          textoOuNulo(d.ddd), textoOuNulo(d.fone), tdigit, textoOuNulo(d.observacao)});
+        return;
+    }
+    con.executar(QStringLiteral("UPDATE ") + tabelaFones(dono)
+                     + QStringLiteral(" SET cIDFONE = ?, cIDFoneop = ?, DDD = ?, FONE = ?, OBSERVACAO = ? "
+                                      "WHERE IDFONE = ?"),
+                 {codigo(d.cIdFone), codigo(d.cIdFoneOp), textoOuNulo(d.ddd), textoOuNulo(d.fone),
+                  textoOuNulo(d.observacao), idFone});
+}
+
+void excluirFone(const DonoLista &dono, qint32 idFone)
+{
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    con.executar(QStringLiteral("UPDATE ") + tabelaFones(dono) + QStringLiteral(" SET SIT_REG = 'X' WHERE IDFONE = ?"),
+                 {idFone});
+}
+
+db::Resultado listarComunicacoes(const DonoLista &dono)
+{
+    if (dono.crs.isEmpty())
+        return {};
+    Consulta c(QStringLiteral("SELECT C.IDCOM, C.cIDCOM, C.COMUNICACAO, C.OBSERVACAO, B.NOME_IDCOM FROM ")
+               + tabelaComunicacoes(dono)
+               + QStringLiteral(" C LEFT JOIN ZTR_IDCOM B ON B.cIDCOM = C.cIDCOM WHERE C.SIT_REG = 'E'"));
+    adicionarDono(c, dono);
+    c.add(QStringLiteral("ORDER BY C.COMUNICACAO"));
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    return con.consultar(c);
+}
+
+std::optional<db::Linha> lerComunicacao(const DonoLista &dono, qint32 idCom)
+{
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    return primeira(con.consultar(QStringLiteral("SELECT C.*, B.NOME_IDCOM FROM ") + tabelaComunicacoes(dono)
+                                      + QStringLiteral(" C LEFT JOIN ZTR_IDCOM B ON B.cIDCOM = C.cIDCOM "
+                                                       "WHERE C.IDCOM = ?"),
+                                  {idCom}));
+}
+
+void GRAVAR_SIS_RS_IDCOM(const DonoLista &dono, const DadosComunicacao &d, qint32 idCom)
+{
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    if (idCom == 0) {
+        if (dono.contato)
+            con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO_IDCOM (CTATO, cIDCOM, COMUNICACAO, OBSERVACAO, "
+                                        "SIT_REG) VALUES (?, ?, ?, ?, 'E')"),
+                         {codigo(dono.crs), codigo(d.cIdCom), textoOuNulo(d.comunicacao), textoOuNulo(d.observacao)});
+        else
+            con.executar(QStringLiteral("INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, OBSERVACAO, "
+                                        "SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
+                         {codigo(dono.crs), codigo(dono.idtRS), codigo(d.cIdCom), textoOuNulo(d.comunicacao),
+                          textoOuNulo(d.observacao)});
+        return;
+    }
+    con.executar(QStringLiteral("UPDATE ") + tabelaComunicacoes(dono)
+                     + QStringLiteral(" SET cIDCOM = ?, COMUNICACAO = ?, OBSERVACAO = ? WHERE IDCOM = ?"),
+                 {codigo(d.cIdCom), textoOuNulo(d.comunicacao), textoOuNulo(d.observacao), idCom});
+}
+
+void excluirComunicacao(const DonoLista &dono, qint32 idCom)
+{
+    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
+    con.executar(QStringLiteral("UPDATE ") + tabelaComunicacoes(dono)
+                     + QStringLiteral(" SET SIT_REG = 'X' WHERE IDCOM = ?"),
+                 {idCom});
+}
+
+} // namespace arv::parties

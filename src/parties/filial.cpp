@@ -1,0 +1,122 @@
+#include "parties/filial.h"
+
+#include "core/db/conexao.h"
+#include "core/db/leitura.h"
+
+namespace arv::parties {
+
+namespace {
+
+const QString kArventis = QStringLiteral("ARVENTIS");
+
+// A code held in a label as a bound value; text that is no number can match no code.
+db::Valor valorCodigo(const QString &texto)
+{
+    if (const auto n = db::chaveNumerica(texto))
+        return db::Valor(static_cast<long long>(*n));
+    return db::Valor::nulo();
+}
+
+} // namespace
+
+QString textoTipoEscolha(TipoEscolhaFilial tipo)
+{
+    switch (tipo) {
+    case TipoEscolhaFilial::Filial: return QStringLiteral("FILIAL");
+    case TipoEscolhaFilial::Matriz: return QStringLiteral("MATRIZ");
+    case TipoEscolhaFilial::MatrizFilial: return QStringLiteral("MATRIZ + FILIAL");
+    }
+    return QString();
+}
+
+const std::vector<RegraFilial> &regrasFilial()
+{
+    // The contact registry keeps the party code it chose itself: the picker gives
+    // it the name alone and reads nothing from it.
+    static const std::vector<RegraFilial> regras{
+        {QStringLiteral("CADASTRO CONTATO"), false, DevolucaoFilial::SoNome, false},
+        {QStringLiteral("BAIXAR CONTA CORRENTE"), true, DevolucaoFilial::Padrao, true},
+        {QStringLiteral("CSTA DUPLICATA"), true, DevolucaoFilial::Padrao, true},
+        {QStringLiteral("RELATORIO FATURAMENTO"), true, DevolucaoFilial::Padrao, true},
+        {QStringLiteral("RELATORIO FIN OCC"), true, DevolucaoFilial::Padrao, true},
+        {QStringLiteral("Prev Pag -RECEITA"), true, DevolucaoFilial::Padrao, true},
+        {QStringLiteral("CADASTRO TABVALCTRATO"), true, DevolucaoFilial::Padrao, true},
+        {QStringLiteral("DETALHE DOC FISCAL"), true, DevolucaoFilial::Padrao, true},
+    };
+    return regras;
+}
+
+const RegraFilial *regraFilial(const QString &titulo)
+{
+    for (const RegraFilial &r : regrasFilial())
+        if (r.titulo == titulo)
+            return &r;
+    return nullptr;
+}
+
+std::optional<QString> tabelaDoTipoParte(const QString &IDtRS)
+{
+    const auto tipo = db::chaveNumerica(IDtRS);
+    if (!tipo)
+        return std::nullopt;
+    switch (*tipo) {
+    case 1:
+    case 2: return QStringLiteral("SIS_RS_CLIENTE");
+    case 4: return QStringLiteral("SIS_RS_FORNECEDOR");
+    case 10: return QStringLiteral("SIS_RS_EMPRESA");
+    default: return std::nullopt;
+    }
+}
+
+std::vector<FilialListada> listarFiliais(const QString &IDtRS, const QString &CMZ)
+{
+    const auto tabela = tabelaDoTipoParte(IDtRS);
+    if (!tabela)
+        return {};
+    db::Consulta c(QStringLiteral("SELECT CRS, NOME_FILIAL FROM ") + *tabela + QStringLiteral(" WHERE IDtRS = ?"),
+                   {valorCodigo(IDtRS)});
+    if (!CMZ.isEmpty())
+        c.add(QStringLiteral("AND CMZ = ?"), {valorCodigo(CMZ)});
+    c.add(QStringLiteral("AND IDcRS = 4 ORDER BY NOME_FILIAL"));
+    const db::Resultado r = db::lerEm(kArventis, c.sql(), c.parametros());
+    std::vector<FilialListada> filiais;
+    filiais.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r)
+        filiais.push_back({l.texto(u"CRS"), l.texto(u"NOME_FILIAL")});
+    return filiais;
+}
+
+std::optional<QString> razaoSocialMatriz(const QString &IDtRS, const QString &CMZ)
+{
+    const auto tabela = tabelaDoTipoParte(IDtRS);
+    if (!tabela)
+        return std::nullopt;
+    const db::Resultado r = db::lerEm(
+        kArventis,
+        QStringLiteral("SELECT RAZAO_SOCIAL FROM ") + *tabela
+            + QStringLiteral(" WHERE IDtRS = ? AND IDcRS = 3 AND CMZ = ? LIMIT 1"),
+        {valorCodigo(IDtRS), valorCodigo(CMZ)});
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira().texto(u"RAZAO_SOCIAL");
+}
+
+std::optional<FilialLocalizada> localizarFilial(const QString &IDtRS, const QString &CMZ, const QString &CRS)
+{
+    const auto tabela = tabelaDoTipoParte(IDtRS);
+    if (!tabela)
+        return std::nullopt;
+    db::Consulta c(QStringLiteral("SELECT CRS, CMZ, CNPJ FROM ") + *tabela
+                       + QStringLiteral(" WHERE IDtRS = ? AND CRS = ? AND IDcRS = 4"),
+                   {valorCodigo(IDtRS), valorCodigo(CRS)});
+    if (!CMZ.isEmpty())
+        c.add(QStringLiteral("AND CMZ = ?"), {valorCodigo(CMZ)});
+    c.add(QStringLiteral("LIMIT 1"));
+    const db::Resultado r = db::lerEm(kArventis, c.sql(), c.parametros());
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return FilialLocalizada{l.texto(u"CRS"), l.texto(u"CMZ"), l.texto(u"CNPJ")};
+}
+
+} // namespace arv::parties

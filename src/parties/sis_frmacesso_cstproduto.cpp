@@ -1,0 +1,847 @@
+#include "parties/sis_frmacesso_cstproduto.h"
+
+#include "core/db/configuracao.h"
+#include "core/db/documentacao.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/preencher_combo.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::parties {
+
+namespace {
+
+const QString kTituloAviso = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
+const QString kModoEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+const QString kModoDetalhado = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+
+template <typename T>
+T *nomeado(T *w, const QString &nome)
+{
+    w->setObjectName(nome);
+    return w;
+}
+
+QLabel *rotulo(const QString &nome, QWidget *pai)
+{
+    auto *l = nomeado(new QLabel(pai), nome);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+using A = ui::Grade::Alinhamento;
+struct ColunaGrade {
+    const char16_t *cabecalho;
+    int twips;
+    A alinhamento;
+};
+
+void ajustarGrade(ui::Grade *g, std::initializer_list<ColunaGrade> colunas)
+{
+    g->clear();
+    g->definirColunas(1);
+    g->definirLinhas(1);
+    g->definirColunas(static_cast<int>(colunas.size()));
+    int c = 0;
+    for (const ColunaGrade &col : colunas) {
+        g->definirTexto(0, c, QString::fromUtf16(col.cabecalho));
+        g->definirLarguraColuna(c, col.twips);
+        g->definirAlinhamentoColuna(c, col.alinhamento);
+        ++c;
+    }
+    g->definirLinhaAtual(0);
+}
+
+} // namespace
+
+SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, ReceptorProduto *chamador, QWidget *pai)
+    : ui::Tela(u'S', 228, sessao, pai),
+      TABGERAL(nomeado(new QTabWidget(this), QStringLiteral("TABGERAL"))),
+      LBLESTOQUE(nomeado(new QLabel(this), QStringLiteral("LBLESTOQUE"))),
+      LBLAJUDA(nomeado(new QLabel(this), QStringLiteral("LBLAJUDA"))),
+      CMBCSTESTOQUE(nomeado(new QComboBox(this), QStringLiteral("CMBCSTESTOQUE"))),
+      FRAESTOQUE(nomeado(new QGroupBox(QStringLiteral("ESTOQUE"), this), QStringLiteral("FRAESTOQUE"))),
+      OPTATUAL(nomeado(new QRadioButton(QStringLiteral("Atual"), FRAESTOQUE), QStringLiteral("OPTATUAL"))),
+      OPTGERAL(nomeado(new QRadioButton(QStringLiteral("Geral"), FRAESTOQUE), QStringLiteral("OPTGERAL"))),
+      CmbProducao(nomeado(new QComboBox(this), QStringLiteral("CmbProducao"))),
+      CMBORDEM(nomeado(new QComboBox(this), QStringLiteral("CMBORDEM"))),
+      FRAPNCLIENTE(nomeado(new QGroupBox(QStringLiteral("PARTNUMBER DO CLIENTE"), this), QStringLiteral("FRAPNCLIENTE"))),
+      CMBPARTN(nomeado(new QComboBox(FRAPNCLIENTE), QStringLiteral("CMBPARTN"))),
+      TXTPNCLIENTE(nomeado(new QLineEdit(FRAPNCLIENTE), QStringLiteral("TXTPNCLIENTE"))),
+      FRAPROCURA(
+          nomeado(new QGroupBox(QStringLiteral("SELECIONE A OPÇÃO DESEJADA"), this), QStringLiteral("FRAPROCURA"))),
+      CMBPROCURAR(nomeado(new QComboBox(FRAPROCURA), QStringLiteral("CMBPROCURAR"))),
+      FRAGRID(nomeado(new QGroupBox(kModoEnter, this), QStringLiteral("FRAGRID"))),
+      LBLMNOME(nomeado(new QLabel(FRAGRID), QStringLiteral("LBLMNOME"))),
+      TXTPESQUISA(nomeado(new QLineEdit(FRAGRID), QStringLiteral("TXTPESQUISA"))),
+      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID), QStringLiteral("OPTCOMECA"))),
+      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID), QStringLiteral("OPTQQPARTE"))),
+      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), FRAGRID), QStringLiteral("OPTFIM"))),
+      LBLLIMPARPESQUISA(
+          nomeado(new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID), QStringLiteral("LBLLIMPARPESQUISA"))),
+      FRACODIGOPECA(
+          nomeado(new QGroupBox(QStringLiteral("INFORME O CODIGO DA PEÇA"), this), QStringLiteral("FRACODIGOPECA"))),
+      LBLMCODIGO(nomeado(new QLabel(QStringLiteral("INFORME O CODIGO E TECLE ENTER"), FRACODIGOPECA),
+                         QStringLiteral("LBLMCODIGO"))),
+      TXTCODIGOESTOQUE(nomeado(new QLineEdit(FRACODIGOPECA), QStringLiteral("TXTCODIGOESTOQUE"))),
+      GRIDESTOQUE(nomeado(new ui::Grade(this), QStringLiteral("GRIDESTOQUE"))),
+      FRAPRODUTO(
+          nomeado(new QGroupBox(QStringLiteral("DADOS DO ITEM SELECIONADO"), this), QStringLiteral("FRAPRODUTO"))),
+      LBLCODPROD(rotulo(QStringLiteral("LBLCODPROD"), this)),
+      LBLCODIGO(rotulo(QStringLiteral("LBLCODIGO"), this)),
+      LBLPRODUTO(rotulo(QStringLiteral("LBLPRODUTO"), this)),
+      LBLCLASSEFISCAL(rotulo(QStringLiteral("LBLCLASSEFISCAL"), this)),
+      LBLNCM(rotulo(QStringLiteral("LBLNCM"), this)),
+      LBLuCom(rotulo(QStringLiteral("LBLuCom"), this)),
+      LBLuTrib(rotulo(QStringLiteral("LBLuTrib"), this)),
+      LBLFABRICANTE(rotulo(QStringLiteral("LBLFABRICANTE"), this)),
+      LBLMARCA(rotulo(QStringLiteral("LBLMARCA"), this)),
+      LBLQTD_ATUAL(rotulo(QStringLiteral("LBLQTD_ATUAL"), this)),
+      FRASPE(nomeado(new QGroupBox(QStringLiteral("STATUS DO PRODUTO"), this), QStringLiteral("FRASPE"))),
+      LBLSPE(rotulo(QStringLiteral("LBLSPE"), this)),
+      LBLSTATUS_SITPECA(rotulo(QStringLiteral("LBLSTATUS_SITPECA"), this)),
+      FRACOMSERV(nomeado(new QGroupBox(this), QStringLiteral("FRACOMSERV"))),
+      OPTTIPO_COMERCIO(
+          nomeado(new QRadioButton(QStringLiteral("COMERCIO"), FRACOMSERV), QStringLiteral("OPTTIPO_COMERCIO"))),
+      OPTTIPO_SERVICO(
+          nomeado(new QRadioButton(QStringLiteral("SERVIÇO"), FRACOMSERV), QStringLiteral("OPTTIPO_SERVICO"))),
+      FRAPNCLIENTE_COMERCIO(
+          nomeado(new QGroupBox(QStringLiteral("PN CLIENTE"), this), QStringLiteral("FRAPNCLIENTE_COMERCIO"))),
+      GRIDPNCLIENTE(nomeado(new ui::Grade(this), QStringLiteral("GRIDPNCLIENTE"))),
+      FRAPNCLIENTE_SERVICO(
+          nomeado(new QGroupBox(QStringLiteral("PN CLIENTE"), this), QStringLiteral("FRAPNCLIENTE_SERVICO"))),
+      LBLPNCLIENTE(rotulo(QStringLiteral("LBLPNCLIENTE"), this)),
+      LBLMSG(nomeado(new QLabel(QStringLiteral("TECLE CONFIRMAR PARA SELECIONAR O ITEM , OU TECLE PESQUISAR PARA "
+                                               "EFETUAR UMA NOVA PESQUISA, OU TECLE VOLTAR PARA RETORNAR AO "
+                                               "FORMULARIO DE ORIGEM"),
+                                this),
+                     QStringLiteral("LBLMSG"))),
+      BTSAIR(nomeado(new QPushButton(QStringLiteral("&Sair"), this), QStringLiteral("BTSAIR"))),
+      BTPESQUISAR(nomeado(new QPushButton(QStringLiteral("&Pesquisar"), this), QStringLiteral("BTPESQUISAR"))),
+      BtVoltar(nomeado(new QPushButton(QStringLiteral("Voltar"), this), QStringLiteral("BtVoltar"))),
+      BtConfirmar(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), QStringLiteral("BtConfirmar"))),
+      BTAJUDA(nomeado(new QPushButton(QStringLiteral("AJUDA"), this), QStringLiteral("BTAJUDA"))),
+      chamador_(chamador)
+{
+    setWindowTitle(QStringLiteral("CONSULTA DE PRODUTOS"));
+    CMBSEL->hide();
+
+    // Search tab.
+    auto *pesquisa = new QWidget;
+    auto *fraPesquisa = nomeado(new QGroupBox(QStringLiteral("ACESSO AO ESTOQUE DE PRODUTOS"), pesquisa),
+                                QStringLiteral("FRAPESQUISA"));
+    auto *linhaEstoque = new QHBoxLayout;
+    linhaEstoque->addWidget(new QLabel(QStringLiteral("ESTOQUE .:")));
+    linhaEstoque->addWidget(LBLESTOQUE, 1);
+    auto *vPesquisa = new QVBoxLayout(fraPesquisa);
+    vPesquisa->addLayout(linhaEstoque);
+    LBLAJUDA->setWordWrap(true);
+    vPesquisa->addWidget(LBLAJUDA);
+
+    auto *hEstoque = new QHBoxLayout(FRAESTOQUE);
+    hEstoque->addWidget(OPTATUAL);
+    hEstoque->addWidget(OPTGERAL);
+    OPTGERAL->setChecked(true);
+
+    auto *hPn = new QHBoxLayout(FRAPNCLIENTE);
+    hPn->addWidget(CMBPARTN, 1);
+    hPn->addWidget(TXTPNCLIENTE, 1);
+    auto *hProcura = new QHBoxLayout(FRAPROCURA);
+    hProcura->addWidget(CMBPROCURAR);
+    CMBPROCURAR->setMinimumContentsLength(40);
+
+    auto *gGrid = new QGridLayout(FRAGRID);
+    gGrid->addWidget(LBLMNOME, 0, 0);
+    gGrid->addWidget(TXTPESQUISA, 0, 1, 1, 4);
+    gGrid->addWidget(OPTCOMECA, 1, 1);
+    gGrid->addWidget(OPTQQPARTE, 1, 2);
+    gGrid->addWidget(OPTFIM, 1, 3);
+    gGrid->addWidget(LBLLIMPARPESQUISA, 1, 4);
+    OPTQQPARTE->setChecked(true);
+    LBLMNOME->setCursor(Qt::PointingHandCursor);
+    LBLLIMPARPESQUISA->setCursor(Qt::PointingHandCursor);
+    LBLLIMPARPESQUISA->setStyleSheet(QStringLiteral("QLabel { color: #0000c0; text-decoration: underline; }"));
+
+    auto *hCodigo = new QHBoxLayout(FRACODIGOPECA);
+    hCodigo->addWidget(LBLMCODIGO);
+    hCodigo->addWidget(TXTCODIGOESTOQUE);
+    hCodigo->addStretch(1);
+    LBLMCODIGO->setCursor(Qt::PointingHandCursor);
+
+    auto *fraPesquisar = nomeado(new QGroupBox(QStringLiteral("CONSULTA"), pesquisa), QStringLiteral("FRAPESQUISAR"));
+    auto *filtros = new QHBoxLayout;
+    filtros->addWidget(CMBCSTESTOQUE);
+    filtros->addWidget(FRAESTOQUE);
+    filtros->addWidget(new QLabel(QStringLiteral("PRODUÇÃO")));
+    filtros->addWidget(CmbProducao);
+    filtros->addWidget(new QLabel(QStringLiteral("ORDERNAR")));
+    filtros->addWidget(CMBORDEM);
+    filtros->addStretch(1);
+    CMBCSTESTOQUE->setMinimumContentsLength(16);
+    CmbProducao->setMinimumContentsLength(14);
+    auto *vPesquisar = new QVBoxLayout(fraPesquisar);
+    vPesquisar->addLayout(filtros);
+    vPesquisar->addWidget(FRAPNCLIENTE);
+    vPesquisar->addWidget(FRAPROCURA);
+    vPesquisar->addWidget(FRAGRID);
+    vPesquisar->addWidget(FRACODIGOPECA);
+    vPesquisar->addWidget(GRIDESTOQUE, 1);
+
+    auto *vAba0 = new QVBoxLayout(pesquisa);
+    vAba0->addWidget(fraPesquisa);
+    vAba0->addWidget(fraPesquisar, 1);
+
+    // Product tab.
+    auto *produto = new QWidget;
+    auto *form = new QGridLayout(FRAPRODUTO);
+    auto par = [form](int linha, int coluna, const QString &legenda, QWidget *w, int largura = 1) {
+        form->addWidget(new QLabel(legenda), linha, coluna);
+        form->addWidget(w, linha, coluna + 1, 1, largura);
+    };
+    par(0, 0, QStringLiteral("CODPROD"), LBLCODPROD);
+    par(0, 2, QStringLiteral("CODIGO"), LBLCODIGO);
+    par(1, 0, QStringLiteral("PRODUTO"), LBLPRODUTO, 3);
+    par(2, 0, QStringLiteral("CLASSE FISCAL"), LBLCLASSEFISCAL);
+    par(2, 2, QStringLiteral("NCM"), LBLNCM);
+    par(3, 0, QStringLiteral("UNID. COMERCIAL"), LBLuCom);
+    par(3, 2, QStringLiteral("UNID. TRIBUTÁVEL"), LBLuTrib);
+    par(4, 0, QStringLiteral("FABRICANTE"), LBLFABRICANTE);
+    par(4, 2, QStringLiteral("MARCA"), LBLMARCA);
+    par(5, 0, QStringLiteral("QTDE ATUAL"), LBLQTD_ATUAL);
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 1);
+    LBLPRODUTO->setWordWrap(true);
+
+    auto *hSpe = new QHBoxLayout(FRASPE);
+    hSpe->addWidget(LBLSPE);
+    hSpe->addWidget(LBLSTATUS_SITPECA, 1);
+    auto *hTipo = new QHBoxLayout(FRACOMSERV);
+    hTipo->addWidget(OPTTIPO_COMERCIO);
+    hTipo->addWidget(OPTTIPO_SERVICO);
+    OPTTIPO_COMERCIO->setChecked(true);
+    auto *vPnCom = new QVBoxLayout(FRAPNCLIENTE_COMERCIO);
+    vPnCom->addWidget(GRIDPNCLIENTE);
+    auto *vPnServ = new QVBoxLayout(FRAPNCLIENTE_SERVICO);
+    vPnServ->addWidget(LBLPNCLIENTE);
+    LBLMSG->setWordWrap(true);
+
+    auto *linhaStatus = new QHBoxLayout;
+    linhaStatus->addWidget(FRASPE, 2);
+    linhaStatus->addWidget(FRACOMSERV, 1);
+    linhaStatus->addWidget(FRAPNCLIENTE_SERVICO, 1);
+    auto *vAba1 = new QVBoxLayout(produto);
+    vAba1->addWidget(FRAPRODUTO);
+    vAba1->addLayout(linhaStatus);
+    vAba1->addWidget(FRAPNCLIENTE_COMERCIO, 1);
+    vAba1->addWidget(LBLMSG);
+
+    auto *foto = new QWidget;
+    auto *vFoto = new QVBoxLayout(foto);
+    vFoto->addWidget(nomeado(new QGroupBox(foto), QStringLiteral("FRAFOTO")));
+
+    TABGERAL->addTab(pesquisa, QStringLiteral("PESQUISA"));
+    TABGERAL->addTab(produto, QStringLiteral("PRODUTO"));
+    TABGERAL->addTab(foto, QStringLiteral("FOTO"));
+
+    auto *botoes = new QHBoxLayout;
+    for (QPushButton *b : {BTAJUDA, BtConfirmar, BTPESQUISAR, BtVoltar, BTSAIR}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    botoes->insertStretch(1, 1);
+
+    auto *layout = new QVBoxLayout(corpo());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(TABGERAL, 1);
+    layout->addLayout(botoes);
+
+    // Key rules: what is typed becomes capitals; Enter runs the look-ups.
+    for (QLineEdit *t : {TXTPESQUISA, TXTCODIGOESTOQUE, TXTPNCLIENTE})
+        ui::filtros::maiusculas(t);
+    ui::filtros::semVirgulaPonto(TXTPNCLIENTE);
+    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
+        guardar(QStringLiteral("S-0228-00022"), QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
+            if (!TXTPESQUISA->text().isEmpty())
+                pesquisarNome();
+        });
+    });
+    ui::filtros::enterExecuta(TXTCODIGOESTOQUE, [this] {
+        guardar(QStringLiteral("S-0228-00027"), QStringLiteral("TXTCODIGOESTOQUE_KeyPress"),
+                [this] { TXTCODIGOESTOQUE_Enter(); });
+    });
+    ui::filtros::enterExecuta(TXTPNCLIENTE, [this] {
+        guardar(QStringLiteral("S-0228-00024"), QStringLiteral("TXTPNCLIENTE_KeyPress"), [this] { TXTPNCLIENTE_Enter(); });
+    });
+    ui::filtros::enterExecuta(CMBPROCURAR, [this] {
+        guardar(QStringLiteral("S-0228-00026"), QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
+    });
+    // A comma has no place in a name search; the kind is only chosen from its list.
+    TXTPESQUISA->installEventFilter(this);
+    CMBCSTESTOQUE->installEventFilter(this);
+    for (QLabel *l : {LBLMNOME, LBLMCODIGO, LBLLIMPARPESQUISA})
+        l->installEventFilter(this);
+
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
+        guardar(QStringLiteral("S-0228-00021"), QStringLiteral("TXTPESQUISA_Change"), [this] { TXTPESQUISA_Change(); });
+    });
+    connect(CMBCSTESTOQUE, &QComboBox::activated, this, [this] { CMBCSTESTOQUE_Click(); });
+    connect(CMBPROCURAR, &QComboBox::activated, this, [this] {
+        guardar(QStringLiteral("S-0228-00025"), QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
+    });
+    connect(CMBPARTN, &QComboBox::activated, this, [this] { CMBPARTN_Click(); });
+    connect(CmbProducao, &QComboBox::activated, this, [this] { CmbProducao_Click(); });
+    connect(OPTGERAL, &QRadioButton::clicked, this, [this] {
+        guardar(QStringLiteral("S-0228-00031"), QStringLiteral("OPTGERAL_Click"), [this] { opcaoEstoque_Click(); });
+    });
+    connect(OPTATUAL, &QRadioButton::clicked, this, [this] {
+        guardar(QStringLiteral("S-0228-00032"), QStringLiteral("OPTATUAL_Click"), [this] { opcaoEstoque_Click(); });
+    });
+    connect(OPTTIPO_COMERCIO, &QRadioButton::clicked, this, [this] { OPTTIPO_COMERCIO_Click(); });
+    connect(OPTTIPO_SERVICO, &QRadioButton::clicked, this, [this] { OPTTIPO_SERVICO_Click(); });
+    connect(GRIDESTOQUE, &QTableWidget::cellClicked, this, [this] { GRIDESTOQUE_Click(); });
+    connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
+    connect(BtVoltar, &QPushButton::clicked, this, [this] {
+        guardar(QStringLiteral("S-0228-00008"), QStringLiteral("BTVOLTAR_Click"), [this] { BTSAIR_Click(); });
+    });
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
+        guardar(QStringLiteral("S-0228-00013"), QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
+    });
+    connect(BtConfirmar, &QPushButton::clicked, this, [this] {
+        guardar(QStringLiteral("S-0228-00006"), QStringLiteral("BTCONFIRMAR_Click"), [this] { BtConfirmar_Click(); });
+    });
+
+    // Form_Load.
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        move(0, 0);
+        resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::rodar(int procedimento, const QString &nome,
+                                     void (SIS_FRMACESSO_CSTPRODUTO::*passo)())
+{
+    guardar(procedimento, nome, [this, passo] { (this->*passo)(); });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::LIMPAR_CAMPOS()
+{
+    LBLCODPROD->clear();
+    LBLCODPROCURA.clear();
+    LBLCODIGO->clear();
+    LBLPNCLIENTE->clear();
+    LBLPRODUTO->clear();
+    LBLCLASSEFISCAL->clear();
+    LBLCPE.clear();
+    detalheLido_ = false;
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO()
+{
+    identificarProcedimento();
+    PSE = 304;
+    LBLSEL = db::OBTER_SEL_PROCESSO(304);
+    guardar(QStringLiteral("S-0228-00041"), QStringLiteral("OPTTIPO_SERVICO_Click"), [this] { IDENTIFICAR_ORIGEM(); });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_ORIGEM()
+{
+    LBLTE = QStringLiteral("1");
+    const RegraProduto *regra = chamador_ ? regraProduto(chamador_->tituloProduto()) : nullptr;
+    if (regra) {
+        LBLOPERACAO = regra->titulo;
+        if (chamador_->comercioSelecionado()) {
+            OPTTIPO_COMERCIO->setChecked(true);
+            OPTTIPO_COMERCIO_Click();
+        } else {
+            OPTTIPO_SERVICO->setChecked(true);
+            OPTTIPO_SERVICO_Click();
+        }
+        if (regra->travaTipo)
+            FRACOMSERV->setEnabled(false);
+    }
+    if (OPTTIPO_COMERCIO->isChecked()) {
+        LBLESTOQUE->setText(LBLTE == u"TP" ? QStringLiteral("TODAS AS PEÇAS DO ESTOQUE")
+                                           : db::OBTER_CAMPO(LBLTE, QStringLiteral("estoqueztr_tipo"),
+                                                             QStringLiteral("TE"), QStringLiteral("NOME_ESTOQUE")));
+    } else {
+        LBLESTOQUE->setText(QStringLiteral("PRODUTOS DE SERVIÇO"));
+    }
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO != u"INICIAR")
+        return;
+    ui::PREENCHER_COMBO_TODOS(CmbProducao, QStringLiteral("sis_produto_estoqueztr_producao"),
+                              QStringLiteral("NOME_PRODUCAO"));
+    CmbProducao->setCurrentIndex(-1);
+    CmbProducao_Click();
+
+    ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBCSTESTOQUE, QStringLiteral("ESTOQUEZTR_CONSULTA"),
+                                     QStringLiteral("NOME_CONSULTA"), QStringLiteral("P_SIS"), QStringLiteral("S"));
+    CMBCSTESTOQUE->setCurrentIndex(CMBCSTESTOQUE->findText(QStringLiteral("DIRETO GRID")));
+    CMBCSTESTOQUE_Click();
+
+    CMBORDEM->clear();
+    CMBORDEM->addItems({QStringLiteral("CODIGO"), QStringLiteral("DESCRIÇÃO"), QStringLiteral("PREÇO")});
+    CMBORDEM->setCurrentIndex(1);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_BOTOES()
+{
+    const bool sel = LBLPROCESSO == u"SEL";
+    BTPESQUISAR->setVisible(sel);
+    BtConfirmar->setVisible(sel);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_OBJETOS()
+{
+    TABGERAL->hide();
+    for (int i = 0; i < TABGERAL->count(); ++i)
+        TABGERAL->setTabVisible(i, false);
+    if (LBLPROCESSO == u"INICIAR") {
+        TABGERAL->show();
+        TABGERAL->setTabVisible(0, true);
+        LBLAJUDA->setText(QStringLiteral("DIGITE O NOME DO PRODUTO E TECLE ENTER,SE DESEJAR SELECIONE OUTRO TIPO DE "
+                                         "PESQUISA,OU TECLE SAIR OU VOLTAR PARA SAIR DO FORMULARIO E VOLTAR AO "
+                                         "FORMULARIO ANTERIOR"));
+        TABGERAL->setCurrentIndex(0);
+    } else if (LBLPROCESSO == u"SEL") {
+        TABGERAL->show();
+        TABGERAL->setTabVisible(1, true);
+        TABGERAL->setCurrentIndex(1);
+    }
+}
+
+std::optional<ui::Inconsistencia> SIS_FRMACESSO_CSTPRODUTO::CONSISTE()
+{
+    // A product whose detail could not be read is not handed back either: the
+    // caller would get another product's code and name.
+    if (LBLCODPROD->text().isEmpty() || !detalheLido_) {
+        ui::Mensagens::atual().mostrar(this, QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"), kTituloAviso,
+                                       ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
+        return ui::Inconsistencia::jaMostrada(nullptr);
+    }
+    return std::nullopt;
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::limparDetalhe()
+{
+    for (QLabel *l : {LBLCODIGO, LBLPRODUTO, LBLPNCLIENTE, LBLCLASSEFISCAL, LBLFABRICANTE, LBLMARCA, LBLuCom, LBLuTrib,
+                      LBLNCM, LBLQTD_ATUAL, LBLSPE, LBLSTATUS_SITPECA})
+        l->clear();
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_DADOS()
+{
+    const TipoProduto tipo = OPTTIPO_COMERCIO->isChecked() ? TipoProduto::Comercio
+                             : OPTTIPO_SERVICO->isChecked() ? TipoProduto::Servico
+                                                            : TipoProduto::Nenhum;
+    const auto d = detalheProduto(LBLCODPROD->text(), tipo);
+    detalheLido_ = d.has_value();
+    if (d) {
+        LBLCODIGO->setText(d->CODIGO);
+        LBLPRODUTO->setText(d->NOME_PRODUTO);
+        LBLPNCLIENTE->setText(d->PN_CLIENTE);
+        LBLCLASSEFISCAL->setText(d->NCM);
+        LBLFABRICANTE->setText(d->FABRICANTE);
+        LBLMARCA->setText(d->MARCA);
+        LBLuCom->setText(d->uCOM);
+        LBLuTrib->setText(d->uTRIB);
+        LBLNCM->setText(d->NCM);
+        LBLQTD_ATUAL->setText(d->QTD_ATUAL);
+        LBLSPE->setText(d->SPE);
+        LBLSTATUS_SITPECA->setText(d->SITUACAO);
+    } else {
+        // Nothing of an earlier product may stay beside this one's key.
+        limparDetalhe();
+    }
+    const qsizetype tamanho = LBLPRODUTO->text().size();
+    QFont fonte = LBLPRODUTO->font();
+    if (tamanho <= 30)
+        fonte.setPointSize(18);
+    else if (tamanho <= 51)
+        fonte.setPointSize(12);
+    else if (tamanho <= 100)
+        fonte.setPointSize(10);
+    LBLPRODUTO->setFont(fonte);
+    rodar(15, QStringLiteral("CARREGAR_GRIDPNCLIENTE"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE);
+}
+
+FiltroProduto SIS_FRMACESSO_CSTPRODUTO::filtro() const
+{
+    FiltroProduto f;
+    f.tipo = OPTTIPO_COMERCIO->isChecked() ? TipoProduto::Comercio
+             : OPTTIPO_SERVICO->isChecked() ? TipoProduto::Servico
+                                            : TipoProduto::Nenhum;
+    f.TE = LBLTE;
+    f.producao = CmbProducao->currentText();
+    f.CPE = LBLCPE;
+    f.somenteAtual = OPTATUAL->isChecked();
+    f.tipoConsulta = CMBCSTESTOQUE->currentText();
+    f.codProcura = LBLCODPROCURA;
+    f.codigoEstoque = TXTCODIGOESTOQUE->text();
+    f.pesquisa = TXTPESQUISA->text();
+    f.posicao = OPTQQPARTE->isChecked() ? PosicaoTexto::QualquerParte
+                : OPTCOMECA->isChecked() ? PosicaoTexto::Comeco
+                : OPTFIM->isChecked()    ? PosicaoTexto::Fim
+                                         : PosicaoTexto::Nenhuma;
+    f.codprod = LBLCODPROD->text();
+    f.ordem = CMBORDEM->currentText();
+    return f;
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO()
+{
+    GRIDESTOQUE->setVisible(true);
+    ajustarGrade(GRIDESTOQUE, {{u"CODPROD", 1000, A::CentroCentro},
+                               {u"CODIGO", 1000, A::CentroCentro},
+                               {u"PN CLIENTE", 2000, A::EsquerdaCentro},
+                               {u"DESCRIÇÃO DO PRODUTO", 6000, A::EsquerdaCentro},
+                               {u"CATEGORIA", 3000, A::EsquerdaCentro},
+                               {u"FABRICANTE", 4000, A::EsquerdaCentro},
+                               {u"MARCA", 4000, A::EsquerdaCentro}});
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO()
+{
+    // Laid out afresh every time: the grid may hold the catalogue's four columns.
+    rodar(30, QStringLiteral("AJUSTAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
+    const std::vector<QStringList> linhas = listarProdutos(filtro());
+    if (linhas.empty()) {
+        ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "), QString(), this);
+        return;
+    }
+    GRIDESTOQUE->adicionarLinhas(linhas);
+    GRIDESTOQUE->definirLinhaAtual(GRIDESTOQUE->linhasDados());
+    GRIDESTOQUE->setVisible(true);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDDADOS()
+{
+    ajustarGrade(GRIDESTOQUE, {{u"PESQUISAR", 3500, A::EsquerdaCentro},
+                               {u"OPCAO", 1500, A::CentroCentro},
+                               {u"CODIGO", 1000, A::CentroCentro},
+                               {u"DESCRIÇÃO", 5000, A::EsquerdaCentro}});
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::avisarNenhumRegistro()
+{
+    ui::Mensagens::atual().mostrar(this, QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !"), kTituloAviso,
+                                   ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID()
+{
+    rodar(34, QStringLiteral("AJUSTAR_GRIDDADOS"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDDADOS);
+    // A kind without a catalogue of its own ("DG-FABRICANTE") lists nothing.
+    const std::vector<QStringList> linhas =
+        listarCatalogo(CMBCSTESTOQUE->currentText(), TXTPESQUISA->text(), filtro().posicao);
+    if (linhas.empty()) {
+        avisarNenhumRegistro();
+        return;
+    }
+    GRIDESTOQUE->adicionarLinhas(linhas);
+    rodar(36, QStringLiteral("COLORIRGRID_PESQUISA"), &SIS_FRMACESSO_CSTPRODUTO::COLORIRGRID_PESQUISA);
+    GRIDESTOQUE->setEnabled(true);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::COLORIRGRID_PESQUISA()
+{
+    const TipoConsulta *tipo = tipoConsulta(CMBCSTESTOQUE->currentText());
+    if (!tipo || !tipo->cor)
+        return;
+    for (int l = 0; l < GRIDESTOQUE->rowCount(); ++l)
+        for (int c = 0; c < GRIDESTOQUE->columnCount(); ++c)
+            if (QTableWidgetItem *item = GRIDESTOQUE->item(l, c))
+                item->setBackground(*tipo->cor);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPNCLIENTE()
+{
+    ajustarGrade(GRIDPNCLIENTE, {{u"cPNCLIENTE", 1200, A::CentroCentro},
+                                 {u"PARTN", 2000, A::EsquerdaCentro},
+                                 {u"PN CLIENTE", 2000, A::EsquerdaCentro},
+                                 {u"NOME PN CLIENTE", 4000, A::EsquerdaCentro},
+                                 {u"CODIGO", 900, A::EsquerdaCentro},
+                                 {u"NOME DO PRODUTO", 5000, A::EsquerdaCentro}});
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE()
+{
+    rodar(14, QStringLiteral("AJUSTAR_GRIDPNCLIENTE"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPNCLIENTE);
+    const std::vector<QStringList> linhas = listarPnCliente(LBLCODPROD->text());
+    if (linhas.empty())
+        return;
+    GRIDPNCLIENTE->adicionarLinhas(linhas);
+    GRIDPNCLIENTE->setVisible(true);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
+{
+    guardar(QStringLiteral("S-0228-00016"), QStringLiteral("CMBCSTESTOQUE_Click"), [this] {
+        const QString nome = CMBCSTESTOQUE->currentText();
+        if (nome.isEmpty())
+            return;
+        rodar(30, QStringLiteral("AJUSTAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
+        for (QGroupBox *q : {FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID})
+            q->hide();
+        LBLCODPROCURA.clear();
+        TXTPESQUISA->clear();
+        TXTPNCLIENTE->clear();
+        const TipoConsulta *tipo = tipoConsulta(nome);
+        if (!tipo)
+            return;
+        switch (tipo->quadro) {
+        case QuadroConsulta::Procura:
+            FRAPROCURA->show();
+            FRAPROCURA->setTitle(tipo->legenda);
+            ui::PREENCHER_COMBO(CMBPROCURAR, tipo->tabela, tipo->colunaNome);
+            CMBPROCURAR->setCurrentIndex(-1);
+            CMBPROCURAR->setFocus();
+            break;
+        case QuadroConsulta::CodigoPeca:
+            FRACODIGOPECA->show();
+            FRACODIGOPECA->setTitle(tipo->legenda);
+            LBLMCODIGO->setText(tipo->rotulo);
+            TXTCODIGOESTOQUE->clear();
+            TXTCODIGOESTOQUE->setMaxLength(25);
+            TXTCODIGOESTOQUE->setFixedWidth(ui::Grade::twipsParaPixels(tipo->larguraTwips));
+            TXTCODIGOESTOQUE->setFocus();
+            break;
+        case QuadroConsulta::Grid:
+            FRAGRID->show();
+            LBLMNOME->setText(tipo->rotulo);
+            TXTPESQUISA->setFocus();
+            break;
+        case QuadroConsulta::PnCliente:
+            FRAPNCLIENTE->show();
+            ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"),
+                                             QStringLiteral("IDtRS"), tipo->donoIDtRS);
+            CMBPARTN->setCurrentIndex(-1);
+            CMBPARTN_Click();
+            break;
+        case QuadroConsulta::Nenhum: break;
+        }
+    });
+}
+
+bool SIS_FRMACESSO_CSTPRODUTO::eventFilter(QObject *alvo, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (alvo == CMBCSTESTOQUE)
+            return true;
+        if (alvo == TXTPESQUISA && tecla->text() == u",")
+            return true;
+    } else if (evento->type() == QEvent::MouseButtonRelease) {
+        if (alvo == LBLMNOME) {
+            guardar(QStringLiteral("S-0228-00017"), QStringLiteral("LBLMNOMEPRODUTO_Click"), [this] { LBLMNOME_Click(); });
+            return true;
+        }
+        if (alvo == LBLMCODIGO) {
+            guardar(QStringLiteral("S-0228-000110"), QStringLiteral("LBLMNOMEPRODUTO_Click"),
+                    [this] { LBLMNOME_Click(); });
+            return true;
+        }
+        if (alvo == LBLLIMPARPESQUISA) {
+            guardar(QStringLiteral("S-0228-00023"), QStringLiteral("LBLLIMPARPESQUISA_Click"),
+                    [this] { TXTPESQUISA->clear(); });
+            return true;
+        }
+    }
+    return ui::Tela::eventFilter(alvo, evento);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::LBLMNOME_Click()
+{
+    if (FRAGRID->title() == kModoEnter)
+        FRAGRID->setTitle(kModoDetalhado);
+    else if (FRAGRID->title() == kModoDetalhado)
+        FRAGRID->setTitle(kModoEnter);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::pesquisarNome()
+{
+    if (CMBCSTESTOQUE->currentText() == u"DIRETO GRID")
+        rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+    else
+        rodar(35, QStringLiteral("CARREGAR_GRIDDBGRID"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::TXTPESQUISA_Change()
+{
+    if (FRAGRID->title() == kModoDetalhado && !TXTPESQUISA->text().isEmpty())
+        pesquisarNome();
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::TXTCODIGOESTOQUE_Enter()
+{
+    if (CMBCSTESTOQUE->currentText() != u"CODIGO") {
+        rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+        return;
+    }
+    // "999999" is the stock module's code for a new item; here it is no product.
+    const QString codigo = TXTCODIGOESTOQUE->text();
+    if (codigo == u"999999" || !codigoExiste(codigo)) {
+        avisarNenhumRegistro();
+        rodar(30, QStringLiteral("AJUSTAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
+        return;
+    }
+    rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::TXTPNCLIENTE_Enter()
+{
+    if (TXTPNCLIENTE->text().isEmpty()) {
+        ui::MSG(QStringLiteral("POR FAVOR INFORME O PARTNUMBER QUE DESEJA CONSULTAR"), QString(), this);
+        return;
+    }
+    if (CMBPARTN->currentText().isEmpty()) {
+        ui::MSG(QStringLiteral("POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR"), QString(), this);
+        return;
+    }
+    const auto codprod =
+        produtoDoPartnumber(CMBCSTESTOQUE->currentText(), TXTPNCLIENTE->text(), filtro().tipo, LBLcPARTN);
+    if (!codprod) {
+        avisarNenhumRegistro();
+        rodar(30, QStringLiteral("AJUSTAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
+        return;
+    }
+    LBLCODPROD->setText(*codprod);
+    rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click()
+{
+    guardar(QStringLiteral("S-0228-00038"), QStringLiteral("CMBPARTN_Click"), [this] {
+        if (CMBPARTN->currentText().isEmpty())
+            return;
+        LBLcPARTN = donoPartnumber(CMBCSTESTOQUE->currentText(), CMBPARTN->currentText()).value_or(QString());
+        TXTPNCLIENTE->clear();
+        TXTPNCLIENTE->setFocus();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_Click()
+{
+    const QString nome = CMBPROCURAR->currentText();
+    if (nome.isEmpty())
+        return;
+    const auto codigo = codigoCatalogo(CMBCSTESTOQUE->currentText(), nome);
+    if (!codigo)
+        return;
+    LBLCODPROCURA = *codigo;
+    rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::CmbProducao_Click()
+{
+    guardar(QStringLiteral("S-0228-00033"), QStringLiteral("CMBPRODUCAO_Click"), [this] {
+        if (CmbProducao->currentText().isEmpty())
+            return;
+        LBLCPE = QString::number(db::OBTER_CODIGO(CmbProducao->currentText(),
+                                                  QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
+                                                  QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE")));
+        if (!CMBPROCURAR->currentText().isEmpty())
+            guardar(QStringLiteral("S-0228-00025"), QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::opcaoEstoque_Click()
+{
+    const TipoConsulta *tipo = tipoConsulta(CMBCSTESTOQUE->currentText());
+    if (!tipo || !tipo->recarregaComEstoque)
+        return;
+    bool pronta = false;
+    switch (tipo->quadro) {
+    case QuadroConsulta::Procura: pronta = !LBLCODPROCURA.isEmpty(); break;
+    case QuadroConsulta::CodigoPeca: pronta = !TXTCODIGOESTOQUE->text().isEmpty(); break;
+    case QuadroConsulta::Grid: pronta = !TXTPESQUISA->text().isEmpty(); break;
+    case QuadroConsulta::PnCliente:
+    case QuadroConsulta::Nenhum: break;
+    }
+    if (pronta)
+        rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_COMERCIO_Click()
+{
+    guardar(QStringLiteral("S-0228-00039"), QStringLiteral("OPTTIPO_COMERCIO_Click"), [this] {
+        OPTTIPO_COMERCIO->setChecked(true);
+        FRAPRODUTO->setTitle(QStringLiteral("ESTOQUE"));
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_SERVICO_Click()
+{
+    guardar(QStringLiteral("S-0228-00040"), QStringLiteral("OPTTIPO_SERVICO_Click"), [this] {
+        OPTTIPO_SERVICO->setChecked(true);
+        FRAPRODUTO->setTitle(QStringLiteral("PRODUTO"));
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::GRIDESTOQUE_Click()
+{
+    guardar(QStringLiteral("S-0228-00028"), QStringLiteral("GRIDESTOQUE_Click"), [this] {
+        const int linha = GRIDESTOQUE->linhaAtual();
+        if (linha <= 0)
+            return;
+        if (GRIDESTOQUE->texto(linha, 0) == marcadorCatalogo()) {
+            LBLCODPROCURA = GRIDESTOQUE->texto(linha, 2);
+            rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+            return;
+        }
+        LBLCODPROD->setText(GRIDESTOQUE->texto(linha, 0));
+        LBLPROCESSO = QStringLiteral("SEL");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::BTPESQUISAR_Click()
+{
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::BtConfirmar_Click()
+{
+    if (!consistir())
+        return;
+    if (const RegraProduto *regra = regraProduto(LBLOPERACAO); regra && chamador_)
+        chamador_->receberProduto({LBLCODIGO->text(), LBLCODPROD->text(), LBLPRODUTO->text(), LBLPNCLIENTE->text()},
+                                  regra->mostraPesquisar);
+    BTSAIR_Click();
+}
+
+void SIS_FRMACESSO_CSTPRODUTO::BTSAIR_Click()
+{
+    guardar(QStringLiteral("S-0228-00012"), QStringLiteral("BtSair_Click"), [this] { close(); });
+}
+
+void abrirSisFrmAcessoCstProduto(const db::Sessao &sessao, ReceptorProduto &chamador, QWidget *pai)
+{
+    auto *tela = new SIS_FRMACESSO_CSTPRODUTO(sessao, &chamador, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::parties

@@ -1,0 +1,527 @@
+#include "parties/sis_subfrmcadastro_idfone.h"
+
+#include "parties/receptores.h"
+
+#include "core/db/configuracao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/preencher_combo.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace arv::parties {
+
+namespace {
+
+const QString tituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
+const QString tituloContato = QStringLiteral("CADASTRO CONTATO");
+
+template <typename T>
+T *nomear(T *w, const QString &nome)
+{
+    w->setObjectName(nome);
+    return w;
+}
+
+// Error-tag numbers of the procedures that differ between the two screens.
+struct Numeros {
+    int gravar, gridClick, ajustar, carregar, cadastro, incluir, tipo;
+    const char *nomeGridClick;
+};
+constexpr Numeros numerosFone{9, 11, 16, 17, 18, 21, 24, "GRIDFONE_Click"};
+constexpr Numeros numerosCom{9, 11, 12, 13, 15, 18, 20, "GRIDDADOS_Click"};
+
+} // namespace
+
+SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, const AberturaSubCadastro &abertura,
+                                       ListaFones *listaFones, ListaComunicacoes *listaComunicacoes, QWidget *pai)
+    : ui::Tela(u'S', fones ? 185 : 182, sessao, pai),
+      LBLFORMULARIO(fones ? QStringLiteral("CADASTRO IDFONE") : QStringLiteral("CADASTRO IDCOM")), fones_(fones),
+      listaFones_(listaFones), listaComunicacoes_(listaComunicacoes)
+{
+    const Numeros &n = fones_ ? numerosFone : numerosCom;
+    setWindowTitle(fones_ ? QStringLiteral("CADASTRO DE TELEFONE") : QStringLiteral("CADASTRO DE COMUNICAÇÃO"));
+    resize(760, 520);
+    // No action list on these screens.
+    CMBSEL->hide();
+
+    FRADADOS = nomear(new QGroupBox(corpo()), QStringLiteral("FRADADOS"));
+    auto *f = new QFormLayout(FRADADOS);
+    CMBTIPO = nomear(new QComboBox(FRADADOS), fones_ ? QStringLiteral("CMBTIPOFONE") : QStringLiteral("CMBTIPOCOM"));
+    CMBTIPO->setEditable(true);
+    CMBTIPO->setMinimumContentsLength(24);
+    f->addRow(fones_ ? QStringLiteral("TIPO DE FONE .:") : QStringLiteral("TIPO DE COMUNICAÇÃO .:"), CMBTIPO);
+    if (fones_) {
+        CMBOPERADORA = nomear(new QComboBox(FRADADOS), QStringLiteral("CMBOPERADORA"));
+        CMBOPERADORA->setEditable(true);
+        CMBOPERADORA->setMinimumContentsLength(24);
+        TXTDDD = nomear(new QLineEdit(FRADADOS), QStringLiteral("TXTDDD"));
+        TXTDDD->setMaxLength(2);
+        TXTDDD->setMaximumWidth(50);
+        ui::filtros::maiusculas(TXTDDD);
+        OPT8 = nomear(new QRadioButton(QStringLiteral("8 DIGITOS"), FRADADOS), QStringLiteral("OPT8"));
+        OPT9 = nomear(new QRadioButton(QStringLiteral("9 DIGITOS"), FRADADOS), QStringLiteral("OPT9"));
+        MSKFONE = nomear(new ui::CaixaMascara(u"____.____", FRADADOS), QStringLiteral("MSKFONE"));
+        MSKCELULAR = nomear(new ui::CaixaMascara(u"_.____.____", FRADADOS), QStringLiteral("MSKCELULAR"));
+        OPT8->setChecked(true);
+        MSKCELULAR->hide();
+        auto *numero = new QHBoxLayout;
+        numero->addWidget(MSKFONE);
+        numero->addWidget(MSKCELULAR);
+        numero->addWidget(OPT8);
+        numero->addWidget(OPT9);
+        numero->addStretch(1);
+        f->addRow(QStringLiteral("OPERADORA .:"), CMBOPERADORA);
+        f->addRow(QStringLiteral("DDD .:"), TXTDDD);
+        f->addRow(QStringLiteral("NUMERO .:"), numero);
+    } else {
+        TXTCOMUNICA = nomear(new QLineEdit(FRADADOS), QStringLiteral("TXTCOMUNICA"));
+        TXTCOMUNICA->setMaxLength(50);
+        f->addRow(QStringLiteral("COMUNICAÇÃO .:"), TXTCOMUNICA);
+    }
+    TXTOBSERVACAO = nomear(new QPlainTextEdit(FRADADOS), QStringLiteral("TXTOBSERVACAO"));
+    TXTOBSERVACAO->setMaximumHeight(80);
+    f->addRow(QStringLiteral("OBSERVAÇÃO .:"), TXTOBSERVACAO);
+    LBLRAZAOSOCIAL = nomear(new QLabel(FRADADOS), QStringLiteral("LBLRAZAOSOCIAL"));
+    f->addRow(QStringLiteral("RAZÃO SOCIAL  .:"), LBLRAZAOSOCIAL);
+    BTCADASTRO = nomear(new QPushButton(QStringLiteral("ALTERAR"), FRADADOS), QStringLiteral("BTCADASTRO"));
+    BTCADASTRO->setAutoDefault(false);
+    LBLAJUDA = nomear(
+        new QLabel(fones_ ? QStringLiteral("INFORME O TIPO DE TELEFONE ,A OPERADORA ,DDD E O NUMERO E TECLE SALVAR PARA "
+                                           "INCLUIR O FOME PARA A RAZAO SOCIAL,OU TECLE ALTERAR PARA EDITAR UM FONE")
+                          : QStringLiteral("INFORME O TIPO DE COMUNICAÇÃO E O NUMERO ,OBSERVAÇÃO SE TIVER,OU TECLE "
+                                           "ALTERAR PARA EDITAR UM REGISTRO EXISTENTE"),
+                   FRADADOS),
+        QStringLiteral("LBLAJUDA"));
+    LBLAJUDA->setWordWrap(true);
+    f->addRow(BTCADASTRO, LBLAJUDA);
+
+    FRAGRID = nomear(new QGroupBox(corpo()), QStringLiteral("FRAGRID"));
+    GRID = nomear(new ui::Grade(FRAGRID), fones_ ? QStringLiteral("GRIDFONE") : QStringLiteral("GRIDCOM"));
+    BTINCLUIR = nomear(new QPushButton(QStringLiteral("INCLUIR"), FRAGRID), QStringLiteral("BTINCLUIR"));
+    BTINCLUIR->setAutoDefault(false);
+    auto *dica = new QLabel(fones_ ? QStringLiteral("DE UM DUPLO CLICK NA GRID PARA SELECIONAR O ITEM PARA ALTERAR ,SE "
+                                                    "DESEJAR TECLE INCLUIR PARA INCLUIR UM NOVO TELEFONE")
+                                   : QStringLiteral("DE UM DUPLO CLICK NA GRID PARA SELECIONAR O ITEM PARA ALTERAR ,SE "
+                                                    "DESEJAR TECLE INCLUIR PARA INCLUIR UM NOVO REGISTRO"),
+                            FRAGRID);
+    dica->setWordWrap(true);
+    auto *g = new QGridLayout(FRAGRID);
+    g->addWidget(GRID, 0, 0, 1, 2);
+    g->addWidget(dica, 1, 0);
+    g->addWidget(BTINCLUIR, 1, 1);
+
+    auto *raiz = new QVBoxLayout(corpo());
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(FRADADOS);
+    raiz->addWidget(FRAGRID, 1);
+
+    botao(Botao::BTSALVAR)->setToolTip(QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"));
+    botao(Botao::BtAlterar)->setToolTip(QStringLiteral("ALTERA O ITEN SELECIONADO"));
+    botao(Botao::BtExcluir)->setToolTip(QStringLiteral("EXCLUI O ITEM SELECIONADO"));
+    botao(Botao::BtCancelar)->setToolTip(QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
+    // The help window belongs to the session area and is not built yet.
+    botao(Botao::BTAJUDA)->setEnabled(false);
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
+
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
+            [this] { guardar(105, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
+    connect(BTINCLUIR, &QPushButton::clicked, this,
+            [this, n] { guardar(n.incluir, QStringLiteral("BTINCLUIR_Click"), [this] { BTINCLUIR_Click(); }); });
+    connect(BTCADASTRO, &QPushButton::clicked, this,
+            [this, n] { guardar(n.cadastro, QStringLiteral("BTCADASTRO_Click"), [this] { BTCADASTRO_Click(); }); });
+    connect(GRID, &QTableWidget::cellClicked, this, [this, n] {
+        guardar(n.gridClick, QString::fromLatin1(n.nomeGridClick), [this] { GRID_Click(); });
+    });
+    connect(CMBTIPO, &QComboBox::activated, this, [this, n] {
+        guardar(n.tipo, fones_ ? QStringLiteral("CMBTIPOFONE_Click") : QStringLiteral("CMBTIPOCOM_Click"),
+                [this] { CMBTIPO_Click(); });
+    });
+    if (fones_) {
+        connect(CMBOPERADORA, &QComboBox::activated, this,
+                [this] { guardar(23, QStringLiteral("CMBOPERADORA_Click"), [this] { CMBOPERADORA_Click(); }); });
+        connect(OPT8, &QRadioButton::clicked, this,
+                [this] { guardar(14, QStringLiteral("OPT8_Click "), [this] { mostrarNumero(true); }); });
+        connect(OPT9, &QRadioButton::clicked, this,
+                [this] { guardar(15, QStringLiteral("OPT9_Click"), [this] { mostrarNumero(false); }); });
+        ui::filtros::enterAvanca(MSKFONE);
+        ui::filtros::enterAvanca(MSKCELULAR);
+    }
+
+    // Form_Load: the opener's hand-over, then the start; the opener's mode and
+    // action, when it gives one, start the screen again.
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this, &abertura] {
+        LBLOUTROFORM = abertura.titulo;
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+        LBLCRS = abertura.crs;
+        LBLIDtRS = abertura.idtRS;
+        LBLRAZAOSOCIAL->setText(abertura.razaoSocial);
+        LBLPROCESSO = abertura.processo;
+        INICIAR_TELA();
+        if (!abertura.selecao.isEmpty())
+            LBLSELECAO = abertura.selecao;
+    });
+}
+
+DonoLista SubCadastroFoneCom::dono() const
+{
+    return {nivelContato(), LBLCRS, nivelContato() ? QString() : LBLIDtRS};
+}
+
+// --- template -----------------------------------------------------------------
+
+void SubCadastroFoneCom::LIMPAR_CAMPOS()
+{
+    TXTOBSERVACAO->clear();
+    LBLID.clear();
+    if (fones_) {
+        TXTDDD->clear();
+        LBLcIDFoneop.clear();
+        MSKFONE->setText(fone8Vazio());
+        MSKCELULAR->setText(fone9Vazio());
+    } else {
+        TXTCOMUNICA->clear();
+    }
+}
+
+void SubCadastroFoneCom::IDENTIFICAR_FORMULARIO()
+{
+    // No action combo and no step: only the procedure's name and process.
+    identificarProcedimento();
+}
+
+void SubCadastroFoneCom::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO != u"SEL" && LBLPROCESSO != u"INCLUIR")
+        return;
+    if (fones_) {
+        ui::PREENCHER_COMBO(CMBTIPO, QStringLiteral("ZTR_IDFONE"), QStringLiteral("NOME_IDfone"));
+        ui::PREENCHER_COMBO(CMBOPERADORA, QStringLiteral("ZTR_IDFONE_OPERADORA"), QStringLiteral("NOME_OPERADORA"));
+        CMBOPERADORA->setCurrentIndex(-1);
+    } else {
+        ui::PREENCHER_COMBO(CMBTIPO, QStringLiteral("ZTR_IDCOM"), QStringLiteral("NOME_IDCOM"));
+    }
+    CMBTIPO->setCurrentIndex(-1);
+}
+
+void SubCadastroFoneCom::MOSTRAR_BOTOES()
+{
+    for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTSAIR})
+        botao(b)->hide();
+    auto mostrar = [this](std::initializer_list<Botao> bs) {
+        for (Botao b : bs)
+            botao(b)->show();
+    };
+    if (LBLPROCESSO == u"INICIAR" || LBLPROCESSO == u"ALTERAR")
+        mostrar({Botao::BTSAIR});
+    else if (LBLPROCESSO == u"INCLUIR" || LBLPROCESSO == u"REPARO")
+        mostrar({Botao::BTSALVAR, Botao::BtCancelar, Botao::BTSAIR});
+    else if (LBLPROCESSO == u"SEL")
+        mostrar({Botao::BtAlterar, Botao::BtExcluir, Botao::BTSAIR});
+}
+
+void SubCadastroFoneCom::MOSTRAR_OBJETOS()
+{
+    FRADADOS->hide();
+    FRAGRID->hide();
+    if (LBLPROCESSO == u"INICIAR" || LBLPROCESSO == u"ALTERAR") {
+        FRAGRID->show();
+        CARREGAR_GRID();
+    } else if (LBLPROCESSO == u"INCLUIR") {
+        FRADADOS->show();
+        FRADADOS->setEnabled(true);
+        if (fones_) {
+            OPT8->setChecked(true);
+            mostrarNumero(true);
+        }
+        CMBTIPO->setFocus();
+    } else if (LBLPROCESSO == u"SEL") {
+        FRADADOS->show();
+        FRADADOS->setEnabled(false);
+        LBLSELECAO = fones_ ? QStringLiteral("ERS96-MANUTENÇÃO IDFONE") : QStringLiteral("ERS97-MANUTENÇÃO IDCOM");
+    } else if (LBLPROCESSO == u"REPARO") {
+        FRADADOS->show();
+        FRADADOS->setEnabled(true);
+    }
+}
+
+void SubCadastroFoneCom::MOSTRAR_DADOS()
+{
+    const qint32 id = LBLID.toInt();
+    if (id == 0)
+        return;
+    if (fones_) {
+        const std::optional<db::Linha> l = lerFone(dono(), id);
+        if (!l)
+            return;
+        CMBTIPO->setEditText(l->texto(u"NOME_IDFONE"));
+        LBLcID = l->texto(u"cIDFONE");
+        CMBOPERADORA->setEditText(l->texto(u"NOME_OPERADORA"));
+        LBLcIDFoneop = l->texto(u"cIDFoneop");
+        TXTDDD->setText(l->texto(u"DDD"));
+        if (!l->nulo(u"FONE")) {
+            const QString fone = l->texto(u"FONE");
+            const bool oito = fone.size() == 9;
+            (oito ? MSKFONE : MSKCELULAR)->setText(fone);
+            (oito ? OPT8 : OPT9)->setChecked(true);
+            mostrarNumero(oito);
+        }
+        TXTOBSERVACAO->setPlainText(l->texto(u"OBSERVACAO"));
+    } else {
+        const std::optional<db::Linha> l = lerComunicacao(dono(), id);
+        if (!l)
+            return;
+        CMBTIPO->setEditText(l->texto(u"NOME_IDCOM"));
+        LBLcID = l->texto(u"cIDCOM");
+        TXTCOMUNICA->setText(l->texto(u"COMUNICACAO"));
+        TXTOBSERVACAO->setPlainText(l->texto(u"OBSERVACAO"));
+    }
+}
+
+std::optional<ui::Inconsistencia> SubCadastroFoneCom::CONSISTE()
+{
+    if (LBLPROCESSO != u"REPARO" && LBLPROCESSO != u"INCLUIR")
+        return std::nullopt;
+    auto falha = [](const QString &texto, QWidget *controle) {
+        return ui::Inconsistencia{texto, controle, tituloAtencao};
+    };
+    if (fones_) {
+        if (CMBTIPO->currentText().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR O TIPO DE TELEFONE!"), CMBTIPO);
+        if (CMBOPERADORA->currentText().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR A OPERADORA!"), CMBOPERADORA);
+        if (OPT8->isChecked() && MSKFONE->texto() == fone8Vazio())
+            return falha(QStringLiteral("FAVOR INFORMAR O NUEMERO DO TELEFONE!"), MSKFONE);
+        if (OPT9->isChecked() && MSKCELULAR->texto() == fone9Vazio())
+            return falha(QStringLiteral("FAVOR INFORMAR O NUEMERO DO TELEFONE!"), MSKCELULAR);
+    } else {
+        if (CMBTIPO->currentText().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR O TIPO DE COMUNICAÇÃO!"), CMBTIPO);
+        if (TXTCOMUNICA->text().isEmpty())
+            return falha(QStringLiteral("FAVOR INFORMAR OS DADOS DA COMUNICAÇÃO!"), TXTCOMUNICA);
+    }
+    return std::nullopt;
+}
+
+// --- list ---------------------------------------------------------------------
+
+void SubCadastroFoneCom::AJUSTAR_GRID()
+{
+    struct Coluna {
+        const char16_t *titulo;
+        int largura;
+        ui::Grade::Alinhamento alinhamento;
+    };
+    constexpr auto centro = ui::Grade::Alinhamento::CentroCentro;
+    constexpr auto esquerda = ui::Grade::Alinhamento::EsquerdaCentro;
+    static const std::vector<Coluna> colunasFone = {{u"IDFONE", 900, centro},    {u"TIPO DE FONE", 2000, esquerda},
+                                                    {u"OPERADORA", 2000, centro}, {u"DDD", 700, centro},
+                                                    {u"NUMERO", 1500, centro},    {u"OBSERVAÇÃO", 8000, esquerda}};
+    static const std::vector<Coluna> colunasCom = {{u"IDCOM", 900, centro},
+                                                   {u"TIPO DE COM", 2000, esquerda},
+                                                   {u"COMUNICAÇÃO", 3500, centro},
+                                                   {u"OBSERVAÇÃO", 8000, esquerda}};
+    const std::vector<Coluna> &colunas = fones_ ? colunasFone : colunasCom;
+    GRID->limparDados();
+    GRID->definirColunas(static_cast<int>(colunas.size()));
+    for (int i = 0; i < static_cast<int>(colunas.size()); ++i) {
+        GRID->definirTexto(0, i, QString::fromUtf16(colunas[static_cast<size_t>(i)].titulo));
+        GRID->definirLarguraColuna(i, colunas[static_cast<size_t>(i)].largura);
+        GRID->definirAlinhamentoColuna(i, colunas[static_cast<size_t>(i)].alinhamento);
+    }
+}
+
+void SubCadastroFoneCom::CARREGAR_GRID()
+{
+    const Numeros &n = fones_ ? numerosFone : numerosCom;
+    guardar(n.carregar, fones_ ? QStringLiteral("CARREGAR_GRIDFONE") : QStringLiteral("CARREGAR_GRIDCOM"), [this, &n] {
+        guardar(n.ajustar, fones_ ? QStringLiteral("AJUSTAR_GRIDFONE") : QStringLiteral("AJUSTAR_GRIDCOM"),
+                [this] { AJUSTAR_GRID(); });
+        if (LBLCRS.isEmpty() || (!fones_ && LBLOUTROFORM.isEmpty()))
+            return;
+        std::vector<QStringList> linhas;
+        if (fones_) {
+            for (const db::Linha &l : listarFones(dono()))
+                linhas.push_back({l.texto(u"IDFONE"), l.texto(u"NOME_IDFONE"), l.texto(u"NOME_OPERADORA"),
+                                  l.texto(u"DDD"), l.texto(u"FONE"), l.texto(u"OBSERVACAO")});
+        } else {
+            for (const db::Linha &l : listarComunicacoes(dono()))
+                linhas.push_back({l.texto(u"IDCOM"), l.texto(u"NOME_IDCOM"), l.texto(u"COMUNICACAO"),
+                                  l.texto(u"OBSERVACAO")});
+        }
+        GRID->adicionarLinhas(linhas);
+        if (!linhas.empty()) {
+            GRID->show();
+            GRID->setEnabled(true);
+        }
+    });
+}
+
+void SubCadastroFoneCom::GRID_Click()
+{
+    const int linha = GRID->linhaAtual();
+    if (GRID->linhas() <= 1 || linha < 1)
+        return;
+    LBLID = GRID->texto(linha, 0);
+    LBLPROCESSO = QStringLiteral("SEL");
+    INICIAR_TELA();
+}
+
+// --- entry --------------------------------------------------------------------
+
+void SubCadastroFoneCom::mostrarNumero(bool oito)
+{
+    MSKFONE->setVisible(oito);
+    MSKCELULAR->setVisible(!oito);
+}
+
+void SubCadastroFoneCom::CMBTIPO_Click()
+{
+    const QString texto = CMBTIPO->currentText();
+    if (texto.isEmpty())
+        return;
+    LBLcID = fones_ ? QString::number(db::OBTER_CODIGO(texto, QStringLiteral("ZTR_IDFONE"),
+                                                       QStringLiteral("NOME_IDFONE"), QStringLiteral("cIDFONE")))
+                    : QString::number(db::OBTER_CODIGO(texto, QStringLiteral("ZTR_IDCOM"), QStringLiteral("NOME_IDCOM"),
+                                                       QStringLiteral("cIDCOM")));
+}
+
+void SubCadastroFoneCom::CMBOPERADORA_Click()
+{
+    const QString texto = CMBOPERADORA->currentText();
+    if (texto.isEmpty())
+        return;
+    LBLcIDFoneop = QString::number(db::OBTER_CODIGO(texto, QStringLiteral("ZTR_IDFONE_OPERADORA"),
+                                                    QStringLiteral("NOME_OPERADORA"), QStringLiteral("cIDFoneop")));
+}
+
+// --- buttons --------------------------------------------------------------------
+
+void SubCadastroFoneCom::BTINCLUIR_Click()
+{
+    LBLPROCESSO = QStringLiteral("INCLUIR");
+    INICIAR_TELA();
+}
+
+void SubCadastroFoneCom::BTCADASTRO_Click()
+{
+    LBLPROCESSO = QStringLiteral("ALTERAR");
+    INICIAR_TELA();
+}
+
+void SubCadastroFoneCom::BtAlterar_Click()
+{
+    LBLPROCESSO = QStringLiteral("REPARO");
+    INICIAR_TELA();
+}
+
+void SubCadastroFoneCom::BTSALVAR_Click()
+{
+    if (!consistir())
+        return;
+    const qint32 id = LBLPROCESSO == u"INCLUIR" ? 0 : LBLID.toInt();
+    const Numeros &n = fones_ ? numerosFone : numerosCom;
+    guardar(n.gravar, fones_ ? QStringLiteral("GRAVAR_SIS_RS_IDFONE") : QStringLiteral("GRAVAR_SIS_RS_IDCOM"),
+            [this, id] {
+                if (fones_) {
+                    DadosFone d;
+                    d.cIdFone = LBLcID;
+                    d.cIdFoneOp = LBLcIDFoneop;
+                    d.ddd = TXTDDD->text();
+                    d.oitoDigitos = OPT8->isChecked();
+                    const QString numero = d.oitoDigitos ? MSKFONE->texto() : MSKCELULAR->texto();
+                    d.fone = numero == (d.oitoDigitos ? fone8Vazio() : fone9Vazio()) ? QString() : numero;
+                    d.observacao = TXTOBSERVACAO->toPlainText();
+                    GRAVAR_SIS_RS_IDFONE(dono(), d, id);
+                } else {
+                    GRAVAR_SIS_RS_IDCOM(dono(), {LBLcID, TXTCOMUNICA->text(), TXTOBSERVACAO->toPlainText()}, id);
+                }
+            });
+    recarregarAbridor(true);
+    BTSAIR_Click();
+}
+
+void SubCadastroFoneCom::BtExcluir_Click()
+{
+    LBLPROCESSO = QStringLiteral("EXCLUIR");
+    const QString pergunta = fones_ ? QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE TELEFONE ?")
+                                    : QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE MEIO DE COMUNICAÇÃO ?");
+    if (!ui::PERGUNTAR(pergunta, QStringLiteral("ATENÇÃO !"), this))
+        return;
+    if (fones_)
+        excluirFone(dono(), LBLID.toInt());
+    else
+        excluirComunicacao(dono(), LBLID.toInt());
+    recarregarAbridor(false);
+    BtCancelar_Click();
+}
+
+void SubCadastroFoneCom::recarregarAbridor(bool salvo)
+{
+    // The title only says whether the opener keeps such a list; the list is the
+    // opener's own, handed over when it opened this screen.
+    static const QStringList aposSalvar = {tituloContato,
+                                           QStringLiteral("CADASTRO ADMINISTRADORA"),
+                                           QStringLiteral("CADASTRO BANCO"),
+                                           QStringLiteral("CADASTRO CONTADOR"),
+                                           QStringLiteral("CADASTRO ORGAO PUBLICO"),
+                                           QStringLiteral("CADASTRO SOCIO")};
+    bool recarrega = false;
+    if (salvo)
+        recarrega = aposSalvar.contains(LBLOUTROFORM);
+    else if (fones_)
+        recarrega = LBLOUTROFORM == tituloContato || LBLOUTROFORM == u"CADASTRO ORGAO PUBLICO";
+    else
+        recarrega = LBLOUTROFORM == tituloContato;
+    if (!recarrega)
+        return;
+    if (fones_ && listaFones_)
+        listaFones_->CARREGAR_GRIDFONE();
+    else if (!fones_ && listaComunicacoes_)
+        listaComunicacoes_->CARREGAR_GRIDCOM();
+}
+
+SIS_SUBFRMCADASTRO_IDFONE::SIS_SUBFRMCADASTRO_IDFONE(const db::Sessao &sessao, const AberturaSubCadastro &abertura,
+                                                     ListaFones *lista, QWidget *pai)
+    : SubCadastroFoneCom(true, sessao, abertura, lista, nullptr, pai)
+{
+}
+
+SIS_SUBFRMCADASTRO_IDCOM::SIS_SUBFRMCADASTRO_IDCOM(const db::Sessao &sessao, const AberturaSubCadastro &abertura,
+                                                   ListaComunicacoes *lista, QWidget *pai)
+    : SubCadastroFoneCom(false, sessao, abertura, nullptr, lista, pai)
+{
+}
+
+void abrirSisSubfrmCadastroIdfone(const db::Sessao &sessao, const AberturaSubCadastro &abertura, ListaFones *lista,
+                                  QWidget *pai)
+{
+    auto *tela = new SIS_SUBFRMCADASTRO_IDFONE(sessao, abertura, lista, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+void abrirSisSubfrmCadastroIdcom(const db::Sessao &sessao, const AberturaSubCadastro &abertura,
+                                 ListaComunicacoes *lista, QWidget *pai)
+{
+    auto *tela = new SIS_SUBFRMCADASTRO_IDCOM(sessao, abertura, lista, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::parties

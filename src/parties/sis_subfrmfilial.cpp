@@ -1,0 +1,249 @@
+#include "parties/sis_subfrmfilial.h"
+
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace arv::parties {
+
+namespace {
+
+template <typename T>
+T *nomeado(T *w, const QString &nome)
+{
+    w->setObjectName(nome);
+    return w;
+}
+
+} // namespace
+
+SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL(const db::Sessao &sessao, ReceptorFilial *abridor, QWidget *pai)
+    : ui::Tela(u'S', 184, sessao, pai),
+      FRAFILIAL(nomeado(new QGroupBox(this), QStringLiteral("FRAFILIAL"))),
+      OPTFILIAL(nomeado(new QRadioButton(QStringLiteral("FILIAL"), this), QStringLiteral("OPTFILIAL"))),
+      OPTMATRIZ(nomeado(new QRadioButton(QStringLiteral("MATRIZ"), this), QStringLiteral("OPTMATRIZ"))),
+      OPTMATRIZFILIAL(
+          nomeado(new QRadioButton(QStringLiteral("MATRIZ E FILIAIS"), this), QStringLiteral("OPTMATRIZFILIAL"))),
+      CMBRAZAO(nomeado(new QComboBox(this), QStringLiteral("CMBRAZAO"))),
+      BtConfirma(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), QStringLiteral("BtConfirma"))),
+      BtCancela(nomeado(new QPushButton(QStringLiteral("Cancelar"), this), QStringLiteral("BtCancela"))),
+      rotuloSelecao(nomeado(new QLabel(this), QStringLiteral("LBLSELECAO"))),
+      abridor_(abridor)
+{
+    setWindowTitle(QStringLiteral("FILIAL"));
+    CMBSEL->hide();
+
+    rotuloSelecao->setAutoFillBackground(true);
+    rotuloSelecao->setStyleSheet(QStringLiteral("QLabel { background-color: #c0ffc0; padding: 3px; }"));
+    rotuloSelecao->setAlignment(Qt::AlignCenter);
+
+    // The name box shows what the choice set; the code handed back always goes
+    // with the name shown, so the user picks but does not type.
+    CMBRAZAO->setEditable(true);
+    CMBRAZAO->lineEdit()->setReadOnly(true);
+    CMBRAZAO->setInsertPolicy(QComboBox::NoInsert);
+    CMBRAZAO->setMinimumContentsLength(45);
+    CMBRAZAO->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+    BtConfirma->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    BtConfirma->setToolTip(QStringLiteral("Carrega o Cliente Selecionado"));
+    BtConfirma->setAutoDefault(false);
+    BtCancela->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BtCancela->setToolTip(QStringLiteral("Cancela a Operação Selecionada"));
+    BtCancela->setAutoDefault(false);
+
+    auto *opcoes = new QHBoxLayout;
+    opcoes->addWidget(OPTFILIAL);
+    opcoes->addWidget(OPTMATRIZ);
+    opcoes->addWidget(OPTMATRIZFILIAL);
+    opcoes->addStretch(1);
+    auto *quadro = new QVBoxLayout(FRAFILIAL);
+    quadro->addLayout(opcoes);
+    quadro->addWidget(CMBRAZAO);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(BtConfirma);
+    botoes->addWidget(BtCancela);
+
+    auto *layout = new QVBoxLayout(corpo());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(rotuloSelecao);
+    layout->addWidget(FRAFILIAL);
+    layout->addLayout(botoes);
+
+    connect(OPTFILIAL, &QRadioButton::clicked, this,
+            [this] { guardar(10, QStringLiteral("OPTFILIAL_Click"), [this] { OPTFILIAL_Click(); }); });
+    connect(OPTMATRIZ, &QRadioButton::clicked, this,
+            [this] { guardar(11, QStringLiteral("OPTMATRIZ_Click"), [this] { OPTMATRIZ_Click(); }); });
+    connect(OPTMATRIZFILIAL, &QRadioButton::clicked, this,
+            [this] { guardar(12, QStringLiteral("OPTMATRIZFILIAL_Click"), [this] { OPTMATRIZFILIAL_Click(); }); });
+    connect(CMBRAZAO, &QComboBox::activated, this, [this](int indice) {
+        guardar(ui::proc::MOSTRAR_BOTOES, QStringLiteral("CMBRAZAO_Click"), [this, indice] { CMBRAZAO_Click(indice); });
+    });
+    connect(BtConfirma, &QPushButton::clicked, this,
+            [this] { guardar(4, QStringLiteral("BtConfirma_Click"), [this] { BtConfirma_Click(); }); });
+    connect(BtCancela, &QPushButton::clicked, this, [this] { reject(); });
+
+    // Form_Load: the opener's title, then the start.
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        LBLOUTROFORM = abridor_ ? abridor_->tituloFilial() : QString();
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_SUBFRMFILIAL::IDENTIFICAR_FORMULARIO()
+{
+    identificarProcedimento();
+    rotuloSelecao->setText(LBLSELECAO);
+    guardar(QStringLiteral("S-0184-00006"), QStringLiteral("INICIAR_TELA"), [this] { CARREGAR_DADOS_ORIGEM(); });
+}
+
+void SIS_SUBFRMFILIAL::CARREGAR_DADOS_ORIGEM()
+{
+    const RegraFilial *regra = regraFilial(LBLOUTROFORM);
+    if (!regra || !regra->leMatriz || !abridor_)
+        return;
+    const MatrizDoAbridor matriz = abridor_->matrizEscolhida();
+    LBLCMZ = matriz.CRS;
+    LBLMATRIZ = matriz.MATRIZ;
+    LBLIDtRS = matriz.IDtRS;
+}
+
+void SIS_SUBFRMFILIAL::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO != u"INICIAR")
+        return;
+    // The start is the choice "FILIAL": its caption and its list, loaded once.
+    OPTFILIAL->setChecked(true);
+    OPTMATRIZ->setVisible(true);
+    FRAFILIAL->setTitle(QStringLiteral("SELECIONE A FILIAL"));
+    CARREGAR_LISTA();
+}
+
+void SIS_SUBFRMFILIAL::CARREGAR_LISTA()
+{
+    LBLCRS.clear();
+    CMBRAZAO->setEnabled(true);
+    CMBRAZAO->clear();
+    if (!OPTFILIAL->isChecked())
+        return;
+    for (const FilialListada &f : listarFiliais(LBLIDtRS, LBLCMZ))
+        CMBRAZAO->addItem(f.nome, f.CRS);
+    CMBRAZAO->setCurrentIndex(-1);
+    CMBRAZAO->setEditText(QString());
+}
+
+void SIS_SUBFRMFILIAL::MOSTRAR_BOTOES()
+{
+    if (LBLPROCESSO == u"INICIAR") {
+        BtConfirma->hide();
+        BtCancela->show();
+    }
+}
+
+void SIS_SUBFRMFILIAL::OPTFILIAL_Click()
+{
+    FRAFILIAL->setTitle(QStringLiteral("SELECIONE A FILIAL"));
+    guardar(ui::proc::CARREGAR_COMBO, QStringLiteral("CARREGAR_COMBO"), [this] { CARREGAR_LISTA(); });
+    CMBRAZAO->setEnabled(true);
+    BtConfirma->hide();
+    LBLCRS.clear();
+}
+
+void SIS_SUBFRMFILIAL::OPTMATRIZ_Click()
+{
+    CMBRAZAO->setEditText(LBLMATRIZ + QStringLiteral(" - MATRIZ"));
+    LBLCRS = LBLCMZ;
+    CMBRAZAO->setVisible(true);
+    CMBRAZAO->setEnabled(false);
+    BtConfirma->show();
+}
+
+void SIS_SUBFRMFILIAL::OPTMATRIZFILIAL_Click()
+{
+    FRAFILIAL->setTitle(QStringLiteral("MATRIZ E SUAS FILIAIS"));
+    if (const auto nome = razaoSocialMatriz(LBLIDtRS, LBLCMZ))
+        CMBRAZAO->setEditText(*nome + QStringLiteral(" - MATRIZ E FILIAIS"));
+    LBLCRS = LBLCMZ;
+    CMBRAZAO->setEnabled(false);
+    BtConfirma->show();
+}
+
+void SIS_SUBFRMFILIAL::CMBRAZAO_Click(int indice)
+{
+    if (indice < 0 || CMBRAZAO->currentText().isEmpty())
+        return;
+    // Read the branch again by its own code: two branches may share a name.
+    const auto filial = localizarFilial(LBLIDtRS, LBLCMZ, CMBRAZAO->itemData(indice).toString());
+    if (!filial) {
+        ui::MSG(QStringLiteral("REGISTRO NÃO LOCALIZADO !"), QString(), this);
+        return;
+    }
+    LBLCRS = filial->CRS;
+    LBLCMZ = filial->CMZ;
+    LBLCNPJ = filial->CNPJ;
+    BtConfirma->show();
+    BtCancela->show();
+}
+
+TipoEscolhaFilial SIS_SUBFRMFILIAL::tipoEscolhido() const
+{
+    if (OPTFILIAL->isChecked())
+        return TipoEscolhaFilial::Filial;
+    if (OPTMATRIZ->isChecked())
+        return TipoEscolhaFilial::Matriz;
+    return TipoEscolhaFilial::MatrizFilial;
+}
+
+void SIS_SUBFRMFILIAL::BtConfirma_Click()
+{
+    const RegraFilial *regra = regraFilial(LBLOUTROFORM);
+    if (regra && abridor_) {
+        switch (regra->devolucao) {
+        case DevolucaoFilial::Padrao:
+            abridor_->receberEscolhaFilial({LBLCRS, tipoEscolhido(), CMBRAZAO->currentText()});
+            break;
+        case DevolucaoFilial::SoNome: abridor_->receberNomeFilial(CMBRAZAO->currentText()); break;
+        case DevolucaoFilial::Nenhuma: break;
+        }
+    }
+    fechando_ = true;
+    QDialog::done(QDialog::Accepted);
+}
+
+void SIS_SUBFRMFILIAL::reject()
+{
+    if (fechando_)
+        return;
+    guardar(ui::proc::BtCancelar_Click, QStringLiteral("BtCancela_Click"), [this] { BtCancela_Click(); });
+}
+
+void SIS_SUBFRMFILIAL::BtCancela_Click()
+{
+    const RegraFilial *regra = regraFilial(LBLOUTROFORM);
+    if (regra && regra->limpaAoCancelar && abridor_)
+        abridor_->limparParteFilial();
+    fechando_ = true;
+    QDialog::done(QDialog::Rejected);
+}
+
+void abrirSisSubfrmFilial(const db::Sessao &sessao, ReceptorFilial &abridor, QWidget *pai)
+{
+    auto *tela = new SIS_SUBFRMFILIAL(sessao, &abridor, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::parties

@@ -1,0 +1,9 @@
+#include "session/menus.h"
+
+namespace arv::sessao {
+
+void montarMenusEBotoes(ABERTURA &)
+{
+}
+
+} // namespace arv::sessao

@@ -1,0 +1,194 @@
+#include "core/db/leitura.h"
+#include "core/db/listas.h"
+#include "core/db/log_acesso.h"
+#include "core/db/senha.h"
+#include "core/db/usuarios.h"
+#include "core/db/versao.h"
+
+#include "teste_main.h"
+
+using namespace arv;
+using namespace arv::db;
+
+class tst_RegrasServicos : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void versao_data()
+    {
+        QTest::addColumn<QString>("maior");
+        QTest::addColumn<QString>("menor");
+        QTest::addColumn<QString>("rev");
+        QTest::addColumn<QString>("resposta");
+        QTest::newRow("equal") << "18" << "8" << "36" << "ATUALIZADO-OK";
+        QTest::newRow("revision stored with a zero") << "18" << "8" << "036" << "ATUALIZADO-OK";
+        QTest::newRow("older revision") << "18" << "8" << "35" << "ATUALIZAR";
+        QTest::newRow("older minor decides first") << "18" << "7" << "99" << "ATUALIZAR";
+        QTest::newRow("newer revision") << "18" << "8" << "37" << "SIM";
+        QTest::newRow("newer minor") << "18" << "9" << "0" << "SIM";
+        QTest::newRow("older major") << "17" << "9" << "99" << "SIM";
+        QTest::newRow("newer major") << "19" << "0" << "0" << "SIM";
+        QTest::newRow("no registry row") << "" << "" << "" << "SIM";
+        QTest::newRow("text read by its leading digits") << "18x" << "8" << "36b" << "ATUALIZADO-OK";
+    }
+    void versao()
+    {
+        QFETCH(QString, maior);
+        QFETCH(QString, menor);
+        QFETCH(QString, rev);
+        QFETCH(QString, resposta);
+        QCOMPARE(compararVersao(maior, menor, rev, Versao{18, 8, 36}), resposta);
+    }
+
+    void versaoDoPrograma()
+    {
+        const Versao v = versaoPrograma();
+        QCOMPARE(v.maior, 18);
+        QCOMPARE(v.menor, 8);
+        QCOMPARE(v.rev, 36);
+    }
+
+    void senhaFraca_data()
+    {
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<bool>("fraca");
+        QTest::newRow("1111") << "1111" << true;
+        QTest::newRow("1234") << "1234" << true;
+        QTest::newRow("2222") << "2222" << true;
+        QTest::newRow("2323") << "2323" << true;
+        QTest::newRow("five ascending digits") << "12345" << false;
+        QTest::newRow("three-letter word") << "abc" << false;
+        QTest::newRow("untrimmed is not listed") << " 1234" << false;
+        QTest::newRow("3333") << "3333" << false;
+    }
+    void senhaFraca()
+    {
+        QFETCH(QString, senha);
+        QFETCH(bool, fraca);
+        QCOMPARE(db::senhaFraca(senha), fraca);
+    }
+
+    void moduloNegado_data()
+    {
+        QTest::addColumn<int>("modulo");
+        QTest::addColumn<QString>("texto");
+        const QString fim = QStringLiteral("-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA");
+        QTest::newRow("1") << 1 << QString(QStringLiteral(" ACESSO NÃO PERMITIDO AO MODULO DE PAINEL DE CONTROLE") + fim);
+        QTest::newRow("3") << 3 << QString(QStringLiteral(" ACESSO NÃO PERMITIDO AO MODULO FINANCEIRO") + fim);
+        QTest::newRow("6") << 6 << QString(QStringLiteral(" ACESSO NÃO PERMITIDO AO MODULO FISCAL") + fim);
+        QTest::newRow("10") << 10 << QString(QStringLiteral(" ACESSO NÃO PERMITIDO AO MODULO DEREC") + fim);
+        QTest::newRow("19") << 19 << QString(QStringLiteral(" ACESSO NÃO PERMITIDO AO MODULO FERRAMENTARIA") + fim);
+        QTest::newRow("13 not checked") << 13 << QString();
+        QTest::newRow("2033 not checked") << 2033 << QString();
+    }
+    void moduloNegado()
+    {
+        QFETCH(int, modulo);
+        QFETCH(QString, texto);
+        QCOMPARE(mensagemModuloNegado(modulo), texto);
+    }
+
+    void areas_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("PRENOTA") << "PRENOTA"
+                                 << "POR MOTIVO DE SEGURANÇA SEU ACESSO A PRENOTA FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> ";
+        QTest::newRow("RPECA") << "RPECA"
+                               << "POR MOTIVO DE SEGURANÇA SEU ACESSO AO RELATORIOS DE PEÇAS FOI BLOQUEADO,EXISTE OUTRO "
+                                  "USUARIO ->>>> ";
+        QTest::newRow("OS") << "OS"
+                            << "POR MOTIVO DE SEGURANÇA SEU ACESSO A REGISTRO DE SERVIÇO -GERAÇÃO DE OS  FOI BLOQUEADO "
+                               "INSTANTANEAMENTE PARA EVITAR DUPLICIDADE DE DADOS,AGUARDE UM INSTANTE E TENTE MAIS "
+                               "TARDE,EXISTE OUTRO USUARIO ->>>> ";
+        QTest::newRow("unknown kind") << "ESTOQUE" << "";
+        QTest::newRow("letter case") << "prenota" << "";
+    }
+    void areas()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, texto);
+        QCOMPARE(textoBloqueioArea(tipo), texto);
+    }
+
+    void decimal_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("casas");
+        QTest::addColumn<qlonglong>("valor");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("rate") << "0.3800" << 4 << 3800LL << true;
+        QTest::newRow("whole") << "100" << 4 << 1000000LL << true;
+        QTest::newRow("negative") << "-2.5" << 4 << -25000LL << true;
+        QTest::newRow("trailing zeros beyond scale") << "12.000000" << 0 << 12LL << true;
+        QTest::newRow("fraction at scale 0") << "2.5" << 0 << 0LL << false;
+        QTest::newRow("text") << "abc" << 2 << 0LL << false;
+    }
+    void decimal()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, casas);
+        QFETCH(qlonglong, valor);
+        QFETCH(bool, valido);
+        const auto v = decimalEscalado(texto, casas);
+        QCOMPARE(v.has_value(), valido);
+        if (valido)
+            QCOMPARE(*v, valor);
+    }
+
+    void arredondado_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("valor");
+        QTest::newRow("7") << "7" << 7;
+        QTest::newRow("2.4") << "2.4" << 2;
+        QTest::newRow("2.5 half away") << "2.5" << 3;
+        QTest::newRow("-2.5") << "-2.5" << -3;
+        QTest::newRow("0.38") << "0.38" << 0;
+        QTest::newRow("text") << "X" << 0;
+    }
+    void arredondado()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, valor);
+        QCOMPARE(inteiroArredondado(Campo(texto)), valor);
+        QCOMPARE(inteiroArredondado(std::nullopt), 0);
+    }
+
+    void tabelasDosTipos_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("1") << 1 << "SIS_RS_CLIENTE";
+        QTest::newRow("2") << 2 << "SIS_RS_CLIENTE";
+        QTest::newRow("10") << 10 << "SIS_RS_EMPRESA";
+        QTest::newRow("12") << 12 << "sis_rs_clienteAUTO";
+        QTest::newRow("47") << 47 << "SIS_RS_FACTORYNG";
+        QTest::newRow("100") << 100 << "SIS_RS_FACTORYNG";
+        QTest::newRow("0") << 0 << "";
+        QTest::newRow("48") << 48 << "";
+    }
+    void tabelasDosTipos()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, tabela);
+        QCOMPARE(tabelaDoTipoRS(tipo), tabela);
+    }
+
+    void nomeDoComputador()
+    {
+        qputenv("ARVENTIS_COMPUTADOR", "vornix-demo");
+        QCOMPARE(OBTER_NOME_COMPUTADOR(), QStringLiteral("VORNIX-DEMO"));
+        qputenv("ARVENTIS_COMPUTADOR", "CAIXA-CENTRAL-01"); // 16 characters
+        QCOMPARE(OBTER_NOME_COMPUTADOR(), QStringLiteral("CAIXA-CENTRAL-0"));
+        qputenv("ARVENTIS_COMPUTADOR", "FINANCEIRO-0001"); // 15: whole
+        QCOMPARE(OBTER_NOME_COMPUTADOR(), QStringLiteral("FINANCEIRO-0001"));
+        qunsetenv("ARVENTIS_COMPUTADOR");
+        const QString real = OBTER_NOME_COMPUTADOR();
+        QVERIFY(real.size() <= 15);
+        QCOMPARE(real, real.toUpper());
+    }
+};
+
+ARV_TEST_MAIN_SEM_BANCO(tst_RegrasServicos)
+#include "tst_regras_servicos.moc"

@@ -1,0 +1,425 @@
+#include "core/db/conexao.h"
+#include "core/db/configuracao_ini.h"
+#include "core/db/erro_banco.h"
+#include "core/db/log_acesso.h"
+#include "core/db/relogio.h"
+#include "core/db/senha.h"
+#include "core/db/sessao.h"
+#include "core/db/usuarios.h"
+#include "core/db/versao.h"
+
+#include "teste_main.h"
+
+using namespace arv;
+using namespace arv::db;
+
+namespace {
+
+teste::BancoTeste &banco()
+{
+    return teste::BancoTeste::atual();
+}
+
+Resultado ler(const QString &conexao, const QString &sql, const Parametros &p = {})
+{
+    Conexao c = ABRIR_CONEXAO(conexao);
+    return c.consultar(sql, p);
+}
+
+QString embaralhada(QString clara)
+{
+    return EMBARALHAR_SENHA(clara);
+}
+
+const QString kSessao = QStringLiteral(
+    "POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO,VOCE JA ESTA LOGADO EM OUTRO COMPUTADOR->>>>> PC-A "
+    ">>>>> FECHE O SEU ACESSO ,PARA PODER ABRIR OUTRO,OU A SUA MAQUINA TEVE QUEDA DE ENERGIA OU O SISTEMA REINICIOU "
+    ",PREENCHA A RCFI PARA LIBERAR O SEU LOG,INFORMANDO CORRETAMENTE O QUE ACONTECEU,SE VOCE JA ESTA LOGADO EM OUTRO "
+    "COMPUTADOR ,SAI DO MESMO OU UTILIZE O ACESSO LOGADO ,O SISTEMA NÃO PERMITE O ACESSO SIMULTANEO DE USUARIO AO MESMO PC");
+
+const QString kNegado = QStringLiteral("ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !");
+
+} // namespace
+
+class tst_SessaoServicos : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });
+        banco().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, IDtRS, cRS, SIT_REG) VALUES "
+                           "(7, 'MARIA SILVA', 3, 70, 'E'), (8, 'JOAO COSTA', 4, 80, 'E'), (9, 'ANA LIMA', 3, 90, 'E'), "
+                           "(40000, 'CODIGO GRANDE', 3, 0, 'E');"
+                           "INSERT INTO SISINI_ACESSO (USUARIO, ACESSO, CUS, NA_SHA, DT_ATUA, P_FIN, P_FISCAL, SIT_REG) VALUES "
+                           "('MARIA', '")
+                + embaralhada(QStringLiteral("segredo9")) + QStringLiteral("', 7, 3, '2024-01-10', 'S', 'N', 'E'), "
+                "('JOAO', '") + embaralhada(QStringLiteral("abc123")) + QStringLiteral("', 8, 2, NULL, 'N', 'S', 'E'), "
+                "('VELHO', '") + embaralhada(QStringLiteral("abc123")) + QStringLiteral("', 9, 1, NULL, 's', 'S', 'X'), "
+                "('GRANDE', '") + embaralhada(QStringLiteral("abc123")) + QStringLiteral("', 40000, 4, NULL, 'S', 'S', 'E');"
+                "INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (70, 12, 'E'), (90, 13, 'X');"
+                "INSERT INTO sis_rs_empresa_diretoria_depto (DOE, NOME_DEPTO) VALUES (5, 'FINANCAS');"
+                "INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) VALUES "
+                "(12, 'CONTAS A PAGAR', 5, 'E');"
+                "INSERT INTO SIS_SRS_SUPERVISOR (CRS, SIT_REG) VALUES (70, 'E');"
+                "INSERT INTO ARVENTIS_COMPUTADOR (cCUARV, COMPUTADOR, IDtCUARV, SIT_REG) VALUES "
+                "(1, 'LIVRE', 0, 'E'), (2, 'DOIS-USUARIOS', 1, 'E'), (3, 'SEM-PERMITIDO', 1, 'E'), (4, 'DEPTO', 2, 'E'), "
+                "(5, 'SETOR', 3, 'E'), (6, 'TIPO4', 4, 'E'), (7, 'VAZIO', NULL, 'E'), (8, 'EXCLUIDO', 0, 'X');"
+                "INSERT INTO ARVENTIS_COMPUTADOR_PERMISSAO_USUARIO (cCUARV, CUS) VALUES (2, 8), (2, 7);"
+                "INSERT INTO ARVENTIS_COMPUTADOR_PERMISSAO_DEPTO (cCUARV, DOE) VALUES (4, 5);"
+                "INSERT INTO ARVENTIS_COMPUTADOR_PERMISSAO_DEPTO_SETOR (cCUARV, SETOR) VALUES (5, 12);"
+                "INSERT INTO SIS_CORREIO (cUS_Dest, SPS, SIT_REG) VALUES (7, 925, 'E'), (8, 926, 'E'), (9, 925, 'X');"));
+    }
+
+    void cleanupTestCase()
+    {
+        definirRelogio({});
+    }
+
+    void init()
+    {
+        teste::Servicos::atual().limpar();
+        banco().limpar(QStringLiteral("arventis_log"),
+                       {QStringLiteral("ARVENTIS_LOG"), QStringLiteral("zxtemp_log"), QStringLiteral("zxtemp_log_pse")});
+    }
+
+    // Single session: another workstation closes the earlier session; the same
+    // workstation is refused with the exact text, and nothing is closed.
+    void sessaoUnica()
+    {
+        const qint32 nrA = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
+        QVERIFY(nrA > 0);
+        banco().executarScript(QStringLiteral("arventis_log"),
+                               QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES "
+                                              "(7, 3, 'PC-A', 'PRENOTA', 'E'), (8, 3, 'PC-A', 'ARVENTIS', 'E')"));
+
+        Verificacao v = CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-A"), 3);
+        QVERIFY(!v.ok);
+        QVERIFY(v.aviso);
+        QCOMPARE(v.aviso->texto, kSessao);
+        QCOMPARE(ler(QStringLiteral("ARVENTIS_LOG"),
+                     QStringLiteral("SELECT COUNT(*) AS N FROM ARVENTIS_LOG WHERE SIT_REG = 'E'"))[0].texto(u"N"),
+                 QStringLiteral("3"));
+
+        v = CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-B"), 3);
+        QVERIFY(v.ok);
+        QVERIFY(!v.aviso);
+        const Resultado r = ler(QStringLiteral("ARVENTIS_LOG"),
+                                QStringLiteral("SELECT CUS, SIT_REG, DT_FECHA, HR_FECHA FROM ARVENTIS_LOG ORDER BY NR_LOG"));
+        QCOMPARE(r[0].texto(u"SIT_REG"), QStringLiteral("F")); // session on A
+        QCOMPARE(r[0].texto(u"DT_FECHA"), QStringLiteral("2024-03-15"));
+        QCOMPARE(r[0].texto(u"HR_FECHA"), QStringLiteral("10:20:30"));
+        QCOMPARE(r[1].texto(u"SIT_REG"), QStringLiteral("F")); // the user's area lock too
+        QCOMPARE(r[2].texto(u"SIT_REG"), QStringLiteral("E")); // another user's session stays
+    }
+
+    void bloqueioDeArea_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("PRENOTA")
+            << "PRENOTA"
+            << "POR MOTIVO DE SEGURANÇA SEU ACESSO A PRENOTA FOI BLOQUEADO,EXISTE OUTRO USUARIO ->>>> JOAO COSTA >>> "
+               "LOGADO NO COMPUTADOR->>>>> PC-A >>>>> AGUARDE O USUARIO DESCONECTAR PARA PROSSEGUIR";
+        QTest::newRow("kind outside the table") << "ESTOQUE" << "";
+    }
+    void bloqueioDeArea()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, texto);
+        banco().executarScript(QStringLiteral("arventis_log"),
+                               QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES "
+                                              "(8, 3, 'PC-A', '")
+                                   + tipo + QStringLiteral("', 'E')"));
+        const Verificacao v = CONSISTIR_SESSAO_UNICA(tipo, 7, QStringLiteral("PC-A"), 3);
+        QVERIFY(!v.ok);
+        QCOMPARE(v.aviso.has_value(), !texto.isEmpty());
+        if (v.aviso)
+            QCOMPARE(v.aviso->texto, texto);
+        // Another module on the same computer is free.
+        QVERIFY(CONSISTIR_SESSAO_UNICA(tipo, 7, QStringLiteral("PC-A"), 4).ok);
+    }
+
+    // A session row being opened on another connection makes the check wait
+    // for it instead of passing beside it.
+    void verificacaoEsperaSessaoEmAberto()
+    {
+        esvaziarConexoesGuardadas();
+        Conexao outra = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_LOG"));
+        {
+            Conexao daVerificacao = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_LOG"));
+            daVerificacao.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        } // kept: the check takes it
+        Transacao t(outra);
+        outra.executar(QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, "
+                                      "SIT_REG) VALUES (7, 3, 'PC-A', 'ARVENTIS', '2024-03-15', '10:20:30', 'E')"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco,
+                                 CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-A"), 3));
+        t.confirmar();
+        const Verificacao v = CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-A"), 3);
+        QVERIFY(!v.ok);
+        QCOMPARE(v.aviso->texto, kSessao);
+        esvaziarConexoesGuardadas();
+    }
+
+    // Rows are found again by their own key, even when two are written in the same second.
+    void linhasAchadasPelaChave()
+    {
+        const qint32 a = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
+        const qint32 b = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
+        QVERIFY(a > 0);
+        QCOMPARE(b, a + 1);
+        const Resultado r = ler(QStringLiteral("ARVENTIS_LOG"), QStringLiteral("SELECT * FROM ARVENTIS_LOG WHERE NR_LOG = ?"),
+                                {b});
+        QCOMPARE(r[0].texto(u"TIPO_LOG"), QStringLiteral("ARVENTIS"));
+        QCOMPARE(r[0].texto(u"DT_ABRE"), QStringLiteral("2024-03-15"));
+        QCOMPARE(r[0].texto(u"HR_ABRE"), QStringLiteral("10:20:30"));
+        QCOMPARE(r[0].texto(u"SIT_REG"), QStringLiteral("E"));
+
+        Sessao s;
+        s.CUS = 7;
+        s.NR_LOG = b;
+        s.cCUARV = 2;
+        const qint32 n1 = ABRIR_LOG_FORMULARIO(35101, s);
+        const qint32 n2 = ABRIR_LOG_FORMULARIO(35101, s);
+        QVERIFY(n1 > 0);
+        QCOMPARE(n2, n1 + 1);
+        const Resultado f =
+            ler(QStringLiteral("ARVENTIS_LOG"), QStringLiteral("SELECT * FROM zxtemp_log WHERE nLOG = ?"), {n1});
+        QCOMPARE(f[0].texto(u"NR_LOG"), QString::number(b));
+        QCOMPARE(f[0].texto(u"cCUARV"), QStringLiteral("2"));
+        QCOMPARE(f[0].texto(u"CMS"), QStringLiteral("3"));
+        QCOMPARE(f[0].texto(u"PRC"), QStringLiteral("35101"));
+        QCOMPARE(f[0].texto(u"CUS"), QStringLiteral("7"));
+    }
+
+    void fechamentos()
+    {
+        banco().executarScript(QStringLiteral("arventis_log"),
+                               QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES "
+                                              "(7, 3, 'PC-A', 'ARVENTIS', 'E'), (7, 3, 'PC-A', 'PRENOTA', 'E');"
+                                              "INSERT INTO zxtemp_log (CUS, SIT_REG) VALUES (7, 'E'), (8, 'E');"
+                                              "INSERT INTO zxtemp_log_pse (CUS, SIT_REG) VALUES (7, 'E');"));
+        const QString abertas = QStringLiteral("SELECT TIPO_LOG FROM ARVENTIS_LOG WHERE SIT_REG = 'E'");
+        FECHAR_LOG_ACESSO(QStringLiteral("ARVENTIS"), 7);
+        Resultado r = ler(QStringLiteral("ARVENTIS_LOG"), abertas);
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"TIPO_LOG"), QStringLiteral("PRENOTA")); // the area lock stays
+        QCOMPARE(FECHAR_LOG_FORMULARIO(QStringLiteral("ARVENTIS"), 7), 0);
+        QVERIFY(ler(QStringLiteral("ARVENTIS_LOG"), abertas).vazio());
+
+        FECHAR_LOG_FORMULARIO(QStringLiteral("FORMULARIO_PSE"), 7);
+        FECHAR_LOG_FORMULARIO(QStringLiteral("FORMULARIO"), 7);
+        r = ler(QStringLiteral("ARVENTIS_LOG"),
+                QStringLiteral("SELECT CUS, DT_FECHA FROM zxtemp_log WHERE SIT_REG = 'E' UNION ALL "
+                               "SELECT CUS, DT_FECHA FROM zxtemp_log_pse WHERE SIT_REG = 'E'"));
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"CUS"), QStringLiteral("8"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, FECHAR_LOG_FORMULARIO(QStringLiteral("zxtemp_log"), 7));
+    }
+
+    void correio()
+    {
+        QVERIFY(VERIFICAR_CORREIO(7));
+        QVERIFY(!VERIFICAR_CORREIO(8)); // another status
+        QVERIFY(!VERIFICAR_CORREIO(9)); // deleted
+    }
+
+    void validarUsuario_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<int>("modulo");
+        QTest::addColumn<int>("cus");
+        QTest::addColumn<QString>("mensagem");
+        const QString fin = QStringLiteral(" ACESSO NÃO PERMITIDO AO MODULO FINANCEIRO-VERIFIQUE O SEU MODELO DE ACESSO COM "
+                                           "O SUPERVISOR DO SISTEMA");
+        QTest::newRow("signs in") << "MARIA" << "segredo9" << 3 << 7 << "";
+        QTest::newRow("blanks around the password") << "MARIA" << "  segredo9 " << 3 << 7 << "";
+        QTest::newRow("login in another letter case") << "maria" << "segredo9" << 3 << 7 << "";
+        QTest::newRow("password in another letter case") << "MARIA" << "SEGREDO9" << 3 << 0 << kNegado;
+        QTest::newRow("unknown login") << "NINGUEM" << "x" << 3 << 0 << kNegado;
+        QTest::newRow("deleted login") << "VELHO" << "abc123" << 3 << 0 << kNegado;
+        QTest::newRow("typed text cannot change the statement") << "MARIA' OR '1'='1" << "segredo9" << 3 << 0 << kNegado;
+        QTest::newRow("module flag N") << "JOAO" << "abc123" << 3 << 0 << fin;
+        QTest::newRow("fiscal flag S") << "JOAO" << "abc123" << 6 << 8 << "";
+        QTest::newRow("fiscal flag N") << "MARIA" << "segredo9" << 6 << 0
+                                       << " ACESSO NÃO PERMITIDO AO MODULO FISCAL-VERIFIQUE O SEU MODELO DE ACESSO COM O "
+                                          "SUPERVISOR DO SISTEMA";
+        QTest::newRow("password change screen") << "JOAO" << "abc123" << 2033 << 8 << "";
+        QTest::newRow("user code above 16 bits") << "GRANDE" << "abc123" << 3 << 40000 << "";
+    }
+    void validarUsuario()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, senha);
+        QFETCH(int, modulo);
+        QFETCH(int, cus);
+        QFETCH(QString, mensagem);
+        const ComAviso<qint32> r = VALIDAR_USUARIO(usuario, senha, modulo);
+        QCOMPARE(r.valor, cus);
+        QCOMPARE(r.aviso ? r.aviso->texto : QString(), mensagem);
+        if (mensagem == kNegado) {
+            QCOMPARE(r.aviso->titulo, QStringLiteral("ATENÇÃO"));
+            QCOMPARE(r.aviso->icone, Aviso::Icone::Exclamacao);
+        }
+        QCOMPARE(senha, senha.trimmed()); // rewritten trimmed
+    }
+
+    void computador_data()
+    {
+        QTest::addColumn<int>("cus");
+        QTest::addColumn<int>("estacao");
+        QTest::addColumn<int>("setor");
+        QTest::addColumn<int>("depto");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("mensagem");
+        const QString fim = QStringLiteral(" NÃO ESTA HABILITADO A USAR ESTE PC ,VERIFIQUE A SUA CONFIGURAÇÃO DE SEGURANÇA "
+                                           "PARA PODER ACESSAR ESTE PC");
+        const QString inicio = QStringLiteral("POR MOTIVO DE SEGURANCA - CTRL PC - O SEU USUARIO , ");
+        const QString naoAchado = QStringLiteral("Este Computador Não Foi Localizado ,Pelo Sistema ,Verifique Com o "
+                                                 "Supervisor Do Sistema O Acesso Deste PC,CADADSTRO NÃO LOCALIZADO");
+        QTest::newRow("type 0") << 8 << 1 << 0 << 0 << true << "";
+        QTest::newRow("empty type") << 8 << 7 << 0 << 0 << true << "";
+        QTest::newRow("type 4") << 8 << 6 << 0 << 0 << true << "";
+        QTest::newRow("not registered") << 7 << 0 << 0 << 0 << false << naoAchado;
+        QTest::newRow("deleted workstation") << 7 << 8 << 0 << 0 << false << naoAchado;
+        QTest::newRow("first permitted user") << 8 << 2 << 0 << 0 << true << "";
+        QTest::newRow("second permitted user") << 7 << 2 << 0 << 0 << true << "";
+        QTest::newRow("user not permitted") << 9 << 2 << 0 << 0 << false << QString(inicio + u"-USUARIO-" + fim);
+        QTest::newRow("no permitted user") << 7 << 3 << 0 << 0 << false << "";
+        QTest::newRow("department") << 7 << 4 << 12 << 5 << true << "";
+        QTest::newRow("other department") << 7 << 4 << 12 << 6 << false << QString(inicio + u"DEPTO DO USUARIO" + fim);
+        QTest::newRow("sector") << 7 << 5 << 12 << 5 << true << "";
+        QTest::newRow("other sector") << 7 << 5 << 13 << 5 << false << QString(inicio + u"SETOR DO USUARIO" + fim);
+    }
+    void computador()
+    {
+        QFETCH(int, cus);
+        QFETCH(int, estacao);
+        QFETCH(int, setor);
+        QFETCH(int, depto);
+        QFETCH(bool, ok);
+        QFETCH(QString, mensagem);
+        const Verificacao v = CONSISTIR_COMPUTADOR(cus, estacao, setor, depto);
+        QCOMPARE(v.ok, ok);
+        QCOMPARE(v.aviso ? v.aviso->texto : QString(), mensagem);
+    }
+
+    void leitoresDoUsuario()
+    {
+        QCOMPARE(OBTER_SETOR_USUARIO(7), 12);
+        QCOMPARE(OBTER_SETOR_USUARIO(8), 0);  // not an employee
+        QCOMPARE(OBTER_SETOR_USUARIO(9), 0);  // sector row deleted
+        QCOMPARE(OBTER_DEPARTAMENTO(12), 5);
+        QCOMPARE(OBTER_DEPARTAMENTO(0), 0);
+        QCOMPARE(OBTER_NOME_USUARIO(7), QStringLiteral("MARIA SILVA"));
+        QCOMPARE(OBTER_NOME_USUARIO(999), QStringLiteral("NÃO IDENTIFICADO"));
+        QCOMPARE(OBTER_NIVEL_ACESSO(9), 1);   // a deleted row still counts
+        QCOMPARE(OBTER_NIVEL_ACESSO_2(9), 0); // live rows only
+        QCOMPARE(OBTER_NIVEL_ACESSO_2(7), 3);
+        const QDate sessao(2024, 3, 15);
+        QCOMPARE(OBTER_DATA_SENHA(7, sessao).valor, QStringLiteral("10/01/2024"));
+        QCOMPARE(OBTER_DATA_SENHA(8, sessao).valor, QStringLiteral("15/03/2024")); // never changed
+        QCOMPARE(OBTER_DATA_SENHA(999, sessao).valor, QString());
+    }
+
+    void versaoNoBanco_data()
+    {
+        QTest::addColumn<QString>("registro"); // MAIOR, MENOR, REV values or empty for no row
+        QTest::addColumn<QString>("resposta");
+        QTest::newRow("equal") << "18, 8, '36'" << "ATUALIZADO-OK";
+        QTest::newRow("older revision") << "18, 8, '35'" << "ATUALIZAR";
+        QTest::newRow("newer minor") << "18, 9, '0'" << "SIM";
+        QTest::newRow("no row") << "" << "SIM";
+    }
+    void versaoNoBanco()
+    {
+        QFETCH(QString, registro);
+        QFETCH(QString, resposta);
+        banco().limpar(QStringLiteral("arventis_doc"), {QStringLiteral("arventis18_modulo_torvalin"),
+                                                        QStringLiteral("arventis18_modulo_torvalin_atualizacao")});
+        if (!registro.isEmpty())
+            banco().executarScript(QStringLiteral("arventis_doc"),
+                                   QStringLiteral("INSERT INTO arventis18_modulo_torvalin (CMS, MAIOR, MENOR, REV, SIT_REG) "
+                                                  "VALUES (3, ")
+                                       + registro + QStringLiteral(", 'E')"));
+        const ComAviso<QString> r = VERIFICAR_VERSAO(QStringLiteral("3"), 7);
+        QCOMPARE(r.valor, resposta);
+        const Resultado h = ler(QStringLiteral("ARVENTIS_DOC"),
+                                QStringLiteral("SELECT * FROM arventis18_modulo_torvalin_atualizacao"));
+        if (resposta != u"ATUALIZAR") {
+            QVERIFY(!r.aviso);
+            QVERIFY(h.vazio());
+            return;
+        }
+        QCOMPARE(r.aviso->texto, QStringLiteral("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - ARVENTIS18 Versão "
+                                                "Anterior >> 18.8.35 Nova Versao 18.8.36"));
+        const Resultado reg = ler(QStringLiteral("ARVENTIS_DOC"), QStringLiteral("SELECT * FROM arventis18_modulo_torvalin"));
+        QCOMPARE(reg[0].texto(u"MAIOR") + u'.' + reg[0].texto(u"MENOR") + u'.' + reg[0].texto(u"REV"),
+                 QStringLiteral("18.8.36"));
+        QCOMPARE(reg[0].texto(u"CF_ATUA"), QStringLiteral("7"));
+        QCOMPARE(reg[0].texto(u"DT_ATUA"), QStringLiteral("2024-03-15"));
+        QCOMPARE(reg[0].texto(u"HR_ATUA"), QStringLiteral("10:20:30"));
+        QCOMPARE(h.linhas(), 1);
+        QCOMPARE(h[0].texto(u"REV"), QStringLiteral("36"));
+        QCOMPARE(h[0].texto(u"CF_ATUA"), QStringLiteral("7"));
+        // Raised once: the next sign-in finds the versions equal.
+        QCOMPARE(VERIFICAR_VERSAO(QStringLiteral("3"), 8).valor, QStringLiteral("ATUALIZADO-OK"));
+    }
+
+    void novaSenha_data()
+    {
+        QTest::addColumn<int>("operacao");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<int>("cus");
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<QString>("mensagem");
+        const QString fraca = QStringLiteral("NIVEL DE SEGURANÇA DA SENHA É MUITO BAIXA ,REDEFINA A SENHA ,PROCURE "
+                                             "COMBINAR LETRAS COM NUMEROS");
+        const QString funcional = QStringLiteral("ESTE USUARIO NÃO PODE ASSUMIR O NIVEL DE ACESSO FUNCIONAL,POIS O MESMO "
+                                                 "NÃO SE TRATA DE UM FUNCIONARIO DA EMPRESA");
+        QTest::newRow("short login") << 2033 << "nova123" << "MA" << 7 << 3 << "USUARIO INVALIDO";
+        QTest::newRow("short password") << 2033 << "ab" << "MARIA" << 7 << 3 << "SENHA INVALIDA";
+        QTest::newRow("short password between blanks passes the length")
+            << 2033 << " ab " << "MARIA" << 7 << 3 << "";
+        QTest::newRow("current password") << 2033 << "segredo9" << "MARIA" << 7 << 3
+                                          << "ESTA SENHA NÃO E PERMITIDA ,UTILIZE OUTRA SENHA";
+        QTest::newRow("new login, same password") << 2033 << "segredo9" << "MARIA2" << 7 << 3 << "";
+        QTest::newRow("weak, with blanks") << 2033 << " 1234 " << "MARIA" << 7 << 3 << fraca;
+        QTest::newRow("login of another live user")
+            << 2033 << "nova123" << "JOAO" << 7 << 3 << "ESTE USUARIO JA EXISTE  ,UTILIZE OUTRO USUARIO";
+        QTest::newRow("login of a deleted row is free") << 2033 << "nova123" << "VELHO" << 7 << 3 << "";
+        QTest::newRow("accepted") << 2033 << "nova123" << "MARIA" << 7 << 3 << "";
+        QTest::newRow("2031 no password row")
+            << 2031 << "x" << "" << 99 << 1
+            << "ESTE USUARIO NAO POSSUI CADASTRO DE SENHA,POR FAVOR PROVIDENCIE O CADASTRO DA SENHA PARA DEPOIS ATUALIZAR "
+               "AS PERMISSOES ";
+        QTest::newRow("2031 supplier at level 3") << 2031 << "x" << "" << 8 << 3 << funcional;
+        QTest::newRow("2031 supplier at level 2") << 2031 << "x" << "" << 8 << 2 << funcional;
+        QTest::newRow("2031 employee without supervisor row")
+            << 2031 << "x" << "" << 40000 << 3 << "ESTE USUARIO NÃO POSSUI CADASTRO DE SUPERVISOR";
+        QTest::newRow("2031 supervisor") << 2031 << "x" << "" << 7 << 3 << "";
+        QTest::newRow("2031 level 4: weak list alone") << 2031 << "2222" << "" << 8 << 4 << fraca;
+        QTest::newRow("code 0: weak list alone") << 0 << "2323" << "" << 0 << 0 << fraca;
+        QTest::newRow("code 0, untrimmed") << 0 << " 2323" << "" << 0 << 0 << "";
+    }
+    void novaSenha()
+    {
+        QFETCH(int, operacao);
+        QFETCH(QString, senha);
+        QFETCH(QString, login);
+        QFETCH(int, cus);
+        QFETCH(int, nivel);
+        QFETCH(QString, mensagem);
+        const Verificacao v = CONSISTIR_NOVA_SENHA(operacao, senha, login, cus, nivel);
+        QCOMPARE(v.ok, mensagem.isEmpty());
+        QCOMPARE(v.aviso ? v.aviso->texto : QString(), mensagem);
+    }
+};
+
+ARV_TEST_MAIN(tst_SessaoServicos)
+#include "tst_sessao_servicos.moc"

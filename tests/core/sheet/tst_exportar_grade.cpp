@@ -1,0 +1,201 @@
+#include "core/sheet/exportar_grade.h"
+#include "core/sheet/leitor_xlsx.h"
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
+
+using namespace arv;
+using namespace arv::planilha;
+using ui::Grade;
+
+namespace {
+
+class AbridorGravador final : public AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return consegue;
+    }
+    QStringList abertos;
+    bool consegue = true;
+};
+
+// Columns 0..4, 1 and 3 hidden, 2 with the grid's default width.
+void montar(Grade &g)
+{
+    g.definirColunas(5);
+    const QStringList cab = {QStringLiteral("FATURA"), QStringLiteral("OCULTA1"), QStringLiteral("PADRÃO"),
+                             QStringLiteral("OCULTA3"), QStringLiteral("VALOR")};
+    for (int c = 0; c < 5; ++c)
+        g.definirTexto(0, c, cab[c]);
+    g.definirLarguraColuna(0, 1000);
+    g.definirLarguraColuna(1, 0);
+    g.definirLarguraColuna(3, 0);
+    g.definirLarguraColuna(4, 3000);
+    g.adicionarLinhas({{QStringLiteral("000000001"), QStringLiteral("x"), QString(QChar(0xFC)), QStringLiteral("y"),
+                        QStringLiteral("1.234,56")},
+                       {QStringLiteral("000000002"), QStringLiteral("x"), QString(QChar(0xFD)), QStringLiteral("y"),
+                        QString(QChar(0xFC)) + QStringLiteral(" ok")}});
+}
+
+} // namespace
+
+class tst_ExportarGrade : public QObject {
+    Q_OBJECT
+
+    AbridorGravador abridor_;
+    QStringList criados_;
+
+private Q_SLOTS:
+    void initTestCase() { AbridorArquivo::instalar(&abridor_); }
+    void cleanupTestCase() { AbridorArquivo::instalar(nullptr); }
+    void init()
+    {
+        teste::Servicos::atual().limpar();
+        abridor_.abertos.clear();
+        abridor_.consegue = true;
+    }
+    void cleanup()
+    {
+        for (const QString &c : std::as_const(abridor_.abertos))
+            QFile::remove(c);
+    }
+
+    void exportaColunasMostradasEAbre()
+    {
+        Grade g;
+        montar(g);
+        const QString caminho =
+            EXPORTAR_GRID_EXCEL(g, QStringLiteral("RELATORIO FINANCEIRO"), QStringLiteral("LEGENDA: S = SIM"));
+        QVERIFY(!caminho.isEmpty());
+        QCOMPARE(abridor_.abertos, QStringList{caminho});
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+
+        QString erro;
+        const auto p = LeitorXlsx::ler(caminho, &erro);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->texto(1, 2), QStringLiteral("RELATORIO FINANCEIRO"));
+        QVERIFY(!p->tem(1, 1));
+        QVERIFY(!p->tem(2, 1) && !p->tem(2, 2));
+        // the hidden columns are gone, the others side by side from A
+        const QStringList cabecalho = {p->texto(3, 1), p->texto(3, 2), p->texto(3, 3)};
+        QCOMPARE(cabecalho, (QStringList{QStringLiteral("FATURA"), QStringLiteral("PADRÃO"), QStringLiteral("VALOR")}));
+        QCOMPARE(p->ultimaColuna(), 3);
+        QCOMPARE(p->texto(4, 1), QStringLiteral("000000001"));
+        QCOMPARE(p->texto(4, 2), QStringLiteral("Sim"));
+        QCOMPARE(p->texto(4, 3), QStringLiteral("1.234,56"));
+        QCOMPARE(p->texto(5, 2), QStringLiteral("Cancelado"));
+        QCOMPARE(p->texto(5, 3), QString(QChar(0xFC)) + QStringLiteral(" ok"));
+        // legend one row below the data
+        QVERIFY(!p->tem(6, 1));
+        QCOMPARE(p->texto(7, 1), QStringLiteral("LEGENDA: S = SIM"));
+        QCOMPARE(p->ultimaLinha(), 7);
+        // widths follow the grid's
+        QVERIFY(p->largura(1) && p->largura(2) && p->largura(3));
+        QVERIFY(*p->largura(3) > *p->largura(1));
+    }
+
+    void semLegendaNadaAbaixo()
+    {
+        Grade g;
+        montar(g);
+        const QString caminho = EXPORTAR_GRID_EXCEL(g, QStringLiteral("RELATORIO OCF"));
+        const auto p = LeitorXlsx::ler(caminho);
+        QVERIFY(p);
+        QCOMPARE(p->ultimaLinha(), 5);
+    }
+
+    void ordemMostrada()
+    {
+        Grade g;
+        montar(g);
+        g.horizontalHeader()->moveSection(4, 0); // the user dragged VALOR to the front
+        const auto p = LeitorXlsx::ler(EXPORTAR_GRID_EXCEL(g, QStringLiteral("T")));
+        QVERIFY(p);
+        QCOMPARE(p->texto(3, 1), QStringLiteral("VALOR"));
+        QCOMPARE(p->texto(3, 2), QStringLiteral("FATURA"));
+        QCOMPARE(p->texto(4, 1), QStringLiteral("1.234,56"));
+    }
+
+    void soCabecalhoNaoExporta()
+    {
+        Grade g;
+        g.definirColunas(2);
+        g.definirTexto(0, 0, QStringLiteral("A"));
+        QCOMPARE(EXPORTAR_GRID_EXCEL(g, QStringLiteral("T")), QString());
+        QVERIFY(abridor_.abertos.isEmpty());
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+    }
+
+    void falhaAoGravarAvisa()
+    {
+        Grade g;
+        montar(g);
+        QTemporaryDir dir;
+        const QString erro = gravarGradeXlsx(g, QStringLiteral("T"), QString(),
+                                             dir.filePath(QStringLiteral("nao/existe/planilha.xlsx")));
+        QVERIFY(!erro.isEmpty());
+
+        // a cell longer than a worksheet cell can hold
+        g.definirTexto(2, 4, QString(40000, u'X'));
+        const QString caminho = EXPORTAR_GRID_EXCEL(g, QStringLiteral("T"));
+        QCOMPARE(caminho, QString());
+        QVERIFY(abridor_.abertos.isEmpty());
+        QCOMPARE(teste::Servicos::atual().mensagens.vistas().size(), size_t(1));
+        QVERIFY(teste::Servicos::atual().mensagens.ultimoTexto().startsWith(
+            QStringLiteral("NÃO FOI POSSÍVEL GERAR A PLANILHA DO EXCEL: ")));
+    }
+
+    void semProgramaParaAbrirAvisa()
+    {
+        Grade g;
+        montar(g);
+        abridor_.consegue = false;
+        const QString caminho = EXPORTAR_GRID_EXCEL(g, QStringLiteral("T"));
+        QVERIFY(QFile::exists(caminho));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("A PLANILHA FOI GRAVADA EM ") + QDir::toNativeSeparators(caminho)
+                             + QStringLiteral(", MAS NÃO HÁ PROGRAMA PARA ABRI-LA")});
+    }
+
+    void leitorRecusaArquivoQueNaoEhXlsx()
+    {
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(QStringLiteral("texto.xlsx"));
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("nao sou zip");
+        f.close();
+        QString erro;
+        QVERIFY(!LeitorXlsx::ler(caminho, &erro));
+        QVERIFY(!erro.isEmpty());
+    }
+
+    void referencia_data()
+    {
+        QTest::addColumn<QString>("ref");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<int>("coluna");
+        QTest::newRow("A1") << QStringLiteral("A1") << 1 << 1;
+        QTest::newRow("B3") << QStringLiteral("B3") << 3 << 2;
+        QTest::newRow("AA10") << QStringLiteral("AA10") << 10 << 27;
+        QTest::newRow("sem linha") << QStringLiteral("C") << 0 << 0;
+        QTest::newRow("invertida") << QStringLiteral("3B") << 0 << 0;
+    }
+
+    void referencia()
+    {
+        QFETCH(QString, ref);
+        QFETCH(int, linha);
+        QFETCH(int, coluna);
+        QCOMPARE(referenciaCelula(ref), std::make_pair(linha, coluna));
+    }
+};
+
+ARV_TEST_MAIN_SEM_BANCO(tst_ExportarGrade)
+#include "tst_exportar_grade.moc"

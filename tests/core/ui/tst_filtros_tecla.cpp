@@ -1,0 +1,109 @@
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+
+#include "teste_main.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+
+using namespace arv;
+namespace filtros = arv::ui::filtros;
+
+class tst_FiltrosTecla : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void digitacao_data()
+    {
+        QTest::addColumn<QString>("regras");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("lido");
+
+        QTest::newRow("maiusculas") << "M" << "abc Ção 12" << "ABC ÇÃO 12";
+        QTest::newRow("somente digitos") << "D" << "a1b2-3 ,4" << "1234";
+        QTest::newRow("sem virgula nem ponto") << "V" << "1.234,56 R$" << "123456 R$";
+        QTest::newRow("maiusculas sem virgula") << "MV" << "rua x, 12." << "RUA X 12";
+        QTest::newRow("digitos com backspace") << "D" << "123<" << "12";
+    }
+
+    void digitacao()
+    {
+        QFETCH(QString, regras);
+        QFETCH(QString, teclas);
+        QFETCH(QString, lido);
+        QLineEdit txt;
+        if (regras.contains(u'M'))
+            filtros::maiusculas(&txt);
+        if (regras.contains(u'D'))
+            filtros::somenteDigitos(&txt);
+        if (regras.contains(u'V'))
+            filtros::semVirgulaPonto(&txt);
+        for (QChar c : teclas) {
+            if (c == u'<')
+                QTest::keyClick(&txt, Qt::Key_Backspace);
+            else if (c.unicode() < 128)
+                QTest::keyClicks(&txt, QString(c));
+            else // accented letters, as the keyboard sends them
+                QTest::sendKeyEvent(QTest::Click, &txt, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QCOMPARE(txt.text(), lido);
+    }
+
+    void atalhosPassam()
+    {
+        QLineEdit txt;
+        filtros::somenteDigitos(&txt);
+        QTest::keyClicks(&txt, QStringLiteral("123"));
+        QTest::keyClick(&txt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&txt, Qt::Key_Backspace);
+        QCOMPARE(txt.text(), QString());
+    }
+
+    void enterAvanca()
+    {
+        QWidget janela;
+        auto *layout = new QVBoxLayout(&janela);
+        auto *primeiro = new QLineEdit(&janela);
+        auto *cep = new ui::CaixaMascara(ui::mascara::CEP, &janela);
+        auto *ultimo = new QLineEdit(&janela);
+        layout->addWidget(primeiro);
+        layout->addWidget(cep);
+        layout->addWidget(ultimo);
+        filtros::enterAvanca(primeiro);
+        filtros::enterAvanca(cep);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        primeiro->setFocus();
+        QTest::keyClick(primeiro, Qt::Key_Return);
+        QVERIFY(cep->hasFocus());
+        QTest::keyClicks(cep, QStringLiteral("01310100"));
+        QTest::keyClick(cep, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(ultimo->hasFocus());
+        QCOMPARE(cep->text(), QStringLiteral("01310-100"));
+    }
+
+    void enterExecuta()
+    {
+        QWidget janela;
+        auto *layout = new QVBoxLayout(&janela);
+        auto *cep = new QLineEdit(&janela);
+        layout->addWidget(cep);
+        layout->addWidget(new QLineEdit(&janela));
+        QStringList buscas;
+        filtros::somenteDigitos(cep);
+        filtros::enterExecuta(cep, [&] { buscas << cep->text(); });
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        cep->setFocus();
+        QTest::keyClicks(cep, QStringLiteral("01310100"));
+        QTest::keyClick(cep, Qt::Key_Return);
+        QCOMPARE(buscas, QStringList{QStringLiteral("01310100")});
+        QVERIFY(cep->hasFocus());
+        QCOMPARE(cep->text(), QStringLiteral("01310100"));
+    }
+};
+
+ARV_TEST_MAIN_SEM_BANCO(tst_FiltrosTecla)
+
+#include "tst_filtros_tecla.moc"

@@ -1,0 +1,238 @@
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+
+using namespace arv;
+using ui::Grade;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+std::vector<QStringList> linhasNumeradas(int n, int colunas)
+{
+    std::vector<QStringList> r;
+    for (int i = 1; i <= n; ++i) {
+        QStringList l;
+        for (int c = 0; c < colunas; ++c)
+            l.append(QStringLiteral("L%1C%2").arg(i).arg(c));
+        r.push_back(l);
+    }
+    return r;
+}
+
+} // namespace
+
+class tst_Grade : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { servicos().limpar(); }
+
+    void linhaZeroEhOCabecalho()
+    {
+        Grade g;
+        g.definirColunas(3);
+        QCOMPARE(g.linhas(), 1);
+        g.definirTexto(0, 1, QStringLiteral("PARCELA"));
+        QCOMPARE(g.texto(0, 1), QStringLiteral("PARCELA"));
+        QCOMPARE(g.horizontalHeaderItem(1)->text(), QStringLiteral("PARCELA"));
+        // a column without heading text shows blank, not Qt's column number
+        QCOMPARE(g.model()->headerData(0, Qt::Horizontal).toString(), QString());
+
+        g.definirLinhas(3);
+        QCOMPARE(g.linhas(), 3);
+        QCOMPARE(g.linhasDados(), 2);
+        g.definirTexto(2, 2, QStringLiteral("X"));
+        QCOMPARE(g.texto(2, 2), QStringLiteral("X"));
+        QCOMPARE(g.item(1, 2)->text(), QStringLiteral("X"));
+        QCOMPARE(g.texto(1, 0), QString());
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.texto(3, 0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.definirTexto(1, 3, QStringLiteral("Y")));
+
+        g.definirLinhas(0); // the heading row always stays
+        QCOMPARE(g.linhas(), 1);
+        QCOMPARE(g.texto(0, 1), QStringLiteral("PARCELA"));
+    }
+
+    void celulasSomenteLeituraPorPadrao()
+    {
+        Grade g;
+        g.definirColunas(2);
+        g.adicionarLinha({QStringLiteral("A"), QStringLiteral("B")});
+        QVERIFY(!(g.item(0, 0)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(g.editTriggers(), QAbstractItemView::NoEditTriggers);
+        g.definirEditavel(true);
+        QVERIFY(g.item(0, 0)->flags() & Qt::ItemIsEditable);
+        g.definirTexto(1, 1, QStringLiteral("C"));
+        QVERIFY(g.item(0, 1)->flags() & Qt::ItemIsEditable);
+    }
+
+    void larguraEmTwips_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("oculta");
+        QTest::newRow("1000") << 1000 << 67 << false;
+        QTest::newRow("1500") << 1500 << 100 << false;
+        QTest::newRow("10000") << 10000 << 667 << false;
+        QTest::newRow("zero oculta") << 0 << 0 << true;
+    }
+
+    void larguraEmTwips()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QFETCH(bool, oculta);
+        Grade g;
+        g.definirColunas(2);
+        g.definirLarguraColuna(1, twips);
+        QCOMPARE(g.larguraColuna(1), twips);
+        QCOMPARE(g.isColumnHidden(1), oculta);
+        QCOMPARE(g.colunaVisivel(1), !oculta);
+        if (!oculta)
+            QCOMPARE(g.columnWidth(1), pixels);
+    }
+
+    void larguraPadraoEOcultaReaberta()
+    {
+        Grade g;
+        g.definirColunas(1);
+        QCOMPARE(g.larguraColuna(0), -1);
+        g.definirLarguraColuna(0, 0);
+        g.definirLarguraColuna(0, -1);
+        QVERIFY(!g.isColumnHidden(0));
+        QCOMPARE(g.columnWidth(0), g.horizontalHeader()->defaultSectionSize());
+        g.horizontalHeader()->resizeSection(0, 80); // as a user's drag
+        QCOMPARE(g.larguraColuna(0), 1200);
+    }
+
+    void alinhamentoPorColuna()
+    {
+        Grade g;
+        g.definirColunas(2);
+        g.adicionarLinha({QStringLiteral("antes"), QStringLiteral("x")});
+        g.definirAlinhamentoColuna(0, Grade::Alinhamento::CentroCentro);
+        QCOMPARE(g.item(0, 0)->textAlignment(), int(Qt::AlignCenter));
+        g.adicionarLinha({QStringLiteral("depois"), QStringLiteral("y")});
+        QCOMPARE(g.item(1, 0)->textAlignment(), int(Qt::AlignCenter));
+        g.definirTexto(2, 0, QStringLiteral("trocado"));
+        QCOMPARE(g.item(1, 0)->textAlignment(), int(Qt::AlignCenter));
+        g.definirAlinhamentoColuna(1, Grade::Alinhamento::DireitaCentro);
+        g.definirTexto(1, 1, QStringLiteral("z"));
+        QCOMPARE(g.item(0, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(g.alinhamentoColuna(1), Grade::Alinhamento::DireitaCentro);
+    }
+
+    void cargaNumaPassadaSemSinalPorCelula()
+    {
+        Grade g;
+        g.definirColunas(4);
+        g.definirTexto(0, 0, QStringLiteral("H"));
+        QSignalSpy mudou(g.model(), &QAbstractItemModel::dataChanged);
+        g.adicionarLinhas(linhasNumeradas(300, 4));
+        QCOMPARE(mudou.count(), 1);
+        QVERIFY(g.updatesEnabled());
+        QCOMPARE(g.linhas(), 301);
+        QCOMPARE(g.texto(1, 0), QStringLiteral("L1C0"));
+        QCOMPARE(g.texto(300, 3), QStringLiteral("L300C3"));
+        QCOMPARE(g.textosLinha(7), (QStringList{QStringLiteral("L7C0"), QStringLiteral("L7C1"),
+                                                QStringLiteral("L7C2"), QStringLiteral("L7C3")}));
+        // a short row leaves its remaining cells empty
+        g.adicionarLinhas({{QStringLiteral("so")}});
+        QCOMPARE(g.texto(301, 0), QStringLiteral("so"));
+        QCOMPARE(g.texto(301, 3), QString());
+    }
+
+    void limiteDeLinhas_data()
+    {
+        QTest::addColumn<int>("quantidade");
+        QTest::addColumn<int>("limite");
+        QTest::addColumn<int>("mostradas");
+        QTest::addColumn<QString>("mensagem");
+        const QString limite2000 = QStringLiteral(
+            "LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM");
+        QTest::newRow("abaixo") << 1999 << 2000 << 1999 << QString();
+        QTest::newRow("exato: nada pendente") << 2000 << 2000 << 2000 << QString();
+        QTest::newRow("acima") << 2001 << 2000 << 2000 << limite2000;
+        QTest::newRow("outro limite nomeado") << 11 << 10 << 10
+                                              << QStringLiteral("LIMITE DE PESQUISA POR USUARIO 10 ITEMS ,EXISTEM MAIS ITEMS "
+                                                                "PENDENTES ,UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM");
+    }
+
+    void limiteDeLinhas()
+    {
+        QFETCH(int, quantidade);
+        QFETCH(int, limite);
+        QFETCH(int, mostradas);
+        QFETCH(QString, mensagem);
+        Grade g;
+        g.definirColunas(2);
+        QCOMPARE(g.adicionarLinhasLimitado(linhasNumeradas(quantidade, 2), limite), mostradas);
+        QCOMPARE(g.linhasDados(), mostradas);
+        if (mensagem.isEmpty()) {
+            QVERIFY(servicos().mensagens.vistas().empty());
+        } else {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+            QCOMPARE(servicos().mensagens.vistas().front().botoes, ui::Mensagens::Botoes::Ok);
+        }
+    }
+
+    void textoDeContagem()
+    {
+        QCOMPARE(Grade::textoContagem(12), QStringLiteral("Foram selecionados >> 12 Items"));
+        Grade g;
+        g.definirColunas(1);
+        g.adicionarLinhas(linhasNumeradas(3, 1));
+        QCOMPARE(g.textoContagem(), QStringLiteral("Foram selecionados >> 3 Items"));
+    }
+
+    void linhaAtualESelecao()
+    {
+        Grade g;
+        g.definirColunas(3);
+        g.adicionarLinhas(linhasNumeradas(5, 3));
+        QCOMPARE(g.linhaAtual(), 0);
+        g.definirLinhaAtual(4);
+        QCOMPARE(g.linhaAtual(), 4);
+        QCOMPARE(g.texto(g.linhaAtual(), 0), QStringLiteral("L4C0"));
+        g.definirColunaAtual(2);
+        QCOMPARE(g.colunaAtual(), 2);
+        QCOMPARE(g.linhaAtual(), 4);
+        g.definirLinhaAtual(0);
+        QCOMPARE(g.linhaAtual(), 0);
+
+        g.permitirSelecaoMultipla(true);
+        g.selecionarLinha(5);
+        g.selectionModel()->select(g.model()->index(1, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(g.linhasSelecionadas(), (QList<int>{2, 5}));
+        g.permitirSelecaoMultipla(false);
+        g.selecionarLinha(3);
+        QCOMPARE(g.linhasSelecionadas(), QList<int>{3});
+    }
+
+    void limparApagaTextosMantemForma()
+    {
+        Grade g;
+        g.definirColunas(2);
+        g.definirTexto(0, 0, QStringLiteral("CAB"));
+        g.adicionarLinhas(linhasNumeradas(4, 2));
+        g.limpar();
+        QCOMPARE(g.linhas(), 5);
+        QCOMPARE(g.colunas(), 2);
+        QCOMPARE(g.texto(0, 0), QString());
+        QCOMPARE(g.texto(3, 1), QString());
+        g.limparDados();
+        QCOMPARE(g.linhas(), 1);
+    }
+};
+
+ARV_TEST_MAIN_SEM_BANCO(tst_Grade)
+#include "tst_grade.moc"

@@ -1,0 +1,303 @@
+// Cash registers, cashiers, currencies and the bank list.
+#include "teste_main.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/grade.h"
+#include "finance/registrations/caixas_dados.h"
+#include "finance/registrations/financeiro_frmcadastro_banco.h"
+#include "finance/registrations/financeiro_frmcadastro_caixa.h"
+#include "finance/registrations/financeiro_frmcadastro_moeda.h"
+#include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
+#include "finance/registrations/moedas_dados.h"
+#include "parties/sis_subfrmfilial.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::cadastros;
+
+namespace {
+QString um(const QString &sql, const db::Parametros &p = {})
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
+}
+void rodar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+}
+db::Sessao sessaoTeste()
+{
+    db::Sessao s;
+    s.CUS = 7;
+    s.data = QDate(2024, 6, 1);
+    return s;
+}
+void escolher(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+void clicarLinha(ui::Grade *grade, int linha)
+{
+    const QRect r = grade->visualRect(grade->model()->index(linha - 1, 0));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+}
+} // namespace
+
+class tst_CadastrosCaixaMoeda : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                          {QStringLiteral("FIN_CONTA_CTACXA_ARQUIVO"), QStringLiteral("SIS_SRS_CAIXA"),
+                                           QStringLiteral("fin_moeda_COTACAO"), QStringLiteral("fin_ctacxa_caixa"),
+                                           QStringLiteral("SIS_RS_FUNCIONARIO")});
+        teste::Servicos::atual().limpar();
+    }
+
+    void indiceGravaMoedaEHistorico()
+    {
+        GRAVAR_INDICE_MOEDA(2, *texto::Taxa::doBrasil(u"1,2345"), 7);
+        QCOMPARE(um(QStringLiteral("SELECT INDICE FROM fin_moeda WHERE cMO = 2")), QStringLiteral("1.2345"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', cMO, INDICE, CUS, SIT_REG) FROM fin_moeda_COTACAO")),
+                 QStringLiteral("2|1.2345|7|E"));
+    }
+
+    void indiceConsiste_data()
+    {
+        QTest::addColumn<QString>("indice");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("vazio") << "" << "Você deve Informar o Indice para a Moeda !";
+        QTest::newRow("texto") << "ABC" << "O INDICE INFORMADO NÃO E UM NUMERO VALIDO ,INFORME O INDICE COM VIRGULA PARA AS CASAS DECIMAIS (ATE 4 CASAS) !";
+        QTest::newRow("duas virgulas") << "1,2,3" << "O INDICE INFORMADO NÃO E UM NUMERO VALIDO ,INFORME O INDICE COM VIRGULA PARA AS CASAS DECIMAIS (ATE 4 CASAS) !";
+        QTest::newRow("quatro casas") << "5,4321" << "";
+    }
+
+    void indiceConsiste()
+    {
+        QFETCH(QString, indice);
+        QFETCH(QString, mensagem);
+        FINANCEIRO_FRMCADASTRO_MOEDA tela(sessaoTeste(), QStringLiteral("REAL"));
+        tela.INICIAR_TELA();
+        tela.TXTINDICE->setText(indice);
+        QCOMPARE(tela.consistir(), mensagem.isEmpty());
+        QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(), mensagem);
+    }
+
+    void caixaNovoTemChaveDoProprioInsert()
+    {
+        Caixa cx;
+        cx.inclusao = true;
+        cx.NOME_CXA = QStringLiteral("CAIXA 9");
+        cx.NR_CXA = QStringLiteral("009");
+        cx.SPS_NEW = QStringLiteral("783");
+        cx.CUS = 7;
+        const qint32 chave = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', NOME_CXA, IFNULL(IDtCXA, 'N'), SPS, SIT_REG) "
+                                   "FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = ?"),
+                    {chave}),
+                 QStringLiteral("CAIXA 9|N|783|E"));
+        QVERIFY(nomeCaixaExiste(QStringLiteral("CAIXA 9")));
+        excluirCaixa(chave);
+        QVERIFY(!nomeCaixaExiste(QStringLiteral("CAIXA 9")));
+    }
+
+    void excluirCaixaSoVerificaDepoisDoSim_data()
+    {
+        QTest::addColumn<bool>("sim");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("situacao");
+        QTest::newRow("nao") << false << QStringList{QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?")} << "E";
+        QTest::newRow("sim") << true
+                             << QStringList{QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?"),
+                                            QStringLiteral("EXISTE NO SISTEMA CONTA ABERTA COM ESTE NUMERO, FAVOR "
+                                                           "FECHE PRIMEIRO O CAIXA COM A CONTA PARA DEPOIS EXCLUIR A "
+                                                           "CATEGORIA")}
+                             << "E";
+    }
+
+    void excluirCaixaSoVerificaDepoisDoSim()
+    {
+        QFETCH(bool, sim);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, situacao);
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, SPS, SIT_REG) VALUES (5, 'C5', 783, 'E');"
+                             "INSERT INTO fin_ctacxa_caixa (cCXA, SIT_REG) VALUES (5, 'E');"));
+        FINANCEIRO_FRMCADASTRO_CAIXA tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLIDcaixa = QStringLiteral("5");
+        teste::Servicos::atual().mensagens.responder(sim ? ui::Mensagens::Resposta::Sim : ui::Mensagens::Resposta::Nao);
+        tela.botao(ui::Tela::Botao::BtExcluir)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), mensagens);
+        QCOMPARE(um(QStringLiteral("SELECT SIT_REG FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = 5")), situacao);
+    }
+
+    void bloqueioSoEmLinhaViva()
+    {
+        rodar(QStringLiteral("INSERT INTO SIS_SRS_CAIXA (cCXA, NOME, SPS, SIT_REG) VALUES (1, 'A', 758, 'E'), (2, 'B', 758, 'X');"));
+        atualizarStatusOperador(1, QStringLiteral("759"));
+        atualizarStatusOperador(2, QStringLiteral("759"));
+        QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(cCXA, SPS, SIT_REG) ORDER BY cCXA) FROM SIS_SRS_CAIXA")),
+                 QStringLiteral("1759E,2758X"));
+        QCOMPARE(pesquisarOperadores(QString(), Casamento::QualquerParte, 759, QString()).linhas(), 1);
+        QCOMPARE(pesquisarOperadores(QString(), Casamento::QualquerParte, 758, QString()).linhas(), 0);
+    }
+
+    void cliqueNaGradeSoComCabecalho()
+    {
+        FINANCEIRO_FRMCADASTRO_BANCO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLPROCESSO = QStringLiteral("INFORMAR");
+        tela.INICIAR_TELA();
+        tela.TXTPESQUISA->setText(QStringLiteral("NENHUM BANCO ASSIM"));
+        QTest::keyClick(tela.TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(tela.GRIDCADASTRO->linhasDados(), 0);
+        Q_EMIT tela.GRIDCADASTRO->cellClicked(0, 0);
+        QVERIFY(tela.LBLNR_BCO->text().isEmpty());
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // Block, then release, through the step list, the search, the list and the buttons.
+    void operadorBloqueiaELiberaPelosControles()
+    {
+        rodar(QStringLiteral("INSERT INTO SIS_SRS_CAIXA (cCXA, NOME, SPS, SIT_REG) VALUES (1, 'JOAO', 758, 'E'), "
+                             "(2, 'JOANA', 759, 'E'), (3, 'JOSE', 758, 'X');"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        // Each step lists only the live cashiers it can act on, here by name.
+        auto passo = [&](const QString &acao, const QStringList &listados, QPushButton *botao, const QString &depois) {
+            escolher(t->CMBSEL, acao);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+            escolher(t->CMBORDENAR, QStringLiteral("NOME"));
+            QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("jo"));
+            QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+            QStringList nomes;
+            for (int i = 1; i <= t->GRIDDADOS->linhasDados(); ++i)
+                nomes << t->GRIDDADOS->texto(i, 1);
+            QCOMPARE(nomes, listados);
+            clicarLinha(t->GRIDDADOS, int(listados.indexOf(QStringLiteral("JOAO"))) + 1);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+            QCOMPARE(t->TXTNOME->text(), QStringLiteral("JOAO"));
+            QVERIFY(botao->isVisible());
+            botao->click();
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+            QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(cCXA, SPS, SIT_REG) ORDER BY cCXA) FROM SIS_SRS_CAIXA")),
+                     depois);
+        };
+        passo(QStringLiteral("BLOQUEAR OPERADOR DE CAIXA"), {QStringLiteral("JOAO")}, t->BTBLOQUEAR,
+              QStringLiteral("1759E,2759E,3758X"));
+        passo(QStringLiteral("LIBERAR OPERADOR DE CAIXA"), {QStringLiteral("JOANA"), QStringLiteral("JOAO")},
+              t->BTLIBERAR, QStringLiteral("1758E,2759E,3758X"));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // An employee who is a head office offers the branch picker, which knows no
+    // title of this screen: the cashier is saved with that employee whatever is done there.
+    void operadorComFuncionarioMatriz_data()
+    {
+        QTest::addColumn<bool>("confirmar");
+        QTest::newRow("cancelar") << false;
+        QTest::newRow("matriz confirmada") << true;
+    }
+
+    void operadorComFuncionarioMatriz()
+    {
+        QFETCH(bool, confirmar);
+        rodar(QStringLiteral("INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) "
+                             "VALUES (31, 'MARIA DA SILVA', 3, 3, 'E');"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR OPERADOR DE CAIXA"));
+        QCOMPARE(t->LBLCODIGO->text(), QStringLiteral("NOVO"));
+        QTest::keyClicks(t->TXTNOME, QStringLiteral("caixa maria"));
+        QString titulo = QStringLiteral("<nao aberto>");
+        teste::Servicos::atual().navegador.aoAbrir([&](QDialog *d) {
+            auto *f = qobject_cast<parties::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            titulo = f->LBLOUTROFORM;
+            if (confirmar) {
+                f->OPTMATRIZ->click();
+                f->BtConfirma->click();
+            } else {
+                f->BtCancela->click();
+            }
+            return d->result();
+        });
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MARIA DA SILVA"));
+        QCOMPARE(titulo, QString());
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("MARIA DA SILVA"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', NOME, CRS, IDtRS, CUS, DT_EM, SPS, SIT_REG) FROM SIS_SRS_CAIXA")),
+                 QStringLiteral("CAIXA MARIA|31|3|7|2024-06-01|758|E"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // A currency found, its index changed with Alterar, Enter and Salvar.
+    void moedaAlteraIndicePelosControles()
+    {
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_MOEDA>(sessaoTeste(), QStringLiteral("REAL"));
+        t->INICIAR_TELA();
+        t->show();
+        auto *alterar = t->botao(ui::Tela::Botao::BtAlterar);
+        auto *salvar = t->botao(ui::Tela::Botao::BTSALVAR);
+        escolher(t->CMBSEL, QStringLiteral("ALTERAR INDICE DA MOEDA"));
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("eu"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(t->GRIDCADASTRO->linhasDados(), 1);
+        clicarLinha(t->GRIDCADASTRO, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLMOEDA_ORIGINAL->text(), QStringLiteral("EURO"));
+        QVERIFY(alterar->isVisible());
+        alterar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        t->TXTINDICE->clear();
+        QTest::keyClicks(t->TXTINDICE, QStringLiteral("6.1234"));
+        QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("Não Digitar < . > ponto, somente < , > virgula !"));
+        QCOMPARE(t->TXTINDICE->text(), QStringLiteral("61234"));
+        t->TXTINDICE->clear();
+        QTest::keyClicks(t->TXTINDICE, QStringLiteral("6,1234"));
+        QVERIFY(!salvar->isVisible());
+        QTest::keyClick(t->TXTINDICE, Qt::Key_Return);
+        QVERIFY(salvar->isVisible());
+        salvar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(um(QStringLiteral("SELECT INDICE FROM fin_moeda WHERE cMO = 3")), QStringLiteral("6.1234"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', cMO, INDICE, CUS, DT_VAL = DT_EM, SIT_REG) FROM fin_moeda_COTACAO")),
+                 QStringLiteral("3|6.1234|7|1|E"));
+        rodar(QStringLiteral("UPDATE fin_moeda SET INDICE = 5.8731 WHERE cMO = 3;"));
+
+        // The company's own currency is never offered for change.
+        escolher(t->CMBSEL, QStringLiteral("ALTERAR INDICE DA MOEDA"));
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("real"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        clicarLinha(t->GRIDCADASTRO, 1);
+        QCOMPARE(t->LBLMOEDA_ORIGINAL->text(), QStringLiteral("REAL"));
+        QVERIFY(!alterar->isVisible());
+    }
+
+    void buscaBancoComeco()
+    {
+        QCOMPARE(pesquisarBancosCentral(QStringLiteral("BANCO"), Casamento::Comeco).linhas(), 9);
+        QCOMPARE(pesquisarBancosCentral(QStringLiteral("SICOOB"), Casamento::Fim).linhas(), 1);
+    }
+};
+
+ARV_TEST_MAIN(tst_CadastrosCaixaMoeda)
+#include "tst_cadastros_caixa_moeda.moc"

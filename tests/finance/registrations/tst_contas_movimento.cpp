@@ -1,0 +1,512 @@
+// Movement accounts: rows written per type, change, delete, close, CONSISTE, the
+// checks on leaving a box, the holder display and the screen driven by its widgets.
+#include "teste_main.h"
+
+#include "core/db/conexao.h"
+#include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/registrations/contas_dados.h"
+#include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
+#include "parties/sis_subfrmfilial.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::cadastros;
+
+namespace {
+
+const QStringList kTabelas{QStringLiteral("FIN_CONTA"), QStringLiteral("FIN_CONTA_CTACC_BANCARIA"),
+                           QStringLiteral("FIN_CONTA_CTACC_BANCARIA_POUPANCA"),
+                           QStringLiteral("FIN_CONTA_CTACC_DESC_CHEQUE"),
+                           QStringLiteral("FIN_CONTA_CTACC_DESC_DUPLICATA")};
+
+QString um(const QString &sql, const db::Parametros &p = {})
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
+}
+
+int vivas(const QString &tabela, qint32 cCTA)
+{
+    return um(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE SIT_REG = 'E' AND cCTA = ?"),
+              {cCTA})
+        .toInt();
+}
+
+ContaMovimento novaConta(const QString &tipo)
+{
+    ContaMovimento c;
+    c.inclusao = true;
+    c.IDtCTA = tipo;
+    c.IDeCTA = QStringLiteral("2");
+    c.IDtRS = QStringLiteral("10");
+    c.cRS = QStringLiteral("1");
+    c.cMO = QStringLiteral("1");
+    c.cBCO = QStringLiteral("1");
+    c.NOME_CONTA = QStringLiteral("CONTA ") + tipo;
+    c.DV_CTA = QStringLiteral("9");
+    c.DT_ABERTURA = QDate(2024, 3, 1);
+    c.SPS_NEW = QStringLiteral("785");
+    c.CUS = 1;
+    c.diaPoupanca = 31;
+    return c;
+}
+
+db::Sessao sessaoTeste()
+{
+    db::Sessao s;
+    s.CUS = 1;
+    s.data = QDate(2024, 6, 1);
+    return s;
+}
+
+void rodar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+}
+
+void escolher(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+void sairDa(QWidget *caixa)
+{
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(caixa, &saida);
+}
+
+void clicarLinha(ui::Grade *grade, int linha)
+{
+    const QRect r = grade->visualRect(grade->model()->index(linha - 1, 0));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// A company holder with its address chain, a second company that is a head
+// office, and a bank branch of the central bank's number 1.
+const QString kPartes = QStringLiteral(
+    "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
+    "INSERT IGNORE INTO ztr_cidade_ddd (cMun, DDD, SIT_REG) VALUES (3550308, '11', 'E');"
+    "INSERT IGNORE INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (9001, 'SE', 3550308, 'E');"
+    "INSERT IGNORE INTO ZTR_CEP (IDcep, CEP, ENDERECO, CLG, cBAIRRO, SIT_REG) "
+    "VALUES (9001, '01001-000', 'PRACA DA SE', 5, 9001, 'E');"
+    "INSERT INTO SIS_RS_EMPRESA (CRS, EaSis, RAZAO_SOCIAL, FANTASIA, IDcRS, IDtRS, IDcep, NUMERO, COMPLEMENTO, "
+    "CLASSE, CNPJ, IE, TELEFONE, EMAIL, SIT_REG) VALUES "
+    "(501, 'N', 'VORNIX INDUSTRIA LTDA', 'VORNIX', 1, 10, 9001, '120', 'SALA 2', 'J', '11.222.333/0001-81', "
+    "'110042490114', '3333-4444', 'FIN@VORNIX.COM.BR', 'E'),"
+    "(502, 'N', 'GRUPO NORTE SA', 'GRUPO NORTE', 3, 10, NULL, NULL, NULL, 'J', NULL, NULL, NULL, NULL, 'E');"
+    "INSERT INTO sis_rs_instituicao_financeira (CRS, AGENCIA, GERENTE, NR_BCO, RAZAO_SOCIAL, TELEFONE, SIT_REG) "
+    "VALUES (601, '0001', 'ANA', 1, 'BB AGENCIA CENTRO', '3000-0000', 'E');");
+
+} // namespace
+
+class tst_ContasMovimento : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { texto::definirDataSessao(QDate(2024, 6, 1)); }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                          kTabelas + QStringList{QStringLiteral("SIS_RS_EMPRESA"),
+                                                                 QStringLiteral("sis_rs_instituicao_financeira")});
+        teste::Servicos::atual().limpar();
+    }
+
+    void linhasPorTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QList<int>>("linhas"); // bank, savings, cheque, duplicata
+        QTest::addColumn<QString>("dv");
+        QTest::newRow("corrente") << "1" << QList<int>{1, 0, 1, 1} << "9";
+        QTest::newRow("poupanca") << "2" << QList<int>{1, 1, 0, 0} << "9";
+        QTest::newRow("investimento") << "3" << QList<int>{1, 0, 0, 0} << "9";
+        QTest::newRow("interna") << "4" << QList<int>{0, 0, 0, 0} << "0";
+        QTest::newRow("cartao") << "7" << QList<int>{1, 0, 0, 0} << "0";
+    }
+
+    void linhasPorTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QList<int>, linhas);
+        QFETCH(QString, dv);
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo));
+        QCOMPARE(um(QStringLiteral("SELECT MAX(cCTA) FROM FIN_CONTA")).toInt(), chave);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(SPS, SIT_REG, DV_CTA) FROM FIN_CONTA WHERE cCTA = ?"), {chave}),
+                 QStringLiteral("785E") + dv);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(vivas(kTabelas.at(i + 1), chave), linhas.at(i));
+    }
+
+    void facilidadeNovaSemValores()
+    {
+        // Both options left at "SIM" and nothing typed: flag, used 0, available null.
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1")));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', DESC_CHQ, vUSADOCHQ, IFNULL(vDISPONIVELCHQ, 'N')) "
+                                   "FROM FIN_CONTA_CTACC_DESC_CHEQUE WHERE cCTA = ?"),
+                    {chave}),
+                 QStringLiteral("SIM|0.00|N"));
+    }
+
+    void alteracaoCriaFacilidadeLigada()
+    {
+        ContaMovimento c = novaConta(QStringLiteral("1"));
+        c.cheque.contratada = false;
+        c.cheque.limite = texto::Dinheiro::doBrasil(u"100,00");
+        c.cCTA = GRAVAR_CONTA_MOVIMENTO(c);
+        QCOMPARE(vivas(QStringLiteral("FIN_CONTA_CTACC_DESC_CHEQUE"), c.cCTA), 0);
+
+        c.inclusao = false;
+        c.cheque.contratada = true;
+        c.cheque.limite = texto::Dinheiro::doBrasil(u"1.234,50");
+        c.duplicata.limite = texto::Dinheiro::doBrasil(u"500");
+        GRAVAR_CONTA_MOVIMENTO(c);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', DESC_CHQ, vLIMITEDCHQ, vUSADOCHQ, vDISPONIVELCHQ) "
+                                   "FROM FIN_CONTA_CTACC_DESC_CHEQUE WHERE cCTA = ?"),
+                    {c.cCTA}),
+                 QStringLiteral("SIM|1234.50|0.00|1234.50"));
+        QCOMPARE(um(QStringLiteral("SELECT vDISPONIVELDP FROM FIN_CONTA_CTACC_DESC_DUPLICATA WHERE cCTA = ?"), {c.cCTA}),
+                 QStringLiteral("500.00"));
+    }
+
+    void excluirMarcaTodosOsDetalhes_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("corrente") << "1";
+        QTest::newRow("poupanca") << "2";
+        QTest::newRow("cartao") << "7";
+    }
+
+    void excluirMarcaTodosOsDetalhes()
+    {
+        QFETCH(QString, tipo);
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo));
+        EXCLUIR_CONTA_MOVIMENTO(chave);
+        for (const QString &t : kTabelas)
+            QCOMPARE(vivas(t, chave), 0);
+    }
+
+    void encerrarSoMudaStatus()
+    {
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1")));
+        ENCERRAR_CONTA_MOVIMENTO(chave, 786);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_CONTA WHERE cCTA = ?"), {chave}),
+                 QStringLiteral("786E"));
+        QCOMPARE(vivas(QStringLiteral("FIN_CONTA_CTACC_BANCARIA"), chave), 1);
+    }
+
+    void consiste_data()
+    {
+        QTest::addColumn<QString>("conta");
+        QTest::addColumn<QString>("dv");
+        QTest::addColumn<QString>("abertura");
+        QTest::addColumn<QString>("limite");
+        QTest::addColumn<QString>("dia");
+        QTest::addColumn<QStringList>("mensagens");
+        const QString nr = QStringLiteral("FAVOR INFORMAR O NUMERO DA CONTA  !");
+        const QString dv = QStringLiteral("FAVOR INFORMAR O NUMERO DIGITO VERIFICADOR DA CONTA  !");
+        const QString dt = QStringLiteral("FAVOR INFORMAR A DATA DE ABERTURA DA CONTA !");
+        const QString valor = QStringLiteral(
+            "VALOR INVALIDO ,DIGITE SOMENTE NUMEROS COM UMA UNICA VIRGULA ANTES DAS CASAS DECIMAIS !");
+        QTest::newRow("tudo vazio") << "" << "" << "" << "" << "" << QStringList{nr, dv, dt};
+        QTest::newRow("so conta vazia") << "" << "1" << "01/02/2024" << "" << "" << QStringList{nr};
+        QTest::newRow("duas virgulas") << "123" << "1" << "01/02/2024" << "1,2,3" << "" << QStringList{valor};
+        QTest::newRow("valida") << "123" << "1" << "01/02/2024" << "1.500,25" << "" << QStringList{};
+    }
+
+    void consiste()
+    {
+        QFETCH(QString, conta);
+        QFETCH(QString, dv);
+        QFETCH(QString, abertura);
+        QFETCH(QString, limite);
+        QFETCH(QStringList, mensagens);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLPROCESSO = QStringLiteral("ALTERAR");
+        tela.LBLIDtCTA = QStringLiteral("1");
+        tela.CMBMOEDA->addItem(QStringLiteral("REAL"));
+        tela.CMBMOEDA->setCurrentIndex(0);
+        tela.CMBBANCO_AGENCIA->addItem(QStringLiteral("BANCO"));
+        tela.CMBBANCO_AGENCIA->setCurrentIndex(0);
+        tela.TXTCONTA->setText(conta);
+        tela.TXTDV_CTA->setText(dv);
+        tela.MSKABERTURABANCARIA->setText(abertura);
+        tela.TXTLIMITE->setText(limite);
+        teste::Servicos::atual().mensagens.limpar();
+        QCOMPARE(tela.consistir(), mensagens.isEmpty());
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), mensagens);
+    }
+
+    void diaPoupanca_data()
+    {
+        QTest::addColumn<QString>("dia");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("31") << "31" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("32") << "32" << false;
+        QTest::newRow("digito e letra") << "1A" << false;
+    }
+
+    void diaPoupanca()
+    {
+        QFETCH(QString, dia);
+        QFETCH(bool, aceito);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLPROCESSO = QStringLiteral("ALTERAR");
+        tela.LBLIDtCTA = QStringLiteral("2");
+        tela.CMBMOEDA->addItem(QStringLiteral("REAL"));
+        tela.CMBMOEDA->setCurrentIndex(0);
+        tela.CMBBANCO_AGENCIA->addItem(QStringLiteral("BANCO"));
+        tela.CMBBANCO_AGENCIA->setCurrentIndex(0);
+        tela.TXTCONTA->setText(QStringLiteral("1"));
+        tela.TXTDV_CTA->setText(QStringLiteral("1"));
+        tela.MSKABERTURABANCARIA->setText(QStringLiteral("01/02/2024"));
+        tela.TXTDIAPOUPANCA->setText(dia);
+        teste::Servicos::atual().mensagens.limpar();
+        QCOMPARE(tela.consistir(), aceito);
+        if (!aceito)
+            QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("O DIA INFORMADO NÃO E VÁLIDO"));
+    }
+
+    void datasAoSair_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("mensagem"); // empty: accepted
+        const QString futura = QStringLiteral(
+            "O DATA INFORMADA NÃO E VALIDA E UMA DATA FUTURA ,PARA ESTE TIPO DE CADASTRO NÃO E PERMITIDA");
+        const QString arquivo = QStringLiteral(
+            "O DATA INFORMADA NÃO E VALIDA E UMA DATA ARQUIVO ,PARA ESTE TIPO DE LANÇAMENTO  NÃO E PERMITIDA");
+        QTest::newRow("abertura futura") << "MSKABERTURABANCARIA" << "02/06/2024" << futura;
+        QTest::newRow("abertura no dia") << "MSKABERTURABANCARIA" << "01/06/2024" << "";
+        QTest::newRow("abertura passada") << "MSKABERTURABANCARIA" << "15/01/2023" << "";
+        QTest::newRow("abertura vazia") << "MSKABERTURABANCARIA" << "" << "";
+        QTest::newRow("abertura impossivel") << "MSKABERTURABANCARIA" << "31/02/2024"
+                                             << "O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA";
+        QTest::newRow("inicio cheque futuro") << "MSKDTICH" << "20/06/2024" << futura;
+        QTest::newRow("inicio duplicata mes seguinte")
+            << "MSKDTIDUPLI" << "01/07/2024" << "O MES INFORMADO E MAIOR QUE O MES ATUAL-A DATA INFORMADA NÃO E VALIDA";
+        QTest::newRow("fim cheque passado") << "MSKDTFCH" << "31/05/2024" << arquivo;
+        QTest::newRow("fim cheque futuro") << "MSKDTFCH" << "31/12/2024" << "";
+        QTest::newRow("fim duplicata passado") << "MSKDTFDUPLI" << "01/01/2024" << arquivo;
+    }
+
+    void datasAoSair()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, data);
+        QFETCH(QString, mensagem);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        auto *m = tela.findChild<ui::CaixaMascara *>(caixa);
+        QVERIFY(m);
+        m->setText(data);
+        const QString digitada = m->texto();
+        teste::Servicos::atual().mensagens.limpar();
+        sairDa(m);
+        QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(m->texto(), mensagem.isEmpty() ? digitada : QStringLiteral("__/__/____"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    void diaPoupancaAoSair_data()
+    {
+        QTest::addColumn<QString>("dia");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("31") << "31" << true;
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("32") << "32" << false;
+        QTest::newRow("letra") << "A" << false;
+    }
+
+    void diaPoupancaAoSair()
+    {
+        QFETCH(QString, dia);
+        QFETCH(bool, aceito);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.TXTDIAPOUPANCA->setText(dia);
+        sairDa(tela.TXTDIAPOUPANCA);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 aceito ? QStringList{} : QStringList{QStringLiteral("O DIA INFORMADO NÃO E VÁLIDO")});
+        QCOMPARE(tela.TXTDIAPOUPANCA->text(), aceito ? dia : QString());
+    }
+
+    // New current account through the widgets, with the holder's data shown; then
+    // found, changed, deleted and the screen closed.
+    void telaIncluiAlteraExcluiPelosControles()
+    {
+        rodar(kPartes);
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        auto *salvar = t->botao(ui::Tela::Botao::BTSALVAR);
+
+        // One option of each group chosen at opening, "SIM" for both facilities.
+        for (QRadioButton *o : {t->OPTJURIDICA, t->OPTQQPARTE, t->OPTCADCHSIM, t->OPTDUPLISIM})
+            QVERIFY2(o->isChecked(), qPrintable(o->objectName()));
+        escolher(t->CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        escolher(t->CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(t->CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), QStringLiteral("EMPRESA"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("VORNIX"));
+        QVERIFY(teste::Servicos::atual().navegador.abertas().isEmpty());
+        QVERIFY(t->BtConfirmar->isVisible());
+        t->BtConfirmar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        // The holder as the registry and its address chain have it.
+        const QList<QPair<QLabel *, QString>> titular{
+            {t->LBLRAZAOSOCIAL, QStringLiteral("VORNIX INDUSTRIA LTDA")},
+            {t->LBLENDERECO, QStringLiteral("PRACA DA SE")},
+            {t->LBLNUMERO, QStringLiteral("120")},
+            {t->LBLCOMPLEMENTO, QStringLiteral("SALA 2")},
+            {t->LBLBAIRRO, QStringLiteral("SE")},
+            {t->LBLCIDADE, QStringLiteral("SAO PAULO")},
+            {t->LBLUFDESTINO, QStringLiteral("SP")},
+            {t->LBLCEP, QStringLiteral("01001-000")},
+            {t->LBLddd, QStringLiteral("11")},
+            {t->LBLTELEFONE, QStringLiteral("3333-4444")},
+            {t->LBLEMAIL, QStringLiteral("FIN@VORNIX.COM.BR")},
+            {t->LBLCNPJCPF, QStringLiteral("11.222.333/0001-81")},
+            {t->LBLIERG, QStringLiteral("110042490114")}};
+        for (const auto &[rotulo, esperado] : titular)
+            QCOMPARE(rotulo->text(), esperado);
+
+        QVERIFY(!salvar->isVisible());
+        QTest::keyClicks(t->TXTCONTA, QStringLiteral("4455-1"));
+        QVERIFY(salvar->isVisible());
+        QTest::keyClicks(t->TXTDV_CTA, QStringLiteral("7"));
+        QTest::keyClicks(t->MSKABERTURABANCARIA, QStringLiteral("01032024"));
+        QCOMPARE(t->MSKABERTURABANCARIA->texto(), QStringLiteral("01/03/2024"));
+        escolher(t->CMBMOEDA, QStringLiteral("REAL"));
+        escolher(t->CMBBANCO_AGENCIA, QStringLiteral("BB AGENCIA CENTRO"));
+        QCOMPARE(t->LBLBANCO->text(), QStringLiteral("BANCO DO BRASIL"));
+        QTest::keyClicks(t->TXTLIMITE, QStringLiteral("1500,50"));
+        QTest::keyClicks(t->TXTJUROS, QStringLiteral("2,5"));
+        t->OPTCADCHNAO->click();
+        QTest::keyClicks(t->TXTLIMITEDUPLICATA, QStringLiteral("800"));
+        salvar->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        const QString cCTA = um(QStringLiteral("SELECT MAX(cCTA) FROM FIN_CONTA"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTA, DV_CTA, IDtCTA, IDeCTA, IDtRS, cRS, cMO, "
+                                   "DT_ABERTURA, CUS, SPS, SIT_REG) FROM FIN_CONTA WHERE cCTA = ?"),
+                    {cCTA}),
+                 QStringLiteral("4455-1|7|1|2|10|501|1|2024-03-01|1|785|E"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', cBCO, TP_CC, vLIMITE, TXJR_CHE, SIT_REG) "
+                                   "FROM FIN_CONTA_CTACC_BANCARIA WHERE cCTA = ?"),
+                    {cCTA}),
+                 QStringLiteral("601|J|1500.50|2.5000|E"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', DESC_DUPLI, vLIMITEDDP, vUSADODP, vDISPONIVELDP) "
+                                   "FROM FIN_CONTA_CTACC_DESC_DUPLICATA WHERE cCTA = ?"),
+                    {cCTA}),
+                 QStringLiteral("SIM|800.00|0.00|800.00"));
+        QCOMPARE(vivas(QStringLiteral("FIN_CONTA_CTACC_DESC_CHEQUE"), cCTA.toInt()), 0);
+
+        auto abrirDaLista = [&] {
+            escolher(t->CMBSEL, QStringLiteral("ALTERAR / EXCLUIR CONTA"));
+            QVERIFY(!t->CMBSEL->isEnabled());
+            escolher(t->CMBOPCAO, QStringLiteral("CONTA CORRENTE"));
+            QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("4455"));
+            QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+            QCOMPARE(t->GRIDDADOS->texto(1, 3), QStringLiteral("VORNIX INDUSTRIA LTDA"));
+            clicarLinha(t->GRIDDADOS, 1);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+            QCOMPARE(t->TXTCONTA->text(), QStringLiteral("4455-1"));
+        };
+        abrirDaLista();
+        QVERIFY(!t->FRABANCARIA->isEnabled());
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QVERIFY(t->TXTLIMITE->isEnabled());
+        t->TXTLIMITE->clear();
+        QTest::keyClicks(t->TXTLIMITE, QStringLiteral("2000"));
+        salvar->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', vLIMITE, TXJR_CHE) FROM FIN_CONTA_CTACC_BANCARIA WHERE cCTA = ?"),
+                    {cCTA}),
+                 QStringLiteral("2000.00|2.5000"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_CONTA WHERE cCTA = ?"), {cCTA}),
+                 QStringLiteral("785E"));
+
+        abrirDaLista();
+        teste::Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->botao(ui::Tela::Botao::BtExcluir)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("DESEJA REALMENTE EXCLUIR ESSA CONTA ?"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        for (const QString &tabela : kTabelas)
+            QCOMPARE(vivas(tabela, cCTA.toInt()), 0);
+
+        t->botao(ui::Tela::Botao::BTSAIR)->click();
+        QVERIFY(!t->isVisible());
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // A head-office holder offers the branch picker, which knows no title of this
+    // screen: whatever is done there, the holder stays the head office.
+    void titularMatrizAbreSeletorDeFilial_data()
+    {
+        QTest::addColumn<bool>("confirmar");
+        QTest::newRow("cancelar") << false;
+        QTest::newRow("matriz confirmada") << true;
+    }
+
+    void titularMatrizAbreSeletorDeFilial()
+    {
+        QFETCH(bool, confirmar);
+        rodar(kPartes);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        escolher(tela.CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(tela.CMBTIPO_CONTA, QStringLiteral("CONTA CORRENTE"));
+        escolher(tela.CMBESPECIE_CONTA, QStringLiteral("PESSOA JURIDICA"));
+        QString titulo;
+        int opcoes = -1;
+        teste::Servicos::atual().navegador.aoAbrir([&](QDialog *d) {
+            auto *f = qobject_cast<parties::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            titulo = f->LBLOUTROFORM;
+            opcoes = f->CMBRAZAO->count();
+            if (confirmar) {
+                f->OPTMATRIZ->click();
+                f->BtConfirma->click();
+            } else {
+                f->BtCancela->click();
+            }
+            return d->result();
+        });
+        escolher(tela.CMBRAZAOSOCIAL, QStringLiteral("GRUPO NORTE"));
+        QCOMPARE(teste::Servicos::atual().navegador.abertas().size(), 1);
+        QCOMPARE(titulo, QString());
+        QCOMPARE(opcoes, 0);
+        QCOMPARE(tela.LBLCRS, QStringLiteral("502"));
+        QCOMPARE(tela.LBLIDcRS, QStringLiteral("3"));
+        QCOMPARE(tela.LBLRAZAOSOCIAL->text(), QStringLiteral("GRUPO NORTE SA"));
+        QVERIFY(tela.BtConfirmar->isVisibleTo(&tela));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+};
+
+ARV_TEST_MAIN(tst_ContasMovimento)
+#include "tst_contas_movimento.moc"

@@ -1,0 +1,159 @@
+#include "finance/registrations/cadastro_acerto.h"
+#include "finance/registrations/financeiro_frmcadastro_acerto.h"
+
+#include "core/db/conexao.h"
+
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+using namespace arv;
+using namespace arv::cadastros;
+
+namespace {
+
+void escolher(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+void executar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+}
+
+QString valor(const QString &sql)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(sql).value_or(QStringLiteral("NULL"));
+}
+
+EntradaAcerto entrada(const QString &nome, std::optional<qint32> crs, const QString &tipo)
+{
+    EntradaAcerto e;
+    e.razaoSocial = nome;
+    e.crs = crs;
+    e.tipo = tipo;
+    e.data = QDate(2026, 3, 9);
+    return e;
+}
+
+} // namespace
+
+class tst_FinanceiroFrmCadastroAcerto : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<FINANCEIRO_FRMCADASTRO_ACERTO> abrir()
+    {
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_ACERTO>(sessao_);
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR ACERTO"));
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.data = QDate(2026, 3, 9);
+        executar(QStringLiteral(
+            "INSERT INTO CLIENTE (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (11, 'LOJA CENTRO', 'E'), (12, 'MERCADO SUL', 'E');"
+            "INSERT INTO FORNECEDOR (CRS, RAZAO_SOCIAL, TF_P, TF_S, TF_C, SIT_REG) VALUES "
+            "(21, 'ACO FORTE', 'S', 'N', 'N', 'E'), (22, 'LIMPEZA JA', 'N', 'S', 'N', 'E');"
+            "INSERT INTO SIS_FUNCIONARIO (CF, NOME, SIT_REG) VALUES (31, 'ANA LIMA', 'E');"));
+    }
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis"), {QStringLiteral("FIN_AF_CADACERTO")});
+        executar(QStringLiteral("UPDATE CLIENTE SET CAF = NULL; UPDATE FORNECEDOR SET CAF = NULL; "
+                                "UPDATE SIS_FUNCIONARIO SET CAF = NULL"));
+        teste::Servicos::atual().limpar();
+    }
+
+    void consiste_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("tipoCliente");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("no option") << "" << "" << "FAVOR INFORMAR A OPÇÃO DO ACERTO !" << "CMBOPCAO";
+        QTest::newRow("cliente/fornecedor, all empty")
+            << "CLIENTE/FORNECEDOR" << "" << "FAVOR INFORMAR O  TIPO DE CLIENTE !" << "CMBTIPOCLIENTE";
+        QTest::newRow("cliente without client") << "CLIENTE" << "REVENDA" << "FAVOR INFORMAR O CLIENTE!"
+                                                << "CMBRAZAOSOCIAL";
+        QTest::newRow("fornecedor") << "FORNECEDOR" << "" << "FAVOR INFORMAR O  TIPO DE FORNECEDOR !"
+                                    << "CMBTIPOFORNECEDOR";
+        QTest::newRow("funcionario") << "FUNCIONARIO" << "" << "FAVOR INFORMAR O FUNCIONARIO !" << "CMBFUNCIONARIO";
+    }
+    void consiste()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, tipoCliente);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        auto t = abrir();
+        if (!opcao.isEmpty())
+            escolher(t->CMBOPCAO, opcao);
+        if (!tipoCliente.isEmpty())
+            escolher(t->CMBTIPOCLIENTE, tipoCliente);
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        const auto &vistas = teste::Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas.front().texto, mensagem);
+        QCOMPARE(vistas.front().titulo, QStringLiteral("ATENÇAO"));
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_CADACERTO")), QStringLiteral("0"));
+    }
+
+    void saveWithLinks()
+    {
+        executar(QStringLiteral("INSERT INTO FIN_AF_CADACERTO (CAF, RAZAO_SOCIAL) VALUES (3, 'A'), (57, 'B')"));
+        auto t = abrir();
+        QCOMPARE(t->CMBTIPOCLI->count(), 4);
+        escolher(t->CMBOPCAO, QStringLiteral("CLIENTE/FORNECEDOR"));
+        escolher(t->CMBTIPOCLI, QStringLiteral("CLIENTE"));
+        escolher(t->CMBTIPOCLIENTE, QStringLiteral("REVENDA"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MERCADO SUL"));
+        escolher(t->CMBTIPOFORNECEDOR, QStringLiteral("SERVIÇO"));
+        QCOMPARE(t->CMBFORNECEDOR->count(), 1);
+        escolher(t->CMBFORNECEDOR, QStringLiteral("LIMPEZA JA"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CAF, RAZAO_SOCIAL, TIPO_RS, ESPECIE_RS, CRS, DT_EM, SIT_AF) "
+                                      "FROM FIN_AF_CADACERTO WHERE CAF > 57")),
+                 QStringLiteral("58|MERCADO SUL|CLIENTE|CLIENTE|12|2026-03-09|E"));
+        QCOMPARE(valor(QStringLiteral("SELECT CAF FROM CLIENTE WHERE CRS = 12")), QStringLiteral("58"));
+        QCOMPARE(valor(QStringLiteral("SELECT CAF FROM FORNECEDOR WHERE CRS = 22")), QStringLiteral("58"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(CAF) FROM CLIENTE")), QStringLiteral("1"));
+    }
+
+    // The next code is taken under a lock: a second workstation waits for the first.
+    void codeUnderLock()
+    {
+        QCOMPARE(GRAVAR_FIN_AF_CADACERTO(entrada(QStringLiteral("P1"), 1, QStringLiteral("PRODUTO"))), 1);
+        db::Conexao a = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        db::Transacao ta(a);
+        a.valor(QStringLiteral("SELECT CAF FROM FIN_AF_CADACERTO ORDER BY CAF DESC LIMIT 1 FOR UPDATE"));
+        {
+            db::Conexao b = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            b.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+            QVERIFY_THROWS_EXCEPTION(std::exception, GRAVAR_FIN_AF_CADACERTO(entrada(QStringLiteral("P2"), std::nullopt, QString())));
+            b.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT"));
+        }
+        ta.confirmar();
+        QCOMPARE(GRAVAR_FIN_AF_CADACERTO(entrada(QStringLiteral("P3"), std::nullopt, QString())), 2);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TIPO_RS, ESPECIE_RS, IFNULL(CRS, 'NULO')) FROM "
+                                      "FIN_AF_CADACERTO WHERE CAF = 1")),
+                 QStringLiteral("FORNECEDOR|PRODUTO|1"));
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmCadastroAcerto)
+#include "tst_financeiro_frmcadastro_acerto.moc"

@@ -1,0 +1,176 @@
+#include "finance/registrations/financeiro_frmcadastro_convenio.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace arv;
+using namespace arv::cadastros;
+using Tipo = FINANCEIRO_FRMCADASTRO_CONVENIO::Tipo;
+
+namespace {
+
+void escolher(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+void executar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+}
+
+QString valor(const QString &sql)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(sql).value_or(QStringLiteral("NULL"));
+}
+
+} // namespace
+
+class tst_FinanceiroFrmCadastroConvenio : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<FINANCEIRO_FRMCADASTRO_CONVENIO> abrir(Tipo tipo, const QString &acao)
+    {
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_CONVENIO>(tipo, sessao_);
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, acao);
+        return t;
+    }
+
+    // Lists every account on a screen and picks the one named.
+    void escolherConta(FINANCEIRO_FRMCADASTRO_CONVENIO &t, const QString &nome)
+    {
+        t.TXTPESQUISA->setText(nome);
+        QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        t.GRIDDADOS->definirLinhaAtual(1);
+        Q_EMIT t.GRIDDADOS->cellClicked(0, 0);
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("SEL"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2026, 3, 9);
+    }
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                          {QStringLiteral("FIN_CTACXA_CADASTRO"), QStringLiteral("fin_ctacxa_caixa")});
+        teste::Servicos::atual().limpar();
+    }
+
+    void consiste_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("moeda");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("no name") << "" << "" << "" << "É Obrigatório a Descrição do Caixa !" << "TXTDESCRICAO";
+        QTest::newRow("no currency") << "CX1" << "" << "" << "POR FAVOR INFORME O TIPO DE MOEDA  " << "TXTTIPO_MOEDA";
+        QTest::newRow("no cash") << "CX1" << "REAL" << "" << "POR FAVOR INFORME O NUMERO DO CAIXA  " << "TXTNR_CAIXA";
+        QTest::newRow("deleted name")
+            << "VELHA" << "REAL" << "1" << "POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME" << "";
+    }
+    void consiste()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, moeda);
+        QFETCH(QString, caixa);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        executar(QStringLiteral("INSERT INTO FIN_CTACXA_CADASTRO (CONTA_INTERNA, SIT_REG) VALUES ('VELHA', 'X')"));
+        auto t = abrir(Tipo::Convenio, QStringLiteral("CADASTRAR CONVENIO"));
+        t->TXTDESCRICAO->setText(nome);
+        t->TXTTIPO_MOEDA->setText(moeda);
+        t->TXTNR_CAIXA->setText(caixa);
+        Q_EMIT t->TXTDESCRICAO->editingFinished();
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        const auto &vistas = teste::Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas.front().texto, mensagem);
+        if (!foco.isEmpty())
+            QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXA_CADASTRO")), QStringLiteral("1"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+    }
+
+    // Made on one screen, changed on the other: both keep the one table.
+    void saveAndChangeAcrossScreens()
+    {
+        auto c = abrir(Tipo::Convenio, QStringLiteral("CADASTRAR CONVENIO"));
+        QCOMPARE(c->LBLcCXA->text(), QStringLiteral("NOVO"));
+        c->TXTDESCRICAO->setText(QStringLiteral("UNIMED"));
+        c->TXTTIPO_MOEDA->setText(QStringLiteral("REAL"));
+        c->TXTNR_CAIXA->setText(QStringLiteral("12"));
+        Q_EMIT c->TXTDESCRICAO->editingFinished();
+        c->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(c->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CONTA_INTERNA, TIPO_MOEDA, NR_CAIXA, "
+                                      "IFNULL(OBSERVACAO, 'NULO'), CUS, DT_EM, SIT_REG) FROM FIN_CTACXA_CADASTRO")),
+                 QStringLiteral("UNIMED|REAL|12|NULO|7|2026-03-09|E"));
+
+        auto r = abrir(Tipo::Resgate, QStringLiteral("ALTERAR / EXCLUIR RESGATE"));
+        escolherConta(*r, QStringLiteral("UNI"));
+        QCOMPARE(r->TXTDESCRICAO->text(), QStringLiteral("UNIMED"));
+        QVERIFY(r->botao(ui::Tela::Botao::BtAlterar)->isVisibleTo(r.get()));
+        r->botao(ui::Tela::Botao::BtAlterar)->click();
+        QCOMPARE(r->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        r->TXTOBSERVACAO->setText(QStringLiteral("PLANO"));
+        r->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CONTA_INTERNA, OBSERVACAO, CUS) FROM FIN_CTACXA_CADASTRO")),
+                 QStringLiteral("UNIMED|PLANO|7"));
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+    }
+
+    void deleteGuardOnlyAfterYes_data()
+    {
+        QTest::addColumn<bool>("emUso");
+        QTest::addColumn<bool>("sim");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("situacao");
+        const QString pergunta = QStringLiteral("DESEJA REALMENTE EXLUIR ESTA CONTA ?");
+        const QString emUso = QStringLiteral("EXISTE NO SISTEMA CONTA ABERTA COM ESTE NUMERO, FAVOR FECHE PRIMEIRO O "
+                                             "CAIXA COM A CONTA PARA DEPOIS EXCLUIR A CATEGORIA");
+        QTest::newRow("in use, no") << true << false << QStringList{pergunta} << "E";
+        QTest::newRow("in use, yes") << true << true << QStringList{pergunta, emUso} << "E";
+        QTest::newRow("free, yes") << false << true << QStringList{pergunta} << "X";
+    }
+    void deleteGuardOnlyAfterYes()
+    {
+        QFETCH(bool, emUso);
+        QFETCH(bool, sim);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, situacao);
+        executar(QStringLiteral("INSERT INTO FIN_CTACXA_CADASTRO (CONTA_INTERNA, TIPO_MOEDA, NR_CAIXA, SIT_REG) "
+                                "VALUES ('CAIXA A', 'REAL', '1', 'E')"));
+        if (emUso)
+            executar(QStringLiteral("INSERT INTO fin_ctacxa_caixa (cCXA, SIT_REG) SELECT cCXA, 'E' FROM FIN_CTACXA_CADASTRO"));
+        auto t = abrir(Tipo::Convenio, QStringLiteral("ALTERAR / EXCLUIR CONVENIO"));
+        escolherConta(*t, QStringLiteral("CAIXA"));
+        auto &m = teste::Servicos::atual().mensagens;
+        m.responder(sim ? ui::Mensagens::Resposta::Sim : ui::Mensagens::Resposta::Nao);
+        t->botao(ui::Tela::Botao::BtExcluir)->click();
+        QCOMPARE(m.textos(), mensagens);
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FIN_CTACXA_CADASTRO")), situacao);
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmCadastroConvenio)
+#include "tst_financeiro_frmcadastro_convenio.moc"

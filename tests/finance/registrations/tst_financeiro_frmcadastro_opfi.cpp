@@ -1,0 +1,189 @@
+#include "finance/registrations/financeiro_frmcadastro_opfi.h"
+#include "finance/registrations/seletor_operacao.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::cadastros;
+
+namespace {
+
+void escolher(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+void executar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+}
+
+QString valor(const QString &sql)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(sql).value_or(QStringLiteral("NULL"));
+}
+
+} // namespace
+
+class tst_FinanceiroFrmCadastroOpfi : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<FINANCEIRO_FRMCADASTRO_OPFI> abrir(const QString &acao)
+    {
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPFI>(sessao_);
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, acao);
+        return t;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        executar(QStringLiteral("UPDATE FINZTR_OPFI SET SPS = 760, SIT_REG = 'E'; DELETE FROM FINZTR_OPFI WHERE OPFI > 28"));
+        teste::Servicos::atual().limpar();
+    }
+
+    // Boxes follow the operation's code, not the row's position: with 9 not
+    // live, box 10 still shows operation 10 and box 9 is left alone.
+    void activationByCode()
+    {
+        executar(QStringLiteral("UPDATE FINZTR_OPFI SET SIT_REG = 'X', SPS = 761 WHERE OPFI = 9;"
+                                "UPDATE FINZTR_OPFI SET SPS = 761 WHERE OPFI IN (10, 20);"
+                                "UPDATE FINZTR_OPFI SET SPS = 999 WHERE OPFI = 21;"
+                                "INSERT INTO FINZTR_OPFI (OPFI, OPERACAO_FINANCEIRA, SPS, SIT_REG) VALUES (33, 'X33', 761, 'E')"));
+        auto t = abrir(QStringLiteral("ATIVAR / DESATIVAR OPERACOES"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QVERIFY(!t->CHK[9]->isChecked());
+        QVERIFY(!t->CHK[19]->isChecked());
+        QVERIFY(!t->CHK[20]->isChecked()); // neither 760 nor 761
+        QVERIFY(t->CHK[10]->isChecked());
+        t->CHK[9]->setChecked(true);
+        t->CHK[0]->setChecked(false);
+        t->CHK[8]->setChecked(true); // not live: never written
+        escolher(t->CMBTIPO, QStringLiteral("TODAS")); // reload discards unsaved ticks
+        QVERIFY(!t->CHK[9]->isChecked());
+        t->CHK[9]->setChecked(true);
+        t->CHK[0]->setChecked(false);
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(OPFI, ':', SPS ORDER BY OPFI) FROM FINZTR_OPFI WHERE OPFI IN "
+                                      "(1, 2, 9, 10, 20, 21, 33)")),
+                 QStringLiteral("1:761,2:760,9:761,10:760,20:761,21:761,33:761"));
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+    }
+
+    void typeFilter()
+    {
+        auto t = abrir(QStringLiteral("CONSULTAR CONFIGURACAO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CSTA OPFI"));
+        QVERIFY(!t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()));
+        escolher(t->CMBTIPO, QStringLiteral("FINANCIAMENTO"));
+        QList<int> visiveis;
+        for (int n = 1; n <= 28; ++n)
+            if (t->CHK[n - 1]->isVisibleTo(t.get()))
+                visiveis << n;
+        QCOMPARE(visiveis, (QList<int>{3, 4, 6, 15, 18, 26, 28}));
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("codigos");
+        QTest::newRow("anywhere") << "OPTQQPARTE" << "VALE" << QStringList{"19", "20", "22", "23"};
+        QTest::newRow("start") << "OPTCOMECA" << "CREDITO" << QStringList{"10", "27"};
+        QTest::newRow("end") << "OPTFIM" << "CORRENTE" << QStringList{"10", "12"};
+        QTest::newRow("like chars are text") << "OPTQQPARTE" << "%" << QStringList{};
+    }
+    void search()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, codigos);
+        executar(QStringLiteral("UPDATE FINZTR_OPFI SET SPS = 761 WHERE OPFI = 20"));
+        auto t = abrir(QStringLiteral("CONSULTAR OPERACOES"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONSULTAR"));
+        t->findChild<QRadioButton *>(opcao)->setChecked(true);
+        t->TXTPESQUISA->setText(texto); // search-on-Enter mode: typing alone does not search
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QStringList r;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            r << t->GRIDDADOS->texto(l, 0);
+        QCOMPARE(r, codigos);
+    }
+
+    void detailOfPickedOperation()
+    {
+        executar(QStringLiteral("UPDATE FINZTR_OPFI SET SPS = 761, tPag = '77' WHERE OPFI = 20"));
+        auto t = abrir(QStringLiteral("CONSULTAR OPERACOES"));
+        Q_EMIT t->LBLMNOME->linkActivated(QString()); // detailed mode: every change searches
+        QCOMPARE(t->FRAGRID->title(), QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA"));
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("vale, pre.sente"));
+        QCOMPARE(t->TXTPESQUISA->text(), QStringLiteral("VALE PRESENTE"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        t->GRIDDADOS->definirLinhaAtual(1);
+        Q_EMIT t->GRIDDADOS->cellClicked(0, 0);
+        QCOMPARE(t->detalhe.value(QStringLiteral("LBLOPFI"))->text(), QStringLiteral("20"));
+        QCOMPARE(t->detalhe.value(QStringLiteral("LBLNOME_Pag"))->text(), QString());
+        QCOMPARE(t->detalhe.value(QStringLiteral("LBLSTATUS"))->text(), QStringLiteral("761-OPERAÇÃO DESATIVADA"));
+        QCOMPARE(t->detalhe.value(QStringLiteral("LBLSPS"))->text(), QStringLiteral("761"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+        QVERIFY(!t->TABGERAL->isTabEnabled(2));
+    }
+
+    // The picker: type, then form, then operation, then term.
+    void picker()
+    {
+        executar(QStringLiteral("INSERT INTO FINZTR_OPFI_PRAZO_FATURA (PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, SIT_REG) "
+                                "VALUES ('PARCELADO 2 VEZ-30/60 DIAS', 2, 30, 60, 'E')"));
+        SeletorOperacao s(Lado::Receita);
+        escolher(s.CMBTIPO_OPFI, QStringLiteral("A PRAZO"));
+        QCOMPARE(s.escolha().tOPFI, 1);
+        escolher(s.CMBFORMA_OPFI, QStringLiteral("28 DIAS"));
+        QCOMPARE(s.escolha().dias, (std::vector<int>{28}));
+        QVERIFY(!s.escolha().vencimentoEditavel);
+        QVERIFY(s.CMBOPFI->findText(QStringLiteral("CONTRA RECIBO")) >= 0); // SELR and P_AP
+        QVERIFY(s.CMBOPFI->findText(QStringLiteral("DEBITO C.CORRENTE")) < 0); // expense only
+        escolher(s.CMBOPFI, QStringLiteral("BOLETO BANCARIO"));
+        QCOMPARE(s.escolha().OPFI, 3);
+
+        escolher(s.CMBTIPO_OPFI, QStringLiteral("PARCELADO"));
+        QCOMPARE(s.escolha().fOPFI, 30);
+        QVERIFY(!s.CMBFORMA_OPFI->isEnabled());
+        QCOMPARE(s.CMBPARCELA->currentText(), QStringLiteral("2 PARCELA"));
+        escolher(s.CMBPRAZO_OPFI, QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"));
+        QCOMPARE(s.escolha().dias, (std::vector<int>{30, 60}));
+        QVERIFY(s.escolha().pOPFI.has_value());
+
+        escolher(s.CMBTIPO_OPFI, QStringLiteral("CHEQUE")); // operation named like the type, chosen at once
+        QCOMPARE(s.escolha().OPFI, 6);
+        QVERIFY(!s.CMBOPFI->isEnabled());
+
+        executar(QStringLiteral("UPDATE FINZTR_OPFI SET SPS = 761 WHERE OPFI = 3"));
+        escolher(s.CMBTIPO_OPFI, QStringLiteral("A PRAZO"));
+        QVERIFY(s.CMBOPFI->findText(QStringLiteral("BOLETO BANCARIO")) < 0); // withdrawn
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmCadastroOpfi)
+#include "tst_financeiro_frmcadastro_opfi.moc"

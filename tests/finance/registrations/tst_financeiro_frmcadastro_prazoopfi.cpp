@@ -1,0 +1,194 @@
+#include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/registrations/prazo_opfi.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace arv;
+using namespace arv::cadastros;
+
+namespace {
+
+void escolher(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+QString valor(const QString &sql)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(sql).value_or(QStringLiteral("NULL"));
+}
+
+} // namespace
+
+class tst_FinanceiroFrmCadastroPrazoOpfi : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<FINANCEIRO_FRMCADASTRO_PRAZOOPFI> abrir(const QString &acao)
+    {
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_PRAZOOPFI>(sessao_);
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, acao);
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS fin_RECEITA (NR_RECEITA INT NOT NULL AUTO_INCREMENT PRIMARY KEY, "
+                           "pOpfi INT, SIT_REG CHAR(1));"
+                           "CREATE TABLE IF NOT EXISTS fin_DESPESA (NR_DESPESA INT NOT NULL AUTO_INCREMENT PRIMARY KEY, "
+                           "pOpfi INT, SIT_REG CHAR(1));"));
+    }
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                          {QStringLiteral("FINZTR_OPFI_PRAZO_FATURA"), QStringLiteral("fin_RECEITA"),
+                                           QStringLiteral("fin_DESPESA")});
+        teste::Servicos::atual().limpar();
+    }
+
+    void saveRoundTrip()
+    {
+        auto t = abrir(QStringLiteral("CADASTRAR PRAZO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        escolher(t->CMBPARCELA, QStringLiteral("PARCELADO 3 VEZ"));
+        QCOMPARE(t->LBLPRAZO_OPFI->text(), QStringLiteral("PARCELADO 3 VEZ-// DIAS"));
+        QVERIFY(t->CMBPRAZO[0]->findText(QStringLiteral("A VISTA")) < 0);
+        escolher(t->CMBPRAZO[0], QStringLiteral("30 DIAS"));
+        escolher(t->CMBPRAZO[1], QStringLiteral("60 DIAS"));
+        QVERIFY(t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()));
+        escolher(t->CMBPRAZO[2], QStringLiteral("90 DIAS"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, "
+                                      "IFNULL(PRAZO_4,'N'), IFNULL(PRAZO_5,'N'), IFNULL(PRAZO_6,'N'), SIT_REG) "
+                                      "FROM FINZTR_OPFI_PRAZO_FATURA")),
+                 QStringLiteral("PARCELADO 3 VEZ-30/60/90 DIAS|3|30|60|90|N|N|N|E"));
+    }
+
+    void aVistaSoNaPrimeiraDeDuas()
+    {
+        auto t = abrir(QStringLiteral("CADASTRAR PRAZO"));
+        escolher(t->CMBPARCELA, QStringLiteral("PARCELADO 2 VEZ"));
+        QCOMPARE(t->CMBPRAZO[0]->itemText(t->CMBPRAZO[0]->count() - 1), QStringLiteral("A VISTA"));
+        escolher(t->CMBPRAZO[0], QStringLiteral("A VISTA"));
+        escolher(t->CMBPRAZO[1], QStringLiteral("30 DIAS"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', PRAZO_OPFI, PRAZO_1, PRAZO_2) FROM FINZTR_OPFI_PRAZO_FATURA")),
+                 QStringLiteral("PARCELADO 2 VEZ-0/30 DIAS|0|30"));
+    }
+
+    void pickerRules()
+    {
+        auto t = abrir(QStringLiteral("CADASTRAR PRAZO"));
+        auto &m = teste::Servicos::atual().mensagens;
+        escolher(t->CMBPARCELA, QStringLiteral("PARCELADO 3 VEZ"));
+        escolher(t->CMBPRAZO[2], QStringLiteral("90 DIAS"));
+        QCOMPARE(m.ultimoTexto(), QStringLiteral("POR FAVOR INFORME PRIMEIRO O PRAZO ANTERIOR"));
+        QVERIFY(t->CMBPRAZO[2]->currentText().isEmpty());
+        escolher(t->CMBPRAZO[0], QStringLiteral("30 DIAS"));
+        escolher(t->CMBPRAZO[1], QStringLiteral("30 DIAS"));
+        QCOMPARE(m.ultimoTexto(), QStringLiteral("PRAZO INFORMADO NÃO E VALIDO"));
+        QVERIFY(t->CMBPRAZO[1]->currentText().isEmpty());
+        QVERIFY(!t->LBLDIAS[1]);
+        QVERIFY(!t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()));
+    }
+
+    // The order is checked again on save, after an earlier day was changed.
+    void orderCheckedOnSave()
+    {
+        auto t = abrir(QStringLiteral("CADASTRAR PRAZO"));
+        escolher(t->CMBPARCELA, QStringLiteral("PARCELADO 2 VEZ"));
+        escolher(t->CMBPRAZO[0], QStringLiteral("30 DIAS"));
+        escolher(t->CMBPRAZO[1], QStringLiteral("60 DIAS"));
+        escolher(t->CMBPRAZO[0], QStringLiteral("90 DIAS"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("PRAZO INFORMADO NÃO E VALIDO"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FINZTR_OPFI_PRAZO_FATURA")), QStringLiteral("0"));
+    }
+
+    void duplicateRefused()
+    {
+        const qint32 antigo = GRAVAR_FINZTR_OPFI_PRAZO_FATURA(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"), 2,
+                                                              DiasPrazo{30, 60});
+        const qint32 vivo = GRAVAR_FINZTR_OPFI_PRAZO_FATURA(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"), 2,
+                                                            DiasPrazo{30, 60});
+        excluirPrazo(antigo);
+        QVERIFY(vivo > antigo);
+        auto t = abrir(QStringLiteral("CADASTRAR PRAZO"));
+        escolher(t->CMBPARCELA, QStringLiteral("PARCELADO 2 VEZ"));
+        escolher(t->CMBPRAZO[0], QStringLiteral("30 DIAS"));
+        escolher(t->CMBPRAZO[1], QStringLiteral("60 DIAS"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("POR FAVOR VERIFICAR JA EXISTE PRAZO CADASTRADO-POR FAVOR VERIFICAR O PRAZO -> ")
+                     + QString::number(vivo));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FINZTR_OPFI_PRAZO_FATURA")), QStringLiteral("2"));
+        // Name lookups prefer the live row.
+        QCOMPARE(chavePrazoPorNome(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS")), std::optional<qint32>(vivo));
+    }
+
+    void deleteWithInUseGuard_data()
+    {
+        QTest::addColumn<QString>("uso");
+        QTest::addColumn<bool>("sim");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("situacao");
+        const QString rec = QStringLiteral("EXISTE NO SISTEMA RECEITAS COM ESTE PRAZO DE FATURAMENTO, FAVOR FECHE "
+                                           "PRIMEIRO O CAIXA COM A CONTA PARA DEPOIS EXCLUIR A CATEGORIA");
+        const QString des = QStringLiteral("EXISTE NO SISTEMA DESPESAS COM ESTE PRAZO DE FATURAMENTO, FAVOR FECHE "
+                                           "PRIMEIRO O CAIXA COM A CONTA PARA DEPOIS EXCLUIR A CATEGORIA");
+        QTest::newRow("free, yes") << "" << true << "" << "X";
+        QTest::newRow("free, no") << "" << false << "" << "E";
+        QTest::newRow("revenue, yes") << "fin_RECEITA" << true << rec << "E";
+        QTest::newRow("expense, no") << "fin_DESPESA" << false << des << "E";
+    }
+    void deleteWithInUseGuard()
+    {
+        QFETCH(QString, uso);
+        QFETCH(bool, sim);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, situacao);
+        const qint32 chave = GRAVAR_FINZTR_OPFI_PRAZO_FATURA(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"), 2,
+                                                             DiasPrazo{30, 60});
+        if (!uso.isEmpty())
+            teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                                      QStringLiteral("INSERT INTO ") + uso
+                                                          + QStringLiteral(" (pOpfi, SIT_REG) VALUES (")
+                                                          + QString::number(chave) + QStringLiteral(", 'E')"));
+        auto t = abrir(QStringLiteral("EXCLUIR PRAZO"));
+        escolher(t->CMBOPCAO, QStringLiteral("TODAS"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        t->GRIDDADOS->definirLinhaAtual(1);
+        Q_EMIT t->GRIDDADOS->cellClicked(0, 0);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->CMBPARCELA->currentText(), QStringLiteral("PARCELADO 2 VEZ"));
+        QCOMPARE(t->CMBPRAZO[1]->currentText(), QStringLiteral("60 DIAS"));
+        auto &m = teste::Servicos::atual().mensagens;
+        m.responder(sim ? ui::Mensagens::Resposta::Sim : ui::Mensagens::Resposta::Nao);
+        t->botao(ui::Tela::Botao::BtExcluir)->click();
+        QCOMPARE(m.vistas().front().texto, QStringLiteral("DESEJA REALMENTE EXLUIR ESTE PRAZO DE FATURA ?"));
+        QCOMPARE(m.vistas().size() > 1 ? m.vistas()[1].texto : QString(), mensagem);
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FINZTR_OPFI_PRAZO_FATURA")), situacao);
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmCadastroPrazoOpfi)
+#include "tst_financeiro_frmcadastro_prazoopfi.moc"

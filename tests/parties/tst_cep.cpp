@@ -1,0 +1,461 @@
+#include "parties/cep_dados.h"
+#include "parties/receptores.h"
+#include "parties/sis_frmcep.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+
+#include "../support/teste_main.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::parties;
+using arv::teste::BancoTeste;
+using arv::teste::Servicos;
+
+namespace {
+
+db::Resultado ler(const QString &sql, const db::Parametros &p = {})
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.consultar(sql, p);
+}
+
+QString valor(const QString &sql, const db::Parametros &p = {})
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
+}
+
+// An opener with an address, as the party registries are.
+class AberturaTeste final : public ReceptorCep {
+public:
+    void MOSTRAR_CEP(qint32 idCep) override { recebidos.append(idCep); }
+    QList<qint32> recebidos;
+};
+
+} // namespace
+
+class tst_Cep : public QObject {
+    Q_OBJECT
+
+private:
+    db::Sessao sessao_;
+
+    void enderecosBase()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES "
+            " (3550308, 'SAO PAULO', 35, 'E'), (3509502, 'CAMPINAS', 35, 'E'), (1721000, 'PALMAS', 17, 'E'),"
+            " (4118204, 'PALMAS', 41, 'E');"
+            "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (1, 'CENTRO', 3509502, 'E'),"
+            " (2, 'CENTRO', 3550308, 'E'), (3, 'MOEMA', 3550308, 'E');"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                   {QStringLiteral("ZTR_CEP"), QStringLiteral("ZTR_CEP_GDUSER"),
+                                    QStringLiteral("ZTR_CEP_FAIXANR"), QStringLiteral("ZTR_CEP_LADO"),
+                                    QStringLiteral("ZTR_BAIRRO"), QStringLiteral("ZTR_CIDADE")});
+        enderecosBase();
+        Servicos::atual().limpar();
+    }
+
+    // --- import from the postal-code database ---
+    void importa_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<bool>("importado");
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QString>("clg");
+        QTest::addColumn<QString>("bairro");
+        QTest::addColumn<QString>("cidade");
+        QTest::addColumn<QString>("mensagem");
+        const QString cidadeUnica = QStringLiteral(
+            "ESTE CEP TRATA SE DE UM CEP ESPECIFICO DE CIDADE FERNANDO PRESTES Por Favor Utilizise do Processo de "
+            "Cadastro de Cep ,antes cadastre o Bairro da Cidade e Faca o cadastro do CEP");
+        QTest::newRow("street of sp, new district") << "01310-100" << true << "PAULISTA" << "2" << "BELA VISTA"
+                                                    << "3550308" << QString();
+        QTest::newRow("district of the same city reused") << "13015-100" << true << "BARAO DE JAGUARA" << "1"
+                                                          << "CENTRO" << "3509502" << QString();
+        QTest::newRow("state go has its own table") << "74003-010" << true << "GOIAS" << "2" << "SETOR CENTRAL"
+                                                    << "5208707" << QString();
+        QTest::newRow("city found by name and state") << "77001-002" << true << "JK" << "2" << "PLANO DIRETOR SUL"
+                                                      << "1721000" << QString();
+        QTest::newRow("state in capitals still matches") << "20041-000" << true << "PRIMEIRO DE MARCO" << "1"
+                                                         << "CENTRO" << "3304557" << QString();
+        QTest::newRow("no street or district gives N") << "30140-000" << true << "N" << "0" << "N" << "0"
+                                                       << QString();
+        QTest::newRow("city-wide code is never imported") << "17380-000" << false << QString() << QString()
+                                                          << QString() << QString() << cidadeUnica;
+        QTest::newRow("unknown prefix") << "99999-999" << false << QString() << QString() << QString() << QString()
+                                        << QString();
+        QTest::newRow("half-typed code") << "0131_-___" << false << QString() << QString() << QString() << QString()
+                                         << QString();
+    }
+    void importa()
+    {
+        QFETCH(QString, cep);
+        QFETCH(bool, importado);
+        QFETCH(QString, endereco);
+        QFETCH(QString, clg);
+        QFETCH(QString, bairro);
+        QFETCH(QString, cidade);
+        QFETCH(QString, mensagem);
+        BancoTeste::atual().executarScript(QStringLiteral("cep"), QStringLiteral(
+            "DELETE FROM cep_log_index WHERE cep5 IN ('20041', '30140');"
+            "DELETE FROM RJ WHERE cep = '20041-000'; DELETE FROM MG WHERE cep = '30140-000';"
+            "INSERT IGNORE INTO ZTR_CIDADE (cMun, MUNICIPIO, UF) VALUES (3304557, 'RIO DE JANEIRO', 'RJ');"
+            "INSERT INTO cep_log_index (cep5, UF) VALUES ('20041', 'RJ'), ('30140', 'mg');"
+            "INSERT INTO RJ (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES "
+            " ('20041-000', 'PRIMEIRO DE MARCO', 'RUA', 'RIO DE JANEIRO', 'CENTRO');"
+            "INSERT INTO MG (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES "
+            " ('30140-000', NULL, 'BECO', 'CIDADE SEM CADASTRO', NULL);"));
+
+        const db::ComAviso<bool> r = CONSULTAR_CEP(cep);
+        QCOMPARE(r.valor, importado);
+        QCOMPARE(r.aviso ? r.aviso->texto : QString(), mensagem);
+        const db::Resultado linhas = ler(QStringLiteral("SELECT C.ENDERECO, C.CLG, C.IDtCEP, C.SIT_REG, C.SPS, B.BAIRRO, B.cMun FROM ZTR_CEP C "
+                                                        "LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO WHERE C.CEP = ?"),
+                                         {cep});
+        if (!importado) {
+            QVERIFY(linhas.vazio());
+            return;
+        }
+        QCOMPARE(linhas.linhas(), 1);
+        const db::Linha &l = linhas.primeira();
+        QCOMPARE(l.texto(u"ENDERECO"), endereco);
+        QCOMPARE(l.texto(u"CLG"), clg);
+        QCOMPARE(l.texto(u"BAIRRO"), bairro);
+        QCOMPARE(l.texto(u"cMun"), cidade);
+        QCOMPARE(l.texto(u"IDtCEP"), QStringLiteral("1"));
+        QCOMPARE(l.texto(u"SIT_REG"), QStringLiteral("E"));
+        QVERIFY(l.nulo(u"SPS"));
+        // A district is one row per name and city.
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ?"),
+                       {bairro, cidade.toInt()}),
+                 QStringLiteral("1"));
+    }
+
+    // --- save per model, delete ---
+    void gravaPorModelo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("street: no model") << "1" << QString() << QString() << QString();
+        QTest::newRow("even side") << "2" << "ZTR_CEP_LADO" << "CEP_LADO" << "PAR";
+        QTest::newRow("odd side") << "3" << "ZTR_CEP_LADO" << "CEP_LADO" << "IMPAR";
+        QTest::newRow("city-wide: no model") << "4" << QString() << QString() << QString();
+        QTest::newRow("large user") << "5" << "ZTR_CEP_GDUSER" << "USUARIO" << "SHOPPING CENTRAL";
+        QTest::newRow("number range") << "6" << "ZTR_CEP_FAIXANR"
+                                      << "CONCAT(NR_MAIORQ, '/', NR_MAIORQMENORQ, '/', NR_MENORQ)" << "100/100/200";
+    }
+    void gravaPorModelo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, tabela);
+        QFETCH(QString, coluna);
+        QFETCH(QString, esperado);
+        DadosCep d;
+        d.cep = QStringLiteral("13015-950");
+        d.idtCep = tipo;
+        d.clg = QStringLiteral("1");
+        d.endereco = QStringLiteral("GLICERIO");
+        d.cBairro = QStringLiteral("1");
+        d.homologado = true;
+        d.usuario = QStringLiteral("SHOPPING CENTRAL");
+        d.cce = QStringLiteral("3");
+        d.numeroInicial = QStringLiteral("100");
+        d.numeroFinal = QStringLiteral("200");
+        const qint32 id = GRAVAR_ZTR_CEP(d, 0);
+        QVERIFY(id > 0);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(IDtCEP, '/', SPS, '/', SIT_REG, '/', CEP) FROM ZTR_CEP "
+                                      "WHERE IDcep = ?"),
+                       {id}),
+                 tipo + QStringLiteral("/806/E/13015-950"));
+        int modelos = 0;
+        for (const QString &t : {QStringLiteral("ZTR_CEP_GDUSER"), QStringLiteral("ZTR_CEP_FAIXANR"),
+                                 QStringLiteral("ZTR_CEP_LADO")})
+            modelos += valor(QStringLiteral("SELECT COUNT(*) FROM ") + t + QStringLiteral(" WHERE IDCEP = ?"), {id})
+                           .toInt();
+        QCOMPARE(modelos, tabela.isEmpty() ? 0 : 1);
+        if (!tabela.isEmpty())
+            QCOMPARE(valor(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ") + tabela
+                               + QStringLiteral(" WHERE IDCEP = ? AND SIT_REG = 'U'"),
+                           {id}),
+                     esperado);
+
+        // A change keeps the code and SPS, takes the user's homologation, and
+        // leaves the model of the new type only.
+        d.cep = QStringLiteral("99999-999");
+        d.idtCep = QStringLiteral("1");
+        d.homologado = false;
+        QCOMPARE(GRAVAR_ZTR_CEP(d, id), id);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(IDtCEP, '/', SPS, '/', SIT_REG, '/', CEP) FROM ZTR_CEP "
+                                      "WHERE IDcep = ?"),
+                       {id}),
+                 QStringLiteral("1/806/E/13015-950"));
+        if (!tabela.isEmpty())
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE IDCEP = ?"), {id}),
+                     QStringLiteral("0"));
+
+        excluirCep(id);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = ?"), {id}), QStringLiteral("0"));
+    }
+
+    void excluirLevaOsModelos()
+    {
+        DadosCep d;
+        d.cep = QStringLiteral("13015-960");
+        d.idtCep = QStringLiteral("5");
+        d.usuario = QStringLiteral("EDIFICIO");
+        const qint32 id = GRAVAR_ZTR_CEP(d, 0);
+        QVERIFY(CONSISTIR_EXCLUSAO_CEP(id).ok);
+        excluirCep(id);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"), {id}), QStringLiteral("0"));
+    }
+
+    void guardaDeExclusao_data()
+    {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<QString>("mensagem");
+        const QString usado = QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO UTILIDADO "
+                                             "EM CADASTRADO DE RAZAO SOCIAL-> ");
+        QTest::newRow("free, not homologated") << QString() << "E" << QString();
+        QTest::newRow("free, homologated by a user") << QString() << "U" << QString();
+        QTest::newRow("homologated by the system")
+            << QString() << "H"
+            << "O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS TRATA SE DE CEP HOMOLOGADO PELO SISTEMA ,CEP PERTENCENTE AO "
+               "BANCO DE DADOS ARVENTIS ,NÃO PERMITE A EXCLUSÃO";
+        QTest::newRow("a party's address")
+            << "INSERT INTO tst_cep_parte (CRS, RAZAO_SOCIAL, IDCEP) VALUES (1, 'PADARIA BOM PAO', @id)" << "E"
+            << usado + QStringLiteral("PADARIA BOM PAO");
+        QTest::newRow("a table without party name")
+            << "INSERT INTO tst_cep_correio (NR, IdCep) VALUES (1, @id)" << "E" << usado + QStringLiteral("tst_cep_correio");
+    }
+    void guardaDeExclusao()
+    {
+        QFETCH(QString, preparo);
+        QFETCH(QString, situacao);
+        QFETCH(QString, mensagem);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "DROP TABLE IF EXISTS tst_cep_parte; DROP TABLE IF EXISTS tst_cep_correio;"
+            "CREATE TABLE tst_cep_parte (CRS INT, RAZAO_SOCIAL VARCHAR(60), IDCEP INT);"
+            "CREATE TABLE tst_cep_correio (NR INT, IdCep INT);"
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, SIT_REG) VALUES (50, '01001-000', 1, '") + situacao
+            + QStringLiteral("');") + QString(preparo).replace(QStringLiteral("@id"), QStringLiteral("50")));
+        const db::Verificacao v = CONSISTIR_EXCLUSAO_CEP(50);
+        QCOMPARE(v.ok, mensagem.isEmpty());
+        QCOMPARE(v.aviso ? v.aviso->texto : QString(), mensagem);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("DROP TABLE tst_cep_parte; DROP TABLE tst_cep_correio;"));
+    }
+
+    void conferenciaDeCadastro_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QString>("mensagem");
+        const QString sufixo = QStringLiteral("O SUFIXO DO CEP INFORMADO NÃO E VALIDO");
+        QTest::newRow("street suffix 900") << 1 << "13010-900" << "X" << QString();
+        QTest::newRow("street suffix 901") << 1 << "13010-901" << "X" << sufixo;
+        QTest::newRow("large user suffix 899") << 5 << "13010-899" << "X" << sufixo;
+        QTest::newRow("large user suffix 900") << 5 << "13010-900" << "X" << QString();
+        QTest::newRow("duplicate street") << 1 << "13015-100" << "X"
+                                          << "O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR "
+                                             "UTILIZE MANUTENÇAO >> IDCEP 60";
+        QTest::newRow("city-wide, other street") << 4 << "17380-000" << "OUTRA RUA" << QString();
+    }
+    void conferenciaDeCadastro()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, cep);
+        QFETCH(QString, endereco);
+        QFETCH(QString, mensagem);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (60, '13015-100', 1, 1, 'A', 1, 'E'), (61, '17380-000', 4, 1, 'SAO PAULO', 1, 'E');"));
+        const db::Verificacao v = CONSISTIR_CEP_CADASTRO({16, tipo, QStringLiteral("3509502"), QStringLiteral("1"),
+                                                          QStringLiteral("1"), cep, endereco});
+        QCOMPARE(v.aviso ? v.aviso->texto : QString(), mensagem);
+    }
+
+    // --- search ---
+    void pesquisa_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("posicao");
+        QTest::addColumn<QString>("cMun");
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QStringList>("enderecos");
+        QTest::newRow("anywhere") << "AV" << 0 << QString() << QString() << "ENDERECO"
+                                  << QStringList{"AVENIDA PAULISTA", "RUA AVARE"};
+        QTest::newRow("start") << "AV" << 1 << QString() << QString() << "ENDERECO" << QStringList{"AVENIDA PAULISTA"};
+        QTest::newRow("end") << "AV" << 2 << QString() << QString() << "ENDERECO" << QStringList{};
+        QTest::newRow("a typed % is no wildcard") << "%" << 0 << QString() << QString() << "ENDERECO" << QStringList{};
+        QTest::newRow("city") << QString() << 0 << "3509502" << QString() << "ENDERECO"
+                              << QStringList{"RUA AVARE", "RUA DOIS"};
+        QTest::newRow("code") << QString() << 0 << QString() << "01310-100" << "CEP"
+                              << QStringList{"AVENIDA PAULISTA"};
+        QTest::newRow("order by code") << QString() << 0 << QString() << QString() << "CEP"
+                                       << QStringList{"AVENIDA PAULISTA", "RUA DOIS", "RUA AVARE"};
+    }
+    void pesquisa()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, posicao);
+        QFETCH(QString, cMun);
+        QFETCH(QString, cep);
+        QFETCH(QString, ordem);
+        QFETCH(QStringList, enderecos);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " ('01310-100', 1, 1, 'AVENIDA PAULISTA', 2, 'H'), ('13015-200', 1, 2, 'RUA AVARE', 1, 'E'),"
+            " ('13015-100', 1, 2, 'RUA DOIS', 1, 'U'), ('13015-300', 1, 2, NULL, 1, 'E');"));
+        FiltroPesquisaCep f;
+        f.texto = texto;
+        f.posicao = static_cast<PosicaoTexto>(posicao);
+        f.cMun = cMun;
+        f.cep = cep.isEmpty() ? cepVazio() : cep;
+        f.ordem = ordem;
+        QStringList achados;
+        for (const db::Linha &l : pesquisarCep(f))
+            achados << l.texto(u"ENDERECO");
+        QCOMPARE(achados, enderecos);
+    }
+
+    // --- the screen ---
+    void pickerDevolveAoOpener_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<bool>("devolve");
+        QTest::newRow("partner registry") << "CADASTRO SOCIO" << true;
+        QTest::newRow("union, insurer, notary (public-body title)") << "CADASTRO ORGAOPUBLICO" << true;
+        QTest::newRow("address book") << "AGENDA" << false;
+        QTest::newRow("no title") << QString() << false;
+    }
+    void pickerDevolveAoOpener()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(bool, devolve);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (70, '13015-100', 1, 2, 'BARAO DE JAGUARA', 1, 'E');"));
+        AberturaTeste opener;
+        SIS_FRMCEP tela(sessao_, titulo, &opener);
+        QCOMPARE(tela.windowTitle(), QStringLiteral("CADASTRO CEP-") + titulo);
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(tela.TABGERAL->currentIndex(), 2);
+        QVERIFY(!tela.CMBSEL->isEnabled());
+        tela.TXTPESQUISA->setText(QStringLiteral("JAGUARA"));
+        tela.CARREGAR_GRIDCEP();
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(tela.LBLITG->text(), QStringLiteral("1 ITENS SELECIONADOS"));
+        tela.GRIDDADOS->definirLinhaAtual(1);
+        tela.GRIDDADOS_Click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(tela.TXTENDERECO->text(), QStringLiteral("BARAO DE JAGUARA"));
+        QVERIFY(!tela.BTCARREGAR->isHidden());
+        tela.BTCARREGAR->click();
+        QCOMPARE(opener.recebidos, devolve ? QList<qint32>{70} : QList<qint32>{});
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+    }
+
+    void cadastroSemCarregar()
+    {
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        QCOMPARE(tela.windowTitle(), QStringLiteral("CADASTRO CEP"));
+        QCOMPARE(tela.TABGERAL->currentIndex(), 0);
+        QVERIFY(tela.CMBSEL->isEnabled());
+        QVERIFY(tela.CMBSEL->findText(QStringLiteral("ECEP-MANUTENÇÃO DO CEP")) >= 0);
+        QVERIFY(tela.BTCARREGAR->isHidden());
+    }
+
+    // A change of a city-wide code shared by two rows stays on its own row.
+    void alteracaoNaoMudaDeLinha()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (80, '17380-000', 4, 2, 'PRIMEIRA', 1, 'E'), (81, '17380-000', 4, 2, 'SEGUNDA', 1, 'E');"));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.CMBSEL->setCurrentIndex(tela.CMBSEL->findText(QStringLiteral("ECEP-MANUTENÇÃO DO CEP")));
+        Q_EMIT tela.CMBSEL->activated(tela.CMBSEL->currentIndex());
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INFORMAR"));
+        tela.TXTPESQUISA->setText(QStringLiteral("SEGUNDA"));
+        tela.CARREGAR_GRIDCEP();
+        tela.GRIDDADOS->definirLinhaAtual(1);
+        tela.GRIDDADOS_Click();
+        QCOMPARE(tela.LBLIDcep->text(), QStringLiteral("81"));
+        QVERIFY(!tela.botao(ui::Tela::Botao::BtAlterar)->isHidden());
+        tela.botao(ui::Tela::Botao::BtAlterar)->click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("ALTERAR"));
+        tela.MSKCEP_LostFocus();
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(tela.LBLIDcep->text(), QStringLiteral("81"));
+        tela.TXTENDERECO->setText(QStringLiteral("SEGUNDA AVENIDA"));
+        tela.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(ENDERECO ORDER BY IDcep) FROM ZTR_CEP WHERE CEP = ?"),
+                       {QStringLiteral("17380-000")}),
+                 QStringLiteral("PRIMEIRA,SEGUNDA AVENIDA"));
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    void exclusaoPelaTela()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            " (90, '13015-400', 6, 2, 'TERCEIRA', 1, 'E');"
+            "INSERT INTO ZTR_CEP_FAIXANR (IDCEP, NR_MAIORQ, NR_MENORQ, SIT_REG) VALUES (90, '1', '99', 'E');"));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        tela.CMBSEL->setCurrentIndex(tela.CMBSEL->findText(QStringLiteral("ECEP-MANUTENÇÃO DO CEP")));
+        Q_EMIT tela.CMBSEL->activated(tela.CMBSEL->currentIndex());
+        tela.TXTPESQUISA->setText(QStringLiteral("TERCEIRA"));
+        tela.CARREGAR_GRIDCEP();
+        tela.GRIDDADOS->definirLinhaAtual(1);
+        tela.GRIDDADOS_Click();
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        tela.BtExcluir_Click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("EXCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = 90")), QStringLiteral("1"));
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        tela.BtExcluir_Click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList({QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CEP ?"),
+                              QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CEP ?")}));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = 90")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP_FAIXANR WHERE IDCEP = 90")), QStringLiteral("0"));
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    void limiteDe300()
+    {
+        QString sql = QStringLiteral("INSERT INTO ZTR_CEP (CEP, IDtCEP, ENDERECO, SIT_REG) VALUES ");
+        for (int i = 0; i < 301; ++i)
+            sql += (i ? QStringLiteral(",") : QString()) + QStringLiteral("('13015-%1', 1, 'RUA %1', 'E')").arg(i, 3, 10, QLatin1Char('0'));
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+        SIS_FRMCEP tela(sessao_, QStringLiteral("CADASTRO BANCO"), nullptr);
+        tela.TXTPESQUISA->setText(QStringLiteral("RUA"));
+        tela.CARREGAR_GRIDCEP();
+        QCOMPARE(tela.GRIDDADOS->linhasDados(), 300);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{textoLimitePesquisaCep()});
+        QCOMPARE(tela.LBLITG->text(), QStringLiteral("300 ITENS SELECIONADOS"));
+    }
+};
+
+ARV_TEST_MAIN(tst_Cep)
+#include "tst_cep.moc"

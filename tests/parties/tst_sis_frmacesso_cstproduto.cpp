@@ -1,0 +1,571 @@
+#include "parties/sis_frmacesso_cstproduto.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::parties;
+
+namespace {
+
+class ChamadorTeste final : public ReceptorProduto {
+public:
+    QString titulo;
+    bool comercio = true;
+    int recebidos = 0;
+    ProdutoEscolhido produto;
+    bool pesquisar = false;
+
+    QString tituloProduto() const override { return titulo; }
+    bool comercioSelecionado() const override { return comercio; }
+    void receberProduto(const ProdutoEscolhido &p, bool mostrarPesquisar) override
+    {
+        ++recebidos;
+        produto = p;
+        pesquisar = mostrarPesquisar;
+    }
+};
+
+// Distinct codes in the order they first appear.
+QStringList codigosLista(const std::vector<QStringList> &linhas)
+{
+    QStringList c;
+    for (const QStringList &l : linhas)
+        if (!c.contains(l.value(0)))
+            c << l.value(0);
+    return c;
+}
+
+QStringList codigosGrade(const ui::Grade *g)
+{
+    QStringList c;
+    for (int l = 1; l < g->linhas(); ++l)
+        if (!c.contains(g->texto(l, 0)))
+            c << g->texto(l, 0);
+    return c;
+}
+
+QStringList lista(const char *texto)
+{
+    return QString::fromLatin1(texto).split(u',', Qt::SkipEmptyParts);
+}
+
+const QString kTitulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
+
+} // namespace
+
+class tst_SisFrmAcessoCstProduto : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    SIS_FRMACESSO_CSTPRODUTO *abrir(ChamadorTeste &c)
+    {
+        abrirSisFrmAcessoCstProduto(sessao_, c, nullptr);
+        auto *t = qobject_cast<SIS_FRMACESSO_CSTPRODUTO *>(teste::Servicos::atual().navegador.ultima());
+        if (t)
+            t->setAttribute(Qt::WA_DeleteOnClose, false);
+        return t;
+    }
+
+    static void tipo(SIS_FRMACESSO_CSTPRODUTO *t, const QString &nome)
+    {
+        t->CMBCSTESTOQUE->setCurrentIndex(t->CMBCSTESTOQUE->findText(nome));
+        QCOMPARE(t->CMBCSTESTOQUE->currentText(), nome);
+        t->CMBCSTESTOQUE_Click();
+    }
+
+    static void escolher(QComboBox *c, const QString &texto)
+    {
+        const int i = c->findText(texto);
+        QVERIFY(i >= 0);
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+    }
+
+    static void clicarLinha(SIS_FRMACESSO_CSTPRODUTO *t, int linha)
+    {
+        t->GRIDESTOQUE->definirLinhaAtual(linha);
+        t->GRIDESTOQUE_Click();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        teste::BancoTeste::atual().carregarArquivo(QStringLiteral("arventis"),
+                                                   QStringLiteral("db/demo/arventis/produtos.sql"));
+    }
+    void init() { teste::Servicos::atual().limpar(); }
+
+    // The product grid's statement, run against the demo catalogue.
+    void consulta_data()
+    {
+        QTest::addColumn<int>("tipo");      // 0 none, 1 commerce, 2 service
+        QTest::addColumn<QString>("te");
+        QTest::addColumn<bool>("atual");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("procura");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("pesquisa");
+        QTest::addColumn<int>("posicao"); // PosicaoTexto
+        QTest::addColumn<QString>("producao");
+        QTest::addColumn<QString>("cpe");
+        QTest::addColumn<QString>("codprod");
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QStringList>("esperado");
+        const int qq = int(PosicaoTexto::QualquerParte), com = int(PosicaoTexto::Comeco), fim = int(PosicaoTexto::Fim);
+        auto l = [](const char *nome) -> QTestData & { return QTest::newRow(nome); };
+        const QString D = QStringLiteral("DIRETO GRID"), C = QStringLiteral("CODIGO");
+        l("commerce, sale stock") << 1 << "1" << false << D << "" << "" << "" << qq << "" << "" << "" << C << lista("1,2,3,4");
+        l("sale stock in hand") << 1 << "1" << true << D << "" << "" << "" << qq << "" << "" << "" << C << lista("1,3,4");
+        l("consumption stock in hand") << 1 << "2" << true << D << "" << "" << "" << qq << "" << "" << "" << C << lista("3");
+        l("repair stock flag") << 1 << "3" << false << D << "" << "" << "" << qq << "" << "" << "" << C << lista("1");
+        l("all stocks in hand") << 1 << "TP" << true << D << "" << "" << "" << qq << "" << "" << "" << C << lista("1,3,4");
+        l("services") << 2 << "1" << true << D << "" << "" << "" << qq << "" << "" << "" << C << lista("5,6");
+        l("no kind") << 0 << "1" << false << D << "" << "" << "" << qq << "" << "" << "" << C << lista("1,2,3,4,5,6");
+        l("name anywhere") << 1 << "1" << false << D << "" << "" << "IMPRESSORA" << qq << "" << "" << "" << C << lista("1,2");
+        l("name anywhere, services") << 2 << "1" << false << D << "" << "" << "IMPRESSORA" << qq << "" << "" << "" << C << lista("5,6");
+        l("name begins") << 1 << "1" << false << D << "" << "" << "TONER" << com << "" << "" << "" << C << lista("4");
+        l("name begins, no match") << 1 << "1" << false << D << "" << "" << "AL-900" << com << "" << "" << "" << C << lista("");
+        l("name ends") << 1 << "1" << false << D << "" << "" << "AJ" << fim << "" << "" << "" << C << lista("3");
+        l("percent is a character") << 1 << "1" << false << D << "" << "" << "%" << qq << "" << "" << "" << C << lista("");
+        l("underscore is a character") << 1 << "1" << false << D << "" << "" << "_" << qq << "" << "" << "" << C << lista("");
+        l("quote") << 1 << "1" << false << D << "" << "" << "D'OESTE' OR '1'='1" << qq << "" << "" << "" << C << lista("");
+        l("group") << 1 << "1" << false << "GRUPO" << "2" << "" << "" << qq << "" << "" << "" << C << lista("3,4");
+        l("group, services unfiltered") << 2 << "1" << false << "GRUPO" << "2" << "" << "" << qq << "" << "" << "" << C << lista("5,6");
+        l("category") << 1 << "1" << false << "CATEGORIA" << "1" << "" << "" << qq << "" << "" << "" << C << lista("1,2");
+        l("maker") << 1 << "1" << false << "FABRICANTE" << "2" << "" << "" << qq << "" << "" << "" << C << lista("3,4");
+        l("brand") << 1 << "1" << false << "MARCA" << "1" << "" << "" << qq << "" << "" << "" << C << lista("2");
+        l("model") << 1 << "1" << false << "MODELO" << "2" << "" << "" << qq << "" << "" << "" << C << lista("1");
+        l("title") << 1 << "1" << false << "TITULO" << "1" << "" << "" << qq << "" << "" << "" << C << lista("1,4");
+        l("sales table adds nothing") << 1 << "1" << false << "TABELA" << "1" << "" << "" << qq << "" << "" << "" << C << lista("1,2,3,4");
+        l("double grid brand, services") << 2 << "1" << false << "DG-MARCA" << "1" << "" << "" << qq << "" << "" << "" << C << lista("6");
+        l("double grid title, services") << 2 << "1" << false << "DG-TITULO" << "1" << "" << "" << qq << "" << "" << "" << C << lista("5,6");
+        l("double grid group") << 1 << "1" << false << "DG-GRUPO" << "1" << "" << "" << qq << "" << "" << "" << C << lista("1,2");
+        l("code") << 1 << "1" << false << "CODIGO" << "" << "20010" << "" << qq << "" << "" << "" << C << lista("3");
+        l("part number") << 1 << "1" << false << "PARTNUMBER" << "" << "TNR-AL900" << "" << qq << "" << "" << "" << C << lista("4");
+        l("internal key") << 1 << "1" << false << "CODPROD" << "" << "2" << "" << qq << "" << "" << "" << C << lista("2");
+        l("internal key not a number") << 1 << "1" << false << "CODPROD" << "" << "X" << "" << qq << "" << "" << "" << C << lista("");
+        l("production") << 1 << "1" << false << D << "" << "" << "" << qq << "FORA DE LINHA" << "2" << "" << C << lista("2");
+        l("production all") << 1 << "1" << false << D << "" << "" << "" << qq << "TODOS" << "2" << "" << C << lista("1,2,3,4");
+        l("chosen product") << 1 << "1" << false << D << "" << "" << "" << qq << "" << "" << "1" << C << lista("1");
+        l("by description") << 1 << "1" << false << D << "" << "" << "" << qq << "" << "" << "" << "DESCRIÇÃO" << lista("3,2,1,4");
+        l("by price") << 1 << "1" << false << D << "" << "" << "" << qq << "" << "" << "" << "PREÇO" << lista("3,4,2,1");
+    }
+    void consulta()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, te);
+        QFETCH(bool, atual);
+        QFETCH(QString, consulta);
+        QFETCH(QString, procura);
+        QFETCH(QString, codigo);
+        QFETCH(QString, pesquisa);
+        QFETCH(int, posicao);
+        QFETCH(QString, producao);
+        QFETCH(QString, cpe);
+        QFETCH(QString, codprod);
+        QFETCH(QString, ordem);
+        QFETCH(QStringList, esperado);
+        FiltroProduto f;
+        f.tipo = static_cast<TipoProduto>(tipo);
+        f.TE = te;
+        f.somenteAtual = atual;
+        f.tipoConsulta = consulta;
+        f.codProcura = procura;
+        f.codigoEstoque = codigo;
+        f.pesquisa = pesquisa;
+        f.posicao = static_cast<PosicaoTexto>(posicao);
+        f.producao = producao;
+        f.CPE = cpe;
+        f.codprod = codprod;
+        f.ordem = ordem;
+        const db::Consulta c = consultaProdutos(f);
+        for (const QString &digitado : {pesquisa, codigo})
+            if (digitado.size() > 3)
+                QVERIFY(!c.sql().contains(digitado));
+        QCOMPARE(codigosLista(listarProdutos(f)), esperado);
+    }
+
+    // Every caller title the finder knows, and titles it must not take for one.
+    void chamadores_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<bool>("comercio");
+        QTest::addColumn<bool>("conhecido");
+        QTest::addColumn<bool>("travado");
+        QTest::addColumn<bool>("pesquisar");
+        QTest::newRow("RELATORIO FIN OCC") << "RELATORIO FIN OCC" << true << true << true << true;
+        QTest::newRow("RELATORIO FIN OCF, service") << "RELATORIO FIN OCF" << false << true << true << true;
+        QTest::newRow("RELATORIO FIN GERAL, service") << "RELATORIO FIN GERAL" << false << true << true << true;
+        QTest::newRow("RELATORIO FIN GERAL") << "RELATORIO FIN GERAL" << true << true << true << true;
+        QTest::newRow("OCC-ORDEM DE COMPRA") << "OCC-ORDEM DE COMPRA" << true << true << false << false;
+        QTest::newRow("OCC-ORDEM DE COMPRA, service") << "OCC-ORDEM DE COMPRA" << false << true << false << false;
+        QTest::newRow("RELATORIO FATURAMENTO, service") << "RELATORIO FATURAMENTO" << false << true << false << false;
+        QTest::newRow("lower case") << "relatorio fin geral" << false << false << false << false;
+        QTest::newRow("trailing blank") << "RELATORIO FIN GERAL " << false << false << false << false;
+        QTest::newRow("empty") << "" << false << false << false << false;
+    }
+    void chamadores()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(bool, comercio);
+        QFETCH(bool, conhecido);
+        QFETCH(bool, travado);
+        QFETCH(bool, pesquisar);
+        ChamadorTeste ch;
+        ch.titulo = titulo;
+        ch.comercio = comercio;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        QVERIFY(t);
+        const bool servico = conhecido && !comercio;
+        QCOMPARE(t->LBLOPERACAO, conhecido ? titulo : QString());
+        QCOMPARE(t->LBLTE, QStringLiteral("1"));
+        QCOMPARE(t->OPTTIPO_SERVICO->isChecked(), servico);
+        QCOMPARE(t->FRACOMSERV->isEnabled(), !travado);
+        QCOMPARE(t->LBLESTOQUE->text(), servico ? QStringLiteral("PRODUTOS DE SERVIÇO") : QStringLiteral("ESTOQUE DE VENDA"));
+        QCOMPARE(t->FRAPRODUTO->title(), !conhecido ? QStringLiteral("DADOS DO ITEM SELECIONADO")
+                                              : servico ? QStringLiteral("PRODUTO") : QStringLiteral("ESTOQUE"));
+        // Start state.
+        QCOMPARE(t->CMBCSTESTOQUE->currentText(), QStringLiteral("DIRETO GRID"));
+        QCOMPARE(t->CMBORDEM->currentText(), QStringLiteral("DESCRIÇÃO"));
+        QCOMPARE(t->CmbProducao->currentText(), QString());
+        QVERIFY(t->OPTGERAL->isChecked() && t->OPTQQPARTE->isChecked());
+        QVERIFY(!t->BtConfirmar->isVisibleTo(t) && !t->BTPESQUISAR->isVisibleTo(t));
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+
+        t->TXTPESQUISA->setText(QStringLiteral("IMPRESSORA"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->GRIDESTOQUE->linhasDados() > 0);
+        const QString codprod = t->GRIDESTOQUE->texto(1, 0);
+        clicarLinha(t, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+        QVERIFY(t->BtConfirmar->isVisibleTo(t));
+        t->BtConfirmar->click();
+        QVERIFY(!t->isVisible());
+        QCOMPARE(ch.recebidos, conhecido ? 1 : 0);
+        if (conhecido) {
+            QCOMPARE(ch.produto.CODPROD, codprod);
+            QCOMPARE(ch.produto.PRODUTO, t->LBLPRODUTO->text());
+            QCOMPARE(ch.produto.CODIGO, t->LBLCODIGO->text());
+            QCOMPARE(ch.pesquisar, pesquisar);
+        }
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        delete t;
+    }
+
+    void detalheEPartnumbers()
+    {
+        ChamadorTeste ch;
+        ch.titulo = QStringLiteral("RELATORIO FIN OCC");
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("CODIGO"));
+        QCOMPARE(t->FRACODIGOPECA->title(), QStringLiteral("INFORME O CODIGO E TECLE ENTER "));
+        t->TXTCODIGOESTOQUE->setText(QStringLiteral("10010"));
+        QTest::keyClick(t->TXTCODIGOESTOQUE, Qt::Key_Return);
+        QCOMPARE(t->GRIDESTOQUE->linhasDados(), 2); // one row per client part number
+        clicarLinha(t, 1);
+        QCOMPARE(t->LBLCODPROD->text(), QStringLiteral("1"));
+        QCOMPARE(t->LBLPRODUTO->text(), QStringLiteral("IMPRESSORA LASER AL-900"));
+        QCOMPARE(t->LBLPRODUTO->font().pointSize(), 18);
+        QCOMPARE(t->LBLNCM->text(), QStringLiteral("84433231"));
+        QCOMPARE(t->LBLuCom->text(), QStringLiteral("UN"));
+        QCOMPARE(t->LBLFABRICANTE->text(), QStringLiteral("ACME IMPRESSAO LTDA"));
+        QCOMPARE(t->LBLMARCA->text(), QStringLiteral("ACMELASER"));
+        QCOMPARE(t->LBLQTD_ATUAL->text(), QStringLiteral("5"));
+        QCOMPARE(t->LBLSTATUS_SITPECA->text(), QStringLiteral("LIBERADO"));
+        QCOMPARE(t->GRIDPNCLIENTE->linhasDados(), 2);
+        QCOMPARE(t->GRIDPNCLIENTE->texto(0, 3), QStringLiteral("NOME PN CLIENTE"));
+        QStringList donos{t->GRIDPNCLIENTE->texto(1, 1), t->GRIDPNCLIENTE->texto(2, 1)};
+        donos.sort();
+        QCOMPARE(donos, (QStringList{QStringLiteral("DISTRIBUIDORA CENTRAL"), QStringLiteral("REDE ESCOLAR NORTE")}));
+        t->BtConfirmar->click();
+        QCOMPARE(ch.recebidos, 1);
+        QCOMPARE(ch.produto.CODIGO, QStringLiteral("10010"));
+        QVERIFY(!ch.produto.PNCLIENTE.isEmpty());
+        delete t;
+    }
+
+    void tiposCatalogo_data()
+    {
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("GRUPO") << "GRUPO" << "INFORME O GRUPO" << "SUPRIMENTOS" << lista("3,4");
+        QTest::newRow("CATEGORIA") << "CATEGORIA" << "INFORME A CATEGORIA" << "HARDWARE" << lista("2,1");
+        QTest::newRow("FABRICANTE") << "FABRICANTE" << "INFORME O FABRICANTE" << "TINTAS DO SUL SA" << lista("3,4");
+        QTest::newRow("MARCA") << "MARCA" << "INFORME A MARCA" << "ACMEJET" << lista("2");
+        QTest::newRow("MODELO") << "MODELO" << "INFORME O MODELO" << "AL-900" << lista("1");
+        QTest::newRow("TITULO") << "TITULO" << "INFORME O TITULO" << "LINHA LASER" << lista("1,4");
+        QTest::newRow("TABELA") << "TABELA" << "INFORME A TABELA" << "TABELA VAREJO" << lista("3,2,1,4");
+        QTest::newRow("PROMOÇÃO") << "PROMOÇÃO" << "INFORME A PROMOÇÃO" << "OFERTA DE INVERNO" << lista("3,2,1,4");
+    }
+    void tiposCatalogo()
+    {
+        QFETCH(QString, consulta);
+        QFETCH(QString, legenda);
+        QFETCH(QString, nome);
+        QFETCH(QStringList, esperado);
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, consulta);
+        QVERIFY(t->FRAPROCURA->isVisibleTo(t) && !t->FRAGRID->isVisibleTo(t));
+        QCOMPARE(t->FRAPROCURA->title(), legenda);
+        escolher(t->CMBPROCURAR, nome);
+        QCOMPARE(codigosGrade(t->GRIDESTOQUE), esperado);
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        delete t;
+    }
+
+    void codigos_data()
+    {
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("code") << "CODIGO" << "20010" << lista("3") << "";
+        QTest::newRow("unknown code") << "CODIGO" << "77777" << lista("") << "NÃO FOI SELECIONADO NENHUM REGISTRO !";
+        QTest::newRow("999999") << "CODIGO" << "999999" << lista("") << "NÃO FOI SELECIONADO NENHUM REGISTRO !";
+        QTest::newRow("part number") << "PARTNUMBER" << "CTP-AJ" << lista("3") << "";
+        QTest::newRow("internal key") << "CODPROD" << "4" << lista("4") << "";
+        QTest::newRow("internal key, none") << "CODPROD" << "99" << lista("") << "NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA ";
+    }
+    void codigos()
+    {
+        QFETCH(QString, consulta);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, esperado);
+        QFETCH(QString, mensagem);
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, consulta);
+        QTest::keyClicks(t->TXTCODIGOESTOQUE, texto.toLower());
+        QCOMPARE(t->TXTCODIGOESTOQUE->text(), texto);
+        QTest::keyClick(t->TXTCODIGOESTOQUE, Qt::Key_Return);
+        QCOMPARE(codigosGrade(t->GRIDESTOQUE), esperado);
+        QCOMPARE(t->GRIDESTOQUE->colunas(), 7);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        delete t;
+    }
+
+    void partnumbers_data()
+    {
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("dono");
+        QTest::addColumn<QString>("pn");
+        QTest::addColumn<QString>("codprod");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("client") << "PN CLIENTE" << "REDE ESCOLAR NORTE" << "REN-LASER-01" << "1" << "";
+        QTest::newRow("other owner's") << "PN CLIENTE" << "REDE ESCOLAR NORTE" << "DC-CART-PT" << ""
+                                       << "NÃO FOI SELECIONADO NENHUM REGISTRO !";
+        QTest::newRow("service part number, commerce") << "PN CLIENTE" << "DISTRIBUIDORA CENTRAL" << "DC-MANUT" << ""
+                                                       << "NÃO FOI SELECIONADO NENHUM REGISTRO !";
+        QTest::newRow("supplier") << "PN FORNECEDOR" << "ACME IMPRESSAO LTDA" << "ACME-AJ200" << "2" << "";
+        QTest::newRow("empty part number") << "PN CLIENTE" << "DISTRIBUIDORA CENTRAL" << "" << ""
+                                           << "POR FAVOR INFORME O PARTNUMBER QUE DESEJA CONSULTAR";
+        QTest::newRow("no owner") << "PN CLIENTE" << "" << "DC-CART-PT" << ""
+                                  << "POR FAVOR INFORME O PARTN QUE DESEJA CONSULTAR";
+    }
+    void partnumbers()
+    {
+        QFETCH(QString, consulta);
+        QFETCH(QString, dono);
+        QFETCH(QString, pn);
+        QFETCH(QString, codprod);
+        QFETCH(QString, mensagem);
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, consulta);
+        QVERIFY(t->FRAPNCLIENTE->isVisibleTo(t));
+        if (!dono.isEmpty())
+            escolher(t->CMBPARTN, dono);
+        t->TXTPNCLIENTE->setText(pn);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD->text(), codprod);
+        if (!codprod.isEmpty())
+            QCOMPARE(codigosGrade(t->GRIDESTOQUE), QStringList{codprod});
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        delete t;
+    }
+
+    void gradeDupla_data()
+    {
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("nomes");
+        QTest::addColumn<QString>("cor");
+        QTest::addColumn<QStringList>("produtos"); // after a click on the first name
+        QTest::newRow("brands") << "DG-MARCA" << "ACME" << QStringList{"ACMEJET", "ACMELASER"} << "#80ffff" << lista("2");
+        QTest::newRow("titles") << "DG-TITULO" << "LINHA L" << QStringList{"LINHA LASER"} << "#00ff00" << lista("1,4");
+        QTest::newRow("groups") << "DG-GRUPO" << "SUPRI" << QStringList{"SUPRIMENTOS"} << "#ffff00" << lista("3,4");
+        QTest::newRow("models") << "DG-MODELO" << "VISITA" << QStringList{"VISITA TECNICA"} << "" << lista("3,2,1,4");
+    }
+    void gradeDupla()
+    {
+        QFETCH(QString, consulta);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, nomes);
+        QFETCH(QString, cor);
+        QFETCH(QStringList, produtos);
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, consulta);
+        t->OPTCOMECA->click();
+        t->TXTPESQUISA->setText(texto);
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(t->GRIDESTOQUE->colunas(), 4);
+        QStringList lidos;
+        for (int l = 1; l < t->GRIDESTOQUE->linhas(); ++l) {
+            QCOMPARE(t->GRIDESTOQUE->texto(l, 0), QStringLiteral("DUPLO GRIDCK-SELECIONA PRODUTOS"));
+            lidos << t->GRIDESTOQUE->texto(l, 3);
+            const QTableWidgetItem *item = t->GRIDESTOQUE->item(l - 1, 3);
+            QCOMPARE(item->background().style() == Qt::NoBrush ? QString() : item->background().color().name(), cor);
+        }
+        lidos.sort();
+        QCOMPARE(lidos, nomes);
+        int linha = 1;
+        while (t->GRIDESTOQUE->texto(linha, 3) != nomes.first())
+            ++linha;
+        clicarLinha(t, linha);
+        QCOMPARE(t->GRIDESTOQUE->colunas(), 7);
+        QCOMPARE(codigosGrade(t->GRIDESTOQUE), produtos);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        delete t;
+    }
+
+    // A name search without a catalogue of its own, and a click on a grid with no
+    // rows: nothing found, and nothing ends.
+    void semCatalogoEGradeVazia()
+    {
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("DG-FABRICANTE"));
+        t->TXTPESQUISA->setText(QStringLiteral("ACME"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        const auto &vistas = teste::Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas[0].texto, QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !"));
+        QCOMPARE(vistas[0].titulo, kTitulo);
+        QCOMPARE(t->GRIDESTOQUE->linhas(), 1);
+        QCOMPARE(t->GRIDESTOQUE->texto(0, 0), QStringLiteral("PESQUISAR"));
+        t->GRIDESTOQUE_Click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(t->LBLCODPROD->text().isEmpty());
+        QCOMPARE(vistas.size(), size_t(1));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        delete t;
+    }
+
+    void modoDetalhadoEVirgula()
+    {
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("ton,"));
+        QCOMPARE(t->TXTPESQUISA->text(), QStringLiteral("TON"));
+        QCOMPARE(t->GRIDESTOQUE->linhasDados(), 0); // Enter mode: typing alone searches nothing
+        QTest::mouseClick(t->LBLMNOME, Qt::LeftButton);
+        QCOMPARE(t->FRAGRID->title(), QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA"));
+        QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("e"));
+        QCOMPARE(codigosGrade(t->GRIDESTOQUE), QStringList{QStringLiteral("4")});
+        QTest::mouseClick(t->LBLMNOME, Qt::LeftButton);
+        QCOMPARE(t->FRAGRID->title(), QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
+        QTest::mouseClick(t->LBLLIMPARPESQUISA, Qt::LeftButton);
+        QVERIFY(t->TXTPESQUISA->text().isEmpty());
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        delete t;
+    }
+
+    void estoqueEProducao()
+    {
+        ChamadorTeste ch;
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        t->TXTPESQUISA->setText(QStringLiteral("IMPRESSORA"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(codigosGrade(t->GRIDESTOQUE), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+        t->OPTATUAL->click(); // reloads at once
+        QCOMPARE(codigosGrade(t->GRIDESTOQUE), QStringList{QStringLiteral("1")});
+        t->OPTGERAL->click();
+        tipo(t, QStringLiteral("GRUPO"));
+        escolher(t->CMBPROCURAR, QStringLiteral("IMPRESSORAS"));
+        QCOMPARE(codigosGrade(t->GRIDESTOQUE), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+        escolher(t->CmbProducao, QStringLiteral("FORA DE LINHA")); // repeats the catalogue search
+        QCOMPARE(t->LBLCPE, QStringLiteral("2"));
+        QCOMPARE(codigosGrade(t->GRIDESTOQUE), QStringList{QStringLiteral("2")});
+        escolher(t->CmbProducao, QStringLiteral("TODOS"));
+        QCOMPARE(t->LBLCPE, QStringLiteral("0"));
+        QCOMPARE(t->GRIDESTOQUE->linhasDados(), 3);
+        // Typing into the kind list changes nothing.
+        QTest::keyClicks(t->CMBCSTESTOQUE, QStringLiteral("C"));
+        QCOMPARE(t->CMBCSTESTOQUE->currentText(), QStringLiteral("GRUPO"));
+        delete t;
+    }
+
+    // A product whose detail cannot be read (the other kind is selected) is not
+    // handed back, and nothing of an earlier product stays on the screen.
+    void detalheNaoLido()
+    {
+        ChamadorTeste ch;
+        ch.titulo = QStringLiteral("OCC-ORDEM DE COMPRA");
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        tipo(t, QStringLiteral("CODIGO"));
+        t->TXTCODIGOESTOQUE->setText(QStringLiteral("20010"));
+        QTest::keyClick(t->TXTCODIGOESTOQUE, Qt::Key_Return);
+        clicarLinha(t, 1);
+        QCOMPARE(t->LBLFABRICANTE->text(), QStringLiteral("TINTAS DO SUL SA"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(t->LBLCODPROD->text().isEmpty());
+        QCOMPARE(t->CMBCSTESTOQUE->currentText(), QStringLiteral("DIRETO GRID"));
+        QCOMPARE(t->GRIDESTOQUE->linhasDados(), 0);
+        t->TXTPESQUISA->setText(QStringLiteral("IMPRESSORA"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        t->OPTTIPO_SERVICO->click();
+        clicarLinha(t, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(!t->LBLCODPROD->text().isEmpty());
+        for (QLabel *l : {t->LBLCODIGO, t->LBLPRODUTO, t->LBLFABRICANTE, t->LBLMARCA, t->LBLQTD_ATUAL})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        t->BtConfirmar->click();
+        const auto &vistas = teste::Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas[0].texto, QStringLiteral("NÃO FOI SELECIONADO UM ITEM !"));
+        QCOMPARE(vistas[0].titulo, kTitulo);
+        QCOMPARE(vistas[0].icone, ui::Mensagens::Icone::Informacao);
+        QCOMPARE(ch.recebidos, 0);
+        QVERIFY(t->isVisible());
+        t->BtVoltar->click();
+        QVERIFY(!t->isVisible());
+        QCOMPARE(ch.recebidos, 0);
+        delete t;
+    }
+
+    void sairNaoDevolve()
+    {
+        ChamadorTeste ch;
+        ch.titulo = QStringLiteral("RELATORIO FIN GERAL");
+        SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
+        t->TXTPESQUISA->setText(QStringLiteral("TONER"));
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        clicarLinha(t, 1);
+        t->BTSAIR->click();
+        QVERIFY(!t->isVisible());
+        QCOMPARE(ch.recebidos, 0);
+        delete t;
+    }
+};
+
+ARV_TEST_MAIN(tst_SisFrmAcessoCstProduto)
+#include "tst_sis_frmacesso_cstproduto.moc"
