@@ -1,8 +1,6 @@
-#include "core/ui/mensagens.h"
+#include "session/abertura_senha.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
@@ -10,14 +8,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("VORNIX18"));
     QApplication::setOrganizationName(QStringLiteral("ARVENTIS"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(ARV_VERSION_MAJOR).arg(ARV_VERSION_MINOR).arg(ARV_VERSION_PATCH));
+    // Every way out of the run ends it on purpose (exit, cancel, password change,
+    // session release); a window hidden while the next one opens must not.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    // Until the sign-in lands, the program opens an empty main window.
-    QMainWindow janela;
-    janela.setWindowTitle(QStringLiteral("ARVENTIS18 - FINANCEIRO -- "));
-    auto *aviso = new QLabel(QStringLiteral("Nenhuma tela foi construída ainda."), &janela);
-    aviso->setAlignment(Qt::AlignCenter);
-    janela.setCentralWidget(aviso);
-    janela.resize(800, 600);
-    janela.show();
+    arv::sessao::ABERTURA_SENHA login;
+    login.show();
     return app.exec();
 }

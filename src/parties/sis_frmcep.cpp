@@ -80,6 +80,10 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
     resize(980, 640);
 
     FRAOPCAO = nomear(new QGroupBox(QStringLiteral("INFORME A OPÇÃO"), this), "FRAOPCAO");
+    // The action combo sits inside its frame, in the action row.
+    linhaAcao()->removeWidget(CMBSEL);
+    (new QHBoxLayout(FRAOPCAO))->addWidget(CMBSEL);
+    linhaAcao()->insertWidget(0, FRAOPCAO);
     TABGERAL = nomear(new QTabWidget(corpo()), "TABGERAL");
     FRADADOS = nomear(new QGroupBox(QStringLiteral("INFORMAÇOES SOBRE O CADASTRO DE CEP")), "FRADADOS");
     {
@@ -763,6 +767,22 @@ bool SIS_FRMCEP::eventFilter(QObject *objeto, QEvent *evento)
     if (objeto == MSKCEP && evento->type() == QEvent::FocusOut && FRACADASTRO->isEnabled())
         guardar(30, QStringLiteral("MSKCEP_LostFocus"), [this] { MSKCEP_LostFocus(); });
     return ui::Tela::eventFilter(objeto, evento);
+}
+
+void SIS_FRMCEP::contextMenuEvent(QContextMenuEvent *evento)
+{
+    QMenu menu(QStringLiteral("CADASTRO DE CEP"), this);
+    menu.setObjectName(QStringLiteral("MNU_FRMCADCEP"));
+    // The district, city, state and country registries belong to other modules
+    // and are not built here: their entries are shown disabled.
+    for (const QString &t : {QStringLiteral("CADASTRO BAIRRO"), QStringLiteral("CADASTRO CIDADE"),
+                             QStringLiteral("CADASTRO ESTADO"), QStringLiteral("CADASTRO PAIS")})
+        menu.addAction(t)->setEnabled(false);
+    QMenu *estrutura = menu.addMenu(QStringLiteral("STRUTURA DO CEP"));
+    for (const QString &t : {QStringLiteral("CADASTRO COMPLEMENTO"), QStringLiteral("CADASTRO LOGRADOURO"),
+                             QStringLiteral("CADASTRO FAIXA CEP CIDADE")})
+        estrutura->addAction(t);
+    menu.exec(evento->globalPos());
 }
 
 // --- save, delete, hand-back -------------------------------------------------------

@@ -95,6 +95,8 @@ protected:
     void BtAlterar_Click() override;
     void BTSAIR_Click() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // Right click on the screen: the registry menu MNU_FRMCADCEP.
+    void contextMenuEvent(QContextMenuEvent *evento) override;
 
 private:
     QWidget *montarCadastro();

@@ -1,5 +1,6 @@
 #include "parties/sis_subfrmcadastro_idfone.h"
 
+#include "parties/contatos_dados.h"
 #include "parties/receptores.h"
 
 #include "core/db/configuracao.h"
@@ -126,8 +127,11 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
 
     auto *raiz = new QVBoxLayout(corpo());
     raiz->setContentsMargins(0, 0, 0, 0);
+    // The entry frame keeps its height; the list, when shown, takes the rest.
+    FRADADOS->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     raiz->addWidget(FRADADOS);
     raiz->addWidget(FRAGRID, 1);
+    raiz->addStretch(0);
 
     botao(Botao::BTSALVAR)->setToolTip(QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"));
     botao(Botao::BtAlterar)->setToolTip(QStringLiteral("ALTERA O ITEN SELECIONADO"));
@@ -166,13 +170,15 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
     // action, when it gives one, start the screen again.
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this, &abertura] {
         LBLOUTROFORM = abertura.titulo;
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
         LBLCRS = abertura.crs;
         LBLIDtRS = abertura.idtRS;
         LBLRAZAOSOCIAL->setText(abertura.razaoSocial);
-        LBLPROCESSO = abertura.processo;
+        LBLPROCESSO = QStringLiteral("INICIAR");
         INICIAR_TELA();
+        if (abertura.processo != LBLPROCESSO) {
+            LBLPROCESSO = abertura.processo;
+            INICIAR_TELA();
+        }
         if (!abertura.selecao.isEmpty())
             LBLSELECAO = abertura.selecao;
     });

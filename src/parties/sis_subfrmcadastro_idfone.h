@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ui/tela.h"
-#include "parties/contatos_dados.h"
 
 #include <QString>
 
@@ -22,6 +21,7 @@ namespace arv::parties {
 
 class ListaFones;
 class ListaComunicacoes;
+struct DonoLista;
 
 // What an opener writes into a phone or channel sub-screen before it shows it.
 struct AberturaSubCadastro {

@@ -1,9 +1,280 @@
 #include "session/menus.h"
 
+#include "core/db/sessao.h"
+#include "core/ui/navegador.h"
+#include "finance/registrations/financeiro_frmcadastro_convenio.h"
+#include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
+#include "finance/registrations/financeiro_frmcadastro_moeda.h"
+#include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
+#include "finance/registrations/financeiro_frmcadastro_opfi.h"
+#include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "session/abertura.h"
+#include "session/financeiro_frmformulario.h"
+#include "session/financeiro_frminfo.h"
+#include "session/sis_frmajuda.h"
+
+#include <QAction>
+#include <QHash>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStyle>
+#include <QToolBar>
+
 namespace arv::sessao {
 
-void montarMenusEBotoes(ABERTURA &)
+namespace {
+
+// The menus' state for the run: what the window gave, and the launcher panel,
+// which is created once and shown again on every later opening.
+class EstadoMenus final : public QObject {
+public:
+    EstadoMenus(const AmbienteMenus &ambiente, QObject *pai) : QObject(pai), ambiente(ambiente) {}
+
+    const AmbienteMenus ambiente;
+    QPointer<FINANCEIRO_FRMFORMULARIO> painel;
+
+    const db::Sessao &sessao() const { return *ambiente.sessao; }
+};
+
+// Opens an entry's screen modally; the context word is the one the screen is
+// opened with (empty when the entry hands none over).
+using Abridor = void (*)(EstadoMenus &estado, const QString &contexto);
+
+enum class Tipo { Submenu, Acao, Botao };
+enum class Efeito { Tela, Nenhum, Sair };
+
+struct Entrada {
+    const char16_t *controle;
+    const char16_t *legenda;
+    const char16_t *pai;      // the submenu it hangs in; empty: the bar itself
+    Tipo tipo;
+    Efeito efeito;
+    int procedimento;         // error tag "F-0325-000nn"; -1: the handler runs unguarded
+    const char16_t *contexto; // context word handed to the screen
+    Abridor abrir;            // nullptr: the screen is not part of the program yet
+    QStyle::StandardPixmap figura = QStyle::SP_CustomBase; // buttons; SP_CustomBase: none
+};
+
+void abrirMoeda(EstadoMenus &e, const QString &)
 {
+    cadastros::abrirFinanceiroFrmCadastroMoeda(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
+}
+void abrirConvenio(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroConvenio(e.sessao(), e.ambiente.janela);
+}
+void abrirResgate(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroResgate(e.sessao(), e.ambiente.janela);
+}
+void abrirPrazoOpfi(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroPrazoOpfi(e.sessao(), e.ambiente.janela);
+}
+void abrirOpfi(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroOpfi(e.sessao(), e.ambiente.janela);
+}
+void abrirCtaMovimento(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroCtaMovimento(e.sessao(), e.ambiente.janela);
+}
+void abrirOperadorCaixa(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroOperadorCaixa(e.sessao(), e.ambiente.janela);
+}
+void abrirAjuda(EstadoMenus &e, const QString &)
+{
+    // From the main window no screen is in use: the help shows its general line.
+    abrirSisFrmAjuda(e.sessao(), QString(), e.ambiente.janela);
+}
+void abrirInfo(EstadoMenus &e, const QString &)
+{
+    abrirFinanceiroFrmInfo(e.sessao(), e.ambiente.janela);
+}
+void abrirFormularios(EstadoMenus &e, const QString &)
+{
+    if (!e.painel)
+        e.painel = new FINANCEIRO_FRMFORMULARIO(e.sessao(), e.ambiente.janela);
+    ui::Navegador::atual().abrirModal(e.painel);
+}
+
+constexpr const char16_t *BARRA = u"";
+constexpr const char16_t *SEM = u"";
+
+// Every menu entry and button of the main window, in screen order, with what
+// choosing it does. Later work fills in the screens still missing here.
+const Entrada ENTRADAS[] = {
+    {u"NNU_FIN_ANALISECRED", u"ANALISE CREDITO", BARRA, Tipo::Acao, Efeito::Tela, 45, SEM, nullptr},
+    {u"MNU_CONTACC", u"CONTA CORRENTE", BARRA, Tipo::Acao, Efeito::Tela, 23, u"CONTA CORRENTE", nullptr},
+    {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", nullptr},
+    {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", nullptr},
+    {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", nullptr},
+    {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", nullptr},
+    {u"MNU_OPFI", u"OPFI", BARRA, Tipo::Acao, Efeito::Tela, 35, SEM, nullptr},
+    {u"MNU_CAIXAGERAL", u"CAIXA", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
+    {u"MNU_CAIXAINTERNO", u"CAIXA INTERNO", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 21, SEM, nullptr},
+    {u"MNU_CAIXACENTRAL", u"CX CENTRAL", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 22, SEM, nullptr},
+    {u"MNU_FINANANCEIRO_CADASTRO", u"FINANCEIRO", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
+
+    {u"MNU_CAD_OP", u"CADASTRO DE OPERAÇOES", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
+     nullptr},
+    {u"MNU_FIN_CAD_CARTAOCREDITO", u"CADASTRAR CARTAO CREDITO", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 30, SEM,
+     nullptr},
+    {u"MNUCADCONVENIO", u"CADASTRAR CONVENIO", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 45, SEM, abrirConvenio},
+    {u"MNUCADRESGATE", u"CADASTRAR  RESGATE", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 45, SEM, abrirResgate},
+    {u"MNU_FRM_CAD_PRAZOOPFI", u"CADASTRAR PRAZO DE OPERAÇÃO FINANCEIRA", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 34,
+     SEM, abrirPrazoOpfi},
+    {u"MNUCADOPFI", u"CADASTRO DE OPERAÇOES FINANCEIRAS", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 45, SEM, abrirOpfi},
+
+    {u"MNU_CADCONTAS", u"CADASTRO DE CONTAS", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
+     nullptr},
+    {u"MNU_FIM_CADCC", u"CADASTRO DE CONTAS DE MOVIMENTO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 26, SEM,
+     abrirCtaMovimento},
+    {u"MNU_CAD_CCCARTAO", u"CADASTRO DE CONTA CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 37, SEM, nullptr},
+    {u"MNU_CAD_FIN_OPCX", u"CADASTRO DE OPERADOR DE CAIXA", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 17, SEM,
+     abrirOperadorCaixa},
+    {u"MNU_CAD_FIM_ADM", u"CADASTRO ADM CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 15, SEM, nullptr},
+
+    {u"MNU_CADASTRO", u"CADASTRO DE RAZAO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
+     nullptr},
+    {u"MNUCADADMINISTRADORA", u"CADASTRO ADMINISTRADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 45, SEM, nullptr},
+    {u"MNUCAD_AGENTEIMOB", u"CADASTRO AGENTE IMOBILIARIO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 58, SEM,
+     nullptr},
+    {u"MNU_CADCARTORIO", u"CADASTRO CARTORIOS", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM, nullptr},
+    {u"MNU_CAD_FIM_BANCO", u"CADASTRO INSTITUIÇÃO FINANCEIRA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 52, SEM,
+     nullptr},
+    {u"MNU_CADORGAOPUBLICO", u"CADASTRO ORGÃO PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 54, SEM, nullptr},
+    {u"MNU_CADPRESTASERV", u"CADASTRO P.SERVIÇO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 60, SEM, nullptr},
+    {u"MNU_CADPSPUBLICO", u"CADASTRO PS PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 55, SEM, nullptr},
+    {u"MNUCAD_SEGURADORA", u"CADASTRO SEGURADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 59, SEM, nullptr},
+    {u"MNU_CADASTRO_CONTADOR", u"CADASTRO CONTADOR", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM, nullptr},
+    {u"MNU_CADSINDCATO", u"CADASTRO SINDICATO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 56, SEM, nullptr},
+    // Only hands over the word "FINANCEIRO"; it shows nothing.
+    {u"MNUCADRS", u"CADASTRO RAZAO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Nenhum, -1, u"FINANCEIRO", nullptr},
+
+    {u"MNUCADFINRS", u"CADASTRO FINANCEIRO DA RAZAO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1,
+     SEM, nullptr},
+    {u"MNU_CADFICHACADASTRAL", u"CADASTRO CLIENTE - FICHA CADASTRAL", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 18,
+     SEM, nullptr},
+    {u"MNU_CADCLIFIN", u"CADASTRO CLIENTE - FICHA FINANCEIRO", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 36, SEM,
+     nullptr},
+    {u"MNU_CADFORNFIN", u"CADASTRO FORNECEDOR_FICHA FINANCEIRA", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 20, SEM,
+     nullptr},
+
+    {u"MNUCADEMPRESA", u"CADASTRO DA EMPRESA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
+     nullptr},
+    {u"MNU_CADSOCIO", u"CADASTRO SOCIO", u"MNUCADEMPRESA", Tipo::Acao, Efeito::Tela, 57, SEM, nullptr},
+    {u"MNU_CADFICHACADE", u"CADASTRO EMPRESA - FICHA DE CADASTRO", u"MNUCADEMPRESA", Tipo::Acao, Efeito::Tela, 19, SEM,
+     nullptr},
+
+    {u"MNU_FIM_CADMOEDA", u"CADASTRO DA MOEDA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 27, SEM,
+     abrirMoeda},
+
+    {u"MNU_FIN_TABFIN", u"CADASTRO DE TABELA VALORES", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1,
+     SEM, nullptr},
+    {u"MNU_CADVALCTRATO", u"CADASTRO VALORES SERVIÇO-CONTRATO", u"MNU_FIN_TABFIN", Tipo::Acao, Efeito::Tela, 61, SEM,
+     nullptr},
+    {u"MNU_CADVAL_AE", u"CADASTRO VALORES SERVIÇO-CHAMADO TECNICO", u"MNU_FIN_TABFIN", Tipo::Acao, Efeito::Tela, 62,
+     SEM, nullptr},
+    {u"MNU_CADVAL_TABSERV", u"CADASTRO VALORES SERVIÇO-TABELA SERVIÇO", u"MNU_FIN_TABFIN", Tipo::Acao, Efeito::Tela,
+     63, SEM, nullptr},
+
+    // Does nothing.
+    {u"MNUCSTACADFIN", u"CONSULTA DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Nenhum, 64, SEM,
+     nullptr},
+    // A screen of another program of the suite.
+    {u"MNU_POSICAODUPLICATA", u"POSIÇÃO DE DUPLICATA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 42,
+     SEM, nullptr},
+    {u"MNU_RELFIN", u"RELATORIOS GERAIS", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 44, SEM, nullptr},
+    {u"MNU_DESPESARH", u"LANÇAMENTO DESPESA RH", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 13,
+     u"RHDESPESA", nullptr},
+    {u"MNURELCADFIN", u"RELATORIO DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 65, SEM,
+     nullptr},
+
+    {u"MNU_AJUDA", u"AJUDA", BARRA, Tipo::Acao, Efeito::Tela, 14, SEM, abrirAjuda},
+    {u"Fim", u"&FIM", BARRA, Tipo::Acao, Efeito::Sair, 2, SEM, nullptr},
+
+    {u"BTAGENDA", u"AGENDA", BARRA, Tipo::Botao, Efeito::Tela, 3, SEM, nullptr, QStyle::SP_FileDialogDetailedView},
+    {u"BTCTRAL_RH", u"Central RH", BARRA, Tipo::Botao, Efeito::Tela, 3, SEM, nullptr, QStyle::SP_DirHomeIcon},
+    {u"BTCORREIO", u"Correio", BARRA, Tipo::Botao, Efeito::Tela, 5, SEM, nullptr, QStyle::SP_MessageBoxInformation},
+    {u"BTFORMULARIOS", u"Formularios", BARRA, Tipo::Botao, Efeito::Tela, 6, SEM, abrirFormularios,
+     QStyle::SP_FileDialogListView},
+    {u"BTGERSERV", u"TAREFA", BARRA, Tipo::Botao, Efeito::Tela, 7, SEM, nullptr, QStyle::SP_FileDialogContentsView},
+    // The stock price screen of another program of the suite.
+    {u"BTPREÇO", u"ESTOQUE", BARRA, Tipo::Botao, Efeito::Tela, 8, u"ABERTURA", nullptr, QStyle::SP_DriveHDIcon},
+    {u"BtSair", u"&Sair", BARRA, Tipo::Botao, Efeito::Sair, 9, SEM, nullptr, QStyle::SP_DialogCloseButton},
+    // Another program of the suite.
+    {u"BTARVENTIS", u"9.0", BARRA, Tipo::Botao, Efeito::Tela, 10, SEM, nullptr, QStyle::SP_ComputerIcon},
+    {u"BTVERSAO", u"ARVENTIS 18.0", BARRA, Tipo::Botao, Efeito::Tela, 11, SEM, abrirInfo},
+    {u"BTRCFI", u"RCFI", BARRA, Tipo::Botao, Efeito::Tela, 51, SEM, nullptr, QStyle::SP_MessageBoxQuestion},
+};
+
+void ligar(QAction *acao, const Entrada &e, EstadoMenus *estado)
+{
+    const QString controle = QString::fromUtf16(e.controle);
+    acao->setObjectName(controle);
+    acao->setEnabled(e.efeito != Efeito::Tela || e.abrir);
+    QObject::connect(acao, &QAction::triggered, estado, [estado, &e, controle] {
+        const auto corpo = [estado, &e] {
+            switch (e.efeito) {
+            case Efeito::Tela:
+                if (e.abrir)
+                    e.abrir(*estado, QString::fromUtf16(e.contexto));
+                break;
+            case Efeito::Sair: estado->ambiente.sair(); break;
+            case Efeito::Nenhum: break;
+            }
+        };
+        if (e.procedimento < 0)
+            corpo();
+        else
+            estado->ambiente.guardar(e.procedimento, controle + QStringLiteral("_Click"), corpo);
+    });
+}
+
+} // namespace
+
+void montarMenus(QMenuBar *menu, QToolBar *botoes, const AmbienteMenus &ambiente)
+{
+    auto *estado = new EstadoMenus(ambiente, menu);
+    QHash<QString, QMenu *> submenus;
+    for (const Entrada &e : ENTRADAS) {
+        const QString controle = QString::fromUtf16(e.controle);
+        const QString legenda = QString::fromUtf16(e.legenda);
+        QMenu *pai = submenus.value(QString::fromUtf16(e.pai));
+        switch (e.tipo) {
+        case Tipo::Submenu: {
+            QMenu *m = pai ? pai->addMenu(legenda) : menu->addMenu(legenda);
+            m->setObjectName(controle);
+            submenus.insert(controle, m);
+            break;
+        }
+        case Tipo::Acao: ligar(pai ? pai->addAction(legenda) : menu->addAction(legenda), e, estado); break;
+        case Tipo::Botao: {
+            QAction *acao = botoes->addAction(legenda);
+            if (e.figura != QStyle::SP_CustomBase)
+                acao->setIcon(botoes->style()->standardIcon(e.figura));
+            ligar(acao, e, estado);
+            break;
+        }
+        }
+    }
+    botoes->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+}
+
+void montarMenusEBotoes(ABERTURA &janela)
+{
+    AmbienteMenus ambiente;
+    ambiente.sessao = &janela.sessao();
+    ambiente.moedaPadrao = janela.empresa().moedaPadrao;
+    ambiente.janela = &janela;
+    ambiente.sair = [&janela] { janela.sair(); };
+    ambiente.guardar = [&janela](int procedimento, const QString &nome, const std::function<void()> &corpo) {
+        janela.guardar(procedimento, nome, corpo);
+    };
+    montarMenus(janela.menuBar(), janela.barraBotoes(), ambiente);
 }
 
 } // namespace arv::sessao

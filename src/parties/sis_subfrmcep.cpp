@@ -1,0 +1,359 @@
+#include "parties/sis_subfrmcep.h"
+
+#include "parties/cep_dados.h"
+#include "parties/receptores.h"
+
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/navegador.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace arv::parties {
+
+namespace {
+
+const QString estiloEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+const QString legendaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+
+template <typename T>
+T *nomear(T *w, const char *nome)
+{
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+QComboBox *combo(QWidget *pai, const char *nome)
+{
+    auto *c = nomear(new QComboBox(pai), nome);
+    c->setEditable(true);
+    c->setMinimumContentsLength(18);
+    return c;
+}
+
+} // namespace
+
+SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpener, const QString &cep,
+                             const QString &idCep, const QString &buscaCep, ReceptorCepCidade *receptor, QWidget *pai)
+    : ui::Tela(u'S', 456, sessao, pai), LBLBUSCACEP(buscaCep), receptor_(receptor), cepAbridor_(cep),
+      idCepAbridor_(idCep)
+{
+    setWindowTitle(QStringLiteral("CONSULTA CEP CIDADE"));
+    resize(980, 600);
+    // No action combo on this screen.
+    CMBSEL->hide();
+
+    FRAAPRESENTA = nomear(new QGroupBox(corpo()), "FRAAPRESENTA");
+    FRAGRID = nomear(new QGroupBox(estiloEnter, FRAAPRESENTA), "FRAGRID");
+    OPTQQPARTE = nomear(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID), "OPTQQPARTE");
+    OPTCOMECA = nomear(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID), "OPTCOMECA");
+    OPTFIM = nomear(new QRadioButton(QStringLiteral("FIM"), FRAGRID), "OPTFIM");
+    OPTQQPARTE->setChecked(true);
+    TXTPESQUISA = nomear(new QLineEdit(FRAGRID), "TXTPESQUISA");
+    ui::filtros::maiusculas(TXTPESQUISA);
+    ui::filtros::semVirgulaPonto(TXTPESQUISA);
+    LBLMOSTRAR = nomear(new QPushButton(QStringLiteral("INFORME O NOME DO LOGRADOURO"), FRAGRID), "LBLMOSTRAR");
+    LBLMOSTRAR->setFlat(true);
+    CMBORDENAR = nomear(new QComboBox(FRAGRID), "CMBORDENAR");
+    {
+        auto *g = new QGridLayout(FRAGRID);
+        g->addWidget(LBLMOSTRAR, 0, 0);
+        g->addWidget(TXTPESQUISA, 0, 1, 1, 3);
+        g->addWidget(OPTQQPARTE, 1, 1);
+        g->addWidget(OPTCOMECA, 1, 2);
+        g->addWidget(OPTFIM, 1, 3);
+        g->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), FRAGRID), 2, 0);
+        g->addWidget(CMBORDENAR, 2, 1);
+        g->setColumnStretch(4, 1);
+    }
+    GRIDDADOS = nomear(new ui::Grade(FRAAPRESENTA), "GRIDDADOS");
+    LBLITG = nomear(new QLabel(FRAAPRESENTA), "LBLITG");
+    {
+        auto *l = new QVBoxLayout(FRAAPRESENTA);
+        l->addWidget(FRAGRID);
+        l->addWidget(GRIDDADOS, 1);
+        l->addWidget(LBLITG);
+    }
+
+    FRADADOS = nomear(new QGroupBox(corpo()), "FRADADOS");
+    MSKCEP = nomear(new ui::CaixaMascara(ui::mascara::CEP, FRADADOS), "MSKCEP");
+    CMBTIPOCEP = combo(FRADADOS, "CMBTIPOCEP");
+    CMBLOGRADOURO = combo(FRADADOS, "CMBLOGRADOURO");
+    LBLCLG = nomear(new QLabel(FRADADOS), "LBLCLG");
+    TXTENDERECO = nomear(new QLineEdit(FRADADOS), "TXTENDERECO");
+    CMBBAIRRO = combo(FRADADOS, "CMBBAIRRO");
+    LBLCODBAIRRO = nomear(new QLabel(FRADADOS), "LBLCODBAIRRO");
+    LBLREGIAOCID = nomear(new QLabel(FRADADOS), "LBLREGIAOCID");
+    CMBCIDADE = combo(FRADADOS, "CMBCIDADE");
+    CMBESTADO = combo(FRADADOS, "CMBESTADO");
+    LBLUF = nomear(new QLabel(FRADADOS), "LBLUF");
+    LBLPAIS = nomear(new QLabel(FRADADOS), "LBLPAIS");
+    LBLIDcep = nomear(new QLabel(FRADADOS), "LBLIDcep");
+    CHKHOMOLOGADO = nomear(new QCheckBox(FRADADOS), "CHKHOMOLOGADO");
+    LBLCIDADE_ESTADO = nomear(new QLabel(FRADADOS), "LBLCIDADE_ESTADO");
+    {
+        auto *g = new QGridLayout(FRADADOS);
+        int r = 0;
+        g->addWidget(new QLabel(QStringLiteral("CEP:")), r, 0);
+        g->addWidget(MSKCEP, r, 1);
+        g->addWidget(new QLabel(QStringLiteral("ID CEP:")), r, 2);
+        g->addWidget(LBLIDcep, r++, 3);
+        g->addWidget(new QLabel(QStringLiteral("TIPO DE CEP:")), r, 0);
+        g->addWidget(CMBTIPOCEP, r++, 1, 1, 3);
+        g->addWidget(new QLabel(QStringLiteral("LOGRADOURO .:")), r, 0);
+        g->addWidget(CMBLOGRADOURO, r, 1);
+        g->addWidget(LBLCLG, r++, 2);
+        g->addWidget(new QLabel(QStringLiteral("ENDEREÇO .:")), r, 0);
+        g->addWidget(TXTENDERECO, r++, 1, 1, 3);
+        g->addWidget(new QLabel(QStringLiteral("BAIRRO .:")), r, 0);
+        g->addWidget(CMBBAIRRO, r, 1);
+        g->addWidget(LBLCODBAIRRO, r++, 2);
+        g->addWidget(new QLabel(QStringLiteral("REGIÃO BAIRRO.:")), r, 0);
+        g->addWidget(LBLREGIAOCID, r++, 1);
+        g->addWidget(new QLabel(QStringLiteral("CIDADE/MUNICIPIO.:")), r, 0);
+        g->addWidget(CMBCIDADE, r++, 1);
+        g->addWidget(new QLabel(QStringLiteral("UF/ESTADO.:")), r, 0);
+        g->addWidget(CMBESTADO, r, 1);
+        g->addWidget(LBLUF, r++, 2);
+        g->addWidget(new QLabel(QStringLiteral("PAÍS.:")), r, 0);
+        g->addWidget(LBLPAIS, r++, 1);
+        g->addWidget(CHKHOMOLOGADO, r++, 0, 1, 4);
+        g->addWidget(LBLCIDADE_ESTADO, r++, 0, 1, 4);
+        g->setRowStretch(r, 1);
+        g->setColumnStretch(3, 1);
+    }
+
+    BTCANCELAR = nomear(new QPushButton(QStringLiteral("&Cancelar"), corpo()), "BTCANCELAR");
+    BTCONFIRMAR = nomear(new QPushButton(QStringLiteral("C&onfirmar"), corpo()), "BTCONFIRMAR");
+    BTSAIR = nomear(new QPushButton(QStringLiteral("&Sair"), corpo()), "BTSAIR");
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    for (QPushButton *b : {BTCANCELAR, BTCONFIRMAR, BTSAIR}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    auto *raiz = new QVBoxLayout(corpo());
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(FRAAPRESENTA, 1);
+    raiz->addWidget(FRADADOS, 1);
+    raiz->addLayout(botoes);
+
+    connect(BTCONFIRMAR, &QPushButton::clicked, this,
+            [this] { guardar(8, QStringLiteral("BTCONFIRMAR_Click"), [this] { BTCONFIRMAR_Click(); }); });
+    connect(BTCANCELAR, &QPushButton::clicked, this,
+            [this] { guardar(101, QStringLiteral("BTCANCELAR_Click"), [this] { BTCANCELAR_Click(); }); });
+    connect(BTSAIR, &QPushButton::clicked, this,
+            [this] { guardar(102, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
+    connect(LBLMOSTRAR, &QPushButton::clicked, this,
+            [this] { guardar(9, QStringLiteral("LBLMOSTRAR_Click"), [this] { trocarEstiloBusca(); }); });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+            [this] { guardar(10, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
+        guardar(13, QStringLiteral("TXTPESQUISA_Change"), [this] {
+            if (estiloDetalhado() && !TXTPESQUISA->text().isEmpty())
+                CARREGAR_GRIDCEP();
+        });
+    });
+    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
+        guardar(14, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
+            if (!TXTPESQUISA->text().isEmpty())
+                CARREGAR_GRIDCEP();
+        });
+    });
+
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this, &tituloOpener] {
+        LBLOUTROFORM = tituloOpener;
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_SUBFRMCEP::LIMPAR_CAMPOS()
+{
+    TXTPESQUISA->blockSignals(true);
+    TXTPESQUISA->clear();
+    TXTPESQUISA->blockSignals(false);
+}
+
+void SIS_SUBFRMCEP::IDENTIFICAR_FORMULARIO()
+{
+    identificarProcedimento();
+    if (LBLOUTROFORM == u"CADASTRO CLIENTE")
+        setWindowTitle(QStringLiteral("CONSULTA CEP CIDADE - CADASTRO DE CLIENTE "));
+    else if (LBLOUTROFORM == u"CADASTRO FORNECEDOR")
+        setWindowTitle(QStringLiteral("CONSULTA CEP CIDADE - CADASTRO DE FORNECEDOR "));
+    // Every opener hands its code and key over; the title only names the window.
+    LBLCEP = cepAbridor_;
+    LBLIDcep->setText(idCepAbridor_);
+}
+
+void SIS_SUBFRMCEP::CARREGAR_COMBO()
+{
+    CMBORDENAR->clear();
+    CMBORDENAR->addItems({QStringLiteral("CEP"), QStringLiteral("ENDERECO")});
+    CMBORDENAR->setCurrentIndex(1);
+}
+
+void SIS_SUBFRMCEP::MOSTRAR_BOTOES()
+{
+    BTCANCELAR->hide();
+    BTCONFIRMAR->hide();
+    BTSAIR->show();
+    if (LBLPROCESSO == u"SEL") {
+        BTCANCELAR->show();
+        BTCONFIRMAR->show();
+    }
+}
+
+void SIS_SUBFRMCEP::MOSTRAR_OBJETOS()
+{
+    FRAAPRESENTA->hide();
+    FRADADOS->hide();
+    if (LBLPROCESSO == u"INICIAR") {
+        FRAAPRESENTA->show();
+        CARREGAR_GRIDCEP();
+    } else if (LBLPROCESSO == u"SEL") {
+        FRADADOS->show();
+        FRADADOS->setEnabled(false);
+    }
+}
+
+bool SIS_SUBFRMCEP::estiloDetalhado() const
+{
+    return FRAGRID->title() == legendaDetalhada;
+}
+
+void SIS_SUBFRMCEP::trocarEstiloBusca()
+{
+    if (FRAGRID->title() == estiloEnter)
+        FRAGRID->setTitle(legendaDetalhada);
+    else if (FRAGRID->title() == legendaDetalhada)
+        FRAGRID->setTitle(estiloEnter);
+}
+
+void SIS_SUBFRMCEP::AJUSTAR_GRIDCEP()
+{
+    if (LBLCEP == cepVazio())
+        return;
+    FRAGRID->setTitle(legendaDetalhada);
+    GRIDDADOS->limparDados();
+    GRIDDADOS->setEnabled(true);
+    LBLITG->hide();
+    static const std::pair<const char16_t *, int> colunas[] = {
+        {u"CEP", 900},   {u"LOGRADOURO", 1400}, {u"ENDEREÇO", 3500}, {u"NUMERO", 1500}, {u"COMPLEMENTO", 3500},
+        {u"BAIRRO", 3000}, {u"PAIS", 2000},     {u"TIPO CEP", 3500}, {u"IDCEP", 1000},  {u"SITUAÇÃO DO CADASTRO", 3500},
+    };
+    GRIDDADOS->definirColunas(10);
+    for (int i = 0; i < 10; ++i) {
+        GRIDDADOS->definirTexto(0, i, QString::fromUtf16(colunas[i].first));
+        GRIDDADOS->definirLarguraColuna(i, colunas[i].second);
+        GRIDDADOS->definirAlinhamentoColuna(i, ui::Grade::Alinhamento::EsquerdaCentro);
+    }
+}
+
+void SIS_SUBFRMCEP::CARREGAR_GRIDCEP()
+{
+    guardar(16, QStringLiteral("CARREGAR_GRIDCEP"), [this] {
+        guardar(15, QStringLiteral("AJUSTAR_GRIDCEP"), [this] { AJUSTAR_GRIDCEP(); });
+        if (LBLCEP.isEmpty() || LBLCEP == cepVazio())
+            return;
+        BTCANCELAR->hide();
+        BTCONFIRMAR->hide();
+        const PosicaoTexto posicao = OPTCOMECA->isChecked() ? PosicaoTexto::Comeco
+                                     : OPTFIM->isChecked()  ? PosicaoTexto::Fim
+                                                            : PosicaoTexto::QualquerParte;
+        std::vector<QStringList> linhas;
+        for (const db::Linha &l : pesquisarCepCidade(LBLCEP, TXTPESQUISA->text(), posicao, CMBORDENAR->currentText())) {
+            const QString complemento =
+                l.nulo(u"COMPLEMENTO") ? QString() : l.texto(u"NOME_CCE") + u' ' + l.texto(u"COMPLEMENTO");
+            linhas.push_back({l.texto(u"CEP"), l.texto(u"LOGRADOURO"), l.texto(u"ENDERECO"), l.texto(u"NUMERO"),
+                              complemento, l.texto(u"BAIRRO"), l.texto(u"PAIS"),
+                              l.nulo(u"IDtCEP") ? QString() : l.texto(u"IDtCEP") + u'-' + l.texto(u"TIPO_CEP"),
+                              l.texto(u"IDcep"), textoSituacaoCep(l.campo(u"SIT_REG"))});
+        }
+        if (linhas.empty())
+            return;
+        GRIDDADOS->adicionarLinhas(linhas);
+        GRIDDADOS->show();
+        GRIDDADOS->setEnabled(true);
+        LBLITG->setText(QString::number(linhas.size()) + QStringLiteral(" ITENS SELECIONADOS"));
+        LBLITG->show();
+    });
+}
+
+void SIS_SUBFRMCEP::GRIDDADOS_Click()
+{
+    const int linha = GRIDDADOS->linhaAtual();
+    if (GRIDDADOS->linhas() <= 1 || linha < 1)
+        return;
+    LBLIDcep->setText(GRIDDADOS->texto(linha, 8));
+    LBLPROCESSO = QStringLiteral("SEL");
+    INICIAR_TELA();
+}
+
+void SIS_SUBFRMCEP::MOSTRAR_DADOS()
+{
+    const qint32 id = LBLIDcep->text().toInt();
+    if (id == 0)
+        return;
+    // Details of live rows only: a homologated row can be chosen but not shown.
+    const std::optional<db::Linha> l = lerCep(id, true);
+    if (!l)
+        return;
+    MSKCEP->setText(l->texto(u"CEP"));
+    if (!l->nulo(u"PAIS"))
+        LBLPAIS->setText(l->texto(u"PAIS"));
+    LBLUF->setText(l->texto(u"UF"));
+    CMBESTADO->setEditText(l->texto(u"ESTADO"));
+    CMBCIDADE->setEditText(l->texto(u"CIDADE"));
+    CMBBAIRRO->setEditText(l->texto(u"BAIRRO"));
+    LBLCODBAIRRO->setText(l->texto(u"cBAIRRO"));
+    LBLREGIAOCID->setText(l->texto(u"REGIAO"));
+    LBLCLG->setText(l->texto(u"CLG"));
+    CMBLOGRADOURO->setEditText(l->texto(u"LOGRADOURO"));
+    TXTENDERECO->setText(l->texto(u"ENDERECO"));
+    if (!l->nulo(u"IDtCEP")) {
+        LBLIDtCEP = l->texto(u"IDtCEP");
+        CMBTIPOCEP->setEditText(l->texto(u"TIPO_CEP"));
+    }
+    const db::Campo situacao = l->campo(u"SIT_REG");
+    CHKHOMOLOGADO->setText(textoSituacaoCep(situacao));
+    CHKHOMOLOGADO->setChecked(cepHomologado(situacao));
+    LBLCIDADE_ESTADO->setText(l->texto(u"CIDADE") + u'-' + l->texto(u"ESTADO"));
+}
+
+void SIS_SUBFRMCEP::BTCONFIRMAR_Click()
+{
+    static const QStringList enderecos = {QStringLiteral("CEP"), QStringLiteral("CEP-ENTREGA"),
+                                          QStringLiteral("CEP-FATURA")};
+    const qint32 id = LBLIDcep->text().toInt();
+    if (receptor_ && id != 0 && enderecos.contains(LBLBUSCACEP))
+        receptor_->DEFINIR_IDCEP(LBLBUSCACEP, id);
+    accept();
+}
+
+void SIS_SUBFRMCEP::BTCANCELAR_Click()
+{
+    LBLPROCESSO = QStringLiteral("INICIAR");
+    INICIAR_TELA();
+}
+
+void abrirSisSubfrmCep(const db::Sessao &sessao, const QString &tituloOpener, const QString &cep,
+                       const QString &idCep, const QString &buscaCep, ReceptorCepCidade &receptor, QWidget *pai)
+{
+    auto *tela = new SIS_SUBFRMCEP(sessao, tituloOpener, cep, idCep, buscaCep, &receptor, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::parties

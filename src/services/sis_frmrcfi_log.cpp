@@ -1,0 +1,409 @@
+#include "services/sis_frmrcfi_log.h"
+
+#include "core/db/documentacao.h"
+#include "core/db/log_acesso.h"
+#include "core/ui/guarda.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/preencher_combo.h"
+#include "services/dados_rcfi.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::servicos {
+
+namespace {
+
+constexpr qint32 kCfs = 483;
+constexpr qint32 kPasso = 2023;
+
+// Error tags of this screen's own procedures.
+constexpr int BtConfirmar_Click_ = 3;
+constexpr int GRAVAR_RCFI_ = 4;
+constexpr int BtSair_Click_ = 102;
+constexpr int CMBDOC_PROCEDIMENTO_Click_ = 19;
+constexpr int CMBDOC_TOPICO_Click_ = 20;
+constexpr int CMBDOC_AST_Click_ = 21;
+constexpr int CHKVER_Click = 21;
+constexpr int CMBPROCESSOS_Click_ = 22;
+constexpr int TXTDETALHE_ASSUNTO_Change_ = 22;
+
+template <typename T>
+T *nomeado(T *w, const QString &nome)
+{
+    w->setObjectName(nome);
+    return w;
+}
+
+// One level of the documentation cascade: its frame with the list and the code label.
+QGroupBox *nivel(const QString &nome, const QString &legenda, QComboBox *&lista, const QString &nomeLista,
+                 QLabel *&codigo, const QString &nomeCodigo, QWidget *pai)
+{
+    auto *f = nomeado(new QGroupBox(legenda, pai), nome);
+    lista = nomeado(new QComboBox(f), nomeLista);
+    lista->setMinimumContentsLength(40);
+    codigo = nomeado(new QLabel(f), nomeCodigo);
+    codigo->setMinimumWidth(60);
+    auto *l = new QHBoxLayout(f);
+    l->addWidget(lista, 1);
+    l->addWidget(codigo);
+    return f;
+}
+
+} // namespace
+
+SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::Tela(u'S', kCfs, sessao, pai)
+{
+    setObjectName(QStringLiteral("SIS_FRMRCFI_LOG"));
+    setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA ARVENTIS"));
+    CMBSEL->hide();
+
+    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("SELECIONE"), corpo()), QStringLiteral("FRAOPCAO"));
+    LBLFORMULARIO = nomeado(new QLabel(FRAOPCAO), QStringLiteral("LBLFORMULARIO"));
+    QFont negrito = LBLFORMULARIO->font();
+    negrito.setBold(true);
+    LBLFORMULARIO->setFont(negrito);
+    LBLAJUDA = nomeado(new QLabel(FRAOPCAO), QStringLiteral("LBLAJUDA"));
+    auto *opcao = new QHBoxLayout(FRAOPCAO);
+    opcao->addWidget(LBLFORMULARIO);
+    opcao->addWidget(LBLAJUDA, 1);
+
+    TABGERAL = nomeado(new QTabWidget(corpo()), QStringLiteral("TABGERAL"));
+
+    // Tab "RCFI": the process tree.
+    FRADADOS = nomeado(new QGroupBox(QStringLiteral("ARVORE DOS PROCESSOS -ARVENTIS 18")), QStringLiteral("FRADADOS"));
+    FRAPESQUISA_RCFI = nomeado(new QWidget(FRADADOS), QStringLiteral("FRAPESQUISA_RCFI"));
+    FRAASSUNTO = nivel(QStringLiteral("FRAASSUNTO"), QStringLiteral("AST-ASSUNTOS DO SISTEMA ARVENTIS"), CMBDOC_AST,
+                       QStringLiteral("CMBDOC_AST"), LBLAST, QStringLiteral("LBLAST"), FRAPESQUISA_RCFI);
+    FRATOPICO = nivel(QStringLiteral("FRATOPICO"), QStringLiteral("TOPICOS -TOP"), CMBDOC_TOPICO,
+                      QStringLiteral("CMBDOC_TOPICO"), LBLTOP, QStringLiteral("LBLTOP"), FRAPESQUISA_RCFI);
+    FRAPROCEDIMENTO = nivel(QStringLiteral("FRAPROCEDIMENTO"), QStringLiteral("PROCEDIMENTO PRC"), CMBDOC_PROCEDIMENTO,
+                            QStringLiteral("CMBDOC_PROCEDIMENTO"), LBLTPPAST, QStringLiteral("LBLTPPAST"),
+                            FRAPESQUISA_RCFI);
+    FRAPROCESSOS = nivel(QStringLiteral("FRAPROCESSOS"), QStringLiteral("PROCESSOS PSE"), CMBPROCESSOS,
+                         QStringLiteral("CMBPROCESSOS"), LBLPSE, QStringLiteral("LBLPSE"), FRAPESQUISA_RCFI);
+    auto *pesquisa = new QVBoxLayout(FRAPESQUISA_RCFI);
+    for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS})
+        pesquisa->addWidget(f);
+    pesquisa->addStretch(1);
+    auto *dados = new QVBoxLayout(FRADADOS);
+    dados->addWidget(FRAPESQUISA_RCFI);
+    auto *abaRcfi = new QWidget;
+    auto *l0 = new QVBoxLayout(abaRcfi);
+    l0->addWidget(FRADADOS);
+    TABGERAL->addTab(abaRcfi, QStringLiteral("RCFI"));
+
+    // Tab "DIAGNOSTICO": the request.
+    FRASOLICITA = nomeado(new QGroupBox(QStringLiteral("SOLICITAÇÃO")), QStringLiteral("FRASOLICITA"));
+    auto *titulo = new QLabel(QStringLiteral("LIBERAÇÃO DE LOG DO SISTEMA ARVENTIS"), FRASOLICITA);
+    titulo->setFont(negrito);
+    TXTDETALHE_ASSUNTO = nomeado(new QPlainTextEdit(FRASOLICITA), QStringLiteral("TXTDETALHE_ASSUNTO"));
+    TXTDETALHE_ASSUNTO->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto *prioridades = new QGroupBox(QStringLiteral("PRIORIDADE"), FRASOLICITA);
+    OPTPRI_SUPERALTA = nomeado(new QRadioButton(QStringLiteral("SUPER ALTA"), prioridades),
+                               QStringLiteral("OPTPRI_SUPERALTA"));
+    OPTPRI_MEDIA = nomeado(new QRadioButton(QStringLiteral("MEDIA"), prioridades), QStringLiteral("OPTPRI_MEDIA"));
+    OPTPRI_ALTA = nomeado(new QRadioButton(QStringLiteral("ALTA"), prioridades), QStringLiteral("OPTPRI_ALTA"));
+    OPTPRI_BAIXA = nomeado(new QRadioButton(QStringLiteral("BAIXA"), prioridades), QStringLiteral("OPTPRI_BAIXA"));
+    OPTPRI_BAIXA->setChecked(true);
+    auto *lp = new QVBoxLayout(prioridades);
+    for (QRadioButton *o : {OPTPRI_SUPERALTA, OPTPRI_MEDIA, OPTPRI_ALTA, OPTPRI_BAIXA})
+        lp->addWidget(o);
+    LBLRCFI = nomeado(new QLabel(QStringLiteral("NOVO"), FRASOLICITA), QStringLiteral("LBLRCFI"));
+    LBLRCFI->setFont(negrito);
+    auto *ls = new QGridLayout(FRASOLICITA);
+    ls->addWidget(titulo, 0, 0, 1, 2);
+    ls->addWidget(new QLabel(QStringLiteral("DETALHES DO ASSUNTO 256caracters"), FRASOLICITA), 1, 0);
+    ls->addWidget(TXTDETALHE_ASSUNTO, 2, 0, 3, 1);
+    ls->addWidget(prioridades, 2, 1);
+    ls->addWidget(new QLabel(QStringLiteral("PROTOCOLO"), FRASOLICITA), 3, 1);
+    ls->addWidget(LBLRCFI, 4, 1, Qt::AlignTop);
+    ls->setColumnStretch(0, 1);
+    auto *abaDiag = new QWidget;
+    auto *l1 = new QVBoxLayout(abaDiag);
+    l1->addWidget(FRASOLICITA);
+    TABGERAL->addTab(abaDiag, QStringLiteral("DIAGNOSTICO"));
+
+    // Tab "SOLUÇÃO": what happened, and the user's word for it.
+    FRASOLUCAO = nomeado(new QWidget, QStringLiteral("FRASOLUCAO"));
+    auto *explicacao = new QLabel(
+        QStringLiteral(
+            "O FATO DE VOCE ESTAR NESTA TELA E QUE POR ALGUM MOTIVO DE FALHA  DO SISTEMA ERRO DE EXECUÇÃO DE ALGUM "
+            "PROCESSO,OU DO HARDWARE ,COMO RESET DO PC , OU DESLIGAMENTO POR QUEDA DE ENERGIA ,PODE VIR A TER "
+            "INTERROMPIDO ALGUM PROCESSO EM ANDAMENTO ,DEVIDO A ESTE ERRO AS INFORMAÇOES DO BANCO DE DADOS ESTARAO EM "
+            "DESACORDO COM O PROCESSO ,PODENDO ACARRETAR ERROS NO SISTEMA E AO SISTEMA DE INFORMAÇOES .PARA QUE ESTE "
+            "ERRO NAO INTERFIRA NO BOM ANDAMENTO DO SISTEMA E MUITO IMPORTANTE QUE AS INFORMAÇOES AQUI INFORMADAS "
+            "ESTEJAM CORRETAS ."),
+        FRASOLUCAO);
+    explicacao->setWordWrap(true);
+    CHKVER = nomeado(new QCheckBox(QStringLiteral("Declaro ser verdade todas as informaçoes aqui declaradas"),
+                                   FRASOLUCAO),
+                     QStringLiteral("CHKVER"));
+    auto *l2 = new QVBoxLayout(FRASOLUCAO);
+    l2->addWidget(explicacao);
+    l2->addWidget(CHKVER);
+    l2->addStretch(1);
+    TABGERAL->addTab(FRASOLUCAO, QStringLiteral("SOLUÇÃO"));
+
+    BtSair = nomeado(new QPushButton(QStringLiteral("&Sair"), corpo()), QStringLiteral("BtSair"));
+    BTCONFIRMAR = nomeado(new QPushButton(QStringLiteral("Confirmar"), corpo()), QStringLiteral("BTCONFIRMAR"));
+    BtCancelar = nomeado(new QPushButton(QStringLiteral("Cancelar"), corpo()), QStringLiteral("BtCancelar"));
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    for (QPushButton *b : {BTCONFIRMAR, BtCancelar, BtSair}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+
+    auto *raiz = new QVBoxLayout(corpo());
+    raiz->addWidget(FRAOPCAO);
+    raiz->addWidget(TABGERAL, 1);
+    raiz->addLayout(botoes);
+
+    connect(CMBDOC_AST, &QComboBox::activated, this, [this] {
+        guardar(CMBDOC_AST_Click_, QStringLiteral("CMBDOC_AST_Click"), [this] { CMBDOC_AST_Click(); });
+    });
+    connect(CMBDOC_TOPICO, &QComboBox::activated, this, [this] {
+        guardar(CMBDOC_TOPICO_Click_, QStringLiteral("CMBDOC_TOPICO_Click"), [this] { CMBDOC_TOPICO_Click(); });
+    });
+    connect(CMBDOC_PROCEDIMENTO, &QComboBox::activated, this, [this] {
+        guardar(CMBDOC_PROCEDIMENTO_Click_, QStringLiteral("CMBDOC_PROCEDIMENTO_Click"),
+                [this] { CMBDOC_PROCEDIMENTO_Click(); });
+    });
+    connect(CMBPROCESSOS, &QComboBox::activated, this, [this] {
+        guardar(CMBPROCESSOS_Click_, QStringLiteral("CMBPROCESSOS_Click"), [this] { CMBPROCESSOS_Click(); });
+    });
+    connect(TXTDETALHE_ASSUNTO, &QPlainTextEdit::textChanged, this, [this] {
+        guardar(TXTDETALHE_ASSUNTO_Change_, QStringLiteral("TXTDETALHE_ASSUNTO_Change"),
+                [this] { TXTDETALHE_ASSUNTO_Change(); });
+    });
+    // Any click shows "Confirmar", whatever state it leaves the box in.
+    connect(CHKVER, &QCheckBox::clicked, this,
+            [this] { guardar(CHKVER_Click, QStringLiteral("CHKVER_Click"), [this] { BTCONFIRMAR->show(); }); });
+    connect(BTCONFIRMAR, &QPushButton::clicked, this, [this] {
+        guardar(BtConfirmar_Click_, QStringLiteral("BtConfirmar_Click"), [this] { BtConfirmar_Click(); });
+    });
+    connect(BtSair, &QPushButton::clicked, this,
+            [this] { guardar(BtSair_Click_, QStringLiteral("BtSair_Click"), [this] { BtSair_Click(); }); });
+    connect(BtCancelar, &QPushButton::clicked, this, [this] {
+        guardar(ui::proc::BtCancelar_Click, QStringLiteral("BtCancelar_Click"), [this] { BtSair_Click(); });
+    });
+
+    // Form_Load
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        move(0, 0);
+        resize(800, 600);
+        LBLFORMULARIO->setText(QStringLiteral("RCFI LOG"));
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+SIS_FRMRCFI_LOG::~SIS_FRMRCFI_LOG() = default;
+
+void SIS_FRMRCFI_LOG::IDENTIFICAR_FORMULARIO()
+{
+    identificarProcedimento();
+    PSE = kPasso;
+    LBLPSE->setText(QString::number(kPasso));
+    LBLSEL = db::OBTER_SEL_PROCESSO(kPasso);
+}
+
+void SIS_FRMRCFI_LOG::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO != u"INICIAR" || LBLCMS.isEmpty())
+        return;
+    CMBDOC_AST->clear();
+    CMBDOC_AST->addItems(listaAssuntosModulo(LBLCMS.toInt()));
+    CMBDOC_AST->setCurrentIndex(-1);
+}
+
+void SIS_FRMRCFI_LOG::MOSTRAR_BOTOES()
+{
+    BtSair->hide();
+    BTCONFIRMAR->hide();
+    BtCancelar->hide();
+    if (LBLPROCESSO == u"INICIAR")
+        BtSair->show();
+}
+
+void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS()
+{
+    MOSTRAR_BOTOES();
+    FRAOPCAO->hide();
+    FRASOLICITA->hide();
+    LBLAJUDA->hide();
+    TABGERAL->hide();
+    TABGERAL->setTabEnabled(RCFI, false);
+    FRADADOS->hide();
+    FRAPESQUISA_RCFI->hide();
+    for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS})
+        f->hide();
+    TABGERAL->setTabEnabled(DIAGNOSTICO, false);
+    TABGERAL->setTabEnabled(SOLUCAO, false);
+    FRASOLUCAO->hide();
+    CHKVER->setChecked(false);
+    if (LBLPROCESSO != u"INICIAR")
+        return;
+    FRAOPCAO->show();
+    LBLAJUDA->setText(QStringLiteral("AJUDA DO LOG -ABERTURA DE RCFI - LOG ABERTO "));
+    LBLAJUDA->show();
+    TABGERAL->show();
+    TABGERAL->setTabEnabled(RCFI, true);
+    FRADADOS->show();
+    FRAPESQUISA_RCFI->show();
+    FRAASSUNTO->show();
+    TABGERAL->setCurrentIndex(RCFI);
+}
+
+void SIS_FRMRCFI_LOG::CMBDOC_AST_Click()
+{
+    const QString texto = CMBDOC_AST->currentText();
+    if (texto.isEmpty())
+        return;
+    TABGERAL->setTabEnabled(DIAGNOSTICO, false);
+    LBLTOP->hide();
+    LBLTPPAST->hide();
+    LBLAST->setText(QString::number(db::OBTER_ASSUNTO(texto)));
+    FRATOPICO->show();
+    CMBDOC_TOPICO->show();
+    FRAPROCEDIMENTO->hide();
+    FRAPROCESSOS->hide();
+    ui::PREENCHER_COMBO_DOC(CMBDOC_TOPICO, QStringLiteral("arventis_doc_ast_topico"), QStringLiteral("NOME_TOPICO"),
+                            QStringLiteral("AST"), LBLAST->text());
+    CMBDOC_TOPICO->setCurrentIndex(-1);
+}
+
+void SIS_FRMRCFI_LOG::CMBDOC_TOPICO_Click()
+{
+    const QString texto = CMBDOC_TOPICO->currentText();
+    if (texto.isEmpty())
+        return;
+    LBLTPPAST->hide();
+    LBLTOP->show();
+    LBLTOP->setText(QString::number(db::OBTER_TOPICO(texto)));
+    CMBDOC_PROCEDIMENTO->show();
+    FRAPROCEDIMENTO->show();
+    FRAPROCESSOS->hide();
+    ui::PREENCHER_COMBO_DOC(CMBDOC_PROCEDIMENTO, QStringLiteral("arventis_doc_ast_procedimento"),
+                            QStringLiteral("NOME_PROCEDIMENTO"), QStringLiteral("TOP"), LBLTOP->text());
+    CMBDOC_PROCEDIMENTO->setCurrentIndex(-1);
+}
+
+void SIS_FRMRCFI_LOG::CMBDOC_PROCEDIMENTO_Click()
+{
+    const QString texto = CMBDOC_PROCEDIMENTO->currentText();
+    if (texto.isEmpty())
+        return;
+    LBLTPPAST->show();
+    LBLTPPAST->setText(QString::number(db::OBTER_PRC(texto)));
+    FRAPROCESSOS->show();
+    CMBPROCESSOS->show();
+    LBLPSE->clear();
+    PSE.reset();
+    ui::PREENCHER_COMBO_DOC(CMBPROCESSOS, QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"),
+                            QStringLiteral("PRC"), LBLTPPAST->text());
+    CMBPROCESSOS->setCurrentIndex(-1);
+}
+
+void SIS_FRMRCFI_LOG::CMBPROCESSOS_Click()
+{
+    const QString texto = CMBPROCESSOS->currentText();
+    if (texto.isEmpty())
+        return;
+    PSE = db::OBTER_PSE(texto, LBLTPPAST->text().toInt());
+    LBLPSE->setText(QString::number(*PSE));
+    LBLPSE->show();
+    TABGERAL->setTabEnabled(DIAGNOSTICO, true);
+    FRASOLICITA->show();
+    TABGERAL->setCurrentIndex(DIAGNOSTICO);
+}
+
+void SIS_FRMRCFI_LOG::TXTDETALHE_ASSUNTO_Change()
+{
+    TABGERAL->setTabEnabled(SOLUCAO, true);
+    BTCONFIRMAR->hide();
+    FRASOLUCAO->show();
+    CHKVER->setChecked(false);
+}
+
+QString SIS_FRMRCFI_LOG::prioridade() const
+{
+    for (QRadioButton *o : {OPTPRI_SUPERALTA, OPTPRI_ALTA, OPTPRI_MEDIA, OPTPRI_BAIXA})
+        if (o->isChecked())
+            return o->text();
+    return QStringLiteral("BAIXA");
+}
+
+void SIS_FRMRCFI_LOG::BtConfirmar_Click()
+{
+    guardar(ui::proc::CONSISTE, QStringLiteral("CONSISTE"), [] {});
+    qint32 protocolo = 0;
+    bool gravado = false;
+    guardar(GRAVAR_RCFI_, QStringLiteral("GRAVAR_RCFI"), [this, &protocolo, &gravado] {
+        TicketRcfi t;
+        t.cms = LBLCMS;
+        t.cfs = kCfs;
+        t.pse = PSE;
+        t.prioridade = prioridade();
+        t.titulo = QStringLiteral("LOG ABERTO");
+        t.detalhe = TXTDETALHE_ASSUNTO->toPlainText();
+        t.cus = LBLCUS;
+        protocolo = GRAVAR_RCFI(t);
+        LBLRCFI->setText(QString::number(protocolo));
+        gravado = true;
+    });
+    if (!gravado)
+        return;
+    ui::Mensagens::atual().mostrar(
+        this,
+        QStringLiteral("Muito Obrigado Por Utilizar o RCFI , O Seu Registro e Muito Importante para o Aprimoramento do "
+                       "Sistema,Anote o Seu Protocolo >>> ")
+            + QString::number(protocolo)
+            + QStringLiteral("- A Sua Solicitação Foi Encaminhada a Equipe de Suporte Técnico ARVENTIS,Desejando "
+                             "Acompanhar o Processo Utilize o Formulario RCFI"),
+        QStringLiteral("CIS< 002 > ATENÇÃO MENSAGEM DE AJUDA DO SISTEMA ARVENTIS"), ui::Mensagens::Icone::Informacao,
+        ui::Mensagens::Botoes::Ok);
+    // Every open row of the user: sessions and area locks, any module and workstation.
+    db::FECHAR_LOG_FORMULARIO(QStringLiteral("ARVENTIS"), LBLCUS.toInt());
+    saindo_ = true;
+    ui::Encerramento::atual().encerrar(0);
+}
+
+void SIS_FRMRCFI_LOG::BtSair_Click()
+{
+    saindo_ = true;
+    ui::Encerramento::atual().encerrar(0);
+}
+
+void SIS_FRMRCFI_LOG::closeEvent(QCloseEvent *e)
+{
+    // The only window of the run: closing it ends the application, writing nothing.
+    if (!saindo_)
+        guardar(BtSair_Click_, QStringLiteral("BtSair_Click"), [this] { BtSair_Click(); });
+    e->accept();
+}
+
+SIS_FRMRCFI_LOG *abrirSisFrmRcfiLog(const db::Sessao &sessao, const QString &cus, const QString &cms)
+{
+    auto *tela = new SIS_FRMRCFI_LOG(sessao);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->LBLCUS = cus;
+    tela->LBLCMS = cms;
+    tela->INICIAR_TELA();
+    tela->show();
+    return tela;
+}
+
+} // namespace arv::servicos

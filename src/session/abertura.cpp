@@ -1,0 +1,242 @@
+#include "session/abertura.h"
+
+#include "core/db/configuracao.h"
+#include "core/db/log_acesso.h"
+#include "core/db/relogio.h"
+#include "core/db/usuarios.h"
+#include "core/text/datas.h"
+#include "core/ui/guarda.h"
+#include "core/ui/tela.h"
+#include "session/menus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace arv::sessao {
+
+namespace {
+
+// Error tags of the window's own procedures.
+constexpr int Form_Load = 0;
+constexpr int IDENTIFICAR_FORMULARIO_ = 1;
+constexpr int BTSAIR_Click = 9;
+constexpr int Timer1_Timer_ = 46;
+constexpr int ATUALIZAR_ABERTURA_ = 47;
+constexpr int Form_Unload = 48;
+constexpr int ATUALIZAR_TELAABERTA_ = 50;
+
+constexpr int kTwipsPorPixel = 15;
+
+QLabel *rotulo(const QString &nome, QWidget *pai)
+{
+    auto *l = new QLabel(pai);
+    l->setObjectName(nome);
+    return l;
+}
+
+void mostrarEntrada(QObject *raiz, const QString &nome, bool visivel)
+{
+    for (QObject *o : raiz->findChildren<QObject *>(nome)) {
+        if (auto *m = qobject_cast<QMenu *>(o))
+            m->menuAction()->setVisible(visivel);
+        else if (auto *a = qobject_cast<QAction *>(o))
+            a->setVisible(visivel);
+        else if (auto *w = qobject_cast<QWidget *>(o))
+            w->setVisible(visivel);
+    }
+}
+
+} // namespace
+
+ABERTURA::ABERTURA(const db::Sessao &sessao, QWidget *pai) : QMainWindow(pai), sessao_(sessao)
+{
+    setObjectName(QStringLiteral("ABERTURA"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    barraBotoes_ = new QToolBar(QStringLiteral("BOTOES"), this);
+    barraBotoes_->setObjectName(QStringLiteral("BARRA_BOTOES"));
+    barraBotoes_->setMovable(false);
+    barraBotoes_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    addToolBar(Qt::TopToolBarArea, barraBotoes_);
+
+    auto *central = new QWidget(this);
+    auto *raiz = new QVBoxLayout(central);
+
+    PCTLOGO = rotulo(QStringLiteral("PCTLOGO"), central);
+    PCTLOGO->setText(QStringLiteral("ARVENTIS 18\nFINANCEIRO"));
+    PCTLOGO->setAlignment(Qt::AlignCenter);
+    QFont fonteLogo = PCTLOGO->font();
+    fonteLogo.setPointSize(fonteLogo.pointSize() * 3);
+    fonteLogo.setBold(true);
+    PCTLOGO->setFont(fonteLogo);
+    PCTLOGO->setStyleSheet(QStringLiteral("color: #1f4e79;"));
+    raiz->addWidget(PCTLOGO, 1);
+
+    auto *painel = new QFrame(central);
+    painel->setFrameShape(QFrame::StyledPanel);
+    auto *grade = new QGridLayout(painel);
+    PCTFUNCIONARIO = rotulo(QStringLiteral("PCTFUNCIONARIO"), painel);
+    PCTFUNCIONARIO->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(32, 32));
+    LBLCUS = rotulo(QStringLiteral("LBLCUS"), painel);
+    LBLUSUARIO = rotulo(QStringLiteral("LBLUSUARIO"), painel);
+    LBLCOMPUTADOR = rotulo(QStringLiteral("LBLCOMPUTADOR"), painel);
+    LBLDATA = rotulo(QStringLiteral("LBLDATA"), painel);
+    LBLHORA = rotulo(QStringLiteral("LBLHORA"), painel);
+    QFont negrito = LBLUSUARIO->font();
+    negrito.setBold(true);
+    for (QLabel *l : {LBLCUS, LBLUSUARIO, LBLDATA, LBLHORA})
+        l->setFont(negrito);
+    LBLCOMPUTADOR->setVisible(false);
+
+    grade->addWidget(PCTFUNCIONARIO, 0, 0, 2, 1);
+    grade->addWidget(LBLCUS, 0, 1);
+    grade->addWidget(LBLUSUARIO, 0, 2);
+    grade->addWidget(LBLCOMPUTADOR, 1, 1, 1, 2);
+    grade->setColumnStretch(2, 1);
+    grade->addWidget(new QLabel(QStringLiteral("DATA"), painel), 0, 3, Qt::AlignRight);
+    grade->addWidget(LBLDATA, 0, 4);
+    grade->addWidget(new QLabel(QStringLiteral("HORA"), painel), 1, 3, Qt::AlignRight);
+    grade->addWidget(LBLHORA, 1, 4);
+    raiz->addWidget(painel);
+    setCentralWidget(central);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(210);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        guardar(Timer1_Timer_, QStringLiteral("Timer1_Timer"), [this] { Timer1_Timer(); });
+    });
+}
+
+ABERTURA::~ABERTURA() = default;
+
+QString ABERTURA::etiqueta(int procedimento)
+{
+    return ui::etiquetaErro(u'F', CFS, procedimento);
+}
+
+void ABERTURA::guardar(int procedimento, const QString &nome, const std::function<void()> &corpo)
+{
+    ui::executarGuardado(ui::Procedimento{QString::number(PSE), QString::number(PRC), etiqueta(procedimento), nome},
+                         corpo);
+}
+
+void ABERTURA::IDENTIFICAR_FORMULARIO()
+{
+    sessao_.CMS = QStringLiteral("3");
+    const Instalacao inst = lerInstalacao();
+    sessao_.cRSS = inst.cRSS;
+}
+
+void ABERTURA::carregar()
+{
+    guardar(Form_Load, QStringLiteral("Form_Load"), [this] {
+        move(0, 0);
+        resize(12000 / kTwipsPorPixel, 9000 / kTwipsPorPixel);
+        guardar(IDENTIFICAR_FORMULARIO_, QStringLiteral("IDENTIFICAR_FORMULARIO"),
+                [this] { IDENTIFICAR_FORMULARIO(); });
+
+        LBLDATA->setText(texto::FORMATAR_DATA(sessao_.data));
+        const Instalacao inst = lerInstalacao();
+        empresa_ = Empresa{inst.empresa, inst.codigoEmpresa, inst.moedaPadrao};
+        sessao_.empresa = empresa_.nome;
+        db::dadosEmpresa().nome = empresa_.nome;
+
+        LBLCUS->setText(QString::number(sessao_.CUS));
+        sessao_.usuario = db::OBTER_NOME_USUARIO(sessao_.CUS);
+        LBLUSUARIO->setText(sessao_.usuario);
+
+        sessao_.computador = db::OBTER_NOME_COMPUTADOR();
+        sessao_.cCUARV = db::OBTER_CODIGO(sessao_.computador, QStringLiteral("ARVENTIS_COMPUTADOR"),
+                                          QStringLiteral("COMPUTADOR"), QStringLiteral("cCUARV"));
+        LBLCOMPUTADOR->setText(sessao_.computador);
+        LBLCOMPUTADOR->setVisible(true);
+
+        db::EstadoJanelas::Principal &p = db::estadoJanelas().principal;
+        p.CUS = QString::number(sessao_.CUS);
+        p.CMS = sessao_.CMS;
+        p.cCUARV = QString::number(sessao_.cCUARV);
+        p.COMPUTADOR = sessao_.computador;
+
+        guardar(ATUALIZAR_ABERTURA_, QStringLiteral("ATUALIZAR_ABERTURA"),
+                [this] { ATUALIZAR_ABERTURA(sessao_.data); });
+
+        setWindowTitle(QStringLiteral("ARVENTIS18 - FINANCEIRO -- ") + empresa_.nome);
+        sessao_.NR_LOG = db::ABRIR_LOG_ACESSO(sessao_.CUS, 3, sessao_.computador);
+        sessao_.NA_SHA = db::OBTER_NIVEL_ACESSO(sessao_.CUS);
+
+        // The menus come once every session field is set, then the flags apply to them.
+        montarMenusEBotoes(*this);
+        ATUALIZAR_TELAABERTA();
+        Timer1_Timer();
+        Timer1->start();
+    });
+}
+
+void ABERTURA::ATUALIZAR_TELAABERTA()
+{
+    guardar(ATUALIZAR_TELAABERTA_, QStringLiteral("ATUALIZAR_TELAABERTA"), [this] {
+        flags_ = lerFlagsAcesso(sessao_.CUS);
+        aplicarFlags();
+    });
+}
+
+void ABERTURA::aplicarFlags()
+{
+    if (flags_.encontrado) {
+        mostrarEntrada(this, QStringLiteral("NNU_FIN_ANALISECRED"), true);
+        mostrarEntrada(this, QStringLiteral("MNU_CONTACC"), flags_.P_FIN_CCC);
+        for (const QString &nome : {QStringLiteral("MNU_CTRLBAIXA"), QStringLiteral("MNU_DESPESA"),
+                                    QStringLiteral("MNU_RECEITA"), QStringLiteral("MNU_OPFI")})
+            mostrarEntrada(this, nome, true);
+        mostrarEntrada(this, QStringLiteral("MNU_CAIXAGERAL"), flags_.P_FIN_CXA);
+        mostrarEntrada(this, QStringLiteral("MNU_FINANANCEIRO_CADASTRO"), true);
+        return;
+    }
+    mostrarEntrada(this, QStringLiteral("MNU_CONTACC"), false);
+    mostrarEntrada(this, QStringLiteral("MNU_CAIXAGERAL"), false);
+}
+
+void ABERTURA::Timer1_Timer()
+{
+    LBLHORA->setText(db::agora().time().toString(QStringLiteral("hh:mm:ss AP")));
+}
+
+void ABERTURA::sair()
+{
+    guardar(BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] {
+        if (saindo_)
+            return;
+        saindo_ = true;
+        Timer1->stop();
+        db::FECHAR_LOG_ACESSO(QStringLiteral("ARVENTIS"), sessao_.CUS);
+        ui::Encerramento::atual().encerrar(0);
+    });
+}
+
+void ABERTURA::closeEvent(QCloseEvent *e)
+{
+    guardar(Form_Unload, QStringLiteral("Form_Unload"), [this] { sair(); });
+    e->accept();
+}
+
+ABERTURA *abrirAbertura(const db::Sessao &sessao)
+{
+    auto *janela = new ABERTURA(sessao);
+    janela->carregar();
+    janela->show();
+    return janela;
+}
+
+} // namespace arv::sessao

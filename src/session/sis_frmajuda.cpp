@@ -1,0 +1,406 @@
+#include "session/sis_frmajuda.h"
+
+#include "core/db/configuracao.h"
+#include "core/db/usuarios.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/preencher_combo.h"
+#include "session/ajuda_status.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+#include <utility>
+
+namespace arv::sessao {
+
+namespace {
+
+// Procedure numbers of this window's error tags.
+namespace proc {
+constexpr int Form_Load = 0;
+constexpr int BTSAIR_Click = 4;
+constexpr int MOSTRAR_DADOS = 12;
+constexpr int CMBTIPODESPS_Click = 13;
+constexpr int CMBSTATUS_Click = 14;
+constexpr int TXTNUMERO_KeyPress = 15;
+} // namespace proc
+
+constexpr qint32 PASSO_STATUS = 9989;
+
+const QString AJUDA_GERAL =
+    QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA E SIGA A TELA DE AJUDA-PARA MAIORES INFORMAÇOES");
+const QString AJUDA_STATUS = QStringLiteral("SELECIONE O TIPO DE STATUS O INFORME O STATUS E TECLE ENTER ");
+
+// Help line of the areas that hand their title to the help window, in the order compared.
+QString linhaDaArea(const QString &titulo)
+{
+    static const std::pair<QString, QString> areas[] = {
+        {QStringLiteral("CONTAS A PAGAR"), QStringLiteral(" AJUDA CONTAS A PAGAR ")},
+        {QStringLiteral("DEREC"), QStringLiteral("AJUDA DEREC ")},
+        {QStringLiteral("TERCERIZACAO"), QStringLiteral("AJUDA TERCERIZAÇÃO  ")},
+        {QStringLiteral("ORÇAMENTO"), QStringLiteral("AJUDA ORÇAMENTO")},
+        {QStringLiteral("CONTROLE DESPESA"), QStringLiteral("AJUDA CONTROLE DESPESA")},
+        {QStringLiteral("CONTA CORRENTE"), QStringLiteral("AJUDA CONTA CORRENTE")},
+        {QStringLiteral("RECEITAS"), QStringLiteral("AJUDA CONTROLE RECEITA")},
+        {QStringLiteral("CONSULTA FISCAL"), QStringLiteral("AJUDA CONSULTA FISCAL")},
+        {QStringLiteral("CADASTRO CLIENTE"), QStringLiteral("AJUDA CADASTRO CLIENTE")},
+    };
+    for (const auto &[area, linha] : areas)
+        if (titulo == area)
+            return linha;
+    return AJUDA_GERAL;
+}
+
+template <typename T>
+T *nomeado(T *w, const QString &nome)
+{
+    w->setObjectName(nome);
+    return w;
+}
+
+QToolButton *botaoFigura(const QString &nome, const QString &legenda, QStyle::StandardPixmap figura, QWidget *pai)
+{
+    auto *bt = nomeado(new QToolButton(pai), nome);
+    bt->setText(legenda);
+    bt->setIcon(pai->style()->standardIcon(figura));
+    bt->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bt->setMinimumSize(66, 66); // 1000 x 1000 twips; wider where the caption needs it
+    bt->setAutoRaise(false);
+    return bt;
+}
+
+} // namespace
+
+SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai)
+    : ui::Tela(u'S', 12, sessao, pai),
+      BTMANUALOPERACAO(botaoFigura(QStringLiteral("BTMANUALOPERACAO"), QStringLiteral("Manual Operaçâo"),
+                                   QStyle::SP_FileDialogContentsView, this)),
+      BTMANUALCONSULTARAPIDA(botaoFigura(QStringLiteral("BTMANUALCONSULTARAPIDA"), QStringLiteral("Consulta Rapida"),
+                                         QStyle::SP_FileDialogDetailedView, this)),
+      BTSUPORTETECNICO(botaoFigura(QStringLiteral("BTSUPORTETECNICO"), QStringLiteral("Suporte Técnico"),
+                                   QStyle::SP_MessageBoxQuestion, this)),
+      BTDSIC(botaoFigura(QStringLiteral("BTDSIC"), QStringLiteral("DSIC"), QStyle::SP_MessageBoxCritical, this)),
+      BTCANCELAR(botaoFigura(QStringLiteral("BTCANCELAR"), QStringLiteral("CANCELAR"), QStyle::SP_DialogCancelButton,
+                             this)),
+      BTSUGESTAO(botaoFigura(QStringLiteral("BTSUGESTAO"), QStringLiteral("E  agora o que faço"),
+                             QStyle::SP_MessageBoxInformation, this)),
+      BTOQISTO(botaoFigura(QStringLiteral("BTOQISTO"), QStringLiteral("O QUE E ISTO?"), QStyle::SP_TitleBarContextHelpButton,
+                           this)),
+      BTFALECONOSCO(botaoFigura(QStringLiteral("BTFALECONOSCO"), QStringLiteral("Fale Conosco"),
+                                QStyle::SP_DialogHelpButton, this)),
+      BTSAIR(botaoFigura(QStringLiteral("BTSAIR"), QStringLiteral("SAIR"), QStyle::SP_DialogCloseButton, this)),
+      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE"), this), QStringLiteral("FRAOPCAO"))),
+      LBLAJUDA(nomeado(new QLabel(this), QStringLiteral("LBLAJUDA"))),
+      TABGERAL(nomeado(new QTabWidget(this), QStringLiteral("TABGERAL"))),
+      FRASTATUS(nomeado(new QGroupBox(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), this), QStringLiteral("FRASTATUS"))),
+      CMBTIPODESPS(nomeado(new QComboBox(this), QStringLiteral("CMBTIPODESPS"))),
+      TXTNUMERO(nomeado(new QLineEdit(this), QStringLiteral("TXTNUMERO"))),
+      CMBSTATUS(nomeado(new QComboBox(this), QStringLiteral("CMBSTATUS"))),
+      FRASPS(nomeado(new QGroupBox(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), this), QStringLiteral("FRASPS"))),
+      LBLSPS(nomeado(new QLabel(this), QStringLiteral("LBLSPS"))),
+      LBLSTATUS(nomeado(new QLabel(this), QStringLiteral("LBLSTATUS"))),
+      LBLDETALHE(nomeado(new QLabel(this), QStringLiteral("LBLDETALHE"))),
+      LBLOUTPSE(nomeado(new QLabel(this), QStringLiteral("LBLOUTPSE"))),
+      LBLPROCESSOPSE(nomeado(new QLabel(this), QStringLiteral("LBLPROCESSOPSE"))),
+      FRAMOSTRAR(nomeado(new QGroupBox(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), this),
+                         QStringLiteral("FRAMOSTRAR"))),
+      FRADADOS(nomeado(new QGroupBox(this), QStringLiteral("FRADADOS"))),
+      tituloOrigem_(tituloOrigem)
+{
+    setWindowTitle(QStringLiteral("AJUDA SISTEMA ARVENTIS 18.0"));
+    move(0, 0);
+    resize(800, 600);
+
+    auto *topo = new QHBoxLayout;
+    for (QToolButton *bt : {BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTDSIC, BTCANCELAR, BTSUGESTAO,
+                            BTOQISTO, BTFALECONOSCO, BTSAIR})
+        topo->addWidget(bt);
+    topo->addStretch(1);
+    static_cast<QVBoxLayout *>(layout())->insertLayout(0, topo);
+
+    auto *opcao = new QHBoxLayout(FRAOPCAO);
+    opcao->addWidget(CMBSEL);
+    LBLAJUDA->setWordWrap(true);
+    opcao->addWidget(LBLAJUDA, 1);
+    // The frame takes the whole action row.
+    for (int i = linhaAcao()->count() - 1; i >= 0; --i)
+        if (linhaAcao()->itemAt(i)->spacerItem())
+            delete linhaAcao()->takeAt(i);
+    linhaAcao()->insertWidget(0, FRAOPCAO, 1);
+
+    abaStatus_ = TABGERAL->addTab(montarPaginaStatus(), QStringLiteral("Status"));
+    abaInformacao_ = TABGERAL->addTab(montarPaginaInformacao(), QStringLiteral("Informação"));
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(TABGERAL);
+
+    // Nothing of the suite is behind these yet: the manual, the quick query, the
+    // support tickets and the error registry come with their own screens.
+    for (QToolButton *bt : {BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTDSIC})
+        bt->setEnabled(false);
+    // No action of their own.
+    for (QToolButton *bt : {BTCANCELAR, BTSUGESTAO, BTOQISTO, BTFALECONOSCO})
+        bt->setEnabled(false);
+
+    connect(BTSAIR, &QToolButton::clicked, this,
+            [this] { guardar(proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
+    connect(CMBTIPODESPS, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBTIPODESPS_Click, QStringLiteral("CMBTIPODESPS_Click"), [this] { CMBTIPODESPS_Click(); });
+    });
+    connect(CMBSTATUS, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBSTATUS_Click, QStringLiteral("CMBSTATUS_Click"), [this] { CMBSTATUS_Click(); });
+    });
+    ui::filtros::somenteDigitos(TXTNUMERO);
+    ui::filtros::enterExecuta(TXTNUMERO, [this] {
+        guardar(proc::TXTNUMERO_KeyPress, QStringLiteral("TXTNUMERO_KeyPress"), [this] { TXTNUMERO_Enter(); });
+    });
+}
+
+QWidget *SIS_FRMAJUDA::montarPaginaStatus()
+{
+    auto *pagina = new QWidget(this);
+    auto *escolha = new QGridLayout(FRASTATUS);
+    escolha->addWidget(new QLabel(QStringLiteral("TIPO DE STATUS"), FRASTATUS), 0, 0);
+    escolha->addWidget(CMBTIPODESPS, 0, 1);
+    escolha->addWidget(new QLabel(QStringLiteral("STATUS-SPS"), FRASTATUS), 0, 2);
+    TXTNUMERO->setMaximumWidth(80);
+    escolha->addWidget(TXTNUMERO, 0, 3);
+    escolha->addWidget(CMBSTATUS, 1, 1, 1, 3);
+    escolha->setColumnStretch(1, 1);
+    CMBTIPODESPS->setMinimumContentsLength(25);
+    CMBSTATUS->setMinimumContentsLength(40);
+
+    auto *resultado = new QGridLayout(FRASPS);
+    LBLSPS->setMinimumWidth(50);
+    LBLSTATUS->setWordWrap(true);
+    LBLDETALHE->setWordWrap(true);
+    for (QLabel *l : {LBLSPS, LBLSTATUS, LBLDETALHE, LBLOUTPSE, LBLPROCESSOPSE})
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont destaque = LBLSTATUS->font();
+    destaque.setBold(true);
+    LBLSPS->setFont(destaque);
+    LBLSTATUS->setFont(destaque);
+    resultado->addWidget(LBLSPS, 0, 0);
+    resultado->addWidget(LBLSTATUS, 0, 1, 1, 3);
+    resultado->addWidget(LBLDETALHE, 1, 0, 1, 4);
+    resultado->addWidget(new QLabel(QStringLiteral("OUT PSE->"), FRASPS), 2, 0);
+    resultado->addWidget(LBLOUTPSE, 2, 1);
+    resultado->addWidget(LBLPROCESSOPSE, 2, 2, 1, 2);
+    resultado->setColumnStretch(3, 1);
+    resultado->setRowStretch(3, 1);
+
+    // Which range of codes belongs to which area of the suite.
+    static const std::pair<const char16_t *, const char16_t *> faixas[] = {
+        {u"01-RECEBIMENTO", u"001-049"}, {u"02-ORDEM PRODUÇÃO", u"050-099"}, {u"03-ESTOQUE", u"100-140"},
+        {u"04-COMPRA", u"141-174"},      {u"05-COMERCIO", u"175-199"},       {u"06-SERVIÇO", u"200-299"},
+        {u"07-CTRLP", u"300-399"},       {u"08-CTRLQ", u"400-450"},          {u"09-EMBALAGEM", u"451-499"},
+        {u"10-EXPEDIÇÃO", u"500-549"},   {u"11-FISCAL", u"550-699"},         {u"12-FINANCEIRO", u"700-799"},
+        {u"13-ADM", u"800-898"},         {u"14-SISTEMA", u"900-998"},
+    };
+    auto *tabela = new QGridLayout(FRAMOSTRAR);
+    int i = 0;
+    for (const auto &[area, codigos] : faixas) {
+        const int linha = i % 7;
+        const int coluna = (i / 7) * 2;
+        auto *lblArea = nomeado(new QLabel(QString::fromUtf16(area), FRAMOSTRAR), QStringLiteral("LBL_%1").arg(2 * i));
+        auto *lblFaixa =
+            nomeado(new QLabel(QString::fromUtf16(codigos), FRAMOSTRAR), QStringLiteral("LBL_%1").arg(2 * i + 1));
+        tabela->addWidget(lblArea, linha, coluna);
+        tabela->addWidget(lblFaixa, linha, coluna + 1);
+        ++i;
+    }
+    tabela->addWidget(new QLabel(QStringLiteral("899-PROCESSO ESTORNADO"), FRAMOSTRAR), 7, 0, 1, 2);
+    tabela->addWidget(new QLabel(QStringLiteral("999-PROCESSO ENCERRADO"), FRAMOSTRAR), 7, 2, 1, 2);
+
+    auto *layout = new QVBoxLayout(pagina);
+    layout->addWidget(FRASTATUS);
+    layout->addWidget(FRASPS, 1);
+    layout->addWidget(FRAMOSTRAR, 1);
+    layout->addStretch(0);
+    return pagina;
+}
+
+QWidget *SIS_FRMAJUDA::montarPaginaInformacao()
+{
+    auto *pagina = new QWidget(this);
+    auto *dados = new QVBoxLayout(FRADADOS);
+    auto *titulo = new QLabel(QStringLiteral("AJUDA SISTEMA-ARVENTIS"), FRADADOS);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    dados->addWidget(titulo);
+    for (const char16_t *linha :
+         {u"1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
+          u"2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS ITEMS "
+          u"PENDENTE",
+          u"3-CONSULTA DETALHADA POR PERIODO DE TEMPO", u"4-CONSULTA DETALHADA POR RAZAO SOCIAL",
+          u"5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
+          u"6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
+          u"PROCESSO"}) {
+        auto *l = new QLabel(QString::fromUtf16(linha), FRADADOS);
+        l->setWordWrap(true);
+        dados->addWidget(l);
+    }
+    dados->addStretch(1);
+    auto *layout = new QVBoxLayout(pagina);
+    layout->addWidget(FRADADOS);
+    return pagina;
+}
+
+void SIS_FRMAJUDA::carregar()
+{
+    guardar(proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        LBLPROCESSO = QStringLiteral("INICIAR");
+        INICIAR_TELA();
+    });
+}
+
+void SIS_FRMAJUDA::LIMPAR_CAMPOS()
+{
+    LBLSPS->clear();
+}
+
+void SIS_FRMAJUDA::IDENTIFICAR_FORMULARIO()
+{
+    identificarProcedimento();
+    preencherAcoes();
+    LBLSHNA = QString::number(db::OBTER_NIVEL_ACESSO_2(sessao().CUS));
+}
+
+void SIS_FRMAJUDA::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO == u"SPS")
+        ui::PREENCHER_COMBO(CMBTIPODESPS, QStringLiteral("ztr_status_IDTIPO"), QStringLiteral("NOME_TIPO"));
+}
+
+QString SIS_FRMAJUDA::modoDoPasso(qint32 pse)
+{
+    // Any other step starts the window again in the mode it is in.
+    return pse == PASSO_STATUS ? QStringLiteral("SPS") : LBLPROCESSO;
+}
+
+void SIS_FRMAJUDA::MOSTRAR_BOTOES()
+{
+    for (QToolButton *bt : {BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTDSIC, BTCANCELAR, BTSUGESTAO,
+                            BTOQISTO, BTFALECONOSCO, BTSAIR})
+        bt->hide();
+    if (LBLPROCESSO == u"INICIAR") {
+        for (QToolButton *bt : {BTFALECONOSCO, BTMANUALCONSULTARAPIDA, BTMANUALOPERACAO, BTSAIR, BTSUPORTETECNICO})
+            bt->show();
+        BTDSIC->setVisible(LBLSHNA == u"5");
+    } else if (LBLPROCESSO == u"SPS") {
+        BTCANCELAR->show();
+        BTSAIR->show();
+    }
+}
+
+void SIS_FRMAJUDA::MOSTRAR_OBJETOS()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, LBLAJUDA, FRASTATUS, FRASPS, FRAMOSTRAR, FRADADOS,
+                                                        CMBSTATUS, LBLSPS})
+        w->hide();
+    TABGERAL->setTabVisible(abaStatus_, false);
+    TABGERAL->setTabVisible(abaInformacao_, false);
+    if (LBLPROCESSO == u"INICIAR") {
+        FRAOPCAO->show();
+        LBLAJUDA->setText(linhaDaArea(tituloOrigem_));
+        LBLAJUDA->show();
+        TABGERAL->setTabVisible(abaInformacao_, true);
+        FRADADOS->show();
+        TABGERAL->setCurrentIndex(abaInformacao_);
+    } else if (LBLPROCESSO == u"SPS") {
+        FRAOPCAO->show();
+        LBLAJUDA->setText(AJUDA_STATUS);
+        LBLAJUDA->show();
+        TABGERAL->setTabVisible(abaStatus_, true);
+        FRASTATUS->show();
+        TABGERAL->setCurrentIndex(abaStatus_);
+    }
+}
+
+void SIS_FRMAJUDA::CMBTIPODESPS_Click()
+{
+    const QString tipo = CMBTIPODESPS->currentText();
+    if (tipo.isEmpty())
+        return;
+    CMBSTATUS->show();
+    LBLSPS->hide();
+    LBLSPS->clear();
+    TXTNUMERO->clear();
+    FRAMOSTRAR->show();
+    FRASPS->hide();
+    LBLIDsps = QString::number(db::OBTER_CODIGO(tipo, QStringLiteral("ztr_status_IDTIPO"), QStringLiteral("NOME_TIPO"),
+                                                QStringLiteral("IDsps")));
+    CMBSTATUS->clear();
+    for (const ItemStatus &s : statusDoTipo(LBLIDsps.toInt()))
+        CMBSTATUS->addItem(s.STATUS, s.SPS);
+    CMBSTATUS->setCurrentIndex(-1);
+}
+
+void SIS_FRMAJUDA::CMBSTATUS_Click()
+{
+    // Each entry carries its own code: two statuses with one text stay apart.
+    if (CMBSTATUS->currentIndex() < 0)
+        return;
+    mostrarStatus(CMBSTATUS->currentData().toInt());
+}
+
+void SIS_FRMAJUDA::TXTNUMERO_Enter()
+{
+    const QString texto = TXTNUMERO->text();
+    if (texto.isEmpty())
+        return;
+    bool numero = false;
+    const qint64 sps = texto.toLongLong(&numero);
+    if (!numero || sps > 999) {
+        ui::MSG(QStringLiteral("O NUMERO INFORMADO E INVALIDO"), QString(), this);
+        return;
+    }
+    // The typed code is looked up itself, not through its text.
+    CMBSTATUS->setCurrentIndex(CMBSTATUS->findData(static_cast<qint32>(sps)));
+    mostrarStatus(static_cast<qint32>(sps));
+}
+
+void SIS_FRMAJUDA::mostrarStatus(qint32 sps)
+{
+    // Nothing of an earlier lookup may stay beside this code.
+    for (QLabel *l : {LBLSPS, LBLSTATUS, LBLDETALHE, LBLOUTPSE, LBLPROCESSOPSE})
+        l->clear();
+    LBLSPS->setText(QString::number(sps));
+    FRAMOSTRAR->hide();
+    FRASPS->show();
+    LBLSPS->show();
+    guardar(proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this, sps] {
+        const std::optional<DetalheStatus> d = detalheStatus(sps);
+        if (!d) {
+            LBLSTATUS->setText(QStringLiteral("NÃO OBTIDO-STR"));
+            return;
+        }
+        LBLSPS->setText(d->SPS);
+        LBLSTATUS->setText(d->STATUS);
+        LBLDETALHE->setText(d->DETALHE);
+        LBLOUTPSE->setText(d->OUT_PSE);
+        LBLPROCESSOPSE->setText(d->PROCESSO);
+    });
+}
+
+void abrirSisFrmAjuda(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai)
+{
+    auto *tela = new SIS_FRMAJUDA(sessao, tituloOrigem, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->carregar();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::sessao

@@ -1,0 +1,368 @@
+#include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_subfrmcadastro_idfone.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace arv;
+using namespace arv::parties;
+using arv::teste::BancoTeste;
+using arv::teste::Servicos;
+using Botao = ui::Tela::Botao;
+
+namespace {
+
+QString valor(const QString &sql)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(sql).value_or(QStringLiteral("<null>"));
+}
+
+// A party registry as the contact screen and the sub-screens see it.
+class RegistroTeste final : public DonoContatos, public ListaFones, public ListaComunicacoes {
+public:
+    QString crs = QStringLiteral("12");
+    QString nome = QStringLiteral("BANCO DO VALE");
+    int contatos = 0, fones = 0, comunicacoes = 0;
+    QString codigoParteContato() const override { return crs; }
+    QString nomeParteContato() const override { return nome; }
+    void CARREGAR_GRIDCONTATO() override { ++contatos; }
+    void CARREGAR_GRIDFONE() override { ++fones; }
+    void CARREGAR_GRIDCOM() override { ++comunicacoes; }
+};
+
+void escolher(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+void clicarLinha(ui::Grade *g, int linha)
+{
+    g->definirLinhaAtual(linha);
+    Q_EMIT g->cellClicked(linha - 1, 0);
+}
+
+template <typename T>
+T *ultima()
+{
+    auto *t = qobject_cast<T *>(Servicos::atual().navegador.ultima());
+    if (t)
+        t->setAttribute(Qt::WA_DeleteOnClose, false); // the test reads it after it closes
+    return t;
+}
+
+} // namespace
+
+class tst_SisFrmCadastroContato : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    RegistroTeste registro_;
+
+    SIS_FRMCADASTRO_CONTATO *abrirDoBanco()
+    {
+        abrirSisFrmCadastroContato(sessao_, QStringLiteral("CADASTRO BANCO"), QStringLiteral("8"), registro_, nullptr);
+        return ultima<SIS_FRMCADASTRO_CONTATO>();
+    }
+
+    // A contact typed in full on the insert step.
+    void preencher(SIS_FRMCADASTRO_CONTATO *t)
+    {
+        escolher(t->CMBCONTATO, QStringLiteral("FINANCEIRO"));
+        t->TXTCONTATO->setText(QStringLiteral("ANA LIMA"));
+        escolher(t->CMBCARGO, QStringLiteral("GERENTE"));
+        t->MSKTELEFONE->setText(QStringLiteral("32221000"));
+        t->OPT9->click();
+        t->MSKCELULAR9->setText(QStringLiteral("987654321"));
+        t->TXTEMAIL->setText(QStringLiteral("ana@vale.com.br"));
+        t->MSKNASCIMENTO->setText(QStringLiteral("29021980"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2024, 5, 10);
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+        registro_ = RegistroTeste();
+        BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                   {QStringLiteral("SIS_RS_CONTATO"), QStringLiteral("SIS_RS_IDFONE"),
+                                    QStringLiteral("SIS_RS_CONTATO_IDFONE"), QStringLiteral("SIS_RS_IDCOM"),
+                                    QStringLiteral("SIS_RS_CONTATO_IDCOM")});
+    }
+
+    void abertura()
+    {
+        SIS_FRMCADASTRO_CONTATO *t = abrirDoBanco();
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), QStringLiteral("CONTATOS-BANCO"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("12"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("BANCO DO VALE"));
+        QCOMPARE(t->CMBSEL->itemText(t->CMBSEL->count() - 1), QStringLiteral("CRS98-CONSULTAR CONTATO"));
+        delete t;
+
+        abrirSisFrmCadastroContato(sessao_, nullptr);
+        t = ultima<SIS_FRMCADASTRO_CONTATO>();
+        QCOMPARE(t->windowTitle(), QStringLiteral("CADASTRO DE CONTATOS "));
+        QCOMPARE(t->CMBSEL->itemText(t->CMBSEL->count() - 1), QStringLiteral("CCT01-CONSULTAR CONTATO - GERAL"));
+        escolher(t->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+        QVERIFY(!t->FRARAZAO->isHidden());
+        QVERIFY(t->FRAMOSTRARRS->isHidden());
+        delete t;
+    }
+
+    // The checks of a save, in screen order: each row fills the fields before its own.
+    void consistencias_data()
+    {
+        QTest::addColumn<int>("preenchidos");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("party") << 0 << "FAVOR PRIMEIRO CADASTRAR O CLIENTE E APOS O CADASTRO INCLUA OS NOVOS CONTATOS";
+        QTest::newRow("type before name") << 1 << "FAVOR INFORMAR O TIPO DE CONTATO";
+        QTest::newRow("name") << 2 << "FAVOR INFORMAR O NOME DO CONTATO";
+        QTest::newRow("job title") << 3 << "FAVOR INFORMAR O CARGO CONTATO";
+        QTest::newRow("phone") << 4
+                               << "POR FAVOR INFORME O TELEFONE/CELULAR - E EXIGIDO NO MINIMO UMAS DAS INFORMAÇOES";
+        // The 9-digit box holds a number, but "8 DIGITOS" is the box that would be saved.
+        QTest::newRow("hidden mobile box") << 5
+                                           << "POR FAVOR INFORME O TELEFONE/CELULAR - E EXIGIDO NO MINIMO UMAS DAS "
+                                              "INFORMAÇOES";
+        QTest::newRow("impossible birthday") << 6 << "O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA";
+    }
+    void consistencias()
+    {
+        QFETCH(int, preenchidos);
+        QFETCH(QString, mensagem);
+        SIS_FRMCADASTRO_CONTATO *t = abrirDoBanco();
+        escolher(t->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        if (preenchidos == 0)
+            t->LBLCRS.clear();
+        if (preenchidos >= 2)
+            escolher(t->CMBCONTATO, QStringLiteral("FINANCEIRO"));
+        if (preenchidos >= 3)
+            t->TXTCONTATO->setText(QStringLiteral("   "));
+        if (preenchidos >= 4)
+            escolher(t->CMBCARGO, QStringLiteral("GERENTE"));
+        if (preenchidos >= 5) {
+            t->OPT8->click();
+            t->MSKCELULAR9->setText(QStringLiteral("987654321"));
+        }
+        if (preenchidos >= 6) {
+            t->MSKCELULAR8->setText(QStringLiteral("87654321"));
+            t->MSKNASCIMENTO->setText(QStringLiteral("31021990"));
+        }
+        t->botao(Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CONTATO")), QStringLiteral("0"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        delete t;
+    }
+
+    void incluirEAlterar()
+    {
+        SIS_FRMCADASTRO_CONTATO *t = abrirDoBanco();
+        escolher(t->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+        preencher(t);
+        t->botao(Botao::BTSALVAR)->click();
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, FONE, "
+                                      "CELULAR, EMAIL, DT_UCTO, DT_NIVER, DT_EM, CUS, SIT_REG) FROM SIS_RS_CONTATO")),
+                 QStringLiteral("ANA LIMA|12|8|2|2|3222.1000|9.8765.4321|ana@vale.com.br|2024-05-10|1980-02-29|"
+                                "2024-05-10|7|E"));
+        QCOMPARE(registro_.contatos, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+
+        // Maintenance: find it, show it, change it.
+        escolher(t->CMBSEL, QStringLiteral("ERS98-MANUTENÇÃO DO CONTATO"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("ANA LIMA"));
+        clicarLinha(t->GRIDCONTATO, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->MSKCELULAR9->texto(), QStringLiteral("9.8765.4321"));
+        QVERIFY(t->OPT9->isChecked());
+        QCOMPARE(t->MSKNASCIMENTO->texto(), QStringLiteral("29/02/1980"));
+        t->botao(Botao::BtAlterar)->click();
+        t->TXTCONTATO->setText(QStringLiteral("ANA LIMA SOUZA"));
+        t->MSKTELEFONE->setText(QStringLiteral("____.____"));
+        t->MSKNASCIMENTO->setText(QStringLiteral("__/__/____"));
+        t->botao(Botao::BTSALVAR)->click();
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTATO, IFNULL(FONE, 'nulo'), "
+                                      "IFNULL(DT_NIVER, 'nulo'), DT_UCTO, CUS) FROM SIS_RS_CONTATO")),
+                 QStringLiteral("ANA LIMA SOUZA|nulo|nulo|2024-05-10|7"));
+        QCOMPARE(registro_.contatos, 2);
+
+        // Delete: No keeps it, Yes marks it.
+        escolher(t->CMBSEL, QStringLiteral("ERS98-MANUTENÇÃO DO CONTATO"));
+        t->BTPESQUISAR->click();
+        clicarLinha(t->GRIDCONTATO, 1);
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->botao(Botao::BtExcluir)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("EXCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CONTATO")), QStringLiteral("E"));
+        t->botao(Botao::BtExcluir)->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CONTATO")), QStringLiteral("X"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        delete t;
+    }
+
+    // The contact's own phones and channels, kept through the sub-screens.
+    void fonesEComunicacoesDoContato()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO SIS_RS_CONTATO (CTATO, NOME_CONTATO, CRS, IDtRS, SIT_REG) VALUES (40, 'BRUNO', 12, 8, 'E');"));
+        SIS_FRMCADASTRO_CONTATO *t = abrirDoBanco();
+        escolher(t->CMBSEL, QStringLiteral("ERS98-MANUTENÇÃO DO CONTATO"));
+        t->BTPESQUISAR->click();
+        clicarLinha(t->GRIDCONTATO, 1);
+        QCOMPARE(t->GRIDFONE->linhasDados(), 0);
+
+        t->BTTELEFONE->click();
+        auto *f = ultima<SIS_SUBFRMCADASTRO_IDFONE>();
+        QVERIFY(f);
+        QCOMPARE(f->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QCOMPARE(f->LBLRAZAOSOCIAL->text(), QStringLiteral("BRUNO"));
+        f->BTINCLUIR->click();
+        escolher(f->CMBTIPO, QStringLiteral("COMERCIAL"));
+        escolher(f->CMBOPERADORA, QStringLiteral("VIVO"));
+        f->TXTDDD->setText(QStringLiteral("11"));
+        f->MSKFONE->setText(QStringLiteral("34567890"));
+        f->TXTOBSERVACAO->setPlainText(QStringLiteral("RAMAL 20"));
+        f->botao(Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CTATO, cIDFONE, cIDFoneop, DDD, FONE, TDIGIT, OBSERVACAO, "
+                                      "SIT_REG) FROM SIS_RS_CONTATO_IDFONE")),
+                 QStringLiteral("40|1|1|11|3456.7890|8|RAMAL 20|E"));
+        QVERIFY(!f->isVisible());
+        QCOMPARE(t->GRIDFONE->linhasDados(), 1);
+        QCOMPARE(t->GRIDFONE->texto(1, 4), QStringLiteral("3456.7890"));
+        delete f;
+
+        t->BTCOMUNICACAO->click();
+        auto *c = ultima<SIS_SUBFRMCADASTRO_IDCOM>();
+        QVERIFY(c);
+        c->BTINCLUIR->click();
+        c->botao(Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O TIPO DE COMUNICAÇÃO!"));
+        escolher(c->CMBTIPO, QStringLiteral("EMAIL"));
+        c->botao(Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR OS DADOS DA COMUNICAÇÃO!"));
+        c->TXTCOMUNICA->setText(QStringLiteral("bruno@vale.com.br"));
+        c->botao(Botao::BTSALVAR)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CTATO, cIDCOM, COMUNICACAO) FROM SIS_RS_CONTATO_IDCOM")),
+                 QStringLiteral("40|1|bruno@vale.com.br"));
+        QCOMPARE(t->GRIDCOM->linhasDados(), 1);
+        delete c;
+
+        // A delete at contact level refreshes the contact's list.
+        t->BTTELEFONE->click();
+        f = ultima<SIS_SUBFRMCADASTRO_IDFONE>();
+        clicarLinha(f->GRID, 1);
+        QCOMPARE(f->LBLPROCESSO, QStringLiteral("SEL"));
+        f->botao(Botao::BtExcluir)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CONTATO_IDFONE")), QStringLiteral("X"));
+        QCOMPARE(t->GRIDFONE->linhasDados(), 0);
+        QCOMPARE(f->LBLPROCESSO, QStringLiteral("INICIAR"));
+        delete f;
+        delete t;
+    }
+
+    // Party level: which registry's list follows a save and a delete, by its title.
+    void subCadastroDaParte_data()
+    {
+        QTest::addColumn<bool>("fones");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<bool>("recarregaAoSalvar");
+        QTest::addColumn<bool>("recarregaAoExcluir");
+        QTest::newRow("phones, bank") << true << "CADASTRO BANCO" << true << false;
+        QTest::newRow("phones, public body") << true << "CADASTRO ORGAO PUBLICO" << true << true;
+        QTest::newRow("phones, union") << true << "CADASTRO SINDICATO" << false << false;
+        QTest::newRow("channels, bank") << false << "CADASTRO BANCO" << true << false;
+        QTest::newRow("channels, public body") << false << "CADASTRO ORGAO PUBLICO" << true << false;
+    }
+    void subCadastroDaParte()
+    {
+        QFETCH(bool, fones);
+        QFETCH(QString, titulo);
+        QFETCH(bool, recarregaAoSalvar);
+        QFETCH(bool, recarregaAoExcluir);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO SIS_RS_IDFONE (IDFONE, CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, TDIGIT, OBSERVACAO, SIT_REG) "
+            "VALUES (5, 12, 8, 1, 1, '11', '3456.7890', '8', 'ANTIGA', 'E'), (6, 13, 8, 1, 1, '11', '1111.2222', "
+            "'8', NULL, 'E');"
+            "INSERT INTO SIS_RS_IDCOM (IDCOM, CRS, IDtRS, cIDCOM, COMUNICACAO, OBSERVACAO, SIT_REG) "
+            "VALUES (5, 12, 8, 1, 'a@vale.com.br', 'ANTIGA', 'E');"));
+        AberturaSubCadastro a;
+        a.titulo = titulo;
+        a.crs = QStringLiteral("12");
+        a.idtRS = QStringLiteral("8");
+        a.razaoSocial = QStringLiteral("BANCO DO VALE");
+        SubCadastroFoneCom *s = nullptr;
+        if (fones) {
+            abrirSisSubfrmCadastroIdfone(sessao_, a, &registro_, nullptr);
+            s = ultima<SIS_SUBFRMCADASTRO_IDFONE>();
+        } else {
+            abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
+            s = ultima<SIS_SUBFRMCADASTRO_IDCOM>();
+        }
+        QVERIFY(s);
+        QCOMPARE(s->GRID->linhasDados(), 1);
+        QVERIFY(!s->botao(Botao::BTSAIR)->isHidden());
+        QVERIFY(s->botao(Botao::BTSALVAR)->isHidden());
+
+        // A change saves the edited note too.
+        clicarLinha(s->GRID, 1);
+        s->botao(Botao::BtAlterar)->click();
+        QCOMPARE(s->LBLPROCESSO, QStringLiteral("REPARO"));
+        s->TXTOBSERVACAO->setPlainText(QStringLiteral("NOVA"));
+        if (fones) {
+            s->OPT9->click();
+            s->MSKCELULAR->setText(QStringLiteral("934567890"));
+        }
+        s->botao(Botao::BTSALVAR)->click();
+        const QString tabela = fones ? QStringLiteral("SIS_RS_IDFONE WHERE IDFONE = 5")
+                                     : QStringLiteral("SIS_RS_IDCOM WHERE IDCOM = 5");
+        QCOMPARE(valor(QStringLiteral("SELECT OBSERVACAO FROM ") + tabela), QStringLiteral("NOVA"));
+        if (fones)
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT(FONE, TDIGIT) FROM ") + tabela),
+                     QStringLiteral("9.3456.78908"));
+        QCOMPARE(fones ? registro_.fones : registro_.comunicacoes, recarregaAoSalvar ? 1 : 0);
+        delete s;
+
+        if (fones) {
+            abrirSisSubfrmCadastroIdfone(sessao_, a, &registro_, nullptr);
+            s = ultima<SIS_SUBFRMCADASTRO_IDFONE>();
+        } else {
+            abrirSisSubfrmCadastroIdcom(sessao_, a, &registro_, nullptr);
+            s = ultima<SIS_SUBFRMCADASTRO_IDCOM>();
+        }
+        clicarLinha(s->GRID, 1);
+        s->botao(Botao::BtExcluir)->click();
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM ") + tabela), QStringLiteral("X"));
+        QCOMPARE(fones ? registro_.fones : registro_.comunicacoes,
+                 (recarregaAoSalvar ? 1 : 0) + (recarregaAoExcluir ? 1 : 0));
+        QCOMPARE(s->GRID->linhasDados(), 0);
+        delete s;
+    }
+};
+
+ARV_TEST_MAIN(tst_SisFrmCadastroContato)
+#include "tst_sis_frmcadastro_contato.moc"

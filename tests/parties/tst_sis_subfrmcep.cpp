@@ -1,0 +1,131 @@
+#include "parties/receptores.h"
+#include "parties/sis_subfrmcep.h"
+
+#include "core/ui/grade.h"
+
+#include "teste_main.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace arv;
+using namespace arv::parties;
+using arv::teste::BancoTeste;
+using arv::teste::Servicos;
+
+namespace {
+
+class EnderecoTeste final : public ReceptorCepCidade {
+public:
+    QStringList recebidos;
+    void DEFINIR_IDCEP(const QString &buscaCep, qint32 idCep) override
+    {
+        recebidos << buscaCep + u'=' + QString::number(idCep);
+    }
+};
+
+void clicarLinha(ui::Grade *g, int linha)
+{
+    g->definirLinhaAtual(linha);
+    Q_EMIT g->cellClicked(linha - 1, 0);
+}
+
+} // namespace
+
+class tst_SisSubfrmCep : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    EnderecoTeste endereco_;
+
+    SIS_SUBFRMCEP *abrir(const QString &titulo, const QString &cep, const QString &busca)
+    {
+        abrirSisSubfrmCep(sessao_, titulo, cep, QStringLiteral("901"), busca, endereco_, nullptr);
+        auto *t = qobject_cast<SIS_SUBFRMCEP *>(Servicos::atual().navegador.ultima());
+        if (t)
+            t->setAttribute(Qt::WA_DeleteOnClose, false);
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, ENDERECO, SIT_REG) VALUES "
+            "(901, '37950-000', 4, 'RUA DAS FLORES', 'E'), (902, '37950-000', 4, 'AVENIDA BRASIL', 'E'), "
+            "(903, '37950-000', 4, 'RUA DO PORTO', 'U'), (904, '37900-000', 4, 'RUA LONGE', 'E');"));
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+        endereco_.recebidos.clear();
+    }
+
+    void listaEFiltro()
+    {
+        SIS_SUBFRMCEP *t = abrir(QStringLiteral("CADASTRO CLIENTE"), QStringLiteral("37950-000"), QStringLiteral("CEP"));
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), QStringLiteral("CONSULTA CEP CIDADE - CADASTRO DE CLIENTE "));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), QStringLiteral("AVENIDA BRASIL"));
+        QCOMPARE(t->GRIDDADOS->texto(3, 9), QStringLiteral("CEP HOMOLOGADO POR USUARIO"));
+        QCOMPARE(t->LBLITG->text(), QStringLiteral("3 ITENS SELECIONADOS"));
+        t->TXTPESQUISA->setText(QStringLiteral("RUA"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        delete t;
+
+        // No code: captions only, nothing read.
+        t = abrir(QStringLiteral("CADASTRO BANCO"), QString(), QStringLiteral("CEP"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(t->GRIDDADOS->texto(0, 8), QStringLiteral("IDCEP"));
+        delete t;
+    }
+
+    void devolucao_data()
+    {
+        QTest::addColumn<QString>("busca");
+        QTest::addColumn<QStringList>("recebidos");
+        QTest::newRow("main address") << "CEP" << QStringList{"CEP=902"};
+        QTest::newRow("delivery address") << "CEP-ENTREGA" << QStringList{"CEP-ENTREGA=902"};
+        QTest::newRow("invoice address") << "CEP-FATURA" << QStringList{"CEP-FATURA=902"};
+        QTest::newRow("unknown address") << "OUTRO" << QStringList{};
+    }
+    void devolucao()
+    {
+        QFETCH(QString, busca);
+        QFETCH(QStringList, recebidos);
+        SIS_SUBFRMCEP *t = abrir(QStringLiteral("CADASTRO BANCO"), QStringLiteral("37950-000"), busca);
+        clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->TXTENDERECO->text(), QStringLiteral("AVENIDA BRASIL"));
+        QVERIFY(!t->BTCONFIRMAR->isHidden());
+        t->BTCONFIRMAR->click();
+        QCOMPARE(endereco_.recebidos, recebidos);
+        QVERIFY(!t->isVisible());
+        delete t;
+    }
+
+    void cancelarESair()
+    {
+        SIS_SUBFRMCEP *t = abrir(QStringLiteral("CADASTRO BANCO"), QStringLiteral("37950-000"), QStringLiteral("CEP"));
+        t->TXTPESQUISA->setText(QStringLiteral("PORTO"));
+        clicarLinha(t->GRIDDADOS, 1);
+        // A homologated row can be chosen, but its details are not shown.
+        QCOMPARE(t->LBLIDcep->text(), QStringLiteral("903"));
+        QVERIFY(t->TXTENDERECO->text().isEmpty());
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(t->TXTPESQUISA->text().isEmpty());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        QVERIFY(t->BTCONFIRMAR->isHidden());
+        t->BTSAIR->click();
+        QVERIFY(endereco_.recebidos.isEmpty());
+        QVERIFY(!t->isVisible());
+        delete t;
+    }
+};
+
+ARV_TEST_MAIN(tst_SisSubfrmCep)
+#include "tst_sis_subfrmcep.moc"

@@ -1,0 +1,543 @@
+#include "core/db/conexao.h"
+#include "core/db/configuracao_ini.h"
+#include "core/db/relogio.h"
+#include "core/db/sessao.h"
+#include "core/db/usuarios.h"
+#include "core/text/datas.h"
+#include "services/sis_frmrcfi_log.h"
+#include "session/abertura.h"
+#include "session/abertura_senha.h"
+#include "session/dados_sessao.h"
+#include "session/sis_frmatualiza_senha.h"
+
+#include "teste_main.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+using Resposta = ui::Mensagens::Resposta;
+
+namespace {
+
+teste::Servicos &svc()
+{
+    return teste::Servicos::atual();
+}
+
+db::Resultado ler(const QString &conexao, const QString &sql, const db::Parametros &p = {})
+{
+    db::Conexao c = db::ABRIR_CONEXAO(conexao);
+    return c.consultar(sql, p);
+}
+
+QString embaralhada(QString clara)
+{
+    return db::EMBARALHAR_SENHA(clara);
+}
+
+const QString kInformeUsuario = QStringLiteral("POR FAVOR INFORME O USUARIO DE ACESSO AO SISTEMA ARVENTIS");
+const QString kInformeSenha = QStringLiteral("POR FAVOR INFORME A SENHA DE ACESSO AO SISTEMA ARVENTIS");
+const QString kNegado = QStringLiteral("ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !");
+const QString kSessaoAberta = QStringLiteral(
+    "POR MOTIVO DE SEGURANÇA SEU ACESSO AO SISTEMA  FOI BLOQUEADO,VOCE JA ESTA LOGADO EM OUTRO COMPUTADOR->>>>> "
+    "PC-TESTE >>>>> FECHE O SEU ACESSO ,PARA PODER ABRIR OUTRO,OU A SUA MAQUINA TEVE QUEDA DE ENERGIA OU O SISTEMA "
+    "REINICIOU ,PREENCHA A RCFI PARA LIBERAR O SEU LOG,INFORMANDO CORRETAMENTE O QUE ACONTECEU,SE VOCE JA ESTA LOGADO "
+    "EM OUTRO COMPUTADOR ,SAI DO MESMO OU UTILIZE O ACESSO LOGADO ,O SISTEMA NÃO PERMITE O ACESSO SIMULTANEO DE "
+    "USUARIO AO MESMO PC");
+const QString kNovaVersao = QStringLiteral(
+    "O Sistema Arventis Tem Novidades - Ajustes  e Correçoes  ,Sendo Implantadas ,Existe Nova Versao Do Sistema ,O "
+    "Sistema Sera Atualizado,Aguarde Tempo Necessario Para Atualizar ,Detalhe a Atualização e Remota e Depende de "
+    "Acesso a Internet ,Se desejar Saber das Mudanças Acesse Painel de AJUDA ,Apos a Atualização ,Acesse Novamente o "
+    "SITEMA ARVENTIS , Aguarde a ATUALIZAÇÃO SERA INICIALIZADA!!!!!");
+const QString kSemAtualizador = QStringLiteral(
+    "O ATUALIZADOR DO SISTEMA ARVENTIS NÃO FOI ENCONTRADO >>  ,INFORME AO SUPERVISOR DO SISTEMA ARVENTIS 18");
+const QString kCtrlPc = QStringLiteral(
+    "POR MOTIVO DE SEGURANCA - CTRL PC - O SEU USUARIO , -USUARIO- NÃO ESTA HABILITADO A USAR ESTE PC ,VERIFIQUE A SUA "
+    "CONFIGURAÇÃO DE SEGURANÇA PARA PODER ACESSAR ESTE PC");
+
+QString aviso(int dias)
+{
+    return QStringLiteral("FALTA MENOS DE ") + QString::number(dias)
+        + QStringLiteral(" DIAS PARA SUA SENHA VENCER ,DESEJA ATUALIZAR A SENHA AGORA  ?");
+}
+
+const QDate kHoje(2024, 3, 15);
+
+template <typename T>
+QList<T *> janelas()
+{
+    QList<T *> r;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w))
+            r << t;
+    return r;
+}
+
+} // namespace
+
+class tst_AberturaSenha : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir pastaConfig_;
+
+    // Signs in through the login's own boxes and button.
+    std::unique_ptr<sessao::ABERTURA_SENHA> entrar(const QString &usuario, const QString &senha)
+    {
+        auto login = std::make_unique<sessao::ABERTURA_SENHA>();
+        login->show();
+        QTest::keyClicks(login->TXTUSUARIO, usuario);
+        QTest::keyClicks(login->TXTSENHA, senha);
+        QTest::mouseClick(login->BtOK, Qt::LeftButton);
+        return login;
+    }
+
+    void fecharJanelas()
+    {
+        for (auto *j : janelas<sessao::ABERTURA>())
+            delete j;
+        for (auto *j : janelas<servicos::SIS_FRMRCFI_LOG>())
+            delete j;
+        for (const QPointer<QDialog> &d : svc().navegador.abertas())
+            delete d.data();
+        svc().limpar();
+    }
+
+    QString resultado()
+    {
+        if (!janelas<sessao::ABERTURA>().isEmpty())
+            return QStringLiteral("PRINCIPAL");
+        if (!janelas<servicos::SIS_FRMRCFI_LOG>().isEmpty())
+            return QStringLiteral("RCFI");
+        if (qobject_cast<sessao::SIS_FRMATUALIZA_SENHA *>(svc().navegador.ultima()))
+            return QStringLiteral("SENHA");
+        if (svc().encerramento.encerrada())
+            return QStringLiteral("FIM");
+        return QStringLiteral("RECUSA");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("ARVENTIS"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pastaConfig_.path());
+        QSettings s;
+        s.setValue(sessao::chave::empresa, QStringLiteral("EMPRESA TESTE LTDA"));
+        s.setValue(sessao::chave::cRSS, 1);
+        qputenv("ARVENTIS_COMPUTADOR", "PC-TESTE");
+        db::definirRelogio([] { return QDateTime(kHoje, QTime(10, 20, 30)); });
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, IDtRS, cRS, SPS, SIT_REG) VALUES "
+                           "(7, 'MARIA SILVA', 3, 70, NULL, 'E'), (8, 'JOAO COSTA', 3, 80, NULL, 'E'), "
+                           "(9, 'BIA BLOQUEADA', 3, 90, 858, 'E');"
+                           "INSERT INTO SISINI_ACESSO (USUARIO, ACESSO, CUS, NA_SHA, DT_ATUA, P_FIN, P_FIN_CCC, "
+                           "P_FIN_CXA, SIT_REG) VALUES ('MARIA', '")
+                + embaralhada(QStringLiteral("segredo9"))
+                + QStringLiteral("', 7, 3, NULL, 'S', 'N', 'S', 'E'), ('JOAO', '") + embaralhada(QStringLiteral("abc123"))
+                + QStringLiteral("', 8, 2, NULL, 'N', NULL, NULL, 'E'), ('BIA', '") + embaralhada(QStringLiteral("abc123"))
+                + QStringLiteral("', 9, 2, NULL, 'S', NULL, NULL, 'E');"
+                                 "INSERT INTO ARVENTIS_COMPUTADOR (cCUARV, COMPUTADOR, IDtCUARV, SIT_REG) VALUES "
+                                 "(5, 'PC-TESTE', 1, 'E');"
+                                 "INSERT INTO ARVENTIS_COMPUTADOR_PERMISSAO_USUARIO (cCUARV, CUS, SIT_REG) VALUES "
+                                 "(5, 7, 'E');"));
+    }
+
+    void cleanup()
+    {
+        fecharJanelas();
+        auto &b = teste::BancoTeste::atual();
+        b.limpar(QStringLiteral("arventis_log"), {QStringLiteral("ARVENTIS_LOG"), QStringLiteral("ARVENTIS_USER_INFO")});
+        b.limpar(QStringLiteral("confarv"), {QStringLiteral("CONFARV_SEGURANCA")});
+        b.limpar(QStringLiteral("arventis_doc"), {QStringLiteral("arventis18_modulo_torvalin_ad")});
+        b.executarScript(QStringLiteral("arventis_doc"),
+                         QStringLiteral("UPDATE arventis18_modulo_torvalin SET MAIOR = 18, MENOR = 8, REV = '36' "
+                                        "WHERE CMS = 3"));
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = NULL, P_FIN = IF(CUS = 8, 'N', P_FIN);"
+                                        "UPDATE SIS_SRS_USUARIO SET SPS = NULL WHERE CUS <> 9"));
+        QSettings().remove(sessao::chave::atualizador);
+    }
+
+    // Each step of the chain, in its order: what the user is told and where the run goes.
+    void cadeia_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("preparo"); // (key, SQL) pairs: "confarv|..." or "arventis_doc|..."
+        QTest::addColumn<QList<Resposta>>("respostas");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("destino");
+
+        const QString semPreparo;
+        const QList<Resposta> nenhuma;
+        auto validade = [](int prazo, const QString &dtAtua) {
+            return QStringLiteral("confarv|INSERT INTO CONFARV_SEGURANCA (cRSS, CTRL_PC, CTRL_VS, PRZ_VS) VALUES "
+                                  "(1, 'N', 'S', %1)"
+                                  "#arventis|UPDATE SISINI_ACESSO SET DT_ATUA = %2 WHERE CUS = 7")
+                .arg(prazo)
+                .arg(dtAtua);
+        };
+        auto versao = [](const QString &m, const QString &n, const QString &r) {
+            return QStringLiteral("arventis_doc|UPDATE arventis18_modulo_torvalin SET MAIOR = %1, MENOR = %2, "
+                                  "REV = '%3' WHERE CMS = 3")
+                .arg(m, n, r);
+        };
+
+        QTest::newRow("usuario vazio") << QString() << QStringLiteral("x") << semPreparo << nenhuma
+                                       << QStringList{kInformeUsuario} << QStringLiteral("RECUSA");
+        QTest::newRow("senha vazia") << QStringLiteral("MARIA") << QString() << semPreparo << nenhuma
+                                     << QStringList{kInformeSenha} << QStringLiteral("RECUSA");
+        QTest::newRow("senha errada") << QStringLiteral("MARIA") << QStringLiteral("errada") << semPreparo << nenhuma
+                                      << QStringList{kNegado} << QStringLiteral("RECUSA");
+        QTest::newRow("usuario desconhecido") << QStringLiteral("NINGUEM") << QStringLiteral("x") << semPreparo
+                                              << nenhuma << QStringList{kNegado} << QStringLiteral("RECUSA");
+        QTest::newRow("sem o modulo financeiro") << QStringLiteral("JOAO") << QStringLiteral("abc123") << semPreparo
+                                                 << nenhuma << QStringList{db::mensagemModuloNegado(3)}
+                                                 << QStringLiteral("RECUSA");
+        QTest::newRow("usuario bloqueado") << QStringLiteral("BIA") << QStringLiteral("abc123") << semPreparo << nenhuma
+                                           << QStringList{sessao::mensagemUsuarioBloqueado()}
+                                           << QStringLiteral("RECUSA");
+        QTest::newRow("computador de outro usuario")
+            << QStringLiteral("JOAO") << QStringLiteral("abc123")
+            << QStringLiteral("arventis|UPDATE SISINI_ACESSO SET P_FIN = 'S' WHERE CUS = 8"
+                              "#confarv|INSERT INTO CONFARV_SEGURANCA (cRSS, CTRL_PC) VALUES (1, 'S')")
+            << nenhuma << QStringList{kCtrlPc} << QStringLiteral("RECUSA");
+        QTest::newRow("computador do usuario")
+            << QStringLiteral("MARIA") << QStringLiteral("segredo9")
+            << QStringLiteral("confarv|INSERT INTO CONFARV_SEGURANCA (cRSS, CTRL_PC) VALUES (1, 'S')") << nenhuma
+            << QStringList() << QStringLiteral("PRINCIPAL");
+        QTest::newRow("senha com brancos") << QStringLiteral("MARIA") << QStringLiteral("  segredo9 ") << semPreparo
+                                           << nenhuma << QStringList() << QStringLiteral("PRINCIPAL");
+        QTest::newRow("versao nova no registro") << QStringLiteral("MARIA") << QStringLiteral("segredo9")
+                                                 << versao(u"18"_s, u"9"_s, u"0"_s) << nenhuma
+                                                 << QStringList{kNovaVersao, kSemAtualizador} << QStringLiteral("FIM");
+        QTest::newRow("registro de outra versao maior")
+            << QStringLiteral("MARIA") << QStringLiteral("segredo9") << versao(u"17"_s, u"9"_s, u"99"_s) << nenhuma
+            << QStringList{kNovaVersao, kSemAtualizador} << QStringLiteral("FIM");
+        QTest::newRow("programa mais novo que o registro")
+            << QStringLiteral("MARIA") << QStringLiteral("segredo9") << versao(u"18"_s, u"8"_s, u"35"_s) << nenhuma
+            << QStringList{QStringLiteral("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - ARVENTIS18 Versão "
+                                          "Anterior >> 18.8.35 Nova Versao 18.8.36")}
+            << QStringLiteral("PRINCIPAL");
+        QTest::newRow("sessao aberta neste computador")
+            << QStringLiteral("MARIA") << QStringLiteral("segredo9")
+            << QStringLiteral("arventis_log|INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, "
+                              "HR_ABRE, SIT_REG) VALUES (7, 3, 'PC-TESTE', 'ARVENTIS', '2024-03-14', '08:00:00', 'E')")
+            << nenhuma << QStringList{kSessaoAberta} << QStringLiteral("RCFI");
+
+        // Password validity with a period of 30 days.
+        QTest::newRow("27 dias: entra") << QStringLiteral("MARIA") << QStringLiteral("segredo9")
+                                        << validade(30, u"'2024-02-17'"_s) << nenhuma << QStringList()
+                                        << QStringLiteral("PRINCIPAL");
+        QTest::newRow("28 dias: aviso, nao troca")
+            << QStringLiteral("MARIA") << QStringLiteral("segredo9") << validade(30, u"'2024-02-16'"_s)
+            << QList<Resposta>{Resposta::Nao} << QStringList{aviso(2)} << QStringLiteral("PRINCIPAL");
+        QTest::newRow("29 dias: aviso, troca") << QStringLiteral("MARIA") << QStringLiteral("segredo9")
+                                               << validade(30, u"'2024-02-15'"_s) << QList<Resposta>{Resposta::Sim}
+                                               << QStringList{aviso(1)} << QStringLiteral("SENHA");
+        QTest::newRow("30 dias: troca obrigatoria") << QStringLiteral("MARIA") << QStringLiteral("segredo9")
+                                                    << validade(30, u"'2024-02-14'"_s) << nenhuma << QStringList()
+                                                    << QStringLiteral("SENHA");
+        QTest::newRow("31 dias: bloqueado") << QStringLiteral("MARIA") << QStringLiteral("segredo9")
+                                            << validade(30, u"'2024-02-13'"_s) << nenhuma
+                                            << QStringList{sessao::mensagemUsuarioBloqueado()}
+                                            << QStringLiteral("RECUSA");
+        QTest::newRow("nunca trocada conta hoje") << QStringLiteral("MARIA") << QStringLiteral("segredo9")
+                                                  << validade(30, u"NULL"_s) << nenhuma << QStringList()
+                                                  << QStringLiteral("PRINCIPAL");
+        QTest::newRow("troca no futuro") << QStringLiteral("MARIA") << QStringLiteral("segredo9")
+                                         << validade(30, u"'2024-04-01'"_s) << nenhuma << QStringList()
+                                         << QStringLiteral("PRINCIPAL");
+        QTest::newRow("prazo 0, trocada hoje") << QStringLiteral("MARIA") << QStringLiteral("segredo9")
+                                               << validade(0, u"'2024-03-15'"_s) << nenhuma << QStringList()
+                                               << QStringLiteral("SENHA");
+        QTest::newRow("prazo 2, dia da troca: aviso")
+            << QStringLiteral("MARIA") << QStringLiteral("segredo9") << validade(2, u"'2024-03-15'"_s)
+            << QList<Resposta>{Resposta::Nao} << QStringList{aviso(2)} << QStringLiteral("PRINCIPAL");
+    }
+
+    void cadeia()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, senha);
+        QFETCH(QString, preparo);
+        QFETCH(QList<Resposta>, respostas);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, destino);
+
+        for (const QString &passo : preparo.split(u'#', Qt::SkipEmptyParts)) {
+            const qsizetype bar = passo.indexOf(u'|');
+            teste::BancoTeste::atual().executarScript(passo.left(bar), passo.mid(bar + 1));
+        }
+        for (Resposta r : respostas)
+            svc().mensagens.responder(r);
+
+        auto login = entrar(usuario, senha);
+
+        QCOMPARE(svc().mensagens.textos(), mensagens);
+        QCOMPARE(resultado(), destino);
+        // The login hands over by hiding; a refusal leaves it for another try.
+        QCOMPARE(login->isVisible(), destino == u"RECUSA" || destino == u"FIM");
+        if (destino == u"RECUSA" || destino == u"FIM")
+            QVERIFY(ler(QStringLiteral("ARVENTIS_LOG"), QStringLiteral("SELECT NR_LOG FROM ARVENTIS_LOG WHERE CUS = 7 "
+                                                                       "AND SIT_REG = 'E'"))
+                        .vazio());
+        if (!mensagens.isEmpty() && mensagens.first() == kNegado)
+            QVERIFY(login->TXTSENHA->text().isEmpty());
+    }
+
+    void bloqueioGravaStatusDoUsuarioVivo()
+    {
+        sessao::BLOQUEAR_USUARIO(7);
+        const db::Resultado r = ler(QStringLiteral("ARVENTIS"),
+                                    QStringLiteral("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = 7"));
+        QCOMPARE(r.primeira().texto(u"SPS"), QStringLiteral("858"));
+        QVERIFY(sessao::usuarioBloqueado(7));
+        // The blocked user is now refused before any other step.
+        auto login = entrar(QStringLiteral("MARIA"), QStringLiteral("segredo9"));
+        QCOMPARE(svc().mensagens.textos(), QStringList{sessao::mensagemUsuarioBloqueado()});
+        QCOMPARE(resultado(), QStringLiteral("RECUSA"));
+    }
+
+    void atualizadorRecebeAVez()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis_doc"),
+            QStringLiteral("UPDATE arventis18_modulo_torvalin SET MAIOR = 18, MENOR = 8, REV = '37' WHERE CMS = 3"));
+        QSettings().setValue(sessao::chave::atualizador, QStringLiteral("/bin/true"));
+
+        auto login = entrar(QStringLiteral("MARIA"), QStringLiteral("segredo9"));
+
+        QCOMPARE(svc().mensagens.textos(), QStringList{kNovaVersao});
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado r = ler(QStringLiteral("ARVENTIS_DOC"),
+                                    QStringLiteral("SELECT cCUARV, CMS, MAIOR, MENOR, REV, CF_EM, DT_EM, HR_EM, SPS, "
+                                                   "SIT_REG FROM arventis18_modulo_torvalin_ad"));
+        QCOMPARE(r.linhas(), 1);
+        const db::Linha &l = r.primeira();
+        QCOMPARE((QStringList{l.texto(u"cCUARV"), l.texto(u"CMS"), l.texto(u"MAIOR"), l.texto(u"MENOR"),
+                              l.texto(u"REV"), l.texto(u"CF_EM"), l.texto(u"DT_EM"), l.texto(u"HR_EM"),
+                              l.texto(u"SPS"), l.texto(u"SIT_REG")}),
+                 (QStringList{u"5"_s, u"3"_s, u"18"_s, u"8"_s, u"35"_s, u"7"_s, u"2024-03-15"_s, u"10:20:30"_s,
+                              u"896"_s, u"E"_s}));
+        // No session exists yet on the update road.
+        QVERIFY(ler(QStringLiteral("ARVENTIS_LOG"), QStringLiteral("SELECT NR_LOG FROM ARVENTIS_LOG")).vazio());
+    }
+
+    void teclasDoLogin()
+    {
+        sessao::ABERTURA_SENHA login;
+        login.show();
+        QApplication::setActiveWindow(&login);
+        QTest::keyClicks(login.TXTSENHA, QStringLiteral("a,b.c"));
+        QCOMPARE(login.TXTSENHA->text(), QStringLiteral("abc"));
+        // Enter in an empty user box stays; with a name it moves on.
+        login.TXTUSUARIO->setFocus();
+        QTest::keyClick(login.TXTUSUARIO, Qt::Key_Return);
+        QVERIFY(login.TXTUSUARIO->hasFocus());
+        QTest::keyClicks(login.TXTUSUARIO, QStringLiteral("MARIA"));
+        QTest::keyClick(login.TXTUSUARIO, Qt::Key_Return);
+        QVERIFY(login.TXTSENHA->hasFocus());
+        // Enter in the password box is OK.
+        login.TXTSENHA->clear();
+        QTest::keyClicks(login.TXTSENHA, QStringLiteral("errada"));
+        QTest::keyClick(login.TXTSENHA, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.textos(), QStringList{kNegado});
+        QCOMPARE(login.LBLCUS, QStringLiteral("0"));
+        QCOMPARE(db::estadoJanelas().login.CUS, QStringLiteral("0"));
+        QCOMPARE(db::estadoJanelas().login.cCUARV, QStringLiteral("5"));
+        QCOMPARE(db::estadoJanelas().login.COMPUTADOR, QStringLiteral("PC-TESTE"));
+
+        QStringList legendas;
+        for (int i = 0; i < 5; ++i) {
+            QTest::mouseClick(login.LBLMUSUARIO, Qt::LeftButton);
+            legendas << login.LBLMUSUARIO->text();
+        }
+        QCOMPARE(legendas, (QStringList{u"GERENTE"_s, u"GESTOR"_s, u"ARVENTIS"_s, u"USUARIO"_s, u"GERENTE"_s}));
+
+        QTest::mouseClick(login.BTCANCELAR, Qt::LeftButton);
+        QVERIFY(svc().encerramento.encerrada());
+    }
+
+    // Sign-in through the real widgets, then the main window with its session.
+    void entradaAbreAPrincipalESaidaFechaASessao()
+    {
+        auto login = entrar(QStringLiteral("MARIA"), QStringLiteral("segredo9"));
+        QCOMPARE(svc().mensagens.textos(), QStringList());
+        const QList<sessao::ABERTURA *> principais = janelas<sessao::ABERTURA>();
+        QCOMPARE(principais.size(), 1);
+        sessao::ABERTURA *j = principais.first();
+        QVERIFY(j->isVisible());
+        QCOMPARE(j->windowTitle(), QStringLiteral("ARVENTIS18 - FINANCEIRO -- EMPRESA TESTE LTDA"));
+        QCOMPARE(j->LBLCUS->text(), QStringLiteral("7"));
+        QCOMPARE(j->LBLUSUARIO->text(), QStringLiteral("MARIA SILVA"));
+        QCOMPARE(j->LBLDATA->text(), QStringLiteral("15/03/2024"));
+        QCOMPARE(j->LBLHORA->text(), QTime(10, 20, 30).toString(u"hh:mm:ss AP"_s));
+        QCOMPARE(j->LBLCOMPUTADOR->text(), QStringLiteral("PC-TESTE"));
+
+        const db::Sessao &s = j->sessao();
+        QCOMPARE(s.CUS, 7);
+        QCOMPARE(s.usuario, QStringLiteral("MARIA SILVA"));
+        QCOMPARE(s.cRSS, 1);
+        QCOMPARE(s.empresa, QStringLiteral("EMPRESA TESTE LTDA"));
+        QCOMPARE(s.cCUARV, 5);
+        QCOMPARE(s.NA_SHA, 3);
+        QCOMPARE(s.data, kHoje);
+        QCOMPARE(texto::dataSessao(), kHoje);
+        QCOMPARE(db::dadosEmpresa().nome, QStringLiteral("EMPRESA TESTE LTDA"));
+        QCOMPARE(db::estadoJanelas().principal.CUS, QStringLiteral("7"));
+        QCOMPARE(db::estadoJanelas().principal.CMS, QStringLiteral("3"));
+        QCOMPARE(db::estadoJanelas().principal.cCUARV, QStringLiteral("5"));
+        QVERIFY(j->flagsAcesso().encontrado);
+        QVERIFY(!j->flagsAcesso().P_FIN_CCC);
+        QVERIFY(j->flagsAcesso().P_FIN_CXA);
+
+        const db::Resultado aberta = ler(
+            QStringLiteral("ARVENTIS_LOG"),
+            QStringLiteral("SELECT NR_LOG, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE FROM ARVENTIS_LOG "
+                           "WHERE CUS = 7 AND SIT_REG = 'E'"));
+        QCOMPARE(aberta.linhas(), 1);
+        QCOMPARE(aberta.primeira().inteiro(u"NR_LOG"), s.NR_LOG);
+        QCOMPARE(aberta.primeira().texto(u"COMPUTADOR"), QStringLiteral("PC-TESTE"));
+        QCOMPARE(aberta.primeira().texto(u"TIPO_LOG"), QStringLiteral("ARVENTIS"));
+        QCOMPARE(aberta.primeira().texto(u"CMS"), QStringLiteral("3"));
+
+        const db::Resultado visita = ler(QStringLiteral("ARVENTIS_LOG"),
+                                         QStringLiteral("SELECT DATA, TIME, QTD_V FROM ARVENTIS_USER_INFO"));
+        QCOMPARE(visita.linhas(), 1);
+        QCOMPARE(visita.primeira().texto(u"DATA"), QStringLiteral("2024-03-15"));
+        QCOMPARE(visita.primeira().texto(u"QTD_V"), QStringLiteral("1"));
+
+        j->sair();
+        QVERIFY(svc().encerramento.encerrada());
+        const db::Resultado fechada = ler(
+            QStringLiteral("ARVENTIS_LOG"),
+            QStringLiteral("SELECT SIT_REG, DT_FECHA, HR_FECHA FROM ARVENTIS_LOG WHERE CUS = 7"));
+        QCOMPARE(fechada.primeira().texto(u"SIT_REG"), QStringLiteral("F"));
+        QCOMPARE(fechada.primeira().texto(u"DT_FECHA"), QStringLiteral("2024-03-15"));
+        QCOMPARE(fechada.primeira().texto(u"HR_FECHA"), QStringLiteral("10:20:30"));
+    }
+
+    void fecharAJanelaFechaASessao()
+    {
+        db::Sessao s;
+        s.CUS = 7;
+        s.data = kHoje;
+        auto *j = sessao::abrirAbertura(s);
+        QVERIFY(!ler(QStringLiteral("ARVENTIS_LOG"),
+                     QStringLiteral("SELECT NR_LOG FROM ARVENTIS_LOG WHERE CUS = 7 AND SIT_REG = 'E'"))
+                     .vazio());
+        QPointer<sessao::ABERTURA> guarda(j);
+        j->close();
+        QVERIFY(svc().encerramento.encerrada());
+        QVERIFY(ler(QStringLiteral("ARVENTIS_LOG"),
+                    QStringLiteral("SELECT NR_LOG FROM ARVENTIS_LOG WHERE CUS = 7 AND SIT_REG = 'E'"))
+                    .vazio());
+        delete guarda.data();
+    }
+
+    void contadorDeVisitasDoDia()
+    {
+        db::definirRelogio([] { return QDateTime(kHoje, QTime(8, 0, 0)); });
+        sessao::ATUALIZAR_ABERTURA(kHoje);
+        db::definirRelogio([] { return QDateTime(kHoje, QTime(9, 30, 0)); });
+        sessao::ATUALIZAR_ABERTURA(kHoje);
+        sessao::ATUALIZAR_ABERTURA(kHoje);
+        sessao::ATUALIZAR_ABERTURA(kHoje.addDays(1));
+        db::definirRelogio([] { return QDateTime(kHoje, QTime(10, 20, 30)); });
+
+        const db::Resultado r = ler(QStringLiteral("ARVENTIS_LOG"),
+                                    QStringLiteral("SELECT DATA, TIME, QTD_V FROM ARVENTIS_USER_INFO ORDER BY DATA"));
+        QCOMPARE(r.linhas(), 2);
+        QCOMPARE(r[0].texto(u"QTD_V"), QStringLiteral("3"));
+        QCOMPARE(r[0].texto(u"TIME"), QStringLiteral("08:00:00")); // the first opening's time stays
+        QCOMPARE(r[1].texto(u"DATA"), QStringLiteral("2024-03-16"));
+        QCOMPARE(r[1].texto(u"QTD_V"), QStringLiteral("1"));
+    }
+
+    // The two flagged entries follow sisini_acesso; "S" exactly allows.
+    void flagsDoMenu_data()
+    {
+        QTest::addColumn<QString>("ccc");
+        QTest::addColumn<QString>("cxa");
+        QTest::addColumn<bool>("temLinha");
+        QTest::addColumn<bool>("contaVisivel");
+        QTest::addColumn<bool>("caixaVisivel");
+        QTest::newRow("S e S") << u"'S'"_s << u"'S'"_s << true << true << true;
+        QTest::newRow("N e S") << u"'N'"_s << u"'S'"_s << true << false << true;
+        QTest::newRow("minusculas") << u"'s'"_s << u"'s'"_s << true << false << false;
+        QTest::newRow("nulos") << u"NULL"_s << u"NULL"_s << true << false << false;
+        QTest::newRow("sem linha de acesso") << u"'S'"_s << u"'S'"_s << false << false << false;
+    }
+
+    void flagsDoMenu()
+    {
+        QFETCH(QString, ccc);
+        QFETCH(QString, cxa);
+        QFETCH(bool, temLinha);
+        QFETCH(bool, contaVisivel);
+        QFETCH(bool, caixaVisivel);
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE SISINI_ACESSO SET P_FIN_CCC = %1, P_FIN_CXA = %2, CUS = %3 WHERE USUARIO = 'MARIA'")
+                .arg(ccc, cxa, temLinha ? u"7"_s : u"77"_s));
+
+        db::Sessao s;
+        s.CUS = 7;
+        s.data = kHoje;
+        sessao::ABERTURA j(s);
+        QMenu *caixa = j.menuBar()->addMenu(QStringLiteral("CAIXA"));
+        caixa->setObjectName(QStringLiteral("MNU_CAIXAGERAL"));
+        QAction *conta = j.menuBar()->addAction(QStringLiteral("CONTA CORRENTE"));
+        conta->setObjectName(QStringLiteral("MNU_CONTACC"));
+        j.ATUALIZAR_TELAABERTA();
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("UPDATE SISINI_ACESSO SET P_FIN_CCC = 'N', P_FIN_CXA = 'S', CUS = 7 WHERE USUARIO = 'MARIA'"));
+
+        QCOMPARE(conta->isVisible(), contaVisivel);
+        QCOMPARE(caixa->menuAction()->isVisible(), caixaVisivel);
+    }
+
+    void decisaoDeValidade_data()
+    {
+        QTest::addColumn<int>("dias");
+        QTest::addColumn<int>("prazo");
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<int>("restantes");
+        using V = sessao::Validade;
+        QTest::newRow("longe do fim") << 10 << 30 << int(V::Normal) << 0;
+        QTest::newRow("27 de 30") << 27 << 30 << int(V::Normal) << 0;
+        QTest::newRow("28 de 30") << 28 << 30 << int(V::Aviso) << 2;
+        QTest::newRow("29 de 30") << 29 << 30 << int(V::Aviso) << 1;
+        QTest::newRow("30 de 30") << 30 << 30 << int(V::Troca) << 0;
+        QTest::newRow("31 de 30") << 31 << 30 << int(V::Bloqueio) << 0;
+        QTest::newRow("prazo 1, dia 0") << 0 << 1 << int(V::Aviso) << 1;
+        QTest::newRow("prazo 0, dia 0") << 0 << 0 << int(V::Troca) << 0;
+        QTest::newRow("prazo 0, dia 1") << 1 << 0 << int(V::Bloqueio) << 0;
+        QTest::newRow("data no futuro") << -5 << 3 << int(V::Normal) << 0;
+    }
+
+    void decisaoDeValidade()
+    {
+        QFETCH(int, dias);
+        QFETCH(int, prazo);
+        QFETCH(int, caso);
+        QFETCH(int, restantes);
+        const sessao::DecisaoValidade d = sessao::decidirValidade(dias, prazo);
+        QCOMPARE(int(d.caso), caso);
+        QCOMPARE(d.diasRestantes, restantes);
+    }
+};
+
+ARV_TEST_MAIN(tst_AberturaSenha)
+#include "tst_abertura_senha.moc"

@@ -1,0 +1,410 @@
+#include "session/abertura.h"
+#include "session/financeiro_frmformulario.h"
+#include "session/menus.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/guarda.h"
+#include "core/ui/tela.h"
+
+#include "teste_main.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace arv;
+using namespace arv::sessao;
+
+namespace {
+
+QString valor(const QString &conexao, const QString &sql)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(conexao);
+    return c.valor(sql).value_or(QStringLiteral("NULL"));
+}
+
+void fecharAbertas()
+{
+    for (const QPointer<QDialog> &d : teste::Servicos::atual().navegador.abertas())
+        if (d)
+            d->close();
+    teste::Servicos::atual().limpar();
+}
+
+} // namespace
+
+class tst_Menus : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir ajustes_;
+    db::Sessao sessao_;
+    std::unique_ptr<QMainWindow> janela_;
+    int saidas_ = 0;
+    QStringList etiquetas_;
+
+    QAction *acao(const QString &nome) const
+    {
+        QAction *a = janela_->findChild<QAction *>(nome);
+        if (!a)
+            qWarning("no entry %s", qPrintable(nome));
+        return a;
+    }
+
+    FINANCEIRO_FRMFORMULARIO *abrirPainel()
+    {
+        acao(QStringLiteral("BTFORMULARIOS"))->trigger();
+        return qobject_cast<FINANCEIRO_FRMFORMULARIO *>(teste::Servicos::atual().navegador.ultima());
+    }
+
+    static void acessoDoUsuario(qint32 cus, const QVariant &ccc, const QVariant &cxa, int nivel)
+    {
+        auto letra = [](const QVariant &v) {
+            return v.isNull() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(v.toString());
+        };
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = %1;"
+                           "INSERT INTO SISINI_ACESSO (USUARIO, CUS, NA_SHA, P_FIN_CCC, P_FIN_CXA, SIT_REG) "
+                           "VALUES ('MENUS%1', %1, %2, %3, %4, 'E');")
+                .arg(cus)
+                .arg(nivel)
+                .arg(letra(ccc), letra(cxa)));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(ajustes_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes_.path());
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2026, 3, 9);
+        sessao_.computador = QStringLiteral("VORNIX-TESTE");
+
+        janela_ = std::make_unique<QMainWindow>();
+        auto *botoes = janela_->addToolBar(QStringLiteral("BOTOES"));
+        AmbienteMenus amb;
+        amb.sessao = &sessao_;
+        amb.moedaPadrao = QStringLiteral("REAL");
+        amb.janela = janela_.get();
+        amb.sair = [this] { ++saidas_; };
+        amb.guardar = [this](int proc, const QString &nome, const std::function<void()> &corpo) {
+            etiquetas_ << ui::etiquetaErro(u'F', 325, proc) + u' ' + nome;
+            ui::executarGuardado(ui::Procedimento{QStringLiteral("9943"), QStringLiteral("98403"),
+                                                  ui::etiquetaErro(u'F', 325, proc), nome},
+                                 corpo);
+        };
+        montarMenus(janela_->menuBar(), botoes, amb);
+        janela_->show();
+    }
+    void cleanupTestCase() { janela_.reset(); }
+    void init()
+    {
+        fecharAbertas();
+        saidas_ = 0;
+        etiquetas_.clear();
+    }
+    void cleanup()
+    {
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        fecharAbertas();
+    }
+
+    // The menu bar and the button bar, in screen order.
+    void ordemNaTela()
+    {
+        QStringList menu;
+        for (QAction *a : janela_->menuBar()->actions())
+            menu << a->text();
+        QCOMPARE(menu, (QStringList{QStringLiteral("ANALISE CREDITO"), QStringLiteral("CONTA CORRENTE"),
+                                    QStringLiteral("BAIXA"), QStringLiteral("DESPESA"), QStringLiteral("RECEITA"),
+                                    QStringLiteral("CAMBIO"), QStringLiteral("OPFI"), QStringLiteral("CAIXA"),
+                                    QStringLiteral("FINANCEIRO"), QStringLiteral("AJUDA"), QStringLiteral("&FIM")}));
+        QStringList botoes;
+        for (QAction *a : janela_->findChild<QToolBar *>()->actions())
+            botoes << a->objectName();
+        QCOMPARE(botoes, (QStringList{QStringLiteral("BTAGENDA"), QStringLiteral("BTCTRAL_RH"), QStringLiteral("BTCORREIO"),
+                                      QStringLiteral("BTFORMULARIOS"), QStringLiteral("BTGERSERV"),
+                                      QStringLiteral("BTPREÇO"), QStringLiteral("BtSair"), QStringLiteral("BTARVENTIS"),
+                                      QStringLiteral("BTVERSAO"), QStringLiteral("BTRCFI")}));
+        QStringList financeiro;
+        for (QAction *a : janela_->findChild<QMenu *>(QStringLiteral("MNU_FINANANCEIRO_CADASTRO"))->actions())
+            financeiro << a->text();
+        QCOMPARE(financeiro.first(), QStringLiteral("CADASTRO DE OPERAÇOES"));
+        QCOMPARE(financeiro.last(), QStringLiteral("RELATORIO DE CADASTRO"));
+        QCOMPARE(financeiro.size(), 12);
+    }
+
+    // Captions as the users know them; an entry whose screen is not in the program is disabled.
+    void legendaEEstado_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<bool>("habilitada");
+        auto linha = [](const char *c, const QString &l, bool h) {
+            QTest::newRow(c) << QString::fromUtf8(c) << l << h;
+        };
+        linha("NNU_FIN_ANALISECRED", QStringLiteral("ANALISE CREDITO"), false);
+        linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), false);
+        linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), false);
+        linha("MNU_FIN_CAD_CARTAOCREDITO", QStringLiteral("CADASTRAR CARTAO CREDITO"), false);
+        linha("MNUCADCONVENIO", QStringLiteral("CADASTRAR CONVENIO"), true);
+        linha("MNUCADRESGATE", QStringLiteral("CADASTRAR  RESGATE"), true);
+        linha("MNU_FRM_CAD_PRAZOOPFI", QStringLiteral("CADASTRAR PRAZO DE OPERAÇÃO FINANCEIRA"), true);
+        linha("MNUCADOPFI", QStringLiteral("CADASTRO DE OPERAÇOES FINANCEIRAS"), true);
+        linha("MNU_FIM_CADCC", QStringLiteral("CADASTRO DE CONTAS DE MOVIMENTO"), true);
+        linha("MNU_CAD_FIN_OPCX", QStringLiteral("CADASTRO DE OPERADOR DE CAIXA"), true);
+        linha("MNU_CAD_FIM_BANCO", QStringLiteral("CADASTRO INSTITUIÇÃO FINANCEIRA"), false);
+        linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
+        linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), true);
+        linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), false);
+        linha("MNU_FIM_CADMOEDA", QStringLiteral("CADASTRO DA MOEDA"), true);
+        linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), false);
+        linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), true);
+        linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
+        linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), false);
+        linha("MNU_AJUDA", QStringLiteral("AJUDA"), true);
+        linha("Fim", QStringLiteral("&FIM"), true);
+        linha("BTCORREIO", QStringLiteral("Correio"), false);
+        linha("BTFORMULARIOS", QStringLiteral("Formularios"), true);
+        linha("BTPREÇO", QStringLiteral("ESTOQUE"), false);
+        linha("BtSair", QStringLiteral("&Sair"), true);
+        linha("BTARVENTIS", QStringLiteral("9.0"), false);
+        linha("BTVERSAO", QStringLiteral("ARVENTIS 18.0"), true);
+        linha("BTRCFI", QStringLiteral("RCFI"), false);
+    }
+    void legendaEEstado()
+    {
+        QFETCH(QString, controle);
+        QFETCH(QString, legenda);
+        QFETCH(bool, habilitada);
+        QAction *a = acao(controle);
+        QVERIFY(a);
+        QCOMPARE(a->text(), legenda);
+        QCOMPARE(a->isEnabled(), habilitada);
+        QVERIFY(a->isVisible());
+    }
+
+    // Each entry whose screen is in the program opens it, under the entry's own tag.
+    void abreSuaTela_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("agreements") << QStringLiteral("MNUCADCONVENIO")
+                                    << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CONVENIO")
+                                    << QStringLiteral("F-0325-00045 MNUCADCONVENIO_Click");
+        QTest::newRow("redemptions") << QStringLiteral("MNUCADRESGATE")
+                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CONVENIO")
+                                     << QStringLiteral("F-0325-00045 MNUCADRESGATE_Click");
+        QTest::newRow("terms") << QStringLiteral("MNU_FRM_CAD_PRAZOOPFI")
+                               << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_PRAZOOPFI")
+                               << QStringLiteral("F-0325-00034 MNU_FRM_CAD_PRAZOOPFI_Click");
+        QTest::newRow("operations") << QStringLiteral("MNUCADOPFI")
+                                    << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_OPFI")
+                                    << QStringLiteral("F-0325-00045 MNUCADOPFI_Click");
+        QTest::newRow("accounts") << QStringLiteral("MNU_FIM_CADCC")
+                                  << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO")
+                                  << QStringLiteral("F-0325-00026 MNU_FIM_CADCC_Click");
+        QTest::newRow("cashiers") << QStringLiteral("MNU_CAD_FIN_OPCX")
+                                  << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA")
+                                  << QStringLiteral("F-0325-00017 MNU_CAD_FIN_OPCX_Click");
+        QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
+                                    << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
+                                    << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");
+        QTest::newRow("help") << QStringLiteral("MNU_AJUDA") << QStringLiteral("arv::sessao::SIS_FRMAJUDA")
+                              << QStringLiteral("F-0325-00014 MNU_AJUDA_Click");
+        QTest::newRow("information") << QStringLiteral("BTVERSAO") << QStringLiteral("arv::sessao::FINANCEIRO_FRMINFO")
+                                     << QStringLiteral("F-0325-00011 BTVERSAO_Click");
+        QTest::newRow("launcher") << QStringLiteral("BTFORMULARIOS")
+                                  << QStringLiteral("arv::sessao::FINANCEIRO_FRMFORMULARIO")
+                                  << QStringLiteral("F-0325-00006 BTFORMULARIOS_Click");
+    }
+    void abreSuaTela()
+    {
+        QFETCH(QString, controle);
+        QFETCH(QString, tela);
+        QFETCH(QString, etiqueta);
+        acao(controle)->trigger();
+        QDialog *aberta = teste::Servicos::atual().navegador.ultima();
+        QVERIFY(aberta);
+        QCOMPARE(QString::fromLatin1(aberta->metaObject()->className()), tela);
+        QCOMPARE(aberta->parentWidget(), janela_.get());
+        QCOMPARE(etiquetas_, QStringList{etiqueta});
+        QCOMPARE(saidas_, 0);
+    }
+
+    // The exit entries end the run; the two entries without a screen do nothing.
+    void semTela_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<int>("saidas");
+        QTest::newRow("FIM") << QStringLiteral("Fim") << 1;
+        QTest::newRow("Sair") << QStringLiteral("BtSair") << 1;
+        QTest::newRow("CADASTRO RAZAO") << QStringLiteral("MNUCADRS") << 0;
+        QTest::newRow("CONSULTA DE CADASTRO") << QStringLiteral("MNUCSTACADFIN") << 0;
+    }
+    void semTela()
+    {
+        QFETCH(QString, controle);
+        QFETCH(int, saidas);
+        acao(controle)->trigger();
+        QCOMPARE(saidas_, saidas);
+        QVERIFY(teste::Servicos::atual().navegador.abertas().isEmpty());
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+    }
+
+    // The panel is made once: its exit only hides it, and it comes back as it was.
+    void painelFicaCarregado()
+    {
+        FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+        QVERIFY(painel);
+        QCOMPARE(painel->windowTitle(), QStringLiteral("FORMULARIOS"));
+        QVERIFY(painel->isVisible());
+        QTest::mouseClick(painel->botaoPainel(QStringLiteral("BTSAIR")), Qt::LeftButton);
+        QVERIFY(!painel->isVisible());
+        teste::Servicos::atual().limpar();
+        QCOMPARE(abrirPainel(), painel);
+        painel->hide();
+    }
+
+    void botoesDoPainel_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<bool>("habilitado");
+        QTest::addColumn<QString>("dica");
+        const QString compras = QStringLiteral("GERENCIADOR DE COMPRAS");
+        const QString previsao = QStringLiteral(
+            "Prev Pag -Previsão de Pagamento -Permite enviar Relatorios de faturas a Vencer e confirmar as datas de "
+            "pagamento no sistema financeiro do FORNECEDOR ajustar com o sistema arventis");
+        QTest::newRow("BTATUALIZAR_SHA") << QStringLiteral("BTATUALIZAR_SHA") << QStringLiteral("&ATUALIZAR SENHA")
+                                         << true << QString();
+        QTest::newRow("BTSAIR") << QStringLiteral("BTSAIR") << QStringLiteral("SAIR") << true << QString();
+        QTest::newRow("BTDIAS") << QStringLiteral("BTDIAS") << QStringLiteral("DIAS") << false << QString();
+        QTest::newRow("BTOCC") << QStringLiteral("BTOCC") << QStringLiteral("OCC") << false << compras;
+        QTest::newRow("BTOCF") << QStringLiteral("BTOCF") << QStringLiteral("OCF") << false << compras;
+        QTest::newRow("BTSOLCPRA") << QStringLiteral("BTSOLCPRA") << QStringLiteral("&Solicitação de Compra") << false
+                                   << QStringLiteral("SOLICITAR COMPRA - SOLICITA AO DEPTO DE COMPRAS OS PRODUTOS "
+                                                     "INDICADOS NA SOLICITAÇÃO");
+        QTest::newRow("BTSTTL") << QStringLiteral("BTSTTL") << QStringLiteral("Solicitação Transp Tarefa a Logistica")
+                                << false
+                                << QStringLiteral("SOLICITAÇÃO TRANSPORTE E TAREFA A LOGISTICA  -PERMITE ABRIR UMA "
+                                                  "SOLICITAÇÃO A LOGISTICA PARA A EXECUÇÃO DE SERVIÇOS DE LOGISTICA E "
+                                                  "ENTREGA");
+        QTest::newRow("BTPREVPAG_RECEITA") << QStringLiteral("BTPREVPAG_RECEITA") << QStringLiteral("Prev Pag -RECEITA")
+                                           << false << previsao;
+        QTest::newRow("BTPREVPAG_DESPESA") << QStringLiteral("BTPREVPAG_DESPESA") << QStringLiteral("Prev Pag -DESPESA")
+                                           << false << previsao;
+        QTest::newRow("BTDETALHAR_FATURA") << QStringLiteral("BTDETALHAR_FATURA") << QStringLiteral("Detalhar Fatura")
+                                           << false << QString();
+        QTest::newRow("BTNOTAFISCAL") << QStringLiteral("BTNOTAFISCAL") << QStringLiteral("&Detalhe Documento Fiscal")
+                                      << false << QString();
+        QTest::newRow("BTCALCULADORA") << QStringLiteral("BTCALCULADORA") << QStringLiteral("Calculadora") << false
+                                       << QString();
+        QTest::newRow("BTLANCAR") << QStringLiteral("BTLANCAR") << QStringLiteral("Despesas OD") << false << QString();
+        QTest::newRow("BTPAGAR") << QStringLiteral("BTPAGAR") << QStringLiteral("Pagar Despesas") << false << QString();
+    }
+    void botoesDoPainel()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, legenda);
+        QFETCH(bool, habilitado);
+        QFETCH(QString, dica);
+        FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+        QToolButton *bt = painel->botaoPainel(botao);
+        QVERIFY(bt);
+        QCOMPARE(bt->text(), legenda);
+        QCOMPARE(bt->isEnabled(), habilitado);
+        QCOMPARE(bt->toolTip(), dica);
+        painel->hide();
+    }
+
+    // The password button closes the user's sessions everywhere before the password screen.
+    void atualizarSenha()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis_log"),
+            QStringLiteral("DELETE FROM ARVENTIS_LOG;"
+                           "INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) VALUES "
+                           "(7, 3, 'VORNIX-TESTE', 'ARVENTIS', '2026-03-09', '08:00:00', 'E'),"
+                           "(7, 1, 'OUTRO-PC', 'ARVENTIS', '2026-03-09', '08:10:00', 'E'),"
+                           "(8, 3, 'OUTRO-PC', 'ARVENTIS', '2026-03-09', '08:20:00', 'E');"));
+        FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+        teste::Servicos::atual().limpar();
+        QTest::mouseClick(painel->botaoPainel(QStringLiteral("BTATUALIZAR_SHA")), Qt::LeftButton);
+        QVERIFY(!painel->isVisible());
+        QCOMPARE(valor(QStringLiteral("ARVENTIS_LOG"),
+                       QStringLiteral("SELECT COUNT(*) FROM ARVENTIS_LOG WHERE CUS = 7 AND SIT_REG = 'F' "
+                                      "AND DT_FECHA IS NOT NULL AND HR_FECHA IS NOT NULL")),
+                 QStringLiteral("2"));
+        QCOMPARE(valor(QStringLiteral("ARVENTIS_LOG"),
+                       QStringLiteral("SELECT SIT_REG FROM ARVENTIS_LOG WHERE CUS = 8")),
+                 QStringLiteral("E"));
+        QDialog *senha = teste::Servicos::atual().navegador.ultima();
+        QVERIFY(senha);
+        QCOMPARE(QString::fromLatin1(senha->metaObject()->className()),
+                 QStringLiteral("arv::sessao::SIS_FRMATUALIZA_SENHA"));
+        QCOMPARE(senha->parentWidget(), janela_.get());
+    }
+
+    // The main window shows the current-account entry and the cash menu by the
+    // user's flags, exactly "S"; the access level changes nothing.
+    void visibilidadePorFlags_data()
+    {
+        QTest::addColumn<bool>("temAcesso");
+        QTest::addColumn<QVariant>("ccc");
+        QTest::addColumn<QVariant>("cxa");
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<bool>("contaCorrente");
+        QTest::addColumn<bool>("caixa");
+        const QVariant S = QStringLiteral("S");
+        const QVariant N = QStringLiteral("N");
+        QTest::newRow("both allowed") << true << S << S << 3 << true << true;
+        QTest::newRow("cash only") << true << N << S << 3 << false << true;
+        QTest::newRow("account only, level 5") << true << S << N << 5 << true << false;
+        QTest::newRow("lower-case s") << true << QVariant(QStringLiteral("s")) << QVariant(QStringLiteral("s")) << 3
+                                      << false << false;
+        QTest::newRow("null flags, level 9") << true << QVariant() << QVariant() << 9 << false << false;
+        QTest::newRow("no access row") << false << S << S << 0 << false << false;
+    }
+    void visibilidadePorFlags()
+    {
+        QFETCH(bool, temAcesso);
+        QFETCH(QVariant, ccc);
+        QFETCH(QVariant, cxa);
+        QFETCH(int, nivel);
+        QFETCH(bool, contaCorrente);
+        QFETCH(bool, caixa);
+        const qint32 cus = 61;
+        teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                                  QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = 61"));
+        if (temAcesso)
+            acessoDoUsuario(cus, ccc, cxa, nivel);
+        db::Sessao s = sessao_;
+        s.CUS = cus;
+        auto *janela = new ABERTURA(s);
+        janela->setAttribute(Qt::WA_DeleteOnClose, false);
+        janela->carregar();
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        QCOMPARE(janela->findChild<QAction *>(QStringLiteral("MNU_CONTACC"))->isVisible(), contaCorrente);
+        QCOMPARE(janela->findChild<QMenu *>(QStringLiteral("MNU_CAIXAGERAL"))->menuAction()->isVisible(), caixa);
+        for (const char *sempre : {"NNU_FIN_ANALISECRED", "MNU_CTRLBAIXA", "MNU_DESPESA", "MNU_RECEITA", "MNU_OPFI",
+                                   "MNU_AJUDA", "Fim"})
+            QVERIFY2(janela->findChild<QAction *>(QString::fromLatin1(sempre))->isVisible(), sempre);
+        QVERIFY(janela->findChild<QMenu *>(QStringLiteral("MNU_FINANANCEIRO_CADASTRO"))->menuAction()->isVisible());
+        // The entries work on the real window too.
+        janela->findChild<QAction *>(QStringLiteral("MNU_AJUDA"))->trigger();
+        QCOMPARE(QString::fromLatin1(teste::Servicos::atual().navegador.ultima()->metaObject()->className()),
+                 QStringLiteral("arv::sessao::SIS_FRMAJUDA"));
+        fecharAbertas();
+        delete janela;
+    }
+};
+
+ARV_TEST_MAIN(tst_Menus)
+#include "tst_menus.moc"

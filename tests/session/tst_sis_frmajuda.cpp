@@ -1,0 +1,285 @@
+#include "session/sis_frmajuda.h"
+
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace arv;
+using namespace arv::sessao;
+
+namespace {
+
+const QString GERAL = QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA E SIGA A TELA DE AJUDA-PARA MAIORES INFORMAÇOES");
+const QString LINHA_STATUS = QStringLiteral("SELECIONE O TIPO DE STATUS O INFORME O STATUS E TECLE ENTER ");
+const QString PASSO_STATUS = QStringLiteral("CONSULTAR STATUS-SPS");
+
+void escolher(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+void digitarCodigo(SIS_FRMAJUDA &t, const QString &codigo)
+{
+    t.TXTNUMERO->clear();
+    QTest::keyClicks(t.TXTNUMERO, codigo);
+    QTest::keyClick(t.TXTNUMERO, Qt::Key_Return);
+}
+
+struct Resultado {
+    QString sps, status, detalhe, outPse, processo;
+};
+
+Resultado resultado(const SIS_FRMAJUDA &t)
+{
+    return {t.LBLSPS->text(), t.LBLSTATUS->text(), t.LBLDETALHE->text(), t.LBLOUTPSE->text(),
+            t.LBLPROCESSOPSE->text()};
+}
+
+} // namespace
+
+class tst_SisFrmAjuda : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<SIS_FRMAJUDA> abrir(const QString &tituloOrigem = QString())
+    {
+        auto t = std::make_unique<SIS_FRMAJUDA>(sessao_, tituloOrigem);
+        t->carregar();
+        t->show();
+        return t;
+    }
+
+    std::unique_ptr<SIS_FRMAJUDA> abrirExplorador()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, PASSO_STATUS);
+        return t;
+    }
+
+    static void nivelDoUsuario(int nivel)
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = 41;"
+                           "INSERT INTO SISINI_ACESSO (USUARIO, CUS, NA_SHA, SIT_REG) VALUES ('AJUDA', 41, %1, 'E');")
+                .arg(nivel));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 41;
+        sessao_.data = QDate(2026, 3, 9);
+        nivelDoUsuario(3);
+        teste::BancoTeste &b = teste::BancoTeste::atual();
+        // Two types; two codes of one type share a text; a dead code; a code of another type.
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral(
+                             "REPLACE INTO ztr_status_IDTIPO (IDsps, NOME_TIPO, SIT_REG) VALUES "
+                             "(7, 'FINANCEIRO', 'E'), (9, 'SISTEMA', 'E'), (8, 'ANTIGO', 'X');"
+                             "REPLACE INTO ztr_status (SPS, STATUS, IDsps, DETALHE, OUT_PSE, SIT_REG) VALUES "
+                             "(730, 'DUPLICATA EM ABERTO', 7, 'AGUARDA O PAGAMENTO', 97001, 'E'),"
+                             "(732, 'DUPLICATA EM ABERTO', 7, 'ABERTA POR AJUSTE', NULL, 'E'),"
+                             "(733, 'DUPLICATA CANCELADA', 7, NULL, NULL, 'X'),"
+                             "(741, 'CONTA ENCERRADA', 7, 'SEM MOVIMENTO', 97002, 'E'),"
+                             "(975, 'ERRO REGISTRADO', 9, 'ERRO DE SISTEMA', NULL, 'E');"));
+        b.executarScript(QStringLiteral("arventis_doc"),
+                         QStringLiteral("REPLACE INTO arventis_doc_pse_processo (PSE, SEL, PRC, PROCESSO, SIT_REG) VALUES "
+                                        "(97001, 'BAIXAR DUPLICATA', 97000, 'BAIXA DE DUPLICATA', 'E');"));
+    }
+    void init() { teste::Servicos::atual().limpar(); }
+
+    // The help line names the area of the screen the user came from.
+    void linhaDeAjuda_data()
+    {
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<QString>("linha");
+        QTest::newRow("main window") << QString() << GERAL;
+        QTest::newRow("payables") << QStringLiteral("CONTAS A PAGAR") << QStringLiteral(" AJUDA CONTAS A PAGAR ");
+        QTest::newRow("outsourcing") << QStringLiteral("TERCERIZACAO") << QStringLiteral("AJUDA TERCERIZAÇÃO  ");
+        QTest::newRow("revenue") << QStringLiteral("RECEITAS") << QStringLiteral("AJUDA CONTROLE RECEITA");
+        QTest::newRow("client file") << QStringLiteral("CADASTRO CLIENTE") << QStringLiteral("AJUDA CADASTRO CLIENTE");
+        QTest::newRow("compared exactly") << QStringLiteral("contas a pagar") << GERAL;
+        QTest::newRow("unknown area") << QStringLiteral("CADASTRO BANCO") << GERAL;
+    }
+    void linhaDeAjuda()
+    {
+        QFETCH(QString, origem);
+        QFETCH(QString, linha);
+        auto t = abrir(origem);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLAJUDA->text(), linha);
+        QVERIFY(t->FRADADOS->isVisible());
+        QCOMPARE(t->TABGERAL->tabText(t->TABGERAL->currentIndex()), QStringLiteral("Informação"));
+        QVERIFY(!t->FRASTATUS->isVisible());
+        QVERIFY(t->CMBSEL->findText(PASSO_STATUS) >= 0);
+        QCOMPARE(t->CMBSEL->currentIndex(), -1);
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+    }
+
+    // The error registry's button is only for level 5, and only on the help page.
+    void botoesPorNivel_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<bool>("dsic");
+        QTest::newRow("level 3") << 3 << false;
+        QTest::newRow("level 5") << 5 << true;
+        QTest::newRow("level 9") << 9 << false;
+    }
+    void botoesPorNivel()
+    {
+        QFETCH(int, nivel);
+        QFETCH(bool, dsic);
+        nivelDoUsuario(nivel);
+        auto t = abrir();
+        nivelDoUsuario(3);
+        QCOMPARE(t->LBLSHNA, QString::number(nivel));
+        QCOMPARE(t->BTDSIC->isVisible(), dsic);
+        for (QToolButton *bt : {t->BTFALECONOSCO, t->BTMANUALCONSULTARAPIDA, t->BTMANUALOPERACAO, t->BTSAIR,
+                                t->BTSUPORTETECNICO})
+            QVERIFY2(bt->isVisible(), qPrintable(bt->objectName()));
+        for (QToolButton *bt : {t->BTCANCELAR, t->BTSUGESTAO, t->BTOQISTO})
+            QVERIFY2(!bt->isVisible(), qPrintable(bt->objectName()));
+
+        escolher(t->CMBSEL, PASSO_STATUS);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SPS"));
+        QVERIFY(t->BTCANCELAR->isVisible());
+        QVERIFY(t->BTSAIR->isVisible());
+        for (QToolButton *bt : {t->BTDSIC, t->BTFALECONOSCO, t->BTMANUALOPERACAO, t->BTSUPORTETECNICO,
+                                t->BTMANUALCONSULTARAPIDA, t->BTSUGESTAO, t->BTOQISTO})
+            QVERIFY2(!bt->isVisible(), qPrintable(bt->objectName()));
+    }
+
+    // Choosing a type lists its live statuses; choosing one shows that very code.
+    void explorarPorTipo()
+    {
+        auto t = abrirExplorador();
+        QCOMPARE(t->LBLAJUDA->text(), LINHA_STATUS);
+        QCOMPARE(t->TABGERAL->tabText(t->TABGERAL->currentIndex()), QStringLiteral("Status"));
+        QVERIFY(t->FRASTATUS->isVisible());
+        QVERIFY(!t->FRADADOS->isVisible());
+        QVERIFY(!t->CMBSTATUS->isVisible());
+        QVERIFY(t->CMBTIPODESPS->findText(QStringLiteral("FINANCEIRO")) >= 0);
+        QCOMPARE(t->CMBTIPODESPS->findText(QStringLiteral("ANTIGO")), -1); // deleted type
+        QCOMPARE(t->CMBTIPODESPS->currentIndex(), -1);
+
+        escolher(t->CMBTIPODESPS, QStringLiteral("FINANCEIRO"));
+        QCOMPARE(t->LBLIDsps, QStringLiteral("7"));
+        QVERIFY(t->CMBSTATUS->isVisible());
+        QVERIFY(t->FRAMOSTRAR->isVisible());
+        QVERIFY(!t->FRASPS->isVisible());
+        QStringList textos;
+        for (int i = 0; i < t->CMBSTATUS->count(); ++i)
+            textos << t->CMBSTATUS->itemText(i);
+        QCOMPARE(textos, (QStringList{QStringLiteral("CONTA ENCERRADA"), QStringLiteral("DUPLICATA EM ABERTO"),
+                                      QStringLiteral("DUPLICATA EM ABERTO")}));
+
+        // The second of two statuses with one text is its own code, not the first's.
+        t->CMBSTATUS->setCurrentIndex(2);
+        Q_EMIT t->CMBSTATUS->activated(2);
+        QVERIFY(t->FRASPS->isVisible());
+        QVERIFY(!t->FRAMOSTRAR->isVisible());
+        const Resultado r = resultado(*t);
+        QCOMPARE(r.sps, QStringLiteral("732"));
+        QCOMPARE(r.status, QStringLiteral("DUPLICATA EM ABERTO"));
+        QCOMPARE(r.detalhe, QStringLiteral("ABERTA POR AJUSTE"));
+        QCOMPARE(r.outPse, QString());
+        QCOMPARE(r.processo, QString());
+
+        // Choosing the step again brings the explorer back to its first view.
+        escolher(t->CMBSEL, PASSO_STATUS);
+        QCOMPARE(t->CMBTIPODESPS->currentIndex(), -1);
+        QVERIFY(!t->FRASPS->isVisible());
+        QVERIFY(!t->FRAMOSTRAR->isVisible());
+        QVERIFY(!t->CMBSTATUS->isVisible());
+    }
+
+    // A typed code is looked up itself, and nothing of the lookup before stays.
+    void codigoDigitado_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("sps");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("detalhe");
+        QTest::addColumn<QString>("outPse");
+        QTest::addColumn<QString>("processo");
+        QTest::newRow("with its leaving step")
+            << QStringLiteral("730") << QStringLiteral("730") << QStringLiteral("DUPLICATA EM ABERTO")
+            << QStringLiteral("AGUARDA O PAGAMENTO") << QStringLiteral("97001") << QStringLiteral("BAIXA DE DUPLICATA");
+        QTest::newRow("text shared with another code")
+            << QStringLiteral("732") << QStringLiteral("732") << QStringLiteral("DUPLICATA EM ABERTO")
+            << QStringLiteral("ABERTA POR AJUSTE") << QString() << QString();
+        QTest::newRow("deleted code, NULL columns")
+            << QStringLiteral("733") << QStringLiteral("733") << QStringLiteral("DUPLICATA CANCELADA") << QString()
+            << QString() << QString();
+        QTest::newRow("step without a documentation row")
+            << QStringLiteral("741") << QStringLiteral("741") << QStringLiteral("CONTA ENCERRADA")
+            << QStringLiteral("SEM MOVIMENTO") << QStringLiteral("97002") << QString();
+        QTest::newRow("code without a row") << QStringLiteral("5") << QStringLiteral("5")
+                                            << QStringLiteral("NÃO OBTIDO-STR") << QString() << QString() << QString();
+        QTest::newRow("leading zeros") << QStringLiteral("0975") << QStringLiteral("975")
+                                       << QStringLiteral("ERRO REGISTRADO") << QStringLiteral("ERRO DE SISTEMA")
+                                       << QString() << QString();
+    }
+    void codigoDigitado()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, sps);
+        QFETCH(QString, status);
+        QFETCH(QString, detalhe);
+        QFETCH(QString, outPse);
+        QFETCH(QString, processo);
+        auto t = abrirExplorador();
+        digitarCodigo(*t, QStringLiteral("730")); // something to clear
+        digitarCodigo(*t, codigo);
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        QVERIFY(t->FRASPS->isVisible());
+        QVERIFY(t->LBLSPS->isVisible());
+        const Resultado r = resultado(*t);
+        QCOMPARE(r.sps, sps);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.detalhe, detalhe);
+        QCOMPARE(r.outPse, outPse);
+        QCOMPARE(r.processo, processo);
+    }
+
+    // Above 999 the explorer says so and keeps what it showed; letters are not typed.
+    void codigoInvalido()
+    {
+        auto t = abrirExplorador();
+        digitarCodigo(*t, QStringLiteral("730"));
+        digitarCodigo(*t, QStringLiteral("1000"));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("O NUMERO INFORMADO E INVALIDO")});
+        QCOMPARE(t->LBLSPS->text(), QStringLiteral("730"));
+        QCOMPARE(t->LBLPROCESSOPSE->text(), QStringLiteral("BAIXA DE DUPLICATA"));
+
+        teste::Servicos::atual().limpar();
+        t->TXTNUMERO->clear();
+        QTest::keyClicks(t->TXTNUMERO, QStringLiteral("9a7,5"));
+        QCOMPARE(t->TXTNUMERO->text(), QStringLiteral("975"));
+        t->TXTNUMERO->clear();
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return); // empty: nothing
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(t->LBLSPS->text(), QStringLiteral("730"));
+    }
+
+    void sair()
+    {
+        auto t = abrir();
+        QTest::mouseClick(t->BTSAIR, Qt::LeftButton);
+        QVERIFY(!t->isVisible());
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+};
+
+ARV_TEST_MAIN(tst_SisFrmAjuda)
+#include "tst_sis_frmajuda.moc"

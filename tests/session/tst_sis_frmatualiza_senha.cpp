@@ -1,0 +1,221 @@
+#include "core/db/conexao.h"
+#include "core/db/configuracao_ini.h"
+#include "core/db/relogio.h"
+#include "core/db/sessao.h"
+#include "core/text/datas.h"
+#include "session/sis_frmatualiza_senha.h"
+
+#include "teste_main.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+teste::Servicos &svc()
+{
+    return teste::Servicos::atual();
+}
+
+QString embaralhada(QString clara)
+{
+    return db::EMBARALHAR_SENHA(clara);
+}
+
+db::Resultado ler(const QString &sql)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.consultar(sql);
+}
+
+} // namespace
+
+class tst_SisFrmAtualizaSenha : public QObject {
+    Q_OBJECT
+
+private:
+    db::Sessao sessao_;
+
+    std::unique_ptr<sessao::SIS_FRMATUALIZA_SENHA> abrir()
+    {
+        auto t = std::make_unique<sessao::SIS_FRMATUALIZA_SENHA>(sessao_, u"ATUALIZAR SENHA"_s);
+        t->show();
+        return t;
+    }
+
+    // Stage 1 with MARIA's current login.
+    std::unique_ptr<sessao::SIS_FRMATUALIZA_SENHA> provar()
+    {
+        auto t = abrir();
+        QTest::keyClicks(t->TXTUSUARIO, u"MARIA"_s);
+        QTest::keyClicks(t->TXTSENHA, u"segredo9"_s);
+        QTest::mouseClick(t->BtOK, Qt::LeftButton);
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 0, 0)); });
+        texto::definirDataSessao(QDate(2024, 3, 15));
+    }
+
+    void init()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.limpar(u"arventis"_s, {u"SISINI_ACESSO"_s, u"SIS_SRS_USUARIO"_s});
+        b.executarScript(u"arventis"_s,
+                         u"INSERT INTO SIS_SRS_USUARIO (CUS, NOME, IDtRS, SPS, SIT_REG) VALUES "
+                         "(7, 'MARIA SILVA', 3, 858, 'E'), (8, 'JOAO COSTA', 3, NULL, 'E');"
+                         "INSERT INTO SISINI_ACESSO (USUARIO, ACESSO, CUS, NA_SHA, DT_ATUA, P_FIN, SIT_REG) VALUES "
+                         "('MARIA', '"_s + embaralhada(u"segredo9"_s) + u"', 7, 3, '2023-01-01', 'N', 'E'), "
+                         "('MARIA_VELHA', 'xyz', 7, 3, '2020-01-01', 'N', 'X'), ('JOAO', '"_s
+                             + embaralhada(u"abc123"_s) + u"', 8, 2, NULL, 'S', 'E')"_s);
+    }
+
+    void cleanup()
+    {
+        for (const QPointer<QDialog> &d : svc().navegador.abertas())
+            delete d.data();
+        svc().limpar();
+    }
+
+    void primeiraEtapa_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("usuario vazio") << QString() << u"x"_s
+                                       << u"POR FAVOR INFORME O USUARIO DE ACESSO AO SISTEMA ARVENTIS"_s;
+        QTest::newRow("senha vazia") << u"MARIA"_s << QString()
+                                     << u"POR FAVOR INFORME A SENHA DE ACESSO AO SISTEMA ARVENTIS"_s;
+        QTest::newRow("senha errada") << u"MARIA"_s << u"outra"_s
+                                      << u"ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !"_s;
+    }
+
+    void primeiraEtapa()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, senha);
+        QFETCH(QString, mensagem);
+        auto t = abrir();
+        QTest::keyClicks(t->TXTUSUARIO, usuario);
+        QTest::keyClicks(t->TXTSENHA, senha);
+        QTest::mouseClick(t->BtOK, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.textos(), QStringList{mensagem});
+        QVERIFY(t->FRASENHATUAL->isVisible());
+        QVERIFY(!t->FRASENHA->isVisible());
+    }
+
+    void semModuloTrocaASenha()
+    {
+        // Stage 1 checks no module flag: MARIA has P_FIN "N".
+        auto t = provar();
+        QCOMPARE(svc().mensagens.textos(), QStringList());
+        QVERIFY(!t->FRASENHATUAL->isVisible());
+        QVERIFY(t->FRASENHA->isVisible());
+        QCOMPARE(t->TXTUSUARIO_NOVO->text(), u"MARIA"_s);
+        QCOMPARE(t->LBLNOME_USUARIO->text(), u"MARIA SILVA"_s);
+        QCOMPARE(t->LBLCUS, u"7"_s);
+        QTest::keyClicks(t->TXTSENHA_NOVA, u"a.b,c"_s);
+        QCOMPARE(t->TXTSENHA_NOVA->text(), u"ab,c"_s);
+    }
+
+    // Stage 2: the first failing rule and its message, or the save.
+    void segundaEtapa_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("nova");
+        QTest::addColumn<QString>("confirma");
+        QTest::addColumn<QString>("mensagem"); // empty: saved
+        QTest::newRow("sem senha") << u"MARIA"_s << QString() << u"x"_s << u"FAVOR INFORMAR A SENHA !"_s;
+        QTest::newRow("sem confirmacao") << u"MARIA"_s << u"nova77"_s << QString() << u"FAVOR CONFIRMAR A SENHA !"_s;
+        QTest::newRow("nao confere") << u"MARIA"_s << u"nova77"_s << u"NOVA77"_s
+                                     << u"A SENHA DIGITADA NAO CONFERE !"_s;
+        QTest::newRow("virgula") << u"MARIA"_s << u"no,va7"_s << u"no,va7"_s
+                                 << u"A SENHA NÃO PODE CONTER VIRGULA ( , ) ,A TELA DE ACESSO NÃO ACEITA ESTE "
+                                    "CARACTER !"_s;
+        QTest::newRow("login de outro usuario") << u"JOAO"_s << u"nova77"_s << u"nova77"_s
+                                                << u"ESTE USUARIO JA EXISTE  ,UTILIZE OUTRO USUARIO"_s;
+        QTest::newRow("login curto") << u"MA"_s << u"nova77"_s << u"nova77"_s << u"USUARIO INVALIDO"_s;
+        QTest::newRow("senha curta") << u"MARIA"_s << u"ab"_s << u"ab"_s << u"SENHA INVALIDA"_s;
+        QTest::newRow("mesma senha") << u"MARIA"_s << u"segredo9"_s << u"segredo9"_s
+                                     << u"ESTA SENHA NÃO E PERMITIDA ,UTILIZE OUTRA SENHA"_s;
+        QTest::newRow("senha fraca") << u"MARIA"_s << u"1234"_s << u"1234"_s
+                                     << u"NIVEL DE SEGURANÇA DA SENHA É MUITO BAIXA ,REDEFINA A SENHA ,PROCURE "
+                                        "COMBINAR LETRAS COM NUMEROS"_s;
+        QTest::newRow("nova senha") << u"MARIA"_s << u"nova77"_s << u"nova77"_s << QString();
+        QTest::newRow("novo login, mesma senha") << u"MARIAS"_s << u"segredo9"_s << u"segredo9"_s << QString();
+    }
+
+    void segundaEtapa()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, nova);
+        QFETCH(QString, confirma);
+        QFETCH(QString, mensagem);
+        auto t = provar();
+        t->TXTUSUARIO_NOVO->setText(login);
+        QTest::keyClicks(t->TXTSENHA_NOVA, nova);
+        QTest::keyClicks(t->TXTCONFIRMA, confirma);
+        QTest::mouseClick(t->BTATUALIZAR, Qt::LeftButton);
+
+        const db::Resultado maria = ler(u"SELECT USUARIO, ACESSO, DT_ATUA FROM SISINI_ACESSO WHERE CUS = 7 "
+                                        "ORDER BY NR_ACESSO"_s);
+        const db::Resultado status = ler(u"SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = 7"_s);
+        if (!mensagem.isEmpty()) {
+            QCOMPARE(svc().mensagens.textos(), QStringList{mensagem});
+            QVERIFY(!svc().encerramento.encerrada());
+            QVERIFY(t->FRASENHA->isVisible());
+            QCOMPARE(maria[0].texto(u"DT_ATUA"), u"2023-01-01"_s);
+            QCOMPARE(status.primeira().texto(u"SPS"), u"858"_s);
+            return;
+        }
+        QCOMPARE(svc().mensagens.textos(), QStringList());
+        QVERIFY(svc().encerramento.encerrada());
+        QCOMPARE(maria[0].texto(u"USUARIO"), login);
+        QCOMPARE(maria[0].texto(u"ACESSO"), embaralhada(nova));
+        QCOMPARE(maria[0].texto(u"DT_ATUA"), u"2024-03-15"_s);
+        QCOMPARE(status.primeira().texto(u"SPS"), u"856"_s);
+        // The dead row of the same user is left as it was.
+        QCOMPARE(maria[1].texto(u"USUARIO"), u"MARIA_VELHA"_s);
+        QCOMPARE(maria[1].texto(u"ACESSO"), u"xyz"_s);
+    }
+
+    void titulosDasMensagens()
+    {
+        auto t = provar();
+        QTest::mouseClick(t->BTATUALIZAR, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.vistas().size(), size_t(1));
+        QCOMPARE(svc().mensagens.vistas().front().titulo, u"ATENÇÂO"_s);
+        QCOMPARE(svc().mensagens.vistas().front().icone, ui::Mensagens::Icone::Alerta);
+    }
+
+    void toda_saida_encerra_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("provado");
+        QTest::newRow("BtSair") << u"BtSair"_s << false;
+        QTest::newRow("BTCANCEL") << u"BTCANCEL"_s << false;
+        QTest::newRow("BTCANCELAR") << u"BTCANCELAR"_s << true;
+    }
+
+    void toda_saida_encerra()
+    {
+        QFETCH(QString, botao);
+        QFETCH(bool, provado);
+        auto t = provado ? provar() : abrir();
+        QTest::mouseClick(t->findChild<QPushButton *>(botao), Qt::LeftButton);
+        QVERIFY(svc().encerramento.encerrada());
+        QCOMPARE(ler(u"SELECT DT_ATUA FROM SISINI_ACESSO WHERE CUS = 7 AND SIT_REG = 'E'"_s).primeira().texto(u"DT_ATUA"),
+                 u"2023-01-01"_s);
+    }
+};
+
+ARV_TEST_MAIN(tst_SisFrmAtualizaSenha)
+#include "tst_sis_frmatualiza_senha.moc"
