@@ -27,7 +27,7 @@ enum class Chave { Senha, Usuario, Banco, Servidor, Porta };
 
 struct Entrada {
     Chave chave;
-    QString valor; // as read (the password still scrambled)
+    QString valor; // as read, but the password already unscrambled (once per file change, not per open)
     QString linha;
 };
 
@@ -79,7 +79,10 @@ bool analisar(const QString &caminho, Cache &c)
         c.ultimaLinha = linha;
         for (const RegraChave &r : kRegras) {
             if (linha.startsWith(r.prefixo)) {
-                c.entradas.push_back({r.chave, aparar(linha.mid(r.posicao - 1)), linha});
+                QString valor = aparar(linha.mid(r.posicao - 1));
+                if (r.chave == Chave::Senha)
+                    valor = EMBARALHAR_SENHA(valor);
+                c.entradas.push_back({r.chave, valor, linha});
                 break;
             }
         }
@@ -165,11 +168,7 @@ bool lerArquivoIni(const QString &caminho)
     EstadoIni &e = estadoIni();
     for (const Entrada &en : c.entradas) {
         switch (en.chave) {
-        case Chave::Senha: {
-            QString v = en.valor;
-            e.senha = EMBARALHAR_SENHA(v);
-            break;
-        }
+        case Chave::Senha: e.senha = en.valor; break;
         case Chave::Usuario: e.usuario = en.valor; break;
         case Chave::Banco: e.banco = en.valor; break;
         case Chave::Servidor: e.servidor = en.valor; break;

@@ -34,6 +34,17 @@ QString escaparLike(const QString &texto)
     return r;
 }
 
+QString padraoLike(const QString &texto, Casamento c)
+{
+    const QString t = escaparLike(texto);
+    switch (c) {
+    case Casamento::Comeco: return t + u'%';
+    case Casamento::Fim: return u'%' + t;
+    case Casamento::QualquerParte: break;
+    }
+    return u'%' + t + u'%';
+}
+
 bool identificadorValido(const QString &nome)
 {
     static const QRegularExpression padrao(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));

@@ -44,4 +44,10 @@ private:
 
 using Parametros = std::vector<Valor>;
 
+// An empty field is stored as NULL, as the screens have always stored it.
+inline Valor textoOuNulo(const QString &texto)
+{
+    return texto.isEmpty() ? Valor::nulo() : Valor(texto);
+}
+
 } // namespace arv::db

@@ -158,6 +158,18 @@ int Grade::larguraColuna(int coluna) const
     return twips_[static_cast<size_t>(coluna)];
 }
 
+void Grade::definirCabecalhos(std::span<const Cabecalho> colunas)
+{
+    limparDados();
+    definirColunas(static_cast<int>(colunas.size()));
+    for (int c = 0; c < static_cast<int>(colunas.size()); ++c) {
+        const Cabecalho &h = colunas[static_cast<size_t>(c)];
+        definirTexto(0, c, h.titulo.toString());
+        definirLarguraColuna(c, h.largura);
+        definirAlinhamentoColuna(c, h.alinhamento);
+    }
+}
+
 void Grade::definirAlinhamentoColuna(int coluna, Alinhamento alinhamento)
 {
     if (coluna < 0 || coluna >= columnCount())

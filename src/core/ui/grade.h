@@ -3,8 +3,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QTableWidget>
 
+#include <span>
 #include <vector>
 
 class QWidget;
@@ -59,6 +61,15 @@ public:
     // Alignment of the data cells of a column, kept for rows added later.
     void definirAlinhamentoColuna(int coluna, Alinhamento alinhamento);
     Alinhamento alinhamentoColuna(int coluna) const;
+
+    // One heading column: caption, width in twips, alignment of its data cells.
+    struct Cabecalho {
+        QStringView titulo;
+        int largura = 0;
+        Alinhamento alinhamento = Alinhamento::EsquerdaCentro;
+    };
+    // Removes the data rows and lays the columns out from their headings.
+    void definirCabecalhos(std::span<const Cabecalho> colunas);
 
     // Current row (0 when no data row is current) and column.
     int linhaAtual() const;

@@ -12,26 +12,15 @@ namespace {
 
 using A = Grade::Alinhamento;
 
-struct Cabecalho {
-    const char16_t *texto;
-    int largura;
-    A alinhamento;
-};
-
-void montar(Grade &grade, const Cabecalho *cab, int n)
+// Every cell text goes, old headings included, before the new ones are laid out.
+void montar(Grade &grade, std::span<const Grade::Cabecalho> cabecalhos)
 {
     grade.limpar();
-    grade.definirColunas(n);
-    grade.definirLinhas(1);
+    grade.definirCabecalhos(cabecalhos);
     grade.definirLinhaAtual(0);
-    for (int c = 0; c < n; ++c) {
-        grade.definirTexto(0, c, QString::fromUtf16(cab[c].texto));
-        grade.definirLarguraColuna(c, cab[c].largura);
-        grade.definirAlinhamentoColuna(c, cab[c].alinhamento);
-    }
 }
 
-constexpr Cabecalho kPagamento[] = {
+constexpr Grade::Cabecalho kPagamento[] = {
     {u"MEIO DE PAGAMENTO", 2500, A::CentroCentro},
     {u"VALOR DO PAGAMENTO", 2000, A::CentroCentro},
     {u"FORMA DO PAGAMENTO", 2500, A::CentroCentro},
@@ -42,7 +31,7 @@ constexpr Cabecalho kPagamento[] = {
 
 int MONTAR_GRID_PAGAMENTO(Grade &grade, qint32 nrReceita)
 {
-    montar(grade, kPagamento, 4);
+    montar(grade, kPagamento);
     if (nrReceita == 0)
         return 0;
 
@@ -79,7 +68,7 @@ int MONTAR_GRID_PAGAMENTO(Grade &grade, qint32 nrReceita)
 
 void MONTAR_GRID_ENVIO(Grade &grade, qint32 idtRMR)
 {
-    const Cabecalho cab[] = {
+    const Grade::Cabecalho cab[] = {
         {u"Envio", 1000, A::EsquerdaCentro},
         {u"ITEM", 1000, A::CentroCentro},
         {u"SubItem", 1000, A::EsquerdaCentro},
@@ -96,7 +85,7 @@ void MONTAR_GRID_ENVIO(Grade &grade, qint32 idtRMR)
         {u"STATUS ARVENTIS", 10000, A::CentroCentro},
     };
     const A propria = grade.colunas() > 0 ? grade.alinhamentoColuna(0) : A::EsquerdaCentro;
-    montar(grade, cab, 14);
+    montar(grade, cab);
     // Column 0 keeps the grid's own alignment.
     grade.definirAlinhamentoColuna(0, propria);
 }

@@ -35,6 +35,14 @@ inline constexpr int BTSALVAR_Click = 103;
 inline constexpr int BtAlterar_Click = 104;
 } // namespace proc
 
+// Names a control after its member, so tests and hand-backs find it by that name.
+template <typename T>
+T *nomeado(T *controle, const char *nome)
+{
+    controle->setObjectName(QString::fromLatin1(nome));
+    return controle;
+}
+
 // "F-0325-00012" (area letter, form in 4 digits, procedure in 5) or the compact
 // "F574001" (form and procedure in 3 digits each) that some screens use.
 enum class FormaEtiqueta { Hifenizada, Compacta };

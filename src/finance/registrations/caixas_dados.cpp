@@ -8,17 +8,13 @@ namespace arv::cadastros {
 
 using db::Conexao;
 using db::Valor;
+using db::textoOuNulo;
 
 namespace {
 
 Conexao abrir()
 {
     return db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-}
-
-Valor textoOuNulo(const QString &t)
-{
-    return t.isEmpty() ? Valor::nulo() : Valor(t);
 }
 
 std::optional<db::Linha> primeira(const db::Resultado &r)

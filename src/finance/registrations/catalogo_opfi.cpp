@@ -77,13 +77,7 @@ std::vector<QStringList> listarCatalogo(const QString &texto, ModoBusca modo)
                                            "NOME_Tpag", "P_CV", "R_FT", "P_AV", "P_AP", "P_PA", "P_CR", "P_AC",
                                            "P_AT", "P_DF", "P_DP", "C_PT", "C_AV", "C_LB", "C_SL", "C_EP",
                                            "C_CV", "SELCC", "PgBL", "DVA", "STATUS"};
-    const QString e = db::escaparLike(texto);
-    QString padrao;
-    switch (modo) {
-    case ModoBusca::QualquerParte: padrao = QStringLiteral("%") + e + QStringLiteral("%"); break;
-    case ModoBusca::Comeco: padrao = e + QStringLiteral("%"); break;
-    case ModoBusca::Fim: padrao = QStringLiteral("%") + e; break;
-    }
+    const QString padrao = db::padraoLike(texto, modo);
     db::Consulta q(QStringLiteral(
         "SELECT A.OPFI, A.OPERACAO_FINANCEIRA, A.SELR, A.SELD, A.P_FIN, A.tPag, B.NOME_Tpag, A.P_CV, A.R_FT, "
         "A.P_AV, A.P_AP, A.P_PA, A.P_CR, A.P_AC, A.P_AT, A.P_DF, A.P_DP, A.C_PT, A.C_AV, A.C_LB, A.C_SL, A.C_EP, "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/consulta.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +29,7 @@ void GRAVAR_FINZTR_OPFI(const std::map<int, bool> &marcadas);
 bool caixaVisivelNoFiltro(int opfi, const QString &filtro);
 
 // Catalogue list: the 27 cells of each live operation whose name matches.
-enum class ModoBusca { QualquerParte, Comeco, Fim };
+using ModoBusca = db::Casamento;
 std::vector<QStringList> listarCatalogo(const QString &texto, ModoBusca modo);
 
 // ---- pickers ----

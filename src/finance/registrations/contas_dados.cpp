@@ -8,13 +8,9 @@ namespace arv::cadastros {
 
 using db::Conexao;
 using db::Valor;
+using db::textoOuNulo;
 
 namespace {
-
-Valor textoOuNulo(const QString &t)
-{
-    return t.isEmpty() ? Valor::nulo() : Valor(t);
-}
 
 Valor dataOuNulo(const std::optional<QDate> &d)
 {
@@ -410,17 +406,6 @@ std::optional<db::Linha> lerConta(qint32 cCTA)
     if (r.vazio())
         return std::nullopt;
     return r.primeira();
-}
-
-QString padraoLike(const QString &texto, Casamento c)
-{
-    const QString t = db::escaparLike(texto);
-    switch (c) {
-    case Casamento::Comeco: return t + u'%';
-    case Casamento::Fim: return u'%' + t;
-    case Casamento::QualquerParte: break;
-    }
-    return u'%' + t + u'%';
 }
 
 db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, Casamento casamento)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/consulta.h"
+
 #include "core/db/aviso.h"
 #include "core/db/resultado.h"
 #include "core/text/dinheiro.h"
@@ -102,8 +104,8 @@ std::optional<db::Linha> lerBanco(const QString &cBCO);
 std::optional<db::Linha> lerConta(qint32 cCTA);
 
 // Account list of a type, by the name's match.
-enum class Casamento { QualquerParte, Comeco, Fim };
-QString padraoLike(const QString &texto, Casamento c);
+using db::Casamento;
+using db::padraoLike;
 db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, Casamento c);
 
 } // namespace arv::cadastros

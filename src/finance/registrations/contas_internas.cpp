@@ -5,14 +5,11 @@
 
 namespace arv::cadastros {
 
+using db::textoOuNulo;
+
 namespace {
 
 const QString kArventis = QStringLiteral("ARVENTIS");
-
-db::Valor textoOuNulo(const QString &t)
-{
-    return t.isEmpty() ? db::Valor::nulo() : db::Valor(t);
-}
 
 ContaInterna contaDaLinha(const db::Linha &l)
 {
@@ -73,12 +70,7 @@ std::optional<ContaInterna> lerContaInterna(qint32 cCXA)
 
 std::vector<ContaInterna> listarContasInternas(const QString &texto, PosicaoTexto posicao)
 {
-    const QString e = db::escaparLike(texto);
-    QString padrao = QStringLiteral("%") + e + QStringLiteral("%");
-    if (posicao == PosicaoTexto::Comeco)
-        padrao = e + QStringLiteral("%");
-    else if (posicao == PosicaoTexto::Fim)
-        padrao = QStringLiteral("%") + e;
+    const QString padrao = db::padraoLike(texto, posicao);
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     std::vector<ContaInterna> r;
     for (const db::Linha &l : c.consultar(QStringLiteral("SELECT cCXA, CONTA_INTERNA, TIPO_MOEDA, NR_CAIXA, "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/consulta.h"
+
 #include <QDate>
 #include <QString>
 
@@ -27,7 +29,7 @@ void alterarContaInterna(const ContaInterna &conta);
 void excluirContaInterna(qint32 cCXA);
 std::optional<ContaInterna> lerContaInterna(qint32 cCXA);
 
-enum class PosicaoTexto { QualquerParte, Comeco, Fim };
+using PosicaoTexto = db::Casamento;
 std::vector<ContaInterna> listarContasInternas(const QString &texto, PosicaoTexto posicao);
 
 } // namespace arv::cadastros

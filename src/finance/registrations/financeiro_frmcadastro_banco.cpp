@@ -17,14 +17,7 @@
 
 namespace arv::cadastros {
 
-namespace {
-template <typename T>
-T *nomeado(T *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-} // namespace
+using ui::nomeado;
 
 FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 501, sessao, pai),
@@ -123,14 +116,9 @@ void FINANCEIRO_FRMCADASTRO_BANCO::MOSTRAR_OBJETOS()
 
 void FINANCEIRO_FRMCADASTRO_BANCO::AJUSTA_GRIDCADASTRO()
 {
-    GRIDCADASTRO->limparDados();
-    GRIDCADASTRO->definirColunas(2);
-    GRIDCADASTRO->definirTexto(0, 0, QStringLiteral("NR BCO"));
-    GRIDCADASTRO->definirLarguraColuna(0, 900);
-    GRIDCADASTRO->definirAlinhamentoColuna(0, ui::Grade::Alinhamento::CentroCentro);
-    GRIDCADASTRO->definirTexto(0, 1, QStringLiteral("NOME DO BANCO"));
-    GRIDCADASTRO->definirLarguraColuna(1, 10000);
-    GRIDCADASTRO->definirAlinhamentoColuna(1, ui::Grade::Alinhamento::EsquerdaCentro);
+    static constexpr ui::Grade::Cabecalho colunas[] = {{u"NR BCO", 900, ui::Grade::Alinhamento::CentroCentro},
+                                                       {u"NOME DO BANCO", 10000, ui::Grade::Alinhamento::EsquerdaCentro}};
+    GRIDCADASTRO->definirCabecalhos(colunas);
 }
 
 void FINANCEIRO_FRMCADASTRO_BANCO::CARREGA_GRIDCADASTRO()

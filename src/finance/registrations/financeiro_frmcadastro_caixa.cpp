@@ -23,13 +23,9 @@
 
 namespace arv::cadastros {
 
+using ui::nomeado;
+
 namespace {
-template <typename T>
-T *nomeado(T *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
 const QString kBuscaEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
 const QString kBuscaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
 } // namespace
@@ -277,21 +273,12 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_OBJETOS()
 
 void FINANCEIRO_FRMCADASTRO_CAIXA::AJUSTAR_GRIDDADOS()
 {
-    GRIDDADOS->limparDados();
-    GRIDDADOS->definirColunas(6);
     using A = ui::Grade::Alinhamento;
-    const struct {
-        const char16_t *titulo;
-        int largura;
-        A al;
-    } colunas[] = {{u"IDcaixa", 900, A::CentroCentro},    {u"NOME CAIXA", 3000, A::EsquerdaCentro},
-                   {u"TIPO CXA", 3000, A::EsquerdaCentro}, {u"NR CAIXA", 1500, A::EsquerdaCentro},
-                   {u"OBSERVACAO", 6000, A::CentroCentro}, {u"STATUS", 10000, A::EsquerdaCentro}};
-    for (int i = 0; i < 6; ++i) {
-        GRIDDADOS->definirTexto(0, i, QString::fromUtf16(colunas[i].titulo));
-        GRIDDADOS->definirLarguraColuna(i, colunas[i].largura);
-        GRIDDADOS->definirAlinhamentoColuna(i, colunas[i].al);
-    }
+    static constexpr ui::Grade::Cabecalho colunas[] = {
+        {u"IDcaixa", 900, A::CentroCentro},    {u"NOME CAIXA", 3000, A::EsquerdaCentro},
+        {u"TIPO CXA", 3000, A::EsquerdaCentro}, {u"NR CAIXA", 1500, A::EsquerdaCentro},
+        {u"OBSERVACAO", 6000, A::CentroCentro}, {u"STATUS", 10000, A::EsquerdaCentro}};
+    GRIDDADOS->definirCabecalhos(colunas);
 }
 
 void FINANCEIRO_FRMCADASTRO_CAIXA::CARREGAR_GRIDDADOS()

@@ -210,22 +210,12 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::AJUSTAR_GRIDDADOS()
 {
     guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] {
         using A = ui::Grade::Alinhamento;
-        const struct {
-            const char *titulo;
-            int largura;
-            A alinhamento;
-        } kColunas[] = {{"cCXA", 900, A::CentroCentro},
-                        {"CONTA INTERNA", 3000, A::EsquerdaCentro},
-                        {"TIPO MOEDA", 3000, A::EsquerdaCentro},
-                        {"NR CAIXA", 1500, A::EsquerdaCentro},
-                        {"OBSERVACAO", 6000, A::CentroCentro}};
-        GRIDDADOS->limparDados();
-        GRIDDADOS->definirColunas(5);
-        for (int c = 0; c < 5; ++c) {
-            GRIDDADOS->definirTexto(0, c, QString::fromLatin1(kColunas[c].titulo));
-            GRIDDADOS->definirLarguraColuna(c, kColunas[c].largura);
-            GRIDDADOS->definirAlinhamentoColuna(c, kColunas[c].alinhamento);
-        }
+        static constexpr ui::Grade::Cabecalho kColunas[] = {{u"cCXA", 900, A::CentroCentro},
+                                                            {u"CONTA INTERNA", 3000, A::EsquerdaCentro},
+                                                            {u"TIPO MOEDA", 3000, A::EsquerdaCentro},
+                                                            {u"NR CAIXA", 1500, A::EsquerdaCentro},
+                                                            {u"OBSERVACAO", 6000, A::CentroCentro}};
+        GRIDDADOS->definirCabecalhos(kColunas);
     });
 }
 

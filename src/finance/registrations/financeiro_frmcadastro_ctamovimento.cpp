@@ -30,13 +30,9 @@
 
 namespace arv::cadastros {
 
+using ui::nomeado;
+
 namespace {
-template <typename T>
-T *nomeado(T *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
 
 QString dataTela(const db::Linha &l, QStringView coluna)
 {
@@ -785,22 +781,12 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA(
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::AJUSTAR_GRIDDADOS()
 {
-    GRIDDADOS->limparDados();
-    const int n = tipoBanco() ? 6 : 3;
-    GRIDDADOS->definirColunas(n);
     using A = ui::Grade::Alinhamento;
-    const struct {
-        const char16_t *titulo;
-        int largura;
-        A al;
-    } colunas[] = {{u"cCTA", 800, A::CentroCentro},          {u"CONTA", 1800, A::EsquerdaCentro},
-                   {u"STATUS", 10000, A::EsquerdaCentro},     {u"NOME DO TITULAR", 5500, A::EsquerdaCentro},
-                   {u"AGENCIA", 1500, A::Geral},              {u"BANCO", 4000, A::CentroCentro}};
-    for (int i = 0; i < n; ++i) {
-        GRIDDADOS->definirTexto(0, i, QString::fromUtf16(colunas[i].titulo));
-        GRIDDADOS->definirLarguraColuna(i, colunas[i].largura);
-        GRIDDADOS->definirAlinhamentoColuna(i, colunas[i].al);
-    }
+    static constexpr ui::Grade::Cabecalho colunas[] = {
+        {u"cCTA", 800, A::CentroCentro},      {u"CONTA", 1800, A::EsquerdaCentro},
+        {u"STATUS", 10000, A::EsquerdaCentro}, {u"NOME DO TITULAR", 5500, A::EsquerdaCentro},
+        {u"AGENCIA", 1500, A::Geral},          {u"BANCO", 4000, A::CentroCentro}};
+    GRIDDADOS->definirCabecalhos(std::span(colunas).first(tipoBanco() ? 6 : 3));
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CARREGA_GRIDDADOS()

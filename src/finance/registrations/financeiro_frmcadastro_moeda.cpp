@@ -20,14 +20,7 @@
 
 namespace arv::cadastros {
 
-namespace {
-template <typename T>
-T *nomeado(T *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-} // namespace
+using ui::nomeado;
 
 FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &sessao, const QString &moedaPadrao,
                                                            QWidget *pai)
@@ -162,21 +155,12 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::MOSTRAR_OBJETOS()
 
 void FINANCEIRO_FRMCADASTRO_MOEDA::AJUSTAR_GRIDCADASTRO()
 {
-    GRIDCADASTRO->limparDados();
-    GRIDCADASTRO->definirColunas(4);
-    const struct {
-        const char16_t *titulo;
-        int largura;
-        ui::Grade::Alinhamento al;
-    } colunas[] = {{u"cMO", 900, ui::Grade::Alinhamento::CentroCentro},
-                   {u"NOME MOEDA", 3000, ui::Grade::Alinhamento::EsquerdaCentro},
-                   {u"SIGLA", 1000, ui::Grade::Alinhamento::EsquerdaCentro},
-                   {u"INDICE", 1500, ui::Grade::Alinhamento::EsquerdaCentro}};
-    for (int i = 0; i < 4; ++i) {
-        GRIDCADASTRO->definirTexto(0, i, QString::fromUtf16(colunas[i].titulo));
-        GRIDCADASTRO->definirLarguraColuna(i, colunas[i].largura);
-        GRIDCADASTRO->definirAlinhamentoColuna(i, colunas[i].al);
-    }
+    using A = ui::Grade::Alinhamento;
+    static constexpr ui::Grade::Cabecalho colunas[] = {{u"cMO", 900, A::CentroCentro},
+                                                       {u"NOME MOEDA", 3000, A::EsquerdaCentro},
+                                                       {u"SIGLA", 1000, A::EsquerdaCentro},
+                                                       {u"INDICE", 1500, A::EsquerdaCentro}};
+    GRIDCADASTRO->definirCabecalhos(colunas);
 }
 
 void FINANCEIRO_FRMCADASTRO_MOEDA::CARREGAR_GRIDCADASTRO()

@@ -21,13 +21,9 @@
 
 namespace arv::cadastros {
 
+using ui::nomeado;
+
 namespace {
-template <typename T>
-T *nomeado(T *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
 
 int tamanhoFonteNome(qsizetype n)
 {
@@ -310,22 +306,12 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::LBLRAZAOSOCIAL_Click()
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::AJUSTAR_GRIDCAIXA()
 {
-    GRIDDADOS->limparDados();
-    GRIDDADOS->definirColunas(4);
     using A = ui::Grade::Alinhamento;
-    const struct {
-        const char16_t *titulo;
-        int largura;
-        A al;
-    } colunas[] = {{u"CODIGO", 1200, A::CentroCentro},
-                   {u"NOME DO CAIXA", 4000, A::EsquerdaCentro},
-                   {u"DATA/HORA CADASTRO", 2000, A::EsquerdaCentro},
-                   {u"STATUS DO PROCESSO ARVENTIS", 10000, A::EsquerdaCentro}};
-    for (int i = 0; i < 4; ++i) {
-        GRIDDADOS->definirTexto(0, i, QString::fromUtf16(colunas[i].titulo));
-        GRIDDADOS->definirLarguraColuna(i, colunas[i].largura);
-        GRIDDADOS->definirAlinhamentoColuna(i, colunas[i].al);
-    }
+    static constexpr ui::Grade::Cabecalho colunas[] = {{u"CODIGO", 1200, A::CentroCentro},
+                                                       {u"NOME DO CAIXA", 4000, A::EsquerdaCentro},
+                                                       {u"DATA/HORA CADASTRO", 2000, A::EsquerdaCentro},
+                                                       {u"STATUS DO PROCESSO ARVENTIS", 10000, A::EsquerdaCentro}};
+    GRIDDADOS->definirCabecalhos(colunas);
 }
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CARREGAR_GRIDCAIXA()

@@ -187,24 +187,14 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::MOSTRAR_OBJETOS()
 void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::AJUSTAR_GRIDDADOS()
 {
     guardar(13, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] {
-        struct Coluna {
-            const char *titulo;
-            int largura;
-            ui::Grade::Alinhamento alinhamento;
-        };
         using A = ui::Grade::Alinhamento;
-        static const Coluna kColunas[] = {{"pOpfi", 900, A::CentroCentro},   {"PRAZO OPFI", 3000, A::EsquerdaCentro},
-                                          {"Tpar", 1000, A::EsquerdaCentro}, {"PRAZO 1", 1000, A::EsquerdaCentro},
-                                          {"PRAZO 2", 1000, A::EsquerdaCentro}, {"PRAZO 3", 1000, A::CentroCentro},
-                                          {"PRAZO 4", 1000, A::EsquerdaCentro}, {"PRAZO 5", 1000, A::EsquerdaCentro},
-                                          {"PRAZO 6", 1000, A::CentroCentro}};
-        GRIDDADOS->limparDados();
-        GRIDDADOS->definirColunas(9);
-        for (int c = 0; c < 9; ++c) {
-            GRIDDADOS->definirTexto(0, c, QString::fromLatin1(kColunas[c].titulo));
-            GRIDDADOS->definirLarguraColuna(c, kColunas[c].largura);
-            GRIDDADOS->definirAlinhamentoColuna(c, kColunas[c].alinhamento);
-        }
+        static constexpr ui::Grade::Cabecalho kColunas[] = {
+            {u"pOpfi", 900, A::CentroCentro},      {u"PRAZO OPFI", 3000, A::EsquerdaCentro},
+            {u"Tpar", 1000, A::EsquerdaCentro},    {u"PRAZO 1", 1000, A::EsquerdaCentro},
+            {u"PRAZO 2", 1000, A::EsquerdaCentro}, {u"PRAZO 3", 1000, A::CentroCentro},
+            {u"PRAZO 4", 1000, A::EsquerdaCentro}, {u"PRAZO 5", 1000, A::EsquerdaCentro},
+            {u"PRAZO 6", 1000, A::CentroCentro}};
+        GRIDDADOS->definirCabecalhos(kColunas);
     });
 }
 

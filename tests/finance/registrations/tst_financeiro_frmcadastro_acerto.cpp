@@ -141,12 +141,16 @@ private Q_SLOTS:
         db::Conexao a = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         db::Transacao ta(a);
         a.valor(QStringLiteral("SELECT CAF FROM FIN_AF_CADACERTO ORDER BY CAF DESC LIMIT 1 FOR UPDATE"));
+        // The save takes the only kept connection, the one told to give up after a
+        // second, so the test does not sit out the server's long default wait.
+        db::esvaziarConexoesGuardadas();
         {
             db::Conexao b = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
             b.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
-            QVERIFY_THROWS_EXCEPTION(std::exception, GRAVAR_FIN_AF_CADACERTO(entrada(QStringLiteral("P2"), std::nullopt, QString())));
-            b.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT"));
         }
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 GRAVAR_FIN_AF_CADACERTO(entrada(QStringLiteral("P2"), std::nullopt, QString())));
+        db::esvaziarConexoesGuardadas(); // no later test gets the short wait
         ta.confirmar();
         QCOMPARE(GRAVAR_FIN_AF_CADACERTO(entrada(QStringLiteral("P3"), std::nullopt, QString())), 2);
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TIPO_RS, ESPECIE_RS, IFNULL(CRS, 'NULO')) FROM "
