@@ -1,4 +1,6 @@
+#include "core/ui/ajuda.h"
 #include "session/abertura_senha.h"
+#include "session/sis_frmajuda.h"
 
 #include <QApplication>
 
@@ -11,6 +13,10 @@ int main(int argc, char **argv)
     // Every way out of the run ends it on purpose (exit, cancel, password change,
     // session release); a window hidden while the next one opens must not.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The screens' help buttons reach the help window through this hook: they
+    // sit in libraries below the session area.
+    arv::ui::definirAbridorAjuda(&arv::sessao::abrirSisFrmAjuda);
 
     arv::sessao::ABERTURA_SENHA login;
     login.show();

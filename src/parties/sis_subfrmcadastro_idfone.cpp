@@ -4,6 +4,7 @@
 #include "parties/receptores.h"
 
 #include "core/db/configuracao.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -138,8 +139,9 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
     botao(Botao::BtExcluir)->setToolTip(QStringLiteral("EXCLUI O ITEM SELECIONADO"));
     botao(Botao::BtCancelar)->setToolTip(QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
-    // The help window belongs to the session area and is not built yet.
-    botao(Botao::BTAJUDA)->setEnabled(false);
+    // Only the channel screen's help button opens the help window; the phone
+    // screen's has no action.
+    botao(Botao::BTAJUDA)->setEnabled(!fones_ && ui::ajudaDisponivel());
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
 
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
@@ -326,30 +328,30 @@ std::optional<ui::Inconsistencia> SubCadastroFoneCom::CONSISTE()
 
 // --- list ---------------------------------------------------------------------
 
-void SubCadastroFoneCom::AJUSTAR_GRID()
+std::span<const ui::Grade::Cabecalho> cabecalhosFone()
 {
-    struct Coluna {
-        const char16_t *titulo;
-        int largura;
-        ui::Grade::Alinhamento alinhamento;
-    };
     constexpr auto centro = ui::Grade::Alinhamento::CentroCentro;
     constexpr auto esquerda = ui::Grade::Alinhamento::EsquerdaCentro;
-    static const std::vector<Coluna> colunasFone = {{u"IDFONE", 900, centro},    {u"TIPO DE FONE", 2000, esquerda},
-                                                    {u"OPERADORA", 2000, centro}, {u"DDD", 700, centro},
-                                                    {u"NUMERO", 1500, centro},    {u"OBSERVAÇÃO", 8000, esquerda}};
-    static const std::vector<Coluna> colunasCom = {{u"IDCOM", 900, centro},
+    static const ui::Grade::Cabecalho colunas[] = {{u"IDFONE", 900, centro},    {u"TIPO DE FONE", 2000, esquerda},
+                                                   {u"OPERADORA", 2000, centro}, {u"DDD", 700, centro},
+                                                   {u"NUMERO", 1500, centro},    {u"OBSERVAÇÃO", 8000, esquerda}};
+    return colunas;
+}
+
+std::span<const ui::Grade::Cabecalho> cabecalhosComunicacao()
+{
+    constexpr auto centro = ui::Grade::Alinhamento::CentroCentro;
+    constexpr auto esquerda = ui::Grade::Alinhamento::EsquerdaCentro;
+    static const ui::Grade::Cabecalho colunas[] = {{u"IDCOM", 900, centro},
                                                    {u"TIPO DE COM", 2000, esquerda},
                                                    {u"COMUNICAÇÃO", 3500, centro},
                                                    {u"OBSERVAÇÃO", 8000, esquerda}};
-    const std::vector<Coluna> &colunas = fones_ ? colunasFone : colunasCom;
-    GRID->limparDados();
-    GRID->definirColunas(static_cast<int>(colunas.size()));
-    for (int i = 0; i < static_cast<int>(colunas.size()); ++i) {
-        GRID->definirTexto(0, i, QString::fromUtf16(colunas[static_cast<size_t>(i)].titulo));
-        GRID->definirLarguraColuna(i, colunas[static_cast<size_t>(i)].largura);
-        GRID->definirAlinhamentoColuna(i, colunas[static_cast<size_t>(i)].alinhamento);
-    }
+    return colunas;
+}
+
+void SubCadastroFoneCom::AJUSTAR_GRID()
+{
+    GRID->definirCabecalhos(fones_ ? cabecalhosFone() : cabecalhosComunicacao());
 }
 
 void SubCadastroFoneCom::CARREGAR_GRID()
@@ -500,6 +502,14 @@ void SubCadastroFoneCom::recarregarAbridor(bool salvo)
         listaFones_->CARREGAR_GRIDFONE();
     else if (!fones_ && listaComunicacoes_)
         listaComunicacoes_->CARREGAR_GRIDCOM();
+}
+
+void SubCadastroFoneCom::BTAJUDA_Click()
+{
+    if (fones_)
+        return;
+    // The sub-screen waits under the help window and keeps its input and opener.
+    guardar(21, QStringLiteral("BtAJUDA"), [this] { ui::abrirAjuda(sessao(), LBLFORMULARIO, this); });
 }
 
 SIS_SUBFRMCADASTRO_IDFONE::SIS_SUBFRMCADASTRO_IDFONE(const db::Sessao &sessao, const AberturaSubCadastro &abertura,

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/ui/grade.h"
 #include "core/ui/tela.h"
 
 #include <QString>
+
+#include <span>
 
 class QComboBox;
 class QGroupBox;
@@ -14,7 +17,6 @@ class QRadioButton;
 
 namespace arv::ui {
 class CaixaMascara;
-class Grade;
 } // namespace arv::ui
 
 namespace arv::parties {
@@ -32,6 +34,10 @@ struct AberturaSubCadastro {
     QString idtRS;                               // party type (party level)
     QString razaoSocial;                         // name of the party or contact
 };
+
+// Headings of the phone and channel lists, shared with the contact screen's own.
+std::span<const ui::Grade::Cabecalho> cabecalhosFone();
+std::span<const ui::Grade::Cabecalho> cabecalhosComunicacao();
 
 // The extra phones (SIS_SUBFRMCADASTRO_IDFONE) or channels (SIS_SUBFRMCADASTRO_IDCOM)
 // of a party or of a contact: list, pick, add, change, delete. The two screens
@@ -85,6 +91,7 @@ protected:
     std::optional<ui::Inconsistencia> CONSISTE() override;
     void BTSALVAR_Click() override;
     void BtAlterar_Click() override;
+    void BTAJUDA_Click() override;
 
 private:
     DonoLista dono() const;

@@ -1,5 +1,6 @@
 #include "finance/registrations/financeiro_frmcadastro_acerto.h"
 
+#include "core/ui/ajuda.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
 #include "finance/registrations/cadastro_acerto.h"
@@ -86,9 +87,15 @@ FINANCEIRO_FRMCADASTRO_ACERTO::FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &s
 
     botao(Botao::BTSALVAR);
     botao(Botao::BtCancelar);
-    botao(Botao::BTAJUDA)->setEnabled(false); // the help window belongs to a later step of the suite
+    botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
     botao(Botao::BTSAIR);
     resize(820, 520);
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::BTAJUDA_Click()
+{
+    // The screen stays as it was; nothing is handed over but its title.
+    ui::abrirAjuda(sessao(), QStringLiteral("CADASTRO ACERTO"), this);
 }
 
 QString FINANCEIRO_FRMCADASTRO_ACERTO::modoDoPasso(qint32 pse)

@@ -46,6 +46,7 @@ protected:
     std::optional<ui::Inconsistencia> CONSISTE() override;
     QString modoDoPasso(qint32 pse) override;
     void BTSALVAR_Click() override;
+    void BTAJUDA_Click() override;
 
 private:
     void CMBOPCAO_Click();

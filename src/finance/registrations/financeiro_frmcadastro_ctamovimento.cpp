@@ -1,6 +1,7 @@
 #include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
 
 #include "core/text/datas.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
@@ -403,8 +404,7 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
                     Botao::BTAJUDA, Botao::BTSAIR})
         botao(b);
     botao(Botao::BtImp)->hide();
-    // The help window is not built yet.
-    botao(Botao::BTAJUDA)->setEnabled(false);
+    botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
     linhaAcao()->addWidget(BTFECHAR);
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
             [this] { guardar(5, QStringLiteral("btexcluir_Click"), [this] { BtExcluir_Click(); }); });
@@ -1142,6 +1142,12 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::limparParteFilial()
     LBLRAZAOSOCIAL->clear();
     LBLCRS.clear();
     LBLCMZ.clear();
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTAJUDA_Click()
+{
+    // Nothing is handed to the help window but this screen's title.
+    ui::abrirAjuda(sessao(), QStringLiteral("CADASTRO CTAMOVIMENTO"), this);
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MNU_CADCAIXA_Click()

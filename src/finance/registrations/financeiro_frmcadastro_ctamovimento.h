@@ -140,6 +140,7 @@ protected:
     QString modoDoPasso(qint32 pse) override;
     void BTSALVAR_Click() override;
     void BtAlterar_Click() override;
+    void BTAJUDA_Click() override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     bool eventFilter(QObject *alvo, QEvent *e) override;
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace arv::db {
+struct Sessao;
+}
+
+namespace arv::ui {
+
+// The common help window belongs to the session area, which is built on top of
+// the screens that open it; the program hands its opener over here at start.
+// tituloOrigem: the title of the screen the user asks help from.
+using AbridorAjuda = std::function<void(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai)>;
+
+// An empty opener takes the help away again.
+void definirAbridorAjuda(AbridorAjuda abridor);
+
+// True once the program has handed the help window over: help buttons are
+// enabled only then.
+bool ajudaDisponivel();
+
+// Shows the help window modally over pai; does nothing while none is handed over.
+void abrirAjuda(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai);
+
+} // namespace arv::ui
