@@ -1,4 +1,5 @@
 #include "parties/cep_dados.h"
+#include "parties/codigos.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
@@ -13,6 +14,7 @@ using namespace Qt::StringLiterals;
 using db::Aviso;
 using db::Conexao;
 using db::Consulta;
+using db::textoOuNulo;
 using db::Valor;
 using db::Verificacao;
 
@@ -20,22 +22,6 @@ namespace {
 
 const QString conexaoPrincipal = QStringLiteral("ARVENTIS");
 const QString conexaoCep = QStringLiteral("ARVENTIS18_CEP");
-
-// A code held as decimal text in a hidden field: NULL when empty.
-Valor codigo(const QString &texto)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return Valor::nulo();
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    return ok ? Valor(static_cast<long long>(n)) : Valor(t);
-}
-
-Valor textoOuNulo(const QString &texto)
-{
-    return texto.isEmpty() ? Valor::nulo() : Valor(texto);
-}
 
 Conexao abrir(const QString &nome)
 {
@@ -83,20 +69,6 @@ QString textoSituacaoCep(const db::Campo &sitReg)
 bool cepHomologado(const db::Campo &sitReg)
 {
     return sitReg && (*sitReg == u"H" || *sitReg == u"U");
-}
-
-QString padraoLike(const QString &texto, PosicaoTexto posicao)
-{
-    const QString t = db::escaparLike(texto);
-    switch (posicao) {
-    case PosicaoTexto::Comeco:
-        return t + u'%';
-    case PosicaoTexto::Fim:
-        return u'%' + t;
-    case PosicaoTexto::QualquerParte:
-        break;
-    }
-    return u'%' + t + u'%';
 }
 
 Consulta selecaoCep()
@@ -426,7 +398,7 @@ void adicionarOrdem(Consulta &c, const QString &ordem)
 Consulta consultaPesquisaCep(const FiltroPesquisaCep &f)
 {
     Consulta c = selecaoCep();
-    c.add(QStringLiteral("WHERE C.ENDERECO LIKE ?"), {padraoLike(f.texto, f.posicao)});
+    c.add(QStringLiteral("WHERE C.ENDERECO LIKE ?"), {db::padraoLike(f.texto, f.posicao)});
     if (!f.cUF.isEmpty())
         c.add(QStringLiteral("AND F.cUF = ?"), {codigo(f.cUF)});
     if (!f.cMun.isEmpty())
@@ -454,7 +426,7 @@ db::Resultado pesquisarCepCidade(const QString &cep, const QString &texto, Posic
     Consulta c = selecaoCep();
     c.add(QStringLiteral("WHERE C.CEP = ?"), {cep});
     if (!texto.isEmpty())
-        c.add(QStringLiteral("AND C.ENDERECO LIKE ?"), {padraoLike(texto, posicao)});
+        c.add(QStringLiteral("AND C.ENDERECO LIKE ?"), {db::padraoLike(texto, posicao)});
     adicionarOrdem(c, ordem);
     Conexao con = abrir(conexaoPrincipal);
     return con.consultar(c);

@@ -3,6 +3,7 @@
 #include "core/db/aviso.h"
 #include "core/db/consulta.h"
 #include "core/db/resultado.h"
+#include "parties/posicao_texto.h"
 
 #include <QString>
 
@@ -17,11 +18,6 @@ inline QString cepVazio() { return QStringLiteral("_____-___"); }
 QString textoSituacaoCep(const db::Campo &sitReg);
 // "H" and "U" are homologated.
 bool cepHomologado(const db::Campo &sitReg);
-
-// Where typed text must stand in the searched column.
-enum class PosicaoTexto { QualquerParte, Comeco, Fim };
-// LIKE pattern of typed text ("%" on the open sides; the text's own wildcards escaped).
-QString padraoLike(const QString &texto, PosicaoTexto posicao);
 
 // The postal row with its models and its whole address chain (aliases C, C1..C3,
 // CT, B, S, F, P, D, R, Z); callers add their WHERE and ORDER fragments.

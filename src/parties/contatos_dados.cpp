@@ -1,4 +1,5 @@
 #include "parties/contatos_dados.h"
+#include "parties/codigos.h"
 
 #include "core/db/conexao.h"
 #include "core/db/sessao.h"
@@ -9,26 +10,12 @@ namespace arv::parties {
 
 using db::Conexao;
 using db::Consulta;
+using db::textoOuNulo;
 using db::Valor;
 
 namespace {
 
 const QString conexaoPrincipal = QStringLiteral("ARVENTIS");
-
-Valor codigo(const QString &texto)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return Valor::nulo();
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    return ok ? Valor(static_cast<long long>(n)) : Valor(t);
-}
-
-Valor textoOuNulo(const QString &texto)
-{
-    return texto.isEmpty() ? Valor::nulo() : Valor(texto);
-}
 
 Valor dataOuNulo(const QDate &d)
 {
@@ -182,7 +169,7 @@ db::Resultado pesquisarContatos(const FiltroContato &f)
     c.add(QStringLiteral("LEFT JOIN ZTR_CARGO F ON F.cCARGO = C.cCARGO WHERE C.SIT_REG = 'E'"));
     if (f.pse == 77 || f.pse == 78)
         c.add(QStringLiteral("AND C.IDtRS = ? AND C.CRS = ?"), {codigo(f.idtRS), codigo(f.crs)});
-    c.add(QStringLiteral("AND C.NOME_CONTATO LIKE ?"), {padraoLike(f.nome, f.posicao)});
+    c.add(QStringLiteral("AND C.NOME_CONTATO LIKE ?"), {db::padraoLike(f.nome, f.posicao)});
     if (!f.cCargo.isEmpty())
         c.add(QStringLiteral("AND F.cCARGO = ?"), {codigo(f.cCargo)});
     if (!f.idTipoContato.isEmpty())

@@ -1,4 +1,5 @@
 #include "parties/filial.h"
+#include "parties/codigos.h"
 
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
@@ -8,14 +9,6 @@ namespace arv::parties {
 namespace {
 
 const QString kArventis = QStringLiteral("ARVENTIS");
-
-// A code held in a label as a bound value; text that is no number can match no code.
-db::Valor valorCodigo(const QString &texto)
-{
-    if (const auto n = db::chaveNumerica(texto))
-        return db::Valor(static_cast<long long>(*n));
-    return db::Valor::nulo();
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "parties/produto.h"
+#include "parties/codigos.h"
 
 #include "core/db/leitura.h"
 
@@ -8,26 +9,12 @@ namespace {
 
 const QString kArventis = QStringLiteral("ARVENTIS");
 
-// A code held in a label or typed: bound as a number; text that is no number can
-// match no code, so it goes as NULL.
-db::Valor valorCodigo(const QString &texto)
-{
-    if (const auto n = db::chaveNumerica(texto))
-        return db::Valor(static_cast<long long>(*n));
-    return db::Valor::nulo();
-}
-
 // The LIKE pattern of a typed name at the chosen place; nullopt for no match.
-std::optional<QString> padraoNome(const QString &texto, PosicaoTexto posicao)
+std::optional<QString> padraoNome(const QString &texto, std::optional<PosicaoTexto> posicao)
 {
-    const QString t = db::escaparLike(texto);
-    switch (posicao) {
-    case PosicaoTexto::QualquerParte: return u'%' + t + u'%';
-    case PosicaoTexto::Comeco: return t + u'%';
-    case PosicaoTexto::Fim: return u'%' + t;
-    case PosicaoTexto::Nenhuma: break;
-    }
-    return std::nullopt;
+    if (!posicao)
+        return std::nullopt;
+    return db::padraoLike(texto, *posicao);
 }
 
 QStringList textos(const db::Linha &l, std::initializer_list<const char16_t *> colunas)
@@ -264,7 +251,8 @@ std::vector<QStringList> listarProdutos(const FiltroProduto &f)
     return linhas;
 }
 
-std::vector<QStringList> listarCatalogo(const QString &tipoNome, const QString &texto, PosicaoTexto posicao)
+std::vector<QStringList> listarCatalogo(const QString &tipoNome, const QString &texto,
+                                        std::optional<PosicaoTexto> posicao)
 {
     const TipoConsulta *tipo = tipoConsulta(tipoNome);
     if (!tipo || tipo->tabelaGrade.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/consulta.h"
+#include "parties/posicao_texto.h"
 
 #include <QColor>
 #include <QString>
@@ -72,7 +73,6 @@ const std::vector<TipoConsulta> &tiposConsulta();
 const TipoConsulta *tipoConsulta(const QString &nome);
 
 enum class TipoProduto { Nenhum, Comercio, Servico };
-enum class PosicaoTexto { Nenhuma, Comeco, QualquerParte, Fim };
 
 // Everything on the finder's screen that narrows the product grid.
 struct FiltroProduto {
@@ -85,7 +85,7 @@ struct FiltroProduto {
     QString codProcura;     // LBLCODPROCURA
     QString codigoEstoque;  // TXTCODIGOESTOQUE
     QString pesquisa;       // TXTPESQUISA
-    PosicaoTexto posicao = PosicaoTexto::QualquerParte;
+    std::optional<PosicaoTexto> posicao = PosicaoTexto::QualquerParte; // none: no name filter
     QString codprod;        // LBLCODPROD
     QString ordem;          // CMBORDEM
 };
@@ -98,7 +98,8 @@ std::vector<QStringList> listarProdutos(const FiltroProduto &f);
 
 // The catalogue entries of a DG kind whose name matches the text: rows of
 // marker, kind word, code, name. Nothing for a kind without a double grid.
-std::vector<QStringList> listarCatalogo(const QString &tipo, const QString &texto, PosicaoTexto posicao);
+std::vector<QStringList> listarCatalogo(const QString &tipo, const QString &texto,
+                                        std::optional<PosicaoTexto> posicao);
 inline const QString &marcadorCatalogo()
 {
     static const QString m = QStringLiteral("DUPLO GRIDCK-SELECIONA PRODUTOS");

@@ -46,25 +46,10 @@ QLabel *rotulo(const QString &nome, QWidget *pai)
 }
 
 using A = ui::Grade::Alinhamento;
-struct ColunaGrade {
-    const char16_t *cabecalho;
-    int twips;
-    A alinhamento;
-};
 
-void ajustarGrade(ui::Grade *g, std::initializer_list<ColunaGrade> colunas)
+void ajustarGrade(ui::Grade *g, std::initializer_list<ui::Grade::Cabecalho> colunas)
 {
-    g->clear();
-    g->definirColunas(1);
-    g->definirLinhas(1);
-    g->definirColunas(static_cast<int>(colunas.size()));
-    int c = 0;
-    for (const ColunaGrade &col : colunas) {
-        g->definirTexto(0, c, QString::fromUtf16(col.cabecalho));
-        g->definirLarguraColuna(c, col.twips);
-        g->definirAlinhamentoColuna(c, col.alinhamento);
-        ++c;
-    }
+    g->definirCabecalhos(colunas);
     g->definirLinhaAtual(0);
 }
 
@@ -503,7 +488,7 @@ FiltroProduto SIS_FRMACESSO_CSTPRODUTO::filtro() const
     f.posicao = OPTQQPARTE->isChecked() ? PosicaoTexto::QualquerParte
                 : OPTCOMECA->isChecked() ? PosicaoTexto::Comeco
                 : OPTFIM->isChecked()    ? PosicaoTexto::Fim
-                                         : PosicaoTexto::Nenhuma;
+                                         : std::optional<PosicaoTexto>();
     f.codprod = LBLCODPROD->text();
     f.ordem = CMBORDEM->currentText();
     return f;

@@ -38,16 +38,11 @@ const QString estiloEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE EN
 const QString legendaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
 const QString dataVazia = QStringLiteral("__/__/____");
 
-template <typename T>
-T *nomear(T *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
+using ui::nomeado;
 
 QComboBox *combo(QWidget *pai, const char *nome)
 {
-    auto *c = nomear(new QComboBox(pai), nome);
+    auto *c = nomeado(new QComboBox(pai), nome);
     c->setMinimumContentsLength(16);
     return c;
 }
@@ -92,24 +87,9 @@ void mostrarTexto(QComboBox *c, const QString &texto)
     c->setCurrentIndex(i);
 }
 
-struct Coluna {
-    const char16_t *titulo;
-    int largura;
-    bool centro;
-};
-
-void ajustar(ui::Grade *g, const std::vector<Coluna> &colunas)
-{
-    g->limparDados();
-    g->definirColunas(static_cast<int>(colunas.size()));
-    for (int i = 0; i < static_cast<int>(colunas.size()); ++i) {
-        const Coluna &c = colunas[static_cast<size_t>(i)];
-        g->definirTexto(0, i, QString::fromUtf16(c.titulo));
-        g->definirLarguraColuna(i, c.largura);
-        g->definirAlinhamentoColuna(i, c.centro ? ui::Grade::Alinhamento::CentroCentro
-                                                : ui::Grade::Alinhamento::EsquerdaCentro);
-    }
-}
+using Cabecalho = ui::Grade::Cabecalho;
+constexpr auto centro = ui::Grade::Alinhamento::CentroCentro;
+constexpr auto esquerda = ui::Grade::Alinhamento::EsquerdaCentro;
 
 // A birthday precedes the years the company books: any real day passes, and the
 // year table is not asked.
@@ -130,16 +110,16 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     setWindowTitle(QStringLiteral("CADASTRO DE CONTATOS "));
     resize(1000, 660);
 
-    FRAOPCAO = nomear(new QGroupBox(QStringLiteral("INFORME A OPÇÃO"), corpo()), "FRAOPCAO");
-    LBLAJUDA = nomear(new QLabel(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), FRAOPCAO), "LBLAJUDA");
+    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("INFORME A OPÇÃO"), corpo()), "FRAOPCAO");
+    LBLAJUDA = nomeado(new QLabel(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), FRAOPCAO), "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
     (new QVBoxLayout(FRAOPCAO))->addWidget(LBLAJUDA);
 
-    FRAMOSTRARRS = nomear(new QGroupBox(QStringLiteral("CONTATO DO CLIENTE"), corpo()), "FRAMOSTRARRS");
-    LBLRAZAOSOCIAL = nomear(new QLabel(FRAMOSTRARRS), "LBLRAZAOSOCIAL");
+    FRAMOSTRARRS = nomeado(new QGroupBox(QStringLiteral("CONTATO DO CLIENTE"), corpo()), "FRAMOSTRARRS");
+    LBLRAZAOSOCIAL = nomeado(new QLabel(FRAMOSTRARRS), "LBLRAZAOSOCIAL");
     (new QHBoxLayout(FRAMOSTRARRS))->addWidget(LBLRAZAOSOCIAL);
 
-    FRARAZAO = nomear(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), corpo()), "FRARAZAO");
+    FRARAZAO = nomeado(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), corpo()), "FRARAZAO");
     CMBTIPORAZAO = combo(FRARAZAO, "CMBTIPORAZAO");
     CMBRAZAOSOCIAL = combo(FRARAZAO, "CMBRAZAOSOCIAL");
     CMBRAZAOSOCIAL->setMinimumContentsLength(40);
@@ -150,14 +130,14 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
         l->addWidget(CMBRAZAOSOCIAL, 1);
     }
 
-    FRADADOS = nomear(new QGroupBox(corpo()), "FRADADOS");
-    TABCONTATO = nomear(new QTabWidget(FRADADOS), "TABCONTATO");
+    FRADADOS = nomeado(new QGroupBox(corpo()), "FRADADOS");
+    TABCONTATO = nomeado(new QTabWidget(FRADADOS), "TABCONTATO");
     (new QVBoxLayout(FRADADOS))->addWidget(TABCONTATO);
     TABCONTATO->addTab(montarContato(), QStringLiteral("Contato"));
     {
         auto *pagina = new QWidget;
-        BTTELEFONE = nomear(new QPushButton(QStringLiteral("TELEFONE"), pagina), "BTTELEFONE");
-        GRIDFONE = nomear(new ui::Grade(pagina), "GRIDFONE");
+        BTTELEFONE = nomeado(new QPushButton(QStringLiteral("TELEFONE"), pagina), "BTTELEFONE");
+        GRIDFONE = nomeado(new ui::Grade(pagina), "GRIDFONE");
         auto *l = new QVBoxLayout(pagina);
         l->addWidget(BTTELEFONE, 0, Qt::AlignLeft);
         l->addWidget(GRIDFONE, 1);
@@ -165,8 +145,8 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     }
     {
         auto *pagina = new QWidget;
-        BTCOMUNICACAO = nomear(new QPushButton(QStringLiteral("MEIOS CONUNICAÇÃO"), pagina), "BTCOMUNICACAO");
-        GRIDCOM = nomear(new ui::Grade(pagina), "GRIDCOM");
+        BTCOMUNICACAO = nomeado(new QPushButton(QStringLiteral("MEIOS CONUNICAÇÃO"), pagina), "BTCOMUNICACAO");
+        GRIDCOM = nomeado(new ui::Grade(pagina), "GRIDCOM");
         auto *l = new QVBoxLayout(pagina);
         l->addWidget(BTCOMUNICACAO, 0, Qt::AlignLeft);
         l->addWidget(GRIDCOM, 1);
@@ -175,19 +155,19 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     for (QPushButton *b : {BTTELEFONE, BTCOMUNICACAO})
         b->setAutoDefault(false);
 
-    FRACONSULTAR = nomear(new QGroupBox(corpo()), "FRACONSULTAR");
+    FRACONSULTAR = nomeado(new QGroupBox(corpo()), "FRACONSULTAR");
     {
         auto *l = new QHBoxLayout(FRACONSULTAR);
         l->addWidget(montarPesquisa());
-        GRIDCONTATO = nomear(new ui::Grade(FRACONSULTAR), "GRIDCONTATO");
+        GRIDCONTATO = nomeado(new ui::Grade(FRACONSULTAR), "GRIDCONTATO");
         l->addWidget(GRIDCONTATO, 1);
     }
     connect(GRIDCONTATO, &QTableWidget::cellClicked, this,
             [this] { guardar(22, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDCONTATO_Click(); }); });
-    GRIDDADOS = nomear(new ui::Grade(corpo()), "GRIDDADOS");
-    LBLITG = nomear(new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), corpo()), "LBLITG");
+    GRIDDADOS = nomeado(new ui::Grade(corpo()), "GRIDDADOS");
+    LBLITG = nomeado(new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), corpo()), "LBLITG");
     LBLITG->hide();
-    BTPESQUISAR = nomear(new QPushButton(QStringLiteral("&Pesquisar"), corpo()), "BTPESQUISAR");
+    BTPESQUISAR = nomeado(new QPushButton(QStringLiteral("&Pesquisar"), corpo()), "BTPESQUISAR");
     BTPESQUISAR->setAutoDefault(false);
 
     auto *raiz = new QVBoxLayout(corpo());
@@ -246,28 +226,28 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
 
 QWidget *SIS_FRMCADASTRO_CONTATO::montarContato()
 {
-    FRACONTATOS = nomear(new QGroupBox, "FRACONTATOS");
-    LBLCODCTATO = nomear(new QLabel(QStringLiteral("NOVO")), "LBLCODCTATO");
-    LBLDTCADASTRO = nomear(new QLabel, "LBLDTCADASTRO");
-    LBLDTATUALIZA = nomear(new QLabel, "LBLDTATUALIZA");
-    TXTCONTATO = nomear(new QLineEdit, "TXTCONTATO");
+    FRACONTATOS = nomeado(new QGroupBox, "FRACONTATOS");
+    LBLCODCTATO = nomeado(new QLabel(QStringLiteral("NOVO")), "LBLCODCTATO");
+    LBLDTCADASTRO = nomeado(new QLabel, "LBLDTCADASTRO");
+    LBLDTATUALIZA = nomeado(new QLabel, "LBLDTATUALIZA");
+    TXTCONTATO = nomeado(new QLineEdit, "TXTCONTATO");
     TXTCONTATO->setMaxLength(100);
     ui::filtros::maiusculas(TXTCONTATO);
     CMBCONTATO = combo(FRACONTATOS, "CMBCONTATO");
-    FRACARGO = nomear(new QGroupBox(QStringLiteral("CARGO")), "FRACARGO");
+    FRACARGO = nomeado(new QGroupBox(QStringLiteral("CARGO")), "FRACARGO");
     CMBCARGO = combo(FRACARGO, "CMBCARGO");
     (new QHBoxLayout(FRACARGO))->addWidget(CMBCARGO);
-    MSKTELEFONE = nomear(new ui::CaixaMascara(u"____.____"), "MSKTELEFONE");
-    OPT8 = nomear(new QRadioButton(QStringLiteral("8 DIGITOS")), "OPT8");
-    OPT9 = nomear(new QRadioButton(QStringLiteral("9 DIGITOS")), "OPT9");
+    MSKTELEFONE = nomeado(new ui::CaixaMascara(u"____.____"), "MSKTELEFONE");
+    OPT8 = nomeado(new QRadioButton(QStringLiteral("8 DIGITOS")), "OPT8");
+    OPT9 = nomeado(new QRadioButton(QStringLiteral("9 DIGITOS")), "OPT9");
     OPT8->setChecked(true);
-    MSKCELULAR8 = nomear(new ui::CaixaMascara(u"____.____"), "MSKCELULAR8");
-    MSKCELULAR9 = nomear(new ui::CaixaMascara(u"_.____.____"), "MSKCELULAR9");
-    TXTEMAIL = nomear(new QLineEdit, "TXTEMAIL");
+    MSKCELULAR8 = nomeado(new ui::CaixaMascara(u"____.____"), "MSKCELULAR8");
+    MSKCELULAR9 = nomeado(new ui::CaixaMascara(u"_.____.____"), "MSKCELULAR9");
+    TXTEMAIL = nomeado(new QLineEdit, "TXTEMAIL");
     TXTEMAIL->setMaxLength(100);
     TXTEMAIL->installEventFilter(this);
-    FRADATANASC = nomear(new QGroupBox(QStringLiteral("DT NASCIMENTO")), "FRADATANASC");
-    MSKNASCIMENTO = nomear(new ui::CaixaMascara(ui::mascara::DATA, FRADATANASC), "MSKNASCIMENTO");
+    FRADATANASC = nomeado(new QGroupBox(QStringLiteral("DT NASCIMENTO")), "FRADATANASC");
+    MSKNASCIMENTO = nomeado(new ui::CaixaMascara(ui::mascara::DATA, FRADATANASC), "MSKNASCIMENTO");
     (new QHBoxLayout(FRADATANASC))->addWidget(MSKNASCIMENTO);
 
     auto *g = new QGridLayout(FRACONTATOS);
@@ -329,27 +309,27 @@ QWidget *SIS_FRMCADASTRO_CONTATO::montarContato()
 
 QWidget *SIS_FRMCADASTRO_CONTATO::montarPesquisa()
 {
-    FRAGRID = nomear(new QGroupBox(estiloEnter), "FRAGRID");
-    LBLMNOMEPRODUTO = nomear(new QPushButton(QStringLiteral("NOME DO CONTATO"), FRAGRID), "LBLMNOMEPRODUTO");
+    FRAGRID = nomeado(new QGroupBox(estiloEnter), "FRAGRID");
+    LBLMNOMEPRODUTO = nomeado(new QPushButton(QStringLiteral("NOME DO CONTATO"), FRAGRID), "LBLMNOMEPRODUTO");
     LBLMNOMEPRODUTO->setFlat(true);
-    TXTPESQUISA = nomear(new QLineEdit(FRAGRID), "TXTPESQUISA");
+    TXTPESQUISA = nomeado(new QLineEdit(FRAGRID), "TXTPESQUISA");
     ui::filtros::maiusculas(TXTPESQUISA);
     ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    LBLLIMPARPESQUISA = nomear(new QPushButton(QStringLiteral("LIMPAR PESQUISA"), FRAGRID), "LBLLIMPARPESQUISA");
+    LBLLIMPARPESQUISA = nomeado(new QPushButton(QStringLiteral("LIMPAR PESQUISA"), FRAGRID), "LBLLIMPARPESQUISA");
     LBLLIMPARPESQUISA->setFlat(true);
-    OPTQQPARTE = nomear(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID), "OPTQQPARTE");
-    OPTCOMECA = nomear(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID), "OPTCOMECA");
-    OPTFIM = nomear(new QRadioButton(QStringLiteral("FIM"), FRAGRID), "OPTFIM");
+    OPTQQPARTE = nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID), "OPTQQPARTE");
+    OPTCOMECA = nomeado(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID), "OPTCOMECA");
+    OPTFIM = nomeado(new QRadioButton(QStringLiteral("FIM"), FRAGRID), "OPTFIM");
     OPTQQPARTE->setChecked(true);
-    LBLMCARGO = nomear(new QLabel(QStringLiteral(" CARGO"), FRAGRID), "LBLMCARGO");
+    LBLMCARGO = nomeado(new QLabel(QStringLiteral(" CARGO"), FRAGRID), "LBLMCARGO");
     CMBCARGOCST = combo(FRAGRID, "CMBCARGOCST");
     CMBCONTATOCST = combo(FRAGRID, "CMBCONTATOCST");
     CMBOPCST = combo(FRAGRID, "CMBOPCST");
-    MSKTEL8 = nomear(new ui::CaixaMascara(u"____.____", FRAGRID), "MSKTEL8");
-    MSKTEL9 = nomear(new ui::CaixaMascara(u"_.____.____", FRAGRID), "MSKTEL9");
-    FRACST = nomear(new QGroupBox(FRAGRID), "FRACST");
-    OPT8CST = nomear(new QRadioButton(QStringLiteral("8 Digitos"), FRACST), "OPT8CST");
-    OPT9CST = nomear(new QRadioButton(QStringLiteral("9 Digitos"), FRACST), "OPT9CST");
+    MSKTEL8 = nomeado(new ui::CaixaMascara(u"____.____", FRAGRID), "MSKTEL8");
+    MSKTEL9 = nomeado(new ui::CaixaMascara(u"_.____.____", FRAGRID), "MSKTEL9");
+    FRACST = nomeado(new QGroupBox(FRAGRID), "FRACST");
+    OPT8CST = nomeado(new QRadioButton(QStringLiteral("8 Digitos"), FRACST), "OPT8CST");
+    OPT9CST = nomeado(new QRadioButton(QStringLiteral("9 Digitos"), FRACST), "OPT9CST");
     OPT9CST->setChecked(true);
     {
         auto *l = new QHBoxLayout(FRACST);
@@ -849,34 +829,22 @@ void SIS_FRMCADASTRO_CONTATO::BtExcluir_Click()
 
 void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRID()
 {
-    ajustar(GRIDDADOS, {{u"CTATO", 1000, true},
-                        {u"NOME DO CONTATO", 5000, false},
-                        {u"TELEFONE", 1000, true},
-                        {u"CELULAR", 1000, true},
-                        {u"EMAIL", 3000, false},
-                        {u"TIPO DE CONTATO", 2000, false},
-                        {u"CARGO", 2500, false},
-                        {u"ANIVERSARIO", 1500, true},
-                        {u"ATUALIZADA", 1500, true},
-                        {u"CADASTRO", 1500, true}});
+    static const Cabecalho colunas[] = {{u"CTATO", 1000, centro},         {u"NOME DO CONTATO", 5000, esquerda},
+                                        {u"TELEFONE", 1000, centro},      {u"CELULAR", 1000, centro},
+                                        {u"EMAIL", 3000, esquerda},       {u"TIPO DE CONTATO", 2000, esquerda},
+                                        {u"CARGO", 2500, esquerda},       {u"ANIVERSARIO", 1500, centro},
+                                        {u"ATUALIZADA", 1500, centro},    {u"CADASTRO", 1500, centro}};
+    GRIDDADOS->definirCabecalhos(colunas);
 }
 
 void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDFONE()
 {
-    ajustar(GRIDFONE, {{u"IDFONE", 900, true},
-                       {u"TIPO DE FONE", 2000, false},
-                       {u"OPERADORA", 2000, true},
-                       {u"DDD", 700, true},
-                       {u"NUMERO", 1500, true},
-                       {u"OBSERVAÇÃO", 8000, false}});
+    GRIDFONE->definirCabecalhos(cabecalhosFone());
 }
 
 void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDCOM()
 {
-    ajustar(GRIDCOM, {{u"IDCOM", 900, true},
-                      {u"TIPO DE COM", 2000, false},
-                      {u"COMUNICAÇÃO", 3500, true},
-                      {u"OBSERVAÇÃO", 8000, false}});
+    GRIDCOM->definirCabecalhos(cabecalhosComunicacao());
 }
 
 void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDFONE()
@@ -937,23 +905,23 @@ void SIS_FRMCADASTRO_CONTATO::trocarEstiloBusca()
 void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDCONTATO()
 {
     guardar(33, QStringLiteral("AJUSTAR_GRIDCONTATO"), [this] {
-        std::vector<Coluna> colunas = {{u"CTATO", 1000, true},
-                                       {u"NOME DO CONTATO", 5000, false},
-                                       {u"TELEFONE", 1000, true},
-                                       {u"CELULAR", 1000, true},
-                                       {u"EMAIL", 3000, false}};
+        std::vector<Cabecalho> colunas = {{u"CTATO", 1000, centro},
+                                          {u"NOME DO CONTATO", 5000, esquerda},
+                                          {u"TELEFONE", 1000, centro},
+                                          {u"CELULAR", 1000, centro},
+                                          {u"EMAIL", 3000, esquerda}};
         if (PSE == 79) {
-            colunas.push_back({u"TIPO RAZAO", 1200, false});
-            colunas.push_back({u"RAZAO SOCIAL", 5000, false});
+            colunas.push_back({u"TIPO RAZAO", 1200, esquerda});
+            colunas.push_back({u"RAZAO SOCIAL", 5000, esquerda});
         }
         if (PSE == 77 || PSE == 78 || PSE == 79) {
-            colunas.push_back({u"TIPO DE CONTATO", 2000, false});
-            colunas.push_back({u"CARGO", 2500, false});
-            colunas.push_back({u"ANIVERSARIO", 1500, true});
-            colunas.push_back({u"ATUALIZADA", 1500, true});
-            colunas.push_back({u"CADASTRO", 1500, true});
+            colunas.push_back({u"TIPO DE CONTATO", 2000, esquerda});
+            colunas.push_back({u"CARGO", 2500, esquerda});
+            colunas.push_back({u"ANIVERSARIO", 1500, centro});
+            colunas.push_back({u"ATUALIZADA", 1500, centro});
+            colunas.push_back({u"CADASTRO", 1500, centro});
         }
-        ajustar(GRIDCONTATO, colunas);
+        GRIDCONTATO->definirCabecalhos(colunas);
     });
 }
 

@@ -48,16 +48,11 @@ bool openerRecebeCep(const QString &titulo)
     return titulos.contains(titulo);
 }
 
-template <typename T>
-T *nomear(T *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
+using ui::nomeado;
 
 QComboBox *combo(QWidget *pai, const char *nome, bool editavel = false)
 {
-    auto *c = nomear(new QComboBox(pai), nome);
+    auto *c = nomeado(new QComboBox(pai), nome);
     c->setEditable(editavel);
     c->setMinimumContentsLength(18);
     return c;
@@ -65,7 +60,7 @@ QComboBox *combo(QWidget *pai, const char *nome, bool editavel = false)
 
 QLineEdit *caixa(QWidget *pai, const char *nome, int maximo)
 {
-    auto *t = nomear(new QLineEdit(pai), nome);
+    auto *t = nomeado(new QLineEdit(pai), nome);
     t->setMaxLength(maximo);
     ui::filtros::maiusculas(t);
     return t;
@@ -79,13 +74,13 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
     setWindowTitle(QStringLiteral("CADASTRO DE CEP - ARVENTIS 18"));
     resize(980, 640);
 
-    FRAOPCAO = nomear(new QGroupBox(QStringLiteral("INFORME A OPÇÃO"), this), "FRAOPCAO");
+    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("INFORME A OPÇÃO"), this), "FRAOPCAO");
     // The action combo sits inside its frame, in the action row.
     linhaAcao()->removeWidget(CMBSEL);
     (new QHBoxLayout(FRAOPCAO))->addWidget(CMBSEL);
     linhaAcao()->insertWidget(0, FRAOPCAO);
-    TABGERAL = nomear(new QTabWidget(corpo()), "TABGERAL");
-    FRADADOS = nomear(new QGroupBox(QStringLiteral("INFORMAÇOES SOBRE O CADASTRO DE CEP")), "FRADADOS");
+    TABGERAL = nomeado(new QTabWidget(corpo()), "TABGERAL");
+    FRADADOS = nomeado(new QGroupBox(QStringLiteral("INFORMAÇOES SOBRE O CADASTRO DE CEP")), "FRADADOS");
     {
         auto *l = new QVBoxLayout(FRADADOS);
         for (const QString &t :
@@ -103,10 +98,10 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
     TABGERAL->addTab(montarCadastro(), QStringLiteral("CEP"));
     TABGERAL->addTab(montarPesquisa(), QStringLiteral("Pesquisa"));
 
-    LBLAJUDA = nomear(new QLabel(corpo()), "LBLAJUDA");
+    LBLAJUDA = nomeado(new QLabel(corpo()), "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
-    BTCARREGAR = nomear(new QPushButton(QStringLiteral("Carre&gar Cep"), corpo()), "BTCARREGAR");
-    BTPESQUISAR = nomear(new QPushButton(QStringLiteral("&Pesquisar"), corpo()), "BTPESQUISAR");
+    BTCARREGAR = nomeado(new QPushButton(QStringLiteral("Carre&gar Cep"), corpo()), "BTCARREGAR");
+    BTPESQUISAR = nomeado(new QPushButton(QStringLiteral("&Pesquisar"), corpo()), "BTPESQUISAR");
     auto *extras = new QHBoxLayout;
     extras->addStretch(1);
     extras->addWidget(BTPESQUISAR);
@@ -143,35 +138,35 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
 
 QWidget *SIS_FRMCEP::montarCadastro()
 {
-    FRACADASTRO = nomear(new QGroupBox(QStringLiteral("CEP")), "FRACADASTRO");
+    FRACADASTRO = nomeado(new QGroupBox(QStringLiteral("CEP")), "FRACADASTRO");
     auto *g = new QGridLayout(FRACADASTRO);
 
-    CHKHOMOLOGADO = nomear(new QCheckBox(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO")),
+    CHKHOMOLOGADO = nomeado(new QCheckBox(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO")),
                            "CHKHOMOLOGADO");
-    FRATIPO = nomear(new QGroupBox(QStringLiteral("TIPO DE CEP")), "FRATIPO");
+    FRATIPO = nomeado(new QGroupBox(QStringLiteral("TIPO DE CEP")), "FRATIPO");
     CMBTIPOCEP = combo(FRATIPO, "CMBTIPOCEP");
     {
         auto *l = new QHBoxLayout(FRATIPO);
         l->addWidget(new QLabel(QStringLiteral("TIPO DE CEP:")));
         l->addWidget(CMBTIPOCEP, 1);
     }
-    MSKCEP = nomear(new ui::CaixaMascara(ui::mascara::CEP), "MSKCEP");
+    MSKCEP = nomeado(new ui::CaixaMascara(ui::mascara::CEP), "MSKCEP");
     MSKCEP->installEventFilter(this);
-    LBLMIDCEP = nomear(new QLabel(QStringLiteral("ID CEP:")), "LBLMIDCEP");
-    LBLIDcep = nomear(new QLabel, "LBLIDcep");
+    LBLMIDCEP = nomeado(new QLabel(QStringLiteral("ID CEP:")), "LBLMIDCEP");
+    LBLIDcep = nomeado(new QLabel, "LBLIDcep");
     CMBLOGRADOURO = combo(FRACADASTRO, "CMBLOGRADOURO");
     TXTENDERECO = caixa(FRACADASTRO, "TXTENDERECO", 60);
     CMBESTADO = combo(FRACADASTRO, "CMBESTADO");
-    LBLUF = nomear(new QLabel, "LBLUF");
-    LBLMCIDADE = nomear(new QLabel(QStringLiteral("CIDADE/MUNICIPIO.:")), "LBLMCIDADE");
+    LBLUF = nomeado(new QLabel, "LBLUF");
+    LBLMCIDADE = nomeado(new QLabel(QStringLiteral("CIDADE/MUNICIPIO.:")), "LBLMCIDADE");
     CMBCIDADE = combo(FRACADASTRO, "CMBCIDADE");
-    BTBAIRRO = nomear(new QPushButton(QStringLiteral("BAIRRO")), "BTBAIRRO");
+    BTBAIRRO = nomeado(new QPushButton(QStringLiteral("BAIRRO")), "BTBAIRRO");
     // The district registry belongs to another module, not built here.
     BTBAIRRO->setEnabled(false);
     CMBBAIRRO = combo(FRACADASTRO, "CMBBAIRRO");
-    LBLMREGIAO = nomear(new QLabel(QStringLiteral("REGIÃO BAIRRO.:")), "LBLMREGIAO");
-    LBLREGIAOCID = nomear(new QLabel, "LBLREGIAOCID");
-    LBLPAIS = nomear(new QLabel, "LBLPAIS");
+    LBLMREGIAO = nomeado(new QLabel(QStringLiteral("REGIÃO BAIRRO.:")), "LBLMREGIAO");
+    LBLREGIAOCID = nomeado(new QLabel, "LBLREGIAOCID");
+    LBLPAIS = nomeado(new QLabel, "LBLPAIS");
 
     int r = 0;
     g->addWidget(CHKHOMOLOGADO, r++, 0, 1, 4);
@@ -196,11 +191,11 @@ QWidget *SIS_FRMCEP::montarCadastro()
     g->addWidget(new QLabel(QStringLiteral("PAÍS.:")), r, 0);
     g->addWidget(LBLPAIS, r++, 1);
 
-    FRALADO_PAR = nomear(new QGroupBox, "FRALADO_PAR");
+    FRALADO_PAR = nomeado(new QGroupBox, "FRALADO_PAR");
     (new QVBoxLayout(FRALADO_PAR))->addWidget(new QLabel(QStringLiteral("SOMENTE NUMEROS PAR")));
-    FRALADO_IMPAR = nomear(new QGroupBox, "FRALADO_IMPAR");
+    FRALADO_IMPAR = nomeado(new QGroupBox, "FRALADO_IMPAR");
     (new QVBoxLayout(FRALADO_IMPAR))->addWidget(new QLabel(QStringLiteral("SOMENTE NUMEROS IMPAR")));
-    FRANUMERO = nomear(new QGroupBox(QStringLiteral("NUMERO")), "FRANUMERO");
+    FRANUMERO = nomeado(new QGroupBox(QStringLiteral("NUMERO")), "FRANUMERO");
     TXTNRI = caixa(FRANUMERO, "TXTNRI", 10);
     TXTNRF = caixa(FRANUMERO, "TXTNRF", 10);
     ui::filtros::somenteDigitos(TXTNRI);
@@ -210,7 +205,7 @@ QWidget *SIS_FRMCEP::montarCadastro()
         f->addRow(QStringLiteral("NUMERO INICIAL"), TXTNRI);
         f->addRow(QStringLiteral("NUMERO  FINAL"), TXTNRF);
     }
-    FRACEPESPECIAL = nomear(new QGroupBox(QStringLiteral("CODIGO POSTAL ESPECIAL")), "FRACEPESPECIAL");
+    FRACEPESPECIAL = nomeado(new QGroupBox(QStringLiteral("CODIGO POSTAL ESPECIAL")), "FRACEPESPECIAL");
     TXTUSUARIO = caixa(FRACEPESPECIAL, "TXTUSUARIO", 100);
     TXTNUMERO = caixa(FRACEPESPECIAL, "TXTNUMERO", 6);
     CMBCOMPLEMENTO = combo(FRACEPESPECIAL, "CMBCOMPLEMENTO");
@@ -249,21 +244,21 @@ QWidget *SIS_FRMCEP::montarCadastro()
 
 QWidget *SIS_FRMCEP::montarPesquisa()
 {
-    FRAPESQUISA = nomear(new QGroupBox, "FRAPESQUISA");
-    FRAGRID = nomear(new QGroupBox(estiloEnter, FRAPESQUISA), "FRAGRID");
+    FRAPESQUISA = nomeado(new QGroupBox, "FRAPESQUISA");
+    FRAGRID = nomeado(new QGroupBox(estiloEnter, FRAPESQUISA), "FRAGRID");
     TXTPESQUISA = caixa(FRAGRID, "TXTPESQUISA", 100);
     ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    OPTQQPARTE = nomear(new QRadioButton(QStringLiteral("Q.Q PARTE")), "OPTQQPARTE");
-    OPTCOMECA = nomear(new QRadioButton(QStringLiteral("COMEÇO")), "OPTCOMECA");
-    OPTFIM = nomear(new QRadioButton(QStringLiteral("FIM")), "OPTFIM");
+    OPTQQPARTE = nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE")), "OPTQQPARTE");
+    OPTCOMECA = nomeado(new QRadioButton(QStringLiteral("COMEÇO")), "OPTCOMECA");
+    OPTFIM = nomeado(new QRadioButton(QStringLiteral("FIM")), "OPTFIM");
     OPTQQPARTE->setChecked(true);
-    LBLMNOMEPRODUTO = nomear(new QPushButton(QStringLiteral("NOME DO LOGRADOURO")), "LBLMNOMEPRODUTO");
-    LBLLIMPARPESQUISA = nomear(new QPushButton(QStringLiteral("LIMPAR PESQUISA")), "LBLLIMPARPESQUISA");
+    LBLMNOMEPRODUTO = nomeado(new QPushButton(QStringLiteral("NOME DO LOGRADOURO")), "LBLMNOMEPRODUTO");
+    LBLLIMPARPESQUISA = nomeado(new QPushButton(QStringLiteral("LIMPAR PESQUISA")), "LBLLIMPARPESQUISA");
     LBLMNOMEPRODUTO->setFlat(true);
     LBLLIMPARPESQUISA->setFlat(true);
     CMBORDENAR = combo(FRAGRID, "CMBORDENAR", true);
-    MSKCEPCST = nomear(new ui::CaixaMascara(ui::mascara::CEP), "MSKCEPCST");
-    FRACIDADEBAIRRO = nomear(new QGroupBox, "FRACIDADEBAIRRO");
+    MSKCEPCST = nomeado(new ui::CaixaMascara(ui::mascara::CEP), "MSKCEPCST");
+    FRACIDADEBAIRRO = nomeado(new QGroupBox, "FRACIDADEBAIRRO");
     CMBESTADO_CST = combo(FRACIDADEBAIRRO, "CMBESTADO_CST");
     CMBCIDADE_CST = combo(FRACIDADEBAIRRO, "CMBCIDADE_CST");
     CMBBAIRRO_CST = combo(FRACIDADEBAIRRO, "CMBBAIRRO_CST");
@@ -279,7 +274,7 @@ QWidget *SIS_FRMCEP::montarPesquisa()
         f->addWidget(new QLabel(QStringLiteral("LOGRADOURO.:")), 1, 2);
         f->addWidget(CMBLOGRADOURO_CST, 1, 3);
     }
-    BTLIMPARPESQUISA = nomear(new QPushButton(QStringLiteral("LIMPAR")), "BTLIMPARPESQUISA");
+    BTLIMPARPESQUISA = nomeado(new QPushButton(QStringLiteral("LIMPAR")), "BTLIMPARPESQUISA");
     BTLIMPARPESQUISA->setToolTip(QStringLiteral("PERMITE LIMPAR A PESQUISA"));
     {
         auto *g = new QGridLayout(FRAGRID);
@@ -296,8 +291,8 @@ QWidget *SIS_FRMCEP::montarPesquisa()
         g->addWidget(BTLIMPARPESQUISA, 2, 4);
         g->addWidget(FRACIDADEBAIRRO, 3, 0, 1, 5);
     }
-    GRIDDADOS = nomear(new ui::Grade(FRAPESQUISA), "GRIDDADOS");
-    LBLITG = nomear(new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), FRAPESQUISA), "LBLITG");
+    GRIDDADOS = nomeado(new ui::Grade(FRAPESQUISA), "GRIDDADOS");
+    LBLITG = nomeado(new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), FRAPESQUISA), "LBLITG");
     auto *l = new QVBoxLayout(FRAPESQUISA);
     l->addWidget(FRAGRID);
     l->addWidget(GRIDDADOS, 1);
@@ -862,28 +857,17 @@ void SIS_FRMCEP::trocarEstiloBusca()
 
 void SIS_FRMCEP::AJUSTAR_GRIDCEP()
 {
-    GRIDDADOS->limparDados();
-    GRIDDADOS->definirColunas(18);
     LBLITG->hide();
-    struct Coluna {
-        const char16_t *titulo;
-        int largura;
-        bool centro;
+    constexpr auto C = ui::Grade::Alinhamento::CentroCentro;
+    static const ui::Grade::Cabecalho colunas[] = {
+        {u"CEP", 900},          {u"UF-ESTADO", 2500},       {u"CIDADE", 3500},
+        {u"LOGRADOURO", 1400},  {u"ENDEREÇO", 3500},        {u"NUMERO", 1500},
+        {u"COMPLEMENTO", 3500}, {u"BAIRRO", 3000},          {u"PAIS", 2000},
+        {u"TIPO CEP", 3500},    {u"CEP-CIDADE", 1100, C},   {u"CEP-LADO", 1000, C},
+        {u"USUARIO", 5000, C},  {u"NUMERO MAIOR Q", 2000, C}, {u"NUMERO MENOR Q", 2000, C},
+        {u"INTERVALO DE NR X E Y", 2000, C}, {u"IDCEP", 1000}, {u"SITUAÇÃO DO CADASTRO", 3500},
     };
-    static const Coluna colunas[] = {
-        {u"CEP", 900, false},          {u"UF-ESTADO", 2500, false},       {u"CIDADE", 3500, false},
-        {u"LOGRADOURO", 1400, false},  {u"ENDEREÇO", 3500, false},        {u"NUMERO", 1500, false},
-        {u"COMPLEMENTO", 3500, false}, {u"BAIRRO", 3000, false},          {u"PAIS", 2000, false},
-        {u"TIPO CEP", 3500, false},    {u"CEP-CIDADE", 1100, true},       {u"CEP-LADO", 1000, true},
-        {u"USUARIO", 5000, true},      {u"NUMERO MAIOR Q", 2000, true},   {u"NUMERO MENOR Q", 2000, true},
-        {u"INTERVALO DE NR X E Y", 2000, true}, {u"IDCEP", 1000, false}, {u"SITUAÇÃO DO CADASTRO", 3500, false},
-    };
-    for (int i = 0; i < 18; ++i) {
-        GRIDDADOS->definirTexto(0, i, QString::fromUtf16(colunas[i].titulo));
-        GRIDDADOS->definirLarguraColuna(i, colunas[i].largura);
-        GRIDDADOS->definirAlinhamentoColuna(i, colunas[i].centro ? ui::Grade::Alinhamento::CentroCentro
-                                                                 : ui::Grade::Alinhamento::EsquerdaCentro);
-    }
+    GRIDDADOS->definirCabecalhos(colunas);
 }
 
 void SIS_FRMCEP::CARREGAR_GRIDCEP()

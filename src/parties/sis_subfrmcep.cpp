@@ -26,16 +26,11 @@ namespace {
 const QString estiloEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
 const QString legendaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
 
-template <typename T>
-T *nomear(T *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
+using ui::nomeado;
 
 QComboBox *combo(QWidget *pai, const char *nome)
 {
-    auto *c = nomear(new QComboBox(pai), nome);
+    auto *c = nomeado(new QComboBox(pai), nome);
     c->setEditable(true);
     c->setMinimumContentsLength(18);
     return c;
@@ -53,18 +48,18 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
     // No action combo on this screen.
     CMBSEL->hide();
 
-    FRAAPRESENTA = nomear(new QGroupBox(corpo()), "FRAAPRESENTA");
-    FRAGRID = nomear(new QGroupBox(estiloEnter, FRAAPRESENTA), "FRAGRID");
-    OPTQQPARTE = nomear(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID), "OPTQQPARTE");
-    OPTCOMECA = nomear(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID), "OPTCOMECA");
-    OPTFIM = nomear(new QRadioButton(QStringLiteral("FIM"), FRAGRID), "OPTFIM");
+    FRAAPRESENTA = nomeado(new QGroupBox(corpo()), "FRAAPRESENTA");
+    FRAGRID = nomeado(new QGroupBox(estiloEnter, FRAAPRESENTA), "FRAGRID");
+    OPTQQPARTE = nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID), "OPTQQPARTE");
+    OPTCOMECA = nomeado(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID), "OPTCOMECA");
+    OPTFIM = nomeado(new QRadioButton(QStringLiteral("FIM"), FRAGRID), "OPTFIM");
     OPTQQPARTE->setChecked(true);
-    TXTPESQUISA = nomear(new QLineEdit(FRAGRID), "TXTPESQUISA");
+    TXTPESQUISA = nomeado(new QLineEdit(FRAGRID), "TXTPESQUISA");
     ui::filtros::maiusculas(TXTPESQUISA);
     ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    LBLMOSTRAR = nomear(new QPushButton(QStringLiteral("INFORME O NOME DO LOGRADOURO"), FRAGRID), "LBLMOSTRAR");
+    LBLMOSTRAR = nomeado(new QPushButton(QStringLiteral("INFORME O NOME DO LOGRADOURO"), FRAGRID), "LBLMOSTRAR");
     LBLMOSTRAR->setFlat(true);
-    CMBORDENAR = nomear(new QComboBox(FRAGRID), "CMBORDENAR");
+    CMBORDENAR = nomeado(new QComboBox(FRAGRID), "CMBORDENAR");
     {
         auto *g = new QGridLayout(FRAGRID);
         g->addWidget(LBLMOSTRAR, 0, 0);
@@ -76,8 +71,8 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
         g->addWidget(CMBORDENAR, 2, 1);
         g->setColumnStretch(4, 1);
     }
-    GRIDDADOS = nomear(new ui::Grade(FRAAPRESENTA), "GRIDDADOS");
-    LBLITG = nomear(new QLabel(FRAAPRESENTA), "LBLITG");
+    GRIDDADOS = nomeado(new ui::Grade(FRAAPRESENTA), "GRIDDADOS");
+    LBLITG = nomeado(new QLabel(FRAAPRESENTA), "LBLITG");
     {
         auto *l = new QVBoxLayout(FRAAPRESENTA);
         l->addWidget(FRAGRID);
@@ -85,22 +80,22 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
         l->addWidget(LBLITG);
     }
 
-    FRADADOS = nomear(new QGroupBox(corpo()), "FRADADOS");
-    MSKCEP = nomear(new ui::CaixaMascara(ui::mascara::CEP, FRADADOS), "MSKCEP");
+    FRADADOS = nomeado(new QGroupBox(corpo()), "FRADADOS");
+    MSKCEP = nomeado(new ui::CaixaMascara(ui::mascara::CEP, FRADADOS), "MSKCEP");
     CMBTIPOCEP = combo(FRADADOS, "CMBTIPOCEP");
     CMBLOGRADOURO = combo(FRADADOS, "CMBLOGRADOURO");
-    LBLCLG = nomear(new QLabel(FRADADOS), "LBLCLG");
-    TXTENDERECO = nomear(new QLineEdit(FRADADOS), "TXTENDERECO");
+    LBLCLG = nomeado(new QLabel(FRADADOS), "LBLCLG");
+    TXTENDERECO = nomeado(new QLineEdit(FRADADOS), "TXTENDERECO");
     CMBBAIRRO = combo(FRADADOS, "CMBBAIRRO");
-    LBLCODBAIRRO = nomear(new QLabel(FRADADOS), "LBLCODBAIRRO");
-    LBLREGIAOCID = nomear(new QLabel(FRADADOS), "LBLREGIAOCID");
+    LBLCODBAIRRO = nomeado(new QLabel(FRADADOS), "LBLCODBAIRRO");
+    LBLREGIAOCID = nomeado(new QLabel(FRADADOS), "LBLREGIAOCID");
     CMBCIDADE = combo(FRADADOS, "CMBCIDADE");
     CMBESTADO = combo(FRADADOS, "CMBESTADO");
-    LBLUF = nomear(new QLabel(FRADADOS), "LBLUF");
-    LBLPAIS = nomear(new QLabel(FRADADOS), "LBLPAIS");
-    LBLIDcep = nomear(new QLabel(FRADADOS), "LBLIDcep");
-    CHKHOMOLOGADO = nomear(new QCheckBox(FRADADOS), "CHKHOMOLOGADO");
-    LBLCIDADE_ESTADO = nomear(new QLabel(FRADADOS), "LBLCIDADE_ESTADO");
+    LBLUF = nomeado(new QLabel(FRADADOS), "LBLUF");
+    LBLPAIS = nomeado(new QLabel(FRADADOS), "LBLPAIS");
+    LBLIDcep = nomeado(new QLabel(FRADADOS), "LBLIDcep");
+    CHKHOMOLOGADO = nomeado(new QCheckBox(FRADADOS), "CHKHOMOLOGADO");
+    LBLCIDADE_ESTADO = nomeado(new QLabel(FRADADOS), "LBLCIDADE_ESTADO");
     {
         auto *g = new QGridLayout(FRADADOS);
         int r = 0;
@@ -133,9 +128,9 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
         g->setColumnStretch(3, 1);
     }
 
-    BTCANCELAR = nomear(new QPushButton(QStringLiteral("&Cancelar"), corpo()), "BTCANCELAR");
-    BTCONFIRMAR = nomear(new QPushButton(QStringLiteral("C&onfirmar"), corpo()), "BTCONFIRMAR");
-    BTSAIR = nomear(new QPushButton(QStringLiteral("&Sair"), corpo()), "BTSAIR");
+    BTCANCELAR = nomeado(new QPushButton(QStringLiteral("&Cancelar"), corpo()), "BTCANCELAR");
+    BTCONFIRMAR = nomeado(new QPushButton(QStringLiteral("C&onfirmar"), corpo()), "BTCONFIRMAR");
+    BTSAIR = nomeado(new QPushButton(QStringLiteral("&Sair"), corpo()), "BTSAIR");
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);
     for (QPushButton *b : {BTCANCELAR, BTCONFIRMAR, BTSAIR}) {
@@ -246,19 +241,13 @@ void SIS_SUBFRMCEP::AJUSTAR_GRIDCEP()
     if (LBLCEP == cepVazio())
         return;
     FRAGRID->setTitle(legendaDetalhada);
-    GRIDDADOS->limparDados();
     GRIDDADOS->setEnabled(true);
     LBLITG->hide();
-    static const std::pair<const char16_t *, int> colunas[] = {
+    static const ui::Grade::Cabecalho colunas[] = {
         {u"CEP", 900},   {u"LOGRADOURO", 1400}, {u"ENDEREÇO", 3500}, {u"NUMERO", 1500}, {u"COMPLEMENTO", 3500},
         {u"BAIRRO", 3000}, {u"PAIS", 2000},     {u"TIPO CEP", 3500}, {u"IDCEP", 1000},  {u"SITUAÇÃO DO CADASTRO", 3500},
     };
-    GRIDDADOS->definirColunas(10);
-    for (int i = 0; i < 10; ++i) {
-        GRIDDADOS->definirTexto(0, i, QString::fromUtf16(colunas[i].first));
-        GRIDDADOS->definirLarguraColuna(i, colunas[i].second);
-        GRIDDADOS->definirAlinhamentoColuna(i, ui::Grade::Alinhamento::EsquerdaCentro);
-    }
+    GRIDDADOS->definirCabecalhos(colunas);
 }
 
 void SIS_SUBFRMCEP::CARREGAR_GRIDCEP()

@@ -5,14 +5,7 @@
 
 namespace arv::servicos {
 
-namespace {
-
-db::Valor textoOuNulo(const QString &t)
-{
-    return t.isEmpty() ? db::Valor::nulo() : db::Valor(t);
-}
-
-} // namespace
+using db::textoOuNulo;
 
 QStringList listaAssuntosModulo(qint32 cms)
 {

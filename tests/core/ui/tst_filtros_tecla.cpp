@@ -73,7 +73,8 @@ private Q_SLOTS:
         filtros::enterAvanca(primeiro);
         filtros::enterAvanca(cep);
         janela.show();
-        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela, 20000));
         primeiro->setFocus();
         QTest::keyClick(primeiro, Qt::Key_Return);
         QVERIFY(cep->hasFocus());
@@ -94,7 +95,8 @@ private Q_SLOTS:
         filtros::somenteDigitos(cep);
         filtros::enterExecuta(cep, [&] { buscas << cep->text(); });
         janela.show();
-        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela, 20000));
         cep->setFocus();
         QTest::keyClicks(cep, QStringLiteral("01310100"));
         QTest::keyClick(cep, Qt::Key_Return);

@@ -366,7 +366,8 @@ private Q_SLOTS:
 
         TelaTeste tela;
         tela.show();
-        QVERIFY(QTest::qWaitForWindowActive(&tela));
+        tela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tela, 20000));
         tela.MSKDATA->setText(data);
         tela.TXTNOME->setText(nome);
         tela.TXTOBS->setText(obs);
@@ -423,7 +424,7 @@ private Q_SLOTS:
         QPushButton *salvar = tela.botao(Tela::Botao::BTSALVAR);
         QPushButton *cancelar = tela.botao(Tela::Botao::BtCancelar);
         tela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tela));
+        QVERIFY(QTest::qWaitForWindowExposed(&tela, 20000));
         QVERIFY(salvar->x() < cancelar->x());
         QVERIFY(cancelar->x() < sair->x());
     }
@@ -443,7 +444,8 @@ private Q_SLOTS:
         TelaTeste tela;
         tela.botao(Tela::Botao::BTSALVAR);
         tela.show();
-        QVERIFY(QTest::qWaitForWindowActive(&tela));
+        tela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tela, 20000));
         tela.TXTNOME->setFocus();
         QTest::keyClick(tela.TXTNOME, Qt::Key_Return);
         QTest::keyClick(tela.TXTNOME, Qt::Key_Escape);
