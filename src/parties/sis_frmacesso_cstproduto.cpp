@@ -633,8 +633,10 @@ bool SIS_FRMACESSO_CSTPRODUTO::eventFilter(QObject *alvo, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
+        // Typed characters are dropped; Tab and the list's own keys still work, so
+        // the keyboard is not caught in the list.
         if (alvo == CMBCSTESTOQUE)
-            return true;
+            return !tecla->text().isEmpty() && tecla->text().at(0).isPrint();
         if (alvo == TXTPESQUISA && tecla->text() == u",")
             return true;
     } else if (evento->type() == QEvent::MouseButtonRelease) {

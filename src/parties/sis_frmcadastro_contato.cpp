@@ -449,8 +449,8 @@ void SIS_FRMCADASTRO_CONTATO::LIMPAR_CAMPOS()
 void SIS_FRMCADASTRO_CONTATO::IDENTIFICAR_FORMULARIO()
 {
     identificarProcedimento();
-    if (PRC.value_or(0) != 0)
-        preencherAcoes();
+    // An undocumented procedure (process 0) has no steps either: the filler says so.
+    preencherAcoes();
     guardar(61, QStringLiteral("IDENTIFICAR_OUTRO_FORMULARIO"), [this] { IDENTIFICAR_OUTRO_FORMULARIO(); });
 }
 
@@ -504,7 +504,6 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_BOTOES()
 {
     for (Botao b : {Botao::BtAlterar, Botao::BtExcluir, Botao::BTSALVAR, Botao::BtCancelar, Botao::BTSAIR})
         botao(b)->hide();
-    BTPESQUISAR->hide();
     botao(Botao::BTAJUDA)->show();
     auto mostrar = [this](std::initializer_list<Botao> bs) {
         for (Botao b : bs)
@@ -532,6 +531,9 @@ void SIS_FRMCADASTRO_CONTATO::mostrarCelular()
 void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
 {
     MOSTRAR_BOTOES();
+    // Hidden here, not with the buttons: the buttons are set again after this,
+    // and the search mode's phone filter below shows the search button.
+    BTPESQUISAR->hide();
     FRAOPCAO->show();
     for (QWidget *w : std::initializer_list<QWidget *>{GRIDDADOS, FRADADOS, FRARAZAO, FRAMOSTRARRS, FRADATANASC,
                                                        FRACARGO, FRACONSULTAR, FRAGRID, MSKCELULAR8, MSKCELULAR9})

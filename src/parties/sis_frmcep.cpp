@@ -257,6 +257,7 @@ QWidget *SIS_FRMCEP::montarPesquisa()
     LBLMNOMEPRODUTO->setFlat(true);
     LBLLIMPARPESQUISA->setFlat(true);
     CMBORDENAR = combo(FRAGRID, "CMBORDENAR", true);
+    ui::filtros::maiusculas(CMBORDENAR);
     MSKCEPCST = nomeado(new ui::CaixaMascara(ui::mascara::CEP), "MSKCEPCST");
     FRACIDADEBAIRRO = nomeado(new QGroupBox, "FRACIDADEBAIRRO");
     CMBESTADO_CST = combo(FRACIDADEBAIRRO, "CMBESTADO_CST");
@@ -385,10 +386,8 @@ void SIS_FRMCEP::IDENTIFICAR_FORMULARIO()
     }
     setWindowTitle(QStringLiteral("CADASTRO CEP"));
     PSE.reset();
-    if (PRC.value_or(0) != 0)
-        preencherAcoes();
-    else
-        CMBSEL->clear();
+    // An undocumented procedure (process 0) has no steps either: the filler says so.
+    preencherAcoes();
 }
 
 void SIS_FRMCEP::CARREGAR_COMBO()
@@ -871,6 +870,11 @@ void SIS_FRMCEP::AJUSTAR_GRIDCEP()
 }
 
 void SIS_FRMCEP::CARREGAR_GRIDCEP()
+{
+    guardar(36, QStringLiteral("CARREGAR_GRIDCEP"), [this] { carregarGridCep(); });
+}
+
+void SIS_FRMCEP::carregarGridCep()
 {
     guardar(37, QStringLiteral("AJUSTAR_GRIDCEP"), [this] { AJUSTAR_GRIDCEP(); });
     FiltroPesquisaCep f;

@@ -102,6 +102,7 @@ private:
     QWidget *montarCadastro();
     QWidget *montarPesquisa();
     void AJUSTAR_GRIDCEP();
+    void carregarGridCep();
     void BTLIMPARPESQUISA_Click();
     void CARREGAR_DADOS();
     void trocarEstiloBusca();

@@ -145,9 +145,8 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA(const db::Sessao &sessao, const QSt
     TXTUSUARIO_NOVO->setMaxLength(20);
     TXTSENHA_NOVA = caixa(QStringLiteral("TXTSENHA_NOVA"), true, FRASENHA);
     TXTCONFIRMA = caixa(QStringLiteral("TXTCONFIRMA"), true, FRASENHA);
-    // The access table keeps at most 30 characters; the screen promises 20.
-    TXTSENHA_NOVA->setMaxLength(20);
-    TXTCONFIRMA->setMaxLength(20);
+    // No cap on the password boxes: a password cut short here would be stored
+    // shorter than typed, and the login, which cuts nothing, would never match it.
     LBLNOME_USUARIO = new QLabel(FRASENHA);
     LBLNOME_USUARIO->setObjectName(QStringLiteral("LBLNOME_USUARIO"));
     LBLNOME_USUARIO->setFont(negrito);

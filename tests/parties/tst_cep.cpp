@@ -385,6 +385,52 @@ private Q_SLOTS:
         QVERIFY(tela.BTCARREGAR->isHidden());
     }
 
+    // Without a documented procedure the registry says so and offers no action.
+    void cadastroSemDocumentacao()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"), QStringLiteral(
+            "UPDATE arventis_doc_ast_procedimento SET SIT_REG = 'X' WHERE CFS = 134;"));
+        SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"), QStringLiteral(
+            "UPDATE arventis_doc_ast_procedimento SET SIT_REG = 'E' WHERE CFS = 134;"));
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA")});
+        QCOMPARE(tela.CMBSEL->count(), 0);
+    }
+
+    // Letters typed in the order box arrive as capitals, so "cep" orders by code.
+    void ordemDigitada()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral(
+            "INSERT INTO ZTR_CEP (CEP, IDtCEP, ENDERECO, SIT_REG) VALUES "
+            " ('13015-200', 1, 'RUA A', 'E'), ('01310-100', 1, 'RUA B', 'E');"));
+        SIS_FRMCEP tela(sessao_, QStringLiteral("CADASTRO BANCO"), nullptr);
+        tela.CMBORDENAR->setEditText(QString());
+        QTest::keyClicks(tela.CMBORDENAR, QStringLiteral("cep"));
+        QCOMPARE(tela.CMBORDENAR->currentText(), QStringLiteral("CEP"));
+        tela.TXTPESQUISA->setText(QStringLiteral("RUA"));
+        tela.CARREGAR_GRIDCEP();
+        QCOMPARE(tela.GRIDDADOS->texto(1, 0), QStringLiteral("01310-100"));
+    }
+
+    // A failing search is recorded under the load's own tag.
+    void falhaDaPesquisaTemEtiquetaPropria()
+    {
+        BancoTeste::atual().limpar(QStringLiteral("arventis_doc"),
+                                   {QStringLiteral("ARVENTIS_ERRO"), QStringLiteral("ARVENTIS_ERRO_RELDETALHE")});
+        SIS_FRMCEP tela(sessao_, QStringLiteral("CADASTRO BANCO"), nullptr);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("RENAME TABLE ZTR_CEP_LADO TO tst_cep_lado_fora;"));
+        tela.TXTPESQUISA->setText(QStringLiteral("RUA"));
+        tela.CARREGAR_GRIDCEP();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("RENAME TABLE tst_cep_lado_fora TO ZTR_CEP_LADO;"));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        db::Conexao doc = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
+        QCOMPARE(doc.valor(QStringLiteral("SELECT CONCAT(COD_ERRO, '|', ERRO) FROM ARVENTIS_ERRO")).value_or(QString()),
+                 QStringLiteral("S-0134-00036|CARREGAR_GRIDCEP"));
+    }
+
     // A change of a city-wide code shared by two rows stays on its own row.
     void alteracaoNaoMudaDeLinha()
     {

@@ -507,9 +507,12 @@ private Q_SLOTS:
         escolher(t->CmbProducao, QStringLiteral("TODOS"));
         QCOMPARE(t->LBLCPE, QStringLiteral("0"));
         QCOMPARE(t->GRIDESTOQUE->linhasDados(), 3);
-        // Typing into the kind list changes nothing.
+        // Typing into the kind list changes nothing; its own keys still choose from it.
         QTest::keyClicks(t->CMBCSTESTOQUE, QStringLiteral("C"));
         QCOMPARE(t->CMBCSTESTOQUE->currentText(), QStringLiteral("GRUPO"));
+        QTest::keyClick(t->CMBCSTESTOQUE, Qt::Key_Down);
+        QCOMPARE(t->CMBCSTESTOQUE->currentText(), QStringLiteral("MARCA"));
+        QCOMPARE(t->FRAPROCURA->title(), QStringLiteral("INFORME A MARCA"));
         delete t;
     }
 

@@ -128,6 +128,22 @@ private Q_SLOTS:
         delete t;
     }
 
+    // A screen whose procedure is not documented says so each time it starts,
+    // and still offers its fixed actions.
+    void semDocumentacao()
+    {
+        BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"), QStringLiteral(
+            "UPDATE arventis_doc_ast_procedimento SET SIT_REG = 'X' WHERE CFS = 183;"));
+        SIS_FRMCADASTRO_CONTATO *t = abrirDoBanco();
+        BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"), QStringLiteral(
+            "UPDATE arventis_doc_ast_procedimento SET SIT_REG = 'E' WHERE CFS = 183;"));
+        QVERIFY(t);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA")});
+        QCOMPARE(t->CMBSEL->count(), 3);
+        delete t;
+    }
+
     // The checks of a save, in screen order: each row fills the fields before its own.
     void consistencias_data()
     {
@@ -189,8 +205,10 @@ private Q_SLOTS:
         QCOMPARE(registro_.contatos, 1);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
 
-        // Maintenance: find it, show it, change it.
+        // Maintenance: find it, show it, change it. The search opens with its
+        // button offered, so an empty name lists the party's contacts.
         escolher(t->CMBSEL, QStringLiteral("ERS98-MANUTENÇÃO DO CONTATO"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDCONTATO->linhasDados(), 1);
         QCOMPARE(t->GRIDCONTATO->texto(1, 1), QStringLiteral("ANA LIMA"));

@@ -176,6 +176,22 @@ private Q_SLOTS:
         QCOMPARE(r.primeira().texto(u"PRI"), u"BAIXA"_s);
     }
 
+    // An action word that another procedure also offers: the ticket names the
+    // step of the procedure the user chose, not whichever row comes first.
+    void passoDoProcedimentoEscolhido()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(u"arventis_doc"_s,
+                         u"INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, PROCESSO, SIT_REG) VALUES "
+                         "(1001, 'ABRIR SESSAO', 99703, 'OUTRA ABERTURA', 'E')"_s);
+        auto *t = abrir();
+        ateOPasso(t);
+        const QString passo = t->LBLPSE->text();
+        b.executarScript(u"arventis_doc"_s, u"DELETE FROM arventis_doc_pse_processo WHERE PSE = 1001"_s);
+        QCOMPARE(passo, u"9943"_s);
+        QCOMPARE(t->textoPSE(), u"9943"_s);
+    }
+
     void outroAssuntoDesligaODiagnostico()
     {
         auto *t = abrir();

@@ -13,6 +13,8 @@
 #include "teste_main.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -306,6 +308,59 @@ private Q_SLOTS:
         auto login = entrar(QStringLiteral("MARIA"), QStringLiteral("segredo9"));
         QCOMPARE(svc().mensagens.textos(), QStringList{sessao::mensagemUsuarioBloqueado()});
         QCOMPARE(resultado(), QStringLiteral("RECUSA"));
+    }
+
+    // Past the period the live user row is blocked, and the next try, even with
+    // the validity switched off, meets the block again.
+    void senhaVencidaBloqueiaOUsuario()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.executarScript(QStringLiteral("confarv"),
+                         QStringLiteral("INSERT INTO CONFARV_SEGURANCA (cRSS, CTRL_PC, CTRL_VS, PRZ_VS) VALUES "
+                                        "(1, 'N', 'S', 30)"));
+        b.executarScript(QStringLiteral("arventis"),
+                         QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = '2024-02-13' WHERE CUS = 7"));
+        auto primeira = entrar(QStringLiteral("MARIA"), QStringLiteral("segredo9"));
+        QCOMPARE(ler(QStringLiteral("ARVENTIS"), QStringLiteral("SELECT SPS FROM SIS_SRS_USUARIO WHERE CUS = 7"))
+                     .primeira()
+                     .texto(u"SPS"),
+                 QStringLiteral("858"));
+
+        b.limpar(QStringLiteral("confarv"), {QStringLiteral("CONFARV_SEGURANCA")});
+        svc().limpar();
+        auto segunda = entrar(QStringLiteral("MARIA"), QStringLiteral("segredo9"));
+        QCOMPARE(svc().mensagens.textos(), QStringList{sessao::mensagemUsuarioBloqueado()});
+        QCOMPARE(resultado(), QStringLiteral("RECUSA"));
+    }
+
+    // The screens after the login get the user and the context from it.
+    void sessaoAbertaEntregaOUsuarioAoRcfi()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis_log"),
+            QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
+                           "VALUES (7, 3, 'PC-TESTE', 'ARVENTIS', '2024-03-14', '08:00:00', 'E')"));
+        auto login = entrar(QStringLiteral("MARIA"), QStringLiteral("segredo9"));
+        const QList<servicos::SIS_FRMRCFI_LOG *> rcfi = janelas<servicos::SIS_FRMRCFI_LOG>();
+        QCOMPARE(rcfi.size(), 1);
+        QVERIFY(rcfi.first()->isVisible());
+        QCOMPARE(rcfi.first()->LBLCUS, QStringLiteral("7"));
+        QCOMPARE(rcfi.first()->LBLCMS, QStringLiteral("3"));
+        QCOMPARE(rcfi.first()->CMBDOC_AST->count(), 1);
+    }
+
+    void trocaObrigatoriaLevaOContexto()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"),
+            QStringLiteral("INSERT INTO CONFARV_SEGURANCA (cRSS, CTRL_PC, CTRL_VS, PRZ_VS) VALUES (1, 'N', 'S', 30)"));
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"), QStringLiteral("UPDATE SISINI_ACESSO SET DT_ATUA = '2024-02-14' WHERE CUS = 7"));
+        auto login = entrar(QStringLiteral("MARIA"), QStringLiteral("segredo9"));
+        auto *troca = qobject_cast<sessao::SIS_FRMATUALIZA_SENHA *>(svc().navegador.ultima());
+        QVERIFY(troca);
+        QCOMPARE(troca->LBLOUTROFORM, QStringLiteral("ATUALIZAR SENHA"));
+        QVERIFY(troca->FRASENHATUAL->isVisible());
     }
 
     void atualizadorRecebeAVez()

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -71,6 +72,9 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTIPO->text(), QStringLiteral("LOCAL"));
         QCOMPARE(t->LBLCOMPUTADOR->text(), QStringLiteral("VORNIX-TESTE"));
         QVERIFY(t->LBLINFOSISTEMA->text().startsWith(QStringLiteral("ARVENTIS18 - FINANCEIRO - COMPILADO EM ")));
+        // The build note names a real compile date, not an empty one.
+        QVERIFY2(QRegularExpression(QStringLiteral("EM \\d\\d/\\d\\d/\\d{4}$")).match(t->LBLINFOSISTEMA->text()).hasMatch(),
+                 qPrintable(t->LBLINFOSISTEMA->text()));
         QVERIFY(t->LBLPcTime->text().startsWith(QStringLiteral("Computador ligado há: ")));
         QVERIFY(t->LBLSysTime->text().startsWith(QStringLiteral("Programa executando há: ")));
         QVERIFY(t->LBLLoadTime->text().startsWith(QStringLiteral("Tempo de carregamento: ")));

@@ -252,16 +252,41 @@ private Q_SLOTS:
         QCOMPARE(r.processo, processo);
     }
 
-    // Above 999 the explorer says so and keeps what it showed; letters are not typed.
+    // Above 999 the explorer says so and keeps what it showed; so it does for a
+    // number too long for any code and for letters pasted past the key filter.
+    void codigoInvalido_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<bool>("colada");
+        QTest::newRow("above 999") << QStringLiteral("1000") << false;
+        QTest::newRow("beyond any integer") << QStringLiteral("99999999999999999999") << false;
+        QTest::newRow("pasted letters") << QStringLiteral("12A") << true;
+    }
     void codigoInvalido()
     {
+        QFETCH(QString, entrada);
+        QFETCH(bool, colada);
         auto t = abrirExplorador();
         digitarCodigo(*t, QStringLiteral("730"));
-        digitarCodigo(*t, QStringLiteral("1000"));
+        teste::Servicos::atual().limpar();
+        if (colada) {
+            t->TXTNUMERO->setText(entrada);
+            QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        } else {
+            digitarCodigo(*t, entrada);
+        }
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("O NUMERO INFORMADO E INVALIDO")});
         QCOMPARE(t->LBLSPS->text(), QStringLiteral("730"));
         QCOMPARE(t->LBLPROCESSOPSE->text(), QStringLiteral("BAIXA DE DUPLICATA"));
+        QVERIFY(t->FRASPS->isVisible());
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
 
+    // Letters are not typed; Enter in an empty box does nothing.
+    void teclasDoCodigo()
+    {
+        auto t = abrirExplorador();
+        digitarCodigo(*t, QStringLiteral("730"));
         teste::Servicos::atual().limpar();
         t->TXTNUMERO->clear();
         QTest::keyClicks(t->TXTNUMERO, QStringLiteral("9a7,5"));

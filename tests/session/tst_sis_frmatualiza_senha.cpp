@@ -2,6 +2,7 @@
 #include "core/db/configuracao_ini.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
+#include "core/db/usuarios.h"
 #include "core/text/datas.h"
 #include "session/sis_frmatualiza_senha.h"
 
@@ -151,6 +152,9 @@ private Q_SLOTS:
                                         "COMBINAR LETRAS COM NUMEROS"_s;
         QTest::newRow("nova senha") << u"MARIA"_s << u"nova77"_s << u"nova77"_s << QString();
         QTest::newRow("novo login, mesma senha") << u"MARIAS"_s << u"segredo9"_s << u"segredo9"_s << QString();
+        // Longer than the notes beside the boxes say: kept whole, as the login will compare it.
+        QTest::newRow("senha de 25 caracteres") << u"MARIA"_s << u"abcdefghij1234567890klmno"_s
+                                                << u"abcdefghij1234567890klmno"_s << QString();
     }
 
     void segundaEtapa()
@@ -180,6 +184,9 @@ private Q_SLOTS:
         QVERIFY(svc().encerramento.encerrada());
         QCOMPARE(maria[0].texto(u"USUARIO"), login);
         QCOMPARE(maria[0].texto(u"ACESSO"), embaralhada(nova));
+        // The next sign-in with what was typed goes through (2033: no module flag).
+        QString senha = nova;
+        QCOMPARE(db::VALIDAR_USUARIO(login, senha, 2033).valor, 7);
         QCOMPARE(maria[0].texto(u"DT_ATUA"), u"2024-03-15"_s);
         QCOMPARE(status.primeira().texto(u"SPS"), u"856"_s);
         // The dead row of the same user is left as it was.

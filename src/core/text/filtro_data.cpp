@@ -56,16 +56,18 @@ QString coluna(const Lista &lista, const QString &legenda)
 // A piece of a partial date by position, read as a leading whole number.
 std::optional<int> peca(const QString &t, qsizetype posicao, qsizetype tamanho, int minimo, int maximo)
 {
+    // A partly typed piece ("20__") is refused, never read as its leading digits:
+    // year 20 would give a filter that silently matches nothing.
     const QString p = t.mid(posicao - 1, tamanho);
+    if (p.size() != tamanho)
+        return std::nullopt;
     int v = 0;
-    bool algum = false;
     for (QChar c : p) {
         if (c < u'0' || c > u'9')
-            break;
+            return std::nullopt;
         v = v * 10 + (c.unicode() - u'0');
-        algum = true;
     }
-    if (!algum || v < minimo || v > maximo)
+    if (v < minimo || v > maximo)
         return std::nullopt;
     return v;
 }

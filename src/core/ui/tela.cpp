@@ -113,7 +113,16 @@ QString Tela::textoPRC() const
 
 void Tela::guardar(int procedimento, const QString &nome, const std::function<void()> &corpo)
 {
-    guardar(etiqueta(procedimento), nome, corpo);
+    const auto renomeado = renomeados_.constFind(procedimento);
+    if (renomeado != renomeados_.cend())
+        guardar(renomeado->first, renomeado->second, corpo);
+    else
+        guardar(etiqueta(procedimento), nome, corpo);
+}
+
+void Tela::renomearProcedimento(int procedimento, const QString &etiqueta, const QString &nome)
+{
+    renomeados_.insert(procedimento, {etiqueta, nome});
 }
 
 void Tela::guardar(const QString &etiqueta, const QString &nome, const std::function<void()> &corpo)

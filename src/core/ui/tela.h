@@ -102,6 +102,11 @@ public:
     // For a procedure that keeps the tag of the screen it was copied from.
     void guardar(const QString &etiqueta, const QString &nome, const std::function<void()> &corpo);
 
+    // A screen whose template procedure carries another tag or name in the error
+    // registry (a copied procedure, a name spelled its own way) says so once, in
+    // its constructor: guardar() of that procedure number then records these.
+    void renomearProcedimento(int procedimento, const QString &etiqueta, const QString &nome);
+
     // Runs CONSISTE; shows its failure and puts the focus on the control. True when
     // the input may be saved.
     bool consistir();
@@ -164,6 +169,7 @@ private:
     QHBoxLayout *linhaAcao_ = nullptr;
     QHBoxLayout *linhaBotoes_ = nullptr;
     QMap<Botao, QPushButton *> botoes_;
+    QMap<int, std::pair<QString, QString>> renomeados_; // procedure -> tag, name
 };
 
 } // namespace arv::ui

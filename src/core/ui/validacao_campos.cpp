@@ -36,6 +36,10 @@ protected:
             return false;
         auto *tecla = static_cast<QKeyEvent *>(ev);
         auto *caixa = qobject_cast<QLineEdit *>(alvo);
+        // Tab and Delete never reached the old box's key filter: focus moves and
+        // Delete erases as in any box, though Qt may give them a character.
+        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab || tecla->key() == Qt::Key_Delete)
+            return false;
         int codigo = 0;
         if (tecla->key() == Qt::Key_Backspace)
             codigo = 8;
@@ -44,7 +48,7 @@ protected:
         else if (tecla->text().size() == 1)
             codigo = tecla->text().at(0).unicode();
         else
-            return false; // arrows, Delete, Tab: not characters, the box handles them
+            return false; // arrows, Home, End: not characters, the box handles them
         switch (texto::FILTRAR_TECLA_VALOR(codigo, caixa ? caixa->text() : QString())) {
         case texto::TeclaValor::Aceitar:
             return false;

@@ -1,6 +1,7 @@
 #include "finance/registrations/financeiro_frmcadastro_acerto.h"
 
 #include "core/ui/ajuda.h"
+#include "core/ui/avisos.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
 #include "finance/registrations/cadastro_acerto.h"
@@ -87,8 +88,9 @@ FINANCEIRO_FRMCADASTRO_ACERTO::FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &s
 
     botao(Botao::BTSALVAR);
     botao(Botao::BtCancelar);
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
-    botao(Botao::BTSAIR);
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     resize(820, 520);
 }
 
@@ -172,29 +174,32 @@ void FINANCEIRO_FRMCADASTRO_ACERTO::CMBTIPOFORNECEDOR_Click()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_ACERTO::CONSISTE()
 {
-    const QString titulo = QStringLiteral("ATENÇAO");
+    // Every check speaks in an information box titled "ATENÇAO".
+    auto faltando = [this](const QString &texto, QWidget *campo) {
+        ui::mostrarAviso(db::Aviso{texto, QStringLiteral("ATENÇAO"), db::Aviso::Icone::Informacao}, this);
+        return ui::Inconsistencia::jaMostrada(campo);
+    };
     const QString opcao = CMBOPCAO->currentText();
     // Nothing is written without a party: the option says which one.
     if (opcao.isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A OPÇÃO DO ACERTO !"), CMBOPCAO, titulo};
+        return faltando(QStringLiteral("FAVOR INFORMAR A OPÇÃO DO ACERTO !"), CMBOPCAO);
     const bool cliente = opcao.startsWith(QStringLiteral("CLIENTE"));
     const bool fornecedor = opcao.contains(QStringLiteral("FORNECEDOR"));
     const bool funcionario = opcao.contains(QStringLiteral("FUNCIONARIO"));
     if (cliente) {
         if (CMBTIPOCLIENTE->currentText().trimmed().isEmpty())
-            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O  TIPO DE CLIENTE !"), CMBTIPOCLIENTE, titulo};
+            return faltando(QStringLiteral("FAVOR INFORMAR O  TIPO DE CLIENTE !"), CMBTIPOCLIENTE);
         if (!codigoEscolhido(CMBRAZAOSOCIAL))
-            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O CLIENTE!"), CMBRAZAOSOCIAL, titulo};
+            return faltando(QStringLiteral("FAVOR INFORMAR O CLIENTE!"), CMBRAZAOSOCIAL);
     }
     if (fornecedor) {
         if (CMBTIPOFORNECEDOR->currentText().trimmed().isEmpty())
-            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O  TIPO DE FORNECEDOR !"), CMBTIPOFORNECEDOR,
-                                      titulo};
+            return faltando(QStringLiteral("FAVOR INFORMAR O  TIPO DE FORNECEDOR !"), CMBTIPOFORNECEDOR);
         if (!codigoEscolhido(CMBFORNECEDOR))
-            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O FORNECEDOR !"), CMBFORNECEDOR, titulo};
+            return faltando(QStringLiteral("FAVOR INFORMAR O FORNECEDOR !"), CMBFORNECEDOR);
     }
     if (funcionario && !codigoEscolhido(CMBFUNCIONARIO))
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O FUNCIONARIO !"), CMBFUNCIONARIO, titulo};
+        return faltando(QStringLiteral("FAVOR INFORMAR O FUNCIONARIO !"), CMBFUNCIONARIO);
     return std::nullopt;
 }
 

@@ -128,8 +128,8 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
             [this] { guardar(105, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
     botao(Botao::BtCancelar);
-    botao(Botao::BTAJUDA);
-    botao(Botao::BTSAIR);
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     resize(900, 560);
 }
 
@@ -274,13 +274,17 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CONVENIO::CONSISTE()
 {
     if (LBLPROCESSO != u"INCLUIR" && LBLPROCESSO != u"ALTERAR")
         return std::nullopt;
+    // The required fields speak in an information box; the name check below in a plain one.
+    auto faltando = [this](const QString &texto, QWidget *campo, const QString &titulo = QString()) {
+        ui::mostrarAviso(db::Aviso{texto, titulo, db::Aviso::Icone::Informacao}, this);
+        return ui::Inconsistencia::jaMostrada(campo);
+    };
     if (TXTDESCRICAO->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("É Obrigatório a Descrição do Caixa !"), TXTDESCRICAO,
-                                  QStringLiteral("Atenção")};
+        return faltando(QStringLiteral("É Obrigatório a Descrição do Caixa !"), TXTDESCRICAO, QStringLiteral("Atenção"));
     if (TXTTIPO_MOEDA->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O TIPO DE MOEDA  "), TXTTIPO_MOEDA, QString()};
+        return faltando(QStringLiteral("POR FAVOR INFORME O TIPO DE MOEDA  "), TXTTIPO_MOEDA);
     if (TXTNR_CAIXA->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O NUMERO DO CAIXA  "), TXTNR_CAIXA, QString()};
+        return faltando(QStringLiteral("POR FAVOR INFORME O NUMERO DO CAIXA  "), TXTNR_CAIXA);
     if (LBLPROCESSO == u"INCLUIR" && contaInternaExiste(TXTDESCRICAO->text()))
         return ui::Inconsistencia{
             QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME"), nullptr, QString()};

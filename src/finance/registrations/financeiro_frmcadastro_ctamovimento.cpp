@@ -20,14 +20,16 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace arv::cadastros {
 
@@ -351,12 +353,18 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     ui::filtros::semVirgulaPonto(TXTCONTA);
     ui::filtros::semVirgulaPonto(TXTPESQUISA);
     ui::filtros::maiusculas(TXTPESQUISA);
-    for (QWidget *w : std::initializer_list<QWidget *>{TXTCONTA, MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, TXTLIMITECHEQUE,
+    for (QWidget *w : std::initializer_list<QWidget *>{MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, TXTLIMITECHEQUE,
                                                         TXTJRDCHE, MSKDTIDUPLI, MSKDTFDUPLI, TXTLIMITEDUPLICATA,
                                                         TXTJRDUPLI})
         ui::filtros::enterAvanca(w);
+    // From the account's identification straight to its opening date.
+    ui::filtros::enterExecuta(TXTCONTA, [this] {
+        guardar(40, QStringLiteral("TXTCONTA_KeyPress"), [this] { MSKABERTURABANCARIA->setFocus(Qt::TabFocusReason); });
+    });
+    // Amounts and rates take digits and the comma as they are typed (eventFilter);
+    // a stored amount shown as "1.234,50" stays editable.
     for (QLineEdit *w : {TXTLIMITE, TXTJUROS, TXTLIMITECHEQUE, TXTJRDCHE, TXTSERVCH, TXTLIMITEDUPLICATA, TXTJRDUPLI})
-        w->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), w));
+        w->installEventFilter(this);
     ui::filtros::somenteDigitos(TXTSERVDUPLI);
     for (QWidget *w : std::initializer_list<QWidget *>{MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, MSKDTIDUPLI,
                                                         MSKDTFDUPLI, TXTDIAPOUPANCA})
@@ -432,6 +440,9 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::LIMPAR_CAMPOS()
     LBLIDeCTA.clear();
     LBLCRS.clear();
     LBLIDtRS.clear();
+    // The bank of an account shown earlier must not reach the next one: a card
+    // account is saved with bank data although no bank is asked for it.
+    LBLcBCO.clear();
     for (QLabel *l : {LBLAGENCIA, LBLGERENTE, LBLTPMOEDA, LBLSIGLA, LBLENDERECO_AGENCIA, LBLTELAGENCIA, LBLBANCO, LBLNR_BCO})
         l->clear();
     for (ui::CaixaMascara *m : {MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, MSKDTIDUPLI, MSKDTFDUPLI})
@@ -538,8 +549,9 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_OBJETOS()
     FRAMOEDA->show();
     FRAMOEDA->setEnabled(m != u"SEL");
     FRASTATUS->setVisible(m != u"SEL_TITULAR_CTA");
-    const bool bancoNaAlteracao = m == u"SEL" || tipoBanco();
-    if (bancoNaAlteracao) {
+    // The bank page: while creating only for the bank types, for a stored account always.
+    const bool paginaBanco = m != u"SEL_TITULAR_CTA" || tipoBanco();
+    if (paginaBanco) {
         TABGERAL->setTabEnabled(1, true);
         FRABANCO->show();
         TABCONTA->show();
@@ -1043,7 +1055,17 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::contextMenuEvent(QContextMenuEvent *e)
 
 bool FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::eventFilter(QObject *alvo, QEvent *e)
 {
-    if (e->type() == QEvent::FocusOut) {
+    const std::initializer_list<QObject *> montantes{TXTLIMITE,  TXTJUROS,           TXTLIMITECHEQUE, TXTJRDCHE,
+                                                     TXTSERVCH, TXTLIMITEDUPLICATA, TXTJRDUPLI};
+    if (e->type() == QEvent::KeyPress && std::find(montantes.begin(), montantes.end(), alvo) != montantes.end()) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const bool digitado = !k->text().isEmpty() && k->text().at(0).isPrint()
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (digitado)
+            for (QChar c : k->text())
+                if (c != u',' && (c < u'0' || c > u'9'))
+                    return true;
+    } else if (e->type() == QEvent::FocusOut) {
         // Switching windows or opening a list is not leaving the box.
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
         if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {

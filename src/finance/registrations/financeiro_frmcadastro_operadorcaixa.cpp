@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace arv::cadastros {
@@ -107,7 +108,10 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
 
     ui::filtros::maiusculas(TXTPESQUISA);
     ui::filtros::maiusculas(TXTNOME);
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
+    // The order is matched as typed, so it reaches its box in capitals too.
+    ui::filtros::maiusculas(CMBORDENAR->lineEdit());
+    // Only the comma is kept out of the search: a cashier's name may carry a point.
+    TXTPESQUISA->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), TXTPESQUISA));
     ui::filtros::enterExecuta(TXTPESQUISA, [this] {
         guardar(26, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
             if (!TXTPESQUISA->text().isEmpty())
@@ -122,7 +126,10 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     connect(TXTNOME, &QLineEdit::textEdited, this, [this] {
         guardar(24, QStringLiteral("TXTNOME_Change"), [this] { botao(Botao::BTSALVAR)->show(); });
     });
-    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] { CMBTIPORAZAO_Click(); });
+    // The type combo's own click has no tag of its own.
+    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] {
+        guardar(QStringLiteral("999999"), QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
+    });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guardar(7, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
     });

@@ -100,7 +100,9 @@ FINANCEIRO_FRMCADASTRO_PRAZOOPFI::FINANCEIRO_FRMCADASTRO_PRAZOOPFI(const db::Ses
     connect(excluir, &QPushButton::clicked, this,
             [this] { guardar(105, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
     botao(Botao::BtCancelar);
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS"));
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
     botao(Botao::BTSAIR)->setToolTip(QStringLiteral("PERMITI SAIR DO FORMULARIO"));
     resize(900, 600);
 }
@@ -327,10 +329,12 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_PRAZOOPFI::CONSISTE()
     std::array<QString, 6> textos;
     for (int k = 0; k < 6; ++k)
         textos[k] = CMBPRAZO[k]->currentText();
-    if (const auto falha = consistirPrazo(CMBPARCELA->currentText(), textos, LBLDIAS))
-        return ui::Inconsistencia{falha->mensagem, falha->foco == 0 ? static_cast<QWidget *>(CMBPARCELA)
-                                                                    : CMBPRAZO[falha->foco - 1],
-                                  QString()};
+    if (const auto falha = consistirPrazo(CMBPARCELA->currentText(), textos, LBLDIAS)) {
+        // The field checks speak in an information box; the duplicate below in a plain one.
+        ui::mostrarAviso(db::Aviso{falha->mensagem, QString(), db::Aviso::Icone::Informacao}, this);
+        return ui::Inconsistencia::jaMostrada(falha->foco == 0 ? static_cast<QWidget *>(CMBPARCELA)
+                                                               : CMBPRAZO[falha->foco - 1]);
+    }
     const int n = contagemEscolhida();
     if (const auto existente = prazoDuplicado(n, LBLDIAS))
         return ui::Inconsistencia{QStringLiteral("POR FAVOR VERIFICAR JA EXISTE PRAZO CADASTRADO-POR FAVOR VERIFICAR "

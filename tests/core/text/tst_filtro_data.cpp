@@ -62,6 +62,9 @@ private Q_SLOTS:
                                    << QStringList{"#2026", "#12"};
         QTest::newRow("ano") << entradas("CHEGADA", "ANO", "2021") << ap << base + " AND YEAR(DT_RECM) = ?"
                              << QStringList{"#2021"};
+        QTest::newRow("ano partly typed") << entradas("CHEGADA", "ANO", "20__") << rec << base << QStringList{};
+        QTest::newRow("mes/ano year partly typed") << entradas("DATA FECHTO", "MES/ANO", "03/202_") << rec << base
+                                                   << QStringList{};
         QTest::newRow("dia") << entradas("NF ENTRADA", "DIA", "07") << ap << base + " AND DAY(DT_NFE) = ?"
                              << QStringList{"#7"};
         QTest::newRow("dia/ano") << entradas("RECEBIMENTO", "DIA/ANO", "15/2020") << ap

@@ -57,7 +57,12 @@ private Q_SLOTS:
                 "INSERT INTO SIS_RS_CLIENTE (RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES ('ZZ MATRIZ', 1, 3, 'E'), "
                 "('ZZ FILIAL', 1, 4, 'E'), ('ZZ SEM CLASSE', 1, NULL, 'E'), ('ZZ UNICA', 1, 1, 'E');"
                 "INSERT INTO SIS_RS_FACTORYNG (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES ('ZZ FACT 47', 47, 'E'), "
-                "('ZZ FACT 100', 100, 'E');"));
+                "('ZZ FACT 100', 100, 'E');"
+                "INSERT INTO SIS_RS_EMPRESA (RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, EaSis, IDtRS, IDcRS, SIT_REG) VALUES "
+                "('ZZ CORP B', 'ZZ ALFA', NULL, 'N', 10, 3, 'E'), ('ZZ CORP A', 'ZZ OMEGA', NULL, 'N', 10, 3, 'E'), "
+                "('ZZ CORP C', 'ZZ PROPRIA', NULL, 'S', 10, 3, 'E'), "
+                "('ZZ CORP A', 'ZZ FIL Z', 'FILIAL 1', 'S', 10, 4, 'E'), ('ZZ CORP A', 'ZZ FIL A', 'FILIAL 2', 'S', 10, 4, 'E'), "
+                "('ZZ CORP A', 'ZZ FIL VELHA', 'FILIAL 0', 'S', 10, 4, 'X');"));
         banco().executarScript(QStringLiteral("arventis_doc"),
                                QStringLiteral("INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, SIT_REG) VALUES "
                                               "(81, 'INCLUIR', 8001, 'E'), (82, 'CONSULTAR', 8001, 'E');"));
@@ -155,6 +160,8 @@ private Q_SLOTS:
             << "ZZ CLIENTE" << QStringList({QStringLiteral("ZZ MATRIZ"), QStringLiteral("ZZ UNICA")}) << "";
         QTest::newRow("47") << "FACTORYNG" << QStringList{QStringLiteral("ZZ FACT 47")} << "";
         QTest::newRow("100") << "FACTORYNG 100" << QStringList{QStringLiteral("ZZ FACT 100")} << "";
+        QTest::newRow("companies: trade names in corporate-name order, the suite's own left out")
+            << "ZZ EMPRESA" << QStringList({QStringLiteral("ZZ OMEGA"), QStringLiteral("ZZ ALFA")}) << "";
         QTest::newRow("unknown type name") << "NAO EXISTE" << QStringList() << "TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!";
         QTest::newRow("type without a table") << "ZZ SEM TABELA" << QStringList() << kNaoLocalizado;
     }
@@ -167,6 +174,15 @@ private Q_SLOTS:
         ui::PREENCHER_COMBO_RAZAO_SOCIAL(&c, tipo);
         QCOMPARE(itens(c), esperado);
         QCOMPARE(mensagens().ultimoTexto(), mensagem);
+    }
+
+    // Branches by trade name, in the order of their branch names.
+    void filiais()
+    {
+        QComboBox c;
+        ui::PREENCHER_COMBO_FILIAL(&c);
+        QCOMPARE(itens(c), QStringList({QStringLiteral("ZZ FIL Z"), QStringLiteral("ZZ FIL A")}));
+        QVERIFY(mensagens().vistas().empty());
     }
 
     void documentacao()

@@ -270,6 +270,23 @@ private Q_SLOTS:
         QCOMPARE(tela.LBLPROCESSO, QStringLiteral("CONSULTAR"));
     }
 
+    // A template procedure that a screen records under its own tag and spelling.
+    void procedimentoRenomeado()
+    {
+        TelaTeste tela(9325, ui::FormaEtiqueta::Hifenizada);
+        tela.renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0428-00008"), QStringLiteral("BtSalvar_Click "));
+        tela.PRC = 99325;
+        tela.LBLPROCESSO = QStringLiteral("INCLUIR");
+        tela.falharEm = QStringLiteral("BTSALVAR_Click");
+        tela.botao(Tela::Botao::BTSALVAR)->click();
+
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), QStringLiteral("F-0428-00008"));
+        QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("BtSalvar_Click "));
+    }
+
     void falhaRegistradaComEtiquetaDaTela_data()
     {
         QTest::addColumn<int>("cfs");

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 using namespace arv;
 using Icone = ui::Mensagens::Icone;
@@ -147,6 +148,29 @@ private Q_SLOTS:
         QTest::keyClick(&caixa, Qt::Key_Return);
         QCOMPARE(caixa.text(), QStringLiteral("12,5"));
         QCOMPARE(enter, 1);
+    }
+
+    // Tab and Delete are no characters of a money box: Delete erases, Tab moves on.
+    void caixaDeValorTabEDelete()
+    {
+        QWidget janela;
+        auto *caixa = new QLineEdit(QStringLiteral("12,5"), &janela);
+        auto *proxima = new QLineEdit(&janela);
+        auto *layout = new QVBoxLayout(&janela);
+        layout->addWidget(caixa);
+        layout->addWidget(proxima);
+        ui::instalarFiltroValor(caixa);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        caixa->setFocus();
+        caixa->setCursorPosition(0);
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        QCOMPARE(caixa->text(), QStringLiteral("2,5"));
+        QTest::keyClick(caixa, Qt::Key_Tab);
+        QVERIFY(proxima->hasFocus());
+        caixa->setFocus();
+        QTest::keyClick(caixa, Qt::Key_Backtab); // wraps round to the other box
+        QVERIFY(proxima->hasFocus());
     }
 };
 

@@ -204,6 +204,40 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // The search box keeps out only the comma; search text and order are typed in
+    // capitals, so the order "nome" typed by hand sorts by name.
+    void operadorPesquisaPeloTeclado_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("listados");
+        QTest::newRow("ponto no nome") << "j.s" << "J.S" << QStringList{QStringLiteral("J.SILVA")};
+        QTest::newRow("virgula fica de fora")
+            << "jo,a" << "JOA" << QStringList{QStringLiteral("JOANA"), QStringLiteral("JOAO")};
+    }
+
+    void operadorPesquisaPeloTeclado()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, listados);
+        rodar(QStringLiteral("INSERT INTO SIS_SRS_CAIXA (cCXA, NOME, SPS, SIT_REG) VALUES (1, 'J.SILVA', 758, 'E'), "
+                             "(2, 'JOAO', 758, 'E'), (3, 'JOANA', 758, 'E');"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("CONSULTAR OPERADOR DE CAIXA"));
+        QTest::keyClicks(t->CMBORDENAR->lineEdit(), QStringLiteral("nome"));
+        QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NOME"));
+        QTest::keyClicks(t->TXTPESQUISA, digitado);
+        QCOMPARE(t->TXTPESQUISA->text(), texto);
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QStringList nomes;
+        for (int i = 1; i <= t->GRIDDADOS->linhasDados(); ++i)
+            nomes << t->GRIDDADOS->texto(i, 1);
+        QCOMPARE(nomes, listados);
+    }
+
     // An employee who is a head office offers the branch picker, which knows no
     // title of this screen: the cashier is saved with that employee whatever is done there.
     void operadorComFuncionarioMatriz_data()

@@ -109,7 +109,9 @@ const QString kPartes = QStringLiteral(
     "'110042490114', '3333-4444', 'FIN@VORNIX.COM.BR', 'E'),"
     "(502, 'N', 'GRUPO NORTE SA', 'GRUPO NORTE', 3, 10, NULL, NULL, NULL, 'J', NULL, NULL, NULL, NULL, 'E');"
     "INSERT INTO sis_rs_instituicao_financeira (CRS, AGENCIA, GERENTE, NR_BCO, RAZAO_SOCIAL, TELEFONE, SIT_REG) "
-    "VALUES (601, '0001', 'ANA', 1, 'BB AGENCIA CENTRO', '3000-0000', 'E');");
+    "VALUES (601, '0001', 'ANA', 1, 'BB AGENCIA CENTRO', '3000-0000', 'E');"
+    "INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, SIT_REG) "
+    "VALUES (701, 'PEDRO CAIXA', 1, 3, 'F', 'E');");
 
 } // namespace
 
@@ -123,6 +125,7 @@ private Q_SLOTS:
     {
         teste::BancoTeste::atual().limpar(QStringLiteral("arventis"),
                                           kTabelas + QStringList{QStringLiteral("SIS_RS_EMPRESA"),
+                                                                 QStringLiteral("SIS_RS_FUNCIONARIO"),
                                                                  QStringLiteral("sis_rs_instituicao_financeira")});
         teste::Servicos::atual().limpar();
     }
@@ -457,8 +460,114 @@ private Q_SLOTS:
         for (const QString &tabela : kTabelas)
             QCOMPARE(vivas(tabela, cCTA.toInt()), 0);
 
+        // A card account made next gets bank data of its own, not the bank of the
+        // account shown before.
+        escolher(t->CMBSEL, QStringLiteral("INCLUIR NOVA CONTA"));
+        escolher(t->CMBTIPO_CONTA, QStringLiteral("CARTAO DE CREDITO"));
+        QCOMPARE(t->CMBESPECIE_CONTA->currentText(), QStringLiteral("INTERNA"));
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), QStringLiteral("FUNCIONARIO"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("PEDRO CAIXA"));
+        t->BtConfirmar->click();
+        QTest::keyClicks(t->TXTCONTA, QStringLiteral("CARTAO 1"));
+        QTest::keyClicks(t->MSKABERTURABANCARIA, QStringLiteral("01032024"));
+        escolher(t->CMBMOEDA, QStringLiteral("REAL"));
+        salvar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        const QString cartao = um(QStringLiteral("SELECT MAX(cCTA) FROM FIN_CONTA"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', IDtCTA, IDtRS, cRS, DV_CTA) FROM FIN_CONTA WHERE cCTA = ?"), {cartao}),
+                 QStringLiteral("7|3|701|0"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(cBCO, 'N'), SIT_REG) FROM FIN_CONTA_CTACC_BANCARIA "
+                                   "WHERE cCTA = ?"),
+                    {cartao}),
+                 QStringLiteral("N|E"));
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("DESEJA REALMENTE EXCLUIR ESSA CONTA ?")});
+
         t->botao(ui::Tela::Botao::BTSAIR)->click();
         QVERIFY(!t->isVisible());
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // Amount and rate boxes take digits and the comma as they are typed (the
+    // trade-bill service rate no comma); a stored amount shown with its points can
+    // still be edited.
+    void teclasDosValores_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<int>("apagar");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("limite mostrado") << "TXTLIMITE" << "1.234,50" << 1 << "7" << "1.234,57";
+        QTest::newRow("limite cheque mostrado") << "TXTLIMITECHEQUE" << "10.000,00" << 2 << "5" << "10.000,5";
+        QTest::newRow("ponto recusado") << "TXTLIMITEDUPLICATA" << "" << 0 << "1.5" << "15";
+        QTest::newRow("letra recusada") << "TXTJRDUPLI" << "" << 0 << "2a,5" << "2,5";
+        QTest::newRow("servico cheque com virgula") << "TXTSERVCH" << "" << 0 << "1,5" << "1,5";
+        QTest::newRow("servico duplicata sem virgula") << "TXTSERVDUPLI" << "" << 0 << "1,5" << "15";
+    }
+
+    void teclasDosValores()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, antes);
+        QFETCH(int, apagar);
+        QFETCH(QString, digitado);
+        QFETCH(QString, depois);
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLPROCESSO = QStringLiteral("ALTERAR");
+        tela.LBLIDtCTA = QStringLiteral("1");
+        tela.INICIAR_TELA();
+        auto *w = tela.findChild<QLineEdit *>(caixa);
+        QVERIFY(w);
+        w->setText(antes);
+        for (int i = 0; i < apagar; ++i)
+            QTest::keyClick(w, Qt::Key_Backspace);
+        QTest::keyClicks(w, digitado);
+        QCOMPARE(w->text(), depois);
+    }
+
+    void enterNaContaVaiParaAbertura()
+    {
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.LBLPROCESSO = QStringLiteral("ALTERAR");
+        tela.LBLIDtCTA = QStringLiteral("1");
+        tela.INICIAR_TELA();
+        tela.show();
+        tela.TXTCONTA->setFocus();
+        QTest::keyClick(tela.TXTCONTA, Qt::Key_Return);
+        QCOMPARE(tela.focusWidget(), static_cast<QWidget *>(tela.MSKABERTURABANCARIA));
+    }
+
+    // A stored account of any type shows, and on change offers, the bank page; the
+    // card page stays a thing of the shown card account.
+    void paginaDoBancoNaConsultaENaAlteracao_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("corrente") << "1";
+        QTest::newRow("interna") << "4";
+        QTest::newRow("cartao") << "7";
+    }
+
+    void paginaDoBancoNaConsultaENaAlteracao()
+    {
+        QFETCH(QString, tipo);
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo));
+        FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
+        tela.INICIAR_TELA();
+        tela.PSE = 4032;
+        tela.LBLcCTA = QString::number(chave);
+        tela.LBLPROCESSO = QStringLiteral("SEL");
+        tela.INICIAR_TELA();
+        QVERIFY(tela.TABGERAL->isTabEnabled(1));
+        QVERIFY(!tela.CMBBANCO_AGENCIA->isEnabled());
+        QCOMPARE(tela.TABCONTA->isTabEnabled(1), tipo == u"7");
+        tela.botao(ui::Tela::Botao::BtAlterar)->click();
+        QCOMPARE(tela.LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QVERIFY(tela.TABGERAL->isTabEnabled(1));
+        QVERIFY(tela.CMBBANCO_AGENCIA->isEnabled());
+        QVERIFY(!tela.TABCONTA->isTabEnabled(1));
+        QCOMPARE(tela.TABCONTA->isTabEnabled(0), tipo == u"1");
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 

@@ -107,6 +107,7 @@ private Q_SLOTS:
         QCOMPARE(vistas.size(), size_t(1));
         QCOMPARE(vistas.front().texto, mensagem);
         QCOMPARE(vistas.front().titulo, QStringLiteral("ATENÇAO"));
+        QCOMPARE(vistas.front().icone, ui::Mensagens::Icone::Informacao);
         QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_CADACERTO")), QStringLiteral("0"));
     }

@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
 
 #include "teste_main.h"
 
@@ -82,11 +83,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("foco");
-        QTest::newRow("no name") << "" << "" << "" << "É Obrigatório a Descrição do Caixa !" << "TXTDESCRICAO";
-        QTest::newRow("no currency") << "CX1" << "" << "" << "POR FAVOR INFORME O TIPO DE MOEDA  " << "TXTTIPO_MOEDA";
-        QTest::newRow("no cash") << "CX1" << "REAL" << "" << "POR FAVOR INFORME O NUMERO DO CAIXA  " << "TXTNR_CAIXA";
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<ui::Mensagens::Icone>("icone");
+        const auto info = ui::Mensagens::Icone::Informacao;
+        QTest::newRow("no name") << "" << "" << "" << "É Obrigatório a Descrição do Caixa !" << "TXTDESCRICAO"
+                                 << "Atenção" << info;
+        QTest::newRow("no currency") << "CX1" << "" << "" << "POR FAVOR INFORME O TIPO DE MOEDA  " << "TXTTIPO_MOEDA"
+                                     << ui::tituloPadrao() << info;
+        QTest::newRow("no cash") << "CX1" << "REAL" << "" << "POR FAVOR INFORME O NUMERO DO CAIXA  " << "TXTNR_CAIXA"
+                                 << ui::tituloPadrao() << info;
         QTest::newRow("deleted name")
-            << "VELHA" << "REAL" << "1" << "POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME" << "";
+            << "VELHA" << "REAL" << "1" << "POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME" << ""
+            << ui::tituloPadrao() << ui::Mensagens::Icone::Nenhum;
     }
     void consiste()
     {
@@ -95,6 +103,8 @@ private Q_SLOTS:
         QFETCH(QString, caixa);
         QFETCH(QString, mensagem);
         QFETCH(QString, foco);
+        QFETCH(QString, titulo);
+        QFETCH(ui::Mensagens::Icone, icone);
         executar(QStringLiteral("INSERT INTO FIN_CTACXA_CADASTRO (CONTA_INTERNA, SIT_REG) VALUES ('VELHA', 'X')"));
         auto t = abrir(Tipo::Convenio, QStringLiteral("CADASTRAR CONVENIO"));
         t->TXTDESCRICAO->setText(nome);
@@ -105,6 +115,8 @@ private Q_SLOTS:
         const auto &vistas = teste::Servicos::atual().mensagens.vistas();
         QCOMPARE(vistas.size(), size_t(1));
         QCOMPARE(vistas.front().texto, mensagem);
+        QCOMPARE(vistas.front().titulo, titulo);
+        QCOMPARE(vistas.front().icone, icone);
         if (!foco.isEmpty())
             QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXA_CADASTRO")), QStringLiteral("1"));

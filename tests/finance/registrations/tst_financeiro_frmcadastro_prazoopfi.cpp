@@ -124,6 +124,51 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FINZTR_OPFI_PRAZO_FATURA")), QStringLiteral("0"));
     }
 
+    // A day typed instead of chosen sets no day: Save names the picker, in an
+    // information box, and writes nothing. "~" marks a typed text.
+    void typedDayRefusedOnSave_data()
+    {
+        QTest::addColumn<QString>("contagem");
+        QTest::addColumn<QStringList>("dias");
+        QTest::addColumn<int>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("2, second typed") << "PARCELADO 2 VEZ" << QStringList{"30 DIAS", "~60 DIAS"} << 3
+                                         << "CMBPRAZO_2";
+        QTest::newRow("4, second typed") << "PARCELADO 4 VEZ"
+                                         << QStringList{"30 DIAS", "~60 DIAS", "90 DIAS", "120 DIAS"} << 8
+                                         << "CMBPRAZO_2";
+        QTest::newRow("3, all empty") << "PARCELADO 3 VEZ" << QStringList{} << 7 << "CMBPRAZO_1";
+    }
+    void typedDayRefusedOnSave()
+    {
+        QFETCH(QString, contagem);
+        QFETCH(QStringList, dias);
+        QFETCH(int, mensagem);
+        QFETCH(QString, foco);
+        auto t = abrir(QStringLiteral("CADASTRAR PRAZO"));
+        // Save shows once a later day is accepted and stays while the count is chosen again.
+        escolher(t->CMBPARCELA, QStringLiteral("PARCELADO 2 VEZ"));
+        escolher(t->CMBPRAZO[0], QStringLiteral("30 DIAS"));
+        escolher(t->CMBPRAZO[1], QStringLiteral("60 DIAS"));
+        escolher(t->CMBPARCELA, contagem);
+        for (int k = 0; k < dias.size(); ++k) {
+            if (dias[k].startsWith(QLatin1Char('~')))
+                t->CMBPRAZO[k]->setEditText(dias[k].mid(1));
+            else
+                escolher(t->CMBPRAZO[k], dias[k]);
+        }
+        auto &m = teste::Servicos::atual().mensagens;
+        QVERIFY(m.vistas().empty());
+        QVERIFY(t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(m.vistas().size(), size_t(1));
+        QCOMPARE(m.vistas().front().texto, mensagemPrazo(mensagem));
+        QCOMPARE(m.vistas().front().icone, ui::Mensagens::Icone::Informacao);
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FINZTR_OPFI_PRAZO_FATURA")), QStringLiteral("0"));
+    }
+
     void duplicateRefused()
     {
         const qint32 antigo = GRAVAR_FINZTR_OPFI_PRAZO_FATURA(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"), 2,
@@ -140,6 +185,7 @@ private Q_SLOTS:
         QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(),
                  QStringLiteral("POR FAVOR VERIFICAR JA EXISTE PRAZO CADASTRADO-POR FAVOR VERIFICAR O PRAZO -> ")
                      + QString::number(vivo));
+        QCOMPARE(teste::Servicos::atual().mensagens.vistas().back().icone, ui::Mensagens::Icone::Nenhum);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FINZTR_OPFI_PRAZO_FATURA")), QStringLiteral("2"));
         // Name lookups prefer the live row.
         QCOMPARE(chavePrazoPorNome(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS")), std::optional<qint32>(vivo));
