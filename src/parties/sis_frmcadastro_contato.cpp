@@ -107,6 +107,8 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
                                                  const QString &idtRS, DonoContatos *dono, QWidget *pai)
     : ui::Tela(u'S', 183, sessao, pai), dono_(dono), idtRSAbridor_(idtRS)
 {
+    renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("S-0183-00100"), QStringLiteral("BTAJUDA_Click "));
+    renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("S-0183-00101"), QStringLiteral("BTCANCELAR_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DE CONTATOS "));
     resize(1000, 660);
 

@@ -71,6 +71,9 @@ QLineEdit *caixa(QWidget *pai, const char *nome, int maximo)
 SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, ReceptorCep *receptor, QWidget *pai)
     : ui::Tela(u'S', 134, sessao, pai), receptor_(receptor)
 {
+    renomearProcedimento(ui::proc::IDENTIFICAR_FORMULARIO, QStringLiteral("S-0134-000001"), QStringLiteral("IDENTIFICAR_FORMULARIO"));
+    renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("S-0134-00101"), QStringLiteral("BTCANCELAR_Click"));
+    renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("S-0134-00103"), QStringLiteral("BtSalvar_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DE CEP - ARVENTIS 18"));
     resize(980, 640);
 

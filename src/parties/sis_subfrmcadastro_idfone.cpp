@@ -54,6 +54,14 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
       LBLFORMULARIO(fones ? QStringLiteral("CADASTRO IDFONE") : QStringLiteral("CADASTRO IDCOM")), fones_(fones),
       listaFones_(listaFones), listaComunicacoes_(listaComunicacoes)
 {
+    if (fones_) {
+        renomearProcedimento(ui::proc::MOSTRAR_BOTOES, QStringLiteral("S-0185-00005"), QStringLiteral("MOSTRAR_BOTAO"));
+    } else {
+        renomearProcedimento(ui::proc::MOSTRAR_DADOS, QStringLiteral("S-0182-000012"), QStringLiteral("MOSTRAR_DADOS"));
+        renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("S-0182-00101"), QStringLiteral("BTCANCELAR_Click"));
+    }
+    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(ui::proc::BTSAIR_Click), QStringLiteral("BtSair_Click"));
+    renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(ui::proc::BTSALVAR_Click), QStringLiteral("BtSalvar_Click"));
     const Numeros &n = fones_ ? numerosFone : numerosCom;
     setWindowTitle(fones_ ? QStringLiteral("CADASTRO DE TELEFONE") : QStringLiteral("CADASTRO DE COMUNICAÇÃO"));
     resize(760, 520);

@@ -57,6 +57,8 @@ FINANCEIRO_FRMCADASTRO_ACERTO::FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &s
       CMBFORNECEDOR(lista(QStringLiteral("CMBFORNECEDOR"), FRACADASTRO)),
       CMBFUNCIONARIO(lista(QStringLiteral("CMBFUNCIONARIO"), FRACADASTRO))
 {
+    renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0041-00100"), QStringLiteral("btajuda_Click"));
+    renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0041-00101"), QStringLiteral("BTCancelar_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DO ACERTO"));
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));

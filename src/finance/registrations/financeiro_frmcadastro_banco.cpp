@@ -33,6 +33,9 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
       LBLFANTASIA_BANCO(nomeado(new QLabel(this), "LBLFANTASIA_BANCO")),
       FRAINFO(nomeado(new QGroupBox(QStringLiteral("CADASTRO DO BANCO CENTRAL"), this), "FRAINFO"))
 {
+    renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0501-00100"), QStringLiteral("btajuda_Click "));
+    renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0501-00101"), QStringLiteral("BTCancelAR_Click "));
+    renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0501-00102"), QStringLiteral("BtSair_Click "));
     setWindowTitle(QStringLiteral("Tabela de Bancos"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);

@@ -50,6 +50,11 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       BTFECHAR(nomeado(new QPushButton(QStringLiteral("FECHAR"), this), "BTFECHAR"))
 {
+    // The buttons log under tags of other procedures of this screen.
+    renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0293-00009"), QStringLiteral("BtSalvar_Click"));
+    renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0293-00004"), QStringLiteral("BTCANCELAR_Click"));
+    renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0293-00004"), QStringLiteral("BTAJUDA_Click"));
+    renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0293-00007"), QStringLiteral("BTSAIR_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DE CAIXA"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);

@@ -58,6 +58,16 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
       passoIncluir_(tipo == Tipo::Resgate ? 4070 : 4061), passoConsultar_(tipo == Tipo::Resgate ? 4071 : 4062),
       passoReparar_(tipo == Tipo::Resgate ? 4072 : 4063)
 {
+    const bool resgate = tipo == Tipo::Resgate;
+    if (resgate)
+        renomearProcedimento(ui::proc::CMBSEL_Click, QStringLiteral("F-0429-00008"), QStringLiteral("CMBSEL_Click"));
+    renomearProcedimento(ui::proc::BTAJUDA_Click, etiqueta(ui::proc::BTAJUDA_Click),
+                         resgate ? QStringLiteral("btajuda_Click ") : QStringLiteral("BTAJUDA_Click "));
+    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click), QStringLiteral("BTCancelar_Click"));
+    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(ui::proc::BTSAIR_Click), QStringLiteral("BtSair_Click"));
+    renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(ui::proc::BTSALVAR_Click), QStringLiteral("BtSalvar_Click"));
+    // The alteration button has no tag of its own: the registry gets the catch-all one.
+    renomearProcedimento(ui::proc::BtAlterar_Click, QStringLiteral("999999"), QStringLiteral("BtAlterar_Click"));
     setWindowTitle(tipo == Tipo::Resgate ? QStringLiteral("CADASTRO DE RESGATE") : QStringLiteral("CADASTRO DE CONVENIO"));
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
     FRAGRID->setObjectName(QStringLiteral("FRAGRID"));

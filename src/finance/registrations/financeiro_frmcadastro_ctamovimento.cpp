@@ -151,6 +151,10 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
       BTFECHAR(nomeado(new QPushButton(QStringLiteral("FECHAR"), this), "BTFECHAR")),
       BtConfirmar(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), "BtConfirmar"))
 {
+    // Save and alter log under tags of other procedures; the buttons keep their own spellings.
+    renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0043-00006"), QStringLiteral("BtSalvar_Click"));
+    renomearProcedimento(ui::proc::BtAlterar_Click, QStringLiteral("F-0043-00003"), QStringLiteral("BtAlterar_Click"));
+    renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0043-00101"), QStringLiteral("BTCANCELAR_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DE CONTA MOVIMENTO"));
     resize(900, 650);
     linhaAcao()->insertWidget(1, CMBOPCAO);

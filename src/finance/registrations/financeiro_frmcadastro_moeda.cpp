@@ -40,6 +40,7 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
       TXTINDICE(nomeado(new QLineEdit(this), "TXTINDICE")),
       moedaPadrao_(moedaPadrao)
 {
+    renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0044-00100"), QStringLiteral("BTAJUDA_Click "));
     setWindowTitle(QStringLiteral("CADASTRO DE MOEDAS"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);

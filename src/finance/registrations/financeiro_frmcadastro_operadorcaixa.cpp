@@ -57,6 +57,11 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
       BTBLOQUEAR(nomeado(new QPushButton(QStringLiteral("&Bloquear"), this), "BTBLOQUEAR")),
       BTLIBERAR(nomeado(new QPushButton(QStringLiteral("&LIBERAR"), this), "BTLIBERAR"))
 {
+    renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0504-00100"), QStringLiteral("BTAJUDA_Click "));
+    renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0504-00101"), QStringLiteral("BTCancelar_Click"));
+    renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0504-00102"), QStringLiteral("BtSair_Click"));
+    renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0504-00104"), QStringLiteral("BtSalvar_Click"));
+    renomearProcedimento(ui::proc::MOSTRAR_DADOS, QStringLiteral("F-0504-00027"), QStringLiteral("MOSTRAR_DADOS"));
     setWindowTitle(QStringLiteral("CADASTRO DE OPERADOR DE CAIXA"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);

@@ -71,6 +71,10 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
       TABGERAL(new QTabWidget(corpo())), FRACADASTRO(new QGroupBox), CMBTIPO(new QComboBox(FRACADASTRO)),
       FRARESULTADO_PESQUISA(new QGroupBox), GRIDDADOS(new ui::Grade(FRARESULTADO_PESQUISA)), TABOPFI(new QTabWidget)
 {
+    renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0427-00100"), QStringLiteral("btajuda_Click "));
+    renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0427-00101"), QStringLiteral("BTCancelar_Click"));
+    renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0427-00102"), QStringLiteral("BtSair_Click"));
+    renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0427-00103"), QStringLiteral("BtSalvar_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DE OPERAÇÃO FINANCEIRA"));
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
     CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));

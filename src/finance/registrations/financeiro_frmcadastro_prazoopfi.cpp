@@ -42,6 +42,10 @@ FINANCEIRO_FRMCADASTRO_PRAZOOPFI::FINANCEIRO_FRMCADASTRO_PRAZOOPFI(const db::Ses
       FRACADSTRO(new QGroupBox(corpo())), CMBPARCELA(novaLista(FRACADSTRO, QStringLiteral("CMBPARCELA"))),
       LBLPRAZO_OPFI(new QLabel(FRACADSTRO)), GRIDDADOS(new ui::Grade(corpo()))
 {
+    renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0426-00100"), QStringLiteral("BTAJUDA_Click "));
+    renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0426-00101"), QStringLiteral("BTCancelar_Click"));
+    renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0426-00102"), QStringLiteral("BtSair_Click"));
+    renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0426-00103"), QStringLiteral("BtSalvar_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DE PRAZOOPFI"));
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));

@@ -1,0 +1,107 @@
+#include "finance/registrations/financeiro_frmcadastro_acerto.h"
+#include "finance/registrations/financeiro_frmcadastro_convenio.h"
+#include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/ajuda.h"
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace arv;
+using namespace arv::cadastros;
+
+// A screen's template procedures record the tag and spelling of that screen in
+// the error registry, not the template's.
+class tst_EtiquetasTelas : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<ui::Tela> abrir(const QString &tela)
+    {
+        std::unique_ptr<ui::Tela> t;
+        if (tela == u"RESGATE")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_CONVENIO>(FINANCEIRO_FRMCADASTRO_CONVENIO::Tipo::Resgate, sessao_);
+        else if (tela == u"CONVENIO")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_CONVENIO>(FINANCEIRO_FRMCADASTRO_CONVENIO::Tipo::Convenio,
+                                                                  sessao_);
+        else if (tela == u"ACERTO")
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_ACERTO>(sessao_);
+        else
+            t = std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(sessao_);
+        t->INICIAR_TELA();
+        return t;
+    }
+
+    static void renomearTabela(const QString &de, const QString &para)
+    {
+        teste::BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"),
+                                                  QStringLiteral("RENAME TABLE %1 TO %2;").arg(de, para));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { sessao_.data = QDate(2026, 3, 9); }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis_doc"),
+                                          {QStringLiteral("ARVENTIS_ERRO"), QStringLiteral("ARVENTIS_ERRO_RELDETALHE")});
+        teste::Servicos::atual().limpar();
+    }
+
+    void cleanup() { ui::definirAbridorAjuda({}); }
+
+    void falhaRegistraEtiquetaDaTela_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("acao"); // "ESCOLHA": action list; "AJUDA": help button
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+
+        QTest::newRow("resgate, escolha da acao") << "RESGATE" << "ESCOLHA" << "F-0429-00008" << "CMBSEL_Click";
+        QTest::newRow("convenio, escolha da acao") << "CONVENIO" << "ESCOLHA" << "F-0428-00009" << "CMBSEL_Click";
+        QTest::newRow("acerto, ajuda") << "ACERTO" << "AJUDA" << "F-0041-00100" << "btajuda_Click";
+        QTest::newRow("conta movimento, ajuda") << "CTAMOVIMENTO" << "AJUDA" << "F-0043-00100" << "BTAJUDA_Click";
+    }
+
+    void falhaRegistraEtiquetaDaTela()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, acao);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+
+        if (acao == u"AJUDA") {
+            // The help window failing to open is a failure of the help button.
+            ui::definirAbridorAjuda([](const db::Sessao &, const QString &, QWidget *) {
+                throw std::runtime_error("janela de ajuda indisponivel");
+            });
+            std::unique_ptr<ui::Tela> t = abrir(tela);
+            t->botao(ui::Tela::Botao::BTAJUDA)->click();
+        } else {
+            std::unique_ptr<ui::Tela> t = abrir(tela);
+            if (t->CMBSEL->count() == 0)
+                t->CMBSEL->addItem(QStringLiteral("INCLUIR"));
+            t->CMBSEL->setCurrentIndex(0);
+            // The step of the chosen action cannot be read.
+            renomearTabela(QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("tst_pse_processo_fora"));
+            Q_EMIT t->CMBSEL->activated(0);
+            renomearTabela(QStringLiteral("tst_pse_processo_fora"), QStringLiteral("arventis_doc_pse_processo"));
+        }
+
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        db::Conexao doc = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
+        const db::Resultado r = doc.consultar(QStringLiteral("SELECT COD_ERRO, ERRO FROM ARVENTIS_ERRO"));
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), nome);
+    }
+};
+
+ARV_TEST_MAIN(tst_EtiquetasTelas)
+#include "tst_etiquetas_telas.moc"

@@ -1,0 +1,110 @@
+#include "parties/sis_frmcep.h"
+#include "parties/sis_subfrmcadastro_idfone.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/ajuda.h"
+#include "../support/teste_main.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace arv;
+using namespace arv::parties;
+
+// A screen's template procedures record the tag and spelling of that screen in
+// the error registry, not the template's.
+class tst_EtiquetasTelasSis : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<ui::Tela> abrir(const QString &tela)
+    {
+        if (tela == u"CEP")
+            return std::make_unique<SIS_FRMCEP>(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
+        AberturaSubCadastro a;
+        a.titulo = QStringLiteral("CADASTRO BANCO");
+        a.crs = QStringLiteral("12");
+        a.idtRS = QStringLiteral("8");
+        a.razaoSocial = QStringLiteral("BANCO DO VALE");
+        if (tela == u"FONE")
+            return std::make_unique<SIS_SUBFRMCADASTRO_IDFONE>(sessao_, a, nullptr);
+        return std::make_unique<SIS_SUBFRMCADASTRO_IDCOM>(sessao_, a, nullptr);
+    }
+
+    static void renomearTabela(const QString &de, const QString &para)
+    {
+        teste::BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"),
+                                                  QStringLiteral("RENAME TABLE %1 TO %2;").arg(de, para));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { sessao_.data = QDate(2026, 3, 9); }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis_doc"),
+                                          {QStringLiteral("ARVENTIS_ERRO"), QStringLiteral("ARVENTIS_ERRO_RELDETALHE")});
+        teste::Servicos::atual().limpar();
+    }
+
+    void cleanup() { ui::definirAbridorAjuda({}); }
+
+    void falhaRegistraEtiquetaDaTela_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("acao"); // "INICIAR": start again; "ESCOLHA": action list; "AJUDA": help button
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+
+        QTest::newRow("cep, identificacao") << "CEP" << "INICIAR" << "S-0134-000001" << "IDENTIFICAR_FORMULARIO";
+        QTest::newRow("fone, escolha da acao") << "FONE" << "ESCOLHA" << "S-0185-00009" << "CMBSEL_Click";
+        QTest::newRow("comunicacao, ajuda") << "COM" << "AJUDA" << "S-0182-00021" << "BtAJUDA";
+    }
+
+    void falhaRegistraEtiquetaDaTela()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, acao);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+
+        if (acao == u"AJUDA") {
+            // The help window failing to open is a failure of the help button.
+            ui::definirAbridorAjuda([](const db::Sessao &, const QString &, QWidget *) {
+                throw std::runtime_error("janela de ajuda indisponivel");
+            });
+            std::unique_ptr<ui::Tela> t = abrir(tela);
+            t->botao(ui::Tela::Botao::BTAJUDA)->click();
+        } else if (acao == u"INICIAR") {
+            std::unique_ptr<ui::Tela> t = abrir(tela);
+            // The screen's procedure name cannot be read.
+            renomearTabela(QStringLiteral("arventis_doc_ast_procedimento"), QStringLiteral("tst_procedimento_fora"));
+            t->LBLPROCESSO = QStringLiteral("INICIAR");
+            t->INICIAR_TELA();
+            renomearTabela(QStringLiteral("tst_procedimento_fora"), QStringLiteral("arventis_doc_ast_procedimento"));
+        } else {
+            std::unique_ptr<ui::Tela> t = abrir(tela);
+            if (t->CMBSEL->count() == 0)
+                t->CMBSEL->addItem(QStringLiteral("INCLUIR"));
+            t->CMBSEL->setCurrentIndex(0);
+            // The step of the chosen action cannot be read.
+            renomearTabela(QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("tst_pse_processo_fora"));
+            Q_EMIT t->CMBSEL->activated(0);
+            renomearTabela(QStringLiteral("tst_pse_processo_fora"), QStringLiteral("arventis_doc_pse_processo"));
+        }
+
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        db::Conexao doc = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
+        const db::Resultado r = doc.consultar(QStringLiteral("SELECT COD_ERRO, ERRO FROM ARVENTIS_ERRO"));
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), nome);
+    }
+};
+
+ARV_TEST_MAIN(tst_EtiquetasTelasSis)
+#include "tst_etiquetas_telas_sis.moc"
