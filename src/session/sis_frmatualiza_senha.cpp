@@ -310,6 +310,11 @@ bool SIS_FRMATUALIZA_SENHA::CONSISTE_SENHA()
                TXTSENHA_NOVA);
         return false;
     }
+    // The stored password holds 30 characters; a longer one could only fail at the save.
+    if (TXTSENHA_NOVA->text().size() > 30) {
+        avisar(QStringLiteral("A SENHA DEVE TER NO MAXIMO 30 CARACTERES !"), TXTSENHA_NOVA);
+        return false;
+    }
     // Two users with one login: the sign-in would take whichever row comes first.
     if (loginDeOutroUsuario(TXTUSUARIO_NOVO->text(), LBLCUS.toInt())) {
         avisar(QStringLiteral("ESTE USUARIO JA EXISTE  ,UTILIZE OUTRO USUARIO"), TXTUSUARIO_NOVO);

@@ -141,6 +141,9 @@ private Q_SLOTS:
         QTest::newRow("virgula") << u"MARIA"_s << u"no,va7"_s << u"no,va7"_s
                                  << u"A SENHA NÃO PODE CONTER VIRGULA ( , ) ,A TELA DE ACESSO NÃO ACEITA ESTE "
                                     "CARACTER !"_s;
+        QTest::newRow("senha de 31 caracteres") << u"MARIA"_s << u"abcdefghij1234567890klmnopqrstu"_s
+                                                << u"abcdefghij1234567890klmnopqrstu"_s
+                                                << u"A SENHA DEVE TER NO MAXIMO 30 CARACTERES !"_s;
         QTest::newRow("login de outro usuario") << u"JOAO"_s << u"nova77"_s << u"nova77"_s
                                                 << u"ESTE USUARIO JA EXISTE  ,UTILIZE OUTRO USUARIO"_s;
         QTest::newRow("login curto") << u"MA"_s << u"nova77"_s << u"nova77"_s << u"USUARIO INVALIDO"_s;
