@@ -4,6 +4,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/tela.h"
 
+#include "registro_teste.h"
 #include "teste_main.h"
 
 #include <QComboBox>
@@ -123,12 +124,6 @@ void escolherAcao(Tela &tela, const QString &acao)
     Q_EMIT tela.CMBSEL->activated(i);
 }
 
-db::Resultado registroErros()
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
-    return c.consultar(QStringLiteral("SELECT COD_ERRO, PSE, PRC, ERRO, QTDE FROM ARVENTIS_ERRO ORDER BY NR_ERRO"));
-}
-
 const QString naoLocalizado = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA");
 
 } // namespace
@@ -154,8 +149,7 @@ private Q_SLOTS:
     {
         servicos().limpar();
         db::estadoJanelas() = db::EstadoJanelas{};
-        teste::BancoTeste::atual().limpar(QStringLiteral("arventis_doc"),
-                                          {QStringLiteral("ARVENTIS_ERRO"), QStringLiteral("ARVENTIS_ERRO_RELDETALHE")});
+        teste::limparRegistroErros();
     }
 
     void etiquetas_data()
@@ -281,7 +275,7 @@ private Q_SLOTS:
         tela.botao(Tela::Botao::BTSALVAR)->click();
 
         QVERIFY(servicos().encerramento.encerrada());
-        const db::Resultado r = registroErros();
+        const db::Resultado r = teste::registroErros();
         QCOMPARE(r.linhas(), 1);
         QCOMPARE(r[0].texto(u"COD_ERRO"), QStringLiteral("F-0428-00008"));
         QCOMPARE(r[0].texto(u"ERRO"), QStringLiteral("BtSalvar_Click "));
@@ -338,7 +332,7 @@ private Q_SLOTS:
         tela.botao(Tela::Botao::BTSALVAR)->click();
         QCOMPARE(tela.chamadas, chamadas);
 
-        const db::Resultado r = registroErros();
+        const db::Resultado r = teste::registroErros();
         QCOMPARE(r.linhas(), 1);
         QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
         QCOMPARE(r[0].texto(u"ERRO"), falharEm);

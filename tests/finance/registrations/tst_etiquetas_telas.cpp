@@ -4,6 +4,7 @@
 
 #include "core/db/conexao.h"
 #include "core/ui/ajuda.h"
+#include "registro_teste.h"
 #include "teste_main.h"
 
 #include <QComboBox>
@@ -38,19 +39,12 @@ class tst_EtiquetasTelas : public QObject {
         return t;
     }
 
-    static void renomearTabela(const QString &de, const QString &para)
-    {
-        teste::BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"),
-                                                  QStringLiteral("RENAME TABLE %1 TO %2;").arg(de, para));
-    }
-
 private Q_SLOTS:
     void initTestCase() { sessao_.data = QDate(2026, 3, 9); }
 
     void init()
     {
-        teste::BancoTeste::atual().limpar(QStringLiteral("arventis_doc"),
-                                          {QStringLiteral("ARVENTIS_ERRO"), QStringLiteral("ARVENTIS_ERRO_RELDETALHE")});
+        teste::limparRegistroErros();
         teste::Servicos::atual().limpar();
     }
 
@@ -89,14 +83,13 @@ private Q_SLOTS:
                 t->CMBSEL->addItem(QStringLiteral("INCLUIR"));
             t->CMBSEL->setCurrentIndex(0);
             // The step of the chosen action cannot be read.
-            renomearTabela(QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("tst_pse_processo_fora"));
+            teste::renomearTabelaDoc(QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("tst_pse_processo_fora"));
             Q_EMIT t->CMBSEL->activated(0);
-            renomearTabela(QStringLiteral("tst_pse_processo_fora"), QStringLiteral("arventis_doc_pse_processo"));
+            teste::renomearTabelaDoc(QStringLiteral("tst_pse_processo_fora"), QStringLiteral("arventis_doc_pse_processo"));
         }
 
         QVERIFY(teste::Servicos::atual().encerramento.encerrada());
-        db::Conexao doc = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
-        const db::Resultado r = doc.consultar(QStringLiteral("SELECT COD_ERRO, ERRO FROM ARVENTIS_ERRO"));
+        const db::Resultado r = teste::registroErros();
         QCOMPARE(r.linhas(), 1);
         QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
         QCOMPARE(r[0].texto(u"ERRO"), nome);
