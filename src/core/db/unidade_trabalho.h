@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace arv::db {
+
+// Deadlock (1213) and lock-wait timeout (1205): the server rolled the work back and
+// running it again whole is the right answer.
+bool conflitoDeTrava(const ErroBanco &e);
+
+// Times a unit of work runs before a lock conflict goes out to the caller.
+inline constexpr int kTentativasTransacao = 5;
+
+// Runs one unit of work inside one transaction on the connection and commits it.
+// After a deadlock or a lock-wait timeout the transaction is rolled back and the
+// whole unit runs again (a short random pause between tries) up to
+// kTentativasTransacao times; any other error rolls back and goes out. The unit
+// must read what it needs inside the transaction, so that running it again is right.
+// On a connection already inside a transaction the unit runs in it (no commit, no
+// retry): the outer unit owns the transaction and runs it again whole.
+void executarEmTransacao(Conexao &c, const std::function<void(Conexao &)> &trabalho);
+
+// The same on the named connection ("ARVENTIS", ...), taken for the unit. Throws
+// ErroBanco when the connection cannot be opened.
+void executarEmTransacao(const QString &nomeConexao, const std::function<void(Conexao &)> &trabalho);
+
+// Forms that hand back the unit's result.
+template <typename F>
+auto emTransacao(Conexao &c, F &&trabalho) -> std::invoke_result_t<F &, Conexao &>
+{
+    using R = std::invoke_result_t<F &, Conexao &>;
+    if constexpr (std::is_void_v<R>) {
+        executarEmTransacao(c, [&](Conexao &cx) { trabalho(cx); });
+    } else {
+        std::optional<R> r;
+        executarEmTransacao(c, [&](Conexao &cx) { r.emplace(trabalho(cx)); });
+        return std::move(*r);
+    }
+}
+
+template <typename F>
+auto emTransacao(const QString &nomeConexao, F &&trabalho) -> std::invoke_result_t<F &, Conexao &>
+{
+    using R = std::invoke_result_t<F &, Conexao &>;
+    if constexpr (std::is_void_v<R>) {
+        executarEmTransacao(nomeConexao, [&](Conexao &cx) { trabalho(cx); });
+    } else {
+        std::optional<R> r;
+        executarEmTransacao(nomeConexao, [&](Conexao &cx) { r.emplace(trabalho(cx)); });
+        return std::move(*r);
+    }
+}
+
+} // namespace arv::db
