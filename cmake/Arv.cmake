@@ -2,7 +2,7 @@
 
 # Settings shared by every library and executable of the project.
 function(arv_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-trigraphs)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-trigraphs)
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_TO_ASCII QT_RESTRICTED_CAST_FROM_ASCII QT_USE_QSTRINGBUILDER
     QT_NO_JAVA_STYLE_ITERATORS QT_NO_KEYWORDS

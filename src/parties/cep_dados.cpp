@@ -8,7 +8,7 @@
 
 #include <map>
 
-namespace arv::parties {
+namespace arv::partes {
 
 using namespace Qt::StringLiterals;
 using db::Aviso;
@@ -490,4 +490,4 @@ QStringList bairrosDaCidade(const QString &cMun)
     return nomes;
 }
 
-} // namespace arv::parties
+} // namespace arv::partes

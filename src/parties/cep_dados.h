@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace arv::parties {
+namespace arv::partes {
 
 // The postal-code box when nothing is typed.
 inline QString cepVazio() { return QStringLiteral("_____-___"); }
@@ -113,4 +113,4 @@ std::optional<db::Linha> bairroPorNome(const QString &bairro, const QString &cMu
 QStringList cidadesDoEstado(const QString &cUF);
 QStringList bairrosDaCidade(const QString &cMun);
 
-} // namespace arv::parties
+} // namespace arv::partes

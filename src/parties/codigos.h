@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace arv::parties {
+namespace arv::partes {
 
 // A code held as decimal text in a hidden field, bound as a number; NULL when
 // empty, and other text as it is.
@@ -28,4 +28,4 @@ inline db::Valor valorCodigo(const QString &texto)
     return db::Valor::nulo();
 }
 
-} // namespace arv::parties
+} // namespace arv::partes

@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace arv::parties {
+namespace arv::partes {
 
 using db::Conexao;
 using db::Consulta;
@@ -377,4 +377,4 @@ void excluirComunicacao(const DonoLista &dono, qint32 idCom)
                  {idCom});
 }
 
-} // namespace arv::parties
+} // namespace arv::partes

@@ -13,7 +13,7 @@ namespace arv::db {
 struct Sessao;
 }
 
-namespace arv::parties {
+namespace arv::partes {
 
 // Empty texts of the phone boxes.
 inline QString fone8Vazio() { return QStringLiteral("____.____"); }
@@ -100,4 +100,4 @@ std::optional<db::Linha> lerComunicacao(const DonoLista &dono, qint32 idCom);
 void GRAVAR_SIS_RS_IDCOM(const DonoLista &dono, const DadosComunicacao &d, qint32 idCom);
 void excluirComunicacao(const DonoLista &dono, qint32 idCom);
 
-} // namespace arv::parties
+} // namespace arv::partes

@@ -4,7 +4,7 @@
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
 
-namespace arv::parties {
+namespace arv::partes {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::optional<FilialLocalizada> localizarFilial(const QString &IDtRS, const QStr
     return FilialLocalizada{l.texto(u"CRS"), l.texto(u"CMZ"), l.texto(u"CNPJ")};
 }
 
-} // namespace arv::parties
+} // namespace arv::partes

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace arv::parties {
+namespace arv::partes {
 
 // Kind of party choice the branch picker hands back beside the party code.
 enum class TipoEscolhaFilial { Filial, Matriz, MatrizFilial };
@@ -92,4 +92,4 @@ struct FilialLocalizada {
 // The branch picked from the list, read again by its own code.
 std::optional<FilialLocalizada> localizarFilial(const QString &IDtRS, const QString &CMZ, const QString &CRS);
 
-} // namespace arv::parties
+} // namespace arv::partes

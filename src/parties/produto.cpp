@@ -3,7 +3,7 @@
 
 #include "core/db/leitura.h"
 
-namespace arv::parties {
+namespace arv::partes {
 
 namespace {
 
@@ -373,7 +373,7 @@ std::optional<QString> produtoDoPartnumber(const QString &tipoConsulta, const QS
 std::optional<QString> donoPartnumber(const QString &tipoConsulta, const QString &partn)
 {
     db::Consulta c(QStringLiteral("SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE PARTN = ?"), {partn});
-    if (const TipoConsulta *t = parties::tipoConsulta(tipoConsulta); t && !t->donoIDtRS.isEmpty())
+    if (const TipoConsulta *t = partes::tipoConsulta(tipoConsulta); t && !t->donoIDtRS.isEmpty())
         c.add(QStringLiteral("AND IDtRS = ?"), {valorCodigo(t->donoIDtRS)});
     c.add(QStringLiteral("AND SIT_REG = 'E' LIMIT 1"));
     const db::Resultado r = db::lerEm(kArventis, c.sql(), c.parametros());
@@ -384,7 +384,7 @@ std::optional<QString> donoPartnumber(const QString &tipoConsulta, const QString
 
 std::optional<QString> codigoCatalogo(const QString &tipoConsulta, const QString &nome)
 {
-    const TipoConsulta *t = parties::tipoConsulta(tipoConsulta);
+    const TipoConsulta *t = partes::tipoConsulta(tipoConsulta);
     if (!t || t->quadro != QuadroConsulta::Procura)
         return std::nullopt;
     const db::Resultado r =
@@ -397,4 +397,4 @@ std::optional<QString> codigoCatalogo(const QString &tipoConsulta, const QString
     return r.primeira().texto(u"CODIGO");
 }
 
-} // namespace arv::parties
+} // namespace arv::partes

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace arv::parties {
+namespace arv::partes {
 
 // The product a caller receives from the product finder.
 struct ProdutoEscolhido {
@@ -132,4 +132,4 @@ std::optional<QString> donoPartnumber(const QString &tipoConsulta, const QString
 // Code of a catalogue entry picked by name under its kind.
 std::optional<QString> codigoCatalogo(const QString &tipoConsulta, const QString &nome);
 
-} // namespace arv::parties
+} // namespace arv::partes

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace arv::parties {
+namespace arv::partes {
 
 // Hand-backs of the postal-code and contact screens. An opener implements the one
 // it needs and passes itself when it opens the screen; the screen calls it and
@@ -49,4 +49,4 @@ public:
     virtual void CARREGAR_GRIDCOM() = 0;
 };
 
-} // namespace arv::parties
+} // namespace arv::partes

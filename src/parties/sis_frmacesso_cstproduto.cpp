@@ -21,7 +21,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace arv::parties {
+namespace arv::partes {
 
 namespace {
 
@@ -831,4 +831,4 @@ void abrirSisFrmAcessoCstProduto(const db::Sessao &sessao, ReceptorProduto &cham
     ui::Navegador::atual().abrirModal(tela);
 }
 
-} // namespace arv::parties
+} // namespace arv::partes

@@ -15,7 +15,7 @@ namespace arv::ui {
 class Grade;
 }
 
-namespace arv::parties {
+namespace arv::partes {
 
 // The shared product finder: order, price-table and report screens open it to
 // pick a product of the catalogue, which it hands back into the caller.
@@ -143,4 +143,4 @@ private:
 // Opens the finder modally for a caller.
 void abrirSisFrmAcessoCstProduto(const db::Sessao &sessao, ReceptorProduto &chamador, QWidget *pai);
 
-} // namespace arv::parties
+} // namespace arv::partes

@@ -26,7 +26,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace arv::parties {
+namespace arv::partes {
 
 namespace {
 
@@ -1083,4 +1083,4 @@ void abrirSisFrmCadastroContato(const db::Sessao &sessao, const QString &tituloR
     ui::Navegador::atual().abrirModal(tela);
 }
 
-} // namespace arv::parties
+} // namespace arv::partes

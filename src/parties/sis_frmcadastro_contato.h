@@ -19,7 +19,7 @@ class CaixaMascara;
 class Grade;
 } // namespace arv::ui
 
-namespace arv::parties {
+namespace arv::partes {
 
 // The people of a party. Opened by a party registry for the party it shows (its
 // title and its DonoContatos), or under its own title "CADASTRO CONTATO" with a
@@ -124,4 +124,4 @@ void abrirSisFrmCadastroContato(const db::Sessao &sessao, QWidget *pai);
 void abrirSisFrmCadastroContato(const db::Sessao &sessao, const QString &tituloRegistro, const QString &idtRS,
                                 DonoContatos &registro, QWidget *pai);
 
-} // namespace arv::parties
+} // namespace arv::partes

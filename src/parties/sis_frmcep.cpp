@@ -28,7 +28,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace arv::parties {
+namespace arv::partes {
 
 namespace {
 
@@ -1016,4 +1016,4 @@ void abrirSisFrmCep(const db::Sessao &sessao, QWidget *pai)
     ui::Navegador::atual().abrirModal(tela);
 }
 
-} // namespace arv::parties
+} // namespace arv::partes

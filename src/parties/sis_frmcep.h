@@ -18,7 +18,7 @@ class CaixaMascara;
 class Grade;
 } // namespace arv::ui
 
-namespace arv::parties {
+namespace arv::partes {
 
 class ReceptorCep;
 
@@ -117,4 +117,4 @@ private:
 // Opens the registry from a menu ("CADASTRO CEP").
 void abrirSisFrmCep(const db::Sessao &sessao, QWidget *pai);
 
-} // namespace arv::parties
+} // namespace arv::partes

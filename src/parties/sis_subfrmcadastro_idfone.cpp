@@ -24,7 +24,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace arv::parties {
+namespace arv::partes {
 
 namespace {
 
@@ -548,4 +548,4 @@ void abrirSisSubfrmCadastroIdcom(const db::Sessao &sessao, const AberturaSubCada
     ui::Navegador::atual().abrirModal(tela);
 }
 
-} // namespace arv::parties
+} // namespace arv::partes

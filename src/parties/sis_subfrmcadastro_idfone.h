@@ -19,7 +19,7 @@ namespace arv::ui {
 class CaixaMascara;
 } // namespace arv::ui
 
-namespace arv::parties {
+namespace arv::partes {
 
 class ListaFones;
 class ListaComunicacoes;
@@ -125,4 +125,4 @@ void abrirSisSubfrmCadastroIdfone(const db::Sessao &sessao, const AberturaSubCad
 void abrirSisSubfrmCadastroIdcom(const db::Sessao &sessao, const AberturaSubCadastro &abertura,
                                  ListaComunicacoes *lista, QWidget *pai);
 
-} // namespace arv::parties
+} // namespace arv::partes

@@ -19,7 +19,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace arv::parties {
+namespace arv::partes {
 
 namespace {
 
@@ -345,4 +345,4 @@ void abrirSisSubfrmCep(const db::Sessao &sessao, const QString &tituloOpener, co
     ui::Navegador::atual().abrirModal(tela);
 }
 
-} // namespace arv::parties
+} // namespace arv::partes

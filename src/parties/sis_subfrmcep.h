@@ -17,7 +17,7 @@ class CaixaMascara;
 class Grade;
 } // namespace arv::ui
 
-namespace arv::parties {
+namespace arv::partes {
 
 class ReceptorCepCidade;
 
@@ -76,4 +76,4 @@ private:
 void abrirSisSubfrmCep(const db::Sessao &sessao, const QString &tituloOpener, const QString &cep,
                        const QString &idCep, const QString &buscaCep, ReceptorCepCidade &receptor, QWidget *pai);
 
-} // namespace arv::parties
+} // namespace arv::partes

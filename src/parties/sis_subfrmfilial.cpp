@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace arv::parties {
+namespace arv::partes {
 
 namespace {
 
@@ -246,4 +246,4 @@ void abrirSisSubfrmFilial(const db::Sessao &sessao, ReceptorFilial &abridor, QWi
     ui::Navegador::atual().abrirModal(tela);
 }
 
-} // namespace arv::parties
+} // namespace arv::partes

@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace arv::parties {
+namespace arv::partes {
 
 // The head-office and branch picker: a screen whose chosen party is a head office
 // opens it to narrow the party to one branch or to widen it to the whole group.
@@ -63,4 +63,4 @@ private:
 // Opens the picker modally for an opener whose chosen party is a head office.
 void abrirSisSubfrmFilial(const db::Sessao &sessao, ReceptorFilial &abridor, QWidget *pai);
 
-} // namespace arv::parties
+} // namespace arv::partes

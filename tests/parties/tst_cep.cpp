@@ -16,7 +16,7 @@
 #include <QTabWidget>
 
 using namespace arv;
-using namespace arv::parties;
+using namespace arv::partes;
 using arv::teste::BancoTeste;
 using arv::teste::Servicos;
 

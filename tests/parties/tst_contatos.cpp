@@ -6,7 +6,7 @@
 #include "../support/teste_main.h"
 
 using namespace arv;
-using namespace arv::parties;
+using namespace arv::partes;
 using arv::teste::BancoTeste;
 
 namespace {

@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 using namespace arv;
-using namespace arv::parties;
+using namespace arv::partes;
 
 // A screen's template procedures record the tag and spelling of that screen in
 // the error registry, not the template's.

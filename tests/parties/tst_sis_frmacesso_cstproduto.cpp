@@ -14,7 +14,7 @@
 #include <QTabWidget>
 
 using namespace arv;
-using namespace arv::parties;
+using namespace arv::partes;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 
 using namespace arv;
-using namespace arv::parties;
+using namespace arv::partes;
 using arv::teste::BancoTeste;
 using arv::teste::Servicos;
 using Botao = ui::Tela::Botao;

@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 using namespace arv;
-using namespace arv::parties;
+using namespace arv::partes;
 using arv::teste::BancoTeste;
 using arv::teste::Servicos;
 

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 using namespace arv;
-using namespace arv::parties;
+using namespace arv::partes;
 
 namespace {
 

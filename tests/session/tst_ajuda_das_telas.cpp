@@ -26,16 +26,16 @@ const QString LINHA_GERAL =
     QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA E SIGA A TELA DE AJUDA-PARA MAIORES INFORMAÇOES");
 
 // The contact screen's channel list, as the channel sub-screen sees it.
-class ListaTeste final : public parties::ListaFones, public parties::ListaComunicacoes {
+class ListaTeste final : public partes::ListaFones, public partes::ListaComunicacoes {
 public:
     int fones = 0, comunicacoes = 0;
     void CARREGAR_GRIDFONE() override { ++fones; }
     void CARREGAR_GRIDCOM() override { ++comunicacoes; }
 };
 
-parties::AberturaSubCadastro aberturaDoContato()
+partes::AberturaSubCadastro aberturaDoContato()
 {
-    parties::AberturaSubCadastro a;
+    partes::AberturaSubCadastro a;
     a.titulo = QStringLiteral("CADASTRO CONTATO");
     a.crs = QStringLiteral("40");
     a.razaoSocial = QStringLiteral("BRUNO");
@@ -81,9 +81,9 @@ class tst_AjudaDasTelas : public QObject {
             return t;
         }
         if (tela == u"canais")
-            parties::abrirSisSubfrmCadastroIdcom(sessao_, aberturaDoContato(), &lista_, nullptr);
+            partes::abrirSisSubfrmCadastroIdcom(sessao_, aberturaDoContato(), &lista_, nullptr);
         else
-            parties::abrirSisSubfrmCadastroIdfone(sessao_, aberturaDoContato(), &lista_, nullptr);
+            partes::abrirSisSubfrmCadastroIdfone(sessao_, aberturaDoContato(), &lista_, nullptr);
         return qobject_cast<ui::Tela *>(Servicos::atual().navegador.ultima());
     }
 
@@ -153,7 +153,7 @@ private Q_SLOTS:
     {
         BancoTeste::atual().limpar(QStringLiteral("arventis"), {QStringLiteral("SIS_RS_CONTATO_IDCOM")});
         instalarAjuda();
-        auto *c = qobject_cast<parties::SIS_SUBFRMCADASTRO_IDCOM *>(abrir(QStringLiteral("canais")));
+        auto *c = qobject_cast<partes::SIS_SUBFRMCADASTRO_IDCOM *>(abrir(QStringLiteral("canais")));
         QVERIFY(c);
         c->BTINCLUIR->click();
         escolher(c->CMBTIPO, QStringLiteral("EMAIL"));

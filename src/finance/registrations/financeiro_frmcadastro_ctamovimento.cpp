@@ -679,7 +679,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBRAZAOSOCIAL_Click()
     // A head office: the picker is offered, but knows no title of this screen, so
     // the head office found by name stays the holder.
     if (LBLIDcRS.toInt() == 3)
-        parties::abrirSisSubfrmFilial(sessao(), *this, this);
+        partes::abrirSisSubfrmFilial(sessao(), *this, this);
     if (!LBLRAZAOSOCIAL->text().isEmpty()) {
         botao(Botao::BtCancelar)->show();
         const qsizetype n = LBLRAZAOSOCIAL->text().size();
@@ -1143,14 +1143,14 @@ QString FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::tituloFilial() const
     return LBLFORMULARIO;
 }
 
-parties::MatrizDoAbridor FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::matrizEscolhida() const
+partes::MatrizDoAbridor FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::matrizEscolhida() const
 {
     return {LBLCRS, LBLMATRIZ, LBLIDtRS};
 }
 
 // The picker knows no title of this screen and so calls none of these three;
 // they hold what a hand-back would mean here.
-void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::receberEscolhaFilial(const parties::EscolhaFilial &escolha)
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::receberEscolhaFilial(const partes::EscolhaFilial &escolha)
 {
     LBLCRS = escolha.CRS;
     LBLRAZAOSOCIAL->setText(escolha.nome);

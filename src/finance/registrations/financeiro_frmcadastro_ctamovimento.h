@@ -19,7 +19,7 @@ class Grade;
 namespace arv::cadastros {
 
 // Movement accounts: bank, savings, investment, card and internal accounts.
-class FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO final : public ui::Tela, public parties::ReceptorFilial {
+class FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO final : public ui::Tela, public partes::ReceptorFilial {
     Q_OBJECT
 
 public:
@@ -125,8 +125,8 @@ public:
 
     // What the branch picker reads and hands back.
     QString tituloFilial() const override;
-    parties::MatrizDoAbridor matrizEscolhida() const override;
-    void receberEscolhaFilial(const parties::EscolhaFilial &escolha) override;
+    partes::MatrizDoAbridor matrizEscolhida() const override;
+    void receberEscolhaFilial(const partes::EscolhaFilial &escolha) override;
     void receberNomeFilial(const QString &nome) override;
     void limparParteFilial() override;
 

@@ -264,7 +264,7 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CMBRAZAOSOCIAL_Click()
     // A head office: the picker is offered, but knows no title of this screen, so
     // the employee found by name stays.
     if (LBLIDcRS.toInt() == 3)
-        parties::abrirSisSubfrmFilial(sessao(), *this, this);
+        partes::abrirSisSubfrmFilial(sessao(), *this, this);
     if (!LBLRAZAOSOCIAL->text().isEmpty()) {
         FRARAZAOSOCIAL->hide();
         FRAMOSTRARRS->show();
@@ -280,14 +280,14 @@ QString FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::tituloFilial() const
     return LBLFORMULARIO;
 }
 
-parties::MatrizDoAbridor FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::matrizEscolhida() const
+partes::MatrizDoAbridor FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::matrizEscolhida() const
 {
     return {LBLCRS, LBLMATRIZ, LBLIDtRS};
 }
 
 // The picker knows no title of this screen and so calls none of these three;
 // they hold what a hand-back would mean here.
-void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::receberEscolhaFilial(const parties::EscolhaFilial &escolha)
+void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::receberEscolhaFilial(const partes::EscolhaFilial &escolha)
 {
     LBLCRS = escolha.CRS;
     LBLRAZAOSOCIAL->setText(escolha.nome);

@@ -260,7 +260,7 @@ private Q_SLOTS:
         QTest::keyClicks(t->TXTNOME, QStringLiteral("caixa maria"));
         QString titulo = QStringLiteral("<nao aberto>");
         teste::Servicos::atual().navegador.aoAbrir([&](QDialog *d) {
-            auto *f = qobject_cast<parties::SIS_SUBFRMFILIAL *>(d);
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
             if (!f)
                 return -1;
             titulo = f->LBLOUTROFORM;

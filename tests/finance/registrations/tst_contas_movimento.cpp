@@ -592,7 +592,7 @@ private Q_SLOTS:
         QString titulo;
         int opcoes = -1;
         teste::Servicos::atual().navegador.aoAbrir([&](QDialog *d) {
-            auto *f = qobject_cast<parties::SIS_SUBFRMFILIAL *>(d);
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
             if (!f)
                 return -1;
             titulo = f->LBLOUTROFORM;
