@@ -5,6 +5,7 @@
 #include "parties/sis_subfrmfilial.h"
 
 #include "core/db/configuracao.h"
+#include "core/db/consultas_validacao.h"
 #include "core/text/datas.h"
 #include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"
@@ -97,7 +98,7 @@ std::optional<QString> nascimentoInvalido(const QString &data)
 {
     if (data == dataVazia || texto::lerDataBrasil(data))
         return std::nullopt;
-    const texto::Checagem c = texto::checarData(data);
+    const texto::Checagem c = texto::checarData(data, db::anoCadastrado);
     return !c.ok && !c.mensagem.isEmpty() ? c.mensagem : QStringLiteral("O ANO INFORMADO NÃO E VALIDO ");
 }
 

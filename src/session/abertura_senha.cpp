@@ -201,7 +201,6 @@ void ABERTURA_SENHA::BTOK_Click()
 
     // The session date is the workstation's day at sign-in, for the whole run.
     sessao_.data = db::agora().date();
-    texto::definirDataSessao(sessao_.data);
 
     if (!controlarComputador()) {
         limparSenha();

@@ -334,7 +334,7 @@ void SIS_FRMATUALIZA_SENHA::BTATUALIZAR_Click()
             [this] { LBLSPS_NEW = QString::number(SPS_SENHA_ATUALIZADA); });
     bool gravado = false;
     guardar(GRAVAR_SISINI_ACESSO, QStringLiteral("GRAVAR_SISINI_ACESSO"), [this, &gravado] {
-        GRAVAR_NOVA_SENHA(LBLCUS.toInt(), TXTUSUARIO_NOVO->text(), TXTSENHA_NOVA->text(), texto::dataSessao());
+        GRAVAR_NOVA_SENHA(LBLCUS.toInt(), TXTUSUARIO_NOVO->text(), TXTSENHA_NOVA->text(), sessao().data);
         gravado = true;
     });
     if (gravado)

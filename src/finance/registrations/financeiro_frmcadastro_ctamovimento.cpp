@@ -1105,7 +1105,8 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::consistirDataAoSair(ui::CaixaMascara *
         return;
     // Opening and facility start dates may not lie ahead; facility end dates may not lie behind.
     const bool fim = caixa == MSKDTFCH || caixa == MSKDTFDUPLI;
-    const bool aceita = fim ? ui::CONSISTIR_DATA_LANCAMENTO(caixa->texto()) : ui::CONSISTIR_DATA_PASSADA(caixa->texto());
+    const bool aceita = fim ? ui::CONSISTIR_DATA_LANCAMENTO(caixa->texto(), sessao().data)
+                             : ui::CONSISTIR_DATA_PASSADA(caixa->texto(), sessao().data);
     if (aceita)
         return;
     caixa->clear();

@@ -119,8 +119,6 @@ class tst_ContasMovimento : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { texto::definirDataSessao(QDate(2024, 6, 1)); }
-
     void init()
     {
         teste::BancoTeste::atual().limpar(QStringLiteral("arventis"),
