@@ -3,6 +3,7 @@
 #include "session/menus.h"
 
 #include "core/db/conexao.h"
+#include "core/db/log_acesso.h"
 #include "core/ui/guarda.h"
 #include "core/ui/tela.h"
 
@@ -385,6 +386,8 @@ private Q_SLOTS:
                                                   QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = 61"));
         if (temAcesso)
             acessoDoUsuario(cus, ccc, cxa, nivel);
+        // Each row is a sign-in of its own: the previous row's session is over.
+        db::FECHAR_LOG_ACESSO(QStringLiteral("ARVENTIS"), cus);
         db::Sessao s = sessao_;
         s.CUS = cus;
         auto *janela = new ABERTURA(s);

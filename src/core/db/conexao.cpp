@@ -520,6 +520,13 @@ void Conexao::fechar()
     guardadas().devolver(std::move(ligacao_));
 }
 
+Conexao Conexao::abrirOutra() const
+{
+    if (!ligacao_)
+        return Conexao();
+    return abrirPorTexto(ligacao_->texto);
+}
+
 void Conexao::iniciarTransacao()
 {
     Ligacao &l = ligacao(QString());

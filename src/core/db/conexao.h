@@ -52,6 +52,10 @@ public:
     // Gives the connection back now (rolling back an unfinished transaction).
     void fechar();
 
+    // Another connection to the same database, taken the same way (kept or new);
+    // not connected when this one is not.
+    Conexao abrirOutra() const;
+
     // Transactions; prefer the RAII Transacao.
     void iniciarTransacao();
     void confirmar();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/aviso.h"
 #include "core/db/resultado.h"
 #include "finance/registrations/contas_dados.h"
 
@@ -7,6 +8,10 @@
 #include <QStringList>
 
 #include <optional>
+
+namespace arv::db {
+class Conexao;
+}
 
 namespace arv::cadastros {
 
@@ -24,12 +29,22 @@ struct Caixa {
 
 QStringList tiposCaixa();
 qint32 codigoTipoCaixa(const QString &tipo);
+// "POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME".
+db::Aviso avisoCaixaExistente();
 // A live register already carries the name.
 bool nomeCaixaExiste(const QString &nome);
-// Inserts (key from its own insert) or updates; returns the key.
-qint32 GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(const Caixa &caixa);
-void excluirCaixa(qint32 idCaixa);
-void encerrarCaixa(qint32 idCaixa, qint32 sps);
+// Inserts (key from its own insert) or updates the live register; returns the
+// key. Refused (key 0 with the message) when a live register has the name (the
+// table's unique key keeps it so with workstations saving at once), or when the
+// register to update was deleted meanwhile.
+db::ComAviso<qint32> GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(const Caixa &caixa);
+db::ComAviso<qint32> GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(db::Conexao &c, const Caixa &caixa);
+// Marks the live register deleted / writes its closing status; refused when it
+// is no longer live.
+db::Verificacao excluirCaixa(qint32 idCaixa);
+db::Verificacao excluirCaixa(db::Conexao &c, qint32 idCaixa);
+db::Verificacao encerrarCaixa(qint32 idCaixa, qint32 sps);
+db::Verificacao encerrarCaixa(db::Conexao &c, qint32 idCaixa, qint32 sps);
 db::Resultado pesquisarCaixas(const QString &texto, Casamento c);
 std::optional<db::Linha> lerCaixa(qint32 idCaixa);
 
@@ -43,9 +58,13 @@ struct OperadorCaixa {
     QString SPS_NEW;
 };
 void inserirOperador(const OperadorCaixa &op);
-// New status of a live cashier (block and release).
-void atualizarStatusOperador(qint32 cCXA, const QString &sps);
-void excluirOperador(qint32 cCXA);
+void inserirOperador(db::Conexao &c, const OperadorCaixa &op);
+// New status of a live cashier (block and release); refused when it is no longer live.
+db::Verificacao atualizarStatusOperador(qint32 cCXA, const QString &sps);
+db::Verificacao atualizarStatusOperador(db::Conexao &c, qint32 cCXA, const QString &sps);
+// Marks the live cashier deleted; refused when it is no longer live.
+db::Verificacao excluirOperador(qint32 cCXA);
+db::Verificacao excluirOperador(db::Conexao &c, qint32 cCXA);
 // Live cashiers by name; spsFiltro 0 for all; ordem "NOME", "CODIGO" or other.
 db::Resultado pesquisarOperadores(const QString &texto, Casamento c, qint32 spsFiltro, const QString &ordem);
 std::optional<db::Linha> lerOperador(qint32 cCXA);

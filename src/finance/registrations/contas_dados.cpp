@@ -2,7 +2,9 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
+#include "core/db/gravacao.h"
 #include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
 
 namespace arv::cadastros {
 
@@ -27,9 +29,11 @@ Valor taxaOuNulo(const std::optional<texto::Taxa> &v)
     return v ? Valor(v->paraBanco()) : Valor::nulo();
 }
 
+const QString kArventis = QStringLiteral("ARVENTIS");
+
 Conexao abrir()
 {
-    return db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return db::ABRIR_CONEXAO(kArventis);
 }
 
 qint32 codigoPorTexto(const QString &sql, const QString &texto)
@@ -121,7 +125,7 @@ void gravarFinConta(Conexao &c, ContaMovimento &conta)
         q.add(QStringLiteral(", DV_CTA = ?"), {conta.DV_CTA});
     if (!conta.cMO.isEmpty())
         q.add(QStringLiteral(", cMO = ?"), {conta.cMO});
-    q.add(QStringLiteral("WHERE cCTA = ?"), {conta.cCTA});
+    q.add(QStringLiteral("WHERE cCTA = ? AND SIT_REG = 'E'"), {conta.cCTA});
     c.executar(q);
 }
 
@@ -202,43 +206,71 @@ bool tipoBancario(const QString &idtCta)
     return idtCta == u"1" || idtCta == u"2" || idtCta == u"3";
 }
 
-qint32 GRAVAR_CONTA_MOVIMENTO(const ContaMovimento &dados)
+db::ComAviso<qint32> GRAVAR_CONTA_MOVIMENTO(const ContaMovimento &conta)
 {
-    ContaMovimento conta = dados;
-    Conexao c = abrir();
-    db::Transacao t(c);
-    gravarFinConta(c, conta);
-    if (conta.IDtCTA == u"1") {
-        gravarBancaria(c, conta);
-        if (conta.duplicata.contratada)
-            gravarFacilidade(c, conta, conta.duplicata, kDuplicata);
-        if (conta.cheque.contratada)
-            gravarFacilidade(c, conta, conta.cheque, kCheque);
-    } else if (conta.IDtCTA == u"2") {
-        gravarBancaria(c, conta);
-        gravarPoupanca(c, conta);
-    } else if (conta.IDtCTA == u"3" || conta.IDtCTA == u"7") {
-        gravarBancaria(c, conta);
-    }
-    t.confirmar();
-    return conta.cCTA;
+    return db::emTransacao(kArventis, [&](Conexao &c) { return GRAVAR_CONTA_MOVIMENTO(c, conta); });
 }
 
-void EXCLUIR_CONTA_MOVIMENTO(qint32 cCTA)
+db::ComAviso<qint32> GRAVAR_CONTA_MOVIMENTO(Conexao &c, const ContaMovimento &dados)
 {
-    Conexao c = abrir();
-    db::Transacao t(c);
-    for (const char *tabela : {"FIN_CONTA", "FIN_CONTA_CTACC_BANCARIA", "FIN_CONTA_CTACC_BANCARIA_POUPANCA",
-                               "FIN_CONTA_CTACC_DESC_CHEQUE", "FIN_CONTA_CTACC_DESC_DUPLICATA"})
-        c.executar(QStringLiteral("UPDATE ") + l1(tabela) + QStringLiteral(" SET SIT_REG = 'X' WHERE cCTA = ? AND SIT_REG = 'E'"),
-                   {cCTA});
-    t.confirmar();
+    return db::emTransacao(c, [&](Conexao &t) -> db::ComAviso<qint32> {
+        ContaMovimento conta = dados;
+        // The account is locked live before anything is written: an edit saved
+        // after another workstation deleted it must not revive its detail rows.
+        if (!conta.inclusao) {
+            if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("FIN_CONTA"), QStringLiteral("cCTA"), conta.cCTA);
+                !v)
+                return {0, v.aviso};
+        }
+        gravarFinConta(t, conta);
+        if (conta.IDtCTA == u"1") {
+            gravarBancaria(t, conta);
+            if (conta.duplicata.contratada)
+                gravarFacilidade(t, conta, conta.duplicata, kDuplicata);
+            if (conta.cheque.contratada)
+                gravarFacilidade(t, conta, conta.cheque, kCheque);
+        } else if (conta.IDtCTA == u"2") {
+            gravarBancaria(t, conta);
+            gravarPoupanca(t, conta);
+        } else if (conta.IDtCTA == u"3" || conta.IDtCTA == u"7") {
+            gravarBancaria(t, conta);
+        }
+        return {conta.cCTA, std::nullopt};
+    });
 }
 
-void ENCERRAR_CONTA_MOVIMENTO(qint32 cCTA, qint32 sps)
+db::Verificacao EXCLUIR_CONTA_MOVIMENTO(qint32 cCTA)
 {
-    Conexao c = abrir();
-    c.executar(QStringLiteral("UPDATE FIN_CONTA SET SPS = ? WHERE cCTA = ? AND SIT_REG = 'E'"), {sps, cCTA});
+    return db::emTransacao(kArventis, [&](Conexao &c) { return EXCLUIR_CONTA_MOVIMENTO(c, cCTA); });
+}
+
+db::Verificacao EXCLUIR_CONTA_MOVIMENTO(Conexao &c, qint32 cCTA)
+{
+    return db::emTransacao(c, [&](Conexao &t) -> db::Verificacao {
+        if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("FIN_CONTA"), QStringLiteral("cCTA"), cCTA); !v)
+            return v;
+        for (const char *tabela : {"FIN_CONTA", "FIN_CONTA_CTACC_BANCARIA", "FIN_CONTA_CTACC_BANCARIA_POUPANCA",
+                                   "FIN_CONTA_CTACC_DESC_CHEQUE", "FIN_CONTA_CTACC_DESC_DUPLICATA"})
+            t.executar(QStringLiteral("UPDATE ") + l1(tabela)
+                           + QStringLiteral(" SET SIT_REG = 'X' WHERE cCTA = ? AND SIT_REG = 'E'"),
+                       {cCTA});
+        return db::Verificacao::aceita();
+    });
+}
+
+db::Verificacao ENCERRAR_CONTA_MOVIMENTO(qint32 cCTA, qint32 sps)
+{
+    return db::emTransacao(kArventis, [&](Conexao &c) { return ENCERRAR_CONTA_MOVIMENTO(c, cCTA, sps); });
+}
+
+db::Verificacao ENCERRAR_CONTA_MOVIMENTO(Conexao &c, qint32 cCTA, qint32 sps)
+{
+    return db::emTransacao(c, [&](Conexao &t) -> db::Verificacao {
+        if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("FIN_CONTA"), QStringLiteral("cCTA"), cCTA); !v)
+            return v;
+        t.executar(QStringLiteral("UPDATE FIN_CONTA SET SPS = ? WHERE cCTA = ? AND SIT_REG = 'E'"), {sps, cCTA});
+        return db::Verificacao::aceita();
+    });
 }
 
 qint32 codigoTipoConta(const QString &t)

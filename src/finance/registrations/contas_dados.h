@@ -14,6 +14,10 @@
 #include <optional>
 #include <vector>
 
+namespace arv::db {
+class Conexao;
+}
+
 namespace arv::cadastros {
 
 // Account types the screens test (rows of FIN_CONTA_IDTIPO).
@@ -54,12 +58,18 @@ struct ContaMovimento {
 
 // Writes the account and the detail rows of its type in one transaction, in the
 // writers' order; returns the account key (for a new one, its own insert's key).
-qint32 GRAVAR_CONTA_MOVIMENTO(const ContaMovimento &conta);
+// A change of an account that another workstation deleted meanwhile writes
+// nothing (not even its detail rows) and is refused: key 0 with the message.
+db::ComAviso<qint32> GRAVAR_CONTA_MOVIMENTO(const ContaMovimento &conta);
+db::ComAviso<qint32> GRAVAR_CONTA_MOVIMENTO(db::Conexao &c, const ContaMovimento &conta);
 
-// Marks the live account and every live detail row it has as deleted.
-void EXCLUIR_CONTA_MOVIMENTO(qint32 cCTA);
-// Writes the new status of the live account (closing).
-void ENCERRAR_CONTA_MOVIMENTO(qint32 cCTA, qint32 sps);
+// Marks the live account and every live detail row it has as deleted; refused
+// when the account is no longer live.
+db::Verificacao EXCLUIR_CONTA_MOVIMENTO(qint32 cCTA);
+db::Verificacao EXCLUIR_CONTA_MOVIMENTO(db::Conexao &c, qint32 cCTA);
+// Writes the new status of the live account (closing); refused when it is no longer live.
+db::Verificacao ENCERRAR_CONTA_MOVIMENTO(qint32 cCTA, qint32 sps);
+db::Verificacao ENCERRAR_CONTA_MOVIMENTO(db::Conexao &c, qint32 cCTA, qint32 sps);
 
 // Code lookups by the text of a list (rows in any state); 0 when none.
 qint32 codigoTipoConta(const QString &tipoConta);

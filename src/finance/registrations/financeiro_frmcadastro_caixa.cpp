@@ -339,8 +339,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CAIXA::CONSISTE()
     if (TXTNR_CAIXA->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O NUMERO DO CAIXA  "), TXTNR_CAIXA, {}};
     if (LBLPROCESSO == u"INCLUIR" && nomeCaixaExiste(TXTDESCRICAO->text()))
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME"),
-                                  TXTDESCRICAO, {}};
+        return ui::Inconsistencia{avisoCaixaExistente().texto, TXTDESCRICAO, {}};
     return std::nullopt;
 }
 
@@ -359,7 +358,10 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::BTSALVAR_Click()
     if (!consistir())
         return;
     ATUALIZAR_STATUS_ARVENTIS();
-    guardar(13, QStringLiteral("GRAVAR_FIN_CONTA_CTACXA_ARQUIVO"), [this] {
+    // The save checks again: the name may have been taken, or the register
+    // deleted, on another workstation since the checks above.
+    std::optional<db::Aviso> recusa;
+    guardar(13, QStringLiteral("GRAVAR_FIN_CONTA_CTACXA_ARQUIVO"), [this, &recusa] {
         Caixa cx;
         cx.inclusao = LBLPROCESSO == u"INCLUIR";
         cx.IDcaixa = LBLIDcaixa.toInt();
@@ -369,8 +371,15 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::BTSALVAR_Click()
         cx.OBSERVACAO = TXTOBSERVACAO->toPlainText();
         cx.SPS_NEW = LBLSPS_NEW;
         cx.CUS = sessao().CUS;
-        LBLIDcaixa = QString::number(GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx));
+        const db::ComAviso<qint32> r = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx);
+        recusa = r.aviso;
+        if (!recusa)
+            LBLIDcaixa = QString::number(r.valor);
     });
+    if (recusa) {
+        ui::mostrarAviso(*recusa, this);
+        return;
+    }
     BtCancelar_Click();
 }
 
@@ -387,7 +396,8 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::BtExcluir_Click()
     // The guard runs only once the user has confirmed.
     if (!ui::aceitar(db::CONSISTIR_EXCLUSAO_CAIXA(LBLIDcaixa.toInt()), this))
         return;
-    excluirCaixa(LBLIDcaixa.toInt());
+    if (!ui::aceitar(excluirCaixa(LBLIDcaixa.toInt()), this))
+        return;
     BtCancelar_Click();
 }
 
@@ -397,7 +407,8 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::BTFECHAR_Click()
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE ENCERRAR ESSE CAIXA ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
     ATUALIZAR_STATUS_ARVENTIS();
-    encerrarCaixa(LBLIDcaixa.toInt(), LBLSPS_NEW.toInt());
+    if (!ui::aceitar(encerrarCaixa(LBLIDcaixa.toInt(), LBLSPS_NEW.toInt()), this))
+        return;
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }

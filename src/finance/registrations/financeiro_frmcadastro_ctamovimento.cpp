@@ -1015,7 +1015,17 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTSALVAR_Click()
     };
     c.cheque = facilidade(OPTCADCHSIM, MSKDTICH, MSKDTFCH, TXTJRDCHE, TXTSERVCH, TXTLIMITECHEQUE);
     c.duplicata = facilidade(OPTDUPLISIM, MSKDTIDUPLI, MSKDTFDUPLI, TXTJRDUPLI, TXTSERVDUPLI, TXTLIMITEDUPLICATA);
-    guardar(17, QStringLiteral("GRAVAR_FIN_CONTA"), [this, &c] { LBLcCTA = QString::number(GRAVAR_CONTA_MOVIMENTO(c)); });
+    std::optional<db::Aviso> recusa;
+    guardar(17, QStringLiteral("GRAVAR_FIN_CONTA"), [this, &c, &recusa] {
+        const db::ComAviso<qint32> r = GRAVAR_CONTA_MOVIMENTO(c);
+        recusa = r.aviso;
+        if (!recusa)
+            LBLcCTA = QString::number(r.valor);
+    });
+    if (recusa) {
+        ui::mostrarAviso(*recusa, this);
+        return;
+    }
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }
@@ -1031,7 +1041,8 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BtExcluir_Click()
     LBLPROCESSO = QStringLiteral("EXCLUIR");
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXCLUIR ESSA CONTA ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
-    EXCLUIR_CONTA_MOVIMENTO(LBLcCTA.toInt());
+    if (!ui::aceitar(EXCLUIR_CONTA_MOVIMENTO(LBLcCTA.toInt()), this))
+        return;
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }
@@ -1042,7 +1053,8 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTFECHAR_Click()
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE ENCERRAR ESSA CONTA ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
     ATUALIZAR_STATUS_ARVENTIS();
-    ENCERRAR_CONTA_MOVIMENTO(LBLcCTA.toInt(), LBLSPS_NEW.toInt());
+    if (!ui::aceitar(ENCERRAR_CONTA_MOVIMENTO(LBLcCTA.toInt(), LBLSPS_NEW.toInt()), this))
+        return;
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }

@@ -1,6 +1,7 @@
 #include "finance/registrations/financeiro_frmcadastro_moeda.h"
 
 #include "core/text/taxa.h"
+#include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -243,7 +244,8 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::BTSALVAR_Click()
     if (!consistir())
         return;
     const auto indice = texto::Taxa::doBrasil(TXTINDICE->text());
-    GRAVAR_INDICE_MOEDA(LBLcMO->text().toInt(), *indice, sessao().CUS);
+    if (!ui::aceitar(GRAVAR_INDICE_MOEDA(LBLcMO->text().toInt(), *indice, sessao().CUS), this))
+        return;
     LBLPROCESSO = QStringLiteral("INICIAR");
     INICIAR_TELA();
 }

@@ -1,6 +1,7 @@
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
 
 #include "core/text/datas.h"
+#include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -390,7 +391,8 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::gravar()
         LBLSPS_NEW = QStringLiteral("758");
     else if (PSE == 793)
         LBLSPS_NEW = QStringLiteral("759");
-    guardar(18, QStringLiteral("GRAVAR_SIS_SRS_CAIXA"), [this] {
+    db::Verificacao gravado;
+    guardar(18, QStringLiteral("GRAVAR_SIS_SRS_CAIXA"), [this, &gravado] {
         if (PSE == 790) {
             OperadorCaixa op;
             op.NOME = TXTNOME->text();
@@ -401,9 +403,11 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::gravar()
             op.SPS_NEW = LBLSPS_NEW;
             inserirOperador(op);
         } else if (PSE == 793 || PSE == 794) {
-            atualizarStatusOperador(LBLCODIGO->text().toInt(), LBLSPS_NEW);
+            gravado = atualizarStatusOperador(LBLCODIGO->text().toInt(), LBLSPS_NEW);
         }
     });
+    if (!ui::aceitar(gravado, this))
+        return;
     BtCancelar_Click();
 }
 
@@ -415,8 +419,9 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::BTSALVAR_Click()
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::BtExcluir_Click()
 {
     if (ui::PERGUNTAR(QStringLiteral("Deseja Realmente Excluir esse OPERADOR DE CAIXA ?"), QStringLiteral("ATENÇÃO !"),
-                      this))
-        excluirOperador(LBLCODIGO->text().toInt());
+                      this)
+        && !ui::aceitar(excluirOperador(LBLCODIGO->text().toInt()), this))
+        return;
     BtCancelar_Click();
 }
 

@@ -1,7 +1,9 @@
 #include "finance/registrations/moedas_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
 
 namespace arv::cadastros {
 
@@ -13,16 +15,25 @@ db::Resultado pesquisarMoedas(const QString &texto, Casamento casamento)
                        {padraoLike(texto, casamento)});
 }
 
-void GRAVAR_INDICE_MOEDA(qint32 cMO, texto::Taxa indice, qint32 cus)
+db::Verificacao GRAVAR_INDICE_MOEDA(qint32 cMO, texto::Taxa indice, qint32 cus)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    db::Transacao t(c);
-    c.executar(QStringLiteral("UPDATE fin_moeda SET INDICE = ? WHERE cMO = ?"), {indice.paraBanco(), cMO});
-    c.executar(QStringLiteral("INSERT INTO fin_moeda_COTACAO (cMO, DT_VAL, INDICE, CUS, DT_EM, HR_EM, SIT_REG) "
-                              "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
-               {cMO, db::dataBanco(), indice.paraBanco(), cus ? db::Valor(cus) : db::Valor::nulo(), db::dataBanco(),
-                db::horaBanco()});
-    t.confirmar();
+    return db::emTransacao(QStringLiteral("ARVENTIS"),
+                           [&](db::Conexao &c) { return GRAVAR_INDICE_MOEDA(c, cMO, indice, cus); });
+}
+
+db::Verificacao GRAVAR_INDICE_MOEDA(db::Conexao &c, qint32 cMO, texto::Taxa indice, qint32 cus)
+{
+    return db::emTransacao(c, [&](db::Conexao &t) -> db::Verificacao {
+        if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("fin_moeda"), QStringLiteral("cMO"), cMO); !v)
+            return v;
+        t.executar(QStringLiteral("UPDATE fin_moeda SET INDICE = ? WHERE cMO = ? AND SIT_REG = 'E'"),
+                   {indice.paraBanco(), cMO});
+        t.executar(QStringLiteral("INSERT INTO fin_moeda_COTACAO (cMO, DT_VAL, INDICE, CUS, DT_EM, HR_EM, SIT_REG) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
+                   {cMO, db::dataBanco(), indice.paraBanco(), cus ? db::Valor(cus) : db::Valor::nulo(),
+                    db::dataBanco(), db::horaBanco()});
+        return db::Verificacao::aceita();
+    });
 }
 
 db::Resultado pesquisarBancosCentral(const QString &texto, Casamento casamento)

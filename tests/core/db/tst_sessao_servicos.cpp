@@ -89,7 +89,7 @@ private Q_SLOTS:
     // workstation is refused with the exact text, and nothing is closed.
     void sessaoUnica()
     {
-        const qint32 nrA = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
+        const qint32 nrA = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A")).valor;
         QVERIFY(nrA > 0);
         banco().executarScript(QStringLiteral("arventis_log"),
                                QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES "
@@ -142,33 +142,35 @@ private Q_SLOTS:
         QVERIFY(CONSISTIR_SESSAO_UNICA(tipo, 7, QStringLiteral("PC-A"), 4).ok);
     }
 
-    // A session row being opened on another connection makes the check wait
-    // for it instead of passing beside it.
-    void verificacaoEsperaSessaoEmAberto()
+    // Two sign-ins of one user on one workstation at the same moment both pass
+    // the check (neither session is open yet), and neither check closes the
+    // other's session; the database lets only the first opening through.
+    void sessaoAbertaAoMesmoTempo()
     {
-        esvaziarConexoesGuardadas();
-        Conexao outra = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_LOG"));
-        {
-            Conexao daVerificacao = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_LOG"));
-            daVerificacao.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
-        } // kept: the check takes it
-        Transacao t(outra);
-        outra.executar(QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, "
-                                      "SIT_REG) VALUES (7, 3, 'PC-A', 'ARVENTIS', '2024-03-15', '10:20:30', 'E')"));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco,
-                                 CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-A"), 3));
-        t.confirmar();
-        const Verificacao v = CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-A"), 3);
-        QVERIFY(!v.ok);
-        QCOMPARE(v.aviso->texto, kSessao);
-        esvaziarConexoesGuardadas();
+        QVERIFY(CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-A"), 3).ok);
+        QVERIFY(CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-A"), 3).ok);
+        const ComAviso<qint32> primeira = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
+        QVERIFY(primeira.valor > 0);
+        QVERIFY(!primeira.aviso);
+        // The second check runs after the first opening but read before it.
+        const ComAviso<qint32> segunda = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
+        QCOMPARE(segunda.valor, 0);
+        QVERIFY(segunda.aviso);
+        QCOMPARE(segunda.aviso->texto, kSessao);
+        QCOMPARE(ler(QStringLiteral("ARVENTIS_LOG"),
+                     QStringLiteral("SELECT GROUP_CONCAT(NR_LOG) AS N FROM ARVENTIS_LOG WHERE SIT_REG = 'E'"))[0]
+                     .texto(u"N"),
+                 QString::number(primeira.valor));
+        // Another module or workstation of the same user is no clash.
+        QVERIFY(ABRIR_LOG_ACESSO(7, 4, QStringLiteral("PC-A")).valor > 0);
+        QVERIFY(ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-B")).valor > 0);
     }
 
     // Rows are found again by their own key, even when two are written in the same second.
     void linhasAchadasPelaChave()
     {
-        const qint32 a = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
-        const qint32 b = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
+        const qint32 a = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A")).valor;
+        const qint32 b = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-B")).valor;
         QVERIFY(a > 0);
         QCOMPARE(b, a + 1);
         const Resultado r = ler(QStringLiteral("ARVENTIS_LOG"), QStringLiteral("SELECT * FROM ARVENTIS_LOG WHERE NR_LOG = ?"),

@@ -2,6 +2,7 @@
 #include "teste_main.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/ui/grade.h"
 #include "finance/registrations/caixas_dados.h"
 #include "finance/registrations/financeiro_frmcadastro_banco.h"
@@ -103,7 +104,7 @@ private Q_SLOTS:
         cx.NR_CXA = QStringLiteral("009");
         cx.SPS_NEW = QStringLiteral("783");
         cx.CUS = 7;
-        const qint32 chave = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx);
+        const qint32 chave = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx).valor;
         QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', NOME_CXA, IFNULL(IDtCXA, 'N'), SPS, SIT_REG) "
                                    "FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = ?"),
                     {chave}),
@@ -146,8 +147,11 @@ private Q_SLOTS:
     void bloqueioSoEmLinhaViva()
     {
         rodar(QStringLiteral("INSERT INTO SIS_SRS_CAIXA (cCXA, NOME, SPS, SIT_REG) VALUES (1, 'A', 758, 'E'), (2, 'B', 758, 'X');"));
-        atualizarStatusOperador(1, QStringLiteral("759"));
-        atualizarStatusOperador(2, QStringLiteral("759"));
+        QVERIFY(atualizarStatusOperador(1, QStringLiteral("759")).ok);
+        // A cashier deleted elsewhere after it was listed: refused, with the message.
+        const db::Verificacao v = atualizarStatusOperador(2, QStringLiteral("759"));
+        QVERIFY(!v.ok);
+        QCOMPARE(v.aviso->texto, db::avisoRegistroExcluido().texto);
         QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(cCXA, SPS, SIT_REG) ORDER BY cCXA) FROM SIS_SRS_CAIXA")),
                  QStringLiteral("1759E,2758X"));
         QCOMPARE(pesquisarOperadores(QString(), Casamento::QualquerParte, 759, QString()).linhas(), 1);

@@ -145,7 +145,7 @@ private Q_SLOTS:
         QFETCH(QString, tipo);
         QFETCH(QList<int>, linhas);
         QFETCH(QString, dv);
-        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo));
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo)).valor;
         QCOMPARE(um(QStringLiteral("SELECT MAX(cCTA) FROM FIN_CONTA")).toInt(), chave);
         QCOMPARE(um(QStringLiteral("SELECT CONCAT(SPS, SIT_REG, DV_CTA) FROM FIN_CONTA WHERE cCTA = ?"), {chave}),
                  QStringLiteral("785E") + dv);
@@ -156,7 +156,7 @@ private Q_SLOTS:
     void facilidadeNovaSemValores()
     {
         // Both options left at "SIM" and nothing typed: flag, used 0, available null.
-        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1")));
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1"))).valor;
         QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', DESC_CHQ, vUSADOCHQ, IFNULL(vDISPONIVELCHQ, 'N')) "
                                    "FROM FIN_CONTA_CTACC_DESC_CHEQUE WHERE cCTA = ?"),
                     {chave}),
@@ -168,7 +168,7 @@ private Q_SLOTS:
         ContaMovimento c = novaConta(QStringLiteral("1"));
         c.cheque.contratada = false;
         c.cheque.limite = texto::Dinheiro::doBrasil(u"100,00");
-        c.cCTA = GRAVAR_CONTA_MOVIMENTO(c);
+        c.cCTA = GRAVAR_CONTA_MOVIMENTO(c).valor;
         QCOMPARE(vivas(QStringLiteral("FIN_CONTA_CTACC_DESC_CHEQUE"), c.cCTA), 0);
 
         c.inclusao = false;
@@ -195,7 +195,7 @@ private Q_SLOTS:
     void excluirMarcaTodosOsDetalhes()
     {
         QFETCH(QString, tipo);
-        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo));
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo)).valor;
         EXCLUIR_CONTA_MOVIMENTO(chave);
         for (const QString &t : kTabelas)
             QCOMPARE(vivas(t, chave), 0);
@@ -203,7 +203,7 @@ private Q_SLOTS:
 
     void encerrarSoMudaStatus()
     {
-        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1")));
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1"))).valor;
         ENCERRAR_CONTA_MOVIMENTO(chave, 786);
         QCOMPARE(um(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_CONTA WHERE cCTA = ?"), {chave}),
                  QStringLiteral("786E"));
@@ -550,7 +550,7 @@ private Q_SLOTS:
     void paginaDoBancoNaConsultaENaAlteracao()
     {
         QFETCH(QString, tipo);
-        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo));
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo)).valor;
         FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
         tela.INICIAR_TELA();
         tela.PSE = 4032;
