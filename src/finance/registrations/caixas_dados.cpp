@@ -145,7 +145,7 @@ db::Verificacao encerrarCaixa(Conexao &c, qint32 idCaixa, qint32 sps)
     });
 }
 
-db::Resultado pesquisarCaixas(const QString &texto, Casamento casamento)
+db::Resultado pesquisarCaixas(const QString &texto, texto::Casamento casamento)
 {
     Conexao c = abrir();
     return c.consultar(QStringLiteral("SELECT A.IDcaixa, A.NOME_CXA, A.NR_CXA, A.OBSERVACAO, B.TIPO_CAIXA, Z.STATUS "
@@ -213,7 +213,8 @@ db::Verificacao excluirOperador(Conexao &c, qint32 cCXA)
     });
 }
 
-db::Resultado pesquisarOperadores(const QString &texto, Casamento casamento, qint32 spsFiltro, const QString &ordem)
+db::Resultado pesquisarOperadores(const QString &texto, texto::Casamento casamento, qint32 spsFiltro,
+                                  const QString &ordem)
 {
     db::Consulta q(QStringLiteral("SELECT T.cCXA, T.NOME, T.IDtRS, T.CRS, T.DT_EM, T.HR_EM, T.SIT_REG, Z.STATUS "
                                   "FROM SIS_SRS_CAIXA T LEFT JOIN ztr_status Z ON Z.SPS = T.SPS "

@@ -45,7 +45,7 @@ db::Verificacao excluirCaixa(qint32 idCaixa);
 db::Verificacao excluirCaixa(db::Conexao &c, qint32 idCaixa);
 db::Verificacao encerrarCaixa(qint32 idCaixa, qint32 sps);
 db::Verificacao encerrarCaixa(db::Conexao &c, qint32 idCaixa, qint32 sps);
-db::Resultado pesquisarCaixas(const QString &texto, Casamento c);
+db::Resultado pesquisarCaixas(const QString &texto, texto::Casamento c);
 std::optional<db::Linha> lerCaixa(qint32 idCaixa);
 
 // Cashiers (SIS_SRS_CAIXA).
@@ -66,7 +66,7 @@ db::Verificacao atualizarStatusOperador(db::Conexao &c, qint32 cCXA, const QStri
 db::Verificacao excluirOperador(qint32 cCXA);
 db::Verificacao excluirOperador(db::Conexao &c, qint32 cCXA);
 // Live cashiers by name; spsFiltro 0 for all; ordem "NOME", "CODIGO" or other.
-db::Resultado pesquisarOperadores(const QString &texto, Casamento c, qint32 spsFiltro, const QString &ordem);
+db::Resultado pesquisarOperadores(const QString &texto, texto::Casamento c, qint32 spsFiltro, const QString &ordem);
 std::optional<db::Linha> lerOperador(qint32 cCXA);
 
 } // namespace arv::cadastros

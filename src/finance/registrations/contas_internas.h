@@ -48,7 +48,6 @@ db::Verificacao excluirContaInterna(db::Conexao &c, qint32 cCXA);
 
 std::optional<ContaInterna> lerContaInterna(qint32 cCXA);
 
-using PosicaoTexto = db::Casamento;
-std::vector<ContaInterna> listarContasInternas(const QString &texto, PosicaoTexto posicao);
+std::vector<ContaInterna> listarContasInternas(const QString &texto, texto::Casamento posicao);
 
 } // namespace arv::cadastros
