@@ -1,8 +1,9 @@
 #include "parties/cep_dados.h"
-#include "parties/codigos.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/gravacao.h"
+#include "core/db/unidade_trabalho.h"
 
 #include <QRegularExpression>
 
@@ -21,6 +22,11 @@ using db::Verificacao;
 namespace {
 
 const QString conexaoPrincipal = QStringLiteral("ARVENTIS");
+
+Valor codigo(const QString &texto)
+{
+    return db::codigoOuNulo(texto);
+}
 const QString conexaoCep = QStringLiteral("ARVENTIS18_CEP");
 
 Conexao abrir(const QString &nome)
@@ -45,6 +51,14 @@ QString tabelaDoEstado(const QString &uf)
     }();
     const auto it = tabelas.find(uf.trimmed().toLower());
     return it == tabelas.end() ? QString() : it->second;
+}
+
+Aviso avisoCepExistente(const QString &idCep)
+{
+    return Aviso{QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO "
+                                ">> IDCEP ")
+                     + idCep,
+                 QString(), Aviso::Icone::Nenhum};
 }
 
 bool cepCompleto(const QString &cep)
@@ -173,21 +187,26 @@ db::ComAviso<bool> CONSULTAR_CEP(const QString &cep)
     }
 
     if (origem) {
-        Conexao con = abrir(conexaoPrincipal);
-        db::Transacao t(con);
-        const QString sqlBairro =
-            QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? ORDER BY cBAIRRO LIMIT 1");
-        std::optional<QString> bairro = con.valor(sqlBairro, {origem->bairro, origem->cMun});
-        if (!bairro) {
-            con.executar(QStringLiteral("INSERT INTO ZTR_BAIRRO (cMun, BAIRRO, RHS, SIT_REG) VALUES (?, ?, 'E', 'E')"),
-                         {origem->cMun, origem->bairro});
-            bairro = QString::number(con.ultimoId());
-        }
-        con.executar(QStringLiteral("INSERT INTO ZTR_CEP (CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
-                                    "VALUES (?, 1, ?, ?, ?, 'E')"),
-                     {cep, origem->clg, origem->endereco, codigo(*bairro)});
-        t.confirmar();
-        resposta.valor = true;
+        // Two workstations importing the same code at once: the reads lock what
+        // they find (or the place where it would go), so the second one, run again
+        // after the deadlock, finds the first one's rows and adds nothing.
+        resposta.valor = db::emTransacao(conexaoPrincipal, [&](Conexao &con) {
+            if (con.valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ? ORDER BY IDcep LIMIT 1 FOR UPDATE"),
+                          {cep}))
+                return false;
+            const QString sqlBairro = QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? "
+                                                     "ORDER BY cBAIRRO LIMIT 1 FOR UPDATE");
+            std::optional<QString> bairro = con.valor(sqlBairro, {origem->bairro, origem->cMun});
+            if (!bairro) {
+                con.executar(QStringLiteral("INSERT INTO ZTR_BAIRRO (cMun, BAIRRO, RHS, SIT_REG) VALUES (?, ?, 'E', 'E')"),
+                             {origem->cMun, origem->bairro});
+                bairro = QString::number(con.ultimoId());
+            }
+            con.executar(QStringLiteral("INSERT INTO ZTR_CEP (CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+                                        "VALUES (?, 1, ?, ?, ?, 'E')"),
+                         {cep, origem->clg, origem->endereco, codigo(*bairro)});
+            return true;
+        });
         return resposta;
     }
 
@@ -238,10 +257,7 @@ Verificacao CONSISTIR_CEP_CADASTRO(const CepParaConferir &c)
         Conexao con = abrir(conexaoPrincipal);
         const std::optional<QString> existente = con.valor(q.sql(), q.parametros());
         if (existente && c.pse == 16)
-            return Verificacao::recusada(Aviso{QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR "
-                                                              ",PARA ATUALIZAR UTILIZE MANUTENÇAO >> IDCEP ")
-                                                   + *existente,
-                                               QString(), Aviso::Icone::Nenhum});
+            return Verificacao::recusada(avisoCepExistente(*existente));
     }
     const int sufixo = c.cep.mid(6, 3).toInt();
     if ((c.idtCep == 1 && sufixo > 900) || (c.idtCep == 5 && sufixo < 900))
@@ -292,20 +308,34 @@ Verificacao CONSISTIR_EXCLUSAO_CEP(qint32 idCep)
     return Verificacao::aceita();
 }
 
-qint32 GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep)
+namespace {
+
+db::ComAviso<qint32> gravarCep(Conexao &con, const DadosCep &d, qint32 idCep)
 {
     const QString situacao = d.homologado ? QStringLiteral("U") : QStringLiteral("E");
     const int tipo = d.idtCep.toInt();
-    Conexao con = abrir(conexaoPrincipal);
-    db::Transacao t(con);
     const bool incluir = idCep == 0;
     if (incluir) {
+        // The new-code check again, under lock (it reads the latest rows and locks
+        // the place of the code): two workstations registering one code at once
+        // cannot both pass it.
+        Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG = 'E' AND C.CEP = ?"), {d.cep});
+        if (tipo == 4 || tipo == 5)
+            q.add(QStringLiteral("AND C.cBAIRRO <=> ? AND C.CLG <=> ? AND C.ENDERECO <=> ?"),
+                  {codigo(d.cBairro), codigo(d.clg), textoOuNulo(d.endereco)});
+        q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1 FOR UPDATE"));
+        if (const std::optional<QString> existente = con.valor(q.sql(), q.parametros()))
+            return {0, avisoCepExistente(*existente)};
         con.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDtCEP, CEP, cBAIRRO, CLG, ENDERECO, SPS, SIT_REG) "
                                     "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
                      {codigo(d.idtCep), d.cep, codigo(d.cBairro), codigo(d.clg), textoOuNulo(d.endereco),
                       d.homologado ? 806 : 807});
         idCep = static_cast<qint32>(con.ultimoId());
     } else {
+        // Postal codes are removed for good: a code removed on another workstation
+        // meanwhile is not there to change.
+        if (!con.valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE IDcep = ? FOR UPDATE"), {idCep}))
+            return {0, db::avisoRegistroExcluido()};
         con.executar(QStringLiteral("UPDATE ZTR_CEP SET IDtCEP = ?, CLG = ?, ENDERECO = ?, cBAIRRO = ?, SIT_REG = ? "
                                     "WHERE IDcep = ?"),
                      {codigo(d.idtCep), codigo(d.clg), textoOuNulo(d.endereco), codigo(d.cBairro), situacao, idCep});
@@ -362,19 +392,35 @@ qint32 GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep)
             con.executar(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, ?, ?)"),
                          {idCep, lado, situacao});
     }
-    t.confirmar();
-    return idCep;
+    return {idCep, std::nullopt};
 }
+
+} // namespace
+
+db::ComAviso<qint32> GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep)
+{
+    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return GRAVAR_ZTR_CEP(c, d, idCep); });
+}
+
+db::ComAviso<qint32> GRAVAR_ZTR_CEP(Conexao &c, const DadosCep &d, qint32 id)
+{
+    return db::emTransacao(c, [&](Conexao &con) { return gravarCep(con, d, id); });
+}
+
 
 void excluirCep(qint32 idCep)
 {
-    Conexao con = abrir(conexaoPrincipal);
-    db::Transacao t(con);
-    con.executar(QStringLiteral("DELETE FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"), {idCep});
-    con.executar(QStringLiteral("DELETE FROM ZTR_CEP_FAIXANR WHERE IDCEP = ?"), {idCep});
-    con.executar(QStringLiteral("DELETE FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {idCep});
-    con.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {idCep});
-    t.confirmar();
+    db::executarEmTransacao(conexaoPrincipal, [&](Conexao &c) { excluirCep(c, idCep); });
+}
+
+void excluirCep(Conexao &c, qint32 idCep)
+{
+    db::executarEmTransacao(c, [&](Conexao &con) {
+        con.executar(QStringLiteral("DELETE FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"), {idCep});
+        con.executar(QStringLiteral("DELETE FROM ZTR_CEP_FAIXANR WHERE IDCEP = ?"), {idCep});
+        con.executar(QStringLiteral("DELETE FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {idCep});
+        con.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {idCep});
+    });
 }
 
 QString textoLimitePesquisaCep()

@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace arv::db {
+class Conexao;
+}
+
 namespace arv::partes {
 
 // The postal-code box when nothing is typed.
@@ -75,11 +79,15 @@ struct DadosCep {
 
 // Writes the postal row and the model row of its type in one transaction.
 // idCep 0 inserts (SPS 806/807, state "E") and returns the new key; otherwise
-// updates that row (state "E"/"U") and returns it.
-qint32 GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep);
+// updates that row (state "E"/"U") and returns it. A new code that a live row
+// already has (the rule of CONSISTIR_CEP_CADASTRO, checked again under lock), or
+// a row removed meanwhile, is refused: key 0 with the message.
+db::ComAviso<qint32> GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep);
+db::ComAviso<qint32> GRAVAR_ZTR_CEP(db::Conexao &c, const DadosCep &d, qint32 idCep);
 
 // Removes the postal row and its model rows together.
 void excluirCep(qint32 idCep);
+void excluirCep(db::Conexao &c, qint32 idCep);
 
 // The registry's search.
 struct FiltroPesquisaCep {

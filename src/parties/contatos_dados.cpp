@@ -1,8 +1,9 @@
 #include "parties/contatos_dados.h"
-#include "parties/codigos.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/db/sessao.h"
+#include "core/db/unidade_trabalho.h"
 
 #include <map>
 
@@ -12,6 +13,11 @@ using db::Conexao;
 using db::Consulta;
 using db::textoOuNulo;
 using db::Valor;
+using db::Verificacao;
+
+namespace {
+Valor codigo(const QString &texto) { return db::codigoOuNulo(texto); }
+} // namespace
 
 namespace {
 
@@ -27,29 +33,6 @@ std::optional<db::Linha> primeira(const db::Resultado &r)
     if (r.vazio())
         return std::nullopt;
     return r.primeira();
-}
-
-// Party registers of other modules exist only once their issue is built: only
-// the ones present in the schema, with the three columns read, are joined.
-bool registroExiste(Conexao &con, const QString &tabela)
-{
-    return con.valor(QStringLiteral("SELECT COUNT(DISTINCT COLUMN_NAME) FROM information_schema.COLUMNS "
-                                    "WHERE TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = LOWER(?) "
-                                    "AND UPPER(COLUMN_NAME) IN ('CRS', 'RAZAO_SOCIAL', 'IDTRS')"),
-                     {tabela})
-               .value_or(QString())
-               .toInt()
-           == 3;
-}
-
-bool tabelaExiste(Conexao &con, const QString &tabela)
-{
-    return con.valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
-                                    "AND LOWER(TABLE_NAME) = LOWER(?)"),
-                     {tabela})
-               .value_or(QString())
-               .toInt()
-           > 0;
 }
 
 const std::map<int, QString> &registros()
@@ -86,29 +69,50 @@ QString tabelaDaParte(const QString &idtRS)
     return it == registros().end() ? QString() : it->second;
 }
 
-void GRAVAR_SIS_RAZAO_CONTATO(const DadosContato &d, qint32 ctato, const db::Sessao &sessao)
+db::ComAviso<qint32> GRAVAR_SIS_RAZAO_CONTATO(const DadosContato &d, qint32 ctato, const db::Sessao &sessao)
 {
-    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    if (ctato == 0) {
-        const QString hoje = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
-        con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, FONE, "
-                                    "CELULAR, EMAIL, DT_UCTO, DT_NIVER, DT_EM, CUS, SIT_REG) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                     {textoOuNulo(d.nome), codigo(d.crs), codigo(d.idtRS), codigo(d.idTipoContato), codigo(d.cCargo),
-                      textoOuNulo(d.fone), textoOuNulo(d.celular), textoOuNulo(d.email), hoje,
-                      dataOuNulo(d.nascimento), hoje, sessao.CUS == 0 ? Valor::nulo() : Valor(sessao.CUS)});
-    } else {
-        con.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET NOME_CONTATO = ?, IDtipoctato = ?, cCARGO = ?, FONE = ?, "
-                                    "CELULAR = ?, EMAIL = ?, DT_NIVER = ?, SIT_REG = 'E' WHERE CTATO = ?"),
-                     {textoOuNulo(d.nome), codigo(d.idTipoContato), codigo(d.cCargo), textoOuNulo(d.fone),
-                      textoOuNulo(d.celular), textoOuNulo(d.email), dataOuNulo(d.nascimento), ctato});
-    }
+    return db::emTransacao(conexaoPrincipal,
+                           [&](Conexao &c) { return GRAVAR_SIS_RAZAO_CONTATO(c, d, ctato, sessao); });
 }
 
-void excluirContato(qint32 ctato)
+db::ComAviso<qint32> GRAVAR_SIS_RAZAO_CONTATO(Conexao &c, const DadosContato &d, qint32 ctato, const db::Sessao &sessao)
 {
-    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    con.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET SIT_REG = 'X' WHERE CTATO = ?"), {ctato});
+    return db::emTransacao(c, [&](Conexao &con) -> db::ComAviso<qint32> {
+        if (ctato == 0) {
+            const QString hoje = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
+            con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, FONE, "
+                                        "CELULAR, EMAIL, DT_UCTO, DT_NIVER, DT_EM, CUS, SIT_REG) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                         {textoOuNulo(d.nome), codigo(d.crs), codigo(d.idtRS), codigo(d.idTipoContato),
+                          codigo(d.cCargo), textoOuNulo(d.fone), textoOuNulo(d.celular), textoOuNulo(d.email), hoje,
+                          dataOuNulo(d.nascimento), hoje, sessao.CUS == 0 ? Valor::nulo() : Valor(sessao.CUS)});
+            return {static_cast<qint32>(con.ultimoId()), std::nullopt};
+        }
+        if (Verificacao v = db::travarRegistroVivo(con, QStringLiteral("SIS_RS_CONTATO"), QStringLiteral("CTATO"), ctato);
+            !v)
+            return {0, v.aviso};
+        con.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET NOME_CONTATO = ?, IDtipoctato = ?, cCARGO = ?, FONE = ?, "
+                                    "CELULAR = ?, EMAIL = ?, DT_NIVER = ? WHERE CTATO = ? AND SIT_REG = 'E'"),
+                     {textoOuNulo(d.nome), codigo(d.idTipoContato), codigo(d.cCargo), textoOuNulo(d.fone),
+                      textoOuNulo(d.celular), textoOuNulo(d.email), dataOuNulo(d.nascimento), ctato});
+        return {ctato, std::nullopt};
+    });
+}
+
+Verificacao excluirContato(qint32 ctato)
+{
+    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return excluirContato(c, ctato); });
+}
+
+Verificacao excluirContato(Conexao &c, qint32 ctato)
+{
+    return db::emTransacao(c, [&](Conexao &con) -> Verificacao {
+        if (Verificacao v = db::travarRegistroVivo(con, QStringLiteral("SIS_RS_CONTATO"), QStringLiteral("CTATO"), ctato);
+            !v)
+            return v;
+        con.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET SIT_REG = 'X' WHERE CTATO = ? AND SIT_REG = 'E'"), {ctato});
+        return Verificacao::aceita();
+    });
 }
 
 std::optional<db::Linha> lerContato(qint32 ctato)
@@ -133,7 +137,7 @@ db::Resultado pesquisarContatos(const FiltroContato &f)
         QStringList selecoes;
         QStringList vistas;
         for (const auto &[tipo, tabela] : registros()) {
-            if (vistas.contains(tabela.toLower()) || !registroExiste(con, tabela))
+            if (vistas.contains(tabela.toLower()))
                 continue;
             vistas << tabela.toLower();
             selecoes << QStringLiteral("SELECT CRS, RAZAO_SOCIAL, IDtRS FROM ") + db::exigirIdentificador(tabela);
@@ -144,7 +148,7 @@ db::Resultado pesquisarContatos(const FiltroContato &f)
         }
     } else {
         const QString tabela = tabelaDaParte(f.idtRS);
-        if (!tabela.isEmpty() && registroExiste(con, tabela)) {
+        if (!tabela.isEmpty()) {
             partes = db::exigirIdentificador(tabela);
             juncao = QStringLiteral("R.CRS = C.CRS");
         }
@@ -157,14 +161,10 @@ db::Resultado pesquisarContatos(const FiltroContato &f)
                              "FROM SIS_RS_CONTATO C "
                              "LEFT JOIN SIS_RS_CONTATO_TIPO B ON B.IDtipoctato = C.IDtipoctato"));
     } else {
-        const bool temTipos = tabelaExiste(con, QStringLiteral("SIS_RS_IDTIPO"));
-        c.add(QStringLiteral(", R.CRS, R.RAZAO_SOCIAL, R.IDtRS")
-              + (temTipos ? QStringLiteral(", T.TIPO_RS") : QStringLiteral(", NULL AS TIPO_RS"))
-              + QStringLiteral(" FROM SIS_RS_CONTATO C "
-                               "LEFT JOIN SIS_RS_CONTATO_TIPO B ON B.IDtipoctato = C.IDtipoctato "
-                               "LEFT JOIN ")
+        c.add(QStringLiteral(", R.CRS, R.RAZAO_SOCIAL, R.IDtRS, T.TIPO_RS FROM SIS_RS_CONTATO C "
+                             "LEFT JOIN SIS_RS_CONTATO_TIPO B ON B.IDtipoctato = C.IDtipoctato LEFT JOIN ")
               + partes + QStringLiteral(" R ON ") + juncao
-              + (temTipos ? QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = R.IDtRS") : QString()));
+              + QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = R.IDtRS"));
     }
     c.add(QStringLiteral("LEFT JOIN ZTR_CARGO F ON F.cCARGO = C.cCARGO WHERE C.SIT_REG = 'E'"));
     if (f.pse == 77 || f.pse == 78)
@@ -200,8 +200,6 @@ std::optional<db::Linha> parteDoContato(const QString &tipoRazao, const QString 
     else
         return std::nullopt;
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    if (!registroExiste(con, tabela))
-        return std::nullopt;
     return primeira(con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
                                       + QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) LIMIT 1"),
                                   {razaoSocial}));
@@ -211,8 +209,6 @@ QStringList tiposDeParte()
 {
     QStringList nomes;
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    if (!tabelaExiste(con, QStringLiteral("SIS_RS_IDTIPO")))
-        return nomes;
     for (const db::Linha &l : con.consultar(QStringLiteral("SELECT TIPO_RS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' "
                                                            "AND TIPO_RS IS NOT NULL ORDER BY TIPO_RS")))
         nomes << l.texto(u"TIPO_RS");
@@ -224,15 +220,13 @@ QStringList partesDoTipo(const QString &tipoRazao, bool *tipoEncontrado)
     QStringList nomes;
     *tipoEncontrado = false;
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    if (!tabelaExiste(con, QStringLiteral("SIS_RS_IDTIPO")))
-        return nomes;
     const std::optional<QString> tipo = con.valor(
         QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND TIPO_RS = ? LIMIT 1"), {tipoRazao});
     if (!tipo)
         return nomes;
     *tipoEncontrado = true;
     const QString tabela = tabelaDaParte(*tipo);
-    if (tabela.isEmpty() || !registroExiste(con, tabela))
+    if (tabela.isEmpty())
         return nomes;
     for (const db::Linha &l :
          con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL FROM ") + tabela
@@ -296,35 +290,54 @@ std::optional<db::Linha> lerFone(const DonoLista &dono, qint32 idFone)
     return primeira(con.consultar(c));
 }
 
-void GRAVAR_SIS_RS_IDFONE(const DonoLista &dono, const DadosFone &d, qint32 idFone)
+Verificacao GRAVAR_SIS_RS_IDFONE(const DonoLista &dono, const DadosFone &d, qint32 idFone)
 {
-    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    if (idFone == 0) {
-        const Valor tdigit = d.oitoDigitos ? Valor(QStringLiteral("8")) : Valor::nulo();
-        if (dono.contato)
-            con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO_IDFONE (CTATO, cIDFONE, cIDFoneop, DDD, FONE, "
-                                        "TDIGIT, OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-                         {codigo(dono.crs), codigo(d.cIdFone), codigo(d.cIdFoneOp), textoOuNulo(d.ddd),
-                          textoOuNulo(d.fone), tdigit, textoOuNulo(d.observacao)});
-        else
-            con.executar(QStringLiteral("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, "
-                                        "TDIGIT, OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                         {codigo(dono.crs), codigo(dono.idtRS), codigo(d.cIdFone), codigo(d.cIdFoneOp),
-                          textoOuNulo(d.ddd), textoOuNulo(d.fone), tdigit, textoOuNulo(d.observacao)});
-        return;
-    }
-    con.executar(QStringLiteral("UPDATE ") + tabelaFones(dono)
-                     + QStringLiteral(" SET cIDFONE = ?, cIDFoneop = ?, DDD = ?, FONE = ?, OBSERVACAO = ? "
-                                      "WHERE IDFONE = ?"),
-                 {codigo(d.cIdFone), codigo(d.cIdFoneOp), textoOuNulo(d.ddd), textoOuNulo(d.fone),
-                  textoOuNulo(d.observacao), idFone});
+    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return GRAVAR_SIS_RS_IDFONE(c, dono, d, idFone); });
 }
 
-void excluirFone(const DonoLista &dono, qint32 idFone)
+Verificacao GRAVAR_SIS_RS_IDFONE(Conexao &c, const DonoLista &dono, const DadosFone &d, qint32 idFone)
 {
-    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    con.executar(QStringLiteral("UPDATE ") + tabelaFones(dono) + QStringLiteral(" SET SIT_REG = 'X' WHERE IDFONE = ?"),
-                 {idFone});
+    return db::emTransacao(c, [&](Conexao &con) -> Verificacao {
+        if (idFone == 0) {
+            const Valor tdigit = d.oitoDigitos ? Valor(QStringLiteral("8")) : Valor::nulo();
+            if (dono.contato)
+                con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO_IDFONE (CTATO, cIDFONE, cIDFoneop, DDD, FONE, "
+                                            "TDIGIT, OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
+                             {codigo(dono.crs), codigo(d.cIdFone), codigo(d.cIdFoneOp), textoOuNulo(d.ddd),
+                              textoOuNulo(d.fone), tdigit, textoOuNulo(d.observacao)});
+            else
+                con.executar(QStringLiteral("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, "
+                                            "TDIGIT, OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                             {codigo(dono.crs), codigo(dono.idtRS), codigo(d.cIdFone), codigo(d.cIdFoneOp),
+                              textoOuNulo(d.ddd), textoOuNulo(d.fone), tdigit, textoOuNulo(d.observacao)});
+            return Verificacao::aceita();
+        }
+        if (Verificacao v = db::travarRegistroVivo(con, tabelaFones(dono), QStringLiteral("IDFONE"), idFone); !v)
+            return v;
+        con.executar(QStringLiteral("UPDATE ") + tabelaFones(dono)
+                         + QStringLiteral(" SET cIDFONE = ?, cIDFoneop = ?, DDD = ?, FONE = ?, OBSERVACAO = ? "
+                                          "WHERE IDFONE = ? AND SIT_REG = 'E'"),
+                     {codigo(d.cIdFone), codigo(d.cIdFoneOp), textoOuNulo(d.ddd), textoOuNulo(d.fone),
+                      textoOuNulo(d.observacao), idFone});
+        return Verificacao::aceita();
+    });
+}
+
+Verificacao excluirFone(const DonoLista &dono, qint32 idFone)
+{
+    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return excluirFone(c, dono, idFone); });
+}
+
+Verificacao excluirFone(Conexao &c, const DonoLista &dono, qint32 idFone)
+{
+    return db::emTransacao(c, [&](Conexao &con) -> Verificacao {
+        if (Verificacao v = db::travarRegistroVivo(con, tabelaFones(dono), QStringLiteral("IDFONE"), idFone); !v)
+            return v;
+        con.executar(QStringLiteral("UPDATE ") + tabelaFones(dono)
+                         + QStringLiteral(" SET SIT_REG = 'X' WHERE IDFONE = ? AND SIT_REG = 'E'"),
+                     {idFone});
+        return Verificacao::aceita();
+    });
 }
 
 db::Resultado listarComunicacoes(const DonoLista &dono)
@@ -349,32 +362,50 @@ std::optional<db::Linha> lerComunicacao(const DonoLista &dono, qint32 idCom)
                                   {idCom}));
 }
 
-void GRAVAR_SIS_RS_IDCOM(const DonoLista &dono, const DadosComunicacao &d, qint32 idCom)
+Verificacao GRAVAR_SIS_RS_IDCOM(const DonoLista &dono, const DadosComunicacao &d, qint32 idCom)
 {
-    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    if (idCom == 0) {
-        if (dono.contato)
-            con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO_IDCOM (CTATO, cIDCOM, COMUNICACAO, OBSERVACAO, "
-                                        "SIT_REG) VALUES (?, ?, ?, ?, 'E')"),
-                         {codigo(dono.crs), codigo(d.cIdCom), textoOuNulo(d.comunicacao), textoOuNulo(d.observacao)});
-        else
-            con.executar(QStringLiteral("INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, OBSERVACAO, "
-                                        "SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
-                         {codigo(dono.crs), codigo(dono.idtRS), codigo(d.cIdCom), textoOuNulo(d.comunicacao),
-                          textoOuNulo(d.observacao)});
-        return;
-    }
-    con.executar(QStringLiteral("UPDATE ") + tabelaComunicacoes(dono)
-                     + QStringLiteral(" SET cIDCOM = ?, COMUNICACAO = ?, OBSERVACAO = ? WHERE IDCOM = ?"),
-                 {codigo(d.cIdCom), textoOuNulo(d.comunicacao), textoOuNulo(d.observacao), idCom});
+    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return GRAVAR_SIS_RS_IDCOM(c, dono, d, idCom); });
 }
 
-void excluirComunicacao(const DonoLista &dono, qint32 idCom)
+Verificacao GRAVAR_SIS_RS_IDCOM(Conexao &c, const DonoLista &dono, const DadosComunicacao &d, qint32 idCom)
 {
-    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    con.executar(QStringLiteral("UPDATE ") + tabelaComunicacoes(dono)
-                     + QStringLiteral(" SET SIT_REG = 'X' WHERE IDCOM = ?"),
-                 {idCom});
+    return db::emTransacao(c, [&](Conexao &con) -> Verificacao {
+        if (idCom == 0) {
+            if (dono.contato)
+                con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO_IDCOM (CTATO, cIDCOM, COMUNICACAO, OBSERVACAO, "
+                                            "SIT_REG) VALUES (?, ?, ?, ?, 'E')"),
+                             {codigo(dono.crs), codigo(d.cIdCom), textoOuNulo(d.comunicacao), textoOuNulo(d.observacao)});
+            else
+                con.executar(QStringLiteral("INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, OBSERVACAO, "
+                                            "SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
+                             {codigo(dono.crs), codigo(dono.idtRS), codigo(d.cIdCom), textoOuNulo(d.comunicacao),
+                              textoOuNulo(d.observacao)});
+            return Verificacao::aceita();
+        }
+        if (Verificacao v = db::travarRegistroVivo(con, tabelaComunicacoes(dono), QStringLiteral("IDCOM"), idCom); !v)
+            return v;
+        con.executar(QStringLiteral("UPDATE ") + tabelaComunicacoes(dono)
+                         + QStringLiteral(" SET cIDCOM = ?, COMUNICACAO = ?, OBSERVACAO = ? WHERE IDCOM = ? AND SIT_REG = 'E'"),
+                     {codigo(d.cIdCom), textoOuNulo(d.comunicacao), textoOuNulo(d.observacao), idCom});
+        return Verificacao::aceita();
+    });
+}
+
+Verificacao excluirComunicacao(const DonoLista &dono, qint32 idCom)
+{
+    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return excluirComunicacao(c, dono, idCom); });
+}
+
+Verificacao excluirComunicacao(Conexao &c, const DonoLista &dono, qint32 idCom)
+{
+    return db::emTransacao(c, [&](Conexao &con) -> Verificacao {
+        if (Verificacao v = db::travarRegistroVivo(con, tabelaComunicacoes(dono), QStringLiteral("IDCOM"), idCom); !v)
+            return v;
+        con.executar(QStringLiteral("UPDATE ") + tabelaComunicacoes(dono)
+                         + QStringLiteral(" SET SIT_REG = 'X' WHERE IDCOM = ? AND SIT_REG = 'E'"),
+                     {idCom});
+        return Verificacao::aceita();
+    });
 }
 
 } // namespace arv::partes

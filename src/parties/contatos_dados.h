@@ -2,6 +2,7 @@
 
 #include "parties/cep_dados.h"
 
+#include "core/db/aviso.h"
 #include "core/db/resultado.h"
 
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <optional>
 
 namespace arv::db {
+class Conexao;
 struct Sessao;
 }
 
@@ -32,10 +34,16 @@ struct DadosContato {
     QDate nascimento; // invalid for none
 };
 
-// Inserts (ctato 0: with the session user and date) or updates one contact.
-void GRAVAR_SIS_RAZAO_CONTATO(const DadosContato &d, qint32 ctato, const db::Sessao &sessao);
-// Marks a contact deleted; its phones and channels stay.
-void excluirContato(qint32 ctato);
+// Inserts (ctato 0: with the session user and date) or updates one live contact;
+// the key. An update of a contact that another workstation deleted meanwhile is
+// refused (key 0 with the message) and does not revive it.
+db::ComAviso<qint32> GRAVAR_SIS_RAZAO_CONTATO(const DadosContato &d, qint32 ctato, const db::Sessao &sessao);
+db::ComAviso<qint32> GRAVAR_SIS_RAZAO_CONTATO(db::Conexao &c, const DadosContato &d, qint32 ctato,
+                                              const db::Sessao &sessao);
+// Marks a live contact deleted; its phones and channels stay. Refused when it is
+// no longer live.
+db::Verificacao excluirContato(qint32 ctato);
+db::Verificacao excluirContato(db::Conexao &c, qint32 ctato);
 // One contact with its type and job-title names, whatever its state.
 std::optional<db::Linha> lerContato(qint32 ctato);
 
@@ -91,13 +99,17 @@ struct DadosComunicacao {
 db::Resultado listarFones(const DonoLista &dono);
 std::optional<db::Linha> lerFone(const DonoLista &dono, qint32 idFone);
 // idFone 0 inserts for the owner; otherwise updates kind, operator, area code,
-// number and note of that row.
-void GRAVAR_SIS_RS_IDFONE(const DonoLista &dono, const DadosFone &d, qint32 idFone);
-void excluirFone(const DonoLista &dono, qint32 idFone);
+// number and note of that live row. Refused when the row was deleted meanwhile.
+db::Verificacao GRAVAR_SIS_RS_IDFONE(const DonoLista &dono, const DadosFone &d, qint32 idFone);
+db::Verificacao GRAVAR_SIS_RS_IDFONE(db::Conexao &c, const DonoLista &dono, const DadosFone &d, qint32 idFone);
+db::Verificacao excluirFone(const DonoLista &dono, qint32 idFone);
+db::Verificacao excluirFone(db::Conexao &c, const DonoLista &dono, qint32 idFone);
 
 db::Resultado listarComunicacoes(const DonoLista &dono);
 std::optional<db::Linha> lerComunicacao(const DonoLista &dono, qint32 idCom);
-void GRAVAR_SIS_RS_IDCOM(const DonoLista &dono, const DadosComunicacao &d, qint32 idCom);
-void excluirComunicacao(const DonoLista &dono, qint32 idCom);
+db::Verificacao GRAVAR_SIS_RS_IDCOM(const DonoLista &dono, const DadosComunicacao &d, qint32 idCom);
+db::Verificacao GRAVAR_SIS_RS_IDCOM(db::Conexao &c, const DonoLista &dono, const DadosComunicacao &d, qint32 idCom);
+db::Verificacao excluirComunicacao(const DonoLista &dono, qint32 idCom);
+db::Verificacao excluirComunicacao(db::Conexao &c, const DonoLista &dono, qint32 idCom);
 
 } // namespace arv::partes

@@ -4,6 +4,7 @@
 #include "parties/sis_subfrmcadastro_idfone.h"
 
 #include "core/text/datas.h"
+#include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -404,12 +405,18 @@ void SIS_FRMCADASTRO_CONTATO::BTSALVAR_Click()
 {
     if (!consistir())
         return;
-    guardar(proc::GRAVAR_SIS_RAZAO_CONTATO, QStringLiteral("GRAVAR_SIS_RAZAO_CONTATO"), [this] {
+    // An edit of a contact deleted meanwhile on another workstation is refused.
+    std::optional<db::Aviso> recusa;
+    guardar(proc::GRAVAR_SIS_RAZAO_CONTATO, QStringLiteral("GRAVAR_SIS_RAZAO_CONTATO"), [this, &recusa] {
         DadosContato d = FRADADOS->dados();
         d.crs = LBLCRS;
         d.idtRS = LBLIDtRS;
-        GRAVAR_SIS_RAZAO_CONTATO(d, PSE == PASSO_CADASTRAR ? 0 : FRADADOS->contatoAtual(), sessao());
+        recusa = GRAVAR_SIS_RAZAO_CONTATO(d, PSE == PASSO_CADASTRAR ? 0 : FRADADOS->contatoAtual(), sessao()).aviso;
     });
+    if (recusa) {
+        ui::mostrarAviso(*recusa, this);
+        return;
+    }
     if (tituloProprioAberto()) {
         BTSAIR_Click();
         return;
@@ -430,7 +437,8 @@ void SIS_FRMCADASTRO_CONTATO::BtExcluir_Click()
     LBLPROCESSO = modo::EXCLUIR.toString();
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
-    excluirContato(FRADADOS->contatoAtual());
+    if (!ui::aceitar(excluirContato(FRADADOS->contatoAtual()), this))
+        return;
     BtCancelar_Click();
 }
 

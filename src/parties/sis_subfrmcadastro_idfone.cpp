@@ -5,6 +5,7 @@
 
 #include "core/db/configuracao.h"
 #include "core/ui/ajuda.h"
+#include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -462,8 +463,9 @@ void SubCadastroFoneCom::BTSALVAR_Click()
         return;
     const qint32 id = LBLPROCESSO == modo::INCLUIR ? 0 : LBLID.toInt();
     const Numeros &n = fones_ ? numerosFone : numerosCom;
+    db::Verificacao gravado;
     guardar(n.gravar, fones_ ? QStringLiteral("GRAVAR_SIS_RS_IDFONE") : QStringLiteral("GRAVAR_SIS_RS_IDCOM"),
-            [this, id] {
+            [this, id, &gravado] {
                 if (fones_) {
                     DadosFone d;
                     d.cIdFone = LBLcID;
@@ -473,11 +475,13 @@ void SubCadastroFoneCom::BTSALVAR_Click()
                     const QString numero = d.oitoDigitos ? MSKFONE->texto() : MSKCELULAR->texto();
                     d.fone = numero == (d.oitoDigitos ? fone8Vazio() : fone9Vazio()) ? QString() : numero;
                     d.observacao = TXTOBSERVACAO->toPlainText();
-                    GRAVAR_SIS_RS_IDFONE(dono(), d, id);
+                    gravado = GRAVAR_SIS_RS_IDFONE(dono(), d, id);
                 } else {
-                    GRAVAR_SIS_RS_IDCOM(dono(), {LBLcID, TXTCOMUNICA->text(), TXTOBSERVACAO->toPlainText()}, id);
+                    gravado = GRAVAR_SIS_RS_IDCOM(dono(), {LBLcID, TXTCOMUNICA->text(), TXTOBSERVACAO->toPlainText()}, id);
                 }
             });
+    if (!ui::aceitar(gravado, this))
+        return;
     recarregarAbridor(true);
     BTSAIR_Click();
 }
@@ -489,10 +493,10 @@ void SubCadastroFoneCom::BtExcluir_Click()
                                     : QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE MEIO DE COMUNICAÇÃO ?");
     if (!ui::PERGUNTAR(pergunta, QStringLiteral("ATENÇÃO !"), this))
         return;
-    if (fones_)
-        excluirFone(dono(), LBLID.toInt());
-    else
-        excluirComunicacao(dono(), LBLID.toInt());
+    const db::Verificacao excluido =
+        fones_ ? excluirFone(dono(), LBLID.toInt()) : excluirComunicacao(dono(), LBLID.toInt());
+    if (!ui::aceitar(excluido, this))
+        return;
     recarregarAbridor(false);
     BtCancelar_Click();
 }

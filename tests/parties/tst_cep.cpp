@@ -175,7 +175,7 @@ private Q_SLOTS:
         d.cce = QStringLiteral("3");
         d.numeroInicial = QStringLiteral("100");
         d.numeroFinal = QStringLiteral("200");
-        const qint32 id = GRAVAR_ZTR_CEP(d, 0);
+        const qint32 id = GRAVAR_ZTR_CEP(d, 0).valor;
         QVERIFY(id > 0);
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(IDtCEP, '/', SPS, '/', SIT_REG, '/', CEP) FROM ZTR_CEP "
                                       "WHERE IDcep = ?"),
@@ -198,7 +198,7 @@ private Q_SLOTS:
         d.cep = QStringLiteral("99999-999");
         d.idtCep = QStringLiteral("1");
         d.homologado = false;
-        QCOMPARE(GRAVAR_ZTR_CEP(d, id), id);
+        QCOMPARE(GRAVAR_ZTR_CEP(d, id).valor, id);
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(IDtCEP, '/', SPS, '/', SIT_REG, '/', CEP) FROM ZTR_CEP "
                                       "WHERE IDcep = ?"),
                        {id}),
@@ -217,7 +217,7 @@ private Q_SLOTS:
         d.cep = QStringLiteral("13015-960");
         d.idtCep = QStringLiteral("5");
         d.usuario = QStringLiteral("EDIFICIO");
-        const qint32 id = GRAVAR_ZTR_CEP(d, 0);
+        const qint32 id = GRAVAR_ZTR_CEP(d, 0).valor;
         QVERIFY(CONSISTIR_EXCLUSAO_CEP(id).ok);
         excluirCep(id);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"), {id}), QStringLiteral("0"));

@@ -1,6 +1,7 @@
 #include "parties/contatos_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/db/sessao.h"
 
 #include "../support/teste_main.h"
@@ -46,9 +47,7 @@ private Q_SLOTS:
                                                 "1980-02-29|2024-05-10|7|E"));
         const qint32 ctato = valor(QStringLiteral("SELECT CTATO FROM SIS_RS_CONTATO")).toInt();
 
-        // A change leaves party, dates of record and user; a deleted contact comes back live.
-        excluirContato(ctato);
-        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CONTATO")), QStringLiteral("X"));
+        // A change leaves party, dates of record and user.
         d.nome = QStringLiteral("ANA LIMA SOUZA");
         d.crs = QStringLiteral("99");
         d.cCargo.clear();
@@ -57,10 +56,20 @@ private Q_SLOTS:
         db::Sessao outra;
         outra.CUS = 9;
         outra.data = QDate(2025, 1, 1);
-        GRAVAR_SIS_RAZAO_CONTATO(d, ctato, outra);
-        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTATO, CRS, IFNULL(cCARGO, 'nulo'), CELULAR, "
-                                      "IFNULL(DT_NIVER, 'nulo'), DT_UCTO, CUS, SIT_REG) FROM SIS_RS_CONTATO")),
-                 QStringLiteral("ANA LIMA SOUZA|12|nulo|8765.4321|nulo|2024-05-10|7|E"));
+        QCOMPARE(GRAVAR_SIS_RAZAO_CONTATO(d, ctato, outra).valor, ctato);
+        const QString depois = QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTATO, CRS, IFNULL(cCARGO, 'nulo'), CELULAR, "
+                                              "IFNULL(DT_NIVER, 'nulo'), DT_UCTO, CUS, SIT_REG) FROM SIS_RS_CONTATO");
+        QCOMPARE(valor(depois), QStringLiteral("ANA LIMA SOUZA|12|nulo|8765.4321|nulo|2024-05-10|7|E"));
+
+        // An edit saved after another workstation deleted the contact is refused
+        // and leaves it deleted; so is a second delete.
+        QVERIFY(excluirContato(ctato).ok);
+        d.nome = QStringLiteral("OUTRO NOME");
+        const db::ComAviso<qint32> tarde = GRAVAR_SIS_RAZAO_CONTATO(d, ctato, outra);
+        QCOMPARE(tarde.valor, 0);
+        QCOMPARE(tarde.aviso->texto, db::avisoRegistroExcluido().texto);
+        QCOMPARE(valor(depois), QStringLiteral("ANA LIMA SOUZA|12|nulo|8765.4321|nulo|2024-05-10|7|X"));
+        QVERIFY(!excluirContato(ctato).ok);
     }
 
     void pesquisa_data()
