@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sessao.h"
+#include "core/db/unidade_trabalho.h"
 
 #include <algorithm>
 #include <limits>
@@ -147,12 +148,19 @@ QString VERIFICAR_REGISTRO_AUSENTE(Conexao &conexao, qint32 chave, const QString
 
 void ATUALIZAR_STATUS(const QString &tabela, const QString &coluna, qint32 chave, qint32 sps)
 {
+    executarEmTransacao(QStringLiteral("ARVENTIS"),
+                        [&](Conexao &c) { ATUALIZAR_STATUS(c, tabela, coluna, chave, sps); });
+}
+
+void ATUALIZAR_STATUS(Conexao &c, const QString &tabela, const QString &coluna, qint32 chave, qint32 sps)
+{
     exigirIdentificador(tabela);
     exigirIdentificador(coluna);
-    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    c.executar(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET SPS = ? WHERE ") + coluna
-                   + QStringLiteral(" = ?"),
-               {QString::number(sps), chave});
+    executarEmTransacao(c, [&](Conexao &t) {
+        t.executar(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET SPS = ? WHERE ") + coluna
+                       + QStringLiteral(" = ?"),
+                   {QString::number(sps), chave});
+    });
 }
 
 std::vector<std::pair<QString, QString>> GRAVAR_DADOS_EMPRESA()

@@ -27,8 +27,10 @@ qint32 OBTER_ULTIMO_NUMERO(Conexao &conexao, const QString &tabela, const QStrin
 // "SIM" when no live row (SIT_REG "E") of the table has the key, otherwise "NAO".
 QString VERIFICAR_REGISTRO_AUSENTE(Conexao &conexao, qint32 chave, const QString &tabela, const QString &coluna);
 
-// Sets SPS of the rows with the key, whatever their row state.
+// Sets SPS of the rows with the key, whatever their row state (this status
+// update is meant for rows in any state).
 void ATUALIZAR_STATUS(const QString &tabela, const QString &coluna, qint32 chave, qint32 sps);
+void ATUALIZAR_STATUS(Conexao &c, const QString &tabela, const QString &coluna, qint32 chave, qint32 sps);
 
 // The company header of a print staging row: NOME_EMPRESA always, each further
 // column only when its value is not empty. The caller adds the pairs to its insert.
