@@ -1,5 +1,6 @@
 #include "core/db/unidade_trabalho.h"
 
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -18,6 +19,8 @@ bool ligacaoPerdida(const ErroBanco &e)
 }
 
 namespace {
+
+std::atomic<int> repeticoes{0};
 
 // A lock-wait timeout has already cost the user the server's whole wait: it is
 // tried once more only; a deadlock is found at once and may be tried more often.
@@ -53,11 +56,17 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, Fase *
             if (tentativa >= limite)
                 throw;
         }
+        ++repeticoes;
         pausaAntesDeRepetir(tentativa);
     }
 }
 
 } // namespace
+
+int vezesRepetidasPorConflito()
+{
+    return repeticoes.load();
+}
 
 void executarEmTransacao(Conexao &c, const std::function<void(Conexao &)> &trabalho)
 {

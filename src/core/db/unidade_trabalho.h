@@ -24,6 +24,10 @@ bool ligacaoPerdida(const ErroBanco &e);
 // it twice at most.
 inline constexpr int kTentativasTransacao = 5;
 
+// Times this process ran a unit of work again after a lock conflict (a number for
+// diagnostics: a save that never meets a deadlock keeps it at 0).
+int vezesRepetidasPorConflito();
+
 // Runs one unit of work inside one transaction on the connection and commits it.
 // After a deadlock or a lock-wait timeout the transaction is rolled back and the
 // whole unit runs again (a short random pause between tries), up to the limits
