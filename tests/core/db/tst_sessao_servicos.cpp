@@ -58,7 +58,8 @@ private Q_SLOTS:
                 + embaralhada(QStringLiteral("segredo9")) + QStringLiteral("', 7, 3, '2024-01-10', 'S', 'N', 'E'), "
                 "('JOAO', '") + embaralhada(QStringLiteral("abc123")) + QStringLiteral("', 8, 2, NULL, 'N', 'S', 'E'), "
                 "('VELHO', '") + embaralhada(QStringLiteral("abc123")) + QStringLiteral("', 9, 1, NULL, 's', 'S', 'X'), "
-                "('GRANDE', '") + embaralhada(QStringLiteral("abc123")) + QStringLiteral("', 40000, 4, NULL, 'S', 'S', 'E');"
+                "('GRANDE', '") + embaralhada(QStringLiteral("abc123")) + QStringLiteral("', 40000, 4, NULL, 'S', 'S', 'E'), "
+                "('EURO', '") + embaralhada(QStringLiteral("¬uro")) + QStringLiteral("', 10, 1, NULL, 'S', 'S', 'E');"
                 "INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (70, 12, 'E'), (90, 13, 'X');"
                 "INSERT INTO sis_rs_empresa_diretoria_depto (DOE, NOME_DEPTO) VALUES (5, 'FINANCAS');"
                 "INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) VALUES "
@@ -252,6 +253,11 @@ private Q_SLOTS:
                                           "SUPERVISOR DO SISTEMA";
         QTest::newRow("password change screen") << "JOAO" << "abc123" << 2033 << 8 << "";
         QTest::newRow("user code above 16 bits") << "GRANDE" << "abc123" << 3 << 40000 << "";
+        // The scramble keeps the low byte of each character only: "€uro" and
+        // "Ƭuro" would pass for "¬uro".
+        QTest::newRow("stored single-byte password") << "EURO" << "¬uro" << 3 << 10 << "";
+        QTest::newRow("character beyond the stored form") << "EURO" << "€uro" << 3 << 0 << kNegado;
+        QTest::newRow("another one with the same low byte") << "EURO" << "Ƭuro" << 3 << 0 << kNegado;
     }
     void validarUsuario()
     {
@@ -408,6 +414,14 @@ private Q_SLOTS:
         QTest::newRow("2031 level 4: weak list alone") << 2031 << "2222" << "" << 8 << 4 << fraca;
         QTest::newRow("code 0: weak list alone") << 0 << "2323" << "" << 0 << 0 << fraca;
         QTest::newRow("code 0, untrimmed") << 0 << " 2323" << "" << 0 << 0 << "";
+        QTest::newRow("character beyond the stored form")
+            << 2033 << "€uro12" << "MARIA" << 7 << 3
+            << "A SENHA NÃO PODE CONTER O CARACTER ( € ) ,ELE NÃO PODE SER GRAVADO ,UTILIZE LETRAS ,NUMEROS E SINAIS "
+               "DO TECLADO";
+        QTest::newRow("character its mask turns into NUL")
+            << 2033 << QString(QString(23, u'a') + u'0') << "MARIA" << 7 << 3
+            << "A SENHA NÃO PODE CONTER O CARACTER ( 0 ) ,ELE NÃO PODE SER GRAVADO ,UTILIZE LETRAS ,NUMEROS E SINAIS "
+               "DO TECLADO";
     }
     void novaSenha()
     {
