@@ -3,6 +3,7 @@
 #include "parties/sis_frmcep.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 
@@ -209,6 +210,28 @@ private Q_SLOTS:
 
         excluirCep(id);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = ?"), {id}), QStringLiteral("0"));
+    }
+
+    // The save checks the new code again, under lock: a code that a live row got
+    // since the screen's check is refused, not stored twice; a change of a row
+    // removed meanwhile is refused too.
+    void codigoNovoConferidoNaGravacao()
+    {
+        DadosCep d;
+        d.cep = QStringLiteral("13015-970");
+        d.idtCep = QStringLiteral("1");
+        d.endereco = QStringLiteral("RUA UM");
+        const qint32 id = GRAVAR_ZTR_CEP(d, 0).valor;
+        QVERIFY(id > 0);
+        const db::ComAviso<qint32> segunda = GRAVAR_ZTR_CEP(d, 0);
+        QCOMPARE(segunda.valor, 0);
+        QCOMPARE(segunda.aviso->texto, QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR "
+                                                      "UTILIZE MANUTENÇAO >> IDCEP ")
+                                           + QString::number(id));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE CEP = '13015-970'")), QStringLiteral("1"));
+        excluirCep(id);
+        QCOMPARE(GRAVAR_ZTR_CEP(d, id).aviso->texto, db::avisoRegistroExcluido().texto);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE CEP = '13015-970'")), QStringLiteral("0"));
     }
 
     void excluirLevaOsModelos()

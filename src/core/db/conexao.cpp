@@ -560,10 +560,18 @@ Conexao abrirPorTexto(const QString &texto)
 
 Conexao ABRIR_CONEXAO(const QString &nomeConexao)
 {
-    const QString arquivo = arquivoDaConexao(nomeConexao);
-    if (arquivo.isEmpty() || !lerArquivoIni(arquivo))
-        return Conexao();
-    return abrirPorTexto(textoConexao(estadoIni()));
+    QString texto;
+    {
+        // The settings read are the run's one state: two threads opening at once
+        // must not read a file into it at the same moment.
+        static std::mutex leitura;
+        std::lock_guard trava(leitura);
+        const QString arquivo = arquivoDaConexao(nomeConexao);
+        if (arquivo.isEmpty() || !lerArquivoIni(arquivo))
+            return Conexao();
+        texto = textoConexao(estadoIni());
+    }
+    return abrirPorTexto(texto);
 }
 
 void esvaziarConexoesGuardadas()

@@ -45,21 +45,28 @@ private Q_SLOTS:
     {
         std::latch juntos(2);
         std::atomic<int> execucoes{0};
+        std::atomic<int> falhas{0};
+        // Each thread is a workstation with its own connection.
         auto salvar = [&](int primeiro, int segundo) {
             bool primeiraVez = true;
-            executarEmTransacao(kArventis, [&](Conexao &c) {
-                ++execucoes;
-                c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = ?"), {primeiro});
-                if (std::exchange(primeiraVez, false))
-                    juntos.arrive_and_wait(); // both hold their first row
-                c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 10 WHERE ID = ?"), {segundo});
-            });
+            try {
+                executarEmTransacao(kArventis, [&](Conexao &c) {
+                    ++execucoes;
+                    c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = ?"), {primeiro});
+                    if (std::exchange(primeiraVez, false))
+                        juntos.arrive_and_wait(); // both hold their first row
+                    c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 10 WHERE ID = ?"), {segundo});
+                });
+            } catch (const std::exception &) {
+                ++falhas;
+            }
         };
         const int antes = vezesRepetidasPorConflito();
         std::thread a([&] { salvar(1, 2); });
         std::thread b([&] { salvar(2, 1); });
         a.join();
         b.join();
+        QCOMPARE(falhas.load(), 0);
         QCOMPARE(execucoes.load(), 3); // one of them twice
         QCOMPARE(vezesRepetidasPorConflito(), antes + 1);
         // Each save counted once: 1 + 10 on each row from both.

@@ -101,6 +101,38 @@ private Q_SLOTS:
         QVERIFY(!nomeCaixaExiste(QStringLiteral("CAIXA 9")));
     }
 
+    // A live register's name is taken once: a second register, or a rename onto
+    // it, is refused at the save; a deleted register's name can be used again.
+    void nomeDeCaixaUnicoEntreVivos()
+    {
+        Caixa cx;
+        cx.inclusao = true;
+        cx.NOME_CXA = QStringLiteral("CAIXA 1");
+        cx.NR_CXA = QStringLiteral("001");
+        const qint32 primeiro = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx).valor;
+        QVERIFY(primeiro > 0);
+        const db::ComAviso<qint32> repetido = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx);
+        QCOMPARE(repetido.valor, 0);
+        QCOMPARE(repetido.aviso->texto, QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME"));
+        cx.NOME_CXA = QStringLiteral("CAIXA 2");
+        const qint32 segundo = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx).valor;
+        Caixa renomear = cx;
+        renomear.inclusao = false;
+        renomear.IDcaixa = segundo;
+        renomear.NOME_CXA = QStringLiteral("CAIXA 1");
+        QVERIFY(GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(renomear).aviso);
+        QVERIFY(excluirCaixa(primeiro).ok);
+        QCOMPARE(GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(renomear).valor, segundo);
+        QCOMPARE(valor(QStringLiteral("SELECT NOME_CXA FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = ?"), {segundo}),
+                 QStringLiteral("CAIXA 1"));
+        // An edit of a register deleted meanwhile writes nothing.
+        QVERIFY(!excluirCaixa(primeiro).ok);
+        renomear.IDcaixa = primeiro;
+        renomear.NOME_CXA = QStringLiteral("CAIXA 9");
+        QCOMPARE(GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(renomear).aviso->texto, db::avisoRegistroExcluido().texto);
+        QVERIFY(!encerrarCaixa(primeiro, 784).ok);
+    }
+
     void excluirCaixaSoVerificaDepoisDoSim_data()
     {
         QTest::addColumn<bool>("sim");

@@ -4,6 +4,7 @@
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -183,6 +184,35 @@ private Q_SLOTS:
         EXCLUIR_CONTA_MOVIMENTO(chave);
         for (const QString &t : kTabelas)
             QCOMPARE(vivas(t, chave), 0);
+    }
+
+    // An edit saved after another workstation deleted the account writes nothing:
+    // no detail row comes back live, and the screen is told. Closing and deleting
+    // it again are refused the same way.
+    void alteracaoDeContaExcluidaRecusada_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("corrente") << "1";
+        QTest::newRow("poupanca") << "2";
+    }
+    void alteracaoDeContaExcluidaRecusada()
+    {
+        QFETCH(QString, tipo);
+        ContaMovimento c = novaConta(tipo);
+        c.cCTA = GRAVAR_CONTA_MOVIMENTO(c).valor;
+        QVERIFY(EXCLUIR_CONTA_MOVIMENTO(c.cCTA).ok);
+        c.inclusao = false;
+        c.NOME_CONTA = QStringLiteral("ALTERADA DEPOIS");
+        const db::ComAviso<qint32> r = GRAVAR_CONTA_MOVIMENTO(c);
+        QCOMPARE(r.valor, 0);
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto, db::avisoRegistroExcluido().texto);
+        for (const QString &t : kTabelas)
+            QCOMPARE(vivas(t, c.cCTA), 0);
+        QCOMPARE(valor(QStringLiteral("SELECT NOME_CONTA FROM FIN_CONTA WHERE cCTA = ?"), {c.cCTA}),
+                 QStringLiteral("CONTA ") + tipo);
+        QVERIFY(!ENCERRAR_CONTA_MOVIMENTO(c.cCTA, 786).ok);
+        QVERIFY(!EXCLUIR_CONTA_MOVIMENTO(c.cCTA).ok);
     }
 
     void encerrarSoMudaStatus()
