@@ -43,7 +43,8 @@ Fatos fatosDoStatus(const db::Resultado &r)
     const db::Linha &l = r.primeira();
     f.definir(Campo::Linha, 1);
     f.definir(Campo::Status, numero(l, u"SPS"));
-    f.definirTexto(QStringLiteral("STATUS"), l.texto(u"STATUS"));
+    if (l.tem(u"STATUS"))
+        f.definirTexto(QStringLiteral("STATUS"), l.texto(u"STATUS"));
     return f;
 }
 

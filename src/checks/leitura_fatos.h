@@ -16,7 +16,7 @@ std::optional<qint64> letra(const db::Linha &linha, QStringView coluna);
 std::optional<qint64> sinal(const db::Linha &linha, QStringView coluna);
 
 // The facts of a lookup that answers with at most one row: Linha, and Status
-// with its text {STATUS} from the columns SPS and STATUS.
+// with its text {STATUS} from the columns SPS and, when read, STATUS.
 Fatos fatosDoStatus(const db::Resultado &r);
 
 } // namespace arv::verificacoes

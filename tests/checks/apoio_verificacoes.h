@@ -3,6 +3,7 @@
 #include "checks/veredito.h"
 
 #include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
 
 #include "teste_main.h"
 
@@ -19,7 +20,12 @@ inline BancoTeste &banco()
 inline void executar(const QString &sql, const db::Parametros &valores = {})
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    c.executar(sql, valores);
+    try {
+        c.executar(sql, valores);
+    } catch (const db::ErroBanco &e) {
+        qWarning("%s: %s", qPrintable(e.sql()), qPrintable(e.mensagem()));
+        throw;
+    }
 }
 
 // The guards' tables, until every schema file runs after the files of the
