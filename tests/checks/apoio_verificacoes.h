@@ -60,6 +60,17 @@ inline void conferirVeredito(const verificacoes::Veredito &v, bool admitido, con
     QCOMPARE(static_cast<int>(v.aviso->icone), icone);
 }
 
+// The verdict against the expected columns of the current data row
+// (admitido, texto, titulo, icone).
+inline void conferirVereditoDaLinha(const verificacoes::Veredito &v)
+{
+    QFETCH(bool, admitido);
+    QFETCH(QString, texto);
+    QFETCH(QString, titulo);
+    QFETCH(int, icone);
+    conferirVeredito(v, admitido, texto, titulo, icone);
+}
+
 inline constexpr int kSemIcone = static_cast<int>(db::Aviso::Icone::Nenhum);
 inline constexpr int kInformacao = static_cast<int>(db::Aviso::Icone::Informacao);
 inline constexpr int kExclamacao = static_cast<int>(db::Aviso::Icone::Exclamacao);

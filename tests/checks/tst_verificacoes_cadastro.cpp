@@ -123,12 +123,8 @@ private Q_SLOTS:
         QFETCH(std::optional<int>, sps);
         QFETCH(QString, sitReg);
         QFETCH(bool, existe);
-        QFETCH(bool, admitido);
-        QFETCH(QString, texto);
-        QFETCH(QString, titulo);
-        QFETCH(int, icone);
         cliente(sps, sitReg);
-        conferirVeredito(CONSISTIR_STATUS_CLIENTE(existe ? kCliente : kCliente + 1), admitido, texto, titulo, icone);
+        conferirVereditoDaLinha(CONSISTIR_STATUS_CLIENTE(existe ? kCliente : kCliente + 1));
     }
 
     // Each step of the supplier finance record against the record and the status.
@@ -185,12 +181,8 @@ private Q_SLOTS:
         QFETCH(std::optional<int>, sps);
         QFETCH(QString, sitReg);
         QFETCH(bool, financeiro);
-        QFETCH(bool, admitido);
-        QFETCH(QString, texto);
-        QFETCH(QString, titulo);
-        QFETCH(int, icone);
         fornecedor(sps, sitReg, financeiro, false);
-        conferirVeredito(CONSISTIR_STATUS_FORNECEDOR_FIN(kFornecedor, pse), admitido, texto, titulo, icone);
+        conferirVereditoDaLinha(CONSISTIR_STATUS_FORNECEDOR_FIN(kFornecedor, pse));
     }
 
     // Each step of the supplier purchasing record against the record and the status.
@@ -246,12 +238,8 @@ private Q_SLOTS:
         QFETCH(std::optional<int>, sps);
         QFETCH(QString, sitReg);
         QFETCH(bool, compra);
-        QFETCH(bool, admitido);
-        QFETCH(QString, texto);
-        QFETCH(QString, titulo);
-        QFETCH(int, icone);
         fornecedor(sps, sitReg, false, compra);
-        conferirVeredito(CONSISTIR_STATUS_FORNECEDOR_CPRA(kFornecedor, pse), admitido, texto, titulo, icone);
+        conferirVereditoDaLinha(CONSISTIR_STATUS_FORNECEDOR_CPRA(kFornecedor, pse));
     }
 
     // Pending fiscal documents of the supplier: entries first, then exits.
@@ -277,10 +265,6 @@ private Q_SLOTS:
     void pendenciaFiscal()
     {
         QFETCH(QString, documentos);
-        QFETCH(bool, admitido);
-        QFETCH(QString, texto);
-        QFETCH(QString, titulo);
-        QFETCH(int, icone);
         executar(QStringLiteral("DELETE FROM FISCAL_ARQLF"));
         executar(QStringLiteral("DELETE FROM fiscal_lfSAIDA"));
         for (const QString &d : documentos.split(u';', Qt::SkipEmptyParts)) {
@@ -289,7 +273,7 @@ private Q_SLOTS:
                          + QStringLiteral(" (CRS, IDtRS, SPS, SIT_REG) VALUES (?, ?, ?, ?)"),
                      {kFornecedor, p[1].toInt(), p[2].toInt(), p[3]});
         }
-        conferirVeredito(CONSISTIR_PENDENCIA_FISCAL(kFornecedor), admitido, texto, titulo, icone);
+        conferirVereditoDaLinha(CONSISTIR_PENDENCIA_FISCAL(kFornecedor));
     }
 };
 

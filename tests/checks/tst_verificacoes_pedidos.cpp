@@ -112,10 +112,6 @@ private Q_SLOTS:
         QFETCH(std::optional<int>, tcOc);
         QFETCH(std::optional<int>, qtiOc);
         QFETCH(QString, icOc);
-        QFETCH(bool, admitido);
-        QFETCH(QString, texto);
-        QFETCH(QString, titulo);
-        QFETCH(int, icone);
         executar(QStringLiteral("DELETE FROM FIN_OCC WHERE CRS IN (?, ?)"), {kCliente, kOutroCliente});
         executar(QStringLiteral("DELETE FROM SIS_PRODUTO_PARTN WHERE CRS IN (?, ?)"), {kCliente, kOutroCliente});
         for (const QString &e : existentes.split(u';', Qt::SkipEmptyParts)) {
@@ -128,7 +124,7 @@ private Q_SLOTS:
                                     "VALUES ('PN', ?, ?, ?, ?)"),
                      {kCliente, talvez(tcOc), talvez(qtiOc),
                       icOc == u"-" ? db::Valor::nulo() : db::Valor(icOc)});
-        conferirVeredito(CONSISTIR_OCC(occ, kCliente), admitido, texto, titulo, icone);
+        conferirVereditoDaLinha(CONSISTIR_OCC(occ, kCliente));
     }
 
     // The format of the customer's live part-number row decides, then the oldest row's.
@@ -224,14 +220,10 @@ private Q_SLOTS:
         QFETCH(std::optional<int>, sps);
         QFETCH(QString, sitReg);
         QFETCH(bool, existe);
-        QFETCH(bool, admitido);
-        QFETCH(QString, texto);
-        QFETCH(QString, titulo);
-        QFETCH(int, icone);
         executar(QStringLiteral("DELETE FROM FIN_OCC WHERE NR_OCC = 9000"));
         executar(QStringLiteral("INSERT INTO FIN_OCC (NR_OCC, OCC, CRS, SPS, SIT_REG) VALUES (9000, 'EST-1', ?, ?, ?)"),
                  {kCliente, talvez(sps), sitReg});
-        conferirVeredito(CONSISTIR_OCC_ESTORNO(existe ? 9000 : 9001, pse), admitido, texto, titulo, icone);
+        conferirVereditoDaLinha(CONSISTIR_OCC_ESTORNO(existe ? 9000 : 9001, pse));
     }
 
     // A supplier purchase order against each step, by the status of its links.
@@ -303,10 +295,6 @@ private Q_SLOTS:
         QFETCH(QString, sitReg);
         QFETCH(QString, vinculos);
         QFETCH(bool, existe);
-        QFETCH(bool, admitido);
-        QFETCH(QString, texto);
-        QFETCH(QString, titulo);
-        QFETCH(int, icone);
         executar(QStringLiteral("DELETE FROM FIN_OCF WHERE NR_OCF = 50"));
         executar(QStringLiteral("DELETE FROM COMPRA_PCFOR_OCF WHERE NR_OCF = 50"));
         executar(QStringLiteral("INSERT INTO FIN_OCF (NR_OCF, OCF, SIT_REG) VALUES (50, 'OCF-50', ?)"), {sitReg});
@@ -315,7 +303,7 @@ private Q_SLOTS:
             executar(QStringLiteral("INSERT INTO COMPRA_PCFOR_OCF (NR_PCFOR, NR_OCF, SPS, SIT_REG) VALUES (?, 50, ?, ?)"),
                      {p[0].toInt(), p[1] == u"-" ? db::Valor::nulo() : db::Valor(p[1].toInt()), p[2]});
         }
-        conferirVeredito(CONSISTIR_STATUS_OCF(existe ? 50 : 0, pse), admitido, texto, titulo, icone);
+        conferirVereditoDaLinha(CONSISTIR_STATUS_OCF(existe ? 50 : 0, pse));
     }
 
     // A purchase request against its type and the step's status.
@@ -350,14 +338,10 @@ private Q_SLOTS:
         QFETCH(int, tipoPedido);
         QFETCH(std::optional<int>, sps);
         QFETCH(QString, sitReg);
-        QFETCH(bool, admitido);
-        QFETCH(QString, texto);
-        QFETCH(QString, titulo);
-        QFETCH(int, icone);
         executar(QStringLiteral("DELETE FROM COMPRA_SCPRA WHERE NR_SCPRA = 30"));
         executar(QStringLiteral("INSERT INTO COMPRA_SCPRA (NR_SCPRA, IDtSCPRA, SPS, SIT_REG) VALUES (30, 3, ?, ?)"),
                  {talvez(sps), sitReg});
-        conferirVeredito(CONSISTIR_SOLICITACAO_COMPRA(pse, tipoPedido, 30), admitido, texto, titulo, icone);
+        conferirVereditoDaLinha(CONSISTIR_SOLICITACAO_COMPRA(pse, tipoPedido, 30));
     }
 };
 

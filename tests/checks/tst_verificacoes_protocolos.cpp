@@ -340,14 +340,9 @@ private Q_SLOTS:
         QFETCH(int, pse);
         QFETCH(bool, existe);
         QFETCH(Protocolo, protocolo);
-        QFETCH(bool, admitido);
-        QFETCH(QString, texto);
-        QFETCH(QString, titulo);
-        QFETCH(int, icone);
         configurarDias(0);
         gravar(protocolo);
-        conferirVeredito(CONSISTIR_RMR(pse, existe ? kRmr : kRmr + 1, kHoje, kEmpresa), admitido, texto, titulo,
-                         icone);
+        conferirVereditoDaLinha(CONSISTIR_RMR(pse, existe ? kRmr : kRmr + 1, kHoje, kEmpresa));
     }
 
     // The lowest pending protocol may not be more than DIAS_RMR days older than
@@ -560,10 +555,6 @@ private Q_SLOTS:
         QFETCH(int, pse);
         QFETCH(QString, protocolo);
         QFETCH(QString, controles);
-        QFETCH(bool, admitido);
-        QFETCH(QString, texto);
-        QFETCH(QString, titulo);
-        QFETCH(int, icone);
         executar(QStringLiteral("DELETE FROM derec_ctrls_protocolo"));
         executar(QStringLiteral("DELETE FROM derec_ctrls"));
         if (!protocolo.isEmpty())
@@ -574,7 +565,7 @@ private Q_SLOTS:
                                     "VALUES (?, 90, ?, 1, 10, ?)"),
                      {p[0].toInt(), p[1].toInt(), p[2] == u"-" ? db::Valor::nulo() : db::Valor(p[2].toInt())});
         }
-        conferirVeredito(CONSISTIR_PROTOCOLO_CTRLS(pse, 90), admitido, texto, titulo, icone);
+        conferirVereditoDaLinha(CONSISTIR_PROTOCOLO_CTRLS(pse, 90));
     }
 
     // The exit control, for the party chosen on the screen when there is one.
