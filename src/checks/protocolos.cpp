@@ -158,8 +158,8 @@ Veredito CONSISTIR_RMR(qint32 pse, qint32 rmr, const QDate &dataSessao, qint32 c
                         {rmr});
     }
     Fatos f = fatosDoStatus(r);
-    auto leitor = std::make_shared<LeitorRmr>(pse, rmr, dataSessao, cRSS);
     if (!r.vazio()) {
+        auto leitor = std::make_shared<LeitorRmr>(pse, rmr, dataSessao, cRSS);
         const db::Linha &l = r.primeira();
         f.definir(Campo::TipoRmr, numero(l, u"IDtRMR"));
         f.definir(Campo::TipoRmerc, numero(l, u"IDtRMERC"));

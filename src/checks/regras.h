@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
