@@ -182,4 +182,17 @@ qint32 GRAVAR_FIN_OPFI_BOLETO(db::Conexao &c, const BoletoPago &b, const db::Ses
     return *b.NR_BOLETO;
 }
 
+void GRAVAR_FIN_DESPESA_NFFATURA(db::Conexao &c, qint32 NR_DESPESA, const QString &mDF, const QString &NR_DF,
+                                 const QDate &DT_DF)
+{
+    db::Valor tipo = db::Valor::nulo();
+    if (mDF == u"55")
+        tipo = db::Valor(1);
+    else if (mDF == u"99")
+        tipo = db::Valor(2);
+    c.executar(QStringLiteral("INSERT INTO fin_despesa_nffatura (NR_DESPESA, mDFat, NR_NFFat, DT_NFFat, SIT_REG) "
+                              "VALUES (?, ?, ?, ?, 'E')"),
+               {v::codigoOuNulo(NR_DESPESA), tipo, v::texto(NR_DF, 20), v::data(DT_DF)});
+}
+
 } // namespace arv::lancamentos

@@ -117,6 +117,12 @@ struct BoletoPago {
 // number with the fields given. The slip's number.
 qint32 GRAVAR_FIN_OPFI_BOLETO(db::Conexao &c, const BoletoPago &b, const db::Sessao &s);
 
+// ---- invoice note of a payable ----
+
+// One note per call: "55" is an NF-e (1), "99" an NFS-e (2), any other model no kind.
+void GRAVAR_FIN_DESPESA_NFFATURA(db::Conexao &c, qint32 NR_DESPESA, const QString &mDF, const QString &NR_DF,
+                                 const QDate &DT_DF);
+
 // ---- older save of a collection ----
 
 // What the older payment writers take, by the kind of money of the collection.

@@ -187,6 +187,14 @@ ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao 
     return k;
 }
 
+std::optional<ChavesBaixa> EFETUAR_BAIXA(db::Conexao &c, PedidoBaixa p, const db::Sessao &s)
+{
+    if (p.OPFI == operacao::Cortesia)
+        return std::nullopt;
+    p.lado = Lado::Receber;
+    return baixarTitulo(c, p, s);
+}
+
 std::optional<TituloRecusado> travarTitulosAbertos(db::Conexao &c, Lado lado, std::vector<qint32> titulos)
 {
     std::sort(titulos.begin(), titulos.end());

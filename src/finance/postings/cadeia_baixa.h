@@ -136,6 +136,10 @@ struct ChavesBaixa {
 // transaction writes none of it.
 ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao &s);
 
+// A receivable received at once outside a conclusion: the same chain, unless the
+// operation is the courtesy one (9), which settles nothing.
+std::optional<ChavesBaixa> EFETUAR_BAIXA(db::Conexao &c, PedidoBaixa p, const db::Sessao &s);
+
 // Locks the titles (in key order, so that two workstations never wait on each other
 // crosswise) and checks that each is live and still open (status below 799). The
 // first title that is missing or no longer open comes back; nullopt when all may be

@@ -10,6 +10,7 @@
 #include "core/ui/autorizacao.h"
 #include "core/ui/grade.h"
 #include "finance/postings/antigo.h"
+#include "finance/postings/cadeia_baixa.h"
 #include "finance/postings/estorno.h"
 #include "finance/postings/grade_cobranca.h"
 #include "finance/postings/regras_tela.h"
@@ -382,6 +383,42 @@ private Q_SLOTS:
         QCOMPARE(g.linhasDados(), 4790);
         QCOMPARE(r.total.formatar(), QStringLiteral("4.790,00"));
         QCOMPARE(servicos().mensagens.textos(), QStringList{ui::Grade::textoLimite(4790)});
+    }
+
+    // Receiving an open invoice outside a conclusion; the courtesy operation receives nothing.
+    void efetuarBaixa()
+    {
+        const Conclusao r = concluir(receita("250,00"), sessao());
+        QVERIFY(r.gravada);
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        PedidoBaixa p;
+        p.titulo = r.titulos[0].numero;
+        p.cCTA = 1;
+        p.valor = reais("250,00");
+        p.pagamento = QDate(2024, 1, 20);
+        p.SPS = 940;
+        p.OPFI = 9;
+        QVERIFY(!EFETUAR_BAIXA(c, p, sessao()));
+        QCOMPARE(contar(QStringLiteral("fin_receita_fatura_baixa")), 0);
+        p.OPFI = 14;
+        const auto k = EFETUAR_BAIXA(c, p, sessao());
+        QVERIFY(k);
+        QCOMPARE(lista(QStringLiteral("SELECT X.IDtBX, B.vPAGO, D.vDEPO, M.vDEPO, M.OPFI FROM fin_receita_fatura_baixa B "
+                                      "JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA "
+                                      "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA "
+                                      "JOIN FIN_CONTA_MOVE_DEPO D ON D.nDEPO = M.nDEPO")),
+                 QStringLiteral("1|250.00|250.00|250.00|12"));
+    }
+
+    void notaDaDespesa()
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        rodar(QStringLiteral("DELETE FROM fin_despesa_nffatura"));
+        GRAVAR_FIN_DESPESA_NFFATURA(c, 5, QStringLiteral("55"), QStringLiteral("10"), QDate(2024, 1, 2));
+        GRAVAR_FIN_DESPESA_NFFATURA(c, 5, QStringLiteral("99"), QString(), QDate());
+        GRAVAR_FIN_DESPESA_NFFATURA(c, 5, QStringLiteral("57"), QStringLiteral("11"), QDate());
+        QCOMPARE(lista(QStringLiteral("SELECT mDFat, NR_NFFat, DT_NFFat, SIT_REG FROM fin_despesa_nffatura")),
+                 QStringLiteral("1|10|2024-01-02|E;2|<null>|<null>|E;<null>|11|<null>|E"));
     }
 
     void coresDaGrade()
