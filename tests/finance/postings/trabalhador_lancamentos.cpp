@@ -3,6 +3,7 @@
 // now and pays batches of the shared open bills, and prints what it did.
 //
 //   trabalhador_lancamentos misto <id> <rodadas> <duplicatas separadas por virgula>
+//     (each round: a posting and a batch of two shared bills; then each shared bill alone)
 //   trabalhador_lancamentos sem-fim <id>
 #include "core/db/sessao.h"
 #include "exemplos_lancamentos.h"
@@ -90,6 +91,16 @@ int main(int argc, char **argv)
                 std::shuffle(escolha.begin(), escolha.end(), sorte);
                 escolha.resize(std::min<size_t>(2, escolha.size()));
                 const Conclusao b = concluir(lote(escolha), sessao(id));
+                if (b.gravada)
+                    pagas += static_cast<int>(b.titulos.size());
+                else
+                    ++recusadas;
+            }
+            // Last, every bill alone: whatever the pairs left open, one workstation pays it.
+            std::vector<qint32> sozinhas = abertas;
+            std::shuffle(sozinhas.begin(), sozinhas.end(), sorte);
+            for (qint32 d : sozinhas) {
+                const Conclusao b = concluir(lote({d}), sessao(id));
                 if (b.gravada)
                     pagas += static_cast<int>(b.titulos.size());
                 else
