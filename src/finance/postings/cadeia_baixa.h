@@ -116,6 +116,7 @@ struct PedidoBaixa {
     QString conta;                      // account by name on the settled row
     Codigo PSE;
     Codigo SPS;                         // status the title takes with this settlement
+    Codigo SPSDetalhe;                  // status of the withdrawal or deposit when it is another
     Codigo OPFI;                        // operation of the movement when the title has none
     QString documento;
     QString observacao;
@@ -135,6 +136,10 @@ struct ChavesBaixa {
 // and movement. Throws ErroBanco when the title does not exist, so the caller's
 // transaction writes none of it.
 ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao &s);
+
+// A receivable received at once outside a conclusion: the same chain, unless the
+// operation is the courtesy one (9), which settles nothing.
+std::optional<ChavesBaixa> EFETUAR_BAIXA(db::Conexao &c, PedidoBaixa p, const db::Sessao &s);
 
 // Locks the titles (in key order, so that two workstations never wait on each other
 // crosswise) and checks that each is live and still open (status below 799). The

@@ -5,12 +5,15 @@
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/postings/ajuste.h"
+#include "finance/postings/antigo.h"
 #include "finance/postings/cadeia_baixa.h"
 #include "finance/postings/mensagens.h"
 #include "finance/postings/pagamento_composto.h"
 #include "finance/postings/parcelas.h"
+#include "finance/postings/recusa.h"
 #include "finance/postings/valores.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace arv::lancamentos {
@@ -38,10 +41,7 @@ constexpr qint32 kFormaTarifa = 2;
 constexpr qint32 kOperacaoTarifa = 12;
 constexpr qint32 kStatusTarifa = 944;
 
-// A refusal found inside the transaction: it rolls back and goes to the user.
-struct Recusa {
-    db::Aviso aviso;
-};
+using detalhe::Recusa;
 
 db::Valor hoje()
 {
@@ -109,6 +109,103 @@ public:
             concluirDespesa();
         else
             concluirReceita();
+        r_.gravada = true;
+        return std::move(r_);
+    }
+
+    // The older save of a collection: revenue, invoices, and per invoice the older
+    // payment writer of its kind of money.
+    Conclusao salvarCobranca(const PagamentoAntigo &pg)
+    {
+        const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
+        const TabelaParcelas parcelas = parcelasDoLancamento(prazo);
+        r_.SPS = statusDaConclusao(l_);
+        gravarCabecalhoReceita(r_.SPS, l_.NR_CTRLE, prazo);
+        const QString meio = pg.meio;
+        for (const Parcela &p : parcelas.parcelas) {
+            TituloConcluido t = gravarFatura(p, r_.SPS);
+            // The older reversal finds the invoice's revenue and kind of money by these.
+            c_.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET OPERACAO_FINANCEIRA = ? WHERE NR_FATURA = ?"),
+                        {db::textoOuNulo(meio), t.numero});
+            c_.executar(QStringLiteral("INSERT INTO FIN_RECEITA_RELCREDITO (NR_FATURA, NR_RECEITA, SIT_REG) "
+                                       "VALUES (?, ?, 'E')"),
+                        {t.numero, r_.numero});
+            if (meio == u"CARTAO CREDITO" || meio == u"CARTAO DEBITO") {
+                CartaoReceber k = pg.cartao;
+                k.operacao = meio;
+                k.valor = t.valor;
+                k.parcela = p.numero;
+                k.parcelas = 1;
+                k.NR_FATURA = t.numero;
+                k.vencimento = t.vencimento;
+                GRAVAR_FIN_CTACCDEBITOCREDITO(c_, k);
+            } else if (meio == u"ACERTO") {
+                PendenciaAcerto pd = pg.pendencia;
+                pd.NR_PDCIA.reset();
+                pd.NR_FATURA = t.numero;
+                pd.valor = t.valor;
+                pd.vencimento = t.vencimento;
+                GRAVAR_FIN_AF_PDCIA(c_, pd);
+            } else if (meio == u"DINHEIRO") {
+                MovimentoCaixa m;
+                m.contaInterna = pg.contaInterna;
+                m.NR_OPCXA = pg.NR_OPCXA;
+                m.data = l_.pagamento.isValid() ? l_.pagamento : s_.data;
+                m.tipoRazao = l_.tipoRazao;
+                m.CRS = l_.CRS;
+                m.valor = t.valor;
+                m.NR_FATURA = t.numero;
+                m.documento = l_.documento;
+                m.observacao = l_.observacao;
+                m.operacao = meio;
+                m.NR_CHQ = pg.NR_CHQ;
+                GRAVAR_FIN_CTACXA(c_, m);
+                GRAVAR_FIN_CTACXA_SALDO(c_, pg.contaInterna, t.valor, meio);
+            } else if (meio == u"ESPECIAL" || meio == u"ANTECIPADO" || meio == u"CREDITO C.CORRENTE"
+                       || meio == u"BOLETO BANCARIO" || meio == u"CONTRA RECIBO") {
+                GRAVAR_FIN_OPFI_BOLETO(c_, pg.boleto, s_);
+            }
+            r_.titulos.push_back(t);
+        }
+        r_.gravada = true;
+        return std::move(r_);
+    }
+
+    // An expense whose bills follow a received XML's instalments, or the count.
+    Conclusao concluirDespesaXml()
+    {
+        const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
+        r_.SPS = statusDaConclusao(l_.natureza, false, {}, {});
+        if (l_.PSE != etapa::XmlParcelas) {
+            const TabelaParcelas parcelas = parcelasDoLancamento(prazo);
+            gravarCabecalhoDespesa(r_.SPS, prazo);
+            for (const Parcela &p : parcelas.parcelas)
+                r_.titulos.push_back(gravarDuplicata(p, l_.fOPFI, l_.OPFI, r_.SPS));
+            r_.gravada = true;
+            return std::move(r_);
+        }
+        if (!l_.valor)
+            throw Recusa{mensagens::semValor()};
+        const db::Resultado xml = l_.VNRXML
+            ? c_.consultar(QStringLiteral("SELECT DT_VCTO, vDup, ITEM FROM XML_COBRANCA_DETALHE WHERE VNRXML = ? "
+                                          "ORDER BY ITEM"),
+                           {*l_.VNRXML})
+            : db::Resultado();
+        gravarCabecalhoDespesa(r_.SPS, prazo);
+        const int total = l_.TPAR < 1 ? 1 : l_.TPAR;
+        const std::vector<Dinheiro> partes = dividirValor(converter(*l_.valor, l_.CFMO), std::max(1, xml.linhas()));
+        int i = 0;
+        for (const db::Linha &linha : xml) {
+            Parcela p;
+            p.numero = static_cast<int>(linha.inteiro(u"ITEM"));
+            p.rotulo = rotuloParcela(p.numero, total);
+            // An XML instalment without a due date falls due on the session date.
+            const QDate vencimento = v::dataDoBanco(linha.campo(u"DT_VCTO"));
+            p.vencimento = vencimento.isValid() ? vencimento : s_.data;
+            p.valor = v::dinheiroDoBanco(linha.campo(u"vDup")).value_or(partes[static_cast<size_t>(i)]);
+            r_.titulos.push_back(gravarDuplicata(p, l_.fOPFI, l_.OPFI, r_.SPS));
+            ++i;
+        }
         r_.gravada = true;
         return std::move(r_);
     }
@@ -560,21 +657,25 @@ db::Verificacao validarLancamento(db::Conexao &c, const Lancamento &l, Botao bot
 
 Conclusao concluir(db::Conexao &c, const Lancamento &l, const db::Sessao &s, Botao botao)
 {
-    try {
-        return db::emTransacao(c, [&](db::Conexao &cx) { return Motor(cx, l, s).concluir(botao); });
-    } catch (const Recusa &r) {
-        Conclusao recusada;
-        recusada.aviso = r.aviso;
-        return recusada;
-    }
+    return detalhe::comRecusa<Conclusao>(c, [&](db::Conexao &cx) { return Motor(cx, l, s).concluir(botao); });
 }
 
 Conclusao concluir(const Lancamento &l, const db::Sessao &s, Botao botao)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    if (!c.conectado())
-        throw db::ErroBanco(QStringLiteral("não foi possível abrir a conexão ARVENTIS"));
+    db::Conexao c = detalhe::abrirArventis();
     return concluir(c, l, s, botao);
+}
+
+Conclusao BtSalvar_Click(const Lancamento &l, const QString &operacao, const PagamentoAntigo &p, const db::Sessao &s)
+{
+    if (operacao != u"COBRANCA")
+        return {};
+    return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).salvarCobranca(p); });
+}
+
+Conclusao CONCLUIR_DESPESA_XML(const Lancamento &l, const db::Sessao &s)
+{
+    return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).concluirDespesaXml(); });
 }
 
 qint32 lancarTarifaTed(db::Conexao &c, const TarifaTed &t, const db::Sessao &s)
@@ -615,38 +716,22 @@ qint32 lancarTarifaTed(db::Conexao &c, const TarifaTed &t, const db::Sessao &s)
     const qint32 duplicata = static_cast<qint32>(c.ultimoId());
 
     // The fee's own bill is the one settled: it shows paid, with its settlement.
-    const qint32 saque = gravarSaque(c, tarifa, Codigo(kStatusOperacao), s);
-    DadosBaixa b;
-    b.lado = Lado::Pagar;
-    b.NR_OPCX = t.NR_OPCX;
-    b.lancamento = QStringLiteral("TARIFA TED");
-    b.PSE = t.PSE;
-    b.SPS = kStatusTarifa;
-    const qint32 baixa = gravarBaixa(c, b, s);
-
-    const std::optional<TituloLido> propria = lerTitulo(c, Lado::Pagar, duplicata);
-    DadosTituloBaixado tb;
-    tb.lado = Lado::Pagar;
-    tb.titulo = duplicata;
-    tb.nBAIXA = baixa;
-    tb.valorPago = tarifa;
-    tb.pagamento = t.pagamento;
-    tb.conta = QStringLiteral("TARIFA TED");
-    tb.PSE = t.PSE;
-    gravarTituloBaixado(c, tb, *propria, s);
-
-    DadosMovimento m;
-    m.lado = Lado::Pagar;
-    m.cCTA = t.cCTA;
-    m.data = t.pagamento;
-    m.nBAIXA = baixa;
-    m.valor = tarifa;
-    m.nDepositoSaque = saque;
-    m.OPFI = kOperacaoTarifa;
-    m.documento = QStringLiteral("TARIFA TED");
-    m.observacao = QStringLiteral("TARIFA TED -NR DUPLICATA ")
+    PedidoBaixa p;
+    p.lado = Lado::Pagar;
+    p.titulo = duplicata;
+    p.NR_OPCX = t.NR_OPCX ? t.NR_OPCX : Codigo(gravarOperacao(c, t.cCTA, s));
+    p.cCTA = t.cCTA;
+    p.valor = tarifa;
+    p.pagamento = t.pagamento;
+    p.lancamento = QStringLiteral("TARIFA TED");
+    p.conta = QStringLiteral("TARIFA TED");
+    p.PSE = t.PSE;
+    p.SPS = kStatusTarifa;
+    p.SPSDetalhe = kStatusOperacao;
+    p.documento = QStringLiteral("TARIFA TED");
+    p.observacao = QStringLiteral("TARIFA TED -NR DUPLICATA ")
         + (t.NR_DUPLICATA ? QString::number(*t.NR_DUPLICATA) : QString());
-    gravarMovimento(c, m);
+    baixarTitulo(c, p, s);
     return duplicata;
 }
 

@@ -85,6 +85,13 @@ private Q_SLOTS:
         QCOMPARE(r.last(), rotuloParcela(n, n));
     }
 
+    // An amount handed over as "1500" is fifteen hundred, not fifteen.
+    void valorEntregueSemDecimais()
+    {
+        QCOMPARE(Dinheiro::doBrasil(u"1500"), std::optional(Dinheiro::deReais(1500)));
+        QCOMPARE(Dinheiro::doBrasil(u"1.500,00"), std::optional(Dinheiro::deReais(1500)));
+    }
+
     void recusas_data()
     {
         QTest::addColumn<int>("n");
