@@ -1,8 +1,8 @@
 // The bank-slip control: its kinds, "Consultar", and the list of sheets it shows
 // (every account, narrowed by a sheet number); nothing it does writes.
 #include "teste_main.h"
+#include "tela_teste.h"
 
-#include "core/db/conexao.h"
 #include "core/text/datas.h"
 #include "core/ui/grade.h"
 #include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
@@ -43,10 +43,8 @@ std::unique_ptr<FINANCEIRO_FRMBOLETO_BANCARIO_CTRL> abrir()
 
 QString totalLinhas()
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA), '|', "
-                                  "(SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO))"))
-        .value_or(QString());
+    return teste::valor(QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA), '|', "
+                                       "(SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO))"));
 }
 
 } // namespace
@@ -104,7 +102,8 @@ private Q_SLOTS:
         QCOMPARE(t->PSE, std::optional<qint32>(4096));
         QVERIFY(t->FRAPESQUISA->isVisible());
         QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NR BOLETO"));
-        escolherParte(*t);
+        teste::escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MERCADO BOA VISTA LTDA"));
         QVERIFY(t->BTPESQUISAR->isVisible());
         t->BTPESQUISAR->click();
         QVERIFY(t->GRIDBOLETO->isVisible());
@@ -134,9 +133,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDBOLETO->texto(1, 9), QStringLiteral("CHEQUE SUSTADO"));
 
         // Ordering reloads the same rows.
-        const int i = t->CMBORDENAR->findText(QStringLiteral("NOME"));
-        t->CMBORDENAR->setCurrentIndex(i);
-        Q_EMIT t->CMBORDENAR->activated(i);
+        teste::escolher(t->CMBORDENAR, QStringLiteral("NOME"));
         QCOMPARE(t->GRIDBOLETO->linhasDados(), 1);
 
         t->TXTNRBOLETO->setText(QStringLiteral("103")); // a deleted sheet
@@ -144,18 +141,6 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("Não ocorreu Seleção de Dados !"));
         QCOMPARE(t->GRIDBOLETO->linhasDados(), 0);
         QVERIFY(t->GRIDBOLETO->isVisible());
-    }
-
-private:
-    static void escolherParte(FINANCEIRO_FRMBOLETO_BANCARIO_CTRL &t)
-    {
-        int i = t.CMBTIPORAZAO->findText(QStringLiteral("CLIENTE"));
-        t.CMBTIPORAZAO->setCurrentIndex(i);
-        Q_EMIT t.CMBTIPORAZAO->activated(i);
-        i = t.CMBRAZAOSOCIAL->findText(QStringLiteral("MERCADO BOA VISTA LTDA"));
-        QVERIFY(i >= 0);
-        t.CMBRAZAOSOCIAL->setCurrentIndex(i);
-        Q_EMIT t.CMBRAZAOSOCIAL->activated(i);
     }
 };
 

@@ -3,6 +3,7 @@
 // stopping a cheque, the cheque list with a settlement of several lines, the row
 // limit, and a detail that leaves the next search as the selector shows it.
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
@@ -33,12 +34,6 @@ void rodar(const QString &sql)
     teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
 }
 
-QString um(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
-}
-
 teste::Servicos &servicos()
 {
     return teste::Servicos::atual();
@@ -50,21 +45,6 @@ db::Sessao sessao()
     s.CUS = 7;
     s.data = QDate(2024, 6, 10);
     return s;
-}
-
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
-
-void clicarLinha(ui::Grade *grade, int linha)
-{
-    grade->scrollToItem(grade->item(linha - 1, 0));
-    const QRect r = grade->visualRect(grade->model()->index(linha - 1, 0));
-    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 std::unique_ptr<FINANCEIRO_FRMCHEQUE> abrir(const QString &tipo = QStringLiteral("CONTROLE CHEQUE"))
@@ -79,19 +59,19 @@ std::unique_ptr<FINANCEIRO_FRMCHEQUE> abrir(const QString &tipo = QStringLiteral
 void registrar(FINANCEIRO_FRMCHEQUE &t, const QString &conta, const QString &primeiro, const QString &folhas,
                const QString &situacao = QStringLiteral("LIBERADO"))
 {
-    escolher(t.CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
-    escolher(t.CMBCTACORRENTE, conta);
+    teste::escolher(t.CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+    teste::escolher(t.CMBCTACORRENTE, conta);
     t.TXTPRIMEIRO->setFocus();
     QTest::keyClicks(t.TXTPRIMEIRO, primeiro);
     QTest::keyClick(t.TXTPRIMEIRO, Qt::Key_Return);
     t.CMBQTDE->setCurrentText(folhas);
-    escolher(t.CMBSITUACAOCHQ, situacao);
+    teste::escolher(t.CMBSITUACAOCHQ, situacao);
     t.BtSalvar->click();
 }
 
 void pesquisar(FINANCEIRO_FRMCHEQUE &t, const QString &acao, const QString &numero = QString())
 {
-    escolher(t.CMBSEL, acao);
+    teste::escolher(t.CMBSEL, acao);
     if (!numero.isEmpty())
         QTest::keyClicks(t.TXTNRCHEQUE, numero);
     QTest::keyClick(t.TXTNRCHEQUE, Qt::Key_Return);
@@ -100,7 +80,7 @@ void pesquisar(FINANCEIRO_FRMCHEQUE &t, const QString &acao, const QString &nume
 
 int contaCheque(const QString &cCTA)
 {
-    return um(QStringLiteral("SELECT CTACHQ FROM FIN_CONTA_CTACC_BANCARIA_CHQ WHERE cCTA = ?"), {cCTA}).toInt();
+    return teste::valor(QStringLiteral("SELECT CTACHQ FROM FIN_CONTA_CTACC_BANCARIA_CHQ WHERE cCTA = ?"), {cCTA}).toInt();
 }
 
 } // namespace
@@ -170,7 +150,7 @@ private Q_SLOTS:
 
         // Registration: the account kind fixed, the presets, "Salvar" after the first number.
         auto u = abrir();
-        escolher(u->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        teste::escolher(u->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
         QCOMPARE(u->LBLPROCESSO, QStringLiteral("INCLUIR"));
         QCOMPARE(u->CMBTIPO_CONTA->currentText(), QStringLiteral("CONTA CORRENTE"));
         QVERIFY(!u->CMBTIPO_CONTA->isEnabled());
@@ -189,8 +169,8 @@ private Q_SLOTS:
     void contaEscolhidaMostraBancoETitular()
     {
         auto t = abrir();
-        escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
-        escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
         QCOMPARE(t->LBLcCTA, std::optional<qint32>(1));
         QVERIFY(!t->FRACONTA_MOVIMENTO->isVisible());
         QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
@@ -214,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(t->FRACONTA_MOVIMENTO->isVisible());
 
         // An account without bank data and without a digit.
-        escolher(t->CMBCTACORRENTE, QStringLiteral("98765"));
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("98765"));
         QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("98765-"));
         QVERIFY(t->LBLAGENCIA->text().isEmpty());
         QVERIFY(t->LBLENDERECOBCO->text().isEmpty());
@@ -229,13 +209,13 @@ private Q_SLOTS:
 
         const int ctachq = contaCheque(QStringLiteral("1"));
         QVERIFY(ctachq > 0);
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', IDtRS, cRS, cBCO, NR_BCO, IDcCHQ, CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, "
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', IDtRS, cRS, cBCO, NR_BCO, IDcCHQ, CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, "
                                    "TP_CC, NR_COMP, TITULAR_CHQ, CLIDESDE, CUS, SPS, SIT_REG) "
                                    "FROM FIN_OPFI_CHQ_CTA_CADASTRO WHERE CTACHQ = ?"),
                     {ctachq}),
                  QStringLiteral("10|1|601|1|1|12345-6|1234-5|11222333000181|J|001|VORNIX INDUSTRIA LTDA|2020-01-02|7|"
                                 "742|E"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MIN(NR_CHQ), MAX(NR_CHQ), MIN(SPS), MAX(SPS), "
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MIN(NR_CHQ), MAX(NR_CHQ), MIN(SPS), MAX(SPS), "
                                    "MIN(CUS), MIN(SIT_REG), COUNT(DISTINCT CTACHQ)) FROM FIN_OPFI_CHQ_CTA "
                                    "WHERE CTACHQ = ?"),
                     {ctachq}),
@@ -244,9 +224,9 @@ private Q_SLOTS:
         // A single blocked sheet later: no new cheque account or link.
         registrar(*t, QStringLiteral("12345"), QStringLiteral("2000"), QStringLiteral("1 FOLHA"),
                   QStringLiteral("BLOQUEADO"));
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("1"));
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_CTACC_BANCARIA_CHQ")), QStringLiteral("1"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT(NR_CHQ, '|', SPS) FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000002000'")),
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("1"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_CTACC_BANCARIA_CHQ")), QStringLiteral("1"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT(NR_CHQ, '|', SPS) FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000002000'")),
                  QStringLiteral("000002000|741"));
     }
 
@@ -258,14 +238,14 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.ultimoTexto(),
                  QStringLiteral("O CHEQUE NR 000001015 JA ESTA CADASTRADO PARA ESTA CONTA CORRENTE !"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA")), QStringLiteral("20"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA")), QStringLiteral("20"));
 
         // The same numbers on another account are another account's cheques.
         servicos().limpar();
         t->BTCANCELAR->click();
         registrar(*t, QStringLiteral("98765"), QStringLiteral("1001"), QStringLiteral("4 FOLHAS"));
         QVERIFY(servicos().mensagens.vistas().empty());
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001001'")),
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001001'")),
                  QStringLiteral("2"));
     }
 
@@ -292,25 +272,25 @@ private Q_SLOTS:
         registrar(*t, QStringLiteral("12345"), primeiro, folhas);
         if (esperado.contains(u"FAVOR")) {
             QCOMPARE(servicos().mensagens.textos(), QStringList{esperado});
-            QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA")), QStringLiteral("0"));
-            QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
+            QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA")), QStringLiteral("0"));
+            QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
             QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
             return;
         }
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MIN(NR_CHQ), MAX(NR_CHQ)) FROM FIN_OPFI_CHQ_CTA")),
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MIN(NR_CHQ), MAX(NR_CHQ)) FROM FIN_OPFI_CHQ_CTA")),
                  esperado);
     }
 
     void semContaRecusado()
     {
         auto t = abrir();
-        escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
         QTest::keyClicks(t->TXTPRIMEIRO, QStringLiteral("5"));
         QTest::keyClick(t->TXTPRIMEIRO, Qt::Key_Return);
         t->BtSalvar->click();
         QCOMPARE(servicos().mensagens.textos(),
                  QStringList{QStringLiteral("FAVOR SELECIONAR A CONTA CORRENTE DO TALÃO DE CHEQUE")});
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
     }
 
     void sustarCheque_data()
@@ -330,7 +310,7 @@ private Q_SLOTS:
         QFETCH(QString, status);
         auto t = abrir();
         registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("4 FOLHAS"));
-        const QString alvo = um(QStringLiteral("SELECT idCHEQUE FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001002'"));
+        const QString alvo = teste::valor(QStringLiteral("SELECT idCHEQUE FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001002'"));
         if (liquidado)
             rodar(QStringLiteral("INSERT INTO FIN_OPFI_CHQ_CTA_BAIXA (IDcheque, nBAIXA, SIT_REG) VALUES (%1, 15, 'E');"
                                  "INSERT INTO fin_conta_opcx_baixa (nBAIXA, IDtRS, cRS, SIT_REG) VALUES (15, 3, 1, 'E')")
@@ -338,7 +318,7 @@ private Q_SLOTS:
 
         pesquisar(*t, QStringLiteral("SUSTAR CHEQUE"), QStringLiteral("1002"));
         QCOMPARE(t->Gridcheque->linhasDados(), 1);
-        clicarLinha(t->Gridcheque, 1);
+        teste::clicarLinha(t->Gridcheque, 1);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QCOMPARE(t->LBLIDcheque->text(), alvo);
         QCOMPARE(t->LBLNR_BAIXA->text(), liquidado ? QStringLiteral("15") : QStringLiteral("0"));
@@ -352,10 +332,10 @@ private Q_SLOTS:
                                                         "EMISSÃO DE FATURA/DUPLICATA)  ?")}
                            : QStringList{});
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_OPFI_CHQ_CTA WHERE idCHEQUE = ?"), {alvo}),
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_OPFI_CHQ_CTA WHERE idCHEQUE = ?"), {alvo}),
                  status + QStringLiteral("E"));
         // Only that sheet.
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA WHERE SPS = 748")),
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA WHERE SPS = 748")),
                  status == u"748" ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
@@ -378,7 +358,7 @@ private Q_SLOTS:
         // Each sheet once, the settled one with its three bills; each value summed once.
         QCOMPARE(t->Gridcheque->linhasDados(), 4);
         QCOMPARE(t->Gridcheque->textosLinha(1),
-                 (QStringList{um(QStringLiteral("SELECT idCHEQUE FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001001'")),
+                 (QStringList{teste::valor(QStringLiteral("SELECT idCHEQUE FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001001'")),
                               "000001001", "12345-6", "BANCO DO BRASIL", "VORNIX INDUSTRIA LTDA", " 1.500,25",
                               "20/06/2024", "", db::agora().date().toString(QStringLiteral("dd/MM/yyyy")),
                               "DUPLICATA", "5001, 5002, 5003", "MARIA APARECIDA SOUZA", "21/06/2024", "2401", "1",
@@ -390,7 +370,7 @@ private Q_SLOTS:
         QVERIFY(t->FRATOTAL->isVisible());
 
         // The detail of the settled cheque.
-        clicarLinha(t->Gridcheque, 1);
+        teste::clicarLinha(t->Gridcheque, 1);
         QCOMPARE(t->LBLFAVORECIDO->text(), QStringLiteral("MARIA APARECIDA SOUZA"));
         QCOMPARE(t->LBLNR_CTRL->text(), QStringLiteral("5001, 5002, 5003"));
         QCOMPARE(t->LBLCTRL->text(), QStringLiteral("DUPLICATA"));
@@ -409,7 +389,7 @@ private Q_SLOTS:
         // A click on the headings is no cheque.
         QTest::mouseClick(t->Gridcheque->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
-        clicarLinha(t->Gridcheque, 1);
+        teste::clicarLinha(t->Gridcheque, 1);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QCOMPARE(t->LBLCC_CHQ->text(), QStringLiteral("12345-6"));
         QVERIFY(!t->LBLcCTA);
@@ -419,8 +399,8 @@ private Q_SLOTS:
 
         // An account chosen in the selector does narrow it, and shows it.
         t->BTCANCELAR->click();
-        escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
-        escolher(t->CMBCTACORRENTE, QStringLiteral("98765"));
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("98765"));
         QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
         t->BTPESQUISAR->click();
         QCOMPARE(t->Gridcheque->linhasDados(), 1);
@@ -453,13 +433,13 @@ private Q_SLOTS:
     void seletorDeParte()
     {
         auto t = abrir();
-        escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
         QVERIFY(t->FRARAZAOSOCIAL->isVisible());
         QVERIFY(!t->CMBSEL->isEnabled()); // the date filter's start takes the action list away
-        escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        teste::escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
         // Live parties only.
         QCOMPARE(t->CMBRAZAOSOCIAL->count(), 1);
-        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MERCADO BOA VISTA LTDA"));
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MERCADO BOA VISTA LTDA"));
         QCOMPARE(t->LBLCRS, QStringLiteral("100"));
         QVERIFY(t->FRAMOSTRARRS->isVisible());
         QVERIFY(!t->FRARAZAOSOCIAL->isVisible());
@@ -474,15 +454,15 @@ private Q_SLOTS:
     void filtroDeDatas()
     {
         auto t = abrir();
-        escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
-        escolher(t->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        teste::escolher(t->CMBDATA, QStringLiteral("DIA/MES/ANO"));
         QVERIFY(t->MSKDATA->isVisible());
         QCOMPARE(t->MSKDATA->text(), QStringLiteral("10/06/2024"));
-        escolher(t->CMBDATA, QStringLiteral("MES ATUAL"));
+        teste::escolher(t->CMBDATA, QStringLiteral("MES ATUAL"));
         QCOMPARE(t->MSKDATA->text(), QStringLiteral("__/____"));
-        escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        teste::escolher(t->CMBDATA, QStringLiteral("PERIODO"));
         QVERIFY(t->MSKDATAINICIO->isVisible() && t->LBLINICIO->isVisible() && t->LBLFIM->isVisible());
-        escolher(t->CMBDATA, QStringLiteral("ANO"));
+        teste::escolher(t->CMBDATA, QStringLiteral("ANO"));
         QVERIFY(!t->LBLINICIO->isVisible());
         QCOMPARE(t->MSKDATA->text(), QStringLiteral("____"));
     }
