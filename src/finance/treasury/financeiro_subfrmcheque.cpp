@@ -272,6 +272,8 @@ FINANCEIRO_SUBFRMCHEQUE::FINANCEIRO_SUBFRMCHEQUE(const db::Sessao &sessao, Pedid
     for (const auto &[caixa, largura] : larguras)
         caixa->setMaxLength(largura);
     TXTVALOR->installEventFilter(this);
+    TXTVALOR->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TXTDDD->setMaximumWidth(TXTDDD->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
 
     OPTF->setChecked(true);
     OPTPROPRIA->setChecked(true);
