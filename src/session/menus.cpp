@@ -4,6 +4,7 @@
 #include "core/ui/navegador.h"
 #include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_convenio.h"
+#include "finance/registrations/financeiro_frmcadastro_fornecedor_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
 #include "finance/registrations/financeiro_frmcadastro_moeda.h"
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
@@ -76,6 +77,10 @@ void abrirPrazoOpfi(EstadoMenus &e, const QString &)
 void abrirClienteFin(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroClienteFin(e.sessao(), e.ambiente.janela);
+}
+void abrirFornecedorFin(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroFornecedorFin(e.sessao(), e.ambiente.janela);
 }
 void abrirOpfi(EstadoMenus &e, const QString &)
 {
@@ -166,7 +171,7 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CADCLIFIN", u"CADASTRO CLIENTE - FICHA FINANCEIRO", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 36, SEM,
      abrirClienteFin},
     {u"MNU_CADFORNFIN", u"CADASTRO FORNECEDOR_FICHA FINANCEIRA", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 20, SEM,
-     nullptr},
+     abrirFornecedorFin},
 
     {u"MNUCADEMPRESA", u"CADASTRO DA EMPRESA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
      nullptr},
