@@ -5,6 +5,7 @@
 #include "core/db/status.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
@@ -208,6 +209,9 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
     TXTOBS->setMaxLength(kMaxObservacao);
     TXTDESTINATARIO->setMaxLength(100);
     TXTEMAIL_ENVIO->setMaxLength(100);
+    // Everything typed on the screen is in capitals.
+    for (QLineEdit *e : {TXTOBS, TXTDESTINATARIO, TXTEMAIL_ENVIO})
+        ui::filtros::maiusculas(e);
     TXTOBS->setToolTip(QStringLiteral("OBSERVAÇÃO DA POSIÇÃO DE CREDITO DO FORNECEDOR-max 255 carateres"));
 
     CMBOPCAO->addItem(QStringLiteral("DIRETO GRID"));
