@@ -1,0 +1,379 @@
+#include "finance/registrations/financeiro_frmcadastro_adm.h"
+
+#include "core/text/documentos.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "finance/registrations/cartoes_dados.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace arv::cadastros {
+
+using ui::nomeado;
+
+namespace {
+
+const QString kCnpjInvalido = QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL "
+                                             "- POR FAVOR VERIFIQUE O NUMERO INFORMADO");
+
+// Switching windows or opening a list is not leaving the box.
+bool saiuDaCaixa(const QEvent *e)
+{
+    const Qt::FocusReason motivo = static_cast<const QFocusEvent *>(e)->reason();
+    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+const QString FINANCEIRO_FRMCADASTRO_ADM::kBuscaEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
+const QString FINANCEIRO_FRMCADASTRO_ADM::kBuscaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+
+FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao, QWidget *pai)
+    : ui::Tela(u'F', 425, sessao, pai),
+      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAGRID(nomeado(new QGroupBox(kBuscaEnter, this), "FRAGRID")),
+      LBLMNOME(nomeado(new QLabel(QStringLiteral("ADM"), this), "LBLMNOME")),
+      LBLLIMPARPESQUISA(nomeado(new QLabel(QStringLiteral("LIMPAR PESQUISA"), this), "LBLLIMPARPESQUISA")),
+      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
+      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
+      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
+      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
+      FRACADSTRO(nomeado(new QGroupBox(this), "FRACADSTRO")),
+      LBLcAdmC(nomeado(new QLabel(this), "LBLcAdmC")),
+      TXTDESCRICAO(nomeado(new QLineEdit(this), "TXTDESCRICAO")),
+      MSKCNPJ(nomeado(new ui::CaixaMascara(ui::mascara::CNPJ, this), "MSKCNPJ"))
+{
+    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(101), QStringLiteral("BTCancelar_Click"));
+    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(102), QStringLiteral("BtSair_Click"));
+    renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(103), QStringLiteral("BtSalvar_Click"));
+    renomearProcedimento(ui::proc::BtAlterar_Click, etiqueta(104), QStringLiteral("BtAlterar_Click "));
+    setWindowTitle(QStringLiteral("CADASTRO DE ADMINISTRADORA DE CARTAO DE CREDITO"));
+    resize(820, 560);
+
+    linhaAcao()->insertWidget(1, LBLAJUDA);
+    LBLAJUDA->setWordWrap(true);
+
+    auto *opcoes = new QButtonGroup(this);
+    for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM})
+        opcoes->addButton(o);
+    OPTQQPARTE->setChecked(true);
+    for (QLabel *l : {LBLMNOME, LBLLIMPARPESQUISA}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+    LBLMNOME->setToolTip(QStringLiteral("CLIQUE PARA PESQUISAR ENQUANTO DIGITA"));
+    auto *busca = new QGridLayout(FRAGRID);
+    busca->addWidget(LBLMNOME, 0, 0);
+    busca->addWidget(LBLLIMPARPESQUISA, 0, 1);
+    busca->addWidget(TXTPESQUISA, 1, 0, 1, 2);
+    busca->addWidget(OPTQQPARTE, 0, 2);
+    busca->addWidget(OPTCOMECA, 1, 2);
+    busca->addWidget(OPTFIM, 2, 2);
+    busca->setColumnStretch(1, 1);
+
+    TXTDESCRICAO->setMaxLength(15);
+    QFont grande = TXTDESCRICAO->font();
+    grande.setPointSize(grande.pointSize() + 4);
+    grande.setBold(true);
+    auto *cad = new QGridLayout(FRACADSTRO);
+    auto *codigo = new QLabel(QStringLiteral("CODIGO ADM"), this);
+    auto *nome = new QLabel(QStringLiteral("NOME DA ADMINISTRADORA -maximo 60 caracteres"), this);
+    for (QWidget *w : std::initializer_list<QWidget *>{codigo, LBLcAdmC, nome, TXTDESCRICAO})
+        w->setFont(grande);
+    LBLcAdmC->setFrameShape(QFrame::Box);
+    cad->addWidget(codigo, 0, 0);
+    cad->addWidget(LBLcAdmC, 0, 1);
+    cad->addWidget(nome, 1, 0);
+    cad->addWidget(TXTDESCRICAO, 1, 1);
+    cad->addWidget(new QLabel(QStringLiteral("CNPJ"), this), 2, 0);
+    cad->addWidget(MSKCNPJ, 2, 1, Qt::AlignLeft);
+    cad->setColumnStretch(1, 1);
+    cad->setRowStretch(3, 1);
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(FRAGRID);
+    corpo->addWidget(GRIDDADOS, 1);
+    corpo->addWidget(FRACADSTRO, 1);
+
+    // Every typed letter is a capital on this screen.
+    ui::filtros::maiusculas(TXTPESQUISA);
+    ui::filtros::maiusculas(TXTDESCRICAO);
+    ui::filtros::semVirgulaPonto(TXTPESQUISA);
+    ui::filtros::semVirgulaPonto(MSKCNPJ);
+    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
+        guardar(24, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
+            if (!TXTPESQUISA->text().isEmpty())
+                guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); });
+        });
+    });
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
+        guardar(23, QStringLiteral("TXTPESQUISA_Change"), [this] {
+            if (FRAGRID->title() == kBuscaDetalhada && !TXTPESQUISA->text().isEmpty())
+                guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); });
+        });
+    });
+    TXTDESCRICAO->installEventFilter(this);
+    MSKCNPJ->installEventFilter(this);
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+            [this] { guardar(16, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+
+    for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,
+                    Botao::BTSAIR})
+        botao(b);
+    botao(Botao::BtExcluir)->setToolTip(QStringLiteral("PERMITE EXCLUIR AS INFORMAÇOES SELECIONADAS"));
+    botao(Botao::BtAlterar)->setToolTip(QStringLiteral("PERMITE EDITAR AS INFORMAÇOES DA TELA"));
+    botao(Botao::BTSALVAR)->setToolTip(QStringLiteral("SALVA AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
+    botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS"));
+    botao(Botao::BTSAIR)->setToolTip(QStringLiteral("PERMITI SAIR DO FORMULARIO"));
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
+            [this] { guardar(105, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
+}
+
+bool FINANCEIRO_FRMCADASTRO_ADM::eventFilter(QObject *alvo, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (alvo == LBLMNOME)
+            guardar(18, QStringLiteral("LBLMNOME_Click"), [this] { LBLMNOME_Click(); });
+        else if (alvo == LBLLIMPARPESQUISA)
+            guardar(17, QStringLiteral("LBLLIMPARPESQUISA_Click"), [this] {
+                // Emptying the text is no search, whatever the mode.
+                const QSignalBlocker b(TXTPESQUISA);
+                TXTPESQUISA->clear();
+            });
+    } else if (e->type() == QEvent::FocusOut && saiuDaCaixa(e)) {
+        if (alvo == TXTDESCRICAO)
+            guardar(21, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
+                if (LBLPROCESSO == u"INCLUIR")
+                    botao(Botao::BTSALVAR)->show();
+            });
+        else if (alvo == MSKCNPJ)
+            guardar(19, QStringLiteral("MSKCNPJ_LostFocus"), [this] { MSKCNPJ_LostFocus(); });
+    }
+    return ui::Tela::eventFilter(alvo, e);
+}
+
+void FINANCEIRO_FRMCADASTRO_ADM::LBLMNOME_Click()
+{
+    FRAGRID->setTitle(FRAGRID->title() == kBuscaDetalhada ? kBuscaEnter : kBuscaDetalhada);
+}
+
+bool FINANCEIRO_FRMCADASTRO_ADM::cnpjRecusado()
+{
+    if (MSKCNPJ->vazia() || texto::cnpjValido(MSKCNPJ->texto()))
+        return false;
+    ui::MSG(kCnpjInvalido, QString(), this);
+    MSKCNPJ->clear();
+    MSKCNPJ->setFocus();
+    return true;
+}
+
+void FINANCEIRO_FRMCADASTRO_ADM::MSKCNPJ_LostFocus()
+{
+    cnpjRecusado();
+}
+
+void FINANCEIRO_FRMCADASTRO_ADM::LIMPAR_CAMPOS()
+{
+    TXTPESQUISA->clear();
+    TXTDESCRICAO->clear();
+    LBLcAdmC->clear();
+    MSKCNPJ->clear();
+}
+
+QString FINANCEIRO_FRMCADASTRO_ADM::modoDoPasso(qint32 pse)
+{
+    switch (pse) {
+    case 4045: return QStringLiteral("INCLUIR");
+    case 4046: return QStringLiteral("CONSULTAR");
+    case 4047: return QStringLiteral("REPARAR");
+    default: return LBLPROCESSO; // the screen is drawn again as it is
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_ADM::MOSTRAR_BOTOES()
+{
+    for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar})
+        botao(b)->hide();
+    botao(Botao::BTAJUDA)->show();
+    botao(Botao::BTSAIR)->show();
+    const QString &m = LBLPROCESSO;
+    if (m == u"INICIAR")
+        return;
+    botao(Botao::BtCancelar)->show();
+    if (m == u"SEL" && PSE == 4047) {
+        botao(Botao::BtAlterar)->show();
+        botao(Botao::BtExcluir)->show();
+    } else if (m == u"ALTERAR") {
+        botao(Botao::BTSALVAR)->show();
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_ADM::MOSTRAR_OBJETOS()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAGRID, LBLAJUDA, FRACADSTRO, GRIDDADOS})
+        w->hide();
+    const QString &m = LBLPROCESSO;
+    CMBSEL->setEnabled(m != u"SEL" && m != u"ALTERAR");
+    if (m == u"INICIAR") {
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
+        LBLAJUDA->show();
+        GRIDDADOS->show();
+        guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+    } else if (m == u"INCLUIR") {
+        LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
+                                         "PARA CANCELAR A OPERAÇÃO"));
+        LBLAJUDA->show();
+        FRACADSTRO->show();
+        FRACADSTRO->setEnabled(true);
+        LBLcAdmC->setText(QStringLiteral("NOVO"));
+        TXTDESCRICAO->setFocus();
+    } else if (m == u"CONSULTAR" || m == u"REPARAR") {
+        FRAGRID->show();
+        GRIDDADOS->show();
+        guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+        TXTPESQUISA->setFocus();
+    } else if (m == u"SEL") {
+        if (PSE == 4047)
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
+        else if (PSE == 4046)
+            LBLAJUDA->setText(QStringLiteral("CONSULTANDO ITEM SELECIONADO"));
+        LBLAJUDA->show();
+        FRACADSTRO->show();
+        FRACADSTRO->setEnabled(false);
+    } else if (m == u"ALTERAR") {
+        LBLAJUDA->setText(QStringLiteral("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO "
+                                         "OU CANCELAR PARA CANCELAR TODO O PROCESSO"));
+        LBLAJUDA->show();
+        FRACADSTRO->show();
+        FRACADSTRO->setEnabled(true);
+        TXTDESCRICAO->setFocus();
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_ADM::AJUSTAR_GRIDDADOS()
+{
+    using A = ui::Grade::Alinhamento;
+    static constexpr ui::Grade::Cabecalho colunas[] = {{u"cAdmC", 900, A::CentroCentro},
+                                                       {u"ADMINISTRADORA", 6000, A::EsquerdaCentro},
+                                                       {u"CNPJ", 3000, A::EsquerdaCentro}};
+    GRIDDADOS->definirCabecalhos(colunas);
+}
+
+void FINANCEIRO_FRMCADASTRO_ADM::CARREGAR_GRIDDADOS()
+{
+    guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+    const Casamento c = OPTCOMECA->isChecked() ? Casamento::Comeco
+        : OPTFIM->isChecked()                  ? Casamento::Fim
+                                               : Casamento::QualquerParte;
+    std::vector<QStringList> linhas;
+    for (const db::Linha &l : pesquisarAdministradoras(TXTPESQUISA->text(), c))
+        linhas.push_back({l.texto(u"cAdmC"), l.texto(u"ADMINISTRADORA"), l.texto(u"CNPJ")});
+    GRIDDADOS->adicionarLinhas(linhas);
+    if (!linhas.empty())
+        GRIDDADOS->definirLinhaAtual(GRIDDADOS->linhas() - 1);
+    GRIDDADOS->show();
+    FRACADSTRO->hide();
+}
+
+void FINANCEIRO_FRMCADASTRO_ADM::GRIDDADOS_Click()
+{
+    // The heading row names no administrator.
+    const int linha = GRIDDADOS->linhaAtual();
+    if (linha < 1)
+        return;
+    LBLcAdmC->setText(GRIDDADOS->texto(linha, 0));
+    LBLPROCESSO = QStringLiteral("SEL");
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCADASTRO_ADM::MOSTRAR_DADOS()
+{
+    const auto l = lerAdministradora(LBLcAdmC->text().toInt());
+    if (!l)
+        return;
+    TXTDESCRICAO->setText(l->texto(u"ADMINISTRADORA"));
+    if (!l->nulo(u"CNPJ"))
+        MSKCNPJ->setText(l->texto(u"CNPJ"));
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_ADM::CONSISTE()
+{
+    if (LBLPROCESSO != u"INCLUIR" && LBLPROCESSO != u"ALTERAR")
+        return std::nullopt;
+    if (TXTDESCRICAO->text().isEmpty()) {
+        ui::Mensagens::atual().mostrar(this, QStringLiteral("É Obrigatório a Descrição do Caixa !"),
+                                       QStringLiteral("Atenção"), ui::Mensagens::Icone::Informacao,
+                                       ui::Mensagens::Botoes::Ok);
+        return ui::Inconsistencia::jaMostrada(TXTDESCRICAO);
+    }
+    if (MSKCNPJ->vazia())
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O CNPJ"), MSKCNPJ, QString()};
+    // A number left half typed never reaches the register.
+    if (cnpjRecusado())
+        return ui::Inconsistencia::jaMostrada(MSKCNPJ);
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMCADASTRO_ADM::BTSALVAR_Click()
+{
+    if (!consistir())
+        return;
+    AdministradoraCartao adm;
+    adm.inclusao = LBLPROCESSO == u"INCLUIR";
+    adm.cAdmC = LBLcAdmC->text().toInt();
+    adm.nome = TXTDESCRICAO->text();
+    adm.cnpj = MSKCNPJ->texto();
+    db::Verificacao v;
+    qint32 chave = 0;
+    guardar(16, QStringLiteral("GRAVAR_SIS_PRODUTO_CXA_MARCA"), [&] { v = GRAVAR_ADM_CARTAO(adm, &chave); });
+    if (!ui::aceitar(v, this)) {
+        TXTDESCRICAO->setFocus();
+        return;
+    }
+    LBLcAdmC->setText(QString::number(chave));
+    BtCancelar_Click();
+}
+
+void FINANCEIRO_FRMCADASTRO_ADM::BtAlterar_Click()
+{
+    LBLPROCESSO = QStringLiteral("ALTERAR");
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCADASTRO_ADM::BtExcluir_Click()
+{
+    if (ui::Mensagens::atual().mostrar(this, QStringLiteral("DESEJA REALMENTE EXLUIR ESTA ADM DE CARTAO ?"),
+                                       QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Nenhum,
+                                       ui::Mensagens::Botoes::SimNao)
+        != ui::Mensagens::Resposta::Sim)
+        return;
+    excluirAdministradora(LBLcAdmC->text().toInt());
+    BtCancelar_Click();
+}
+
+void abrirFinanceiroFrmCadastroAdm(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCADASTRO_ADM(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->INICIAR_TELA();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::cadastros
