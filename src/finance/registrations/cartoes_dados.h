@@ -3,6 +3,7 @@
 #include "core/db/aviso.h"
 #include "core/db/consulta.h"
 #include "core/db/resultado.h"
+#include "core/text/casamento.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
 
@@ -13,7 +14,7 @@
 
 namespace arv::cadastros {
 
-using db::Casamento;
+using texto::Casamento;
 
 // ---- Card administrators (FINZTR_ADM_CARTAO) ------------------------------------
 

@@ -71,7 +71,7 @@ bool caixaVisivelNoFiltro(int opfi, const QString &filtro)
     return true; // "TODAS" and any other text
 }
 
-std::vector<QStringList> listarCatalogo(const QString &texto, ModoBusca modo)
+std::vector<QStringList> listarCatalogo(const QString &texto, texto::Casamento modo)
 {
     static const char *const kColunas[] = {"OPFI", "OPERACAO_FINANCEIRA", "SELR", "SELD", "P_FIN", "tPag",
                                            "NOME_Tpag", "P_CV", "R_FT", "P_AV", "P_AP", "P_PA", "P_CR", "P_AC",

@@ -29,8 +29,7 @@ void GRAVAR_FINZTR_OPFI(const std::map<int, bool> &marcadas);
 bool caixaVisivelNoFiltro(int opfi, const QString &filtro);
 
 // Catalogue list: the 27 cells of each live operation whose name matches.
-using ModoBusca = db::Casamento;
-std::vector<QStringList> listarCatalogo(const QString &texto, ModoBusca modo);
+std::vector<QStringList> listarCatalogo(const QString &texto, texto::Casamento modo);
 
 // ---- pickers ----
 

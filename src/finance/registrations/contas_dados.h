@@ -106,12 +106,12 @@ std::optional<db::Linha> lerConta(qint32 cCTA);
 
 // Account list of a type, by the name's match; optionally only accounts of one
 // status and one species.
-using db::Casamento;
 using db::padraoLike;
 struct FiltroContas {
     std::optional<qint32> sps;
     std::optional<qint32> especie;
 };
-db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, Casamento c, const FiltroContas &f = {});
+db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, texto::Casamento c,
+                              const FiltroContas &f = {});
 
 } // namespace arv::cadastros

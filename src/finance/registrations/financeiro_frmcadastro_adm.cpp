@@ -7,9 +7,9 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/quadro_busca.h"
 #include "finance/registrations/cartoes_dados.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace arv::cadastros {
@@ -40,19 +39,11 @@ bool saiuDaCaixa(const QEvent *e)
 
 } // namespace
 
-const QString FINANCEIRO_FRMCADASTRO_ADM::kBuscaEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-const QString FINANCEIRO_FRMCADASTRO_ADM::kBuscaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
-
 FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 425, sessao, pai),
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      FRAGRID(nomeado(new QGroupBox(kBuscaEnter, this), "FRAGRID")),
-      LBLMNOME(nomeado(new QLabel(QStringLiteral("ADM"), this), "LBLMNOME")),
-      LBLLIMPARPESQUISA(nomeado(new QLabel(QStringLiteral("LIMPAR PESQUISA"), this), "LBLLIMPARPESQUISA")),
-      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
-      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
-      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
-      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("ADM"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, this)),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       FRACADSTRO(nomeado(new QGroupBox(this), "FRACADSTRO")),
       LBLcAdmC(nomeado(new QLabel(this), "LBLcAdmC")),
@@ -69,23 +60,7 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     linhaAcao()->insertWidget(1, LBLAJUDA);
     LBLAJUDA->setWordWrap(true);
 
-    auto *opcoes = new QButtonGroup(this);
-    for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM})
-        opcoes->addButton(o);
-    OPTQQPARTE->setChecked(true);
-    for (QLabel *l : {LBLMNOME, LBLLIMPARPESQUISA}) {
-        l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(this);
-    }
-    LBLMNOME->setToolTip(QStringLiteral("CLIQUE PARA PESQUISAR ENQUANTO DIGITA"));
-    auto *busca = new QGridLayout(FRAGRID);
-    busca->addWidget(LBLMNOME, 0, 0);
-    busca->addWidget(LBLLIMPARPESQUISA, 0, 1);
-    busca->addWidget(TXTPESQUISA, 1, 0, 1, 2);
-    busca->addWidget(OPTQQPARTE, 0, 2);
-    busca->addWidget(OPTCOMECA, 1, 2);
-    busca->addWidget(OPTFIM, 2, 2);
-    busca->setColumnStretch(1, 1);
+    FRAGRID->LBLMNOME->setToolTip(QStringLiteral("CLIQUE PARA PESQUISAR ENQUANTO DIGITA"));
 
     TXTDESCRICAO->setMaxLength(15);
     QFont grande = TXTDESCRICAO->font();
@@ -113,21 +88,15 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     corpo->addWidget(FRACADSTRO, 1);
 
     // Every typed letter is a capital on this screen.
-    ui::filtros::maiusculas(TXTPESQUISA);
     ui::filtros::maiusculas(TXTDESCRICAO);
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
     ui::filtros::semVirgulaPonto(MSKCNPJ);
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
-        guardar(24, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
-            if (!TXTPESQUISA->text().isEmpty())
-                guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); });
-        });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(24, QStringLiteral("TXTPESQUISA_KeyPress"),
+                [this] { guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); }); });
     });
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
-        guardar(23, QStringLiteral("TXTPESQUISA_Change"), [this] {
-            if (FRAGRID->title() == kBuscaDetalhada && !TXTPESQUISA->text().isEmpty())
-                guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); });
-        });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
+        guardar(23, QStringLiteral("TXTPESQUISA_Change"),
+                [this] { guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); }); });
     });
     TXTDESCRICAO->installEventFilter(this);
     MSKCNPJ->installEventFilter(this);
@@ -148,16 +117,7 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
 
 bool FINANCEIRO_FRMCADASTRO_ADM::eventFilter(QObject *alvo, QEvent *e)
 {
-    if (e->type() == QEvent::MouseButtonRelease) {
-        if (alvo == LBLMNOME)
-            guardar(18, QStringLiteral("LBLMNOME_Click"), [this] { LBLMNOME_Click(); });
-        else if (alvo == LBLLIMPARPESQUISA)
-            guardar(17, QStringLiteral("LBLLIMPARPESQUISA_Click"), [this] {
-                // Emptying the text is no search, whatever the mode.
-                const QSignalBlocker b(TXTPESQUISA);
-                TXTPESQUISA->clear();
-            });
-    } else if (e->type() == QEvent::FocusOut && saiuDaCaixa(e)) {
+    if (e->type() == QEvent::FocusOut && saiuDaCaixa(e)) {
         if (alvo == TXTDESCRICAO)
             guardar(21, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
                 if (LBLPROCESSO == u"INCLUIR")
@@ -167,11 +127,6 @@ bool FINANCEIRO_FRMCADASTRO_ADM::eventFilter(QObject *alvo, QEvent *e)
             guardar(19, QStringLiteral("MSKCNPJ_LostFocus"), [this] { MSKCNPJ_LostFocus(); });
     }
     return ui::Tela::eventFilter(alvo, e);
-}
-
-void FINANCEIRO_FRMCADASTRO_ADM::LBLMNOME_Click()
-{
-    FRAGRID->setTitle(FRAGRID->title() == kBuscaDetalhada ? kBuscaEnter : kBuscaDetalhada);
 }
 
 bool FINANCEIRO_FRMCADASTRO_ADM::cnpjRecusado()
@@ -279,11 +234,8 @@ void FINANCEIRO_FRMCADASTRO_ADM::AJUSTAR_GRIDDADOS()
 void FINANCEIRO_FRMCADASTRO_ADM::CARREGAR_GRIDDADOS()
 {
     guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
-    const Casamento c = OPTCOMECA->isChecked() ? Casamento::Comeco
-        : OPTFIM->isChecked()                  ? Casamento::Fim
-                                               : Casamento::QualquerParte;
     std::vector<QStringList> linhas;
-    for (const db::Linha &l : pesquisarAdministradoras(TXTPESQUISA->text(), c))
+    for (const db::Linha &l : pesquisarAdministradoras(FRAGRID->texto(), FRAGRID->casamento()))
         linhas.push_back({l.texto(u"cAdmC"), l.texto(u"ADMINISTRADORA"), l.texto(u"CNPJ")});
     GRIDDADOS->adicionarLinhas(linhas);
     if (!linhas.empty())

@@ -5,11 +5,11 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 
 namespace arv::ui {
 class CaixaMascara;
 class Grade;
+class QuadroBusca;
 }
 
 namespace arv::cadastros {
@@ -23,22 +23,13 @@ public:
     explicit FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao, QWidget *pai = nullptr);
 
     QLabel *const LBLAJUDA;
-    QGroupBox *const FRAGRID;
-    QLabel *const LBLMNOME;
-    QLabel *const LBLLIMPARPESQUISA;
+    ui::QuadroBusca *const FRAGRID;
     QLineEdit *const TXTPESQUISA;
-    QRadioButton *const OPTQQPARTE;
-    QRadioButton *const OPTCOMECA;
-    QRadioButton *const OPTFIM;
     ui::Grade *const GRIDDADOS;
     QGroupBox *const FRACADSTRO;
     QLabel *const LBLcAdmC;
     QLineEdit *const TXTDESCRICAO;
     ui::CaixaMascara *const MSKCNPJ;
-
-    // Captions of the search frame: the search runs on Enter, or also as the text changes.
-    static const QString kBuscaEnter;
-    static const QString kBuscaDetalhada;
 
 protected:
     void LIMPAR_CAMPOS() override;
@@ -57,7 +48,6 @@ private:
     void GRIDDADOS_Click();
     void BtExcluir_Click();
     void MSKCNPJ_LostFocus();
-    void LBLMNOME_Click();
     bool cnpjRecusado();
 };
 

@@ -11,6 +11,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
 #include "finance/registrations/contas_dados.h"
 
@@ -173,12 +174,9 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     : ui::Tela(u'F', despesa(v) ? 424 : 294, sessao, pai),
       variante(v),
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      FRAGRID(nomeado(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this), "FRAGRID")),
-      LBLMNOME(nomeado(new QLabel(QStringLiteral("CONTA "), this), "LBLMNOME")),
-      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
-      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
-      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
-      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("CONTA "), ui::QuadroBusca::Nenhum, this)),
+      LBLMNOME(FRAGRID->LBLMNOME),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
       FRACC(nomeado(new QGroupBox(QStringLiteral("CONTA"), this), "FRACC")),
       OPTJURIDICA(nomeado(new QRadioButton(QStringLiteral("JURIDICA"), this), "OPTJURIDICA")),
       OPTFISICA(so<QRadioButton>(despesa(v), this, "OPTFISICA")),
@@ -254,11 +252,7 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     linhaAcao()->insertWidget(1, LBLAJUDA);
     LBLAJUDA->setWordWrap(true);
 
-    // Search: match options and holder kind, one group each.
-    auto *casamento = new QButtonGroup(this);
-    for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM})
-        casamento->addButton(o);
-    OPTQQPARTE->setChecked(true);
+    // The holder kind options, one choice.
     if (OPTFISICA)
         OPTFISICA->setText(QStringLiteral("FISICA"));
     auto *tipo = new QButtonGroup(this);
@@ -270,14 +264,7 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     cc->addWidget(OPTJURIDICA);
     if (OPTFISICA)
         cc->addWidget(OPTFISICA);
-    auto *busca = new QGridLayout(FRAGRID);
-    busca->addWidget(LBLMNOME, 0, 0);
-    busca->addWidget(TXTPESQUISA, 1, 0);
-    busca->addWidget(OPTQQPARTE, 0, 1);
-    busca->addWidget(OPTCOMECA, 1, 1);
-    busca->addWidget(OPTFIM, 2, 1);
-    busca->addWidget(FRACC, 0, 2, 3, 1);
-    busca->setColumnStretch(0, 1);
+    FRAGRID->grade()->addWidget(FRACC, 0, 5, 2, 1);
 
     montarCartao();
     montarConta();
@@ -519,8 +506,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarTitular()
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::ligarTeclas()
 {
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(d().pesquisa.numero, QString::fromLatin1(d().pesquisa.nome), [this] { TXTPESQUISA_KeyPress(); });
     });
 
@@ -767,11 +753,6 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::TXTPESQUISA_KeyPress()
 
 namespace {
 
-Casamento casamentoDe(const QRadioButton *comeca, const QRadioButton *fim)
-{
-    return comeca->isChecked() ? Casamento::Comeco : fim->isChecked() ? Casamento::Fim : Casamento::QualquerParte;
-}
-
 // Fills the grid from the rows, the last one current; none: the not-found box.
 void encherGrade(ui::Grade *g, const db::Resultado &r, std::initializer_list<const char16_t *> colunas, QWidget *pai)
 {
@@ -798,14 +779,14 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CARREGAR_GRIDCONTACORRENTE()
     // A person's card sits on a personal current account, a company's on a company one.
     const qint32 especie = OPTFISICA && OPTFISICA->isChecked() ? 1 : 2;
     encherGrade(GRIDDADOS,
-                pesquisarContasTitulares(TXTPESQUISA->text(), casamentoDe(OPTCOMECA, OPTFIM), especie),
+                pesquisarContasTitulares(FRAGRID->texto(), FRAGRID->casamento(), especie),
                 {u"cCTA", u"NOME_CONTA", u"NOME_TITULAR", u"AGENCIA", u"FANTASIA_BANCO"}, this);
 }
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CARREGA_GRIDDADOS()
 {
     guardar(d().ajustarGrid.numero, QString::fromLatin1(d().ajustarGrid.nome), [this] { AJUSTAR_GRIDDADOS(); });
-    encherGrade(GRIDDADOS, pesquisarCartoes(variante, TXTPESQUISA->text(), casamentoDe(OPTCOMECA, OPTFIM)),
+    encherGrade(GRIDDADOS, pesquisarCartoes(variante, FRAGRID->texto(), FRAGRID->casamento()),
                 {u"CHAVE", u"NUMERO", u"ADMINISTRADORA", u"BANDEIRA", u"FANTASIA_BANCO", u"STATUS"}, this);
 }
 

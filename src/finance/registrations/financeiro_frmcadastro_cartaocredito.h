@@ -18,6 +18,7 @@ class Linha;
 namespace arv::ui {
 class CaixaMascara;
 class Grade;
+class QuadroBusca;
 }
 
 namespace arv::cadastros {
@@ -41,12 +42,9 @@ public:
     qint32 passoFechar() const;
 
     QLabel *const LBLAJUDA;
-    QGroupBox *const FRAGRID;
+    ui::QuadroBusca *const FRAGRID;
     QLabel *const LBLMNOME;
     QLineEdit *const TXTPESQUISA;
-    QRadioButton *const OPTQQPARTE;
-    QRadioButton *const OPTCOMECA;
-    QRadioButton *const OPTFIM;
     QGroupBox *const FRACC;
     QRadioButton *const OPTJURIDICA;
     QRadioButton *const OPTFISICA; // company credit cards only

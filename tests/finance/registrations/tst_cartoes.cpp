@@ -8,6 +8,7 @@
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
 #include "finance/registrations/cartoes_dados.h"
 #include "finance/registrations/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
@@ -317,7 +318,7 @@ private Q_SLOTS:
 
         // Found by the end of its name, shown, altered.
         escolher(t->CMBSEL, QStringLiteral("ALTERAR / EXCLUIR ADM CARTAO"));
-        t->OPTFIM->setChecked(true);
+        t->FRAGRID->OPTFIM->setChecked(true);
         buscar(t->TXTPESQUISA, QStringLiteral("SA"));
         QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
         QCOMPARE(t->GRIDDADOS->textosLinha(1),
@@ -339,7 +340,7 @@ private Q_SLOTS:
 
         // Delete: No keeps it, Yes marks it.
         escolher(t->CMBSEL, QStringLiteral("ALTERAR / EXCLUIR ADM CARTAO"));
-        t->OPTQQPARTE->setChecked(true);
+        t->FRAGRID->OPTQQPARTE->setChecked(true);
         buscar(t->TXTPESQUISA, QStringLiteral("NETCARD"));
         clicarLinha(t->GRIDDADOS, 1);
         mensagens().responder(Resposta::Nao);
@@ -361,8 +362,8 @@ private Q_SLOTS:
         escolher(t.CMBSEL, QStringLiteral("CONSULTAR ADM CARTAO"));
         QTest::keyClicks(t.TXTPESQUISA, QStringLiteral("RED"));
         QCOMPARE(t.GRIDDADOS->linhasDados(), 0); // Enter mode: typing alone finds nothing
-        QTest::mouseClick(t.LBLMNOME, Qt::LeftButton);
-        QCOMPARE(t.FRAGRID->title(), FINANCEIRO_FRMCADASTRO_ADM::kBuscaDetalhada);
+        QTest::mouseClick(t.FRAGRID->LBLMNOME, Qt::LeftButton);
+        QCOMPARE(t.FRAGRID->title(), QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA"));
         QTest::keyClicks(t.TXTPESQUISA, QStringLiteral("E"));
         QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
         QTest::keyClicks(t.TXTPESQUISA, QStringLiteral(",."));
