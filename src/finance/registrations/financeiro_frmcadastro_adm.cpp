@@ -57,7 +57,7 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     setWindowTitle(QStringLiteral("CADASTRO DE ADMINISTRADORA DE CARTAO DE CREDITO"));
     resize(820, 560);
 
-    linhaAcao()->insertWidget(1, LBLAJUDA);
+    linhaAcao()->insertWidget(1, LBLAJUDA, 4);
     LBLAJUDA->setWordWrap(true);
 
     FRAGRID->LBLMNOME->setToolTip(QStringLiteral("CLIQUE PARA PESQUISAR ENQUANTO DIGITA"));
@@ -110,6 +110,8 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     botao(Botao::BtAlterar)->setToolTip(QStringLiteral("PERMITE EDITAR AS INFORMAÇOES DA TELA"));
     botao(Botao::BTSALVAR)->setToolTip(QStringLiteral("SALVA AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
     botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS"));
+    // This screen has no help of its own: the button is there, but leads nowhere.
+    botao(Botao::BTAJUDA)->setEnabled(false);
     botao(Botao::BTSAIR)->setToolTip(QStringLiteral("PERMITI SAIR DO FORMULARIO"));
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
             [this] { guardar(105, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });

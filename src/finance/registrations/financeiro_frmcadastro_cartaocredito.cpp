@@ -249,8 +249,11 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     setWindowTitle(QString::fromUtf16(d().legenda));
     resize(840, 660);
 
-    linhaAcao()->insertWidget(1, LBLAJUDA);
+    linhaAcao()->insertWidget(1, LBLAJUDA, 4);
     LBLAJUDA->setWordWrap(true);
+    // The caption names what is searched; it is no link on these screens.
+    LBLMNOME->setStyleSheet(QString());
+    LBLMNOME->setCursor(Qt::ArrowCursor);
 
     // The holder kind options, one choice.
     if (OPTFISICA)

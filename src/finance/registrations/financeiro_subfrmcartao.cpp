@@ -116,8 +116,12 @@ FINANCEIRO_SUBFRMCARTAO::FINANCEIRO_SUBFRMCARTAO(const db::Sessao &sessao, Abrid
         auto *bt = nomeado(new QPushButton(QString::fromUtf16(b.legenda), this), b.nome);
         bt->setAutoDefault(false);
         bt->setMinimumSize(110, 48);
+        // Credit brands: four in the upper row, five in the lower.
         const int i = posicao[b.quadro]++;
-        quadros[b.quadro]->addWidget(bt, i / 4, i % 4);
+        if (b.quadro == 0 && i >= 4)
+            quadros[0]->addWidget(bt, 1, i - 4);
+        else
+            quadros[b.quadro]->addWidget(bt, 0, i);
         connect(bt, &QPushButton::clicked, this, [this, &b] {
             guardar(etiqueta(b.procedimento), QString::fromLatin1(b.procedimentoNome), [this, &b] {
                 LBLcBandC = QString::fromLatin1(b.codigo);

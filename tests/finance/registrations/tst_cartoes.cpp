@@ -6,12 +6,14 @@
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/registrations/cartoes_dados.h"
 #include "finance/registrations/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
+#include "registro_teste.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -23,6 +25,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace arv;
 using namespace arv::cadastros;
@@ -780,6 +783,65 @@ private Q_SLOTS:
         QVERIFY(!t.botao(ui::Tela::Botao::BtAlterar)->isVisible());
         QVERIFY(!t.BTFECHAR->isVisible());
         QVERIFY(!t.FRACONTACARTAO->isEnabled());
+    }
+
+    // A failing procedure is recorded under this screen's tag and spelling.
+    void falhaRegistraEtiqueta_data()
+    {
+        QTest::addColumn<QString>("tela"); // ADM, DESPESA, RECEITA
+        QTest::addColumn<QString>("acao"); // SALVAR: the table is gone; AJUDA: the help cannot open
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("administradora, salvar") << "ADM" << "SALVAR" << "F-0425-00016" << "GRAVAR_SIS_PRODUTO_CXA_MARCA";
+        QTest::newRow("cartao, salvar") << "DESPESA" << "SALVAR" << "F-0424-00013" << "GRAVAR_CTABANCARIA";
+        QTest::newRow("conta cartao, salvar") << "RECEITA" << "SALVAR" << "F-0294-00016"
+                                              << "GRAVAR_FIN_OPFI_RECEITA_CTARC_CADASTRO";
+        QTest::newRow("cartao, ajuda") << "DESPESA" << "AJUDA" << "F-0424-00100" << "BTAJUDA_Click ";
+        QTest::newRow("conta cartao, ajuda") << "RECEITA" << "AJUDA" << "F-0294-00100" << "BTAJUDA_Click";
+    }
+
+    void falhaRegistraEtiqueta()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, acao);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        teste::limparRegistroErros();
+        ui::definirAbridorAjuda([](const db::Sessao &, const QString &, QWidget *) {
+            throw std::runtime_error("janela de ajuda indisponivel");
+        });
+        std::unique_ptr<ui::Tela> t;
+        if (tela == u"ADM") {
+            auto *a = new FINANCEIRO_FRMCADASTRO_ADM(sessaoTeste());
+            t.reset(a);
+            t->INICIAR_TELA();
+            escolher(t->CMBSEL, QStringLiteral("INCLUIR ADM CARTAO"));
+            a->TXTDESCRICAO->setText(QStringLiteral("NOVA"));
+            a->MSKCNPJ->setText(QStringLiteral("45678001000128"));
+        } else {
+            auto *c = new FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(
+                tela == u"DESPESA" ? VarianteCartao::Despesa : VarianteCartao::Receita, sessaoTeste());
+            t.reset(c);
+            t->INICIAR_TELA();
+            c->LBLPROCESSO = QStringLiteral("ALTERAR");
+            c->LBLcAdmC = c->LBLtBand = c->LBLIDtRC = QStringLiteral("1");
+            for (QLineEdit *w : c->findChildren<QLineEdit *>())
+                if (w->objectName().startsWith(u"TXT"))
+                    w->setText(QStringLiteral("12"));
+        }
+        if (acao == u"AJUDA") {
+            t->botao(ui::Tela::Botao::BTAJUDA)->click();
+        } else {
+            rodar(QStringLiteral("RENAME TABLE FINZTR_ADM_CARTAO TO tst_adm_fora"));
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            rodar(QStringLiteral("RENAME TABLE tst_adm_fora TO FINZTR_ADM_CARTAO"));
+        }
+        ui::definirAbridorAjuda({});
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), nome);
     }
 
     void buscaSemResultado()
