@@ -90,6 +90,29 @@ using Cabecalho = ui::Grade::Cabecalho;
 constexpr auto centro = ui::Grade::Alinhamento::CentroCentro;
 constexpr auto esquerda = ui::Grade::Alinhamento::EsquerdaCentro;
 
+// The contact's party: a client or a supplier, by its registered name.
+FonteParte fonteContato()
+{
+    FonteParte f;
+    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) {
+        bool tipoEncontrado = false;
+        const QStringList lista = partesDoTipo(tipo, &tipoEncontrado);
+        if (!tipoEncontrado) {
+            ui::MSG(QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"), QString(), nomes->window());
+            return;
+        }
+        nomes->addItems(lista);
+    };
+    f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<ParteEncontrada> {
+        const std::optional<db::Linha> p = parteDoContato(tipo, nome);
+        if (!p)
+            return std::nullopt;
+        return ParteEncontrada{p->texto(u"CRS"), p->texto(u"IDtRS"), p->texto(u"IDcRS"), p->texto(u"CMZ"),
+                               p->texto(u"RAZAO_SOCIAL")};
+    };
+    return f;
+}
+
 // A birthday precedes the years the company books: any real day passes, and the
 // year table is not asked.
 std::optional<QString> nascimentoInvalido(const QString &data)
@@ -104,7 +127,9 @@ std::optional<QString> nascimentoInvalido(const QString &data)
 
 SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const QString &tituloOpener,
                                                  const QString &idtRS, DonoContatos *dono, QWidget *pai)
-    : ui::Tela(u'S', 183, sessao, pai), dono_(dono), idtRSAbridor_(idtRS)
+    : ui::Tela(u'S', 183, sessao, pai),
+      PAINEL(new PainelParte(sessao, fonteContato(), PainelParte::Exibicao::Alternada, corpo())),
+      LBLIDtRS(PAINEL->parte.IDtRS), LBLCRS(PAINEL->parte.CRS), dono_(dono), idtRSAbridor_(idtRS)
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("S-0183-00100"), QStringLiteral("BTAJUDA_Click "));
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("S-0183-00101"), QStringLiteral("BTCANCELAR_Click"));
@@ -116,20 +141,14 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     LBLAJUDA->setWordWrap(true);
     (new QVBoxLayout(FRAOPCAO))->addWidget(LBLAJUDA);
 
-    FRAMOSTRARRS = nomeado(new QGroupBox(QStringLiteral("CONTATO DO CLIENTE"), corpo()), "FRAMOSTRARRS");
-    LBLRAZAOSOCIAL = nomeado(new QLabel(FRAMOSTRARRS), "LBLRAZAOSOCIAL");
-    (new QHBoxLayout(FRAMOSTRARRS))->addWidget(LBLRAZAOSOCIAL);
-
-    FRARAZAO = nomeado(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), corpo()), "FRARAZAO");
-    CMBTIPORAZAO = combo(FRARAZAO, "CMBTIPORAZAO");
-    CMBRAZAOSOCIAL = combo(FRARAZAO, "CMBRAZAOSOCIAL");
-    CMBRAZAOSOCIAL->setMinimumContentsLength(40);
-    {
-        auto *l = new QHBoxLayout(FRARAZAO);
-        l->addWidget(new QLabel(QStringLiteral("TIPO RS :")));
-        l->addWidget(CMBTIPORAZAO);
-        l->addWidget(CMBRAZAOSOCIAL, 1);
-    }
+    // The branch picker knows this screen by its own title.
+    PAINEL->definirTituloFilial(LBLFORMULARIO);
+    FRARAZAO = PAINEL->FRARAZAO;
+    FRAMOSTRARRS = PAINEL->FRAMOSTRARRS;
+    FRAMOSTRARRS->setTitle(QStringLiteral("CONTATO DO CLIENTE"));
+    CMBTIPORAZAO = PAINEL->CMBTIPORAZAO;
+    CMBRAZAOSOCIAL = PAINEL->CMBRAZAOSOCIAL;
+    LBLRAZAOSOCIAL = PAINEL->LBLRAZAOSOCIAL;
 
     FRADADOS = nomeado(new QGroupBox(corpo()), "FRADADOS");
     TABCONTATO = nomeado(new QTabWidget(FRADADOS), "TABCONTATO");
@@ -174,8 +193,7 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     auto *raiz = new QVBoxLayout(corpo());
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->addWidget(FRAOPCAO);
-    raiz->addWidget(FRAMOSTRARRS);
-    raiz->addWidget(FRARAZAO);
+    raiz->addWidget(PAINEL);
     raiz->addWidget(FRADADOS, 1);
     raiz->addWidget(FRACONSULTAR, 1);
     raiz->addWidget(GRIDDADOS, 1);
@@ -454,9 +472,7 @@ void SIS_FRMCADASTRO_CONTATO::CARREGAR_COMBO()
                                          QStringLiteral("TIPO_CONTATO"), QStringLiteral("Ectato"), grupo);
         CMBCONTATO->setCurrentIndex(-1);
         if (tituloProprioAberto()) {
-            CMBTIPORAZAO->clear();
-            CMBTIPORAZAO->addItems(tiposDeParte());
-            CMBTIPORAZAO->setCurrentIndex(-1);
+            PAINEL->definirTipos(tiposDeParte());
         }
     } else if (LBLPROCESSO == u"INFORMAR") {
         ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBCONTATOCST, QStringLiteral("SIS_RS_CONTATO_TIPO"),
@@ -702,17 +718,7 @@ bool SIS_FRMCADASTRO_CONTATO::eventFilter(QObject *objeto, QEvent *evento)
 
 void SIS_FRMCADASTRO_CONTATO::CMBTIPORAZAO_Click()
 {
-    if (CMBTIPORAZAO->currentText().isEmpty())
-        return;
-    bool tipoEncontrado = false;
-    const QStringList nomes = partesDoTipo(CMBTIPORAZAO->currentText(), &tipoEncontrado);
-    CMBRAZAOSOCIAL->clear();
-    if (!tipoEncontrado) {
-        ui::MSG(QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"), QString(), this);
-        return;
-    }
-    CMBRAZAOSOCIAL->addItems(nomes);
-    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    PAINEL->CMBTIPORAZAO_Click();
 }
 
 void SIS_FRMCADASTRO_CONTATO::CMBRAZAOSOCIAL_Click()
@@ -721,38 +727,8 @@ void SIS_FRMCADASTRO_CONTATO::CMBRAZAOSOCIAL_Click()
         CMBRAZAOSOCIAL->setFocus();
         return;
     }
-    // A name that finds no party must not leave the previous party in place.
-    limparParteFilial();
-    LBLIDcRS.clear();
-    LBLIDtRS.clear();
-    if (const std::optional<db::Linha> p = parteDoContato(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText())) {
-        LBLCRS = p->texto(u"CRS");
-        LBLIDtRS = p->texto(u"IDtRS");
-        LBLIDcRS = p->texto(u"IDcRS");
-        LBLCMZ = p->texto(u"CMZ");
-        LBLMATRIZ = p->texto(u"RAZAO_SOCIAL");
-        LBLRAZAOSOCIAL->setText(LBLMATRIZ);
-    }
-    if (LBLIDcRS == u"3")
-        abrirSisSubfrmFilial(sessao(), *this, this);
-    FRARAZAO->hide();
-    FRAMOSTRARRS->show();
+    PAINEL->CMBRAZAOSOCIAL_Click();
     botao(Botao::BtCancelar)->show();
-}
-
-void SIS_FRMCADASTRO_CONTATO::receberNomeFilial(const QString &nome)
-{
-    LBLRAZAOSOCIAL->setText(nome);
-    FRARAZAO->hide();
-    FRAMOSTRARRS->show();
-}
-
-void SIS_FRMCADASTRO_CONTATO::limparParteFilial()
-{
-    LBLMATRIZ.clear();
-    LBLRAZAOSOCIAL->clear();
-    LBLCRS.clear();
-    LBLCMZ.clear();
 }
 
 // --- save, delete -----------------------------------------------------------------

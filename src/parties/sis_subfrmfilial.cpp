@@ -215,7 +215,6 @@ void SIS_SUBFRMFILIAL::BtConfirma_Click()
         case DevolucaoFilial::Padrao:
             abridor_->receberEscolhaFilial({LBLCRS, tipoEscolhido(), CMBRAZAO->currentText()});
             break;
-        case DevolucaoFilial::SoNome: abridor_->receberNomeFilial(CMBRAZAO->currentText()); break;
         case DevolucaoFilial::Nenhuma: break;
         }
     }

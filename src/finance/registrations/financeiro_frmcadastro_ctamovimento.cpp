@@ -8,17 +8,17 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
-#include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
 #include "finance/registrations/contas_dados.h"
 #include "finance/registrations/financeiro_frmcadastro_caixa.h"
-#include "parties/sis_subfrmfilial.h"
+#include "finance/registrations/fonte_titular.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -128,8 +128,9 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
       TXTJRDUPLI(nomeado(new QLineEdit(this), "TXTJRDUPLI")),
       TXTSERVDUPLI(nomeado(new QLineEdit(this), "TXTSERVDUPLI")),
       FRARAZAOSOCIAL(nomeado(new QGroupBox(this), "FRARAZAOSOCIAL")),
-      LBLRAZAOSOCIAL(nomeado(new QLabel(this), "LBLRAZAOSOCIAL")),
-      LBLTIPORAZAO(nomeado(new QLabel(this), "LBLTIPORAZAO")),
+      PAINEL(new partes::PainelParte(sessao, fonteTitular(), partes::PainelParte::Exibicao::Conjunta, this)),
+      LBLRAZAOSOCIAL(PAINEL->LBLRAZAOSOCIAL),
+      LBLTIPORAZAO(PAINEL->LBLTIPORAZAO),
       LBLENDERECO(nomeado(new QLabel(this), "LBLENDERECO")),
       LBLNUMERO(nomeado(new QLabel(this), "LBLNUMERO")),
       LBLCOMPLEMENTO(nomeado(new QLabel(this), "LBLCOMPLEMENTO")),
@@ -142,13 +143,18 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
       LBLEMAIL(nomeado(new QLabel(this), "LBLEMAIL")),
       LBLCNPJCPF(nomeado(new QLabel(this), "LBLCNPJCPF")),
       LBLIERG(nomeado(new QLabel(this), "LBLIERG")),
-      FRATITULAR(nomeado(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), this), "FRATITULAR")),
+      FRATITULAR(nomeado(PAINEL->FRARAZAO, "FRATITULAR")),
       CMBTIPO_CONTA(nomeado(new QComboBox(this), "CMBTIPO_CONTA")),
       CMBESPECIE_CONTA(nomeado(new QComboBox(this), "CMBESPECIE_CONTA")),
-      CMBTIPORAZAO(nomeado(new QComboBox(this), "CMBTIPORAZAO")),
-      CMBRAZAOSOCIAL(nomeado(new QComboBox(this), "CMBRAZAOSOCIAL")),
+      CMBTIPORAZAO(PAINEL->CMBTIPORAZAO),
+      CMBRAZAOSOCIAL(PAINEL->CMBRAZAOSOCIAL),
       BTFECHAR(nomeado(new QPushButton(QStringLiteral("FECHAR"), this), "BTFECHAR")),
-      BtConfirmar(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), "BtConfirmar"))
+      BtConfirmar(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), "BtConfirmar")),
+      LBLIDtRS(PAINEL->parte.IDtRS),
+      LBLCRS(PAINEL->parte.CRS),
+      LBLIDcRS(PAINEL->parte.IDcRS),
+      LBLCMZ(PAINEL->parte.CMZ),
+      LBLMATRIZ(PAINEL->parte.MATRIZ)
 {
     // Save and alter log under tags of other procedures; the buttons keep their own spellings.
     renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0043-00006"), QStringLiteral("BtSalvar_Click"));
@@ -284,29 +290,18 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     l1->addWidget(FRABANCO);
     l1->addWidget(TABCONTA, 1);
 
-    // Page 2: the holder.
-    auto *ft = new QGridLayout(FRATITULAR);
-    ft->addWidget(new QLabel(QStringLiteral(" TIPO CONTA:"), this), 0, 0);
-    ft->addWidget(CMBTIPO_CONTA, 0, 1);
-    ft->addWidget(new QLabel(QStringLiteral("ESPECIE DE CONTA :"), this), 1, 0);
-    ft->addWidget(CMBESPECIE_CONTA, 1, 1);
-    ft->addWidget(new QLabel(QStringLiteral("TIPO DE RAZÃO :"), this), 2, 0);
-    ft->addWidget(CMBTIPORAZAO, 2, 1);
-    ft->addWidget(new QLabel(QStringLiteral("RAZÃO SOCIAL :"), this), 3, 0);
-    ft->addWidget(CMBRAZAOSOCIAL, 3, 1);
-    ft->addWidget(BtConfirmar, 4, 1, Qt::AlignRight);
-    ft->setColumnStretch(1, 1);
-    LBLRAZAOSOCIAL->setToolTip(
-        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
-    LBLTIPORAZAO->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
-    LBLRAZAOSOCIAL->setWordWrap(true);
-    LBLRAZAOSOCIAL->installEventFilter(this);
-    LBLTIPORAZAO->installEventFilter(this);
+    // Page 2: the holder. The account's type and species come before the holder's lists.
+    QFormLayout *ft = PAINEL->formularioEscolha();
+    ft->insertRow(0, QStringLiteral(" TIPO CONTA:"), CMBTIPO_CONTA);
+    ft->insertRow(1, QStringLiteral("ESPECIE DE CONTA :"), CMBESPECIE_CONTA);
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO DE RAZÃO :"));
+    ft->addRow(BtConfirmar);
+    ft->setAlignment(BtConfirmar, Qt::AlignRight);
+    PAINEL->FRAMOSTRARRS->setTitle(QString());
+    PAINEL->FRAMOSTRARRS->setFlat(true);
     // The holder's data: caption, value and the caption's tooltip, two per row.
     auto *fr = new QGridLayout(FRARAZAOSOCIAL);
-    fr->addWidget(FRATITULAR, 0, 0, 1, 4);
-    fr->addWidget(LBLTIPORAZAO, 1, 0, 1, 4);
-    fr->addWidget(LBLRAZAOSOCIAL, 2, 0, 1, 4);
+    fr->addWidget(PAINEL, 0, 0, 3, 4);
     auto campo = [this, fr](int linha, int coluna, const char16_t *legenda, const char16_t *dica, QLabel *valor,
                             const char *nomeLegenda = nullptr) {
         auto *l = new QLabel(QString::fromUtf16(legenda), this);
@@ -384,8 +379,22 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     ligar(CMBOPCAO, 10, "CMBOPCAO_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOPCAO_Click);
     ligar(CMBTIPO_CONTA, 50, "CMBTIPO_CONTA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBTIPO_CONTA_Click);
     ligar(CMBESPECIE_CONTA, 49, "CMBESPECIE_CONTA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBESPECIE_CONTA_Click);
-    ligar(CMBTIPORAZAO, 51, "CMBTIPORAZAO_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBTIPORAZAO_Click);
-    ligar(CMBRAZAOSOCIAL, 54, "CMBRAZAOSOCIAL_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBRAZAOSOCIAL_Click);
+    connect(CMBTIPORAZAO, &QComboBox::activated, this,
+            [this] { guardar(51, QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); }); });
+    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this,
+            [this] { guardar(54, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { PAINEL->CMBRAZAOSOCIAL_Click(); }); });
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        botao(Botao::BtCancelar)->show();
+        BtConfirmar->show();
+    });
+    // A click on the holder chosen starts the choice again, while the holder is still being chosen.
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
+        if (!FRARAZAOSOCIAL->isEnabled() || LBLPROCESSO != u"INCLUIR")
+            return;
+        const bool tipo = rotulo == LBLTIPORAZAO;
+        guardar(tipo ? 53 : 55, tipo ? QStringLiteral("LBLTIPORAZAO_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                [this] { LBLRAZAOSOCIAL_Click(); });
+    });
     ligar(CMBBANCO_AGENCIA, 7, "CMBBANCO_AGENCIA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBBANCO_AGENCIA_Click);
     ligar(CMBMOEDA, 8, "CMBMOEDA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBMOEDA_Click);
     ligar(CMBOUTROS, 9, "CMBOUTROS_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOUTROS_Click);
@@ -638,45 +647,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBESPECIE_CONTA_Click()
         CMBTIPORAZAO->addItem(QStringLiteral("FUNCIONARIO"));
         CMBTIPORAZAO->setEnabled(false);
     }
-    CMBTIPORAZAO_Click();
-}
-
-void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBTIPORAZAO_Click()
-{
-    const QString tipo = CMBTIPORAZAO->currentText();
-    if (tipo.isEmpty())
-        return;
-    ui::PREENCHER_COMBO_RAZAO_SOCIAL(CMBRAZAOSOCIAL, tipo);
-    LBLIDtRS = QString::number(codigoTipoRazao(tipo));
-    CMBRAZAOSOCIAL->setEnabled(true);
-}
-
-void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBRAZAOSOCIAL_Click()
-{
-    if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
-        CMBRAZAOSOCIAL->setFocus();
-        return;
-    }
-    if (const auto t = buscarTitular(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText())) {
-        LBLCRS = t->CRS;
-        LBLIDtRS = t->IDtRS;
-        LBLIDcRS = t->IDcRS;
-        LBLMATRIZ = t->RAZAO_SOCIAL;
-        LBLRAZAOSOCIAL->setText(t->RAZAO_SOCIAL);
-        LBLTIPORAZAO->setText(CMBTIPORAZAO->currentText());
-    }
-    // A head office: the picker is offered, but knows no title of this screen, so
-    // the head office found by name stays the holder.
-    if (LBLIDcRS.toInt() == 3)
-        partes::abrirSisSubfrmFilial(sessao(), *this, this);
-    if (!LBLRAZAOSOCIAL->text().isEmpty()) {
-        botao(Botao::BtCancelar)->show();
-        const qsizetype n = LBLRAZAOSOCIAL->text().size();
-        QFont f = LBLRAZAOSOCIAL->font();
-        f.setPointSize(n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8);
-        LBLRAZAOSOCIAL->setFont(f);
-    }
-    BtConfirmar->show();
+    PAINEL->CMBTIPORAZAO_Click();
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBBANCO_AGENCIA_Click()
@@ -1076,11 +1047,6 @@ bool FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::eventFilter(QObject *alvo, QEvent *e)
                         guardar(d.numero, QString::fromLatin1(d.nome), [this, &d] { consistirDataAoSair(d.caixa); });
             }
         }
-    } else if (e->type() == QEvent::MouseButtonRelease && (alvo == LBLRAZAOSOCIAL || alvo == LBLTIPORAZAO)
-               && FRARAZAOSOCIAL->isEnabled() && LBLPROCESSO == u"INCLUIR") {
-        const bool tipo = alvo == LBLTIPORAZAO;
-        guardar(tipo ? 53 : 55, tipo ? QStringLiteral("LBLTIPORAZAO_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { LBLRAZAOSOCIAL_Click(); });
     }
     return ui::Tela::eventFilter(alvo, e);
 }
@@ -1117,43 +1083,8 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::consistirDiaPoupanca()
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::LBLRAZAOSOCIAL_Click()
 {
-    FRATITULAR->show();
     FRARAZAOSOCIAL->show();
-    LBLCRS.clear();
-    LBLRAZAOSOCIAL->clear();
-    CMBTIPORAZAO_Click();
-}
-
-QString FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::tituloFilial() const
-{
-    return LBLFORMULARIO;
-}
-
-partes::MatrizDoAbridor FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::matrizEscolhida() const
-{
-    return {LBLCRS, LBLMATRIZ, LBLIDtRS};
-}
-
-// The picker knows no title of this screen and so calls none of these three;
-// they hold what a hand-back would mean here.
-void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::receberEscolhaFilial(const partes::EscolhaFilial &escolha)
-{
-    LBLCRS = escolha.CRS;
-    LBLRAZAOSOCIAL->setText(escolha.nome);
-}
-
-void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::receberNomeFilial(const QString &nome)
-{
-    LBLRAZAOSOCIAL->setText(nome);
-}
-
-void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::limparParteFilial()
-{
-    CMBRAZAOSOCIAL->setCurrentIndex(-1);
-    LBLMATRIZ.clear();
-    LBLRAZAOSOCIAL->clear();
-    LBLCRS.clear();
-    LBLCMZ.clear();
+    PAINEL->reiniciarEscolha();
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTAJUDA_Click()

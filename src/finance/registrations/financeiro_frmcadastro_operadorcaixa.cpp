@@ -8,7 +8,7 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/registrations/caixas_dados.h"
-#include "parties/sis_subfrmfilial.h"
+#include "finance/registrations/fonte_titular.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -23,14 +23,6 @@ namespace arv::cadastros {
 
 using ui::nomeado;
 
-namespace {
-
-int tamanhoFonteNome(qsizetype n)
-{
-    return n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8;
-}
-} // namespace
-
 FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 504, sessao, pai),
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
@@ -42,17 +34,20 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
       FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
       LBLCODIGO(nomeado(new QLabel(this), "LBLCODIGO")),
       TXTNOME(nomeado(new QLineEdit(this), "TXTNOME")),
-      FRARAZAOSOCIAL(nomeado(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), this), "FRARAZAOSOCIAL")),
-      CMBTIPORAZAO(nomeado(new QComboBox(this), "CMBTIPORAZAO")),
-      CMBRAZAOSOCIAL(nomeado(new QComboBox(this), "CMBRAZAOSOCIAL")),
-      FRAMOSTRARRS(nomeado(new QGroupBox(QStringLiteral("RAZAO SOCIAL SELECIONADA"), this), "FRAMOSTRARRS")),
-      LBLTIPORS(nomeado(new QLabel(this), "LBLTIPORS")),
-      LBLRAZAOSOCIAL(nomeado(new QLabel(this), "LBLRAZAOSOCIAL")),
+      PAINEL(new partes::PainelParte(sessao, fonteTitular(), partes::PainelParte::Exibicao::Alternada, this)),
+      FRARAZAOSOCIAL(nomeado(PAINEL->FRARAZAO, "FRARAZAOSOCIAL")),
+      CMBTIPORAZAO(PAINEL->CMBTIPORAZAO),
+      CMBRAZAOSOCIAL(PAINEL->CMBRAZAOSOCIAL),
+      FRAMOSTRARRS(PAINEL->FRAMOSTRARRS),
+      LBLTIPORS(nomeado(PAINEL->LBLTIPORAZAO, "LBLTIPORS")),
+      LBLRAZAOSOCIAL(PAINEL->LBLRAZAOSOCIAL),
       FRASTATUS(nomeado(new QGroupBox(QStringLiteral("STATUS DO PROCESSO ARVENTIS"), this), "FRASTATUS")),
       LBLSPS(nomeado(new QLabel(this), "LBLSPS")),
       LBLSTATUS(nomeado(new QLabel(this), "LBLSTATUS")),
       BTBLOQUEAR(nomeado(new QPushButton(QStringLiteral("&Bloquear"), this), "BTBLOQUEAR")),
-      BTLIBERAR(nomeado(new QPushButton(QStringLiteral("&LIBERAR"), this), "BTLIBERAR"))
+      BTLIBERAR(nomeado(new QPushButton(QStringLiteral("&LIBERAR"), this), "BTLIBERAR")),
+      LBLCRS(PAINEL->parte.CRS),
+      LBLIDtRS(PAINEL->parte.IDtRS)
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0504-00100"), QStringLiteral("BTAJUDA_Click "));
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0504-00101"), QStringLiteral("BTCancelar_Click"));
@@ -71,16 +66,7 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     FRAGRID->grade()->addWidget(CMBORDENAR, 0, 5);
 
     TXTNOME->setMaxLength(30);
-    const QString dica = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
-    LBLTIPORS->setToolTip(dica);
-    LBLRAZAOSOCIAL->setToolTip(dica);
-    auto *rs = new QGridLayout(FRARAZAOSOCIAL);
-    rs->addWidget(new QLabel(QStringLiteral("TIPO RS :"), this), 0, 0);
-    rs->addWidget(CMBTIPORAZAO, 0, 1);
-    rs->addWidget(CMBRAZAOSOCIAL, 1, 0, 1, 2);
-    auto *mrs = new QVBoxLayout(FRAMOSTRARRS);
-    mrs->addWidget(LBLTIPORS);
-    mrs->addWidget(LBLRAZAOSOCIAL);
+    LBLTIPORS->setToolTip(LBLRAZAOSOCIAL->toolTip());
     auto *st = new QHBoxLayout(FRASTATUS);
     st->addWidget(LBLSPS);
     st->addWidget(LBLSTATUS, 1);
@@ -89,8 +75,7 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     dados->addWidget(LBLCODIGO, 0, 1);
     dados->addWidget(new QLabel(QStringLiteral("CAIXA  -30 Caracteres"), this), 1, 0);
     dados->addWidget(TXTNOME, 1, 1);
-    dados->addWidget(FRARAZAOSOCIAL, 2, 0, 1, 2);
-    dados->addWidget(FRAMOSTRARRS, 3, 0, 1, 2);
+    dados->addWidget(PAINEL, 2, 0, 2, 2);
     dados->addWidget(FRASTATUS, 4, 0, 1, 2);
     dados->setColumnStretch(1, 1);
 
@@ -106,8 +91,6 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     ui::filtros::maiusculas(CMBORDENAR->lineEdit());
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
             [this] { guardar(26, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCAIXA(); }); });
-    // The type is chosen from its list only.
-    CMBTIPORAZAO->setEditable(false);
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardar(QStringLiteral("999999"), QStringLiteral("CMBORDENAR_Click"), [this] { CARREGAR_GRIDCAIXA(); });
     });
@@ -116,13 +99,19 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     });
     // The type combo's own click has no tag of its own.
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] {
-        guardar(QStringLiteral("999999"), QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
+        guardar(QStringLiteral("999999"), QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); });
     });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guardar(7, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
     });
-    LBLRAZAOSOCIAL->installEventFilter(this);
-    LBLTIPORS->installEventFilter(this);
+    // A click on the person chosen starts the choice again, while the data can be changed.
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
+        if (!FRADADOS->isEnabled())
+            return;
+        const bool tipo = rotulo == LBLTIPORS;
+        guardar(tipo ? 6 : 8, tipo ? QStringLiteral("LBLTIPORS_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                [this] { PAINEL->reiniciarEscolha(); });
+    });
     connect(GRIDDADOS, &QTableWidget::cellClicked, this,
             [this] { guardar(21, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
 
@@ -138,34 +127,18 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
             [this] { guardar(QStringLiteral("999999"), QStringLiteral("BTLIBERAR_Click"), [this] { gravar(); }); });
 }
 
-bool FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::eventFilter(QObject *alvo, QEvent *e)
-{
-    if (e->type() == QEvent::MouseButtonRelease && (alvo == LBLRAZAOSOCIAL || alvo == LBLTIPORS)
-        && FRADADOS->isEnabled())
-        guardar(alvo == LBLTIPORS ? 6 : 8,
-                alvo == LBLTIPORS ? QStringLiteral("LBLTIPORS_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { LBLRAZAOSOCIAL_Click(); });
-    return ui::Tela::eventFilter(alvo, e);
-}
-
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::LIMPAR_CAMPOS()
 {
     TXTNOME->clear();
     LBLCODIGO->clear();
-    LBLCMZ.clear();
-    LBLCRS.clear();
-    LBLIDcRS.clear();
-    LBLIDtRS.clear();
-    LBLRAZAOSOCIAL->clear();
-    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    PAINEL->limpar();
     TXTPESQUISA->clear();
 }
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CARREGAR_COMBO()
 {
     if (LBLPROCESSO == u"SEL" || LBLPROCESSO == u"INCLUIR") {
-        CMBTIPORAZAO->clear();
-        CMBTIPORAZAO->addItem(QStringLiteral("FUNCIONARIO"));
+        PAINEL->definirTipos({QStringLiteral("FUNCIONARIO")});
         CMBTIPORAZAO->setCurrentIndex(0);
     }
 }
@@ -207,7 +180,7 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_OBJETOS()
         FRARAZAOSOCIAL->show();
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
                                          "CANCELAR A OPERAÇÃO"));
-        CMBTIPORAZAO_Click();
+        PAINEL->CMBTIPORAZAO_Click();
         LBLCODIGO->setText(QStringLiteral("NOVO"));
     } else if (LBLPROCESSO == u"INFORMAR") {
         FRAGRID->show();
@@ -222,81 +195,11 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_OBJETOS()
     }
 }
 
-void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CMBTIPORAZAO_Click()
-{
-    if (CMBTIPORAZAO->currentText().isEmpty())
-        return;
-    ui::PREENCHER_COMBO_RAZAO_SOCIAL(CMBRAZAOSOCIAL, CMBTIPORAZAO->currentText());
-    LBLIDtRS = QString::number(codigoTipoRazao(CMBTIPORAZAO->currentText()));
-}
-
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CMBRAZAOSOCIAL_Click()
 {
-    if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
-        CMBRAZAOSOCIAL->setFocus();
-        return;
-    }
-    if (const auto t = buscarTitular(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText())) {
-        LBLCRS = t->CRS;
-        LBLIDtRS = t->IDtRS;
-        LBLIDcRS = t->IDcRS;
-        LBLMATRIZ = t->RAZAO_SOCIAL;
-        LBLRAZAOSOCIAL->setText(t->RAZAO_SOCIAL);
-        LBLTIPORS->setText(CMBTIPORAZAO->currentText());
-    }
-    // A head office: the picker is offered, but knows no title of this screen, so
-    // the employee found by name stays.
-    if (LBLIDcRS.toInt() == 3)
-        partes::abrirSisSubfrmFilial(sessao(), *this, this);
-    if (!LBLRAZAOSOCIAL->text().isEmpty()) {
-        FRARAZAOSOCIAL->hide();
-        FRAMOSTRARRS->show();
+    PAINEL->CMBRAZAOSOCIAL_Click();
+    if (!LBLRAZAOSOCIAL->text().isEmpty())
         botao(Botao::BtCancelar)->show();
-        QFont f = LBLRAZAOSOCIAL->font();
-        f.setPointSize(tamanhoFonteNome(LBLRAZAOSOCIAL->text().size()));
-        LBLRAZAOSOCIAL->setFont(f);
-    }
-}
-
-QString FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::tituloFilial() const
-{
-    return LBLFORMULARIO;
-}
-
-partes::MatrizDoAbridor FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::matrizEscolhida() const
-{
-    return {LBLCRS, LBLMATRIZ, LBLIDtRS};
-}
-
-// The picker knows no title of this screen and so calls none of these three;
-// they hold what a hand-back would mean here.
-void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::receberEscolhaFilial(const partes::EscolhaFilial &escolha)
-{
-    LBLCRS = escolha.CRS;
-    LBLRAZAOSOCIAL->setText(escolha.nome);
-}
-
-void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::receberNomeFilial(const QString &nome)
-{
-    LBLRAZAOSOCIAL->setText(nome);
-}
-
-void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::limparParteFilial()
-{
-    CMBRAZAOSOCIAL->setCurrentIndex(-1);
-    LBLMATRIZ.clear();
-    LBLRAZAOSOCIAL->clear();
-    LBLCRS.clear();
-    LBLCMZ.clear();
-}
-
-void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::LBLRAZAOSOCIAL_Click()
-{
-    FRAMOSTRARRS->hide();
-    FRARAZAOSOCIAL->show();
-    LBLCRS.clear();
-    LBLRAZAOSOCIAL->clear();
-    CMBTIPORAZAO_Click();
 }
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::AJUSTAR_GRIDCAIXA()
