@@ -14,6 +14,7 @@
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
 #include "finance/registrations/contas_dados.h"
+#include "finance/registrations/exibicao_titular.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -914,78 +915,18 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_REGISTRO()
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_RAZAO()
 {
     guardar(d().razao.numero, QString::fromLatin1(d().razao.nome), [this] {
-        if (LBLCRS.isEmpty())
-            return;
-        const QString tipo = LBLTIPORAZAO->text();
-        // A party type without a register to show it from leaves the panel as it is.
-        if (registroExibicaoTitular(tipo).isEmpty())
-            return;
-        const auto l = lerTitular(tipo, LBLCRS);
-        if (!l) {
-            ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
-            return;
-        }
-        LBLTIPORAZAO->show();
-        if (!l->nulo(u"TIPO_RS"))
-            LBLTIPORAZAO->setText(l->texto(u"TIPO_RS"));
-        QString nome = l->texto(u"RAZAO_SOCIAL");
-        // A branch is known by its branch name.
-        if (!l->nulo(u"RAZAO_SOCIAL") && l->texto(u"CADASTRO") == u"FILIAL" && l->tem(u"NOME_FILIAL"))
-            nome = l->texto(u"NOME_FILIAL");
-        LBLRAZAOSOCIAL->setText(nome);
-        const struct {
-            QLabel *rotulo;
-            const char16_t *coluna;
-        } campos[] = {{LBLENDERECO, u"ENDERECO"}, {LBLNUMERO, u"NUMERO"}, {LBLCOMPLEMENTO, u"COMPLEMENTO"},
-                      {LBLBAIRRO, u"BAIRRO"},     {LBLCIDADE, u"CIDADE"}, {LBLTELEFONE, u"TELEFONE"},
-                      {LBLUFDESTINO, u"UF"},      {LBLEMAIL, u"EMAIL"},   {LBLddd, u"DDD"},
-                      {LBLCEP, u"CEP"}};
-        for (const auto &c : campos)
-            c.rotulo->setText(l->texto(QStringView(c.coluna)));
-        LBLCLASSE = l->texto(u"CLASSE");
-        if (l->nulo(u"CLASSE")) {
-            LBLIERG->hide();
-            LBLCNPJCPF->hide();
-        } else if (LBLCLASSE == u"F" || LBLCLASSE == u"J") {
-            // The captions follow the documents shown.
-            const bool pessoa = LBLCLASSE == u"F";
-            auto coluna = [&l](QStringView nome) { return l->tem(nome) ? l->texto(nome) : QString(); };
-            LBLIERG->setText(coluna(pessoa ? u"RG" : u"IE"));
-            LBLCNPJCPF->setText(coluna(pessoa ? u"CPF" : u"CNPJ"));
-            LBLMOSTRARG->setText(pessoa ? QStringLiteral("RG:") : QStringLiteral("I. E:"));
-            LBLMOSTRACPF->setText(pessoa ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
-            LBLIERG->show();
-            LBLCNPJCPF->show();
-        }
+        RotulosTitular r = RotulosTitular::daTela(this);
+        r.nomeDaFilial = true;
+        if (const auto classe = MOSTRAR_TITULAR(LBLTIPORAZAO->text(), LBLCRS, r, this))
+            LBLCLASSE = *classe;
     });
 }
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA()
 {
     guardar(d().banco.numero, QString::fromLatin1(d().banco.nome), [this] {
-        if (LBLcBCO.isEmpty())
-            return;
-        const auto l = lerBanco(LBLcBCO);
-        if (!l) {
-            ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
-            return;
-        }
-        LBLAGENCIA->setText(l->texto(u"AGENCIA"));
-        LBLGERENTE->setText(l->texto(u"GERENTE"));
-        QString endereco = l->texto(u"ENDERECO");
-        if (!l->nulo(u"ENDERECO") && !l->nulo(u"NUMERO")) {
-            endereco += u'-' + l->texto(u"NUMERO");
-            if (!l->nulo(u"COMPLEMENTO"))
-                endereco += u'-' + l->texto(u"COMPLEMENTO");
-        }
-        LBLENDERECO_AGENCIA->setText(endereco);
-        QString fone = l->texto(u"TELEFONE");
-        if (!l->nulo(u"TELEFONE") && !l->nulo(u"DDD"))
-            fone += u'-' + l->texto(u"DDD");
-        LBLTELAGENCIA->setText(fone);
-        LBLNR_BCO->setText(l->texto(u"NR_BCO_CENTRAL"));
-        if (!l->nulo(u"NR_BCO_CENTRAL"))
-            LBLFANTASIA_BANCO->setText(l->texto(u"FANTASIA_BANCO"));
+        MOSTRAR_AGENCIA(LBLcBCO, {LBLAGENCIA, LBLGERENTE, LBLENDERECO_AGENCIA, LBLTELAGENCIA, LBLNR_BCO, LBLFANTASIA_BANCO},
+                        this);
     });
 }
 
