@@ -13,8 +13,7 @@ namespace arv::partes {
 
 namespace {
 
-template <typename T>
-T *nomeado(T *w, const char *nome)
+template <typename T> T *nomeado(T *w, const char *nome)
 {
     w->setObjectName(QString::fromLatin1(nome));
     return w;
@@ -32,7 +31,9 @@ PainelParte::PainelParte(const db::Sessao &sessao, FonteParte fonte, Exibicao ex
       FRAMOSTRARRS(nomeado(new QGroupBox(QStringLiteral("RAZAO SOCIAL SELECIONADA"), this), "FRAMOSTRARRS")),
       LBLTIPORAZAO(nomeado(new QLabel(FRAMOSTRARRS), "LBLTIPORAZAO")),
       LBLRAZAOSOCIAL(nomeado(new QLabel(FRAMOSTRARRS), "LBLRAZAOSOCIAL")),
-      sessao_(sessao), fonte_(std::move(fonte)), exibicao_(exibicao)
+      sessao_(sessao),
+      fonte_(std::move(fonte)),
+      exibicao_(exibicao)
 {
     setObjectName(QStringLiteral("PAINEL"));
     // Both come from their lists: the code handed on always belongs to the name shown.
@@ -97,7 +98,8 @@ void PainelParte::CMBRAZAOSOCIAL_Click()
     parte.MATRIZ.clear();
     parte.tipoEscolha.clear();
     LBLRAZAOSOCIAL->clear();
-    const std::optional<ParteEncontrada> p = fonte_.localizar(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText());
+    const std::optional<ParteEncontrada> p =
+        fonte_.localizar(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText());
     if (!p)
         return;
     parte.CRS = p->CRS;

@@ -18,11 +18,11 @@ namespace arv::partes {
 
 // The party a screen has chosen: what its hidden labels carried.
 struct ParteEscolhida {
-    QString IDtRS;  // party type
-    QString CRS;    // party code
-    QString IDcRS;  // registration kind: 3 head office, 4 branch
-    QString CMZ;    // the head office's code
-    QString MATRIZ; // the head office's name
+    QString IDtRS;       // party type
+    QString CRS;         // party code
+    QString IDcRS;       // registration kind: 3 head office, 4 branch
+    QString CMZ;         // the head office's code
+    QString MATRIZ;      // the head office's name
     QString tipoEscolha; // "FILIAL", "MATRIZ", "MATRIZ + FILIAL" after the branch picker, else empty
 };
 

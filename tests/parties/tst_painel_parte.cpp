@@ -24,8 +24,8 @@ FonteParte fonteClientes(int *listagens)
     f.preencherNomes = [listagens](QComboBox *nomes, const QString &tipo) {
         ++*listagens;
         if (tipo == u"CLIENTE")
-            nomes->addItems({QStringLiteral("DISTRIBUIDORA CENTRAL DE SUPRIMENTOS LTDA"), QStringLiteral("PAPELARIA AVULSA ME"),
-                             QStringLiteral("SUMIU")});
+            nomes->addItems({QStringLiteral("DISTRIBUIDORA CENTRAL DE SUPRIMENTOS LTDA"),
+                             QStringLiteral("PAPELARIA AVULSA ME"), QStringLiteral("SUMIU")});
     };
     f.codigoTipo = [](const QString &tipo) -> std::optional<QString> {
         return tipo == u"CLIENTE" ? std::optional<QString>(QStringLiteral("1")) : std::nullopt;
@@ -68,7 +68,8 @@ class tst_PainelParte : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        teste::BancoTeste::atual().carregarArquivo(QStringLiteral("arventis"), QStringLiteral("db/demo/arventis/produtos.sql"));
+        teste::BancoTeste::atual().carregarArquivo(QStringLiteral("arventis"),
+                                                   QStringLiteral("db/demo/arventis/produtos.sql"));
     }
     void init() { Servicos::atual().limpar(); }
 
@@ -131,8 +132,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("tipoEscolha");
         QTest::addColumn<int>("filiais");
-        QTest::newRow("contato") << "CADASTRO CONTATO" << "1003" << "FILIAL SANTOS" << "FILIAL" << 3;
-        QTest::newRow("sem titulo") << "" << "1001" << "DISTRIBUIDORA CENTRAL DE SUPRIMENTOS LTDA" << "" << 0;
+        QTest::newRow("contato") << "CADASTRO CONTATO"
+                                 << "1003"
+                                 << "FILIAL SANTOS"
+                                 << "FILIAL" << 3;
+        QTest::newRow("sem titulo") << ""
+                                    << "1001"
+                                    << "DISTRIBUIDORA CENTRAL DE SUPRIMENTOS LTDA"
+                                    << "" << 0;
     }
     void matrizAbreFiliais()
     {

@@ -27,6 +27,34 @@ using ui::nomeado;
 
 namespace {
 
+// Steps of this screen (LBLPSE).
+constexpr qint32 PASSO_INCLUIR = 4045;
+constexpr qint32 PASSO_CONSULTAR = 4046;
+constexpr qint32 PASSO_REPARAR = 4047;
+
+// Mode words of this screen.
+namespace modo {
+using namespace ui::modo;
+constexpr QStringView REPARAR = u"REPARAR";
+} // namespace modo
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int AJUSTAR_GRIDDADOS = 14;
+constexpr int CARREGAR_GRIDDADOS = 15;
+constexpr int GRAVAR_SIS_PRODUTO_CXA_MARCA = 16;
+constexpr int GRIDDADOS_Click = 16;
+constexpr int MSKCNPJ_LostFocus = 19;
+constexpr int TXTDESCRICAO_LostFocus = 21;
+constexpr int TXTPESQUISA_Change = 23;
+constexpr int TXTPESQUISA_KeyPress = 24;
+constexpr int BTCancelar_Click = 101;
+constexpr int BtSair_Click = 102;
+constexpr int BtSalvar_Click = 103;
+constexpr int BtAlterar_Click = 104;
+constexpr int BtExcluir_Click = 105;
+} // namespace proc
+
 const QString kCnpjInvalido = QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL "
                                              "- POR FAVOR VERIFIQUE O NUMERO INFORMADO");
 
@@ -50,10 +78,10 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
       TXTDESCRICAO(nomeado(new QLineEdit(this), "TXTDESCRICAO")),
       MSKCNPJ(nomeado(new ui::CaixaMascara(ui::mascara::CNPJ, this), "MSKCNPJ"))
 {
-    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(101), QStringLiteral("BTCancelar_Click"));
-    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(102), QStringLiteral("BtSair_Click"));
-    renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(103), QStringLiteral("BtSalvar_Click"));
-    renomearProcedimento(ui::proc::BtAlterar_Click, etiqueta(104), QStringLiteral("BtAlterar_Click "));
+    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(proc::BTCancelar_Click), QStringLiteral("BTCancelar_Click"));
+    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(proc::BtSair_Click), QStringLiteral("BtSair_Click"));
+    renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(proc::BtSalvar_Click), QStringLiteral("BtSalvar_Click"));
+    renomearProcedimento(ui::proc::BtAlterar_Click, etiqueta(proc::BtAlterar_Click), QStringLiteral("BtAlterar_Click "));
     setWindowTitle(QStringLiteral("CADASTRO DE ADMINISTRADORA DE CARTAO DE CREDITO"));
     resize(820, 560);
 
@@ -91,17 +119,17 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     ui::filtros::maiusculas(TXTDESCRICAO);
     ui::filtros::semVirgulaPonto(MSKCNPJ);
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
-        guardar(24, QStringLiteral("TXTPESQUISA_KeyPress"),
-                [this] { guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); }); });
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"),
+                [this] { guardar(proc::CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); }); });
     });
     connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
-        guardar(23, QStringLiteral("TXTPESQUISA_Change"),
-                [this] { guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); }); });
+        guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"),
+                [this] { guardar(proc::CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { CARREGAR_GRIDDADOS(); }); });
     });
     TXTDESCRICAO->installEventFilter(this);
     MSKCNPJ->installEventFilter(this);
     connect(GRIDDADOS, &QTableWidget::cellClicked, this,
-            [this] { guardar(16, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+            [this] { guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
 
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,
                     Botao::BTSAIR})
@@ -114,19 +142,19 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     botao(Botao::BTAJUDA)->setEnabled(false);
     botao(Botao::BTSAIR)->setToolTip(QStringLiteral("PERMITI SAIR DO FORMULARIO"));
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
-            [this] { guardar(105, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
+            [this] { guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
 }
 
 bool FINANCEIRO_FRMCADASTRO_ADM::eventFilter(QObject *alvo, QEvent *e)
 {
     if (e->type() == QEvent::FocusOut && saiuDaCaixa(e)) {
         if (alvo == TXTDESCRICAO)
-            guardar(21, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
-                if (LBLPROCESSO == u"INCLUIR")
+            guardar(proc::TXTDESCRICAO_LostFocus, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
+                if (LBLPROCESSO == modo::INCLUIR)
                     botao(Botao::BTSALVAR)->show();
             });
         else if (alvo == MSKCNPJ)
-            guardar(19, QStringLiteral("MSKCNPJ_LostFocus"), [this] { MSKCNPJ_LostFocus(); });
+            guardar(proc::MSKCNPJ_LostFocus, QStringLiteral("MSKCNPJ_LostFocus"), [this] { MSKCNPJ_LostFocus(); });
     }
     return ui::Tela::eventFilter(alvo, e);
 }
@@ -157,9 +185,9 @@ void FINANCEIRO_FRMCADASTRO_ADM::LIMPAR_CAMPOS()
 QString FINANCEIRO_FRMCADASTRO_ADM::modoDoPasso(qint32 pse)
 {
     switch (pse) {
-    case 4045: return QStringLiteral("INCLUIR");
-    case 4046: return QStringLiteral("CONSULTAR");
-    case 4047: return QStringLiteral("REPARAR");
+    case PASSO_INCLUIR: return modo::INCLUIR.toString();
+    case PASSO_CONSULTAR: return modo::CONSULTAR.toString();
+    case PASSO_REPARAR: return modo::REPARAR.toString();
     default: return LBLPROCESSO; // the screen is drawn again as it is
     }
 }
@@ -171,13 +199,13 @@ void FINANCEIRO_FRMCADASTRO_ADM::MOSTRAR_BOTOES()
     botao(Botao::BTAJUDA)->show();
     botao(Botao::BTSAIR)->show();
     const QString &m = LBLPROCESSO;
-    if (m == u"INICIAR")
+    if (m == modo::INICIAR)
         return;
     botao(Botao::BtCancelar)->show();
-    if (m == u"SEL" && PSE == 4047) {
+    if (m == modo::SEL && PSE == PASSO_REPARAR) {
         botao(Botao::BtAlterar)->show();
         botao(Botao::BtExcluir)->show();
-    } else if (m == u"ALTERAR") {
+    } else if (m == modo::ALTERAR) {
         botao(Botao::BTSALVAR)->show();
     }
 }
@@ -187,13 +215,13 @@ void FINANCEIRO_FRMCADASTRO_ADM::MOSTRAR_OBJETOS()
     for (QWidget *w : std::initializer_list<QWidget *>{FRAGRID, LBLAJUDA, FRACADSTRO, GRIDDADOS})
         w->hide();
     const QString &m = LBLPROCESSO;
-    CMBSEL->setEnabled(m != u"SEL" && m != u"ALTERAR");
-    if (m == u"INICIAR") {
+    CMBSEL->setEnabled(m != modo::SEL && m != modo::ALTERAR);
+    if (m == modo::INICIAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
         LBLAJUDA->show();
         GRIDDADOS->show();
-        guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
-    } else if (m == u"INCLUIR") {
+        guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+    } else if (m == modo::INCLUIR) {
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
                                          "PARA CANCELAR A OPERAÇÃO"));
         LBLAJUDA->show();
@@ -201,20 +229,20 @@ void FINANCEIRO_FRMCADASTRO_ADM::MOSTRAR_OBJETOS()
         FRACADSTRO->setEnabled(true);
         LBLcAdmC->setText(QStringLiteral("NOVO"));
         TXTDESCRICAO->setFocus();
-    } else if (m == u"CONSULTAR" || m == u"REPARAR") {
+    } else if (m == modo::CONSULTAR || m == modo::REPARAR) {
         FRAGRID->show();
         GRIDDADOS->show();
-        guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+        guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
         TXTPESQUISA->setFocus();
-    } else if (m == u"SEL") {
-        if (PSE == 4047)
+    } else if (m == modo::SEL) {
+        if (PSE == PASSO_REPARAR)
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-        else if (PSE == 4046)
+        else if (PSE == PASSO_CONSULTAR)
             LBLAJUDA->setText(QStringLiteral("CONSULTANDO ITEM SELECIONADO"));
         LBLAJUDA->show();
         FRACADSTRO->show();
         FRACADSTRO->setEnabled(false);
-    } else if (m == u"ALTERAR") {
+    } else if (m == modo::ALTERAR) {
         LBLAJUDA->setText(QStringLiteral("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO "
                                          "OU CANCELAR PARA CANCELAR TODO O PROCESSO"));
         LBLAJUDA->show();
@@ -235,7 +263,7 @@ void FINANCEIRO_FRMCADASTRO_ADM::AJUSTAR_GRIDDADOS()
 
 void FINANCEIRO_FRMCADASTRO_ADM::CARREGAR_GRIDDADOS()
 {
-    guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+    guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
     std::vector<QStringList> linhas;
     for (const db::Linha &l : pesquisarAdministradoras(FRAGRID->texto(), FRAGRID->casamento()))
         linhas.push_back({l.texto(u"cAdmC"), l.texto(u"ADMINISTRADORA"), l.texto(u"CNPJ")});
@@ -253,8 +281,7 @@ void FINANCEIRO_FRMCADASTRO_ADM::GRIDDADOS_Click()
     if (linha < 1)
         return;
     LBLcAdmC->setText(GRIDDADOS->texto(linha, 0));
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(modo::SEL);
 }
 
 void FINANCEIRO_FRMCADASTRO_ADM::MOSTRAR_DADOS()
@@ -269,7 +296,7 @@ void FINANCEIRO_FRMCADASTRO_ADM::MOSTRAR_DADOS()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_ADM::CONSISTE()
 {
-    if (LBLPROCESSO != u"INCLUIR" && LBLPROCESSO != u"ALTERAR")
+    if (LBLPROCESSO != modo::INCLUIR && LBLPROCESSO != modo::ALTERAR)
         return std::nullopt;
     if (TXTDESCRICAO->text().isEmpty()) {
         ui::Mensagens::atual().mostrar(this, QStringLiteral("É Obrigatório a Descrição do Caixa !"),
@@ -290,13 +317,13 @@ void FINANCEIRO_FRMCADASTRO_ADM::BTSALVAR_Click()
     if (!consistir())
         return;
     AdministradoraCartao adm;
-    adm.inclusao = LBLPROCESSO == u"INCLUIR";
+    adm.inclusao = LBLPROCESSO == modo::INCLUIR;
     adm.cAdmC = LBLcAdmC->text().toInt();
     adm.nome = TXTDESCRICAO->text();
     adm.cnpj = MSKCNPJ->texto();
     db::Verificacao v;
     qint32 chave = 0;
-    guardar(16, QStringLiteral("GRAVAR_SIS_PRODUTO_CXA_MARCA"), [&] { v = GRAVAR_ADM_CARTAO(adm, &chave); });
+    guardar(proc::GRAVAR_SIS_PRODUTO_CXA_MARCA, QStringLiteral("GRAVAR_SIS_PRODUTO_CXA_MARCA"), [&] { v = GRAVAR_ADM_CARTAO(adm, &chave); });
     if (!ui::aceitar(v, this)) {
         TXTDESCRICAO->setFocus();
         return;
@@ -307,8 +334,7 @@ void FINANCEIRO_FRMCADASTRO_ADM::BTSALVAR_Click()
 
 void FINANCEIRO_FRMCADASTRO_ADM::BtAlterar_Click()
 {
-    LBLPROCESSO = QStringLiteral("ALTERAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::ALTERAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_ADM::BtExcluir_Click()

@@ -46,6 +46,20 @@ bool despesa(VarianteCartao v)
     return v == VarianteCartao::Despesa;
 }
 
+// Mode words of this screen.
+namespace modo {
+using namespace ui::modo;
+constexpr QStringView FECHAR = u"FECHAR";
+} // namespace modo
+
+// Procedures whose numbers both variants share in their error tags.
+namespace proc {
+constexpr int BTFECHAR_Click = 2;
+constexpr int BTCancel_Click = 101;
+constexpr int BtSalvar_Click = 103;
+constexpr int btexcluir_Click = 105;
+} // namespace proc
+
 // Controls that only one variant has: made for it, null for the other.
 template <typename T>
 T *so(bool tem, QWidget *pai, const char *nome)
@@ -243,8 +257,8 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
       BTFECHAR(nomeado(new QPushButton(QStringLiteral("FECHAR"), this), "BTFECHAR"))
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, etiqueta(d().ajuda.numero), QString::fromLatin1(d().ajuda.nome));
-    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(101), QStringLiteral("BTCancel_Click"));
-    renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(103), QStringLiteral("BtSalvar_Click"));
+    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(proc::BTCancel_Click), QStringLiteral("BTCancel_Click"));
+    renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(proc::BtSalvar_Click), QStringLiteral("BtSalvar_Click"));
     setObjectName(despesa(v) ? QStringLiteral("FINANCEIRO_FRMCADASTRO_DESPESA_CARTAOCREDITO")
                              : QStringLiteral("FINANCEIRO_FRMCADASTRO_RECEITA_CARTAOCREDITO"));
     setWindowTitle(QString::fromUtf16(d().legenda));
@@ -303,9 +317,9 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     linhaAcao()->addWidget(BTFECHAR);
     BTFECHAR->setAutoDefault(false);
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
-            [this] { guardar(105, QStringLiteral("btexcluir_Click"), [this] { btexcluir_Click(); }); });
+            [this] { guardar(proc::btexcluir_Click, QStringLiteral("btexcluir_Click"), [this] { btexcluir_Click(); }); });
     connect(BTFECHAR, &QPushButton::clicked, this,
-            [this] { guardar(2, QStringLiteral("BTFECHAR_Click"), [this] { BTFECHAR_Click(); }); });
+            [this] { guardar(proc::BTFECHAR_Click, QStringLiteral("BTFECHAR_Click"), [this] { BTFECHAR_Click(); }); });
 }
 
 qint32 FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::passoIncluir() const
@@ -614,7 +628,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::LIMPAR_CAMPOS()
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO != u"SEL" && LBLPROCESSO != u"INFORMAR")
+    if (LBLPROCESSO != modo::SEL && LBLPROCESSO != modo::INFORMAR)
         return;
     ui::PREENCHER_COMBO(CMBADMINISTRADORA, QStringLiteral("finztr_adm_cartao"), QStringLiteral("ADMINISTRADORA"));
     ui::PREENCHER_COMBO(CMBBANDEIRA, QStringLiteral("finztr_adm_cartao_bandeira"), QStringLiteral("BANDEIRA"));
@@ -658,14 +672,14 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_BOTOES()
     botao(Botao::BTAJUDA)->show();
     botao(Botao::BTSAIR)->show();
     const QString &m = LBLPROCESSO;
-    if (m == u"INICIAR")
+    if (m == modo::INICIAR)
         return;
     botao(Botao::BtCancelar)->show();
-    if (m == u"SEL") {
+    if (m == modo::SEL) {
         botao(Botao::BtAlterar)->setVisible(PSE == passoAlterar());
         botao(Botao::BtExcluir)->setVisible(PSE == passoAlterar());
         BTFECHAR->setVisible(PSE == passoFechar());
-    } else if (m == u"ALTERAR") {
+    } else if (m == modo::ALTERAR) {
         botao(Botao::BTSALVAR)->show();
     }
 }
@@ -673,14 +687,14 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_BOTOES()
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_OBJETOS()
 {
     const QString &m = LBLPROCESSO;
-    if (m != u"INICIAR" && m != u"INFORMAR" && m != u"SEL" && m != u"ALTERAR")
+    if (m != modo::INICIAR && m != modo::INFORMAR && m != modo::SEL && m != modo::ALTERAR)
         return;
     for (QWidget *w : std::initializer_list<QWidget *>{FRAGRID, LBLAJUDA, GRIDDADOS, TABGERAL})
         w->hide();
-    if (m == u"INICIAR" || m == u"INFORMAR") {
-        CMBSEL->setEnabled(m == u"INICIAR");
+    if (m == modo::INICIAR || m == modo::INFORMAR) {
+        CMBSEL->setEnabled(m == modo::INICIAR);
         GRIDDADOS->show();
-        if (m == u"INICIAR") {
+        if (m == modo::INICIAR) {
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
             LBLAJUDA->show();
         } else {
@@ -696,7 +710,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_OBJETOS()
     TABGERAL->setCurrentIndex(0);
     const bool incluir = PSE == passoIncluir();
     FRARAZAOSOCIAL->setEnabled(false);
-    if (m == u"ALTERAR") {
+    if (m == modo::ALTERAR) {
         FRACONTACARTAO->setEnabled(true);
         FRABANCARIA->setEnabled(true);
         LBLAJUDA->setText(QStringLiteral("EDITE OS DADOS E TECLE SALVAR PARA EFETIVAR A SOLICITAÇÃO "));
@@ -708,7 +722,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS DA CONTA E TECLE SALVAR "));
         if (LBLNR_RC)
             LBLNR_RC->setText(QStringLiteral("NOVO"));
-        LBLPROCESSO = QStringLiteral("INCLUIR");
+        LBLPROCESSO = modo::INCLUIR.toString();
         caixaNumero()->setFocus();
     } else if (PSE == passoAlterar()) {
         LBLAJUDA->setText(QStringLiteral(
@@ -804,8 +818,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::GRIDDADOS_Click()
         LBLcCTA->setText(GRIDDADOS->texto(linha, 0));
     else
         definirChave(GRIDDADOS->texto(linha, 0));
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(modo::SEL);
 }
 
 // ---- Displays -----------------------------------------------------------------------------
@@ -934,7 +947,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CONSISTE()
 {
-    if (LBLPROCESSO != u"ALTERAR" && LBLPROCESSO != u"INCLUIR")
+    if (LBLPROCESSO != modo::ALTERAR && LBLPROCESSO != modo::INCLUIR)
         return std::nullopt;
     auto falha = [this](const QString &texto, QWidget *controle) {
         ui::Mensagens::atual().mostrar(this, texto, kTituloConsiste, ui::Mensagens::Icone::Alerta,
@@ -1001,7 +1014,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BTSALVAR_Click()
     auto textoDe = [](QLineEdit *w) { return w ? w->text() : QString(); };
     RegistroCartao r;
     r.variante = variante;
-    r.inclusao = LBLPROCESSO == u"INCLUIR";
+    r.inclusao = LBLPROCESSO == modo::INCLUIR;
     r.chave = chaveRegistro().toInt();
     r.numero = caixaNumero()->text();
     r.cCTA = LBLcCTA->text();
@@ -1035,14 +1048,12 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BTSALVAR_Click()
             return;
         }
     }
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BtAlterar_Click()
 {
-    LBLPROCESSO = QStringLiteral("ALTERAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::ALTERAR);
 }
 
 bool FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::perguntar(const QString &texto)
@@ -1054,23 +1065,21 @@ bool FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::perguntar(const QString &texto)
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::btexcluir_Click()
 {
-    LBLPROCESSO = QStringLiteral("EXCLUIR");
+    LBLPROCESSO = modo::EXCLUIR.toString();
     if (!perguntar(QStringLiteral("DESEJA REALMENTE EXCLUIR ESSA CONTA ?")))
         return;
     excluirCartao(variante, chaveRegistro().toInt());
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BTFECHAR_Click()
 {
-    LBLPROCESSO = QStringLiteral("FECHAR");
+    LBLPROCESSO = modo::FECHAR.toString();
     if (!perguntar(QStringLiteral("DESEJA REALMENTE ENCERRAR ESSA CONTA CARTÃO ?")))
         return;
     ATUALIZAR_STATUS_ARVENTIS();
     encerrarCartao(variante, chaveRegistro().toInt(), LBLSPS_NEW.toInt());
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BTAJUDA_Click()

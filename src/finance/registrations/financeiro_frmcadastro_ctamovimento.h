@@ -122,6 +122,7 @@ public:
     QString LBLcBCO;
     QString LBLcMO;
     QString LBLSPS_NEW;
+
 protected:
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;

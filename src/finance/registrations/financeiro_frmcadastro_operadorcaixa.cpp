@@ -21,6 +21,33 @@
 
 namespace arv::cadastros {
 
+namespace {
+
+// Steps of this screen (LBLPSE).
+constexpr qint32 PASSO_CADASTRAR = 790;
+constexpr qint32 PASSO_EXCLUIR = 791;
+constexpr qint32 PASSO_BLOQUEAR = 793;
+constexpr qint32 PASSO_LIBERAR = 794;
+
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int CMBRAZAOSOCIAL_Click = 7;
+constexpr int GRAVAR_SIS_SRS_CAIXA = 18;
+constexpr int AJUSTAR_GRIDCAIXA = 19;
+constexpr int CARREGAR_GRIDCAIXA = 20;
+constexpr int GRIDDADOS_Click = 21;
+constexpr int TXTNOME_Change = 24;
+constexpr int TXTPESQUISA_KeyPress = 26;
+constexpr int btexcluir_Click = 105;
+constexpr int LBLTIPORS_Click = 6;
+constexpr int LBLRAZAOSOCIAL_Click = 8;
+} // namespace proc
+
+} // namespace
+
 using ui::nomeado;
 
 FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const db::Sessao &sessao, QWidget *pai)
@@ -89,38 +116,43 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     ui::filtros::maiusculas(TXTNOME);
     // The order is matched as typed, so it reaches its box in capitals too.
     ui::filtros::maiusculas(CMBORDENAR->lineEdit());
-    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
-            [this] { guardar(26, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCAIXA(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCAIXA(); });
+    });
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardar(QStringLiteral("999999"), QStringLiteral("CMBORDENAR_Click"), [this] { CARREGAR_GRIDCAIXA(); });
     });
     connect(TXTNOME, &QLineEdit::textEdited, this, [this] {
-        guardar(24, QStringLiteral("TXTNOME_Change"), [this] { botao(Botao::BTSALVAR)->show(); });
+        guardar(proc::TXTNOME_Change, QStringLiteral("TXTNOME_Change"), [this] { botao(Botao::BTSALVAR)->show(); });
     });
     // The type combo's own click has no tag of its own.
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] {
-        guardar(QStringLiteral("999999"), QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); });
+        guardar(QStringLiteral("999999"), QStringLiteral("CMBTIPORAZAO_Click"),
+                [this] { PAINEL->CMBTIPORAZAO_Click(); });
     });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
-        guardar(7, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
+        guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
     });
     // A click on the person chosen starts the choice again, while the data can be changed.
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
         if (!FRADADOS->isEnabled())
             return;
         const bool tipo = rotulo == LBLTIPORS;
-        guardar(tipo ? 6 : 8, tipo ? QStringLiteral("LBLTIPORS_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
+        guardar(tipo ? proc::LBLTIPORS_Click : proc::LBLRAZAOSOCIAL_Click,
+                tipo ? QStringLiteral("LBLTIPORS_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
                 [this] { PAINEL->reiniciarEscolha(); });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
-            [this] { guardar(21, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
+    });
 
     for (Botao b : {Botao::BTSALVAR, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA, Botao::BTSAIR})
         botao(b);
     linhaAcao()->addWidget(BTBLOQUEAR);
     linhaAcao()->addWidget(BTLIBERAR);
-    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
-            [this] { guardar(105, QStringLiteral("btexcluir_Click"), [this] { BtExcluir_Click(); }); });
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
+        guardar(proc::btexcluir_Click, QStringLiteral("btexcluir_Click"), [this] { BtExcluir_Click(); });
+    });
     connect(BTBLOQUEAR, &QPushButton::clicked, this,
             [this] { guardar(QStringLiteral("999999"), QStringLiteral("BTBLOQUEAR_Click"), [this] { gravar(); }); });
     connect(BTLIBERAR, &QPushButton::clicked, this,
@@ -137,7 +169,7 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::LIMPAR_CAMPOS()
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == u"SEL" || LBLPROCESSO == u"INCLUIR") {
+    if (LBLPROCESSO == modo::SEL || LBLPROCESSO == modo::INCLUIR) {
         PAINEL->definirTipos({QStringLiteral("FUNCIONARIO")});
         CMBTIPORAZAO->setCurrentIndex(0);
     }
@@ -145,7 +177,7 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CARREGAR_COMBO()
 
 QString FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::modoDoPasso(qint32 pse)
 {
-    return pse == 790 ? QStringLiteral("INCLUIR") : QStringLiteral("INFORMAR");
+    return (pse == PASSO_CADASTRAR ? modo::INCLUIR : modo::INFORMAR).toString();
 }
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_BOTOES()
@@ -154,13 +186,13 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_BOTOES()
                                                         BTLIBERAR, botao(Botao::BtCancelar)})
         w->hide();
     botao(Botao::BTSAIR)->show();
-    if (LBLPROCESSO == u"INICIAR")
+    if (LBLPROCESSO == modo::INICIAR)
         return;
     botao(Botao::BtCancelar)->show();
-    if (LBLPROCESSO == u"SEL") {
-        botao(Botao::BtExcluir)->setVisible(PSE == 791);
-        BTBLOQUEAR->setVisible(PSE == 793);
-        BTLIBERAR->setVisible(PSE == 794);
+    if (LBLPROCESSO == modo::SEL) {
+        botao(Botao::BtExcluir)->setVisible(PSE == PASSO_EXCLUIR);
+        BTBLOQUEAR->setVisible(PSE == PASSO_BLOQUEAR);
+        BTLIBERAR->setVisible(PSE == PASSO_LIBERAR);
     }
 }
 
@@ -170,11 +202,11 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_OBJETOS()
                                                         FRASTATUS})
         w->hide();
     CMBSEL->setEnabled(true);
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         GRIDDADOS->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
-        guardar(19, QStringLiteral("AJUSTAR_GRIDCAIXA"), [this] { AJUSTAR_GRIDCAIXA(); });
-    } else if (LBLPROCESSO == u"INCLUIR") {
+        guardar(proc::AJUSTAR_GRIDCAIXA, QStringLiteral("AJUSTAR_GRIDCAIXA"), [this] { AJUSTAR_GRIDCAIXA(); });
+    } else if (LBLPROCESSO == modo::INCLUIR) {
         FRADADOS->show();
         FRADADOS->setEnabled(true);
         FRARAZAOSOCIAL->show();
@@ -182,11 +214,11 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_OBJETOS()
                                          "CANCELAR A OPERAÇÃO"));
         PAINEL->CMBTIPORAZAO_Click();
         LBLCODIGO->setText(QStringLiteral("NOVO"));
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         FRAGRID->show();
         GRIDDADOS->show();
-        guardar(19, QStringLiteral("AJUSTAR_GRIDCAIXA"), [this] { AJUSTAR_GRIDCAIXA(); });
-    } else if (LBLPROCESSO == u"SEL") {
+        guardar(proc::AJUSTAR_GRIDCAIXA, QStringLiteral("AJUSTAR_GRIDCAIXA"), [this] { AJUSTAR_GRIDCAIXA(); });
+    } else if (LBLPROCESSO == modo::SEL) {
         CMBSEL->setEnabled(false);
         FRADADOS->show();
         FRADADOS->setEnabled(false);
@@ -214,11 +246,12 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::AJUSTAR_GRIDCAIXA()
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CARREGAR_GRIDCAIXA()
 {
-    guardar(20, QStringLiteral("CARREGAR_GRIDCAIXA"), [this] {
+    guardar(proc::CARREGAR_GRIDCAIXA, QStringLiteral("CARREGAR_GRIDCAIXA"), [this] {
         AJUSTAR_GRIDCAIXA();
-        const qint32 filtro = PSE == 793 ? 758 : PSE == 794 ? 759 : 0;
+        const qint32 filtro = PSE == PASSO_BLOQUEAR ? 758 : PSE == PASSO_LIBERAR ? 759 : 0;
         std::vector<QStringList> linhas;
-        for (const db::Linha &l : pesquisarOperadores(FRAGRID->texto(), FRAGRID->casamento(), filtro, CMBORDENAR->currentText())) {
+        for (const db::Linha &l :
+             pesquisarOperadores(FRAGRID->texto(), FRAGRID->casamento(), filtro, CMBORDENAR->currentText())) {
             QString quando;
             if (!l.nulo(u"DT_EM"))
                 quando = texto::FORMATAR_DATA_INVERTIDA(l.texto(u"DT_EM")) + u'-' + l.texto(u"HR_EM").left(5);
@@ -238,8 +271,7 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::GRIDDADOS_Click()
     if (linha < 1)
         return;
     LBLCODIGO->setText(GRIDDADOS->texto(linha, 0));
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(modo::SEL);
 }
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_DADOS()
@@ -259,7 +291,7 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_DADOS()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CONSISTE()
 {
-    if (LBLPROCESSO == u"INCLUIR" && TXTNOME->text().isEmpty())
+    if (LBLPROCESSO == modo::INCLUIR && TXTNOME->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O NOME DO CAIXA!"), TXTNOME,
                                   QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO CAIXA")};
     return std::nullopt;
@@ -269,12 +301,12 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::gravar()
 {
     if (!consistir())
         return;
-    if (PSE == 790 || PSE == 794)
+    if (PSE == PASSO_CADASTRAR || PSE == PASSO_LIBERAR)
         LBLSPS_NEW = QStringLiteral("758");
-    else if (PSE == 793)
+    else if (PSE == PASSO_BLOQUEAR)
         LBLSPS_NEW = QStringLiteral("759");
-    guardar(18, QStringLiteral("GRAVAR_SIS_SRS_CAIXA"), [this] {
-        if (PSE == 790) {
+    guardar(proc::GRAVAR_SIS_SRS_CAIXA, QStringLiteral("GRAVAR_SIS_SRS_CAIXA"), [this] {
+        if (PSE == PASSO_CADASTRAR) {
             OperadorCaixa op;
             op.NOME = TXTNOME->text();
             op.CRS = LBLCRS;
@@ -283,7 +315,7 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::gravar()
             op.DT_EM = sessao().data.toString(QStringLiteral("yyyy-MM-dd"));
             op.SPS_NEW = LBLSPS_NEW;
             inserirOperador(op);
-        } else if (PSE == 793 || PSE == 794) {
+        } else if (PSE == PASSO_BLOQUEAR || PSE == PASSO_LIBERAR) {
             atualizarStatusOperador(LBLCODIGO->text().toInt(), LBLSPS_NEW);
         }
     });

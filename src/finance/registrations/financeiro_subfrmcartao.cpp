@@ -22,6 +22,14 @@ using ui::nomeado;
 
 namespace {
 
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int CMBCONTA_CARTAO_Click = 11;
+constexpr int OPTPARCIAL_Click = 21;
+constexpr int OPTTOTAL_Click = 22;
+constexpr int BtCancela_Click = 101;
+} // namespace proc
+
 const QString kCredito = QStringLiteral("CARTÃO DE CREDITO");
 const QString kDebito = QStringLiteral("CARTÃO DE DEBITO");
 const QString kRefeicao = QStringLiteral("VALE REFEIÇÃO");
@@ -141,19 +149,19 @@ FINANCEIRO_SUBFRMCARTAO::FINANCEIRO_SUBFRMCARTAO(const db::Sessao &sessao, Abrid
     corpo->addStretch(1);
 
     connect(CMBCONTA_CARTAO, &QComboBox::activated, this,
-            [this] { guardar(11, QStringLiteral("CMBCONTA_CARTAO_Click"), [this] { CMBCONTA_CARTAO_Click(); }); });
+            [this] { guardar(proc::CMBCONTA_CARTAO_Click, QStringLiteral("CMBCONTA_CARTAO_Click"), [this] { CMBCONTA_CARTAO_Click(); }); });
     connect(CMBBANDEIRA, &QComboBox::activated, this,
             [this] { guardar(QString(), QString(), [this] { CMBBANDEIRA_Click(); }); });
     connect(OPTPARCIAL, &QRadioButton::clicked, this, [this] {
-        guardar(21, QStringLiteral("OPTPARCIAL_Click"), [this] {
+        guardar(proc::OPTPARCIAL_Click, QStringLiteral("OPTPARCIAL_Click"), [this] {
             FRAVALOR->setEnabled(true);
             TXTVALOR->setFocus();
         });
     });
     connect(OPTTOTAL, &QRadioButton::clicked, this,
-            [this] { guardar(22, QStringLiteral("OPTTOTAL_Click"), [this] { FRAVALOR->setEnabled(false); }); });
+            [this] { guardar(proc::OPTTOTAL_Click, QStringLiteral("OPTTOTAL_Click"), [this] { FRAVALOR->setEnabled(false); }); });
     connect(BtCancela, &QPushButton::clicked, this,
-            [this] { guardar(101, QStringLiteral("BtCancela_Click"), [this] { BtCancela_Click(); }); });
+            [this] { guardar(proc::BtCancela_Click, QStringLiteral("BtCancela_Click"), [this] { BtCancela_Click(); }); });
     resize(640, 360);
 }
 
@@ -224,7 +232,7 @@ void FINANCEIRO_SUBFRMCARTAO::CARREGAR_COMBO()
 
 void FINANCEIRO_SUBFRMCARTAO::MOSTRAR_BOTOES()
 {
-    BtCancela->setVisible(LBLPROCESSO == u"INICIAR");
+    BtCancela->setVisible(LBLPROCESSO == ui::modo::INICIAR);
 }
 
 void FINANCEIRO_SUBFRMCARTAO::MOSTRAR_OBJETOS()

@@ -9,9 +9,7 @@ partes::FonteParte fonteTitular()
 {
     partes::FonteParte f;
     f.preencherNomes = [](QComboBox *nomes, const QString &tipo) { ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo); };
-    f.codigoTipo = [](const QString &tipo) -> std::optional<QString> {
-        return QString::number(codigoTipoRazao(tipo));
-    };
+    f.codigoTipo = [](const QString &tipo) -> std::optional<QString> { return QString::number(codigoTipoRazao(tipo)); };
     f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<partes::ParteEncontrada> {
         const std::optional<TitularEncontrado> t = buscarTitular(tipo, nome);
         if (!t)
