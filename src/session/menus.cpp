@@ -3,6 +3,8 @@
 #include "core/db/sessao.h"
 #include "core/ui/navegador.h"
 #include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
+#include "finance/registrations/financeiro_frmcadastro_adm.h"
+#include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
 #include "finance/registrations/financeiro_frmcadastro_convenio.h"
 #include "finance/registrations/financeiro_frmcadastro_fornecedor_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
@@ -90,6 +92,18 @@ void abrirCtaMovimento(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroCtaMovimento(e.sessao(), e.ambiente.janela);
 }
+void abrirAdmCartao(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroAdm(e.sessao(), e.ambiente.janela);
+}
+void abrirCartaoCredito(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroDespesaCartaoCredito(e.sessao(), e.ambiente.janela);
+}
+void abrirContaCartao(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroReceitaCartaoCredito(e.sessao(), e.ambiente.janela);
+}
 void abrirOperadorCaixa(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroOperadorCaixa(e.sessao(), e.ambiente.janela);
@@ -131,7 +145,7 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CAD_OP", u"CADASTRO DE OPERAÇOES", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
      nullptr},
     {u"MNU_FIN_CAD_CARTAOCREDITO", u"CADASTRAR CARTAO CREDITO", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 30, SEM,
-     nullptr},
+     abrirCartaoCredito},
     {u"MNUCADCONVENIO", u"CADASTRAR CONVENIO", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 45, SEM, abrirConvenio},
     {u"MNUCADRESGATE", u"CADASTRAR  RESGATE", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 45, SEM, abrirResgate},
     {u"MNU_FRM_CAD_PRAZOOPFI", u"CADASTRAR PRAZO DE OPERAÇÃO FINANCEIRA", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 34,
@@ -142,10 +156,12 @@ const Entrada ENTRADAS[] = {
      nullptr},
     {u"MNU_FIM_CADCC", u"CADASTRO DE CONTAS DE MOVIMENTO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 26, SEM,
      abrirCtaMovimento},
-    {u"MNU_CAD_CCCARTAO", u"CADASTRO DE CONTA CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 37, SEM, nullptr},
+    {u"MNU_CAD_CCCARTAO", u"CADASTRO DE CONTA CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 37, SEM,
+     abrirContaCartao},
     {u"MNU_CAD_FIN_OPCX", u"CADASTRO DE OPERADOR DE CAIXA", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 17, SEM,
      abrirOperadorCaixa},
-    {u"MNU_CAD_FIM_ADM", u"CADASTRO ADM CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 15, SEM, nullptr},
+    {u"MNU_CAD_FIM_ADM", u"CADASTRO ADM CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 15, SEM,
+     abrirAdmCartao},
 
     {u"MNU_CADASTRO", u"CADASTRO DE RAZAO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
      nullptr},
