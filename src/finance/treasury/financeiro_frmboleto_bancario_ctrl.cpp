@@ -24,9 +24,9 @@ using ui::nomeado;
 
 namespace {
 
-const QString kIniciar = QStringLiteral("INICIAR");
-const QString kIncluir = QStringLiteral("INCLUIR");
-const QString kInformar = QStringLiteral("INFORMAR");
+using ui::modo::INCLUIR;
+using ui::modo::INFORMAR;
+using ui::modo::INICIAR;
 
 enum Aba { Pesquisar = 0, Informacao = 1 };
 
@@ -111,7 +111,7 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::LIMPAR_CAMPOS()
 
 void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == kInformar)
+    if (LBLPROCESSO == INFORMAR)
         carregarCombosPesquisa(QStringLiteral("NR BOLETO"));
 }
 
@@ -119,8 +119,7 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::BTCONSULTAR_Click()
 {
     CMBSEL->setCurrentText(QStringLiteral("CONSULTA"));
     PSE = db::OBTER_PSE(QStringLiteral("CONSULTA"), PRC.value_or(0));
-    LBLPROCESSO = modoDoPasso(*PSE);
-    INICIAR_TELA();
+    reiniciarEm(modoDoPasso(*PSE));
 }
 
 void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::MOSTRAR_OBJETOS()
@@ -135,7 +134,7 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::MOSTRAR_OBJETOS()
     FRATOTAL->hide();
     FRAOPCAO->show();
     LBLAJUDA->show();
-    if (LBLPROCESSO == kIniciar) {
+    if (LBLPROCESSO == INICIAR) {
         BTCONSULTAR->show();
         BTSAIR->show();
         BTCHQ_EMITIDO->show();
@@ -145,12 +144,12 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::MOSTRAR_OBJETOS()
         TABGERAL->setCurrentIndex(Informacao);
         FRADADOS->show();
         CMBSEL->setEnabled(true);
-    } else if (LBLPROCESSO == kInformar || LBLPROCESSO == kIncluir) {
+    } else if (LBLPROCESSO == INFORMAR || LBLPROCESSO == INCLUIR) {
         BTCANCELAR->show();
         BTSAIR->show();
         TABGERAL->setTabVisible(Pesquisar, true);
         TABGERAL->setCurrentIndex(Pesquisar);
-        if (LBLPROCESSO == kIncluir) {
+        if (LBLPROCESSO == INCLUIR) {
             LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS DE LANÇAMENTO E TECLE SALVAR "));
             TABGERAL->setTabText(Pesquisar, QStringLiteral("LANÇAMENTO BOLETO"));
         } else {
@@ -167,7 +166,7 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::AJUSTAR_GRIDBOLETO()
 {
     using A = ui::Grade::Alinhamento;
     BtImp->hide();
-    const bool informar = LBLPROCESSO == kInformar;
+    const bool informar = LBLPROCESSO == INFORMAR;
     std::vector<ui::Grade::Cabecalho> colunas{
         {u"NR BOLETO", 1200, A::EsquerdaCentro}, {u"CTA CORRENTE", 1400, A::EsquerdaCentro},
         {u"RAZÃO SOCIAL", 4000, A::EsquerdaCentro}, {u"VALOR", 1200, A::Geral},

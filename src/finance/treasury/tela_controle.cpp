@@ -247,8 +247,7 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
 void TelaControle::iniciar()
 {
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load "), [this] {
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
+        reiniciarEm(ui::modo::INICIAR);
     });
 }
 
@@ -270,7 +269,7 @@ void TelaControle::IDENTIFICAR_FORMULARIO()
 
 QString TelaControle::modoDoPasso(qint32 pse)
 {
-    return pse == 4090 ? QStringLiteral("INCLUIR") : QStringLiteral("INFORMAR");
+    return (pse == 4090 ? ui::modo::INCLUIR : ui::modo::INFORMAR).toString();
 }
 
 bool TelaControle::passoEntre(std::initializer_list<qint32> passos) const
@@ -281,8 +280,7 @@ bool TelaControle::passoEntre(std::initializer_list<qint32> passos) const
 void TelaControle::trocarTipo(const QString &titulo)
 {
     LBLOUTROFORM = titulo;
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(ui::modo::INICIAR);
 }
 
 void TelaControle::montarLinhaBotoes(std::initializer_list<QPushButton *> botoes)
@@ -386,11 +384,6 @@ void TelaControle::receberEscolhaFilial(const partes::EscolhaFilial &escolha)
 {
     LBLCRS = escolha.CRS;
     LBLRAZAOSOCIAL->setText(escolha.nome);
-}
-
-void TelaControle::receberNomeFilial(const QString &nome)
-{
-    LBLRAZAOSOCIAL->setText(nome);
 }
 
 void TelaControle::limparParteFilial()

@@ -113,7 +113,6 @@ public:
     QString tituloFilial() const override { return LBLFORMULARIO; }
     partes::MatrizDoAbridor matrizEscolhida() const override;
     void receberEscolhaFilial(const partes::EscolhaFilial &escolha) override;
-    void receberNomeFilial(const QString &nome) override;
     void limparParteFilial() override;
 
 protected:
