@@ -65,16 +65,15 @@ FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL(const db:
     BTCONSULTAR->setAutoDefault(false);
     montarLinhaBotoes({BTCHQ_RECEBIDO, BTCHQ_EMITIDO, BTCONSULTAR, BTCANCELAR, BtSalvar, BTPESQUISAR, BtImp});
 
-    FRARAZAOSOCIAL->setTitle(QStringLiteral("RAZÃO SOCIAL"));
-    LBLTIPORS->setText(QStringLiteral("TIPO RAZÃO :."));
+    PAINEL->FRARAZAO->setTitle(QStringLiteral("RAZÃO SOCIAL"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
     (new QHBoxLayout(FRANUMERO))->addWidget(TXTNRBOLETO);
     auto *pesquisa = new QHBoxLayout(FRAPESQUISA);
     pesquisa->addWidget(FRADATAS);
     pesquisa->addWidget(FRANUMERO, 0, Qt::AlignTop);
     auto *aba = new QWidget(TABGERAL);
     auto *g = new QGridLayout(aba);
-    g->addWidget(FRARAZAOSOCIAL, 0, 0);
-    g->addWidget(FRAMOSTRARRS, 0, 0);
+    g->addWidget(PAINEL, 0, 0);
     g->addWidget(FRAPESQUISA, 1, 0);
     g->setRowStretch(2, 1);
     TABGERAL->addTab(aba, QStringLiteral("Pesquisar"));
@@ -125,7 +124,7 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::BTCONSULTAR_Click()
 void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::MOSTRAR_OBJETOS()
 {
     esconderBotoes();
-    for (QWidget *w : std::initializer_list<QWidget *>{FRARAZAOSOCIAL, FRAMOSTRARRS, FRAPESQUISA, FRADADOS})
+    for (QWidget *w : std::initializer_list<QWidget *>{PAINEL, FRAPESQUISA, FRADADOS})
         w->hide();
     TABGERAL->show();
     TABGERAL->setTabVisible(Pesquisar, false);
@@ -155,8 +154,8 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::MOSTRAR_OBJETOS()
         } else {
             LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS PARA LOCALIZAR O BOLETO E TECLE PESQUISAR"));
         }
-        FRARAZAOSOCIAL->setVisible(LBLRAZAOSOCIAL->text().isEmpty());
-        FRAMOSTRARRS->setVisible(!LBLRAZAOSOCIAL->text().isEmpty());
+        PAINEL->show();
+        mostrarParte();
         if (passoEntre({4091, 4092, 4095, 4096}))
             FRAPESQUISA->show();
     }

@@ -177,8 +177,8 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
                        BTPESQUISAR, BtImp});
 
     // ---- "Pesquisar" ----
-    FRARAZAOSOCIAL->setTitle(QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
-    LBLTIPORS->setText(QStringLiteral("TIPO RS :"));
+    PAINEL->FRARAZAO->setTitle(QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     auto *conta = new QGridLayout(FRACONTA_MOVIMENTO);
     conta->addWidget(new QLabel(QStringLiteral("TIPO .:"), this), 0, 0);
     conta->addWidget(CMBTIPO_CONTA, 0, 1, 1, 3);
@@ -208,8 +208,7 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
     auto *pesquisar = new QGridLayout(FRAPESQUISAR);
     pesquisar->addWidget(FRACONTA_MOVIMENTO, 0, 0);
     pesquisar->addWidget(FRACONTA_MOVIMENTO_CORRENTE, 0, 0);
-    pesquisar->addWidget(FRARAZAOSOCIAL, 0, 1);
-    pesquisar->addWidget(FRAMOSTRARRS, 0, 1);
+    pesquisar->addWidget(PAINEL, 0, 1, Qt::AlignTop);
     pesquisar->addWidget(FRAPESQUISA_CHEQUE, 1, 0);
     pesquisar->addWidget(FRACONTROLE, 1, 1, Qt::AlignTop);
     pesquisar->addWidget(FRALANCA_CHEQUE, 2, 0, 1, 2);
@@ -365,8 +364,8 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
 {
     esconderBotoes();
     for (QWidget *w : std::initializer_list<QWidget *>{FRAPESQUISAR, FRACONTA_MOVIMENTO, FRACONTA_MOVIMENTO_CORRENTE,
-                                                      FRAPESQUISA_CHEQUE, FRALANCA_CHEQUE, FRAMOSTRARRS,
-                                                      FRARAZAOSOCIAL, FRACONTROLE, FRAOPFI_CtaCC, FRACTACHEQUE,
+                                                      FRAPESQUISA_CHEQUE, FRALANCA_CHEQUE, PAINEL,
+                                                      FRACONTROLE, FRAOPFI_CtaCC, FRACTACHEQUE,
                                                       FRACTACHEQUE_BAIXA, FRADADOS})
         w->hide();
     TABGERAL->show();
@@ -418,8 +417,8 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
         for (QWidget *w : std::initializer_list<QWidget *>{FRAPESQUISAR, FRAPESQUISA_CHEQUE, FRACONTROLE})
             w->show();
         selecionarConta();
-        FRARAZAOSOCIAL->setVisible(LBLRAZAOSOCIAL->text().isEmpty());
-        FRAMOSTRARRS->setVisible(!LBLRAZAOSOCIAL->text().isEmpty());
+        PAINEL->show();
+        mostrarParte();
         if (!passoEntre({4091, 4092, 4094, 4095, 4096}))
             FRALANCA_CHEQUE->show();
     } else if (LBLPROCESSO == SEL) {
