@@ -36,7 +36,7 @@ std::vector<Saida> rodarJuntos(const std::vector<QStringList> &argumentos)
     for (const QStringList &args : argumentos) {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(env);
-        p->start(QStringLiteral(ARV_AJUDANTE_CONCORRENCIA), args);
+        p->start(QStringLiteral(ESTACAO_CADASTROS), args);
         processos.push_back(std::move(p));
     }
     for (auto &p : processos)
@@ -89,7 +89,7 @@ int repeticoes(const std::vector<Saida> &saidas)
 
 } // namespace
 
-class tst_Concorrencia : public QObject {
+class tst_EstacoesSimultaneas : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -181,5 +181,5 @@ private Q_SLOTS:
     }
 };
 
-ARV_TEST_MAIN(tst_Concorrencia)
-#include "tst_concorrencia.moc"
+ARV_TEST_MAIN(tst_EstacoesSimultaneas)
+#include "tst_estacoes_simultaneas.moc"

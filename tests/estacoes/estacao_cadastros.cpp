@@ -1,5 +1,5 @@
 // A workstation of the concurrency tests: a process of its own with its own
-// connections, started several times at once by tst_concorrencia. It waits for
+// connections, started several times at once by tst_estacoes_simultaneas. It waits for
 // the start signal (the file named by ARV_PARTIDA), does its saves and tells on
 // standard output what each one got, and on standard error how many units of
 // work it had to run again after a lock conflict; a failure ends it with exit
