@@ -350,7 +350,8 @@ QString SIS_FRMRCFI_LOG::prioridade() const
 
 void SIS_FRMRCFI_LOG::BtConfirmar_Click()
 {
-    guardar(ui::proc::CONSISTE, QStringLiteral("CONSISTE"), [] {});
+    if (!consistir())
+        return;
     qint32 protocolo = 0;
     bool gravado = false;
     guardar(GRAVAR_RCFI_, QStringLiteral("GRAVAR_RCFI"), [this, &protocolo, &gravado] {

@@ -10,6 +10,7 @@
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/texto_invalido.h"
 #include "session/dados_sessao.h"
 
 #include <QCloseEvent>
@@ -330,7 +331,8 @@ bool SIS_FRMATUALIZA_SENHA::CONSISTE_SENHA()
 void SIS_FRMATUALIZA_SENHA::BTATUALIZAR_Click()
 {
     bool valida = false;
-    guardar(CONSISTE_, QStringLiteral("CONSISTE"), [this, &valida] { valida = CONSISTE_SENHA(); });
+    guardar(CONSISTE_, QStringLiteral("CONSISTE"),
+            [this, &valida] { valida = ui::recusarTextoInvalido(this) && CONSISTE_SENHA(); });
     if (!valida)
         return;
     guardar(ATUALIZAR_STATUS_ARVENTIS, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"),
