@@ -76,6 +76,7 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
         new ui::QuadroBusca(QStringLiteral("NOME DO CONTATO"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar);
     FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
+    TXTPESQUISA->setMaxLength(100); // NOME_CONTATO
     LBLMCARGO = nomeado(new QLabel(QStringLiteral(" CARGO"), FRAGRID), "LBLMCARGO");
     CMBCARGOCST = combo(FRAGRID, "CMBCARGOCST");
     CMBCONTATOCST = combo(FRAGRID, "CMBCONTATOCST");
