@@ -1,6 +1,10 @@
 // Every box of every screen takes at most what the column behind it holds.
 #include "finance/registrations/financeiro_frmcadastro_acerto.h"
+#include "finance/registrations/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/financeiro_frmcadastro_banco.h"
+#include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
+#include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
+#include "finance/registrations/financeiro_frmcadastro_fornecedor_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_caixa.h"
 #include "finance/registrations/financeiro_frmcadastro_convenio.h"
 #include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
@@ -107,6 +111,20 @@ const std::map<QString, Fabrica> &telas()
         {QStringLiteral("SENHA"),
          [](const db::Sessao &s) { return std::make_unique<sessao::SIS_FRMATUALIZA_SENHA>(s, QString()); }},
         {QStringLiteral("ACESSO"), [](const db::Sessao &) { return std::make_unique<sessao::ABERTURA_SENHA>(); }},
+        {QStringLiteral("ADM CARTAO"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(s)); }},
+        {QStringLiteral("CARTAO"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_CARTAOCREDITO>(VarianteCartao::Despesa, s));
+         }},
+        {QStringLiteral("CONTA CARTAO"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_CARTAOCREDITO>(VarianteCartao::Receita, s));
+         }},
+        {QStringLiteral("CLIENTE FIN"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_CLIENTE_FIN>(s)); }},
+        {QStringLiteral("FORNECEDOR FIN"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN>(s)); }},
         {QStringLiteral("FILIAL"),
          [](const db::Sessao &s) { return std::make_unique<partes::SIS_SUBFRMFILIAL>(s, nullptr); }},
         {QStringLiteral("FORMULARIO"),
