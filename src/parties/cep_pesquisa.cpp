@@ -68,6 +68,7 @@ PesquisaCep::PesquisaCep(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(t
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     TXTPESQUISA->setMaxLength(100);
     CMBORDENAR = combo(FRAGRID, "CMBORDENAR", true);
+    CMBORDENAR->lineEdit()->setMaxLength(8); // CEP, ENDERECO
     ui::filtros::maiusculas(CMBORDENAR);
     MSKCEPCST = nomeado(new ui::CaixaMascara(ui::mascara::CEP), "MSKCEPCST");
     FRACIDADEBAIRRO = nomeado(new QGroupBox, "FRACIDADEBAIRRO");

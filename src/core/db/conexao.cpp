@@ -301,11 +301,10 @@ private:
     // such text is refused here, with a plain reason, before it reaches the driver.
     void exigirTextoValido(const QString &t, size_t parametro)
     {
-        const qsizetype pos = texto::primeiroCaractereInvalido(t);
-        if (pos >= 0)
+        if (const std::optional<qsizetype> pos = texto::posicaoInvalida(t))
             throw TextoInvalido(QStringLiteral("texto com caractere inválido (NUL ou metade de um par UTF-16) na "
                                                "posição %1 do valor %2")
-                                    .arg(pos + 1)
+                                    .arg(*pos + 1)
                                     .arg(parametro),
                                 sql_);
     }

@@ -27,7 +27,7 @@ private:
 
 // A text value that no column can keep as typed (a NUL, or half of a UTF-16
 // surrogate pair), refused before it reaches the driver. Screens check typed
-// text with texto::primeiroCaractereInvalido and tell the user first.
+// text with texto::textoValido and tell the user first.
 class TextoInvalido final : public ErroBanco {
 public:
     using ErroBanco::ErroBanco;

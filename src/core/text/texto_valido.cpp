@@ -2,7 +2,7 @@
 
 namespace arv::texto {
 
-qsizetype primeiroCaractereInvalido(QStringView texto)
+std::optional<qsizetype> posicaoInvalida(QStringView texto)
 {
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const QChar c = texto[i];
@@ -18,7 +18,18 @@ qsizetype primeiroCaractereInvalido(QStringView texto)
         if (c.isLowSurrogate())
             return i;
     }
-    return -1;
+    return std::nullopt;
+}
+
+bool textoValido(QStringView texto)
+{
+    return !posicaoInvalida(texto);
+}
+
+QString mensagemTextoInvalido()
+{
+    return QStringLiteral("O TEXTO INFORMADO CONTEM UM CARACTERE QUE NAO PODE SER GRAVADO (CARACTERE NULO OU "
+                          "INCOMPLETO) ,CORRIJA O TEXTO E TENTE NOVAMENTE");
 }
 
 } // namespace arv::texto

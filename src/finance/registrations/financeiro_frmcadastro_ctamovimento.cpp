@@ -244,6 +244,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarPesquisa()
     cc->addWidget(OPTJURIDICA);
     cc->addWidget(OPTFISICA);
     FRAGRID->grade()->addWidget(FRACC, 0, 4, 2, 1);
+    TXTPESQUISA->setMaxLength(15); // NOME_CONTA
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
             if (LBLIDtCTA.isEmpty()) {
@@ -312,8 +313,10 @@ QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBanco()
     fbc->addWidget(new QLabel(QStringLiteral("FONE:"), this), 4, 0);
     fbc->addWidget(LBLTELAGENCIA, 4, 1);
     fbc->setColumnStretch(3, 1);
-    TXTLIMITE->setMaxLength(10);
-    TXTJUROS->setMaxLength(10);
+    // A stored amount is shown with its thousands points: the box must hold it whole.
+    for (QLineEdit *w :
+         {TXTLIMITE, TXTJUROS, TXTLIMITECHEQUE, TXTJRDCHE, TXTSERVCH, TXTLIMITEDUPLICATA, TXTJRDUPLI, TXTSERVDUPLI})
+        w->setMaxLength(ui::filtros::LARGURA_VALOR);
     TXTDIAPOUPANCA->setMaxLength(2);
     auto *fcr = new QGridLayout(FRACREDITO);
     fcr->addWidget(new QLabel(QStringLiteral("VALOR LIMITE:"), this), 0, 0);

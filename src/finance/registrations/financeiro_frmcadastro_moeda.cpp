@@ -60,6 +60,9 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0044-00100"), QStringLiteral("BTAJUDA_Click "));
     setWindowTitle(QStringLiteral("CADASTRO DE MOEDAS"));
+    // Each box takes at most what its column holds.
+    TXTPESQUISA->setMaxLength(60); // MOEDA_ORIGINAL
+    TXTINDICE->setMaxLength(ui::filtros::LARGURA_VALOR);
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
 
