@@ -262,7 +262,7 @@ std::optional<db::Linha> lerCartao(VarianteCartao v, qint32 chave)
         {chave}));
 }
 
-db::Resultado pesquisarContasTitulares(const QString &texto, Casamento c, qint32 especie)
+std::vector<ContaListada> pesquisarContasTitulares(const QString &texto, Casamento c, qint32 especie)
 {
     // Current accounts (type 1) that are open (785).
     return pesquisarContas(QStringLiteral("1"), texto, c, FiltroContas{785, especie});

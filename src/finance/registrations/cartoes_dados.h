@@ -6,6 +6,7 @@
 #include "core/text/casamento.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
+#include "finance/registrations/contas_dados.h"
 
 #include <QString>
 #include <QStringList>
@@ -92,7 +93,7 @@ std::optional<db::Linha> lerCartao(VarianteCartao v, qint32 chave);
 
 // Open live current accounts of a species that may hold a card, by the name's
 // match, with their holder, agency and bank.
-db::Resultado pesquisarContasTitulares(const QString &texto, Casamento c, qint32 especie);
+std::vector<ContaListada> pesquisarContasTitulares(const QString &texto, Casamento c, qint32 especie);
 
 // Codes of the live rows with the name; nullopt when none.
 std::optional<qint32> codigoAdministradora(const QString &nome);

@@ -357,7 +357,7 @@ QString registroExibicaoTitular(const QString &tipoRs)
     return reg ? QString::fromUtf16(reg->exibicao) : QString();
 }
 
-std::optional<db::Linha> lerTitular(const QString &tipoRs, const QString &cRS)
+std::optional<TitularLido> lerTitular(const QString &tipoRs, const QString &cRS)
 {
     const QString tabela = registroExibicaoTitular(tipoRs);
     if (tabela.isEmpty())
@@ -376,10 +376,34 @@ std::optional<db::Linha> lerTitular(const QString &tipoRs, const QString &cRS)
         {cRS});
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    const db::Linha &l = r.primeira();
+    auto seHouver = [&l](QStringView coluna) { return l.tem(coluna) ? l.texto(coluna) : QString(); };
+    TitularLido t;
+    t.CRS = l.texto(u"CRS");
+    t.TIPO_RS = l.campo(u"TIPO_RS");
+    t.RAZAO_SOCIAL = l.campo(u"RAZAO_SOCIAL");
+    t.CADASTRO = l.texto(u"CADASTRO");
+    if (l.tem(u"NOME_FILIAL"))
+        t.NOME_FILIAL = l.campo(u"NOME_FILIAL");
+    t.ENDERECO = l.texto(u"ENDERECO");
+    t.NUMERO = l.texto(u"NUMERO");
+    t.COMPLEMENTO = l.texto(u"COMPLEMENTO");
+    t.BAIRRO = l.texto(u"BAIRRO");
+    t.CIDADE = l.texto(u"CIDADE");
+    t.UF = l.texto(u"UF");
+    t.CEP = l.texto(u"CEP");
+    t.DDD = l.texto(u"DDD");
+    t.TELEFONE = l.texto(u"TELEFONE");
+    t.EMAIL = l.texto(u"EMAIL");
+    t.CLASSE = l.campo(u"CLASSE");
+    t.CNPJ = seHouver(u"CNPJ");
+    t.CPF = seHouver(u"CPF");
+    t.IE = seHouver(u"IE");
+    t.RG = seHouver(u"RG");
+    return t;
 }
 
-std::optional<db::Linha> lerBanco(const QString &cBCO)
+std::optional<BancoLido> lerBanco(const QString &cBCO)
 {
     Conexao c = abrir();
     const db::Resultado r = c.consultar(
@@ -391,7 +415,11 @@ std::optional<db::Linha> lerBanco(const QString &cBCO)
         {cBCO});
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    const db::Linha &l = r.primeira();
+    return BancoLido{l.texto(u"CRS"),         l.texto(u"AGENCIA"),        l.texto(u"GERENTE"),
+                     l.campo(u"ENDERECO"),    l.campo(u"NUMERO"),         l.campo(u"COMPLEMENTO"),
+                     l.campo(u"TELEFONE"),    l.campo(u"DDD"),            l.campo(u"NR_BCO_CENTRAL"),
+                     l.texto(u"FANTASIA_BANCO")};
 }
 
 namespace {
@@ -416,10 +444,10 @@ QString juncoesTitular()
 
 } // namespace
 
-std::optional<db::Linha> lerConta(qint32 cCTA)
+std::optional<ContaLida> lerConta(qint32 cCTA)
 {
-    Conexao c = abrir();
-    const db::Resultado r = c.consultar(
+    Conexao con = abrir();
+    const db::Resultado r = con.consultar(
         QStringLiteral("SELECT A.cCTA, A.NOME_CONTA, A.DV_CTA, A.IDtCTA, A.IDeCTA, A.IDtRS, A.cRS, A.cMO, A.DT_ABERTURA, "
                        "A.SPS, G.TIPO_RS, T.TIPO_CONTA, ES.ESPECIE_CONTA, M.TIPO_MOEDA, M.SIGLA, M.MOEDA_ORIGINAL, "
                        "BC.cBCO, BC.vLIMITE, BC.TXJR_CHE, PO.DIA, I.NR_BCO, I.RAZAO_SOCIAL AS NOME_BANCO, BCE.FANTASIA_BANCO, "
@@ -441,11 +469,45 @@ std::optional<db::Linha> lerConta(qint32 cCTA)
         {cCTA});
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    const db::Linha &l = r.primeira();
+    auto facilidade = [&l](QStringView flag, QStringView inicio, QStringView fim, QStringView juros,
+                           QStringView servico, QStringView limite) {
+        return FacilidadeLida{l.texto(flag), l.data(inicio), l.data(fim), l.taxa(juros), l.taxa(servico),
+                              l.dinheiro(limite)};
+    };
+    ContaLida c;
+    c.cCTA = static_cast<qint32>(l.inteiro(u"cCTA"));
+    c.NOME_CONTA = l.campo(u"NOME_CONTA");
+    c.DV_CTA = l.campo(u"DV_CTA");
+    c.IDtCTA = l.texto(u"IDtCTA");
+    c.IDeCTA = l.texto(u"IDeCTA");
+    c.IDtRS = l.texto(u"IDtRS");
+    c.cRS = l.texto(u"cRS");
+    c.cMO = l.texto(u"cMO");
+    c.cBCO = l.texto(u"cBCO");
+    c.DT_ABERTURA = l.data(u"DT_ABERTURA");
+    c.SPS = l.texto(u"SPS");
+    c.STATUS = l.texto(u"STATUS");
+    c.TIPO_CONTA = l.texto(u"TIPO_CONTA");
+    c.ESPECIE_CONTA = l.texto(u"ESPECIE_CONTA");
+    c.TIPO_RS = l.texto(u"TIPO_RS");
+    c.NOME_TITULAR = l.texto(u"NOME_TITULAR");
+    c.TIPO_MOEDA = l.texto(u"TIPO_MOEDA");
+    c.SIGLA = l.texto(u"SIGLA");
+    c.MOEDA_ORIGINAL = l.texto(u"MOEDA_ORIGINAL");
+    c.NR_BCO = l.texto(u"NR_BCO");
+    c.NOME_BANCO = l.texto(u"NOME_BANCO");
+    c.FANTASIA_BANCO = l.texto(u"FANTASIA_BANCO");
+    c.vLIMITE = l.dinheiro(u"vLIMITE");
+    c.TXJR_CHE = l.taxa(u"TXJR_CHE");
+    c.DIA = l.texto(u"DIA");
+    c.cheque = facilidade(u"DESC_CHQ", u"DT_ICHQ", u"DT_FCHQ", u"TXJR_DCHQ", u"TXSE_DCHQ", u"vLIMITEDCHQ");
+    c.duplicata = facilidade(u"DESC_DUPLI", u"DT_IDUPLI", u"DT_FDUPLI", u"TXJR_DDUPLI", u"TXSE_DDUPLI", u"vLIMITEDDP");
+    return c;
 }
 
-db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, texto::Casamento casamento,
-                             const FiltroContas &f)
+std::vector<ContaListada> pesquisarContas(const QString &idtCta, const QString &texto, texto::Casamento casamento,
+                                          const FiltroContas &f)
 {
     db::Consulta q(
         QStringLiteral("SELECT A.cCTA, A.NOME_CONTA, A.IDtCTA, D.AGENCIA, E.FANTASIA_BANCO, Z.STATUS, ")
@@ -463,7 +525,12 @@ db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, texto
     if (f.especie)
         q.add(QStringLiteral("AND A.IDeCTA = ?"), {*f.especie});
     Conexao c = abrir();
-    return c.consultar(q);
+    std::vector<ContaListada> contas;
+    for (const db::Linha &l : c.consultar(q))
+        contas.push_back({static_cast<qint32>(l.inteiro(u"cCTA")), l.texto(u"NOME_CONTA"), l.texto(u"IDtCTA"),
+                          l.texto(u"STATUS"), l.texto(u"NOME_TITULAR"), l.texto(u"AGENCIA"),
+                          l.texto(u"FANTASIA_BANCO")});
+    return contas;
 }
 
 } // namespace arv::cadastros
