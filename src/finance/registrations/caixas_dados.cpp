@@ -40,6 +40,13 @@ std::optional<db::Linha> primeira(const db::Resultado &r)
     return r.primeira();
 }
 
+// The type's name comes from a join on the code, so it is empty where the code is NULL.
+CaixaLida caixaLida(const db::Linha &l)
+{
+    return {static_cast<qint32>(l.inteiro(u"IDcaixa")), l.texto(u"NOME_CXA"), l.texto(u"NR_CXA"), l.texto(u"OBSERVACAO"),
+            l.texto(u"IDtCXA"), l.texto(u"TIPO_CAIXA"), l.tem(u"STATUS") ? l.texto(u"STATUS") : QString()};
+}
+
 } // namespace
 
 QStringList tiposCaixa()
@@ -145,25 +152,32 @@ db::Verificacao encerrarCaixa(Conexao &c, qint32 idCaixa, qint32 sps)
     });
 }
 
-db::Resultado pesquisarCaixas(const QString &texto, texto::Casamento casamento)
+std::vector<CaixaLida> pesquisarCaixas(const QString &texto, texto::Casamento casamento)
 {
     Conexao c = abrir();
-    return c.consultar(QStringLiteral("SELECT A.IDcaixa, A.NOME_CXA, A.NR_CXA, A.OBSERVACAO, B.TIPO_CAIXA, Z.STATUS "
-                                      "FROM FIN_CONTA_CTACXA_ARQUIVO A "
-                                      "LEFT JOIN FIN_CONTA_CTACXA_ARQUIVO_IDTIPO B ON B.IDtCXA = A.IDtCXA "
-                                      "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
-                                      "WHERE A.SIT_REG = 'E' AND A.NOME_CXA LIKE ?"),
-                       {padraoLike(texto, casamento)});
+    std::vector<CaixaLida> caixas;
+    for (const db::Linha &l :
+         c.consultar(QStringLiteral("SELECT A.IDcaixa, A.NOME_CXA, A.IDtCXA, A.NR_CXA, A.OBSERVACAO, B.TIPO_CAIXA, Z.STATUS "
+                                    "FROM FIN_CONTA_CTACXA_ARQUIVO A "
+                                    "LEFT JOIN FIN_CONTA_CTACXA_ARQUIVO_IDTIPO B ON B.IDtCXA = A.IDtCXA "
+                                    "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+                                    "WHERE A.SIT_REG = 'E' AND A.NOME_CXA LIKE ?"),
+                     {padraoLike(texto, casamento)}))
+        caixas.push_back(caixaLida(l));
+    return caixas;
 }
 
-std::optional<db::Linha> lerCaixa(qint32 idCaixa)
+std::optional<CaixaLida> lerCaixa(qint32 idCaixa)
 {
     Conexao c = abrir();
-    return primeira(c.consultar(QStringLiteral("SELECT A.IDcaixa, A.NOME_CXA, A.IDtCXA, A.NR_CXA, A.OBSERVACAO, B.TIPO_CAIXA "
-                                               "FROM FIN_CONTA_CTACXA_ARQUIVO A "
-                                               "LEFT JOIN FIN_CONTA_CTACXA_ARQUIVO_IDTIPO B ON B.IDtCXA = A.IDtCXA "
-                                               "WHERE A.SIT_REG = 'E' AND A.IDcaixa = ?"),
-                                {idCaixa}));
+    const auto l = primeira(c.consultar(QStringLiteral("SELECT A.IDcaixa, A.NOME_CXA, A.IDtCXA, A.NR_CXA, A.OBSERVACAO, "
+                                                       "B.TIPO_CAIXA FROM FIN_CONTA_CTACXA_ARQUIVO A "
+                                                       "LEFT JOIN FIN_CONTA_CTACXA_ARQUIVO_IDTIPO B ON B.IDtCXA = A.IDtCXA "
+                                                       "WHERE A.SIT_REG = 'E' AND A.IDcaixa = ?"),
+                                        {idCaixa}));
+    if (!l)
+        return std::nullopt;
+    return caixaLida(*l);
 }
 
 void inserirOperador(const OperadorCaixa &op)
@@ -213,10 +227,10 @@ db::Verificacao excluirOperador(Conexao &c, qint32 cCXA)
     });
 }
 
-db::Resultado pesquisarOperadores(const QString &texto, texto::Casamento casamento, qint32 spsFiltro,
-                                  const QString &ordem)
+std::vector<OperadorListado> pesquisarOperadores(const QString &texto, texto::Casamento casamento, qint32 spsFiltro,
+                                                 const QString &ordem)
 {
-    db::Consulta q(QStringLiteral("SELECT T.cCXA, T.NOME, T.IDtRS, T.CRS, T.DT_EM, T.HR_EM, T.SIT_REG, Z.STATUS "
+    db::Consulta q(QStringLiteral("SELECT T.cCXA, T.NOME, T.DT_EM, T.HR_EM, Z.STATUS "
                                   "FROM SIS_SRS_CAIXA T LEFT JOIN ztr_status Z ON Z.SPS = T.SPS "
                                   "WHERE T.SIT_REG = 'E' AND T.NOME LIKE ?"),
                    {padraoLike(texto, casamento)});
@@ -227,18 +241,27 @@ db::Resultado pesquisarOperadores(const QString &texto, texto::Casamento casamen
     else if (ordem == u"CODIGO")
         q.add(QStringLiteral("ORDER BY T.cCXA"));
     Conexao c = abrir();
-    return c.consultar(q);
+    std::vector<OperadorListado> operadores;
+    for (const db::Linha &l : c.consultar(q))
+        operadores.push_back({static_cast<qint32>(l.inteiro(u"cCXA")), l.texto(u"NOME"), l.data(u"DT_EM"),
+                              l.texto(u"HR_EM"), l.texto(u"STATUS")});
+    return operadores;
 }
 
-std::optional<db::Linha> lerOperador(qint32 cCXA)
+std::optional<OperadorLido> lerOperador(qint32 cCXA)
 {
     Conexao c = abrir();
-    return primeira(c.consultar(QStringLiteral("SELECT T.cCXA, T.NOME, T.IDtRS, T.CRS, T.SPS, T.SIT_REG, R.RAZAO_SOCIAL, "
-                                               "Z.STATUS FROM SIS_SRS_CAIXA T "
-                                               "LEFT JOIN SIS_RS_FUNCIONARIO R ON R.CRS = T.CRS "
-                                               "LEFT JOIN ztr_status Z ON Z.SPS = T.SPS "
-                                               "WHERE T.SIT_REG = 'E' AND T.cCXA = ?"),
-                                {cCXA}));
+    const auto l = primeira(c.consultar(QStringLiteral("SELECT T.cCXA, T.NOME, T.IDtRS, T.CRS, T.SPS, R.RAZAO_SOCIAL, "
+                                                       "Z.STATUS FROM SIS_SRS_CAIXA T "
+                                                       "LEFT JOIN SIS_RS_FUNCIONARIO R ON R.CRS = T.CRS "
+                                                       "LEFT JOIN ztr_status Z ON Z.SPS = T.SPS "
+                                                       "WHERE T.SIT_REG = 'E' AND T.cCXA = ?"),
+                                        {cCXA}));
+    if (!l)
+        return std::nullopt;
+    // The joins give no name or status where the code is NULL.
+    return OperadorLido{static_cast<qint32>(l->inteiro(u"cCXA")), l->texto(u"NOME"), l->texto(u"IDtRS"),
+                        l->texto(u"CRS"), l->texto(u"SPS"), l->texto(u"RAZAO_SOCIAL"), l->texto(u"STATUS")};
 }
 
 } // namespace arv::cadastros

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace arv::db {
 class Conexao;
@@ -45,8 +46,16 @@ db::Verificacao excluirCaixa(qint32 idCaixa);
 db::Verificacao excluirCaixa(db::Conexao &c, qint32 idCaixa);
 db::Verificacao encerrarCaixa(qint32 idCaixa, qint32 sps);
 db::Verificacao encerrarCaixa(db::Conexao &c, qint32 idCaixa, qint32 sps);
-db::Resultado pesquisarCaixas(const QString &texto, texto::Casamento c);
-std::optional<db::Linha> lerCaixa(qint32 idCaixa);
+// A live cash register as the list and the form show it.
+struct CaixaLida {
+    qint32 IDcaixa = 0;
+    QString NOME_CXA, NR_CXA, OBSERVACAO;
+    QString IDtCXA;     // type code as text, empty for none
+    QString TIPO_CAIXA; // the type's name
+    QString STATUS;
+};
+std::vector<CaixaLida> pesquisarCaixas(const QString &texto, texto::Casamento c);
+std::optional<CaixaLida> lerCaixa(qint32 idCaixa);
 
 // Cashiers (SIS_SRS_CAIXA).
 struct OperadorCaixa {
@@ -65,8 +74,24 @@ db::Verificacao atualizarStatusOperador(db::Conexao &c, qint32 cCXA, const QStri
 // Marks the live cashier deleted; refused when it is no longer live.
 db::Verificacao excluirOperador(qint32 cCXA);
 db::Verificacao excluirOperador(db::Conexao &c, qint32 cCXA);
+// A live cashier of the list: when it was registered and its status.
+struct OperadorListado {
+    qint32 cCXA = 0;
+    QString NOME;
+    std::optional<QDate> DT_EM;
+    QString HR_EM; // "HH:mm:ss"
+    QString STATUS;
+};
+// A live cashier with the employee it is and its status.
+struct OperadorLido {
+    qint32 cCXA = 0;
+    QString NOME;
+    QString IDtRS, CRS, SPS; // codes as text, empty for none
+    QString RAZAO_SOCIAL, STATUS;
+};
 // Live cashiers by name; spsFiltro 0 for all; ordem "NOME", "CODIGO" or other.
-db::Resultado pesquisarOperadores(const QString &texto, texto::Casamento c, qint32 spsFiltro, const QString &ordem);
-std::optional<db::Linha> lerOperador(qint32 cCXA);
+std::vector<OperadorListado> pesquisarOperadores(const QString &texto, texto::Casamento c, qint32 spsFiltro,
+                                                 const QString &ordem);
+std::optional<OperadorLido> lerOperador(qint32 cCXA);
 
 } // namespace arv::cadastros

@@ -289,9 +289,8 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::CARREGAR_GRIDDADOS()
     guardar(proc::CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
         guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
         std::vector<QStringList> linhas;
-        for (const db::Linha &l : pesquisarCaixas(FRAGRID->texto(), FRAGRID->casamento()))
-            linhas.push_back({l.texto(u"IDcaixa"), l.texto(u"NOME_CXA"), l.texto(u"TIPO_CAIXA"), l.texto(u"NR_CXA"),
-                              l.texto(u"OBSERVACAO"), l.texto(u"STATUS")});
+        for (const CaixaLida &cx : pesquisarCaixas(FRAGRID->texto(), FRAGRID->casamento()))
+            linhas.push_back({QString::number(cx.IDcaixa), cx.NOME_CXA, cx.TIPO_CAIXA, cx.NR_CXA, cx.OBSERVACAO, cx.STATUS});
         GRIDDADOS->adicionarLinhas(linhas);
         GRIDDADOS->show();
         TABGERAL->setCurrentIndex(1);
@@ -311,12 +310,12 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_DADOS()
 {
     const auto l = lerCaixa(LBLIDcaixa.toInt());
     if (l) {
-        LBLcCXA->setText(l->texto(u"IDcaixa"));
-        TXTDESCRICAO->setText(l->texto(u"NOME_CXA"));
-        LBLIDtCXA = l->texto(u"IDtCXA");
-        CMBTIPOCAIXA->setEditText(l->nulo(u"IDtCXA") ? QString() : l->texto(u"TIPO_CAIXA"));
-        TXTNR_CAIXA->setText(l->texto(u"NR_CXA"));
-        TXTOBSERVACAO->setPlainText(l->texto(u"OBSERVACAO"));
+        LBLcCXA->setText(QString::number(l->IDcaixa));
+        TXTDESCRICAO->setText(l->NOME_CXA);
+        LBLIDtCXA = l->IDtCXA;
+        CMBTIPOCAIXA->setEditText(l->TIPO_CAIXA);
+        TXTNR_CAIXA->setText(l->NR_CXA);
+        TXTOBSERVACAO->setPlainText(l->OBSERVACAO);
     }
     FRACADSTRO->setEnabled(false);
 }

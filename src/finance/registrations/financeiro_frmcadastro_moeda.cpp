@@ -179,11 +179,9 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::CARREGAR_GRIDCADASTRO()
 {
     guardar(proc::AJUSTAR_GRIDCADASTRO, QStringLiteral("AJUSTAR_GRIDCADASTRO"), [this] { AJUSTAR_GRIDCADASTRO(); });
     std::vector<QStringList> linhas;
-    for (const db::Linha &l : pesquisarMoedas(FRAGRID->texto(), FRAGRID->casamento())) {
+    for (const MoedaListada &m : pesquisarMoedas(FRAGRID->texto(), FRAGRID->casamento())) {
         // Indexes keep their four decimals on screen, so a save without retyping changes nothing.
-        const auto indice = texto::Taxa::doBanco(l.texto(u"INDICE"));
-        linhas.push_back({l.texto(u"cMO"), l.texto(u"MOEDA_ORIGINAL"), l.texto(u"SIGLA"),
-                          indice ? indice->formatar() : QString()});
+        linhas.push_back({QString::number(m.cMO), m.MOEDA_ORIGINAL, m.SIGLA, m.INDICE ? m.INDICE->formatar() : QString()});
     }
     GRIDCADASTRO->adicionarLinhas(linhas);
     if (!linhas.empty())

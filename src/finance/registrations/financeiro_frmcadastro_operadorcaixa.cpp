@@ -253,12 +253,12 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CARREGAR_GRIDCAIXA()
         AJUSTAR_GRIDCAIXA();
         const qint32 filtro = PSE == PASSO_BLOQUEAR ? 758 : PSE == PASSO_LIBERAR ? 759 : 0;
         std::vector<QStringList> linhas;
-        for (const db::Linha &l :
+        for (const OperadorListado &o :
              pesquisarOperadores(FRAGRID->texto(), FRAGRID->casamento(), filtro, CMBORDENAR->currentText())) {
             QString quando;
-            if (!l.nulo(u"DT_EM"))
-                quando = texto::FORMATAR_DATA_INVERTIDA(l.texto(u"DT_EM")) + u'-' + l.texto(u"HR_EM").left(5);
-            linhas.push_back({l.texto(u"cCXA"), l.texto(u"NOME"), quando, l.texto(u"STATUS")});
+            if (o.DT_EM)
+                quando = texto::FORMATAR_DATA(*o.DT_EM) + u'-' + o.HR_EM.left(5);
+            linhas.push_back({QString::number(o.cCXA), o.NOME, quando, o.STATUS});
         }
         GRIDDADOS->adicionarLinhas(linhas);
         if (!linhas.empty()) {
@@ -282,14 +282,14 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_DADOS()
     const auto l = lerOperador(LBLCODIGO->text().toInt());
     if (!l)
         return;
-    LBLCODIGO->setText(l->texto(u"cCXA"));
-    TXTNOME->setText(l->texto(u"NOME"));
-    LBLIDtRS = l->texto(u"IDtRS");
-    LBLTIPORS->setText(l->nulo(u"IDtRS") ? QString() : QStringLiteral("FUNCIONARIO"));
-    LBLCRS = l->texto(u"CRS");
-    LBLRAZAOSOCIAL->setText(l->nulo(u"CRS") ? QString() : l->texto(u"RAZAO_SOCIAL"));
-    LBLSPS->setText(l->texto(u"SPS"));
-    LBLSTATUS->setText(l->nulo(u"SPS") ? QString() : l->texto(u"STATUS"));
+    LBLCODIGO->setText(QString::number(l->cCXA));
+    TXTNOME->setText(l->NOME);
+    LBLIDtRS = l->IDtRS;
+    LBLTIPORS->setText(l->IDtRS.isEmpty() ? QString() : QStringLiteral("FUNCIONARIO"));
+    LBLCRS = l->CRS;
+    LBLRAZAOSOCIAL->setText(l->RAZAO_SOCIAL);
+    LBLSPS->setText(l->SPS);
+    LBLSTATUS->setText(l->STATUS);
 }
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CONSISTE()

@@ -7,12 +7,16 @@
 
 namespace arv::cadastros {
 
-db::Resultado pesquisarMoedas(const QString &texto, texto::Casamento casamento)
+std::vector<MoedaListada> pesquisarMoedas(const QString &texto, texto::Casamento casamento)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.consultar(QStringLiteral("SELECT cMO, MOEDA_ORIGINAL, SIGLA, INDICE FROM fin_moeda "
-                                      "WHERE SIT_REG = 'E' AND MOEDA_ORIGINAL LIKE ?"),
-                       {padraoLike(texto, casamento)});
+    std::vector<MoedaListada> moedas;
+    for (const db::Linha &l : c.consultar(QStringLiteral("SELECT cMO, MOEDA_ORIGINAL, SIGLA, INDICE FROM fin_moeda "
+                                                         "WHERE SIT_REG = 'E' AND MOEDA_ORIGINAL LIKE ?"),
+                                          {padraoLike(texto, casamento)}))
+        moedas.push_back({static_cast<qint32>(l.inteiro(u"cMO")), l.texto(u"MOEDA_ORIGINAL"), l.texto(u"SIGLA"),
+                          l.taxa(u"INDICE")});
+    return moedas;
 }
 
 db::Verificacao GRAVAR_INDICE_MOEDA(qint32 cMO, texto::Taxa indice, qint32 cus)
@@ -36,12 +40,17 @@ db::Verificacao GRAVAR_INDICE_MOEDA(db::Conexao &c, qint32 cMO, texto::Taxa indi
     });
 }
 
-db::Resultado pesquisarBancosCentral(const QString &texto, texto::Casamento casamento)
+std::vector<BancoCentral> pesquisarBancosCentral(const QString &texto, texto::Casamento casamento)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.consultar(QStringLiteral("SELECT NR_BCO, FANTASIA_BANCO, TAR_DEVCHQ, MULTA_DEVCHQ FROM FINZTR_BANCO_CENTRAL "
-                                      "WHERE SIT_REG = 'E' AND FANTASIA_BANCO LIKE ?"),
-                       {padraoLike(texto, casamento)});
+    std::vector<BancoCentral> bancos;
+    for (const db::Linha &l :
+         c.consultar(QStringLiteral("SELECT NR_BCO, FANTASIA_BANCO, TAR_DEVCHQ, MULTA_DEVCHQ FROM FINZTR_BANCO_CENTRAL "
+                                    "WHERE SIT_REG = 'E' AND FANTASIA_BANCO LIKE ?"),
+                     {padraoLike(texto, casamento)}))
+        bancos.push_back({l.texto(u"NR_BCO"), l.texto(u"FANTASIA_BANCO"), l.dinheiro(u"TAR_DEVCHQ"),
+                          l.dinheiro(u"MULTA_DEVCHQ")});
+    return bancos;
 }
 
 } // namespace arv::cadastros

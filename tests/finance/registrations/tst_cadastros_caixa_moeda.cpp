@@ -174,8 +174,8 @@ private Q_SLOTS:
         QCOMPARE(v.aviso->texto, db::avisoRegistroExcluido().texto);
         QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(cCXA, SPS, SIT_REG) ORDER BY cCXA) FROM SIS_SRS_CAIXA")),
                  QStringLiteral("1759E,2758X"));
-        QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 759, QString()).linhas(), 1);
-        QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 758, QString()).linhas(), 0);
+        QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 759, QString()).size(), size_t(1));
+        QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 758, QString()).size(), size_t(0));
     }
 
     void cliqueNaGradeSoComCabecalho()
@@ -372,8 +372,8 @@ private Q_SLOTS:
 
     void buscaBancoComeco()
     {
-        QCOMPARE(pesquisarBancosCentral(QStringLiteral("BANCO"), texto::Casamento::Comeco).linhas(), 9);
-        QCOMPARE(pesquisarBancosCentral(QStringLiteral("SICOOB"), texto::Casamento::Fim).linhas(), 1);
+        QCOMPARE(pesquisarBancosCentral(QStringLiteral("BANCO"), texto::Casamento::Comeco).size(), size_t(9));
+        QCOMPARE(pesquisarBancosCentral(QStringLiteral("SICOOB"), texto::Casamento::Fim).size(), size_t(1));
     }
 };
 
