@@ -119,7 +119,63 @@ Consulta selecaoCep()
         "LEFT JOIN ZTR_LOGRADOURO Z ON Z.CLG = C.CLG"));
 }
 
-std::optional<db::Linha> lerCep(qint32 idCep, bool somenteVivo)
+QString CepLido::textoTipo() const
+{
+    return IDtCEP ? QString::number(*IDtCEP) + u'-' + TIPO_CEP : QString();
+}
+
+QString CepLido::textoComplemento() const
+{
+    return COMPLEMENTO ? NOME_CCE + u' ' + *COMPLEMENTO : QString();
+}
+
+CepLido cepLido(const db::Linha &l)
+{
+    CepLido c;
+    c.IDcep = static_cast<qint32>(l.inteiro(u"IDcep"));
+    c.CEP = l.texto(u"CEP");
+    c.ENDERECO = l.texto(u"ENDERECO");
+    if (const auto tipo = l.numero(u"IDtCEP"))
+        c.IDtCEP = static_cast<qint32>(*tipo);
+    c.TIPO_CEP = l.texto(u"TIPO_CEP");
+    c.SIT_REG = l.campo(u"SIT_REG");
+    c.NUMERO = l.texto(u"NUMERO");
+    c.COMPLEMENTO = l.campo(u"COMPLEMENTO");
+    c.USUARIO = l.texto(u"USUARIO");
+    c.CCE = l.texto(u"CCE");
+    c.NOME_CCE = l.texto(u"NOME_CCE");
+    c.NR_MAIORQ = l.texto(u"NR_MAIORQ");
+    c.NR_MENORQ = l.texto(u"NR_MENORQ");
+    c.NR_MAIORQMENORQ = l.texto(u"NR_MAIORQMENORQ");
+    c.CEP_LADO = l.texto(u"CEP_LADO");
+    c.cBAIRRO = l.texto(u"cBAIRRO");
+    c.BAIRRO = l.texto(u"BAIRRO");
+    c.cMun = l.texto(u"cMun");
+    c.CIDADE = l.texto(u"CIDADE");
+    c.cUF = l.texto(u"cUF");
+    c.UF = l.campo(u"UF");
+    c.ESTADO = l.texto(u"ESTADO");
+    c.cPAIS = l.texto(u"cPAIS");
+    c.PAIS = l.campo(u"PAIS");
+    c.cREGIAO = l.texto(u"cREGIAO");
+    c.REGIAO = l.texto(u"REGIAO");
+    c.CLG = l.texto(u"CLG");
+    c.LOGRADOURO = l.texto(u"LOGRADOURO");
+    return c;
+}
+
+namespace {
+std::vector<CepLido> cepsLidos(const db::Resultado &r)
+{
+    std::vector<CepLido> ceps;
+    ceps.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r)
+        ceps.push_back(cepLido(l));
+    return ceps;
+}
+} // namespace
+
+std::optional<CepLido> lerCep(qint32 idCep, bool somenteVivo)
 {
     Consulta c = selecaoCep();
     c.add(QStringLiteral("WHERE C.IDcep = ?"), {idCep});
@@ -129,7 +185,7 @@ std::optional<db::Linha> lerCep(qint32 idCep, bool somenteVivo)
     const db::Resultado r = con.consultar(c);
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    return cepLido(r.primeira());
 }
 
 qint32 idCepPorCodigo(const QString &cep)
@@ -480,14 +536,14 @@ Consulta consultaPesquisaCep(const FiltroPesquisaCep &f)
     return c;
 }
 
-db::Resultado pesquisarCep(const FiltroPesquisaCep &f)
+std::vector<CepLido> pesquisarCep(const FiltroPesquisaCep &f)
 {
     Conexao con = abrir(conexaoPrincipal);
-    return con.consultar(consultaPesquisaCep(f));
+    return cepsLidos(con.consultar(consultaPesquisaCep(f)));
 }
 
-db::Resultado pesquisarCepCidade(const QString &cep, const QString &texto, texto::Casamento posicao,
-                                 const QString &ordem)
+std::vector<CepLido> pesquisarCepCidade(const QString &cep, const QString &texto, texto::Casamento posicao,
+                                        const QString &ordem)
 {
     Consulta c = selecaoCep();
     c.add(QStringLiteral("WHERE C.CEP = ?"), {cep});
@@ -495,20 +551,20 @@ db::Resultado pesquisarCepCidade(const QString &cep, const QString &texto, texto
         c.add(QStringLiteral("AND C.ENDERECO LIKE ?"), {db::padraoLike(texto, posicao)});
     adicionarOrdem(c, ordem);
     Conexao con = abrir(conexaoPrincipal);
-    return con.consultar(c);
+    return cepsLidos(con.consultar(c));
 }
 
-std::optional<db::Linha> ufPorNome(const QString &estado)
+std::optional<UfLida> ufPorNome(const QString &estado)
 {
     Conexao con = abrir(conexaoPrincipal);
     const db::Resultado r =
         con.consultar(QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE ESTADO = ? ORDER BY cUF LIMIT 1"), {estado});
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    return UfLida{r.primeira().texto(u"cUF"), r.primeira().texto(u"UF")};
 }
 
-std::optional<db::Linha> cidadePorNome(const QString &cidade, const QString &cUF)
+std::optional<CidadeLida> cidadePorNome(const QString &cidade, const QString &cUF)
 {
     Consulta c(QStringLiteral("SELECT cMun, cUF FROM ZTR_CIDADE WHERE CIDADE = ?"), {cidade});
     if (!cUF.isEmpty())
@@ -518,10 +574,10 @@ std::optional<db::Linha> cidadePorNome(const QString &cidade, const QString &cUF
     const db::Resultado r = con.consultar(c);
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    return CidadeLida{r.primeira().texto(u"cMun"), r.primeira().texto(u"cUF")};
 }
 
-std::optional<db::Linha> bairroPorNome(const QString &bairro, const QString &cMun)
+std::optional<BairroLido> bairroPorNome(const QString &bairro, const QString &cMun)
 {
     Conexao con = abrir(conexaoPrincipal);
     const db::Resultado r = con.consultar(
@@ -531,7 +587,8 @@ std::optional<db::Linha> bairroPorNome(const QString &bairro, const QString &cMu
         {bairro, codigo(cMun)});
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    const db::Linha &l = r.primeira();
+    return BairroLido{l.texto(u"cBAIRRO"), l.texto(u"BAIRRO"), l.texto(u"cREGIAO"), l.texto(u"REGIAO")};
 }
 
 QStringList cidadesDoEstado(const QString &cUF)

@@ -366,8 +366,8 @@ private Q_SLOTS:
         f.cep = cep.isEmpty() ? cepVazio() : cep;
         f.ordem = ordem;
         QStringList achados;
-        for (const db::Linha &l : pesquisarCep(f))
-            achados << l.texto(u"ENDERECO");
+        for (const CepLido &c : pesquisarCep(f))
+            achados << c.ENDERECO;
         QCOMPARE(achados, enderecos);
     }
 
