@@ -35,6 +35,19 @@ std::optional<db::Linha> primeira(const db::Resultado &r)
     return r.primeira();
 }
 
+FoneLido foneLido(const db::Linha &l)
+{
+    return {static_cast<qint32>(l.inteiro(u"IDFONE")), l.texto(u"cIDFONE"), l.texto(u"cIDFoneop"), l.texto(u"DDD"),
+            l.campo(u"FONE"), l.campo(u"TDIGIT"), l.texto(u"OBSERVACAO"), l.texto(u"NOME_IDFONE"),
+            l.texto(u"NOME_OPERADORA")};
+}
+
+ComunicacaoLida comunicacaoLida(const db::Linha &l)
+{
+    return {static_cast<qint32>(l.inteiro(u"IDCOM")), l.texto(u"cIDCOM"), l.texto(u"COMUNICACAO"),
+            l.texto(u"OBSERVACAO"), l.texto(u"NOME_IDCOM")};
+}
+
 const std::map<int, QString> &registros()
 {
     static const std::map<int, QString> m = {
@@ -115,17 +128,39 @@ Verificacao excluirContato(Conexao &c, qint32 ctato)
     });
 }
 
-std::optional<db::Linha> lerContato(qint32 ctato)
+std::optional<ContatoLido> lerContato(qint32 ctato)
 {
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    return primeira(con.consultar(
-        QStringLiteral("SELECT C.*, B.TIPO_CONTATO, F.NOME_CARGO, F.cCARGO AS cCARGO_REF FROM SIS_RS_CONTATO C "
+    const auto l = primeira(con.consultar(
+        QStringLiteral("SELECT C.CTATO, C.NOME_CONTATO, C.CRS, C.IDtRS, C.IDtipoctato, C.FONE, C.CELULAR, C.EMAIL, "
+                       "C.DT_UCTO, C.DT_NIVER, C.DT_EM, C.CUS, C.SIT_REG, B.TIPO_CONTATO, F.NOME_CARGO, "
+                       "F.cCARGO AS cCARGO_REF FROM SIS_RS_CONTATO C "
                        "LEFT JOIN SIS_RS_CONTATO_TIPO B ON B.IDtipoctato = C.IDtipoctato "
                        "LEFT JOIN ZTR_CARGO F ON F.cCARGO = C.cCARGO WHERE C.CTATO = ?"),
         {ctato}));
+    if (!l)
+        return std::nullopt;
+    ContatoLido c;
+    c.CTATO = static_cast<qint32>(l->inteiro(u"CTATO"));
+    c.NOME_CONTATO = l->campo(u"NOME_CONTATO");
+    c.CRS = l->texto(u"CRS");
+    c.IDtRS = l->texto(u"IDtRS");
+    c.IDtipoctato = l->texto(u"IDtipoctato");
+    c.TIPO_CONTATO = l->campo(u"TIPO_CONTATO");
+    c.cCARGO = l->campo(u"cCARGO_REF");
+    c.NOME_CARGO = l->texto(u"NOME_CARGO");
+    c.FONE = l->campo(u"FONE");
+    c.CELULAR = l->campo(u"CELULAR");
+    c.EMAIL = l->campo(u"EMAIL");
+    c.DT_UCTO = l->data(u"DT_UCTO");
+    c.DT_NIVER = l->data(u"DT_NIVER");
+    c.DT_EM = l->data(u"DT_EM");
+    c.CUS = l->texto(u"CUS");
+    c.SIT_REG = l->texto(u"SIT_REG");
+    return c;
 }
 
-db::Resultado pesquisarContatos(const FiltroContato &f)
+std::vector<ContatoListado> pesquisarContatos(const FiltroContato &f)
 {
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
 
@@ -187,10 +222,32 @@ db::Resultado pesquisarContatos(const FiltroContato &f)
         c.add(QStringLiteral("ORDER BY C.NOME_CONTATO"));
     else if (f.ordem == u"CODIGO")
         c.add(QStringLiteral("ORDER BY C.CTATO"));
-    return con.consultar(c);
+    std::vector<ContatoListado> contatos;
+    for (const db::Linha &l : con.consultar(c)) {
+        ContatoListado ct;
+        ct.CTATO = static_cast<qint32>(l.inteiro(u"CTATO"));
+        ct.NOME_CONTATO = l.texto(u"NOME_CONTATO");
+        ct.FONE = l.texto(u"FONE");
+        ct.CELULAR = l.texto(u"CELULAR");
+        ct.EMAIL = l.texto(u"EMAIL");
+        ct.DT_UCTO = l.data(u"DT_UCTO");
+        ct.DT_NIVER = l.data(u"DT_NIVER");
+        ct.DT_EM = l.data(u"DT_EM");
+        ct.CUS = l.texto(u"CUS");
+        ct.IDtipoctato = l.texto(u"IDtipoctato");
+        ct.TIPO_CONTATO = l.texto(u"TIPO_CONTATO");
+        ct.cCARGO = l.texto(u"cCARGO");
+        ct.NOME_CARGO = l.texto(u"NOME_CARGO");
+        ct.CRS = l.texto(u"CRS");
+        ct.RAZAO_SOCIAL = l.texto(u"RAZAO_SOCIAL");
+        ct.IDtRS = l.texto(u"IDtRS");
+        ct.TIPO_RS = l.texto(u"TIPO_RS");
+        contatos.push_back(std::move(ct));
+    }
+    return contatos;
 }
 
-std::optional<db::Linha> parteDoContato(const QString &tipoRazao, const QString &razaoSocial)
+std::optional<ParteContato> parteDoContato(const QString &tipoRazao, const QString &razaoSocial)
 {
     QString tabela;
     if (tipoRazao == u"CLIENTE")
@@ -200,9 +257,13 @@ std::optional<db::Linha> parteDoContato(const QString &tipoRazao, const QString 
     else
         return std::nullopt;
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    return primeira(con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
-                                      + QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) LIMIT 1"),
-                                  {razaoSocial}));
+    const auto l = primeira(con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
+                                              + QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) LIMIT 1"),
+                                          {razaoSocial}));
+    if (!l)
+        return std::nullopt;
+    return ParteContato{l->texto(u"RAZAO_SOCIAL"), l->texto(u"CRS"), l->texto(u"IDcRS"), l->texto(u"CMZ"),
+                        l->texto(u"IDtRS")};
 }
 
 QStringList tiposDeParte()
@@ -261,11 +322,11 @@ void adicionarDono(Consulta &c, const DonoLista &d)
 
 } // namespace
 
-db::Resultado listarFones(const DonoLista &dono)
+std::vector<FoneLido> listarFones(const DonoLista &dono)
 {
     if (dono.crs.isEmpty())
         return {};
-    Consulta c(QStringLiteral("SELECT C.IDFONE, C.cIDFONE, C.cIDFoneop, C.DDD, C.FONE, C.OBSERVACAO, "
+    Consulta c(QStringLiteral("SELECT C.IDFONE, C.cIDFONE, C.cIDFoneop, C.DDD, C.FONE, C.TDIGIT, C.OBSERVACAO, "
                               "B.NOME_IDFONE, O.NOME_OPERADORA FROM ")
                + tabelaFones(dono)
                + QStringLiteral(" C LEFT JOIN ZTR_IDFONE B ON B.cIDFONE = C.cIDFONE "
@@ -274,12 +335,17 @@ db::Resultado listarFones(const DonoLista &dono)
     adicionarDono(c, dono);
     c.add(QStringLiteral("ORDER BY C.FONE"));
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    return con.consultar(c);
+    std::vector<FoneLido> fones;
+    for (const db::Linha &l : con.consultar(c))
+        fones.push_back(foneLido(l));
+    return fones;
 }
 
-std::optional<db::Linha> lerFone(const DonoLista &dono, qint32 idFone)
+std::optional<FoneLido> lerFone(const DonoLista &dono, qint32 idFone)
 {
-    Consulta c(QStringLiteral("SELECT C.*, B.NOME_IDFONE, O.NOME_OPERADORA FROM ") + tabelaFones(dono)
+    Consulta c(QStringLiteral("SELECT C.IDFONE, C.cIDFONE, C.cIDFoneop, C.DDD, C.FONE, C.TDIGIT, C.OBSERVACAO, "
+                              "B.NOME_IDFONE, O.NOME_OPERADORA FROM ")
+               + tabelaFones(dono)
                + QStringLiteral(" C LEFT JOIN ZTR_IDFONE B ON B.cIDFONE = C.cIDFONE "
                                 "LEFT JOIN ZTR_IDFONE_OPERADORA O ON O.cIDFoneop = C.cIDFoneop "
                                 "WHERE C.IDFONE = ?"),
@@ -287,7 +353,10 @@ std::optional<db::Linha> lerFone(const DonoLista &dono, qint32 idFone)
     if (!dono.contato && !dono.idtRS.isEmpty())
         c.add(QStringLiteral("AND C.IDtRS = ?"), {codigo(dono.idtRS)});
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    return primeira(con.consultar(c));
+    const auto l = primeira(con.consultar(c));
+    if (!l)
+        return std::nullopt;
+    return foneLido(*l);
 }
 
 Verificacao GRAVAR_SIS_RS_IDFONE(const DonoLista &dono, const DadosFone &d, qint32 idFone)
@@ -340,7 +409,7 @@ Verificacao excluirFone(Conexao &c, const DonoLista &dono, qint32 idFone)
     });
 }
 
-db::Resultado listarComunicacoes(const DonoLista &dono)
+std::vector<ComunicacaoLida> listarComunicacoes(const DonoLista &dono)
 {
     if (dono.crs.isEmpty())
         return {};
@@ -350,16 +419,24 @@ db::Resultado listarComunicacoes(const DonoLista &dono)
     adicionarDono(c, dono);
     c.add(QStringLiteral("ORDER BY C.COMUNICACAO"));
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    return con.consultar(c);
+    std::vector<ComunicacaoLida> comunicacoes;
+    for (const db::Linha &l : con.consultar(c))
+        comunicacoes.push_back(comunicacaoLida(l));
+    return comunicacoes;
 }
 
-std::optional<db::Linha> lerComunicacao(const DonoLista &dono, qint32 idCom)
+std::optional<ComunicacaoLida> lerComunicacao(const DonoLista &dono, qint32 idCom)
 {
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    return primeira(con.consultar(QStringLiteral("SELECT C.*, B.NOME_IDCOM FROM ") + tabelaComunicacoes(dono)
-                                      + QStringLiteral(" C LEFT JOIN ZTR_IDCOM B ON B.cIDCOM = C.cIDCOM "
-                                                       "WHERE C.IDCOM = ?"),
-                                  {idCom}));
+    const auto l = primeira(con.consultar(QStringLiteral("SELECT C.IDCOM, C.cIDCOM, C.COMUNICACAO, C.OBSERVACAO, "
+                                                         "B.NOME_IDCOM FROM ")
+                                              + tabelaComunicacoes(dono)
+                                              + QStringLiteral(" C LEFT JOIN ZTR_IDCOM B ON B.cIDCOM = C.cIDCOM "
+                                                               "WHERE C.IDCOM = ?"),
+                                          {idCom}));
+    if (!l)
+        return std::nullopt;
+    return comunicacaoLida(*l);
 }
 
 Verificacao GRAVAR_SIS_RS_IDCOM(const DonoLista &dono, const DadosComunicacao &d, qint32 idCom)

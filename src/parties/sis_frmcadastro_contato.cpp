@@ -101,11 +101,10 @@ FonteParte fonteContato()
         nomes->addItems(lista);
     };
     f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<ParteDoNome> {
-        const std::optional<db::Linha> p = parteDoContato(tipo, nome);
+        const std::optional<ParteContato> p = parteDoContato(tipo, nome);
         if (!p)
             return std::nullopt;
-        return ParteDoNome{p->texto(u"CRS"), p->texto(u"IDtRS"), p->texto(u"IDcRS"), p->texto(u"CMZ"),
-                           p->texto(u"RAZAO_SOCIAL")};
+        return ParteDoNome{p->CRS, p->IDtRS, p->IDcRS, p->CMZ, p->RAZAO_SOCIAL};
     };
     return f;
 }

@@ -300,30 +300,30 @@ void SubCadastroFoneCom::MOSTRAR_DADOS()
     if (id == 0)
         return;
     if (fones_) {
-        const std::optional<db::Linha> l = lerFone(dono(), id);
+        const std::optional<FoneLido> l = lerFone(dono(), id);
         if (!l)
             return;
-        CMBTIPO->setEditText(l->texto(u"NOME_IDFONE"));
-        LBLcID = l->texto(u"cIDFONE");
-        CMBOPERADORA->setEditText(l->texto(u"NOME_OPERADORA"));
-        LBLcIDFoneop = l->texto(u"cIDFoneop");
-        TXTDDD->setText(l->texto(u"DDD"));
-        if (!l->nulo(u"FONE")) {
-            const QString fone = l->texto(u"FONE");
+        CMBTIPO->setEditText(l->NOME_IDFONE);
+        LBLcID = l->cIDFONE;
+        CMBOPERADORA->setEditText(l->NOME_OPERADORA);
+        LBLcIDFoneop = l->cIDFoneop;
+        TXTDDD->setText(l->DDD);
+        if (l->FONE) {
+            const QString &fone = *l->FONE;
             const bool oito = fone.size() == 9;
             (oito ? MSKFONE : MSKCELULAR)->setText(fone);
             (oito ? OPT8 : OPT9)->setChecked(true);
             mostrarNumero(oito);
         }
-        TXTOBSERVACAO->setPlainText(l->texto(u"OBSERVACAO"));
+        TXTOBSERVACAO->setPlainText(l->OBSERVACAO);
     } else {
-        const std::optional<db::Linha> l = lerComunicacao(dono(), id);
+        const std::optional<ComunicacaoLida> l = lerComunicacao(dono(), id);
         if (!l)
             return;
-        CMBTIPO->setEditText(l->texto(u"NOME_IDCOM"));
-        LBLcID = l->texto(u"cIDCOM");
-        TXTCOMUNICA->setText(l->texto(u"COMUNICACAO"));
-        TXTOBSERVACAO->setPlainText(l->texto(u"OBSERVACAO"));
+        CMBTIPO->setEditText(l->NOME_IDCOM);
+        LBLcID = l->cIDCOM;
+        TXTCOMUNICA->setText(l->COMUNICACAO);
+        TXTOBSERVACAO->setPlainText(l->OBSERVACAO);
     }
 }
 
@@ -375,6 +375,17 @@ std::span<const ui::Grade::Cabecalho> cabecalhosComunicacao()
     return colunas;
 }
 
+QStringList linhaFone(const FoneLido &f)
+{
+    return {QString::number(f.IDFONE), f.NOME_IDFONE, f.NOME_OPERADORA, f.DDD, f.FONE.value_or(QString()),
+            f.OBSERVACAO};
+}
+
+QStringList linhaComunicacao(const ComunicacaoLida &c)
+{
+    return {QString::number(c.IDCOM), c.NOME_IDCOM, c.COMUNICACAO, c.OBSERVACAO};
+}
+
 void SubCadastroFoneCom::AJUSTAR_GRID()
 {
     GRID->definirCabecalhos(fones_ ? cabecalhosFone() : cabecalhosComunicacao());
@@ -390,13 +401,11 @@ void SubCadastroFoneCom::CARREGAR_GRID()
             return;
         std::vector<QStringList> linhas;
         if (fones_) {
-            for (const db::Linha &l : listarFones(dono()))
-                linhas.push_back({l.texto(u"IDFONE"), l.texto(u"NOME_IDFONE"), l.texto(u"NOME_OPERADORA"),
-                                  l.texto(u"DDD"), l.texto(u"FONE"), l.texto(u"OBSERVACAO")});
+            for (const FoneLido &f : listarFones(dono()))
+                linhas.push_back(linhaFone(f));
         } else {
-            for (const db::Linha &l : listarComunicacoes(dono()))
-                linhas.push_back({l.texto(u"IDCOM"), l.texto(u"NOME_IDCOM"), l.texto(u"COMUNICACAO"),
-                                  l.texto(u"OBSERVACAO")});
+            for (const ComunicacaoLida &c : listarComunicacoes(dono()))
+                linhas.push_back(linhaComunicacao(c));
         }
         GRID->adicionarLinhas(linhas);
         if (!linhas.empty()) {
