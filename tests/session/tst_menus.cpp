@@ -151,6 +151,7 @@ private Q_SLOTS:
         linha("NNU_FIN_ANALISECRED", QStringLiteral("ANALISE CREDITO"), false);
         linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), false);
         linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), false);
+        linha("MNU_CAIXACENTRAL", QStringLiteral("CX CENTRAL"), true);
         linha("MNU_FIN_CAD_CARTAOCREDITO", QStringLiteral("CADASTRAR CARTAO CREDITO"), false);
         linha("MNUCADCONVENIO", QStringLiteral("CADASTRAR CONVENIO"), true);
         linha("MNUCADRESGATE", QStringLiteral("CADASTRAR  RESGATE"), true);
@@ -216,6 +217,9 @@ private Q_SLOTS:
         QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
                                     << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");
+        QTest::newRow("central cash") << QStringLiteral("MNU_CAIXACENTRAL")
+                                      << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCXCENTRAL")
+                                      << QStringLiteral("F-0325-00022 MNU_CAIXACENTRAL_Click");
         QTest::newRow("help") << QStringLiteral("MNU_AJUDA") << QStringLiteral("arv::sessao::SIS_FRMAJUDA")
                               << QStringLiteral("F-0325-00014 MNU_AJUDA_Click");
         QTest::newRow("information") << QStringLiteral("BTVERSAO") << QStringLiteral("arv::sessao::FINANCEIRO_FRMINFO")
