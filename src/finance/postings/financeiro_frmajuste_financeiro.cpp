@@ -225,6 +225,8 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
     opcao->addWidget(CMBSEL);
     opcao->addWidget(LBLAJUDA, 1);
     linhaAcao()->insertWidget(0, FRAOPCAO, 1);
+    linhaAcao()->setStretch(linhaAcao()->count() - 1, 0);
+    LBLAJUDA->setWordWrap(true);
     QFont negrito = LBLAJUDA->font();
     negrito.setBold(true);
     LBLAJUDA->setFont(negrito);
@@ -339,11 +341,15 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
     fdet->addWidget(OPTNFFATURA, 0, 0);
     fdet->addWidget(OPTNFDUPLICATA, 0, 1);
     fdet->addWidget(LBLMDESPREC, 1, 0, 1, 5);
-    fdet->addWidget(TXTNR_DESPREC, 2, 0);
-    fdet->addWidget(TXTNR_DUPLFAT, 2, 1);
-    fdet->addWidget(TXTvDuplFat, 2, 2);
-    fdet->addWidget(MSKDT_EM, 2, 3);
-    fdet->addWidget(MSKDT_VENCTO, 2, 4);
+    int coluna = 0;
+    for (const char16_t *legenda : {u"NR DESPESA", u"NR DUPLICATA", u"VALOR", u"EMISSÃO", u"VENCTO"})
+        fdet->addWidget(rotulo(QString::fromUtf16(legenda), FRADETALHES_FATURA), 2, coluna++);
+    fdet->addWidget(TXTNR_DESPREC, 3, 0);
+    fdet->addWidget(TXTNR_DUPLFAT, 3, 1);
+    fdet->addWidget(TXTvDuplFat, 3, 2);
+    fdet->addWidget(MSKDT_EM, 3, 3);
+    fdet->addWidget(MSKDT_VENCTO, 3, 4);
+    fdet->setColumnStretch(5, 1);
     OPTNFFATURA->setChecked(true);
     QFont fixa(QStringLiteral("Monospace"));
     fixa.setStyleHint(QFont::TypeWriter);
@@ -449,12 +455,17 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarAjuste()
     fv->addWidget(LBLvAJUSTAR, 3, 1);
     fv->addWidget(rotulo(QStringLiteral("VALOR A AJUSTADO .:"), FRAAJUSTE_VALOR), 4, 0);
     fv->addWidget(LBLvAJUSTADO, 4, 1);
-    for (QLabel *v : {LBLvAJUSTAR, LBLvAJUSTADO})
+    for (QLabel *v : {LBLvAJUSTAR, LBLvAJUSTADO}) {
         v->setFrameShape(QFrame::StyledPanel);
+        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        v->setFixedWidth(160);
+    }
     for (QLineEdit *t : {TXTvMulta, TXTvJuros, TXTvOutros}) {
         t->setMaxLength(15);
         t->setAlignment(Qt::AlignRight);
+        t->setFixedWidth(160);
     }
+    fv->setColumnStretch(2, 1);
 
     auto *fu = new QGridLayout(FRAATUALIZAR);
     fu->addWidget(rotulo(QStringLiteral("NOVA DATA DE VENCIMENTO"), FRAATUALIZAR), 0, 0);
@@ -694,7 +705,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_BOTOES()
     for (Botao b : {Botao::BTAJUDA, Botao::BTSAIR, Botao::BtCancelar})
         botao(b)->show();
     BtConcluir->hide();
-    BTPESQUISAR->hide();
+    // The search is offered at once: the filters as they open already list the open bills.
+    BTPESQUISAR->setVisible(LBLPROCESSO == u"INFORMAR");
 }
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_OBJETOS()
@@ -1108,7 +1120,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::AJUSTAR_GRIDDUPLICATA_BOLETO()
 {
     using A = ui::Grade::Alinhamento;
     static constexpr ui::Grade::Cabecalho colunas[] = {
-        {u"DUPLICATA", 1000, A::CentroCentro},          {u"PARCELA", 900, A::EsquerdaCentro},
+        {u"DUPLICATA", 1250, A::CentroCentro},          {u"PARCELA", 900, A::EsquerdaCentro},
         {u"RAZAO SOCIAL", 5000, A::EsquerdaCentro},     {u"VENCTO", 1200, A::EsquerdaCentro},
         {u"VL.DUPLICATAMO", 1500, A::EsquerdaCentro},   {u"MOEDA ORIGINAL", 1800, A::EsquerdaCentro},
         {u"CFMO", 800, A::CentroCentro},                {u"VL.DUPLICATA", 1500, A::EsquerdaCentro},

@@ -108,6 +108,8 @@ FINANCEIRO_FRMCXCENTRAL::FINANCEIRO_FRMCXCENTRAL(const db::Sessao &sessao, QWidg
       MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
       LBLDATA(nomeado(new QLabel(this), "LBLDATA")),
       LBLHORA(nomeado(new QLabel(this), "LBLHORA")),
+      LBLINICIO(nomeado(new QLabel(QStringLiteral("INICIO"), this), "LBLINICIO")),
+      LBLFIM(nomeado(new QLabel(QStringLiteral("FIM"), this), "LBLFIM")),
       FRASAQUE(nomeado(new QGroupBox(QStringLiteral("INFORME O VALOR DO SAQUE"), this), "FRASAQUE")),
       TXTVALORSAQUE(nomeado(new QLineEdit(this), "TXTVALORSAQUE")),
       CMBCCORRENTE(nomeado(new QComboBox(this), "CMBCCORRENTE")),
@@ -180,20 +182,26 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     for (QComboBox *c : {CMBCXCENTRAL, CMBTIPO, CMBOPCAO, CMBOPSEL})
         c->setMinimumContentsLength(20);
     CMBTIPO->setMinimumContentsLength(24);
-    auto *cofre = new QGridLayout(FRACOFRE);
-    cofre->addWidget(rotulo(QStringLiteral("COFRE"), FRACOFRE), 0, 0);
-    cofre->addWidget(CMBCXCENTRAL, 0, 1);
-    cofre->addWidget(FRASALDO, 0, 2, 2, 1);
-    cofre->addWidget(FRAOPCAO1, 1, 0, 1, 2);
-    cofre->setColumnStretch(2, 1);
+    auto *cofre = new QHBoxLayout(FRACOFRE);
+    auto *esquerda = new QVBoxLayout;
+    auto *linhaCofre = new QHBoxLayout;
+    linhaCofre->addWidget(rotulo(QStringLiteral("COFRE"), FRACOFRE));
+    linhaCofre->addWidget(CMBCXCENTRAL);
+    linhaCofre->addStretch(1);
+    esquerda->addLayout(linhaCofre);
+    esquerda->addWidget(FRAOPCAO1);
+    cofre->addLayout(esquerda);
+    cofre->addWidget(FRASALDO, 1);
+    FRAOPCAO1->setTitle(QStringLiteral("TIPO / OPÇÃO"));
 
     auto *data = new QHBoxLayout(FRAFILTRODATA);
     data->addWidget(CMBDATA);
     data->addWidget(MSKDATA);
-    data->addWidget(rotulo(QStringLiteral("INICIO"), FRAFILTRODATA));
+    data->addWidget(LBLINICIO);
     data->addWidget(MSKDATAINICIO);
-    data->addWidget(rotulo(QStringLiteral("FIM"), FRAFILTRODATA));
+    data->addWidget(LBLFIM);
     data->addWidget(MSKDATAFIM);
+    data->addWidget(BtLocal);
     data->addStretch(1);
     data->addWidget(LBLDATA);
     data->addWidget(LBLHORA);
@@ -266,11 +274,6 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(TABGERAL, 1);
-    corpo->addStretch(0);
-    auto *acoes = new QHBoxLayout;
-    acoes->addStretch(1);
-    acoes->addWidget(BtLocal);
-    corpo->addLayout(acoes);
     BtLocal->setAutoDefault(false);
 
     for (QLineEdit *caixa : {TXTVALORSAQUE, TXTVLTRANSF, TxtVlPago}) {
@@ -531,7 +534,7 @@ void FINANCEIRO_FRMCXCENTRAL::CMBOPSEL_Click()
 void FINANCEIRO_FRMCXCENTRAL::mostrarFiltroData(const QStringList &tipos)
 {
     preencher(CMBDATA, tipos);
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATA, MSKDATAINICIO, MSKDATAFIM})
+    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATA, MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM})
         w->hide();
     FRAFILTRODATA->show();
     BtLocal->show();
@@ -541,8 +544,8 @@ void FINANCEIRO_FRMCXCENTRAL::CMBDATA_Click()
 {
     const QString tipo = CMBDATA->currentText();
     MSKDATA->setVisible(tipo == u"DIA/MES/ANO" || tipo == u"MES/ANO" || tipo == u"ANO");
-    MSKDATAINICIO->setVisible(tipo == u"PERIODO");
-    MSKDATAFIM->setVisible(tipo == u"PERIODO");
+    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM})
+        w->setVisible(tipo == u"PERIODO");
     if (tipo == u"DIA/MES/ANO")
         MSKDATA->setMascara(ui::mascara::DATA);
     else if (tipo == u"MES/ANO")
@@ -620,7 +623,7 @@ void FINANCEIRO_FRMCXCENTRAL::AJUSTAR_GRIDMOVIMENTO()
 {
     using A = ui::Grade::Alinhamento;
     static constexpr ui::Grade::Cabecalho colunas[] = {
-        {u"DATA", 1100, A::CentroCentro},    {u"RAZÃO SOCIAL", 5000, A::Geral},  {u"VALOR", 1500, A::EsquerdaCentro},
+        {u"DATA", 1300, A::CentroCentro},    {u"RAZÃO SOCIAL", 5000, A::Geral},  {u"VALOR", 1500, A::EsquerdaCentro},
         {u"NR. CHEQUE", 1700, A::Geral},     {u"BANCO", 2300, A::Geral},         {u"FATURA", 1000, A::CentroCentro},
         {u"DUPLICATA", 1000, A::CentroCentro}, {u"SAIDA", 1000, A::CentroCentro},
     };

@@ -59,6 +59,8 @@ public:
     ui::CaixaMascara *const MSKDATAFIM;
     QLabel *const LBLDATA;
     QLabel *const LBLHORA;
+    QLabel *const LBLINICIO;
+    QLabel *const LBLFIM;
 
     // Money from a bank account into the vault.
     QGroupBox *const FRASAQUE;
