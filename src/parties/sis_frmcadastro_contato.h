@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
-#include "parties/filial.h"
+#include "parties/painel_parte.h"
 #include "parties/receptores.h"
 
 #include <QString>
@@ -24,10 +25,7 @@ namespace arv::partes {
 // The people of a party. Opened by a party registry for the party it shows (its
 // title and its DonoContatos), or under its own title "CADASTRO CONTATO" with a
 // party chooser and the consult of every party's contacts.
-class SIS_FRMCADASTRO_CONTATO final : public ui::Tela,
-                                      public ListaFones,
-                                      public ListaComunicacoes,
-                                      public ReceptorFilial {
+class SIS_FRMCADASTRO_CONTATO final : public ui::Tela, public ListaFones, public ListaComunicacoes {
     Q_OBJECT
 
 public:
@@ -40,7 +38,12 @@ public:
     bool tituloProprioAberto() const { return LBLOUTROFORM == LBLFORMULARIO; }
 
     const QString LBLFORMULARIO = tituloProprio();
-    QString LBLIDtRS, LBLCRS, LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLCODCARGO, LBLCODCONTATO;
+
+    // The party of the contacts: chosen here under the screen's own title, else the opener's.
+    PainelParte *const PAINEL;
+    QString &LBLIDtRS;
+    QString &LBLCRS;
+    QString LBLCODCARGO, LBLCODCONTATO;
 
     QLabel *LBLAJUDA, *LBLCODCTATO, *LBLDTCADASTRO, *LBLDTATUALIZA, *LBLRAZAOSOCIAL, *LBLITG, *LBLMCARGO;
     QGroupBox *FRAOPCAO, *FRADADOS, *FRACONTATOS, *FRACARGO, *FRADATANASC, *FRAMOSTRARRS, *FRARAZAO;
@@ -52,10 +55,10 @@ public:
     QPushButton *BTTELEFONE, *BTCOMUNICACAO, *BTPESQUISAR;
     ui::Grade *GRIDFONE, *GRIDCOM, *GRIDDADOS;
     // search panel
-    QGroupBox *FRACONSULTAR, *FRAGRID, *FRACST;
+    QGroupBox *FRACONSULTAR, *FRACST;
+    ui::QuadroBusca *FRAGRID;
     QLineEdit *TXTPESQUISA;
-    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM, *OPT8CST, *OPT9CST;
-    QPushButton *LBLMNOMEPRODUTO, *LBLLIMPARPESQUISA;
+    QRadioButton *OPT8CST, *OPT9CST;
     QComboBox *CMBCARGOCST, *CMBCONTATOCST, *CMBOPCST, *CMBORDENAR;
     ui::CaixaMascara *MSKTEL8, *MSKTEL9;
     ui::Grade *GRIDCONTATO;
@@ -80,13 +83,6 @@ public:
     void BTTELEFONE_Click();
     void BTCOMUNICACAO_Click();
 
-    // ReceptorFilial: the branch picker hands back the chosen name alone.
-    QString tituloFilial() const override { return LBLFORMULARIO; }
-    MatrizDoAbridor matrizEscolhida() const override { return {LBLCRS, LBLMATRIZ, LBLIDtRS}; }
-    void receberEscolhaFilial(const EscolhaFilial &escolha) override { receberNomeFilial(escolha.nome); }
-    void receberNomeFilial(const QString &nome) override;
-    void limparParteFilial() override;
-
 protected:
     void LIMPAR_CAMPOS() override;
     void IDENTIFICAR_FORMULARIO() override;
@@ -108,8 +104,6 @@ private:
     void AJUSTAR_GRIDFONE();
     void AJUSTAR_GRIDCOM();
     void mostrarCelular();
-    void trocarEstiloBusca();
-    bool estiloDetalhado() const;
     // The contact shown, 0 for none (the label reads "NOVO" before one is picked).
     qint32 contatoAtual() const;
     void abrirSubCadastro(bool fones);

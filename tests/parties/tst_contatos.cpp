@@ -4,20 +4,12 @@
 #include "core/db/sessao.h"
 
 #include "../support/teste_main.h"
+#include "../support/tela_teste.h"
 
 using namespace arv;
+using arv::teste::valor;
 using namespace arv::partes;
 using arv::teste::BancoTeste;
-
-namespace {
-
-QString valor(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
-}
-
-} // namespace
 
 class tst_Contatos : public QObject {
     Q_OBJECT
@@ -122,7 +114,7 @@ private Q_SLOTS:
         f.crs = QStringLiteral("12");
         f.idtRS = QStringLiteral("8");
         f.nome = nome;
-        f.posicao = static_cast<PosicaoTexto>(posicao);
+        f.posicao = static_cast<texto::Casamento>(posicao);
         f.cCargo = cargo;
         f.opcaoFone = opcao;
         f.celular8 = celular8;

@@ -13,7 +13,8 @@
 #include "core/db/guardas.h"
 #include "core/db/relogio.h"
 #include "core/db/documentacao.h"
-#include "parties/sis_subfrmfilial.h"
+#include "core/db/listas.h"
+#include "parties/painel_parte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,6 +118,20 @@ const TipoData *tipoData(const QString &tipo)
     return nullptr;
 }
 
+// The parties of the search: names of a type from its register, the party found by its listed name.
+partes::FonteParte fonteDasPartes()
+{
+    partes::FonteParte f;
+    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) { ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo); };
+    f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<partes::ParteDoNome> {
+        const std::optional<ParteTitulo> p = localizarParte(tipo, nome);
+        if (!p)
+            return std::nullopt;
+        return partes::ParteDoNome{p->CRS, p->IDtRS, p->IDcRS, p->CMZ.value_or(QString()), p->razaoSocial};
+    };
+    return f;
+}
+
 } // namespace
 
 FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessao &sessao,
@@ -126,12 +141,7 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRAPESQUISA(nomeado(new QWidget(this), "FRAPESQUISA")),
-      FRARAZAOSOCIAL(nomeado(new QGroupBox(QStringLiteral("RAZÃO SOCIAL"), this), "FRARAZAOSOCIAL")),
-      LBLTIPORS(link(QStringLiteral("TIPO RAZÃO :."), "LBLTIPORS", this)),
-      CMBTIPORAZAO(nomeado(new QComboBox(this), "CMBTIPORAZAO")),
-      CMBRAZAOSOCIAL(nomeado(new QComboBox(this), "CMBRAZAOSOCIAL")),
-      FRAMOSTRARRS(nomeado(new QGroupBox(QStringLiteral("RAZAO SOCIAL SELECIONADA"), this), "FRAMOSTRARRS")),
-      LBLRAZAOSOCIAL(nomeado(new QLabel(this), "LBLRAZAOSOCIAL")),
+      PAINEL(new partes::PainelParte(sessao, fonteDasPartes(), partes::PainelParte::Exibicao::Alternada, this)),
       LBLMORDENAR(link(QStringLiteral("Ordenar Por"), "LBLMORDENAR", this)),
       CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
       FRADATAS(nomeado(new QGroupBox(QStringLiteral("TEMPO"), this), "FRADATAS")),
@@ -293,21 +303,10 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::~FINANCEIRO_FRMAJUSTE_FINANCEIRO() = default;
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
 {
-    auto *fr = new QGridLayout(FRARAZAOSOCIAL);
-    fr->addWidget(LBLTIPORS, 0, 0);
-    fr->addWidget(CMBTIPORAZAO, 0, 1);
-    fr->addWidget(rotulo(QStringLiteral("RAZÃO SOCIAL :."), FRARAZAOSOCIAL), 1, 0);
-    fr->addWidget(CMBRAZAOSOCIAL, 1, 1);
-    fr->setColumnStretch(1, 1);
-    CMBRAZAOSOCIAL->setEditable(true);
-    CMBRAZAOSOCIAL->setInsertPolicy(QComboBox::NoInsert);
-    CMBRAZAOSOCIAL->lineEdit()->setMaxLength(150);
-    CMBRAZAOSOCIAL->setMinimumContentsLength(40);
-
-    auto *fm = new QHBoxLayout(FRAMOSTRARRS);
-    fm->addWidget(LBLRAZAOSOCIAL, 1);
-    LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
-    LBLRAZAOSOCIAL->setToolTip(QStringLiteral("Clique para escolher outra razão social"));
+    PAINEL->FRARAZAO->setTitle(QStringLiteral("RAZÃO SOCIAL"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
+    PAINEL->LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
+    PAINEL->LBLRAZAOSOCIAL->setToolTip(QStringLiteral("Clique para escolher outra razão social"));
 
     auto *ordem = new QHBoxLayout;
     ordem->addWidget(LBLMORDENAR);
@@ -357,8 +356,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
 
     auto *grade = new QGridLayout(FRAPESQUISA);
     grade->setContentsMargins(0, 0, 0, 0);
-    grade->addWidget(FRARAZAOSOCIAL, 0, 0, 1, 2);
-    grade->addWidget(FRAMOSTRARRS, 0, 0, 1, 2);
+    grade->addWidget(PAINEL, 0, 0, 1, 2);
     grade->addLayout(ordem, 1, 0, 1, 2);
     grade->addWidget(FRADATAS, 2, 0);
     grade->addWidget(FRANOTAFISCAL_FATURA, 2, 1);
@@ -374,7 +372,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
     ui::instalarFiltroValor(TXTvDuplFat, [this] {
         guardar(QStringLiteral("F-0248-05009"), QStringLiteral("TXTvDuplFat_KeyPress"), [this] { MSKDT_EM->setFocus(); });
     });
-    for (QComboBox *c : {CMBTIPORAZAO, CMBFILTRO, CMBDATA, CMBORDENAR, CMBMODELO_NFFATURA})
+    for (QComboBox *c : {PAINEL->CMBTIPORAZAO, CMBFILTRO, CMBDATA, CMBORDENAR, CMBMODELO_NFFATURA})
         c->setMinimumContentsLength(18);
 }
 
@@ -502,12 +500,16 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     };
 
     // Party, ordering and the search button.
-    aoEscolher(CMBTIPORAZAO, etq("F-0587-00062"), etq("CMBTIPORAZAO_Click"),
-               &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBTIPORAZAO_Click);
-    aoEscolher(CMBRAZAOSOCIAL, etq("F-0587-00529"), etq("CMBRAZAOSOCIAL_Click"),
+    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
+        guardar(etq("F-0587-00062"), etq("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); });
+    });
+    aoEscolher(PAINEL->CMBRAZAOSOCIAL, etq("F-0587-00529"), etq("CMBRAZAOSOCIAL_Click"),
                &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBRAZAOSOCIAL_Click);
-    aoClicar(LBLTIPORS, etq("F-0587-00061"), etq("LBLTIPORS_Click"), [this] { LBLRAZAOSOCIAL_Click(); });
-    LBLRAZAOSOCIAL->installEventFilter(this);
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
+        const bool tipo = rotulo == PAINEL->LBLTIPORAZAO;
+        guardar(etq(tipo ? "F-0587-00061" : "F-0587-00530"), etq(tipo ? "LBLTIPORS_Click" : "LBLRAZAOSOCIAL_Click"),
+                [this] { LBLRAZAOSOCIAL_Click(); });
+    });
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardar(etq("F-0248-00500"), etq("CMBORDENAR_Click"), [this] {
             if (!CMBORDENAR->currentText().isEmpty())
@@ -636,7 +638,6 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
         });
     }
     ui::filtros::maiusculas(TXTJUSTIFICATIVA);
-    ui::filtros::maiusculas(CMBRAZAOSOCIAL);
     connect(BtConcluir, &QPushButton::clicked, this,
             [this] { guardar(109, QStringLiteral("BtConcluir_Click"), [this] { BtConcluir_Click(); }); });
 }
@@ -670,7 +671,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::IDENTIFICAR_FORMULARIO()
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::LIMPAR_CAMPOS()
 {
-    if (LBLPROCESSO == u"INICIAR")
+    if (LBLPROCESSO == ui::modo::INICIAR)
         CMBSEL->setCurrentIndex(-1);
     MSKDT_EM->setText(kDataVazia);
     MSKDT_VENCTO->setText(kDataVazia);
@@ -679,13 +680,15 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::LIMPAR_CAMPOS()
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == u"INFORMAR") {
+    if (LBLPROCESSO == ui::modo::INFORMAR) {
         ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
                             QStringLiteral("MODELO_NFFATURA"));
-        ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_idtipo"), QStringLiteral("TIPO_RS"),
-                                         QStringLiteral("P_LD"), QStringLiteral("S"));
-        CMBTIPORAZAO->setCurrentIndex(CMBTIPORAZAO->findText(QStringLiteral("FORNECEDOR")));
-        CMBTIPORAZAO_Click();
+        PAINEL->definirTipos(ui::receber(db::listaComboFiltroTexto(QStringLiteral("SIS_RS_idtipo"),
+                                                                   QStringLiteral("TIPO_RS"), QStringLiteral("P_LD"),
+                                                                   QStringLiteral("S")),
+                                         this));
+        PAINEL->CMBTIPORAZAO->setCurrentIndex(PAINEL->CMBTIPORAZAO->findText(QStringLiteral("FORNECEDOR")));
+        PAINEL->CMBTIPORAZAO_Click();
         CMBFILTRO->clear();
         CMBFILTRO->addItems({QStringLiteral("Data Emissão"), QStringLiteral("Data NFFat"),
                              QStringLiteral("Data NFe Saida"), QStringLiteral("Data Vencto")});
@@ -695,7 +698,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CARREGAR_COMBO()
         CMBORDENAR->addItems({QStringLiteral("NR DUPLICATA"), QStringLiteral("NOME"), QStringLiteral("EMISSÃO"),
                               QStringLiteral("VENCIMENTO")});
         CMBORDENAR->setCurrentIndex(CMBORDENAR->findText(QStringLiteral("VENCIMENTO")));
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == ui::modo::SEL) {
         ui::PREENCHER_COMBO(CMBTIPO_AJUSTE, QStringLiteral("fin_ajuste_idtipo"), QStringLiteral("TIPO_AJUSTE"));
     }
 }
@@ -706,7 +709,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_BOTOES()
         botao(b)->show();
     BtConcluir->hide();
     // The search is offered at once: the filters as they open already list the open bills.
-    BTPESQUISAR->setVisible(LBLPROCESSO == u"INFORMAR");
+    BTPESQUISAR->setVisible(LBLPROCESSO == ui::modo::INFORMAR);
 }
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_OBJETOS()
@@ -717,7 +720,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_OBJETOS()
     for (int i = 0; i < TABGERAL->count(); ++i)
         TABGERAL->setTabVisible(i, false);
     for (QWidget *w : std::initializer_list<QWidget *>{
-             FRAPESQUISA, FRARAZAOSOCIAL, FRAMOSTRARRS, FRADATAS, FRANOTAFISCAL_FATURA, FRAPESQUISA_ARQDESPESA,
+             FRAPESQUISA, PAINEL, FRADATAS, FRANOTAFISCAL_FATURA, FRAPESQUISA_ARQDESPESA,
              FRAPESQUISA_FILTRO_FATURAMENTO, FRAFILTRAR_DETALHES, FRADUPLIFAT, FRAAJUSTE, FRAATUALIZAR,
              FRAAJUSTE_VALOR, FRARESULTADO, FRADADOS, LBLNR_DUPLICATA, LBLNR_DESPESA, LBLDT_DUPLI, LBLNR_FATURA,
              LBLNR_RECEITA, LBLDT_FATURA})
@@ -728,7 +731,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_OBJETOS()
         for (QWidget *w : quadros)
             w->show();
     };
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == ui::modo::INICIAR) {
         FRAOPCAO->show();
         FRAOPCAO->setEnabled(true);
         CMBSEL->setEnabled(true);
@@ -736,15 +739,15 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_OBJETOS()
         mostrarAba(Informacao, {FRADADOS});
         LBLAJUDA->setText(QStringLiteral("Selecione uma das Opcoes e Siga a Tela de Ajuda"));
         TABGERAL->setCurrentIndex(Informacao);
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == ui::modo::INFORMAR) {
         FRAOPCAO->show();
         FRAOPCAO->setEnabled(true);
         TABGERAL->show();
-        mostrarAba(Pesquisar, {FRAPESQUISA, FRARAZAOSOCIAL, FRADATAS, FRANOTAFISCAL_FATURA});
+        mostrarAba(Pesquisar, {FRAPESQUISA, PAINEL, FRADATAS, FRANOTAFISCAL_FATURA});
         LBLAJUDA->setText(QStringLiteral("Selecione os Filtros de Pesquisa e Tecle Pesquisar ,Para Selecionar o "
                                          "Titulo que Deseja Ajustar"));
         TABGERAL->setCurrentIndex(Pesquisar);
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == ui::modo::SEL) {
         FRAOPCAO->show();
         TABGERAL->show();
         mostrarAba(DupliFat, {FRADUPLIFAT});
@@ -772,12 +775,6 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_OBJETOS()
     }
 }
 
-void FINANCEIRO_FRMAJUSTE_FINANCEIRO::BtCancelar_Click()
-{
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
-}
-
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::BTAJUDA_Click()
 {
     ui::abrirAjuda(sessao(), windowTitle(), this);
@@ -796,18 +793,17 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::contextMenuEvent(QContextMenuEvent *e)
     const QAction *escolhida = menu.exec(e->globalPos());
     const QString etq = QStringLiteral("F-0587-00042");
     if (escolhida == reparo)
-        guardar(etq, QStringLiteral("MNU_REPARO_Click "), [this] { reiniciarEm(QStringLiteral("REPARO")); });
+        guardar(etq, QStringLiteral("MNU_REPARO_Click "), [this] { reiniciarNoContexto(QStringLiteral("REPARO")); });
     else if (escolhida == reimprimir)
-        guardar(etq, QStringLiteral("MNU_REIMPRIMIR_Click "), [this] { reiniciarEm(QStringLiteral("REIMPRIMIR")); });
+        guardar(etq, QStringLiteral("MNU_REIMPRIMIR_Click "), [this] { reiniciarNoContexto(QStringLiteral("REIMPRIMIR")); });
     else if (escolhida == estornar)
-        guardar(etq, QStringLiteral("MNU_ESTORNAR_Click"), [this] { reiniciarEm(QStringLiteral("ESTORNAR")); });
+        guardar(etq, QStringLiteral("MNU_ESTORNAR_Click"), [this] { reiniciarNoContexto(QStringLiteral("ESTORNAR")); });
 }
 
-void FINANCEIRO_FRMAJUSTE_FINANCEIRO::reiniciarEm(const QString &contexto)
+void FINANCEIRO_FRMAJUSTE_FINANCEIRO::reiniciarNoContexto(const QString &contexto)
 {
     LBLOUTROFORM = contexto;
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(ui::modo::INICIAR);
 }
 
 // ---- search: party, ordering, date filter, documents ----
@@ -817,53 +813,18 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ATUALIZAR_PESQUISA()
     guardar(QStringLiteral("F-0248-00503"), QStringLiteral("ATUALIZAR_PESQUISA"), [this] { BTPESQUISAR->show(); });
 }
 
-void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBTIPORAZAO_Click()
-{
-    if (CMBTIPORAZAO->currentText().isEmpty())
-        return;
-    ui::PREENCHER_COMBO_RAZAO_SOCIAL(CMBRAZAOSOCIAL, CMBTIPORAZAO->currentText());
-    CMBRAZAOSOCIAL->setEditText(QString());
-}
-
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBRAZAOSOCIAL_Click()
 {
-    if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
-        CMBRAZAOSOCIAL->setFocus();
-        return;
-    }
-    if (const auto p = localizarParte(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText())) {
-        LBLCRS = p->CRS;
-        LBLIDtRS = p->IDtRS;
-        LBLIDcRS = p->IDcRS;
-        if (p->CMZ && !p->CMZ->isEmpty())
-            LBLCMZ = *p->CMZ;
-        if (p->IDtRS == u"1" || p->IDtRS == u"4")
-            LBLMATRIZ = p->razaoSocial;
-        LBLRAZAOSOCIAL->setText(p->razaoSocial);
-    }
-    // A head office: the picker is offered, but knows no title of this screen, so
-    // the search keeps the head office found by name.
-    if (LBLIDcRS == u"3")
-        partes::abrirSisSubfrmFilial(sessao(), *this, this);
-    if (!LBLRAZAOSOCIAL->text().isEmpty()) {
-        FRARAZAOSOCIAL->hide();
-        FRAMOSTRARRS->show();
+    PAINEL->CMBRAZAOSOCIAL_Click();
+    if (!PAINEL->LBLRAZAOSOCIAL->text().isEmpty()) {
         botao(Botao::BtCancelar)->show();
-        const qsizetype n = LBLRAZAOSOCIAL->text().size();
-        QFont f = LBLRAZAOSOCIAL->font();
-        f.setPointSize(n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8);
-        LBLRAZAOSOCIAL->setFont(f);
         ATUALIZAR_PESQUISA();
     }
 }
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::LBLRAZAOSOCIAL_Click()
 {
-    FRAMOSTRARRS->hide();
-    FRARAZAOSOCIAL->show();
-    LBLCRS.clear();
-    LBLRAZAOSOCIAL->clear();
-    CMBTIPORAZAO_Click();
+    PAINEL->reiniciarEscolha();
 }
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBFILTRO_Click()
@@ -984,11 +945,6 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::OPTNFDUPLICATA_Click()
 
 bool FINANCEIRO_FRMAJUSTE_FINANCEIRO::eventFilter(QObject *alvo, QEvent *e)
 {
-    if (alvo == LBLRAZAOSOCIAL && e->type() == QEvent::MouseButtonRelease) {
-        guardar(QStringLiteral("F-0587-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { LBLRAZAOSOCIAL_Click(); });
-        return true;
-    }
     if (e->type() == QEvent::FocusOut) {
         // Switching windows or opening a list is not leaving the box.
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
@@ -1091,9 +1047,9 @@ FiltroTitulos FINANCEIRO_FRMAJUSTE_FINANCEIRO::filtro() const
     f.data = MSKDATA->texto();
     f.inicio = MSKDATAINICIO->texto();
     f.fim = MSKDATAFIM->texto();
-    f.comParte = !CMBRAZAOSOCIAL->currentText().isEmpty();
-    f.IDtRS = LBLIDtRS;
-    f.CRS = LBLCRS;
+    f.comParte = !PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty();
+    f.IDtRS = PAINEL->parte.IDtRS;
+    f.CRS = PAINEL->parte.CRS;
     f.NR_NFFAT = TXTNR_NFFAT->text();
     f.DT_NFFAT = MSKDT_NFFAT->texto();
     f.mDFat = LBLmDFat;
@@ -1179,7 +1135,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CARREGAR_GRIDDUPLICATA()
 
     for (int aba : {Pesquisar, ArqDespesa, Faturamento, Detalhes})
         TABGERAL->setTabVisible(aba, false);
-    for (QWidget *w : std::initializer_list<QWidget *>{FRAPESQUISA, FRARAZAOSOCIAL, FRAMOSTRARRS, FRADATAS,
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAPESQUISA, PAINEL, FRADATAS,
                                                        FRAPESQUISA_ARQDESPESA, FRAPESQUISA_FILTRO_FATURAMENTO,
                                                        FRAFILTRAR_DETALHES})
         w->hide();
@@ -1207,8 +1163,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::GRIDDADOS_Click()
         LBLNR_FATURA->setText(GRIDDADOS->texto(linha, 0));
     else if (PRC == kProcessoDuplicata)
         LBLNR_DUPLICATA->setText(GRIDDADOS->texto(linha, 0));
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(ui::modo::SEL);
 }
 
 // ---- the chosen bill ----

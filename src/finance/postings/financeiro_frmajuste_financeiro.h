@@ -2,7 +2,6 @@
 
 #include "core/ui/tela.h"
 #include "finance/postings/ajuste_titulo_dados.h"
-#include "parties/filial.h"
 
 #include <optional>
 
@@ -20,6 +19,10 @@ class CaixaMascara;
 class Grade;
 } // namespace arv::ui
 
+namespace arv::partes {
+class PainelParte;
+}
+
 namespace arv::lancamentos {
 
 // Who opens the adjustment: the payables forecast panel ("Ajustar Duplicata") or
@@ -28,7 +31,7 @@ enum class OrigemAjuste { AjustarDuplicata, AjustarFatura };
 
 // Title adjustment: finds an open trade bill, records a fine, interest and other
 // charges, a discount, or only a new due date, and writes it into the bill.
-class FINANCEIRO_FRMAJUSTE_FINANCEIRO final : public ui::Tela, public partes::ReceptorFilial {
+class FINANCEIRO_FRMAJUSTE_FINANCEIRO final : public ui::Tela {
     Q_OBJECT
 
 public:
@@ -45,12 +48,8 @@ public:
 
     // Page 0: search.
     QWidget *const FRAPESQUISA;
-    QGroupBox *const FRARAZAOSOCIAL;
-    QLabel *const LBLTIPORS;
-    QComboBox *const CMBTIPORAZAO;
-    QComboBox *const CMBRAZAOSOCIAL;
-    QGroupBox *const FRAMOSTRARRS;
-    QLabel *const LBLRAZAOSOCIAL;
+    // The party: type and name lists (FRARAZAO), the party chosen (FRAMOSTRARRS) and its codes.
+    partes::PainelParte *const PAINEL;
     QLabel *const LBLMORDENAR;
     QComboBox *const CMBORDENAR;
     QGroupBox *const FRADATAS;
@@ -148,21 +147,12 @@ public:
     QString LBLTIPO;    // "CREDITO" invoices, "DEBITO" trade bills
     QString LBLSPS_NEW; // status the save gives the title
     QString LBLPOSICAO; // the new due date against the current one
-    QString LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ, LBLMATRIZ;
     QString LBLmDFat;   // code of the chosen invoice-note model
 
     // Public procedures of the screen.
     void CALCULAR_VALOR();
-    void CMBRAZAOSOCIAL_Click();
     void CARREGAR_GRIDDUPLICATA();
     void AJUSTAR_GRIDDUPLICATA_BOLETO();
-
-    // The branch picker knows no title of this screen: it reads and writes nothing here.
-    QString tituloFilial() const override { return QString(); }
-    partes::MatrizDoAbridor matrizEscolhida() const override { return {LBLCRS, LBLMATRIZ, LBLIDtRS}; }
-    void receberEscolhaFilial(const partes::EscolhaFilial &) override {}
-    void receberNomeFilial(const QString &) override {}
-    void limparParteFilial() override {}
 
 protected:
     void IDENTIFICAR_FORMULARIO() override;
@@ -173,7 +163,6 @@ protected:
     void MOSTRAR_BOTOES() override;
     std::optional<ui::Inconsistencia> CONSISTE() override;
     void BTAJUDA_Click() override;
-    void BtCancelar_Click() override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     bool eventFilter(QObject *alvo, QEvent *e) override;
 
@@ -186,7 +175,7 @@ private:
 
     void ATUALIZAR_PESQUISA();
     void BTPESQUISAR_Click();
-    void CMBTIPORAZAO_Click();
+    void CMBRAZAOSOCIAL_Click();
     void LBLRAZAOSOCIAL_Click();
     void CMBFILTRO_Click();
     void CMBDATA_Click();
@@ -199,7 +188,7 @@ private:
     void CMBMOTIVO_Click();
     void BtConcluir_Click();
     void ATUALIZAR_STATUS_ARVENTIS();
-    void reiniciarEm(const QString &contexto);
+    void reiniciarNoContexto(const QString &contexto);
     void sairDaCaixa(QObject *caixa);
     void exibirDuplicata();
     FiltroTitulos filtro() const;

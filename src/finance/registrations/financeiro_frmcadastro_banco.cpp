@@ -1,8 +1,8 @@
 #include "finance/registrations/financeiro_frmcadastro_banco.h"
 
-#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
+#include "core/ui/quadro_busca.h"
 #include "finance/registrations/moedas_dados.h"
 
 #include <QComboBox>
@@ -12,21 +12,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace arv::cadastros {
+
+namespace {
+
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int CARREGA_GRIDCADASTRO = 13;
+constexpr int AJUSTA_GRIDCADASTRO = 14;
+constexpr int GRIDCADASTRO_Click = 15;
+constexpr int TXTPESQUISA_KeyPress = 17;
+} // namespace proc
+
+} // namespace
 
 using ui::nomeado;
 
 FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 501, sessao, pai),
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      FRAGRID(nomeado(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this), "FRAGRID")),
-      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
-      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
-      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
-      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("RAZÃO SOCIAL"), ui::QuadroBusca::Limpar, this)),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
       GRIDCADASTRO(nomeado(new ui::Grade(this), "GRIDCADASTRO")),
       FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
       LBLNR_BCO(nomeado(new QLabel(this), "LBLNR_BCO")),
@@ -39,16 +50,6 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
     setWindowTitle(QStringLiteral("Tabela de Bancos"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
-
-    OPTQQPARTE->setChecked(true);
-    auto *busca = new QGridLayout(FRAGRID);
-    auto *lblNome = nomeado(new QLabel(QStringLiteral("RAZÃO SOCIAL"), this), "LBLMNOME");
-    busca->addWidget(lblNome, 0, 0);
-    busca->addWidget(TXTPESQUISA, 0, 1, 1, 3);
-    busca->addWidget(OPTQQPARTE, 1, 1);
-    busca->addWidget(OPTCOMECA, 1, 2);
-    busca->addWidget(OPTFIM, 1, 3);
-    busca->addWidget(nomeado(new QLabel(QStringLiteral("LIMPAR PESQUISA"), this), "LBLLIMPARPESQUISA"), 1, 4);
 
     auto *dados = new QGridLayout(FRADADOS);
     dados->addWidget(new QLabel(QStringLiteral("Código do Banco:"), this), 0, 0);
@@ -74,13 +75,12 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
     corpo->addWidget(FRAINFO);
     corpo->addStretch(0);
 
-    ui::filtros::maiusculas(TXTPESQUISA);
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
-        guardar(17, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
     });
-    connect(GRIDCADASTRO, &QTableWidget::cellClicked, this,
-            [this] { guardar(15, QStringLiteral("GRIDCADASTRO_Click "), [this] { GRIDCADASTRO_Click(); }); });
+    connect(GRIDCADASTRO, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDCADASTRO_Click, QStringLiteral("GRIDCADASTRO_Click "), [this] { GRIDCADASTRO_Click(); });
+    });
 
     botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS"));
     botao(Botao::BtCancelar);
@@ -104,14 +104,14 @@ void FINANCEIRO_FRMCADASTRO_BANCO::MOSTRAR_OBJETOS()
     for (QWidget *w : std::initializer_list<QWidget *>{LBLAJUDA, FRADADOS, FRAINFO, FRAGRID, GRIDCADASTRO})
         w->hide();
     CMBSEL->show();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DESEJADA"));
         LBLAJUDA->show();
         FRAINFO->show();
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         FRAGRID->show();
         GRIDCADASTRO->show();
-        guardar(13, QStringLiteral("CARREGA_GRIDCADASTRO"), [this] { CARREGA_GRIDCADASTRO(); });
+        guardar(proc::CARREGA_GRIDCADASTRO, QStringLiteral("CARREGA_GRIDCADASTRO"), [this] { CARREGA_GRIDCADASTRO(); });
     } else {
         CMBSEL->hide();
     }
@@ -126,12 +126,9 @@ void FINANCEIRO_FRMCADASTRO_BANCO::AJUSTA_GRIDCADASTRO()
 
 void FINANCEIRO_FRMCADASTRO_BANCO::CARREGA_GRIDCADASTRO()
 {
-    guardar(14, QStringLiteral("AJUSTA_GRIDCADASTRO"), [this] { AJUSTA_GRIDCADASTRO(); });
-    const Casamento c = OPTCOMECA->isChecked() ? Casamento::Comeco
-        : OPTFIM->isChecked()                  ? Casamento::Fim
-                                               : Casamento::QualquerParte;
+    guardar(proc::AJUSTA_GRIDCADASTRO, QStringLiteral("AJUSTA_GRIDCADASTRO"), [this] { AJUSTA_GRIDCADASTRO(); });
     std::vector<QStringList> linhas;
-    for (const db::Linha &l : pesquisarBancosCentral(TXTPESQUISA->text(), c))
+    for (const db::Linha &l : pesquisarBancosCentral(FRAGRID->texto(), FRAGRID->casamento()))
         linhas.push_back({l.texto(u"NR_BCO"), l.texto(u"FANTASIA_BANCO")});
     if (linhas.empty())
         return;

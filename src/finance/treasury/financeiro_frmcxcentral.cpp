@@ -348,7 +348,7 @@ void FINANCEIRO_FRMCXCENTRAL::LIMPAR_CAMPOS()
 
 void FINANCEIRO_FRMCXCENTRAL::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == u"INICIAR" || LBLPROCESSO == u"SEL")
+    if (LBLPROCESSO == ui::modo::INICIAR || LBLPROCESSO == ui::modo::SEL)
         return;
     // The vault, once chosen, stays for the screen's life.
     if (CMBCXCENTRAL->isEnabled())
@@ -374,7 +374,7 @@ void FINANCEIRO_FRMCXCENTRAL::MOSTRAR_BOTOES()
     for (Botao b : {Botao::BTSAIR, Botao::BTSALVAR})
         botao(b)->hide();
     BtLocal->hide();
-    if (LBLPROCESSO == u"INICIAR")
+    if (LBLPROCESSO == ui::modo::INICIAR)
         botao(Botao::BTSAIR)->show();
 }
 
@@ -385,7 +385,7 @@ void FINANCEIRO_FRMCXCENTRAL::MOSTRAR_OBJETOS()
                                                        FRATRANSFCAIXA, FRADADOS, FRACONFERENCIA, FRADADOSCOFRE})
         w->hide();
     const bool comCofre = !CMBCXCENTRAL->isEnabled() && !cofre().isEmpty();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == ui::modo::INICIAR) {
         FRAOPCAO->show();
         CMBSEL->setEnabled(true);
         LBLAJUDA->show();
@@ -862,8 +862,7 @@ void FINANCEIRO_FRMCXCENTRAL::BTSALVAR_Click()
         MOSTRAR_VALORES();
         return;
     }
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(ui::modo::INICIAR);
 }
 
 void abrirFinanceiroFrmCxCentral(const db::Sessao &sessao, QWidget *pai)

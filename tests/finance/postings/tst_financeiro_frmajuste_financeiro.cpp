@@ -3,6 +3,7 @@
 // workstation between show and save, the refusals, the search and its filters, and
 // the screen driven through its widgets from the opener to the save.
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include "core/db/conexao.h"
 #include "core/text/datas.h"
@@ -10,6 +11,7 @@
 #include "core/ui/grade.h"
 #include "finance/postings/ajuste_titulo_dados.h"
 #include "finance/postings/financeiro_frmajuste_financeiro.h"
+#include "parties/painel_parte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +25,8 @@
 #include <memory>
 
 using namespace arv;
+using teste::clicarLinha;
+using teste::escolher;
 using namespace arv::lancamentos;
 using texto::Dinheiro;
 
@@ -71,14 +75,6 @@ db::Sessao sessao()
     s.empresa = QStringLiteral("EMPRESA DEMO LTDA");
     s.data = kSessao;
     return s;
-}
-
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
 }
 
 void sair(QWidget *w)
@@ -135,8 +131,7 @@ void escolherDuplicata(FINANCEIRO_FRMAJUSTE_FINANCEIRO &t, qint32 nr)
     t.BTPESQUISAR->click();
     const int l = linhaDaDuplicata(*t.GRIDDADOS, nr);
     QVERIFY2(l > 0, qPrintable(QString::number(nr)));
-    t.GRIDDADOS->definirLinhaAtual(l);
-    Q_EMIT t.GRIDDADOS->cellClicked(l - 1, 0);
+    clicarLinha(t.GRIDDADOS, l);
 }
 
 } // namespace
@@ -451,7 +446,7 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
         escolher(t->CMBSEL, t->CMBSEL->itemText(0));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
-        QCOMPARE(t->CMBTIPORAZAO->currentText(), QStringLiteral("FORNECEDOR"));
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QStringLiteral("FORNECEDOR"));
         QCOMPARE(t->CMBFILTRO->currentText(), QStringLiteral("Data Vencto"));
         QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("VENCIMENTO"));
         // Invoices are not listed: the search finds nothing in that mode.
@@ -462,9 +457,9 @@ private Q_SLOTS:
     void pesquisaNaTela()
     {
         auto t = abrirPesquisa();
-        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR ALFA LTDA"));
-        QCOMPARE(t->LBLCRS, QStringLiteral("200"));
-        QVERIFY(t->FRAMOSTRARRS->isVisibleTo(t.get()));
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR ALFA LTDA"));
+        QCOMPARE(t->PAINEL->parte.CRS, QStringLiteral("200"));
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisibleTo(t.get()));
         QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 2);

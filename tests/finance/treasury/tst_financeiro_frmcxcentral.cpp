@@ -3,6 +3,7 @@
 // balances shown after each, the cheque picked from the vault's items, the checks
 // of each mode in their order, and the vault's queries.
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include "core/db/conexao.h"
 #include "core/text/datas.h"
@@ -19,6 +20,8 @@
 #include <memory>
 
 using namespace arv;
+using teste::clicarLinha;
+using teste::escolher;
 using namespace arv::tesouraria;
 
 namespace {
@@ -63,14 +66,6 @@ db::Sessao sessao()
     return s;
 }
 
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
-
 std::unique_ptr<FINANCEIRO_FRMCXCENTRAL> abrir()
 {
     auto t = std::make_unique<FINANCEIRO_FRMCXCENTRAL>(sessao());
@@ -86,12 +81,6 @@ std::unique_ptr<FINANCEIRO_FRMCXCENTRAL> abrirEm(const QString &acao)
     escolher(t->CMBSEL, acao);
     escolher(t->CMBCXCENTRAL, QStringLiteral("COFRE A"));
     return t;
-}
-
-void clicarLinha(ui::Grade *g, int linha)
-{
-    g->definirLinhaAtual(linha);
-    Q_EMIT g->cellClicked(linha - 1, 0);
 }
 
 QStringList colunaDaGrade(const ui::Grade &g, int coluna)

@@ -3,6 +3,7 @@
 // order, the manager's authorisation for a third party's cheque, the XML instalment
 // paid by the company's cheque, and the opener's typed request and result.
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"
@@ -36,12 +37,6 @@ void rodar(const QString &sql)
     teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
 }
 
-QString um(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
-}
-
 QString embaralhada(QString senha)
 {
     return db::EMBARALHAR_SENHA(senha);
@@ -58,14 +53,6 @@ db::Sessao sessao()
     s.CUS = 1;
     s.data = kSessao;
     return s;
-}
-
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
 }
 
 // A client who pays with a company cheque, found in the older client register.
@@ -93,7 +80,7 @@ std::unique_ptr<FINANCEIRO_SUBFRMCHEQUE> abrir(const PedidoCheque &p)
 void preencherCheque(FINANCEIRO_SUBFRMCHEQUE &t, const QString &numero = QStringLiteral("850001"))
 {
     t.TXTNRCHEQUE->setText(numero);
-    escolher(t.CMBBANCO, QStringLiteral("BANCO DO BRASIL"));
+    teste::escolher(t.CMBBANCO, QStringLiteral("BANCO DO BRASIL"));
     t.MSKCTADESDE->setText(QStringLiteral("03/2015"));
     t.TXTCOMP->setText(QStringLiteral("018"));
     t.TXTCONTA->setText(QStringLiteral("12345-6"));
@@ -180,16 +167,16 @@ private Q_SLOTS:
         QVERIFY(!t->isVisible());
         QVERIFY(t->resultado());
 
-        const QString ctachq = um(QStringLiteral("SELECT CTACHQ FROM FIN_OPFI_CHQ_CTA_CADASTRO"));
+        const QString ctachq = teste::valor(QStringLiteral("SELECT CTACHQ FROM FIN_OPFI_CHQ_CTA_CADASTRO"));
         QCOMPARE(t->resultado()->CTACHQ, ctachq.toInt());
-        QCOMPARE(um(QStringLiteral(
+        QCOMPARE(teste::valor(QStringLiteral(
                      "SELECT CONCAT_WS('|', NR_BCO, CC_CHQ, AG_CHQ, NR_COMP, TP_CC, CNPJ_CHQ, CPFCNPJ_CHQ, "
                      "IFNULL(CPF_CHQ, '-'), RGIE_CHQ IS NULL, cRS, TIPO_RS, CLIDESDE, TEL_CHQ, TITULAR_CHQ, "
                      "END_CLIBALCAO, DT_CADE, SIT_REG) FROM FIN_OPFI_CHQ_CTA_CADASTRO")),
                  QStringLiteral("1|12345-6|0001|018|J|12.345.678/0001-95|12345678000195|-|1|100|1|2015-03-01|"
                                 "____.____|MERCADO BOA VISTA LTDA|RUA DAS FLORES 120|2024-06-10|E"));
         // The cheque keeps its amount and due date as money and as a date, and the invoice it pays.
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', CTACHQ, CC_CHQ, NR_CHQ, NR_FATURA, DT_CHQ, vCHQ, DT_VCTO, "
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', CTACHQ, CC_CHQ, NR_CHQ, NR_FATURA, DT_CHQ, vCHQ, DT_VCTO, "
                                    "SIT_TITULO, SIT_REG, LEFT(DIR, 11)) FROM FIN_CHQ_CADCHEQUE")),
                  ctachq + QStringLiteral("|12345-6|850001|555|15/07/2024|1234.56|2024-07-15|A|E|10/06/2024-"));
     }
@@ -211,9 +198,9 @@ private Q_SLOTS:
         QTest::keyClicks(segundo->TXTVALOR, QStringLiteral("80,5"));
         segundo->BtConfirmar->click();
         QCOMPARE(segundo->resultado()->CTACHQ, conta);
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("1"));
-        QCOMPARE(um(QStringLiteral("SELECT DT_ATUA FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("2024-06-10"));
-        QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NR_CHQ, '=', IFNULL(vCHQ, '-')) ORDER BY NR_CHQ) "
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("1"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT DT_ATUA FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("2024-06-10"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NR_CHQ, '=', IFNULL(vCHQ, '-')) ORDER BY NR_CHQ) "
                                    "FROM FIN_CHQ_CADCHEQUE WHERE CTACHQ = ?"),
                     {conta}),
                  QStringLiteral("850001=1234.56,850002=80.50"));
@@ -223,8 +210,8 @@ private Q_SLOTS:
         preencherCheque(*terceiro);
         terceiro->TXTVALOR->setText(QStringLiteral("99,00"));
         terceiro->BtConfirmar->click();
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("2"));
-        QCOMPARE(um(QStringLiteral("SELECT vCHQ FROM FIN_CHQ_CADCHEQUE WHERE NR_CHQ = '850001'")),
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("2"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT vCHQ FROM FIN_CHQ_CADCHEQUE WHERE NR_CHQ = '850001'")),
                  QStringLiteral("99.00"));
     }
 
@@ -237,14 +224,14 @@ private Q_SLOTS:
         // A cheque number typed before the bank is chosen brings the account data back.
         auto t = abrir(pedidoCliente());
         t->TXTNRCHEQUE->setText(QStringLiteral("850001"));
-        escolher(t->CMBBANCO, QStringLiteral("BANCO DO BRASIL"));
+        teste::escolher(t->CMBBANCO, QStringLiteral("BANCO DO BRASIL"));
         QCOMPARE(t->TXTCONTA->text(), QStringLiteral("12345-6"));
         QCOMPARE(t->TXTAGENCIA->text(), QStringLiteral("0001"));
         QCOMPARE(t->TXTCOMP->text(), QStringLiteral("018"));
         QCOMPARE(t->MSKCTADESDE->text(), QStringLiteral("03/2015"));
 
         // Another bank: no account of that document there.
-        escolher(t->CMBBANCO, QStringLiteral("BANCO BRADESCO"));
+        teste::escolher(t->CMBBANCO, QStringLiteral("BANCO BRADESCO"));
         QCOMPARE(t->LBLNRBANCO, std::optional<qint32>(237));
         QVERIFY(!t->LBLNRCADCTACHEQUE);
     }
@@ -321,7 +308,7 @@ private Q_SLOTS:
         if (mensagem.isEmpty()) {
             QVERIFY(servicos().mensagens.vistas().empty());
             QVERIFY(t->resultado());
-            QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(vCHQ, '-'), IFNULL(DT_VCTO, '-'), "
+            QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(vCHQ, '-'), IFNULL(DT_VCTO, '-'), "
                                        "IFNULL(DT_CHQ, '-')) FROM FIN_CHQ_CADCHEQUE")),
                      QStringLiteral("-|-|-"));
             return;
@@ -330,7 +317,7 @@ private Q_SLOTS:
         QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
         QVERIFY(!t->resultado());
         QVERIFY(t->isVisible());
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("0"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("0"));
     }
 
     void consultaValeSoParaEstaValidacao()
@@ -439,10 +426,10 @@ private Q_SLOTS:
         t->TXTRG->setText(QStringLiteral("11.222.333-4"));
         t->BtConfirmar->click();
         QVERIFY(t->resultado());
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', TP_CC, CPF_CHQ, CPFCNPJ_CHQ, RGIE_CHQ, IFNULL(cRS, '-')) "
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', TP_CC, CPF_CHQ, CPFCNPJ_CHQ, RGIE_CHQ, IFNULL(cRS, '-')) "
                                    "FROM FIN_OPFI_CHQ_CTA_CADASTRO")),
                  QStringLiteral("F|987.654.321-00|98765432100|11.222.333-4|-"));
-        QCOMPARE(um(QStringLiteral("SELECT IFNULL(NR_FATURA, '-') FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("-"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT IFNULL(NR_FATURA, '-') FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("-"));
     }
 
     void pagamentoGravaParcelaXml_data()
@@ -489,7 +476,7 @@ private Q_SLOTS:
 
         t->BtConfirmar->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("POR FAVOR INFORME O NUMERO DA CONTA CORRENTE !"));
-        escolher(t->CMBCONTA_CORRENTE, QStringLiteral("ITAU EMPRESA"));
+        teste::escolher(t->CMBCONTA_CORRENTE, QStringLiteral("ITAU EMPRESA"));
         t->BtConfirmar->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("POR FAVOR INFORME O NUMERO DO CHEQUE !"));
         QTest::keyClicks(t->TXTNRCHQ, QStringLiteral("000123"));
@@ -497,11 +484,11 @@ private Q_SLOTS:
         QVERIFY(t->resultado());
         QCOMPARE(t->resultado()->cCTA, 2);
         QCOMPARE(t->resultado()->NR_CHQ, QStringLiteral("000123"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', ITEM, nDup, dVenc, vDup, NR_PAR, DT_VCTO, fOpfi, OPFI, SPS, "
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', ITEM, nDup, dVenc, vDup, NR_PAR, DT_VCTO, fOpfi, OPFI, SPS, "
                                    "SIT_REG) FROM XML_COBRANCA_DETALHE WHERE VNRXML = 77 AND ITEM = 2")),
                  esperado);
         // The other instalment of the XML is left alone.
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM XML_COBRANCA_DETALHE WHERE VNRXML = 77 AND SPS = 729")),
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM XML_COBRANCA_DETALHE WHERE VNRXML = 77 AND SPS = 729")),
                  QStringLiteral("1"));
     }
 
@@ -521,7 +508,7 @@ private Q_SLOTS:
         QCOMPARE(r->NR_BCO, 1);
         QCOMPARE(r->valor, texto::Dinheiro::doBrasil(u"1.234,56"));
         QCOMPARE(r->vencimento, std::optional<QDate>(QDate(2024, 7, 15)));
-        QCOMPARE(QString::number(r->CTACHQ), um(QStringLiteral("SELECT CTACHQ FROM FIN_OPFI_CHQ_CTA_CADASTRO")));
+        QCOMPARE(QString::number(r->CTACHQ), teste::valor(QStringLiteral("SELECT CTACHQ FROM FIN_OPFI_CHQ_CTA_CADASTRO")));
 
         // Leaving without confirming gives nothing back and writes nothing.
         servicos().navegador.aoAbrir([](QDialog *d) {
@@ -529,7 +516,7 @@ private Q_SLOTS:
             return 0;
         });
         QVERIFY(!capturarCheque(sessao(), pedidoCliente()));
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("1"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("1"));
     }
 
     void valorFixoDoAbridor()
