@@ -107,7 +107,8 @@ void filtrarData(db::Consulta &q, const FiltroTitulos &f)
             q.add(QStringLiteral("AND ") + col + QStringLiteral(" = ?"), {*d});
     } else if (f.tipoData == u"MES/ANO") {
         if (!mascaraVazia(t) && ano(3) && doisDigitos(0))
-            q.add(QStringLiteral("AND YEAR(") + col + QStringLiteral(") = ? AND MONTH(") + col + QStringLiteral(") = ?"),
+            q.add(QStringLiteral("AND YEAR(") + col + QStringLiteral(") = ? AND MONTH(") + col
+                      + QStringLiteral(") = ?"),
                   {*ano(3), *doisDigitos(0)});
     } else if (f.tipoData == u"ANO") {
         if (!mascaraVazia(t) && ano(0))
@@ -299,8 +300,8 @@ std::optional<DuplicataExibida> lerDuplicata(qint32 NR_DUPLICATA)
 std::optional<ParteTitulo> localizarParte(const QString &tipoRS, const QString &nome)
 {
     db::Conexao c = detalhe::abrirArventis();
-    const std::optional<QString> tipo =
-        c.valor(QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND TIPO_RS = ? LIMIT 1"), {tipoRS});
+    const std::optional<QString> tipo = c.valor(
+        QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND TIPO_RS = ? LIMIT 1"), {tipoRS});
     const std::optional<qint32> n = tipo ? inteiro(*tipo) : std::nullopt;
     if (!n)
         return std::nullopt;
@@ -337,7 +338,8 @@ qint32 codigoPorTexto(const QString &sql, const QString &texto)
 
 qint32 codigoTipoAjuste(const QString &tipo)
 {
-    return codigoPorTexto(QStringLiteral("SELECT IDtAJUSTE FROM fin_ajuste_idtipo WHERE TIPO_AJUSTE = ? LIMIT 1"), tipo);
+    return codigoPorTexto(QStringLiteral("SELECT IDtAJUSTE FROM fin_ajuste_idtipo WHERE TIPO_AJUSTE = ? LIMIT 1"),
+                          tipo);
 }
 
 qint32 codigoJustificativa(const QString &justificativa)
@@ -362,7 +364,8 @@ db::Verificacao CONSISTIR_NF_FATURA_DC(qint32 modelo, const QString &tipo, qint3
         tabela = QStringLiteral("fin_despesa_nffatura");
     if (!tabela.isEmpty()) {
         db::Conexao c = detalhe::abrirArventis();
-        db::Consulta q(QStringLiteral("SELECT 1 FROM ") + tabela + QStringLiteral(" WHERE SIT_REG = 'E' AND NR_NFFAT = ?"),
+        db::Consulta q(QStringLiteral("SELECT 1 FROM ") + tabela
+                           + QStringLiteral(" WHERE SIT_REG = 'E' AND NR_NFFAT = ?"),
                        {numero});
         if (modelo != kQualquerModelo)
             q.add(QStringLiteral("AND mDFat = ?"), {QString::number(modelo)});

@@ -370,7 +370,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
     }
     TXTvDuplFat->setMaxLength(15);
     ui::instalarFiltroValor(TXTvDuplFat, [this] {
-        guardar(QStringLiteral("F-0248-05009"), QStringLiteral("TXTvDuplFat_KeyPress"), [this] { MSKDT_EM->setFocus(); });
+        guardar(QStringLiteral("F-0248-05009"), QStringLiteral("TXTvDuplFat_KeyPress"),
+                [this] { MSKDT_EM->setFocus(); });
     });
     for (QComboBox *c : {PAINEL->CMBTIPORAZAO, CMBFILTRO, CMBDATA, CMBORDENAR, CMBMODELO_NFFATURA})
         c->setMinimumContentsLength(18);
@@ -492,9 +493,11 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarResultado()
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
 {
-    auto aoEscolher = [this](QComboBox *c, const QString &tag, const QString &nome, void (FINANCEIRO_FRMAJUSTE_FINANCEIRO::*f)()) {
-        connect(c, &QComboBox::activated, this, [this, tag, nome, f] { guardar(tag, nome, [this, f] { (this->*f)(); }); });
-    };
+    auto aoEscolher
+        = [this](QComboBox *c, const QString &tag, const QString &nome, void (FINANCEIRO_FRMAJUSTE_FINANCEIRO::*f)()) {
+              connect(c, &QComboBox::activated, this,
+                      [this, tag, nome, f] { guardar(tag, nome, [this, f] { (this->*f)(); }); });
+          };
     auto aoClicar = [this](QLabel *l, const QString &tag, const QString &nome, std::function<void()> f) {
         connect(l, &QLabel::linkActivated, this, [this, tag, nome, f] { guardar(tag, nome, f); });
     };
@@ -524,7 +527,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
             [this] { guardar(etq("F-0587-00510"), etq("CMBANO_Click"), [this] { BTPESQUISAR_Click(); }); });
 
     // Date filter.
-    aoEscolher(CMBFILTRO, g0248 + etq("00531"), etq("CMBFILTRO_Click"), &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBFILTRO_Click);
+    aoEscolher(CMBFILTRO, g0248 + etq("00531"), etq("CMBFILTRO_Click"),
+               &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBFILTRO_Click);
     aoEscolher(CMBDATA, g0248 + etq("00533"), etq("CMBDATA_Click"), &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBDATA_Click);
     auto recomecarFiltro = [this] {
         CMBDATA->setCurrentIndex(-1);
@@ -795,7 +799,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::contextMenuEvent(QContextMenuEvent *e)
     if (escolhida == reparo)
         guardar(etq, QStringLiteral("MNU_REPARO_Click "), [this] { reiniciarNoContexto(QStringLiteral("REPARO")); });
     else if (escolhida == reimprimir)
-        guardar(etq, QStringLiteral("MNU_REIMPRIMIR_Click "), [this] { reiniciarNoContexto(QStringLiteral("REIMPRIMIR")); });
+        guardar(etq, QStringLiteral("MNU_REIMPRIMIR_Click "),
+                [this] { reiniciarNoContexto(QStringLiteral("REIMPRIMIR")); });
     else if (escolhida == estornar)
         guardar(etq, QStringLiteral("MNU_ESTORNAR_Click"), [this] { reiniciarNoContexto(QStringLiteral("ESTORNAR")); });
 }

@@ -40,7 +40,17 @@ public:
     ~FINANCEIRO_FRMAJUSTE_FINANCEIRO() override;
 
     // Tab pages, in the order of the tab set.
-    enum Aba { Pesquisar = 0, ArqDespesa, Faturamento, Detalhes, DupliFat, AbaAjuste, Atualizar, Resultado, Informacao };
+    enum Aba {
+        Pesquisar = 0,
+        ArqDespesa,
+        Faturamento,
+        Detalhes,
+        DupliFat,
+        AbaAjuste,
+        Atualizar,
+        Resultado,
+        Informacao
+    };
 
     QGroupBox *const FRAOPCAO;
     QLabel *const LBLAJUDA;

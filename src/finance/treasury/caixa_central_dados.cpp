@@ -203,11 +203,11 @@ qint32 saqueConta(db::Conexao &c, const SaqueConta &s, const db::Sessao &sessao)
                {texto(s.cofre, kLarguraCofre), textoDia(sessao.data.isValid() ? sessao.data : texto::dataSessao()),
                 texto(conta.nomeAntigo, kLarguraConta)});
     const qint32 nrMove = static_cast<qint32>(c.ultimoId());
-    c.executar(QStringLiteral("INSERT INTO RELMOVIMENTO (NR_MOVE, vMOVIMENTO, OPERACAO_FINANCEIRA, RAZAO_SOCIAL, NR_CHQ) "
-                              "VALUES (?, ?, ?, ?, ?)"),
-               {nrMove, s.valor.paraBanco(), cheque ? QStringLiteral("CHEQUE") : QStringLiteral("DINHEIRO"),
-                texto(sessao.empresa, kLarguraRazao),
-                cheque ? texto(s.numeroCheque, kLarguraCheque) : db::Valor::nulo()});
+    c.executar(
+        QStringLiteral("INSERT INTO RELMOVIMENTO (NR_MOVE, vMOVIMENTO, OPERACAO_FINANCEIRA, RAZAO_SOCIAL, NR_CHQ) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {nrMove, s.valor.paraBanco(), cheque ? QStringLiteral("CHEQUE") : QStringLiteral("DINHEIRO"),
+         texto(sessao.empresa, kLarguraRazao), cheque ? texto(s.numeroCheque, kLarguraCheque) : db::Valor::nulo()});
     c.executar(QStringLiteral("INSERT INTO FIN_CTACC (NR_MOVE, DT_MOVE, CONTA_CORRENTE, RAZAO_SOCIAL, vSAQUE, SIT_REG) "
                               "VALUES (?, ?, ?, ?, ?, 'E')"),
                {nrMove, textoDia(s.data), texto(conta.nomeAntigo, kLarguraConta), texto(sessao.empresa, kLarguraRazao),
@@ -309,18 +309,36 @@ qint32 retirada(db::Conexao &c, const RetiradaCofre &r, const db::Sessao &sessao
         c.valor(QStringLiteral("SELECT NR_OPCXA FROM FIN_CTACXA_SALDO WHERE CONTA_INTERNA = ? AND SIT_CXA = 'A' "
                                "ORDER BY NR_OPCXA DESC LIMIT 1 LOCK IN SHARE MODE"),
                 {r.contaInterna});
-    c.executar(QStringLiteral("INSERT INTO FIN_CTACXA (NR_SCXACTRAL, NR_OPCXA, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, "
-                              "vDEPO, OPERACAO_FINANCEIRA, NR_FATURA, CRS, TIPO_RS, ESPECIE_RS, FANTASIA_BANCO, NR_CHQ, "
-                              "CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, RGIE_CHQ, TEL_CHQ, TITULAR_CHQ, END_CLIBALCAO, DT_CHQ, "
-                              "TP_CC, PRACA, NR_BCO, SIT_REG) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P')"),
-               {nr, db::Valor(sessaoCaixa), texto(r.contaInterna, kLarguraContaInterna), v::data(r.data),
-                linhaCheque ? campo(u"RAZAO_SOCIAL") : db::Valor(kEntradaCaixa), valor.paraBanco(), operacao,
-                linhaCheque ? db::Valor(*r.NR_FATURA) : db::Valor::nulo(), campo(u"CRS"), campo(u"TIPO_RS"),
-                campo(u"ESPECIE_RS"), campo(u"FANTASIA_BANCO"), campo(u"NR_CHQ"), campo(u"NR_CONTACHEQUE"),
-                campo(u"AGENCIA_BCOCHEQUE"), campo(u"NR_CPFCHEQUE"), campo(u"NR_RGCHEQUE"), campo(u"NR_TELCHEQUE"),
-                campo(u"NOME_TITULARCHEQUE"), campo(u"END_CLIBALCAO"), campo(u"DT_CHQ"), campo(u"TP_CC"),
-                campo(u"PRACA"), campo(u"NR_BCO")});
+    c.executar(
+        QStringLiteral("INSERT INTO FIN_CTACXA (NR_SCXACTRAL, NR_OPCXA, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, "
+                       "vDEPO, OPERACAO_FINANCEIRA, NR_FATURA, CRS, TIPO_RS, ESPECIE_RS, FANTASIA_BANCO, NR_CHQ, "
+                       "CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, RGIE_CHQ, TEL_CHQ, TITULAR_CHQ, END_CLIBALCAO, DT_CHQ, "
+                       "TP_CC, PRACA, NR_BCO, SIT_REG) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P')"),
+        {nr,
+         db::Valor(sessaoCaixa),
+         texto(r.contaInterna, kLarguraContaInterna),
+         v::data(r.data),
+         linhaCheque ? campo(u"RAZAO_SOCIAL") : db::Valor(kEntradaCaixa),
+         valor.paraBanco(),
+         operacao,
+         linhaCheque ? db::Valor(*r.NR_FATURA) : db::Valor::nulo(),
+         campo(u"CRS"),
+         campo(u"TIPO_RS"),
+         campo(u"ESPECIE_RS"),
+         campo(u"FANTASIA_BANCO"),
+         campo(u"NR_CHQ"),
+         campo(u"NR_CONTACHEQUE"),
+         campo(u"AGENCIA_BCOCHEQUE"),
+         campo(u"NR_CPFCHEQUE"),
+         campo(u"NR_RGCHEQUE"),
+         campo(u"NR_TELCHEQUE"),
+         campo(u"NOME_TITULARCHEQUE"),
+         campo(u"END_CLIBALCAO"),
+         campo(u"DT_CHQ"),
+         campo(u"TP_CC"),
+         campo(u"PRACA"),
+         campo(u"NR_BCO")});
     return nr;
 }
 
@@ -388,8 +406,9 @@ void GRAVAR_SALDOATUAL(db::Conexao &c, const QString &contaCorrente, const QDate
             c.valor(QStringLiteral("SELECT SALDO_ATUAL FROM FIN_CTACC_SALDO WHERE CONTA_CORRENTE = ? AND ") + chave
                         + QStringLiteral(" < ? ORDER BY ") + chave + QStringLiteral(" DESC LIMIT 1 FOR UPDATE"),
                     {contaCorrente, k});
-        c.executar(QStringLiteral("INSERT INTO FIN_CTACC_SALDO (CONTA_CORRENTE, DT_MOVE, SALDO_ATUAL) VALUES (?, ?, ?)"),
-                   {contaCorrente, textoDia(dia), anterior.value_or(QStringLiteral("0"))});
+        c.executar(
+            QStringLiteral("INSERT INTO FIN_CTACC_SALDO (CONTA_CORRENTE, DT_MOVE, SALDO_ATUAL) VALUES (?, ?, ?)"),
+            {contaCorrente, textoDia(dia), anterior.value_or(QStringLiteral("0"))});
     }
     c.executar(QStringLiteral("UPDATE FIN_CTACC_SALDO SET SALDO_ATUAL = SALDO_ATUAL + ? WHERE CONTA_CORRENTE = ? AND ")
                    + chave + QStringLiteral(" >= ?"),
@@ -444,7 +463,8 @@ void filtrarDiaTexto(db::Consulta &q, const QString &coluna, const FiltroDataCof
         const auto inicio = texto::lerDataBrasil(f.inicio);
         const auto fim = texto::lerDataBrasil(f.fim);
         if (inicio && fim)
-            q.add(QStringLiteral("AND ") + chave + QStringLiteral(" BETWEEN ? AND ?"), {chaveDe(*inicio), chaveDe(*fim)});
+            q.add(QStringLiteral("AND ") + chave + QStringLiteral(" BETWEEN ? AND ?"),
+                  {chaveDe(*inicio), chaveDe(*fim)});
     }
 }
 
@@ -502,8 +522,8 @@ QStringList contasInternas()
 {
     db::Conexao c = abrir();
     QStringList contas;
-    for (const db::Linha &l :
-         c.consultar(QStringLiteral("SELECT CONTA_INTERNA FROM FIN_CTACXA_CADCTACAIXA WHERE CONTA_INTERNA IS NOT NULL")))
+    for (const db::Linha &l : c.consultar(
+             QStringLiteral("SELECT CONTA_INTERNA FROM FIN_CTACXA_CADCTACAIXA WHERE CONTA_INTERNA IS NOT NULL")))
         contas << l.texto(u"CONTA_INTERNA");
     return contas;
 }

@@ -654,10 +654,10 @@ void FINANCEIRO_FRMCXCENTRAL::CARREGAR_GRIDCONSULTA()
     std::vector<QStringList> linhas;
     for (const db::Linha &l : r) {
         const auto v = Dinheiro::doBanco(l.texto(u"vCOFRE"), texto::Arredondamento::MetadeParaCima);
-        linhas.push_back({l.texto(u"DT_MOVE"), l.texto(u"RAZAO_SOCIAL"), v && !l.nulo(u"vCOFRE") ? v->formatar() : QString(),
-                          l.texto(u"NR_CHQ"), l.texto(u"FANTASIA_BANCO"), QString(), QString(),
-                          l.texto(u"OPERACAO_FINANCEIRA"), QString(), l.texto(u"NR_FATURA"), l.texto(u"NR_DUPLICATA"),
-                          QString(), QString(), QString()});
+        linhas.push_back({l.texto(u"DT_MOVE"), l.texto(u"RAZAO_SOCIAL"),
+                          v && !l.nulo(u"vCOFRE") ? v->formatar() : QString(), l.texto(u"NR_CHQ"),
+                          l.texto(u"FANTASIA_BANCO"), QString(), QString(), l.texto(u"OPERACAO_FINANCEIRA"), QString(),
+                          l.texto(u"NR_FATURA"), l.texto(u"NR_DUPLICATA"), QString(), QString(), QString()});
     }
     GRIDCOFRE->adicionarLinhas(linhas);
     BtLocal->hide();

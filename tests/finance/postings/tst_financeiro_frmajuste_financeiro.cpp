@@ -3,6 +3,7 @@
 // workstation between show and save, the refusals, the search and its filters, and
 // the screen driven through its widgets from the opener to the save.
 #include "teste_main.h"
+#include "fixture_lancamentos.h"
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
@@ -25,6 +26,9 @@
 #include <memory>
 
 using namespace arv;
+using teste::lancamentos::lista;
+using teste::lancamentos::rodar;
+using teste::lancamentos::um;
 using teste::clicarLinha;
 using teste::escolher;
 using namespace arv::lancamentos;
@@ -33,34 +37,6 @@ using texto::Dinheiro;
 namespace {
 
 const QDate kSessao(2024, 6, 10);
-
-void rodar(const QString &sql)
-{
-    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
-}
-
-QString um(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado r = c.consultar(sql, p);
-    if (r.vazio())
-        return QStringLiteral("<none>");
-    return r.primeira().campo(0).value_or(QStringLiteral("<null>"));
-}
-
-// Every row, fields joined by "|", rows by ";".
-QString lista(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    QStringList linhas;
-    for (const db::Linha &l : c.consultar(sql, p)) {
-        QStringList campos;
-        for (int i = 0; i < l.tamanho(); ++i)
-            campos << l.campo(i).value_or(QStringLiteral("<null>"));
-        linhas << campos.join(u'|');
-    }
-    return linhas.join(u';');
-}
 
 teste::Servicos &servicos()
 {
@@ -274,6 +250,24 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), QStringLiteral("0"));
     }
 
+    // Two workstations show the same bill and conclude one after the other: the second is
+    // told the bill changed, and nothing of its adjustment is written.
+    void duasEstacoesComAMesmaExibicao()
+    {
+        const PedidoAjuste primeira = pedido(111, 2, Dinheiro::doBrasil(u"10,00"), std::nullopt, std::nullopt,
+                                             QDate(2024, 7, 1));
+        const PedidoAjuste segunda = pedido(111, 1, Dinheiro::doBrasil(u"5,00"), std::nullopt, std::nullopt,
+                                            QDate(2024, 7, 2));
+        QVERIFY(ajustarDuplicata(primeira, sessao()).gravado());
+        const ResultadoAjuste r = ajustarDuplicata(segunda, sessao());
+        QVERIFY(!r.gravado());
+        QVERIFY(r.alteradaPorOutro);
+        QCOMPARE(lista(QStringLiteral("SELECT vDUPLICATA, vACRE, vDESC, DT_VCTO FROM FIN_DESPESA_DUPLICATA "
+                                      "WHERE NR_DUPLICATA = 111")),
+                 QStringLiteral("260.00|10.00|0.00|2024-07-01"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), QStringLiteral("1"));
+    }
+
     void duplicataExcluidaNaoEAjustada()
     {
         QVERIFY(!lerDuplicata(104));
@@ -306,8 +300,8 @@ private Q_SLOTS:
 
         // Another workstation settles part of the bill's value meanwhile, on its own connection.
         {
-            db::Conexao outra = db::abrirPorTexto(
-                teste::BancoTeste::atual().textoConexao(teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"))));
+            db::Conexao outra = db::abrirPorTexto(teste::BancoTeste::atual().textoConexao(
+                teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"))));
             outra.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vDUPLICATA = 800.00, vDESC = 200.00 "
                                           "WHERE NR_DUPLICATA = 101"));
         }

@@ -4,6 +4,7 @@
 // above zero, also against workstations in separate processes; the running bank
 // balance; pick-ups and the vault's lists.
 #include "teste_main.h"
+#include "../postings/fixture_lancamentos.h"
 
 #include "core/db/conexao.h"
 #include "core/db/unidade_trabalho.h"
@@ -16,39 +17,15 @@
 #include <vector>
 
 using namespace arv;
+using teste::lancamentos::lista;
+using teste::lancamentos::rodar;
+using teste::lancamentos::um;
 using namespace arv::tesouraria;
 using texto::Dinheiro;
 
 namespace {
 
 const QDate kSessao(2024, 6, 10);
-
-void rodar(const QString &sql)
-{
-    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
-}
-
-QString um(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado r = c.consultar(sql, p);
-    if (r.vazio())
-        return QStringLiteral("<none>");
-    return r.primeira().campo(0).value_or(QStringLiteral("<null>"));
-}
-
-QString lista(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    QStringList linhas;
-    for (const db::Linha &l : c.consultar(sql, p)) {
-        QStringList campos;
-        for (int i = 0; i < l.tamanho(); ++i)
-            campos << l.campo(i).value_or(QStringLiteral("<null>"));
-        linhas << campos.join(u'|');
-    }
-    return linhas.join(u';');
-}
 
 db::Sessao sessao()
 {
@@ -159,8 +136,8 @@ private Q_SLOTS:
             "('SO ANTIGA', NULL, 'E');"
             "INSERT INTO FIN_CTACXA_CADCTACAIXA (CONTA_INTERNA, SIT_REG) VALUES ('CAIXA 01', 'E'), ('CAIXA 02', 'E');"
             "DELETE FROM FIN_CTACXA_SALDO;"
-            "INSERT INTO FIN_CTACXA_SALDO (NR_OPCXA, CONTA_INTERNA, SIT_CXA, SIT_REG) VALUES (77, 'CAIXA 01', 'A', 'E'),"
-            "(66, 'CAIXA 02', 'F', 'E');"));
+            "INSERT INTO FIN_CTACXA_SALDO (NR_OPCXA, CONTA_INTERNA, SIT_CXA, SIT_REG) VALUES "
+            "(77, 'CAIXA 01', 'A', 'E'), (66, 'CAIXA 02', 'F', 'E');"));
     }
 
     void init()
@@ -344,7 +321,8 @@ private Q_SLOTS:
         // The older rows go under the account's older name, so one account keeps one balance.
         QCOMPARE(lista(QStringLiteral("SELECT NR_SCXACTRAL, NR_MOVE, DT_MOVE, CONTA_CORRENTE, vSAQUE, vDEPO, DOCUMENTO "
                                       "FROM FIN_CTACC")),
-                 QString::number(r.numero) + QStringLiteral("|<null>|12/06/2024|BB TESTE 1|<null>|500.00|DEPOSITO C.C"));
+                 QString::number(r.numero)
+                     + QStringLiteral("|<null>|12/06/2024|BB TESTE 1|<null>|500.00|DEPOSITO C.C"));
         QCOMPARE(saldoBanco(QStringLiteral("BB TESTE 1")), QStringLiteral("12/06/2024|500.00"));
         QCOMPARE(lista(QStringLiteral("SELECT M.cCTA, M.vDEPO, D.vDEPO, M.OPCTRAL FROM FIN_CONTA_MOVE M "
                                       "JOIN FIN_CONTA_MOVE_DEPO D ON D.nDEPO = M.nDEPO")),
@@ -397,7 +375,8 @@ private Q_SLOTS:
     {
         RetiradaCofre r = transferencia("1,00");
         r.cofre = QStringLiteral("COFRE NOVO");
-        QCOMPARE(gravarRetirada(r, sessao()).aviso->texto, QStringLiteral("O VALOR INFORMADO E MAIOR QUE O DISPONIVEL!"));
+        QCOMPARE(gravarRetirada(r, sessao()).aviso->texto,
+                 QStringLiteral("O VALOR INFORMADO E MAIOR QUE O DISPONIVEL!"));
     }
 
     // Four workstations, each its own process, take 100,00 from the vault's 1.000,00
@@ -460,7 +439,8 @@ private Q_SLOTS:
                                           << "01/03/2020|500.00;02/03/2020|600.00;03/03/2020|800.00;05/03/2020|1100.00";
         QTest::newRow("antes de todos") << tres << QDate(2020, 2, 1) << "50,00"
                                         << "01/02/2020|50.00;01/03/2020|550.00;03/03/2020|750.00;05/03/2020|1050.00";
-        QTest::newRow("anos diferentes") << "('C1', '28/12/2019', 10), ('C1', '05/01/2020', 20)" << QDate(2019, 12, 31) << "1,00"
+        QTest::newRow("anos diferentes") << "('C1', '28/12/2019', 10), ('C1', '05/01/2020', 20)" << QDate(2019, 12, 31)
+                                         << "1,00"
                                          << "28/12/2019|10.00;31/12/2019|11.00;05/01/2020|21.00";
     }
     void saldoCorrente()
@@ -499,9 +479,10 @@ private Q_SLOTS:
         const qint32 a = gravarSangria(QStringLiteral("COFRE A"), {dinheiro, cheque}, sessao());
         const qint32 b = gravarSangria(QStringLiteral("COFRE A"), {dinheiro}, sessao());
         QCOMPARE(b, a + 1);
-        QCOMPARE(lista(QStringLiteral("SELECT NOME_COFRE, DT_EM, NOME_FUNCIONARIO FROM FIN_SANGRIA WHERE NR_SANGRIA = ?"),
-                       {a}),
-                 QStringLiteral("COFRE A|10/06/2024|<null>"));
+        QCOMPARE(
+            lista(QStringLiteral("SELECT NOME_COFRE, DT_EM, NOME_FUNCIONARIO FROM FIN_SANGRIA WHERE NR_SANGRIA = ?"),
+                  {a}),
+            QStringLiteral("COFRE A|10/06/2024|<null>"));
         QCOMPARE(lista(QStringLiteral("SELECT NR_SANGRIA, DT_MOVE, vMOVIMENTO, OPERACAO_FINANCEIRA, NR_CHQ, NR_FATURA "
                                       "FROM RELSANGRIA ORDER BY NR_RELSANGRIA")),
                  QStringLiteral("%1|10/06/2024|120.00|DINHEIRO|<null>|<null>;%1|10/06/2024|80.00|CHEQUE|000777|900;"
@@ -557,7 +538,8 @@ private Q_SLOTS:
         rodar(QStringLiteral("INSERT INTO COFRE (NR_COFRE, NOME_COFRE, DT_MOVE, vCOFRE, OPERACAO_FINANCEIRA, SIT_REG) "
                              "VALUES (5, 'COFRE A', '20/06/2024', 10.00, 'CHEQUE', 'F')"));
         QStringList nrs;
-        for (const db::Linha &l : itensDoCofre(QStringLiteral("COFRE A"), opcao, FiltroDataCofre{tipo, data, inicio, fim}))
+        for (const db::Linha &l :
+             itensDoCofre(QStringLiteral("COFRE A"), opcao, FiltroDataCofre{tipo, data, inicio, fim}))
             nrs << l.texto(u"NR_COFRE");
         QCOMPARE(nrs.join(u','), esperados);
     }

@@ -3,6 +3,7 @@
 // balances shown after each, the cheque picked from the vault's items, the checks
 // of each mode in their order, and the vault's queries.
 #include "teste_main.h"
+#include "../postings/fixture_lancamentos.h"
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
@@ -20,6 +21,8 @@
 #include <memory>
 
 using namespace arv;
+using teste::lancamentos::lista;
+using teste::lancamentos::rodar;
 using teste::clicarLinha;
 using teste::escolher;
 using namespace arv::tesouraria;
@@ -27,24 +30,6 @@ using namespace arv::tesouraria;
 namespace {
 
 const QDate kSessao(2024, 6, 10);
-
-void rodar(const QString &sql)
-{
-    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
-}
-
-QString lista(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    QStringList linhas;
-    for (const db::Linha &l : c.consultar(sql, p)) {
-        QStringList campos;
-        for (int i = 0; i < l.tamanho(); ++i)
-            campos << l.campo(i).value_or(QStringLiteral("<null>"));
-        linhas << campos.join(u'|');
-    }
-    return linhas.join(u';');
-}
 
 QString saldos()
 {
@@ -108,7 +93,8 @@ private Q_SLOTS:
             "INSERT INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, cCTA, SIT_REG) VALUES ('BB TESTE 1', 1, 'E');"
             "INSERT INTO FIN_CTACXA_CADCTACAIXA (CONTA_INTERNA, SIT_REG) VALUES ('CAIXA 01', 'E'), ('CAIXA 02', 'E');"
             "DELETE FROM FIN_CTACXA_SALDO;"
-            "INSERT INTO FIN_CTACXA_SALDO (NR_OPCXA, CONTA_INTERNA, SIT_CXA, SIT_REG) VALUES (77, 'CAIXA 01', 'A', 'E');"));
+            "INSERT INTO FIN_CTACXA_SALDO (NR_OPCXA, CONTA_INTERNA, SIT_CXA, SIT_REG) VALUES (77, 'CAIXA 01', 'A', "
+            "'E');"));
     }
 
     void init()
@@ -119,7 +105,8 @@ private Q_SLOTS:
              QStringLiteral("RELMOVIMENTO"), QStringLiteral("FIN_CTACXACTRAL_SAIDA"),
              QStringLiteral("FIN_CTACXACTRAL_SAIDA_RELDADOS"), QStringLiteral("FIN_CTACC"),
              QStringLiteral("FIN_CTACC_SALDO"), QStringLiteral("FIN_CTACXA"), QStringLiteral("FIN_CONTA_MOVE"),
-             QStringLiteral("FIN_CONTA_MOVE_SAQUE"), QStringLiteral("FIN_CONTA_MOVE_DEPO"), QStringLiteral("RELSANGRIA")});
+             QStringLiteral("FIN_CONTA_MOVE_SAQUE"), QStringLiteral("FIN_CONTA_MOVE_DEPO"),
+             QStringLiteral("RELSANGRIA")});
         rodar(QStringLiteral(
             "INSERT INTO FIN_CTACXACTRAL_SALDO (NOME_COFRE, SALDO_ATUAL, SALDO_DINHEIRO, SALDO_CHEQUE, SALDO_CARTAO, "
             "SALDO_VALE) VALUES ('COFRE A', 1750.00, 1000.00, 750.00, 0, 0);"
