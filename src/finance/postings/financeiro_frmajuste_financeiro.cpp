@@ -10,6 +10,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
+#include "finance/postings/mensagens.h"
 #include "core/db/guardas.h"
 #include "core/db/relogio.h"
 #include "core/db/documentacao.h"
@@ -1184,8 +1185,9 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::exibirDuplicata()
     bool ok = false;
     const qint32 nr = LBLNR_DUPLICATA->text().trimmed().toInt(&ok);
     const std::optional<DuplicataExibida> d = ok ? lerDuplicata(nr) : std::nullopt;
+    // Only the bill shown now may be saved: one no longer found leaves nothing to adjust.
+    exibida_ = d;
     if (d) {
-        exibida_ = d;
         LBLNR_DUPLICATA->setText(nove(d->NR_DUPLICATA));
         LBLNR_DESPESA->setText(d->NR_DESPESA ? nove(*d->NR_DESPESA) : QStringLiteral("0"));
         LBLNR_PAR->setText(d->NR_PAR);
@@ -1336,7 +1338,12 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::BtConcluir_Click()
         return;
     guardar(8, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [this] { ATUALIZAR_STATUS_ARVENTIS(); });
     // Invoices are neither listed nor written here: only a chosen trade bill is adjusted.
-    if (PRC == kProcessoDuplicata && exibida_) {
+    if (PRC == kProcessoDuplicata && !exibida_) {
+        ui::mostrarAviso(mensagens::tituloNaoLocalizado(QStringLiteral("DUPLICATA"), LBLNR_DUPLICATA->text().toInt()),
+                         this);
+        return;
+    }
+    if (PRC == kProcessoDuplicata) {
         PedidoAjuste p;
         p.NR_DUPLICATA = exibida_->NR_DUPLICATA;
         p.IDtAjuste = LBLIDtAJUSTE->text().toInt();

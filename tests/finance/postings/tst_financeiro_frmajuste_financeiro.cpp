@@ -577,6 +577,22 @@ private Q_SLOTS:
         }
     }
 
+    // A bill deleted between the search and the click is shown by nobody and saved by nobody.
+    void duplicataExcluidaDepoisDaPesquisa()
+    {
+        auto t = abrirPesquisa();
+        t->BTPESQUISAR->click();
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SIT_REG = 'X' WHERE NR_DUPLICATA = 111"));
+        clicarLinha(t->GRIDDADOS, linhaDaDuplicata(*t->GRIDDADOS, 111));
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("PRORROGAÇÃO"));
+        escolher(t->CMBMOTIVO, t->CMBMOTIVO->itemText(0));
+        t->MSKDT_PROROGAR->setText(QStringLiteral("01/07/2024"));
+        t->CHKVALIDA->setChecked(true);
+        t->BtConcluir->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("A DUPLICATA 111 NÃO FOI LOCALIZADA !"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), QStringLiteral("0"));
+    }
+
     void trocarTipoLimpaValores()
     {
         auto t = abrirPesquisa();
