@@ -1,18 +1,14 @@
 #include "parties/pesquisa_partes.h"
 
 #include "core/db/conexao.h"
-#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QThread>
@@ -27,9 +23,6 @@ namespace arv::partes {
 using ui::nomeado;
 
 namespace {
-
-const QString kLegendaEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-const QString kLegendaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
 
 void ajustePadrao(ui::Grade &g)
 {
@@ -60,55 +53,29 @@ struct PesquisaPartes::Executor {
 };
 
 PesquisaPartes::PesquisaPartes(QWidget *pai)
-    : QWidget(pai), FRAGRID(nomeado(new QGroupBox(kLegendaEnter, this), "FRAGRID")),
-      TXTPESQUISA(nomeado(new QLineEdit(FRAGRID), "TXTPESQUISA")),
-      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID), "OPTQQPARTE")),
-      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID), "OPTCOMECA")),
-      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), FRAGRID), "OPTFIM")),
-      LBLMNOME(nomeado(new QLabel(QStringLiteral("RAZÃO SOCIAL"), FRAGRID), "LBLMNOME")),
-      LBLLIMPARPESQUISA(nomeado(new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID), "LBLLIMPARPESQUISA")),
+    : QWidget(pai),
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("RAZÃO SOCIAL"),
+                                  ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar | ui::QuadroBusca::AceitaPonto,
+                                  this)),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")), celulas_(celulasParte), ajuste_(ajustePadrao),
       pausa_(new QTimer(this)), executor_(std::make_unique<Executor>())
 {
     filtro_.registro = RegistroPartes::clientes();
-    OPTQQPARTE->setChecked(true);
-    LBLMNOME->setCursor(Qt::PointingHandCursor);
-    LBLMNOME->setToolTip(QStringLiteral("CLIQUE PARA PESQUISAR ENQUANTO DIGITA OU SOMENTE AO TECLAR ENTER"));
-    LBLLIMPARPESQUISA->setCursor(Qt::PointingHandCursor);
-
-    auto *g = new QGridLayout(FRAGRID);
-    g->addWidget(LBLMNOME, 0, 0);
-    g->addWidget(TXTPESQUISA, 0, 1, 1, 3);
-    g->addWidget(LBLLIMPARPESQUISA, 0, 4);
-    g->addWidget(OPTQQPARTE, 1, 1);
-    g->addWidget(OPTCOMECA, 1, 2);
-    g->addWidget(OPTFIM, 1, 3);
-    g->setColumnStretch(3, 1);
+    FRAGRID->LBLMNOME->setToolTip(QStringLiteral("CLIQUE PARA PESQUISAR ENQUANTO DIGITA OU SOMENTE AO TECLAR ENTER"));
 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(FRAGRID);
     v->addWidget(GRIDDADOS, 1);
 
-    ui::filtros::maiusculas(TXTPESQUISA);
-    TXTPESQUISA->installEventFilter(this);
-    LBLMNOME->installEventFilter(this);
-    LBLLIMPARPESQUISA->installEventFilter(this);
-
     pausa_->setSingleShot(true);
     pausa_->setInterval(kPausaDigitacaoMs);
     connect(pausa_, &QTimer::timeout, this, [this] { disparar(); });
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
-        guardar(proc_.mudancaPesquisa, "TXTPESQUISA_Change", [this] {
-            if (buscaDetalhada() && !TXTPESQUISA->text().isEmpty())
-                pedir(false);
-        });
-    });
-    // clicked: the user's choice only.
-    connect(OPTQQPARTE, &QRadioButton::clicked, this,
-            [this] { opcaoClicada(proc_.opcaoQualquerParte, "OPTQQPARTE_Click"); });
-    connect(OPTCOMECA, &QRadioButton::clicked, this, [this] { opcaoClicada(proc_.opcaoComeco, "OPTCOMECA_Click"); });
-    connect(OPTFIM, &QRadioButton::clicked, this, [this] { opcaoClicada(proc_.opcaoFim, "OPTFIM_Click"); });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
+            [this] { guardar(proc_.teclaPesquisa, "TXTPESQUISA_KeyPress", [this] { pedir(true); }); });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this,
+            [this] { guardar(proc_.mudancaPesquisa, "TXTPESQUISA_Change", [this] { pedir(false); }); });
+    connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, &PesquisaPartes::opcaoClicada);
     connect(GRIDDADOS, &QTableWidget::cellClicked, this,
             [this] { guardar(proc_.escolher, "GRIDDADOS_Click", [this] { escolher(); }); });
     AJUSTAR_GRIDSELRAZAO();
@@ -163,21 +130,12 @@ void PesquisaPartes::definirAjuste(std::function<void(ui::Grade &)> ajuste)
 
 bool PesquisaPartes::buscaDetalhada() const
 {
-    return FRAGRID->title() == kLegendaDetalhada;
+    return FRAGRID->disparo() == ui::QuadroBusca::Disparo::CadaMudanca;
 }
 
 void PesquisaPartes::definirBuscaDetalhada(bool detalhada)
 {
-    FRAGRID->setTitle(detalhada ? kLegendaDetalhada : kLegendaEnter);
-}
-
-PosicaoTexto PesquisaPartes::posicao() const
-{
-    if (OPTCOMECA->isChecked())
-        return PosicaoTexto::Comeco;
-    if (OPTFIM->isChecked())
-        return PosicaoTexto::Fim;
-    return PosicaoTexto::QualquerParte;
+    FRAGRID->definirDisparo(detalhada ? ui::QuadroBusca::Disparo::CadaMudanca : ui::QuadroBusca::Disparo::Enter);
 }
 
 void PesquisaPartes::guardar(int procedimento, const char *nome, const std::function<void()> &corpo)
@@ -202,13 +160,13 @@ void PesquisaPartes::limpar()
     pausa_->stop();
     pendente_ = false;
     ++geracao_; // a search still running is no longer wanted
-    TXTPESQUISA->clear();
+    FRAGRID->limpar();
     AJUSTAR_GRIDSELRAZAO();
 }
 
 void PesquisaPartes::pesquisar()
 {
-    if (!TXTPESQUISA->text().isEmpty())
+    if (!FRAGRID->texto().isEmpty())
         pedir(true);
 }
 
@@ -229,12 +187,13 @@ bool PesquisaPartes::aguardarPesquisa(int milissegundos)
     return true;
 }
 
-void PesquisaPartes::opcaoClicada(int procedimento, const char *nome)
+void PesquisaPartes::opcaoClicada()
 {
-    guardar(procedimento, nome, [this] {
-        if (!TXTPESQUISA->text().isEmpty())
-            pedir(true);
-    });
+    const auto [procedimento, nome] =
+        FRAGRID->opcaoEscolhida() == FRAGRID->OPTFIM  ? std::pair{proc_.opcaoFim, "OPTFIM_Click"}
+        : FRAGRID->opcaoEscolhida() == FRAGRID->OPTCOMECA ? std::pair{proc_.opcaoComeco, "OPTCOMECA_Click"}
+                                                          : std::pair{proc_.opcaoQualquerParte, "OPTQQPARTE_Click"};
+    guardar(procedimento, nome, [this] { pesquisar(); });
 }
 
 void PesquisaPartes::pedir(bool agora)
@@ -258,8 +217,8 @@ void PesquisaPartes::disparar()
     guardar(proc_.carregar, "CARREGAR_GRIDSELRAZAO", [this] {
         auto trabalho = std::make_shared<Trabalho>();
         trabalho->filtro = filtro_;
-        trabalho->filtro.texto = TXTPESQUISA->text();
-        trabalho->filtro.posicao = posicao();
+        trabalho->filtro.texto = FRAGRID->texto();
+        trabalho->filtro.posicao = FRAGRID->casamento();
         // The connection is taken here, where the settings are read; the worker only runs the query.
         trabalho->conexao = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         emVoo_ = true;
@@ -321,29 +280,6 @@ void PesquisaPartes::escolher()
     // A copy: the handler may search again and replace the list.
     const ParteEncontrada parte = partes_[static_cast<size_t>(linha - 1)];
     Q_EMIT parteEscolhida(parte);
-}
-
-bool PesquisaPartes::eventFilter(QObject *alvo, QEvent *e)
-{
-    if (alvo == TXTPESQUISA && e->type() == QEvent::KeyPress) {
-        const auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            guardar(proc_.teclaPesquisa, "TXTPESQUISA_KeyPress", [this] { pesquisar(); });
-            return true;
-        }
-        if (k->text() == u",")
-            return true; // a comma never reaches the box
-    } else if (e->type() == QEvent::MouseButtonRelease) {
-        if (alvo == LBLMNOME) {
-            guardar(proc_.alternarGatilho, "LBLMNOME_Click", [this] { definirBuscaDetalhada(!buscaDetalhada()); });
-            return true;
-        }
-        if (alvo == LBLLIMPARPESQUISA) {
-            guardar(proc_.limparPesquisa, "LBLLIMPARPESQUISA_Click", [this] { TXTPESQUISA->clear(); });
-            return true;
-        }
-    }
-    return QWidget::eventFilter(alvo, e);
 }
 
 } // namespace arv::partes

@@ -8,14 +8,11 @@
 #include <memory>
 #include <vector>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 class QTimer;
 
 namespace arv::ui {
 class Grade;
+class QuadroBusca;
 class Tela;
 }
 
@@ -32,8 +29,6 @@ struct ProcedimentosPesquisa {
     int opcaoFim = -1;         // OPTFIM_Click
     int opcaoQualquerParte = -1; // OPTQQPARTE_Click
     int opcaoComeco = -1;      // OPTCOMECA_Click
-    int alternarGatilho = -1;  // LBLMNOME_Click
-    int limparPesquisa = -1;   // LBLLIMPARPESQUISA_Click
 };
 
 // The party search of the registries and the posting screen: the search frame
@@ -52,14 +47,9 @@ public:
     explicit PesquisaPartes(QWidget *pai = nullptr);
     ~PesquisaPartes() override;
 
-    // The search frame and its controls.
-    QGroupBox *const FRAGRID;
-    QLineEdit *const TXTPESQUISA;
-    QRadioButton *const OPTQQPARTE;
-    QRadioButton *const OPTCOMECA;
-    QRadioButton *const OPTFIM;
-    QLabel *const LBLMNOME;
-    QLabel *const LBLLIMPARPESQUISA;
+    // The search frame (TXTPESQUISA, OPTQQPARTE / OPTCOMECA / OPTFIM, the caption
+    // LBLMNOME "RAZÃO SOCIAL" that switches the trigger, LBLLIMPARPESQUISA).
+    ui::QuadroBusca *const FRAGRID;
     // The result grid (a screen may rename it: setObjectName).
     ui::Grade *const GRIDDADOS;
 
@@ -81,7 +71,6 @@ public:
     // text ("GRID DIRETO - DIGITE -BUSCA DETALHADA").
     bool buscaDetalhada() const;
     void definirBuscaDetalhada(bool detalhada);
-    PosicaoTexto posicao() const;
 
     // An empty grid under its headings.
     void AJUSTAR_GRIDSELRAZAO();
@@ -107,9 +96,6 @@ Q_SIGNALS:
     // A search ended with this many rows listed (0: the no-result message was shown).
     void pesquisaConcluida(int linhas);
 
-protected:
-    bool eventFilter(QObject *alvo, QEvent *e) override;
-
 private:
     struct Trabalho;
     void guardar(int procedimento, const char *nome, const std::function<void()> &corpo);
@@ -118,7 +104,7 @@ private:
     void receber(quint64 geracao, std::shared_ptr<Trabalho> trabalho);
     void mostrar(const ResultadoPartes &r);
     void escolher();
-    void opcaoClicada(int procedimento, const char *nome);
+    void opcaoClicada();
 
     ui::Tela *tela_ = nullptr;
     ProcedimentosPesquisa proc_;

@@ -2,7 +2,7 @@
 
 #include "core/db/consulta.h"
 #include "core/db/resultado.h"
-#include "parties/posicao_texto.h"
+#include "core/text/casamento.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,7 +40,7 @@ enum class OrdemPartes { Nome, Codigo, Nenhuma };
 struct FiltroPartes {
     RegistroPartes registro;
     QString texto;
-    PosicaoTexto posicao = PosicaoTexto::QualquerParte;
+    texto::Casamento posicao = texto::Casamento::QualquerParte;
     // False lists every live party of the register (no name condition).
     bool porNome = true;
     // Further fixed conditions with their values, e.g. {"AND A.IDeRS = ?", {2}}.

@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
 
 #include "../support/teste_main.h"
 
@@ -31,7 +32,7 @@ QList<qint32> codigos(const ResultadoPartes &r)
     return c;
 }
 
-ResultadoPartes buscar(const QString &texto, PosicaoTexto posicao = PosicaoTexto::QualquerParte,
+ResultadoPartes buscar(const QString &texto, texto::Casamento posicao = texto::Casamento::QualquerParte,
                        OrdemPartes ordem = OrdemPartes::Codigo, int limite = 2000)
 {
     FiltroPartes f;
@@ -46,9 +47,7 @@ ResultadoPartes buscar(const QString &texto, PosicaoTexto posicao = PosicaoTexto
 
 void clicarRotulo(QLabel *l)
 {
-    QMouseEvent solto(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(l, &solto);
+    QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(2, 2));
 }
 
 } // namespace
@@ -102,18 +101,18 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(int, posicao);
         QFETCH(QList<qint32>, esperados);
-        QCOMPARE(codigos(buscar(texto, static_cast<PosicaoTexto>(posicao))), esperados);
+        QCOMPARE(codigos(buscar(texto, static_cast<texto::Casamento>(posicao))), esperados);
     }
 
     void ordemELimite()
     {
-        const ResultadoPartes porNome = buscar(QStringLiteral("A"), PosicaoTexto::QualquerParte, OrdemPartes::Nome);
+        const ResultadoPartes porNome = buscar(QStringLiteral("A"), texto::Casamento::QualquerParte, OrdemPartes::Nome);
         QCOMPARE(codigos(porNome), (QList<qint32>{5, 4, 2, 3, 1}));
         QVERIFY(!porNome.haMais);
-        const ResultadoPartes limitada = buscar(QStringLiteral("A"), PosicaoTexto::QualquerParte, OrdemPartes::Codigo, 2);
+        const ResultadoPartes limitada = buscar(QStringLiteral("A"), texto::Casamento::QualquerParte, OrdemPartes::Codigo, 2);
         QCOMPARE(codigos(limitada), (QList<qint32>{1, 2}));
         QVERIFY(limitada.haMais);
-        QVERIFY(!buscar(QStringLiteral("A"), PosicaoTexto::QualquerParte, OrdemPartes::Codigo, 5).haMais);
+        QVERIFY(!buscar(QStringLiteral("A"), texto::Casamento::QualquerParte, OrdemPartes::Codigo, 5).haMais);
     }
 
     void celulasDaGrade()
@@ -147,10 +146,10 @@ private Q_SLOTS:
         PesquisaPartes w;
         QSignalSpy concluidas(&w, &PesquisaPartes::pesquisaConcluida);
         QSignalSpy escolhidas(&w, &PesquisaPartes::parteEscolhida);
-        QTest::keyClicks(w.TXTPESQUISA, QStringLiteral("ami,co"));
-        QCOMPARE(w.TXTPESQUISA->text(), QStringLiteral("AMICO"));
+        QTest::keyClicks(w.FRAGRID->TXTPESQUISA, QStringLiteral("ami,co"));
+        QCOMPARE(w.FRAGRID->TXTPESQUISA->text(), QStringLiteral("AMICO"));
         QCOMPARE(concluidas.count(), 0); // no search while typing in the Enter mode
-        QTest::keyClick(w.TXTPESQUISA, Qt::Key_Return);
+        QTest::keyClick(w.FRAGRID->TXTPESQUISA, Qt::Key_Return);
         QVERIFY(w.aguardarPesquisa());
         QCOMPARE(concluidas.count(), 1);
         QCOMPARE(w.GRIDDADOS->linhasDados(), 3);
@@ -167,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(escolhidas.count(), 1);
 
         // A match mode clicked with text in the box searches again.
-        w.OPTCOMECA->click();
+        w.FRAGRID->OPTCOMECA->click();
         QVERIFY(w.aguardarPesquisa());
         QCOMPARE(w.GRIDDADOS->linhasDados(), 2);
     }
@@ -178,15 +177,15 @@ private Q_SLOTS:
     {
         PesquisaPartes w;
         QSignalSpy concluidas(&w, &PesquisaPartes::pesquisaConcluida);
-        clicarRotulo(w.LBLMNOME);
+        clicarRotulo(w.FRAGRID->LBLMNOME);
         QCOMPARE(w.FRAGRID->title(), QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA"));
-        QTest::keyClicks(w.TXTPESQUISA, QStringLiteral("LOJA 100"));
+        QTest::keyClicks(w.FRAGRID->TXTPESQUISA, QStringLiteral("LOJA 100"));
         QVERIFY(w.pesquisando());
         QVERIFY(w.aguardarPesquisa());
         QCOMPARE(concluidas.count(), 1);
         QCOMPARE(w.GRIDDADOS->linhasDados(), 2);
 
-        QTest::keyClicks(w.TXTPESQUISA, QStringLiteral("XYZ"));
+        QTest::keyClicks(w.FRAGRID->TXTPESQUISA, QStringLiteral("XYZ"));
         QVERIFY(w.aguardarPesquisa());
         QCOMPARE(concluidas.count(), 2);
         QCOMPARE(w.GRIDDADOS->linhasDados(), 0);
@@ -194,10 +193,10 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA")});
 
         // Clearing the box searches nothing; the grid keeps what it had.
-        clicarRotulo(w.LBLLIMPARPESQUISA);
-        QCOMPARE(w.TXTPESQUISA->text(), QString());
+        clicarRotulo(w.FRAGRID->LBLLIMPARPESQUISA);
+        QCOMPARE(w.FRAGRID->TXTPESQUISA->text(), QString());
         QVERIFY(!w.pesquisando());
-        clicarRotulo(w.LBLMNOME);
+        clicarRotulo(w.FRAGRID->LBLMNOME);
         QCOMPARE(w.FRAGRID->title(), QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
     }
 
@@ -205,7 +204,7 @@ private Q_SLOTS:
     {
         PesquisaPartes w;
         w.definirLimite(2);
-        QTest::keyClicks(w.TXTPESQUISA, QStringLiteral("A"));
+        QTest::keyClicks(w.FRAGRID->TXTPESQUISA, QStringLiteral("A"));
         w.pesquisar();
         QVERIFY(w.aguardarPesquisa());
         QCOMPARE(w.GRIDDADOS->linhasDados(), 2);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "checks/veredito.h"
+
+#include <QDate>
+
+namespace arv::verificacoes {
+
+// Process step of the fiscal-document search; it only needs the protocol to exist.
+inline constexpr qint32 kPseBuscaDocumentoFiscal = 6270;
+
+// Whether the process step may go on with the receiving protocol RMR: it exists
+// (row not deleted) and its types, fiscal entry, status, items and the age of
+// older pending protocols suit the step. The day limits compare with the
+// session date and read the receiving configuration of the session's company.
+Veredito CONSISTIR_RMR(qint32 pse, qint32 rmr, const QDate &dataSessao, qint32 cRSS);
+
+// Whether a number names an existing document: a live shipping protocol, a live
+// RMT protocol, an outside-repair control that is not deleted.
+Veredito CONSISTIR_RMX_EXISTE(qint32 rmx);
+Veredito CONSISTIR_RMT_EXISTE(qint32 nrRmt);
+Veredito CONSISTIR_CTRLEPF_EXISTE(qint32 nrCtrlepf);
+
+// Whether the process step may go on with the live exit-control protocol.
+Veredito CONSISTIR_PROTOCOLO_CTRLS(qint32 pse, qint32 nrErm);
+
+// Whether the live exit control exists, for the chosen party when one is given
+// (party type and code each 0 when none was chosen). The process step does not
+// change the answer, so it is not asked for.
+Veredito CONSISTIR_CTRLS(qint32 nrCtrls, qint32 idtRS, qint32 crs);
+
+} // namespace arv::verificacoes
