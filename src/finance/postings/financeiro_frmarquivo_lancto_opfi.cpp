@@ -8,6 +8,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
+#include "finance/postings/pagamento_composto.h"
 #include "parties/pesquisa_partes.h"
 
 #include <QComboBox>
@@ -387,6 +388,7 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
 
+    AJUSTAR_GRIDPAGTOCOMPOSTO(*GRIDOPERACAO);
     rotuloCodigo_ = new QLabel(this);
     rotuloCodigo_->hide();
 
@@ -416,6 +418,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarAcoes()
     g->setColumnStretch(3, 1);
     LBLAJUDA->setWordWrap(true);
     LBLAJUDA->setStyleSheet(QStringLiteral("color: #1a4f8b;"));
+    // Room for the longest help line, so it never ends cut.
+    LBLAJUDA->setMinimumHeight(LBLAJUDA->fontMetrics().lineSpacing() * 3);
+    LBLAJUDA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     g->addWidget(LBLAJUDA, 1, 0, 1, 4);
 
     auto *s = new QHBoxLayout(FRASTATUS);
@@ -451,6 +456,8 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaRazao()
     LBLRAZAO_SOCIAL->setStyleSheet(QStringLiteral("QLabel { background: #2e8b3a; color: white; padding: 4px; "
                                                   "font-weight: bold; } QLabel a { color: white; }"));
     LBLRAZAO_SOCIAL->setToolTip(QStringLiteral("Clique para escolher outra razão social"));
+    LBLRAZAO_SOCIAL->setWordWrap(true);
+    LBLRAZAO_SOCIAL->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     r->addWidget(LBLRAZAO_SOCIAL);
 
     FRAOPCSTRAZAO->setTitle(QStringLiteral("OPÇOES  CONSUTA"));
@@ -512,6 +519,8 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaRazao()
     instrucao->setWordWrap(true);
     instrucao->setStyleSheet(QStringLiteral("color: #555;"));
     r->addWidget(instrucao);
+    // With the search closed the chosen party and the instruction stay on top.
+    r->addStretch(0);
     return pagina;
 }
 
@@ -1001,6 +1010,11 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaInfo()
     LBLMDADOS->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; color: #1a4f8b;"));
     d->addWidget(LBLMDADOS);
     d->addWidget(new QLabel(QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL"), FRADADOS));
+    rotuloUltimo_ = ui::nomeado(new QLabel(FRADADOS), "LBLULTIMO_LANCAMENTO");
+    rotuloUltimo_->setStyleSheet(QStringLiteral("color: #2e8b3a; font-weight: bold; font-size: 11pt;"));
+    rotuloUltimo_->hide();
+    d->addSpacing(12);
+    d->addWidget(rotuloUltimo_);
     d->addStretch(1);
     return pagina;
 }

@@ -422,7 +422,7 @@ private:
     void BTENCERRAR_Click();
     void BTDESPESA_SERV_Click();
     void abrirFilial();
-    void concluir();
+    void concluir(lancamentos::Botao botao);
 
     // Search panel.
     void CMBTIPORAZAO_Click();
@@ -467,6 +467,7 @@ private:
     QString moedaPadrao_;
     AberturaLancamento abertura_;
     QLabel *rotuloCodigo_ = nullptr;     // lends a hidden code to the required-field checks
+    QLabel *rotuloUltimo_ = nullptr;     // names the last posting written
 };
 
 } // namespace arv::lancamentos

@@ -483,19 +483,3 @@ QString nomePrazo(const QString &pOpfi)
 
 } // namespace arv::lancamentos
 
-namespace arv::lancamentos {
-
-texto::Dinheiro pagoNoComposto(qint64 nPagCp)
-{
-    const db::Resultado r = db::lerEm(
-        kArventis,
-        QStringLiteral("SELECT SUM(vPago) AS PAGO FROM fin_pagamento_composto_arqreldados WHERE SIT_REG = 'E' AND "
-                       "nPagCp = ?"),
-        {nPagCp});
-    if (r.vazio() || r.primeira().nulo(u"PAGO"))
-        return {};
-    return texto::Dinheiro::doBanco(r.primeira().texto(u"PAGO"), texto::Arredondamento::MetadeParaCima)
-        .value_or(texto::Dinheiro());
-}
-
-} // namespace arv::lancamentos

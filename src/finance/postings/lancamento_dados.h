@@ -108,7 +108,5 @@ enum class BuscaGravada { NrReceita, NrFatura, Outra };
 std::optional<db::Linha> receitaGravada(BuscaGravada busca, qint64 numero);
 QString nomePrazo(const QString &pOpfi);
 
-// What the stored lines of a composite payment have paid so far.
-texto::Dinheiro pagoNoComposto(qint64 nPagCp);
 
 } // namespace arv::lancamentos

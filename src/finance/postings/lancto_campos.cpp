@@ -18,7 +18,9 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
+#include "finance/postings/pagamento_composto.h"
 #include "finance/postings/pesquisa_razao.h"
+#include "finance/postings/regras_tela.h"
 #include "parties/pesquisa_partes.h"
 #include "parties/sis_subfrmfilial.h"
 
@@ -45,22 +47,6 @@ const QString kMascaraData = QStringLiteral("__/__/____");
 std::optional<texto::Dinheiro> valorBrasil(const QString &t)
 {
     return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
-}
-
-// A number in the plain regional form: no grouping, no trailing zeros (200, 150,5).
-QString textoSimples(texto::Dinheiro d)
-{
-    const qint64 c = d.centavos();
-    const qint64 a = c < 0 ? -c : c;
-    QString t = QString::number(a / 100);
-    const qint64 cents = a % 100;
-    if (cents != 0) {
-        QString dec = QStringLiteral("%1").arg(cents, 2, 10, QLatin1Char('0'));
-        while (dec.endsWith(u'0'))
-            dec.chop(1);
-        t += u',' + dec;
-    }
-    return c < 0 ? u'-' + t : t;
 }
 
 QString maisDias(QDate base, int dias)
@@ -962,37 +948,29 @@ bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_VALOR()
     bool aceito = true;
     guardar(QStringLiteral("C-0165-00079"), QStringLiteral("MOSTRAR_VALOR"), [this, &aceito] {
         BtConcluir->hide();
-        const QString totalTexto = LBLvTOTAL->text();
-        const texto::Dinheiro total = totalTexto.isEmpty() || totalTexto == u"0,00"
-            ? texto::Dinheiro()
-            : valorBrasil(totalTexto).value_or(texto::Dinheiro());
-        const QString digitadoTexto = TXTVALOR->text();
-        const texto::Dinheiro digitado = digitadoTexto.isEmpty() || digitadoTexto == u"0,00"
-            ? texto::Dinheiro()
-            : valorBrasil(digitadoTexto).value_or(texto::Dinheiro());
-        TXTvDADO->setText(digitadoTexto);
+        auto ler = [](const QString &t) {
+            return t.isEmpty() || t == u"0,00" ? texto::Dinheiro() : valorBrasil(t).value_or(texto::Dinheiro());
+        };
+        const texto::Dinheiro total = ler(LBLvTOTAL->text());
+        const texto::Dinheiro digitado = ler(TXTVALOR->text());
+        TXTvDADO->setText(TXTVALOR->text());
         LBLvPago->setText(TXTvDADO->text());
         for (QLabel *l : {LBLvDesc, LBLvACRE, LBLvTroco})
             l->setText(QStringLiteral("0,00"));
         const bool emCurso = !LBLnPagCp.isEmpty();
-        texto::Dinheiro dado = emCurso ? valorDadoComposto() : texto::Dinheiro();
-        texto::Dinheiro aberto = total - dado;
-        if (digitado > aberto) {
-            ui::MSG(QStringLiteral("O Valor Dado ") + textoSimples(digitado)
-                        + QStringLiteral(" E Maior Que o Valor Em Aberto ") + textoSimples(aberto),
-                    QString(), this);
+        const texto::Dinheiro jaDado = emCurso ? valorDadoComposto() : texto::Dinheiro();
+        const AvaliacaoValor a = avaliarValorDado(total, jaDado, digitado, emCurso);
+        if (!a.aceito) {
+            ui::mostrarAviso(a.aviso, this);
             aceito = false;
             return;
         }
-        const bool composto = digitado < aberto || emCurso;
-        escolherTexto(CMBMODELO_PAGTO,
-                      composto ? QStringLiteral("PAGAMENTO COMPOSTO") : QStringLiteral("PAGAMENTO SIMPLES"));
-        dado += digitado;
-        aberto = total - dado;
+        escolherTexto(CMBMODELO_PAGTO, a.modelo);
         TXTVALOR->setText(digitado.formatar());
         LBLvTOTAL->setText(texto::Taxa::deDezMilesimos(total.centavos() * 100).formatar());
-        LBLvLANCADO->setText(texto::Taxa::deDezMilesimos(dado.centavos() * 100).formatar());
-        LBLvAberto->setText(aberto.formatar());
+        LBLvLANCADO->setText(texto::Taxa::deDezMilesimos(a.lancado.centavos() * 100).formatar());
+        LBLvAberto->setText(a.aberto.formatar());
+        const bool composto = a.modelo == u"PAGAMENTO COMPOSTO";
         BtConcluir->setVisible(!composto);
         BtConfirmar->setVisible(composto);
     });

@@ -10,9 +10,13 @@
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
+#include "finance/postings/motor.h"
+#include "finance/postings/pagamento_composto.h"
+#include "core/ui/avisos.h"
 #include "parties/sis_subfrmfilial.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,7 +133,7 @@ Lancamento FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarLancamento() const
 
 texto::Dinheiro FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::valorDadoComposto() const
 {
-    return pagoNoComposto(db::chaveNumerica(LBLnPagCp).value_or(0));
+    return valorJaDado(codigo(LBLnPagCp));
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtConcluir_Click()
@@ -138,7 +142,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtConcluir_Click()
     if (!consistir())
         return;
     ATUALIZAR_STATUS_ARVENTIS();
-    concluir();
+    concluir(lancamentos::Botao::Concluir);
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTENCERRAR_Click()
@@ -149,7 +153,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTENCERRAR_Click()
     ATUALIZAR_STATUS_ARVENTIS();
     if (PRC == prc::BOLETO_DUPLICATA)
         LBLPROCESSO = palavra::AT_PAGTO.toString();
-    concluir();
+    concluir(lancamentos::Botao::Encerrar);
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtConfirmar_Click()
@@ -157,19 +161,60 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtConfirmar_Click()
     LBLPROCESSO = palavra::CONFIRMAR.toString();
     if (!consistir())
         return;
+    const LinhaConfirmada r = confirmarLinhaComposta(montarLancamento(), sessao());
+    if (!r.gravada) {
+        ui::mostrarAviso(r.aviso, this);
+        return;
+    }
+    LBLnPagCp = QString::number(r.nPagCp);
+    CARREGAR_GRIDPAGTOCOMPOSTO(*GRIDOPERACAO, r.nPagCp);
+    LBLvLANCADO->setText(texto::Taxa::deDezMilesimos(r.lancado.centavos() * 100).formatar());
+    LBLvAberto->setText(r.aberto.formatar());
+    FRAOPFI_GRID->show();
+    for (QWidget *q : {static_cast<QWidget *>(FRAOPFI_BOLETO), static_cast<QWidget *>(FRAOPFI_CtaCartao),
+                       static_cast<QWidget *>(FRAOPFI_CtaCC), static_cast<QWidget *>(FRAOPFI_DOCUMENTOOP)})
+        q->hide();
+    for (QPushButton *b : {BtConfirmar, BtConcluir, BTENCERRAR})
+        b->hide();
+    if (!r.completo()) {
+        LBLMTIPO_OPFI_Click();
+        TXTVALOR->clear();
+        TXTVALOR->setFocus(Qt::OtherFocusReason);
+    } else {
+        BTENCERRAR->show();
+    }
 }
 
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::concluir()
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::concluir(lancamentos::Botao botao)
 {
-    const Lancamento l = montarLancamento();
-    Q_UNUSED(l);
+    const Conclusao c = lancamentos::concluir(montarLancamento(), sessao(), botao);
+    if (!c.gravada) {
+        ui::mostrarAviso(c.aviso, this);
+        return;
+    }
+    TXTNR_DESPREC->setText(c.numero ? QString::number(c.numero) : QString());
+    LBLSPS_NEW = QString::number(c.SPS);
+    if (!c.titulos.empty()) {
+        LBLNR_DUPLICATA = QString::number(c.titulos.back().numero);
+        LBLNR_FATURA = LBLNR_DUPLICATA;
+    }
     if (modoDeAcesso(LBLOUTROFORM)) {
         if (abertura_.retorno)
             abertura_.retorno->lancamentoConcluido(TXTNR_DESPREC->text());
         accept();
         return;
     }
+    QString gravado;
+    if (c.numero)
+        gravado = (lado() == Lado::Receita ? QStringLiteral("RECEITA Nr ") : QStringLiteral("DESPESA Nr "))
+            + QString::number(c.numero) + QStringLiteral(" - ") + QString::number(c.titulos.size())
+            + (c.titulos.size() == 1 ? QStringLiteral(" PARCELA") : QStringLiteral(" PARCELAS"));
+    else
+        gravado = QStringLiteral("BAIXA DE ") + QString::number(c.titulos.size()) + QStringLiteral(" BOLETO(S)");
     BtCancelar_Click();
+    // The next posting starts from a clean screen; the last one stays named there.
+    rotuloUltimo_->setText(QStringLiteral("ÚLTIMO LANÇAMENTO GRAVADO: ") + gravado);
+    rotuloUltimo_->show();
 }
 
 // ---- branch picker of the search panel ----------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
+#include "finance/postings/regras_tela.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -402,6 +403,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteLancarBoleto()
     escolherTexto(CMBTIPO_OPFI, QStringLiteral("A VISTA"));
     CMBTIPO_OPFI->setEnabled(true);
     CMBTIPO_OPFI_Click();
+    MOSTRAR_VALOR();
     if (PRC == prc::BOLETO_DUPLICATA && abertura_.lote) {
         if (abertura_.lote->vencimento)
             MSKDT_VCTO->setText(dataTexto(abertura_.lote->vencimento));
@@ -550,20 +552,24 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTAJUDA_Click()
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::VALIDAR_STATUS()
 {
     guardar(QStringLiteral("F-0050-00083"), QStringLiteral("VALIDAR_STATUS"), [this] {
-        const bool razao = !LBLCRS.isEmpty();
-        const auto valor = valorBrasil(TXTvValor->text());
-        const bool lancamento = valor && *valor > texto::Dinheiro() && !LBLcMO.isEmpty();
-        bool documento = !TXTDOCUMENTO->text().isEmpty();
-        if (documento && !PRC)
-            documento = !TXTNR_DF->text().isEmpty() && MSKDT_DF->text() != kMascaraData;
-        pintarStatus(LBLSTATUS_RAZAO, razao);
-        pintarStatus(LBLSTATUS_LANCAMENTO, lancamento);
-        pintarStatus(LBLSTATUS_ESTATISTICA, !LBLcCSP.isEmpty());
-        pintarStatus(LBLSTATUS_DOCUMENTO, documento);
-        pintarStatus(LBLSTATUS_PAGAMENTO,
-                     !LBLnLDespREC->text().isEmpty() && LBLnLDespREC->text() != u"Nova");
+        CamposStatus c;
+        c.CRS = LBLCRS;
+        c.valor = TXTvValor->text();
+        c.cMO = LBLcMO;
+        c.cCSP = LBLcCSP;
+        c.documento = TXTDOCUMENTO->text();
+        c.PRC = textoPRC();
+        c.NR_DF = TXTNR_DF->text();
+        c.DT_DF = texto::lerDataBrasil(MSKDT_DF->text()).value_or(QDate());
+        c.nLDespREC = LBLnLDespREC->text();
+        const LuzesStatus luzes = lancamentos::VALIDAR_STATUS(c);
+        pintarStatus(LBLSTATUS_RAZAO, luzes.razao);
+        pintarStatus(LBLSTATUS_LANCAMENTO, luzes.lancamento);
+        pintarStatus(LBLSTATUS_ESTATISTICA, luzes.estatistica);
+        pintarStatus(LBLSTATUS_DOCUMENTO, luzes.documento);
+        pintarStatus(LBLSTATUS_PAGAMENTO, luzes.pagamento);
 
-        if (!razao || !lancamento || TABGERAL->isTabVisible(pagina::PAGAMENTO))
+        if (!luzes.abrePagamento() || TABGERAL->isTabVisible(pagina::PAGAMENTO))
             return;
         // The first time party and value are complete the payment page opens with its defaults.
         TABGERAL->setTabVisible(pagina::PAGAMENTO, true);
@@ -593,6 +599,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::VALIDAR_STATUS()
             FRADATAPGTO->setEnabled(true);
             TXTVALOR->setEnabled(true);
         }
+        // The whole value paid by one operation is the usual case: the amount to pay
+        // is judged at once, so "Concluir" is offered without leaving the box first.
+        MOSTRAR_VALOR();
         if (modoDeAcesso(LBLOUTROFORM)) {
             TABGERAL->setCurrentIndex(pagina::PAGAMENTO);
         } else {
