@@ -26,6 +26,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QPointer>
+#include <QFocusEvent>
 
 namespace arv::lancamentos {
 
@@ -95,7 +97,11 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::FocusOut)
+        if (e->type() != QEvent::FocusOut)
+            return false;
+        // Another window taking the focus (a message box, a list opening) is no leaving.
+        const auto motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
             acao_();
         return false;
     }
@@ -125,9 +131,9 @@ void instalarRegraTecla(QWidget *controle, std::function<bool(QKeyEvent *)> regr
     new RegraTecla(controle, std::move(regra));
 }
 
-void instalarAoSair(QWidget *controle, std::function<void()> acao)
+QObject *instalarAoSair(QWidget *controle, std::function<void()> acao)
 {
-    new AoSair(controle, std::move(acao));
+    return new AoSair(controle, std::move(acao));
 }
 
 FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::Sessao &sessao,
@@ -402,7 +408,13 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
     LBLPROCESSO = palavra::INICIAR.toString();
 }
 
-FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::~FINANCEIRO_FRMARQUIVO_LANCTO_OPFI() = default;
+FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::~FINANCEIRO_FRMARQUIVO_LANCTO_OPFI()
+{
+    // The controls lose the focus as they go: no leave handler may run on a screen
+    // that is being taken apart.
+    for (const QPointer<QObject> &f : filtrosSaida_)
+        delete f.data();
+}
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarAcoes()
 {
@@ -500,6 +512,8 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaRazao()
     FRAGRID_CONTA->TXTPESQUISA->setMaxLength(15);
     auto *contas = new QWidget(FRAOPCSTRAZAO);
     contas->setObjectName(QStringLiteral("FRACONTAS"));
+    contas->hide();
+    quadroContas_ = contas;
     auto *vc = new QVBoxLayout(contas);
     vc->setContentsMargins(0, 0, 0, 0);
     vc->addWidget(FRAGRID_CONTA);

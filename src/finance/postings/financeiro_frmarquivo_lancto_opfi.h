@@ -7,6 +7,8 @@
 #include "finance/postings/lancamento_dados.h"
 #include "finance/postings/modos_lancamento.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -468,6 +470,8 @@ private:
     AberturaLancamento abertura_;
     QLabel *rotuloCodigo_ = nullptr;     // lends a hidden code to the required-field checks
     QLabel *rotuloUltimo_ = nullptr;     // names the last posting written
+    QWidget *quadroContas_ = nullptr;    // the account search of step 4220
+    std::vector<QPointer<QObject>> filtrosSaida_; // the leave handlers, taken off first when the screen goes
 };
 
 } // namespace arv::lancamentos

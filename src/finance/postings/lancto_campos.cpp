@@ -38,7 +38,7 @@ namespace arv::lancamentos {
 
 int codigoTecla(const QKeyEvent *k);
 void instalarRegraTecla(QWidget *controle, std::function<bool(QKeyEvent *)> regra);
-void instalarAoSair(QWidget *controle, std::function<void()> acao);
+QObject *instalarAoSair(QWidget *controle, std::function<void()> acao);
 
 namespace {
 
@@ -162,14 +162,14 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventos()
                 [&] { descartar = TXTvValor_Tecla(codigoTecla(k)); });
         return descartar;
     });
-    instalarAoSair(TXTvValor, [this] {
+    filtrosSaida_.push_back(instalarAoSair(TXTvValor, [this] {
         guardar(QStringLiteral("X-0706-00033"), QStringLiteral("TXTvLANCTO_LostFocus "),
                 [this] { TXTvValor_LostFocus(); });
-    });
-    instalarAoSair(TXTDOCUMENTO, [this] {
+    }));
+    filtrosSaida_.push_back(instalarAoSair(TXTDOCUMENTO, [this] {
         guardar(QStringLiteral("F-0434-00310"), QStringLiteral("TXTDOCUMENTO_LostFocus"),
                 [this] { TXTDOCUMENTO_LostFocus(); });
-    });
+    }));
     ui::filtros::semVirgulaPonto(TXTDOCUMENTO);
     instalarRegraTecla(TXTOBSERVACAO, [](QKeyEvent *k) { return codigoTecla(k) == '.'; });
     ui::filtros::somenteDigitos(TXTNR_DF);
@@ -233,9 +233,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPagamento()
     ui::instalarFiltroValor(TXTVALOR);
     ui::instalarFiltroValor(TXTvDADO);
     ui::instalarFiltroValor(TXTvTrocoDado);
-    instalarAoSair(TXTVALOR, [this] {
+    filtrosSaida_.push_back(instalarAoSair(TXTVALOR, [this] {
         guardar(QStringLiteral("X-0706-00029"), QStringLiteral("TXTVALOR_KeyPress "), [this] { TXTVALOR_LostFocus(); });
-    });
+    }));
     instalarRegraTecla(TXTNRDOCBANCARIO, [](QKeyEvent *k) { return codigoTecla(k) == 13; });
 
     // The engine's buttons.
@@ -257,7 +257,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         connect(l, &QLabel::linkActivated, this, [this, tag, nome, acao] { guardar(tag, nome, acao); });
     };
     auto aoSair = [this](QWidget *w, const QString &tag, const QString &nome, std::function<void()> acao) {
-        instalarAoSair(w, [this, tag, nome, acao] { guardar(tag, nome, acao); });
+        filtrosSaida_.push_back(instalarAoSair(w, [this, tag, nome, acao] { guardar(tag, nome, acao); }));
     };
     auto ocultar = [this] { OCULTAR_RESULTADO(); };
 
@@ -484,6 +484,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::fecharEscolha()
     BTSACADO->show();
     LBLAJUDA->setText(ajuda::RAZAO_ESCOLHIDA);
     GRIDRAZAO->hide();
+    GRIDCONTA->hide();
     BTCARREGARRAZAO->setFocus(Qt::OtherFocusReason);
 }
 
@@ -496,6 +497,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LBLRAZAO_SOCIAL_Click()
     PESQUISA_RAZAO->limpar();
     GRIDRAZAO->show();
     if (PSE == 4220) {
+        GRIDCONTA->show();
         FRAGRID_CONTA->limpar();
         CARREGAR_GRIDCONTACORRENTE();
     }
@@ -889,6 +891,16 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBOPERACAO_FINANCEIRA_Click()
             }
             break;
         case QuadroOperacao::Nenhum: break;
+        }
+        // A batch of slips is paid from an account, whatever operation pays it: the
+        // account is chosen beside it.
+        if (PRC == prc::BOLETO_DUPLICATA && FRAOPFI_CtaCC->isHidden()) {
+            FRAOPFI_CtaCC->show();
+            FRAOPFI_CtaCC->setEnabled(true);
+            escolherOutraConta();
+            CMBTIPO_CONTA->setCurrentIndex(0);
+            CMBTIPO_CONTA_Click();
+            CMBTIPO_CONTA->setEnabled(false);
         }
     });
 }

@@ -17,8 +17,10 @@
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/regras_tela.h"
+#include "parties/pesquisa_partes.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -303,15 +305,19 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteSelRazao()
         CMBTIPO_RS->setEditText(preset.texto);
     CMBTIPO_RS->setEnabled(preset.habilitado);
 
+    // Step 4220 picks a current account in place of a party.
+    PESQUISA_RAZAO->setVisible(pse != 4220);
+    quadroContas_->setVisible(pse == 4220);
     if (pse != 4220) {
         TABGERAL->setTabText(pagina::RAZAO, QStringLiteral("Razão Social"));
         AJUSTAR_GRIDSELRAZAO();
     } else {
         TABGERAL->setTabText(pagina::RAZAO, QStringLiteral("C.Corrente"));
+        FRAGRID_CONTA->limpar();
         CARREGAR_GRIDCONTACORRENTE();
     }
     CMBTIPO_RS_Click();
-    TXTPESQUISA->setFocus(Qt::OtherFocusReason);
+    (pse == 4220 ? FRAGRID_CONTA->TXTPESQUISA : TXTPESQUISA)->setFocus(Qt::OtherFocusReason);
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteInformar()
@@ -370,7 +376,12 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteLancarReceita()
     LBLFC_DT_HR_EM->setText(sessao().usuario + QLatin1Char('-') + texto::FORMATAR_DATA(sessao().data)
                             + QLatin1Char('-') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     regraDocumentoNaTela(false);
+    // The status check opens the payment page with its defaults before the page shows.
+    TABGERAL->setTabVisible(pagina::PAGAMENTO, false);
     VALIDAR_STATUS();
+    TABGERAL->setTabVisible(pagina::PAGAMENTO, true);
+    FRAOPFI->show();
+    FRAOPFI->setEnabled(true);
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteLancarBoleto()
@@ -505,8 +516,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_COMBO()
     if (codigo != prc::DF_DESPESA && codigo != prc::RECEITA)
         return;
     const ModeloDoPasso m = modeloDoPasso(codigo, PSE.value_or(0));
-    if (m.mdf)
-        LBLMDF = *m.mdf;
+    // A step that fixes no model starts without one: the last posting's model never stays.
+    LBLMDF = m.mdf.value_or(QString());
+    nIDmDF = 0;
     if (m.carregaNatureza)
         preencher(CMBNATUREZANFSE, naturezasServico());
     if (m.carregaModelos)
