@@ -5,7 +5,39 @@
 using namespace lancto_teste;
 
 Q_DECLARE_METATYPE(arv::lancamentos::Modo)
+Q_DECLARE_METATYPE(std::function<void(lancto_teste::Tela &)>)
 using teste::Servicos;
+
+namespace {
+
+// An HR expense entered up to its conclusion: party, value, statistics code and a
+// cash payment on the session date.
+std::unique_ptr<Tela> despesaPronta(const QString &operacao = QStringLiteral("DINHEIRO"))
+{
+    auto t = abrir(Modo::RhDespesa);
+    acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+    escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+    t->BTCARREGARRAZAO->click();
+    t->TXTvValor->setText(QStringLiteral("300,00"));
+    sair(t->TXTvValor);
+    escolher(t->CMBCCSP, QStringLiteral("VALE TRANSPORTE"));
+    escolher(t->CMBOPERACAO_FINANCEIRA, operacao);
+    return t;
+}
+
+QString obrigatorio(const QString &legenda)
+{
+    return QStringLiteral("Informação Obrigatoria Ausente !! ") + legenda
+        + QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada");
+}
+
+QString obrigatorioIss(const QString &legenda)
+{
+    return QStringLiteral("Informação Obrigatoria Ausente !! ") + legenda
+        + QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
+}
+
+} // namespace
 
 class tst_FinanceiroFrmarquivoLanctoOpfi : public QObject {
     Q_OBJECT
@@ -581,6 +613,297 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvDISPONIVEL->text(), QStringLiteral("0,00"));
         QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 0 Items"));
         QCOMPARE(t->MSKDT_VCTO->text(), QStringLiteral("10/03/2024"));
+    }
+
+    // The checks of a posting, in their order: each case breaks the posting and
+    // the first check that refuses tells it, with its title and where the user goes.
+    void consisteEmOrdem_data()
+    {
+        using Quebra = std::function<void(Tela &)>;
+        QTest::addColumn<Quebra>("quebra");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("foco");
+        const QString t001 = QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario");
+        const QString tIss = QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario");
+        const QString t005 = QStringLiteral("Erro de Validação - Anote o Erro .: 005 - Usuario");
+        QTest::newRow("value first of all") << Quebra([](Tela &t) {
+            t.TXTvValor->clear();
+            t.CMBMOEDA_ORIGINAL->setCurrentIndex(-1);
+            t.LBLtOpfi.clear();
+            t.MSKDT_VCTO->setText(QStringLiteral("__/__/____"));
+        }) << obrigatorio(QStringLiteral("Valor da Despesa")) << t001 << "TXTvValor";
+        QTest::newRow("value zero") << Quebra([](Tela &t) { t.TXTvValor->setText(QStringLiteral("0,00")); })
+                                    << QStringLiteral("O VALOR DO LANÇAMENTO DEVE SER MAIOR QUE ZERO !") << t001
+                                    << "TXTvValor";
+        QTest::newRow("currency") << Quebra([](Tela &t) { t.CMBMOEDA_ORIGINAL->setCurrentIndex(-1); })
+                                  << obrigatorio(QStringLiteral("Moeda Original")) << t001 << "CMBMOEDA_ORIGINAL";
+        QTest::newRow("rate") << Quebra([](Tela &t) { t.LBLCFMO->clear(); })
+                              << obrigatorio(QStringLiteral("Cotação da Moeda Original")) << t001
+                              << "CMBMOEDA_ORIGINAL";
+        QTest::newRow("type code") << Quebra([](Tela &t) { t.LBLtOpfi.clear(); })
+                                   << obrigatorioIss(QStringLiteral("Tipo de Pagamento")) << tIss << "CMBTIPO_OPFI";
+        // The form of a cash payment is locked: the focus cannot go there.
+        QTest::newRow("form") << Quebra([](Tela &t) { t.LBLfOpfi.clear(); })
+                              << obrigatorioIss(QStringLiteral("Forma de Pagamento")) << tIss << "";
+        QTest::newRow("operation") << Quebra([](Tela &t) { t.CMBOPERACAO_FINANCEIRA->setCurrentIndex(-1); })
+                                   << obrigatorioIss(QStringLiteral("Operação Financeira")) << tIss
+                                   << "CMBOPERACAO_FINANCEIRA";
+        QTest::newRow("due date") << Quebra([](Tela &t) {
+            t.FRAOPFI_VENCTO->setEnabled(true);
+            t.MSKDT_VCTO->setText(QStringLiteral("__/__/____"));
+        }) << obrigatorioIss(QStringLiteral("Data de Vencimento do Titulo")) << t005 << "MSKDT_VCTO";
+        QTest::newRow("term") << Quebra([](Tela &t) {
+            t.LBLtOpfi = QStringLiteral("3");
+            t.CMBPRAZO_OPFI->setCurrentIndex(-1);
+        }) << obrigatorio(QStringLiteral("Prazo da Operação Financeira")) << t001 << "";
+        QTest::newRow("instalment count") << Quebra([](Tela &t) {
+            t.LBLtOpfi = QStringLiteral("3");
+            t.CMBPRAZO_OPFI->addItem(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"));
+            t.CMBPRAZO_OPFI->setCurrentIndex(t.CMBPRAZO_OPFI->count() - 1);
+            t.LBLTPAR.clear();
+        }) << obrigatorio(QStringLiteral("Total de Parcelas Financeira")) << t001 << "";
+        QTest::newRow("debit without account") << Quebra([](Tela &t) {
+            t.LBLOPFI = QStringLiteral("12");
+            t.CMBNOME_CONTA->setCurrentIndex(-1);
+        }) << obrigatorio(QStringLiteral("Conta Corrente")) << t001 << "CMBNOME_CONTA";
+        QTest::newRow("paid now without account") << Quebra([](Tela &t) {
+            t.OPTPAGARAGORA->setChecked(true);
+            t.LBLcCTA.clear();
+        }) << obrigatorio(QStringLiteral("Conta Corrente")) << t001 << "CMBNOME_CONTA";
+    }
+    void consisteEmOrdem()
+    {
+        using Quebra = std::function<void(Tela &)>;
+        QFETCH(Quebra, quebra);
+        QFETCH(QString, texto);
+        QFETCH(QString, titulo);
+        QFETCH(QString, foco);
+        auto t = despesaPronta();
+        t->LBLPROCESSO = QStringLiteral("CONCLUIR");
+        QVERIFY(t->consistir());
+        Servicos::atual().mensagens.limpar();
+        t->botao(ui::Tela::Botao::BTSAIR)->setFocus();
+        quebra(*t);
+        QVERIFY(!t->consistir());
+        const auto &vistas = Servicos::atual().mensagens.vistas();
+        QCOMPARE(static_cast<int>(vistas.size()), 1);
+        QCOMPARE(vistas.front().texto, texto);
+        QCOMPARE(vistas.front().titulo, titulo);
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(),
+                 foco.isEmpty() ? QStringLiteral("BTSAIR") : foco);
+    }
+
+    // The receivables of a branch ask for the fiscal document's number and date.
+    void receitaFilialPedeNota()
+    {
+        auto t = abrir(Modo::Receita);
+        acao(*t, QStringLiteral("RECEITA FILIAL COM NF-e"));
+        // Head offices are left out here, and a branch shows its trade name.
+        escolherRazao(*t, QStringLiteral("ARVENTIS"), QStringLiteral("ARVENTIS NORTE"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1602"));
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLIDtRECDESP, QStringLiteral("5"));
+        QCOMPARE(t->LBLMDF, QStringLiteral("55"));
+        t->TXTvValor->setText(QStringLiteral("1000,00"));
+        sair(t->TXTvValor);
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+        t->LBLPROCESSO = QStringLiteral("CONCLUIR");
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), obrigatorio(QStringLiteral("Nr da Nota Fiscal ")));
+        t->TXTNR_DF->setText(QStringLiteral("123"));
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), obrigatorioIss(QStringLiteral("Data da Nota Fiscal ")));
+        t->MSKDT_DF->setText(QStringLiteral("09/03/2024"));
+        QVERIFY(t->consistir());
+    }
+
+    // A courtesy is booked at no value.
+    void cortesiaSemValor()
+    {
+        auto t = despesaPronta(QStringLiteral("CORTESIA"));
+        t->TXTvValor->setText(QStringLiteral("0,00"));
+        t->LBLPROCESSO = QStringLiteral("CONCLUIR");
+        QVERIFY(t->consistir());
+    }
+
+    // One expense paid by two operations: "Pagar" records each part; once nothing
+    // is open "Encerrar" writes the expense with the bills of both parts.
+    void pagamentoComposto()
+    {
+        auto t = despesaPronta(QStringLiteral("BOLETO BANCARIO"));
+        t->TXTVALOR->setText(QStringLiteral("100,00"));
+        sair(t->TXTVALOR);
+        QCOMPARE(t->CMBMODELO_PAGTO->currentText(), QStringLiteral("PAGAMENTO COMPOSTO"));
+        QVERIFY(!t->CMBMODELO_PAGTO->isEnabled());
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("200,00"));
+        QVERIFY(t->BtConfirmar->isVisible() && !t->BtConcluir->isVisible());
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QVERIFY(!t->LBLnPagCp.isEmpty());
+        QCOMPARE(t->GRIDOPERACAO->linhasDados(), 1);
+        QVERIFY(t->TXTVALOR->text().isEmpty());
+        QVERIFY(t->LBLtOpfi.isEmpty());
+        // More than is open is refused.
+        t->TXTVALOR->setText(QStringLiteral("250,00"));
+        sair(t->TXTVALOR);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O Valor Dado 250 E Maior Que o Valor Em Aberto 200"));
+        QVERIFY(t->TXTVALOR->text().isEmpty());
+        Servicos::atual().mensagens.limpar();
+        escolher(t->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+        t->TXTVALOR->setText(QStringLiteral("200,00"));
+        sair(t->TXTVALOR);
+        QCOMPARE(t->CMBMODELO_PAGTO->currentText(), QStringLiteral("PAGAMENTO COMPOSTO"));
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(t->GRIDOPERACAO->linhasDados(), 2);
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
+        QVERIFY(t->BTENCERRAR->isVisible());
+        t->TABGERAL->setCurrentIndex(5);
+        retratar(*t, QStringLiteral("13_composto"));
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa"));
+        t->BTENCERRAR->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa")).toInt(), antes.toInt() + 1);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(vDUPLICATA)) FROM fin_despesa_duplicata "
+                                      "WHERE NR_DESPESA = (SELECT MAX(NR_DESPESA) FROM fin_despesa)")),
+                 QStringLiteral("2|300.00"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(t->LBLnPagCp.isEmpty());
+    }
+
+    // The search panel's party: a name of the kind, looked up by its own code; a
+    // head office opens the branch picker first.
+    void razaoDoPainelDePesquisa()
+    {
+        auto t = abrir(AberturaLancamento::manutencao(Lado::Receita, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR RECEITA"));
+        QCOMPARE(t->LBLMLACTO->text(), QStringLiteral("RECEITA"));
+        QCOMPARE(t->LBLMSELECAO->text(), QStringLiteral("NR.RECEITA"));
+        // The lists follow the side once the layout named it: the next action fills them.
+        acao(*t, QStringLiteral("ESTORNAR BAIXA DE FATURA"));
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), QStringLiteral("CLIENTE"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("1"));
+        QVERIFY(t->CMBRAZAOSOCIAL->findText(QStringLiteral("CLIENTE UNICO LTDA")) >= 0);
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UNICO LTDA"));
+        QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
+        QCOMPARE(t->LBLCRS, QStringLiteral("1602"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("CLIENTE UNICO LTDA"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->font().pointSize(), 14);
+        QVERIFY(t->FRAMOSTRARRS->isVisible() && !t->FRARAZAOSOCIAL->isVisible());
+        retratar(*t, QStringLiteral("14_painel_pesquisa"));
+        // Back to the choice; a head office opens the branch picker.
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->LBLCRS.isEmpty() && t->FRARAZAOSOCIAL->isVisible());
+        escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE MATRIZ LTDA"));
+        QCOMPARE(t->LBLIDcRS, QStringLiteral("3"));
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
+        QCOMPARE(QString::fromLatin1(Servicos::atual().navegador.ultima()->metaObject()->className()),
+                 QStringLiteral("arv::partes::SIS_SUBFRMFILIAL"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("CLIENTE MATRIZ LTDA"));
+        Servicos::atual().navegador.ultima()->close();
+    }
+
+    // Number boxes take only whole numbers, with a message and never an error that ends the program.
+    void numerosQueNaoSaoNumeros()
+    {
+        auto t = abrir(AberturaLancamento::manutencao(Lado::Despesa, QStringLiteral("ESTORNAR")));
+        QVERIFY(!t->exibirLancamentoGravado(Lado::Despesa, QStringLiteral("NR.DESPESA"), QStringLiteral("12A")));
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O NUMERO INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"));
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+        Servicos::atual().mensagens.limpar();
+        t->TXTNR_DUPLFAT->setText(QStringLiteral("ABC"));
+        sair(t->TXTNR_DUPLFAT);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O NUMERO INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"));
+        QVERIFY(t->TXTNR_DUPLFAT->text().isEmpty());
+        t->TXTNR_DUPLFAT->setText(QStringLiteral("99999999999"));
+        sair(t->TXTNR_DUPLFAT);
+        QVERIFY(t->TXTNR_DUPLFAT->text().isEmpty());
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+    }
+
+    // A stored receivable shows as it was entered.
+    void receitaGravadaAparece()
+    {
+        Lancamento l;
+        l.natureza = Natureza::Receita;
+        l.PRC = 35003;
+        l.PSE = 4290;
+        l.IDtRS = 1;
+        l.CRS = 1602;
+        l.IDtRecDesp = 99;
+        l.CCSP = valor(QStringLiteral("SELECT CCSP FROM adm_estatistica WHERE NOME_CCSP = 'COBRANÇA'")).toInt();
+        l.cMO = 2;
+        l.CFMO = texto::Taxa::deDezMilesimos(54312);
+        l.valor = texto::Dinheiro::deCentavos(12345);
+        l.tOPFI = 2;
+        l.fOPFI = 20;
+        l.OPFI = 14;
+        l.TPAR = 1;
+        l.documento = QStringLiteral("DOC 9");
+        l.dataLancamento = QDate(2024, 3, 2);
+        l.vencimento = QDate(2024, 3, 20);
+        db::Sessao s;
+        s.CUS = 1;
+        s.data = QDate(2024, 3, 2);
+        const Conclusao c = lancamentos::concluir(l, s);
+        QVERIFY(c.gravada);
+        executar(QStringLiteral("UPDATE fin_receita SET DT_LCTO = '2024-03-02' WHERE NR_RECEITA = %1").arg(c.numero));
+        auto t = abrir(AberturaLancamento::manutencao(Lado::Receita, QStringLiteral("ESTORNAR")));
+        QVERIFY(t->exibirLancamentoGravado(Lado::Receita, QStringLiteral("NR.RECEITA"), QString::number(c.numero)));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->TXTNR_DESPREC->text(), QString::number(c.numero));
+        QCOMPARE(t->LBLRAZAO_SOCIAL_SEL->text(), QStringLiteral("CLIENTE UNICO LTDA"));
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("123,45"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLCFMO->text(), QStringLiteral("5,4312"));
+        QCOMPARE(t->CMBMOEDA_ORIGINAL->currentText(), QStringLiteral("DOLAR AMERICANO"));
+        QCOMPARE(t->CMBOPERACAO_FINANCEIRA->currentText(), QStringLiteral("DINHEIRO"));
+        QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
+        QCOMPARE(t->MSKDT_VCTO->text(), QStringLiteral("20/03/2024"));
+        QCOMPARE(t->MSKDT_DESPREC->text(), QStringLiteral("02/03/2024"));
+        QCOMPARE(t->TXTDOCUMENTO->text(), QStringLiteral("DOC 9"));
+        QCOMPARE(abasVisiveis(*t), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                                QStringLiteral("5")}));
+        QCOMPARE(t->TABGERAL->currentIndex(), 2);
+        QVERIFY(!t->FRAOPFI->isEnabled());
+        QVERIFY(!t->FRAOPFI_VENCTO->isHidden());
+        // A receivable not found tells so and shows nothing.
+        QVERIFY(!t->exibirLancamentoGravado(Lado::Receita, QStringLiteral("NR.RECEITA"), QStringLiteral("999999")));
+    }
+
+    // The date filter offers its kinds with their inputs and checks a period.
+    void filtroDeDatas()
+    {
+        auto t = abrir(AberturaLancamento::manutencao(Lado::Despesa, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR DESPESA"));
+        QVERIFY(t->FRADATAS->isVisible());
+        QCOMPARE(t->CMBDATA->count(), 6);
+        QVERIFY(!t->MSKDATA->isVisible() && !t->MSKDATAINICIO->isVisible());
+        escolher(t->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        QVERIFY(t->MSKDATA->isVisible());
+        QCOMPARE(t->MSKDATA->text(), QStringLiteral("__/__/____"));
+        QVERIFY(t->LBLMDATA->text().contains(QStringLiteral("DATA(DIA)")));
+        escolher(t->CMBDATA, QStringLiteral("MES/ANO"));
+        QCOMPARE(t->MSKDATA->text(), QStringLiteral("__/____"));
+        escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        QVERIFY(t->MSKDATAINICIO->isVisible() && t->MSKDATAFIM->isVisible() && !t->MSKDATA->isVisible());
+        // A refused start date is emptied.
+        t->MSKDATAINICIO->setText(QStringLiteral("32/13/2024"));
+        sair(t->MSKDATAINICIO);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+        QCOMPARE(t->MSKDATAINICIO->text(), QStringLiteral("__/__/____"));
+        escolher(t->CMBOPCAO_PESQUISA, QStringLiteral("VENCIDAS"));
+        QVERIFY(!t->FRADATAS->isVisible());
+        QCOMPARE(t->LBLTITULO_OPCAO->text(), QStringLiteral("VENCIDAS"));
+        QCOMPARE(t->LBLTITULO_OPCAO->font().pointSize(), 38);
+        escolher(t->CMBOPCAO_PESQUISA, QStringLiteral("VENCENDO + A VENCER"));
+        QCOMPARE(t->LBLTITULO_OPCAO->font().pointSize(), 20);
     }
 };
 
