@@ -10,6 +10,7 @@
 #include "banco_teste.h"
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
+#include "exemplos_lancamentos.h"
 #include "finance/postings/motor.h"
 
 #include "razao.h"
@@ -31,44 +32,21 @@ using namespace arv::lancamentos;
 constexpr int kLancamentos = 200;
 constexpr int kParcelas = 6;
 
-db::Sessao sessao()
-{
-    db::Sessao s;
-    s.CUS = 1;
-    s.cRSS = 1;
-    s.data = QDate(2024, 1, 10);
-    return s;
-}
-
+// A payable of six instalments, paid now.
 Lancamento despesa(int i)
 {
-    Lancamento l;
-    l.natureza = Natureza::Despesa;
-    l.PRC = 35102;
-    l.PSE = 4210;
-    l.IDtRS = 2;
+    Lancamento l = arv::teste::lancamentos::despesa("0,01", kParcelas);
     l.CRS = 200 + i % 50;
     l.razaoSocial = QStringLiteral("FORNECEDOR %1").arg(i % 50);
-    l.IDtRecDesp = 1;
-    l.CCSP = 10;
-    l.cMO = 1;
-    l.CFMO = texto::Taxa::deInteiro(1);
     l.valor = texto::Dinheiro::deCentavos(600000 + i);
-    l.tOPFI = 3;
-    l.fOPFI = 1;
-    l.OPFI = 12;
-    l.TPAR = kParcelas;
-    l.pOPFI = 10;
-    l.cCTA = 1;
     l.nomeConta = QStringLiteral("BANCO");
     l.documento = QStringLiteral("NF %1").arg(i);
-    l.dataLancamento = QDate(2024, 1, 10);
-    l.vencimento = QDate(2024, 1, 20);
-    l.DT_DF = QDate(2024, 1, 10);
     l.pagarAgora = true;
     l.pagamento = QDate(2024, 1, 20);
     return l;
 }
+
+using arv::teste::lancamentos::sessao;
 
 void limpar()
 {

@@ -31,6 +31,56 @@ namespace arv::partes {
 
 namespace {
 
+// Steps of this screen (LBLPSE).
+constexpr qint32 PASSO_CADASTRAR = 76;
+constexpr qint32 PASSO_MANUTENCAO = 77;
+constexpr qint32 PASSO_CONSULTAR = 78;
+constexpr qint32 PASSO_CONSULTA_GERAL = 79;
+
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int BTCOMUNICACAO_Click = 2;
+constexpr int BTTELEFONE_Click = 3;
+constexpr int CMBCARGO_Click = 10;
+constexpr int CMBCONTATO_Click = 11;
+constexpr int CMBTIPORAZAO_Click = 12;
+constexpr int AJUSTAR_GRID = 16;
+constexpr int GRAVAR_SIS_RAZAO_CONTATO = 20;
+constexpr int GRIDDADOS_Click_22 = 22;
+constexpr int GRIDDADOS_Click_23 = 23;
+constexpr int TXTEMAIL_KeyPress = 25;
+constexpr int AJUSTAR_GRIDFONE = 26;
+constexpr int CARREGAR_GRIDFONE = 27;
+constexpr int AJUSTAR_GRIDCOM = 28;
+constexpr int CARREGAR_GRIDCOM = 29;
+constexpr int OPT9_Click = 32;
+constexpr int AJUSTAR_GRIDCONTATO = 33;
+constexpr int CARREGA_GRIDCONTATO = 34;
+constexpr int TXTPESQUISA_Change = 35;
+constexpr int TXTPESQUISA_KeyPress = 36;
+constexpr int OPT8CST_Click = 42;
+constexpr int OPT9CST_Click = 43;
+constexpr int CMBOPCST_Click = 44;
+constexpr int CMBCONTATOCST_Click = 45;
+constexpr int CMBORDENAR_Click = 46;
+constexpr int CMBCARGOCST_Click = 47;
+constexpr int BTPESQUISAR_Click = 48;
+constexpr int TXTEMAIL_LostFocus = 49;
+constexpr int CMBRAZAOSOCIAL_Click = 51;
+constexpr int MSKCELULARCST_KeyPress = 52;
+constexpr int MSKFONECST_KeyPress = 53;
+constexpr int MSKTELEFONE_KeyPress = 56;
+constexpr int OPT8_Click = 59;
+constexpr int IDENTIFICAR_OUTRO_FORMULARIO = 61;
+constexpr int BtExcluir_Click = 105;
+constexpr int OPTFIM_Click = 38;
+constexpr int OPTQQPARTE_Click = 39;
+constexpr int OPTCOMECA_Click = 40;
+} // namespace proc
+
 const QString acaoCadastrar = QStringLiteral("IRS98-CADASTRAR CONTATO");
 const QString acaoManutencao = QStringLiteral("ERS98-MANUTENÇÃO DO CONTATO");
 const QString acaoConsultar = QStringLiteral("CRS98-CONSULTAR CONTATO");
@@ -90,6 +140,29 @@ using Cabecalho = ui::Grade::Cabecalho;
 constexpr auto centro = ui::Grade::Alinhamento::CentroCentro;
 constexpr auto esquerda = ui::Grade::Alinhamento::EsquerdaCentro;
 
+// The contact's party: a client or a supplier, by its registered name.
+FonteParte fonteContato()
+{
+    FonteParte f;
+    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) {
+        bool tipoEncontrado = false;
+        const QStringList lista = partesDoTipo(tipo, &tipoEncontrado);
+        if (!tipoEncontrado) {
+            ui::MSG(QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"), QString(), nomes->window());
+            return;
+        }
+        nomes->addItems(lista);
+    };
+    f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<ParteEncontrada> {
+        const std::optional<db::Linha> p = parteDoContato(tipo, nome);
+        if (!p)
+            return std::nullopt;
+        return ParteEncontrada{p->texto(u"CRS"), p->texto(u"IDtRS"), p->texto(u"IDcRS"), p->texto(u"CMZ"),
+                               p->texto(u"RAZAO_SOCIAL")};
+    };
+    return f;
+}
+
 // A birthday precedes the years the company books: any real day passes, and the
 // year table is not asked.
 std::optional<QString> nascimentoInvalido(const QString &data)
@@ -104,7 +177,12 @@ std::optional<QString> nascimentoInvalido(const QString &data)
 
 SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const QString &tituloOpener,
                                                  const QString &idtRS, DonoContatos *dono, QWidget *pai)
-    : ui::Tela(u'S', 183, sessao, pai), dono_(dono), idtRSAbridor_(idtRS)
+    : ui::Tela(u'S', 183, sessao, pai),
+      PAINEL(new PainelParte(sessao, fonteContato(), PainelParte::Exibicao::Alternada, corpo())),
+      LBLIDtRS(PAINEL->parte.IDtRS),
+      LBLCRS(PAINEL->parte.CRS),
+      dono_(dono),
+      idtRSAbridor_(idtRS)
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("S-0183-00100"), QStringLiteral("BTAJUDA_Click "));
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("S-0183-00101"), QStringLiteral("BTCANCELAR_Click"));
@@ -116,20 +194,14 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     LBLAJUDA->setWordWrap(true);
     (new QVBoxLayout(FRAOPCAO))->addWidget(LBLAJUDA);
 
-    FRAMOSTRARRS = nomeado(new QGroupBox(QStringLiteral("CONTATO DO CLIENTE"), corpo()), "FRAMOSTRARRS");
-    LBLRAZAOSOCIAL = nomeado(new QLabel(FRAMOSTRARRS), "LBLRAZAOSOCIAL");
-    (new QHBoxLayout(FRAMOSTRARRS))->addWidget(LBLRAZAOSOCIAL);
-
-    FRARAZAO = nomeado(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), corpo()), "FRARAZAO");
-    CMBTIPORAZAO = combo(FRARAZAO, "CMBTIPORAZAO");
-    CMBRAZAOSOCIAL = combo(FRARAZAO, "CMBRAZAOSOCIAL");
-    CMBRAZAOSOCIAL->setMinimumContentsLength(40);
-    {
-        auto *l = new QHBoxLayout(FRARAZAO);
-        l->addWidget(new QLabel(QStringLiteral("TIPO RS :")));
-        l->addWidget(CMBTIPORAZAO);
-        l->addWidget(CMBRAZAOSOCIAL, 1);
-    }
+    // The branch picker knows this screen by its own title.
+    PAINEL->definirTituloFilial(LBLFORMULARIO);
+    FRARAZAO = PAINEL->FRARAZAO;
+    FRAMOSTRARRS = PAINEL->FRAMOSTRARRS;
+    FRAMOSTRARRS->setTitle(QStringLiteral("CONTATO DO CLIENTE"));
+    CMBTIPORAZAO = PAINEL->CMBTIPORAZAO;
+    CMBRAZAOSOCIAL = PAINEL->CMBRAZAOSOCIAL;
+    LBLRAZAOSOCIAL = PAINEL->LBLRAZAOSOCIAL;
 
     FRADADOS = nomeado(new QGroupBox(corpo()), "FRADADOS");
     TABCONTATO = nomeado(new QTabWidget(FRADADOS), "TABCONTATO");
@@ -163,8 +235,9 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
         GRIDCONTATO = nomeado(new ui::Grade(FRACONSULTAR), "GRIDCONTATO");
         l->addWidget(GRIDCONTATO, 1);
     }
-    connect(GRIDCONTATO, &QTableWidget::cellClicked, this,
-            [this] { guardar(22, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDCONTATO_Click(); }); });
+    connect(GRIDCONTATO, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDDADOS_Click_22, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDCONTATO_Click(); });
+    });
     GRIDDADOS = nomeado(new ui::Grade(corpo()), "GRIDDADOS");
     LBLITG = nomeado(new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), corpo()), "LBLITG");
     LBLITG->hide();
@@ -174,8 +247,7 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     auto *raiz = new QVBoxLayout(corpo());
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->addWidget(FRAOPCAO);
-    raiz->addWidget(FRAMOSTRARRS);
-    raiz->addWidget(FRARAZAO);
+    raiz->addWidget(PAINEL);
     raiz->addWidget(FRADADOS, 1);
     raiz->addWidget(FRACONSULTAR, 1);
     raiz->addWidget(GRIDDADOS, 1);
@@ -191,27 +263,32 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     botao(Botao::BtCancelar);
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
-    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
-            [this] { guardar(105, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
-    connect(BTTELEFONE, &QPushButton::clicked, this,
-            [this] { guardar(3, QStringLiteral("BTTELEFONE_Click"), [this] { BTTELEFONE_Click(); }); });
-    connect(BTCOMUNICACAO, &QPushButton::clicked, this,
-            [this] { guardar(2, QStringLiteral("BTCOMUNICAÇÃO_Click"), [this] { BTCOMUNICACAO_Click(); }); });
-    connect(BTPESQUISAR, &QPushButton::clicked, this,
-            [this] { guardar(48, QStringLiteral("BTPESQUISAR_Click"), [this] { CARREGAR_GRIDCONTATO(); }); });
-    connect(CMBTIPORAZAO, &QComboBox::activated, this,
-            [this] { guardar(12, QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); }); });
-    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this,
-            [this] { guardar(51, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); }); });
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
+        guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); });
+    });
+    connect(BTTELEFONE, &QPushButton::clicked, this, [this] {
+        guardar(proc::BTTELEFONE_Click, QStringLiteral("BTTELEFONE_Click"), [this] { BTTELEFONE_Click(); });
+    });
+    connect(BTCOMUNICACAO, &QPushButton::clicked, this, [this] {
+        guardar(proc::BTCOMUNICACAO_Click, QStringLiteral("BTCOMUNICAÇÃO_Click"), [this] { BTCOMUNICACAO_Click(); });
+    });
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
+        guardar(proc::BTPESQUISAR_Click, QStringLiteral("BTPESQUISAR_Click"), [this] { CARREGAR_GRIDCONTATO(); });
+    });
+    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBTIPORAZAO_Click, QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
+    });
+    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
+    });
     connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
-        guardar(23, QStringLiteral("GRIDDADOS_Click"), [this] {
+        guardar(proc::GRIDDADOS_Click_23, QStringLiteral("GRIDDADOS_Click"), [this] {
             const int linha = GRIDDADOS->linhaAtual();
             if (GRIDDADOS->linhas() <= 1 || linha < 1)
                 return;
             LBLCODCTATO->setText(GRIDDADOS->texto(linha, 0));
-            if (PSE == 77) {
-                LBLPROCESSO = QStringLiteral("SEL");
-                INICIAR_TELA();
+            if (PSE == PASSO_MANUTENCAO) {
+                reiniciarEm(modo::SEL);
             }
         });
     });
@@ -220,8 +297,7 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this, &tituloOpener] {
         LBLOUTROFORM = tituloOpener;
         LBLIDtRS = idtRSAbridor_;
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
+        reiniciarEm(modo::INICIAR);
     });
 }
 
@@ -284,15 +360,16 @@ QWidget *SIS_FRMCADASTRO_CONTATO::montarContato()
     g->setRowStretch(5, 1);
 
     connect(CMBCARGO, &QComboBox::activated, this,
-            [this] { guardar(10, QStringLiteral("CMBCARGO_Click"), [this] { CMBCARGO_Click(); }); });
-    connect(CMBCONTATO, &QComboBox::activated, this,
-            [this] { guardar(11, QStringLiteral("CMBCONTATO_Click "), [this] { CMBCONTATO_Click(); }); });
+            [this] { guardar(proc::CMBCARGO_Click, QStringLiteral("CMBCARGO_Click"), [this] { CMBCARGO_Click(); }); });
+    connect(CMBCONTATO, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBCONTATO_Click, QStringLiteral("CMBCONTATO_Click "), [this] { CMBCONTATO_Click(); });
+    });
     connect(OPT8, &QRadioButton::clicked, this,
-            [this] { guardar(59, QStringLiteral("OPT8_Click "), [this] { mostrarCelular(); }); });
+            [this] { guardar(proc::OPT8_Click, QStringLiteral("OPT8_Click "), [this] { mostrarCelular(); }); });
     connect(OPT9, &QRadioButton::clicked, this,
-            [this] { guardar(32, QStringLiteral("OPT9_Click "), [this] { mostrarCelular(); }); });
+            [this] { guardar(proc::OPT9_Click, QStringLiteral("OPT9_Click "), [this] { mostrarCelular(); }); });
     connect(TXTEMAIL, &QLineEdit::textEdited, this, [this](const QString &texto) {
-        guardar(25, QStringLiteral("TXTEMAIL_KeyPress"), [this, &texto] {
+        guardar(proc::TXTEMAIL_KeyPress, QStringLiteral("TXTEMAIL_KeyPress"), [this, &texto] {
             // The screen upper-cases what is typed; the e-mail goes back to lower case.
             if (texto == texto.toLower())
                 return;
@@ -302,7 +379,7 @@ QWidget *SIS_FRMCADASTRO_CONTATO::montarContato()
         });
     });
     ui::filtros::enterExecuta(MSKTELEFONE, [this] {
-        guardar(56, QStringLiteral("MSKTELEFONE_KeyPress"),
+        guardar(proc::MSKTELEFONE_KeyPress, QStringLiteral("MSKTELEFONE_KeyPress"),
                 [this] { (OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9)->setFocus(); });
     });
     return FRACONTATOS;
@@ -310,8 +387,8 @@ QWidget *SIS_FRMCADASTRO_CONTATO::montarContato()
 
 QWidget *SIS_FRMCADASTRO_CONTATO::montarPesquisa()
 {
-    FRAGRID = new ui::QuadroBusca(QStringLiteral("NOME DO CONTATO"),
-                              ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar);
+    FRAGRID =
+        new ui::QuadroBusca(QStringLiteral("NOME DO CONTATO"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar);
     FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     LBLMCARGO = nomeado(new QLabel(QStringLiteral(" CARGO"), FRAGRID), "LBLMCARGO");
@@ -348,52 +425,57 @@ QWidget *SIS_FRMCADASTRO_CONTATO::montarPesquisa()
     g->addWidget(CMBORDENAR, 6, 1);
     g->setRowStretch(7, 1);
 
-    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
-            [this] { guardar(36, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCONTATO(); }); });
-    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this,
-            [this] { guardar(35, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDCONTATO(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCONTATO(); });
+    });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
+        guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDCONTATO(); });
+    });
     connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, [this] {
         // Each option keeps its own tag.
-        int numero = 39;
+        int numero = proc::OPTQQPARTE_Click;
         switch (FRAGRID->casamento()) {
-        case texto::Casamento::Fim: numero = 38; break;
-        case texto::Casamento::QualquerParte: numero = 39; break;
-        case texto::Casamento::Comeco: numero = 40; break;
+        case texto::Casamento::Fim: numero = proc::OPTFIM_Click; break;
+        case texto::Casamento::QualquerParte: numero = proc::OPTQQPARTE_Click; break;
+        case texto::Casamento::Comeco: numero = proc::OPTCOMECA_Click; break;
         }
         guardar(numero, FRAGRID->opcaoEscolhida()->objectName() + QStringLiteral("_Click"), [this] {
             if (!FRAGRID->texto().isEmpty())
                 CARREGAR_GRIDCONTATO();
         });
     });
-    connect(CMBCARGOCST, &QComboBox::activated, this,
-            [this] { guardar(47, QStringLiteral("CMBCARGOCST_Click"), [this] { CMBCARGOCST_Click(); }); });
-    connect(CMBCONTATOCST, &QComboBox::activated, this,
-            [this] { guardar(45, QStringLiteral("CMBCONTATOCST_Click "), [this] { CMBCONTATOCST_Click(); }); });
+    connect(CMBCARGOCST, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBCARGOCST_Click, QStringLiteral("CMBCARGOCST_Click"), [this] { CMBCARGOCST_Click(); });
+    });
+    connect(CMBCONTATOCST, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBCONTATOCST_Click, QStringLiteral("CMBCONTATOCST_Click "), [this] { CMBCONTATOCST_Click(); });
+    });
     connect(CMBOPCST, &QComboBox::activated, this,
-            [this] { guardar(44, QStringLiteral("CMBOPCST_Click"), [this] { CMBOPCST_Click(); }); });
+            [this] { guardar(proc::CMBOPCST_Click, QStringLiteral("CMBOPCST_Click"), [this] { CMBOPCST_Click(); }); });
     connect(OPT8CST, &QRadioButton::clicked, this, [this] {
-        guardar(42, QStringLiteral("OPT8CST_Click"), [this] {
+        guardar(proc::OPT8CST_Click, QStringLiteral("OPT8CST_Click"), [this] {
             MSKTEL8->show();
             MSKTEL9->hide();
         });
     });
     connect(OPT9CST, &QRadioButton::clicked, this, [this] {
-        guardar(43, QStringLiteral("OPT9CST_Click"), [this] {
+        guardar(proc::OPT9CST_Click, QStringLiteral("OPT9CST_Click"), [this] {
             MSKTEL9->show();
             MSKTEL8->hide();
         });
     });
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
-        guardar(46, QStringLiteral("CMBORDENAR_Click"), [this] {
+        guardar(proc::CMBORDENAR_Click, QStringLiteral("CMBORDENAR_Click"), [this] {
             if (!CMBORDENAR->currentText().isEmpty())
                 CARREGAR_GRIDCONTATO();
         });
     });
     ui::filtros::enterExecuta(MSKTEL8, [this] {
-        guardar(52, QStringLiteral("MSKCELULARCST_KeyPress"), [this] { BTPESQUISAR->show(); });
+        guardar(proc::MSKCELULARCST_KeyPress, QStringLiteral("MSKCELULARCST_KeyPress"),
+                [this] { BTPESQUISAR->show(); });
     });
     ui::filtros::enterExecuta(MSKTEL9, [this] {
-        guardar(53, QStringLiteral("MSKFONECST_KeyPress"), [this] { BTPESQUISAR->show(); });
+        guardar(proc::MSKFONECST_KeyPress, QStringLiteral("MSKFONECST_KeyPress"), [this] { BTPESQUISAR->show(); });
     });
     return FRAGRID;
 }
@@ -402,7 +484,7 @@ QWidget *SIS_FRMCADASTRO_CONTATO::montarPesquisa()
 
 void SIS_FRMCADASTRO_CONTATO::LIMPAR_CAMPOS()
 {
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         CMBSEL->setCurrentIndex(-1);
         LBLCRS.clear();
         LBLRAZAOSOCIAL->clear();
@@ -426,7 +508,8 @@ void SIS_FRMCADASTRO_CONTATO::IDENTIFICAR_FORMULARIO()
     identificarProcedimento();
     // An undocumented procedure (process 0) has no steps either: the filler says so.
     preencherAcoes();
-    guardar(61, QStringLiteral("IDENTIFICAR_OUTRO_FORMULARIO"), [this] { IDENTIFICAR_OUTRO_FORMULARIO(); });
+    guardar(proc::IDENTIFICAR_OUTRO_FORMULARIO, QStringLiteral("IDENTIFICAR_OUTRO_FORMULARIO"),
+            [this] { IDENTIFICAR_OUTRO_FORMULARIO(); });
 }
 
 void SIS_FRMCADASTRO_CONTATO::IDENTIFICAR_OUTRO_FORMULARIO()
@@ -443,22 +526,21 @@ void SIS_FRMCADASTRO_CONTATO::IDENTIFICAR_OUTRO_FORMULARIO()
 void SIS_FRMCADASTRO_CONTATO::CARREGAR_COMBO()
 {
     const QString grupo = LBLIDtRS == u"3" ? QStringLiteral("P") : QStringLiteral("E");
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         CMBSEL->clear();
         CMBSEL->addItems({acaoCadastrar, acaoManutencao, tituloProprioAberto() ? acaoGeral : acaoConsultar});
         CMBSEL->setCurrentIndex(-1);
-    } else if ((LBLPROCESSO == u"SEL" || LBLPROCESSO == u"INCLUIR") && (PSE == 76 || PSE == 77)) {
+    } else if ((LBLPROCESSO == modo::SEL || LBLPROCESSO == modo::INCLUIR) &&
+               (PSE == PASSO_CADASTRAR || PSE == PASSO_MANUTENCAO)) {
         ui::PREENCHER_COMBO(CMBCARGO, QStringLiteral("ZTR_CARGO"), QStringLiteral("NOME_CARGO"));
         CMBCARGO->setCurrentIndex(-1);
         ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBCONTATO, QStringLiteral("SIS_RS_CONTATO_TIPO"),
                                          QStringLiteral("TIPO_CONTATO"), QStringLiteral("Ectato"), grupo);
         CMBCONTATO->setCurrentIndex(-1);
         if (tituloProprioAberto()) {
-            CMBTIPORAZAO->clear();
-            CMBTIPORAZAO->addItems(tiposDeParte());
-            CMBTIPORAZAO->setCurrentIndex(-1);
+            PAINEL->definirTipos(tiposDeParte());
         }
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBCONTATOCST, QStringLiteral("SIS_RS_CONTATO_TIPO"),
                                          QStringLiteral("TIPO_CONTATO"), QStringLiteral("Ectato"), grupo);
         CMBCONTATOCST->setCurrentIndex(-1);
@@ -484,15 +566,15 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_BOTOES()
         for (Botao b : bs)
             botao(b)->show();
     };
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         mostrar({Botao::BTSAIR});
-    } else if (LBLPROCESSO == u"INCLUIR" || LBLPROCESSO == u"ALTERAR") {
+    } else if (LBLPROCESSO == modo::INCLUIR || LBLPROCESSO == modo::ALTERAR) {
         mostrar({Botao::BTSALVAR, Botao::BtCancelar, Botao::BTSAIR});
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == modo::SEL) {
         mostrar({Botao::BtCancelar, Botao::BTSAIR});
-        if (PSE == 77)
+        if (PSE == PASSO_MANUTENCAO)
             mostrar({Botao::BtExcluir, Botao::BtAlterar});
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         mostrar({Botao::BTSAIR, Botao::BtCancelar});
     }
 }
@@ -532,12 +614,12 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
         TABCONTATO->setTabEnabled(2, comunicacoes);
     };
 
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         GRIDDADOS->show();
-        guardar(16, QStringLiteral("AJUSTAR_GRID"), [this] { AJUSTAR_GRID(); });
+        guardar(proc::AJUSTAR_GRID, QStringLiteral("AJUSTAR_GRID"), [this] { AJUSTAR_GRID(); });
         CMBSEL->setEnabled(true);
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"));
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         FRACONSULTAR->show();
         FRAGRID->show();
         CMBSEL->setEnabled(false);
@@ -545,7 +627,7 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
         CMBOPCST->setCurrentIndex(CMBOPCST->findText(QStringLiteral("FONE")));
         CMBOPCST_Click();
         TXTPESQUISA->setFocus();
-    } else if (LBLPROCESSO == u"INCLUIR") {
+    } else if (LBLPROCESSO == modo::INCLUIR) {
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS ,TECLE SALVAR PARA INCLUIR UM NOVO CONTATO -,EM MANUTENÇÃO ,"
                                          "VOCE PODE ACRESCENTAR NOVOS TELEFONES E MEIOS DE COMUNICAÇÃO."));
         FRADADOS->show();
@@ -561,7 +643,7 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
         mostrarCelular();
         TABCONTATO->setCurrentIndex(0);
         TXTCONTATO->setFocus();
-    } else if (LBLPROCESSO == u"ALTERAR") {
+    } else if (LBLPROCESSO == modo::ALTERAR) {
         FRADADOS->show();
         FRADADOS->setEnabled(true);
         paginas(true, true);
@@ -572,12 +654,13 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
         FRAMOSTRARRS->show();
         mostrarCelular();
         TXTCONTATO->setFocus();
-    } else if (LBLPROCESSO == u"SEL") {
-        LBLAJUDA->setText(PSE == 77 ? QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO,TECLE EXCLUIR PARA "
-                                                     "ELIMINAR O CONTATO,OU TECLE CANCELAR PARA REINICIAR O PROCESSO ,"
-                                                     "OU SAIR PARA SAIR DA PAGINA.")
-                                    : QStringLiteral("TECLE CANCELAR PARA REINICIAR O PROCESSO ,OU SAIR PARA SAIR DA "
-                                                     "PAGINA DE CADASTRO"));
+    } else if (LBLPROCESSO == modo::SEL) {
+        LBLAJUDA->setText(PSE == PASSO_MANUTENCAO
+                              ? QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO,TECLE EXCLUIR PARA "
+                                               "ELIMINAR O CONTATO,OU TECLE CANCELAR PARA REINICIAR O PROCESSO ,"
+                                               "OU SAIR PARA SAIR DA PAGINA.")
+                              : QStringLiteral("TECLE CANCELAR PARA REINICIAR O PROCESSO ,OU SAIR PARA SAIR DA "
+                                               "PAGINA DE CADASTRO"));
         FRADADOS->show();
         FRADADOS->setEnabled(true);
         paginas(true, true);
@@ -592,10 +675,10 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
 
 QString SIS_FRMCADASTRO_CONTATO::modoDoPasso(qint32 pse)
 {
-    if (pse == 76)
-        return QStringLiteral("INCLUIR");
-    if (pse == 77 || pse == 78 || pse == 79)
-        return QStringLiteral("INFORMAR");
+    if (pse == PASSO_CADASTRAR)
+        return modo::INCLUIR.toString();
+    if (pse == PASSO_MANUTENCAO || pse == PASSO_CONSULTAR || pse == PASSO_CONSULTA_GERAL)
+        return modo::INFORMAR.toString();
     return LBLPROCESSO;
 }
 
@@ -642,7 +725,7 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_DADOS()
 
 std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_CONTATO::CONSISTE()
 {
-    if (LBLPROCESSO != u"INCLUIR" && LBLPROCESSO != u"ALTERAR")
+    if (LBLPROCESSO != modo::INCLUIR && LBLPROCESSO != modo::ALTERAR)
         return std::nullopt;
     if (LBLCRS.isEmpty())
         return ui::Inconsistencia{
@@ -694,7 +777,7 @@ void SIS_FRMCADASTRO_CONTATO::TXTEMAIL_LostFocus()
 bool SIS_FRMCADASTRO_CONTATO::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == TXTEMAIL && evento->type() == QEvent::FocusOut && FRACONTATOS->isEnabled() && TXTEMAIL->isVisible())
-        guardar(49, QStringLiteral("TXTEMAIL_LostFocus"), [this] { TXTEMAIL_LostFocus(); });
+        guardar(proc::TXTEMAIL_LostFocus, QStringLiteral("TXTEMAIL_LostFocus"), [this] { TXTEMAIL_LostFocus(); });
     return ui::Tela::eventFilter(objeto, evento);
 }
 
@@ -702,17 +785,7 @@ bool SIS_FRMCADASTRO_CONTATO::eventFilter(QObject *objeto, QEvent *evento)
 
 void SIS_FRMCADASTRO_CONTATO::CMBTIPORAZAO_Click()
 {
-    if (CMBTIPORAZAO->currentText().isEmpty())
-        return;
-    bool tipoEncontrado = false;
-    const QStringList nomes = partesDoTipo(CMBTIPORAZAO->currentText(), &tipoEncontrado);
-    CMBRAZAOSOCIAL->clear();
-    if (!tipoEncontrado) {
-        ui::MSG(QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"), QString(), this);
-        return;
-    }
-    CMBRAZAOSOCIAL->addItems(nomes);
-    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    PAINEL->CMBTIPORAZAO_Click();
 }
 
 void SIS_FRMCADASTRO_CONTATO::CMBRAZAOSOCIAL_Click()
@@ -721,38 +794,8 @@ void SIS_FRMCADASTRO_CONTATO::CMBRAZAOSOCIAL_Click()
         CMBRAZAOSOCIAL->setFocus();
         return;
     }
-    // A name that finds no party must not leave the previous party in place.
-    limparParteFilial();
-    LBLIDcRS.clear();
-    LBLIDtRS.clear();
-    if (const std::optional<db::Linha> p = parteDoContato(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText())) {
-        LBLCRS = p->texto(u"CRS");
-        LBLIDtRS = p->texto(u"IDtRS");
-        LBLIDcRS = p->texto(u"IDcRS");
-        LBLCMZ = p->texto(u"CMZ");
-        LBLMATRIZ = p->texto(u"RAZAO_SOCIAL");
-        LBLRAZAOSOCIAL->setText(LBLMATRIZ);
-    }
-    if (LBLIDcRS == u"3")
-        abrirSisSubfrmFilial(sessao(), *this, this);
-    FRARAZAO->hide();
-    FRAMOSTRARRS->show();
+    PAINEL->CMBRAZAOSOCIAL_Click();
     botao(Botao::BtCancelar)->show();
-}
-
-void SIS_FRMCADASTRO_CONTATO::receberNomeFilial(const QString &nome)
-{
-    LBLRAZAOSOCIAL->setText(nome);
-    FRARAZAO->hide();
-    FRAMOSTRARRS->show();
-}
-
-void SIS_FRMCADASTRO_CONTATO::limparParteFilial()
-{
-    LBLMATRIZ.clear();
-    LBLRAZAOSOCIAL->clear();
-    LBLCRS.clear();
-    LBLCMZ.clear();
 }
 
 // --- save, delete -----------------------------------------------------------------
@@ -761,7 +804,7 @@ void SIS_FRMCADASTRO_CONTATO::BTSALVAR_Click()
 {
     if (!consistir())
         return;
-    guardar(20, QStringLiteral("GRAVAR_SIS_RAZAO_CONTATO"), [this] {
+    guardar(proc::GRAVAR_SIS_RAZAO_CONTATO, QStringLiteral("GRAVAR_SIS_RAZAO_CONTATO"), [this] {
         DadosContato d;
         d.nome = TXTCONTATO->text();
         d.crs = LBLCRS;
@@ -774,7 +817,7 @@ void SIS_FRMCADASTRO_CONTATO::BTSALVAR_Click()
         d.celular = celular->texto() == vazio ? QString() : celular->texto();
         d.email = TXTEMAIL->text();
         d.nascimento = texto::lerDataBrasil(MSKNASCIMENTO->texto()).value_or(QDate());
-        GRAVAR_SIS_RAZAO_CONTATO(d, PSE == 76 ? 0 : contatoAtual(), sessao());
+        GRAVAR_SIS_RAZAO_CONTATO(d, PSE == PASSO_CADASTRAR ? 0 : contatoAtual(), sessao());
     });
     if (tituloProprioAberto()) {
         BTSAIR_Click();
@@ -783,19 +826,17 @@ void SIS_FRMCADASTRO_CONTATO::BTSALVAR_Click()
     const Abridor *a = abridor(LBLOUTROFORM);
     if (a && a->recarrega && dono_)
         dono_->CARREGAR_GRIDCONTATO();
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void SIS_FRMCADASTRO_CONTATO::BtAlterar_Click()
 {
-    LBLPROCESSO = QStringLiteral("ALTERAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::ALTERAR);
 }
 
 void SIS_FRMCADASTRO_CONTATO::BtExcluir_Click()
 {
-    LBLPROCESSO = QStringLiteral("EXCLUIR");
+    LBLPROCESSO = modo::EXCLUIR.toString();
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
     excluirContato(contatoAtual());
@@ -826,8 +867,8 @@ void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDCOM()
 
 void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDFONE()
 {
-    guardar(27, QStringLiteral("CARREGAR_GRIDFONE"), [this] {
-        guardar(26, QStringLiteral("AJUSTAR_GRIDFONE"), [this] { AJUSTAR_GRIDFONE(); });
+    guardar(proc::CARREGAR_GRIDFONE, QStringLiteral("CARREGAR_GRIDFONE"), [this] {
+        guardar(proc::AJUSTAR_GRIDFONE, QStringLiteral("AJUSTAR_GRIDFONE"), [this] { AJUSTAR_GRIDFONE(); });
         if (contatoAtual() == 0)
             return;
         std::vector<QStringList> linhas;
@@ -845,8 +886,8 @@ void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDFONE()
 
 void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDCOM()
 {
-    guardar(29, QStringLiteral("CARREGAR_GRIDCOM"), [this] {
-        guardar(28, QStringLiteral("AJUSTAR_GRIDCOM"), [this] { AJUSTAR_GRIDCOM(); });
+    guardar(proc::CARREGAR_GRIDCOM, QStringLiteral("CARREGAR_GRIDCOM"), [this] {
+        guardar(proc::AJUSTAR_GRIDCOM, QStringLiteral("AJUSTAR_GRIDCOM"), [this] { AJUSTAR_GRIDCOM(); });
         // The channels belong to the contact alone, as its phones do: the general
         // consult, which has no party, lists them too.
         if (contatoAtual() == 0)
@@ -868,17 +909,17 @@ void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDCOM()
 
 void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDCONTATO()
 {
-    guardar(33, QStringLiteral("AJUSTAR_GRIDCONTATO"), [this] {
+    guardar(proc::AJUSTAR_GRIDCONTATO, QStringLiteral("AJUSTAR_GRIDCONTATO"), [this] {
         std::vector<Cabecalho> colunas = {{u"CTATO", 1000, centro},
                                           {u"NOME DO CONTATO", 5000, esquerda},
                                           {u"TELEFONE", 1000, centro},
                                           {u"CELULAR", 1000, centro},
                                           {u"EMAIL", 3000, esquerda}};
-        if (PSE == 79) {
+        if (PSE == PASSO_CONSULTA_GERAL) {
             colunas.push_back({u"TIPO RAZAO", 1200, esquerda});
             colunas.push_back({u"RAZAO SOCIAL", 5000, esquerda});
         }
-        if (PSE == 77 || PSE == 78 || PSE == 79) {
+        if (PSE == PASSO_MANUTENCAO || PSE == PASSO_CONSULTAR || PSE == PASSO_CONSULTA_GERAL) {
             colunas.push_back({u"TIPO DE CONTATO", 2000, esquerda});
             colunas.push_back({u"CARGO", 2500, esquerda});
             colunas.push_back({u"ANIVERSARIO", 1500, centro});
@@ -891,10 +932,10 @@ void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDCONTATO()
 
 void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDCONTATO()
 {
-    guardar(34, QStringLiteral("CARREGA_GRIDCONTATO"), [this] {
+    guardar(proc::CARREGA_GRIDCONTATO, QStringLiteral("CARREGA_GRIDCONTATO"), [this] {
         AJUSTAR_GRIDCONTATO();
         const qint32 pse = PSE.value_or(0);
-        if ((pse == 77 || pse == 78) && (LBLCRS.isEmpty() || LBLIDtRS.isEmpty()))
+        if ((pse == PASSO_MANUTENCAO || pse == PASSO_CONSULTAR) && (LBLCRS.isEmpty() || LBLIDtRS.isEmpty()))
             return;
         FiltroContato f;
         f.pse = pse;
@@ -973,8 +1014,7 @@ void SIS_FRMCADASTRO_CONTATO::GRIDCONTATO_Click()
     if (GRIDCONTATO->linhas() <= 1 || linha < 1)
         return;
     LBLCODCTATO->setText(GRIDCONTATO->texto(linha, 0));
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(modo::SEL);
 }
 
 // --- sub-screens ----------------------------------------------------------------
@@ -989,22 +1029,22 @@ void SIS_FRMCADASTRO_CONTATO::abrirSubCadastro(bool fones)
         const QString acao = CMBSEL->currentText();
         if (acao == acaoCadastrar) {
             a.selecao = QStringLiteral("IRS96-CADASTRAR IDFONE");
-            a.processo = QStringLiteral("INCLUIR");
+            a.processo = modo::INCLUIR.toString();
         } else if (acao == acaoManutencao) {
             a.selecao = QStringLiteral("ERS96-MANUTENÇÃO IDFONE");
-            a.processo = QStringLiteral("ALTERAR");
+            a.processo = modo::ALTERAR.toString();
         } else if (acao == acaoConsultar) {
             return;
         }
         abrirSisSubfrmCadastroIdfone(sessao(), a, this, this);
         return;
     }
-    if (PSE == 76) {
+    if (PSE == PASSO_CADASTRAR) {
         a.selecao = QStringLiteral("CRS97-CADASTRAR IDCOM");
-        a.processo = QStringLiteral("INCLUIR");
-    } else if (PSE == 77) {
+        a.processo = modo::INCLUIR.toString();
+    } else if (PSE == PASSO_MANUTENCAO) {
         a.selecao = QStringLiteral("ERS97-MANUTENÇÃO IDCOM");
-        a.processo = QStringLiteral("ALTERAR");
+        a.processo = modo::ALTERAR.toString();
     } else {
         return;
     }

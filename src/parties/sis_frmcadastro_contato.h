@@ -2,7 +2,7 @@
 
 #include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
-#include "parties/filial.h"
+#include "parties/painel_parte.h"
 #include "parties/receptores.h"
 
 #include <QString>
@@ -25,10 +25,7 @@ namespace arv::partes {
 // The people of a party. Opened by a party registry for the party it shows (its
 // title and its DonoContatos), or under its own title "CADASTRO CONTATO" with a
 // party chooser and the consult of every party's contacts.
-class SIS_FRMCADASTRO_CONTATO final : public ui::Tela,
-                                      public ListaFones,
-                                      public ListaComunicacoes,
-                                      public ReceptorFilial {
+class SIS_FRMCADASTRO_CONTATO final : public ui::Tela, public ListaFones, public ListaComunicacoes {
     Q_OBJECT
 
 public:
@@ -41,7 +38,12 @@ public:
     bool tituloProprioAberto() const { return LBLOUTROFORM == LBLFORMULARIO; }
 
     const QString LBLFORMULARIO = tituloProprio();
-    QString LBLIDtRS, LBLCRS, LBLIDcRS, LBLCMZ, LBLMATRIZ, LBLCODCARGO, LBLCODCONTATO;
+
+    // The party of the contacts: chosen here under the screen's own title, else the opener's.
+    PainelParte *const PAINEL;
+    QString &LBLIDtRS;
+    QString &LBLCRS;
+    QString LBLCODCARGO, LBLCODCONTATO;
 
     QLabel *LBLAJUDA, *LBLCODCTATO, *LBLDTCADASTRO, *LBLDTATUALIZA, *LBLRAZAOSOCIAL, *LBLITG, *LBLMCARGO;
     QGroupBox *FRAOPCAO, *FRADADOS, *FRACONTATOS, *FRACARGO, *FRADATANASC, *FRAMOSTRARRS, *FRARAZAO;
@@ -80,13 +82,6 @@ public:
     void BtExcluir_Click();
     void BTTELEFONE_Click();
     void BTCOMUNICACAO_Click();
-
-    // ReceptorFilial: the branch picker hands back the chosen name alone.
-    QString tituloFilial() const override { return LBLFORMULARIO; }
-    MatrizDoAbridor matrizEscolhida() const override { return {LBLCRS, LBLMATRIZ, LBLIDtRS}; }
-    void receberEscolhaFilial(const EscolhaFilial &escolha) override { receberNomeFilial(escolha.nome); }
-    void receberNomeFilial(const QString &nome) override;
-    void limparParteFilial() override;
 
 protected:
     void LIMPAR_CAMPOS() override;

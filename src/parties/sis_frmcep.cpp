@@ -33,6 +33,44 @@ namespace arv::partes {
 
 namespace {
 
+// Steps of this screen (LBLPSE).
+constexpr qint32 PASSO_CADASTRAR = 16;
+constexpr qint32 PASSO_CONSULTAR = 17;
+constexpr qint32 PASSO_MANUTENCAO = 18;
+
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int CMBCIDADE_CST_Click = 2;
+constexpr int CMBLOGRADOURO_CST_Click = 4;
+constexpr int BTCARREGAR_Click = 8;
+constexpr int CMBBAIRRO_Click = 12;
+constexpr int CMBCIDADE_Click = 13;
+constexpr int CMBESTADO_Click = 14;
+constexpr int CMBLOGRADOURO_Click = 16;
+constexpr int BTLIMPARPESQUISA_Click = 19;
+constexpr int BTPESQUISAR_Click = 20;
+constexpr int CMBBAIRRO_CST_Click = 21;
+constexpr int GRIDDADOS_Click = 27;
+constexpr int MSKCEPCST_KeyPress = 28;
+constexpr int MSKCEP_KeyPress = 29;
+constexpr int MSKCEP_LostFocus = 30;
+constexpr int CARREGAR_DADOS = 32;
+constexpr int TXTPESQUISA_Change = 34;
+constexpr int TXTPESQUISA_KeyPress = 35;
+constexpr int CARREGAR_GRIDCEP = 36;
+constexpr int CMBESTADO_CST_Click = 36;
+constexpr int AJUSTAR_GRIDCEP = 37;
+constexpr int CMBCOMPLEMENTO_Click = 38;
+constexpr int CMBTIPOCEP_Click = 51;
+constexpr int BtExcluir_Click = 105;
+constexpr int OPTFIM_Click = 47;
+constexpr int OPTQQPARTE_Click = 48;
+constexpr int OPTCOMECA_Click = 49;
+} // namespace proc
+
 const QString tituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 
 // Openers whose address takes the chosen code back.
@@ -121,12 +159,14 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
     botao(Botao::BtCancelar);
     botao(Botao::BTAJUDA)->setText(QStringLiteral("&Ajuda"));
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
-    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
-            [this] { guardar(105, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
-    connect(BTCARREGAR, &QPushButton::clicked, this,
-            [this] { guardar(8, QStringLiteral("BTCARREGAR_Click"), [this] { BTCARREGAR_Click(); }); });
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
+        guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); });
+    });
+    connect(BTCARREGAR, &QPushButton::clicked, this, [this] {
+        guardar(proc::BTCARREGAR_Click, QStringLiteral("BTCARREGAR_Click"), [this] { BTCARREGAR_Click(); });
+    });
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
-        guardar(20, QStringLiteral("BTPESQUISAR_Click"), [this] {
+        guardar(proc::BTPESQUISAR_Click, QStringLiteral("BTPESQUISAR_Click"), [this] {
             CARREGAR_GRIDCEP();
             BTPESQUISAR->hide();
         });
@@ -134,8 +174,7 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
 
     // Load: the opener's title decides the role.
     LBLOUTROFORM = tituloOpener;
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 QWidget *SIS_FRMCEP::montarCadastro()
@@ -232,14 +271,14 @@ QWidget *SIS_FRMCEP::montarCadastro()
         connect(c, &QComboBox::activated, this,
                 [this, numero, nome, h] { guardar(numero, QString::fromLatin1(nome), [this, h] { (this->*h)(); }); });
     };
-    liga(CMBTIPOCEP, 51, "CMBTIPOCEP_Click", &SIS_FRMCEP::CMBTIPOCEP_Click);
-    liga(CMBESTADO, 14, "CMBESTADO_Click", &SIS_FRMCEP::CMBESTADO_Click);
-    liga(CMBCIDADE, 13, "CMBCIDADE_Click", &SIS_FRMCEP::CMBCIDADE_Click);
-    liga(CMBBAIRRO, 12, "CMBBAIRRO_Click", &SIS_FRMCEP::CMBBAIRRO_Click);
-    liga(CMBLOGRADOURO, 16, "CMBLOGRADOURO_Click", &SIS_FRMCEP::CMBLOGRADOURO_Click);
-    liga(CMBCOMPLEMENTO, 38, "CMBCOMPLEMENTO_Click", &SIS_FRMCEP::CMBCOMPLEMENTO_Click);
+    liga(CMBTIPOCEP, proc::CMBTIPOCEP_Click, "CMBTIPOCEP_Click", &SIS_FRMCEP::CMBTIPOCEP_Click);
+    liga(CMBESTADO, proc::CMBESTADO_Click, "CMBESTADO_Click", &SIS_FRMCEP::CMBESTADO_Click);
+    liga(CMBCIDADE, proc::CMBCIDADE_Click, "CMBCIDADE_Click", &SIS_FRMCEP::CMBCIDADE_Click);
+    liga(CMBBAIRRO, proc::CMBBAIRRO_Click, "CMBBAIRRO_Click", &SIS_FRMCEP::CMBBAIRRO_Click);
+    liga(CMBLOGRADOURO, proc::CMBLOGRADOURO_Click, "CMBLOGRADOURO_Click", &SIS_FRMCEP::CMBLOGRADOURO_Click);
+    liga(CMBCOMPLEMENTO, proc::CMBCOMPLEMENTO_Click, "CMBCOMPLEMENTO_Click", &SIS_FRMCEP::CMBCOMPLEMENTO_Click);
     ui::filtros::enterExecuta(MSKCEP, [this] {
-        guardar(29, QStringLiteral("MSKCEP_KeyPress"), [this] { MSKCEP_Enter(); });
+        guardar(proc::MSKCEP_KeyPress, QStringLiteral("MSKCEP_KeyPress"), [this] { MSKCEP_Enter(); });
     });
     return FRACADASTRO;
 }
@@ -248,7 +287,7 @@ QWidget *SIS_FRMCEP::montarPesquisa()
 {
     FRAPESQUISA = nomeado(new QGroupBox, "FRAPESQUISA");
     FRAGRID = new ui::QuadroBusca(QStringLiteral("NOME DO LOGRADOURO"),
-                              ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, FRAPESQUISA);
+                                  ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, FRAPESQUISA);
     FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     TXTPESQUISA->setMaxLength(100);
@@ -294,24 +333,28 @@ QWidget *SIS_FRMCEP::montarPesquisa()
                 [this, numero, nome, h] { guardar(numero, QString::fromLatin1(nome), [this, h] { (this->*h)(); }); });
     };
     // The state filter has no tag of its own; it is recorded under the search load's.
-    liga(CMBESTADO_CST, 36, "CMBESTADO_CST_Click", &SIS_FRMCEP::CMBESTADO_CST_Click);
-    liga(CMBCIDADE_CST, 2, "CMBCIDADE_CST_Click", &SIS_FRMCEP::CMBCIDADE_CST_Click);
-    liga(CMBBAIRRO_CST, 21, "CMBBAIRRO_CST_Click", &SIS_FRMCEP::CMBBAIRRO_CST_Click);
-    liga(CMBLOGRADOURO_CST, 4, "CMBLOGRADOURO_CST_Click", &SIS_FRMCEP::CMBLOGRADOURO_CST_Click);
+    liga(CMBESTADO_CST, proc::CMBESTADO_CST_Click, "CMBESTADO_CST_Click", &SIS_FRMCEP::CMBESTADO_CST_Click);
+    liga(CMBCIDADE_CST, proc::CMBCIDADE_CST_Click, "CMBCIDADE_CST_Click", &SIS_FRMCEP::CMBCIDADE_CST_Click);
+    liga(CMBBAIRRO_CST, proc::CMBBAIRRO_CST_Click, "CMBBAIRRO_CST_Click", &SIS_FRMCEP::CMBBAIRRO_CST_Click);
+    liga(CMBLOGRADOURO_CST, proc::CMBLOGRADOURO_CST_Click, "CMBLOGRADOURO_CST_Click",
+         &SIS_FRMCEP::CMBLOGRADOURO_CST_Click);
     connect(BTLIMPARPESQUISA, &QPushButton::clicked, this, [this] {
-        guardar(19, QStringLiteral("BTLIMPARPESQUISA_Click"), [this] { BTLIMPARPESQUISA_Click(); });
+        guardar(proc::BTLIMPARPESQUISA_Click, QStringLiteral("BTLIMPARPESQUISA_Click"),
+                [this] { BTLIMPARPESQUISA_Click(); });
     });
-    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
-            [this] { guardar(35, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCEP(); }); });
-    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this,
-            [this] { guardar(34, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDCEP(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCEP(); });
+    });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
+        guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDCEP(); });
+    });
     connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, [this] {
         // Each option keeps its own tag.
-        int numero = 48;
+        int numero = proc::OPTQQPARTE_Click;
         switch (FRAGRID->casamento()) {
-        case texto::Casamento::Fim: numero = 47; break;
-        case texto::Casamento::QualquerParte: numero = 48; break;
-        case texto::Casamento::Comeco: numero = 49; break;
+        case texto::Casamento::Fim: numero = proc::OPTFIM_Click; break;
+        case texto::Casamento::QualquerParte: numero = proc::OPTQQPARTE_Click; break;
+        case texto::Casamento::Comeco: numero = proc::OPTCOMECA_Click; break;
         }
         guardar(numero, FRAGRID->opcaoEscolhida()->objectName() + QStringLiteral("_Click"), [this] {
             if (!FRAGRID->texto().isEmpty())
@@ -319,10 +362,11 @@ QWidget *SIS_FRMCEP::montarPesquisa()
         });
     });
     ui::filtros::enterExecuta(MSKCEPCST, [this] {
-        guardar(28, QStringLiteral("MSKCEPCST_KeyPress"), [this] { MSKCEPCST_Enter(); });
+        guardar(proc::MSKCEPCST_KeyPress, QStringLiteral("MSKCEPCST_KeyPress"), [this] { MSKCEPCST_Enter(); });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
-            [this] { guardar(27, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
+    });
     return FRAPESQUISA;
 }
 
@@ -358,7 +402,7 @@ void SIS_FRMCEP::IDENTIFICAR_FORMULARIO()
     if (!papelCadastro()) {
         // The picker always searches (step 17), whether or not the step is documented.
         setWindowTitle(QStringLiteral("CADASTRO CEP-") + LBLOUTROFORM);
-        PSE = 17;
+        PSE = PASSO_CONSULTAR;
         CMBSEL->clear();
         CMBSEL->addItem(db::OBTER_SEL_PROCESSO(17));
         CMBSEL->setCurrentIndex(0);
@@ -372,9 +416,9 @@ void SIS_FRMCEP::IDENTIFICAR_FORMULARIO()
 
 void SIS_FRMCEP::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         ui::PREENCHER_COMBO(CMBTIPOCEP, QStringLiteral("ZTR_CEP_IDTIPO"), QStringLiteral("TIPO_CEP"));
-    } else if (LBLPROCESSO == u"INCLUIR" || LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == modo::INCLUIR || LBLPROCESSO == modo::SEL) {
         ui::PREENCHER_COMBO(CMBESTADO, QStringLiteral("ZTR_UF"), QStringLiteral("ESTADO"));
         ui::PREENCHER_COMBO(CMBLOGRADOURO, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"));
         CMBLOGRADOURO->setCurrentIndex(CMBLOGRADOURO->findText(QStringLiteral("RUA")));
@@ -385,7 +429,7 @@ void SIS_FRMCEP::CARREGAR_COMBO()
         TXTCOMPLEMENTO->hide();
         LBLCCE = QString::number(db::OBTER_CODIGO(QStringLiteral("S/COMPLEMENTO"), QStringLiteral("ZTR_COMPLEMENTO"),
                                                   QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         ui::PREENCHER_COMBO(CMBESTADO_CST, QStringLiteral("ZTR_UF"), QStringLiteral("ESTADO"));
         ui::PREENCHER_COMBO_TODOS(CMBLOGRADOURO_CST, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"));
         CMBORDENAR->clear();
@@ -404,16 +448,16 @@ void SIS_FRMCEP::MOSTRAR_BOTOES()
         for (Botao b : bs)
             botao(b)->show();
     };
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         mostrar({Botao::BTSAIR});
-    } else if (LBLPROCESSO == u"INCLUIR" || LBLPROCESSO == u"ALTERAR") {
+    } else if (LBLPROCESSO == modo::INCLUIR || LBLPROCESSO == modo::ALTERAR) {
         mostrar({Botao::BTSALVAR, Botao::BtCancelar, Botao::BTSAIR});
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         mostrar({Botao::BTSAIR, Botao::BtCancelar});
-    } else if (LBLPROCESSO == u"SEL" && PSE == 17) {
+    } else if (LBLPROCESSO == modo::SEL && PSE == PASSO_CONSULTAR) {
         mostrar({Botao::BtCancelar, Botao::BTSAIR});
         BTCARREGAR->setVisible(!papelCadastro());
-    } else if (LBLPROCESSO == u"SEL" && PSE == 18) {
+    } else if (LBLPROCESSO == modo::SEL && PSE == PASSO_MANUTENCAO) {
         mostrar({Botao::BtCancelar, Botao::BTSAIR, Botao::BtExcluir, Botao::BtAlterar});
     }
 }
@@ -429,7 +473,7 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS()
         w->hide();
     BTPESQUISAR->hide();
 
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         if (papelCadastro()) {
             TABGERAL->setTabEnabled(0, true);
             LBLAJUDA->setText(QStringLiteral("Selecione as Opçoes-CADASTRO/CONSULTA/MANUTENÇÃO-Siga a Tela de Ajuda"));
@@ -440,11 +484,10 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS()
                                              "Carregar Para Transferir as Informaçoes Para o Formulario"));
             CMBSEL->setEnabled(false);
             // The picker goes straight to the search.
-            PSE = 17;
-            LBLPROCESSO = QStringLiteral("INFORMAR");
-            INICIAR_TELA();
+            PSE = PASSO_CONSULTAR;
+            reiniciarEm(modo::INFORMAR);
         }
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         CMBSEL->setEnabled(false);
         LBLAJUDA->setText(QStringLiteral("Digite o Endereço do Cep,Tecle Enter para Carregar a Grid com os Dados do "
                                          "CEP ,Selecione os Parametros de Consulta,se Desejar uma Pesquisa "
@@ -458,10 +501,10 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS()
         TXTPESQUISA->clear();
         TABGERAL->setCurrentIndex(2);
         TXTPESQUISA->setFocus();
-    } else if (LBLPROCESSO == u"SEL" || LBLPROCESSO == u"ALTERAR") {
+    } else if (LBLPROCESSO == modo::SEL || LBLPROCESSO == modo::ALTERAR) {
         CMBSEL->setEnabled(false);
         TABGERAL->setTabEnabled(1, true);
-        FRACADASTRO->setEnabled(LBLPROCESSO == u"ALTERAR");
+        FRACADASTRO->setEnabled(LBLPROCESSO == modo::ALTERAR);
         LBLMIDCEP->show();
         LBLIDcep->show();
         CMBTIPOCEP_Click();
@@ -472,7 +515,7 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS()
                                                "PRINCIPAL,TECLE CANCELAR PARA CANCELAR A OPERAÇÃO ,TECLE SAIR PARA "
                                                "SAIR DA TELA DE CEP,TECLE AJUDA PARA MAIORES INFORMAÇOES"));
         TABGERAL->setCurrentIndex(1);
-    } else if (LBLPROCESSO == u"INCLUIR") {
+    } else if (LBLPROCESSO == modo::INCLUIR) {
         CMBSEL->setEnabled(false);
         TABGERAL->setTabEnabled(1, true);
         FRACADASTRO->setEnabled(true);
@@ -493,10 +536,10 @@ void SIS_FRMCEP::MOSTRAR_OBJETOS()
 
 QString SIS_FRMCEP::modoDoPasso(qint32 pse)
 {
-    if (pse == 16)
-        return QStringLiteral("INCLUIR");
-    if (pse == 17 || pse == 18)
-        return QStringLiteral("INFORMAR");
+    if (pse == PASSO_CADASTRAR)
+        return modo::INCLUIR.toString();
+    if (pse == PASSO_CONSULTAR || pse == PASSO_MANUTENCAO)
+        return modo::INFORMAR.toString();
     return LBLPROCESSO;
 }
 
@@ -551,7 +594,7 @@ void SIS_FRMCEP::MOSTRAR_DADOS()
 
 std::optional<ui::Inconsistencia> SIS_FRMCEP::CONSISTE()
 {
-    if (LBLPROCESSO == u"INCLUIR" || LBLPROCESSO == u"ALTERAR") {
+    if (LBLPROCESSO == modo::INCLUIR || LBLPROCESSO == modo::ALTERAR) {
         auto falha = [](const QString &texto, QWidget *controle) {
             return ui::Inconsistencia{texto, controle, tituloAtencao};
         };
@@ -567,7 +610,7 @@ std::optional<ui::Inconsistencia> SIS_FRMCEP::CONSISTE()
             return falha(QStringLiteral("FAVOR INFORMAR O LOGRADOURO!"), CMBLOGRADOURO);
         if (TXTENDERECO->text().isEmpty())
             return falha(QStringLiteral("FAVOR INFORMAR O ENDEREÇO!"), TXTENDERECO);
-        if (LBLPROCESSO == u"INCLUIR") {
+        if (LBLPROCESSO == modo::INCLUIR) {
             CepParaConferir c;
             c.pse = PSE.value_or(0);
             c.idtCep = LBLIDtCEP.toInt();
@@ -579,10 +622,10 @@ std::optional<ui::Inconsistencia> SIS_FRMCEP::CONSISTE()
             if (!ui::aceitar(CONSISTIR_CEP_CADASTRO(c), this))
                 return ui::Inconsistencia::jaMostrada(nullptr);
         }
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == modo::SEL) {
         if (!ui::aceitar(CONSISTIR_CEP_EXISTE(MSKCEPCST->texto(), PSE.value_or(0)), this))
             return ui::Inconsistencia::jaMostrada(nullptr);
-    } else if (LBLPROCESSO == u"EXCLUIR") {
+    } else if (LBLPROCESSO == modo::EXCLUIR) {
         if (!ui::aceitar(CONSISTIR_EXCLUSAO_CEP(LBLIDcep->text().toInt()), this))
             return ui::Inconsistencia::jaMostrada(nullptr);
     }
@@ -700,7 +743,7 @@ void SIS_FRMCEP::MSKCEP_LostFocus()
     if (cep == cepVazio())
         return;
     // A change keeps its own code and its own row.
-    const bool alterando = LBLPROCESSO == u"ALTERAR";
+    const bool alterando = LBLPROCESSO == modo::ALTERAR;
     if (alterando && cep == cepEmEdicao_)
         return;
     if (LBLIDtCEP.isEmpty()) {
@@ -739,7 +782,7 @@ void SIS_FRMCEP::MSKCEP_LostFocus()
 bool SIS_FRMCEP::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == MSKCEP && evento->type() == QEvent::FocusOut && FRACADASTRO->isEnabled())
-        guardar(30, QStringLiteral("MSKCEP_LostFocus"), [this] { MSKCEP_LostFocus(); });
+        guardar(proc::MSKCEP_LostFocus, QStringLiteral("MSKCEP_LostFocus"), [this] { MSKCEP_LostFocus(); });
     return ui::Tela::eventFilter(objeto, evento);
 }
 
@@ -778,27 +821,24 @@ void SIS_FRMCEP::BTSALVAR_Click()
     d.cce = LBLCCE;
     d.numeroInicial = TXTNRI->text();
     d.numeroFinal = TXTNRF->text();
-    GRAVAR_ZTR_CEP(d, PSE == 16 ? 0 : idEmEdicao_);
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    GRAVAR_ZTR_CEP(d, PSE == PASSO_CADASTRAR ? 0 : idEmEdicao_);
+    reiniciarEm(modo::INICIAR);
 }
 
 void SIS_FRMCEP::BtAlterar_Click()
 {
-    LBLPROCESSO = QStringLiteral("ALTERAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::ALTERAR);
 }
 
 void SIS_FRMCEP::BtExcluir_Click()
 {
-    LBLPROCESSO = QStringLiteral("EXCLUIR");
+    LBLPROCESSO = modo::EXCLUIR.toString();
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CEP ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
     if (!consistir())
         return;
     excluirCep(LBLIDcep->text().toInt());
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void SIS_FRMCEP::CARREGAR_DADOS()
@@ -810,7 +850,7 @@ void SIS_FRMCEP::CARREGAR_DADOS()
 
 void SIS_FRMCEP::BTCARREGAR_Click()
 {
-    guardar(32, QStringLiteral("CARREGAR_DADOS"), [this] { CARREGAR_DADOS(); });
+    guardar(proc::CARREGAR_DADOS, QStringLiteral("CARREGAR_DADOS"), [this] { CARREGAR_DADOS(); });
     BTSAIR_Click();
 }
 
@@ -838,12 +878,12 @@ void SIS_FRMCEP::AJUSTAR_GRIDCEP()
 
 void SIS_FRMCEP::CARREGAR_GRIDCEP()
 {
-    guardar(36, QStringLiteral("CARREGAR_GRIDCEP"), [this] { carregarGridCep(); });
+    guardar(proc::CARREGAR_GRIDCEP, QStringLiteral("CARREGAR_GRIDCEP"), [this] { carregarGridCep(); });
 }
 
 void SIS_FRMCEP::carregarGridCep()
 {
-    guardar(37, QStringLiteral("AJUSTAR_GRIDCEP"), [this] { AJUSTAR_GRIDCEP(); });
+    guardar(proc::AJUSTAR_GRIDCEP, QStringLiteral("AJUSTAR_GRIDCEP"), [this] { AJUSTAR_GRIDCEP(); });
     FiltroPesquisaCep f;
     f.texto = FRAGRID->texto();
     f.posicao = FRAGRID->casamento();
@@ -899,7 +939,7 @@ void SIS_FRMCEP::BTLIMPARPESQUISA_Click()
     LBLCMUN.clear();
     CMBLOGRADOURO_CST->setCurrentIndex(CMBLOGRADOURO_CST->findText(QStringLiteral("TODOS")));
     LBLCLG.clear();
-    guardar(37, QStringLiteral("AJUSTAR_GRIDCEP"), [this] { AJUSTAR_GRIDCEP(); });
+    guardar(proc::AJUSTAR_GRIDCEP, QStringLiteral("AJUSTAR_GRIDCEP"), [this] { AJUSTAR_GRIDCEP(); });
 }
 
 void SIS_FRMCEP::CMBESTADO_CST_Click()
@@ -953,7 +993,7 @@ void SIS_FRMCEP::CMBLOGRADOURO_CST_Click()
 
 void SIS_FRMCEP::MSKCEPCST_Enter()
 {
-    LBLPROCESSO = QStringLiteral("SEL");
+    LBLPROCESSO = modo::SEL.toString();
     if (consistir())
         CARREGAR_GRIDCEP();
 }
@@ -965,9 +1005,8 @@ void SIS_FRMCEP::GRIDDADOS_Click()
         return;
     MSKCEP->setText(GRIDDADOS->texto(linha, 0));
     LBLIDcep->setText(GRIDDADOS->texto(linha, 16));
-    if (PSE == 17 || PSE == 18) {
-        LBLPROCESSO = QStringLiteral("SEL");
-        INICIAR_TELA();
+    if (PSE == PASSO_CONSULTAR || PSE == PASSO_MANUTENCAO) {
+        reiniciarEm(modo::SEL);
     }
 }
 

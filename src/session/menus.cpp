@@ -3,7 +3,11 @@
 #include "core/db/sessao.h"
 #include "core/ui/navegador.h"
 #include "finance/postings/abertura_lancamento.h"
+#include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
+#include "finance/registrations/financeiro_frmcadastro_adm.h"
+#include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
 #include "finance/registrations/financeiro_frmcadastro_convenio.h"
+#include "finance/registrations/financeiro_frmcadastro_fornecedor_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
 #include "finance/registrations/financeiro_frmcadastro_moeda.h"
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
@@ -73,6 +77,14 @@ void abrirPrazoOpfi(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroPrazoOpfi(e.sessao(), e.ambiente.janela);
 }
+void abrirClienteFin(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroClienteFin(e.sessao(), e.ambiente.janela);
+}
+void abrirFornecedorFin(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroFornecedorFin(e.sessao(), e.ambiente.janela);
+}
 void abrirOpfi(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroOpfi(e.sessao(), e.ambiente.janela);
@@ -80,6 +92,18 @@ void abrirOpfi(EstadoMenus &e, const QString &)
 void abrirCtaMovimento(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroCtaMovimento(e.sessao(), e.ambiente.janela);
+}
+void abrirAdmCartao(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroAdm(e.sessao(), e.ambiente.janela);
+}
+void abrirCartaoCredito(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroDespesaCartaoCredito(e.sessao(), e.ambiente.janela);
+}
+void abrirContaCartao(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroReceitaCartaoCredito(e.sessao(), e.ambiente.janela);
 }
 void abrirOperadorCaixa(EstadoMenus &e, const QString &)
 {
@@ -127,7 +151,7 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CAD_OP", u"CADASTRO DE OPERAÇOES", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
      nullptr},
     {u"MNU_FIN_CAD_CARTAOCREDITO", u"CADASTRAR CARTAO CREDITO", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 30, SEM,
-     nullptr},
+     abrirCartaoCredito},
     {u"MNUCADCONVENIO", u"CADASTRAR CONVENIO", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 45, SEM, abrirConvenio},
     {u"MNUCADRESGATE", u"CADASTRAR  RESGATE", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 45, SEM, abrirResgate},
     {u"MNU_FRM_CAD_PRAZOOPFI", u"CADASTRAR PRAZO DE OPERAÇÃO FINANCEIRA", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 34,
@@ -138,10 +162,12 @@ const Entrada ENTRADAS[] = {
      nullptr},
     {u"MNU_FIM_CADCC", u"CADASTRO DE CONTAS DE MOVIMENTO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 26, SEM,
      abrirCtaMovimento},
-    {u"MNU_CAD_CCCARTAO", u"CADASTRO DE CONTA CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 37, SEM, nullptr},
+    {u"MNU_CAD_CCCARTAO", u"CADASTRO DE CONTA CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 37, SEM,
+     abrirContaCartao},
     {u"MNU_CAD_FIN_OPCX", u"CADASTRO DE OPERADOR DE CAIXA", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 17, SEM,
      abrirOperadorCaixa},
-    {u"MNU_CAD_FIM_ADM", u"CADASTRO ADM CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 15, SEM, nullptr},
+    {u"MNU_CAD_FIM_ADM", u"CADASTRO ADM CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 15, SEM,
+     abrirAdmCartao},
 
     {u"MNU_CADASTRO", u"CADASTRO DE RAZAO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
      nullptr},
@@ -165,9 +191,9 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CADFICHACADASTRAL", u"CADASTRO CLIENTE - FICHA CADASTRAL", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 18,
      SEM, nullptr},
     {u"MNU_CADCLIFIN", u"CADASTRO CLIENTE - FICHA FINANCEIRO", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 36, SEM,
-     nullptr},
+     abrirClienteFin},
     {u"MNU_CADFORNFIN", u"CADASTRO FORNECEDOR_FICHA FINANCEIRA", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 20, SEM,
-     nullptr},
+     abrirFornecedorFin},
 
     {u"MNUCADEMPRESA", u"CADASTRO DA EMPRESA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
      nullptr},

@@ -27,6 +27,9 @@ namespace arv::sessao {
 
 namespace {
 
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
 constexpr int IDENTIFICAR_FORMULARIO_ = 1;
 constexpr int INICIAR_TELA_ = 4;
 constexpr int MOSTRAR_OBJETOS_ = 5;
@@ -205,7 +208,7 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA(const db::Sessao &sessao, const QSt
         move(0, 0);
         resize(800, 600);
         LBLFORMULARIO->setText(QStringLiteral("CADASTRO SENHA"));
-        LBLPROCESSO = QStringLiteral("INICIAR");
+        LBLPROCESSO = modo::INICIAR.toString();
         iniciar();
     });
 }
@@ -216,7 +219,7 @@ SIS_FRMATUALIZA_SENHA::~SIS_FRMATUALIZA_SENHA() = default;
 void SIS_FRMATUALIZA_SENHA::iniciar()
 {
     guardar(INICIAR_TELA_, QStringLiteral("INICIAR_TELA"), [this] {
-        if (LBLPROCESSO == u"INICIAR") {
+        if (LBLPROCESSO == modo::INICIAR) {
             guardar(LIMPAR_CAMPOS_, QStringLiteral("LIMPAR_CAMPOS"), [this] { LIMPAR_CAMPOS(); });
             guardar(IDENTIFICAR_FORMULARIO_, QStringLiteral("IDENTIFICAR_FORMULARIO"),
                     [this] { IDENTIFICAR_FORMULARIO(); });
@@ -246,7 +249,7 @@ void SIS_FRMATUALIZA_SENHA::MOSTRAR_OBJETOS()
     LBLAJUDA->hide();
     FRASENHA->hide();
     FRASENHATUAL->hide();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         FRAOPCAO->show();
         FRASENHATUAL->show();
         LBLAJUDA->setText(QStringLiteral(

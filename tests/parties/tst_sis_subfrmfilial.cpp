@@ -1,6 +1,7 @@
 #include "parties/sis_subfrmfilial.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 
 using namespace arv;
+using arv::teste::escolher;
 using namespace arv::partes;
 
 namespace {
@@ -18,7 +20,6 @@ class AbridorTeste final : public ReceptorFilial {
 public:
     QString titulo;
     QString CRS, MATRIZ, IDtRS, CMZ, TIPOCST_RS, RAZAOSOCIAL, CMBRAZAOSOCIAL;
-    bool FRARAZAO = true, FRAMOSTRARRS = false;
 
     void escolherMatriz(const QString &crs, const QString &nome, const QString &tipo)
     {
@@ -37,12 +38,6 @@ public:
         CRS = e.CRS;
         TIPOCST_RS = textoTipoEscolha(e.tipo);
         RAZAOSOCIAL = e.nome;
-    }
-    void receberNomeFilial(const QString &nome) override
-    {
-        RAZAOSOCIAL = nome;
-        FRARAZAO = false;
-        FRAMOSTRARRS = true;
     }
     void limparParteFilial() override
     {
@@ -80,14 +75,6 @@ class tst_SisSubfrmFilial : public QObject {
         return tela;
     }
 
-    void escolherFilial(SIS_SUBFRMFILIAL *t, const QString &nome)
-    {
-        const int i = t->CMBRAZAO->findText(nome);
-        QVERIFY(i >= 0);
-        t->CMBRAZAO->setCurrentIndex(i);
-        Q_EMIT t->CMBRAZAO->activated(i);
-    }
-
 private Q_SLOTS:
     void initTestCase() { teste::BancoTeste::atual().carregarArquivo(QStringLiteral("arventis"), QStringLiteral("db/demo/arventis/produtos.sql")); }
     void init() { teste::Servicos::atual().limpar(); }
@@ -96,13 +83,14 @@ private Q_SLOTS:
     void abridores_data()
     {
         QTest::addColumn<QString>("titulo");
-        QTest::addColumn<QString>("devolve"); // "", "nome", "tudo"
+        // "": nothing; "escolha": read-in and hand-back; "tudo": those and the clearing on cancel.
+        QTest::addColumn<QString>("devolve");
         auto linha = [](const char *tela, const QString &titulo, const char *devolve) {
             QTest::newRow(tela) << titulo << QString::fromLatin1(devolve);
         };
         linha("FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO", QString(), "");
         linha("FINANCEIRO_FRMCADASTRO_OPERADORCAIXA", QString(), "");
-        linha("SIS_FRMCADASTRO_CONTATO", QStringLiteral("CADASTRO CONTATO"), "nome");
+        linha("SIS_FRMCADASTRO_CONTATO", QStringLiteral("CADASTRO CONTATO"), "escolha");
         linha("FINANCEIRO_FRMARQUIVO_LANCTO_OPFI", QString(), "");
         linha("FINANCEIRO_FRMBAIXA_CONCILIABANCARIA", QStringLiteral("BAIXAR CONTA CORRENTE"), "tudo");
         linha("FINANCEIRO_FRMCTACORRENTE", QString(), "");
@@ -136,6 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, titulo);
         QFETCH(QString, devolve);
         const bool tudo = devolve == u"tudo";
+        const bool escolha = tudo || devolve == u"escolha";
 
         // Read-in and hand-back on "MATRIZ".
         AbridorTeste a;
@@ -144,23 +133,18 @@ private Q_SLOTS:
         SIS_SUBFRMFILIAL *t = abrir(a);
         QVERIFY(t);
         QCOMPARE(t->LBLOUTROFORM, titulo);
-        QCOMPARE(t->LBLCMZ, tudo ? QStringLiteral("1001") : QString());
-        QCOMPARE(t->LBLIDtRS, tudo ? QStringLiteral("1") : QString());
+        QCOMPARE(t->LBLCMZ, escolha ? QStringLiteral("1001") : QString());
+        QCOMPARE(t->LBLIDtRS, escolha ? QStringLiteral("1") : QString());
         QCOMPARE(t->LBLCRS, QString());
-        QCOMPARE(itens(t->CMBRAZAO).size(), tudo ? 3 : 0);
+        QCOMPARE(itens(t->CMBRAZAO).size(), escolha ? 3 : 0);
         t->OPTMATRIZ->click();
         QVERIFY(t->BtConfirma->isVisibleTo(t));
         t->BtConfirma->click();
         QVERIFY(!t->isVisible());
-        if (tudo) {
+        if (escolha) {
             QCOMPARE(a.CRS, QStringLiteral("1001"));
             QCOMPARE(a.TIPOCST_RS, QStringLiteral("MATRIZ"));
             QCOMPARE(a.RAZAOSOCIAL, kDistribuidora + QStringLiteral(" - MATRIZ"));
-        } else if (devolve == u"nome") {
-            QCOMPARE(a.RAZAOSOCIAL, QStringLiteral(" - MATRIZ"));
-            QVERIFY(!a.FRARAZAO && a.FRAMOSTRARRS);
-            QCOMPARE(a.CRS, QStringLiteral("1001"));
-            QVERIFY(a.TIPOCST_RS.isEmpty());
         } else {
             QCOMPARE(a.RAZAOSOCIAL, kDistribuidora);
             QVERIFY(a.TIPOCST_RS.isEmpty());
@@ -205,7 +189,7 @@ private Q_SLOTS:
         a.titulo = QStringLiteral("BAIXAR CONTA CORRENTE");
         a.escolherMatriz(QStringLiteral("1001"), kDistribuidora, QStringLiteral("1"));
         SIS_SUBFRMFILIAL *t = abrir(a);
-        escolherFilial(t, QStringLiteral("FILIAL D'OESTE"));
+        escolher(t->CMBRAZAO, QStringLiteral("FILIAL D'OESTE"));
         QCOMPARE(t->LBLCRS, QStringLiteral("1004"));
         QCOMPARE(t->LBLCNPJ, QStringLiteral("11.222.333/0004-24"));
         QVERIFY(t->BtConfirma->isVisibleTo(t));
@@ -250,7 +234,7 @@ private Q_SLOTS:
         auto &banco = teste::BancoTeste::atual();
         banco.executarScript(QStringLiteral("arventis"),
                              QStringLiteral("UPDATE SIS_RS_CLIENTE SET IDcRS = 9 WHERE CRS = 1003"));
-        escolherFilial(t, QStringLiteral("FILIAL SANTOS"));
+        escolher(t->CMBRAZAO, QStringLiteral("FILIAL SANTOS"));
         banco.executarScript(QStringLiteral("arventis"),
                              QStringLiteral("UPDATE SIS_RS_CLIENTE SET IDcRS = 4 WHERE CRS = 1003"));
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("REGISTRO NÃO LOCALIZADO !")});

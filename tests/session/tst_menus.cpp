@@ -7,6 +7,7 @@
 #include "core/ui/tela.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -18,15 +19,10 @@
 #include <QToolButton>
 
 using namespace arv;
+using arv::teste::valorEm;
 using namespace arv::sessao;
 
 namespace {
-
-QString valor(const QString &conexao, const QString &sql)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(conexao);
-    return c.valor(sql).value_or(QStringLiteral("NULL"));
-}
 
 void fecharAbertas()
 {
@@ -151,7 +147,9 @@ private Q_SLOTS:
         linha("NNU_FIN_ANALISECRED", QStringLiteral("ANALISE CREDITO"), false);
         linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), false);
         linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), false);
-        linha("MNU_FIN_CAD_CARTAOCREDITO", QStringLiteral("CADASTRAR CARTAO CREDITO"), false);
+        linha("MNU_FIN_CAD_CARTAOCREDITO", QStringLiteral("CADASTRAR CARTAO CREDITO"), true);
+        linha("MNU_CAD_CCCARTAO", QStringLiteral("CADASTRO DE CONTA CARTAO"), true);
+        linha("MNU_CAD_FIM_ADM", QStringLiteral("CADASTRO ADM CARTAO"), true);
         linha("MNUCADCONVENIO", QStringLiteral("CADASTRAR CONVENIO"), true);
         linha("MNUCADRESGATE", QStringLiteral("CADASTRAR  RESGATE"), true);
         linha("MNU_FRM_CAD_PRAZOOPFI", QStringLiteral("CADASTRAR PRAZO DE OPERAÇÃO FINANCEIRA"), true);
@@ -161,7 +159,7 @@ private Q_SLOTS:
         linha("MNU_CAD_FIM_BANCO", QStringLiteral("CADASTRO INSTITUIÇÃO FINANCEIRA"), false);
         linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
         linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), true);
-        linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), false);
+        linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
         linha("MNU_FIM_CADMOEDA", QStringLiteral("CADASTRO DA MOEDA"), true);
         linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), false);
         linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), true);
@@ -213,6 +211,16 @@ private Q_SLOTS:
         QTest::newRow("cashiers") << QStringLiteral("MNU_CAD_FIN_OPCX")
                                   << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA")
                                   << QStringLiteral("F-0325-00017 MNU_CAD_FIN_OPCX_Click");
+        QTest::newRow("card administrators")
+            << QStringLiteral("MNU_CAD_FIM_ADM") << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_ADM")
+            << QStringLiteral("F-0325-00015 MNU_CAD_FIM_ADM_Click");
+        QTest::newRow("company credit cards")
+            << QStringLiteral("MNU_FIN_CAD_CARTAOCREDITO")
+            << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")
+            << QStringLiteral("F-0325-00030 MNU_FIN_CAD_CARTAOCREDITO_Click");
+        QTest::newRow("card receivable accounts")
+            << QStringLiteral("MNU_CAD_CCCARTAO") << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")
+            << QStringLiteral("F-0325-00037 MNU_CAD_CCCARTAO_Click");
         QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
                                     << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");
@@ -341,11 +349,11 @@ private Q_SLOTS:
         teste::Servicos::atual().limpar();
         QTest::mouseClick(painel->botaoPainel(QStringLiteral("BTATUALIZAR_SHA")), Qt::LeftButton);
         QVERIFY(!painel->isVisible());
-        QCOMPARE(valor(QStringLiteral("ARVENTIS_LOG"),
+        QCOMPARE(valorEm(QStringLiteral("ARVENTIS_LOG"),
                        QStringLiteral("SELECT COUNT(*) FROM ARVENTIS_LOG WHERE CUS = 7 AND SIT_REG = 'F' "
                                       "AND DT_FECHA IS NOT NULL AND HR_FECHA IS NOT NULL")),
                  QStringLiteral("2"));
-        QCOMPARE(valor(QStringLiteral("ARVENTIS_LOG"),
+        QCOMPARE(valorEm(QStringLiteral("ARVENTIS_LOG"),
                        QStringLiteral("SELECT SIT_REG FROM ARVENTIS_LOG WHERE CUS = 8")),
                  QStringLiteral("E"));
         QDialog *senha = teste::Servicos::atual().navegador.ultima();

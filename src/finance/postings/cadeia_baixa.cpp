@@ -59,22 +59,33 @@ qint32 gravarBaixa(db::Conexao &c, const DadosBaixa &d, const db::Sessao &s)
     return chaveNova(c);
 }
 
+namespace {
+
+// A withdrawal or a deposit: type, species, amount, audit and status.
+qint32 gravarDetalhe(db::Conexao &c, const QString &insercao, qint32 tipo, qint32 especie,
+                     const std::optional<texto::Dinheiro> &valor, const Codigo &sps, const db::Sessao &s)
+{
+    c.executar(insercao + QStringLiteral(" VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
+               {tipo, especie, v::dinheiro(valor), v::usuario(s), hoje(), agora(), v::codigo(sps)});
+    return chaveNova(c);
+}
+
+} // namespace
+
 qint32 gravarSaque(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
                    const db::Sessao &s, qint32 tipo, qint32 especie)
 {
-    c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, HR_EM, SPS, "
-                              "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-               {tipo, especie, v::dinheiro(valor), v::usuario(s), hoje(), agora(), v::codigo(sps)});
-    return chaveNova(c);
+    return gravarDetalhe(c, QStringLiteral("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, "
+                                           "HR_EM, SPS, SIT_REG)"),
+                         tipo, especie, valor, sps, s);
 }
 
 qint32 gravarDeposito(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
                       const db::Sessao &s, qint32 tipo, qint32 especie)
 {
-    c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE_DEPO (IDtDEPO, IDeDEPO, vDEPO, CUS, DT_EM, HR_EM, SPS, "
-                              "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-               {tipo, especie, v::dinheiro(valor), v::usuario(s), hoje(), agora(), v::codigo(sps)});
-    return chaveNova(c);
+    return gravarDetalhe(c, QStringLiteral("INSERT INTO FIN_CONTA_MOVE_DEPO (IDtDEPO, IDeDEPO, vDEPO, CUS, DT_EM, HR_EM, "
+                                           "SPS, SIT_REG)"),
+                         tipo, especie, valor, sps, s);
 }
 
 std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero)
@@ -150,7 +161,9 @@ ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao 
     // The movement carries the title's own operation when it has one.
     k.OPFI = titulo->OPFI ? titulo->OPFI : p.OPFI;
     k.NR_OPCX = p.NR_OPCX ? *p.NR_OPCX : gravarOperacao(c, p.cCTA, s);
-    k.nDepositoSaque = p.lado == Lado::Pagar ? gravarSaque(c, p.valor, p.SPS, s) : gravarDeposito(c, p.valor, p.SPS, s);
+    const Codigo spsDetalhe = p.SPSDetalhe ? p.SPSDetalhe : p.SPS;
+    k.nDepositoSaque = p.lado == Lado::Pagar ? gravarSaque(c, p.valor, spsDetalhe, s)
+                                             : gravarDeposito(c, p.valor, spsDetalhe, s);
 
     DadosBaixa b;
     b.lado = p.lado;

@@ -116,6 +116,7 @@ struct PedidoBaixa {
     QString conta;                      // account by name on the settled row
     Codigo PSE;
     Codigo SPS;                         // status the title takes with this settlement
+    Codigo SPSDetalhe;                  // status of the withdrawal or deposit when it is another
     Codigo OPFI;                        // operation of the movement when the title has none
     QString documento;
     QString observacao;

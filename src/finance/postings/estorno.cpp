@@ -5,6 +5,7 @@
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/postings/antigo.h"
+#include "finance/postings/recusa.h"
 #include "finance/postings/valores.h"
 
 namespace arv::lancamentos {
@@ -14,9 +15,7 @@ using texto::Dinheiro;
 
 namespace {
 
-struct Recusa {
-    db::Aviso aviso;
-};
+using detalhe::Recusa;
 
 db::Aviso naoLocalizado(const QString &texto)
 {
@@ -123,21 +122,6 @@ qint32 estornarUmaFatura(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEst
     return receita;
 }
 
-template <typename F>
-Estorno emTransacao(F &&trabalho)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    if (!c.conectado())
-        throw db::ErroBanco(QStringLiteral("não foi possível abrir a conexão ARVENTIS"));
-    try {
-        return db::emTransacao(c, trabalho);
-    } catch (const Recusa &r) {
-        Estorno e;
-        e.aviso = r.aviso;
-        return e;
-    }
-}
-
 } // namespace
 
 QString perguntaEstornoFatura()
@@ -175,7 +159,7 @@ qint32 GRAVAR_REG_ESTORNO(db::Conexao &c, const Justificativa &j, const QString 
 
 Estorno ESTORNAR_FATURA(qint32 nrFatura, const Justificativa &j, const db::Sessao &s)
 {
-    return emTransacao([&](db::Conexao &c) {
+    return detalhe::comRecusa<Estorno>([&](db::Conexao &c) {
         Estorno e;
         std::vector<DetalheEstorno> detalhes;
         e.NR_RECEITA = estornarUmaFatura(c, nrFatura, detalhes, true);
@@ -192,7 +176,7 @@ Estorno ESTORNAR_FATURA(qint32 nrFatura, const Justificativa &j, const db::Sessa
 
 Estorno ESTORNAR_RECEITA(qint32 nrReceita, const Justificativa &j, const db::Sessao &s)
 {
-    return emTransacao([&](db::Conexao &c) {
+    return detalhe::comRecusa<Estorno>([&](db::Conexao &c) {
         // The pre-invoice is checked before anything goes.
         const db::Resultado prefatura = c.consultar(
             QStringLiteral("SELECT NR_FAT FROM FIN_RECEITA_RELFAT WHERE NR_RECEITA = ? ORDER BY NR_FAT FOR UPDATE"),

@@ -4,6 +4,7 @@
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
+#include "finance/postings/grades.h"
 #include "finance/postings/valores.h"
 
 #include <QColor>
@@ -102,12 +103,7 @@ QString tipoDeConta(const db::Campo &campo)
 
 void AJUSTAR_GRIDCOBRANCA_RECEBER(ui::Grade &g)
 {
-    g.setVisible(false);
-    g.limpar();
-    g.setVisible(true);
-    g.definirCabecalhos(kCobranca);
-    g.definirLinhaAtual(0);
-    g.definirColunaAtual(0);
+    detalhe::prepararGrade(g, kCobranca);
 }
 
 ResumoCobranca CARREGAR_GRIDCOBRANCA_RECEBER(ui::Grade &g, const PesquisaCobranca &p, QWidget *pai)
@@ -179,12 +175,8 @@ void AJUSTAR_GRIDRECEITA(ui::Grade &g)
 {
     if (g.linhas() < 2)
         return;
-    g.limpar();
-    g.setVisible(true);
+    detalhe::prepararGrade(g, kReceita);
     g.setEnabled(true);
-    g.definirCabecalhos(kReceita);
-    g.definirLinhaAtual(0);
-    g.definirColunaAtual(0);
 }
 
 void CARREGAR_GRIDCOBRANCA(ui::Grade &g)

@@ -10,6 +10,7 @@
 #include "finance/postings/mensagens.h"
 #include "finance/postings/pagamento_composto.h"
 #include "finance/postings/parcelas.h"
+#include "finance/postings/recusa.h"
 #include "finance/postings/valores.h"
 
 #include <algorithm>
@@ -40,10 +41,7 @@ constexpr qint32 kFormaTarifa = 2;
 constexpr qint32 kOperacaoTarifa = 12;
 constexpr qint32 kStatusTarifa = 944;
 
-// A refusal found inside the transaction: it rolls back and goes to the user.
-struct Recusa {
-    db::Aviso aviso;
-};
+using detalhe::Recusa;
 
 db::Valor hoje()
 {
@@ -659,52 +657,25 @@ db::Verificacao validarLancamento(db::Conexao &c, const Lancamento &l, Botao bot
 
 Conclusao concluir(db::Conexao &c, const Lancamento &l, const db::Sessao &s, Botao botao)
 {
-    try {
-        return db::emTransacao(c, [&](db::Conexao &cx) { return Motor(cx, l, s).concluir(botao); });
-    } catch (const Recusa &r) {
-        Conclusao recusada;
-        recusada.aviso = r.aviso;
-        return recusada;
-    }
+    return detalhe::comRecusa<Conclusao>(c, [&](db::Conexao &cx) { return Motor(cx, l, s).concluir(botao); });
 }
 
 Conclusao concluir(const Lancamento &l, const db::Sessao &s, Botao botao)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    if (!c.conectado())
-        throw db::ErroBanco(QStringLiteral("não foi possível abrir a conexão ARVENTIS"));
+    db::Conexao c = detalhe::abrirArventis();
     return concluir(c, l, s, botao);
 }
-
-namespace {
-
-template <typename F>
-Conclusao emUmaTransacao(F &&trabalho)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    if (!c.conectado())
-        throw db::ErroBanco(QStringLiteral("não foi possível abrir a conexão ARVENTIS"));
-    try {
-        return db::emTransacao(c, trabalho);
-    } catch (const Recusa &r) {
-        Conclusao recusada;
-        recusada.aviso = r.aviso;
-        return recusada;
-    }
-}
-
-} // namespace
 
 Conclusao BtSalvar_Click(const Lancamento &l, const QString &operacao, const PagamentoAntigo &p, const db::Sessao &s)
 {
     if (operacao != u"COBRANCA")
         return {};
-    return emUmaTransacao([&](db::Conexao &c) { return Motor(c, l, s).salvarCobranca(p); });
+    return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).salvarCobranca(p); });
 }
 
 Conclusao CONCLUIR_DESPESA_XML(const Lancamento &l, const db::Sessao &s)
 {
-    return emUmaTransacao([&](db::Conexao &c) { return Motor(c, l, s).concluirDespesaXml(); });
+    return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).concluirDespesaXml(); });
 }
 
 qint32 lancarTarifaTed(db::Conexao &c, const TarifaTed &t, const db::Sessao &s)
@@ -745,38 +716,22 @@ qint32 lancarTarifaTed(db::Conexao &c, const TarifaTed &t, const db::Sessao &s)
     const qint32 duplicata = static_cast<qint32>(c.ultimoId());
 
     // The fee's own bill is the one settled: it shows paid, with its settlement.
-    const qint32 saque = gravarSaque(c, tarifa, Codigo(kStatusOperacao), s);
-    DadosBaixa b;
-    b.lado = Lado::Pagar;
-    b.NR_OPCX = t.NR_OPCX;
-    b.lancamento = QStringLiteral("TARIFA TED");
-    b.PSE = t.PSE;
-    b.SPS = kStatusTarifa;
-    const qint32 baixa = gravarBaixa(c, b, s);
-
-    const std::optional<TituloLido> propria = lerTitulo(c, Lado::Pagar, duplicata);
-    DadosTituloBaixado tb;
-    tb.lado = Lado::Pagar;
-    tb.titulo = duplicata;
-    tb.nBAIXA = baixa;
-    tb.valorPago = tarifa;
-    tb.pagamento = t.pagamento;
-    tb.conta = QStringLiteral("TARIFA TED");
-    tb.PSE = t.PSE;
-    gravarTituloBaixado(c, tb, *propria, s);
-
-    DadosMovimento m;
-    m.lado = Lado::Pagar;
-    m.cCTA = t.cCTA;
-    m.data = t.pagamento;
-    m.nBAIXA = baixa;
-    m.valor = tarifa;
-    m.nDepositoSaque = saque;
-    m.OPFI = kOperacaoTarifa;
-    m.documento = QStringLiteral("TARIFA TED");
-    m.observacao = QStringLiteral("TARIFA TED -NR DUPLICATA ")
+    PedidoBaixa p;
+    p.lado = Lado::Pagar;
+    p.titulo = duplicata;
+    p.NR_OPCX = t.NR_OPCX ? t.NR_OPCX : Codigo(gravarOperacao(c, t.cCTA, s));
+    p.cCTA = t.cCTA;
+    p.valor = tarifa;
+    p.pagamento = t.pagamento;
+    p.lancamento = QStringLiteral("TARIFA TED");
+    p.conta = QStringLiteral("TARIFA TED");
+    p.PSE = t.PSE;
+    p.SPS = kStatusTarifa;
+    p.SPSDetalhe = kStatusOperacao;
+    p.documento = QStringLiteral("TARIFA TED");
+    p.observacao = QStringLiteral("TARIFA TED -NR DUPLICATA ")
         + (t.NR_DUPLICATA ? QString::number(*t.NR_DUPLICATA) : QString());
-    gravarMovimento(c, m);
+    baixarTitulo(c, p, s);
     return duplicata;
 }
 

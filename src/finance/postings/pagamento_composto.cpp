@@ -6,7 +6,9 @@
 #include "core/db/unidade_trabalho.h"
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
+#include "finance/postings/grades.h"
 #include "finance/postings/mensagens.h"
+#include "finance/postings/recusa.h"
 #include "finance/postings/parcelas.h"
 #include "finance/postings/valores.h"
 
@@ -27,10 +29,7 @@ Dinheiro dinheiroOuZero(const db::Campo &campo)
     return v::dinheiroDoBanco(campo).value_or(Dinheiro());
 }
 
-// A refusal found inside the transaction.
-struct Recusa {
-    db::Aviso aviso;
-};
+using detalhe::Recusa;
 
 } // namespace
 
@@ -124,8 +123,7 @@ AvaliacaoValor avaliarValorDado(Dinheiro total, Dinheiro jaDado, Dinheiro digita
 
 LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, const db::Sessao &s)
 {
-    try {
-        return db::emTransacao(c, [&](db::Conexao &cx) {
+    return detalhe::comRecusa<LinhaConfirmada>(c, [&](db::Conexao &cx) {
             LinhaConfirmada r;
             if (l.nPagCp) {
                 // The header's lock puts the lines of one payment in a row, whatever window adds them.
@@ -188,18 +186,11 @@ LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, cons
             r.gravada = true;
             return r;
         });
-    } catch (const Recusa &recusa) {
-        LinhaConfirmada r;
-        r.aviso = recusa.aviso;
-        return r;
-    }
 }
 
 LinhaConfirmada confirmarLinhaComposta(const Lancamento &l, const db::Sessao &s)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    if (!c.conectado())
-        throw db::ErroBanco(QStringLiteral("não foi possível abrir a conexão ARVENTIS"));
+    db::Conexao c = detalhe::abrirArventis();
     return confirmarLinhaComposta(c, l, s);
 }
 
@@ -268,12 +259,7 @@ QString simples(const db::Campo &campo)
 
 void AJUSTAR_GRIDPAGTOCOMPOSTO(ui::Grade &g)
 {
-    g.setVisible(false);
-    g.limpar();
-    g.setVisible(true);
-    g.definirCabecalhos(kCabecalhos);
-    g.definirLinhaAtual(0);
-    g.definirColunaAtual(0);
+    detalhe::prepararGrade(g, kCabecalhos);
 }
 
 void CARREGAR_GRIDPAGTOCOMPOSTO(ui::Grade &g, const Codigo &nPagCp)

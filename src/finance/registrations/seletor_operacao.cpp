@@ -81,12 +81,22 @@ SeletorOperacao::SeletorOperacao(const ConfiguracaoSeletor &configuracao, QWidge
         // The screen takes the combos into its own frames; this widget keeps only the rules.
         hide();
     }
-    connect(CMBTIPO_OPFI, &QComboBox::activated, this, &SeletorOperacao::tipoEscolhidoPeloUsuario);
-    connect(CMBFORMA_OPFI, &QComboBox::activated, this, &SeletorOperacao::formaEscolhida);
-    connect(CMBOPFI, &QComboBox::activated, this, &SeletorOperacao::operacaoEscolhidaPeloUsuario);
-    connect(CMBPARCELA, &QComboBox::activated, this, &SeletorOperacao::parcelaEscolhida);
-    connect(CMBPRAZO_OPFI, &QComboBox::activated, this, &SeletorOperacao::prazoEscolhido);
+    connect(CMBTIPO_OPFI, &QComboBox::activated, this,
+            [this] { rodar(Etapa::Tipo, &SeletorOperacao::tipoEscolhidoPeloUsuario); });
+    connect(CMBFORMA_OPFI, &QComboBox::activated, this, [this] { rodar(Etapa::Forma, &SeletorOperacao::formaEscolhida); });
+    connect(CMBOPFI, &QComboBox::activated, this,
+            [this] { rodar(Etapa::Operacao, &SeletorOperacao::operacaoEscolhidaPeloUsuario); });
+    connect(CMBPARCELA, &QComboBox::activated, this, [this] { rodar(Etapa::Parcela, &SeletorOperacao::parcelaEscolhida); });
+    connect(CMBPRAZO_OPFI, &QComboBox::activated, this, [this] { rodar(Etapa::Prazo, &SeletorOperacao::prazoEscolhido); });
     recarregar();
+}
+
+void SeletorOperacao::rodar(Etapa etapa, void (SeletorOperacao::*reacao)())
+{
+    if (guarda_)
+        guarda_(etapa, [this, reacao] { (this->*reacao)(); });
+    else
+        (this->*reacao)();
 }
 
 void SeletorOperacao::recarregar()

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -80,6 +81,12 @@ public:
     // same), and no pick reaction run.
     void mostrar(const EscolhaOperacao &escolha);
 
+    // Runs each pick reaction inside the screen's guard, under the procedure of
+    // that combo; without one they run as they are.
+    enum class Etapa { Tipo, Forma, Operacao, Parcela, Prazo };
+    using Guarda = std::function<void(Etapa etapa, const std::function<void()> &corpo)>;
+    void definirGuarda(Guarda guarda) { guarda_ = std::move(guarda); }
+
     const EscolhaOperacao &escolha() const { return escolha_; }
     // The instalment part (count and term) belongs to the chosen type.
     bool parcelado() const { return escolha_.tOPFI == 3; }
@@ -105,8 +112,11 @@ private:
     QStringList flagsOperacoes(qint32 tipo) const;
     bool ficha() const { return config_.perfil != PerfilSeletor::Lancamento; }
 
+    void rodar(Etapa etapa, void (SeletorOperacao::*reacao)());
+
     ConfiguracaoSeletor config_;
     EscolhaOperacao escolha_;
+    Guarda guarda_;
 };
 
 } // namespace arv::cadastros

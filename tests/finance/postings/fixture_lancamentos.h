@@ -6,15 +6,12 @@
 
 #include "core/db/conexao.h"
 #include "core/db/sessao.h"
-#include "finance/postings/lancamento.h"
+#include "exemplos_lancamentos.h"
 
 #include <QStringList>
 
 namespace arv::teste::lancamentos {
 
-using arv::lancamentos::Lancamento;
-using arv::texto::Dinheiro;
-using arv::texto::Taxa;
 
 inline const QStringList &tabelasEscritas()
 {
@@ -42,78 +39,24 @@ inline void limparEscritas()
     BancoTeste::atual().limpar(QStringLiteral("arventis"), tabelasEscritas());
 }
 
-// Terms: 7 "30/60/90" (3 instalments), 8 "30/60" (2), 9 a broken term of 3 with no third day.
+// Terms: 7 "30/60/90" (3 instalments), 8 "30/60" (2), 9 a broken term of 3 with no third
+// day, 10 six instalments 30 to 180 days.
 // Accounts: 1 bank account of party 8/5 with a TED fee of 8,50; 2 without a fee row.
 inline void carregarReferencias()
 {
     rodar(QStringLiteral(
-        "DELETE FROM FINZTR_OPFI_PRAZO_FATURA WHERE pOpfi IN (7, 8, 9);"
-        "INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, SIT_REG) VALUES "
-        "(7, 'PARCELADO 3 VEZ-30/60/90 DIAS', 3, 30, 60, 90, 'E'),"
-        "(8, 'PARCELADO 2 VEZ-30/60 DIAS', 2, 30, 60, NULL, 'E'),"
-        "(9, 'PARCELADO 3 VEZ-30/60 DIAS', 3, 30, 60, NULL, 'E');"
+        "DELETE FROM FINZTR_OPFI_PRAZO_FATURA WHERE pOpfi IN (7, 8, 9, 10);"
+        "INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, PRAZO_4, PRAZO_5, "
+        "PRAZO_6, SIT_REG) VALUES "
+        "(7, 'PARCELADO 3 VEZ-30/60/90 DIAS', 3, 30, 60, 90, NULL, NULL, NULL, 'E'),"
+        "(8, 'PARCELADO 2 VEZ-30/60 DIAS', 2, 30, 60, NULL, NULL, NULL, NULL, 'E'),"
+        "(9, 'PARCELADO 3 VEZ-30/60 DIAS', 3, 30, 60, NULL, NULL, NULL, NULL, 'E'),"
+        "(10, 'PARCELADO 6 VEZ-30 A 180 DIAS', 6, 30, 60, 90, 120, 150, 180, 'E');"
         "DELETE FROM FIN_CONTA WHERE cCTA IN (1, 2);"
         "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, IDtRS, cRS, cMO, SIT_REG) VALUES "
         "(1, 'BANCO TESTE', 8, 5, 1, 'E'), (2, 'CAIXA TESTE', 8, 6, 1, 'E');"
         "DELETE FROM fin_conta_ctacc_bancaria_tarifa;"
         "INSERT INTO fin_conta_ctacc_bancaria_tarifa (cCTA, vTED, SIT_REG) VALUES (1, 8.50, 'E');"));
-}
-
-inline db::Sessao sessao()
-{
-    db::Sessao s;
-    s.CUS = 7;
-    s.cRSS = 1;
-    s.data = QDate(2024, 1, 10);
-    return s;
-}
-
-inline Dinheiro reais(const char *brasil)
-{
-    return *Dinheiro::doBrasil(QString::fromLatin1(brasil));
-}
-
-// A payable of `valor` to supplier 200 in `parcelas` instalments of term 7 or 8.
-inline Lancamento despesa(const char *valor, int parcelas = 1)
-{
-    Lancamento l;
-    l.natureza = arv::lancamentos::Natureza::Despesa;
-    l.PRC = 35102;
-    l.PSE = 4210;
-    l.IDtRS = 2;
-    l.CRS = 200;
-    l.razaoSocial = QStringLiteral("FORNECEDOR TESTE");
-    l.IDtRecDesp = 1;
-    l.CCSP = 10;
-    l.cMO = 1;
-    l.CFMO = Taxa::deInteiro(1);
-    l.valor = reais(valor);
-    l.tOPFI = parcelas > 1 ? 3 : 1;
-    l.fOPFI = 1;
-    l.OPFI = 12;
-    l.TPAR = parcelas;
-    if (parcelas == 3)
-        l.pOPFI = 7;
-    else if (parcelas == 2)
-        l.pOPFI = 8;
-    l.cCTA = 1;
-    l.nomeConta = QStringLiteral("BANCO TESTE");
-    l.documento = QStringLiteral("NF 123");
-    l.dataLancamento = QDate(2024, 1, 10);
-    l.vencimento = QDate(2024, 1, 20);
-    l.DT_DF = QDate(2024, 1, 10);
-    return l;
-}
-
-inline Lancamento receita(const char *valor, int parcelas = 1)
-{
-    Lancamento l = despesa(valor, parcelas);
-    l.natureza = arv::lancamentos::Natureza::Receita;
-    l.PRC = 35003;
-    l.IDtRS = 1;
-    l.CRS = 100;
-    l.razaoSocial = QStringLiteral("CLIENTE TESTE");
-    return l;
 }
 
 // First column of the first row as text; "<null>" for NULL, "<none>" for no row.
@@ -129,6 +72,20 @@ inline QString um(const QString &sql, const db::Parametros &p = {})
 inline int contar(const QString &tabela)
 {
     return um(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
+}
+
+// Every row of a statement, fields joined by "|" and rows by ";" (NULL as "<null>").
+inline QString lista(const QString &sql, const db::Parametros &p = {})
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    QStringList partes;
+    for (const db::Linha &l : c.consultar(sql, p)) {
+        QStringList campos;
+        for (int i = 0; i < l.tamanho(); ++i)
+            campos << l.campo(i).value_or(QStringLiteral("<null>"));
+        partes << campos.join(u'|');
+    }
+    return partes.join(u';');
 }
 
 // Rows of every table a conclusion writes, as "table=n" for a readable comparison.

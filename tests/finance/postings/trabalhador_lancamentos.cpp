@@ -3,8 +3,10 @@
 // now and pays batches of the shared open bills, and prints what it did.
 //
 //   trabalhador_lancamentos misto <id> <rodadas> <duplicatas separadas por virgula>
+//     (each round: a posting and a batch of two shared bills; then each shared bill alone)
 //   trabalhador_lancamentos sem-fim <id>
 #include "core/db/sessao.h"
+#include "exemplos_lancamentos.h"
 #include "finance/postings/motor.h"
 
 #include <QCoreApplication>
@@ -21,36 +23,19 @@ namespace {
 
 db::Sessao sessao(int id)
 {
-    db::Sessao s;
+    db::Sessao s = teste::lancamentos::sessao();
     s.CUS = 100 + id;
-    s.cRSS = 1;
-    s.data = QDate(2024, 1, 10);
     return s;
 }
 
-// A payable of `centavos` in six instalments of term 10 (30 .. 180 days), paid now.
+// A payable of `centavos` in `parcelas` instalments, paid now.
 Lancamento despesaPagaAgora(int id, qint64 centavos, int parcelas)
 {
-    Lancamento l;
-    l.natureza = Natureza::Despesa;
-    l.PRC = 35102;
-    l.PSE = 4210;
-    l.IDtRS = 2;
+    Lancamento l = teste::lancamentos::despesa("0,01", parcelas);
     l.CRS = 200 + id;
     l.razaoSocial = QStringLiteral("TRABALHADOR %1").arg(id);
-    l.cMO = 1;
-    l.CFMO = texto::Taxa::deInteiro(1);
     l.valor = Dinheiro::deCentavos(centavos);
-    l.fOPFI = 1;
-    l.OPFI = 12;
-    l.TPAR = parcelas;
-    l.pOPFI = parcelas == 6 ? 10 : 7;
-    l.cCTA = 1;
-    l.nomeConta = QStringLiteral("BANCO TESTE");
     l.documento = QStringLiteral("CONC");
-    l.dataLancamento = QDate(2024, 1, 10);
-    l.vencimento = QDate(2024, 1, 20);
-    l.DT_DF = QDate(2024, 1, 10);
     l.pagarAgora = true;
     l.pagamento = QDate(2024, 1, 20);
     return l;
@@ -106,6 +91,16 @@ int main(int argc, char **argv)
                 std::shuffle(escolha.begin(), escolha.end(), sorte);
                 escolha.resize(std::min<size_t>(2, escolha.size()));
                 const Conclusao b = concluir(lote(escolha), sessao(id));
+                if (b.gravada)
+                    pagas += static_cast<int>(b.titulos.size());
+                else
+                    ++recusadas;
+            }
+            // Last, every bill alone: whatever the pairs left open, one workstation pays it.
+            std::vector<qint32> sozinhas = abertas;
+            std::shuffle(sozinhas.begin(), sozinhas.end(), sorte);
+            for (qint32 d : sozinhas) {
+                const Conclusao b = concluir(lote({d}), sessao(id));
                 if (b.gravada)
                     pagas += static_cast<int>(b.titulos.size());
                 else

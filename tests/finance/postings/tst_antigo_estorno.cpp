@@ -32,18 +32,6 @@ const QStringList kAntigas{QStringLiteral("FIN_CTACXA"),         QStringLiteral(
                            QStringLiteral("SIS_REG_ESTORNO_DETALHE"), QStringLiteral("XML_COBRANCA_DETALHE"),
                            QStringLiteral("FIN_OPFI_BOLETO"),     QStringLiteral("FIN_CHQ_CADCHEQUE")};
 
-QString lista(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    QStringList partes;
-    for (const db::Linha &l : c.consultar(sql, p)) {
-        QStringList campos;
-        for (int i = 0; i < l.tamanho(); ++i)
-            campos << l.campo(i).value_or(QStringLiteral("<null>"));
-        partes << campos.join(u'|');
-    }
-    return partes.join(u';');
-}
 
 QString saldo()
 {

@@ -91,10 +91,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         carregarReferencias();
-        rodar(QStringLiteral("DELETE FROM FINZTR_OPFI_PRAZO_FATURA WHERE pOpfi = 10;"
-                             "INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, "
-                             "PRAZO_4, PRAZO_5, PRAZO_6, SIT_REG) VALUES "
-                             "(10, 'PARCELADO 6 VEZ-30 A 180 DIAS', 6, 30, 60, 90, 120, 150, 180, 'E')"));
         QVERIFY2(QFile::exists(programaTrabalhador()), qPrintable(programaTrabalhador()));
     }
 

@@ -17,18 +17,6 @@ using namespace arv::teste::lancamentos;
 
 namespace {
 
-QString lista(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    QStringList partes;
-    for (const db::Linha &l : c.consultar(sql, p)) {
-        QStringList campos;
-        for (int i = 0; i < l.tamanho(); ++i)
-            campos << l.campo(i).value_or(QStringLiteral("<null>"));
-        partes << campos.join(u'|');
-    }
-    return partes.join(u';');
-}
 
 Conclusao concluirOk(const Lancamento &l, Botao b = Botao::Concluir)
 {
