@@ -329,7 +329,6 @@ public:
     QString tituloFilial() const override { return LBLFORMULARIO; }
     partes::MatrizDoAbridor matrizEscolhida() const override;
     void receberEscolhaFilial(const partes::EscolhaFilial &escolha) override;
-    void receberNomeFilial(const QString &nome) override;
     void limparParteFilial() override;
 
 protected:
@@ -341,7 +340,6 @@ protected:
     std::optional<ui::Inconsistencia> CONSISTE() override;
     QString modoDoPasso(qint32 pse) override;
     void BTAJUDA_Click() override;
-    void BtCancelar_Click() override;
     bool eventFilter(QObject *alvo, QEvent *e) override;
 
 private:

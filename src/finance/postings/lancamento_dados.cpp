@@ -4,6 +4,9 @@
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
 #include "core/db/listas.h"
+#include "finance/registrations/cartoes_dados.h"
+
+#include <algorithm>
 
 namespace arv::lancamentos {
 
@@ -166,6 +169,15 @@ db::ComAviso<Itens> razoesDoTipo(const QString &tipoRs)
         q.add(QStringLiteral("AND EaSis = 'N'"));
     q.add(QStringLiteral("ORDER BY ") + listada);
     return comAvisoSeVazia(ler(q.sql(), q.parametros()));
+}
+
+Itens administradorasCartao()
+{
+    Itens r;
+    for (const db::Linha &l : cadastros::pesquisarAdministradoras(QString(), texto::Casamento::QualquerParte))
+        r.push_back({l.texto(u"ADMINISTRADORA"), l.texto(u"cAdmC")});
+    std::sort(r.begin(), r.end(), [](const Item &a, const Item &b) { return a.texto < b.texto; });
+    return r;
 }
 
 Itens contasBancarias(qint32 sps)

@@ -48,6 +48,8 @@ Itens modelosNotaFatura();                           // invoice-note models
 db::ComAviso<Itens> tiposRazaoDoLado(const QString &colunaFlag);
 // Parties of a kind, for the search panel's name list: names and codes.
 db::ComAviso<Itens> razoesDoTipo(const QString &tipoRs);
+// Registered card administrators, for the card frame of the payment.
+Itens administradorasCartao();
 // Bank accounts by status: 785 active, 786 closed, 0 all.
 Itens contasBancarias(qint32 sps);
 

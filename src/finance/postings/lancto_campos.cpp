@@ -507,8 +507,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTCARREGARRAZAO_Click()
 {
     if (!consistir())
         return;
-    LBLPROCESSO = palavra::INCLUIR.toString();
-    INICIAR_TELA();
+    reiniciarEm(palavra::INCLUIR);
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTSACADO_Click()
@@ -851,7 +850,11 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBOPERACAO_FINANCEIRA_Click()
             if (PSE != 4219 && simples)
                 BtConcluir->show();
             break;
-        case QuadroOperacao::CartaoCredito: FRAOPFI_CtaCartao->show(); break;
+        case QuadroOperacao::CartaoCredito:
+            FRAOPFI_CtaCartao->show();
+            if (CMBADMINISTRADORA->count() == 0)
+                preencher(CMBADMINISTRADORA, administradorasCartao());
+            break;
         case QuadroOperacao::ContaCorrente:
             if (PSE == 4220) {
                 FRAOPFI_VENCTO->setEnabled(true);

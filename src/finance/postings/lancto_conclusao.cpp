@@ -234,8 +234,6 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::receberEscolhaFilial(const partes::Escol
     // The picker hands nothing back to this screen: its title is none it serves.
 }
 
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::receberNomeFilial(const QString &) {}
-
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::limparParteFilial() {}
 
 } // namespace arv::lancamentos

@@ -550,12 +550,6 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ATUALIZAR_STATUS_ARVENTIS()
     });
 }
 
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtCancelar_Click()
-{
-    LBLPROCESSO = palavra::INICIAR.toString();
-    INICIAR_TELA();
-}
-
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTAJUDA_Click()
 {
     ui::abrirAjuda(sessao(), QString(), this);
