@@ -502,7 +502,13 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaRazao()
     o->setColumnStretch(4, 1);
 
     TXTPESQUISA->setMaxLength(100);
-    o->addWidget(PESQUISA_RAZAO, 1, 0, 1, 5);
+    // The party search and the account search of step 4220 share one cell: a box layout
+    // gives the hidden one no room, so the shown grid takes the page's whole height.
+    auto *buscas = new QWidget(FRAOPCSTRAZAO);
+    auto *vb = new QVBoxLayout(buscas);
+    vb->setContentsMargins(0, 0, 0, 0);
+    vb->addWidget(PESQUISA_RAZAO, 1);
+    o->addWidget(buscas, 1, 0, 1, 5);
     // The account search of step 4220 reads the same options under its own names.
     for (QObject *c : std::initializer_list<QObject *>{FRAGRID_CONTA->TXTPESQUISA, FRAGRID_CONTA->OPTQQPARTE,
                                                        FRAGRID_CONTA->OPTCOMECA, FRAGRID_CONTA->OPTFIM,
@@ -510,7 +516,7 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaRazao()
         if (c)
             c->setObjectName(c->objectName() + QStringLiteral("_CONTA"));
     FRAGRID_CONTA->TXTPESQUISA->setMaxLength(15);
-    auto *contas = new QWidget(FRAOPCSTRAZAO);
+    auto *contas = new QWidget(buscas);
     contas->setObjectName(QStringLiteral("FRACONTAS"));
     contas->hide();
     quadroContas_ = contas;
@@ -518,9 +524,8 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaRazao()
     vc->setContentsMargins(0, 0, 0, 0);
     vc->addWidget(FRAGRID_CONTA);
     vc->addWidget(GRIDCONTA, 1);
-    o->addWidget(contas, 2, 0, 1, 5);
+    vb->addWidget(contas, 1);
     o->setRowStretch(1, 1);
-    o->setRowStretch(2, 1);
     r->addWidget(FRAOPCSTRAZAO, 1);
 
     auto *instrucao = new QLabel(

@@ -159,6 +159,7 @@ inline void retratar(QWidget &w, const QString &nome)
     if (pasta.isEmpty())
         return;
     QDir().mkpath(QString::fromLocal8Bit(pasta));
+    QCoreApplication::processEvents(); // pending layouts settle before the picture
     w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
