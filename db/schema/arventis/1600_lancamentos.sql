@@ -61,10 +61,7 @@ ALTER TABLE adm_estatistica_despesa_despcod
 ALTER TABLE adm_estatistica_receita_reccod
   ADD COLUMN IF NOT EXISTS IDtRECEITA INT;
 
--- Which party kinds each side's search panel offers.
-ALTER TABLE SIS_RS_IDTIPO
-  ADD COLUMN IF NOT EXISTS P_LD CHAR(1),
-  ADD COLUMN IF NOT EXISTS P_LR CHAR(1);
+-- Which party kinds each side's search panel offers: SIS_RS_IDTIPO.P_LD/P_LR (1400_tipos_parte.sql).
 
 -- Party registers: what the posting screen's party search lists of each.
 

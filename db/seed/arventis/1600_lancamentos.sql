@@ -57,24 +57,5 @@ INSERT INTO fiscalztr_naturezaopserv (cNATUREZAOP, NOME_NATUREZAOP, SIT_REG) VAL
   (5, 'EXIGIBILIDADE SUSPENSA', 'E')
 ON DUPLICATE KEY UPDATE NOME_NATUREZAOP = VALUES(NOME_NATUREZAOP), SIT_REG = VALUES(SIT_REG);
 
--- The party kinds; rows another module has already named keep their names.
-INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES
-  (1, 'CLIENTE', 'E'), (2, 'SUBCLIENTE', 'E'), (3, 'FUNCIONARIO', 'E'), (4, 'FORNECEDOR', 'E'),
-  (5, 'ORGAO PUBLICO', 'E'), (6, 'TRANSPORTADORA', 'E'), (7, 'SOCIO', 'E'), (8, 'BANCO', 'E'),
-  (9, 'ADMINISTRADORA', 'E'), (10, 'EMPRESA', 'E'), (11, 'CONTABILIDADE', 'E'), (12, 'RAZAO AUTO', 'E'),
-  (13, 'CONVIDADO', 'E'), (14, 'AGENDA', 'E'), (15, 'CONDOMINIO', 'E'), (16, 'ARMAZEM', 'E'),
-  (17, 'PS PUBLICO', 'E'), (18, 'CARTORIO', 'E'), (19, 'IGREJA', 'E'), (20, 'CONSUMIDOR', 'E'),
-  (21, 'FUNDAÇÃO', 'E'), (22, 'ONG', 'E'), (23, 'SEGURADORA', 'E'), (24, 'AGENTE IMOBILIARIO', 'E'),
-  (25, 'SINDICATO', 'E'), (26, 'P.SERVIÇO', 'E'), (27, 'FORDIADIA', 'E'), (28, 'FORESTRANGEIRO', 'E'),
-  (29, 'RENDA', 'E'), (30, 'RS DIA DIA', 'E'), (31, 'ENTREGADOR', 'E'), (32, 'FINTECH', 'E'),
-  (33, 'COBRANÇA', 'E'), (34, 'FOLHA PAGTO', 'E'), (35, 'TAGPAGTO', 'E'), (36, 'FINANCEIRA', 'E'),
-  (37, 'SAUDE', 'E'), (38, 'HOSPEDAGEM', 'E'), (39, 'JURIDICO', 'E'), (40, 'FAMILIA', 'E'),
-  (41, 'DESPACHANTE', 'E'), (42, 'IMPRENSA', 'E'), (43, 'AGREMIACAO', 'E'), (44, 'LOCAL EVENTO', 'E'),
-  (45, 'EDUCAÇÃO', 'E'), (46, 'INDUSTRIA', 'E'), (47, 'FACTORYNG', 'E'), (48, 'ASSOCIADO', 'E'),
-  (49, 'ALUNO', 'E');
-
--- The kinds a payable is searched by (P_LD) and those a receivable is (P_LR).
-UPDATE SIS_RS_IDTIPO SET P_LD = 'S' WHERE IDtRS IN
-  (3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17, 18, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
-   41, 42, 43, 44, 45, 46, 47);
-UPDATE SIS_RS_IDTIPO SET P_LR = 'S' WHERE IDtRS IN (1, 2, 7, 8, 9, 10, 12, 20, 29, 30, 36, 47, 48, 49);
+-- The 49 party kinds of Part 12.170 and their list flags P_LD/P_LR are seeded by
+-- 1400_tipos_parte.sql.

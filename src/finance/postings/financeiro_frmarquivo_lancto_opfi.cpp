@@ -480,6 +480,7 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaRazao()
     LBLMTIPO->setText(QStringLiteral("TIPO DE RAZAO"));
     o->addWidget(LBLMTIPO, 0, 1);
     CMBTIPO_RS->setEditable(true);
+    CMBTIPO_RS->lineEdit()->setMaxLength(60); // SIS_RS_IDTIPO.TIPO_RS
     CMBTIPO_RS->setInsertPolicy(QComboBox::NoInsert);
     CMBTIPO_RS->setMinimumContentsLength(22);
     {

@@ -2,6 +2,7 @@
 // value, currency, type, fiscal model, statistics code, accounts, payment terms,
 // the pay-now choice and the search panel of stored titles.
 
+#include "finance/treasury/cheque_captura.h"
 #include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/db/configuracao.h"
@@ -883,8 +884,14 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBOPERACAO_FINANCEIRA_Click()
                 CMBTIPO_CONTA_Click();
                 CMBTIPO_CONTA->setEnabled(false);
             }
-            // A cheque received is captured on the cheque screen, which comes with
-            // the cheques and bank slips: nothing opens here yet.
+            if (LBLOPERACAO->text() == u"COBRANCA") {
+                // A cheque received is captured on the cheque screen, titled after this
+                // window and its step; it keeps the cheque itself, nothing comes back.
+                tesouraria::PedidoCheque pedido;
+                pedido.modo = tesouraria::ModoCheque::Receber;
+                pedido.origem = LBLFORMULARIO + QStringLiteral(" PSE-") + (PSE ? QString::number(*PSE) : QString());
+                tesouraria::capturarCheque(sessao(), pedido, this);
+            }
             break;
         case QuadroOperacao::Documento:
             if (const auto d = documentoDaOperacao(opfi)) {

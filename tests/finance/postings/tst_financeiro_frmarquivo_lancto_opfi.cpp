@@ -1,3 +1,4 @@
+#include "core/ui/caixa_mascara.h"
 #include "lancto_fixture.h"
 
 #include "finance/postings/motor.h"
@@ -170,6 +171,12 @@ private Q_SLOTS:
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         if (processo == u"SEL_RAZAO")
             retratar(*t, QStringLiteral("modo_") + QString::fromLatin1(QTest::currentDataTag()));
+        // No typing box is left without a limit (masks hold their mask; read-only boxes take no typing).
+        QStringList sem;
+        for (QLineEdit *l : t->findChildren<QLineEdit *>())
+            if (!qobject_cast<ui::CaixaMascara *>(l) && !l->isReadOnly() && l->maxLength() == 32767)
+                sem << (l->objectName().isEmpty() ? l->parentWidget()->objectName() : l->objectName());
+        QVERIFY2(sem.isEmpty(), qPrintable(sem.join(u", ")));
     }
 
     // The maintenance modes list only the steps of their action word.
@@ -716,6 +723,25 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), obrigatorioIss(QStringLiteral("Data da Nota Fiscal ")));
         t->MSKDT_DF->setText(QStringLiteral("09/03/2024"));
         QVERIFY(t->consistir());
+    }
+
+    // A cheque received opens the cheque capture, titled after this window and its step.
+    void receitaEmChequeAbreCaptura()
+    {
+        auto t = abrir(Modo::Receita);
+        acao(*t, QStringLiteral("RECEITA FILIAL COM NF-e"));
+        escolherRazao(*t, QStringLiteral("ARVENTIS"), QStringLiteral("ARVENTIS NORTE"));
+        t->BTCARREGARRAZAO->click();
+        t->TXTvValor->setText(QStringLiteral("1000,00"));
+        sair(t->TXTvValor);
+        QCOMPARE(t->LBLOPERACAO->text(), QStringLiteral("COBRANCA"));
+        QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("CHEQUE"));
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
+        auto *cheque = Servicos::atual().navegador.ultima();
+        QCOMPARE(QString::fromLatin1(cheque->metaObject()->className()),
+                 QStringLiteral("arv::tesouraria::FINANCEIRO_SUBFRMCHEQUE"));
+        cheque->close();
     }
 
     // A courtesy is booked at no value.
