@@ -437,6 +437,8 @@ private:
     bool CONSISTE_TEMPO();
     void CMBMODELO_NFFATURA_Click();
     void TXTNR_NFFAT_LostFocus();
+    // A filter date left: a valid one hides the last result, a wrong one is emptied.
+    void dataDoFiltroSaiu(ui::CaixaMascara *caixa);
     void MSKDT_NFFAT_LostFocus();
     void MSKDT_EM_LostFocus();
     void MSKDT_VENCTO_LostFocus();

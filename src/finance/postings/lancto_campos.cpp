@@ -1293,14 +1293,19 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::TXTNR_NFFAT_LostFocus()
     TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
 }
 
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MSKDT_NFFAT_LostFocus()
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::dataDoFiltroSaiu(ui::CaixaMascara *caixa)
 {
-    if (MSKDT_NFFAT->text() == kMascaraData)
+    if (caixa->text() == kMascaraData)
         return;
-    if (ui::CONSISTIR_DATA(MSKDT_NFFAT->text()))
+    if (ui::CONSISTIR_DATA(caixa->text()))
         OCULTAR_RESULTADO();
     else
-        MSKDT_NFFAT->setText(kMascaraData);
+        caixa->setText(kMascaraData);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MSKDT_NFFAT_LostFocus()
+{
+    dataDoFiltroSaiu(MSKDT_NFFAT);
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MSKDT_EM_LostFocus()
@@ -1313,12 +1318,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MSKDT_EM_LostFocus()
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MSKDT_VENCTO_LostFocus()
 {
-    if (MSKDT_VENCTO->text() == kMascaraData)
-        return;
-    if (ui::CONSISTIR_DATA(MSKDT_VENCTO->text()))
-        OCULTAR_RESULTADO();
-    else
-        MSKDT_VENCTO->setText(kMascaraData);
+    dataDoFiltroSaiu(MSKDT_VENCTO);
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::TXTNR_DUPLFAT_LostFocus()
