@@ -97,8 +97,8 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
     BTPESQUISAR = nomeado(new QPushButton(QStringLiteral("&Pesquisar"), FRAGRID), "BTPESQUISAR");
     BTPESQUISAR->setAutoDefault(false);
 
-    // The filters keep to their width; the list takes the rest.
-    FRAGRID->setMaximumWidth(430);
+    // The filters keep to the width their captions need; the list takes the rest.
+    FRAGRID->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     QGridLayout *g = FRAGRID->grade();
     g->addWidget(LBLMCARGO, 2, 0);
     g->addWidget(CMBCARGOCST, 2, 1, 1, 3);

@@ -104,7 +104,7 @@ FonteParte fonteContato()
         if (!p)
             return std::nullopt;
         return ParteDoNome{p->texto(u"CRS"), p->texto(u"IDtRS"), p->texto(u"IDcRS"), p->texto(u"CMZ"),
-                               p->texto(u"RAZAO_SOCIAL")};
+                           p->texto(u"RAZAO_SOCIAL")};
     };
     return f;
 }

@@ -12,6 +12,9 @@
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/financeiro_frmcadastro_opfi.h"
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
+#include "finance/treasury/financeiro_frmcheque.h"
+#include "finance/treasury/financeiro_subfrmcheque.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "parties/sis_frmcadastro_contato.h"
 #include "parties/sis_frmcep.h"
@@ -125,6 +128,28 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_CLIENTE_FIN>(s)); }},
         {QStringLiteral("FORNECEDOR FIN"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN>(s)); }},
+        {QStringLiteral("CHEQUE"),
+         [](const db::Sessao &s) {
+             auto t = std::make_unique<tesouraria::FINANCEIRO_FRMCHEQUE>(s, QStringLiteral("CONTROLE CHEQUE"));
+             t->iniciar();
+             return t;
+         }},
+        {QStringLiteral("BOLETO"),
+         [](const db::Sessao &s) {
+             auto t =
+                 std::make_unique<tesouraria::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL>(s, QStringLiteral("CONTROLE BOLETO"));
+             t->iniciar();
+             return t;
+         }},
+        {QStringLiteral("CHEQUE RECEBIDO"),
+         [](const db::Sessao &s) {
+             tesouraria::PedidoCheque p;
+             p.modo = tesouraria::ModoCheque::Receber;
+             p.origem = QStringLiteral("CAIXA");
+             auto t = std::make_unique<tesouraria::FINANCEIRO_SUBFRMCHEQUE>(s, p);
+             t->iniciar();
+             return t;
+         }},
         {QStringLiteral("FILIAL"),
          [](const db::Sessao &s) { return std::make_unique<partes::SIS_SUBFRMFILIAL>(s, nullptr); }},
         {QStringLiteral("FORMULARIO"),
