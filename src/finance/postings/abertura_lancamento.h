@@ -74,9 +74,9 @@ struct AberturaLancamento {
     RetornoLancamento *retorno = nullptr;
 
     static AberturaLancamento em(Modo modo) { return AberturaLancamento{modo, {}, {}, {}, nullptr}; }
-    static AberturaLancamento manutencao(Lado lado, const QString &acao)
+    static AberturaLancamento manutencao(LadoLancamento lado, const QString &acao)
     {
-        return AberturaLancamento{lado == Lado::Receita ? Modo::CmerReceita : Modo::CmerDespesa, acao, {}, {},
+        return AberturaLancamento{lado == LadoLancamento::Receita ? Modo::CmerReceita : Modo::CmerDespesa, acao, {}, {},
                                   nullptr};
     }
     static AberturaLancamento doCambio(const DadosCambio &dados, RetornoLancamento *retorno)

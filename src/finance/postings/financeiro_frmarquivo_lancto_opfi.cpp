@@ -1086,7 +1086,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::pintarStatus(QLabel *indicador, bool com
                                       : QStringLiteral("background: #ff0000; color: white; border-radius: 3px;"));
 }
 
-Lado FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::lado() const
+LadoLancamento FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::lado() const
 {
     return ladoDoTexto(LBLMLACTO->text());
 }

@@ -50,7 +50,7 @@ public:
     // Shows a stored receivable: the side, the search option ("NR.RECEITA",
     // "NR.FATURA", "NR.DESPESA", "NR.DUPLICATA") and the number. The number is
     // checked first; false when the check refused it (it told the user why).
-    bool exibirLancamentoGravado(Lado lado, const QString &opcao, const QString &numero);
+    bool exibirLancamentoGravado(LadoLancamento lado, const QString &opcao, const QString &numero);
 
     // Action panel and progress strip.
     QGroupBox *const FRAOPCAO;
@@ -307,7 +307,7 @@ public:
     static int corStatus(const QLabel *indicador);
 
     // The side of the posting as LBLMLACTO shows it.
-    Lado lado() const;
+    LadoLancamento lado() const;
 
     // Handlers that other handlers (and the engine) run as if the user had clicked.
     void CMBTIPO_OPFI_Click();

@@ -52,12 +52,12 @@ Itens moedas()
     return ler(QStringLiteral("SELECT MOEDA_ORIGINAL, cMO FROM fin_moeda WHERE SIT_REG = 'E' ORDER BY MOEDA_ORIGINAL"));
 }
 
-Itens tiposDoLado(Lado lado)
+Itens tiposDoLado(LadoLancamento lado)
 {
-    if (lado == Lado::Despesa)
+    if (lado == LadoLancamento::Despesa)
         return ler(QStringLiteral("SELECT TIPO_DESPESA, IDtDESPESA FROM fin_despesa_idtipo WHERE SIT_REG = 'E' "
                                   "ORDER BY TIPO_DESPESA"));
-    if (lado == Lado::Receita)
+    if (lado == LadoLancamento::Receita)
         return ler(QStringLiteral("SELECT TIPO_RECEITA, IDtRECEITA FROM fin_receita_idtipo WHERE SIT_REG = 'E' "
                                   "ORDER BY TIPO_RECEITA"));
     return {};
@@ -198,12 +198,12 @@ std::optional<texto::Taxa> cotacaoMoeda(qint32 cMO)
     return texto::Taxa::doBanco(*r.primeira().campo(0), texto::Arredondamento::MetadeParaCima);
 }
 
-QString nomeTipoLancamento(Lado lado, const QString &idTipo)
+QString nomeTipoLancamento(LadoLancamento lado, const QString &idTipo)
 {
-    if (lado == Lado::Despesa)
+    if (lado == LadoLancamento::Despesa)
         return db::OBTER_CAMPO(idTipo, QStringLiteral("fin_despesa_idtipo"), QStringLiteral("IDtDESPESA"),
                                QStringLiteral("TIPO_DESPESA"));
-    if (lado == Lado::Receita)
+    if (lado == LadoLancamento::Receita)
         return db::OBTER_CAMPO(idTipo, QStringLiteral("fin_receita_idtipo"), QStringLiteral("IDtRECEITA"),
                                QStringLiteral("TIPO_RECEITA"));
     return QString();
@@ -229,10 +229,10 @@ std::optional<int> diasDaForma(const QString &forma)
     return static_cast<int>(db::inteiroArredondado(dias));
 }
 
-std::optional<Classificacao> classificacaoEstatistica(qint32 ccsp, Lado lado)
+std::optional<Classificacao> classificacaoEstatistica(qint32 ccsp, LadoLancamento lado)
 {
     QString sql;
-    if (lado == Lado::Despesa)
+    if (lado == LadoLancamento::Despesa)
         sql = QStringLiteral(
             "SELECT AE.NOME_CCSP, D.TPD, D.NOME_DESPCOD, D1.cGD, D1.NOME_GASTO, D2.GRD, D2.GRUPO_DESPESA, "
             "D3.IDtDESPESA, D3.TIPO_DESPESA, C.CCC, C.CENTRO_CUSTO FROM adm_estatistica AS AE "
@@ -241,7 +241,7 @@ std::optional<Classificacao> classificacaoEstatistica(qint32 ccsp, Lado lado)
             "LEFT JOIN finztr_despesa_grd AS D2 ON D2.GRD = D.GRD "
             "LEFT JOIN fin_despesa_idtipo AS D3 ON D3.IDtDESPESA = D.IDtDESPESA "
             "LEFT JOIN adm_estatistica_centrocusto AS C ON C.CCC = D.CCC ");
-    else if (lado == Lado::Receita)
+    else if (lado == LadoLancamento::Receita)
         sql = QStringLiteral(
             "SELECT AE.NOME_CCSP, R.cCR, R.NOME_RECCOD, R1.CAR, R1.NOME_ARRECADACAO, R2.IDtRECEITA, R2.TIPO_RECEITA, "
             "C.CCC, C.CENTRO_CUSTO FROM adm_estatistica AS AE "

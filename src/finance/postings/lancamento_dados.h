@@ -31,7 +31,7 @@ db::ComAviso<Itens> comAvisoSeVazia(Itens itens);
 // ---- the lists -----------------------------------------------------------------------
 
 Itens moedas();                                     // live currencies by name
-Itens tiposDoLado(Lado lado);                        // revenue or expense types
+Itens tiposDoLado(LadoLancamento lado);                        // revenue or expense types
 // Payment types whose flag column ("SELR", "SELD", "PGBol") is "S", by name.
 db::ComAviso<Itens> tiposPagamentoDoLado(const QString &colunaFlag);
 Itens tiposPagamentoDoMarcador(const QString &opsel); // active types (760) of a list marker
@@ -58,7 +58,7 @@ Itens contasBancarias(qint32 sps);
 // Quotation of a currency (fin_moeda.INDICE); none when the row or the index is missing.
 std::optional<texto::Taxa> cotacaoMoeda(qint32 cMO);
 // Name of a revenue or expense type ("NÃO OBTIDO-STR" / "VERIFICAR CAMPO NULO" as the lookup answers).
-QString nomeTipoLancamento(Lado lado, const QString &idTipo);
+QString nomeTipoLancamento(LadoLancamento lado, const QString &idTipo);
 // A fiscal model by its key: name and code mDF.
 QString nomeModeloFiscal(const QString &idmdf);
 QString codigoModeloFiscal(const QString &idmdf);
@@ -71,7 +71,7 @@ struct Classificacao {
     db::Campo TPD, NOME_DESPCOD, cGD, NOME_GASTO, GRD, GRUPO_DESPESA, IDtDESPESA, TIPO_DESPESA;
     db::Campo cCR, NOME_RECCOD, CAR, NOME_ARRECADACAO, IDtRECEITA, TIPO_RECEITA;
 };
-std::optional<Classificacao> classificacaoEstatistica(qint32 ccsp, Lado lado);
+std::optional<Classificacao> classificacaoEstatistica(qint32 ccsp, LadoLancamento lado);
 
 // The account of a key as the settlement block shows it.
 struct ContaExibida {

@@ -538,7 +538,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTDESPESA_SERV_Click()
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBTIPO_RECDESP_Click()
 {
-    if (CMBTIPO_RECDESP->currentText().isEmpty() || lado() == Lado::Nenhum)
+    if (CMBTIPO_RECDESP->currentText().isEmpty() || lado() == LadoLancamento::Nenhum)
         return;
     LBLIDtRECDESP = chaveEscolhida(CMBTIPO_RECDESP);
 }
@@ -578,7 +578,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBCCSP_Click()
         par(c->CCC, c->CENTRO_CUSTO, em(LBLCCC), em(LBLCENTRO_CUSTO));
         auto tipo = [this](const QString &t) { LBLIDtRECDESP = t; };
         auto nomeTipo = [this](const QString &t) { escolherTexto(CMBTIPO_RECDESP, t); };
-        if (lado() == Lado::Despesa) {
+        if (lado() == LadoLancamento::Despesa) {
             par(c->GRD, c->GRUPO_DESPESA, em(LBLGRD), em(LBLGRUPO_DESPESA));
             par(c->cGD, c->NOME_GASTO, em(LBLcGD), em(LBLNOME_GASTO));
             par(c->TPD, c->NOME_DESPCOD, em(LBLTPD), em(LBLNOME_DESPCOD));

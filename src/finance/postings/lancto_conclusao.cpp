@@ -53,7 +53,7 @@ QDate dataDe(const QString &t)
 Lancamento FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarLancamento() const
 {
     Lancamento l;
-    l.natureza = lado() == Lado::Receita ? Natureza::Receita : Natureza::Despesa;
+    l.natureza = lado() == LadoLancamento::Receita ? Natureza::Receita : Natureza::Despesa;
     l.PRC = PRC.value_or(0);
     l.PSE = PSE.value_or(0);
 
@@ -206,7 +206,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::concluir(lancamentos::Botao botao)
     }
     QString gravado;
     if (c.numero)
-        gravado = (lado() == Lado::Receita ? QStringLiteral("RECEITA Nr ") : QStringLiteral("DESPESA Nr "))
+        gravado = (lado() == LadoLancamento::Receita ? QStringLiteral("RECEITA Nr ") : QStringLiteral("DESPESA Nr "))
             + QString::number(c.numero) + QStringLiteral(" - ") + QString::number(c.titulos.size())
             + (c.titulos.size() == 1 ? QStringLiteral(" PARCELA") : QStringLiteral(" PARCELAS"));
     else

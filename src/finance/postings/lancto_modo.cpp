@@ -65,7 +65,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::IDENTIFICAR_FORMULARIO()
             PRC = modo->prc;
             if (!modo->linhaTitulo.isEmpty())
                 LBLMDADOS->setText(modo->linhaTitulo.toString());
-            if (modo->lado != Lado::Nenhum)
+            if (modo->lado != LadoLancamento::Nenhum)
                 LBLMLACTO->setText(textoLado(modo->lado));
         }
     }
@@ -341,12 +341,12 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::preencherDefaultsNovo()
     LBLnLDespREC->setText(QStringLiteral("Nova"));
     LBLFC_DT_HR_EM->setText(sessao().usuario + QLatin1Char('-') + texto::FORMATAR_DATA(sessao().data)
                             + QLatin1Char('-') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    const Lado l = lado();
-    if (l != Lado::Nenhum) {
-        LBLMTIPO_RECDESP->setText(l == Lado::Despesa ? QStringLiteral("TIPO DE DESPESA")
+    const LadoLancamento l = lado();
+    if (l != LadoLancamento::Nenhum) {
+        LBLMTIPO_RECDESP->setText(l == LadoLancamento::Despesa ? QStringLiteral("TIPO DE DESPESA")
                                                      : QStringLiteral("TIPO DE RECEITA"));
         const qint16 passo = static_cast<qint16>(PSE.value_or(0));
-        LBLIDtRECDESP = QString::number(l == Lado::Despesa ? texto::OBTER_TIPO_DESPESA(passo)
+        LBLIDtRECDESP = QString::number(l == LadoLancamento::Despesa ? texto::OBTER_TIPO_DESPESA(passo)
                                                            : texto::OBTER_TIPO_RECEITA(passo));
         preencher(CMBTIPO_RECDESP, tiposDoLado(l));
         escolherTexto(CMBTIPO_RECDESP, nomeTipoLancamento(l, LBLIDtRECDESP));
@@ -446,7 +446,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteSel()
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_COMBO()
 {
-    const Lado l = lado();
+    const LadoLancamento l = lado();
     const QString &p = LBLPROCESSO;
     auto modeloPagamento = [this] {
         CMBMODELO_PAGTO->clear();
@@ -463,9 +463,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_COMBO()
 
     if (p == palavra::LANCAR_BOLETO || p == palavra::LANCAR_RECEITA) {
         modeloPagamento();
-        if (l == Lado::Receita)
+        if (l == LadoLancamento::Receita)
             tiposPagamento(QStringLiteral("SELR"));
-        else if (l == Lado::Despesa)
+        else if (l == LadoLancamento::Despesa)
             tiposPagamento(PRC == prc::BOLETO_DUPLICATA ? QStringLiteral("PGBol") : QStringLiteral("SELD"));
         return;
     }
@@ -477,16 +477,16 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_COMBO()
         CMBOPCAO_PESQUISA->setCurrentIndex(0);
         CMBFILTRO->clear();
         CMBFILTRO->addItems({QStringLiteral("Data Emissão"), QStringLiteral("Data Vencto"), QStringLiteral("Data Pagto")});
-        if (l == Lado::Despesa)
+        if (l == LadoLancamento::Despesa)
             CMBFILTRO->addItem(QStringLiteral("Data Duplicata"));
         CMBFILTRO->setCurrentIndex(1);
         CMBFILTRO_Click();
         preencher(CMBMODELO_NFFATURA, modelosNotaFatura());
-        if (l == Lado::Despesa) {
+        if (l == LadoLancamento::Despesa) {
             const db::ComAviso<Itens> tipos = tiposRazaoDoLado(QStringLiteral("P_LD"));
             preencher(CMBTIPORAZAO, tipos.valor);
             ui::mostrarAviso(tipos.aviso, this);
-        } else if (l == Lado::Receita) {
+        } else if (l == LadoLancamento::Receita) {
             const db::ComAviso<Itens> tipos = tiposRazaoDoLado(QStringLiteral("P_LR"));
             preencher(CMBTIPORAZAO, tipos.valor);
             ui::mostrarAviso(tipos.aviso, this);
@@ -500,8 +500,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_COMBO()
 
     if (PRC) {
         modeloPagamento();
-        tiposPagamento(l == Lado::Receita   ? QStringLiteral("SELR")
-                       : l == Lado::Despesa ? QStringLiteral("SELD")
+        tiposPagamento(l == LadoLancamento::Receita   ? QStringLiteral("SELR")
+                       : l == LadoLancamento::Despesa ? QStringLiteral("SELD")
                                             : QString());
         CMBTIPO_OPFI->setEnabled(true);
         CMBFORMA_OPFI->setEnabled(false);
@@ -739,10 +739,10 @@ QLabel *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::rotuloCodigo(const QString &codigo)
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::consistirSel()
 {
-    const Lado l = lado();
+    const LadoLancamento l = lado();
     const QString opcao = LBLMSELECAO->text();
-    const bool conhecida = (l == Lado::Despesa && (opcao == u"NR.DESPESA" || opcao == u"NR.DUPLICATA"))
-        || (l == Lado::Receita && (opcao == u"NR.RECEITA" || opcao == u"NR.FATURA"));
+    const bool conhecida = (l == LadoLancamento::Despesa && (opcao == u"NR.DESPESA" || opcao == u"NR.DUPLICATA"))
+        || (l == LadoLancamento::Receita && (opcao == u"NR.RECEITA" || opcao == u"NR.FATURA"));
     if (!conhecida)
         return std::nullopt;
     bool ok = false;
@@ -776,7 +776,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::consistirSe
 
 // ---- display of a stored posting ----------------------------------------------------------------------
 
-bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::exibirLancamentoGravado(Lado l, const QString &opcao, const QString &numero)
+bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::exibirLancamentoGravado(LadoLancamento l, const QString &opcao, const QString &numero)
 {
     LBLMLACTO->setText(textoLado(l));
     LBLMSELECAO->setText(opcao);
@@ -790,7 +790,7 @@ bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::exibirLancamentoGravado(Lado l, const QS
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
 {
-    if (lado() != Lado::Receita)
+    if (lado() != LadoLancamento::Receita)
         return;
     const QString opcao = LBLMSELECAO->text();
     const BuscaGravada busca = opcao == u"NR.RECEITA" ? BuscaGravada::NrReceita

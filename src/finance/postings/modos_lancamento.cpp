@@ -16,23 +16,23 @@ constexpr QStringView kAcesso = u"ACESSO-OPFI-";
 
 } // namespace
 
-QString textoLado(Lado lado)
+QString textoLado(LadoLancamento lado)
 {
     switch (lado) {
-    case Lado::Receita: return QStringLiteral("RECEITA");
-    case Lado::Despesa: return QStringLiteral("DESPESA");
-    case Lado::Nenhum: break;
+    case LadoLancamento::Receita: return QStringLiteral("RECEITA");
+    case LadoLancamento::Despesa: return QStringLiteral("DESPESA");
+    case LadoLancamento::Nenhum: break;
     }
     return QString();
 }
 
-Lado ladoDoTexto(QStringView texto)
+LadoLancamento ladoDoTexto(QStringView texto)
 {
     if (texto == u"RECEITA")
-        return Lado::Receita;
+        return LadoLancamento::Receita;
     if (texto == u"DESPESA")
-        return Lado::Despesa;
-    return Lado::Nenhum;
+        return LadoLancamento::Despesa;
+    return LadoLancamento::Nenhum;
 }
 
 // ---- modes -------------------------------------------------------------------------
@@ -40,33 +40,33 @@ Lado ladoDoTexto(QStringView texto)
 const std::vector<LinhaModo> &tabelaModos()
 {
     static const std::vector<LinhaModo> t = {
-        {Modo::Receita, u"RECEITA", prc::RECEITA, u"CONTAS A RECEBER", Lado::Receita, palavra::SEL_RAZAO},
-        {Modo::Cobranca, u"COBRANCA", prc::COBRANCA, u"COBRANÇA", Lado::Receita, palavra::INFORMAR},
-        {Modo::ReceberAntecipado, u"RECEBER ANTECIPADO", prc::RECEBER_ANTECIPADO, u"COBRANÇA", Lado::Receita,
+        {Modo::Receita, u"RECEITA", prc::RECEITA, u"CONTAS A RECEBER", LadoLancamento::Receita, palavra::SEL_RAZAO},
+        {Modo::Cobranca, u"COBRANCA", prc::COBRANCA, u"COBRANÇA", LadoLancamento::Receita, palavra::INFORMAR},
+        {Modo::ReceberAntecipado, u"RECEBER ANTECIPADO", prc::RECEBER_ANTECIPADO, u"COBRANÇA", LadoLancamento::Receita,
          palavra::INFORMAR},
-        {Modo::LancamentoFatura, u"LANCAMENTO FATURA", prc::LANCAMENTO_FATURA, u"LANÇAMENTO DE FATURA", Lado::Receita,
+        {Modo::LancamentoFatura, u"LANCAMENTO FATURA", prc::LANCAMENTO_FATURA, u"LANÇAMENTO DE FATURA", LadoLancamento::Receita,
          palavra::INFORMAR},
         {Modo::SocioReceita, u"CTRLE SOCIO-RECEITA", prc::SOCIO_RECEITA, u"CONTROLE RECEITAS SOCIETARIAS",
-         Lado::Receita, palavra::SEL_RAZAO},
+         LadoLancamento::Receita, palavra::SEL_RAZAO},
         {Modo::SocioDespesa, u"CTRLE SOCIO-DESPESA", prc::SOCIO_DESPESA, u"CONTROLE DESPESA SOCIETARIAS",
-         Lado::Despesa, palavra::SEL_RAZAO},
-        {Modo::ReceitaDiaDia, u"RECEITA-DIA DIA", prc::RECEITA_DIA_DIA, u"CONTROLE RECEITAS DIA DIA", Lado::Receita,
+         LadoLancamento::Despesa, palavra::SEL_RAZAO},
+        {Modo::ReceitaDiaDia, u"RECEITA-DIA DIA", prc::RECEITA_DIA_DIA, u"CONTROLE RECEITAS DIA DIA", LadoLancamento::Receita,
          palavra::SEL_RAZAO},
-        {Modo::Despesa, u"DESPESA", prc::DESPESA, u"CONTAS A PAGAR", Lado::Despesa, palavra::SEL_RAZAO},
-        {Modo::PagamentoGeral, u"PAGAMENTO GERAL", prc::PAGAMENTO_GERAL, u"PAGAMENTO GERAL", Lado::Despesa,
+        {Modo::Despesa, u"DESPESA", prc::DESPESA, u"CONTAS A PAGAR", LadoLancamento::Despesa, palavra::SEL_RAZAO},
+        {Modo::PagamentoGeral, u"PAGAMENTO GERAL", prc::PAGAMENTO_GERAL, u"PAGAMENTO GERAL", LadoLancamento::Despesa,
          palavra::INFORMAR},
-        {Modo::DfDespesa, u"DFDESPESA", prc::DF_DESPESA, u"LANÇAMENTO DE DESPESAS DF", Lado::Despesa,
+        {Modo::DfDespesa, u"DFDESPESA", prc::DF_DESPESA, u"LANÇAMENTO DE DESPESAS DF", LadoLancamento::Despesa,
          palavra::SEL_RAZAO},
-        {Modo::RhDespesa, u"RHDESPESA", prc::RH_DESPESA, u"LANÇAMENTO DE DESPESAS RH", Lado::Despesa,
+        {Modo::RhDespesa, u"RHDESPESA", prc::RH_DESPESA, u"LANÇAMENTO DE DESPESAS RH", LadoLancamento::Despesa,
          palavra::SEL_RAZAO},
         {Modo::TranspDespesa, u"TRANSPDESPESA", prc::TRANSP_DESPESA, u"LANÇAMENTO DE DESPESAS TRANSPORTE",
-         Lado::Despesa, palavra::SEL_RAZAO},
-        {Modo::DespesaDiaDia, u"DESPESA-DIADIA", prc::DESPESA_DIA_DIA, u"CONTROLE DESPESAS DIA DIA", Lado::Despesa,
+         LadoLancamento::Despesa, palavra::SEL_RAZAO},
+        {Modo::DespesaDiaDia, u"DESPESA-DIADIA", prc::DESPESA_DIA_DIA, u"CONTROLE DESPESAS DIA DIA", LadoLancamento::Despesa,
          palavra::SEL_RAZAO},
-        {Modo::Cambio, u"ACESSO-OPFI-CAMBIO", 0, u"", Lado::Receita, u""},
-        {Modo::BoletoDuplicata, u"ACESSO-OPFI-BXBOLETODUPLICATA", 0, u"", Lado::Despesa, u""},
-        {Modo::CmerReceita, u"CMER-RECEITA", prc::CMER_RECEITA, u"CMER RECEITA", Lado::Nenhum, palavra::INFORMAR},
-        {Modo::CmerDespesa, u"CMER-DESPESA", prc::CMER_DESPESA, u"CMER DESPESA", Lado::Nenhum, palavra::INFORMAR},
+        {Modo::Cambio, u"ACESSO-OPFI-CAMBIO", 0, u"", LadoLancamento::Receita, u""},
+        {Modo::BoletoDuplicata, u"ACESSO-OPFI-BXBOLETODUPLICATA", 0, u"", LadoLancamento::Despesa, u""},
+        {Modo::CmerReceita, u"CMER-RECEITA", prc::CMER_RECEITA, u"CMER RECEITA", LadoLancamento::Nenhum, palavra::INFORMAR},
+        {Modo::CmerDespesa, u"CMER-DESPESA", prc::CMER_DESPESA, u"CMER DESPESA", LadoLancamento::Nenhum, palavra::INFORMAR},
     };
     return t;
 }
@@ -113,12 +113,12 @@ bool modoDeAcesso(const QString &titulo)
     return titulo.startsWith(kAcesso);
 }
 
-std::optional<AjustesLado> ajustesDoLado(Lado lado)
+std::optional<AjustesLado> ajustesDoLado(LadoLancamento lado)
 {
     switch (lado) {
-    case Lado::Receita: return AjustesLado{true, false, u"Valor da Receita", u"COBRANCA"};
-    case Lado::Despesa: return AjustesLado{false, true, u"Valor da Despesa", u"PAGAMENTO"};
-    case Lado::Nenhum: break;
+    case LadoLancamento::Receita: return AjustesLado{true, false, u"Valor da Receita", u"COBRANCA"};
+    case LadoLancamento::Despesa: return AjustesLado{false, true, u"Valor da Despesa", u"PAGAMENTO"};
+    case LadoLancamento::Nenhum: break;
     }
     return std::nullopt;
 }
@@ -158,15 +158,15 @@ QStringList botoesDoProcesso(const QString &palavra, qint32 codigo)
     }
 }
 
-std::optional<QString> statusNovo(Lado lado, bool baixarAgora, const QString &dataPago, const QString &dataVcto)
+std::optional<QString> statusNovo(LadoLancamento lado, bool baixarAgora, const QString &dataPago, const QString &dataVcto)
 {
     const bool mesmaData = dataPago == dataVcto;
     switch (lado) {
-    case Lado::Despesa:
+    case LadoLancamento::Despesa:
         return !baixarAgora ? QStringLiteral("730") : mesmaData ? QStringLiteral("943") : QStringLiteral("944");
-    case Lado::Receita:
+    case LadoLancamento::Receita:
         return !baixarAgora ? QStringLiteral("790") : mesmaData ? QStringLiteral("940") : QStringLiteral("941");
-    case Lado::Nenhum: break;
+    case LadoLancamento::Nenhum: break;
     }
     return std::nullopt;
 }
@@ -496,12 +496,12 @@ std::optional<DocumentoOperacao> documentoDaOperacao(qint32 opfi)
     }
 }
 
-RegraTipoPagamento regraTipoPagamento(qint32 tOpfi, Lado lado, qint32 codigo)
+RegraTipoPagamento regraTipoPagamento(qint32 tOpfi, LadoLancamento lado, qint32 codigo)
 {
     auto colunaLado = [lado](const char *flag, bool receitaPorPadrao) -> QStringList {
-        if (lado == Lado::Despesa)
+        if (lado == LadoLancamento::Despesa)
             return {QStringLiteral("SELD"), QString::fromLatin1(flag)};
-        if (lado == Lado::Receita || receitaPorPadrao)
+        if (lado == LadoLancamento::Receita || receitaPorPadrao)
             return {QStringLiteral("SELR"), QString::fromLatin1(flag)};
         return {};
     };
@@ -512,7 +512,7 @@ RegraTipoPagamento regraTipoPagamento(qint32 tOpfi, Lado lado, qint32 codigo)
         break;
     case 2:
         r.colunasOperacao = colunaLado("P_AV", false);
-        if (lado == Lado::Despesa && codigo == prc::BOLETO_DUPLICATA)
+        if (lado == LadoLancamento::Despesa && codigo == prc::BOLETO_DUPLICATA)
             r.colunasOperacao = {QStringLiteral("PGBl"), QStringLiteral("P_AV")};
         r.vencimentoHabilitado = false;
         break;

@@ -13,9 +13,9 @@ namespace arv::lancamentos {
 // and its step, kept as tables so each one reads (and is tested) row by row.
 
 // Side of a posting (LBLMLACTO): which tables the engine writes.
-enum class Lado { Nenhum, Receita, Despesa };
-QString textoLado(Lado lado);          // "RECEITA", "DESPESA"; empty for none
-Lado ladoDoTexto(QStringView texto);
+enum class LadoLancamento { Nenhum, Receita, Despesa };
+QString textoLado(LadoLancamento lado);          // "RECEITA", "DESPESA"; empty for none
+LadoLancamento ladoDoTexto(QStringView texto);
 
 // The contexts the posting screen serves; each opener picks one.
 enum class Modo {
@@ -81,7 +81,7 @@ struct LinhaModo {
     QStringView titulo;       // the opener's title; the two maintenance rows compare its first 12 characters
     qint32 prc;               // 0: the opener's process
     QStringView linhaTitulo;  // LBLMDADOS; empty: left as it is
-    Lado lado;                // Nenhum: left as it is
+    LadoLancamento lado;                // Nenhum: left as it is
     QStringView processoAcao; // process word after an action is chosen; empty: unchanged
 };
 
@@ -104,7 +104,7 @@ struct AjustesLado {
     QStringView legendaValor;        // LBLMVALOR
     QStringView operacao;            // LBLOPERACAO
 };
-std::optional<AjustesLado> ajustesDoLado(Lado lado);
+std::optional<AjustesLado> ajustesDoLado(LadoLancamento lado);
 
 // Process word after an action of the mode's process was chosen; nullopt keeps
 // the current word (the two hand-over modes, and step 4231 of general payment).
@@ -117,7 +117,7 @@ QStringList botoesDaTela();
 
 // Status code of the rows of a new posting; nullopt leaves the code as it was.
 // The two dates are compared as the boxes show them.
-std::optional<QString> statusNovo(Lado lado, bool baixarAgora, const QString &dataPago, const QString &dataVcto);
+std::optional<QString> statusNovo(LadoLancamento lado, bool baixarAgora, const QString &dataPago, const QString &dataVcto);
 
 // Party kind preset for the party choice of a new posting.
 struct PresetTipoRazao {
@@ -236,6 +236,6 @@ struct RegraTipoPagamento {
     bool vencimentoHabilitado = true;
     bool parcelado = false;          // type "3": instalment plan instead of a due date
 };
-RegraTipoPagamento regraTipoPagamento(qint32 tOpfi, Lado lado, qint32 prc);
+RegraTipoPagamento regraTipoPagamento(qint32 tOpfi, LadoLancamento lado, qint32 prc);
 
 } // namespace arv::lancamentos

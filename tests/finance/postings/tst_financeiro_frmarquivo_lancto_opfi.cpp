@@ -182,7 +182,7 @@ private Q_SLOTS:
     // The maintenance modes list only the steps of their action word.
     void manutencaoListaAcoesDaPalavra()
     {
-        auto t = abrir(AberturaLancamento::manutencao(Lado::Despesa, QStringLiteral("REIMPRIMIR")));
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("REIMPRIMIR")));
         QCOMPARE(t->textoPRC(), QStringLiteral("35199"));
         QCOMPARE(t->LBLMDADOS->text(), QStringLiteral("CMER DESPESA"));
         QStringList acoes;
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(t->LBLCMZ.isEmpty());
         QCOMPARE(t->LBLMLACTO->text(), QStringLiteral("DESPE OU REC"));
 
-        auto e = abrir(AberturaLancamento::manutencao(Lado::Despesa, QStringLiteral("ESTORNAR")));
+        auto e = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
         acao(*e, QStringLiteral("ESTORNAR DUPLICATA"));
         QCOMPARE(e->LBLPROCESSO, QStringLiteral("INFORMAR"));
         QCOMPARE(e->LBLMLACTO->text(), QStringLiteral("DESPESA"));
@@ -804,7 +804,7 @@ private Q_SLOTS:
     // head office opens the branch picker first.
     void razaoDoPainelDePesquisa()
     {
-        auto t = abrir(AberturaLancamento::manutencao(Lado::Receita, QStringLiteral("ESTORNAR")));
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Receita, QStringLiteral("ESTORNAR")));
         acao(*t, QStringLiteral("ESTORNAR RECEITA"));
         QCOMPARE(t->LBLMLACTO->text(), QStringLiteral("RECEITA"));
         QCOMPARE(t->LBLMSELECAO->text(), QStringLiteral("NR.RECEITA"));
@@ -836,8 +836,8 @@ private Q_SLOTS:
     // Number boxes take only whole numbers, with a message and never an error that ends the program.
     void numerosQueNaoSaoNumeros()
     {
-        auto t = abrir(AberturaLancamento::manutencao(Lado::Despesa, QStringLiteral("ESTORNAR")));
-        QVERIFY(!t->exibirLancamentoGravado(Lado::Despesa, QStringLiteral("NR.DESPESA"), QStringLiteral("12A")));
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        QVERIFY(!t->exibirLancamentoGravado(LadoLancamento::Despesa, QStringLiteral("NR.DESPESA"), QStringLiteral("12A")));
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
                  QStringLiteral("O NUMERO INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"));
         QVERIFY(!Servicos::atual().encerramento.encerrada());
@@ -880,8 +880,8 @@ private Q_SLOTS:
         const Conclusao c = lancamentos::concluir(l, s);
         QVERIFY(c.gravada);
         executar(QStringLiteral("UPDATE fin_receita SET DT_LCTO = '2024-03-02' WHERE NR_RECEITA = %1").arg(c.numero));
-        auto t = abrir(AberturaLancamento::manutencao(Lado::Receita, QStringLiteral("ESTORNAR")));
-        QVERIFY(t->exibirLancamentoGravado(Lado::Receita, QStringLiteral("NR.RECEITA"), QString::number(c.numero)));
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Receita, QStringLiteral("ESTORNAR")));
+        QVERIFY(t->exibirLancamentoGravado(LadoLancamento::Receita, QStringLiteral("NR.RECEITA"), QString::number(c.numero)));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QCOMPARE(t->TXTNR_DESPREC->text(), QString::number(c.numero));
         QCOMPARE(t->LBLRAZAO_SOCIAL_SEL->text(), QStringLiteral("CLIENTE UNICO LTDA"));
@@ -900,13 +900,13 @@ private Q_SLOTS:
         QVERIFY(!t->FRAOPFI->isEnabled());
         QVERIFY(!t->FRAOPFI_VENCTO->isHidden());
         // A receivable not found tells so and shows nothing.
-        QVERIFY(!t->exibirLancamentoGravado(Lado::Receita, QStringLiteral("NR.RECEITA"), QStringLiteral("999999")));
+        QVERIFY(!t->exibirLancamentoGravado(LadoLancamento::Receita, QStringLiteral("NR.RECEITA"), QStringLiteral("999999")));
     }
 
     // The date filter offers its kinds with their inputs and checks a period.
     void filtroDeDatas()
     {
-        auto t = abrir(AberturaLancamento::manutencao(Lado::Despesa, QStringLiteral("ESTORNAR")));
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
         acao(*t, QStringLiteral("ESTORNAR DESPESA"));
         QVERIFY(t->FRADATAS->isVisible());
         QCOMPARE(t->CMBDATA->count(), 6);

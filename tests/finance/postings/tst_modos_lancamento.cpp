@@ -12,7 +12,7 @@ using namespace arv;
 using namespace arv::lancamentos;
 
 Q_DECLARE_METATYPE(arv::lancamentos::Modo)
-Q_DECLARE_METATYPE(arv::lancamentos::Lado)
+Q_DECLARE_METATYPE(arv::lancamentos::LadoLancamento)
 
 class tst_ModosLancamento : public QObject {
     Q_OBJECT
@@ -26,34 +26,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<int>("prc");
         QTest::addColumn<QString>("linha");
-        QTest::addColumn<Lado>("lado");
+        QTest::addColumn<LadoLancamento>("lado");
         QTest::addColumn<QString>("processo");
-        auto r = [](const char *n, Modo m, const char *t, int p, const char *l, Lado d, const char *pr) {
+        auto r = [](const char *n, Modo m, const char *t, int p, const char *l, LadoLancamento d, const char *pr) {
             QTest::newRow(n) << m << QString::fromUtf8(t) << p << QString::fromUtf8(l) << d << QString::fromUtf8(pr);
         };
-        r("receita", Modo::Receita, "RECEITA", 35002, "CONTAS A RECEBER", Lado::Receita, "SEL_RAZAO");
-        r("cobranca", Modo::Cobranca, "COBRANCA", 35003, "COBRANÇA", Lado::Receita, "INFORMAR");
-        r("antecipado", Modo::ReceberAntecipado, "RECEBER ANTECIPADO", 35007, "COBRANÇA", Lado::Receita, "INFORMAR");
-        r("fatura", Modo::LancamentoFatura, "LANCAMENTO FATURA", 35010, "LANÇAMENTO DE FATURA", Lado::Receita,
+        r("receita", Modo::Receita, "RECEITA", 35002, "CONTAS A RECEBER", LadoLancamento::Receita, "SEL_RAZAO");
+        r("cobranca", Modo::Cobranca, "COBRANCA", 35003, "COBRANÇA", LadoLancamento::Receita, "INFORMAR");
+        r("antecipado", Modo::ReceberAntecipado, "RECEBER ANTECIPADO", 35007, "COBRANÇA", LadoLancamento::Receita, "INFORMAR");
+        r("fatura", Modo::LancamentoFatura, "LANCAMENTO FATURA", 35010, "LANÇAMENTO DE FATURA", LadoLancamento::Receita,
           "INFORMAR");
         r("socio receita", Modo::SocioReceita, "CTRLE SOCIO-RECEITA", 35301, "CONTROLE RECEITAS SOCIETARIAS",
-          Lado::Receita, "SEL_RAZAO");
+          LadoLancamento::Receita, "SEL_RAZAO");
         r("socio despesa", Modo::SocioDespesa, "CTRLE SOCIO-DESPESA", 35302, "CONTROLE DESPESA SOCIETARIAS",
-          Lado::Despesa, "SEL_RAZAO");
-        r("receita dia", Modo::ReceitaDiaDia, "RECEITA-DIA DIA", 66002, "CONTROLE RECEITAS DIA DIA", Lado::Receita,
+          LadoLancamento::Despesa, "SEL_RAZAO");
+        r("receita dia", Modo::ReceitaDiaDia, "RECEITA-DIA DIA", 66002, "CONTROLE RECEITAS DIA DIA", LadoLancamento::Receita,
           "SEL_RAZAO");
-        r("despesa", Modo::Despesa, "DESPESA", 35102, "CONTAS A PAGAR", Lado::Despesa, "SEL_RAZAO");
-        r("pagamento geral", Modo::PagamentoGeral, "PAGAMENTO GERAL", 35103, "PAGAMENTO GERAL", Lado::Despesa,
+        r("despesa", Modo::Despesa, "DESPESA", 35102, "CONTAS A PAGAR", LadoLancamento::Despesa, "SEL_RAZAO");
+        r("pagamento geral", Modo::PagamentoGeral, "PAGAMENTO GERAL", 35103, "PAGAMENTO GERAL", LadoLancamento::Despesa,
           "INFORMAR");
-        r("df", Modo::DfDespesa, "DFDESPESA", 35109, "LANÇAMENTO DE DESPESAS DF", Lado::Despesa, "SEL_RAZAO");
-        r("rh", Modo::RhDespesa, "RHDESPESA", 35113, "LANÇAMENTO DE DESPESAS RH", Lado::Despesa, "SEL_RAZAO");
+        r("df", Modo::DfDespesa, "DFDESPESA", 35109, "LANÇAMENTO DE DESPESAS DF", LadoLancamento::Despesa, "SEL_RAZAO");
+        r("rh", Modo::RhDespesa, "RHDESPESA", 35113, "LANÇAMENTO DE DESPESAS RH", LadoLancamento::Despesa, "SEL_RAZAO");
         r("transporte", Modo::TranspDespesa, "TRANSPDESPESA", 35111, "LANÇAMENTO DE DESPESAS TRANSPORTE",
-          Lado::Despesa, "SEL_RAZAO");
-        r("despesa dia", Modo::DespesaDiaDia, "DESPESA-DIADIA", 66102, "CONTROLE DESPESAS DIA DIA", Lado::Despesa,
+          LadoLancamento::Despesa, "SEL_RAZAO");
+        r("despesa dia", Modo::DespesaDiaDia, "DESPESA-DIADIA", 66102, "CONTROLE DESPESAS DIA DIA", LadoLancamento::Despesa,
           "SEL_RAZAO");
-        r("cmer receita", Modo::CmerReceita, "CMER-RECEITA-ESTORNAR", 35099, "CMER RECEITA", Lado::Nenhum,
+        r("cmer receita", Modo::CmerReceita, "CMER-RECEITA-ESTORNAR", 35099, "CMER RECEITA", LadoLancamento::Nenhum,
           "INFORMAR");
-        r("cmer despesa", Modo::CmerDespesa, "CMER-DESPESA-REIMPRIMIR", 35199, "CMER DESPESA", Lado::Nenhum,
+        r("cmer despesa", Modo::CmerDespesa, "CMER-DESPESA-REIMPRIMIR", 35199, "CMER DESPESA", LadoLancamento::Nenhum,
           "INFORMAR");
     }
     void tabelaDeModos()
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QFETCH(QString, titulo);
         QFETCH(int, prc);
         QFETCH(QString, linha);
-        QFETCH(Lado, lado);
+        QFETCH(LadoLancamento, lado);
         QFETCH(QString, processo);
         const LinhaModo *l = modoDoTitulo(titulo);
         QVERIFY(l);
@@ -84,8 +84,8 @@ private Q_SLOTS:
         QCOMPARE(acaoCmerDoTitulo(QStringLiteral("CMER-RECEITA")), QString());
         QCOMPARE(acaoCmerDoTitulo(QStringLiteral("CMER-DESPESA-REIMPRIMIR")), QStringLiteral("REIMPRIMIR"));
         QCOMPARE(acaoCmerDoTitulo(QStringLiteral("CMER-DESPESA-ESTORNARXXXXXX")), QStringLiteral("ESTORNARXX"));
-        QCOMPARE(modoDoTitulo(QStringLiteral("ACESSO-OPFI-CAMBIO"))->lado, Lado::Receita);
-        QCOMPARE(modoDoTitulo(QStringLiteral("ACESSO-OPFI-BXBOLETODUPLICATA"))->lado, Lado::Despesa);
+        QCOMPARE(modoDoTitulo(QStringLiteral("ACESSO-OPFI-CAMBIO"))->lado, LadoLancamento::Receita);
+        QCOMPARE(modoDoTitulo(QStringLiteral("ACESSO-OPFI-BXBOLETODUPLICATA"))->lado, LadoLancamento::Despesa);
         QVERIFY(modoDeAcesso(QStringLiteral("ACESSO-OPFI-QUALQUER")));
         // Step 4231 of general payment keeps the word; the hand-over modes keep theirs.
         QVERIFY(!processoDaAcao(35103, 4231));
@@ -95,15 +95,15 @@ private Q_SLOTS:
 
     void ajustesDoLado()
     {
-        const auto r = lancamentos::ajustesDoLado(Lado::Receita);
+        const auto r = lancamentos::ajustesDoLado(LadoLancamento::Receita);
         QVERIFY(r && r->estatisticaReceita && !r->estatisticaDespesa);
         QCOMPARE(r->legendaValor.toString(), QStringLiteral("Valor da Receita"));
         QCOMPARE(r->operacao.toString(), QStringLiteral("COBRANCA"));
-        const auto d = lancamentos::ajustesDoLado(Lado::Despesa);
+        const auto d = lancamentos::ajustesDoLado(LadoLancamento::Despesa);
         QVERIFY(d && !d->estatisticaReceita && d->estatisticaDespesa);
         QCOMPARE(d->legendaValor.toString(), QStringLiteral("Valor da Despesa"));
         QCOMPARE(d->operacao.toString(), QStringLiteral("PAGAMENTO"));
-        QVERIFY(!lancamentos::ajustesDoLado(Lado::Nenhum));
+        QVERIFY(!lancamentos::ajustesDoLado(LadoLancamento::Nenhum));
     }
 
     void botoes_data()
@@ -129,23 +129,23 @@ private Q_SLOTS:
     // The status a conclusion stores, by side, pay-now and the two date texts.
     void statusNovo_data()
     {
-        QTest::addColumn<Lado>("lado");
+        QTest::addColumn<LadoLancamento>("lado");
         QTest::addColumn<bool>("agora");
         QTest::addColumn<QString>("pago");
         QTest::addColumn<QString>("vcto");
         QTest::addColumn<QString>("sps");
-        QTest::newRow("payable open") << Lado::Despesa << false << "10/03/2020" << "11/03/2020" << "730";
-        QTest::newRow("payable open same day") << Lado::Despesa << false << "10/03/2020" << "10/03/2020" << "730";
-        QTest::newRow("payable paid on due date") << Lado::Despesa << true << "10/03/2020" << "10/03/2020" << "943";
-        QTest::newRow("payable paid other date") << Lado::Despesa << true << "10/03/2020" << "11/03/2020" << "944";
-        QTest::newRow("receivable open") << Lado::Receita << false << "10/03/2020" << "10/03/2020" << "790";
-        QTest::newRow("receivable on due date") << Lado::Receita << true << "10/03/2020" << "10/03/2020" << "940";
-        QTest::newRow("receivable other date") << Lado::Receita << true << "__/__/____" << "10/03/2020" << "941";
-        QTest::newRow("no side") << Lado::Nenhum << true << "10/03/2020" << "10/03/2020" << "unchanged";
+        QTest::newRow("payable open") << LadoLancamento::Despesa << false << "10/03/2020" << "11/03/2020" << "730";
+        QTest::newRow("payable open same day") << LadoLancamento::Despesa << false << "10/03/2020" << "10/03/2020" << "730";
+        QTest::newRow("payable paid on due date") << LadoLancamento::Despesa << true << "10/03/2020" << "10/03/2020" << "943";
+        QTest::newRow("payable paid other date") << LadoLancamento::Despesa << true << "10/03/2020" << "11/03/2020" << "944";
+        QTest::newRow("receivable open") << LadoLancamento::Receita << false << "10/03/2020" << "10/03/2020" << "790";
+        QTest::newRow("receivable on due date") << LadoLancamento::Receita << true << "10/03/2020" << "10/03/2020" << "940";
+        QTest::newRow("receivable other date") << LadoLancamento::Receita << true << "__/__/____" << "10/03/2020" << "941";
+        QTest::newRow("no side") << LadoLancamento::Nenhum << true << "10/03/2020" << "10/03/2020" << "unchanged";
     }
     void statusNovo()
     {
-        QFETCH(Lado, lado);
+        QFETCH(LadoLancamento, lado);
         QFETCH(bool, agora);
         QFETCH(QString, pago);
         QFETCH(QString, vcto);
@@ -326,26 +326,26 @@ private Q_SLOTS:
     void tiposDePagamento_data()
     {
         QTest::addColumn<int>("tipo");
-        QTest::addColumn<Lado>("lado");
+        QTest::addColumn<LadoLancamento>("lado");
         QTest::addColumn<int>("prc");
         QTest::addColumn<QStringList>("colunas");
         QTest::addColumn<int>("dias");
         QTest::addColumn<bool>("vencimentoHabilitado");
         QTest::addColumn<bool>("operacaoHabilitada");
-        QTest::newRow("term expense") << 1 << Lado::Despesa << 35102 << QStringList{"SELD", "P_AP"} << 0 << true << true;
-        QTest::newRow("cash revenue") << 2 << Lado::Receita << 35002 << QStringList{"SELR", "P_AV"} << 0 << false << true;
-        QTest::newRow("cash slips") << 2 << Lado::Despesa << 34505 << QStringList{"PGBl", "P_AV"} << 0 << false << true;
-        QTest::newRow("instalments") << 3 << Lado::Nenhum << 35102 << QStringList{"SELR", "P_PA"} << 0 << true << true;
-        QTest::newRow("type 4") << 4 << Lado::Despesa << 35102 << QStringList{} << 30 << false << false;
-        QTest::newRow("type 8") << 8 << Lado::Despesa << 35102 << QStringList{} << 7 << false << false;
-        QTest::newRow("card") << 5 << Lado::Despesa << 35102 << QStringList{} << 0 << true << false;
-        QTest::newRow("discount") << 16 << Lado::Despesa << 35102 << QStringList{"SELD", "P_DP"} << 0 << false << true;
-        QTest::newRow("unknown") << 0 << Lado::Despesa << 35102 << QStringList{} << 0 << true << true;
+        QTest::newRow("term expense") << 1 << LadoLancamento::Despesa << 35102 << QStringList{"SELD", "P_AP"} << 0 << true << true;
+        QTest::newRow("cash revenue") << 2 << LadoLancamento::Receita << 35002 << QStringList{"SELR", "P_AV"} << 0 << false << true;
+        QTest::newRow("cash slips") << 2 << LadoLancamento::Despesa << 34505 << QStringList{"PGBl", "P_AV"} << 0 << false << true;
+        QTest::newRow("instalments") << 3 << LadoLancamento::Nenhum << 35102 << QStringList{"SELR", "P_PA"} << 0 << true << true;
+        QTest::newRow("type 4") << 4 << LadoLancamento::Despesa << 35102 << QStringList{} << 30 << false << false;
+        QTest::newRow("type 8") << 8 << LadoLancamento::Despesa << 35102 << QStringList{} << 7 << false << false;
+        QTest::newRow("card") << 5 << LadoLancamento::Despesa << 35102 << QStringList{} << 0 << true << false;
+        QTest::newRow("discount") << 16 << LadoLancamento::Despesa << 35102 << QStringList{"SELD", "P_DP"} << 0 << false << true;
+        QTest::newRow("unknown") << 0 << LadoLancamento::Despesa << 35102 << QStringList{} << 0 << true << true;
     }
     void tiposDePagamento()
     {
         QFETCH(int, tipo);
-        QFETCH(Lado, lado);
+        QFETCH(LadoLancamento, lado);
         QFETCH(int, prc);
         QFETCH(QStringList, colunas);
         QFETCH(int, dias);
