@@ -12,7 +12,10 @@ die() { printf 'error: %s\n' "$*" >&2; exit 1; }
 db_port() { case "$1" in run) echo "${ARV_RUN_PORT:-3391}";; test) echo "${ARV_TEST_PORT:-3392}";; *) die "unknown instance $1";; esac; }
 db_dir() { echo "$LOCAL/db/$1"; }
 db_sock() { echo "$(db_dir "$1")/mysqld.sock"; }
-db_client() { local inst="$1"; shift; mariadb --no-defaults --protocol=socket --socket="$(db_sock "$inst")" -uroot "$@"; }
+# As the server's administrator: the account of this system user, through the socket.
+db_client() { local inst="$1"; shift; mariadb --no-defaults --protocol=socket --socket="$(db_sock "$inst")" -u"$(id -un)" "$@"; }
+# The installation folder of the program run by scripts/run (its settings files).
+run_home() { echo "$LOCAL/home"; }
 
 # The application's database user; the password is a setting with this default.
 ARV_DB_USER="${ARV_DB_USER:-arventis}"

@@ -2,20 +2,22 @@
 
 #include "core/db/configuracao_ini.h"
 #include "core/db/erro_banco.h"
+#include "modelo_teste.h"
+#include "tools/carga_banco.h"
+#include "tools/comandos_sql.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
+#include <QFileInfo>
 
-#include <cstdlib>
+#include <cstdio>
 #include <stdexcept>
 
 namespace arv::teste {
 
 namespace {
-
-const char *const kChaves[] = {"arventis", "arventis_doc", "arventis_log", "confarv", "cep"};
 
 QString env(const char *nome, const char *padrao)
 {
@@ -40,8 +42,6 @@ BancoTeste::BancoTeste()
     : porta_(env("ARV_TEST_PORT", "3392")), usuario_(env("ARV_DB_USER", "arventis")),
       senha_(env("ARV_DB_PASSWORD", "arventis18"))
 {
-    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).baseName().left(24);
-    prefixo_ = QStringLiteral("t%1_%2_").arg(QCoreApplication::applicationPid()).arg(exe.toLower());
     if (!pasta_.isValid())
         throw std::runtime_error("no temporary folder");
     criar();
@@ -52,12 +52,13 @@ BancoTeste::~BancoTeste()
 {
     if (instancia() == this)
         instancia() = nullptr;
+    // The set stays as the tests left it: the next user copies back what changed.
     try {
-        db::Conexao c = admin();
-        for (const char *k : kChaves)
-            c.executar(QStringLiteral("DROP DATABASE IF EXISTS `") + nomeBanco(QString::fromLatin1(k)) + u'`');
+        if (trava_.conectado())
+            trava_.valor(QStringLiteral("SELECT RELEASE_LOCK(?)"), {nomeTrava_});
     } catch (const std::exception &) {
     }
+    trava_ = db::Conexao();
     db::esvaziarConexoesGuardadas();
 }
 
@@ -70,11 +71,7 @@ BancoTeste &BancoTeste::atual()
 
 QString BancoTeste::nomeBanco(const QString &chave) const
 {
-    if (chave == u"arventis")
-        return prefixo_ + QStringLiteral("arventis18");
-    if (chave == u"cep")
-        return prefixo_ + QStringLiteral("arventis18_cep");
-    return prefixo_ + QStringLiteral("arventis18_") + chave.mid(chave.startsWith(u"arventis_") ? 9 : 0);
+    return carga::nomeBancoPadrao(chave, prefixo_);
 }
 
 QString BancoTeste::textoConexao(const QString &banco) const
@@ -94,18 +91,17 @@ db::Conexao BancoTeste::admin()
 
 void BancoTeste::criar()
 {
-    {
-        db::Conexao c = admin();
-        for (const char *k : kChaves) {
-            const QString nome = nomeBanco(QString::fromLatin1(k));
-            c.executar(QStringLiteral("DROP DATABASE IF EXISTS `") + nome + u'`');
-            c.executar(QStringLiteral("CREATE DATABASE `") + nome + QStringLiteral("` CHARACTER SET utf8mb4"));
-        }
-    }
-    for (const char *k : kChaves) {
-        const QString chave = QString::fromLatin1(k);
-        carregarPasta(chave, pastaFontes() + QStringLiteral("/db/schema/") + chave);
-        carregarPasta(chave, pastaFontes() + QStringLiteral("/db/seed/") + chave);
+    QElapsedTimer relogio;
+    relogio.start();
+    Sincronia feito;
+    const QByteArray herdado = qgetenv("ARV_TEST_CONJUNTO");
+    if (!herdado.isEmpty()) {
+        prefixo_ = QString::fromLatin1(herdado);
+    } else {
+        prepararModelo();
+        tomarConjunto();
+        feito = sincronizarConjunto(prefixo_);
+        qputenv("ARV_TEST_CONJUNTO", prefixo_.toLatin1());
     }
     db::ParametrosIni ini;
     ini.porta = porta_;
@@ -116,23 +112,57 @@ void BancoTeste::criar()
     if (!db::escreverArquivosIni(pasta_.path(), ini, &motivo))
         throw std::runtime_error(motivo.toStdString());
     qputenv("ARVENTIS_HOME", QFile::encodeName(pasta_.path()));
+    if (!herdado.isEmpty())
+        return;
+
+    const double segundos = double(relogio.elapsed()) / 1000.0;
+    const QString executavel = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    std::printf("database set-up: %.2f s (%s, %d tables restored)\n", segundos, qPrintable(prefixo_),
+                feito.tabelasRefeitas + feito.tabelasApagadas);
+    std::fflush(stdout);
+    const QByteArray registro = qgetenv("ARV_SETUP_LOG");
+    if (!registro.isEmpty()) {
+        QFile f(QFile::decodeName(registro));
+        if (f.open(QIODevice::Append | QIODevice::Text))
+            f.write(QStringLiteral("%1 %2 %3\n")
+                        .arg(executavel)
+                        .arg(segundos, 0, 'f', 3)
+                        .arg(feito.tabelasRefeitas + feito.tabelasApagadas)
+                        .toUtf8());
+    }
 }
 
-void BancoTeste::carregarPasta(const QString &chave, const QString &pasta)
+// Sets are numbered from 1; an executable takes the first one no other process
+// holds. The lock is the server's and goes with the connection, so a crashed
+// executable frees its set.
+void BancoTeste::tomarConjunto()
 {
-    QDir d(pasta);
-    const QStringList arquivos = d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    for (const QString &a : arquivos) {
-        QFile f(d.filePath(a));
-        if (!f.open(QIODevice::ReadOnly))
-            throw std::runtime_error(QString(QStringLiteral("cannot read ") + d.filePath(a)).toStdString());
-        executarScript(chave, QString::fromUtf8(f.readAll()));
+    trava_ = db::abrirPorTexto(textoConexao());
+    if (!trava_.conectado())
+        throw std::runtime_error("the test database server does not answer (scripts/db start test)");
+    for (int n = 1; n <= 256; ++n) {
+        const QString nome = QStringLiteral("arvt_conjunto_%1").arg(n);
+        if (trava_.valor(QStringLiteral("SELECT GET_LOCK(?, 0)"), {nome}) == QStringLiteral("1")) {
+            nomeTrava_ = nome;
+            prefixo_ = QStringLiteral("arvt_c%1_").arg(n);
+            return;
+        }
     }
+    throw std::runtime_error("every set of test databases is taken");
 }
 
 void BancoTeste::carregarArquivo(const QString &chave, const QString &caminhoRelativo)
 {
-    QFile f(pastaFontes() + u'/' + caminhoRelativo);
+    QString caminho = pastaFontes() + u'/' + caminhoRelativo;
+    if (!QFileInfo::exists(caminho)) {
+        // A file named before db/ files carried their number: the one "NNNN_<area>.sql".
+        const QFileInfo pedido(caminho);
+        const QStringList achados =
+            pedido.dir().entryList({QStringLiteral("[0-9][0-9][0-9][0-9]_") + pedido.fileName()}, QDir::Files);
+        if (achados.size() == 1)
+            caminho = pedido.dir().filePath(achados.front());
+    }
+    QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(QString(QStringLiteral("cannot read ") + caminhoRelativo).toStdString());
     executarScript(chave, QString::fromUtf8(f.readAll()));
@@ -161,49 +191,7 @@ void BancoTeste::limpar(const QString &chave, const QStringList &tabelas)
 
 QStringList BancoTeste::separarComandos(const QString &sql)
 {
-    QStringList r;
-    QString atual;
-    QChar aspa;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (!aspa.isNull()) {
-            atual += c;
-            if (c == u'\\' && i + 1 < sql.size()) {
-                atual += sql[++i];
-            } else if (c == aspa) {
-                if (i + 1 < sql.size() && sql[i + 1] == aspa)
-                    atual += sql[++i];
-                else
-                    aspa = QChar();
-            }
-            continue;
-        }
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            aspa = c;
-            atual += c;
-        } else if (c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
-            while (i < sql.size() && sql[i] != u'\n')
-                ++i;
-            atual += u'\n';
-        } else if (c == u'#') {
-            while (i < sql.size() && sql[i] != u'\n')
-                ++i;
-            atual += u'\n';
-        } else if (c == u'/' && i + 1 < sql.size() && sql[i + 1] == u'*') {
-            const qsizetype fim = sql.indexOf(QStringLiteral("*/"), i + 2);
-            i = fim < 0 ? sql.size() : fim + 1;
-            atual += u' ';
-        } else if (c == u';') {
-            if (!atual.trimmed().isEmpty())
-                r << atual.trimmed();
-            atual.clear();
-        } else {
-            atual += c;
-        }
-    }
-    if (!atual.trimmed().isEmpty())
-        r << atual.trimmed();
-    return r;
+    return carga::separarComandos(sql);
 }
 
 } // namespace arv::teste

@@ -10,9 +10,16 @@
 
 namespace arv::teste {
 
-// The databases of one test executable on the suite's server: a unique name
-// prefix so executables run in parallel, schema and seed loaded, and settings
-// files in a temporary installation folder named by ARVENTIS_HOME.
+// The databases of one test executable on the suite's server, and settings files
+// in a temporary installation folder named by ARVENTIS_HOME.
+//
+// The schema and seed of db/ are built once into template databases; an
+// executable leases one set of databases of its own (so executables run in
+// parallel) and finds it equal to the templates: whatever the previous user of
+// the set changed is copied back from the templates first. The time this took is
+// printed, and added to the run's list (ARV_SETUP_LOG) that scripts/test shows.
+// A child process started by a test (ARV_TEST_CONJUNTO set by its parent) uses
+// its parent's set.
 class BancoTeste {
 public:
     BancoTeste();
@@ -34,7 +41,7 @@ public:
     // Empties the listed tables of a key's database (between tests).
     void limpar(const QString &chave, const QStringList &tabelas);
 
-    // Connection as administrator, with no database selected.
+    // Connection as the suite's database user, with no database selected.
     db::Conexao admin();
     QString textoConexao(const QString &banco = QString()) const;
 
@@ -43,13 +50,15 @@ public:
 
 private:
     void criar();
-    void carregarPasta(const QString &chave, const QString &pasta);
+    void tomarConjunto();
 
     QString prefixo_;
     QTemporaryDir pasta_;
     QString porta_;
     QString usuario_;
     QString senha_;
+    db::Conexao trava_; // holds the set's lock for the executable's life
+    QString nomeTrava_;
 };
 
 QString pastaFontes();

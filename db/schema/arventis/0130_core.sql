@@ -1,0 +1,9 @@
+-- Users of the suite (kept by the suite's administration module).
+CREATE TABLE IF NOT EXISTS SIS_SRS_USUARIO (
+  CUS INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  NOME VARCHAR(100),
+  IDtRS INT,
+  cRS INT,
+  SPS INT,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

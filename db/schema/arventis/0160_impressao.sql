@@ -1,0 +1,10 @@
+-- Printer of each workstation by kind of print; kept outside this application.
+CREATE TABLE IF NOT EXISTS arventis_computador_printer (
+  cCUARV INT NOT NULL,
+  DEVICE_ETIQUETA VARCHAR(255),
+  DEVICE_RELATORIO VARCHAR(255),
+  DEVICE_CUPOM VARCHAR(255),
+  DEVICE_DANFE VARCHAR(255),
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY IX_PRINTER_COMPUTADOR (cCUARV, SIT_REG)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

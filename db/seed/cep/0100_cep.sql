@@ -1,0 +1,62 @@
+-- A small national base: street kinds, cities, the code index and a few streets.
+-- The base has no keys of its own: a row is added when its code is missing.
+INSERT IGNORE INTO ZTR_logradouro (cLG, logradouro) VALUES
+  (1, 'RUA'), (2, 'AVENIDA'), (3, 'TRAVESSA'), (4, 'ALAMEDA'), (5, 'PRACA'), (6, 'RODOVIA'), (7, 'ESTRADA');
+
+INSERT IGNORE INTO ZTR_CIDADE (cMun, MUNICIPIO, UF) VALUES
+  (3550308, 'SAO PAULO', 'SP'), (3509502, 'CAMPINAS', 'SP'), (3304557, 'RIO DE JANEIRO', 'RJ'),
+  (3106200, 'BELO HORIZONTE', 'MG'), (4106902, 'CURITIBA', 'PR'), (5208707, 'GOIANIA', 'GO'),
+  (1721000, 'PALMAS', 'TO'), (4118204, 'PALMAS', 'PR'), (3515707, 'FERNANDO PRESTES', 'SP');
+
+INSERT INTO cep_log_index (cep5, UF)
+SELECT n.* FROM (
+  SELECT '01310' AS cep5, 'sp' AS UF
+  UNION ALL SELECT '01001', 'sp'
+  UNION ALL SELECT '13015', 'sp'
+  UNION ALL SELECT '20040', 'rj'
+  UNION ALL SELECT '30130', 'mg'
+  UNION ALL SELECT '80010', 'pr'
+  UNION ALL SELECT '74003', 'go'
+  UNION ALL SELECT '77001', 'to'
+) n
+WHERE NOT EXISTS (SELECT 1 FROM cep_log_index x WHERE x.cep5 = n.cep5);
+
+INSERT INTO SP (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO)
+SELECT n.* FROM (
+  SELECT '01310-100' AS cep, 'PAULISTA' AS LOGRADOURO, 'AVENIDA' AS Tp_Logradouro, 'SAO PAULO' AS cidade, 'BELA VISTA' AS BAIRRO
+  UNION ALL SELECT '01310-200', 'PAULISTA', 'AVENIDA', 'SAO PAULO', 'BELA VISTA'
+  UNION ALL SELECT '01001-000', 'DA SE', 'PRACA', 'SAO PAULO', 'SE'
+  UNION ALL SELECT '13015-100', 'BARAO DE JAGUARA', 'RUA', 'CAMPINAS', 'CENTRO'
+) n
+WHERE NOT EXISTS (SELECT 1 FROM SP x WHERE x.cep = n.cep);
+INSERT INTO RJ (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO)
+SELECT n.* FROM (
+  SELECT '20040-020' AS cep, 'RIO BRANCO' AS LOGRADOURO, 'AVENIDA' AS Tp_Logradouro, 'RIO DE JANEIRO' AS cidade, 'CENTRO' AS BAIRRO
+) n
+WHERE NOT EXISTS (SELECT 1 FROM RJ x WHERE x.cep = n.cep);
+INSERT INTO MG (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO)
+SELECT n.* FROM (
+  SELECT '30130-010' AS cep, 'AFONSO PENA' AS LOGRADOURO, 'AVENIDA' AS Tp_Logradouro, 'BELO HORIZONTE' AS cidade, 'CENTRO' AS BAIRRO
+) n
+WHERE NOT EXISTS (SELECT 1 FROM MG x WHERE x.cep = n.cep);
+INSERT INTO PR (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO)
+SELECT n.* FROM (
+  SELECT '80010-000' AS cep, 'XV DE NOVEMBRO' AS LOGRADOURO, 'RUA' AS Tp_Logradouro, 'CURITIBA' AS cidade, 'CENTRO' AS BAIRRO
+) n
+WHERE NOT EXISTS (SELECT 1 FROM PR x WHERE x.cep = n.cep);
+INSERT INTO gO (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO)
+SELECT n.* FROM (
+  SELECT '74003-010' AS cep, 'GOIAS' AS LOGRADOURO, 'AVENIDA' AS Tp_Logradouro, 'GOIANIA' AS cidade, 'SETOR CENTRAL' AS BAIRRO
+) n
+WHERE NOT EXISTS (SELECT 1 FROM gO x WHERE x.cep = n.cep);
+INSERT INTO tocantins (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO)
+SELECT n.* FROM (
+  SELECT '77001-002' AS cep, 'JK' AS LOGRADOURO, 'AVENIDA' AS Tp_Logradouro, 'PALMAS' AS cidade, 'PLANO DIRETOR SUL' AS BAIRRO
+) n
+WHERE NOT EXISTS (SELECT 1 FROM tocantins x WHERE x.cep = n.cep);
+
+INSERT INTO cep_unico (cep, NOME, UF)
+SELECT n.* FROM (
+  SELECT '17380-000' AS cep, 'FERNANDO PRESTES' AS NOME, 'SP' AS UF
+) n
+WHERE NOT EXISTS (SELECT 1 FROM cep_unico x WHERE x.cep = n.cep);

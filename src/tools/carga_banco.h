@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/db/configuracao_ini.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace arv::db {
+class Conexao;
+}
+
+namespace arv::carga {
+
+// The three folders of db/: schema migrations, the reference rows every
+// installation needs, and the demo company.
+enum class Parte { Esquema, Semente, Demo };
+QString nomeParte(Parte p); // the folder name: "schema", "seed", "demo"
+
+// One file db/<part>/<key>/NNNN_<area>.sql.
+struct Arquivo {
+    Parte parte = Parte::Esquema;
+    QString chave;
+    QString nome;
+    QString caminho;
+    QString soma; // SHA-256 of the text with its line ends made "\n"
+    QString texto;
+    QString rotulo() const { return nomeParte(parte) + u'/' + chave + u'/' + nome; }
+};
+
+class ErroCarga final : public std::runtime_error {
+public:
+    explicit ErroCarga(const QString &mensagem) : std::runtime_error(mensagem.toStdString()) {}
+};
+
+// The database keys that db/ holds files for (folder names under its parts).
+QStringList chaves(const QString &pastaDb);
+
+// The files of one key in the order they are applied: every schema file, then
+// every seed file, then (when asked) every demo file, each part by file name.
+// A file whose name does not follow NNNN_<area>.sql is refused.
+std::vector<Arquivo> arquivos(const QString &pastaDb, const QString &chave, bool comDemo);
+
+// The database name the standard installation gives a key (the settings tool
+// writes the same names), after an optional prefix.
+QString nomeBancoPadrao(const QString &chave, const QString &prefixo = {});
+
+// What a database's record of applied files says against the files.
+struct Plano {
+    bool bancoExiste = false;
+    std::vector<const Arquivo *> aplicar; // in order
+    QStringList conflitos;                // applied schema files changed or unknown to these files
+    bool emDia() const { return bancoExiste && aplicar.empty() && conflitos.empty(); }
+};
+
+// What to do when an applied schema file changed: refuse (a database that holds
+// data), or drop and build the database again (a throw-away one).
+enum class SeMudou { Recusar, Recriar };
+
+// Brings databases of one server up to the files of db/. Each database records
+// the files applied to it (ARV_MIGRACAO: key, part, file, checksum, when): a schema
+// file is applied once, a seed or demo file again whenever its text changed.
+// Every statement of the files is written to be run again safely.
+class Carga {
+public:
+    using Aviso = std::function<void(const QString &)>;
+
+    // servidor: server, port, user and password (its database is ignored).
+    explicit Carga(db::EstadoIni servidor, Aviso aviso = {});
+
+    // The files of one key against a database.
+    Plano planejar(const QString &banco, const QString &chave, const std::vector<Arquivo> &arquivos);
+
+    // Creates the database when missing and applies what the plan lists, under a
+    // lock per database so two upgrades never run at once. Returns the number of
+    // files applied. Throws ErroCarga on a conflict (SeMudou::Recusar) or on a
+    // statement the server refuses (the file stays unrecorded).
+    int atualizar(const QString &banco, const QString &chave, const std::vector<Arquivo> &arquivos,
+                  SeMudou seMudou = SeMudou::Recusar);
+
+    // Drops the database (the explicit reset only).
+    void apagar(const QString &banco);
+
+    // A connection to a database of this server (empty: none selected).
+    db::Conexao conectar(const QString &banco) const;
+
+private:
+    void aplicar(db::Conexao &c, const Arquivo &a);
+
+    db::EstadoIni servidor_;
+    Aviso aviso_;
+};
+
+// Refuses a database name that is not a plain identifier.
+const QString &exigirNomeBanco(const QString &nome);
+
+} // namespace arv::carga

@@ -1,0 +1,340 @@
+#include "modelo_teste.h"
+
+#include "banco_teste.h"
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "tools/carga_banco.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QSet>
+
+#include <stdexcept>
+
+namespace arv::teste {
+
+namespace {
+
+QString env(const char *nome, const char *padrao)
+{
+    const QByteArray v = qgetenv(nome);
+    return v.isEmpty() ? QString::fromLatin1(padrao) : QString::fromLocal8Bit(v);
+}
+
+// One table as the catalogue and a checksum describe it.
+struct Tabela {
+    QString tipo;       // BASE TABLE, VIEW, ...
+    QString definicao;  // digest of its columns, keys, constraints and table options
+    QString autoIncremento;
+    QString soma;
+};
+using Banco = QHash<QString, Tabela>; // by table name (lower case on this server)
+
+QString marcadores(qsizetype n)
+{
+    QStringList m;
+    for (qsizetype i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
+
+db::Parametros parametros(const QStringList &bancos)
+{
+    db::Parametros p;
+    for (const QString &b : bancos)
+        p.emplace_back(b);
+    return p;
+}
+
+// Everything a table's definition is made of, one text per table, for several
+// databases in a few catalogue reads.
+QHash<QString, Banco> lerCatalogo(db::Conexao &c, const QStringList &bancos)
+{
+    QHash<QString, Banco> r;
+    const QString em = QStringLiteral(" IN (") + marcadores(bancos.size()) + u')';
+    const db::Parametros p = parametros(bancos);
+    c.executar(QStringLiteral("SET SESSION group_concat_max_len = 16777216"));
+
+    const db::Resultado tabelas = c.consultar(
+        QStringLiteral("SELECT TABLE_SCHEMA, TABLE_NAME, TABLE_TYPE, AUTO_INCREMENT, "
+                       "CONCAT_WS('|', ENGINE, TABLE_COLLATION, CREATE_OPTIONS, TABLE_COMMENT) AS D "
+                       "FROM information_schema.TABLES WHERE TABLE_SCHEMA")
+            + em,
+        p);
+    for (int i = 0; i < tabelas.linhas(); ++i) {
+        const db::Linha &l = tabelas[i];
+        Tabela &t = r[l.texto(u"TABLE_SCHEMA")][l.texto(u"TABLE_NAME").toLower()];
+        t.tipo = l.texto(u"TABLE_TYPE");
+        t.autoIncremento = l.texto(u"AUTO_INCREMENT");
+        t.definicao = l.texto(u"D");
+    }
+
+    // Each part grouped per table; the referenced schema is left out of foreign
+    // keys, so a set's keys equal its template's.
+    const QString partes[] = {
+        QStringLiteral("SELECT TABLE_SCHEMA AS S, TABLE_NAME AS T, GROUP_CONCAT(CONCAT_WS('|', COLUMN_NAME, COLUMN_TYPE, "
+                       "IS_NULLABLE, IFNULL(COLUMN_DEFAULT, '~'), EXTRA, IFNULL(COLLATION_NAME, ''), COLUMN_COMMENT, "
+                       "IFNULL(GENERATION_EXPRESSION, '')) ORDER BY ORDINAL_POSITION SEPARATOR '#') AS D "
+                       "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA"),
+        QStringLiteral("SELECT TABLE_SCHEMA AS S, TABLE_NAME AS T, GROUP_CONCAT(CONCAT_WS('|', INDEX_NAME, SEQ_IN_INDEX, "
+                       "COLUMN_NAME, NON_UNIQUE, IFNULL(SUB_PART, ''), INDEX_TYPE) ORDER BY INDEX_NAME, SEQ_IN_INDEX "
+                       "SEPARATOR '#') AS D FROM information_schema.STATISTICS WHERE TABLE_SCHEMA"),
+        QStringLiteral("SELECT TABLE_SCHEMA AS S, TABLE_NAME AS T, GROUP_CONCAT(CONCAT_WS('|', CONSTRAINT_NAME, "
+                       "ORDINAL_POSITION, COLUMN_NAME, REFERENCED_TABLE_NAME, REFERENCED_COLUMN_NAME) ORDER BY "
+                       "CONSTRAINT_NAME, ORDINAL_POSITION SEPARATOR '#') AS D FROM information_schema.KEY_COLUMN_USAGE "
+                       "WHERE REFERENCED_TABLE_NAME IS NOT NULL AND TABLE_SCHEMA"),
+        QStringLiteral("SELECT CONSTRAINT_SCHEMA AS S, TABLE_NAME AS T, GROUP_CONCAT(CONCAT_WS('|', CONSTRAINT_NAME, "
+                       "UPDATE_RULE, DELETE_RULE) ORDER BY CONSTRAINT_NAME SEPARATOR '#') AS D "
+                       "FROM information_schema.REFERENTIAL_CONSTRAINTS WHERE CONSTRAINT_SCHEMA"),
+        QStringLiteral("SELECT CONSTRAINT_SCHEMA AS S, TABLE_NAME AS T, GROUP_CONCAT(CONCAT_WS('|', CONSTRAINT_NAME, "
+                       "CHECK_CLAUSE) ORDER BY CONSTRAINT_NAME SEPARATOR '#') AS D "
+                       "FROM information_schema.CHECK_CONSTRAINTS WHERE CONSTRAINT_SCHEMA"),
+    };
+    for (const QString &parte : partes) {
+        const db::Resultado res = c.consultar(parte + em + QStringLiteral(" GROUP BY S, T"), p);
+        for (int i = 0; i < res.linhas(); ++i) {
+            const auto b = r.find(res[i].texto(u"S"));
+            if (b == r.end())
+                continue;
+            const auto t = b->find(res[i].texto(u"T").toLower());
+            if (t != b->end())
+                t->definicao += u'\n' + res[i].texto(u"D");
+        }
+    }
+
+    for (auto b = r.begin(); b != r.end(); ++b)
+        for (auto t = b->begin(); t != b->end(); ++t)
+            t->definicao = QString::fromLatin1(
+                QCryptographicHash::hash(t->definicao.toUtf8(), QCryptographicHash::Md5).toHex());
+
+    // Rows: one checksum pass over every base table of every database.
+    QStringList nomes;
+    for (auto b = r.cbegin(); b != r.cend(); ++b)
+        for (auto t = b->cbegin(); t != b->cend(); ++t)
+            if (t->tipo == u"BASE TABLE")
+                nomes << u'`' + b.key() + QStringLiteral("`.`") + t.key() + u'`';
+    if (!nomes.isEmpty()) {
+        const db::Resultado somas = c.consultar(QStringLiteral("CHECKSUM TABLE ") + nomes.join(QStringLiteral(", ")));
+        for (int i = 0; i < somas.linhas(); ++i) {
+            const QString nome = somas[i].texto(u"Table");
+            const qsizetype ponto = nome.indexOf(u'.');
+            const auto b = r.find(nome.left(ponto));
+            if (b == r.end())
+                continue;
+            const auto t = b->find(nome.mid(ponto + 1).toLower());
+            if (t != b->end())
+                t->soma = somas[i].texto(u"Checksum");
+        }
+    }
+    return r;
+}
+
+// The templates' catalogue, kept in arvt_catalogo until a template changes (its
+// record of applied files is part of it), so a test executable reads only its
+// own set's.
+QHash<QString, Banco> catalogoDosModelos(db::Conexao &c, const QStringList &modelos)
+{
+    QStringList nomes;
+    for (const QString &m : modelos)
+        nomes << u'`' + m + QStringLiteral("`.`arv_migracao`");
+    QHash<QString, QString> versao;
+    const db::Resultado somas = c.consultar(QStringLiteral("CHECKSUM TABLE ") + nomes.join(QStringLiteral(", ")));
+    for (int i = 0; i < somas.linhas(); ++i) {
+        if (somas[i].nulo(u"Checksum"))
+            throw std::runtime_error(QString(somas[i].texto(u"Table") + QStringLiteral(" is missing: the test templates "
+                                                                                         "were not built"))
+                                         .toStdString());
+        versao.insert(somas[i].texto(u"Table").section(u'.', 0, 0), somas[i].texto(u"Checksum"));
+    }
+
+    c.executar(QStringLiteral("CREATE DATABASE IF NOT EXISTS arvt_catalogo CHARACTER SET utf8mb4"));
+    c.executar(QStringLiteral("CREATE TABLE IF NOT EXISTS arvt_catalogo.MODELO (BANCO VARCHAR(64) NOT NULL, "
+                              "VERSAO VARCHAR(20) NOT NULL, TABELA VARCHAR(64) NOT NULL, TIPO VARCHAR(20) NOT NULL, "
+                              "DEFINICAO CHAR(32) NOT NULL, AUTO_INCREMENTO VARCHAR(20), SOMA VARCHAR(20), "
+                              "PRIMARY KEY (BANCO, TABELA)) ENGINE=InnoDB"));
+    const QString em = QStringLiteral(" IN (") + marcadores(modelos.size()) + u')';
+    QHash<QString, Banco> r;
+    const db::Resultado guardado = c.consultar(
+        QStringLiteral("SELECT BANCO, VERSAO, TABELA, TIPO, DEFINICAO, AUTO_INCREMENTO, SOMA FROM arvt_catalogo.MODELO "
+                       "WHERE BANCO")
+            + em,
+        parametros(modelos));
+    QSet<QString> velhos;
+    for (int i = 0; i < guardado.linhas(); ++i) {
+        const db::Linha &l = guardado[i];
+        if (l.texto(u"VERSAO") != versao.value(l.texto(u"BANCO")))
+            velhos.insert(l.texto(u"BANCO"));
+        r[l.texto(u"BANCO")].insert(l.texto(u"TABELA"),
+                                    {l.texto(u"TIPO"), l.texto(u"DEFINICAO"), l.texto(u"AUTO_INCREMENTO"), l.texto(u"SOMA")});
+    }
+    QStringList faltam;
+    for (const QString &m : modelos)
+        if (!r.contains(m) || velhos.contains(m))
+            faltam << m;
+    if (faltam.isEmpty())
+        return r;
+
+    c.valor(QStringLiteral("SELECT GET_LOCK('arvt_catalogo', 300)"));
+    const QHash<QString, Banco> lidos = lerCatalogo(c, faltam);
+    for (const QString &m : faltam) {
+        r[m] = lidos.value(m);
+        c.executar(QStringLiteral("DELETE FROM arvt_catalogo.MODELO WHERE BANCO = ?"), {m});
+        const Banco &b = r[m];
+        db::Parametros p;
+        QStringList linhas;
+        auto gravar = [&] {
+            if (linhas.isEmpty())
+                return;
+            c.executar(QStringLiteral("INSERT INTO arvt_catalogo.MODELO (BANCO, VERSAO, TABELA, TIPO, DEFINICAO, "
+                                      "AUTO_INCREMENTO, SOMA) VALUES ")
+                           + linhas.join(QStringLiteral(", ")),
+                       p);
+            linhas.clear();
+            p.clear();
+        };
+        for (auto t = b.cbegin(); t != b.cend(); ++t) {
+            linhas << QStringLiteral("(?, ?, ?, ?, ?, ?, ?)");
+            p.insert(p.end(), {db::Valor(m), db::Valor(versao.value(m)), db::Valor(t.key()), db::Valor(t->tipo),
+                               db::Valor(t->definicao), db::textoOuNulo(t->autoIncremento), db::textoOuNulo(t->soma)});
+            if (linhas.size() == 200)
+                gravar();
+        }
+        gravar();
+    }
+    c.valor(QStringLiteral("SELECT RELEASE_LOCK('arvt_catalogo')"));
+    return r;
+}
+
+// Triggers, routines and events are not copied: a template holding one is refused
+// loudly, and one a test left in a set is dropped.
+void semObjetosAlemDeTabelas(db::Conexao &c, const QString &modelo, const QString &conjunto, db::Conexao &destino)
+{
+    const db::Resultado doModelo = c.consultar(
+        QStringLiteral("SELECT TRIGGER_NAME AS N FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ? "
+                       "UNION ALL SELECT ROUTINE_NAME FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ?"),
+        {modelo, modelo});
+    if (!doModelo.vazio())
+        throw std::runtime_error(QStringLiteral("%1 holds triggers or routines (%2): the test fixture copies tables only")
+                                     .arg(modelo, doModelo[0].texto(u"N"))
+                                     .toStdString());
+    const db::Resultado doConjunto = c.consultar(
+        QStringLiteral("SELECT 'TRIGGER' AS K, TRIGGER_NAME AS N FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = ? "
+                       "UNION ALL SELECT ROUTINE_TYPE, ROUTINE_NAME FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ?"),
+        {conjunto, conjunto});
+    for (int i = 0; i < doConjunto.linhas(); ++i) {
+        db::exigirIdentificador(doConjunto[i].texto(u"N"));
+        destino.executar(QStringLiteral("DROP ") + doConjunto[i].texto(u"K") + QStringLiteral(" IF EXISTS `")
+                         + doConjunto[i].texto(u"N") + u'`');
+    }
+}
+
+} // namespace
+
+db::EstadoIni servidorTeste()
+{
+    db::EstadoIni e;
+    e.servidor = QStringLiteral("127.0.0.1");
+    e.porta = env("ARV_TEST_PORT", "3392");
+    e.usuario = env("ARV_DB_USER", "arventis");
+    e.senha = env("ARV_DB_PASSWORD", "arventis18");
+    return e;
+}
+
+QString pastaDb()
+{
+    return pastaFontes() + QStringLiteral("/db");
+}
+
+QStringList chavesTeste()
+{
+    return carga::chaves(pastaDb());
+}
+
+QString prefixoModelo()
+{
+    return QStringLiteral("arvt_m_");
+}
+
+void prepararModelo()
+{
+    carga::Carga c(servidorTeste());
+    for (const QString &chave : chavesTeste()) {
+        const auto arquivos = carga::arquivos(pastaDb(), chave, false);
+        const QString banco = carga::nomeBancoPadrao(chave, prefixoModelo());
+        if (!c.planejar(banco, chave, arquivos).emDia())
+            c.atualizar(banco, chave, arquivos, carga::SeMudou::Recriar);
+    }
+}
+
+Sincronia sincronizarConjunto(const QString &prefixo)
+{
+    Sincronia s;
+    carga::Carga servidor(servidorTeste());
+    QStringList modelos, conjuntos;
+    const QStringList chaves = chavesTeste();
+    for (const QString &chave : chaves) {
+        modelos << carga::nomeBancoPadrao(chave, prefixoModelo());
+        conjuntos << carga::nomeBancoPadrao(chave, prefixo);
+    }
+    db::Conexao c = servidor.conectar(QString());
+    QHash<QString, Banco> catalogo = catalogoDosModelos(c, modelos);
+    catalogo.insert(lerCatalogo(c, conjuntos));
+    for (const QString &chave : chaves) {
+        const QString modelo = carga::nomeBancoPadrao(chave, prefixoModelo());
+        const QString conjunto = carga::nomeBancoPadrao(chave, prefixo);
+        const Banco &m = catalogo[modelo];
+        const Banco vazio;
+        const Banco &d = catalogo.contains(conjunto) ? catalogo[conjunto] : vazio;
+        if (!catalogo.contains(conjunto))
+            c.executar(QStringLiteral("CREATE DATABASE IF NOT EXISTS `") + carga::exigirNomeBanco(conjunto)
+                       + QStringLiteral("` CHARACTER SET utf8mb4"));
+        db::Conexao b = servidor.conectar(conjunto);
+        b.executar(QStringLiteral("SET SESSION foreign_key_checks = 0"));
+        semObjetosAlemDeTabelas(c, modelo, conjunto, b);
+        for (auto t = d.cbegin(); t != d.cend(); ++t) {
+            if (m.contains(t.key()))
+                continue;
+            b.executar((t->tipo == u"VIEW" ? QStringLiteral("DROP VIEW IF EXISTS `") : QStringLiteral("DROP TABLE IF EXISTS `"))
+                       + t.key() + u'`');
+            ++s.tabelasApagadas;
+        }
+        for (auto t = m.cbegin(); t != m.cend(); ++t) {
+            if (t->tipo != u"BASE TABLE")
+                throw std::runtime_error(QString(modelo + QStringLiteral(" holds the view ") + t.key()
+                                                 + QStringLiteral(": the test fixture copies tables only"))
+                                             .toStdString());
+            const auto atual = d.constFind(t.key());
+            if (atual != d.cend() && atual->tipo == t->tipo && atual->definicao == t->definicao) {
+                // Same definition: rows and the next key are put back without DDL,
+                // which costs a disk sync per statement.
+                if (atual->soma == t->soma && atual->autoIncremento == t->autoIncremento)
+                    continue;
+                if (atual->soma != t->soma) {
+                    b.executar(QStringLiteral("DELETE FROM `") + t.key() + u'`');
+                    b.executar(QStringLiteral("INSERT INTO `") + t.key() + QStringLiteral("` SELECT * FROM `") + modelo
+                               + QStringLiteral("`.`") + t.key() + u'`');
+                }
+                if (!t->autoIncremento.isEmpty())
+                    b.executar(QStringLiteral("ALTER TABLE `") + t.key() + QStringLiteral("` AUTO_INCREMENT = ")
+                               + QString::number(t->autoIncremento.toLongLong()));
+                ++s.tabelasRefeitas;
+                continue;
+            }
+            const QString criar =
+                c.consultar(QStringLiteral("SHOW CREATE TABLE `") + modelo + QStringLiteral("`.`") + t.key() + u'`')[0]
+                    .texto(u"Create Table");
+            const bool visao = atual != d.cend() && atual->tipo == u"VIEW";
+            b.executar((visao ? QStringLiteral("DROP VIEW IF EXISTS `") : QStringLiteral("DROP TABLE IF EXISTS `")) + t.key()
+                       + u'`');
+            b.executar(criar);
+            b.executar(QStringLiteral("INSERT INTO `") + t.key() + QStringLiteral("` SELECT * FROM `") + modelo
+                       + QStringLiteral("`.`") + t.key() + u'`');
+            ++s.tabelasRefeitas;
+        }
+        // The connection goes back to the pool the tests draw from.
+        b.executar(QStringLiteral("SET SESSION foreign_key_checks = 1"));
+    }
+    return s;
+}
+
+} // namespace arv::teste

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/db/configuracao_ini.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace arv::teste {
+
+// The suite's server as the fixture reaches it (ARV_TEST_PORT, ARV_DB_USER,
+// ARV_DB_PASSWORD). The program's user may only use databases named "arvt_...".
+db::EstadoIni servidorTeste();
+
+// The db/ folder of the sources and its database keys.
+QString pastaDb();
+QStringList chavesTeste();
+
+// Template databases ("arvt_m_..."): schema and seed of db/ applied once, and
+// applied again only where db/ changed (a template whose applied schema file
+// changed is built again). Quick when nothing changed; safe from several
+// processes at once.
+QString prefixoModelo();
+void prepararModelo();
+
+// What bringing a set of databases back to the templates did.
+struct Sincronia {
+    int tabelasRefeitas = 0;
+    int tabelasApagadas = 0;
+};
+
+// Makes the databases of a set (names after the prefix) equal to the templates:
+// a table missing, left over, defined otherwise, or whose rows or next
+// AUTO_INCREMENT value differ is built again from its template. Costs a few
+// catalogue reads and one checksum pass whatever the size of the schema, plus
+// the tables the previous user of the set changed.
+Sincronia sincronizarConjunto(const QString &prefixo);
+
+} // namespace arv::teste

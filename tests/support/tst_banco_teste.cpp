@@ -1,0 +1,95 @@
+// The fixture's sets of databases: whatever a test executable did to its set
+// (rows, keys, tables, definitions) is undone from the templates before the next
+// one, and nothing else is touched.
+#include "teste_main.h"
+
+#include "core/db/conexao.h"
+#include "modelo_teste.h"
+#include "tools/carga_banco.h"
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString valor(const QString &sql)
+{
+    db::Conexao c = teste::BancoTeste::atual().admin();
+    return c.valor(sql).value_or(u"NULL"_s);
+}
+
+// Definition, next key and checksum of a table of the set and of its template.
+QString retrato(const QString &chave, const QString &tabela)
+{
+    auto &b = teste::BancoTeste::atual();
+    const QString conjunto = b.nomeBanco(chave);
+    const QString modelo = carga::nomeBancoPadrao(chave, teste::prefixoModelo());
+    db::Conexao c = b.admin();
+    auto um = [&](const QString &banco) -> QString {
+        const QString criar =
+            c.consultar(u"SHOW CREATE TABLE `"_s + banco + u"`.`"_s + tabela + u'`')[0].texto(u"Create Table");
+        const QString soma =
+            c.consultar(u"CHECKSUM TABLE `"_s + banco + u"`.`"_s + tabela + u'`')[0].texto(u"Checksum");
+        return criar + u'\n' + soma;
+    };
+    const QString s = um(conjunto), m = um(modelo);
+    return s == m ? u"equal"_s : s + u"\n---\n"_s + m;
+}
+
+} // namespace
+
+class tst_BancoTeste : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void conjuntoVoltaAoModelo()
+    {
+        auto &b = teste::BancoTeste::atual();
+        QVERIFY(b.prefixo().startsWith(u"arvt_c"_s));
+        QCOMPARE(teste::sincronizarConjunto(b.prefixo()).tabelasRefeitas, 0);
+
+        b.executarScript(u"arventis"_s,
+                         u"INSERT INTO FIN_MOEDA (MOEDA_ORIGINAL, NOME_MOEDA, SIGLA) VALUES ('X', 'X', 'X');"
+                         "DELETE FROM FIN_MOEDA WHERE SIGLA = 'X';"             // only the next key moved
+                         "UPDATE ztr_status SET STATUS = 'MUDOU' WHERE SPS = 785;"
+                         "DELETE FROM FIN_CONTA_IDTIPO WHERE IDtCTA = 7;"
+                         "INSERT INTO ZTR_CEP (CEP, ENDERECO) VALUES ('00000-000', 'NOVO');"
+                         "CREATE TABLE tst_sobra (ID INT);"
+                         "CREATE VIEW tst_visao AS SELECT 1 AS UM;"
+                         "ALTER TABLE ZTR_BAIRRO ADD COLUMN tst_extra INT;"
+                         "CREATE INDEX tst_ix ON ZTR_REGIAO (REGIAO);"
+                         "RENAME TABLE ZTR_PAIS TO tst_pais_fora;"
+                         "DROP TABLE ZTR_UF;"_s);
+        b.executarScript(u"arventis_doc"_s, u"CREATE TRIGGER tst_gatilho BEFORE INSERT ON ARVENTIS_ERRO "
+                                            "FOR EACH ROW SET NEW.QTDE = 1;"_s);
+
+        const teste::Sincronia s = teste::sincronizarConjunto(b.prefixo());
+        QCOMPARE(s.tabelasApagadas, 3); // tst_sobra, tst_visao, tst_pais_fora
+        QCOMPARE(s.tabelasRefeitas, 8);
+        for (const QString &t : {u"fin_moeda"_s, u"ztr_status"_s, u"fin_conta_idtipo"_s, u"ztr_cep"_s, u"ztr_bairro"_s,
+                                 u"ztr_regiao"_s, u"ztr_pais"_s, u"ztr_uf"_s})
+            QCOMPARE(retrato(u"arventis"_s, t), u"equal"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '"_s
+                       + b.nomeBanco(u"arventis"_s) + u"' AND TABLE_NAME LIKE 'tst\\_%'"_s),
+                 u"0"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = '"_s
+                       + b.nomeBanco(u"arventis_doc"_s) + u"'"_s),
+                 u"0"_s);
+
+        // Now equal: nothing more to do.
+        QCOMPARE(teste::sincronizarConjunto(b.prefixo()).tabelasRefeitas, 0);
+    }
+
+    void arquivoSemNumero()
+    {
+        // A path written before db/ files carried their number still finds the file.
+        auto &b = teste::BancoTeste::atual();
+        b.carregarArquivo(u"arventis"_s, u"db/demo/arventis/produtos.sql"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM "_s + b.nomeBanco(u"arventis"_s) + u".SIS_PRODUTO"_s), u"6"_s);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 b.carregarArquivo(u"arventis"_s, u"db/demo/arventis/nao_existe.sql"_s));
+    }
+};
+
+ARV_TEST_MAIN(tst_BancoTeste)
+#include "tst_banco_teste.moc"

@@ -1,0 +1,274 @@
+// The loader of db/: statement splitting, file order and names, the record of
+// applied files (a schema file once, a changed seed again, a changed schema file
+// refused), and the project's own files: each applies on an empty database and
+// applying all of them again changes nothing.
+#include "teste_main.h"
+
+#include "core/db/conexao.h"
+#include "modelo_teste.h"
+#include "tools/carga_banco.h"
+#include "tools/comandos_sql.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A db/ folder of the test's own.
+class PastaDb {
+public:
+    QString caminho() const { return dir_.path(); }
+    void escrever(const QString &relativo, const QByteArray &texto)
+    {
+        const QString c = dir_.filePath(relativo);
+        QDir().mkpath(QFileInfo(c).path());
+        QFile f(c);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto);
+    }
+    void apagar(const QString &relativo) { QFile::remove(dir_.filePath(relativo)); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QStringList nomes(const std::vector<carga::Arquivo> &arquivos)
+{
+    QStringList r;
+    for (const carga::Arquivo &a : arquivos)
+        r << a.rotulo();
+    return r;
+}
+
+QString valor(const QString &banco, const QString &sql)
+{
+    carga::Carga c(teste::servidorTeste());
+    db::Conexao b = c.conectar(banco);
+    return b.valor(sql).value_or(QStringLiteral("NULL"));
+}
+
+// Checksums of every table of the databases but the record of applied files.
+QStringList somas(const QStringList &bancos)
+{
+    carga::Carga c(teste::servidorTeste());
+    db::Conexao b = c.conectar(QString());
+    QStringList tabelas;
+    for (const QString &banco : bancos) {
+        const db::Resultado r = b.consultar(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE "
+                                                           "TABLE_SCHEMA = ? AND TABLE_NAME <> 'arv_migracao' ORDER BY 1"),
+                                            {banco});
+        for (int i = 0; i < r.linhas(); ++i)
+            tabelas << u'`' + banco + QStringLiteral("`.`") + r[i].texto(u"TABLE_NAME") + u'`';
+    }
+    QStringList s;
+    const db::Resultado r = b.consultar(QStringLiteral("CHECKSUM TABLE ") + tabelas.join(QStringLiteral(", ")));
+    for (int i = 0; i < r.linhas(); ++i)
+        s << r[i].texto(u"Table") + u'=' + r[i].texto(u"Checksum");
+    return s;
+}
+
+} // namespace
+
+class tst_CargaBanco : public QObject {
+    Q_OBJECT
+
+    // Scratch databases inside this executable's own name space.
+    QString banco(const QString &nome) const { return teste::BancoTeste::atual().prefixo() + nome; }
+
+    void apagarRascunhos()
+    {
+        carga::Carga c(teste::servidorTeste());
+        db::Conexao b = c.conectar(QString());
+        const db::Resultado r = b.consultar(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA "
+                                                           "WHERE SCHEMA_NAME LIKE ?"),
+                                            {teste::BancoTeste::atual().prefixo() + QStringLiteral("x\\_%")});
+        for (int i = 0; i < r.linhas(); ++i)
+            c.apagar(r[i].texto(u"SCHEMA_NAME"));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { apagarRascunhos(); }
+    void cleanupTestCase() { apagarRascunhos(); }
+
+    void separacao_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("comandos");
+        QTest::newRow("plain") << "SELECT 1; SELECT 2;" << QStringList{"SELECT 1", "SELECT 2"};
+        QTest::newRow("last without mark") << "SELECT 1;\nSELECT 2" << QStringList{"SELECT 1", "SELECT 2"};
+        QTest::newRow("marks in quotes") << "INSERT INTO t VALUES ('a;b', \"c;d\", 'it''s;');"
+                                         << QStringList{"INSERT INTO t VALUES ('a;b', \"c;d\", 'it''s;')"};
+        QTest::newRow("escaped quote") << "SELECT 'a\\';b';" << QStringList{"SELECT 'a\\';b'"};
+        QTest::newRow("comments") << "-- one; two\nSELECT 1; # three; four\n/* five; six */ SELECT 2;"
+                                  << QStringList{"SELECT 1", "SELECT 2"};
+        QTest::newRow("delimiter") << "CREATE TABLE t (a INT);\nDELIMITER //\nCREATE TRIGGER g BEFORE INSERT ON t FOR "
+                                      "EACH ROW BEGIN SET NEW.a = 1; SET NEW.a = 2; END//\nDELIMITER ;\nSELECT 3;"
+                                   << QStringList{"CREATE TABLE t (a INT)",
+                                                  "CREATE TRIGGER g BEFORE INSERT ON t FOR EACH ROW BEGIN SET NEW.a = 1; "
+                                                  "SET NEW.a = 2; END",
+                                                  "SELECT 3"};
+        QTest::newRow("word delimiter inside a statement")
+            << "SELECT 'DELIMITER x';" << QStringList{"SELECT 'DELIMITER x'"};
+    }
+    void separacao()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, comandos);
+        QCOMPARE(carga::separarComandos(sql), comandos);
+    }
+
+    void ordemENomes()
+    {
+        PastaDb db;
+        db.escrever(u"demo/k/0100_demo.sql"_s, "SELECT 1;");
+        db.escrever(u"seed/k/0200_b.sql"_s, "SELECT 1;");
+        db.escrever(u"seed/k/0100_a.sql"_s, "SELECT 1;");
+        db.escrever(u"schema/k/1350_z.sql"_s, "SELECT 1;");
+        db.escrever(u"schema/k/0900_y.sql"_s, "SELECT 1;");
+        db.escrever(u"schema/k/README.txt"_s, "not SQL");
+        db.escrever(u"schema/j/0100_x.sql"_s, "SELECT 1;");
+        QCOMPARE(carga::chaves(db.caminho()), (QStringList{"j", "k"}));
+        QCOMPARE(nomes(carga::arquivos(db.caminho(), u"k"_s, false)),
+                 (QStringList{"schema/k/0900_y.sql", "schema/k/1350_z.sql", "seed/k/0100_a.sql", "seed/k/0200_b.sql"}));
+        QCOMPARE(nomes(carga::arquivos(db.caminho(), u"k"_s, true)).last(), u"demo/k/0100_demo.sql"_s);
+
+        // Line ends do not change a file's checksum (a checkout on Windows).
+        db.escrever(u"schema/j/0200_crlf.sql"_s, "SELECT 1;\r\nSELECT 2;\r\n");
+        db.escrever(u"schema/j/0300_lf.sql"_s, "SELECT 1;\nSELECT 2;\n");
+        const auto j = carga::arquivos(db.caminho(), u"j"_s, false);
+        QCOMPARE(j[1].soma, j[2].soma);
+
+        db.escrever(u"schema/k/contas.sql"_s, "SELECT 1;");
+        QVERIFY_THROWS_EXCEPTION(carga::ErroCarga, carga::arquivos(db.caminho(), u"k"_s, false));
+    }
+
+    void registroDosAplicados()
+    {
+        PastaDb db;
+        db.escrever(u"schema/k/0100_t.sql"_s,
+                    "CREATE TABLE IF NOT EXISTS T (ID INT NOT NULL PRIMARY KEY, NOME VARCHAR(10));");
+        db.escrever(u"seed/k/0100_t.sql"_s, "INSERT INTO T (ID, NOME) VALUES (1, 'UM') "
+                                             "ON DUPLICATE KEY UPDATE NOME = VALUES(NOME);");
+        db.escrever(u"seed/k/0200_t.sql"_s, "UPDATE T SET NOME = 'UNO' WHERE ID = 1;");
+        db.escrever(u"demo/k/0100_t.sql"_s, "INSERT IGNORE INTO T (ID, NOME) VALUES (9, 'DEMO');");
+        const QString b = banco(u"x_registro"_s);
+        QStringList avisos;
+        carga::Carga c(teste::servidorTeste(), [&](const QString &a) { avisos << a; });
+        auto arquivos = [&] { return carga::arquivos(db.caminho(), u"k"_s, false); };
+
+        QVERIFY(!c.planejar(b, u"k"_s, arquivos()).bancoExiste);
+        QCOMPARE(c.atualizar(b, u"k"_s, arquivos()), 3);
+        QCOMPARE(valor(b, u"SELECT GROUP_CONCAT(ID, NOME) FROM T"_s), u"1UNO"_s);
+        QCOMPARE(valor(b, u"SELECT COUNT(*) FROM ARV_MIGRACAO WHERE CHAVE = 'k'"_s), u"3"_s);
+        QVERIFY(c.planejar(b, u"k"_s, arquivos()).emDia());
+        QCOMPARE(c.atualizar(b, u"k"_s, arquivos()), 0);
+
+        // The demo only when asked.
+        QCOMPARE(c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, true)), 1);
+        QCOMPARE(valor(b, u"SELECT COUNT(*) FROM T"_s), u"2"_s);
+
+        // A new schema file, even one numbered before those applied, runs once.
+        db.escrever(u"schema/k/0050_u.sql"_s, "ALTER TABLE T ADD COLUMN IF NOT EXISTS CIDADE VARCHAR(20);");
+        avisos.clear();
+        QCOMPARE(c.atualizar(b, u"k"_s, arquivos()), 1);
+        QCOMPARE(avisos, QStringList{b + u": applied schema/k/0050_u.sql"_s});
+
+        // A changed seed file runs again, and every seed file after it, so the
+        // later file keeps the last word on the row they share.
+        db.escrever(u"seed/k/0100_t.sql"_s, "INSERT INTO T (ID, NOME) VALUES (1, 'UM'), (2, 'DOIS') "
+                                             "ON DUPLICATE KEY UPDATE NOME = VALUES(NOME);");
+        avisos.clear();
+        QCOMPARE(c.atualizar(b, u"k"_s, arquivos()), 2);
+        QCOMPARE(avisos, (QStringList{b + u": applied seed/k/0100_t.sql"_s, b + u": applied seed/k/0200_t.sql"_s}));
+        QCOMPARE(valor(b, u"SELECT GROUP_CONCAT(ID, NOME ORDER BY ID) FROM T"_s), u"1UNO,2DOIS,9DEMO"_s);
+
+        // A schema file edited after it was applied is refused, never run again.
+        db.escrever(u"schema/k/0100_t.sql"_s,
+                    "CREATE TABLE IF NOT EXISTS T (ID INT NOT NULL PRIMARY KEY, NOME VARCHAR(30));");
+        const carga::Plano p = c.planejar(b, u"k"_s, arquivos());
+        QCOMPARE(p.conflitos.size(), 1);
+        QVERIFY2(p.conflitos[0].startsWith(u"db/schema/k/0100_t.sql changed after it was applied"_s),
+                 qPrintable(p.conflitos[0]));
+        try {
+            c.atualizar(b, u"k"_s, arquivos());
+            QFAIL("a changed schema file was accepted");
+        } catch (const carga::ErroCarga &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(u"0100_t.sql changed after it was applied"_s), e.what());
+        }
+        QCOMPARE(valor(b, u"SELECT COUNT(*) FROM T"_s), u"3"_s);
+
+        // So is a database that had a schema file this version does not know.
+        db.escrever(u"schema/k/0100_t.sql"_s,
+                    "CREATE TABLE IF NOT EXISTS T (ID INT NOT NULL PRIMARY KEY, NOME VARCHAR(10));");
+        db.apagar(u"schema/k/0050_u.sql"_s);
+        QCOMPARE(c.planejar(b, u"k"_s, arquivos()).conflitos.size(), 1);
+        QVERIFY(c.planejar(b, u"k"_s, arquivos()).conflitos[0].contains(u"0050_u.sql was applied"_s));
+
+        // A throw-away database is built again instead.
+        QCOMPARE(c.atualizar(b, u"k"_s, arquivos(), carga::SeMudou::Recriar), 3);
+        QCOMPARE(valor(b, u"SELECT GROUP_CONCAT(ID, NOME ORDER BY ID) FROM T"_s), u"1UNO,2DOIS"_s);
+        QVERIFY(c.planejar(b, u"k"_s, arquivos()).emDia());
+    }
+
+    void falhaNaoRegistra()
+    {
+        PastaDb db;
+        db.escrever(u"schema/k/0100_t.sql"_s, "CREATE TABLE IF NOT EXISTS T (ID INT NOT NULL PRIMARY KEY, "
+                                               "NOME VARCHAR(3));\nINSERT INTO NAO_EXISTE VALUES (1);");
+        const QString b = banco(u"x_falha"_s);
+        carga::Carga c(teste::servidorTeste());
+        try {
+            c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false));
+            QFAIL("a failing statement was accepted");
+        } catch (const carga::ErroCarga &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(u"db/schema/k/0100_t.sql, statement 2:"_s), e.what());
+        }
+        QCOMPARE(valor(b, u"SELECT COUNT(*) FROM ARV_MIGRACAO"_s), u"0"_s);
+
+        // Mended, it runs whole: every statement may run again.
+        db.escrever(u"schema/k/0100_t.sql"_s,
+                    "CREATE TABLE IF NOT EXISTS T (ID INT NOT NULL PRIMARY KEY, NOME VARCHAR(3));");
+        QCOMPARE(c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false)), 1);
+
+        // INSERT IGNORE skips rows already there, never a value it would cut.
+        db.escrever(u"seed/k/0100_t.sql"_s, "INSERT IGNORE INTO T (ID, NOME) VALUES (1, 'ABCDEF');");
+        try {
+            c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false));
+            QFAIL("a value cut by INSERT IGNORE was accepted");
+        } catch (const carga::ErroCarga &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(u"seed/k/0100_t.sql, statement 1"_s), e.what());
+        }
+        QCOMPARE(valor(b, u"SELECT COUNT(*) FROM T"_s), u"0"_s); // the seed file's rows go back with it
+        db.escrever(u"seed/k/0100_t.sql"_s, "INSERT IGNORE INTO T (ID, NOME) VALUES (1, 'ABC');");
+        QCOMPARE(c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false)), 1);
+        QCOMPARE(c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false)), 0);
+    }
+
+    // Every file of the project applies on empty databases, and every statement
+    // of it can run again: applying them all a second time changes no row.
+    void arquivosDoProjetoSaoRepetiveis()
+    {
+        carga::Carga c(teste::servidorTeste());
+        const QString prefixo = banco(u"x_projeto_"_s);
+        QStringList bancos;
+        for (const QString &chave : teste::chavesTeste()) {
+            const QString b = carga::nomeBancoPadrao(chave, prefixo);
+            bancos << b;
+            c.atualizar(b, chave, carga::arquivos(teste::pastaDb(), chave, true));
+        }
+        const QStringList antes = somas(bancos);
+        QVERIFY(antes.size() > 100);
+        for (const QString &b : bancos)
+            c.conectar(b).executar(u"DELETE FROM ARV_MIGRACAO"_s);
+        for (const QString &chave : teste::chavesTeste())
+            c.atualizar(carga::nomeBancoPadrao(chave, prefixo), chave, carga::arquivos(teste::pastaDb(), chave, true));
+        QCOMPARE(somas(bancos), antes);
+    }
+};
+
+ARV_TEST_MAIN(tst_CargaBanco)
+#include "tst_carga_banco.moc"
