@@ -56,3 +56,9 @@ CREATE TABLE IF NOT EXISTS fiscalztr_modelodocfiscal_fatura (
   MODELO_NFFATURA VARCHAR(60),
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- An adjustment met at a settlement names it, so that reversing the settlement
+-- takes the adjustment back.
+ALTER TABLE fin_ajuste
+  ADD COLUMN IF NOT EXISTS nBAIXA INT;
+CREATE INDEX IF NOT EXISTS IX_AJUSTE_BAIXA ON fin_ajuste (nBAIXA);
