@@ -2,6 +2,7 @@
 
 #include "core/db/sessao.h"
 #include "core/ui/navegador.h"
+#include "finance/postings/abertura_lancamento.h"
 #include "finance/registrations/financeiro_frmcadastro_convenio.h"
 #include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
 #include "finance/registrations/financeiro_frmcadastro_moeda.h"
@@ -83,6 +84,11 @@ void abrirCtaMovimento(EstadoMenus &e, const QString &)
 void abrirOperadorCaixa(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroOperadorCaixa(e.sessao(), e.ambiente.janela);
+}
+void abrirDespesaRh(EstadoMenus &e, const QString &)
+{
+    lancamentos::abrirLancamento(e.sessao(), e.ambiente.moedaPadrao,
+                                 lancamentos::AberturaLancamento::em(lancamentos::Modo::RhDespesa), e.ambiente.janela);
 }
 void abrirAjuda(EstadoMenus &e, const QString &)
 {
@@ -189,7 +195,7 @@ const Entrada ENTRADAS[] = {
      SEM, nullptr},
     {u"MNU_RELFIN", u"RELATORIOS GERAIS", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 44, SEM, nullptr},
     {u"MNU_DESPESARH", u"LANÇAMENTO DESPESA RH", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 13,
-     u"RHDESPESA", nullptr},
+     u"RHDESPESA", abrirDespesaRh},
     {u"MNURELCADFIN", u"RELATORIO DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 65, SEM,
      nullptr},
 

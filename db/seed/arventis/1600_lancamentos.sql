@@ -1,0 +1,80 @@
+-- Reference rows the posting screen needs: revenue and expense types, fiscal
+-- models and invoice-note models, service natures, the party kinds and the side
+-- each is offered on.
+
+INSERT INTO fin_despesa_idtipo (IDtDESPESA, TIPO_DESPESA, SIT_REG) VALUES
+  (1, 'DESPESA DIA A DIA', 'E'),
+  (2, 'DESPESA COM DOCUMENTO FISCAL', 'E'),
+  (3, 'DESPESA CONTA CORRENTE', 'E'),
+  (4, 'DESPESA DE COMPRA', 'E'),
+  (7, 'DESPESA ORGAO PUBLICO', 'E'),
+  (8, 'DESPESA DE ACORDO', 'E'),
+  (9, 'DESPESA TRIBUTARIA', 'E'),
+  (12, 'DESPESA SEGURADORA', 'E'),
+  (16, 'DESPESA PRESTADOR DE SERVIÇO', 'E'),
+  (17, 'DESPESA DE EMPRESTIMO', 'E'),
+  (18, 'DESPESA DE TRANSPORTE', 'E'),
+  (99, 'DESPESA GERAL', 'E')
+ON DUPLICATE KEY UPDATE TIPO_DESPESA = VALUES(TIPO_DESPESA), SIT_REG = VALUES(SIT_REG);
+
+INSERT INTO fin_receita_idtipo (IDtRECEITA, TIPO_RECEITA, SIT_REG) VALUES
+  (1, 'RECEITA DE FATURAMENTO', 'E'),
+  (2, 'RECEITA DE FATURAMENTO SERVIÇO', 'E'),
+  (3, 'RECEITA DE FATURAMENTO AVULSO', 'E'),
+  (4, 'RECEITA FINANCEIRA', 'E'),
+  (5, 'RECEITA FILIAL', 'E'),
+  (6, 'RECEITA DE CAMBIO', 'E'),
+  (99, 'RECEITA GERAL', 'E')
+ON DUPLICATE KEY UPDATE TIPO_RECEITA = VALUES(TIPO_RECEITA), SIT_REG = VALUES(SIT_REG);
+
+-- Models of the national table; PSE is the step that offers a model for the user's choice.
+INSERT INTO fiscalztr_modelodocfiscal (IDmDF, mDF, MODELO_FISCAL, PSE, SIT_REG) VALUES
+  (1, '01', 'NOTA FISCAL MODELO 1/1A', 2757, 'E'),
+  (6, '06', 'NOTA FISCAL/CONTA DE ENERGIA ELETRICA', NULL, 'E'),
+  (21, '21', 'NOTA FISCAL DE SERVIÇO DE COMUNICAÇÃO', NULL, 'E'),
+  (22, '22', 'NOTA FISCAL DE SERVIÇO DE TELECOMUNICAÇÃO', NULL, 'E'),
+  (23, '23', 'GNRE', NULL, 'E'),
+  (28, '28', 'NOTA FISCAL/CONTA DE FORNECIMENTO DE GAS CANALIZADO', NULL, 'E'),
+  (29, '29', 'NOTA FISCAL/CONTA DE FORNECIMENTO DE AGUA CANALIZADA', NULL, 'E'),
+  (55, '55', 'NOTA FISCAL ELETRONICA - NF-e', 2757, 'E'),
+  (57, '57', 'CONHECIMENTO DE TRANSPORTE ELETRONICO - CT-e', NULL, 'E'),
+  (65, '65', 'NOTA FISCAL DE CONSUMIDOR ELETRONICA - NFC-e', 2757, 'E'),
+  (99, '99', 'NOTA FISCAL DE SERVIÇO ELETRONICA - NFS-e', NULL, 'E')
+ON DUPLICATE KEY UPDATE mDF = VALUES(mDF), MODELO_FISCAL = VALUES(MODELO_FISCAL), PSE = VALUES(PSE),
+  SIT_REG = VALUES(SIT_REG);
+
+INSERT INTO fiscalztr_modelodocfiscal_fatura (mDFat, MODELO_NFFATURA, SIT_REG) VALUES
+  (1, 'NOTA FISCAL FATURA MODELO 1', 'E'),
+  (55, 'NOTA FISCAL FATURA ELETRONICA', 'E'),
+  (99, 'NOTA FISCAL FATURA DE SERVIÇO', 'E')
+ON DUPLICATE KEY UPDATE MODELO_NFFATURA = VALUES(MODELO_NFFATURA), SIT_REG = VALUES(SIT_REG);
+
+INSERT INTO fiscalztr_naturezaopserv (cNATUREZAOP, NOME_NATUREZAOP, SIT_REG) VALUES
+  (1, 'TRIBUTAÇÃO NO MUNICIPIO', 'E'),
+  (2, 'TRIBUTAÇÃO FORA DO MUNICIPIO', 'E'),
+  (3, 'ISENÇÃO', 'E'),
+  (4, 'IMUNE', 'E'),
+  (5, 'EXIGIBILIDADE SUSPENSA', 'E')
+ON DUPLICATE KEY UPDATE NOME_NATUREZAOP = VALUES(NOME_NATUREZAOP), SIT_REG = VALUES(SIT_REG);
+
+-- The party kinds; rows another module has already named keep their names.
+INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES
+  (1, 'CLIENTE', 'E'), (2, 'SUBCLIENTE', 'E'), (3, 'FUNCIONARIO', 'E'), (4, 'FORNECEDOR', 'E'),
+  (5, 'ORGAO PUBLICO', 'E'), (6, 'TRANSPORTADORA', 'E'), (7, 'SOCIO', 'E'), (8, 'BANCO', 'E'),
+  (9, 'ADMINISTRADORA', 'E'), (10, 'EMPRESA', 'E'), (11, 'CONTABILIDADE', 'E'), (12, 'RAZAO AUTO', 'E'),
+  (13, 'CONVIDADO', 'E'), (14, 'AGENDA', 'E'), (15, 'CONDOMINIO', 'E'), (16, 'ARMAZEM', 'E'),
+  (17, 'PS PUBLICO', 'E'), (18, 'CARTORIO', 'E'), (19, 'IGREJA', 'E'), (20, 'CONSUMIDOR', 'E'),
+  (21, 'FUNDAÇÃO', 'E'), (22, 'ONG', 'E'), (23, 'SEGURADORA', 'E'), (24, 'AGENTE IMOBILIARIO', 'E'),
+  (25, 'SINDICATO', 'E'), (26, 'P.SERVIÇO', 'E'), (27, 'FORDIADIA', 'E'), (28, 'FORESTRANGEIRO', 'E'),
+  (29, 'RENDA', 'E'), (30, 'RS DIA DIA', 'E'), (31, 'ENTREGADOR', 'E'), (32, 'FINTECH', 'E'),
+  (33, 'COBRANÇA', 'E'), (34, 'FOLHA PAGTO', 'E'), (35, 'TAGPAGTO', 'E'), (36, 'FINANCEIRA', 'E'),
+  (37, 'SAUDE', 'E'), (38, 'HOSPEDAGEM', 'E'), (39, 'JURIDICO', 'E'), (40, 'FAMILIA', 'E'),
+  (41, 'DESPACHANTE', 'E'), (42, 'IMPRENSA', 'E'), (43, 'AGREMIACAO', 'E'), (44, 'LOCAL EVENTO', 'E'),
+  (45, 'EDUCAÇÃO', 'E'), (46, 'INDUSTRIA', 'E'), (47, 'FACTORYNG', 'E'), (48, 'ASSOCIADO', 'E'),
+  (49, 'ALUNO', 'E');
+
+-- The kinds a payable is searched by (P_LD) and those a receivable is (P_LR).
+UPDATE SIS_RS_IDTIPO SET P_LD = 'S' WHERE IDtRS IN
+  (3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17, 18, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
+   41, 42, 43, 44, 45, 46, 47);
+UPDATE SIS_RS_IDTIPO SET P_LR = 'S' WHERE IDtRS IN (1, 2, 7, 8, 9, 10, 12, 20, 29, 30, 36, 47, 48, 49);
