@@ -8,6 +8,16 @@ function(arv_refuse_unknown helper)
   endif()
 endfunction()
 
+# A misspelt keyword after a list keyword lands in the list ("SOURCES a.cpp LIB x"
+# makes LIB a source): a word in capitals is no file and no library name.
+function(arv_refuse_keywords helper)
+  foreach(word IN LISTS ARGN)
+    if(word MATCHES "^[A-Z][A-Z_]*$")
+      message(FATAL_ERROR "${helper}: unknown argument ${word} (a misspelt keyword?)")
+    endif()
+  endforeach()
+endfunction()
+
 # Settings shared by every library and executable of the project.
 function(arv_target_defaults target)
   arv_refuse_unknown(arv_target_defaults ${ARGN})
@@ -25,6 +35,7 @@ endfunction()
 function(arv_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;LIBS;PCH")
   arv_refuse_unknown(arv_add_library ${A_UNPARSED_ARGUMENTS})
+  arv_refuse_keywords(arv_add_library ${A_SOURCES} ${A_LIBS} ${A_PCH})
   if(NOT A_SOURCES)
     message(FATAL_ERROR "arv_add_library(${name}): no SOURCES")
   endif()
@@ -53,6 +64,7 @@ set(ARV_TEST_ENVIRONMENT
 function(arv_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 A "NO_DATABASE" "TIMEOUT" "SOURCES;LIBS")
   arv_refuse_unknown(arv_add_test ${A_UNPARSED_ARGUMENTS})
+  arv_refuse_keywords(arv_add_test ${A_SOURCES} ${A_LIBS})
   if(NOT A_SOURCES)
     message(FATAL_ERROR "arv_add_test(${name}): no SOURCES")
   endif()

@@ -190,7 +190,7 @@ db::Conexao Carga::conectar(const QString &banco) const
     e.banco = banco.isEmpty() ? banco : exigirNomeBanco(banco);
     db::Conexao c = db::abrirPorTexto(db::textoConexao(e));
     if (!c.conectado())
-        throw ErroCarga(QStringLiteral("cannot reach the database server %1%2 as %3")
+        throw ErroCarga(QStringLiteral("cannot connect to the database server %1%2 as %3")
                             .arg(servidor_.servidor, servidor_.porta.isEmpty() ? QString() : u':' + servidor_.porta,
                                  servidor_.usuario));
     return c;
@@ -235,9 +235,9 @@ int Carga::atualizar(const QString &banco, const QString &chave, const std::vect
         Plano p = planoDe(chave, arquivos, lerRegistro(b, chave), true);
         if (!p.conflitos.isEmpty()) {
             if (seMudou == SeMudou::Recusar)
-                throw ErroCarga(QStringLiteral("%1: %2\nA schema file already applied is never edited: change a table "
-                                               "with a new file. A database without data can be wiped with "
-                                               "scripts/db reset.")
+                throw ErroCarga(QStringLiteral("%1: %2\nA schema file once applied is never edited nor removed: a "
+                                               "table changes through a new file. A database whose data is not "
+                                               "needed can be built again (scripts/db reset run).")
                                     .arg(banco, p.conflitos.join(QStringLiteral("\n") + banco + QStringLiteral(": "))));
             if (aviso_)
                 aviso_(banco + QStringLiteral(": schema files changed, building it again"));

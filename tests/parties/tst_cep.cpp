@@ -7,6 +7,7 @@
 #include "core/ui/grade.h"
 
 #include "../support/teste_main.h"
+#include "../support/tela_teste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QTabWidget>
 
 using namespace arv;
+using arv::teste::escolher;
+using arv::teste::valor;
 using namespace arv::partes;
 using arv::teste::BancoTeste;
 using arv::teste::Servicos;
@@ -26,12 +29,6 @@ db::Resultado ler(const QString &sql, const db::Parametros &p = {})
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     return c.consultar(sql, p);
-}
-
-QString valor(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
 }
 
 // An opener with an address, as the party registries are.
@@ -438,8 +435,7 @@ private Q_SLOTS:
             "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
             " (80, '17380-000', 4, 2, 'PRIMEIRA', 1, 'E'), (81, '17380-000', 4, 2, 'SEGUNDA', 1, 'E');"));
         SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
-        tela.CMBSEL->setCurrentIndex(tela.CMBSEL->findText(QStringLiteral("ECEP-MANUTENÇÃO DO CEP")));
-        Q_EMIT tela.CMBSEL->activated(tela.CMBSEL->currentIndex());
+        escolher(tela.CMBSEL, QStringLiteral("ECEP-MANUTENÇÃO DO CEP"));
         QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INFORMAR"));
         tela.TXTPESQUISA->setText(QStringLiteral("SEGUNDA"));
         tela.CARREGAR_GRIDCEP();
@@ -468,8 +464,7 @@ private Q_SLOTS:
             " (90, '13015-400', 6, 2, 'TERCEIRA', 1, 'E');"
             "INSERT INTO ZTR_CEP_FAIXANR (IDCEP, NR_MAIORQ, NR_MENORQ, SIT_REG) VALUES (90, '1', '99', 'E');"));
         SIS_FRMCEP tela(sessao_, SIS_FRMCEP::tituloProprio(), nullptr);
-        tela.CMBSEL->setCurrentIndex(tela.CMBSEL->findText(QStringLiteral("ECEP-MANUTENÇÃO DO CEP")));
-        Q_EMIT tela.CMBSEL->activated(tela.CMBSEL->currentIndex());
+        escolher(tela.CMBSEL, QStringLiteral("ECEP-MANUTENÇÃO DO CEP"));
         tela.TXTPESQUISA->setText(QStringLiteral("TERCEIRA"));
         tela.CARREGAR_GRIDCEP();
         tela.GRIDDADOS->definirLinhaAtual(1);

@@ -4,20 +4,12 @@
 #include "core/db/sessao.h"
 
 #include "../support/teste_main.h"
+#include "../support/tela_teste.h"
 
 using namespace arv;
+using arv::teste::valor;
 using namespace arv::partes;
 using arv::teste::BancoTeste;
-
-namespace {
-
-QString valor(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
-}
-
-} // namespace
 
 class tst_Contatos : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "core/ui/grade.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,6 +15,8 @@
 #include <QTabWidget>
 
 using namespace arv;
+using arv::teste::clicarLinha;
+using arv::teste::escolher;
 using namespace arv::partes;
 
 namespace {
@@ -83,20 +86,6 @@ class tst_SisFrmAcessoCstProduto : public QObject {
         t->CMBCSTESTOQUE->setCurrentIndex(t->CMBCSTESTOQUE->findText(nome));
         QCOMPARE(t->CMBCSTESTOQUE->currentText(), nome);
         t->CMBCSTESTOQUE_Click();
-    }
-
-    static void escolher(QComboBox *c, const QString &texto)
-    {
-        const int i = c->findText(texto);
-        QVERIFY(i >= 0);
-        c->setCurrentIndex(i);
-        Q_EMIT c->activated(i);
-    }
-
-    static void clicarLinha(SIS_FRMACESSO_CSTPRODUTO *t, int linha)
-    {
-        t->GRIDESTOQUE->definirLinhaAtual(linha);
-        t->GRIDESTOQUE_Click();
     }
 
 private Q_SLOTS:
@@ -248,7 +237,7 @@ private Q_SLOTS:
         QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
         QVERIFY(t->GRIDESTOQUE->linhasDados() > 0);
         const QString codprod = t->GRIDESTOQUE->texto(1, 0);
-        clicarLinha(t, 1);
+        clicarLinha(t->GRIDESTOQUE, 1);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QCOMPARE(t->TABGERAL->currentIndex(), 1);
         QVERIFY(t->BtConfirmar->isVisibleTo(t));
@@ -275,7 +264,7 @@ private Q_SLOTS:
         t->TXTCODIGOESTOQUE->setText(QStringLiteral("10010"));
         QTest::keyClick(t->TXTCODIGOESTOQUE, Qt::Key_Return);
         QCOMPARE(t->GRIDESTOQUE->linhasDados(), 2); // one row per client part number
-        clicarLinha(t, 1);
+        clicarLinha(t->GRIDESTOQUE, 1);
         QCOMPARE(t->LBLCODPROD->text(), QStringLiteral("1"));
         QCOMPARE(t->LBLPRODUTO->text(), QStringLiteral("IMPRESSORA LASER AL-900"));
         QCOMPARE(t->LBLPRODUTO->font().pointSize(), 18);
@@ -439,7 +428,7 @@ private Q_SLOTS:
         int linha = 1;
         while (t->GRIDESTOQUE->texto(linha, 3) != nomes.first())
             ++linha;
-        clicarLinha(t, linha);
+        clicarLinha(t->GRIDESTOQUE, linha);
         QCOMPARE(t->GRIDESTOQUE->colunas(), 7);
         QCOMPARE(codigosGrade(t->GRIDESTOQUE), produtos);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
@@ -526,7 +515,7 @@ private Q_SLOTS:
         tipo(t, QStringLiteral("CODIGO"));
         t->TXTCODIGOESTOQUE->setText(QStringLiteral("20010"));
         QTest::keyClick(t->TXTCODIGOESTOQUE, Qt::Key_Return);
-        clicarLinha(t, 1);
+        clicarLinha(t->GRIDESTOQUE, 1);
         QCOMPARE(t->LBLFABRICANTE->text(), QStringLiteral("TINTAS DO SUL SA"));
         t->BTPESQUISAR->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
@@ -536,7 +525,7 @@ private Q_SLOTS:
         t->TXTPESQUISA->setText(QStringLiteral("IMPRESSORA"));
         QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
         t->OPTTIPO_SERVICO->click();
-        clicarLinha(t, 1);
+        clicarLinha(t->GRIDESTOQUE, 1);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QVERIFY(!t->LBLCODPROD->text().isEmpty());
         for (QLabel *l : {t->LBLCODIGO, t->LBLPRODUTO, t->LBLFABRICANTE, t->LBLMARCA, t->LBLQTD_ATUAL})
@@ -562,7 +551,7 @@ private Q_SLOTS:
         SIS_FRMACESSO_CSTPRODUTO *t = abrir(ch);
         t->TXTPESQUISA->setText(QStringLiteral("TONER"));
         QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
-        clicarLinha(t, 1);
+        clicarLinha(t->GRIDESTOQUE, 1);
         t->BTSAIR->click();
         QVERIFY(!t->isVisible());
         QCOMPARE(ch.recebidos, 0);

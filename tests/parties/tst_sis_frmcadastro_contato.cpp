@@ -6,6 +6,7 @@
 #include "core/ui/grade.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,18 +17,15 @@
 #include <QRadioButton>
 
 using namespace arv;
+using arv::teste::clicarLinha;
+using arv::teste::escolher;
+using arv::teste::valor;
 using namespace arv::partes;
 using arv::teste::BancoTeste;
 using arv::teste::Servicos;
 using Botao = ui::Tela::Botao;
 
 namespace {
-
-QString valor(const QString &sql)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql).value_or(QStringLiteral("<null>"));
-}
 
 // A party registry as the contact screen and the sub-screens see it.
 class RegistroTeste final : public DonoContatos, public ListaFones, public ListaComunicacoes {
@@ -41,20 +39,6 @@ public:
     void CARREGAR_GRIDFONE() override { ++fones; }
     void CARREGAR_GRIDCOM() override { ++comunicacoes; }
 };
-
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
-
-void clicarLinha(ui::Grade *g, int linha)
-{
-    g->definirLinhaAtual(linha);
-    Q_EMIT g->cellClicked(linha - 1, 0);
-}
 
 template <typename T>
 T *ultima()

@@ -4,6 +4,7 @@
 #include "core/ui/grade.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 
 using namespace arv;
+using arv::teste::clicarLinha;
 using namespace arv::partes;
 using arv::teste::BancoTeste;
 using arv::teste::Servicos;
@@ -25,12 +27,6 @@ public:
         recebidos << buscaCep + u'=' + QString::number(idCep);
     }
 };
-
-void clicarLinha(ui::Grade *g, int linha)
-{
-    g->definirLinhaAtual(linha);
-    Q_EMIT g->cellClicked(linha - 1, 0);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "parties/sis_subfrmfilial.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 
 using namespace arv;
+using arv::teste::escolher;
 using namespace arv::partes;
 
 namespace {
@@ -78,14 +80,6 @@ class tst_SisSubfrmFilial : public QObject {
         if (tela)
             tela->setAttribute(Qt::WA_DeleteOnClose, false); // the test reads it after it closes
         return tela;
-    }
-
-    void escolherFilial(SIS_SUBFRMFILIAL *t, const QString &nome)
-    {
-        const int i = t->CMBRAZAO->findText(nome);
-        QVERIFY(i >= 0);
-        t->CMBRAZAO->setCurrentIndex(i);
-        Q_EMIT t->CMBRAZAO->activated(i);
     }
 
 private Q_SLOTS:
@@ -205,7 +199,7 @@ private Q_SLOTS:
         a.titulo = QStringLiteral("BAIXAR CONTA CORRENTE");
         a.escolherMatriz(QStringLiteral("1001"), kDistribuidora, QStringLiteral("1"));
         SIS_SUBFRMFILIAL *t = abrir(a);
-        escolherFilial(t, QStringLiteral("FILIAL D'OESTE"));
+        escolher(t->CMBRAZAO, QStringLiteral("FILIAL D'OESTE"));
         QCOMPARE(t->LBLCRS, QStringLiteral("1004"));
         QCOMPARE(t->LBLCNPJ, QStringLiteral("11.222.333/0004-24"));
         QVERIFY(t->BtConfirma->isVisibleTo(t));
@@ -250,7 +244,7 @@ private Q_SLOTS:
         auto &banco = teste::BancoTeste::atual();
         banco.executarScript(QStringLiteral("arventis"),
                              QStringLiteral("UPDATE SIS_RS_CLIENTE SET IDcRS = 9 WHERE CRS = 1003"));
-        escolherFilial(t, QStringLiteral("FILIAL SANTOS"));
+        escolher(t->CMBRAZAO, QStringLiteral("FILIAL SANTOS"));
         banco.executarScript(QStringLiteral("arventis"),
                              QStringLiteral("UPDATE SIS_RS_CLIENTE SET IDcRS = 4 WHERE CRS = 1003"));
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("REGISTRO NÃO LOCALIZADO !")});

@@ -4,6 +4,7 @@
 #include "services/sis_frmrcfi_log.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 
 using namespace arv;
+using arv::teste::escolher;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -28,14 +30,6 @@ db::Resultado ler(const QString &conexao, const QString &sql)
 {
     db::Conexao c = db::ABRIR_CONEXAO(conexao);
     return c.consultar(sql);
-}
-
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/ui/ajuda.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 
 using namespace arv;
+using arv::teste::escolher;
 using arv::teste::BancoTeste;
 using arv::teste::Servicos;
 using Botao = ui::Tela::Botao;
@@ -40,14 +42,6 @@ partes::AberturaSubCadastro aberturaDoContato()
     a.crs = QStringLiteral("40");
     a.razaoSocial = QStringLiteral("BRUNO");
     return a;
-}
-
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
 }
 
 } // namespace

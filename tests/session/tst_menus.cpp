@@ -7,6 +7,7 @@
 #include "core/ui/tela.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -18,15 +19,10 @@
 #include <QToolButton>
 
 using namespace arv;
+using arv::teste::valorEm;
 using namespace arv::sessao;
 
 namespace {
-
-QString valor(const QString &conexao, const QString &sql)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(conexao);
-    return c.valor(sql).value_or(QStringLiteral("NULL"));
-}
 
 void fecharAbertas()
 {
@@ -341,11 +337,11 @@ private Q_SLOTS:
         teste::Servicos::atual().limpar();
         QTest::mouseClick(painel->botaoPainel(QStringLiteral("BTATUALIZAR_SHA")), Qt::LeftButton);
         QVERIFY(!painel->isVisible());
-        QCOMPARE(valor(QStringLiteral("ARVENTIS_LOG"),
+        QCOMPARE(valorEm(QStringLiteral("ARVENTIS_LOG"),
                        QStringLiteral("SELECT COUNT(*) FROM ARVENTIS_LOG WHERE CUS = 7 AND SIT_REG = 'F' "
                                       "AND DT_FECHA IS NOT NULL AND HR_FECHA IS NOT NULL")),
                  QStringLiteral("2"));
-        QCOMPARE(valor(QStringLiteral("ARVENTIS_LOG"),
+        QCOMPARE(valorEm(QStringLiteral("ARVENTIS_LOG"),
                        QStringLiteral("SELECT SIT_REG FROM ARVENTIS_LOG WHERE CUS = 8")),
                  QStringLiteral("E"));
         QDialog *senha = teste::Servicos::atual().navegador.ultima();

@@ -1,6 +1,7 @@
 #include "session/sis_frmajuda.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 
 using namespace arv;
+using arv::teste::escolher;
 using namespace arv::sessao;
 
 namespace {
@@ -17,14 +19,6 @@ namespace {
 const QString GERAL = QStringLiteral("SELECIONE UMA DAS OPÇOES DE AJUDA E SIGA A TELA DE AJUDA-PARA MAIORES INFORMAÇOES");
 const QString LINHA_STATUS = QStringLiteral("SELECIONE O TIPO DE STATUS O INFORME O STATUS E TECLE ENTER ");
 const QString PASSO_STATUS = QStringLiteral("CONSULTAR STATUS-SPS");
-
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
 
 void digitarCodigo(SIS_FRMAJUDA &t, const QString &codigo)
 {

@@ -71,6 +71,18 @@ QStringList somas(const QStringList &bancos)
     return s;
 }
 
+// The loader's refusal as its message says it; empty when it went through.
+template <typename F>
+QString recusa(F &&f)
+{
+    try {
+        f();
+    } catch (const carga::ErroCarga &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
 } // namespace
 
 class tst_CargaBanco : public QObject {
@@ -193,12 +205,8 @@ private Q_SLOTS:
         QCOMPARE(p.conflitos.size(), 1);
         QVERIFY2(p.conflitos[0].startsWith(u"db/schema/k/0100_t.sql changed after it was applied"_s),
                  qPrintable(p.conflitos[0]));
-        try {
-            c.atualizar(b, u"k"_s, arquivos());
-            QFAIL("a changed schema file was accepted");
-        } catch (const carga::ErroCarga &e) {
-            QVERIFY2(QString::fromUtf8(e.what()).contains(u"0100_t.sql changed after it was applied"_s), e.what());
-        }
+        const QString mudou = recusa([&] { c.atualizar(b, u"k"_s, arquivos()); });
+        QVERIFY2(mudou.contains(u"0100_t.sql changed after it was applied"_s), qPrintable(mudou));
         QCOMPARE(valor(b, u"SELECT COUNT(*) FROM T"_s), u"3"_s);
 
         // So is a database that had a schema file this version does not know.
@@ -221,12 +229,8 @@ private Q_SLOTS:
                                                "NOME VARCHAR(3));\nINSERT INTO NAO_EXISTE VALUES (1);");
         const QString b = banco(u"x_falha"_s);
         carga::Carga c(teste::servidorTeste());
-        try {
-            c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false));
-            QFAIL("a failing statement was accepted");
-        } catch (const carga::ErroCarga &e) {
-            QVERIFY2(QString::fromUtf8(e.what()).contains(u"db/schema/k/0100_t.sql, statement 2:"_s), e.what());
-        }
+        const QString falhou = recusa([&] { c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false)); });
+        QVERIFY2(falhou.contains(u"db/schema/k/0100_t.sql, statement 2:"_s), qPrintable(falhou));
         QCOMPARE(valor(b, u"SELECT COUNT(*) FROM ARV_MIGRACAO"_s), u"0"_s);
 
         // Mended, it runs whole: every statement may run again.
@@ -236,12 +240,8 @@ private Q_SLOTS:
 
         // INSERT IGNORE skips rows already there, never a value it would cut.
         db.escrever(u"seed/k/0100_t.sql"_s, "INSERT IGNORE INTO T (ID, NOME) VALUES (1, 'ABCDEF');");
-        try {
-            c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false));
-            QFAIL("a value cut by INSERT IGNORE was accepted");
-        } catch (const carga::ErroCarga &e) {
-            QVERIFY2(QString::fromUtf8(e.what()).contains(u"seed/k/0100_t.sql, statement 1"_s), e.what());
-        }
+        const QString cortou = recusa([&] { c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false)); });
+        QVERIFY2(cortou.contains(u"seed/k/0100_t.sql, statement 1"_s), qPrintable(cortou));
         QCOMPARE(valor(b, u"SELECT COUNT(*) FROM T"_s), u"0"_s); // the seed file's rows go back with it
         db.escrever(u"seed/k/0100_t.sql"_s, "INSERT IGNORE INTO T (ID, NOME) VALUES (1, 'ABC');");
         QCOMPARE(c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false)), 1);

@@ -6,6 +6,7 @@
 
 #include "registro_teste.h"
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 using namespace arv;
+using arv::teste::escolher;
 using ui::Tela;
 
 namespace {
@@ -115,14 +117,6 @@ private:
             throw db::ErroBanco(QStringLiteral("falha simulada"));
     }
 };
-
-void escolherAcao(Tela &tela, const QString &acao)
-{
-    const int i = tela.CMBSEL->findText(acao);
-    QVERIFY2(i >= 0, qPrintable(acao));
-    tela.CMBSEL->setCurrentIndex(i);
-    Q_EMIT tela.CMBSEL->activated(i);
-}
 
 const QString naoLocalizado = QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA");
 
@@ -231,7 +225,7 @@ private Q_SLOTS:
         QVERIFY(servicos().mensagens.vistas().empty());
 
         tela.chamadas.clear();
-        escolherAcao(tela, QStringLiteral("INCLUIR REGISTRO"));
+        escolher(tela.CMBSEL, QStringLiteral("INCLUIR REGISTRO"));
         QCOMPARE(tela.PSE, std::optional<qint32>(99001));
         QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INCLUIR"));
         // The identity stays: only the mode's part of the start runs.
@@ -239,7 +233,7 @@ private Q_SLOTS:
 
         // A step that does its own work leaves the mode and the screen as they are.
         tela.chamadas.clear();
-        escolherAcao(tela, QStringLiteral("CONSULTAR REGISTRO"));
+        escolher(tela.CMBSEL, QStringLiteral("CONSULTAR REGISTRO"));
         QCOMPARE(tela.PSE, std::optional<qint32>(99002));
         QCOMPARE(tela.LBLPROCESSO, QStringLiteral("INCLUIR"));
         QVERIFY(tela.chamadas.isEmpty());
@@ -258,7 +252,7 @@ private Q_SLOTS:
         tela.INICIAR_TELA();
         servicos().limpar();
         tela.CMBSEL->addItem(QStringLiteral("REGISTRO APAGADO"));
-        escolherAcao(tela, QStringLiteral("REGISTRO APAGADO"));
+        escolher(tela.CMBSEL, QStringLiteral("REGISTRO APAGADO"));
         QCOMPARE(tela.PSE, std::optional<qint32>(0));
         QCOMPARE(tela.passos, QList<qint32>{0});
         QCOMPARE(tela.LBLPROCESSO, QStringLiteral("CONSULTAR"));

@@ -1,5 +1,6 @@
 // Cash registers, cashiers, currencies and the bank list.
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
@@ -20,14 +21,12 @@
 #include <memory>
 
 using namespace arv;
+using arv::teste::clicarLinha;
+using arv::teste::escolher;
+using arv::teste::valor;
 using namespace arv::cadastros;
 
 namespace {
-QString um(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
-}
 void rodar(const QString &sql)
 {
     teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
@@ -38,18 +37,6 @@ db::Sessao sessaoTeste()
     s.CUS = 7;
     s.data = QDate(2024, 6, 1);
     return s;
-}
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
-void clicarLinha(ui::Grade *grade, int linha)
-{
-    const QRect r = grade->visualRect(grade->model()->index(linha - 1, 0));
-    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
 }
 } // namespace
 
@@ -69,8 +56,8 @@ private Q_SLOTS:
     void indiceGravaMoedaEHistorico()
     {
         GRAVAR_INDICE_MOEDA(2, *texto::Taxa::doBrasil(u"1,2345"), 7);
-        QCOMPARE(um(QStringLiteral("SELECT INDICE FROM fin_moeda WHERE cMO = 2")), QStringLiteral("1.2345"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', cMO, INDICE, CUS, SIT_REG) FROM fin_moeda_COTACAO")),
+        QCOMPARE(valor(QStringLiteral("SELECT INDICE FROM fin_moeda WHERE cMO = 2")), QStringLiteral("1.2345"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', cMO, INDICE, CUS, SIT_REG) FROM fin_moeda_COTACAO")),
                  QStringLiteral("2|1.2345|7|E"));
     }
 
@@ -104,7 +91,7 @@ private Q_SLOTS:
         cx.SPS_NEW = QStringLiteral("783");
         cx.CUS = 7;
         const qint32 chave = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx);
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', NOME_CXA, IFNULL(IDtCXA, 'N'), SPS, SIT_REG) "
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME_CXA, IFNULL(IDtCXA, 'N'), SPS, SIT_REG) "
                                    "FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = ?"),
                     {chave}),
                  QStringLiteral("CAIXA 9|N|783|E"));
@@ -140,7 +127,7 @@ private Q_SLOTS:
         teste::Servicos::atual().mensagens.responder(sim ? ui::Mensagens::Resposta::Sim : ui::Mensagens::Resposta::Nao);
         tela.botao(ui::Tela::Botao::BtExcluir)->click();
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), mensagens);
-        QCOMPARE(um(QStringLiteral("SELECT SIT_REG FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = 5")), situacao);
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = 5")), situacao);
     }
 
     void bloqueioSoEmLinhaViva()
@@ -148,7 +135,7 @@ private Q_SLOTS:
         rodar(QStringLiteral("INSERT INTO SIS_SRS_CAIXA (cCXA, NOME, SPS, SIT_REG) VALUES (1, 'A', 758, 'E'), (2, 'B', 758, 'X');"));
         atualizarStatusOperador(1, QStringLiteral("759"));
         atualizarStatusOperador(2, QStringLiteral("759"));
-        QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(cCXA, SPS, SIT_REG) ORDER BY cCXA) FROM SIS_SRS_CAIXA")),
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(cCXA, SPS, SIT_REG) ORDER BY cCXA) FROM SIS_SRS_CAIXA")),
                  QStringLiteral("1759E,2758X"));
         QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 759, QString()).linhas(), 1);
         QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 758, QString()).linhas(), 0);
@@ -193,7 +180,7 @@ private Q_SLOTS:
             QVERIFY(botao->isVisible());
             botao->click();
             QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
-            QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(cCXA, SPS, SIT_REG) ORDER BY cCXA) FROM SIS_SRS_CAIXA")),
+            QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(cCXA, SPS, SIT_REG) ORDER BY cCXA) FROM SIS_SRS_CAIXA")),
                      depois);
         };
         passo(QStringLiteral("BLOQUEAR OPERADOR DE CAIXA"), {QStringLiteral("JOAO")}, t->BTBLOQUEAR,
@@ -277,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("MARIA DA SILVA"));
         t->botao(ui::Tela::Botao::BTSALVAR)->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', NOME, CRS, IDtRS, CUS, DT_EM, SPS, SIT_REG) FROM SIS_SRS_CAIXA")),
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME, CRS, IDtRS, CUS, DT_EM, SPS, SIT_REG) FROM SIS_SRS_CAIXA")),
                  QStringLiteral("CAIXA MARIA|31|3|7|2024-06-01|758|E"));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
@@ -312,8 +299,8 @@ private Q_SLOTS:
         QVERIFY(salvar->isVisible());
         salvar->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
-        QCOMPARE(um(QStringLiteral("SELECT INDICE FROM fin_moeda WHERE cMO = 3")), QStringLiteral("6.1234"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', cMO, INDICE, CUS, DT_VAL = DT_EM, SIT_REG) FROM fin_moeda_COTACAO")),
+        QCOMPARE(valor(QStringLiteral("SELECT INDICE FROM fin_moeda WHERE cMO = 3")), QStringLiteral("6.1234"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', cMO, INDICE, CUS, DT_VAL = DT_EM, SIT_REG) FROM fin_moeda_COTACAO")),
                  QStringLiteral("3|6.1234|7|1|E"));
         rodar(QStringLiteral("UPDATE fin_moeda SET INDICE = 5.8731 WHERE cMO = 3;"));
 

@@ -1,6 +1,7 @@
 // Movement accounts: rows written per type, change, delete, close, CONSISTE, the
 // checks on leaving a box, the holder display and the screen driven by its widgets.
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include "core/db/conexao.h"
 #include "core/text/datas.h"
@@ -21,6 +22,9 @@
 #include <memory>
 
 using namespace arv;
+using arv::teste::clicarLinha;
+using arv::teste::escolher;
+using arv::teste::valor;
 using namespace arv::cadastros;
 
 namespace {
@@ -30,15 +34,9 @@ const QStringList kTabelas{QStringLiteral("FIN_CONTA"), QStringLiteral("FIN_CONT
                            QStringLiteral("FIN_CONTA_CTACC_DESC_CHEQUE"),
                            QStringLiteral("FIN_CONTA_CTACC_DESC_DUPLICATA")};
 
-QString um(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
-}
-
 int vivas(const QString &tabela, qint32 cCTA)
 {
-    return um(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE SIT_REG = 'E' AND cCTA = ?"),
+    return valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE SIT_REG = 'E' AND cCTA = ?"),
               {cCTA})
         .toInt();
 }
@@ -75,24 +73,10 @@ void rodar(const QString &sql)
     teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
 }
 
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
-
 void sairDa(QWidget *caixa)
 {
     QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(caixa, &saida);
-}
-
-void clicarLinha(ui::Grade *grade, int linha)
-{
-    const QRect r = grade->visualRect(grade->model()->index(linha - 1, 0));
-    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 // A company holder with its address chain, a second company that is a head
@@ -148,8 +132,8 @@ private Q_SLOTS:
         QFETCH(QList<int>, linhas);
         QFETCH(QString, dv);
         const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo));
-        QCOMPARE(um(QStringLiteral("SELECT MAX(cCTA) FROM FIN_CONTA")).toInt(), chave);
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT(SPS, SIT_REG, DV_CTA) FROM FIN_CONTA WHERE cCTA = ?"), {chave}),
+        QCOMPARE(valor(QStringLiteral("SELECT MAX(cCTA) FROM FIN_CONTA")).toInt(), chave);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(SPS, SIT_REG, DV_CTA) FROM FIN_CONTA WHERE cCTA = ?"), {chave}),
                  QStringLiteral("785E") + dv);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(vivas(kTabelas.at(i + 1), chave), linhas.at(i));
@@ -159,7 +143,7 @@ private Q_SLOTS:
     {
         // Both options left at "SIM" and nothing typed: flag, used 0, available null.
         const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1")));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', DESC_CHQ, vUSADOCHQ, IFNULL(vDISPONIVELCHQ, 'N')) "
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', DESC_CHQ, vUSADOCHQ, IFNULL(vDISPONIVELCHQ, 'N')) "
                                    "FROM FIN_CONTA_CTACC_DESC_CHEQUE WHERE cCTA = ?"),
                     {chave}),
                  QStringLiteral("SIM|0.00|N"));
@@ -178,11 +162,11 @@ private Q_SLOTS:
         c.cheque.limite = texto::Dinheiro::doBrasil(u"1.234,50");
         c.duplicata.limite = texto::Dinheiro::doBrasil(u"500");
         GRAVAR_CONTA_MOVIMENTO(c);
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', DESC_CHQ, vLIMITEDCHQ, vUSADOCHQ, vDISPONIVELCHQ) "
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', DESC_CHQ, vLIMITEDCHQ, vUSADOCHQ, vDISPONIVELCHQ) "
                                    "FROM FIN_CONTA_CTACC_DESC_CHEQUE WHERE cCTA = ?"),
                     {c.cCTA}),
                  QStringLiteral("SIM|1234.50|0.00|1234.50"));
-        QCOMPARE(um(QStringLiteral("SELECT vDISPONIVELDP FROM FIN_CONTA_CTACC_DESC_DUPLICATA WHERE cCTA = ?"), {c.cCTA}),
+        QCOMPARE(valor(QStringLiteral("SELECT vDISPONIVELDP FROM FIN_CONTA_CTACC_DESC_DUPLICATA WHERE cCTA = ?"), {c.cCTA}),
                  QStringLiteral("500.00"));
     }
 
@@ -207,7 +191,7 @@ private Q_SLOTS:
     {
         const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1")));
         ENCERRAR_CONTA_MOVIMENTO(chave, 786);
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_CONTA WHERE cCTA = ?"), {chave}),
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_CONTA WHERE cCTA = ?"), {chave}),
                  QStringLiteral("786E"));
         QCOMPARE(vivas(QStringLiteral("FIN_CONTA_CTACC_BANCARIA"), chave), 1);
     }
@@ -409,16 +393,16 @@ private Q_SLOTS:
         salvar->click();
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
-        const QString cCTA = um(QStringLiteral("SELECT MAX(cCTA) FROM FIN_CONTA"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTA, DV_CTA, IDtCTA, IDeCTA, IDtRS, cRS, cMO, "
+        const QString cCTA = valor(QStringLiteral("SELECT MAX(cCTA) FROM FIN_CONTA"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTA, DV_CTA, IDtCTA, IDeCTA, IDtRS, cRS, cMO, "
                                    "DT_ABERTURA, CUS, SPS, SIT_REG) FROM FIN_CONTA WHERE cCTA = ?"),
                     {cCTA}),
                  QStringLiteral("4455-1|7|1|2|10|501|1|2024-03-01|1|785|E"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', cBCO, TP_CC, vLIMITE, TXJR_CHE, SIT_REG) "
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', cBCO, TP_CC, vLIMITE, TXJR_CHE, SIT_REG) "
                                    "FROM FIN_CONTA_CTACC_BANCARIA WHERE cCTA = ?"),
                     {cCTA}),
                  QStringLiteral("601|J|1500.50|2.5000|E"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', DESC_DUPLI, vLIMITEDDP, vUSADODP, vDISPONIVELDP) "
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', DESC_DUPLI, vLIMITEDDP, vUSADODP, vDISPONIVELDP) "
                                    "FROM FIN_CONTA_CTACC_DESC_DUPLICATA WHERE cCTA = ?"),
                     {cCTA}),
                  QStringLiteral("SIM|800.00|0.00|800.00"));
@@ -446,10 +430,10 @@ private Q_SLOTS:
         salvar->click();
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{});
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', vLIMITE, TXJR_CHE) FROM FIN_CONTA_CTACC_BANCARIA WHERE cCTA = ?"),
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', vLIMITE, TXJR_CHE) FROM FIN_CONTA_CTACC_BANCARIA WHERE cCTA = ?"),
                     {cCTA}),
                  QStringLiteral("2000.00|2.5000"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_CONTA WHERE cCTA = ?"), {cCTA}),
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_CONTA WHERE cCTA = ?"), {cCTA}),
                  QStringLiteral("785E"));
 
         abrirDaLista();
@@ -473,10 +457,10 @@ private Q_SLOTS:
         escolher(t->CMBMOEDA, QStringLiteral("REAL"));
         salvar->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
-        const QString cartao = um(QStringLiteral("SELECT MAX(cCTA) FROM FIN_CONTA"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', IDtCTA, IDtRS, cRS, DV_CTA) FROM FIN_CONTA WHERE cCTA = ?"), {cartao}),
+        const QString cartao = valor(QStringLiteral("SELECT MAX(cCTA) FROM FIN_CONTA"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IDtCTA, IDtRS, cRS, DV_CTA) FROM FIN_CONTA WHERE cCTA = ?"), {cartao}),
                  QStringLiteral("7|3|701|0"));
-        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(cBCO, 'N'), SIT_REG) FROM FIN_CONTA_CTACC_BANCARIA "
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(cBCO, 'N'), SIT_REG) FROM FIN_CONTA_CTACC_BANCARIA "
                                    "WHERE cCTA = ?"),
                     {cartao}),
                  QStringLiteral("N|E"));

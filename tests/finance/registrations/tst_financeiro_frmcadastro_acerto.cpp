@@ -4,32 +4,21 @@
 #include "core/db/conexao.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
 using namespace arv;
+using arv::teste::escolher;
+using arv::teste::valor;
 using namespace arv::cadastros;
 
 namespace {
 
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
-
 void executar(const QString &sql)
 {
     teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
-}
-
-QString valor(const QString &sql)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql).value_or(QStringLiteral("NULL"));
 }
 
 EntradaAcerto entrada(const QString &nome, std::optional<qint32> crs, const QString &tipo)

@@ -5,6 +5,7 @@
 #include "core/ui/mensagens.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,28 +13,17 @@
 #include <QPushButton>
 
 using namespace arv;
+using arv::teste::escolher;
+using arv::teste::valor;
+using arv::teste::clicarLinha;
 using namespace arv::cadastros;
 using Tipo = FINANCEIRO_FRMCADASTRO_CONVENIO::Tipo;
 
 namespace {
 
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
-
 void executar(const QString &sql)
 {
     teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
-}
-
-QString valor(const QString &sql)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql).value_or(QStringLiteral("NULL"));
 }
 
 } // namespace
@@ -58,8 +48,7 @@ class tst_FinanceiroFrmCadastroConvenio : public QObject {
         t.TXTPESQUISA->setText(nome);
         QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
         QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
-        t.GRIDDADOS->definirLinhaAtual(1);
-        Q_EMIT t.GRIDDADOS->cellClicked(0, 0);
+        clicarLinha(t.GRIDDADOS, 1);
         QCOMPARE(t.LBLPROCESSO, QStringLiteral("SEL"));
     }
 

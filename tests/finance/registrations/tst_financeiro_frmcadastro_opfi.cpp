@@ -5,6 +5,7 @@
 #include "core/ui/grade.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,27 +17,16 @@
 #include <QTabWidget>
 
 using namespace arv;
+using arv::teste::escolher;
+using arv::teste::valor;
+using arv::teste::clicarLinha;
 using namespace arv::cadastros;
 
 namespace {
 
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
-
 void executar(const QString &sql)
 {
     teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
-}
-
-QString valor(const QString &sql)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql).value_or(QStringLiteral("NULL"));
 }
 
 } // namespace
@@ -141,8 +131,7 @@ private Q_SLOTS:
         QTest::keyClicks(t->TXTPESQUISA, QStringLiteral("vale, pre.sente"));
         QCOMPARE(t->TXTPESQUISA->text(), QStringLiteral("VALE PRESENTE"));
         QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
-        t->GRIDDADOS->definirLinhaAtual(1);
-        Q_EMIT t->GRIDDADOS->cellClicked(0, 0);
+        clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->detalhe.value(QStringLiteral("LBLOPFI"))->text(), QStringLiteral("20"));
         QCOMPARE(t->detalhe.value(QStringLiteral("LBLNOME_Pag"))->text(), QString());
         QCOMPARE(t->detalhe.value(QStringLiteral("LBLSTATUS"))->text(), QStringLiteral("761-OPERAÇÃO DESATIVADA"));

@@ -5,31 +5,17 @@
 #include "core/ui/grade.h"
 
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
 using namespace arv;
+using arv::teste::escolher;
+using arv::teste::valor;
+using arv::teste::clicarLinha;
 using namespace arv::cadastros;
-
-namespace {
-
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
-
-QString valor(const QString &sql)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql).value_or(QStringLiteral("NULL"));
-}
-
-} // namespace
 
 class tst_FinanceiroFrmCadastroPrazoOpfi : public QObject {
     Q_OBJECT
@@ -222,8 +208,7 @@ private Q_SLOTS:
         auto t = abrir(QStringLiteral("EXCLUIR PRAZO"));
         escolher(t->CMBOPCAO, QStringLiteral("TODAS"));
         QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
-        t->GRIDDADOS->definirLinhaAtual(1);
-        Q_EMIT t->GRIDDADOS->cellClicked(0, 0);
+        clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QCOMPARE(t->CMBPARCELA->currentText(), QStringLiteral("PARCELADO 2 VEZ"));
         QCOMPARE(t->CMBPRAZO[1]->currentText(), QStringLiteral("60 DIAS"));
