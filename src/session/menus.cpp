@@ -2,6 +2,7 @@
 
 #include "core/db/sessao.h"
 #include "core/ui/navegador.h"
+#include "finance/postings/abertura_baixa.h"
 #include "finance/postings/abertura_lancamento.h"
 #include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_adm.h"
@@ -60,6 +61,11 @@ struct Entrada {
     Abridor abrir;            // nullptr: the screen is not part of the program yet
     QStyle::StandardPixmap figura = QStyle::SP_CustomBase; // buttons; SP_CustomBase: none
 };
+
+void abrirBaixa(EstadoMenus &e, const QString &contexto)
+{
+    lancamentos::abrirBaixaConciliacao(e.sessao(), e.ambiente.moedaPadrao, contexto, e.ambiente.janela);
+}
 
 void abrirMoeda(EstadoMenus &e, const QString &)
 {
@@ -138,7 +144,7 @@ constexpr const char16_t *SEM = u"";
 const Entrada ENTRADAS[] = {
     {u"NNU_FIN_ANALISECRED", u"ANALISE CREDITO", BARRA, Tipo::Acao, Efeito::Tela, 45, SEM, nullptr},
     {u"MNU_CONTACC", u"CONTA CORRENTE", BARRA, Tipo::Acao, Efeito::Tela, 23, u"CONTA CORRENTE", nullptr},
-    {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", nullptr},
+    {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", abrirBaixa},
     {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", nullptr},
     {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", nullptr},
     {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", nullptr},
