@@ -61,6 +61,7 @@ PesquisaPartes::PesquisaPartes(QWidget *pai)
       pausa_(new QTimer(this)), executor_(std::make_unique<Executor>())
 {
     filtro_.registro = RegistroPartes::clientes();
+    FRAGRID->TXTPESQUISA->setMaxLength(100); // RAZAO_SOCIAL
     FRAGRID->LBLMNOME->setToolTip(QStringLiteral("CLIQUE PARA PESQUISAR ENQUANTO DIGITA OU SOMENTE AO TECLAR ENTER"));
 
     auto *v = new QVBoxLayout(this);

@@ -159,13 +159,13 @@ private Q_SLOTS:
         linha("MNU_CAD_FIN_OPCX", QStringLiteral("CADASTRO DE OPERADOR DE CAIXA"), true);
         linha("MNU_CAD_FIM_BANCO", QStringLiteral("CADASTRO INSTITUIÇÃO FINANCEIRA"), false);
         linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
-        linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), true);
+        linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), false);
         linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
         linha("MNU_FIM_CADMOEDA", QStringLiteral("CADASTRO DA MOEDA"), true);
         linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), false);
-        linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), true);
+        linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), false);
         linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
-        linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), false);
+        linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), true);
         linha("MNU_AJUDA", QStringLiteral("AJUDA"), true);
         linha("Fim", QStringLiteral("&FIM"), true);
         linha("BTCORREIO", QStringLiteral("Correio"), false);
@@ -225,6 +225,9 @@ private Q_SLOTS:
         QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
                                     << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");
+        QTest::newRow("hr expenses") << QStringLiteral("MNU_DESPESARH")
+                                     << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI")
+                                     << QStringLiteral("F-0325-00013 MNU_DESPESARH_Click");
         QTest::newRow("central cash") << QStringLiteral("MNU_CAIXACENTRAL")
                                       << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCXCENTRAL")
                                       << QStringLiteral("F-0325-00022 MNU_CAIXACENTRAL_Click");
@@ -250,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(saidas_, 0);
     }
 
-    // The exit entries end the run; the two entries without a screen do nothing.
+    // The exit entries end the run; the two entries whose screen is not built do nothing.
     void semTela_data()
     {
         QTest::addColumn<QString>("controle");

@@ -55,6 +55,7 @@ QPlainTextEdit *observacao(QWidget *pai, const char *nome)
     auto *t = nomeado(new QPlainTextEdit(pai), nome);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     t->setMaximumHeight(80);
+    t->setProperty("maxLength", kMaxObservacao); // the limit, read as a line box's
     // At most 255 characters, and typed in capitals like everything on the screen.
     QObject::connect(t, &QPlainTextEdit::textChanged, t, [t] {
         const QString atual = t->toPlainText();
