@@ -32,10 +32,6 @@ CREATE TABLE IF NOT EXISTS fiscalztr_modelodocfiscal_fatura (
 ALTER TABLE fiscalztr_modelodocfiscal_fatura
   ADD COLUMN IF NOT EXISTS MODELO_NFFATURA VARCHAR(60);
 
--- The party types the title search offers.
-ALTER TABLE SIS_RS_IDTIPO
-  ADD COLUMN IF NOT EXISTS P_LD CHAR(1);
-
 -- Date of the fiscal document of an expense, a date filter of the title search.
 ALTER TABLE fin_despesa
   ADD COLUMN IF NOT EXISTS DT_DF DATE;

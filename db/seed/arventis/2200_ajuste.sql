@@ -1,5 +1,5 @@
--- Title adjustment: status texts, adjustment types with their reasons, models of
--- invoice notes, and the party types the title search offers.
+-- Title adjustment: status texts, adjustment types with their reasons and models of
+-- invoice notes.
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
   (731, 'DUPLICATA EM ABERTO COM AJUSTE', 'E'),
   (735, 'DUPLICATA LIBERADA PARA PAGAMENTO', 'E'),
@@ -25,10 +25,3 @@ INSERT INTO fiscalztr_modelodocfiscal_fatura (mDFat, MODELO_NFFATURA, SIT_REG) V
   (1, 'NOTA FISCAL ELETRONICA - NFe', 'E'),
   (2, 'NOTA FISCAL DE SERVIÇO - NFSe', 'E')
 ON DUPLICATE KEY UPDATE MODELO_NFFATURA = VALUES(MODELO_NFFATURA), SIT_REG = VALUES(SIT_REG);
-
-INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES
-  (1, 'CLIENTE', 'E'),
-  (4, 'FORNECEDOR', 'E');
-
-UPDATE SIS_RS_IDTIPO SET P_LD = 'S'
- WHERE IDtRS IN (1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24, 25, 26);
