@@ -179,7 +179,7 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     sel->addWidget(CMBOPSEL);
     sel->addWidget(TXTNR);
     sel->addStretch(1);
-    for (QComboBox *c : {CMBCXCENTRAL, CMBTIPO, CMBOPCAO, CMBOPSEL})
+    for (QComboBox *c : {CMBCXCENTRAL, CMBTIPO, CMBOPCAO, CMBOPSEL, CMBCCORRENTE, CMBCTAINTER, CMBCONTA, CMBOPERACAO})
         c->setMinimumContentsLength(20);
     CMBTIPO->setMinimumContentsLength(24);
     auto *cofre = new QHBoxLayout(FRACOFRE);
@@ -270,6 +270,8 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     area->addWidget(FRACONFERENCIA);
     area->addWidget(FRADADOSCOFRE, 1);
     area->addWidget(GRIDCOFRE, 1);
+    // Without a grid in view the frames keep their own height.
+    area->addStretch(0);
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
