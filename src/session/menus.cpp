@@ -2,6 +2,8 @@
 
 #include "core/db/sessao.h"
 #include "core/ui/navegador.h"
+#include "finance/postings/abertura_baixa.h"
+#include "finance/postings/abertura_lancamento.h"
 #include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
@@ -60,6 +62,11 @@ struct Entrada {
     QStyle::StandardPixmap figura = QStyle::SP_CustomBase; // buttons; SP_CustomBase: none
 };
 
+void abrirBaixa(EstadoMenus &e, const QString &contexto)
+{
+    lancamentos::abrirBaixaConciliacao(e.sessao(), e.ambiente.moedaPadrao, contexto, e.ambiente.janela);
+}
+
 void abrirMoeda(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroMoeda(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
@@ -108,6 +115,11 @@ void abrirOperadorCaixa(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroOperadorCaixa(e.sessao(), e.ambiente.janela);
 }
+void abrirDespesaRh(EstadoMenus &e, const QString &)
+{
+    lancamentos::abrirLancamento(e.sessao(), e.ambiente.moedaPadrao,
+                                 lancamentos::AberturaLancamento::em(lancamentos::Modo::RhDespesa), e.ambiente.janela);
+}
 void abrirAjuda(EstadoMenus &e, const QString &)
 {
     // From the main window no screen is in use: the help shows its general line.
@@ -132,7 +144,7 @@ constexpr const char16_t *SEM = u"";
 const Entrada ENTRADAS[] = {
     {u"NNU_FIN_ANALISECRED", u"ANALISE CREDITO", BARRA, Tipo::Acao, Efeito::Tela, 45, SEM, nullptr},
     {u"MNU_CONTACC", u"CONTA CORRENTE", BARRA, Tipo::Acao, Efeito::Tela, 23, u"CONTA CORRENTE", nullptr},
-    {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", nullptr},
+    {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", abrirBaixa},
     {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", nullptr},
     {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", nullptr},
     {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", nullptr},
@@ -215,7 +227,7 @@ const Entrada ENTRADAS[] = {
      SEM, nullptr},
     {u"MNU_RELFIN", u"RELATORIOS GERAIS", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 44, SEM, nullptr},
     {u"MNU_DESPESARH", u"LANÇAMENTO DESPESA RH", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 13,
-     u"RHDESPESA", nullptr},
+     u"RHDESPESA", abrirDespesaRh},
     {u"MNURELCADFIN", u"RELATORIO DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 65, SEM,
      nullptr},
 
