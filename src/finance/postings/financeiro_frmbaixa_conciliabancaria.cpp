@@ -565,8 +565,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         guardar(proc::BtConfirmar_Click, QStringLiteral("BtConfirmar_Click"), [this] {
             LBLPROCESSO = modo::SELECIONAR.toString();
             if (consistir()) {
-                LBLPROCESSO = modo::INFORMAR.toString();
-                INICIAR_TELA();
+                reiniciarEm(modo::INFORMAR);
             }
         });
     });
@@ -579,10 +578,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     guardado(BTLIMPA_PESQUISA, 524, "BTLIMPA_PESQUISA_Click",
              &FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTLIMPA_PESQUISA_Click);
     connect(BTCANCELASEL, &QPushButton::clicked, this, [this] {
-        guardar(kCancelaSel, QStringLiteral("BTCANCELASEL_Click"), [this] {
-            LBLPROCESSO = modo::VOLTARITEM.toString();
-            INICIAR_TELA();
-        });
+        guardar(kCancelaSel, QStringLiteral("BTCANCELASEL_Click"), [this] { reiniciarEm(modo::VOLTARITEM); });
     });
     connect(BTCANCELAR_IMP, &QPushButton::clicked, this, [this] {
         guardar(proc::ITENS_IMPORTADOS, QStringLiteral("BTCANCELAR_IMP_Click  "), [this] {
@@ -994,8 +990,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         const QString passo = db::OBTER_SEL_PROCESSO(b::pse::VariosBoletos);
         CMBSEL->setCurrentIndex(CMBSEL->findText(passo));
         PSE = b::pse::VariosBoletos;
-        LBLPROCESSO = modo::INFORMAR.toString();
-        INICIAR_TELA();
+        reiniciarEm(modo::INFORMAR);
     }
 }
 
@@ -1460,8 +1455,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTMARCAR_Click()
     if (!ui::aceitar(b::marcarTitulo(m, sessao()), this))
         return;
     recarregarSelecao(m.lado == Lado::Pagar);
-    LBLPROCESSO = modo::AD_ITEM.toString();
-    INICIAR_TELA();
+    reiniciarEm(modo::AD_ITEM);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTDESMARCAR_Click()
