@@ -88,7 +88,7 @@ private Q_SLOTS:
                                                     << "5208707" << QString();
         QTest::newRow("city found by name and state") << "77001-002" << true << "JK" << "2" << "PLANO DIRETOR SUL"
                                                       << "1721000" << QString();
-        // The index holds states in lower case; one in capitals is no state (Part 7.102).
+        // The index holds states in lower case; one in capitals is no state.
         QTest::newRow("state in capitals imports no row")
             << "20041-000" << false << QString() << QString() << QString() << QString() << QString();
         // The base's cities have no state column: a city is found by its name alone.
