@@ -45,6 +45,25 @@ constexpr qint32 kProcessoDuplicata = 35502;
 constexpr qint32 kProcessoOutro = 35599;
 constexpr int kLimite = ui::Grade::LIMITE_PADRAO;
 
+// Procedure numbers of the screen's error tags (form 587).
+namespace proc {
+constexpr int ATUALIZAR_STATUS_ARVENTIS = 8;
+constexpr int GRIDDADOS_Click = 11;
+constexpr int MSKDT_PROROGAR_LostFocus = 17;
+constexpr int CALCULAR_VALOR = 35;
+constexpr int CMBTIPO_AJUSTE_Click = 36;
+constexpr int CMBMOTIVO_Click = 37;
+constexpr int TXTvMulta_KeyPress = 38;
+constexpr int TXTvMulta_LostFocus = 39;
+constexpr int TXTvJuros_KeyPress = 40;
+constexpr int TXTvJuros_LostFocus = 41;
+constexpr int TXTvOutros_KeyPress = 43;
+constexpr int TXTvOutros_LostFocus = 44;
+constexpr int CARREGAR_GRIDDUPLICATA = 52;
+constexpr int AJUSTAR_GRIDDUPLICATA_BOLETO = 53;
+constexpr int BtConcluir_Click = 109;
+} // namespace proc
+
 const QString kTituloAviso = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 const QString kDataVazia = QStringLiteral("__/__/____");
 
@@ -607,27 +626,27 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
 
     // Result grid.
     connect(GRIDDADOS, &QTableWidget::cellClicked, this,
-            [this] { guardar(11, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+            [this] { guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
 
     // Adjustment: type, reason, amounts and the save.
-    aoEscolher(CMBTIPO_AJUSTE, etiqueta(36), etq("CMBTIPO_AJUSTE_Click"),
+    aoEscolher(CMBTIPO_AJUSTE, etiqueta(proc::CMBTIPO_AJUSTE_Click), etq("CMBTIPO_AJUSTE_Click"),
                &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBTIPO_AJUSTE_Click);
-    aoEscolher(CMBMOTIVO, etiqueta(37), etq("CMBMOTIVO_Click"), &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBMOTIVO_Click);
+    aoEscolher(CMBMOTIVO, etiqueta(proc::CMBMOTIVO_Click), etq("CMBMOTIVO_Click"), &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBMOTIVO_Click);
     struct Montante {
         QLineEdit *caixa;
         QLineEdit *proxima;
         int tecla, saida;
         const char *nomeTecla, *nomeSaida;
     };
-    for (const Montante &m : {Montante{TXTvMulta, TXTvJuros, 38, 39, "TXTvMulta_KeyPress", "TXTvMulta_LostFocus"},
-                              Montante{TXTvJuros, TXTvOutros, 40, 41, "TXTvJuros_KeyPress", "TXTvJuros_LostFocus"},
-                              Montante{TXTvOutros, nullptr, 43, 44, "TXTvOutros_KeyPress", "TXTvOutros_LostFocus"}}) {
+    for (const Montante &m : {Montante{TXTvMulta, TXTvJuros, proc::TXTvMulta_KeyPress, proc::TXTvMulta_LostFocus, "TXTvMulta_KeyPress", "TXTvMulta_LostFocus"},
+                              Montante{TXTvJuros, TXTvOutros, proc::TXTvJuros_KeyPress, proc::TXTvJuros_LostFocus, "TXTvJuros_KeyPress", "TXTvJuros_LostFocus"},
+                              Montante{TXTvOutros, nullptr, proc::TXTvOutros_KeyPress, proc::TXTvOutros_LostFocus, "TXTvOutros_KeyPress", "TXTvOutros_LostFocus"}}) {
         QLineEdit *proxima = m.proxima;
         const int tecla = m.tecla;
         const QString nomeTecla = etq(m.nomeTecla);
         ui::instalarFiltroValor(m.caixa, [this, proxima, tecla, nomeTecla] {
             guardar(tecla, nomeTecla, [this, proxima] {
-                guardar(35, QStringLiteral("CALCULAR_VALOR"), [this] { CALCULAR_VALOR(); });
+                guardar(proc::CALCULAR_VALOR, QStringLiteral("CALCULAR_VALOR"), [this] { CALCULAR_VALOR(); });
                 if (proxima)
                     proxima->setFocus();
             });
@@ -638,13 +657,13 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
         connect(caixa, &QLineEdit::editingFinished, this, [this, caixa, saida, nomeSaida] {
             guardar(saida, nomeSaida, [this, caixa] {
                 if (!caixa->text().trimmed().isEmpty())
-                    guardar(35, QStringLiteral("CALCULAR_VALOR"), [this] { CALCULAR_VALOR(); });
+                    guardar(proc::CALCULAR_VALOR, QStringLiteral("CALCULAR_VALOR"), [this] { CALCULAR_VALOR(); });
             });
         });
     }
     ui::filtros::maiusculas(TXTJUSTIFICATIVA);
     connect(BtConcluir, &QPushButton::clicked, this,
-            [this] { guardar(109, QStringLiteral("BtConcluir_Click"), [this] { BtConcluir_Click(); }); });
+            [this] { guardar(proc::BtConcluir_Click, QStringLiteral("BtConcluir_Click"), [this] { BtConcluir_Click(); }); });
 }
 
 // ---- identity, modes and layout ----
@@ -1034,7 +1053,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
                 MSKDT_VENCTO->setText(kDataVazia);
         });
     } else if (caixa == MSKDT_PROROGAR) {
-        guardar(17, QStringLiteral("MSKDT_PROROGAR_LostFocus"), [&] {
+        guardar(proc::MSKDT_PROROGAR_LostFocus, QStringLiteral("MSKDT_PROROGAR_LostFocus"), [&] {
             const QString d = MSKDT_PROROGAR->texto();
             if (d == kDataVazia)
                 return;
@@ -1073,7 +1092,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::BTPESQUISAR_Click()
     if (!consistir())
         return;
     if (PRC == kProcessoDuplicata)
-        guardar(52, QStringLiteral("CARREGAR_GRIDDUPLICATA"), [this] { CARREGAR_GRIDDUPLICATA(); });
+        guardar(proc::CARREGAR_GRIDDUPLICATA, QStringLiteral("CARREGAR_GRIDDUPLICATA"), [this] { CARREGAR_GRIDDUPLICATA(); });
 }
 
 // ---- title grid ----
@@ -1101,7 +1120,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::AJUSTAR_GRIDDUPLICATA_BOLETO()
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CARREGAR_GRIDDUPLICATA()
 {
-    guardar(53, QStringLiteral("AJUSTAR_GRIDDUPLICATA_BOLETO"), [this] { AJUSTAR_GRIDDUPLICATA_BOLETO(); });
+    guardar(proc::AJUSTAR_GRIDDUPLICATA_BOLETO, QStringLiteral("AJUSTAR_GRIDDUPLICATA_BOLETO"), [this] { AJUSTAR_GRIDDUPLICATA_BOLETO(); });
     const ResultadoTitulos r = pesquisarTitulos(filtro(), kLimite);
     if (r.titulos.empty()) {
         informar(this, QStringLiteral("Não Ocorreu Seleção de registros !"));
@@ -1336,7 +1355,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::BtConcluir_Click()
     LBLPROCESSO = QStringLiteral("AJUSTAR");
     if (!consistir())
         return;
-    guardar(8, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [this] { ATUALIZAR_STATUS_ARVENTIS(); });
+    guardar(proc::ATUALIZAR_STATUS_ARVENTIS, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [this] { ATUALIZAR_STATUS_ARVENTIS(); });
     // Invoices are neither listed nor written here: only a chosen trade bill is adjusted.
     if (PRC == kProcessoDuplicata && !exibida_) {
         ui::mostrarAviso(mensagens::tituloNaoLocalizado(QStringLiteral("DUPLICATA"), LBLNR_DUPLICATA->text().toInt()),

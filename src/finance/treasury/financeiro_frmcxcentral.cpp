@@ -30,6 +30,31 @@ using ui::nomeado;
 namespace {
 
 constexpr qint32 kForm = 53;
+
+// Procedure numbers of the screen's error tags; the buttons keep the numbers of the
+// screen's own template, several shared with other procedures.
+namespace proc {
+constexpr int BtLocal_Click = 3;
+constexpr int BTSAIR_Click = 4;
+constexpr int BTSALVAR_Click = 5;
+constexpr int BTCANCELAR_Click = 7;
+constexpr int CMBOPCAO_Click = 10;
+constexpr int CMBCTAINTER_Click = 22;
+constexpr int CMBCXCENTRAL_Click = 23;
+constexpr int CARREGAR_GRIDSANGRIA = 27;
+constexpr int AJUSTAR_GRIDSANGRIA = 28;
+constexpr int CMBOPERACAO_Click = 29;
+constexpr int CMBOPSEL_Click = 31;
+constexpr int CMBTIPO_Click = 33;
+constexpr int CARREGAR_GRIDCONSULTA = 40;
+constexpr int CARREGAR_GRIDMOVIMENTO = 42;
+constexpr int AJUSTAR_GRIDCOFRE = 43;
+constexpr int AJUSTAR_GRIDMOVIMENTO = 44;
+constexpr int MOSTRAR_VALORES = 46;
+constexpr int GRIDMOVIMENTO_Click = 47;
+constexpr int btajuda_Click = 49;
+constexpr int CMBDATA_Click = 50;
+} // namespace proc
 const QString kDataVazia = QStringLiteral("__/__/____");
 const QString kSemMovimento = QStringLiteral("NAO HA MOVIMENTO");
 
@@ -137,10 +162,10 @@ FINANCEIRO_FRMCXCENTRAL::FINANCEIRO_FRMCXCENTRAL(const db::Sessao &sessao, QWidg
       GRIDCOFRE(nomeado(new ui::Grade(this), "GRIDCOFRE")),
       BtLocal(nomeado(new QPushButton(QStringLiteral("&Localizar"), this), "BtLocal"))
 {
-    renomearProcedimento(ui::proc::BTAJUDA_Click, etiqueta(49), QStringLiteral("btajuda_Click "));
-    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(7), QStringLiteral("BTCANCELAR_Click"));
-    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(4), QStringLiteral("BTSAIR_Click"));
-    renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(5), QStringLiteral("BTSALVAR_Click"));
+    renomearProcedimento(ui::proc::BTAJUDA_Click, etiqueta(proc::btajuda_Click), QStringLiteral("btajuda_Click "));
+    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(proc::BTCANCELAR_Click), QStringLiteral("BTCANCELAR_Click"));
+    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(proc::BTSAIR_Click), QStringLiteral("BTSAIR_Click"));
+    renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(proc::BTSALVAR_Click), QStringLiteral("BTSALVAR_Click"));
     setWindowTitle(QStringLiteral("CAIXA CENTRAL"));
     resize(1000, 680);
     montar();
@@ -303,17 +328,17 @@ void FINANCEIRO_FRMCXCENTRAL::ligarEventos()
         connect(c, &QComboBox::activated, this,
                 [this, procedimento, n, f] { guardar(procedimento, n, [this, f] { (this->*f)(); }); });
     };
-    aoEscolher(CMBCXCENTRAL, 23, "CMBCXCENTRAL_Click", &FINANCEIRO_FRMCXCENTRAL::CMBCXCENTRAL_Click);
-    aoEscolher(CMBTIPO, 33, "CMBTIPO_Click", &FINANCEIRO_FRMCXCENTRAL::CMBTIPO_Click);
-    aoEscolher(CMBOPCAO, 10, "CmbOpcao_Click", &FINANCEIRO_FRMCXCENTRAL::CMBOPCAO_Click);
-    aoEscolher(CMBOPSEL, 31, "CMBOPSEL_Click", &FINANCEIRO_FRMCXCENTRAL::CMBOPSEL_Click);
-    aoEscolher(CMBCTAINTER, 22, "CMBCTAINTER_Click", &FINANCEIRO_FRMCXCENTRAL::CMBCTAINTER_Click);
-    aoEscolher(CMBOPERACAO, 29, "CMBOPERACAO_Click", &FINANCEIRO_FRMCXCENTRAL::CMBOPERACAO_Click);
-    aoEscolher(CMBDATA, 50, "CMBDATA_Click", &FINANCEIRO_FRMCXCENTRAL::CMBDATA_Click);
+    aoEscolher(CMBCXCENTRAL, proc::CMBCXCENTRAL_Click, "CMBCXCENTRAL_Click", &FINANCEIRO_FRMCXCENTRAL::CMBCXCENTRAL_Click);
+    aoEscolher(CMBTIPO, proc::CMBTIPO_Click, "CMBTIPO_Click", &FINANCEIRO_FRMCXCENTRAL::CMBTIPO_Click);
+    aoEscolher(CMBOPCAO, proc::CMBOPCAO_Click, "CmbOpcao_Click", &FINANCEIRO_FRMCXCENTRAL::CMBOPCAO_Click);
+    aoEscolher(CMBOPSEL, proc::CMBOPSEL_Click, "CMBOPSEL_Click", &FINANCEIRO_FRMCXCENTRAL::CMBOPSEL_Click);
+    aoEscolher(CMBCTAINTER, proc::CMBCTAINTER_Click, "CMBCTAINTER_Click", &FINANCEIRO_FRMCXCENTRAL::CMBCTAINTER_Click);
+    aoEscolher(CMBOPERACAO, proc::CMBOPERACAO_Click, "CMBOPERACAO_Click", &FINANCEIRO_FRMCXCENTRAL::CMBOPERACAO_Click);
+    aoEscolher(CMBDATA, proc::CMBDATA_Click, "CMBDATA_Click", &FINANCEIRO_FRMCXCENTRAL::CMBDATA_Click);
     connect(BtLocal, &QPushButton::clicked, this,
-            [this] { guardar(3, QStringLiteral("BtLocal_Click"), [this] { BtLocal_Click(); }); });
+            [this] { guardar(proc::BtLocal_Click, QStringLiteral("BtLocal_Click"), [this] { BtLocal_Click(); }); });
     connect(GRIDMOVIMENTO, &QTableWidget::cellClicked, this,
-            [this] { guardar(47, QStringLiteral("GRIDMOVIMENTO_Click"), [this] { GRIDMOVIMENTO_Click(); }); });
+            [this] { guardar(proc::GRIDMOVIMENTO_Click, QStringLiteral("GRIDMOVIMENTO_Click"), [this] { GRIDMOVIMENTO_Click(); }); });
 }
 
 QString FINANCEIRO_FRMCXCENTRAL::acao() const
@@ -463,7 +488,7 @@ void FINANCEIRO_FRMCXCENTRAL::CMBTIPO_Click()
         FRADADOS->hide();
         mNR_FATURA_SEL.reset();
         if (tipo == QStringView(kDeposito)) {
-            guardar(42, QStringLiteral("CARREGAR_GRIDMOVIMENTO"), [this] { CARREGAR_GRIDMOVIMENTO(); });
+            guardar(proc::CARREGAR_GRIDMOVIMENTO, QStringLiteral("CARREGAR_GRIDMOVIMENTO"), [this] { CARREGAR_GRIDMOVIMENTO(); });
             FRADADOS->show();
             MSKDATAPAGO->setText(hoje);
             CMBCONTA->setCurrentIndex(-1);
@@ -477,7 +502,7 @@ void FINANCEIRO_FRMCXCENTRAL::CMBTIPO_Click()
             LBLNROP->clear();
             TXTVLTRANSF->clear();
             // Choosing the kind of money in code runs its handler, as a user's choice does.
-            guardar(29, QStringLiteral("CMBOPERACAO_Click"), [this] { CMBOPERACAO_Click(); });
+            guardar(proc::CMBOPERACAO_Click, QStringLiteral("CMBOPERACAO_Click"), [this] { CMBOPERACAO_Click(); });
             TXTVLTRANSF->setFocus();
         }
     } else if (a == u"SAQUE CONTA") {
@@ -505,11 +530,11 @@ void FINANCEIRO_FRMCXCENTRAL::CMBOPCAO_Click()
     BtLocal->hide();
     FRAFILTRODATA->hide();
     if (GRIDCOFRE->linhas() > 1)
-        guardar(43, QStringLiteral("AJUSTAR_GRIDCOFRE"), [this] { AJUSTAR_GRIDCOFRE(); });
+        guardar(proc::AJUSTAR_GRIDCOFRE, QStringLiteral("AJUSTAR_GRIDCOFRE"), [this] { AJUSTAR_GRIDCOFRE(); });
     const QString tipo = CMBTIPO->currentText();
     if (tipo == u"COFRE") {
         if (opcao == u"DISPONIVEL")
-            guardar(40, QStringLiteral("CARREGAR_GRIDCONSULTA"), [this] { CARREGAR_GRIDCONSULTA(); });
+            guardar(proc::CARREGAR_GRIDCONSULTA, QStringLiteral("CARREGAR_GRIDCONSULTA"), [this] { CARREGAR_GRIDCONSULTA(); });
         else if (opcao == u"EXTRATO")
             mostrarFiltroData({QStringLiteral("TODOS"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"),
                                QStringLiteral("ANO"), QStringLiteral("PERIODO")});
@@ -526,7 +551,7 @@ void FINANCEIRO_FRMCXCENTRAL::CMBOPSEL_Click()
         return;
     if (CMBOPSEL->currentText() == u"DIA") {
         FRAFILTRODATA->hide();
-        guardar(27, QStringLiteral("CARREGAR_GRIDSANGRIA"), [this] { CARREGAR_GRIDSANGRIA(); });
+        guardar(proc::CARREGAR_GRIDSANGRIA, QStringLiteral("CARREGAR_GRIDSANGRIA"), [this] { CARREGAR_GRIDSANGRIA(); });
     } else {
         mostrarFiltroData({QStringLiteral("MES/ANO"), QStringLiteral("ANO"), QStringLiteral("PERIODO")});
     }
@@ -572,7 +597,7 @@ void FINANCEIRO_FRMCXCENTRAL::CMBOPERACAO_Click()
 {
     if (CMBOPERACAO->currentText().isEmpty())
         return;
-    guardar(42, QStringLiteral("CARREGAR_GRIDMOVIMENTO"), [this] { CARREGAR_GRIDMOVIMENTO(); });
+    guardar(proc::CARREGAR_GRIDMOVIMENTO, QStringLiteral("CARREGAR_GRIDMOVIMENTO"), [this] { CARREGAR_GRIDMOVIMENTO(); });
     FRADADOSCOFRE->show();
     mNR_FATURA_SEL.reset();
     if (CMBOPERACAO->currentText() == QStringView(kCheque)) {
@@ -590,7 +615,7 @@ void FINANCEIRO_FRMCXCENTRAL::CMBOPERACAO_Click()
 
 void FINANCEIRO_FRMCXCENTRAL::MOSTRAR_VALORES()
 {
-    guardar(46, QStringLiteral("MOSTRAR_VALORES"), [this] {
+    guardar(proc::MOSTRAR_VALORES, QStringLiteral("MOSTRAR_VALORES"), [this] {
         if (const std::optional<SaldoCofre> s = lerSaldoCofre(cofre())) {
             mSALDO_ATUAL = s->atual;
             mSALDO_DINHEIRO = s->dinheiro;
@@ -652,7 +677,7 @@ void FINANCEIRO_FRMCXCENTRAL::CARREGAR_GRIDCONSULTA()
         ui::MSG(kSemMovimento, QString(), this);
         return;
     }
-    guardar(43, QStringLiteral("AJUSTAR_GRIDCOFRE"), [this] { AJUSTAR_GRIDCOFRE(); });
+    guardar(proc::AJUSTAR_GRIDCOFRE, QStringLiteral("AJUSTAR_GRIDCOFRE"), [this] { AJUSTAR_GRIDCOFRE(); });
     std::vector<QStringList> linhas;
     for (const db::Linha &l : r) {
         const auto v = Dinheiro::doBanco(l.texto(u"vCOFRE"), texto::Arredondamento::MetadeParaCima);
@@ -674,7 +699,7 @@ void FINANCEIRO_FRMCXCENTRAL::CARREGAR_GRIDSANGRIA()
         ui::MSG(kSemMovimento, QString(), this);
         return;
     }
-    guardar(QStringLiteral("F-0053-00028"), QStringLiteral("AJUSTAR_GRIDSANGRIA "), [this] { AJUSTAR_GRIDCOFRE(); });
+    guardar(proc::AJUSTAR_GRIDSANGRIA, QStringLiteral("AJUSTAR_GRIDSANGRIA "), [this] { AJUSTAR_GRIDCOFRE(); });
     std::vector<QStringList> linhas;
     for (const db::Linha &l : r)
         linhas.push_back({l.texto(u"DT_MOVE"), l.texto(u"RAZAO_SOCIAL"), QString(), l.texto(u"NR_CHQ"),
@@ -686,7 +711,7 @@ void FINANCEIRO_FRMCXCENTRAL::CARREGAR_GRIDSANGRIA()
 
 void FINANCEIRO_FRMCXCENTRAL::CARREGAR_GRIDMOVIMENTO()
 {
-    guardar(44, QStringLiteral("AJUSTAR_GRIDMOVIMENTO"), [this] { AJUSTAR_GRIDMOVIMENTO(); });
+    guardar(proc::AJUSTAR_GRIDMOVIMENTO, QStringLiteral("AJUSTAR_GRIDMOVIMENTO"), [this] { AJUSTAR_GRIDMOVIMENTO(); });
     const db::Resultado r = itensParaSaida(cofre(), CMBTIPO->currentText(), CMBOPERACAO->currentText());
     if (r.vazio()) {
         ui::MSG(kSemMovimento, QString(), this);
@@ -818,9 +843,9 @@ void FINANCEIRO_FRMCXCENTRAL::BtLocal_Click()
         return;
     const QString tipo = CMBTIPO->currentText();
     if (tipo == u"COFRE")
-        guardar(40, QStringLiteral("CARREGAR_GRIDCONSULTA"), [this] { CARREGAR_GRIDCONSULTA(); });
+        guardar(proc::CARREGAR_GRIDCONSULTA, QStringLiteral("CARREGAR_GRIDCONSULTA"), [this] { CARREGAR_GRIDCONSULTA(); });
     else if (tipo == u"SANGRIAS")
-        guardar(27, QStringLiteral("CARREGAR_GRIDSANGRIA"), [this] { CARREGAR_GRIDSANGRIA(); });
+        guardar(proc::CARREGAR_GRIDSANGRIA, QStringLiteral("CARREGAR_GRIDSANGRIA"), [this] { CARREGAR_GRIDSANGRIA(); });
 }
 
 void FINANCEIRO_FRMCXCENTRAL::BTSALVAR_Click()
