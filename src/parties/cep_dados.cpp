@@ -244,7 +244,7 @@ db::ComAviso<bool> CONSULTAR_CEP(const QString &cep)
                                    {o.tipoLogradouro})
                             .value_or(QString())
                             .toInt();
-                // The city by name, the columns the base has. Several
+                // The city by its name: the base has no state column for it. Several
                 // states have cities of one name: the one whose code the state's
                 // number leads is taken, else the first.
                 const int estado = numeroDoEstado(o.uf);

@@ -2,6 +2,8 @@
 
 #include "core/db/sessao.h"
 #include "core/ui/navegador.h"
+#include "finance/postings/abertura_baixa.h"
+#include "finance/postings/abertura_lancamento.h"
 #include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
@@ -12,6 +14,7 @@
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/financeiro_frmcadastro_opfi.h"
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/treasury/financeiro_frmcxcentral.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -59,6 +62,11 @@ struct Entrada {
     Abridor abrir;            // nullptr: the screen is not part of the program yet
     QStyle::StandardPixmap figura = QStyle::SP_CustomBase; // buttons; SP_CustomBase: none
 };
+
+void abrirBaixa(EstadoMenus &e, const QString &contexto)
+{
+    lancamentos::abrirBaixaConciliacao(e.sessao(), e.ambiente.moedaPadrao, contexto, e.ambiente.janela);
+}
 
 void abrirMoeda(EstadoMenus &e, const QString &)
 {
@@ -108,6 +116,15 @@ void abrirOperadorCaixa(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroOperadorCaixa(e.sessao(), e.ambiente.janela);
 }
+void abrirDespesaRh(EstadoMenus &e, const QString &)
+{
+    lancamentos::abrirLancamento(e.sessao(), e.ambiente.moedaPadrao,
+                                 lancamentos::AberturaLancamento::em(lancamentos::Modo::RhDespesa), e.ambiente.janela);
+}
+void abrirCaixaCentral(EstadoMenus &e, const QString &)
+{
+    tesouraria::abrirFinanceiroFrmCxCentral(e.sessao(), e.ambiente.janela);
+}
 void abrirAjuda(EstadoMenus &e, const QString &)
 {
     // From the main window no screen is in use: the help shows its general line.
@@ -132,14 +149,14 @@ constexpr const char16_t *SEM = u"";
 const Entrada ENTRADAS[] = {
     {u"NNU_FIN_ANALISECRED", u"ANALISE CREDITO", BARRA, Tipo::Acao, Efeito::Tela, 45, SEM, nullptr},
     {u"MNU_CONTACC", u"CONTA CORRENTE", BARRA, Tipo::Acao, Efeito::Tela, 23, u"CONTA CORRENTE", nullptr},
-    {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", nullptr},
+    {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", abrirBaixa},
     {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", nullptr},
     {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", nullptr},
     {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", nullptr},
     {u"MNU_OPFI", u"OPFI", BARRA, Tipo::Acao, Efeito::Tela, 35, SEM, nullptr},
     {u"MNU_CAIXAGERAL", u"CAIXA", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
     {u"MNU_CAIXAINTERNO", u"CAIXA INTERNO", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 21, SEM, nullptr},
-    {u"MNU_CAIXACENTRAL", u"CX CENTRAL", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 22, SEM, nullptr},
+    {u"MNU_CAIXACENTRAL", u"CX CENTRAL", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 22, SEM, abrirCaixaCentral},
     {u"MNU_FINANANCEIRO_CADASTRO", u"FINANCEIRO", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
 
     {u"MNU_CAD_OP", u"CADASTRO DE OPERAÇOES", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
@@ -215,7 +232,7 @@ const Entrada ENTRADAS[] = {
      SEM, nullptr},
     {u"MNU_RELFIN", u"RELATORIOS GERAIS", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 44, SEM, nullptr},
     {u"MNU_DESPESARH", u"LANÇAMENTO DESPESA RH", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 13,
-     u"RHDESPESA", nullptr},
+     u"RHDESPESA", abrirDespesaRh},
     {u"MNURELCADFIN", u"RELATORIO DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 65, SEM,
      nullptr},
 

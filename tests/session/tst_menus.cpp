@@ -148,6 +148,7 @@ private Q_SLOTS:
         linha("NNU_FIN_ANALISECRED", QStringLiteral("ANALISE CREDITO"), false);
         linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), false);
         linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), false);
+        linha("MNU_CAIXACENTRAL", QStringLiteral("CX CENTRAL"), true);
         linha("MNU_FIN_CAD_CARTAOCREDITO", QStringLiteral("CADASTRAR CARTAO CREDITO"), true);
         linha("MNU_CAD_CCCARTAO", QStringLiteral("CADASTRO DE CONTA CARTAO"), true);
         linha("MNU_CAD_FIM_ADM", QStringLiteral("CADASTRO ADM CARTAO"), true);
@@ -165,7 +166,7 @@ private Q_SLOTS:
         linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), false);
         linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), false);
         linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
-        linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), false);
+        linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), true);
         linha("MNU_AJUDA", QStringLiteral("AJUDA"), true);
         linha("Fim", QStringLiteral("&FIM"), true);
         linha("BTCORREIO", QStringLiteral("Correio"), false);
@@ -225,6 +226,12 @@ private Q_SLOTS:
         QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
                                     << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");
+        QTest::newRow("hr expenses") << QStringLiteral("MNU_DESPESARH")
+                                     << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI")
+                                     << QStringLiteral("F-0325-00013 MNU_DESPESARH_Click");
+        QTest::newRow("central cash") << QStringLiteral("MNU_CAIXACENTRAL")
+                                      << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCXCENTRAL")
+                                      << QStringLiteral("F-0325-00022 MNU_CAIXACENTRAL_Click");
         QTest::newRow("help") << QStringLiteral("MNU_AJUDA") << QStringLiteral("arv::sessao::SIS_FRMAJUDA")
                               << QStringLiteral("F-0325-00014 MNU_AJUDA_Click");
         QTest::newRow("information") << QStringLiteral("BTVERSAO") << QStringLiteral("arv::sessao::FINANCEIRO_FRMINFO")
