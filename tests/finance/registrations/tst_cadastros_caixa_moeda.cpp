@@ -5,6 +5,7 @@
 #include "core/text/texto_valido.h"
 #include "core/db/conexao.h"
 #include "core/db/gravacao.h"
+#include "core/db/unidade_trabalho.h"
 #include "core/ui/grade.h"
 #include "finance/registrations/caixas_dados.h"
 #include "finance/registrations/financeiro_frmcadastro_banco.h"
@@ -40,6 +41,7 @@ db::Sessao sessaoTeste()
     s.data = QDate(2024, 6, 1);
     return s;
 }
+struct FalhaDaUnidade {};
 } // namespace
 
 class tst_CadastrosCaixaMoeda : public QObject {
@@ -132,6 +134,48 @@ private Q_SLOTS:
         renomear.NOME_CXA = QStringLiteral("CAIXA 9");
         QCOMPARE(GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(renomear).aviso->texto, db::avisoRegistroExcluido().texto);
         QVERIFY(!encerrarCaixa(primeiro, 784).ok);
+    }
+
+    // The connection forms of the saves make one unit of work: a register
+    // written, then its cashier, then the register closed, all kept together or
+    // all undone together.
+    void gravacoesNumaSoUnidade_data()
+    {
+        QTest::addColumn<bool>("falhaNoFim");
+        QTest::newRow("committed together") << false;
+        QTest::newRow("undone together") << true;
+    }
+    void gravacoesNumaSoUnidade()
+    {
+        QFETCH(bool, falhaNoFim);
+        Caixa cx;
+        cx.inclusao = true;
+        cx.NOME_CXA = QStringLiteral("CX UNIDADE");
+        cx.NR_CXA = QStringLiteral("9");
+        cx.SPS_NEW = QStringLiteral("758");
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        try {
+            db::executarEmTransacao(c, [&](db::Conexao &t) {
+                const qint32 chave = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(t, cx).valor;
+                QVERIFY(chave > 0);
+                OperadorCaixa op;
+                op.NOME = QStringLiteral("OP UNIDADE");
+                op.SPS_NEW = QStringLiteral("758");
+                inserirOperador(t, op);
+                QVERIFY(encerrarCaixa(t, chave, 759));
+                if (falhaNoFim)
+                    throw FalhaDaUnidade{};
+            });
+        } catch (const FalhaDaUnidade &) {
+            QVERIFY(falhaNoFim);
+        }
+        const int caixas = c.valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_CTACXA_ARQUIVO WHERE NOME_CXA = "
+                                                  "'CX UNIDADE' AND SPS = 759"))
+                               ->toInt();
+        const int operadores =
+            c.valor(QStringLiteral("SELECT COUNT(*) FROM SIS_SRS_CAIXA WHERE NOME = 'OP UNIDADE'"))->toInt();
+        QCOMPARE(caixas, falhaNoFim ? 0 : 1);
+        QCOMPARE(operadores, falhaNoFim ? 0 : 1);
     }
 
     void excluirCaixaSoVerificaDepoisDoSim_data()
