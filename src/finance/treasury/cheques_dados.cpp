@@ -33,7 +33,7 @@ db::Valor campoOuNulo(const db::Campo &c)
 }
 
 // Type number of a party type's name; nullopt when the type is not registered.
-std::optional<qint32> tipoDaParte(const QString &tipoRS)
+std::optional<qint32> tipoDaParteInterno(const QString &tipoRS)
 {
     const db::Resultado r = db::lerEm(kArventis,
                                       QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND "
@@ -79,51 +79,27 @@ std::optional<qint32> tipoDeConta(const QString &tipoConta)
     return static_cast<qint32>(r.primeira().inteiro(u"IDtCTA"));
 }
 
-db::ComAviso<std::vector<ParteListada>> partesDoTipo(const QString &tipoRS)
+std::optional<qint32> tipoDaParte(const QString &tipoRS)
 {
-    const std::optional<qint32> tipo = tipoDaParte(tipoRS);
-    if (!tipo)
-        return {{}, db::Aviso{QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"), {}, db::Aviso::Icone::Nenhum}};
-    const QString tabela = db::tabelaDoTipoRS(*tipo);
-    if (tabela.isEmpty())
-        return {{}, db::avisoNaoLocalizado()};
-    const QString nome = *tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
-    db::Consulta q(QStringLiteral("SELECT CRS, ") + nome + QStringLiteral(" AS NOME FROM ") + tabela
-                       + QStringLiteral(" WHERE SIT_REG = 'E' AND IDtRS = ? AND ") + nome
-                       + QStringLiteral(" IS NOT NULL"),
-                   {*tipo});
-    if (*tipo == 1 || *tipo == 2 || *tipo == 4 || *tipo == 16)
-        q.add(QStringLiteral("AND IDcRS <> 4"));
-    if (*tipo == 10)
-        q.add(QStringLiteral("AND EaSis = 'N'"));
-    q.add(QStringLiteral("ORDER BY NOME, CRS"));
-    db::ComAviso<std::vector<ParteListada>> r;
-    for (const db::Linha &l : db::lerEm(kArventis, q.sql(), q.parametros()))
-        r.valor.push_back({static_cast<qint32>(l.inteiro(u"CRS")), l.texto(u"NOME")});
-    if (r.valor.empty())
-        r.aviso = db::avisoNaoLocalizado();
-    return r;
+    return tipoDaParteInterno(tipoRS);
 }
 
-std::optional<ParteEscolhida> lerParte(const QString &tipoRS, qint32 crs)
+std::optional<partes::ParteDoNome> parteDoNome(const QString &tipoRS, const QString &razaoSocial)
 {
     const std::optional<qint32> tipo = tipoDaParte(tipoRS);
     const QString tabela = tipo ? db::tabelaDoTipoRS(*tipo) : QString();
-    if (tabela.isEmpty())
+    if (tabela.isEmpty() || razaoSocial.isEmpty())
         return std::nullopt;
     const db::Resultado r = db::lerEm(kArventis,
                                       QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
-                                          + QStringLiteral(" WHERE SIT_REG = 'E' AND CRS = ?"),
-                                      {crs});
+                                          + QStringLiteral(" WHERE SIT_REG = 'E' AND RAZAO_SOCIAL = ? AND "
+                                                           "NOT (IDcRS <=> 4) ORDER BY CRS LIMIT 1"),
+                                      {razaoSocial});
     if (r.vazio())
         return std::nullopt;
     const db::Linha &l = r.primeira();
-    auto numero = [&l](QStringView coluna) -> std::optional<qint32> {
-        if (l.nulo(coluna))
-            return std::nullopt;
-        return static_cast<qint32>(l.inteiro(coluna));
-    };
-    return ParteEscolhida{crs, numero(u"IDtRS"), numero(u"IDcRS"), numero(u"CMZ"), l.texto(u"RAZAO_SOCIAL")};
+    return partes::ParteDoNome{l.texto(u"CRS"), l.texto(u"IDtRS"), l.texto(u"IDcRS"), l.texto(u"CMZ"),
+                               l.texto(u"RAZAO_SOCIAL")};
 }
 
 std::optional<ContaCorrenteCheque> lerContaCorrente(qint32 cCTA, bool pessoaFisica)

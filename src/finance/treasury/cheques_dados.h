@@ -3,6 +3,7 @@
 #include "core/db/aviso.h"
 #include "core/db/resultado.h"
 #include "core/text/dinheiro.h"
+#include "parties/painel_parte.h"
 
 #include <QDate>
 #include <QString>
@@ -30,23 +31,12 @@ std::vector<ContaListada> contasCorrentes(SituacaoConta situacao);
 // Code of a live account type by its name; nullopt when there is none.
 std::optional<qint32> tipoDeConta(const QString &tipoConta);
 
-struct ParteListada {
-    qint32 CRS = 0;
-    QString nome;
-};
-// Live parties of a party type given by its name (SIS_RS_IDTIPO), head offices and
-// single parties only; the message when the type or its parties are not found.
-db::ComAviso<std::vector<ParteListada>> partesDoTipo(const QString &tipoRS);
+// The code of a party type given by its name (SIS_RS_IDTIPO); nullopt when unknown.
+std::optional<qint32> tipoDaParte(const QString &tipoRS);
 
-// A party chosen in the party list, read again by its code.
-struct ParteEscolhida {
-    qint32 CRS = 0;
-    std::optional<qint32> IDtRS;
-    std::optional<qint32> IDcRS;   // 3 head office, 4 branch
-    std::optional<qint32> CMZ;
-    QString RAZAO_SOCIAL;
-};
-std::optional<ParteEscolhida> lerParte(const QString &tipoRS, qint32 crs);
+// The live party of a type (by its name) with that name; head offices and single
+// parties only, the first one found.
+std::optional<partes::ParteDoNome> parteDoNome(const QString &tipoRS, const QString &razaoSocial);
 
 // ---- A current account with its bank and cheque account -------------------------
 

@@ -24,9 +24,9 @@ using ui::nomeado;
 
 namespace {
 
-const QString kIniciar = QStringLiteral("INICIAR");
-const QString kIncluir = QStringLiteral("INCLUIR");
-const QString kInformar = QStringLiteral("INFORMAR");
+using ui::modo::INCLUIR;
+using ui::modo::INFORMAR;
+using ui::modo::INICIAR;
 
 enum Aba { Pesquisar = 0, Informacao = 1 };
 
@@ -65,16 +65,15 @@ FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL(const db:
     BTCONSULTAR->setAutoDefault(false);
     montarLinhaBotoes({BTCHQ_RECEBIDO, BTCHQ_EMITIDO, BTCONSULTAR, BTCANCELAR, BtSalvar, BTPESQUISAR, BtImp});
 
-    FRARAZAOSOCIAL->setTitle(QStringLiteral("RAZÃO SOCIAL"));
-    LBLTIPORS->setText(QStringLiteral("TIPO RAZÃO :."));
+    PAINEL->FRARAZAO->setTitle(QStringLiteral("RAZÃO SOCIAL"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
     (new QHBoxLayout(FRANUMERO))->addWidget(TXTNRBOLETO);
     auto *pesquisa = new QHBoxLayout(FRAPESQUISA);
     pesquisa->addWidget(FRADATAS);
     pesquisa->addWidget(FRANUMERO, 0, Qt::AlignTop);
     auto *aba = new QWidget(TABGERAL);
     auto *g = new QGridLayout(aba);
-    g->addWidget(FRARAZAOSOCIAL, 0, 0);
-    g->addWidget(FRAMOSTRARRS, 0, 0);
+    g->addWidget(PAINEL, 0, 0);
     g->addWidget(FRAPESQUISA, 1, 0);
     g->setRowStretch(2, 1);
     TABGERAL->addTab(aba, QStringLiteral("Pesquisar"));
@@ -111,7 +110,7 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::LIMPAR_CAMPOS()
 
 void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == kInformar)
+    if (LBLPROCESSO == INFORMAR)
         carregarCombosPesquisa(QStringLiteral("NR BOLETO"));
 }
 
@@ -119,14 +118,13 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::BTCONSULTAR_Click()
 {
     CMBSEL->setCurrentText(QStringLiteral("CONSULTA"));
     PSE = db::OBTER_PSE(QStringLiteral("CONSULTA"), PRC.value_or(0));
-    LBLPROCESSO = modoDoPasso(*PSE);
-    INICIAR_TELA();
+    reiniciarEm(modoDoPasso(*PSE));
 }
 
 void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::MOSTRAR_OBJETOS()
 {
     esconderBotoes();
-    for (QWidget *w : std::initializer_list<QWidget *>{FRARAZAOSOCIAL, FRAMOSTRARRS, FRAPESQUISA, FRADADOS})
+    for (QWidget *w : std::initializer_list<QWidget *>{PAINEL, FRAPESQUISA, FRADADOS})
         w->hide();
     TABGERAL->show();
     TABGERAL->setTabVisible(Pesquisar, false);
@@ -135,7 +133,7 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::MOSTRAR_OBJETOS()
     FRATOTAL->hide();
     FRAOPCAO->show();
     LBLAJUDA->show();
-    if (LBLPROCESSO == kIniciar) {
+    if (LBLPROCESSO == INICIAR) {
         BTCONSULTAR->show();
         BTSAIR->show();
         BTCHQ_EMITIDO->show();
@@ -145,19 +143,19 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::MOSTRAR_OBJETOS()
         TABGERAL->setCurrentIndex(Informacao);
         FRADADOS->show();
         CMBSEL->setEnabled(true);
-    } else if (LBLPROCESSO == kInformar || LBLPROCESSO == kIncluir) {
+    } else if (LBLPROCESSO == INFORMAR || LBLPROCESSO == INCLUIR) {
         BTCANCELAR->show();
         BTSAIR->show();
         TABGERAL->setTabVisible(Pesquisar, true);
         TABGERAL->setCurrentIndex(Pesquisar);
-        if (LBLPROCESSO == kIncluir) {
+        if (LBLPROCESSO == INCLUIR) {
             LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS DE LANÇAMENTO E TECLE SALVAR "));
             TABGERAL->setTabText(Pesquisar, QStringLiteral("LANÇAMENTO BOLETO"));
         } else {
             LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS PARA LOCALIZAR O BOLETO E TECLE PESQUISAR"));
         }
-        FRARAZAOSOCIAL->setVisible(LBLRAZAOSOCIAL->text().isEmpty());
-        FRAMOSTRARRS->setVisible(!LBLRAZAOSOCIAL->text().isEmpty());
+        PAINEL->show();
+        mostrarParte();
         if (passoEntre({4091, 4092, 4095, 4096}))
             FRAPESQUISA->show();
     }
@@ -167,7 +165,7 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::AJUSTAR_GRIDBOLETO()
 {
     using A = ui::Grade::Alinhamento;
     BtImp->hide();
-    const bool informar = LBLPROCESSO == kInformar;
+    const bool informar = LBLPROCESSO == INFORMAR;
     std::vector<ui::Grade::Cabecalho> colunas{
         {u"NR BOLETO", 1200, A::EsquerdaCentro}, {u"CTA CORRENTE", 1400, A::EsquerdaCentro},
         {u"RAZÃO SOCIAL", 4000, A::EsquerdaCentro}, {u"VALOR", 1200, A::Geral},

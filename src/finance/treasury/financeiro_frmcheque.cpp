@@ -27,10 +27,10 @@ using ui::nomeado;
 
 namespace {
 
-const QString kIniciar = QStringLiteral("INICIAR");
-const QString kIncluir = QStringLiteral("INCLUIR");
-const QString kInformar = QStringLiteral("INFORMAR");
-const QString kSel = QStringLiteral("SEL");
+using ui::modo::INCLUIR;
+using ui::modo::INFORMAR;
+using ui::modo::INICIAR;
+using ui::modo::SEL;
 constexpr qint32 kPassoTalao = 4090;
 constexpr qint32 kPassoSustar = 4091;
 
@@ -177,8 +177,8 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
                        BTPESQUISAR, BtImp});
 
     // ---- "Pesquisar" ----
-    FRARAZAOSOCIAL->setTitle(QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
-    LBLTIPORS->setText(QStringLiteral("TIPO RS :"));
+    PAINEL->FRARAZAO->setTitle(QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     auto *conta = new QGridLayout(FRACONTA_MOVIMENTO);
     conta->addWidget(new QLabel(QStringLiteral("TIPO .:"), this), 0, 0);
     conta->addWidget(CMBTIPO_CONTA, 0, 1, 1, 3);
@@ -208,8 +208,7 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
     auto *pesquisar = new QGridLayout(FRAPESQUISAR);
     pesquisar->addWidget(FRACONTA_MOVIMENTO, 0, 0);
     pesquisar->addWidget(FRACONTA_MOVIMENTO_CORRENTE, 0, 0);
-    pesquisar->addWidget(FRARAZAOSOCIAL, 0, 1);
-    pesquisar->addWidget(FRAMOSTRARRS, 0, 1);
+    pesquisar->addWidget(PAINEL, 0, 1, Qt::AlignTop);
     pesquisar->addWidget(FRAPESQUISA_CHEQUE, 1, 0);
     pesquisar->addWidget(FRACONTROLE, 1, 1, Qt::AlignTop);
     pesquisar->addWidget(FRALANCA_CHEQUE, 2, 0, 1, 2);
@@ -341,13 +340,13 @@ void FINANCEIRO_FRMCHEQUE::LIMPAR_CAMPOS()
 
 void FINANCEIRO_FRMCHEQUE::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == kIncluir || LBLPROCESSO == kInformar) {
+    if (LBLPROCESSO == INCLUIR || LBLPROCESSO == INFORMAR) {
         ui::PREENCHER_COMBO(CMBTIPO_CONTA, QStringLiteral("FIN_CONTA_IDTIPO"), QStringLiteral("TIPO_CONTA"));
         CMBTIPO_CONTA->setCurrentText(QStringLiteral("CONTA CORRENTE"));
         CMBTIPO_CONTA->setEnabled(false);
         guardar(p::CMBTIPO_CONTA_Click, QStringLiteral("CMBTIPO_CONTA_Click"), [this] { CMBTIPO_CONTA_Click(); });
     }
-    if (LBLPROCESSO == kIncluir) {
+    if (LBLPROCESSO == INCLUIR) {
         CMBSITUACAOCHQ->clear();
         CMBSITUACAOCHQ->addItems({QStringLiteral("LIBERADO"), QStringLiteral("BLOQUEADO")});
         CMBSITUACAOCHQ->setCurrentText(QStringLiteral("LIBERADO"));
@@ -356,7 +355,7 @@ void FINANCEIRO_FRMCHEQUE::CARREGAR_COMBO()
                            QStringLiteral("20 FOLHAS"), QStringLiteral("30 FOLHAS"), QStringLiteral("40 FOLHAS"),
                            QStringLiteral("60 FOLHAS")});
         CMBQTDE->setCurrentText(QStringLiteral("20 FOLHAS"));
-    } else if (LBLPROCESSO == kInformar) {
+    } else if (LBLPROCESSO == INFORMAR) {
         carregarCombosPesquisa(QStringLiteral("NR CHEQUE"));
     }
 }
@@ -365,8 +364,8 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
 {
     esconderBotoes();
     for (QWidget *w : std::initializer_list<QWidget *>{FRAPESQUISAR, FRACONTA_MOVIMENTO, FRACONTA_MOVIMENTO_CORRENTE,
-                                                      FRAPESQUISA_CHEQUE, FRALANCA_CHEQUE, FRAMOSTRARRS,
-                                                      FRARAZAOSOCIAL, FRACONTROLE, FRAOPFI_CtaCC, FRACTACHEQUE,
+                                                      FRAPESQUISA_CHEQUE, FRALANCA_CHEQUE, PAINEL,
+                                                      FRACONTROLE, FRAOPFI_CtaCC, FRACTACHEQUE,
                                                       FRACTACHEQUE_BAIXA, FRADADOS})
         w->hide();
     TABGERAL->show();
@@ -375,7 +374,7 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
     FRAOPCAO->show();
     LBLAJUDA->show();
     BTRELATORIOS->show();
-    if (LBLPROCESSO != kSel) {
+    if (LBLPROCESSO != SEL) {
         Gridcheque->hide();
         FRATOTAL->hide();
     }
@@ -390,7 +389,7 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
         }
     };
 
-    if (LBLPROCESSO == kIniciar) {
+    if (LBLPROCESSO == INICIAR) {
         BTSAIR->show();
         BTCHQ_EMITIDO->show();
         BTCHQ_RECEBIDO->show();
@@ -399,7 +398,7 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
         TABGERAL->setCurrentIndex(Informacao);
         FRADADOS->show();
         CMBSEL->setEnabled(true);
-    } else if (LBLPROCESSO == kIncluir) {
+    } else if (LBLPROCESSO == INCLUIR) {
         BTCANCELAR->show();
         BTSAIR->show();
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS DE LANÇAMENTO E TECLE SALVAR "));
@@ -409,7 +408,7 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
         FRAPESQUISAR->show();
         selecionarConta();
         FRALANCA_CHEQUE->show();
-    } else if (LBLPROCESSO == kInformar) {
+    } else if (LBLPROCESSO == INFORMAR) {
         BTCANCELAR->show();
         BTSAIR->show();
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS PARA LOCALIZAR O CHEQUE E TECLE PESQUISAR"));
@@ -418,11 +417,11 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
         for (QWidget *w : std::initializer_list<QWidget *>{FRAPESQUISAR, FRAPESQUISA_CHEQUE, FRACONTROLE})
             w->show();
         selecionarConta();
-        FRARAZAOSOCIAL->setVisible(LBLRAZAOSOCIAL->text().isEmpty());
-        FRAMOSTRARRS->setVisible(!LBLRAZAOSOCIAL->text().isEmpty());
+        PAINEL->show();
+        mostrarParte();
         if (!passoEntre({4091, 4092, 4094, 4095, 4096}))
             FRALANCA_CHEQUE->show();
-    } else if (LBLPROCESSO == kSel) {
+    } else if (LBLPROCESSO == SEL) {
         BTCANCELAR->show();
         BTSAIR->show();
         btcancelch->setVisible(passoEntre({kPassoSustar}));
@@ -499,7 +498,7 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DETALHE_CCORENTE(qint32 cCTA)
     LBLTITULAR_CONTA->setText(texto(c.TITULAR_CONTA));
     LBLESPECIE_CONTA->setText(texto(c.ESPECIE_CONTA));
     // A chequebook registered now names its cheque account after the current account.
-    LBLCC_CHQ->setText(LBLPROCESSO == kIncluir ? c.nomeComDigito() : texto(c.CC_CHQ));
+    LBLCC_CHQ->setText(LBLPROCESSO == INCLUIR ? c.nomeComDigito() : texto(c.CC_CHQ));
     LBLCTACHQ->setText(texto(c.CTACHQ));
     LBLAGBCO->setText(texto(c.AGENCIA));
     LBLNR_COMP->setText(texto(c.NR_COMP));
@@ -534,7 +533,7 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DETALHE_CCORENTE(qint32 cCTA)
 
 void FINANCEIRO_FRMCHEQUE::voltarEscolhaConta()
 {
-    FRACONTA_MOVIMENTO->setVisible(LBLPROCESSO == kIncluir || LBLPROCESSO == kInformar);
+    FRACONTA_MOVIMENTO->setVisible(LBLPROCESSO == INCLUIR || LBLPROCESSO == INFORMAR);
     FRACONTA_MOVIMENTO_CORRENTE->hide();
     LBLcCTA.reset();
     contaEscolhida_.reset();
@@ -545,7 +544,7 @@ void FINANCEIRO_FRMCHEQUE::voltarEscolhaConta()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCHEQUE::CONSISTE()
 {
-    if (LBLPROCESSO == kIncluir) {
+    if (LBLPROCESSO == INCLUIR) {
         if (TXTPRIMEIRO->text().isEmpty())
             return ui::Inconsistencia{
                 QStringLiteral("FAVOR INFORMAR O NUMERO DO PRIMEIRO CHEQUE DO TALÃO OU FOLHA AVULSA"), TXTPRIMEIRO, {}};
@@ -586,7 +585,7 @@ void FINANCEIRO_FRMCHEQUE::BTSALVAR_Click()
             [this] { ATUALIZAR_STATUS_ARVENTIS(); });
     bool gravado = false;
     guardar(p::GRAVAR_TALAOCHEQUE, QStringLiteral("GRAVAR_TALAOCHEQUE"), [this, &gravado] {
-        if (LBLPROCESSO == kIncluir) {
+        if (LBLPROCESSO == INCLUIR) {
             guardar(p::GRAVAR_FIN_OPFI_CHQ_CTA_CADASTRO, QStringLiteral("GRAVAR_FIN_OPFI_CHQ_CTA_CADASTRO"),
                     [this, &gravado] {
                         TalaoCheque t;
@@ -612,8 +611,7 @@ void FINANCEIRO_FRMCHEQUE::BTSALVAR_Click()
     });
     if (!gravado)
         return;
-    LBLPROCESSO = kIniciar;
-    INICIAR_TELA();
+    reiniciarEm(INICIAR);
 }
 
 void FINANCEIRO_FRMCHEQUE::btcancelch_Click()
@@ -710,8 +708,7 @@ void FINANCEIRO_FRMCHEQUE::Gridcheque_Click()
         return;
     chequeEscolhido_ = Gridcheque->texto(linha, 0).toInt();
     LBLIDcheque->setText(Gridcheque->texto(linha, 0));
-    LBLPROCESSO = kSel;
-    INICIAR_TELA();
+    reiniciarEm(SEL);
 }
 
 void FINANCEIRO_FRMCHEQUE::MOSTRAR_DADOS()

@@ -314,15 +314,11 @@ FINANCEIRO_SUBFRMCHEQUE::FINANCEIRO_SUBFRMCHEQUE(const db::Sessao &sessao, Pedid
 void FINANCEIRO_SUBFRMCHEQUE::iniciar()
 {
     guardar(p::Form_Load, QStringLiteral("Form_Load"), [this] {
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
+        reiniciarEm(ui::modo::INICIAR);
         // The request's mode, once the start pass has cleared the screen and filled its lists.
-        LBLPROCESSO = pedido_.modo == ModoCheque::Pagamento ? kPagamento : kReceber;
-        if (pedido_.modo == ModoCheque::Pagamento) {
-            if (pedido_.parcela)
-                mostrarParcela();
-        }
-        INICIAR_TELA();
+        if (pedido_.modo == ModoCheque::Pagamento && pedido_.parcela)
+            mostrarParcela();
+        reiniciarEm(pedido_.modo == ModoCheque::Pagamento ? kPagamento : kReceber);
     });
 }
 
@@ -344,7 +340,7 @@ void FINANCEIRO_SUBFRMCHEQUE::LIMPAR_CAMPOS()
 
 void FINANCEIRO_SUBFRMCHEQUE::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == u"INICIAR")
+    if (LBLPROCESSO == ui::modo::INICIAR)
         ui::PREENCHER_COMBO(CMBBANCO, QStringLiteral("FINZTR_BANCO_CENTRAL"), QStringLiteral("FANTASIA_BANCO"));
     else if (LBLPROCESSO == kPagamento)
         guardar(QStringLiteral("F052036"), QStringLiteral("CARREGAR_CONTACORRENTE"),

@@ -5,7 +5,8 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"
-#include "parties/sis_subfrmfilial.h"
+#include "core/ui/preencher_combo.h"
+#include "parties/painel_parte.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -39,6 +40,21 @@ protected:
 private:
     std::function<bool(QEvent *)> acao_;
 };
+
+// The parties the selector offers: the live head offices and single parties of
+// the type chosen, found again by the name chosen.
+partes::FonteParte fonteParte()
+{
+    partes::FonteParte f;
+    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) { ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo); };
+    f.codigoTipo = [](const QString &tipo) -> std::optional<QString> {
+        if (const std::optional<qint32> codigo = tipoDaParte(tipo))
+            return QString::number(*codigo);
+        return std::nullopt;
+    };
+    f.localizar = [](const QString &tipo, const QString &nome) { return parteDoNome(tipo, nome); };
+    return f;
+}
 
 QPushButton *botaoDaLinha(const char *legenda, const char *nome, QWidget *pai)
 {
@@ -97,12 +113,7 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
       LBLMDADOS(nomeado(new QLabel(this), "LBLMDADOS")),
-      FRARAZAOSOCIAL(nomeado(new QGroupBox(this), "FRARAZAOSOCIAL")),
-      LBLTIPORS(nomeado(new QLabel(this), "LBLTIPORS")),
-      CMBTIPORAZAO(nomeado(new QComboBox(this), "CMBTIPORAZAO")),
-      CMBRAZAOSOCIAL(nomeado(new QComboBox(this), "CMBRAZAOSOCIAL")),
-      FRAMOSTRARRS(nomeado(new QGroupBox(QStringLiteral("RAZAO SOCIAL SELECIONADA"), this), "FRAMOSTRARRS")),
-      LBLRAZAOSOCIAL(nomeado(new QLabel(this), "LBLRAZAOSOCIAL")),
+      PAINEL(new partes::PainelParte(sessao, fonteParte(), partes::PainelParte::Exibicao::Alternada, this)),
       FRADATAS(nomeado(new QGroupBox(QStringLiteral("DATA"), this), "FRADATAS")),
       CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
       LBLMDATA(nomeado(new QLabel(QStringLiteral("DATA"), this), "LBLMDATA")),
@@ -140,16 +151,8 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
     dados->addWidget(new QLabel(QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL"), this));
     dados->addStretch(1);
 
-    // Party selector: the two frames take one place, one shown at a time.
-    auto *parte = new QGridLayout(FRARAZAOSOCIAL);
-    parte->addWidget(LBLTIPORS, 0, 0);
-    parte->addWidget(CMBTIPORAZAO, 0, 1);
-    parte->addWidget(CMBRAZAOSOCIAL, 1, 0, 1, 2);
-    parte->setColumnStretch(1, 1);
-    (new QVBoxLayout(FRAMOSTRARRS))->addWidget(LBLRAZAOSOCIAL);
-    LBLRAZAOSOCIAL->setWordWrap(true);
-    LBLRAZAOSOCIAL->setToolTip(QStringLiteral("CLIQUE PARA SELECIONAR OUTRA RAZÃO SOCIAL"));
-    CMBRAZAOSOCIAL->setMinimumContentsLength(30);
+    // Party selector: the choice and the party chosen take one place.
+    PAINEL->definirTituloFilial(LBLFORMULARIO);
 
     // Date filter and ordering.
     auto *datas = new QGridLayout(FRADATAS);
@@ -205,23 +208,24 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
         guardar(etiquetas_.BTPESQUISAR_Click, QStringLiteral("BTPESQUISAR_Click"), [this] { carregarLista(); });
     });
-    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] {
+    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
         guardar(etiquetas_.LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { CMBTIPORAZAO_Click(); });
+                [this] { PAINEL->CMBTIPORAZAO_Click(); });
     });
-    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
+    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guardar(etiquetas_.CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"),
-                [this] { CMBRAZAOSOCIAL_Click(); });
+                [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
     });
-    aoClicar(LBLRAZAOSOCIAL, [this] {
-        guardar(etiquetas_.LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { LBLRAZAOSOCIAL_Click(); });
+    // A party chosen: the search may run, or be given up.
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        BTCANCELAR->show();
+        BTPESQUISAR->show();
     });
-    aoClicar(LBLTIPORS, [this] {
-        guardar(etiquetas_.LBLTIPORS_Click, QStringLiteral("LBLTIPORS_Click"), [this] {
-            guardar(etiquetas_.LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                    [this] { LBLRAZAOSOCIAL_Click(); });
-        });
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
+        const bool tipo = rotulo == PAINEL->LBLTIPORAZAO;
+        guardar(tipo ? etiquetas_.LBLTIPORS_Click : etiquetas_.LBLRAZAOSOCIAL_Click,
+                tipo ? QStringLiteral("LBLTIPORS_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                [this] { PAINEL->reiniciarEscolha(); });
     });
     connect(CMBDATA, &QComboBox::activated, this,
             [this] { guardar(etiquetas_.CMBDATA_Click, QStringLiteral("CMBDATA_Click"), [this] { CMBDATA_Click(); }); });
@@ -247,8 +251,7 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
 void TelaControle::iniciar()
 {
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load "), [this] {
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
+        reiniciarEm(ui::modo::INICIAR);
     });
 }
 
@@ -270,7 +273,7 @@ void TelaControle::IDENTIFICAR_FORMULARIO()
 
 QString TelaControle::modoDoPasso(qint32 pse)
 {
-    return pse == 4090 ? QStringLiteral("INCLUIR") : QStringLiteral("INFORMAR");
+    return (pse == 4090 ? ui::modo::INCLUIR : ui::modo::INFORMAR).toString();
 }
 
 bool TelaControle::passoEntre(std::initializer_list<qint32> passos) const
@@ -281,8 +284,7 @@ bool TelaControle::passoEntre(std::initializer_list<qint32> passos) const
 void TelaControle::trocarTipo(const QString &titulo)
 {
     LBLOUTROFORM = titulo;
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(ui::modo::INICIAR);
 }
 
 void TelaControle::montarLinhaBotoes(std::initializer_list<QPushButton *> botoes)
@@ -303,9 +305,7 @@ void TelaControle::esconderBotoes()
 
 void TelaControle::carregarCombosPesquisa(const QString &ordemInicial)
 {
-    CMBTIPORAZAO->clear();
-    CMBTIPORAZAO->addItems({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE")});
-    CMBTIPORAZAO->setCurrentIndex(-1);
+    PAINEL->definirTipos({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE")});
     CMBORDENAR->clear();
     CMBORDENAR->addItems({QStringLiteral("NR DUPLICATA"), QStringLiteral("NOME"), QStringLiteral("EMISSÃO"),
                           QStringLiteral("VENCIMENTO"), QStringLiteral("NR CONTA"), ordemInicial});
@@ -319,83 +319,19 @@ void TelaControle::carregarCombosPesquisa(const QString &ordemInicial)
 
 // ---- Party selector ----------------------------------------------------------------
 
-void TelaControle::CMBTIPORAZAO_Click()
-{
-    if (CMBTIPORAZAO->currentText().isEmpty())
-        return;
-    CMBRAZAOSOCIAL->clear();
-    const auto partes = ui::receber(partesDoTipo(CMBTIPORAZAO->currentText()), this);
-    for (const ParteListada &p : partes)
-        CMBRAZAOSOCIAL->addItem(p.nome, p.CRS);
-    CMBRAZAOSOCIAL->setCurrentIndex(-1);
-}
-
-void TelaControle::CMBRAZAOSOCIAL_Click()
-{
-    if (CMBRAZAOSOCIAL->currentIndex() < 0) {
-        CMBRAZAOSOCIAL->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    // The party is read again by its code: two parties may share a name.
-    if (const auto parte = lerParte(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentData().toInt())) {
-        LBLCRS = QString::number(parte->CRS);
-        LBLIDtRS = parte->IDtRS ? QString::number(*parte->IDtRS) : QString();
-        LBLIDcRS = parte->IDcRS ? QString::number(*parte->IDcRS) : QString();
-        if (parte->CMZ)
-            LBLCMZ = QString::number(*parte->CMZ);
-        LBLMATRIZ = parte->RAZAO_SOCIAL;
-        LBLRAZAOSOCIAL->setText(parte->RAZAO_SOCIAL);
-    }
-    if (LBLIDcRS == u"3")
-        partes::abrirSisSubfrmFilial(sessao(), *this, this);
-    if (LBLRAZAOSOCIAL->text().isEmpty())
-        return;
-    FRARAZAOSOCIAL->hide();
-    FRAMOSTRARRS->show();
-    BTCANCELAR->show();
-    const qsizetype n = LBLRAZAOSOCIAL->text().size();
-    QFont f = LBLRAZAOSOCIAL->font();
-    f.setPointSize(n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8);
-    LBLRAZAOSOCIAL->setFont(f);
-    BTPESQUISAR->show();
-}
-
-void TelaControle::LBLRAZAOSOCIAL_Click()
-{
-    FRAMOSTRARRS->hide();
-    FRARAZAOSOCIAL->show();
-    LBLCRS.clear();
-    LBLRAZAOSOCIAL->clear();
-    CMBTIPORAZAO_Click();
-}
-
 void TelaControle::limparParte()
 {
-    CMBTIPORAZAO->setCurrentIndex(-1);
-    CMBRAZAOSOCIAL->clear();
-    LBLCRS.clear();
-    LBLRAZAOSOCIAL->clear();
+    PAINEL->limpar();
+    PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
+    PAINEL->CMBRAZAOSOCIAL->clear();
+    mostrarParte();
 }
 
-partes::MatrizDoAbridor TelaControle::matrizEscolhida() const
+void TelaControle::mostrarParte()
 {
-    return {LBLCRS, LBLMATRIZ, LBLIDtRS};
-}
-
-void TelaControle::receberEscolhaFilial(const partes::EscolhaFilial &escolha)
-{
-    LBLCRS = escolha.CRS;
-    LBLRAZAOSOCIAL->setText(escolha.nome);
-}
-
-void TelaControle::receberNomeFilial(const QString &nome)
-{
-    LBLRAZAOSOCIAL->setText(nome);
-}
-
-void TelaControle::limparParteFilial()
-{
-    limparParte();
+    const bool escolhida = !PAINEL->parte.CRS.isEmpty();
+    PAINEL->FRARAZAO->setVisible(!escolhida);
+    PAINEL->FRAMOSTRARRS->setVisible(escolhida);
 }
 
 // ---- Date filter and ordering --------------------------------------------------------

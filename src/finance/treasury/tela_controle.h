@@ -2,7 +2,6 @@
 
 #include "core/ui/tela.h"
 #include "finance/treasury/cheques_dados.h"
-#include "parties/filial.h"
 
 #include <functional>
 #include <optional>
@@ -15,6 +14,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+
+namespace arv::partes {
+class PainelParte;
+}
 
 namespace arv::ui {
 class CaixaMascara;
@@ -33,7 +36,7 @@ void aoSair(QWidget *caixa, std::function<void()> acao);
 // are opened as (general, received, issued), the action list and the modes, the
 // row of buttons, the party selector, the date filter and ordering, and the
 // totals of the result list. Each screen adds its own lists and frames.
-class TelaControle : public ui::Tela, public partes::ReceptorFilial {
+class TelaControle : public ui::Tela {
     Q_OBJECT
 
 public:
@@ -69,12 +72,7 @@ public:
     QLabel *const LBLMDADOS;
 
     // Party selector: the choice, or the party chosen.
-    QGroupBox *const FRARAZAOSOCIAL;
-    QLabel *const LBLTIPORS;
-    QComboBox *const CMBTIPORAZAO;
-    QComboBox *const CMBRAZAOSOCIAL;
-    QGroupBox *const FRAMOSTRARRS;
-    QLabel *const LBLRAZAOSOCIAL;
+    partes::PainelParte *const PAINEL;
 
     // Date filter and ordering.
     QGroupBox *const FRADATAS;
@@ -96,25 +94,11 @@ public:
     // The screen's own short title, handed to the branch picker.
     const QString LBLFORMULARIO;
 
-    // The party chosen (code, type, class, head office, name).
-    QString LBLCRS;
-    QString LBLIDtRS;
-    QString LBLIDcRS;
-    QString LBLCMZ;
-    QString LBLMATRIZ;
-
     // Loads the screen as its openers find it: the start mode of its kind.
     void iniciar();
 
     // Rows the last list showed.
     int linhasListadas() const { return linhasListadas_; }
-
-    // partes::ReceptorFilial
-    QString tituloFilial() const override { return LBLFORMULARIO; }
-    partes::MatrizDoAbridor matrizEscolhida() const override;
-    void receberEscolhaFilial(const partes::EscolhaFilial &escolha) override;
-    void receberNomeFilial(const QString &nome) override;
-    void limparParteFilial() override;
 
 protected:
     TelaControle(qint32 cfs, const db::Sessao &sessao, QString formulario, std::vector<Tipo> tipos,
@@ -137,8 +121,10 @@ protected:
     void carregarCombosPesquisa(const QString &ordemInicial);
     // Hides every button of the row except help.
     void esconderBotoes();
-    // Empties the party chosen.
+    // Empties the party chosen and shows the choice.
     void limparParte();
+    // The party selector as its state says: the choice, or the party chosen.
+    void mostrarParte();
     // Shows the list's totals: its count and total, or nothing listed.
     void mostrarTotais(int linhas, const texto::Dinheiro &total);
     void avisarSemDados();
@@ -146,9 +132,6 @@ protected:
     const Etiquetas etiquetas_;
 
 private:
-    void CMBTIPORAZAO_Click();
-    void CMBRAZAOSOCIAL_Click();
-    void LBLRAZAOSOCIAL_Click();
     void CMBDATA_Click();
     void CMBORDENAR_Click();
     void trocarTipo(const QString &titulo);

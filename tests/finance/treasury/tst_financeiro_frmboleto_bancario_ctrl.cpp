@@ -5,6 +5,7 @@
 
 #include "core/text/datas.h"
 #include "core/ui/grade.h"
+#include "parties/painel_parte.h"
 #include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
 
 #include <QComboBox>
@@ -92,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
         QCOMPARE(t->PSE, std::optional<qint32>(0));
         QVERIFY(!t->FRAPESQUISA->isVisible());
-        QVERIFY(t->FRARAZAOSOCIAL->isVisible());
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
     }
 
     void listaAsFolhas()
@@ -102,8 +103,8 @@ private Q_SLOTS:
         QCOMPARE(t->PSE, std::optional<qint32>(4096));
         QVERIFY(t->FRAPESQUISA->isVisible());
         QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NR BOLETO"));
-        teste::escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
-        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MERCADO BOA VISTA LTDA"));
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("MERCADO BOA VISTA LTDA"));
         QVERIFY(t->BTPESQUISAR->isVisible());
         t->BTPESQUISAR->click();
         QVERIFY(t->GRIDBOLETO->isVisible());

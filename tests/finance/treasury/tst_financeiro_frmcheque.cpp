@@ -10,6 +10,7 @@
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "parties/painel_parte.h"
 #include "finance/treasury/cheques_dados.h"
 #include "finance/treasury/financeiro_frmcheque.h"
 
@@ -434,21 +435,21 @@ private Q_SLOTS:
     {
         auto t = abrir();
         teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
-        QVERIFY(t->FRARAZAOSOCIAL->isVisible());
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
         QVERIFY(!t->CMBSEL->isEnabled()); // the date filter's start takes the action list away
-        teste::escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
         // Live parties only.
-        QCOMPARE(t->CMBRAZAOSOCIAL->count(), 1);
-        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("MERCADO BOA VISTA LTDA"));
-        QCOMPARE(t->LBLCRS, QStringLiteral("100"));
-        QVERIFY(t->FRAMOSTRARRS->isVisible());
-        QVERIFY(!t->FRARAZAOSOCIAL->isVisible());
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), 1);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("MERCADO BOA VISTA LTDA"));
+        QCOMPARE(t->PAINEL->parte.CRS, QStringLiteral("100"));
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(!t->PAINEL->FRARAZAO->isVisible());
         QVERIFY(t->BTPESQUISAR->isVisible());
-        QCOMPARE(t->LBLRAZAOSOCIAL->font().pointSize(), 12);
-        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
-        QVERIFY(t->FRARAZAOSOCIAL->isVisible());
-        QVERIFY(t->LBLCRS.isEmpty());
-        QCOMPARE(t->LBLIDtRS, QStringLiteral("1"));
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->font().pointSize(), 12);
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        QCOMPARE(t->PAINEL->parte.IDtRS, QStringLiteral("1"));
     }
 
     void filtroDeDatas()
