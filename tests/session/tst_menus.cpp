@@ -146,7 +146,7 @@ private Q_SLOTS:
         };
         linha("NNU_FIN_ANALISECRED", QStringLiteral("ANALISE CREDITO"), false);
         linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), false);
-        linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), false);
+        linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), true);
         linha("MNU_FIN_CAD_CARTAOCREDITO", QStringLiteral("CADASTRAR CARTAO CREDITO"), true);
         linha("MNU_CAD_CCCARTAO", QStringLiteral("CADASTRO DE CONTA CARTAO"), true);
         linha("MNU_CAD_FIM_ADM", QStringLiteral("CADASTRO ADM CARTAO"), true);
@@ -224,6 +224,9 @@ private Q_SLOTS:
         QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
                                     << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");
+        QTest::newRow("operator cash register")
+            << QStringLiteral("MNU_CAIXAINTERNO") << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCAIXA_INTERNO")
+            << QStringLiteral("F-0325-00021 MNU_CAIXAINTERNO_Click");
         QTest::newRow("help") << QStringLiteral("MNU_AJUDA") << QStringLiteral("arv::sessao::SIS_FRMAJUDA")
                               << QStringLiteral("F-0325-00014 MNU_AJUDA_Click");
         QTest::newRow("information") << QStringLiteral("BTVERSAO") << QStringLiteral("arv::sessao::FINANCEIRO_FRMINFO")

@@ -202,7 +202,7 @@ QString razaoSocial(const QString &r)
 FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(QLatin1Char('F'), 45, sessao, pai),
       FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE"), this), "FRAOPCAO")),
-      LBLSELECAO(rotulo(this, "LBLSELECAO")),
+      rotuloSelecao(rotulo(this, "LBLSELECAO")),
       LBLAJUDA(rotulo(this, "LBLAJUDA")),
       FRACAIXA(nomeado(new QGroupBox(this), "FRACAIXA")),
       LBLNR_OPCXA(rotulo(this, "LBLNR_OPCXA")),
@@ -341,11 +341,11 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(ui::proc::BTSALVAR_Click), QStringLiteral("BtSalvar_Click"));
 
     // ---- action panel and session header, in one place ----
-    QFont negrito = LBLSELECAO->font();
+    QFont negrito = rotuloSelecao->font();
     negrito.setBold(true);
-    LBLSELECAO->setFont(negrito);
+    rotuloSelecao->setFont(negrito);
     auto *opcao = new QVBoxLayout(FRAOPCAO);
-    opcao->addWidget(LBLSELECAO);
+    opcao->addWidget(rotuloSelecao);
     opcao->addWidget(LBLAJUDA);
 
     auto *cabecalho = new QGridLayout(FRACAIXA);
@@ -629,6 +629,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::LIMPAR_CAMPOS()
 void FINANCEIRO_FRMCAIXA_INTERNO::IDENTIFICAR_FORMULARIO()
 {
     identificarProcedimento();
+    rotuloSelecao->setText(LBLSELECAO);
     sessaoCaixa = sessaoAbertaDoUsuario(sessao().CUS);
     if (sessaoCaixa) {
         LBLSPS->setText(QString::number(statusCaixa::SessaoAberta));

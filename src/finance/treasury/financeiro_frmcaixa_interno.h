@@ -40,7 +40,7 @@ public:
 
     // Action panel and session header.
     QGroupBox *const FRAOPCAO;
-    QLabel *const LBLSELECAO;
+    QLabel *const rotuloSelecao; // objectName "LBLSELECAO": shows Tela::LBLSELECAO
     QLabel *const LBLAJUDA;
     QGroupBox *const FRACAIXA;
     QLabel *const LBLNR_OPCXA;
