@@ -84,8 +84,10 @@ CREATE TABLE IF NOT EXISTS fin_opfi_receita_crpc (
   KEY IX_CRPC_BAIXA (nBAIXA)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- The older cash box rows the pick-up lists and marks, with the cheque data it shows.
+-- The older cash box rows the pick-up lists and marks, with the cheque data it shows;
+-- NR_OPCX is the cash session (fin_conta_opcx) a row entered the drawer in.
 ALTER TABLE FIN_CTACXA
+  ADD COLUMN IF NOT EXISTS NR_OPCX INT,
   ADD COLUMN IF NOT EXISTS RAZAO_SOCIAL VARCHAR(150),
   ADD COLUMN IF NOT EXISTS FANTASIA_BANCO VARCHAR(60),
   ADD COLUMN IF NOT EXISTS CC_CHQ VARCHAR(20),
@@ -105,6 +107,7 @@ ALTER TABLE FIN_CTACXA
   ADD COLUMN IF NOT EXISTS NR_SCXACTRAL INT;
 
 CREATE INDEX IF NOT EXISTS IX_CTACXA_CONTA ON FIN_CTACXA (CONTA_INTERNA, SIT_REG);
+CREATE INDEX IF NOT EXISTS IX_CTACXA_SESSAO ON FIN_CTACXA (NR_OPCX);
 
 -- Pick-ups of operator cashes into a vault: one header, one line per amount or item
 -- taken (the central cash reads them).

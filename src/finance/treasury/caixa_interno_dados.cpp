@@ -294,7 +294,7 @@ LinhaCaixaAntigo lerLinhaCaixaAntigo(const db::Linha &l)
 const QString kColunasCaixaAntigo = QStringLiteral(
     "SELECT NR_CTACXA, DT_MOVE, RAZAO_SOCIAL, vDEPO, vSAQUE, OPERACAO_FINANCEIRA, NR_CHQ, FANTASIA_BANCO, DOCUMENTO, "
     "OBSERVACAO, NR_DUPLICATA, NR_FATURA, NR_SCXACTRAL, TEL_CHQ, CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, RGIE_CHQ, TITULAR_CHQ, "
-    "END_CLIBALCAO, CARTAO_CREDITO, NR_ORPAG, DT_CHQ, TP_CC, NR_BCO, PRACA, CONTA_INTERNA, SIT_CXA, SIT_REG "
+    "END_CLIBALCAO, CARTAO_CREDITO, NR_ORPAG, DT_CHQ, TP_CC, NR_BCO, PRACA, CONTA_INTERNA, NR_OPCX, SIT_CXA, SIT_REG "
     "FROM FIN_CTACXA ");
 
 // A row still in the drawer: not picked up ("S") nor pending ("P").
@@ -640,11 +640,14 @@ db::ComAviso<qint32> lancarEntrada(const PedidoEntrada &p, const db::Sessao &s)
         m.operacao = nomeEspecie(p.especie);
         m.NR_CHQ = p.NR_CHQ;
         const qint32 linha = lancamentos::GRAVAR_FIN_CTACXA(c, m);
+        // The row belongs to the session: its pick-up lists what entered this drawer.
         if (cheque)
-            c.executar(QStringLiteral("UPDATE FIN_CTACXA SET FANTASIA_BANCO = ?, NR_BCO = ?, AG_CHQ = ?, CC_CHQ = ?, "
-                                      "DT_CHQ = ? WHERE NR_CTACXA = ?"),
-                       {v::texto(p.banco, 60), v::texto(p.NR_BCO, 10), v::texto(p.agencia, 20),
+            c.executar(QStringLiteral("UPDATE FIN_CTACXA SET NR_OPCX = ?, FANTASIA_BANCO = ?, NR_BCO = ?, AG_CHQ = ?, "
+                                      "CC_CHQ = ?, DT_CHQ = ? WHERE NR_CTACXA = ?"),
+                       {p.NR_OPCX, v::texto(p.banco, 60), v::texto(p.NR_BCO, 10), v::texto(p.agencia, 20),
                         v::texto(p.contaCheque, 20), v::texto(p.DT_CHQ, 10), linha});
+        else
+            c.executar(QStringLiteral("UPDATE FIN_CTACXA SET NR_OPCX = ? WHERE NR_CTACXA = ?"), {p.NR_OPCX, linha});
         lancamentos::GRAVAR_FIN_CTACXA_SALDO(c, p.contaInterna, p.valor, nomeEspecie(p.especie));
         return nBAIXA;
     });
@@ -652,12 +655,12 @@ db::ComAviso<qint32> lancarEntrada(const PedidoEntrada &p, const db::Sessao &s)
 
 // ---- pick-up ----
 
-std::vector<LinhaCaixaAntigo> caixaAntigo(const QString &contaInterna, std::optional<Especie> especie)
+std::vector<LinhaCaixaAntigo> caixaAntigo(qint32 NR_OPCX, const QString &contaInterna, std::optional<Especie> especie)
 {
     db::Consulta q(kColunasCaixaAntigo
-                       + QStringLiteral("WHERE CONTA_INTERNA = ? AND SIT_REG = 'E' "
+                       + QStringLiteral("WHERE NR_OPCX = ? AND CONTA_INTERNA = ? AND SIT_REG = 'E' "
                                         "AND (SIT_CXA IS NULL OR SIT_CXA NOT IN ('S', 'P'))"),
-                   {contaInterna.left(kLarguraContaInterna)});
+                   {NR_OPCX, contaInterna.left(kLarguraContaInterna)});
     if (especie)
         q.add(QStringLiteral("AND OPERACAO_FINANCEIRA = ?"), {nomeEspecie(*especie)});
     q.add(QStringLiteral("ORDER BY DT_MOVE, NR_CTACXA"));
@@ -703,6 +706,7 @@ db::ComAviso<qint32> confirmarSangria(const PedidoSangria &p, const db::Sessao &
                 const db::Resultado r = c.consultar(kColunasCaixaAntigo + QStringLiteral("WHERE NR_CTACXA = ? FOR UPDATE"),
                                                     {chave});
                 if (r.vazio() || !noCaixa(r.primeira()) || r.primeira().texto(u"CONTA_INTERNA") != conta
+                    || r.primeira().inteiro(u"NR_OPCX") != p.NR_OPCX
                     || r.primeira().texto(u"OPERACAO_FINANCEIRA") != nomeEspecie(p.especie))
                     throw Recusa{aviso(QStringLiteral("O ITEM %1 NÃO ESTA MAIS NO CAIXA, CONSULTE NOVAMENTE !")
                                            .arg(chave))};
@@ -729,10 +733,11 @@ db::ComAviso<qint32> confirmarSangria(const PedidoSangria &p, const db::Sessao &
                                       v::codigo(opfi)});
             // The cash leaves the older box as an exit of its kind, so what remains
             // available there goes down by it.
-            c.executar(QStringLiteral("INSERT INTO FIN_CTACXA (CONTA_INTERNA, DT_MOVE, vSAQUE, DOCUMENTO, OBSERVACAO, "
-                                      "OPERACAO_FINANCEIRA, SIT_CXA, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E', 'E')"),
-                       {conta, v::data(s.data), v::dinheiro(total), v::texto(documento, kLarguraDocumento), observacao,
-                        nomeEspecie(p.especie)});
+            c.executar(QStringLiteral("INSERT INTO FIN_CTACXA (CONTA_INTERNA, NR_OPCX, DT_MOVE, vSAQUE, DOCUMENTO, "
+                                      "OBSERVACAO, OPERACAO_FINANCEIRA, SIT_CXA, SIT_REG) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, 'E', 'E')"),
+                       {conta, p.NR_OPCX, v::data(s.data), v::dinheiro(total), v::texto(documento, kLarguraDocumento),
+                        observacao, nomeEspecie(p.especie)});
         } else {
             for (const db::Linha &l : tomadas) {
                 c.executar(linhaSangria,

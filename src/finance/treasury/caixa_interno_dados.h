@@ -220,9 +220,9 @@ struct LinhaCaixaAntigo {
     QString TEL_CHQ, CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, RGIE_CHQ, TITULAR_CHQ, END_CLIBALCAO, CARTAO_CREDITO, NR_ORPAG,
         DT_CHQ, TP_CC, NR_BCO, PRACA;
 };
-// The live rows of the internal account not yet picked up ("S") or pending ("P"),
-// by date; with a kind, that kind's rows only.
-std::vector<LinhaCaixaAntigo> caixaAntigo(const QString &contaInterna, std::optional<Especie> especie);
+// The live rows of the internal account that entered the drawer in the session, not
+// yet picked up ("S") or pending ("P"), by date; with a kind, that kind's rows only.
+std::vector<LinhaCaixaAntigo> caixaAntigo(qint32 NR_OPCX, const QString &contaInterna, std::optional<Especie> especie);
 
 // What the listed rows hold by kind: entries minus exits.
 PorEspecie disponivelCaixaAntigo(const std::vector<LinhaCaixaAntigo> &linhas);

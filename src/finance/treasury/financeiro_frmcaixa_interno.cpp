@@ -344,21 +344,25 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     QFont negrito = rotuloSelecao->font();
     negrito.setBold(true);
     rotuloSelecao->setFont(negrito);
+    // The action list belongs to the action panel.
+    linhaAcao()->removeWidget(CMBSEL);
     auto *opcao = new QVBoxLayout(FRAOPCAO);
     opcao->addWidget(rotuloSelecao);
+    opcao->addWidget(CMBSEL);
     opcao->addWidget(LBLAJUDA);
 
     auto *cabecalho = new QGridLayout(FRACAIXA);
     const std::pair<const char *, QLabel *> camposCaixa[] = {
-        {"NR.OPCXA", LBLNR_OPCXA}, {"OPERADOR", LBLOPERADOR}, {"CAIXA", LBLNOME_CXA}, {"NR.CAIXA", LBLNR_CXA},
-        {"cCXA :", LBLcCTA},       {"STATUS :", LBLSTATUS}};
+        {"NR.OPCXA", LBLNR_OPCXA}, {"OPERADOR", LBLOPERADOR}, {"STATUS :", LBLSTATUS},
+        {"CAIXA", LBLNOME_CXA},    {"NR.CAIXA", LBLNR_CXA},   {"cCXA :", LBLcCTA}};
     int coluna = 0;
     for (const auto &[legenda, valor] : camposCaixa) {
-        cabecalho->addWidget(new QLabel(QString::fromUtf8(legenda), this), 0, coluna);
-        cabecalho->addWidget(valor, 1, coluna);
+        cabecalho->addWidget(new QLabel(QString::fromUtf8(legenda), this), coluna / 3, (coluna % 3) * 2);
+        cabecalho->addWidget(valor, coluna / 3, (coluna % 3) * 2 + 1);
         ++coluna;
     }
-    cabecalho->addWidget(LBLSPS, 1, coluna);
+    cabecalho->addWidget(LBLSPS, 0, 6);
+    cabecalho->setColumnStretch(3, 1);
     LBLNR_OPCXA->setFont(negrito);
     LBLSTATUS->setFont(negrito);
 
@@ -412,7 +416,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     auto *ajudaEntrada = new QLabel(
         QStringLiteral("INFORME O VALOR E TCLE CONFIRMAR P/ENTRADA E CANCELAR P/ANULAR CANCELAR A OPERAÇÃO"), this);
     ajudaEntrada->setWordWrap(true);
-    dinheiro->addWidget(ajudaEntrada, 1, 0, 1, 2);
+    dinheiro->addWidget(ajudaEntrada, 1, 0, 1, 3);
     auto *cheque = new QGridLayout(FRACHEQUE);
     const std::pair<const char *, QLabel *> camposCheque[] = {
         {"NR CHEQUE", LBLNRCHEQUE},  {"VALOR", LBLVLECHEQUE},     {"VENCIMENTO", LBLDTVENCCHEQUE},
@@ -426,9 +430,12 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
         cheque->addWidget(valor, i / 3, (i % 3) * 2 + 1);
         ++i;
     }
-    entrada->addWidget(FRADINHEIRO, 1, 0, 1, 2);
-    entrada->addWidget(FRACHEQUE, 2, 0, 1, 2);
+    entrada->addWidget(FRADINHEIRO, 1, 0, 1, 3);
+    entrada->addWidget(FRACHEQUE, 2, 0, 1, 3);
     entrada->setRowStretch(3, 1);
+    entrada->setColumnStretch(2, 1);
+    CMBOPENTRADA->setMinimumContentsLength(14);
+    dinheiro->setColumnStretch(2, 1);
 
     auto *paginaAbertura = new QWidget(TABGERAL);
     auto *pa = new QGridLayout(paginaAbertura);
@@ -494,7 +501,10 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
         ++linha;
     }
     LBLDIFERENCA->setFont(negrito);
+    for (QLineEdit *t : {TXTDINHEIRO, TXTCHEQUE, TXTCARTAO, TXTVALE})
+        t->setMaximumWidth(160);
     fechamento->setRowStretch(linha, 1);
+    fechamento->setColumnStretch(7, 1);
     auto *paginaFechamento = new QWidget(TABGERAL);
     (new QVBoxLayout(paginaFechamento))->addWidget(FRAFECHAMENTO);
     TABGERAL->addTab(paginaFechamento, QStringLiteral("Fechamento do Caixa"));
@@ -537,11 +547,13 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     auto *raiz = new QGridLayout(corpo());
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->addWidget(FRAOPCAO, 0, 0);
-    raiz->addWidget(FRACAIXA, 0, 0);
-    raiz->addWidget(TABGERAL, 1, 0);
-    raiz->addWidget(GRIDDADOS, 1, 0);
+    raiz->addWidget(FRACAIXA, 0, 1);
+    raiz->addWidget(TABGERAL, 1, 0, 1, 2);
+    raiz->addWidget(GRIDDADOS, 1, 0, 1, 2);
     raiz->setRowStretch(1, 1);
-    resize(1100, 720);
+    raiz->setColumnStretch(0, 2);
+    raiz->setColumnStretch(1, 3);
+    resize(1280, 800);
 
     // ---- events ----
     connect(CMBNR_CXA, &QComboBox::activated, this,
@@ -762,6 +774,8 @@ void FINANCEIRO_FRMCAIXA_INTERNO::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
         LBLAJUDA->show();
         GRIDDADOS->show();
+        // The operator sees the open session beside the actions.
+        FRACAIXA->setVisible(sessaoCaixa.has_value());
         guardar(p::AJUSTAR_GRIDCAIXACENTRAL, QStringLiteral("AJUSTAR_GRIDCAIXACENTRAL"),
                 [this] { AJUSTAR_GRIDCAIXACENTRAL(); });
     } else if (LBLPROCESSO == kSel) {
@@ -810,8 +824,6 @@ void FINANCEIRO_FRMCAIXA_INTERNO::MOSTRAR_OBJETOS()
         GRIDCOFRE->setVisible(vNR_SANGRIA.has_value());
         TABGERAL->setCurrentIndex(AbaSangria);
     }
-    // The action list lives in the action panel.
-    CMBSEL->setVisible(FRAOPCAO->isVisibleTo(this));
 }
 
 void FINANCEIRO_FRMCAIXA_INTERNO::MOSTRAR_BOTOES()
@@ -1195,7 +1207,8 @@ void FINANCEIRO_FRMCAIXA_INTERNO::GRAVAR_FIN_CTACXA_DIFCAIXA(bool avisarVazio)
     guardar(p::AJUSTAR_GRIDSALDO, QStringLiteral("AJUSTAR_GRIDSALDO"), [this] { AJUSTAR_GRIDSALDO(); });
     const QString escolha = CmbOperacao->currentText();
     const std::optional<Especie> especie = especieDoNome(escolha);
-    linhasSaldo_ = conta ? caixaAntigo(conta->nomeConta, especie) : std::vector<LinhaCaixaAntigo>();
+    linhasSaldo_ = conta && sessaoCaixa ? caixaAntigo(sessaoCaixa->NR_OPCX, conta->nomeConta, especie)
+                                        : std::vector<LinhaCaixaAntigo>();
     std::vector<QStringList> linhas;
     linhas.reserve(linhasSaldo_.size());
     for (const LinhaCaixaAntigo &l : linhasSaldo_)

@@ -450,20 +450,24 @@ private Q_SLOTS:
     {
         const qint32 nr = abrir();
         rodar(QStringLiteral(
-            "INSERT INTO FIN_CTACXA (NR_CTACXA, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, vDEPO, OPERACAO_FINANCEIRA, NR_CHQ, "
-            "SIT_CXA, SIT_REG) VALUES "
-            "(11, 'CAIXA LOJA', '2024-06-10', 'CLIENTE A', 50.00, 'CHEQUE', '000201', 'E', 'E'), "
-            "(12, 'CAIXA LOJA', '2024-06-09', 'CLIENTE B', 70.00, 'CHEQUE', '000202', NULL, 'E'), "
-            "(13, 'CAIXA LOJA', '2024-06-10', 'CLIENTE C', 30.00, 'CHEQUE', '000203', 'S', 'E'), "
-            "(14, 'CAIXA LOJA', '2024-06-10', NULL, 200.00, 'DINHEIRO', NULL, 'E', 'E'), "
-            "(15, 'OUTRA CONTA', '2024-06-10', NULL, 99.00, 'CHEQUE', NULL, 'E', 'E');"
-            "INSERT INTO FIN_CTACXA_SALDO (NR_OPCXA, CONTA_INTERNA, SALDO_ATUAL, DINHEIRO, CHEQUE, SIT_CXA) VALUES "
-            "(1, 'CAIXA LOJA', 320.00, 200.00, 120.00, 'A');"));
+                  "INSERT INTO FIN_CTACXA (NR_CTACXA, NR_OPCX, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, vDEPO, "
+                  "OPERACAO_FINANCEIRA, NR_CHQ, SIT_CXA, SIT_REG) VALUES "
+                  "(11, %1, 'CAIXA LOJA', '2024-06-10', 'CLIENTE A', 50.00, 'CHEQUE', '000201', 'E', 'E'), "
+                  "(12, %1, 'CAIXA LOJA', '2024-06-09', 'CLIENTE B', 70.00, 'CHEQUE', '000202', NULL, 'E'), "
+                  "(13, %1, 'CAIXA LOJA', '2024-06-10', 'CLIENTE C', 30.00, 'CHEQUE', '000203', 'S', 'E'), "
+                  "(14, %1, 'CAIXA LOJA', '2024-06-10', NULL, 200.00, 'DINHEIRO', NULL, 'E', 'E'), "
+                  "(15, %1, 'OUTRA CONTA', '2024-06-10', NULL, 99.00, 'CHEQUE', NULL, 'E', 'E'), "
+                  "(16, %2, 'CAIXA LOJA', '2024-06-08', NULL, 45.00, 'CHEQUE', '000100', 'E', 'E');"
+                  "INSERT INTO FIN_CTACXA_SALDO (NR_OPCXA, CONTA_INTERNA, SALDO_ATUAL, DINHEIRO, CHEQUE, SIT_CXA) VALUES "
+                  "(1, 'CAIXA LOJA', 320.00, 200.00, 120.00, 'A');")
+                  .arg(nr)
+                  .arg(nr + 1000));
 
-        std::vector<LinhaCaixaAntigo> cheques = caixaAntigo(QStringLiteral("CAIXA LOJA"), Especie::Cheque);
-        QCOMPARE(cheques.size(), size_t(2)); // the picked-up row and the other account's stay out
+        // The picked-up row, the other account's and the other session's stay out.
+        std::vector<LinhaCaixaAntigo> cheques = caixaAntigo(nr, QStringLiteral("CAIXA LOJA"), Especie::Cheque);
+        QCOMPARE(cheques.size(), size_t(2));
         QCOMPARE(cheques.front().NR_CTACXA, 12); // by date
-        QCOMPARE(disponivelCaixaAntigo(caixaAntigo(QStringLiteral("CAIXA LOJA"), std::nullopt)),
+        QCOMPARE(disponivelCaixaAntigo(caixaAntigo(nr, QStringLiteral("CAIXA LOJA"), std::nullopt)),
                  PorEspecie(reais("200,00"), reais("120,00"), Dinheiro(), Dinheiro()));
 
         PedidoSangria p;
@@ -498,9 +502,14 @@ private Q_SLOTS:
         QCOMPARE(deNovo.aviso->texto, QStringLiteral("O ITEM 11 NÃO ESTA MAIS NO CAIXA, CONSULTE NOVAMENTE !"));
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_SANGRIA")), QStringLiteral("1"));
 
+        // A row of another session is not this drawer's to take.
+        p.linhas = {16};
+        QCOMPARE(confirmarSangria(p, sessao()).aviso->texto,
+                 QStringLiteral("O ITEM 16 NÃO ESTA MAIS NO CAIXA, CONSULTE NOVAMENTE !"));
+
         // Cash leaves by its amount; the older box keeps it as an exit.
         retirarDinheiro(nr, "150,00");
-        QCOMPARE(disponivelCaixaAntigo(caixaAntigo(QStringLiteral("CAIXA LOJA"), Especie::Dinheiro))[Especie::Dinheiro],
+        QCOMPARE(disponivelCaixaAntigo(caixaAntigo(nr, QStringLiteral("CAIXA LOJA"), Especie::Dinheiro))[Especie::Dinheiro],
                  reais("50,00"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SALDO_ATUAL, DINHEIRO) FROM FIN_CTACXA_SALDO")),
                  QStringLiteral("50.00|50.00"));

@@ -385,7 +385,8 @@ private Q_SLOTS:
 
     void entradaDeCheque()
     {
-        QVERIFY(abrirSessao() > 0);
+        const qint32 nr = abrirSessao();
+        QVERIFY(nr > 0);
         auto t = abrirTela();
         teste::escolher(t->CMBSEL, QStringLiteral("ENTRADA DE CAIXA"));
         servicos().navegador.aoAbrir([](QDialog *d) {
@@ -414,9 +415,9 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', M.vDEPO, M.OPFI, M.DOCUMENTO, B.Opfi, B.vTotBAIXA) FROM "
                                       "fin_conta_move M JOIN fin_conta_opcx_baixa B ON B.nBAIXA = M.nBaixa")),
                  QStringLiteral("80.00|6|CHEQUE 850001|6|80.00"));
-        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CONTA_INTERNA, vDEPO, OPERACAO_FINANCEIRA, NR_CHQ, "
-                                      "FANTASIA_BANCO, AG_CHQ) FROM FIN_CTACXA")),
-                 QStringLiteral("CAIXA LOJA|80.00|CHEQUE|850001|BANCO DO BRASIL|0001"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CONTA_INTERNA, NR_OPCX, vDEPO, OPERACAO_FINANCEIRA, "
+                                      "NR_CHQ, FANTASIA_BANCO, AG_CHQ) FROM FIN_CTACXA")),
+                 QStringLiteral("CAIXA LOJA|%1|80.00|CHEQUE|850001|BANCO DO BRASIL|0001").arg(nr));
     }
 
     void sangriaPelaTela()
@@ -426,11 +427,12 @@ private Q_SLOTS:
                                                       "(1, 'S', 'E')"));
         const qint32 nr = abrirSessao();
         rodar(QStringLiteral(
-            "INSERT INTO FIN_CTACXA (NR_CTACXA, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, vDEPO, OPERACAO_FINANCEIRA, NR_CHQ, "
-            "SIT_CXA, SIT_REG) VALUES "
-            "(11, 'CAIXA LOJA', '2024-06-10', 'CLIENTE A', 50.00, 'CHEQUE', '000201', 'E', 'E'), "
-            "(12, 'CAIXA LOJA', '2024-06-09', 'CLIENTE B', 70.00, 'CHEQUE', '000202', 'E', 'E'), "
-            "(14, 'CAIXA LOJA', '2024-06-10', NULL, 200.00, 'DINHEIRO', NULL, 'E', 'E');"));
+                  "INSERT INTO FIN_CTACXA (NR_CTACXA, NR_OPCX, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, vDEPO, "
+                  "OPERACAO_FINANCEIRA, NR_CHQ, SIT_CXA, SIT_REG) VALUES "
+                  "(11, %1, 'CAIXA LOJA', '2024-06-10', 'CLIENTE A', 50.00, 'CHEQUE', '000201', 'E', 'E'), "
+                  "(12, %1, 'CAIXA LOJA', '2024-06-09', 'CLIENTE B', 70.00, 'CHEQUE', '000202', 'E', 'E'), "
+                  "(14, %1, 'CAIXA LOJA', '2024-06-10', NULL, 200.00, 'DINHEIRO', NULL, 'E', 'E');")
+                  .arg(nr));
         auto t = abrirTela();
         QCOMPARE(t->CMBSEL->itemText(t->CMBSEL->count() - 1), QStringLiteral("PFC04-SANGRIA CAIXA"));
         teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
