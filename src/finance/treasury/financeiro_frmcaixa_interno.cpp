@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
@@ -157,6 +159,22 @@ QLineEdit *caixaValor(QWidget *pai, const char *nome)
     t->setAlignment(Qt::AlignRight);
     return t;
 }
+
+// A box that comes filled ("0,00") is taken whole when the operator enters it, so
+// the amount typed replaces it.
+class SelecionarAoEntrar final : public QObject {
+public:
+    explicit SelecionarAoEntrar(QLineEdit *caixa) : QObject(caixa) { caixa->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            if (auto *caixa = qobject_cast<QLineEdit *>(alvo))
+                QTimer::singleShot(0, caixa, &QLineEdit::selectAll);
+        return false;
+    }
+};
 
 QString valorTexto(Dinheiro d)
 {
@@ -560,6 +578,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
             [this] { guardar(p::CMBNR_CXA_Click, QStringLiteral("CMBNR_CXA_Click "), [this] { CMBNR_CXA_Click(); }); });
     for (QLineEdit *t : {TXTABERTURADH, TXTABERTURACH, TXTABERTURACC, TXTABERTURAVALE}) {
         ui::instalarFiltroValor(t);
+        new SelecionarAoEntrar(t);
         connect(t, &QLineEdit::textChanged, this, [this] { somarAbertura(); });
         connect(t, &QLineEdit::editingFinished, this, [this, t] {
             if (!t->text().isEmpty())
