@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace arv::tesouraria {
 
@@ -99,41 +101,36 @@ constexpr Al C = Al::CentroCentro;
 constexpr Al E = Al::EsquerdaCentro;
 constexpr Al G = Al::Geral;
 
-const Grade::Cabecalho kGridDados[] = {
-    {u"DATA", 1300, C}, {u"RAZÃO SOCIAL", 4500, G}, {u"ENTRADA", 1500, E}, {u"SAIDA", 1500, E},
-    {u"OPERAÇÃO", 2000, E}, {u"NR.CHEQUE", 1700, G}, {u"BANCO", 2300, G}, {u"DOCUMENTO", 2000, C},
-    {u"OBSERVAÇÃO", 4000, C}, {u"DUPLICATA", 1000, C}, {u"FATURA", 1000, C}, {u"TELCHEQUE", 1500, C},
-    {u"CONTACHEQUE", 2000, C}, {u"AGENCIACHEQUE", 1500, C}, {u"CPFCHEQUE", 1500, C}, {u"RGCHEQUE", 1400, C},
-    {u"TITULAR CHEQUE", 3000, C}, {u"ENDEREÇO CLIENTE BALCAO", 3000, C}, {u"CARTAO CREDITO", 1500, C},
-    {u"NR ORPAG", 1200, C}, {u"DATA CHEQUE", 1400, C}, {u"TP CONTA", 1000, C}, {u"NR BANCO", 1200, C},
-    {u"PRACA", 900, C}, {u"NR BAIXA", 1200, C}, {u"NR_OPCX", 1200, C}, {u"NR_MOVE", 1200, C}};
+// The columns the session's lists share: the movement, the operation, then the
+// cheque and card details; each list adds its own mark column and last three.
+std::vector<Grade::Cabecalho> colunasMovimento(Grade::Cabecalho operacao, std::optional<Grade::Cabecalho> marca,
+                                                std::array<Grade::Cabecalho, 3> finais)
+{
+    std::vector<Grade::Cabecalho> c{{u"DATA", 1300, C}, {u"RAZÃO SOCIAL", 4500, G}, {u"ENTRADA", 1500, E},
+                                    {u"SAIDA", 1500, E}, operacao};
+    if (marca)
+        c.push_back(*marca);
+    c.insert(c.end(), {{u"NR.CHEQUE", 1700, G},       {u"BANCO", 2300, G},         {u"DOCUMENTO", 2000, C},
+                       {u"OBSERVAÇÃO", 4000, C},      {u"DUPLICATA", 1000, C},     {u"FATURA", 1000, C},
+                       {u"TELCHEQUE", 1500, C},       {u"CONTACHEQUE", 2000, C},   {u"AGENCIACHEQUE", 1500, C},
+                       {u"CPFCHEQUE", 1500, C},       {u"RGCHEQUE", 1400, C},      {u"TITULAR CHEQUE", 3000, C},
+                       {u"ENDEREÇO CLIENTE BALCAO", 3000, C}, {u"CARTAO CREDITO", 1500, C}, {u"NR ORPAG", 1200, C},
+                       {u"DATA CHEQUE", 1400, C},     {u"TP CONTA", 1000, C},      {u"NR BANCO", 1200, C},
+                       {u"PRACA", 900, C}});
+    c.insert(c.end(), finais.begin(), finais.end());
+    return c;
+}
 
-const Grade::Cabecalho kGridConsulta[] = {
-    {u"DATA", 1300, C}, {u"RAZÃO SOCIAL", 4500, G}, {u"ENTRADA", 1500, E}, {u"SAIDA", 1500, E},
-    {u"OPERAÇÃO", 2500, E}, {u"NR.CHEQUE", 1700, G}, {u"BANCO", 2300, G}, {u"DOCUMENTO", 2000, C},
-    {u"OBSERVAÇÃO", 4000, C}, {u"DUPLICATA", 1000, C}, {u"FATURA", 1000, C}, {u"TELCHEQUE", 1500, C},
-    {u"CONTACHEQUE", 2000, C}, {u"AGENCIACHEQUE", 1500, C}, {u"CPFCHEQUE", 1500, C}, {u"RGCHEQUE", 1400, C},
-    {u"TITULAR CHEQUE", 3000, C}, {u"ENDEREÇO CLIENTE BALCAO", 3000, C}, {u"CARTAO CREDITO", 1500, C},
-    {u"NR ORPAG", 1200, C}, {u"DATA CHEQUE", 1400, C}, {u"TP CONTA", 1000, C}, {u"NR BANCO", 1200, C},
-    {u"PRACA", 900, C}, {u"NR BAIXA", 1200, C}, {u"NR_OPCX", 1200, C}, {u"NR_MOVE", 1200, C}};
+const std::array<Grade::Cabecalho, 3> kFinaisBaixa{{{u"NR BAIXA", 1200, C}, {u"NR_OPCX", 1200, C}, {u"NR_MOVE", 1200, C}}};
 
-const Grade::Cabecalho kGridMove[] = {
-    {u"DATA", 1300, C}, {u"RAZÃO SOCIAL", 4500, G}, {u"ENTRADA", 1500, E}, {u"SAIDA", 1500, E},
-    {u"OPERAÇÃO", 2500, E}, {u"FECHAMENTO", 1700, G}, {u"NR.CHEQUE", 1700, G}, {u"BANCO", 2300, G},
-    {u"DOCUMENTO", 2000, C}, {u"OBSERVAÇÃO", 4000, C}, {u"DUPLICATA", 1000, C}, {u"FATURA", 1000, C},
-    {u"TELCHEQUE", 1500, C}, {u"CONTACHEQUE", 2000, C}, {u"AGENCIACHEQUE", 1500, C}, {u"CPFCHEQUE", 1500, C},
-    {u"RGCHEQUE", 1400, C}, {u"TITULAR CHEQUE", 3000, C}, {u"ENDEREÇO CLIENTE BALCAO", 3000, C},
-    {u"CARTAO CREDITO", 1500, C}, {u"NR ORPAG", 1200, C}, {u"DATA CHEQUE", 1400, C}, {u"TP CONTA", 1000, C},
-    {u"NR BANCO", 1200, C}, {u"PRACA", 900, C}, {u"CAMBIO", 1000, C}, {u"SAÍDA", 1200, C}, {u"MOVE", 1200, C}};
-
-const Grade::Cabecalho kGridSaldo[] = {
-    {u"DATA", 1300, C}, {u"RAZÃO SOCIAL", 4500, G}, {u"ENTRADA", 1500, E}, {u"SAIDA", 1500, E},
-    {u"OPERAÇÃO", 1500, C}, {u"SANGRIA", 1700, G}, {u"NR.CHEQUE", 1700, G}, {u"BANCO", 2300, G},
-    {u"DOCUMENTO", 2000, C}, {u"OBSERVAÇÃO", 4000, C}, {u"DUPLICATA", 1000, C}, {u"FATURA", 1000, C},
-    {u"TELCHEQUE", 1500, C}, {u"CONTACHEQUE", 2000, C}, {u"AGENCIACHEQUE", 1500, C}, {u"CPFCHEQUE", 1500, C},
-    {u"RGCHEQUE", 1400, C}, {u"TITULAR CHEQUE", 3000, C}, {u"ENDEREÇO CLIENTE BALCAO", 3000, C},
-    {u"CARTAO CREDITO", 1500, C}, {u"NR ORPAG", 1200, C}, {u"DATA CHEQUE", 1400, C}, {u"TP CONTA", 1000, C},
-    {u"NR BANCO", 1200, C}, {u"PRACA", 900, C}, {u"CAMBIO", 1000, C}, {u"SAÍDA", 600, C}, {u"MOVE", 600, C}};
+const std::vector<Grade::Cabecalho> kGridDados = colunasMovimento({u"OPERAÇÃO", 2000, E}, std::nullopt, kFinaisBaixa);
+const std::vector<Grade::Cabecalho> kGridConsulta = colunasMovimento({u"OPERAÇÃO", 2500, E}, std::nullopt, kFinaisBaixa);
+const std::vector<Grade::Cabecalho> kGridMove =
+    colunasMovimento({u"OPERAÇÃO", 2500, E}, Grade::Cabecalho{u"FECHAMENTO", 1700, G},
+                     {{{u"CAMBIO", 1000, C}, {u"SAÍDA", 1200, C}, {u"MOVE", 1200, C}}});
+const std::vector<Grade::Cabecalho> kGridSaldo =
+    colunasMovimento({u"OPERAÇÃO", 1500, C}, Grade::Cabecalho{u"SANGRIA", 1700, G},
+                     {{{u"CAMBIO", 1000, C}, {u"SAÍDA", 600, C}, {u"MOVE", 600, C}}});
 
 const Grade::Cabecalho kGridCofre[] = {{u"NR SANGRIA", 1500, C},
                                        {u"DATA SANGRIA", 1500, C},

@@ -7,6 +7,8 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include "fixture_caixa.h"
+
 #include "core/text/datas.h"
 #include "finance/treasury/caixa_interno_dados.h"
 
@@ -17,15 +19,14 @@ using texto::Dinheiro;
 Q_DECLARE_METATYPE(std::optional<qint32>)
 Q_DECLARE_METATYPE(arv::tesouraria::Especie)
 
+using teste::caixa::kConta;
+using teste::caixa::rodar;
+using teste::caixa::saldoConta;
+using teste::caixa::sessao;
+
 namespace {
 
-constexpr qint32 kConta = 5;
 constexpr qint32 kCaixa = 1;
-
-void rodar(const QString &sql)
-{
-    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
-}
 
 QString valor(const QString &sql, const db::Parametros &p = {})
 {
@@ -35,24 +36,6 @@ QString valor(const QString &sql, const db::Parametros &p = {})
 Dinheiro reais(const char *texto)
 {
     return *Dinheiro::doBrasil(QString::fromLatin1(texto));
-}
-
-db::Sessao sessao()
-{
-    db::Sessao s;
-    s.CUS = 7;
-    s.cRSS = 1;
-    s.empresa = QStringLiteral("VORNIX INDUSTRIA LTDA");
-    s.data = QDate(2024, 6, 10);
-    return s;
-}
-
-// The balance of the operator's account: what its movements brought in less what they took.
-QString saldoConta()
-{
-    return valor(QStringLiteral("SELECT IFNULL(SUM(IFNULL(vDEPO, 0)) - SUM(IFNULL(vSAQUE, 0)), 0) FROM fin_conta_move "
-                                "WHERE cCTA = ? AND SIT_REG = 'E'"),
-                 {kConta});
 }
 
 qint32 abrir(const PorEspecie &abertura = {}, qint32 idCaixa = kCaixa, qint32 conta = kConta)
@@ -108,33 +91,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         texto::definirDataSessao(QDate(2024, 6, 10));
-        rodar(QStringLiteral(
-            "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, IDcRS, IDtRS, EaSis, SIT_REG) VALUES "
-            "(1, 'VORNIX INDUSTRIA LTDA', 'VORNIX', 1, 10, 'N', 'E');"
-            "INSERT INTO SIS_RS_CONSUMIDOR (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (1, 'CONSUMIDOR UM', 5, 'E');"
-            "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, IDtRS, cRS, SIT_REG) VALUES (7, 'MARIA CAIXA', 3, 1, 'E'), "
-            "(8, 'JOAO CAIXA', 3, 2, 'E');"
-            "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, IDtCTA, IDeCTA, IDtRS, cRS, cMO, SPS, SIT_REG) VALUES "
-            "(4, 'RESGATE MARIA', 5, 3, 3, 1, 1, 785, 'E'), (5, 'CAIXA LOJA', 4, 3, 3, 1, 1, 785, 'E'), "
-            "(6, 'CAIXA JOAO', 4, 3, 3, 2, 1, 785, 'E'), (7, 'SOCIO UM', 4, 1, 7, 1, 1, 785, 'E');"
-            "INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, IDtCXA, NR_CXA, SPS, SIT_REG) VALUES "
-            "(1, 'CAIXA 01', 4, '001', 781, 'E'), (2, 'CAIXA 02', 4, '002', 781, 'E'), "
-            "(3, 'CAIXA 03', 4, '003', 783, 'E');"));
+        teste::caixa::carregarCadastros();
     }
 
     void init()
     {
-        teste::BancoTeste::atual().limpar(
-            QStringLiteral("arventis"),
-            {QStringLiteral("fin_conta_opcx"), QStringLiteral("FIN_CONTA_OPCX_CAIXA"), QStringLiteral("fin_conta_opcx_baixa"),
-             QStringLiteral("fin_conta_move"), QStringLiteral("fin_conta_move_depo"), QStringLiteral("fin_conta_move_saque"),
-             QStringLiteral("fin_conta_opcx_baixa_ARQDADOS"), QStringLiteral("fin_receita"),
-             QStringLiteral("fin_receita_fatura"), QStringLiteral("fin_receita_fatura_baixa"), QStringLiteral("fin_despesa"),
-             QStringLiteral("fin_despesa_duplicata"), QStringLiteral("fin_despesa_duplicata_baixa"),
-             QStringLiteral("FIN_DESPESA_ARQLDESP"), QStringLiteral("FIN_CTACXA"), QStringLiteral("FIN_CTACXA_SALDO"),
-             QStringLiteral("FIN_SANGRIA"), QStringLiteral("RELSANGRIA"), QStringLiteral("venda_comanda"),
-             QStringLiteral("FIN_OPFI_CHQ_CTA_BAIXA"), QStringLiteral("FIN_OPFI_CHQ_CTA")});
-        rodar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 781 WHERE IDcaixa IN (1, 2)"));
+        teste::caixa::limparMovimento();
     }
 
     void classificador_data()

@@ -6,6 +6,8 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include "fixture_caixa.h"
+
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
@@ -28,14 +30,12 @@ using namespace arv;
 using namespace arv::tesouraria;
 using texto::Dinheiro;
 
+using teste::caixa::kConta;
+using teste::caixa::rodar;
+using teste::caixa::saldoConta;
+using teste::caixa::sessao;
+
 namespace {
-
-constexpr qint32 kConta = 5;
-
-void rodar(const QString &sql)
-{
-    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
-}
 
 teste::Servicos &servicos()
 {
@@ -45,16 +45,6 @@ teste::Servicos &servicos()
 QString valor(const QString &sql, const db::Parametros &p = {})
 {
     return teste::valor(sql, p);
-}
-
-db::Sessao sessao()
-{
-    db::Sessao s;
-    s.CUS = 7;
-    s.cRSS = 1;
-    s.empresa = QStringLiteral("VORNIX INDUSTRIA LTDA");
-    s.data = QDate(2024, 6, 10);
-    return s;
 }
 
 std::unique_ptr<FINANCEIRO_FRMCAIXA_INTERNO> abrirTela()
@@ -94,13 +84,6 @@ void digitar(QLineEdit *caixa, const QString &texto)
     QTest::keyClicks(caixa, texto);
 }
 
-QString saldoConta()
-{
-    return valor(QStringLiteral("SELECT IFNULL(SUM(IFNULL(vDEPO, 0)) - SUM(IFNULL(vSAQUE, 0)), 0) FROM fin_conta_move "
-                                "WHERE cCTA = ? AND SIT_REG = 'E'"),
-                 {kConta});
-}
-
 } // namespace
 
 class tst_FinanceiroFrmcaixaInterno : public QObject {
@@ -110,33 +93,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         texto::definirDataSessao(QDate(2024, 6, 10));
-        rodar(QStringLiteral(
-            "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, IDcRS, IDtRS, EaSis, SIT_REG) VALUES "
-            "(1, 'VORNIX INDUSTRIA LTDA', 'VORNIX', 1, 10, 'N', 'E');"
-            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
-            "(100, 'MERCADO BOA VISTA LTDA', 1, 1, 100, 'E');"
-            "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, IDtRS, cRS, SIT_REG) VALUES (7, 'MARIA CAIXA', 3, 1, 'E'), "
-            "(8, 'JOAO CAIXA', 3, 2, 'E');"
-            "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, IDtCTA, IDeCTA, IDtRS, cRS, cMO, SPS, SIT_REG) VALUES "
-            "(5, 'CAIXA LOJA', 4, 3, 3, 1, 1, 785, 'E'), (6, 'CAIXA JOAO', 4, 3, 3, 2, 1, 785, 'E');"
-            "INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, IDtCXA, NR_CXA, SPS, SIT_REG) VALUES "
-            "(1, 'CAIXA 01', 4, '001', 781, 'E'), (2, 'CAIXA 02', 4, '002', 781, 'E'), "
-            "(3, 'CAIXA 03', 4, '003', 783, 'E');"));
+        teste::caixa::carregarCadastros();
     }
 
     void init()
     {
-        teste::BancoTeste::atual().limpar(
-            QStringLiteral("arventis"),
-            {QStringLiteral("fin_conta_opcx"), QStringLiteral("FIN_CONTA_OPCX_CAIXA"), QStringLiteral("fin_conta_opcx_baixa"),
-             QStringLiteral("fin_conta_move"), QStringLiteral("fin_conta_move_depo"), QStringLiteral("fin_conta_move_saque"),
-             QStringLiteral("fin_conta_opcx_baixa_ARQDADOS"), QStringLiteral("fin_receita"),
-             QStringLiteral("fin_receita_fatura"), QStringLiteral("fin_receita_fatura_baixa"), QStringLiteral("fin_despesa"),
-             QStringLiteral("fin_despesa_duplicata"), QStringLiteral("fin_despesa_duplicata_baixa"),
-             QStringLiteral("FIN_DESPESA_ARQLDESP"), QStringLiteral("FIN_CTACXA"), QStringLiteral("FIN_CTACXA_SALDO"),
-             QStringLiteral("FIN_SANGRIA"), QStringLiteral("RELSANGRIA"), QStringLiteral("FIN_CHQ_CADCHEQUE"),
-             QStringLiteral("FIN_OPFI_CHQ_CTA_CADASTRO")});
-        rodar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 781 WHERE IDcaixa IN (1, 2)"));
+        teste::caixa::limparMovimento();
         teste::BancoTeste::atual().executarScript(QStringLiteral("confarv"),
                                                   QStringLiteral("DELETE FROM confarv_financeiro"));
         servicos().limpar();
@@ -285,6 +247,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
         QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaSaldo));
         QVERIFY(!t->CMBSEL->isVisible());
+        QCOMPARE(t->GRIDCONSULTA->colunas(), 27);
+        QCOMPARE(t->GRIDCONSULTA->horizontalHeaderItem(24)->text(), QStringLiteral("NR BAIXA"));
         QCOMPARE(t->GRIDCONSULTA->linhasDados(), 1);
         QCOMPARE(t->GRIDCONSULTA->texto(1, 1), QStringLiteral("CLIENTE NÃO IDENTIFICADO"));
         QCOMPARE(t->GRIDCONSULTA->texto(1, 2), QStringLiteral("500,00"));
@@ -302,6 +266,9 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("FECHAR"));
         QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaFechamento));
         QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaMovimentacao));
+        QCOMPARE(t->GRIDMOVE->colunas(), 28);
+        QCOMPARE(t->GRIDMOVE->horizontalHeaderItem(5)->text(), QStringLiteral("FECHAMENTO"));
+        QCOMPARE(t->GRIDMOVE->horizontalHeaderItem(27)->text(), QStringLiteral("MOVE"));
         QCOMPARE(t->GRIDMOVE->linhasDados(), 1);
         QCOMPARE(t->LBLDHANTERIOR->text(), QStringLiteral("150,00"));
         QCOMPARE(t->LBLEDH->text(), QStringLiteral("500,00"));
@@ -439,6 +406,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SAIDA"));
         QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaSangria));
         QCOMPARE(t->CmbOperacao->currentText(), QStringLiteral("TODAS"));
+        QCOMPARE(t->GRIDSALDO->colunas(), 28);
+        QCOMPARE(t->GRIDSALDO->horizontalHeaderItem(5)->text(), QStringLiteral("SANGRIA"));
         QCOMPARE(t->GRIDSALDO->linhasDados(), 3);
         QCOMPARE(t->GRIDSALDO->texto(1, 0), QStringLiteral("09/06/2024"));
 
