@@ -1023,7 +1023,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::fechar()
     APURAR();
     PedidoFechamento pedido;
     pedido.NR_OPCX = sessaoCaixa->NR_OPCX;
-    pedido.cCTA = sessaoCaixa->cCTA ? *sessaoCaixa->cCTA : conta->cCTA;
+    pedido.cCTA = sessaoCaixa->cCTA ? *sessaoCaixa->cCTA : (conta ? conta->cCTA : 0);
     pedido.nomeConta = conta ? conta->nomeConta : QString();
     pedido.esperado = apuracao.esperado;
     pedido.contado = apuracao.contado;
