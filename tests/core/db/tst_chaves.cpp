@@ -17,7 +17,7 @@ private Q_SLOTS:
         teste::BancoTeste::atual().executarScript(
             QStringLiteral("arventis"),
             QStringLiteral("CREATE TABLE IF NOT EXISTS FIN_RECEITA (NR_RECEITA INT NOT NULL PRIMARY KEY, SPS INT, SIT_REG CHAR(1));"
-                           "CREATE TABLE FIN_RECEITA_RELFAT (NR_FAT INT NOT NULL PRIMARY KEY);"
+                           "CREATE TABLE IF NOT EXISTS FIN_RECEITA_RELFAT (NR_FAT INT NOT NULL PRIMARY KEY);"
                            "CREATE TABLE IF NOT EXISTS FIN_DESPESA_DUPLICATA (NR_DUPLICATA INT NOT NULL AUTO_INCREMENT PRIMARY KEY, "
                            "SPS INT, SIT_REG CHAR(1));"));
     }

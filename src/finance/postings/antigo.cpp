@@ -1,0 +1,198 @@
+#include "finance/postings/antigo.h"
+
+#include "core/db/chaves.h"
+#include "core/db/conexao.h"
+#include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
+#include "core/ui/autorizacao.h"
+#include "core/ui/mensagens.h"
+#include "finance/postings/valores.h"
+
+namespace arv::lancamentos {
+
+namespace v = valores;
+using texto::Dinheiro;
+
+QString operacaoDoCaixa(const QString &operacao)
+{
+    if (operacao == u"ESPECIAL" || operacao == u"ACERTO" || operacao == u"CREDITO C.CORRENTE")
+        return QStringLiteral("VALE");
+    return operacao;
+}
+
+QString colunaDoSaldo(const QString &operacao)
+{
+    if (operacao == u"DINHEIRO")
+        return QStringLiteral("DINHEIRO");
+    if (operacao == u"CHEQUE")
+        return QStringLiteral("CHEQUE");
+    if (operacao == u"CARTAO CREDITO")
+        return QStringLiteral("CARTAO");
+    if (operacao == u"ESPECIAL" || operacao == u"ACERTO" || operacao == u"CREDITO C.CORRENTE" || operacao == u"VALE")
+        return QStringLiteral("VALE");
+    return {};
+}
+
+qint32 GRAVAR_FIN_CTACXA(db::Conexao &c, const MovimentoCaixa &m)
+{
+    const bool cheque = m.operacao == u"CHEQUE" && !m.NR_CHQ.isEmpty();
+    c.executar(QStringLiteral("INSERT INTO FIN_CTACXA (CONTA_INTERNA, NR_OPCXA, DT_MOVE, TIPO_RS, CRS, vDEPO, NR_FATURA, "
+                              "DOCUMENTO, OBSERVACAO, OPERACAO_FINANCEIRA, NR_CHQ, SIT_CXA, SIT_REG) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', 'E')"),
+               {db::textoOuNulo(m.contaInterna), v::codigo(m.NR_OPCXA), v::data(m.data), db::textoOuNulo(m.tipoRazao),
+                v::codigo(m.CRS), v::dinheiro(m.valor), v::codigo(m.NR_FATURA), v::texto(m.documento, 60),
+                v::texto(m.observacao, 255), db::textoOuNulo(operacaoDoCaixa(m.operacao)),
+                cheque ? db::Valor(m.NR_CHQ) : db::Valor::nulo()});
+    return static_cast<qint32>(c.ultimoId());
+}
+
+qint64 GRAVAR_FIN_CTACXA_SALDO(db::Conexao &c, const QString &contaInterna, Dinheiro valor, const QString &operacao)
+{
+    const QString coluna = colunaDoSaldo(operacao);
+    // The column name comes from the fixed list of colunaDoSaldo.
+    const QString extra = coluna.isEmpty() ? QString() : QStringLiteral(", ") + coluna + QStringLiteral(" = ") + coluna
+            + QStringLiteral(" + ?");
+    db::Parametros p{valor.paraBanco()};
+    if (!coluna.isEmpty())
+        p.push_back(valor.paraBanco());
+    p.push_back(contaInterna);
+    return c.executar(QStringLiteral("UPDATE FIN_CTACXA_SALDO SET SALDO_ATUAL = SALDO_ATUAL + ?") + extra
+                          + QStringLiteral(" WHERE CONTA_INTERNA = ? AND SIT_CXA = 'A' ORDER BY NR_OPCXA LIMIT 1"),
+                      p);
+}
+
+qint32 GRAVAR_FIN_AF_PDCIA(db::Conexao &c, const PendenciaAcerto &p)
+{
+    qint32 numero = 0;
+    db::executarEmTransacao(c, [&](db::Conexao &cx) {
+        numero = p.NR_PDCIA ? *p.NR_PDCIA : db::GERAR_NUMERO(cx, QStringLiteral("PENDENCIA"));
+        // The pendency's number is also its key: a second insert of the same number is refused there.
+        cx.executar(QStringLiteral("INSERT IGNORE INTO FIN_AF_PDCIA (NR_PDCIA, NR_FATURA, RAZAO_SOCIAL, DT_EM, DT_VCTO, "
+                                   "vPENDENCIA, vRECEITAMOEDA, MOEDA_ORIGINAL, CFMO, vRECEITA, MOEDA_PADRAO, CFMP, TPAF, "
+                                   "CAF, CAR, SIT_TITULO, SIT_REG) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CREDITO', ?, ?, 'A', 'E')"),
+                    {numero, v::codigo(p.NR_FATURA), db::textoOuNulo(p.razaoSocial), v::data(p.emissao),
+                     v::data(p.vencimento), v::dinheiro(p.valor), v::dinheiro(p.valorMoeda),
+                     db::textoOuNulo(p.moedaOriginal), v::taxa(p.CFMO), v::dinheiro(p.valor),
+                     db::textoOuNulo(p.moedaPadrao), v::taxa(p.CFMP), v::codigo(p.CAF), v::codigo(p.CAR)});
+    });
+    return numero;
+}
+
+bool clienteSemCadastroAcerto(db::Conexao &c, qint32 crsCliente)
+{
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT CAF FROM CLIENTE WHERE CRS = ?"), {crsCliente});
+    if (r.vazio())
+        return false;
+    return r.primeira().inteiro(u"CAF") == 0;
+}
+
+qint32 GRAVAR_FIN_AF_CADACERTO(db::Conexao &c, const QString &razaoSocial, qint32 crsCliente, const QString &classe,
+                               const QDate &dataSessao)
+{
+    c.executar(QStringLiteral("INSERT INTO FIN_AF_CADACERTO (RAZAO_SOCIAL, COD_CLI, DT_EM, TCLI, TFOR, TFUN, TFAB, CLASSE, "
+                              "SIT_AF) VALUES (?, ?, ?, 'S', 'N', 'N', 'N', ?, 'E')"),
+               {db::textoOuNulo(razaoSocial.left(100)), crsCliente, v::data(dataSessao), db::textoOuNulo(classe)});
+    return static_cast<qint32>(c.ultimoId());
+}
+
+void GRAVAR_CLIENTE(db::Conexao &c, qint32 crsCliente, qint32 caf)
+{
+    c.executar(QStringLiteral("UPDATE CLIENTE SET CAF = ? WHERE CRS = ?"), {caf, crsCliente});
+}
+
+bool CONSISTE_ACERTO(QWidget *pai, qint32 crsCliente, const QString &razaoSocial, const QString &classe,
+                     const db::Sessao &s)
+{
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        if (!clienteSemCadastroAcerto(c, crsCliente))
+            return true;
+    }
+    if (!ui::PERGUNTAR(QStringLiteral("O SACADO NAO POSSUI CADASTRO NO ACERTO DESEJA INCLUIR ?"),
+                       QStringLiteral("ATENÇÃO"), pai))
+        return false;
+    if (!ui::PEDIR_AUTORIZACAO(QStringLiteral("GERENTE"), pai))
+        return false;
+    db::executarEmTransacao(QStringLiteral("ARVENTIS"), [&](db::Conexao &c) {
+        // Checked again under the client's lock: two windows never give one client two parties.
+        const db::Resultado r =
+            c.consultar(QStringLiteral("SELECT CAF FROM CLIENTE WHERE CRS = ? FOR UPDATE"), {crsCliente});
+        if (r.vazio() || r.primeira().inteiro(u"CAF") != 0)
+            return;
+        GRAVAR_CLIENTE(c, crsCliente, GRAVAR_FIN_AF_CADACERTO(c, razaoSocial, crsCliente, classe, s.data));
+    });
+    return true;
+}
+
+void GRAVAR_FIN_CTACCDEBITOCREDITO(db::Conexao &c, const CartaoReceber &k)
+{
+    using texto::Arredondamento;
+    const bool aVista = k.tipoCredito != u"PARCELADO";
+    std::optional<Dinheiro> fatura, adm, liquido;
+    if (k.parcelas <= 1) {
+        fatura = k.valor;
+    } else if (k.parceladoPor == u"LOJA") {
+        fatura = k.valor.dividido(k.parcelas, Arredondamento::MetadeParaCima);
+    }
+    if (fatura) {
+        adm = fatura->percentual(k.taxaAdministradora, Arredondamento::MetadeParaCima);
+        liquido = *fatura - *adm;
+    }
+    QString operacao;
+    if (k.operacao == u"CARTAO CREDITO")
+        operacao = QStringLiteral("CREDITO");
+    else if (k.operacao == u"CARTAO DEBITO")
+        operacao = QStringLiteral("DEBITO");
+    c.executar(QStringLiteral("INSERT INTO FIN_CTACCDEBITOCREDITO (CARTAO_CREDITO, CONTA_CORRENTE, DT_EM, DT_VCTO, "
+                              "TIPO_CREDITO, PARCELADO_POR, NR_PAR, NOME_ADMINISTRADORA, RAZAO_SOCIAL, TIPO_RS, "
+                              "ESPECIE_RS, CRS, vFATURA, vADM, vLIQUIDO, NR_FATURA, NR_ORPAG, OPERACAO, SIT_CARTAO, "
+                              "SIT_CXA, SIT_REG) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLIENTE', ?, ?, ?, ?, ?, ?, ?, ?, 'E', 'E', 'E')"),
+               {db::textoOuNulo(k.cartao), db::textoOuNulo(k.contaCorrente), v::data(k.emissao), v::data(k.vencimento),
+                db::textoOuNulo(k.tipoCredito), aVista ? QStringLiteral("A VISTA") : k.parceladoPor,
+                k.tipoCredito == u"A VISTA" ? 0 : k.parcela, db::textoOuNulo(k.administradora),
+                db::textoOuNulo(k.razaoSocial), db::textoOuNulo(k.especie), v::codigo(k.CRS), v::dinheiro(fatura),
+                v::dinheiro(adm), v::dinheiro(liquido), v::codigo(k.NR_FATURA), db::textoOuNulo(k.NR_ORPAG),
+                db::textoOuNulo(operacao)});
+}
+
+qint32 GRAVAR_FIN_OPFI_BOLETO(db::Conexao &c, const BoletoPago &b, const db::Sessao &s)
+{
+    if (!b.NR_BOLETO || *b.NR_BOLETO == 0) {
+        c.executar(QStringLiteral("INSERT INTO FIN_OPFI_BOLETO (IDtBOLETO, NR_DUPLICATA, DT_PAGO, vPago, vMulta, vJuros, "
+                                  "vDesc, CUS, DT_EM, HR_EM, SIT_REG) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                   {v::codigo(b.NR_DUPLICATA), v::data(b.pagamento), v::dinheiro(b.vPago), v::dinheiro(b.vMulta),
+                    v::dinheiro(b.vJuros), v::dinheiro(b.vDesc), v::usuario(s), db::dataBanco(), db::horaBanco()});
+        return static_cast<qint32>(c.ultimoId());
+    }
+    db::Consulta u(QStringLiteral("UPDATE FIN_OPFI_BOLETO SET SIT_REG = 'E'"));
+    if (b.pagamento.isValid())
+        u.add(QStringLiteral(", DT_PAGO = ?"), {v::data(b.pagamento)});
+    if (b.vPago)
+        u.add(QStringLiteral(", vPago = ?"), {v::dinheiro(b.vPago)});
+    if (b.vMulta)
+        u.add(QStringLiteral(", vMulta = ?"), {v::dinheiro(b.vMulta)});
+    if (b.vJuros)
+        u.add(QStringLiteral(", vJuros = ?"), {v::dinheiro(b.vJuros)});
+    if (b.vDesc)
+        u.add(QStringLiteral(", vDesc = ?"), {v::dinheiro(b.vDesc)});
+    u.add(QStringLiteral("WHERE NR_BOLETO = ? AND SIT_REG = 'E'"), {*b.NR_BOLETO});
+    c.executar(u);
+    return *b.NR_BOLETO;
+}
+
+void GRAVAR_FIN_DESPESA_NFFATURA(db::Conexao &c, qint32 NR_DESPESA, const QString &mDF, const QString &NR_DF,
+                                 const QDate &DT_DF)
+{
+    db::Valor tipo = db::Valor::nulo();
+    if (mDF == u"55")
+        tipo = db::Valor(1);
+    else if (mDF == u"99")
+        tipo = db::Valor(2);
+    c.executar(QStringLiteral("INSERT INTO fin_despesa_nffatura (NR_DESPESA, mDFat, NR_NFFat, DT_NFFat, SIT_REG) "
+                              "VALUES (?, ?, ?, ?, 'E')"),
+               {v::codigoOuNulo(NR_DESPESA), tipo, v::texto(NR_DF, 20), v::data(DT_DF)});
+}
+
+} // namespace arv::lancamentos

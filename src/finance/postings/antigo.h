@@ -1,0 +1,147 @@
+#pragma once
+
+#include "core/db/sessao.h"
+#include "core/text/dinheiro.h"
+#include "core/text/taxa.h"
+#include "finance/postings/lancamento.h"
+#include "finance/postings/motor.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace arv::db {
+class Conexao;
+}
+
+// The older table generation that some screens still write: the internal cash box
+// and its open balance, the settlement register's pendencies and parties, card
+// receivables and paid bank slips; and the older save path of a collection and the
+// conclusion of an expense from a received fiscal XML.
+namespace arv::lancamentos {
+
+// ---- internal cash box ----
+
+struct MovimentoCaixa {
+    QString contaInterna;               // CONTA_INTERNA
+    Codigo NR_OPCXA;                    // the cash session
+    QDate data;                         // DT_MOVE
+    QString tipoRazao;                  // TIPO_RS: party kind by name
+    Codigo CRS;
+    texto::Dinheiro valor;              // vDEPO
+    Codigo NR_FATURA;
+    QString documento;
+    QString observacao;
+    QString operacao;                   // kind of money ("DINHEIRO", "CHEQUE", ...)
+    QString NR_CHQ;                     // cheque number, kept for "CHEQUE" only
+};
+// The kind of money a cash-box row keeps: "VALE" for "ESPECIAL", "ACERTO" and "CREDITO C.CORRENTE".
+QString operacaoDoCaixa(const QString &operacao);
+// The balance column a kind of money grows besides SALDO_ATUAL; empty for none.
+QString colunaDoSaldo(const QString &operacao);
+
+qint32 GRAVAR_FIN_CTACXA(db::Conexao &c, const MovimentoCaixa &m);
+// Adds the amount to the open balance (SIT_CXA "A") of the internal account, in SQL;
+// an account without an open balance changes nothing. The rows it changed.
+qint64 GRAVAR_FIN_CTACXA_SALDO(db::Conexao &c, const QString &contaInterna, texto::Dinheiro valor,
+                               const QString &operacao);
+
+// ---- settlement register ----
+
+struct PendenciaAcerto {
+    Codigo NR_PDCIA;                    // none: the next number
+    Codigo NR_FATURA;
+    QString razaoSocial;
+    QDate emissao;
+    QDate vencimento;
+    texto::Dinheiro valor;              // vPENDENCIA and vRECEITA
+    std::optional<texto::Dinheiro> valorMoeda; // in the title's currency
+    QString moedaOriginal;
+    std::optional<texto::Taxa> CFMO;
+    QString moedaPadrao;
+    std::optional<texto::Taxa> CFMP;
+    Codigo CAF;
+    Codigo CAR;
+};
+// Inserts the pendency unless its number exists; its number.
+qint32 GRAVAR_FIN_AF_PDCIA(db::Conexao &c, const PendenciaAcerto &p);
+
+// Does the client lack a settlement-register party (its CAF empty or 0)? A code
+// without a client row does not.
+bool clienteSemCadastroAcerto(db::Conexao &c, qint32 crsCliente);
+// A new settlement-register party for the client; its CAF, from the insert.
+qint32 GRAVAR_FIN_AF_CADACERTO(db::Conexao &c, const QString &razaoSocial, qint32 crsCliente, const QString &classe,
+                               const QDate &dataSessao);
+void GRAVAR_CLIENTE(db::Conexao &c, qint32 crsCliente, qint32 caf);
+// The payer must have a settlement-register party: when the client has none, asks
+// whether to include it and, with a manager's authorisation, includes and links it.
+// False when the user declined or the authorisation was refused.
+bool CONSISTE_ACERTO(QWidget *pai, qint32 crsCliente, const QString &razaoSocial, const QString &classe,
+                     const db::Sessao &s);
+
+// ---- card receivable ----
+
+struct CartaoReceber {
+    QString cartao;
+    QString contaCorrente;
+    QDate emissao;
+    QDate vencimento;
+    QString tipoCredito;                // "A VISTA" or "PARCELADO"
+    QString parceladoPor;               // "LOJA" or another
+    int parcela = 1;
+    int parcelas = 1;
+    QString administradora;
+    QString razaoSocial;
+    QString especie;
+    Codigo CRS;
+    texto::Dinheiro valor;              // the instalment's value
+    texto::Taxa taxaAdministradora;     // percent
+    Codigo NR_FATURA;
+    QString NR_ORPAG;
+    QString operacao;                   // "CARTAO CREDITO" or "CARTAO DEBITO"
+};
+void GRAVAR_FIN_CTACCDEBITOCREDITO(db::Conexao &c, const CartaoReceber &k);
+
+// ---- paid bank slip ----
+
+struct BoletoPago {
+    Codigo NR_BOLETO;                   // none: a new slip
+    Codigo NR_DUPLICATA;
+    QDate pagamento;
+    std::optional<texto::Dinheiro> vPago, vMulta, vJuros, vDesc;
+};
+// Records the slip by which a bill was paid, or completes the live slip of that
+// number with the fields given. The slip's number.
+qint32 GRAVAR_FIN_OPFI_BOLETO(db::Conexao &c, const BoletoPago &b, const db::Sessao &s);
+
+// ---- invoice note of a payable ----
+
+// One note per call: "55" is an NF-e (1), "99" an NFS-e (2), any other model no kind.
+void GRAVAR_FIN_DESPESA_NFFATURA(db::Conexao &c, qint32 NR_DESPESA, const QString &mDF, const QString &NR_DF,
+                                 const QDate &DT_DF);
+
+// ---- older save of a collection ----
+
+// What the older payment writers take, by the kind of money of the collection.
+struct PagamentoAntigo {
+    QString meio;                       // "DINHEIRO", "CHEQUE", "CARTAO CREDITO", "ACERTO", ...
+    QString contaInterna;
+    Codigo NR_OPCXA;
+    QString NR_CHQ;
+    CartaoReceber cartao;               // the instalment's value, number and invoice are set per invoice
+    PendenciaAcerto pendencia;          // likewise
+    BoletoPago boleto;
+};
+
+// "COBRANCA" as a revenue with its invoices, each handed to the older payment writer
+// of its kind of money; any other operation writes nothing.
+Conclusao BtSalvar_Click(const Lancamento &l, const QString &operacao, const PagamentoAntigo &p, const db::Sessao &s);
+
+// An expense whose bills follow the received XML's instalments (step 4219: each bill
+// with its XML due date, or the session date, and value) or else the instalment count.
+Conclusao CONCLUIR_DESPESA_XML(const Lancamento &l, const db::Sessao &s);
+
+} // namespace arv::lancamentos

@@ -1,0 +1,239 @@
+#include "finance/postings/cadeia_baixa.h"
+
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/db/relogio.h"
+#include "finance/postings/mensagens.h"
+#include "finance/postings/valores.h"
+
+#include <algorithm>
+
+namespace arv::lancamentos {
+
+namespace v = valores;
+
+namespace {
+
+// Column widths of the texts the chain stores.
+constexpr int kLarguraLancamento = 150;
+constexpr int kLarguraConta = 60;
+constexpr int kLarguraDocumento = 60;
+constexpr int kLarguraObservacao = 255;
+
+qint32 chaveNova(db::Conexao &c)
+{
+    return static_cast<qint32>(c.ultimoId());
+}
+
+db::Valor hoje()
+{
+    return db::dataBanco();
+}
+
+db::Valor agora()
+{
+    return db::horaBanco();
+}
+
+} // namespace
+
+qint32 gravarOperacao(db::Conexao &c, const Codigo &cCTA, const db::Sessao &s, qint32 tipo, qint32 sps)
+{
+    c.executar(QStringLiteral("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                              "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
+               {tipo, v::codigo(cCTA), v::usuario(s), hoje(), agora(), sps});
+    return chaveNova(c);
+}
+
+qint32 gravarBaixa(db::Conexao &c, const DadosBaixa &d, const db::Sessao &s)
+{
+    c.executar(QStringLiteral("INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, HR_EM, "
+                              "SPS, SIT_REG, IDtRS, cRS, cMZ, nDepo, vTotBAIXA, vTotACRE, vTotDESC, vTotPAGO, cMOPAGO, "
+                              "CFMPAGO, DT_PAGO, Opfi) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {static_cast<qint32>(d.lado), v::codigo(d.NR_OPCX), v::texto(d.lancamento, kLarguraLancamento),
+                v::codigo(d.PSE), v::usuario(s), hoje(), agora(), v::codigo(d.SPS), v::codigo(d.IDtRS),
+                v::codigo(d.cRS), v::codigo(d.cMZ), v::codigo(d.nDepo), v::dinheiro(d.vTotBAIXA),
+                v::dinheiro(d.vTotACRE), v::dinheiro(d.vTotDESC), v::dinheiro(d.vTotPAGO), v::codigo(d.cMOPAGO),
+                v::taxa(d.CFMPAGO), v::data(d.DT_PAGO), v::codigo(d.Opfi)});
+    return chaveNova(c);
+}
+
+namespace {
+
+// A withdrawal or a deposit: type, species, amount, audit and status.
+qint32 gravarDetalhe(db::Conexao &c, const QString &insercao, qint32 tipo, qint32 especie,
+                     const std::optional<texto::Dinheiro> &valor, const Codigo &sps, const db::Sessao &s)
+{
+    c.executar(insercao + QStringLiteral(" VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
+               {tipo, especie, v::dinheiro(valor), v::usuario(s), hoje(), agora(), v::codigo(sps)});
+    return chaveNova(c);
+}
+
+} // namespace
+
+qint32 gravarSaque(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
+                   const db::Sessao &s, qint32 tipo, qint32 especie)
+{
+    return gravarDetalhe(c, QStringLiteral("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, "
+                                           "HR_EM, SPS, SIT_REG)"),
+                         tipo, especie, valor, sps, s);
+}
+
+qint32 gravarDeposito(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
+                      const db::Sessao &s, qint32 tipo, qint32 especie)
+{
+    return gravarDetalhe(c, QStringLiteral("INSERT INTO FIN_CONTA_MOVE_DEPO (IDtDEPO, IDeDEPO, vDEPO, CUS, DT_EM, HR_EM, "
+                                           "SPS, SIT_REG)"),
+                         tipo, especie, valor, sps, s);
+}
+
+std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero)
+{
+    const db::Resultado r = lado == Lado::Pagar
+        ? c.consultar(QStringLiteral("SELECT NR_DUPLICATA AS NUMERO, NR_DESPESA AS LANCAMENTO, cMO, CFMO, OPFI, "
+                                     "vDUPLICATA AS VALOR, SPS, SIT_REG FROM FIN_DESPESA_DUPLICATA "
+                                     "WHERE NR_DUPLICATA = ? FOR UPDATE"),
+                      {numero})
+        : c.consultar(QStringLiteral("SELECT NR_FATURA AS NUMERO, NR_RECEITA AS LANCAMENTO, cMO, CFMO, OPFI, "
+                                     "vFATURA AS VALOR, SPS, SIT_REG FROM FIN_RECEITA_FATURA "
+                                     "WHERE NR_FATURA = ? FOR UPDATE"),
+                      {numero});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    TituloLido t;
+    t.numero = numero;
+    t.lancamento = static_cast<qint32>(l.inteiro(u"LANCAMENTO"));
+    t.cMO = v::codigoDoBanco(l.campo(u"cMO"));
+    t.CFMO = v::taxaDoBanco(l.campo(u"CFMO"));
+    t.OPFI = v::codigoDoBanco(l.campo(u"OPFI"));
+    t.valor = v::dinheiroDoBanco(l.campo(u"VALOR"));
+    t.SPS = v::codigoDoBanco(l.campo(u"SPS"));
+    t.SIT_REG = l.texto(u"SIT_REG");
+    return t;
+}
+
+void gravarTituloBaixado(db::Conexao &c, const DadosTituloBaixado &d, const TituloLido &t, const db::Sessao &s)
+{
+    if (d.lado == Lado::Pagar) {
+        c.executar(QStringLiteral("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vACRE, vDESC, "
+                                  "vPAGO, cMOPAGO, CFMPAGO, DT_PAGO, OPFI, CONTA, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                   {d.titulo, d.nBAIXA, v::dinheiro(d.vBAIXA), v::dinheiro(d.vACRE), v::dinheiro(d.vDESC),
+                    v::dinheiro(d.valorPago), v::codigo(t.cMO), v::taxa(t.CFMO), v::data(d.pagamento),
+                    v::codigo(t.OPFI), v::texto(d.conta, kLarguraConta), v::codigo(d.PSE), v::usuario(s), hoje(),
+                    agora()});
+        return;
+    }
+    c.executar(QStringLiteral("INSERT INTO fin_receita_fatura_baixa (NR_FATURA, nBAIXA, vBAIXA, vACRE, vDESC, vPAGO, "
+                              "cMOPAGO, CFMPAGO, DT_PAGO, CONTA, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+               {d.titulo, d.nBAIXA, v::dinheiro(d.vBAIXA), v::dinheiro(d.vACRE), v::dinheiro(d.vDESC),
+                v::dinheiro(d.valorPago ? d.valorPago : t.valor), v::codigo(t.cMO), v::taxa(t.CFMO),
+                v::data(d.pagamento), v::texto(d.conta, kLarguraConta), v::codigo(t.OPFI), v::codigo(d.PSE),
+                v::usuario(s), hoje(), agora()});
+}
+
+qint32 gravarMovimento(db::Conexao &c, const DadosMovimento &d)
+{
+    const bool saque = d.lado == Lado::Pagar;
+    const db::Valor detalhe = v::codigoOuNulo(d.nDepositoSaque);
+    c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, vDEPO, nDEPO, "
+                              "OPCTRAL, OPFI, DOCUMENTO, OBSERVACAO, SIT_REG) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, 'E')"),
+               {v::codigo(d.cCTA), v::data(d.data), v::codigoOuNulo(d.nBAIXA),
+                saque ? v::dinheiro(d.valor) : db::Valor::nulo(), saque ? detalhe : db::Valor::nulo(),
+                saque ? db::Valor::nulo() : v::dinheiro(d.valor), saque ? db::Valor::nulo() : detalhe,
+                v::codigo(d.OPFI), v::texto(d.documento, kLarguraDocumento),
+                v::texto(d.observacao, kLarguraObservacao)});
+    return chaveNova(c);
+}
+
+ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao &s)
+{
+    const std::optional<TituloLido> titulo = lerTitulo(c, p.lado, p.titulo);
+    if (!titulo)
+        throw db::ErroBanco(QStringLiteral("título %1 não encontrado para a baixa").arg(p.titulo));
+
+    ChavesBaixa k;
+    k.lancamento = titulo->lancamento;
+    // The movement carries the title's own operation when it has one.
+    k.OPFI = titulo->OPFI ? titulo->OPFI : p.OPFI;
+    k.NR_OPCX = p.NR_OPCX ? *p.NR_OPCX : gravarOperacao(c, p.cCTA, s);
+    const Codigo spsDetalhe = p.SPSDetalhe ? p.SPSDetalhe : p.SPS;
+    k.nDepositoSaque = p.lado == Lado::Pagar ? gravarSaque(c, p.valor, spsDetalhe, s)
+                                             : gravarDeposito(c, p.valor, spsDetalhe, s);
+
+    DadosBaixa b;
+    b.lado = p.lado;
+    b.NR_OPCX = k.NR_OPCX;
+    b.lancamento = p.lancamento;
+    b.PSE = p.PSE;
+    b.SPS = p.SPS;
+    k.nBAIXA = gravarBaixa(c, b, s);
+
+    DadosTituloBaixado t;
+    t.lado = p.lado;
+    t.titulo = p.titulo;
+    t.nBAIXA = k.nBAIXA;
+    t.valorPago = p.valorPagoTitulo ? p.valorPagoTitulo : (p.lado == Lado::Pagar ? p.valor : std::nullopt);
+    t.pagamento = p.pagamento;
+    t.conta = p.conta;
+    t.PSE = p.PSE;
+    t.vBAIXA = p.vBAIXA;
+    t.vACRE = p.vACRE;
+    t.vDESC = p.vDESC;
+    gravarTituloBaixado(c, t, *titulo, s);
+
+    DadosMovimento m;
+    m.lado = p.lado;
+    m.cCTA = p.cCTA;
+    m.data = p.pagamento;
+    m.nBAIXA = k.nBAIXA;
+    m.valor = p.valor;
+    m.nDepositoSaque = k.nDepositoSaque;
+    m.OPFI = k.OPFI;
+    m.documento = p.documento;
+    m.observacao = p.observacao;
+    k.NR_MOVE = gravarMovimento(c, m);
+    return k;
+}
+
+std::optional<ChavesBaixa> EFETUAR_BAIXA(db::Conexao &c, PedidoBaixa p, const db::Sessao &s)
+{
+    if (p.OPFI == operacao::Cortesia)
+        return std::nullopt;
+    p.lado = Lado::Receber;
+    return baixarTitulo(c, p, s);
+}
+
+std::optional<TituloRecusado> travarTitulosAbertos(db::Conexao &c, Lado lado, std::vector<qint32> titulos)
+{
+    std::sort(titulos.begin(), titulos.end());
+    titulos.erase(std::unique(titulos.begin(), titulos.end()), titulos.end());
+    for (qint32 nr : titulos) {
+        const std::optional<TituloLido> t = lerTitulo(c, lado, nr);
+        if (!t || t->SIT_REG != u"E")
+            return TituloRecusado{nr, false};
+        if (t->SPS && *t->SPS >= kStatusFechado)
+            return TituloRecusado{nr, true};
+    }
+    return std::nullopt;
+}
+
+db::Aviso avisoTituloRecusado(Lado lado, const TituloRecusado &r)
+{
+    const QString tipo = lado == Lado::Pagar ? QStringLiteral("DUPLICATA") : QStringLiteral("FATURA");
+    return r.localizado ? mensagens::tituloNaoAberto(tipo, r.numero) : mensagens::tituloNaoLocalizado(tipo, r.numero);
+}
+
+void atualizarStatusTitulo(db::Conexao &c, Lado lado, qint32 titulo, qint32 sps)
+{
+    if (lado == Lado::Pagar)
+        c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = ? WHERE NR_DUPLICATA = ?"), {sps, titulo});
+    else
+        c.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = ? WHERE NR_FATURA = ?"), {sps, titulo});
+}
+
+} // namespace arv::lancamentos

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "core/db/aviso.h"
+#include "core/db/sessao.h"
+#include "core/text/dinheiro.h"
+#include "core/text/taxa.h"
+#include "finance/postings/lancamento.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace arv::db {
+class Conexao;
+}
+
+// The one writer of the settlement chain: a cash or bank operation (fin_conta_opcx)
+// carries settlements (fin_conta_opcx_baixa); each settlement names its settled title
+// (fin_despesa_duplicata_baixa / fin_receita_fatura_baixa) and the account movement
+// (FIN_CONTA_MOVE) with its withdrawal (FIN_CONTA_MOVE_SAQUE) or deposit
+// (FIN_CONTA_MOVE_DEPO). Every screen that pays or receives writes through it, on the
+// connection of its own transaction; keys come from each insert.
+namespace arv::lancamentos {
+
+// Which side a title is on; the settlement's IDtBX carries it (1 receivable, 2 payable).
+enum class Lado { Receber = 1, Pagar = 2 };
+
+// The kind of operation the posting and title-settlement screens write.
+inline constexpr qint32 kTipoOperacaoBaixa = 4;
+// An operation is born closed.
+inline constexpr qint32 kStatusOperacao = 999;
+
+// fin_conta_opcx on the account; its NR_OPCX.
+qint32 gravarOperacao(db::Conexao &c, const Codigo &cCTA, const db::Sessao &s,
+                      qint32 tipo = kTipoOperacaoBaixa, qint32 sps = kStatusOperacao);
+
+// One settlement row. The columns after SPS are those the cash register fills; the
+// posting screen leaves them empty.
+struct DadosBaixa {
+    Lado lado = Lado::Pagar;
+    Codigo NR_OPCX;
+    QString lancamento;                 // what was settled, as the account screens show it
+    Codigo PSE;
+    Codigo SPS;                         // the settled title's status
+    Codigo IDtRS, cRS, cMZ, nDepo;
+    std::optional<texto::Dinheiro> vTotBAIXA, vTotACRE, vTotDESC, vTotPAGO;
+    Codigo cMOPAGO;
+    std::optional<texto::Taxa> CFMPAGO;
+    QDate DT_PAGO;
+    Codigo Opfi;
+};
+qint32 gravarBaixa(db::Conexao &c, const DadosBaixa &d, const db::Sessao &s);
+
+// Withdrawal and deposit details; their nSAQUE / nDEPO.
+inline constexpr qint32 kTipoSaque = 9, kEspecieSaque = 2;
+inline constexpr qint32 kTipoDeposito = 9, kEspecieDeposito = 4;
+qint32 gravarSaque(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
+                   const db::Sessao &s, qint32 tipo = kTipoSaque, qint32 especie = kEspecieSaque);
+qint32 gravarDeposito(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
+                      const db::Sessao &s, qint32 tipo = kTipoDeposito, qint32 especie = kEspecieDeposito);
+
+// A title as the chain reads it.
+struct TituloLido {
+    qint32 numero = 0;
+    qint32 lancamento = 0;              // its NR_DESPESA / NR_RECEITA
+    Codigo cMO;
+    std::optional<texto::Taxa> CFMO;
+    Codigo OPFI;
+    std::optional<texto::Dinheiro> valor; // vDUPLICATA / vFATURA
+    Codigo SPS;
+    QString SIT_REG;
+};
+// The title, locked for the caller's transaction; nullopt when there is none.
+std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero);
+
+// One settled-title row. A receivable keeps the invoice's own value as paid unless
+// the caller names the amount; a payable keeps `valorPago`.
+struct DadosTituloBaixado {
+    Lado lado = Lado::Pagar;
+    qint32 titulo = 0;
+    qint32 nBAIXA = 0;
+    std::optional<texto::Dinheiro> valorPago;
+    QDate pagamento;
+    QString conta;                      // the account by name
+    Codigo PSE;
+    std::optional<texto::Dinheiro> vBAIXA, vACRE, vDESC; // title settlement: settled value, surcharge, discount
+};
+void gravarTituloBaixado(db::Conexao &c, const DadosTituloBaixado &d, const TituloLido &t, const db::Sessao &s);
+
+// One account movement; its NR_MOVE.
+struct DadosMovimento {
+    Lado lado = Lado::Pagar;
+    Codigo cCTA;
+    QDate data;
+    qint32 nBAIXA = 0;
+    std::optional<texto::Dinheiro> valor;
+    qint32 nDepositoSaque = 0;
+    Codigo OPFI;
+    QString documento;
+    QString observacao;
+};
+qint32 gravarMovimento(db::Conexao &c, const DadosMovimento &d);
+
+// Settling one title at once: the whole chain in the order the screens write it.
+struct PedidoBaixa {
+    Lado lado = Lado::Pagar;
+    qint32 titulo = 0;
+    Codigo NR_OPCX;                     // the operation the settlement belongs to; none: a new one on cCTA
+    Codigo cCTA;
+    std::optional<texto::Dinheiro> valor; // money that leaves or enters the account
+    std::optional<texto::Dinheiro> valorPagoTitulo; // when the settled row records another amount
+    QDate pagamento;
+    QString lancamento;                 // settlement text (the party's name, a batch label ...)
+    QString conta;                      // account by name on the settled row
+    Codigo PSE;
+    Codigo SPS;                         // status the title takes with this settlement
+    Codigo SPSDetalhe;                  // status of the withdrawal or deposit when it is another
+    Codigo OPFI;                        // operation of the movement when the title has none
+    QString documento;
+    QString observacao;
+    std::optional<texto::Dinheiro> vBAIXA, vACRE, vDESC;
+};
+
+struct ChavesBaixa {
+    qint32 NR_OPCX = 0;
+    qint32 nBAIXA = 0;
+    qint32 nDepositoSaque = 0;          // nSAQUE or nDEPO
+    qint32 NR_MOVE = 0;
+    Codigo OPFI;                        // the operation the movement carries
+    qint32 lancamento = 0;              // the title's posting
+};
+
+// Writes operation (unless given), withdrawal or deposit, settlement, settled title
+// and movement. Throws ErroBanco when the title does not exist, so the caller's
+// transaction writes none of it.
+ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao &s);
+
+// A receivable received at once outside a conclusion: the same chain, unless the
+// operation is the courtesy one (9), which settles nothing.
+std::optional<ChavesBaixa> EFETUAR_BAIXA(db::Conexao &c, PedidoBaixa p, const db::Sessao &s);
+
+// Locks the titles (in key order, so that two workstations never wait on each other
+// crosswise) and checks that each is live and still open (status below 799). The
+// first title that is missing or no longer open comes back; nullopt when all may be
+// settled.
+struct TituloRecusado {
+    qint32 numero = 0;
+    bool localizado = false;            // false: no live title of that number
+};
+std::optional<TituloRecusado> travarTitulosAbertos(db::Conexao &c, Lado lado, std::vector<qint32> titulos);
+// The message of a refused title ("A DUPLICATA 12 NÃO ESTA EM ABERTO !").
+db::Aviso avisoTituloRecusado(Lado lado, const TituloRecusado &r);
+
+// A title is open while its status is below this.
+inline constexpr qint32 kStatusFechado = 799;
+
+// Sets the live title's status.
+void atualizarStatusTitulo(db::Conexao &c, Lado lado, qint32 titulo, qint32 sps);
+
+} // namespace arv::lancamentos

@@ -1,0 +1,213 @@
+#include "finance/postings/estorno.h"
+
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
+#include "finance/postings/antigo.h"
+#include "finance/postings/recusa.h"
+#include "finance/postings/valores.h"
+
+namespace arv::lancamentos {
+
+namespace v = valores;
+using texto::Dinheiro;
+
+namespace {
+
+using detalhe::Recusa;
+
+db::Aviso naoLocalizado(const QString &texto)
+{
+    return {texto, {}, db::Aviso::Icone::Nenhum};
+}
+
+QString excluido(const QString &chave, qint64 numero)
+{
+    return QStringLiteral("EXCLUIDO ") + chave + u' ' + QString::number(numero);
+}
+
+// Deletes the rows of a table whose column equals the value, noting how many went.
+void excluir(db::Conexao &c, const QString &tabela, const QString &coluna, qint64 valor,
+             std::vector<DetalheEstorno> &detalhes)
+{
+    // Table and column names come from this file's fixed calls.
+    const qint64 n = c.executar(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE ") + coluna
+                                    + QStringLiteral(" = ?"),
+                                {valor});
+    if (n > 0)
+        detalhes.push_back({tabela, coluna, excluido(coluna, valor) + QStringLiteral(" (%1 LINHAS)").arg(n)});
+}
+
+// The cash-box rows of the invoice leave, and what they had moved in the open
+// balance of their internal account comes out again.
+void estornarCaixa(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno> &detalhes)
+{
+    const db::Resultado linhas =
+        c.consultar(QStringLiteral("SELECT CONTA_INTERNA, vDEPO, vSAQUE, OPERACAO_FINANCEIRA FROM FIN_CTACXA "
+                                   "WHERE NR_FATURA = ? FOR UPDATE"),
+                    {nrFatura});
+    for (const db::Linha &l : linhas) {
+        const Dinheiro entrou = v::dinheiroDoBanco(l.campo(u"vDEPO")).value_or(Dinheiro());
+        const Dinheiro saiu = v::dinheiroDoBanco(l.campo(u"vSAQUE")).value_or(Dinheiro());
+        const Dinheiro volta = saiu - entrou;
+        if (volta == Dinheiro())
+            continue;
+        if (GRAVAR_FIN_CTACXA_SALDO(c, l.texto(u"CONTA_INTERNA"), volta, l.texto(u"OPERACAO_FINANCEIRA")) > 0)
+            detalhes.push_back({QStringLiteral("FIN_CTACXA_SALDO"), QStringLiteral("SALDO_ATUAL"),
+                                QStringLiteral("CONTA ") + l.texto(u"CONTA_INTERNA") + QStringLiteral(" SOMADO ")
+                                    + volta.formatar()});
+    }
+    excluir(c, QStringLiteral("FIN_CTACXA"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
+}
+
+// The settlements of the invoice, by the older link and by the settled-invoice rows,
+// go with their movements and deposits.
+void estornarBaixas(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno> &detalhes)
+{
+    const db::Resultado baixas = c.consultar(
+        QStringLiteral("SELECT nBAIXA FROM fin_receita_fatura_baixa WHERE NR_FATURA = ? "
+                       "UNION SELECT nBAIXA FROM fin_conta_opcx_baixa WHERE NR_FATURA = ?"),
+        {nrFatura, nrFatura});
+    for (const db::Linha &b : baixas) {
+        const qint64 nBaixa = b.inteiro(u"nBAIXA");
+        // A settlement shared with another title keeps its own rows.
+        const qint64 outros = c.valor(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura_baixa "
+                                                     "WHERE nBAIXA = ? AND NR_FATURA <> ?"),
+                                      {nBaixa, nrFatura})
+                                  .value_or(QStringLiteral("0"))
+                                  .toLongLong();
+        if (outros > 0)
+            continue;
+        for (const db::Linha &m : c.consultar(QStringLiteral("SELECT nDEPO FROM FIN_CONTA_MOVE WHERE nBAIXA = ? "
+                                                             "AND nDEPO IS NOT NULL"),
+                                              {nBaixa}))
+            excluir(c, QStringLiteral("FIN_CONTA_MOVE_DEPO"), QStringLiteral("nDEPO"), m.inteiro(u"nDEPO"), detalhes);
+        excluir(c, QStringLiteral("FIN_CONTA_MOVE"), QStringLiteral("nBAIXA"), nBaixa, detalhes);
+        excluir(c, QStringLiteral("fin_conta_opcx_baixa"), QStringLiteral("nBAIXA"), nBaixa, detalhes);
+    }
+    excluir(c, QStringLiteral("fin_receita_fatura_baixa"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
+    excluir(c, QStringLiteral("fin_conta_opcx_baixa"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
+}
+
+// The invoice with everything its collection left; its revenue is returned.
+qint32 estornarUmaFatura(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno> &detalhes, bool exigirVinculo)
+{
+    const db::Resultado vinculo = c.consultar(
+        QStringLiteral("SELECT NR_RECEITA FROM FIN_RECEITA_RELCREDITO WHERE NR_FATURA = ? FOR UPDATE"), {nrFatura});
+    if (vinculo.vazio() && exigirVinculo)
+        throw Recusa{naoLocalizado(QStringLiteral("NR DE FATURA NÃO LOCALIZADO ,FAVOR VERIFICAR"))};
+    const qint32 receita = vinculo.vazio() ? 0 : static_cast<qint32>(vinculo.primeira().inteiro(u"NR_RECEITA"));
+
+    // The kind of money of the invoice itself; without the invoice no cash row is touched.
+    const db::Resultado fatura = c.consultar(
+        QStringLiteral("SELECT OPERACAO_FINANCEIRA FROM FIN_RECEITA_FATURA WHERE NR_FATURA = ? FOR UPDATE"), {nrFatura});
+    const db::Campo meio = fatura.vazio() ? db::Campo() : fatura.primeira().campo(u"OPERACAO_FINANCEIRA");
+    if (meio) {
+        if (*meio == u"MOEDA") {
+            excluir(c, QStringLiteral("FIN_FIN_CTAMOEDA"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
+        } else {
+            estornarCaixa(c, nrFatura, detalhes);
+            if (*meio == u"CHEQUE")
+                excluir(c, QStringLiteral("FIN_CHQ_CADCHEQUE"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
+            else if (*meio == u"ACERTO")
+                excluir(c, QStringLiteral("FIN_AF_PDCIA"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
+            else if (*meio == u"C.CREDITO")
+                excluir(c, QStringLiteral("FIN_CTACCREDITO"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
+        }
+    }
+    estornarBaixas(c, nrFatura, detalhes);
+    excluir(c, QStringLiteral("FIN_RECEITA_FATURA"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
+    excluir(c, QStringLiteral("FIN_RECEITA_RELCREDITO"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
+    return receita;
+}
+
+} // namespace
+
+QString perguntaEstornoFatura()
+{
+    return QStringLiteral("CONFIRMA O ESTORNO DESTA FATURA ?");
+}
+
+QString perguntaEstornoReceita()
+{
+    return QStringLiteral("CONFIRMA O ESTORNO DESTA RECEITA ?");
+}
+
+qint32 codigoDoMotivo(db::Conexao &c, const QString &texto)
+{
+    return static_cast<qint32>(
+        c.valor(QStringLiteral("SELECT CES FROM ZTR_ESTORNO WHERE STATUS = ? ORDER BY CES LIMIT 1"), {texto})
+            .value_or(QStringLiteral("0"))
+            .toInt());
+}
+
+qint32 GRAVAR_REG_ESTORNO(db::Conexao &c, const Justificativa &j, const QString &ctrl, qint32 nrCtrl,
+                          const std::vector<DetalheEstorno> &detalhes, const db::Sessao &s)
+{
+    c.executar(QStringLiteral("INSERT INTO SIS_REG_ESTORNO (PSE, CTRL, NR_CTRL, CES, JUSTIFICATIVA, CUS, DT_EM, HR_EM, "
+                              "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+               {v::codigo(j.PSE), ctrl, nrCtrl, v::codigo(j.CES), v::texto(j.texto, 255), v::usuario(s),
+                s.data.isValid() ? v::data(s.data) : db::Valor(db::dataBanco()), db::horaBanco()});
+    const qint32 nr = static_cast<qint32>(c.ultimoId());
+    for (const DetalheEstorno &d : detalhes)
+        c.executar(QStringLiteral("INSERT INTO SIS_REG_ESTORNO_DETALHE (NR_REGEST, TABELA, CAMPO, INFORMACAO) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   {nr, d.tabela, d.campo, d.informacao.left(255)});
+    return nr;
+}
+
+Estorno ESTORNAR_FATURA(qint32 nrFatura, const Justificativa &j, const db::Sessao &s)
+{
+    return detalhe::comRecusa<Estorno>([&](db::Conexao &c) {
+        Estorno e;
+        std::vector<DetalheEstorno> detalhes;
+        e.NR_RECEITA = estornarUmaFatura(c, nrFatura, detalhes, true);
+        if (c.executar(QStringLiteral("UPDATE FIN_RECEITA SET SIT_TITULO = 'E', SIT_REG = 'E' WHERE NR_RECEITA = ?"),
+                       {e.NR_RECEITA})
+            > 0)
+            detalhes.push_back({QStringLiteral("FIN_RECEITA"), QStringLiteral("SIT_TITULO"),
+                                QStringLiteral("ALTERADO SIT_TITULO PARA E")});
+        e.NR_REGEST = GRAVAR_REG_ESTORNO(c, j, QStringLiteral("NR FATURA"), nrFatura, detalhes, s);
+        e.feito = true;
+        return e;
+    });
+}
+
+Estorno ESTORNAR_RECEITA(qint32 nrReceita, const Justificativa &j, const db::Sessao &s)
+{
+    return detalhe::comRecusa<Estorno>([&](db::Conexao &c) {
+        // The pre-invoice is checked before anything goes.
+        const db::Resultado prefatura = c.consultar(
+            QStringLiteral("SELECT NR_FAT FROM FIN_RECEITA_RELFAT WHERE NR_RECEITA = ? ORDER BY NR_FAT FOR UPDATE"),
+            {nrReceita});
+        if (prefatura.vazio())
+            throw Recusa{naoLocalizado(QStringLiteral("NR DE RECEITA NÃO LOCALIZADO ,FAVOR VERIFICAR"))};
+
+        Estorno e;
+        e.NR_RECEITA = nrReceita;
+        std::vector<DetalheEstorno> detalhes;
+        // No invoice outlives its revenue.
+        const db::Resultado faturas = c.consultar(
+            QStringLiteral("SELECT NR_FATURA FROM FIN_RECEITA_FATURA WHERE NR_RECEITA = ? UNION "
+                           "SELECT NR_FATURA FROM FIN_RECEITA_RELCREDITO WHERE NR_RECEITA = ? ORDER BY 1"),
+            {nrReceita, nrReceita});
+        for (const db::Linha &f : faturas)
+            estornarUmaFatura(c, static_cast<qint32>(f.inteiro(u"NR_FATURA")), detalhes, false);
+        excluir(c, QStringLiteral("FIN_RECEITA"), QStringLiteral("NR_RECEITA"), nrReceita, detalhes);
+        excluir(c, QStringLiteral("FIN_RECEITA_RELDADOS"), QStringLiteral("NR_RECEITA"), nrReceita, detalhes);
+        excluir(c, QStringLiteral("FIN_RECEITA_FATURAMENTOMES"), QStringLiteral("NR_RECEITA"), nrReceita, detalhes);
+
+        const qint64 nrFat = prefatura.primeira().inteiro(u"NR_FAT");
+        c.executar(QStringLiteral("UPDATE FIN_RECEITA_RELFAT SET NR_RECEITA = NULL, DT_FATURAMENTO = NULL, SIT_REG = 'E' "
+                                  "WHERE NR_FAT = ?"),
+                   {nrFat});
+        detalhes.push_back({QStringLiteral("FIN_RECEITA_RELFAT"), QStringLiteral("NR_RECEITA"),
+                            QStringLiteral("PRE-FATURA %1 LIBERADA").arg(nrFat)});
+        e.NR_REGEST = GRAVAR_REG_ESTORNO(c, j, QStringLiteral("NR RECEITA"), nrReceita, detalhes, s);
+        e.feito = true;
+        return e;
+    });
+}
+
+} // namespace arv::lancamentos

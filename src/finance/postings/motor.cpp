@@ -1,0 +1,738 @@
+#include "finance/postings/motor.h"
+
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
+#include "finance/postings/ajuste.h"
+#include "finance/postings/antigo.h"
+#include "finance/postings/cadeia_baixa.h"
+#include "finance/postings/mensagens.h"
+#include "finance/postings/pagamento_composto.h"
+#include "finance/postings/parcelas.h"
+#include "finance/postings/recusa.h"
+#include "finance/postings/valores.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace arv::lancamentos {
+
+namespace v = valores;
+using texto::Dinheiro;
+
+namespace {
+
+constexpr int kLarguraDocumento = 60;
+constexpr int kLarguraObservacao = 255;
+constexpr int kLarguraObservacaoFatura = 80;
+constexpr int kLarguraCtrle = 30;
+constexpr int kLarguraNumeroDocumento = 20;
+
+// Origin codes of a posting of this screen.
+constexpr qint32 kOrigemReceita = 6;
+constexpr qint32 kOrigemReceitaCambio = 2;
+constexpr qint32 kOrigemDespesa = 5;
+
+// The fee of a transfer is booked under fixed classes.
+constexpr qint32 kTipoDespesaTarifa = 3;
+constexpr qint32 kEstatisticaTarifa = 1506;
+constexpr qint32 kFormaTarifa = 2;
+constexpr qint32 kOperacaoTarifa = 12;
+constexpr qint32 kStatusTarifa = 944;
+
+using detalhe::Recusa;
+
+db::Valor hoje()
+{
+    return db::dataBanco();
+}
+
+db::Valor agora()
+{
+    return db::horaBanco();
+}
+
+db::Valor empresa(const db::Sessao &s)
+{
+    return v::codigoOuNulo(s.cRSS);
+}
+
+bool processoCambio(qint32 prc)
+{
+    return prc >= processo::Cambio1 && prc <= processo::Cambio3;
+}
+
+bool etapaFilial(qint32 pse)
+{
+    return pse == etapa::ReceitaNFe || pse == etapa::ReceitaNFSe || pse == etapa::ReceitaFilial;
+}
+
+bool gratuito(const Lancamento &l)
+{
+    return l.cortesia() || l.OPFI == operacao::Cortesia;
+}
+
+// The amount the posting carries as typed (0 for a courtesy).
+Dinheiro valorDoLancamento(const Lancamento &l)
+{
+    return gratuito(l) ? Dinheiro() : l.valor.value_or(Dinheiro());
+}
+
+// The settlement's text: the party, or the batch label when paying several slips.
+QString textoDaBaixa(const Lancamento &l)
+{
+    if (!l.razaoSocial.isEmpty())
+        return l.razaoSocial;
+    if (l.PSE == etapa::VariosBoletos)
+        return l.razaoSocialLote;
+    return {};
+}
+
+// The base of the term's days: the fiscal document's date, else the session date.
+QDate baseDosPrazos(const Lancamento &l, const db::Sessao &s)
+{
+    return l.DT_DF.isValid() ? l.DT_DF : s.data;
+}
+
+class Motor {
+public:
+    Motor(db::Conexao &c, const Lancamento &l, const db::Sessao &s) : c_(c), l_(l), s_(s) {}
+
+    Conclusao concluir(Botao botao)
+    {
+        if (l_.loteBoletos())
+            pagarLote();
+        else if (botao == Botao::Encerrar)
+            encerrarComposto();
+        else if (l_.despesa())
+            concluirDespesa();
+        else
+            concluirReceita();
+        r_.gravada = true;
+        return std::move(r_);
+    }
+
+    // The older save of a collection: revenue, invoices, and per invoice the older
+    // payment writer of its kind of money.
+    Conclusao salvarCobranca(const PagamentoAntigo &pg)
+    {
+        const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
+        const TabelaParcelas parcelas = parcelasDoLancamento(prazo);
+        r_.SPS = statusDaConclusao(l_);
+        gravarCabecalhoReceita(r_.SPS, l_.NR_CTRLE, prazo);
+        const QString meio = pg.meio;
+        for (const Parcela &p : parcelas.parcelas) {
+            TituloConcluido t = gravarFatura(p, r_.SPS);
+            // The older reversal finds the invoice's revenue and kind of money by these.
+            c_.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET OPERACAO_FINANCEIRA = ? WHERE NR_FATURA = ?"),
+                        {db::textoOuNulo(meio), t.numero});
+            c_.executar(QStringLiteral("INSERT INTO FIN_RECEITA_RELCREDITO (NR_FATURA, NR_RECEITA, SIT_REG) "
+                                       "VALUES (?, ?, 'E')"),
+                        {t.numero, r_.numero});
+            if (meio == u"CARTAO CREDITO" || meio == u"CARTAO DEBITO") {
+                CartaoReceber k = pg.cartao;
+                k.operacao = meio;
+                k.valor = t.valor;
+                k.parcela = p.numero;
+                k.parcelas = 1;
+                k.NR_FATURA = t.numero;
+                k.vencimento = t.vencimento;
+                GRAVAR_FIN_CTACCDEBITOCREDITO(c_, k);
+            } else if (meio == u"ACERTO") {
+                PendenciaAcerto pd = pg.pendencia;
+                pd.NR_PDCIA.reset();
+                pd.NR_FATURA = t.numero;
+                pd.valor = t.valor;
+                pd.vencimento = t.vencimento;
+                GRAVAR_FIN_AF_PDCIA(c_, pd);
+            } else if (meio == u"DINHEIRO") {
+                MovimentoCaixa m;
+                m.contaInterna = pg.contaInterna;
+                m.NR_OPCXA = pg.NR_OPCXA;
+                m.data = l_.pagamento.isValid() ? l_.pagamento : s_.data;
+                m.tipoRazao = l_.tipoRazao;
+                m.CRS = l_.CRS;
+                m.valor = t.valor;
+                m.NR_FATURA = t.numero;
+                m.documento = l_.documento;
+                m.observacao = l_.observacao;
+                m.operacao = meio;
+                m.NR_CHQ = pg.NR_CHQ;
+                GRAVAR_FIN_CTACXA(c_, m);
+                GRAVAR_FIN_CTACXA_SALDO(c_, pg.contaInterna, t.valor, meio);
+            } else if (meio == u"ESPECIAL" || meio == u"ANTECIPADO" || meio == u"CREDITO C.CORRENTE"
+                       || meio == u"BOLETO BANCARIO" || meio == u"CONTRA RECIBO") {
+                GRAVAR_FIN_OPFI_BOLETO(c_, pg.boleto, s_);
+            }
+            r_.titulos.push_back(t);
+        }
+        r_.gravada = true;
+        return std::move(r_);
+    }
+
+    // An expense whose bills follow a received XML's instalments, or the count.
+    Conclusao concluirDespesaXml()
+    {
+        const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
+        r_.SPS = statusDaConclusao(l_.natureza, false, {}, {});
+        if (l_.PSE != etapa::XmlParcelas) {
+            const TabelaParcelas parcelas = parcelasDoLancamento(prazo);
+            gravarCabecalhoDespesa(r_.SPS, prazo);
+            for (const Parcela &p : parcelas.parcelas)
+                r_.titulos.push_back(gravarDuplicata(p, l_.fOPFI, l_.OPFI, r_.SPS));
+            r_.gravada = true;
+            return std::move(r_);
+        }
+        if (!l_.valor)
+            throw Recusa{mensagens::semValor()};
+        const db::Resultado xml = l_.VNRXML
+            ? c_.consultar(QStringLiteral("SELECT DT_VCTO, vDup, ITEM FROM XML_COBRANCA_DETALHE WHERE VNRXML = ? "
+                                          "ORDER BY ITEM"),
+                           {*l_.VNRXML})
+            : db::Resultado();
+        gravarCabecalhoDespesa(r_.SPS, prazo);
+        const int total = l_.TPAR < 1 ? 1 : l_.TPAR;
+        const std::vector<Dinheiro> partes = dividirValor(converter(*l_.valor, l_.CFMO), std::max(1, xml.linhas()));
+        int i = 0;
+        for (const db::Linha &linha : xml) {
+            Parcela p;
+            p.numero = static_cast<int>(linha.inteiro(u"ITEM"));
+            p.rotulo = rotuloParcela(p.numero, total);
+            // An XML instalment without a due date falls due on the session date.
+            const QDate vencimento = v::dataDoBanco(linha.campo(u"DT_VCTO"));
+            p.vencimento = vencimento.isValid() ? vencimento : s_.data;
+            p.valor = v::dinheiroDoBanco(linha.campo(u"vDup")).value_or(partes[static_cast<size_t>(i)]);
+            r_.titulos.push_back(gravarDuplicata(p, l_.fOPFI, l_.OPFI, r_.SPS));
+            ++i;
+        }
+        r_.gravada = true;
+        return std::move(r_);
+    }
+
+private:
+    // ---- checks ----
+
+    std::optional<PrazoParcelas> prazoDe(const Codigo &pOPFI, const QString &nome)
+    {
+        return lerPrazo(c_, pOPFI, nome);
+    }
+
+    TabelaParcelas parcelasDoLancamento(const std::optional<PrazoParcelas> &prazo)
+    {
+        if (!l_.valor)
+            throw Recusa{mensagens::semValor()};
+        const Dinheiro total = gratuito(l_) ? Dinheiro() : converter(*l_.valor, l_.CFMO);
+        TabelaParcelas t = calcularParcelas(total, l_.TPAR, prazo, l_.vencimento, baseDosPrazos(l_, s_));
+        if (!t.ok())
+            throw Recusa{*t.recusa};
+        return t;
+    }
+
+    void exigirConta(const Codigo &cCTA)
+    {
+        if (!cCTA || *cCTA == 0)
+            throw Recusa{mensagens::semConta()};
+    }
+
+    // ---- expense ----
+
+    void concluirDespesa()
+    {
+        const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
+        const TabelaParcelas parcelas = parcelasDoLancamento(prazo);
+        if (l_.pagarAgora)
+            exigirConta(l_.cCTA);
+        r_.SPS = statusDaConclusao(l_);
+
+        gravarCabecalhoDespesa(r_.SPS, prazo);
+        for (const Parcela &p : parcelas.parcelas) {
+            TituloConcluido t = gravarDuplicata(p, l_.fOPFI, l_.OPFI, r_.SPS);
+            if (l_.pagarAgora)
+                baixarAgora(t, Lado::Pagar, l_.cCTA, {}, l_.pagamento, l_.documento);
+            r_.titulos.push_back(t);
+        }
+        if (l_.PRC == processo::DespesaFiscal)
+            gravarVinculosFiscais();
+    }
+
+    // The launch record first, then the header; each points at the other.
+    void gravarCabecalhoDespesa(qint32 sps, const std::optional<PrazoParcelas> &prazo)
+    {
+        const Dinheiro valor = valorDoLancamento(l_);
+        c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, vTotLDesp, CUS, DT_EM, HR_EM, PSE, "
+                                   "SIT_REG) VALUES (NULL, ?, ?, ?, ?, ?, 'E')"),
+                    {v::dinheiro(valor), v::usuario(s_), hoje(), agora(), v::codigoOuNulo(l_.PSE)});
+        r_.nLDesp = static_cast<qint32>(c_.ultimoId());
+
+        const bool ted = l_.OPFI == operacao::Transferencia;
+        const Codigo tipo = ted ? Codigo(kTipoDespesaTarifa) : l_.IDtRecDesp;
+        const Codigo estatistica = ted ? Codigo(kEstatisticaTarifa) : l_.CCSP;
+        const Codigo matriz = l_.IDtRecDesp == kTipoDespesaTarifa ? Codigo() : l_.CMZ;
+        QString situacao = QStringLiteral("E");
+        if (l_.OPFI == operacao::Dinheiro)
+            situacao = QStringLiteral("F");
+        else if (l_.OPFI == operacao::Boleto && l_.tOPFI != 3)
+            situacao = QStringLiteral("A");
+        const Codigo termo = l_.pOPFI ? l_.pOPFI : (prazo ? Codigo(prazo->pOPFI) : Codigo());
+
+        c_.executar(
+            QStringLiteral("INSERT INTO FIN_DESPESA (IDtDespesa, DT_DESPESA, IDoOF, nAEF, CCSP, CE, IDtRS, CRS, CMZ, CAF, "
+                           "vOrig, vDesc, vAcre, vDESPESA, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, TPAR, pOPFI, "
+                           "CTRLE, NR_CTRLE, DOCUMENTO, OBSERVACAO, SIT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG, nLDesp) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, 0, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?, ?, ?, 'E', ?)"),
+            {v::codigo(tipo), v::data(l_.dataLancamento), kOrigemDespesa, v::codigo(l_.nAEF), v::codigo(estatistica),
+             empresa(s_), v::codigo(l_.IDtRS), v::codigo(l_.CRS), v::codigo(matriz), v::dinheiro(valor),
+             v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO), v::data(l_.vencimento),
+             v::codigo(l_.fOPFI), v::codigo(l_.OPFI), l_.TPAR, v::codigo(termo), v::texto(l_.CTRLE, kLarguraCtrle),
+             v::codigo(l_.NR_CTRLE), v::texto(l_.documento, kLarguraDocumento),
+             v::texto(l_.observacao, kLarguraObservacao), situacao, v::usuario(s_), hoje(), agora(), sps,
+             r_.nLDesp});
+        r_.numero = static_cast<qint32>(c_.ultimoId());
+        c_.executar(QStringLiteral("UPDATE FIN_DESPESA_ARQLDESP SET NR_DESPESA = ? WHERE nLDesp = ?"),
+                    {r_.numero, r_.nLDesp});
+    }
+
+    TituloConcluido gravarDuplicata(const Parcela &p, const Codigo &fOPFI, const Codigo &OPFI, qint32 sps)
+    {
+        const Dinheiro valor = OPFI == operacao::Cortesia ? Dinheiro() : p.valor;
+        c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, "
+                                   "vPag, vTroco, vACRE, vDesc, cMO, CFMO, fOPFI, OPFI, PGB, DT_DUPLI, CUS, DT_EM, HR_EM, "
+                                   "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                    {r_.numero, p.rotulo, v::data(p.vencimento), v::dinheiro(valor), v::dinheiro(valor),
+                     v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO), v::codigo(fOPFI), v::codigo(OPFI),
+                     OPFI == operacao::Boleto ? QStringLiteral("S") : QStringLiteral("N"), v::data(p.vencimento),
+                     v::usuario(s_), hoje(), agora(), sps});
+        TituloConcluido t;
+        t.numero = static_cast<qint32>(c_.ultimoId());
+        t.NR_PAR = p.rotulo;
+        t.valor = valor;
+        t.vencimento = p.vencimento;
+        t.SPS = sps;
+        return t;
+    }
+
+    void gravarVinculosFiscais()
+    {
+        c_.executar(QStringLiteral("INSERT INTO fiscal_contabil_arqlcdf (nAEF, IDtRS, cRS, cMZ, NR_DF, DT_DF, IDF_EM, "
+                                   "IDmDF, NR_DESPESA, DT_EM, HR_EM, CUS, SIT_REG) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, 'E')"),
+                    {v::codigo(l_.nAEF), v::codigo(l_.IDtRS), v::codigo(l_.CRS), v::codigo(l_.CMZ),
+                     v::texto(l_.NR_DF, kLarguraNumeroDocumento), v::data(l_.DT_DF),
+                     l_.IDmDF && *l_.IDmDF != 0 ? db::Valor(*l_.IDmDF) : db::Valor::nulo(), r_.numero, hoje(), agora(),
+                     v::usuario(s_)});
+        r_.NR_LCDF = static_cast<qint32>(c_.ultimoId());
+        if (l_.mDF == u"99")
+            c_.executar(QStringLiteral("INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_LCDF, NR_DESPESA, NR_NFSe, DT_NFSe, "
+                                       "TLF, PSE, nLDesp, SIT_REG) VALUES (?, ?, ?, ?, 0, ?, ?, 'E')"),
+                        {r_.NR_LCDF, r_.numero, v::texto(l_.NR_DF, kLarguraNumeroDocumento), v::data(l_.DT_DF),
+                         v::codigoOuNulo(l_.PSE), v::codigoOuNulo(r_.nLDesp)});
+    }
+
+    // ---- revenue ----
+
+    void concluirReceita()
+    {
+        const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
+        const TabelaParcelas parcelas = parcelasDoLancamento(prazo);
+        if (l_.pagarAgora)
+            exigirConta(l_.cCTA);
+        r_.SPS = statusDaConclusao(l_);
+
+        Codigo controle = l_.NR_CTRLE;
+        bool origemFilial = false;
+        if (l_.PRC == processo::Receitas && (etapaFilial(l_.PSE) || l_.PSE == etapa::ReceitaOutras)) {
+            origemFilial = etapaFilial(l_.PSE);
+            r_.origem = gravarOrigemFilial(origemFilial);
+            controle = r_.origem;
+        }
+        gravarCabecalhoReceita(r_.SPS, controle, prazo);
+        gravarRegistroOrigem(controle, origemFilial);
+        if (l_.PSE == etapa::ReceitaNFe || l_.PSE == etapa::ReceitaNFSe)
+            gravarNotaFatura();
+        for (const Parcela &p : parcelas.parcelas) {
+            TituloConcluido t = gravarFatura(p, r_.SPS);
+            if (l_.pagarAgora)
+                baixarAgora(t, Lado::Receber, l_.cCTA, {}, l_.pagamento, l_.documento);
+            r_.titulos.push_back(t);
+        }
+        if (l_.PRC == processo::DespesaFiscal)
+            gravarVinculosFiscais();
+    }
+
+    qint32 gravarOrigemFilial(bool filial)
+    {
+        // The origin row keeps the amount as typed.
+        const Dinheiro valor = l_.valor.value_or(Dinheiro());
+        if (filial)
+            c_.executar(QStringLiteral("INSERT INTO fin_receita_arqlancamento_filial (IDtRS, cRS, vFILIAL, cMO, CFMO, "
+                                       "IDmDF, NR_DF, DT_DF, mDFat, NR_NFFat, DT_NFFat, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                        {v::codigo(l_.IDtRS), v::codigo(l_.CRS), v::dinheiro(valor), v::codigo(l_.cMO),
+                         v::taxa(l_.CFMO), l_.IDmDF.value_or(0), v::texto(l_.NR_DF, kLarguraNumeroDocumento),
+                         v::data(l_.DT_DF), v::codigo(l_.mDFat), v::texto(l_.NR_NFFat, kLarguraNumeroDocumento),
+                         v::data(l_.DT_NFFat), v::codigoOuNulo(l_.PSE), v::usuario(s_), hoje(), agora()});
+        else
+            c_.executar(QStringLiteral("INSERT INTO fin_receita_arqlancamento_filial (IDtRS, cRS, vOutras, cMO, CFMO, "
+                                       "PSE, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                        {v::codigo(l_.IDtRS), v::codigo(l_.CRS), v::dinheiro(valor), v::codigo(l_.cMO),
+                         v::taxa(l_.CFMO), v::codigoOuNulo(l_.PSE), v::usuario(s_), hoje(), agora()});
+        return static_cast<qint32>(c_.ultimoId());
+    }
+
+    void gravarCabecalhoReceita(qint32 sps, const Codigo &controle, const std::optional<PrazoParcelas> &prazo)
+    {
+        const Dinheiro valor = valorDoLancamento(l_);
+        const Codigo termo = l_.pOPFI ? l_.pOPFI : (prazo ? Codigo(prazo->pOPFI) : Codigo());
+        c_.executar(
+            QStringLiteral("INSERT INTO FIN_RECEITA (IDtReceita, IDoOF, CCSP, nAEF, CE, IDtRS, CRS, CMZ, vOrig, vDesc, "
+                           "vReceita, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, pOPFI, TPAR, DOCUMENTO, OBSERVACAO, "
+                           "CTRLE, NR_CTRLE, DT_EM, HR_EM, CUS, SPS, SIT_REG) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "'E')"),
+            {v::codigo(l_.IDtRecDesp), processoCambio(l_.PRC) ? kOrigemReceitaCambio : kOrigemReceita,
+             v::codigo(l_.CCSP), v::codigo(l_.nAEF), empresa(s_), v::codigo(l_.IDtRS), v::codigo(l_.CRS),
+             v::dinheiro(valor), v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO),
+             v::data(l_.vencimento), v::codigo(l_.fOPFI), v::codigo(l_.OPFI), v::codigo(termo), l_.TPAR,
+             v::texto(l_.documento, kLarguraDocumento), v::texto(l_.observacao, kLarguraObservacao),
+             v::texto(l_.CTRLE, kLarguraCtrle), v::codigo(controle),
+             s_.data.isValid() ? v::data(s_.data) : hoje(), agora(), v::usuario(s_), sps});
+        r_.numero = static_cast<qint32>(c_.ultimoId());
+    }
+
+    // The origin record ties the revenue to what it came from, so its detail view finds it.
+    void gravarRegistroOrigem(const Codigo &controle, bool origemFilial)
+    {
+        if (!controle)
+            return;
+        QString coluna;
+        if (r_.origem != 0)
+            coluna = origemFilial ? QStringLiteral("nRecFilial") : QStringLiteral("nLOutrasRec");
+        else if (processoCambio(l_.PRC))
+            coluna = QStringLiteral("nCambio");
+        else if (l_.PRC == processo::Emprestimo1 || l_.PRC == processo::Emprestimo2)
+            coluna = QStringLiteral("nEmprestimo");
+        else if (l_.PRC == processo::Acordo)
+            coluna = QStringLiteral("nAcordo");
+        else
+            return;
+        // The column name comes from the fixed list above.
+        c_.executar(QStringLiteral("INSERT INTO fin_receita_arqlancamento (") + coluna
+                        + QStringLiteral(", nr_receita, PSE, CUS, DT_EM, HR_EM, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E')"),
+                    {*controle, r_.numero, v::codigoOuNulo(l_.PSE), v::usuario(s_), hoje(), agora()});
+        r_.nLRec = static_cast<qint32>(c_.ultimoId());
+        c_.executar(QStringLiteral("UPDATE FIN_RECEITA SET nLRec = ? WHERE NR_RECEITA = ?"), {r_.nLRec, r_.numero});
+    }
+
+    void gravarNotaFatura()
+    {
+        // One live note per revenue, checked under lock of the revenue just written.
+        const db::Resultado existe = c_.consultar(
+            QStringLiteral("SELECT 1 FROM fin_receita_nffatura WHERE SIT_REG = 'E' AND NR_RECEITA = ? LIMIT 1"),
+            {r_.numero});
+        if (!existe.vazio())
+            return;
+        c_.executar(QStringLiteral("INSERT INTO fin_receita_nffatura (NR_RECEITA, mDFat, NR_NFFat, DT_NFFat, SIT_REG) "
+                                   "VALUES (?, ?, ?, ?, 'E')"),
+                    {r_.numero, l_.PSE == etapa::ReceitaNFe ? 1 : 2, v::texto(l_.NR_DF, kLarguraNumeroDocumento),
+                     v::data(l_.DT_DF)});
+    }
+
+    TituloConcluido gravarFatura(const Parcela &p, qint32 sps)
+    {
+        c_.executar(QStringLiteral("INSERT INTO FIN_RECEITA_FATURA (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, DT_PPGTO, "
+                                   "cMO, CFMO, vOrig, vPAG, vFATURA, vTroco, vACRE, vDESC, fOPFI, OPFI, OBSERVACAO, CUS, "
+                                   "DT_EM, HR_EM, SPS, SIT_REG) "
+                                   "VALUES (?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                    {r_.numero, p.rotulo, v::data(p.vencimento), v::data(p.vencimento), v::codigo(l_.cMO),
+                     v::taxa(l_.CFMO), v::dinheiro(p.valor), v::dinheiro(p.valor), v::dinheiro(p.valor),
+                     v::codigo(l_.fOPFI), v::codigo(l_.OPFI), v::texto(l_.observacao, kLarguraObservacaoFatura),
+                     v::usuario(s_), s_.data.isValid() ? v::data(s_.data) : hoje(), agora(), sps});
+        TituloConcluido t;
+        t.numero = static_cast<qint32>(c_.ultimoId());
+        t.NR_PAR = p.rotulo;
+        t.valor = p.valor;
+        t.vencimento = p.vencimento;
+        t.SPS = sps;
+        return t;
+    }
+
+    // ---- settlement at once ----
+
+    void baixarAgora(TituloConcluido &t, Lado lado, const Codigo &cCTA, const Codigo &operacaoExistente,
+                     const QDate &pagamento, const QString &documento)
+    {
+        PedidoBaixa p;
+        p.lado = lado;
+        p.titulo = t.numero;
+        p.NR_OPCX = operacaoExistente;
+        p.cCTA = cCTA;
+        p.valor = t.valor;
+        p.pagamento = pagamento;
+        p.lancamento = textoDaBaixa(l_);
+        p.conta = lado == Lado::Pagar ? l_.nomeConta : QString();
+        p.PSE = l_.PSE ? Codigo(l_.PSE) : Codigo();
+        p.SPS = t.SPS;
+        p.OPFI = l_.OPFI;
+        p.documento = documento;
+        p.observacao = l_.observacao;
+        const ChavesBaixa k = baixarTitulo(c_, p, s_);
+        t.NR_OPCX = k.NR_OPCX;
+        t.nBAIXA = k.nBAIXA;
+    }
+
+    // ---- bank-slip batch ----
+
+    void pagarLote()
+    {
+        if (l_.lote.empty())
+            throw Recusa{mensagens::loteVazio()};
+        exigirConta(l_.cCTA);
+        std::vector<qint32> numeros;
+        for (const BoletoLote &b : l_.lote)
+            numeros.push_back(b.NR_DUPLICATA);
+        if (const auto recusado = travarTitulosAbertos(c_, Lado::Pagar, numeros))
+            throw Recusa{recusado->localizado ? mensagens::duplicataNaoAberta(recusado->numero)
+                                              : mensagens::duplicataNaoLocalizada(recusado->numero)};
+        r_.SPS = statusDaConclusao(l_);
+
+        const qint32 operacaoLote = gravarOperacao(c_, l_.cCTA, s_);
+        for (const BoletoLote &b : l_.lote) {
+            // Each slip's status comes from its own dates.
+            const qint32 sps = statusDaConclusao(Natureza::Despesa, true, b.pagamento, b.vencimento);
+            if (b.comAjuste)
+                ajustarDuplicataDoLote(c_, b.NR_DUPLICATA, sps, s_);
+            else
+                atualizarStatusTitulo(c_, Lado::Pagar, b.NR_DUPLICATA, sps);
+
+            PedidoBaixa p;
+            p.lado = Lado::Pagar;
+            p.titulo = b.NR_DUPLICATA;
+            p.NR_OPCX = operacaoLote;
+            p.cCTA = l_.cCTA;
+            p.valor = b.valorPago;
+            p.pagamento = b.pagamento;
+            p.lancamento = textoDaBaixa(l_);
+            p.conta = QStringLiteral("PAGTO BOLETO");
+            p.PSE = l_.PSE ? Codigo(l_.PSE) : Codigo();
+            p.SPS = sps;
+            p.OPFI = l_.OPFI;
+            p.documento = l_.documento;
+            p.observacao = l_.observacao;
+            const ChavesBaixa k = baixarTitulo(c_, p, s_);
+
+            TituloConcluido t;
+            t.numero = b.NR_DUPLICATA;
+            t.valor = b.valorPago;
+            t.vencimento = b.vencimento;
+            t.SPS = sps;
+            t.NR_OPCX = operacaoLote;
+            t.nBAIXA = k.nBAIXA;
+            r_.titulos.push_back(t);
+
+            if (k.OPFI == operacao::Transferencia) {
+                TarifaTed tarifa;
+                tarifa.cCTA = l_.cCTA;
+                tarifa.PSE = p.PSE;
+                tarifa.dataLancamento = l_.dataLancamento;
+                tarifa.nAEF = l_.nAEF;
+                tarifa.vencimento = b.vencimento;
+                tarifa.NR_DUPLICATA = b.NR_DUPLICATA;
+                tarifa.NR_OPCX = operacaoLote;
+                tarifa.pagamento = b.pagamento;
+                if (const qint32 nr = lancarTarifaTed(c_, tarifa, s_))
+                    r_.tarifas.push_back(nr);
+            }
+        }
+    }
+
+    // ---- composite payment ----
+
+    void encerrarComposto()
+    {
+        if (!l_.despesa())
+            throw Recusa{mensagens::compostoSoDespesa()};
+        if (!l_.nPagCp)
+            throw Recusa{mensagens::compostoSemLinhas()};
+        if (!l_.valor)
+            throw Recusa{mensagens::semValor()};
+        // The header's lock keeps a late "Pagar" of another window out while we close.
+        c_.consultar(QStringLiteral("SELECT nPagCp FROM fin_pagamento_composto WHERE nPagCp = ? FOR UPDATE"),
+                     {*l_.nPagCp});
+        const std::vector<LinhaComposta> linhas = lerLinhasComposto(c_, *l_.nPagCp);
+        if (linhas.empty())
+            throw Recusa{mensagens::compostoSemLinhas()};
+        Dinheiro soma;
+        bool todasBaixadas = true;
+        for (const LinhaComposta &ln : linhas) {
+            soma += ln.vPago;
+            todasBaixadas = todasBaixadas && ln.baixar;
+            if (ln.baixar)
+                exigirConta(ln.cCTA ? ln.cCTA : l_.cCTA);
+        }
+        if (soma != *l_.valor)
+            throw Recusa{mensagens::compostoAberto()};
+
+        // Work out every line's bills before anything is written.
+        struct Plano {
+            const LinhaComposta *linha;
+            TabelaParcelas parcelas;
+        };
+        std::vector<Plano> planos;
+        Dinheiro acumulado;
+        Dinheiro convertidoAntes;
+        for (const LinhaComposta &ln : linhas) {
+            // Each line at the rate, cumulated, so that the lines add up to the posting at the rate.
+            acumulado += ln.vPago;
+            const Dinheiro convertido = converter(acumulado, l_.CFMO);
+            Dinheiro total = convertido - convertidoAntes;
+            convertidoAntes = convertido;
+            if (ln.OPFI == operacao::Cortesia)
+                total = Dinheiro();
+            const QDate vencimento = ln.vencimento.isValid() ? ln.vencimento : l_.vencimento;
+            TabelaParcelas t = calcularParcelas(total, ln.tPar, prazoDe(ln.pOPFI, {}), vencimento, baseDosPrazos(l_, s_));
+            if (!t.ok())
+                throw Recusa{*t.recusa};
+            planos.push_back({&ln, std::move(t)});
+        }
+
+        r_.SPS = todasBaixadas ? statusDaConclusao(l_.natureza, true, l_.pagamento, l_.vencimento)
+                               : statusDaConclusao(l_.natureza, false, {}, {});
+        gravarCabecalhoDespesa(r_.SPS, prazoDe(l_.pOPFI, l_.prazo));
+
+        Codigo operacaoDoComposto; // one operation per conclusion, for every settled line
+        for (const Plano &plano : planos) {
+            const LinhaComposta &ln = *plano.linha;
+            const QDate pagamento = ln.pagamento.isValid() ? ln.pagamento : l_.pagamento;
+            for (const Parcela &p : plano.parcelas.parcelas) {
+                const qint32 sps = statusDaConclusao(Natureza::Despesa, ln.baixar, pagamento, p.vencimento);
+                TituloConcluido t = gravarDuplicata(p, ln.fOPFI, ln.OPFI, sps);
+                if (ln.baixar) {
+                    const Codigo conta = ln.cCTA ? ln.cCTA : l_.cCTA;
+                    if (!operacaoDoComposto)
+                        operacaoDoComposto = gravarOperacao(c_, l_.cCTA ? l_.cCTA : conta, s_);
+                    baixarAgora(t, Lado::Pagar, conta, operacaoDoComposto, pagamento, ln.documento);
+                }
+                r_.titulos.push_back(t);
+            }
+        }
+        if (l_.PRC == processo::DespesaFiscal)
+            gravarVinculosFiscais();
+    }
+
+    db::Conexao &c_;
+    const Lancamento &l_;
+    const db::Sessao &s_;
+    Conclusao r_;
+};
+
+} // namespace
+
+db::Verificacao validarLancamento(db::Conexao &c, const Lancamento &l, Botao botao)
+{
+    if (l.loteBoletos()) {
+        if (l.lote.empty())
+            return db::Verificacao::recusada(mensagens::loteVazio());
+        if (!l.cCTA || *l.cCTA == 0)
+            return db::Verificacao::recusada(mensagens::semConta());
+        return db::Verificacao::aceita();
+    }
+    if (!l.valor)
+        return db::Verificacao::recusada(mensagens::semValor());
+    if (botao == Botao::Encerrar) {
+        if (!l.despesa())
+            return db::Verificacao::recusada(mensagens::compostoSoDespesa());
+        if (!l.nPagCp)
+            return db::Verificacao::recusada(mensagens::compostoSemLinhas());
+        return db::Verificacao::aceita();
+    }
+    const TabelaParcelas t = calcularParcelas(Dinheiro(), l.TPAR, lerPrazo(c, l.pOPFI, l.prazo), l.vencimento, QDate());
+    if (!t.ok())
+        return db::Verificacao::recusada(*t.recusa);
+    if (l.pagarAgora && (!l.cCTA || *l.cCTA == 0))
+        return db::Verificacao::recusada(mensagens::semConta());
+    return db::Verificacao::aceita();
+}
+
+Conclusao concluir(db::Conexao &c, const Lancamento &l, const db::Sessao &s, Botao botao)
+{
+    return detalhe::comRecusa<Conclusao>(c, [&](db::Conexao &cx) { return Motor(cx, l, s).concluir(botao); });
+}
+
+Conclusao concluir(const Lancamento &l, const db::Sessao &s, Botao botao)
+{
+    db::Conexao c = detalhe::abrirArventis();
+    return concluir(c, l, s, botao);
+}
+
+Conclusao BtSalvar_Click(const Lancamento &l, const QString &operacao, const PagamentoAntigo &p, const db::Sessao &s)
+{
+    if (operacao != u"COBRANCA")
+        return {};
+    return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).salvarCobranca(p); });
+}
+
+Conclusao CONCLUIR_DESPESA_XML(const Lancamento &l, const db::Sessao &s)
+{
+    return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).concluirDespesaXml(); });
+}
+
+qint32 lancarTarifaTed(db::Conexao &c, const TarifaTed &t, const db::Sessao &s)
+{
+    if (!t.cCTA)
+        return 0;
+    const db::Resultado conta = c.consultar(QStringLiteral("SELECT A.IDtRS, A.cRS, B.vTED FROM FIN_CONTA A "
+                                                           "LEFT JOIN fin_conta_ctacc_bancaria_tarifa B ON B.cCTA = A.cCTA "
+                                                           "WHERE A.SIT_REG = 'E' AND A.cCTA = ? LIMIT 1"),
+                                            {*t.cCTA});
+    if (conta.vazio())
+        return 0;
+    const db::Linha &l = conta.primeira();
+    // No fee registered for the account: no fee is booked.
+    const std::optional<Dinheiro> tarifa = v::dinheiroDoBanco(l.campo(u"vTED"));
+    if (!tarifa || *tarifa <= Dinheiro())
+        return 0;
+
+    c.executar(QStringLiteral("INSERT INTO FIN_DESPESA (IDtDespesa, DT_DESPESA, IDoOF, nAEF, CCSP, CE, IDtRS, CRS, CMZ, "
+                              "CAF, vOrig, vDesc, vAcre, vDESPESA, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, TPAR, "
+                              "pOPFI, CTRLE, NR_CTRLE, DOCUMENTO, OBSERVACAO, SIT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, ?, 0, 0, ?, ?, 0, 1, 1, ?, ?, ?, 1, NULL, "
+                              "'DUPLICATA', ?, 'TARIFA TED', NULL, 'F', ?, ?, ?, ?, 'E')"),
+              {kTipoDespesaTarifa, v::data(t.dataLancamento), kOrigemDespesa, v::codigo(t.nAEF), kEstatisticaTarifa,
+               v::codigoOuNulo(s.cRSS), v::codigo(v::codigoDoBanco(l.campo(u"IDtRS"))),
+               v::codigo(v::codigoDoBanco(l.campo(u"cRS"))),
+               v::dinheiro(tarifa), v::dinheiro(tarifa), v::dinheiro(tarifa), v::data(t.vencimento), kFormaTarifa,
+               kOperacaoTarifa, v::codigo(t.NR_DUPLICATA), v::usuario(s), db::dataBanco(), db::horaBanco(),
+               kStatusTarifa});
+    const qint32 despesa = static_cast<qint32>(c.ultimoId());
+    c.executar(QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, vPag, "
+                              "vTroco, vACRE, vDesc, cMO, CFMO, fOPFI, OPFI, PGB, DT_DUPLI, DT_PPGTO, CUS, DT_EM, HR_EM, "
+                              "SPS, SIT_REG) VALUES (?, '001/001', ?, ?, ?, ?, 0, 0, 0, 1, 1, ?, ?, 'N', ?, ?, ?, ?, ?, "
+                              "?, 'E')"),
+              {despesa, v::data(t.vencimento), v::dinheiro(tarifa), v::dinheiro(tarifa), v::dinheiro(tarifa),
+               kFormaTarifa, kOperacaoTarifa, v::data(t.vencimento), v::data(t.vencimento), v::usuario(s),
+               db::dataBanco(), db::horaBanco(), kStatusTarifa});
+    const qint32 duplicata = static_cast<qint32>(c.ultimoId());
+
+    // The fee's own bill is the one settled: it shows paid, with its settlement.
+    PedidoBaixa p;
+    p.lado = Lado::Pagar;
+    p.titulo = duplicata;
+    p.NR_OPCX = t.NR_OPCX ? t.NR_OPCX : Codigo(gravarOperacao(c, t.cCTA, s));
+    p.cCTA = t.cCTA;
+    p.valor = tarifa;
+    p.pagamento = t.pagamento;
+    p.lancamento = QStringLiteral("TARIFA TED");
+    p.conta = QStringLiteral("TARIFA TED");
+    p.PSE = t.PSE;
+    p.SPS = kStatusTarifa;
+    p.SPSDetalhe = kStatusOperacao;
+    p.documento = QStringLiteral("TARIFA TED");
+    p.observacao = QStringLiteral("TARIFA TED -NR DUPLICATA ")
+        + (t.NR_DUPLICATA ? QString::number(*t.NR_DUPLICATA) : QString());
+    baixarTitulo(c, p, s);
+    return duplicata;
+}
+
+} // namespace arv::lancamentos

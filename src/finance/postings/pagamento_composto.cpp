@@ -1,0 +1,300 @@
+#include "finance/postings/pagamento_composto.h"
+
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
+#include "core/ui/formato_grade.h"
+#include "core/ui/grade.h"
+#include "finance/postings/grades.h"
+#include "finance/postings/mensagens.h"
+#include "finance/postings/recusa.h"
+#include "finance/postings/parcelas.h"
+#include "finance/postings/valores.h"
+
+#include <array>
+
+namespace arv::lancamentos {
+
+namespace v = valores;
+using texto::Dinheiro;
+
+namespace {
+
+const QString kModeloSimples = QStringLiteral("PAGAMENTO SIMPLES");
+const QString kModeloComposto = QStringLiteral("PAGAMENTO COMPOSTO");
+
+Dinheiro dinheiroOuZero(const db::Campo &campo)
+{
+    return v::dinheiroDoBanco(campo).value_or(Dinheiro());
+}
+
+using detalhe::Recusa;
+
+} // namespace
+
+std::vector<LinhaComposta> lerLinhasComposto(db::Conexao &c, qint32 nPagCp)
+{
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT IDPagCp, nPagCp, item, tOPFI, fOPFI, opfi, tPar, pOPFI, cMO, CFMO, vDado, vTroco, "
+                       "vTrocoDado, vPago, vTotal, vLancado, vAberto, DT_VCTO, BAIXAR, DT_PGTO, DOCUMENTO, cCTA "
+                       "FROM fin_pagamento_composto_arqreldados WHERE SIT_REG = 'E' AND nPagCp = ? ORDER BY item"),
+        {nPagCp});
+    std::vector<LinhaComposta> linhas;
+    for (const db::Linha &l : r) {
+        LinhaComposta ln;
+        ln.IDPagCp = static_cast<qint32>(l.inteiro(u"IDPagCp"));
+        ln.nPagCp = static_cast<qint32>(l.inteiro(u"nPagCp"));
+        ln.item = static_cast<int>(l.inteiro(u"item"));
+        ln.tOPFI = v::codigoDoBanco(l.campo(u"tOPFI"));
+        ln.fOPFI = v::codigoDoBanco(l.campo(u"fOPFI"));
+        ln.OPFI = v::codigoDoBanco(l.campo(u"opfi"));
+        ln.pOPFI = v::codigoDoBanco(l.campo(u"pOPFI"));
+        ln.tPar = l.nulo(u"tPar") ? 1 : static_cast<int>(l.inteiro(u"tPar"));
+        ln.cMO = v::codigoDoBanco(l.campo(u"cMO"));
+        ln.CFMO = v::taxaDoBanco(l.campo(u"CFMO"));
+        ln.vDado = dinheiroOuZero(l.campo(u"vDado"));
+        ln.vTroco = dinheiroOuZero(l.campo(u"vTroco"));
+        ln.vTrocoDado = dinheiroOuZero(l.campo(u"vTrocoDado"));
+        ln.vPago = dinheiroOuZero(l.campo(u"vPago"));
+        ln.vTotal = dinheiroOuZero(l.campo(u"vTotal"));
+        ln.vLancado = dinheiroOuZero(l.campo(u"vLancado"));
+        ln.vAberto = dinheiroOuZero(l.campo(u"vAberto"));
+        ln.vencimento = v::dataDoBanco(l.campo(u"DT_VCTO"));
+        ln.baixar = l.texto(u"BAIXAR") == u"S";
+        ln.pagamento = v::dataDoBanco(l.campo(u"DT_PGTO"));
+        ln.documento = l.texto(u"DOCUMENTO");
+        ln.cCTA = v::codigoDoBanco(l.campo(u"cCTA"));
+        linhas.push_back(std::move(ln));
+    }
+    return linhas;
+}
+
+Dinheiro valorJaDado(db::Conexao &c, qint32 nPagCp)
+{
+    const auto soma = c.valor(QStringLiteral("SELECT SUM(vPago) FROM fin_pagamento_composto_arqreldados "
+                                             "WHERE SIT_REG = 'E' AND nPagCp = ?"),
+                              {nPagCp});
+    return v::dinheiroDoBanco(soma).value_or(Dinheiro());
+}
+
+Dinheiro valorJaDado(const Codigo &nPagCp)
+{
+    if (!nPagCp)
+        return {};
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return valorJaDado(c, *nPagCp);
+}
+
+QString numeroSimples(Dinheiro v)
+{
+    const qint64 c = v.centavos();
+    const qint64 absoluto = c < 0 ? -c : c;
+    QString t = QString::number(absoluto / 100);
+    const qint64 centavos = absoluto % 100;
+    if (centavos != 0) {
+        QString decimais = QStringLiteral("%1").arg(centavos, 2, 10, QLatin1Char('0'));
+        if (decimais.endsWith(u'0'))
+            decimais.chop(1);
+        t += u',' + decimais;
+    }
+    return c < 0 ? u'-' + t : t;
+}
+
+AvaliacaoValor avaliarValorDado(Dinheiro total, Dinheiro jaDado, Dinheiro digitado, bool compostoEmAndamento)
+{
+    AvaliacaoValor a;
+    const Dinheiro aberto = total - jaDado;
+    if (digitado > aberto) {
+        a.aceito = false;
+        a.aviso = mensagens::valorMaiorQueAberto(numeroSimples(digitado), numeroSimples(aberto));
+        a.lancado = jaDado;
+        a.aberto = aberto;
+        return a;
+    }
+    if (digitado == aberto)
+        a.modelo = compostoEmAndamento ? kModeloComposto : kModeloSimples;
+    else
+        a.modelo = kModeloComposto;
+    a.lancado = jaDado + digitado;
+    a.aberto = total - a.lancado;
+    return a;
+}
+
+LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, const db::Sessao &s)
+{
+    return detalhe::comRecusa<LinhaConfirmada>(c, [&](db::Conexao &cx) {
+            LinhaConfirmada r;
+            if (l.nPagCp) {
+                // The header's lock puts the lines of one payment in a row, whatever window adds them.
+                if (cx.consultar(QStringLiteral("SELECT nPagCp FROM fin_pagamento_composto WHERE nPagCp = ? FOR UPDATE"),
+                                 {*l.nPagCp})
+                        .vazio())
+                    throw db::ErroBanco(QStringLiteral("pagamento composto %1 não encontrado").arg(*l.nPagCp));
+                r.nPagCp = *l.nPagCp;
+                r.item = static_cast<int>(
+                             cx.valor(QStringLiteral("SELECT COALESCE(MAX(item), 0) FROM "
+                                                     "fin_pagamento_composto_arqreldados WHERE nPagCp = ?"),
+                                      {r.nPagCp})
+                                 .value_or(QStringLiteral("0"))
+                                 .toInt())
+                    + 1;
+            } else {
+                cx.executar(QStringLiteral("INSERT INTO fin_pagamento_composto (CUS, DT_EM, HR_EM, SIT_REG) "
+                                           "VALUES (?, ?, ?, 'E')"),
+                            {v::usuario(s), db::dataBanco(), db::horaBanco()});
+                r.nPagCp = static_cast<qint32>(cx.ultimoId());
+                r.item = 1;
+            }
+
+            // The line's whole amount counts against what is open, in the posting's currency.
+            const Dinheiro digitado = l.valorPagar.value_or(Dinheiro());
+            const Dinheiro valorLinha = l.pagarAgora ? l.valorPago.value_or(digitado) : digitado;
+            const Dinheiro total = l.valorTotal ? *l.valorTotal : l.valor.value_or(Dinheiro());
+            const Dinheiro jaDado = valorJaDado(cx, r.nPagCp);
+            if (jaDado + valorLinha > total)
+                throw Recusa{mensagens::valorMaiorQueAberto(numeroSimples(valorLinha), numeroSimples(total - jaDado))};
+            r.lancado = jaDado + valorLinha;
+            r.aberto = total - r.lancado;
+
+            QDate vencimento;
+            if (l.TPAR <= 1) {
+                vencimento = l.vencimento;
+            } else if (const auto prazo = lerPrazo(cx, l.pOPFI, l.prazo); prazo && prazo->dias[0]) {
+                vencimento = (l.DT_DF.isValid() ? l.DT_DF : s.data).addDays(*prazo->dias[0]);
+            }
+            const Codigo termo = l.pOPFI ? l.pOPFI : [&]() -> Codigo {
+                const auto prazo = lerPrazo(cx, {}, l.prazo);
+                return prazo ? Codigo(prazo->pOPFI) : Codigo();
+            }();
+
+            cx.executar(
+                QStringLiteral("INSERT INTO fin_pagamento_composto_arqreldados (nPagCp, item, tOPFI, fOPFI, opfi, tPar, "
+                               "pOPFI, cMO, CFMO, vDado, vTroco, vTrocoDado, vPago, vTotal, vLancado, vAberto, DT_VCTO, "
+                               "BAIXAR, DT_PGTO, Opfi_Pago, DOCUMENTO, cCTA, NR_RCCD, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, "
+                               "'E')"),
+                {r.nPagCp, r.item, v::codigo(l.tOPFI), v::codigo(l.fOPFI), v::codigo(l.OPFI), l.TPAR < 1 ? 1 : l.TPAR,
+                 v::codigo(termo), v::codigo(l.cMO), v::taxa(l.CFMO),
+                 v::dinheiro(l.pagarAgora ? l.valorDado.value_or(valorLinha) : valorLinha),
+                 v::dinheiro(l.pagarAgora ? l.trocoDado.value_or(Dinheiro()) : Dinheiro()), v::dinheiro(valorLinha),
+                 v::dinheiro(total), v::dinheiro(r.lancado), v::dinheiro(r.aberto), v::data(vencimento),
+                 l.pagarAgora ? QStringLiteral("S") : QStringLiteral("N"), v::data(l.pagamento), v::codigo(l.OPFI),
+                 v::texto(l.documento, 60), v::codigo(l.cCTA), v::usuario(s), db::dataBanco(), db::horaBanco(),
+                 statusDaConclusao(l)});
+            r.IDPagCp = static_cast<qint32>(cx.ultimoId());
+            r.gravada = true;
+            return r;
+        });
+}
+
+LinhaConfirmada confirmarLinhaComposta(const Lancamento &l, const db::Sessao &s)
+{
+    db::Conexao c = detalhe::abrirArventis();
+    return confirmarLinhaComposta(c, l, s);
+}
+
+// ---- grid ----
+
+namespace {
+
+using A = ui::Grade::Alinhamento;
+
+constexpr std::array<ui::Grade::Cabecalho, 27> kCabecalhos{{
+    {u"Item", 1000, A::CentroCentro},
+    {u"TIPO DE PAGAMENTO", 2000, A::Geral},
+    {u"FORMA PAGAMENTO", 2000, A::EsquerdaCentro},
+    {u"OPERAÇÃO FINANCEIRA", 2000, A::EsquerdaCentro},
+    {u"VALOR DADO", 1800, A::EsquerdaCentro},
+    {u"TROCO", 1800, A::EsquerdaCentro},
+    {u"TROCO DADO", 1800, A::EsquerdaCentro},
+    {u"VALOR ENTREGUE", 1800, A::EsquerdaCentro},
+    {u"VALOR TOTAL", 1800, A::EsquerdaCentro},
+    {u"VALOR LANÇADO", 1800, A::EsquerdaCentro},
+    {u"VALOR EM ABERTO", 1800, A::CentroCentro},
+    {u"DT.VCTO", 1200, A::CentroCentro},
+    {u"PRAZO OPFI", 1500, A::EsquerdaCentro},
+    {u"PARCELAS", 1000, A::CentroCentro},
+    {u"CONTA", 1500, A::CentroCentro},
+    {u"IDPagCp", 1000, A::CentroCentro},
+    {u"nPagCp", 1000, A::CentroCentro},
+    {u"fOPFI", 500, A::CentroCentro},
+    {u"OPFI", 500, A::CentroCentro},
+    {u"Tpar", 500, A::CentroCentro},
+    {u"DT_VCTO", 1500, A::CentroCentro},
+    {u"DOCUMENTO", 2500, A::CentroCentro},
+    {u"BAIXAR", 800, A::CentroCentro},
+    {u"DT PAGO", 1200, A::CentroCentro},
+    {u"VL.PAGO", 1500, A::CentroCentro},
+    {u"cCTA", 600, A::CentroCentro},
+    {u"NR_RCCD", 1000, A::CentroCentro},
+}};
+
+// "##,##0.00" shown the Brazilian way.
+QString valor(const db::Campo &campo)
+{
+    return ui::formato::dinheiro(campo);
+}
+
+// The stored value as plain text: a date as day/month/year, a number without grouping.
+QString simples(const db::Campo &campo)
+{
+    if (!campo)
+        return {};
+    const QDate d = QDate::fromString(campo->left(10), QStringLiteral("yyyy-MM-dd"));
+    if (d.isValid() && campo->size() >= 10 && campo->at(4) == u'-')
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    QString t = *campo;
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0'))
+            t.chop(1);
+        if (t.endsWith(u'.'))
+            t.chop(1);
+        t.replace(u'.', u',');
+    }
+    return t;
+}
+
+} // namespace
+
+void AJUSTAR_GRIDPAGTOCOMPOSTO(ui::Grade &g)
+{
+    detalhe::prepararGrade(g, kCabecalhos);
+}
+
+void CARREGAR_GRIDPAGTOCOMPOSTO(ui::Grade &g, const Codigo &nPagCp)
+{
+    if (!nPagCp)
+        return;
+    AJUSTAR_GRIDPAGTOCOMPOSTO(g);
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT A.IDPagCp, A.nPagCp, A.opfi, A.fOPFI, A.tOPFI, A.ITEM, A.vDado, A.vTroco, A.vTrocoDado, "
+                       "A.vPAGO, A.DT_PGTO, A.DOCUMENTO, A.DT_VCTO, A.vTotal, A.vLancado, A.vAberto, A.TPAR, A.pOPFI, "
+                       "A.BAIXAR, A.cCTA, A.NR_RCCD, B.OPERACAO_FINANCEIRA, C.FORMA_OPFI, C.tOpfi AS tOpfiForma, "
+                       "D.TIPO_OPFI, E.PRAZO_OPFI, F.NOME_CONTA, G.STATUS "
+                       "FROM fin_pagamento_composto_arqreldados A "
+                       "LEFT JOIN FINZTR_OPFI B ON B.OPFI = A.opfi "
+                       "LEFT JOIN finztr_opfi_FORMA C ON C.fOPFI = A.fOPFI "
+                       "LEFT JOIN finztr_opfi_TIPO D ON D.tOPFI = C.tOpfi "
+                       "LEFT JOIN finztr_opfi_PRAZO_FATURA E ON E.pOpfi = A.pOPFI "
+                       "LEFT JOIN fin_conta F ON F.cCTA = A.cCTA "
+                       "LEFT JOIN ZTR_STATUS G ON G.SPS = A.SPS "
+                       "WHERE A.SIT_REG = 'E' AND A.nPagCp = ? ORDER BY A.ITEM"),
+        {*nPagCp});
+    std::vector<QStringList> linhas;
+    for (const db::Linha &l : r) {
+        const db::Campo &vencimento = l.campo(u"DT_VCTO");
+        linhas.push_back({l.texto(u"ITEM"), l.texto(u"TIPO_OPFI"), l.texto(u"FORMA_OPFI"),
+                          l.texto(u"OPERACAO_FINANCEIRA"), valor(l.campo(u"vDado")), valor(l.campo(u"vTroco")),
+                          valor(l.campo(u"vTrocoDado")), valor(l.campo(u"vPAGO")), valor(l.campo(u"vTotal")),
+                          valor(l.campo(u"vLancado")), valor(l.campo(u"vAberto")), ui::formato::data(vencimento),
+                          l.texto(u"PRAZO_OPFI"), l.texto(u"TPAR"), l.texto(u"NOME_CONTA"), l.texto(u"IDPagCp"),
+                          l.texto(u"nPagCp"), l.texto(u"fOPFI"), l.texto(u"opfi"), l.texto(u"TPAR"),
+                          simples(vencimento), l.texto(u"DOCUMENTO"), l.texto(u"BAIXAR"), simples(l.campo(u"DT_PGTO")),
+                          simples(l.campo(u"vPAGO")), l.texto(u"cCTA"), l.texto(u"NR_RCCD")});
+    }
+    g.adicionarLinhas(linhas);
+}
+
+} // namespace arv::lancamentos

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/db/sessao.h"
+#include "core/db/valor.h"
+#include "core/text/dinheiro.h"
+#include "core/text/taxa.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// Bound values of the postings area's statements: every empty field goes in as NULL.
+namespace arv::lancamentos::valores {
+
+// Out of line: inlined, the compiler takes the empty optional's value for unset.
+db::Valor codigo(const std::optional<qint32> &c);
+
+// A code whose 0 means "none" (user, account, ...).
+inline db::Valor codigoOuNulo(qint32 c)
+{
+    return c != 0 ? db::Valor(c) : db::Valor::nulo();
+}
+
+inline db::Valor data(const QDate &d)
+{
+    return d.isValid() ? db::Valor(d.toString(QStringLiteral("yyyy-MM-dd"))) : db::Valor::nulo();
+}
+
+inline db::Valor dinheiro(const std::optional<texto::Dinheiro> &v)
+{
+    return v ? db::Valor(v->paraBanco()) : db::Valor::nulo();
+}
+
+inline db::Valor dinheiro(texto::Dinheiro v)
+{
+    return db::Valor(v.paraBanco());
+}
+
+inline db::Valor taxa(const std::optional<texto::Taxa> &t)
+{
+    return t ? db::Valor(t->paraBanco()) : db::Valor::nulo();
+}
+
+// A typed text cut to its column, NULL when empty or only blanks.
+inline db::Valor texto(const QString &t, int largura)
+{
+    const QString limpo = t.trimmed().isEmpty() ? QString() : t.left(largura);
+    return db::textoOuNulo(limpo);
+}
+
+inline db::Valor usuario(const db::Sessao &s)
+{
+    return codigoOuNulo(s.CUS);
+}
+
+// Reads of stored values.
+inline std::optional<texto::Dinheiro> dinheiroDoBanco(const std::optional<QString> &campo)
+{
+    if (!campo)
+        return std::nullopt;
+    return texto::Dinheiro::doBanco(*campo, texto::Arredondamento::MetadeParaCima);
+}
+
+inline std::optional<texto::Taxa> taxaDoBanco(const std::optional<QString> &campo)
+{
+    if (!campo)
+        return std::nullopt;
+    return texto::Taxa::doBanco(*campo, texto::Arredondamento::MetadeParaCima);
+}
+
+inline std::optional<qint32> codigoDoBanco(const std::optional<QString> &campo)
+{
+    if (!campo)
+        return std::nullopt;
+    bool ok = false;
+    const qint32 v = campo->toInt(&ok);
+    return ok ? std::optional<qint32>(v) : std::nullopt;
+}
+
+inline QDate dataDoBanco(const std::optional<QString> &campo)
+{
+    return campo ? QDate::fromString(campo->left(10), QStringLiteral("yyyy-MM-dd")) : QDate();
+}
+
+} // namespace arv::lancamentos::valores

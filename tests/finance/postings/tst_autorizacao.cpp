@@ -1,0 +1,159 @@
+// The authorisation interface: a user and password of a role checked against the
+// access table, and the stand-in screen driven through its widgets.
+#include "teste_main.h"
+
+#include "core/db/autorizacao.h"
+#include "core/db/configuracao_ini.h"
+#include "core/ui/autorizacao.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace arv;
+
+namespace {
+
+void rodar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+}
+
+QString embaralhada(QString senha)
+{
+    return db::EMBARALHAR_SENHA(senha);
+}
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+// Fills the stand-in and confirms; the screen's result goes back to the navigator.
+teste::NavegadorTeste::Passo preencher(const QString &usuario, const QString &senha)
+{
+    return [usuario, senha](QDialog *d) {
+        auto *t = qobject_cast<ui::SIS_FRMAUTORIZACAO *>(d);
+        if (!t)
+            return 0;
+        t->TXTUSUARIO->setText(usuario);
+        t->TXTSENHA->setText(senha);
+        t->BTCONFIRMAR->click();
+        return t->result();
+    };
+}
+
+} // namespace
+
+class tst_Autorizacao : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        rodar(QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS BETWEEN 901 AND 904;"
+                             "INSERT INTO SISINI_ACESSO (USUARIO, ACESSO, CUS, NA_SHA, P_FIN, P_FIN_CXA, SIT_REG) VALUES "
+                             "('GERENTE1', '%1', 901, 3, 'S', 'N', 'E'),"
+                             "('AUXILIAR', '%2', 902, 2, 'S', 'N', 'E'),"
+                             "('CAIXA1', '%3', 903, 1, 'S', 'S', 'E'),"
+                             "('ANTIGO', '%4', 904, 5, 'S', 'S', 'X')")
+                  .arg(embaralhada(QStringLiteral("segredo1")), embaralhada(QStringLiteral("segredo2")),
+                       embaralhada(QStringLiteral("segredo3")), embaralhada(QStringLiteral("segredo4"))));
+    }
+
+    void init() { servicos().limpar(); }
+
+    void verificar_data()
+    {
+        QTest::addColumn<QString>("perfil");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<int>("cus");
+        QTest::addColumn<QString>("mensagem");
+
+        const QString negado = QStringLiteral("ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !");
+        QTest::newRow("gerente") << "GERENTE" << "GERENTE1" << "segredo1" << 901 << "";
+        QTest::newRow("senha com espacos em volta") << "GERENTE" << "GERENTE1" << " segredo1 " << 901 << "";
+        QTest::newRow("nivel baixo") << "GERENTE" << "AUXILIAR" << "segredo2" << 0
+                                     << "ACESSO NEGADO,SOMENTE PERMITIDO ACESSO AO GERENTE";
+        QTest::newRow("senha errada") << "GERENTE" << "GERENTE1" << "segredo2" << 0 << negado;
+        QTest::newRow("senha vazia") << "GERENTE" << "GERENTE1" << "" << 0 << negado;
+        QTest::newRow("usuario desconhecido") << "GERENTE" << "NINGUEM" << "segredo1" << 0 << negado;
+        QTest::newRow("usuario bloqueado") << "GERENTE" << "ANTIGO" << "segredo4" << 0 << negado;
+        QTest::newRow("caixa com a flag") << "CAIXA" << "CAIXA1" << "segredo3" << 903 << "";
+        QTest::newRow("caixa sem a flag") << "CAIXA" << "GERENTE1" << "segredo1" << 0
+                                          << "ACESSO NEGADO,SOMENTE PERMITIDO ACESSO AO CAIXA";
+        QTest::newRow("perfil desconhecido") << "DIRETOR" << "GERENTE1" << "segredo1" << 0
+                                             << "ACESSO NEGADO,SOMENTE PERMITIDO ACESSO AO DIRETOR";
+    }
+
+    void verificar()
+    {
+        QFETCH(QString, perfil);
+        QFETCH(QString, usuario);
+        QFETCH(QString, senha);
+        QFETCH(int, cus);
+        QFETCH(QString, mensagem);
+        const db::Autorizacao a = db::VERIFICAR_AUTORIZACAO(perfil, usuario, senha);
+        QCOMPARE(a.concedida, mensagem.isEmpty());
+        QCOMPARE(a.CUS, cus);
+        QCOMPARE(a.aviso ? a.aviso->texto : QString(), mensagem);
+    }
+
+    void telaConcede()
+    {
+        servicos().navegador.aoAbrir(preencher(QStringLiteral("GERENTE1"), QStringLiteral("segredo1")));
+        qint32 cus = 0;
+        QVERIFY(ui::PEDIR_AUTORIZACAO(QStringLiteral("GERENTE"), nullptr, &cus));
+        QCOMPARE(cus, 901);
+        QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
+    // A wrong password shows the refusal, empties the password and keeps the screen; Cancel refuses.
+    void telaRecusaECancela()
+    {
+        servicos().navegador.aoAbrir([](QDialog *d) {
+            auto *t = qobject_cast<ui::SIS_FRMAUTORIZACAO *>(d);
+            if (!t)
+                return 0;
+            if (t->LBLPERFIL->text() != u"INFORME USUARIO E SENHA DE GERENTE")
+                return 0;
+            t->TXTUSUARIO->setText(QStringLiteral("AUXILIAR"));
+            t->TXTSENHA->setText(QStringLiteral("segredo2"));
+            t->BTCONFIRMAR->click();
+            if (!t->TXTSENHA->text().isEmpty() || t->result() == QDialog::Accepted)
+                return 0;
+            t->BTCANCELAR->click();
+            return t->result();
+        });
+        qint32 cus = -1;
+        QVERIFY(!ui::PEDIR_AUTORIZACAO(QStringLiteral("GERENTE"), nullptr, &cus));
+        QCOMPARE(cus, 0);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{QStringLiteral("ACESSO NEGADO,SOMENTE PERMITIDO ACESSO AO GERENTE")});
+    }
+
+    // Another module's screen can stand in for ours.
+    void outroAutorizador()
+    {
+        struct Sempre final : ui::Autorizador {
+            QString pedido;
+            bool autorizar(QWidget *, const QString &perfil, qint32 *cus) override
+            {
+                pedido = perfil;
+                *cus = 55;
+                return true;
+            }
+        } sempre;
+        ui::Autorizador::instalar(&sempre);
+        qint32 cus = 0;
+        const bool ok = ui::PEDIR_AUTORIZACAO(QStringLiteral("CAIXA"), nullptr, &cus);
+        ui::Autorizador::instalar(nullptr);
+        QVERIFY(ok);
+        QCOMPARE(cus, 55);
+        QCOMPARE(sempre.pedido, QStringLiteral("CAIXA"));
+    }
+};
+
+ARV_TEST_MAIN(tst_Autorizacao)
+#include "tst_autorizacao.moc"

@@ -1,0 +1,174 @@
+// Eight workstations as eight processes: each concludes payables paid now and pays
+// batches of the same open bills at once. No bill is settled twice, every posting is
+// whole and the money adds up. Then a writer killed with SIGKILL in the middle of its
+// conclusions, many times over, leaves no half-written posting.
+#include "teste_main.h"
+
+#include "fixture_lancamentos.h"
+
+#include "finance/postings/motor.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::teste::lancamentos;
+
+namespace {
+
+QString programaTrabalhador()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_lancamentos");
+}
+
+// Every check returns the offending rows; empty means whole.
+QStringList falhasDeIntegridade()
+{
+    struct Regra {
+        const char *nome;
+        const char *sql;
+    };
+    static const Regra regras[] = {
+        {"parcelas que nao somam o lancamento",
+         "SELECT E.NR_DESPESA FROM FIN_DESPESA E LEFT JOIN (SELECT NR_DESPESA, COUNT(*) N, SUM(vDUPLICATA) S "
+         "FROM FIN_DESPESA_DUPLICATA GROUP BY NR_DESPESA) D ON D.NR_DESPESA = E.NR_DESPESA "
+         "WHERE E.DOCUMENTO = 'CONC' AND (D.N IS NULL OR D.N <> E.TPAR OR D.S <> E.vDESPESA)"},
+        {"duplicata paga agora sem exatamente uma baixa",
+         "SELECT D.NR_DUPLICATA FROM FIN_DESPESA_DUPLICATA D JOIN FIN_DESPESA E ON E.NR_DESPESA = D.NR_DESPESA "
+         "WHERE E.DOCUMENTO = 'CONC' AND (SELECT COUNT(*) FROM fin_despesa_duplicata_baixa B "
+         "WHERE B.NR_DUPLICATA = D.NR_DUPLICATA) <> 1"},
+        {"duplicata baixada mais de uma vez",
+         "SELECT NR_DUPLICATA FROM fin_despesa_duplicata_baixa GROUP BY NR_DUPLICATA HAVING COUNT(*) > 1"},
+        {"baixa sem cadeia completa",
+         "SELECT B.NR_DUPLICATA FROM fin_despesa_duplicata_baixa B "
+         "LEFT JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA "
+         "LEFT JOIN fin_conta_opcx O ON O.NR_OPCX = X.NR_OPCX "
+         "LEFT JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA "
+         "LEFT JOIN FIN_CONTA_MOVE_SAQUE S ON S.nSAQUE = M.nSAQUE "
+         "WHERE X.nBAIXA IS NULL OR O.NR_OPCX IS NULL OR M.NR_MOVE IS NULL OR S.nSAQUE IS NULL "
+         "OR M.vSAQUE <> B.vPAGO OR S.vSAQUE <> B.vPAGO"},
+        {"movimento sem baixa",
+         "SELECT M.NR_MOVE FROM FIN_CONTA_MOVE M LEFT JOIN fin_despesa_duplicata_baixa B ON B.nBAIXA = M.nBAIXA "
+         "WHERE B.nBAIXA IS NULL"},
+        {"baixa sem titulo", "SELECT X.nBAIXA FROM fin_conta_opcx_baixa X LEFT JOIN fin_despesa_duplicata_baixa B "
+                             "ON B.nBAIXA = X.nBAIXA WHERE B.nBAIXA IS NULL"},
+        {"operacao sem baixa", "SELECT O.NR_OPCX FROM fin_conta_opcx O LEFT JOIN fin_conta_opcx_baixa X "
+                               "ON X.NR_OPCX = O.NR_OPCX WHERE X.NR_OPCX IS NULL"},
+        {"saque sem movimento", "SELECT S.nSAQUE FROM FIN_CONTA_MOVE_SAQUE S LEFT JOIN FIN_CONTA_MOVE M "
+                                "ON M.nSAQUE = S.nSAQUE WHERE M.nSAQUE IS NULL"},
+        {"registro de lancamento sem despesa",
+         "SELECT A.nLDesp FROM FIN_DESPESA_ARQLDESP A LEFT JOIN FIN_DESPESA E ON E.NR_DESPESA = A.NR_DESPESA "
+         "AND E.nLDesp = A.nLDesp WHERE E.NR_DESPESA IS NULL"},
+        {"despesa sem registro de lancamento",
+         "SELECT E.NR_DESPESA FROM FIN_DESPESA E LEFT JOIN FIN_DESPESA_ARQLDESP A ON A.nLDesp = E.nLDesp "
+         "AND A.NR_DESPESA = E.NR_DESPESA WHERE E.DOCUMENTO = 'CONC' AND A.nLDesp IS NULL"},
+        {"saques e baixas com somas diferentes",
+         "SELECT 1 FROM DUAL WHERE (SELECT COALESCE(SUM(vSAQUE), 0) FROM FIN_CONTA_MOVE) <> "
+         "(SELECT COALESCE(SUM(vPAGO), 0) FROM fin_despesa_duplicata_baixa)"},
+    };
+    QStringList falhas;
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    for (const Regra &r : regras) {
+        const db::Resultado linhas = c.consultar(QString::fromLatin1(r.sql));
+        for (const db::Linha &l : linhas)
+            falhas << QString::fromLatin1(r.nome) + QStringLiteral(": ") + l.campo(0).value_or(QString());
+    }
+    return falhas;
+}
+
+} // namespace
+
+class tst_Concorrencia : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        carregarReferencias();
+        QVERIFY2(QFile::exists(programaTrabalhador()), qPrintable(programaTrabalhador()));
+    }
+
+    void init() { limparEscritas(); }
+
+    void oitoEstacoesAoMesmoTempo()
+    {
+        // Six open bills of 100,00 that every workstation tries to pay.
+        rodar(QStringLiteral("INSERT INTO FIN_DESPESA (NR_DESPESA, DOCUMENTO, vDESPESA, TPAR, SPS, SIT_REG) "
+                             "VALUES (900000, 'ABERTAS', 600.00, 6, 730, 'E');"
+                             "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, OPFI, SPS, SIT_REG) "
+                             "VALUES (900000, '001/006', '2024-02-09', 100.00, 3, 730, 'E'),"
+                             "(900000, '002/006', '2024-02-09', 100.00, 3, 730, 'E'),"
+                             "(900000, '003/006', '2024-02-09', 100.00, 3, 730, 'E'),"
+                             "(900000, '004/006', '2024-02-09', 100.00, 3, 730, 'E'),"
+                             "(900000, '005/006', '2024-02-09', 100.00, 3, 730, 'E'),"
+                             "(900000, '006/006', '2024-02-09', 100.00, 3, 730, 'E')"));
+        QStringList numeros;
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            for (const db::Linha &l : c.consultar(QStringLiteral("SELECT NR_DUPLICATA FROM FIN_DESPESA_DUPLICATA")))
+                numeros << l.texto(u"NR_DUPLICATA");
+        }
+        QCOMPARE(numeros.size(), 6);
+
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int id = 1; id <= 8; ++id) {
+            auto p = std::make_unique<QProcess>();
+            p->start(programaTrabalhador(), {QStringLiteral("misto"), QString::number(id), QStringLiteral("6"),
+                                             numeros.join(u',')});
+            estacoes.push_back(std::move(p));
+        }
+        int pagas = 0;
+        for (auto &p : estacoes) {
+            QVERIFY(p->waitForFinished(240000));
+            const QString saida = QString::fromUtf8(p->readAllStandardOutput());
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+                     qPrintable(saida + QString::fromUtf8(p->readAllStandardError())));
+            const QStringList partes = saida.split(u' ', Qt::SkipEmptyParts);
+            QCOMPARE(partes.value(1), QStringLiteral("6"));
+            pagas += partes.value(3).toInt();
+        }
+
+        // Every open bill paid exactly once, whichever workstation came first.
+        QCOMPARE(pagas, 6);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_despesa_duplicata_baixa WHERE CONTA = 'PAGTO BOLETO'")),
+                 QStringLiteral("6"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA WHERE NR_PAR LIKE '%/006' AND SPS = 943")),
+                 QStringLiteral("6"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'")), QStringLiteral("48"));
+        const QStringList falhas = falhasDeIntegridade();
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+    }
+
+    void escritorMortoNoMeio()
+    {
+        int mortes = 0;
+        for (int i = 0; i < 15; ++i) {
+            QProcess p;
+            p.start(programaTrabalhador(), {QStringLiteral("sem-fim"), QString::number(i + 1)});
+            QVERIFY(p.waitForStarted(10000));
+            // Let it write a while, then kill it wherever it is.
+            QThread::msleep(150 + QRandomGenerator::global()->bounded(250));
+            p.kill();
+            QVERIFY(p.waitForFinished(10000));
+            QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+            ++mortes;
+        }
+        QCOMPARE(mortes, 15);
+        qInfo("%d postings whole after %d kills", contar(QStringLiteral("FIN_DESPESA")), mortes);
+        QVERIFY(contar(QStringLiteral("FIN_DESPESA")) > 0);
+        const QStringList falhas = falhasDeIntegridade();
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+        // Every posting that exists has its six bills, each paid.
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA")),
+                 QString::number(6 * contar(QStringLiteral("FIN_DESPESA"))));
+    }
+};
+
+ARV_TEST_MAIN(tst_Concorrencia)
+#include "tst_concorrencia.moc"

@@ -1,0 +1,489 @@
+// The posting engine end to end against the database: payables and receivables with
+// their instalments, paid now or left open, every row of the settlement chain and
+// the sums to the cent; origin and fiscal links; the bank-slip batch with its
+// adjustment and TED fee; the composite payment; refusals and a failure mid-way
+// that leave no row.
+#include "teste_main.h"
+
+#include "fixture_lancamentos.h"
+
+#include "core/db/erro_banco.h"
+#include "finance/postings/motor.h"
+#include "finance/postings/pagamento_composto.h"
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::teste::lancamentos;
+
+namespace {
+
+
+Conclusao concluirOk(const Lancamento &l, Botao b = Botao::Concluir)
+{
+    const Conclusao r = concluir(l, sessao(), b);
+    if (!r.gravada)
+        qWarning("recusada: %s", qPrintable(r.aviso ? r.aviso->texto : QString()));
+    return r;
+}
+
+} // namespace
+
+class tst_Motor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { carregarReferencias(); }
+    void init() { limparEscritas(); }
+
+    // A payable of 1.000,00 in three instalments, paid now: every row of the chain.
+    void despesaPagaAgoraEmTres()
+    {
+        Lancamento l = despesa("1.000,00", 3);
+        l.pagarAgora = true;
+        l.pagamento = QDate(2024, 1, 10);
+        const Conclusao r = concluirOk(l);
+        QVERIFY(r.gravada);
+        QCOMPARE(r.SPS, 944);
+        QCOMPARE(r.titulos.size(), size_t(3));
+
+        // Header keeps the amount as typed; launch record and header point at each other.
+        QCOMPARE(lista(QStringLiteral("SELECT vOrig, vDESPESA, vPag, TPAR, pOPFI, SPS, IDoOF, DT_VCTO, CUS, CE, nLDesp "
+                                      "FROM FIN_DESPESA WHERE NR_DESPESA = ?"),
+                       {r.numero}),
+                 QStringLiteral("1000.00|1000.00|1000.00|3|7|944|5|2024-01-20|7|1|%1").arg(r.nLDesp));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_DESPESA, vTotLDesp, PSE FROM FIN_DESPESA_ARQLDESP WHERE nLDesp = ?"),
+                       {r.nLDesp}),
+                 QStringLiteral("%1|1000.00|4210").arg(r.numero));
+
+        // Bills: value times rate over the count, the last taking the rest; term days from the document date.
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PAR, vDUPLICATA, DT_VCTO, DT_DUPLI, PGB, SPS FROM FIN_DESPESA_DUPLICATA "
+                                      "WHERE NR_DESPESA = ? ORDER BY NR_DUPLICATA"),
+                       {r.numero}),
+                 QStringLiteral("001/003|333.33|2024-02-09|2024-02-09|N|944;"
+                                "002/003|333.33|2024-03-10|2024-03-10|N|944;"
+                                "003/003|333.34|2024-04-09|2024-04-09|N|944"));
+
+        // Each bill settled under its own operation, withdrawal and movement of its own value.
+        QCOMPARE(contar(QStringLiteral("fin_conta_opcx")), 3);
+        QCOMPARE(lista(QStringLiteral("SELECT DISTINCT IDtOPCX, cCTA, SPS FROM fin_conta_opcx")),
+                 QStringLiteral("4|1|999"));
+        QCOMPARE(lista(QStringLiteral(
+                     "SELECT D.NR_PAR, B.vPAGO, B.CONTA, B.DT_PAGO, X.IDtBX, X.SPS, X.LANCAMENTO, S.vSAQUE, S.IDtSAQUE, "
+                     "S.IDeSAQUE, M.vSAQUE, M.vDEPO, M.nDEPO, M.cCTA, M.DT_MOVE, M.OPFI, M.DOCUMENTO "
+                     "FROM FIN_DESPESA_DUPLICATA D "
+                     "JOIN fin_despesa_duplicata_baixa B ON B.NR_DUPLICATA = D.NR_DUPLICATA "
+                     "JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA "
+                     "JOIN fin_conta_opcx O ON O.NR_OPCX = X.NR_OPCX "
+                     "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = X.nBAIXA "
+                     "JOIN FIN_CONTA_MOVE_SAQUE S ON S.nSAQUE = M.nSAQUE "
+                     "WHERE D.NR_DESPESA = ? ORDER BY D.NR_DUPLICATA"),
+                       {r.numero}),
+                 QStringLiteral("001/003|333.33|BANCO TESTE|2024-01-10|2|944|FORNECEDOR TESTE|333.33|9|2|333.33|<null>|"
+                                "<null>|1|2024-01-10|12|NF 123;"
+                                "002/003|333.33|BANCO TESTE|2024-01-10|2|944|FORNECEDOR TESTE|333.33|9|2|333.33|<null>|"
+                                "<null>|1|2024-01-10|12|NF 123;"
+                                "003/003|333.34|BANCO TESTE|2024-01-10|2|944|FORNECEDOR TESTE|333.34|9|2|333.34|<null>|"
+                                "<null>|1|2024-01-10|12|NF 123"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(DISTINCT NR_OPCX) FROM fin_conta_opcx_baixa")), QStringLiteral("3"));
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE WHERE cCTA = 1")), QStringLiteral("1000.00"));
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vPAGO) FROM fin_despesa_duplicata_baixa")), QStringLiteral("1000.00"));
+        QCOMPARE(contar(QStringLiteral("FIN_CONTA_MOVE_DEPO")), 0);
+    }
+
+    // The same receivable: three invoices of a third each, deposits instead of withdrawals.
+    void receitaPagaAgoraEmTres()
+    {
+        Lancamento l = receita("1.000,00", 3);
+        l.pagarAgora = true;
+        l.pagamento = QDate(2024, 1, 20);
+        const Conclusao r = concluirOk(l);
+        QVERIFY(r.gravada);
+        QCOMPARE(r.SPS, 940);
+
+        QCOMPARE(lista(QStringLiteral("SELECT vOrig, vReceita, vPag, CMZ, SPS, IDoOF, DT_EM FROM FIN_RECEITA "
+                                      "WHERE NR_RECEITA = ?"),
+                       {r.numero}),
+                 QStringLiteral("1000.00|1000.00|1000.00|0|940|6|2024-01-10"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PAR, vFATURA, vOrig, DT_VCTO, DT_PPGTO, SPS FROM FIN_RECEITA_FATURA "
+                                      "WHERE NR_RECEITA = ? ORDER BY NR_FATURA"),
+                       {r.numero}),
+                 QStringLiteral("001/003|333.33|333.33|2024-02-09|2024-02-09|940;"
+                                "002/003|333.33|333.33|2024-03-10|2024-03-10|940;"
+                                "003/003|333.34|333.34|2024-04-09|2024-04-09|940"));
+        QCOMPARE(lista(QStringLiteral(
+                     "SELECT F.NR_PAR, B.vPAGO, B.CONTA, X.IDtBX, D.vDEPO, D.IDtDEPO, D.IDeDEPO, M.vDEPO, M.vSAQUE, "
+                     "M.nSAQUE FROM FIN_RECEITA_FATURA F "
+                     "JOIN fin_receita_fatura_baixa B ON B.NR_FATURA = F.NR_FATURA "
+                     "JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA "
+                     "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = X.nBAIXA "
+                     "JOIN FIN_CONTA_MOVE_DEPO D ON D.nDEPO = M.nDEPO "
+                     "WHERE F.NR_RECEITA = ? ORDER BY F.NR_FATURA"),
+                       {r.numero}),
+                 QStringLiteral("001/003|333.33|<null>|1|333.33|9|4|333.33|<null>|<null>;"
+                                "002/003|333.33|<null>|1|333.33|9|4|333.33|<null>|<null>;"
+                                "003/003|333.34|<null>|1|333.34|9|4|333.34|<null>|<null>"));
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vDEPO) FROM FIN_CONTA_MOVE")), QStringLiteral("1000.00"));
+        QCOMPARE(contar(QStringLiteral("FIN_CONTA_MOVE_SAQUE")), 0);
+    }
+
+    // Left open: titles only, status 730 / 790, no chain row.
+    void emAbertoNaoBaixa_data()
+    {
+        QTest::addColumn<bool>("eReceita");
+        QTest::addColumn<QString>("sps");
+        QTest::newRow("despesa") << false << "730";
+        QTest::newRow("receita") << true << "790";
+    }
+
+    void emAbertoNaoBaixa()
+    {
+        QFETCH(bool, eReceita);
+        QFETCH(QString, sps);
+        const Conclusao r = concluirOk(eReceita ? receita("1.500,00") : despesa("1.500,00"));
+        QVERIFY(r.gravada);
+        QCOMPARE(r.titulos.size(), size_t(1));
+        const QString tabela = eReceita ? QStringLiteral("FIN_RECEITA_FATURA") : QStringLiteral("FIN_DESPESA_DUPLICATA");
+        const QString coluna = eReceita ? QStringLiteral("vFATURA") : QStringLiteral("vDUPLICATA");
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PAR, ") + coluna + QStringLiteral(", DT_VCTO, SPS FROM ") + tabela),
+                 QStringLiteral("001/001|1500.00|2024-01-20|") + sps);
+        for (const char *t : {"fin_conta_opcx", "fin_conta_opcx_baixa", "FIN_CONTA_MOVE", "FIN_CONTA_MOVE_SAQUE",
+                              "FIN_CONTA_MOVE_DEPO"})
+            QCOMPARE(contar(QString::fromLatin1(t)), 0);
+    }
+
+    // A foreign-currency posting: bills at the rate, the header as typed with its rate.
+    void moedaEstrangeira()
+    {
+        Lancamento l = despesa("100,00", 2);
+        l.cMO = 2;
+        l.CFMO = *texto::Taxa::doBrasil(u"5,3333");
+        l.pagarAgora = true;
+        l.pagamento = QDate(2024, 2, 9);
+        const Conclusao r = concluirOk(l);
+        QVERIFY(r.gravada);
+        QCOMPARE(lista(QStringLiteral("SELECT vDESPESA, cMO, CFMO FROM FIN_DESPESA")),
+                 QStringLiteral("100.00|2|5.3333"));
+        QCOMPARE(lista(QStringLiteral("SELECT vDUPLICATA, cMO, CFMO, SPS FROM FIN_DESPESA_DUPLICATA ORDER BY NR_DUPLICATA")),
+                 QStringLiteral("266.67|2|5.3333|944;266.66|2|5.3333|944"));
+        QCOMPARE(lista(QStringLiteral("SELECT vPAGO, cMOPAGO, CFMPAGO FROM fin_despesa_duplicata_baixa "
+                                      "ORDER BY NR_DUPLICATA")),
+                 QStringLiteral("266.67|2|5.3333;266.66|2|5.3333"));
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE")), QStringLiteral("533.33"));
+    }
+
+    // The engine refuses with a message and writes nothing.
+    void recusaNaoGrava_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("prazo sem dias") << 0
+                                        << "O PRAZO DE PAGAMENTO PARCELADO 3 VEZ-30/60 DIAS NÃO TEM OS DIAS DA PARCELA 3 "
+                                           ",VERIFIQUE O PRAZO INFORMADO !";
+        QTest::newRow("prazo inexistente") << 1 << "PRAZO DE PAGAMENTO NÃO LOCALIZADO ,VERIFIQUE O PRAZO INFORMADO !";
+        QTest::newRow("baixar sem conta") << 2 << "INFORME A CONTA DA BAIXA !";
+        QTest::newRow("sem valor") << 3 << "INFORME O VALOR DO LANÇAMENTO !";
+    }
+
+    void recusaNaoGrava()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, mensagem);
+        Lancamento l = receita("900,00", 3);
+        if (caso == 0)
+            l.pOPFI = 9;
+        if (caso == 1)
+            l.pOPFI = 999;
+        if (caso == 2) {
+            l.pagarAgora = true;
+            l.cCTA.reset();
+        }
+        if (caso == 3)
+            l.valor.reset();
+        const QStringList antes = contagens();
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            const db::Verificacao v = validarLancamento(c, l);
+            QVERIFY(!v.ok);
+            QCOMPARE(v.aviso->texto, mensagem);
+        }
+        const Conclusao r = concluir(l, sessao());
+        QVERIFY(!r.gravada);
+        QCOMPARE(r.aviso->texto, mensagem);
+        QCOMPARE(contagens(), antes);
+    }
+
+    // A statement failing in the middle of a conclusion: the whole conclusion rolls back.
+    void falhaNoMeioNaoDeixaLinha()
+    {
+        {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("DROP TRIGGER IF EXISTS falha_movimento"));
+            c.executar(QStringLiteral("CREATE TRIGGER falha_movimento BEFORE INSERT ON FIN_CONTA_MOVE FOR EACH ROW "
+                                      "BEGIN IF NEW.DOCUMENTO = 'FALHA' THEN "
+                                      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'; END IF; END"));
+        }
+        Lancamento l = despesa("1.000,00", 3);
+        l.pagarAgora = true;
+        l.pagamento = QDate(2024, 1, 10);
+        l.documento = QStringLiteral("FALHA");
+        const QStringList antes = contagens();
+        QVERIFY_THROWS_EXCEPTION(db::ErroBanco, concluir(l, sessao()));
+        rodar(QStringLiteral("DROP TRIGGER IF EXISTS falha_movimento"));
+        QCOMPARE(contagens(), antes);
+    }
+
+    // Receivable of process 35002: branch origin row before the header, invoice note after.
+    void receitaFilialComNota()
+    {
+        Lancamento l = receita("2.500,00");
+        l.PRC = 35002;
+        l.PSE = 4280;
+        l.IDmDF = 3;
+        l.mDF = QStringLiteral("55");
+        l.NR_DF = QStringLiteral("123");
+        l.DT_DF = QDate(2024, 2, 5);
+        const Conclusao r = concluirOk(l);
+        QVERIFY(r.gravada);
+        QVERIFY(r.origem > 0);
+        QCOMPARE(lista(QStringLiteral("SELECT vFILIAL, CFMO, IDmDF, NR_DF, DT_DF, mDFat, NR_NFFat, PSE, vOutras "
+                                      "FROM fin_receita_arqlancamento_filial")),
+                 QStringLiteral("2500.00|1.0000|3|123|2024-02-05|<null>|<null>|4280|<null>"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_CTRLE, nLRec FROM FIN_RECEITA")),
+                 QStringLiteral("%1|%2").arg(r.origem).arg(r.nLRec));
+        QCOMPARE(lista(QStringLiteral("SELECT nRecFilial, nr_receita FROM fin_receita_arqlancamento")),
+                 QStringLiteral("%1|%2").arg(r.origem).arg(r.numero));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_RECEITA, mDFat, NR_NFFat, DT_NFFat FROM fin_receita_nffatura")),
+                 QStringLiteral("%1|1|123|2024-02-05").arg(r.numero));
+    }
+
+    void receitaOutras()
+    {
+        Lancamento l = receita("80,00");
+        l.PRC = 35002;
+        l.PSE = 4289;
+        const Conclusao r = concluirOk(l);
+        QVERIFY(r.gravada);
+        QCOMPARE(lista(QStringLiteral("SELECT vOutras, vFILIAL, NR_DF FROM fin_receita_arqlancamento_filial")),
+                 QStringLiteral("80.00|<null>|<null>"));
+        QCOMPARE(um(QStringLiteral("SELECT NR_CTRLE FROM FIN_RECEITA")), QString::number(r.origem));
+        QCOMPARE(contar(QStringLiteral("fin_receita_nffatura")), 0);
+    }
+
+    // An expense with a third party's service invoice: the accounting link after the bills, then the NFS-e.
+    void despesaFiscalServico_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<int>("servicos");
+        QTest::newRow("nfse") << "99" << 1;
+        QTest::newRow("nfe") << "55" << 0;
+    }
+
+    void despesaFiscalServico()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(int, servicos);
+        Lancamento l = despesa("450,00");
+        l.PRC = 35109;
+        l.mDF = modelo;
+        l.NR_DF = QStringLiteral("777");
+        l.nAEF.reset();
+        const Conclusao r = concluirOk(l);
+        QVERIFY(r.gravada);
+        QCOMPARE(lista(QStringLiteral("SELECT nAEF, IDF_EM, IDmDF, NR_DF, DT_DF, NR_DESPESA, cRS FROM "
+                                      "fiscal_contabil_arqlcdf")),
+                 QStringLiteral("<null>|1|<null>|777|2024-01-10|%1|200").arg(r.numero));
+        QCOMPARE(contar(QStringLiteral("fiscal_arqlf_nfseter_terceiro")), servicos);
+        if (servicos)
+            QCOMPARE(lista(QStringLiteral("SELECT NR_LCDF, NR_DESPESA, NR_NFSe, TLF, PSE FROM "
+                                          "fiscal_arqlf_nfseter_terceiro")),
+                     QStringLiteral("%1|%2|777|0|4210").arg(r.NR_LCDF).arg(r.numero));
+    }
+
+    // The courtesy operation posts nothing of value.
+    void cortesia()
+    {
+        Lancamento l = receita("700,00", 2);
+        l.operacaoEscolhida = QStringLiteral("CORTESIA");
+        const Conclusao r = concluirOk(l);
+        QVERIFY(r.gravada);
+        QCOMPARE(um(QStringLiteral("SELECT vReceita FROM FIN_RECEITA")), QStringLiteral("0.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT vFATURA FROM FIN_RECEITA_FATURA ORDER BY NR_FATURA")),
+                 QStringLiteral("0.00;0.00"));
+    }
+
+    // A batch of three open slips: one operation, one settlement each with its own status, the
+    // adjustment of the slip paid with charges, and the TED fee of the one paid by transfer.
+    void loteDeBoletos()
+    {
+        const Conclusao aberta = concluirOk(despesa("900,00", 3));
+        QVERIFY(aberta.gravada);
+        const qint32 a = aberta.titulos[0].numero, b = aberta.titulos[1].numero, c = aberta.titulos[2].numero;
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET OPFI = 37 WHERE NR_DUPLICATA = %1;"
+                             "INSERT INTO zxtemp_despesa_duplicata_baixa (NR_DUPLICATA, nLOG, vPAGO, vMulta, vJuros, "
+                             "vOutros, vAjuste, SIT_REG) VALUES (%2, 5, 312.50, 10.00, 2.50, NULL, 12.50, 'E')")
+                  .arg(c)
+                  .arg(b));
+
+        Lancamento l;
+        l.natureza = Natureza::Despesa;
+        l.PRC = processo::LoteBoletos;
+        l.PSE = etapa::VariosBoletos;
+        l.razaoSocialLote = QStringLiteral("Varios Boletos");
+        l.cCTA = 1;
+        l.nAEF = 4;
+        l.dataLancamento = QDate(2024, 3, 1);
+        l.lote = {{a, QDate(2024, 2, 9), QDate(2024, 2, 9), reais("300,00"), false},
+                  {b, QDate(2024, 3, 10), QDate(2024, 3, 12), reais("312,50"), true},
+                  {c, QDate(2024, 4, 9), QDate(2024, 4, 9), reais("300,00"), false}};
+        const Conclusao r = concluirOk(l);
+        QVERIFY(r.gravada);
+        QCOMPARE(r.tarifas.size(), size_t(1));
+
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx")), QStringLiteral("1"));
+        QCOMPARE(lista(QStringLiteral(
+                     "SELECT B.NR_DUPLICATA, B.vPAGO, B.CONTA, X.SPS, X.LANCAMENTO, M.vSAQUE, D.SPS, D.vAJUSTE "
+                     "FROM fin_despesa_duplicata_baixa B JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA "
+                     "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = X.nBAIXA AND M.DOCUMENTO IS NULL "
+                     "JOIN FIN_DESPESA_DUPLICATA D ON D.NR_DUPLICATA = B.NR_DUPLICATA "
+                     "WHERE B.CONTA = 'PAGTO BOLETO' ORDER BY B.NR_DUPLICATA")),
+                 QStringLiteral("%1|300.00|PAGTO BOLETO|943|Varios Boletos|300.00|943|<null>;"
+                                "%2|312.50|PAGTO BOLETO|944|Varios Boletos|312.50|944|12.50;"
+                                "%3|300.00|PAGTO BOLETO|943|Varios Boletos|300.00|943|<null>")
+                     .arg(a)
+                     .arg(b)
+                     .arg(c));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(DISTINCT NR_OPCX) FROM fin_conta_opcx_baixa")), QStringLiteral("1"));
+        QCOMPARE(lista(QStringLiteral("SELECT IDtAjuste, jAjuste, NR_FATURA, NR_DUPLICATA, vMulta, vJuros, vOutros, "
+                                      "vAJUSTAR, vAJUSTADO FROM FIN_AJUSTE")),
+                 QStringLiteral("1|0|<null>|%1|10.00|2.50|<null>|12.50|312.50").arg(b));
+
+        // The TED fee: an expense of the account's owner, its bill born paid and the one settled.
+        const qint32 fee = r.tarifas.front();
+        QCOMPARE(lista(QStringLiteral("SELECT E.IDtDespesa, E.CCSP, E.IDtRS, E.CRS, E.vDESPESA, E.OPFI, E.CTRLE, "
+                                      "E.NR_CTRLE, E.DOCUMENTO, E.SIT_DUPLI, E.SPS, E.nAEF, D.NR_PAR, D.vDUPLICATA, D.SPS "
+                                      "FROM FIN_DESPESA_DUPLICATA D JOIN FIN_DESPESA E ON E.NR_DESPESA = D.NR_DESPESA "
+                                      "WHERE D.NR_DUPLICATA = ?"),
+                       {fee}),
+                 QStringLiteral("3|1506|8|5|8.50|12|DUPLICATA|%1|TARIFA TED|F|944|4|001/001|8.50|944").arg(c));
+        QCOMPARE(lista(QStringLiteral("SELECT B.vPAGO, B.CONTA, X.LANCAMENTO, X.NR_OPCX = (SELECT NR_OPCX FROM "
+                                      "fin_conta_opcx), M.vSAQUE, M.OBSERVACAO, S.vSAQUE, S.SPS "
+                                      "FROM fin_despesa_duplicata_baixa B JOIN fin_conta_opcx_baixa X ON "
+                                      "X.nBAIXA = B.nBAIXA JOIN FIN_CONTA_MOVE M ON M.nBAIXA = X.nBAIXA "
+                                      "JOIN FIN_CONTA_MOVE_SAQUE S ON S.nSAQUE = M.nSAQUE WHERE B.NR_DUPLICATA = ?"),
+                       {fee}),
+                 QStringLiteral("8.50|TARIFA TED|TARIFA TED|1|8.50|TARIFA TED -NR DUPLICATA %1|8.50|999").arg(c));
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE WHERE cCTA = 1")), QStringLiteral("921.00"));
+    }
+
+    // A batch naming a title already paid or unknown is refused whole.
+    void loteRecusado_data()
+    {
+        QTest::addColumn<bool>("desconhecida");
+        QTest::newRow("ja paga") << false;
+        QTest::newRow("desconhecida") << true;
+    }
+
+    void loteRecusado()
+    {
+        QFETCH(bool, desconhecida);
+        const Conclusao aberta = concluirOk(despesa("600,00", 2));
+        const qint32 a = aberta.titulos[0].numero;
+        const qint32 b = desconhecida ? 999999 : aberta.titulos[1].numero;
+        if (!desconhecida)
+            rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 943 WHERE NR_DUPLICATA = %1").arg(b));
+        Lancamento l;
+        l.PRC = processo::LoteBoletos;
+        l.cCTA = 1;
+        l.lote = {{a, QDate(2024, 2, 9), QDate(2024, 2, 9), reais("300,00"), false},
+                  {b, QDate(2024, 3, 10), QDate(2024, 3, 10), reais("300,00"), false}};
+        const QStringList antes = contagens();
+        const Conclusao r = concluir(l, sessao());
+        QVERIFY(!r.gravada);
+        QCOMPARE(r.aviso->texto, desconhecida ? QStringLiteral("A DUPLICATA 999999 NÃO FOI LOCALIZADA ,NENHUM BOLETO DO "
+                                                               "LOTE FOI BAIXADO !")
+                                              : QStringLiteral("A DUPLICATA %1 NÃO ESTA EM ABERTO ,NENHUM BOLETO DO LOTE "
+                                                               "FOI BAIXADO !")
+                                                    .arg(b));
+        QCOMPARE(contagens(), antes);
+        QCOMPARE(um(QStringLiteral("SELECT SPS FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ?"), {a}),
+                 QStringLiteral("730"));
+    }
+
+    // Composite payment: 100,00 now in cash, 200,00 in two slips later; "Encerrar" posts each
+    // line once, under one operation, its bills valued from the line.
+    void pagamentoComposto()
+    {
+        Lancamento l = despesa("300,00");
+        l.valorTotal = reais("300,00");
+
+        Lancamento linha1 = l;
+        linha1.valorPagar = reais("100,00");
+        linha1.pagarAgora = true;
+        linha1.valorDado = reais("120,00");
+        linha1.valorPago = reais("100,00");
+        linha1.pagamento = QDate(2024, 1, 10);
+        linha1.vencimento = QDate(2024, 1, 10);
+        linha1.documento = QStringLiteral("DINHEIRO");
+        const LinhaConfirmada c1 = confirmarLinhaComposta(linha1, sessao());
+        QVERIFY(c1.gravada);
+        QCOMPARE(c1.item, 1);
+        QCOMPARE(c1.aberto.formatar(), QStringLiteral("200,00"));
+
+        Lancamento excesso = l;
+        excesso.nPagCp = c1.nPagCp;
+        excesso.valorPagar = reais("250,00");
+        const LinhaConfirmada recusada = confirmarLinhaComposta(excesso, sessao());
+        QVERIFY(!recusada.gravada);
+        QCOMPARE(recusada.aviso->texto, QStringLiteral("O Valor Dado 250 E Maior Que o Valor Em Aberto 200"));
+
+        Lancamento linha2 = l;
+        linha2.nPagCp = c1.nPagCp;
+        linha2.valorPagar = reais("200,00");
+        linha2.OPFI = 3;
+        linha2.fOPFI = 2;
+        linha2.TPAR = 2;
+        linha2.pOPFI = 8;
+        const LinhaConfirmada c2 = confirmarLinhaComposta(linha2, sessao());
+        QVERIFY(c2.gravada);
+        QCOMPARE(c2.item, 2);
+        QVERIFY(c2.completo());
+        QCOMPARE(lista(QStringLiteral("SELECT item, opfi, tPar, vDado, vPago, vLancado, vAberto, BAIXAR FROM "
+                                      "fin_pagamento_composto_arqreldados ORDER BY item")),
+                 QStringLiteral("1|12|1|120.00|100.00|100.00|200.00|S;2|3|2|200.00|200.00|300.00|0.00|N"));
+
+        Lancamento encerrar = l;
+        encerrar.nPagCp = c1.nPagCp;
+        encerrar.pagamento = QDate(2024, 1, 10);
+        const Conclusao r = concluirOk(encerrar, Botao::Encerrar);
+        QVERIFY(r.gravada);
+        QCOMPARE(r.SPS, 730);
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PAR, vDUPLICATA, OPFI, PGB, DT_VCTO, SPS FROM FIN_DESPESA_DUPLICATA "
+                                      "ORDER BY NR_DUPLICATA")),
+                 QStringLiteral("001/001|100.00|12|N|2024-01-10|943;"
+                                "001/002|100.00|3|S|2024-02-09|730;"
+                                "002/002|100.00|3|S|2024-03-10|730"));
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vDUPLICATA) FROM FIN_DESPESA_DUPLICATA")), QStringLiteral("300.00"));
+        QCOMPARE(contar(QStringLiteral("fin_conta_opcx")), 1);
+        QCOMPARE(lista(QStringLiteral("SELECT M.vSAQUE, M.DOCUMENTO FROM FIN_CONTA_MOVE M")),
+                 QStringLiteral("100.00|DINHEIRO"));
+    }
+
+    // "Encerrar" while part of the amount is still open is refused.
+    void compostoAbertoRecusado()
+    {
+        Lancamento l = despesa("300,00");
+        l.valorTotal = reais("300,00");
+        l.valorPagar = reais("100,00");
+        const LinhaConfirmada c1 = confirmarLinhaComposta(l, sessao());
+        QVERIFY(c1.gravada);
+        l.nPagCp = c1.nPagCp;
+        const Conclusao r = concluir(l, sessao(), Botao::Encerrar);
+        QVERIFY(!r.gravada);
+        QCOMPARE(r.aviso->texto,
+                 QStringLiteral("O PAGAMENTO COMPOSTO AINDA TEM VALOR EM ABERTO ,INFORME AS OPERAÇÕES QUE FALTAM !"));
+        QCOMPARE(contar(QStringLiteral("FIN_DESPESA")), 0);
+    }
+};
+
+ARV_TEST_MAIN(tst_Motor)
+#include "tst_motor.moc"
