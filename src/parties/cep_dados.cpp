@@ -420,7 +420,7 @@ db::Resultado pesquisarCep(const FiltroPesquisaCep &f)
     return con.consultar(consultaPesquisaCep(f));
 }
 
-db::Resultado pesquisarCepCidade(const QString &cep, const QString &texto, PosicaoTexto posicao,
+db::Resultado pesquisarCepCidade(const QString &cep, const QString &texto, texto::Casamento posicao,
                                  const QString &ordem)
 {
     Consulta c = selecaoCep();

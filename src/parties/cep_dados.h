@@ -3,7 +3,7 @@
 #include "core/db/aviso.h"
 #include "core/db/consulta.h"
 #include "core/db/resultado.h"
-#include "parties/posicao_texto.h"
+#include "core/db/consulta.h"
 
 #include <QString>
 
@@ -84,7 +84,7 @@ void excluirCep(qint32 idCep);
 // The registry's search.
 struct FiltroPesquisaCep {
     QString texto;
-    PosicaoTexto posicao = PosicaoTexto::QualquerParte;
+    texto::Casamento posicao = texto::Casamento::QualquerParte;
     QString cUF;
     QString cMun;
     QString cBairro;
@@ -99,7 +99,7 @@ db::Consulta consultaPesquisaCep(const FiltroPesquisaCep &f);
 db::Resultado pesquisarCep(const FiltroPesquisaCep &f);
 
 // The streets of one city-wide code (street picker).
-db::Resultado pesquisarCepCidade(const QString &cep, const QString &texto, PosicaoTexto posicao,
+db::Resultado pesquisarCepCidade(const QString &cep, const QString &texto, texto::Casamento posicao,
                                  const QString &ordem);
 
 // Address-chain lookups of the entry fields.

@@ -48,7 +48,7 @@ struct FiltroContato {
     QString crs;
     QString idtRS;
     QString nome;
-    PosicaoTexto posicao = PosicaoTexto::QualquerParte;
+    texto::Casamento posicao = texto::Casamento::QualquerParte;
     QString cCargo;
     QString idTipoContato;
     QString opcaoFone;        // "FONE" or "CELULAR"

@@ -10,7 +10,7 @@ namespace {
 const QString kArventis = QStringLiteral("ARVENTIS");
 
 // The LIKE pattern of a typed name at the chosen place; nullopt for no match.
-std::optional<QString> padraoNome(const QString &texto, std::optional<PosicaoTexto> posicao)
+std::optional<QString> padraoNome(const QString &texto, std::optional<texto::Casamento> posicao)
 {
     if (!posicao)
         return std::nullopt;
@@ -252,7 +252,7 @@ std::vector<QStringList> listarProdutos(const FiltroProduto &f)
 }
 
 std::vector<QStringList> listarCatalogo(const QString &tipoNome, const QString &texto,
-                                        std::optional<PosicaoTexto> posicao)
+                                        std::optional<texto::Casamento> posicao)
 {
     const TipoConsulta *tipo = tipoConsulta(tipoNome);
     if (!tipo || tipo->tabelaGrade.isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/consulta.h"
-#include "parties/posicao_texto.h"
+#include "core/db/consulta.h"
 
 #include <QColor>
 #include <QString>
@@ -85,7 +85,7 @@ struct FiltroProduto {
     QString codProcura;     // LBLCODPROCURA
     QString codigoEstoque;  // TXTCODIGOESTOQUE
     QString pesquisa;       // TXTPESQUISA
-    std::optional<PosicaoTexto> posicao = PosicaoTexto::QualquerParte; // none: no name filter
+    std::optional<texto::Casamento> posicao = texto::Casamento::QualquerParte; // none: no name filter
     QString codprod;        // LBLCODPROD
     QString ordem;          // CMBORDEM
 };
@@ -99,7 +99,7 @@ std::vector<QStringList> listarProdutos(const FiltroProduto &f);
 // The catalogue entries of a DG kind whose name matches the text: rows of
 // marker, kind word, code, name. Nothing for a kind without a double grid.
 std::vector<QStringList> listarCatalogo(const QString &tipo, const QString &texto,
-                                        std::optional<PosicaoTexto> posicao);
+                                        std::optional<texto::Casamento> posicao);
 inline const QString &marcadorCatalogo()
 {
     static const QString m = QStringLiteral("DUPLO GRIDCK-SELECIONA PRODUTOS");

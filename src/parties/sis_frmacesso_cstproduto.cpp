@@ -7,6 +7,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/quadro_busca.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,8 +27,6 @@ namespace arv::partes {
 namespace {
 
 const QString kTituloAviso = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
-const QString kModoEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-const QString kModoDetalhado = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
 
 template <typename T>
 T *nomeado(T *w, const QString &nome)
@@ -72,14 +71,12 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
       FRAPROCURA(
           nomeado(new QGroupBox(QStringLiteral("SELECIONE A OPÇÃO DESEJADA"), this), QStringLiteral("FRAPROCURA"))),
       CMBPROCURAR(nomeado(new QComboBox(FRAPROCURA), QStringLiteral("CMBPROCURAR"))),
-      FRAGRID(nomeado(new QGroupBox(kModoEnter, this), QStringLiteral("FRAGRID"))),
-      LBLMNOME(nomeado(new QLabel(FRAGRID), QStringLiteral("LBLMNOME"))),
-      TXTPESQUISA(nomeado(new QLineEdit(FRAGRID), QStringLiteral("TXTPESQUISA"))),
-      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID), QStringLiteral("OPTCOMECA"))),
-      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID), QStringLiteral("OPTQQPARTE"))),
-      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), FRAGRID), QStringLiteral("OPTFIM"))),
-      LBLLIMPARPESQUISA(
-          nomeado(new QLabel(QStringLiteral("LIMPAR PESQUISA"), FRAGRID), QStringLiteral("LBLLIMPARPESQUISA"))),
+      // The caption names what is searched; the consultation kind sets it. A comma
+      // has no place in a name search.
+      FRAGRID(new ui::QuadroBusca(
+          QString(), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar | ui::QuadroBusca::AceitaPonto, this)),
+      LBLMNOME(FRAGRID->LBLMNOME), TXTPESQUISA(FRAGRID->TXTPESQUISA), OPTCOMECA(FRAGRID->OPTCOMECA),
+      OPTQQPARTE(FRAGRID->OPTQQPARTE), LBLLIMPARPESQUISA(FRAGRID->LBLLIMPARPESQUISA),
       FRACODIGOPECA(
           nomeado(new QGroupBox(QStringLiteral("INFORME O CODIGO DA PEÇA"), this), QStringLiteral("FRACODIGOPECA"))),
       LBLMCODIGO(nomeado(new QLabel(QStringLiteral("INFORME O CODIGO E TECLE ENTER"), FRACODIGOPECA),
@@ -150,18 +147,6 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
     auto *hProcura = new QHBoxLayout(FRAPROCURA);
     hProcura->addWidget(CMBPROCURAR);
     CMBPROCURAR->setMinimumContentsLength(40);
-
-    auto *gGrid = new QGridLayout(FRAGRID);
-    gGrid->addWidget(LBLMNOME, 0, 0);
-    gGrid->addWidget(TXTPESQUISA, 0, 1, 1, 4);
-    gGrid->addWidget(OPTCOMECA, 1, 1);
-    gGrid->addWidget(OPTQQPARTE, 1, 2);
-    gGrid->addWidget(OPTFIM, 1, 3);
-    gGrid->addWidget(LBLLIMPARPESQUISA, 1, 4);
-    OPTQQPARTE->setChecked(true);
-    LBLMNOME->setCursor(Qt::PointingHandCursor);
-    LBLLIMPARPESQUISA->setCursor(Qt::PointingHandCursor);
-    LBLLIMPARPESQUISA->setStyleSheet(QStringLiteral("QLabel { color: #0000c0; text-decoration: underline; }"));
 
     auto *hCodigo = new QHBoxLayout(FRACODIGOPECA);
     hCodigo->addWidget(LBLMCODIGO);
@@ -257,14 +242,14 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
     layout->addLayout(botoes);
 
     // Key rules: what is typed becomes capitals; Enter runs the look-ups.
-    for (QLineEdit *t : {TXTPESQUISA, TXTCODIGOESTOQUE, TXTPNCLIENTE})
+    for (QLineEdit *t : {TXTCODIGOESTOQUE, TXTPNCLIENTE})
         ui::filtros::maiusculas(t);
     ui::filtros::semVirgulaPonto(TXTPNCLIENTE);
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
-        guardar(QStringLiteral("S-0228-00022"), QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
-            if (!TXTPESQUISA->text().isEmpty())
-                pesquisarNome();
-        });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(QStringLiteral("S-0228-00022"), QStringLiteral("TXTPESQUISA_KeyPress"), [this] { pesquisarNome(); });
+    });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
+        guardar(QStringLiteral("S-0228-00021"), QStringLiteral("TXTPESQUISA_Change"), [this] { pesquisarNome(); });
     });
     ui::filtros::enterExecuta(TXTCODIGOESTOQUE, [this] {
         guardar(QStringLiteral("S-0228-00027"), QStringLiteral("TXTCODIGOESTOQUE_KeyPress"),
@@ -276,15 +261,10 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
     ui::filtros::enterExecuta(CMBPROCURAR, [this] {
         guardar(QStringLiteral("S-0228-00026"), QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
     });
-    // A comma has no place in a name search; the kind is only chosen from its list.
-    TXTPESQUISA->installEventFilter(this);
+    // The kind is only chosen from its list; the code's caption switches the name search too.
     CMBCSTESTOQUE->installEventFilter(this);
-    for (QLabel *l : {LBLMNOME, LBLMCODIGO, LBLLIMPARPESQUISA})
-        l->installEventFilter(this);
+    LBLMCODIGO->installEventFilter(this);
 
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
-        guardar(QStringLiteral("S-0228-00021"), QStringLiteral("TXTPESQUISA_Change"), [this] { TXTPESQUISA_Change(); });
-    });
     connect(CMBCSTESTOQUE, &QComboBox::activated, this, [this] { CMBCSTESTOQUE_Click(); });
     connect(CMBPROCURAR, &QComboBox::activated, this, [this] {
         guardar(QStringLiteral("S-0228-00025"), QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
@@ -484,11 +464,8 @@ FiltroProduto SIS_FRMACESSO_CSTPRODUTO::filtro() const
     f.tipoConsulta = CMBCSTESTOQUE->currentText();
     f.codProcura = LBLCODPROCURA;
     f.codigoEstoque = TXTCODIGOESTOQUE->text();
-    f.pesquisa = TXTPESQUISA->text();
-    f.posicao = OPTQQPARTE->isChecked() ? PosicaoTexto::QualquerParte
-                : OPTCOMECA->isChecked() ? PosicaoTexto::Comeco
-                : OPTFIM->isChecked()    ? PosicaoTexto::Fim
-                                         : std::optional<PosicaoTexto>();
+    f.pesquisa = FRAGRID->texto();
+    f.posicao = FRAGRID->casamento();
     f.codprod = LBLCODPROD->text();
     f.ordem = CMBORDEM->currentText();
     return f;
@@ -587,7 +564,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
         if (nome.isEmpty())
             return;
         rodar(30, QStringLiteral("AJUSTAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
-        for (QGroupBox *q : {FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID})
+        for (QGroupBox *q : std::initializer_list<QGroupBox *>{FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID})
             q->hide();
         LBLCODPROCURA.clear();
         TXTPESQUISA->clear();
@@ -637,33 +614,12 @@ bool SIS_FRMACESSO_CSTPRODUTO::eventFilter(QObject *alvo, QEvent *evento)
         // the keyboard is not caught in the list.
         if (alvo == CMBCSTESTOQUE)
             return !tecla->text().isEmpty() && tecla->text().at(0).isPrint();
-        if (alvo == TXTPESQUISA && tecla->text() == u",")
-            return true;
-    } else if (evento->type() == QEvent::MouseButtonRelease) {
-        if (alvo == LBLMNOME) {
-            guardar(QStringLiteral("S-0228-00017"), QStringLiteral("LBLMNOMEPRODUTO_Click"), [this] { LBLMNOME_Click(); });
-            return true;
-        }
-        if (alvo == LBLMCODIGO) {
-            guardar(QStringLiteral("S-0228-000110"), QStringLiteral("LBLMNOMEPRODUTO_Click"),
-                    [this] { LBLMNOME_Click(); });
-            return true;
-        }
-        if (alvo == LBLLIMPARPESQUISA) {
-            guardar(QStringLiteral("S-0228-00023"), QStringLiteral("LBLLIMPARPESQUISA_Click"),
-                    [this] { TXTPESQUISA->clear(); });
-            return true;
-        }
+    } else if (evento->type() == QEvent::MouseButtonRelease && alvo == LBLMCODIGO) {
+        guardar(QStringLiteral("S-0228-000110"), QStringLiteral("LBLMNOMEPRODUTO_Click"),
+                [this] { FRAGRID->alternarDisparo(); });
+        return true;
     }
     return ui::Tela::eventFilter(alvo, evento);
-}
-
-void SIS_FRMACESSO_CSTPRODUTO::LBLMNOME_Click()
-{
-    if (FRAGRID->title() == kModoEnter)
-        FRAGRID->setTitle(kModoDetalhado);
-    else if (FRAGRID->title() == kModoDetalhado)
-        FRAGRID->setTitle(kModoEnter);
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::pesquisarNome()
@@ -672,12 +628,6 @@ void SIS_FRMACESSO_CSTPRODUTO::pesquisarNome()
         rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
     else
         rodar(35, QStringLiteral("CARREGAR_GRIDDBGRID"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID);
-}
-
-void SIS_FRMACESSO_CSTPRODUTO::TXTPESQUISA_Change()
-{
-    if (FRAGRID->title() == kModoDetalhado && !TXTPESQUISA->text().isEmpty())
-        pesquisarNome();
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::TXTCODIGOESTOQUE_Enter()

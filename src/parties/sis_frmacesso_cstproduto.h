@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 #include "parties/produto.h"
 
@@ -40,12 +41,11 @@ public:
     QLineEdit *const TXTPNCLIENTE;
     QGroupBox *const FRAPROCURA;
     QComboBox *const CMBPROCURAR;
-    QGroupBox *const FRAGRID;
+    ui::QuadroBusca *const FRAGRID;
     QLabel *const LBLMNOME;
     QLineEdit *const TXTPESQUISA;
     QRadioButton *const OPTCOMECA;
     QRadioButton *const OPTQQPARTE;
-    QRadioButton *const OPTFIM;
     QLabel *const LBLLIMPARPESQUISA;
     QGroupBox *const FRACODIGOPECA;
     QLabel *const LBLMCODIGO;
@@ -116,8 +116,6 @@ private:
     void CARREGAR_GRIDDBGRID();
     void AJUSTAR_GRIDPNCLIENTE();
     void CARREGAR_GRIDPNCLIENTE();
-    void LBLMNOME_Click();
-    void TXTPESQUISA_Change();
     void pesquisarNome();
     void TXTCODIGOESTOQUE_Enter();
     void TXTPNCLIENTE_Enter();

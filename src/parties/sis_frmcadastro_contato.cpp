@@ -13,6 +13,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/quadro_busca.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -34,8 +35,6 @@ const QString acaoCadastrar = QStringLiteral("IRS98-CADASTRAR CONTATO");
 const QString acaoManutencao = QStringLiteral("ERS98-MANUTENÇÃO DO CONTATO");
 const QString acaoConsultar = QStringLiteral("CRS98-CONSULTAR CONTATO");
 const QString acaoGeral = QStringLiteral("CCT01-CONSULTAR CONTATO - GERAL");
-const QString estiloEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-const QString legendaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
 const QString dataVazia = QStringLiteral("__/__/____");
 
 using ui::nomeado;
@@ -311,18 +310,10 @@ QWidget *SIS_FRMCADASTRO_CONTATO::montarContato()
 
 QWidget *SIS_FRMCADASTRO_CONTATO::montarPesquisa()
 {
-    FRAGRID = nomeado(new QGroupBox(estiloEnter), "FRAGRID");
-    LBLMNOMEPRODUTO = nomeado(new QPushButton(QStringLiteral("NOME DO CONTATO"), FRAGRID), "LBLMNOMEPRODUTO");
-    LBLMNOMEPRODUTO->setFlat(true);
-    TXTPESQUISA = nomeado(new QLineEdit(FRAGRID), "TXTPESQUISA");
-    ui::filtros::maiusculas(TXTPESQUISA);
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    LBLLIMPARPESQUISA = nomeado(new QPushButton(QStringLiteral("LIMPAR PESQUISA"), FRAGRID), "LBLLIMPARPESQUISA");
-    LBLLIMPARPESQUISA->setFlat(true);
-    OPTQQPARTE = nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID), "OPTQQPARTE");
-    OPTCOMECA = nomeado(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID), "OPTCOMECA");
-    OPTFIM = nomeado(new QRadioButton(QStringLiteral("FIM"), FRAGRID), "OPTFIM");
-    OPTQQPARTE->setChecked(true);
+    FRAGRID = new ui::QuadroBusca(QStringLiteral("NOME DO CONTATO"),
+                              ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar);
+    FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
+    TXTPESQUISA = FRAGRID->TXTPESQUISA;
     LBLMCARGO = nomeado(new QLabel(QStringLiteral(" CARGO"), FRAGRID), "LBLMCARGO");
     CMBCARGOCST = combo(FRAGRID, "CMBCARGOCST");
     CMBCONTATOCST = combo(FRAGRID, "CMBCONTATOCST");
@@ -343,16 +334,7 @@ QWidget *SIS_FRMCADASTRO_CONTATO::montarPesquisa()
 
     // The filters keep to their width; the list takes the rest.
     FRAGRID->setMaximumWidth(430);
-    auto *g = new QGridLayout(FRAGRID);
-    g->addWidget(LBLMNOMEPRODUTO, 0, 0);
-    g->addWidget(TXTPESQUISA, 0, 1, 1, 3);
-    auto *opcoes = new QHBoxLayout;
-    opcoes->addWidget(OPTQQPARTE);
-    opcoes->addWidget(OPTCOMECA);
-    opcoes->addWidget(OPTFIM);
-    opcoes->addStretch(1);
-    opcoes->addWidget(LBLLIMPARPESQUISA);
-    g->addLayout(opcoes, 1, 1, 1, 3);
+    QGridLayout *g = FRAGRID->grade();
     g->addWidget(LBLMCARGO, 2, 0);
     g->addWidget(CMBCARGOCST, 2, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("TIPO DE CONTATO"), FRAGRID), 3, 0);
@@ -366,32 +348,23 @@ QWidget *SIS_FRMCADASTRO_CONTATO::montarPesquisa()
     g->addWidget(CMBORDENAR, 6, 1);
     g->setRowStretch(7, 1);
 
-    connect(LBLMNOMEPRODUTO, &QPushButton::clicked, this,
-            [this] { guardar(37, QStringLiteral("LBLMNOMEPRODUTO_Click"), [this] { trocarEstiloBusca(); }); });
-    connect(LBLLIMPARPESQUISA, &QPushButton::clicked, this,
-            [this] { guardar(41, QStringLiteral("LBLLIMPARPESQUISA_Click"), [this] { TXTPESQUISA->clear(); }); });
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
-        guardar(36, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
-            if (!TXTPESQUISA->text().isEmpty())
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
+            [this] { guardar(36, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCONTATO(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this,
+            [this] { guardar(35, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDCONTATO(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, [this] {
+        // Each option keeps its own tag.
+        int numero = 39;
+        switch (FRAGRID->casamento()) {
+        case texto::Casamento::Fim: numero = 38; break;
+        case texto::Casamento::QualquerParte: numero = 39; break;
+        case texto::Casamento::Comeco: numero = 40; break;
+        }
+        guardar(numero, FRAGRID->opcaoEscolhida()->objectName() + QStringLiteral("_Click"), [this] {
+            if (!FRAGRID->texto().isEmpty())
                 CARREGAR_GRIDCONTATO();
         });
     });
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
-        guardar(35, QStringLiteral("TXTPESQUISA_Change"), [this] {
-            if (estiloDetalhado() && !TXTPESQUISA->text().isEmpty())
-                CARREGAR_GRIDCONTATO();
-        });
-    });
-    const std::tuple<QRadioButton *, int, const char *> opcoesNome[] = {
-        {OPTFIM, 38, "OPTFIM_Click"}, {OPTQQPARTE, 39, "OPTQQPARTE_Click"}, {OPTCOMECA, 40, "OPTCOMECA_Click"}};
-    for (const auto &[opt, numero, nome] : opcoesNome) {
-        connect(opt, &QRadioButton::clicked, this, [this, numero, nome] {
-            guardar(numero, QString::fromLatin1(nome), [this] {
-                if (!TXTPESQUISA->text().isEmpty())
-                    CARREGAR_GRIDCONTATO();
-            });
-        });
-    }
     connect(CMBCARGOCST, &QComboBox::activated, this,
             [this] { guardar(47, QStringLiteral("CMBCARGOCST_Click"), [this] { CMBCARGOCST_Click(); }); });
     connect(CMBCONTATOCST, &QComboBox::activated, this,
@@ -893,19 +866,6 @@ void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDCOM()
 
 // --- search ---------------------------------------------------------------------
 
-bool SIS_FRMCADASTRO_CONTATO::estiloDetalhado() const
-{
-    return FRAGRID->title() == legendaDetalhada;
-}
-
-void SIS_FRMCADASTRO_CONTATO::trocarEstiloBusca()
-{
-    if (FRAGRID->title() == estiloEnter)
-        FRAGRID->setTitle(legendaDetalhada);
-    else if (FRAGRID->title() == legendaDetalhada)
-        FRAGRID->setTitle(estiloEnter);
-}
-
 void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDCONTATO()
 {
     guardar(33, QStringLiteral("AJUSTAR_GRIDCONTATO"), [this] {
@@ -940,10 +900,8 @@ void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDCONTATO()
         f.pse = pse;
         f.crs = LBLCRS;
         f.idtRS = LBLIDtRS;
-        f.nome = TXTPESQUISA->text();
-        f.posicao = OPTCOMECA->isChecked() ? PosicaoTexto::Comeco
-                    : OPTFIM->isChecked()  ? PosicaoTexto::Fim
-                                           : PosicaoTexto::QualquerParte;
+        f.nome = FRAGRID->texto();
+        f.posicao = FRAGRID->casamento();
         f.cCargo = LBLCODCARGO;
         f.idTipoContato = LBLCODCONTATO;
         f.opcaoFone = CMBOPCST->currentText();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 #include "parties/filial.h"
 #include "parties/receptores.h"
@@ -52,10 +53,10 @@ public:
     QPushButton *BTTELEFONE, *BTCOMUNICACAO, *BTPESQUISAR;
     ui::Grade *GRIDFONE, *GRIDCOM, *GRIDDADOS;
     // search panel
-    QGroupBox *FRACONSULTAR, *FRAGRID, *FRACST;
+    QGroupBox *FRACONSULTAR, *FRACST;
+    ui::QuadroBusca *FRAGRID;
     QLineEdit *TXTPESQUISA;
-    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM, *OPT8CST, *OPT9CST;
-    QPushButton *LBLMNOMEPRODUTO, *LBLLIMPARPESQUISA;
+    QRadioButton *OPT8CST, *OPT9CST;
     QComboBox *CMBCARGOCST, *CMBCONTATOCST, *CMBOPCST, *CMBORDENAR;
     ui::CaixaMascara *MSKTEL8, *MSKTEL9;
     ui::Grade *GRIDCONTATO;
@@ -108,8 +109,6 @@ private:
     void AJUSTAR_GRIDFONE();
     void AJUSTAR_GRIDCOM();
     void mostrarCelular();
-    void trocarEstiloBusca();
-    bool estiloDetalhado() const;
     // The contact shown, 0 for none (the label reads "NOVO" before one is picked).
     qint32 contatoAtual() const;
     void abrirSubCadastro(bool fones);

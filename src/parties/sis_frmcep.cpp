@@ -12,6 +12,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/quadro_busca.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,8 +33,6 @@ namespace arv::partes {
 
 namespace {
 
-const QString estiloEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-const QString textoEstiloDetalhado = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
 const QString tituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 
 // Openers whose address takes the chosen code back.
@@ -248,17 +247,11 @@ QWidget *SIS_FRMCEP::montarCadastro()
 QWidget *SIS_FRMCEP::montarPesquisa()
 {
     FRAPESQUISA = nomeado(new QGroupBox, "FRAPESQUISA");
-    FRAGRID = nomeado(new QGroupBox(estiloEnter, FRAPESQUISA), "FRAGRID");
-    TXTPESQUISA = caixa(FRAGRID, "TXTPESQUISA", 100);
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    OPTQQPARTE = nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE")), "OPTQQPARTE");
-    OPTCOMECA = nomeado(new QRadioButton(QStringLiteral("COMEÇO")), "OPTCOMECA");
-    OPTFIM = nomeado(new QRadioButton(QStringLiteral("FIM")), "OPTFIM");
-    OPTQQPARTE->setChecked(true);
-    LBLMNOMEPRODUTO = nomeado(new QPushButton(QStringLiteral("NOME DO LOGRADOURO")), "LBLMNOMEPRODUTO");
-    LBLLIMPARPESQUISA = nomeado(new QPushButton(QStringLiteral("LIMPAR PESQUISA")), "LBLLIMPARPESQUISA");
-    LBLMNOMEPRODUTO->setFlat(true);
-    LBLLIMPARPESQUISA->setFlat(true);
+    FRAGRID = new ui::QuadroBusca(QStringLiteral("NOME DO LOGRADOURO"),
+                              ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, FRAPESQUISA);
+    FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
+    TXTPESQUISA = FRAGRID->TXTPESQUISA;
+    TXTPESQUISA->setMaxLength(100);
     CMBORDENAR = combo(FRAGRID, "CMBORDENAR", true);
     ui::filtros::maiusculas(CMBORDENAR);
     MSKCEPCST = nomeado(new ui::CaixaMascara(ui::mascara::CEP), "MSKCEPCST");
@@ -281,13 +274,7 @@ QWidget *SIS_FRMCEP::montarPesquisa()
     BTLIMPARPESQUISA = nomeado(new QPushButton(QStringLiteral("LIMPAR")), "BTLIMPARPESQUISA");
     BTLIMPARPESQUISA->setToolTip(QStringLiteral("PERMITE LIMPAR A PESQUISA"));
     {
-        auto *g = new QGridLayout(FRAGRID);
-        g->addWidget(LBLMNOMEPRODUTO, 0, 0);
-        g->addWidget(TXTPESQUISA, 0, 1, 1, 3);
-        g->addWidget(LBLLIMPARPESQUISA, 0, 4);
-        g->addWidget(OPTQQPARTE, 1, 1);
-        g->addWidget(OPTCOMECA, 1, 2);
-        g->addWidget(OPTFIM, 1, 3);
+        QGridLayout *g = FRAGRID->grade();
         g->addWidget(new QLabel(QStringLiteral("ORDENAR POR:")), 2, 0);
         g->addWidget(CMBORDENAR, 2, 1);
         g->addWidget(new QLabel(QStringLiteral("CEP:")), 2, 2);
@@ -314,33 +301,23 @@ QWidget *SIS_FRMCEP::montarPesquisa()
     connect(BTLIMPARPESQUISA, &QPushButton::clicked, this, [this] {
         guardar(19, QStringLiteral("BTLIMPARPESQUISA_Click"), [this] { BTLIMPARPESQUISA_Click(); });
     });
-    connect(LBLLIMPARPESQUISA, &QPushButton::clicked, this, [this] {
-        guardar(50, QStringLiteral("LBLLIMPARPESQUISA_Click"), [this] { TXTPESQUISA->clear(); });
-    });
-    connect(LBLMNOMEPRODUTO, &QPushButton::clicked, this, [this] {
-        guardar(46, QStringLiteral("LBLMNOMEPRODUTO_Click"), [this] { trocarEstiloBusca(); });
-    });
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
-        guardar(35, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
-            if (!TXTPESQUISA->text().isEmpty())
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
+            [this] { guardar(35, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCEP(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this,
+            [this] { guardar(34, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDCEP(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, [this] {
+        // Each option keeps its own tag.
+        int numero = 48;
+        switch (FRAGRID->casamento()) {
+        case texto::Casamento::Fim: numero = 47; break;
+        case texto::Casamento::QualquerParte: numero = 48; break;
+        case texto::Casamento::Comeco: numero = 49; break;
+        }
+        guardar(numero, FRAGRID->opcaoEscolhida()->objectName() + QStringLiteral("_Click"), [this] {
+            if (!FRAGRID->texto().isEmpty())
                 CARREGAR_GRIDCEP();
         });
     });
-    connect(TXTPESQUISA, &QLineEdit::textEdited, this, [this] {
-        guardar(34, QStringLiteral("TXTPESQUISA_Change"), [this] {
-            if (estiloDetalhado() && !TXTPESQUISA->text().isEmpty())
-                CARREGAR_GRIDCEP();
-        });
-    });
-    const std::pair<QRadioButton *, int> opcoes[] = {{OPTFIM, 47}, {OPTQQPARTE, 48}, {OPTCOMECA, 49}};
-    for (const auto &[opt, numero] : opcoes) {
-        connect(opt, &QRadioButton::clicked, this, [this, opt, numero] {
-            guardar(numero, opt->objectName() + QStringLiteral("_Click"), [this] {
-                if (!TXTPESQUISA->text().isEmpty())
-                    CARREGAR_GRIDCEP();
-            });
-        });
-    }
     ui::filtros::enterExecuta(MSKCEPCST, [this] {
         guardar(28, QStringLiteral("MSKCEPCST_KeyPress"), [this] { MSKCEPCST_Enter(); });
     });
@@ -844,19 +821,6 @@ void SIS_FRMCEP::BTSAIR_Click()
 
 // --- search -------------------------------------------------------------------
 
-bool SIS_FRMCEP::estiloDetalhado() const
-{
-    return FRAGRID->title() == textoEstiloDetalhado;
-}
-
-void SIS_FRMCEP::trocarEstiloBusca()
-{
-    if (FRAGRID->title() == estiloEnter)
-        FRAGRID->setTitle(textoEstiloDetalhado);
-    else if (FRAGRID->title() == textoEstiloDetalhado)
-        FRAGRID->setTitle(estiloEnter);
-}
-
 void SIS_FRMCEP::AJUSTAR_GRIDCEP()
 {
     LBLITG->hide();
@@ -881,10 +845,8 @@ void SIS_FRMCEP::carregarGridCep()
 {
     guardar(37, QStringLiteral("AJUSTAR_GRIDCEP"), [this] { AJUSTAR_GRIDCEP(); });
     FiltroPesquisaCep f;
-    f.texto = TXTPESQUISA->text();
-    f.posicao = OPTCOMECA->isChecked() ? PosicaoTexto::Comeco
-                : OPTFIM->isChecked()  ? PosicaoTexto::Fim
-                                       : PosicaoTexto::QualquerParte;
+    f.texto = FRAGRID->texto();
+    f.posicao = FRAGRID->casamento();
     f.cUF = LBLCUF;
     f.cMun = LBLCMUN;
     f.cBairro = LBLCODBAIRRO;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 
 #include <QString>
@@ -53,10 +54,10 @@ public:
     QGroupBox *FRALADO_PAR, *FRALADO_IMPAR, *FRANUMERO, *FRACEPESPECIAL;
     QLineEdit *TXTNRI, *TXTNRF, *TXTUSUARIO, *TXTNUMERO, *TXTCOMPLEMENTO;
     // search tab
-    QGroupBox *FRAGRID, *FRACIDADEBAIRRO;
+    ui::QuadroBusca *FRAGRID;
+    QGroupBox *FRACIDADEBAIRRO;
     QLineEdit *TXTPESQUISA;
-    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
-    QPushButton *LBLMNOMEPRODUTO, *LBLLIMPARPESQUISA, *BTLIMPARPESQUISA;
+    QPushButton *BTLIMPARPESQUISA;
     QComboBox *CMBORDENAR, *CMBESTADO_CST, *CMBCIDADE_CST, *CMBBAIRRO_CST, *CMBLOGRADOURO_CST;
     ui::CaixaMascara *MSKCEPCST;
     ui::Grade *GRIDDADOS;
@@ -105,8 +106,6 @@ private:
     void carregarGridCep();
     void BTLIMPARPESQUISA_Click();
     void CARREGAR_DADOS();
-    void trocarEstiloBusca();
-    bool estiloDetalhado() const;
 
     ReceptorCep *receptor_ = nullptr;
     // The key of the row being changed: the code box never redirects a change.

@@ -4,9 +4,9 @@
 #include "parties/receptores.h"
 
 #include "core/ui/caixa_mascara.h"
-#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
+#include "core/ui/quadro_busca.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,15 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace arv::partes {
 
 namespace {
-
-const QString estiloEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-const QString legendaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
 
 using ui::nomeado;
 
@@ -49,28 +45,13 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
     CMBSEL->hide();
 
     FRAAPRESENTA = nomeado(new QGroupBox(corpo()), "FRAAPRESENTA");
-    FRAGRID = nomeado(new QGroupBox(estiloEnter, FRAAPRESENTA), "FRAGRID");
-    OPTQQPARTE = nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID), "OPTQQPARTE");
-    OPTCOMECA = nomeado(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID), "OPTCOMECA");
-    OPTFIM = nomeado(new QRadioButton(QStringLiteral("FIM"), FRAGRID), "OPTFIM");
-    OPTQQPARTE->setChecked(true);
-    TXTPESQUISA = nomeado(new QLineEdit(FRAGRID), "TXTPESQUISA");
-    ui::filtros::maiusculas(TXTPESQUISA);
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    LBLMOSTRAR = nomeado(new QPushButton(QStringLiteral("INFORME O NOME DO LOGRADOURO"), FRAGRID), "LBLMOSTRAR");
-    LBLMOSTRAR->setFlat(true);
+    FRAGRID = new ui::QuadroBusca(QStringLiteral("INFORME O NOME DO LOGRADOURO"), ui::QuadroBusca::Alternavel,
+                              FRAAPRESENTA);
+    FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMOSTRAR"));
+    TXTPESQUISA = FRAGRID->TXTPESQUISA;
     CMBORDENAR = nomeado(new QComboBox(FRAGRID), "CMBORDENAR");
-    {
-        auto *g = new QGridLayout(FRAGRID);
-        g->addWidget(LBLMOSTRAR, 0, 0);
-        g->addWidget(TXTPESQUISA, 0, 1, 1, 3);
-        g->addWidget(OPTQQPARTE, 1, 1);
-        g->addWidget(OPTCOMECA, 1, 2);
-        g->addWidget(OPTFIM, 1, 3);
-        g->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), FRAGRID), 2, 0);
-        g->addWidget(CMBORDENAR, 2, 1);
-        g->setColumnStretch(4, 1);
-    }
+    FRAGRID->grade()->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), FRAGRID), ui::QuadroBusca::linhaLivre(), 0);
+    FRAGRID->grade()->addWidget(CMBORDENAR, ui::QuadroBusca::linhaLivre(), 1);
     GRIDDADOS = nomeado(new ui::Grade(FRAAPRESENTA), "GRIDDADOS");
     LBLITG = nomeado(new QLabel(FRAAPRESENTA), "LBLITG");
     {
@@ -149,22 +130,12 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
             [this] { guardar(101, QStringLiteral("BTCANCELAR_Click"), [this] { BTCANCELAR_Click(); }); });
     connect(BTSAIR, &QPushButton::clicked, this,
             [this] { guardar(102, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
-    connect(LBLMOSTRAR, &QPushButton::clicked, this,
-            [this] { guardar(9, QStringLiteral("LBLMOSTRAR_Click"), [this] { trocarEstiloBusca(); }); });
     connect(GRIDDADOS, &QTableWidget::cellClicked, this,
             [this] { guardar(10, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
-        guardar(13, QStringLiteral("TXTPESQUISA_Change"), [this] {
-            if (estiloDetalhado() && !TXTPESQUISA->text().isEmpty())
-                CARREGAR_GRIDCEP();
-        });
-    });
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
-        guardar(14, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
-            if (!TXTPESQUISA->text().isEmpty())
-                CARREGAR_GRIDCEP();
-        });
-    });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this,
+            [this] { guardar(13, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDCEP(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
+            [this] { guardar(14, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCEP(); }); });
 
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this, &tituloOpener] {
         LBLOUTROFORM = tituloOpener;
@@ -223,24 +194,11 @@ void SIS_SUBFRMCEP::MOSTRAR_OBJETOS()
     }
 }
 
-bool SIS_SUBFRMCEP::estiloDetalhado() const
-{
-    return FRAGRID->title() == legendaDetalhada;
-}
-
-void SIS_SUBFRMCEP::trocarEstiloBusca()
-{
-    if (FRAGRID->title() == estiloEnter)
-        FRAGRID->setTitle(legendaDetalhada);
-    else if (FRAGRID->title() == legendaDetalhada)
-        FRAGRID->setTitle(estiloEnter);
-}
-
 void SIS_SUBFRMCEP::AJUSTAR_GRIDCEP()
 {
     if (LBLCEP == cepVazio())
         return;
-    FRAGRID->setTitle(legendaDetalhada);
+    FRAGRID->definirDisparo(ui::QuadroBusca::Disparo::CadaMudanca);
     GRIDDADOS->setEnabled(true);
     LBLITG->hide();
     static const ui::Grade::Cabecalho colunas[] = {
@@ -258,11 +216,9 @@ void SIS_SUBFRMCEP::CARREGAR_GRIDCEP()
             return;
         BTCANCELAR->hide();
         BTCONFIRMAR->hide();
-        const PosicaoTexto posicao = OPTCOMECA->isChecked() ? PosicaoTexto::Comeco
-                                     : OPTFIM->isChecked()  ? PosicaoTexto::Fim
-                                                            : PosicaoTexto::QualquerParte;
         std::vector<QStringList> linhas;
-        for (const db::Linha &l : pesquisarCepCidade(LBLCEP, TXTPESQUISA->text(), posicao, CMBORDENAR->currentText())) {
+        for (const db::Linha &l :
+             pesquisarCepCidade(LBLCEP, FRAGRID->texto(), FRAGRID->casamento(), CMBORDENAR->currentText())) {
             const QString complemento =
                 l.nulo(u"COMPLEMENTO") ? QString() : l.texto(u"NOME_CCE") + u' ' + l.texto(u"COMPLEMENTO");
             linhas.push_back({l.texto(u"CEP"), l.texto(u"LOGRADOURO"), l.texto(u"ENDERECO"), l.texto(u"NUMERO"),

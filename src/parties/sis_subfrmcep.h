@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 
 #include <QString>
@@ -10,7 +11,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace arv::ui {
 class CaixaMascara;
@@ -36,10 +36,9 @@ public:
 
     QString LBLCEP, LBLIDtCEP, LBLBUSCACEP;
 
-    QGroupBox *FRAAPRESENTA, *FRAGRID, *FRADADOS;
-    QRadioButton *OPTQQPARTE, *OPTCOMECA, *OPTFIM;
+    QGroupBox *FRAAPRESENTA, *FRADADOS;
+    ui::QuadroBusca *FRAGRID;
     QLineEdit *TXTPESQUISA;
-    QPushButton *LBLMOSTRAR;
     QComboBox *CMBORDENAR;
     ui::Grade *GRIDDADOS;
     QLabel *LBLITG;
@@ -65,8 +64,6 @@ protected:
 
 private:
     void AJUSTAR_GRIDCEP();
-    bool estiloDetalhado() const;
-    void trocarEstiloBusca();
 
     ReceptorCepCidade *receptor_ = nullptr;
     QString cepAbridor_, idCepAbridor_;

@@ -2,7 +2,9 @@
 
 #include "core/db/sessao.h"
 #include "core/ui/navegador.h"
+#include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_convenio.h"
+#include "finance/registrations/financeiro_frmcadastro_fornecedor_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
 #include "finance/registrations/financeiro_frmcadastro_moeda.h"
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
@@ -71,6 +73,14 @@ void abrirResgate(EstadoMenus &e, const QString &)
 void abrirPrazoOpfi(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroPrazoOpfi(e.sessao(), e.ambiente.janela);
+}
+void abrirClienteFin(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroClienteFin(e.sessao(), e.ambiente.janela);
+}
+void abrirFornecedorFin(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroFornecedorFin(e.sessao(), e.ambiente.janela);
 }
 void abrirOpfi(EstadoMenus &e, const QString &)
 {
@@ -159,9 +169,9 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CADFICHACADASTRAL", u"CADASTRO CLIENTE - FICHA CADASTRAL", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 18,
      SEM, nullptr},
     {u"MNU_CADCLIFIN", u"CADASTRO CLIENTE - FICHA FINANCEIRO", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 36, SEM,
-     nullptr},
+     abrirClienteFin},
     {u"MNU_CADFORNFIN", u"CADASTRO FORNECEDOR_FICHA FINANCEIRA", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 20, SEM,
-     nullptr},
+     abrirFornecedorFin},
 
     {u"MNUCADEMPRESA", u"CADASTRO DA EMPRESA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
      nullptr},

@@ -325,7 +325,7 @@ private Q_SLOTS:
             " ('13015-100', 1, 2, 'RUA DOIS', 1, 'U'), ('13015-300', 1, 2, NULL, 1, 'E');"));
         FiltroPesquisaCep f;
         f.texto = texto;
-        f.posicao = static_cast<PosicaoTexto>(posicao);
+        f.posicao = static_cast<texto::Casamento>(posicao);
         f.cMun = cMun;
         f.cep = cep.isEmpty() ? cepVazio() : cep;
         f.ordem = ordem;

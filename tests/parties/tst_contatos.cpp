@@ -114,7 +114,7 @@ private Q_SLOTS:
         f.crs = QStringLiteral("12");
         f.idtRS = QStringLiteral("8");
         f.nome = nome;
-        f.posicao = static_cast<PosicaoTexto>(posicao);
+        f.posicao = static_cast<texto::Casamento>(posicao);
         f.cCargo = cargo;
         f.opcaoFone = opcao;
         f.celular8 = celular8;

@@ -106,13 +106,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("procura");
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("pesquisa");
-        QTest::addColumn<int>("posicao"); // PosicaoTexto
+        QTest::addColumn<int>("posicao"); // texto::Casamento
         QTest::addColumn<QString>("producao");
         QTest::addColumn<QString>("cpe");
         QTest::addColumn<QString>("codprod");
         QTest::addColumn<QString>("ordem");
         QTest::addColumn<QStringList>("esperado");
-        const int qq = int(PosicaoTexto::QualquerParte), com = int(PosicaoTexto::Comeco), fim = int(PosicaoTexto::Fim);
+        const int qq = int(texto::Casamento::QualquerParte), com = int(texto::Casamento::Comeco), fim = int(texto::Casamento::Fim);
         auto l = [](const char *nome) -> QTestData & { return QTest::newRow(nome); };
         const QString D = QStringLiteral("DIRETO GRID"), C = QStringLiteral("CODIGO");
         l("commerce, sale stock") << 1 << "1" << false << D << "" << "" << "" << qq << "" << "" << "" << C << lista("1,2,3,4");
@@ -174,7 +174,7 @@ private Q_SLOTS:
         f.codProcura = procura;
         f.codigoEstoque = codigo;
         f.pesquisa = pesquisa;
-        f.posicao = static_cast<PosicaoTexto>(posicao);
+        f.posicao = static_cast<texto::Casamento>(posicao);
         f.producao = producao;
         f.CPE = cpe;
         f.codprod = codprod;

@@ -34,13 +34,13 @@ QString escaparLike(const QString &texto)
     return r;
 }
 
-QString padraoLike(const QString &texto, Casamento c)
+QString padraoLike(const QString &texto, texto::Casamento c)
 {
     const QString t = escaparLike(texto);
     switch (c) {
-    case Casamento::Comeco: return t + u'%';
-    case Casamento::Fim: return u'%' + t;
-    case Casamento::QualquerParte: break;
+    case texto::Casamento::Comeco: return t + u'%';
+    case texto::Casamento::Fim: return u'%' + t;
+    case texto::Casamento::QualquerParte: break;
     }
     return u'%' + t + u'%';
 }

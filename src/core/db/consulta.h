@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/valor.h"
+#include "core/text/casamento.h"
 
 #include <QString>
 
@@ -29,9 +30,8 @@ private:
 // Typed text for a LIKE pattern: %, _ and \ match themselves.
 QString escaparLike(const QString &texto);
 
-// Where the typed text must stand in the name: a LIKE pattern of the escaped text.
-enum class Casamento { QualquerParte, Comeco, Fim };
-QString padraoLike(const QString &texto, Casamento c);
+// A LIKE pattern of the escaped text, for where it must stand in the name.
+QString padraoLike(const QString &texto, texto::Casamento c);
 
 // True for a plain table or column name; a name that a caller passes as text is
 // checked with it before it enters a statement.

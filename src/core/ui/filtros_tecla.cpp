@@ -102,6 +102,11 @@ void semVirgulaPonto(QWidget *controle)
     recusar(controle, [](QChar c) { return c != u',' && c != u'.'; });
 }
 
+void semVirgula(QWidget *controle)
+{
+    recusar(controle, [](QChar c) { return c != u','; });
+}
+
 void enterAvanca(QWidget *controle)
 {
     new Filtro(controle, [](QWidget *alvo, QEvent *e) {

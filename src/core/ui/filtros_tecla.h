@@ -14,6 +14,8 @@ void maiusculas(QWidget *controle);
 void somenteDigitos(QWidget *controle);
 // "," and "." are not typed.
 void semVirgulaPonto(QWidget *controle);
+// "," is not typed ("." is).
+void semVirgula(QWidget *controle);
 // Enter moves to the next control, as Tab does.
 void enterAvanca(QWidget *controle);
 // Enter runs the lookup; the focus stays. The lookup is screen code: run it

@@ -93,7 +93,7 @@ void encerrarCaixa(qint32 idCaixa, qint32 sps)
                {sps, idCaixa});
 }
 
-db::Resultado pesquisarCaixas(const QString &texto, Casamento casamento)
+db::Resultado pesquisarCaixas(const QString &texto, texto::Casamento casamento)
 {
     Conexao c = abrir();
     return c.consultar(QStringLiteral("SELECT A.IDcaixa, A.NOME_CXA, A.NR_CXA, A.OBSERVACAO, B.TIPO_CAIXA, Z.STATUS "
@@ -140,7 +140,7 @@ void excluirOperador(qint32 cCXA)
     c.executar(QStringLiteral("UPDATE SIS_SRS_CAIXA SET SIT_REG = 'X' WHERE cCXA = ?"), {cCXA});
 }
 
-db::Resultado pesquisarOperadores(const QString &texto, Casamento casamento, qint32 spsFiltro, const QString &ordem)
+db::Resultado pesquisarOperadores(const QString &texto, texto::Casamento casamento, qint32 spsFiltro, const QString &ordem)
 {
     db::Consulta q(QStringLiteral("SELECT T.cCXA, T.NOME, T.IDtRS, T.CRS, T.DT_EM, T.HR_EM, T.SIT_REG, Z.STATUS "
                                   "FROM SIS_SRS_CAIXA T LEFT JOIN ztr_status Z ON Z.SPS = T.SPS "

@@ -30,7 +30,7 @@ bool nomeCaixaExiste(const QString &nome);
 qint32 GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(const Caixa &caixa);
 void excluirCaixa(qint32 idCaixa);
 void encerrarCaixa(qint32 idCaixa, qint32 sps);
-db::Resultado pesquisarCaixas(const QString &texto, Casamento c);
+db::Resultado pesquisarCaixas(const QString &texto, texto::Casamento c);
 std::optional<db::Linha> lerCaixa(qint32 idCaixa);
 
 // Cashiers (SIS_SRS_CAIXA).
@@ -47,7 +47,7 @@ void inserirOperador(const OperadorCaixa &op);
 void atualizarStatusOperador(qint32 cCXA, const QString &sps);
 void excluirOperador(qint32 cCXA);
 // Live cashiers by name; spsFiltro 0 for all; ordem "NOME", "CODIGO" or other.
-db::Resultado pesquisarOperadores(const QString &texto, Casamento c, qint32 spsFiltro, const QString &ordem);
+db::Resultado pesquisarOperadores(const QString &texto, texto::Casamento c, qint32 spsFiltro, const QString &ordem);
 std::optional<db::Linha> lerOperador(qint32 cCXA);
 
 } // namespace arv::cadastros

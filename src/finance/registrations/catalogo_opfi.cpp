@@ -71,7 +71,7 @@ bool caixaVisivelNoFiltro(int opfi, const QString &filtro)
     return true; // "TODAS" and any other text
 }
 
-std::vector<QStringList> listarCatalogo(const QString &texto, ModoBusca modo)
+std::vector<QStringList> listarCatalogo(const QString &texto, texto::Casamento modo)
 {
     static const char *const kColunas[] = {"OPFI", "OPERACAO_FINANCEIRA", "SELR", "SELD", "P_FIN", "tPag",
                                            "NOME_Tpag", "P_CV", "R_FT", "P_AV", "P_AP", "P_PA", "P_CR", "P_AC",
@@ -151,6 +151,89 @@ std::optional<int> diasDaForma(const QString &nomeForma)
     if (!v)
         return std::nullopt;
     return v->toInt();
+}
+
+namespace {
+
+std::vector<ItemCatalogo> itens(const QString &sql, const db::Parametros &p = {})
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    std::vector<ItemCatalogo> r;
+    for (const db::Linha &l : c.consultar(sql, p))
+        if (l.campo(0) && l.campo(1))
+            r.push_back({static_cast<qint32>(l.campo(0)->toInt()), *l.campo(1)});
+    return r;
+}
+
+QString flagTipoDoLado(Lado lado)
+{
+    return lado == Lado::Receita ? QStringLiteral("SELR")
+        : lado == Lado::Despesa  ? QStringLiteral("SELD")
+                                 : QStringLiteral("PGBol");
+}
+
+} // namespace
+
+std::vector<ItemCatalogo> itensTiposDoLado(Lado lado)
+{
+    return itens(QStringLiteral("SELECT tOPFI, TIPO_OPFI FROM FINZTR_OPFI_TIPO WHERE SIT_REG = 'E' AND ")
+                 + db::exigirIdentificador(flagTipoDoLado(lado))
+                 + QStringLiteral(" = 'S' AND TIPO_OPFI IS NOT NULL ORDER BY TIPO_OPFI, tOPFI"));
+}
+
+std::vector<ItemCatalogo> itensTiposVivos()
+{
+    return itens(QStringLiteral("SELECT tOPFI, TIPO_OPFI FROM FINZTR_OPFI_TIPO WHERE SIT_REG = 'E' "
+                                "AND TIPO_OPFI IS NOT NULL ORDER BY TIPO_OPFI, tOPFI"));
+}
+
+std::vector<ItemCatalogo> itensTiposPorNome(const QStringList &nomes)
+{
+    std::vector<ItemCatalogo> r;
+    if (nomes.isEmpty())
+        return r;
+    const std::vector<ItemCatalogo> vivos = itensTiposVivos();
+    for (const QString &nome : nomes)
+        for (const ItemCatalogo &i : vivos)
+            if (i.nome == nome) {
+                r.push_back(i);
+                break;
+            }
+    return r;
+}
+
+std::vector<ItemCatalogo> itensFormasDoTipo(qint32 tOPFI)
+{
+    return itens(QStringLiteral("SELECT fOPFI, FORMA_OPFI FROM FINZTR_OPFI_FORMA WHERE SIT_REG = 'E' AND tOPFI = ? "
+                                "AND FORMA_OPFI IS NOT NULL ORDER BY FORMA_OPFI, fOPFI"),
+                 {tOPFI});
+}
+
+std::optional<ItemCatalogo> formaDoTipo(qint32 tOPFI, const QString &nomeTipo)
+{
+    const std::vector<ItemCatalogo> r =
+        itens(QStringLiteral("SELECT fOPFI, FORMA_OPFI FROM FINZTR_OPFI_FORMA WHERE SIT_REG = 'E' AND tOPFI = ? "
+                             "AND FORMA_OPFI IS NOT NULL ORDER BY (FORMA_OPFI = ?) DESC, fOPFI LIMIT 1"),
+              {tOPFI, nomeTipo});
+    if (r.empty())
+        return std::nullopt;
+    return r.front();
+}
+
+std::vector<ItemCatalogo> itensOperacoesComFlags(const QStringList &flags)
+{
+    QString sql = QStringLiteral("SELECT OPFI, OPERACAO_FINANCEIRA FROM finztr_opfi WHERE SPS = 760 "
+                                 "AND OPERACAO_FINANCEIRA IS NOT NULL");
+    for (const QString &f : flags)
+        sql += QStringLiteral(" AND ") + db::exigirIdentificador(f) + QStringLiteral(" = 'S'");
+    return itens(sql + QStringLiteral(" ORDER BY OPERACAO_FINANCEIRA, OPFI"));
+}
+
+std::vector<ItemCatalogo> itensPrazosDaContagem(int tpar)
+{
+    return itens(QStringLiteral("SELECT pOpfi, PRAZO_OPFI FROM FINZTR_OPFI_PRAZO_FATURA WHERE SIT_REG = 'E' "
+                                "AND Tpar = ? AND PRAZO_OPFI IS NOT NULL ORDER BY PRAZO_OPFI, pOpfi"),
+                 {tpar});
 }
 
 } // namespace arv::cadastros

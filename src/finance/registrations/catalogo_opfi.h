@@ -29,8 +29,7 @@ void GRAVAR_FINZTR_OPFI(const std::map<int, bool> &marcadas);
 bool caixaVisivelNoFiltro(int opfi, const QString &filtro);
 
 // Catalogue list: the 27 cells of each live operation whose name matches.
-using ModoBusca = db::Casamento;
-std::vector<QStringList> listarCatalogo(const QString &texto, ModoBusca modo);
+std::vector<QStringList> listarCatalogo(const QString &texto, texto::Casamento modo);
 
 // ---- pickers ----
 
@@ -47,5 +46,30 @@ qint32 codigoForma(const QString &nome);
 qint32 codigoOperacao(const QString &nome);
 // Days of a type-1 form (ztr_prazodias); none when the name is no term.
 std::optional<int> diasDaForma(const QString &nomeForma);
+
+// ---- lists whose items carry their keys ----
+
+// A list item: the name shown and the key it stands for.
+struct ItemCatalogo {
+    qint32 codigo = 0;
+    QString nome;
+    bool operator==(const ItemCatalogo &) const = default;
+};
+
+// Payment types of a side (flag "S"), every live payment type, in name order.
+std::vector<ItemCatalogo> itensTiposDoLado(Lado lado);
+std::vector<ItemCatalogo> itensTiposVivos();
+// The live payment types of these names, in the order given; a name without a
+// live row is left out.
+std::vector<ItemCatalogo> itensTiposPorNome(const QStringList &nomes);
+// Live forms of a type, in name order.
+std::vector<ItemCatalogo> itensFormasDoTipo(qint32 tOPFI);
+// The form a type other than 1 stands for: the live form of the type named like
+// it, else its first live form; none when the type has no form.
+std::optional<ItemCatalogo> formaDoTipo(qint32 tOPFI, const QString &nomeTipo);
+// Active operations (SPS 760) whose flags are all "S", in name order.
+std::vector<ItemCatalogo> itensOperacoesComFlags(const QStringList &flags);
+// Live instalment terms of a count, in name order.
+std::vector<ItemCatalogo> itensPrazosDaContagem(int tpar);
 
 } // namespace arv::cadastros

@@ -408,7 +408,7 @@ std::optional<db::Linha> lerConta(qint32 cCTA)
     return r.primeira();
 }
 
-db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, Casamento casamento)
+db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, texto::Casamento casamento)
 {
     db::Consulta q(
         QStringLiteral("SELECT A.cCTA, A.NOME_CONTA, A.IDtCTA, D.AGENCIA, E.FANTASIA_BANCO, Z.STATUS, ")

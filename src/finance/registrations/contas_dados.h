@@ -104,8 +104,7 @@ std::optional<db::Linha> lerBanco(const QString &cBCO);
 std::optional<db::Linha> lerConta(qint32 cCTA);
 
 // Account list of a type, by the name's match.
-using db::Casamento;
 using db::padraoLike;
-db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, Casamento c);
+db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, texto::Casamento c);
 
 } // namespace arv::cadastros

@@ -68,7 +68,7 @@ std::optional<ContaInterna> lerContaInterna(qint32 cCXA)
     return contaDaLinha(r.primeira());
 }
 
-std::vector<ContaInterna> listarContasInternas(const QString &texto, PosicaoTexto posicao)
+std::vector<ContaInterna> listarContasInternas(const QString &texto, texto::Casamento posicao)
 {
     const QString padrao = db::padraoLike(texto, posicao);
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);

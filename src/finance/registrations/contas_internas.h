@@ -29,7 +29,6 @@ void alterarContaInterna(const ContaInterna &conta);
 void excluirContaInterna(qint32 cCXA);
 std::optional<ContaInterna> lerContaInterna(qint32 cCXA);
 
-using PosicaoTexto = db::Casamento;
-std::vector<ContaInterna> listarContasInternas(const QString &texto, PosicaoTexto posicao);
+std::vector<ContaInterna> listarContasInternas(const QString &texto, texto::Casamento posicao);
 
 } // namespace arv::cadastros

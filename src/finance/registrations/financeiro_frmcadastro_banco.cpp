@@ -1,8 +1,8 @@
 #include "finance/registrations/financeiro_frmcadastro_banco.h"
 
-#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
+#include "core/ui/quadro_busca.h"
 #include "finance/registrations/moedas_dados.h"
 
 #include <QComboBox>
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace arv::cadastros {
@@ -22,11 +21,8 @@ using ui::nomeado;
 FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 501, sessao, pai),
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      FRAGRID(nomeado(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this), "FRAGRID")),
-      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
-      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
-      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
-      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("RAZÃO SOCIAL"), ui::QuadroBusca::Limpar, this)),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
       GRIDCADASTRO(nomeado(new ui::Grade(this), "GRIDCADASTRO")),
       FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
       LBLNR_BCO(nomeado(new QLabel(this), "LBLNR_BCO")),
@@ -39,16 +35,6 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
     setWindowTitle(QStringLiteral("Tabela de Bancos"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
-
-    OPTQQPARTE->setChecked(true);
-    auto *busca = new QGridLayout(FRAGRID);
-    auto *lblNome = nomeado(new QLabel(QStringLiteral("RAZÃO SOCIAL"), this), "LBLMNOME");
-    busca->addWidget(lblNome, 0, 0);
-    busca->addWidget(TXTPESQUISA, 0, 1, 1, 3);
-    busca->addWidget(OPTQQPARTE, 1, 1);
-    busca->addWidget(OPTCOMECA, 1, 2);
-    busca->addWidget(OPTFIM, 1, 3);
-    busca->addWidget(nomeado(new QLabel(QStringLiteral("LIMPAR PESQUISA"), this), "LBLLIMPARPESQUISA"), 1, 4);
 
     auto *dados = new QGridLayout(FRADADOS);
     dados->addWidget(new QLabel(QStringLiteral("Código do Banco:"), this), 0, 0);
@@ -74,11 +60,8 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
     corpo->addWidget(FRAINFO);
     corpo->addStretch(0);
 
-    ui::filtros::maiusculas(TXTPESQUISA);
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
-        guardar(17, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
-    });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
+            [this] { guardar(17, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); }); });
     connect(GRIDCADASTRO, &QTableWidget::cellClicked, this,
             [this] { guardar(15, QStringLiteral("GRIDCADASTRO_Click "), [this] { GRIDCADASTRO_Click(); }); });
 
@@ -127,11 +110,8 @@ void FINANCEIRO_FRMCADASTRO_BANCO::AJUSTA_GRIDCADASTRO()
 void FINANCEIRO_FRMCADASTRO_BANCO::CARREGA_GRIDCADASTRO()
 {
     guardar(14, QStringLiteral("AJUSTA_GRIDCADASTRO"), [this] { AJUSTA_GRIDCADASTRO(); });
-    const Casamento c = OPTCOMECA->isChecked() ? Casamento::Comeco
-        : OPTFIM->isChecked()                  ? Casamento::Fim
-                                               : Casamento::QualquerParte;
     std::vector<QStringList> linhas;
-    for (const db::Linha &l : pesquisarBancosCentral(TXTPESQUISA->text(), c))
+    for (const db::Linha &l : pesquisarBancosCentral(FRAGRID->texto(), FRAGRID->casamento()))
         linhas.push_back({l.texto(u"NR_BCO"), l.texto(u"FANTASIA_BANCO")});
     if (linhas.empty())
         return;

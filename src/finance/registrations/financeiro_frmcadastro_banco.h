@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 
 namespace arv::ui {
 class Grade;
@@ -21,11 +21,8 @@ public:
     explicit FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &sessao, QWidget *pai = nullptr);
 
     QLabel *const LBLAJUDA;
-    QGroupBox *const FRAGRID;
+    ui::QuadroBusca *const FRAGRID;
     QLineEdit *const TXTPESQUISA;
-    QRadioButton *const OPTQQPARTE;
-    QRadioButton *const OPTCOMECA;
-    QRadioButton *const OPTFIM;
     ui::Grade *const GRIDCADASTRO;
     QGroupBox *const FRADADOS;
     QLabel *const LBLNR_BCO;

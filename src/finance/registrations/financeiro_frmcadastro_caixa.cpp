@@ -7,6 +7,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/quadro_busca.h"
 #include "finance/registrations/caixas_dados.h"
 
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,21 +25,11 @@ namespace arv::cadastros {
 
 using ui::nomeado;
 
-namespace {
-const QString kBuscaEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-const QString kBuscaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
-} // namespace
-
 FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 293, sessao, pai),
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      FRAGRID(nomeado(new QGroupBox(kBuscaEnter, this), "FRAGRID")),
-      LBLMNOME(nomeado(new QLabel(QStringLiteral("CAIXA"), this), "LBLMNOME")),
-      LBLLIMPARPESQUISA(nomeado(new QLabel(QStringLiteral("LIMPAR PESQUISA"), this), "LBLLIMPARPESQUISA")),
-      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
-      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
-      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
-      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("CAIXA"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, this)),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRACADSTRO(nomeado(new QGroupBox(this), "FRACADSTRO")),
       LBLcCXA(nomeado(new QLabel(this), "LBLcCXA")),
@@ -58,17 +48,6 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
     setWindowTitle(QStringLiteral("CADASTRO DE CAIXA"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
-
-    OPTQQPARTE->setChecked(true);
-    LBLMNOME->setCursor(Qt::PointingHandCursor);
-    LBLLIMPARPESQUISA->setCursor(Qt::PointingHandCursor);
-    auto *busca = new QGridLayout(FRAGRID);
-    busca->addWidget(LBLMNOME, 0, 0);
-    busca->addWidget(TXTPESQUISA, 0, 1, 1, 3);
-    busca->addWidget(LBLLIMPARPESQUISA, 0, 4);
-    busca->addWidget(OPTQQPARTE, 1, 1);
-    busca->addWidget(OPTCOMECA, 1, 2);
-    busca->addWidget(OPTFIM, 1, 3);
 
     TXTDESCRICAO->setMaxLength(15);
     TXTNR_CAIXA->setMaxLength(25);
@@ -104,29 +83,22 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
     corpo->addWidget(FRAGRID);
     corpo->addWidget(TABGERAL, 1);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{TXTPESQUISA, TXTDESCRICAO, TXTNR_CAIXA, CMBTIPOCAIXA})
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTDESCRICAO, TXTNR_CAIXA, CMBTIPOCAIXA})
         ui::filtros::maiusculas(w);
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(25, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
-            if (TXTPESQUISA->text().isEmpty())
-                return;
             CARREGAR_GRIDDADOS();
             FRACADSTRO->hide();
         });
     });
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
         guardar(24, QStringLiteral("TXTPESQUISA_Change"), [this] {
-            if (buscaDetalhada() && !TXTPESQUISA->text().isEmpty()) {
-                CARREGAR_GRIDDADOS();
-                FRACADSTRO->hide();
-            }
+            CARREGAR_GRIDDADOS();
+            FRACADSTRO->hide();
         });
     });
     TXTOBSERVACAO->installEventFilter(this);
     TXTDESCRICAO->installEventFilter(this);
-    LBLMNOME->installEventFilter(this);
-    LBLLIMPARPESQUISA->installEventFilter(this);
     connect(TXTOBSERVACAO, &QPlainTextEdit::textChanged, this, [this] {
         // At most 100 characters, in capitals.
         const QString t = TXTOBSERVACAO->toPlainText();
@@ -156,23 +128,9 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
             [this] { guardar(28, QStringLiteral("BTFECHAR_Click"), [this] { BTFECHAR_Click(); }); });
 }
 
-bool FINANCEIRO_FRMCADASTRO_CAIXA::buscaDetalhada() const
-{
-    return FRAGRID->title() == kBuscaDetalhada;
-}
-
 bool FINANCEIRO_FRMCADASTRO_CAIXA::eventFilter(QObject *alvo, QEvent *e)
 {
-    if (e->type() == QEvent::MouseButtonRelease) {
-        if (alvo == LBLMNOME)
-            guardar(20, QStringLiteral("LBLMNOME_Click"),
-                    [this] { FRAGRID->setTitle(buscaDetalhada() ? kBuscaEnter : kBuscaDetalhada); });
-        else if (alvo == LBLLIMPARPESQUISA)
-            guardar(19, QStringLiteral("LBLLIMPARPESQUISA_Click"), [this] {
-                const QSignalBlocker b(TXTPESQUISA);
-                TXTPESQUISA->clear();
-            });
-    } else if (e->type() == QEvent::FocusOut && alvo == TXTDESCRICAO) {
+    if (e->type() == QEvent::FocusOut && alvo == TXTDESCRICAO) {
         guardar(21, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
             if (LBLPROCESSO == u"INCLUIR")
                 botao(Botao::BTSALVAR)->show();
@@ -290,11 +248,8 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::CARREGAR_GRIDDADOS()
 {
     guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
         guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
-        const Casamento c = OPTCOMECA->isChecked() ? Casamento::Comeco
-            : OPTFIM->isChecked()                  ? Casamento::Fim
-                                                   : Casamento::QualquerParte;
         std::vector<QStringList> linhas;
-        for (const db::Linha &l : pesquisarCaixas(TXTPESQUISA->text(), c))
+        for (const db::Linha &l : pesquisarCaixas(FRAGRID->texto(), FRAGRID->casamento()))
             linhas.push_back({l.texto(u"IDcaixa"), l.texto(u"NOME_CXA"), l.texto(u"TIPO_CAIXA"), l.texto(u"NR_CXA"),
                               l.texto(u"OBSERVACAO"), l.texto(u"STATUS")});
         GRIDDADOS->adicionarLinhas(linhas);

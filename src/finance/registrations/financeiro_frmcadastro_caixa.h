@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 
 class QComboBox;
@@ -8,7 +9,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace arv::ui {
@@ -25,13 +25,8 @@ public:
     explicit FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &sessao, QWidget *pai = nullptr);
 
     QLabel *const LBLAJUDA;
-    QGroupBox *const FRAGRID;
-    QLabel *const LBLMNOME;
-    QLabel *const LBLLIMPARPESQUISA;
+    ui::QuadroBusca *const FRAGRID;
     QLineEdit *const TXTPESQUISA;
-    QRadioButton *const OPTQQPARTE;
-    QRadioButton *const OPTCOMECA;
-    QRadioButton *const OPTFIM;
     QTabWidget *const TABGERAL;
     QGroupBox *const FRACADSTRO;
     QLabel *const LBLcCXA;
@@ -66,7 +61,6 @@ private:
     void GRIDDADOS_Click();
     void BtExcluir_Click();
     void BTFECHAR_Click();
-    bool buscaDetalhada() const;
 };
 
 void abrirFinanceiroFrmCadastroCaixa(const db::Sessao &sessao, QWidget *pai);

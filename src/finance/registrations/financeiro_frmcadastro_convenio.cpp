@@ -6,6 +6,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/quadro_busca.h"
 #include "finance/registrations/contas_internas.h"
 
 #include <QComboBox>
@@ -15,22 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace arv::cadastros {
 
 namespace {
-
-const QString kBuscaEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-const QString kBuscaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
-
-QLabel *link(const QString &texto, const QString &nome, QWidget *pai)
-{
-    auto *l = new QLabel(QStringLiteral("<a href=\"#\">") + texto.toHtmlEscaped() + QStringLiteral("</a>"), pai);
-    l->setObjectName(nome);
-    return l;
-}
 
 QLineEdit *campo(const QString &nome, QWidget *pai)
 {
@@ -44,12 +34,9 @@ QLineEdit *campo(const QString &nome, QWidget *pai)
 
 FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, const db::Sessao &sessao, QWidget *pai)
     : Tela(QLatin1Char('F'), tipo == Tipo::Resgate ? 429 : 428, sessao, pai), LBLAJUDA(new QLabel(corpo())),
-      FRAGRID(new QGroupBox(kBuscaEnter, corpo())), TXTPESQUISA(campo(QStringLiteral("TXTPESQUISA"), FRAGRID)),
-      LBLLIMPARPESQUISA(link(QStringLiteral("LIMPAR PESQUISA"), QStringLiteral("LBLLIMPARPESQUISA"), FRAGRID)),
-      LBLMNOME(link(QStringLiteral("CONVENIO"), QStringLiteral("LBLMNOME"), FRAGRID)),
-      OPTCOMECA(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID)),
-      OPTQQPARTE(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID)),
-      OPTFIM(new QRadioButton(QStringLiteral("FIM"), FRAGRID)), GRIDDADOS(new ui::Grade(corpo())),
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("CONVENIO"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar,
+                                      corpo())),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA), GRIDDADOS(new ui::Grade(corpo())),
       FRACADSTRO(new QGroupBox(corpo())), LBLcCXA(new QLabel(FRACADSTRO)),
       TXTDESCRICAO(campo(QStringLiteral("TXTDESCRICAO"), FRACADSTRO)),
       TXTTIPO_MOEDA(campo(QStringLiteral("TXTTIPO_MOEDA"), FRACADSTRO)),
@@ -70,45 +57,16 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
     renomearProcedimento(ui::proc::BtAlterar_Click, QStringLiteral("999999"), QStringLiteral("BtAlterar_Click"));
     setWindowTitle(tipo == Tipo::Resgate ? QStringLiteral("CADASTRO DE RESGATE") : QStringLiteral("CADASTRO DE CONVENIO"));
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
-    FRAGRID->setObjectName(QStringLiteral("FRAGRID"));
-    OPTCOMECA->setObjectName(QStringLiteral("OPTCOMECA"));
-    OPTQQPARTE->setObjectName(QStringLiteral("OPTQQPARTE"));
-    OPTFIM->setObjectName(QStringLiteral("OPTFIM"));
-    OPTQQPARTE->setChecked(true);
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
     FRACADSTRO->setObjectName(QStringLiteral("FRACADSTRO"));
     LBLcCXA->setObjectName(QStringLiteral("LBLcCXA"));
     TXTDESCRICAO->setMaxLength(15);
     ui::filtros::somenteDigitos(TXTNR_CAIXA);
 
-    auto *busca = new QGridLayout(FRAGRID);
-    busca->addWidget(LBLMNOME, 0, 0);
-    busca->addWidget(TXTPESQUISA, 0, 1, 1, 3);
-    busca->addWidget(LBLLIMPARPESQUISA, 0, 4);
-    busca->addWidget(OPTCOMECA, 1, 1);
-    busca->addWidget(OPTQQPARTE, 1, 2);
-    busca->addWidget(OPTFIM, 1, 3);
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
-        guardar(25, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
-    });
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this] {
-        guardar(24, QStringLiteral("TXTPESQUISA_Change"), [this] {
-            if (FRAGRID->title() == kBuscaDetalhada && !TXTPESQUISA->text().isEmpty())
-                TXTPESQUISA_Enter();
-        });
-    });
-    connect(LBLMNOME, &QLabel::linkActivated, this, [this] {
-        guardar(20, QStringLiteral("LBLMNOME_Click"), [this] {
-            if (FRAGRID->title() == kBuscaEnter)
-                FRAGRID->setTitle(kBuscaDetalhada);
-            else if (FRAGRID->title() == kBuscaDetalhada)
-                FRAGRID->setTitle(kBuscaEnter);
-        });
-    });
-    connect(LBLLIMPARPESQUISA, &QLabel::linkActivated, this, [this] {
-        guardar(19, QStringLiteral("LBLLIMPARPESQUISA_Click"), [this] { TXTPESQUISA->clear(); });
-    });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
+            [this] { guardar(25, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this,
+            [this] { guardar(24, QStringLiteral("TXTPESQUISA_Change"), [this] { TXTPESQUISA_Enter(); }); });
 
     auto *cad = new QFormLayout(FRACADSTRO);
     cad->addRow(QStringLiteral("CODIGO "), LBLcCXA);
@@ -233,11 +191,8 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::CARREGAR_GRIDDADOS()
 {
     guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
         AJUSTAR_GRIDDADOS();
-        const PosicaoTexto posicao = OPTCOMECA->isChecked() ? PosicaoTexto::Comeco
-            : OPTFIM->isChecked()                           ? PosicaoTexto::Fim
-                                                            : PosicaoTexto::QualquerParte;
         std::vector<QStringList> linhas;
-        for (const ContaInterna &c : listarContasInternas(TXTPESQUISA->text(), posicao))
+        for (const ContaInterna &c : listarContasInternas(FRAGRID->texto(), FRAGRID->casamento()))
             linhas.push_back({QString::number(c.cCXA), c.nome, c.tipoMoeda, c.nrCaixa, c.observacao});
         GRIDDADOS->adicionarLinhas(linhas);
     });

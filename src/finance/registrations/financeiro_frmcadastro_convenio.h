@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 
 #include <optional>
@@ -7,7 +8,6 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 
 namespace arv::ui {
 class Grade;
@@ -27,13 +27,8 @@ public:
     FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, const db::Sessao &sessao, QWidget *pai = nullptr);
 
     QLabel *const LBLAJUDA;
-    QGroupBox *const FRAGRID;
+    ui::QuadroBusca *const FRAGRID;
     QLineEdit *const TXTPESQUISA;
-    QLabel *const LBLLIMPARPESQUISA;
-    QLabel *const LBLMNOME;
-    QRadioButton *const OPTCOMECA;
-    QRadioButton *const OPTQQPARTE;
-    QRadioButton *const OPTFIM;
     ui::Grade *const GRIDDADOS;
     QGroupBox *const FRACADSTRO;
     QLabel *const LBLcCXA;

@@ -9,6 +9,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
 #include "finance/registrations/contas_dados.h"
 #include "finance/registrations/financeiro_frmcadastro_caixa.h"
@@ -71,14 +72,12 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     : ui::Tela(u'F', 43, sessao, pai),
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
       CMBOPCAO(nomeado(new QComboBox(this), "CMBOPCAO")),
-      FRAGRID(nomeado(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this), "FRAGRID")),
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("CONTA"), ui::QuadroBusca::Nenhum, this)),
       FRACC(nomeado(new QGroupBox(QStringLiteral("CONTA"), this), "FRACC")),
       OPTJURIDICA(nomeado(new QRadioButton(QStringLiteral("JURIDICA"), this), "OPTJURIDICA")),
       OPTFISICA(nomeado(new QRadioButton(QStringLiteral("FISICA"), this), "OPTFISICA")),
-      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
-      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
-      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
-      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
+      OPTQQPARTE(FRAGRID->OPTQQPARTE),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRABANCARIA(nomeado(new QGroupBox(QStringLiteral("CONTA BANCARIA"), this), "FRABANCARIA")),
@@ -159,9 +158,9 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     resize(900, 650);
     linhaAcao()->insertWidget(1, CMBOPCAO);
     linhaAcao()->insertWidget(2, LBLAJUDA);
-    // Four option groups: all the options are born children of the window, so
+    // Three option groups: all the options are born children of the window, so
     // each group is made explicit or the last one checked would clear the others.
-    for (const auto &grupo : {QList<QRadioButton *>{OPTJURIDICA, OPTFISICA}, QList<QRadioButton *>{OPTQQPARTE, OPTCOMECA, OPTFIM},
+    for (const auto &grupo : {QList<QRadioButton *>{OPTJURIDICA, OPTFISICA},
                               QList<QRadioButton *>{OPTCADCHSIM, OPTCADCHNAO}, QList<QRadioButton *>{OPTDUPLISIM, OPTDUPLINAO}}) {
         auto *g = new QButtonGroup(this);
         for (QRadioButton *o : grupo)
@@ -173,13 +172,7 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     auto *cc = new QHBoxLayout(FRACC);
     cc->addWidget(OPTJURIDICA);
     cc->addWidget(OPTFISICA);
-    auto *busca = new QGridLayout(FRAGRID);
-    busca->addWidget(nomeado(new QLabel(QStringLiteral("CONTA"), this), "LBLMNOME"), 0, 0);
-    busca->addWidget(TXTPESQUISA, 0, 1, 1, 3);
-    busca->addWidget(OPTQQPARTE, 1, 1);
-    busca->addWidget(OPTCOMECA, 1, 2);
-    busca->addWidget(OPTFIM, 1, 3);
-    busca->addWidget(FRACC, 0, 4, 2, 1);
+    FRAGRID->grade()->addWidget(FRACC, 0, 4, 2, 1);
 
     // Page 0: the account.
     TXTCONTA->setMaxLength(15);
@@ -355,8 +348,6 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
 
     // Key rules.
     ui::filtros::semVirgulaPonto(TXTCONTA);
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    ui::filtros::maiusculas(TXTPESQUISA);
     for (QWidget *w : std::initializer_list<QWidget *>{MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, TXTLIMITECHEQUE,
                                                         TXTJRDCHE, MSKDTIDUPLI, MSKDTFDUPLI, TXTLIMITEDUPLICATA,
                                                         TXTJRDUPLI})
@@ -373,10 +364,8 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     for (QWidget *w : std::initializer_list<QWidget *>{MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, MSKDTIDUPLI,
                                                         MSKDTFDUPLI, TXTDIAPOUPANCA})
         w->installEventFilter(this);
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(48, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
-            if (TXTPESQUISA->text().isEmpty())
-                return;
             if (LBLIDtCTA.isEmpty()) {
                 ui::MSG(QStringLiteral("POR FAVOR SELECIONE UM TIPO DE CONTA QUE DESEJA PESQUISAR"), QString(), this);
                 CMBOPCAO->setFocus();
@@ -808,10 +797,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::AJUSTAR_GRIDDADOS()
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CARREGA_GRIDDADOS()
 {
     guardar(24, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
-    const Casamento c = OPTCOMECA->isChecked() ? Casamento::Comeco
-        : OPTFIM->isChecked()                  ? Casamento::Fim
-                                               : Casamento::QualquerParte;
-    const db::Resultado r = pesquisarContas(LBLIDtCTA, TXTPESQUISA->text(), c);
+    const db::Resultado r = pesquisarContas(LBLIDtCTA, FRAGRID->texto(), FRAGRID->casamento());
     if (r.vazio()) {
         ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM REGISTRO"), QString(), this);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 #include "parties/filial.h"
 
@@ -27,14 +28,12 @@ public:
 
     QLabel *const LBLAJUDA;
     QComboBox *const CMBOPCAO;
-    QGroupBox *const FRAGRID;
+    ui::QuadroBusca *const FRAGRID;
     QGroupBox *const FRACC;
     QRadioButton *const OPTJURIDICA;
     QRadioButton *const OPTFISICA;
     QLineEdit *const TXTPESQUISA;
     QRadioButton *const OPTQQPARTE;
-    QRadioButton *const OPTCOMECA;
-    QRadioButton *const OPTFIM;
     ui::Grade *const GRIDDADOS;
     QTabWidget *const TABGERAL;
     QGroupBox *const FRABANCARIA;

@@ -1,10 +1,10 @@
 #include "finance/registrations/financeiro_frmcadastro_moeda.h"
 
 #include "core/text/taxa.h"
-#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/quadro_busca.h"
 #include "finance/registrations/moedas_dados.h"
 
 #include <QComboBox>
@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -26,11 +25,8 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
                                                            QWidget *pai)
     : ui::Tela(u'F', 44, sessao, pai),
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      FRAGRID(nomeado(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this), "FRAGRID")),
-      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
-      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
-      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
-      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      FRAGRID(new ui::QuadroBusca(QString(), ui::QuadroBusca::Limpar, this)),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
       GRIDCADASTRO(nomeado(new ui::Grade(this), "GRIDCADASTRO")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRAMOEDA(nomeado(new QGroupBox(QStringLiteral("MOEDA "), this), "FRAMOEDA")),
@@ -44,15 +40,6 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
     setWindowTitle(QStringLiteral("CADASTRO DE MOEDAS"));
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
-
-    OPTQQPARTE->setChecked(true);
-    auto *busca = new QGridLayout(FRAGRID);
-    busca->addWidget(TXTPESQUISA, 0, 0, 1, 3);
-    busca->addWidget(OPTQQPARTE, 1, 0);
-    busca->addWidget(OPTCOMECA, 1, 1);
-    busca->addWidget(OPTFIM, 1, 2);
-    auto *limpar = nomeado(new QLabel(QStringLiteral("LIMPAR PESQUISA"), this), "LBLLIMPARPESQUISA");
-    busca->addWidget(limpar, 1, 3);
 
     auto *pagina = new QWidget(TABGERAL);
     auto *lp = new QVBoxLayout(pagina);
@@ -76,12 +63,9 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
     corpo->addWidget(GRIDCADASTRO, 1);
     corpo->addWidget(TABGERAL, 1);
 
-    ui::filtros::maiusculas(TXTPESQUISA);
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(18, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
-            if (!TXTPESQUISA->text().isEmpty())
-                guardar(20, QStringLiteral("CARREGAR_GRIDCADASTRO"), [this] { CARREGAR_GRIDCADASTRO(); });
+            guardar(20, QStringLiteral("CARREGAR_GRIDCADASTRO"), [this] { CARREGAR_GRIDCADASTRO(); });
         });
     });
     TXTINDICE->installEventFilter(this);
@@ -167,11 +151,8 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::AJUSTAR_GRIDCADASTRO()
 void FINANCEIRO_FRMCADASTRO_MOEDA::CARREGAR_GRIDCADASTRO()
 {
     guardar(19, QStringLiteral("AJUSTAR_GRIDCADASTRO"), [this] { AJUSTAR_GRIDCADASTRO(); });
-    const Casamento c = OPTQQPARTE->isChecked() ? Casamento::QualquerParte
-        : OPTCOMECA->isChecked()                ? Casamento::Comeco
-                                                : Casamento::Fim;
     std::vector<QStringList> linhas;
-    for (const db::Linha &l : pesquisarMoedas(TXTPESQUISA->text(), c)) {
+    for (const db::Linha &l : pesquisarMoedas(FRAGRID->texto(), FRAGRID->casamento())) {
         // Indexes keep their four decimals on screen, so a save without retyping changes nothing.
         const auto indice = texto::Taxa::doBanco(l.texto(u"INDICE"));
         linhas.push_back({l.texto(u"cMO"), l.texto(u"MOEDA_ORIGINAL"), l.texto(u"SIGLA"),

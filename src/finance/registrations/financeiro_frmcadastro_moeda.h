@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 class QTabWidget;
 
 namespace arv::ui {
@@ -23,11 +23,8 @@ public:
     FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai = nullptr);
 
     QLabel *const LBLAJUDA;
-    QGroupBox *const FRAGRID;
+    ui::QuadroBusca *const FRAGRID;
     QLineEdit *const TXTPESQUISA;
-    QRadioButton *const OPTQQPARTE;
-    QRadioButton *const OPTCOMECA;
-    QRadioButton *const OPTFIM;
     ui::Grade *const GRIDCADASTRO;
     QTabWidget *const TABGERAL;
     QGroupBox *const FRAMOEDA;

@@ -6,6 +6,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/quadro_busca.h"
 #include "finance/registrations/caixas_dados.h"
 #include "parties/sis_subfrmfilial.h"
 
@@ -16,8 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace arv::cadastros {
@@ -35,11 +34,9 @@ int tamanhoFonteNome(qsizetype n)
 FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 504, sessao, pai),
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      FRAGRID(nomeado(new QGroupBox(QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"), this), "FRAGRID")),
-      TXTPESQUISA(nomeado(new QLineEdit(this), "TXTPESQUISA")),
-      OPTQQPARTE(nomeado(new QRadioButton(QStringLiteral("Q.Q PARTE"), this), "OPTQQPARTE")),
-      OPTCOMECA(nomeado(new QRadioButton(QStringLiteral("COMEÇO"), this), "OPTCOMECA")),
-      OPTFIM(nomeado(new QRadioButton(QStringLiteral("FIM"), this), "OPTFIM")),
+      // Only the comma is kept out of the search: a cashier's name may carry a point.
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("CAIXA"), ui::QuadroBusca::AceitaPonto, this)),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
       CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
@@ -66,19 +63,12 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
 
-    OPTQQPARTE->setChecked(true);
     CMBORDENAR->setEditable(true);
     // The two orders the list knows.
     CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
     CMBORDENAR->setCurrentIndex(-1);
-    auto *busca = new QGridLayout(FRAGRID);
-    busca->addWidget(new QLabel(QStringLiteral("CAIXA"), this), 0, 0);
-    busca->addWidget(TXTPESQUISA, 0, 1, 1, 3);
-    busca->addWidget(OPTQQPARTE, 1, 1);
-    busca->addWidget(OPTCOMECA, 1, 2);
-    busca->addWidget(OPTFIM, 1, 3);
-    busca->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), this), 0, 4);
-    busca->addWidget(CMBORDENAR, 0, 5);
+    FRAGRID->grade()->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), this), 0, 4);
+    FRAGRID->grade()->addWidget(CMBORDENAR, 0, 5);
 
     TXTNOME->setMaxLength(30);
     const QString dica = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
@@ -111,18 +101,11 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     corpo->addWidget(FRADADOS);
     corpo->addStretch(0);
 
-    ui::filtros::maiusculas(TXTPESQUISA);
     ui::filtros::maiusculas(TXTNOME);
     // The order is matched as typed, so it reaches its box in capitals too.
     ui::filtros::maiusculas(CMBORDENAR->lineEdit());
-    // Only the comma is kept out of the search: a cashier's name may carry a point.
-    TXTPESQUISA->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), TXTPESQUISA));
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
-        guardar(26, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
-            if (!TXTPESQUISA->text().isEmpty())
-                CARREGAR_GRIDCAIXA();
-        });
-    });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
+            [this] { guardar(26, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCAIXA(); }); });
     // The type is chosen from its list only.
     CMBTIPORAZAO->setEditable(false);
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
@@ -330,12 +313,9 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CARREGAR_GRIDCAIXA()
 {
     guardar(20, QStringLiteral("CARREGAR_GRIDCAIXA"), [this] {
         AJUSTAR_GRIDCAIXA();
-        const Casamento c = OPTCOMECA->isChecked() ? Casamento::Comeco
-            : OPTFIM->isChecked()                  ? Casamento::Fim
-                                                   : Casamento::QualquerParte;
         const qint32 filtro = PSE == 793 ? 758 : PSE == 794 ? 759 : 0;
         std::vector<QStringList> linhas;
-        for (const db::Linha &l : pesquisarOperadores(TXTPESQUISA->text(), c, filtro, CMBORDENAR->currentText())) {
+        for (const db::Linha &l : pesquisarOperadores(FRAGRID->texto(), FRAGRID->casamento(), filtro, CMBORDENAR->currentText())) {
             QString quando;
             if (!l.nulo(u"DT_EM"))
                 quando = texto::FORMATAR_DATA_INVERTIDA(l.texto(u"DT_EM")) + u'-' + l.texto(u"HR_EM").left(5);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 #include "parties/filial.h"
 
@@ -8,7 +9,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace arv::ui {
 class Grade;
@@ -24,11 +24,8 @@ public:
     explicit FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const db::Sessao &sessao, QWidget *pai = nullptr);
 
     QLabel *const LBLAJUDA;
-    QGroupBox *const FRAGRID;
+    ui::QuadroBusca *const FRAGRID;
     QLineEdit *const TXTPESQUISA;
-    QRadioButton *const OPTQQPARTE;
-    QRadioButton *const OPTCOMECA;
-    QRadioButton *const OPTFIM;
     QComboBox *const CMBORDENAR;
     ui::Grade *const GRIDDADOS;
     QGroupBox *const FRADADOS;

@@ -1,6 +1,6 @@
 #include "finance/registrations/financeiro_frmcadastro_opfi.h"
 
-#include "core/ui/filtros_tecla.h"
+#include "core/ui/quadro_busca.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
 #include "finance/registrations/catalogo_opfi.h"
@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,9 +23,6 @@ namespace {
 constexpr qint32 kPasso_CSTA = 4054;
 constexpr qint32 kPasso_INCLUIR = 4055;
 constexpr qint32 kPasso_CONSULTAR = 4056;
-
-const QString kBuscaEnter = QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER");
-const QString kBuscaDetalhada = QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
 
 const char *const kNomesOpfi[28] = {
     "ACERTO", "ANTECIPADO", "BOLETO BANCARIO", "CARTAO CREDITO", "CARTAO DEBITO", "CHEQUE", "CONTRA RECIBO",
@@ -51,23 +47,12 @@ const ColunaCatalogo kColunas[27] = {
     {"C_EP", 700, "LBLC_EP"}, {"C_CV", 700, "LBLC_CV"}, {"SELCC", 700, "LBLSELCC"}, {"PgBL", 700, "LBLPgBL"},
     {"DVA", 700, "LBLDVA"}, {"STATUS", 10000, "LBLSTATUS"}};
 
-QLabel *link(const QString &texto, const QString &nome, QWidget *pai)
-{
-    auto *l = new QLabel(QStringLiteral("<a href=\"#\">") + texto.toHtmlEscaped() + QStringLiteral("</a>"), pai);
-    l->setObjectName(nome);
-    return l;
-}
-
 } // namespace
 
 FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessao, QWidget *pai)
     : Tela(QLatin1Char('F'), 427, sessao, pai), FRAOPCAO(new QGroupBox(QStringLiteral("SELECIONE"), corpo())),
-      CMBOPCAO(new QComboBox(FRAOPCAO)), LBLAJUDA(new QLabel(FRAOPCAO)), FRAGRID(new QGroupBox(kBuscaEnter, FRAOPCAO)),
-      LBLMNOME(link(QStringLiteral("OPFI"), QStringLiteral("LBLMNOME"), FRAGRID)), TXTPESQUISA(new QLineEdit(FRAGRID)),
-      LBLLIMPARPESQUISA(link(QStringLiteral("LIMPAR PESQUISA"), QStringLiteral("LBLLIMPARPESQUISA"), FRAGRID)),
-      OPTQQPARTE(new QRadioButton(QStringLiteral("Q.Q PARTE"), FRAGRID)),
-      OPTCOMECA(new QRadioButton(QStringLiteral("COMEÇO"), FRAGRID)),
-      OPTFIM(new QRadioButton(QStringLiteral("FIM"), FRAGRID)), FRADADOS(new QGroupBox(corpo())),
+      CMBOPCAO(new QComboBox(FRAOPCAO)), LBLAJUDA(new QLabel(FRAOPCAO)), FRAGRID(new ui::QuadroBusca(QStringLiteral("OPFI"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, FRAOPCAO)),
+      LBLMNOME(FRAGRID->LBLMNOME), TXTPESQUISA(FRAGRID->TXTPESQUISA), FRADADOS(new QGroupBox(corpo())),
       TABGERAL(new QTabWidget(corpo())), FRACADASTRO(new QGroupBox), CMBTIPO(new QComboBox(FRACADASTRO)),
       FRARESULTADO_PESQUISA(new QGroupBox), GRIDDADOS(new ui::Grade(FRARESULTADO_PESQUISA)), TABOPFI(new QTabWidget)
 {
@@ -80,12 +65,6 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
     CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
     LBLAJUDA->setWordWrap(true);
-    FRAGRID->setObjectName(QStringLiteral("FRAGRID"));
-    TXTPESQUISA->setObjectName(QStringLiteral("TXTPESQUISA"));
-    OPTQQPARTE->setObjectName(QStringLiteral("OPTQQPARTE"));
-    OPTCOMECA->setObjectName(QStringLiteral("OPTCOMECA"));
-    OPTFIM->setObjectName(QStringLiteral("OPTFIM"));
-    OPTQQPARTE->setChecked(true);
     FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
     TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
     FRACADASTRO->setObjectName(QStringLiteral("FRACADASTRO"));
@@ -95,25 +74,10 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
     TABOPFI->setObjectName(QStringLiteral("TABOPFI"));
 
     // Search frame.
-    auto *busca = new QGridLayout(FRAGRID);
-    busca->addWidget(LBLMNOME, 0, 0);
-    busca->addWidget(TXTPESQUISA, 0, 1, 1, 3);
-    busca->addWidget(LBLLIMPARPESQUISA, 0, 4);
-    busca->addWidget(OPTCOMECA, 1, 1);
-    busca->addWidget(OPTQQPARTE, 1, 2);
-    busca->addWidget(OPTFIM, 1, 3);
-    ui::filtros::maiusculas(TXTPESQUISA);
-    ui::filtros::semVirgulaPonto(TXTPESQUISA);
-    ui::filtros::enterExecuta(TXTPESQUISA, [this] {
-        guardar(20, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
-    });
-    connect(TXTPESQUISA, &QLineEdit::textChanged, this,
-            [this] { guardar(19, QStringLiteral("TXTPESQUISA_Change"), [this] { TXTPESQUISA_Change(); }); });
-    connect(LBLMNOME, &QLabel::linkActivated, this,
-            [this] { guardar(18, QStringLiteral("LBLMNOME_Click"), [this] { LBLMNOME_Click(); }); });
-    connect(LBLLIMPARPESQUISA, &QLabel::linkActivated, this, [this] {
-        guardar(17, QStringLiteral("LBLLIMPARPESQUISA_Click"), [this] { TXTPESQUISA->clear(); });
-    });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
+            [this] { guardar(20, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this,
+            [this] { guardar(19, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDDADOS(); }); });
 
     auto *opcao = new QGridLayout(FRAOPCAO);
     opcao->addWidget(CMBOPCAO, 0, 0);
@@ -379,25 +343,8 @@ void FINANCEIRO_FRMCADASTRO_OPFI::CARREGAR_GRIDDADOS()
 {
     guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
         AJUSTAR_GRIDDADOS();
-        const ModoBusca modo = OPTCOMECA->isChecked() ? ModoBusca::Comeco
-            : OPTFIM->isChecked()                     ? ModoBusca::Fim
-                                                      : ModoBusca::QualquerParte;
-        GRIDDADOS->adicionarLinhas(listarCatalogo(TXTPESQUISA->text(), modo));
+        GRIDDADOS->adicionarLinhas(listarCatalogo(FRAGRID->texto(), FRAGRID->casamento()));
     });
-}
-
-void FINANCEIRO_FRMCADASTRO_OPFI::LBLMNOME_Click()
-{
-    if (FRAGRID->title() == kBuscaEnter)
-        FRAGRID->setTitle(kBuscaDetalhada);
-    else if (FRAGRID->title() == kBuscaDetalhada)
-        FRAGRID->setTitle(kBuscaEnter);
-}
-
-void FINANCEIRO_FRMCADASTRO_OPFI::TXTPESQUISA_Change()
-{
-    if (FRAGRID->title() == kBuscaDetalhada && !TXTPESQUISA->text().isEmpty())
-        CARREGAR_GRIDDADOS();
 }
 
 void FINANCEIRO_FRMCADASTRO_OPFI::TXTPESQUISA_Enter()

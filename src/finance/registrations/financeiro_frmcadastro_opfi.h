@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
 
 #include <QMap>
@@ -11,7 +12,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 class QTabWidget;
 
 namespace arv::ui {
@@ -31,13 +31,9 @@ public:
     QGroupBox *const FRAOPCAO;
     QComboBox *const CMBOPCAO;
     QLabel *const LBLAJUDA;
-    QGroupBox *const FRAGRID;
+    ui::QuadroBusca *const FRAGRID;
     QLabel *const LBLMNOME;
     QLineEdit *const TXTPESQUISA;
-    QLabel *const LBLLIMPARPESQUISA;
-    QRadioButton *const OPTQQPARTE;
-    QRadioButton *const OPTCOMECA;
-    QRadioButton *const OPTFIM;
     QGroupBox *const FRADADOS;
     QTabWidget *const TABGERAL;
     QGroupBox *const FRACADASTRO;
@@ -63,8 +59,6 @@ private:
     void AJUSTAR_GRIDDADOS();
     void CARREGAR_GRIDDADOS();
     void GRIDDADOS_Click();
-    void LBLMNOME_Click();
-    void TXTPESQUISA_Change();
     void TXTPESQUISA_Enter();
     QLabel *rotuloDetalhe(const QString &nome, QWidget *pai);
 };

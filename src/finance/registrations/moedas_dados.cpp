@@ -5,7 +5,7 @@
 
 namespace arv::cadastros {
 
-db::Resultado pesquisarMoedas(const QString &texto, Casamento casamento)
+db::Resultado pesquisarMoedas(const QString &texto, texto::Casamento casamento)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     return c.consultar(QStringLiteral("SELECT cMO, MOEDA_ORIGINAL, SIGLA, INDICE FROM fin_moeda "
@@ -25,7 +25,7 @@ void GRAVAR_INDICE_MOEDA(qint32 cMO, texto::Taxa indice, qint32 cus)
     t.confirmar();
 }
 
-db::Resultado pesquisarBancosCentral(const QString &texto, Casamento casamento)
+db::Resultado pesquisarBancosCentral(const QString &texto, texto::Casamento casamento)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     return c.consultar(QStringLiteral("SELECT NR_BCO, FANTASIA_BANCO, TAR_DEVCHQ, MULTA_DEVCHQ FROM FINZTR_BANCO_CENTRAL "

@@ -137,8 +137,8 @@ private Q_SLOTS:
         atualizarStatusOperador(2, QStringLiteral("759"));
         QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(cCXA, SPS, SIT_REG) ORDER BY cCXA) FROM SIS_SRS_CAIXA")),
                  QStringLiteral("1759E,2758X"));
-        QCOMPARE(pesquisarOperadores(QString(), Casamento::QualquerParte, 759, QString()).linhas(), 1);
-        QCOMPARE(pesquisarOperadores(QString(), Casamento::QualquerParte, 758, QString()).linhas(), 0);
+        QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 759, QString()).linhas(), 1);
+        QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 758, QString()).linhas(), 0);
     }
 
     void cliqueNaGradeSoComCabecalho()
@@ -315,8 +315,8 @@ private Q_SLOTS:
 
     void buscaBancoComeco()
     {
-        QCOMPARE(pesquisarBancosCentral(QStringLiteral("BANCO"), Casamento::Comeco).linhas(), 9);
-        QCOMPARE(pesquisarBancosCentral(QStringLiteral("SICOOB"), Casamento::Fim).linhas(), 1);
+        QCOMPARE(pesquisarBancosCentral(QStringLiteral("BANCO"), texto::Casamento::Comeco).linhas(), 9);
+        QCOMPARE(pesquisarBancosCentral(QStringLiteral("SICOOB"), texto::Casamento::Fim).linhas(), 1);
     }
 };
 

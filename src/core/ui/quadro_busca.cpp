@@ -1,0 +1,154 @@
+#include "core/ui/quadro_busca.h"
+
+#include "core/ui/filtros_tecla.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+namespace arv::ui {
+
+namespace {
+
+RotuloLink *rotuloSe(const QString &texto, const QString &nome, bool existe, QWidget *pai)
+{
+    if (!existe)
+        return nullptr;
+    auto *r = new RotuloLink(texto, pai);
+    r->setObjectName(nome);
+    return r;
+}
+
+QRadioButton *opcao(const QString &texto, const char *nome, QWidget *pai)
+{
+    auto *o = new QRadioButton(texto, pai);
+    o->setObjectName(QString::fromLatin1(nome));
+    return o;
+}
+
+} // namespace
+
+RotuloLink::RotuloLink(const QString &texto, QWidget *pai) : QLabel(texto, pai)
+{
+    setCursor(Qt::PointingHandCursor);
+    setStyleSheet(QStringLiteral("QLabel { color: #0000c0; text-decoration: underline; }"));
+}
+
+void RotuloLink::mouseReleaseEvent(QMouseEvent *e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        Q_EMIT linkActivated(QString());
+}
+
+QuadroBusca::QuadroBusca(const QString &rotulo, Recursos recursos, QWidget *pai)
+    : QGroupBox(titulo(Disparo::Enter), pai),
+      TXTPESQUISA(new QLineEdit(this)),
+      OPTQQPARTE(opcao(QStringLiteral("Q.Q PARTE"), "OPTQQPARTE", this)),
+      OPTCOMECA(opcao(QStringLiteral("COMEÇO"), "OPTCOMECA", this)),
+      OPTFIM(opcao(QStringLiteral("FIM"), "OPTFIM", this)),
+      LBLMNOME(rotuloSe(rotulo, QStringLiteral("LBLMNOME"), !rotulo.isEmpty() || recursos.testFlag(Alternavel), this)),
+      LBLLIMPARPESQUISA(
+          rotuloSe(QStringLiteral("LIMPAR PESQUISA"), QStringLiteral("LBLLIMPARPESQUISA"), recursos.testFlag(Limpar), this))
+{
+    setObjectName(QStringLiteral("FRAGRID"));
+    TXTPESQUISA->setObjectName(QStringLiteral("TXTPESQUISA"));
+
+    // The three options are one choice even when the screen adds other options to the frame.
+    auto *grupo = new QButtonGroup(this);
+    for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM})
+        grupo->addButton(o);
+    OPTQQPARTE->setChecked(true);
+
+    grade_ = new QGridLayout(this);
+    if (LBLMNOME)
+        grade_->addWidget(LBLMNOME, 0, 0);
+    grade_->addWidget(TXTPESQUISA, 0, 1, 1, 3);
+    if (LBLLIMPARPESQUISA)
+        grade_->addWidget(LBLLIMPARPESQUISA, 0, 4);
+    grade_->addWidget(OPTQQPARTE, 1, 1);
+    grade_->addWidget(OPTCOMECA, 1, 2);
+    grade_->addWidget(OPTFIM, 1, 3);
+    grade_->setColumnStretch(1, 1);
+    grade_->setColumnStretch(2, 1);
+    grade_->setColumnStretch(3, 1);
+
+    filtros::maiusculas(TXTPESQUISA);
+    if (recursos.testFlag(AceitaPonto))
+        filtros::semVirgula(TXTPESQUISA);
+    else
+        filtros::semVirgulaPonto(TXTPESQUISA);
+    filtros::enterExecuta(TXTPESQUISA, [this] {
+        if (!TXTPESQUISA->text().isEmpty())
+            Q_EMIT enterPressionado();
+    });
+    connect(TXTPESQUISA, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (disparo_ == Disparo::CadaMudanca && !t.isEmpty())
+            Q_EMIT textoMudou();
+    });
+    for (QRadioButton *o : {OPTQQPARTE, OPTCOMECA, OPTFIM})
+        connect(o, &QRadioButton::clicked, this, &QuadroBusca::casamentoEscolhido);
+    if (LBLMNOME && recursos.testFlag(Alternavel))
+        connect(LBLMNOME, &QLabel::linkActivated, this, &QuadroBusca::alternarDisparo);
+    if (LBLLIMPARPESQUISA)
+        connect(LBLLIMPARPESQUISA, &QLabel::linkActivated, this, &QuadroBusca::limpar);
+}
+
+QString QuadroBusca::titulo(Disparo d)
+{
+    return d == Disparo::Enter ? QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER")
+                               : QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA");
+}
+
+QString QuadroBusca::texto() const
+{
+    return TXTPESQUISA->text();
+}
+
+texto::Casamento QuadroBusca::casamento() const
+{
+    if (OPTCOMECA->isChecked())
+        return texto::Casamento::Comeco;
+    if (OPTFIM->isChecked())
+        return texto::Casamento::Fim;
+    return texto::Casamento::QualquerParte;
+}
+
+QRadioButton *QuadroBusca::opcaoEscolhida() const
+{
+    switch (casamento()) {
+    case texto::Casamento::Comeco: return OPTCOMECA;
+    case texto::Casamento::Fim: return OPTFIM;
+    case texto::Casamento::QualquerParte: break;
+    }
+    return OPTQQPARTE;
+}
+
+void QuadroBusca::definirCasamento(texto::Casamento c)
+{
+    switch (c) {
+    case texto::Casamento::QualquerParte: OPTQQPARTE->setChecked(true); break;
+    case texto::Casamento::Comeco: OPTCOMECA->setChecked(true); break;
+    case texto::Casamento::Fim: OPTFIM->setChecked(true); break;
+    }
+}
+
+void QuadroBusca::definirDisparo(Disparo d)
+{
+    disparo_ = d;
+    setTitle(titulo(d));
+}
+
+void QuadroBusca::alternarDisparo()
+{
+    definirDisparo(disparo_ == Disparo::Enter ? Disparo::CadaMudanca : Disparo::Enter);
+}
+
+void QuadroBusca::limpar()
+{
+    TXTPESQUISA->clear();
+}
+
+} // namespace arv::ui

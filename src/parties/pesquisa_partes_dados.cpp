@@ -1,0 +1,126 @@
+#include "parties/pesquisa_partes_dados.h"
+
+#include "core/db/conexao.h"
+
+namespace arv::partes {
+
+RegistroPartes RegistroPartes::clientes()
+{
+    RegistroPartes r;
+    r.tabela = QStringLiteral("SIS_RS_CLIENTE");
+    return r;
+}
+
+RegistroPartes RegistroPartes::fornecedores()
+{
+    RegistroPartes r;
+    r.tabela = QStringLiteral("SIS_RS_FORNECEDOR");
+    return r;
+}
+
+namespace {
+
+QString coluna(bool tem, const char *nome)
+{
+    const QString n = QString::fromLatin1(nome);
+    return tem ? QStringLiteral("A.") + n : QStringLiteral("NULL AS ") + n;
+}
+
+db::Consulta montarPesquisa(const FiltroPartes &f)
+{
+    const RegistroPartes &r = f.registro;
+    db::Consulta q(QStringLiteral("SELECT A.CRS, A.IDtRS, A.IDcRS, A.SPS, A.RAZAO_SOCIAL, ")
+                   + coluna(r.temNomeFilial, "NOME_FILIAL") + u", " + coluna(r.temFantasia, "FANTASIA") + u", "
+                   + coluna(r.temTelefone, "TELEFONE") + u", " + coluna(r.temContato, "CONTATO_PRINCIPAL") + u", "
+                   + coluna(r.temClasse, "CLASSE") + u", " + coluna(r.temCnpj, "CNPJ") + u", "
+                   + coluna(r.temIe, "IE") + u", " + coluna(r.temCpf, "CPF") + u", " + coluna(r.temRg, "RG")
+                   + QStringLiteral(", E.CADASTRO, G.TIPO_RS, S1.DDD, S.CIDADE, B.BAIRRO, F.ESTADO, F.UF, Z.STATUS "
+                                    "FROM ")
+                   + db::exigirIdentificador(r.tabela)
+                   + QStringLiteral(" AS A "
+                                    "LEFT JOIN SIS_RS_IDCADASTRO AS E ON E.IDcRS = A.IDcRS "
+                                    "LEFT JOIN SIS_RS_IDTIPO AS G ON G.IDtRS = A.IDtRS "
+                                    "LEFT JOIN ZTR_CEP AS C ON C.IDcep = A.IDcep "
+                                    "LEFT JOIN ZTR_BAIRRO AS B ON B.cBAIRRO = C.cBAIRRO "
+                                    "LEFT JOIN ZTR_CIDADE AS S ON S.cMun = B.cMun "
+                                    "LEFT JOIN ztr_cidade_ddd AS S1 ON S1.cMun = S.cMun "
+                                    "LEFT JOIN ZTR_UF AS F ON F.cUF = S.cUF "
+                                    "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+                                    "WHERE A.SIT_REG = 'E'"));
+    if (f.porNome)
+        q.add(QStringLiteral("AND A.RAZAO_SOCIAL LIKE ?"), {db::padraoLike(f.texto, f.posicao)});
+    if (!f.condicoes.vazia())
+        q.add(f.condicoes);
+    switch (f.ordem) {
+    case OrdemPartes::Nome: q.add(QStringLiteral("ORDER BY A.RAZAO_SOCIAL, A.CRS")); break;
+    case OrdemPartes::Codigo: q.add(QStringLiteral("ORDER BY A.CRS")); break;
+    case OrdemPartes::Nenhuma: break;
+    }
+    // One row past the limit tells whether there were more; the limit is ours, not typed.
+    if (f.limite > 0)
+        q.add(QStringLiteral("LIMIT %1").arg(f.limite + 1));
+    return q;
+}
+
+} // namespace
+
+ResultadoPartes pesquisarPartes(db::Conexao &c, const FiltroPartes &filtro)
+{
+    ResultadoPartes r;
+    const db::Resultado linhas = c.consultar(montarPesquisa(filtro));
+    r.partes.reserve(static_cast<size_t>(linhas.linhas()));
+    for (const db::Linha &l : linhas) {
+        if (filtro.limite > 0 && static_cast<int>(r.partes.size()) == filtro.limite) {
+            r.haMais = true;
+            break;
+        }
+        ParteEncontrada p;
+        p.CRS = static_cast<qint32>(l.inteiro(u"CRS"));
+        p.IDtRS = l.campo(u"IDtRS");
+        p.IDcRS = l.campo(u"IDcRS");
+        p.SPS = l.campo(u"SPS");
+        p.razaoSocial = l.campo(u"RAZAO_SOCIAL");
+        p.nomeFilial = l.campo(u"NOME_FILIAL");
+        p.fantasia = l.campo(u"FANTASIA");
+        p.cadastro = l.campo(u"CADASTRO");
+        p.tipoRS = l.campo(u"TIPO_RS");
+        p.telefone = l.campo(u"TELEFONE");
+        p.ddd = l.campo(u"DDD");
+        p.contato = l.campo(u"CONTATO_PRINCIPAL");
+        p.cidade = l.campo(u"CIDADE");
+        p.bairro = l.campo(u"BAIRRO");
+        p.estado = l.campo(u"ESTADO");
+        p.uf = l.campo(u"UF");
+        p.classe = l.campo(u"CLASSE");
+        p.cnpj = l.campo(u"CNPJ");
+        p.ie = l.campo(u"IE");
+        p.cpf = l.campo(u"CPF");
+        p.rg = l.campo(u"RG");
+        p.status = l.campo(u"STATUS");
+        r.partes.push_back(std::move(p));
+    }
+    return r;
+}
+
+QStringList celulasParte(const ParteEncontrada &p)
+{
+    const auto t = [](const db::Campo &c) { return c.value_or(QString()); };
+    QString nome;
+    if (p.razaoSocial)
+        nome = p.filial() ? t(p.nomeFilial) : *p.razaoSocial;
+    QString telefone;
+    if (p.telefone)
+        telefone = p.ddd ? *p.ddd + u'-' + *p.telefone : *p.telefone;
+    const QString cidade = p.cidade ? *p.cidade + QStringLiteral(" - ") + t(p.bairro) : QString();
+    const QString estado = p.estado ? *p.estado + u'-' + t(p.uf) : QString();
+    QString documento;
+    if (t(p.classe) == u"J") {
+        if (p.cnpj)
+            documento = QStringLiteral("CNPJ -> ") + *p.cnpj + QStringLiteral("-IE -> ") + t(p.ie);
+    } else if (p.cpf) {
+        documento = QStringLiteral("CPF -> ") + *p.cpf + QStringLiteral("-RG -> ") + t(p.rg);
+    }
+    return {QString::number(p.CRS), nome, t(p.tipoRS), telefone, t(p.contato), cidade, estado, documento};
+}
+
+} // namespace arv::partes

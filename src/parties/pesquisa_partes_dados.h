@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/db/consulta.h"
+#include "core/db/resultado.h"
+#include "core/text/casamento.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace arv::db {
+class Conexao;
+}
+
+namespace arv::partes {
+
+// One party register the party search reads (alias A in its statement), with the
+// columns the grid reads that not every register has: those it lacks read as NULL.
+struct RegistroPartes {
+    QString tabela; // "SIS_RS_CLIENTE"
+    bool temNomeFilial = true;
+    bool temFantasia = true;
+    bool temContato = true;
+    bool temCnpj = true;
+    bool temIe = true;
+    bool temCpf = true;
+    bool temRg = true;
+    bool temTelefone = true;
+    bool temClasse = true;
+
+    static RegistroPartes clientes();
+    static RegistroPartes fornecedores();
+};
+
+enum class OrdemPartes { Nome, Codigo, Nenhuma };
+
+// What one search asks for.
+struct FiltroPartes {
+    RegistroPartes registro;
+    QString texto;
+    texto::Casamento posicao = texto::Casamento::QualquerParte;
+    // False lists every live party of the register (no name condition).
+    bool porNome = true;
+    // Further fixed conditions with their values, e.g. {"AND A.IDeRS = ?", {2}}.
+    db::Consulta condicoes;
+    OrdemPartes ordem = OrdemPartes::Nome;
+    // At most this many rows; 0 for no limit.
+    int limite = 2000;
+};
+
+// One party as the search found it; NULL columns stay empty optionals, since the
+// grid's cells tell a missing value from an empty one.
+struct ParteEncontrada {
+    qint32 CRS = 0;
+    db::Campo IDtRS, IDcRS, SPS;
+    db::Campo razaoSocial, nomeFilial, fantasia, cadastro, tipoRS;
+    db::Campo telefone, ddd, contato, cidade, bairro, estado, uf;
+    db::Campo classe, cnpj, ie, cpf, rg, status;
+
+    bool filial() const { return cadastro.value_or(QString()) == u"FILIAL"; }
+};
+
+struct ResultadoPartes {
+    std::vector<ParteEncontrada> partes;
+    bool haMais = false; // more parties matched than the limit lets through
+};
+
+// Live parties of the register whose legal name matches, on the given connection
+// (any thread: the connection is the caller's).
+ResultadoPartes pesquisarPartes(db::Conexao &c, const FiltroPartes &filtro);
+
+// The eight grid cells of a party as the finance record searches show them:
+// code, name (a branch by its branch name), type, phone with area code, main
+// contact, city - district, state-UF, documents by class.
+QStringList celulasParte(const ParteEncontrada &p);
+
+} // namespace arv::partes

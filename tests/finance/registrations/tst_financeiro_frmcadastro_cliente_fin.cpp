@@ -1,0 +1,300 @@
+#include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+#include "finance/registrations/seletor_operacao.h"
+#include "parties/pesquisa_partes.h"
+
+#include "../../support/teste_main.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::cadastros;
+using arv::teste::BancoTeste;
+using arv::teste::Servicos;
+using Tela = FINANCEIRO_FRMCADASTRO_CLIENTE_FIN;
+
+namespace {
+
+void executar(const QString &sql)
+{
+    BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+}
+
+QString valor(const QString &sql, const db::Parametros &p = {})
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
+}
+
+void escolher(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(c->objectName() + QStringLiteral(": ") + texto));
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+void escolherCodigo(QComboBox *c, int codigo)
+{
+    const int i = c->findData(codigo);
+    QVERIFY2(i >= 0, qPrintable(c->objectName() + QStringLiteral(": ") + QString::number(codigo)));
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+db::Sessao sessao()
+{
+    db::Sessao s;
+    s.CUS = 7;
+    s.data = QDate(2024, 6, 3);
+    return s;
+}
+
+// Opens the screen on a step and picks the client through the party search.
+std::unique_ptr<Tela> abrirComCliente(const QString &passo, qint32 crs, const QString &nome)
+{
+    auto t = std::make_unique<Tela>(sessao());
+    t->INICIAR_TELA();
+    escolher(t->CMBSEL, passo);
+    if (QTest::currentTestFailed())
+        return t;
+    t->PESQUISA->FRAGRID->TXTPESQUISA->setText(nome);
+    t->PESQUISA->pesquisar();
+    if (!t->PESQUISA->aguardarPesquisa())
+        return t;
+    for (int r = 1; r <= t->PESQUISA->GRIDDADOS->linhasDados(); ++r)
+        if (t->PESQUISA->GRIDDADOS->texto(r, 0) == QString::number(crs)) {
+            t->PESQUISA->GRIDDADOS->definirLinhaAtual(r);
+            Q_EMIT t->PESQUISA->GRIDDADOS->cellClicked(r, 0);
+            break;
+        }
+    return t;
+}
+
+const QString kIncluir = QStringLiteral("CADASTRAR FINANCEIRO DO CLIENTE");
+const QString kManter = QStringLiteral("MANUTENCAO FINANCEIRO DO CLIENTE");
+
+} // namespace
+
+class tst_FinanceiroFrmCadastroClienteFin : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) VALUES "
+            "(100, 'CLI STATUS 820', 1, 3, 'J', '1', 820, 'E'), (101, 'CLI STATUS 821', 1, 3, 'J', '2', 821, 'E'),"
+            "(102, 'CLI STATUS 822', 1, 3, 'J', '3', 822, 'E'), (103, 'CLI STATUS 823', 1, 3, 'J', '4', 823, 'E'),"
+            "(104, 'CLI STATUS 824', 1, 3, 'J', '5', 824, 'E'), (105, 'CLI REPROVADO', 1, 3, 'J', '6', 821, 'E'),"
+            "(106, 'CLI STATUS 827', 1, 3, 'J', '7', 827, 'E'), (107, 'CLI STATUS 831', 1, 3, 'J', '8', 831, 'E'),"
+            "(108, 'CLI STATUS 832', 1, 3, 'J', '9', 832, 'E'), (109, 'CLI SEM STATUS', 1, 3, 'J', '10', NULL, 'E'),"
+            "(110, 'CLI STATUS 819', 1, 3, 'J', '11', 819, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, ConPGTO, SPS, SIT_REG) VALUES "
+            "(101, 1, 'S', 821, 'E'), (104, 1, 'N', 824, 'E'), (105, 2, 'N', 821, 'E');"
+            "INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, SIT_REG) VALUES "
+            "(1, '30/60 DIAS', 2, 30, 60, NULL, 'E'), (3, '30/60/90 DIAS', 3, 30, 60, 90, 'E');"
+            "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+            "(1, '12345', '6', 1, 785, 'E');"));
+    }
+
+    void init() { Servicos::atual().mensagens.limpar(); }
+
+    // Each registration status: admitted (the record is shown) or refused with its own message.
+    void portaoDeStatus_data()
+    {
+        QTest::addColumn<int>("crs");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("mensagem"); // empty: admitted
+        QTest::newRow("820") << 100 << "CLI STATUS 820" << "POR FAVOR PROVIDENCIE O CADASTRO FISCAL E FINANCEIRO";
+        QTest::newRow("821") << 101 << "CLI STATUS 821" << "";
+        QTest::newRow("822") << 102 << "CLI STATUS 822" << "CLIENTE COM RESTRIÇÃO FISCAL";
+        QTest::newRow("823") << 103 << "CLI STATUS 823" << "";
+        QTest::newRow("824") << 104 << "CLI STATUS 824" << "";
+        QTest::newRow("827") << 106 << "CLI STATUS 827" << "";
+        QTest::newRow("831") << 107 << "CLI STATUS 831" << "CLIENTE DESATIVADO";
+        QTest::newRow("832") << 108 << "CLI STATUS 832" << "CLIENTE EXCLUIDO";
+        QTest::newRow("sem status") << 109 << "CLI SEM STATUS" << "POR FAVOR ATUALIZE O CADASTRO DO CLIENTE";
+        QTest::newRow("desconhecido") << 110 << "CLI STATUS 819" << "POR FAVOR VERIFIQUE O STATUS DO PROCESSO ->";
+    }
+    void portaoDeStatus()
+    {
+        QFETCH(int, crs);
+        QFETCH(QString, nome);
+        QFETCH(QString, mensagem);
+        auto t = abrirComCliente(kIncluir, crs, nome);
+        const QStringList vistas = Servicos::atual().mensagens.textos();
+        if (mensagem.isEmpty()) {
+            QVERIFY2(vistas.isEmpty(), qPrintable(vistas.join(u'|')));
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+            QVERIFY(t->TABGERAL->isVisibleTo(t.get()));
+        } else {
+            QCOMPARE(vistas.size(), 1);
+            QVERIFY2(vistas.first().startsWith(mensagem), qPrintable(vistas.first()));
+            QVERIFY(!t->TABGERAL->isVisibleTo(t.get()));
+            QVERIFY(t->PESQUISA->GRIDDADOS->isVisibleTo(t.get()));
+        }
+    }
+
+    // Billing types 2, 3, 5 and 6 need the approved credit position; 1 and 4 do not.
+    void tipoDeFaturamentoExigeCredito_data()
+    {
+        QTest::addColumn<int>("ctfc");
+        QTest::addColumn<bool>("recusado");
+        for (int c : {1, 2, 3, 4, 5, 6})
+            QTest::newRow(qPrintable(QString::number(c))) << c << (c != 1 && c != 4);
+    }
+    void tipoDeFaturamentoExigeCredito()
+    {
+        QFETCH(int, ctfc);
+        QFETCH(bool, recusado);
+        auto t = abrirComCliente(kIncluir, 105, QStringLiteral("CLI REPROVADO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        escolherCodigo(t->COM.CMBFAT, ctfc);
+        if (recusado) {
+            QCOMPARE(Servicos::atual().mensagens.textos(),
+                     QStringList{QStringLiteral("ESTE TIPO DE FATURAMENTO SO ESTA LIBERADO PARA CLIENTES COM ANALISE DE "
+                                                "CREDITO APROVADA ,POR FAVOR VERIFICAR A SUA POSIÇÃO DE ANALISE >>REPROVADO")});
+            QCOMPARE(t->COM.CMBFAT->currentIndex(), -1);
+            QCOMPARE(t->COM.seletor->CMBTIPO_OPFI->count(), 0);
+        } else {
+            QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+            QVERIFY(t->COM.seletor->CMBTIPO_OPFI->count() > 0);
+            QVERIFY(t->COM.LBLMSGFAT->text().startsWith(t->COM.CMBFAT->currentText() + QStringLiteral(" - NESTE")));
+        }
+    }
+
+    // Insert, then update (the whole side state), delete, and the save that makes the rows live again.
+    void incluirAlterarExcluirReviver()
+    {
+        {
+            auto t = abrirComCliente(kIncluir, 101, QStringLiteral("CLI STATUS 821"));
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+            QVERIFY(!t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()));
+            escolherCodigo(t->CMBFATURAMENTO, 2);
+            QVERIFY(t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()));
+            escolherCodigo(t->COM.CMBFAT, 2);
+            QCOMPARE(t->COM.seletor->CMBTIPO_OPFI->count(), 1);
+            escolher(t->COM.seletor->CMBTIPO_OPFI, QStringLiteral("A PRAZO"));
+            escolher(t->COM.seletor->CMBFORMA_OPFI, QStringLiteral("30 DIAS"));
+            escolher(t->COM.seletor->CMBOPFI, QStringLiteral("BOLETO BANCARIO"));
+            QVERIFY(!t->COM.FRACONTA_MOVIMENTO->isHidden());
+            QVERIFY(!t->COM.FRABOLETO->isHidden());
+            escolherCodigo(t->COM.CMBCTACORRENTE, 1);
+            QVERIFY(!t->COM.FRACONTA_MOVIMENTO_CORRENTE->isHidden());
+            QCOMPARE(t->COM.LBLNOMECTA_CORRENTE->text(), QStringLiteral("12345-6"));
+            escolher(t->COM.CMBIMPRBOLETO, QStringLiteral("NÃO IMPRIME"));
+            escolherCodigo(t->COM.CMBTFOP, 2);
+            escolherCodigo(t->SERV.CMBFAT, 1);
+            escolher(t->SERV.seletor->CMBTIPO_OPFI, QStringLiteral("CONTRA RECIBO"));
+            QCOMPARE(t->SERV.seletor->escolha().OPFI, 7);
+            t->OPTNFSe_nNFSe->click();
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                     qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        }
+        const QString com = QStringLiteral(
+            "SELECT CONCAT_WS('|', cMFC, cTFC, OPFI, fOPFI, TPAR, IFNULL(pOPFI, 'nulo'), IFNULL(cCTA, 'nulo'), "
+            "IFNULL(IMPRBOL, 'nulo'), TFOP, CUS, DT_EM, SIT_REG) FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 101");
+        const QString serv = QStringLiteral(
+            "SELECT CONCAT_WS('|', cMFC, cTFC, OPFI, fOPFI, TPAR, IDtFAT, AnNFSe, IFNULL(cCTA, 'nulo'), SIT_REG) "
+            "FROM SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS = 101");
+        QCOMPARE(valor(com), QStringLiteral("2|2|3|4|1|nulo|1|N|2|7|2024-06-03|E"));
+        QCOMPARE(valor(serv), QStringLiteral("2|1|7|70|1|4|N|nulo|E"));
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_CLIENTE WHERE CRS = 101")), QStringLiteral("823"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SPS, ConPGTO, DT_ATUA) FROM SIS_RS_CLIENTE_FINANCEIRO "
+                                      "WHERE CRS = 101")),
+                 QStringLiteral("823|S|2024-06-03"));
+
+        // Maintenance: the stored record comes back; instalments replace the bank slip and its account.
+        {
+            auto t = abrirComCliente(kManter, 101, QStringLiteral("CLI STATUS 821"));
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+            QCOMPARE(t->COM.seletor->CMBOPFI->currentText(), QStringLiteral("BOLETO BANCARIO"));
+            QCOMPARE(t->COM.CMBIMPRBOLETO->currentText(), QStringLiteral("NÃO IMPRIME"));
+            QVERIFY(!t->SERV.FRAFINANCEIRO->isEnabled());
+            t->botao(ui::Tela::Botao::BtAlterar)->click();
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+            QVERIFY(t->SERV.FRAFINANCEIRO->isEnabled());
+            escolherCodigo(t->COM.CMBFAT, 5);
+            escolher(t->COM.seletor->CMBTIPO_OPFI, QStringLiteral("PARCELADO"));
+            QVERIFY(!t->COM.FRAOPFI_PARCELA->isHidden());
+            escolher(t->COM.seletor->CMBOPFI, QStringLiteral("DUPLICATA MERCANTIL"));
+            escolher(t->COM.seletor->CMBPARCELA, QStringLiteral("3 PARCELA"));
+            escolher(t->COM.seletor->CMBPRAZO_OPFI, QStringLiteral("30/60/90 DIAS"));
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                     qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        }
+        QCOMPARE(valor(com), QStringLiteral("2|5|28|30|3|3|nulo|nulo|2|7|2024-06-03|E"));
+
+        // Delete: "No" changes nothing; "Yes" marks both rows deleted and leaves the finance record and status.
+        for (const auto resposta : {ui::Mensagens::Resposta::Nao, ui::Mensagens::Resposta::Sim}) {
+            auto t = abrirComCliente(kManter, 101, QStringLiteral("CLI STATUS 821"));
+            Servicos::atual().mensagens.responder(resposta);
+            t->botao(ui::Tela::Botao::BtExcluir)->click();
+        }
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(SIT_REG) FROM (SELECT SIT_REG FROM "
+                                      "SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 101 UNION ALL SELECT SIT_REG FROM "
+                                      "SIS_RS_CLIENTE_FINANCEIRO_FATSERV WHERE CRS = 101) AS X")),
+                 QStringLiteral("X,X"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SPS, SIT_REG) FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS = 101")),
+                 QStringLiteral("823|E"));
+
+        // A later save makes the deleted rows live again with what the screen holds.
+        {
+            auto t = abrirComCliente(kManter, 101, QStringLiteral("CLI STATUS 821"));
+            t->botao(ui::Tela::Botao::BtAlterar)->click();
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        }
+        QCOMPARE(valor(com), QStringLiteral("2|5|28|30|3|3|nulo|nulo|2|7|2024-06-03|E"));
+        QCOMPARE(valor(serv), QStringLiteral("2|1|7|70|1|4|N|nulo|E"));
+    }
+
+    // A client further on than 823 keeps its status; a save still writes its terms.
+    void statusAdianteSePreserva()
+    {
+        auto t = abrirComCliente(kManter, 104, QStringLiteral("CLI STATUS 824"));
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        escolherCodigo(t->CMBFATURAMENTO, 1);
+        for (LadoFichaCliente *l : {&t->COM, &t->SERV}) {
+            escolherCodigo(l->CMBFAT, 1);
+            escolher(l->seletor->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+            escolher(l->seletor->CMBOPFI, QStringLiteral("DINHEIRO"));
+        }
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(), qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_CLIENTE WHERE CRS = 104")), QStringLiteral("824"));
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS = 104")), QStringLiteral("824"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', OPFI, fOPFI) FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM "
+                                      "WHERE CRS = 104")),
+                 QStringLiteral("14|20"));
+    }
+
+    // The first missing field stops the save with its message and writes nothing.
+    void validacaoParaNoPrimeiroCampo()
+    {
+        auto t = abrirComCliente(kIncluir, 103, QStringLiteral("CLI STATUS 823"));
+        escolherCodigo(t->CMBFATURAMENTO, 1);
+        escolherCodigo(t->COM.CMBFAT, 1);
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("É Obrigatório Informar O TIPO DE FATURAMENTO DO CLIENTE - SERVIÇO !")});
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo,
+                 QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE_FINANCEIRO_FATCOM WHERE CRS = 103")),
+                 QStringLiteral("0"));
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmCadastroClienteFin)
+#include "tst_financeiro_frmcadastro_cliente_fin.moc"

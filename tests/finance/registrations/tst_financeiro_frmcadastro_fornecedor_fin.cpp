@@ -1,0 +1,272 @@
+#include "finance/registrations/financeiro_frmcadastro_fornecedor_fin.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+#include "finance/registrations/seletor_operacao.h"
+#include "parties/pesquisa_partes.h"
+
+#include "../../support/teste_main.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::cadastros;
+using arv::teste::BancoTeste;
+using arv::teste::Servicos;
+using Tela = FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN;
+
+namespace {
+
+void executar(const QString &sql)
+{
+    BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+}
+
+QString valor(const QString &sql, const db::Parametros &p = {})
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
+}
+
+void escolher(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(c->objectName() + QStringLiteral(": ") + texto));
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+db::Sessao sessao()
+{
+    db::Sessao s;
+    s.CUS = 7;
+    s.data = QDate(2024, 6, 3);
+    return s;
+}
+
+std::unique_ptr<Tela> abrirComFornecedor(const QString &passo, qint32 crs)
+{
+    auto t = std::make_unique<Tela>(sessao());
+    t->INICIAR_TELA();
+    escolher(t->CMBSEL, passo);
+    if (QTest::currentTestFailed())
+        return t;
+    t->PESQUISA->FRAGRID->TXTPESQUISA->setText(QStringLiteral("FORN %1").arg(crs));
+    t->PESQUISA->pesquisar();
+    if (!t->PESQUISA->aguardarPesquisa())
+        return t;
+    for (int r = 1; r <= t->PESQUISA->GRIDDADOS->linhasDados(); ++r)
+        if (t->PESQUISA->GRIDDADOS->texto(r, 0) == QString::number(crs)) {
+            t->PESQUISA->GRIDDADOS->definirLinhaAtual(r);
+            Q_EMIT t->PESQUISA->GRIDDADOS->cellClicked(r, 0);
+            break;
+        }
+    return t;
+}
+
+const QString kIncluir = QStringLiteral("CADASTRAR FINANCEIRO DO FORNECEDOR");
+const QString kManter = QStringLiteral("MANUTENCAO FINANCEIRO DO FORNECEDOR");
+const QString kNotificar = QStringLiteral("NOTIFICAR FORNECEDOR");
+const QString kLiberar = QStringLiteral("LIBERAR NOTIFICACAO DO FORNECEDOR");
+
+} // namespace
+
+class tst_FinanceiroFrmCadastroFornecedorFin : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) VALUES "
+            "(200, 'FORN 200', 4, 3, 'J', '1', 833, 'E'), (201, 'FORN 201', 4, 3, 'J', '2', 834, 'E'),"
+            "(202, 'FORN 202', 4, 3, 'J', '3', 835, 'E'), (203, 'FORN 203', 4, 3, 'J', '4', 836, 'E'),"
+            "(204, 'FORN 204', 4, 3, 'J', '5', 840, 'E'), (205, 'FORN 205', 4, 3, 'J', '6', 834, 'E'),"
+            "(206, 'FORN 206', 4, 3, 'J', '7', 835, 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, CF_AFCF, DT_ATUA, HR_ATUA, SIT_REG) VALUES "
+            "(200, 'P', 'N', 1, '2024-01-01', '08:00:00', 'E'), (201, 'A', 'S', 1, '2024-01-01', '08:00:00', 'E'),"
+            "(202, 'R', 'S', 1, '2024-01-01', '08:00:00', 'E'), (203, 'A', 'N', 1, '2024-01-01', '08:00:00', 'E'),"
+            "(204, 'X', 'Q', 1, '2024-01-01', '08:00:00', 'E'), (206, 'A', 'N', 1, '2024-01-01', '08:00:00', 'E');"
+            "INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, SIT_REG) VALUES "
+            "(1, '30/60 DIAS', 2, 30, 60, 'E');"));
+    }
+
+    void init() { Servicos::atual().mensagens.limpar(); }
+
+    // The maintenance step admits 834, 835 and 840; the inclusion refuses a supplier with a record.
+    void portaoDoPasso_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<int>("crs");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("manter 833") << kManter << 200 << "POR FAVOR PROVIDENCIE O CADASTRO FISCAL DO FORNECEDOR";
+        QTest::newRow("manter 834") << kManter << 201 << "";
+        QTest::newRow("manter 835") << kManter << 202 << "";
+        QTest::newRow("manter 836") << kManter << 203 << "POR FAVOR VERIFIQUE O STATUS DO PROCESSO -> RESTRIÇÃO FINANCEIRO";
+        QTest::newRow("manter 840") << kManter << 204 << "";
+        QTest::newRow("incluir com ficha") << kIncluir << 202 << "ESTE FORNECEDOR JA POSSUI CADASTRO NO FINANCEIRO";
+        QTest::newRow("incluir sem ficha") << kIncluir << 205 << "";
+        QTest::newRow("notificar 836") << kNotificar << 203 << "ESTE FORNECEDOR NÃO PODE SER NOTIFICADO";
+        QTest::newRow("liberar 835") << kLiberar << 202 << "ESTE FORNECEDOR NÃO PODE SER DESNOTIFICADO";
+        QTest::newRow("liberar sem ficha") << kLiberar << 205 << "POR FAVOR VERIFIQUE-CADASTRO DO FORNECEDOR";
+    }
+    void portaoDoPasso()
+    {
+        QFETCH(QString, passo);
+        QFETCH(int, crs);
+        QFETCH(QString, mensagem);
+        auto t = abrirComFornecedor(passo, crs);
+        const QStringList vistas = Servicos::atual().mensagens.textos();
+        if (mensagem.isEmpty()) {
+            QVERIFY2(vistas.isEmpty(), qPrintable(vistas.join(u'|')));
+            QVERIFY(t->TABGERAL->isVisibleTo(t.get()));
+        } else {
+            QCOMPARE(vistas.size(), 1);
+            QVERIFY2(vistas.first().startsWith(mensagem), qPrintable(vistas.first()));
+            QVERIFY(!t->TABGERAL->isVisibleTo(t.get()));
+        }
+    }
+
+    // Stored letters show as the position and protest texts; an unknown letter shows nothing.
+    void posicaoMostrada_data()
+    {
+        QTest::addColumn<int>("crs");
+        QTest::addColumn<QString>("posicao");
+        QTest::addColumn<QString>("protesto");
+        QTest::newRow("P") << 200 << "AG.POSIÇÃO" << "NÃO";
+        QTest::newRow("A") << 201 << "APROVADO" << "SIM";
+        QTest::newRow("R") << 202 << "REPROVADO" << "SIM";
+        QTest::newRow("outra") << 204 << "" << "NÃO";
+    }
+    void posicaoMostrada()
+    {
+        QFETCH(int, crs);
+        QFETCH(QString, posicao);
+        QFETCH(QString, protesto);
+        auto t = abrirComFornecedor(QStringLiteral("CONSULTAR FINANCEIRO DO FORNECEDOR"), crs);
+        QCOMPARE(t->CMBPOSICAOCREDITO->currentText(), posicao);
+        QCOMPARE(t->CMBPAD->currentText(), protesto);
+        QVERIFY(!t->FRAGERAL->isEnabled());
+    }
+
+    // Inclusion writes the record, both terms rows and status 835; maintenance keeps the creation stamp.
+    void incluirEManter()
+    {
+        {
+            auto t = abrirComFornecedor(kIncluir, 205);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+            QVERIFY(!t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()));
+            escolher(t->CMBPOSICAOCREDITO, QStringLiteral("REPROVADO"));
+            escolher(t->CMBPAD, QStringLiteral("SIM"));
+            t->TXTOBS->setText(QStringLiteral("ENTREGA COM ATRASO"));
+            escolher(t->COM->CMBTIPO_OPFI, QStringLiteral("PARCELADO"));
+            QVERIFY(!t->FRAPARCELA_COM->isHidden());
+            escolher(t->COM->CMBOPFI, QStringLiteral("DUPLICATA MERCANTIL"));
+            escolher(t->COM->CMBPRAZO_OPFI, QStringLiteral("30/60 DIAS"));
+            escolher(t->SERV->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+            QVERIFY(t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()));
+            escolher(t->SERV->CMBOPFI, QStringLiteral("DINHEIRO"));
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                     qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        }
+        const QString fin = QStringLiteral("SELECT CONCAT_WS('|', PAFCF, OBS_AFCF, CF_AFCF, DT_ATUA, PAD, SIT_REG) "
+                                           "FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 205");
+        QCOMPARE(valor(fin), QStringLiteral("R|ENTREGA COM ATRASO|7|2024-06-03|S|E"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', OPFI, fOPFI, TPAR, pOPFI, CUS, SIT_REG) FROM "
+                                      "SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = 205")),
+                 QStringLiteral("28|30|2|1|7|E"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', OPFI, fOPFI, TPAR, IFNULL(pOPFI, 'nulo')) FROM "
+                                      "SIS_RS_FORNECEDOR_FIN_SERVICO WHERE CRS = 205")),
+                 QStringLiteral("14|20|1|nulo"));
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 205")), QStringLiteral("835"));
+
+        // Maintenance by another user on another day: position and protest change, the stamp stays.
+        {
+            db::Sessao outra = sessao();
+            outra.CUS = 9;
+            outra.data = QDate(2024, 7, 1);
+            auto t = std::make_unique<Tela>(outra);
+            t->INICIAR_TELA();
+            escolher(t->CMBSEL, kManter);
+            t->PESQUISA->FRAGRID->TXTPESQUISA->setText(QStringLiteral("FORN 205"));
+            t->PESQUISA->pesquisar();
+            QVERIFY(t->PESQUISA->aguardarPesquisa());
+            t->PESQUISA->GRIDDADOS->definirLinhaAtual(1);
+            Q_EMIT t->PESQUISA->GRIDDADOS->cellClicked(1, 0);
+            QCOMPARE(t->COM->CMBPRAZO_OPFI->currentText(), QStringLiteral("30/60 DIAS"));
+            t->botao(ui::Tela::Botao::BtAlterar)->click();
+            escolher(t->CMBPOSICAOCREDITO, QStringLiteral("APROVADO"));
+            escolher(t->CMBPAD, QStringLiteral("NÃO"));
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                     qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        }
+        QCOMPARE(valor(fin), QStringLiteral("A|ENTREGA COM ATRASO|7|2024-06-03|N|E"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', OPFI, TPAR, pOPFI, CUS) FROM "
+                                      "SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = 205")),
+                 QStringLiteral("28|2|1|7"));
+    }
+
+    // Notify then release, with the rows; a second workstation that picked the
+    // supplier before the first notified is refused and opens no second row.
+    void notificarELiberar()
+    {
+        auto primeira = abrirComFornecedor(kNotificar, 206);
+        auto segunda = abrirComFornecedor(kNotificar, 206);
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+        QVERIFY(primeira->BTNOTIFICAR->isVisibleTo(primeira.get()));
+
+        // "No" runs nothing; an empty reason is refused.
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        primeira->BTNOTIFICAR->click();
+        primeira->BTNOTIFICAR->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("POR FAVOR INFORME O MOTIVO DA NOTIFICAÇÃO FISCAL"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 206")),
+                 QStringLiteral("0"));
+
+        primeira->TXTOBS_NOTIFICA->setPlainText(QStringLiteral("notas com divergencia"));
+        primeira->BTNOTIFICAR->click();
+        QCOMPARE(primeira->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 206")), QStringLiteral("836"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', OBS_NOTIFICA, CF_NTF, DT_INI, SIT_REG) FROM "
+                                      "SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 206")),
+                 QStringLiteral("NOTAS COM DIVERGENCIA|7|2024-06-03|E"));
+
+        Servicos::atual().mensagens.limpar();
+        segunda->TXTOBS_NOTIFICA->setPlainText(QStringLiteral("OUTRO MOTIVO"));
+        segunda->BTNOTIFICAR->click();
+        QVERIFY(Servicos::atual().mensagens.ultimoTexto().startsWith(
+            QStringLiteral("ESTE FORNECEDOR NÃO PODE SER NOTIFICADO")));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 206")),
+                 QStringLiteral("1"));
+
+        Servicos::atual().mensagens.limpar();
+        auto liberar = abrirComFornecedor(kLiberar, 206);
+        QVERIFY(Servicos::atual().mensagens.textos().isEmpty());
+        QCOMPARE(liberar->GRIDNOTIFICA->linhasDados(), 1);
+        liberar->BTDESNOTIFICAR->click();
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 206")), QStringLiteral("835"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(OBS_LIBERAR, 'nulo'), CF_DNT, DT_FIN, SIT_REG) FROM "
+                                      "SIS_RS_FORNECEDOR_FIN_NOTIFICADO WHERE CRS = 206")),
+                 QStringLiteral("nulo|7|2024-06-03|F"));
+    }
+
+    // Status lights of the supplier panel.
+    void painelDeStatus()
+    {
+        auto t = abrirComFornecedor(QStringLiteral("CONSULTAR FINANCEIRO DO FORNECEDOR"), 204);
+        QCOMPARE(t->LBLSPS->text(), QStringLiteral("840"));
+        QCOMPARE(t->luzes[0]->palette().color(QPalette::Window), QColor(0, 192, 0));
+        QCOMPARE(t->luzes[5]->palette().color(QPalette::Window), QColor(255, 0, 0));
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmCadastroFornecedorFin)
+#include "tst_financeiro_frmcadastro_fornecedor_fin.moc"

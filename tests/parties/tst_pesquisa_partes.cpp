@@ -1,0 +1,216 @@
+#include "parties/pesquisa_partes.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+
+#include "../support/teste_main.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+using namespace arv;
+using namespace arv::partes;
+using arv::teste::BancoTeste;
+using arv::teste::Servicos;
+
+namespace {
+
+void executar(const QString &sql)
+{
+    BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+}
+
+QList<qint32> codigos(const ResultadoPartes &r)
+{
+    QList<qint32> c;
+    for (const ParteEncontrada &p : r.partes)
+        c << p.CRS;
+    return c;
+}
+
+ResultadoPartes buscar(const QString &texto, texto::Casamento posicao = texto::Casamento::QualquerParte,
+                       OrdemPartes ordem = OrdemPartes::Codigo, int limite = 2000)
+{
+    FiltroPartes f;
+    f.registro = RegistroPartes::clientes();
+    f.texto = texto;
+    f.posicao = posicao;
+    f.ordem = ordem;
+    f.limite = limite;
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return pesquisarPartes(c, f);
+}
+
+void clicarRotulo(QLabel *l)
+{
+    QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(2, 2));
+}
+
+} // namespace
+
+class tst_PesquisaPartes : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        executar(QStringLiteral(
+            "INSERT IGNORE INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (35, 'SP', 'SAO PAULO', 'E');"
+            "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
+            "INSERT IGNORE INTO ztr_cidade_ddd (cMun, DDD, SIT_REG) VALUES (3550308, '11', 'E');"
+            "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (1, 'SE', 3550308, 'E'), "
+            "(2, NULL, 3550308, 'E');"
+            "INSERT INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO, SIT_REG) VALUES (1, '01001-000', 'PRACA DA SE', 1, 'E'), "
+            "(2, '01002-000', 'RUA SEM BAIRRO', 2, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, NOME_FILIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, CPF, RG, "
+            "IDcep, TELEFONE, CONTATO_PRINCIPAL, SPS, SIT_REG) VALUES "
+            "(1, 'RESTAURANTE D''AMICO LTDA', NULL, 1, 3, 'J', '01.234.567/0001-84', '110.220', NULL, NULL, 1, "
+            "'3030-1111', 'GIOVANNA', 821, 'E'),"
+            "(2, 'LOJA 100% ALGODAO LTDA', NULL, 1, 3, 'J', '11.234.567/0001-95', NULL, NULL, NULL, 2, '3030-2222', "
+            "NULL, 821, 'E'),"
+            "(3, 'LOJA 1000 ALGODAO LTDA', NULL, 1, 3, 'J', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 821, 'E'),"
+            "(4, 'AMICO_BAR LTDA', 'AMICO FILIAL SUL', 1, 4, 'J', NULL, NULL, NULL, NULL, NULL, '5555', NULL, 821, 'E'),"
+            "(5, 'AMICOXBAR LTDA', NULL, 1, 3, 'F', NULL, NULL, '123.456.789-09', NULL, NULL, NULL, NULL, 821, 'E'),"
+            "(6, 'AMICO EXCLUIDO LTDA', NULL, 1, 3, 'J', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 821, 'X'),"
+            "(7, 'JOSE SEM CPF', NULL, 1, 1, 'F', NULL, NULL, NULL, '12.345', NULL, NULL, NULL, 821, 'E');"
+            "INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES (1, 'CLIENTE', 'E');"));
+    }
+
+    void init() { Servicos::atual().mensagens.limpar(); }
+
+    // Typed quotes, %, and _ match themselves; the match modes place the text.
+    void textoDigitadoCasaLiteralmente_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("posicao");
+        QTest::addColumn<QList<qint32>>("esperados");
+        QTest::newRow("aspas") << QStringLiteral("D'AMICO") << 0 << QList<qint32>{1};
+        QTest::newRow("porcento") << QStringLiteral("100%") << 0 << QList<qint32>{2};
+        QTest::newRow("sublinhado") << QStringLiteral("AMICO_") << 0 << QList<qint32>{4};
+        QTest::newRow("barra") << QStringLiteral("\\") << 0 << QList<qint32>{};
+        QTest::newRow("comeco") << QStringLiteral("AMICO") << 1 << QList<qint32>{4, 5};
+        QTest::newRow("fim") << QStringLiteral("ALGODAO LTDA") << 2 << QList<qint32>{2, 3};
+        QTest::newRow("qualquer parte, sem excluidos") << QStringLiteral("AMICO") << 0 << QList<qint32>{1, 4, 5};
+    }
+    void textoDigitadoCasaLiteralmente()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, posicao);
+        QFETCH(QList<qint32>, esperados);
+        QCOMPARE(codigos(buscar(texto, static_cast<texto::Casamento>(posicao))), esperados);
+    }
+
+    void ordemELimite()
+    {
+        const ResultadoPartes porNome = buscar(QStringLiteral("A"), texto::Casamento::QualquerParte, OrdemPartes::Nome);
+        QCOMPARE(codigos(porNome), (QList<qint32>{5, 4, 2, 3, 1}));
+        QVERIFY(!porNome.haMais);
+        const ResultadoPartes limitada = buscar(QStringLiteral("A"), texto::Casamento::QualquerParte, OrdemPartes::Codigo, 2);
+        QCOMPARE(codigos(limitada), (QList<qint32>{1, 2}));
+        QVERIFY(limitada.haMais);
+        QVERIFY(!buscar(QStringLiteral("A"), texto::Casamento::QualquerParte, OrdemPartes::Codigo, 5).haMais);
+    }
+
+    void celulasDaGrade()
+    {
+        const ResultadoPartes r = buscar(QString());
+        auto celulas = [&](qint32 crs) {
+            for (const ParteEncontrada &p : r.partes)
+                if (p.CRS == crs)
+                    return celulasParte(p);
+            return QStringList();
+        };
+        QCOMPARE(celulas(1), (QStringList{QStringLiteral("1"), QStringLiteral("RESTAURANTE D'AMICO LTDA"),
+                                          QStringLiteral("CLIENTE"), QStringLiteral("11-3030-1111"),
+                                          QStringLiteral("GIOVANNA"), QStringLiteral("SAO PAULO - SE"),
+                                          QStringLiteral("SAO PAULO-SP"),
+                                          QStringLiteral("CNPJ -> 01.234.567/0001-84-IE -> 110.220")}));
+        // A district without a name leaves its part empty.
+        QCOMPARE(celulas(2).at(5), QStringLiteral("SAO PAULO - "));
+        // A branch shows its branch name; a phone without a city has no area code.
+        QCOMPARE(celulas(4).at(1), QStringLiteral("AMICO FILIAL SUL"));
+        QCOMPARE(celulas(4).at(3), QStringLiteral("5555"));
+        QCOMPARE(celulas(4).at(7), QString()); // a company without CNPJ
+        QCOMPARE(celulas(5).at(7), QStringLiteral("CPF -> 123.456.789-09-RG -> "));
+        QCOMPARE(celulas(7).at(7), QString()); // a person without CPF
+    }
+
+    // Enter searches; the grid lists the rows; a click on a party hands it over,
+    // a click on the heading row does nothing.
+    void enterPesquisaEEscolhe()
+    {
+        PesquisaPartes w;
+        QSignalSpy concluidas(&w, &PesquisaPartes::pesquisaConcluida);
+        QSignalSpy escolhidas(&w, &PesquisaPartes::parteEscolhida);
+        QTest::keyClicks(w.FRAGRID->TXTPESQUISA, QStringLiteral("ami,co"));
+        QCOMPARE(w.FRAGRID->TXTPESQUISA->text(), QStringLiteral("AMICO"));
+        QCOMPARE(concluidas.count(), 0); // no search while typing in the Enter mode
+        QTest::keyClick(w.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(w.aguardarPesquisa());
+        QCOMPARE(concluidas.count(), 1);
+        QCOMPARE(w.GRIDDADOS->linhasDados(), 3);
+        QCOMPARE(w.GRIDDADOS->texto(1, 0), QStringLiteral("5")); // by name
+        QCOMPARE(w.GRIDDADOS->linhaAtual(), 3);
+
+        w.GRIDDADOS->definirLinhaAtual(2);
+        Q_EMIT w.GRIDDADOS->cellClicked(1, 0);
+        QCOMPARE(escolhidas.count(), 1);
+        QCOMPARE(escolhidas.at(0).at(0).value<ParteEncontrada>().CRS, 4);
+
+        w.GRIDDADOS->setCurrentCell(-1, -1);
+        Q_EMIT w.GRIDDADOS->cellClicked(0, 0);
+        QCOMPARE(escolhidas.count(), 1);
+
+        // A match mode clicked with text in the box searches again.
+        w.FRAGRID->OPTCOMECA->click();
+        QVERIFY(w.aguardarPesquisa());
+        QCOMPARE(w.GRIDDADOS->linhasDados(), 2);
+    }
+
+    // While typing: one search after the pause, not one per keystroke, and the
+    // no-result message once per search that found nothing.
+    void buscaDetalhadaEsperaPausa()
+    {
+        PesquisaPartes w;
+        QSignalSpy concluidas(&w, &PesquisaPartes::pesquisaConcluida);
+        clicarRotulo(w.FRAGRID->LBLMNOME);
+        QCOMPARE(w.FRAGRID->title(), QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA"));
+        QTest::keyClicks(w.FRAGRID->TXTPESQUISA, QStringLiteral("LOJA 100"));
+        QVERIFY(w.pesquisando());
+        QVERIFY(w.aguardarPesquisa());
+        QCOMPARE(concluidas.count(), 1);
+        QCOMPARE(w.GRIDDADOS->linhasDados(), 2);
+
+        QTest::keyClicks(w.FRAGRID->TXTPESQUISA, QStringLiteral("XYZ"));
+        QVERIFY(w.aguardarPesquisa());
+        QCOMPARE(concluidas.count(), 2);
+        QCOMPARE(w.GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA")});
+
+        // Clearing the box searches nothing; the grid keeps what it had.
+        clicarRotulo(w.FRAGRID->LBLLIMPARPESQUISA);
+        QCOMPARE(w.FRAGRID->TXTPESQUISA->text(), QString());
+        QVERIFY(!w.pesquisando());
+        clicarRotulo(w.FRAGRID->LBLMNOME);
+        QCOMPARE(w.FRAGRID->title(), QStringLiteral("GRID DIRETO -DIGITE  DADOS -TECLE ENTER"));
+    }
+
+    void limiteAvisado()
+    {
+        PesquisaPartes w;
+        w.definirLimite(2);
+        QTest::keyClicks(w.FRAGRID->TXTPESQUISA, QStringLiteral("A"));
+        w.pesquisar();
+        QVERIFY(w.aguardarPesquisa());
+        QCOMPARE(w.GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{ui::Grade::textoLimite(2)});
+    }
+};
+
+ARV_TEST_MAIN(tst_PesquisaPartes)
+#include "tst_pesquisa_partes.moc"
