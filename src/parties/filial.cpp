@@ -24,10 +24,10 @@ QString textoTipoEscolha(TipoEscolhaFilial tipo)
 
 const std::vector<RegraFilial> &regrasFilial()
 {
-    // The contact registry keeps the party code it chose itself: the picker gives
-    // it the name alone and reads nothing from it.
+    // The contact registry hands its head office over and takes the choice back
+    // as the others do; "Cancelar" leaves it the head office it chose.
     static const std::vector<RegraFilial> regras{
-        {QStringLiteral("CADASTRO CONTATO"), false, DevolucaoFilial::SoNome, false},
+        {QStringLiteral("CADASTRO CONTATO"), true, DevolucaoFilial::Padrao, false},
         {QStringLiteral("BAIXAR CONTA CORRENTE"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("CSTA DUPLICATA"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("RELATORIO FATURAMENTO"), true, DevolucaoFilial::Padrao, true},

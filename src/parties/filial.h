@@ -39,8 +39,6 @@ public:
     virtual MatrizDoAbridor matrizEscolhida() const = 0;
     // LBLCRS, LBLTIPOCST_RS and LBLRAZAOSOCIAL of the opener.
     virtual void receberEscolhaFilial(const EscolhaFilial &escolha) = 0;
-    // The contact registry takes the name alone and switches to its chosen-party display.
-    virtual void receberNomeFilial(const QString &nome) = 0;
     // "Cancelar": CMBRAZAOSOCIAL, LBLMATRIZ, LBLRAZAOSOCIAL, LBLCRS and LBLCMZ emptied.
     virtual void limparParteFilial() = 0;
 };
@@ -48,7 +46,6 @@ public:
 // What "Confirmar" writes into an opener.
 enum class DevolucaoFilial {
     Nenhuma, // nothing
-    SoNome,  // the name alone (receberNomeFilial)
     Padrao,  // code, kind and name (receberEscolhaFilial)
 };
 

@@ -26,6 +26,42 @@ namespace arv::partes {
 
 namespace {
 
+// The one step of the finder.
+constexpr qint32 PASSO_CONSULTA = 304;
+
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int BTCONFIRMAR_Click = 6;
+constexpr int BTVOLTAR_Click = 8;
+constexpr int BtSair_Click = 12;
+constexpr int BTPESQUISAR_Click = 13;
+constexpr int AJUSTAR_GRIDPNCLIENTE = 14;
+constexpr int CARREGAR_GRIDPNCLIENTE = 15;
+constexpr int CMBCSTESTOQUE_Click = 16;
+constexpr int TXTPESQUISA_Change = 21;
+constexpr int TXTPESQUISA_KeyPress = 22;
+constexpr int TXTPNCLIENTE_KeyPress = 24;
+constexpr int CMBPROCURAR_Click_25 = 25;
+constexpr int CMBPROCURAR_Click_26 = 26;
+constexpr int TXTCODIGOESTOQUE_KeyPress = 27;
+constexpr int GRIDESTOQUE_Click = 28;
+constexpr int CARREGAR_GRIDPRODUTO = 29;
+constexpr int AJUSTAR_GRIDPRODUTO = 30;
+constexpr int OPTGERAL_Click = 31;
+constexpr int OPTATUAL_Click = 32;
+constexpr int CMBPRODUCAO_Click = 33;
+constexpr int AJUSTAR_GRIDDADOS = 34;
+constexpr int CARREGAR_GRIDDBGRID = 35;
+constexpr int COLORIRGRID_PESQUISA = 36;
+constexpr int CMBPARTN_Click = 38;
+constexpr int OPTTIPO_COMERCIO_Click = 39;
+constexpr int OPTTIPO_SERVICO_Click_40 = 40;
+constexpr int OPTTIPO_SERVICO_Click_41 = 41;
+} // namespace proc
+
 const QString kTituloAviso = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 
 template <typename T>
@@ -65,7 +101,8 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
       OPTGERAL(nomeado(new QRadioButton(QStringLiteral("Geral"), FRAESTOQUE), QStringLiteral("OPTGERAL"))),
       CmbProducao(nomeado(new QComboBox(this), QStringLiteral("CmbProducao"))),
       CMBORDEM(nomeado(new QComboBox(this), QStringLiteral("CMBORDEM"))),
-      FRAPNCLIENTE(nomeado(new QGroupBox(QStringLiteral("PARTNUMBER DO CLIENTE"), this), QStringLiteral("FRAPNCLIENTE"))),
+      FRAPNCLIENTE(
+          nomeado(new QGroupBox(QStringLiteral("PARTNUMBER DO CLIENTE"), this), QStringLiteral("FRAPNCLIENTE"))),
       CMBPARTN(nomeado(new QComboBox(FRAPNCLIENTE), QStringLiteral("CMBPARTN"))),
       TXTPNCLIENTE(nomeado(new QLineEdit(FRAPNCLIENTE), QStringLiteral("TXTPNCLIENTE"))),
       FRAPROCURA(
@@ -75,8 +112,11 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
       // has no place in a name search.
       FRAGRID(new ui::QuadroBusca(
           QString(), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar | ui::QuadroBusca::AceitaPonto, this)),
-      LBLMNOME(FRAGRID->LBLMNOME), TXTPESQUISA(FRAGRID->TXTPESQUISA), OPTCOMECA(FRAGRID->OPTCOMECA),
-      OPTQQPARTE(FRAGRID->OPTQQPARTE), LBLLIMPARPESQUISA(FRAGRID->LBLLIMPARPESQUISA),
+      LBLMNOME(FRAGRID->LBLMNOME),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
+      OPTCOMECA(FRAGRID->OPTCOMECA),
+      OPTQQPARTE(FRAGRID->OPTQQPARTE),
+      LBLLIMPARPESQUISA(FRAGRID->LBLLIMPARPESQUISA),
       FRACODIGOPECA(
           nomeado(new QGroupBox(QStringLiteral("INFORME O CODIGO DA PEÇA"), this), QStringLiteral("FRACODIGOPECA"))),
       LBLMCODIGO(nomeado(new QLabel(QStringLiteral("INFORME O CODIGO E TECLE ENTER"), FRACODIGOPECA),
@@ -246,20 +286,20 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
         ui::filtros::maiusculas(t);
     ui::filtros::semVirgulaPonto(TXTPNCLIENTE);
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
-        guardar(QStringLiteral("S-0228-00022"), QStringLiteral("TXTPESQUISA_KeyPress"), [this] { pesquisarNome(); });
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { pesquisarNome(); });
     });
     connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
-        guardar(QStringLiteral("S-0228-00021"), QStringLiteral("TXTPESQUISA_Change"), [this] { pesquisarNome(); });
+        guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"), [this] { pesquisarNome(); });
     });
     ui::filtros::enterExecuta(TXTCODIGOESTOQUE, [this] {
-        guardar(QStringLiteral("S-0228-00027"), QStringLiteral("TXTCODIGOESTOQUE_KeyPress"),
+        guardar(proc::TXTCODIGOESTOQUE_KeyPress, QStringLiteral("TXTCODIGOESTOQUE_KeyPress"),
                 [this] { TXTCODIGOESTOQUE_Enter(); });
     });
     ui::filtros::enterExecuta(TXTPNCLIENTE, [this] {
-        guardar(QStringLiteral("S-0228-00024"), QStringLiteral("TXTPNCLIENTE_KeyPress"), [this] { TXTPNCLIENTE_Enter(); });
+        guardar(proc::TXTPNCLIENTE_KeyPress, QStringLiteral("TXTPNCLIENTE_KeyPress"), [this] { TXTPNCLIENTE_Enter(); });
     });
     ui::filtros::enterExecuta(CMBPROCURAR, [this] {
-        guardar(QStringLiteral("S-0228-00026"), QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
+        guardar(proc::CMBPROCURAR_Click_26, QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
     });
     // The kind is only chosen from its list; the code's caption switches the name search too.
     CMBCSTESTOQUE->installEventFilter(this);
@@ -267,36 +307,34 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
 
     connect(CMBCSTESTOQUE, &QComboBox::activated, this, [this] { CMBCSTESTOQUE_Click(); });
     connect(CMBPROCURAR, &QComboBox::activated, this, [this] {
-        guardar(QStringLiteral("S-0228-00025"), QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
+        guardar(proc::CMBPROCURAR_Click_25, QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
     });
     connect(CMBPARTN, &QComboBox::activated, this, [this] { CMBPARTN_Click(); });
     connect(CmbProducao, &QComboBox::activated, this, [this] { CmbProducao_Click(); });
     connect(OPTGERAL, &QRadioButton::clicked, this, [this] {
-        guardar(QStringLiteral("S-0228-00031"), QStringLiteral("OPTGERAL_Click"), [this] { opcaoEstoque_Click(); });
+        guardar(proc::OPTGERAL_Click, QStringLiteral("OPTGERAL_Click"), [this] { opcaoEstoque_Click(); });
     });
     connect(OPTATUAL, &QRadioButton::clicked, this, [this] {
-        guardar(QStringLiteral("S-0228-00032"), QStringLiteral("OPTATUAL_Click"), [this] { opcaoEstoque_Click(); });
+        guardar(proc::OPTATUAL_Click, QStringLiteral("OPTATUAL_Click"), [this] { opcaoEstoque_Click(); });
     });
     connect(OPTTIPO_COMERCIO, &QRadioButton::clicked, this, [this] { OPTTIPO_COMERCIO_Click(); });
     connect(OPTTIPO_SERVICO, &QRadioButton::clicked, this, [this] { OPTTIPO_SERVICO_Click(); });
     connect(GRIDESTOQUE, &QTableWidget::cellClicked, this, [this] { GRIDESTOQUE_Click(); });
     connect(BTSAIR, &QPushButton::clicked, this, [this] { BTSAIR_Click(); });
-    connect(BtVoltar, &QPushButton::clicked, this, [this] {
-        guardar(QStringLiteral("S-0228-00008"), QStringLiteral("BTVOLTAR_Click"), [this] { BTSAIR_Click(); });
-    });
+    connect(BtVoltar, &QPushButton::clicked, this,
+            [this] { guardar(proc::BTVOLTAR_Click, QStringLiteral("BTVOLTAR_Click"), [this] { BTSAIR_Click(); }); });
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
-        guardar(QStringLiteral("S-0228-00013"), QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
+        guardar(proc::BTPESQUISAR_Click, QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
     });
     connect(BtConfirmar, &QPushButton::clicked, this, [this] {
-        guardar(QStringLiteral("S-0228-00006"), QStringLiteral("BTCONFIRMAR_Click"), [this] { BtConfirmar_Click(); });
+        guardar(proc::BTCONFIRMAR_Click, QStringLiteral("BTCONFIRMAR_Click"), [this] { BtConfirmar_Click(); });
     });
 
     // Form_Load.
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
         move(0, 0);
         resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
+        reiniciarEm(modo::INICIAR);
     });
 }
 
@@ -321,9 +359,9 @@ void SIS_FRMACESSO_CSTPRODUTO::LIMPAR_CAMPOS()
 void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_FORMULARIO()
 {
     identificarProcedimento();
-    PSE = 304;
-    LBLSEL = db::OBTER_SEL_PROCESSO(304);
-    guardar(QStringLiteral("S-0228-00041"), QStringLiteral("OPTTIPO_SERVICO_Click"), [this] { IDENTIFICAR_ORIGEM(); });
+    PSE = PASSO_CONSULTA;
+    LBLSEL = db::OBTER_SEL_PROCESSO(PASSO_CONSULTA);
+    guardar(proc::OPTTIPO_SERVICO_Click_41, QStringLiteral("OPTTIPO_SERVICO_Click"), [this] { IDENTIFICAR_ORIGEM(); });
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_ORIGEM()
@@ -353,7 +391,7 @@ void SIS_FRMACESSO_CSTPRODUTO::IDENTIFICAR_ORIGEM()
 
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO != u"INICIAR")
+    if (LBLPROCESSO != modo::INICIAR)
         return;
     ui::PREENCHER_COMBO_TODOS(CmbProducao, QStringLiteral("sis_produto_estoqueztr_producao"),
                               QStringLiteral("NOME_PRODUCAO"));
@@ -372,7 +410,7 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_COMBO()
 
 void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_BOTOES()
 {
-    const bool sel = LBLPROCESSO == u"SEL";
+    const bool sel = LBLPROCESSO == modo::SEL;
     BTPESQUISAR->setVisible(sel);
     BtConfirmar->setVisible(sel);
 }
@@ -382,14 +420,14 @@ void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_OBJETOS()
     TABGERAL->hide();
     for (int i = 0; i < TABGERAL->count(); ++i)
         TABGERAL->setTabVisible(i, false);
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         TABGERAL->show();
         TABGERAL->setTabVisible(0, true);
         LBLAJUDA->setText(QStringLiteral("DIGITE O NOME DO PRODUTO E TECLE ENTER,SE DESEJAR SELECIONE OUTRO TIPO DE "
                                          "PESQUISA,OU TECLE SAIR OU VOLTAR PARA SAIR DO FORMULARIO E VOLTAR AO "
                                          "FORMULARIO ANTERIOR"));
         TABGERAL->setCurrentIndex(0);
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == modo::SEL) {
         TABGERAL->show();
         TABGERAL->setTabVisible(1, true);
         TABGERAL->setCurrentIndex(1);
@@ -448,7 +486,8 @@ void SIS_FRMACESSO_CSTPRODUTO::MOSTRAR_DADOS()
     else if (tamanho <= 100)
         fonte.setPointSize(10);
     LBLPRODUTO->setFont(fonte);
-    rodar(15, QStringLiteral("CARREGAR_GRIDPNCLIENTE"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE);
+    rodar(proc::CARREGAR_GRIDPNCLIENTE, QStringLiteral("CARREGAR_GRIDPNCLIENTE"),
+          &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE);
 }
 
 FiltroProduto SIS_FRMACESSO_CSTPRODUTO::filtro() const
@@ -486,7 +525,8 @@ void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO()
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO()
 {
     // Laid out afresh every time: the grid may hold the catalogue's four columns.
-    rodar(30, QStringLiteral("AJUSTAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
+    rodar(proc::AJUSTAR_GRIDPRODUTO, QStringLiteral("AJUSTAR_GRIDPRODUTO"),
+          &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
     const std::vector<QStringList> linhas = listarProdutos(filtro());
     if (linhas.empty()) {
         ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO NENHUM ITEM DA PESQUISA "), QString(), this);
@@ -513,7 +553,7 @@ void SIS_FRMACESSO_CSTPRODUTO::avisarNenhumRegistro()
 
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID()
 {
-    rodar(34, QStringLiteral("AJUSTAR_GRIDDADOS"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDDADOS);
+    rodar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDDADOS);
     // A kind without a catalogue of its own ("DG-FABRICANTE") lists nothing.
     const std::vector<QStringList> linhas =
         listarCatalogo(CMBCSTESTOQUE->currentText(), TXTPESQUISA->text(), filtro().posicao);
@@ -522,7 +562,8 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID()
         return;
     }
     GRIDESTOQUE->adicionarLinhas(linhas);
-    rodar(36, QStringLiteral("COLORIRGRID_PESQUISA"), &SIS_FRMACESSO_CSTPRODUTO::COLORIRGRID_PESQUISA);
+    rodar(proc::COLORIRGRID_PESQUISA, QStringLiteral("COLORIRGRID_PESQUISA"),
+          &SIS_FRMACESSO_CSTPRODUTO::COLORIRGRID_PESQUISA);
     GRIDESTOQUE->setEnabled(true);
 }
 
@@ -549,7 +590,8 @@ void SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPNCLIENTE()
 
 void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE()
 {
-    rodar(14, QStringLiteral("AJUSTAR_GRIDPNCLIENTE"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPNCLIENTE);
+    rodar(proc::AJUSTAR_GRIDPNCLIENTE, QStringLiteral("AJUSTAR_GRIDPNCLIENTE"),
+          &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPNCLIENTE);
     const std::vector<QStringList> linhas = listarPnCliente(LBLCODPROD->text());
     if (linhas.empty())
         return;
@@ -559,11 +601,12 @@ void SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPNCLIENTE()
 
 void SIS_FRMACESSO_CSTPRODUTO::CMBCSTESTOQUE_Click()
 {
-    guardar(QStringLiteral("S-0228-00016"), QStringLiteral("CMBCSTESTOQUE_Click"), [this] {
+    guardar(proc::CMBCSTESTOQUE_Click, QStringLiteral("CMBCSTESTOQUE_Click"), [this] {
         const QString nome = CMBCSTESTOQUE->currentText();
         if (nome.isEmpty())
             return;
-        rodar(30, QStringLiteral("AJUSTAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
+        rodar(proc::AJUSTAR_GRIDPRODUTO, QStringLiteral("AJUSTAR_GRIDPRODUTO"),
+              &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
         for (QGroupBox *q : std::initializer_list<QGroupBox *>{FRACODIGOPECA, FRAPROCURA, FRAPNCLIENTE, FRAGRID})
             q->hide();
         LBLCODPROCURA.clear();
@@ -625,25 +668,30 @@ bool SIS_FRMACESSO_CSTPRODUTO::eventFilter(QObject *alvo, QEvent *evento)
 void SIS_FRMACESSO_CSTPRODUTO::pesquisarNome()
 {
     if (CMBCSTESTOQUE->currentText() == u"DIRETO GRID")
-        rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+        rodar(proc::CARREGAR_GRIDPRODUTO, QStringLiteral("CARREGAR_GRIDPRODUTO"),
+              &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
     else
-        rodar(35, QStringLiteral("CARREGAR_GRIDDBGRID"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID);
+        rodar(proc::CARREGAR_GRIDDBGRID, QStringLiteral("CARREGAR_GRIDDBGRID"),
+              &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDDBGRID);
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::TXTCODIGOESTOQUE_Enter()
 {
     if (CMBCSTESTOQUE->currentText() != u"CODIGO") {
-        rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+        rodar(proc::CARREGAR_GRIDPRODUTO, QStringLiteral("CARREGAR_GRIDPRODUTO"),
+              &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
         return;
     }
     // "999999" is the stock module's code for a new item; here it is no product.
     const QString codigo = TXTCODIGOESTOQUE->text();
     if (codigo == u"999999" || !codigoExiste(codigo)) {
         avisarNenhumRegistro();
-        rodar(30, QStringLiteral("AJUSTAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
+        rodar(proc::AJUSTAR_GRIDPRODUTO, QStringLiteral("AJUSTAR_GRIDPRODUTO"),
+              &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
         return;
     }
-    rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+    rodar(proc::CARREGAR_GRIDPRODUTO, QStringLiteral("CARREGAR_GRIDPRODUTO"),
+          &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::TXTPNCLIENTE_Enter()
@@ -660,16 +708,18 @@ void SIS_FRMACESSO_CSTPRODUTO::TXTPNCLIENTE_Enter()
         produtoDoPartnumber(CMBCSTESTOQUE->currentText(), TXTPNCLIENTE->text(), filtro().tipo, LBLcPARTN);
     if (!codprod) {
         avisarNenhumRegistro();
-        rodar(30, QStringLiteral("AJUSTAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
+        rodar(proc::AJUSTAR_GRIDPRODUTO, QStringLiteral("AJUSTAR_GRIDPRODUTO"),
+              &SIS_FRMACESSO_CSTPRODUTO::AJUSTAR_GRIDPRODUTO);
         return;
     }
     LBLCODPROD->setText(*codprod);
-    rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+    rodar(proc::CARREGAR_GRIDPRODUTO, QStringLiteral("CARREGAR_GRIDPRODUTO"),
+          &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::CMBPARTN_Click()
 {
-    guardar(QStringLiteral("S-0228-00038"), QStringLiteral("CMBPARTN_Click"), [this] {
+    guardar(proc::CMBPARTN_Click, QStringLiteral("CMBPARTN_Click"), [this] {
         if (CMBPARTN->currentText().isEmpty())
             return;
         LBLcPARTN = donoPartnumber(CMBCSTESTOQUE->currentText(), CMBPARTN->currentText()).value_or(QString());
@@ -687,19 +737,20 @@ void SIS_FRMACESSO_CSTPRODUTO::CMBPROCURAR_Click()
     if (!codigo)
         return;
     LBLCODPROCURA = *codigo;
-    rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+    rodar(proc::CARREGAR_GRIDPRODUTO, QStringLiteral("CARREGAR_GRIDPRODUTO"),
+          &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::CmbProducao_Click()
 {
-    guardar(QStringLiteral("S-0228-00033"), QStringLiteral("CMBPRODUCAO_Click"), [this] {
+    guardar(proc::CMBPRODUCAO_Click, QStringLiteral("CMBPRODUCAO_Click"), [this] {
         if (CmbProducao->currentText().isEmpty())
             return;
         LBLCPE = QString::number(db::OBTER_CODIGO(CmbProducao->currentText(),
                                                   QStringLiteral("SIS_PRODUTO_ESTOQUEZTR_PRODUCAO"),
                                                   QStringLiteral("NOME_PRODUCAO"), QStringLiteral("CPE")));
         if (!CMBPROCURAR->currentText().isEmpty())
-            guardar(QStringLiteral("S-0228-00025"), QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
+            guardar(proc::CMBPROCURAR_Click_25, QStringLiteral("CMBPROCURAR_Click"), [this] { CMBPROCURAR_Click(); });
     });
 }
 
@@ -717,12 +768,13 @@ void SIS_FRMACESSO_CSTPRODUTO::opcaoEstoque_Click()
     case QuadroConsulta::Nenhum: break;
     }
     if (pronta)
-        rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+        rodar(proc::CARREGAR_GRIDPRODUTO, QStringLiteral("CARREGAR_GRIDPRODUTO"),
+              &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_COMERCIO_Click()
 {
-    guardar(QStringLiteral("S-0228-00039"), QStringLiteral("OPTTIPO_COMERCIO_Click"), [this] {
+    guardar(proc::OPTTIPO_COMERCIO_Click, QStringLiteral("OPTTIPO_COMERCIO_Click"), [this] {
         OPTTIPO_COMERCIO->setChecked(true);
         FRAPRODUTO->setTitle(QStringLiteral("ESTOQUE"));
     });
@@ -730,7 +782,7 @@ void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_COMERCIO_Click()
 
 void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_SERVICO_Click()
 {
-    guardar(QStringLiteral("S-0228-00040"), QStringLiteral("OPTTIPO_SERVICO_Click"), [this] {
+    guardar(proc::OPTTIPO_SERVICO_Click_40, QStringLiteral("OPTTIPO_SERVICO_Click"), [this] {
         OPTTIPO_SERVICO->setChecked(true);
         FRAPRODUTO->setTitle(QStringLiteral("PRODUTO"));
     });
@@ -738,25 +790,24 @@ void SIS_FRMACESSO_CSTPRODUTO::OPTTIPO_SERVICO_Click()
 
 void SIS_FRMACESSO_CSTPRODUTO::GRIDESTOQUE_Click()
 {
-    guardar(QStringLiteral("S-0228-00028"), QStringLiteral("GRIDESTOQUE_Click"), [this] {
+    guardar(proc::GRIDESTOQUE_Click, QStringLiteral("GRIDESTOQUE_Click"), [this] {
         const int linha = GRIDESTOQUE->linhaAtual();
         if (linha <= 0)
             return;
         if (GRIDESTOQUE->texto(linha, 0) == marcadorCatalogo()) {
             LBLCODPROCURA = GRIDESTOQUE->texto(linha, 2);
-            rodar(29, QStringLiteral("CARREGAR_GRIDPRODUTO"), &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
+            rodar(proc::CARREGAR_GRIDPRODUTO, QStringLiteral("CARREGAR_GRIDPRODUTO"),
+                  &SIS_FRMACESSO_CSTPRODUTO::CARREGAR_GRIDPRODUTO);
             return;
         }
         LBLCODPROD->setText(GRIDESTOQUE->texto(linha, 0));
-        LBLPROCESSO = QStringLiteral("SEL");
-        INICIAR_TELA();
+        reiniciarEm(modo::SEL);
     });
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::BTPESQUISAR_Click()
 {
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void SIS_FRMACESSO_CSTPRODUTO::BtConfirmar_Click()
@@ -771,7 +822,7 @@ void SIS_FRMACESSO_CSTPRODUTO::BtConfirmar_Click()
 
 void SIS_FRMACESSO_CSTPRODUTO::BTSAIR_Click()
 {
-    guardar(QStringLiteral("S-0228-00012"), QStringLiteral("BtSair_Click"), [this] { close(); });
+    guardar(proc::BtSair_Click, QStringLiteral("BtSair_Click"), [this] { close(); });
 }
 
 void abrirSisFrmAcessoCstProduto(const db::Sessao &sessao, ReceptorProduto &chamador, QWidget *pai)

@@ -28,6 +28,21 @@ namespace arv::partes {
 
 namespace {
 
+// Mode words of this screen.
+namespace modo {
+using namespace ui::modo;
+constexpr QStringView REPARO = u"REPARO";
+} // namespace modo
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int OPT8_Click = 14;
+constexpr int OPT9_Click = 15;
+constexpr int BtAJUDA = 21;
+constexpr int CMBOPERADORA_Click = 23;
+constexpr int BtExcluir_Click = 105;
+} // namespace proc
+
 const QString tituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 const QString tituloContato = QStringLiteral("CADASTRO CONTATO");
 
@@ -152,8 +167,9 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
     botao(Botao::BTAJUDA)->setEnabled(!fones_ && ui::ajudaDisponivel());
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
 
-    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
-            [this] { guardar(105, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
+        guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); });
+    });
     connect(BTINCLUIR, &QPushButton::clicked, this,
             [this, n] { guardar(n.incluir, QStringLiteral("BTINCLUIR_Click"), [this] { BTINCLUIR_Click(); }); });
     connect(BTCADASTRO, &QPushButton::clicked, this,
@@ -166,12 +182,13 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
                 [this] { CMBTIPO_Click(); });
     });
     if (fones_) {
-        connect(CMBOPERADORA, &QComboBox::activated, this,
-                [this] { guardar(23, QStringLiteral("CMBOPERADORA_Click"), [this] { CMBOPERADORA_Click(); }); });
+        connect(CMBOPERADORA, &QComboBox::activated, this, [this] {
+            guardar(proc::CMBOPERADORA_Click, QStringLiteral("CMBOPERADORA_Click"), [this] { CMBOPERADORA_Click(); });
+        });
         connect(OPT8, &QRadioButton::clicked, this,
-                [this] { guardar(14, QStringLiteral("OPT8_Click "), [this] { mostrarNumero(true); }); });
+                [this] { guardar(proc::OPT8_Click, QStringLiteral("OPT8_Click "), [this] { mostrarNumero(true); }); });
         connect(OPT9, &QRadioButton::clicked, this,
-                [this] { guardar(15, QStringLiteral("OPT9_Click"), [this] { mostrarNumero(false); }); });
+                [this] { guardar(proc::OPT9_Click, QStringLiteral("OPT9_Click"), [this] { mostrarNumero(false); }); });
         ui::filtros::enterAvanca(MSKFONE);
         ui::filtros::enterAvanca(MSKCELULAR);
     }
@@ -183,12 +200,9 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
         LBLCRS = abertura.crs;
         LBLIDtRS = abertura.idtRS;
         LBLRAZAOSOCIAL->setText(abertura.razaoSocial);
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-        if (abertura.processo != LBLPROCESSO) {
-            LBLPROCESSO = abertura.processo;
-            INICIAR_TELA();
-        }
+        reiniciarEm(modo::INICIAR);
+        if (abertura.processo != LBLPROCESSO)
+            reiniciarEm(abertura.processo);
         if (!abertura.selecao.isEmpty())
             LBLSELECAO = abertura.selecao;
     });
@@ -223,7 +237,7 @@ void SubCadastroFoneCom::IDENTIFICAR_FORMULARIO()
 
 void SubCadastroFoneCom::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO != u"SEL" && LBLPROCESSO != u"INCLUIR")
+    if (LBLPROCESSO != modo::SEL && LBLPROCESSO != modo::INCLUIR)
         return;
     if (fones_) {
         ui::PREENCHER_COMBO(CMBTIPO, QStringLiteral("ZTR_IDFONE"), QStringLiteral("NOME_IDfone"));
@@ -243,11 +257,11 @@ void SubCadastroFoneCom::MOSTRAR_BOTOES()
         for (Botao b : bs)
             botao(b)->show();
     };
-    if (LBLPROCESSO == u"INICIAR" || LBLPROCESSO == u"ALTERAR")
+    if (LBLPROCESSO == modo::INICIAR || LBLPROCESSO == modo::ALTERAR)
         mostrar({Botao::BTSAIR});
-    else if (LBLPROCESSO == u"INCLUIR" || LBLPROCESSO == u"REPARO")
+    else if (LBLPROCESSO == modo::INCLUIR || LBLPROCESSO == modo::REPARO)
         mostrar({Botao::BTSALVAR, Botao::BtCancelar, Botao::BTSAIR});
-    else if (LBLPROCESSO == u"SEL")
+    else if (LBLPROCESSO == modo::SEL)
         mostrar({Botao::BtAlterar, Botao::BtExcluir, Botao::BTSAIR});
 }
 
@@ -255,10 +269,10 @@ void SubCadastroFoneCom::MOSTRAR_OBJETOS()
 {
     FRADADOS->hide();
     FRAGRID->hide();
-    if (LBLPROCESSO == u"INICIAR" || LBLPROCESSO == u"ALTERAR") {
+    if (LBLPROCESSO == modo::INICIAR || LBLPROCESSO == modo::ALTERAR) {
         FRAGRID->show();
         CARREGAR_GRID();
-    } else if (LBLPROCESSO == u"INCLUIR") {
+    } else if (LBLPROCESSO == modo::INCLUIR) {
         FRADADOS->show();
         FRADADOS->setEnabled(true);
         if (fones_) {
@@ -266,11 +280,11 @@ void SubCadastroFoneCom::MOSTRAR_OBJETOS()
             mostrarNumero(true);
         }
         CMBTIPO->setFocus();
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == modo::SEL) {
         FRADADOS->show();
         FRADADOS->setEnabled(false);
         LBLSELECAO = fones_ ? QStringLiteral("ERS96-MANUTENÇÃO IDFONE") : QStringLiteral("ERS97-MANUTENÇÃO IDCOM");
-    } else if (LBLPROCESSO == u"REPARO") {
+    } else if (LBLPROCESSO == modo::REPARO) {
         FRADADOS->show();
         FRADADOS->setEnabled(true);
     }
@@ -311,7 +325,7 @@ void SubCadastroFoneCom::MOSTRAR_DADOS()
 
 std::optional<ui::Inconsistencia> SubCadastroFoneCom::CONSISTE()
 {
-    if (LBLPROCESSO != u"REPARO" && LBLPROCESSO != u"INCLUIR")
+    if (LBLPROCESSO != modo::REPARO && LBLPROCESSO != modo::INCLUIR)
         return std::nullopt;
     auto falha = [](const QString &texto, QWidget *controle) {
         return ui::Inconsistencia{texto, controle, tituloAtencao};
@@ -394,8 +408,7 @@ void SubCadastroFoneCom::GRID_Click()
     if (GRID->linhas() <= 1 || linha < 1)
         return;
     LBLID = GRID->texto(linha, 0);
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(modo::SEL);
 }
 
 // --- entry --------------------------------------------------------------------
@@ -430,27 +443,24 @@ void SubCadastroFoneCom::CMBOPERADORA_Click()
 
 void SubCadastroFoneCom::BTINCLUIR_Click()
 {
-    LBLPROCESSO = QStringLiteral("INCLUIR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INCLUIR);
 }
 
 void SubCadastroFoneCom::BTCADASTRO_Click()
 {
-    LBLPROCESSO = QStringLiteral("ALTERAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::ALTERAR);
 }
 
 void SubCadastroFoneCom::BtAlterar_Click()
 {
-    LBLPROCESSO = QStringLiteral("REPARO");
-    INICIAR_TELA();
+    reiniciarEm(modo::REPARO);
 }
 
 void SubCadastroFoneCom::BTSALVAR_Click()
 {
     if (!consistir())
         return;
-    const qint32 id = LBLPROCESSO == u"INCLUIR" ? 0 : LBLID.toInt();
+    const qint32 id = LBLPROCESSO == modo::INCLUIR ? 0 : LBLID.toInt();
     const Numeros &n = fones_ ? numerosFone : numerosCom;
     guardar(n.gravar, fones_ ? QStringLiteral("GRAVAR_SIS_RS_IDFONE") : QStringLiteral("GRAVAR_SIS_RS_IDCOM"),
             [this, id] {
@@ -474,7 +484,7 @@ void SubCadastroFoneCom::BTSALVAR_Click()
 
 void SubCadastroFoneCom::BtExcluir_Click()
 {
-    LBLPROCESSO = QStringLiteral("EXCLUIR");
+    LBLPROCESSO = modo::EXCLUIR.toString();
     const QString pergunta = fones_ ? QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE TELEFONE ?")
                                     : QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE MEIO DE COMUNICAÇÃO ?");
     if (!ui::PERGUNTAR(pergunta, QStringLiteral("ATENÇÃO !"), this))
@@ -517,7 +527,7 @@ void SubCadastroFoneCom::BTAJUDA_Click()
     if (fones_)
         return;
     // The sub-screen waits under the help window and keeps its input and opener.
-    guardar(21, QStringLiteral("BtAJUDA"), [this] { ui::abrirAjuda(sessao(), LBLFORMULARIO, this); });
+    guardar(proc::BtAJUDA, QStringLiteral("BtAJUDA"), [this] { ui::abrirAjuda(sessao(), LBLFORMULARIO, this); });
 }
 
 SIS_SUBFRMCADASTRO_IDFONE::SIS_SUBFRMCADASTRO_IDFONE(const db::Sessao &sessao, const AberturaSubCadastro &abertura,

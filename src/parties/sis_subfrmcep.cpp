@@ -22,6 +22,21 @@ namespace arv::partes {
 
 namespace {
 
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int BTCONFIRMAR_Click = 8;
+constexpr int GRIDDADOS_Click = 10;
+constexpr int TXTPESQUISA_Change = 13;
+constexpr int TXTPESQUISA_KeyPress = 14;
+constexpr int AJUSTAR_GRIDCEP = 15;
+constexpr int CARREGAR_GRIDCEP = 16;
+constexpr int BTCANCELAR_Click = 101;
+constexpr int BTSAIR_Click = 102;
+} // namespace proc
+
 using ui::nomeado;
 
 QComboBox *combo(QWidget *pai, const char *nome)
@@ -45,8 +60,8 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
     CMBSEL->hide();
 
     FRAAPRESENTA = nomeado(new QGroupBox(corpo()), "FRAAPRESENTA");
-    FRAGRID = new ui::QuadroBusca(QStringLiteral("INFORME O NOME DO LOGRADOURO"), ui::QuadroBusca::Alternavel,
-                              FRAAPRESENTA);
+    FRAGRID =
+        new ui::QuadroBusca(QStringLiteral("INFORME O NOME DO LOGRADOURO"), ui::QuadroBusca::Alternavel, FRAAPRESENTA);
     FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMOSTRAR"));
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     CMBORDENAR = nomeado(new QComboBox(FRAGRID), "CMBORDENAR");
@@ -124,23 +139,27 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
     raiz->addWidget(FRADADOS, 1);
     raiz->addLayout(botoes);
 
-    connect(BTCONFIRMAR, &QPushButton::clicked, this,
-            [this] { guardar(8, QStringLiteral("BTCONFIRMAR_Click"), [this] { BTCONFIRMAR_Click(); }); });
-    connect(BTCANCELAR, &QPushButton::clicked, this,
-            [this] { guardar(101, QStringLiteral("BTCANCELAR_Click"), [this] { BTCANCELAR_Click(); }); });
+    connect(BTCONFIRMAR, &QPushButton::clicked, this, [this] {
+        guardar(proc::BTCONFIRMAR_Click, QStringLiteral("BTCONFIRMAR_Click"), [this] { BTCONFIRMAR_Click(); });
+    });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] {
+        guardar(proc::BTCANCELAR_Click, QStringLiteral("BTCANCELAR_Click"), [this] { BTCANCELAR_Click(); });
+    });
     connect(BTSAIR, &QPushButton::clicked, this,
-            [this] { guardar(102, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
-            [this] { guardar(10, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
-    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this,
-            [this] { guardar(13, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDCEP(); }); });
-    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
-            [this] { guardar(14, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCEP(); }); });
+            [this] { guardar(proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
+    });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
+        guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDCEP(); });
+    });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCEP(); });
+    });
 
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this, &tituloOpener] {
         LBLOUTROFORM = tituloOpener;
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
+        reiniciarEm(modo::INICIAR);
     });
 }
 
@@ -175,7 +194,7 @@ void SIS_SUBFRMCEP::MOSTRAR_BOTOES()
     BTCANCELAR->hide();
     BTCONFIRMAR->hide();
     BTSAIR->show();
-    if (LBLPROCESSO == u"SEL") {
+    if (LBLPROCESSO == modo::SEL) {
         BTCANCELAR->show();
         BTCONFIRMAR->show();
     }
@@ -185,10 +204,10 @@ void SIS_SUBFRMCEP::MOSTRAR_OBJETOS()
 {
     FRAAPRESENTA->hide();
     FRADADOS->hide();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         FRAAPRESENTA->show();
         CARREGAR_GRIDCEP();
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == modo::SEL) {
         FRADADOS->show();
         FRADADOS->setEnabled(false);
     }
@@ -210,8 +229,8 @@ void SIS_SUBFRMCEP::AJUSTAR_GRIDCEP()
 
 void SIS_SUBFRMCEP::CARREGAR_GRIDCEP()
 {
-    guardar(16, QStringLiteral("CARREGAR_GRIDCEP"), [this] {
-        guardar(15, QStringLiteral("AJUSTAR_GRIDCEP"), [this] { AJUSTAR_GRIDCEP(); });
+    guardar(proc::CARREGAR_GRIDCEP, QStringLiteral("CARREGAR_GRIDCEP"), [this] {
+        guardar(proc::AJUSTAR_GRIDCEP, QStringLiteral("AJUSTAR_GRIDCEP"), [this] { AJUSTAR_GRIDCEP(); });
         if (LBLCEP.isEmpty() || LBLCEP == cepVazio())
             return;
         BTCANCELAR->hide();
@@ -242,8 +261,7 @@ void SIS_SUBFRMCEP::GRIDDADOS_Click()
     if (GRIDDADOS->linhas() <= 1 || linha < 1)
         return;
     LBLIDcep->setText(GRIDDADOS->texto(linha, 8));
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(modo::SEL);
 }
 
 void SIS_SUBFRMCEP::MOSTRAR_DADOS()
@@ -289,8 +307,7 @@ void SIS_SUBFRMCEP::BTCONFIRMAR_Click()
 
 void SIS_SUBFRMCEP::BTCANCELAR_Click()
 {
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void abrirSisSubfrmCep(const db::Sessao &sessao, const QString &tituloOpener, const QString &cep,

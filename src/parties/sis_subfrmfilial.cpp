@@ -18,6 +18,17 @@ namespace arv::partes {
 
 namespace {
 
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int BtConfirma_Click = 4;
+constexpr int OPTFILIAL_Click = 10;
+constexpr int OPTMATRIZ_Click = 11;
+constexpr int OPTMATRIZFILIAL_Click = 12;
+} // namespace proc
+
 template <typename T>
 T *nomeado(T *w, const QString &nome)
 {
@@ -82,24 +93,28 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL(const db::Sessao &sessao, ReceptorFilial *abr
     layout->addWidget(FRAFILIAL);
     layout->addLayout(botoes);
 
-    connect(OPTFILIAL, &QRadioButton::clicked, this,
-            [this] { guardar(10, QStringLiteral("OPTFILIAL_Click"), [this] { OPTFILIAL_Click(); }); });
-    connect(OPTMATRIZ, &QRadioButton::clicked, this,
-            [this] { guardar(11, QStringLiteral("OPTMATRIZ_Click"), [this] { OPTMATRIZ_Click(); }); });
-    connect(OPTMATRIZFILIAL, &QRadioButton::clicked, this,
-            [this] { guardar(12, QStringLiteral("OPTMATRIZFILIAL_Click"), [this] { OPTMATRIZFILIAL_Click(); }); });
+    connect(OPTFILIAL, &QRadioButton::clicked, this, [this] {
+        guardar(proc::OPTFILIAL_Click, QStringLiteral("OPTFILIAL_Click"), [this] { OPTFILIAL_Click(); });
+    });
+    connect(OPTMATRIZ, &QRadioButton::clicked, this, [this] {
+        guardar(proc::OPTMATRIZ_Click, QStringLiteral("OPTMATRIZ_Click"), [this] { OPTMATRIZ_Click(); });
+    });
+    connect(OPTMATRIZFILIAL, &QRadioButton::clicked, this, [this] {
+        guardar(proc::OPTMATRIZFILIAL_Click, QStringLiteral("OPTMATRIZFILIAL_Click"),
+                [this] { OPTMATRIZFILIAL_Click(); });
+    });
     connect(CMBRAZAO, &QComboBox::activated, this, [this](int indice) {
         guardar(ui::proc::MOSTRAR_BOTOES, QStringLiteral("CMBRAZAO_Click"), [this, indice] { CMBRAZAO_Click(indice); });
     });
-    connect(BtConfirma, &QPushButton::clicked, this,
-            [this] { guardar(4, QStringLiteral("BtConfirma_Click"), [this] { BtConfirma_Click(); }); });
+    connect(BtConfirma, &QPushButton::clicked, this, [this] {
+        guardar(proc::BtConfirma_Click, QStringLiteral("BtConfirma_Click"), [this] { BtConfirma_Click(); });
+    });
     connect(BtCancela, &QPushButton::clicked, this, [this] { reject(); });
 
     // Form_Load: the opener's title, then the start.
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
         LBLOUTROFORM = abridor_ ? abridor_->tituloFilial() : QString();
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
+        reiniciarEm(modo::INICIAR);
     });
 }
 
@@ -123,7 +138,7 @@ void SIS_SUBFRMFILIAL::CARREGAR_DADOS_ORIGEM()
 
 void SIS_SUBFRMFILIAL::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO != u"INICIAR")
+    if (LBLPROCESSO != modo::INICIAR)
         return;
     // The start is the choice "FILIAL": its caption and its list, loaded once.
     OPTFILIAL->setChecked(true);
@@ -147,7 +162,7 @@ void SIS_SUBFRMFILIAL::CARREGAR_LISTA()
 
 void SIS_SUBFRMFILIAL::MOSTRAR_BOTOES()
 {
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         BtConfirma->hide();
         BtCancela->show();
     }
@@ -215,7 +230,6 @@ void SIS_SUBFRMFILIAL::BtConfirma_Click()
         case DevolucaoFilial::Padrao:
             abridor_->receberEscolhaFilial({LBLCRS, tipoEscolhido(), CMBRAZAO->currentText()});
             break;
-        case DevolucaoFilial::SoNome: abridor_->receberNomeFilial(CMBRAZAO->currentText()); break;
         case DevolucaoFilial::Nenhuma: break;
         }
     }

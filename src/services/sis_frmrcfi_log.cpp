@@ -25,6 +25,9 @@ namespace arv::servicos {
 
 namespace {
 
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
 constexpr qint32 kCfs = 483;
 constexpr qint32 kPasso = 2023;
 
@@ -205,8 +208,7 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::T
         move(0, 0);
         resize(800, 600);
         LBLFORMULARIO->setText(QStringLiteral("RCFI LOG"));
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
+        reiniciarEm(modo::INICIAR);
     });
 }
 
@@ -222,7 +224,7 @@ void SIS_FRMRCFI_LOG::IDENTIFICAR_FORMULARIO()
 
 void SIS_FRMRCFI_LOG::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO != u"INICIAR" || LBLCMS.isEmpty())
+    if (LBLPROCESSO != modo::INICIAR || LBLCMS.isEmpty())
         return;
     CMBDOC_AST->clear();
     CMBDOC_AST->addItems(listaAssuntosModulo(LBLCMS.toInt()));
@@ -234,7 +236,7 @@ void SIS_FRMRCFI_LOG::MOSTRAR_BOTOES()
     BtSair->hide();
     BTCONFIRMAR->hide();
     BtCancelar->hide();
-    if (LBLPROCESSO == u"INICIAR")
+    if (LBLPROCESSO == modo::INICIAR)
         BtSair->show();
 }
 
@@ -254,7 +256,7 @@ void SIS_FRMRCFI_LOG::MOSTRAR_OBJETOS()
     TABGERAL->setTabEnabled(SOLUCAO, false);
     FRASOLUCAO->hide();
     CHKVER->setChecked(false);
-    if (LBLPROCESSO != u"INICIAR")
+    if (LBLPROCESSO != modo::INICIAR)
         return;
     FRAOPCAO->show();
     LBLAJUDA->setText(QStringLiteral("AJUDA DO LOG -ABERTURA DE RCFI - LOG ABERTO "));
@@ -348,7 +350,8 @@ QString SIS_FRMRCFI_LOG::prioridade() const
 
 void SIS_FRMRCFI_LOG::BtConfirmar_Click()
 {
-    guardar(ui::proc::CONSISTE, QStringLiteral("CONSISTE"), [] {});
+    if (!consistir())
+        return;
     qint32 protocolo = 0;
     bool gravado = false;
     guardar(GRAVAR_RCFI_, QStringLiteral("GRAVAR_RCFI"), [this, &protocolo, &gravado] {

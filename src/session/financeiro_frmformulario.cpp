@@ -15,6 +15,9 @@ namespace arv::sessao {
 
 namespace {
 
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
 // Opens a button's screen modally over the main window; returns when it closes.
 using Abridor = void (*)(const db::Sessao &sessao, const QString &contexto, QWidget *pai);
 
@@ -149,7 +152,7 @@ FINANCEIRO_FRMFORMULARIO::FINANCEIRO_FRMFORMULARIO(const db::Sessao &sessao, QWi
         });
     }
     // Loading: the panel has the single mode "INICIAR" and looks nothing up.
-    guardar(1, QStringLiteral("Form_Load"), [this] { LBLPROCESSO = QStringLiteral("INICIAR"); });
+    guardar(1, QStringLiteral("Form_Load"), [this] { LBLPROCESSO = modo::INICIAR.toString(); });
 }
 
 } // namespace arv::sessao

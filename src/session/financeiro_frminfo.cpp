@@ -22,6 +22,9 @@ namespace arv::sessao {
 
 namespace {
 
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
 // Procedure numbers of this window's short tags ("F574000" ...).
 namespace proc {
 constexpr int Form_Load = 0;
@@ -197,7 +200,7 @@ QWidget *FINANCEIRO_FRMINFO::montarAbaDetalhes()
 void FINANCEIRO_FRMINFO::carregar()
 {
     guardar(proc::Form_Load, QStringLiteral("Form_Load"), [this] {
-        LBLPROCESSO = QStringLiteral("INICIAR");
+        LBLPROCESSO = modo::INICIAR.toString();
         guardar(proc::INICIAR_TELA, QStringLiteral("INICIAR_TELA"), [this] {
             guardar(proc::IDENTIFICAR_FORMULARIO, QStringLiteral("IDENTIFICAR_FORMULARIO"),
                     [this] { IDENTIFICAR_FORMULARIO(); });

@@ -161,8 +161,8 @@ const Entrada ENTRADAS[] = {
     {u"MNUCAD_SEGURADORA", u"CADASTRO SEGURADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 59, SEM, nullptr},
     {u"MNU_CADASTRO_CONTADOR", u"CADASTRO CONTADOR", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM, nullptr},
     {u"MNU_CADSINDCATO", u"CADASTRO SINDICATO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 56, SEM, nullptr},
-    // Only hands over the word "FINANCEIRO"; it shows nothing.
-    {u"MNUCADRS", u"CADASTRO RAZAO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Nenhum, -1, u"FINANCEIRO", nullptr},
+    // Hands the word "FINANCEIRO" to a registry screen that is not built yet.
+    {u"MNUCADRS", u"CADASTRO RAZAO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, -1, u"FINANCEIRO", nullptr},
 
     {u"MNUCADFINRS", u"CADASTRO FINANCEIRO DA RAZAO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1,
      SEM, nullptr},
@@ -191,8 +191,8 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CADVAL_TABSERV", u"CADASTRO VALORES SERVIÇO-TABELA SERVIÇO", u"MNU_FIN_TABFIN", Tipo::Acao, Efeito::Tela,
      63, SEM, nullptr},
 
-    // Does nothing.
-    {u"MNUCSTACADFIN", u"CONSULTA DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Nenhum, 64, SEM,
+    // A registry query not built yet.
+    {u"MNUCSTACADFIN", u"CONSULTA DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 64, SEM,
      nullptr},
     // A screen of another program of the suite.
     {u"MNU_POSICAODUPLICATA", u"POSIÇÃO DE DUPLICATA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 42,

@@ -26,6 +26,12 @@ namespace arv::sessao {
 
 namespace {
 
+// Mode words of this screen.
+namespace modo {
+using namespace ui::modo;
+constexpr QStringView SPS = u"SPS";
+} // namespace modo
+
 // Procedure numbers of this window's error tags.
 namespace proc {
 constexpr int Form_Load = 0;
@@ -260,10 +266,7 @@ QWidget *SIS_FRMAJUDA::montarPaginaInformacao()
 
 void SIS_FRMAJUDA::carregar()
 {
-    guardar(proc::Form_Load, QStringLiteral("Form_Load"), [this] {
-        LBLPROCESSO = QStringLiteral("INICIAR");
-        INICIAR_TELA();
-    });
+    guardar(proc::Form_Load, QStringLiteral("Form_Load"), [this] { reiniciarEm(modo::INICIAR); });
 }
 
 void SIS_FRMAJUDA::LIMPAR_CAMPOS()
@@ -280,14 +283,14 @@ void SIS_FRMAJUDA::IDENTIFICAR_FORMULARIO()
 
 void SIS_FRMAJUDA::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == u"SPS")
+    if (LBLPROCESSO == modo::SPS)
         ui::PREENCHER_COMBO(CMBTIPODESPS, QStringLiteral("ztr_status_IDTIPO"), QStringLiteral("NOME_TIPO"));
 }
 
 QString SIS_FRMAJUDA::modoDoPasso(qint32 pse)
 {
     // Any other step starts the window again in the mode it is in.
-    return pse == PASSO_STATUS ? QStringLiteral("SPS") : LBLPROCESSO;
+    return pse == PASSO_STATUS ? modo::SPS.toString() : LBLPROCESSO;
 }
 
 void SIS_FRMAJUDA::MOSTRAR_BOTOES()
@@ -295,11 +298,11 @@ void SIS_FRMAJUDA::MOSTRAR_BOTOES()
     for (QToolButton *bt : {BTMANUALOPERACAO, BTMANUALCONSULTARAPIDA, BTSUPORTETECNICO, BTDSIC, BTCANCELAR, BTSUGESTAO,
                             BTOQISTO, BTFALECONOSCO, BTSAIR})
         bt->hide();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         for (QToolButton *bt : {BTFALECONOSCO, BTMANUALCONSULTARAPIDA, BTMANUALOPERACAO, BTSAIR, BTSUPORTETECNICO})
             bt->show();
         BTDSIC->setVisible(LBLSHNA == u"5");
-    } else if (LBLPROCESSO == u"SPS") {
+    } else if (LBLPROCESSO == modo::SPS) {
         BTCANCELAR->show();
         BTSAIR->show();
     }
@@ -312,14 +315,14 @@ void SIS_FRMAJUDA::MOSTRAR_OBJETOS()
         w->hide();
     TABGERAL->setTabVisible(abaStatus_, false);
     TABGERAL->setTabVisible(abaInformacao_, false);
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         FRAOPCAO->show();
         LBLAJUDA->setText(linhaDaArea(tituloOrigem_));
         LBLAJUDA->show();
         TABGERAL->setTabVisible(abaInformacao_, true);
         FRADADOS->show();
         TABGERAL->setCurrentIndex(abaInformacao_);
-    } else if (LBLPROCESSO == u"SPS") {
+    } else if (LBLPROCESSO == modo::SPS) {
         FRAOPCAO->show();
         LBLAJUDA->setText(AJUDA_STATUS);
         LBLAJUDA->show();

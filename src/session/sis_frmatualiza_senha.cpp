@@ -10,6 +10,7 @@
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/texto_invalido.h"
 #include "session/dados_sessao.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,9 @@
 namespace arv::sessao {
 
 namespace {
+
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
 
 constexpr int IDENTIFICAR_FORMULARIO_ = 1;
 constexpr int INICIAR_TELA_ = 4;
@@ -205,7 +209,7 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA(const db::Sessao &sessao, const QSt
         move(0, 0);
         resize(800, 600);
         LBLFORMULARIO->setText(QStringLiteral("CADASTRO SENHA"));
-        LBLPROCESSO = QStringLiteral("INICIAR");
+        LBLPROCESSO = modo::INICIAR.toString();
         iniciar();
     });
 }
@@ -216,7 +220,7 @@ SIS_FRMATUALIZA_SENHA::~SIS_FRMATUALIZA_SENHA() = default;
 void SIS_FRMATUALIZA_SENHA::iniciar()
 {
     guardar(INICIAR_TELA_, QStringLiteral("INICIAR_TELA"), [this] {
-        if (LBLPROCESSO == u"INICIAR") {
+        if (LBLPROCESSO == modo::INICIAR) {
             guardar(LIMPAR_CAMPOS_, QStringLiteral("LIMPAR_CAMPOS"), [this] { LIMPAR_CAMPOS(); });
             guardar(IDENTIFICAR_FORMULARIO_, QStringLiteral("IDENTIFICAR_FORMULARIO"),
                     [this] { IDENTIFICAR_FORMULARIO(); });
@@ -246,7 +250,7 @@ void SIS_FRMATUALIZA_SENHA::MOSTRAR_OBJETOS()
     LBLAJUDA->hide();
     FRASENHA->hide();
     FRASENHATUAL->hide();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         FRAOPCAO->show();
         FRASENHATUAL->show();
         LBLAJUDA->setText(QStringLiteral(
@@ -327,7 +331,8 @@ bool SIS_FRMATUALIZA_SENHA::CONSISTE_SENHA()
 void SIS_FRMATUALIZA_SENHA::BTATUALIZAR_Click()
 {
     bool valida = false;
-    guardar(CONSISTE_, QStringLiteral("CONSISTE"), [this, &valida] { valida = CONSISTE_SENHA(); });
+    guardar(CONSISTE_, QStringLiteral("CONSISTE"),
+            [this, &valida] { valida = ui::recusarTextoInvalido(this) && CONSISTE_SENHA(); });
     if (!valida)
         return;
     guardar(ATUALIZAR_STATUS_ARVENTIS, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"),

@@ -112,7 +112,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("codprod");
         QTest::addColumn<QString>("ordem");
         QTest::addColumn<QStringList>("esperado");
-        const int qq = int(texto::Casamento::QualquerParte), com = int(texto::Casamento::Comeco), fim = int(texto::Casamento::Fim);
+        const int qq = int(texto::Casamento::QualquerParte), com = int(texto::Casamento::Comeco),
+                  fim = int(texto::Casamento::Fim);
         auto l = [](const char *nome) -> QTestData & { return QTest::newRow(nome); };
         const QString D = QStringLiteral("DIRETO GRID"), C = QStringLiteral("CODIGO");
         l("commerce, sale stock") << 1 << "1" << false << D << "" << "" << "" << qq << "" << "" << "" << C << lista("1,2,3,4");

@@ -20,7 +20,6 @@ class AbridorTeste final : public ReceptorFilial {
 public:
     QString titulo;
     QString CRS, MATRIZ, IDtRS, CMZ, TIPOCST_RS, RAZAOSOCIAL, CMBRAZAOSOCIAL;
-    bool FRARAZAO = true, FRAMOSTRARRS = false;
 
     void escolherMatriz(const QString &crs, const QString &nome, const QString &tipo)
     {
@@ -39,12 +38,6 @@ public:
         CRS = e.CRS;
         TIPOCST_RS = textoTipoEscolha(e.tipo);
         RAZAOSOCIAL = e.nome;
-    }
-    void receberNomeFilial(const QString &nome) override
-    {
-        RAZAOSOCIAL = nome;
-        FRARAZAO = false;
-        FRAMOSTRARRS = true;
     }
     void limparParteFilial() override
     {
@@ -90,13 +83,14 @@ private Q_SLOTS:
     void abridores_data()
     {
         QTest::addColumn<QString>("titulo");
-        QTest::addColumn<QString>("devolve"); // "", "nome", "tudo"
+        // "": nothing; "escolha": read-in and hand-back; "tudo": those and the clearing on cancel.
+        QTest::addColumn<QString>("devolve");
         auto linha = [](const char *tela, const QString &titulo, const char *devolve) {
             QTest::newRow(tela) << titulo << QString::fromLatin1(devolve);
         };
         linha("FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO", QString(), "");
         linha("FINANCEIRO_FRMCADASTRO_OPERADORCAIXA", QString(), "");
-        linha("SIS_FRMCADASTRO_CONTATO", QStringLiteral("CADASTRO CONTATO"), "nome");
+        linha("SIS_FRMCADASTRO_CONTATO", QStringLiteral("CADASTRO CONTATO"), "escolha");
         linha("FINANCEIRO_FRMARQUIVO_LANCTO_OPFI", QString(), "");
         linha("FINANCEIRO_FRMBAIXA_CONCILIABANCARIA", QStringLiteral("BAIXAR CONTA CORRENTE"), "tudo");
         linha("FINANCEIRO_FRMCTACORRENTE", QString(), "");
@@ -130,6 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, titulo);
         QFETCH(QString, devolve);
         const bool tudo = devolve == u"tudo";
+        const bool escolha = tudo || devolve == u"escolha";
 
         // Read-in and hand-back on "MATRIZ".
         AbridorTeste a;
@@ -138,23 +133,18 @@ private Q_SLOTS:
         SIS_SUBFRMFILIAL *t = abrir(a);
         QVERIFY(t);
         QCOMPARE(t->LBLOUTROFORM, titulo);
-        QCOMPARE(t->LBLCMZ, tudo ? QStringLiteral("1001") : QString());
-        QCOMPARE(t->LBLIDtRS, tudo ? QStringLiteral("1") : QString());
+        QCOMPARE(t->LBLCMZ, escolha ? QStringLiteral("1001") : QString());
+        QCOMPARE(t->LBLIDtRS, escolha ? QStringLiteral("1") : QString());
         QCOMPARE(t->LBLCRS, QString());
-        QCOMPARE(itens(t->CMBRAZAO).size(), tudo ? 3 : 0);
+        QCOMPARE(itens(t->CMBRAZAO).size(), escolha ? 3 : 0);
         t->OPTMATRIZ->click();
         QVERIFY(t->BtConfirma->isVisibleTo(t));
         t->BtConfirma->click();
         QVERIFY(!t->isVisible());
-        if (tudo) {
+        if (escolha) {
             QCOMPARE(a.CRS, QStringLiteral("1001"));
             QCOMPARE(a.TIPOCST_RS, QStringLiteral("MATRIZ"));
             QCOMPARE(a.RAZAOSOCIAL, kDistribuidora + QStringLiteral(" - MATRIZ"));
-        } else if (devolve == u"nome") {
-            QCOMPARE(a.RAZAOSOCIAL, QStringLiteral(" - MATRIZ"));
-            QVERIFY(!a.FRARAZAO && a.FRAMOSTRARRS);
-            QCOMPARE(a.CRS, QStringLiteral("1001"));
-            QVERIFY(a.TIPOCST_RS.isEmpty());
         } else {
             QCOMPARE(a.RAZAOSOCIAL, kDistribuidora);
             QVERIFY(a.TIPOCST_RS.isEmpty());

@@ -156,11 +156,11 @@ private Q_SLOTS:
         linha("MNU_CAD_FIN_OPCX", QStringLiteral("CADASTRO DE OPERADOR DE CAIXA"), true);
         linha("MNU_CAD_FIM_BANCO", QStringLiteral("CADASTRO INSTITUIÇÃO FINANCEIRA"), false);
         linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
-        linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), true);
+        linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), false);
         linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
         linha("MNU_FIM_CADMOEDA", QStringLiteral("CADASTRO DA MOEDA"), true);
         linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), false);
-        linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), true);
+        linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), false);
         linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
         linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), false);
         linha("MNU_AJUDA", QStringLiteral("AJUDA"), true);
@@ -234,7 +234,7 @@ private Q_SLOTS:
         QCOMPARE(saidas_, 0);
     }
 
-    // The exit entries end the run; the two entries without a screen do nothing.
+    // The exit entries end the run; the two entries whose screen is not built do nothing.
     void semTela_data()
     {
         QTest::addColumn<QString>("controle");

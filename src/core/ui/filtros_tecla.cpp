@@ -107,6 +107,11 @@ void semVirgula(QWidget *controle)
     recusar(controle, [](QChar c) { return c != u','; });
 }
 
+void somenteValor(QWidget *controle)
+{
+    recusar(controle, [](QChar c) { return (c >= u'0' && c <= u'9') || c == u','; });
+}
+
 void enterAvanca(QWidget *controle)
 {
     new Filtro(controle, [](QWidget *alvo, QEvent *e) {

@@ -16,6 +16,8 @@ void somenteDigitos(QWidget *controle);
 void semVirgulaPonto(QWidget *controle);
 // "," is not typed ("." is).
 void semVirgula(QWidget *controle);
+// Only digits and "," are typed: an amount or a rate.
+void somenteValor(QWidget *controle);
 // Enter moves to the next control, as Tab does.
 void enterAvanca(QWidget *controle);
 // Enter runs the lookup; the focus stays. The lookup is screen code: run it

@@ -50,8 +50,8 @@ QuadroBusca::QuadroBusca(const QString &rotulo, Recursos recursos, QWidget *pai)
       OPTCOMECA(opcao(QStringLiteral("COMEÇO"), "OPTCOMECA", this)),
       OPTFIM(opcao(QStringLiteral("FIM"), "OPTFIM", this)),
       LBLMNOME(rotuloSe(rotulo, QStringLiteral("LBLMNOME"), !rotulo.isEmpty() || recursos.testFlag(Alternavel), this)),
-      LBLLIMPARPESQUISA(
-          rotuloSe(QStringLiteral("LIMPAR PESQUISA"), QStringLiteral("LBLLIMPARPESQUISA"), recursos.testFlag(Limpar), this))
+      LBLLIMPARPESQUISA(rotuloSe(QStringLiteral("LIMPAR PESQUISA"), QStringLiteral("LBLLIMPARPESQUISA"),
+                                 recursos.testFlag(Limpar), this))
 {
     setObjectName(QStringLiteral("FRAGRID"));
     TXTPESQUISA->setObjectName(QStringLiteral("TXTPESQUISA"));

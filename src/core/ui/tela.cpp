@@ -3,6 +3,7 @@
 #include "core/db/documentacao.h"
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"
+#include "core/ui/texto_invalido.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -148,17 +149,23 @@ void Tela::rodarGancho(int procedimento, const QString &nome, void (Tela::*ganch
 void Tela::INICIAR_TELA()
 {
     guardar(proc::INICIAR_TELA, QStringLiteral("INICIAR_TELA"), [this] {
-        if (LBLPROCESSO == u"INICIAR") {
+        if (LBLPROCESSO == modo::INICIAR) {
             rodarGancho(proc::LIMPAR_CAMPOS, QStringLiteral("LIMPAR_CAMPOS"), &Tela::LIMPAR_CAMPOS);
             rodarGancho(proc::IDENTIFICAR_FORMULARIO, QStringLiteral("IDENTIFICAR_FORMULARIO"),
                         &Tela::IDENTIFICAR_FORMULARIO);
         }
         rodarGancho(proc::CARREGAR_COMBO, QStringLiteral("CARREGAR_COMBO"), &Tela::CARREGAR_COMBO);
-        if (LBLPROCESSO == u"SEL")
+        if (LBLPROCESSO == modo::SEL)
             rodarGancho(proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), &Tela::MOSTRAR_DADOS);
         rodarGancho(proc::MOSTRAR_OBJETOS, QStringLiteral("MOSTRAR_OBJETOS"), &Tela::MOSTRAR_OBJETOS);
         rodarGancho(proc::MOSTRAR_BOTOES, QStringLiteral("MOSTRAR_BOTOES"), &Tela::MOSTRAR_BOTOES);
     });
+}
+
+void Tela::reiniciarEm(QStringView m)
+{
+    LBLPROCESSO = m.toString();
+    INICIAR_TELA();
 }
 
 void Tela::identificarProcedimento()
@@ -187,7 +194,7 @@ void Tela::IDENTIFICAR_FORMULARIO()
 
 QString Tela::modoDoPasso(qint32)
 {
-    return QStringLiteral("INFORMAR");
+    return modo::INFORMAR.toString();
 }
 
 void Tela::CMBSEL_Click()
@@ -199,14 +206,16 @@ void Tela::CMBSEL_Click()
     const QString modo = modoDoPasso(*PSE);
     if (modo.isEmpty())
         return;
-    LBLPROCESSO = modo;
-    INICIAR_TELA();
+    reiniciarEm(modo);
 }
 
 bool Tela::consistir()
 {
     bool valida = false;
     guardar(proc::CONSISTE, QStringLiteral("CONSISTE"), [this, &valida] {
+        // Text that could not be stored as typed is refused before any other check.
+        if (!recusarTextoInvalido(this))
+            return;
         const std::optional<Inconsistencia> falha = CONSISTE();
         if (!falha) {
             valida = true;
@@ -260,8 +269,7 @@ QPushButton *Tela::botao(Botao b)
 
 void Tela::BtCancelar_Click()
 {
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void Tela::BTSAIR_Click()

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMap>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 #include <optional>
@@ -34,6 +35,18 @@ inline constexpr int BTSAIR_Click = 102;
 inline constexpr int BTSALVAR_Click = 103;
 inline constexpr int BtAlterar_Click = 104;
 } // namespace proc
+
+// Mode words of LBLPROCESSO that the screens share; a screen names its own
+// further words beside these.
+namespace modo {
+inline constexpr QStringView INICIAR = u"INICIAR";
+inline constexpr QStringView INFORMAR = u"INFORMAR";
+inline constexpr QStringView INCLUIR = u"INCLUIR";
+inline constexpr QStringView ALTERAR = u"ALTERAR";
+inline constexpr QStringView CONSULTAR = u"CONSULTAR";
+inline constexpr QStringView EXCLUIR = u"EXCLUIR";
+inline constexpr QStringView SEL = u"SEL";
+} // namespace modo
 
 // Names a control after its member, so tests and hand-backs find it by that name.
 template <typename T>
@@ -92,6 +105,8 @@ public:
     // and IDENTIFICAR_FORMULARIO, then CARREGAR_COMBO, in "SEL" MOSTRAR_DADOS, then
     // MOSTRAR_OBJETOS and MOSTRAR_BOTOES; each under its own error tag.
     void INICIAR_TELA();
+    // Sets the mode and starts the screen again in it.
+    void reiniciarEm(QStringView modo);
 
     // The tag of one of this screen's procedures.
     QString etiqueta(int procedimento) const;
@@ -107,8 +122,9 @@ public:
     // its constructor: guardar() of that procedure number then records these.
     void renomearProcedimento(int procedimento, const QString &etiqueta, const QString &nome);
 
-    // Runs CONSISTE; shows its failure and puts the focus on the control. True when
-    // the input may be saved.
+    // Refuses a box whose text could not be stored (a NUL character, half of a
+    // surrogate pair), then runs CONSISTE; shows the failure and puts the focus on
+    // the control. True when the input may be saved.
     bool consistir();
 
     // A standard button, created with its objectName and caption on first use. The

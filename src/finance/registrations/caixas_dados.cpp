@@ -140,7 +140,8 @@ void excluirOperador(qint32 cCXA)
     c.executar(QStringLiteral("UPDATE SIS_SRS_CAIXA SET SIT_REG = 'X' WHERE cCXA = ?"), {cCXA});
 }
 
-db::Resultado pesquisarOperadores(const QString &texto, texto::Casamento casamento, qint32 spsFiltro, const QString &ordem)
+db::Resultado pesquisarOperadores(const QString &texto, texto::Casamento casamento, qint32 spsFiltro,
+                                  const QString &ordem)
 {
     db::Consulta q(QStringLiteral("SELECT T.cCXA, T.NOME, T.IDtRS, T.CRS, T.DT_EM, T.HR_EM, T.SIT_REG, Z.STATUS "
                                   "FROM SIS_SRS_CAIXA T LEFT JOIN ztr_status Z ON Z.SPS = T.SPS "

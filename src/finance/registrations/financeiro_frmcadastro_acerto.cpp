@@ -18,6 +18,16 @@ namespace arv::cadastros {
 
 namespace {
 
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int GRAVAR_FIN_AF_CADACERTO = 6;
+constexpr int CMBOPCAO_Click = 10;
+constexpr int CMBTIPOFORNECEDOR_Click = 11;
+} // namespace proc
+
 constexpr qint32 kPasso_INCLUIR = 4034;
 
 QComboBox *lista(const QString &nome, QWidget *pai)
@@ -76,9 +86,10 @@ FINANCEIRO_FRMCADASTRO_ACERTO::FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &s
     CMBTIPOCLIENTE->addItems({QStringLiteral("USUARIO"), QStringLiteral("REVENDA")});
     CMBTIPOFORNECEDOR->addItems({QStringLiteral("PRODUTO"), QStringLiteral("SERVIÇO"), QStringLiteral("CONSUMO")});
     connect(CMBOPCAO, &QComboBox::activated, this,
-            [this] { guardar(10, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); }); });
+            [this] { guardar(proc::CMBOPCAO_Click, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); }); });
     connect(CMBTIPOFORNECEDOR, &QComboBox::activated, this, [this] {
-        guardar(11, QStringLiteral("CMBTIPOFORNECEDOR_Click"), [this] { CMBTIPOFORNECEDOR_Click(); });
+        guardar(proc::CMBTIPOFORNECEDOR_Click, QStringLiteral("CMBTIPOFORNECEDOR_Click"),
+                [this] { CMBTIPOFORNECEDOR_Click(); });
     });
 
     TABGERAL->addTab(FRACADASTRO, QStringLiteral("Cadastro Acerto"));
@@ -104,7 +115,7 @@ void FINANCEIRO_FRMCADASTRO_ACERTO::BTAJUDA_Click()
 
 QString FINANCEIRO_FRMCADASTRO_ACERTO::modoDoPasso(qint32 pse)
 {
-    return pse == kPasso_INCLUIR ? QStringLiteral("INCLUIR") : QStringLiteral("INFORMAR");
+    return (pse == kPasso_INCLUIR ? modo::INCLUIR : modo::INFORMAR).toString();
 }
 
 void FINANCEIRO_FRMCADASTRO_ACERTO::LIMPAR_CAMPOS()
@@ -114,7 +125,7 @@ void FINANCEIRO_FRMCADASTRO_ACERTO::LIMPAR_CAMPOS()
 
 void FINANCEIRO_FRMCADASTRO_ACERTO::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO != u"INCLUIR")
+    if (LBLPROCESSO != modo::INCLUIR)
         return;
     CMBOPCAO->clear();
     CMBOPCAO->addItems(opcoesAcerto());
@@ -132,9 +143,9 @@ void FINANCEIRO_FRMCADASTRO_ACERTO::CARREGAR_COMBO()
 
 void FINANCEIRO_FRMCADASTRO_ACERTO::MOSTRAR_BOTOES()
 {
-    botao(Botao::BTSALVAR)->setVisible(LBLPROCESSO == u"INCLUIR");
-    botao(Botao::BtCancelar)->setVisible(LBLPROCESSO == u"INCLUIR");
-    botao(Botao::BTSAIR)->setVisible(LBLPROCESSO != u"INFORMAR");
+    botao(Botao::BTSALVAR)->setVisible(LBLPROCESSO == modo::INCLUIR);
+    botao(Botao::BtCancelar)->setVisible(LBLPROCESSO == modo::INCLUIR);
+    botao(Botao::BTSAIR)->setVisible(LBLPROCESSO != modo::INFORMAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_ACERTO::MOSTRAR_OBJETOS()
@@ -143,11 +154,11 @@ void FINANCEIRO_FRMCADASTRO_ACERTO::MOSTRAR_OBJETOS()
     GRIDDADOS->hide();
     TABGERAL->hide();
     CMBSEL->show();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
         GRIDDADOS->show();
-    } else if (LBLPROCESSO == u"INCLUIR") {
+    } else if (LBLPROCESSO == modo::INCLUIR) {
         TABGERAL->show();
         TABGERAL->setCurrentIndex(0);
     } else {
@@ -223,9 +234,9 @@ void FINANCEIRO_FRMCADASTRO_ACERTO::BTSALVAR_Click()
     e.cliente = codigoEscolhido(CMBRAZAOSOCIAL);
     e.fornecedor = codigoEscolhido(CMBFORNECEDOR);
     e.funcionario = codigoEscolhido(CMBFUNCIONARIO);
-    guardar(6, QStringLiteral("GRAVAR_FIN_AF_CADACERTO"), [&] { CAF = GRAVAR_FIN_AF_CADACERTO(e); });
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    guardar(proc::GRAVAR_FIN_AF_CADACERTO, QStringLiteral("GRAVAR_FIN_AF_CADACERTO"),
+            [&] { CAF = GRAVAR_FIN_AF_CADACERTO(e); });
+    reiniciarEm(modo::INICIAR);
 }
 
 void abrirFinanceiroFrmCadastroAcerto(const db::Sessao &sessao, QWidget *pai)

@@ -16,6 +16,21 @@
 
 namespace arv::cadastros {
 
+namespace {
+
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int CARREGA_GRIDCADASTRO = 13;
+constexpr int AJUSTA_GRIDCADASTRO = 14;
+constexpr int GRIDCADASTRO_Click = 15;
+constexpr int TXTPESQUISA_KeyPress = 17;
+} // namespace proc
+
+} // namespace
+
 using ui::nomeado;
 
 FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &sessao, QWidget *pai)
@@ -60,10 +75,12 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
     corpo->addWidget(FRAINFO);
     corpo->addStretch(0);
 
-    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
-            [this] { guardar(17, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); }); });
-    connect(GRIDCADASTRO, &QTableWidget::cellClicked, this,
-            [this] { guardar(15, QStringLiteral("GRIDCADASTRO_Click "), [this] { GRIDCADASTRO_Click(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
+    });
+    connect(GRIDCADASTRO, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDCADASTRO_Click, QStringLiteral("GRIDCADASTRO_Click "), [this] { GRIDCADASTRO_Click(); });
+    });
 
     botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS"));
     botao(Botao::BtCancelar);
@@ -87,14 +104,14 @@ void FINANCEIRO_FRMCADASTRO_BANCO::MOSTRAR_OBJETOS()
     for (QWidget *w : std::initializer_list<QWidget *>{LBLAJUDA, FRADADOS, FRAINFO, FRAGRID, GRIDCADASTRO})
         w->hide();
     CMBSEL->show();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DESEJADA"));
         LBLAJUDA->show();
         FRAINFO->show();
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         FRAGRID->show();
         GRIDCADASTRO->show();
-        guardar(13, QStringLiteral("CARREGA_GRIDCADASTRO"), [this] { CARREGA_GRIDCADASTRO(); });
+        guardar(proc::CARREGA_GRIDCADASTRO, QStringLiteral("CARREGA_GRIDCADASTRO"), [this] { CARREGA_GRIDCADASTRO(); });
     } else {
         CMBSEL->hide();
     }
@@ -109,7 +126,7 @@ void FINANCEIRO_FRMCADASTRO_BANCO::AJUSTA_GRIDCADASTRO()
 
 void FINANCEIRO_FRMCADASTRO_BANCO::CARREGA_GRIDCADASTRO()
 {
-    guardar(14, QStringLiteral("AJUSTA_GRIDCADASTRO"), [this] { AJUSTA_GRIDCADASTRO(); });
+    guardar(proc::AJUSTA_GRIDCADASTRO, QStringLiteral("AJUSTA_GRIDCADASTRO"), [this] { AJUSTA_GRIDCADASTRO(); });
     std::vector<QStringList> linhas;
     for (const db::Linha &l : pesquisarBancosCentral(FRAGRID->texto(), FRAGRID->casamento()))
         linhas.push_back({l.texto(u"NR_BCO"), l.texto(u"FANTASIA_BANCO")});

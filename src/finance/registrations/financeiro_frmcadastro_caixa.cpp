@@ -23,12 +23,46 @@
 
 namespace arv::cadastros {
 
+namespace {
+
+// Steps of this screen (LBLPSE).
+constexpr qint32 PASSO_CADASTRAR = 795;
+constexpr qint32 PASSO_MANUTENCAO = 797;
+constexpr qint32 PASSO_ENCERRAR = 798;
+// Two more steps with a help line of their own when a register is shown.
+constexpr qint32 PASSO_ANTIGO_CONSULTA = 847;
+constexpr qint32 PASSO_ANTIGO_MANUTENCAO = 848;
+
+// Mode words of this screen.
+namespace modo {
+using namespace ui::modo;
+constexpr QStringView FECHAR = u"FECHAR";
+} // namespace modo
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int BtExcluir_Click = 5;
+constexpr int ATUALIZAR_STATUS_ARVENTIS = 8;
+constexpr int GRAVAR_FIN_CONTA_CTACXA_ARQUIVO = 13;
+constexpr int AJUSTAR_GRIDDADOS = 14;
+constexpr int CARREGAR_GRIDDADOS = 15;
+constexpr int GRIDDADOS_Click = 16;
+constexpr int TXTDESCRICAO_LostFocus = 21;
+constexpr int TXTPESQUISA_Change = 24;
+constexpr int TXTPESQUISA_KeyPress = 25;
+constexpr int CMBTIPOCAIXA_Click = 26;
+constexpr int BTFECHAR_Click = 28;
+} // namespace proc
+
+} // namespace
+
 using ui::nomeado;
 
 FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 293, sessao, pai),
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      FRAGRID(new ui::QuadroBusca(QStringLiteral("CAIXA"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, this)),
+      FRAGRID(
+          new ui::QuadroBusca(QStringLiteral("CAIXA"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, this)),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRACADSTRO(nomeado(new QGroupBox(this), "FRACADSTRO")),
@@ -86,13 +120,13 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
     for (QWidget *w : std::initializer_list<QWidget *>{TXTDESCRICAO, TXTNR_CAIXA, CMBTIPOCAIXA})
         ui::filtros::maiusculas(w);
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
-        guardar(25, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
             CARREGAR_GRIDDADOS();
             FRACADSTRO->hide();
         });
     });
     connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
-        guardar(24, QStringLiteral("TXTPESQUISA_Change"), [this] {
+        guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"), [this] {
             CARREGAR_GRIDDADOS();
             FRACADSTRO->hide();
         });
@@ -110,29 +144,31 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
         }
     });
     connect(CMBTIPOCAIXA, &QComboBox::activated, this, [this] {
-        guardar(26, QStringLiteral("CMBTIPOCAIXA_Click"), [this] {
+        guardar(proc::CMBTIPOCAIXA_Click, QStringLiteral("CMBTIPOCAIXA_Click"), [this] {
             if (!CMBTIPOCAIXA->currentText().isEmpty())
                 LBLIDtCXA = QString::number(codigoTipoCaixa(CMBTIPOCAIXA->currentText()));
         });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
-            [this] { guardar(16, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
+    });
 
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,
                     Botao::BTSAIR})
         botao(b);
     linhaAcao()->addWidget(BTFECHAR);
-    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
-            [this] { guardar(5, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
+        guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); });
+    });
     connect(BTFECHAR, &QPushButton::clicked, this,
-            [this] { guardar(28, QStringLiteral("BTFECHAR_Click"), [this] { BTFECHAR_Click(); }); });
+            [this] { guardar(proc::BTFECHAR_Click, QStringLiteral("BTFECHAR_Click"), [this] { BTFECHAR_Click(); }); });
 }
 
 bool FINANCEIRO_FRMCADASTRO_CAIXA::eventFilter(QObject *alvo, QEvent *e)
 {
     if (e->type() == QEvent::FocusOut && alvo == TXTDESCRICAO) {
-        guardar(21, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
-            if (LBLPROCESSO == u"INCLUIR")
+        guardar(proc::TXTDESCRICAO_LostFocus, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
+            if (LBLPROCESSO == modo::INCLUIR)
                 botao(Botao::BTSALVAR)->show();
         });
     }
@@ -154,7 +190,7 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::LIMPAR_CAMPOS()
 
 void FINANCEIRO_FRMCADASTRO_CAIXA::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == u"INCLUIR" || LBLPROCESSO == u"SEL") {
+    if (LBLPROCESSO == modo::INCLUIR || LBLPROCESSO == modo::SEL) {
         const QString atual = CMBTIPOCAIXA->currentText();
         CMBTIPOCAIXA->clear();
         CMBTIPOCAIXA->addItems(tiposCaixa());
@@ -165,7 +201,7 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::CARREGAR_COMBO()
 
 QString FINANCEIRO_FRMCADASTRO_CAIXA::modoDoPasso(qint32 pse)
 {
-    return pse == 795 ? QStringLiteral("INCLUIR") : QStringLiteral("INFORMAR");
+    return (pse == PASSO_CADASTRAR ? modo::INCLUIR : modo::INFORMAR).toString();
 }
 
 void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_BOTOES()
@@ -174,14 +210,14 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_BOTOES()
                                                         botao(Botao::BtExcluir), BTFECHAR})
         w->hide();
     botao(Botao::BTSAIR)->show();
-    if (LBLPROCESSO == u"INICIAR")
+    if (LBLPROCESSO == modo::INICIAR)
         return; // Cancelar keeps what it had
     botao(Botao::BtCancelar)->show();
-    if (LBLPROCESSO == u"SEL") {
-        botao(Botao::BtAlterar)->setVisible(PSE == 797);
-        botao(Botao::BtExcluir)->setVisible(PSE == 797);
-        BTFECHAR->setVisible(PSE == 798);
-    } else if (LBLPROCESSO == u"ALTERAR") {
+    if (LBLPROCESSO == modo::SEL) {
+        botao(Botao::BtAlterar)->setVisible(PSE == PASSO_MANUTENCAO);
+        botao(Botao::BtExcluir)->setVisible(PSE == PASSO_MANUTENCAO);
+        BTFECHAR->setVisible(PSE == PASSO_ENCERRAR);
+    } else if (LBLPROCESSO == modo::ALTERAR) {
         botao(Botao::BTSALVAR)->show();
     }
 }
@@ -191,13 +227,13 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_OBJETOS()
     for (QWidget *w : std::initializer_list<QWidget *>{LBLAJUDA, FRAGRID, FRACADSTRO, GRIDDADOS})
         w->hide();
     CMBSEL->show();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         CMBSEL->setEnabled(true);
         GRIDDADOS->show();
-        guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+        guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
         LBLAJUDA->show();
-    } else if (LBLPROCESSO == u"INCLUIR") {
+    } else if (LBLPROCESSO == modo::INCLUIR) {
         FRACADSTRO->show();
         FRACADSTRO->setEnabled(true);
         TABGERAL->setCurrentIndex(0);
@@ -207,23 +243,23 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_OBJETOS()
                                          "PARA CANCELAR A OPERAÇÃO"));
         LBLAJUDA->show();
         TXTDESCRICAO->setFocus();
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         FRAGRID->show();
         TXTPESQUISA->clear();
         GRIDDADOS->show();
         TABGERAL->setCurrentIndex(1);
-        guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
-    } else if (LBLPROCESSO == u"SEL") {
+        guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+    } else if (LBLPROCESSO == modo::SEL) {
         CMBSEL->setEnabled(false);
         FRACADSTRO->show();
         FRACADSTRO->setEnabled(false);
         TABGERAL->setCurrentIndex(0);
-        if (PSE == 848)
+        if (PSE == PASSO_ANTIGO_MANUTENCAO)
             LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO"));
-        else if (PSE == 847)
+        else if (PSE == PASSO_ANTIGO_CONSULTA)
             LBLAJUDA->setText(QStringLiteral("CONSULTANDO ITEM SELECIONADO"));
         LBLAJUDA->show();
-    } else if (LBLPROCESSO == u"ALTERAR") {
+    } else if (LBLPROCESSO == modo::ALTERAR) {
         CMBSEL->setEnabled(false);
         FRACADSTRO->show();
         FRACADSTRO->setEnabled(true);
@@ -246,8 +282,8 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::AJUSTAR_GRIDDADOS()
 
 void FINANCEIRO_FRMCADASTRO_CAIXA::CARREGAR_GRIDDADOS()
 {
-    guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
-        guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+    guardar(proc::CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
+        guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
         std::vector<QStringList> linhas;
         for (const db::Linha &l : pesquisarCaixas(FRAGRID->texto(), FRAGRID->casamento()))
             linhas.push_back({l.texto(u"IDcaixa"), l.texto(u"NOME_CXA"), l.texto(u"TIPO_CAIXA"), l.texto(u"NR_CXA"),
@@ -264,8 +300,7 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::GRIDDADOS_Click()
     if (linha < 1)
         return;
     LBLIDcaixa = GRIDDADOS->texto(linha, 0);
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(modo::SEL);
 }
 
 void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_DADOS()
@@ -284,7 +319,7 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_DADOS()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CAIXA::CONSISTE()
 {
-    if (LBLPROCESSO != u"ALTERAR" && LBLPROCESSO != u"INCLUIR")
+    if (LBLPROCESSO != modo::ALTERAR && LBLPROCESSO != modo::INCLUIR)
         return std::nullopt;
     if (TXTDESCRICAO->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("É Obrigatório a Descrição do Caixa !"), TXTDESCRICAO,
@@ -293,7 +328,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CAIXA::CONSISTE()
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O TIPO DE CAIXA  "), CMBTIPOCAIXA, {}};
     if (TXTNR_CAIXA->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O NUMERO DO CAIXA  "), TXTNR_CAIXA, {}};
-    if (LBLPROCESSO == u"INCLUIR" && nomeCaixaExiste(TXTDESCRICAO->text()))
+    if (LBLPROCESSO == modo::INCLUIR && nomeCaixaExiste(TXTDESCRICAO->text()))
         return ui::Inconsistencia{QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME"),
                                   TXTDESCRICAO, {}};
     return std::nullopt;
@@ -301,10 +336,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CAIXA::CONSISTE()
 
 void FINANCEIRO_FRMCADASTRO_CAIXA::ATUALIZAR_STATUS_ARVENTIS()
 {
-    guardar(8, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [this] {
-        if (PSE == 795)
+    guardar(proc::ATUALIZAR_STATUS_ARVENTIS, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [this] {
+        if (PSE == PASSO_CADASTRAR)
             LBLSPS_NEW = QStringLiteral("783");
-        else if (PSE == 798)
+        else if (PSE == PASSO_ENCERRAR)
             LBLSPS_NEW = QStringLiteral("784");
     });
 }
@@ -314,9 +349,9 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::BTSALVAR_Click()
     if (!consistir())
         return;
     ATUALIZAR_STATUS_ARVENTIS();
-    guardar(13, QStringLiteral("GRAVAR_FIN_CONTA_CTACXA_ARQUIVO"), [this] {
+    guardar(proc::GRAVAR_FIN_CONTA_CTACXA_ARQUIVO, QStringLiteral("GRAVAR_FIN_CONTA_CTACXA_ARQUIVO"), [this] {
         Caixa cx;
-        cx.inclusao = LBLPROCESSO == u"INCLUIR";
+        cx.inclusao = LBLPROCESSO == modo::INCLUIR;
         cx.IDcaixa = LBLIDcaixa.toInt();
         cx.NOME_CXA = TXTDESCRICAO->text();
         cx.IDtCXA = LBLIDtCXA;
@@ -331,8 +366,7 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::BTSALVAR_Click()
 
 void FINANCEIRO_FRMCADASTRO_CAIXA::BtAlterar_Click()
 {
-    LBLPROCESSO = QStringLiteral("ALTERAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::ALTERAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_CAIXA::BtExcluir_Click()
@@ -348,13 +382,12 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::BtExcluir_Click()
 
 void FINANCEIRO_FRMCADASTRO_CAIXA::BTFECHAR_Click()
 {
-    LBLPROCESSO = QStringLiteral("FECHAR");
+    LBLPROCESSO = modo::FECHAR.toString();
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE ENCERRAR ESSE CAIXA ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
     ATUALIZAR_STATUS_ARVENTIS();
     encerrarCaixa(LBLIDcaixa.toInt(), LBLSPS_NEW.toInt());
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void abrirFinanceiroFrmCadastroCaixa(const db::Sessao &sessao, QWidget *pai)

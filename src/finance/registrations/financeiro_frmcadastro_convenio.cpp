@@ -22,6 +22,32 @@ namespace arv::cadastros {
 
 namespace {
 
+// Steps of the two screens (LBLPSE).
+constexpr qint32 PASSO_CADASTRAR_CONVENIO = 4061;
+constexpr qint32 PASSO_CONSULTAR_CONVENIO = 4062;
+constexpr qint32 PASSO_MANUTENCAO_CONVENIO = 4063;
+constexpr qint32 PASSO_CADASTRAR_RESGATE = 4070;
+constexpr qint32 PASSO_CONSULTAR_RESGATE = 4071;
+constexpr qint32 PASSO_MANUTENCAO_RESGATE = 4072;
+
+// Mode words of this screen.
+namespace modo {
+using namespace ui::modo;
+constexpr QStringView REPARAR = u"REPARAR";
+} // namespace modo
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int GRAVAR_SIS_PRODUTO_CXA_MARCA = 13;
+constexpr int AJUSTAR_GRIDDADOS = 14;
+constexpr int CARREGAR_GRIDDADOS = 15;
+constexpr int GRIDDADOS_Click = 16;
+constexpr int TXTDESCRICAO_LostFocus = 21;
+constexpr int TXTPESQUISA_Change = 24;
+constexpr int TXTPESQUISA_KeyPress = 25;
+constexpr int BtExcluir_Click = 105;
+} // namespace proc
+
 QLineEdit *campo(const QString &nome, QWidget *pai)
 {
     auto *e = new QLineEdit(pai);
@@ -33,17 +59,22 @@ QLineEdit *campo(const QString &nome, QWidget *pai)
 } // namespace
 
 FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, const db::Sessao &sessao, QWidget *pai)
-    : Tela(QLatin1Char('F'), tipo == Tipo::Resgate ? 429 : 428, sessao, pai), LBLAJUDA(new QLabel(corpo())),
+    : Tela(QLatin1Char('F'), tipo == Tipo::Resgate ? 429 : 428, sessao, pai),
+      LBLAJUDA(new QLabel(corpo())),
       FRAGRID(new ui::QuadroBusca(QStringLiteral("CONVENIO"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar,
-                                      corpo())),
-      TXTPESQUISA(FRAGRID->TXTPESQUISA), GRIDDADOS(new ui::Grade(corpo())),
-      FRACADSTRO(new QGroupBox(corpo())), LBLcCXA(new QLabel(FRACADSTRO)),
+                                  corpo())),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
+      GRIDDADOS(new ui::Grade(corpo())),
+      FRACADSTRO(new QGroupBox(corpo())),
+      LBLcCXA(new QLabel(FRACADSTRO)),
       TXTDESCRICAO(campo(QStringLiteral("TXTDESCRICAO"), FRACADSTRO)),
       TXTTIPO_MOEDA(campo(QStringLiteral("TXTTIPO_MOEDA"), FRACADSTRO)),
       TXTNR_CAIXA(campo(QStringLiteral("TXTNR_CAIXA"), FRACADSTRO)),
-      TXTOBSERVACAO(campo(QStringLiteral("TXTOBSERVACAO"), FRACADSTRO)), tipo_(tipo),
-      passoIncluir_(tipo == Tipo::Resgate ? 4070 : 4061), passoConsultar_(tipo == Tipo::Resgate ? 4071 : 4062),
-      passoReparar_(tipo == Tipo::Resgate ? 4072 : 4063)
+      TXTOBSERVACAO(campo(QStringLiteral("TXTOBSERVACAO"), FRACADSTRO)),
+      tipo_(tipo),
+      passoIncluir_(tipo == Tipo::Resgate ? PASSO_CADASTRAR_RESGATE : PASSO_CADASTRAR_CONVENIO),
+      passoConsultar_(tipo == Tipo::Resgate ? PASSO_CONSULTAR_RESGATE : PASSO_CONSULTAR_CONVENIO),
+      passoReparar_(tipo == Tipo::Resgate ? PASSO_MANUTENCAO_RESGATE : PASSO_MANUTENCAO_CONVENIO)
 {
     const bool resgate = tipo == Tipo::Resgate;
     if (resgate)
@@ -63,10 +94,12 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
     TXTDESCRICAO->setMaxLength(15);
     ui::filtros::somenteDigitos(TXTNR_CAIXA);
 
-    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
-            [this] { guardar(25, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); }); });
-    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this,
-            [this] { guardar(24, QStringLiteral("TXTPESQUISA_Change"), [this] { TXTPESQUISA_Enter(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
+    });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
+        guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"), [this] { TXTPESQUISA_Enter(); });
+    });
 
     auto *cad = new QFormLayout(FRACADSTRO);
     cad->addRow(QStringLiteral("CODIGO "), LBLcCXA);
@@ -75,14 +108,15 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
     cad->addRow(QStringLiteral("NUMERO DO CAIXA"), TXTNR_CAIXA);
     cad->addRow(QStringLiteral("OBSERVAÇÃO"), TXTOBSERVACAO);
     connect(TXTDESCRICAO, &QLineEdit::editingFinished, this, [this] {
-        guardar(21, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
-            if (LBLPROCESSO == u"INCLUIR")
+        guardar(proc::TXTDESCRICAO_LostFocus, QStringLiteral("TXTDESCRICAO_LostFocus"), [this] {
+            if (LBLPROCESSO == modo::INCLUIR)
                 botao(Botao::BTSALVAR)->show();
         });
     });
 
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
-            [this] { guardar(16, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
+    });
 
     linhaAcao()->addWidget(LBLAJUDA, 1);
     linhaAcao()->addWidget(FRAGRID, 1);
@@ -93,8 +127,9 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
 
     botao(Botao::BTSALVAR);
     botao(Botao::BtAlterar);
-    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
-            [this] { guardar(105, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
+        guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); });
+    });
     botao(Botao::BtCancelar);
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
@@ -104,11 +139,11 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
 QString FINANCEIRO_FRMCADASTRO_CONVENIO::modoDoPasso(qint32 pse)
 {
     if (pse == passoIncluir_)
-        return QStringLiteral("INCLUIR");
+        return modo::INCLUIR.toString();
     if (pse == passoConsultar_)
-        return QStringLiteral("CONSULTAR");
+        return modo::CONSULTAR.toString();
     if (pse == passoReparar_)
-        return QStringLiteral("REPARAR");
+        return modo::REPARAR.toString();
     return LBLPROCESSO;
 }
 
@@ -124,10 +159,10 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::MOSTRAR_BOTOES()
     botao(Botao::BtExcluir)->hide();
     botao(Botao::BTSAIR)->show();
     botao(Botao::BTAJUDA)->show();
-    botao(Botao::BtCancelar)->setVisible(LBLPROCESSO != u"INICIAR");
-    if (LBLPROCESSO == u"ALTERAR")
+    botao(Botao::BtCancelar)->setVisible(LBLPROCESSO != modo::INICIAR);
+    if (LBLPROCESSO == modo::ALTERAR)
         botao(Botao::BTSALVAR)->show();
-    if (LBLPROCESSO == u"SEL" && PSE == passoReparar_) {
+    if (LBLPROCESSO == modo::SEL && PSE == passoReparar_) {
         botao(Botao::BtAlterar)->show();
         botao(Botao::BtExcluir)->show();
     }
@@ -141,12 +176,12 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::MOSTRAR_OBJETOS()
     GRIDDADOS->hide();
     CMBSEL->setEnabled(true);
     FRACADSTRO->setEnabled(true);
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
         GRIDDADOS->show();
         AJUSTAR_GRIDDADOS();
-    } else if (LBLPROCESSO == u"INCLUIR") {
+    } else if (LBLPROCESSO == modo::INCLUIR) {
         FRACADSTRO->show();
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR "
@@ -154,18 +189,18 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::MOSTRAR_OBJETOS()
         LBLcCXA->setText(QStringLiteral("NOVO"));
         cCXA.reset();
         TXTDESCRICAO->setFocus();
-    } else if (LBLPROCESSO == u"CONSULTAR" || LBLPROCESSO == u"REPARAR") {
+    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == modo::REPARAR) {
         FRAGRID->show();
         GRIDDADOS->show();
         AJUSTAR_GRIDDADOS();
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == modo::SEL) {
         LBLAJUDA->show();
         LBLAJUDA->setText(PSE == passoReparar_ ? QStringLiteral("SELECIONE UMA DAS OPÇOES DE MANUTENÇÃO")
                                                : QStringLiteral("CONSULTANDO ITEM SELECIONADO"));
         FRACADSTRO->show();
         FRACADSTRO->setEnabled(false);
         CMBSEL->setEnabled(false);
-    } else if (LBLPROCESSO == u"ALTERAR") {
+    } else if (LBLPROCESSO == modo::ALTERAR) {
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("VERIFIQUE OA DADOS QUE NECESSITE EDITAR E TECLE SALVAR PARA EFETUAR O PROCESSO "
                                          "OU CANCELAR PARA CANCELAR TODO O PROCESSO"));
@@ -176,7 +211,7 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::MOSTRAR_OBJETOS()
 
 void FINANCEIRO_FRMCADASTRO_CONVENIO::AJUSTAR_GRIDDADOS()
 {
-    guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] {
+    guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] {
         using A = ui::Grade::Alinhamento;
         static constexpr ui::Grade::Cabecalho kColunas[] = {{u"cCXA", 900, A::CentroCentro},
                                                             {u"CONTA INTERNA", 3000, A::EsquerdaCentro},
@@ -189,7 +224,7 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::AJUSTAR_GRIDDADOS()
 
 void FINANCEIRO_FRMCADASTRO_CONVENIO::CARREGAR_GRIDDADOS()
 {
-    guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
+    guardar(proc::CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
         AJUSTAR_GRIDDADOS();
         std::vector<QStringList> linhas;
         for (const ContaInterna &c : listarContasInternas(FRAGRID->texto(), FRAGRID->casamento()))
@@ -218,8 +253,7 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::GRIDDADOS_Click()
         return;
     cCXA = chave;
     LBLcCXA->setText(QString::number(chave));
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(modo::SEL);
 }
 
 void FINANCEIRO_FRMCADASTRO_CONVENIO::MOSTRAR_DADOS()
@@ -237,7 +271,7 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::MOSTRAR_DADOS()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CONVENIO::CONSISTE()
 {
-    if (LBLPROCESSO != u"INCLUIR" && LBLPROCESSO != u"ALTERAR")
+    if (LBLPROCESSO != modo::INCLUIR && LBLPROCESSO != modo::ALTERAR)
         return std::nullopt;
     // The required fields speak in an information box; the name check below in a plain one.
     auto faltando = [this](const QString &texto, QWidget *campo, const QString &titulo = QString()) {
@@ -250,7 +284,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CONVENIO::CONSISTE()
         return faltando(QStringLiteral("POR FAVOR INFORME O TIPO DE MOEDA  "), TXTTIPO_MOEDA);
     if (TXTNR_CAIXA->text().isEmpty())
         return faltando(QStringLiteral("POR FAVOR INFORME O NUMERO DO CAIXA  "), TXTNR_CAIXA);
-    if (LBLPROCESSO == u"INCLUIR" && contaInternaExiste(TXTDESCRICAO->text()))
+    if (LBLPROCESSO == modo::INCLUIR && contaInternaExiste(TXTDESCRICAO->text()))
         return ui::Inconsistencia{
             QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME"), nullptr, QString()};
     return std::nullopt;
@@ -262,8 +296,8 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::BTSALVAR_Click()
         return;
     ContaInterna conta{cCXA.value_or(0), TXTDESCRICAO->text(), TXTTIPO_MOEDA->text(), TXTNR_CAIXA->text(),
                        TXTOBSERVACAO->text()};
-    guardar(13, QStringLiteral("GRAVAR_SIS_PRODUTO_CXA_MARCA"), [&] {
-        if (LBLPROCESSO == u"INCLUIR") {
+    guardar(proc::GRAVAR_SIS_PRODUTO_CXA_MARCA, QStringLiteral("GRAVAR_SIS_PRODUTO_CXA_MARCA"), [&] {
+        if (LBLPROCESSO == modo::INCLUIR) {
             cCXA = incluirContaInterna(conta, sessao().CUS, sessao().data);
             LBLcCXA->setText(QString::number(*cCXA));
         } else if (cCXA) {
@@ -275,8 +309,7 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::BTSALVAR_Click()
 
 void FINANCEIRO_FRMCADASTRO_CONVENIO::BtAlterar_Click()
 {
-    LBLPROCESSO = QStringLiteral("ALTERAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::ALTERAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_CONVENIO::BtExcluir_Click()

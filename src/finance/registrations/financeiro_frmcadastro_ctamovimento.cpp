@@ -8,20 +8,19 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
-#include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
 #include "finance/registrations/contas_dados.h"
 #include "finance/registrations/financeiro_frmcadastro_caixa.h"
-#include "parties/sis_subfrmfilial.h"
+#include "finance/registrations/fonte_titular.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,13 +29,59 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace arv::cadastros {
 
 using ui::nomeado;
 
 namespace {
+
+// Steps of this screen (LBLPSE).
+constexpr qint32 PASSO_INCLUIR = 4030;
+constexpr qint32 PASSO_CONSULTAR = 4031;
+constexpr qint32 PASSO_MANUTENCAO = 4032;
+constexpr qint32 PASSO_ENCERRAR = 4033;
+
+// Mode words of this screen.
+namespace modo {
+using namespace ui::modo;
+constexpr QStringView FECHAR = u"FECHAR";
+constexpr QStringView SEL_TITULAR_CTA = u"SEL_TITULAR_CTA";
+} // namespace modo
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int BTFECHAR_Click = 2;
+constexpr int btexcluir_Click = 5;
+constexpr int CMBBANCO_AGENCIA_Click = 7;
+constexpr int ATUALIZAR_STATUS_ARVENTIS = 8;
+constexpr int CMBMOEDA_Click = 8;
+constexpr int CMBOUTROS_Click = 9;
+constexpr int CMBOPCAO_Click = 10;
+constexpr int MOSTRAR_OUTROS = 16;
+constexpr int GRAVAR_FIN_CONTA = 17;
+constexpr int CARREGA_GRIDDADOS = 23;
+constexpr int AJUSTAR_GRIDDADOS = 24;
+constexpr int GRIDDADOS_Click = 25;
+constexpr int TXTCONTA_KeyPress = 40;
+constexpr int TXTCONTA_Change = 41;
+constexpr int TXTDIAPOUPANCA_LostFocus = 42;
+constexpr int TXTPESQUISA_KeyPress = 48;
+constexpr int CMBESPECIE_CONTA_Click = 49;
+constexpr int CMBTIPO_CONTA_Click = 50;
+constexpr int CMBTIPORAZAO_Click = 51;
+constexpr int CMBRAZAOSOCIAL_Click = 54;
+constexpr int BTCONFIRMAR_Click = 56;
+constexpr int MOSTRAR_RAZAO = 57;
+constexpr int MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA = 58;
+constexpr int MNU_CADCAIXA_Click = 65;
+constexpr int MSKABERTURABANCARIA_LostFocus = 27;
+constexpr int MSKDTFCH_LostFocus = 29;
+constexpr int MSKDTFDUPLI_LostFocus = 31;
+constexpr int MSKDTICH_LostFocus = 32;
+constexpr int MSKDTIDUPLI_LostFocus = 34;
+constexpr int LBLTIPORAZAO_Click = 53;
+constexpr int LBLRAZAOSOCIAL_Click = 55;
+} // namespace proc
 
 QString dataTela(const db::Linha &l, QStringView coluna)
 {
@@ -128,8 +173,9 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
       TXTJRDUPLI(nomeado(new QLineEdit(this), "TXTJRDUPLI")),
       TXTSERVDUPLI(nomeado(new QLineEdit(this), "TXTSERVDUPLI")),
       FRARAZAOSOCIAL(nomeado(new QGroupBox(this), "FRARAZAOSOCIAL")),
-      LBLRAZAOSOCIAL(nomeado(new QLabel(this), "LBLRAZAOSOCIAL")),
-      LBLTIPORAZAO(nomeado(new QLabel(this), "LBLTIPORAZAO")),
+      PAINEL(new partes::PainelParte(sessao, fonteTitular(), partes::PainelParte::Exibicao::Conjunta, this)),
+      LBLRAZAOSOCIAL(PAINEL->LBLRAZAOSOCIAL),
+      LBLTIPORAZAO(PAINEL->LBLTIPORAZAO),
       LBLENDERECO(nomeado(new QLabel(this), "LBLENDERECO")),
       LBLNUMERO(nomeado(new QLabel(this), "LBLNUMERO")),
       LBLCOMPLEMENTO(nomeado(new QLabel(this), "LBLCOMPLEMENTO")),
@@ -142,13 +188,18 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
       LBLEMAIL(nomeado(new QLabel(this), "LBLEMAIL")),
       LBLCNPJCPF(nomeado(new QLabel(this), "LBLCNPJCPF")),
       LBLIERG(nomeado(new QLabel(this), "LBLIERG")),
-      FRATITULAR(nomeado(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), this), "FRATITULAR")),
+      FRATITULAR(nomeado(PAINEL->FRARAZAO, "FRATITULAR")),
       CMBTIPO_CONTA(nomeado(new QComboBox(this), "CMBTIPO_CONTA")),
       CMBESPECIE_CONTA(nomeado(new QComboBox(this), "CMBESPECIE_CONTA")),
-      CMBTIPORAZAO(nomeado(new QComboBox(this), "CMBTIPORAZAO")),
-      CMBRAZAOSOCIAL(nomeado(new QComboBox(this), "CMBRAZAOSOCIAL")),
+      CMBTIPORAZAO(PAINEL->CMBTIPORAZAO),
+      CMBRAZAOSOCIAL(PAINEL->CMBRAZAOSOCIAL),
       BTFECHAR(nomeado(new QPushButton(QStringLiteral("FECHAR"), this), "BTFECHAR")),
-      BtConfirmar(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), "BtConfirmar"))
+      BtConfirmar(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), "BtConfirmar")),
+      LBLIDtRS(PAINEL->parte.IDtRS),
+      LBLCRS(PAINEL->parte.CRS),
+      LBLIDcRS(PAINEL->parte.IDcRS),
+      LBLCMZ(PAINEL->parte.CMZ),
+      LBLMATRIZ(PAINEL->parte.MATRIZ)
 {
     // Save and alter log under tags of other procedures; the buttons keep their own spellings.
     renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0043-00006"), QStringLiteral("BtSalvar_Click"));
@@ -160,21 +211,53 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     linhaAcao()->insertWidget(2, LBLAJUDA);
     // Three option groups: all the options are born children of the window, so
     // each group is made explicit or the last one checked would clear the others.
-    for (const auto &grupo : {QList<QRadioButton *>{OPTJURIDICA, OPTFISICA},
-                              QList<QRadioButton *>{OPTCADCHSIM, OPTCADCHNAO}, QList<QRadioButton *>{OPTDUPLISIM, OPTDUPLINAO}}) {
+    for (const auto &grupo :
+         {QList<QRadioButton *>{OPTJURIDICA, OPTFISICA}, QList<QRadioButton *>{OPTCADCHSIM, OPTCADCHNAO},
+          QList<QRadioButton *>{OPTDUPLISIM, OPTDUPLINAO}}) {
         auto *g = new QButtonGroup(this);
         for (QRadioButton *o : grupo)
             g->addButton(o);
         grupo.first()->setChecked(true);
     }
 
-    // Search area.
+    montarPesquisa();
+    TABGERAL->addTab(montarConta(), QStringLiteral("Conta Movimento"));
+    TABGERAL->addTab(montarBanco(), QStringLiteral("Banco"));
+    TABGERAL->addTab(montarTitular(), QStringLiteral("Titular Conta"));
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(FRAGRID);
+    corpo->addWidget(GRIDDADOS, 1);
+    corpo->addWidget(TABGERAL, 1);
+
+    definirRegrasDeTecla();
+    ligarEscolhas();
+    montarBotoes();
+}
+
+// The search: the search frame with the holder kind beside it.
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarPesquisa()
+{
     auto *cc = new QHBoxLayout(FRACC);
     cc->addWidget(OPTJURIDICA);
     cc->addWidget(OPTFISICA);
     FRAGRID->grade()->addWidget(FRACC, 0, 4, 2, 1);
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
+            if (LBLIDtCTA.isEmpty()) {
+                ui::MSG(QStringLiteral("POR FAVOR SELECIONE UM TIPO DE CONTA QUE DESEJA PESQUISAR"), QString(), this);
+                CMBOPCAO->setFocus();
+                return;
+            }
+            guardar(proc::CARREGA_GRIDDADOS, QStringLiteral("CARREGA_GRIDDADOS"), [this] { CARREGA_GRIDDADOS(); });
+        });
+    });
+}
 
-    // Page 0: the account.
+// Page 0: the account's identification, opening, status and currency.
+QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarConta()
+{
     TXTCONTA->setMaxLength(15);
     TXTDV_CTA->setMaxLength(2);
     // Two-character boxes sized to their content, not stretched across the frame.
@@ -202,8 +285,12 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     l0->addWidget(FRASTATUS);
     l0->addWidget(FRAMOEDA);
     l0->addStretch(1);
+    return p0;
+}
 
-    // Page 1: the bank and the account's details.
+// Page 1: the bank and the details of each kind of bank account.
+QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBanco()
+{
     // A stored account shows its bank by the central bank's trade name, which is not
     // an entry of the list: the box shows any text, but only an entry can be chosen.
     CMBBANCO_AGENCIA->setEditable(true);
@@ -283,30 +370,23 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     auto *l1 = new QVBoxLayout(p1);
     l1->addWidget(FRABANCO);
     l1->addWidget(TABCONTA, 1);
+    return p1;
+}
 
-    // Page 2: the holder.
-    auto *ft = new QGridLayout(FRATITULAR);
-    ft->addWidget(new QLabel(QStringLiteral(" TIPO CONTA:"), this), 0, 0);
-    ft->addWidget(CMBTIPO_CONTA, 0, 1);
-    ft->addWidget(new QLabel(QStringLiteral("ESPECIE DE CONTA :"), this), 1, 0);
-    ft->addWidget(CMBESPECIE_CONTA, 1, 1);
-    ft->addWidget(new QLabel(QStringLiteral("TIPO DE RAZÃO :"), this), 2, 0);
-    ft->addWidget(CMBTIPORAZAO, 2, 1);
-    ft->addWidget(new QLabel(QStringLiteral("RAZÃO SOCIAL :"), this), 3, 0);
-    ft->addWidget(CMBRAZAOSOCIAL, 3, 1);
-    ft->addWidget(BtConfirmar, 4, 1, Qt::AlignRight);
-    ft->setColumnStretch(1, 1);
-    LBLRAZAOSOCIAL->setToolTip(
-        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
-    LBLTIPORAZAO->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
-    LBLRAZAOSOCIAL->setWordWrap(true);
-    LBLRAZAOSOCIAL->installEventFilter(this);
-    LBLTIPORAZAO->installEventFilter(this);
+// Page 2: the holder, chosen while the account is created, and the holder's data.
+QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarTitular()
+{
+    QFormLayout *ft = PAINEL->formularioEscolha();
+    ft->insertRow(0, QStringLiteral(" TIPO CONTA:"), CMBTIPO_CONTA);
+    ft->insertRow(1, QStringLiteral("ESPECIE DE CONTA :"), CMBESPECIE_CONTA);
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO DE RAZÃO :"));
+    ft->addRow(BtConfirmar);
+    ft->setAlignment(BtConfirmar, Qt::AlignRight);
+    PAINEL->FRAMOSTRARRS->setTitle(QString());
+    PAINEL->FRAMOSTRARRS->setFlat(true);
     // The holder's data: caption, value and the caption's tooltip, two per row.
     auto *fr = new QGridLayout(FRARAZAOSOCIAL);
-    fr->addWidget(FRATITULAR, 0, 0, 1, 4);
-    fr->addWidget(LBLTIPORAZAO, 1, 0, 1, 4);
-    fr->addWidget(LBLRAZAOSOCIAL, 2, 0, 1, 4);
+    fr->addWidget(PAINEL, 0, 0, 3, 4);
     auto campo = [this, fr](int linha, int coluna, const char16_t *legenda, const char16_t *dica, QLabel *valor,
                             const char *nomeLegenda = nullptr) {
         auto *l = new QLabel(QString::fromUtf16(legenda), this);
@@ -335,18 +415,12 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     fr->setRowStretch(9, 1);
     auto *p2 = new QWidget(TABGERAL);
     (new QVBoxLayout(p2))->addWidget(FRARAZAOSOCIAL);
+    return p2;
+}
 
-    TABGERAL->addTab(p0, QStringLiteral("Conta Movimento"));
-    TABGERAL->addTab(p1, QStringLiteral("Banco"));
-    TABGERAL->addTab(p2, QStringLiteral("Titular Conta"));
-
-    auto *corpo = new QVBoxLayout(this->corpo());
-    corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(FRAGRID);
-    corpo->addWidget(GRIDDADOS, 1);
-    corpo->addWidget(TABGERAL, 1);
-
-    // Key rules.
+// What each box takes as it is typed, and where Enter goes.
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::definirRegrasDeTecla()
+{
     ui::filtros::semVirgulaPonto(TXTCONTA);
     for (QWidget *w : std::initializer_list<QWidget *>{MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, TXTLIMITECHEQUE,
                                                         TXTJRDCHE, MSKDTIDUPLI, MSKDTFDUPLI, TXTLIMITEDUPLICATA,
@@ -354,63 +428,83 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
         ui::filtros::enterAvanca(w);
     // From the account's identification straight to its opening date.
     ui::filtros::enterExecuta(TXTCONTA, [this] {
-        guardar(40, QStringLiteral("TXTCONTA_KeyPress"), [this] { MSKABERTURABANCARIA->setFocus(Qt::TabFocusReason); });
+        guardar(proc::TXTCONTA_KeyPress, QStringLiteral("TXTCONTA_KeyPress"),
+                [this] { MSKABERTURABANCARIA->setFocus(Qt::TabFocusReason); });
     });
-    // Amounts and rates take digits and the comma as they are typed (eventFilter);
-    // a stored amount shown as "1.234,50" stays editable.
+    // Amounts and rates take digits and the comma as they are typed; a stored
+    // amount shown as "1.234,50" stays editable.
     for (QLineEdit *w : {TXTLIMITE, TXTJUROS, TXTLIMITECHEQUE, TXTJRDCHE, TXTSERVCH, TXTLIMITEDUPLICATA, TXTJRDUPLI})
-        w->installEventFilter(this);
+        ui::filtros::somenteValor(w);
     ui::filtros::somenteDigitos(TXTSERVDUPLI);
+    // Dates and the savings day are checked as the cursor leaves them (eventFilter).
     for (QWidget *w : std::initializer_list<QWidget *>{MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, MSKDTIDUPLI,
                                                         MSKDTFDUPLI, TXTDIAPOUPANCA})
         w->installEventFilter(this);
-    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
-        guardar(48, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
-            if (LBLIDtCTA.isEmpty()) {
-                ui::MSG(QStringLiteral("POR FAVOR SELECIONE UM TIPO DE CONTA QUE DESEJA PESQUISAR"), QString(), this);
-                CMBOPCAO->setFocus();
-                return;
-            }
-            guardar(23, QStringLiteral("CARREGA_GRIDDADOS"), [this] { CARREGA_GRIDDADOS(); });
-        });
-    });
+}
 
-    // Choices.
+// The lists, the grid and the holder's panel, each under its own tag.
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::ligarEscolhas()
+{
     auto ligar = [this](QComboBox *cmb, int numero, const char *nome, void (FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::*f)()) {
         connect(cmb, &QComboBox::activated, this, [this, numero, nome, f] {
             guardar(numero, QString::fromLatin1(nome), [this, f] { (this->*f)(); });
         });
     };
-    ligar(CMBOPCAO, 10, "CMBOPCAO_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOPCAO_Click);
-    ligar(CMBTIPO_CONTA, 50, "CMBTIPO_CONTA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBTIPO_CONTA_Click);
-    ligar(CMBESPECIE_CONTA, 49, "CMBESPECIE_CONTA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBESPECIE_CONTA_Click);
-    ligar(CMBTIPORAZAO, 51, "CMBTIPORAZAO_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBTIPORAZAO_Click);
-    ligar(CMBRAZAOSOCIAL, 54, "CMBRAZAOSOCIAL_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBRAZAOSOCIAL_Click);
-    ligar(CMBBANCO_AGENCIA, 7, "CMBBANCO_AGENCIA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBBANCO_AGENCIA_Click);
-    ligar(CMBMOEDA, 8, "CMBMOEDA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBMOEDA_Click);
-    ligar(CMBOUTROS, 9, "CMBOUTROS_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOUTROS_Click);
+    ligar(CMBOPCAO, proc::CMBOPCAO_Click, "CMBOPCAO_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOPCAO_Click);
+    ligar(CMBTIPO_CONTA, proc::CMBTIPO_CONTA_Click, "CMBTIPO_CONTA_Click",
+          &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBTIPO_CONTA_Click);
+    ligar(CMBESPECIE_CONTA, proc::CMBESPECIE_CONTA_Click, "CMBESPECIE_CONTA_Click",
+          &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBESPECIE_CONTA_Click);
+    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBTIPORAZAO_Click, QStringLiteral("CMBTIPORAZAO_Click"),
+                [this] { PAINEL->CMBTIPORAZAO_Click(); });
+    });
+    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"),
+                [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
+    });
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        botao(Botao::BtCancelar)->show();
+        BtConfirmar->show();
+    });
+    // A click on the holder chosen starts the choice again, while the holder is still being chosen.
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
+        if (!FRARAZAOSOCIAL->isEnabled() || LBLPROCESSO != modo::INCLUIR)
+            return;
+        const bool tipo = rotulo == LBLTIPORAZAO;
+        guardar(tipo ? proc::LBLTIPORAZAO_Click : proc::LBLRAZAOSOCIAL_Click,
+                tipo ? QStringLiteral("LBLTIPORAZAO_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                [this] { LBLRAZAOSOCIAL_Click(); });
+    });
+    ligar(CMBBANCO_AGENCIA, proc::CMBBANCO_AGENCIA_Click, "CMBBANCO_AGENCIA_Click",
+          &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBBANCO_AGENCIA_Click);
+    ligar(CMBMOEDA, proc::CMBMOEDA_Click, "CMBMOEDA_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBMOEDA_Click);
+    ligar(CMBOUTROS, proc::CMBOUTROS_Click, "CMBOUTROS_Click", &FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOUTROS_Click);
     connect(TXTCONTA, &QLineEdit::textChanged, this, [this] {
-        guardar(41, QStringLiteral("TXTCONTA_Change"), [this] { botao(Botao::BTSALVAR)->show(); });
+        guardar(proc::TXTCONTA_Change, QStringLiteral("TXTCONTA_Change"), [this] { botao(Botao::BTSALVAR)->show(); });
     });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
-            [this] { guardar(25, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
+    });
     connect(BtConfirmar, &QPushButton::clicked, this, [this] {
-        guardar(56, QStringLiteral("BTCONFIRMAR_Click"), [this] {
-            LBLPROCESSO = QStringLiteral("SEL_TITULAR_CTA");
-            INICIAR_TELA();
-        });
+        guardar(proc::BTCONFIRMAR_Click, QStringLiteral("BTCONFIRMAR_Click"),
+                [this] { reiniciarEm(modo::SEL_TITULAR_CTA); });
     });
+}
 
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBotoes()
+{
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtImp, Botao::BtCancelar,
                     Botao::BTAJUDA, Botao::BTSAIR})
         botao(b);
     botao(Botao::BtImp)->hide();
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
     linhaAcao()->addWidget(BTFECHAR);
-    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
-            [this] { guardar(5, QStringLiteral("btexcluir_Click"), [this] { BtExcluir_Click(); }); });
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
+        guardar(proc::btexcluir_Click, QStringLiteral("btexcluir_Click"), [this] { BtExcluir_Click(); });
+    });
     connect(BTFECHAR, &QPushButton::clicked, this,
-            [this] { guardar(2, QStringLiteral("BTFECHAR_Click"), [this] { BTFECHAR_Click(); }); });
+            [this] { guardar(proc::BTFECHAR_Click, QStringLiteral("BTFECHAR_Click"), [this] { BTFECHAR_Click(); }); });
 }
 
 bool FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::tipoBanco() const
@@ -450,9 +544,9 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CARREGAR_COMBO()
         c->addItems(itens);
         c->setCurrentIndex(c->findText(atual));
     };
-    if (LBLPROCESSO == u"INFORMAR") {
+    if (LBLPROCESSO == modo::INFORMAR) {
         encher(CMBOPCAO, tiposConta());
-    } else if (LBLPROCESSO == u"SEL" || LBLPROCESSO == u"INCLUIR") {
+    } else if (LBLPROCESSO == modo::SEL || LBLPROCESSO == modo::INCLUIR) {
         encher(CMBTIPO_CONTA, tiposConta());
         CMBOUTROS->clear();
         CMBOUTROS->addItems({QStringLiteral("DESCONTO DE CHEQUE"), QStringLiteral("DESCONTO DE DUPLICATA")});
@@ -460,16 +554,16 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CARREGAR_COMBO()
         encher(CMBMOEDA, nomesMoedas());
         if (tipoBanco())
             encher(CMBBANCO_AGENCIA, bancosAgencia());
-    } else if (LBLPROCESSO == u"SEL_TITULAR_CTA" && tipoBanco()) {
+    } else if (LBLPROCESSO == modo::SEL_TITULAR_CTA && tipoBanco()) {
         encher(CMBBANCO_AGENCIA, bancosAgencia());
     }
-    if (LBLPROCESSO == u"SEL_TITULAR_CTA")
+    if (LBLPROCESSO == modo::SEL_TITULAR_CTA)
         MOSTRAR_RAZAO();
 }
 
 QString FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::modoDoPasso(qint32 pse)
 {
-    return pse == 4030 ? QStringLiteral("INCLUIR") : QStringLiteral("INFORMAR");
+    return (pse == PASSO_INCLUIR ? modo::INCLUIR : modo::INFORMAR).toString();
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_BOTOES()
@@ -480,14 +574,14 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_BOTOES()
         w->hide();
     botao(Botao::BTAJUDA)->show();
     botao(Botao::BTSAIR)->show();
-    if (LBLPROCESSO == u"INICIAR")
+    if (LBLPROCESSO == modo::INICIAR)
         return;
     botao(Botao::BtCancelar)->show();
-    if (LBLPROCESSO == u"SEL") {
-        botao(Botao::BtAlterar)->setVisible(PSE == 4032);
-        botao(Botao::BtExcluir)->setVisible(PSE == 4032);
-        BTFECHAR->setVisible(PSE == 4033);
-    } else if (LBLPROCESSO == u"ALTERAR") {
+    if (LBLPROCESSO == modo::SEL) {
+        botao(Botao::BtAlterar)->setVisible(PSE == PASSO_MANUTENCAO);
+        botao(Botao::BtExcluir)->setVisible(PSE == PASSO_MANUTENCAO);
+        BTFECHAR->setVisible(PSE == PASSO_ENCERRAR);
+    } else if (LBLPROCESSO == modo::ALTERAR) {
         botao(Botao::BTSALVAR)->show();
     }
 }
@@ -515,7 +609,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_OBJETOS()
             FRAGRID->show();
             FRACC->setVisible(tipoBanco());
         }
-        guardar(24, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+        guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
         return;
     }
     if (m != u"INCLUIR" && m != u"SEL_TITULAR_CTA" && m != u"SEL" && m != u"ALTERAR")
@@ -572,18 +666,18 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_OBJETOS()
     }
     TABGERAL->setCurrentIndex(0);
     if (m == u"SEL") {
-        if (PSE == 4031)
+        if (PSE == PASSO_CONSULTAR)
             LBLAJUDA->setText(QStringLiteral("DADOS DA CONTA SELECIONADA "));
-        else if (PSE == 4032)
+        else if (PSE == PASSO_MANUTENCAO)
             LBLAJUDA->setText(QStringLiteral(
                 "DADOS DA CONTA SELECIONADA - TECLE ALTERAR PARA EDITAR E EXCLUIR PARA ELIMINAR A CONTA "));
-        else if (PSE == 4033)
+        else if (PSE == PASSO_ENCERRAR)
             LBLAJUDA->setText(QStringLiteral("DADOS DA CONTA SELECIONADA - TECLE FECHAR PARA ENCERRAR A CONTA "));
     } else if (m == u"ALTERAR") {
         LBLAJUDA->setText(QStringLiteral("EDITE OS DADOS E TECLE SALVAR PARA EFETIVAR A SOLICITAÇÃO "));
     } else {
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR"));
-        LBLPROCESSO = QStringLiteral("INCLUIR");
+        LBLPROCESSO = modo::INCLUIR.toString();
     }
 }
 
@@ -638,45 +732,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBESPECIE_CONTA_Click()
         CMBTIPORAZAO->addItem(QStringLiteral("FUNCIONARIO"));
         CMBTIPORAZAO->setEnabled(false);
     }
-    CMBTIPORAZAO_Click();
-}
-
-void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBTIPORAZAO_Click()
-{
-    const QString tipo = CMBTIPORAZAO->currentText();
-    if (tipo.isEmpty())
-        return;
-    ui::PREENCHER_COMBO_RAZAO_SOCIAL(CMBRAZAOSOCIAL, tipo);
-    LBLIDtRS = QString::number(codigoTipoRazao(tipo));
-    CMBRAZAOSOCIAL->setEnabled(true);
-}
-
-void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBRAZAOSOCIAL_Click()
-{
-    if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
-        CMBRAZAOSOCIAL->setFocus();
-        return;
-    }
-    if (const auto t = buscarTitular(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText())) {
-        LBLCRS = t->CRS;
-        LBLIDtRS = t->IDtRS;
-        LBLIDcRS = t->IDcRS;
-        LBLMATRIZ = t->RAZAO_SOCIAL;
-        LBLRAZAOSOCIAL->setText(t->RAZAO_SOCIAL);
-        LBLTIPORAZAO->setText(CMBTIPORAZAO->currentText());
-    }
-    // A head office: the picker is offered, but knows no title of this screen, so
-    // the head office found by name stays the holder.
-    if (LBLIDcRS.toInt() == 3)
-        partes::abrirSisSubfrmFilial(sessao(), *this, this);
-    if (!LBLRAZAOSOCIAL->text().isEmpty()) {
-        botao(Botao::BtCancelar)->show();
-        const qsizetype n = LBLRAZAOSOCIAL->text().size();
-        QFont f = LBLRAZAOSOCIAL->font();
-        f.setPointSize(n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8);
-        LBLRAZAOSOCIAL->setFont(f);
-    }
-    BtConfirmar->show();
+    PAINEL->CMBTIPORAZAO_Click();
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBBANCO_AGENCIA_Click()
@@ -714,7 +770,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOUTROS_Click()
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_RAZAO()
 {
-    guardar(57, QStringLiteral("MOSTRAR_RAZAO"), [this] {
+    guardar(proc::MOSTRAR_RAZAO, QStringLiteral("MOSTRAR_RAZAO"), [this] {
         if (LBLCRS.isEmpty())
             return;
         const QString tipo = LBLTIPORAZAO->text().isEmpty() ? CMBTIPORAZAO->currentText() : LBLTIPORAZAO->text();
@@ -757,31 +813,32 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_RAZAO()
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA()
 {
-    guardar(58, QStringLiteral("MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA"), [this] {
-        if (LBLcBCO.isEmpty())
-            return;
-        const auto l = lerBanco(LBLcBCO);
-        if (!l) {
-            ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
-            return;
-        }
-        LBLAGENCIA->setText(l->texto(u"AGENCIA"));
-        LBLGERENTE->setText(l->texto(u"GERENTE"));
-        QString endereco = l->texto(u"ENDERECO");
-        if (!l->nulo(u"ENDERECO") && !l->nulo(u"NUMERO")) {
-            endereco += u'-' + l->texto(u"NUMERO");
-            if (!l->nulo(u"COMPLEMENTO"))
-                endereco += u'-' + l->texto(u"COMPLEMENTO");
-        }
-        LBLENDERECO_AGENCIA->setText(endereco);
-        QString fone = l->texto(u"TELEFONE");
-        if (!l->nulo(u"TELEFONE") && !l->nulo(u"DDD"))
-            fone += u'-' + l->texto(u"DDD");
-        LBLTELAGENCIA->setText(fone);
-        LBLNR_BCO->setText(l->texto(u"NR_BCO_CENTRAL"));
-        if (!l->nulo(u"NR_BCO_CENTRAL"))
-            LBLBANCO->setText(l->texto(u"FANTASIA_BANCO"));
-    });
+    guardar(proc::MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA, QStringLiteral("MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA"),
+            [this] {
+                if (LBLcBCO.isEmpty())
+                    return;
+                const auto l = lerBanco(LBLcBCO);
+                if (!l) {
+                    ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+                    return;
+                }
+                LBLAGENCIA->setText(l->texto(u"AGENCIA"));
+                LBLGERENTE->setText(l->texto(u"GERENTE"));
+                QString endereco = l->texto(u"ENDERECO");
+                if (!l->nulo(u"ENDERECO") && !l->nulo(u"NUMERO")) {
+                    endereco += u'-' + l->texto(u"NUMERO");
+                    if (!l->nulo(u"COMPLEMENTO"))
+                        endereco += u'-' + l->texto(u"COMPLEMENTO");
+                }
+                LBLENDERECO_AGENCIA->setText(endereco);
+                QString fone = l->texto(u"TELEFONE");
+                if (!l->nulo(u"TELEFONE") && !l->nulo(u"DDD"))
+                    fone += u'-' + l->texto(u"DDD");
+                LBLTELAGENCIA->setText(fone);
+                LBLNR_BCO->setText(l->texto(u"NR_BCO_CENTRAL"));
+                if (!l->nulo(u"NR_BCO_CENTRAL"))
+                    LBLBANCO->setText(l->texto(u"FANTASIA_BANCO"));
+            });
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::AJUSTAR_GRIDDADOS()
@@ -796,7 +853,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::AJUSTAR_GRIDDADOS()
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CARREGA_GRIDDADOS()
 {
-    guardar(24, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
+    guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
     const db::Resultado r = pesquisarContas(LBLIDtCTA, FRAGRID->texto(), FRAGRID->casamento());
     if (r.vazio()) {
         ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM REGISTRO"), QString(), this);
@@ -819,8 +876,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::GRIDDADOS_Click()
     if (linha < 1)
         return;
     LBLcCTA = GRIDDADOS->texto(linha, 0);
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(modo::SEL);
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_DADOS()
@@ -861,7 +917,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_DADOS()
             TXTDIAPOUPANCA->setText(l.texto(u"DIA"));
         if (LBLIDtCTA == u"1") {
             // The facilities as stored, so that a change writes what the user saw.
-            guardar(16, QStringLiteral("MOSTRAR_OUTROS"), [this, &l] {
+            guardar(proc::MOSTRAR_OUTROS, QStringLiteral("MOSTRAR_OUTROS"), [this, &l] {
                 auto mostrar = [&](QStringView flag, QRadioButton *sim, QRadioButton *nao, QGroupBox *contrato,
                                    ui::CaixaMascara *ini, ui::CaixaMascara *fim, QLineEdit *juros, QLineEdit *serv,
                                    QLineEdit *limite, QStringView cIni, QStringView cFim, QStringView cJuros,
@@ -892,7 +948,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_DADOS()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE()
 {
-    if (LBLPROCESSO != u"INCLUIR" && LBLPROCESSO != u"ALTERAR")
+    if (LBLPROCESSO != modo::INCLUIR && LBLPROCESSO != modo::ALTERAR)
         return std::nullopt;
     const QString titulo = QStringLiteral("ATENÇÂO");
     auto avisar = [&](const QString &texto, QWidget *controle) {
@@ -956,10 +1012,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE(
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::ATUALIZAR_STATUS_ARVENTIS()
 {
-    guardar(8, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [this] {
-        if (PSE == 4030)
+    guardar(proc::ATUALIZAR_STATUS_ARVENTIS, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [this] {
+        if (PSE == PASSO_INCLUIR)
             LBLSPS_NEW = QStringLiteral("785");
-        else if (PSE == 4033)
+        else if (PSE == PASSO_ENCERRAR)
             LBLSPS_NEW = QStringLiteral("786");
     });
 }
@@ -970,7 +1026,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTSALVAR_Click()
         return;
     ATUALIZAR_STATUS_ARVENTIS();
     ContaMovimento c;
-    c.inclusao = LBLPROCESSO == u"INCLUIR";
+    c.inclusao = LBLPROCESSO == modo::INCLUIR;
     c.cCTA = LBLcCTA.toInt();
     c.IDtCTA = LBLIDtCTA;
     c.IDeCTA = LBLIDeCTA;
@@ -1001,36 +1057,33 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTSALVAR_Click()
     };
     c.cheque = facilidade(OPTCADCHSIM, MSKDTICH, MSKDTFCH, TXTJRDCHE, TXTSERVCH, TXTLIMITECHEQUE);
     c.duplicata = facilidade(OPTDUPLISIM, MSKDTIDUPLI, MSKDTFDUPLI, TXTJRDUPLI, TXTSERVDUPLI, TXTLIMITEDUPLICATA);
-    guardar(17, QStringLiteral("GRAVAR_FIN_CONTA"), [this, &c] { LBLcCTA = QString::number(GRAVAR_CONTA_MOVIMENTO(c)); });
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    guardar(proc::GRAVAR_FIN_CONTA, QStringLiteral("GRAVAR_FIN_CONTA"),
+            [this, &c] { LBLcCTA = QString::number(GRAVAR_CONTA_MOVIMENTO(c)); });
+    reiniciarEm(modo::INICIAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BtAlterar_Click()
 {
-    LBLPROCESSO = QStringLiteral("ALTERAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::ALTERAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BtExcluir_Click()
 {
-    LBLPROCESSO = QStringLiteral("EXCLUIR");
+    LBLPROCESSO = modo::EXCLUIR.toString();
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXCLUIR ESSA CONTA ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
     EXCLUIR_CONTA_MOVIMENTO(LBLcCTA.toInt());
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTFECHAR_Click()
 {
-    LBLPROCESSO = QStringLiteral("FECHAR");
+    LBLPROCESSO = modo::FECHAR.toString();
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE ENCERRAR ESSA CONTA ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
     ATUALIZAR_STATUS_ARVENTIS();
     ENCERRAR_CONTA_MOVIMENTO(LBLcCTA.toInt(), LBLSPS_NEW.toInt());
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::contextMenuEvent(QContextMenuEvent *e)
@@ -1040,49 +1093,40 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::contextMenuEvent(QContextMenuEvent *e)
     QAction *caixa = menu.addAction(QStringLiteral("CADASTRAR CAIXA "));
     caixa->setObjectName(QStringLiteral("MNU_CADCAIXA"));
     if (menu.exec(e->globalPos()) == caixa)
-        guardar(65, QStringLiteral("MNU_CADCAIXA_Click"), [this] { MNU_CADCAIXA_Click(); });
+        guardar(proc::MNU_CADCAIXA_Click, QStringLiteral("MNU_CADCAIXA_Click"), [this] { MNU_CADCAIXA_Click(); });
 }
 
 bool FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::eventFilter(QObject *alvo, QEvent *e)
 {
-    const std::initializer_list<QObject *> montantes{TXTLIMITE,  TXTJUROS,           TXTLIMITECHEQUE, TXTJRDCHE,
-                                                     TXTSERVCH, TXTLIMITEDUPLICATA, TXTJRDUPLI};
-    if (e->type() == QEvent::KeyPress && std::find(montantes.begin(), montantes.end(), alvo) != montantes.end()) {
-        const auto *k = static_cast<QKeyEvent *>(e);
-        const bool digitado = !k->text().isEmpty() && k->text().at(0).isPrint()
-            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (digitado)
-            for (QChar c : k->text())
-                if (c != u',' && (c < u'0' || c > u'9'))
-                    return true;
-    } else if (e->type() == QEvent::FocusOut) {
-        // Switching windows or opening a list is not leaving the box.
+    // Leaving a date or the savings day checks it; switching windows or opening a
+    // list is not leaving the box.
+    if (e->type() == QEvent::FocusOut) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            if (alvo == TXTDIAPOUPANCA) {
-                guardar(42, QStringLiteral("TXTDIAPOUPANCA_LostFocus"), [this] { consistirDiaPoupanca(); });
-            } else {
-                const struct {
-                    ui::CaixaMascara *caixa;
-                    int numero;
-                    const char *nome;
-                } datas[] = {{MSKABERTURABANCARIA, 27, "MSKABERTURABANCARIA_LostFocus"},
-                             {MSKDTFCH, 29, "MSKDTFCH_LostFocus"},
-                             {MSKDTFDUPLI, 31, "MSKDTFDUPLI_LostFocus"},
-                             {MSKDTICH, 32, "MSKDTICH_LostFocus"},
-                             {MSKDTIDUPLI, 34, "MSKDTIDUPLI_LostFocus"}};
-                for (const auto &d : datas)
-                    if (alvo == d.caixa)
-                        guardar(d.numero, QString::fromLatin1(d.nome), [this, &d] { consistirDataAoSair(d.caixa); });
-            }
-        }
-    } else if (e->type() == QEvent::MouseButtonRelease && (alvo == LBLRAZAOSOCIAL || alvo == LBLTIPORAZAO)
-               && FRARAZAOSOCIAL->isEnabled() && LBLPROCESSO == u"INCLUIR") {
-        const bool tipo = alvo == LBLTIPORAZAO;
-        guardar(tipo ? 53 : 55, tipo ? QStringLiteral("LBLTIPORAZAO_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { LBLRAZAOSOCIAL_Click(); });
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            aoSair(alvo);
     }
     return ui::Tela::eventFilter(alvo, e);
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::aoSair(QObject *caixa)
+{
+    if (caixa == TXTDIAPOUPANCA) {
+        guardar(proc::TXTDIAPOUPANCA_LostFocus, QStringLiteral("TXTDIAPOUPANCA_LostFocus"),
+                [this] { consistirDiaPoupanca(); });
+        return;
+    }
+    const struct {
+        ui::CaixaMascara *caixa;
+        int numero;
+        const char *nome;
+    } datas[] = {{MSKABERTURABANCARIA, proc::MSKABERTURABANCARIA_LostFocus, "MSKABERTURABANCARIA_LostFocus"},
+                 {MSKDTFCH, proc::MSKDTFCH_LostFocus, "MSKDTFCH_LostFocus"},
+                 {MSKDTFDUPLI, proc::MSKDTFDUPLI_LostFocus, "MSKDTFDUPLI_LostFocus"},
+                 {MSKDTICH, proc::MSKDTICH_LostFocus, "MSKDTICH_LostFocus"},
+                 {MSKDTIDUPLI, proc::MSKDTIDUPLI_LostFocus, "MSKDTIDUPLI_LostFocus"}};
+    for (const auto &d : datas)
+        if (caixa == d.caixa)
+            guardar(d.numero, QString::fromLatin1(d.nome), [this, &d] { consistirDataAoSair(d.caixa); });
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::consistirDataAoSair(ui::CaixaMascara *caixa)
@@ -1117,43 +1161,8 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::consistirDiaPoupanca()
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::LBLRAZAOSOCIAL_Click()
 {
-    FRATITULAR->show();
     FRARAZAOSOCIAL->show();
-    LBLCRS.clear();
-    LBLRAZAOSOCIAL->clear();
-    CMBTIPORAZAO_Click();
-}
-
-QString FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::tituloFilial() const
-{
-    return LBLFORMULARIO;
-}
-
-partes::MatrizDoAbridor FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::matrizEscolhida() const
-{
-    return {LBLCRS, LBLMATRIZ, LBLIDtRS};
-}
-
-// The picker knows no title of this screen and so calls none of these three;
-// they hold what a hand-back would mean here.
-void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::receberEscolhaFilial(const partes::EscolhaFilial &escolha)
-{
-    LBLCRS = escolha.CRS;
-    LBLRAZAOSOCIAL->setText(escolha.nome);
-}
-
-void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::receberNomeFilial(const QString &nome)
-{
-    LBLRAZAOSOCIAL->setText(nome);
-}
-
-void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::limparParteFilial()
-{
-    CMBRAZAOSOCIAL->setCurrentIndex(-1);
-    LBLMATRIZ.clear();
-    LBLRAZAOSOCIAL->clear();
-    LBLCRS.clear();
-    LBLCMZ.clear();
+    PAINEL->reiniciarEscolha();
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTAJUDA_Click()

@@ -2,7 +2,7 @@
 
 #include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
-#include "parties/filial.h"
+#include "parties/painel_parte.h"
 
 class QComboBox;
 class QGroupBox;
@@ -20,7 +20,7 @@ class Grade;
 namespace arv::cadastros {
 
 // Movement accounts: bank, savings, investment, card and internal accounts.
-class FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO final : public ui::Tela, public partes::ReceptorFilial {
+class FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO final : public ui::Tela {
     Q_OBJECT
 
 public:
@@ -84,6 +84,8 @@ public:
     QLineEdit *const TXTJRDUPLI;
     QLineEdit *const TXTSERVDUPLI;
     QGroupBox *const FRARAZAOSOCIAL;
+    // The holder: its type and name lists (in FRATITULAR) and the holder chosen.
+    partes::PainelParte *const PAINEL;
     QLabel *const LBLRAZAOSOCIAL;
     QLabel *const LBLTIPORAZAO;
     QLabel *const LBLENDERECO;
@@ -110,24 +112,16 @@ public:
     QString LBLcCTA;
     QString LBLIDtCTA;
     QString LBLIDeCTA;
-    QString LBLIDtRS;
-    QString LBLCRS;
-    QString LBLIDcRS;
-    QString LBLCMZ;
-    QString LBLMATRIZ;
+    // The holder's codes, kept by the panel.
+    QString &LBLIDtRS;
+    QString &LBLCRS;
+    QString &LBLIDcRS;
+    QString &LBLCMZ;
+    QString &LBLMATRIZ;
     QString LBLCLASSE;
     QString LBLcBCO;
     QString LBLcMO;
     QString LBLSPS_NEW;
-    // The title pickers know this screen by: never set here, so it stays empty.
-    QString LBLFORMULARIO;
-
-    // What the branch picker reads and hands back.
-    QString tituloFilial() const override;
-    partes::MatrizDoAbridor matrizEscolhida() const override;
-    void receberEscolhaFilial(const partes::EscolhaFilial &escolha) override;
-    void receberNomeFilial(const QString &nome) override;
-    void limparParteFilial() override;
 
 protected:
     void LIMPAR_CAMPOS() override;
@@ -144,6 +138,13 @@ protected:
     bool eventFilter(QObject *alvo, QEvent *e) override;
 
 private:
+    void montarPesquisa();
+    QWidget *montarConta();
+    QWidget *montarBanco();
+    QWidget *montarTitular();
+    void definirRegrasDeTecla();
+    void ligarEscolhas();
+    void montarBotoes();
     void ATUALIZAR_STATUS_ARVENTIS();
     void AJUSTAR_GRIDDADOS();
     void CARREGA_GRIDDADOS();
@@ -151,8 +152,6 @@ private:
     void CMBOPCAO_Click();
     void CMBTIPO_CONTA_Click();
     void CMBESPECIE_CONTA_Click();
-    void CMBTIPORAZAO_Click();
-    void CMBRAZAOSOCIAL_Click();
     void CMBBANCO_AGENCIA_Click();
     void CMBMOEDA_Click();
     void CMBOUTROS_Click();
@@ -162,6 +161,8 @@ private:
     void BTFECHAR_Click();
     void MNU_CADCAIXA_Click();
     void LBLRAZAOSOCIAL_Click();
+    // The check of a date or of the savings day as the cursor leaves it.
+    void aoSair(QObject *caixa);
     void consistirDataAoSair(ui::CaixaMascara *caixa);
     void consistirDiaPoupanca();
     bool tipoBanco() const;

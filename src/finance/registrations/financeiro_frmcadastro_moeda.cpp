@@ -19,6 +19,26 @@
 
 namespace arv::cadastros {
 
+namespace {
+
+// Steps of this screen (LBLPSE).
+constexpr qint32 PASSO_INCLUIR = 4057;
+constexpr qint32 PASSO_ALTERAR_INDICE = 4058;
+
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int TXTINDICE_KeyPress = 9;
+constexpr int TXTPESQUISA_KeyPress = 18;
+constexpr int AJUSTAR_GRIDCADASTRO = 19;
+constexpr int CARREGAR_GRIDCADASTRO = 20;
+constexpr int GRIDCADASTRO_Click = 21;
+} // namespace proc
+
+} // namespace
+
 using ui::nomeado;
 
 FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &sessao, const QString &moedaPadrao,
@@ -64,13 +84,15 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
     corpo->addWidget(TABGERAL, 1);
 
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
-        guardar(18, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
-            guardar(20, QStringLiteral("CARREGAR_GRIDCADASTRO"), [this] { CARREGAR_GRIDCADASTRO(); });
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
+            guardar(proc::CARREGAR_GRIDCADASTRO, QStringLiteral("CARREGAR_GRIDCADASTRO"),
+                    [this] { CARREGAR_GRIDCADASTRO(); });
         });
     });
     TXTINDICE->installEventFilter(this);
-    connect(GRIDCADASTRO, &QTableWidget::cellClicked, this,
-            [this] { guardar(21, QStringLiteral("GRIDCADASTRO_Click"), [this] { GRIDCADASTRO_Click(); }); });
+    connect(GRIDCADASTRO, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDCADASTRO_Click, QStringLiteral("GRIDCADASTRO_Click"), [this] { GRIDCADASTRO_Click(); });
+    });
 
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtCancelar, Botao::BTAJUDA, Botao::BTSAIR})
         botao(b);
@@ -85,26 +107,26 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::LIMPAR_CAMPOS()
 
 QString FINANCEIRO_FRMCADASTRO_MOEDA::modoDoPasso(qint32 pse)
 {
-    if (pse == 4057) {
+    if (pse == PASSO_INCLUIR) {
         ui::MSG(QStringLiteral("O CADASTRO DA MOEDA E ATUALIZADO VIA SISTEMA EM SUAS ATUALIZAÇOES DE ROTINA ,SE EXISTIR "
                                "ALGUMA MOEDA QUE O SISTEMA NÃO POSSUIR EM SEU CADASTRO ,SOLICITE AO SUPERVISOR DO "
                                "SISTEMA A SUA INCLUSÃO"),
                 QString(), this);
         return QString();
     }
-    return QStringLiteral("INFORMAR");
+    return modo::INFORMAR.toString();
 }
 
 void FINANCEIRO_FRMCADASTRO_MOEDA::MOSTRAR_BOTOES()
 {
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BTSAIR, Botao::BtCancelar})
         botao(b)->hide();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         botao(Botao::BTAJUDA)->show();
         botao(Botao::BTSAIR)->show();
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == modo::SEL) {
         botao(Botao::BTSAIR)->show();
-        if (LBLMOEDA_ORIGINAL->text() != moedaPadrao_ && PSE == 4058)
+        if (LBLMOEDA_ORIGINAL->text() != moedaPadrao_ && PSE == PASSO_ALTERAR_INDICE)
             botao(Botao::BtAlterar)->show();
     } else {
         botao(Botao::BtCancelar)->show();
@@ -117,24 +139,24 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::MOSTRAR_OBJETOS()
     for (QWidget *w : std::initializer_list<QWidget *>{FRAGRID, LBLAJUDA, GRIDCADASTRO, TABGERAL, FRAMOEDA})
         w->hide();
     CMBSEL->setEnabled(true);
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
         LBLAJUDA->show();
         GRIDCADASTRO->show();
-        guardar(19, QStringLiteral("AJUSTAR_GRIDCADASTRO"), [this] { AJUSTAR_GRIDCADASTRO(); });
-    } else if (LBLPROCESSO == u"INFORMAR") {
+        guardar(proc::AJUSTAR_GRIDCADASTRO, QStringLiteral("AJUSTAR_GRIDCADASTRO"), [this] { AJUSTAR_GRIDCADASTRO(); });
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         FRAGRID->show();
         GRIDCADASTRO->show();
-        guardar(19, QStringLiteral("AJUSTAR_GRIDCADASTRO"), [this] { AJUSTAR_GRIDCADASTRO(); });
+        guardar(proc::AJUSTAR_GRIDCADASTRO, QStringLiteral("AJUSTAR_GRIDCADASTRO"), [this] { AJUSTAR_GRIDCADASTRO(); });
         TXTPESQUISA->clear();
         TXTPESQUISA->setFocus();
-    } else if (LBLPROCESSO == u"SEL" || LBLPROCESSO == u"ALTERAR") {
+    } else if (LBLPROCESSO == modo::SEL || LBLPROCESSO == modo::ALTERAR) {
         LBLAJUDA->setText(QStringLiteral("MOEDA SELECIONADA "));
         LBLAJUDA->show();
         TABGERAL->show();
         TABGERAL->setCurrentIndex(0);
         FRAMOEDA->show();
-        FRAMOEDA->setEnabled(LBLPROCESSO == u"ALTERAR");
+        FRAMOEDA->setEnabled(LBLPROCESSO == modo::ALTERAR);
     }
 }
 
@@ -150,7 +172,7 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::AJUSTAR_GRIDCADASTRO()
 
 void FINANCEIRO_FRMCADASTRO_MOEDA::CARREGAR_GRIDCADASTRO()
 {
-    guardar(19, QStringLiteral("AJUSTAR_GRIDCADASTRO"), [this] { AJUSTAR_GRIDCADASTRO(); });
+    guardar(proc::AJUSTAR_GRIDCADASTRO, QStringLiteral("AJUSTAR_GRIDCADASTRO"), [this] { AJUSTAR_GRIDCADASTRO(); });
     std::vector<QStringList> linhas;
     for (const db::Linha &l : pesquisarMoedas(FRAGRID->texto(), FRAGRID->casamento())) {
         // Indexes keep their four decimals on screen, so a save without retyping changes nothing.
@@ -172,8 +194,7 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::GRIDCADASTRO_Click()
     LBLMOEDA_ORIGINAL->setText(GRIDCADASTRO->texto(linha, 1));
     LBLSIGLA->setText(GRIDCADASTRO->texto(linha, 2));
     indiceSelecionado_ = GRIDCADASTRO->texto(linha, 3);
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(modo::SEL);
 }
 
 void FINANCEIRO_FRMCADASTRO_MOEDA::MOSTRAR_DADOS()
@@ -183,8 +204,7 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::MOSTRAR_DADOS()
 
 void FINANCEIRO_FRMCADASTRO_MOEDA::BtAlterar_Click()
 {
-    LBLPROCESSO = QStringLiteral("ALTERAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::ALTERAR);
 }
 
 bool FINANCEIRO_FRMCADASTRO_MOEDA::eventFilter(QObject *alvo, QEvent *e)
@@ -192,11 +212,12 @@ bool FINANCEIRO_FRMCADASTRO_MOEDA::eventFilter(QObject *alvo, QEvent *e)
     if (alvo == TXTINDICE && e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            guardar(9, QStringLiteral("TXTINDICE_KeyPress"), [this] { botao(Botao::BTSALVAR)->show(); });
+            guardar(proc::TXTINDICE_KeyPress, QStringLiteral("TXTINDICE_KeyPress"),
+                    [this] { botao(Botao::BTSALVAR)->show(); });
             return true;
         }
         if (k->text() == u".") {
-            guardar(9, QStringLiteral("TXTINDICE_KeyPress"), [this] {
+            guardar(proc::TXTINDICE_KeyPress, QStringLiteral("TXTINDICE_KeyPress"), [this] {
                 ui::Mensagens::atual().mostrar(this, QStringLiteral("Não Digitar < . > ponto, somente < , > virgula !"),
                                                QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Informacao,
                                                ui::Mensagens::Botoes::Ok);
@@ -225,8 +246,7 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::BTSALVAR_Click()
         return;
     const auto indice = texto::Taxa::doBrasil(TXTINDICE->text());
     GRAVAR_INDICE_MOEDA(LBLcMO->text().toInt(), *indice, sessao().CUS);
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void abrirFinanceiroFrmCadastroMoeda(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)

@@ -8,7 +8,7 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/registrations/caixas_dados.h"
-#include "parties/sis_subfrmfilial.h"
+#include "finance/registrations/fonte_titular.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -21,15 +21,34 @@
 
 namespace arv::cadastros {
 
-using ui::nomeado;
-
 namespace {
 
-int tamanhoFonteNome(qsizetype n)
-{
-    return n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8;
-}
+// Steps of this screen (LBLPSE).
+constexpr qint32 PASSO_CADASTRAR = 790;
+constexpr qint32 PASSO_EXCLUIR = 791;
+constexpr qint32 PASSO_BLOQUEAR = 793;
+constexpr qint32 PASSO_LIBERAR = 794;
+
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int CMBRAZAOSOCIAL_Click = 7;
+constexpr int GRAVAR_SIS_SRS_CAIXA = 18;
+constexpr int AJUSTAR_GRIDCAIXA = 19;
+constexpr int CARREGAR_GRIDCAIXA = 20;
+constexpr int GRIDDADOS_Click = 21;
+constexpr int TXTNOME_Change = 24;
+constexpr int TXTPESQUISA_KeyPress = 26;
+constexpr int btexcluir_Click = 105;
+constexpr int LBLTIPORS_Click = 6;
+constexpr int LBLRAZAOSOCIAL_Click = 8;
+} // namespace proc
+
 } // namespace
+
+using ui::nomeado;
 
 FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 504, sessao, pai),
@@ -42,17 +61,20 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
       FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
       LBLCODIGO(nomeado(new QLabel(this), "LBLCODIGO")),
       TXTNOME(nomeado(new QLineEdit(this), "TXTNOME")),
-      FRARAZAOSOCIAL(nomeado(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), this), "FRARAZAOSOCIAL")),
-      CMBTIPORAZAO(nomeado(new QComboBox(this), "CMBTIPORAZAO")),
-      CMBRAZAOSOCIAL(nomeado(new QComboBox(this), "CMBRAZAOSOCIAL")),
-      FRAMOSTRARRS(nomeado(new QGroupBox(QStringLiteral("RAZAO SOCIAL SELECIONADA"), this), "FRAMOSTRARRS")),
-      LBLTIPORS(nomeado(new QLabel(this), "LBLTIPORS")),
-      LBLRAZAOSOCIAL(nomeado(new QLabel(this), "LBLRAZAOSOCIAL")),
+      PAINEL(new partes::PainelParte(sessao, fonteTitular(), partes::PainelParte::Exibicao::Alternada, this)),
+      FRARAZAOSOCIAL(nomeado(PAINEL->FRARAZAO, "FRARAZAOSOCIAL")),
+      CMBTIPORAZAO(PAINEL->CMBTIPORAZAO),
+      CMBRAZAOSOCIAL(PAINEL->CMBRAZAOSOCIAL),
+      FRAMOSTRARRS(PAINEL->FRAMOSTRARRS),
+      LBLTIPORS(nomeado(PAINEL->LBLTIPORAZAO, "LBLTIPORS")),
+      LBLRAZAOSOCIAL(PAINEL->LBLRAZAOSOCIAL),
       FRASTATUS(nomeado(new QGroupBox(QStringLiteral("STATUS DO PROCESSO ARVENTIS"), this), "FRASTATUS")),
       LBLSPS(nomeado(new QLabel(this), "LBLSPS")),
       LBLSTATUS(nomeado(new QLabel(this), "LBLSTATUS")),
       BTBLOQUEAR(nomeado(new QPushButton(QStringLiteral("&Bloquear"), this), "BTBLOQUEAR")),
-      BTLIBERAR(nomeado(new QPushButton(QStringLiteral("&LIBERAR"), this), "BTLIBERAR"))
+      BTLIBERAR(nomeado(new QPushButton(QStringLiteral("&LIBERAR"), this), "BTLIBERAR")),
+      LBLCRS(PAINEL->parte.CRS),
+      LBLIDtRS(PAINEL->parte.IDtRS)
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0504-00100"), QStringLiteral("BTAJUDA_Click "));
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0504-00101"), QStringLiteral("BTCancelar_Click"));
@@ -71,16 +93,7 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     FRAGRID->grade()->addWidget(CMBORDENAR, 0, 5);
 
     TXTNOME->setMaxLength(30);
-    const QString dica = QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
-    LBLTIPORS->setToolTip(dica);
-    LBLRAZAOSOCIAL->setToolTip(dica);
-    auto *rs = new QGridLayout(FRARAZAOSOCIAL);
-    rs->addWidget(new QLabel(QStringLiteral("TIPO RS :"), this), 0, 0);
-    rs->addWidget(CMBTIPORAZAO, 0, 1);
-    rs->addWidget(CMBRAZAOSOCIAL, 1, 0, 1, 2);
-    auto *mrs = new QVBoxLayout(FRAMOSTRARRS);
-    mrs->addWidget(LBLTIPORS);
-    mrs->addWidget(LBLRAZAOSOCIAL);
+    LBLTIPORS->setToolTip(LBLRAZAOSOCIAL->toolTip());
     auto *st = new QHBoxLayout(FRASTATUS);
     st->addWidget(LBLSPS);
     st->addWidget(LBLSTATUS, 1);
@@ -89,8 +102,7 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     dados->addWidget(LBLCODIGO, 0, 1);
     dados->addWidget(new QLabel(QStringLiteral("CAIXA  -30 Caracteres"), this), 1, 0);
     dados->addWidget(TXTNOME, 1, 1);
-    dados->addWidget(FRARAZAOSOCIAL, 2, 0, 1, 2);
-    dados->addWidget(FRAMOSTRARRS, 3, 0, 1, 2);
+    dados->addWidget(PAINEL, 2, 0, 2, 2);
     dados->addWidget(FRASTATUS, 4, 0, 1, 2);
     dados->setColumnStretch(1, 1);
 
@@ -104,75 +116,68 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     ui::filtros::maiusculas(TXTNOME);
     // The order is matched as typed, so it reaches its box in capitals too.
     ui::filtros::maiusculas(CMBORDENAR->lineEdit());
-    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
-            [this] { guardar(26, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCAIXA(); }); });
-    // The type is chosen from its list only.
-    CMBTIPORAZAO->setEditable(false);
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCAIXA(); });
+    });
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardar(QStringLiteral("999999"), QStringLiteral("CMBORDENAR_Click"), [this] { CARREGAR_GRIDCAIXA(); });
     });
     connect(TXTNOME, &QLineEdit::textEdited, this, [this] {
-        guardar(24, QStringLiteral("TXTNOME_Change"), [this] { botao(Botao::BTSALVAR)->show(); });
+        guardar(proc::TXTNOME_Change, QStringLiteral("TXTNOME_Change"), [this] { botao(Botao::BTSALVAR)->show(); });
     });
     // The type combo's own click has no tag of its own.
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] {
-        guardar(QStringLiteral("999999"), QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
+        guardar(QStringLiteral("999999"), QStringLiteral("CMBTIPORAZAO_Click"),
+                [this] { PAINEL->CMBTIPORAZAO_Click(); });
     });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
-        guardar(7, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
+        guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
     });
-    LBLRAZAOSOCIAL->installEventFilter(this);
-    LBLTIPORS->installEventFilter(this);
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
-            [this] { guardar(21, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+    // A click on the person chosen starts the choice again, while the data can be changed.
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
+        if (!FRADADOS->isEnabled())
+            return;
+        const bool tipo = rotulo == LBLTIPORS;
+        guardar(tipo ? proc::LBLTIPORS_Click : proc::LBLRAZAOSOCIAL_Click,
+                tipo ? QStringLiteral("LBLTIPORS_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                [this] { PAINEL->reiniciarEscolha(); });
+    });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
+    });
 
     for (Botao b : {Botao::BTSALVAR, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA, Botao::BTSAIR})
         botao(b);
     linhaAcao()->addWidget(BTBLOQUEAR);
     linhaAcao()->addWidget(BTLIBERAR);
-    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
-            [this] { guardar(105, QStringLiteral("btexcluir_Click"), [this] { BtExcluir_Click(); }); });
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
+        guardar(proc::btexcluir_Click, QStringLiteral("btexcluir_Click"), [this] { BtExcluir_Click(); });
+    });
     connect(BTBLOQUEAR, &QPushButton::clicked, this,
             [this] { guardar(QStringLiteral("999999"), QStringLiteral("BTBLOQUEAR_Click"), [this] { gravar(); }); });
     connect(BTLIBERAR, &QPushButton::clicked, this,
             [this] { guardar(QStringLiteral("999999"), QStringLiteral("BTLIBERAR_Click"), [this] { gravar(); }); });
 }
 
-bool FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::eventFilter(QObject *alvo, QEvent *e)
-{
-    if (e->type() == QEvent::MouseButtonRelease && (alvo == LBLRAZAOSOCIAL || alvo == LBLTIPORS)
-        && FRADADOS->isEnabled())
-        guardar(alvo == LBLTIPORS ? 6 : 8,
-                alvo == LBLTIPORS ? QStringLiteral("LBLTIPORS_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { LBLRAZAOSOCIAL_Click(); });
-    return ui::Tela::eventFilter(alvo, e);
-}
-
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::LIMPAR_CAMPOS()
 {
     TXTNOME->clear();
     LBLCODIGO->clear();
-    LBLCMZ.clear();
-    LBLCRS.clear();
-    LBLIDcRS.clear();
-    LBLIDtRS.clear();
-    LBLRAZAOSOCIAL->clear();
-    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    PAINEL->limpar();
     TXTPESQUISA->clear();
 }
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == u"SEL" || LBLPROCESSO == u"INCLUIR") {
-        CMBTIPORAZAO->clear();
-        CMBTIPORAZAO->addItem(QStringLiteral("FUNCIONARIO"));
+    if (LBLPROCESSO == modo::SEL || LBLPROCESSO == modo::INCLUIR) {
+        PAINEL->definirTipos({QStringLiteral("FUNCIONARIO")});
         CMBTIPORAZAO->setCurrentIndex(0);
     }
 }
 
 QString FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::modoDoPasso(qint32 pse)
 {
-    return pse == 790 ? QStringLiteral("INCLUIR") : QStringLiteral("INFORMAR");
+    return (pse == PASSO_CADASTRAR ? modo::INCLUIR : modo::INFORMAR).toString();
 }
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_BOTOES()
@@ -181,13 +186,13 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_BOTOES()
                                                         BTLIBERAR, botao(Botao::BtCancelar)})
         w->hide();
     botao(Botao::BTSAIR)->show();
-    if (LBLPROCESSO == u"INICIAR")
+    if (LBLPROCESSO == modo::INICIAR)
         return;
     botao(Botao::BtCancelar)->show();
-    if (LBLPROCESSO == u"SEL") {
-        botao(Botao::BtExcluir)->setVisible(PSE == 791);
-        BTBLOQUEAR->setVisible(PSE == 793);
-        BTLIBERAR->setVisible(PSE == 794);
+    if (LBLPROCESSO == modo::SEL) {
+        botao(Botao::BtExcluir)->setVisible(PSE == PASSO_EXCLUIR);
+        BTBLOQUEAR->setVisible(PSE == PASSO_BLOQUEAR);
+        BTLIBERAR->setVisible(PSE == PASSO_LIBERAR);
     }
 }
 
@@ -197,23 +202,23 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_OBJETOS()
                                                         FRASTATUS})
         w->hide();
     CMBSEL->setEnabled(true);
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         GRIDDADOS->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
-        guardar(19, QStringLiteral("AJUSTAR_GRIDCAIXA"), [this] { AJUSTAR_GRIDCAIXA(); });
-    } else if (LBLPROCESSO == u"INCLUIR") {
+        guardar(proc::AJUSTAR_GRIDCAIXA, QStringLiteral("AJUSTAR_GRIDCAIXA"), [this] { AJUSTAR_GRIDCAIXA(); });
+    } else if (LBLPROCESSO == modo::INCLUIR) {
         FRADADOS->show();
         FRADADOS->setEnabled(true);
         FRARAZAOSOCIAL->show();
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
                                          "CANCELAR A OPERAÇÃO"));
-        CMBTIPORAZAO_Click();
+        PAINEL->CMBTIPORAZAO_Click();
         LBLCODIGO->setText(QStringLiteral("NOVO"));
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         FRAGRID->show();
         GRIDDADOS->show();
-        guardar(19, QStringLiteral("AJUSTAR_GRIDCAIXA"), [this] { AJUSTAR_GRIDCAIXA(); });
-    } else if (LBLPROCESSO == u"SEL") {
+        guardar(proc::AJUSTAR_GRIDCAIXA, QStringLiteral("AJUSTAR_GRIDCAIXA"), [this] { AJUSTAR_GRIDCAIXA(); });
+    } else if (LBLPROCESSO == modo::SEL) {
         CMBSEL->setEnabled(false);
         FRADADOS->show();
         FRADADOS->setEnabled(false);
@@ -222,81 +227,11 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_OBJETOS()
     }
 }
 
-void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CMBTIPORAZAO_Click()
-{
-    if (CMBTIPORAZAO->currentText().isEmpty())
-        return;
-    ui::PREENCHER_COMBO_RAZAO_SOCIAL(CMBRAZAOSOCIAL, CMBTIPORAZAO->currentText());
-    LBLIDtRS = QString::number(codigoTipoRazao(CMBTIPORAZAO->currentText()));
-}
-
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CMBRAZAOSOCIAL_Click()
 {
-    if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
-        CMBRAZAOSOCIAL->setFocus();
-        return;
-    }
-    if (const auto t = buscarTitular(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText())) {
-        LBLCRS = t->CRS;
-        LBLIDtRS = t->IDtRS;
-        LBLIDcRS = t->IDcRS;
-        LBLMATRIZ = t->RAZAO_SOCIAL;
-        LBLRAZAOSOCIAL->setText(t->RAZAO_SOCIAL);
-        LBLTIPORS->setText(CMBTIPORAZAO->currentText());
-    }
-    // A head office: the picker is offered, but knows no title of this screen, so
-    // the employee found by name stays.
-    if (LBLIDcRS.toInt() == 3)
-        partes::abrirSisSubfrmFilial(sessao(), *this, this);
-    if (!LBLRAZAOSOCIAL->text().isEmpty()) {
-        FRARAZAOSOCIAL->hide();
-        FRAMOSTRARRS->show();
+    PAINEL->CMBRAZAOSOCIAL_Click();
+    if (!LBLRAZAOSOCIAL->text().isEmpty())
         botao(Botao::BtCancelar)->show();
-        QFont f = LBLRAZAOSOCIAL->font();
-        f.setPointSize(tamanhoFonteNome(LBLRAZAOSOCIAL->text().size()));
-        LBLRAZAOSOCIAL->setFont(f);
-    }
-}
-
-QString FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::tituloFilial() const
-{
-    return LBLFORMULARIO;
-}
-
-partes::MatrizDoAbridor FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::matrizEscolhida() const
-{
-    return {LBLCRS, LBLMATRIZ, LBLIDtRS};
-}
-
-// The picker knows no title of this screen and so calls none of these three;
-// they hold what a hand-back would mean here.
-void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::receberEscolhaFilial(const partes::EscolhaFilial &escolha)
-{
-    LBLCRS = escolha.CRS;
-    LBLRAZAOSOCIAL->setText(escolha.nome);
-}
-
-void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::receberNomeFilial(const QString &nome)
-{
-    LBLRAZAOSOCIAL->setText(nome);
-}
-
-void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::limparParteFilial()
-{
-    CMBRAZAOSOCIAL->setCurrentIndex(-1);
-    LBLMATRIZ.clear();
-    LBLRAZAOSOCIAL->clear();
-    LBLCRS.clear();
-    LBLCMZ.clear();
-}
-
-void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::LBLRAZAOSOCIAL_Click()
-{
-    FRAMOSTRARRS->hide();
-    FRARAZAOSOCIAL->show();
-    LBLCRS.clear();
-    LBLRAZAOSOCIAL->clear();
-    CMBTIPORAZAO_Click();
 }
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::AJUSTAR_GRIDCAIXA()
@@ -311,11 +246,12 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::AJUSTAR_GRIDCAIXA()
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CARREGAR_GRIDCAIXA()
 {
-    guardar(20, QStringLiteral("CARREGAR_GRIDCAIXA"), [this] {
+    guardar(proc::CARREGAR_GRIDCAIXA, QStringLiteral("CARREGAR_GRIDCAIXA"), [this] {
         AJUSTAR_GRIDCAIXA();
-        const qint32 filtro = PSE == 793 ? 758 : PSE == 794 ? 759 : 0;
+        const qint32 filtro = PSE == PASSO_BLOQUEAR ? 758 : PSE == PASSO_LIBERAR ? 759 : 0;
         std::vector<QStringList> linhas;
-        for (const db::Linha &l : pesquisarOperadores(FRAGRID->texto(), FRAGRID->casamento(), filtro, CMBORDENAR->currentText())) {
+        for (const db::Linha &l :
+             pesquisarOperadores(FRAGRID->texto(), FRAGRID->casamento(), filtro, CMBORDENAR->currentText())) {
             QString quando;
             if (!l.nulo(u"DT_EM"))
                 quando = texto::FORMATAR_DATA_INVERTIDA(l.texto(u"DT_EM")) + u'-' + l.texto(u"HR_EM").left(5);
@@ -335,8 +271,7 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::GRIDDADOS_Click()
     if (linha < 1)
         return;
     LBLCODIGO->setText(GRIDDADOS->texto(linha, 0));
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(modo::SEL);
 }
 
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_DADOS()
@@ -356,7 +291,7 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_DADOS()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CONSISTE()
 {
-    if (LBLPROCESSO == u"INCLUIR" && TXTNOME->text().isEmpty())
+    if (LBLPROCESSO == modo::INCLUIR && TXTNOME->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O NOME DO CAIXA!"), TXTNOME,
                                   QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO CAIXA")};
     return std::nullopt;
@@ -366,12 +301,12 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::gravar()
 {
     if (!consistir())
         return;
-    if (PSE == 790 || PSE == 794)
+    if (PSE == PASSO_CADASTRAR || PSE == PASSO_LIBERAR)
         LBLSPS_NEW = QStringLiteral("758");
-    else if (PSE == 793)
+    else if (PSE == PASSO_BLOQUEAR)
         LBLSPS_NEW = QStringLiteral("759");
-    guardar(18, QStringLiteral("GRAVAR_SIS_SRS_CAIXA"), [this] {
-        if (PSE == 790) {
+    guardar(proc::GRAVAR_SIS_SRS_CAIXA, QStringLiteral("GRAVAR_SIS_SRS_CAIXA"), [this] {
+        if (PSE == PASSO_CADASTRAR) {
             OperadorCaixa op;
             op.NOME = TXTNOME->text();
             op.CRS = LBLCRS;
@@ -380,7 +315,7 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::gravar()
             op.DT_EM = sessao().data.toString(QStringLiteral("yyyy-MM-dd"));
             op.SPS_NEW = LBLSPS_NEW;
             inserirOperador(op);
-        } else if (PSE == 793 || PSE == 794) {
+        } else if (PSE == PASSO_BLOQUEAR || PSE == PASSO_LIBERAR) {
             atualizarStatusOperador(LBLCODIGO->text().toInt(), LBLSPS_NEW);
         }
     });

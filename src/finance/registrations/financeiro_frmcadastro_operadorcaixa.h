@@ -2,7 +2,7 @@
 
 #include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
-#include "parties/filial.h"
+#include "parties/painel_parte.h"
 
 class QComboBox;
 class QGroupBox;
@@ -17,7 +17,7 @@ class Grade;
 namespace arv::cadastros {
 
 // Cashiers: register, find, delete, block and release.
-class FINANCEIRO_FRMCADASTRO_OPERADORCAIXA final : public ui::Tela, public partes::ReceptorFilial {
+class FINANCEIRO_FRMCADASTRO_OPERADORCAIXA final : public ui::Tela {
     Q_OBJECT
 
 public:
@@ -31,6 +31,8 @@ public:
     QGroupBox *const FRADADOS;
     QLabel *const LBLCODIGO;
     QLineEdit *const TXTNOME;
+    // The cashier's person: the lists (FRARAZAOSOCIAL) or the one chosen (FRAMOSTRARRS).
+    partes::PainelParte *const PAINEL;
     QGroupBox *const FRARAZAOSOCIAL;
     QComboBox *const CMBTIPORAZAO;
     QComboBox *const CMBRAZAOSOCIAL;
@@ -44,20 +46,9 @@ public:
     QPushButton *const BTLIBERAR;
 
     QString LBLSPS_NEW;
-    QString LBLCRS;
-    QString LBLIDtRS;
-    QString LBLIDcRS;
-    QString LBLCMZ;
-    QString LBLMATRIZ;
-    // The title pickers know this screen by: never set here, so it stays empty.
-    QString LBLFORMULARIO;
-
-    // What the branch picker reads and hands back.
-    QString tituloFilial() const override;
-    partes::MatrizDoAbridor matrizEscolhida() const override;
-    void receberEscolhaFilial(const partes::EscolhaFilial &escolha) override;
-    void receberNomeFilial(const QString &nome) override;
-    void limparParteFilial() override;
+    // The person's codes, kept by the panel.
+    QString &LBLCRS;
+    QString &LBLIDtRS;
 
 protected:
     void LIMPAR_CAMPOS() override;
@@ -68,16 +59,13 @@ protected:
     std::optional<ui::Inconsistencia> CONSISTE() override;
     QString modoDoPasso(qint32 pse) override;
     void BTSALVAR_Click() override;
-    bool eventFilter(QObject *alvo, QEvent *e) override;
 
 private:
     void gravar();
     void AJUSTAR_GRIDCAIXA();
     void CARREGAR_GRIDCAIXA();
     void GRIDDADOS_Click();
-    void CMBTIPORAZAO_Click();
     void CMBRAZAOSOCIAL_Click();
-    void LBLRAZAOSOCIAL_Click();
     void BtExcluir_Click();
 };
 

@@ -20,6 +20,23 @@ namespace arv::cadastros {
 
 namespace {
 
+// Mode words of this screen.
+namespace modo {
+using namespace ui::modo;
+constexpr QStringView CSTA_OPFI = u"CSTA OPFI";
+} // namespace modo
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int GRAVAR_FINZTR_OPFI = 13;
+constexpr int AJUSTAR_GRIDDADOS = 14;
+constexpr int CARREGAR_GRIDDADOS = 15;
+constexpr int GRIDDADOS_Click = 16;
+constexpr int TXTPESQUISA_Change = 19;
+constexpr int TXTPESQUISA_KeyPress = 20;
+constexpr int CMBTIPO_Click = 21;
+} // namespace proc
+
 constexpr qint32 kPasso_CSTA = 4054;
 constexpr qint32 kPasso_INCLUIR = 4055;
 constexpr qint32 kPasso_CONSULTAR = 4056;
@@ -50,11 +67,21 @@ const ColunaCatalogo kColunas[27] = {
 } // namespace
 
 FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessao, QWidget *pai)
-    : Tela(QLatin1Char('F'), 427, sessao, pai), FRAOPCAO(new QGroupBox(QStringLiteral("SELECIONE"), corpo())),
-      CMBOPCAO(new QComboBox(FRAOPCAO)), LBLAJUDA(new QLabel(FRAOPCAO)), FRAGRID(new ui::QuadroBusca(QStringLiteral("OPFI"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, FRAOPCAO)),
-      LBLMNOME(FRAGRID->LBLMNOME), TXTPESQUISA(FRAGRID->TXTPESQUISA), FRADADOS(new QGroupBox(corpo())),
-      TABGERAL(new QTabWidget(corpo())), FRACADASTRO(new QGroupBox), CMBTIPO(new QComboBox(FRACADASTRO)),
-      FRARESULTADO_PESQUISA(new QGroupBox), GRIDDADOS(new ui::Grade(FRARESULTADO_PESQUISA)), TABOPFI(new QTabWidget)
+    : Tela(QLatin1Char('F'), 427, sessao, pai),
+      FRAOPCAO(new QGroupBox(QStringLiteral("SELECIONE"), corpo())),
+      CMBOPCAO(new QComboBox(FRAOPCAO)),
+      LBLAJUDA(new QLabel(FRAOPCAO)),
+      FRAGRID(
+          new ui::QuadroBusca(QStringLiteral("OPFI"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, FRAOPCAO)),
+      LBLMNOME(FRAGRID->LBLMNOME),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
+      FRADADOS(new QGroupBox(corpo())),
+      TABGERAL(new QTabWidget(corpo())),
+      FRACADASTRO(new QGroupBox),
+      CMBTIPO(new QComboBox(FRACADASTRO)),
+      FRARESULTADO_PESQUISA(new QGroupBox),
+      GRIDDADOS(new ui::Grade(FRARESULTADO_PESQUISA)),
+      TABOPFI(new QTabWidget)
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0427-00100"), QStringLiteral("btajuda_Click "));
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0427-00101"), QStringLiteral("BTCancelar_Click"));
@@ -74,10 +101,12 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
     TABOPFI->setObjectName(QStringLiteral("TABOPFI"));
 
     // Search frame.
-    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
-            [this] { guardar(20, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); }); });
-    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this,
-            [this] { guardar(19, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDDADOS(); }); });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
+    });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
+        guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDDADOS(); });
+    });
 
     auto *opcao = new QGridLayout(FRAOPCAO);
     opcao->addWidget(CMBOPCAO, 0, 0);
@@ -114,7 +143,7 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
     }
     cad->setRowStretch(11, 1);
     connect(CMBTIPO, &QComboBox::activated, this,
-            [this] { guardar(21, QStringLiteral("CMBTIPO_Click "), [this] { CMBTIPO_Click(); }); });
+            [this] { guardar(proc::CMBTIPO_Click, QStringLiteral("CMBTIPO_Click "), [this] { CMBTIPO_Click(); }); });
 
     // Detail pages of a picked operation.
     auto *pDados = new QWidget;
@@ -181,8 +210,9 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
     (new QVBoxLayout(pOpfi))->addWidget(TABOPFI);
 
     (new QVBoxLayout(FRARESULTADO_PESQUISA))->addWidget(GRIDDADOS);
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
-            [this] { guardar(16, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
+    });
 
     TABGERAL->addTab(FRACADASTRO, QStringLiteral("Configuração Opfi"));
     TABGERAL->addTab(pOpfi, QStringLiteral("Operação Financeira"));
@@ -216,9 +246,9 @@ QLabel *FINANCEIRO_FRMCADASTRO_OPFI::rotuloDetalhe(const QString &nome, QWidget 
 QString FINANCEIRO_FRMCADASTRO_OPFI::modoDoPasso(qint32 pse)
 {
     switch (pse) {
-    case kPasso_INCLUIR: return QStringLiteral("INCLUIR");
-    case kPasso_CONSULTAR: return QStringLiteral("CONSULTAR");
-    case kPasso_CSTA: return QStringLiteral("CSTA OPFI");
+    case kPasso_INCLUIR: return modo::INCLUIR.toString();
+    case kPasso_CONSULTAR: return modo::CONSULTAR.toString();
+    case kPasso_CSTA: return modo::CSTA_OPFI.toString();
     default: return LBLPROCESSO; // redrawn in its current mode
     }
 }
@@ -230,16 +260,16 @@ void FINANCEIRO_FRMCADASTRO_OPFI::LIMPAR_CAMPOS()
 
 void FINANCEIRO_FRMCADASTRO_OPFI::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == u"CONSULTAR") {
+    if (LBLPROCESSO == modo::CONSULTAR) {
         CMBOPCAO->clear();
         CMBOPCAO->addItem(QStringLiteral("TEXTO"));
         CMBOPCAO->setEnabled(false);
-    } else if (LBLPROCESSO == u"INCLUIR" || LBLPROCESSO == u"CSTA OPFI") {
+    } else if (LBLPROCESSO == modo::INCLUIR || LBLPROCESSO == modo::CSTA_OPFI) {
         CMBTIPO->clear();
         CMBTIPO->addItems({QStringLiteral("TODAS"), QStringLiteral("RECEITA"), QStringLiteral("DESPESA"),
                            QStringLiteral("FINANCIAMENTO")});
         CMBTIPO->setCurrentIndex(0);
-        guardar(21, QStringLiteral("CMBTIPO_Click "), [this] { CMBTIPO_Click(); });
+        guardar(proc::CMBTIPO_Click, QStringLiteral("CMBTIPO_Click "), [this] { CMBTIPO_Click(); });
     }
 }
 
@@ -247,8 +277,8 @@ void FINANCEIRO_FRMCADASTRO_OPFI::MOSTRAR_BOTOES()
 {
     botao(Botao::BTAJUDA)->show();
     botao(Botao::BTSAIR)->show();
-    botao(Botao::BTSALVAR)->setVisible(LBLPROCESSO == u"INCLUIR");
-    botao(Botao::BtCancelar)->setVisible(LBLPROCESSO != u"INICIAR");
+    botao(Botao::BTSALVAR)->setVisible(LBLPROCESSO == modo::INCLUIR);
+    botao(Botao::BtCancelar)->setVisible(LBLPROCESSO != modo::INICIAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_OPFI::MOSTRAR_OBJETOS()
@@ -263,13 +293,13 @@ void FINANCEIRO_FRMCADASTRO_OPFI::MOSTRAR_OBJETOS()
         TABGERAL->setTabEnabled(i, false);
         TABOPFI->setTabEnabled(i, false);
     }
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         FRAOPCAO->show();
         FRAOPCAO->setEnabled(true);
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
         FRADADOS->show();
-    } else if (LBLPROCESSO == u"CONSULTAR") {
+    } else if (LBLPROCESSO == modo::CONSULTAR) {
         FRAOPCAO->show();
         FRAGRID->show();
         CMBOPCAO->show();
@@ -277,10 +307,10 @@ void FINANCEIRO_FRMCADASTRO_OPFI::MOSTRAR_OBJETOS()
         TABGERAL->setTabEnabled(2, true);
         TABGERAL->setCurrentIndex(2);
         AJUSTAR_GRIDDADOS();
-    } else if (LBLPROCESSO == u"INCLUIR" || LBLPROCESSO == u"CSTA OPFI") {
+    } else if (LBLPROCESSO == modo::INCLUIR || LBLPROCESSO == modo::CSTA_OPFI) {
         FRAOPCAO->show();
         LBLAJUDA->show();
-        LBLAJUDA->setText(LBLPROCESSO == u"INCLUIR"
+        LBLAJUDA->setText(LBLPROCESSO == modo::INCLUIR
                               ? QStringLiteral("MARQUE AS OPERAÇOES QUE DESEJA ATIVAR E DESMARQUE AS QUE NÃO DESEJA "
                                                "UTILIZAR- TECLE SALVAR PARA ATIVAR AS ALTERAÇOES PROMOVIDAS")
                               : QStringLiteral("CONFIGURAÇÃO DA OPERAÇÃO FINANCEIRA"));
@@ -321,13 +351,13 @@ void FINANCEIRO_FRMCADASTRO_OPFI::BTSALVAR_Click()
     std::map<int, bool> marcadas;
     for (int n = 1; n <= 28; ++n)
         marcadas[n] = CHK[n - 1]->isChecked();
-    guardar(13, QStringLiteral("GRAVAR_FINZTR_OPFI"), [&] { GRAVAR_FINZTR_OPFI(marcadas); });
+    guardar(proc::GRAVAR_FINZTR_OPFI, QStringLiteral("GRAVAR_FINZTR_OPFI"), [&] { GRAVAR_FINZTR_OPFI(marcadas); });
     BtCancelar_Click();
 }
 
 void FINANCEIRO_FRMCADASTRO_OPFI::AJUSTAR_GRIDDADOS()
 {
-    guardar(14, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] {
+    guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] {
         GRIDDADOS->limparDados();
         GRIDDADOS->definirColunas(27);
         for (int c = 0; c < 27; ++c) {
@@ -341,7 +371,7 @@ void FINANCEIRO_FRMCADASTRO_OPFI::AJUSTAR_GRIDDADOS()
 
 void FINANCEIRO_FRMCADASTRO_OPFI::CARREGAR_GRIDDADOS()
 {
-    guardar(15, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
+    guardar(proc::CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
         AJUSTAR_GRIDDADOS();
         GRIDDADOS->adicionarLinhas(listarCatalogo(FRAGRID->texto(), FRAGRID->casamento()));
     });

@@ -19,6 +19,23 @@ namespace arv::cadastros {
 
 namespace {
 
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int GRAVAR_FINZTR_OPFI_PRAZO_FATURA = 12;
+constexpr int AJUSTAR_GRIDDADOS = 13;
+constexpr int CARREGAR_GRIDDADOS = 14;
+constexpr int GRIDDADOS_Click = 15;
+constexpr int CMBOPCAO_Click = 18;
+constexpr int CMBPARCELA_Click = 20;
+constexpr int MOSTRAR_NOME_PRAZOOPFI = 27;
+constexpr int BtExcluir_Click = 105;
+// The six term lists, CMBPRAZO_1 to CMBPRAZO_6, follow one another.
+constexpr int CMBPRAZO_1_Click = 21;
+} // namespace proc
+
 constexpr qint32 kPasso_INCLUIR = 4050;
 constexpr qint32 kPasso_CONSULTAR = 4051;
 constexpr qint32 kPasso_MANUTENCAO = 4052;
@@ -71,7 +88,8 @@ FINANCEIRO_FRMCADASTRO_PRAZOOPFI::FINANCEIRO_FRMCADASTRO_PRAZOOPFI(const db::Ses
         (new QVBoxLayout(FRAPRAZO[k]))->addWidget(CMBPRAZO[k]);
         cad->addWidget(FRAPRAZO[k], 2 + k / 3, k % 3);
         connect(CMBPRAZO[k], &QComboBox::activated, this, [this, k] {
-            guardar(21 + k, QStringLiteral("CMBPRAZO_") + QString::number(k + 1) + QStringLiteral("_Click"),
+            guardar(proc::CMBPRAZO_1_Click + k,
+                    QStringLiteral("CMBPRAZO_") + QString::number(k + 1) + QStringLiteral("_Click"),
                     [this, k] { CMBPRAZO_Click(k + 1); });
         });
     }
@@ -92,17 +110,20 @@ FINANCEIRO_FRMCADASTRO_PRAZOOPFI::FINANCEIRO_FRMCADASTRO_PRAZOOPFI(const db::Ses
     FRACADSTRO->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     connect(CMBOPCAO, &QComboBox::activated, this,
-            [this] { guardar(18, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); }); });
-    connect(CMBPARCELA, &QComboBox::activated, this,
-            [this] { guardar(20, QStringLiteral("CMBPARCELA_Click"), [this] { CMBPARCELA_Click(); }); });
-    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
-            [this] { guardar(15, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+            [this] { guardar(proc::CMBOPCAO_Click, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); }); });
+    connect(CMBPARCELA, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBPARCELA_Click, QStringLiteral("CMBPARCELA_Click"), [this] { CMBPARCELA_Click(); });
+    });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
+    });
 
     botao(Botao::BTSALVAR)->setToolTip(QStringLiteral("SALVA AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
     QPushButton *excluir = botao(Botao::BtExcluir);
     excluir->setToolTip(QStringLiteral("PERMITE EXCLUIR AS INFORMAÇOES SELECIONADAS"));
-    connect(excluir, &QPushButton::clicked, this,
-            [this] { guardar(105, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
+    connect(excluir, &QPushButton::clicked, this, [this] {
+        guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); });
+    });
     botao(Botao::BtCancelar);
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
     botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS"));
@@ -118,16 +139,16 @@ int FINANCEIRO_FRMCADASTRO_PRAZOOPFI::contagemEscolhida() const
 
 QString FINANCEIRO_FRMCADASTRO_PRAZOOPFI::modoDoPasso(qint32 pse)
 {
-    return pse == kPasso_INCLUIR ? QStringLiteral("INCLUIR") : QStringLiteral("INFORMAR");
+    return (pse == kPasso_INCLUIR ? modo::INCLUIR : modo::INFORMAR).toString();
 }
 
 void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         CMBPARCELA->clear();
         CMBPARCELA->addItems(itensContagem());
         CMBPARCELA->setCurrentIndex(-1);
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         CMBOPCAO->clear();
         CMBOPCAO->addItems(itensContagem() << QStringLiteral("TODAS"));
         CMBOPCAO->setCurrentIndex(-1);
@@ -140,7 +161,7 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::MOSTRAR_BOTOES()
     botao(Botao::BtExcluir)->hide();
     botao(Botao::BTSAIR)->show();
     botao(Botao::BtCancelar)->show();
-    if (LBLPROCESSO == u"SEL" && PSE == kPasso_MANUTENCAO)
+    if (LBLPROCESSO == modo::SEL && PSE == kPasso_MANUTENCAO)
         botao(Botao::BtExcluir)->show();
 }
 
@@ -156,26 +177,26 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::MOSTRAR_OBJETOS()
     FRAOPCAO->setEnabled(true);
     FRACADSTRO->setEnabled(true);
     CMBSEL->setEnabled(true);
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         FRAOPCAO->show();
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
         GRIDDADOS->show();
         AJUSTAR_GRIDDADOS();
-    } else if (LBLPROCESSO == u"INCLUIR") {
+    } else if (LBLPROCESSO == modo::INCLUIR) {
         FRAOPCAO->show();
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA CADASTRAR O ITEM ,OU TECLE CANCELAR PARA "
                                          "CANCELAR A OPERAÇÃO"));
         FRACADSTRO->show();
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         FRAOPCAO->show();
         CMBOPCAO->show();
         LBLAJUDA->show();
         LBLAJUDA->setText(QStringLiteral("SELECIONE A QTDE DE PARCELAS"));
         GRIDDADOS->show();
         AJUSTAR_GRIDDADOS();
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == modo::SEL) {
         FRAOPCAO->show();
         FRAOPCAO->setEnabled(false);
         CMBSEL->setEnabled(false);
@@ -192,7 +213,7 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::MOSTRAR_OBJETOS()
 
 void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::AJUSTAR_GRIDDADOS()
 {
-    guardar(13, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] {
+    guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] {
         using A = ui::Grade::Alinhamento;
         static constexpr ui::Grade::Cabecalho kColunas[] = {
             {u"pOpfi", 900, A::CentroCentro},      {u"PRAZO OPFI", 3000, A::EsquerdaCentro},
@@ -206,7 +227,7 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::AJUSTAR_GRIDDADOS()
 
 void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::CARREGAR_GRIDDADOS()
 {
-    guardar(14, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
+    guardar(proc::CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
         AJUSTAR_GRIDDADOS();
         std::optional<int> tpar;
         if (!LBLTpar.isEmpty())
@@ -244,8 +265,7 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::GRIDDADOS_Click()
     if (!ok)
         return;
     LBLpOpfi = chave;
-    LBLPROCESSO = QStringLiteral("SEL");
-    INICIAR_TELA();
+    reiniciarEm(modo::SEL);
 }
 
 void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::MOSTRAR_DADOS()
@@ -320,7 +340,7 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::CMBPRAZO_Click(int k)
 
 void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::MOSTRAR_NOME_PRAZOOPFI()
 {
-    guardar(27, QStringLiteral("MOSTRAR_NOME_PRAZOOPFI "), [this] {
+    guardar(proc::MOSTRAR_NOME_PRAZOOPFI, QStringLiteral("MOSTRAR_NOME_PRAZOOPFI "), [this] {
         if (const auto nome = nomePrazo(CMBPARCELA->currentText(), LBLDIAS))
             LBLPRAZO_OPFI->setText(*nome);
     });
@@ -328,7 +348,7 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::MOSTRAR_NOME_PRAZOOPFI()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_PRAZOOPFI::CONSISTE()
 {
-    if (LBLPROCESSO != u"INCLUIR")
+    if (LBLPROCESSO != modo::INCLUIR)
         return std::nullopt;
     std::array<QString, 6> textos;
     for (int k = 0; k < 6; ++k)
@@ -358,7 +378,7 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::BTSALVAR_Click()
         dias[k] = LBLDIAS[k];
     const QString nome = nomePrazo(CMBPARCELA->currentText(), dias).value_or(QString());
     LBLPRAZO_OPFI->setText(nome);
-    guardar(12, QStringLiteral("GRAVAR_FINZTR_OPFI_PRAZO_FATURA"),
+    guardar(proc::GRAVAR_FINZTR_OPFI_PRAZO_FATURA, QStringLiteral("GRAVAR_FINZTR_OPFI_PRAZO_FATURA"),
             [&] { GRAVAR_FINZTR_OPFI_PRAZO_FATURA(nome, n, dias); });
     BtCancelar_Click();
 }

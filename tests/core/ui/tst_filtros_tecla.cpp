@@ -24,7 +24,9 @@ private Q_SLOTS:
         QTest::newRow("somente digitos") << "D" << "a1b2-3 ,4" << "1234";
         QTest::newRow("sem virgula nem ponto") << "V" << "1.234,56 R$" << "123456 R$";
         QTest::newRow("maiusculas sem virgula") << "MV" << "rua x, 12." << "RUA X 12";
-        QTest::newRow("so sem virgula") << "C" << "j.silva, 12" << "j.silva 12";
+        QTest::newRow("so sem virgula") << "C"
+                                        << "j.silva, 12"
+                                        << "j.silva 12";
         QTest::newRow("digitos com backspace") << "D" << "123<" << "12";
     }
 
@@ -42,6 +44,8 @@ private Q_SLOTS:
             filtros::semVirgulaPonto(&txt);
         if (regras.contains(u'C'))
             filtros::semVirgula(&txt);
+        if (regras.contains(u'$'))
+            filtros::somenteValor(&txt);
         for (QChar c : teclas) {
             if (c == u'<')
                 QTest::keyClick(&txt, Qt::Key_Backspace);

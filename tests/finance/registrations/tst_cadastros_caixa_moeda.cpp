@@ -2,6 +2,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include "core/text/texto_valido.h"
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
 #include "finance/registrations/caixas_dados.h"
@@ -270,6 +271,26 @@ private Q_SLOTS:
     }
 
     // A currency found, its index changed with Alterar, Enter and Salvar.
+    // A name pasted with a character that cannot be stored is refused with a
+    // message before the save, and stays as it was pasted.
+    void operadorComTextoInvalidoNaoGrava()
+    {
+        rodar(QStringLiteral("INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) "
+                             "VALUES (31, 'MARIA DA SILVA', 1, 3, 'E');"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR OPERADOR DE CAIXA"));
+        const QString colado = QStringLiteral("CAIXA ") + QChar(0xD83D) + QStringLiteral(" 01");
+        t->TXTNOME->setText(colado);
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{texto::mensagemTextoInvalido()});
+        QCOMPARE(t->TXTNOME->text(), colado);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM SIS_SRS_CAIXA")), QStringLiteral("0"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
     void moedaAlteraIndicePelosControles()
     {
         auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_MOEDA>(sessaoTeste(), QStringLiteral("REAL"));

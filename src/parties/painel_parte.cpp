@@ -1,0 +1,191 @@
+#include "parties/painel_parte.h"
+
+#include "parties/sis_subfrmfilial.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace arv::partes {
+
+namespace {
+
+template <typename T> T *nomeado(T *w, const char *nome)
+{
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+} // namespace
+
+PainelParte::PainelParte(const db::Sessao &sessao, FonteParte fonte, Exibicao exibicao, QWidget *pai)
+    : QWidget(pai),
+      FRARAZAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), this), "FRARAZAO")),
+      LBLMTIPORAZAO(nomeado(new QLabel(QStringLiteral("TIPO RS :"), FRARAZAO), "LBLMTIPORAZAO")),
+      CMBTIPORAZAO(nomeado(new QComboBox(FRARAZAO), "CMBTIPORAZAO")),
+      LBLMRAZAOSOCIAL(nomeado(new QLabel(QStringLiteral("RAZÃO SOCIAL :"), FRARAZAO), "LBLMRAZAOSOCIAL")),
+      CMBRAZAOSOCIAL(nomeado(new QComboBox(FRARAZAO), "CMBRAZAOSOCIAL")),
+      FRAMOSTRARRS(nomeado(new QGroupBox(QStringLiteral("RAZAO SOCIAL SELECIONADA"), this), "FRAMOSTRARRS")),
+      LBLTIPORAZAO(nomeado(new QLabel(FRAMOSTRARRS), "LBLTIPORAZAO")),
+      LBLRAZAOSOCIAL(nomeado(new QLabel(FRAMOSTRARRS), "LBLRAZAOSOCIAL")),
+      sessao_(sessao),
+      fonte_(std::move(fonte)),
+      exibicao_(exibicao)
+{
+    setObjectName(QStringLiteral("PAINEL"));
+    // Both come from their lists: the code handed on always belongs to the name shown.
+    CMBTIPORAZAO->setEditable(false);
+    CMBRAZAOSOCIAL->setMinimumContentsLength(40);
+    CMBRAZAOSOCIAL->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+    formulario_ = new QFormLayout(FRARAZAO);
+    formulario_->addRow(LBLMTIPORAZAO, CMBTIPORAZAO);
+    formulario_->addRow(LBLMRAZAOSOCIAL, CMBRAZAOSOCIAL);
+
+    const QString dica =
+        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL");
+    LBLTIPORAZAO->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
+    LBLRAZAOSOCIAL->setToolTip(dica);
+    LBLRAZAOSOCIAL->setWordWrap(true);
+    auto *escolhida = new QVBoxLayout(FRAMOSTRARRS);
+    escolhida->addWidget(LBLTIPORAZAO);
+    escolhida->addWidget(LBLRAZAOSOCIAL);
+    LBLTIPORAZAO->installEventFilter(this);
+    LBLRAZAOSOCIAL->installEventFilter(this);
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(FRARAZAO);
+    raiz->addWidget(FRAMOSTRARRS);
+    if (exibicao_ == Exibicao::Alternada)
+        FRAMOSTRARRS->hide();
+}
+
+void PainelParte::definirTipos(const QStringList &tipos)
+{
+    CMBTIPORAZAO->clear();
+    CMBTIPORAZAO->addItems(tipos);
+    CMBTIPORAZAO->setCurrentIndex(-1);
+}
+
+void PainelParte::CMBTIPORAZAO_Click()
+{
+    const QString tipo = CMBTIPORAZAO->currentText();
+    if (tipo.isEmpty())
+        return;
+    CMBRAZAOSOCIAL->clear();
+    fonte_.preencherNomes(CMBRAZAOSOCIAL, tipo);
+    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    if (fonte_.codigoTipo)
+        if (const std::optional<QString> codigo = fonte_.codigoTipo(tipo))
+            parte.IDtRS = *codigo;
+    CMBRAZAOSOCIAL->setEnabled(true);
+}
+
+void PainelParte::CMBRAZAOSOCIAL_Click()
+{
+    if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
+        CMBRAZAOSOCIAL->setFocus();
+        return;
+    }
+    // A name that finds no party must not leave the previous party in place.
+    parte.CRS.clear();
+    parte.IDcRS.clear();
+    parte.CMZ.clear();
+    parte.MATRIZ.clear();
+    parte.tipoEscolha.clear();
+    LBLRAZAOSOCIAL->clear();
+    const std::optional<ParteEncontrada> p =
+        fonte_.localizar(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText());
+    if (!p)
+        return;
+    parte.CRS = p->CRS;
+    parte.IDtRS = p->IDtRS;
+    parte.IDcRS = p->IDcRS;
+    parte.CMZ = p->CMZ;
+    parte.MATRIZ = p->RAZAO_SOCIAL;
+    LBLRAZAOSOCIAL->setText(p->RAZAO_SOCIAL);
+    LBLTIPORAZAO->setText(CMBTIPORAZAO->currentText());
+    if (parte.IDcRS == u"3")
+        abrirSisSubfrmFilial(sessao_, *this, window());
+    if (LBLRAZAOSOCIAL->text().isEmpty())
+        return;
+    ajustarFonteNome();
+    if (exibicao_ == Exibicao::Alternada)
+        mostrarEscolhida();
+    Q_EMIT parteEscolhida();
+}
+
+void PainelParte::mostrarEscolhida()
+{
+    FRARAZAO->hide();
+    FRAMOSTRARRS->show();
+}
+
+void PainelParte::reiniciarEscolha()
+{
+    parte.CRS.clear();
+    parte.tipoEscolha.clear();
+    LBLRAZAOSOCIAL->clear();
+    FRARAZAO->show();
+    if (exibicao_ == Exibicao::Alternada)
+        FRAMOSTRARRS->hide();
+    CMBTIPORAZAO_Click();
+}
+
+void PainelParte::mostrarParte(const QString &tipo, const QString &nome)
+{
+    LBLTIPORAZAO->setText(tipo);
+    LBLRAZAOSOCIAL->setText(nome);
+    ajustarFonteNome();
+}
+
+void PainelParte::limpar()
+{
+    parte = ParteEscolhida();
+    LBLTIPORAZAO->clear();
+    LBLRAZAOSOCIAL->clear();
+    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+}
+
+void PainelParte::ajustarFonteNome()
+{
+    // Long names in smaller letters, so the whole name stays in view.
+    const qsizetype n = LBLRAZAOSOCIAL->text().size();
+    QFont f = LBLRAZAOSOCIAL->font();
+    f.setPointSize(n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8);
+    LBLRAZAOSOCIAL->setFont(f);
+}
+
+MatrizDoAbridor PainelParte::matrizEscolhida() const
+{
+    return {parte.CRS, parte.MATRIZ, parte.IDtRS};
+}
+
+void PainelParte::receberEscolhaFilial(const EscolhaFilial &escolha)
+{
+    parte.CRS = escolha.CRS;
+    parte.tipoEscolha = textoTipoEscolha(escolha.tipo);
+    LBLRAZAOSOCIAL->setText(escolha.nome);
+}
+
+void PainelParte::limparParteFilial()
+{
+    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    parte.MATRIZ.clear();
+    LBLRAZAOSOCIAL->clear();
+    parte.CRS.clear();
+    parte.CMZ.clear();
+}
+
+bool PainelParte::eventFilter(QObject *alvo, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && (alvo == LBLTIPORAZAO || alvo == LBLRAZAOSOCIAL))
+        Q_EMIT rotuloClicado(static_cast<QLabel *>(alvo));
+    return QWidget::eventFilter(alvo, e);
+}
+
+} // namespace arv::partes

@@ -1,0 +1,187 @@
+#include "parties/painel_parte.h"
+#include "parties/sis_subfrmfilial.h"
+
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+using namespace arv;
+using namespace arv::partes;
+using teste::Servicos;
+
+namespace {
+
+// Clients as a registry would give them: the head office of the branch
+// picker's demo rows and a single registration.
+FonteParte fonteClientes(int *listagens)
+{
+    FonteParte f;
+    f.preencherNomes = [listagens](QComboBox *nomes, const QString &tipo) {
+        ++*listagens;
+        if (tipo == u"CLIENTE")
+            nomes->addItems({QStringLiteral("DISTRIBUIDORA CENTRAL DE SUPRIMENTOS LTDA"),
+                             QStringLiteral("PAPELARIA AVULSA ME"), QStringLiteral("SUMIU")});
+    };
+    f.codigoTipo = [](const QString &tipo) -> std::optional<QString> {
+        return tipo == u"CLIENTE" ? std::optional<QString>(QStringLiteral("1")) : std::nullopt;
+    };
+    f.localizar = [](const QString &, const QString &nome) -> std::optional<ParteEncontrada> {
+        if (nome.startsWith(u"DISTRIBUIDORA"))
+            return ParteEncontrada{QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("3"),
+                                   QStringLiteral("1001"), nome};
+        if (nome == u"PAPELARIA AVULSA ME")
+            return ParteEncontrada{QStringLiteral("1010"), QStringLiteral("1"), QStringLiteral("1"), QString(), nome};
+        return std::nullopt; // "SUMIU": deleted since the list was read
+    };
+    return f;
+}
+
+void escolher(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+}
+
+} // namespace
+
+class tst_PainelParte : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    int listagens_ = 0;
+
+    std::unique_ptr<PainelParte> painel(PainelParte::Exibicao e)
+    {
+        listagens_ = 0;
+        auto p = std::make_unique<PainelParte>(sessao_, fonteClientes(&listagens_), e);
+        p->definirTipos({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR")});
+        p->show();
+        return p;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        teste::BancoTeste::atual().carregarArquivo(QStringLiteral("arventis"),
+                                                   QStringLiteral("db/demo/arventis/produtos.sql"));
+    }
+    void init() { Servicos::atual().limpar(); }
+
+    // Type, then name: the party's codes, the chosen party in place of the lists.
+    void escolheParte()
+    {
+        auto p = painel(PainelParte::Exibicao::Alternada);
+        QSignalSpy escolhida(p.get(), &PainelParte::parteEscolhida);
+        QVERIFY(p->FRARAZAO->isVisible() && !p->FRAMOSTRARRS->isVisible());
+        escolher(p->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        p->CMBTIPORAZAO_Click();
+        QCOMPARE(p->CMBRAZAOSOCIAL->count(), 3);
+        QCOMPARE(p->CMBRAZAOSOCIAL->currentIndex(), -1);
+        QCOMPARE(p->parte.IDtRS, QStringLiteral("1"));
+        escolher(p->CMBRAZAOSOCIAL, QStringLiteral("PAPELARIA AVULSA ME"));
+        p->CMBRAZAOSOCIAL_Click();
+        QCOMPARE(p->parte.CRS, QStringLiteral("1010"));
+        QCOMPARE(p->parte.IDcRS, QStringLiteral("1"));
+        QCOMPARE(p->parte.MATRIZ, QStringLiteral("PAPELARIA AVULSA ME"));
+        QCOMPARE(p->LBLRAZAOSOCIAL->text(), QStringLiteral("PAPELARIA AVULSA ME"));
+        QCOMPARE(p->LBLTIPORAZAO->text(), QStringLiteral("CLIENTE"));
+        QVERIFY(!p->FRARAZAO->isVisible() && p->FRAMOSTRARRS->isVisible());
+        QCOMPARE(escolhida.count(), 1);
+        QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
+
+        // A click on the party chosen goes back to the lists, its names read again.
+        QSignalSpy clique(p.get(), &PainelParte::rotuloClicado);
+        QTest::mouseClick(p->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(clique.count(), 1);
+        p->reiniciarEscolha();
+        QVERIFY(p->parte.CRS.isEmpty() && p->LBLRAZAOSOCIAL->text().isEmpty());
+        QVERIFY(p->FRARAZAO->isVisible() && !p->FRAMOSTRARRS->isVisible());
+        QCOMPARE(listagens_, 2);
+    }
+
+    // A name that finds no party leaves no earlier party behind.
+    void nomeSemParteNaoDeixaAnterior()
+    {
+        auto p = painel(PainelParte::Exibicao::Conjunta);
+        escolher(p->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        p->CMBTIPORAZAO_Click();
+        escolher(p->CMBRAZAOSOCIAL, QStringLiteral("PAPELARIA AVULSA ME"));
+        p->CMBRAZAOSOCIAL_Click();
+        QSignalSpy escolhida(p.get(), &PainelParte::parteEscolhida);
+        escolher(p->CMBRAZAOSOCIAL, QStringLiteral("SUMIU"));
+        p->CMBRAZAOSOCIAL_Click();
+        QVERIFY(p->parte.CRS.isEmpty() && p->parte.MATRIZ.isEmpty() && p->parte.IDcRS.isEmpty());
+        QVERIFY(p->LBLRAZAOSOCIAL->text().isEmpty());
+        QCOMPARE(escolhida.count(), 0);
+        // Lists and chosen party are shown together throughout.
+        QVERIFY(p->FRARAZAO->isVisible() && p->FRAMOSTRARRS->isVisible());
+    }
+
+    // A head office opens the branch picker, which reads the head office from the
+    // panel; what comes back depends on the title the picker knows the screen by.
+    void matrizAbreFiliais_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("crs");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("tipoEscolha");
+        QTest::addColumn<int>("filiais");
+        QTest::newRow("contato") << "CADASTRO CONTATO"
+                                 << "1003"
+                                 << "FILIAL SANTOS"
+                                 << "FILIAL" << 3;
+        QTest::newRow("sem titulo") << ""
+                                    << "1001"
+                                    << "DISTRIBUIDORA CENTRAL DE SUPRIMENTOS LTDA"
+                                    << "" << 0;
+    }
+    void matrizAbreFiliais()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, crs);
+        QFETCH(QString, nome);
+        QFETCH(QString, tipoEscolha);
+        QFETCH(int, filiais);
+        auto p = painel(PainelParte::Exibicao::Alternada);
+        p->definirTituloFilial(titulo);
+        int listadas = -1;
+        Servicos::atual().navegador.aoAbrir([&](QDialog *d) {
+            auto *f = qobject_cast<SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            listadas = f->CMBRAZAO->count();
+            const int i = f->CMBRAZAO->findText(QStringLiteral("FILIAL SANTOS"));
+            if (i >= 0) {
+                f->CMBRAZAO->setCurrentIndex(i);
+                Q_EMIT f->CMBRAZAO->activated(i);
+            } else {
+                f->OPTMATRIZ->click();
+            }
+            f->BtConfirma->click();
+            return d->result();
+        });
+        escolher(p->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        p->CMBTIPORAZAO_Click();
+        escolher(p->CMBRAZAOSOCIAL, QStringLiteral("DISTRIBUIDORA CENTRAL DE SUPRIMENTOS LTDA"));
+        p->CMBRAZAOSOCIAL_Click();
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
+        QCOMPARE(listadas, filiais);
+        QCOMPARE(p->parte.CRS, crs);
+        QCOMPARE(p->LBLRAZAOSOCIAL->text(), nome);
+        QCOMPARE(p->parte.tipoEscolha, tipoEscolha);
+        // The head office the choice was made from stays known.
+        QCOMPARE(p->parte.CMZ, QStringLiteral("1001"));
+        QCOMPARE(p->parte.IDcRS, QStringLiteral("3"));
+        QVERIFY(p->FRAMOSTRARRS->isVisible());
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+    }
+};
+
+ARV_TEST_MAIN(tst_PainelParte)
+#include "tst_painel_parte.moc"
