@@ -98,7 +98,7 @@ void PainelParte::CMBRAZAOSOCIAL_Click()
     parte.MATRIZ.clear();
     parte.tipoEscolha.clear();
     LBLRAZAOSOCIAL->clear();
-    const std::optional<ParteEncontrada> p =
+    const std::optional<ParteLocalizada> p =
         fonte_.localizar(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText());
     if (!p)
         return;

@@ -99,11 +99,11 @@ FonteParte fonteContato()
         }
         nomes->addItems(lista);
     };
-    f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<ParteEncontrada> {
+    f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<ParteLocalizada> {
         const std::optional<db::Linha> p = parteDoContato(tipo, nome);
         if (!p)
             return std::nullopt;
-        return ParteEncontrada{p->texto(u"CRS"), p->texto(u"IDtRS"), p->texto(u"IDcRS"), p->texto(u"CMZ"),
+        return ParteLocalizada{p->texto(u"CRS"), p->texto(u"IDtRS"), p->texto(u"IDcRS"), p->texto(u"CMZ"),
                                p->texto(u"RAZAO_SOCIAL")};
     };
     return f;

@@ -287,7 +287,7 @@ private Q_SLOTS:
         QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{texto::mensagemTextoInvalido()});
         QCOMPARE(t->TXTNOME->text(), colado);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
-        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM SIS_SRS_CAIXA")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_SRS_CAIXA")), QStringLiteral("0"));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
