@@ -293,7 +293,7 @@ private Q_SLOTS:
                                                   "SOLICITAÇÃO A LOGISTICA PARA A EXECUÇÃO DE SERVIÇOS DE LOGISTICA E "
                                                   "ENTREGA");
         QTest::newRow("BTPREVPAG_RECEITA") << QStringLiteral("BTPREVPAG_RECEITA") << QStringLiteral("Prev Pag -RECEITA")
-                                           << false << previsao;
+                                           << true << previsao;
         QTest::newRow("BTPREVPAG_DESPESA") << QStringLiteral("BTPREVPAG_DESPESA") << QStringLiteral("Prev Pag -DESPESA")
                                            << false << previsao;
         QTest::newRow("BTDETALHAR_FATURA") << QStringLiteral("BTDETALHAR_FATURA") << QStringLiteral("Detalhar Fatura")
