@@ -57,6 +57,7 @@ QLabel *valor(const char *nome, QWidget *pai)
     auto *l = nomeado(new QLabel(pai), nome);
     l->setFrameShape(QFrame::StyledPanel);
     l->setMinimumWidth(90);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
@@ -254,6 +255,8 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
 {
     setWindowTitle(titulo());
     PAINEL->definirTituloFilial(titulo());
+    FRARAZAOSOCIAL->setTitle(QStringLiteral("RAZÃO SOCIAL"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
     // Top-left, 12000 x 9000 twips.
     move(0, 0);
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
@@ -516,8 +519,10 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarRelatorio()
 {
     auto *pagina = new QWidget(this);
     auto *v = new QVBoxLayout(pagina);
-    v->addWidget(FRARELATORIO, 1);
+    // The report fills the page; the position frame, in its place, keeps its own height.
+    v->addWidget(FRARELATORIO, 100);
     v->addWidget(FRAPREVISAO_POSICAO);
+    v->addStretch(1);
     auto *r = new QVBoxLayout(FRARELATORIO);
     r->addWidget(GRIDRELATORIO, 1);
     r->addWidget(LBLITENSELECIONADOS_RELATORIO);

@@ -16,16 +16,20 @@ using A = ui::Grade::Alinhamento;
 constexpr A E = A::EsquerdaCentro;
 constexpr A C = A::CentroCentro;
 
+// Nine digits, and a note number after its model's prefix, whole in the program's font.
+constexpr int kLarguraFatura = 1300;
+constexpr int kLarguraNotaModelo = 2100;
+
 const std::array<ui::Grade::Cabecalho, 51> kSelecao = {{
     {u"SEL", 1000, C},
-    {u"FATURA", 900, E},
+    {u"FATURA", kLarguraFatura, E},
     {u"RAZAO SOCIAL", 5000, E},
     {u"VENCTO", 1200, E},
     {u"VL.FATURAMO", 1500, E},
     {u"MOEDA ORIGINAL", 1800, E},
     {u"CFMO", 800, C},
     {u"VL.FATURA", 1500, E},
-    {u"NR NFFAT", 1500, E},
+    {u"NR NFFAT", kLarguraNotaModelo, E},
     {u"DT NFFAT", 1200, E},
     {u"NR DF", 1500, E},
     {u"DT DF", 1200, E},
@@ -100,8 +104,8 @@ const std::array<ui::Grade::Cabecalho, 14> kPendentesKuv = {{
 constexpr std::array<int, 14> kOrigemKuv = {10, 33, -1, -1, 15, 11, 26, 16, 39, 38, 48, 47, -1, 49};
 
 const std::array<ui::Grade::Cabecalho, 14> kRelatorio = {{
-    {u"FATURA", 1000, C},
-    {u"NR NFFAT", 1500, E},
+    {u"FATURA", kLarguraFatura, C},
+    {u"NR NFFAT", kLarguraNotaModelo, E},
     {u"DT NFFAT", 1200, E},
     {u"VENCTO", 1200, E},
     {u"VL.FATURA", 1500, E},
@@ -118,7 +122,7 @@ const std::array<ui::Grade::Cabecalho, 14> kRelatorio = {{
 
 const std::array<ui::Grade::Cabecalho, 7> kImportacao = {{
     {u"SEL", 1000, C},
-    {u"FATURA", 900, E},
+    {u"FATURA", kLarguraFatura, E},
     {u"VL.FATURA", 1500, E},
     {u"NR NFFATURA", 1500, E},
     {u"DT NFFATURA", 1500, E},
