@@ -348,6 +348,22 @@ private Q_SLOTS:
         QCOMPARE(senha->parentWidget(), janela_.get());
     }
 
+    // The receivables forecast opens from its launcher button, in its starting mode.
+    void previsaoPeloPainel()
+    {
+        FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+        teste::Servicos::atual().limpar();
+        QTest::mouseClick(painel->botaoPainel(QStringLiteral("BTPREVPAG_RECEITA")), Qt::LeftButton);
+        QVERIFY(!painel->isVisible());
+        auto *tela = qobject_cast<ui::Tela *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(tela);
+        QCOMPARE(QString::fromLatin1(tela->metaObject()->className()),
+                 QStringLiteral("arv::lancamentos::FINANCEIRO_FRMPREVISAOPAG_RECEITA"));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        fecharAbertas();
+    }
+
     // The main window shows the current-account entry and the cash menu by the
     // user's flags, exactly "S"; the access level changes nothing.
     void visibilidadePorFlags_data()

@@ -38,7 +38,8 @@ inline void rodar(const QString &sql)
 //   901: receivable 100 with invoices 100 (10/07/2024, 1.000,00) and 101 (10/08/2024,
 //        2.500,50), note 7001 (model 1), billing 100 with two pre-invoice references;
 //        receivable 101 with the paid invoice 102 (940), note 7003.
-//   902: receivable 102 with invoice 103 (20/07/2024, 300,00), note 7002 (model 2).
+//   902: receivable 102 with invoices 103 (20/07/2024, 300,00) and 105 (20/09/2024,
+//        150,00), note 7002 (model 2).
 //   904 (branch of 903): receivable 103 with invoice 104 (15/07/2024, 450,00), note 7004.
 inline void carregar()
 {
@@ -66,7 +67,8 @@ inline void carregar()
         "(101, 100, '002/002', '2024-08-10', '2024-06-01', 1, 2500.50, 10.00, NULL, NULL, 790, 'E'),"
         "(102, 101, '001/001', '2024-06-20', '2024-06-01', 1, 80.00, NULL, NULL, '2024-06-20', 940, 'E'),"
         "(103, 102, '001/001', '2024-07-20', '2024-06-02', 1, 300.00, NULL, NULL, NULL, 790, 'E'),"
-        "(104, 103, '001/001', '2024-07-15', '2024-06-02', 1, 450.00, NULL, NULL, NULL, 790, 'E');"
+        "(104, 103, '001/001', '2024-07-15', '2024-06-02', 1, 450.00, NULL, NULL, NULL, 790, 'E'),"
+        "(105, 102, '002/002', '2024-09-20', '2024-06-02', 1, 150.00, NULL, NULL, NULL, 790, 'E');"
         "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, NR_CTRLS, NR_ERM, SIT_REG) VALUES "
         "(100, 7001, '2024-06-01', '1', NULL, NULL, 'E'), (101, 7003, '2024-06-01', '1', NULL, NULL, 'E'),"
         "(102, 7002, '2024-06-02', '2', NULL, NULL, 'E'), (103, 7004, '2024-06-02', '1', NULL, NULL, 'E');"
@@ -86,10 +88,12 @@ inline void carregar()
         "(100, 'NR NFE', '77', '2024-05-30', 'OC-100', 'PN-A', 'E'),"
         "(100, 'OUTRO', '78', '2024-05-31', 'OC-100', 'PN-B', 'E');"
         "INSERT INTO fiscal_arqlf_relnota (NR_FISCAL, CODPROD, infAdProd, PN_CLIENTE, SIT_REG) VALUES "
-        "(100, 1, 'ITEM UM', 'PN-A', 'E');"
+        "(100, 901, 'ITEM UM', 'PN-A', 'E');"
+        "DELETE FROM SIS_PRODUTO WHERE CODPROD = 901;"
+        "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES (901, 'P901', 'PRODUTO DA PREVISAO', 'E');"
         "INSERT INTO OS (NR_OS, DT_EM, SERIAL_CLIENTE, SIT_REG) VALUES (100, '2024-05-20', 'SERIAL-100', 'E');"
         "INSERT INTO fiscal_lfrelretorno (NR_FISCAL, NR_OS, CODPROD, NR_NFE, DT_NFE, SIT_REG) VALUES "
-        "(100, 100, 1, 88001, '2024-06-01', 'E');"));
+        "(100, 100, 901, 88001, '2024-06-01', 'E');"));
 }
 
 inline db::Sessao sessao()

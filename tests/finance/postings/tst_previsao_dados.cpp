@@ -107,15 +107,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QStringList>("faturas");
-        QTest::newRow("tudo em aberto") << "tudo" << QStringList{"100", "100", "104", "103", "101", "101"};
+        QTest::newRow("tudo em aberto") << "tudo" << QStringList{"100", "100", "104", "103", "101", "101", "105"};
         QTest::newRow("cliente 901") << "cliente" << QStringList{"100", "100", "101", "101"};
         QTest::newRow("grupo 903") << "grupo" << QStringList{"104"};
         QTest::newRow("nota sem modelo nao filtra") << "nota sem modelo"
-                                                    << QStringList{"100", "100", "104", "103", "101", "101"};
-        QTest::newRow("nota com modelo") << "nota" << QStringList{"103"};
+                                                    << QStringList{"100", "100", "104", "103", "101", "101", "105"};
+        QTest::newRow("nota com modelo") << "nota" << QStringList{"103", "105"};
         QTest::newRow("mes/ano vencto") << "mesano" << QStringList{"100", "100", "104", "103"};
         QTest::newRow("periodo de um dia") << "periodo" << QStringList{"104"};
-        QTest::newRow("data nffat") << "nffat" << QStringList{"104", "103"};
+        QTest::newRow("data nffat") << "nffat" << QStringList{"104", "103", "105"};
         QTest::newRow("ordem de compra") << "occ" << QStringList{"100", "100", "101", "101"};
         QTest::newRow("valor") << "valor" << QStringList{"101", "101"};
     }
