@@ -662,8 +662,15 @@ ResultadoPrevisao concluirImportacao(const ContextoPrevisao &ctx, const std::vec
         ResultadoPrevisao r;
         // Invoices first, then the batch: the order every forecast action locks in.
         std::vector<FaturaTravada> travadas;
-        for (const LinhaConcluida &l : linhas)
-            travadas.push_back(travarFatura(c, ctx, l.NR_FATURA, Exige::Aberta));
+        for (const LinhaConcluida &l : linhas) {
+            FaturaTravada f = travarFatura(c, ctx, l.NR_FATURA, Exige::Aberta);
+            // An earlier forecast has kept the original due date: the status compares with it.
+            if (const auto original = c.valor(QStringLiteral("SELECT DT_VCTO FROM fin_prevpag_arqdados_receita "
+                                                             "WHERE FATURA_VIVA = ?"),
+                                              {l.NR_FATURA}))
+                f.vencimento = texto::lerDataBanco(*original);
+            travadas.push_back(f);
+        }
         const qint32 lote = criarLote(c, ctx);
         r.loteCriado = lote;
         for (size_t i = 0; i < linhas.size(); ++i) {

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace arv::lancamentos {
@@ -323,17 +324,19 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTAJUSTAR_Click()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::abrirPasta(const QString &caminho)
 {
-    const QDir d(caminho);
+    const QDir d(QDir::cleanPath(QDir(caminho).absolutePath()));
     if (!d.exists())
         return;
     pastaAtual_ = d.absolutePath();
     DirArquivo->clear();
+    const QIcon pasta = style()->standardIcon(QStyle::SP_DirIcon);
     if (!d.isRoot()) {
-        auto *acima = new QListWidgetItem(QStringLiteral("[..]"), DirArquivo);
+        auto *acima = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogToParent), QStringLiteral(".."),
+                                          DirArquivo);
         acima->setData(Qt::UserRole, QStringLiteral(".."));
     }
     for (const QString &sub : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto *item = new QListWidgetItem(QStringLiteral("[") + sub + u']', DirArquivo);
+        auto *item = new QListWidgetItem(pasta, sub, DirArquivo);
         item->setData(Qt::UserRole, sub);
     }
     guardar(proc::DirArquivo_Change, QStringLiteral("DirArquivo_Change"), [this] { DirArquivo_Change(); });
@@ -367,6 +370,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::File1_Click()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTIMPORTAR_Click()
 {
+    LBLPROCESSO = modo::INFORMAR.toString();
     if (!consistir())
         return;
     if (!planilha::temLeitor(LBLARQUIVO->text()))

@@ -285,7 +285,9 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBRAZAOSOCIAL_Click()
         LBLKUV = texto::OBTER_KUV_CLIENTE(PAINEL->parte.CRS.toInt());
         BTCANCELAR->show();
     }
-    BTPESQUISAR->show();
+    // The import step has no search: its customer only narrows the matching.
+    if (PSE != pv::PASSO_IMPORTAR)
+        BTPESQUISAR->show();
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::LBLRAZAOSOCIAL_Click()

@@ -306,6 +306,24 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("0"));
     }
 
+    // An import over an invoice whose due date an earlier forecast moved compares
+    // with the original due date kept on the batch's row.
+    void importacaoComparaComOOriginal()
+    {
+        const ContextoPrevisao ctx = contexto(901);
+        QVERIFY(confirmarFaturas(ctx, {100}).ok());
+        QVERIFY(gravarPosicao(ctx, posicao(100, QDate(2024, 7, 20), QStringLiteral("IR-1"))).ok());
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-20"));
+        const ResultadoPrevisao r = concluirImportacao(contexto(901, PASSO_IMPORTAR),
+                                                       {{100, QStringLiteral("IR-2"), QDate(2024, 7, 10)}});
+        QVERIFY(r.ok());
+        QCOMPARE(fatura(100), QStringLiteral("794|2024-07-20"));
+        QCOMPARE(lista(QStringLiteral("SELECT DT_VCTO, DT_PrevPag, IR_CLIENTE FROM fin_prevpag_arqdados_receita")),
+                 QStringLiteral("2024-07-10|2024-07-10|IR-2"));
+        QCOMPARE(um(QStringLiteral("SELECT SPS FROM fin_prevpag WHERE NR_PrevPag = ?"), {*r.loteCriado}),
+                 QStringLiteral("793"));
+    }
+
     // One refused invoice leaves nothing behind, for every writer.
     void recusaNaoDeixaNada()
     {
