@@ -573,15 +573,14 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarExtrato()
     };
     int i = 0;
     for (const auto &[legenda, campo] : campos) {
-        g->addWidget(rotulo(QString::fromUtf16(legenda), this), i / 3, (i % 3) * 2);
-        g->addWidget(campo, i / 3, (i % 3) * 2 + 1);
+        g->addWidget(rotulo(QString::fromUtf16(legenda), this), i / 2, (i % 2) * 2);
+        g->addWidget(campo, i / 2, (i % 2) * 2 + 1);
         ++i;
     }
-    g->addWidget(GRIDRELFAT, 5, 0, 1, 6);
-    g->setRowStretch(5, 1);
+    g->addWidget(GRIDRELFAT, 7, 0, 1, 4);
+    g->setRowStretch(7, 1);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    g->setColumnStretch(5, 1);
     return pagina;
 }
 

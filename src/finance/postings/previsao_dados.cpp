@@ -119,6 +119,21 @@ QString ordemSelecao(const QString &ordem)
     return QString();
 }
 
+// The invoice's own criteria, the same in the selection and in the statement header.
+void adicionarCriteriosFatura(db::Consulta &q, const FiltroFaturas &f)
+{
+    if (f.cliente)
+        q.add(condicaoCliente(*f.cliente, QStringLiteral("A")));
+    if (f.nrFatura)
+        q.add(QStringLiteral("AND A1.NR_FATURA = ?"), {*f.nrFatura});
+    if (f.valor)
+        q.add(QStringLiteral("AND A1.vFATURA = ?"), {v::dinheiro(*f.valor)});
+    if (f.emissao)
+        q.add(QStringLiteral("AND A1.DT_EM = ?"), {v::data(*f.emissao)});
+    if (f.vencimento)
+        q.add(QStringLiteral("AND A1.DT_VCTO = ?"), {v::data(*f.vencimento)});
+}
+
 // ---- Writers -------------------------------------------------------------------------
 
 struct FaturaTravada {
@@ -419,16 +434,7 @@ db::Consulta consultaSelecao(const FiltroFaturas &f, int limite)
         "WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A1.SPS < ?"),
         {SPS_LIMITE_ABERTO});
     adicionarFiltroData(q, f.data);
-    if (f.cliente)
-        q.add(condicaoCliente(*f.cliente, QStringLiteral("A")));
-    if (f.nrFatura)
-        q.add(QStringLiteral("AND A1.NR_FATURA = ?"), {*f.nrFatura});
-    if (f.valor)
-        q.add(QStringLiteral("AND A1.vFATURA = ?"), {v::dinheiro(*f.valor)});
-    if (f.emissao)
-        q.add(QStringLiteral("AND A1.DT_EM = ?"), {v::data(*f.emissao)});
-    if (f.vencimento)
-        q.add(QStringLiteral("AND A1.DT_VCTO = ?"), {v::data(*f.vencimento)});
+    adicionarCriteriosFatura(q, f);
     if (f.tipoCtrls)
         q.add(QStringLiteral("AND A2.IDtCTRLS = ?"), {*f.tipoCtrls});
     if (f.nrCtrls)
@@ -477,16 +483,7 @@ std::optional<db::Linha> lerCabecalhoExtrato(const FiltroFaturas &f)
         "LEFT JOIN derec_ctrls S1 ON S1.NR_CTRLS = AF1.NR_CTRLS "
         "WHERE A.SIT_REG = 'E'"));
     adicionarFiltroData(q, f.data, QStringLiteral("ANF"));
-    if (f.cliente)
-        q.add(condicaoCliente(*f.cliente, QStringLiteral("A")));
-    if (f.nrFatura)
-        q.add(QStringLiteral("AND A1.NR_FATURA = ?"), {*f.nrFatura});
-    if (f.valor)
-        q.add(QStringLiteral("AND A1.vFATURA = ?"), {v::dinheiro(*f.valor)});
-    if (f.emissao)
-        q.add(QStringLiteral("AND A1.DT_EM = ?"), {v::data(*f.emissao)});
-    if (f.vencimento)
-        q.add(QStringLiteral("AND A1.DT_VCTO = ?"), {v::data(*f.vencimento)});
+    adicionarCriteriosFatura(q, f);
     if (f.nrCtrls)
         q.add(QStringLiteral("AND S1.NR_CTRLS = ?"), {*f.nrCtrls});
     if (f.nrErm)

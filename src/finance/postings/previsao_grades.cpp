@@ -85,7 +85,7 @@ const std::array<ui::Grade::Cabecalho, 50> kPendentes = [] {
 }();
 
 const std::array<ui::Grade::Cabecalho, 14> kPendentesKuv = {{
-    {u"NF ENVIO", 1000, C},
+    {u"NF ENVIO", kLarguraFatura, C},
     {u"NF ENTRADA", 1500, E},
     {u"IR", 1200, E},
     {u"STATUS", 1200, E},
