@@ -68,6 +68,7 @@ PesquisaCep::PesquisaCep(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(t
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     TXTPESQUISA->setMaxLength(100);
     CMBORDENAR = combo(FRAGRID, "CMBORDENAR", true);
+    CMBORDENAR->lineEdit()->setMaxLength(8); // CEP, ENDERECO
     ui::filtros::maiusculas(CMBORDENAR);
     MSKCEPCST = nomeado(new ui::CaixaMascara(ui::mascara::CEP), "MSKCEPCST");
     FRACIDADEBAIRRO = nomeado(new QGroupBox, "FRACIDADEBAIRRO");
@@ -138,13 +139,7 @@ PesquisaCep::PesquisaCep(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(t
         tela_.guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDCEP(); });
     });
     connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, [this] {
-        // Each option keeps its own tag.
-        int numero = proc::OPTQQPARTE_Click;
-        switch (FRAGRID->casamento()) {
-        case texto::Casamento::Fim: numero = proc::OPTFIM_Click; break;
-        case texto::Casamento::QualquerParte: numero = proc::OPTQQPARTE_Click; break;
-        case texto::Casamento::Comeco: numero = proc::OPTCOMECA_Click; break;
-        }
+        const int numero = FRAGRID->numeroDaOpcao(proc::OPTQQPARTE_Click, proc::OPTCOMECA_Click, proc::OPTFIM_Click);
         tela_.guardar(numero, FRAGRID->opcaoEscolhida()->objectName() + QStringLiteral("_Click"), [this] {
             if (!FRAGRID->texto().isEmpty())
                 CARREGAR_GRIDCEP();

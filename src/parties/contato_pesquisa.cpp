@@ -76,6 +76,7 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
         new ui::QuadroBusca(QStringLiteral("NOME DO CONTATO"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar);
     FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
+    TXTPESQUISA->setMaxLength(100); // NOME_CONTATO
     LBLMCARGO = nomeado(new QLabel(QStringLiteral(" CARGO"), FRAGRID), "LBLMCARGO");
     CMBCARGOCST = combo(FRAGRID, "CMBCARGOCST");
     CMBCONTATOCST = combo(FRAGRID, "CMBCONTATOCST");
@@ -96,8 +97,8 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
     BTPESQUISAR = nomeado(new QPushButton(QStringLiteral("&Pesquisar"), FRAGRID), "BTPESQUISAR");
     BTPESQUISAR->setAutoDefault(false);
 
-    // The filters keep to their width; the list takes the rest.
-    FRAGRID->setMaximumWidth(430);
+    // The filters keep to the width their captions need; the list takes the rest.
+    FRAGRID->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     QGridLayout *g = FRAGRID->grade();
     g->addWidget(LBLMCARGO, 2, 0);
     g->addWidget(CMBCARGOCST, 2, 1, 1, 3);
@@ -127,13 +128,7 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
                       [this] { CARREGAR_GRIDCONTATO(); });
     });
     connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, [this] {
-        // Each option keeps its own tag.
-        int numero = proc::OPTQQPARTE_Click;
-        switch (FRAGRID->casamento()) {
-        case texto::Casamento::Fim: numero = proc::OPTFIM_Click; break;
-        case texto::Casamento::QualquerParte: numero = proc::OPTQQPARTE_Click; break;
-        case texto::Casamento::Comeco: numero = proc::OPTCOMECA_Click; break;
-        }
+        const int numero = FRAGRID->numeroDaOpcao(proc::OPTQQPARTE_Click, proc::OPTCOMECA_Click, proc::OPTFIM_Click);
         tela_.guardar(numero, FRAGRID->opcaoEscolhida()->objectName() + QStringLiteral("_Click"), [this] {
             if (!FRAGRID->texto().isEmpty())
                 CARREGAR_GRIDCONTATO();

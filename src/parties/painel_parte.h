@@ -26,9 +26,8 @@ struct ParteEscolhida {
     QString tipoEscolha; // "FILIAL", "MATRIZ", "MATRIZ + FILIAL" after the branch picker, else empty
 };
 
-// A party found by the name chosen in the list (the search widget has its own
-// ParteEncontrada with every column of its grid).
-struct ParteLocalizada {
+// A party found by the name chosen in the list.
+struct ParteDoNome {
     QString CRS;
     QString IDtRS;
     QString IDcRS;
@@ -43,7 +42,7 @@ struct FonteParte {
     // The type's code, when the list of types gives it; none: the party found gives it.
     std::function<std::optional<QString>(const QString &tipo)> codigoTipo;
     // The party of the type by the chosen name; branches are never found.
-    std::function<std::optional<ParteLocalizada>(const QString &tipo, const QString &nome)> localizar;
+    std::function<std::optional<ParteDoNome>(const QString &tipo, const QString &nome)> localizar;
 };
 
 // The party holder of a screen: the party type CMBTIPORAZAO and name CMBRAZAOSOCIAL

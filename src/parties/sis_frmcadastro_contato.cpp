@@ -99,12 +99,12 @@ FonteParte fonteContato()
         }
         nomes->addItems(lista);
     };
-    f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<ParteLocalizada> {
+    f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<ParteDoNome> {
         const std::optional<db::Linha> p = parteDoContato(tipo, nome);
         if (!p)
             return std::nullopt;
-        return ParteLocalizada{p->texto(u"CRS"), p->texto(u"IDtRS"), p->texto(u"IDcRS"), p->texto(u"CMZ"),
-                               p->texto(u"RAZAO_SOCIAL")};
+        return ParteDoNome{p->texto(u"CRS"), p->texto(u"IDtRS"), p->texto(u"IDcRS"), p->texto(u"CMZ"),
+                           p->texto(u"RAZAO_SOCIAL")};
     };
     return f;
 }

@@ -82,6 +82,9 @@ ABERTURA_SENHA::ABERTURA_SENHA(QWidget *pai) : ui::Tela(u'F', 474, semSessao(), 
     TXTSENHA = new QLineEdit(corpo());
     TXTSENHA->setObjectName(QStringLiteral("TXTSENHA"));
     TXTSENHA->setEchoMode(QLineEdit::Password);
+    // USUARIO and ACESSO of SISINI_ACESSO.
+    TXTUSUARIO->setMaxLength(30);
+    TXTSENHA->setMaxLength(30);
     for (QLineEdit *caixa : {TXTUSUARIO, TXTSENHA})
         caixa->setMinimumWidth(220);
 

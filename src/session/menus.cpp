@@ -2,7 +2,11 @@
 
 #include "core/db/sessao.h"
 #include "core/ui/navegador.h"
+#include "finance/postings/abertura_baixa.h"
+#include "finance/postings/abertura_lancamento.h"
 #include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
+#include "finance/registrations/financeiro_frmcadastro_adm.h"
+#include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
 #include "finance/registrations/financeiro_frmcadastro_convenio.h"
 #include "finance/registrations/financeiro_frmcadastro_fornecedor_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
@@ -58,6 +62,11 @@ struct Entrada {
     QStyle::StandardPixmap figura = QStyle::SP_CustomBase; // buttons; SP_CustomBase: none
 };
 
+void abrirBaixa(EstadoMenus &e, const QString &contexto)
+{
+    lancamentos::abrirBaixaConciliacao(e.sessao(), e.ambiente.moedaPadrao, contexto, e.ambiente.janela);
+}
+
 void abrirMoeda(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroMoeda(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
@@ -90,9 +99,26 @@ void abrirCtaMovimento(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroCtaMovimento(e.sessao(), e.ambiente.janela);
 }
+void abrirAdmCartao(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroAdm(e.sessao(), e.ambiente.janela);
+}
+void abrirCartaoCredito(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroDespesaCartaoCredito(e.sessao(), e.ambiente.janela);
+}
+void abrirContaCartao(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroReceitaCartaoCredito(e.sessao(), e.ambiente.janela);
+}
 void abrirOperadorCaixa(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroOperadorCaixa(e.sessao(), e.ambiente.janela);
+}
+void abrirDespesaRh(EstadoMenus &e, const QString &)
+{
+    lancamentos::abrirLancamento(e.sessao(), e.ambiente.moedaPadrao,
+                                 lancamentos::AberturaLancamento::em(lancamentos::Modo::RhDespesa), e.ambiente.janela);
 }
 void abrirAjuda(EstadoMenus &e, const QString &)
 {
@@ -118,7 +144,7 @@ constexpr const char16_t *SEM = u"";
 const Entrada ENTRADAS[] = {
     {u"NNU_FIN_ANALISECRED", u"ANALISE CREDITO", BARRA, Tipo::Acao, Efeito::Tela, 45, SEM, nullptr},
     {u"MNU_CONTACC", u"CONTA CORRENTE", BARRA, Tipo::Acao, Efeito::Tela, 23, u"CONTA CORRENTE", nullptr},
-    {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", nullptr},
+    {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", abrirBaixa},
     {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", nullptr},
     {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", nullptr},
     {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", nullptr},
@@ -131,7 +157,7 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CAD_OP", u"CADASTRO DE OPERAÇOES", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
      nullptr},
     {u"MNU_FIN_CAD_CARTAOCREDITO", u"CADASTRAR CARTAO CREDITO", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 30, SEM,
-     nullptr},
+     abrirCartaoCredito},
     {u"MNUCADCONVENIO", u"CADASTRAR CONVENIO", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 45, SEM, abrirConvenio},
     {u"MNUCADRESGATE", u"CADASTRAR  RESGATE", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 45, SEM, abrirResgate},
     {u"MNU_FRM_CAD_PRAZOOPFI", u"CADASTRAR PRAZO DE OPERAÇÃO FINANCEIRA", u"MNU_CAD_OP", Tipo::Acao, Efeito::Tela, 34,
@@ -142,10 +168,12 @@ const Entrada ENTRADAS[] = {
      nullptr},
     {u"MNU_FIM_CADCC", u"CADASTRO DE CONTAS DE MOVIMENTO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 26, SEM,
      abrirCtaMovimento},
-    {u"MNU_CAD_CCCARTAO", u"CADASTRO DE CONTA CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 37, SEM, nullptr},
+    {u"MNU_CAD_CCCARTAO", u"CADASTRO DE CONTA CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 37, SEM,
+     abrirContaCartao},
     {u"MNU_CAD_FIN_OPCX", u"CADASTRO DE OPERADOR DE CAIXA", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 17, SEM,
      abrirOperadorCaixa},
-    {u"MNU_CAD_FIM_ADM", u"CADASTRO ADM CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 15, SEM, nullptr},
+    {u"MNU_CAD_FIM_ADM", u"CADASTRO ADM CARTAO", u"MNU_CADCONTAS", Tipo::Acao, Efeito::Tela, 15, SEM,
+     abrirAdmCartao},
 
     {u"MNU_CADASTRO", u"CADASTRO DE RAZAO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
      nullptr},
@@ -199,7 +227,7 @@ const Entrada ENTRADAS[] = {
      SEM, nullptr},
     {u"MNU_RELFIN", u"RELATORIOS GERAIS", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 44, SEM, nullptr},
     {u"MNU_DESPESARH", u"LANÇAMENTO DESPESA RH", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 13,
-     u"RHDESPESA", nullptr},
+     u"RHDESPESA", abrirDespesaRh},
     {u"MNURELCADFIN", u"RELATORIO DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 65, SEM,
      nullptr},
 

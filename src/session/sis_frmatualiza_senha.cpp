@@ -120,6 +120,8 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA(const db::Sessao &sessao, const QSt
     cabecalho->setFont(negrito);
     TXTUSUARIO = caixa(QStringLiteral("TXTUSUARIO"), false, FRASENHATUAL);
     TXTSENHA = caixa(QStringLiteral("TXTSENHA"), true, FRASENHATUAL);
+    TXTUSUARIO->setMaxLength(30); // SISINI_ACESSO.USUARIO
+    TXTSENHA->setMaxLength(30);   // SISINI_ACESSO.ACESSO
     BtOK = botaoDe(QStringLiteral("BtOK"), QStringLiteral("&OK"), FRASENHATUAL);
     BTCANCEL = botaoDe(QStringLiteral("BTCANCEL"), QStringLiteral("&CANCELAR"), FRASENHATUAL);
     BTCANCEL->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));

@@ -30,12 +30,12 @@ FonteParte fonteClientes(int *listagens)
     f.codigoTipo = [](const QString &tipo) -> std::optional<QString> {
         return tipo == u"CLIENTE" ? std::optional<QString>(QStringLiteral("1")) : std::nullopt;
     };
-    f.localizar = [](const QString &, const QString &nome) -> std::optional<ParteLocalizada> {
+    f.localizar = [](const QString &, const QString &nome) -> std::optional<ParteDoNome> {
         if (nome.startsWith(u"DISTRIBUIDORA"))
-            return ParteLocalizada{QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("3"),
-                                   QStringLiteral("1001"), nome};
+            return ParteDoNome{QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("1001"),
+                               nome};
         if (nome == u"PAPELARIA AVULSA ME")
-            return ParteLocalizada{QStringLiteral("1010"), QStringLiteral("1"), QStringLiteral("1"), QString(), nome};
+            return ParteDoNome{QStringLiteral("1010"), QStringLiteral("1"), QStringLiteral("1"), QString(), nome};
         return std::nullopt; // "SUMIU": deleted since the list was read
     };
     return f;

@@ -147,7 +147,9 @@ private Q_SLOTS:
         linha("NNU_FIN_ANALISECRED", QStringLiteral("ANALISE CREDITO"), false);
         linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), false);
         linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), false);
-        linha("MNU_FIN_CAD_CARTAOCREDITO", QStringLiteral("CADASTRAR CARTAO CREDITO"), false);
+        linha("MNU_FIN_CAD_CARTAOCREDITO", QStringLiteral("CADASTRAR CARTAO CREDITO"), true);
+        linha("MNU_CAD_CCCARTAO", QStringLiteral("CADASTRO DE CONTA CARTAO"), true);
+        linha("MNU_CAD_FIM_ADM", QStringLiteral("CADASTRO ADM CARTAO"), true);
         linha("MNUCADCONVENIO", QStringLiteral("CADASTRAR CONVENIO"), true);
         linha("MNUCADRESGATE", QStringLiteral("CADASTRAR  RESGATE"), true);
         linha("MNU_FRM_CAD_PRAZOOPFI", QStringLiteral("CADASTRAR PRAZO DE OPERAÇÃO FINANCEIRA"), true);
@@ -162,7 +164,7 @@ private Q_SLOTS:
         linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), false);
         linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), false);
         linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
-        linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), false);
+        linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), true);
         linha("MNU_AJUDA", QStringLiteral("AJUDA"), true);
         linha("Fim", QStringLiteral("&FIM"), true);
         linha("BTCORREIO", QStringLiteral("Correio"), false);
@@ -209,9 +211,22 @@ private Q_SLOTS:
         QTest::newRow("cashiers") << QStringLiteral("MNU_CAD_FIN_OPCX")
                                   << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA")
                                   << QStringLiteral("F-0325-00017 MNU_CAD_FIN_OPCX_Click");
+        QTest::newRow("card administrators")
+            << QStringLiteral("MNU_CAD_FIM_ADM") << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_ADM")
+            << QStringLiteral("F-0325-00015 MNU_CAD_FIM_ADM_Click");
+        QTest::newRow("company credit cards")
+            << QStringLiteral("MNU_FIN_CAD_CARTAOCREDITO")
+            << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")
+            << QStringLiteral("F-0325-00030 MNU_FIN_CAD_CARTAOCREDITO_Click");
+        QTest::newRow("card receivable accounts")
+            << QStringLiteral("MNU_CAD_CCCARTAO") << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")
+            << QStringLiteral("F-0325-00037 MNU_CAD_CCCARTAO_Click");
         QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
                                     << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");
+        QTest::newRow("hr expenses") << QStringLiteral("MNU_DESPESARH")
+                                     << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI")
+                                     << QStringLiteral("F-0325-00013 MNU_DESPESARH_Click");
         QTest::newRow("help") << QStringLiteral("MNU_AJUDA") << QStringLiteral("arv::sessao::SIS_FRMAJUDA")
                               << QStringLiteral("F-0325-00014 MNU_AJUDA_Click");
         QTest::newRow("information") << QStringLiteral("BTVERSAO") << QStringLiteral("arv::sessao::FINANCEIRO_FRMINFO")

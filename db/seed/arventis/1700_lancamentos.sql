@@ -11,7 +11,6 @@ INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
 
 -- Roles an authorisation can confirm. A manager is a user of access level 3 or
 -- more; a cashier is a user with the cash flag.
-INSERT INTO SIS_PERFIL_AUTORIZACAO (PERFIL, NA_SHA_MIN, FLAG_ACESSO, SIT_REG) VALUES
+INSERT IGNORE INTO SIS_PERFIL_AUTORIZACAO (PERFIL, NA_SHA_MIN, FLAG_ACESSO, SIT_REG) VALUES
   ('GERENTE', 3, NULL, 'E'),
-  ('CAIXA', 0, 'P_FIN_CXA', 'E')
-ON DUPLICATE KEY UPDATE PERFIL = PERFIL;
+  ('CAIXA', 0, 'P_FIN_CXA', 'E');

@@ -86,6 +86,11 @@ struct DadosTituloBaixado {
     QString conta;                      // the account by name
     Codigo PSE;
     std::optional<texto::Dinheiro> vBAIXA, vACRE, vDESC; // title settlement: settled value, surcharge, discount
+    // What the title was paid with when it is not the title's own currency, rate and
+    // operation (the title settlement records the payment entered for it).
+    Codigo cMOPAGO;
+    std::optional<texto::Taxa> CFMPAGO;
+    Codigo OPFIPago;
 };
 void gravarTituloBaixado(db::Conexao &c, const DadosTituloBaixado &d, const TituloLido &t, const db::Sessao &s);
 
@@ -121,6 +126,11 @@ struct PedidoBaixa {
     QString documento;
     QString observacao;
     std::optional<texto::Dinheiro> vBAIXA, vACRE, vDESC;
+    // The payment's own currency, rate and operation, when given: the settled row
+    // records them instead of the title's, and the movement carries that operation.
+    Codigo cMOPAGO;
+    std::optional<texto::Taxa> CFMPAGO;
+    Codigo OPFIPago;
 };
 
 struct ChavesBaixa {

@@ -119,7 +119,7 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
                   nomes->addItems(clientes);
               },
               {},
-              [this](const QString &tipo, const QString &nome) -> std::optional<partes::ParteLocalizada> {
+              [this](const QString &tipo, const QString &nome) -> std::optional<partes::ParteDoNome> {
                   const auto p = pv::localizarParte(tipo, nome);
                   if (!p) {
                       // The list may hold a name the chosen type's register does not.
@@ -129,7 +129,7 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
                       return std::nullopt;
                   }
                   const auto txt = [](const std::optional<qint32> &v) { return v ? QString::number(*v) : QString(); };
-                  return partes::ParteLocalizada{QString::number(p->CRS), txt(p->IDtRS), txt(p->IDcRS), txt(p->CMZ),
+                  return partes::ParteDoNome{QString::number(p->CRS), txt(p->IDtRS), txt(p->IDcRS), txt(p->CMZ),
                                                  p->RAZAO_SOCIAL};
               }},
           partes::PainelParte::Exibicao::Alternada, this)),

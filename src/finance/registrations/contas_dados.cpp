@@ -330,8 +330,11 @@ std::optional<db::Linha> lerTitular(const QString &tipoRs, const QString &cRS)
     const QString tabela = registroExibicaoTitular(tipoRs);
     if (tabela.isEmpty())
         return std::nullopt;
-    const QString documentos = tipoRs == u"FUNCIONARIO" ? QStringLiteral("A.CPF, A.RG, ")
-                                                         : QStringLiteral("A.CNPJ, A.CPF, A.IE, A.RG, A.indIEDest, ");
+    QString documentos = tipoRs == u"FUNCIONARIO" ? QStringLiteral("A.CPF, A.RG, ")
+                                                   : QStringLiteral("A.CNPJ, A.CPF, A.IE, A.RG, A.indIEDest, ");
+    // A branch of the company is shown by its branch name.
+    if (tipoRs == u"EMPRESA")
+        documentos += QStringLiteral("A.NOME_FILIAL, ");
     Conexao c = abrir();
     const db::Resultado r = c.consultar(
         QStringLiteral("SELECT A.CRS, A.IDeRS, A.RAZAO_SOCIAL, A.FANTASIA, A.ETIQUETA, A.NUMERO, A.COMPLEMENTO, A.CCE, "
@@ -387,7 +390,8 @@ std::optional<db::Linha> lerConta(qint32 cCTA)
     const db::Resultado r = c.consultar(
         QStringLiteral("SELECT A.cCTA, A.NOME_CONTA, A.DV_CTA, A.IDtCTA, A.IDeCTA, A.IDtRS, A.cRS, A.cMO, A.DT_ABERTURA, "
                        "A.SPS, G.TIPO_RS, T.TIPO_CONTA, ES.ESPECIE_CONTA, M.TIPO_MOEDA, M.SIGLA, M.MOEDA_ORIGINAL, "
-                       "BC.cBCO, BC.vLIMITE, BC.TXJR_CHE, PO.DIA, I.NR_BCO, BCE.FANTASIA_BANCO, Z.STATUS, "
+                       "BC.cBCO, BC.vLIMITE, BC.TXJR_CHE, PO.DIA, I.NR_BCO, I.RAZAO_SOCIAL AS NOME_BANCO, BCE.FANTASIA_BANCO, "
+                       "Z.STATUS, "
                        "CH.DESC_CHQ, CH.DT_ICHQ, CH.DT_FCHQ, CH.TXJR_DCHQ, CH.TXSE_DCHQ, CH.vLIMITEDCHQ, "
                        "DU.DESC_DUPLI, DU.DT_IDUPLI, DU.DT_FDUPLI, DU.TXJR_DDUPLI, DU.TXSE_DDUPLI, DU.vLIMITEDDP, ")
             + nomeTitularPorTipo()
@@ -408,7 +412,8 @@ std::optional<db::Linha> lerConta(qint32 cCTA)
     return r.primeira();
 }
 
-db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, texto::Casamento casamento)
+db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, texto::Casamento casamento,
+                             const FiltroContas &f)
 {
     db::Consulta q(
         QStringLiteral("SELECT A.cCTA, A.NOME_CONTA, A.IDtCTA, D.AGENCIA, E.FANTASIA_BANCO, Z.STATUS, ")
@@ -421,6 +426,10 @@ db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, texto
         {padraoLike(texto, casamento)});
     if (!idtCta.isEmpty())
         q.add(QStringLiteral("AND A.IDtCTA = ?"), {idtCta});
+    if (f.sps)
+        q.add(QStringLiteral("AND A.SPS = ?"), {*f.sps});
+    if (f.especie)
+        q.add(QStringLiteral("AND A.IDeCTA = ?"), {*f.especie});
     Conexao c = abrir();
     return c.consultar(q);
 }

@@ -99,12 +99,19 @@ std::optional<db::Linha> lerTitular(const QString &tipoRs, const QString &cRS);
 // The bank branch with its central-bank row and address chain.
 std::optional<db::Linha> lerBanco(const QString &cBCO);
 
-// The stored account with its names, bank data, savings day, facilities and the
-// holder's name from the registry of its own party type.
+// The stored account with its names, bank data (with the bank's registered name
+// NOME_BANCO), savings day, facilities and the holder's name from the registry of
+// its own party type.
 std::optional<db::Linha> lerConta(qint32 cCTA);
 
-// Account list of a type, by the name's match.
+// Account list of a type, by the name's match; optionally only accounts of one
+// status and one species.
 using db::padraoLike;
-db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, texto::Casamento c);
+struct FiltroContas {
+    std::optional<qint32> sps;
+    std::optional<qint32> especie;
+};
+db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, texto::Casamento c,
+                              const FiltroContas &f = {});
 
 } // namespace arv::cadastros

@@ -11,6 +11,7 @@
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
 #include "finance/registrations/contas_dados.h"
+#include "finance/registrations/exibicao_titular.h"
 #include "finance/registrations/financeiro_frmcadastro_caixa.h"
 #include "finance/registrations/fonte_titular.h"
 
@@ -243,6 +244,7 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarPesquisa()
     cc->addWidget(OPTJURIDICA);
     cc->addWidget(OPTFISICA);
     FRAGRID->grade()->addWidget(FRACC, 0, 4, 2, 1);
+    TXTPESQUISA->setMaxLength(15); // NOME_CONTA
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
         guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
             if (LBLIDtCTA.isEmpty()) {
@@ -311,8 +313,10 @@ QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBanco()
     fbc->addWidget(new QLabel(QStringLiteral("FONE:"), this), 4, 0);
     fbc->addWidget(LBLTELAGENCIA, 4, 1);
     fbc->setColumnStretch(3, 1);
-    TXTLIMITE->setMaxLength(10);
-    TXTJUROS->setMaxLength(10);
+    // A stored amount is shown with its thousands points: the box must hold it whole.
+    for (QLineEdit *w :
+         {TXTLIMITE, TXTJUROS, TXTLIMITECHEQUE, TXTJRDCHE, TXTSERVCH, TXTLIMITEDUPLICATA, TXTJRDUPLI, TXTSERVDUPLI})
+        w->setMaxLength(ui::filtros::LARGURA_VALOR);
     TXTDIAPOUPANCA->setMaxLength(2);
     auto *fcr = new QGridLayout(FRACREDITO);
     fcr->addWidget(new QLabel(QStringLiteral("VALOR LIMITE:"), this), 0, 0);
@@ -771,43 +775,11 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CMBOUTROS_Click()
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_RAZAO()
 {
     guardar(proc::MOSTRAR_RAZAO, QStringLiteral("MOSTRAR_RAZAO"), [this] {
-        if (LBLCRS.isEmpty())
-            return;
         const QString tipo = LBLTIPORAZAO->text().isEmpty() ? CMBTIPORAZAO->currentText() : LBLTIPORAZAO->text();
-        // A type without a registry to show it from leaves the panel as it is.
-        if (registroExibicaoTitular(tipo).isEmpty())
-            return;
-        const auto l = lerTitular(tipo, LBLCRS);
-        if (!l) {
-            ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
-            return;
-        }
-        if (!l->nulo(u"TIPO_RS")) {
-            LBLTIPORAZAO->setText(l->texto(u"TIPO_RS"));
-            LBLTIPORAZAO->show();
-        }
-        const struct {
-            QLabel *rotulo;
-            const char16_t *coluna;
-        } campos[] = {{LBLRAZAOSOCIAL, u"RAZAO_SOCIAL"}, {LBLENDERECO, u"ENDERECO"}, {LBLNUMERO, u"NUMERO"},
-                      {LBLCOMPLEMENTO, u"COMPLEMENTO"},  {LBLBAIRRO, u"BAIRRO"},     {LBLCIDADE, u"CIDADE"},
-                      {LBLTELEFONE, u"TELEFONE"},        {LBLUFDESTINO, u"UF"},      {LBLEMAIL, u"EMAIL"},
-                      {LBLddd, u"DDD"},                  {LBLCEP, u"CEP"}};
-        for (const auto &c : campos)
-            c.rotulo->setText(l->texto(QStringView(c.coluna)));
-        LBLCLASSE = l->texto(u"CLASSE");
-        // Documents by the person class; another class leaves them as they were.
-        if (l->nulo(u"CLASSE")) {
-            LBLIERG->hide();
-            LBLCNPJCPF->hide();
-        } else if (LBLCLASSE == u"F" || LBLCLASSE == u"J") {
-            const bool pessoa = LBLCLASSE == u"F";
-            auto coluna = [&l](QStringView nome) { return l->tem(nome) ? l->texto(nome) : QString(); };
-            LBLIERG->setText(coluna(pessoa ? u"RG" : u"IE"));
-            LBLCNPJCPF->setText(coluna(pessoa ? u"CPF" : u"CNPJ"));
-            LBLIERG->show();
-            LBLCNPJCPF->show();
-        }
+        RotulosTitular r = RotulosTitular::daTela(this);
+        r.legendaDocumento = r.legendaInscricao = nullptr; // fixed captions on this screen
+        if (const auto classe = MOSTRAR_TITULAR(tipo, LBLCRS, r, this))
+            LBLCLASSE = *classe;
     });
 }
 
@@ -815,29 +787,8 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA(
 {
     guardar(proc::MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA, QStringLiteral("MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA"),
             [this] {
-                if (LBLcBCO.isEmpty())
-                    return;
-                const auto l = lerBanco(LBLcBCO);
-                if (!l) {
-                    ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
-                    return;
-                }
-                LBLAGENCIA->setText(l->texto(u"AGENCIA"));
-                LBLGERENTE->setText(l->texto(u"GERENTE"));
-                QString endereco = l->texto(u"ENDERECO");
-                if (!l->nulo(u"ENDERECO") && !l->nulo(u"NUMERO")) {
-                    endereco += u'-' + l->texto(u"NUMERO");
-                    if (!l->nulo(u"COMPLEMENTO"))
-                        endereco += u'-' + l->texto(u"COMPLEMENTO");
-                }
-                LBLENDERECO_AGENCIA->setText(endereco);
-                QString fone = l->texto(u"TELEFONE");
-                if (!l->nulo(u"TELEFONE") && !l->nulo(u"DDD"))
-                    fone += u'-' + l->texto(u"DDD");
-                LBLTELAGENCIA->setText(fone);
-                LBLNR_BCO->setText(l->texto(u"NR_BCO_CENTRAL"));
-                if (!l->nulo(u"NR_BCO_CENTRAL"))
-                    LBLBANCO->setText(l->texto(u"FANTASIA_BANCO"));
+                MOSTRAR_AGENCIA(LBLcBCO, {LBLAGENCIA, LBLGERENTE, LBLENDERECO_AGENCIA, LBLTELAGENCIA, LBLNR_BCO, LBLBANCO},
+                                this);
             });
 }
 

@@ -10,11 +10,11 @@ partes::FonteParte fonteTitular()
     partes::FonteParte f;
     f.preencherNomes = [](QComboBox *nomes, const QString &tipo) { ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo); };
     f.codigoTipo = [](const QString &tipo) -> std::optional<QString> { return QString::number(codigoTipoRazao(tipo)); };
-    f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<partes::ParteLocalizada> {
+    f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<partes::ParteDoNome> {
         const std::optional<TitularEncontrado> t = buscarTitular(tipo, nome);
         if (!t)
             return std::nullopt;
-        return partes::ParteLocalizada{t->CRS, t->IDtRS, t->IDcRS, QString(), t->RAZAO_SOCIAL};
+        return partes::ParteDoNome{t->CRS, t->IDtRS, t->IDcRS, QString(), t->RAZAO_SOCIAL};
     };
     return f;
 }

@@ -270,7 +270,6 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
-    // A currency found, its index changed with Alterar, Enter and Salvar.
     // A name pasted with a character that cannot be stored is refused with a
     // message before the save, and stays as it was pasted.
     void operadorComTextoInvalidoNaoGrava()
@@ -291,6 +290,7 @@ private Q_SLOTS:
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 
+    // A currency found, its index changed with Alterar, Enter and Salvar.
     void moedaAlteraIndicePelosControles()
     {
         auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_MOEDA>(sessaoTeste(), QStringLiteral("REAL"));

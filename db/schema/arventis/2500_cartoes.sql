@@ -1,0 +1,87 @@
+-- Card administrators, company credit cards, card receivable accounts and the
+-- reference tables they stand on (brands and receivable types are kept by the
+-- suite; the application only reads them).
+
+CREATE TABLE IF NOT EXISTS FINZTR_ADM_CARTAO (
+  cAdmC INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  ADMINISTRADORA VARCHAR(60),
+  CNPJ VARCHAR(18),
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  -- A name is taken once among the live administrators; a deleted one frees it.
+  NOME_VIVO VARCHAR(60) AS (CASE WHEN SIT_REG = 'E' THEN ADMINISTRADORA END) PERSISTENT,
+  UNIQUE KEY UX_ADM_CARTAO_NOME_VIVO (NOME_VIVO),
+  KEY IX_ADM_CARTAO_NOME (ADMINISTRADORA, SIT_REG)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS FINZTR_ADM_CARTAO_BANDEIRA (
+  tBand INT NOT NULL PRIMARY KEY,
+  BANDEIRA VARCHAR(60),
+  TIPO_BANDEIRA VARCHAR(60),
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY IX_BANDEIRA_NOME (BANDEIRA)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS fin_opfi_receita_ctarc_idtipo (
+  IDtRC INT NOT NULL PRIMARY KEY,
+  TIPO_CARTAO VARCHAR(60),
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY IX_CTARC_IDTIPO_NOME (TIPO_CARTAO)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The company's own credit cards. NR_CCREDITODEB, CNPJ and tpIntegra are read
+-- by the card expense postings and written by the suite's other modules.
+CREATE TABLE IF NOT EXISTS FIN_OPFI_DESPESA_CCREDITO_CADASTRO (
+  NR_CCREDITO INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  CARTAO_CREDITO VARCHAR(10),
+  cCTA INT,
+  cADMC INT,
+  tBand INT,
+  TXJR_ROT DECIMAL(15,4),
+  PPGTO INT,
+  DIA INT,
+  DIAB INT,
+  LIMITE_CREDITO DECIMAL(15,2),
+  NR_CCREDITODEB INT,
+  CNPJ VARCHAR(18),
+  tpIntegra INT,
+  CUS INT,
+  DT_EM DATE,
+  HR_EM TIME,
+  SPS INT,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY IX_CCREDITO_NUMERO (CARTAO_CREDITO, SIT_REG),
+  KEY IX_CCREDITO_DEB (NR_CCREDITODEB)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The accounts into which card administrators pay the company's card sales.
+CREATE TABLE IF NOT EXISTS FIN_OPFI_RECEITA_CTARC_CADASTRO (
+  NR_RC INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  IDtRC INT,
+  CONTA_CARTAO VARCHAR(10),
+  cCTA INT,
+  cADMC INT,
+  tBand INT,
+  TX_FIN DECIMAL(15,4),
+  TX_credito DECIMAL(15,4),
+  TX_debito DECIMAL(15,4),
+  nr_maquina VARCHAR(35),
+  nr_maxparc INT,
+  prazo_credito INT,
+  prazo_debito INT,
+  cus INT,
+  DT_EM DATE,
+  HR_EM TIME,
+  SPS INT,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY IX_CTARC_NUMERO (CONTA_CARTAO, SIT_REG)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Card accounts of card receipts, offered by the card payment sub-screen; kept
+-- by the suite's selling modules.
+CREATE TABLE IF NOT EXISTS fin_opfi_receita_crpc_cadastro_cartao (
+  NR_RCCD INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  CONTA_CARTAO VARCHAR(60),
+  cAdmC INT,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
+  KEY IX_RCCD_CONTA (CONTA_CARTAO, SIT_REG)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/text/dinheiro.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace arv::db {
+struct Sessao;
+}
+
+// The cheque capture that every screen paying or receiving by cheque opens: the
+// opener says what it needs in one request and gets the confirmed cheque back.
+namespace arv::tesouraria {
+
+// "RECEBER": a client's cheque received; "PAGTO": an instalment paid with one of
+// the company's own cheques.
+enum class ModoCheque { Receber, Pagamento };
+
+// How the received cheque's data are typed: from the printed cheque, or its
+// magnetic line (CMC7) in three fields with the rest typed.
+enum class EntradaCheque { Manual, Cmc7 };
+
+// The party who pays with the cheque, as the opener holds it.
+struct PagadorCheque {
+    qint32 IDtRS = 0;                // party type
+    qint32 CRS = 0;                  // party code
+    std::optional<qint32> CMZ;       // head office of a branch
+    QChar classe;                    // 'J' a company; anything else a natural person
+};
+
+// A payable instalment read from a received fiscal document's XML, paid with one of
+// the company's own cheques. The row of XML_COBRANCA_DETALHE is VNRXML and ITEM.
+struct ParcelaXmlCheque {
+    qint32 VNRXML = 0;
+    qint32 ITEM = 0;
+    QString nDup;                              // the bill's number in the XML
+    std::optional<QDate> dVenc;                // due date as the XML gives it
+    std::optional<texto::Dinheiro> vDup;       // value of the bill
+    std::optional<texto::Dinheiro> vLiquido;   // net value, shown only
+    QString NR_PAR;                            // instalment label ("001/003"); empty: not known
+    std::optional<QDate> DT_VCTO;              // due date of the posting
+    std::optional<qint32> fOpfi;               // payment form
+    std::optional<qint32> OPFI;                // financial operation
+};
+
+struct PedidoCheque {
+    ModoCheque modo = ModoCheque::Receber;
+    // The opener's title ("CAIXA", "ACERTO", "FINANCIAMENTO", "CONTAS A RECEBER",
+    // ...); "FACTORY" refuses a due date equal to the session date.
+    QString origem;
+    std::optional<PagadorCheque> pagador;
+    std::optional<texto::Dinheiro> valor;
+    bool valorFixo = false;                    // the opener owns the amount (loans): not editable
+    std::optional<QDate> vencimento;
+    std::optional<qint32> NR_FATURA;           // invoice the received cheque pays
+    EntradaCheque entrada = EntradaCheque::Manual;
+    std::optional<ParcelaXmlCheque> parcela;   // "PAGTO": the instalment paid
+};
+
+// What the capture recorded, handed back to the opener.
+struct ChequeCapturado {
+    ModoCheque modo = ModoCheque::Receber;
+    QString NR_CHQ;                            // cheque number as typed
+    // "RECEBER"
+    qint32 CTACHQ = 0;                         // the issuer's cheque account
+    qint32 NR_BCO = 0;                         // bank number
+    QString agencia;
+    QString conta;
+    std::optional<texto::Dinheiro> valor;
+    std::optional<QDate> vencimento;
+    // "PAGTO": the company's account the cheque is drawn on (not stored here)
+    qint32 cCTA = 0;
+};
+
+// Opens FINANCEIRO_SUBFRMCHEQUE modally for the request. The cheque confirmed, or
+// nothing when the user left without confirming.
+std::optional<ChequeCapturado> capturarCheque(const db::Sessao &sessao, const PedidoCheque &pedido,
+                                              QWidget *pai = nullptr);
+
+} // namespace arv::tesouraria

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/db/resultado.h"
+#include "finance/treasury/cheque_captura.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// Reads and writes of the cheque capture: the issuer lookup, the received cheque
+// with its issuer account, and the XML instalment paid by the company's cheque.
+namespace arv::tesouraria {
+
+// A CPF or CNPJ as the issuer accounts keep it for searching: its digits.
+QString digitosDocumento(const QString &documento);
+
+// Number of the bank of that trade name in the central bank's list (live rows).
+std::optional<qint32> numeroDoBanco(const QString &fantasia);
+
+// The issuer's cheque account by document (any form) and bank number.
+std::optional<qint32> contaDoEmitente(const QString &documento, qint32 nrBanco);
+
+// What an earlier capture of the same cheque number for that account recorded.
+struct ChequeAnterior {
+    db::Campo CC_CHQ, AG_CHQ, TITULAR_CHQ, TP_CC, RGIE_CHQ, NR_COMP;
+    std::optional<QDate> CLIDESDE;
+};
+std::optional<ChequeAnterior> chequeAnterior(qint32 ctachq, const QString &nrCheque);
+
+// The paying client in the older client register.
+struct ClienteAntigo {
+    db::Campo RAZAO_SOCIAL, CPF, RG, CNPJ, IE, ENDERECO, NUMERO, COMPLEMENTO;
+};
+std::optional<ClienteAntigo> clienteAntigo(qint32 crs);
+
+// A received cheque as the capture confirms it.
+struct ChequeRecebido {
+    qint32 NR_BCO = 0;
+    QString NR_CHQ;
+    QString CC_CHQ;                    // account number printed on the cheque
+    QString AG_CHQ;
+    QString NR_COMP;                   // clearing code
+    QString TITULAR_CHQ;
+    bool pessoaFisica = true;          // TP_CC "F" / "J"
+    QString CPF;                       // as shown, mask included; empty when not typed
+    QString CNPJ;
+    QString RGIE_CHQ;
+    std::optional<QDate> clienteDesde; // first day of the month typed
+    QString DDD;
+    QString TEL_CHQ;                   // the phone box as shown
+    QString END_CLIBALCAO;
+    std::optional<texto::Dinheiro> valor;
+    QString DT_CHQ;                    // due date as typed ("DD/MM/YYYY"); empty when none
+    std::optional<QDate> vencimento;
+    std::optional<PagadorCheque> pagador;
+    std::optional<qint32> NR_FATURA;
+};
+
+// Records the issuer's account (a new one, or one met again, which only takes the
+// date) and the cheque (a cheque number met again for the account is updated), in
+// one transaction. The issuer account's key.
+qint32 gravarChequeRecebido(const ChequeRecebido &cheque, const QDate &dataSessao, const QString &horaCaptura);
+
+// Records the payment of the XML instalment: its row (by XML and item) takes the
+// posting's data and status 729; an instalment without a row gets one. Throws
+// ErroBanco when the instalment names no XML or item.
+void gravarParcelaXml(const ParcelaXmlCheque &parcela);
+
+// Status of an XML instalment paid with a cheque.
+inline constexpr qint32 kStatusParcelaXmlLancada = 729;
+
+} // namespace arv::tesouraria

@@ -1,0 +1,753 @@
+#include "finance/treasury/financeiro_frmcheque.h"
+
+#include "core/db/leitura.h"
+#include "core/text/datas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/preencher_combo.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::tesouraria {
+
+using ui::nomeado;
+
+namespace {
+
+using ui::modo::INCLUIR;
+using ui::modo::INFORMAR;
+using ui::modo::INICIAR;
+using ui::modo::SEL;
+constexpr qint32 kPassoTalao = 4090;
+constexpr qint32 kPassoSustar = 4091;
+
+// Pages of the tab set.
+enum Aba { Pesquisar = 0, ContaCorrente = 1, ContaCheque = 2, Informacao = 3 };
+
+// Procedures of this screen in its error tags.
+namespace p {
+constexpr int ATUALIZAR_STATUS_ARVENTIS = 8;
+constexpr int MOSTRAR_DADOS = 10;
+constexpr int AJUSTAR_GRIDCHEQUE = 19;
+constexpr int CARREGAR_GRIDCHEQUE = 20;
+constexpr int Gridcheque_Click = 21;
+constexpr int OPTCCATIVA_Click = 26;
+constexpr int OPTCCENCERRADA_Click = 27;
+constexpr int OPTCCTODAS_Click = 28;
+constexpr int GRAVAR_TALAOCHEQUE = 30;
+constexpr int GRAVAR_FIN_OPFI_CHQ_CTA_CADASTRO = 31;
+constexpr int CMBTIPO_CONTA_Click = 39;
+constexpr int CMBCTACORRENTE_Click = 40;
+constexpr int LBLNOMECTA_CORRENTE_Click = 41;
+constexpr int LBLAGBCO_Click = 42;
+constexpr int LBLFANTASIABCO_Click = 43;
+constexpr int TXTNRCHEQUE_KeyPress = 44;
+constexpr int TXTNRCHEQUE_LostFocus = 45;
+constexpr int TXTPRIMEIRO_KeyPress = 46;
+constexpr int MOSTRAR_RAZAO = 47;
+constexpr int TXTPRIMEIRO_LostFocus = 48;
+constexpr int MOSTRAR_DETALHE_CCORENTE = 49;
+} // namespace p
+
+std::vector<TelaControle::Tipo> tiposCheque()
+{
+    return {{QStringLiteral("CONTROLE CHEQUE"), 34903, QStringLiteral("Controle de Cheque"),
+             QStringLiteral("CONTROLE DE CHEQUE")},
+            {QStringLiteral("CONTROLE CHEQUE-RECEBIDO"), 35005, QStringLiteral("Controle de Cheque-Recebido"),
+             QStringLiteral("CONTROLE DE CHEQUE-RECEBIDO")},
+            {QStringLiteral("CONTROLE CHEQUE-EMITIDO"), 35110, QStringLiteral("Controle de Cheque-Emitido"),
+             QStringLiteral("CONTROLE DE CHEQUE-EMITIDO")}};
+}
+
+QLabel *valor(QWidget *pai, const char *nome)
+{
+    auto *l = nomeado(new QLabel(pai), nome);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setMinimumWidth(90);
+    return l;
+}
+
+QString textoData(const std::optional<QDate> &d)
+{
+    return d ? texto::FORMATAR_DATA(*d) : QString();
+}
+
+// Adds caption and value pairs to a grid, `porLinha` pairs a row.
+void pares(QGridLayout *g, std::initializer_list<std::pair<const char *, QLabel *>> campos, int porLinha,
+           int linhaInicial = 0)
+{
+    int i = 0;
+    for (const auto &[legenda, rotulo] : campos) {
+        const int linha = linhaInicial + i / porLinha;
+        const int coluna = (i % porLinha) * 2;
+        g->addWidget(new QLabel(QString::fromUtf8(legenda), rotulo->parentWidget()), linha, coluna);
+        g->addWidget(rotulo, linha, coluna + 1);
+        ++i;
+    }
+}
+
+} // namespace
+
+FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QString &titulo, QWidget *pai)
+    : TelaControle(48, sessao, QStringLiteral("CHEQUE"), tiposCheque(), Etiquetas{11, 13, 22, 23, 24, 36, 37, 38, 51, 52, 53},
+                   pai),
+      BTRELATORIOS(nomeado(new QPushButton(QStringLiteral("Relatorios OPFI"), this), "BTRELATORIOS")),
+      btdevcheque(nomeado(new QPushButton(QStringLiteral("Devolverch"), this), "btdevcheque")),
+      btcancelch(nomeado(new QPushButton(QStringLiteral("Cancelarch"), this), "btcancelch")),
+      FRAPESQUISAR(nomeado(new QGroupBox(this), "FRAPESQUISAR")),
+      FRACONTA_MOVIMENTO(nomeado(new QGroupBox(QStringLiteral("CONTA DE MOVIMENTO"), this), "FRACONTA_MOVIMENTO")),
+      CMBTIPO_CONTA(nomeado(new QComboBox(this), "CMBTIPO_CONTA")),
+      OPTCCATIVA(nomeado(new QRadioButton(QStringLiteral("ATIVA"), this), "OPTCCATIVA")),
+      OPTCCENCERRADA(nomeado(new QRadioButton(QStringLiteral("ENCERRADA"), this), "OPTCCENCERRADA")),
+      OPTCCTODAS(nomeado(new QRadioButton(QStringLiteral("TODAS"), this), "OPTCCTODAS")),
+      CMBCTACORRENTE(nomeado(new QComboBox(this), "CMBCTACORRENTE")),
+      FRAESPECIE_CTA(nomeado(new QGroupBox(QStringLiteral("ESPECIE CONTA"), this), "FRAESPECIE_CTA")),
+      OPTPESSOA_JURIDICA(nomeado(new QRadioButton(QStringLiteral("Pessoa Juridica"), this), "OPTPESSOA_JURIDICA")),
+      OPTPESSOA_FISICA(nomeado(new QRadioButton(QStringLiteral("Pessoa Fisica"), this), "OPTPESSOA_FISICA")),
+      FRACONTA_MOVIMENTO_CORRENTE(
+          nomeado(new QGroupBox(QStringLiteral("CONTA DE MOVIMENTO"), this), "FRACONTA_MOVIMENTO_CORRENTE")),
+      LBLNOMECTA_CORRENTE(valor(this, "LBLNOMECTA_CORRENTE")),
+      LBLAGENCIA(valor(this, "LBLAGENCIA")),
+      LBLFANTASIABCO(valor(this, "LBLFANTASIABCO")),
+      FRAPESQUISA_CHEQUE(nomeado(new QGroupBox(QStringLiteral("PESQUISA CHEQUE"), this), "FRAPESQUISA_CHEQUE")),
+      FRACONTROLE(nomeado(new QGroupBox(QStringLiteral("NUMERO DO CHEQUE"), this), "FRACONTROLE")),
+      TXTNRCHEQUE(nomeado(new QLineEdit(this), "TXTNRCHEQUE")),
+      FRALANCA_CHEQUE(nomeado(new QGroupBox(QStringLiteral("LANÇAMENTO DE CHEQUE"), this), "FRALANCA_CHEQUE")),
+      TXTPRIMEIRO(nomeado(new QLineEdit(this), "TXTPRIMEIRO")),
+      CMBQTDE(nomeado(new QComboBox(this), "CMBQTDE")),
+      CMBSITUACAOCHQ(nomeado(new QComboBox(this), "CMBSITUACAOCHQ")),
+      FRAOPFI_CtaCC(nomeado(new QGroupBox(QStringLiteral("CONTA CORRENTE"), this), "FRAOPFI_CtaCC")),
+      LBLCC_CHQ(valor(this, "LBLCC_CHQ")),
+      LBLTITULAR_CONTA(valor(this, "LBLTITULAR_CONTA")),
+      LBLCTACHQ(valor(this, "LBLCTACHQ")),
+      LBLNR_COMP(valor(this, "LBLNR_COMP")),
+      LBLNR_BCO(valor(this, "LBLNR_BCO")),
+      LBLESPECIE_CONTA(valor(this, "LBLESPECIE_CONTA")),
+      LBLMCPFCNPJ(nomeado(new QLabel(QStringLiteral("CPFCNPJ.:"), this), "LBLMCPFCNPJ")),
+      LBLCPFCNPJ(valor(this, "LBLCPFCNPJ")),
+      LBLCLIDESDE(valor(this, "LBLCLIDESDE")),
+      FRAOPFI_CtaCC_CONTA(nomeado(new QGroupBox(QStringLiteral("BANCO"), this), "FRAOPFI_CtaCC_CONTA")),
+      LBLNOME_BCO(valor(this, "LBLNOME_BCO")),
+      LBLINSTFINANCEIRA(valor(this, "LBLINSTFINANCEIRA")),
+      LBLcBCO(valor(this, "LBLcBCO")),
+      LBLAGBCO(valor(this, "LBLAGBCO")),
+      LBLFONEBCO(valor(this, "LBLFONEBCO")),
+      LBLGERENTEBCO(valor(this, "LBLGERENTEBCO")),
+      LBLENDERECOBCO(valor(this, "LBLENDERECOBCO")),
+      FRACTACHEQUE(nomeado(new QGroupBox(QStringLiteral("CHEQUE"), this), "FRACTACHEQUE")),
+      LBLIDcheque(valor(this, "LBLIDcheque")),
+      LBLNR_CHQ(valor(this, "LBLNR_CHQ")),
+      LBLTIPORAZAO(valor(this, "LBLTIPORAZAO")),
+      LBLvCHQ(valor(this, "LBLvCHQ")),
+      LBLDT_VCTO(valor(this, "LBLDT_VCTO")),
+      LBLDT_ACHQ(valor(this, "LBLDT_ACHQ")),
+      LBLDT_EM(valor(this, "LBLDT_EM")),
+      LBLSTATUS(valor(this, "LBLSTATUS")),
+      FRACTACHEQUE_BAIXA(nomeado(new QGroupBox(QStringLiteral("BAIXA DO CHEQUE"), this), "FRACTACHEQUE_BAIXA")),
+      LBLNR_BAIXA(valor(this, "LBLNR_BAIXA")),
+      LBLCTRL(valor(this, "LBLCTRL")),
+      LBLNR_CTRL(valor(this, "LBLNR_CTRL")),
+      LBLFAVORECIDO(valor(this, "LBLFAVORECIDO")),
+      LBLDT_PAGO(valor(this, "LBLDT_PAGO")),
+      Gridcheque(nomeado(new ui::Grade(this), "Gridcheque"))
+{
+    renomearProcedimento(ui::proc::MOSTRAR_BOTOES, etiqueta(ui::proc::MOSTRAR_BOTOES), QStringLiteral("MOSTRAR_BOTAO"));
+    renomearProcedimento(ui::proc::MOSTRAR_DADOS, etiqueta(p::MOSTRAR_DADOS), QStringLiteral("MOSTRAR_DADOS"));
+    BTCHQ_RECEBIDO->setText(QStringLiteral("Ctrl Cheque Recebido"));
+    BTCHQ_EMITIDO->setText(QStringLiteral("Ctrl Cheque Emitido"));
+    for (QPushButton *b : {BTRELATORIOS, btdevcheque, btcancelch})
+        b->setAutoDefault(false);
+    // The reports and the return of a cheque have nothing behind them yet.
+    BTRELATORIOS->setEnabled(false);
+    btdevcheque->setEnabled(false);
+    montarLinhaBotoes({BTRELATORIOS, BTCHQ_RECEBIDO, BTCHQ_EMITIDO, BTCANCELAR, btdevcheque, BtSalvar, btcancelch,
+                       BTPESQUISAR, BtImp});
+
+    // ---- "Pesquisar" ----
+    PAINEL->FRARAZAO->setTitle(QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
+    auto *conta = new QGridLayout(FRACONTA_MOVIMENTO);
+    conta->addWidget(new QLabel(QStringLiteral("TIPO .:"), this), 0, 0);
+    conta->addWidget(CMBTIPO_CONTA, 0, 1, 1, 3);
+    conta->addWidget(OPTCCATIVA, 1, 1);
+    conta->addWidget(OPTCCENCERRADA, 1, 2);
+    conta->addWidget(OPTCCTODAS, 1, 3);
+    conta->addWidget(new QLabel(QStringLiteral("CONTA .:"), this), 2, 0);
+    conta->addWidget(CMBCTACORRENTE, 2, 1, 1, 3);
+    auto *especie = new QHBoxLayout(FRAESPECIE_CTA);
+    especie->addWidget(OPTPESSOA_JURIDICA);
+    especie->addWidget(OPTPESSOA_FISICA);
+    conta->addWidget(FRAESPECIE_CTA, 3, 0, 1, 4);
+    auto *escolhida = new QGridLayout(FRACONTA_MOVIMENTO_CORRENTE);
+    pares(escolhida, {{"CONTA CORRENTE", LBLNOMECTA_CORRENTE}, {"AGENCIA", LBLAGENCIA}, {"BANCO", LBLFANTASIABCO}},
+          1);
+    for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO, LBLAGBCO})
+        l->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA"));
+    (new QHBoxLayout(FRACONTROLE))->addWidget(TXTNRCHEQUE);
+    (new QVBoxLayout(FRAPESQUISA_CHEQUE))->addWidget(FRADATAS);
+    auto *talao = new QGridLayout(FRALANCA_CHEQUE);
+    talao->addWidget(new QLabel(QStringLiteral("NR PRIMEIRO CHEQUE .:"), this), 0, 0);
+    talao->addWidget(TXTPRIMEIRO, 0, 1);
+    talao->addWidget(new QLabel(QStringLiteral("QTDE FOLHAS .:"), this), 0, 2);
+    talao->addWidget(CMBQTDE, 0, 3);
+    talao->addWidget(new QLabel(QStringLiteral("SITUAÇÃO .:"), this), 0, 4);
+    talao->addWidget(CMBSITUACAOCHQ, 0, 5);
+    auto *pesquisar = new QGridLayout(FRAPESQUISAR);
+    pesquisar->addWidget(FRACONTA_MOVIMENTO, 0, 0);
+    pesquisar->addWidget(FRACONTA_MOVIMENTO_CORRENTE, 0, 0);
+    pesquisar->addWidget(PAINEL, 0, 1, Qt::AlignTop);
+    pesquisar->addWidget(FRAPESQUISA_CHEQUE, 1, 0);
+    pesquisar->addWidget(FRACONTROLE, 1, 1, Qt::AlignTop);
+    pesquisar->addWidget(FRALANCA_CHEQUE, 2, 0, 1, 2);
+    pesquisar->setRowStretch(3, 1);
+    pesquisar->setColumnStretch(0, 1);
+    pesquisar->setColumnStretch(1, 1);
+
+    // ---- "Conta Corrente" ----
+    auto *detalhe = new QGridLayout(FRAOPFI_CtaCC);
+    pares(detalhe,
+          {{"CONTA CORRENTE", LBLCC_CHQ}, {"TITULAR DA CONTA CORRENTE", LBLTITULAR_CONTA}, {"CTACHEQ", LBLCTACHQ},
+           {"NR COMP .:", LBLNR_COMP}, {"NR BCO .:", LBLNR_BCO}, {"ESPECIE DE CONTA.:", LBLESPECIE_CONTA}},
+          3);
+    detalhe->addWidget(LBLMCPFCNPJ, 2, 0);
+    detalhe->addWidget(LBLCPFCNPJ, 2, 1);
+    detalhe->addWidget(new QLabel(QStringLiteral("CLIENTE DESDE.:"), this), 2, 2);
+    detalhe->addWidget(LBLCLIDESDE, 2, 3);
+    auto *banco = new QGridLayout(FRAOPFI_CtaCC_CONTA);
+    pares(banco,
+          {{"BANCO .:", LBLNOME_BCO}, {"INSTITUIÇÃO FINANCEIRA .:", LBLINSTFINANCEIRA}, {"AGENCIA.:", LBLAGBCO},
+           {"FONE .:", LBLFONEBCO}, {"GERENTE .:", LBLGERENTEBCO}, {"ENDEREÇO .:", LBLENDERECOBCO}},
+          2);
+    banco->addWidget(LBLcBCO, 0, 4);
+    detalhe->addWidget(FRAOPFI_CtaCC_CONTA, 3, 0, 1, 6);
+    detalhe->setRowStretch(4, 1);
+
+    // ---- "Conta Cheque" ----
+    auto *cheque = new QGridLayout(FRACTACHEQUE);
+    pares(cheque,
+          {{"ID CHEQUE :", LBLIDcheque}, {"NR CHEQUE :", LBLNR_CHQ}, {"VALOR :", LBLvCHQ}, {"VENCIMENTO :", LBLDT_VCTO},
+           {"APRESENTAÇÃO :", LBLDT_ACHQ}, {"EMISSÃO :", LBLDT_EM}, {"TIPO RAZÃO :", LBLTIPORAZAO},
+           {"STATUS :", LBLSTATUS}},
+          2);
+    auto *baixa = new QGridLayout(FRACTACHEQUE_BAIXA);
+    pares(baixa,
+          {{"NR BAIXA :", LBLNR_BAIXA}, {"DT PAGO :", LBLDT_PAGO}, {"CTRL :", LBLCTRL}, {"NR CTRL :", LBLNR_CTRL},
+           {"FAVORECIDO :", LBLFAVORECIDO}},
+          2);
+    cheque->addWidget(FRACTACHEQUE_BAIXA, 4, 0, 1, 4);
+    cheque->setRowStretch(5, 1);
+
+    auto pagina = [this](QWidget *frame, const QString &legenda) {
+        auto *w = new QWidget(TABGERAL);
+        (new QVBoxLayout(w))->addWidget(frame);
+        TABGERAL->addTab(w, legenda);
+    };
+    pagina(FRAPESQUISAR, QStringLiteral("Pesquisar"));
+    pagina(FRAOPFI_CtaCC, QStringLiteral("Conta Corrente"));
+    pagina(FRACTACHEQUE, QStringLiteral("Conta Cheque"));
+    pagina(FRADADOS, QStringLiteral("Informação"));
+
+    auto *corpo = static_cast<QVBoxLayout *>(this->corpo()->layout());
+    corpo->addWidget(Gridcheque, 1);
+    corpo->addWidget(FRATOTAL);
+    Gridcheque->hide();
+
+    // Key rules and column widths.
+    TXTNRCHEQUE->setMaxLength(18);
+    TXTPRIMEIRO->setMaxLength(18);
+    CMBQTDE->setEditable(true);
+    CMBQTDE->lineEdit()->setMaxLength(12);
+    ui::filtros::maiusculas(CMBQTDE->lineEdit());
+    for (QLineEdit *c : {TXTNRCHEQUE, TXTPRIMEIRO})
+        ui::filtros::somenteDigitos(c);
+    OPTCCATIVA->setChecked(true);
+    OPTPESSOA_JURIDICA->setChecked(true);
+
+    aoTeclarEnter(TXTNRCHEQUE, [this] {
+        guardar(p::TXTNRCHEQUE_KeyPress, QStringLiteral("TXTNRCHEQUE_KeyPress"), [this] { BTPESQUISAR->show(); });
+    });
+    aoSair(TXTNRCHEQUE, [this] {
+        guardar(p::TXTNRCHEQUE_LostFocus, QStringLiteral("TXTNRCHEQUE_LostFocus"), [this] { BTPESQUISAR->show(); });
+    });
+    aoTeclarEnter(TXTPRIMEIRO, [this] {
+        guardar(p::TXTPRIMEIRO_KeyPress, QStringLiteral("TXTPRIMEIRO_KeyPress"), [this] { BtSalvar->show(); });
+    });
+    aoSair(TXTPRIMEIRO, [this] {
+        guardar(p::TXTPRIMEIRO_LostFocus, QStringLiteral("TXTPRIMEIRO_LostFocus"), [this] { BtSalvar->show(); });
+    });
+    connect(CMBTIPO_CONTA, &QComboBox::activated, this, [this] {
+        guardar(p::CMBTIPO_CONTA_Click, QStringLiteral("CMBTIPO_CONTA_Click"), [this] { CMBTIPO_CONTA_Click(); });
+    });
+    const std::tuple<QRadioButton *, int, const char *> opcoes[] = {
+        {OPTCCATIVA, p::OPTCCATIVA_Click, "ATUALIZAR_ESTORNO"},
+        {OPTCCENCERRADA, p::OPTCCENCERRADA_Click, "OPTCCENCERRADA_Click"},
+        {OPTCCTODAS, p::OPTCCTODAS_Click, "OPTCCTODAS_Click "}};
+    for (const auto &[opcao, procedimento, nome] : opcoes)
+        connect(opcao, &QRadioButton::clicked, this, [this, procedimento, nome] {
+            guardar(procedimento, QString::fromUtf8(nome), [this] {
+                guardar(QStringLiteral("F28025"), QStringLiteral("CARREGAR_CONTACORRENTE"),
+                        [this] { CARREGAR_CONTACORRENTE(); });
+            });
+        });
+    connect(CMBCTACORRENTE, &QComboBox::activated, this, [this] {
+        guardar(p::CMBCTACORRENTE_Click, QStringLiteral("CMBCTACORRENTE_Click"), [this] { CMBCTACORRENTE_Click(); });
+    });
+    const std::tuple<QLabel *, int, const char *> voltar[] = {
+        {LBLNOMECTA_CORRENTE, p::LBLNOMECTA_CORRENTE_Click, "LBLNOMECTA_CORRENTE_Click "},
+        {LBLAGBCO, p::LBLAGBCO_Click, "LBLAGBCO_Click "},
+        {LBLFANTASIABCO, p::LBLFANTASIABCO_Click, "LBLFANTASIABCO_Click "}};
+    for (const auto &[rotulo, procedimento, nome] : voltar)
+        aoClicar(rotulo, [this, procedimento, nome] {
+            guardar(procedimento, QString::fromUtf8(nome), [this] { voltarEscolhaConta(); });
+        });
+    connect(Gridcheque, &QTableWidget::cellClicked, this, [this] {
+        guardar(p::Gridcheque_Click, QStringLiteral("Gridcheque_Click"), [this] { Gridcheque_Click(); });
+    });
+    connect(btcancelch, &QPushButton::clicked, this, [this] {
+        guardar(QStringLiteral("F-0048-00003"), QStringLiteral("btcancelch_Click"), [this] { btcancelch_Click(); });
+    });
+
+    LBLOUTROFORM = titulo;
+}
+
+// ---- Start, modes and layout ---------------------------------------------------------
+
+void FINANCEIRO_FRMCHEQUE::LIMPAR_CAMPOS()
+{
+    limparParte();
+    TXTPRIMEIRO->clear();
+    TXTNRCHEQUE->clear();
+    LBLvCHQ->clear();
+    MSKDATA->setText(QString());
+    // A new action starts without the account or the cheque of the last one.
+    voltarEscolhaConta();
+    chequeEscolhido_.reset();
+    LBLIDcheque->clear();
+}
+
+void FINANCEIRO_FRMCHEQUE::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO == INCLUIR || LBLPROCESSO == INFORMAR) {
+        ui::PREENCHER_COMBO(CMBTIPO_CONTA, QStringLiteral("FIN_CONTA_IDTIPO"), QStringLiteral("TIPO_CONTA"));
+        CMBTIPO_CONTA->setCurrentText(QStringLiteral("CONTA CORRENTE"));
+        CMBTIPO_CONTA->setEnabled(false);
+        guardar(p::CMBTIPO_CONTA_Click, QStringLiteral("CMBTIPO_CONTA_Click"), [this] { CMBTIPO_CONTA_Click(); });
+    }
+    if (LBLPROCESSO == INCLUIR) {
+        CMBSITUACAOCHQ->clear();
+        CMBSITUACAOCHQ->addItems({QStringLiteral("LIBERADO"), QStringLiteral("BLOQUEADO")});
+        CMBSITUACAOCHQ->setCurrentText(QStringLiteral("LIBERADO"));
+        CMBQTDE->clear();
+        CMBQTDE->addItems({QStringLiteral("1 FOLHA"), QStringLiteral("4 FOLHAS"), QStringLiteral("10 FOLHAS"),
+                           QStringLiteral("20 FOLHAS"), QStringLiteral("30 FOLHAS"), QStringLiteral("40 FOLHAS"),
+                           QStringLiteral("60 FOLHAS")});
+        CMBQTDE->setCurrentText(QStringLiteral("20 FOLHAS"));
+    } else if (LBLPROCESSO == INFORMAR) {
+        carregarCombosPesquisa(QStringLiteral("NR CHEQUE"));
+    }
+}
+
+void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
+{
+    esconderBotoes();
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAPESQUISAR, FRACONTA_MOVIMENTO, FRACONTA_MOVIMENTO_CORRENTE,
+                                                      FRAPESQUISA_CHEQUE, FRALANCA_CHEQUE, PAINEL,
+                                                      FRACONTROLE, FRAOPFI_CtaCC, FRACTACHEQUE,
+                                                      FRACTACHEQUE_BAIXA, FRADADOS})
+        w->hide();
+    TABGERAL->show();
+    for (int i = 0; i < TABGERAL->count(); ++i)
+        TABGERAL->setTabVisible(i, false);
+    FRAOPCAO->show();
+    LBLAJUDA->show();
+    BTRELATORIOS->show();
+    if (LBLPROCESSO != SEL) {
+        Gridcheque->hide();
+        FRATOTAL->hide();
+    }
+
+    // Each selector shows its choice, or what was chosen.
+    auto selecionarConta = [this] {
+        FRACONTA_MOVIMENTO->setVisible(!LBLcCTA);
+        FRACONTA_MOVIMENTO_CORRENTE->setVisible(LBLcCTA.has_value());
+        if (LBLcCTA) {
+            TABGERAL->setTabVisible(ContaCorrente, true);
+            FRAOPFI_CtaCC->show();
+        }
+    };
+
+    if (LBLPROCESSO == INICIAR) {
+        BTSAIR->show();
+        BTCHQ_EMITIDO->show();
+        BTCHQ_RECEBIDO->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+        TABGERAL->setTabVisible(Informacao, true);
+        TABGERAL->setCurrentIndex(Informacao);
+        FRADADOS->show();
+        CMBSEL->setEnabled(true);
+    } else if (LBLPROCESSO == INCLUIR) {
+        BTCANCELAR->show();
+        BTSAIR->show();
+        LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS DE LANÇAMENTO E TECLE SALVAR "));
+        TABGERAL->setTabVisible(Pesquisar, true);
+        TABGERAL->setTabText(Pesquisar, QStringLiteral("Lançamento Cheque"));
+        TABGERAL->setCurrentIndex(Pesquisar);
+        FRAPESQUISAR->show();
+        selecionarConta();
+        FRALANCA_CHEQUE->show();
+    } else if (LBLPROCESSO == INFORMAR) {
+        BTCANCELAR->show();
+        BTSAIR->show();
+        LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS PARA LOCALIZAR O CHEQUE E TECLE PESQUISAR"));
+        TABGERAL->setTabVisible(Pesquisar, true);
+        TABGERAL->setCurrentIndex(Pesquisar);
+        for (QWidget *w : std::initializer_list<QWidget *>{FRAPESQUISAR, FRAPESQUISA_CHEQUE, FRACONTROLE})
+            w->show();
+        selecionarConta();
+        PAINEL->show();
+        mostrarParte();
+        if (!passoEntre({4091, 4092, 4094, 4095, 4096}))
+            FRALANCA_CHEQUE->show();
+    } else if (LBLPROCESSO == SEL) {
+        BTCANCELAR->show();
+        BTSAIR->show();
+        btcancelch->setVisible(passoEntre({kPassoSustar}));
+        btdevcheque->setVisible(passoEntre({4092, 4093}));
+        LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS DE LANÇAMENTO E TECLE SALVAR "));
+        TABGERAL->setTabVisible(ContaCorrente, true);
+        TABGERAL->setTabVisible(ContaCheque, true);
+        TABGERAL->setCurrentIndex(ContaCorrente);
+        FRAOPFI_CtaCC->show();
+        FRACTACHEQUE->show();
+        FRACTACHEQUE_BAIXA->setVisible(LBLNR_BAIXA->text() != u"0");
+    }
+}
+
+// ---- Account selector ------------------------------------------------------------------
+
+void FINANCEIRO_FRMCHEQUE::CMBTIPO_CONTA_Click()
+{
+    if (CMBTIPO_CONTA->currentText().isEmpty())
+        return;
+    if (tipoDeConta(CMBTIPO_CONTA->currentText()) == 1)
+        guardar(QStringLiteral("F28025"), QStringLiteral("CARREGAR_CONTACORRENTE"), [this] { CARREGAR_CONTACORRENTE(); });
+}
+
+void FINANCEIRO_FRMCHEQUE::CARREGAR_CONTACORRENTE()
+{
+    const SituacaoConta situacao = OPTCCATIVA->isChecked() ? SituacaoConta::Ativas
+        : OPTCCENCERRADA->isChecked()                      ? SituacaoConta::Encerradas
+                                                           : SituacaoConta::Todas;
+    CMBCTACORRENTE->clear();
+    for (const ContaListada &c : contasCorrentes(situacao))
+        CMBCTACORRENTE->addItem(c.NOME_CONTA, c.cCTA);
+    CMBCTACORRENTE->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMCHEQUE::CMBCTACORRENTE_Click()
+{
+    if (CMBCTACORRENTE->currentIndex() < 0)
+        return;
+    LBLcCTA = CMBCTACORRENTE->currentData().toInt();
+    contaEscolhida_ = lerContaCorrente(*LBLcCTA, OPTPESSOA_FISICA->isChecked());
+    guardar(p::MOSTRAR_RAZAO, QStringLiteral("MOSTRAR_RAZAO"), [this] {
+        if (contaEscolhida_) {
+            const ContaCorrenteCheque &c = *contaEscolhida_;
+            LBLNOMECTA_CORRENTE->setText(c.nomeComDigito());
+            LBLAGENCIA->setText(c.AGENCIA.value_or(QString()));
+            LBLCTACHQ->setText(c.CTACHQ.value_or(QString()));
+            LBLFANTASIABCO->setText(c.FANTASIA_BANCO.value_or(QString()));
+            LBLCC_CHQ->setText(c.CC_CHQ.value_or(QString()));
+            LBLcBCO->setText(c.cBCO.value_or(QString()));
+        }
+        FRACONTA_MOVIMENTO->hide();
+        FRACONTA_MOVIMENTO_CORRENTE->show();
+    });
+    guardar(p::MOSTRAR_DETALHE_CCORENTE, QStringLiteral("MOSTRAR_DETALHE_CCORENTE"),
+            [this] { MOSTRAR_DETALHE_CCORENTE(*LBLcCTA); });
+    TABGERAL->setTabVisible(ContaCorrente, true);
+    FRAOPFI_CtaCC->show();
+}
+
+void FINANCEIRO_FRMCHEQUE::MOSTRAR_DETALHE_CCORENTE(qint32 cCTA)
+{
+    // The chosen account was read with the person kind shown; a cheque's account is read here.
+    const std::optional<ContaCorrenteCheque> lida = contaEscolhida_ && contaEscolhida_->cCTA == cCTA
+        ? contaEscolhida_
+        : lerContaCorrente(cCTA, OPTPESSOA_FISICA->isChecked());
+    if (!lida) {
+        ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+        return;
+    }
+    const ContaCorrenteCheque &c = *lida;
+    auto texto = [](const db::Campo &v) { return v.value_or(QString()); };
+    LBLcBCO->setText(texto(c.cBCO));
+    LBLTITULAR_CONTA->setText(texto(c.TITULAR_CONTA));
+    LBLESPECIE_CONTA->setText(texto(c.ESPECIE_CONTA));
+    // A chequebook registered now names its cheque account after the current account.
+    LBLCC_CHQ->setText(LBLPROCESSO == INCLUIR ? c.nomeComDigito() : texto(c.CC_CHQ));
+    LBLCTACHQ->setText(texto(c.CTACHQ));
+    LBLAGBCO->setText(texto(c.AGENCIA));
+    LBLNR_COMP->setText(texto(c.NR_COMP));
+    LBLCLIDESDE->setText(textoData(c.DT_ABERTURA));
+    if (OPTPESSOA_FISICA->isChecked()) {
+        LBLMCPFCNPJ->setText(QStringLiteral("CPF .:"));
+        LBLCPFCNPJ->setText(texto(c.CPF));
+    } else {
+        LBLMCPFCNPJ->setText(QStringLiteral("CNPJ .:"));
+        LBLCPFCNPJ->setText(texto(c.CNPJ));
+    }
+    LBLINSTFINANCEIRA->setText(texto(c.INTITUICAO));
+    LBLGERENTEBCO->setText(texto(c.GERENTE));
+    QString endereco;
+    if (c.ENDERECO) {
+        endereco = *c.ENDERECO;
+        if (c.NUMERO) {
+            endereco += u'-' + *c.NUMERO;
+            if (c.COMPLEMENTO)
+                endereco += u'-' + *c.COMPLEMENTO;
+        }
+    }
+    LBLENDERECOBCO->setText(endereco);
+    LBLFONEBCO->setText(!c.TELEFONE ? QString() : c.DDD ? *c.DDD + u'-' + *c.TELEFONE : *c.TELEFONE);
+    if (c.NR_BCO) {
+        LBLNR_BCO->setText(*c.NR_BCO);
+        LBLNOME_BCO->setText(texto(c.FANTASIA_BANCO));
+    } else {
+        LBLNR_BCO->clear();
+    }
+}
+
+void FINANCEIRO_FRMCHEQUE::voltarEscolhaConta()
+{
+    FRACONTA_MOVIMENTO->setVisible(LBLPROCESSO == INCLUIR || LBLPROCESSO == INFORMAR);
+    FRACONTA_MOVIMENTO_CORRENTE->hide();
+    LBLcCTA.reset();
+    contaEscolhida_.reset();
+    CMBCTACORRENTE->setCurrentIndex(-1);
+}
+
+// ---- Chequebook registration and the status of a cheque ---------------------------------
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCHEQUE::CONSISTE()
+{
+    if (LBLPROCESSO == INCLUIR) {
+        if (TXTPRIMEIRO->text().isEmpty())
+            return ui::Inconsistencia{
+                QStringLiteral("FAVOR INFORMAR O NUMERO DO PRIMEIRO CHEQUE DO TALÃO OU FOLHA AVULSA"), TXTPRIMEIRO, {}};
+        // The number of sheets is the whole number chosen or typed; none is no chequebook.
+        if (CMBQTDE->currentText().isEmpty() || folhasDoTexto(CMBQTDE->currentText()).value_or(0) <= 0)
+            return ui::Inconsistencia{QStringLiteral(" FAVOR INFORMAR A QTDE DE NUMERO DE FOLHAS DO TALÃO"), CMBQTDE, {}};
+        if (CMBSITUACAOCHQ->currentText().isEmpty())
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A SITUAÇÃO DO CHEQUE"), CMBSITUACAOCHQ, {}};
+        if (!contaEscolhida_)
+            return ui::Inconsistencia{QStringLiteral("FAVOR SELECIONAR A CONTA CORRENTE DO TALÃO DE CHEQUE"),
+                                      FRACONTA_MOVIMENTO->isVisible() ? static_cast<QWidget *>(CMBCTACORRENTE)
+                                                                       : nullptr,
+                                      {}};
+    } else if (!chequeEscolhido_) {
+        return ui::Inconsistencia{QStringLiteral("NENHUM CHEQUE FOI SELECIONADO NA LISTA !"), nullptr, {}};
+    }
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMCHEQUE::ATUALIZAR_STATUS_ARVENTIS()
+{
+    LBLSPS_NEW.reset();
+    if (PSE == kPassoTalao) {
+        if (CMBSITUACAOCHQ->currentText() == u"BLOQUEADO")
+            LBLSPS_NEW = kStatusChequeBloqueado;
+        else if (CMBSITUACAOCHQ->currentText() == u"LIBERADO")
+            LBLSPS_NEW = kStatusChequeLiberado;
+    } else if (PSE == kPassoSustar) {
+        LBLSPS_NEW = kStatusChequeSustado;
+    }
+}
+
+void FINANCEIRO_FRMCHEQUE::BTSALVAR_Click()
+{
+    if (!consistir())
+        return;
+    guardar(p::ATUALIZAR_STATUS_ARVENTIS, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"),
+            [this] { ATUALIZAR_STATUS_ARVENTIS(); });
+    bool gravado = false;
+    guardar(p::GRAVAR_TALAOCHEQUE, QStringLiteral("GRAVAR_TALAOCHEQUE"), [this, &gravado] {
+        if (LBLPROCESSO == INCLUIR) {
+            guardar(p::GRAVAR_FIN_OPFI_CHQ_CTA_CADASTRO, QStringLiteral("GRAVAR_FIN_OPFI_CHQ_CTA_CADASTRO"),
+                    [this, &gravado] {
+                        TalaoCheque t;
+                        t.conta = *contaEscolhida_;
+                        t.pessoaFisica = OPTPESSOA_FISICA->isChecked();
+                        t.primeiro = TXTPRIMEIRO->text().toLongLong();
+                        t.folhas = *folhasDoTexto(CMBQTDE->currentText());
+                        t.SPS = LBLSPS_NEW;
+                        t.CUS = sessao().CUS;
+                        const auto r = tesouraria::registrarTalao(t);
+                        if (r.aviso)
+                            ui::mostrarAviso(r.aviso, this);
+                        if (r.valor) {
+                            LBLCTACHQ->setText(QString::number(r.valor->CTACHQ));
+                            gravado = true;
+                        }
+                    });
+        } else {
+            ATUALIZAR_STATUS_ARVENTIS();
+            atualizarStatusCheque(*chequeEscolhido_, LBLSPS_NEW);
+            gravado = true;
+        }
+    });
+    if (!gravado)
+        return;
+    reiniciarEm(INICIAR);
+}
+
+void FINANCEIRO_FRMCHEQUE::btcancelch_Click()
+{
+    const bool liquidado = LBLNR_BAIXA->text() != u"0";
+    const bool sustar =
+        !liquidado
+        || ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE SUSTAR ESTE CHEQUE (CANCELAR CHEQUE ,JA COM EMISSÃO DE "
+                                        "FATURA/DUPLICATA)  ?"),
+                         QStringLiteral("ATENÇÃO !"), this);
+    if (sustar && chequeEscolhido_) {
+        guardar(p::GRAVAR_TALAOCHEQUE, QStringLiteral("GRAVAR_TALAOCHEQUE"), [this] {
+            ATUALIZAR_STATUS_ARVENTIS();
+            atualizarStatusCheque(*chequeEscolhido_, LBLSPS_NEW);
+        });
+    }
+    guardar(ui::proc::BtCancelar_Click, QStringLiteral("BtCancelar_Click"), [this] { BtCancelar_Click(); });
+}
+
+// ---- The cheque list and the cheque shown -------------------------------------------------
+
+void FINANCEIRO_FRMCHEQUE::AJUSTAR_GRIDCHEQUE()
+{
+    using A = ui::Grade::Alinhamento;
+    static constexpr ui::Grade::Cabecalho colunas[] = {
+        {u"IDcheque", 1200, A::EsquerdaCentro},
+        {u"NR CHEQUE", 1400, A::EsquerdaCentro},
+        {u"CTA CORRENTE", 1800, A::EsquerdaCentro},
+        {u"BANCO", 2000, A::EsquerdaCentro},
+        {u"TITULAR CONTA", 4000, A::EsquerdaCentro},
+        {u"VALOR CHEQUE", 1400, A::DireitaCentro},
+        {u"DT.VCTO", 1400, A::CentroCentro},
+        {u"DT.AP CHQ", 1400, A::Geral},
+        {u"DT.EMISSÃO", 1400, A::CentroCentro},
+        {u"CTRL", 1200, A::CentroCentro},
+        {u"NR CTRL", 1200, A::CentroCentro},
+        {u"RAZAO SOCIAL - FAVORECIDO", 5000, A::EsquerdaCentro},
+        {u"DT PAGO", 1400, A::CentroCentro},
+        {u"NR BAIXA", 1000, A::CentroCentro},
+        {u"cCTA", 800, A::CentroCentro},
+        {u"STATUS DO PROCESSO ARVENTIS", 10000, A::EsquerdaCentro}};
+    BtImp->hide();
+    Gridcheque->definirCabecalhos(colunas);
+    Gridcheque->setEnabled(false);
+}
+
+void FINANCEIRO_FRMCHEQUE::carregarLista()
+{
+    guardar(p::CARREGAR_GRIDCHEQUE, QStringLiteral("CARREGAR_GRIDCHEQUE"), [this] {
+        guardar(p::AJUSTAR_GRIDCHEQUE, QStringLiteral("AJUSTAR_GRIDCHEQUE"), [this] { AJUSTAR_GRIDCHEQUE(); });
+        FiltroCheques filtro;
+        filtro.cCTA = LBLcCTA;
+        if (const auto numero = db::chaveNumerica(TXTNRCHEQUE->text()))
+            filtro.numero = *numero;
+        bool haMais = false;
+        const std::vector<ChequeListado> cheques = listarCheques(filtro, ui::Grade::LIMITE_PADRAO, &haMais);
+        if (cheques.empty()) {
+            avisarSemDados();
+        } else {
+            texto::Dinheiro total;
+            std::vector<QStringList> linhas;
+            linhas.reserve(cheques.size());
+            auto ou = [](const db::Campo &v, const QString &nulo) { return v ? *v : nulo; };
+            for (const ChequeListado &c : cheques) {
+                if (c.vCHQ)
+                    total += *c.vCHQ;
+                const db::Campo &numero = c.contaPropria() ? c.DUPLICATAS : c.FATURAS;
+                linhas.push_back({QString::number(c.idCHEQUE), ou(c.NR_CHQ, {}), ou(c.CC_CHQ, {}),
+                                  ou(c.FANTASIA_BANCO, {}), ou(c.TITULAR_CHQ, {}),
+                                  c.vCHQ ? u' ' + c.vCHQ->formatar() : QString(), textoData(c.DT_VCTO), textoData(c.DT_ACHQ),
+                                  textoData(c.DT_EM),
+                                  numero ? (c.contaPropria() ? QStringLiteral("DUPLICATA") : QStringLiteral("FATURA"))
+                                         : QString(),
+                                  ou(numero, {}),
+                                  c.FAVORECIDO && !c.FAVORECIDO->isEmpty() ? *c.FAVORECIDO : QStringLiteral("0"),
+                                  textoData(c.DT_PAGO), ou(c.nBAIXA, QStringLiteral("0")), ou(c.cCTA, QStringLiteral("0")),
+                                  ou(c.STATUS, QStringLiteral("0"))});
+            }
+            Gridcheque->adicionarLinhas(linhas);
+            if (haMais)
+                ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
+            mostrarTotais(static_cast<int>(cheques.size()), total);
+        }
+        Gridcheque->setEnabled(true);
+        TABGERAL->hide();
+        Gridcheque->show();
+    });
+}
+
+void FINANCEIRO_FRMCHEQUE::Gridcheque_Click()
+{
+    const int linha = Gridcheque->linhaAtual();
+    if (linha < 1)
+        return;
+    chequeEscolhido_ = Gridcheque->texto(linha, 0).toInt();
+    LBLIDcheque->setText(Gridcheque->texto(linha, 0));
+    reiniciarEm(SEL);
+}
+
+void FINANCEIRO_FRMCHEQUE::MOSTRAR_DADOS()
+{
+    if (!chequeEscolhido_)
+        return;
+    FiltroCheques filtro;
+    filtro.idCheque = chequeEscolhido_;
+    const std::vector<ChequeListado> r = listarCheques(filtro, 1);
+    if (r.empty())
+        return;
+    const ChequeListado &c = r.front();
+    auto ou = [](const db::Campo &v, const QString &nulo = {}) { return v ? *v : nulo; };
+    LBLNR_CHQ->setText(ou(c.NR_CHQ));
+    LBLTIPORAZAO->setText(c.IDtRS_BAIXA ? ou(c.TIPO_RS) : QString());
+    LBLvCHQ->setText(c.vCHQ ? u' ' + c.vCHQ->formatar() : QString());
+    LBLDT_VCTO->setText(textoData(c.DT_VCTO));
+    LBLDT_ACHQ->setText(textoData(c.DT_ACHQ));
+    LBLDT_EM->setText(textoData(c.DT_EM));
+    const db::Campo &numero = c.contaPropria() ? c.DUPLICATAS : c.FATURAS;
+    LBLCTRL->setText(numero ? (c.contaPropria() ? QStringLiteral("DUPLICATA") : QStringLiteral("FATURA")) : QString());
+    LBLNR_CTRL->setText(ou(numero));
+    LBLFAVORECIDO->setText(c.FAVORECIDO && !c.FAVORECIDO->isEmpty() ? *c.FAVORECIDO : QStringLiteral("0"));
+    LBLDT_PAGO->setText(textoData(c.DT_PAGO));
+    LBLNR_BAIXA->setText(ou(c.nBAIXA, QStringLiteral("0")));
+    LBLSTATUS->setText(ou(c.STATUS, QStringLiteral("0")));
+    LBLCC_CHQ->setText(ou(c.CC_CHQ));
+    // The cheque's own account is shown; the account chosen for the search stays as it was.
+    if (c.cCTA)
+        guardar(p::MOSTRAR_DETALHE_CCORENTE, QStringLiteral("MOSTRAR_DETALHE_CCORENTE"),
+                [this, cCTA = c.cCTA->toInt()] { MOSTRAR_DETALHE_CCORENTE(cCTA); });
+}
+
+void abrirFinanceiroFrmCheque(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCHEQUE(sessao, QStringLiteral("CONTROLE CHEQUE"), pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::tesouraria

@@ -1,0 +1,398 @@
+#include "finance/treasury/tela_controle.h"
+
+#include "core/db/documentacao.h"
+#include "core/text/datas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/preencher_combo.h"
+#include "parties/painel_parte.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::tesouraria {
+
+using ui::nomeado;
+
+namespace {
+
+// Runs an action on one kind of event of a control; the event goes on to the
+// control unless the action takes it.
+class AoEvento final : public QObject {
+public:
+    AoEvento(QWidget *alvo, std::function<bool(QEvent *)> acao) : QObject(alvo), acao_(std::move(acao))
+    {
+        alvo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override { return acao_(e); }
+
+private:
+    std::function<bool(QEvent *)> acao_;
+};
+
+// The parties the selector offers: the live head offices and single parties of
+// the type chosen, found again by the name chosen.
+partes::FonteParte fonteParte()
+{
+    partes::FonteParte f;
+    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) { ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo); };
+    f.codigoTipo = [](const QString &tipo) -> std::optional<QString> {
+        if (const std::optional<qint32> codigo = tipoDaParte(tipo))
+            return QString::number(*codigo);
+        return std::nullopt;
+    };
+    f.localizar = [](const QString &tipo, const QString &nome) { return parteDoNome(tipo, nome); };
+    return f;
+}
+
+QPushButton *botaoDaLinha(const char *legenda, const char *nome, QWidget *pai)
+{
+    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+void aoClicar(QLabel *rotulo, std::function<void()> acao)
+{
+    rotulo->setCursor(Qt::PointingHandCursor);
+    new AoEvento(rotulo, [acao = std::move(acao)](QEvent *e) {
+        if (e->type() == QEvent::MouseButtonRelease)
+            acao();
+        return false;
+    });
+}
+
+void aoTeclarEnter(QWidget *caixa, std::function<void()> acao)
+{
+    new AoEvento(caixa, [acao = std::move(acao)](QEvent *e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int tecla = static_cast<QKeyEvent *>(e)->key();
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
+            return false;
+        acao();
+        return true;
+    });
+}
+
+void aoSair(QWidget *caixa, std::function<void()> acao)
+{
+    new AoEvento(caixa, [acao = std::move(acao)](QEvent *e) {
+        if (e->type() == QEvent::FocusOut)
+            acao();
+        return false;
+    });
+}
+
+TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formulario, std::vector<Tipo> tipos,
+                           Etiquetas etiquetas, QWidget *pai)
+    : ui::Tela(u'F', cfs, sessao, pai),
+      BTCHQ_RECEBIDO(botaoDaLinha("", "BTCHQ_RECEBIDO", this)),
+      BTCHQ_EMITIDO(botaoDaLinha("", "BTCHQ_EMITIDO", this)),
+      BTCANCELAR(botaoDaLinha("Cancelar", "BTCANCELAR", this)),
+      BtSalvar(botaoDaLinha("Salvar", "BtSalvar", this)),
+      BTPESQUISAR(botaoDaLinha("&Pesquisar", "BTPESQUISAR", this)),
+      BtImp(botaoDaLinha("Imprimir", "BtImp", this)),
+      BTAJUDA(botaoDaLinha("A&JUDA", "BTAJUDA", this)),
+      BTSAIR(botaoDaLinha("SAIR", "BTSAIR", this)),
+      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE A OPÇÃO DESEJADA"), this), "FRAOPCAO")),
+      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
+      LBLMDADOS(nomeado(new QLabel(this), "LBLMDADOS")),
+      PAINEL(new partes::PainelParte(sessao, fonteParte(), partes::PainelParte::Exibicao::Alternada, this)),
+      FRADATAS(nomeado(new QGroupBox(QStringLiteral("DATA"), this), "FRADATAS")),
+      CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
+      LBLMDATA(nomeado(new QLabel(QStringLiteral("DATA"), this), "LBLMDATA")),
+      MSKDATA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATA")),
+      LBLINICIO(nomeado(new QLabel(QStringLiteral("INICIO:"), this), "LBLINICIO")),
+      MSKDATAINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAINICIO")),
+      LBLFIM(nomeado(new QLabel(QStringLiteral("FIM.:"), this), "LBLFIM")),
+      MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
+      CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
+      FRATOTAL(nomeado(new QGroupBox(QStringLiteral("TOTAL"), this), "FRATOTAL")),
+      LBLDEBITO(nomeado(new QLabel(this), "LBLDEBITO")),
+      LBLSIGLAD(nomeado(new QLabel(this), "LBLSIGLAD")),
+      LBLITG(nomeado(new QLabel(this), "LBLITG")),
+      LBLFORMULARIO(std::move(formulario)),
+      etiquetas_(etiquetas),
+      tipos_(std::move(tipos))
+{
+    resize(1000, 700);
+
+    linhaBotoes_ = new QHBoxLayout;
+    auto *opcao = new QHBoxLayout(FRAOPCAO);
+    linhaAcao()->removeWidget(CMBSEL);
+    opcao->addWidget(CMBSEL, 1);
+    auto *linhaOpcao = new QHBoxLayout;
+    linhaOpcao->addWidget(FRAOPCAO);
+    linhaOpcao->addWidget(LBLAJUDA, 1);
+    QFont destaque = LBLAJUDA->font();
+    destaque.setBold(true);
+    LBLAJUDA->setFont(destaque);
+    LBLAJUDA->setWordWrap(true);
+
+    auto *dados = new QVBoxLayout(FRADADOS);
+    LBLMDADOS->setFont(destaque);
+    dados->addWidget(LBLMDADOS);
+    dados->addWidget(new QLabel(QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL"), this));
+    dados->addStretch(1);
+
+    // Party selector: the choice and the party chosen take one place.
+    PAINEL->definirTituloFilial(LBLFORMULARIO);
+
+    // Date filter and ordering.
+    auto *datas = new QGridLayout(FRADATAS);
+    datas->addWidget(CMBDATA, 0, 0, 1, 2);
+    datas->addWidget(LBLMDATA, 1, 0);
+    datas->addWidget(LBLINICIO, 1, 0);
+    datas->addWidget(MSKDATA, 1, 1);
+    datas->addWidget(MSKDATAINICIO, 1, 1);
+    datas->addWidget(LBLFIM, 2, 0);
+    datas->addWidget(MSKDATAFIM, 2, 1);
+    datas->addWidget(new QLabel(QStringLiteral("ORDENAR"), this), 3, 0);
+    datas->addWidget(CMBORDENAR, 3, 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM,
+                                                      MSKDATAFIM})
+        w->hide();
+
+    auto *totais = new QHBoxLayout(FRATOTAL);
+    totais->addWidget(new QLabel(QStringLiteral("TOTAL .:"), this));
+    totais->addWidget(LBLSIGLAD);
+    totais->addWidget(LBLDEBITO);
+    totais->addSpacing(20);
+    totais->addWidget(new QLabel(QStringLiteral("ITENS .:"), this));
+    totais->addWidget(LBLITG);
+    totais->addStretch(1);
+    FRATOTAL->hide();
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addLayout(linhaBotoes_);
+    corpo->addLayout(linhaOpcao);
+    corpo->addWidget(TABGERAL, 1);
+
+    // The help and the print of these screens have nothing behind them yet.
+    BTAJUDA->setEnabled(false);
+    BtImp->setEnabled(false);
+
+    connect(BTSAIR, &QPushButton::clicked, this,
+            [this] { guardar(ui::proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { reject(); }); });
+    connect(BTCANCELAR, &QPushButton::clicked, this, [this] {
+        guardar(ui::proc::BtCancelar_Click, QStringLiteral("BtCancelar_Click"), [this] { BtCancelar_Click(); });
+    });
+    connect(BtSalvar, &QPushButton::clicked, this, [this] {
+        guardar(ui::proc::BTSALVAR_Click, QStringLiteral("BTSALVAR_Click"), [this] { BTSALVAR_Click(); });
+    });
+    connect(BTCHQ_RECEBIDO, &QPushButton::clicked, this, [this] {
+        guardar(etiquetas_.BTCHQ_RECEBIDO_Click, QStringLiteral("BTCHQ_RECEBIDO_Click  "),
+                [this] { trocarTipo(tipos_.at(1).titulo); });
+    });
+    connect(BTCHQ_EMITIDO, &QPushButton::clicked, this, [this] {
+        guardar(etiquetas_.BTCHQ_EMITIDO_Click, QStringLiteral("BTCHQ_EMITIDO_Click "),
+                [this] { trocarTipo(tipos_.at(2).titulo); });
+    });
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
+        guardar(etiquetas_.BTPESQUISAR_Click, QStringLiteral("BTPESQUISAR_Click"), [this] { carregarLista(); });
+    });
+    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
+        guardar(etiquetas_.LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                [this] { PAINEL->CMBTIPORAZAO_Click(); });
+    });
+    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
+        guardar(etiquetas_.CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"),
+                [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
+    });
+    // A party chosen: the search may run, or be given up.
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        BTCANCELAR->show();
+        BTPESQUISAR->show();
+    });
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
+        const bool tipo = rotulo == PAINEL->LBLTIPORAZAO;
+        guardar(tipo ? etiquetas_.LBLTIPORS_Click : etiquetas_.LBLRAZAOSOCIAL_Click,
+                tipo ? QStringLiteral("LBLTIPORS_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                [this] { PAINEL->reiniciarEscolha(); });
+    });
+    connect(CMBDATA, &QComboBox::activated, this,
+            [this] { guardar(etiquetas_.CMBDATA_Click, QStringLiteral("CMBDATA_Click"), [this] { CMBDATA_Click(); }); });
+    connect(CMBORDENAR, &QComboBox::activated, this, [this] {
+        guardar(etiquetas_.CMBORDENAR_Click, QStringLiteral("CMBORDENAR_Click"), [this] { CMBORDENAR_Click(); });
+    });
+    aoTeclarEnter(MSKDATA, [this] {
+        guardar(etiquetas_.MSKDATA_KeyPress, QStringLiteral("MSKDATA_KeyPress"), [this] {
+            if (!MSKDATA->text().isEmpty())
+                carregarLista();
+        });
+    });
+    aoTeclarEnter(MSKDATAINICIO, [this] {
+        guardar(etiquetas_.MSKINICIO_KeyPress, QStringLiteral("MSKINICIO_KeyPress"), [this] { carregarLista(); });
+    });
+    aoTeclarEnter(MSKDATAFIM, [this] {
+        guardar(etiquetas_.MSKFIM_KeyPress, QStringLiteral("MSKFIM_KeyPress"), [this] { carregarLista(); });
+    });
+}
+
+// ---- Kind, identity and modes ----------------------------------------------------
+
+void TelaControle::iniciar()
+{
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load "), [this] {
+        reiniciarEm(ui::modo::INICIAR);
+    });
+}
+
+void TelaControle::IDENTIFICAR_FORMULARIO()
+{
+    for (const Tipo &t : tipos_) {
+        if (t.titulo != LBLOUTROFORM)
+            continue;
+        PRC = t.prc;
+        setWindowTitle(t.legenda);
+        if (!t.cabecalho.isEmpty())
+            LBLMDADOS->setText(t.cabecalho);
+        break;
+    }
+    LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(PRC.value_or(0));
+    if (PRC)
+        preencherAcoes();
+}
+
+QString TelaControle::modoDoPasso(qint32 pse)
+{
+    return (pse == 4090 ? ui::modo::INCLUIR : ui::modo::INFORMAR).toString();
+}
+
+bool TelaControle::passoEntre(std::initializer_list<qint32> passos) const
+{
+    return PSE && std::find(passos.begin(), passos.end(), *PSE) != passos.end();
+}
+
+void TelaControle::trocarTipo(const QString &titulo)
+{
+    LBLOUTROFORM = titulo;
+    reiniciarEm(ui::modo::INICIAR);
+}
+
+void TelaControle::montarLinhaBotoes(std::initializer_list<QPushButton *> botoes)
+{
+    botoes_.assign(botoes);
+    botoes_.push_back(BTAJUDA);
+    botoes_.push_back(BTSAIR);
+    for (QPushButton *b : botoes_)
+        linhaBotoes_->addWidget(b);
+    linhaBotoes_->addStretch(1);
+}
+
+void TelaControle::esconderBotoes()
+{
+    for (QPushButton *b : botoes_)
+        b->setVisible(b == BTAJUDA);
+}
+
+void TelaControle::carregarCombosPesquisa(const QString &ordemInicial)
+{
+    PAINEL->definirTipos({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FABRICANTE")});
+    CMBORDENAR->clear();
+    CMBORDENAR->addItems({QStringLiteral("NR DUPLICATA"), QStringLiteral("NOME"), QStringLiteral("EMISSÃO"),
+                          QStringLiteral("VENCIMENTO"), QStringLiteral("NR CONTA"), ordemInicial});
+    CMBORDENAR->setCurrentText(ordemInicial);
+    CMBDATA->clear();
+    CMBDATA->addItems({QStringLiteral("TODOS"), QStringLiteral("MES ATUAL"), QStringLiteral("DIA/MES/ANO"),
+                       QStringLiteral("MES/ANO"), QStringLiteral("ANO"), QStringLiteral("PERIODO")});
+    CMBDATA->setCurrentText(QStringLiteral("TODOS"));
+    guardar(etiquetas_.CMBDATA_Click, QStringLiteral("CMBDATA_Click"), [this] { CMBDATA_Click(); });
+}
+
+// ---- Party selector ----------------------------------------------------------------
+
+void TelaControle::limparParte()
+{
+    PAINEL->limpar();
+    PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
+    PAINEL->CMBRAZAOSOCIAL->clear();
+    mostrarParte();
+}
+
+void TelaControle::mostrarParte()
+{
+    const bool escolhida = !PAINEL->parte.CRS.isEmpty();
+    PAINEL->FRARAZAO->setVisible(!escolhida);
+    PAINEL->FRAMOSTRARRS->setVisible(escolhida);
+}
+
+// ---- Date filter and ordering --------------------------------------------------------
+
+void TelaControle::CMBDATA_Click()
+{
+    LBLINICIO->hide();
+    LBLFIM->hide();
+    CMBSEL->setEnabled(false);
+    BTCANCELAR->show();
+    const QString tipo = CMBDATA->currentText();
+    auto data = [this](QStringView mascara, const QString &texto) {
+        LBLMDATA->show();
+        MSKDATA->show();
+        MSKDATA->setEnabled(true);
+        MSKDATA->setMascara(mascara);
+        if (!texto.isEmpty())
+            MSKDATA->setText(texto);
+        MSKDATA->setFocus(Qt::OtherFocusReason);
+    };
+    if (tipo == u"DIA/MES/ANO") {
+        data(ui::mascara::DATA, texto::textoDataSessao());
+    } else if (tipo == u"MES/ANO" || tipo == u"MES ATUAL") {
+        data(ui::mascara::MES_ANO, QString());
+    } else if (tipo == u"ANO") {
+        data(u"____", QString());
+    } else if (tipo == u"PERIODO") {
+        for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM})
+            w->show();
+        MSKDATAINICIO->setEnabled(true);
+        MSKDATAFIM->setEnabled(true);
+        MSKDATAINICIO->setText(QString());
+        MSKDATAFIM->setText(QString());
+        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TelaControle::CMBORDENAR_Click()
+{
+    if (!CMBORDENAR->currentText().isEmpty())
+        carregarLista();
+}
+
+// ---- Result totals -------------------------------------------------------------------
+
+void TelaControle::mostrarTotais(int linhas, const texto::Dinheiro &total)
+{
+    linhasListadas_ = linhas;
+    BtImp->show();
+    FRATOTAL->show();
+    LBLDEBITO->setText(total.formatar());
+    LBLSIGLAD->clear();
+    LBLITG->setText(QString::number(linhas));
+}
+
+void TelaControle::avisarSemDados()
+{
+    linhasListadas_ = 0;
+    ui::Mensagens::atual().mostrar(this, QStringLiteral("Não ocorreu Seleção de Dados !"), QStringLiteral("ATENÇÃO"),
+                                   ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
+    BtImp->hide();
+}
+
+} // namespace arv::tesouraria

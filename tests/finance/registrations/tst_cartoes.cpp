@@ -1,0 +1,865 @@
+// Card administrators, company credit cards and card receivable accounts: the
+// rows each save, close and delete writes, the checks before them, the holder
+// account picker and the displays, driven through the screens' widgets.
+#include "teste_main.h"
+
+#include "core/db/conexao.h"
+#include "core/db/relogio.h"
+#include "core/text/datas.h"
+#include "core/ui/ajuda.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+#include "finance/registrations/cartoes_dados.h"
+#include "finance/registrations/financeiro_frmcadastro_adm.h"
+#include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
+#include "registro_teste.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace arv;
+using namespace arv::cadastros;
+using Resposta = ui::Mensagens::Resposta;
+
+namespace {
+
+const QStringList kTabelas{QStringLiteral("FINZTR_ADM_CARTAO"), QStringLiteral("FIN_OPFI_DESPESA_CCREDITO_CADASTRO"),
+                           QStringLiteral("FIN_OPFI_RECEITA_CTARC_CADASTRO"), QStringLiteral("FIN_CONTA"),
+                           QStringLiteral("FIN_CONTA_CTACC_BANCARIA"), QStringLiteral("SIS_RS_EMPRESA"),
+                           QStringLiteral("SIS_RS_SOCIO"), QStringLiteral("sis_rs_instituicao_financeira")};
+
+QString um(const QString &sql, const db::Parametros &p = {})
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
+}
+
+void rodar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+}
+
+teste::MensagensRoteirizadas &mensagens()
+{
+    return teste::Servicos::atual().mensagens;
+}
+
+db::Sessao sessaoTeste()
+{
+    db::Sessao s;
+    s.CUS = 7;
+    s.data = QDate(2024, 6, 1);
+    return s;
+}
+
+void escolher(QComboBox *c, const QString &texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    Q_EMIT c->activated(i);
+}
+
+void sairDa(QWidget *caixa)
+{
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(caixa, &saida);
+}
+
+void clicarLinha(ui::Grade *grade, int linha)
+{
+    grade->definirLinhaAtual(linha);
+    Q_EMIT grade->cellClicked(linha - 1, 0);
+}
+
+void buscar(QLineEdit *pesquisa, const QString &texto)
+{
+    pesquisa->clear();
+    QTest::keyClicks(pesquisa, texto);
+    QTest::keyClick(pesquisa, Qt::Key_Return);
+}
+
+// Two administrators, a company with an open company current account at a bank
+// of the central bank's number 1, a partner with an open personal current
+// account, and a closed company account.
+const QString kPartes = QStringLiteral(
+    "INSERT INTO FINZTR_ADM_CARTAO (cAdmC, ADMINISTRADORA, CNPJ, SIT_REG) VALUES "
+    "(1, 'CREDIPAG', '12.345.001/0001-57', 'E'), (2, 'REDEPAY', '22.345.002/0001-55', 'E');"
+    "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, IDcRS, IDtRS, CLASSE, CNPJ, IE, TELEFONE, SIT_REG) VALUES "
+    "(501, 'VORNIX INDUSTRIA LTDA', 'VORNIX', 1, 10, 'J', '11.222.333/0001-81', '110042490114', '3333-4444', 'E');"
+    "INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, CPF, RG, SIT_REG) VALUES "
+    "(501, 'CARLOS SOCIO', 1, 7, 'F', '123.456.789-09', '12.345.678-9', 'E');"
+    "INSERT INTO sis_rs_instituicao_financeira (CRS, AGENCIA, GERENTE, NR_BCO, RAZAO_SOCIAL, TELEFONE, SIT_REG) "
+    "VALUES (701, '0001', 'ANA', 1, 'BB AGENCIA CENTRO', '3000-0000', 'E');"
+    "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, IDeCTA, IDtRS, cRS, cMO, DT_ABERTURA, SPS, SIT_REG) VALUES "
+    "(9001, 'EMPRESA 77', '3', 1, 2, 10, 501, 1, '2021-03-05', 785, 'E'),"
+    "(9002, 'SOCIO 77', NULL, 1, 1, 7, 501, 1, NULL, 785, 'E'),"
+    "(9003, 'FECHADA 77', '1', 1, 2, 10, 501, 1, '2020-01-01', 786, 'E');"
+    "INSERT INTO FIN_CONTA_CTACC_BANCARIA (cCTA, cBCO, TP_CC, SIT_REG) VALUES (9001, 701, 'J', 'E');");
+
+RegistroCartao novoCartao(VarianteCartao v)
+{
+    RegistroCartao r;
+    r.variante = v;
+    r.inclusao = true;
+    r.numero = QStringLiteral("4411");
+    r.cCTA = QStringLiteral("9001");
+    r.cADMC = QStringLiteral("1");
+    r.tBand = QStringLiteral("2");
+    r.IDtRC = QStringLiteral("3");
+    r.TXJR_ROT = texto::Taxa::doBrasil(u"2,5");
+    r.LIMITE_CREDITO = texto::Dinheiro::doBrasil(u"5000");
+    r.PPGTO = QStringLiteral("30");
+    r.DIA = QStringLiteral("10");
+    r.DIAB = QStringLiteral("1");
+    r.TX_FIN = texto::Taxa::doBrasil(u"1,99");
+    r.TX_credito = texto::Taxa::doBrasil(u"12");
+    r.TX_debito = texto::Taxa::doBrasil(u"0,5");
+    r.nr_maquina = QStringLiteral("00912345678901234567890123456789012");
+    r.nr_maxparc = QStringLiteral("12");
+    r.prazo_credito = QStringLiteral("30");
+    r.prazo_debito = QStringLiteral("1");
+    r.SPS = v == VarianteCartao::Despesa ? QStringLiteral("764") : QStringLiteral("785");
+    r.CUS = 7;
+    return r;
+}
+
+QString linhaDespesa(const QString &chave)
+{
+    return um(QStringLiteral("SELECT CONCAT_WS('|', CARTAO_CREDITO, cCTA, cADMC, tBand, TXJR_ROT, PPGTO, DIA, DIAB, "
+                             "LIMITE_CREDITO, CUS, DT_EM, SPS, SIT_REG) FROM FIN_OPFI_DESPESA_CCREDITO_CADASTRO "
+                             "WHERE NR_CCREDITO = ?"),
+              {chave});
+}
+
+QString linhaReceita(const QString &chave)
+{
+    return um(QStringLiteral("SELECT CONCAT_WS('|', IDtRC, CONTA_CARTAO, cCTA, cADMC, tBand, TX_FIN, TX_credito, "
+                             "TX_debito, nr_maquina, nr_maxparc, prazo_credito, prazo_debito, cus, DT_EM, SPS, SIT_REG) "
+                             "FROM FIN_OPFI_RECEITA_CTARC_CADASTRO WHERE NR_RC = ?"),
+              {chave});
+}
+
+QString ultimaChave(VarianteCartao v)
+{
+    return v == VarianteCartao::Despesa ? um(QStringLiteral("SELECT MAX(NR_CCREDITO) FROM FIN_OPFI_DESPESA_CCREDITO_CADASTRO"))
+                                        : um(QStringLiteral("SELECT MAX(NR_RC) FROM FIN_OPFI_RECEITA_CTARC_CADASTRO"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(arv::cadastros::VarianteCartao)
+
+class tst_Cartoes : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        texto::definirDataSessao(QDate(2024, 6, 1));
+        db::definirRelogio([] { return QDateTime(QDate(2024, 6, 1), QTime(10, 30, 0)); });
+    }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis"), kTabelas);
+        rodar(kPartes);
+        teste::Servicos::atual().limpar();
+    }
+
+    // ---- Card administrators -------------------------------------------------------
+
+    // A name is taken once among the live administrators, on include and on alter;
+    // a deleted one's name is free again, and an administrator keeps its own.
+    void administradoraNomeUnico_data()
+    {
+        QTest::addColumn<bool>("inclusao");
+        QTest::addColumn<int>("cAdmC");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("inclui nome vivo") << true << 0 << "CREDIPAG" << false;
+        QTest::newRow("inclui nome novo") << true << 0 << "NETCARD" << true;
+        QTest::newRow("inclui nome de excluida") << true << 0 << "ANTIGA" << true;
+        QTest::newRow("altera para nome de outra") << false << 2 << "CREDIPAG" << false;
+        QTest::newRow("altera mantendo o proprio") << false << 1 << "CREDIPAG" << true;
+        QTest::newRow("altera para nome de excluida") << false << 2 << "ANTIGA" << true;
+        QTest::newRow("altera excluida") << false << 3 << "OUTRA" << false;
+    }
+
+    void administradoraNomeUnico()
+    {
+        QFETCH(bool, inclusao);
+        QFETCH(int, cAdmC);
+        QFETCH(QString, nome);
+        QFETCH(bool, aceita);
+        rodar(QStringLiteral("INSERT INTO FINZTR_ADM_CARTAO (cAdmC, ADMINISTRADORA, CNPJ, SIT_REG) "
+                             "VALUES (3, 'ANTIGA', '32.345.003/0001-53', 'X')"));
+        qint32 chave = 0;
+        const db::Verificacao v =
+            GRAVAR_ADM_CARTAO({inclusao, cAdmC, nome, QStringLiteral("45.678.001/0001-28")}, &chave);
+        QCOMPARE(v.ok, aceita);
+        const QString vivas = um(QStringLiteral("SELECT COUNT(*) FROM FINZTR_ADM_CARTAO WHERE SIT_REG = 'E' "
+                                                "AND ADMINISTRADORA = ?"),
+                                 {nome});
+        if (!aceita) {
+            QVERIFY(v.aviso);
+            QCOMPARE(v.aviso->texto, cAdmC == 3 ? kNenhumRegistro : kAdministradoraDuplicada);
+            QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FINZTR_ADM_CARTAO WHERE CNPJ = '45.678.001/0001-28'")),
+                     QStringLiteral("0"));
+            return;
+        }
+        QCOMPARE(vivas, QStringLiteral("1"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', ADMINISTRADORA, CNPJ, SIT_REG) FROM FINZTR_ADM_CARTAO "
+                                   "WHERE cAdmC = ?"),
+                    {chave}),
+                 nome + QStringLiteral("|45.678.001/0001-28|E"));
+        if (inclusao)
+            QCOMPARE(QString::number(chave), um(QStringLiteral("SELECT MAX(cAdmC) FROM FINZTR_ADM_CARTAO")));
+    }
+
+    // Two workstations including one name: the second waits for the first, and once
+    // the first has committed it is refused.
+    void administradoraNomeSobTrava()
+    {
+        db::Conexao a = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        db::Transacao ta(a);
+        a.executar(QStringLiteral("INSERT INTO FINZTR_ADM_CARTAO (ADMINISTRADORA, CNPJ, SIT_REG) VALUES ('DUPLA', NULL, 'E')"));
+        db::esvaziarConexoesGuardadas();
+        {
+            db::Conexao b = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            b.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        }
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 GRAVAR_ADM_CARTAO({true, 0, QStringLiteral("DUPLA"), QStringLiteral("x")}));
+        db::esvaziarConexoesGuardadas();
+        ta.confirmar();
+        const db::Verificacao v = GRAVAR_ADM_CARTAO({true, 0, QStringLiteral("DUPLA"), QStringLiteral("x")});
+        QVERIFY(!v.ok);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FINZTR_ADM_CARTAO WHERE ADMINISTRADORA = 'DUPLA'")),
+                 QStringLiteral("1"));
+    }
+
+    void administradoraConsiste_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("cnpj");
+        QTest::addColumn<QStringList>("esperadas");
+        QTest::addColumn<QString>("foco");
+        const QString invalido = QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA "
+                                                "FEDERAL - POR FAVOR VERIFIQUE O NUMERO INFORMADO");
+        QTest::newRow("tudo vazio") << "" << "" << QStringList{QStringLiteral("É Obrigatório a Descrição do Caixa !")}
+                                    << "TXTDESCRICAO";
+        QTest::newRow("sem cnpj") << "NOVA" << "" << QStringList{QStringLiteral("POR FAVOR INFORMAR O CNPJ")}
+                                  << "MSKCNPJ";
+        QTest::newRow("cnpj pela metade") << "NOVA" << "12345" << QStringList{invalido} << "MSKCNPJ";
+        QTest::newRow("valido") << "NOVA" << "45678001000128" << QStringList{} << "";
+    }
+
+    void administradoraConsiste()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, cnpj);
+        QFETCH(QStringList, esperadas);
+        QFETCH(QString, foco);
+        FINANCEIRO_FRMCADASTRO_ADM t(sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR ADM CARTAO"));
+        t.TXTDESCRICAO->setText(nome);
+        t.MSKCNPJ->setText(cnpj);
+        mensagens().limpar();
+        t.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(mensagens().textos(), esperadas);
+        if (!foco.isEmpty()) {
+            QCOMPARE(t.focusWidget()->objectName(), foco);
+            QCOMPARE(t.LBLPROCESSO, QStringLiteral("INCLUIR"));
+        } else {
+            QCOMPARE(t.LBLPROCESSO, QStringLiteral("INICIAR"));
+        }
+    }
+
+    // Include, find, alter and delete through the widgets.
+    void administradoraPelosControles()
+    {
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        auto *salvar = t->botao(ui::Tela::Botao::BTSALVAR);
+        escolher(t->CMBSEL, QStringLiteral("INCLUIR ADM CARTAO"));
+        QCOMPARE(t->LBLcAdmC->text(), QStringLiteral("NOVO"));
+        QVERIFY(!salvar->isVisible());
+        QTest::keyClicks(t->TXTDESCRICAO, QStringLiteral("netcard sa"));
+        QCOMPARE(t->TXTDESCRICAO->text(), QStringLiteral("NETCARD SA"));
+        sairDa(t->TXTDESCRICAO);
+        QVERIFY(salvar->isVisible());
+        // A CNPJ with a wrong check digit is refused on leaving the box.
+        QTest::keyClicks(t->MSKCNPJ, QStringLiteral("45678001000129"));
+        sairDa(t->MSKCNPJ);
+        QCOMPARE(t->MSKCNPJ->texto(), QStringLiteral("__.___.___/____-__"));
+        QCOMPARE(mensagens().vistas().size(), size_t(1));
+        QTest::keyClicks(t->MSKCNPJ, QStringLiteral("45678001000128"));
+        sairDa(t->MSKCNPJ);
+        salvar->click();
+        QCOMPARE(mensagens().vistas().size(), size_t(1));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLcAdmC->text(), QString());
+        const QString chave = um(QStringLiteral("SELECT MAX(cAdmC) FROM FINZTR_ADM_CARTAO"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT_WS('|', ADMINISTRADORA, CNPJ, SIT_REG) FROM FINZTR_ADM_CARTAO "
+                                   "WHERE cAdmC = ?"),
+                    {chave}),
+                 QStringLiteral("NETCARD SA|45.678.001/0001-28|E"));
+
+        // Found by the end of its name, shown, altered.
+        escolher(t->CMBSEL, QStringLiteral("ALTERAR / EXCLUIR ADM CARTAO"));
+        t->FRAGRID->OPTFIM->setChecked(true);
+        buscar(t->TXTPESQUISA, QStringLiteral("SA"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->textosLinha(1),
+                 (QStringList{chave, QStringLiteral("NETCARD SA"), QStringLiteral("45.678.001/0001-28")}));
+        clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(!t->FRACADSTRO->isEnabled());
+        QVERIFY(t->botao(ui::Tela::Botao::BtExcluir)->isVisible());
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        t->TXTDESCRICAO->setText(QStringLiteral("REDEPAY"));
+        salvar->click();
+        QCOMPARE(mensagens().ultimoTexto(), kAdministradoraDuplicada);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        t->TXTDESCRICAO->setText(QStringLiteral("NETCARD BR"));
+        salvar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(um(QStringLiteral("SELECT ADMINISTRADORA FROM FINZTR_ADM_CARTAO WHERE cAdmC = ?"), {chave}),
+                 QStringLiteral("NETCARD BR"));
+
+        // Delete: No keeps it, Yes marks it.
+        escolher(t->CMBSEL, QStringLiteral("ALTERAR / EXCLUIR ADM CARTAO"));
+        t->FRAGRID->OPTQQPARTE->setChecked(true);
+        buscar(t->TXTPESQUISA, QStringLiteral("NETCARD"));
+        clicarLinha(t->GRIDDADOS, 1);
+        mensagens().responder(Resposta::Nao);
+        t->botao(ui::Tela::Botao::BtExcluir)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(mensagens().ultimoTexto(), QStringLiteral("DESEJA REALMENTE EXLUIR ESTA ADM DE CARTAO ?"));
+        mensagens().responder(Resposta::Sim);
+        t->botao(ui::Tela::Botao::BtExcluir)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(um(QStringLiteral("SELECT SIT_REG FROM FINZTR_ADM_CARTAO WHERE cAdmC = ?"), {chave}), QStringLiteral("X"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    void administradoraBuscaDetalhada()
+    {
+        FINANCEIRO_FRMCADASTRO_ADM t(sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("CONSULTAR ADM CARTAO"));
+        QTest::keyClicks(t.TXTPESQUISA, QStringLiteral("RED"));
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 0); // Enter mode: typing alone finds nothing
+        QTest::mouseClick(t.FRAGRID->LBLMNOME, Qt::LeftButton);
+        QCOMPARE(t.FRAGRID->title(), QStringLiteral("GRID DIRETO - DIGITE -BUSCA DETALHADA"));
+        QTest::keyClicks(t.TXTPESQUISA, QStringLiteral("E"));
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        QTest::keyClicks(t.TXTPESQUISA, QStringLiteral(",."));
+        QCOMPARE(t.TXTPESQUISA->text(), QStringLiteral("REDE"));
+        QTest::mouseClick(t.findChild<QLabel *>(QStringLiteral("LBLLIMPARPESQUISA")), Qt::LeftButton);
+        QCOMPARE(t.TXTPESQUISA->text(), QString());
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+    }
+
+    // ---- Card account records ---------------------------------------------------------
+
+    void gravarValores()
+    {
+        qint32 d = 0;
+        QVERIFY(GRAVAR_CARTAO(novoCartao(VarianteCartao::Despesa), &d).ok);
+        QCOMPARE(linhaDespesa(QString::number(d)),
+                 QStringLiteral("4411|9001|1|2|2.5000|30|10|1|5000.00|7|2024-06-01|764|E"));
+        QCOMPARE(um(QStringLiteral("SELECT HR_EM FROM FIN_OPFI_DESPESA_CCREDITO_CADASTRO WHERE NR_CCREDITO = ?"), {d}),
+                 QStringLiteral("10:30:00"));
+        qint32 r = 0;
+        QVERIFY(GRAVAR_CARTAO(novoCartao(VarianteCartao::Receita), &r).ok);
+        QCOMPARE(linhaReceita(QString::number(r)),
+                 QStringLiteral("3|4411|9001|1|2|1.9900|12.0000|0.5000|00912345678901234567890123456789012|12|30|1|7|"
+                                "2024-06-01|785|E"));
+    }
+
+    // An update writes only what is given, never the status or the inclusion data,
+    // and never reaches a deleted record.
+    void alterarSoOQueFoiDado()
+    {
+        qint32 chave = 0;
+        QVERIFY(GRAVAR_CARTAO(novoCartao(VarianteCartao::Despesa), &chave).ok);
+        rodar(QStringLiteral("UPDATE FIN_OPFI_DESPESA_CCREDITO_CADASTRO SET SPS = 765"));
+        RegistroCartao r;
+        r.variante = VarianteCartao::Despesa;
+        r.chave = chave;
+        r.DIA = QStringLiteral("15");
+        r.cADMC = QStringLiteral("2");
+        r.CUS = 99;
+        r.SPS = QStringLiteral("764");
+        QVERIFY(GRAVAR_CARTAO(r).ok);
+        QCOMPARE(linhaDespesa(QString::number(chave)),
+                 QStringLiteral("4411|9001|2|2|2.5000|30|15|1|5000.00|7|2024-06-01|765|E"));
+        excluirCartao(VarianteCartao::Despesa, chave);
+        const db::Verificacao v = GRAVAR_CARTAO(r);
+        QVERIFY(!v.ok);
+        QCOMPARE(v.aviso->texto, kNenhumRegistro);
+        QCOMPARE(um(QStringLiteral("SELECT SIT_REG FROM FIN_OPFI_DESPESA_CCREDITO_CADASTRO WHERE NR_CCREDITO = ?"),
+                    {chave}),
+                 QStringLiteral("X"));
+    }
+
+    // A card is never tied to a deleted administrator.
+    void administradoraExcluidaRecusada()
+    {
+        excluirAdministradora(1);
+        qint32 chave = 0;
+        const db::Verificacao v = GRAVAR_CARTAO(novoCartao(VarianteCartao::Receita), &chave);
+        QVERIFY(!v.ok);
+        QCOMPARE(v.aviso->texto, kAdministradoraDaConta);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_RECEITA_CTARC_CADASTRO")), QStringLiteral("0"));
+        QVERIFY(!codigoAdministradora(QStringLiteral("CREDIPAG")));
+    }
+
+    // Include -> find -> show -> alter -> close -> delete, through the widgets, in both variants.
+    void ciclo_data()
+    {
+        QTest::addColumn<VarianteCartao>("variante");
+        QTest::newRow("cartao de credito") << VarianteCartao::Despesa;
+        QTest::newRow("conta cartao") << VarianteCartao::Receita;
+    }
+
+    void ciclo()
+    {
+        QFETCH(VarianteCartao, variante);
+        const bool despesa = variante == VarianteCartao::Despesa;
+        const QString nome = despesa ? QStringLiteral("CARTAO DE CREDITO") : QStringLiteral("CONTA CARTAO");
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_CARTAOCREDITO>(variante, sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        auto *salvar = t->botao(ui::Tela::Botao::BTSALVAR);
+        QVERIFY(!t->TABGERAL->isVisible());
+        QCOMPARE(t->GRIDDADOS->textosLinha(0), (QStringList{QStringLiteral("cCTA"), QStringLiteral("CONTA"),
+                                                             QStringLiteral("NOME DO TITULAR"), QStringLiteral("AGENCIA"),
+                                                             QStringLiteral("BANCO")}));
+
+        escolher(t->CMBSEL, QStringLiteral("INCLUIR ") + nome);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(t->PSE, t->passoIncluir());
+        QVERIFY(!t->CMBSEL->isEnabled());
+        QCOMPARE(t->LBLMNOME->text(), QStringLiteral("CONTA CORRENTE"));
+        buscar(t->TXTPESQUISA, QStringLiteral("77"));
+        // The open company current account only.
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->textosLinha(1),
+                 (QStringList{QStringLiteral("9001"), QStringLiteral("EMPRESA 77"), QStringLiteral("VORNIX INDUSTRIA LTDA"),
+                              QStringLiteral("0001"), QStringLiteral("BANCO DO BRASIL")}));
+        clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        QVERIFY(t->FRACONTACARTAO->isEnabled());
+        QVERIFY(!t->FRABANCARIA->isEnabled());
+        if (t->LBLNR_RC)
+            QCOMPARE(t->LBLNR_RC->text(), QStringLiteral("NOVO"));
+        QCOMPARE(t->LBLCONTA->text(), QStringLiteral("EMPRESA 77-3"));
+        QCOMPARE(t->MSKABERTURABANCARIA->texto(), QStringLiteral("05/03/2021"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("VORNIX INDUSTRIA LTDA"));
+        QCOMPARE(t->LBLTIPORAZAO->text(), QStringLiteral("EMPRESA"));
+        QCOMPARE(t->LBLNOME_BANCO->text(), QStringLiteral("BB AGENCIA CENTRO"));
+        QCOMPARE(t->LBLAGENCIA->text(), QStringLiteral("0001"));
+        QCOMPARE(t->LBLSTATUS->text(), QStringLiteral("CONTA ABERTA"));
+        QVERIFY(!salvar->isVisible());
+
+        if (despesa) {
+            QTest::keyClicks(t->TXTCARTAO_CREDITO, QStringLiteral("123456789012"));
+            QCOMPARE(t->TXTCARTAO_CREDITO->text(), QStringLiteral("1234567890"));
+            escolher(t->CMBADMINISTRADORA, QStringLiteral("REDEPAY"));
+            escolher(t->CMBBANDEIRA, QStringLiteral("ELO"));
+            QTest::keyClicks(t->TXTDIA, QStringLiteral("5"));
+            QTest::keyClicks(t->TXTDIAB, QStringLiteral("28"));
+            QTest::keyClicks(t->TXTLIMITE_CREDITO, QStringLiteral("15000"));
+            QTest::keyClicks(t->TXTTXJR_ROT, QStringLiteral("9,75"));
+            QTest::keyClicks(t->TXTPPGTO, QStringLiteral("40"));
+        } else {
+            QTest::keyClicks(t->TXTCONTA_CARTAO, QStringLiteral("900100"));
+            escolher(t->CMBADMINISTRADORA, QStringLiteral("REDEPAY"));
+            escolher(t->CMBBANDEIRA, QStringLiteral("ELO"));
+            escolher(t->CMBRECEBIVEIS, QStringLiteral("DEBITO"));
+            QTest::keyClicks(t->TXTTX_FIN, QStringLiteral("1,5"));
+            QTest::keyClicks(t->TXTTX_CREDITO, QStringLiteral("3,1"));
+            QTest::keyClicks(t->TXTTX_DEBITO, QStringLiteral("1"));
+            QTest::keyClicks(t->TXTNR_MAQUINA, QStringLiteral("777"));
+            QTest::keyClicks(t->TXTNR_MAXPARC, QStringLiteral("12"));
+            QTest::keyClicks(t->TXTPRAZO_CREDITO, QStringLiteral("30"));
+            QTest::keyClicks(t->TXTPRAZO_DEBITO, QStringLiteral("2"));
+        }
+        QVERIFY(salvar->isVisible());
+        salvar->click();
+        QCOMPARE(mensagens().textos(), QStringList{});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        const QString chave = ultimaChave(variante);
+        if (despesa)
+            QCOMPARE(linhaDespesa(chave), QStringLiteral("1234567890|9001|2|5|9.7500|40|5|28|15000.00|7|2024-06-01|764|E"));
+        else
+            QCOMPARE(linhaReceita(chave),
+                     QStringLiteral("2|900100|9001|2|5|1.5000|3.1000|1.0000|777|12|30|2|7|2024-06-01|785|E"));
+
+        // Found by its number and shown in full.
+        const QString aberto = despesa ? QStringLiteral("CARTAO DE CREDITO ATIVO") : QStringLiteral("CONTA ABERTA");
+        const QString encerrado =
+            despesa ? QStringLiteral("CARTAO DE CREDITO ENCERRADO") : QStringLiteral("CONTA ENCERRADA");
+        auto abrir = [&](const QString &acao, const QString &status) {
+            escolher(t->CMBSEL, acao + nome);
+            QCOMPARE(t->LBLMNOME->text(), despesa ? QStringLiteral("CARTÃO CREDITO") : QStringLiteral("CONTA CARTÃO"));
+            buscar(t->TXTPESQUISA, despesa ? QStringLiteral("7890") : QStringLiteral("9001"));
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+            QCOMPARE(t->GRIDDADOS->textosLinha(1).mid(2),
+                     (QStringList{QStringLiteral("REDEPAY"), QStringLiteral("ELO"), QStringLiteral("BANCO DO BRASIL"),
+                                  status}));
+            clicarLinha(t->GRIDDADOS, 1);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+            QCOMPARE(t->chaveRegistro(), chave);
+        };
+        abrir(QStringLiteral("ALTERAR / EXCLUIR "), aberto);
+        QVERIFY(!t->FRACONTACARTAO->isEnabled());
+        QCOMPARE(t->CMBADMINISTRADORA->currentText(), QStringLiteral("REDEPAY"));
+        QCOMPARE(t->CMBBANDEIRA->currentText(), QStringLiteral("ELO"));
+        QCOMPARE(t->LBLCONTA->text(), QStringLiteral("EMPRESA 77"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("VORNIX INDUSTRIA LTDA"));
+        QCOMPARE(t->LBLCNPJCPF->text(), QStringLiteral("11.222.333/0001-81"));
+        if (despesa) {
+            QCOMPARE(t->TXTTXJR_ROT->text(), QStringLiteral("9,75"));
+            QCOMPARE(t->TXTLIMITE_CREDITO->text(), QStringLiteral("15000"));
+            QCOMPARE(t->LBLSTATUS->text(), aberto);
+        } else {
+            QCOMPARE(t->CMBRECEBIVEIS->currentText(), QStringLiteral("DEBITO"));
+            QCOMPARE(t->TXTTX_DEBITO->text(), QStringLiteral("1"));
+            QCOMPARE(t->CMBMOEDA->currentText(), QStringLiteral("REAL"));
+        }
+        QVERIFY(t->botao(ui::Tela::Botao::BtAlterar)->isVisible());
+        QVERIFY(!t->BTFECHAR->isVisible());
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        QVERIFY(t->FRACONTACARTAO->isEnabled());
+        QLineEdit *taxa = despesa ? t->TXTTXJR_ROT : t->TXTTX_CREDITO;
+        taxa->setText(QStringLiteral("2,25"));
+        salvar->click();
+        QCOMPARE(mensagens().textos(), QStringList{});
+        QCOMPARE(um(despesa ? QStringLiteral("SELECT CONCAT_WS('|', TXJR_ROT, SPS) FROM FIN_OPFI_DESPESA_CCREDITO_CADASTRO "
+                                             "WHERE NR_CCREDITO = ?")
+                            : QStringLiteral("SELECT CONCAT_WS('|', TX_credito, SPS) FROM FIN_OPFI_RECEITA_CTARC_CADASTRO "
+                                             "WHERE NR_RC = ?"),
+                    {chave}),
+                 despesa ? QStringLiteral("2.2500|764") : QStringLiteral("2.2500|785"));
+
+        // Close: No writes nothing, Yes the closed status; the row stays live.
+        abrir(QStringLiteral("ENCERRAR "), aberto);
+        QVERIFY(t->BTFECHAR->isVisible());
+        QVERIFY(!t->botao(ui::Tela::Botao::BtExcluir)->isVisible());
+        mensagens().responder(Resposta::Nao);
+        t->BTFECHAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("FECHAR"));
+        QCOMPARE(mensagens().ultimoTexto(), QStringLiteral("DESEJA REALMENTE ENCERRAR ESSA CONTA CARTÃO ?"));
+        QCOMPARE(mensagens().vistas().back().icone, ui::Mensagens::Icone::Nenhum);
+        mensagens().responder(Resposta::Sim);
+        t->BTFECHAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        const QString fechado = despesa ? QStringLiteral("765|E") : QStringLiteral("786|E");
+        QCOMPARE(despesa ? linhaDespesa(chave).right(5) : linhaReceita(chave).right(5), fechado);
+
+        // Delete: a closed card is still shown and can be deleted.
+        abrir(QStringLiteral("ALTERAR / EXCLUIR "), encerrado);
+        mensagens().responder(Resposta::Sim);
+        t->botao(ui::Tela::Botao::BtExcluir)->click();
+        QCOMPARE(mensagens().ultimoTexto(), QStringLiteral("DESEJA REALMENTE EXCLUIR ESSA CONTA ?"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(despesa ? linhaDespesa(chave).right(5) : linhaReceita(chave).right(5), fechado.left(4) + u'X');
+        escolher(t->CMBSEL, QStringLiteral("CONSULTAR ") + nome);
+        buscar(t->TXTPESQUISA, despesa ? QStringLiteral("7890") : QStringLiteral("9001"));
+        QCOMPARE(mensagens().ultimoTexto(), kNenhumRegistro);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // After a record was shown, a new card starts from empty boxes and code labels.
+    void iniciarNaoDeixaNada_data() { ciclo_data(); }
+
+    void iniciarNaoDeixaNada()
+    {
+        QFETCH(VarianteCartao, variante);
+        const bool despesa = variante == VarianteCartao::Despesa;
+        QVERIFY(GRAVAR_CARTAO(novoCartao(variante)).ok);
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(variante, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        t.PSE = t.passoAlterar();
+        if (t.LBLNR_RC)
+            t.LBLNR_RC->setText(ultimaChave(variante));
+        else
+            t.LBLNR_CCREDITO = ultimaChave(variante);
+        t.LBLPROCESSO = QStringLiteral("SEL");
+        t.INICIAR_TELA();
+        QCOMPARE(t.LBLtBand, QStringLiteral("2"));
+        t.botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("INICIAR"));
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR ") + (despesa ? QStringLiteral("CARTAO DE CREDITO")
+                                                                 : QStringLiteral("CONTA CARTAO")));
+        buscar(t.TXTPESQUISA, QStringLiteral("EMPRESA"));
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(t.LBLPROCESSO, QStringLiteral("INCLUIR"));
+        for (QLineEdit *w : t.findChildren<QLineEdit *>())
+            if (w->objectName().startsWith(u"TXT") && w != t.TXTPESQUISA)
+                QVERIFY2(w->text().isEmpty(), qPrintable(w->objectName()));
+        for (const QString *codigo : {&t.LBLcAdmC, &t.LBLtBand, &t.LBLIDtRC, &t.LBLNR_CCREDITO, &t.LBLSPS_NEW})
+            QVERIFY(codigo->isEmpty());
+        QCOMPARE(t.CMBADMINISTRADORA->currentIndex(), -1);
+        QCOMPARE(t.CMBBANDEIRA->currentIndex(), -1);
+        // Nothing chosen: the checks ask for everything again.
+        t.botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(mensagens().ultimoTexto(), despesa ? kAdministradoraDaConta
+                                                    : QStringLiteral("FAVOR INFORMAR O TIPO DE RECEBIVEIS  !"));
+    }
+
+    void consiste_data()
+    {
+        QTest::addColumn<VarianteCartao>("variante");
+        QTest::addColumn<QString>("vazia"); // the box emptied (or set to "," for a rate)
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem");
+        const QString invalido = QStringLiteral(
+            "VALOR INVALIDO ,DIGITE SOMENTE NUMEROS COM UMA UNICA VIRGULA ANTES DAS CASAS DECIMAIS !");
+        const auto D = VarianteCartao::Despesa;
+        const auto R = VarianteCartao::Receita;
+        QTest::newRow("tudo certo") << D << "" << "" << "";
+        QTest::newRow("dia") << D << "TXTDIA" << "" << "FAVOR INFORMAR O DIA DE VENCIMENTO DO CARTAO  !";
+        QTest::newRow("dia zero passa") << D << "TXTDIA" << "0" << "";
+        QTest::newRow("prazo") << D << "TXTPPGTO" << "" << "FAVOR INFORMAR O PRAZO DE PAGAMENTO DO CARTAO  !";
+        QTest::newRow("juros") << D << "TXTTXJR_ROT" << "" << "FAVOR INFORMAR A TAXA DE JUROS DO ROTATIVO DO CARTAO  !";
+        QTest::newRow("juros so virgula") << D << "TXTTXJR_ROT" << "," << invalido;
+        QTest::newRow("juros cinco casas") << D << "TXTTXJR_ROT" << "1,12345" << invalido;
+        QTest::newRow("limite") << D << "TXTLIMITE_CREDITO" << "" << "FAVOR INFORMAR O LIMITE_CREDITO DO CARTAO  !";
+        QTest::newRow("receita tudo certo") << R << "" << "" << "";
+        QTest::newRow("financiamento") << R << "TXTTX_FIN" << ""
+                                       << "FAVOR INFORMAR A TAXA DE FINANCIAMENTO DO CARTAO  !";
+        QTest::newRow("credito virgula") << R << "TXTTX_CREDITO" << "," << invalido;
+        QTest::newRow("maquina") << R << "TXTNR_MAQUINA" << "" << "FAVOR INFORMAR O NUMERO DA MAQUINA DO CARTAO  !";
+        QTest::newRow("prazo debito") << R << "TXTPRAZO_DEBITO" << ""
+                                      << "FAVOR INFORMAR O PRAZPO DO RECEBIVEIS A DEBITO DO CARTAO  !";
+    }
+
+    void consiste()
+    {
+        QFETCH(VarianteCartao, variante);
+        QFETCH(QString, vazia);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensagem);
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(variante, sessaoTeste());
+        t.INICIAR_TELA();
+        t.LBLPROCESSO = QStringLiteral("ALTERAR");
+        // A combo emptied passes while its code label holds a code.
+        t.LBLcAdmC = QStringLiteral("1");
+        t.LBLtBand = QStringLiteral("1");
+        t.LBLIDtRC = QStringLiteral("1");
+        for (QLineEdit *w : t.findChildren<QLineEdit *>())
+            if (w->objectName().startsWith(u"TXT") && w != t.TXTPESQUISA)
+                w->setText(QStringLiteral("12"));
+        if (!vazia.isEmpty())
+            t.findChild<QLineEdit *>(vazia)->setText(valor);
+        QCOMPARE(t.consistir(), mensagem.isEmpty());
+        QCOMPARE(mensagens().textos(), mensagem.isEmpty() ? QStringList{} : QStringList{mensagem});
+        if (!mensagem.isEmpty()) {
+            QCOMPARE(mensagens().vistas().back().titulo, QStringLiteral("ATENÇÂO"));
+            QCOMPARE(mensagens().vistas().back().icone, ui::Mensagens::Icone::Alerta);
+        }
+    }
+
+    // Rates take digits and one comma, everything else digits alone; Enter moves on.
+    void teclas_data()
+    {
+        QTest::addColumn<VarianteCartao>("variante");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<QString>("apos_enter");
+        const auto D = VarianteCartao::Despesa;
+        const auto R = VarianteCartao::Receita;
+        QTest::newRow("dia") << D << "TXTDIA" << "1,5a" << "15" << "TXTDIAB";
+        QTest::newRow("limite sem virgula") << D << "TXTLIMITE_CREDITO" << "5.000,50" << "500050" << "TXTTXJR_ROT";
+        QTest::newRow("juros com virgula") << D << "TXTTXJR_ROT" << "2,5.1" << "2,51" << "TXTPPGTO";
+        QTest::newRow("prazo pagto") << D << "TXTPPGTO" << "30" << "30" << "TXTPPGTO";
+        QTest::newRow("numero") << D << "TXTCARTAO_CREDITO" << "44x11" << "4411" << "CMBADMINISTRADORA";
+        QTest::newRow("conta cartao") << R << "TXTCONTA_CARTAO" << "9,1" << "91" << "CMBADMINISTRADORA";
+        QTest::newRow("financiamento") << R << "TXTTX_FIN" << "1,5" << "1,5" << "TXTNR_MAXPARC";
+        QTest::newRow("parcelas") << R << "TXTNR_MAXPARC" << "123" << "12" << "TXTTX_CREDITO";
+        QTest::newRow("prazo debito") << R << "TXTPRAZO_DEBITO" << "2" << "2" << "TXTNR_MAQUINA";
+        QTest::newRow("abertura") << R << "MSKABERTURABANCARIA" << "" << "__/__/____" << "CMBMOEDA";
+    }
+
+    void teclas()
+    {
+        QFETCH(VarianteCartao, variante);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        QFETCH(QString, apos_enter);
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(variante, sessaoTeste());
+        t.INICIAR_TELA();
+        t.LBLPROCESSO = QStringLiteral("ALTERAR");
+        t.INICIAR_TELA();
+        t.show();
+        auto *w = t.findChild<QLineEdit *>(caixa);
+        QVERIFY(w);
+        for (int i = 0; i < t.TABGERAL->count(); ++i)
+            if (t.TABGERAL->widget(i)->isAncestorOf(w))
+                t.TABGERAL->setCurrentIndex(i);
+        w->setFocus();
+        QTest::keyClicks(w, digitado);
+        QCOMPARE(w->text(), fica);
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(t.focusWidget()->objectName(), apos_enter);
+    }
+
+    void aberturaFuturaRecusada()
+    {
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(VarianteCartao::Despesa, sessaoTeste());
+        t.INICIAR_TELA();
+        t.MSKABERTURABANCARIA->setText(QStringLiteral("02/06/2024"));
+        sairDa(t.MSKABERTURABANCARIA);
+        QCOMPARE(mensagens().vistas().size(), size_t(1));
+        QCOMPARE(t.MSKABERTURABANCARIA->texto(), QStringLiteral("__/__/____"));
+        t.MSKABERTURABANCARIA->setText(QStringLiteral("01/06/2024"));
+        sairDa(t.MSKABERTURABANCARIA);
+        QCOMPARE(mensagens().vistas().size(), size_t(1));
+    }
+
+    // Company credit cards: "FISICA" lists the personal accounts; the holder shown
+    // always comes from the register of the account's own party type.
+    void titularPeloTipoDaConta()
+    {
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(VarianteCartao::Despesa, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR CARTAO DE CREDITO"));
+        t.OPTFISICA->setChecked(true);
+        buscar(t.TXTPESQUISA, QStringLiteral("77"));
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t.GRIDDADOS->texto(1, 0), QStringLiteral("9002"));
+        QCOMPARE(t.GRIDDADOS->texto(1, 2), QStringLiteral("CARLOS SOCIO"));
+        QCOMPARE(t.GRIDDADOS->texto(1, 4), QString());
+        // The option does not choose the register: a company account shows the company.
+        t.OPTJURIDICA->setChecked(true);
+        buscar(t.TXTPESQUISA, QStringLiteral("EMPRESA"));
+        t.OPTFISICA->setChecked(true);
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(t.LBLRAZAOSOCIAL->text(), QStringLiteral("VORNIX INDUSTRIA LTDA"));
+        QCOMPARE(t.LBLTIPORAZAO->text(), QStringLiteral("EMPRESA"));
+        QCOMPARE(t.LBLMOSTRACPF->text(), QStringLiteral("CNPJ"));
+
+        // A partner's card shows the partner with the person's documents.
+        RegistroCartao r = novoCartao(VarianteCartao::Despesa);
+        r.cCTA = QStringLiteral("9002");
+        r.numero = QStringLiteral("5599");
+        QVERIFY(GRAVAR_CARTAO(r).ok);
+        t.botao(ui::Tela::Botao::BtCancelar)->click();
+        escolher(t.CMBSEL, QStringLiteral("CONSULTAR CARTAO DE CREDITO"));
+        t.OPTJURIDICA->setChecked(true);
+        buscar(t.TXTPESQUISA, QStringLiteral("5599"));
+        clicarLinha(t.GRIDDADOS, 1);
+        QCOMPARE(t.LBLRAZAOSOCIAL->text(), QStringLiteral("CARLOS SOCIO"));
+        QCOMPARE(t.LBLTIPORAZAO->text(), QStringLiteral("SOCIO"));
+        QCOMPARE(t.LBLCNPJCPF->text(), QStringLiteral("123.456.789-09"));
+        QCOMPARE(t.LBLMOSTRACPF->text(), QStringLiteral("CPF"));
+        QCOMPARE(t.LBLCONTA->text(), QStringLiteral("SOCIO 77"));
+        // A viewing step shows the record and offers nothing to do with it.
+        QVERIFY(!t.botao(ui::Tela::Botao::BtAlterar)->isVisible());
+        QVERIFY(!t.BTFECHAR->isVisible());
+        QVERIFY(!t.FRACONTACARTAO->isEnabled());
+    }
+
+    // A failing procedure is recorded under this screen's tag and spelling.
+    void falhaRegistraEtiqueta_data()
+    {
+        QTest::addColumn<QString>("tela"); // ADM, DESPESA, RECEITA
+        QTest::addColumn<QString>("acao"); // SALVAR: the table is gone; AJUDA: the help cannot open
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("administradora, salvar") << "ADM" << "SALVAR" << "F-0425-00016" << "GRAVAR_SIS_PRODUTO_CXA_MARCA";
+        QTest::newRow("cartao, salvar") << "DESPESA" << "SALVAR" << "F-0424-00013" << "GRAVAR_CTABANCARIA";
+        QTest::newRow("conta cartao, salvar") << "RECEITA" << "SALVAR" << "F-0294-00016"
+                                              << "GRAVAR_FIN_OPFI_RECEITA_CTARC_CADASTRO";
+        QTest::newRow("cartao, ajuda") << "DESPESA" << "AJUDA" << "F-0424-00100" << "BTAJUDA_Click ";
+        QTest::newRow("conta cartao, ajuda") << "RECEITA" << "AJUDA" << "F-0294-00100" << "BTAJUDA_Click";
+    }
+
+    void falhaRegistraEtiqueta()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, acao);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        teste::limparRegistroErros();
+        ui::definirAbridorAjuda([](const db::Sessao &, const QString &, QWidget *) {
+            throw std::runtime_error("janela de ajuda indisponivel");
+        });
+        std::unique_ptr<ui::Tela> t;
+        if (tela == u"ADM") {
+            auto *a = new FINANCEIRO_FRMCADASTRO_ADM(sessaoTeste());
+            t.reset(a);
+            t->INICIAR_TELA();
+            escolher(t->CMBSEL, QStringLiteral("INCLUIR ADM CARTAO"));
+            a->TXTDESCRICAO->setText(QStringLiteral("NOVA"));
+            a->MSKCNPJ->setText(QStringLiteral("45678001000128"));
+        } else {
+            auto *c = new FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(
+                tela == u"DESPESA" ? VarianteCartao::Despesa : VarianteCartao::Receita, sessaoTeste());
+            t.reset(c);
+            t->INICIAR_TELA();
+            c->LBLPROCESSO = QStringLiteral("ALTERAR");
+            c->LBLcAdmC = c->LBLtBand = c->LBLIDtRC = QStringLiteral("1");
+            for (QLineEdit *w : c->findChildren<QLineEdit *>())
+                if (w->objectName().startsWith(u"TXT"))
+                    w->setText(QStringLiteral("12"));
+        }
+        if (acao == u"AJUDA") {
+            t->botao(ui::Tela::Botao::BTAJUDA)->click();
+        } else {
+            rodar(QStringLiteral("RENAME TABLE FINZTR_ADM_CARTAO TO tst_adm_fora"));
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            rodar(QStringLiteral("RENAME TABLE tst_adm_fora TO FINZTR_ADM_CARTAO"));
+        }
+        ui::definirAbridorAjuda({});
+        QVERIFY(teste::Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), nome);
+    }
+
+    void buscaSemResultado()
+    {
+        FINANCEIRO_FRMCADASTRO_CARTAOCREDITO t(VarianteCartao::Receita, sessaoTeste());
+        t.INICIAR_TELA();
+        t.show();
+        escolher(t.CMBSEL, QStringLiteral("INCLUIR CONTA CARTAO"));
+        QVERIFY(!t.findChild<QRadioButton *>(QStringLiteral("OPTFISICA")));
+        buscar(t.TXTPESQUISA, QStringLiteral("FECHADA"));
+        QCOMPARE(mensagens().textos(), QStringList{kNenhumRegistro});
+        QCOMPARE(t.GRIDDADOS->linhasDados(), 0);
+        mensagens().limpar();
+        t.TXTPESQUISA->clear();
+        QTest::keyClick(t.TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(mensagens().vistas().empty());
+    }
+};
+
+ARV_TEST_MAIN(tst_Cartoes)
+#include "tst_cartoes.moc"

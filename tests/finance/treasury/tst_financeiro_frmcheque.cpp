@@ -1,0 +1,473 @@
+// The cheque control driven through its widgets: kinds and modes, chequebook
+// registration (first and later, ranges already registered, the count of sheets),
+// stopping a cheque, the cheque list with a settlement of several lines, the row
+// limit, and a detail that leaves the next search as the selector shows it.
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include "core/db/conexao.h"
+#include "core/db/relogio.h"
+#include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "parties/painel_parte.h"
+#include "finance/treasury/cheques_dados.h"
+#include "finance/treasury/financeiro_frmcheque.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::tesouraria;
+
+namespace {
+
+void rodar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+}
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+db::Sessao sessao()
+{
+    db::Sessao s;
+    s.CUS = 7;
+    s.data = QDate(2024, 6, 10);
+    return s;
+}
+
+std::unique_ptr<FINANCEIRO_FRMCHEQUE> abrir(const QString &tipo = QStringLiteral("CONTROLE CHEQUE"))
+{
+    auto t = std::make_unique<FINANCEIRO_FRMCHEQUE>(sessao(), tipo);
+    t->iniciar();
+    t->show();
+    return t;
+}
+
+// A chequebook of 20 sheets from 1001 registered on the first account through the screen.
+void registrar(FINANCEIRO_FRMCHEQUE &t, const QString &conta, const QString &primeiro, const QString &folhas,
+               const QString &situacao = QStringLiteral("LIBERADO"))
+{
+    teste::escolher(t.CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+    teste::escolher(t.CMBCTACORRENTE, conta);
+    t.TXTPRIMEIRO->setFocus();
+    QTest::keyClicks(t.TXTPRIMEIRO, primeiro);
+    QTest::keyClick(t.TXTPRIMEIRO, Qt::Key_Return);
+    t.CMBQTDE->setCurrentText(folhas);
+    teste::escolher(t.CMBSITUACAOCHQ, situacao);
+    t.BtSalvar->click();
+}
+
+void pesquisar(FINANCEIRO_FRMCHEQUE &t, const QString &acao, const QString &numero = QString())
+{
+    teste::escolher(t.CMBSEL, acao);
+    if (!numero.isEmpty())
+        QTest::keyClicks(t.TXTNRCHEQUE, numero);
+    QTest::keyClick(t.TXTNRCHEQUE, Qt::Key_Return);
+    t.BTPESQUISAR->click();
+}
+
+int contaCheque(const QString &cCTA)
+{
+    return teste::valor(QStringLiteral("SELECT CTACHQ FROM FIN_CONTA_CTACC_BANCARIA_CHQ WHERE cCTA = ?"), {cCTA}).toInt();
+}
+
+} // namespace
+
+class tst_FinanceiroFrmcheque : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        texto::definirDataSessao(QDate(2024, 6, 10));
+        rodar(QStringLiteral(
+            "INSERT INTO ZTR_CIDADE (cMun, CIDADE, SIT_REG) VALUES (3550308, 'SAO PAULO', 'E');"
+            "INSERT INTO ztr_cidade_ddd (cMun, DDD, SIT_REG) VALUES (3550308, '11', 'E');"
+            "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (9001, 'SE', 3550308, 'E');"
+            "INSERT INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO, SIT_REG) VALUES (9001, '01001-000', 'PRACA DA SE', "
+            "9001, 'E');"
+            "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, FANTASIA, IDcRS, IDtRS, CNPJ, EaSis, SIT_REG) VALUES "
+            "(1, 'VORNIX INDUSTRIA LTDA', 'VORNIX', 1, 10, '11.222.333/0001-81', 'N', 'E');"
+            "INSERT INTO sis_rs_instituicao_financeira (CRS, RAZAO_SOCIAL, AGENCIA, GERENTE, NR_BCO, IDcep, NUMERO, "
+            "COMPLEMENTO, TELEFONE, NR_COMP, SIT_REG) VALUES "
+            "(601, 'BB AGENCIA SE', '1234-5', 'ANA LIMA', 1, 9001, '100', 'TERREO', '3000-0000', '001', 'E');"
+            "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, IDeCTA, IDtRS, cRS, DT_ABERTURA, SPS, SIT_REG) "
+            "VALUES (1, '12345', '6', 1, 2, 10, 1, '2020-01-02', 785, 'E'),"
+            "(2, '98765', NULL, 1, 2, 10, 1, '2021-03-15', 785, 'E'),"
+            "(9, 'VELHA', '2', 1, 2, 10, 1, '2019-01-01', 786, 'E');"
+            "INSERT INTO FIN_CONTA_CTACC_BANCARIA (cCTA, cBCO, SIT_REG) VALUES (1, 601, 'E');"
+            "INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) VALUES "
+            "(1, 'MARIA APARECIDA SOUZA', 1, 3, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
+            "(100, 'MERCADO BOA VISTA LTDA', 1, 1, 100, 'E'), (101, 'MERCADO ANTIGO LTDA', 1, 1, 101, 'X');"));
+    }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                          {QStringLiteral("FIN_OPFI_CHQ_CTA"),
+                                           QStringLiteral("FIN_OPFI_CHQ_CTA_CADASTRO"),
+                                           QStringLiteral("FIN_CONTA_CTACC_BANCARIA_CHQ"),
+                                           QStringLiteral("FIN_OPFI_CHQ_CTA_BAIXA"),
+                                           QStringLiteral("fin_conta_opcx_baixa"),
+                                           QStringLiteral("fin_conta_opcx_baixa_ARQDADOS")});
+        servicos().limpar();
+    }
+
+    void tiposEModos()
+    {
+        auto t = abrir();
+        QCOMPARE(t->PRC, std::optional<qint32>(34903));
+        QCOMPARE(t->windowTitle(), QStringLiteral("Controle de Cheque"));
+        QCOMPARE(t->LBLMDADOS->text(), QStringLiteral("CONTROLE DE CHEQUE"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->TABGERAL->currentWidget()->findChild<QGroupBox *>(QStringLiteral("FRADADOS")), t->FRADADOS);
+        for (QPushButton *b : {t->BTSAIR, t->BTCHQ_EMITIDO, t->BTCHQ_RECEBIDO, t->BTAJUDA})
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+        for (QPushButton *b : {t->BTCANCELAR, t->BtSalvar, t->BTPESQUISAR, t->btcancelch})
+            QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
+        QCOMPARE(t->CMBSEL->count(), 3);
+
+        t->BTCHQ_EMITIDO->click();
+        QCOMPARE(t->PRC, std::optional<qint32>(35110));
+        QCOMPARE(t->windowTitle(), QStringLiteral("Controle de Cheque-Emitido"));
+        QCOMPARE(t->CMBSEL->itemText(0), QStringLiteral("CONSULTAR CHEQUES EMITIDOS"));
+        t->BTCHQ_RECEBIDO->click();
+        QCOMPARE(t->PRC, std::optional<qint32>(35005));
+        QCOMPARE(t->LBLMDADOS->text(), QStringLiteral("CONTROLE DE CHEQUE-RECEBIDO"));
+
+        // Registration: the account kind fixed, the presets, "Salvar" after the first number.
+        auto u = abrir();
+        teste::escolher(u->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        QCOMPARE(u->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(u->CMBTIPO_CONTA->currentText(), QStringLiteral("CONTA CORRENTE"));
+        QVERIFY(!u->CMBTIPO_CONTA->isEnabled());
+        QCOMPARE(u->CMBQTDE->currentText(), QStringLiteral("20 FOLHAS"));
+        QCOMPARE(u->CMBSITUACAOCHQ->currentText(), QStringLiteral("LIBERADO"));
+        QCOMPARE(u->CMBCTACORRENTE->count(), 2); // active accounts
+        QCOMPARE(u->TABGERAL->tabText(0), QStringLiteral("Lançamento Cheque"));
+        QVERIFY(u->FRALANCA_CHEQUE->isVisible());
+        QVERIFY(!u->BtSalvar->isVisible());
+        u->OPTCCTODAS->click();
+        QCOMPARE(u->CMBCTACORRENTE->count(), 3);
+        u->BTCANCELAR->click();
+        QCOMPARE(u->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    void contaEscolhidaMostraBancoETitular()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("12345"));
+        QCOMPARE(t->LBLcCTA, std::optional<qint32>(1));
+        QVERIFY(!t->FRACONTA_MOVIMENTO->isVisible());
+        QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("12345-6"));
+        QCOMPARE(t->LBLAGENCIA->text(), QStringLiteral("1234-5"));
+        QCOMPARE(t->LBLFANTASIABCO->text(), QStringLiteral("BANCO DO BRASIL"));
+        QCOMPARE(t->LBLCC_CHQ->text(), QStringLiteral("12345-6"));
+        QCOMPARE(t->LBLTITULAR_CONTA->text(), QStringLiteral("VORNIX INDUSTRIA LTDA"));
+        QCOMPARE(t->LBLMCPFCNPJ->text(), QStringLiteral("CNPJ .:"));
+        QCOMPARE(t->LBLCPFCNPJ->text(), QStringLiteral("11.222.333/0001-81"));
+        QCOMPARE(t->LBLENDERECOBCO->text(), QStringLiteral("PRACA DA SE-100-TERREO"));
+        QCOMPARE(t->LBLFONEBCO->text(), QStringLiteral("11-3000-0000"));
+        QCOMPARE(t->LBLNR_BCO->text(), QStringLiteral("1"));
+        QCOMPARE(t->LBLCLIDESDE->text(), QStringLiteral("02/01/2020"));
+        QCOMPARE(t->LBLINSTFINANCEIRA->text(), QStringLiteral("BB AGENCIA SE"));
+
+        // Back to the choice: the account is no longer chosen.
+        QTest::mouseClick(t->LBLNOMECTA_CORRENTE, Qt::LeftButton);
+        QVERIFY(!t->LBLcCTA);
+        QVERIFY(t->FRACONTA_MOVIMENTO->isVisible());
+
+        // An account without bank data and without a digit.
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("98765"));
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("98765-"));
+        QVERIFY(t->LBLAGENCIA->text().isEmpty());
+        QVERIFY(t->LBLENDERECOBCO->text().isEmpty());
+    }
+
+    void primeiroTalaoCriaContaCheque()
+    {
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("20 FOLHAS"));
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+
+        const int ctachq = contaCheque(QStringLiteral("1"));
+        QVERIFY(ctachq > 0);
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', IDtRS, cRS, cBCO, NR_BCO, IDcCHQ, CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, "
+                                   "TP_CC, NR_COMP, TITULAR_CHQ, CLIDESDE, CUS, SPS, SIT_REG) "
+                                   "FROM FIN_OPFI_CHQ_CTA_CADASTRO WHERE CTACHQ = ?"),
+                    {ctachq}),
+                 QStringLiteral("10|1|601|1|1|12345-6|1234-5|11222333000181|J|001|VORNIX INDUSTRIA LTDA|2020-01-02|7|"
+                                "742|E"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MIN(NR_CHQ), MAX(NR_CHQ), MIN(SPS), MAX(SPS), "
+                                   "MIN(CUS), MIN(SIT_REG), COUNT(DISTINCT CTACHQ)) FROM FIN_OPFI_CHQ_CTA "
+                                   "WHERE CTACHQ = ?"),
+                    {ctachq}),
+                 QStringLiteral("20|000001001|000001020|742|742|7|E|1"));
+
+        // A single blocked sheet later: no new cheque account or link.
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("2000"), QStringLiteral("1 FOLHA"),
+                  QStringLiteral("BLOQUEADO"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("1"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_CTACC_BANCARIA_CHQ")), QStringLiteral("1"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT(NR_CHQ, '|', SPS) FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000002000'")),
+                 QStringLiteral("000002000|741"));
+    }
+
+    void faixaJaCadastradaRecusada()
+    {
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("20 FOLHAS"));
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1015"), QStringLiteral("10 FOLHAS"));
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 QStringLiteral("O CHEQUE NR 000001015 JA ESTA CADASTRADO PARA ESTA CONTA CORRENTE !"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA")), QStringLiteral("20"));
+
+        // The same numbers on another account are another account's cheques.
+        servicos().limpar();
+        t->BTCANCELAR->click();
+        registrar(*t, QStringLiteral("98765"), QStringLiteral("1001"), QStringLiteral("4 FOLHAS"));
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001001'")),
+                 QStringLiteral("2"));
+    }
+
+    void folhas_data()
+    {
+        QTest::addColumn<QString>("primeiro");
+        QTest::addColumn<QString>("folhas");
+        QTest::addColumn<QString>("esperado"); // count|first|last, or the message
+        QTest::newRow("cem folhas") << "1" << "100 FOLHAS" << "100|000000001|000000100";
+        QTest::newRow("zeros a esquerda") << "000123" << "1 FOLHA" << "1|000000123|000000123";
+        QTest::newRow("passa de nove digitos") << "999999998" << "4 FOLHAS" << "4|1000000000|999999999";
+        QTest::newRow("zero folhas") << "1" << "0 FOLHAS" << " FAVOR INFORMAR A QTDE DE NUMERO DE FOLHAS DO TALÃO";
+        QTest::newRow("sem numero") << "1" << "FOLHAS" << " FAVOR INFORMAR A QTDE DE NUMERO DE FOLHAS DO TALÃO";
+        QTest::newRow("sem primeiro") << "" << "20 FOLHAS"
+                                      << "FAVOR INFORMAR O NUMERO DO PRIMEIRO CHEQUE DO TALÃO OU FOLHA AVULSA";
+    }
+
+    void folhas()
+    {
+        QFETCH(QString, primeiro);
+        QFETCH(QString, folhas);
+        QFETCH(QString, esperado);
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), primeiro, folhas);
+        if (esperado.contains(u"FAVOR")) {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{esperado});
+            QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA")), QStringLiteral("0"));
+            QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+            return;
+        }
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MIN(NR_CHQ), MAX(NR_CHQ)) FROM FIN_OPFI_CHQ_CTA")),
+                 esperado);
+    }
+
+    void semContaRecusado()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("LANÇAR TALÃO DE CHEQUE"));
+        QTest::keyClicks(t->TXTPRIMEIRO, QStringLiteral("5"));
+        QTest::keyClick(t->TXTPRIMEIRO, Qt::Key_Return);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{QStringLiteral("FAVOR SELECIONAR A CONTA CORRENTE DO TALÃO DE CHEQUE")});
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
+    }
+
+    void sustarCheque_data()
+    {
+        QTest::addColumn<bool>("liquidado");
+        QTest::addColumn<bool>("confirma");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("sem baixa") << false << true << "748";
+        QTest::newRow("com baixa, sim") << true << true << "748";
+        QTest::newRow("com baixa, nao") << true << false << "742";
+    }
+
+    void sustarCheque()
+    {
+        QFETCH(bool, liquidado);
+        QFETCH(bool, confirma);
+        QFETCH(QString, status);
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("4 FOLHAS"));
+        const QString alvo = teste::valor(QStringLiteral("SELECT idCHEQUE FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001002'"));
+        if (liquidado)
+            rodar(QStringLiteral("INSERT INTO FIN_OPFI_CHQ_CTA_BAIXA (IDcheque, nBAIXA, SIT_REG) VALUES (%1, 15, 'E');"
+                                 "INSERT INTO fin_conta_opcx_baixa (nBAIXA, IDtRS, cRS, SIT_REG) VALUES (15, 3, 1, 'E')")
+                      .arg(alvo));
+
+        pesquisar(*t, QStringLiteral("SUSTAR CHEQUE"), QStringLiteral("1002"));
+        QCOMPARE(t->Gridcheque->linhasDados(), 1);
+        teste::clicarLinha(t->Gridcheque, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLIDcheque->text(), alvo);
+        QCOMPARE(t->LBLNR_BAIXA->text(), liquidado ? QStringLiteral("15") : QStringLiteral("0"));
+        QCOMPARE(!t->FRACTACHEQUE_BAIXA->isHidden(), liquidado);
+        QVERIFY(t->btcancelch->isVisible());
+        if (liquidado)
+            servicos().mensagens.responder(confirma ? ui::Mensagens::Resposta::Sim : ui::Mensagens::Resposta::Nao);
+        t->btcancelch->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 liquidado ? QStringList{QStringLiteral("DESEJA REALMENTE SUSTAR ESTE CHEQUE (CANCELAR CHEQUE ,JA COM "
+                                                        "EMISSÃO DE FATURA/DUPLICATA)  ?")}
+                           : QStringList{});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_OPFI_CHQ_CTA WHERE idCHEQUE = ?"), {alvo}),
+                 status + QStringLiteral("E"));
+        // Only that sheet.
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA WHERE SPS = 748")),
+                 status == u"748" ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    void listaComBaixaDeTresLinhas()
+    {
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("4 FOLHAS"));
+        rodar(QStringLiteral(
+            "UPDATE FIN_OPFI_CHQ_CTA SET vCHQ = 1500.25, DT_VCTO = '2024-06-20', DT_PAGO = '2024-06-21' "
+            "WHERE NR_CHQ = '000001001';"
+            "UPDATE FIN_OPFI_CHQ_CTA SET vCHQ = 100.00 WHERE NR_CHQ = '000001002';"
+            "INSERT INTO FIN_OPFI_CHQ_CTA_BAIXA (IDcheque, nBAIXA, SIT_REG) "
+            "SELECT idCHEQUE, 2401, 'E' FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001001';"
+            "INSERT INTO fin_conta_opcx_baixa (nBAIXA, IDtRS, cRS, SIT_REG) VALUES (2401, 3, 1, 'E');"
+            "INSERT INTO fin_conta_opcx_baixa_ARQDADOS (nBAIXA, NR_DUPLICATA, vBAIXA, SIT_REG) VALUES "
+            "(2401, 5003, 500.00, 'E'), (2401, 5001, 500.00, 'E'), (2401, 5002, 500.25, 'E');"));
+        pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"));
+        QVERIFY(!t->TABGERAL->isVisible());
+        QVERIFY(t->Gridcheque->isVisible());
+        // Each sheet once, the settled one with its three bills; each value summed once.
+        QCOMPARE(t->Gridcheque->linhasDados(), 4);
+        QCOMPARE(t->Gridcheque->textosLinha(1),
+                 (QStringList{teste::valor(QStringLiteral("SELECT idCHEQUE FROM FIN_OPFI_CHQ_CTA WHERE NR_CHQ = '000001001'")),
+                              "000001001", "12345-6", "BANCO DO BRASIL", "VORNIX INDUSTRIA LTDA", " 1.500,25",
+                              "20/06/2024", "", db::agora().date().toString(QStringLiteral("dd/MM/yyyy")),
+                              "DUPLICATA", "5001, 5002, 5003", "MARIA APARECIDA SOUZA", "21/06/2024", "2401", "1",
+                              "CHEQUE LIBERADO"}));
+        QCOMPARE(t->Gridcheque->textosLinha(2).mid(9, 7),
+                 (QStringList{"", "", "0", "", "0", "1", "CHEQUE LIBERADO"}));
+        QCOMPARE(t->LBLDEBITO->text(), QStringLiteral("1.600,25"));
+        QCOMPARE(t->LBLITG->text(), QStringLiteral("4"));
+        QVERIFY(t->FRATOTAL->isVisible());
+
+        // The detail of the settled cheque.
+        teste::clicarLinha(t->Gridcheque, 1);
+        QCOMPARE(t->LBLFAVORECIDO->text(), QStringLiteral("MARIA APARECIDA SOUZA"));
+        QCOMPARE(t->LBLNR_CTRL->text(), QStringLiteral("5001, 5002, 5003"));
+        QCOMPARE(t->LBLCTRL->text(), QStringLiteral("DUPLICATA"));
+        QCOMPARE(t->LBLvCHQ->text(), QStringLiteral(" 1.500,25"));
+        QCOMPARE(t->LBLTIPORAZAO->text(), QStringLiteral("FUNCIONARIO"));
+        QVERIFY(!t->FRACTACHEQUE_BAIXA->isHidden());
+    }
+
+    void detalheNaoRestringeAProximaPesquisa()
+    {
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("1 FOLHA"));
+        registrar(*t, QStringLiteral("98765"), QStringLiteral("7001"), QStringLiteral("1 FOLHA"));
+        pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"));
+        QCOMPARE(t->Gridcheque->linhasDados(), 2);
+        // A click on the headings is no cheque.
+        QTest::mouseClick(t->Gridcheque->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        teste::clicarLinha(t->Gridcheque, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLCC_CHQ->text(), QStringLiteral("12345-6"));
+        QVERIFY(!t->LBLcCTA);
+        t->BTCANCELAR->click();
+        pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"));
+        QCOMPARE(t->Gridcheque->linhasDados(), 2);
+
+        // An account chosen in the selector does narrow it, and shows it.
+        t->BTCANCELAR->click();
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        teste::escolher(t->CMBCTACORRENTE, QStringLiteral("98765"));
+        QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->Gridcheque->linhasDados(), 1);
+        QCOMPARE(t->Gridcheque->texto(1, 1), QStringLiteral("000007001"));
+    }
+
+    void listaVaziaEPorNumero()
+    {
+        auto t = abrir();
+        registrar(*t, QStringLiteral("12345"), QStringLiteral("1001"), QStringLiteral("4 FOLHAS"));
+        pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"), QStringLiteral("9999"));
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("Não ocorreu Seleção de Dados !"));
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(t->Gridcheque->linhasDados(), 0);
+        QVERIFY(t->Gridcheque->isVisible());
+        QVERIFY(!t->BtImp->isVisible());
+    }
+
+    void limiteDeLinhas()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_OPFI_CHQ_CTA (CTACHQ, NR_CHQ, SPS, SIT_REG) "
+                             "SELECT 99, LPAD(seq, 9, '0'), 742, 'E' FROM seq_1_to_2001"));
+        auto t = abrir();
+        pesquisar(*t, QStringLiteral("CONSULTAR CHEQUES"));
+        QCOMPARE(t->Gridcheque->linhasDados(), 2000);
+        QCOMPARE(t->LBLITG->text(), QStringLiteral("2000"));
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"LIMITE DE PESQUISA POR USUARIO 2000"));
+    }
+
+    void seletorDeParte()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(!t->CMBSEL->isEnabled()); // the date filter's start takes the action list away
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        // Live parties only.
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), 1);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("MERCADO BOA VISTA LTDA"));
+        QCOMPARE(t->PAINEL->parte.CRS, QStringLiteral("100"));
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(!t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->font().pointSize(), 12);
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        QCOMPARE(t->PAINEL->parte.IDtRS, QStringLiteral("1"));
+    }
+
+    void filtroDeDatas()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        teste::escolher(t->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        QVERIFY(t->MSKDATA->isVisible());
+        QCOMPARE(t->MSKDATA->text(), QStringLiteral("10/06/2024"));
+        teste::escolher(t->CMBDATA, QStringLiteral("MES ATUAL"));
+        QCOMPARE(t->MSKDATA->text(), QStringLiteral("__/____"));
+        teste::escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        QVERIFY(t->MSKDATAINICIO->isVisible() && t->LBLINICIO->isVisible() && t->LBLFIM->isVisible());
+        teste::escolher(t->CMBDATA, QStringLiteral("ANO"));
+        QVERIFY(!t->LBLINICIO->isVisible());
+        QCOMPARE(t->MSKDATA->text(), QStringLiteral("____"));
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmcheque)
+#include "tst_financeiro_frmcheque.moc"
