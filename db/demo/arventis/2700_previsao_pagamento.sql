@@ -31,9 +31,12 @@ INSERT IGNORE INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, c
   (2704, 2703, '001/001', DATE_ADD(CURDATE(), INTERVAL 30 DAY), 1, 1.0000, 980.00, 980.00, 0, 0, 4, 3,
    NULL, 1, CURDATE(), '09:15:00', 790, 'E');
 
-INSERT IGNORE INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) VALUES
-  (2700, 5101, CURDATE(), '1', 'E'), (2701, 5102, CURDATE(), '1', 'E'),
-  (2702, 5103, CURDATE(), '1', 'E'), (2703, 5104, CURDATE(), '2', 'E');
+-- The note table has no key of its own: a note is added only to a receivable without one.
+INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat, SIT_REG)
+SELECT n.NR_RECEITA, n.NR_NFFat, CURDATE(), n.mDFat, 'E'
+FROM (SELECT 2700 AS NR_RECEITA, 5101 AS NR_NFFat, '1' AS mDFat UNION ALL SELECT 2701, 5102, '1'
+      UNION ALL SELECT 2702, 5103, '1' UNION ALL SELECT 2703, 5104, '2') n
+WHERE NOT EXISTS (SELECT 1 FROM fin_receita_nffatura x WHERE x.NR_RECEITA = n.NR_RECEITA);
 
 INSERT IGNORE INTO fatlog_faturamento (nFat, IDtFat, NR_RECEITA, NR_NFFAT, DT_NFFAT, NR_OCC, vTotServ, vTotVda,
   vTotFat, vTotReceita, vTotFrete, vTotSeguro, vTotOutros, vTotDesc, vTotIPI, vTotIST, SIT_REG) VALUES
