@@ -14,6 +14,7 @@
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/financeiro_frmcadastro_opfi.h"
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/treasury/financeiro_frmcxcentral.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -120,6 +121,10 @@ void abrirDespesaRh(EstadoMenus &e, const QString &)
     lancamentos::abrirLancamento(e.sessao(), e.ambiente.moedaPadrao,
                                  lancamentos::AberturaLancamento::em(lancamentos::Modo::RhDespesa), e.ambiente.janela);
 }
+void abrirCaixaCentral(EstadoMenus &e, const QString &)
+{
+    tesouraria::abrirFinanceiroFrmCxCentral(e.sessao(), e.ambiente.janela);
+}
 void abrirAjuda(EstadoMenus &e, const QString &)
 {
     // From the main window no screen is in use: the help shows its general line.
@@ -151,7 +156,7 @@ const Entrada ENTRADAS[] = {
     {u"MNU_OPFI", u"OPFI", BARRA, Tipo::Acao, Efeito::Tela, 35, SEM, nullptr},
     {u"MNU_CAIXAGERAL", u"CAIXA", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
     {u"MNU_CAIXAINTERNO", u"CAIXA INTERNO", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 21, SEM, nullptr},
-    {u"MNU_CAIXACENTRAL", u"CX CENTRAL", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 22, SEM, nullptr},
+    {u"MNU_CAIXACENTRAL", u"CX CENTRAL", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 22, SEM, abrirCaixaCentral},
     {u"MNU_FINANANCEIRO_CADASTRO", u"FINANCEIRO", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
 
     {u"MNU_CAD_OP", u"CADASTRO DE OPERAÇOES", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,

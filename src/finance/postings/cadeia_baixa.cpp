@@ -144,11 +144,11 @@ qint32 gravarMovimento(db::Conexao &c, const DadosMovimento &d)
     const db::Valor detalhe = v::codigoOuNulo(d.nDepositoSaque);
     c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, vDEPO, nDEPO, "
                               "OPCTRAL, OPFI, DOCUMENTO, OBSERVACAO, SIT_REG) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, 'E')"),
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                {v::codigo(d.cCTA), v::data(d.data), v::codigoOuNulo(d.nBAIXA),
                 saque ? v::dinheiro(d.valor) : db::Valor::nulo(), saque ? detalhe : db::Valor::nulo(),
                 saque ? db::Valor::nulo() : v::dinheiro(d.valor), saque ? db::Valor::nulo() : detalhe,
-                v::codigo(d.OPFI), v::texto(d.documento, kLarguraDocumento),
+                v::codigo(d.OPCTRAL), v::codigo(d.OPFI), v::texto(d.documento, kLarguraDocumento),
                 v::texto(d.observacao, kLarguraObservacao)});
     return chaveNova(c);
 }

@@ -105,6 +105,7 @@ struct DadosMovimento {
     Codigo OPFI;
     QString documento;
     QString observacao;
+    Codigo OPCTRAL;                     // the central-cash journal or exit it belongs to
 };
 qint32 gravarMovimento(db::Conexao &c, const DadosMovimento &d);
 
