@@ -592,9 +592,6 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarBotoes()
     linha->addStretch(1);
     static_cast<QVBoxLayout *>(corpo()->layout())->addLayout(linha);
     BTENCERRAR->setToolTip(QStringLiteral("PERMITE FINALIZAR O SERVIÇO"));
-    // The title adjustment screen is not part of the program yet.
-    BTAJUSTAR->setEnabled(false);
-    BTAJUSTAR->setToolTip(QStringLiteral("AJUSTE DE FATURA - AINDA NÃO DISPONIVEL"));
 }
 
 // ---- The template ---------------------------------------------------------------------

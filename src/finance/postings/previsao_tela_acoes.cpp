@@ -3,6 +3,7 @@
 #include "finance/postings/financeiro_frmprevisaopag_receita.h"
 
 #include "core/sheet/exportar_grade.h"
+#include "finance/postings/financeiro_frmajuste_financeiro.h"
 #include "core/sheet/leitor_planilha.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
@@ -317,7 +318,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTEXCEL_Click()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTAJUSTAR_Click()
 {
-    // The title adjustment screen comes with its own work; the button stays disabled until then.
+    // The invoice adjustment; nothing is handed over and the screen is not refreshed after it.
+    abrirFinanceiroFrmAjusteFinanceiro(sessao(), OrigemAjuste::AjustarFatura, this);
 }
 
 // ---- The schedule import -------------------------------------------------------------------------

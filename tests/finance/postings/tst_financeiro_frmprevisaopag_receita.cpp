@@ -114,11 +114,22 @@ private Q_SLOTS:
         QCOMPARE(t->CMBSEL->count(), 5);
         QVERIFY(!t->BTSAIR->isHidden());
         QVERIFY(!t->BTAJUSTAR->isHidden());
-        // The title adjustment screen is not there yet.
-        QVERIFY(!t->BTAJUSTAR->isEnabled());
         for (QPushButton *b : {t->BTCANCELAR, t->BTPESQUISAR, t->BTEXCEL, t->BTENVIAR, t->BTIMPORTAR, t->BtConcluir,
                                t->BTENCERRAR, t->BtConfirmar})
             QVERIFY2(b->isHidden(), qPrintable(b->objectName()));
+    }
+
+    // "Ajustar Fatura" opens the title adjustment as the invoice adjustment.
+    void ajustarFatura()
+    {
+        auto t = abrir();
+        t->BTAJUSTAR->click();
+        QDialog *aberta = teste::Servicos::atual().navegador.ultima();
+        QVERIFY(aberta);
+        QCOMPARE(QString::fromLatin1(aberta->metaObject()->className()),
+                 QStringLiteral("arv::lancamentos::FINANCEIRO_FRMAJUSTE_FINANCEIRO"));
+        QCOMPARE(aberta->windowTitle(), QStringLiteral("Ajuste de Fatura"));
+        aberta->close();
     }
 
     void passosMostramSuasPaginas_data()
