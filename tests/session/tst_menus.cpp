@@ -315,7 +315,7 @@ private Q_SLOTS:
                                                   "SOLICITAÇÃO A LOGISTICA PARA A EXECUÇÃO DE SERVIÇOS DE LOGISTICA E "
                                                   "ENTREGA");
         QTest::newRow("BTPREVPAG_RECEITA") << QStringLiteral("BTPREVPAG_RECEITA") << QStringLiteral("Prev Pag -RECEITA")
-                                           << false << previsao;
+                                           << true << previsao;
         QTest::newRow("BTPREVPAG_DESPESA") << QStringLiteral("BTPREVPAG_DESPESA") << QStringLiteral("Prev Pag -DESPESA")
                                            << false << previsao;
         QTest::newRow("BTDETALHAR_FATURA") << QStringLiteral("BTDETALHAR_FATURA") << QStringLiteral("Detalhar Fatura")
@@ -368,6 +368,22 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLatin1(senha->metaObject()->className()),
                  QStringLiteral("arv::sessao::SIS_FRMATUALIZA_SENHA"));
         QCOMPARE(senha->parentWidget(), janela_.get());
+    }
+
+    // The receivables forecast opens from its launcher button, in its starting mode.
+    void previsaoPeloPainel()
+    {
+        FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+        teste::Servicos::atual().limpar();
+        QTest::mouseClick(painel->botaoPainel(QStringLiteral("BTPREVPAG_RECEITA")), Qt::LeftButton);
+        QVERIFY(!painel->isVisible());
+        auto *tela = qobject_cast<ui::Tela *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(tela);
+        QCOMPARE(QString::fromLatin1(tela->metaObject()->className()),
+                 QStringLiteral("arv::lancamentos::FINANCEIRO_FRMPREVISAOPAG_RECEITA"));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        fecharAbertas();
     }
 
     // The main window shows the current-account entry and the cash menu by the
