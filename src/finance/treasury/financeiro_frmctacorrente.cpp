@@ -30,6 +30,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -227,20 +228,48 @@ QStringList celulasMovimento(const MovimentoListado &m)
             textoCampo(m.nBAIXA)};
 }
 
-// The longest beginning of a text that fits in a number of print columns.
+// The longest beginning of a text that fits in a number of print columns and on the page.
 QString caber(const impressao::EscritorPagina &e, int coluna, int colunas, QString texto)
 {
-    const double largura = e.posicaoColuna(coluna + colunas) - e.posicaoColuna(coluna);
+    const double largura =
+        std::min(e.posicaoColuna(coluna + colunas), e.larguraPagina()) - e.posicaoColuna(coluna);
     while (!texto.isEmpty() && e.larguraTexto(texto) > largura)
         texto.chop(1);
     return texto;
 }
 
-// A right-aligned value ending at a print column.
-void imprimirADireita(impressao::EscritorPagina &e, int colunaFim, const QString &texto)
+// The printed list's columns: where each starts, how many print columns it takes,
+// and whether it reads from the right (money).
+struct ColunaImpressa {
+    int coluna;
+    int largura;
+    bool direita;
+};
+constexpr ColunaImpressa kColunasImpressas[] = {
+    {0, 10, false},   // NR MOVE
+    {11, 13, false},  // DATA
+    {25, 36, false},  // LANÇAMENTO
+    {62, 14, true},   // VALOR
+    {79, 22, false},  // DOCUMENTO
+    {102, 25, false}, // OPERAÇÃO FINANCEIRA
+    {128, 15, false}, // TIPO BAIXA
+    {144, 8, false},  // nBaixa
+    {153, 40, false}, // OBSERVAÇÃO
+};
+
+void imprimirLinhaImpressa(impressao::EscritorPagina &e, const QStringList &celulas)
 {
-    e.definirX(e.posicaoColuna(colunaFim) - e.larguraTexto(texto));
-    e.imprimir(texto);
+    for (size_t i = 0; i < std::size(kColunasImpressas); ++i) {
+        const ColunaImpressa &c = kColunasImpressas[i];
+        const QString texto = caber(e, c.coluna, c.largura, celulas.value(static_cast<qsizetype>(i)));
+        if (c.direita) {
+            e.definirX(e.posicaoColuna(c.coluna + c.largura) - e.larguraTexto(texto));
+            e.imprimir(texto);
+        } else {
+            e.imprimirNaColuna(c.coluna, texto);
+        }
+    }
+    e.terminarLinha();
 }
 
 } // namespace
@@ -576,11 +605,13 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     relogio->addRow(QStringLiteral("HORA:"), LBLHORA);
     relogio->addRow(QStringLiteral("PESQUISA:"), LBLHORA_PESQUISA);
 
+    for (QLabel *l : {LBLINSTITUICAO, LBLENDERECO_AGENCIA})
+        l->setWordWrap(true);
     auto *extrato = new QHBoxLayout(FRAEXTRATO);
-    extrato->addLayout(banco, 3);
-    extrato->addWidget(FRADATAS, 2);
-    extrato->addWidget(FRAVALOR, 2);
-    extrato->addLayout(relogio, 1);
+    extrato->addLayout(banco, 5);
+    extrato->addWidget(FRADATAS, 3);
+    extrato->addWidget(FRAVALOR, 3);
+    extrato->addLayout(relogio, 2);
 
     auto *saldo = new QFormLayout(FRASALDO);
     saldo->addRow(QStringLiteral("DATA:"), LblDtAtual);
@@ -596,15 +627,16 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     veredito.setBold(true);
     veredito.setPointSize(veredito.pointSize() + 3);
     LblVeredito->setFont(veredito);
+    LblVeredito->setMinimumWidth(QFontMetrics(veredito).horizontalAdvance(QStringLiteral("NO LIMITE")) + 8);
     for (QLabel *l : {LblSaldoAnt, LblSaque, LblDep, LblSaldoAtual, LblDisponivel})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto *contaPesquisa = new QGridLayout(FRAPESQUISA_CONTA);
-    contaPesquisa->addWidget(FRACONTA_MOVIMENTO, 0, 0);
-    contaPesquisa->addWidget(FRACONTA_MOVIMENTO_CORRENTE, 0, 0);
+    contaPesquisa->addWidget(FRACONTA_MOVIMENTO, 0, 0, 1, 2);
+    contaPesquisa->addWidget(FRACONTA_MOVIMENTO_CORRENTE, 0, 0, 1, 2);
     contaPesquisa->addWidget(FRAEXTRATO, 1, 0);
-    contaPesquisa->addWidget(FRASALDO, 0, 1, 2, 1);
-    contaPesquisa->setColumnStretch(0, 3);
+    contaPesquisa->addWidget(FRASALDO, 1, 1);
+    contaPesquisa->setColumnStretch(0, 4);
     contaPesquisa->setColumnStretch(1, 1);
     contaPesquisa->setRowStretch(2, 1);
 
@@ -1403,48 +1435,46 @@ int FINANCEIRO_FRMCTACORRENTE::imprimirLista(impressao::EscritorPagina &e) const
     const db::Versao v = db::versaoPrograma();
     const QString versao = QStringLiteral("%1.%2.%3").arg(v.maior).arg(v.menor).arg(v.rev);
     const QString fonte = QStringLiteral("Arial");
+    // The frame's columns (date at 150, page at 195) need the smaller letters on A4.
+    constexpr double kMoldura = 7;
+    constexpr double kCorpo = 8;
     e.definirOrientacao(impressao::Orientacao::Paisagem);
 
     auto cabecalho = [&] {
-        e.definirFonte(fonte, 9, true);
-        impressao::IMPRIMIR_CABECALHO(e, titulo);
+        e.definirFonte(fonte, kMoldura, true);
+        impressao::IMPRIMIR_CABECALHO(e, caber(e, 0, 130, titulo));
         e.terminarLinha();
-        e.definirFonte(fonte, 8, false);
+        e.definirFonte(fonte, kCorpo, false);
         QString periodo;
         if (const auto p = periodoDaPesquisa())
             periodo = QStringLiteral("PERIODO .: ") + texto::FORMATAR_DATA(p->inicio) + QStringLiteral(" A ")
                 + texto::FORMATAR_DATA(p->fim);
         e.imprimirNaColuna(0, caber(e, 0, 38, QStringLiteral("CONTA .: ") + LBLNOMECTA_CORRENTE->text()));
         e.imprimirNaColuna(40, caber(e, 40, 28, QStringLiteral("AGENCIA .: ") + LBLAGENCIA->text()));
-        e.imprimirNaColuna(70, caber(e, 70, 58, QStringLiteral("BANCO .: ") + LBLFANTASIA_BANCO->text() + u' '
-                                                    + LBLNR_BCO->text()));
-        e.imprimirNaColuna(130, periodo, Linha::Terminada);
+        e.imprimirNaColuna(70, caber(e, 70, 58,
+                                     QStringLiteral("BANCO .: ") + LBLFANTASIA_BANCO->text() + u' ' + LBLNR_BCO->text()));
+        e.imprimirNaColuna(130, caber(e, 130, 50, periodo), Linha::Terminada);
         impressao::IMPRIMIR_LINHA(e, QStringLiteral("-"));
         e.terminarLinha();
         e.definirNegrito(true);
-        e.imprimirNaColuna(0, QStringLiteral("NR MOVE"));
-        e.imprimirNaColuna(10, QStringLiteral("DATA"));
-        e.imprimirNaColuna(22, QStringLiteral("LANÇAMENTO"));
-        imprimirADireita(e, 78, QStringLiteral("VALOR"));
-        e.imprimirNaColuna(81, QStringLiteral("DOCUMENTO"));
-        e.imprimirNaColuna(105, QStringLiteral("OPERAÇÃO FINANCEIRA"));
-        e.imprimirNaColuna(131, QStringLiteral("TIPO BAIXA"));
-        e.imprimirNaColuna(147, QStringLiteral("nBaixa"));
-        e.imprimirNaColuna(157, QStringLiteral("OBSERVAÇÃO"), Linha::Terminada);
+        imprimirLinhaImpressa(e, {QStringLiteral("NR MOVE"), QStringLiteral("DATA"), QStringLiteral("LANÇAMENTO"),
+                                  QStringLiteral("VALOR"), QStringLiteral("DOCUMENTO"),
+                                  QStringLiteral("OPERAÇÃO FINANCEIRA"), QStringLiteral("TIPO BAIXA"),
+                                  QStringLiteral("nBaixa"), QStringLiteral("OBSERVAÇÃO")});
         e.definirNegrito(false);
         impressao::IMPRIMIR_LINHA(e, QStringLiteral("-"));
         e.terminarLinha();
     };
     int pagina = 0;
     auto rodape = [&] {
-        e.definirFonte(fonte, 8, false);
+        e.definirFonte(fonte, kMoldura, false);
         impressao::IMPRIMIR_RODAPE(e, QStringLiteral("CTACORRENTE"), versao, LBLOUTROFORM, ++pagina);
+        e.definirFonte(fonte, kCorpo, false);
     };
     // A page takes body lines while the lines asked for and the footer (rule, blank
     // line, footer line) still fit above its bottom.
-    auto cabem = [&](int linhas) { return e.y() + (linhas + 3) * e.alturaTexto() <= e.alturaPagina(); };
     auto garantir = [&](int linhas) {
-        if (cabem(linhas))
+        if (e.y() + (linhas + 3) * e.alturaTexto() <= e.alturaPagina())
             return;
         rodape();
         e.novaPagina();
@@ -1455,20 +1485,14 @@ int FINANCEIRO_FRMCTACORRENTE::imprimirLista(impressao::EscritorPagina &e) const
     cabecalho();
     for (const MovimentoListado &m : movimentos_) {
         garantir(1);
-        const std::optional<texto::Dinheiro> v = m.valor();
-        if (v && *v > texto::Dinheiro())
-            depositos += *v;
-        else if (v)
-            saques -= *v;
-        e.imprimirNaColuna(0, QString::number(m.NR_MOVE));
-        e.imprimirNaColuna(10, textoData(m.DT_MOVE));
-        e.imprimirNaColuna(22, caber(e, 22, 36, textoCampo(m.LANCAMENTO)));
-        imprimirADireita(e, 78, textoDinheiro(v));
-        e.imprimirNaColuna(81, caber(e, 81, 23, textoCampo(m.DOCUMENTO)));
-        e.imprimirNaColuna(105, caber(e, 105, 25, textoCampo(m.OPERACAO_FINANCEIRA)));
-        e.imprimirNaColuna(131, caber(e, 131, 15, textoCampo(m.TIPO_BAIXA)));
-        e.imprimirNaColuna(147, textoCampo(m.nBAIXA));
-        e.imprimirNaColuna(157, caber(e, 157, 40, textoCampo(m.OBSERVACAO)), Linha::Terminada);
+        const std::optional<texto::Dinheiro> valor = m.valor();
+        if (valor && *valor > texto::Dinheiro())
+            depositos += *valor;
+        else if (valor)
+            saques -= *valor;
+        imprimirLinhaImpressa(e, {QString::number(m.NR_MOVE), textoData(m.DT_MOVE), textoCampo(m.LANCAMENTO),
+                                  textoDinheiro(valor), textoCampo(m.DOCUMENTO), textoCampo(m.OPERACAO_FINANCEIRA),
+                                  textoCampo(m.TIPO_BAIXA), textoCampo(m.nBAIXA), textoCampo(m.OBSERVACAO)});
     }
     garantir(2);
     impressao::IMPRIMIR_LINHA(e, QStringLiteral("-"));
