@@ -1,10 +1,7 @@
 -- Account movements: the lookup texts the current-account screen reads for its
--- movement, deposit, withdrawal, transfer and cash-operation filters, and the
--- settlement and invoice-note kinds (all kept by the suite; read here).
-
--- The account-type list of the current-account screen offers the types flagged 'B' (bank).
-ALTER TABLE FIN_CONTA_IDTIPO
-  ADD COLUMN IF NOT EXISTS SEL CHAR(1);
+-- movement, deposit, withdrawal, transfer and cash-operation filters (kept by the
+-- suite; read here). The settlement and cash-operation kinds and the invoice-note
+-- models come with the title settlement and the posting screen.
 
 CREATE TABLE IF NOT EXISTS fin_conta_move_arqidtipo (
   IDtMove INT NOT NULL PRIMARY KEY,
@@ -54,12 +51,6 @@ CREATE TABLE IF NOT EXISTS fin_conta_move_transf_idtipo (
   KEY IX_TRANSF_TIPO_ESPECIE (IDeTRANSF)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-CREATE TABLE IF NOT EXISTS FIN_CONTA_OPCX_IDTIPO (
-  IDtOPCX INT NOT NULL PRIMARY KEY,
-  TIPO_OPCX VARCHAR(60),
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-
 CREATE TABLE IF NOT EXISTS fin_conta_opcx_caixa_idtipo (
   IDtCaixa INT NOT NULL PRIMARY KEY,
   TIPO_CAIXA VARCHAR(60),
@@ -71,16 +62,3 @@ CREATE TABLE IF NOT EXISTS fin_conta_opcx_conciliacao_idtipo (
   TIPO_Cbca VARCHAR(60),
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-
-CREATE TABLE IF NOT EXISTS FIN_CONTA_OPCX_BAIXA_IDTIPO (
-  IDtBX INT NOT NULL PRIMARY KEY,
-  TIPO_BAIXA VARCHAR(60),
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-
-CREATE TABLE IF NOT EXISTS fiscalztr_modelodocfiscal_fatura (
-  mDFat INT NOT NULL PRIMARY KEY,
-  MODELO_NFFATURA VARCHAR(100),
-  SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-

@@ -5,8 +5,6 @@
 -- 4, withdrawal type 9 of species 2). Rows an installation may have renamed are
 -- left as they are.
 
-UPDATE FIN_CONTA_IDTIPO SET SEL = 'B' WHERE IDtCTA = 1;
-
 INSERT IGNORE INTO fin_conta_move_arqidtipo (IDtMove, TIPO_MOVE, SIT_REG) VALUES
   (1, 'DEPOSITO', 'E'),
   (2, 'SAQUE', 'E'),
@@ -45,9 +43,7 @@ INSERT IGNORE INTO fin_conta_move_transf_idtipo (IDtTRANSF, TIPO_TRANSF, IDeTRAN
 
 INSERT IGNORE INTO FIN_CONTA_OPCX_IDTIPO (IDtOPCX, TIPO_OPCX, SIT_REG) VALUES
   (1, 'MOVIMENTAÇÃO CAIXA', 'E'),
-  (2, 'CONCILIAÇÃO BANCARIA', 'E'),
-  (3, 'CTRL DE BAIXA', 'E'),
-  (4, 'BAIXA DE TITULOS', 'E');
+  (2, 'CONCILIAÇÃO BANCARIA', 'E');
 
 INSERT IGNORE INTO fin_conta_opcx_caixa_idtipo (IDtCaixa, TIPO_CAIXA, SIT_REG) VALUES
   (1, 'CAIXA INTERNO', 'E'),
@@ -57,6 +53,4 @@ INSERT IGNORE INTO fin_conta_opcx_conciliacao_idtipo (IDtCbca, TIPO_Cbca, SIT_RE
   (1, 'EXTRATO BANCARIO', 'E');
 
 INSERT IGNORE INTO FIN_CONTA_OPCX_BAIXA_IDTIPO (IDtBX, TIPO_BAIXA, SIT_REG) VALUES
-  (1, 'RECEITA', 'E'),
-  (2, 'DESPESA', 'E'),
   (3, 'TRANSFERENCIA', 'E');

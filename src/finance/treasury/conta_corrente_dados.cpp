@@ -224,22 +224,4 @@ SaldoConta saldoDaConta(qint32 cCTA, const QDate &desde)
     return s;
 }
 
-db::Verificacao CONSISTIR_NF_FATURA(qint32 modelo, qint32 pse, qint64 numero)
-{
-    const bool despesa = pse == 6401;
-    db::Consulta q(despesa ? QStringLiteral("SELECT 1 FROM fin_despesa_arqldesp WHERE SIT_REG = 'E' AND NR_NFFat = ?")
-                           : QStringLiteral("SELECT 1 FROM fin_receita_nffatura WHERE NR_NFFat = ?"),
-                   {QString::number(numero)});
-    if (modelo != 9)
-        q.add(QStringLiteral("AND mDFat = ?"), {QString::number(modelo)});
-    q.add(QStringLiteral("LIMIT 1"));
-    if (!db::lerEm(kArventis, q.sql(), q.parametros()).vazio())
-        return db::Verificacao::aceita();
-    return db::Verificacao::recusada(
-        {QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de "
-                        "Janeiro 2018 - Se sua Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO "
-                        "DO SISTEMA UMA BUSCA NO BACKUP,Tenha Certeza Que O Nr Digitado Esta Correto!!!!!!"),
-         QString(), db::Aviso::Icone::Nenhum});
-}
-
 } // namespace arv::tesouraria

@@ -99,10 +99,4 @@ SaldoConta saldoDaConta(qint32 cCTA, const QDate &desde);
 // otherwise nothing.
 QString vereditoSaldo(texto::Dinheiro disponivel, texto::Dinheiro atual);
 
-// ---- Lookups of the filters ----------------------------------------------------------
-
-// The invoice note of that number (of that model; 9: any) among the revenues'
-// notes, or the expenses' fiscal postings for step 6401; its message when there is none.
-db::Verificacao CONSISTIR_NF_FATURA(qint32 modelo, qint32 pse, qint64 numero);
-
 } // namespace arv::tesouraria

@@ -19,9 +19,11 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
+#include "finance/postings/lancamento_dados.h"
 #include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
 #include "finance/treasury/financeiro_frmcartao_credito.h"
 #include "finance/treasury/financeiro_frmcheque.h"
+#include "finance/treasury/financeiro_frmcxcentral.h"
 #include "finance/treasury/tela_controle.h"
 #include "parties/painel_parte.h"
 
@@ -355,7 +357,7 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       PAINEL(new partes::PainelParte(sessao, fonteParte(), partes::PainelParte::Exibicao::Alternada, this)),
       FRANOTAFISCAL_FATURA(quadro(QStringLiteral("Nota Fiscal de Fatura"), "FRANOTAFISCAL_FATURA", this)),
       CMBMODELO_NFFATURA(lista("CMBMODELO_NFFATURA", this)),
-      TXTNR_NFFAT(caixaNumero("TXTNR_NFFAT", this)),
+      TXTNR_NFFAT(caixa("TXTNR_NFFAT", 9, this)),
       MSKDT_NFFAT(caixaData("MSKDT_NFFAT", this)),
       FRAORDEMCOMPRA(quadro(QStringLiteral("Ordem de Compra"), "FRAORDEMCOMPRA", this)),
       LBLMTIPO_OC(rotulo(QStringLiteral("TIPO DE OCC .:"), "LBLMTIPO_OC", this)),
@@ -479,6 +481,8 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
     descartarTeclas(CMBSEL);
     for (QWidget *w : std::initializer_list<QWidget *>{TXTOC, TXTItemOC, TXTDOCUMENTO})
         ui::filtros::maiusculas(w);
+    // A note number is a whole number of up to nine digits.
+    ui::filtros::somenteDigitos(TXTNR_NFFAT);
     for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO})
         l->setToolTip(kDicaConta);
     CMBANO->hide();
@@ -488,7 +492,7 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
     MNU_CTACC->addAction(MNU_CTACC_REIMPR);
 
     // Screens this one leads to that the program does not have yet.
-    for (QPushButton *b : {BtTransf, BTCAIXACENTRAL, BTFLUXOCX, BTEMPRESTIMO})
+    for (QPushButton *b : {BtTransf, BTFLUXOCX, BTEMPRESTIMO})
         b->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
@@ -1602,7 +1606,7 @@ void FINANCEIRO_FRMCTACORRENTE::TXTNR_NFFAT_LostFocus()
     if (TXTNR_NFFAT->text().isEmpty())
         return;
     const qint32 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toInt();
-    if (ui::aceitar(CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), TXTNR_NFFAT->text().toLongLong()), this))
+    if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), TXTNR_NFFAT->text().toInt()), this))
         return;
     TXTNR_NFFAT->clear();
     TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
@@ -1695,6 +1699,8 @@ void FINANCEIRO_FRMCTACORRENTE::ligarConta()
     clique(BTSAIR, "F-0052-00102", "BTSAIR_Click", [this] { reject(); });
     clique(BTAJUDA, "F-0052-00100", "btajuda_Click", [this] { ui::abrirAjuda(sessao(), kContexto, this); });
     clique(BTCARTAO, "F-0052-00013", "BTCARTAO_Click ", [this] { abrirTela(abrirFinanceiroFrmCartaoCredito); });
+    clique(BTCAIXACENTRAL, "F-0052-00010", "BTCAIXACENTRAL_Click ",
+           [this] { abrirTela(abrirFinanceiroFrmCxCentral); });
     clique(BtChDevol, "F-0052-00014", "BtChDevol_Click ", [this] { abrirTela(abrirFinanceiroFrmCheque); });
     clique(BtBoleto, "F-0052-00019", "BtBoleto_Click ", [this] { abrirTela(abrirFinanceiroFrmBoletoBancarioCtrl); });
     connect(MNU_CTACC_ESTORNAR, &QAction::triggered, this, [this] {

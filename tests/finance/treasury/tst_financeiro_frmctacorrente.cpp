@@ -313,7 +313,7 @@ private Q_SLOTS:
         for (QPushButton *b : {t->BTCANCELAR, t->BTPESQUISAR, t->BTIMPRIMIR, t->BTEXCEL, t->BtConfirmar})
             QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
         // Screens not in the program yet stay disabled.
-        for (QPushButton *b : {t->BtTransf, t->BTCAIXACENTRAL, t->BTFLUXOCX, t->BTEMPRESTIMO})
+        for (QPushButton *b : {t->BtTransf, t->BTFLUXOCX, t->BTEMPRESTIMO})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
 
         t->MNU_CTACC_REIMPR->trigger();
@@ -804,6 +804,10 @@ private Q_SLOTS:
         t->BtBoleto->click();
         QCOMPARE(QString::fromLatin1(servicos().navegador.ultima()->metaObject()->className()),
                  QStringLiteral("arv::tesouraria::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL"));
+        t->BTCAIXACENTRAL->click();
+        QCOMPARE(QString::fromLatin1(servicos().navegador.ultima()->metaObject()->className()),
+                 QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCXCENTRAL"));
+        servicos().mensagens.limpar();
         t->BTCARTAO->click();
         auto *cartao = qobject_cast<FINANCEIRO_FRMCARTAO_CREDITO *>(servicos().navegador.ultima());
         QVERIFY(cartao);
