@@ -61,9 +61,8 @@ namespace {
 // Pages of TABGERAL.
 enum Aba { Conta, Pesquisar, MaisDetalhes, Baixa, Limites, Estornar, Aplicacoes, Extrato, Informacao };
 
-const QString kIniciar = QStringLiteral("INICIAR");
-const QString kInformar = QStringLiteral("INFORMAR");
-const QString kSelecionar = QStringLiteral("SELECIONAR");
+// The mode of a chosen account, beside the shared mode words.
+constexpr QStringView kSelecionar = u"SELECIONAR";
 const QString kContexto = QStringLiteral("CONTA CORRENTE");
 const QString kSemSelecao = QStringLiteral("NÃO OCORREU SELEÇÃO DOS ITEMS SELECIONADOS");
 const QString kDataCorreta = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
@@ -824,7 +823,7 @@ void FINANCEIRO_FRMCTACORRENTE::iniciar()
 {
     guarda("F-0052-00000", "Form_Load", [this] {
         move(0, 0);
-        reiniciarEm(kIniciar);
+        reiniciarEm(ui::modo::INICIAR);
     });
 }
 
@@ -863,7 +862,7 @@ bool FINANCEIRO_FRMCTACORRENTE::passoDeExtrato() const
 
 void FINANCEIRO_FRMCTACORRENTE::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO != kInformar)
+    if (LBLPROCESSO != ui::modo::INFORMAR)
         return;
     ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBTIPO_CONTA, QStringLiteral("FIN_CONTA_IDTIPO"), QStringLiteral("TIPO_CONTA"),
                                      QStringLiteral("SEL"), QStringLiteral("B"));
@@ -920,7 +919,7 @@ void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_BOTOES()
 void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_OBJETOS()
 {
     guardar(ui::proc::MOSTRAR_BOTOES, QStringLiteral("MOSTRAR_BOTOES"), [this] {
-        const bool inicio = LBLPROCESSO == kIniciar;
+        const bool inicio = LBLPROCESSO == ui::modo::INICIAR;
         const bool menu = inicio && PRC == kProcessoConta;
         BTSAIR->show();
         BTAJUDA->show();
@@ -945,7 +944,7 @@ void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_OBJETOS()
     LBLLEGENDA_MOVE->show();
     LBLLEGENDA_OPCX->show();
 
-    if (LBLPROCESSO == kIniciar) {
+    if (LBLPROCESSO == ui::modo::INICIAR) {
         FRAOPCAO->show();
         LBLAJUDA->setText(QStringLiteral("Selecione o Processo Deejado e Siga as Instruçoes da Tela de Ajuda"));
         LBLAJUDA->show();
@@ -1003,7 +1002,7 @@ void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_OBJETOS()
 void FINANCEIRO_FRMCTACORRENTE::BtCancelar_Click()
 {
     LBLOUTROFORM = kContexto;
-    reiniciarEm(kIniciar);
+    reiniciarEm(ui::modo::INICIAR);
 }
 
 void FINANCEIRO_FRMCTACORRENTE::contextMenuEvent(QContextMenuEvent *e)
