@@ -146,7 +146,7 @@ private Q_SLOTS:
             QTest::newRow(c) << QString::fromUtf8(c) << l << h;
         };
         linha("NNU_FIN_ANALISECRED", QStringLiteral("ANALISE CREDITO"), false);
-        linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), false);
+        linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), true);
         linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), true);
         linha("MNU_CAIXACENTRAL", QStringLiteral("CX CENTRAL"), true);
         linha("MNU_FIN_CAD_CARTAOCREDITO", QStringLiteral("CADASTRAR CARTAO CREDITO"), true);
@@ -226,6 +226,9 @@ private Q_SLOTS:
         QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
                                     << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");
+        QTest::newRow("current account")
+            << QStringLiteral("MNU_CONTACC") << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCTACORRENTE")
+            << QStringLiteral("F-0325-00023 MNU_CONTACC_Click");
         QTest::newRow("operator cash register")
             << QStringLiteral("MNU_CAIXAINTERNO") << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCAIXA_INTERNO")
             << QStringLiteral("F-0325-00021 MNU_CAIXAINTERNO_Click");
