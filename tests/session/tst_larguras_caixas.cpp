@@ -12,10 +12,17 @@
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/financeiro_frmcadastro_opfi.h"
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/registrations/financeiro_subfrmcartao.h"
+#include "finance/postings/financeiro_frmajuste_financeiro.h"
 #include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
 #include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
+#include "finance/postings/financeiro_frmprevisaopag_receita.h"
 #include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
+#include "finance/treasury/financeiro_frmcaixa_interno.h"
+#include "finance/treasury/financeiro_frmcartao_credito.h"
 #include "finance/treasury/financeiro_frmcheque.h"
+#include "finance/treasury/financeiro_frmctacorrente.h"
+#include "finance/treasury/financeiro_frmcxcentral.h"
 #include "finance/treasury/financeiro_subfrmcheque.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "parties/sis_frmcadastro_contato.h"
@@ -31,6 +38,7 @@
 #include "session/sis_frmatualiza_senha.h"
 
 #include "core/db/conexao.h"
+#include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "teste_main.h"
 
@@ -53,6 +61,22 @@ template <typename T> std::unique_ptr<QWidget> comInicio(std::unique_ptr<T> t)
     t->INICIAR_TELA();
     return t;
 }
+
+template <typename T> std::unique_ptr<QWidget> iniciada(std::unique_ptr<T> t)
+{
+    t->iniciar();
+    return t;
+}
+
+// The card payment screen needs someone to hand the payment to.
+class AbridorCartaoVenda final : public cadastros::AbridorCartao {
+public:
+    QString tituloAbridor() const override { return QStringLiteral("VENDA CONSUMIDOR"); }
+    QString operacaoFinanceira() const override { return QStringLiteral("4"); }
+    texto::Dinheiro valorAPagar() const override { return texto::Dinheiro::deReais(10); }
+    void receberPagamentoCartao(const cadastros::PagamentoCartao &) override {}
+    void limparOperacaoFinanceira() override {}
+};
 
 // The screens, each as it opens.
 const std::map<QString, Fabrica> &telas()
@@ -162,6 +186,30 @@ const std::map<QString, Fabrica> &telas()
              return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA>(
                  s, QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA")));
          }},
+        {QStringLiteral("AJUSTE"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMAJUSTE_FINANCEIRO>(
+                 s, QStringLiteral("AJUSTAR DUPLICATA")));
+         }},
+        {QStringLiteral("PREVISAO"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMPREVISAOPAG_RECEITA>(s));
+         }},
+        {QStringLiteral("CONTA CORRENTE"),
+         [](const db::Sessao &s) { return iniciada(std::make_unique<tesouraria::FINANCEIRO_FRMCTACORRENTE>(s)); }},
+        {QStringLiteral("CARTAO CREDITO"),
+         [](const db::Sessao &s) { return iniciada(std::make_unique<tesouraria::FINANCEIRO_FRMCARTAO_CREDITO>(s)); }},
+        {QStringLiteral("CAIXA INTERNO"),
+         [](const db::Sessao &s) { return iniciada(std::make_unique<tesouraria::FINANCEIRO_FRMCAIXA_INTERNO>(s)); }},
+        {QStringLiteral("CAIXA CENTRAL"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<tesouraria::FINANCEIRO_FRMCXCENTRAL>(s)); }},
+        {QStringLiteral("PAGAMENTO CARTAO"),
+         [](const db::Sessao &s) {
+             static AbridorCartaoVenda abridor;
+             return comInicio(std::make_unique<FINANCEIRO_SUBFRMCARTAO>(s, abridor));
+         }},
+        {QStringLiteral("AUTORIZACAO"),
+         [](const db::Sessao &) { return std::make_unique<ui::SIS_FRMAUTORIZACAO>(QStringLiteral("GERENTE")); }},
         {QStringLiteral("FILIAL"),
          [](const db::Sessao &s) { return std::make_unique<partes::SIS_SUBFRMFILIAL>(s, nullptr); }},
         {QStringLiteral("FORMULARIO"),
@@ -250,6 +298,26 @@ private Q_SLOTS:
         linha("SENHA", "TXTSENHA", "SISINI_ACESSO", "ACESSO");
         linha("SENHA", "TXTUSUARIO_NOVO", "SISINI_ACESSO", "USUARIO");
         linha("FONE", "CMBOPERADORA", "ZTR_IDFONE_OPERADORA", "NOME_OPERADORA");
+        linha("CHEQUE RECEBIDO", "TXTAGENCIA", "FIN_OPFI_CHQ_CTA_CADASTRO", "AG_CHQ");
+        linha("CHEQUE RECEBIDO", "TXTCONTA", "FIN_OPFI_CHQ_CTA_CADASTRO", "CC_CHQ");
+        linha("CHEQUE RECEBIDO", "TXTCOMP", "FIN_OPFI_CHQ_CTA_CADASTRO", "NR_COMP");
+        linha("CHEQUE RECEBIDO", "TXTTITULAR", "FIN_OPFI_CHQ_CTA_CADASTRO", "TITULAR_CHQ");
+        linha("CHEQUE RECEBIDO", "TXTRG", "FIN_OPFI_CHQ_CTA_CADASTRO", "RGIE_CHQ");
+        linha("CHEQUE RECEBIDO", "TXTDDD", "FIN_OPFI_CHQ_CTA_CADASTRO", "DDD");
+        linha("CHEQUE RECEBIDO", "TXTENDCLI", "FIN_OPFI_CHQ_CTA_CADASTRO", "END_CLIBALCAO");
+        linha("CHEQUE RECEBIDO", "TXTNRCHEQUE", "FIN_CHQ_CADCHEQUE", "NR_CHQ");
+        linha("AJUSTE", "TXTJUSTIFICATIVA", "FIN_AJUSTE", "JUSTIFICATIVA");
+        linha("PREVISAO", "TXTIR_CLIENTE", "fin_receita_fatura_prevpag", "IR_CLIENTE");
+        linha("CAIXA CENTRAL", "TXTNRCHEQUE", "RELMOVIMENTO", "NR_CHQ");
+        linha("AUTORIZACAO", "TXTUSUARIO", "SISINI_ACESSO", "USUARIO");
+        linha("AUTORIZACAO", "TXTSENHA", "SISINI_ACESSO", "ACESSO");
+        linha("FORNECEDOR FIN", "TXTOBS", "SIS_RS_FORNECEDOR_FIN", "OBS_AFCF");
+        linha("FORNECEDOR FIN", "TXTOBS_NOTIFICA", "SIS_RS_FORNECEDOR_FIN_NOTIFICADO", "OBS_NOTIFICA");
+        linha("FORNECEDOR FIN", "TXTOBS_LIBERAR", "SIS_RS_FORNECEDOR_FIN_NOTIFICADO", "OBS_LIBERAR");
+        linha("ADM CARTAO", "TXTDESCRICAO", "FINZTR_ADM_CARTAO", "ADMINISTRADORA");
+        linha("CARTAO", "TXTCARTAO_CREDITO", "FIN_OPFI_DESPESA_CCREDITO_CADASTRO", "CARTAO_CREDITO");
+        linha("CONTA CARTAO", "TXTCONTA_CARTAO", "FIN_OPFI_RECEITA_CTARC_CADASTRO", "CONTA_CARTAO");
+        linha("CONTA CARTAO", "TXTNR_MAQUINA", "FIN_OPFI_RECEITA_CTARC_CADASTRO", "nr_maquina");
     }
     void caixaCabeNaColuna()
     {
