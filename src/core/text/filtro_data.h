@@ -2,6 +2,7 @@
 
 #include "core/text/checagem.h"
 
+#include <QDate>
 #include <QString>
 
 namespace arv::db {
@@ -29,6 +30,17 @@ enum class FiltroData {
 
 // Appends " AND <column> ..." for the kind and caption, every value bound.
 [[nodiscard]] FiltroData MONTAR_FILTRO_DATA(db::Consulta &consulta, const EntradasFiltroData &e);
+
+// The days a filter of a span kind covers, both ends included: the day
+// ("DIA/MES/ANO"), the month ("MES/ANO"), the year ("ANO"), the typed period
+// ("PERIODO"), or the bimester, quarter or half of a year. The state is read as
+// MONTAR_FILTRO_DATA's: Nenhum for no kind, another kind or an empty input
+// (every day), Recusado for inputs that make no span.
+struct PeriodoFiltro {
+    FiltroData estado = FiltroData::Nenhum;
+    QDate inicio, fim;
+};
+PeriodoFiltro periodoDoFiltro(const EntradasFiltroData &e);
 
 // Before the search: the inputs the kind needs are filled (first failure's text).
 Checagem checarFiltroData(const EntradasFiltroData &e);
