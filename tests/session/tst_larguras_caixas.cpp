@@ -16,6 +16,7 @@
 #include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
 #include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
 #include "finance/treasury/financeiro_frmcheque.h"
+#include "finance/treasury/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/financeiro_subfrmcheque.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "parties/sis_frmcadastro_contato.h"
@@ -143,6 +144,8 @@ const std::map<QString, Fabrica> &telas()
              t->iniciar();
              return t;
          }},
+        {QStringLiteral("FLUXO CAIXA"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<tesouraria::FINANCEIRO_FRMFLUXOCAIXA>(s)); }},
         {QStringLiteral("CHEQUE RECEBIDO"),
          [](const db::Sessao &s) {
              tesouraria::PedidoCheque p;

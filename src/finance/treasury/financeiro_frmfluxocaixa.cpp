@@ -913,12 +913,12 @@ void FINANCEIRO_FRMFLUXOCAIXA::IMPRESSAO()
         if (!LBLCONSULTA->text().isEmpty())
             r.secoes.push_back(secao(LBLCONSULTA, *GRIDCONSULTA, LBLTOTALCONSULTA->text()));
 
-        std::unique_ptr<impressao::EscritorPagina> escritor;
+        std::shared_ptr<impressao::EscritorPagina> escritor;
         if (fabricaEscritor_) {
             escritor = fabricaEscritor_();
         } else {
             impressao::SELECIONAR_IMPRESSORA(impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao().cCUARV));
-            escritor = std::make_unique<impressao::EscritorImpressora>();
+            escritor = std::make_shared<impressao::EscritorImpressora>();
         }
         const db::Versao v = db::versaoPrograma();
         fluxo::IMPRIMIR_FLUXO(*escritor, r, QStringLiteral("%1.%2.%3").arg(v.maior).arg(v.menor).arg(v.rev));

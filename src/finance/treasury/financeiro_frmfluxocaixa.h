@@ -111,7 +111,7 @@ public:
     void AJUSTAR_GRIDCONSULTA();
 
     // Where the print goes: the workstation's report printer unless another writer is given.
-    using FabricaEscritor = std::function<std::unique_ptr<impressao::EscritorPagina>()>;
+    using FabricaEscritor = std::function<std::shared_ptr<impressao::EscritorPagina>()>;
     void definirEscritor(FabricaEscritor fabrica) { fabricaEscritor_ = std::move(fabrica); }
 
 protected:
