@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace arv::tesouraria {
 
 using texto::Dinheiro;
@@ -256,8 +258,8 @@ void FINANCEIRO_FRMFLUXOCAIXA::montar()
         ui::filtros::maiusculas(m);
     auto *pesquisa = new QVBoxLayout(FRAPESQUISA);
     pesquisa->addWidget(FRADATA);
-    auto *ajudaPeriodo = new QLabel(QStringLiteral("Escolha o dia, o mes, o ano ou o fim do periodo (que comeca na data "
-                                                   "da sessao) e tecle Pesquisar. No FLUXO GERAL todos os vencimentos "
+    auto *ajudaPeriodo = new QLabel(QStringLiteral("Escolha o dia, o mês, o ano ou o fim do período (que começa na data "
+                                                   "da sessão) e tecle Pesquisar. No FLUXO GERAL todos os vencimentos "
                                                    "contam."),
                                     FRAPESQUISA);
     ajudaPeriodo->setWordWrap(true);
@@ -269,16 +271,15 @@ void FINANCEIRO_FRMFLUXOCAIXA::montar()
     saldo->addWidget(GRIDSALDO, 1);
     saldo->addWidget(CHKLIMITE);
 
-    // Tab 2 and 3: the breakdowns and the lists.
-    auto *receita = new QVBoxLayout(FRARECEITA);
-    receita->addWidget(GRIDRECEITA);
-    receita->addWidget(CHKDCCRECEITA);
-    auto *despesa = new QVBoxLayout(FRADESPESA);
-    despesa->addWidget(GRIDDESPESA);
-    despesa->addWidget(CHKDCCDESPESA);
-    for (ui::Grade *g : {GRIDRECEITA, GRIDDESPESA}) {
-        g->setMaximumHeight(170);
-        g->setMinimumWidth(330);
+    // Tab 2 and 3: the breakdown above, the lists below.
+    for (auto [quadro, grade, escolha] : {std::tuple{FRARECEITA, GRIDRECEITA, CHKDCCRECEITA},
+                                          std::tuple{FRADESPESA, GRIDDESPESA, CHKDCCDESPESA}}) {
+        auto *l = new QHBoxLayout(quadro);
+        l->addWidget(grade);
+        l->addWidget(escolha, 0, Qt::AlignTop);
+        l->addStretch(1);
+        grade->setFixedSize(ui::Grade::twipsParaPixels(4600) + 24, 180);
+        grade->setFocusPolicy(Qt::NoFocus);
     }
     for (QCheckBox *c : {CHKDCCRECEITA, CHKDCCDESPESA})
         c->setChecked(true);
@@ -303,19 +304,19 @@ void FINANCEIRO_FRMFLUXOCAIXA::montar()
     consulta->addLayout(linhaConsulta);
     consulta->addWidget(GRIDCONSULTA, 1);
 
-    auto pagina = [this](const QString &legendaAba, std::initializer_list<QWidget *> quadros, bool lado) {
+    auto pagina = [this](const QString &legendaAba, std::initializer_list<QWidget *> quadros) {
         auto *p = new QWidget(TABGERAL);
-        QBoxLayout *l = lado ? static_cast<QBoxLayout *>(new QHBoxLayout(p)) : new QVBoxLayout(p);
+        auto *l = new QVBoxLayout(p);
         for (QWidget *q : quadros)
             l->addWidget(q, q == FRARECEITA || q == FRADESPESA ? 0 : 1);
         TABGERAL->addTab(p, legendaAba);
     };
-    pagina(QStringLiteral("Pesquisa"), {FRAPESQUISA}, false);
-    pagina(QStringLiteral("Saldo Conta"), {FRASALDO}, false);
-    pagina(QStringLiteral("Receitas"), {FRARECEITA, FRARECEITA_PREVISTA}, true);
-    pagina(QStringLiteral("Despesas"), {FRADESPESA, FRADESPESA_PREVISTA}, true);
-    pagina(QStringLiteral("Fluxo"), {montarFluxo()}, false);
-    pagina(QStringLiteral("Previsao Diaria"), {FRADADOS, FRAFLUXO_DIARIO}, false);
+    pagina(QStringLiteral("Pesquisa"), {FRAPESQUISA});
+    pagina(QStringLiteral("Saldo Conta"), {FRASALDO});
+    pagina(QStringLiteral("Receitas"), {FRARECEITA, FRARECEITA_PREVISTA});
+    pagina(QStringLiteral("Despesas"), {FRADESPESA, FRADESPESA_PREVISTA});
+    pagina(QStringLiteral("Fluxo"), {montarFluxo()});
+    pagina(QStringLiteral("Previsao Diaria"), {FRADADOS, FRAFLUXO_DIARIO});
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
@@ -395,7 +396,7 @@ QWidget *FINANCEIRO_FRMFLUXOCAIXA::montarFluxo()
         cap("BTDEBITOACERTO", QStringLiteral("ACERTO")), LBLDEBITOACERTO);
     par(BTCREDITODCC, LBLCREDITODCC, cap("BTDEBITODCC", QStringLiteral("DCC")), LBLDEBITODCC);
     auto *nota = new QLabel(QStringLiteral("CHEQUE e ACERTO fazem parte de FATURA e DUPLICATA. Os cheques emitidos "
-                                           "ficam a parte e nao entram no fluxo. Clique em FATURA ou DCC para ver as "
+                                           "ficam à parte e não entram no fluxo. Clique em FATURA ou DCC para ver as "
                                            "faturas do valor."),
                             FRAFLUXO);
     nota->setWordWrap(true);
@@ -695,6 +696,7 @@ void FINANCEIRO_FRMFLUXOCAIXA::MOSTRAR_DESPESA()
 
 void FINANCEIRO_FRMFLUXOCAIXA::MOSTRAR_SALDO()
 {
+    FRASALDO->setTitle(QStringLiteral("SALDO DAS CONTAS E DO COFRE EM ") + texto::FORMATAR_DATA(dia()));
     LBLSALDOBANCO->setText(posicao_->saldoBanco.formatar());
     guardar(proc::MOSTRAR_SALDOCAIXA, QStringLiteral("MOSTRAR_SALDOCAIXA"),
             [this] { LBLSALDOCAIXA->setText(posicao_->saldoCaixa.formatar()); });
