@@ -37,3 +37,6 @@ CREATE TABLE IF NOT EXISTS FIN_CHQ_TALAOCHEQUE (
 -- Invoices by due date: the period of the figures and the due windows of the lists.
 -- (The trade bills have theirs already.)
 CREATE INDEX IF NOT EXISTS IX_FATURA_VCTO ON fin_receita_fatura (DT_VCTO);
+
+-- Each account's balance on a day, read from the index alone.
+CREATE INDEX IF NOT EXISTS IX_MOVE_SALDO ON fin_conta_move (cCTA, SIT_REG, DT_MOVE, vDEPO, vSAQUE);

@@ -70,17 +70,17 @@ QString situacao(const Lado &l)
 }
 
 // The live open titles of a side (in the period, when one is given) with their number
-// NUMERO, due date D, value V, situation S, payment means M and party.
+// NUMERO, due date D, value V, situation S, payment means (MEIO as an older writer names
+// it, else the operation OPFI) and party.
 db::Consulta titulosAbertos(const Lado &l, const PeriodoFluxo &periodo)
 {
     db::Consulta q(QStringLiteral("SELECT A1.") + l.numero + QStringLiteral(" AS NUMERO, A1.DT_VCTO AS D, A1.")
                    + l.valor + QStringLiteral(" AS V, ") + situacao(l)
-                   + QStringLiteral(" AS S, COALESCE(NULLIF(A1.OPERACAO_FINANCEIRA, ''), O.OPERACAO_FINANCEIRA) AS M, "
-                                    "A.IDtRS, A.cRS, A1.RAZAO_SOCIAL FROM ")
+                   + QStringLiteral(" AS S, A1.OPERACAO_FINANCEIRA AS MEIO, A1.OPFI, A.IDtRS, A.cRS, A1.RAZAO_SOCIAL "
+                                    "FROM ")
                    + l.titulo + QStringLiteral(" A1 LEFT JOIN ") + l.cabecalho + QStringLiteral(" A ON A.")
                    + l.lancamento + QStringLiteral(" = A1.") + l.lancamento
-                   + QStringLiteral(" LEFT JOIN FINZTR_OPFI O ON O.OPFI = A1.OPFI "
-                                    "WHERE A1.SIT_REG = 'E' AND (A.SIT_REG IS NULL OR A.SIT_REG <> 'X') "
+                   + QStringLiteral(" WHERE A1.SIT_REG = 'E' AND (A.SIT_REG IS NULL OR A.SIT_REG <> 'X') "
                                     "AND (A1.SPS < %1 OR (A1.SPS IS NULL AND A1.SIT_TITULO IN ('A', 'P')))")
                          .arg(kStatusFechado));
     if (!periodo.todos())
@@ -168,46 +168,104 @@ const QString kAFaturar = QStringLiteral(
 // status by an older writer while its older state is "E".
 QString despesasAPagar()
 {
-    const QString aberta = QStringLiteral(
-        "B.SIT_REG = 'E' AND (B.SPS < %1 OR (B.SPS IS NULL AND B.SIT_TITULO IN ('A', 'P')))").arg(kStatusFechado);
+    // One pass over the live bills, grouped by posting: how many, how many open and
+    // what is open of them.
+    const QString aberta =
+        QStringLiteral("(B.SPS < %1 OR (B.SPS IS NULL AND B.SIT_TITULO IN ('A', 'P')))").arg(kStatusFechado);
     return QStringLiteral(
                "FROM (SELECT A.NR_DESPESA AS NUMERO, A.DT_VCTO AS D, A.IDtRS, A.cRS, A.RAZAO_SOCIAL, A.SPS, "
-               "A.SIT_DUPLI, A.vDESPESA, "
-               "(SELECT COUNT(*) FROM fin_despesa_duplicata B WHERE B.NR_DESPESA = A.NR_DESPESA AND B.SIT_REG = 'E') "
-               "AS NB, (SELECT COUNT(*) FROM fin_despesa_duplicata B WHERE B.NR_DESPESA = A.NR_DESPESA AND %1) AS NA, "
-               "(SELECT SUM(B.vDUPLICATA) FROM fin_despesa_duplicata B WHERE B.NR_DESPESA = A.NR_DESPESA AND %1) AS VA "
-               "FROM fin_despesa A WHERE A.SIT_REG = 'E') T "
+               "A.SIT_DUPLI, A.vDESPESA, B.NB, B.NA, B.VA FROM fin_despesa A LEFT JOIN "
+               "(SELECT B.NR_DESPESA, COUNT(*) AS NB, SUM(%1) AS NA, SUM(CASE WHEN %1 THEN B.vDUPLICATA END) AS VA "
+               "FROM fin_despesa_duplicata B WHERE B.SIT_REG = 'E' GROUP BY B.NR_DESPESA) B "
+               "ON B.NR_DESPESA = A.NR_DESPESA WHERE A.SIT_REG = 'E') T "
                "WHERE CASE WHEN T.SPS IS NULL THEN T.SIT_DUPLI = 'E' WHEN T.NB > 0 THEN T.NA > 0 ELSE T.SPS < %2 END")
         .arg(aberta)
         .arg(kStatusFechado);
 }
 const QString kValorAPagar = QStringLiteral("CASE WHEN T.SPS IS NOT NULL AND T.NB > 0 THEN T.VA ELSE T.vDESPESA END");
 
-// Sums of several lists over one pass of the open titles of a side.
-template <typename L, typename F>
-std::array<Dinheiro, kListas> totaisDasListas(db::Conexao &c, const Lado &lado, const QDate &dia, F condicaoDe)
-{
-    QString colunas;
-    db::Parametros valores;
-    std::vector<int> indices;
-    for (int i = 0; i < kListas; ++i) {
-        const std::optional<Condicao> cond = condicaoDe(static_cast<L>(i), dia);
-        if (!cond)
-            continue;
-        if (!colunas.isEmpty())
-            colunas += QStringLiteral(", ");
-        colunas += QStringLiteral("SUM(CASE WHEN %1 THEN V END) AS T%2").arg(cond->sql).arg(i);
-        valores.insert(valores.end(), cond->valores.begin(), cond->valores.end());
-        indices.push_back(i);
+// Sums over one pass of a side's open titles, each with its condition; the values
+// of the conditions follow in text order.
+class Somas {
+public:
+    void somar(const QString &nome, const QString &condicao, const db::Parametros &valores = {})
+    {
+        if (!colunas_.isEmpty())
+            colunas_ += QStringLiteral(", ");
+        colunas_ += QStringLiteral("SUM(CASE WHEN ") + condicao + QStringLiteral(" THEN V END) AS ") + nome;
+        valores_.insert(valores_.end(), valores.begin(), valores.end());
     }
-    const db::Consulta titulos = titulosAbertos(lado, PeriodoFluxo::todo());
-    valores.insert(valores.end(), titulos.parametros().begin(), titulos.parametros().end());
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM (")
-                                            + titulos.sql() + QStringLiteral(") T"),
-                                        valores);
+
+    db::Linha ler(db::Conexao &c, const Lado &lado) const
+    {
+        const db::Consulta titulos = titulosAbertos(lado, PeriodoFluxo::todo());
+        db::Parametros valores = valores_;
+        valores.insert(valores.end(), titulos.parametros().begin(), titulos.parametros().end());
+        return c.consultar(QStringLiteral("SELECT ") + colunas_ + QStringLiteral(" FROM (") + titulos.sql()
+                               + QStringLiteral(") T"),
+                           valores)
+            .primeira();
+    }
+
+private:
+    QString colunas_;
+    db::Parametros valores_;
+};
+
+// A title paid by a means: the name an older writer kept on it, else its operation
+// is one of that name in the catalogue.
+Condicao pagaCom(db::Conexao &c, const QString &meio)
+{
+    QStringList marcas;
+    db::Parametros valores{meio};
+    for (const db::Linha &l : c.consultar(QStringLiteral("SELECT OPFI FROM FINZTR_OPFI WHERE OPERACAO_FINANCEIRA = ?"),
+                                          {meio})) {
+        marcas << QStringLiteral("?");
+        valores.emplace_back(static_cast<qint32>(l.inteiro(u"OPFI")));
+    }
+    const QString porCodigo = marcas.isEmpty() ? QStringLiteral("FALSE")
+                                               : QStringLiteral("OPFI IN (") + marcas.join(u',') + u')';
+    return {QStringLiteral("CASE WHEN COALESCE(MEIO, '') <> '' THEN MEIO = ? ELSE ") + porCodigo
+                + QStringLiteral(" END"),
+            valores};
+}
+
+// The figures of a side in the period and the totals of its lists from the day, in one pass.
+template <typename L, typename F>
+db::Linha somarLado(db::Conexao &c, const Lado &lado, const PeriodoFluxo &periodo, const QDate &dia,
+                    const std::vector<std::pair<QString, Condicao>> &partes, F condicaoDe)
+{
+    Condicao noPeriodo{QStringLiteral("TRUE"), {}};
+    if (!periodo.todos())
+        noPeriodo = {QStringLiteral("D BETWEEN ? AND ?"), {sqlData(*periodo.inicio), sqlData(*periodo.fim)}};
+    auto e = [](const Condicao &a, const Condicao &b) {
+        db::Parametros v = a.valores;
+        v.insert(v.end(), b.valores.begin(), b.valores.end());
+        return Condicao{a.sql + QStringLiteral(" AND ") + b.sql, v};
+    };
+    Somas s;
+    const Condicao aberta{QStringLiteral("S = 'A'"), {}}, cobranca{QStringLiteral("S = 'P'"), {}};
+    const Condicao abertaNoPeriodo = e(aberta, noPeriodo);
+    s.somar(QStringLiteral("ABERTO"), abertaNoPeriodo.sql, abertaNoPeriodo.valores);
+    for (const auto &[nome, parte] : partes) {
+        const Condicao c2 = e(abertaNoPeriodo, parte);
+        s.somar(nome, c2.sql, c2.valores);
+    }
+    const Condicao cobrancaNoPeriodo = e(cobranca, noPeriodo);
+    s.somar(QStringLiteral("DCC"), cobrancaNoPeriodo.sql, cobrancaNoPeriodo.valores);
+    for (int i = 0; i < kListas; ++i)
+        if (const std::optional<Condicao> cond = condicaoDe(static_cast<L>(i), dia))
+            s.somar(QStringLiteral("T%1").arg(i), cond->sql, cond->valores);
+    return s.ler(c, lado);
+}
+
+template <typename L, typename F>
+std::array<Dinheiro, kListas> totaisDasListas(const db::Linha &l, F condicaoDe, const QDate &dia)
+{
     std::array<Dinheiro, kListas> totais{};
-    for (int i : indices)
-        totais[static_cast<size_t>(i)] = dinheiro(r.primeira(), QStringLiteral("T%1").arg(i));
+    for (int i = 0; i < kListas; ++i)
+        if (condicaoDe(static_cast<L>(i), dia))
+            totais[static_cast<size_t>(i)] = dinheiro(l, QStringLiteral("T%1").arg(i));
     return totais;
 }
 
@@ -367,26 +425,20 @@ Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
     db::Transacao leitura(c);
     Posicao p;
 
-    const db::Consulta receitas = titulosAbertos(receber(), periodo);
-    const db::Linha cr = c.consultar(QStringLiteral("SELECT SUM(CASE WHEN S = 'A' THEN V END) AS FATURA, "
-                                                    "SUM(CASE WHEN S = 'A' AND M = 'CHEQUE' THEN V END) AS CHEQUE, "
-                                                    "SUM(CASE WHEN S = 'A' AND M = 'ACERTO' THEN V END) AS ACERTO, "
-                                                    "SUM(CASE WHEN S = 'P' THEN V END) AS DCC FROM (")
-                                         + receitas.sql() + QStringLiteral(") T"),
-                                     receitas.parametros())
-                             .primeira();
-    p.creditos = {dinheiro(cr, u"FATURA"), dinheiro(cr, u"CHEQUE"), dinheiro(cr, u"ACERTO"), dinheiro(cr, u"DCC")};
+    const Condicao cheque = pagaCom(c, QStringLiteral("CHEQUE"));
+    const Condicao acerto = pagaCom(c, QStringLiteral("ACERTO"));
+    const db::Linha cr = somarLado<ListaReceita>(c, receber(), periodo, dia,
+                                                 {{QStringLiteral("CHEQUE"), cheque}, {QStringLiteral("ACERTO"), acerto}},
+                                                 condicaoReceita);
+    p.creditos = {dinheiro(cr, u"ABERTO"), dinheiro(cr, u"CHEQUE"), dinheiro(cr, u"ACERTO"), dinheiro(cr, u"DCC")};
+    p.totaisReceita = totaisDasListas<ListaReceita>(cr, condicaoReceita, dia);
 
-    const db::Consulta despesas = titulosAbertos(pagar(), periodo);
-    const db::Linha db_ = c.consultar(QStringLiteral("SELECT SUM(CASE WHEN S = 'A' THEN V END) AS DUPLICATA, "
-                                                     "SUM(CASE WHEN S = 'A' AND M = 'ACERTO' THEN V END) AS ACERTO, "
-                                                     "SUM(CASE WHEN S = 'P' THEN V END) AS DCC FROM (")
-                                          + despesas.sql() + QStringLiteral(") T"),
-                                      despesas.parametros())
-                              .primeira();
-    p.debitos.duplicata = dinheiro(db_, u"DUPLICATA");
-    p.debitos.acerto = dinheiro(db_, u"ACERTO");
-    p.debitos.dcc = dinheiro(db_, u"DCC");
+    const db::Linha de = somarLado<ListaDespesa>(c, pagar(), periodo, dia, {{QStringLiteral("ACERTO"), acerto}},
+                                                 condicaoDespesa);
+    p.debitos.duplicata = dinheiro(de, u"ABERTO");
+    p.debitos.acerto = dinheiro(de, u"ACERTO");
+    p.debitos.dcc = dinheiro(de, u"DCC");
+    p.totaisDespesa = totaisDasListas<ListaDespesa>(de, condicaoDespesa, dia);
 
     // Issued cheques count while they are still to be cleared.
     db::Consulta cheques(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CHQ_TALAOCHEQUE WHERE SIT_REG = 'E' "
@@ -433,10 +485,8 @@ Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
         p.contas.push_back(std::move(s));
     }
 
-    p.totaisReceita = totaisDasListas<ListaReceita>(c, receber(), dia, condicaoReceita);
     p.totaisReceita[static_cast<size_t>(ListaReceita::AFaturar)] =
         somar(c, QStringLiteral("SELECT SUM(R.vFATURA) ") + kAFaturar);
-    p.totaisDespesa = totaisDasListas<ListaDespesa>(c, pagar(), dia, condicaoDespesa);
     p.totaisDespesa[static_cast<size_t>(ListaDespesa::APagar)] =
         somar(c, QStringLiteral("SELECT SUM(") + kValorAPagar + QStringLiteral(") ") + despesasAPagar());
     return p;
