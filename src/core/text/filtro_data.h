@@ -5,9 +5,8 @@
 #include <QDate>
 #include <QString>
 
-namespace arv::db {
-class Consulta;
-}
+#include <optional>
+#include <utility>
 
 namespace arv::texto {
 
@@ -28,8 +27,7 @@ enum class FiltroData {
     Recusado, // the inputs cannot make the filter: nothing appended, do not run the query
 };
 
-// Appends " AND <column> ..." for the kind and caption, every value bound.
-[[nodiscard]] FiltroData MONTAR_FILTRO_DATA(db::Consulta &consulta, const EntradasFiltroData &e);
+// The statement's condition is built by db::MONTAR_FILTRO_DATA (core/db/filtro_data_sql.h).
 
 // The days a filter of a span kind covers, both ends included: the day
 // ("DIA/MES/ANO"), the month ("MES/ANO"), the year ("ANO"), the typed period
@@ -44,5 +42,14 @@ PeriodoFiltro periodoDoFiltro(const EntradasFiltroData &e);
 
 // Before the search: the inputs the kind needs are filled (first failure's text).
 Checagem checarFiltroData(const EntradasFiltroData &e);
+
+namespace detalhe {
+// First and last month of bimester, quarter or half number n ("BIMESTRE", "TRIMESTRE",
+// "SEMESTRE"); nullopt for a number the kind does not have.
+std::optional<std::pair<int, int>> mesesDoPeriodo(const QString &tipo, const QString &numero);
+// The piece of a partial date at a position (1 for the first character), read as a
+// whole number within the limits; nullopt for a piece not wholly typed or out of them.
+std::optional<int> peca(const QString &t, qsizetype posicao, qsizetype tamanho, int minimo, int maximo);
+} // namespace detalhe
 
 } // namespace arv::texto

@@ -451,7 +451,7 @@ void FINANCEIRO_FRMFLUXOCAIXA::ligarEventos()
 
 QDate FINANCEIRO_FRMFLUXOCAIXA::dia() const
 {
-    return sessao().data.isValid() ? sessao().data : texto::dataSessao();
+    return sessao().data;
 }
 
 void FINANCEIRO_FRMFLUXOCAIXA::LIMPAR_CAMPOS()

@@ -8,12 +8,12 @@
 #include "../postings/fixture_baixa.h"
 
 #include "core/db/conexao.h"
-#include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
 #include "finance/postings/ajuste_titulo_dados.h"
 #include "finance/postings/cadeia_baixa.h"
 #include "finance/postings/motor.h"
 #include "finance/treasury/caixa_central_dados.h"
+#include "finance/treasury/caixa_interno_dados.h"
 
 #include <QTest>
 
@@ -42,7 +42,8 @@ inline QStringList tabelasFluxo()
       << QStringLiteral("FIN_CTACC_SALDO") << QStringLiteral("FIN_CTACXA") << QStringLiteral("FIN_CTACXA_SALDO")
       << QStringLiteral("FIN_RECEITA_RELFAT") << QStringLiteral("FIN_CTACXACTRAL_CADCOFRE")
       << QStringLiteral("FIN_CTACC_CADASTRO") << QStringLiteral("FIN_CONTA_CTACC_BANCARIA")
-      << QStringLiteral("FIN_CONTA");
+      << QStringLiteral("FIN_CONTA") << QStringLiteral("FIN_CONTA_OPCX_CAIXA")
+      << QStringLiteral("FIN_CONTA_CTACXA_ARQUIVO") << QStringLiteral("FIN_SANGRIA") << QStringLiteral("RELSANGRIA");
     return t;
 }
 
@@ -115,7 +116,8 @@ inline void movimento(qint32 cCTA, QDate dia, const char *deposito, const char *
 //  bank: 2.000,00 in savings, and on the current account +600 -450 (paid at once),
 //    +500 +125 -550 -300 (settled), -300 +100 (vault): -275,00; a deposit booked for
 //    20/06 and a deleted one do not count, nor the card account;
-//  cash: 75,00 entered in a cash session, 200,00 in the vault.
+//  cash: 75,00 entered in a cash session (also kept by the older cash box), 200,00 in
+//    the vault.
 inline void montarEmpresa()
 {
     BancoTeste::atual().limpar(QStringLiteral("arventis"), tabelasFluxo());
@@ -200,30 +202,27 @@ inline void montarEmpresa()
         "('BB TESTE 1', '000102', '2024-06-15', 130.00, 'C', 'E'), "
         "('BB TESTE 1', '000103', '2024-06-15', 140.00, 'A', 'X');"));
 
-    // A cash session's entry of 75,00: its operation, settlement, deposit and the movement
-    // into the operator's internal account; the older cash box keeps the same money.
+    // A cash session opened on a register of the internal account, with an entry of
+    // 75,00 in cash: its settlement, deposit and movement into the account, and the
+    // older cash box's row; the older box's open balance keeps the same money.
     {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        db::emTransacao(c, [](db::Conexao &cx) {
-            const qint32 sessao = arv::lancamentos::gravarOperacao(cx, 2, sessaoFluxo(), 1, 778);
-            arv::lancamentos::DadosBaixa b;
-            b.lado = Lado::Receber;
-            b.NR_OPCX = sessao;
-            b.lancamento = QStringLiteral("ENTRADA CAIXA");
-            b.SPS = 999;
-            const qint32 nBaixa = arv::lancamentos::gravarBaixa(cx, b, sessaoFluxo());
-            arv::lancamentos::DadosMovimento m;
-            m.lado = Lado::Receber;
-            m.cCTA = 2;
-            m.data = kDia;
-            m.nBAIXA = nBaixa;
-            m.valor = reais("75,00");
-            m.nDepositoSaque = arv::lancamentos::gravarDeposito(cx, m.valor, 999, sessaoFluxo());
-            arv::lancamentos::gravarMovimento(cx, m);
-            return 0;
-        });
-        rodar(QStringLiteral("INSERT INTO FIN_CTACXA_SALDO (CONTA_INTERNA, SALDO_ATUAL, DINHEIRO, SIT_CXA, SIT_REG) "
-                             "VALUES ('CAIXA 01', 75.00, 75.00, 'A', 'E')"));
+        using namespace arv::tesouraria;
+        rodar(QStringLiteral("INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, IDtCXA, NR_CXA, SPS, SIT_REG) "
+                             "VALUES (1, 'CAIXA 01', 4, '001', 781, 'E');"
+                             "INSERT INTO FIN_CTACXA_SALDO (CONTA_INTERNA, SALDO_ATUAL, DINHEIRO, SIT_CXA, SIT_REG) "
+                             "VALUES ('CAIXA TESTE', 0, 0, 'A', 'E')"));
+        const db::ComAviso<qint32> sessao = abrirCaixa(PedidoAbertura{2, 1, QStringLiteral("001"), {}}, sessaoFluxo());
+        if (sessao.aviso)
+            qFatal("cash session refused: %s", qPrintable(sessao.aviso->texto));
+        PedidoEntrada entrada;
+        entrada.NR_OPCX = sessao.valor;
+        entrada.cCTA = 2;
+        entrada.contaInterna = QStringLiteral("CAIXA TESTE");
+        entrada.especie = Especie::Dinheiro;
+        entrada.valor = reais("75,00");
+        const db::ComAviso<qint32> r = lancarEntrada(entrada, sessaoFluxo());
+        if (r.aviso)
+            qFatal("cash entry refused: %s", qPrintable(r.aviso->texto));
     }
 
     // The vault: 300,00 drawn from the bank, 100,00 deposited back.

@@ -84,7 +84,6 @@ class tst_FinanceiroFrmfluxocaixa : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        texto::definirDataSessao(kDia);
         teste::fluxo::montarEmpresa();
     }
 

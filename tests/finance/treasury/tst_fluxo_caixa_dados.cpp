@@ -48,7 +48,6 @@ class tst_FluxoCaixaDados : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        texto::definirDataSessao(kDia);
         teste::fluxo::montarEmpresa();
     }
 
