@@ -158,7 +158,7 @@ void agregadosBrutos(benchmark::State &state)
                                    "AND DT_VCTO BETWEEN ? AND ?"),
                     ano);
         c.consultar(QStringLiteral("SELECT cCTA, SUM(COALESCE(vDEPO, 0) - COALESCE(vSAQUE, 0)) FROM FIN_CONTA_MOVE "
-                                   "WHERE SIT_REG = 'E' AND DT_MOVE <= ? GROUP BY cCTA"),
+                                   "WHERE SIT_REG <> 'X' AND DT_MOVE <= ? GROUP BY cCTA"),
                     {dia});
         c.consultar(QStringLiteral("SELECT SUM(SALDO_ATUAL) FROM FIN_CTACXACTRAL_SALDO"));
         // The list totals: one pass over each side's open titles.

@@ -447,12 +447,13 @@ Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
         cheques.add(QStringLiteral("AND DT_VCTO BETWEEN ? AND ?"), {sqlData(*periodo.inicio), sqlData(*periodo.fim)});
     p.debitos.cheque = somar(c, cheques.sql(), cheques.parametros());
 
-    // Each account's balance is its movements up to the day: its latest balance on or
-    // before it, whatever was booked for later days.
+    // Each account's balance is its movements up to the day, summed as the account
+    // screen sums them: its latest balance on or before the day, whatever was booked
+    // for later days.
     const db::Resultado contas = c.consultar(
         QStringLiteral("SELECT C.cCTA, C.NOME_CONTA, C.IDtCTA, C.SPS, T.TIPO_CONTA, B.vLIMITE, "
                        "(SELECT SUM(COALESCE(M.vDEPO, 0) - COALESCE(M.vSAQUE, 0)) FROM FIN_CONTA_MOVE M "
-                       "WHERE M.cCTA = C.cCTA AND M.SIT_REG = 'E' AND M.DT_MOVE <= ?) AS SALDO "
+                       "WHERE M.cCTA = C.cCTA AND M.SIT_REG <> 'X' AND M.DT_MOVE <= ?) AS SALDO "
                        "FROM FIN_CONTA C LEFT JOIN FIN_CONTA_IDTIPO T ON T.IDtCTA = C.IDtCTA "
                        "LEFT JOIN FIN_CONTA_CTACC_BANCARIA B ON B.cCTA = C.cCTA AND B.SIT_REG = 'E' "
                        "WHERE C.SIT_REG = 'E' AND C.IDtCTA IN (")
