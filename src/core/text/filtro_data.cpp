@@ -1,6 +1,7 @@
 #include "core/text/filtro_data.h"
 
 #include "core/text/datas.h"
+#include "core/text/datas_partes.h"
 
 namespace arv::texto {
 
@@ -21,16 +22,9 @@ std::optional<int> peca(const QString &t, qsizetype posicao, qsizetype tamanho, 
 {
     // A partly typed piece ("20__") is refused, never read as its leading digits:
     // year 20 would give a filter that silently matches nothing.
-    const QString p = t.mid(posicao - 1, tamanho);
-    if (p.size() != tamanho)
-        return std::nullopt;
-    int v = 0;
-    for (QChar c : p) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        v = v * 10 + (c.unicode() - u'0');
-    }
-    if (v < minimo || v > maximo)
+    const QString p = parte(t, posicao, tamanho);
+    const std::optional<int> v = p.size() == tamanho ? numero(p) : std::nullopt;
+    if (!v || *v < minimo || *v > maximo)
         return std::nullopt;
     return v;
 }
