@@ -85,13 +85,13 @@ constexpr ui::Grade::Cabecalho kPagamento[] = {
 void FINANCEIRO_FRMACERTO::escolherMetodo(const QString &metodo)
 {
     mMOSTRAR_MEIOS = false;
-    mMEIO_ACERTO = metodo;
+    OPERACAO_ITEM = metodo;
     reiniciarEm(modo::SEL);
 }
 
 void FINANCEIRO_FRMACERTO::carregarContas()
 {
-    const QString &meio = mMEIO_ACERTO;
+    const QString &meio = OPERACAO_ITEM;
     const Posicao p = posicao();
     CMBCONTA->clear();
     LBLBANCO->clear();
@@ -115,7 +115,7 @@ void FINANCEIRO_FRMACERTO::carregarContas()
         CMBTIPOCREDITO->clear();
         CMBPARCELA->clear();
         CMBPARCELADO->clear();
-        mPARCELAS = 1;
+        QTDE_PARCELAS = 1;
         if (meio == op::CARTAO_CREDITO) {
             itens(CMBTIPOCREDITO, {QStringLiteral("A VISTA"), QStringLiteral("PARCELADO")}, QStringLiteral("A VISTA"));
             CMBTIPOCREDITO_Click();
@@ -136,7 +136,7 @@ void FINANCEIRO_FRMACERTO::carregarContas()
 
 void FINANCEIRO_FRMACERTO::mostrarMetodo(bool recarregarOperacoes)
 {
-    const QString &meio = mMEIO_ACERTO;
+    const QString &meio = OPERACAO_ITEM;
     const Posicao p = posicao();
 
     if (recarregarOperacoes) {
@@ -241,8 +241,8 @@ void FINANCEIRO_FRMACERTO::CMBOPERACAOFI_Click()
         return;
     LBLCODIGOOPFI = acerto::codigoOperacao(o);
     // A cheque from the safe, a slip or an account credit asks for fields of its own.
-    if (LBLPROCESSO == modo::SEL && palavraDeMetodo(o) && o != mMEIO_ACERTO) {
-        mMEIO_ACERTO = o;
+    if (LBLPROCESSO == modo::SEL && palavraDeMetodo(o) && o != OPERACAO_ITEM) {
+        OPERACAO_ITEM = o;
         mostrarMetodo(false);
         MOSTRAR_BOTOES();
     }
@@ -281,7 +281,7 @@ void FINANCEIRO_FRMACERTO::CMBTIPOCREDITO_Click()
         TXTAUTORIZA->show();
         for (QWidget *w : std::initializer_list<QWidget *>{LBLMPARCELADO, CMBPARCELADO, LBLMPARCELA, CMBPARCELA})
             w->hide();
-        mPARCELAS = 1;
+        QTDE_PARCELAS = 1;
     } else if (tipo == u"PARCELADO") {
         LBLMAUTORIZA->hide();
         TXTAUTORIZA->hide();
@@ -312,7 +312,7 @@ void FINANCEIRO_FRMACERTO::CMBPARCELA_Click()
         return;
     LBLMAUTORIZA->show();
     TXTAUTORIZA->show();
-    mPARCELAS = CMBPARCELA->currentText().toInt();
+    QTDE_PARCELAS = CMBPARCELA->currentText().toInt();
 }
 
 void FINANCEIRO_FRMACERTO::CALCULAR_ACERTO_ATUAL()
@@ -324,12 +324,12 @@ void FINANCEIRO_FRMACERTO::CALCULAR_ACERTO_ATUAL()
             mTOTAL_PAGO += acerto_tela::lerMoeda(LBLVLPAGO->text());
         else
             mTOTAL_PAGO = Dinheiro();
-        mSALDO_ACERTO = mVALOR_ACERTO - mTOTAL_PAGO;
+        SALDO_ACERTO = mVALOR_ACERTO - mTOTAL_PAGO;
         FRAACERTOATUAL->show();
         LBLACERTO->setText(moeda(mVALOR_ACERTO));
         LBLPAGO->setText(moeda(mTOTAL_PAGO));
-        LBLPENDENTE->setText(moeda(mSALDO_ACERTO));
-        LBLSALDO->setText(moeda(mSALDO_ACERTO));
+        LBLPENDENTE->setText(moeda(SALDO_ACERTO));
+        LBLSALDO->setText(moeda(SALDO_ACERTO));
     });
 }
 
@@ -338,7 +338,7 @@ void FINANCEIRO_FRMACERTO::TXTVALOR_LostFocus()
     if (TXTVALOR->text().trimmed().isEmpty() || !TXTVALOR->isEnabled())
         return;
     mVALOR_INFORMADO = acerto_tela::lerMoeda(TXTVALOR->text());
-    mTROCO = *mVALOR_INFORMADO - mSALDO_ACERTO;
+    mTROCO = *mVALOR_INFORMADO - SALDO_ACERTO;
     LblTroco->setText(moeda(mTROCO));
     // What the payment settles follows the amount at once; the change returned comes off it.
     mVALOR_PAGO = *mVALOR_INFORMADO - mTROCO_DEVOLVIDO;

@@ -147,7 +147,7 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
       LBLRG(valor("LBLRG")), LBLTELCHEQUE(valor("LBLTELCHEQUE")),
       LBLTITULAR(valor("LBLTITULAR", Qt::AlignLeft | Qt::AlignVCenter)), LBLPRACA(valor("LBLPRACA")),
       LBLTPCONTA(valor("LBLTPCONTA")), FRACCREDITO(quadro("FRACCREDITO", QStringLiteral("CARTAO DE CREDITO"))),
-      CMBADM(lista("CMBADM", 20)), CMBTIPOCREDITO(lista("CMBTIPOCREDITO", 10)),
+      CMBADM(lista("CMBADM", 14)), CMBTIPOCREDITO(lista("CMBTIPOCREDITO", 9)),
       LBLMPARCELADO(rotulo("LBLMPARCELADO", QStringLiteral("PARCELADO POR"))), CMBPARCELADO(lista("CMBPARCELADO", 14)),
       LBLMPARCELA(rotulo("LBLMPARCELA", QStringLiteral("PARCELA"))), CMBPARCELA(lista("CMBPARCELA", 3)),
       LBLMAUTORIZA(rotulo("LBLMAUTORIZA", QStringLiteral("AUTORIZACAO"))), TXTAUTORIZA(caixa("TXTAUTORIZA", 30)),
@@ -252,6 +252,7 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     val->addWidget(LBLVLPAGO, 1, 5);
     val->addWidget(new QLabel(QStringLiteral("DT. PGTO")), 2, 0);
     val->addWidget(MSKDATAPAGO, 2, 1);
+    Label13->setMinimumWidth(Label13->fontMetrics().horizontalAdvance(QStringLiteral("Valor em Aberto:")));
     caixaDeValor(TXTVALOR, false);
     caixaDeValor(TxtTroco, true);
 
@@ -319,10 +320,13 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     raiz->addLayout(topo);
     raiz->addWidget(LBLAJUDA);
     raiz->addLayout(meio);
-    raiz->addWidget(GRIDCREDITO, 1);
-    raiz->addWidget(GridDebito, 1);
-    raiz->addWidget(GRIDCHEQUE, 1);
-    raiz->addWidget(GRIDDADOS, 1);
+    // The grids share one area, which keeps its room when none of them shows.
+    auto *areaGrades = new QWidget;
+    auto *grades = new QVBoxLayout(areaGrades);
+    grades->setContentsMargins(0, 0, 0, 0);
+    for (ui::Grade *g : {GRIDCREDITO, GridDebito, GRIDCHEQUE, GRIDDADOS})
+        grades->addWidget(g, 1);
+    raiz->addWidget(areaGrades, 1);
     raiz->addLayout(pagamento);
     raiz->addWidget(FRACHEQUE);
     raiz->addLayout(meios);
@@ -362,7 +366,7 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
            [this] { escolherMetodo(QStringLiteral("CARTAO DEBITO")); });
     clique(BTCREDITOCC, proc::BTCREDITOCC_Click, "BTCREDITOCC_Click", [this] {
         // The one button is the account credit when receiving and the account debit when paying.
-        QString metodo = mMEIO_ACERTO;
+        QString metodo = OPERACAO_ITEM;
         if (posicao() == Posicao::Receber)
             metodo = QStringLiteral("CREDITO C.CORRENTE");
         else if (posicao() == Posicao::Pagar)
@@ -444,15 +448,15 @@ void FINANCEIRO_FRMACERTO::LIMPAR_CAMPOS()
                       LBLSALDO, LBLPOSICAO, LblNrAcerto, LblDtAcerto, LblTroco, LBLVLPAGO, LBLBANCO, LBLCAIXA,
                       LBLOPERADOR, LBLNROP})
         l->clear();
-    mTROCO = mTROCO_DEVOLVIDO = mVALOR_ACERTO = mTOTAL_PAGO = mSALDO_ACERTO = Dinheiro();
+    mTROCO = mTROCO_DEVOLVIDO = mVALOR_ACERTO = mTOTAL_PAGO = SALDO_ACERTO = Dinheiro();
     mVALOR_INFORMADO.reset();
     mVALOR_PAGO.reset();
     mTEM_CREDITO.clear();
     mTEM_DEBITO.clear();
-    mMEIO_ACERTO.clear();
-    mOPERACAO_PAGAR.clear();
-    mOPERACAO_RECEBER.clear();
-    mPARCELAS = 0;
+    OPERACAO_ITEM.clear();
+    OPERACAO_PAGAR.clear();
+    OPERACAO_RECEBER.clear();
+    QTDE_PARCELAS = 0;
     parte.reset();
     pagamento_.reset();
     contaCartao_.reset();
@@ -505,7 +509,7 @@ void FINANCEIRO_FRMACERTO::MOSTRAR_BOTOES()
         mTROCO = Dinheiro();
         // With the payment in the list the settlement may be saved; what it leaves
         // stays pending, or another means may still be chosen for it.
-        mMOSTRAR_MEIOS = mSALDO_ACERTO > Dinheiro();
+        mMOSTRAR_MEIOS = SALDO_ACERTO > Dinheiro();
         BtSalvar->show();
         BTCANCELAR->show();
     } else if (m == modo::ANULAR) {
@@ -519,10 +523,10 @@ void FINANCEIRO_FRMACERTO::MOSTRAR_BOTOES()
     }
     mostrarMeios(mMOSTRAR_MEIOS);
     if (posicao() == Posicao::Pagar) {
-        mOPERACAO_PAGAR = CMBOPERACAOFI->currentText();
+        OPERACAO_PAGAR = CMBOPERACAOFI->currentText();
         BTCREDITOCC->setText(QStringLiteral("Debito C.Corrente"));
     } else if (posicao() == Posicao::Receber) {
-        mOPERACAO_RECEBER = CMBOPERACAOFI->currentText();
+        OPERACAO_RECEBER = CMBOPERACAOFI->currentText();
         BTCREDITOCC->setText(QStringLiteral("Credito C.Corrente"));
     }
 }
@@ -711,7 +715,7 @@ void FINANCEIRO_FRMACERTO::AJUSTAR_GRIDS()
             const bool dados = !GRIDDADOS->isHidden();
             const bool debitos = !GridDebito->isHidden();
             const bool creditos = !GRIDCREDITO->isHidden();
-            const QString &meio = mMEIO_ACERTO;
+            const QString &meio = OPERACAO_ITEM;
             const bool conta = meio == u"ANTECIPADO" || meio == u"BOLETO BANCARIO" || meio == u"ESPECIAL"
                 || meio == u"CARTAO DEBITO" || meio == u"DEBITO C.CORRENTE" || meio == u"CREDITO C.CORRENTE"
                 || meio == u"DEBITO CC" || meio == u"CARTAO CREDITO" || meio == u"CHEQUE";
@@ -877,7 +881,7 @@ acerto::PedidoAcerto FINANCEIRO_FRMACERTO::pedido() const
     p.posicao = posicao();
     p.valorAcerto = acerto_tela::lerMoeda(LblVlAcerto->text());
     p.totalPago = mTOTAL_PAGO;
-    p.saldo = mSALDO_ACERTO;
+    p.saldo = SALDO_ACERTO;
     p.dataAcerto = sessao().data;
     p.emissao = texto::lerDataBrasil(MSKDATAEMISSAO->text()).value_or(QDate());
     p.pagamento = texto::lerDataBrasil(MSKDATAPAGO->text()).value_or(QDate());
@@ -900,7 +904,7 @@ acerto::PedidoAcerto FINANCEIRO_FRMACERTO::pedido() const
             k.tipoCredito = CMBTIPOCREDITO->currentText();
             if (k.tipoCredito == u"PARCELADO") {
                 k.parceladoPor = CMBPARCELADO->currentText();
-                k.parcelas = std::max(1, mPARCELAS);
+                k.parcelas = std::max(1, QTDE_PARCELAS);
             }
         }
         // The card account's rate for this kind of sale.

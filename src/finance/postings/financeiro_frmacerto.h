@@ -163,11 +163,11 @@ public:
     QString LBLCARGRID;                 // titles of the consultation grid
     std::optional<qint32> LBLCODIGOOPFI;
     QString LBLCODADM, LBLCONTACARTAO, LBLCONTACORRENTE;
-    QString mMEIO_ACERTO;
+    QString OPERACAO_ITEM;              // the means chosen: "DINHEIRO", "CHEQUE", "CHEQUE TERCEIRO" ...
     bool mMOSTRAR_MEIOS = false;
     QString mTEM_CREDITO, mTEM_DEBITO;  // "S", "N" or empty
-    QString mOPERACAO_RECEBER, mOPERACAO_PAGAR;
-    int mPARCELAS = 0;
+    QString OPERACAO_RECEBER, OPERACAO_PAGAR;
+    int QTDE_PARCELAS = 0;              // card instalments chosen
     QString mGRID_GRUPO;                // which grids show: "D", "RC", "PG", "RCPG", "CH"
 
     // The position shown; Nenhuma before anything is ticked.
@@ -247,7 +247,7 @@ private:
     // The amounts of the current settlement (LblVlAcerto, LBLPAGO, LBLSALDO).
     texto::Dinheiro mVALOR_ACERTO;
     texto::Dinheiro mTOTAL_PAGO;
-    texto::Dinheiro mSALDO_ACERTO;
+    texto::Dinheiro SALDO_ACERTO;       // what is still to pay
     std::optional<texto::Dinheiro> mVALOR_INFORMADO;
     texto::Dinheiro mTROCO;
     texto::Dinheiro mTROCO_DEVOLVIDO;

@@ -343,7 +343,7 @@ private Q_SLOTS:
         QCOMPARE(t->CMBOPERACAOFI->count(), 2);
         QVERIFY(visivel(t->FRACONTACORRENTE));
         escolher(t->CMBOPERACAOFI, QStringLiteral("CHEQUE TERCEIRO"));
-        QCOMPARE(t->mMEIO_ACERTO, QStringLiteral("CHEQUE TERCEIRO"));
+        QCOMPARE(t->OPERACAO_ITEM, QStringLiteral("CHEQUE TERCEIRO"));
         QVERIFY(visivel(t->GRIDCHEQUE));
         QVERIFY(!visivel(t->FRACONTACORRENTE));
         QCOMPARE(t->GRIDCHEQUE->linhasDados(), 1);
@@ -422,7 +422,7 @@ private Q_SLOTS:
         QCOMPARE(mensagens(), QStringList{QStringLiteral("FAVOR INFORMAR O NUMERO DE PARCELA")});
         servicos().limpar();
         escolher(t->CMBPARCELA, QStringLiteral("3"));
-        QCOMPARE(t->mPARCELAS, 3);
+        QCOMPARE(t->QTDE_PARCELAS, 3);
         QVERIFY(visivel(t->TXTAUTORIZA));
         t->TXTAUTORIZA->setText(QStringLiteral("AUT1"));
         t->BTINCLUIR->click();
