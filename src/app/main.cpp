@@ -1,4 +1,5 @@
 #include "core/ui/ajuda.h"
+#include "core/ui/traducao.h"
 #include "session/abertura_senha.h"
 #include "session/sis_frmajuda.h"
 
@@ -13,6 +14,9 @@ int main(int argc, char **argv)
     // Every way out of the run ends it on purpose (exit, cancel, password change,
     // session release); a window hidden while the next one opens must not.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs (the buttons of the message boxes, file, print and colour
+    // dialogs) speak Portuguese too.
+    arv::ui::instalarTraducaoQt(app);
 
     // The screens' help buttons reach the help window through this hook: they
     // sit in libraries below the session area.

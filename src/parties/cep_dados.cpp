@@ -28,8 +28,9 @@ Conexao abrir(const QString &nome)
     return db::ABRIR_CONEXAO(nome);
 }
 
-// State value of the code index to the state's table. The index may hold the
-// state in either case; TO and GO have tables of their own names.
+// State value of the code index to the state's table: the 27 codes in lower
+// case, compared exactly ("SP" in capitals is no state); TO and GO have tables
+// of their own names.
 QString tabelaDoEstado(const QString &uf)
 {
     static const std::map<QString, QString> tabelas = [] {
@@ -43,8 +44,20 @@ QString tabelaDoEstado(const QString &uf)
         m.emplace(u"go"_s, u"gO"_s);
         return m;
     }();
-    const auto it = tabelas.find(uf.trimmed().toLower());
+    const auto it = tabelas.find(uf);
     return it == tabelas.end() ? QString() : it->second;
+}
+
+// The state's number that leads the codes of its cities (IBGE), by the index's state.
+int numeroDoEstado(const QString &uf)
+{
+    static const std::map<QString, int> numeros{
+        {u"ro"_s, 11}, {u"ac"_s, 12}, {u"am"_s, 13}, {u"rr"_s, 14}, {u"pa"_s, 15}, {u"ap"_s, 16}, {u"to"_s, 17},
+        {u"ma"_s, 21}, {u"pi"_s, 22}, {u"ce"_s, 23}, {u"rn"_s, 24}, {u"pb"_s, 25}, {u"pe"_s, 26}, {u"al"_s, 27},
+        {u"se"_s, 28}, {u"ba"_s, 29}, {u"mg"_s, 31}, {u"es"_s, 32}, {u"rj"_s, 33}, {u"sp"_s, 35}, {u"pr"_s, 41},
+        {u"sc"_s, 42}, {u"rs"_s, 43}, {u"ms"_s, 50}, {u"mt"_s, 51}, {u"go"_s, 52}, {u"df"_s, 53}};
+    const auto it = numeros.find(uf);
+    return it == numeros.end() ? 0 : it->second;
 }
 
 bool cepCompleto(const QString &cep)
@@ -156,17 +169,24 @@ db::ComAviso<bool> CONSULTAR_CEP(const QString &cep)
                 o.tipoLogradouro = l.texto(u"Tp_Logradouro");
                 o.cidade = l.texto(u"cidade");
                 o.bairro = l.nulo(u"BAIRRO") ? QStringLiteral("N") : l.texto(u"BAIRRO");
-                o.uf = uf.trimmed().toUpper();
+                o.uf = uf;
                 o.clg = base.valor(QStringLiteral("SELECT cLG FROM ZTR_logradouro WHERE logradouro = ? LIMIT 1"),
                                    {o.tipoLogradouro})
                             .value_or(QString())
                             .toInt();
-                // The city by name and state: several states have cities of one name.
-                o.cMun = base.valor(QStringLiteral("SELECT cMun FROM ZTR_CIDADE WHERE MUNICIPIO = ? "
-                                                   "AND UPPER(UF) = ? LIMIT 1"),
-                                    {o.cidade, o.uf})
-                             .value_or(QString())
-                             .toInt();
+                // The city by its name: the base has no state column for it. Several
+                // states have cities of one name: the one whose code the state's
+                // number leads is taken, else the first.
+                const int estado = numeroDoEstado(o.uf);
+                for (const db::Linha &c : base.consultar(
+                         QStringLiteral("SELECT cMun FROM ZTR_CIDADE WHERE MUNICIPIO = ? ORDER BY cMun"), {o.cidade})) {
+                    const int cMun = c.texto(u"cMun").toInt();
+                    if (o.cMun == 0 || cMun / 100000 == estado) {
+                        o.cMun = cMun;
+                        if (cMun / 100000 == estado)
+                            break;
+                    }
+                }
                 origem = o;
             }
         }

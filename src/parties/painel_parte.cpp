@@ -98,8 +98,7 @@ void PainelParte::CMBRAZAOSOCIAL_Click()
     parte.MATRIZ.clear();
     parte.tipoEscolha.clear();
     LBLRAZAOSOCIAL->clear();
-    const std::optional<ParteDoNome> p =
-        fonte_.localizar(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText());
+    const std::optional<ParteDoNome> p = fonte_.localizar(CMBTIPORAZAO->currentText(), CMBRAZAOSOCIAL->currentText());
     if (!p)
         return;
     parte.CRS = p->CRS;

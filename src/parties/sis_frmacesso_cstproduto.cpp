@@ -282,6 +282,10 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
     layout->addLayout(botoes);
 
     // Key rules: what is typed becomes capitals; Enter runs the look-ups.
+    // Each box takes at most what the column it looks in holds.
+    TXTPESQUISA->setMaxLength(150); // NOME_PRODUTO, the widest name searched
+    TXTCODIGOESTOQUE->setMaxLength(30);
+    TXTPNCLIENTE->setMaxLength(60);
     for (QLineEdit *t : {TXTCODIGOESTOQUE, TXTPNCLIENTE})
         ui::filtros::maiusculas(t);
     ui::filtros::semVirgulaPonto(TXTPNCLIENTE);

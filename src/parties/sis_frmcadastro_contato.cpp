@@ -2,22 +2,14 @@
 
 #include "parties/contatos_dados.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
-#include "parties/sis_subfrmfilial.h"
 
-#include "core/db/configuracao.h"
 #include "core/text/datas.h"
-#include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"
-#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
-#include "core/ui/preencher_combo.h"
-#include "core/ui/quadro_busca.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,61 +32,26 @@ constexpr qint32 PASSO_CONSULTA_GERAL = 79;
 // Mode words of LBLPROCESSO.
 namespace modo = ui::modo;
 
-// The procedures of this screen, by their numbers in its error tags.
+// The screen's own procedures, by their numbers in its error tags; the form's
+// and the search's are with them.
 namespace proc {
 constexpr int BTCOMUNICACAO_Click = 2;
 constexpr int BTTELEFONE_Click = 3;
-constexpr int CMBCARGO_Click = 10;
-constexpr int CMBCONTATO_Click = 11;
 constexpr int CMBTIPORAZAO_Click = 12;
 constexpr int AJUSTAR_GRID = 16;
 constexpr int GRAVAR_SIS_RAZAO_CONTATO = 20;
-constexpr int GRIDDADOS_Click_22 = 22;
-constexpr int GRIDDADOS_Click_23 = 23;
-constexpr int TXTEMAIL_KeyPress = 25;
-constexpr int AJUSTAR_GRIDFONE = 26;
-constexpr int CARREGAR_GRIDFONE = 27;
-constexpr int AJUSTAR_GRIDCOM = 28;
-constexpr int CARREGAR_GRIDCOM = 29;
-constexpr int OPT9_Click = 32;
-constexpr int AJUSTAR_GRIDCONTATO = 33;
-constexpr int CARREGA_GRIDCONTATO = 34;
-constexpr int TXTPESQUISA_Change = 35;
-constexpr int TXTPESQUISA_KeyPress = 36;
-constexpr int OPT8CST_Click = 42;
-constexpr int OPT9CST_Click = 43;
-constexpr int CMBOPCST_Click = 44;
-constexpr int CMBCONTATOCST_Click = 45;
-constexpr int CMBORDENAR_Click = 46;
-constexpr int CMBCARGOCST_Click = 47;
-constexpr int BTPESQUISAR_Click = 48;
-constexpr int TXTEMAIL_LostFocus = 49;
+constexpr int GRIDDADOS_Click = 23;
 constexpr int CMBRAZAOSOCIAL_Click = 51;
-constexpr int MSKCELULARCST_KeyPress = 52;
-constexpr int MSKFONECST_KeyPress = 53;
-constexpr int MSKTELEFONE_KeyPress = 56;
-constexpr int OPT8_Click = 59;
 constexpr int IDENTIFICAR_OUTRO_FORMULARIO = 61;
 constexpr int BtExcluir_Click = 105;
-constexpr int OPTFIM_Click = 38;
-constexpr int OPTQQPARTE_Click = 39;
-constexpr int OPTCOMECA_Click = 40;
 } // namespace proc
 
 const QString acaoCadastrar = QStringLiteral("IRS98-CADASTRAR CONTATO");
 const QString acaoManutencao = QStringLiteral("ERS98-MANUTENÇÃO DO CONTATO");
 const QString acaoConsultar = QStringLiteral("CRS98-CONSULTAR CONTATO");
 const QString acaoGeral = QStringLiteral("CCT01-CONSULTAR CONTATO - GERAL");
-const QString dataVazia = QStringLiteral("__/__/____");
 
 using ui::nomeado;
-
-QComboBox *combo(QWidget *pai, const char *nome)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setMinimumContentsLength(16);
-    return c;
-}
 
 // The registries this screen knows: their window caption here, and whether a
 // save reloads their contact list.
@@ -125,17 +82,6 @@ const Abridor *abridor(const QString &titulo)
     return nullptr;
 }
 
-// A non-editable combo shows a stored name even when its list lacks it.
-void mostrarTexto(QComboBox *c, const QString &texto)
-{
-    int i = c->findText(texto);
-    if (i < 0) {
-        c->addItem(texto);
-        i = c->count() - 1;
-    }
-    c->setCurrentIndex(i);
-}
-
 using Cabecalho = ui::Grade::Cabecalho;
 constexpr auto centro = ui::Grade::Alinhamento::CentroCentro;
 constexpr auto esquerda = ui::Grade::Alinhamento::EsquerdaCentro;
@@ -158,19 +104,9 @@ FonteParte fonteContato()
         if (!p)
             return std::nullopt;
         return ParteDoNome{p->texto(u"CRS"), p->texto(u"IDtRS"), p->texto(u"IDcRS"), p->texto(u"CMZ"),
-                               p->texto(u"RAZAO_SOCIAL")};
+                           p->texto(u"RAZAO_SOCIAL")};
     };
     return f;
-}
-
-// A birthday precedes the years the company books: any real day passes, and the
-// year table is not asked.
-std::optional<QString> nascimentoInvalido(const QString &data)
-{
-    if (data == dataVazia || texto::lerDataBrasil(data))
-        return std::nullopt;
-    const texto::Checagem c = texto::checarData(data);
-    return !c.ok && !c.mensagem.isEmpty() ? c.mensagem : QStringLiteral("O ANO INFORMADO NÃO E VALIDO ");
 }
 
 } // namespace
@@ -181,6 +117,8 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
       PAINEL(new PainelParte(sessao, fonteContato(), PainelParte::Exibicao::Alternada, corpo())),
       LBLIDtRS(PAINEL->parte.IDtRS),
       LBLCRS(PAINEL->parte.CRS),
+      FRADADOS(new FormularioContato(*this, corpo())),
+      FRACONSULTAR(new PesquisaContato(*this, PAINEL->parte, corpo())),
       dono_(dono),
       idtRSAbridor_(idtRS)
 {
@@ -196,53 +134,32 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
 
     // The branch picker knows this screen by its own title.
     PAINEL->definirTituloFilial(LBLFORMULARIO);
+    PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("CONTATO DO CLIENTE"));
     FRARAZAO = PAINEL->FRARAZAO;
     FRAMOSTRARRS = PAINEL->FRAMOSTRARRS;
-    FRAMOSTRARRS->setTitle(QStringLiteral("CONTATO DO CLIENTE"));
     CMBTIPORAZAO = PAINEL->CMBTIPORAZAO;
     CMBRAZAOSOCIAL = PAINEL->CMBRAZAOSOCIAL;
     LBLRAZAOSOCIAL = PAINEL->LBLRAZAOSOCIAL;
+    TXTCONTATO = FRADADOS->TXTCONTATO;
+    TXTEMAIL = FRADADOS->TXTEMAIL;
+    CMBCONTATO = FRADADOS->CMBCONTATO;
+    CMBCARGO = FRADADOS->CMBCARGO;
+    MSKTELEFONE = FRADADOS->MSKTELEFONE;
+    MSKCELULAR8 = FRADADOS->MSKCELULAR8;
+    MSKCELULAR9 = FRADADOS->MSKCELULAR9;
+    MSKNASCIMENTO = FRADADOS->MSKNASCIMENTO;
+    OPT8 = FRADADOS->OPT8;
+    OPT9 = FRADADOS->OPT9;
+    BTTELEFONE = FRADADOS->BTTELEFONE;
+    BTCOMUNICACAO = FRADADOS->BTCOMUNICACAO;
+    GRIDFONE = FRADADOS->GRIDFONE;
+    GRIDCOM = FRADADOS->GRIDCOM;
+    BTPESQUISAR = FRACONSULTAR->BTPESQUISAR;
+    GRIDCONTATO = FRACONSULTAR->GRIDCONTATO;
 
-    FRADADOS = nomeado(new QGroupBox(corpo()), "FRADADOS");
-    TABCONTATO = nomeado(new QTabWidget(FRADADOS), "TABCONTATO");
-    (new QVBoxLayout(FRADADOS))->addWidget(TABCONTATO);
-    TABCONTATO->addTab(montarContato(), QStringLiteral("Contato"));
-    {
-        auto *pagina = new QWidget;
-        BTTELEFONE = nomeado(new QPushButton(QStringLiteral("TELEFONE"), pagina), "BTTELEFONE");
-        GRIDFONE = nomeado(new ui::Grade(pagina), "GRIDFONE");
-        auto *l = new QVBoxLayout(pagina);
-        l->addWidget(BTTELEFONE, 0, Qt::AlignLeft);
-        l->addWidget(GRIDFONE, 1);
-        TABCONTATO->addTab(pagina, QStringLiteral("Outros Telefone"));
-    }
-    {
-        auto *pagina = new QWidget;
-        BTCOMUNICACAO = nomeado(new QPushButton(QStringLiteral("MEIOS CONUNICAÇÃO"), pagina), "BTCOMUNICACAO");
-        GRIDCOM = nomeado(new ui::Grade(pagina), "GRIDCOM");
-        auto *l = new QVBoxLayout(pagina);
-        l->addWidget(BTCOMUNICACAO, 0, Qt::AlignLeft);
-        l->addWidget(GRIDCOM, 1);
-        TABCONTATO->addTab(pagina, QStringLiteral("Outros Meios de Comunicação"));
-    }
-    for (QPushButton *b : {BTTELEFONE, BTCOMUNICACAO})
-        b->setAutoDefault(false);
-
-    FRACONSULTAR = nomeado(new QGroupBox(corpo()), "FRACONSULTAR");
-    {
-        auto *l = new QHBoxLayout(FRACONSULTAR);
-        l->addWidget(montarPesquisa());
-        GRIDCONTATO = nomeado(new ui::Grade(FRACONSULTAR), "GRIDCONTATO");
-        l->addWidget(GRIDCONTATO, 1);
-    }
-    connect(GRIDCONTATO, &QTableWidget::cellClicked, this, [this] {
-        guardar(proc::GRIDDADOS_Click_22, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDCONTATO_Click(); });
-    });
     GRIDDADOS = nomeado(new ui::Grade(corpo()), "GRIDDADOS");
     LBLITG = nomeado(new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), corpo()), "LBLITG");
     LBLITG->hide();
-    BTPESQUISAR = nomeado(new QPushButton(QStringLiteral("&Pesquisar"), corpo()), "BTPESQUISAR");
-    BTPESQUISAR->setAutoDefault(false);
 
     auto *raiz = new QVBoxLayout(corpo());
     raiz->setContentsMargins(0, 0, 0, 0);
@@ -251,11 +168,7 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     raiz->addWidget(FRADADOS, 1);
     raiz->addWidget(FRACONSULTAR, 1);
     raiz->addWidget(GRIDDADOS, 1);
-    auto *rodape = new QHBoxLayout;
-    rodape->addWidget(LBLITG);
-    rodape->addStretch(1);
-    rodape->addWidget(BTPESQUISAR);
-    raiz->addLayout(rodape);
+    raiz->addWidget(LBLITG);
 
     botao(Botao::BTSALVAR);
     botao(Botao::BtAlterar);
@@ -266,14 +179,11 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
         guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); });
     });
-    connect(BTTELEFONE, &QPushButton::clicked, this, [this] {
+    connect(FRADADOS, &FormularioContato::fonesPedidos, this, [this] {
         guardar(proc::BTTELEFONE_Click, QStringLiteral("BTTELEFONE_Click"), [this] { BTTELEFONE_Click(); });
     });
-    connect(BTCOMUNICACAO, &QPushButton::clicked, this, [this] {
+    connect(FRADADOS, &FormularioContato::comunicacoesPedidas, this, [this] {
         guardar(proc::BTCOMUNICACAO_Click, QStringLiteral("BTCOMUNICAÇÃO_Click"), [this] { BTCOMUNICACAO_Click(); });
-    });
-    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
-        guardar(proc::BTPESQUISAR_Click, QStringLiteral("BTPESQUISAR_Click"), [this] { CARREGAR_GRIDCONTATO(); });
     });
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] {
         guardar(proc::CMBTIPORAZAO_Click, QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
@@ -281,15 +191,15 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
     });
+    connect(FRACONSULTAR, &PesquisaContato::contatoEscolhido, this, &SIS_FRMCADASTRO_CONTATO::contatoEscolhido);
     connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
-        guardar(proc::GRIDDADOS_Click_23, QStringLiteral("GRIDDADOS_Click"), [this] {
+        guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] {
             const int linha = GRIDDADOS->linhaAtual();
             if (GRIDDADOS->linhas() <= 1 || linha < 1)
                 return;
-            LBLCODCTATO->setText(GRIDDADOS->texto(linha, 0));
-            if (PSE == PASSO_MANUTENCAO) {
+            FRADADOS->LBLCODCTATO->setText(GRIDDADOS->texto(linha, 0));
+            if (PSE == PASSO_MANUTENCAO)
                 reiniciarEm(modo::SEL);
-            }
         });
     });
 
@@ -301,186 +211,12 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     });
 }
 
-QWidget *SIS_FRMCADASTRO_CONTATO::montarContato()
-{
-    FRACONTATOS = nomeado(new QGroupBox, "FRACONTATOS");
-    LBLCODCTATO = nomeado(new QLabel(QStringLiteral("NOVO")), "LBLCODCTATO");
-    LBLDTCADASTRO = nomeado(new QLabel, "LBLDTCADASTRO");
-    LBLDTATUALIZA = nomeado(new QLabel, "LBLDTATUALIZA");
-    TXTCONTATO = nomeado(new QLineEdit, "TXTCONTATO");
-    TXTCONTATO->setMaxLength(100);
-    ui::filtros::maiusculas(TXTCONTATO);
-    CMBCONTATO = combo(FRACONTATOS, "CMBCONTATO");
-    FRACARGO = nomeado(new QGroupBox(QStringLiteral("CARGO")), "FRACARGO");
-    CMBCARGO = combo(FRACARGO, "CMBCARGO");
-    (new QHBoxLayout(FRACARGO))->addWidget(CMBCARGO);
-    MSKTELEFONE = nomeado(new ui::CaixaMascara(u"____.____"), "MSKTELEFONE");
-    OPT8 = nomeado(new QRadioButton(QStringLiteral("8 DIGITOS")), "OPT8");
-    OPT9 = nomeado(new QRadioButton(QStringLiteral("9 DIGITOS")), "OPT9");
-    OPT8->setChecked(true);
-    MSKCELULAR8 = nomeado(new ui::CaixaMascara(u"____.____"), "MSKCELULAR8");
-    MSKCELULAR9 = nomeado(new ui::CaixaMascara(u"_.____.____"), "MSKCELULAR9");
-    TXTEMAIL = nomeado(new QLineEdit, "TXTEMAIL");
-    TXTEMAIL->setMaxLength(100);
-    TXTEMAIL->installEventFilter(this);
-    FRADATANASC = nomeado(new QGroupBox(QStringLiteral("DT NASCIMENTO")), "FRADATANASC");
-    MSKNASCIMENTO = nomeado(new ui::CaixaMascara(ui::mascara::DATA, FRADATANASC), "MSKNASCIMENTO");
-    (new QHBoxLayout(FRADATANASC))->addWidget(MSKNASCIMENTO);
-
-    auto *g = new QGridLayout(FRACONTATOS);
-    g->addWidget(new QLabel(QStringLiteral("CODIGO .:")), 0, 0);
-    g->addWidget(LBLCODCTATO, 0, 1);
-    auto *datas = new QHBoxLayout;
-    datas->addWidget(new QLabel(QStringLiteral("DT.CADASTRO")));
-    datas->addWidget(LBLDTCADASTRO);
-    datas->addSpacing(20);
-    datas->addWidget(new QLabel(QStringLiteral("DT.ATUALIZAÇÃO")));
-    datas->addWidget(LBLDTATUALIZA);
-    datas->addStretch(1);
-    g->addLayout(datas, 0, 2, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("NOME DO CONTATO .:")), 1, 0);
-    g->addWidget(TXTCONTATO, 1, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("TIPO DE CONTATO .:")), 2, 0);
-    g->addWidget(CMBCONTATO, 2, 1);
-    g->addWidget(FRACARGO, 2, 2, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("TELEFONE .:")), 3, 0);
-    g->addWidget(MSKTELEFONE, 3, 1);
-    auto *celular = new QHBoxLayout;
-    celular->addWidget(new QLabel(QStringLiteral("CELULAR .:")));
-    celular->addWidget(MSKCELULAR8);
-    celular->addWidget(MSKCELULAR9);
-    celular->addWidget(OPT8);
-    celular->addWidget(OPT9);
-    celular->addStretch(1);
-    g->addLayout(celular, 3, 2, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("EMAIL .:")), 4, 0);
-    g->addWidget(TXTEMAIL, 4, 1);
-    g->addWidget(FRADATANASC, 4, 2);
-    g->setColumnStretch(3, 1);
-    g->setRowStretch(5, 1);
-
-    connect(CMBCARGO, &QComboBox::activated, this,
-            [this] { guardar(proc::CMBCARGO_Click, QStringLiteral("CMBCARGO_Click"), [this] { CMBCARGO_Click(); }); });
-    connect(CMBCONTATO, &QComboBox::activated, this, [this] {
-        guardar(proc::CMBCONTATO_Click, QStringLiteral("CMBCONTATO_Click "), [this] { CMBCONTATO_Click(); });
-    });
-    connect(OPT8, &QRadioButton::clicked, this,
-            [this] { guardar(proc::OPT8_Click, QStringLiteral("OPT8_Click "), [this] { mostrarCelular(); }); });
-    connect(OPT9, &QRadioButton::clicked, this,
-            [this] { guardar(proc::OPT9_Click, QStringLiteral("OPT9_Click "), [this] { mostrarCelular(); }); });
-    connect(TXTEMAIL, &QLineEdit::textEdited, this, [this](const QString &texto) {
-        guardar(proc::TXTEMAIL_KeyPress, QStringLiteral("TXTEMAIL_KeyPress"), [this, &texto] {
-            // The screen upper-cases what is typed; the e-mail goes back to lower case.
-            if (texto == texto.toLower())
-                return;
-            const int cursor = TXTEMAIL->cursorPosition();
-            TXTEMAIL->setText(texto.toLower());
-            TXTEMAIL->setCursorPosition(cursor);
-        });
-    });
-    ui::filtros::enterExecuta(MSKTELEFONE, [this] {
-        guardar(proc::MSKTELEFONE_KeyPress, QStringLiteral("MSKTELEFONE_KeyPress"),
-                [this] { (OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9)->setFocus(); });
-    });
-    return FRACONTATOS;
-}
-
-QWidget *SIS_FRMCADASTRO_CONTATO::montarPesquisa()
-{
-    FRAGRID =
-        new ui::QuadroBusca(QStringLiteral("NOME DO CONTATO"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar);
-    FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
-    TXTPESQUISA = FRAGRID->TXTPESQUISA;
-    LBLMCARGO = nomeado(new QLabel(QStringLiteral(" CARGO"), FRAGRID), "LBLMCARGO");
-    CMBCARGOCST = combo(FRAGRID, "CMBCARGOCST");
-    CMBCONTATOCST = combo(FRAGRID, "CMBCONTATOCST");
-    CMBOPCST = combo(FRAGRID, "CMBOPCST");
-    MSKTEL8 = nomeado(new ui::CaixaMascara(u"____.____", FRAGRID), "MSKTEL8");
-    MSKTEL9 = nomeado(new ui::CaixaMascara(u"_.____.____", FRAGRID), "MSKTEL9");
-    FRACST = nomeado(new QGroupBox(FRAGRID), "FRACST");
-    OPT8CST = nomeado(new QRadioButton(QStringLiteral("8 Digitos"), FRACST), "OPT8CST");
-    OPT9CST = nomeado(new QRadioButton(QStringLiteral("9 Digitos"), FRACST), "OPT9CST");
-    OPT9CST->setChecked(true);
-    {
-        auto *l = new QHBoxLayout(FRACST);
-        l->setContentsMargins(2, 2, 2, 2);
-        l->addWidget(OPT8CST);
-        l->addWidget(OPT9CST);
-    }
-    CMBORDENAR = combo(FRAGRID, "CMBORDENAR");
-
-    // The filters keep to their width; the list takes the rest.
-    FRAGRID->setMaximumWidth(430);
-    QGridLayout *g = FRAGRID->grade();
-    g->addWidget(LBLMCARGO, 2, 0);
-    g->addWidget(CMBCARGOCST, 2, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("TIPO DE CONTATO"), FRAGRID), 3, 0);
-    g->addWidget(CMBCONTATOCST, 3, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("OPÇÃO "), FRAGRID), 4, 0);
-    g->addWidget(CMBOPCST, 4, 1);
-    g->addWidget(MSKTEL8, 4, 2);
-    g->addWidget(MSKTEL9, 4, 2);
-    g->addWidget(FRACST, 5, 1, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), FRAGRID), 6, 0);
-    g->addWidget(CMBORDENAR, 6, 1);
-    g->setRowStretch(7, 1);
-
-    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
-        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { CARREGAR_GRIDCONTATO(); });
-    });
-    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
-        guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDCONTATO(); });
-    });
-    connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, [this] {
-        // Each option keeps its own tag.
-        int numero = proc::OPTQQPARTE_Click;
-        switch (FRAGRID->casamento()) {
-        case texto::Casamento::Fim: numero = proc::OPTFIM_Click; break;
-        case texto::Casamento::QualquerParte: numero = proc::OPTQQPARTE_Click; break;
-        case texto::Casamento::Comeco: numero = proc::OPTCOMECA_Click; break;
-        }
-        guardar(numero, FRAGRID->opcaoEscolhida()->objectName() + QStringLiteral("_Click"), [this] {
-            if (!FRAGRID->texto().isEmpty())
-                CARREGAR_GRIDCONTATO();
-        });
-    });
-    connect(CMBCARGOCST, &QComboBox::activated, this, [this] {
-        guardar(proc::CMBCARGOCST_Click, QStringLiteral("CMBCARGOCST_Click"), [this] { CMBCARGOCST_Click(); });
-    });
-    connect(CMBCONTATOCST, &QComboBox::activated, this, [this] {
-        guardar(proc::CMBCONTATOCST_Click, QStringLiteral("CMBCONTATOCST_Click "), [this] { CMBCONTATOCST_Click(); });
-    });
-    connect(CMBOPCST, &QComboBox::activated, this,
-            [this] { guardar(proc::CMBOPCST_Click, QStringLiteral("CMBOPCST_Click"), [this] { CMBOPCST_Click(); }); });
-    connect(OPT8CST, &QRadioButton::clicked, this, [this] {
-        guardar(proc::OPT8CST_Click, QStringLiteral("OPT8CST_Click"), [this] {
-            MSKTEL8->show();
-            MSKTEL9->hide();
-        });
-    });
-    connect(OPT9CST, &QRadioButton::clicked, this, [this] {
-        guardar(proc::OPT9CST_Click, QStringLiteral("OPT9CST_Click"), [this] {
-            MSKTEL9->show();
-            MSKTEL8->hide();
-        });
-    });
-    connect(CMBORDENAR, &QComboBox::activated, this, [this] {
-        guardar(proc::CMBORDENAR_Click, QStringLiteral("CMBORDENAR_Click"), [this] {
-            if (!CMBORDENAR->currentText().isEmpty())
-                CARREGAR_GRIDCONTATO();
-        });
-    });
-    ui::filtros::enterExecuta(MSKTEL8, [this] {
-        guardar(proc::MSKCELULARCST_KeyPress, QStringLiteral("MSKCELULARCST_KeyPress"),
-                [this] { BTPESQUISAR->show(); });
-    });
-    ui::filtros::enterExecuta(MSKTEL9, [this] {
-        guardar(proc::MSKFONECST_KeyPress, QStringLiteral("MSKFONECST_KeyPress"), [this] { BTPESQUISAR->show(); });
-    });
-    return FRAGRID;
-}
-
 // --- template -----------------------------------------------------------------
+
+QString SIS_FRMCADASTRO_CONTATO::grupoDeContatos() const
+{
+    return LBLIDtRS == u"3" ? QStringLiteral("P") : QStringLiteral("E");
+}
 
 void SIS_FRMCADASTRO_CONTATO::LIMPAR_CAMPOS()
 {
@@ -488,19 +224,11 @@ void SIS_FRMCADASTRO_CONTATO::LIMPAR_CAMPOS()
         CMBSEL->setCurrentIndex(-1);
         LBLCRS.clear();
         LBLRAZAOSOCIAL->clear();
-        LBLDTATUALIZA->clear();
-        LBLDTCADASTRO->clear();
+        FRADADOS->LBLDTATUALIZA->clear();
+        FRADADOS->LBLDTCADASTRO->clear();
     }
-    TXTPESQUISA->clear();
-    CMBCARGO->setCurrentIndex(-1);
-    TXTCONTATO->clear();
-    TXTEMAIL->clear();
-    LBLCODCARGO.clear();
-    LBLCODCONTATO.clear();
-    MSKTELEFONE->setText(fone8Vazio());
-    MSKCELULAR8->setText(fone8Vazio());
-    MSKCELULAR9->setText(fone9Vazio());
-    MSKNASCIMENTO->setText(dataVazia);
+    FRACONSULTAR->limpar();
+    FRADADOS->limpar();
 }
 
 void SIS_FRMCADASTRO_CONTATO::IDENTIFICAR_FORMULARIO()
@@ -525,35 +253,17 @@ void SIS_FRMCADASTRO_CONTATO::IDENTIFICAR_OUTRO_FORMULARIO()
 
 void SIS_FRMCADASTRO_CONTATO::CARREGAR_COMBO()
 {
-    const QString grupo = LBLIDtRS == u"3" ? QStringLiteral("P") : QStringLiteral("E");
     if (LBLPROCESSO == modo::INICIAR) {
         CMBSEL->clear();
         CMBSEL->addItems({acaoCadastrar, acaoManutencao, tituloProprioAberto() ? acaoGeral : acaoConsultar});
         CMBSEL->setCurrentIndex(-1);
     } else if ((LBLPROCESSO == modo::SEL || LBLPROCESSO == modo::INCLUIR) &&
                (PSE == PASSO_CADASTRAR || PSE == PASSO_MANUTENCAO)) {
-        ui::PREENCHER_COMBO(CMBCARGO, QStringLiteral("ZTR_CARGO"), QStringLiteral("NOME_CARGO"));
-        CMBCARGO->setCurrentIndex(-1);
-        ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBCONTATO, QStringLiteral("SIS_RS_CONTATO_TIPO"),
-                                         QStringLiteral("TIPO_CONTATO"), QStringLiteral("Ectato"), grupo);
-        CMBCONTATO->setCurrentIndex(-1);
-        if (tituloProprioAberto()) {
+        FRADADOS->carregarListas(grupoDeContatos());
+        if (tituloProprioAberto())
             PAINEL->definirTipos(tiposDeParte());
-        }
     } else if (LBLPROCESSO == modo::INFORMAR) {
-        ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBCONTATOCST, QStringLiteral("SIS_RS_CONTATO_TIPO"),
-                                         QStringLiteral("TIPO_CONTATO"), QStringLiteral("Ectato"), grupo);
-        CMBCONTATOCST->setCurrentIndex(-1);
-        if (LBLIDtRS != u"3") {
-            ui::PREENCHER_COMBO(CMBCARGOCST, QStringLiteral("ZTR_CARGO"), QStringLiteral("NOME_CARGO"));
-            CMBCARGOCST->setCurrentIndex(-1);
-        }
-        CMBOPCST->clear();
-        CMBOPCST->addItems({QStringLiteral("FONE"), QStringLiteral("CELULAR")});
-        CMBOPCST->setCurrentIndex(0);
-        CMBORDENAR->clear();
-        CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
-        CMBORDENAR->setCurrentIndex(0);
+        FRACONSULTAR->carregarListas(grupoDeContatos(), LBLIDtRS != u"3");
     }
 }
 
@@ -579,40 +289,18 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_BOTOES()
     }
 }
 
-void SIS_FRMCADASTRO_CONTATO::mostrarCelular()
-{
-    MSKCELULAR8->setVisible(OPT8->isChecked());
-    MSKCELULAR9->setVisible(!OPT8->isChecked());
-}
-
 void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
 {
     MOSTRAR_BOTOES();
-    // Hidden here, not with the buttons: the buttons are set again after this,
-    // and the search mode's phone filter below shows the search button.
+    // Hidden here, not with the buttons: the search mode's phone filter below shows it.
     BTPESQUISAR->hide();
     FRAOPCAO->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{GRIDDADOS, FRADADOS, FRARAZAO, FRAMOSTRARRS, FRADATANASC,
-                                                       FRACARGO, FRACONSULTAR, FRAGRID, MSKCELULAR8, MSKCELULAR9})
+    for (QWidget *w : std::initializer_list<QWidget *>{GRIDDADOS, FRADADOS, FRARAZAO, FRAMOSTRARRS, FRACONSULTAR,
+                                                       MSKCELULAR8, MSKCELULAR9})
         w->hide();
-    if (LBLIDtRS == u"3") {
-        LBLMCARGO->hide();
-        CMBCARGOCST->hide();
-    } else {
-        LBLMCARGO->show();
-        CMBCARGOCST->show();
-    }
-    auto pessoa = [this] {
-        if (LBLOUTROFORM != u"CADASTRO FUNCIONARIO") {
-            FRADATANASC->show();
-            FRACARGO->show();
-        }
-    };
-    auto paginas = [this](bool fones, bool comunicacoes) {
-        TABCONTATO->setTabEnabled(0, true);
-        TABCONTATO->setTabEnabled(1, fones);
-        TABCONTATO->setTabEnabled(2, comunicacoes);
-    };
+    FRADADOS->mostrarPessoa(false);
+    FRACONSULTAR->mostrarCargo(LBLIDtRS != u"3");
+    const bool pessoa = LBLOUTROFORM != u"CADASTRO FUNCIONARIO";
 
     if (LBLPROCESSO == modo::INICIAR) {
         GRIDDADOS->show();
@@ -621,38 +309,34 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"));
     } else if (LBLPROCESSO == modo::INFORMAR) {
         FRACONSULTAR->show();
-        FRAGRID->show();
         CMBSEL->setEnabled(false);
-        AJUSTAR_GRIDCONTATO();
-        CMBOPCST->setCurrentIndex(CMBOPCST->findText(QStringLiteral("FONE")));
-        CMBOPCST_Click();
-        TXTPESQUISA->setFocus();
+        FRACONSULTAR->preparar();
     } else if (LBLPROCESSO == modo::INCLUIR) {
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS ,TECLE SALVAR PARA INCLUIR UM NOVO CONTATO -,EM MANUTENÇÃO ,"
                                          "VOCE PODE ACRESCENTAR NOVOS TELEFONES E MEIOS DE COMUNICAÇÃO."));
         FRADADOS->show();
         FRADADOS->setEnabled(true);
-        paginas(false, false);
-        FRACONTATOS->setEnabled(true);
-        pessoa();
-        LBLDTATUALIZA->setText(texto::FORMATAR_DATA(sessao().data));
-        LBLDTCADASTRO->setText(texto::FORMATAR_DATA(sessao().data));
+        FRADADOS->mostrarPaginas(false, false);
+        FRADADOS->FRACONTATOS->setEnabled(true);
+        FRADADOS->mostrarPessoa(pessoa);
+        FRADADOS->LBLDTATUALIZA->setText(texto::FORMATAR_DATA(sessao().data));
+        FRADADOS->LBLDTCADASTRO->setText(texto::FORMATAR_DATA(sessao().data));
         CMBSEL->setEnabled(false);
         (tituloProprioAberto() ? FRARAZAO : FRAMOSTRARRS)->show();
         OPT8->setChecked(true);
-        mostrarCelular();
-        TABCONTATO->setCurrentIndex(0);
+        FRADADOS->mostrarCelular();
+        FRADADOS->TABCONTATO->setCurrentIndex(0);
         TXTCONTATO->setFocus();
     } else if (LBLPROCESSO == modo::ALTERAR) {
         FRADADOS->show();
         FRADADOS->setEnabled(true);
-        paginas(true, true);
-        FRACONTATOS->setEnabled(true);
-        pessoa();
-        LBLDTATUALIZA->setText(texto::FORMATAR_DATA(sessao().data));
+        FRADADOS->mostrarPaginas(true, true);
+        FRADADOS->FRACONTATOS->setEnabled(true);
+        FRADADOS->mostrarPessoa(pessoa);
+        FRADADOS->LBLDTATUALIZA->setText(texto::FORMATAR_DATA(sessao().data));
         CMBSEL->setEnabled(false);
         FRAMOSTRARRS->show();
-        mostrarCelular();
+        FRADADOS->mostrarCelular();
         TXTCONTATO->setFocus();
     } else if (LBLPROCESSO == modo::SEL) {
         LBLAJUDA->setText(PSE == PASSO_MANUTENCAO
@@ -663,13 +347,13 @@ void SIS_FRMCADASTRO_CONTATO::MOSTRAR_OBJETOS()
                                                "PAGINA DE CADASTRO"));
         FRADADOS->show();
         FRADADOS->setEnabled(true);
-        paginas(true, true);
-        FRACONTATOS->setEnabled(false);
-        pessoa();
+        FRADADOS->mostrarPaginas(true, true);
+        FRADADOS->FRACONTATOS->setEnabled(false);
+        FRADADOS->mostrarPessoa(pessoa);
         CARREGAR_GRIDFONE();
         CARREGAR_GRIDCOM();
         FRAMOSTRARRS->show();
-        mostrarCelular();
+        FRADADOS->mostrarCelular();
     }
 }
 
@@ -682,45 +366,9 @@ QString SIS_FRMCADASTRO_CONTATO::modoDoPasso(qint32 pse)
     return LBLPROCESSO;
 }
 
-qint32 SIS_FRMCADASTRO_CONTATO::contatoAtual() const
-{
-    return LBLCODCTATO->text().toInt();
-}
-
 void SIS_FRMCADASTRO_CONTATO::MOSTRAR_DADOS()
 {
-    const std::optional<db::Linha> l = lerContato(contatoAtual());
-    if (!l)
-        return;
-    if (!l->nulo(u"NOME_CONTATO"))
-        TXTCONTATO->setText(l->texto(u"NOME_CONTATO"));
-    if (l->nulo(u"cCARGO_REF")) {
-        LBLCODCARGO.clear();
-        CMBCARGO->setCurrentIndex(-1);
-    } else {
-        LBLCODCARGO = l->texto(u"cCARGO_REF");
-        mostrarTexto(CMBCARGO, l->texto(u"NOME_CARGO"));
-    }
-    if (!l->nulo(u"TIPO_CONTATO")) {
-        LBLCODCONTATO = l->texto(u"IDtipoctato");
-        mostrarTexto(CMBCONTATO, l->texto(u"TIPO_CONTATO"));
-    }
-    if (!l->nulo(u"FONE"))
-        MSKTELEFONE->setText(l->texto(u"FONE"));
-    if (!l->nulo(u"CELULAR")) {
-        const QString celular = l->texto(u"CELULAR");
-        const bool oito = celular.size() == 9;
-        (oito ? MSKCELULAR8 : MSKCELULAR9)->setText(celular);
-        (oito ? OPT8 : OPT9)->setChecked(true);
-    }
-    if (!l->nulo(u"EMAIL"))
-        TXTEMAIL->setText(l->texto(u"EMAIL"));
-    if (!l->nulo(u"DT_EM"))
-        LBLDTCADASTRO->setText(texto::FORMATAR_DATA(l->texto(u"DT_EM")));
-    if (!l->nulo(u"DT_UCTO"))
-        LBLDTATUALIZA->setText(texto::FORMATAR_DATA(l->texto(u"DT_UCTO")));
-    if (!l->nulo(u"DT_NIVER"))
-        MSKNASCIMENTO->setText(texto::FORMATAR_DATA(l->texto(u"DT_NIVER")));
+    FRADADOS->mostrarContato();
 }
 
 std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_CONTATO::CONSISTE()
@@ -730,55 +378,7 @@ std::optional<ui::Inconsistencia> SIS_FRMCADASTRO_CONTATO::CONSISTE()
     if (LBLCRS.isEmpty())
         return ui::Inconsistencia{
             QStringLiteral("FAVOR PRIMEIRO CADASTRAR O CLIENTE E APOS O CADASTRO INCLUA OS NOVOS CONTATOS"), nullptr, {}};
-    if (LBLCODCONTATO.isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O TIPO DE CONTATO"), nullptr, {}};
-    if (TXTCONTATO->text().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O NOME DO CONTATO"), TXTCONTATO, {}};
-    if (LBLOUTROFORM != u"CADASTRO FUNCIONARIO" && CMBCARGO->currentText().isEmpty())
-        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O CARGO CONTATO"), CMBCARGO, {}};
-    // The mobile box of the chosen option is the one saved, so it is the one that counts.
-    const bool semCelular = OPT8->isChecked() ? MSKCELULAR8->texto() == fone8Vazio()
-                                              : MSKCELULAR9->texto() == fone9Vazio();
-    if (MSKTELEFONE->texto() == fone8Vazio() && semCelular)
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O TELEFONE/CELULAR - E EXIGIDO NO MINIMO UMAS DAS "
-                                                 "INFORMAÇOES"),
-                                  nullptr, {}};
-    if (const std::optional<QString> erro = nascimentoInvalido(MSKNASCIMENTO->texto()))
-        return ui::Inconsistencia{*erro, MSKNASCIMENTO, {}};
-    return std::nullopt;
-}
-
-// --- entry --------------------------------------------------------------------
-
-void SIS_FRMCADASTRO_CONTATO::CMBCARGO_Click()
-{
-    if (CMBCARGO->currentText().isEmpty())
-        return;
-    LBLCODCARGO = QString::number(db::OBTER_CODIGO(CMBCARGO->currentText(), QStringLiteral("ZTR_CARGO"),
-                                                   QStringLiteral("NOME_CARGO"), QStringLiteral("cCARGO")));
-}
-
-void SIS_FRMCADASTRO_CONTATO::CMBCONTATO_Click()
-{
-    if (CMBCONTATO->currentText().isEmpty())
-        return;
-    LBLCODCONTATO = QString::number(db::OBTER_CODIGO(CMBCONTATO->currentText(), QStringLiteral("SIS_RS_CONTATO_TIPO"),
-                                                     QStringLiteral("TIPO_CONTATO"), QStringLiteral("IDtipoctato")));
-}
-
-void SIS_FRMCADASTRO_CONTATO::TXTEMAIL_LostFocus()
-{
-    if (texto::CONSISTIR_EMAIL(TXTEMAIL->text()))
-        return;
-    ui::MSG(QStringLiteral("O EMAIL INFORMADO NÃO E VALIDO "), QString(), this);
-    TXTEMAIL->clear();
-}
-
-bool SIS_FRMCADASTRO_CONTATO::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == TXTEMAIL && evento->type() == QEvent::FocusOut && FRACONTATOS->isEnabled() && TXTEMAIL->isVisible())
-        guardar(proc::TXTEMAIL_LostFocus, QStringLiteral("TXTEMAIL_LostFocus"), [this] { TXTEMAIL_LostFocus(); });
-    return ui::Tela::eventFilter(objeto, evento);
+    return FRADADOS->verificar(LBLOUTROFORM == u"CADASTRO FUNCIONARIO");
 }
 
 // --- party chooser --------------------------------------------------------------
@@ -805,19 +405,10 @@ void SIS_FRMCADASTRO_CONTATO::BTSALVAR_Click()
     if (!consistir())
         return;
     guardar(proc::GRAVAR_SIS_RAZAO_CONTATO, QStringLiteral("GRAVAR_SIS_RAZAO_CONTATO"), [this] {
-        DadosContato d;
-        d.nome = TXTCONTATO->text();
+        DadosContato d = FRADADOS->dados();
         d.crs = LBLCRS;
         d.idtRS = LBLIDtRS;
-        d.idTipoContato = LBLCODCONTATO;
-        d.cCargo = LBLCODCARGO;
-        d.fone = MSKTELEFONE->texto() == fone8Vazio() ? QString() : MSKTELEFONE->texto();
-        const ui::CaixaMascara *celular = OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9;
-        const QString vazio = OPT8->isChecked() ? fone8Vazio() : fone9Vazio();
-        d.celular = celular->texto() == vazio ? QString() : celular->texto();
-        d.email = TXTEMAIL->text();
-        d.nascimento = texto::lerDataBrasil(MSKNASCIMENTO->texto()).value_or(QDate());
-        GRAVAR_SIS_RAZAO_CONTATO(d, PSE == PASSO_CADASTRAR ? 0 : contatoAtual(), sessao());
+        GRAVAR_SIS_RAZAO_CONTATO(d, PSE == PASSO_CADASTRAR ? 0 : FRADADOS->contatoAtual(), sessao());
     });
     if (tituloProprioAberto()) {
         BTSAIR_Click();
@@ -839,7 +430,7 @@ void SIS_FRMCADASTRO_CONTATO::BtExcluir_Click()
     LBLPROCESSO = modo::EXCLUIR.toString();
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
-    excluirContato(contatoAtual());
+    excluirContato(FRADADOS->contatoAtual());
     BtCancelar_Click();
 }
 
@@ -855,165 +446,9 @@ void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRID()
     GRIDDADOS->definirCabecalhos(colunas);
 }
 
-void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDFONE()
+void SIS_FRMCADASTRO_CONTATO::contatoEscolhido(const QString &codigo)
 {
-    GRIDFONE->definirCabecalhos(cabecalhosFone());
-}
-
-void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDCOM()
-{
-    GRIDCOM->definirCabecalhos(cabecalhosComunicacao());
-}
-
-void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDFONE()
-{
-    guardar(proc::CARREGAR_GRIDFONE, QStringLiteral("CARREGAR_GRIDFONE"), [this] {
-        guardar(proc::AJUSTAR_GRIDFONE, QStringLiteral("AJUSTAR_GRIDFONE"), [this] { AJUSTAR_GRIDFONE(); });
-        if (contatoAtual() == 0)
-            return;
-        std::vector<QStringList> linhas;
-        for (const db::Linha &l : listarFones({true, QString::number(contatoAtual()), QString()}))
-            linhas.push_back({l.texto(u"IDFONE"), l.texto(u"NOME_IDFONE"), l.texto(u"NOME_OPERADORA"), l.texto(u"DDD"),
-                              l.texto(u"FONE"), l.texto(u"OBSERVACAO")});
-        if (linhas.empty()) {
-            LBLITG->hide();
-            return;
-        }
-        GRIDFONE->adicionarLinhas(linhas);
-        GRIDFONE->definirLinhaAtual(GRIDFONE->linhas() - 1);
-    });
-}
-
-void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDCOM()
-{
-    guardar(proc::CARREGAR_GRIDCOM, QStringLiteral("CARREGAR_GRIDCOM"), [this] {
-        guardar(proc::AJUSTAR_GRIDCOM, QStringLiteral("AJUSTAR_GRIDCOM"), [this] { AJUSTAR_GRIDCOM(); });
-        // The channels belong to the contact alone, as its phones do: the general
-        // consult, which has no party, lists them too.
-        if (contatoAtual() == 0)
-            return;
-        std::vector<QStringList> linhas;
-        for (const db::Linha &l : listarComunicacoes({true, QString::number(contatoAtual()), QString()}))
-            linhas.push_back(
-                {l.texto(u"IDCOM"), l.texto(u"NOME_IDCOM"), l.texto(u"COMUNICACAO"), l.texto(u"OBSERVACAO")});
-        if (linhas.empty()) {
-            LBLITG->hide();
-            return;
-        }
-        GRIDCOM->adicionarLinhas(linhas);
-        GRIDCOM->definirLinhaAtual(GRIDCOM->linhas() - 1);
-    });
-}
-
-// --- search ---------------------------------------------------------------------
-
-void SIS_FRMCADASTRO_CONTATO::AJUSTAR_GRIDCONTATO()
-{
-    guardar(proc::AJUSTAR_GRIDCONTATO, QStringLiteral("AJUSTAR_GRIDCONTATO"), [this] {
-        std::vector<Cabecalho> colunas = {{u"CTATO", 1000, centro},
-                                          {u"NOME DO CONTATO", 5000, esquerda},
-                                          {u"TELEFONE", 1000, centro},
-                                          {u"CELULAR", 1000, centro},
-                                          {u"EMAIL", 3000, esquerda}};
-        if (PSE == PASSO_CONSULTA_GERAL) {
-            colunas.push_back({u"TIPO RAZAO", 1200, esquerda});
-            colunas.push_back({u"RAZAO SOCIAL", 5000, esquerda});
-        }
-        if (PSE == PASSO_MANUTENCAO || PSE == PASSO_CONSULTAR || PSE == PASSO_CONSULTA_GERAL) {
-            colunas.push_back({u"TIPO DE CONTATO", 2000, esquerda});
-            colunas.push_back({u"CARGO", 2500, esquerda});
-            colunas.push_back({u"ANIVERSARIO", 1500, centro});
-            colunas.push_back({u"ATUALIZADA", 1500, centro});
-            colunas.push_back({u"CADASTRO", 1500, centro});
-        }
-        GRIDCONTATO->definirCabecalhos(colunas);
-    });
-}
-
-void SIS_FRMCADASTRO_CONTATO::CARREGAR_GRIDCONTATO()
-{
-    guardar(proc::CARREGA_GRIDCONTATO, QStringLiteral("CARREGA_GRIDCONTATO"), [this] {
-        AJUSTAR_GRIDCONTATO();
-        const qint32 pse = PSE.value_or(0);
-        if ((pse == PASSO_MANUTENCAO || pse == PASSO_CONSULTAR) && (LBLCRS.isEmpty() || LBLIDtRS.isEmpty()))
-            return;
-        FiltroContato f;
-        f.pse = pse;
-        f.crs = LBLCRS;
-        f.idtRS = LBLIDtRS;
-        f.nome = FRAGRID->texto();
-        f.posicao = FRAGRID->casamento();
-        f.cCargo = LBLCODCARGO;
-        f.idTipoContato = LBLCODCONTATO;
-        f.opcaoFone = CMBOPCST->currentText();
-        f.celular8 = OPT8CST->isChecked();
-        f.fone8 = MSKTEL8->texto();
-        f.fone9 = MSKTEL9->texto();
-        f.ordem = CMBORDENAR->currentText();
-        const QString acao = CMBSEL->currentText();
-        std::vector<QStringList> linhas;
-        for (const db::Linha &l : pesquisarContatos(f)) {
-            QStringList c = {l.texto(u"CTATO"), l.texto(u"NOME_CONTATO"), l.texto(u"FONE"), l.texto(u"CELULAR"),
-                             l.texto(u"EMAIL")};
-            if (acao == acaoGeral)
-                c << l.texto(u"TIPO_RS") << l.texto(u"RAZAO_SOCIAL");
-            if (acao == acaoGeral || acao == acaoManutencao || acao == acaoConsultar)
-                c << l.texto(u"TIPO_CONTATO") << l.texto(u"NOME_CARGO") << l.texto(u"DT_NIVER") << l.texto(u"DT_UCTO")
-                  << l.texto(u"DT_EM");
-            linhas.push_back(c);
-        }
-        if (linhas.empty())
-            return;
-        GRIDCONTATO->adicionarLinhas(linhas);
-        GRIDCONTATO->definirLinhaAtual(GRIDCONTATO->linhas() - 1);
-    });
-}
-
-void SIS_FRMCADASTRO_CONTATO::CMBCARGOCST_Click()
-{
-    if (CMBCARGOCST->currentText().isEmpty())
-        return;
-    LBLCODCARGO = QString::number(db::OBTER_CODIGO(CMBCARGOCST->currentText(), QStringLiteral("ZTR_CARGO"),
-                                                   QStringLiteral("NOME_CARGO"), QStringLiteral("cCARGO")));
-    if (!TXTPESQUISA->text().isEmpty())
-        CARREGAR_GRIDCONTATO();
-}
-
-void SIS_FRMCADASTRO_CONTATO::CMBCONTATOCST_Click()
-{
-    if (CMBCONTATOCST->currentText().isEmpty())
-        return;
-    LBLCODCONTATO =
-        QString::number(db::OBTER_CODIGO(CMBCONTATOCST->currentText(), QStringLiteral("SIS_RS_CONTATO_TIPO"),
-                                         QStringLiteral("TIPO_CONTATO"), QStringLiteral("IDtipoctato")));
-    BTPESQUISAR->show();
-}
-
-void SIS_FRMCADASTRO_CONTATO::CMBOPCST_Click()
-{
-    const QString opcao = CMBOPCST->currentText();
-    if (opcao.isEmpty())
-        return;
-    MSKTEL8->setText(fone8Vazio());
-    MSKTEL9->setText(fone9Vazio());
-    MSKTEL8->hide();
-    MSKTEL9->hide();
-    FRACST->hide();
-    if (opcao == u"FONE") {
-        MSKTEL8->show();
-    } else if (opcao == u"CELULAR") {
-        (OPT8CST->isChecked() ? MSKTEL8 : MSKTEL9)->show();
-        FRACST->show();
-    }
-    BTPESQUISAR->show();
-}
-
-void SIS_FRMCADASTRO_CONTATO::GRIDCONTATO_Click()
-{
-    const int linha = GRIDCONTATO->linhaAtual();
-    if (GRIDCONTATO->linhas() <= 1 || linha < 1)
-        return;
-    LBLCODCTATO->setText(GRIDCONTATO->texto(linha, 0));
+    FRADADOS->LBLCODCTATO->setText(codigo);
     reiniciarEm(modo::SEL);
 }
 
@@ -1023,7 +458,7 @@ void SIS_FRMCADASTRO_CONTATO::abrirSubCadastro(bool fones)
 {
     AberturaSubCadastro a;
     a.titulo = LBLFORMULARIO;
-    a.crs = QString::number(contatoAtual());
+    a.crs = QString::number(FRADADOS->contatoAtual());
     a.razaoSocial = TXTCONTATO->text();
     if (fones) {
         const QString acao = CMBSEL->currentText();
@@ -1054,14 +489,14 @@ void SIS_FRMCADASTRO_CONTATO::abrirSubCadastro(bool fones)
 void SIS_FRMCADASTRO_CONTATO::BTTELEFONE_Click()
 {
     // "NOVO" until a contact is picked: nothing to own the phones yet.
-    if (contatoAtual() == 0)
+    if (FRADADOS->contatoAtual() == 0)
         return;
     abrirSubCadastro(true);
 }
 
 void SIS_FRMCADASTRO_CONTATO::BTCOMUNICACAO_Click()
 {
-    if (contatoAtual() == 0)
+    if (FRADADOS->contatoAtual() == 0)
         return;
     abrirSubCadastro(false);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
+#include "parties/contato_formulario.h"
+#include "parties/contato_pesquisa.h"
 #include "parties/painel_parte.h"
 #include "parties/receptores.h"
 
@@ -13,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
 
 namespace arv::ui {
 class CaixaMascara;
@@ -24,7 +24,10 @@ namespace arv::partes {
 
 // The people of a party. Opened by a party registry for the party it shows (its
 // title and its DonoContatos), or under its own title "CADASTRO CONTATO" with a
-// party chooser and the consult of every party's contacts.
+// party chooser and the consult of every party's contacts. The party (PAINEL),
+// the contact's form (FRADADOS) and the contact search (FRACONSULTAR) are parts
+// of their own; the screen holds the modes, the buttons, the save and the
+// sub-screens.
 class SIS_FRMCADASTRO_CONTATO final : public ui::Tela, public ListaFones, public ListaComunicacoes {
     Q_OBJECT
 
@@ -43,42 +46,31 @@ public:
     PainelParte *const PAINEL;
     QString &LBLIDtRS;
     QString &LBLCRS;
-    QString LBLCODCARGO, LBLCODCONTATO;
+    FormularioContato *const FRADADOS;
+    PesquisaContato *const FRACONSULTAR;
 
-    QLabel *LBLAJUDA, *LBLCODCTATO, *LBLDTCADASTRO, *LBLDTATUALIZA, *LBLRAZAOSOCIAL, *LBLITG, *LBLMCARGO;
-    QGroupBox *FRAOPCAO, *FRADADOS, *FRACONTATOS, *FRACARGO, *FRADATANASC, *FRAMOSTRARRS, *FRARAZAO;
-    QTabWidget *TABCONTATO;
+    QGroupBox *FRAOPCAO;
+    QLabel *LBLAJUDA, *LBLITG;
+    ui::Grade *GRIDDADOS;
+    // The controls the tests reach, from the parts.
+    QGroupBox *FRARAZAO, *FRAMOSTRARRS;
+    QComboBox *CMBTIPORAZAO, *CMBRAZAOSOCIAL;
+    QLabel *LBLRAZAOSOCIAL;
     QLineEdit *TXTCONTATO, *TXTEMAIL;
-    QComboBox *CMBCONTATO, *CMBCARGO, *CMBTIPORAZAO, *CMBRAZAOSOCIAL;
+    QComboBox *CMBCONTATO, *CMBCARGO;
     ui::CaixaMascara *MSKTELEFONE, *MSKCELULAR8, *MSKCELULAR9, *MSKNASCIMENTO;
     QRadioButton *OPT8, *OPT9;
     QPushButton *BTTELEFONE, *BTCOMUNICACAO, *BTPESQUISAR;
-    ui::Grade *GRIDFONE, *GRIDCOM, *GRIDDADOS;
-    // search panel
-    QGroupBox *FRACONSULTAR, *FRACST;
-    ui::QuadroBusca *FRAGRID;
-    QLineEdit *TXTPESQUISA;
-    QRadioButton *OPT8CST, *OPT9CST;
-    QComboBox *CMBCARGOCST, *CMBCONTATOCST, *CMBOPCST, *CMBORDENAR;
-    ui::CaixaMascara *MSKTEL8, *MSKTEL9;
-    ui::Grade *GRIDCONTATO;
+    ui::Grade *GRIDFONE, *GRIDCOM, *GRIDCONTATO;
 
     // Public reloads: the sub-screens call the two lists after a change.
-    void CARREGAR_GRIDFONE() override;
-    void CARREGAR_GRIDCOM() override;
-    void AJUSTAR_GRIDCONTATO();
-    void CARREGAR_GRIDCONTATO();
+    void CARREGAR_GRIDFONE() override { FRADADOS->CARREGAR_GRIDFONE(); }
+    void CARREGAR_GRIDCOM() override { FRADADOS->CARREGAR_GRIDCOM(); }
+    void CARREGAR_GRIDCONTATO() { FRACONSULTAR->CARREGAR_GRIDCONTATO(); }
 
     // Handlers the tests drive as the user would.
     void CMBTIPORAZAO_Click();
     void CMBRAZAOSOCIAL_Click();
-    void CMBCARGO_Click();
-    void CMBCONTATO_Click();
-    void CMBCARGOCST_Click();
-    void CMBCONTATOCST_Click();
-    void CMBOPCST_Click();
-    void GRIDCONTATO_Click();
-    void TXTEMAIL_LostFocus();
     void BtExcluir_Click();
     void BTTELEFONE_Click();
     void BTCOMUNICACAO_Click();
@@ -94,19 +86,14 @@ protected:
     QString modoDoPasso(qint32 pse) override;
     void BTSALVAR_Click() override;
     void BtAlterar_Click() override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    QWidget *montarContato();
-    QWidget *montarPesquisa();
     void IDENTIFICAR_OUTRO_FORMULARIO();
     void AJUSTAR_GRID();
-    void AJUSTAR_GRIDFONE();
-    void AJUSTAR_GRIDCOM();
-    void mostrarCelular();
-    // The contact shown, 0 for none (the label reads "NOVO" before one is picked).
-    qint32 contatoAtual() const;
+    void contatoEscolhido(const QString &codigo);
     void abrirSubCadastro(bool fones);
+    // The contact types of the people of the company ("P") or of other parties ("E").
+    QString grupoDeContatos() const;
 
     DonoContatos *dono_ = nullptr;
     QString idtRSAbridor_;

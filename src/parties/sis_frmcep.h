@@ -1,23 +1,21 @@
 #pragma once
 
-#include "core/ui/quadro_busca.h"
+#include "parties/cep_formulario.h"
+#include "parties/cep_pesquisa.h"
+
 #include "core/ui/tela.h"
 
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace arv::ui {
-class CaixaMascara;
 class Grade;
-} // namespace arv::ui
+}
 
 namespace arv::partes {
 
@@ -25,7 +23,8 @@ class ReceptorCep;
 
 // The postal-code registry (opened with the title "CAD.CEP") and picker (any
 // other title): the picker goes straight to the search and hands the chosen code
-// back to its opener.
+// back to its opener. The form (CEP) and the search are parts of their own; the
+// screen holds the modes, the buttons and what is saved, deleted or handed back.
 class SIS_FRMCEP final : public ui::Tela {
     Q_OBJECT
 
@@ -37,51 +36,30 @@ public:
     static QString tituloProprio() { return QStringLiteral("CAD.CEP"); }
     bool papelCadastro() const { return LBLOUTROFORM == LBLFORMULARIO; }
     // The code on screen as the box shows it (gCEP_DIGITADO), for openers that read it back.
-    const QString &cepDigitado() const { return gCEP_DIGITADO; }
+    const QString &cepDigitado() const { return FRACADASTRO->gCEP_DIGITADO; }
 
     const QString LBLFORMULARIO = tituloProprio();
-    QString LBLIDtCEP, LBLCUF, LBLCMUN, LBLCODBAIRRO, LBLCLG, LBLCCE, LBLCPAIS;
-    QString gCEP_DIGITADO = QStringLiteral("_____-___");
 
+    QGroupBox *FRAOPCAO, *FRADADOS;
     QTabWidget *TABGERAL;
-    QGroupBox *FRADADOS, *FRACADASTRO, *FRAPESQUISA, *FRATIPO, *FRAOPCAO;
-    QCheckBox *CHKHOMOLOGADO;
-    QComboBox *CMBTIPOCEP, *CMBLOGRADOURO, *CMBESTADO, *CMBCIDADE, *CMBBAIRRO, *CMBCOMPLEMENTO;
-    ui::CaixaMascara *MSKCEP;
-    QLabel *LBLMIDCEP, *LBLIDcep, *LBLUF, *LBLMCIDADE, *LBLMREGIAO, *LBLREGIAOCID, *LBLPAIS, *LBLAJUDA;
+    FormularioCep *FRACADASTRO;
+    PesquisaCep *FRAPESQUISA;
+    QLabel *LBLAJUDA;
+    QPushButton *BTCARREGAR;
+    // The controls the tests and the openers reach, from the two parts.
+    QLabel *LBLIDcep;
     QLineEdit *TXTENDERECO;
-    QPushButton *BTBAIRRO;
-    QGroupBox *FRALADO_PAR, *FRALADO_IMPAR, *FRANUMERO, *FRACEPESPECIAL;
-    QLineEdit *TXTNRI, *TXTNRF, *TXTUSUARIO, *TXTNUMERO, *TXTCOMPLEMENTO;
-    // search tab
-    ui::QuadroBusca *FRAGRID;
-    QGroupBox *FRACIDADEBAIRRO;
     QLineEdit *TXTPESQUISA;
-    QPushButton *BTLIMPARPESQUISA;
-    QComboBox *CMBORDENAR, *CMBESTADO_CST, *CMBCIDADE_CST, *CMBBAIRRO_CST, *CMBLOGRADOURO_CST;
-    ui::CaixaMascara *MSKCEPCST;
+    QComboBox *CMBORDENAR;
     ui::Grade *GRIDDADOS;
     QLabel *LBLITG;
-    QPushButton *BTCARREGAR, *BTPESQUISAR;
 
     // Handlers the tests drive as the user would.
-    void CMBTIPOCEP_Click();
-    void CMBESTADO_Click();
-    void CMBCIDADE_Click();
-    void CMBBAIRRO_Click();
-    void CMBLOGRADOURO_Click();
-    void CMBCOMPLEMENTO_Click();
-    void MSKCEP_Enter();
-    void MSKCEP_LostFocus();
-    void CMBESTADO_CST_Click();
-    void CMBCIDADE_CST_Click();
-    void CMBBAIRRO_CST_Click();
-    void CMBLOGRADOURO_CST_Click();
-    void CARREGAR_GRIDCEP();
-    void GRIDDADOS_Click();
+    void CARREGAR_GRIDCEP() { FRAPESQUISA->CARREGAR_GRIDCEP(); }
+    void GRIDDADOS_Click() { FRAPESQUISA->GRIDDADOS_Click(); }
+    void MSKCEP_LostFocus() { FRACADASTRO->MSKCEP_LostFocus(); }
     void BtExcluir_Click();
     void BTCARREGAR_Click();
-    void MSKCEPCST_Enter();
 
 protected:
     void LIMPAR_CAMPOS() override;
@@ -95,22 +73,14 @@ protected:
     void BTSALVAR_Click() override;
     void BtAlterar_Click() override;
     void BTSAIR_Click() override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
     // Right click on the screen: the registry menu MNU_FRMCADCEP.
     void contextMenuEvent(QContextMenuEvent *evento) override;
 
 private:
-    QWidget *montarCadastro();
-    QWidget *montarPesquisa();
-    void AJUSTAR_GRIDCEP();
-    void carregarGridCep();
-    void BTLIMPARPESQUISA_Click();
+    void cepEscolhido(const QString &cep, const QString &idCep);
     void CARREGAR_DADOS();
 
     ReceptorCep *receptor_ = nullptr;
-    // The key of the row being changed: the code box never redirects a change.
-    qint32 idEmEdicao_ = 0;
-    QString cepEmEdicao_;
 };
 
 // Opens the registry from a menu ("CADASTRO CEP").

@@ -87,11 +87,13 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
     auto *f = new QFormLayout(FRADADOS);
     CMBTIPO = nomear(new QComboBox(FRADADOS), fones_ ? QStringLiteral("CMBTIPOFONE") : QStringLiteral("CMBTIPOCOM"));
     CMBTIPO->setEditable(true);
+    CMBTIPO->lineEdit()->setMaxLength(60); // NOME_IDFONE, NOME_IDCOM
     CMBTIPO->setMinimumContentsLength(24);
     f->addRow(fones_ ? QStringLiteral("TIPO DE FONE .:") : QStringLiteral("TIPO DE COMUNICAÇÃO .:"), CMBTIPO);
     if (fones_) {
         CMBOPERADORA = nomear(new QComboBox(FRADADOS), QStringLiteral("CMBOPERADORA"));
         CMBOPERADORA->setEditable(true);
+        CMBOPERADORA->lineEdit()->setMaxLength(60); // NOME_OPERADORA
         CMBOPERADORA->setMinimumContentsLength(24);
         TXTDDD = nomear(new QLineEdit(FRADADOS), QStringLiteral("TXTDDD"));
         TXTDDD->setMaxLength(2);
@@ -119,6 +121,7 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
     }
     TXTOBSERVACAO = nomear(new QPlainTextEdit(FRADADOS), QStringLiteral("TXTOBSERVACAO"));
     TXTOBSERVACAO->setMaximumHeight(80);
+    ui::filtros::limitar(TXTOBSERVACAO, 255);
     f->addRow(QStringLiteral("OBSERVAÇÃO .:"), TXTOBSERVACAO);
     LBLRAZAOSOCIAL = nomear(new QLabel(FRADADOS), QStringLiteral("LBLRAZAOSOCIAL"));
     f->addRow(QStringLiteral("RAZÃO SOCIAL  .:"), LBLRAZAOSOCIAL);

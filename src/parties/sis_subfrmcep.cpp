@@ -39,10 +39,12 @@ constexpr int BTSAIR_Click = 102;
 
 using ui::nomeado;
 
-QComboBox *combo(QWidget *pai, const char *nome)
+// An editable list box taking at most the width of the column it shows.
+QComboBox *combo(QWidget *pai, const char *nome, int maximo)
 {
     auto *c = nomeado(new QComboBox(pai), nome);
     c->setEditable(true);
+    c->lineEdit()->setMaxLength(maximo);
     c->setMinimumContentsLength(18);
     return c;
 }
@@ -64,6 +66,7 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
         new ui::QuadroBusca(QStringLiteral("INFORME O NOME DO LOGRADOURO"), ui::QuadroBusca::Alternavel, FRAAPRESENTA);
     FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMOSTRAR"));
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
+    TXTPESQUISA->setMaxLength(100); // ENDERECO
     CMBORDENAR = nomeado(new QComboBox(FRAGRID), "CMBORDENAR");
     FRAGRID->grade()->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), FRAGRID), ui::QuadroBusca::linhaLivre(), 0);
     FRAGRID->grade()->addWidget(CMBORDENAR, ui::QuadroBusca::linhaLivre(), 1);
@@ -78,15 +81,16 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
 
     FRADADOS = nomeado(new QGroupBox(corpo()), "FRADADOS");
     MSKCEP = nomeado(new ui::CaixaMascara(ui::mascara::CEP, FRADADOS), "MSKCEP");
-    CMBTIPOCEP = combo(FRADADOS, "CMBTIPOCEP");
-    CMBLOGRADOURO = combo(FRADADOS, "CMBLOGRADOURO");
+    CMBTIPOCEP = combo(FRADADOS, "CMBTIPOCEP", 60);
+    CMBLOGRADOURO = combo(FRADADOS, "CMBLOGRADOURO", 30);
     LBLCLG = nomeado(new QLabel(FRADADOS), "LBLCLG");
     TXTENDERECO = nomeado(new QLineEdit(FRADADOS), "TXTENDERECO");
-    CMBBAIRRO = combo(FRADADOS, "CMBBAIRRO");
+    TXTENDERECO->setMaxLength(100);
+    CMBBAIRRO = combo(FRADADOS, "CMBBAIRRO", 100);
     LBLCODBAIRRO = nomeado(new QLabel(FRADADOS), "LBLCODBAIRRO");
     LBLREGIAOCID = nomeado(new QLabel(FRADADOS), "LBLREGIAOCID");
-    CMBCIDADE = combo(FRADADOS, "CMBCIDADE");
-    CMBESTADO = combo(FRADADOS, "CMBESTADO");
+    CMBCIDADE = combo(FRADADOS, "CMBCIDADE", 60);
+    CMBESTADO = combo(FRADADOS, "CMBESTADO", 60);
     LBLUF = nomeado(new QLabel(FRADADOS), "LBLUF");
     LBLPAIS = nomeado(new QLabel(FRADADOS), "LBLPAIS");
     LBLIDcep = nomeado(new QLabel(FRADADOS), "LBLIDcep");

@@ -2,6 +2,7 @@
 
 #include "core/db/documentacao.h"
 #include "core/db/log_acesso.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
@@ -112,6 +113,8 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::T
     auto *titulo = new QLabel(QStringLiteral("LIBERAÇÃO DE LOG DO SISTEMA ARVENTIS"), FRASOLICITA);
     titulo->setFont(negrito);
     TXTDETALHE_ASSUNTO = nomeado(new QPlainTextEdit(FRASOLICITA), QStringLiteral("TXTDETALHE_ASSUNTO"));
+    // DETALHE_RCFI is a TEXT column: 65535 bytes hold this many characters of any kind.
+    ui::filtros::limitar(TXTDETALHE_ASSUNTO, 65535 / 4);
     TXTDETALHE_ASSUNTO->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto *prioridades = new QGroupBox(QStringLiteral("PRIORIDADE"), FRASOLICITA);
     OPTPRI_SUPERALTA = nomeado(new QRadioButton(QStringLiteral("SUPER ALTA"), prioridades),
@@ -350,7 +353,8 @@ QString SIS_FRMRCFI_LOG::prioridade() const
 
 void SIS_FRMRCFI_LOG::BtConfirmar_Click()
 {
-    guardar(ui::proc::CONSISTE, QStringLiteral("CONSISTE"), [] {});
+    if (!consistir())
+        return;
     qint32 protocolo = 0;
     bool gravado = false;
     guardar(GRAVAR_RCFI_, QStringLiteral("GRAVAR_RCFI"), [this, &protocolo, &gravado] {

@@ -11,6 +11,7 @@
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/texto_invalido.h"
 #include "services/sis_frmrcfi_log.h"
 #include "session/abertura.h"
 #include "session/dados_sessao.h"
@@ -81,6 +82,9 @@ ABERTURA_SENHA::ABERTURA_SENHA(QWidget *pai) : ui::Tela(u'F', 474, semSessao(), 
     TXTSENHA = new QLineEdit(corpo());
     TXTSENHA->setObjectName(QStringLiteral("TXTSENHA"));
     TXTSENHA->setEchoMode(QLineEdit::Password);
+    // USUARIO and ACESSO of SISINI_ACESSO.
+    TXTUSUARIO->setMaxLength(30);
+    TXTSENHA->setMaxLength(30);
     for (QLineEdit *caixa : {TXTUSUARIO, TXTSENHA})
         caixa->setMinimumWidth(220);
 
@@ -183,6 +187,8 @@ void ABERTURA_SENHA::BTOK_Click()
         ui::MSG(QStringLiteral("POR FAVOR INFORME A SENHA DE ACESSO AO SISTEMA ARVENTIS"), QString(), this);
         return;
     }
+    if (!ui::recusarTextoInvalido(this))
+        return;
 
     QString senha = TXTSENHA->text();
     const qint32 cus = ui::receber(db::VALIDAR_USUARIO(TXTUSUARIO->text(), senha, 3), this);

@@ -2,6 +2,8 @@
 
 #include "core/db/sessao.h"
 #include "core/ui/navegador.h"
+#include "finance/postings/abertura_baixa.h"
+#include "finance/postings/abertura_lancamento.h"
 #include "finance/postings/financeiro_frmacerto.h"
 #include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_adm.h"
@@ -13,6 +15,7 @@
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/financeiro_frmcadastro_opfi.h"
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/treasury/financeiro_frmcxcentral.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -60,6 +63,11 @@ struct Entrada {
     Abridor abrir;            // nullptr: the screen is not part of the program yet
     QStyle::StandardPixmap figura = QStyle::SP_CustomBase; // buttons; SP_CustomBase: none
 };
+
+void abrirBaixa(EstadoMenus &e, const QString &contexto)
+{
+    lancamentos::abrirBaixaConciliacao(e.sessao(), e.ambiente.moedaPadrao, contexto, e.ambiente.janela);
+}
 
 void abrirMoeda(EstadoMenus &e, const QString &)
 {
@@ -109,6 +117,15 @@ void abrirOperadorCaixa(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroOperadorCaixa(e.sessao(), e.ambiente.janela);
 }
+void abrirDespesaRh(EstadoMenus &e, const QString &)
+{
+    lancamentos::abrirLancamento(e.sessao(), e.ambiente.moedaPadrao,
+                                 lancamentos::AberturaLancamento::em(lancamentos::Modo::RhDespesa), e.ambiente.janela);
+}
+void abrirCaixaCentral(EstadoMenus &e, const QString &)
+{
+    tesouraria::abrirFinanceiroFrmCxCentral(e.sessao(), e.ambiente.janela);
+}
 void abrirAcerto(EstadoMenus &e, const QString &)
 {
     lancamentos::abrirFinanceiroFrmAcerto(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
@@ -137,7 +154,7 @@ constexpr const char16_t *SEM = u"";
 const Entrada ENTRADAS[] = {
     {u"NNU_FIN_ANALISECRED", u"ANALISE CREDITO", BARRA, Tipo::Acao, Efeito::Tela, 45, SEM, nullptr},
     {u"MNU_CONTACC", u"CONTA CORRENTE", BARRA, Tipo::Acao, Efeito::Tela, 23, u"CONTA CORRENTE", nullptr},
-    {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", nullptr},
+    {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", abrirBaixa},
     // The account settlement of a registered party's credits and debits.
     {u"MNU_ACERTO", u"ACERTO", BARRA, Tipo::Acao, Efeito::Tela, 28, SEM, abrirAcerto},
     {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", nullptr},
@@ -146,7 +163,7 @@ const Entrada ENTRADAS[] = {
     {u"MNU_OPFI", u"OPFI", BARRA, Tipo::Acao, Efeito::Tela, 35, SEM, nullptr},
     {u"MNU_CAIXAGERAL", u"CAIXA", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
     {u"MNU_CAIXAINTERNO", u"CAIXA INTERNO", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 21, SEM, nullptr},
-    {u"MNU_CAIXACENTRAL", u"CX CENTRAL", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 22, SEM, nullptr},
+    {u"MNU_CAIXACENTRAL", u"CX CENTRAL", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 22, SEM, abrirCaixaCentral},
     {u"MNU_FINANANCEIRO_CADASTRO", u"FINANCEIRO", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
 
     {u"MNU_CAD_OP", u"CADASTRO DE OPERAÇOES", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
@@ -184,8 +201,8 @@ const Entrada ENTRADAS[] = {
     {u"MNUCAD_SEGURADORA", u"CADASTRO SEGURADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 59, SEM, nullptr},
     {u"MNU_CADASTRO_CONTADOR", u"CADASTRO CONTADOR", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM, nullptr},
     {u"MNU_CADSINDCATO", u"CADASTRO SINDICATO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 56, SEM, nullptr},
-    // Only hands over the word "FINANCEIRO"; it shows nothing.
-    {u"MNUCADRS", u"CADASTRO RAZAO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Nenhum, -1, u"FINANCEIRO", nullptr},
+    // Hands the word "FINANCEIRO" to a registry screen that is not built yet.
+    {u"MNUCADRS", u"CADASTRO RAZAO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, -1, u"FINANCEIRO", nullptr},
 
     {u"MNUCADFINRS", u"CADASTRO FINANCEIRO DA RAZAO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1,
      SEM, nullptr},
@@ -214,15 +231,15 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CADVAL_TABSERV", u"CADASTRO VALORES SERVIÇO-TABELA SERVIÇO", u"MNU_FIN_TABFIN", Tipo::Acao, Efeito::Tela,
      63, SEM, nullptr},
 
-    // Does nothing.
-    {u"MNUCSTACADFIN", u"CONSULTA DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Nenhum, 64, SEM,
+    // A registry query not built yet.
+    {u"MNUCSTACADFIN", u"CONSULTA DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 64, SEM,
      nullptr},
     // A screen of another program of the suite.
     {u"MNU_POSICAODUPLICATA", u"POSIÇÃO DE DUPLICATA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 42,
      SEM, nullptr},
     {u"MNU_RELFIN", u"RELATORIOS GERAIS", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 44, SEM, nullptr},
     {u"MNU_DESPESARH", u"LANÇAMENTO DESPESA RH", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 13,
-     u"RHDESPESA", nullptr},
+     u"RHDESPESA", abrirDespesaRh},
     {u"MNURELCADFIN", u"RELATORIO DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 65, SEM,
      nullptr},
 

@@ -168,6 +168,7 @@ SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem
         guardar(proc::CMBSTATUS_Click, QStringLiteral("CMBSTATUS_Click"), [this] { CMBSTATUS_Click(); });
     });
     ui::filtros::somenteDigitos(TXTNUMERO);
+    TXTNUMERO->setMaxLength(10); // a status code (INT)
     ui::filtros::enterExecuta(TXTNUMERO, [this] {
         guardar(proc::TXTNUMERO_KeyPress, QStringLiteral("TXTNUMERO_KeyPress"), [this] { TXTNUMERO_Enter(); });
     });

@@ -10,6 +10,7 @@
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "core/ui/texto_invalido.h"
 #include "session/dados_sessao.h"
 
 #include <QCloseEvent>
@@ -119,6 +120,8 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA(const db::Sessao &sessao, const QSt
     cabecalho->setFont(negrito);
     TXTUSUARIO = caixa(QStringLiteral("TXTUSUARIO"), false, FRASENHATUAL);
     TXTSENHA = caixa(QStringLiteral("TXTSENHA"), true, FRASENHATUAL);
+    TXTUSUARIO->setMaxLength(30); // SISINI_ACESSO.USUARIO
+    TXTSENHA->setMaxLength(30);   // SISINI_ACESSO.ACESSO
     BtOK = botaoDe(QStringLiteral("BtOK"), QStringLiteral("&OK"), FRASENHATUAL);
     BTCANCEL = botaoDe(QStringLiteral("BTCANCEL"), QStringLiteral("&CANCELAR"), FRASENHATUAL);
     BTCANCEL->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
@@ -330,7 +333,8 @@ bool SIS_FRMATUALIZA_SENHA::CONSISTE_SENHA()
 void SIS_FRMATUALIZA_SENHA::BTATUALIZAR_Click()
 {
     bool valida = false;
-    guardar(CONSISTE_, QStringLiteral("CONSISTE"), [this, &valida] { valida = CONSISTE_SENHA(); });
+    guardar(CONSISTE_, QStringLiteral("CONSISTE"),
+            [this, &valida] { valida = ui::recusarTextoInvalido(this) && CONSISTE_SENHA(); });
     if (!valida)
         return;
     guardar(ATUALIZAR_STATUS_ARVENTIS, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"),

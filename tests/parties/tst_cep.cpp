@@ -88,8 +88,14 @@ private Q_SLOTS:
                                                     << "5208707" << QString();
         QTest::newRow("city found by name and state") << "77001-002" << true << "JK" << "2" << "PLANO DIRETOR SUL"
                                                       << "1721000" << QString();
-        QTest::newRow("state in capitals still matches") << "20041-000" << true << "PRIMEIRO DE MARCO" << "1"
-                                                         << "CENTRO" << "3304557" << QString();
+        // The index holds states in lower case; one in capitals is no state.
+        QTest::newRow("state in capitals imports no row")
+            << "20041-000" << false << QString() << QString() << QString() << QString() << QString();
+        // The base's cities have no state column: a city is found by its name alone.
+        QTest::newRow("city found by name alone") << "65010-000" << true << "GRANDE"
+                                                  << "1"
+                                                  << "CENTRO"
+                                                  << "2111300" << QString();
         QTest::newRow("no street or district gives N") << "30140-000" << true << "N" << "0" << "N" << "0"
                                                        << QString();
         QTest::newRow("city-wide code is never imported") << "17380-000" << false << QString() << QString()
@@ -108,15 +114,22 @@ private Q_SLOTS:
         QFETCH(QString, bairro);
         QFETCH(QString, cidade);
         QFETCH(QString, mensagem);
-        BancoTeste::atual().executarScript(QStringLiteral("cep"), QStringLiteral(
-            "DELETE FROM cep_log_index WHERE cep5 IN ('20041', '30140');"
-            "DELETE FROM RJ WHERE cep = '20041-000'; DELETE FROM MG WHERE cep = '30140-000';"
-            "INSERT IGNORE INTO ZTR_CIDADE (cMun, MUNICIPIO, UF) VALUES (3304557, 'RIO DE JANEIRO', 'RJ');"
-            "INSERT INTO cep_log_index (cep5, UF) VALUES ('20041', 'RJ'), ('30140', 'mg');"
-            "INSERT INTO RJ (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES "
-            " ('20041-000', 'PRIMEIRO DE MARCO', 'RUA', 'RIO DE JANEIRO', 'CENTRO');"
-            "INSERT INTO MG (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES "
-            " ('30140-000', NULL, 'BECO', 'CIDADE SEM CADASTRO', NULL);"));
+        BancoTeste::atual().executarScript(
+            QStringLiteral("cep"),
+            QStringLiteral(
+                "DELETE FROM cep_log_index WHERE cep5 IN ('20041', '30140', '65010');"
+                "DELETE FROM RJ WHERE cep = '20041-000'; DELETE FROM MG WHERE cep = '30140-000';"
+                "DELETE FROM MA WHERE cep = '65010-000';"
+                "INSERT IGNORE INTO ZTR_CIDADE (cMun, MUNICIPIO, UF) VALUES (2111300, 'SAO LUIS', NULL);"
+                "INSERT INTO cep_log_index (cep5, UF) VALUES ('65010', 'ma');"
+                "INSERT INTO MA (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES "
+                " ('65010-000', 'GRANDE', 'RUA', 'SAO LUIS', 'CENTRO');"
+                "INSERT IGNORE INTO ZTR_CIDADE (cMun, MUNICIPIO, UF) VALUES (3304557, 'RIO DE JANEIRO', 'RJ');"
+                "INSERT INTO cep_log_index (cep5, UF) VALUES ('20041', 'RJ'), ('30140', 'mg');"
+                "INSERT INTO RJ (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES "
+                " ('20041-000', 'PRIMEIRO DE MARCO', 'RUA', 'RIO DE JANEIRO', 'CENTRO');"
+                "INSERT INTO MG (cep, LOGRADOURO, Tp_Logradouro, cidade, BAIRRO) VALUES "
+                " ('30140-000', NULL, 'BECO', 'CIDADE SEM CADASTRO', NULL);"));
 
         const db::ComAviso<bool> r = CONSULTAR_CEP(cep);
         QCOMPARE(r.valor, importado);

@@ -32,8 +32,8 @@ FonteParte fonteClientes(int *listagens)
     };
     f.localizar = [](const QString &, const QString &nome) -> std::optional<ParteDoNome> {
         if (nome.startsWith(u"DISTRIBUIDORA"))
-            return ParteDoNome{QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("3"),
-                                   QStringLiteral("1001"), nome};
+            return ParteDoNome{QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("1001"),
+                               nome};
         if (nome == u"PAPELARIA AVULSA ME")
             return ParteDoNome{QStringLiteral("1010"), QStringLiteral("1"), QStringLiteral("1"), QString(), nome};
         return std::nullopt; // "SUMIU": deleted since the list was read

@@ -1,5 +1,6 @@
 #include "parties/sis_frmcadastro_contato.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
+#include "parties/sis_subfrmfilial.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/caixa_mascara.h"
@@ -224,6 +225,46 @@ private Q_SLOTS:
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"));
         QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CONTATO")), QStringLiteral("X"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        delete t;
+    }
+
+    // Under its own title the screen hands the head office chosen to the branch
+    // picker as every other opener does; the contact is kept for the branch picked.
+    void contatoDaFilialEscolhida()
+    {
+        BancoTeste::atual().carregarArquivo(QStringLiteral("arventis"),
+                                            QStringLiteral("db/demo/arventis/produtos.sql"));
+        abrirSisFrmCadastroContato(sessao_, nullptr);
+        SIS_FRMCADASTRO_CONTATO *t = ultima<SIS_FRMCADASTRO_CONTATO>();
+        escolher(t->CMBSEL, QStringLiteral("IRS98-CADASTRAR CONTATO"));
+        QString titulo, matriz;
+        QStringList filiais;
+        Servicos::atual().navegador.aoAbrir([&](QDialog *d) {
+            auto *f = qobject_cast<SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            titulo = f->LBLOUTROFORM;
+            matriz = f->LBLCMZ;
+            for (int i = 0; i < f->CMBRAZAO->count(); ++i)
+                filiais << f->CMBRAZAO->itemText(i);
+            escolher(f->CMBRAZAO, QStringLiteral("FILIAL SANTOS"));
+            f->BtConfirma->click();
+            return d->result();
+        });
+        escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("DISTRIBUIDORA CENTRAL DE SUPRIMENTOS LTDA"));
+        QCOMPARE(titulo, QStringLiteral("CADASTRO CONTATO"));
+        QCOMPARE(matriz, QStringLiteral("1001"));
+        QCOMPARE(filiais, (QStringList{QStringLiteral("FILIAL CAMPINAS"), QStringLiteral("FILIAL D'OESTE"),
+                                       QStringLiteral("FILIAL SANTOS")}));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1003"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("1"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("FILIAL SANTOS"));
+        preencher(t);
+        t->botao(Botao::BTSALVAR)->click();
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTATO, CRS, IDtRS) FROM SIS_RS_CONTATO")),
+                 QStringLiteral("ANA LIMA|1003|1"));
         delete t;
     }
 

@@ -4,6 +4,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QWidget>
 
 #include <utility>
@@ -105,6 +108,28 @@ void semVirgulaPonto(QWidget *controle)
 void semVirgula(QWidget *controle)
 {
     recusar(controle, [](QChar c) { return c != u','; });
+}
+
+void somenteValor(QWidget *controle)
+{
+    recusar(controle, [](QChar c) { return (c >= u'0' && c <= u'9') || c == u','; });
+}
+
+void limitar(QPlainTextEdit *caixa, int maximo)
+{
+    caixa->setProperty("maxLength", maximo);
+    QObject::connect(caixa, &QPlainTextEdit::textChanged, caixa, [caixa, maximo] {
+        const QString t = caixa->toPlainText();
+        if (t.size() <= maximo)
+            return;
+        // What is typed or pasted past the limit does not arrive, as in a line box.
+        int cursor = caixa->textCursor().position();
+        const QSignalBlocker b(caixa);
+        caixa->setPlainText(t.left(maximo));
+        QTextCursor c = caixa->textCursor();
+        c.setPosition(std::min(cursor, maximo));
+        caixa->setTextCursor(c);
+    });
 }
 
 void enterAvanca(QWidget *controle)

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QPlainTextEdit;
 class QWidget;
 
 // Key rules of the input controls, each set on a control in one line; several
@@ -16,6 +17,16 @@ void somenteDigitos(QWidget *controle);
 void semVirgulaPonto(QWidget *controle);
 // "," is not typed ("." is).
 void semVirgula(QWidget *controle);
+// Only digits and "," are typed: an amount or a rate.
+void somenteValor(QWidget *controle);
+
+// The width of an amount or rate box: "9.999.999.999.999,99", the widest value
+// of a DECIMAL(15,2) column as the screens show it (a DECIMAL(15,4) rate is one shorter).
+inline constexpr int LARGURA_VALOR = 20;
+
+// A text box of several lines takes at most maximo characters, as a line box
+// with that maxLength does (its "maxLength" property tells the limit).
+void limitar(QPlainTextEdit *caixa, int maximo);
 // Enter moves to the next control, as Tab does.
 void enterAvanca(QWidget *controle);
 // Enter runs the lookup; the focus stays. The lookup is screen code: run it

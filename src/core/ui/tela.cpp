@@ -3,6 +3,7 @@
 #include "core/db/documentacao.h"
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"
+#include "core/ui/texto_invalido.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -212,6 +213,9 @@ bool Tela::consistir()
 {
     bool valida = false;
     guardar(proc::CONSISTE, QStringLiteral("CONSISTE"), [this, &valida] {
+        // Text that could not be stored as typed is refused before any other check.
+        if (!recusarTextoInvalido(this))
+            return;
         const std::optional<Inconsistencia> falha = CONSISTE();
         if (!falha) {
             valida = true;

@@ -122,8 +122,9 @@ public:
     // its constructor: guardar() of that procedure number then records these.
     void renomearProcedimento(int procedimento, const QString &etiqueta, const QString &nome);
 
-    // Runs CONSISTE; shows its failure and puts the focus on the control. True when
-    // the input may be saved.
+    // Refuses a box whose text could not be stored (a NUL character, half of a
+    // surrogate pair), then runs CONSISTE; shows the failure and puts the focus on
+    // the control. True when the input may be saved.
     bool consistir();
 
     // A standard button, created with its objectName and caption on first use. The

@@ -116,13 +116,16 @@ std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero)
 
 void gravarTituloBaixado(db::Conexao &c, const DadosTituloBaixado &d, const TituloLido &t, const db::Sessao &s)
 {
+    const Codigo cMO = d.cMOPAGO ? d.cMOPAGO : t.cMO;
+    const std::optional<texto::Taxa> CFMO = d.CFMPAGO ? d.CFMPAGO : t.CFMO;
+    const Codigo OPFI = d.OPFIPago ? d.OPFIPago : t.OPFI;
     if (d.lado == Lado::Pagar) {
         c.executar(QStringLiteral("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vACRE, vDESC, "
                                   "vPAGO, cMOPAGO, CFMPAGO, DT_PAGO, OPFI, CONTA, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                    {d.titulo, d.nBAIXA, v::dinheiro(d.vBAIXA), v::dinheiro(d.vACRE), v::dinheiro(d.vDESC),
-                    v::dinheiro(d.valorPago), v::codigo(t.cMO), v::taxa(t.CFMO), v::data(d.pagamento),
-                    v::codigo(t.OPFI), v::texto(d.conta, kLarguraConta), v::codigo(d.PSE), v::usuario(s), hoje(),
+                    v::dinheiro(d.valorPago), v::codigo(cMO), v::taxa(CFMO), v::data(d.pagamento),
+                    v::codigo(OPFI), v::texto(d.conta, kLarguraConta), v::codigo(d.PSE), v::usuario(s), hoje(),
                     agora()});
         return;
     }
@@ -130,8 +133,8 @@ void gravarTituloBaixado(db::Conexao &c, const DadosTituloBaixado &d, const Titu
                               "cMOPAGO, CFMPAGO, DT_PAGO, CONTA, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                {d.titulo, d.nBAIXA, v::dinheiro(d.vBAIXA), v::dinheiro(d.vACRE), v::dinheiro(d.vDESC),
-                v::dinheiro(d.valorPago ? d.valorPago : t.valor), v::codigo(t.cMO), v::taxa(t.CFMO),
-                v::data(d.pagamento), v::texto(d.conta, kLarguraConta), v::codigo(t.OPFI), v::codigo(d.PSE),
+                v::dinheiro(d.valorPago ? d.valorPago : t.valor), v::codigo(cMO), v::taxa(CFMO),
+                v::data(d.pagamento), v::texto(d.conta, kLarguraConta), v::codigo(OPFI), v::codigo(d.PSE),
                 v::usuario(s), hoje(), agora()});
 }
 
@@ -141,11 +144,11 @@ qint32 gravarMovimento(db::Conexao &c, const DadosMovimento &d)
     const db::Valor detalhe = v::codigoOuNulo(d.nDepositoSaque);
     c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, vDEPO, nDEPO, "
                               "OPCTRAL, OPFI, DOCUMENTO, OBSERVACAO, SIT_REG) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, 'E')"),
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                {v::codigo(d.cCTA), v::data(d.data), v::codigoOuNulo(d.nBAIXA),
                 saque ? v::dinheiro(d.valor) : db::Valor::nulo(), saque ? detalhe : db::Valor::nulo(),
                 saque ? db::Valor::nulo() : v::dinheiro(d.valor), saque ? db::Valor::nulo() : detalhe,
-                v::codigo(d.OPFI), v::texto(d.documento, kLarguraDocumento),
+                v::codigo(d.OPCTRAL), v::codigo(d.OPFI), v::texto(d.documento, kLarguraDocumento),
                 v::texto(d.observacao, kLarguraObservacao)});
     return chaveNova(c);
 }
@@ -159,7 +162,7 @@ ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao 
     ChavesBaixa k;
     k.lancamento = titulo->lancamento;
     // The movement carries the title's own operation when it has one.
-    k.OPFI = titulo->OPFI ? titulo->OPFI : p.OPFI;
+    k.OPFI = p.OPFIPago ? p.OPFIPago : (titulo->OPFI ? titulo->OPFI : p.OPFI);
     k.NR_OPCX = p.NR_OPCX ? *p.NR_OPCX : gravarOperacao(c, p.cCTA, s);
     const Codigo spsDetalhe = p.SPSDetalhe ? p.SPSDetalhe : p.SPS;
     k.nDepositoSaque = p.lado == Lado::Pagar ? gravarSaque(c, p.valor, spsDetalhe, s)
@@ -184,6 +187,9 @@ ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao 
     t.vBAIXA = p.vBAIXA;
     t.vACRE = p.vACRE;
     t.vDESC = p.vDESC;
+    t.cMOPAGO = p.cMOPAGO;
+    t.CFMPAGO = p.CFMPAGO;
+    t.OPFIPago = p.OPFIPago;
     gravarTituloBaixado(c, t, *titulo, s);
 
     DadosMovimento m;

@@ -86,6 +86,11 @@ struct DadosTituloBaixado {
     QString conta;                      // the account by name
     Codigo PSE;
     std::optional<texto::Dinheiro> vBAIXA, vACRE, vDESC; // title settlement: settled value, surcharge, discount
+    // What the title was paid with when it is not the title's own currency, rate and
+    // operation (the title settlement records the payment entered for it).
+    Codigo cMOPAGO;
+    std::optional<texto::Taxa> CFMPAGO;
+    Codigo OPFIPago;
 };
 void gravarTituloBaixado(db::Conexao &c, const DadosTituloBaixado &d, const TituloLido &t, const db::Sessao &s);
 
@@ -100,6 +105,7 @@ struct DadosMovimento {
     Codigo OPFI;
     QString documento;
     QString observacao;
+    Codigo OPCTRAL;                     // the central-cash journal or exit it belongs to
 };
 qint32 gravarMovimento(db::Conexao &c, const DadosMovimento &d);
 
@@ -121,6 +127,11 @@ struct PedidoBaixa {
     QString documento;
     QString observacao;
     std::optional<texto::Dinheiro> vBAIXA, vACRE, vDESC;
+    // The payment's own currency, rate and operation, when given: the settled row
+    // records them instead of the title's, and the movement carries that operation.
+    Codigo cMOPAGO;
+    std::optional<texto::Taxa> CFMPAGO;
+    Codigo OPFIPago;
 };
 
 struct ChavesBaixa {

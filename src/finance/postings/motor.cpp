@@ -501,8 +501,9 @@ private:
         for (const BoletoLote &b : l_.lote) {
             // Each slip's status comes from its own dates.
             const qint32 sps = statusDaConclusao(Natureza::Despesa, true, b.pagamento, b.vencimento);
+            Codigo ajuste;
             if (b.comAjuste)
-                ajustarDuplicataDoLote(c_, b.NR_DUPLICATA, sps, s_);
+                ajuste = ajustarDuplicataDoLote(c_, b.NR_DUPLICATA, sps, s_);
             else
                 atualizarStatusTitulo(c_, Lado::Pagar, b.NR_DUPLICATA, sps);
 
@@ -521,6 +522,8 @@ private:
             p.documento = l_.documento;
             p.observacao = l_.observacao;
             const ChavesBaixa k = baixarTitulo(c_, p, s_);
+            if (ajuste)
+                ligarAjusteBaixa(c_, *ajuste, k.nBAIXA);
 
             TituloConcluido t;
             t.numero = b.NR_DUPLICATA;

@@ -91,6 +91,7 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     FRAGRID->LBLMNOME->setToolTip(QStringLiteral("CLIQUE PARA PESQUISAR ENQUANTO DIGITA"));
 
     TXTDESCRICAO->setMaxLength(15);
+    TXTPESQUISA->setMaxLength(60); // ADMINISTRADORA
     QFont grande = TXTDESCRICAO->font();
     grande.setPointSize(grande.pointSize() + 4);
     grande.setBold(true);

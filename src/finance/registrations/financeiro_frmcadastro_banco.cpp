@@ -48,6 +48,7 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0501-00101"), QStringLiteral("BTCancelAR_Click "));
     renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0501-00102"), QStringLiteral("BtSair_Click "));
     setWindowTitle(QStringLiteral("Tabela de Bancos"));
+    TXTPESQUISA->setMaxLength(100); // FANTASIA_BANCO
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
 

@@ -83,9 +83,13 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
 
+    // Each box takes at most what its column holds.
+    TXTPESQUISA->setMaxLength(15);
     TXTDESCRICAO->setMaxLength(15);
     TXTNR_CAIXA->setMaxLength(25);
+    ui::filtros::limitar(TXTOBSERVACAO, 100);
     CMBTIPOCAIXA->setEditable(true);
+    CMBTIPOCAIXA->lineEdit()->setMaxLength(60); // TIPO_CAIXA
     CMBTIPOCAIXA->setInsertPolicy(QComboBox::NoInsert);
     TXTOBSERVACAO->setMaximumHeight(80);
     LBLcCXA->setFrameShape(QFrame::Box);
@@ -134,9 +138,9 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
     TXTOBSERVACAO->installEventFilter(this);
     TXTDESCRICAO->installEventFilter(this);
     connect(TXTOBSERVACAO, &QPlainTextEdit::textChanged, this, [this] {
-        // At most 100 characters, in capitals.
+        // In capitals, also what is pasted.
         const QString t = TXTOBSERVACAO->toPlainText();
-        const QString certo = t.toUpper().left(100);
+        const QString certo = t.toUpper();
         if (t != certo) {
             const QSignalBlocker b(TXTOBSERVACAO);
             TXTOBSERVACAO->setPlainText(certo);

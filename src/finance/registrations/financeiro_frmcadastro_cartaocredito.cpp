@@ -377,6 +377,8 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarCartao()
         w->setMaxLength(n);
         w->setMaximumWidth(w->fontMetrics().horizontalAdvance(QString(std::max(n, 4) + 1, u'0')) + 16);
     };
+    // The search finds a card by its number and a current account by its name.
+    TXTPESQUISA->setMaxLength(15); // CARTAO_CREDITO, CONTA_CARTAO, NOME_CONTA
     if (despesa(variante)) {
         tamanho(TXTCARTAO_CREDITO, 10);
         tamanho(TXTDIA, 2);

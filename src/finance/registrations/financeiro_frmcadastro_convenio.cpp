@@ -91,7 +91,12 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
     GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
     FRACADSTRO->setObjectName(QStringLiteral("FRACADSTRO"));
     LBLcCXA->setObjectName(QStringLiteral("LBLcCXA"));
+    // Each box takes at most what its column holds.
+    TXTPESQUISA->setMaxLength(15);
     TXTDESCRICAO->setMaxLength(15);
+    TXTTIPO_MOEDA->setMaxLength(40);
+    TXTNR_CAIXA->setMaxLength(20);
+    TXTOBSERVACAO->setMaxLength(255);
     ui::filtros::somenteDigitos(TXTNR_CAIXA);
 
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {

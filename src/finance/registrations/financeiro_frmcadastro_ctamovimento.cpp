@@ -22,7 +22,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,8 +29,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace arv::cadastros {
 
@@ -224,13 +221,45 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
         grupo.first()->setChecked(true);
     }
 
-    // Search area.
+    montarPesquisa();
+    TABGERAL->addTab(montarConta(), QStringLiteral("Conta Movimento"));
+    TABGERAL->addTab(montarBanco(), QStringLiteral("Banco"));
+    TABGERAL->addTab(montarTitular(), QStringLiteral("Titular Conta"));
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(FRAGRID);
+    corpo->addWidget(GRIDDADOS, 1);
+    corpo->addWidget(TABGERAL, 1);
+
+    definirRegrasDeTecla();
+    ligarEscolhas();
+    montarBotoes();
+}
+
+// The search: the search frame with the holder kind beside it.
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarPesquisa()
+{
     auto *cc = new QHBoxLayout(FRACC);
     cc->addWidget(OPTJURIDICA);
     cc->addWidget(OPTFISICA);
     FRAGRID->grade()->addWidget(FRACC, 0, 4, 2, 1);
+    TXTPESQUISA->setMaxLength(15); // NOME_CONTA
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
+            if (LBLIDtCTA.isEmpty()) {
+                ui::MSG(QStringLiteral("POR FAVOR SELECIONE UM TIPO DE CONTA QUE DESEJA PESQUISAR"), QString(), this);
+                CMBOPCAO->setFocus();
+                return;
+            }
+            guardar(proc::CARREGA_GRIDDADOS, QStringLiteral("CARREGA_GRIDDADOS"), [this] { CARREGA_GRIDDADOS(); });
+        });
+    });
+}
 
-    // Page 0: the account.
+// Page 0: the account's identification, opening, status and currency.
+QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarConta()
+{
     TXTCONTA->setMaxLength(15);
     TXTDV_CTA->setMaxLength(2);
     // Two-character boxes sized to their content, not stretched across the frame.
@@ -258,8 +287,12 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     l0->addWidget(FRASTATUS);
     l0->addWidget(FRAMOEDA);
     l0->addStretch(1);
+    return p0;
+}
 
-    // Page 1: the bank and the account's details.
+// Page 1: the bank and the details of each kind of bank account.
+QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBanco()
+{
     // A stored account shows its bank by the central bank's trade name, which is not
     // an entry of the list: the box shows any text, but only an entry can be chosen.
     CMBBANCO_AGENCIA->setEditable(true);
@@ -280,8 +313,10 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     fbc->addWidget(new QLabel(QStringLiteral("FONE:"), this), 4, 0);
     fbc->addWidget(LBLTELAGENCIA, 4, 1);
     fbc->setColumnStretch(3, 1);
-    TXTLIMITE->setMaxLength(10);
-    TXTJUROS->setMaxLength(10);
+    // A stored amount is shown with its thousands points: the box must hold it whole.
+    for (QLineEdit *w :
+         {TXTLIMITE, TXTJUROS, TXTLIMITECHEQUE, TXTJRDCHE, TXTSERVCH, TXTLIMITEDUPLICATA, TXTJRDUPLI, TXTSERVDUPLI})
+        w->setMaxLength(ui::filtros::LARGURA_VALOR);
     TXTDIAPOUPANCA->setMaxLength(2);
     auto *fcr = new QGridLayout(FRACREDITO);
     fcr->addWidget(new QLabel(QStringLiteral("VALOR LIMITE:"), this), 0, 0);
@@ -339,8 +374,12 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     auto *l1 = new QVBoxLayout(p1);
     l1->addWidget(FRABANCO);
     l1->addWidget(TABCONTA, 1);
+    return p1;
+}
 
-    // Page 2: the holder. The account's type and species come before the holder's lists.
+// Page 2: the holder, chosen while the account is created, and the holder's data.
+QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarTitular()
+{
     QFormLayout *ft = PAINEL->formularioEscolha();
     ft->insertRow(0, QStringLiteral(" TIPO CONTA:"), CMBTIPO_CONTA);
     ft->insertRow(1, QStringLiteral("ESPECIE DE CONTA :"), CMBESPECIE_CONTA);
@@ -380,18 +419,12 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
     fr->setRowStretch(9, 1);
     auto *p2 = new QWidget(TABGERAL);
     (new QVBoxLayout(p2))->addWidget(FRARAZAOSOCIAL);
+    return p2;
+}
 
-    TABGERAL->addTab(p0, QStringLiteral("Conta Movimento"));
-    TABGERAL->addTab(p1, QStringLiteral("Banco"));
-    TABGERAL->addTab(p2, QStringLiteral("Titular Conta"));
-
-    auto *corpo = new QVBoxLayout(this->corpo());
-    corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(FRAGRID);
-    corpo->addWidget(GRIDDADOS, 1);
-    corpo->addWidget(TABGERAL, 1);
-
-    // Key rules.
+// What each box takes as it is typed, and where Enter goes.
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::definirRegrasDeTecla()
+{
     ui::filtros::semVirgulaPonto(TXTCONTA);
     for (QWidget *w : std::initializer_list<QWidget *>{MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, TXTLIMITECHEQUE,
                                                         TXTJRDCHE, MSKDTIDUPLI, MSKDTFDUPLI, TXTLIMITEDUPLICATA,
@@ -402,26 +435,20 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
         guardar(proc::TXTCONTA_KeyPress, QStringLiteral("TXTCONTA_KeyPress"),
                 [this] { MSKABERTURABANCARIA->setFocus(Qt::TabFocusReason); });
     });
-    // Amounts and rates take digits and the comma as they are typed (eventFilter);
-    // a stored amount shown as "1.234,50" stays editable.
+    // Amounts and rates take digits and the comma as they are typed; a stored
+    // amount shown as "1.234,50" stays editable.
     for (QLineEdit *w : {TXTLIMITE, TXTJUROS, TXTLIMITECHEQUE, TXTJRDCHE, TXTSERVCH, TXTLIMITEDUPLICATA, TXTJRDUPLI})
-        w->installEventFilter(this);
+        ui::filtros::somenteValor(w);
     ui::filtros::somenteDigitos(TXTSERVDUPLI);
+    // Dates and the savings day are checked as the cursor leaves them (eventFilter).
     for (QWidget *w : std::initializer_list<QWidget *>{MSKABERTURABANCARIA, MSKDTICH, MSKDTFCH, MSKDTIDUPLI,
                                                         MSKDTFDUPLI, TXTDIAPOUPANCA})
         w->installEventFilter(this);
-    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
-        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] {
-            if (LBLIDtCTA.isEmpty()) {
-                ui::MSG(QStringLiteral("POR FAVOR SELECIONE UM TIPO DE CONTA QUE DESEJA PESQUISAR"), QString(), this);
-                CMBOPCAO->setFocus();
-                return;
-            }
-            guardar(proc::CARREGA_GRIDDADOS, QStringLiteral("CARREGA_GRIDDADOS"), [this] { CARREGA_GRIDDADOS(); });
-        });
-    });
+}
 
-    // Choices.
+// The lists, the grid and the holder's panel, each under its own tag.
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::ligarEscolhas()
+{
     auto ligar = [this](QComboBox *cmb, int numero, const char *nome, void (FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::*f)()) {
         connect(cmb, &QComboBox::activated, this, [this, numero, nome, f] {
             guardar(numero, QString::fromLatin1(nome), [this, f] { (this->*f)(); });
@@ -467,7 +494,10 @@ FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const d
         guardar(proc::BTCONFIRMAR_Click, QStringLiteral("BTCONFIRMAR_Click"),
                 [this] { reiniciarEm(modo::SEL_TITULAR_CTA); });
     });
+}
 
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBotoes()
+{
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtImp, Botao::BtCancelar,
                     Botao::BTAJUDA, Botao::BTSAIR})
         botao(b);
@@ -1019,41 +1049,35 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::contextMenuEvent(QContextMenuEvent *e)
 
 bool FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::eventFilter(QObject *alvo, QEvent *e)
 {
-    const std::initializer_list<QObject *> montantes{TXTLIMITE,  TXTJUROS,           TXTLIMITECHEQUE, TXTJRDCHE,
-                                                     TXTSERVCH, TXTLIMITEDUPLICATA, TXTJRDUPLI};
-    if (e->type() == QEvent::KeyPress && std::find(montantes.begin(), montantes.end(), alvo) != montantes.end()) {
-        const auto *k = static_cast<QKeyEvent *>(e);
-        const bool digitado = !k->text().isEmpty() && k->text().at(0).isPrint()
-            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (digitado)
-            for (QChar c : k->text())
-                if (c != u',' && (c < u'0' || c > u'9'))
-                    return true;
-    } else if (e->type() == QEvent::FocusOut) {
-        // Switching windows or opening a list is not leaving the box.
+    // Leaving a date or the savings day checks it; switching windows or opening a
+    // list is not leaving the box.
+    if (e->type() == QEvent::FocusOut) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            if (alvo == TXTDIAPOUPANCA) {
-                guardar(proc::TXTDIAPOUPANCA_LostFocus, QStringLiteral("TXTDIAPOUPANCA_LostFocus"),
-                        [this] { consistirDiaPoupanca(); });
-            } else {
-                const struct {
-                    ui::CaixaMascara *caixa;
-                    int numero;
-                    const char *nome;
-                } datas[] = {
-                    {MSKABERTURABANCARIA, proc::MSKABERTURABANCARIA_LostFocus, "MSKABERTURABANCARIA_LostFocus"},
-                    {MSKDTFCH, proc::MSKDTFCH_LostFocus, "MSKDTFCH_LostFocus"},
-                    {MSKDTFDUPLI, proc::MSKDTFDUPLI_LostFocus, "MSKDTFDUPLI_LostFocus"},
-                    {MSKDTICH, proc::MSKDTICH_LostFocus, "MSKDTICH_LostFocus"},
-                    {MSKDTIDUPLI, proc::MSKDTIDUPLI_LostFocus, "MSKDTIDUPLI_LostFocus"}};
-                for (const auto &d : datas)
-                    if (alvo == d.caixa)
-                        guardar(d.numero, QString::fromLatin1(d.nome), [this, &d] { consistirDataAoSair(d.caixa); });
-            }
-        }
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            aoSair(alvo);
     }
     return ui::Tela::eventFilter(alvo, e);
+}
+
+void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::aoSair(QObject *caixa)
+{
+    if (caixa == TXTDIAPOUPANCA) {
+        guardar(proc::TXTDIAPOUPANCA_LostFocus, QStringLiteral("TXTDIAPOUPANCA_LostFocus"),
+                [this] { consistirDiaPoupanca(); });
+        return;
+    }
+    const struct {
+        ui::CaixaMascara *caixa;
+        int numero;
+        const char *nome;
+    } datas[] = {{MSKABERTURABANCARIA, proc::MSKABERTURABANCARIA_LostFocus, "MSKABERTURABANCARIA_LostFocus"},
+                 {MSKDTFCH, proc::MSKDTFCH_LostFocus, "MSKDTFCH_LostFocus"},
+                 {MSKDTFDUPLI, proc::MSKDTFDUPLI_LostFocus, "MSKDTFDUPLI_LostFocus"},
+                 {MSKDTICH, proc::MSKDTICH_LostFocus, "MSKDTICH_LostFocus"},
+                 {MSKDTIDUPLI, proc::MSKDTIDUPLI_LostFocus, "MSKDTIDUPLI_LostFocus"}};
+    for (const auto &d : datas)
+        if (caixa == d.caixa)
+            guardar(d.numero, QString::fromLatin1(d.nome), [this, &d] { consistirDataAoSair(d.caixa); });
 }
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::consistirDataAoSair(ui::CaixaMascara *caixa)

@@ -138,6 +138,13 @@ protected:
     bool eventFilter(QObject *alvo, QEvent *e) override;
 
 private:
+    void montarPesquisa();
+    QWidget *montarConta();
+    QWidget *montarBanco();
+    QWidget *montarTitular();
+    void definirRegrasDeTecla();
+    void ligarEscolhas();
+    void montarBotoes();
     void ATUALIZAR_STATUS_ARVENTIS();
     void AJUSTAR_GRIDDADOS();
     void CARREGA_GRIDDADOS();
@@ -154,6 +161,8 @@ private:
     void BTFECHAR_Click();
     void MNU_CADCAIXA_Click();
     void LBLRAZAOSOCIAL_Click();
+    // The check of a date or of the savings day as the cursor leaves it.
+    void aoSair(QObject *caixa);
     void consistirDataAoSair(ui::CaixaMascara *caixa);
     void consistirDiaPoupanca();
     bool tipoBanco() const;

@@ -1,6 +1,7 @@
 #include "finance/registrations/financeiro_frmcadastro_moeda.h"
 
 #include "core/text/taxa.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
@@ -58,6 +59,9 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0044-00100"), QStringLiteral("BTAJUDA_Click "));
     setWindowTitle(QStringLiteral("CADASTRO DE MOEDAS"));
+    // Each box takes at most what its column holds.
+    TXTPESQUISA->setMaxLength(60); // MOEDA_ORIGINAL
+    TXTINDICE->setMaxLength(ui::filtros::LARGURA_VALOR);
     resize(800, 600);
     linhaAcao()->insertWidget(1, LBLAJUDA);
 

@@ -93,6 +93,8 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     FRAGRID->grade()->addWidget(CMBORDENAR, 0, 5);
 
     TXTNOME->setMaxLength(30);
+    TXTPESQUISA->setMaxLength(30);
+    CMBORDENAR->lineEdit()->setMaxLength(6); // "CODIGO", the longer order
     LBLTIPORS->setToolTip(LBLRAZAOSOCIAL->toolTip());
     auto *st = new QHBoxLayout(FRASTATUS);
     st->addWidget(LBLSPS);

@@ -88,6 +88,7 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
     renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0427-00102"), QStringLiteral("BtSair_Click"));
     renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0427-00103"), QStringLiteral("BtSalvar_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DE OPERAÇÃO FINANCEIRA"));
+    TXTPESQUISA->setMaxLength(60); // OPERACAO_FINANCEIRA
     FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
     CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
     LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,6 +46,7 @@ QComboBox *novaLista(QWidget *pai, const QString &nome)
     auto *c = new QComboBox(pai);
     c->setObjectName(nome);
     c->setEditable(true); // the lists take typed text too; only a choice runs their rule
+    c->lineEdit()->setMaxLength(60); // as long as the texts of the lists
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMinimumContentsLength(18);
     ui::filtros::maiusculas(c);

@@ -44,6 +44,8 @@ private Q_SLOTS:
             filtros::semVirgulaPonto(&txt);
         if (regras.contains(u'C'))
             filtros::semVirgula(&txt);
+        if (regras.contains(u'$'))
+            filtros::somenteValor(&txt);
         for (QChar c : teclas) {
             if (c == u'<')
                 QTest::keyClick(&txt, Qt::Key_Backspace);

@@ -1,6 +1,7 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sessao.h"
+#include "core/text/texto_valido.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/tela.h"
 
@@ -355,6 +356,14 @@ private Q_SLOTS:
         QTest::newRow("em outra aba") << "01012024" << "JOSE" << "" << false << false << "INFORME A OBSERVAÇÃO"
                                       << "Erro de Validação" << "TXTOBS" << 1;
         QTest::newRow("tudo certo") << "01012024" << "JOSE" << "X" << false << true << "" << "" << "" << 0;
+        // Text that could not be stored as typed is refused first, and never cut.
+        QTest::newRow("nulo no nome") << "" << (QStringLiteral("JO") + QChar(u'\0') + QStringLiteral("SE")) << "X"
+                                      << false << false << texto::mensagemTextoInvalido() << "VORNIX18"
+                                      << "TXTNOME" << 0;
+        QTest::newRow("meio caractere em outra aba") << "01012024"
+                                                     << "JOSE" << (QStringLiteral("X") + QChar(0xD83D)) << false
+                                                     << false << texto::mensagemTextoInvalido() << "VORNIX18"
+                                                     << "TXTOBS" << 1;
     }
 
     void consiste()
@@ -380,6 +389,8 @@ private Q_SLOTS:
         tela.CMBSEL->setFocus();
 
         QCOMPARE(tela.consistir(), valida);
+        QCOMPARE(tela.TXTNOME->text(), nome);
+        QCOMPARE(tela.TXTOBS->text(), obs);
         if (mensagem.isEmpty()) {
             QVERIFY(servicos().mensagens.vistas().empty());
         } else {

@@ -2,6 +2,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include "core/text/texto_valido.h"
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
 #include "finance/registrations/caixas_dados.h"
@@ -266,6 +267,26 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME, CRS, IDtRS, CUS, DT_EM, SPS, SIT_REG) FROM SIS_SRS_CAIXA")),
                  QStringLiteral("CAIXA MARIA|31|3|7|2024-06-01|758|E"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // A name pasted with a character that cannot be stored is refused with a
+    // message before the save, and stays as it was pasted.
+    void operadorComTextoInvalidoNaoGrava()
+    {
+        rodar(QStringLiteral("INSERT INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, SIT_REG) "
+                             "VALUES (31, 'MARIA DA SILVA', 1, 3, 'E');"));
+        auto t = std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(sessaoTeste());
+        t->INICIAR_TELA();
+        t->show();
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR OPERADOR DE CAIXA"));
+        const QString colado = QStringLiteral("CAIXA ") + QChar(0xD83D) + QStringLiteral(" 01");
+        t->TXTNOME->setText(colado);
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(), QStringList{texto::mensagemTextoInvalido()});
+        QCOMPARE(t->TXTNOME->text(), colado);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_SRS_CAIXA")), QStringLiteral("0"));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
     }
 

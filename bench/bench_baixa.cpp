@@ -1,0 +1,186 @@
+// Title settlement against the bare SQL it stands on:
+// - listing the open titles of a company with 20,000 open bills (the list's row
+//   limit applies) against one plain select of the same rows;
+// - concluding a batch of 500 marked bills through the one settlement chain (each
+//   title locked and checked, one transaction) against the same inserts and
+//   updates written by hand in one transaction.
+//
+// It creates its own databases on the suite's test server:
+//   scripts/db start test
+//   build/bench/bench_baixa
+#include "banco_teste.h"
+#include "core/db/conexao.h"
+#include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
+#include "finance/postings/baixa_dados.h"
+
+#include "razao.h"
+
+#include <QApplication>
+
+namespace {
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::lancamentos::baixa;
+
+constexpr int kAbertos = 20000;
+constexpr int kLote = 500;
+constexpr qint32 kNumeroLote = 4242;
+
+db::Sessao sessao()
+{
+    db::Sessao s;
+    s.CUS = 1;
+    s.cRSS = 1;
+    s.data = QDate(2024, 1, 10);
+    return s;
+}
+
+void rodar(const QString &sql)
+{
+    arv::teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
+}
+
+void semear()
+{
+    rodar(QStringLiteral("REPLACE INTO FIN_CONTA (cCTA, NOME_CONTA, IDtCTA, IDtRS, cRS, cMO, SPS, SIT_REG) VALUES "
+                         "(1, 'BANCO', 1, 8, 5, 1, 785, 'E');"
+                         "REPLACE INTO FIN_DESPESA (NR_DESPESA, IDtRS, cRS, CE, DOCUMENTO, SPS, SIT_REG) VALUES "
+                         "(1, 4, 200, 1, 'NF', 730, 'E')"));
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    for (int bloco = 0; bloco < kAbertos; bloco += 1000) {
+        QString sql = QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, "
+                                     "vDUPLICATA, cMO, CFMO, OPFI, SPS, SIT_REG, DT_EM, nLOG) VALUES ");
+        for (int i = bloco; i < bloco + 1000; ++i)
+            sql += QStringLiteral("%1(%2, 1, '001/001', '2024-02-%3', %4.%5, 1, 1, 3, 730, 'E', '2024-01-05', 0)")
+                       .arg(i == bloco ? QString() : QStringLiteral(","))
+                       .arg(i + 1)
+                       .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                       .arg(100 + i % 900)
+                       .arg(i % 100, 2, 10, QLatin1Char('0'));
+        c.executar(sql);
+    }
+}
+
+// The batch: the first 500 bills marked into one selection, nothing settled yet.
+void prepararLote()
+{
+    arv::teste::BancoTeste::atual().limpar(
+        QStringLiteral("arventis"),
+        {QStringLiteral("fin_conta_opcx"), QStringLiteral("fin_conta_opcx_baixa"),
+         QStringLiteral("fin_despesa_duplicata_baixa"), QStringLiteral("FIN_CONTA_MOVE"),
+         QStringLiteral("FIN_CONTA_MOVE_SAQUE"), QStringLiteral("zxtemp_despesa_duplicata_baixa")});
+    rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 730, nLOG = IF(NR_DUPLICATA <= %1, %2, 0);"
+                         "INSERT INTO zxtemp_despesa_duplicata_baixa (NR_DUPLICATA, nLOG, Baixar, vPAGO, cMOPAGO, "
+                         "CFMPAGO, DT_PAGO, Opfi, CHK_AJUSTE, SIT_REG) SELECT NR_DUPLICATA, %2, 'SIM', vDUPLICATA, 1, 1, "
+                         "'2024-01-25', 3, 'N', 'E' FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA <= %1")
+              .arg(kLote)
+              .arg(kNumeroLote));
+}
+
+void listaAberta(benchmark::State &state)
+{
+    FiltroTitulos f;
+    f.lado = Lado::Pagar;
+    f.ordem = QStringLiteral("Data de Vencto");
+    for (auto _ : state) {
+        const ListaTitulos l = listarTitulosAbertos(f, QDate(2024, 1, 22));
+        if (l.quantidade != kLimiteLista)
+            state.SkipWithError("the list did not stop at its limit");
+        benchmark::DoNotOptimize(l.total);
+    }
+}
+
+void listaBruta(benchmark::State &state)
+{
+    for (auto _ : state) {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const db::Resultado r = c.consultar(
+            QStringLiteral("SELECT A1.NR_DUPLICATA, A1.NR_PAR, A1.DT_VCTO, A1.vDUPLICATA, A1.DT_EM, A.DOCUMENTO "
+                           "FROM FIN_DESPESA_DUPLICATA A1 JOIN FIN_DESPESA A ON A.NR_DESPESA = A1.NR_DESPESA "
+                           "WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A1.SPS < 799 "
+                           "ORDER BY A1.DT_VCTO, A1.NR_DUPLICATA LIMIT ?"),
+            {kLimiteLista + 1});
+        benchmark::DoNotOptimize(r.vazio());
+    }
+}
+
+void concluirLote(benchmark::State &state)
+{
+    PedidoConclusao p;
+    p.lado = Lado::Pagar;
+    p.lote = kNumeroLote;
+    p.PSE = 4230;
+    p.cCTA = 1;
+    p.nomeConta = QStringLiteral("BANCO");
+    for (int i = 1; i <= kLote; ++i)
+        p.titulos.push_back(i);
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepararLote();
+        state.ResumeTiming();
+        const ResultadoConclusao r = concluirBaixa(p, sessao());
+        if (r.baixados.size() != static_cast<size_t>(kLote))
+            state.SkipWithError("the batch was not settled whole");
+    }
+}
+
+void concluirBruto(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepararLote();
+        state.ResumeTiming();
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        db::Transacao t(c);
+        const QString hoje = db::dataBanco(), hora = db::horaBanco();
+        c.executar(QStringLiteral("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                                  "VALUES (4, 1, 1, ?, ?, 999, 'E')"),
+                   {hoje, hora});
+        const qint64 opcx = c.ultimoId();
+        for (int i = 1; i <= kLote; ++i) {
+            const QString valor = QStringLiteral("%1.%2").arg(100 + (i - 1) % 900).arg((i - 1) % 100, 2, 10, QLatin1Char('0'));
+            c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 933 WHERE NR_DUPLICATA = ?"), {i});
+            c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, HR_EM, "
+                                      "SPS, SIT_REG) VALUES (9, 2, ?, 1, ?, ?, 933, 'E')"),
+                       {valor, hoje, hora});
+            const qint64 saque = c.ultimoId();
+            c.executar(QStringLiteral("INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, "
+                                      "HR_EM, SPS, SIT_REG) VALUES (2, ?, 'CTRLE DE BAIXA', 4230, 1, ?, ?, 933, 'E')"),
+                       {opcx, hoje, hora});
+            const qint64 baixa = c.ultimoId();
+            c.executar(QStringLiteral("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vPAGO, "
+                                      "cMOPAGO, CFMPAGO, DT_PAGO, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
+                                      "VALUES (?, ?, ?, ?, 1, 1, '2024-01-25', 3, 4230, 1, ?, ?, 'E')"),
+                       {i, baixa, valor, valor, hoje, hora});
+            c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, OPFI, SIT_REG) "
+                                      "VALUES (1, '2024-01-25', ?, ?, ?, 3, 'E')"),
+                       {baixa, valor, saque});
+        }
+        t.confirmar();
+    }
+}
+
+} // namespace
+
+BENCHMARK(listaAberta)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(listaBruta)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(concluirLote)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(concluirBruto)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    arv::teste::BancoTeste banco;
+    semear();
+    benchmark::Initialize(&argc, argv);
+    ReporterRazao reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.razao("listaAberta", "listaBruta");
+    reporter.razao("concluirLote", "concluirBruto");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,479 @@
+#include "parties/cep_formulario.h"
+
+#include "core/db/configuracao.h"
+#include "core/db/documentacao.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/preencher_combo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace arv::partes {
+
+namespace {
+
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The form's procedures, by their numbers in the postal-code screen's error tags.
+namespace proc {
+constexpr int CMBBAIRRO_Click = 12;
+constexpr int CMBCIDADE_Click = 13;
+constexpr int CMBESTADO_Click = 14;
+constexpr int CMBLOGRADOURO_Click = 16;
+constexpr int MSKCEP_KeyPress = 29;
+constexpr int MSKCEP_LostFocus = 30;
+constexpr int CMBCOMPLEMENTO_Click = 38;
+constexpr int CMBTIPOCEP_Click = 51;
+} // namespace proc
+
+const QString tituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
+
+using ui::nomeado;
+
+QComboBox *combo(QWidget *pai, const char *nome)
+{
+    auto *c = nomeado(new QComboBox(pai), nome);
+    c->setMinimumContentsLength(18);
+    return c;
+}
+
+QLineEdit *caixa(QWidget *pai, const char *nome, int maximo)
+{
+    auto *t = nomeado(new QLineEdit(pai), nome);
+    t->setMaxLength(maximo);
+    ui::filtros::maiusculas(t);
+    return t;
+}
+
+} // namespace
+
+FormularioCep::FormularioCep(ui::Tela &tela, QWidget *pai) : QGroupBox(QStringLiteral("CEP"), pai), tela_(tela)
+{
+    setObjectName(QStringLiteral("FRACADASTRO"));
+    auto *g = new QGridLayout(this);
+
+    CHKHOMOLOGADO =
+        nomeado(new QCheckBox(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO")), "CHKHOMOLOGADO");
+    FRATIPO = nomeado(new QGroupBox(QStringLiteral("TIPO DE CEP")), "FRATIPO");
+    CMBTIPOCEP = combo(FRATIPO, "CMBTIPOCEP");
+    {
+        auto *l = new QHBoxLayout(FRATIPO);
+        l->addWidget(new QLabel(QStringLiteral("TIPO DE CEP:")));
+        l->addWidget(CMBTIPOCEP, 1);
+    }
+    MSKCEP = nomeado(new ui::CaixaMascara(ui::mascara::CEP), "MSKCEP");
+    MSKCEP->installEventFilter(this);
+    LBLMIDCEP = nomeado(new QLabel(QStringLiteral("ID CEP:")), "LBLMIDCEP");
+    LBLIDcep = nomeado(new QLabel, "LBLIDcep");
+    CMBLOGRADOURO = combo(this, "CMBLOGRADOURO");
+    TXTENDERECO = caixa(this, "TXTENDERECO", 60);
+    CMBESTADO = combo(this, "CMBESTADO");
+    LBLUF = nomeado(new QLabel, "LBLUF");
+    LBLMCIDADE = nomeado(new QLabel(QStringLiteral("CIDADE/MUNICIPIO.:")), "LBLMCIDADE");
+    CMBCIDADE = combo(this, "CMBCIDADE");
+    BTBAIRRO = nomeado(new QPushButton(QStringLiteral("BAIRRO")), "BTBAIRRO");
+    // The district registry belongs to another module, not built here.
+    BTBAIRRO->setEnabled(false);
+    CMBBAIRRO = combo(this, "CMBBAIRRO");
+    LBLMREGIAO = nomeado(new QLabel(QStringLiteral("REGIÃO BAIRRO.:")), "LBLMREGIAO");
+    LBLREGIAOCID = nomeado(new QLabel, "LBLREGIAOCID");
+    LBLPAIS = nomeado(new QLabel, "LBLPAIS");
+
+    int r = 0;
+    g->addWidget(CHKHOMOLOGADO, r++, 0, 1, 4);
+    g->addWidget(FRATIPO, r++, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("CEP:")), r, 0);
+    g->addWidget(MSKCEP, r, 1);
+    g->addWidget(LBLMIDCEP, r, 2);
+    g->addWidget(LBLIDcep, r++, 3);
+    g->addWidget(new QLabel(QStringLiteral("LOGRADOURO .:")), r, 0);
+    g->addWidget(CMBLOGRADOURO, r++, 1);
+    g->addWidget(new QLabel(QStringLiteral("ENDEREÇO .:")), r, 0);
+    g->addWidget(TXTENDERECO, r++, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("UF/ESTADO.:")), r, 0);
+    g->addWidget(CMBESTADO, r, 1);
+    g->addWidget(LBLUF, r++, 2);
+    g->addWidget(LBLMCIDADE, r, 0);
+    g->addWidget(CMBCIDADE, r++, 1);
+    g->addWidget(BTBAIRRO, r, 0);
+    g->addWidget(CMBBAIRRO, r++, 1);
+    g->addWidget(LBLMREGIAO, r, 0);
+    g->addWidget(LBLREGIAOCID, r++, 1);
+    g->addWidget(new QLabel(QStringLiteral("PAÍS.:")), r, 0);
+    g->addWidget(LBLPAIS, r++, 1);
+
+    FRALADO_PAR = nomeado(new QGroupBox, "FRALADO_PAR");
+    (new QVBoxLayout(FRALADO_PAR))->addWidget(new QLabel(QStringLiteral("SOMENTE NUMEROS PAR")));
+    FRALADO_IMPAR = nomeado(new QGroupBox, "FRALADO_IMPAR");
+    (new QVBoxLayout(FRALADO_IMPAR))->addWidget(new QLabel(QStringLiteral("SOMENTE NUMEROS IMPAR")));
+    FRANUMERO = nomeado(new QGroupBox(QStringLiteral("NUMERO")), "FRANUMERO");
+    TXTNRI = caixa(FRANUMERO, "TXTNRI", 10);
+    TXTNRF = caixa(FRANUMERO, "TXTNRF", 10);
+    ui::filtros::somenteDigitos(TXTNRI);
+    ui::filtros::somenteDigitos(TXTNRF);
+    {
+        auto *f = new QFormLayout(FRANUMERO);
+        f->addRow(QStringLiteral("NUMERO INICIAL"), TXTNRI);
+        f->addRow(QStringLiteral("NUMERO  FINAL"), TXTNRF);
+    }
+    FRACEPESPECIAL = nomeado(new QGroupBox(QStringLiteral("CODIGO POSTAL ESPECIAL")), "FRACEPESPECIAL");
+    TXTUSUARIO = caixa(FRACEPESPECIAL, "TXTUSUARIO", 100);
+    TXTNUMERO = caixa(FRACEPESPECIAL, "TXTNUMERO", 6);
+    CMBCOMPLEMENTO = combo(FRACEPESPECIAL, "CMBCOMPLEMENTO");
+    TXTCOMPLEMENTO = caixa(FRACEPESPECIAL, "TXTCOMPLEMENTO", 9);
+    {
+        auto *f = new QFormLayout(FRACEPESPECIAL);
+        f->addRow(QStringLiteral("USUARIO .:"), TXTUSUARIO);
+        f->addRow(QStringLiteral("NUMERO .:"), TXTNUMERO);
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(CMBCOMPLEMENTO);
+        linha->addWidget(TXTCOMPLEMENTO);
+        f->addRow(QStringLiteral("COMPLEMENTO .:"), linha);
+    }
+    g->addWidget(FRALADO_PAR, r, 0, 1, 4);
+    g->addWidget(FRALADO_IMPAR, r + 1, 0, 1, 4);
+    g->addWidget(FRANUMERO, r + 2, 0, 1, 4);
+    g->addWidget(FRACEPESPECIAL, r + 3, 0, 1, 4);
+    g->setRowStretch(r + 4, 1);
+    g->setColumnStretch(3, 1);
+
+    auto liga = [this](QComboBox *c, int numero, const char *nome, void (FormularioCep::*h)()) {
+        connect(c, &QComboBox::activated, this, [this, numero, nome, h] {
+            tela_.guardar(numero, QString::fromLatin1(nome), [this, h] { (this->*h)(); });
+        });
+    };
+    liga(CMBTIPOCEP, proc::CMBTIPOCEP_Click, "CMBTIPOCEP_Click", &FormularioCep::CMBTIPOCEP_Click);
+    liga(CMBESTADO, proc::CMBESTADO_Click, "CMBESTADO_Click", &FormularioCep::CMBESTADO_Click);
+    liga(CMBCIDADE, proc::CMBCIDADE_Click, "CMBCIDADE_Click", &FormularioCep::CMBCIDADE_Click);
+    liga(CMBBAIRRO, proc::CMBBAIRRO_Click, "CMBBAIRRO_Click", &FormularioCep::CMBBAIRRO_Click);
+    liga(CMBLOGRADOURO, proc::CMBLOGRADOURO_Click, "CMBLOGRADOURO_Click", &FormularioCep::CMBLOGRADOURO_Click);
+    liga(CMBCOMPLEMENTO, proc::CMBCOMPLEMENTO_Click, "CMBCOMPLEMENTO_Click", &FormularioCep::CMBCOMPLEMENTO_Click);
+    ui::filtros::enterExecuta(MSKCEP, [this] {
+        tela_.guardar(proc::MSKCEP_KeyPress, QStringLiteral("MSKCEP_KeyPress"), [this] { MSKCEP_Enter(); });
+    });
+}
+
+void FormularioCep::limpar()
+{
+    MSKCEP->setText(cepVazio());
+    gCEP_DIGITADO = cepVazio();
+    for (QComboBox *c : {CMBBAIRRO, CMBLOGRADOURO, CMBESTADO, CMBCIDADE})
+        c->setCurrentIndex(-1);
+    for (QLineEdit *t : {TXTCOMPLEMENTO, TXTENDERECO, TXTNRF, TXTNRI, TXTNUMERO})
+        t->clear();
+    LBLCLG.clear();
+    LBLCMUN.clear();
+    LBLCODBAIRRO.clear();
+    LBLCPAIS.clear();
+    LBLCUF.clear();
+    LBLIDcep->clear();
+    LBLPAIS->clear();
+    LBLUF->clear();
+    LBLREGIAOCID->clear();
+    idEmEdicao_ = 0;
+    cepEmEdicao_.clear();
+}
+
+void FormularioCep::carregarTipos()
+{
+    ui::PREENCHER_COMBO(CMBTIPOCEP, QStringLiteral("ZTR_CEP_IDTIPO"), QStringLiteral("TIPO_CEP"));
+}
+
+void FormularioCep::carregarListas()
+{
+    ui::PREENCHER_COMBO(CMBESTADO, QStringLiteral("ZTR_UF"), QStringLiteral("ESTADO"));
+    ui::PREENCHER_COMBO(CMBLOGRADOURO, QStringLiteral("ZTR_LOGRADOURO"), QStringLiteral("LOGRADOURO"));
+    CMBLOGRADOURO->setCurrentIndex(CMBLOGRADOURO->findText(QStringLiteral("RUA")));
+    LBLCLG = QString::number(db::OBTER_CODIGO(QStringLiteral("RUA"), QStringLiteral("ZTR_LOGRADOURO"),
+                                              QStringLiteral("LOGRADOURO"), QStringLiteral("CLG")));
+    ui::PREENCHER_COMBO(CMBCOMPLEMENTO, QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"));
+    CMBCOMPLEMENTO->setCurrentIndex(CMBCOMPLEMENTO->findText(QStringLiteral("S/COMPLEMENTO")));
+    TXTCOMPLEMENTO->hide();
+    LBLCCE = QString::number(db::OBTER_CODIGO(QStringLiteral("S/COMPLEMENTO"), QStringLiteral("ZTR_COMPLEMENTO"),
+                                              QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
+}
+
+void FormularioCep::ocultarDetalhes()
+{
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{FRACEPESPECIAL, FRALADO_IMPAR, FRALADO_PAR, FRANUMERO, LBLMIDCEP, LBLIDcep})
+        w->hide();
+}
+
+void FormularioCep::prepararInclusao()
+{
+    setEnabled(true);
+    setTitle(QStringLiteral("INCLUIR NOVO CEP"));
+    FRATIPO->show();
+    LBLUF->clear();
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{CMBCIDADE, LBLMCIDADE, BTBAIRRO, CMBBAIRRO, LBLREGIAOCID, LBLMREGIAO})
+        w->hide();
+    LBLPAIS->setText(QStringLiteral("BRASIL"));
+    LBLCPAIS = QStringLiteral("1058");
+}
+
+void FormularioCep::mostrarCep()
+{
+    const qint32 id = LBLIDcep->text().toInt();
+    if (id == 0)
+        return;
+    const std::optional<db::Linha> l = lerCep(id, false);
+    if (!l)
+        return;
+    MSKCEP->setText(l->texto(u"CEP"));
+    gCEP_DIGITADO = l->texto(u"CEP");
+    if (!l->nulo(u"PAIS"))
+        LBLPAIS->setText(l->texto(u"PAIS"));
+    LBLUF->setText(l->texto(u"UF"));
+    CMBESTADO->setCurrentIndex(CMBESTADO->findText(l->texto(u"ESTADO")));
+    CMBCIDADE->clear();
+    CMBCIDADE->addItem(l->texto(u"CIDADE"));
+    CMBBAIRRO->clear();
+    CMBBAIRRO->addItem(l->texto(u"BAIRRO"));
+    LBLCODBAIRRO = l->texto(u"cBAIRRO");
+    LBLREGIAOCID->setText(l->texto(u"REGIAO"));
+    LBLCLG = l->texto(u"CLG");
+    CMBLOGRADOURO->setCurrentIndex(CMBLOGRADOURO->findText(l->texto(u"LOGRADOURO")));
+    TXTENDERECO->setText(l->texto(u"ENDERECO"));
+    if (l->nulo(u"IDtCEP")) {
+        LBLIDtCEP.clear();
+        CMBTIPOCEP->setCurrentIndex(-1);
+    } else {
+        LBLIDtCEP = l->texto(u"IDtCEP");
+        CMBTIPOCEP->setCurrentIndex(CMBTIPOCEP->findText(l->texto(u"TIPO_CEP")));
+    }
+    if (LBLIDtCEP == u"5") {
+        TXTNUMERO->setText(l->texto(u"NUMERO"));
+        CMBCOMPLEMENTO->setCurrentIndex(CMBCOMPLEMENTO->findText(l->texto(u"NOME_CCE")));
+        LBLCCE = l->texto(u"CCE");
+        TXTCOMPLEMENTO->setText(l->texto(u"COMPLEMENTO"));
+        TXTUSUARIO->setText(l->texto(u"USUARIO"));
+    }
+    TXTNRI->setText(l->texto(u"NR_MAIORQ"));
+    TXTNRF->setText(l->texto(u"NR_MENORQ"));
+    const db::Campo situacao = l->campo(u"SIT_REG");
+    const QString texto = textoSituacaoCep(situacao);
+    if (!texto.isEmpty()) {
+        CHKHOMOLOGADO->setText(texto);
+        CHKHOMOLOGADO->setChecked(cepHomologado(situacao));
+    }
+    idEmEdicao_ = id;
+    cepEmEdicao_ = l->texto(u"CEP");
+}
+
+std::optional<ui::Inconsistencia> FormularioCep::verificar(bool inclusao)
+{
+    auto falha = [](const QString &texto, QWidget *controle) {
+        return ui::Inconsistencia{texto, controle, tituloAtencao};
+    };
+    if (MSKCEP->texto() == cepVazio())
+        return falha(QStringLiteral("FAVOR INFORMAR O CEP!"), MSKCEP);
+    if (CMBESTADO->currentText().isEmpty() && LBLCUF.isEmpty())
+        return falha(QStringLiteral("FAVOR INFORMAR O ESTADO!"), nullptr);
+    if (CMBCIDADE->currentText().isEmpty() && LBLCMUN.isEmpty())
+        return falha(QStringLiteral("FAVOR INFORMAR A CIDADE!"), nullptr);
+    if (CMBBAIRRO->currentText().isEmpty() && LBLCODBAIRRO.isEmpty())
+        return falha(QStringLiteral("FAVOR INFORMAR O BAIRRO!"), nullptr);
+    if (CMBLOGRADOURO->currentText().isEmpty() && LBLCLG.isEmpty())
+        return falha(QStringLiteral("FAVOR INFORMAR O LOGRADOURO!"), CMBLOGRADOURO);
+    if (TXTENDERECO->text().isEmpty())
+        return falha(QStringLiteral("FAVOR INFORMAR O ENDEREÇO!"), TXTENDERECO);
+    if (inclusao) {
+        CepParaConferir c;
+        c.pse = tela_.PSE.value_or(0);
+        c.idtCep = LBLIDtCEP.toInt();
+        c.cMun = LBLCMUN;
+        c.cBairro = LBLCODBAIRRO;
+        c.clg = LBLCLG;
+        c.cep = MSKCEP->texto();
+        c.endereco = TXTENDERECO->text();
+        if (!ui::aceitar(CONSISTIR_CEP_CADASTRO(c), &tela_))
+            return ui::Inconsistencia::jaMostrada(nullptr);
+    }
+    return std::nullopt;
+}
+
+DadosCep FormularioCep::dados() const
+{
+    DadosCep d;
+    d.cep = MSKCEP->texto();
+    d.idtCep = LBLIDtCEP;
+    d.clg = LBLCLG;
+    d.endereco = TXTENDERECO->text();
+    d.cBairro = LBLCODBAIRRO;
+    d.homologado = CHKHOMOLOGADO->isChecked();
+    d.usuario = TXTUSUARIO->text();
+    d.numero = TXTNUMERO->text();
+    d.complemento = TXTCOMPLEMENTO->text();
+    d.cce = LBLCCE;
+    d.numeroInicial = TXTNRI->text();
+    d.numeroFinal = TXTNRF->text();
+    return d;
+}
+
+void FormularioCep::CMBTIPOCEP_Click()
+{
+    if (CMBTIPOCEP->currentText().isEmpty())
+        return;
+    const qint32 tipo = db::OBTER_CODIGO(CMBTIPOCEP->currentText(), QStringLiteral("ZTR_CEP_IDTIPO"),
+                                         QStringLiteral("TIPO_CEP"), QStringLiteral("IDtCEP"));
+    LBLIDtCEP = QString::number(tipo);
+    FRACEPESPECIAL->hide();
+    FRANUMERO->hide();
+    FRALADO_IMPAR->hide();
+    FRALADO_PAR->hide();
+    if (tipo == 2)
+        FRALADO_PAR->show();
+    else if (tipo == 3)
+        FRALADO_IMPAR->show();
+    else if (tipo == 5)
+        FRACEPESPECIAL->show();
+    else if (tipo == 6)
+        FRANUMERO->show();
+}
+
+void FormularioCep::CMBESTADO_Click()
+{
+    if (CMBESTADO->currentText().isEmpty())
+        return;
+    if (const std::optional<db::Linha> uf = ufPorNome(CMBESTADO->currentText())) {
+        LBLCUF = uf->texto(u"cUF");
+        LBLUF->setText(uf->texto(u"UF"));
+    }
+    ui::PREENCHER_COMBO_FILTRO(CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"), QStringLiteral("cUF"),
+                               LBLCUF);
+    LBLMCIDADE->show();
+    CMBCIDADE->show();
+    CMBBAIRRO->setCurrentIndex(-1);
+    CMBBAIRRO->clear();
+    CMBBAIRRO->hide();
+    BTBAIRRO->hide();
+    LBLMREGIAO->hide();
+    LBLREGIAOCID->hide();
+    LBLCODBAIRRO.clear();
+    LBLCMUN.clear();
+}
+
+void FormularioCep::CMBCIDADE_Click()
+{
+    if (CMBCIDADE->currentText().isEmpty())
+        return;
+    // By name within the chosen state: cities of one name exist in several states.
+    if (const std::optional<db::Linha> c = cidadePorNome(CMBCIDADE->currentText(), LBLCUF)) {
+        LBLCMUN = c->texto(u"cMun");
+        LBLCUF = c->texto(u"cUF");
+    }
+    LBLCODBAIRRO.clear();
+    ui::PREENCHER_COMBO_FILTRO(CMBBAIRRO, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"),
+                               QStringLiteral("cMun"), LBLCMUN);
+    LBLMREGIAO->hide();
+    LBLREGIAOCID->hide();
+    CMBBAIRRO->show();
+    BTBAIRRO->show();
+}
+
+void FormularioCep::CMBBAIRRO_Click()
+{
+    if (CMBBAIRRO->currentText().isEmpty())
+        return;
+    if (const std::optional<db::Linha> b = bairroPorNome(CMBBAIRRO->currentText(), LBLCMUN)) {
+        LBLCODBAIRRO = b->texto(u"cBAIRRO");
+        LBLREGIAOCID->setText(b->texto(u"REGIAO"));
+    }
+    LBLMREGIAO->show();
+    LBLREGIAOCID->show();
+    TXTENDERECO->setFocus();
+}
+
+void FormularioCep::CMBLOGRADOURO_Click()
+{
+    if (CMBLOGRADOURO->currentText().isEmpty())
+        return;
+    LBLCLG = QString::number(db::OBTER_CODIGO(CMBLOGRADOURO->currentText(), QStringLiteral("ZTR_LOGRADOURO"),
+                                              QStringLiteral("LOGRADOURO"), QStringLiteral("CLG")));
+}
+
+void FormularioCep::CMBCOMPLEMENTO_Click()
+{
+    const QString texto = CMBCOMPLEMENTO->currentText();
+    if (texto.isEmpty())
+        return;
+    TXTCOMPLEMENTO->setVisible(texto != u"S/COMPLEMENTO");
+    LBLCCE = QString::number(
+        db::OBTER_CODIGO(texto, QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"), QStringLiteral("CCE")));
+}
+
+void FormularioCep::MSKCEP_Enter()
+{
+    if (LBLIDtCEP.isEmpty()) {
+        ui::MSG(QStringLiteral("POR FAVOR INFORME PRIMEIRO O TIPO DE CEP"), QString(), &tela_);
+        MSKCEP->setText(cepVazio());
+        return;
+    }
+    if (!ui::aceitar(CONSISTIR_CEP_EXISTE(MSKCEP->texto(), tela_.PSE.value_or(0)), &tela_))
+        MSKCEP->setText(cepVazio());
+}
+
+void FormularioCep::MSKCEP_LostFocus()
+{
+    const QString cep = MSKCEP->texto();
+    if (cep == cepVazio())
+        return;
+    // A change keeps its own code and its own row.
+    const bool alterando = tela_.LBLPROCESSO == modo::ALTERAR;
+    if (alterando && cep == cepEmEdicao_)
+        return;
+    if (LBLIDtCEP.isEmpty()) {
+        ui::MSG(QStringLiteral("POR FAVOR INFORME PRIMEIRO O TIPO DE CEP"), QString(), &tela_);
+        MSKCEP->setText(cepVazio());
+        return;
+    }
+    qint32 id = idCepPorCodigo(cep);
+    if (!alterando)
+        LBLIDcep->setText(id == 0 ? QString() : QString::number(id));
+    if (id == 0) {
+        if (!ui::receber(CONSULTAR_CEP(cep), &tela_))
+            return;
+        id = idCepPorCodigo(cep);
+        if (!alterando)
+            LBLIDcep->setText(QString::number(id));
+        ui::MSG(QStringLiteral("O CEP INFORMADO JA FOI TRANSFERIDO DA BASE DE DADOS DO CEP PARA A BASE ATUAL ,POR "
+                               "FAVOR VERIFIQUE O CEP NA CONSULTA "),
+                QString(), &tela_);
+        MSKCEP->setText(cepVazio());
+        return;
+    }
+    if (LBLIDtCEP != u"4") {
+        ui::Mensagens::atual().mostrar(&tela_,
+                                       QStringLiteral("ESTE CEP JA POSSUI CADASTRO ,POR FAVOR VERIFICAR O CEP "
+                                                      "DIGITADO >> ERRO 10 << -INFORMAÇÃO DE AJUDA-TENTATIVA DE GERAR "
+                                                      "UM REGISTRO JA EXISTENTE"),
+                                       ui::tituloPadrao(), ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
+        MSKCEP->setText(cepVazio());
+        return;
+    }
+    if (!ui::aceitar(CONSISTIR_CEP_EXISTE(cep, tela_.PSE.value_or(0)), &tela_))
+        MSKCEP->setText(cepVazio());
+}
+
+bool FormularioCep::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == MSKCEP && evento->type() == QEvent::FocusOut && isEnabled())
+        tela_.guardar(proc::MSKCEP_LostFocus, QStringLiteral("MSKCEP_LostFocus"), [this] { MSKCEP_LostFocus(); });
+    return QGroupBox::eventFilter(objeto, evento);
+}
+
+} // namespace arv::partes

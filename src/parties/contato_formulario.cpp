@@ -1,0 +1,376 @@
+#include "parties/contato_formulario.h"
+
+#include "parties/sis_subfrmcadastro_idfone.h"
+
+#include "core/db/configuracao.h"
+#include "core/text/datas.h"
+#include "core/text/documentos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/preencher_combo.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::partes {
+
+namespace {
+
+// The form's procedures, by their numbers in the contact screen's error tags.
+namespace proc {
+constexpr int CMBCARGO_Click = 10;
+constexpr int CMBCONTATO_Click = 11;
+constexpr int TXTEMAIL_KeyPress = 25;
+constexpr int AJUSTAR_GRIDFONE = 26;
+constexpr int CARREGAR_GRIDFONE = 27;
+constexpr int AJUSTAR_GRIDCOM = 28;
+constexpr int CARREGAR_GRIDCOM = 29;
+constexpr int OPT9_Click = 32;
+constexpr int TXTEMAIL_LostFocus = 49;
+constexpr int MSKTELEFONE_KeyPress = 56;
+constexpr int OPT8_Click = 59;
+} // namespace proc
+
+const QString dataVazia = QStringLiteral("__/__/____");
+
+using ui::nomeado;
+
+QComboBox *combo(QWidget *pai, const char *nome)
+{
+    auto *c = nomeado(new QComboBox(pai), nome);
+    c->setMinimumContentsLength(16);
+    return c;
+}
+
+// A non-editable combo shows a stored name even when its list lacks it.
+void mostrarTexto(QComboBox *c, const QString &texto)
+{
+    int i = c->findText(texto);
+    if (i < 0) {
+        c->addItem(texto);
+        i = c->count() - 1;
+    }
+    c->setCurrentIndex(i);
+}
+
+// A birthday precedes the years the company books: any real day passes, and the
+// year table is not asked.
+std::optional<QString> nascimentoInvalido(const QString &data)
+{
+    if (data == dataVazia || texto::lerDataBrasil(data))
+        return std::nullopt;
+    const texto::Checagem c = texto::checarData(data);
+    return !c.ok && !c.mensagem.isEmpty() ? c.mensagem : QStringLiteral("O ANO INFORMADO NÃO E VALIDO ");
+}
+
+} // namespace
+
+FormularioContato::FormularioContato(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(tela)
+{
+    setObjectName(QStringLiteral("FRADADOS"));
+    TABCONTATO = nomeado(new QTabWidget(this), "TABCONTATO");
+    (new QVBoxLayout(this))->addWidget(TABCONTATO);
+
+    FRACONTATOS = nomeado(new QGroupBox, "FRACONTATOS");
+    LBLCODCTATO = nomeado(new QLabel(QStringLiteral("NOVO")), "LBLCODCTATO");
+    LBLDTCADASTRO = nomeado(new QLabel, "LBLDTCADASTRO");
+    LBLDTATUALIZA = nomeado(new QLabel, "LBLDTATUALIZA");
+    TXTCONTATO = nomeado(new QLineEdit, "TXTCONTATO");
+    TXTCONTATO->setMaxLength(100);
+    ui::filtros::maiusculas(TXTCONTATO);
+    CMBCONTATO = combo(FRACONTATOS, "CMBCONTATO");
+    FRACARGO = nomeado(new QGroupBox(QStringLiteral("CARGO")), "FRACARGO");
+    CMBCARGO = combo(FRACARGO, "CMBCARGO");
+    (new QHBoxLayout(FRACARGO))->addWidget(CMBCARGO);
+    MSKTELEFONE = nomeado(new ui::CaixaMascara(u"____.____"), "MSKTELEFONE");
+    OPT8 = nomeado(new QRadioButton(QStringLiteral("8 DIGITOS")), "OPT8");
+    OPT9 = nomeado(new QRadioButton(QStringLiteral("9 DIGITOS")), "OPT9");
+    OPT8->setChecked(true);
+    MSKCELULAR8 = nomeado(new ui::CaixaMascara(u"____.____"), "MSKCELULAR8");
+    MSKCELULAR9 = nomeado(new ui::CaixaMascara(u"_.____.____"), "MSKCELULAR9");
+    TXTEMAIL = nomeado(new QLineEdit, "TXTEMAIL");
+    TXTEMAIL->setMaxLength(100);
+    TXTEMAIL->installEventFilter(this);
+    FRADATANASC = nomeado(new QGroupBox(QStringLiteral("DT NASCIMENTO")), "FRADATANASC");
+    MSKNASCIMENTO = nomeado(new ui::CaixaMascara(ui::mascara::DATA, FRADATANASC), "MSKNASCIMENTO");
+    (new QHBoxLayout(FRADATANASC))->addWidget(MSKNASCIMENTO);
+
+    auto *g = new QGridLayout(FRACONTATOS);
+    g->addWidget(new QLabel(QStringLiteral("CODIGO .:")), 0, 0);
+    g->addWidget(LBLCODCTATO, 0, 1);
+    auto *datas = new QHBoxLayout;
+    datas->addWidget(new QLabel(QStringLiteral("DT.CADASTRO")));
+    datas->addWidget(LBLDTCADASTRO);
+    datas->addSpacing(20);
+    datas->addWidget(new QLabel(QStringLiteral("DT.ATUALIZAÇÃO")));
+    datas->addWidget(LBLDTATUALIZA);
+    datas->addStretch(1);
+    g->addLayout(datas, 0, 2, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("NOME DO CONTATO .:")), 1, 0);
+    g->addWidget(TXTCONTATO, 1, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("TIPO DE CONTATO .:")), 2, 0);
+    g->addWidget(CMBCONTATO, 2, 1);
+    g->addWidget(FRACARGO, 2, 2, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("TELEFONE .:")), 3, 0);
+    g->addWidget(MSKTELEFONE, 3, 1);
+    auto *celular = new QHBoxLayout;
+    celular->addWidget(new QLabel(QStringLiteral("CELULAR .:")));
+    celular->addWidget(MSKCELULAR8);
+    celular->addWidget(MSKCELULAR9);
+    celular->addWidget(OPT8);
+    celular->addWidget(OPT9);
+    celular->addStretch(1);
+    g->addLayout(celular, 3, 2, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("EMAIL .:")), 4, 0);
+    g->addWidget(TXTEMAIL, 4, 1);
+    g->addWidget(FRADATANASC, 4, 2);
+    g->setColumnStretch(3, 1);
+    g->setRowStretch(5, 1);
+    TABCONTATO->addTab(FRACONTATOS, QStringLiteral("Contato"));
+    {
+        auto *pagina = new QWidget;
+        BTTELEFONE = nomeado(new QPushButton(QStringLiteral("TELEFONE"), pagina), "BTTELEFONE");
+        GRIDFONE = nomeado(new ui::Grade(pagina), "GRIDFONE");
+        auto *l = new QVBoxLayout(pagina);
+        l->addWidget(BTTELEFONE, 0, Qt::AlignLeft);
+        l->addWidget(GRIDFONE, 1);
+        TABCONTATO->addTab(pagina, QStringLiteral("Outros Telefone"));
+    }
+    {
+        auto *pagina = new QWidget;
+        BTCOMUNICACAO = nomeado(new QPushButton(QStringLiteral("MEIOS CONUNICAÇÃO"), pagina), "BTCOMUNICACAO");
+        GRIDCOM = nomeado(new ui::Grade(pagina), "GRIDCOM");
+        auto *l = new QVBoxLayout(pagina);
+        l->addWidget(BTCOMUNICACAO, 0, Qt::AlignLeft);
+        l->addWidget(GRIDCOM, 1);
+        TABCONTATO->addTab(pagina, QStringLiteral("Outros Meios de Comunicação"));
+    }
+    for (QPushButton *b : {BTTELEFONE, BTCOMUNICACAO})
+        b->setAutoDefault(false);
+    connect(BTTELEFONE, &QPushButton::clicked, this, &FormularioContato::fonesPedidos);
+    connect(BTCOMUNICACAO, &QPushButton::clicked, this, &FormularioContato::comunicacoesPedidas);
+
+    connect(CMBCARGO, &QComboBox::activated, this, [this] {
+        tela_.guardar(proc::CMBCARGO_Click, QStringLiteral("CMBCARGO_Click"), [this] { CMBCARGO_Click(); });
+    });
+    connect(CMBCONTATO, &QComboBox::activated, this, [this] {
+        tela_.guardar(proc::CMBCONTATO_Click, QStringLiteral("CMBCONTATO_Click "), [this] { CMBCONTATO_Click(); });
+    });
+    connect(OPT8, &QRadioButton::clicked, this,
+            [this] { tela_.guardar(proc::OPT8_Click, QStringLiteral("OPT8_Click "), [this] { mostrarCelular(); }); });
+    connect(OPT9, &QRadioButton::clicked, this,
+            [this] { tela_.guardar(proc::OPT9_Click, QStringLiteral("OPT9_Click "), [this] { mostrarCelular(); }); });
+    connect(TXTEMAIL, &QLineEdit::textEdited, this, [this](const QString &texto) {
+        tela_.guardar(proc::TXTEMAIL_KeyPress, QStringLiteral("TXTEMAIL_KeyPress"), [this, &texto] {
+            // The screen upper-cases what is typed; the e-mail goes back to lower case.
+            if (texto == texto.toLower())
+                return;
+            const int cursor = TXTEMAIL->cursorPosition();
+            TXTEMAIL->setText(texto.toLower());
+            TXTEMAIL->setCursorPosition(cursor);
+        });
+    });
+    ui::filtros::enterExecuta(MSKTELEFONE, [this] {
+        tela_.guardar(proc::MSKTELEFONE_KeyPress, QStringLiteral("MSKTELEFONE_KeyPress"),
+                      [this] { (OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9)->setFocus(); });
+    });
+}
+
+void FormularioContato::limpar()
+{
+    CMBCARGO->setCurrentIndex(-1);
+    TXTCONTATO->clear();
+    TXTEMAIL->clear();
+    LBLCODCARGO.clear();
+    LBLCODCONTATO.clear();
+    MSKTELEFONE->setText(fone8Vazio());
+    MSKCELULAR8->setText(fone8Vazio());
+    MSKCELULAR9->setText(fone9Vazio());
+    MSKNASCIMENTO->setText(dataVazia);
+}
+
+void FormularioContato::carregarListas(const QString &grupo)
+{
+    ui::PREENCHER_COMBO(CMBCARGO, QStringLiteral("ZTR_CARGO"), QStringLiteral("NOME_CARGO"));
+    CMBCARGO->setCurrentIndex(-1);
+    ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBCONTATO, QStringLiteral("SIS_RS_CONTATO_TIPO"), QStringLiteral("TIPO_CONTATO"),
+                                     QStringLiteral("Ectato"), grupo);
+    CMBCONTATO->setCurrentIndex(-1);
+}
+
+void FormularioContato::mostrarPaginas(bool fones, bool comunicacoes)
+{
+    TABCONTATO->setTabEnabled(0, true);
+    TABCONTATO->setTabEnabled(1, fones);
+    TABCONTATO->setTabEnabled(2, comunicacoes);
+}
+
+void FormularioContato::mostrarPessoa(bool pessoa)
+{
+    FRADATANASC->setVisible(pessoa);
+    FRACARGO->setVisible(pessoa);
+}
+
+void FormularioContato::mostrarCelular()
+{
+    MSKCELULAR8->setVisible(OPT8->isChecked());
+    MSKCELULAR9->setVisible(!OPT8->isChecked());
+}
+
+qint32 FormularioContato::contatoAtual() const
+{
+    return LBLCODCTATO->text().toInt();
+}
+
+void FormularioContato::mostrarContato()
+{
+    const std::optional<db::Linha> l = lerContato(contatoAtual());
+    if (!l)
+        return;
+    if (!l->nulo(u"NOME_CONTATO"))
+        TXTCONTATO->setText(l->texto(u"NOME_CONTATO"));
+    if (l->nulo(u"cCARGO_REF")) {
+        LBLCODCARGO.clear();
+        CMBCARGO->setCurrentIndex(-1);
+    } else {
+        LBLCODCARGO = l->texto(u"cCARGO_REF");
+        mostrarTexto(CMBCARGO, l->texto(u"NOME_CARGO"));
+    }
+    if (!l->nulo(u"TIPO_CONTATO")) {
+        LBLCODCONTATO = l->texto(u"IDtipoctato");
+        mostrarTexto(CMBCONTATO, l->texto(u"TIPO_CONTATO"));
+    }
+    if (!l->nulo(u"FONE"))
+        MSKTELEFONE->setText(l->texto(u"FONE"));
+    if (!l->nulo(u"CELULAR")) {
+        const QString celular = l->texto(u"CELULAR");
+        const bool oito = celular.size() == 9;
+        (oito ? MSKCELULAR8 : MSKCELULAR9)->setText(celular);
+        (oito ? OPT8 : OPT9)->setChecked(true);
+    }
+    if (!l->nulo(u"EMAIL"))
+        TXTEMAIL->setText(l->texto(u"EMAIL"));
+    if (!l->nulo(u"DT_EM"))
+        LBLDTCADASTRO->setText(texto::FORMATAR_DATA(l->texto(u"DT_EM")));
+    if (!l->nulo(u"DT_UCTO"))
+        LBLDTATUALIZA->setText(texto::FORMATAR_DATA(l->texto(u"DT_UCTO")));
+    if (!l->nulo(u"DT_NIVER"))
+        MSKNASCIMENTO->setText(texto::FORMATAR_DATA(l->texto(u"DT_NIVER")));
+}
+
+std::optional<ui::Inconsistencia> FormularioContato::verificar(bool funcionario)
+{
+    if (LBLCODCONTATO.isEmpty())
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O TIPO DE CONTATO"), nullptr, {}};
+    if (TXTCONTATO->text().isEmpty())
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O NOME DO CONTATO"), TXTCONTATO, {}};
+    if (!funcionario && CMBCARGO->currentText().isEmpty())
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O CARGO CONTATO"), CMBCARGO, {}};
+    // The mobile box of the chosen option is the one saved, so it is the one that counts.
+    const bool semCelular =
+        OPT8->isChecked() ? MSKCELULAR8->texto() == fone8Vazio() : MSKCELULAR9->texto() == fone9Vazio();
+    if (MSKTELEFONE->texto() == fone8Vazio() && semCelular)
+        return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O TELEFONE/CELULAR - E EXIGIDO NO MINIMO UMAS DAS "
+                                                 "INFORMAÇOES"),
+                                  nullptr,
+                                  {}};
+    if (const std::optional<QString> erro = nascimentoInvalido(MSKNASCIMENTO->texto()))
+        return ui::Inconsistencia{*erro, MSKNASCIMENTO, {}};
+    return std::nullopt;
+}
+
+DadosContato FormularioContato::dados() const
+{
+    DadosContato d;
+    d.nome = TXTCONTATO->text();
+    d.idTipoContato = LBLCODCONTATO;
+    d.cCargo = LBLCODCARGO;
+    d.fone = MSKTELEFONE->texto() == fone8Vazio() ? QString() : MSKTELEFONE->texto();
+    const ui::CaixaMascara *celular = OPT8->isChecked() ? MSKCELULAR8 : MSKCELULAR9;
+    const QString vazio = OPT8->isChecked() ? fone8Vazio() : fone9Vazio();
+    d.celular = celular->texto() == vazio ? QString() : celular->texto();
+    d.email = TXTEMAIL->text();
+    d.nascimento = texto::lerDataBrasil(MSKNASCIMENTO->texto()).value_or(QDate());
+    return d;
+}
+
+void FormularioContato::CMBCARGO_Click()
+{
+    if (CMBCARGO->currentText().isEmpty())
+        return;
+    LBLCODCARGO = QString::number(db::OBTER_CODIGO(CMBCARGO->currentText(), QStringLiteral("ZTR_CARGO"),
+                                                   QStringLiteral("NOME_CARGO"), QStringLiteral("cCARGO")));
+}
+
+void FormularioContato::CMBCONTATO_Click()
+{
+    if (CMBCONTATO->currentText().isEmpty())
+        return;
+    LBLCODCONTATO = QString::number(db::OBTER_CODIGO(CMBCONTATO->currentText(), QStringLiteral("SIS_RS_CONTATO_TIPO"),
+                                                     QStringLiteral("TIPO_CONTATO"), QStringLiteral("IDtipoctato")));
+}
+
+void FormularioContato::TXTEMAIL_LostFocus()
+{
+    if (texto::CONSISTIR_EMAIL(TXTEMAIL->text()))
+        return;
+    ui::MSG(QStringLiteral("O EMAIL INFORMADO NÃO E VALIDO "), QString(), &tela_);
+    TXTEMAIL->clear();
+}
+
+bool FormularioContato::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == TXTEMAIL && evento->type() == QEvent::FocusOut && FRACONTATOS->isEnabled() && TXTEMAIL->isVisible())
+        tela_.guardar(proc::TXTEMAIL_LostFocus, QStringLiteral("TXTEMAIL_LostFocus"), [this] { TXTEMAIL_LostFocus(); });
+    return QGroupBox::eventFilter(objeto, evento);
+}
+
+void FormularioContato::CARREGAR_GRIDFONE()
+{
+    tela_.guardar(proc::CARREGAR_GRIDFONE, QStringLiteral("CARREGAR_GRIDFONE"), [this] {
+        tela_.guardar(proc::AJUSTAR_GRIDFONE, QStringLiteral("AJUSTAR_GRIDFONE"),
+                      [this] { GRIDFONE->definirCabecalhos(cabecalhosFone()); });
+        if (contatoAtual() == 0)
+            return;
+        std::vector<QStringList> linhas;
+        for (const db::Linha &l : listarFones({true, QString::number(contatoAtual()), QString()}))
+            linhas.push_back({l.texto(u"IDFONE"), l.texto(u"NOME_IDFONE"), l.texto(u"NOME_OPERADORA"), l.texto(u"DDD"),
+                              l.texto(u"FONE"), l.texto(u"OBSERVACAO")});
+        if (linhas.empty())
+            return;
+        GRIDFONE->adicionarLinhas(linhas);
+        GRIDFONE->definirLinhaAtual(GRIDFONE->linhas() - 1);
+    });
+}
+
+void FormularioContato::CARREGAR_GRIDCOM()
+{
+    tela_.guardar(proc::CARREGAR_GRIDCOM, QStringLiteral("CARREGAR_GRIDCOM"), [this] {
+        tela_.guardar(proc::AJUSTAR_GRIDCOM, QStringLiteral("AJUSTAR_GRIDCOM"),
+                      [this] { GRIDCOM->definirCabecalhos(cabecalhosComunicacao()); });
+        // The channels belong to the contact alone, as its phones do: the general
+        // consult, which has no party, lists them too.
+        if (contatoAtual() == 0)
+            return;
+        std::vector<QStringList> linhas;
+        for (const db::Linha &l : listarComunicacoes({true, QString::number(contatoAtual()), QString()}))
+            linhas.push_back(
+                {l.texto(u"IDCOM"), l.texto(u"NOME_IDCOM"), l.texto(u"COMUNICACAO"), l.texto(u"OBSERVACAO")});
+        if (linhas.empty())
+            return;
+        GRIDCOM->adicionarLinhas(linhas);
+        GRIDCOM->definirLinhaAtual(GRIDCOM->linhas() - 1);
+    });
+}
+
+} // namespace arv::partes

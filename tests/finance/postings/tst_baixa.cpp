@@ -1,0 +1,415 @@
+// Title settlement against the database: the open-title list, marking into a
+// batch, the conclusion through the settlement chain (every row, status and
+// account movement), several workstations concluding overlapping selections, the
+// reversal of one settlement of a shared operation, and the bank statement.
+#include "teste_main.h"
+
+#include "fixture_baixa.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::lancamentos::baixa;
+using namespace arv::teste::baixa;
+
+namespace {
+
+const QDate kHoje(2024, 1, 22);
+
+FiltroTitulos filtro(Lado lado)
+{
+    FiltroTitulos f;
+    f.lado = lado;
+    f.ordem = lado == Lado::Pagar ? QStringLiteral("Nr Duplicata") : QStringLiteral("Nr Fatura");
+    return f;
+}
+
+QStringList numerosListados(const ListaTitulos &l)
+{
+    QStringList n;
+    for (const QStringList &linha : l.linhas)
+        n << linha.at(0);
+    return n;
+}
+
+QString saldoConta()
+{
+    return um(QStringLiteral("SELECT COALESCE(SUM(COALESCE(vDEPO, 0) - COALESCE(vSAQUE, 0)), 0) FROM FIN_CONTA_MOVE "
+                             "WHERE cCTA = 1"));
+}
+
+} // namespace
+
+class tst_Baixa : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { carregarReferencias(); }
+
+    void init()
+    {
+        limparBaixa();
+        carregarTitulos();
+    }
+
+    void listaUmaLinhaPorTituloComSeusTotais()
+    {
+        // Two adjustments of one invoice and two notes of its posting: still one row.
+        rodar(QStringLiteral("INSERT INTO FIN_AJUSTE (NR_FATURA, vAJUSTAR, SIT_REG) VALUES (501, 1.00, 'E'), "
+                             "(501, 2.50, 'E');"
+                             "INSERT INTO fin_receita_nffatura (NR_RECEITA, NR_NFFat, DT_NFFat, mDFat) VALUES "
+                             "(5000, 12345, '2024-01-05', '1'), (5000, 99999, '2024-01-06', '2');"
+                             "UPDATE FIN_RECEITA_FATURA SET SPS = 940 WHERE NR_FATURA = 504"));
+        const ListaTitulos l = listarTitulosAbertos(filtro(Lado::Receber), kHoje);
+        QCOMPARE(numerosListados(l), (QStringList{"000000501", "000000502", "000000503"}));
+        QCOMPARE(l.total, reais("600,75"));
+        const QStringList &primeira = l.linhas.front();
+        QCOMPARE(primeira.at(3), QStringLiteral("CLIENTE D'ÁVILA"));
+        QCOMPARE(primeira.at(9), QStringLiteral("NFe .: 000012345"));
+        QCOMPARE(primeira.at(19), QStringLiteral("3,50"));
+        QCOMPARE(primeira.at(20), QStringLiteral("0,00"));
+        QCOMPARE(primeira.at(16), QStringLiteral("NF 500"));
+    }
+
+    void filtrosDaLista_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("vencidas") << "janela" << "VENCIDAS" << QStringList{"000000601"};
+        QTest::newRow("a vencer") << "janela" << "A VENCER" << QStringList{"000000602", "000000603", "000000604"};
+        QTest::newRow("valor com virgula") << "valor" << "250,00" << QStringList{"000000602"};
+        QTest::newRow("vencimento") << "vencimento" << "20/01/2024" << QStringList{"000000601"};
+        QTest::newRow("numero") << "titulo" << "603" << QStringList{"000000603"};
+        QTest::newRow("parte") << "parte" << "200" << QStringList{"000000601", "000000602", "000000603", "000000604"};
+        QTest::newRow("outra parte") << "parte" << "201" << QStringList{};
+    }
+
+    void filtrosDaLista()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        QFETCH(QStringList, esperados);
+        FiltroTitulos f = filtro(Lado::Pagar);
+        if (campo == u"janela")
+            f.janela = valor;
+        else if (campo == u"valor")
+            f.valor = valor;
+        else if (campo == u"vencimento")
+            f.dtVencimento = valor;
+        else if (campo == u"titulo")
+            f.nrTitulo = valor;
+        else if (campo == u"parte")
+            f.CRS = valor.toInt();
+        QCOMPARE(numerosListados(listarTitulosAbertos(f, kHoje)), esperados);
+    }
+
+    void marcarDuasVezesDeixaUmaLinhaComOsUltimosDados()
+    {
+        QVERIFY(marcarTitulo(marcacao(Lado::Receber, 501, 77, "100,00", QDate(2024, 1, 20)), sessao()).ok);
+        QVERIFY(marcarTitulo(marcacao(Lado::Receber, 501, 78, "90,00", QDate(2024, 1, 21)), sessao()).ok);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM zxtemp_receita_fatura_baixa WHERE NR_FATURA = 501")),
+                 QStringLiteral("1"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(nLOG, '/', vPAGO, '/', DT_PAGO) FROM zxtemp_receita_fatura_baixa")),
+                 QStringLiteral("78/90.00/2024-01-21"));
+        QCOMPARE(um(QStringLiteral("SELECT nLOG FROM FIN_RECEITA_FATURA WHERE NR_FATURA = 501")), QStringLiteral("78"));
+        desmarcarTitulo(Lado::Receber, 501);
+        QCOMPARE(contar(QStringLiteral("zxtemp_receita_fatura_baixa")), 0);
+        QCOMPARE(um(QStringLiteral("SELECT nLOG FROM FIN_RECEITA_FATURA WHERE NR_FATURA = 501")), QStringLiteral("0"));
+    }
+
+    void concluirTresFaturasEDuasDuplicatas()
+    {
+        // Receivables: 501 paid on its due date, 502 and 503 a day late.
+        QVERIFY(marcarTitulo(marcacao(Lado::Receber, 501, 10, "100,00", QDate(2024, 1, 20)), sessao()).ok);
+        QVERIFY(marcarTitulo(marcacao(Lado::Receber, 502, 10, "200,50", QDate(2024, 1, 26)), sessao()).ok);
+        Marcacao m503 = marcacao(Lado::Receber, 503, 10, "300,25", QDate(2024, 1, 26));
+        m503.cMOPAGO = 2;
+        m503.CFMPAGO = *Taxa::doBrasil(u"5,1234");
+        QVERIFY(marcarTitulo(m503, sessao()).ok);
+        const ResultadoConclusao r = concluirBaixa(conclusao(Lado::Receber, 10, {501, 502, 503}), sessao());
+        QVERIFY(r.gravada);
+        QVERIFY(!r.aviso);
+        QCOMPARE(r.baixados, (std::vector<qint32>{501, 502, 503}));
+
+        // Payables: 601 plain, 602 with fine and interest, each on its own date.
+        QVERIFY(marcarTitulo(marcacao(Lado::Pagar, 601, 11, "150,00", QDate(2024, 1, 20)), sessao()).ok);
+        Marcacao m602 = marcacao(Lado::Pagar, 602, 11, "262,50", QDate(2024, 1, 27));
+        m602.ajuste = true;
+        m602.vMulta = reais("10,00");
+        m602.vJuros = reais("2,50");
+        m602.vAcre = reais("12,50");
+        m602.vAjuste = reais("12,50");
+        QVERIFY(marcarTitulo(m602, sessao()).ok);
+        const ResultadoConclusao d = concluirBaixa(conclusao(Lado::Pagar, 11, {601, 602}), sessao());
+        QVERIFY(d.gravada);
+
+        // One operation per conclusion, one settlement, detail, settled row and movement per title.
+        QCOMPARE(contar(QStringLiteral("fin_conta_opcx")), 2);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(IDtOPCX, '/', cCTA, '/', SPS) FROM fin_conta_opcx WHERE NR_OPCX = ?"),
+                    {r.NR_OPCX}),
+                 QStringLiteral("4/1/999"));
+        QCOMPARE(contar(QStringLiteral("fin_conta_opcx_baixa")), 5);
+        QCOMPARE(contar(QStringLiteral("FIN_CONTA_MOVE_DEPO")), 3);
+        QCOMPARE(contar(QStringLiteral("FIN_CONTA_MOVE_SAQUE")), 2);
+        QCOMPARE(contar(QStringLiteral("FIN_CONTA_MOVE")), 5);
+        QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NR_FATURA, ':', SPS) ORDER BY NR_FATURA) "
+                                   "FROM FIN_RECEITA_FATURA")),
+                 QStringLiteral("501:940,502:941,503:941,504:790"));
+        QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(X.IDtBX, ':', X.SPS, ':', X.LANCAMENTO) ORDER BY B.NR_FATURA) "
+                                   "FROM fin_receita_fatura_baixa B JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA")),
+                 QStringLiteral("1:940:CTRLE DE BAIXA,1:941:CTRLE DE BAIXA,1:941:CTRLE DE BAIXA"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(vPAGO, '/', cMOPAGO, '/', CFMPAGO, '/', DT_PAGO, '/', CONTA, '/', OPFI) "
+                                   "FROM fin_receita_fatura_baixa WHERE NR_FATURA = 503")),
+                 QStringLiteral("300.25/2/5.1234/2024-01-26/BANCO TESTE/10"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(M.vDEPO, '/', D.vDEPO, '/', D.IDtDEPO, '/', D.IDeDEPO, '/', M.DT_MOVE, '/', "
+                                   "M.OPFI, '/', M.DOCUMENTO) FROM fin_receita_fatura_baixa B "
+                                   "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA JOIN FIN_CONTA_MOVE_DEPO D ON D.nDEPO = M.nDEPO "
+                                   "WHERE B.NR_FATURA = 502")),
+                 QStringLiteral("200.50/200.50/9/4/2024-01-26/10/NF 500"));
+
+        // Payables: 933 on the bill, the settlement and the withdrawal alike, each its own value and date.
+        QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(D.NR_DUPLICATA, ':', D.SPS, ':', X.SPS, ':', S.SPS, ':', "
+                                   "S.vSAQUE, ':', M.vSAQUE, ':', M.DT_MOVE) ORDER BY D.NR_DUPLICATA) "
+                                   "FROM FIN_DESPESA_DUPLICATA D JOIN fin_despesa_duplicata_baixa B ON B.NR_DUPLICATA = D.NR_DUPLICATA "
+                                   "JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA "
+                                   "JOIN FIN_CONTA_MOVE_SAQUE S ON S.nSAQUE = M.nSAQUE")),
+                 QStringLiteral("601:933:933:933:150.00:150.00:2024-01-20,602:933:933:933:262.50:262.50:2024-01-27"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(vDUPLICATA, '/', vDuplictaMO, '/', vAJUSTE) FROM FIN_DESPESA_DUPLICATA "
+                                   "WHERE NR_DUPLICATA = 602")),
+                 QStringLiteral("262.50/262.50/12.50"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(IDtAjuste, '/', jAjuste, '/', vMulta, '/', vJuros, '/', "
+                                   "COALESCE(vOutros, 'n'), '/', vAJUSTAR, '/', vAJUSTADO) FROM FIN_AJUSTE "
+                                   "WHERE NR_DUPLICATA = 602")),
+                 QStringLiteral("1/0/10.00/2.50/n/12.50/262.50"));
+        QCOMPARE(saldoConta(), QStringLiteral("188.25"));
+    }
+
+    void nadaSelecionadoOuSemContaNaoGravaNada()
+    {
+        const QStringList antes = contagens();
+        ResultadoConclusao r = concluirBaixa(conclusao(Lado::Receber, 10, {}), sessao());
+        QVERIFY(!r.gravada);
+        QVERIFY(r.aviso);
+        PedidoConclusao semConta = conclusao(Lado::Receber, 10, {501});
+        semConta.cCTA.reset();
+        r = concluirBaixa(semConta, sessao());
+        QVERIFY(!r.gravada);
+        QVERIFY(r.aviso->texto.contains(QStringLiteral("Conta Corrente")));
+        QCOMPARE(contagens(), antes);
+    }
+
+    void tituloRemarcadoOuBaixadoEmOutraEstacaoFicaDeFora()
+    {
+        QVERIFY(marcarTitulo(marcacao(Lado::Pagar, 601, 20, "150,00", QDate(2024, 1, 20)), sessao()).ok);
+        QVERIFY(marcarTitulo(marcacao(Lado::Pagar, 602, 20, "250,00", QDate(2024, 1, 20)), sessao()).ok);
+        QVERIFY(marcarTitulo(marcacao(Lado::Pagar, 603, 20, "300,00", QDate(2024, 1, 20)), sessao()).ok);
+        // Another workstation takes 602 into its batch and settles 603 first.
+        QVERIFY(marcarTitulo(marcacao(Lado::Pagar, 602, 21, "250,00", QDate(2024, 1, 20)), sessao()).ok);
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 933 WHERE NR_DUPLICATA = 603"));
+
+        const ResultadoConclusao r = concluirBaixa(conclusao(Lado::Pagar, 20, {601, 602, 603}), sessao());
+        QVERIFY(r.gravada);
+        QCOMPARE(r.baixados, std::vector<qint32>{601});
+        QCOMPARE(r.ignorados, (std::vector<qint32>{602, 603}));
+        QVERIFY(r.aviso->texto.contains(QStringLiteral("602, 603")));
+        QCOMPARE(contar(QStringLiteral("fin_despesa_duplicata_baixa")), 1);
+
+        // Nothing of the batch left to settle: nothing is written at all.
+        const QStringList antes = contagens();
+        const ResultadoConclusao outra = concluirBaixa(conclusao(Lado::Pagar, 20, {601, 602}), sessao());
+        QVERIFY(!outra.gravada);
+        QCOMPARE(contagens(), antes);
+    }
+
+    void estacoesConcluindoSelecoesSobrepostas()
+    {
+        // Twenty open bills; four workstations each mark and conclude overlapping halves, three rounds.
+        QString valores;
+        for (int i = 0; i < 20; ++i)
+            valores += QStringLiteral("%1(%2, 6000, '001/001', '2024-01-25', 10.00, 1, 1, 3, 730, 'E')")
+                           .arg(i ? QStringLiteral(",") : QString())
+                           .arg(700 + i);
+        rodar(QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, "
+                             "cMO, CFMO, OPFI, SPS, SIT_REG) VALUES ")
+              + valores);
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int id = 1; id <= 4; ++id) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_baixa"),
+                     {QString::number(id), QStringLiteral("3")});
+            estacoes.push_back(std::move(p));
+        }
+        for (auto &p : estacoes) {
+            QVERIFY(p->waitForFinished(120000));
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0, p->readAllStandardOutput());
+        }
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM (SELECT NR_DUPLICATA FROM fin_despesa_duplicata_baixa "
+                                   "GROUP BY NR_DUPLICATA HAVING COUNT(*) > 1) T")),
+                 QStringLiteral("0"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA >= 700 AND SPS = 933")),
+                 um(QStringLiteral("SELECT COUNT(*) FROM fin_despesa_duplicata_baixa WHERE NR_DUPLICATA >= 700")));
+        QVERIFY(contar(QStringLiteral("fin_despesa_duplicata_baixa")) > 0);
+        QCOMPARE(um(QStringLiteral("SELECT COALESCE(SUM(vSAQUE), 0) FROM FIN_CONTA_MOVE")),
+                 um(QStringLiteral("SELECT COALESCE(SUM(vPAGO), 0) FROM fin_despesa_duplicata_baixa")));
+    }
+
+    void estornarUmaBaixaDeOperacaoCompartilhada()
+    {
+        QVERIFY(marcarTitulo(marcacao(Lado::Receber, 501, 30, "100,00", QDate(2024, 1, 20)), sessao()).ok);
+        QVERIFY(marcarTitulo(marcacao(Lado::Receber, 502, 30, "200,50", QDate(2024, 1, 26)), sessao()).ok);
+        const ResultadoConclusao r = concluirBaixa(conclusao(Lado::Receber, 30, {501, 502}), sessao());
+        QVERIFY(r.gravada);
+        QCOMPARE(saldoConta(), QStringLiteral("300.50"));
+
+        // Still open titles are refused at the look-up; a missing one is not found.
+        QCOMPARE(CONSISTIR_STATUS_LANCAMENTO(pse::EstornoFatura, Lado::Receber, 503).aviso->texto,
+                 QStringLiteral("Por Favor Verifique o Status do Processo >AGUARDANDO PAGAMENTO"));
+        QCOMPARE(CONSISTIR_STATUS_LANCAMENTO(pse::EstornoFatura, Lado::Receber, 999).aviso->texto,
+                 QStringLiteral("Arquivo Não Localizado"));
+        QVERIFY(CONSISTIR_STATUS_LANCAMENTO(pse::EstornoFatura, Lado::Receber, 502).ok);
+
+        const std::optional<TituloBaixado> t = lerTituloBaixado(Lado::Receber, 502);
+        QVERIFY(t && t->nBAIXA);
+        QCOMPARE(t->NR_OPCX.value_or(0), r.NR_OPCX);
+        QCOMPARE(t->razaoSocial, QStringLiteral("CLIENTE D'ÁVILA"));
+
+        PedidoEstorno e;
+        e.lado = Lado::Receber;
+        e.titulo = 502;
+        e.nBAIXA = *t->nBAIXA;
+        e.PSE = pse::EstornoFatura;
+        e.CES = 9830;
+        e.justificativa = QStringLiteral("PAGO EM DUPLICIDADE D'ÁVILA");
+        const ResultadoEstorno feito = estornarBaixa(e, sessao());
+        QVERIFY(feito.feito);
+        // Paid a day after its due date, no adjustment, no protest: 795.
+        QCOMPARE(feito.SPS, 795);
+        QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(NR_FATURA, ':', SPS) ORDER BY NR_FATURA) "
+                                   "FROM FIN_RECEITA_FATURA WHERE NR_FATURA IN (501, 502)")),
+                 QStringLiteral("501:940,502:795"));
+        QCOMPARE(um(QStringLiteral("SELECT GROUP_CONCAT(NR_FATURA) FROM fin_receita_fatura_baixa")), QStringLiteral("501"));
+        QCOMPARE(contar(QStringLiteral("fin_conta_opcx")), 1);
+        QCOMPARE(contar(QStringLiteral("fin_conta_opcx_baixa")), 1);
+        QCOMPARE(contar(QStringLiteral("FIN_CONTA_MOVE_DEPO")), 1);
+        QCOMPARE(contar(QStringLiteral("zxtemp_receita_fatura_baixa")), 1);
+        QCOMPARE(saldoConta(), QStringLiteral("100.00"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(PSE, '/', CTRL, '/', NR_CTRL, '/', CES, '/', JUSTIFICATIVA, '/', CUS) "
+                                   "FROM SIS_REG_ESTORNO")),
+                 QStringLiteral("9830/NR FATURA/502/9830/PAGO EM DUPLICIDADE D'ÁVILA/7"));
+
+        // The same settlement again: nothing found, nothing written.
+        const ResultadoEstorno outra = estornarBaixa(e, sessao());
+        QVERIFY(!outra.feito);
+        QVERIFY(outra.aviso);
+        QCOMPARE(contar(QStringLiteral("SIS_REG_ESTORNO")), 1);
+
+        // The last settlement of the operation takes the operation with it.
+        const std::optional<TituloBaixado> t501 = lerTituloBaixado(Lado::Receber, 501);
+        e.titulo = 501;
+        e.nBAIXA = *t501->nBAIXA;
+        QVERIFY(estornarBaixa(e, sessao()).feito);
+        QCOMPARE(contar(QStringLiteral("fin_conta_opcx")), 0);
+        QCOMPARE(um(QStringLiteral("SELECT SPS FROM FIN_RECEITA_FATURA WHERE NR_FATURA = 501")), QStringLiteral("790"));
+        QCOMPARE(saldoConta(), QStringLiteral("0.00"));
+    }
+
+    void estornarDuplicataAjustadaDevolveValorEAjuste()
+    {
+        Marcacao m = marcacao(Lado::Pagar, 602, 40, "262,50", QDate(2024, 1, 25));
+        m.ajuste = true;
+        m.vMulta = reais("12,50");
+        m.vAjuste = reais("12,50");
+        QVERIFY(marcarTitulo(m, sessao()).ok);
+        QVERIFY(concluirBaixa(conclusao(Lado::Pagar, 40, {602}), sessao()).gravada);
+        const std::optional<TituloBaixado> t = lerTituloBaixado(Lado::Pagar, 602);
+        PedidoEstorno e;
+        e.lado = Lado::Pagar;
+        e.titulo = 602;
+        e.nBAIXA = *t->nBAIXA;
+        e.PSE = pse::EstornoDuplicata;
+        e.justificativa = QStringLiteral("CONTA ERRADA");
+        const ResultadoEstorno r = estornarBaixa(e, sessao());
+        QVERIFY(r.feito);
+        QCOMPARE(r.SPS, 730);
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(vDUPLICATA, '/', vAJUSTE, '/', SPS) FROM FIN_DESPESA_DUPLICATA "
+                                   "WHERE NR_DUPLICATA = 602")),
+                 QStringLiteral("250.00/0.00/730"));
+        QCOMPARE(um(QStringLiteral("SELECT SIT_REG FROM FIN_AJUSTE WHERE NR_DUPLICATA = 602")), QStringLiteral("X"));
+        QCOMPARE(um(QStringLiteral("SELECT CONCAT(CTRL, '/', NR_CTRL, '/', COALESCE(CES, 'n')) FROM SIS_REG_ESTORNO")),
+                 QStringLiteral("NR DUPLICATA/602/n"));
+        QCOMPARE(contar(QStringLiteral("FIN_CONTA_MOVE")), 0);
+        QCOMPARE(saldoConta(), QStringLiteral("0.00"));
+    }
+
+    void statusDevolvidoPeloEstorno_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QDate>("pagamento");
+        QTest::addColumn<bool>("ajustado");
+        QTest::addColumn<bool>("protestado");
+        QTest::addColumn<int>("sps");
+        const QDate venc(2024, 1, 20);
+        QTest::newRow("duplicata no vencimento") << true << venc << false << false << 730;
+        QTest::newRow("duplicata ajustada") << true << venc << true << false << 731;
+        QTest::newRow("duplicata atrasada") << true << venc.addDays(1) << false << false << 732;
+        QTest::newRow("duplicata protestada") << true << venc.addDays(-1) << false << true << 733;
+        QTest::newRow("fatura no vencimento") << false << venc << false << false << 790;
+        QTest::newRow("fatura ajustada") << false << venc << true << true << 793;
+        QTest::newRow("fatura atrasada") << false << venc.addDays(2) << false << false << 795;
+        QTest::newRow("fatura protestada") << false << venc.addDays(2) << true << true << 798;
+    }
+
+    void statusDevolvidoPeloEstorno()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QDate, pagamento);
+        QFETCH(bool, ajustado);
+        QFETCH(bool, protestado);
+        QFETCH(int, sps);
+        QCOMPARE(statusEstornado(pagar ? Lado::Pagar : Lado::Receber, pagamento, QDate(2024, 1, 20), ajustado,
+                                 protestado),
+                 sps);
+    }
+
+    void extratoLidoEConciliado()
+    {
+        // No final line feed, one CRLF line, one blank line, one bad amount.
+        const QByteArray arquivo = "25/01/2024;DEPOSITO CLIENTE;200,50\r\n"
+                                   "\n"
+                                   "25/01/2024;TED FORNECEDOR;-250,00\n"
+                                   "25/01/2024;DEPOSITO REPETIDO;200,50\n"
+                                   "26/01/2024;TARIFA;abc\n"
+                                   "20/01/2024;ZERO;0,00\n"
+                                   "20/01/2024;PREVISTO;1.500,00\n"
+                                   "20/01/2024;ULTIMA SEM FIM DE LINHA;-150,00";
+        rodar(QStringLiteral("INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, DT_PPGTO, vFATURA, "
+                             "SPS, SIT_REG) VALUES (505, 5000, '005/005', '2024-02-20', '2024-01-20', 1500.00, 790, 'E'),"
+                             "(506, 5000, '005/005', '2024-01-25', '2024-01-25', 200.50, 940, 'E')"));
+        const Extrato e = lerExtrato(arquivo);
+        QCOMPARE(e.erros, QStringList{QStringLiteral("LINHA 5: VALOR INVALIDO (abc)")});
+        QCOMPARE(int(e.linhas.size()), 6);
+        QCOMPARE(e.linhas.front().valorTexto, QStringLiteral("200,50"));
+        QCOMPARE(e.linhas.back().descricao, QStringLiteral("ULTIMA SEM FIM DE LINHA"));
+        QCOMPARE(e.linhas.back().valor, -reais("150,00"));
+
+        const std::vector<Casamento> c = conciliarExtrato(e.linhas);
+        QCOMPARE(int(c.size()), 6);
+        QCOMPARE(c[0].titulo, 502);                 // the open one, not the paid 506
+        QCOMPARE(c[0].razaoSocial, QStringLiteral("CLIENTE D'ÁVILA"));
+        QCOMPARE(c[1].titulo, 602);
+        QVERIFY(!c[2].achou);                       // 502 already answered a line
+        QVERIFY(!c[3].achou);                       // zero matches nothing
+        QCOMPARE(c[4].titulo, 505);                 // by its forecast date
+        QCOMPARE(c[5].titulo, 601);
+    }
+};
+
+ARV_TEST_MAIN(tst_Baixa)
+
+#include "tst_baixa.moc"

@@ -1,0 +1,937 @@
+#include "core/ui/caixa_mascara.h"
+#include "lancto_fixture.h"
+
+#include "finance/postings/motor.h"
+
+using namespace lancto_teste;
+
+Q_DECLARE_METATYPE(arv::lancamentos::Modo)
+Q_DECLARE_METATYPE(std::function<void(lancto_teste::Tela &)>)
+using teste::Servicos;
+
+namespace {
+
+// An HR expense entered up to its conclusion: party, value, statistics code and a
+// cash payment on the session date.
+std::unique_ptr<Tela> despesaPronta(const QString &operacao = QStringLiteral("DINHEIRO"))
+{
+    auto t = abrir(Modo::RhDespesa);
+    acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+    escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+    t->BTCARREGARRAZAO->click();
+    t->TXTvValor->setText(QStringLiteral("300,00"));
+    sair(t->TXTvValor);
+    escolher(t->CMBCCSP, QStringLiteral("VALE TRANSPORTE"));
+    escolher(t->CMBOPERACAO_FINANCEIRA, operacao);
+    return t;
+}
+
+QString obrigatorio(const QString &legenda)
+{
+    return QStringLiteral("Informação Obrigatoria Ausente !! ") + legenda
+        + QStringLiteral(" !! não Foi Informado * Informação Obrigatoria!,Por Favor Informe a Informação Solicitada");
+}
+
+QString obrigatorioIss(const QString &legenda)
+{
+    return QStringLiteral("Informação Obrigatoria Ausente !! ") + legenda
+        + QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada");
+}
+
+} // namespace
+
+class tst_FinanceiroFrmarquivoLanctoOpfi : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { carregarFixture(); }
+    void init() { Servicos::atual().limpar(); }
+
+    // An HR expense from the start to the point where the engine concludes it.
+    void despesaRhAteConcluir()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        retratar(*t, QStringLiteral("01_inicio_rh"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLMDADOS->text(), QStringLiteral("LANÇAMENTO DE DESPESAS RH"));
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_RAZAO"));
+        QCOMPARE(t->CMBTIPO_RS->currentText(), QStringLiteral("FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        retratar(*t, QStringLiteral("02_razao_escolhida"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1601"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("3"));
+        QVERIFY(t->BTCARREGARRAZAO->isVisible());
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->LBLnLDespREC->text(), QStringLiteral("Nova"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+        t->TXTvValor->setFocus();
+        digitar(t->TXTvValor, QStringLiteral("1234,5"));
+        sair(t->TXTvValor);
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("1.234,50"));
+        QVERIFY(t->TABGERAL->isTabVisible(5));
+        QCOMPARE(t->TABGERAL->currentIndex(), 2);
+        retratar(*t, QStringLiteral("03_lancamento"));
+        escolher(t->CMBCCSP, QStringLiteral("VALE TRANSPORTE"));
+        QVERIFY(!t->LBLcCSP.isEmpty());
+        t->setProperty("ccspTeste", t->LBLcCSP);
+        QCOMPARE(t->LBLCENTRO_CUSTO->text(), QStringLiteral("RECURSOS HUMANOS"));
+        retratar(*t, QStringLiteral("04_estatistica"));
+        t->TABGERAL->setCurrentIndex(5);
+        QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DEBITO C.CORRENTE"));
+        QVERIFY(t->FRAOPFI_CtaCC->isVisible());
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1601"));
+        QCOMPARE(t->LBLcCTA, QStringLiteral("1601"));
+        QVERIFY(t->OPTPAGARAGORA->isChecked());
+        QCOMPARE(t->MSKDT_PAGO->text(), QStringLiteral("10/03/2024"));
+        retratar(*t, QStringLiteral("05_pagamento"));
+        QVERIFY(t->BtConcluir->isVisible());
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa"));
+        t->BtConcluir->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa")).toInt(), antes.toInt() + 1);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CRS, IDtRS, vDESPESA, CCSP, SPS) FROM fin_despesa "
+                                      "ORDER BY NR_DESPESA DESC LIMIT 1")),
+                 QStringLiteral("1601|3|1234.50|") + t->property("ccspTeste").toString() + QStringLiteral("|943"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(vDUPLICATA), MIN(SPS)) FROM "
+                                      "fin_despesa_duplicata WHERE NR_DESPESA = (SELECT MAX(NR_DESPESA) FROM "
+                                      "fin_despesa)")),
+                 QStringLiteral("1|1234.50|943"));
+        // The screen starts again in its mode, naming the posting just written.
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLOUTROFORM, QStringLiteral("RHDESPESA"));
+        QVERIFY(t->LBLSPS_NEW.isEmpty() && t->LBLCRS.isEmpty() && t->LBLcCTA.isEmpty());
+        QVERIFY(t->findChild<QLabel *>(QStringLiteral("LBLULTIMO_LANCAMENTO"))->text().contains(u"DESPESA Nr "));
+        retratar(*t, QStringLiteral("06_gravado"));
+    }
+
+    // Every mode opens through the typed call in its process, with its title line,
+    // side and the process an action takes it to.
+    void cadaModoAbre_data()
+    {
+        QTest::addColumn<Modo>("modo");
+        QTest::addColumn<QString>("prc");
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("lado");
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<QString>("processo");
+        QTest::addColumn<int>("pagina");
+        auto r = [](const char *n, Modo m, const char *prc, const char *l, const char *lado, const char *op,
+                    const char *p, int pg) {
+            QTest::newRow(n) << m << QString::fromLatin1(prc) << QString::fromUtf8(l) << QString::fromLatin1(lado)
+                             << QString::fromLatin1(op) << QString::fromLatin1(p) << pg;
+        };
+        r("receita", Modo::Receita, "35002", "CONTAS A RECEBER", "RECEITA", "COBRANCA", "SEL_RAZAO", 0);
+        r("cobranca", Modo::Cobranca, "35003", "COBRANÇA", "RECEITA", "COBRANCA", "INFORMAR", 6);
+        r("antecipado", Modo::ReceberAntecipado, "35007", "COBRANÇA", "RECEITA", "COBRANCA", "INFORMAR", 6);
+        r("fatura", Modo::LancamentoFatura, "35010", "LANÇAMENTO DE FATURA", "RECEITA", "COBRANCA", "INFORMAR", 6);
+        r("socio receita", Modo::SocioReceita, "35301", "CONTROLE RECEITAS SOCIETARIAS", "RECEITA", "COBRANCA",
+          "SEL_RAZAO", 0);
+        r("socio despesa", Modo::SocioDespesa, "35302", "CONTROLE DESPESA SOCIETARIAS", "DESPESA", "PAGAMENTO",
+          "SEL_RAZAO", 0);
+        r("receita dia", Modo::ReceitaDiaDia, "66002", "CONTROLE RECEITAS DIA DIA", "RECEITA", "COBRANCA",
+          "SEL_RAZAO", 0);
+        r("despesa", Modo::Despesa, "35102", "CONTAS A PAGAR", "DESPESA", "PAGAMENTO", "SEL_RAZAO", 0);
+        r("pagamento geral", Modo::PagamentoGeral, "35103", "PAGAMENTO GERAL", "DESPESA", "PAGAMENTO", "INFORMAR", 6);
+        r("df", Modo::DfDespesa, "35109", "LANÇAMENTO DE DESPESAS DF", "DESPESA", "PAGAMENTO", "SEL_RAZAO", 0);
+        r("rh", Modo::RhDespesa, "35113", "LANÇAMENTO DE DESPESAS RH", "DESPESA", "PAGAMENTO", "SEL_RAZAO", 0);
+        r("transporte", Modo::TranspDespesa, "35111", "LANÇAMENTO DE DESPESAS TRANSPORTE", "DESPESA", "PAGAMENTO",
+          "SEL_RAZAO", 0);
+        r("despesa dia", Modo::DespesaDiaDia, "66102", "CONTROLE DESPESAS DIA DIA", "DESPESA", "PAGAMENTO",
+          "SEL_RAZAO", 0);
+    }
+    void cadaModoAbre()
+    {
+        QFETCH(Modo, modo);
+        QFETCH(QString, prc);
+        QFETCH(QString, linha);
+        QFETCH(QString, lado);
+        QFETCH(QString, operacao);
+        QFETCH(QString, processo);
+        QFETCH(int, pagina);
+        auto t = abrir(modo);
+        QCOMPARE(t->textoPRC(), prc);
+        QCOMPARE(t->LBLCFS, QStringLiteral("46"));
+        QCOMPARE(t->LBLMDADOS->text(), linha);
+        QCOMPARE(t->LBLMLACTO->text(), lado);
+        QCOMPARE(t->LBLOPERACAO->text(), operacao);
+        QCOMPARE(t->LBLMVALOR->text(), lado == u"RECEITA" ? QStringLiteral("Valor da Receita")
+                                                          : QStringLiteral("Valor da Despesa"));
+        QCOMPARE(abasVisiveis(*t), QStringList{QStringLiteral("8")});
+        QCOMPARE(t->TABGERAL->currentIndex(), 8);
+        QCOMPARE(t->LBLAJUDA->text(), ajuda::H1);
+        QVERIFY(!t->LBLSELECAO.isEmpty());
+        acao(*t);
+        QCOMPARE(t->LBLPROCESSO, processo);
+        QCOMPARE(t->TABGERAL->currentIndex(), pagina);
+        QVERIFY(t->PSE.value_or(0) > 0);
+        QVERIFY(t->botao(ui::Tela::Botao::BtCancelar)->isVisible());
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        if (processo == u"SEL_RAZAO")
+            retratar(*t, QStringLiteral("modo_") + QString::fromLatin1(QTest::currentDataTag()));
+        // No typing box is left without a limit (masks hold their mask; read-only boxes take no typing).
+        QStringList sem;
+        for (QLineEdit *l : t->findChildren<QLineEdit *>())
+            if (!qobject_cast<ui::CaixaMascara *>(l) && !l->isReadOnly() && l->maxLength() == 32767)
+                sem << (l->objectName().isEmpty() ? l->parentWidget()->objectName() : l->objectName());
+        QVERIFY2(sem.isEmpty(), qPrintable(sem.join(u", ")));
+    }
+
+    // The maintenance modes list only the steps of their action word.
+    void manutencaoListaAcoesDaPalavra()
+    {
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("REIMPRIMIR")));
+        QCOMPARE(t->textoPRC(), QStringLiteral("35199"));
+        QCOMPARE(t->LBLMDADOS->text(), QStringLiteral("CMER DESPESA"));
+        QStringList acoes;
+        for (int i = 0; i < t->CMBSEL->count(); ++i)
+            acoes << t->CMBSEL->itemText(i);
+        QCOMPARE(acoes, QStringList{QStringLiteral("REIMPRIMIR DESPESA")});
+        QVERIFY(t->LBLCMZ.isEmpty());
+        QCOMPARE(t->LBLMLACTO->text(), QStringLiteral("DESPE OU REC"));
+
+        auto e = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        acao(*e, QStringLiteral("ESTORNAR DUPLICATA"));
+        QCOMPARE(e->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(e->LBLMLACTO->text(), QStringLiteral("DESPESA"));
+        QCOMPARE(e->LBLMSELECAO->text(), QStringLiteral("NR.DUPLICATA"));
+        QVERIFY(e->FRAPESQUISA->isVisible() && e->FRARAZAOSOCIAL->isVisible());
+        // The lists are filled before the action's layout names the side.
+        QCOMPARE(e->CMBFILTRO->count(), 3);
+        QCOMPARE(e->CMBFILTRO->currentText(), QStringLiteral("Data Vencto"));
+        retratar(*e, QStringLiteral("07_manutencao"));
+    }
+
+    // "Despesas DF" moves the payables screen to the fiscal-document expenses for good.
+    void despesasDfFicaNoModo()
+    {
+        auto t = abrir(Modo::Despesa);
+        QVERIFY(t->BTCONTABIL->isVisible());
+        t->BTCONTABIL->click();
+        QCOMPARE(t->textoPRC(), QStringLiteral("35109"));
+        QVERIFY(t->BTDESPESA_SERV->isVisible());
+        acao(*t, QStringLiteral("DESPESA FORNECEDOR NF-e"));
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->textoPRC(), QStringLiteral("35109"));
+        QCOMPARE(t->LBLMDADOS->text(), QStringLiteral("LANÇAMENTO DE DESPESAS DF"));
+        // "P.SERVIÇO" chooses the service-provider step as the user would.
+        t->BTDESPESA_SERV->click();
+        QCOMPARE(t->PSE.value_or(0), 2751);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_RAZAO"));
+        QCOMPARE(t->CMBTIPO_RS->currentText(), QStringLiteral("P.SERVIÇO"));
+        QVERIFY(t->CMBTIPO_RS->isEnabled());
+    }
+
+    // Exit writes nothing and hands nothing back.
+    void sairNaoGrava()
+    {
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa"));
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("JOAO"), QStringLiteral("JOAO PEDRO LIMA"));
+        t->botao(ui::Tela::Botao::BTSAIR)->click();
+        QCOMPARE(t->result(), int(QDialog::Rejected));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa")), antes);
+    }
+
+    // Selecting the party asks for one first; blanks are no party.
+    void selecionarRazaoSemRazao()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        t->LBLCRS = QStringLiteral("   ");
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL !"));
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇAO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_RAZAO"));
+    }
+
+    // The party search lists the parties of the kind with their own code and type.
+    void pesquisaRazao()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        t->TXTPESQUISA->setText(QStringLiteral("MAR"));
+        t->PESQUISA_RAZAO->pesquisar();
+        QVERIFY(t->PESQUISA_RAZAO->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1); // the deleted one is not listed
+        QCOMPARE(t->GRIDRAZAO->textosLinha(1),
+                 (QStringList{QStringLiteral("1601"), QStringLiteral("MARIA APARECIDA SOUZA"), QStringLiteral("FUNCIONARIO"),
+                              QStringLiteral("11-3333-0000"), QString(), QStringLiteral("SAO PAULO - CENTRO"),
+                              QStringLiteral("SAO PAULO-SP"), QString()}));
+        retratar(*t, QStringLiteral("02a_pesquisa"));
+        // A kind outside the table leaves the search waiting for one.
+        t->CMBTIPO_RS->setEditText(QStringLiteral("NAO EXISTE"));
+        QVERIFY(!t->FRAGRID->isEnabled());
+        t->CMBTIPO_RS->setEditText(QStringLiteral("FOLHA PAGTO"));
+        QVERIFY(t->FRAGRID->isEnabled());
+    }
+
+    // The utility steps search the providers of their own species.
+    void especieDoServicoPublico()
+    {
+        auto t = abrir(Modo::DfDespesa);
+        acao(*t, QStringLiteral("DESPESA ENERGIA ELETRICA"));
+        QCOMPARE(t->LBLAJUDA->text(), ajuda::H3);
+        QCOMPARE(t->CMBTIPO_RS->currentText(), QStringLiteral("PS PUBLICO"));
+        QVERIFY(!t->CMBTIPO_RS->isEnabled());
+        t->TXTPESQUISA->setText(QStringLiteral("SA"));
+        t->PESQUISA_RAZAO->pesquisar();
+        QVERIFY(t->PESQUISA_RAZAO->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        QCOMPARE(t->GRIDRAZAO->texto(1, 1), QStringLiteral("LUZ E FORCA SA"));
+        QCOMPARE(t->GRIDRAZAO->texto(1, 7), QStringLiteral("CNPJ -> 22.222.222/0001-22"));
+        escolherRazao(*t, QStringLiteral("SA"), QStringLiteral("LUZ E FORCA SA"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("17"));
+        QVERIFY(t->BTCARREGARRAZAO->isVisible());
+    }
+
+    // The fiscal model of the expenses with fiscal documents follows the step.
+    void modeloFiscalDoPasso_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("busca");
+        QTest::addColumn<QString>("razao");
+        QTest::addColumn<QString>("mdf");
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<bool>("travado");
+        QTest::addColumn<bool>("servico");
+        QTest::newRow("electricity") << "DESPESA ENERGIA ELETRICA" << "" << "LUZ" << "LUZ E FORCA SA" << "06" << 6
+                                     << true << false;
+        QTest::newRow("accountant") << "DESPESA CONTABILIDADE" << "" << "ALFA" << "CONTABIL ALFA LTDA" << "99" << 99
+                                    << true << false;
+        QTest::newRow("other documents") << "DESPESA FORNECEDOR OUTROS DOCUMENTOS" << "FUNCIONARIO" << "MARIA"
+                                         << "MARIA APARECIDA SOUZA" << "" << 0 << false << false;
+        QTest::newRow("service provider") << "DESPESA PRESTADOR DE SERVIÇO" << "FUNCIONARIO" << "JOAO"
+                                          << "JOAO PEDRO LIMA" << "99" << 99 << true << true;
+    }
+    void modeloFiscalDoPasso()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, tipo);
+        QFETCH(QString, busca);
+        QFETCH(QString, razao);
+        QFETCH(QString, mdf);
+        QFETCH(int, chave);
+        QFETCH(bool, travado);
+        QFETCH(bool, servico);
+        auto t = abrir(Modo::DfDespesa);
+        // A model shown for an earlier posting never carries into the next one.
+        t->LBLMDF = QStringLiteral("6");
+        lancto_teste::acao(*t, acao);
+        if (!tipo.isEmpty()) {
+            t->CMBTIPO_RS->setEditText(tipo);
+            t->LBLIDtRS = QStringLiteral("3");
+        }
+        escolherRazao(*t, busca, razao);
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->LBLMDF, mdf);
+        QCOMPARE(t->nIDmDF, chave);
+        QCOMPARE(t->CMBMODELOFISCAL->isEnabled(), !travado);
+        QVERIFY(!t->FRADOCUMENTO_SEL->isHidden());
+        QCOMPARE(!t->FRADOCUMENTO_SEL_SERVICO->isHidden(), servico);
+        if (!travado) {
+            QVERIFY(t->CMBMODELOFISCAL->findText(QStringLiteral("NOTA FISCAL ELETRONICA - NF-e")) >= 0);
+            escolher(t->CMBMODELOFISCAL, QStringLiteral("NOTA FISCAL ELETRONICA - NF-e"));
+            QCOMPARE(t->LBLMDF, QStringLiteral("55"));
+            QCOMPARE(t->nIDmDF, 55);
+        }
+        // The accountant's service invoice brings the natures of a service invoice.
+        if (acao == u"DESPESA CONTABILIDADE")
+            QVERIFY(t->CMBNATUREZANFSE->count() > 0);
+        t->TABGERAL->setCurrentIndex(3);
+        retratar(*t, QStringLiteral("08_documento_") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // A currency picked here is booked at its quotation; the default one at 1.
+    void moedaEstrangeiraTomaCotacao()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLCFMO->text(), QStringLiteral("1,00"));
+        QCOMPARE(t->LBLcMO, QStringLiteral("1"));
+        QCOMPARE(t->CMBMOEDA_ORIGINAL->currentText(), QStringLiteral("REAL"));
+        escolher(t->CMBMOEDA_ORIGINAL, QStringLiteral("DOLAR AMERICANO"));
+        QCOMPARE(t->LBLcMO, QStringLiteral("2"));
+        QCOMPARE(t->LBLCFMO->text(), QStringLiteral("5,4312"));
+        QCOMPARE(t->montarLancamento().CFMO, texto::Taxa::deDezMilesimos(54312));
+        escolher(t->CMBMOEDA_ORIGINAL, QStringLiteral("REAL"));
+        QCOMPARE(t->LBLCFMO->text(), QStringLiteral("1,0000"));
+    }
+
+    // Fifty cents is a value: the posting light turns green and the payment opens.
+    void cinquentaCentavosAbrePagamento()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(Tela::corStatus(t->LBLSTATUS_RAZAO), 65280);
+        QCOMPARE(Tela::corStatus(t->LBLSTATUS_LANCAMENTO), 255);
+        QVERIFY(!t->TABGERAL->isTabVisible(5));
+        t->TXTvValor->setText(QStringLiteral("0,50"));
+        sair(t->TXTvValor);
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("0,50"));
+        QCOMPARE(Tela::corStatus(t->LBLSTATUS_LANCAMENTO), 65280);
+        QVERIFY(t->TABGERAL->isTabVisible(5));
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("0,5000"));
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("0,50"));
+    }
+
+    // A key in the value box before a currency asks for the currency; a second comma,
+    // a point and letters never reach the box.
+    void teclasDoValor()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        t->BTCARREGARRAZAO->click();
+        digitar(t->TXTvValor, QStringLiteral("12,3,4.5A"));
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("12,345"));
+        t->TXTvValor->clear();
+        t->CMBMOEDA_ORIGINAL->setCurrentIndex(-1);
+        Servicos::atual().mensagens.limpar();
+        digitar(t->TXTvValor, QStringLiteral("1"));
+        QCOMPARE(t->TXTvValor->text(), QString());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR A MOEDA ORIGINAL"));
+    }
+
+    // Step 4220 takes a current account as the party; its bank is the posting's party.
+    void despesaDeContaCorrente()
+    {
+        auto t = abrir(Modo::Despesa);
+        acao(*t, QStringLiteral("DESPESA CONTA CORRENTE"));
+        QCOMPARE(t->LBLAJUDA->text(), ajuda::H4);
+        QCOMPARE(t->CMBTIPO_RS->currentText(), QStringLiteral("CONTA"));
+        QVERIFY(!t->CMBTIPO_RS->isEnabled());
+        QCOMPARE(t->TABGERAL->tabText(0), QStringLiteral("C.Corrente"));
+        QVERIFY(t->FRACC->isVisible() && t->GRIDCONTA->isVisible() && !t->GRIDRAZAO->isVisible());
+        QStringList contas;
+        for (int r = 1; r < t->GRIDCONTA->linhas(); ++r)
+            contas << t->GRIDCONTA->texto(r, 1) + u'|' + t->GRIDCONTA->texto(r, 2);
+        QVERIFY(contas.contains(QStringLiteral("BANCO 1601|ARVENTIS TESTE LTDA")));
+        QVERIFY(contas.contains(QStringLiteral("ENCERRADA 1603|ARVENTIS TESTE LTDA")));
+        QVERIFY(contas.contains(QStringLiteral("CAIXA 1604|ARVENTIS TESTE LTDA")));
+        retratar(*t, QStringLiteral("09_conta_corrente"));
+        t->OPTFISICA->click();
+        QCOMPARE(t->GRIDCONTA->texto(1, 2), QStringLiteral("CARLOS SOCIO"));
+        // Selecting asks for the account, not for a party.
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !"));
+        int linha = 0;
+        for (int r = 1; r < t->GRIDCONTA->linhas(); ++r)
+            if (t->GRIDCONTA->texto(r, 1) == u"BANCO 1601")
+                linha = r;
+        t->GRIDCONTA->definirLinhaAtual(linha);
+        Q_EMIT t->GRIDCONTA->cellClicked(linha - 1, 0);
+        QCOMPARE(t->LBLcCTA, QStringLiteral("1601"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("8"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1601"));
+        QCOMPARE(t->LBLRAZAO_SOCIAL->text(),
+                 QStringLiteral("BANCO .:BANCO DO BRASIL - Agencia .:1234-5 Conta .: BANCO 1601-7"));
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(t->LBLIDtRECDESP, QStringLiteral("3"));
+        QCOMPARE(t->CMBTIPO_RECDESP->currentText(), QStringLiteral("DESPESA CONTA CORRENTE"));
+        t->TXTDOCUMENTO->setText(QStringLiteral("TARIFA MARCO"));
+        t->TXTvValor->setText(QStringLiteral("45,90"));
+        sair(t->TXTvValor);
+        // The payment is preset: cash, current-account debit, the account of the party.
+        QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
+        QVERIFY(!t->CMBTIPO_OPFI->isEnabled());
+        QCOMPARE(t->CMBOPERACAO_FINANCEIRA->currentText(), QStringLiteral("DEBITO C.CORRENTE"));
+        QVERIFY(!t->CMBOPERACAO_FINANCEIRA->isEnabled());
+        QCOMPARE(t->LBLOPFI, QStringLiteral("12"));
+        QCOMPARE(t->LBLfOpfi, QStringLiteral("1"));
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("BANCO 1601-7"));
+        QCOMPARE(t->TXTNRDOCBANCARIO->text(), QStringLiteral("TARIFA MARCO"));
+        QVERIFY(t->OPTPAGARAGORA->isChecked());
+        escolher(t->CMBCCSP, QStringLiteral("TARIFAS BANCARIAS"));
+        t->TABGERAL->setCurrentIndex(5);
+        retratar(*t, QStringLiteral("10_conta_corrente_pagamento"));
+        QVERIFY(t->BtConcluir->isVisible());
+        t->BtConcluir->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().size() == 1, qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IDtRS, CRS, vDESPESA, SPS) FROM fin_despesa "
+                                      "ORDER BY NR_DESPESA DESC LIMIT 1")),
+                 QStringLiteral("8|1601|45.90|943"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', cCTA, vSAQUE) FROM FIN_CONTA_MOVE ORDER BY 1 DESC LIMIT 1")),
+                 QStringLiteral("1601|45.90"));
+    }
+
+    // The exchange screen hands its revenue over: the posting comes filled, at the
+    // opener's rate, and the new revenue's number goes back.
+    void receitaDoCambio()
+    {
+        struct Retorno : RetornoLancamento {
+            QStringList numeros;
+            void lancamentoConcluido(const QString &n) override { numeros << n; }
+        } retorno;
+        DadosCambio d;
+        d.PRC = 34701;
+        d.PSE = 4270;
+        d.acao = QStringLiteral("LANÇAR RECEITA DO CAMBIO");
+        d.IDtRECEITA = QStringLiteral("6");
+        d.cFACTOR = QStringLiteral("1601");
+        d.razaoSocial = QStringLiteral("FACTOR TESTE LTDA");
+        d.vReceita = texto::Dinheiro::deCentavos(150000);
+        d.dataOperacao = QDate(2024, 3, 5);
+        d.cMO = QStringLiteral("2");
+        d.CFMO = texto::Taxa::deDezMilesimos(50000);
+        d.moeda = QStringLiteral("DOLAR AMERICANO");
+        d.estatistica.cCSP = valor(QStringLiteral("SELECT CCSP FROM adm_estatistica WHERE NOME_CCSP = 'OUTRAS RECEITAS'"));
+        d.estatistica.nomeCCSP = QStringLiteral("OUTRAS RECEITAS");
+        d.nTroca = QStringLiteral("77");
+        d.nCambio = QStringLiteral("88");
+        auto t = abrir(AberturaLancamento::doCambio(d, &retorno));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("LANCAR_RECEITA"));
+        QCOMPARE(t->textoPRC(), QStringLiteral("34701"));
+        QCOMPARE(t->PSE.value_or(0), 4270);
+        QCOMPARE(t->CMBSEL->currentText(), QStringLiteral("LANÇAR RECEITA DO CAMBIO"));
+        QCOMPARE(abasVisiveis(*t), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                                QStringLiteral("5")}));
+        QCOMPARE(t->TABGERAL->currentIndex(), 5);
+        QVERIFY(!t->FRALANCAMENTO->isEnabled());
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("47"));
+        QCOMPARE(t->LBLTIPO_RS->text(), QStringLiteral("Factoryng"));
+        QCOMPARE(t->LBLRAZAO_SOCIAL_SEL->text(), QStringLiteral("FACTOR TESTE LTDA"));
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("1.500,00"));
+        QCOMPARE(t->LBLCFMO->text(), QStringLiteral("5,0000"));
+        QCOMPARE(t->TXTDOCUMENTO->text(), QStringLiteral("CAMBIO -77"));
+        QCOMPARE(t->LBLNRCTRL->text(), QStringLiteral("88"));
+        QCOMPARE(t->LBLCTRL, QStringLiteral("CAMBIO"));
+        QCOMPARE(t->LBLnLDespREC->text(), QStringLiteral("Nova"));
+        QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
+        retratar(*t, QStringLiteral("11_cambio"));
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+        QVERIFY(t->BtConcluir->isVisible());
+        t->BtConcluir->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(retorno.numeros.size(), 1);
+        QCOMPARE(t->result(), int(QDialog::Accepted));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', IDtRS, CRS, vRECEITA, CFMO, CTRLE, NR_CTRLE, SPS) FROM "
+                                      "fin_receita WHERE NR_RECEITA = ")
+                       + retorno.numeros.front()),
+                 QStringLiteral("47|1601|1500.00|5.0000|CAMBIO|88|790"));
+    }
+
+    // The reconciliation screen hands a batch of paid slips over: the bills, their
+    // total and count show, and concluding pays them from the account chosen.
+    void loteDeBoletos()
+    {
+        // Two open bills to pay.
+        Lancamento l;
+        l.natureza = Natureza::Despesa;
+        l.PRC = 35113;
+        l.PSE = 4240;
+        l.IDtRS = 3;
+        l.CRS = 1601;
+        l.IDtRecDesp = 99;
+        l.cMO = 1;
+        l.CFMO = texto::Taxa::deInteiro(1);
+        l.valor = texto::Dinheiro::deCentavos(45050);
+        l.tOPFI = 2;
+        l.fOPFI = 20;
+        l.OPFI = 3;
+        l.TPAR = 1;
+        l.dataLancamento = QDate(2024, 3, 1);
+        l.vencimento = QDate(2024, 3, 9);
+        db::Sessao s;
+        s.CUS = 1;
+        s.data = QDate(2024, 3, 1);
+        const Conclusao a = lancamentos::concluir(l, s);
+        const Conclusao b = lancamentos::concluir(l, s);
+        QVERIFY(a.gravada && b.gravada);
+        const qint32 na = a.titulos.front().numero, nb = b.titulos.front().numero;
+        // The reconciliation screen marks the bills of its selection and keeps what it pays for each.
+        executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET nLOG = 1601 WHERE NR_DUPLICATA IN (%1, %2);"
+                                "INSERT INTO zxtemp_despesa_duplicata_baixa (NR_DUPLICATA, nLOG, vPAGO, DT_PAGO, SIT_REG) "
+                                "VALUES (%1, 1601, 300.00, '2024-03-09', 'E'), (%2, 1601, 150.50, '2024-03-10', 'E')")
+                     .arg(na)
+                     .arg(nb));
+
+        struct Retorno : RetornoLancamento {
+            int vezes = 0;
+            void lancamentoConcluido(const QString &) override { ++vezes; }
+        } retorno;
+        DadosLoteBoleto d;
+        d.PSE = 4260;
+        d.acao = QStringLiteral("PAGAR BOLETOS");
+        d.nLOG = 1601;
+        d.moedaPago = QStringLiteral("REAL");
+        d.quantidade = 2;
+        d.razaoSocial = QStringLiteral("MARIA APARECIDA SOUZA");
+        d.pagamento = QDate(2024, 3, 10);
+        auto t = abrir(AberturaLancamento::doLote(d, &retorno));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("LANCAR_BOLETO"));
+        QCOMPARE(t->textoPRC(), QStringLiteral("34505"));
+        QCOMPARE(abasVisiveis(*t), (QStringList{QStringLiteral("5"), QStringLiteral("7")}));
+        QCOMPARE(t->TABGERAL->currentIndex(), 5);
+        QCOMPARE(t->RAZAO_SOCIAL_BOLETO, QStringLiteral("Varios Boletos"));
+        QCOMPARE(t->LBLNRCTRL->text(), QStringLiteral("1601"));
+        QCOMPARE(t->LBLCFMO->text(), QStringLiteral("1"));
+        QCOMPARE(t->LBLcMO, QStringLiteral("1"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->LBLvDISPONIVEL->text(), QStringLiteral("450,50"));
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("450,50"));
+        QCOMPARE(t->LBLvTOTAL->text().left(6), QStringLiteral("450,50"));
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 2 Items"));
+        QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
+        QCOMPARE(t->MSKDT_PAGO->text(), QStringLiteral("10/03/2024"));
+        QVERIFY(t->OPTOUTRADATA->isChecked());
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("BOLETO BANCARIO"));
+        // The money leaves an account: without one nothing is paid.
+        QVERIFY(t->FRAOPFI_CtaCC->isVisible());
+        t->BtConcluir->click();
+        QVERIFY(Servicos::atual().mensagens.ultimoTexto().contains(QStringLiteral("Conta Corrente")));
+        QCOMPARE(retorno.vezes, 0);
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1601"));
+        retratar(*t, QStringLiteral("12_lote"));
+        Servicos::atual().mensagens.limpar();
+        t->BtConcluir->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(retorno.vezes, 1);
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(SPS ORDER BY NR_DUPLICATA) FROM FIN_DESPESA_DUPLICATA "
+                                      "WHERE NR_DUPLICATA IN (%1, %2)")
+                           .arg(na)
+                           .arg(nb)),
+                 QStringLiteral("943,944"));
+    }
+
+    // The one slip of a batch names the batch's settlement.
+    void loteDeUmBoleto()
+    {
+        DadosLoteBoleto d;
+        d.PSE = 4260;
+        d.acao = QStringLiteral("PAGAR BOLETOS");
+        d.nLOG = 1699;
+        d.moedaPago = QStringLiteral("REAL");
+        d.quantidade = 1;
+        d.razaoSocial = QStringLiteral("MARIA APARECIDA SOUZA");
+        auto t = abrir(AberturaLancamento::doLote(d, nullptr));
+        QCOMPARE(t->RAZAO_SOCIAL_BOLETO, QStringLiteral("MARIA APARECIDA SOUZA"));
+        QCOMPARE(t->LBLvDISPONIVEL->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 0 Items"));
+        QCOMPARE(t->MSKDT_VCTO->text(), QStringLiteral("10/03/2024"));
+    }
+
+    // The checks of a posting, in their order: each case breaks the posting and
+    // the first check that refuses tells it, with its title and where the user goes.
+    void consisteEmOrdem_data()
+    {
+        using Quebra = std::function<void(Tela &)>;
+        QTest::addColumn<Quebra>("quebra");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("foco");
+        const QString t001 = QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario");
+        const QString tIss = QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario");
+        const QString t005 = QStringLiteral("Erro de Validação - Anote o Erro .: 005 - Usuario");
+        QTest::newRow("value first of all") << Quebra([](Tela &t) {
+            t.TXTvValor->clear();
+            t.CMBMOEDA_ORIGINAL->setCurrentIndex(-1);
+            t.LBLtOpfi.clear();
+            t.MSKDT_VCTO->setText(QStringLiteral("__/__/____"));
+        }) << obrigatorio(QStringLiteral("Valor da Despesa")) << t001 << "TXTvValor";
+        QTest::newRow("value zero") << Quebra([](Tela &t) { t.TXTvValor->setText(QStringLiteral("0,00")); })
+                                    << QStringLiteral("O VALOR DO LANÇAMENTO DEVE SER MAIOR QUE ZERO !") << t001
+                                    << "TXTvValor";
+        QTest::newRow("currency") << Quebra([](Tela &t) { t.CMBMOEDA_ORIGINAL->setCurrentIndex(-1); })
+                                  << obrigatorio(QStringLiteral("Moeda Original")) << t001 << "CMBMOEDA_ORIGINAL";
+        QTest::newRow("rate") << Quebra([](Tela &t) { t.LBLCFMO->clear(); })
+                              << obrigatorio(QStringLiteral("Cotação da Moeda Original")) << t001
+                              << "CMBMOEDA_ORIGINAL";
+        QTest::newRow("type code") << Quebra([](Tela &t) { t.LBLtOpfi.clear(); })
+                                   << obrigatorioIss(QStringLiteral("Tipo de Pagamento")) << tIss << "CMBTIPO_OPFI";
+        // The form of a cash payment is locked: the focus cannot go there.
+        QTest::newRow("form") << Quebra([](Tela &t) { t.LBLfOpfi.clear(); })
+                              << obrigatorioIss(QStringLiteral("Forma de Pagamento")) << tIss << "";
+        QTest::newRow("operation") << Quebra([](Tela &t) { t.CMBOPERACAO_FINANCEIRA->setCurrentIndex(-1); })
+                                   << obrigatorioIss(QStringLiteral("Operação Financeira")) << tIss
+                                   << "CMBOPERACAO_FINANCEIRA";
+        QTest::newRow("due date") << Quebra([](Tela &t) {
+            t.FRAOPFI_VENCTO->setEnabled(true);
+            t.MSKDT_VCTO->setText(QStringLiteral("__/__/____"));
+        }) << obrigatorioIss(QStringLiteral("Data de Vencimento do Titulo")) << t005 << "MSKDT_VCTO";
+        QTest::newRow("term") << Quebra([](Tela &t) {
+            t.LBLtOpfi = QStringLiteral("3");
+            t.CMBPRAZO_OPFI->setCurrentIndex(-1);
+        }) << obrigatorio(QStringLiteral("Prazo da Operação Financeira")) << t001 << "";
+        QTest::newRow("instalment count") << Quebra([](Tela &t) {
+            t.LBLtOpfi = QStringLiteral("3");
+            t.CMBPRAZO_OPFI->addItem(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"));
+            t.CMBPRAZO_OPFI->setCurrentIndex(t.CMBPRAZO_OPFI->count() - 1);
+            t.LBLTPAR.clear();
+        }) << obrigatorio(QStringLiteral("Total de Parcelas Financeira")) << t001 << "";
+        QTest::newRow("debit without account") << Quebra([](Tela &t) {
+            t.LBLOPFI = QStringLiteral("12");
+            t.CMBNOME_CONTA->setCurrentIndex(-1);
+        }) << obrigatorio(QStringLiteral("Conta Corrente")) << t001 << "CMBNOME_CONTA";
+        QTest::newRow("paid now without account") << Quebra([](Tela &t) {
+            t.OPTPAGARAGORA->setChecked(true);
+            t.LBLcCTA.clear();
+        }) << obrigatorio(QStringLiteral("Conta Corrente")) << t001 << "CMBNOME_CONTA";
+    }
+    void consisteEmOrdem()
+    {
+        using Quebra = std::function<void(Tela &)>;
+        QFETCH(Quebra, quebra);
+        QFETCH(QString, texto);
+        QFETCH(QString, titulo);
+        QFETCH(QString, foco);
+        auto t = despesaPronta();
+        t->LBLPROCESSO = QStringLiteral("CONCLUIR");
+        QVERIFY(t->consistir());
+        Servicos::atual().mensagens.limpar();
+        t->botao(ui::Tela::Botao::BTSAIR)->setFocus();
+        quebra(*t);
+        QVERIFY(!t->consistir());
+        const auto &vistas = Servicos::atual().mensagens.vistas();
+        QCOMPARE(static_cast<int>(vistas.size()), 1);
+        QCOMPARE(vistas.front().texto, texto);
+        QCOMPARE(vistas.front().titulo, titulo);
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(),
+                 foco.isEmpty() ? QStringLiteral("BTSAIR") : foco);
+    }
+
+    // The receivables of a branch ask for the fiscal document's number and date.
+    void receitaFilialPedeNota()
+    {
+        auto t = abrir(Modo::Receita);
+        acao(*t, QStringLiteral("RECEITA FILIAL COM NF-e"));
+        // Head offices are left out here, and a branch shows its trade name.
+        escolherRazao(*t, QStringLiteral("ARVENTIS"), QStringLiteral("ARVENTIS NORTE"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("1602"));
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLIDtRECDESP, QStringLiteral("5"));
+        QCOMPARE(t->LBLMDF, QStringLiteral("55"));
+        t->TXTvValor->setText(QStringLiteral("1000,00"));
+        sair(t->TXTvValor);
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+        t->LBLPROCESSO = QStringLiteral("CONCLUIR");
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), obrigatorio(QStringLiteral("Nr da Nota Fiscal ")));
+        t->TXTNR_DF->setText(QStringLiteral("123"));
+        QVERIFY(!t->consistir());
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), obrigatorioIss(QStringLiteral("Data da Nota Fiscal ")));
+        t->MSKDT_DF->setText(QStringLiteral("09/03/2024"));
+        QVERIFY(t->consistir());
+    }
+
+    // A cheque received opens the cheque capture, titled after this window and its step.
+    void receitaEmChequeAbreCaptura()
+    {
+        auto t = abrir(Modo::Receita);
+        acao(*t, QStringLiteral("RECEITA FILIAL COM NF-e"));
+        escolherRazao(*t, QStringLiteral("ARVENTIS"), QStringLiteral("ARVENTIS NORTE"));
+        t->BTCARREGARRAZAO->click();
+        t->TXTvValor->setText(QStringLiteral("1000,00"));
+        sair(t->TXTvValor);
+        QCOMPARE(t->LBLOPERACAO->text(), QStringLiteral("COBRANCA"));
+        QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("CHEQUE"));
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
+        auto *cheque = Servicos::atual().navegador.ultima();
+        QCOMPARE(QString::fromLatin1(cheque->metaObject()->className()),
+                 QStringLiteral("arv::tesouraria::FINANCEIRO_SUBFRMCHEQUE"));
+        cheque->close();
+    }
+
+    // A courtesy is booked at no value.
+    void cortesiaSemValor()
+    {
+        auto t = despesaPronta(QStringLiteral("CORTESIA"));
+        t->TXTvValor->setText(QStringLiteral("0,00"));
+        t->LBLPROCESSO = QStringLiteral("CONCLUIR");
+        QVERIFY(t->consistir());
+    }
+
+    // One expense paid by two operations: "Pagar" records each part; once nothing
+    // is open "Encerrar" writes the expense with the bills of both parts.
+    void pagamentoComposto()
+    {
+        auto t = despesaPronta(QStringLiteral("BOLETO BANCARIO"));
+        t->TXTVALOR->setText(QStringLiteral("100,00"));
+        sair(t->TXTVALOR);
+        QCOMPARE(t->CMBMODELO_PAGTO->currentText(), QStringLiteral("PAGAMENTO COMPOSTO"));
+        QVERIFY(!t->CMBMODELO_PAGTO->isEnabled());
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("200,00"));
+        QVERIFY(t->BtConfirmar->isVisible() && !t->BtConcluir->isVisible());
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QVERIFY(!t->LBLnPagCp.isEmpty());
+        QCOMPARE(t->GRIDOPERACAO->linhasDados(), 1);
+        QVERIFY(t->TXTVALOR->text().isEmpty());
+        QVERIFY(t->LBLtOpfi.isEmpty());
+        // More than is open is refused.
+        t->TXTVALOR->setText(QStringLiteral("250,00"));
+        sair(t->TXTVALOR);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O Valor Dado 250 E Maior Que o Valor Em Aberto 200"));
+        QVERIFY(t->TXTVALOR->text().isEmpty());
+        Servicos::atual().mensagens.limpar();
+        escolher(t->CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+        t->TXTVALOR->setText(QStringLiteral("200,00"));
+        sair(t->TXTVALOR);
+        QCOMPARE(t->CMBMODELO_PAGTO->currentText(), QStringLiteral("PAGAMENTO COMPOSTO"));
+        t->BtConfirmar->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(t->GRIDOPERACAO->linhasDados(), 2);
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
+        QVERIFY(t->BTENCERRAR->isVisible());
+        t->TABGERAL->setCurrentIndex(5);
+        retratar(*t, QStringLiteral("13_composto"));
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa"));
+        t->BTENCERRAR->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa")).toInt(), antes.toInt() + 1);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(vDUPLICATA)) FROM fin_despesa_duplicata "
+                                      "WHERE NR_DESPESA = (SELECT MAX(NR_DESPESA) FROM fin_despesa)")),
+                 QStringLiteral("2|300.00"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(t->LBLnPagCp.isEmpty());
+    }
+
+    // The search panel's party: a name of the kind, looked up by its own code; a
+    // head office opens the branch picker first.
+    void razaoDoPainelDePesquisa()
+    {
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Receita, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR RECEITA"));
+        QCOMPARE(t->LBLMLACTO->text(), QStringLiteral("RECEITA"));
+        QCOMPARE(t->LBLMSELECAO->text(), QStringLiteral("NR.RECEITA"));
+        // The lists follow the side once the layout named it: the next action fills them.
+        acao(*t, QStringLiteral("ESTORNAR BAIXA DE FATURA"));
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), QStringLiteral("CLIENTE"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("1"));
+        QVERIFY(t->CMBRAZAOSOCIAL->findText(QStringLiteral("CLIENTE UNICO LTDA")) >= 0);
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UNICO LTDA"));
+        QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
+        QCOMPARE(t->LBLCRS, QStringLiteral("1602"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("CLIENTE UNICO LTDA"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->font().pointSize(), 14);
+        QVERIFY(t->FRAMOSTRARRS->isVisible() && !t->FRARAZAOSOCIAL->isVisible());
+        retratar(*t, QStringLiteral("14_painel_pesquisa"));
+        // Back to the choice; a head office opens the branch picker.
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->LBLCRS.isEmpty() && t->FRARAZAOSOCIAL->isVisible());
+        escolher(t->CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE MATRIZ LTDA"));
+        QCOMPARE(t->LBLIDcRS, QStringLiteral("3"));
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
+        QCOMPARE(QString::fromLatin1(Servicos::atual().navegador.ultima()->metaObject()->className()),
+                 QStringLiteral("arv::partes::SIS_SUBFRMFILIAL"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("CLIENTE MATRIZ LTDA"));
+        Servicos::atual().navegador.ultima()->close();
+    }
+
+    // Number boxes take only whole numbers, with a message and never an error that ends the program.
+    void numerosQueNaoSaoNumeros()
+    {
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        QVERIFY(!t->exibirLancamentoGravado(LadoLancamento::Despesa, QStringLiteral("NR.DESPESA"), QStringLiteral("12A")));
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O NUMERO INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"));
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+        Servicos::atual().mensagens.limpar();
+        t->TXTNR_DUPLFAT->setText(QStringLiteral("ABC"));
+        sair(t->TXTNR_DUPLFAT);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("O NUMERO INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"));
+        QVERIFY(t->TXTNR_DUPLFAT->text().isEmpty());
+        t->TXTNR_DUPLFAT->setText(QStringLiteral("99999999999"));
+        sair(t->TXTNR_DUPLFAT);
+        QVERIFY(t->TXTNR_DUPLFAT->text().isEmpty());
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+    }
+
+    // A stored receivable shows as it was entered.
+    void receitaGravadaAparece()
+    {
+        Lancamento l;
+        l.natureza = Natureza::Receita;
+        l.PRC = 35003;
+        l.PSE = 4290;
+        l.IDtRS = 1;
+        l.CRS = 1602;
+        l.IDtRecDesp = 99;
+        l.CCSP = valor(QStringLiteral("SELECT CCSP FROM adm_estatistica WHERE NOME_CCSP = 'COBRANÇA'")).toInt();
+        l.cMO = 2;
+        l.CFMO = texto::Taxa::deDezMilesimos(54312);
+        l.valor = texto::Dinheiro::deCentavos(12345);
+        l.tOPFI = 2;
+        l.fOPFI = 20;
+        l.OPFI = 14;
+        l.TPAR = 1;
+        l.documento = QStringLiteral("DOC 9");
+        l.dataLancamento = QDate(2024, 3, 2);
+        l.vencimento = QDate(2024, 3, 20);
+        db::Sessao s;
+        s.CUS = 1;
+        s.data = QDate(2024, 3, 2);
+        const Conclusao c = lancamentos::concluir(l, s);
+        QVERIFY(c.gravada);
+        executar(QStringLiteral("UPDATE fin_receita SET DT_LCTO = '2024-03-02' WHERE NR_RECEITA = %1").arg(c.numero));
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Receita, QStringLiteral("ESTORNAR")));
+        QVERIFY(t->exibirLancamentoGravado(LadoLancamento::Receita, QStringLiteral("NR.RECEITA"), QString::number(c.numero)));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->TXTNR_DESPREC->text(), QString::number(c.numero));
+        QCOMPARE(t->LBLRAZAO_SOCIAL_SEL->text(), QStringLiteral("CLIENTE UNICO LTDA"));
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("123,45"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLCFMO->text(), QStringLiteral("5,4312"));
+        QCOMPARE(t->CMBMOEDA_ORIGINAL->currentText(), QStringLiteral("DOLAR AMERICANO"));
+        QCOMPARE(t->CMBOPERACAO_FINANCEIRA->currentText(), QStringLiteral("DINHEIRO"));
+        QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
+        QCOMPARE(t->MSKDT_VCTO->text(), QStringLiteral("20/03/2024"));
+        QCOMPARE(t->MSKDT_DESPREC->text(), QStringLiteral("02/03/2024"));
+        QCOMPARE(t->TXTDOCUMENTO->text(), QStringLiteral("DOC 9"));
+        QCOMPARE(abasVisiveis(*t), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                                QStringLiteral("5")}));
+        QCOMPARE(t->TABGERAL->currentIndex(), 2);
+        QVERIFY(!t->FRAOPFI->isEnabled());
+        QVERIFY(!t->FRAOPFI_VENCTO->isHidden());
+        // A receivable not found tells so and shows nothing.
+        QVERIFY(!t->exibirLancamentoGravado(LadoLancamento::Receita, QStringLiteral("NR.RECEITA"), QStringLiteral("999999")));
+    }
+
+    // The date filter offers its kinds with their inputs and checks a period.
+    void filtroDeDatas()
+    {
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR DESPESA"));
+        QVERIFY(t->FRADATAS->isVisible());
+        QCOMPARE(t->CMBDATA->count(), 6);
+        QVERIFY(!t->MSKDATA->isVisible() && !t->MSKDATAINICIO->isVisible());
+        escolher(t->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        QVERIFY(t->MSKDATA->isVisible());
+        QCOMPARE(t->MSKDATA->text(), QStringLiteral("__/__/____"));
+        QVERIFY(t->LBLMDATA->text().contains(QStringLiteral("DATA(DIA)")));
+        escolher(t->CMBDATA, QStringLiteral("MES/ANO"));
+        QCOMPARE(t->MSKDATA->text(), QStringLiteral("__/____"));
+        escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        QVERIFY(t->MSKDATAINICIO->isVisible() && t->MSKDATAFIM->isVisible() && !t->MSKDATA->isVisible());
+        // A refused start date is emptied.
+        t->MSKDATAINICIO->setText(QStringLiteral("32/13/2024"));
+        sair(t->MSKDATAINICIO);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("POR FAVOR INFORME A DATA CORRETA"));
+        QCOMPARE(t->MSKDATAINICIO->text(), QStringLiteral("__/__/____"));
+        escolher(t->CMBOPCAO_PESQUISA, QStringLiteral("VENCIDAS"));
+        QVERIFY(!t->FRADATAS->isVisible());
+        QCOMPARE(t->LBLTITULO_OPCAO->text(), QStringLiteral("VENCIDAS"));
+        QCOMPARE(t->LBLTITULO_OPCAO->font().pointSize(), 38);
+        escolher(t->CMBOPCAO_PESQUISA, QStringLiteral("VENCENDO + A VENCER"));
+        QCOMPARE(t->LBLTITULO_OPCAO->font().pointSize(), 20);
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmarquivoLanctoOpfi)
+#include "tst_financeiro_frmarquivo_lancto_opfi.moc"

@@ -1,0 +1,300 @@
+// Every box of every screen takes at most what the column behind it holds.
+#include "finance/registrations/financeiro_frmcadastro_acerto.h"
+#include "finance/registrations/financeiro_frmcadastro_adm.h"
+#include "finance/registrations/financeiro_frmcadastro_banco.h"
+#include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
+#include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
+#include "finance/registrations/financeiro_frmcadastro_fornecedor_fin.h"
+#include "finance/registrations/financeiro_frmcadastro_caixa.h"
+#include "finance/registrations/financeiro_frmcadastro_convenio.h"
+#include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
+#include "finance/registrations/financeiro_frmcadastro_moeda.h"
+#include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
+#include "finance/registrations/financeiro_frmcadastro_opfi.h"
+#include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
+#include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
+#include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
+#include "finance/treasury/financeiro_frmcheque.h"
+#include "finance/treasury/financeiro_subfrmcheque.h"
+#include "parties/sis_frmacesso_cstproduto.h"
+#include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_frmcep.h"
+#include "parties/sis_subfrmcadastro_idfone.h"
+#include "parties/sis_subfrmcep.h"
+#include "parties/sis_subfrmfilial.h"
+#include "services/sis_frmrcfi_log.h"
+#include "session/abertura_senha.h"
+#include "session/financeiro_frmformulario.h"
+#include "session/financeiro_frminfo.h"
+#include "session/sis_frmajuda.h"
+#include "session/sis_frmatualiza_senha.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/caixa_mascara.h"
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace arv;
+
+namespace {
+
+using Fabrica = std::function<std::unique_ptr<QWidget>(const db::Sessao &)>;
+
+template <typename T> std::unique_ptr<QWidget> comInicio(std::unique_ptr<T> t)
+{
+    t->INICIAR_TELA();
+    return t;
+}
+
+// The screens, each as it opens.
+const std::map<QString, Fabrica> &telas()
+{
+    using namespace cadastros;
+    static const std::map<QString, Fabrica> mapa{
+        {QStringLiteral("MOEDA"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_MOEDA>(s, QString())); }},
+        {QStringLiteral("BANCO"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_BANCO>(s)); }},
+        {QStringLiteral("CAIXA"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_CAIXA>(s)); }},
+        {QStringLiteral("CONVENIO"),
+         [](const db::Sessao &s) {
+             return comInicio(
+                 std::make_unique<FINANCEIRO_FRMCADASTRO_CONVENIO>(FINANCEIRO_FRMCADASTRO_CONVENIO::Tipo::Convenio, s));
+         }},
+        {QStringLiteral("OPERADOR"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_OPERADORCAIXA>(s)); }},
+        {QStringLiteral("CONTA"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO>(s)); }},
+        {QStringLiteral("OPFI"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_OPFI>(s)); }},
+        {QStringLiteral("PRAZO"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_PRAZOOPFI>(s)); }},
+        {QStringLiteral("ACERTO"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ACERTO>(s)); }},
+        {QStringLiteral("CEP"),
+         [](const db::Sessao &s) {
+             return std::make_unique<partes::SIS_FRMCEP>(s, partes::SIS_FRMCEP::tituloProprio(), nullptr);
+         }},
+        {QStringLiteral("CEP CIDADE"),
+         [](const db::Sessao &s) {
+             return std::make_unique<partes::SIS_SUBFRMCEP>(s, QString(), QString(), QString(), QStringLiteral("CEP"),
+                                                            nullptr);
+         }},
+        {QStringLiteral("CONTATO"),
+         [](const db::Sessao &s) {
+             return std::make_unique<partes::SIS_FRMCADASTRO_CONTATO>(
+                 s, partes::SIS_FRMCADASTRO_CONTATO::tituloProprio(), QString(), nullptr);
+         }},
+        {QStringLiteral("FONE"),
+         [](const db::Sessao &s) -> std::unique_ptr<QWidget> {
+             partes::abrirSisSubfrmCadastroIdfone(s, {}, nullptr, nullptr);
+             auto *t = teste::Servicos::atual().navegador.ultima();
+             t->setAttribute(Qt::WA_DeleteOnClose, false);
+             return std::unique_ptr<QWidget>(t);
+         }},
+        {QStringLiteral("COMUNICACAO"),
+         [](const db::Sessao &s) -> std::unique_ptr<QWidget> {
+             partes::abrirSisSubfrmCadastroIdcom(s, {}, nullptr, nullptr);
+             auto *t = teste::Servicos::atual().navegador.ultima();
+             t->setAttribute(Qt::WA_DeleteOnClose, false);
+             return std::unique_ptr<QWidget>(t);
+         }},
+        {QStringLiteral("PRODUTO"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<partes::SIS_FRMACESSO_CSTPRODUTO>(s, nullptr)); }},
+        {QStringLiteral("RCFI"), [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMRCFI_LOG>(s); }},
+        {QStringLiteral("AJUDA"),
+         [](const db::Sessao &s) { return std::make_unique<sessao::SIS_FRMAJUDA>(s, QString()); }},
+        {QStringLiteral("SENHA"),
+         [](const db::Sessao &s) { return std::make_unique<sessao::SIS_FRMATUALIZA_SENHA>(s, QString()); }},
+        {QStringLiteral("ACESSO"), [](const db::Sessao &) { return std::make_unique<sessao::ABERTURA_SENHA>(); }},
+        {QStringLiteral("ADM CARTAO"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(s)); }},
+        {QStringLiteral("CARTAO"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_CARTAOCREDITO>(VarianteCartao::Despesa, s));
+         }},
+        {QStringLiteral("CONTA CARTAO"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_CARTAOCREDITO>(VarianteCartao::Receita, s));
+         }},
+        {QStringLiteral("CLIENTE FIN"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_CLIENTE_FIN>(s)); }},
+        {QStringLiteral("FORNECEDOR FIN"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN>(s)); }},
+        {QStringLiteral("CHEQUE"),
+         [](const db::Sessao &s) {
+             auto t = std::make_unique<tesouraria::FINANCEIRO_FRMCHEQUE>(s, QStringLiteral("CONTROLE CHEQUE"));
+             t->iniciar();
+             return t;
+         }},
+        {QStringLiteral("BOLETO"),
+         [](const db::Sessao &s) {
+             auto t =
+                 std::make_unique<tesouraria::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL>(s, QStringLiteral("CONTROLE BOLETO"));
+             t->iniciar();
+             return t;
+         }},
+        {QStringLiteral("CHEQUE RECEBIDO"),
+         [](const db::Sessao &s) {
+             tesouraria::PedidoCheque p;
+             p.modo = tesouraria::ModoCheque::Receber;
+             p.origem = QStringLiteral("CAIXA");
+             auto t = std::make_unique<tesouraria::FINANCEIRO_SUBFRMCHEQUE>(s, p);
+             t->iniciar();
+             return t;
+         }},
+        {QStringLiteral("LANCAMENTO"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI>(
+                 s, QStringLiteral("REAL"), lancamentos::AberturaLancamento::em(lancamentos::Modo::Despesa)));
+         }},
+        {QStringLiteral("BAIXA"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA>(
+                 s, QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA")));
+         }},
+        {QStringLiteral("FILIAL"),
+         [](const db::Sessao &s) { return std::make_unique<partes::SIS_SUBFRMFILIAL>(s, nullptr); }},
+        {QStringLiteral("FORMULARIO"),
+         [](const db::Sessao &s) { return std::make_unique<sessao::FINANCEIRO_FRMFORMULARIO>(s); }},
+        {QStringLiteral("INFO"), [](const db::Sessao &s) { return std::make_unique<sessao::FINANCEIRO_FRMINFO>(s); }},
+    };
+    return mapa;
+}
+
+// The limit of a line, text or editable list box.
+int limite(QWidget *caixa)
+{
+    if (auto *l = qobject_cast<QLineEdit *>(caixa))
+        return l->maxLength();
+    if (auto *c = qobject_cast<QComboBox *>(caixa))
+        return c->lineEdit() ? c->lineEdit()->maxLength() : -1;
+    if (qobject_cast<QPlainTextEdit *>(caixa))
+        return caixa->property("maxLength").isValid() ? caixa->property("maxLength").toInt() : 32767;
+    return -1;
+}
+
+// Characters a column holds; a TEXT column holds 65535 bytes, 4 per character at worst.
+int largura(const QString &tabela, const QString &coluna)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const std::optional<QString> tipo = c.valor(
+        QStringLiteral(
+            "SELECT CONCAT(DATA_TYPE, ':', IFNULL(CHARACTER_MAXIMUM_LENGTH, 0)) FROM information_schema.COLUMNS "
+            "WHERE TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = LOWER(?) AND COLUMN_NAME = ?"),
+        {tabela, coluna});
+    if (!tipo)
+        return -1;
+    if (tipo->startsWith(u"text"))
+        return 65535 / 4;
+    return tipo->section(u':', 1).toInt();
+}
+
+} // namespace
+
+class tst_LargurasCaixas : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+private Q_SLOTS:
+    void initTestCase() { sessao_.data = QDate(2026, 3, 9); }
+    void init() { teste::Servicos::atual().limpar(); }
+
+    // Each box that writes a column takes at most what the column holds.
+    void caixaCabeNaColuna_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("coluna");
+        auto linha = [](const char *tela, const char *caixa, const char *tabela, const char *coluna) {
+            QTest::addRow("%s %s", tela, caixa) << QString::fromLatin1(tela) << QString::fromLatin1(caixa)
+                                                << QString::fromLatin1(tabela) << QString::fromLatin1(coluna);
+        };
+        linha("CAIXA", "TXTDESCRICAO", "FIN_CONTA_CTACXA_ARQUIVO", "NOME_CXA");
+        linha("CAIXA", "TXTNR_CAIXA", "FIN_CONTA_CTACXA_ARQUIVO", "NR_CXA");
+        linha("CAIXA", "TXTOBSERVACAO", "FIN_CONTA_CTACXA_ARQUIVO", "OBSERVACAO");
+        linha("CONVENIO", "TXTDESCRICAO", "FIN_CTACXA_CADASTRO", "CONTA_INTERNA");
+        linha("CONVENIO", "TXTTIPO_MOEDA", "FIN_CTACXA_CADASTRO", "TIPO_MOEDA");
+        linha("CONVENIO", "TXTNR_CAIXA", "FIN_CTACXA_CADASTRO", "NR_CAIXA");
+        linha("CONVENIO", "TXTOBSERVACAO", "FIN_CTACXA_CADASTRO", "OBSERVACAO");
+        linha("OPERADOR", "TXTNOME", "SIS_SRS_CAIXA", "NOME");
+        linha("CONTA", "TXTCONTA", "FIN_CONTA", "NOME_CONTA");
+        linha("CONTA", "TXTDV_CTA", "FIN_CONTA", "DV_CTA");
+        linha("CEP", "TXTENDERECO", "ZTR_CEP", "ENDERECO");
+        linha("CEP", "TXTUSUARIO", "ZTR_CEP_GDUSER", "USUARIO");
+        linha("CEP", "TXTNUMERO", "ZTR_CEP_GDUSER", "NUMERO");
+        linha("CEP", "TXTCOMPLEMENTO", "ZTR_CEP_GDUSER", "COMPLEMENTO");
+        linha("CEP", "TXTNRI", "ZTR_CEP_FAIXANR", "NR_MAIORQ");
+        linha("CEP", "TXTNRF", "ZTR_CEP_FAIXANR", "NR_MENORQ");
+        linha("CONTATO", "TXTCONTATO", "SIS_RS_CONTATO", "NOME_CONTATO");
+        linha("CONTATO", "TXTEMAIL", "SIS_RS_CONTATO", "EMAIL");
+        linha("FONE", "TXTDDD", "SIS_RS_IDFONE", "DDD");
+        linha("FONE", "TXTOBSERVACAO", "SIS_RS_IDFONE", "OBSERVACAO");
+        linha("COMUNICACAO", "TXTCOMUNICA", "SIS_RS_IDCOM", "COMUNICACAO");
+        linha("COMUNICACAO", "TXTOBSERVACAO", "SIS_RS_IDCOM", "OBSERVACAO");
+        linha("RCFI", "TXTDETALHE_ASSUNTO", "ARVENTIS_RCFI", "DETALHE_RCFI");
+        linha("ACESSO", "TXTUSUARIO", "SISINI_ACESSO", "USUARIO");
+        linha("ACESSO", "TXTSENHA", "SISINI_ACESSO", "ACESSO");
+        linha("SENHA", "TXTUSUARIO", "SISINI_ACESSO", "USUARIO");
+        linha("SENHA", "TXTSENHA", "SISINI_ACESSO", "ACESSO");
+        linha("SENHA", "TXTUSUARIO_NOVO", "SISINI_ACESSO", "USUARIO");
+        linha("FONE", "CMBOPERADORA", "ZTR_IDFONE_OPERADORA", "NOME_OPERADORA");
+    }
+    void caixaCabeNaColuna()
+    {
+        QFETCH(QString, tela);
+        QFETCH(QString, caixa);
+        QFETCH(QString, tabela);
+        QFETCH(QString, coluna);
+        const std::unique_ptr<QWidget> t = telas().at(tela)(sessao_);
+        auto *w = t->findChild<QWidget *>(caixa);
+        QVERIFY2(w, qPrintable(caixa));
+        const int maximo = largura(tabela, coluna);
+        QVERIFY2(maximo > 0, qPrintable(tabela + u'.' + coluna));
+        const int l = limite(w);
+        QVERIFY2(l > 0 && l <= maximo, qPrintable(QStringLiteral("%1 de %2 > %3").arg(l).arg(maximo).arg(caixa)));
+    }
+
+    // No box of a screen is left without a limit: a new box must be given one.
+    void nenhumaCaixaSemLimite_data()
+    {
+        QTest::addColumn<QString>("tela");
+        for (const auto &[nome, fabrica] : telas())
+            QTest::newRow(qPrintable(nome)) << nome;
+    }
+    void nenhumaCaixaSemLimite()
+    {
+        QFETCH(QString, tela);
+        // The new password is refused with its own message past 30 characters, not cut at the box.
+        const QStringList recusamComMensagem{QStringLiteral("TXTSENHA_NOVA"), QStringLiteral("TXTCONFIRMA")};
+        const std::unique_ptr<QWidget> t = telas().at(tela)(sessao_);
+        QStringList sem;
+        for (QLineEdit *l : t->findChildren<QLineEdit *>()) {
+            // The masked boxes hold their mask; a list box that only chooses takes no typing.
+            if (qobject_cast<ui::CaixaMascara *>(l) || l->isReadOnly())
+                continue;
+            if (tela == u"SENHA" && recusamComMensagem.contains(l->objectName()))
+                continue;
+            if (l->maxLength() == 32767)
+                sem << (l->objectName().isEmpty() ? l->parentWidget()->objectName() : l->objectName());
+        }
+        for (QPlainTextEdit *p : t->findChildren<QPlainTextEdit *>())
+            if (limite(p) == 32767)
+                sem << p->objectName();
+        QVERIFY2(sem.isEmpty(), qPrintable(sem.join(u", ")));
+    }
+};
+
+ARV_TEST_MAIN(tst_LargurasCaixas)
+#include "tst_larguras_caixas.moc"
