@@ -9,6 +9,7 @@
 #include "finance/postings/mensagens.h"
 #include "finance/postings/recusa.h"
 #include "finance/postings/valores.h"
+#include "finance/treasury/caixa_central_dados.h"
 
 #include <QStringList>
 
@@ -736,19 +737,23 @@ void Gravacao::GRAVAR_TALAOCHEQUE(const ItemPagamento &item, qint32 nrDuplicata)
 
 void Gravacao::GRAVAR_COFRE(const ItemPagamento &item)
 {
-    const std::optional<QString> nr =
+    const db::Resultado r =
         item.NR_CHQ.trimmed().isEmpty()
-        ? std::nullopt
-        : c_.valor(QStringLiteral("SELECT NR_COFRE FROM COFRE WHERE NR_CHQ = ? AND SIT_REG <> 'F' "
-                                  "ORDER BY NR_COFRE LIMIT 1 FOR UPDATE"),
-                   {item.NR_CHQ});
-    if (!nr)
+        ? db::Resultado()
+        : c_.consultar(QStringLiteral("SELECT NR_COFRE, NOME_COFRE, COALESCE(vCOFRE, VALOR_COFRE) AS VALOR FROM COFRE "
+                                      "WHERE NR_CHQ = ? AND SIT_REG <> 'F' ORDER BY NR_COFRE LIMIT 1 FOR UPDATE"),
+                       {item.NR_CHQ});
+    if (r.vazio())
         recusar(mensagens::aviso(QStringLiteral("O CHEQUE ") + item.NR_CHQ
                                  + QStringLiteral(" NÃO ESTA MAIS NO COFRE, O ACERTO NÃO FOI GRAVADO !")));
+    const db::Linha &cheque = r.primeira();
     const QString hoje = diaTexto(p_.dataAcerto);
     c_.executar(QStringLiteral("UPDATE COFRE SET NR_AF = ?, DT_AF = ?, DT_DESTINO = ?, CONTA_DESTINO = 'ACERTO', "
                                "SIT_REG = 'F' WHERE NR_COFRE = ?"),
-                {nrAf_, hoje, hoje, nr->toInt()});
+                {nrAf_, hoje, hoje, cheque.inteiro(u"NR_COFRE")});
+    // The vault's cheque balance loses what it held for the cheque, as an exit of the central cash does.
+    const Dinheiro guardado = v::dinheiroDoBanco(cheque.campo(u"VALOR")).value_or(item.valor);
+    tesouraria::moverSaldoCofre(c_, cheque.texto(u"NOME_COFRE"), QString::fromUtf16(tesouraria::kCheque), -guardado);
 }
 
 QString Gravacao::contaDoBanco(const QString &conta)

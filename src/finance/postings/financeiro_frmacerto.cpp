@@ -194,6 +194,9 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     cx->addWidget(LBLOPERADOR, 1);
     cx->addWidget(new QLabel(QStringLiteral("OPCX:")));
     cx->addWidget(LBLNROP);
+    // The operator's name is read whole; the session number is short.
+    LBLOPERADOR->setMinimumWidth(LBLOPERADOR->fontMetrics().horizontalAdvance(QStringLiteral("USUARIO DEMONSTRACAO W")));
+    LBLNROP->setMinimumWidth(LBLNROP->fontMetrics().horizontalAdvance(QStringLiteral("9999999 ")));
 
     auto *sit = new QGridLayout(FRASITACERTO);
     sit->addWidget(new QLabel(QStringLiteral("EMISSÃO")), 0, 0);
@@ -252,6 +255,8 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     val->addWidget(LBLVLPAGO, 1, 5);
     val->addWidget(new QLabel(QStringLiteral("DT. PGTO")), 2, 0);
     val->addWidget(MSKDATAPAGO, 2, 1);
+    // Room left over goes past the boxes, which keep their size whether or not the cheque frame is shown.
+    val->setColumnStretch(6, 1);
     Label13->setMinimumWidth(Label13->fontMetrics().horizontalAdvance(QStringLiteral("Valor em Aberto:")));
     caixaDeValor(TXTVALOR, false);
     caixaDeValor(TxtTroco, true);
@@ -794,6 +799,7 @@ void FINANCEIRO_FRMACERTO::CONCLUIR_ACERTO()
     const acerto::CaixaDoUsuario caixa = acerto::caixaDoUsuario(sessao().CUS);
     LBLCAIXA->setText(caixa.contaInterna);
     LBLOPERADOR->setText(caixa.operador);
+    LBLOPERADOR->setToolTip(caixa.operador);
     LBLNROP->setText(caixa.NR_OPCXA ? QString::number(*caixa.NR_OPCXA) : QString());
     // The party as the register holds it now.
     if (parte) {

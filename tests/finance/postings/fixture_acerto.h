@@ -29,7 +29,8 @@ inline const QStringList &tabelas()
         QStringLiteral("fin_conta_opcx_baixa"), QStringLiteral("FIN_CTACXA"),           QStringLiteral("FIN_CTACXA_SALDO"),
         QStringLiteral("FIN_CTACXA_CADCTACAIXA"), QStringLiteral("FIN_CTACC"),          QStringLiteral("FIN_CTACC_SALDO"),
         QStringLiteral("FIN_CTACC_CADASTRO"),  QStringLiteral("FIN_CHQ_TALAOCHEQUE"),   QStringLiteral("COFRE"),
-        QStringLiteral("FIN_CTACCDEBITOCREDITO"), QStringLiteral("FIN_CONTACARTAO"),    QStringLiteral("FIN_CAD_ADM")};
+        QStringLiteral("FIN_CTACCDEBITOCREDITO"), QStringLiteral("FIN_CONTACARTAO"),    QStringLiteral("FIN_CAD_ADM"),
+        QStringLiteral("FIN_CTACXACTRAL_SALDO")};
     return t;
 }
 
@@ -55,7 +56,8 @@ inline db::Sessao sessao()
 // 300,00) and 22 (bill 202, 400,00); its titles' postings and links; the cash box
 // CX1 open in session 7 with 100,00 in cash; the account 12345 with the balance
 // 1.000,00 on 01/03/2024 and 1.200,00 on 10/03/2024; the card account of CREDIPAG;
-// the safe with the cheque 850101 (250,00) still in it and 850102 already gone.
+// the safe COFRE MATRIZ with the cheque 850101 (250,00) still in it and 850102
+// already gone, and its balances (900,00 cash, 250,00 in cheques).
 inline void carregarCenario()
 {
     BancoTeste::atual().limpar(QStringLiteral("arventis"), tabelas());
@@ -93,13 +95,15 @@ inline void carregarCenario()
         "INSERT INTO FIN_CONTACARTAO (CODIGO_ADM, NOME_ADMINISTRADORA, CARTAO_CREDITO, CONTA_CORRENTE, TX_CREDITO, "
         "TX_FIN, TX_DEBITO, SIT_REG) VALUES (1, 'CREDIPAG', 'CREDIPAG LOJA', '12345', 3.1000, 3.9000, 1.5000, 'E');"
         "INSERT INTO FIN_CAD_ADM (CARTAO_CREDITO, NOME_ADMINISTRADORA, SIT_REG) VALUES ('4411', 'CREDIPAG', 'E');"
-        "INSERT INTO COFRE (NR_COFRE, NR_FATURA, RAZAO_SOCIAL, NR_CHQ, FANTASIA_BANCO, VALOR_COFRE, DT_VCTO, CC_CHQ, "
-        "AG_CHQ, TITULAR_CHQ, TP_CC, OPERACAO_FINANCEIRA, SIT_REG) VALUES "
-        "(31, 501, 'MARIA TERCEIRA', '850101', 'BANCO DO BRASIL', 250.00, '25/03/2024', '4410', '0123', "
-        "'MARIA TERCEIRA', 'F', 'CHEQUE', 'E'),"
-        "(32, 502, 'JOAO QUARTO', '850102', 'BANCO ITAU', 600.00, '25/03/2024', '9910', '0456', 'JOAO QUARTO', 'J', "
-        "'CHEQUE', 'F'),"
-        "(33, NULL, NULL, NULL, NULL, 900.00, NULL, NULL, NULL, NULL, NULL, 'DINHEIRO', 'E');"));
+        "INSERT INTO COFRE (NR_COFRE, NOME_COFRE, NR_FATURA, RAZAO_SOCIAL, NR_CHQ, FANTASIA_BANCO, VALOR_COFRE, DT_VCTO, "
+        "CC_CHQ, AG_CHQ, TITULAR_CHQ, TP_CC, OPERACAO_FINANCEIRA, SIT_REG) VALUES "
+        "(31, 'COFRE MATRIZ', 501, 'MARIA TERCEIRA', '850101', 'BANCO DO BRASIL', 250.00, '25/03/2024', '4410', "
+        "'0123', 'MARIA TERCEIRA', 'F', 'CHEQUE', 'E'),"
+        "(32, 'COFRE MATRIZ', 502, 'JOAO QUARTO', '850102', 'BANCO ITAU', 600.00, '25/03/2024', '9910', '0456', "
+        "'JOAO QUARTO', 'J', 'CHEQUE', 'F'),"
+        "(33, 'COFRE MATRIZ', NULL, NULL, NULL, NULL, 900.00, NULL, NULL, NULL, NULL, NULL, 'DINHEIRO', 'E');"
+        "INSERT INTO FIN_CTACXACTRAL_SALDO (NOME_COFRE, SALDO_ATUAL, SALDO_DINHEIRO, SALDO_CHEQUE, SALDO_CARTAO, "
+        "SALDO_VALE) VALUES ('COFRE MATRIZ', 1150.00, 900.00, 250.00, 0, 0);"));
 }
 
 inline lancamentos::acerto::ParteAcerto parte()

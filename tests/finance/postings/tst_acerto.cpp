@@ -41,6 +41,7 @@ QString contagens()
     r << lista(QStringLiteral("SELECT SIT_TITULO FROM FIN_AF_PDCIA ORDER BY NR_PDCIA"));
     r << lista(QStringLiteral("SELECT SALDO_ATUAL FROM FIN_CTACXA_SALDO"));
     r << lista(QStringLiteral("SELECT SIT_REG FROM COFRE ORDER BY NR_COFRE"));
+    r << lista(QStringLiteral("SELECT SALDO_ATUAL, SALDO_CHEQUE FROM FIN_CTACXACTRAL_SALDO"));
     return r.join(u' ');
 }
 
@@ -247,10 +248,11 @@ private Q_SLOTS:
                               "22|DEBITO|F|F|400.00|0;23|DEBITO|A|E|150.00|1")
             << QStringLiteral("101|<null>|A|E|790;102|<null>|A|E|790#201|<null>|A|E|730;202|400.00|F|F|943#A;A#A;F")
             << QStringLiteral("SELECT c.NR_CHQ, c.SIT_REG, c.CONTA_DESTINO, c.DT_DESTINO, c.DT_AF, c.NR_AF = a.NR_AF, "
-                              "d.NR_CHQ, d.TITULAR_CHQ, d.CONTA_CHQ FROM COFRE c JOIN FIN_ACERTO a JOIN "
-                              "FIN_DESPESA_DUPLICATA d ON d.NR_DUPLICATA > 202 AND d.NR_CHQ IS NOT NULL "
+                              "d.NR_CHQ, d.TITULAR_CHQ, d.CONTA_CHQ, s.SALDO_ATUAL, s.SALDO_CHEQUE, s.SALDO_DINHEIRO FROM COFRE c "
+                              "JOIN FIN_ACERTO a JOIN FIN_DESPESA_DUPLICATA d ON d.NR_DUPLICATA > 202 AND "
+                              "d.NR_CHQ IS NOT NULL JOIN FIN_CTACXACTRAL_SALDO s ON s.NOME_COFRE = c.NOME_COFRE "
                               "WHERE c.NR_COFRE = 31")
-            << QStringLiteral("850101|F|ACERTO|20/03/2024|20/03/2024|1|850101|MARIA TERCEIRA|4410");
+            << QStringLiteral("850101|F|ACERTO|20/03/2024|20/03/2024|1|850101|MARIA TERCEIRA|4410|900.00|0.00|900.00");
         QTest::newRow("receber cartao parcelado")
             << cliente + QStringLiteral("500.00")
             << QStringLiteral("100.00|CARTAO CREDITO|A|E|790|100.00|A|A;400.00|ACERTO|A|E|790|400.00|A|A#")
