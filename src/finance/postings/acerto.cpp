@@ -199,6 +199,10 @@ private:
     // Columns every older posting and title of the settlement carries.
     void parte(Insercao &i, bool comCrs = true) const;
     void moedas(Insercao &i) const;
+    // What an invoice and a bill both carry: the party, dates, value (colunaValor and
+    // its "MO" twin), currencies and the settlement's operation.
+    void titulo(Insercao &i, const QString &colunaValor, Dinheiro valor, const QDate &vencimento,
+                const QString &operacao) const;
 
     db::Conexao &c_;
     const PedidoAcerto &p_;
@@ -305,6 +309,20 @@ void Gravacao::moedas(Insercao &i) const
         .texto(QStringLiteral("MOEDA_PADRAO"), p_.moedaPadrao, 60);
 }
 
+void Gravacao::titulo(Insercao &i, const QString &colunaValor, Dinheiro valor, const QDate &vencimento,
+                      const QString &operacao) const
+{
+    parte(i);
+    i.data(QStringLiteral("DT_EM"), p_.emissao)
+        .data(QStringLiteral("DT_VCTO"), vencimento)
+        .dinheiro(colunaValor + QStringLiteral("MO"), valor)
+        .dinheiro(colunaValor, valor);
+    moedas(i);
+    i.com(QStringLiteral("TIPO_OPFI"), kAcerto)
+        .com(QStringLiteral("FORMA_OPFI"), kAcerto)
+        .texto(QStringLiteral("OPERACAO_FINANCEIRA"), operacao, 30);
+}
+
 void Gravacao::GRAVAR_ACERTO()
 {
     Insercao i(QStringLiteral("FIN_ACERTO"));
@@ -405,16 +423,8 @@ qint32 Gravacao::GRAVAR_FIN_RECEITA_FATURA(const ItemPagamento *item, Dinheiro v
     const QString documento = documentoDoAcerto(nrAf_);
     Insercao i(QStringLiteral("FIN_RECEITA_FATURA"));
     i.com(QStringLiteral("NR_RECEITA"), nrReceita).com(QStringLiteral("NR_PAR"), QStringLiteral("1 / 1"));
-    parte(i);
-    i.data(QStringLiteral("DT_EM"), p_.emissao)
-        .data(QStringLiteral("DT_VCTO"), vencimento)
-        .dinheiro(QStringLiteral("vFATURAMO"), valor)
-        .dinheiro(QStringLiteral("vFATURA"), valor);
-    moedas(i);
-    i.com(QStringLiteral("TIPO_OPFI"), kAcerto)
-        .com(QStringLiteral("FORMA_OPFI"), kAcerto)
-        .texto(QStringLiteral("OPERACAO_FINANCEIRA"), operacao, 30)
-        .com(QStringLiteral("PR_BOL"), operacaoDeConta(p_.operacaoReceber) ? QStringLiteral("E") : QStringLiteral("F"))
+    titulo(i, QStringLiteral("vFATURA"), valor, vencimento, operacao);
+    i.com(QStringLiteral("PR_BOL"), operacaoDeConta(p_.operacaoReceber) ? QStringLiteral("E") : QStringLiteral("F"))
         .com(QStringLiteral("CF_CADE"), v::usuario(s_))
         .com(QStringLiteral("DOCUMENTO"), documento)
         .com(QStringLiteral("OBSERVACAO"), documento)
@@ -523,16 +533,8 @@ qint32 Gravacao::GRAVAR_FIN_DESPESA_DUPLICATA(const ItemPagamento *item, Dinheir
     const QDate vencimento = item ? item->vencimento : p_.dataAcerto;
     const QString documento = documentoDoAcerto(nrAf_);
     Insercao i(QStringLiteral("FIN_DESPESA_DUPLICATA"));
-    parte(i);
-    i.data(QStringLiteral("DT_EM"), p_.emissao)
-        .data(QStringLiteral("DT_VCTO"), vencimento)
-        .dinheiro(QStringLiteral("vDUPLICATAMO"), valor)
-        .dinheiro(QStringLiteral("vDUPLICATA"), valor);
-    moedas(i);
-    i.com(QStringLiteral("TIPO_OPFI"), kAcerto)
-        .com(QStringLiteral("FORMA_OPFI"), kAcerto)
-        .texto(QStringLiteral("OPERACAO_FINANCEIRA"), operacao, 30)
-        .com(QStringLiteral("DOCUMENTO"), documento)
+    titulo(i, QStringLiteral("vDUPLICATA"), valor, vencimento, operacao);
+    i.com(QStringLiteral("DOCUMENTO"), documento)
         .com(QStringLiteral("OBSERVACAO"), documento);
     QString situacao = QStringLiteral("A");
     QString registro = QStringLiteral("E");
