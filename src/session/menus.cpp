@@ -15,6 +15,7 @@
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/financeiro_frmcadastro_opfi.h"
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/treasury/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/financeiro_frmcxcentral.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
@@ -117,6 +118,10 @@ void abrirOperadorCaixa(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroOperadorCaixa(e.sessao(), e.ambiente.janela);
 }
+void abrirCaixaInterno(EstadoMenus &e, const QString &)
+{
+    tesouraria::abrirFinanceiroFrmCaixaInterno(e.sessao(), e.ambiente.janela);
+}
 void abrirDespesaRh(EstadoMenus &e, const QString &)
 {
     lancamentos::abrirLancamento(e.sessao(), e.ambiente.moedaPadrao,
@@ -162,7 +167,7 @@ const Entrada ENTRADAS[] = {
     {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", nullptr},
     {u"MNU_OPFI", u"OPFI", BARRA, Tipo::Acao, Efeito::Tela, 35, SEM, nullptr},
     {u"MNU_CAIXAGERAL", u"CAIXA", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
-    {u"MNU_CAIXAINTERNO", u"CAIXA INTERNO", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 21, SEM, nullptr},
+    {u"MNU_CAIXAINTERNO", u"CAIXA INTERNO", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 21, SEM, abrirCaixaInterno},
     {u"MNU_CAIXACENTRAL", u"CX CENTRAL", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 22, SEM, abrirCaixaCentral},
     {u"MNU_FINANANCEIRO_CADASTRO", u"FINANCEIRO", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
 
