@@ -62,6 +62,8 @@ inline void carregarCenario()
 {
     BancoTeste::atual().limpar(QStringLiteral("arventis"), tabelas());
     rodar(QStringLiteral(
+        // Numbers handed out by an earlier case start again from the tables' keys.
+        "UPDATE ARVENTIS_NUMERADOR SET ULTIMO = 0;"
         "INSERT INTO CLIENTE (CRS, RAZAO_SOCIAL, ESPECIE_RS, CLASSE, SIT_REG) "
         "VALUES (101, 'CLIENTE UM LTDA', 'REVENDA', 'J', 'E');"
         "INSERT INTO FIN_AF_CADACERTO (CAF, RAZAO_SOCIAL, TIPO_RS, CRS, SIT_AF, TCLI, COD_CLI, CLASSE) "
