@@ -256,6 +256,9 @@ void FINANCEIRO_FRMFLUXOCAIXA::montar()
     CMBDATA->setMinimumContentsLength(14);
     for (ui::CaixaMascara *m : {MSKDATA, MSKDTINICIO, MSKDTFIM})
         ui::filtros::maiusculas(m);
+    // The boxes of a kind appear when the kind is chosen.
+    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATA, MSKDTINICIO, MSKDTFIM, LBLINICIO, LBLFIM})
+        w->hide();
     auto *pesquisa = new QVBoxLayout(FRAPESQUISA);
     pesquisa->addWidget(FRADATA);
     auto *ajudaPeriodo = new QLabel(QStringLiteral("Escolha o dia, o mês, o ano ou o fim do período (que começa na data "

@@ -135,6 +135,8 @@ private Q_SLOTS:
     void tiposDePeriodo()
     {
         auto t = abrirNoPasso(QStringLiteral("FLUXO POR PERIODO"));
+        // No box before a kind is chosen.
+        QVERIFY(t->MSKDATA->isHidden() && t->MSKDTINICIO->isHidden() && t->MSKDTFIM->isHidden());
         escolher(t->CMBDATA, QStringLiteral("PERIODO"));
         QCOMPARE(t->MSKDTINICIO->texto(), QStringLiteral("10/06/2024"));
         QVERIFY(!t->MSKDTINICIO->isEnabled());
