@@ -2,6 +2,8 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/leitura.h"
+#include "core/db/listas.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
@@ -1154,6 +1156,49 @@ std::vector<Casamento> conciliarExtrato(const std::vector<LinhaExtrato> &linhas)
         }
     }
     return resultado;
+}
+
+// ---- party of the search ----
+
+std::optional<qint32> codigoTipoParte(const QString &tipoRS)
+{
+    if (tipoRS.isEmpty())
+        return std::nullopt;
+    const db::Resultado r = db::lerEm(QStringLiteral("ARVENTIS"),
+                                      QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ? "
+                                                     "ORDER BY SIT_REG <> 'E', IDtRS LIMIT 1"),
+                                      {tipoRS});
+    if (r.vazio())
+        return std::nullopt;
+    return v::codigoDoBanco(r.primeira().campo(u"IDtRS"));
+}
+
+std::optional<ParteListada> parteDoNome(const QString &tipoRS, const QString &nome)
+{
+    const std::optional<qint32> tipo = codigoTipoParte(tipoRS);
+    // The register of the type, as the name list reads it: a fixed table name, never typed text.
+    const QString tabela = tipo ? db::tabelaDoTipoRS(*tipo) : QString();
+    if (tabela.isEmpty() || nome.isEmpty())
+        return std::nullopt;
+    const bool grupo = *tipo == 1 || *tipo == 2 || *tipo == 4;
+    const QString coluna = *tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
+    const db::Resultado r =
+        db::lerEm(QStringLiteral("ARVENTIS"),
+                  QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS") + (grupo ? QStringLiteral(", CMZ") : QString())
+                      + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ") + coluna
+                      + QStringLiteral(" = ? AND NOT (IDcRS <=> 4) ORDER BY SIT_REG <> 'E', CRS LIMIT 1"),
+                  {nome});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    ParteListada p;
+    p.CRS = l.texto(u"CRS");
+    p.IDtRS = l.nulo(u"IDtRS") ? QString::number(*tipo) : l.texto(u"IDtRS");
+    p.IDcRS = l.texto(u"IDcRS");
+    if (grupo)
+        p.CMZ = l.texto(u"CMZ");
+    p.RAZAO_SOCIAL = l.texto(u"RAZAO_SOCIAL");
+    return p;
 }
 
 } // namespace arv::lancamentos::baixa
