@@ -14,6 +14,8 @@
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/financeiro_frmcadastro_opfi.h"
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/treasury/financeiro_frmcaixa_interno.h"
+#include "finance/treasury/financeiro_frmcxcentral.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -115,10 +117,18 @@ void abrirOperadorCaixa(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroOperadorCaixa(e.sessao(), e.ambiente.janela);
 }
+void abrirCaixaInterno(EstadoMenus &e, const QString &)
+{
+    tesouraria::abrirFinanceiroFrmCaixaInterno(e.sessao(), e.ambiente.janela);
+}
 void abrirDespesaRh(EstadoMenus &e, const QString &)
 {
     lancamentos::abrirLancamento(e.sessao(), e.ambiente.moedaPadrao,
                                  lancamentos::AberturaLancamento::em(lancamentos::Modo::RhDespesa), e.ambiente.janela);
+}
+void abrirCaixaCentral(EstadoMenus &e, const QString &)
+{
+    tesouraria::abrirFinanceiroFrmCxCentral(e.sessao(), e.ambiente.janela);
 }
 void abrirAjuda(EstadoMenus &e, const QString &)
 {
@@ -150,8 +160,8 @@ const Entrada ENTRADAS[] = {
     {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", nullptr},
     {u"MNU_OPFI", u"OPFI", BARRA, Tipo::Acao, Efeito::Tela, 35, SEM, nullptr},
     {u"MNU_CAIXAGERAL", u"CAIXA", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
-    {u"MNU_CAIXAINTERNO", u"CAIXA INTERNO", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 21, SEM, nullptr},
-    {u"MNU_CAIXACENTRAL", u"CX CENTRAL", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 22, SEM, nullptr},
+    {u"MNU_CAIXAINTERNO", u"CAIXA INTERNO", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 21, SEM, abrirCaixaInterno},
+    {u"MNU_CAIXACENTRAL", u"CX CENTRAL", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 22, SEM, abrirCaixaCentral},
     {u"MNU_FINANANCEIRO_CADASTRO", u"FINANCEIRO", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
 
     {u"MNU_CAD_OP", u"CADASTRO DE OPERAÇOES", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,

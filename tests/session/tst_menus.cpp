@@ -146,7 +146,8 @@ private Q_SLOTS:
         };
         linha("NNU_FIN_ANALISECRED", QStringLiteral("ANALISE CREDITO"), false);
         linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), false);
-        linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), false);
+        linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), true);
+        linha("MNU_CAIXACENTRAL", QStringLiteral("CX CENTRAL"), true);
         linha("MNU_FIN_CAD_CARTAOCREDITO", QStringLiteral("CADASTRAR CARTAO CREDITO"), true);
         linha("MNU_CAD_CCCARTAO", QStringLiteral("CADASTRO DE CONTA CARTAO"), true);
         linha("MNU_CAD_FIM_ADM", QStringLiteral("CADASTRO ADM CARTAO"), true);
@@ -224,9 +225,15 @@ private Q_SLOTS:
         QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
                                     << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");
+        QTest::newRow("operator cash register")
+            << QStringLiteral("MNU_CAIXAINTERNO") << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCAIXA_INTERNO")
+            << QStringLiteral("F-0325-00021 MNU_CAIXAINTERNO_Click");
         QTest::newRow("hr expenses") << QStringLiteral("MNU_DESPESARH")
                                      << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI")
                                      << QStringLiteral("F-0325-00013 MNU_DESPESARH_Click");
+        QTest::newRow("central cash") << QStringLiteral("MNU_CAIXACENTRAL")
+                                      << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCXCENTRAL")
+                                      << QStringLiteral("F-0325-00022 MNU_CAIXACENTRAL_Click");
         QTest::newRow("help") << QStringLiteral("MNU_AJUDA") << QStringLiteral("arv::sessao::SIS_FRMAJUDA")
                               << QStringLiteral("F-0325-00014 MNU_AJUDA_Click");
         QTest::newRow("information") << QStringLiteral("BTVERSAO") << QStringLiteral("arv::sessao::FINANCEIRO_FRMINFO")
@@ -308,7 +315,7 @@ private Q_SLOTS:
                                                   "SOLICITAÇÃO A LOGISTICA PARA A EXECUÇÃO DE SERVIÇOS DE LOGISTICA E "
                                                   "ENTREGA");
         QTest::newRow("BTPREVPAG_RECEITA") << QStringLiteral("BTPREVPAG_RECEITA") << QStringLiteral("Prev Pag -RECEITA")
-                                           << false << previsao;
+                                           << true << previsao;
         QTest::newRow("BTPREVPAG_DESPESA") << QStringLiteral("BTPREVPAG_DESPESA") << QStringLiteral("Prev Pag -DESPESA")
                                            << false << previsao;
         QTest::newRow("BTDETALHAR_FATURA") << QStringLiteral("BTDETALHAR_FATURA") << QStringLiteral("Detalhar Fatura")
@@ -361,6 +368,22 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLatin1(senha->metaObject()->className()),
                  QStringLiteral("arv::sessao::SIS_FRMATUALIZA_SENHA"));
         QCOMPARE(senha->parentWidget(), janela_.get());
+    }
+
+    // The receivables forecast opens from its launcher button, in its starting mode.
+    void previsaoPeloPainel()
+    {
+        FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+        teste::Servicos::atual().limpar();
+        QTest::mouseClick(painel->botaoPainel(QStringLiteral("BTPREVPAG_RECEITA")), Qt::LeftButton);
+        QVERIFY(!painel->isVisible());
+        auto *tela = qobject_cast<ui::Tela *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(tela);
+        QCOMPARE(QString::fromLatin1(tela->metaObject()->className()),
+                 QStringLiteral("arv::lancamentos::FINANCEIRO_FRMPREVISAOPAG_RECEITA"));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        fecharAbertas();
     }
 
     // The main window shows the current-account entry and the cash menu by the

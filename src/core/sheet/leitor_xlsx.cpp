@@ -1,11 +1,13 @@
 #include "core/sheet/leitor_xlsx.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringList>
 #include <QXmlStreamReader>
 
 #include <zip.h>
 
+#include <cmath>
 #include <memory>
 
 namespace arv::planilha {
@@ -101,7 +103,130 @@ QString primeiraFolha(zip_t *z)
     return padrao;
 }
 
+
+// Whether a number format shows a date: the built-in date formats, or a format
+// code with a day or a year in it once quoted text, escapes and [...] are left out.
+bool formatoDeData(int id, const QString &codigo)
+{
+    if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
+        return true;
+    if (codigo.isEmpty())
+        return false;
+    QString limpo;
+    bool aspas = false;
+    int colchete = 0;
+    for (qsizetype i = 0; i < codigo.size(); ++i) {
+        const QChar c = codigo.at(i);
+        if (aspas) {
+            aspas = c != u'"';
+            continue;
+        }
+        if (c == u'"')
+            aspas = true;
+        else if (c == u'\\' || c == u'_' || c == u'*')
+            ++i; // the next character is literal or padding
+        else if (c == u'[')
+            ++colchete;
+        else if (c == u']')
+            colchete = std::max(0, colchete - 1);
+        else if (colchete == 0)
+            limpo.append(c.toLower());
+    }
+    return limpo.contains(u'd') || limpo.contains(u'y') || limpo.contains(u'e');
+}
+
+// Indices of the cell formats (cellXfs) that show a date.
+QSet<int> estilosDeData(zip_t *z)
+{
+    QSet<int> r;
+    const auto estilos = lerParte(z, QStringLiteral("xl/styles.xml"));
+    if (!estilos)
+        return r;
+    QHash<int, QString> codigos;
+    QXmlStreamReader x(*estilos);
+    bool emXfs = false;
+    int indice = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            if (x.name() == u"numFmt") {
+                const auto a = x.attributes();
+                codigos.insert(a.value(QLatin1StringView("numFmtId")).toInt(),
+                               a.value(QLatin1StringView("formatCode")).toString());
+            } else if (x.name() == u"cellXfs") {
+                emXfs = true;
+            } else if (emXfs && x.name() == u"xf") {
+                const int id = x.attributes().value(QLatin1StringView("numFmtId")).toInt();
+                if (formatoDeData(id, codigos.value(id)))
+                    r.insert(indice);
+                ++indice;
+            }
+        } else if (x.isEndElement() && x.name() == u"cellXfs") {
+            emXfs = false;
+        }
+    }
+    return r;
+}
+
+// Whether the workbook counts its dates from 1904.
+bool conta1904(zip_t *z)
+{
+    const auto livro = lerParte(z, QStringLiteral("xl/workbook.xml"));
+    if (!livro)
+        return false;
+    QXmlStreamReader x(*livro);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == u"workbookPr") {
+            const QStringView v = x.attributes().value(QLatin1StringView("date1904"));
+            return v == u"1" || v == u"true";
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+std::optional<QDate> dataDoSerial(double serial, bool data1904)
+{
+    if (!std::isfinite(serial) || serial < 0 || serial > 2958465.0) // 31/12/9999
+        return std::nullopt;
+    const qint64 dias = static_cast<qint64>(std::floor(serial));
+    if (data1904)
+        return QDate(1904, 1, 1).addDays(dias);
+    // Serial 60 is the 29/02/1900 that never was; the serials before it start a day later.
+    if (dias == 60)
+        return std::nullopt;
+    if (dias < 60)
+        return QDate(1899, 12, 31).addDays(dias);
+    return QDate(1899, 12, 30).addDays(dias);
+}
+
+TipoCelula PlanilhaLida::tipo(int linha, int coluna) const
+{
+    return tipos_.value(chave(linha, coluna), TipoCelula::Vazia);
+}
+
+std::optional<QDate> PlanilhaLida::data(int linha, int coluna) const
+{
+    const auto it = datas_.find(chave(linha, coluna));
+    if (it == datas_.end())
+        return std::nullopt;
+    return it.value();
+}
+
+void PlanilhaLida::definir(int linha, int coluna, const QString &texto, TipoCelula tipo, std::optional<QDate> data)
+{
+    const qint64 k = chave(linha, coluna);
+    celulas_.insert(k, texto);
+    tipos_.insert(k, tipo);
+    if (data)
+        datas_.insert(k, *data);
+    else
+        datas_.remove(k);
+    ultimaLinha_ = std::max(ultimaLinha_, linha);
+    ultimaColuna_ = std::max(ultimaColuna_, coluna);
+}
 
 std::pair<int, int> referenciaCelula(QStringView ref)
 {
@@ -142,6 +267,8 @@ std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *err
     const auto folha = lerParte(z.get(), primeiraFolha(z.get()));
     if (!folha)
         return falhar(QStringLiteral("%1 não tem planilha").arg(caminho));
+    const QSet<int> datas = estilosDeData(z.get());
+    const bool de1904 = conta1904(z.get());
 
     PlanilhaLida p;
     QXmlStreamReader x(*folha);
@@ -159,6 +286,8 @@ std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *err
             const auto a = x.attributes();
             const auto [linha, coluna] = referenciaCelula(a.value(QLatin1StringView("r")));
             const QString tipo = a.value(QLatin1StringView("t")).toString();
+            bool comEstilo = false;
+            const int estilo = a.value(QLatin1StringView("s")).toInt(&comEstilo);
             QString valor;
             bool temValor = false;
             while (!x.atEnd()) {
@@ -181,9 +310,24 @@ std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *err
                 const int i = valor.toInt();
                 valor = i >= 0 && i < compartilhados.size() ? compartilhados.at(i) : QString();
             }
-            p.celulas_.insert(PlanilhaLida::chave(linha, coluna), valor);
-            p.ultimaLinha_ = std::max(p.ultimaLinha_, linha);
-            p.ultimaColuna_ = std::max(p.ultimaColuna_, coluna);
+            TipoCelula t = TipoCelula::Texto;
+            std::optional<QDate> dia;
+            if (tipo.isEmpty() || tipo == u"n") {
+                t = TipoCelula::Numero;
+                bool numero = false;
+                const double v = valor.toDouble(&numero);
+                if (numero && comEstilo && datas.contains(estilo))
+                    dia = dataDoSerial(v, de1904);
+            } else if (tipo == u"d") {
+                dia = QDate::fromString(valor.left(10), u"yyyy-MM-dd");
+                if (!dia->isValid())
+                    dia.reset();
+            }
+            if (dia) {
+                t = TipoCelula::Data;
+                valor = dia->toString(u"yyyy-MM-dd");
+            }
+            p.definir(linha, coluna, valor, t, dia);
         }
     }
     if (x.hasError())
