@@ -45,6 +45,9 @@ constexpr std::array<ui::Grade::Cabecalho, 13> kBoletos{{
     {u"STATUS", 10000, A::EsquerdaCentro},
 }};
 
+// The bills' own total, beside the amount the payment page pays (fine and interest included).
+const QString kTotalDuplicatas = QStringLiteral("TOTAL DAS DUPLICATAS");
+
 // The operation code of a payment by bank transfer, whose fee the account's bank charges.
 constexpr QStringView kOperacaoTed = u"37";
 
@@ -103,7 +106,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_BOLETO()
             TXTVALOR->setEnabled(true);
             LBLvTOTAL->setText(TXTvValor->text());
             LBLMRESULTADO->show();
-            LBLMRESULTADO->setText(QStringLiteral("TOTAL"));
+            LBLMRESULTADO->setText(kTotalDuplicatas);
             LBLvSELECIONADO->hide();
             LBLvPdte->hide();
             LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(gQTDE_ITENS));
@@ -137,6 +140,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_TEMP()
             return;
         }
         LBLvDISPONIVEL->setText(lista.total.formatar());
+        LBLMRESULTADO->setText(kTotalDuplicatas);
         LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(gQTDE_ITENS));
         LBLITENSELECIONADOS->show();
     });

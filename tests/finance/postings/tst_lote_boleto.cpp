@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,17 @@ QStringList coluna(const ui::Grade *g, int c)
     for (int l = 1; l < g->linhas(); ++l)
         r << g->texto(l, c);
     return r;
+}
+
+// With ARV_TELAS set, a picture of the screen as it stands.
+void retratar(QWidget &w, const QString &nome)
+{
+    const QByteArray pasta = qgetenv("ARV_TELAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(pasta));
+    QCoreApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 db::Sessao sessaoTela()
@@ -342,6 +354,8 @@ private Q_SLOTS:
         QCOMPARE(coluna(t->GRIDDADOS, C::FATURA), (QStringList{QStringLiteral("000000601"), QStringLiteral("000000602")}));
         QCOMPARE(t->LBLvDISPONIVEL->text(), QStringLiteral("412,50"));
         QCOMPARE(t->TXTVALOR->text(), QStringLiteral("412,50"));
+        t->TABGERAL->setCurrentIndex(7);
+        retratar(*t, QStringLiteral("lote_01_boletos"));
         QCOMPARE(t->loteAPagar().size(), size_t(2));
 
         // Every bill of the batch, in the detailed layout.
@@ -355,6 +369,7 @@ private Q_SLOTS:
         escolher(t->CMBGRID, QStringLiteral("DETALHADA"));
         QCOMPARE(t->GRIDDADOS->colunas(), int(C::TOTAL_DETALHADA));
         QCOMPARE(t->GRIDDADOS->texto(0, C::NR_CHEQUE), QStringLiteral("NR.CHEQUE"));
+        retratar(*t, QStringLiteral("lote_02_duplicatas_detalhada"));
         QCOMPARE(t->GRIDDADOS->texto(0, C::CONTA), QStringLiteral("CONTA"));
         QCOMPARE(t->GRIDDADOS->texto(2, C::STATUS), um(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = 730")));
 
@@ -364,6 +379,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->colunas(), int(C::TOTAL_NORMAL));
         QCOMPARE(t->GRIDDADOS->texto(2, C::NAJUSTE), QStringLiteral("S"));
         QCOMPARE(t->LBLvDISPONIVEL->text(), QStringLiteral("400,00"));
+        QCOMPARE(t->LBLMRESULTADO->text(), QStringLiteral("TOTAL DAS DUPLICATAS"));
         QCOMPARE(t->TXTvValor->text(), QStringLiteral("412,50"));
         QCOMPARE(t->TXTVALOR->text(), QStringLiteral("412,50"));
         QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 2 Items"));
@@ -384,6 +400,7 @@ private Q_SLOTS:
         QVERIFY(t->LBLTARIFA_TED->isVisibleTo(t));
         QCOMPARE(t->LBLTARIFA_TED->text(), QStringLiteral("8,5"));
         QCOMPARE(t->LBLVALOR, QStringLiteral("8,5"));
+        retratar(*t, QStringLiteral("lote_03_conta_tarifa_ted"));
 
         // Concluded while the grid shows the payables list: the slips listed are paid.
         t->OPTDUPLICATAS_LOTE->click();
@@ -460,15 +477,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("escolha");
         QTest::addColumn<QString>("escopo");
         QTest::addColumn<QStringList>("titulos");
+        // 610: a posting of the head office that carries no group code.
         const QStringList matriz{QStringLiteral("000000601"), QStringLiteral("000000602"), QStringLiteral("000000603"),
-                                 QStringLiteral("000000604")};
-        QTest::newRow("grupo") << QStringLiteral("GRUPO") << QStringLiteral("MATRIZ + FILIAL")
-                               << (QStringList(matriz) << QStringLiteral("000000608"));
+                                 QStringLiteral("000000604"), QStringLiteral("000000610")};
+        QStringList grupo = QStringList(matriz) << QStringLiteral("000000608");
+        grupo.sort();
+        QStringList todos = QStringList(grupo) << QStringLiteral("000000609");
+        todos.sort();
+        QTest::newRow("grupo") << QStringLiteral("GRUPO") << QStringLiteral("MATRIZ + FILIAL") << grupo;
         QTest::newRow("matriz") << QStringLiteral("MATRIZ") << QStringLiteral("MATRIZ") << matriz;
         QTest::newRow("filial") << QStringLiteral("FILIAL") << QStringLiteral("FILIAL")
                                 << QStringList{QStringLiteral("000000608")};
-        QTest::newRow("cancelada") << QStringLiteral("CANCELAR") << QString()
-                                   << (QStringList(matriz) << QStringLiteral("000000608") << QStringLiteral("000000609"));
+        QTest::newRow("cancelada") << QStringLiteral("CANCELAR") << QString() << todos;
     }
     void parteDaPesquisa()
     {
@@ -483,11 +503,13 @@ private Q_SLOTS:
             "UPDATE FIN_DESPESA SET cMZ = 200 WHERE NR_DESPESA = 6000;"
             "INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, cRS, cMZ, CE, DOCUMENTO, DT_DESPESA, vDESPESA, SPS, SIT_REG) VALUES "
             "(6003, 4, 201, 200, 1, 'NF 603', '2024-01-05', 70.00, 730, 'E'),"
-            "(6004, 4, 210, NULL, 1, 'NF 604', '2024-01-05', 60.00, 730, 'E');"
+            "(6004, 4, 210, NULL, 1, 'NF 604', '2024-01-05', 60.00, 730, 'E'),"
+            "(6005, 4, 200, NULL, 1, 'NF 605', '2024-01-05', 55.00, 730, 'E');"
             "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, cMO, CFMO, OPFI, "
             "SPS, SIT_REG, DT_EM) VALUES "
             "(608, 6003, '001/001', '2024-01-25', 70.00, 1, 1, 3, 730, 'E', '2024-01-05'),"
-            "(609, 6004, '001/001', '2024-01-25', 60.00, 1, 1, 3, 730, 'E', '2024-01-05');"));
+            "(609, 6004, '001/001', '2024-01-25', 60.00, 1, 1, 3, 730, 'E', '2024-01-05'),"
+            "(610, 6005, '001/001', '2024-01-25', 55.00, 1, 1, 3, 730, 'E', '2024-01-05');"));
 
         auto baixa = std::make_unique<Baixa>(sessaoTela(), QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA"));
         baixa->INICIAR_TELA();
@@ -498,6 +520,7 @@ private Q_SLOTS:
         QVERIFY(baixa->FRAMOSTRARRS->isHidden());
         escolher(baixa->CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
         QCOMPARE(baixa->LBLIDtRS, QStringLiteral("4"));
+        retratar(*baixa, QStringLiteral("baixa_parte_tipo"));
         // Head offices and single suppliers only: the branch is chosen in the picker.
         QCOMPARE(baixa->CMBRAZAOSOCIAL->findText(QStringLiteral("FORNECEDOR TESTE")) >= 0, true);
         QCOMPARE(baixa->CMBRAZAOSOCIAL->count(), 2);
@@ -537,6 +560,7 @@ private Q_SLOTS:
             QVERIFY(baixa->PAINEL->FRARAZAO->isHidden());
             QCOMPARE(baixa->LBLCMZ, QStringLiteral("200"));
         }
+        retratar(*baixa, QStringLiteral("baixa_parte_") + escolha.toLower());
         baixa->BTPESQUISAR->click();
         QStringList vistos = coluna(baixa->GRIDDADOS, C::FATURA);
         vistos.sort();
@@ -549,7 +573,7 @@ private Q_SLOTS:
             QVERIFY(baixa->CMBTIPORAZAO->currentText().isEmpty());
             QVERIFY(!baixa->PAINEL->FRARAZAO->isHidden());
             baixa->BTPESQUISAR->click();
-            QCOMPARE(baixa->GRIDDADOS->linhasDados(), 6);
+            QCOMPARE(baixa->GRIDDADOS->linhasDados(), 7);
         }
     }
 
