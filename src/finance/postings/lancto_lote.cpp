@@ -10,6 +10,8 @@
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
+#include "finance/postings/grades.h"
+#include "finance/postings/lancamento_dados.h"
 #include "finance/postings/lote_boleto.h"
 
 #include <QComboBox>
@@ -61,17 +63,11 @@ qint32 numeroDoLote(const QLabel *rotulo)
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::AJUSTAR_GRIDDUPLICATA_BOLETO()
 {
     guardar(QStringLiteral("F-0242-00053"), QStringLiteral("AJUSTAR_GRIDDUPLICATA_BOLETO"), [this] {
-        GRIDDADOS->setVisible(false);
-        GRIDDADOS->limpar();
-        GRIDDADOS->setVisible(true);
         gVALOR_LISTADO = texto::Dinheiro();
         gQTDE_ITENS = 0;
         for (QLabel *l : {LBLvDISPONIVEL, LBLvSELECIONADO, LBLvPdte})
             l->clear();
-        GRIDDADOS->definirColunas(static_cast<int>(kBoletos.size()));
-        GRIDDADOS->definirCabecalhos(kBoletos);
-        GRIDDADOS->definirLinhaAtual(0);
-        GRIDDADOS->definirColunaAtual(0);
+        detalhe::prepararGrade(*GRIDDADOS, kBoletos);
     });
 }
 
@@ -180,7 +176,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::EXIBIR_FRACONTA_CORRENTE_TED()
 {
     // Runs under the guard of whatever shows the account.
     if (const auto chave = db::chaveNumerica(LBLcCTA)) {
-        if (const auto c = lote::contaComTarifaTed(static_cast<qint32>(*chave))) {
+        if (const auto c = contaExibida(static_cast<qint32>(*chave))) {
             LBLNOMECTA_CORRENTE->setText(c->nomeConta);
             LBLAGENCIA->setText(c->agencia);
             LBLFANTASIABCO->setText(c->banco);

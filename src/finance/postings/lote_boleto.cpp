@@ -287,27 +287,4 @@ QString textoTarifaTed(const std::optional<texto::Dinheiro> &tarifa)
     return c < 0 ? QStringLiteral("-") + t : t;
 }
 
-std::optional<ContaComTarifa> contaComTarifaTed(qint32 cCTA)
-{
-    const db::Resultado r = db::lerEm(
-        kArventis,
-        QStringLiteral("SELECT A.NOME_CONTA, A.DV_CTA, B.AGENCIA, B1.FANTASIA_BANCO, A3.vTED FROM FIN_CONTA A "
-                       "LEFT JOIN fin_conta_ctacc_bancaria A1 ON A1.cCTA = A.cCTA "
-                       "LEFT JOIN fin_conta_ctacc_bancaria_tarifa A3 ON A3.cCTA = A.cCTA "
-                       "LEFT JOIN sis_rs_instituicao_financeira B ON B.CRS = A1.cBCO "
-                       "LEFT JOIN FINZTR_BANCO_CENTRAL B1 ON B1.NR_BCO = B.NR_BCO "
-                       "WHERE A.SIT_REG = 'E' AND A.cCTA = ? LIMIT 1"),
-        {cCTA});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    ContaComTarifa c;
-    if (!l.nulo(u"NOME_CONTA"))
-        c.nomeConta = l.texto(u"NOME_CONTA") + QLatin1Char('-') + l.texto(u"DV_CTA");
-    c.agencia = l.texto(u"AGENCIA");
-    c.banco = l.texto(u"FANTASIA_BANCO");
-    c.tarifaTed = textoTarifaTed(v::dinheiroDoBanco(l.campo(u"vTED")));
-    return c;
-}
-
 } // namespace arv::lancamentos::lote

@@ -10,14 +10,13 @@
 #include <optional>
 #include <vector>
 
-// The posting screen's lists of a settlement batch handed over by the title
-// settlement (the bills whose nLOG is the batch number, with the payment staged for
-// each in zxtemp_despesa_duplicata_baixa), and the account panel that shows the
-// account's TED fee.
 namespace arv::ui {
 class Grade;
 }
 
+// The posting screen's lists of a settlement batch handed over by the title
+// settlement (the bills whose nLOG is the batch number, with the payment staged for
+// each in zxtemp_despesa_duplicata_baixa), and the text of an account's TED fee.
 namespace arv::lancamentos::lote {
 
 // The bank-slip list stops here, the batch payables list there, and each says so.
@@ -59,16 +58,6 @@ ListaLote duplicatasDoLote(qint32 nLOG, bool detalhada, const QString &ordem, in
 // The slips of a batch as the shared instalment loader showed them: number (column
 // 0), due date (4), payment date (28), amount paid (29) and adjustment flag (34).
 std::vector<BoletoLote> boletosDaGrade(const ui::Grade &g);
-
-// The account panel with the TED fee of the account's bank.
-struct ContaComTarifa {
-    QString nomeConta; // NOME_CONTA, "-", DV_CTA; empty when the name is missing
-    QString agencia;
-    QString banco;
-    QString tarifaTed; // as the value label shows it: "8,5"; "0,00" without a fee
-};
-// nullopt for an account that is missing or deleted.
-std::optional<ContaComTarifa> contaComTarifaTed(qint32 cCTA);
 
 // A fee as plain text with a decimal comma, no thousands point and no fixed number
 // of decimals ("8,5", "12", "1234,56"); "0,00" for none.

@@ -14,6 +14,7 @@
 #include "core/ui/grade_lancamentos.h"
 #include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
 #include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
+#include "finance/postings/lancamento_dados.h"
 #include "finance/postings/lote_boleto.h"
 #include "finance/postings/vinculos_fiscais.h"
 #include "parties/painel_parte.h"
@@ -289,19 +290,19 @@ private Q_SLOTS:
 
     void contaComTarifa()
     {
-        const auto c = lote::contaComTarifaTed(1);
+        const auto c = contaExibida(1);
         QVERIFY(c);
         QCOMPARE(c->nomeConta, QStringLiteral("BANCO TESTE-3"));
         QCOMPARE(c->agencia, QStringLiteral("0001-9"));
         QCOMPARE(c->banco, QStringLiteral("BANCO DO BRASIL"));
         QCOMPARE(c->tarifaTed, QStringLiteral("8,5"));
         // No fee row, no bank data.
-        const auto semTarifa = lote::contaComTarifaTed(2);
+        const auto semTarifa = contaExibida(2);
         QVERIFY(semTarifa);
         QCOMPARE(semTarifa->tarifaTed, QStringLiteral("0,00"));
         QCOMPARE(semTarifa->agencia, QString());
         rodar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'X' WHERE cCTA = 2"));
-        QVERIFY(!lote::contaComTarifaTed(2));
+        QVERIFY(!contaExibida(2));
         rodar(QStringLiteral("UPDATE FIN_CONTA SET SIT_REG = 'E' WHERE cCTA = 2"));
     }
 
