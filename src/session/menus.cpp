@@ -4,6 +4,7 @@
 #include "core/ui/navegador.h"
 #include "finance/postings/abertura_baixa.h"
 #include "finance/postings/abertura_lancamento.h"
+#include "finance/postings/financeiro_frmacerto.h"
 #include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
@@ -15,6 +16,7 @@
 #include "finance/registrations/financeiro_frmcadastro_opfi.h"
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
 #include "finance/treasury/financeiro_frmcaixa_interno.h"
+#include "finance/treasury/financeiro_frmctacorrente.h"
 #include "finance/treasury/financeiro_frmcxcentral.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
@@ -130,6 +132,14 @@ void abrirCaixaCentral(EstadoMenus &e, const QString &)
 {
     tesouraria::abrirFinanceiroFrmCxCentral(e.sessao(), e.ambiente.janela);
 }
+void abrirAcerto(EstadoMenus &e, const QString &)
+{
+    lancamentos::abrirFinanceiroFrmAcerto(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
+}
+void abrirContaCorrente(EstadoMenus &e, const QString &)
+{
+    tesouraria::abrirFinanceiroFrmCtaCorrente(e.sessao(), e.ambiente.janela);
+}
 void abrirAjuda(EstadoMenus &e, const QString &)
 {
     // From the main window no screen is in use: the help shows its general line.
@@ -153,8 +163,10 @@ constexpr const char16_t *SEM = u"";
 // choosing it does. Later work fills in the screens still missing here.
 const Entrada ENTRADAS[] = {
     {u"NNU_FIN_ANALISECRED", u"ANALISE CREDITO", BARRA, Tipo::Acao, Efeito::Tela, 45, SEM, nullptr},
-    {u"MNU_CONTACC", u"CONTA CORRENTE", BARRA, Tipo::Acao, Efeito::Tela, 23, u"CONTA CORRENTE", nullptr},
+    {u"MNU_CONTACC", u"CONTA CORRENTE", BARRA, Tipo::Acao, Efeito::Tela, 23, u"CONTA CORRENTE", abrirContaCorrente},
     {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", abrirBaixa},
+    // The account settlement of a registered party's credits and debits.
+    {u"MNU_ACERTO", u"ACERTO", BARRA, Tipo::Acao, Efeito::Tela, 28, SEM, abrirAcerto},
     {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", nullptr},
     {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", nullptr},
     {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", nullptr},

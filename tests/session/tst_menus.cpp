@@ -3,6 +3,7 @@
 #include "session/menus.h"
 
 #include "core/db/conexao.h"
+#include "core/db/log_acesso.h"
 #include "core/ui/guarda.h"
 #include "core/ui/tela.h"
 
@@ -117,8 +118,9 @@ private Q_SLOTS:
         for (QAction *a : janela_->menuBar()->actions())
             menu << a->text();
         QCOMPARE(menu, (QStringList{QStringLiteral("ANALISE CREDITO"), QStringLiteral("CONTA CORRENTE"),
-                                    QStringLiteral("BAIXA"), QStringLiteral("DESPESA"), QStringLiteral("RECEITA"),
-                                    QStringLiteral("CAMBIO"), QStringLiteral("OPFI"), QStringLiteral("CAIXA"),
+                                    QStringLiteral("BAIXA"), QStringLiteral("ACERTO"), QStringLiteral("DESPESA"),
+                                    QStringLiteral("RECEITA"), QStringLiteral("CAMBIO"), QStringLiteral("OPFI"),
+                                    QStringLiteral("CAIXA"),
                                     QStringLiteral("FINANCEIRO"), QStringLiteral("AJUDA"), QStringLiteral("&FIM")}));
         QStringList botoes;
         for (QAction *a : janela_->findChild<QToolBar *>()->actions())
@@ -145,7 +147,7 @@ private Q_SLOTS:
             QTest::newRow(c) << QString::fromUtf8(c) << l << h;
         };
         linha("NNU_FIN_ANALISECRED", QStringLiteral("ANALISE CREDITO"), false);
-        linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), false);
+        linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), true);
         linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), true);
         linha("MNU_CAIXACENTRAL", QStringLiteral("CX CENTRAL"), true);
         linha("MNU_FIN_CAD_CARTAOCREDITO", QStringLiteral("CADASTRAR CARTAO CREDITO"), true);
@@ -225,6 +227,9 @@ private Q_SLOTS:
         QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
                                     << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");
+        QTest::newRow("current account")
+            << QStringLiteral("MNU_CONTACC") << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCTACORRENTE")
+            << QStringLiteral("F-0325-00023 MNU_CONTACC_Click");
         QTest::newRow("operator cash register")
             << QStringLiteral("MNU_CAIXAINTERNO") << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCAIXA_INTERNO")
             << QStringLiteral("F-0325-00021 MNU_CAIXAINTERNO_Click");
@@ -419,6 +424,8 @@ private Q_SLOTS:
                                                   QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = 61"));
         if (temAcesso)
             acessoDoUsuario(cus, ccc, cxa, nivel);
+        // Each row is a sign-in of its own: the previous row's session is over.
+        db::FECHAR_LOG_ACESSO(QStringLiteral("ARVENTIS"), cus);
         db::Sessao s = sessao_;
         s.CUS = cus;
         auto *janela = new ABERTURA(s);

@@ -79,6 +79,10 @@ std::optional<PlanilhaLida> LeitorXls::ler(const QString &caminho, QString *erro
             }
             default: break; // an empty cell
             }
+            if (p.quantasCelulas() > kMaisCelulas)
+                return falhar(QStringLiteral("%1 é grande demais para ser lida (mais de %2 células)")
+                                  .arg(caminho)
+                                  .arg(kMaisCelulas));
         }
     }
     return p;

@@ -7,6 +7,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -19,7 +20,10 @@ struct FecharZip {
 };
 using Zip = std::unique_ptr<zip_t, FecharZip>;
 
-// One part of the package; nullopt when absent.
+// A part larger than kMaiorParte once unpacked.
+struct ParteGrande {};
+
+// One part of the package; nullopt when absent. Throws ParteGrande.
 std::optional<QByteArray> lerParte(zip_t *z, const QString &nome)
 {
     const QByteArray n = nome.toUtf8();
@@ -27,6 +31,9 @@ std::optional<QByteArray> lerParte(zip_t *z, const QString &nome)
     zip_stat_init(&st);
     if (zip_stat(z, n.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
         return std::nullopt;
+    // The size the package states is checked before anything is allocated for it.
+    if (st.size > static_cast<zip_uint64_t>(kMaiorParte))
+        throw ParteGrande{};
     zip_file_t *f = zip_fopen(z, n.constData(), 0);
     if (!f)
         return std::nullopt;
@@ -61,14 +68,20 @@ QString textoDeRuns(QXmlStreamReader &x)
     return r;
 }
 
-QStringList textosCompartilhados(const QByteArray &xml)
+// The shared texts; nullopt when together they pass kMaisCaracteres.
+std::optional<QStringList> textosCompartilhados(const QByteArray &xml)
 {
     QStringList r;
+    qint64 caracteres = 0;
     QXmlStreamReader x(xml);
     while (!x.atEnd()) {
         x.readNext();
-        if (x.isStartElement() && x.name() == u"si")
+        if (x.isStartElement() && x.name() == u"si") {
             r.append(textoDeRuns(x));
+            caracteres += r.back().size();
+            if (caracteres > kMaisCaracteres)
+                return std::nullopt;
+        }
     }
     return r;
 }
@@ -204,12 +217,12 @@ std::optional<QDate> dataDoSerial(double serial, bool data1904)
 
 TipoCelula PlanilhaLida::tipo(int linha, int coluna) const
 {
-    return tipos_.value(chave(linha, coluna), TipoCelula::Vazia);
+    return tipos_.value({linha, coluna}, TipoCelula::Vazia);
 }
 
 std::optional<QDate> PlanilhaLida::data(int linha, int coluna) const
 {
-    const auto it = datas_.find(chave(linha, coluna));
+    const auto it = datas_.find({linha, coluna});
     if (it == datas_.end())
         return std::nullopt;
     return it.value();
@@ -217,7 +230,7 @@ std::optional<QDate> PlanilhaLida::data(int linha, int coluna) const
 
 void PlanilhaLida::definir(int linha, int coluna, const QString &texto, TipoCelula tipo, std::optional<QDate> data)
 {
-    const qint64 k = chave(linha, coluna);
+    const std::pair<int, int> k{linha, coluna};
     celulas_.insert(k, texto);
     tipos_.insert(k, tipo);
     if (data)
@@ -230,13 +243,28 @@ void PlanilhaLida::definir(int linha, int coluna, const QString &texto, TipoCelu
 
 std::pair<int, int> referenciaCelula(QStringView ref)
 {
+    // At most three letters and seven digits: the arithmetic below cannot overflow.
     int coluna = 0;
     qsizetype i = 0;
-    for (; i < ref.size() && ref[i].isLetter(); ++i)
-        coluna = coluna * 26 + (ref[i].toUpper().unicode() - u'A' + 1);
-    bool ok = false;
-    const int linha = ref.mid(i).toInt(&ok);
-    if (!ok || coluna == 0 || linha <= 0)
+    for (; i < ref.size() && i < 4; ++i) {
+        const char16_t c = ref[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            coluna = coluna * 26 + (c - u'a' + 1);
+        else if (c >= u'A' && c <= u'Z')
+            coluna = coluna * 26 + (c - u'A' + 1);
+        else
+            break;
+    }
+    const QStringView digitos = ref.mid(i);
+    if (i == 0 || i > 3 || digitos.isEmpty() || digitos.size() > 7)
+        return {0, 0};
+    int linha = 0;
+    for (QChar d : digitos) {
+        if (d < u'0' || d > u'9')
+            return {0, 0};
+        linha = linha * 10 + (d.unicode() - u'0');
+    }
+    if (coluna > kMaiorColuna || linha < 1 || linha > kMaiorLinha)
         return {0, 0};
     return {linha, coluna};
 }
@@ -256,21 +284,38 @@ std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *err
             *erro = motivo;
         return std::nullopt;
     };
+    const QString grandeDemais = QStringLiteral("%1 é grande demais para ser lida (mais de %2 células ou %3 MB de "
+                                                "dados)")
+                                     .arg(caminho)
+                                     .arg(kMaisCelulas)
+                                     .arg(kMaiorParte / (1024 * 1024));
     int codigo = 0;
     Zip z(zip_open(QFile::encodeName(caminho).constData(), ZIP_RDONLY, &codigo));
     if (!z)
         return falhar(QStringLiteral("%1 não é uma planilha .xlsx legível").arg(caminho));
 
     QStringList compartilhados;
-    if (const auto ss = lerParte(z.get(), QStringLiteral("xl/sharedStrings.xml")))
-        compartilhados = textosCompartilhados(*ss);
-    const auto folha = lerParte(z.get(), primeiraFolha(z.get()));
+    std::optional<QByteArray> folha;
+    QSet<int> datas;
+    bool de1904 = false;
+    try {
+        if (const auto ss = lerParte(z.get(), QStringLiteral("xl/sharedStrings.xml"))) {
+            auto textos = textosCompartilhados(*ss);
+            if (!textos)
+                return falhar(grandeDemais);
+            compartilhados = std::move(*textos);
+        }
+        folha = lerParte(z.get(), primeiraFolha(z.get()));
+        datas = estilosDeData(z.get());
+        de1904 = conta1904(z.get());
+    } catch (const ParteGrande &) {
+        return falhar(grandeDemais);
+    }
     if (!folha)
         return falhar(QStringLiteral("%1 não tem planilha").arg(caminho));
-    const QSet<int> datas = estilosDeData(z.get());
-    const bool de1904 = conta1904(z.get());
 
     PlanilhaLida p;
+    qint64 larguras = 0; // column widths set, counted over every <col> of the sheet
     QXmlStreamReader x(*folha);
     while (!x.atEnd()) {
         x.readNext();
@@ -278,9 +323,13 @@ std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *err
             continue;
         if (x.name() == u"col") {
             const auto a = x.attributes();
-            const int de = a.value(QLatin1StringView("min")).toInt(), ate = a.value(QLatin1StringView("max")).toInt();
+            const int de = std::max(1, a.value(QLatin1StringView("min")).toInt());
+            const int ate = std::min(kMaiorColuna, a.value(QLatin1StringView("max")).toInt());
             const double w = a.value(QLatin1StringView("width")).toDouble();
-            for (int c = de; c <= ate && c - de < 16384; ++c)
+            larguras += std::max(0, ate - de + 1);
+            if (larguras > kMaisCelulas)
+                return falhar(grandeDemais);
+            for (int c = de; c <= ate; ++c)
                 p.larguras_.insert(c, w);
         } else if (x.name() == u"c") {
             const auto a = x.attributes();
@@ -328,6 +377,8 @@ std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *err
                 valor = dia->toString(u"yyyy-MM-dd");
             }
             p.definir(linha, coluna, valor, t, dia);
+            if (p.quantasCelulas() > kMaisCelulas)
+                return falhar(grandeDemais);
         }
     }
     if (x.hasError())

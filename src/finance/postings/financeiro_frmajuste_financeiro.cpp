@@ -792,7 +792,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::MOSTRAR_OBJETOS()
             TABGERAL->setTabText(DupliFat, QStringLiteral("Duplicata"));
         }
         LBLnAJUSTE->setText(QStringLiteral("Novo"));
-        LBLFC_DT_HR_EM->setText(sessao().usuario + QStringLiteral(" - ") + texto::textoDataSessao()
+        LBLFC_DT_HR_EM->setText(sessao().usuario + QStringLiteral(" - ") + texto::FORMATAR_DATA(sessao().data)
                                 + QStringLiteral(" - ") + db::agora().toString(QStringLiteral("HH:mm:ss")));
         LBLAJUDA->setText(QStringLiteral("Informe os Dados do Ajuste"));
         TABGERAL->setCurrentIndex(DupliFat);
@@ -1040,7 +1040,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
         });
     } else if (caixa == MSKDT_EM) {
         guardar(g + QStringLiteral("05012"), QStringLiteral("MSKDT_EM_LostFocus"), [&] {
-            if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto()))
+            if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
                 MSKDT_EM->setText(kDataVazia);
         });
     } else if (caixa == MSKDT_VENCTO) {
@@ -1057,7 +1057,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
             const QString d = MSKDT_PROROGAR->texto();
             if (d == kDataVazia)
                 return;
-            const bool valida = CHKVALIDA->isChecked() ? ui::CONSISTIR_DATA(d) : ui::CONSISTIR_DATA_LANCAMENTO(d);
+            const bool valida = CHKVALIDA->isChecked() ? ui::CONSISTIR_DATA(d) : ui::CONSISTIR_DATA_LANCAMENTO(d, sessao().data);
             if (!valida)
                 MSKDT_PROROGAR->setText(kDataVazia);
         });

@@ -1,7 +1,7 @@
 #include "finance/postings/financeiro_frmprevisaopag_receita.h"
 
 #include "core/db/leitura.h"
-#include "core/text/consultas_validacao.h"
+#include "core/db/consultas_validacao.h"
 #include "core/text/datas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
@@ -958,14 +958,14 @@ bool FINANCEIRO_FRMPREVISAOPAG_RECEITA::eventFilter(QObject *alvo, QEvent *e)
                     [this] { datasAoSair(MSKDATAFIM); });
         else if (alvo == MSKDT_EM)
             guardar(proc::MSKDT_EM_LostFocus, QStringLiteral("MSKDT_EM_LostFocus"), [this] {
-                if (!MSKDT_EM->vazia() && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto()))
+                if (!MSKDT_EM->vazia() && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
                     MSKDT_EM->setText(ui::mascara::DATA.toString());
             });
         else if (alvo == MSKDT_PPGTO)
             guardar(proc::MSKDT_PPGTO_LostFocus, QStringLiteral("MSKDT_PPGTO_LostFocus"), [this] {
                 // The due date proposed is taken as it is, even when it has passed.
                 if (!MSKDT_PPGTO->vazia() && MSKDT_PPGTO->texto() != LBLDT_VCTO
-                    && !ui::CONSISTIR_DATA_LANCAMENTO(MSKDT_PPGTO->texto()))
+                    && !ui::CONSISTIR_DATA_LANCAMENTO(MSKDT_PPGTO->texto(), sessao().data))
                     MSKDT_PPGTO->setText(ui::mascara::DATA.toString());
             });
         else if (alvo == MSKDT_NFFAT)

@@ -6,7 +6,7 @@
 #include "checks/protocolos.h"
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
-#include "core/text/consultas_validacao.h"
+#include "core/db/consultas_validacao.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
@@ -282,7 +282,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBRAZAOSOCIAL_Click()
         CMBRAZAOSOCIAL->setCurrentIndex(-1);
         CMBRAZAOSOCIAL->setFocus();
     } else {
-        LBLKUV = texto::OBTER_KUV_CLIENTE(PAINEL->parte.CRS.toInt());
+        LBLKUV = db::OBTER_KUV_CLIENTE(PAINEL->parte.CRS.toInt());
         BTCANCELAR->show();
     }
     // The import step has no search: its customer only narrows the matching.

@@ -200,7 +200,7 @@ qint32 saqueConta(db::Conexao &c, const SaqueConta &s, const db::Sessao &sessao)
 
     c.executar(QStringLiteral("INSERT INTO FIN_MOVIMENTO (NOME_COFRE, DT_EM, TIPO_CONTA, CONTA_CORRENTE) "
                               "VALUES (?, ?, 'BANCARIA', ?)"),
-               {texto(s.cofre, kLarguraCofre), textoDia(sessao.data.isValid() ? sessao.data : texto::dataSessao()),
+               {texto(s.cofre, kLarguraCofre), textoDia(sessao.data),
                 texto(conta.nomeAntigo, kLarguraConta)});
     const qint32 nrMove = static_cast<qint32>(c.ultimoId());
     c.executar(
@@ -359,6 +359,11 @@ db::Conexao abrir()
 
 } // namespace
 
+void moverSaldoCofre(db::Conexao &c, const QString &cofre, const QString &operacao, Dinheiro valor)
+{
+    moverSaldo(c, cofre, operacao, valor);
+}
+
 db::Aviso avisoMaiorQueDisponivel()
 {
     return aviso(QStringLiteral("O VALOR INFORMADO E MAIOR QUE O DISPONIVEL!"));
@@ -419,7 +424,7 @@ qint32 gravarSangria(const QString &cofre, const std::vector<ItemSangria> &itens
 {
     db::Conexao c = abrir();
     return db::emTransacao(c, [&](db::Conexao &cx) {
-        const QString hoje = textoDia(sessao.data.isValid() ? sessao.data : texto::dataSessao());
+        const QString hoje = textoDia(sessao.data);
         cx.executar(QStringLiteral("INSERT INTO FIN_SANGRIA (NOME_COFRE, DT_EM, NOME_FUNCIONARIO) VALUES (?, ?, NULL)"),
                     {texto(cofre, kLarguraCofre), hoje});
         const qint32 nr = static_cast<qint32>(cx.ultimoId());

@@ -463,7 +463,7 @@ void FINANCEIRO_FRMCXCENTRAL::CMBTIPO_Click()
     CMBSEL->setEnabled(false);
     for (QWidget *w : std::initializer_list<QWidget *>{CMBOPSEL, CMBOPCAO, TXTNR, FRAFILTRODATA, BtLocal})
         w->hide();
-    const QString hoje = texto::textoDataSessao();
+    const QString hoje = texto::FORMATAR_DATA(sessao().data);
     const QString a = acao();
     if (a == u"CONSULTA") {
         CMBOPCAO->show();
@@ -694,7 +694,7 @@ void FINANCEIRO_FRMCXCENTRAL::CARREGAR_GRIDSANGRIA()
 {
     carimbarConsulta();
     const db::Resultado r = linhasSangria(cofre(), CMBOPCAO->currentText(), CMBOPSEL->currentText(),
-                                          texto::dataSessao(), filtroData());
+                                          sessao().data, filtroData());
     if (r.vazio()) {
         ui::MSG(kSemMovimento, QString(), this);
         return;

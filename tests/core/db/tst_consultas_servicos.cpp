@@ -282,7 +282,10 @@ private Q_SLOTS:
         QCOMPARE(OBTER_CONFIGURACAO_TAXA(lcdf, QStringLiteral("pCredICMS_LUZ"), 2), texto::Taxa()); // deleted row
         QCOMPARE(OBTER_CONFIGURACAO_GERAL_TAXA(QStringLiteral("confarv_aliquotas_federais"), QStringLiteral("pIOF")),
                  texto::Taxa::deDezMilesimos(3800));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, OBTER_CONFIGURACAO(lcdf, QStringLiteral("pCredICMS_LUZ"), 1));
+        // Read as a whole number, the fraction is rounded half to even.
+        QCOMPARE(OBTER_CONFIGURACAO(lcdf, QStringLiteral("pCredICMS_LUZ"), 1), 2); // 2.5
+        QCOMPARE(OBTER_CONFIGURACAO(lcdf, QStringLiteral("pCredICMS_AGUA"), 1), 4); // 3.5
+        QCOMPARE(OBTER_CONFIGURACAO_GERAL(QStringLiteral("confarv_aliquotas_federais"), QStringLiteral("pIOF")), 0); // 0.38
         QCOMPARE(OBTER_CONFIGURACAO(QStringLiteral("CONFARV_SEGURANCA"), QStringLiteral("PRZ_VS"), 1), 90);
         QCOMPARE(OBTER_CONFIGURACAO(QStringLiteral("CONFARV_SEGURANCA"), QStringLiteral("PRZ_VS"), 2), 0);
         QCOMPARE(OBTER_CONFIGURACAO(QStringLiteral("CONFARV_SEGURANCA"), QStringLiteral("PRZ_VS"), 3), 0); // NULL

@@ -101,7 +101,6 @@ inline db::Sessao sessao()
     db::Sessao s;
     s.CUS = 7;
     s.data = QDate(2024, 6, 3);
-    texto::definirDataSessao(s.data);
     return s;
 }
 

@@ -118,7 +118,6 @@ class tst_FinanceiroFrmajusteFinanceiro : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        texto::definirDataSessao(kSessao);
         rodar(QStringLiteral(
             "INSERT IGNORE INTO ARVENTIS_ANOS (ANO) VALUES ('2023'), ('2024'), ('2025');"
             "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "

@@ -125,7 +125,6 @@ class tst_CaixaCentral : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        texto::definirDataSessao(kSessao);
         rodar(QStringLiteral(
             "INSERT INTO FIN_CTACXACTRAL_CADCOFRE (NOME_Cofre, SIT_REG) VALUES ('COFRE A', 'E'), ('COFRE B', 'E'),"
             "('COFRE NOVO', 'E');"

@@ -74,7 +74,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(QFile::exists(programaEstacao()), qPrintable(programaEstacao()));
-        texto::definirDataSessao(QDate(2024, 6, 10));
         QString sql;
         for (int i = 0; i < kEstacoes; ++i) {
             sql += QStringLiteral("INSERT INTO SIS_SRS_USUARIO (CUS, NOME, IDtRS, cRS, SIT_REG) VALUES (%1, 'OPERADOR %1', "

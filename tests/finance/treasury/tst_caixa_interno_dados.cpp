@@ -90,7 +90,6 @@ class tst_CaixaInternoDados : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        texto::definirDataSessao(QDate(2024, 6, 10));
         teste::caixa::carregarCadastros();
     }
 

@@ -92,7 +92,6 @@ class tst_FinanceiroFrmcaixaInterno : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        texto::definirDataSessao(QDate(2024, 6, 10));
         teste::caixa::carregarCadastros();
     }
 

@@ -84,7 +84,6 @@ class tst_FinanceiroFrmcxcentral : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        texto::definirDataSessao(kSessao);
         rodar(QStringLiteral(
             "INSERT IGNORE INTO ARVENTIS_ANOS (ANO) VALUES ('2024');"
             "INSERT INTO FIN_CTACXACTRAL_CADCOFRE (NOME_Cofre, SIT_REG) VALUES ('COFRE A', 'E'), ('COFRE B', 'E');"
