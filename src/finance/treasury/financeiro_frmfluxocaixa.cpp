@@ -1,8 +1,10 @@
 #include "finance/treasury/financeiro_frmfluxocaixa.h"
 
+#include "core/db/relogio.h"
 #include "core/db/versao.h"
 #include "core/print/escritor_impressora.h"
 #include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
@@ -14,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -918,15 +921,29 @@ void FINANCEIRO_FRMFLUXOCAIXA::IMPRESSAO()
         if (!LBLCONSULTA->text().isEmpty())
             r.secoes.push_back(secao(LBLCONSULTA, *GRIDCONSULTA, LBLTOTALCONSULTA->text()));
 
-        std::shared_ptr<impressao::EscritorPagina> escritor;
-        if (fabricaEscritor_) {
-            escritor = fabricaEscritor_();
-        } else {
-            impressao::SELECIONAR_IMPRESSORA(impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao().cCUARV));
-            escritor = std::make_shared<impressao::EscritorImpressora>();
-        }
         const db::Versao v = db::versaoPrograma();
-        fluxo::IMPRIMIR_FLUXO(*escritor, r, QStringLiteral("%1.%2.%3").arg(v.maior).arg(v.menor).arg(v.rev));
+        const QString versao = QStringLiteral("%1.%2.%3").arg(v.maior).arg(v.menor).arg(v.rev);
+        if (fabricaEscritor_) {
+            fluxo::IMPRIMIR_FLUXO(*fabricaEscritor_(), r, versao);
+            return;
+        }
+        // The workstation's report printer; without any printer, a PDF for the user.
+        if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
+            const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao().cCUARV);
+            if (nome != QStringView(impressao::INDISPONIVEL))
+                impressao::SELECIONAR_IMPRESSORA(nome);
+            impressao::EscritorImpressora e;
+            fluxo::IMPRIMIR_FLUXO(e, r, versao);
+            return;
+        }
+        const QString arquivo = QDir(QDir::tempPath())
+                                    .filePath(QStringLiteral("FLUXO_CAIXA_%1.pdf")
+                                                  .arg(db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
+        {
+            impressao::EscritorImpressora e(arquivo);
+            fluxo::IMPRIMIR_FLUXO(e, r, versao);
+        }
+        planilha::AbridorArquivo::atual().abrir(arquivo);
     });
 }
 

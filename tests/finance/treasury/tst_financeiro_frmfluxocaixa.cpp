@@ -7,12 +7,15 @@
 #include "tela_teste.h"
 
 #include "core/print/escritor_gravador.h"
+#include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/treasury/financeiro_frmfluxocaixa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -75,6 +78,21 @@ QList<bool> abas(const QTabWidget *t)
         r << t->isTabEnabled(i);
     return r;
 }
+
+class AbridorGravador final : public planilha::AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return true;
+    }
+    QStringList abertos;
+};
+
+class SemImpressoras final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {}; }
+};
 
 } // namespace
 
@@ -399,6 +417,26 @@ private Q_SLOTS:
         QVERIFY(std::any_of(textos.cbegin(), textos.cend(), [](const QString &s) { return s.startsWith(u"Pág .:"); }));
         QCOMPARE(gravador->operacoes().back().tipo, impressao::EscritorGravador::Operacao::Tipo::FimDocumento);
         QVERIFY(servicos().mensagens.vistas().empty());
+    }
+
+    // A workstation without printers gets the print as a PDF, handed to the desktop.
+    void impressaoEmPdf()
+    {
+        AbridorGravador abridor;
+        SemImpressoras impressoras;
+        planilha::AbridorArquivo::instalar(&abridor);
+        impressao::ListaImpressoras::instalar(&impressoras);
+        auto t = abrirNoPasso(QStringLiteral("FLUXO GERAL"));
+        t->BTPESQUISAR()->click();
+        botao(t.get(), "BtImp")->click();
+        planilha::AbridorArquivo::instalar(nullptr);
+        impressao::ListaImpressoras::instalar(nullptr);
+        QCOMPARE(abridor.abertos.size(), 1);
+        QFile pdf(abridor.abertos.first());
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        pdf.close();
+        pdf.remove();
     }
 
     // The account screen's opener shows the dashboard modally at its start.
