@@ -95,9 +95,15 @@ std::optional<std::pair<int, int>> mesesDoPeriodo(const QString &tipo, const QSt
 
 } // namespace
 
-FiltroData MONTAR_FILTRO_DATA(db::Consulta &consulta, const EntradasFiltroData &e)
+namespace {
+
+FiltroData montar(db::Consulta &consulta, const EntradasFiltroData &e, const QString *colunaFixa)
 {
     const QString &t = e.tipo;
+    // The caller's column for every kind, or the kind's caption list.
+    auto coluna = [&e, colunaFixa](const Lista &lista, const QString &) {
+        return colunaFixa ? *colunaFixa : arv::texto::coluna(lista, e.legenda);
+    };
     auto aplicar = [&](const QString &fragmento, const db::Parametros &valores) {
         consulta.add(QStringLiteral("AND ") + fragmento, valores);
         return FiltroData::Aplicado;
@@ -191,6 +197,18 @@ FiltroData MONTAR_FILTRO_DATA(db::Consulta &consulta, const EntradasFiltroData &
         return aplicar(col + QStringLiteral(" BETWEEN ? AND ?"), {sql(primeiro), sql(ultimo)});
     }
     return FiltroData::Nenhum;
+}
+
+} // namespace
+
+FiltroData MONTAR_FILTRO_DATA(db::Consulta &consulta, const EntradasFiltroData &e)
+{
+    return montar(consulta, e, nullptr);
+}
+
+FiltroData MONTAR_FILTRO_DATA(db::Consulta &consulta, const QString &coluna, const EntradasFiltroData &e)
+{
+    return montar(consulta, e, &coluna);
 }
 
 Checagem checarFiltroData(const EntradasFiltroData &e)

@@ -29,6 +29,8 @@ enum class FiltroData {
 
 // Appends " AND <column> ..." for the kind and caption, every value bound.
 [[nodiscard]] FiltroData MONTAR_FILTRO_DATA(db::Consulta &consulta, const EntradasFiltroData &e);
+// The same on one column the caller names, whatever the caption (which is not read).
+[[nodiscard]] FiltroData MONTAR_FILTRO_DATA(db::Consulta &consulta, const QString &coluna, const EntradasFiltroData &e);
 
 // Before the search: the inputs the kind needs are filled (first failure's text).
 Checagem checarFiltroData(const EntradasFiltroData &e);

@@ -90,10 +90,12 @@ std::optional<partes::ParteDoNome> parteDoNome(const QString &tipoRS, const QStr
     const QString tabela = tipo ? db::tabelaDoTipoRS(*tipo) : QString();
     if (tabela.isEmpty() || razaoSocial.isEmpty())
         return std::nullopt;
+    // The name lists show companies by their trade name.
+    const QString coluna = *tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
     const db::Resultado r = db::lerEm(kArventis,
                                       QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
-                                          + QStringLiteral(" WHERE SIT_REG = 'E' AND RAZAO_SOCIAL = ? AND "
-                                                           "NOT (IDcRS <=> 4) ORDER BY CRS LIMIT 1"),
+                                          + QStringLiteral(" WHERE SIT_REG = 'E' AND ") + coluna
+                                          + QStringLiteral(" = ? AND NOT (IDcRS <=> 4) ORDER BY CRS LIMIT 1"),
                                       {razaoSocial});
     if (r.vazio())
         return std::nullopt;
