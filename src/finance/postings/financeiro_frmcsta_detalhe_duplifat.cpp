@@ -34,6 +34,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace arv::lancamentos {
 
 using ui::nomeado;
@@ -361,6 +363,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     TXTvDuplFat->setMaxLength(ui::filtros::LARGURA_VALOR);
     ui::filtros::maiusculas(TXTOC);
     TXTOC->setMaxLength(60);
+    for (QComboBox *c : {CMBFILTRO, CMBDATA})
+        c->setMinimumContentsLength(14);
     CHKPENDENTE->setChecked(true);
     CHKPAGO->setChecked(false);
     OPTOC->setChecked(true);
@@ -1112,6 +1116,12 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CARREGAR_GRIDDUPLFAT()
         return;
     }
     GRIDDADOS->adicionarLinhas(r.linhas);
+    // The instalment number readable whole, whatever the font.
+    {
+        const int largura = GRIDDADOS->columnWidth(ui::ColunaParcela::FATURA);
+        GRIDDADOS->resizeColumnToContents(ui::ColunaParcela::FATURA);
+        GRIDDADOS->setColumnWidth(ui::ColunaParcela::FATURA, std::max(largura, GRIDDADOS->columnWidth(ui::ColunaParcela::FATURA)));
+    }
     // The row click and the display follow the side these rows are of.
     ladoBusca_ = f.lado;
     const QString quantos = r.haMais ? QString::number(duplifat::LIMITE_DETALHE) + u'+'

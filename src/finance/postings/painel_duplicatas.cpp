@@ -32,6 +32,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace arv::lancamentos {
 
 using ui::nomeado;
@@ -257,7 +259,6 @@ void PainelDuplicatas::montar()
     acoes->addWidget(BTPESQUISAR);
     acoes->addWidget(BtImp);
     datas->addLayout(acoes, 6, 0, 1, 2);
-    datas->setRowStretch(7, 1);
     for (QWidget *w : std::initializer_list<QWidget *>{LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM,
                                                       CMBPB, CMBANO})
         w->hide();
@@ -303,7 +304,9 @@ void PainelDuplicatas::montar()
         o->addWidget(new QLabel(QStringLiteral("OCF .:"), ocf));
         o->addWidget(TXTOCF);
         auto *chq = nomeado(new QGroupBox(this), "FRACONTROLE");
-        (new QHBoxLayout(chq))->addWidget(TXTNRCHEQUE);
+        auto *c = new QHBoxLayout(chq);
+        c->addWidget(new QLabel(QStringLiteral("NR CHEQUE .:"), chq));
+        c->addWidget(TXTNRCHEQUE);
         lado->addWidget(ordenar);
         lado->addWidget(doc);
         lado->addWidget(FRADUPLICATA);
@@ -312,9 +315,15 @@ void PainelDuplicatas::montar()
         LBLMITG->hide();
         LBLITG->hide();
     }
-    lado->addStretch(1);
     pesquisa->addLayout(lado, 0, 2, 2, 1);
     pesquisa->setColumnStretch(0, 1);
+    // The filters take what they need; the bills found take the rest.
+    FRAPESQUISA->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTDUPLICATA, TXTVALORDUPLICATA, TXTOCF, TXTNRCHEQUE, TXTDOCFISCAL})
+        if (w)
+            w->setMinimumWidth(130);
+    for (QComboBox *c : {CMBFILTRO, CMBDATA, CMBORDENAR})
+        c->setMinimumContentsLength(13);
 
     // The result beneath the search, with the panel's summary.
     auto *resultado = new QVBoxLayout(FRARESULTADO);
@@ -338,6 +347,7 @@ void PainelDuplicatas::montar()
     auto *pv = new QVBoxLayout(pagina);
     pv->addWidget(FRAPESQUISA);
     pv->addWidget(FRARESULTADO, 1);
+    pv->addStretch(0); // keeps the filters at the top while no result is shown
     TABGERAL->addTab(pagina, QStringLiteral("Pesquisar"));
 
     // Buttons of the other screens, and the frame's own.
@@ -760,6 +770,12 @@ void PainelDuplicatas::CARREGAR_GRIDDUPLICATA()
     for (const paineis::DuplicataPainel &d : lista.duplicatas)
         linhas.push_back(d.celulas);
     GRIDDADOS->adicionarLinhas(linhas);
+    // The bill number readable whole, whatever the font.
+    {
+        const int largura = GRIDDADOS->columnWidth(C::DUPLICATA);
+        GRIDDADOS->resizeColumnToContents(C::DUPLICATA);
+        GRIDDADOS->setColumnWidth(C::DUPLICATA, std::max(largura, GRIDDADOS->columnWidth(C::DUPLICATA)));
+    }
     itens = static_cast<int>(linhas.size());
     totalValor = lista.total;
     totalAberto = lista.aberto;
