@@ -1,8 +1,9 @@
 #include "parties/cep_dados.h"
-#include "parties/codigos.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/gravacao.h"
+#include "core/db/unidade_trabalho.h"
 
 #include <QRegularExpression>
 
@@ -21,6 +22,11 @@ using db::Verificacao;
 namespace {
 
 const QString conexaoPrincipal = QStringLiteral("ARVENTIS");
+
+Valor codigo(const QString &texto)
+{
+    return db::codigoOuNulo(texto);
+}
 const QString conexaoCep = QStringLiteral("ARVENTIS18_CEP");
 
 Conexao abrir(const QString &nome)
@@ -46,6 +52,14 @@ QString tabelaDoEstado(const QString &uf)
     }();
     const auto it = tabelas.find(uf);
     return it == tabelas.end() ? QString() : it->second;
+}
+
+Aviso avisoCepExistente(const QString &idCep)
+{
+    return Aviso{QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR UTILIZE MANUTENÇAO "
+                                ">> IDCEP ")
+                     + idCep,
+                 QString(), Aviso::Icone::Nenhum};
 }
 
 // The state's number that leads the codes of its cities (IBGE), by the index's state.
@@ -105,7 +119,63 @@ Consulta selecaoCep()
         "LEFT JOIN ZTR_LOGRADOURO Z ON Z.CLG = C.CLG"));
 }
 
-std::optional<db::Linha> lerCep(qint32 idCep, bool somenteVivo)
+QString CepLido::textoTipo() const
+{
+    return IDtCEP ? QString::number(*IDtCEP) + u'-' + TIPO_CEP : QString();
+}
+
+QString CepLido::textoComplemento() const
+{
+    return COMPLEMENTO ? NOME_CCE + u' ' + *COMPLEMENTO : QString();
+}
+
+CepLido cepLido(const db::Linha &l)
+{
+    CepLido c;
+    c.IDcep = static_cast<qint32>(l.inteiro(u"IDcep"));
+    c.CEP = l.texto(u"CEP");
+    c.ENDERECO = l.texto(u"ENDERECO");
+    if (const auto tipo = l.numero(u"IDtCEP"))
+        c.IDtCEP = static_cast<qint32>(*tipo);
+    c.TIPO_CEP = l.texto(u"TIPO_CEP");
+    c.SIT_REG = l.campo(u"SIT_REG");
+    c.NUMERO = l.texto(u"NUMERO");
+    c.COMPLEMENTO = l.campo(u"COMPLEMENTO");
+    c.USUARIO = l.texto(u"USUARIO");
+    c.CCE = l.texto(u"CCE");
+    c.NOME_CCE = l.texto(u"NOME_CCE");
+    c.NR_MAIORQ = l.texto(u"NR_MAIORQ");
+    c.NR_MENORQ = l.texto(u"NR_MENORQ");
+    c.NR_MAIORQMENORQ = l.texto(u"NR_MAIORQMENORQ");
+    c.CEP_LADO = l.texto(u"CEP_LADO");
+    c.cBAIRRO = l.texto(u"cBAIRRO");
+    c.BAIRRO = l.texto(u"BAIRRO");
+    c.cMun = l.texto(u"cMun");
+    c.CIDADE = l.texto(u"CIDADE");
+    c.cUF = l.texto(u"cUF");
+    c.UF = l.campo(u"UF");
+    c.ESTADO = l.texto(u"ESTADO");
+    c.cPAIS = l.texto(u"cPAIS");
+    c.PAIS = l.campo(u"PAIS");
+    c.cREGIAO = l.texto(u"cREGIAO");
+    c.REGIAO = l.texto(u"REGIAO");
+    c.CLG = l.texto(u"CLG");
+    c.LOGRADOURO = l.texto(u"LOGRADOURO");
+    return c;
+}
+
+namespace {
+std::vector<CepLido> cepsLidos(const db::Resultado &r)
+{
+    std::vector<CepLido> ceps;
+    ceps.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r)
+        ceps.push_back(cepLido(l));
+    return ceps;
+}
+} // namespace
+
+std::optional<CepLido> lerCep(qint32 idCep, bool somenteVivo)
 {
     Consulta c = selecaoCep();
     c.add(QStringLiteral("WHERE C.IDcep = ?"), {idCep});
@@ -115,7 +185,7 @@ std::optional<db::Linha> lerCep(qint32 idCep, bool somenteVivo)
     const db::Resultado r = con.consultar(c);
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    return cepLido(r.primeira());
 }
 
 qint32 idCepPorCodigo(const QString &cep)
@@ -174,7 +244,7 @@ db::ComAviso<bool> CONSULTAR_CEP(const QString &cep)
                                    {o.tipoLogradouro})
                             .value_or(QString())
                             .toInt();
-                // The city by name, the columns the base has (Part 7.101). Several
+                // The city by its name: the base has no state column for it. Several
                 // states have cities of one name: the one whose code the state's
                 // number leads is taken, else the first.
                 const int estado = numeroDoEstado(o.uf);
@@ -193,21 +263,26 @@ db::ComAviso<bool> CONSULTAR_CEP(const QString &cep)
     }
 
     if (origem) {
-        Conexao con = abrir(conexaoPrincipal);
-        db::Transacao t(con);
-        const QString sqlBairro =
-            QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? ORDER BY cBAIRRO LIMIT 1");
-        std::optional<QString> bairro = con.valor(sqlBairro, {origem->bairro, origem->cMun});
-        if (!bairro) {
-            con.executar(QStringLiteral("INSERT INTO ZTR_BAIRRO (cMun, BAIRRO, RHS, SIT_REG) VALUES (?, ?, 'E', 'E')"),
-                         {origem->cMun, origem->bairro});
-            bairro = QString::number(con.ultimoId());
-        }
-        con.executar(QStringLiteral("INSERT INTO ZTR_CEP (CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
-                                    "VALUES (?, 1, ?, ?, ?, 'E')"),
-                     {cep, origem->clg, origem->endereco, codigo(*bairro)});
-        t.confirmar();
-        resposta.valor = true;
+        // Two workstations importing the same code at once: the reads lock what
+        // they find (or the place where it would go), so the second one, run again
+        // after the deadlock, finds the first one's rows and adds nothing.
+        resposta.valor = db::emTransacao(conexaoPrincipal, [&](Conexao &con) {
+            if (con.valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ? ORDER BY IDcep LIMIT 1 FOR UPDATE"),
+                          {cep}))
+                return false;
+            const QString sqlBairro = QStringLiteral("SELECT cBAIRRO FROM ZTR_BAIRRO WHERE BAIRRO = ? AND cMun = ? "
+                                                     "ORDER BY cBAIRRO LIMIT 1 FOR UPDATE");
+            std::optional<QString> bairro = con.valor(sqlBairro, {origem->bairro, origem->cMun});
+            if (!bairro) {
+                con.executar(QStringLiteral("INSERT INTO ZTR_BAIRRO (cMun, BAIRRO, RHS, SIT_REG) VALUES (?, ?, 'E', 'E')"),
+                             {origem->cMun, origem->bairro});
+                bairro = QString::number(con.ultimoId());
+            }
+            con.executar(QStringLiteral("INSERT INTO ZTR_CEP (CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) "
+                                        "VALUES (?, 1, ?, ?, ?, 'E')"),
+                         {cep, origem->clg, origem->endereco, codigo(*bairro)});
+            return true;
+        });
         return resposta;
     }
 
@@ -258,10 +333,7 @@ Verificacao CONSISTIR_CEP_CADASTRO(const CepParaConferir &c)
         Conexao con = abrir(conexaoPrincipal);
         const std::optional<QString> existente = con.valor(q.sql(), q.parametros());
         if (existente && c.pse == 16)
-            return Verificacao::recusada(Aviso{QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR "
-                                                              ",PARA ATUALIZAR UTILIZE MANUTENÇAO >> IDCEP ")
-                                                   + *existente,
-                                               QString(), Aviso::Icone::Nenhum});
+            return Verificacao::recusada(avisoCepExistente(*existente));
     }
     const int sufixo = c.cep.mid(6, 3).toInt();
     if ((c.idtCep == 1 && sufixo > 900) || (c.idtCep == 5 && sufixo < 900))
@@ -312,20 +384,34 @@ Verificacao CONSISTIR_EXCLUSAO_CEP(qint32 idCep)
     return Verificacao::aceita();
 }
 
-qint32 GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep)
+namespace {
+
+db::ComAviso<qint32> gravarCep(Conexao &con, const DadosCep &d, qint32 idCep)
 {
     const QString situacao = d.homologado ? QStringLiteral("U") : QStringLiteral("E");
     const int tipo = d.idtCep.toInt();
-    Conexao con = abrir(conexaoPrincipal);
-    db::Transacao t(con);
     const bool incluir = idCep == 0;
     if (incluir) {
+        // The new-code check again, under lock (it reads the latest rows and locks
+        // the place of the code): two workstations registering one code at once
+        // cannot both pass it.
+        Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG = 'E' AND C.CEP = ?"), {d.cep});
+        if (tipo == 4 || tipo == 5)
+            q.add(QStringLiteral("AND C.cBAIRRO <=> ? AND C.CLG <=> ? AND C.ENDERECO <=> ?"),
+                  {codigo(d.cBairro), codigo(d.clg), textoOuNulo(d.endereco)});
+        q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1 FOR UPDATE"));
+        if (const std::optional<QString> existente = con.valor(q.sql(), q.parametros()))
+            return {0, avisoCepExistente(*existente)};
         con.executar(QStringLiteral("INSERT INTO ZTR_CEP (IDtCEP, CEP, cBAIRRO, CLG, ENDERECO, SPS, SIT_REG) "
                                     "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
                      {codigo(d.idtCep), d.cep, codigo(d.cBairro), codigo(d.clg), textoOuNulo(d.endereco),
                       d.homologado ? 806 : 807});
         idCep = static_cast<qint32>(con.ultimoId());
     } else {
+        // Postal codes are removed for good: a code removed on another workstation
+        // meanwhile is not there to change.
+        if (!con.valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE IDcep = ? FOR UPDATE"), {idCep}))
+            return {0, db::avisoRegistroExcluido()};
         con.executar(QStringLiteral("UPDATE ZTR_CEP SET IDtCEP = ?, CLG = ?, ENDERECO = ?, cBAIRRO = ?, SIT_REG = ? "
                                     "WHERE IDcep = ?"),
                      {codigo(d.idtCep), codigo(d.clg), textoOuNulo(d.endereco), codigo(d.cBairro), situacao, idCep});
@@ -382,19 +468,35 @@ qint32 GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep)
             con.executar(QStringLiteral("INSERT INTO ZTR_CEP_LADO (IDCEP, CEP_LADO, SIT_REG) VALUES (?, ?, ?)"),
                          {idCep, lado, situacao});
     }
-    t.confirmar();
-    return idCep;
+    return {idCep, std::nullopt};
 }
+
+} // namespace
+
+db::ComAviso<qint32> GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep)
+{
+    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return GRAVAR_ZTR_CEP(c, d, idCep); });
+}
+
+db::ComAviso<qint32> GRAVAR_ZTR_CEP(Conexao &c, const DadosCep &d, qint32 id)
+{
+    return db::emTransacao(c, [&](Conexao &con) { return gravarCep(con, d, id); });
+}
+
 
 void excluirCep(qint32 idCep)
 {
-    Conexao con = abrir(conexaoPrincipal);
-    db::Transacao t(con);
-    con.executar(QStringLiteral("DELETE FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"), {idCep});
-    con.executar(QStringLiteral("DELETE FROM ZTR_CEP_FAIXANR WHERE IDCEP = ?"), {idCep});
-    con.executar(QStringLiteral("DELETE FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {idCep});
-    con.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {idCep});
-    t.confirmar();
+    db::executarEmTransacao(conexaoPrincipal, [&](Conexao &c) { excluirCep(c, idCep); });
+}
+
+void excluirCep(Conexao &c, qint32 idCep)
+{
+    db::executarEmTransacao(c, [&](Conexao &con) {
+        con.executar(QStringLiteral("DELETE FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"), {idCep});
+        con.executar(QStringLiteral("DELETE FROM ZTR_CEP_FAIXANR WHERE IDCEP = ?"), {idCep});
+        con.executar(QStringLiteral("DELETE FROM ZTR_CEP_LADO WHERE IDCEP = ?"), {idCep});
+        con.executar(QStringLiteral("DELETE FROM ZTR_CEP WHERE IDcep = ?"), {idCep});
+    });
 }
 
 QString textoLimitePesquisaCep()
@@ -434,14 +536,14 @@ Consulta consultaPesquisaCep(const FiltroPesquisaCep &f)
     return c;
 }
 
-db::Resultado pesquisarCep(const FiltroPesquisaCep &f)
+std::vector<CepLido> pesquisarCep(const FiltroPesquisaCep &f)
 {
     Conexao con = abrir(conexaoPrincipal);
-    return con.consultar(consultaPesquisaCep(f));
+    return cepsLidos(con.consultar(consultaPesquisaCep(f)));
 }
 
-db::Resultado pesquisarCepCidade(const QString &cep, const QString &texto, texto::Casamento posicao,
-                                 const QString &ordem)
+std::vector<CepLido> pesquisarCepCidade(const QString &cep, const QString &texto, texto::Casamento posicao,
+                                        const QString &ordem)
 {
     Consulta c = selecaoCep();
     c.add(QStringLiteral("WHERE C.CEP = ?"), {cep});
@@ -449,20 +551,20 @@ db::Resultado pesquisarCepCidade(const QString &cep, const QString &texto, texto
         c.add(QStringLiteral("AND C.ENDERECO LIKE ?"), {db::padraoLike(texto, posicao)});
     adicionarOrdem(c, ordem);
     Conexao con = abrir(conexaoPrincipal);
-    return con.consultar(c);
+    return cepsLidos(con.consultar(c));
 }
 
-std::optional<db::Linha> ufPorNome(const QString &estado)
+std::optional<UfLida> ufPorNome(const QString &estado)
 {
     Conexao con = abrir(conexaoPrincipal);
     const db::Resultado r =
         con.consultar(QStringLiteral("SELECT cUF, UF FROM ZTR_UF WHERE ESTADO = ? ORDER BY cUF LIMIT 1"), {estado});
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    return UfLida{r.primeira().texto(u"cUF"), r.primeira().texto(u"UF")};
 }
 
-std::optional<db::Linha> cidadePorNome(const QString &cidade, const QString &cUF)
+std::optional<CidadeLida> cidadePorNome(const QString &cidade, const QString &cUF)
 {
     Consulta c(QStringLiteral("SELECT cMun, cUF FROM ZTR_CIDADE WHERE CIDADE = ?"), {cidade});
     if (!cUF.isEmpty())
@@ -472,10 +574,10 @@ std::optional<db::Linha> cidadePorNome(const QString &cidade, const QString &cUF
     const db::Resultado r = con.consultar(c);
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    return CidadeLida{r.primeira().texto(u"cMun"), r.primeira().texto(u"cUF")};
 }
 
-std::optional<db::Linha> bairroPorNome(const QString &bairro, const QString &cMun)
+std::optional<BairroLido> bairroPorNome(const QString &bairro, const QString &cMun)
 {
     Conexao con = abrir(conexaoPrincipal);
     const db::Resultado r = con.consultar(
@@ -485,7 +587,8 @@ std::optional<db::Linha> bairroPorNome(const QString &bairro, const QString &cMu
         {bairro, codigo(cMun)});
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    const db::Linha &l = r.primeira();
+    return BairroLido{l.texto(u"cBAIRRO"), l.texto(u"BAIRRO"), l.texto(u"cREGIAO"), l.texto(u"REGIAO")};
 }
 
 QStringList cidadesDoEstado(const QString &cUF)

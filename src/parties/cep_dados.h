@@ -3,11 +3,15 @@
 #include "core/db/aviso.h"
 #include "core/db/consulta.h"
 #include "core/db/resultado.h"
-#include "core/db/consulta.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
+
+namespace arv::db {
+class Conexao;
+}
 
 namespace arv::partes {
 
@@ -23,8 +27,36 @@ bool cepHomologado(const db::Campo &sitReg);
 // CT, B, S, F, P, D, R, Z); callers add their WHERE and ORDER fragments.
 db::Consulta selecaoCep();
 
+// A postal row with its models and its address chain as selecaoCep reads it.
+// Codes of the chain are kept as text, as the screens hold them; fields that
+// the screens tell apart when NULL are db::Campo.
+struct CepLido {
+    qint32 IDcep = 0;
+    QString CEP, ENDERECO;
+    std::optional<qint32> IDtCEP;
+    QString TIPO_CEP;
+    db::Campo SIT_REG;
+    // large user (type 5), number range (type 6), street side
+    QString NUMERO;
+    db::Campo COMPLEMENTO;
+    QString USUARIO, CCE, NOME_CCE;
+    QString NR_MAIORQ, NR_MENORQ, NR_MAIORQMENORQ, CEP_LADO;
+    // address chain
+    QString cBAIRRO, BAIRRO, cMun, CIDADE, cUF;
+    db::Campo UF;
+    QString ESTADO, cPAIS;
+    db::Campo PAIS;
+    QString cREGIAO, REGIAO, CLG, LOGRADOURO;
+
+    // "<type code>-<type name>", empty without a type.
+    QString textoTipo() const;
+    // "<complement kind> <complement>", empty without a complement.
+    QString textoComplemento() const;
+};
+CepLido cepLido(const db::Linha &l); // one row of selecaoCep
+
 // One postal row by key; with somenteVivo, only a row in state "E".
-std::optional<db::Linha> lerCep(qint32 idCep, bool somenteVivo);
+std::optional<CepLido> lerCep(qint32 idCep, bool somenteVivo);
 
 // Key (or type) of the first row carrying the code, any state; 0 when none.
 qint32 idCepPorCodigo(const QString &cep);
@@ -75,11 +107,15 @@ struct DadosCep {
 
 // Writes the postal row and the model row of its type in one transaction.
 // idCep 0 inserts (SPS 806/807, state "E") and returns the new key; otherwise
-// updates that row (state "E"/"U") and returns it.
-qint32 GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep);
+// updates that row (state "E"/"U") and returns it. A new code that a live row
+// already has (the rule of CONSISTIR_CEP_CADASTRO, checked again under lock), or
+// a row removed meanwhile, is refused: key 0 with the message.
+db::ComAviso<qint32> GRAVAR_ZTR_CEP(const DadosCep &d, qint32 idCep);
+db::ComAviso<qint32> GRAVAR_ZTR_CEP(db::Conexao &c, const DadosCep &d, qint32 idCep);
 
 // Removes the postal row and its model rows together.
 void excluirCep(qint32 idCep);
+void excluirCep(db::Conexao &c, qint32 idCep);
 
 // The registry's search.
 struct FiltroPesquisaCep {
@@ -96,18 +132,27 @@ struct FiltroPesquisaCep {
 constexpr int LIMITE_PESQUISA_CEP = 300;
 QString textoLimitePesquisaCep();
 db::Consulta consultaPesquisaCep(const FiltroPesquisaCep &f);
-db::Resultado pesquisarCep(const FiltroPesquisaCep &f);
+std::vector<CepLido> pesquisarCep(const FiltroPesquisaCep &f);
 
 // The streets of one city-wide code (street picker).
-db::Resultado pesquisarCepCidade(const QString &cep, const QString &texto, texto::Casamento posicao,
+std::vector<CepLido> pesquisarCepCidade(const QString &cep, const QString &texto, texto::Casamento posicao,
                                  const QString &ordem);
 
-// Address-chain lookups of the entry fields.
-std::optional<db::Linha> ufPorNome(const QString &estado);
+// Address-chain lookups of the entry fields; codes as text.
+struct UfLida {
+    QString cUF, UF;
+};
+struct CidadeLida {
+    QString cMun, cUF;
+};
+struct BairroLido {
+    QString cBAIRRO, BAIRRO, cREGIAO, REGIAO;
+};
+std::optional<UfLida> ufPorNome(const QString &estado);
 // A city by its name within a state (two states may hold cities of one name).
-std::optional<db::Linha> cidadePorNome(const QString &cidade, const QString &cUF);
+std::optional<CidadeLida> cidadePorNome(const QString &cidade, const QString &cUF);
 // A district with its region, by name within a city.
-std::optional<db::Linha> bairroPorNome(const QString &bairro, const QString &cMun);
+std::optional<BairroLido> bairroPorNome(const QString &bairro, const QString &cMun);
 
 // Names for the entry lists.
 QStringList cidadesDoEstado(const QString &cUF);

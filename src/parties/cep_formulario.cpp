@@ -230,48 +230,47 @@ void FormularioCep::mostrarCep()
     const qint32 id = LBLIDcep->text().toInt();
     if (id == 0)
         return;
-    const std::optional<db::Linha> l = lerCep(id, false);
+    const std::optional<CepLido> l = lerCep(id, false);
     if (!l)
         return;
-    MSKCEP->setText(l->texto(u"CEP"));
-    gCEP_DIGITADO = l->texto(u"CEP");
-    if (!l->nulo(u"PAIS"))
-        LBLPAIS->setText(l->texto(u"PAIS"));
-    LBLUF->setText(l->texto(u"UF"));
-    CMBESTADO->setCurrentIndex(CMBESTADO->findText(l->texto(u"ESTADO")));
+    MSKCEP->setText(l->CEP);
+    gCEP_DIGITADO = l->CEP;
+    if (l->PAIS)
+        LBLPAIS->setText(*l->PAIS);
+    LBLUF->setText(l->UF.value_or(QString()));
+    CMBESTADO->setCurrentIndex(CMBESTADO->findText(l->ESTADO));
     CMBCIDADE->clear();
-    CMBCIDADE->addItem(l->texto(u"CIDADE"));
+    CMBCIDADE->addItem(l->CIDADE);
     CMBBAIRRO->clear();
-    CMBBAIRRO->addItem(l->texto(u"BAIRRO"));
-    LBLCODBAIRRO = l->texto(u"cBAIRRO");
-    LBLREGIAOCID->setText(l->texto(u"REGIAO"));
-    LBLCLG = l->texto(u"CLG");
-    CMBLOGRADOURO->setCurrentIndex(CMBLOGRADOURO->findText(l->texto(u"LOGRADOURO")));
-    TXTENDERECO->setText(l->texto(u"ENDERECO"));
-    if (l->nulo(u"IDtCEP")) {
+    CMBBAIRRO->addItem(l->BAIRRO);
+    LBLCODBAIRRO = l->cBAIRRO;
+    LBLREGIAOCID->setText(l->REGIAO);
+    LBLCLG = l->CLG;
+    CMBLOGRADOURO->setCurrentIndex(CMBLOGRADOURO->findText(l->LOGRADOURO));
+    TXTENDERECO->setText(l->ENDERECO);
+    if (!l->IDtCEP) {
         LBLIDtCEP.clear();
         CMBTIPOCEP->setCurrentIndex(-1);
     } else {
-        LBLIDtCEP = l->texto(u"IDtCEP");
-        CMBTIPOCEP->setCurrentIndex(CMBTIPOCEP->findText(l->texto(u"TIPO_CEP")));
+        LBLIDtCEP = QString::number(*l->IDtCEP);
+        CMBTIPOCEP->setCurrentIndex(CMBTIPOCEP->findText(l->TIPO_CEP));
     }
     if (LBLIDtCEP == u"5") {
-        TXTNUMERO->setText(l->texto(u"NUMERO"));
-        CMBCOMPLEMENTO->setCurrentIndex(CMBCOMPLEMENTO->findText(l->texto(u"NOME_CCE")));
-        LBLCCE = l->texto(u"CCE");
-        TXTCOMPLEMENTO->setText(l->texto(u"COMPLEMENTO"));
-        TXTUSUARIO->setText(l->texto(u"USUARIO"));
+        TXTNUMERO->setText(l->NUMERO);
+        CMBCOMPLEMENTO->setCurrentIndex(CMBCOMPLEMENTO->findText(l->NOME_CCE));
+        LBLCCE = l->CCE;
+        TXTCOMPLEMENTO->setText(l->COMPLEMENTO.value_or(QString()));
+        TXTUSUARIO->setText(l->USUARIO);
     }
-    TXTNRI->setText(l->texto(u"NR_MAIORQ"));
-    TXTNRF->setText(l->texto(u"NR_MENORQ"));
-    const db::Campo situacao = l->campo(u"SIT_REG");
-    const QString texto = textoSituacaoCep(situacao);
+    TXTNRI->setText(l->NR_MAIORQ);
+    TXTNRF->setText(l->NR_MENORQ);
+    const QString texto = textoSituacaoCep(l->SIT_REG);
     if (!texto.isEmpty()) {
         CHKHOMOLOGADO->setText(texto);
-        CHKHOMOLOGADO->setChecked(cepHomologado(situacao));
+        CHKHOMOLOGADO->setChecked(cepHomologado(l->SIT_REG));
     }
     idEmEdicao_ = id;
-    cepEmEdicao_ = l->texto(u"CEP");
+    cepEmEdicao_ = l->CEP;
 }
 
 std::optional<ui::Inconsistencia> FormularioCep::verificar(bool inclusao)
@@ -349,9 +348,9 @@ void FormularioCep::CMBESTADO_Click()
 {
     if (CMBESTADO->currentText().isEmpty())
         return;
-    if (const std::optional<db::Linha> uf = ufPorNome(CMBESTADO->currentText())) {
-        LBLCUF = uf->texto(u"cUF");
-        LBLUF->setText(uf->texto(u"UF"));
+    if (const std::optional<UfLida> uf = ufPorNome(CMBESTADO->currentText())) {
+        LBLCUF = uf->cUF;
+        LBLUF->setText(uf->UF);
     }
     ui::PREENCHER_COMBO_FILTRO(CMBCIDADE, QStringLiteral("ZTR_CIDADE"), QStringLiteral("CIDADE"), QStringLiteral("cUF"),
                                LBLCUF);
@@ -372,9 +371,9 @@ void FormularioCep::CMBCIDADE_Click()
     if (CMBCIDADE->currentText().isEmpty())
         return;
     // By name within the chosen state: cities of one name exist in several states.
-    if (const std::optional<db::Linha> c = cidadePorNome(CMBCIDADE->currentText(), LBLCUF)) {
-        LBLCMUN = c->texto(u"cMun");
-        LBLCUF = c->texto(u"cUF");
+    if (const std::optional<CidadeLida> c = cidadePorNome(CMBCIDADE->currentText(), LBLCUF)) {
+        LBLCMUN = c->cMun;
+        LBLCUF = c->cUF;
     }
     LBLCODBAIRRO.clear();
     ui::PREENCHER_COMBO_FILTRO(CMBBAIRRO, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"),
@@ -389,9 +388,9 @@ void FormularioCep::CMBBAIRRO_Click()
 {
     if (CMBBAIRRO->currentText().isEmpty())
         return;
-    if (const std::optional<db::Linha> b = bairroPorNome(CMBBAIRRO->currentText(), LBLCMUN)) {
-        LBLCODBAIRRO = b->texto(u"cBAIRRO");
-        LBLREGIAOCID->setText(b->texto(u"REGIAO"));
+    if (const std::optional<BairroLido> b = bairroPorNome(CMBBAIRRO->currentText(), LBLCMUN)) {
+        LBLCODBAIRRO = b->cBAIRRO;
+        LBLREGIAOCID->setText(b->REGIAO);
     }
     LBLMREGIAO->show();
     LBLREGIAOCID->show();

@@ -139,13 +139,7 @@ PesquisaCep::PesquisaCep(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(t
         tela_.guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDCEP(); });
     });
     connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, [this] {
-        // Each option keeps its own tag.
-        int numero = proc::OPTQQPARTE_Click;
-        switch (FRAGRID->casamento()) {
-        case texto::Casamento::Fim: numero = proc::OPTFIM_Click; break;
-        case texto::Casamento::QualquerParte: numero = proc::OPTQQPARTE_Click; break;
-        case texto::Casamento::Comeco: numero = proc::OPTCOMECA_Click; break;
-        }
+        const int numero = FRAGRID->numeroDaOpcao(proc::OPTQQPARTE_Click, proc::OPTCOMECA_Click, proc::OPTFIM_Click);
         tela_.guardar(numero, FRAGRID->opcaoEscolhida()->objectName() + QStringLiteral("_Click"), [this] {
             if (!FRAGRID->texto().isEmpty())
                 CARREGAR_GRIDCEP();
@@ -239,33 +233,29 @@ void PesquisaCep::carregarGridCep()
     f.clg = LBLCLG;
     f.cep = MSKCEPCST->texto();
     f.ordem = CMBORDENAR->currentText();
-    const db::Resultado r = pesquisarCep(f);
-    if (r.vazio()) {
+    const std::vector<CepLido> ceps = pesquisarCep(f);
+    if (ceps.empty()) {
         LBLITG->hide();
         return;
     }
     std::vector<QStringList> linhas;
-    linhas.reserve(static_cast<size_t>(r.linhas()));
-    for (const db::Linha &l : r) {
-        const QString complemento =
-            l.nulo(u"COMPLEMENTO") ? QString() : l.texto(u"NOME_CCE") + u' ' + l.texto(u"COMPLEMENTO");
-        const QString cepCidade = l.nulo(u"IDtCEP")           ? QString()
-                                  : l.inteiro(u"IDtCEP") == 4 ? QStringLiteral("SIM")
-                                                              : QStringLiteral("NÃO");
-        linhas.push_back({l.texto(u"CEP"), l.nulo(u"UF") ? QString() : l.texto(u"UF") + u'-' + l.texto(u"ESTADO"),
-                          l.texto(u"CIDADE"), l.texto(u"LOGRADOURO"), l.texto(u"ENDERECO"), l.texto(u"NUMERO"),
-                          complemento, l.texto(u"BAIRRO"), l.texto(u"PAIS"),
-                          l.nulo(u"IDtCEP") ? QString() : l.texto(u"IDtCEP") + u'-' + l.texto(u"TIPO_CEP"), cepCidade,
-                          l.texto(u"CEP_LADO"), l.texto(u"USUARIO"), l.texto(u"NR_MAIORQ"), l.texto(u"NR_MENORQ"),
-                          l.texto(u"NR_MAIORQMENORQ"), l.texto(u"IDcep"), textoSituacaoCep(l.campo(u"SIT_REG"))});
+    linhas.reserve(ceps.size());
+    for (const CepLido &c : ceps) {
+        const QString cepCidade = !c.IDtCEP        ? QString()
+                                  : *c.IDtCEP == 4 ? QStringLiteral("SIM")
+                                                   : QStringLiteral("NÃO");
+        linhas.push_back({c.CEP, c.UF ? *c.UF + u'-' + c.ESTADO : QString(), c.CIDADE, c.LOGRADOURO, c.ENDERECO,
+                          c.NUMERO, c.textoComplemento(), c.BAIRRO, c.PAIS.value_or(QString()), c.textoTipo(),
+                          cepCidade, c.CEP_LADO, c.USUARIO, c.NR_MAIORQ, c.NR_MENORQ, c.NR_MAIORQMENORQ,
+                          QString::number(c.IDcep), textoSituacaoCep(c.SIT_REG)});
     }
     GRIDDADOS->adicionarLinhas(linhas);
-    if (r.linhas() >= LIMITE_PESQUISA_CEP)
+    if (static_cast<int>(ceps.size()) >= LIMITE_PESQUISA_CEP)
         ui::MSG(textoLimitePesquisaCep(), QString(), &tela_);
     else
         Q_EMIT dica(QStringLiteral("SELECIONE UM ITEM ,DANDO UM DUPLO CLICK NA LINHA DA GRID SELECIONADA"));
     GRIDDADOS->setEnabled(true);
-    LBLITG->setText(QString::number(r.linhas()) + QStringLiteral(" ITENS SELECIONADOS"));
+    LBLITG->setText(QString::number(ceps.size()) + QStringLiteral(" ITENS SELECIONADOS"));
     LBLITG->show();
 }
 
@@ -303,8 +293,8 @@ void PesquisaCep::CMBCIDADE_CST_Click()
 {
     if (CMBCIDADE_CST->currentText().isEmpty())
         return;
-    const std::optional<db::Linha> c = cidadePorNome(CMBCIDADE_CST->currentText(), LBLCUF);
-    LBLCMUN = c ? c->texto(u"cMun") : QStringLiteral("0");
+    const std::optional<CidadeLida> c = cidadePorNome(CMBCIDADE_CST->currentText(), LBLCUF);
+    LBLCMUN = c ? c->cMun : QStringLiteral("0");
     LBLCODBAIRRO.clear();
     ui::PREENCHER_COMBO_FILTRO(CMBBAIRRO_CST, QStringLiteral("ZTR_BAIRRO"), QStringLiteral("BAIRRO"),
                                QStringLiteral("cMun"), LBLCMUN);
@@ -317,8 +307,8 @@ void PesquisaCep::CMBBAIRRO_CST_Click()
 {
     if (CMBBAIRRO_CST->currentText().isEmpty())
         return;
-    const std::optional<db::Linha> b = bairroPorNome(CMBBAIRRO_CST->currentText(), LBLCMUN);
-    LBLCODBAIRRO = b ? b->texto(u"cBAIRRO") : QStringLiteral("0");
+    const std::optional<BairroLido> b = bairroPorNome(CMBBAIRRO_CST->currentText(), LBLCMUN);
+    LBLCODBAIRRO = b ? b->cBAIRRO : QStringLiteral("0");
     BTPESQUISAR->show();
 }
 

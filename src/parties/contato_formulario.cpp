@@ -3,6 +3,7 @@
 #include "parties/sis_subfrmcadastro_idfone.h"
 
 #include "core/db/configuracao.h"
+#include "core/db/consultas_validacao.h"
 #include "core/text/datas.h"
 #include "core/text/documentos.h"
 #include "core/ui/caixa_mascara.h"
@@ -69,7 +70,7 @@ std::optional<QString> nascimentoInvalido(const QString &data)
 {
     if (data == dataVazia || texto::lerDataBrasil(data))
         return std::nullopt;
-    const texto::Checagem c = texto::checarData(data);
+    const texto::Checagem c = texto::checarData(data, db::anoCadastrado);
     return !c.ok && !c.mensagem.isEmpty() ? c.mensagem : QStringLiteral("O ANO INFORMADO NÃO E VALIDO ");
 }
 
@@ -234,38 +235,38 @@ qint32 FormularioContato::contatoAtual() const
 
 void FormularioContato::mostrarContato()
 {
-    const std::optional<db::Linha> l = lerContato(contatoAtual());
+    const std::optional<ContatoLido> l = lerContato(contatoAtual());
     if (!l)
         return;
-    if (!l->nulo(u"NOME_CONTATO"))
-        TXTCONTATO->setText(l->texto(u"NOME_CONTATO"));
-    if (l->nulo(u"cCARGO_REF")) {
+    if (l->NOME_CONTATO)
+        TXTCONTATO->setText(*l->NOME_CONTATO);
+    if (!l->cCARGO) {
         LBLCODCARGO.clear();
         CMBCARGO->setCurrentIndex(-1);
     } else {
-        LBLCODCARGO = l->texto(u"cCARGO_REF");
-        mostrarTexto(CMBCARGO, l->texto(u"NOME_CARGO"));
+        LBLCODCARGO = *l->cCARGO;
+        mostrarTexto(CMBCARGO, l->NOME_CARGO);
     }
-    if (!l->nulo(u"TIPO_CONTATO")) {
-        LBLCODCONTATO = l->texto(u"IDtipoctato");
-        mostrarTexto(CMBCONTATO, l->texto(u"TIPO_CONTATO"));
+    if (l->TIPO_CONTATO) {
+        LBLCODCONTATO = l->IDtipoctato;
+        mostrarTexto(CMBCONTATO, *l->TIPO_CONTATO);
     }
-    if (!l->nulo(u"FONE"))
-        MSKTELEFONE->setText(l->texto(u"FONE"));
-    if (!l->nulo(u"CELULAR")) {
-        const QString celular = l->texto(u"CELULAR");
+    if (l->FONE)
+        MSKTELEFONE->setText(*l->FONE);
+    if (l->CELULAR) {
+        const QString &celular = *l->CELULAR;
         const bool oito = celular.size() == 9;
         (oito ? MSKCELULAR8 : MSKCELULAR9)->setText(celular);
         (oito ? OPT8 : OPT9)->setChecked(true);
     }
-    if (!l->nulo(u"EMAIL"))
-        TXTEMAIL->setText(l->texto(u"EMAIL"));
-    if (!l->nulo(u"DT_EM"))
-        LBLDTCADASTRO->setText(texto::FORMATAR_DATA(l->texto(u"DT_EM")));
-    if (!l->nulo(u"DT_UCTO"))
-        LBLDTATUALIZA->setText(texto::FORMATAR_DATA(l->texto(u"DT_UCTO")));
-    if (!l->nulo(u"DT_NIVER"))
-        MSKNASCIMENTO->setText(texto::FORMATAR_DATA(l->texto(u"DT_NIVER")));
+    if (l->EMAIL)
+        TXTEMAIL->setText(*l->EMAIL);
+    if (l->DT_EM)
+        LBLDTCADASTRO->setText(texto::FORMATAR_DATA(*l->DT_EM));
+    if (l->DT_UCTO)
+        LBLDTATUALIZA->setText(texto::FORMATAR_DATA(*l->DT_UCTO));
+    if (l->DT_NIVER)
+        MSKNASCIMENTO->setText(texto::FORMATAR_DATA(*l->DT_NIVER));
 }
 
 std::optional<ui::Inconsistencia> FormularioContato::verificar(bool funcionario)
@@ -343,9 +344,8 @@ void FormularioContato::CARREGAR_GRIDFONE()
         if (contatoAtual() == 0)
             return;
         std::vector<QStringList> linhas;
-        for (const db::Linha &l : listarFones({true, QString::number(contatoAtual()), QString()}))
-            linhas.push_back({l.texto(u"IDFONE"), l.texto(u"NOME_IDFONE"), l.texto(u"NOME_OPERADORA"), l.texto(u"DDD"),
-                              l.texto(u"FONE"), l.texto(u"OBSERVACAO")});
+        for (const FoneLido &f : listarFones({true, QString::number(contatoAtual()), QString()}))
+            linhas.push_back(linhaFone(f));
         if (linhas.empty())
             return;
         GRIDFONE->adicionarLinhas(linhas);
@@ -363,9 +363,8 @@ void FormularioContato::CARREGAR_GRIDCOM()
         if (contatoAtual() == 0)
             return;
         std::vector<QStringList> linhas;
-        for (const db::Linha &l : listarComunicacoes({true, QString::number(contatoAtual()), QString()}))
-            linhas.push_back(
-                {l.texto(u"IDCOM"), l.texto(u"NOME_IDCOM"), l.texto(u"COMUNICACAO"), l.texto(u"OBSERVACAO")});
+        for (const ComunicacaoLida &c : listarComunicacoes({true, QString::number(contatoAtual()), QString()}))
+            linhas.push_back(linhaComunicacao(c));
         if (linhas.empty())
             return;
         GRIDCOM->adicionarLinhas(linhas);

@@ -128,13 +128,7 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
                       [this] { CARREGAR_GRIDCONTATO(); });
     });
     connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, [this] {
-        // Each option keeps its own tag.
-        int numero = proc::OPTQQPARTE_Click;
-        switch (FRAGRID->casamento()) {
-        case texto::Casamento::Fim: numero = proc::OPTFIM_Click; break;
-        case texto::Casamento::QualquerParte: numero = proc::OPTQQPARTE_Click; break;
-        case texto::Casamento::Comeco: numero = proc::OPTCOMECA_Click; break;
-        }
+        const int numero = FRAGRID->numeroDaOpcao(proc::OPTQQPARTE_Click, proc::OPTCOMECA_Click, proc::OPTFIM_Click);
         tela_.guardar(numero, FRAGRID->opcaoEscolhida()->objectName() + QStringLiteral("_Click"), [this] {
             if (!FRAGRID->texto().isEmpty())
                 CARREGAR_GRIDCONTATO();
@@ -268,14 +262,17 @@ void PesquisaContato::CARREGAR_GRIDCONTATO()
         f.ordem = CMBORDENAR->currentText();
         const QString acao = tela_.CMBSEL->currentText();
         std::vector<QStringList> linhas;
-        for (const db::Linha &l : pesquisarContatos(f)) {
-            QStringList c = {l.texto(u"CTATO"), l.texto(u"NOME_CONTATO"), l.texto(u"FONE"), l.texto(u"CELULAR"),
-                             l.texto(u"EMAIL")};
+        // The list shows the dates as the server writes them (year first).
+        auto dataDaLista = [](const std::optional<QDate> &d) {
+            return d ? d->toString(QStringLiteral("yyyy-MM-dd")) : QString();
+        };
+        for (const ContatoListado &l : pesquisarContatos(f)) {
+            QStringList c = {QString::number(l.CTATO), l.NOME_CONTATO, l.FONE, l.CELULAR, l.EMAIL};
             if (acao == acaoGeral)
-                c << l.texto(u"TIPO_RS") << l.texto(u"RAZAO_SOCIAL");
+                c << l.TIPO_RS << l.RAZAO_SOCIAL;
             if (acao == acaoGeral || acao == acaoManutencao || acao == acaoConsultar)
-                c << l.texto(u"TIPO_CONTATO") << l.texto(u"NOME_CARGO") << l.texto(u"DT_NIVER") << l.texto(u"DT_UCTO")
-                  << l.texto(u"DT_EM");
+                c << l.TIPO_CONTATO << l.NOME_CARGO << dataDaLista(l.DT_NIVER) << dataDaLista(l.DT_UCTO)
+                  << dataDaLista(l.DT_EM);
             linhas.push_back(c);
         }
         if (linhas.empty())

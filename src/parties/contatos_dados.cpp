@@ -1,8 +1,9 @@
 #include "parties/contatos_dados.h"
-#include "parties/codigos.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/db/sessao.h"
+#include "core/db/unidade_trabalho.h"
 
 #include <map>
 
@@ -12,6 +13,11 @@ using db::Conexao;
 using db::Consulta;
 using db::textoOuNulo;
 using db::Valor;
+using db::Verificacao;
+
+namespace {
+Valor codigo(const QString &texto) { return db::codigoOuNulo(texto); }
+} // namespace
 
 namespace {
 
@@ -29,27 +35,17 @@ std::optional<db::Linha> primeira(const db::Resultado &r)
     return r.primeira();
 }
 
-// Party registers of other modules exist only once their issue is built: only
-// the ones present in the schema, with the three columns read, are joined.
-bool registroExiste(Conexao &con, const QString &tabela)
+FoneLido foneLido(const db::Linha &l)
 {
-    return con.valor(QStringLiteral("SELECT COUNT(DISTINCT COLUMN_NAME) FROM information_schema.COLUMNS "
-                                    "WHERE TABLE_SCHEMA = DATABASE() AND LOWER(TABLE_NAME) = LOWER(?) "
-                                    "AND UPPER(COLUMN_NAME) IN ('CRS', 'RAZAO_SOCIAL', 'IDTRS')"),
-                     {tabela})
-               .value_or(QString())
-               .toInt()
-           == 3;
+    return {static_cast<qint32>(l.inteiro(u"IDFONE")), l.texto(u"cIDFONE"), l.texto(u"cIDFoneop"), l.texto(u"DDD"),
+            l.campo(u"FONE"), l.campo(u"TDIGIT"), l.texto(u"OBSERVACAO"), l.texto(u"NOME_IDFONE"),
+            l.texto(u"NOME_OPERADORA")};
 }
 
-bool tabelaExiste(Conexao &con, const QString &tabela)
+ComunicacaoLida comunicacaoLida(const db::Linha &l)
 {
-    return con.valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
-                                    "AND LOWER(TABLE_NAME) = LOWER(?)"),
-                     {tabela})
-               .value_or(QString())
-               .toInt()
-           > 0;
+    return {static_cast<qint32>(l.inteiro(u"IDCOM")), l.texto(u"cIDCOM"), l.texto(u"COMUNICACAO"),
+            l.texto(u"OBSERVACAO"), l.texto(u"NOME_IDCOM")};
 }
 
 const std::map<int, QString> &registros()
@@ -86,42 +82,85 @@ QString tabelaDaParte(const QString &idtRS)
     return it == registros().end() ? QString() : it->second;
 }
 
-void GRAVAR_SIS_RAZAO_CONTATO(const DadosContato &d, qint32 ctato, const db::Sessao &sessao)
+db::ComAviso<qint32> GRAVAR_SIS_RAZAO_CONTATO(const DadosContato &d, qint32 ctato, const db::Sessao &sessao)
 {
-    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    if (ctato == 0) {
-        const QString hoje = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
-        con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, FONE, "
-                                    "CELULAR, EMAIL, DT_UCTO, DT_NIVER, DT_EM, CUS, SIT_REG) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                     {textoOuNulo(d.nome), codigo(d.crs), codigo(d.idtRS), codigo(d.idTipoContato), codigo(d.cCargo),
-                      textoOuNulo(d.fone), textoOuNulo(d.celular), textoOuNulo(d.email), hoje,
-                      dataOuNulo(d.nascimento), hoje, sessao.CUS == 0 ? Valor::nulo() : Valor(sessao.CUS)});
-    } else {
+    return db::emTransacao(conexaoPrincipal,
+                           [&](Conexao &c) { return GRAVAR_SIS_RAZAO_CONTATO(c, d, ctato, sessao); });
+}
+
+db::ComAviso<qint32> GRAVAR_SIS_RAZAO_CONTATO(Conexao &c, const DadosContato &d, qint32 ctato, const db::Sessao &sessao)
+{
+    return db::emTransacao(c, [&](Conexao &con) -> db::ComAviso<qint32> {
+        if (ctato == 0) {
+            const QString hoje = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
+            con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, FONE, "
+                                        "CELULAR, EMAIL, DT_UCTO, DT_NIVER, DT_EM, CUS, SIT_REG) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                         {textoOuNulo(d.nome), codigo(d.crs), codigo(d.idtRS), codigo(d.idTipoContato),
+                          codigo(d.cCargo), textoOuNulo(d.fone), textoOuNulo(d.celular), textoOuNulo(d.email), hoje,
+                          dataOuNulo(d.nascimento), hoje, sessao.CUS == 0 ? Valor::nulo() : Valor(sessao.CUS)});
+            return {static_cast<qint32>(con.ultimoId()), std::nullopt};
+        }
+        if (Verificacao v = db::travarRegistroVivo(con, QStringLiteral("SIS_RS_CONTATO"), QStringLiteral("CTATO"), ctato);
+            !v)
+            return {0, v.aviso};
         con.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET NOME_CONTATO = ?, IDtipoctato = ?, cCARGO = ?, FONE = ?, "
-                                    "CELULAR = ?, EMAIL = ?, DT_NIVER = ?, SIT_REG = 'E' WHERE CTATO = ?"),
+                                    "CELULAR = ?, EMAIL = ?, DT_NIVER = ? WHERE CTATO = ? AND SIT_REG = 'E'"),
                      {textoOuNulo(d.nome), codigo(d.idTipoContato), codigo(d.cCargo), textoOuNulo(d.fone),
                       textoOuNulo(d.celular), textoOuNulo(d.email), dataOuNulo(d.nascimento), ctato});
-    }
+        return {ctato, std::nullopt};
+    });
 }
 
-void excluirContato(qint32 ctato)
+Verificacao excluirContato(qint32 ctato)
 {
-    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    con.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET SIT_REG = 'X' WHERE CTATO = ?"), {ctato});
+    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return excluirContato(c, ctato); });
 }
 
-std::optional<db::Linha> lerContato(qint32 ctato)
+Verificacao excluirContato(Conexao &c, qint32 ctato)
+{
+    return db::emTransacao(c, [&](Conexao &con) -> Verificacao {
+        if (Verificacao v = db::travarRegistroVivo(con, QStringLiteral("SIS_RS_CONTATO"), QStringLiteral("CTATO"), ctato);
+            !v)
+            return v;
+        con.executar(QStringLiteral("UPDATE SIS_RS_CONTATO SET SIT_REG = 'X' WHERE CTATO = ? AND SIT_REG = 'E'"), {ctato});
+        return Verificacao::aceita();
+    });
+}
+
+std::optional<ContatoLido> lerContato(qint32 ctato)
 {
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    return primeira(con.consultar(
-        QStringLiteral("SELECT C.*, B.TIPO_CONTATO, F.NOME_CARGO, F.cCARGO AS cCARGO_REF FROM SIS_RS_CONTATO C "
+    const auto l = primeira(con.consultar(
+        QStringLiteral("SELECT C.CTATO, C.NOME_CONTATO, C.CRS, C.IDtRS, C.IDtipoctato, C.FONE, C.CELULAR, C.EMAIL, "
+                       "C.DT_UCTO, C.DT_NIVER, C.DT_EM, C.CUS, C.SIT_REG, B.TIPO_CONTATO, F.NOME_CARGO, "
+                       "F.cCARGO AS cCARGO_REF FROM SIS_RS_CONTATO C "
                        "LEFT JOIN SIS_RS_CONTATO_TIPO B ON B.IDtipoctato = C.IDtipoctato "
                        "LEFT JOIN ZTR_CARGO F ON F.cCARGO = C.cCARGO WHERE C.CTATO = ?"),
         {ctato}));
+    if (!l)
+        return std::nullopt;
+    ContatoLido c;
+    c.CTATO = static_cast<qint32>(l->inteiro(u"CTATO"));
+    c.NOME_CONTATO = l->campo(u"NOME_CONTATO");
+    c.CRS = l->texto(u"CRS");
+    c.IDtRS = l->texto(u"IDtRS");
+    c.IDtipoctato = l->texto(u"IDtipoctato");
+    c.TIPO_CONTATO = l->campo(u"TIPO_CONTATO");
+    c.cCARGO = l->campo(u"cCARGO_REF");
+    c.NOME_CARGO = l->texto(u"NOME_CARGO");
+    c.FONE = l->campo(u"FONE");
+    c.CELULAR = l->campo(u"CELULAR");
+    c.EMAIL = l->campo(u"EMAIL");
+    c.DT_UCTO = l->data(u"DT_UCTO");
+    c.DT_NIVER = l->data(u"DT_NIVER");
+    c.DT_EM = l->data(u"DT_EM");
+    c.CUS = l->texto(u"CUS");
+    c.SIT_REG = l->texto(u"SIT_REG");
+    return c;
 }
 
-db::Resultado pesquisarContatos(const FiltroContato &f)
+std::vector<ContatoListado> pesquisarContatos(const FiltroContato &f)
 {
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
 
@@ -133,7 +172,7 @@ db::Resultado pesquisarContatos(const FiltroContato &f)
         QStringList selecoes;
         QStringList vistas;
         for (const auto &[tipo, tabela] : registros()) {
-            if (vistas.contains(tabela.toLower()) || !registroExiste(con, tabela))
+            if (vistas.contains(tabela.toLower()))
                 continue;
             vistas << tabela.toLower();
             selecoes << QStringLiteral("SELECT CRS, RAZAO_SOCIAL, IDtRS FROM ") + db::exigirIdentificador(tabela);
@@ -144,7 +183,7 @@ db::Resultado pesquisarContatos(const FiltroContato &f)
         }
     } else {
         const QString tabela = tabelaDaParte(f.idtRS);
-        if (!tabela.isEmpty() && registroExiste(con, tabela)) {
+        if (!tabela.isEmpty()) {
             partes = db::exigirIdentificador(tabela);
             juncao = QStringLiteral("R.CRS = C.CRS");
         }
@@ -157,14 +196,10 @@ db::Resultado pesquisarContatos(const FiltroContato &f)
                              "FROM SIS_RS_CONTATO C "
                              "LEFT JOIN SIS_RS_CONTATO_TIPO B ON B.IDtipoctato = C.IDtipoctato"));
     } else {
-        const bool temTipos = tabelaExiste(con, QStringLiteral("SIS_RS_IDTIPO"));
-        c.add(QStringLiteral(", R.CRS, R.RAZAO_SOCIAL, R.IDtRS")
-              + (temTipos ? QStringLiteral(", T.TIPO_RS") : QStringLiteral(", NULL AS TIPO_RS"))
-              + QStringLiteral(" FROM SIS_RS_CONTATO C "
-                               "LEFT JOIN SIS_RS_CONTATO_TIPO B ON B.IDtipoctato = C.IDtipoctato "
-                               "LEFT JOIN ")
+        c.add(QStringLiteral(", R.CRS, R.RAZAO_SOCIAL, R.IDtRS, T.TIPO_RS FROM SIS_RS_CONTATO C "
+                             "LEFT JOIN SIS_RS_CONTATO_TIPO B ON B.IDtipoctato = C.IDtipoctato LEFT JOIN ")
               + partes + QStringLiteral(" R ON ") + juncao
-              + (temTipos ? QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = R.IDtRS") : QString()));
+              + QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO T ON T.IDtRS = R.IDtRS"));
     }
     c.add(QStringLiteral("LEFT JOIN ZTR_CARGO F ON F.cCARGO = C.cCARGO WHERE C.SIT_REG = 'E'"));
     if (f.pse == 77 || f.pse == 78)
@@ -187,10 +222,32 @@ db::Resultado pesquisarContatos(const FiltroContato &f)
         c.add(QStringLiteral("ORDER BY C.NOME_CONTATO"));
     else if (f.ordem == u"CODIGO")
         c.add(QStringLiteral("ORDER BY C.CTATO"));
-    return con.consultar(c);
+    std::vector<ContatoListado> contatos;
+    for (const db::Linha &l : con.consultar(c)) {
+        ContatoListado ct;
+        ct.CTATO = static_cast<qint32>(l.inteiro(u"CTATO"));
+        ct.NOME_CONTATO = l.texto(u"NOME_CONTATO");
+        ct.FONE = l.texto(u"FONE");
+        ct.CELULAR = l.texto(u"CELULAR");
+        ct.EMAIL = l.texto(u"EMAIL");
+        ct.DT_UCTO = l.data(u"DT_UCTO");
+        ct.DT_NIVER = l.data(u"DT_NIVER");
+        ct.DT_EM = l.data(u"DT_EM");
+        ct.CUS = l.texto(u"CUS");
+        ct.IDtipoctato = l.texto(u"IDtipoctato");
+        ct.TIPO_CONTATO = l.texto(u"TIPO_CONTATO");
+        ct.cCARGO = l.texto(u"cCARGO");
+        ct.NOME_CARGO = l.texto(u"NOME_CARGO");
+        ct.CRS = l.texto(u"CRS");
+        ct.RAZAO_SOCIAL = l.texto(u"RAZAO_SOCIAL");
+        ct.IDtRS = l.texto(u"IDtRS");
+        ct.TIPO_RS = l.texto(u"TIPO_RS");
+        contatos.push_back(std::move(ct));
+    }
+    return contatos;
 }
 
-std::optional<db::Linha> parteDoContato(const QString &tipoRazao, const QString &razaoSocial)
+std::optional<ParteContato> parteDoContato(const QString &tipoRazao, const QString &razaoSocial)
 {
     QString tabela;
     if (tipoRazao == u"CLIENTE")
@@ -200,19 +257,19 @@ std::optional<db::Linha> parteDoContato(const QString &tipoRazao, const QString 
     else
         return std::nullopt;
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    if (!registroExiste(con, tabela))
+    const auto l = primeira(con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
+                                              + QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) LIMIT 1"),
+                                          {razaoSocial}));
+    if (!l)
         return std::nullopt;
-    return primeira(con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
-                                      + QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) LIMIT 1"),
-                                  {razaoSocial}));
+    return ParteContato{l->texto(u"RAZAO_SOCIAL"), l->texto(u"CRS"), l->texto(u"IDcRS"), l->texto(u"CMZ"),
+                        l->texto(u"IDtRS")};
 }
 
 QStringList tiposDeParte()
 {
     QStringList nomes;
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    if (!tabelaExiste(con, QStringLiteral("SIS_RS_IDTIPO")))
-        return nomes;
     for (const db::Linha &l : con.consultar(QStringLiteral("SELECT TIPO_RS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' "
                                                            "AND TIPO_RS IS NOT NULL ORDER BY TIPO_RS")))
         nomes << l.texto(u"TIPO_RS");
@@ -224,15 +281,13 @@ QStringList partesDoTipo(const QString &tipoRazao, bool *tipoEncontrado)
     QStringList nomes;
     *tipoEncontrado = false;
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    if (!tabelaExiste(con, QStringLiteral("SIS_RS_IDTIPO")))
-        return nomes;
     const std::optional<QString> tipo = con.valor(
         QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND TIPO_RS = ? LIMIT 1"), {tipoRazao});
     if (!tipo)
         return nomes;
     *tipoEncontrado = true;
     const QString tabela = tabelaDaParte(*tipo);
-    if (tabela.isEmpty() || !registroExiste(con, tabela))
+    if (tabela.isEmpty())
         return nomes;
     for (const db::Linha &l :
          con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL FROM ") + tabela
@@ -267,11 +322,11 @@ void adicionarDono(Consulta &c, const DonoLista &d)
 
 } // namespace
 
-db::Resultado listarFones(const DonoLista &dono)
+std::vector<FoneLido> listarFones(const DonoLista &dono)
 {
     if (dono.crs.isEmpty())
         return {};
-    Consulta c(QStringLiteral("SELECT C.IDFONE, C.cIDFONE, C.cIDFoneop, C.DDD, C.FONE, C.OBSERVACAO, "
+    Consulta c(QStringLiteral("SELECT C.IDFONE, C.cIDFONE, C.cIDFoneop, C.DDD, C.FONE, C.TDIGIT, C.OBSERVACAO, "
                               "B.NOME_IDFONE, O.NOME_OPERADORA FROM ")
                + tabelaFones(dono)
                + QStringLiteral(" C LEFT JOIN ZTR_IDFONE B ON B.cIDFONE = C.cIDFONE "
@@ -280,12 +335,17 @@ db::Resultado listarFones(const DonoLista &dono)
     adicionarDono(c, dono);
     c.add(QStringLiteral("ORDER BY C.FONE"));
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    return con.consultar(c);
+    std::vector<FoneLido> fones;
+    for (const db::Linha &l : con.consultar(c))
+        fones.push_back(foneLido(l));
+    return fones;
 }
 
-std::optional<db::Linha> lerFone(const DonoLista &dono, qint32 idFone)
+std::optional<FoneLido> lerFone(const DonoLista &dono, qint32 idFone)
 {
-    Consulta c(QStringLiteral("SELECT C.*, B.NOME_IDFONE, O.NOME_OPERADORA FROM ") + tabelaFones(dono)
+    Consulta c(QStringLiteral("SELECT C.IDFONE, C.cIDFONE, C.cIDFoneop, C.DDD, C.FONE, C.TDIGIT, C.OBSERVACAO, "
+                              "B.NOME_IDFONE, O.NOME_OPERADORA FROM ")
+               + tabelaFones(dono)
                + QStringLiteral(" C LEFT JOIN ZTR_IDFONE B ON B.cIDFONE = C.cIDFONE "
                                 "LEFT JOIN ZTR_IDFONE_OPERADORA O ON O.cIDFoneop = C.cIDFoneop "
                                 "WHERE C.IDFONE = ?"),
@@ -293,41 +353,63 @@ std::optional<db::Linha> lerFone(const DonoLista &dono, qint32 idFone)
     if (!dono.contato && !dono.idtRS.isEmpty())
         c.add(QStringLiteral("AND C.IDtRS = ?"), {codigo(dono.idtRS)});
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    return primeira(con.consultar(c));
+    const auto l = primeira(con.consultar(c));
+    if (!l)
+        return std::nullopt;
+    return foneLido(*l);
 }
 
-void GRAVAR_SIS_RS_IDFONE(const DonoLista &dono, const DadosFone &d, qint32 idFone)
+Verificacao GRAVAR_SIS_RS_IDFONE(const DonoLista &dono, const DadosFone &d, qint32 idFone)
 {
-    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    if (idFone == 0) {
-        const Valor tdigit = d.oitoDigitos ? Valor(QStringLiteral("8")) : Valor::nulo();
-        if (dono.contato)
-            con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO_IDFONE (CTATO, cIDFONE, cIDFoneop, DDD, FONE, "
-                                        "TDIGIT, OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-                         {codigo(dono.crs), codigo(d.cIdFone), codigo(d.cIdFoneOp), textoOuNulo(d.ddd),
-                          textoOuNulo(d.fone), tdigit, textoOuNulo(d.observacao)});
-        else
-            con.executar(QStringLiteral("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, "
-                                        "TDIGIT, OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                         {codigo(dono.crs), codigo(dono.idtRS), codigo(d.cIdFone), codigo(d.cIdFoneOp),
-                          textoOuNulo(d.ddd), textoOuNulo(d.fone), tdigit, textoOuNulo(d.observacao)});
-        return;
-    }
-    con.executar(QStringLiteral("UPDATE ") + tabelaFones(dono)
-                     + QStringLiteral(" SET cIDFONE = ?, cIDFoneop = ?, DDD = ?, FONE = ?, OBSERVACAO = ? "
-                                      "WHERE IDFONE = ?"),
-                 {codigo(d.cIdFone), codigo(d.cIdFoneOp), textoOuNulo(d.ddd), textoOuNulo(d.fone),
-                  textoOuNulo(d.observacao), idFone});
+    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return GRAVAR_SIS_RS_IDFONE(c, dono, d, idFone); });
 }
 
-void excluirFone(const DonoLista &dono, qint32 idFone)
+Verificacao GRAVAR_SIS_RS_IDFONE(Conexao &c, const DonoLista &dono, const DadosFone &d, qint32 idFone)
 {
-    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    con.executar(QStringLiteral("UPDATE ") + tabelaFones(dono) + QStringLiteral(" SET SIT_REG = 'X' WHERE IDFONE = ?"),
-                 {idFone});
+    return db::emTransacao(c, [&](Conexao &con) -> Verificacao {
+        if (idFone == 0) {
+            const Valor tdigit = d.oitoDigitos ? Valor(QStringLiteral("8")) : Valor::nulo();
+            if (dono.contato)
+                con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO_IDFONE (CTATO, cIDFONE, cIDFoneop, DDD, FONE, "
+                                            "TDIGIT, OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
+                             {codigo(dono.crs), codigo(d.cIdFone), codigo(d.cIdFoneOp), textoOuNulo(d.ddd),
+                              textoOuNulo(d.fone), tdigit, textoOuNulo(d.observacao)});
+            else
+                con.executar(QStringLiteral("INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, cIDFoneop, DDD, FONE, "
+                                            "TDIGIT, OBSERVACAO, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                             {codigo(dono.crs), codigo(dono.idtRS), codigo(d.cIdFone), codigo(d.cIdFoneOp),
+                              textoOuNulo(d.ddd), textoOuNulo(d.fone), tdigit, textoOuNulo(d.observacao)});
+            return Verificacao::aceita();
+        }
+        if (Verificacao v = db::travarRegistroVivo(con, tabelaFones(dono), QStringLiteral("IDFONE"), idFone); !v)
+            return v;
+        con.executar(QStringLiteral("UPDATE ") + tabelaFones(dono)
+                         + QStringLiteral(" SET cIDFONE = ?, cIDFoneop = ?, DDD = ?, FONE = ?, OBSERVACAO = ? "
+                                          "WHERE IDFONE = ? AND SIT_REG = 'E'"),
+                     {codigo(d.cIdFone), codigo(d.cIdFoneOp), textoOuNulo(d.ddd), textoOuNulo(d.fone),
+                      textoOuNulo(d.observacao), idFone});
+        return Verificacao::aceita();
+    });
 }
 
-db::Resultado listarComunicacoes(const DonoLista &dono)
+Verificacao excluirFone(const DonoLista &dono, qint32 idFone)
+{
+    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return excluirFone(c, dono, idFone); });
+}
+
+Verificacao excluirFone(Conexao &c, const DonoLista &dono, qint32 idFone)
+{
+    return db::emTransacao(c, [&](Conexao &con) -> Verificacao {
+        if (Verificacao v = db::travarRegistroVivo(con, tabelaFones(dono), QStringLiteral("IDFONE"), idFone); !v)
+            return v;
+        con.executar(QStringLiteral("UPDATE ") + tabelaFones(dono)
+                         + QStringLiteral(" SET SIT_REG = 'X' WHERE IDFONE = ? AND SIT_REG = 'E'"),
+                     {idFone});
+        return Verificacao::aceita();
+    });
+}
+
+std::vector<ComunicacaoLida> listarComunicacoes(const DonoLista &dono)
 {
     if (dono.crs.isEmpty())
         return {};
@@ -337,44 +419,70 @@ db::Resultado listarComunicacoes(const DonoLista &dono)
     adicionarDono(c, dono);
     c.add(QStringLiteral("ORDER BY C.COMUNICACAO"));
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    return con.consultar(c);
+    std::vector<ComunicacaoLida> comunicacoes;
+    for (const db::Linha &l : con.consultar(c))
+        comunicacoes.push_back(comunicacaoLida(l));
+    return comunicacoes;
 }
 
-std::optional<db::Linha> lerComunicacao(const DonoLista &dono, qint32 idCom)
+std::optional<ComunicacaoLida> lerComunicacao(const DonoLista &dono, qint32 idCom)
 {
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    return primeira(con.consultar(QStringLiteral("SELECT C.*, B.NOME_IDCOM FROM ") + tabelaComunicacoes(dono)
-                                      + QStringLiteral(" C LEFT JOIN ZTR_IDCOM B ON B.cIDCOM = C.cIDCOM "
-                                                       "WHERE C.IDCOM = ?"),
-                                  {idCom}));
+    const auto l = primeira(con.consultar(QStringLiteral("SELECT C.IDCOM, C.cIDCOM, C.COMUNICACAO, C.OBSERVACAO, "
+                                                         "B.NOME_IDCOM FROM ")
+                                              + tabelaComunicacoes(dono)
+                                              + QStringLiteral(" C LEFT JOIN ZTR_IDCOM B ON B.cIDCOM = C.cIDCOM "
+                                                               "WHERE C.IDCOM = ?"),
+                                          {idCom}));
+    if (!l)
+        return std::nullopt;
+    return comunicacaoLida(*l);
 }
 
-void GRAVAR_SIS_RS_IDCOM(const DonoLista &dono, const DadosComunicacao &d, qint32 idCom)
+Verificacao GRAVAR_SIS_RS_IDCOM(const DonoLista &dono, const DadosComunicacao &d, qint32 idCom)
 {
-    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    if (idCom == 0) {
-        if (dono.contato)
-            con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO_IDCOM (CTATO, cIDCOM, COMUNICACAO, OBSERVACAO, "
-                                        "SIT_REG) VALUES (?, ?, ?, ?, 'E')"),
-                         {codigo(dono.crs), codigo(d.cIdCom), textoOuNulo(d.comunicacao), textoOuNulo(d.observacao)});
-        else
-            con.executar(QStringLiteral("INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, OBSERVACAO, "
-                                        "SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
-                         {codigo(dono.crs), codigo(dono.idtRS), codigo(d.cIdCom), textoOuNulo(d.comunicacao),
-                          textoOuNulo(d.observacao)});
-        return;
-    }
-    con.executar(QStringLiteral("UPDATE ") + tabelaComunicacoes(dono)
-                     + QStringLiteral(" SET cIDCOM = ?, COMUNICACAO = ?, OBSERVACAO = ? WHERE IDCOM = ?"),
-                 {codigo(d.cIdCom), textoOuNulo(d.comunicacao), textoOuNulo(d.observacao), idCom});
+    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return GRAVAR_SIS_RS_IDCOM(c, dono, d, idCom); });
 }
 
-void excluirComunicacao(const DonoLista &dono, qint32 idCom)
+Verificacao GRAVAR_SIS_RS_IDCOM(Conexao &c, const DonoLista &dono, const DadosComunicacao &d, qint32 idCom)
 {
-    Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
-    con.executar(QStringLiteral("UPDATE ") + tabelaComunicacoes(dono)
-                     + QStringLiteral(" SET SIT_REG = 'X' WHERE IDCOM = ?"),
-                 {idCom});
+    return db::emTransacao(c, [&](Conexao &con) -> Verificacao {
+        if (idCom == 0) {
+            if (dono.contato)
+                con.executar(QStringLiteral("INSERT INTO SIS_RS_CONTATO_IDCOM (CTATO, cIDCOM, COMUNICACAO, OBSERVACAO, "
+                                            "SIT_REG) VALUES (?, ?, ?, ?, 'E')"),
+                             {codigo(dono.crs), codigo(d.cIdCom), textoOuNulo(d.comunicacao), textoOuNulo(d.observacao)});
+            else
+                con.executar(QStringLiteral("INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, OBSERVACAO, "
+                                            "SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
+                             {codigo(dono.crs), codigo(dono.idtRS), codigo(d.cIdCom), textoOuNulo(d.comunicacao),
+                              textoOuNulo(d.observacao)});
+            return Verificacao::aceita();
+        }
+        if (Verificacao v = db::travarRegistroVivo(con, tabelaComunicacoes(dono), QStringLiteral("IDCOM"), idCom); !v)
+            return v;
+        con.executar(QStringLiteral("UPDATE ") + tabelaComunicacoes(dono)
+                         + QStringLiteral(" SET cIDCOM = ?, COMUNICACAO = ?, OBSERVACAO = ? WHERE IDCOM = ? AND SIT_REG = 'E'"),
+                     {codigo(d.cIdCom), textoOuNulo(d.comunicacao), textoOuNulo(d.observacao), idCom});
+        return Verificacao::aceita();
+    });
+}
+
+Verificacao excluirComunicacao(const DonoLista &dono, qint32 idCom)
+{
+    return db::emTransacao(conexaoPrincipal, [&](Conexao &c) { return excluirComunicacao(c, dono, idCom); });
+}
+
+Verificacao excluirComunicacao(Conexao &c, const DonoLista &dono, qint32 idCom)
+{
+    return db::emTransacao(c, [&](Conexao &con) -> Verificacao {
+        if (Verificacao v = db::travarRegistroVivo(con, tabelaComunicacoes(dono), QStringLiteral("IDCOM"), idCom); !v)
+            return v;
+        con.executar(QStringLiteral("UPDATE ") + tabelaComunicacoes(dono)
+                         + QStringLiteral(" SET SIT_REG = 'X' WHERE IDCOM = ? AND SIT_REG = 'E'"),
+                     {idCom});
+        return Verificacao::aceita();
+    });
 }
 
 } // namespace arv::partes

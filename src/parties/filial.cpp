@@ -1,8 +1,8 @@
 #include "parties/filial.h"
-#include "parties/codigos.h"
 
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
+#include "core/db/valor.h"
 
 namespace arv::partes {
 
@@ -71,9 +71,9 @@ std::vector<FilialListada> listarFiliais(const QString &IDtRS, const QString &CM
     if (!tabela)
         return {};
     db::Consulta c(QStringLiteral("SELECT CRS, NOME_FILIAL FROM ") + *tabela + QStringLiteral(" WHERE IDtRS = ?"),
-                   {valorCodigo(IDtRS)});
+                   {db::codigoOuNulo(IDtRS)});
     if (!CMZ.isEmpty())
-        c.add(QStringLiteral("AND CMZ = ?"), {valorCodigo(CMZ)});
+        c.add(QStringLiteral("AND CMZ = ?"), {db::codigoOuNulo(CMZ)});
     c.add(QStringLiteral("AND IDcRS = 4 ORDER BY NOME_FILIAL"));
     const db::Resultado r = db::lerEm(kArventis, c.sql(), c.parametros());
     std::vector<FilialListada> filiais;
@@ -92,7 +92,7 @@ std::optional<QString> razaoSocialMatriz(const QString &IDtRS, const QString &CM
         kArventis,
         QStringLiteral("SELECT RAZAO_SOCIAL FROM ") + *tabela
             + QStringLiteral(" WHERE IDtRS = ? AND IDcRS = 3 AND CMZ = ? LIMIT 1"),
-        {valorCodigo(IDtRS), valorCodigo(CMZ)});
+        {db::codigoOuNulo(IDtRS), db::codigoOuNulo(CMZ)});
     if (r.vazio())
         return std::nullopt;
     return r.primeira().texto(u"RAZAO_SOCIAL");
@@ -105,9 +105,9 @@ std::optional<FilialLocalizada> localizarFilial(const QString &IDtRS, const QStr
         return std::nullopt;
     db::Consulta c(QStringLiteral("SELECT CRS, CMZ, CNPJ FROM ") + *tabela
                        + QStringLiteral(" WHERE IDtRS = ? AND CRS = ? AND IDcRS = 4"),
-                   {valorCodigo(IDtRS), valorCodigo(CRS)});
+                   {db::codigoOuNulo(IDtRS), db::codigoOuNulo(CRS)});
     if (!CMZ.isEmpty())
-        c.add(QStringLiteral("AND CMZ = ?"), {valorCodigo(CMZ)});
+        c.add(QStringLiteral("AND CMZ = ?"), {db::codigoOuNulo(CMZ)});
     c.add(QStringLiteral("LIMIT 1"));
     const db::Resultado r = db::lerEm(kArventis, c.sql(), c.parametros());
     if (r.vazio())

@@ -190,11 +190,8 @@ bool PesquisaPartes::aguardarPesquisa(int milissegundos)
 
 void PesquisaPartes::opcaoClicada()
 {
-    const auto [procedimento, nome] =
-        FRAGRID->opcaoEscolhida() == FRAGRID->OPTFIM  ? std::pair{proc_.opcaoFim, "OPTFIM_Click"}
-        : FRAGRID->opcaoEscolhida() == FRAGRID->OPTCOMECA ? std::pair{proc_.opcaoComeco, "OPTCOMECA_Click"}
-                                                          : std::pair{proc_.opcaoQualquerParte, "OPTQQPARTE_Click"};
-    guardar(procedimento, nome, [this] { pesquisar(); });
+    guardar(FRAGRID->numeroDaOpcao(proc_.opcaoQualquerParte, proc_.opcaoComeco, proc_.opcaoFim),
+            qPrintable(FRAGRID->opcaoEscolhida()->objectName() + QStringLiteral("_Click")), [this] { pesquisar(); });
 }
 
 void PesquisaPartes::pedir(bool agora)

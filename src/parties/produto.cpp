@@ -1,7 +1,7 @@
 #include "parties/produto.h"
-#include "parties/codigos.h"
 
 #include "core/db/leitura.h"
+#include "core/db/valor.h"
 
 namespace arv::partes {
 
@@ -190,7 +190,7 @@ db::Consulta consultaProdutos(const FiltroProduto &f)
         if (estoque)
             c.add(QStringLiteral("AND ") + QString::fromLatin1(estoque->flag) + QStringLiteral(" = 'S'"));
         if (f.producao != u"TODOS" && !f.CPE.isEmpty())
-            c.add(QStringLiteral("AND B.CPE = ?"), {valorCodigo(f.CPE)});
+            c.add(QStringLiteral("AND B.CPE = ?"), {db::codigoOuNulo(f.CPE)});
         if (f.somenteAtual) {
             const QString qtd = estoque ? QString::fromLatin1(estoque->quantidade) : QStringLiteral("C.QTD_SALDO");
             c.add(QStringLiteral("AND ") + qtd + QStringLiteral(" > 0"));
@@ -209,7 +209,7 @@ db::Consulta consultaProdutos(const FiltroProduto &f)
                     c.add(QStringLiteral("AND A.NOME_PRODUTO LIKE ?"), {*padrao});
             } else if (!tipo->filtroProduto.isEmpty() && !f.codProcura.isEmpty()
                        && (comercio || tipo->filtroTambemServico)) {
-                c.add(QStringLiteral("AND ") + tipo->filtroProduto + QStringLiteral(" = ?"), {valorCodigo(f.codProcura)});
+                c.add(QStringLiteral("AND ") + tipo->filtroProduto + QStringLiteral(" = ?"), {db::codigoOuNulo(f.codProcura)});
             }
             break;
         case QuadroConsulta::CodigoPeca:
@@ -218,7 +218,7 @@ db::Consulta consultaProdutos(const FiltroProduto &f)
             else if (tipo->nome == u"PARTNUMBER")
                 c.add(QStringLiteral("AND B.PARTNUMBER = ?"), {f.codigoEstoque});
             else if (tipo->nome == u"CODPROD" && !f.codigoEstoque.isEmpty())
-                c.add(QStringLiteral("AND A.CODPROD = ?"), {valorCodigo(f.codigoEstoque)});
+                c.add(QStringLiteral("AND A.CODPROD = ?"), {db::codigoOuNulo(f.codigoEstoque)});
             break;
         case QuadroConsulta::PnCliente:
         case QuadroConsulta::Nenhum: break;
@@ -226,7 +226,7 @@ db::Consulta consultaProdutos(const FiltroProduto &f)
     }
 
     if (!f.codprod.isEmpty())
-        c.add(QStringLiteral("AND A.CODPROD = ?"), {valorCodigo(f.codprod)});
+        c.add(QStringLiteral("AND A.CODPROD = ?"), {db::codigoOuNulo(f.codprod)});
 
     if (f.ordem == u"NOME PRODUTO" || f.ordem == u"DESCRIÇÃO")
         c.add(QStringLiteral("ORDER BY A.NOME_PRODUTO"));
@@ -293,7 +293,7 @@ std::optional<DetalheProduto> detalheProduto(const QString &codprod, TipoProduto
     else if (tipo == TipoProduto::Servico)
         c.add(QStringLiteral("AND C.TC = 'S'"));
     if (!codprod.isEmpty())
-        c.add(QStringLiteral("AND C.CODPROD = ?"), {valorCodigo(codprod)});
+        c.add(QStringLiteral("AND C.CODPROD = ?"), {db::codigoOuNulo(codprod)});
     c.add(QStringLiteral("LIMIT 1"));
     const db::Resultado r = db::lerEm(kArventis, c.sql(), c.parametros());
     if (r.vazio())
@@ -326,7 +326,7 @@ std::vector<QStringList> listarPnCliente(const QString &codprod)
                        " LEFT JOIN SIS_PRODUTO_PARTN AS B ON B.cPARTN = A.cPARTN"
                        " LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD"
                        " WHERE A.SIT_REG = 'E' AND P.CODPROD = ?"),
-        {valorCodigo(codprod)});
+        {db::codigoOuNulo(codprod)});
     std::vector<QStringList> linhas;
     for (const db::Linha &l : r)
         linhas.push_back(
@@ -354,7 +354,7 @@ std::optional<QString> produtoDoPartnumber(const QString &tipoConsulta, const QS
         else if (tipo == TipoProduto::Comercio)
             c.add(QStringLiteral("AND A.TC = 'E'"));
         if (!cPARTN.isEmpty())
-            c.add(QStringLiteral("AND B.cPARTN = ?"), {valorCodigo(cPARTN)});
+            c.add(QStringLiteral("AND B.cPARTN = ?"), {db::codigoOuNulo(cPARTN)});
     } else if (tipoConsulta == u"PN FORNECEDOR") {
         c.add(QStringLiteral("SELECT A.CODPROD FROM sis_produto AS A"
                              " LEFT JOIN sis_produto_pnfornecedor AS B ON B.CODPROD = A.CODPROD"
@@ -374,7 +374,7 @@ std::optional<QString> donoPartnumber(const QString &tipoConsulta, const QString
 {
     db::Consulta c(QStringLiteral("SELECT cPARTN FROM SIS_PRODUTO_PARTN WHERE PARTN = ?"), {partn});
     if (const TipoConsulta *t = partes::tipoConsulta(tipoConsulta); t && !t->donoIDtRS.isEmpty())
-        c.add(QStringLiteral("AND IDtRS = ?"), {valorCodigo(t->donoIDtRS)});
+        c.add(QStringLiteral("AND IDtRS = ?"), {db::codigoOuNulo(t->donoIDtRS)});
     c.add(QStringLiteral("AND SIT_REG = 'E' LIMIT 1"));
     const db::Resultado r = db::lerEm(kArventis, c.sql(), c.parametros());
     if (r.vazio())

@@ -4,6 +4,7 @@
 #include "parties/sis_subfrmcadastro_idfone.h"
 
 #include "core/text/datas.h"
+#include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -100,11 +101,10 @@ FonteParte fonteContato()
         nomes->addItems(lista);
     };
     f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<ParteDoNome> {
-        const std::optional<db::Linha> p = parteDoContato(tipo, nome);
+        const std::optional<ParteContato> p = parteDoContato(tipo, nome);
         if (!p)
             return std::nullopt;
-        return ParteDoNome{p->texto(u"CRS"), p->texto(u"IDtRS"), p->texto(u"IDcRS"), p->texto(u"CMZ"),
-                           p->texto(u"RAZAO_SOCIAL")};
+        return ParteDoNome{p->CRS, p->IDtRS, p->IDcRS, p->CMZ, p->RAZAO_SOCIAL};
     };
     return f;
 }
@@ -404,12 +404,18 @@ void SIS_FRMCADASTRO_CONTATO::BTSALVAR_Click()
 {
     if (!consistir())
         return;
-    guardar(proc::GRAVAR_SIS_RAZAO_CONTATO, QStringLiteral("GRAVAR_SIS_RAZAO_CONTATO"), [this] {
+    // An edit of a contact deleted meanwhile on another workstation is refused.
+    std::optional<db::Aviso> recusa;
+    guardar(proc::GRAVAR_SIS_RAZAO_CONTATO, QStringLiteral("GRAVAR_SIS_RAZAO_CONTATO"), [this, &recusa] {
         DadosContato d = FRADADOS->dados();
         d.crs = LBLCRS;
         d.idtRS = LBLIDtRS;
-        GRAVAR_SIS_RAZAO_CONTATO(d, PSE == PASSO_CADASTRAR ? 0 : FRADADOS->contatoAtual(), sessao());
+        recusa = GRAVAR_SIS_RAZAO_CONTATO(d, PSE == PASSO_CADASTRAR ? 0 : FRADADOS->contatoAtual(), sessao()).aviso;
     });
+    if (recusa) {
+        ui::mostrarAviso(*recusa, this);
+        return;
+    }
     if (tituloProprioAberto()) {
         BTSAIR_Click();
         return;
@@ -430,7 +436,8 @@ void SIS_FRMCADASTRO_CONTATO::BtExcluir_Click()
     LBLPROCESSO = modo::EXCLUIR.toString();
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE CONTATO ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
-    excluirContato(FRADADOS->contatoAtual());
+    if (!ui::aceitar(excluirContato(FRADADOS->contatoAtual()), this))
+        return;
     BtCancelar_Click();
 }
 

@@ -304,7 +304,14 @@ void SIS_FRMCEP::BTSALVAR_Click()
 {
     if (!consistir())
         return;
-    GRAVAR_ZTR_CEP(FRACADASTRO->dados(), PSE == PASSO_CADASTRAR ? 0 : FRACADASTRO->idEmEdicao());
+    // The save checks again: another workstation may have registered the code, or
+    // removed the row, since the checks above.
+    const db::ComAviso<qint32> r =
+        GRAVAR_ZTR_CEP(FRACADASTRO->dados(), PSE == PASSO_CADASTRAR ? 0 : FRACADASTRO->idEmEdicao());
+    if (r.aviso) {
+        ui::mostrarAviso(*r.aviso, this);
+        return;
+    }
     reiniciarEm(modo::INICIAR);
 }
 

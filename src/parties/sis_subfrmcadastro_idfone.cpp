@@ -5,6 +5,7 @@
 
 #include "core/db/configuracao.h"
 #include "core/ui/ajuda.h"
+#include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -299,30 +300,30 @@ void SubCadastroFoneCom::MOSTRAR_DADOS()
     if (id == 0)
         return;
     if (fones_) {
-        const std::optional<db::Linha> l = lerFone(dono(), id);
+        const std::optional<FoneLido> l = lerFone(dono(), id);
         if (!l)
             return;
-        CMBTIPO->setEditText(l->texto(u"NOME_IDFONE"));
-        LBLcID = l->texto(u"cIDFONE");
-        CMBOPERADORA->setEditText(l->texto(u"NOME_OPERADORA"));
-        LBLcIDFoneop = l->texto(u"cIDFoneop");
-        TXTDDD->setText(l->texto(u"DDD"));
-        if (!l->nulo(u"FONE")) {
-            const QString fone = l->texto(u"FONE");
+        CMBTIPO->setEditText(l->NOME_IDFONE);
+        LBLcID = l->cIDFONE;
+        CMBOPERADORA->setEditText(l->NOME_OPERADORA);
+        LBLcIDFoneop = l->cIDFoneop;
+        TXTDDD->setText(l->DDD);
+        if (l->FONE) {
+            const QString &fone = *l->FONE;
             const bool oito = fone.size() == 9;
             (oito ? MSKFONE : MSKCELULAR)->setText(fone);
             (oito ? OPT8 : OPT9)->setChecked(true);
             mostrarNumero(oito);
         }
-        TXTOBSERVACAO->setPlainText(l->texto(u"OBSERVACAO"));
+        TXTOBSERVACAO->setPlainText(l->OBSERVACAO);
     } else {
-        const std::optional<db::Linha> l = lerComunicacao(dono(), id);
+        const std::optional<ComunicacaoLida> l = lerComunicacao(dono(), id);
         if (!l)
             return;
-        CMBTIPO->setEditText(l->texto(u"NOME_IDCOM"));
-        LBLcID = l->texto(u"cIDCOM");
-        TXTCOMUNICA->setText(l->texto(u"COMUNICACAO"));
-        TXTOBSERVACAO->setPlainText(l->texto(u"OBSERVACAO"));
+        CMBTIPO->setEditText(l->NOME_IDCOM);
+        LBLcID = l->cIDCOM;
+        TXTCOMUNICA->setText(l->COMUNICACAO);
+        TXTOBSERVACAO->setPlainText(l->OBSERVACAO);
     }
 }
 
@@ -374,6 +375,17 @@ std::span<const ui::Grade::Cabecalho> cabecalhosComunicacao()
     return colunas;
 }
 
+QStringList linhaFone(const FoneLido &f)
+{
+    return {QString::number(f.IDFONE), f.NOME_IDFONE, f.NOME_OPERADORA, f.DDD, f.FONE.value_or(QString()),
+            f.OBSERVACAO};
+}
+
+QStringList linhaComunicacao(const ComunicacaoLida &c)
+{
+    return {QString::number(c.IDCOM), c.NOME_IDCOM, c.COMUNICACAO, c.OBSERVACAO};
+}
+
 void SubCadastroFoneCom::AJUSTAR_GRID()
 {
     GRID->definirCabecalhos(fones_ ? cabecalhosFone() : cabecalhosComunicacao());
@@ -389,13 +401,11 @@ void SubCadastroFoneCom::CARREGAR_GRID()
             return;
         std::vector<QStringList> linhas;
         if (fones_) {
-            for (const db::Linha &l : listarFones(dono()))
-                linhas.push_back({l.texto(u"IDFONE"), l.texto(u"NOME_IDFONE"), l.texto(u"NOME_OPERADORA"),
-                                  l.texto(u"DDD"), l.texto(u"FONE"), l.texto(u"OBSERVACAO")});
+            for (const FoneLido &f : listarFones(dono()))
+                linhas.push_back(linhaFone(f));
         } else {
-            for (const db::Linha &l : listarComunicacoes(dono()))
-                linhas.push_back({l.texto(u"IDCOM"), l.texto(u"NOME_IDCOM"), l.texto(u"COMUNICACAO"),
-                                  l.texto(u"OBSERVACAO")});
+            for (const ComunicacaoLida &c : listarComunicacoes(dono()))
+                linhas.push_back(linhaComunicacao(c));
         }
         GRID->adicionarLinhas(linhas);
         if (!linhas.empty()) {
@@ -465,8 +475,9 @@ void SubCadastroFoneCom::BTSALVAR_Click()
         return;
     const qint32 id = LBLPROCESSO == modo::INCLUIR ? 0 : LBLID.toInt();
     const Numeros &n = fones_ ? numerosFone : numerosCom;
+    db::Verificacao gravado;
     guardar(n.gravar, fones_ ? QStringLiteral("GRAVAR_SIS_RS_IDFONE") : QStringLiteral("GRAVAR_SIS_RS_IDCOM"),
-            [this, id] {
+            [this, id, &gravado] {
                 if (fones_) {
                     DadosFone d;
                     d.cIdFone = LBLcID;
@@ -476,11 +487,13 @@ void SubCadastroFoneCom::BTSALVAR_Click()
                     const QString numero = d.oitoDigitos ? MSKFONE->texto() : MSKCELULAR->texto();
                     d.fone = numero == (d.oitoDigitos ? fone8Vazio() : fone9Vazio()) ? QString() : numero;
                     d.observacao = TXTOBSERVACAO->toPlainText();
-                    GRAVAR_SIS_RS_IDFONE(dono(), d, id);
+                    gravado = GRAVAR_SIS_RS_IDFONE(dono(), d, id);
                 } else {
-                    GRAVAR_SIS_RS_IDCOM(dono(), {LBLcID, TXTCOMUNICA->text(), TXTOBSERVACAO->toPlainText()}, id);
+                    gravado = GRAVAR_SIS_RS_IDCOM(dono(), {LBLcID, TXTCOMUNICA->text(), TXTOBSERVACAO->toPlainText()}, id);
                 }
             });
+    if (!ui::aceitar(gravado, this))
+        return;
     recarregarAbridor(true);
     BTSAIR_Click();
 }
@@ -492,10 +505,10 @@ void SubCadastroFoneCom::BtExcluir_Click()
                                     : QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE MEIO DE COMUNICAÇÃO ?");
     if (!ui::PERGUNTAR(pergunta, QStringLiteral("ATENÇÃO !"), this))
         return;
-    if (fones_)
-        excluirFone(dono(), LBLID.toInt());
-    else
-        excluirComunicacao(dono(), LBLID.toInt());
+    const db::Verificacao excluido =
+        fones_ ? excluirFone(dono(), LBLID.toInt()) : excluirComunicacao(dono(), LBLID.toInt());
+    if (!ui::aceitar(excluido, this))
+        return;
     recarregarAbridor(false);
     BtCancelar_Click();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parties/contatos_dados.h"
+
 #include "core/ui/grade.h"
 #include "core/ui/tela.h"
 
@@ -38,6 +40,9 @@ struct AberturaSubCadastro {
 // Headings of the phone and channel lists, shared with the contact screen's own.
 std::span<const ui::Grade::Cabecalho> cabecalhosFone();
 std::span<const ui::Grade::Cabecalho> cabecalhosComunicacao();
+// One row of those lists.
+QStringList linhaFone(const FoneLido &f);
+QStringList linhaComunicacao(const ComunicacaoLida &c);
 
 // The extra phones (SIS_SUBFRMCADASTRO_IDFONE) or channels (SIS_SUBFRMCADASTRO_IDCOM)
 // of a party or of a contact: list, pick, add, change, delete. The two screens

@@ -240,15 +240,11 @@ void SIS_SUBFRMCEP::CARREGAR_GRIDCEP()
         BTCANCELAR->hide();
         BTCONFIRMAR->hide();
         std::vector<QStringList> linhas;
-        for (const db::Linha &l :
-             pesquisarCepCidade(LBLCEP, FRAGRID->texto(), FRAGRID->casamento(), CMBORDENAR->currentText())) {
-            const QString complemento =
-                l.nulo(u"COMPLEMENTO") ? QString() : l.texto(u"NOME_CCE") + u' ' + l.texto(u"COMPLEMENTO");
-            linhas.push_back({l.texto(u"CEP"), l.texto(u"LOGRADOURO"), l.texto(u"ENDERECO"), l.texto(u"NUMERO"),
-                              complemento, l.texto(u"BAIRRO"), l.texto(u"PAIS"),
-                              l.nulo(u"IDtCEP") ? QString() : l.texto(u"IDtCEP") + u'-' + l.texto(u"TIPO_CEP"),
-                              l.texto(u"IDcep"), textoSituacaoCep(l.campo(u"SIT_REG"))});
-        }
+        for (const CepLido &c :
+             pesquisarCepCidade(LBLCEP, FRAGRID->texto(), FRAGRID->casamento(), CMBORDENAR->currentText()))
+            linhas.push_back({c.CEP, c.LOGRADOURO, c.ENDERECO, c.NUMERO, c.textoComplemento(), c.BAIRRO,
+                              c.PAIS.value_or(QString()), c.textoTipo(), QString::number(c.IDcep),
+                              textoSituacaoCep(c.SIT_REG)});
         if (linhas.empty())
             return;
         GRIDDADOS->adicionarLinhas(linhas);
@@ -274,29 +270,28 @@ void SIS_SUBFRMCEP::MOSTRAR_DADOS()
     if (id == 0)
         return;
     // Details of live rows only: a homologated row can be chosen but not shown.
-    const std::optional<db::Linha> l = lerCep(id, true);
+    const std::optional<CepLido> l = lerCep(id, true);
     if (!l)
         return;
-    MSKCEP->setText(l->texto(u"CEP"));
-    if (!l->nulo(u"PAIS"))
-        LBLPAIS->setText(l->texto(u"PAIS"));
-    LBLUF->setText(l->texto(u"UF"));
-    CMBESTADO->setEditText(l->texto(u"ESTADO"));
-    CMBCIDADE->setEditText(l->texto(u"CIDADE"));
-    CMBBAIRRO->setEditText(l->texto(u"BAIRRO"));
-    LBLCODBAIRRO->setText(l->texto(u"cBAIRRO"));
-    LBLREGIAOCID->setText(l->texto(u"REGIAO"));
-    LBLCLG->setText(l->texto(u"CLG"));
-    CMBLOGRADOURO->setEditText(l->texto(u"LOGRADOURO"));
-    TXTENDERECO->setText(l->texto(u"ENDERECO"));
-    if (!l->nulo(u"IDtCEP")) {
-        LBLIDtCEP = l->texto(u"IDtCEP");
-        CMBTIPOCEP->setEditText(l->texto(u"TIPO_CEP"));
+    MSKCEP->setText(l->CEP);
+    if (l->PAIS)
+        LBLPAIS->setText(*l->PAIS);
+    LBLUF->setText(l->UF.value_or(QString()));
+    CMBESTADO->setEditText(l->ESTADO);
+    CMBCIDADE->setEditText(l->CIDADE);
+    CMBBAIRRO->setEditText(l->BAIRRO);
+    LBLCODBAIRRO->setText(l->cBAIRRO);
+    LBLREGIAOCID->setText(l->REGIAO);
+    LBLCLG->setText(l->CLG);
+    CMBLOGRADOURO->setEditText(l->LOGRADOURO);
+    TXTENDERECO->setText(l->ENDERECO);
+    if (l->IDtCEP) {
+        LBLIDtCEP = QString::number(*l->IDtCEP);
+        CMBTIPOCEP->setEditText(l->TIPO_CEP);
     }
-    const db::Campo situacao = l->campo(u"SIT_REG");
-    CHKHOMOLOGADO->setText(textoSituacaoCep(situacao));
-    CHKHOMOLOGADO->setChecked(cepHomologado(situacao));
-    LBLCIDADE_ESTADO->setText(l->texto(u"CIDADE") + u'-' + l->texto(u"ESTADO"));
+    CHKHOMOLOGADO->setText(textoSituacaoCep(l->SIT_REG));
+    CHKHOMOLOGADO->setChecked(cepHomologado(l->SIT_REG));
+    LBLCIDADE_ESTADO->setText(l->CIDADE + u'-' + l->ESTADO);
 }
 
 void SIS_SUBFRMCEP::BTCONFIRMAR_Click()

@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
 
 namespace arv::servicos {
 
@@ -23,13 +24,19 @@ QStringList listaAssuntosModulo(qint32 cms)
 
 qint32 GRAVAR_RCFI(const TicketRcfi &t)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    c.executar(QStringLiteral("INSERT INTO ARVENTIS_RCFI (IDtRCFI, cMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, CUS, "
-                              "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 970, 'E')"),
-               {t.tipo, textoOuNulo(t.cms), t.cfs, t.pse ? db::Valor(*t.pse) : db::Valor::nulo(), t.prioridade,
-                t.titulo, textoOuNulo(t.detalhe), textoOuNulo(t.cus), db::dataBanco(), db::horaBanco()});
-    // The key of this very insert, on this connection: never another workstation's ticket.
-    return static_cast<qint32>(c.ultimoId());
+    return db::emTransacao(QStringLiteral("ARVENTIS"), [&](db::Conexao &c) { return GRAVAR_RCFI(c, t); });
+}
+
+qint32 GRAVAR_RCFI(db::Conexao &c, const TicketRcfi &t)
+{
+    return db::emTransacao(c, [&](db::Conexao &con) {
+        con.executar(QStringLiteral("INSERT INTO ARVENTIS_RCFI (IDtRCFI, cMS, CFS, PSE, PRI, TITULO_RCFI, DETALHE_RCFI, "
+                                    "CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 970, 'E')"),
+                     {t.tipo, textoOuNulo(t.cms), t.cfs, t.pse ? db::Valor(*t.pse) : db::Valor::nulo(), t.prioridade,
+                      t.titulo, textoOuNulo(t.detalhe), textoOuNulo(t.cus), db::dataBanco(), db::horaBanco()});
+        // The key of this very insert, on this connection: never another workstation's ticket.
+        return static_cast<qint32>(con.ultimoId());
+    });
 }
 
 } // namespace arv::servicos

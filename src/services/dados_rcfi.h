@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace arv::db {
+class Conexao;
+}
+
 namespace arv::servicos {
 
 // Subjects of the documentation linked to a module, as the ticket screens list them.
@@ -24,5 +28,6 @@ struct TicketRcfi {
 
 // Files the ticket; its protocol number (the key the database gave it).
 qint32 GRAVAR_RCFI(const TicketRcfi &t);
+qint32 GRAVAR_RCFI(db::Conexao &c, const TicketRcfi &t);
 
 } // namespace arv::servicos

@@ -5,6 +5,7 @@
 #include "core/db/relogio.h"
 #include "core/db/usuarios.h"
 #include "core/text/datas.h"
+#include "core/ui/avisos.h"
 #include "core/ui/guarda.h"
 #include "core/ui/tela.h"
 #include "session/menus.h"
@@ -173,7 +174,15 @@ void ABERTURA::carregar()
                 [this] { ATUALIZAR_ABERTURA(sessao_.data); });
 
         setWindowTitle(QStringLiteral("ARVENTIS18 - FINANCEIRO -- ") + empresa_.nome);
-        sessao_.NR_LOG = db::ABRIR_LOG_ACESSO(sessao_.CUS, 3, sessao_.computador);
+        // Another sign-in of this user on this workstation opened its session first.
+        const db::ComAviso<qint32> log = db::ABRIR_LOG_ACESSO(sessao_.CUS, 3, sessao_.computador);
+        if (log.aviso) {
+            ui::mostrarAviso(*log.aviso, this);
+            saindo_ = true;
+            ui::Encerramento::atual().encerrar(0);
+            return;
+        }
+        sessao_.NR_LOG = log.valor;
         sessao_.NA_SHA = db::OBTER_NIVEL_ACESSO(sessao_.CUS);
 
         // The menus come once every session field is set, then the flags apply to them.

@@ -2,6 +2,7 @@
 
 #include "core/db/configuracao.h"
 #include "core/db/log_acesso.h"
+#include "core/db/registro_erro.h"
 #include "core/db/relogio.h"
 #include "core/db/usuarios.h"
 #include "core/db/versao.h"
@@ -198,6 +199,9 @@ void ABERTURA_SENHA::BTOK_Click()
         limparSenha();
         return;
     }
+    // The server answers: failures that could not be recorded while it was away
+    // are recorded now.
+    db::registrarFalhasPendentes();
     // A user blocked for an expired password stays out until the supervisor frees him.
     if (usuarioBloqueado(cus)) {
         ui::MSG(mensagemUsuarioBloqueado(), QString(), this);
@@ -207,7 +211,6 @@ void ABERTURA_SENHA::BTOK_Click()
 
     // The session date is the workstation's day at sign-in, for the whole run.
     sessao_.data = db::agora().date();
-    texto::definirDataSessao(sessao_.data);
 
     if (!controlarComputador()) {
         limparSenha();

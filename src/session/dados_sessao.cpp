@@ -2,11 +2,18 @@
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"
+#include "core/db/gravacao.h"
 #include "core/db/relogio.h"
+#include "core/db/senha.h"
+#include "core/db/unidade_trabalho.h"
 
 #include <QSettings>
 
 namespace arv::sessao {
+
+namespace {
+const QString kArventis = QStringLiteral("ARVENTIS");
+} // namespace
 
 Instalacao lerInstalacao()
 {
@@ -41,9 +48,15 @@ bool usuarioBloqueado(qint32 cus)
 
 void BLOQUEAR_USUARIO(qint32 cus)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    c.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPS = ? WHERE CUS = ? AND SIT_REG = 'E'"),
-               {SPS_BLOQUEADO, cus});
+    db::executarEmTransacao(kArventis, [&](db::Conexao &c) { BLOQUEAR_USUARIO(c, cus); });
+}
+
+void BLOQUEAR_USUARIO(db::Conexao &c, qint32 cus)
+{
+    db::executarEmTransacao(c, [&](db::Conexao &t) {
+        t.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPS = ? WHERE CUS = ? AND SIT_REG = 'E'"),
+                   {SPS_BLOQUEADO, cus});
+    });
 }
 
 QString mensagemUsuarioBloqueado()
@@ -54,20 +67,36 @@ QString mensagemUsuarioBloqueado()
 
 void GRAVAR_ARVENTIS18_MODULO_TORVALIN_AD(qint32 cCUARV, qint32 cms, const db::Versao &programa, qint32 cus)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
-    c.executar(QStringLiteral("INSERT INTO arventis18_modulo_torvalin_ad (cCUARV, CMS, MAIOR, MENOR, REV, CF_EM, DT_EM, "
-                              "HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 896, 'E')"),
-               {cCUARV, cms, programa.maior, programa.menor, programa.rev - 1, cus, db::dataBanco(), db::horaBanco()});
+    db::executarEmTransacao(QStringLiteral("ARVENTIS_DOC"), [&](db::Conexao &c) {
+        GRAVAR_ARVENTIS18_MODULO_TORVALIN_AD(c, cCUARV, cms, programa, cus);
+    });
+}
+
+void GRAVAR_ARVENTIS18_MODULO_TORVALIN_AD(db::Conexao &c, qint32 cCUARV, qint32 cms, const db::Versao &programa,
+                                          qint32 cus)
+{
+    db::executarEmTransacao(c, [&](db::Conexao &t) {
+        t.executar(QStringLiteral("INSERT INTO arventis18_modulo_torvalin_ad (cCUARV, CMS, MAIOR, MENOR, REV, CF_EM, "
+                                  "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 896, 'E')"),
+                   {cCUARV, cms, programa.maior, programa.menor, programa.rev - 1, cus, db::dataBanco(),
+                    db::horaBanco()});
+    });
 }
 
 void ATUALIZAR_ABERTURA(const QDate &dia)
 {
+    db::executarEmTransacao(QStringLiteral("ARVENTIS_LOG"), [&](db::Conexao &c) { ATUALIZAR_ABERTURA(c, dia); });
+}
+
+void ATUALIZAR_ABERTURA(db::Conexao &c, const QDate &dia)
+{
     // One statement: two workstations opening at once each count once, and the
     // day keeps the time of its first opening.
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS_LOG"));
-    c.executar(QStringLiteral("INSERT INTO ARVENTIS_USER_INFO (DATA, TIME, QTD_V) VALUES (?, ?, 1) "
-                              "ON DUPLICATE KEY UPDATE QTD_V = QTD_V + 1"),
-               {dia.toString(QStringLiteral("yyyy-MM-dd")), db::horaBanco()});
+    db::executarEmTransacao(c, [&](db::Conexao &t) {
+        t.executar(QStringLiteral("INSERT INTO ARVENTIS_USER_INFO (DATA, TIME, QTD_V) VALUES (?, ?, 1) "
+                                  "ON DUPLICATE KEY UPDATE QTD_V = QTD_V + 1"),
+                   {dia.toString(QStringLiteral("yyyy-MM-dd")), db::horaBanco()});
+    });
 }
 
 FlagsAcesso lerFlagsAcesso(qint32 cus)
@@ -94,17 +123,34 @@ bool loginDeOutroUsuario(const QString &login, qint32 cus)
         .has_value();
 }
 
-void GRAVAR_NOVA_SENHA(qint32 cus, const QString &login, QString senha, const QDate &dataSessao)
+db::Verificacao GRAVAR_NOVA_SENHA(qint32 cus, const QString &login, const QString &senha, const QDate &dataSessao)
+{
+    return db::emTransacao(kArventis, [&](db::Conexao &c) { return GRAVAR_NOVA_SENHA(c, cus, login, senha, dataSessao); });
+}
+
+db::Verificacao GRAVAR_NOVA_SENHA(db::Conexao &c, qint32 cus, const QString &login, QString senha,
+                                  const QDate &dataSessao)
 {
     const QString embaralhada = db::EMBARALHAR_SENHA(senha);
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    db::Transacao t(c);
-    c.executar(QStringLiteral("UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ? "
-                              "WHERE CUS = ? AND SIT_REG = 'E'"),
-               {embaralhada, login, dataSessao.toString(QStringLiteral("yyyy-MM-dd")), cus});
-    c.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPS = ? WHERE CUS = ? AND SIT_REG = 'E'"),
-               {SPS_SENHA_ATUALIZADA, cus});
-    t.confirmar();
+    if (const auto caractere = db::caractereNaoArmazenavel(senha))
+        return db::Verificacao::recusada(db::avisoSenhaNaoArmazenavel(*caractere));
+    return db::emTransacao(c, [&](db::Conexao &t) -> db::Verificacao {
+        // The login check again, under lock (it reads the latest rows and locks the
+        // place of the name): two users cannot take one login at the same moment.
+        if (t.valor(QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE USUARIO = ? AND SIT_REG = 'E' AND CUS <> ? "
+                                   "LIMIT 1 FOR UPDATE"),
+                    {login, cus}))
+            return db::Verificacao::recusada(
+                {QStringLiteral("ESTE USUARIO JA EXISTE  ,UTILIZE OUTRO USUARIO"), {}, db::Aviso::Icone::Nenhum});
+        if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("SISINI_ACESSO"), QStringLiteral("CUS"), cus); !v)
+            return v;
+        t.executar(QStringLiteral("UPDATE SISINI_ACESSO SET ACESSO = ?, USUARIO = ?, DT_ATUA = ? "
+                                  "WHERE CUS = ? AND SIT_REG = 'E'"),
+                   {embaralhada, login, dataSessao.toString(QStringLiteral("yyyy-MM-dd")), cus});
+        t.executar(QStringLiteral("UPDATE SIS_SRS_USUARIO SET SPS = ? WHERE CUS = ? AND SIT_REG = 'E'"),
+                   {SPS_SENHA_ATUALIZADA, cus});
+        return db::Verificacao::aceita();
+    });
 }
 
 } // namespace arv::sessao

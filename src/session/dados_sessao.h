@@ -6,6 +6,10 @@
 #include <QDate>
 #include <QString>
 
+namespace arv::db {
+class Conexao;
+}
+
 namespace arv::sessao {
 
 // What this installation says about itself, from the application settings store
@@ -44,14 +48,18 @@ inline constexpr qint32 SPS_SENHA_ATUALIZADA = 856;
 bool usuarioBloqueado(qint32 cus);
 // The user's live row gets the blocked status.
 void BLOQUEAR_USUARIO(qint32 cus);
+void BLOQUEAR_USUARIO(db::Conexao &c, qint32 cus);
 QString mensagemUsuarioBloqueado();
 
 // Records that this workstation was sent to the updater.
 void GRAVAR_ARVENTIS18_MODULO_TORVALIN_AD(qint32 cCUARV, qint32 cms, const db::Versao &programa, qint32 cus);
+void GRAVAR_ARVENTIS18_MODULO_TORVALIN_AD(db::Conexao &c, qint32 cCUARV, qint32 cms, const db::Versao &programa,
+                                          qint32 cus);
 
 // ---- Main window ------------------------------------------------------------
 // Counts one opening of the main window on the day.
 void ATUALIZAR_ABERTURA(const QDate &dia);
+void ATUALIZAR_ABERTURA(db::Conexao &c, const QDate &dia);
 
 // The user's menu flags of sisini_acesso ("S" exactly allows; NULL is not "S").
 struct FlagsAcesso {
@@ -65,7 +73,11 @@ FlagsAcesso lerFlagsAcesso(qint32 cus);
 // A live access row of another user already holds the login name.
 bool loginDeOutroUsuario(const QString &login, qint32 cus);
 // Stores the new login and password on the user's live rows, with the change
-// date and the changed-password status, all or nothing.
-void GRAVAR_NOVA_SENHA(qint32 cus, const QString &login, QString senha, const QDate &dataSessao);
+// date and the changed-password status, all or nothing. Refused with its message
+// when another live user took the login meanwhile, when the user's row is no
+// longer live, or when the password has a character its stored form cannot keep.
+db::Verificacao GRAVAR_NOVA_SENHA(qint32 cus, const QString &login, const QString &senha, const QDate &dataSessao);
+db::Verificacao GRAVAR_NOVA_SENHA(db::Conexao &c, qint32 cus, const QString &login, QString senha,
+                                  const QDate &dataSessao);
 
 } // namespace arv::sessao

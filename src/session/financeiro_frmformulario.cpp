@@ -2,6 +2,7 @@
 
 #include "core/db/log_acesso.h"
 #include "finance/postings/abertura_paineis.h"
+#include "finance/postings/financeiro_frmprevisaopag_receita.h"
 #include "session/sis_frmatualiza_senha.h"
 
 #include <QComboBox>
@@ -36,6 +37,11 @@ struct BotaoPainel {
 };
 
 using E = BotaoPainel::Efeito;
+
+void abrirPrevisaoReceita(const db::Sessao &sessao, const QString &, QWidget *pai)
+{
+    lancamentos::abrirFinanceiroFrmPrevisaoPagReceita(sessao, pai);
+}
 
 const char16_t DICA_COMPRAS[] = u"GERENCIADOR DE COMPRAS";
 const char16_t DICA_PREVISAO[] =
@@ -73,7 +79,7 @@ const BotaoPainel BOTOES[] = {
     {u"BTBAIXAR_RECEITA", u"Baixar Receita", 1, 1, 11, u"", nullptr, QStyle::SP_DialogApplyButton, E::AbreTela,
      nullptr},
     {u"BTPREVPAG_RECEITA", u"Prev Pag -RECEITA", 1, 2, 24, u"", DICA_PREVISAO, QStyle::SP_FileDialogDetailedView,
-     E::AbreTela, nullptr},
+     E::AbreTela, abrirPrevisaoReceita},
     {u"BTDETALHAR_FATURA", u"Detalhar Fatura", 1, 3, 15, u"DETALHAR FATURA", nullptr,
      QStyle::SP_FileDialogContentsView, E::AbreTela, abrirDetalhe},
     {u"BTNOTAFISCAL", u"&Detalhe Documento Fiscal", 1, 4, 7, u"", nullptr, QStyle::SP_FileDialogInfoView,

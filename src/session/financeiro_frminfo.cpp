@@ -1,5 +1,6 @@
 #include "session/financeiro_frminfo.h"
 
+#include "core/db/consultas_validacao.h"
 #include "core/db/relogio.h"
 #include "core/db/versao.h"
 #include "core/text/datas.h"
@@ -221,7 +222,7 @@ void FINANCEIRO_FRMINFO::MOSTRAR_DADOS()
     QElapsedTimer carga;
     carga.start();
     const QDateTime agora = db::agora();
-    LBLUTC->setText(texto::FORMATAR_DATAHORA_UTC(texto::FORMATAR_DATA(agora.date()),
+    LBLUTC->setText(db::FORMATAR_DATAHORA_UTC(texto::FORMATAR_DATA(agora.date()),
                                                  agora.time().toString(QStringLiteral("HH:mm:ss"))));
     LBLCOMPUTADOR->setText(sessao().computador);
     const db::Versao versao = db::versaoPrograma();

@@ -340,10 +340,15 @@ void SIS_FRMATUALIZA_SENHA::BTATUALIZAR_Click()
     guardar(ATUALIZAR_STATUS_ARVENTIS, QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"),
             [this] { LBLSPS_NEW = QString::number(SPS_SENHA_ATUALIZADA); });
     bool gravado = false;
-    guardar(GRAVAR_SISINI_ACESSO, QStringLiteral("GRAVAR_SISINI_ACESSO"), [this, &gravado] {
-        GRAVAR_NOVA_SENHA(LBLCUS.toInt(), TXTUSUARIO_NOVO->text(), TXTSENHA_NOVA->text(), texto::dataSessao());
-        gravado = true;
+    std::optional<db::Aviso> recusa;
+    guardar(GRAVAR_SISINI_ACESSO, QStringLiteral("GRAVAR_SISINI_ACESSO"), [this, &gravado, &recusa] {
+        const db::Verificacao v =
+            GRAVAR_NOVA_SENHA(LBLCUS.toInt(), TXTUSUARIO_NOVO->text(), TXTSENHA_NOVA->text(), sessao().data);
+        recusa = v.aviso;
+        gravado = v.ok;
     });
+    if (recusa)
+        ui::mostrarAviso(*recusa, this);
     if (gravado)
         BtSair_Click();
 }

@@ -3,6 +3,7 @@
 #include "parties/sis_frmcep.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 
@@ -88,7 +89,7 @@ private Q_SLOTS:
                                                     << "5208707" << QString();
         QTest::newRow("city found by name and state") << "77001-002" << true << "JK" << "2" << "PLANO DIRETOR SUL"
                                                       << "1721000" << QString();
-        // The index holds states in lower case; one in capitals is no state (Part 7.102).
+        // The index holds states in lower case; one in capitals is no state.
         QTest::newRow("state in capitals imports no row")
             << "20041-000" << false << QString() << QString() << QString() << QString() << QString();
         // The base's cities have no state column: a city is found by its name alone.
@@ -188,7 +189,7 @@ private Q_SLOTS:
         d.cce = QStringLiteral("3");
         d.numeroInicial = QStringLiteral("100");
         d.numeroFinal = QStringLiteral("200");
-        const qint32 id = GRAVAR_ZTR_CEP(d, 0);
+        const qint32 id = GRAVAR_ZTR_CEP(d, 0).valor;
         QVERIFY(id > 0);
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(IDtCEP, '/', SPS, '/', SIT_REG, '/', CEP) FROM ZTR_CEP "
                                       "WHERE IDcep = ?"),
@@ -211,7 +212,7 @@ private Q_SLOTS:
         d.cep = QStringLiteral("99999-999");
         d.idtCep = QStringLiteral("1");
         d.homologado = false;
-        QCOMPARE(GRAVAR_ZTR_CEP(d, id), id);
+        QCOMPARE(GRAVAR_ZTR_CEP(d, id).valor, id);
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(IDtCEP, '/', SPS, '/', SIT_REG, '/', CEP) FROM ZTR_CEP "
                                       "WHERE IDcep = ?"),
                        {id}),
@@ -224,13 +225,35 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE IDcep = ?"), {id}), QStringLiteral("0"));
     }
 
+    // The save checks the new code again, under lock: a code that a live row got
+    // since the screen's check is refused, not stored twice; a change of a row
+    // removed meanwhile is refused too.
+    void codigoNovoConferidoNaGravacao()
+    {
+        DadosCep d;
+        d.cep = QStringLiteral("13015-970");
+        d.idtCep = QStringLiteral("1");
+        d.endereco = QStringLiteral("RUA UM");
+        const qint32 id = GRAVAR_ZTR_CEP(d, 0).valor;
+        QVERIFY(id > 0);
+        const db::ComAviso<qint32> segunda = GRAVAR_ZTR_CEP(d, 0);
+        QCOMPARE(segunda.valor, 0);
+        QCOMPARE(segunda.aviso->texto, QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR "
+                                                      "UTILIZE MANUTENÇAO >> IDCEP ")
+                                           + QString::number(id));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE CEP = '13015-970'")), QStringLiteral("1"));
+        excluirCep(id);
+        QCOMPARE(GRAVAR_ZTR_CEP(d, id).aviso->texto, db::avisoRegistroExcluido().texto);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP WHERE CEP = '13015-970'")), QStringLiteral("0"));
+    }
+
     void excluirLevaOsModelos()
     {
         DadosCep d;
         d.cep = QStringLiteral("13015-960");
         d.idtCep = QStringLiteral("5");
         d.usuario = QStringLiteral("EDIFICIO");
-        const qint32 id = GRAVAR_ZTR_CEP(d, 0);
+        const qint32 id = GRAVAR_ZTR_CEP(d, 0).valor;
         QVERIFY(CONSISTIR_EXCLUSAO_CEP(id).ok);
         excluirCep(id);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ZTR_CEP_GDUSER WHERE IDCEP = ?"), {id}), QStringLiteral("0"));
@@ -343,8 +366,8 @@ private Q_SLOTS:
         f.cep = cep.isEmpty() ? cepVazio() : cep;
         f.ordem = ordem;
         QStringList achados;
-        for (const db::Linha &l : pesquisarCep(f))
-            achados << l.texto(u"ENDERECO");
+        for (const CepLido &c : pesquisarCep(f))
+            achados << c.ENDERECO;
         QCOMPARE(achados, enderecos);
     }
 

@@ -1,6 +1,7 @@
 #include "parties/contatos_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/db/sessao.h"
 
 #include "../support/teste_main.h"
@@ -46,9 +47,7 @@ private Q_SLOTS:
                                                 "1980-02-29|2024-05-10|7|E"));
         const qint32 ctato = valor(QStringLiteral("SELECT CTATO FROM SIS_RS_CONTATO")).toInt();
 
-        // A change leaves party, dates of record and user; a deleted contact comes back live.
-        excluirContato(ctato);
-        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CONTATO")), QStringLiteral("X"));
+        // A change leaves party, dates of record and user.
         d.nome = QStringLiteral("ANA LIMA SOUZA");
         d.crs = QStringLiteral("99");
         d.cCargo.clear();
@@ -57,10 +56,20 @@ private Q_SLOTS:
         db::Sessao outra;
         outra.CUS = 9;
         outra.data = QDate(2025, 1, 1);
-        GRAVAR_SIS_RAZAO_CONTATO(d, ctato, outra);
-        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTATO, CRS, IFNULL(cCARGO, 'nulo'), CELULAR, "
-                                      "IFNULL(DT_NIVER, 'nulo'), DT_UCTO, CUS, SIT_REG) FROM SIS_RS_CONTATO")),
-                 QStringLiteral("ANA LIMA SOUZA|12|nulo|8765.4321|nulo|2024-05-10|7|E"));
+        QCOMPARE(GRAVAR_SIS_RAZAO_CONTATO(d, ctato, outra).valor, ctato);
+        const QString depois = QStringLiteral("SELECT CONCAT_WS('|', NOME_CONTATO, CRS, IFNULL(cCARGO, 'nulo'), CELULAR, "
+                                              "IFNULL(DT_NIVER, 'nulo'), DT_UCTO, CUS, SIT_REG) FROM SIS_RS_CONTATO");
+        QCOMPARE(valor(depois), QStringLiteral("ANA LIMA SOUZA|12|nulo|8765.4321|nulo|2024-05-10|7|E"));
+
+        // An edit saved after another workstation deleted the contact is refused
+        // and leaves it deleted; so is a second delete.
+        QVERIFY(excluirContato(ctato).ok);
+        d.nome = QStringLiteral("OUTRO NOME");
+        const db::ComAviso<qint32> tarde = GRAVAR_SIS_RAZAO_CONTATO(d, ctato, outra);
+        QCOMPARE(tarde.valor, 0);
+        QCOMPARE(tarde.aviso->texto, db::avisoRegistroExcluido().texto);
+        QCOMPARE(valor(depois), QStringLiteral("ANA LIMA SOUZA|12|nulo|8765.4321|nulo|2024-05-10|7|X"));
+        QVERIFY(!excluirContato(ctato).ok);
     }
 
     void pesquisa_data()
@@ -122,8 +131,8 @@ private Q_SLOTS:
         f.fone9 = fone9;
         f.ordem = ordem;
         QStringList achados;
-        for (const db::Linha &l : pesquisarContatos(f))
-            achados << l.texto(u"NOME_CONTATO");
+        for (const ContatoListado &l : pesquisarContatos(f))
+            achados << l.NOME_CONTATO;
         QCOMPARE(achados, nomes);
     }
 
@@ -143,34 +152,34 @@ private Q_SLOTS:
         GRAVAR_SIS_RS_IDFONE(dono, {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("11"),
                                     QStringLiteral("9.3456.7890"), false, QString()},
                              0);
-        db::Resultado fones = listarFones(dono);
-        QCOMPARE(fones.linhas(), 2);
-        QCOMPARE(fones[0].texto(u"FONE"), QStringLiteral("3456.7890"));
-        QCOMPARE(fones[0].texto(u"NOME_OPERADORA"), QStringLiteral("CLARO"));
-        const qint32 id = fones[0].inteiro(u"IDFONE");
-        QCOMPARE(lerFone(dono, id)->texto(u"TDIGIT"), QStringLiteral("8"));
-        QVERIFY(lerFone(dono, fones[1].inteiro(u"IDFONE"))->nulo(u"TDIGIT"));
+        const std::vector<FoneLido> fones = listarFones(dono);
+        QCOMPARE(fones.size(), size_t(2));
+        QCOMPARE(fones[0].FONE, std::optional(QStringLiteral("3456.7890")));
+        QCOMPARE(fones[0].NOME_OPERADORA, QStringLiteral("CLARO"));
+        const qint32 id = fones[0].IDFONE;
+        QCOMPARE(lerFone(dono, id)->TDIGIT, std::optional(QStringLiteral("8")));
+        QVERIFY(!lerFone(dono, fones[1].IDFONE)->TDIGIT);
 
         // A change rewrites the note too; TDIGIT stays as first written.
         GRAVAR_SIS_RS_IDFONE(dono, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("19"),
                                     QStringLiteral("0.3456.7890"), false, QStringLiteral("NOVO RAMAL")},
                              id);
-        const std::optional<db::Linha> f = lerFone(dono, id);
-        QCOMPARE(f->texto(u"OBSERVACAO"), QStringLiteral("NOVO RAMAL"));
-        QCOMPARE(f->texto(u"DDD") + f->texto(u"FONE") + f->texto(u"TDIGIT"), QStringLiteral("190.3456.78908"));
+        const std::optional<FoneLido> f = lerFone(dono, id);
+        QCOMPARE(f->OBSERVACAO, QStringLiteral("NOVO RAMAL"));
+        QCOMPARE(f->DDD + f->FONE.value_or(QString()) + f->TDIGIT.value_or(QString()), QStringLiteral("190.3456.78908"));
         excluirFone(dono, id);
-        QCOMPARE(listarFones(dono).linhas(), 1);
+        QCOMPARE(listarFones(dono).size(), size_t(1));
 
         GRAVAR_SIS_RS_IDCOM(dono, {QStringLiteral("1"), QStringLiteral("ana@x.com"), QStringLiteral("TRABALHO")}, 0);
-        const qint32 com = listarComunicacoes(dono)[0].inteiro(u"IDCOM");
+        const qint32 com = listarComunicacoes(dono).at(0).IDCOM;
         GRAVAR_SIS_RS_IDCOM(dono, {QStringLiteral("3"), QStringLiteral("11 99999"), QStringLiteral("PESSOAL")}, com);
-        const std::optional<db::Linha> c = lerComunicacao(dono, com);
-        QCOMPARE(c->texto(u"NOME_IDCOM") + u'|' + c->texto(u"COMUNICACAO") + u'|' + c->texto(u"OBSERVACAO"),
+        const std::optional<ComunicacaoLida> c = lerComunicacao(dono, com);
+        QCOMPARE(c->NOME_IDCOM + u'|' + c->COMUNICACAO + u'|' + c->OBSERVACAO,
                  QStringLiteral("WHATSAPP|11 99999|PESSOAL"));
         excluirComunicacao(dono, com);
-        QVERIFY(listarComunicacoes(dono).vazio());
+        QVERIFY(listarComunicacoes(dono).empty());
         // The other level's list never sees these rows.
-        QVERIFY(listarFones({!contato, QStringLiteral("12"), QString()}).vazio());
+        QVERIFY(listarFones({!contato, QStringLiteral("12"), QString()}).empty());
     }
 };
 

@@ -447,7 +447,6 @@ private Q_SLOTS:
         QCOMPARE(s.cCUARV, 5);
         QCOMPARE(s.NA_SHA, 3);
         QCOMPARE(s.data, kHoje);
-        QCOMPARE(texto::dataSessao(), kHoje);
         QCOMPARE(db::dadosEmpresa().nome, QStringLiteral("EMPRESA TESTE LTDA"));
         QCOMPARE(db::estadoJanelas().principal.CUS, QStringLiteral("7"));
         QCOMPARE(db::estadoJanelas().principal.CMS, QStringLiteral("3"));

@@ -12,6 +12,8 @@
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/financeiro_frmcadastro_opfi.h"
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
+#include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
 #include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
 #include "finance/treasury/financeiro_frmcheque.h"
 #include "finance/treasury/financeiro_subfrmcheque.h"
@@ -149,6 +151,16 @@ const std::map<QString, Fabrica> &telas()
              auto t = std::make_unique<tesouraria::FINANCEIRO_SUBFRMCHEQUE>(s, p);
              t->iniciar();
              return t;
+         }},
+        {QStringLiteral("LANCAMENTO"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI>(
+                 s, QStringLiteral("REAL"), lancamentos::AberturaLancamento::em(lancamentos::Modo::Despesa)));
+         }},
+        {QStringLiteral("BAIXA"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA>(
+                 s, QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA")));
          }},
         {QStringLiteral("FILIAL"),
          [](const db::Sessao &s) { return std::make_unique<partes::SIS_SUBFRMFILIAL>(s, nullptr); }},

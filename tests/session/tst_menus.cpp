@@ -5,6 +5,7 @@
 #include "finance/postings/financeiro_frmcsta_detalhe_duplifat.h"
 
 #include "core/db/conexao.h"
+#include "core/db/log_acesso.h"
 #include "core/ui/guarda.h"
 #include "core/ui/tela.h"
 
@@ -147,8 +148,9 @@ private Q_SLOTS:
             QTest::newRow(c) << QString::fromUtf8(c) << l << h;
         };
         linha("NNU_FIN_ANALISECRED", QStringLiteral("ANALISE CREDITO"), false);
-        linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), false);
-        linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), false);
+        linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), true);
+        linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), true);
+        linha("MNU_CAIXACENTRAL", QStringLiteral("CX CENTRAL"), true);
         linha("MNU_FIN_CAD_CARTAOCREDITO", QStringLiteral("CADASTRAR CARTAO CREDITO"), true);
         linha("MNU_CAD_CCCARTAO", QStringLiteral("CADASTRO DE CONTA CARTAO"), true);
         linha("MNU_CAD_FIM_ADM", QStringLiteral("CADASTRO ADM CARTAO"), true);
@@ -229,6 +231,12 @@ private Q_SLOTS:
         QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
                                     << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");
+        QTest::newRow("current account")
+            << QStringLiteral("MNU_CONTACC") << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCTACORRENTE")
+            << QStringLiteral("F-0325-00023 MNU_CONTACC_Click");
+        QTest::newRow("operator cash register")
+            << QStringLiteral("MNU_CAIXAINTERNO") << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCAIXA_INTERNO")
+            << QStringLiteral("F-0325-00021 MNU_CAIXAINTERNO_Click");
         QTest::newRow("hr expenses") << QStringLiteral("MNU_DESPESARH")
                                      << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI")
                                      << QStringLiteral("F-0325-00013 MNU_DESPESARH_Click");
@@ -241,6 +249,9 @@ private Q_SLOTS:
         QTest::newRow("operations panel") << QStringLiteral("MNU_OPFI")
                                           << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMOPERACAO_FINANCEIRA")
                                           << QStringLiteral("F-0325-00035 MNU_OPFI_Click");
+        QTest::newRow("central cash") << QStringLiteral("MNU_CAIXACENTRAL")
+                                      << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCXCENTRAL")
+                                      << QStringLiteral("F-0325-00022 MNU_CAIXACENTRAL_Click");
         QTest::newRow("help") << QStringLiteral("MNU_AJUDA") << QStringLiteral("arv::sessao::SIS_FRMAJUDA")
                               << QStringLiteral("F-0325-00014 MNU_AJUDA_Click");
         QTest::newRow("information") << QStringLiteral("BTVERSAO") << QStringLiteral("arv::sessao::FINANCEIRO_FRMINFO")
@@ -322,7 +333,7 @@ private Q_SLOTS:
                                                   "SOLICITAÇÃO A LOGISTICA PARA A EXECUÇÃO DE SERVIÇOS DE LOGISTICA E "
                                                   "ENTREGA");
         QTest::newRow("BTPREVPAG_RECEITA") << QStringLiteral("BTPREVPAG_RECEITA") << QStringLiteral("Prev Pag -RECEITA")
-                                           << false << previsao;
+                                           << true << previsao;
         QTest::newRow("BTPREVPAG_DESPESA") << QStringLiteral("BTPREVPAG_DESPESA") << QStringLiteral("Prev Pag -DESPESA")
                                            << true << previsao;
         QTest::newRow("BTDETALHAR_FATURA") << QStringLiteral("BTDETALHAR_FATURA") << QStringLiteral("Detalhar Fatura")
@@ -411,6 +422,22 @@ private Q_SLOTS:
         QCOMPARE(senha->parentWidget(), janela_.get());
     }
 
+    // The receivables forecast opens from its launcher button, in its starting mode.
+    void previsaoPeloPainel()
+    {
+        FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+        teste::Servicos::atual().limpar();
+        QTest::mouseClick(painel->botaoPainel(QStringLiteral("BTPREVPAG_RECEITA")), Qt::LeftButton);
+        QVERIFY(!painel->isVisible());
+        auto *tela = qobject_cast<ui::Tela *>(teste::Servicos::atual().navegador.ultima());
+        QVERIFY(tela);
+        QCOMPARE(QString::fromLatin1(tela->metaObject()->className()),
+                 QStringLiteral("arv::lancamentos::FINANCEIRO_FRMPREVISAOPAG_RECEITA"));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        fecharAbertas();
+    }
+
     // The main window shows the current-account entry and the cash menu by the
     // user's flags, exactly "S"; the access level changes nothing.
     void visibilidadePorFlags_data()
@@ -444,6 +471,8 @@ private Q_SLOTS:
                                                   QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS = 61"));
         if (temAcesso)
             acessoDoUsuario(cus, ccc, cxa, nivel);
+        // Each row is a sign-in of its own: the previous row's session is over.
+        db::FECHAR_LOG_ACESSO(QStringLiteral("ARVENTIS"), cus);
         db::Sessao s = sessao_;
         s.CUS = cus;
         auto *janela = new ABERTURA(s);

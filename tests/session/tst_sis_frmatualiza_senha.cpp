@@ -63,7 +63,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 0, 0)); });
-        texto::definirDataSessao(QDate(2024, 3, 15));
+        sessao_.data = QDate(2024, 3, 15);
     }
 
     void init()

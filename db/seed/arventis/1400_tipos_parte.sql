@@ -1,4 +1,4 @@
--- The party kinds of Part 12.170, all 49, under their names exactly (accents and
+-- The party kinds, all 49, under their names exactly (accents and
 -- punctuation included); kind 8 is "BANCO". The system's code relies on these
 -- codes and names, so they are upserts. P_LD "S": offered for payables; P_LR "S":
 -- offered for receivables.

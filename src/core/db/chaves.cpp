@@ -3,6 +3,10 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sessao.h"
+#include "core/db/unidade_trabalho.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace arv::db {
 
@@ -87,13 +91,36 @@ qint32 GERAR_NUMERO(Conexao &conexao, const QString &palavra)
         throw ErroBanco(QStringLiteral("palavra de numeração desconhecida: ") + palavra);
     if (!conexao.emTransacao())
         throw ErroBanco(QStringLiteral("GERAR_NUMERO precisa de uma transação aberta"));
-    // The names come from the fixed table above, never from the caller.
-    const QString sql = QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ") + tabela
-        + QStringLiteral(" ORDER BY ") + coluna + QStringLiteral(" DESC LIMIT 1 FOR UPDATE");
-    const auto ultimo = conexao.valor(sql);
-    if (!ultimo)
-        return 1;
-    return static_cast<qint32>(ultimo->toLongLong() + 1);
+
+    // The keyword's counter row is locked until the caller commits the row it
+    // writes with the number: workstations asking at once queue on that one row,
+    // never on a gap of the numbered table (where two of them would deadlock).
+    // The row must exist before it is locked, for a lock on a missing row is a
+    // gap lock; the seed creates the known ones.
+    Conexao outra;
+    const QString sqlContador = QStringLiteral("SELECT ULTIMO FROM ARVENTIS_NUMERADOR WHERE PALAVRA = ?");
+    if (!conexao.valor(sqlContador, {palavra})) {
+        outra = conexao.abrirOutra();
+        outra.executar(QStringLiteral("INSERT IGNORE INTO ARVENTIS_NUMERADOR (PALAVRA, ULTIMO) VALUES (?, 0)"),
+                       {palavra});
+    }
+    const qint64 ultimo =
+        conexao.valor(sqlContador + QStringLiteral(" FOR UPDATE"), {palavra}).value_or(QString()).toLongLong();
+
+    // The suite's other modules number the same tables without the counter: the
+    // number also stays above every key already committed there. That key is read
+    // on a connection of its own, outside this transaction's snapshot and without
+    // locking the table. The names come from the fixed table above, never from the caller.
+    if (!outra.conectado())
+        outra = conexao.abrirOutra();
+    const qint64 maior = outra.valor(QStringLiteral("SELECT MAX(") + coluna + QStringLiteral(") FROM ") + tabela)
+                             .value_or(QString())
+                             .toLongLong();
+    const qint64 numero = std::max(ultimo, maior) + 1;
+    if (numero > std::numeric_limits<qint32>::max())
+        throw ErroBanco(QStringLiteral("numeração esgotada: ") + palavra);
+    conexao.executar(QStringLiteral("UPDATE ARVENTIS_NUMERADOR SET ULTIMO = ? WHERE PALAVRA = ?"), {numero, palavra});
+    return static_cast<qint32>(numero);
 }
 
 qint32 OBTER_ULTIMO_NUMERO(Conexao &conexao, const QString &tabela, const QString &coluna)
@@ -121,12 +148,19 @@ QString VERIFICAR_REGISTRO_AUSENTE(Conexao &conexao, qint32 chave, const QString
 
 void ATUALIZAR_STATUS(const QString &tabela, const QString &coluna, qint32 chave, qint32 sps)
 {
+    executarEmTransacao(QStringLiteral("ARVENTIS"),
+                        [&](Conexao &c) { ATUALIZAR_STATUS(c, tabela, coluna, chave, sps); });
+}
+
+void ATUALIZAR_STATUS(Conexao &c, const QString &tabela, const QString &coluna, qint32 chave, qint32 sps)
+{
     exigirIdentificador(tabela);
     exigirIdentificador(coluna);
-    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    c.executar(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET SPS = ? WHERE ") + coluna
-                   + QStringLiteral(" = ?"),
-               {QString::number(sps), chave});
+    executarEmTransacao(c, [&](Conexao &t) {
+        t.executar(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET SPS = ? WHERE ") + coluna
+                       + QStringLiteral(" = ?"),
+                   {QString::number(sps), chave});
+    });
 }
 
 std::vector<std::pair<QString, QString>> GRAVAR_DADOS_EMPRESA()

@@ -15,6 +15,10 @@ namespace detalhe {
 struct Ligacao;
 }
 
+// Seconds a new connection may take to reach the server and be greeted by it; an
+// unreachable server fails the open after that (the sign-in then tells the user).
+inline constexpr int kTempoConexao = 5;
+
 // A database connection taken by connection name and given back when it goes out
 // of scope. Given-back connections are kept per connection text and reused.
 // A failed open leaves a Conexao whose conectado() is false; any statement run on
@@ -41,11 +45,16 @@ public:
     // First column of the first row; nullopt when there is no row or it is NULL.
     std::optional<QString> valor(const QString &sql, const Parametros &valores = {});
 
-    // The AUTO_INCREMENT key of this connection's last insert.
+    // The AUTO_INCREMENT key that this connection's last insert generated; 0 when
+    // that insert set its own key (or no insert ran since the connection was taken).
     qint64 ultimoId();
 
     // Gives the connection back now (rolling back an unfinished transaction).
     void fechar();
+
+    // Another connection to the same database, taken the same way (kept or new);
+    // not connected when this one is not.
+    Conexao abrirOutra() const;
 
     // Transactions; prefer the RAII Transacao.
     void iniciarTransacao();

@@ -3,6 +3,9 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/leitura.h"
+#include "core/text/arredondamento.h"
+
+#include <limits>
 
 namespace arv::db {
 
@@ -31,13 +34,17 @@ Campo configuracao(const QString &tabela, const QString &coluna, std::optional<q
     return r.primeira().campo(0);
 }
 
-qint32 inteiroExato(const Campo &valor, const QString &coluna)
+// A setting read as a whole number, a fraction rounded half to even (2.5 is 2,
+// 3.5 is 4, 0.38 is 0) as the suite's whole-number conversion does; callers that
+// need the fraction read the setting as a rate.
+qint32 inteiroArredondadoAoPar(const Campo &valor, const QString &coluna)
 {
     if (!valor)
         return 0;
-    const auto v = decimalEscalado(*valor, 0);
-    if (!v)
-        throw ErroBanco(QStringLiteral("configuração ") + coluna + QStringLiteral(" não é um número inteiro: ") + *valor);
+    const auto escrito = texto::detalhe::lerFormaBanco(*valor);
+    const auto v = escrito ? texto::detalhe::escalar(*escrito, 0, texto::Arredondamento::MetadeParaPar) : std::nullopt;
+    if (!v || *v > std::numeric_limits<qint32>::max() || *v < std::numeric_limits<qint32>::min())
+        throw ErroBanco(QStringLiteral("configuração ") + coluna + QStringLiteral(" não é um número: ") + *valor);
     return static_cast<qint32>(*v);
 }
 
@@ -94,7 +101,7 @@ qint32 OBTER_PRAZO_FATURA(Conexao &conexao, const QString &prazo, qint32 parcela
 
 qint32 OBTER_CONFIGURACAO(const QString &tabela, const QString &coluna, qint32 cRSS)
 {
-    return inteiroExato(configuracao(tabela, coluna, cRSS), coluna);
+    return inteiroArredondadoAoPar(configuracao(tabela, coluna, cRSS), coluna);
 }
 
 texto::Taxa OBTER_CONFIGURACAO_TAXA(const QString &tabela, const QString &coluna, qint32 cRSS)
@@ -109,7 +116,7 @@ QString OBTER_CONFIGURACAO_SN(const QString &tabela, const QString &coluna, qint
 
 qint32 OBTER_CONFIGURACAO_GERAL(const QString &tabela, const QString &coluna)
 {
-    return inteiroExato(configuracao(tabela, coluna, std::nullopt), coluna);
+    return inteiroArredondadoAoPar(configuracao(tabela, coluna, std::nullopt), coluna);
 }
 
 texto::Taxa OBTER_CONFIGURACAO_GERAL_TAXA(const QString &tabela, const QString &coluna)

@@ -30,8 +30,9 @@ Campo OBTER_DIAS_PRAZO(const QString &prazo);
 // the caller's open connection; 0 for any other instalment, no row or NULL.
 qint32 OBTER_PRAZO_FATURA(Conexao &conexao, const QString &prazo, qint32 parcela);
 
-// A whole-number setting (days, limits) of the company; 0 when none or NULL.
-// Throws ErroBanco when the value has decimals: read rates with OBTER_CONFIGURACAO_TAXA.
+// A whole-number setting (days, limits) of the company; 0 when none or NULL. A
+// fraction is rounded half to even (2.5 -> 2, 3.5 -> 4, 0.38 -> 0): read rates
+// with OBTER_CONFIGURACAO_TAXA. Throws ErroBanco when the value is no number.
 qint32 OBTER_CONFIGURACAO(const QString &tabela, const QString &coluna, qint32 cRSS);
 // A rate setting (IOF, ICMS credit ...) of the company, exactly; 0 when none or NULL.
 texto::Taxa OBTER_CONFIGURACAO_TAXA(const QString &tabela, const QString &coluna, qint32 cRSS);

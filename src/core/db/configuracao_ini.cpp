@@ -119,6 +119,18 @@ QString EMBARALHAR_SENHA(QString &texto)
     return r;
 }
 
+std::optional<QChar> caractereNaoArmazenavel(const QString &senha)
+{
+    const QString t = aparar(senha);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const int mascara = static_cast<int>((2 * (i + 1)) & 0xFF);
+        const char16_t c = t[i].unicode();
+        if (c > 0xFF || (c ^ mascara) == 0)
+            return t[i];
+    }
+    return std::nullopt;
+}
+
 QString pastaInstalacao()
 {
     const QByteArray home = qgetenv("ARVENTIS_HOME");
@@ -193,8 +205,8 @@ bool escreverArquivosIni(const QString &pasta, const ParametrosIni &p, QString *
 {
     QString clara = p.senha;
     const QString embaralhada = EMBARALHAR_SENHA(clara);
-    if (clara != p.senha || embaralhada != aparar(embaralhada) || embaralhada.contains(u'\n')
-        || embaralhada.contains(u'\r')) {
+    if (clara != p.senha || caractereNaoArmazenavel(p.senha) || embaralhada != aparar(embaralhada)
+        || embaralhada.contains(u'\n') || embaralhada.contains(u'\r')) {
         if (motivo)
             *motivo = QStringLiteral("a senha não pode ser gravada no arquivo de configuração");
         return false;

@@ -23,6 +23,12 @@ EstadoIni &estadoIni();
 // and returns the scrambled (or, given a scrambled text, the clear) form.
 QString EMBARALHAR_SENHA(QString &texto);
 
+// The scramble keeps the low byte of each character only, and a character equal
+// to its position's mask becomes a NUL: such passwords cannot be told apart or
+// stored. The first character (of the text trimmed as the scramble trims it)
+// that the scrambled form cannot keep; nullopt when it keeps them all.
+std::optional<QChar> caractereNaoArmazenavel(const QString &senha);
+
 // The installation folder: ARVENTIS_HOME when set, otherwise the executable's folder.
 QString pastaInstalacao();
 

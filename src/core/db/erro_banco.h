@@ -8,7 +8,7 @@ namespace arv::db {
 
 // A statement the server refused, or a connection that is not usable. Carries the
 // statement and the driver's message; never the connection text or a password.
-class ErroBanco final : public std::runtime_error {
+class ErroBanco : public std::runtime_error {
 public:
     ErroBanco(const QString &mensagem, const QString &sql = {}, const QString &estadoSql = {},
               int codigoNativo = 0);
@@ -23,6 +23,14 @@ private:
     QString sql_;
     QString estadoSql_;
     int codigoNativo_ = 0;
+};
+
+// A text value that no column can keep as typed (a NUL, or half of a UTF-16
+// surrogate pair), refused before it reaches the driver. Screens check typed
+// text with texto::textoValido and tell the user first.
+class TextoInvalido final : public ErroBanco {
+public:
+    using ErroBanco::ErroBanco;
 };
 
 } // namespace arv::db

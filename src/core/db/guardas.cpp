@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/unidade_trabalho.h"
 
 namespace arv::db {
 
@@ -148,7 +149,12 @@ QString CONSISTIR_RAZAO_SOCIAL(const QString &tipo, const QString &razaoSocial, 
     return igual ? QStringLiteral("NÃO") : QStringLiteral("SIM");
 }
 
-void EXCLUIR_BAIXA_FATURA(Conexao &c, const QString &tipo, qint32 nrTitulo)
+void EXCLUIR_BAIXA_FATURA(const QString &tipo, qint32 nrTitulo)
+{
+    executarEmTransacao(kArventis, [&](Conexao &c) { EXCLUIR_BAIXA_FATURA(c, tipo, nrTitulo); });
+}
+
+void EXCLUIR_BAIXA_FATURA(Conexao &conexao, const QString &tipo, qint32 nrTitulo)
 {
     QString baixas, coluna;
     if (tipo == u"DEPOSITO") {
@@ -160,31 +166,27 @@ void EXCLUIR_BAIXA_FATURA(Conexao &c, const QString &tipo, qint32 nrTitulo)
     } else {
         throw ErroBanco(QStringLiteral("EXCLUIR_BAIXA_FATURA: tipo desconhecido ") + tipo);
     }
-    std::optional<Transacao> propria;
-    if (!c.emTransacao())
-        propria.emplace(c);
-
-    const Resultado r = c.consultar(QStringLiteral("SELECT A.nBAIXA, B.nSAQUE, B.nDEPO FROM ") + baixas
-                                        + QStringLiteral(" A LEFT JOIN fin_conta_move B ON B.nBaixa = A.nBAIXA "
-                                                         "WHERE A.SIT_REG = 'E' AND A.")
-                                        + coluna + QStringLiteral(" = ? ORDER BY A.nBAIXA LIMIT 1"),
-                                    {nrTitulo});
-    if (r.vazio())
-        return;
-    const qint64 nBaixa = r.primeira().inteiro(u"nBAIXA");
-    if (nBaixa == 0)
-        return;
-    const qint64 nDepo = r.primeira().inteiro(u"nDEPO");
-    const qint64 nSaque = r.primeira().inteiro(u"nSAQUE");
-    c.executar(QStringLiteral("DELETE FROM fin_conta_move WHERE nBaixa = ?"), {nBaixa});
-    if (nDepo != 0)
-        c.executar(QStringLiteral("DELETE FROM fin_conta_move_depo WHERE nDEPO = ?"), {nDepo});
-    if (nSaque != 0)
-        c.executar(QStringLiteral("DELETE FROM fin_conta_move_saque WHERE nSAQUE = ?"), {nSaque});
-    c.executar(QStringLiteral("DELETE FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"), {nBaixa});
-    c.executar(QStringLiteral("DELETE FROM ") + baixas + QStringLiteral(" WHERE nBAIXA = ?"), {nBaixa});
-    if (propria)
-        propria->confirmar();
+    executarEmTransacao(conexao, [&](Conexao &c) {
+        const Resultado r = c.consultar(QStringLiteral("SELECT A.nBAIXA, B.nSAQUE, B.nDEPO FROM ") + baixas
+                                            + QStringLiteral(" A LEFT JOIN fin_conta_move B ON B.nBaixa = A.nBAIXA "
+                                                             "WHERE A.SIT_REG = 'E' AND A.")
+                                            + coluna + QStringLiteral(" = ? ORDER BY A.nBAIXA LIMIT 1"),
+                                        {nrTitulo});
+        if (r.vazio())
+            return;
+        const qint64 nBaixa = r.primeira().inteiro(u"nBAIXA");
+        if (nBaixa == 0)
+            return;
+        const qint64 nDepo = r.primeira().inteiro(u"nDEPO");
+        const qint64 nSaque = r.primeira().inteiro(u"nSAQUE");
+        c.executar(QStringLiteral("DELETE FROM fin_conta_move WHERE nBaixa = ?"), {nBaixa});
+        if (nDepo != 0)
+            c.executar(QStringLiteral("DELETE FROM fin_conta_move_depo WHERE nDEPO = ?"), {nDepo});
+        if (nSaque != 0)
+            c.executar(QStringLiteral("DELETE FROM fin_conta_move_saque WHERE nSAQUE = ?"), {nSaque});
+        c.executar(QStringLiteral("DELETE FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"), {nBaixa});
+        c.executar(QStringLiteral("DELETE FROM ") + baixas + QStringLiteral(" WHERE nBAIXA = ?"), {nBaixa});
+    });
 }
 
 } // namespace arv::db

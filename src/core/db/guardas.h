@@ -32,10 +32,11 @@ Verificacao CONSISTIR_PARCEIRO(qint32 operacao, qint32 idtRS, qint32 cRS);
 // another kind.
 QString CONSISTIR_RAZAO_SOCIAL(const QString &tipo, const QString &razaoSocial, qint32 crs);
 
-// Removes the settlement of a title ("DEPOSITO" invoice, "SAQUE" bill) on the
-// caller's connection: movement, its receipt or withdrawal detail, settlement,
-// settled-title row. All or nothing: inside the caller's transaction, or its own.
-// Throws ErroBanco for another kind.
+// Removes the settlement of a title ("DEPOSITO" invoice, "SAQUE" bill): movement,
+// its receipt or withdrawal detail, settlement, settled-title row. All or
+// nothing: on the caller's connection inside the caller's transaction (or one
+// of its own), or on "ARVENTIS" in its own. Throws ErroBanco for another kind.
+void EXCLUIR_BAIXA_FATURA(const QString &tipo, qint32 nrTitulo);
 void EXCLUIR_BAIXA_FATURA(Conexao &conexao, const QString &tipo, qint32 nrTitulo);
 
 } // namespace arv::db

@@ -2,8 +2,10 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/gravacao.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
+#include "core/db/unidade_trabalho.h"
 #include "core/db/usuarios.h"
 
 #include <QSysInfo>
@@ -54,25 +56,31 @@ QString textoBloqueioArea(const QString &tipo)
 
 Verificacao CONSISTIR_SESSAO_UNICA(const QString &tipo, qint32 cus, const QString &computador, qint32 cms)
 {
-    Conexao c = ABRIR_CONEXAO(kLog);
-    Transacao t(c);
-    Consulta q(QStringLiteral("SELECT NR_LOG, CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, DT_FECHA, HR_FECHA, SIT_REG "
-                              "FROM ARVENTIS_LOG WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND COMPUTADOR = ? AND CMS = ?"),
-               {tipo, computador, cms});
-    if (tipo == u"ARVENTIS")
-        q.add(QStringLiteral("AND CUS = ?"), {cus});
-    // Locks the rows it finds and the gap where a matching row would go: a
-    // workstation opening such a row meanwhile waits for this check to end.
-    q.add(QStringLiteral("ORDER BY NR_LOG FOR UPDATE"));
-    const Resultado r = c.consultar(q);
-    if (r.vazio()) {
-        c.executar(QStringLiteral("UPDATE ARVENTIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
-                                  "WHERE SIT_REG = 'E' AND CUS = ?"),
-                   {dataBanco(), horaBanco(), cus});
-        t.confirmar();
+    const Resultado r = emTransacao(kLog, [&](Conexao &c) {
+        Consulta q(QStringLiteral("SELECT NR_LOG, CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, DT_FECHA, HR_FECHA, "
+                                  "SIT_REG FROM ARVENTIS_LOG WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND COMPUTADOR = ? "
+                                  "AND CMS = ?"),
+                   {tipo, computador, cms});
+        if (tipo == u"ARVENTIS")
+            q.add(QStringLiteral("AND CUS = ?"), {cus});
+        q.add(QStringLiteral("ORDER BY NR_LOG"));
+        Resultado achadas = c.consultar(q);
+        if (achadas.vazio()) {
+            // A session of this user on this workstation and module that another
+            // sign-in opened since the read above is left alone: the opening of
+            // this one will be refused by the database (ABRIR_LOG_ACESSO).
+            Consulta fechar(QStringLiteral("UPDATE ARVENTIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
+                                           "WHERE SIT_REG = 'E' AND CUS = ?"),
+                            {dataBanco(), horaBanco(), cus});
+            if (tipo == u"ARVENTIS")
+                fechar.add(QStringLiteral("AND NOT (TIPO_LOG = 'ARVENTIS' AND COMPUTADOR <=> ? AND CMS <=> ?)"),
+                           {computador, cms});
+            c.executar(fechar);
+        }
+        return achadas;
+    });
+    if (r.vazio())
         return Verificacao::aceita();
-    }
-    t.confirmar();
     const Linha &l = r.primeira();
     const QString maquina = l.texto(u"COMPUTADOR");
     if (tipo == u"ARVENTIS")
@@ -86,31 +94,42 @@ Verificacao CONSISTIR_SESSAO_UNICA(const QString &tipo, qint32 cus, const QStrin
                                   {}, Aviso::Icone::Nenhum});
 }
 
-qint32 ABRIR_LOG_ACESSO(qint32 cus, qint32 cms, const QString &computador)
+ComAviso<qint32> ABRIR_LOG_ACESSO(qint32 cus, qint32 cms, const QString &computador)
 {
-    Conexao c = ABRIR_CONEXAO(kLog);
-    c.executar(QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, SIT_REG) "
-                              "VALUES (?, ?, ?, 'ARVENTIS', ?, ?, 'E')"),
-               {cus, cms, computador, dataBanco(), horaBanco()});
-    return static_cast<qint32>(c.ultimoId());
+    return emTransacao(kLog, [&](Conexao &c) -> ComAviso<qint32> {
+        try {
+            c.executar(QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, "
+                                      "SIT_REG) VALUES (?, ?, ?, 'ARVENTIS', ?, ?, 'E')"),
+                       {cus, cms, computador, dataBanco(), horaBanco()});
+        } catch (const ErroBanco &e) {
+            // Another sign-in of the user on this workstation and module opened its
+            // session first: the unique key of open sessions refuses this one.
+            if (!chaveDuplicada(e, u"UX_LOG_SESSAO_ABERTA"))
+                throw;
+            return {0, Aviso{mensagemSessao(computador), {}, Aviso::Icone::Nenhum}};
+        }
+        return {static_cast<qint32>(c.ultimoId()), std::nullopt};
+    });
 }
 
 void FECHAR_LOG_ACESSO(const QString &tipo, qint32 cus)
 {
-    Conexao c = ABRIR_CONEXAO(kLog);
-    c.executar(QStringLiteral("UPDATE ARVENTIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
-                              "WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND CUS = ?"),
-               {dataBanco(), horaBanco(), tipo, cus});
+    executarEmTransacao(kLog, [&](Conexao &c) {
+        c.executar(QStringLiteral("UPDATE ARVENTIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
+                                  "WHERE SIT_REG = 'E' AND TIPO_LOG = ? AND CUS = ?"),
+                   {dataBanco(), horaBanco(), tipo, cus});
+    });
 }
 
 qint32 ABRIR_LOG_FORMULARIO(qint32 prc, const Sessao &sessao)
 {
-    Conexao c = ABRIR_CONEXAO(kLog);
-    c.executar(QStringLiteral("INSERT INTO zxtemp_log (NR_LOG, cCUARV, CMS, PRC, CUS, DT_EM, HR_EM, SIT_REG) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-               {static_cast<qint64>(sessao.NR_LOG), sessao.cCUARV, sessao.CMS, prc, sessao.CUS, dataBanco(),
-                horaBanco()});
-    return static_cast<qint32>(c.ultimoId());
+    return emTransacao(kLog, [&](Conexao &c) {
+        c.executar(QStringLiteral("INSERT INTO zxtemp_log (NR_LOG, cCUARV, CMS, PRC, CUS, DT_EM, HR_EM, SIT_REG) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
+                   {static_cast<qint64>(sessao.NR_LOG), sessao.cCUARV, sessao.CMS, prc, sessao.CUS, dataBanco(),
+                    horaBanco()});
+        return static_cast<qint32>(c.ultimoId());
+    });
 }
 
 qint32 FECHAR_LOG_FORMULARIO(const QString &tipo, qint32 cus)
@@ -126,10 +145,11 @@ qint32 FECHAR_LOG_FORMULARIO(const QString &tipo, qint32 cus)
         tabela = QStringLiteral("zxtemp_log_pse_rmx");
     else
         throw ErroBanco(QStringLiteral("FECHAR_LOG_FORMULARIO: tipo desconhecido ") + tipo);
-    Conexao c = ABRIR_CONEXAO(kLog);
-    c.executar(QStringLiteral("UPDATE ") + tabela
-                   + QStringLiteral(" SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?"),
-               {dataBanco(), horaBanco(), cus});
+    executarEmTransacao(kLog, [&](Conexao &c) {
+        c.executar(QStringLiteral("UPDATE ") + tabela
+                       + QStringLiteral(" SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' WHERE SIT_REG = 'E' AND CUS = ?"),
+                   {dataBanco(), horaBanco(), cus});
+    });
     return 0;
 }
 

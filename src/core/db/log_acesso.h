@@ -12,11 +12,14 @@ struct Sessao;
 // user on this computer and module refuses the sign-in; for an area kind ("PRENOTA",
 // "FISCAL", ...), an open row of anyone on this computer and module refuses the area.
 // When nothing refuses, every open row of the user (any kind, computer, module)
-// is closed. The read locks what it finds, so two workstations cannot both pass.
+// is closed, but for a session of this computer and module that a sign-in running
+// at the same moment opened: the database keeps the rule (ABRIR_LOG_ACESSO).
 Verificacao CONSISTIR_SESSAO_UNICA(const QString &tipo, qint32 cus, const QString &computador, qint32 cms);
 
-// Opens the user's session row; its NR_LOG.
-qint32 ABRIR_LOG_ACESSO(qint32 cus, qint32 cms, const QString &computador);
+// Opens the user's session row; its NR_LOG. The database holds one open session
+// per user, computer and module: when another sign-in opened one first, nothing
+// is written and the answer is 0 with the single-session message.
+ComAviso<qint32> ABRIR_LOG_ACESSO(qint32 cus, qint32 cms, const QString &computador);
 
 // Closes every open row of the kind ("ARVENTIS": the user's sessions) of the
 // user, on any workstation and in any module.

@@ -14,8 +14,15 @@ struct Falha {
 
 // Records the failure in the error registry: closes the user's sessions when
 // the failure was outside the sign-in window, counts the tag's live row (status
-// 975) or creates one, and adds one occurrence row. Returns NR_ERRO.
-// Throws ErroBanco when the registry cannot be reached.
+// 975) or creates one, and adds one occurrence row. Returns NR_ERRO. Failures
+// kept while the server was away are recorded first.
+// Throws ErroBanco when the registry cannot be reached; the failure is then kept
+// on the workstation, with its date and time, until the server is back.
 qint32 registrarFalha(Falha falha);
+
+// Records the failures kept while the server was away, in the order they
+// happened (on the next failure, and at sign-in). Returns how many it recorded;
+// those it cannot record yet stay kept.
+int registrarFalhasPendentes();
 
 } // namespace arv::db

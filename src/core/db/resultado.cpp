@@ -46,4 +46,59 @@ qint64 Linha::inteiro(QStringView nome) const
     return 0;
 }
 
+namespace {
+
+[[noreturn]] void falhaDeTipo(QStringView nome, const QString &texto, const char *tipo)
+{
+    throw ErroBanco(QStringLiteral("coluna ") + nome.toString() + QStringLiteral(" não é ") + QString::fromLatin1(tipo)
+                    + QStringLiteral(": ") + texto);
+}
+
+} // namespace
+
+std::optional<qint64> Linha::numero(QStringView nome) const
+{
+    const Campo &c = campo(nome);
+    if (!c)
+        return std::nullopt;
+    bool ok = false;
+    const qint64 v = c->trimmed().toLongLong(&ok);
+    if (!ok)
+        falhaDeTipo(nome, *c, "um número inteiro");
+    return v;
+}
+
+std::optional<QDate> Linha::data(QStringView nome) const
+{
+    const Campo &c = campo(nome);
+    if (!c)
+        return std::nullopt;
+    const QDate d = QDate::fromString(c->left(10), u"yyyy-MM-dd");
+    if (!d.isValid())
+        falhaDeTipo(nome, *c, "uma data");
+    return d;
+}
+
+std::optional<texto::Dinheiro> Linha::dinheiro(QStringView nome) const
+{
+    const Campo &c = campo(nome);
+    if (!c)
+        return std::nullopt;
+    const auto v = texto::Dinheiro::doBanco(*c);
+    if (!v)
+        falhaDeTipo(nome, *c, "um valor em dinheiro");
+    return v;
+}
+
+std::optional<texto::Taxa> Linha::taxa(QStringView nome) const
+{
+    const Campo &c = campo(nome);
+    if (!c)
+        return std::nullopt;
+    const auto v = texto::Taxa::doBanco(*c);
+    if (!v)
+        falhaDeTipo(nome, *c, "uma taxa");
+    return v;
+}
+
 } // namespace arv::db

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/text/dinheiro.h"
+#include "core/text/taxa.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +41,15 @@ public:
     bool nulo(QStringView nome) const { return !campo(nome).has_value(); }
     // Whole number of the field; 0 for NULL or text that is no number.
     qint64 inteiro(QStringView nome) const;
+
+    // The typed readers of the records: the one place where a column's text
+    // becomes a value. NULL gives nullopt; text that is not of the column's kind
+    // (a DATE that is no day, a DECIMAL with more places than the kind keeps)
+    // throws ErroBanco, for it means the query read the wrong column.
+    std::optional<qint64> numero(QStringView nome) const;   // INT
+    std::optional<QDate> data(QStringView nome) const;      // DATE ("yyyy-MM-dd")
+    std::optional<texto::Dinheiro> dinheiro(QStringView nome) const; // DECIMAL(15,2)
+    std::optional<texto::Taxa> taxa(QStringView nome) const;         // DECIMAL(15,4)
     bool tem(QStringView nome) const { return colunas_->indice(nome) >= 0; }
     int tamanho() const { return static_cast<int>(campos_.size()); }
 

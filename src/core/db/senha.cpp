@@ -22,6 +22,13 @@ Verificacao listaFraca(const QString &senha)
 
 } // namespace
 
+Aviso avisoSenhaNaoArmazenavel(QChar caractere)
+{
+    return {QStringLiteral("A SENHA NÃO PODE CONTER O CARACTER ( ") + caractere
+                + QStringLiteral(" ) ,ELE NÃO PODE SER GRAVADO ,UTILIZE LETRAS ,NUMEROS E SINAIS DO TECLADO"),
+            {}, Aviso::Icone::Nenhum};
+}
+
 bool senhaFraca(const QString &senha)
 {
     return senha == u"1111" || senha == u"1234" || senha == u"2222" || senha == u"2323";
@@ -35,6 +42,9 @@ Verificacao CONSISTIR_NOVA_SENHA(qint32 operacao, QString &senha, const QString 
             return recusa(QStringLiteral("USUARIO INVALIDO"));
         if (senha.size() < 3)
             return recusa(QStringLiteral("SENHA INVALIDA"));
+        // "€uro" would be stored as "¬uro": two passwords that sign in as one.
+        if (const auto c = caractereNaoArmazenavel(senha))
+            return Verificacao::recusada(avisoSenhaNaoArmazenavel(*c));
         const QString usado = QStringLiteral("ESTE USUARIO JA EXISTE  ,UTILIZE OUTRO USUARIO");
         // A login name is one user's only: another live user holding it refuses it.
         if (!c.consultar(QStringLiteral("SELECT CUS FROM SISINI_ACESSO WHERE SIT_REG = 'E' AND USUARIO = ? AND CUS <> ? "

@@ -16,20 +16,32 @@ namespace arv::db {
 // running it again whole is the right answer.
 bool conflitoDeTrava(const ErroBanco &e);
 
-// Times a unit of work runs before a lock conflict goes out to the caller.
+// The link to the server was lost (server restart, network break, killed connection).
+bool ligacaoPerdida(const ErroBanco &e);
+
+// Times a unit of work runs before a deadlock goes out to the caller; a lock-wait
+// timeout, which already made the user wait the server's whole lock wait, runs
+// it twice at most.
 inline constexpr int kTentativasTransacao = 5;
+
+// Times this process ran a unit of work again after a lock conflict (a number for
+// diagnostics: a save that never meets a deadlock keeps it at 0).
+int vezesRepetidasPorConflito();
 
 // Runs one unit of work inside one transaction on the connection and commits it.
 // After a deadlock or a lock-wait timeout the transaction is rolled back and the
-// whole unit runs again (a short random pause between tries) up to
-// kTentativasTransacao times; any other error rolls back and goes out. The unit
-// must read what it needs inside the transaction, so that running it again is right.
-// On a connection already inside a transaction the unit runs in it (no commit, no
-// retry): the outer unit owns the transaction and runs it again whole.
+// whole unit runs again (a short random pause between tries), up to the limits
+// above; any other error rolls back and goes out, and a failed commit is never
+// run again (its outcome is unknown). The unit must read what it needs inside the
+// transaction and keep no state of its own between runs, so that running it again
+// is right. On a connection already inside a transaction the unit runs in it (no
+// commit, no retry): the outer unit owns the transaction and runs it again whole.
 void executarEmTransacao(Conexao &c, const std::function<void(Conexao &)> &trabalho);
 
-// The same on the named connection ("ARVENTIS", ...), taken for the unit. Throws
-// ErroBanco when the connection cannot be opened.
+// The same on the named connection ("ARVENTIS", ...), taken for the unit. A unit
+// whose connection broke before its commit (the server dropped the transaction
+// with it) runs once more on a fresh connection. Throws ErroBanco when the
+// connection cannot be opened.
 void executarEmTransacao(const QString &nomeConexao, const std::function<void(Conexao &)> &trabalho);
 
 // Forms that hand back the unit's result.

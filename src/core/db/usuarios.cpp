@@ -72,6 +72,10 @@ ComAviso<qint32> VALIDAR_USUARIO(const QString &usuario, QString &senha, qint32 
         return {0, acessoNegado()};
     const Linha &l = r.primeira();
     const QString embaralhada = EMBARALHAR_SENHA(senha);
+    // A password that no stored form can hold matches none: its scramble would
+    // equal another password's.
+    if (caractereNaoArmazenavel(senha))
+        return {0, acessoNegado()};
     const QString acesso = l.texto(u"ACESSO");
     if (acesso.isEmpty() || embaralhada != acesso)
         return {0, acessoNegado()};

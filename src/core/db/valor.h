@@ -50,4 +50,14 @@ inline Valor textoOuNulo(const QString &texto)
     return texto.isEmpty() ? Valor::nulo() : Valor(texto);
 }
 
+// A code held as decimal text (a hidden field, a label, a typed key), bound as a
+// number; NULL when empty or no whole number: such text can match no code and
+// is never written into a code column.
+inline Valor codigoOuNulo(const QString &texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    return ok ? Valor(static_cast<long long>(n)) : Valor::nulo();
+}
+
 } // namespace arv::db

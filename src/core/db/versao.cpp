@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
 
 namespace arv::db {
 
@@ -40,33 +41,41 @@ QString compararVersao(const QString &maior, const QString &menor, const QString
 ComAviso<QString> VERIFICAR_VERSAO(const QString &modulo, qint32 cus)
 {
     const Versao p = versaoPrograma();
-    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_DOC"));
-    Transacao t(c);
-    // Locked, so two workstations raising the registry at once record one raise.
-    const Resultado r = c.consultar(QStringLiteral("SELECT MAIOR, MENOR, REV FROM arventis18_modulo_torvalin "
-                                                   "WHERE SIT_REG = 'E' AND CMS = ? FOR UPDATE"),
-                                    {modulo});
-    QString maior, menor, rev;
-    if (!r.vazio()) {
-        maior = r.primeira().texto(u"MAIOR");
-        menor = r.primeira().texto(u"MENOR");
-        rev = r.primeira().texto(u"REV");
-    }
-    const QString resposta = compararVersao(maior, menor, rev, p);
+    struct Lida {
+        QString maior, menor, rev, resposta;
+    };
+    const Lida lida = emTransacao(QStringLiteral("ARVENTIS_DOC"), [&](Conexao &c) {
+        // Locked, so two workstations raising the registry at once record one raise.
+        const Resultado r = c.consultar(QStringLiteral("SELECT MAIOR, MENOR, REV FROM arventis18_modulo_torvalin "
+                                                       "WHERE SIT_REG = 'E' AND CMS = ? FOR UPDATE"),
+                                        {modulo});
+        Lida l;
+        if (!r.vazio()) {
+            l.maior = r.primeira().texto(u"MAIOR");
+            l.menor = r.primeira().texto(u"MENOR");
+            l.rev = r.primeira().texto(u"REV");
+        }
+        l.resposta = compararVersao(l.maior, l.menor, l.rev, p);
+        if (l.resposta != u"ATUALIZAR")
+            return l;
+        const QString data = dataBanco();
+        const QString hora = horaBanco();
+        // The raise and its history row go together.
+        c.executar(QStringLiteral("UPDATE arventis18_modulo_torvalin SET MAIOR = ?, MENOR = ?, REV = ?, CF_ATUA = ?, "
+                                  "DT_ATUA = ?, HR_ATUA = ? WHERE SIT_REG = 'E' AND CMS = ?"),
+                   {p.maior, p.menor, QString::number(p.rev), cus, data, hora, modulo});
+        c.executar(QStringLiteral("INSERT INTO arventis18_modulo_torvalin_atualizacao (CMS, MAIOR, MENOR, REV, CF_ATUA, "
+                                  "DT_ATUA, HR_ATUA, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
+                   {modulo, QString::number(p.maior), QString::number(p.menor), QString::number(p.rev),
+                    QString::number(cus), data, hora});
+        return l;
+    });
+    const QString &resposta = lida.resposta;
     if (resposta != u"ATUALIZAR")
         return {resposta, std::nullopt};
-
-    const QString data = dataBanco();
-    const QString hora = horaBanco();
-    // The raise and its history row go together.
-    c.executar(QStringLiteral("UPDATE arventis18_modulo_torvalin SET MAIOR = ?, MENOR = ?, REV = ?, CF_ATUA = ?, "
-                              "DT_ATUA = ?, HR_ATUA = ? WHERE SIT_REG = 'E' AND CMS = ?"),
-               {p.maior, p.menor, QString::number(p.rev), cus, data, hora, modulo});
-    c.executar(QStringLiteral("INSERT INTO arventis18_modulo_torvalin_atualizacao "
-                              "(CMS, MAIOR, MENOR, REV, CF_ATUA, DT_ATUA, HR_ATUA, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-               {modulo, QString::number(p.maior), QString::number(p.menor), QString::number(p.rev),
-                QString::number(cus), data, hora});
-    t.confirmar();
+    const QString &maior = lida.maior;
+    const QString &menor = lida.menor;
+    const QString &rev = lida.rev;
     const QString texto = QStringLiteral("SISTEMA FOI ATUALIZADO A SUA VERSAO NO BANCO DE DADOS - ARVENTIS18 Versão "
                                          "Anterior >> ")
         + maior + u'.' + menor + u'.' + rev + QStringLiteral(" Nova Versao ") + QString::number(p.maior) + u'.'

@@ -1,7 +1,5 @@
 #include "core/text/datas.h"
 
-#include "core/db/conexao.h"
-#include "core/db/relogio.h"
 #include "core/text/datas_partes.h"
 #include "core/text/mensagens_datas.h"
 
@@ -15,35 +13,16 @@ const QString msgAno = QStringLiteral("O ANO INFORMADO NÃO E VALIDO ");
 const QString msgInformarAno = QStringLiteral("POR FAVOR INFORMAR O ANO");
 const QString msgSemAno = QStringLiteral("NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO");
 
-std::optional<QDate> sessao;
-
-Checagem checarAnoNaTabela(const QString &ano)
+// The year check is the last of each check: a year the year table lacks is refused.
+Checagem checarAnoNaTabela(const QString &ano, AnoCadastrado anoCadastrado)
 {
-    return anoCadastrado(ano) ? Checagem::aprovada() : Checagem::recusada(msgSemAno);
+    const bool forma = ano.size() == 4 && numero(ano).has_value();
+    return forma && anoCadastrado && anoCadastrado(ano) ? Checagem::aprovada() : Checagem::recusada(msgSemAno);
 }
 
 } // namespace
 
-QDate dataSessao()
-{
-    if (!sessao)
-        sessao = db::agora().date();
-    return *sessao;
-}
-
-void definirDataSessao(QDate data) { sessao = data; }
-
-QString textoDataSessao() { return FORMATAR_DATA(dataSessao()); }
-
-bool anoCadastrado(QStringView ano)
-{
-    if (!numero(ano.toString()) || ano.size() != 4)
-        return false;
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(QStringLiteral("SELECT ANO FROM ARVENTIS_ANOS WHERE ANO = ?"), {ano.toString()}).has_value();
-}
-
-Checagem checarData(QStringView data)
+Checagem checarData(QStringView data, AnoCadastrado anoCadastrado)
 {
     const auto dia = numero(parte(data, 1, 2));
     const auto mes = numero(parte(data, 4, 2));
@@ -59,16 +38,17 @@ Checagem checarData(QStringView data)
         return Checagem::recusada(msgAno);
     if (anoTexto == u"____")
         return Checagem::recusada(msgInformarAno);
-    return checarAnoNaTabela(anoTexto);
+    return checarAnoNaTabela(anoTexto, anoCadastrado);
 }
 
-Checagem checarDataPassada(QStringView data)
+Checagem checarDataPassada(QStringView data, QDate hoje, AnoCadastrado anoCadastrado)
 {
-    Checagem r = checarData(data);
-    if (!r || data == textoDataSessao())
+    Checagem r = checarData(data, anoCadastrado);
+    const QString textoHoje = FORMATAR_DATA(hoje);
+    if (!r || data == textoHoje)
         return r;
     const Partes d = partesData(data);
-    const Partes s = partesData(textoDataSessao());
+    const Partes s = partesData(textoHoje);
     if (d.ano != s.ano)
         return d.ano > s.ano ? Checagem::recusada(QStringLiteral(
                    "O ANO INFORMADO E MAIOR QUE O ATUAL,POR FAVOR VERIFIQUE O ANO INFORMADO"))
@@ -83,18 +63,19 @@ Checagem checarDataPassada(QStringView data)
     return Checagem::aprovada();
 }
 
-Checagem checarDataLancamento(QStringView data)
+Checagem checarDataLancamento(QStringView data, QDate hoje, AnoCadastrado anoCadastrado)
 {
-    Checagem r = checarData(data);
-    if (!r || data == textoDataSessao())
+    Checagem r = checarData(data, anoCadastrado);
+    const QString textoHoje = FORMATAR_DATA(hoje);
+    if (!r || data == textoHoje)
         return r;
-    if (comparar(partesData(data), partesData(textoDataSessao())) < 0)
+    if (comparar(partesData(data), partesData(textoHoje)) < 0)
         return Checagem::recusada(QStringLiteral(
             "O DATA INFORMADA NÃO E VALIDA E UMA DATA ARQUIVO ,PARA ESTE TIPO DE LANÇAMENTO  NÃO E PERMITIDA"));
     return Checagem::aprovada();
 }
 
-Checagem checarMesAno(QStringView mesAno)
+Checagem checarMesAno(QStringView mesAno, AnoCadastrado anoCadastrado)
 {
     const auto mes = numero(parte(mesAno, 1, 2));
     const QString ano = parte(mesAno, 4, 4);
@@ -104,10 +85,10 @@ Checagem checarMesAno(QStringView mesAno)
         return Checagem::recusada(msgAno);
     if (ano == u"____")
         return Checagem::recusada(msgInformarAno);
-    return checarAnoNaTabela(ano);
+    return checarAnoNaTabela(ano, anoCadastrado);
 }
 
-Checagem checarDiaAno(QStringView diaAno)
+Checagem checarDiaAno(QStringView diaAno, AnoCadastrado anoCadastrado)
 {
     const auto dia = numero(parte(diaAno, 1, 2));
     const QString ano = parte(diaAno, 4, 4);
@@ -115,68 +96,16 @@ Checagem checarDiaAno(QStringView diaAno)
         return Checagem::recusada(msgDia);
     if (ano == u"0000")
         return Checagem::recusada(msgAno);
-    return checarAnoNaTabela(ano);
+    return checarAnoNaTabela(ano, anoCadastrado);
 }
 
-Checagem checarAno(QStringView ano)
+Checagem checarAno(QStringView ano, AnoCadastrado anoCadastrado)
 {
     if (ano == u"0000")
         return Checagem::recusada(msgAno);
     if (ano == u"____")
         return Checagem::recusada(msgInformarAno);
-    return checarAnoNaTabela(ano.toString());
-}
-
-QString OBTER_NOME_MES(QDate data)
-{
-    if (!data.isValid())
-        return QString();
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(QStringLiteral("SELECT MES FROM ZTR_MES WHERE MES_NR = ? LIMIT 1"), {data.month()})
-        .value_or(QString());
-}
-
-QString OBTER_NOME_MES(QStringView data)
-{
-    const QString d = FORMATAR_DATA(data);
-    return d.isEmpty() ? QString() : OBTER_NOME_MES(*lerDataBrasil(d));
-}
-
-QString FORMATAR_DATAHORA_UTC(QStringView data, QStringView hora)
-{
-    QString offset;
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("CONFARV"));
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT HV, UTC FROM CONFARV_GERAL LIMIT 1"));
-    if (!r.vazio()) {
-        const db::Linha &l = r.primeira();
-        if (l.campo(u"UTC") == QStringLiteral("ADT")) {
-            if (l.campo(u"HV") == QStringLiteral("S"))
-                offset = QStringLiteral("-02:00");
-            else if (l.campo(u"HV") == QStringLiteral("N"))
-                offset = QStringLiteral("-03:00");
-        }
-    }
-    return parte(data, 7, 4) + u'-' + parte(data, 4, 2) + u'-' + parte(data, 1, 2) + u'T' + parte(hora, 1, 2) + u':'
-        + parte(hora, 4, 2) + u':' + parte(hora, 7, 2) + offset;
-}
-
-Compensacao checarDataCompensacao(QStringView data)
-{
-    const Partes p = partesData(data);
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT DATA, FT FROM ZTR_CALENDARIO WHERE MES = ? AND ANO = ? AND DIA = ? LIMIT 1"),
-        {p.mes, p.ano, p.dia});
-    if (r.vazio())
-        return {};
-    const db::Linha &l = r.primeira();
-    if (l.campo(u"DATA") == QStringLiteral("SB"))
-        return {true, QStringLiteral("A DATA DE COMPENSAÇÃO DO CHEQUE VAI CAIR NO SABADO")};
-    if (l.campo(u"DATA") == QStringLiteral("DO"))
-        return {true, QStringLiteral("A DATA DE COMPENSAÇÃO DO CHEQUE VAI CAIR NO DOMINGO")};
-    if (l.campo(u"FT") == QStringLiteral("S"))
-        return {true, QStringLiteral(" O DIA INFORMADO REFERE SE A UM FERIADO ")};
-    return {};
+    return checarAnoNaTabela(ano.toString(), anoCadastrado);
 }
 
 } // namespace arv::texto

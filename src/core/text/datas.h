@@ -10,12 +10,9 @@
 
 namespace arv::texto {
 
-// ---- Session date: fixed at sign-in for the whole run ---------------------
-// Until sign-in sets it, the first read takes the workstation's date once.
-QDate dataSessao();
-void definirDataSessao(QDate data);
-// gDATA_SESSAO: the session date as "DD/MM/YYYY".
-QString textoDataSessao();
+// Whether the year table ARVENTIS_ANOS holds a four-digit year text. The data
+// layer answers it (db::anoCadastrado); these routines never read a database.
+using AnoCadastrado = bool (*)(QStringView ano);
 
 // ---- Typed readers ---------------------------------------------------------
 // "DD/MM/YYYY" that names a real day; nullopt otherwise.
@@ -26,17 +23,15 @@ std::optional<QDate> lerDataBanco(QStringView texto);
 int diasNoMes(int mes, std::optional<int> ano);
 
 // ---- Date checks: the first failure's text ---------------------------------
-// The year checks read ARVENTIS_ANOS on the "ARVENTIS" connection last.
-Checagem checarData(QStringView data);
-Checagem checarDataPassada(QStringView data);
-Checagem checarDataLancamento(QStringView data);
-Checagem checarMesAno(QStringView mesAno);
+// The year is checked last, against the year table. hoje is the session date.
+Checagem checarData(QStringView data, AnoCadastrado anoCadastrado);
+Checagem checarDataPassada(QStringView data, QDate hoje, AnoCadastrado anoCadastrado);
+Checagem checarDataLancamento(QStringView data, QDate hoje, AnoCadastrado anoCadastrado);
+Checagem checarMesAno(QStringView mesAno, AnoCadastrado anoCadastrado);
 Checagem checarDiaMes(QStringView diaMes);
-Checagem checarDiaAno(QStringView diaAno);
-Checagem checarAno(QStringView ano);
+Checagem checarDiaAno(QStringView diaAno, AnoCadastrado anoCadastrado);
+Checagem checarAno(QStringView ano, AnoCadastrado anoCadastrado);
 Checagem checarPeriodo(QStringView inicio, QStringView fim);
-// True when ARVENTIS_ANOS holds the four-digit year text.
-bool anoCadastrado(QStringView ano);
 
 // ---- Conversions and calendar helpers --------------------------------------
 QString FORMATAR_DATA_SQL(QStringView data);       // "DD/MM/YYYY" -> "YYYY-MM-DD"
@@ -45,24 +40,11 @@ QString FORMATAR_DATA(QDate data);                 // "DD/MM/YYYY"; empty for no
 // A date text in display or database form; empty when it is no date.
 QString FORMATAR_DATA(QStringView data);
 QString OBTER_ANO(QStringView data);               // characters 7 to 10
-// The month's name from ZTR_MES; empty when the month has no row or no date is given.
-QString OBTER_NOME_MES(QDate data);
-QString OBTER_NOME_MES(QStringView data);
 // The day before, "DD/MM/YYYY"; empty when the text is no date.
 QString CALCULAR_DIA_ANTERIOR(QStringView data);
-// "YYYY-MM-DDTHH:MM:SS" and the offset of CONFARV_GERAL's HV/UTC, if any.
-QString FORMATAR_DATAHORA_UTC(QStringView data, QStringView hora);
+// "DD/MM/YYYY" and "HH:MM:SS" as "YYYY-MM-DDTHH:MM:SS" followed by the offset ("-03:00"), if any.
+QString FORMATAR_DATAHORA(QStringView data, QStringView hora, QStringView offset);
 // "EM DIA", "ADIANTADO" (reference before the due date) or "ATRASADO".
 QString OBTER_SITUACAO_PRAZO(QStringView referencia, QStringView vencimento);
-
-// Whether a cheque clearing on this date falls on a Saturday, a Sunday or a
-// holiday of ZTR_CALENDARIO (naoCompensa, with the text to tell). A day the
-// calendar does not hold is taken as a clearing day, so a caller that moves the
-// date on while naoCompensa is set always stops.
-struct Compensacao {
-    bool naoCompensa = false;
-    QString mensagem;
-};
-Compensacao checarDataCompensacao(QStringView data);
 
 } // namespace arv::texto

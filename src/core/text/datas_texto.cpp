@@ -120,4 +120,10 @@ QString OBTER_SITUACAO_PRAZO(QStringView referencia, QStringView vencimento)
     return r.dia < v.dia ? QStringLiteral("ADIANTADO") : QStringLiteral("ATRASADO");
 }
 
+QString FORMATAR_DATAHORA(QStringView data, QStringView hora, QStringView offset)
+{
+    return parte(data, 7, 4) + u'-' + parte(data, 4, 2) + u'-' + parte(data, 1, 2) + u'T' + parte(hora, 1, 2) + u':'
+        + parte(hora, 4, 2) + u':' + parte(hora, 7, 2) + offset;
+}
+
 } // namespace arv::texto

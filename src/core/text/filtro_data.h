@@ -4,9 +4,8 @@
 
 #include <QString>
 
-namespace arv::db {
-class Consulta;
-}
+#include <optional>
+#include <utility>
 
 namespace arv::texto {
 
@@ -27,12 +26,15 @@ enum class FiltroData {
     Recusado, // the inputs cannot make the filter: nothing appended, do not run the query
 };
 
-// Appends " AND <column> ..." for the kind and caption, every value bound.
-[[nodiscard]] FiltroData MONTAR_FILTRO_DATA(db::Consulta &consulta, const EntradasFiltroData &e);
-// The same on one column the caller names, whatever the caption (which is not read).
-[[nodiscard]] FiltroData MONTAR_FILTRO_DATA(db::Consulta &consulta, const QString &coluna, const EntradasFiltroData &e);
+// The statement's condition is built by db::MONTAR_FILTRO_DATA (core/db/filtro_data_sql.h).
 
 // Before the search: the inputs the kind needs are filled (first failure's text).
 Checagem checarFiltroData(const EntradasFiltroData &e);
+
+namespace detalhe {
+// First and last month of bimester, quarter or half number n ("BIMESTRE", "TRIMESTRE",
+// "SEMESTRE"); nullopt for a number the kind does not have.
+std::optional<std::pair<int, int>> mesesDoPeriodo(const QString &tipo, const QString &numero);
+} // namespace detalhe
 
 } // namespace arv::texto

@@ -57,14 +57,23 @@ template Taxa CONVERTER_TEXTO_NUMERO<Taxa>(QStringView, Arredondamento);
 
 bool VERIFICAR_VIRGULA(QStringView texto) { return !texto.contains(u','); }
 
-Dinheiro CONVERTER_VALOR(QString &texto, Arredondamento a)
+ValorDigitado CONVERTER_VALOR(QString &texto, Arredondamento a)
 {
+    const auto grandeDemais = [] {
+        return ValorDigitado{{}, Checagem::recusada(QStringLiteral("O VALOR INFORMADO E MAIOR QUE O PERMITIDO ( ")
+                                                    + kMaiorValorColuna.formatar()
+                                                    + QStringLiteral(" ) ,POR FAVOR VERIFIQUE O VALOR DIGITADO"))};
+    };
+    const auto cabe = [](qint64 centavos) {
+        return centavos <= kMaiorValorColuna.centavos() && centavos >= -kMaiorValorColuna.centavos();
+    };
     if (const auto n = detalhe::lerFormaBrasil(texto)) {
-        if (const auto c = detalhe::escalar(*n, 2, a)) {
-            const Dinheiro d = Dinheiro::deCentavos(*c);
-            texto = d.formatar();
-            return d;
-        }
+        const auto c = detalhe::escalar(*n, 2, a);
+        if (!c || !cabe(*c))
+            return grandeDemais();
+        const Dinheiro d = Dinheiro::deCentavos(*c);
+        texto = d.formatar();
+        return {d, Checagem::aprovada()};
     }
     bool separador = false;
     NumeroEscrito n = semSeparadores(texto, separador);
@@ -72,10 +81,13 @@ Dinheiro CONVERTER_VALOR(QString &texto, Arredondamento a)
     qsizetype tamanho = 0;
     for (QChar c : texto)
         tamanho += (c != u',' && c != u'.') ? 1 : 0;
-    if (!separador && tamanho <= 3)
-        return Dinheiro::deCentavos(centavosOuZero(n, 2));
-    n.decimais.clear();
-    return Dinheiro::deCentavos(centavosOuZero(n, 0));
+    const bool reais = !separador && tamanho <= 3;
+    if (!reais)
+        n.decimais.clear();
+    const auto c = detalhe::escalar(n, reais ? 2 : 0, Arredondamento::MetadeParaCima);
+    if (!c || !cabe(*c))
+        return grandeDemais();
+    return {Dinheiro::deCentavos(*c), Checagem::aprovada()};
 }
 
 Dinheiro CONVERTER_VALOR_SIMPLES(QStringView texto)

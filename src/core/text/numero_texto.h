@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/arredondamento.h"
+#include "core/text/checagem.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
 
@@ -18,10 +19,22 @@ T CONVERTER_TEXTO_NUMERO(QStringView texto, Arredondamento a);
 // True when the text holds no ",": a money box takes at most one.
 bool VERIFICAR_VIRGULA(QStringView texto);
 
+// The greatest amount a money column (DECIMAL(15,2)) holds: 9.999.999.999.999,99.
+inline constexpr Dinheiro kMaiorValorColuna = Dinheiro::deCentavos(999'999'999'999'999LL);
+
+// A money value read from typed text, or the refusal of an amount that no money
+// column can hold (checagem then carries the message and valor is 0).
+struct ValorDigitado {
+    Dinheiro valor;
+    Checagem checagem;
+    explicit operator bool() const { return checagem.ok; }
+};
+
 // Reads a Brazilian number text as money. When it is a number the caller's text
 // is replaced by its "##,###,##0.00" form; otherwise it is left as it was and
-// the digits it holds are read as the old routine read them.
-Dinheiro CONVERTER_VALOR(QString &texto, Arredondamento a);
+// the digits it holds are read as the old routine read them. An amount beyond
+// kMaiorValorColuna (either sign) is refused, the text left as typed.
+ValorDigitado CONVERTER_VALOR(QString &texto, Arredondamento a);
 
 // A money text with exactly two decimals ("1.234,56"): its digits are cents.
 Dinheiro CONVERTER_VALOR_SIMPLES(QStringView texto);

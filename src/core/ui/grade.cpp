@@ -2,6 +2,7 @@
 
 #include "core/ui/mensagens.h"
 
+#include <QColor>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
@@ -281,6 +282,20 @@ void Grade::adicionarLinhas(const std::vector<QStringList> &linhas)
     if (nCols > 0)
         Q_EMIT model()->dataChanged(model()->index(primeira, 0), model()->index(primeira + novas - 1, nCols - 1));
     setUpdatesEnabled(desenhava);
+}
+
+void Grade::definirCorLinha(int linha, const QColor &cor)
+{
+    if (linha < 1 || linha > rowCount())
+        foraDaGrade(linha, 0);
+    for (int c = 0; c < columnCount(); ++c) {
+        QTableWidgetItem *item = QTableWidget::item(linha - 1, c);
+        if (!item) {
+            item = novaCelula(c, QString());
+            setItem(linha - 1, c, item);
+        }
+        item->setBackground(cor);
+    }
 }
 
 int Grade::adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite)

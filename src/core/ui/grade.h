@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+class QColor;
 class QWidget;
 
 namespace arv::ui {
@@ -94,6 +95,9 @@ public:
     // As adicionarLinhas, but shows at most `limite` rows; when there were more it
     // tells the user the limit. Returns the rows actually shown.
     int adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite = LIMITE_PADRAO);
+
+    // Paints every cell of a data row, the empty ones too.
+    void definirCorLinha(int linha, const QColor &cor);
 
     // Editing is off by default; lists that take typed values switch it on.
     void definirEditavel(bool editavel);

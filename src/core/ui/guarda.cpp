@@ -34,22 +34,20 @@ void Encerramento::instalar(Encerramento *e)
     instalado() = e;
 }
 
-void REGISTRAR_ERRO(const QString &pse, const QString &prc, const QString &tag, const QString &proc)
+void REGISTRAR_ERRO(const QString &pse, const QString &prc, const QString &tag, const QString &proc,
+                    const FalhaOriginal &original)
 {
     qint32 nr = 0;
     db::Falha f{pse, prc, tag, proc};
     try {
         nr = db::registrarFalha(f);
-    } catch (const db::ErroBanco &e) {
+    } catch (const std::exception &) {
+        // The registry's own failure says nothing useful to the user: the box
+        // tells the failure that brought the program here.
         Mensagens::atual().mostrar(nullptr,
-                                   QStringLiteral("ERRO ") + QString::number(e.codigoNativo()) + QStringLiteral(" - ")
-                                       + e.mensagem(),
+                                   QStringLiteral("ERRO ") + QString::number(original.numero) + QStringLiteral(" - ")
+                                       + original.descricao,
                                    tituloPadrao(), Mensagens::Icone::Critico, Mensagens::Botoes::Ok);
-        Encerramento::atual().encerrar(1);
-        return;
-    } catch (const std::exception &e) {
-        Mensagens::atual().mostrar(nullptr, QStringLiteral("ERRO - ") + QString::fromUtf8(e.what()), tituloPadrao(),
-                                   Mensagens::Icone::Critico, Mensagens::Botoes::Ok);
         Encerramento::atual().encerrar(1);
         return;
     }
@@ -83,10 +81,10 @@ void executarGuardado(const Procedimento &p, const std::function<void()> &corpo)
         corpo();
     } catch (const db::ErroBanco &e) {
         qWarning("%s (%s): %s", qUtf8Printable(p.tag), qUtf8Printable(p.nome), qUtf8Printable(e.mensagem()));
-        REGISTRAR_ERRO(p.pse, p.prc, p.tag, p.nome);
+        REGISTRAR_ERRO(p.pse, p.prc, p.tag, p.nome, {e.codigoNativo(), e.mensagem()});
     } catch (const std::exception &e) {
         qWarning("%s (%s): %s", qUtf8Printable(p.tag), qUtf8Printable(p.nome), e.what());
-        REGISTRAR_ERRO(p.pse, p.prc, p.tag, p.nome);
+        REGISTRAR_ERRO(p.pse, p.prc, p.tag, p.nome, {0, QString::fromUtf8(e.what())});
     }
 }
 

@@ -20,10 +20,19 @@ public:
     static void instalar(Encerramento *e); // nullptr restores the default
 };
 
+// The runtime failure itself, as the plain box tells it when the registry cannot
+// record it: the driver's error number (0 when there is none) and its text.
+struct FalhaOriginal {
+    int numero = 0;
+    QString descricao;
+};
+
 // Records a runtime failure in the error registry, tells the user its number and
 // tag in the two system boxes, and ends the application. When the registry
-// cannot be reached, one plain box gives the failure's number and description.
-void REGISTRAR_ERRO(const QString &pse, const QString &prc, const QString &tag, const QString &proc);
+// cannot be reached, one plain box gives the original failure's number and
+// description (the registry keeps it and records it once the server is back).
+void REGISTRAR_ERRO(const QString &pse, const QString &prc, const QString &tag, const QString &proc,
+                    const FalhaOriginal &original = {});
 
 // Identity of the running procedure for the guard.
 struct Procedimento {

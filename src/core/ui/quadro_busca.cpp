@@ -116,6 +116,16 @@ texto::Casamento QuadroBusca::casamento() const
     return texto::Casamento::QualquerParte;
 }
 
+int QuadroBusca::numeroDaOpcao(int qualquerParte, int comeco, int fim) const
+{
+    switch (casamento()) {
+    case texto::Casamento::Comeco: return comeco;
+    case texto::Casamento::Fim: return fim;
+    case texto::Casamento::QualquerParte: break;
+    }
+    return qualquerParte;
+}
+
 QRadioButton *QuadroBusca::opcaoEscolhida() const
 {
     switch (casamento()) {

@@ -69,6 +69,9 @@ public:
     texto::Casamento casamento() const;
     // The option button of casamento().
     QRadioButton *opcaoEscolhida() const;
+    // Of the three numbers of a screen's options (any part, start, end), the one
+    // of the option chosen: each option keeps its own guard tag.
+    int numeroDaOpcao(int qualquerParte, int comeco, int fim) const;
     void definirCasamento(texto::Casamento c);
 
     Disparo disparo() const { return disparo_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -16,8 +17,9 @@ namespace arv::ui {
 
 // ---- Dates ------------------------------------------------------------------
 bool CONSISTIR_DATA(const QString &data);
-bool CONSISTIR_DATA_PASSADA(const QString &data);
-bool CONSISTIR_DATA_LANCAMENTO(const QString &data);
+// hoje is the session date (Sessao::data).
+bool CONSISTIR_DATA_PASSADA(const QString &data, QDate hoje);
+bool CONSISTIR_DATA_LANCAMENTO(const QString &data, QDate hoje);
 bool CONSISTIR_MES_ANO(const QString &mesAno);
 bool CONSISTIR_DIA_MES(const QString &diaMes);
 bool CONSISTIR_DIA_ANO(const QString &diaAno);

@@ -1,7 +1,8 @@
 #include "core/ui/validacao.h"
 
-#include "core/text/consultas_validacao.h"
+#include "core/db/consultas_validacao.h"
 #include "core/text/documentos.h"
+#include "core/text/tipos_lancamento.h"
 #include "core/ui/mensagens.h"
 
 namespace arv::ui {
@@ -21,17 +22,17 @@ bool CONSISTIR_CNPJ_CPF_EXISTENTE(qint16 pse, qint32 crs, const QString &idtRS, 
                                   const QString &tipoPessoa, const QString &documento, const QString &,
                                   const QString &)
 {
-    return mostrar(texto::checarCnpjCpfExistente(pse, crs, texto::tipoParte(idtRS), tipoPessoa, documento));
+    return mostrar(db::checarCnpjCpfExistente(pse, crs, texto::tipoParte(idtRS), tipoPessoa, documento));
 }
 
 bool CONSISTIR_SOCIO_CLIENTE(const QString &tipoPessoa, const QString &documento, qint32 crs)
 {
-    return mostrar(texto::checarSocioCliente(tipoPessoa, documento, crs));
+    return mostrar(db::checarSocioCliente(tipoPessoa, documento, crs));
 }
 
 bool CONSISTIR_SOCIO(const QString &tipoPessoa, const QString &documento, qint32 crs)
 {
-    return mostrar(texto::checarSocio(tipoPessoa, documento, crs));
+    return mostrar(db::checarSocio(tipoPessoa, documento, crs));
 }
 
 bool CONSISTIR_INSCRICAO_ESTADUAL(const QString &uf, QString &ie, qint32 cMun)
@@ -49,11 +50,11 @@ bool CONSISTIR_INSCRICAO_ESTADUAL(const QString &uf, QString &ie, qint32 cMun)
 bool CONSISTIR_CEP_CADASTRO(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairro, qint16 clg, const QString &cep,
                             const QString &endereco)
 {
-    return mostrar(texto::checarCepCadastro(pse, idtCEP, cMun, cBairro, clg, cep, endereco));
+    return mostrar(db::checarCepCadastro(pse, idtCEP, cMun, cBairro, clg, cep, endereco));
 }
 
-bool CONSISTIR_CEP_EXISTE(const QString &cep, qint16 pse) { return mostrar(texto::checarCepExiste(cep, pse)); }
+bool CONSISTIR_CEP_EXISTE(const QString &cep, qint16 pse) { return mostrar(db::checarCepExiste(cep, pse)); }
 
-bool CONSISTIR_EXCLUSAO_CEP(qint32 idCep) { return mostrar(texto::checarExclusaoCep(idCep)); }
+bool CONSISTIR_EXCLUSAO_CEP(qint32 idCep) { return mostrar(db::checarExclusaoCep(idCep)); }
 
 } // namespace arv::ui

@@ -1,5 +1,6 @@
 #include "core/ui/validacao.h"
 
+#include "core/db/consultas_validacao.h"
 #include "core/text/datas.h"
 #include "core/text/filtro_data.h"
 #include "core/ui/mensagens.h"
@@ -30,18 +31,24 @@ bool avisar(const texto::Checagem &c)
 
 } // namespace
 
-bool CONSISTIR_DATA(const QString &data) { return mostrar(texto::checarData(data)); }
-bool CONSISTIR_DATA_PASSADA(const QString &data) { return mostrar(texto::checarDataPassada(data)); }
-bool CONSISTIR_DATA_LANCAMENTO(const QString &data) { return mostrar(texto::checarDataLancamento(data)); }
-bool CONSISTIR_MES_ANO(const QString &mesAno) { return mostrar(texto::checarMesAno(mesAno)); }
+bool CONSISTIR_DATA(const QString &data) { return mostrar(texto::checarData(data, db::anoCadastrado)); }
+bool CONSISTIR_DATA_PASSADA(const QString &data, QDate hoje)
+{
+    return mostrar(texto::checarDataPassada(data, hoje, db::anoCadastrado));
+}
+bool CONSISTIR_DATA_LANCAMENTO(const QString &data, QDate hoje)
+{
+    return mostrar(texto::checarDataLancamento(data, hoje, db::anoCadastrado));
+}
+bool CONSISTIR_MES_ANO(const QString &mesAno) { return mostrar(texto::checarMesAno(mesAno, db::anoCadastrado)); }
 bool CONSISTIR_DIA_MES(const QString &diaMes) { return mostrar(texto::checarDiaMes(diaMes)); }
-bool CONSISTIR_DIA_ANO(const QString &diaAno) { return mostrar(texto::checarDiaAno(diaAno)); }
-bool CONSISTIR_ANO(const QString &ano) { return mostrar(texto::checarAno(ano)); }
+bool CONSISTIR_DIA_ANO(const QString &diaAno) { return mostrar(texto::checarDiaAno(diaAno, db::anoCadastrado)); }
+bool CONSISTIR_ANO(const QString &ano) { return mostrar(texto::checarAno(ano, db::anoCadastrado)); }
 bool CONSISTIR_PERIODO(const QString &inicio, const QString &fim) { return avisar(texto::checarPeriodo(inicio, fim)); }
 
 bool CONSISTIR_DATA_COMPENSACAO(const QString &data)
 {
-    const texto::Compensacao c = texto::checarDataCompensacao(data);
+    const db::Compensacao c = db::checarDataCompensacao(data);
     if (c.naoCompensa)
         MSG(c.mensagem);
     return c.naoCompensa;

@@ -4,6 +4,9 @@
 #include "core/text/dinheiro.h"
 #include "finance/postings/lancamento.h"
 
+#include <QDate>
+#include <QString>
+
 #include <optional>
 
 namespace arv::db {
@@ -22,7 +25,9 @@ struct Ajuste {
     std::optional<texto::Dinheiro> vMulta, vJuros, vOutros;
     std::optional<texto::Dinheiro> vAJUSTAR;  // amount added (charges less discount)
     std::optional<texto::Dinheiro> vAJUSTADO; // the title's adjusted value
-    Codigo nBAIXA;                            // the settlement that met it, when one did
+    Codigo nBAIXA;                      // the settlement that met it, when one did
+    QString JUSTIFICATIVA;              // why, as the user wrote it; empty: none
+    QDate DT_VCTO_NOVO;                 // the due date the title takes; invalid: none
 };
 
 // Writes the row on the caller's transaction; its nAJUSTE.

@@ -144,11 +144,11 @@ qint32 gravarMovimento(db::Conexao &c, const DadosMovimento &d)
     const db::Valor detalhe = v::codigoOuNulo(d.nDepositoSaque);
     c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, vDEPO, nDEPO, "
                               "OPCTRAL, OPFI, DOCUMENTO, OBSERVACAO, SIT_REG) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, 'E')"),
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                {v::codigo(d.cCTA), v::data(d.data), v::codigoOuNulo(d.nBAIXA),
                 saque ? v::dinheiro(d.valor) : db::Valor::nulo(), saque ? detalhe : db::Valor::nulo(),
                 saque ? db::Valor::nulo() : v::dinheiro(d.valor), saque ? db::Valor::nulo() : detalhe,
-                v::codigo(d.OPFI), v::texto(d.documento, kLarguraDocumento),
+                v::codigo(d.OPCTRAL), v::codigo(d.OPFI), v::texto(d.documento, kLarguraDocumento),
                 v::texto(d.observacao, kLarguraObservacao)});
     return chaveNova(c);
 }
@@ -174,6 +174,16 @@ ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao 
     b.lancamento = p.lancamento;
     b.PSE = p.PSE;
     b.SPS = p.SPS;
+    if (p.baixaDeCaixa) {
+        b.IDtRS = p.IDtRS;
+        b.cRS = p.cRS;
+        b.vTotBAIXA = p.valor;
+        b.vTotPAGO = p.valor;
+        b.cMOPAGO = titulo->cMO;
+        b.CFMPAGO = titulo->CFMO;
+        b.DT_PAGO = p.pagamento;
+        b.Opfi = k.OPFI;
+    }
     k.nBAIXA = gravarBaixa(c, b, s);
 
     DadosTituloBaixado t;
@@ -203,7 +213,20 @@ ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao 
     m.documento = p.documento;
     m.observacao = p.observacao;
     k.NR_MOVE = gravarMovimento(c, m);
+
+    if (p.baixaDeCaixa)
+        gravarTituloDaBaixa(c, {p.lado, k.nBAIXA, p.titulo, p.lado == Lado::Pagar ? k.nDepositoSaque : 0, p.valor});
     return k;
+}
+
+void gravarTituloDaBaixa(db::Conexao &c, const TituloDaBaixa &t)
+{
+    const bool pagar = t.lado == Lado::Pagar;
+    c.executar(QStringLiteral("INSERT INTO fin_conta_opcx_baixa_ARQDADOS (nBAIXA, NR_DUPLICATA, NR_FATURA, NR_SAQUE, "
+                              "vBAIXA, vACRE, vDESC, vPAGO, SIT_REG) VALUES (?, ?, ?, ?, ?, NULL, NULL, ?, 'E')"),
+               {t.nBAIXA, pagar ? db::Valor(t.titulo) : db::Valor::nulo(),
+                pagar ? db::Valor::nulo() : db::Valor(t.titulo), v::codigoOuNulo(t.nSAQUE), v::dinheiro(t.valor),
+                v::dinheiro(t.valor)});
 }
 
 std::optional<ChavesBaixa> EFETUAR_BAIXA(db::Conexao &c, PedidoBaixa p, const db::Sessao &s)

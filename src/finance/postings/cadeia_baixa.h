@@ -105,6 +105,7 @@ struct DadosMovimento {
     Codigo OPFI;
     QString documento;
     QString observacao;
+    Codigo OPCTRAL;                     // the central-cash journal or exit it belongs to
 };
 qint32 gravarMovimento(db::Conexao &c, const DadosMovimento &d);
 
@@ -131,6 +132,11 @@ struct PedidoBaixa {
     Codigo cMOPAGO;
     std::optional<texto::Taxa> CFMPAGO;
     Codigo OPFIPago;
+    // A settlement of an operator's cash session: the settlement row also records
+    // the party, the amount, the payment date and the operation, and names its
+    // title (with the withdrawal that paid a bill) in fin_conta_opcx_baixa_ARQDADOS.
+    bool baixaDeCaixa = false;
+    Codigo IDtRS, cRS;
 };
 
 struct ChavesBaixa {
@@ -141,6 +147,16 @@ struct ChavesBaixa {
     Codigo OPFI;                        // the operation the movement carries
     qint32 lancamento = 0;              // the title's posting
 };
+
+// One line of fin_conta_opcx_baixa_ARQDADOS: the title a settlement settled.
+struct TituloDaBaixa {
+    Lado lado = Lado::Pagar;
+    qint32 nBAIXA = 0;
+    qint32 titulo = 0;                  // NR_DUPLICATA / NR_FATURA
+    qint32 nSAQUE = 0;                  // the withdrawal that paid a bill
+    std::optional<texto::Dinheiro> valor; // vBAIXA and vPAGO
+};
+void gravarTituloDaBaixa(db::Conexao &c, const TituloDaBaixa &t);
 
 // Writes operation (unless given), withdrawal or deposit, settlement, settled title
 // and movement. Throws ErroBanco when the title does not exist, so the caller's

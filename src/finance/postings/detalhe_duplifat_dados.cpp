@@ -1,6 +1,7 @@
 #include "finance/postings/detalhe_duplifat_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/filtro_data_sql.h"
 #include "core/db/guardas.h"
 #include "core/db/leitura.h"
 #include "core/ui/formato_grade.h"
@@ -126,7 +127,7 @@ db::Consulta consultaDetalhe(const FiltroDetalhe &f)
     if (f.janela != paineis::Janela::Tudo) {
         paineis::condicaoJanela(q, f.janela, QStringLiteral("A1.DT_VCTO"), f.hoje);
     } else if (f.data && ladoTemColuna(f.lado, f.data->coluna)) {
-        if (texto::MONTAR_FILTRO_DATA(q, colunaData(f.data->coluna), f.data->entradas) == texto::FiltroData::Recusado)
+        if (db::MONTAR_FILTRO_DATA(q, colunaData(f.data->coluna), f.data->entradas, f.hoje) == texto::FiltroData::Recusado)
             throw std::invalid_argument("detail query: the date filter's inputs make no date");
     }
 

@@ -42,6 +42,30 @@ namespace b = baixa;
 
 namespace {
 
+// Guard procedure numbers of this screen.
+namespace proc {
+constexpr int ITENS_IMPORTADOS = 45; // cancelling an import and the reversal box share one
+constexpr int ABRIR_PROCESSO = 101;  // the five process buttons share one
+constexpr int BtConfirmar_Click = 102;
+constexpr int CMBRAZAOSOCIAL_Click = 529;
+} // namespace proc
+
+// Mode words: the shared ones and this screen's own.
+namespace modo {
+using namespace ui::modo;
+constexpr QStringView SELECIONAR = u"SELECIONAR";
+constexpr QStringView VOLTARITEM = u"VOLTARITEM";
+constexpr QStringView IMPORTAR = u"IMPORTAR";
+constexpr QStringView SELDETALHE = u"SELDETALHE";
+constexpr QStringView AD_ITEM = u"AD+ITEM";
+constexpr QStringView ADBAIXA = u"ADBAIXA";
+constexpr QStringView ADBOLETO = u"ADBOLETO";
+constexpr QStringView CONCLUIR = u"CONCLUIR";
+constexpr QStringView ESTORNAR = u"ESTORNAR";
+constexpr QStringView RETBAIXA = u"RETBAIXA";
+constexpr QStringView RETBOLETO = u"RETBOLETO";
+} // namespace modo
+
 constexpr qint32 kCfs = 63;
 const QString kVazia = QStringLiteral("__/__/____");
 
@@ -305,6 +329,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fa->addWidget(rotulo(QStringLiteral("TIPO DE ARQUIVO"), this), 0, 0);
     fa->addWidget(CMBTIPODEARQUIVO, 0, 1);
     fa->addWidget(rotulo(QStringLiteral("ARQUIVO:"), this), 1, 0);
+    TXTARQUIVO->setMaxLength(4096); // a file path, stored nowhere
     fa->addWidget(TXTARQUIVO, 1, 1);
     fa->addWidget(BTARQUIVO, 1, 2);
     fa->setColumnStretch(1, 1);
@@ -517,27 +542,30 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
                 [this, proc, nome, f] { guardar(proc, QString::fromLatin1(nome), [this, f] { (this->*f)(); }); });
     };
     connect(BTBAIXAR_FATURA, &QPushButton::clicked, this, [this] {
-        guardar(101, QStringLiteral("BTBAIXAR_FATURA_Click"), [this] { abrirProcesso(QStringLiteral("BAIXAR FATURA")); });
+        guardar(proc::ABRIR_PROCESSO, QStringLiteral("BTBAIXAR_FATURA_Click"),
+                [this] { abrirProcesso(QStringLiteral("BAIXAR FATURA")); });
     });
     connect(BTBAIXAR_DUPLICATA, &QPushButton::clicked, this, [this] {
-        guardar(101, QStringLiteral("BTBAIXAR_DUPLICATA_Click "),
+        guardar(proc::ABRIR_PROCESSO, QStringLiteral("BTBAIXAR_DUPLICATA_Click "),
                 [this] { abrirProcesso(QStringLiteral("BAIXAR DUPLICATA")); });
     });
     connect(BtBoleto, &QPushButton::clicked, this, [this] {
-        guardar(101, QStringLiteral("BtBoleto_Click"), [this] { abrirProcesso(QStringLiteral("BAIXAR BOLETO")); });
+        guardar(proc::ABRIR_PROCESSO, QStringLiteral("BtBoleto_Click"),
+                [this] { abrirProcesso(QStringLiteral("BAIXAR BOLETO")); });
     });
     connect(BTCONCBCO, &QPushButton::clicked, this, [this] {
-        guardar(101, QStringLiteral("BTCONCBCO_Click"), [this] { abrirProcesso(QStringLiteral("CONCILIACAO")); });
+        guardar(proc::ABRIR_PROCESSO, QStringLiteral("BTCONCBCO_Click"),
+                [this] { abrirProcesso(QStringLiteral("CONCILIACAO")); });
     });
     connect(BTRELATORIO, &QPushButton::clicked, this, [this] {
-        guardar(101, QStringLiteral("BTRELATORIO_Click"), [this] { abrirProcesso(QStringLiteral("RELATORIO")); });
+        guardar(proc::ABRIR_PROCESSO, QStringLiteral("BTRELATORIO_Click"),
+                [this] { abrirProcesso(QStringLiteral("RELATORIO")); });
     });
     connect(BtConfirmar, &QPushButton::clicked, this, [this] {
-        guardar(102, QStringLiteral("BtConfirmar_Click"), [this] {
-            LBLPROCESSO = QStringLiteral("SELECIONAR");
+        guardar(proc::BtConfirmar_Click, QStringLiteral("BtConfirmar_Click"), [this] {
+            LBLPROCESSO = modo::SELECIONAR.toString();
             if (consistir()) {
-                LBLPROCESSO = QStringLiteral("INFORMAR");
-                INICIAR_TELA();
+                reiniciarEm(modo::INFORMAR);
             }
         });
     });
@@ -550,13 +578,10 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     guardado(BTLIMPA_PESQUISA, 524, "BTLIMPA_PESQUISA_Click",
              &FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTLIMPA_PESQUISA_Click);
     connect(BTCANCELASEL, &QPushButton::clicked, this, [this] {
-        guardar(kCancelaSel, QStringLiteral("BTCANCELASEL_Click"), [this] {
-            LBLPROCESSO = QStringLiteral("VOLTARITEM");
-            INICIAR_TELA();
-        });
+        guardar(kCancelaSel, QStringLiteral("BTCANCELASEL_Click"), [this] { reiniciarEm(modo::VOLTARITEM); });
     });
     connect(BTCANCELAR_IMP, &QPushButton::clicked, this, [this] {
-        guardar(45, QStringLiteral("BTCANCELAR_IMP_Click  "), [this] {
+        guardar(proc::ITENS_IMPORTADOS, QStringLiteral("BTCANCELAR_IMP_Click  "), [this] {
             mostrarAba(Conciliar, false);
             mostrarAba(ImpDados, true);
             BtConcluir->setVisible(GRIDIMPORTA->linhasDados() > 0 && prc() != b::prc::Conciliacao);
@@ -581,7 +606,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         guardar(QStringLiteral("F-0233-00015"), QStringLiteral("TXTNUMERO_KeyPress"), [this] { TXTNUMERO_Enter(); });
     });
     connect(CHKESTORNO, &QCheckBox::toggled, this, [this](bool marcado) {
-        guardar(45, QStringLiteral("CHKESTORNO_Click"), [this, marcado] { BTESTORNAR->setVisible(marcado); });
+        guardar(proc::ITENS_IMPORTADOS, QStringLiteral("CHKESTORNO_Click"),
+                [this, marcado] { BTESTORNAR->setVisible(marcado); });
     });
     connect(CMBJUSTIFICATIVA, &QComboBox::activated, this, [this] {
         if (!CMBJUSTIFICATIVA->currentText().isEmpty())
@@ -615,8 +641,9 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
                                                           QStringLiteral("MOEDA_ORIGINAL"), QStringLiteral("cMO")));
     });
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] { CMBTIPORAZAO_Click(); });
-    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this,
-            [this] { guardar(529, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); }); });
+    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
+    });
     connect(CMBNOME_CONTA, &QComboBox::activated, this,
             [this] { guardar(QStringLiteral("F-0052-05091"), QStringLiteral("CmbCtaCorrente_Click"), [this] { CMBNOME_CONTA_Click(); }); });
     for (QRadioButton *o : {OPTCCATIVA, OPTCCENCERRADA, OPTCCTODAS})
@@ -664,14 +691,12 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::mostrarAba(int aba, bool visivel)
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::abrirProcesso(const QString &contexto)
 {
     LBLOUTROFORM = contexto;
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::loteConcluido()
 {
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::LIMPAR_CAMPOS()
@@ -733,10 +758,10 @@ QString FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::modoDoPasso(qint32 pse)
 {
     switch (prc()) {
     case b::prc::Fatura:
-    case b::prc::Duplicata: return QStringLiteral("SELECIONAR");
-    case b::prc::Controle: return pse == b::pse::ImportarExtrato ? QStringLiteral("IMPORTAR") : QStringLiteral("INFORMAR");
-    case b::prc::Conciliacao: return QStringLiteral("IMPORTAR");
-    default: return QStringLiteral("INFORMAR");
+    case b::prc::Duplicata: return modo::SELECIONAR.toString();
+    case b::prc::Controle: return (pse == b::pse::ImportarExtrato ? modo::IMPORTAR : modo::INFORMAR).toString();
+    case b::prc::Conciliacao: return modo::IMPORTAR.toString();
+    default: return modo::INFORMAR.toString();
     }
 }
 
@@ -747,17 +772,17 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_COMBO()
         c->addItems(itens);
         c->setCurrentIndex(c->findText(texto));
     };
-    if (LBLPROCESSO == u"SELECIONAR") {
+    if (LBLPROCESSO == modo::SELECIONAR) {
         ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBTIPO_CONTA, QStringLiteral("fin_conta_idtipo"), QStringLiteral("TIPO_CONTA"),
                                          QStringLiteral("SEL"), QStringLiteral("B"));
         CMBTIPO_CONTA->setCurrentIndex(CMBTIPO_CONTA->findText(QStringLiteral("CONTA CORRENTE")));
         CARREGAR_CONTACORRENTE();
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == modo::SEL) {
         CMBJUSTIFICATIVA->clear();
         if (PSE)
             ui::PREENCHER_COMBO_FILTRO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
                                        QStringLiteral("PSE"), QString::number(*PSE));
-    } else if (LBLPROCESSO == u"INFORMAR") {
+    } else if (LBLPROCESSO == modo::INFORMAR) {
         ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
                             QStringLiteral("MODELO_NFFATURA"));
         CMBTIPORAZAO->clear();
@@ -784,10 +809,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_COMBO()
                    QStringLiteral("VENCENDO + A VENCER"), QStringLiteral("A VENCER"), QStringLiteral("VENCIDAS"),
                    QStringLiteral("DCC")},
                   QStringLiteral("TUDO"));
-    } else if (LBLPROCESSO == u"IMPORTAR") {
+    } else if (LBLPROCESSO == modo::IMPORTAR) {
         preencher(CMBTIPODEARQUIVO, {QStringLiteral("*.TXT"), QStringLiteral("*.XLS"), QStringLiteral("*.OCX")},
                   QStringLiteral("*.TXT"));
-    } else if (LBLPROCESSO == u"SELDETALHE") {
+    } else if (LBLPROCESSO == modo::SELDETALHE) {
         ui::PREENCHER_COMBO(CMBMOEDAPAGO, QStringLiteral("fin_moeda"), QStringLiteral("MOEDA_ORIGINAL"));
         CMBMOEDAPAGO->setCurrentIndex(CMBMOEDAPAGO->findText(moedaPadrao_));
         LBLcMOPAGO = QStringLiteral("1");
@@ -814,21 +839,21 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_BOTOES()
     botao(Botao::BtCancelar)->hide();
     botao(Botao::BTSAIR)->show();
     botao(Botao::BTAJUDA)->show();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == modo::INICIAR) {
         if (prc() == b::prc::Controle)
             for (QPushButton *bt : {BTBAIXAR_DUPLICATA, BTBAIXAR_FATURA, BTCONCBCO, BTRELATORIO, BtBoleto})
                 bt->show();
         return;
     }
     botao(Botao::BtCancelar)->show();
-    static const QStringList selecao{QStringLiteral("AD+ITEM"), QStringLiteral("VOLTARITEM"), QStringLiteral("RETBAIXA"),
-                                     QStringLiteral("RETBOLETO")};
+    static const QStringList selecao{modo::AD_ITEM.toString(), modo::VOLTARITEM.toString(), modo::RETBAIXA.toString(),
+                                     modo::RETBOLETO.toString()};
     if (selecao.contains(LBLPROCESSO)
         && ((LBLTIPO == u"CREDITO" && mQTDE_RECEITA > 0) || (LBLTIPO == u"DEBITO" && mQTDE_DESPESA > 0)))
         BtConcluir->show();
-    if (LBLPROCESSO == u"INFORMAR")
+    if (LBLPROCESSO == modo::INFORMAR)
         BTPESQUISAR->show();
-    if (LBLPROCESSO == u"SEL")
+    if (LBLPROCESSO == modo::SEL)
         BTESTORNAR->setVisible(CHKESTORNO->isChecked());
 }
 
@@ -866,12 +891,12 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
     };
     int frente = -1;
     const QString &m = LBLPROCESSO;
-    if (m == u"INICIAR") {
+    if (m == modo::INICIAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE CONCILIAÇÃO BANCARIA E SIGA A TELA DE AJUDA"));
         CMBSEL->setEnabled(true);
         mostrarAba(Informacao, true);
         frente = Informacao;
-    } else if (m == u"SELECIONAR") {
+    } else if (m == modo::SELECIONAR) {
         LBLAJUDA->setText(QStringLiteral("Selecione as Opçoes de Pesquisa"));
         mostrarAba(Baixa, true);
         FRABAIXA->setEnabled(true);
@@ -888,7 +913,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
             BtConfirmar->show();
         }
         frente = Baixa;
-    } else if (m == u"INFORMAR") {
+    } else if (m == modo::INFORMAR) {
         LBLAJUDA->setText(QStringLiteral("Selecione as Opçoes de Pesquisa"));
         abaBaixaDoBoleto();
         if (!LBLcCTA.isEmpty() && prc() != b::prc::Boleto) {
@@ -921,12 +946,12 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         CMBOPCAO_PESQUISA->setCurrentIndex(CMBOPCAO_PESQUISA->findText(QStringLiteral("TUDO")));
         CMBOPCAO_PESQUISA_Click();
         frente = Pesquisa;
-    } else if (m == u"IMPORTAR") {
+    } else if (m == modo::IMPORTAR) {
         LBLAJUDA->setText(QStringLiteral("Selecione o Arquivo Para Importar os Dados Para Realizar a Conciliacao Bancaria"));
         mostrarAba(ImpDados, true);
         BTIMPORTAR->setVisible(!TXTARQUIVO->text().isEmpty());
         frente = ImpDados;
-    } else if (m == u"SEL") {
+    } else if (m == modo::SEL) {
         LBLAJUDA->setText(QStringLiteral("Selecione as Opçoes de Pesquisa"));
         mostrarAba(Detalhe, true);
         FRABAIXA_TITULO->setEnabled(false);
@@ -934,7 +959,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         mostrarAba(Informacao, true);
         FRAESTORNAR->setVisible(PSE != b::pse::PorBaixa);
         frente = Detalhe;
-    } else if (m == u"SELDETALHE") {
+    } else if (m == modo::SELDETALHE) {
         LBLAJUDA->setText(QStringLiteral("Confira os Dados Selecionados na Tela .Se Estiver Correto Adicione para Pagamento"));
         abaBaixaDoBoleto();
         mostrarAba(Detalhe, true);
@@ -944,7 +969,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         BTMARCAR->setVisible(LBLVALOR.isEmpty());
         FRAAJUSTE->setVisible(CHKAJUSTE->isChecked());
         frente = Detalhe;
-    } else if (m == u"AD+ITEM" || m == u"VOLTARITEM" || m == u"RETBAIXA" || m == u"RETBOLETO") {
+    } else if (m == modo::AD_ITEM || m == modo::VOLTARITEM || m == modo::RETBAIXA || m == modo::RETBOLETO) {
         LBLAJUDA->setText(QStringLiteral("Selecione os Items Em Vermelho para Adicionar ao Pagamento ,Se desejar Retirar "
                                          "algum Item Selecionado ,Selecioe novamente e tecle Retirar"));
         abaBaixaDoBoleto();
@@ -954,19 +979,18 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         if (prc() != b::prc::Duplicata && prc() != b::prc::Boleto && mQTDE_RECEITA > 0)
             mostrarAba(Receita, true);
         mostrarAba(Resultado, true);
-        if (m == u"VOLTARITEM" && prc() != b::prc::Manutencao)
+        if (m == modo::VOLTARITEM && prc() != b::prc::Manutencao)
             CARREGAR_GRIDPDCIA();
         frente = mQTDE_PESQUISA > 1 ? Resultado : Pesquisa;
     }
     if (frente >= 0)
         TABGERAL->setCurrentIndex(frente);
     // The bank-slip batch picks its one step by itself.
-    if (m == u"INICIAR" && prc() == b::prc::Boleto) {
+    if (m == modo::INICIAR && prc() == b::prc::Boleto) {
         const QString passo = db::OBTER_SEL_PROCESSO(b::pse::VariosBoletos);
         CMBSEL->setCurrentIndex(CMBSEL->findText(passo));
         PSE = b::pse::VariosBoletos;
-        LBLPROCESSO = QStringLiteral("INFORMAR");
-        INICIAR_TELA();
+        reiniciarEm(modo::INFORMAR);
     }
 }
 
@@ -979,7 +1003,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE
                 QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"), this);
         return ui::Inconsistencia::jaMostrada(c);
     };
-    if (m == u"SEL") {
+    if (m == modo::SEL) {
         if (TXTNUMERO->text().isEmpty())
             return ui::Inconsistencia::jaMostrada(TXTNUMERO);
         const auto nr = numero(TXTNUMERO->text());
@@ -990,15 +1014,15 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE
             if (!ui::aceitar(b::CONSISTIR_STATUS_LANCAMENTO(PSE.value_or(0), b::ladoDoTipo(LBLTIPO), nr.value_or(0)), this))
                 return ui::Inconsistencia::jaMostrada(TXTNUMERO);
         }
-    } else if (m == u"SELECIONAR") {
+    } else if (m == modo::SELECIONAR) {
         if (CMBNOME_CONTA->currentText().isEmpty() || LBLcCTA.isEmpty())
             return obrigatorio(CMBNOME_CONTA, QStringLiteral("Conta Corrente"));
-    } else if (m == u"ESTORNAR") {
+    } else if (m == modo::ESTORNAR) {
         if (CMBJUSTIFICATIVA->currentText().isEmpty() || LBLCES.isEmpty())
             return obrigatorio(CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"));
         if (TXTJUSTIFICATIVA->text().trimmed().isEmpty())
             return obrigatorio(TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno"));
-    } else if (m == u"ADBAIXA" || m == u"ADBOLETO") {
+    } else if (m == modo::ADBAIXA || m == modo::ADBOLETO) {
         if (MSKDT_PAGO->vazia() || !texto::lerDataBrasil(MSKDT_PAGO->text()))
             return obrigatorio(MSKDT_PAGO, QStringLiteral("Data de Pagamento"));
         if (CMBOPERACAO_FINANCEIRA->currentText().isEmpty() || LBLOPFI.isEmpty())
@@ -1018,13 +1042,13 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE
             if (TXTvDesc->text().isEmpty())
                 return obrigatorio(TXTvDesc, QStringLiteral("Valor de desconto"));
         }
-    } else if (m == u"SELDETALHE") {
+    } else if (m == modo::SELDETALHE) {
         if (prc() == b::prc::Fatura && QStringList{QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("14")}.contains(LBLOPFI))
             return ui::Inconsistencia{
                 QStringLiteral("Esta Operação Financeira Não E Permitido Utilizar Este Processo Para a Baixa da Conta "
                                "Corrente ,Por Favor Verifique a Operação Financeira e Utlilize o Processo Correto"),
                 nullptr, QString()};
-    } else if (m == u"IMPORTAR") {
+    } else if (m == modo::IMPORTAR) {
         if (TXTARQUIVO->text().trimmed().isEmpty())
             return ui::Inconsistencia{b::textoArquivoAusente(), TXTARQUIVO, QStringLiteral("ATENÇÃO")};
     }
@@ -1113,8 +1137,8 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBNOME_CONTA_Click()
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ATUALIZAR_PESQUISA()
 {
-    if (LBLPROCESSO == u"INFORMAR" || LBLPROCESSO == u"AD+ITEM" || LBLPROCESSO == u"VOLTARITEM"
-        || LBLPROCESSO == u"RETBAIXA" || LBLPROCESSO == u"RETBOLETO")
+    if (LBLPROCESSO == modo::INFORMAR || LBLPROCESSO == modo::AD_ITEM || LBLPROCESSO == modo::VOLTARITEM ||
+        LBLPROCESSO == modo::RETBAIXA || LBLPROCESSO == modo::RETBOLETO)
         BTPESQUISAR->setVisible(prc() != b::prc::Manutencao);
 }
 
@@ -1350,7 +1374,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
     LBLMBAIXA->clear();
     LBLFC_DT_HR_EM->clear();
     aplicarDataPagamento();
-    LBLPROCESSO = QStringLiteral("SELDETALHE");
+    LBLPROCESSO = modo::SELDETALHE.toString();
     if (consistir())
         INICIAR_TELA();
 }
@@ -1404,9 +1428,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::recarregarSelecao(bool ehPagar)
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTMARCAR_Click()
 {
     if (prc() == b::prc::Boleto)
-        LBLPROCESSO = QStringLiteral("ADBOLETO");
+        LBLPROCESSO = modo::ADBOLETO.toString();
     else if (prc() == b::prc::Controle || prc() == b::prc::Fatura || prc() == b::prc::Duplicata)
-        LBLPROCESSO = QStringLiteral("ADBAIXA");
+        LBLPROCESSO = modo::ADBAIXA.toString();
     if (!consistir())
         return;
     b::Marcacao m;
@@ -1431,13 +1455,12 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTMARCAR_Click()
     if (!ui::aceitar(b::marcarTitulo(m, sessao()), this))
         return;
     recarregarSelecao(m.lado == Lado::Pagar);
-    LBLPROCESSO = QStringLiteral("AD+ITEM");
-    INICIAR_TELA();
+    reiniciarEm(modo::AD_ITEM);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTDESMARCAR_Click()
 {
-    LBLPROCESSO = prc() == b::prc::Boleto ? QStringLiteral("RETBOLETO") : QStringLiteral("RETBAIXA");
+    LBLPROCESSO = (prc() == b::prc::Boleto ? modo::RETBOLETO : modo::RETBAIXA).toString();
     if (!consistir())
         return;
     const Lado l = b::ladoDoTipo(LBLTIPO);
@@ -1472,7 +1495,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BtConcluir_Click()
         entregarLoteAoLancamento(sessao(), moedaPadrao_, lote, [this] { loteConcluido(); }, this);
         return;
     }
-    LBLPROCESSO = QStringLiteral("CONCLUIR");
+    LBLPROCESSO = modo::CONCLUIR.toString();
     const Lado l = b::ladoDoTipo(LBLTIPO);
     ui::Grade *g = l == Lado::Pagar ? GRIDDUPLICATA : GRIDFATURA;
     b::PedidoConclusao p;
@@ -1489,8 +1512,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BtConcluir_Click()
     ui::mostrarAviso(r.aviso, this);
     if (!r.gravada && !r.aviso)
         return;
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(modo::INICIAR);
 }
 
 // ---- look-up and reversal ----
@@ -1499,7 +1521,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::TXTNUMERO_Enter()
 {
     if (TXTNUMERO->text().isEmpty())
         return;
-    LBLPROCESSO = QStringLiteral("SEL");
+    LBLPROCESSO = modo::SEL.toString();
     if (consistir())
         INICIAR_TELA();
 }
@@ -1555,7 +1577,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_DADOS()
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTESTORNAR_Click()
 {
-    LBLPROCESSO = QStringLiteral("ESTORNAR");
+    LBLPROCESSO = modo::ESTORNAR.toString();
     if (!consistir())
         return;
     QString pergunta;
@@ -1607,7 +1629,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ajustarGridImporta()
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click()
 {
-    LBLPROCESSO = QStringLiteral("IMPORTAR");
+    LBLPROCESSO = modo::IMPORTAR.toString();
     if (!consistir())
         return;
     if (CMBTIPODEARQUIVO->currentText() != u"*.TXT")

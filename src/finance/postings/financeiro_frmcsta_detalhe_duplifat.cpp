@@ -564,7 +564,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
         return true;
     });
     aoSair(MSKDT_EM, "F-0248-05012", "MSKDT_EM_LostFocus", [this] {
-        if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto()))
+        if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
             MSKDT_EM->setText(kDataVazia);
     });
     aoTecla(MSKDT_VENCTO, "F-0248-05013", "MSKDT_VCTO_KeyPress ", [this](QKeyEvent *k) {

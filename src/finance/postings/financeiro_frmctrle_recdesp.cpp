@@ -8,6 +8,7 @@
 #include "finance/postings/abertura_lancamento.h"
 #include "finance/postings/abertura_paineis.h"
 #include "finance/postings/eventos_paineis.h"
+#include "finance/postings/financeiro_frmprevisaopag_receita.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -302,15 +303,12 @@ void FINANCEIRO_FRMCTRLE_RECDESP::MOSTRAR_BOTOES()
         for (QPushButton *b : {BTLANCAR, BTDCC, BTGERENCIADOR, BTOC, BTPREVPAG, BTCONSULTA, BTEMPRESTIMO, BTCOBRANCA})
             b->show();
         BTLANCAR->setText(QStringLiteral("Contas A Receber "));
-        // The receivables forecast comes with its own work.
-        BTPREVPAG->setEnabled(false);
         break;
     case PRC_CTRLE_DESPESA:
         for (QPushButton *b : {BTLANCAR, BTDCC, BTGERENCIADOR, BTOC, BTPREVPAG, BTCONSULTA, BTEMPRESTIMO,
                                BTDESPESA_CTRLEPF})
             b->show();
         BTLANCAR->setText(QStringLiteral("Contas A Pagar"));
-        BTPREVPAG->setEnabled(true);
         break;
     case PRC_GER_RECEITA:
         for (QPushButton *b : {BTRELATORIO, BTESTATISTICA, BTCOMISSAO, BTSOCIO, BTRELFAT})
@@ -366,7 +364,9 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BTGERENCIADOR_Click()
 
 void FINANCEIRO_FRMCTRLE_RECDESP::BTPREVPAG_Click()
 {
-    if (PRC == PRC_CTRLE_DESPESA)
+    if (PRC == PRC_CTRLE_RECEITA)
+        abrirFinanceiroFrmPrevisaoPagReceita(sessao(), this);
+    else if (PRC == PRC_CTRLE_DESPESA)
         abrirFinanceiroFrmPrevisaoPagDespesa(sessao(), this);
 }
 

@@ -135,6 +135,11 @@ struct Lancamento {
     std::optional<texto::Dinheiro> valorLancado; // LBLvLANCADO: given so far, this line included
     std::optional<texto::Dinheiro> valorAberto;  // LBLvAberto: still open after this line
 
+    // Pay now inside an operator's open cash session: the settlements join the
+    // session's operation and are recorded as the cash register keeps them (see
+    // PedidoBaixa::baixaDeCaixa). None: each title settles under a new operation.
+    Codigo NR_OPCXCaixa;
+
     // Composite payment in progress (LBLnPagCp); its stored lines are the terms of "Encerrar".
     Codigo nPagCp;
 

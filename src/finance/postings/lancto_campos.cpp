@@ -793,7 +793,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBFORMA_OPFI_Click()
         const int dias = LBLfOpfi == u"1366" ? 0 : diasDaForma(forma).value_or(0);
         escolherTexto(CMBPRAZO_OPFI, forma);
         QDate base = sessao().data;
-        if (ui::CONSISTIR_DATA_PASSADA(MSKDT_DESPREC->text()))
+        if (ui::CONSISTIR_DATA_PASSADA(MSKDT_DESPREC->text(), sessao().data))
             base = texto::lerDataBrasil(MSKDT_DESPREC->text()).value_or(base);
         MSKDT_VCTO->setText(maisDias(base, dias));
         if (dias == 0)
@@ -1312,7 +1312,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MSKDT_EM_LostFocus()
 {
     if (MSKDT_EM->text() == kMascaraData)
         return;
-    if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->text()))
+    if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->text(), sessao().data))
         MSKDT_EM->setText(kMascaraData);
 }
 

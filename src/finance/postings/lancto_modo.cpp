@@ -7,7 +7,7 @@
 #include "core/db/documentacao.h"
 #include "core/db/guardas.h"
 #include "core/db/leitura.h"
-#include "core/text/consultas_validacao.h"
+#include "core/text/tipos_lancamento.h"
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
 #include "core/ui/ajuda.h"

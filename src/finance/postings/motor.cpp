@@ -466,7 +466,12 @@ private:
         PedidoBaixa p;
         p.lado = lado;
         p.titulo = t.numero;
-        p.NR_OPCX = operacaoExistente;
+        p.NR_OPCX = operacaoExistente ? operacaoExistente : l_.NR_OPCXCaixa;
+        if (l_.NR_OPCXCaixa) {
+            p.baixaDeCaixa = true;
+            p.IDtRS = l_.IDtRS;
+            p.cRS = l_.CRS;
+        }
         p.cCTA = cCTA;
         p.valor = t.valor;
         p.pagamento = pagamento;

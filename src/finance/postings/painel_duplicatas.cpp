@@ -14,8 +14,10 @@
 #include "finance/postings/abertura_paineis.h"
 #include "finance/postings/eventos_paineis.h"
 #include "finance/postings/filtro_parte.h"
+#include "finance/postings/financeiro_frmajuste_financeiro.h"
 #include "finance/postings/paineis_dados.h"
 #include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
+#include "finance/treasury/financeiro_frmcartao_credito.h"
 #include "finance/treasury/financeiro_frmcheque.h"
 #include "finance/treasury/tela_controle.h"
 #include "parties/painel_parte.h"
@@ -390,10 +392,8 @@ void PainelDuplicatas::montar()
 
     // Screens of later work stay disabled until they come; printing has nothing behind it.
     if (operacao())
-        for (QPushButton *b : {BTCTACARTAO, BTCARTAO, BTCAMBIO, BTACERTO, BTRELATORIOS})
+        for (QPushButton *b : {BTCTACARTAO, BTCAMBIO, BTACERTO, BTRELATORIOS})
             b->setEnabled(false);
-    else
-        BTAJUSTAR->setEnabled(false);
     BtImp->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
     FRARESULTADO->hide();
@@ -412,6 +412,9 @@ void PainelDuplicatas::ligar()
     if (operacao()) {
         clique(BtChDevol, proc::OUTRA_TELA, "BtChDevol_Click", [this] { abrirOutraTela(BtChDevol); });
         clique(BtBoleto, proc::OUTRA_TELA + 1, "BtBoleto_Click", [this] { abrirOutraTela(BtBoleto); });
+        clique(BTCARTAO, proc::OUTRA_TELA + 2, "BTCARTAO_Click", [this] { abrirOutraTela(BTCARTAO); });
+    } else {
+        clique(BTAJUSTAR, proc::OUTRA_TELA + 3, "BTAJUSTAR_Click", [this] { abrirOutraTela(BTAJUSTAR); });
     }
 
     connect(CMBFILTRO, &QComboBox::activated, this,
@@ -805,6 +808,11 @@ void PainelDuplicatas::abrirOutraTela(QPushButton *b)
         tesouraria::abrirFinanceiroFrmCheque(sessao(), this);
     else if (b == BtBoleto)
         tesouraria::abrirFinanceiroFrmBoletoBancarioCtrl(sessao(), this);
+    else if (b == BTCARTAO)
+        tesouraria::abrirFinanceiroFrmCartaoCredito(sessao(), this);
+    else if (b == BTAJUSTAR)
+        // The payables adjustment, with no bill chosen.
+        abrirFinanceiroFrmAjusteFinanceiro(sessao(), OrigemAjuste::AjustarDuplicata, this);
 }
 
 // ---- Openers --------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "finance/registrations/cadastro_acerto.h"
 
 #include "core/db/conexao.h"
+#include "core/db/unidade_trabalho.h"
 
 namespace arv::cadastros {
 
@@ -64,24 +65,28 @@ QString tipoRsDoTipo(const QString &tipo)
 
 qint32 GRAVAR_FIN_AF_CADACERTO(const EntradaAcerto &e)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    db::Transacao t(c);
-    // Last plus one, locked until this row is committed: two workstations never share a code.
-    const auto ultimo = c.valor(QStringLiteral("SELECT CAF FROM FIN_AF_CADACERTO ORDER BY CAF DESC LIMIT 1 FOR UPDATE"));
-    const qint32 caf = ultimo ? ultimo->toInt() + 1 : 1;
-    c.executar(QStringLiteral("INSERT INTO FIN_AF_CADACERTO (CAF, RAZAO_SOCIAL, TIPO_RS, ESPECIE_RS, CRS, DT_EM, "
-                              "SIT_AF) VALUES (?, ?, ?, ?, ?, ?, 'E')"),
-               {caf, e.razaoSocial, tipoRsDoTipo(e.tipo), e.tipo.isEmpty() ? db::Valor::nulo() : db::Valor(e.tipo),
-                e.crs ? db::Valor(*e.crs) : db::Valor::nulo(),
-                e.data.isValid() ? db::Valor(e.data.toString(QStringLiteral("yyyy-MM-dd"))) : db::Valor::nulo()});
-    if (e.vinculos.cliente && e.cliente)
-        vincular(c, QStringLiteral("CLIENTE"), QStringLiteral("CRS"), *e.cliente, caf);
-    if (e.vinculos.fornecedor && e.fornecedor)
-        vincular(c, QStringLiteral("FORNECEDOR"), QStringLiteral("CRS"), *e.fornecedor, caf);
-    if (e.vinculos.funcionario && e.funcionario)
-        vincular(c, QStringLiteral("SIS_FUNCIONARIO"), QStringLiteral("CF"), *e.funcionario, caf);
-    t.confirmar();
-    return caf;
+    return db::emTransacao(kArventis, [&](db::Conexao &c) { return GRAVAR_FIN_AF_CADACERTO(c, e); });
+}
+
+qint32 GRAVAR_FIN_AF_CADACERTO(db::Conexao &c, const EntradaAcerto &e)
+{
+    return db::emTransacao(c, [&](db::Conexao &t) {
+        // The database numbers the code: workstations saving at once neither
+        // share a code nor wait for each other.
+        t.executar(QStringLiteral("INSERT INTO FIN_AF_CADACERTO (RAZAO_SOCIAL, TIPO_RS, ESPECIE_RS, CRS, DT_EM, "
+                                  "SIT_AF) VALUES (?, ?, ?, ?, ?, 'E')"),
+                   {e.razaoSocial, tipoRsDoTipo(e.tipo), e.tipo.isEmpty() ? db::Valor::nulo() : db::Valor(e.tipo),
+                    e.crs ? db::Valor(*e.crs) : db::Valor::nulo(),
+                    e.data.isValid() ? db::Valor(e.data.toString(QStringLiteral("yyyy-MM-dd"))) : db::Valor::nulo()});
+        const qint32 caf = static_cast<qint32>(t.ultimoId());
+        if (e.vinculos.cliente && e.cliente)
+            vincular(t, QStringLiteral("CLIENTE"), QStringLiteral("CRS"), *e.cliente, caf);
+        if (e.vinculos.fornecedor && e.fornecedor)
+            vincular(t, QStringLiteral("FORNECEDOR"), QStringLiteral("CRS"), *e.fornecedor, caf);
+        if (e.vinculos.funcionario && e.funcionario)
+            vincular(t, QStringLiteral("SIS_FUNCIONARIO"), QStringLiteral("CF"), *e.funcionario, caf);
+        return caf;
+    });
 }
 
 std::vector<Parte> clientesAcerto()

@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+namespace arv::db {
+class Conexao;
+}
+
 namespace arv::cadastros {
 
 // Settlement register of the older account-settlement path (FIN_AF_CADACERTO)
@@ -38,8 +42,10 @@ struct EntradaAcerto {
 };
 
 // Writes the register row and its party links in one transaction; the new code
-// is the last CAF plus one, taken under a lock. Returns the code.
+// comes from the insert (one above the greatest code, never handed out twice).
+// Returns the code.
 qint32 GRAVAR_FIN_AF_CADACERTO(const EntradaAcerto &entrada);
+qint32 GRAVAR_FIN_AF_CADACERTO(db::Conexao &c, const EntradaAcerto &entrada);
 
 // Parties offered by the screen: code and name, in name order.
 using Parte = std::pair<qint32, QString>;

@@ -102,7 +102,12 @@ std::vector<std::pair<QString, Valor>> campos(const RegistroCartao &r)
 
 db::Verificacao GRAVAR_ADM_CARTAO(const AdministradoraCartao &adm, qint32 *chave)
 {
-    return db::emTransacao(kArventis, [&](Conexao &c) -> db::Verificacao {
+    return db::emTransacao(kArventis, [&](Conexao &c) { return GRAVAR_ADM_CARTAO(c, adm, chave); });
+}
+
+db::Verificacao GRAVAR_ADM_CARTAO(Conexao &conexao, const AdministradoraCartao &adm, qint32 *chave)
+{
+    return db::emTransacao(conexao, [&](Conexao &c) -> db::Verificacao {
         if (!adm.inclusao
             && !c.valor(QStringLiteral("SELECT cAdmC FROM FINZTR_ADM_CARTAO WHERE cAdmC = ? AND SIT_REG = 'E' FOR UPDATE"),
                         {adm.cAdmC}))
@@ -138,8 +143,14 @@ db::Verificacao GRAVAR_ADM_CARTAO(const AdministradoraCartao &adm, qint32 *chave
 
 void excluirAdministradora(qint32 cAdmC)
 {
-    Conexao c = abrir();
-    c.executar(QStringLiteral("UPDATE FINZTR_ADM_CARTAO SET SIT_REG = 'X' WHERE cAdmC = ?"), {cAdmC});
+    db::executarEmTransacao(kArventis, [&](Conexao &c) { excluirAdministradora(c, cAdmC); });
+}
+
+void excluirAdministradora(Conexao &conexao, qint32 cAdmC)
+{
+    db::executarEmTransacao(conexao, [&](Conexao &c) {
+        c.executar(QStringLiteral("UPDATE FINZTR_ADM_CARTAO SET SIT_REG = 'X' WHERE cAdmC = ?"), {cAdmC});
+    });
 }
 
 db::Resultado pesquisarAdministradoras(const QString &texto, Casamento casamento)
@@ -162,9 +173,14 @@ std::optional<db::Linha> lerAdministradora(qint32 cAdmC)
 
 db::Verificacao GRAVAR_CARTAO(const RegistroCartao &r, qint32 *chave)
 {
+    return db::emTransacao(kArventis, [&](Conexao &c) { return GRAVAR_CARTAO(c, r, chave); });
+}
+
+db::Verificacao GRAVAR_CARTAO(Conexao &conexao, const RegistroCartao &r, qint32 *chave)
+{
     const TabelaCartao &t = tabela(r.variante);
     const auto valores = campos(r);
-    return db::emTransacao(kArventis, [&](Conexao &c) -> db::Verificacao {
+    return db::emTransacao(conexao, [&](Conexao &c) -> db::Verificacao {
         // A card is tied to a live administrator only; the share lock keeps it
         // from being deleted until this save is done.
         if (!r.cADMC.isEmpty()
@@ -213,20 +229,32 @@ db::Verificacao GRAVAR_CARTAO(const RegistroCartao &r, qint32 *chave)
 
 void excluirCartao(VarianteCartao v, qint32 chave)
 {
+    db::executarEmTransacao(kArventis, [&](Conexao &c) { excluirCartao(c, v, chave); });
+}
+
+void excluirCartao(Conexao &conexao, VarianteCartao v, qint32 chave)
+{
     const TabelaCartao &t = tabela(v);
-    Conexao c = abrir();
-    c.executar(QStringLiteral("UPDATE ") + t.tabela + QStringLiteral(" SET SIT_REG = 'X' WHERE SIT_REG = 'E' AND ") + t.chave
-                   + QStringLiteral(" = ?"),
-               {chave});
+    db::executarEmTransacao(conexao, [&](Conexao &c) {
+        c.executar(QStringLiteral("UPDATE ") + t.tabela + QStringLiteral(" SET SIT_REG = 'X' WHERE SIT_REG = 'E' AND ")
+                       + t.chave + QStringLiteral(" = ?"),
+                   {chave});
+    });
 }
 
 void encerrarCartao(VarianteCartao v, qint32 chave, qint32 sps)
 {
+    db::executarEmTransacao(kArventis, [&](Conexao &c) { encerrarCartao(c, v, chave, sps); });
+}
+
+void encerrarCartao(Conexao &conexao, VarianteCartao v, qint32 chave, qint32 sps)
+{
     const TabelaCartao &t = tabela(v);
-    Conexao c = abrir();
-    c.executar(QStringLiteral("UPDATE ") + t.tabela + QStringLiteral(" SET SPS = ? WHERE SIT_REG = 'E' AND ") + t.chave
-                   + QStringLiteral(" = ?"),
-               {sps, chave});
+    db::executarEmTransacao(conexao, [&](Conexao &c) {
+        c.executar(QStringLiteral("UPDATE ") + t.tabela + QStringLiteral(" SET SPS = ? WHERE SIT_REG = 'E' AND ")
+                       + t.chave + QStringLiteral(" = ?"),
+                   {sps, chave});
+    });
 }
 
 db::Resultado pesquisarCartoes(VarianteCartao v, const QString &texto, Casamento casamento)
@@ -262,7 +290,7 @@ std::optional<db::Linha> lerCartao(VarianteCartao v, qint32 chave)
         {chave}));
 }
 
-db::Resultado pesquisarContasTitulares(const QString &texto, Casamento c, qint32 especie)
+std::vector<ContaListada> pesquisarContasTitulares(const QString &texto, Casamento c, qint32 especie)
 {
     // Current accounts (type 1) that are open (785).
     return pesquisarContas(QStringLiteral("1"), texto, c, FiltroContas{785, especie});

@@ -6,6 +6,7 @@
 #include "core/text/casamento.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
+#include "finance/registrations/contas_dados.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,7 +35,9 @@ struct AdministradoraCartao {
 // against the other live administrators; an update reaches a live row only.
 // The new key goes to *chave.
 db::Verificacao GRAVAR_ADM_CARTAO(const AdministradoraCartao &adm, qint32 *chave = nullptr);
+db::Verificacao GRAVAR_ADM_CARTAO(db::Conexao &c, const AdministradoraCartao &adm, qint32 *chave = nullptr);
 void excluirAdministradora(qint32 cAdmC);
+void excluirAdministradora(db::Conexao &c, qint32 cAdmC);
 // Live administrators by the name's match: cAdmC, ADMINISTRADORA, CNPJ.
 db::Resultado pesquisarAdministradoras(const QString &texto, Casamento c);
 std::optional<db::Linha> lerAdministradora(qint32 cAdmC);
@@ -79,9 +82,12 @@ struct RegistroCartao {
 // live one, or when the record to update is no longer live. The new key goes
 // to *chave.
 db::Verificacao GRAVAR_CARTAO(const RegistroCartao &r, qint32 *chave = nullptr);
+db::Verificacao GRAVAR_CARTAO(db::Conexao &c, const RegistroCartao &r, qint32 *chave = nullptr);
 // Marks the live record deleted / writes the closed status of the live record.
 void excluirCartao(VarianteCartao v, qint32 chave);
+void excluirCartao(db::Conexao &c, VarianteCartao v, qint32 chave);
 void encerrarCartao(VarianteCartao v, qint32 chave, qint32 sps);
+void encerrarCartao(db::Conexao &c, VarianteCartao v, qint32 chave, qint32 sps);
 
 // Live records whose number matches: CHAVE, NUMERO, ADMINISTRADORA, BANDEIRA,
 // FANTASIA_BANCO, STATUS.
@@ -92,7 +98,7 @@ std::optional<db::Linha> lerCartao(VarianteCartao v, qint32 chave);
 
 // Open live current accounts of a species that may hold a card, by the name's
 // match, with their holder, agency and bank.
-db::Resultado pesquisarContasTitulares(const QString &texto, Casamento c, qint32 especie);
+std::vector<ContaListada> pesquisarContasTitulares(const QString &texto, Casamento c, qint32 especie);
 
 // Codes of the live rows with the name; nullopt when none.
 std::optional<qint32> codigoAdministradora(const QString &nome);

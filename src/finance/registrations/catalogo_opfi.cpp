@@ -1,6 +1,7 @@
 #include "finance/registrations/catalogo_opfi.h"
 
 #include "core/db/conexao.h"
+#include "core/db/unidade_trabalho.h"
 
 namespace arv::cadastros {
 
@@ -47,15 +48,19 @@ std::map<int, qint32> statusOperacoes()
 
 void GRAVAR_FINZTR_OPFI(const std::map<int, bool> &marcadas)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    db::Transacao t(c);
-    for (const auto &[opfi, marcada] : marcadas) {
-        if (opfi < 1 || opfi > OPFI_COM_CAIXA)
-            continue;
-        c.executar(QStringLiteral("UPDATE finztr_opfi SET SPS = ? WHERE OPFI = ? AND SIT_REG = 'E'"),
-                   {marcada ? SPS_OPFI_ATIVA : SPS_OPFI_DESATIVADA, opfi});
-    }
-    t.confirmar();
+    db::executarEmTransacao(kArventis, [&](db::Conexao &c) { GRAVAR_FINZTR_OPFI(c, marcadas); });
+}
+
+void GRAVAR_FINZTR_OPFI(db::Conexao &c, const std::map<int, bool> &marcadas)
+{
+    db::executarEmTransacao(c, [&](db::Conexao &t) {
+        for (const auto &[opfi, marcada] : marcadas) {
+            if (opfi < 1 || opfi > OPFI_COM_CAIXA)
+                continue;
+            t.executar(QStringLiteral("UPDATE finztr_opfi SET SPS = ? WHERE OPFI = ? AND SIT_REG = 'E'"),
+                       {marcada ? SPS_OPFI_ATIVA : SPS_OPFI_DESATIVADA, opfi});
+        }
+    });
 }
 
 bool caixaVisivelNoFiltro(int opfi, const QString &filtro)

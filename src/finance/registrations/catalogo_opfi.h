@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+namespace arv::db {
+class Conexao;
+}
+
 namespace arv::cadastros {
 
 // The financial-operation catalogue: type FINZTR_OPFI_TIPO > form FINZTR_OPFI_FORMA >
@@ -22,8 +26,10 @@ inline constexpr int OPFI_COM_CAIXA = 28; // codes 1..28 have a box on the activ
 // Status of each live operation by its code.
 std::map<int, qint32> statusOperacoes();
 // Writes 760 for a ticked code and 761 for an unticked one, for the live codes
-// 1..28 present in the map; one transaction.
+// 1..28 present in the map; one transaction. A code deleted meanwhile is left
+// as it is: the others are still switched.
 void GRAVAR_FINZTR_OPFI(const std::map<int, bool> &marcadas);
+void GRAVAR_FINZTR_OPFI(db::Conexao &c, const std::map<int, bool> &marcadas);
 
 // Which operation codes the activation screen shows under each item of its type filter.
 bool caixaVisivelNoFiltro(int opfi, const QString &filtro);

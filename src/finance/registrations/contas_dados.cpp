@@ -2,7 +2,9 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
+#include "core/db/gravacao.h"
 #include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
 
 namespace arv::cadastros {
 
@@ -27,9 +29,11 @@ Valor taxaOuNulo(const std::optional<texto::Taxa> &v)
     return v ? Valor(v->paraBanco()) : Valor::nulo();
 }
 
+const QString kArventis = QStringLiteral("ARVENTIS");
+
 Conexao abrir()
 {
-    return db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return db::ABRIR_CONEXAO(kArventis);
 }
 
 qint32 codigoPorTexto(const QString &sql, const QString &texto)
@@ -121,7 +125,7 @@ void gravarFinConta(Conexao &c, ContaMovimento &conta)
         q.add(QStringLiteral(", DV_CTA = ?"), {conta.DV_CTA});
     if (!conta.cMO.isEmpty())
         q.add(QStringLiteral(", cMO = ?"), {conta.cMO});
-    q.add(QStringLiteral("WHERE cCTA = ?"), {conta.cCTA});
+    q.add(QStringLiteral("WHERE cCTA = ? AND SIT_REG = 'E'"), {conta.cCTA});
     c.executar(q);
 }
 
@@ -202,43 +206,71 @@ bool tipoBancario(const QString &idtCta)
     return idtCta == u"1" || idtCta == u"2" || idtCta == u"3";
 }
 
-qint32 GRAVAR_CONTA_MOVIMENTO(const ContaMovimento &dados)
+db::ComAviso<qint32> GRAVAR_CONTA_MOVIMENTO(const ContaMovimento &conta)
 {
-    ContaMovimento conta = dados;
-    Conexao c = abrir();
-    db::Transacao t(c);
-    gravarFinConta(c, conta);
-    if (conta.IDtCTA == u"1") {
-        gravarBancaria(c, conta);
-        if (conta.duplicata.contratada)
-            gravarFacilidade(c, conta, conta.duplicata, kDuplicata);
-        if (conta.cheque.contratada)
-            gravarFacilidade(c, conta, conta.cheque, kCheque);
-    } else if (conta.IDtCTA == u"2") {
-        gravarBancaria(c, conta);
-        gravarPoupanca(c, conta);
-    } else if (conta.IDtCTA == u"3" || conta.IDtCTA == u"7") {
-        gravarBancaria(c, conta);
-    }
-    t.confirmar();
-    return conta.cCTA;
+    return db::emTransacao(kArventis, [&](Conexao &c) { return GRAVAR_CONTA_MOVIMENTO(c, conta); });
 }
 
-void EXCLUIR_CONTA_MOVIMENTO(qint32 cCTA)
+db::ComAviso<qint32> GRAVAR_CONTA_MOVIMENTO(Conexao &c, const ContaMovimento &dados)
 {
-    Conexao c = abrir();
-    db::Transacao t(c);
-    for (const char *tabela : {"FIN_CONTA", "FIN_CONTA_CTACC_BANCARIA", "FIN_CONTA_CTACC_BANCARIA_POUPANCA",
-                               "FIN_CONTA_CTACC_DESC_CHEQUE", "FIN_CONTA_CTACC_DESC_DUPLICATA"})
-        c.executar(QStringLiteral("UPDATE ") + l1(tabela) + QStringLiteral(" SET SIT_REG = 'X' WHERE cCTA = ? AND SIT_REG = 'E'"),
-                   {cCTA});
-    t.confirmar();
+    return db::emTransacao(c, [&](Conexao &t) -> db::ComAviso<qint32> {
+        ContaMovimento conta = dados;
+        // The account is locked live before anything is written: an edit saved
+        // after another workstation deleted it must not revive its detail rows.
+        if (!conta.inclusao) {
+            if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("FIN_CONTA"), QStringLiteral("cCTA"), conta.cCTA);
+                !v)
+                return {0, v.aviso};
+        }
+        gravarFinConta(t, conta);
+        if (conta.IDtCTA == u"1") {
+            gravarBancaria(t, conta);
+            if (conta.duplicata.contratada)
+                gravarFacilidade(t, conta, conta.duplicata, kDuplicata);
+            if (conta.cheque.contratada)
+                gravarFacilidade(t, conta, conta.cheque, kCheque);
+        } else if (conta.IDtCTA == u"2") {
+            gravarBancaria(t, conta);
+            gravarPoupanca(t, conta);
+        } else if (conta.IDtCTA == u"3" || conta.IDtCTA == u"7") {
+            gravarBancaria(t, conta);
+        }
+        return {conta.cCTA, std::nullopt};
+    });
 }
 
-void ENCERRAR_CONTA_MOVIMENTO(qint32 cCTA, qint32 sps)
+db::Verificacao EXCLUIR_CONTA_MOVIMENTO(qint32 cCTA)
 {
-    Conexao c = abrir();
-    c.executar(QStringLiteral("UPDATE FIN_CONTA SET SPS = ? WHERE cCTA = ? AND SIT_REG = 'E'"), {sps, cCTA});
+    return db::emTransacao(kArventis, [&](Conexao &c) { return EXCLUIR_CONTA_MOVIMENTO(c, cCTA); });
+}
+
+db::Verificacao EXCLUIR_CONTA_MOVIMENTO(Conexao &c, qint32 cCTA)
+{
+    return db::emTransacao(c, [&](Conexao &t) -> db::Verificacao {
+        if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("FIN_CONTA"), QStringLiteral("cCTA"), cCTA); !v)
+            return v;
+        for (const char *tabela : {"FIN_CONTA", "FIN_CONTA_CTACC_BANCARIA", "FIN_CONTA_CTACC_BANCARIA_POUPANCA",
+                                   "FIN_CONTA_CTACC_DESC_CHEQUE", "FIN_CONTA_CTACC_DESC_DUPLICATA"})
+            t.executar(QStringLiteral("UPDATE ") + l1(tabela)
+                           + QStringLiteral(" SET SIT_REG = 'X' WHERE cCTA = ? AND SIT_REG = 'E'"),
+                       {cCTA});
+        return db::Verificacao::aceita();
+    });
+}
+
+db::Verificacao ENCERRAR_CONTA_MOVIMENTO(qint32 cCTA, qint32 sps)
+{
+    return db::emTransacao(kArventis, [&](Conexao &c) { return ENCERRAR_CONTA_MOVIMENTO(c, cCTA, sps); });
+}
+
+db::Verificacao ENCERRAR_CONTA_MOVIMENTO(Conexao &c, qint32 cCTA, qint32 sps)
+{
+    return db::emTransacao(c, [&](Conexao &t) -> db::Verificacao {
+        if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("FIN_CONTA"), QStringLiteral("cCTA"), cCTA); !v)
+            return v;
+        t.executar(QStringLiteral("UPDATE FIN_CONTA SET SPS = ? WHERE cCTA = ? AND SIT_REG = 'E'"), {sps, cCTA});
+        return db::Verificacao::aceita();
+    });
 }
 
 qint32 codigoTipoConta(const QString &t)
@@ -325,7 +357,7 @@ QString registroExibicaoTitular(const QString &tipoRs)
     return reg ? QString::fromUtf16(reg->exibicao) : QString();
 }
 
-std::optional<db::Linha> lerTitular(const QString &tipoRs, const QString &cRS)
+std::optional<TitularLido> lerTitular(const QString &tipoRs, const QString &cRS)
 {
     const QString tabela = registroExibicaoTitular(tipoRs);
     if (tabela.isEmpty())
@@ -344,10 +376,34 @@ std::optional<db::Linha> lerTitular(const QString &tipoRs, const QString &cRS)
         {cRS});
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    const db::Linha &l = r.primeira();
+    auto seHouver = [&l](QStringView coluna) { return l.tem(coluna) ? l.texto(coluna) : QString(); };
+    TitularLido t;
+    t.CRS = l.texto(u"CRS");
+    t.TIPO_RS = l.campo(u"TIPO_RS");
+    t.RAZAO_SOCIAL = l.campo(u"RAZAO_SOCIAL");
+    t.CADASTRO = l.texto(u"CADASTRO");
+    if (l.tem(u"NOME_FILIAL"))
+        t.NOME_FILIAL = l.campo(u"NOME_FILIAL");
+    t.ENDERECO = l.texto(u"ENDERECO");
+    t.NUMERO = l.texto(u"NUMERO");
+    t.COMPLEMENTO = l.texto(u"COMPLEMENTO");
+    t.BAIRRO = l.texto(u"BAIRRO");
+    t.CIDADE = l.texto(u"CIDADE");
+    t.UF = l.texto(u"UF");
+    t.CEP = l.texto(u"CEP");
+    t.DDD = l.texto(u"DDD");
+    t.TELEFONE = l.texto(u"TELEFONE");
+    t.EMAIL = l.texto(u"EMAIL");
+    t.CLASSE = l.campo(u"CLASSE");
+    t.CNPJ = seHouver(u"CNPJ");
+    t.CPF = seHouver(u"CPF");
+    t.IE = seHouver(u"IE");
+    t.RG = seHouver(u"RG");
+    return t;
 }
 
-std::optional<db::Linha> lerBanco(const QString &cBCO)
+std::optional<BancoLido> lerBanco(const QString &cBCO)
 {
     Conexao c = abrir();
     const db::Resultado r = c.consultar(
@@ -359,7 +415,11 @@ std::optional<db::Linha> lerBanco(const QString &cBCO)
         {cBCO});
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    const db::Linha &l = r.primeira();
+    return BancoLido{l.texto(u"CRS"),         l.texto(u"AGENCIA"),        l.texto(u"GERENTE"),
+                     l.campo(u"ENDERECO"),    l.campo(u"NUMERO"),         l.campo(u"COMPLEMENTO"),
+                     l.campo(u"TELEFONE"),    l.campo(u"DDD"),            l.campo(u"NR_BCO_CENTRAL"),
+                     l.texto(u"FANTASIA_BANCO")};
 }
 
 namespace {
@@ -384,10 +444,10 @@ QString juncoesTitular()
 
 } // namespace
 
-std::optional<db::Linha> lerConta(qint32 cCTA)
+std::optional<ContaLida> lerConta(qint32 cCTA)
 {
-    Conexao c = abrir();
-    const db::Resultado r = c.consultar(
+    Conexao con = abrir();
+    const db::Resultado r = con.consultar(
         QStringLiteral("SELECT A.cCTA, A.NOME_CONTA, A.DV_CTA, A.IDtCTA, A.IDeCTA, A.IDtRS, A.cRS, A.cMO, A.DT_ABERTURA, "
                        "A.SPS, G.TIPO_RS, T.TIPO_CONTA, ES.ESPECIE_CONTA, M.TIPO_MOEDA, M.SIGLA, M.MOEDA_ORIGINAL, "
                        "BC.cBCO, BC.vLIMITE, BC.TXJR_CHE, PO.DIA, I.NR_BCO, I.RAZAO_SOCIAL AS NOME_BANCO, BCE.FANTASIA_BANCO, "
@@ -409,11 +469,45 @@ std::optional<db::Linha> lerConta(qint32 cCTA)
         {cCTA});
     if (r.vazio())
         return std::nullopt;
-    return r.primeira();
+    const db::Linha &l = r.primeira();
+    auto facilidade = [&l](QStringView flag, QStringView inicio, QStringView fim, QStringView juros,
+                           QStringView servico, QStringView limite) {
+        return FacilidadeLida{l.texto(flag), l.data(inicio), l.data(fim), l.taxa(juros), l.taxa(servico),
+                              l.dinheiro(limite)};
+    };
+    ContaLida c;
+    c.cCTA = static_cast<qint32>(l.inteiro(u"cCTA"));
+    c.NOME_CONTA = l.campo(u"NOME_CONTA");
+    c.DV_CTA = l.campo(u"DV_CTA");
+    c.IDtCTA = l.texto(u"IDtCTA");
+    c.IDeCTA = l.texto(u"IDeCTA");
+    c.IDtRS = l.texto(u"IDtRS");
+    c.cRS = l.texto(u"cRS");
+    c.cMO = l.texto(u"cMO");
+    c.cBCO = l.texto(u"cBCO");
+    c.DT_ABERTURA = l.data(u"DT_ABERTURA");
+    c.SPS = l.texto(u"SPS");
+    c.STATUS = l.texto(u"STATUS");
+    c.TIPO_CONTA = l.texto(u"TIPO_CONTA");
+    c.ESPECIE_CONTA = l.texto(u"ESPECIE_CONTA");
+    c.TIPO_RS = l.texto(u"TIPO_RS");
+    c.NOME_TITULAR = l.texto(u"NOME_TITULAR");
+    c.TIPO_MOEDA = l.texto(u"TIPO_MOEDA");
+    c.SIGLA = l.texto(u"SIGLA");
+    c.MOEDA_ORIGINAL = l.texto(u"MOEDA_ORIGINAL");
+    c.NR_BCO = l.texto(u"NR_BCO");
+    c.NOME_BANCO = l.texto(u"NOME_BANCO");
+    c.FANTASIA_BANCO = l.texto(u"FANTASIA_BANCO");
+    c.vLIMITE = l.dinheiro(u"vLIMITE");
+    c.TXJR_CHE = l.taxa(u"TXJR_CHE");
+    c.DIA = l.texto(u"DIA");
+    c.cheque = facilidade(u"DESC_CHQ", u"DT_ICHQ", u"DT_FCHQ", u"TXJR_DCHQ", u"TXSE_DCHQ", u"vLIMITEDCHQ");
+    c.duplicata = facilidade(u"DESC_DUPLI", u"DT_IDUPLI", u"DT_FDUPLI", u"TXJR_DDUPLI", u"TXSE_DDUPLI", u"vLIMITEDDP");
+    return c;
 }
 
-db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, texto::Casamento casamento,
-                             const FiltroContas &f)
+std::vector<ContaListada> pesquisarContas(const QString &idtCta, const QString &texto, texto::Casamento casamento,
+                                          const FiltroContas &f)
 {
     db::Consulta q(
         QStringLiteral("SELECT A.cCTA, A.NOME_CONTA, A.IDtCTA, D.AGENCIA, E.FANTASIA_BANCO, Z.STATUS, ")
@@ -431,7 +525,12 @@ db::Resultado pesquisarContas(const QString &idtCta, const QString &texto, texto
     if (f.especie)
         q.add(QStringLiteral("AND A.IDeCTA = ?"), {*f.especie});
     Conexao c = abrir();
-    return c.consultar(q);
+    std::vector<ContaListada> contas;
+    for (const db::Linha &l : c.consultar(q))
+        contas.push_back({static_cast<qint32>(l.inteiro(u"cCTA")), l.texto(u"NOME_CONTA"), l.texto(u"IDtCTA"),
+                          l.texto(u"STATUS"), l.texto(u"NOME_TITULAR"), l.texto(u"AGENCIA"),
+                          l.texto(u"FANTASIA_BANCO")});
+    return contas;
 }
 
 } // namespace arv::cadastros

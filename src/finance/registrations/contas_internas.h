@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/aviso.h"
 #include "core/db/consulta.h"
 
 #include <QDate>
@@ -7,6 +8,10 @@
 
 #include <optional>
 #include <vector>
+
+namespace arv::db {
+class Conexao;
+}
 
 namespace arv::cadastros {
 
@@ -20,13 +25,27 @@ struct ContaInterna {
     QString observacao;
 };
 
+// "POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME".
+db::Aviso avisoContaInternaExistente();
+
 // True when any row, deleted ones included, already has the name.
 bool contaInternaExiste(const QString &nome);
-// Inserts a live account; returns the key its insert created. cus 0 is stored as NULL.
-qint32 incluirContaInterna(const ContaInterna &conta, qint32 cus, const QDate &dataSessao);
-// Rewrites name, currency type, cash number and observation.
-void alterarContaInterna(const ContaInterna &conta);
-void excluirContaInterna(qint32 cCXA);
+
+// Inserts a live account; returns the key its insert created. cus 0 is stored as
+// NULL. A name that any row holds (checked inside the save) or that a live row
+// gets meanwhile (the table's unique key) is refused: key 0 with the message.
+db::ComAviso<qint32> incluirContaInterna(const ContaInterna &conta, qint32 cus, const QDate &dataSessao);
+db::ComAviso<qint32> incluirContaInterna(db::Conexao &c, const ContaInterna &conta, qint32 cus,
+                                         const QDate &dataSessao);
+// Rewrites name, currency type, cash number and observation of the live account.
+// Refused when another workstation deleted it, or when another live account has
+// the new name.
+db::Verificacao alterarContaInterna(const ContaInterna &conta);
+db::Verificacao alterarContaInterna(db::Conexao &c, const ContaInterna &conta);
+// Marks the live account deleted; refused when it is no longer live.
+db::Verificacao excluirContaInterna(qint32 cCXA);
+db::Verificacao excluirContaInterna(db::Conexao &c, qint32 cCXA);
+
 std::optional<ContaInterna> lerContaInterna(qint32 cCXA);
 
 std::vector<ContaInterna> listarContasInternas(const QString &texto, texto::Casamento posicao);

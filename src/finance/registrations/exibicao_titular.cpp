@@ -39,38 +39,37 @@ std::optional<QString> MOSTRAR_TITULAR(const QString &tipo, const QString &cRS, 
 {
     if (cRS.isEmpty() || registroExibicaoTitular(tipo).isEmpty())
         return std::nullopt;
-    const auto l = lerTitular(tipo, cRS);
-    if (!l) {
+    const std::optional<TitularLido> t = lerTitular(tipo, cRS);
+    if (!t) {
         ui::MSG(kSemDados, QString(), pai);
         return std::nullopt;
     }
-    if (!l->nulo(u"TIPO_RS")) {
-        r.tipo->setText(l->texto(u"TIPO_RS"));
+    if (t->TIPO_RS) {
+        r.tipo->setText(*t->TIPO_RS);
         r.tipo->show();
     }
-    QString nome = l->texto(u"RAZAO_SOCIAL");
-    if (r.nomeDaFilial && !l->nulo(u"RAZAO_SOCIAL") && l->texto(u"CADASTRO") == u"FILIAL" && l->tem(u"NOME_FILIAL"))
-        nome = l->texto(u"NOME_FILIAL");
+    QString nome = t->RAZAO_SOCIAL.value_or(QString());
+    if (r.nomeDaFilial && t->RAZAO_SOCIAL && t->CADASTRO == u"FILIAL" && t->NOME_FILIAL)
+        nome = *t->NOME_FILIAL;
     r.nome->setText(nome);
     const struct {
         QLabel *rotulo;
-        const char16_t *coluna;
-    } campos[] = {{r.endereco, u"ENDERECO"}, {r.numero, u"NUMERO"}, {r.complemento, u"COMPLEMENTO"},
-                  {r.bairro, u"BAIRRO"},     {r.cidade, u"CIDADE"}, {r.telefone, u"TELEFONE"},
-                  {r.uf, u"UF"},             {r.email, u"EMAIL"},   {r.ddd, u"DDD"},
-                  {r.cep, u"CEP"}};
+        const QString &valor;
+    } campos[] = {{r.endereco, t->ENDERECO}, {r.numero, t->NUMERO}, {r.complemento, t->COMPLEMENTO},
+                  {r.bairro, t->BAIRRO},     {r.cidade, t->CIDADE}, {r.telefone, t->TELEFONE},
+                  {r.uf, t->UF},             {r.email, t->EMAIL},   {r.ddd, t->DDD},
+                  {r.cep, t->CEP}};
     for (const auto &c : campos)
-        c.rotulo->setText(l->texto(QStringView(c.coluna)));
-    const QString classe = l->texto(u"CLASSE");
+        c.rotulo->setText(c.valor);
+    const QString classe = t->CLASSE.value_or(QString());
     // Documents by the person class; another class leaves them as they were.
-    if (l->nulo(u"CLASSE")) {
+    if (!t->CLASSE) {
         r.inscricao->hide();
         r.documento->hide();
     } else if (classe == u"F" || classe == u"J") {
         const bool pessoa = classe == u"F";
-        auto coluna = [&l](QStringView nome) { return l->tem(nome) ? l->texto(nome) : QString(); };
-        r.inscricao->setText(coluna(pessoa ? u"RG" : u"IE"));
-        r.documento->setText(coluna(pessoa ? u"CPF" : u"CNPJ"));
+        r.inscricao->setText(pessoa ? t->RG : t->IE);
+        r.documento->setText(pessoa ? t->CPF : t->CNPJ);
         if (r.legendaInscricao)
             r.legendaInscricao->setText(pessoa ? QStringLiteral("RG:") : QStringLiteral("I. E:"));
         if (r.legendaDocumento)
@@ -85,28 +84,28 @@ void MOSTRAR_AGENCIA(const QString &cBCO, const RotulosAgencia &r, QWidget *pai)
 {
     if (cBCO.isEmpty())
         return;
-    const auto l = lerBanco(cBCO);
-    if (!l) {
+    const std::optional<BancoLido> b = lerBanco(cBCO);
+    if (!b) {
         ui::MSG(kSemDados, QString(), pai);
         return;
     }
-    r.agencia->setText(l->texto(u"AGENCIA"));
-    r.gerente->setText(l->texto(u"GERENTE"));
-    QString endereco = l->texto(u"ENDERECO");
-    if (!l->nulo(u"ENDERECO") && !l->nulo(u"NUMERO")) {
-        endereco += u'-' + l->texto(u"NUMERO");
-        if (!l->nulo(u"COMPLEMENTO"))
-            endereco += u'-' + l->texto(u"COMPLEMENTO");
+    r.agencia->setText(b->AGENCIA);
+    r.gerente->setText(b->GERENTE);
+    QString endereco = b->ENDERECO.value_or(QString());
+    if (b->ENDERECO && b->NUMERO) {
+        endereco += u'-' + *b->NUMERO;
+        if (b->COMPLEMENTO)
+            endereco += u'-' + *b->COMPLEMENTO;
     }
     r.endereco->setText(endereco);
-    QString fone = l->texto(u"TELEFONE");
-    if (!l->nulo(u"TELEFONE") && !l->nulo(u"DDD"))
-        fone += u'-' + l->texto(u"DDD");
+    QString fone = b->TELEFONE.value_or(QString());
+    if (b->TELEFONE && b->DDD)
+        fone += u'-' + *b->DDD;
     r.telefone->setText(fone);
-    r.numeroBanco->setText(l->texto(u"NR_BCO_CENTRAL"));
+    r.numeroBanco->setText(b->NR_BCO_CENTRAL.value_or(QString()));
     // Without a central-bank entry the trade name shown stays.
-    if (!l->nulo(u"NR_BCO_CENTRAL"))
-        r.fantasiaBanco->setText(l->texto(u"FANTASIA_BANCO"));
+    if (b->NR_BCO_CENTRAL)
+        r.fantasiaBanco->setText(b->FANTASIA_BANCO);
 }
 
 } // namespace arv::cadastros

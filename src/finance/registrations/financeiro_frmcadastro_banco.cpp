@@ -129,8 +129,8 @@ void FINANCEIRO_FRMCADASTRO_BANCO::CARREGA_GRIDCADASTRO()
 {
     guardar(proc::AJUSTA_GRIDCADASTRO, QStringLiteral("AJUSTA_GRIDCADASTRO"), [this] { AJUSTA_GRIDCADASTRO(); });
     std::vector<QStringList> linhas;
-    for (const db::Linha &l : pesquisarBancosCentral(FRAGRID->texto(), FRAGRID->casamento()))
-        linhas.push_back({l.texto(u"NR_BCO"), l.texto(u"FANTASIA_BANCO")});
+    for (const BancoCentral &b : pesquisarBancosCentral(FRAGRID->texto(), FRAGRID->casamento()))
+        linhas.push_back({b.NR_BCO, b.FANTASIA_BANCO});
     if (linhas.empty())
         return;
     GRIDCADASTRO->adicionarLinhas(linhas);

@@ -289,9 +289,8 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::CARREGAR_GRIDDADOS()
     guardar(proc::CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
         guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
         std::vector<QStringList> linhas;
-        for (const db::Linha &l : pesquisarCaixas(FRAGRID->texto(), FRAGRID->casamento()))
-            linhas.push_back({l.texto(u"IDcaixa"), l.texto(u"NOME_CXA"), l.texto(u"TIPO_CAIXA"), l.texto(u"NR_CXA"),
-                              l.texto(u"OBSERVACAO"), l.texto(u"STATUS")});
+        for (const CaixaLida &cx : pesquisarCaixas(FRAGRID->texto(), FRAGRID->casamento()))
+            linhas.push_back({QString::number(cx.IDcaixa), cx.NOME_CXA, cx.TIPO_CAIXA, cx.NR_CXA, cx.OBSERVACAO, cx.STATUS});
         GRIDDADOS->adicionarLinhas(linhas);
         GRIDDADOS->show();
         TABGERAL->setCurrentIndex(1);
@@ -311,12 +310,12 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::MOSTRAR_DADOS()
 {
     const auto l = lerCaixa(LBLIDcaixa.toInt());
     if (l) {
-        LBLcCXA->setText(l->texto(u"IDcaixa"));
-        TXTDESCRICAO->setText(l->texto(u"NOME_CXA"));
-        LBLIDtCXA = l->texto(u"IDtCXA");
-        CMBTIPOCAIXA->setEditText(l->nulo(u"IDtCXA") ? QString() : l->texto(u"TIPO_CAIXA"));
-        TXTNR_CAIXA->setText(l->texto(u"NR_CXA"));
-        TXTOBSERVACAO->setPlainText(l->texto(u"OBSERVACAO"));
+        LBLcCXA->setText(QString::number(l->IDcaixa));
+        TXTDESCRICAO->setText(l->NOME_CXA);
+        LBLIDtCXA = l->IDtCXA;
+        CMBTIPOCAIXA->setEditText(l->TIPO_CAIXA);
+        TXTNR_CAIXA->setText(l->NR_CXA);
+        TXTOBSERVACAO->setPlainText(l->OBSERVACAO);
     }
     FRACADSTRO->setEnabled(false);
 }
@@ -333,8 +332,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CAIXA::CONSISTE()
     if (TXTNR_CAIXA->text().isEmpty())
         return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORME O NUMERO DO CAIXA  "), TXTNR_CAIXA, {}};
     if (LBLPROCESSO == modo::INCLUIR && nomeCaixaExiste(TXTDESCRICAO->text()))
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME"),
-                                  TXTDESCRICAO, {}};
+        return ui::Inconsistencia{avisoCaixaExistente().texto, TXTDESCRICAO, {}};
     return std::nullopt;
 }
 
@@ -353,7 +351,10 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::BTSALVAR_Click()
     if (!consistir())
         return;
     ATUALIZAR_STATUS_ARVENTIS();
-    guardar(proc::GRAVAR_FIN_CONTA_CTACXA_ARQUIVO, QStringLiteral("GRAVAR_FIN_CONTA_CTACXA_ARQUIVO"), [this] {
+    // The save checks again: the name may have been taken, or the register
+    // deleted, on another workstation since the checks above.
+    std::optional<db::Aviso> recusa;
+    guardar(proc::GRAVAR_FIN_CONTA_CTACXA_ARQUIVO, QStringLiteral("GRAVAR_FIN_CONTA_CTACXA_ARQUIVO"), [this, &recusa] {
         Caixa cx;
         cx.inclusao = LBLPROCESSO == modo::INCLUIR;
         cx.IDcaixa = LBLIDcaixa.toInt();
@@ -363,8 +364,15 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::BTSALVAR_Click()
         cx.OBSERVACAO = TXTOBSERVACAO->toPlainText();
         cx.SPS_NEW = LBLSPS_NEW;
         cx.CUS = sessao().CUS;
-        LBLIDcaixa = QString::number(GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx));
+        const db::ComAviso<qint32> r = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx);
+        recusa = r.aviso;
+        if (!recusa)
+            LBLIDcaixa = QString::number(r.valor);
     });
+    if (recusa) {
+        ui::mostrarAviso(*recusa, this);
+        return;
+    }
     BtCancelar_Click();
 }
 
@@ -380,7 +388,8 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::BtExcluir_Click()
     // The guard runs only once the user has confirmed.
     if (!ui::aceitar(db::CONSISTIR_EXCLUSAO_CAIXA(LBLIDcaixa.toInt()), this))
         return;
-    excluirCaixa(LBLIDcaixa.toInt());
+    if (!ui::aceitar(excluirCaixa(LBLIDcaixa.toInt()), this))
+        return;
     BtCancelar_Click();
 }
 
@@ -390,7 +399,8 @@ void FINANCEIRO_FRMCADASTRO_CAIXA::BTFECHAR_Click()
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE ENCERRAR ESSE CAIXA ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
     ATUALIZAR_STATUS_ARVENTIS();
-    encerrarCaixa(LBLIDcaixa.toInt(), LBLSPS_NEW.toInt());
+    if (!ui::aceitar(encerrarCaixa(LBLIDcaixa.toInt(), LBLSPS_NEW.toInt()), this))
+        return;
     reiniciarEm(modo::INICIAR);
 }
 

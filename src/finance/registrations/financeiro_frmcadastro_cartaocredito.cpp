@@ -596,7 +596,7 @@ bool FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::eventFilter(QObject *alvo, QEvent *e)
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MSKABERTURABANCARIA_LostFocus()
 {
-    if (MSKABERTURABANCARIA->vazia() || ui::CONSISTIR_DATA_PASSADA(MSKABERTURABANCARIA->texto()))
+    if (MSKABERTURABANCARIA->vazia() || ui::CONSISTIR_DATA_PASSADA(MSKABERTURABANCARIA->texto(), sessao().data))
         return;
     MSKABERTURABANCARIA->clear();
     MSKABERTURABANCARIA->setFocus();
@@ -773,13 +773,19 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::TXTPESQUISA_KeyPress()
 
 namespace {
 
-// Fills the grid from the rows, the last one current; none: the not-found box.
-void encherGrade(ui::Grade *g, const db::Resultado &r, std::initializer_list<const char16_t *> colunas, QWidget *pai)
+// Fills the grid with the rows, the last one current; none: the not-found box.
+void encherGrade(ui::Grade *g, const std::vector<QStringList> &linhas, QWidget *pai)
 {
-    if (r.vazio()) {
+    if (linhas.empty()) {
         ui::MSG(kNenhumRegistro, QString(), pai);
         return;
     }
+    g->adicionarLinhas(linhas);
+    g->definirLinhaAtual(g->linhas() - 1);
+}
+
+void encherGrade(ui::Grade *g, const db::Resultado &r, std::initializer_list<const char16_t *> colunas, QWidget *pai)
+{
     std::vector<QStringList> linhas;
     for (const db::Linha &l : r) {
         QStringList celulas;
@@ -787,8 +793,7 @@ void encherGrade(ui::Grade *g, const db::Resultado &r, std::initializer_list<con
             celulas << l.texto(QStringView(c));
         linhas.push_back(celulas);
     }
-    g->adicionarLinhas(linhas);
-    g->definirLinhaAtual(g->linhas() - 1);
+    encherGrade(g, linhas, pai);
 }
 
 } // namespace
@@ -798,9 +803,10 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CARREGAR_GRIDCONTACORRENTE()
     guardar(d().ajustaBancaria.numero, QString::fromLatin1(d().ajustaBancaria.nome), [this] { AJUSTA_GRIDBANCARIA(); });
     // A person's card sits on a personal current account, a company's on a company one.
     const qint32 especie = OPTFISICA && OPTFISICA->isChecked() ? 1 : 2;
-    encherGrade(GRIDDADOS,
-                pesquisarContasTitulares(FRAGRID->texto(), FRAGRID->casamento(), especie),
-                {u"cCTA", u"NOME_CONTA", u"NOME_TITULAR", u"AGENCIA", u"FANTASIA_BANCO"}, this);
+    std::vector<QStringList> linhas;
+    for (const ContaListada &c : pesquisarContasTitulares(FRAGRID->texto(), FRAGRID->casamento(), especie))
+        linhas.push_back({QString::number(c.cCTA), c.NOME_CONTA, c.NOME_TITULAR, c.AGENCIA, c.FANTASIA_BANCO});
+    encherGrade(GRIDDADOS, linhas, this);
 }
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CARREGA_GRIDDADOS()
@@ -833,52 +839,51 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_DADOS()
         MOSTRAR_REGISTRO();
 }
 
-void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::mostrarConta(const std::optional<db::Linha> &conta, bool comDigito)
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::mostrarConta(const std::optional<ContaLida> &conta, bool comDigito)
 {
-    // Every column is null when the account is not a live one.
-    auto valor = [&conta](QStringView c) { return conta ? conta->texto(c) : QString(); };
-    auto nulo = [&conta](QStringView c) { return !conta || conta->nulo(c); };
-    auto codigoENome = [&](QStringView codigo, QString &rotuloCodigo, QLabel *nome, QStringView coluna) {
-        rotuloCodigo = valor(codigo);
-        nome->setText(nulo(codigo) ? QString() : valor(coluna));
+    // Every field is empty when the account is not a live one.
+    const ContaLida c = conta.value_or(ContaLida{});
+    auto codigoENome = [](const QString &codigo, QString &rotuloCodigo, QLabel *nome, const QString &texto) {
+        rotuloCodigo = codigo;
+        nome->setText(codigo.isEmpty() ? QString() : texto);
     };
-    codigoENome(u"IDtCTA", LBLIDtCTA, LBLTIPO_CONTA, u"TIPO_CONTA");
-    codigoENome(u"IDeCTA", LBLIDeCTA, LBLESPECIE_CONTA, u"ESPECIE_CONTA");
+    codigoENome(c.IDtCTA, LBLIDtCTA, LBLTIPO_CONTA, c.TIPO_CONTA);
+    codigoENome(c.IDeCTA, LBLIDeCTA, LBLESPECIE_CONTA, c.ESPECIE_CONTA);
     // The holder is shown from the register of the account's own party type.
-    codigoENome(u"IDtRS", LBLIDtRS, LBLTIPORAZAO, u"TIPO_RS");
-    if (!nulo(u"cRS")) {
-        LBLCRS = valor(u"cRS");
-        LBLRAZAOSOCIAL->setText(valor(u"NOME_TITULAR"));
+    codigoENome(c.IDtRS, LBLIDtRS, LBLTIPORAZAO, c.TIPO_RS);
+    if (!c.cRS.isEmpty()) {
+        LBLCRS = c.cRS;
+        LBLRAZAOSOCIAL->setText(c.NOME_TITULAR);
     }
-    if (!nulo(u"cBCO")) {
-        LBLcBCO = valor(u"cBCO");
-        LBLNOME_BANCO->setText(valor(u"NOME_BANCO"));
+    if (!c.cBCO.isEmpty()) {
+        LBLcBCO = c.cBCO;
+        LBLNOME_BANCO->setText(c.NOME_BANCO);
     }
-    if (!nulo(u"DT_ABERTURA"))
-        MSKABERTURABANCARIA->setText(texto::FORMATAR_DATA_INVERTIDA(valor(u"DT_ABERTURA")));
-    QString nome = valor(u"NOME_CONTA");
-    if (comDigito && !nulo(u"NOME_CONTA") && !nulo(u"DV_CTA"))
-        nome += u'-' + valor(u"DV_CTA");
+    if (c.DT_ABERTURA)
+        MSKABERTURABANCARIA->setText(texto::FORMATAR_DATA(*c.DT_ABERTURA));
+    QString nome = c.NOME_CONTA.value_or(QString());
+    if (comDigito && c.NOME_CONTA && c.DV_CTA)
+        nome += u'-' + *c.DV_CTA;
     LBLCONTA->setText(nome);
-    LBLNR_BCO->setText(valor(u"NR_BCO"));
-    LBLFANTASIA_BANCO->setText(nulo(u"NR_BCO") ? QString() : valor(u"FANTASIA_BANCO"));
-    LBLcMO = valor(u"cMO");
-    const QString moeda = nulo(u"cMO") ? QString() : valor(u"MOEDA_ORIGINAL");
+    LBLNR_BCO->setText(c.NR_BCO);
+    LBLFANTASIA_BANCO->setText(c.NR_BCO.isEmpty() ? QString() : c.FANTASIA_BANCO);
+    LBLcMO = c.cMO;
+    const QString moeda = c.cMO.isEmpty() ? QString() : c.MOEDA_ORIGINAL;
     if (CMBMOEDA)
         textoDoCombo(CMBMOEDA, moeda);
     else
         LBLMOEDA_ORIGINAL->setText(moeda);
-    LBLTPMOEDA->setText(nulo(u"cMO") ? QString() : valor(u"TIPO_MOEDA"));
-    LBLSIGLA->setText(nulo(u"cMO") ? QString() : valor(u"SIGLA"));
+    LBLTPMOEDA->setText(c.cMO.isEmpty() ? QString() : c.TIPO_MOEDA);
+    LBLSIGLA->setText(c.cMO.isEmpty() ? QString() : c.SIGLA);
 }
 
 void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_CTABANCARIA()
 {
-    const auto conta = lerConta(LBLcCTA->text().toInt());
+    const std::optional<ContaLida> conta = lerConta(LBLcCTA->text().toInt());
     if (conta) {
         mostrarConta(conta, true);
-        LBLSPS->setText(conta->texto(u"SPS"));
-        LBLSTATUS->setText(conta->texto(u"STATUS"));
+        LBLSPS->setText(conta->SPS);
+        LBLSTATUS->setText(conta->STATUS);
     }
     MOSTRAR_RAZAO();
     MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA();
@@ -895,7 +900,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_REGISTRO()
         if (CMBRECEBIVEIS)
             codigo(u"IDtRC", LBLIDtRC, CMBRECEBIVEIS, u"TIPO_CARTAO");
         caixaNumero()->setText(l.texto(despesa(variante) ? u"CARTAO_CREDITO" : u"CONTA_CARTAO"));
-        std::optional<db::Linha> conta;
+        std::optional<ContaLida> conta;
         if (!l.nulo(u"cCTA")) {
             LBLcCTA->setText(l.texto(u"cCTA"));
             conta = lerConta(l.texto(u"cCTA").toInt());

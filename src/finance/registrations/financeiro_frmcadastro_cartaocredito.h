@@ -169,7 +169,7 @@ private:
     void CMBRECEBIVEIS_Click();
     void MOSTRAR_CTABANCARIA();
     void MOSTRAR_REGISTRO();
-    void mostrarConta(const std::optional<db::Linha> &conta, bool comDigito);
+    void mostrarConta(const std::optional<ContaLida> &conta, bool comDigito);
     void MOSTRAR_RAZAO();
     void MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA();
     void MSKABERTURABANCARIA_LostFocus();

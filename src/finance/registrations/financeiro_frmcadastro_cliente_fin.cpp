@@ -33,6 +33,32 @@ using ui::nomeado;
 
 namespace {
 
+// Guard procedure numbers of this screen.
+namespace proc {
+constexpr int CmbOpcao_Click = 10;
+constexpr int MOSTRAR_STATUS_CLIENTE = 13;
+constexpr int CMBPARCELA_SERV_Click = 31;
+constexpr int CMBPARCELA_COM_Click = 32;
+constexpr int CMBFAT_COM_Click = 33;
+constexpr int CMBFAT_SERV_Click = 34;
+constexpr int CMBFATURAMENTO_Click = 35;
+constexpr int CMBTIPO_OPFI_COM_Click = 40;
+constexpr int CMBFORMA_OPFI_COM_Click = 41;
+constexpr int CMBPRAZO_OPFI_COM_Click = 42;
+constexpr int CMBOPERACAO_FINANCEIRA_COM_Click = 43;
+constexpr int MOSTRAR_FRACONTA_CORRENTE_COM = 44;
+constexpr int CMBCTACORRENTE_COM_Click = 45;
+constexpr int CMBFORMA_OPFI_SERV_Click = 47;
+constexpr int CMBPRAZO_OPFI_SERV_Click = 48;
+constexpr int CMBOPERACAO_FINANCEIRA_SERV_Click = 49;
+constexpr int MOSTRAR_FRACONTA_CORRENTE_SERV = 50;
+constexpr int CMBCTACORRENTE_SERV_Click = 51;
+constexpr int LBLNOMECTA_CORRENTE_COM_Click = 52;
+constexpr int LBLNOMECTA_CORRENTE_SERV_Click = 53;
+constexpr int GRAVAR_SIS_RS_CLIENTE_FINANCEIRO = 54;
+constexpr int BtExcluir_Click = 105;
+} // namespace proc
+
 const QString kTituloValidacao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 const QString kImprimir = QStringLiteral("IMPRIMIR");
 const QString kNaoImprime = QStringLiteral("NÃO IMPRIME");
@@ -296,16 +322,18 @@ FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::FINANCEIRO_FRMCADASTRO_CLIENTE_FIN(const db:
 
     ligarLado(COM);
     ligarLado(SERV);
-    connect(CMBFATURAMENTO, &QComboBox::activated, this,
-            [this] { guardar(35, QStringLiteral("CMBFATURAMENTO_Click"), [this] { CMBFATURAMENTO_Click(); }); });
+    connect(CMBFATURAMENTO, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBFATURAMENTO_Click, QStringLiteral("CMBFATURAMENTO_Click"), [this] { CMBFATURAMENTO_Click(); });
+    });
     OPT1NFSe_1NFSe->setChecked(true);
 
     for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,
                     Botao::BTSAIR})
         botao(b);
     botao(Botao::BtExcluir)->setToolTip(QStringLiteral("EXCLUI O ITEM SELECIONADO"));
-    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
-            [this] { guardar(105, QStringLiteral("BtExcluir_Click "), [this] { BtExcluir_Click(); }); });
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
+        guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click "), [this] { BtExcluir_Click(); });
+    });
 }
 
 FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::~FINANCEIRO_FRMCADASTRO_CLIENTE_FIN() = default;
@@ -474,25 +502,29 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::ligarLado(LadoFichaCliente &l)
         switch (e) {
         case SeletorOperacao::Etapa::Tipo:
             if (com)
-                guardar(40, QStringLiteral("CMBTIPO_OPFI_COM_Click "), corpo);
+                guardar(proc::CMBTIPO_OPFI_COM_Click, QStringLiteral("CMBTIPO_OPFI_COM_Click "), corpo);
             else
                 guardar(QStringLiteral("F-0359-000046"), QStringLiteral("CMBTIPO_OPFI_SERV_Click "), corpo);
             break;
         case SeletorOperacao::Etapa::Forma:
-            guardar(com ? 41 : 47, com ? QStringLiteral("CMBFORMA_OPFI_COM_Click ")
-                                       : QStringLiteral("CMBFORMA_OPFI_SERV_Click "),
+            guardar(com ? proc::CMBFORMA_OPFI_COM_Click : proc::CMBFORMA_OPFI_SERV_Click,
+                    com ? QStringLiteral("CMBFORMA_OPFI_COM_Click ") : QStringLiteral("CMBFORMA_OPFI_SERV_Click "),
                     corpo);
             break;
         case SeletorOperacao::Etapa::Operacao:
-            guardar(com ? 43 : 49, com ? QStringLiteral("CMBOPERACAO_FINANCEIRA_COM_Click ")
-                                       : QStringLiteral("CMBOPERACAO_FINANCEIRA_SERV_Click "),
+            guardar(com ? proc::CMBOPERACAO_FINANCEIRA_COM_Click : proc::CMBOPERACAO_FINANCEIRA_SERV_Click,
+                    com ? QStringLiteral("CMBOPERACAO_FINANCEIRA_COM_Click ")
+                        : QStringLiteral("CMBOPERACAO_FINANCEIRA_SERV_Click "),
                     corpo);
             break;
         case SeletorOperacao::Etapa::Parcela:
-            guardar(com ? 32 : 31, com ? QStringLiteral("CMBPARCELA_COM_Click") : QStringLiteral("CMBPARCELA_SERV_Click"),
-                    corpo);
+            guardar(com ? proc::CMBPARCELA_COM_Click : proc::CMBPARCELA_SERV_Click,
+                    com ? QStringLiteral("CMBPARCELA_COM_Click") : QStringLiteral("CMBPARCELA_SERV_Click"), corpo);
             break;
-        case SeletorOperacao::Etapa::Prazo: guardar(com ? 42 : 48, QStringLiteral("CMBPRAZO_OPFI_Click "), corpo); break;
+        case SeletorOperacao::Etapa::Prazo:
+            guardar(com ? proc::CMBPRAZO_OPFI_COM_Click : proc::CMBPRAZO_OPFI_SERV_Click,
+                    QStringLiteral("CMBPRAZO_OPFI_Click "), corpo);
+            break;
         }
     });
     LadoFichaCliente *lp = &l;
@@ -500,16 +532,19 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::ligarLado(LadoFichaCliente &l)
     connect(l.seletor, &SeletorOperacao::operacaoEscolhida, this, [this, lp](qint32 op) { operacaoEscolhida(*lp, op); });
     connect(l.seletor, &SeletorOperacao::parcelamentoVisivel, l.FRAOPFI_PARCELA, &QWidget::setVisible);
     connect(l.CMBFAT, &QComboBox::activated, this, [this, lp, com] {
-        guardar(com ? 33 : 34, com ? QStringLiteral("CMBFAT_COM_Click ") : QStringLiteral("CMBFAT_SERV_Click "),
+        guardar(com ? proc::CMBFAT_COM_Click : proc::CMBFAT_SERV_Click,
+                com ? QStringLiteral("CMBFAT_COM_Click ") : QStringLiteral("CMBFAT_SERV_Click "),
                 [this, lp] { CMBFAT_Click(*lp); });
     });
     connect(l.CMBCTACORRENTE, &QComboBox::activated, this, [this, lp, com] {
-        guardar(com ? 45 : 51, com ? QStringLiteral("CMBCTACORRENTE_COM_Click") : QStringLiteral("CMBCTACORRENTE_SERV_Click "),
+        guardar(com ? proc::CMBCTACORRENTE_COM_Click : proc::CMBCTACORRENTE_SERV_Click,
+                com ? QStringLiteral("CMBCTACORRENTE_COM_Click") : QStringLiteral("CMBCTACORRENTE_SERV_Click "),
                 [this, lp] { CMBCTACORRENTE_Click(*lp); });
     });
     new RotuloClicavel(l.LBLNOMECTA_CORRENTE, [this, lp, com] {
-        guardar(com ? 52 : 53, com ? QStringLiteral("LBLNOMECTA_CORRENTE_COM_Click ")
-                                   : QStringLiteral("LBLNOMECTA_CORRENTE_SERV_Click "),
+        guardar(com ? proc::LBLNOMECTA_CORRENTE_COM_Click : proc::LBLNOMECTA_CORRENTE_SERV_Click,
+                com ? QStringLiteral("LBLNOMECTA_CORRENTE_COM_Click ")
+                    : QStringLiteral("LBLNOMECTA_CORRENTE_SERV_Click "),
                 [this, lp] { LBLNOMECTA_CORRENTE_Click(*lp); });
     });
 }
@@ -537,9 +572,9 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::LIMPAR_CAMPOS()
 
 void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == u"INFORMAR") {
+    if (LBLPROCESSO == ui::modo::INFORMAR) {
         CMBORDENAR->setCurrentIndex(CMBORDENAR->findText(QStringLiteral("NOME")));
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == ui::modo::SEL) {
         encher(CMBFATURAMENTO, modelosFaturamento());
         const std::vector<ItemCatalogo> tipos = tiposFaturamento();
         for (LadoFichaCliente *l : {&COM, &SERV}) {
@@ -656,7 +691,8 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_DADOS()
     }
     for (LadoFichaCliente *l : {&COM, &SERV})
         CMBCTACORRENTE_Click(*l);
-    guardar(13, QStringLiteral("MOSTRAR_STATUS_CLIENTE"), [this] { MOSTRAR_STATUS_CLIENTE(); });
+    guardar(proc::MOSTRAR_STATUS_CLIENTE, QStringLiteral("MOSTRAR_STATUS_CLIENTE"),
+            [this] { MOSTRAR_STATUS_CLIENTE(); });
 }
 
 void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_STATUS_CLIENTE()
@@ -700,10 +736,10 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_BOTOES()
         botao(b)->hide();
     botao(Botao::BTAJUDA)->show();
     botao(Botao::BTSAIR)->show();
-    if (LBLPROCESSO == u"INICIAR")
+    if (LBLPROCESSO == ui::modo::INICIAR)
         return;
     botao(Botao::BtCancelar)->show();
-    if (LBLPROCESSO == u"SEL" && PSE == kPseManter) {
+    if (LBLPROCESSO == ui::modo::SEL && PSE == kPseManter) {
         botao(Botao::BtAlterar)->show();
         botao(Botao::BtExcluir)->show();
     }
@@ -720,7 +756,7 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_OBJETOS()
     CMBSEL->setEnabled(true);
     PESQUISA->FRAGRID->show();
     PESQUISA->GRIDDADOS->show();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == ui::modo::INICIAR) {
         FRAOPCAO->show();
         PESQUISA->FRAGRID->hide();
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
@@ -728,16 +764,16 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_OBJETOS()
         PESQUISA->AJUSTAR_GRIDSELRAZAO();
         return;
     }
-    if (LBLPROCESSO == u"INFORMAR") {
+    if (LBLPROCESSO == ui::modo::INFORMAR) {
         FRAOPCAO->show();
         FRAORDEN->show();
         CMBOPCAO->show();
-        guardar(10, QStringLiteral("CmbOpcao_Click"), [] {});
+        guardar(proc::CmbOpcao_Click, QStringLiteral("CmbOpcao_Click"), [] {});
         PESQUISA->AJUSTAR_GRIDSELRAZAO();
         PESQUISA->FRAGRID->TXTPESQUISA->setFocus();
         return;
     }
-    if (LBLPROCESSO != u"SEL")
+    if (LBLPROCESSO != ui::modo::SEL)
         return;
     // A client in hand: the search stays as chosen, disabled; the record on the tabs.
     FRAOPCAO->show();
@@ -772,7 +808,7 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_OBJETOS()
     FRAOUTRASINFO->setEnabled(false);
     if (pse == kPseIncluir) {
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA INCLUIR O CADASTRO FISCAL"));
-        LBLPROCESSO = QStringLiteral("INCLUIR");
+        LBLPROCESSO = ui::modo::INCLUIR.toString();
     }
     TABGERAL->setCurrentIndex(0);
 }
@@ -780,14 +816,14 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_OBJETOS()
 void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::GRIDDADOS_Click(const partes::ParteEncontrada &parte)
 {
     LBLCRS = parte.CRS;
-    LBLPROCESSO = QStringLiteral("SEL");
+    LBLPROCESSO = ui::modo::SEL.toString();
     if (consistir())
         INICIAR_TELA();
 }
 
 bool FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::modoEdicao() const
 {
-    return LBLPROCESSO == u"INCLUIR" || LBLPROCESSO == u"ALTERAR";
+    return LBLPROCESSO == ui::modo::INCLUIR || LBLPROCESSO == ui::modo::ALTERAR;
 }
 
 void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::CMBFATURAMENTO_Click()
@@ -867,7 +903,8 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::CMBCTACORRENTE_Click(LadoFichaCliente &
     if (!cCTA)
         return;
     const bool com = l.lado == LadoCliente::Comercio;
-    guardar(com ? 44 : 50, com ? QStringLiteral("MOSTRAR_FRACONTA_CORRENTE_COM ") : QStringLiteral("MOSTRAR_FRACONTA_CORRENTE_SERV "),
+    guardar(com ? proc::MOSTRAR_FRACONTA_CORRENTE_COM : proc::MOSTRAR_FRACONTA_CORRENTE_SERV,
+            com ? QStringLiteral("MOSTRAR_FRACONTA_CORRENTE_COM ") : QStringLiteral("MOSTRAR_FRACONTA_CORRENTE_SERV "),
             [this, &l, cCTA] { MOSTRAR_FRACONTA_CORRENTE(l, *cCTA); });
 }
 
@@ -895,7 +932,7 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::LBLNOMECTA_CORRENTE_Click(LadoFichaClie
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::CONSISTE()
 {
-    if (LBLPROCESSO == u"SEL") {
+    if (LBLPROCESSO == ui::modo::SEL) {
         if (!LBLCRS || !ui::aceitar(verificacoes::CONSISTIR_STATUS_CLIENTE(*LBLCRS), this))
             return ui::Inconsistencia::jaMostrada(nullptr);
         return std::nullopt;
@@ -990,18 +1027,16 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::BTSALVAR_Click()
         t.faturamentoServico = faturamentoServicoDoCodigo(3);
     t.conPGTO = CHKConPGTO->isChecked();
     bool gravou = false;
-    guardar(54, QStringLiteral("GRAVAR_SIS_RS_CLIENTE_FINANCEIRO"), [&] {
-        gravou = ui::aceitar(gravarFichaCliente(*LBLCRS, t, sessao()), this);
-    });
+    guardar(proc::GRAVAR_SIS_RS_CLIENTE_FINANCEIRO, QStringLiteral("GRAVAR_SIS_RS_CLIENTE_FINANCEIRO"),
+            [&] { gravou = ui::aceitar(gravarFichaCliente(*LBLCRS, t, sessao()), this); });
     if (!gravou)
         return;
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(ui::modo::INICIAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::BtAlterar_Click()
 {
-    LBLPROCESSO = QStringLiteral("ALTERAR");
+    LBLPROCESSO = ui::modo::ALTERAR.toString();
     COM.FRAFINANCEIRO->setEnabled(true);
     SERV.FRAFINANCEIRO->setEnabled(true);
     FRAGERAL->setEnabled(true);
@@ -1020,8 +1055,7 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::BtExcluir_Click()
         != ui::Mensagens::Resposta::Sim)
         return;
     excluirTermosCliente(*LBLCRS);
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(ui::modo::INICIAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::BTAJUDA_Click()

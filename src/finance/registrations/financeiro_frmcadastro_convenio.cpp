@@ -290,8 +290,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CONVENIO::CONSISTE()
     if (TXTNR_CAIXA->text().isEmpty())
         return faltando(QStringLiteral("POR FAVOR INFORME O NUMERO DO CAIXA  "), TXTNR_CAIXA);
     if (LBLPROCESSO == modo::INCLUIR && contaInternaExiste(TXTDESCRICAO->text()))
-        return ui::Inconsistencia{
-            QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME"), nullptr, QString()};
+        return ui::Inconsistencia{avisoContaInternaExistente().texto, nullptr, QString()};
     return std::nullopt;
 }
 
@@ -301,14 +300,24 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::BTSALVAR_Click()
         return;
     ContaInterna conta{cCXA.value_or(0), TXTDESCRICAO->text(), TXTTIPO_MOEDA->text(), TXTNR_CAIXA->text(),
                        TXTOBSERVACAO->text()};
+    // The save checks again: another workstation may have taken the name or
+    // deleted the account since the checks above.
+    db::Verificacao gravado;
     guardar(proc::GRAVAR_SIS_PRODUTO_CXA_MARCA, QStringLiteral("GRAVAR_SIS_PRODUTO_CXA_MARCA"), [&] {
         if (LBLPROCESSO == modo::INCLUIR) {
-            cCXA = incluirContaInterna(conta, sessao().CUS, sessao().data);
+            const db::ComAviso<qint32> r = incluirContaInterna(conta, sessao().CUS, sessao().data);
+            if (r.aviso) {
+                gravado = db::Verificacao::recusada(*r.aviso);
+                return;
+            }
+            cCXA = r.valor;
             LBLcCXA->setText(QString::number(*cCXA));
         } else if (cCXA) {
-            alterarContaInterna(conta);
+            gravado = alterarContaInterna(conta);
         }
     });
+    if (!ui::aceitar(gravado, this))
+        return;
     BtCancelar_Click();
 }
 
@@ -326,7 +335,8 @@ void FINANCEIRO_FRMCADASTRO_CONVENIO::BtExcluir_Click()
     // Asked only after Yes: a No must end the dialogue.
     if (!ui::aceitar(db::CONSISTIR_EXCLUSAO_CAIXA(*cCXA), this))
         return;
-    excluirContaInterna(*cCXA);
+    if (!ui::aceitar(excluirContaInterna(*cCXA), this))
+        return;
     BtCancelar_Click();
 }
 

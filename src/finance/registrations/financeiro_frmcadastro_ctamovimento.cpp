@@ -84,11 +84,9 @@ constexpr int LBLTIPORAZAO_Click = 53;
 constexpr int LBLRAZAOSOCIAL_Click = 55;
 } // namespace proc
 
-QString dataTela(const db::Linha &l, QStringView coluna)
+QString dataTela(const std::optional<QDate> &d)
 {
-    if (l.nulo(coluna))
-        return QString();
-    return texto::FORMATAR_DATA_INVERTIDA(l.texto(coluna));
+    return d ? texto::FORMATAR_DATA(*d) : QString();
 }
 
 std::optional<QDate> dataDaCaixa(const ui::CaixaMascara *m)
@@ -98,15 +96,13 @@ std::optional<QDate> dataDaCaixa(const ui::CaixaMascara *m)
     return texto::lerDataBrasil(m->texto());
 }
 
-QString taxaTela(const db::Linha &l, QStringView coluna)
+QString taxaTela(const std::optional<texto::Taxa> &t)
 {
-    const auto t = texto::Taxa::doBanco(l.texto(coluna));
     return t ? t->formatar() : QString();
 }
 
-QString dinheiroTela(const db::Linha &l, QStringView coluna)
+QString dinheiroTela(const std::optional<texto::Dinheiro> &d)
 {
-    const auto d = texto::Dinheiro::doBanco(l.texto(coluna));
     return d ? d->formatar() : QString();
 }
 
@@ -805,16 +801,16 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::AJUSTAR_GRIDDADOS()
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CARREGA_GRIDDADOS()
 {
     guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] { AJUSTAR_GRIDDADOS(); });
-    const db::Resultado r = pesquisarContas(LBLIDtCTA, FRAGRID->texto(), FRAGRID->casamento());
-    if (r.vazio()) {
+    const std::vector<ContaListada> contas = pesquisarContas(LBLIDtCTA, FRAGRID->texto(), FRAGRID->casamento());
+    if (contas.empty()) {
         ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM REGISTRO"), QString(), this);
         return;
     }
     std::vector<QStringList> linhas;
-    for (const db::Linha &l : r) {
-        QStringList celulas{l.texto(u"cCTA"), l.texto(u"NOME_CONTA"), l.texto(u"STATUS")};
+    for (const ContaListada &c : contas) {
+        QStringList celulas{QString::number(c.cCTA), c.NOME_CONTA, c.STATUS};
         if (tipoBanco())
-            celulas << l.texto(u"NOME_TITULAR") << l.texto(u"AGENCIA") << l.texto(u"FANTASIA_BANCO");
+            celulas << c.NOME_TITULAR << c.AGENCIA << c.FANTASIA_BANCO;
         linhas.push_back(celulas);
     }
     GRIDDADOS->adicionarLinhas(linhas);
@@ -832,69 +828,66 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::GRIDDADOS_Click()
 
 void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::MOSTRAR_DADOS()
 {
-    const auto conta = lerConta(LBLcCTA.toInt());
+    const std::optional<ContaLida> conta = lerConta(LBLcCTA.toInt());
     if (conta) {
-        const db::Linha &l = *conta;
-        LBLIDtCTA = l.texto(u"IDtCTA");
-        CMBTIPO_CONTA->setCurrentIndex(CMBTIPO_CONTA->findText(l.texto(u"TIPO_CONTA")));
-        LBLIDeCTA = l.texto(u"IDeCTA");
-        LBLIDtRS = l.texto(u"IDtRS");
+        const ContaLida &c = *conta;
+        LBLIDtCTA = c.IDtCTA;
+        CMBTIPO_CONTA->setCurrentIndex(CMBTIPO_CONTA->findText(c.TIPO_CONTA));
+        LBLIDeCTA = c.IDeCTA;
+        LBLIDtRS = c.IDtRS;
         CMBTIPORAZAO->clear();
-        if (!l.nulo(u"TIPO_RS"))
-            CMBTIPORAZAO->addItem(l.texto(u"TIPO_RS"));
-        LBLTIPORAZAO->setText(l.texto(u"TIPO_RS"));
-        if (!l.nulo(u"cRS")) {
-            LBLCRS = l.texto(u"cRS");
-            LBLRAZAOSOCIAL->setText(l.texto(u"NOME_TITULAR"));
+        if (!c.TIPO_RS.isEmpty())
+            CMBTIPORAZAO->addItem(c.TIPO_RS);
+        LBLTIPORAZAO->setText(c.TIPO_RS);
+        if (!c.cRS.isEmpty()) {
+            LBLCRS = c.cRS;
+            LBLRAZAOSOCIAL->setText(c.NOME_TITULAR);
         }
-        if (!l.nulo(u"cBCO"))
-            LBLcBCO = l.texto(u"cBCO");
-        if (!l.nulo(u"DT_ABERTURA"))
-            MSKABERTURABANCARIA->setText(dataTela(l, u"DT_ABERTURA"));
-        TXTLIMITE->setText(dinheiroTela(l, u"vLIMITE"));
-        TXTJUROS->setText(taxaTela(l, u"TXJR_CHE"));
-        TXTCONTA->setText(l.texto(u"NOME_CONTA"));
-        TXTDV_CTA->setText(l.texto(u"DV_CTA"));
-        LBLNR_BCO->setText(l.texto(u"NR_BCO"));
+        if (!c.cBCO.isEmpty())
+            LBLcBCO = c.cBCO;
+        if (c.DT_ABERTURA)
+            MSKABERTURABANCARIA->setText(texto::FORMATAR_DATA(*c.DT_ABERTURA));
+        TXTLIMITE->setText(dinheiroTela(c.vLIMITE));
+        TXTJUROS->setText(taxaTela(c.TXJR_CHE));
+        TXTCONTA->setText(c.NOME_CONTA.value_or(QString()));
+        TXTDV_CTA->setText(c.DV_CTA.value_or(QString()));
+        LBLNR_BCO->setText(c.NR_BCO);
         CMBBANCO_AGENCIA->setCurrentIndex(-1);
         CMBBANCO_AGENCIA->clearEditText();
-        LBLcMO = l.texto(u"cMO");
-        CMBMOEDA->setCurrentIndex(CMBMOEDA->findText(l.texto(u"MOEDA_ORIGINAL")));
-        LBLTPMOEDA->setText(l.texto(u"TIPO_MOEDA"));
-        LBLSIGLA->setText(l.texto(u"SIGLA"));
-        LBLSPS->setText(l.texto(u"SPS"));
-        LBLSTATUS->setText(l.texto(u"STATUS"));
+        LBLcMO = c.cMO;
+        CMBMOEDA->setCurrentIndex(CMBMOEDA->findText(c.MOEDA_ORIGINAL));
+        LBLTPMOEDA->setText(c.TIPO_MOEDA);
+        LBLSIGLA->setText(c.SIGLA);
+        LBLSPS->setText(c.SPS);
+        LBLSTATUS->setText(c.STATUS);
         if (LBLIDtCTA == u"2")
-            TXTDIAPOUPANCA->setText(l.texto(u"DIA"));
+            TXTDIAPOUPANCA->setText(c.DIA);
         if (LBLIDtCTA == u"1") {
             // The facilities as stored, so that a change writes what the user saw.
-            guardar(proc::MOSTRAR_OUTROS, QStringLiteral("MOSTRAR_OUTROS"), [this, &l] {
-                auto mostrar = [&](QStringView flag, QRadioButton *sim, QRadioButton *nao, QGroupBox *contrato,
-                                   ui::CaixaMascara *ini, ui::CaixaMascara *fim, QLineEdit *juros, QLineEdit *serv,
-                                   QLineEdit *limite, QStringView cIni, QStringView cFim, QStringView cJuros,
-                                   QStringView cServ, QStringView cLimite) {
-                    const QString f = l.texto(flag);
-                    const bool naoContratada = f == u"NAO" || f == u"NÃO";
+            guardar(proc::MOSTRAR_OUTROS, QStringLiteral("MOSTRAR_OUTROS"), [this, &c] {
+                auto mostrar = [](const FacilidadeLida &f, QRadioButton *sim, QRadioButton *nao, QGroupBox *contrato,
+                                  ui::CaixaMascara *ini, ui::CaixaMascara *fim, QLineEdit *juros, QLineEdit *serv,
+                                  QLineEdit *limite) {
+                    const bool naoContratada = f.flag == u"NAO" || f.flag == u"NÃO";
                     (naoContratada ? nao : sim)->setChecked(true);
                     contrato->setVisible(!naoContratada);
-                    ini->setText(dataTela(l, cIni));
-                    fim->setText(dataTela(l, cFim));
-                    juros->setText(taxaTela(l, cJuros));
-                    serv->setText(taxaTela(l, cServ));
-                    limite->setText(dinheiroTela(l, cLimite));
+                    ini->setText(dataTela(f.inicio));
+                    fim->setText(dataTela(f.fim));
+                    juros->setText(taxaTela(f.juros));
+                    serv->setText(taxaTela(f.servico));
+                    limite->setText(dinheiroTela(f.limite));
                 };
-                mostrar(u"DESC_CHQ", OPTCADCHSIM, OPTCADCHNAO, FRACONTRATOCH, MSKDTICH, MSKDTFCH, TXTJRDCHE, TXTSERVCH,
-                        TXTLIMITECHEQUE, u"DT_ICHQ", u"DT_FCHQ", u"TXJR_DCHQ", u"TXSE_DCHQ", u"vLIMITEDCHQ");
-                mostrar(u"DESC_DUPLI", OPTDUPLISIM, OPTDUPLINAO, FRACONTRATODUPLI, MSKDTIDUPLI, MSKDTFDUPLI,
-                        TXTJRDUPLI, TXTSERVDUPLI, TXTLIMITEDUPLICATA, u"DT_IDUPLI", u"DT_FDUPLI", u"TXJR_DDUPLI",
-                        u"TXSE_DDUPLI", u"vLIMITEDDP");
+                mostrar(c.cheque, OPTCADCHSIM, OPTCADCHNAO, FRACONTRATOCH, MSKDTICH, MSKDTFCH, TXTJRDCHE, TXTSERVCH,
+                        TXTLIMITECHEQUE);
+                mostrar(c.duplicata, OPTDUPLISIM, OPTDUPLINAO, FRACONTRATODUPLI, MSKDTIDUPLI, MSKDTFDUPLI, TXTJRDUPLI,
+                        TXTSERVDUPLI, TXTLIMITEDUPLICATA);
             });
         }
     }
     MOSTRAR_RAZAO();
     MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA();
-    if (conta && !conta->nulo(u"NR_BCO"))
-        CMBBANCO_AGENCIA->setEditText(conta->texto(u"FANTASIA_BANCO"));
+    if (conta && !conta->NR_BCO.isEmpty())
+        CMBBANCO_AGENCIA->setEditText(conta->FANTASIA_BANCO);
 }
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::CONSISTE()
@@ -1008,8 +1001,17 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTSALVAR_Click()
     };
     c.cheque = facilidade(OPTCADCHSIM, MSKDTICH, MSKDTFCH, TXTJRDCHE, TXTSERVCH, TXTLIMITECHEQUE);
     c.duplicata = facilidade(OPTDUPLISIM, MSKDTIDUPLI, MSKDTFDUPLI, TXTJRDUPLI, TXTSERVDUPLI, TXTLIMITEDUPLICATA);
-    guardar(proc::GRAVAR_FIN_CONTA, QStringLiteral("GRAVAR_FIN_CONTA"),
-            [this, &c] { LBLcCTA = QString::number(GRAVAR_CONTA_MOVIMENTO(c)); });
+    std::optional<db::Aviso> recusa;
+    guardar(proc::GRAVAR_FIN_CONTA, QStringLiteral("GRAVAR_FIN_CONTA"), [this, &c, &recusa] {
+        const db::ComAviso<qint32> r = GRAVAR_CONTA_MOVIMENTO(c);
+        recusa = r.aviso;
+        if (!recusa)
+            LBLcCTA = QString::number(r.valor);
+    });
+    if (recusa) {
+        ui::mostrarAviso(*recusa, this);
+        return;
+    }
     reiniciarEm(modo::INICIAR);
 }
 
@@ -1023,7 +1025,8 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BtExcluir_Click()
     LBLPROCESSO = modo::EXCLUIR.toString();
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE EXCLUIR ESSA CONTA ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
-    EXCLUIR_CONTA_MOVIMENTO(LBLcCTA.toInt());
+    if (!ui::aceitar(EXCLUIR_CONTA_MOVIMENTO(LBLcCTA.toInt()), this))
+        return;
     reiniciarEm(modo::INICIAR);
 }
 
@@ -1033,7 +1036,8 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::BTFECHAR_Click()
     if (!ui::PERGUNTAR(QStringLiteral("DESEJA REALMENTE ENCERRAR ESSA CONTA ?"), QStringLiteral("ATENÇÃO !"), this))
         return;
     ATUALIZAR_STATUS_ARVENTIS();
-    ENCERRAR_CONTA_MOVIMENTO(LBLcCTA.toInt(), LBLSPS_NEW.toInt());
+    if (!ui::aceitar(ENCERRAR_CONTA_MOVIMENTO(LBLcCTA.toInt(), LBLSPS_NEW.toInt()), this))
+        return;
     reiniciarEm(modo::INICIAR);
 }
 
@@ -1086,7 +1090,8 @@ void FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::consistirDataAoSair(ui::CaixaMascara *
         return;
     // Opening and facility start dates may not lie ahead; facility end dates may not lie behind.
     const bool fim = caixa == MSKDTFCH || caixa == MSKDTFDUPLI;
-    const bool aceita = fim ? ui::CONSISTIR_DATA_LANCAMENTO(caixa->texto()) : ui::CONSISTIR_DATA_PASSADA(caixa->texto());
+    const bool aceita = fim ? ui::CONSISTIR_DATA_LANCAMENTO(caixa->texto(), sessao().data)
+                             : ui::CONSISTIR_DATA_PASSADA(caixa->texto(), sessao().data);
     if (aceita)
         return;
     caixa->clear();

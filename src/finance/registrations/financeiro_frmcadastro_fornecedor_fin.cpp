@@ -33,6 +33,26 @@ using ui::nomeado;
 
 namespace {
 
+// Guard procedure numbers of this screen.
+namespace proc {
+constexpr int CmbOpcao_Click = 10;
+constexpr int CMBTIPOOPERACAOFI_COM_Click = 28;
+constexpr int CMBOPERACAOFI_COM_Click = 30;
+constexpr int CMBPARCELA_COM_Click = 31;
+constexpr int CMBPRAZOOPERACAOFI_COM_Click = 32;
+constexpr int CMBTIPOOPERACAOFI_SERV_Click = 33;
+constexpr int CMBFORMAOPERACAOFI_SERV_Click = 34;
+constexpr int CMBOPERACAOFI_SERV_Click = 35;
+constexpr int CMBPARCELA_SERV_Click = 36;
+constexpr int CMBPRAZOOPERACAOFI_SERV_Click = 37;
+constexpr int BTNOTIFICAR_Click = 40;
+constexpr int GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO = 41;
+constexpr int BTDESNOTIFICAR_Click = 42;
+constexpr int CARREGAR_GRIDNOTIFICA = 43;
+constexpr int AJUSTAR_GRIDNOTIFICA = 44;
+constexpr int BtExcluir_Click = 105;
+} // namespace proc
+
 const QString kTituloValidacao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 constexpr int kMaxObservacao = 255;
 
@@ -400,28 +420,33 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
         return [this, servico](SeletorOperacao::Etapa e, const std::function<void()> &corpo) {
             switch (e) {
             case SeletorOperacao::Etapa::Tipo:
-                guardar(servico ? 33 : 28, servico ? QStringLiteral("CMBTIPOOPERACAOFI_SERV_Click ")
-                                                   : QStringLiteral("CMBTIPOOPERACAOFI_COM_Click "),
+                guardar(servico ? proc::CMBTIPOOPERACAOFI_SERV_Click : proc::CMBTIPOOPERACAOFI_COM_Click,
+                        servico ? QStringLiteral("CMBTIPOOPERACAOFI_SERV_Click ")
+                                : QStringLiteral("CMBTIPOOPERACAOFI_COM_Click "),
                         corpo);
                 break;
             case SeletorOperacao::Etapa::Forma:
                 if (servico)
-                    guardar(34, QStringLiteral("CMBFORMAOPERACAOFI_SERV_Click "), corpo);
+                    guardar(proc::CMBFORMAOPERACAOFI_SERV_Click, QStringLiteral("CMBFORMAOPERACAOFI_SERV_Click "),
+                            corpo);
                 else
                     guardar(QStringLiteral("999999"), QString(), corpo);
                 break;
             case SeletorOperacao::Etapa::Operacao:
-                guardar(servico ? 35 : 30, servico ? QStringLiteral("CMBOPERACAOFI_SERV_Click ")
-                                                   : QStringLiteral("CMBOPERACAOFI_COM_Click "),
+                guardar(servico ? proc::CMBOPERACAOFI_SERV_Click : proc::CMBOPERACAOFI_COM_Click,
+                        servico ? QStringLiteral("CMBOPERACAOFI_SERV_Click ")
+                                : QStringLiteral("CMBOPERACAOFI_COM_Click "),
                         corpo);
                 break;
             case SeletorOperacao::Etapa::Parcela:
-                guardar(servico ? 36 : 31,
-                        servico ? QStringLiteral("CMBPARCELA_SERV_Click") : QStringLiteral("CMBPARCELA_COM_Click"), corpo);
+                guardar(servico ? proc::CMBPARCELA_SERV_Click : proc::CMBPARCELA_COM_Click,
+                        servico ? QStringLiteral("CMBPARCELA_SERV_Click") : QStringLiteral("CMBPARCELA_COM_Click"),
+                        corpo);
                 break;
             case SeletorOperacao::Etapa::Prazo:
-                guardar(servico ? 37 : 32, servico ? QStringLiteral("CMBPRAZOOPERACAOFI_SERV_Click ")
-                                                   : QStringLiteral("CMBPRAZOOPERACAOFI_COM_Click "),
+                guardar(servico ? proc::CMBPRAZOOPERACAOFI_SERV_Click : proc::CMBPRAZOOPERACAOFI_COM_Click,
+                        servico ? QStringLiteral("CMBPRAZOOPERACAOFI_SERV_Click ")
+                                : QStringLiteral("CMBPRAZOOPERACAOFI_COM_Click "),
                         corpo);
                 break;
             }
@@ -444,19 +469,22 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
     botao(Botao::BTSALVAR)->setToolTip(QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"));
     botao(Botao::BtAlterar)->setToolTip(QStringLiteral("ALTERA O ITEN SELECIONADO"));
     botao(Botao::BtExcluir)->setToolTip(QStringLiteral("EXCLUI O ITEM SELECIONADO"));
-    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
-            [this] { guardar(105, QStringLiteral("BtExcluir_Click "), [this] { BtExcluir_Click(); }); });
-    connect(BTNOTIFICAR, &QPushButton::clicked, this,
-            [this] { guardar(40, QStringLiteral("BTNOTIFICAR_Click"), [this] { BTNOTIFICAR_Click(); }); });
-    connect(BTDESNOTIFICAR, &QPushButton::clicked, this,
-            [this] { guardar(42, QStringLiteral("BTDESNOTIFICAR_Click"), [this] { BTDESNOTIFICAR_Click(); }); });
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
+        guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click "), [this] { BtExcluir_Click(); });
+    });
+    connect(BTNOTIFICAR, &QPushButton::clicked, this, [this] {
+        guardar(proc::BTNOTIFICAR_Click, QStringLiteral("BTNOTIFICAR_Click"), [this] { BTNOTIFICAR_Click(); });
+    });
+    connect(BTDESNOTIFICAR, &QPushButton::clicked, this, [this] {
+        guardar(proc::BTDESNOTIFICAR_Click, QStringLiteral("BTDESNOTIFICAR_Click"), [this] { BTDESNOTIFICAR_Click(); });
+    });
 }
 
 FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::~FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN() = default;
 
 bool FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::modoEdicao() const
 {
-    return LBLPROCESSO == u"INCLUIR" || LBLPROCESSO == u"ALTERAR";
+    return LBLPROCESSO == ui::modo::INCLUIR || LBLPROCESSO == ui::modo::ALTERAR;
 }
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::LIMPAR_CAMPOS()
@@ -470,9 +498,9 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::LIMPAR_CAMPOS()
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == u"INFORMAR") {
+    if (LBLPROCESSO == ui::modo::INFORMAR) {
         CMBORDENAR->setCurrentIndex(CMBORDENAR->findText(QStringLiteral("NOME")));
-    } else if (LBLPROCESSO == u"SEL") {
+    } else if (LBLPROCESSO == ui::modo::SEL) {
         COM->recarregar();
         SERV->recarregar();
         CMBPAD->clear();
@@ -581,10 +609,10 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_BOTOES()
     BTDESNOTIFICAR->hide();
     botao(Botao::BTAJUDA)->show();
     botao(Botao::BTSAIR)->show();
-    if (LBLPROCESSO == u"INICIAR")
+    if (LBLPROCESSO == ui::modo::INICIAR)
         return;
     botao(Botao::BtCancelar)->show();
-    if (LBLPROCESSO != u"SEL")
+    if (LBLPROCESSO != ui::modo::SEL)
         return;
     switch (PSE.value_or(0)) {
     case kPseFornecedorManter:
@@ -609,7 +637,7 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_OBJETOS()
     CMBSEL->setEnabled(true);
     PESQUISA->FRAGRID->show();
     PESQUISA->GRIDDADOS->show();
-    if (LBLPROCESSO == u"INICIAR") {
+    if (LBLPROCESSO == ui::modo::INICIAR) {
         FRAOPCAO->show();
         PESQUISA->FRAGRID->hide();
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
@@ -617,16 +645,16 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_OBJETOS()
         PESQUISA->AJUSTAR_GRIDSELRAZAO();
         return;
     }
-    if (LBLPROCESSO == u"INFORMAR") {
+    if (LBLPROCESSO == ui::modo::INFORMAR) {
         FRAOPCAO->show();
         FRAORDEN->show();
         CMBOPCAO->show();
-        guardar(10, QStringLiteral("CmbOpcao_Click"), [] {});
+        guardar(proc::CmbOpcao_Click, QStringLiteral("CmbOpcao_Click"), [] {});
         PESQUISA->AJUSTAR_GRIDSELRAZAO();
         PESQUISA->FRAGRID->TXTPESQUISA->setFocus();
         return;
     }
-    if (LBLPROCESSO != u"SEL")
+    if (LBLPROCESSO != ui::modo::SEL)
         return;
     FRAOPCAO->show();
     FRAOPCAO->setEnabled(false);
@@ -669,12 +697,13 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_OBJETOS()
         TXTOBS_NOTIFICA->setReadOnly(!notificar);
         TXTOBS_LIBERAR->setReadOnly(!liberar);
         (notificar ? TXTOBS_NOTIFICA : TXTOBS_LIBERAR)->clear();
-        guardar(43, QStringLiteral("CARREGAR_GRIDNOTIFICA"), [this] { CARREGAR_GRIDNOTIFICA(); });
+        guardar(proc::CARREGAR_GRIDNOTIFICA, QStringLiteral("CARREGAR_GRIDNOTIFICA"),
+                [this] { CARREGAR_GRIDNOTIFICA(); });
         TABDETALHE->setCurrentIndex(1);
     }
     if (incluir) {
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA INCLUIR O CADASTRO FISCAL"));
-        LBLPROCESSO = QStringLiteral("INCLUIR");
+        LBLPROCESSO = ui::modo::INCLUIR.toString();
     }
     TABGERAL->setCurrentIndex(notificar || liberar ? 2 : 0);
 }
@@ -693,7 +722,7 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::AJUSTAR_GRIDNOTIFICA()
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::CARREGAR_GRIDNOTIFICA()
 {
-    guardar(44, QStringLiteral("AJUSTAR_GRIDNOTIFICA"), [this] { AJUSTAR_GRIDNOTIFICA(); });
+    guardar(proc::AJUSTAR_GRIDNOTIFICA, QStringLiteral("AJUSTAR_GRIDNOTIFICA"), [this] { AJUSTAR_GRIDNOTIFICA(); });
     if (LBLCRS)
         GRIDNOTIFICA->adicionarLinhas(notificacoesFornecedor(*LBLCRS));
 }
@@ -701,7 +730,7 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::CARREGAR_GRIDNOTIFICA()
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::GRIDDADOS_Click(const partes::ParteEncontrada &parte)
 {
     LBLCRS = parte.CRS;
-    LBLPROCESSO = QStringLiteral("SEL");
+    LBLPROCESSO = ui::modo::SEL.toString();
     if (consistir())
         INICIAR_TELA();
 }
@@ -709,7 +738,7 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::GRIDDADOS_Click(const partes::ParteE
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::CONSISTE()
 {
     const qint32 pse = PSE.value_or(0);
-    if (LBLPROCESSO == u"SEL") {
+    if (LBLPROCESSO == ui::modo::SEL) {
         if (!LBLCRS || !ui::aceitar(verificacoes::CONSISTIR_STATUS_FORNECEDOR_FIN(*LBLCRS, pse), this))
             return ui::Inconsistencia::jaMostrada(nullptr);
         return std::nullopt;
@@ -770,13 +799,12 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BTSALVAR_Click()
         return;
     if (!ui::aceitar(gravarFichaFornecedor(*LBLCRS, PSE.value_or(0), registroDaTela(), sessao()), this))
         return;
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(ui::modo::INICIAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BtAlterar_Click()
 {
-    LBLPROCESSO = QStringLiteral("ALTERAR");
+    LBLPROCESSO = ui::modo::ALTERAR.toString();
     FRAFINANCEIRO_COMERCIO->setEnabled(true);
     FRAFINANCEIRO_SERVICO->setEnabled(true);
     FRAGERAL->setEnabled(true);
@@ -795,8 +823,7 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BtExcluir_Click()
         != ui::Mensagens::Resposta::Sim)
         return;
     excluirTermosFornecedor(*LBLCRS);
-    LBLPROCESSO = QStringLiteral("INICIAR");
-    INICIAR_TELA();
+    reiniciarEm(ui::modo::INICIAR);
 }
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BTNOTIFICAR_Click()
@@ -815,9 +842,9 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BTNOTIFICAR_Click()
         return;
     }
     bool feito = false;
-    guardar(41, QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO"), [&] {
-        feito = ui::aceitar(notificarFornecedor(*LBLCRS, TXTOBS_NOTIFICA->toPlainText(), sessao()), this);
-    });
+    guardar(proc::GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO,
+            QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO"),
+            [&] { feito = ui::aceitar(notificarFornecedor(*LBLCRS, TXTOBS_NOTIFICA->toPlainText(), sessao()), this); });
     if (feito)
         BtCancelar_Click();
 }
@@ -832,9 +859,9 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BTDESNOTIFICAR_Click()
         != ui::Mensagens::Resposta::Sim)
         return;
     bool feito = false;
-    guardar(41, QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO"), [&] {
-        feito = ui::aceitar(liberarFornecedor(*LBLCRS, TXTOBS_LIBERAR->toPlainText(), sessao()), this);
-    });
+    guardar(proc::GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO,
+            QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO"),
+            [&] { feito = ui::aceitar(liberarFornecedor(*LBLCRS, TXTOBS_LIBERAR->toPlainText(), sessao()), this); });
     if (feito)
         BtCancelar_Click();
 }

@@ -1,6 +1,7 @@
 #include "finance/registrations/financeiro_frmcadastro_moeda.h"
 
 #include "core/text/taxa.h"
+#include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -178,11 +179,9 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::CARREGAR_GRIDCADASTRO()
 {
     guardar(proc::AJUSTAR_GRIDCADASTRO, QStringLiteral("AJUSTAR_GRIDCADASTRO"), [this] { AJUSTAR_GRIDCADASTRO(); });
     std::vector<QStringList> linhas;
-    for (const db::Linha &l : pesquisarMoedas(FRAGRID->texto(), FRAGRID->casamento())) {
+    for (const MoedaListada &m : pesquisarMoedas(FRAGRID->texto(), FRAGRID->casamento())) {
         // Indexes keep their four decimals on screen, so a save without retyping changes nothing.
-        const auto indice = texto::Taxa::doBanco(l.texto(u"INDICE"));
-        linhas.push_back({l.texto(u"cMO"), l.texto(u"MOEDA_ORIGINAL"), l.texto(u"SIGLA"),
-                          indice ? indice->formatar() : QString()});
+        linhas.push_back({QString::number(m.cMO), m.MOEDA_ORIGINAL, m.SIGLA, m.INDICE ? m.INDICE->formatar() : QString()});
     }
     GRIDCADASTRO->adicionarLinhas(linhas);
     if (!linhas.empty())
@@ -249,7 +248,8 @@ void FINANCEIRO_FRMCADASTRO_MOEDA::BTSALVAR_Click()
     if (!consistir())
         return;
     const auto indice = texto::Taxa::doBrasil(TXTINDICE->text());
-    GRAVAR_INDICE_MOEDA(LBLcMO->text().toInt(), *indice, sessao().CUS);
+    if (!ui::aceitar(GRAVAR_INDICE_MOEDA(LBLcMO->text().toInt(), *indice, sessao().CUS), this))
+        return;
     reiniciarEm(modo::INICIAR);
 }
 

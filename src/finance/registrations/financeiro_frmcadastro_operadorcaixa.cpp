@@ -1,6 +1,7 @@
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
 
 #include "core/text/datas.h"
+#include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -252,12 +253,12 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CARREGAR_GRIDCAIXA()
         AJUSTAR_GRIDCAIXA();
         const qint32 filtro = PSE == PASSO_BLOQUEAR ? 758 : PSE == PASSO_LIBERAR ? 759 : 0;
         std::vector<QStringList> linhas;
-        for (const db::Linha &l :
+        for (const OperadorListado &o :
              pesquisarOperadores(FRAGRID->texto(), FRAGRID->casamento(), filtro, CMBORDENAR->currentText())) {
             QString quando;
-            if (!l.nulo(u"DT_EM"))
-                quando = texto::FORMATAR_DATA_INVERTIDA(l.texto(u"DT_EM")) + u'-' + l.texto(u"HR_EM").left(5);
-            linhas.push_back({l.texto(u"cCXA"), l.texto(u"NOME"), quando, l.texto(u"STATUS")});
+            if (o.DT_EM)
+                quando = texto::FORMATAR_DATA(*o.DT_EM) + u'-' + o.HR_EM.left(5);
+            linhas.push_back({QString::number(o.cCXA), o.NOME, quando, o.STATUS});
         }
         GRIDDADOS->adicionarLinhas(linhas);
         if (!linhas.empty()) {
@@ -281,14 +282,14 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::MOSTRAR_DADOS()
     const auto l = lerOperador(LBLCODIGO->text().toInt());
     if (!l)
         return;
-    LBLCODIGO->setText(l->texto(u"cCXA"));
-    TXTNOME->setText(l->texto(u"NOME"));
-    LBLIDtRS = l->texto(u"IDtRS");
-    LBLTIPORS->setText(l->nulo(u"IDtRS") ? QString() : QStringLiteral("FUNCIONARIO"));
-    LBLCRS = l->texto(u"CRS");
-    LBLRAZAOSOCIAL->setText(l->nulo(u"CRS") ? QString() : l->texto(u"RAZAO_SOCIAL"));
-    LBLSPS->setText(l->texto(u"SPS"));
-    LBLSTATUS->setText(l->nulo(u"SPS") ? QString() : l->texto(u"STATUS"));
+    LBLCODIGO->setText(QString::number(l->cCXA));
+    TXTNOME->setText(l->NOME);
+    LBLIDtRS = l->IDtRS;
+    LBLTIPORS->setText(l->IDtRS.isEmpty() ? QString() : QStringLiteral("FUNCIONARIO"));
+    LBLCRS = l->CRS;
+    LBLRAZAOSOCIAL->setText(l->RAZAO_SOCIAL);
+    LBLSPS->setText(l->SPS);
+    LBLSTATUS->setText(l->STATUS);
 }
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::CONSISTE()
@@ -307,7 +308,8 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::gravar()
         LBLSPS_NEW = QStringLiteral("758");
     else if (PSE == PASSO_BLOQUEAR)
         LBLSPS_NEW = QStringLiteral("759");
-    guardar(proc::GRAVAR_SIS_SRS_CAIXA, QStringLiteral("GRAVAR_SIS_SRS_CAIXA"), [this] {
+    db::Verificacao gravado;
+    guardar(proc::GRAVAR_SIS_SRS_CAIXA, QStringLiteral("GRAVAR_SIS_SRS_CAIXA"), [this, &gravado] {
         if (PSE == PASSO_CADASTRAR) {
             OperadorCaixa op;
             op.NOME = TXTNOME->text();
@@ -318,9 +320,11 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::gravar()
             op.SPS_NEW = LBLSPS_NEW;
             inserirOperador(op);
         } else if (PSE == PASSO_BLOQUEAR || PSE == PASSO_LIBERAR) {
-            atualizarStatusOperador(LBLCODIGO->text().toInt(), LBLSPS_NEW);
+            gravado = atualizarStatusOperador(LBLCODIGO->text().toInt(), LBLSPS_NEW);
         }
     });
+    if (!ui::aceitar(gravado, this))
+        return;
     BtCancelar_Click();
 }
 
@@ -332,8 +336,9 @@ void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::BTSALVAR_Click()
 void FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::BtExcluir_Click()
 {
     if (ui::PERGUNTAR(QStringLiteral("Deseja Realmente Excluir esse OPERADOR DE CAIXA ?"), QStringLiteral("ATENÇÃO !"),
-                      this))
-        excluirOperador(LBLCODIGO->text().toInt());
+                      this)
+        && !ui::aceitar(excluirOperador(LBLCODIGO->text().toInt()), this))
+        return;
     BtCancelar_Click();
 }
 

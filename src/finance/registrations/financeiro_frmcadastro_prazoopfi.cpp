@@ -363,10 +363,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_PRAZOOPFI::CONSISTE()
     }
     const int n = contagemEscolhida();
     if (const auto existente = prazoDuplicado(n, LBLDIAS))
-        return ui::Inconsistencia{QStringLiteral("POR FAVOR VERIFICAR JA EXISTE PRAZO CADASTRADO-POR FAVOR VERIFICAR "
-                                                 "O PRAZO -> ")
-                                      + QString::number(*existente),
-                                  nullptr, QString()};
+        return ui::Inconsistencia{avisoPrazoDuplicado(*existente).texto, nullptr, QString()};
     return std::nullopt;
 }
 
@@ -380,8 +377,14 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::BTSALVAR_Click()
         dias[k] = LBLDIAS[k];
     const QString nome = nomePrazo(CMBPARCELA->currentText(), dias).value_or(QString());
     LBLPRAZO_OPFI->setText(nome);
+    // The save checks again: another workstation may have saved the same term since.
+    std::optional<db::Aviso> recusa;
     guardar(proc::GRAVAR_FINZTR_OPFI_PRAZO_FATURA, QStringLiteral("GRAVAR_FINZTR_OPFI_PRAZO_FATURA"),
-            [&] { GRAVAR_FINZTR_OPFI_PRAZO_FATURA(nome, n, dias); });
+            [&] { recusa = GRAVAR_FINZTR_OPFI_PRAZO_FATURA(nome, n, dias).aviso; });
+    if (recusa) {
+        ui::mostrarAviso(*recusa, this);
+        return;
+    }
     BtCancelar_Click();
 }
 
@@ -394,7 +397,8 @@ void FINANCEIRO_FRMCADASTRO_PRAZOOPFI::BtExcluir_Click()
     // The in-use check answers whatever the reply, as users of this screen expect.
     if (!ui::aceitar(db::CONSISTIR_EXCLUSAO_PRAZO(*LBLpOpfi), this) || !sim)
         return;
-    excluirPrazo(*LBLpOpfi);
+    if (!ui::aceitar(excluirPrazo(*LBLpOpfi), this))
+        return;
     BtCancelar_Click();
 }
 

@@ -1,6 +1,9 @@
 #include "finance/registrations/prazo_opfi.h"
 
 #include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/db/gravacao.h"
+#include "core/db/unidade_trabalho.h"
 
 namespace arv::cadastros {
 
@@ -19,6 +22,24 @@ std::optional<int> diaDoCampo(const db::Linha &l, int k)
     if (l.nulo(col))
         return std::nullopt;
     return static_cast<int>(l.inteiro(col));
+}
+
+// Key of the live term with the count and days (the days past the count do not count).
+std::optional<qint32> prazoVivo(db::Conexao &c, int tpar, const DiasPrazo &dias)
+{
+    db::Consulta q(QStringLiteral("SELECT pOpfi FROM finztr_opfi_prazo_fatura WHERE SIT_REG = 'E' AND Tpar = ?"),
+                   {tpar});
+    for (int k = 1; k <= tpar && k <= 6; ++k) {
+        if (dias[k - 1])
+            q.add(QStringLiteral("AND PRAZO_") + QString::number(k) + QStringLiteral(" = ?"), {*dias[k - 1]});
+        else
+            q.add(QStringLiteral("AND PRAZO_") + QString::number(k) + QStringLiteral(" IS NULL"));
+    }
+    q.add(QStringLiteral("ORDER BY pOpfi LIMIT 1"));
+    const auto v = c.valor(q.sql(), q.parametros());
+    if (!v)
+        return std::nullopt;
+    return v->toInt();
 }
 
 Prazo prazoDaLinha(const db::Linha &l)
@@ -167,34 +188,43 @@ std::optional<FalhaPrazo> consistirPrazo(const QString &textoContagem, const std
 
 std::optional<qint32> prazoDuplicado(int tpar, const DiasPrazo &dias)
 {
-    db::Consulta q(QStringLiteral("SELECT pOpfi FROM finztr_opfi_prazo_fatura WHERE SIT_REG = 'E' AND Tpar = ?"),
-                   {tpar});
-    for (int k = 1; k <= tpar && k <= 6; ++k) {
-        if (dias[k - 1])
-            q.add(QStringLiteral("AND PRAZO_") + QString::number(k) + QStringLiteral(" = ?"), {*dias[k - 1]});
-        else
-            q.add(QStringLiteral("AND PRAZO_") + QString::number(k) + QStringLiteral(" IS NULL"));
-    }
-    q.add(QStringLiteral("ORDER BY pOpfi LIMIT 1"));
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const auto v = c.valor(q.sql(), q.parametros());
-    if (!v)
-        return std::nullopt;
-    return v->toInt();
+    return prazoVivo(c, tpar, dias);
 }
 
-qint32 GRAVAR_FINZTR_OPFI_PRAZO_FATURA(const QString &nome, int tpar, const DiasPrazo &dias)
+db::Aviso avisoPrazoDuplicado(qint32 pOpfi)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    db::Transacao t(c);
-    c.executar(QStringLiteral("INSERT INTO FINZTR_OPFI_PRAZO_FATURA (PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, "
-                              "PRAZO_4, PRAZO_5, PRAZO_6, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-               {nome.isEmpty() ? db::Valor::nulo() : db::Valor(nomeArmazenado(nome)),
-                tpar > 0 ? db::Valor(QString::number(tpar)) : db::Valor::nulo(), valorDia(dias[0]),
-                valorDia(dias[1]), valorDia(dias[2]), valorDia(dias[3]), valorDia(dias[4]), valorDia(dias[5])});
-    const qint32 chave = static_cast<qint32>(c.ultimoId());
-    t.confirmar();
-    return chave;
+    return {QStringLiteral("POR FAVOR VERIFICAR JA EXISTE PRAZO CADASTRADO-POR FAVOR VERIFICAR O PRAZO -> ")
+                + QString::number(pOpfi),
+            {}, db::Aviso::Icone::Nenhum};
+}
+
+db::ComAviso<qint32> GRAVAR_FINZTR_OPFI_PRAZO_FATURA(const QString &nome, int tpar, const DiasPrazo &dias)
+{
+    return db::emTransacao(kArventis,
+                           [&](db::Conexao &c) { return GRAVAR_FINZTR_OPFI_PRAZO_FATURA(c, nome, tpar, dias); });
+}
+
+db::ComAviso<qint32> GRAVAR_FINZTR_OPFI_PRAZO_FATURA(db::Conexao &c, const QString &nome, int tpar, const DiasPrazo &dias)
+{
+    return db::emTransacao(c, [&](db::Conexao &t) -> db::ComAviso<qint32> {
+        if (const auto existente = prazoVivo(t, tpar, dias))
+            return {0, avisoPrazoDuplicado(*existente)};
+        try {
+            t.executar(QStringLiteral("INSERT INTO FINZTR_OPFI_PRAZO_FATURA (PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, "
+                                      "PRAZO_4, PRAZO_5, PRAZO_6, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                       {nome.isEmpty() ? db::Valor::nulo() : db::Valor(nomeArmazenado(nome)),
+                        tpar > 0 ? db::Valor(QString::number(tpar)) : db::Valor::nulo(), valorDia(dias[0]),
+                        valorDia(dias[1]), valorDia(dias[2]), valorDia(dias[3]), valorDia(dias[4]), valorDia(dias[5])});
+        } catch (const db::ErroBanco &e) {
+            // Another workstation saved the same term a moment ago: it is shown as the one that exists.
+            if (!db::chaveDuplicada(e, u"UX_PRAZO_VIVO"))
+                throw;
+            db::Conexao outra = t.abrirOutra();
+            return {0, avisoPrazoDuplicado(prazoVivo(outra, tpar, dias).value_or(0))};
+        }
+        return {static_cast<qint32>(t.ultimoId()), std::nullopt};
+    });
 }
 
 std::vector<Prazo> listarPrazos(std::optional<int> tpar)
@@ -223,10 +253,22 @@ std::optional<Prazo> lerPrazo(qint32 pOpfi)
     return prazoDaLinha(r.primeira());
 }
 
-void excluirPrazo(qint32 pOpfi)
+db::Verificacao excluirPrazo(qint32 pOpfi)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    c.executar(QStringLiteral("UPDATE FINZTR_OPFI_PRAZO_FATURA SET SIT_REG = 'X' WHERE pOpfi = ?"), {pOpfi});
+    return db::emTransacao(kArventis, [&](db::Conexao &c) { return excluirPrazo(c, pOpfi); });
+}
+
+db::Verificacao excluirPrazo(db::Conexao &c, qint32 pOpfi)
+{
+    return db::emTransacao(c, [&](db::Conexao &t) -> db::Verificacao {
+        if (db::Verificacao v = db::travarRegistroVivo(t, QStringLiteral("FINZTR_OPFI_PRAZO_FATURA"),
+                                                       QStringLiteral("pOpfi"), pOpfi);
+            !v)
+            return v;
+        t.executar(QStringLiteral("UPDATE FINZTR_OPFI_PRAZO_FATURA SET SIT_REG = 'X' WHERE pOpfi = ? AND SIT_REG = 'E'"),
+                   {pOpfi});
+        return db::Verificacao::aceita();
+    });
 }
 
 QStringList nomesPrazosDaContagem(int tpar)

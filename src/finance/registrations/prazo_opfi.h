@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/aviso.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -60,13 +62,20 @@ struct Prazo {
 
 // Key of a live term with the same count and days, if any.
 std::optional<qint32> prazoDuplicado(int tpar, const DiasPrazo &dias);
-// Inserts a live term; returns the key its insert created.
-qint32 GRAVAR_FINZTR_OPFI_PRAZO_FATURA(const QString &nome, int tpar, const DiasPrazo &dias);
+// "POR FAVOR VERIFICAR JA EXISTE PRAZO CADASTRADO-POR FAVOR VERIFICAR O PRAZO -> " and the key.
+db::Aviso avisoPrazoDuplicado(qint32 pOpfi);
+// Inserts a live term; returns the key its insert created. A live term with the
+// same count and days (checked inside the save, and kept by the table's unique
+// key when workstations save at once) refuses it: key 0 with the message.
+db::ComAviso<qint32> GRAVAR_FINZTR_OPFI_PRAZO_FATURA(const QString &nome, int tpar, const DiasPrazo &dias);
+db::ComAviso<qint32> GRAVAR_FINZTR_OPFI_PRAZO_FATURA(db::Conexao &c, const QString &nome, int tpar,
+                                                    const DiasPrazo &dias);
 // Live terms, of one count when given, in key order.
 std::vector<Prazo> listarPrazos(std::optional<int> tpar);
 std::optional<Prazo> lerPrazo(qint32 pOpfi);
-// Marks the term deleted.
-void excluirPrazo(qint32 pOpfi);
+// Marks the live term deleted; refused when it is no longer live.
+db::Verificacao excluirPrazo(qint32 pOpfi);
+db::Verificacao excluirPrazo(db::Conexao &c, qint32 pOpfi);
 
 // Readers for the posting screens: the names of the live terms of a count, in
 // name order; the key of a name (the live row first, then any row); the day of

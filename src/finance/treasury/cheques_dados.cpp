@@ -90,7 +90,7 @@ std::optional<partes::ParteDoNome> parteDoNome(const QString &tipoRS, const QStr
     const QString tabela = tipo ? db::tabelaDoTipoRS(*tipo) : QString();
     if (tabela.isEmpty() || razaoSocial.isEmpty())
         return std::nullopt;
-    // The name lists show companies by their trade name.
+    // Companies are listed, and so found, by their trade name.
     const QString coluna = *tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
     const db::Resultado r = db::lerEm(kArventis,
                                       QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
@@ -102,6 +102,26 @@ std::optional<partes::ParteDoNome> parteDoNome(const QString &tipoRS, const QStr
     const db::Linha &l = r.primeira();
     return partes::ParteDoNome{l.texto(u"CRS"), l.texto(u"IDtRS"), l.texto(u"IDcRS"), l.texto(u"CMZ"),
                                l.texto(u"RAZAO_SOCIAL")};
+}
+
+QString ContaCorrenteCheque::enderecoAgencia() const
+{
+    if (!ENDERECO)
+        return QString();
+    QString endereco = *ENDERECO;
+    if (NUMERO) {
+        endereco += u'-' + *NUMERO;
+        if (COMPLEMENTO)
+            endereco += u'-' + *COMPLEMENTO;
+    }
+    return endereco;
+}
+
+QString ContaCorrenteCheque::foneAgencia() const
+{
+    if (!TELEFONE)
+        return QString();
+    return DDD ? *DDD + u'-' + *TELEFONE : *TELEFONE;
 }
 
 std::optional<ContaCorrenteCheque> lerContaCorrente(qint32 cCTA, bool pessoaFisica)

@@ -58,6 +58,10 @@ struct ContaCorrenteCheque {
 
     // "NOME-DV", as the account is named on its cheques.
     QString nomeComDigito() const { return NOME_CONTA + u'-' + DV_CTA.value_or(QString()); }
+    // The branch's "street-number-complement": no street, nothing; no number, no complement.
+    QString enderecoAgencia() const;
+    // The branch's "area code-phone"; the phone alone without an area code; nothing without a phone.
+    QString foneAgencia() const;
 };
 // The live account; the holder is read from the company register, or from the
 // partners' register for an account of a natural person.

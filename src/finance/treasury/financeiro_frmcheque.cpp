@@ -512,17 +512,8 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_DETALHE_CCORENTE(qint32 cCTA)
     }
     LBLINSTFINANCEIRA->setText(texto(c.INTITUICAO));
     LBLGERENTEBCO->setText(texto(c.GERENTE));
-    QString endereco;
-    if (c.ENDERECO) {
-        endereco = *c.ENDERECO;
-        if (c.NUMERO) {
-            endereco += u'-' + *c.NUMERO;
-            if (c.COMPLEMENTO)
-                endereco += u'-' + *c.COMPLEMENTO;
-        }
-    }
-    LBLENDERECOBCO->setText(endereco);
-    LBLFONEBCO->setText(!c.TELEFONE ? QString() : c.DDD ? *c.DDD + u'-' + *c.TELEFONE : *c.TELEFONE);
+    LBLENDERECOBCO->setText(c.enderecoAgencia());
+    LBLFONEBCO->setText(c.foneAgencia());
     if (c.NR_BCO) {
         LBLNR_BCO->setText(*c.NR_BCO);
         LBLNOME_BCO->setText(texto(c.FANTASIA_BANCO));

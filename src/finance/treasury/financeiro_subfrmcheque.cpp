@@ -1,5 +1,6 @@
 #include "finance/treasury/financeiro_subfrmcheque.h"
 
+#include "core/db/consultas_validacao.h"
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
 #include "core/text/numero_texto.h"
@@ -574,7 +575,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_SUBFRMCHEQUE::consistirRecebimento(
     if (CMBBANCO->currentText().trimmed().isEmpty())
         return falha(QStringLiteral("FAVOR INFORMAR O BANCO !"), CMBBANCO);
     // A month that is no month is as good as none.
-    if (MSKCTADESDE->vazia() || !texto::checarMesAno(MSKCTADESDE->text()))
+    if (MSKCTADESDE->vazia() || !texto::checarMesAno(MSKCTADESDE->text(), db::anoCadastrado))
         return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A CONTA DESDE "), MSKCTADESDE, QString()};
     if (TXTNRCHEQUE->text().trimmed().isEmpty())
         return falha(QStringLiteral("FAVOR INFORMAR O NR. DO CHEQUE !"), TXTNRCHEQUE);
@@ -617,7 +618,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_SUBFRMCHEQUE::consistirRecebimento(
             return falha(QStringLiteral("FAVOR INFORMAR O DDD DO TELEFONE DO CHEQUE !"), TXTDDD);
         if (MSKVENCIMENTO->vazia())
             return falha(QStringLiteral("FAVOR INFORMAR A DATA DE VENCIMENTO !"), MSKVENCIMENTO);
-        if (pedido_.origem == u"FACTORY" && MSKVENCIMENTO->text() == texto::textoDataSessao())
+        if (pedido_.origem == u"FACTORY" && MSKVENCIMENTO->text() == texto::FORMATAR_DATA(sessao().data))
             return falha(QStringLiteral("A DATA DE VENCIMENTO E A MESMA DE EMISSAO FAVOR VERIFICAR !"),
                          MSKVENCIMENTO);
     }
@@ -680,8 +681,7 @@ void FINANCEIRO_SUBFRMCHEQUE::gravarRecebimento()
     q.pagador = pedido_.pagador;
     q.NR_FATURA = pedido_.NR_FATURA;
 
-    const qint32 ctachq = gravarChequeRecebido(q, sessao().data.isValid() ? sessao().data : texto::dataSessao(),
-                                               db::horaBanco());
+    const qint32 ctachq = gravarChequeRecebido(q, sessao().data, db::horaBanco());
     ChequeCapturado r;
     r.modo = ModoCheque::Receber;
     r.NR_CHQ = q.NR_CHQ;

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -41,8 +42,16 @@ private:
     std::function<bool(QEvent *)> acao_;
 };
 
-// The parties the selector offers: the live head offices and single parties of
-// the type chosen, found again by the name chosen.
+
+QPushButton *botaoDaLinha(const char *legenda, const char *nome, QWidget *pai)
+{
+    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
 partes::FonteParte fonteParte()
 {
     partes::FonteParte f;
@@ -55,15 +64,6 @@ partes::FonteParte fonteParte()
     f.localizar = [](const QString &tipo, const QString &nome) { return parteDoNome(tipo, nome); };
     return f;
 }
-
-QPushButton *botaoDaLinha(const char *legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
 
 void aoClicar(QLabel *rotulo, std::function<void()> acao)
 {
@@ -91,7 +91,11 @@ void aoTeclarEnter(QWidget *caixa, std::function<void()> acao)
 void aoSair(QWidget *caixa, std::function<void()> acao)
 {
     new AoEvento(caixa, [acao = std::move(acao)](QEvent *e) {
-        if (e->type() == QEvent::FocusOut)
+        if (e->type() != QEvent::FocusOut)
+            return false;
+        // Switching to another window or opening a list does not leave the box.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
             acao();
         return false;
     });
@@ -353,7 +357,7 @@ void TelaControle::CMBDATA_Click()
         MSKDATA->setFocus(Qt::OtherFocusReason);
     };
     if (tipo == u"DIA/MES/ANO") {
-        data(ui::mascara::DATA, texto::textoDataSessao());
+        data(ui::mascara::DATA, texto::FORMATAR_DATA(sessao().data));
     } else if (tipo == u"MES/ANO" || tipo == u"MES ATUAL") {
         data(ui::mascara::MES_ANO, QString());
     } else if (tipo == u"ANO") {

@@ -17,6 +17,7 @@ class QTabWidget;
 
 namespace arv::partes {
 class PainelParte;
+struct FonteParte;
 }
 
 namespace arv::ui {
@@ -24,6 +25,10 @@ class CaixaMascara;
 }
 
 namespace arv::tesouraria {
+
+// The parties the party selectors of these screens offer: the live head offices
+// and single parties of the type chosen, found again by the name chosen.
+partes::FonteParte fonteParte();
 
 // A label that acts when clicked, as the selectors' labels do.
 void aoClicar(QLabel *rotulo, std::function<void()> acao);

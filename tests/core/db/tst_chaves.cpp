@@ -2,11 +2,23 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sessao.h"
+#include "core/db/unidade_trabalho.h"
 
 #include "teste_main.h"
 
 using namespace arv;
 using namespace arv::db;
+
+namespace {
+
+QString valorEmOutra(const QString &sql)
+{
+    Conexao c = abrirPorTexto(teste::BancoTeste::atual().textoConexao(
+        teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"))));
+    return c.valor(sql).value_or(QString());
+}
+
+} // namespace
 
 class tst_Chaves : public QObject {
     Q_OBJECT
@@ -39,6 +51,53 @@ private Q_SLOTS:
         c.executar(QStringLiteral("INSERT INTO FIN_RECEITA (NR_RECEITA) VALUES (1), (2), (7)"));
         Transacao t(c);
         QCOMPARE(GERAR_NUMERO(c, QStringLiteral("RECEITA")), 8);
+    }
+
+    // The counter only goes up: a number handed out is never handed out again,
+    // even when its row is gone, and a key that another module of the suite wrote
+    // meanwhile is passed over. A save that rolls back gives its number back.
+    void contadorSoSobe()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"), QStringLiteral("UPDATE ARVENTIS_NUMERADOR SET ULTIMO = 0 WHERE PALAVRA = 'RECEITA'"));
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        auto proximo = [&c](bool confirmar) {
+            return emTransacao(c, [&](Conexao &t) {
+                const qint32 n = GERAR_NUMERO(t, QStringLiteral("RECEITA"));
+                t.executar(QStringLiteral("INSERT INTO FIN_RECEITA (NR_RECEITA) VALUES (?)"), {n});
+                if (!confirmar)
+                    throw ErroBanco(QStringLiteral("desfeito"));
+                return n;
+            });
+        };
+        QCOMPARE(proximo(true), 1);
+        QCOMPARE(proximo(true), 2);
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, proximo(false));
+        QCOMPARE(proximo(true), 3); // the rolled-back 3 comes back
+        c.executar(QStringLiteral("DELETE FROM FIN_RECEITA"));
+        QCOMPARE(proximo(true), 4); // 1 to 3 are gone, never handed out again
+        c.executar(QStringLiteral("INSERT INTO FIN_RECEITA (NR_RECEITA) VALUES (50)")); // another module's row
+        QCOMPARE(proximo(true), 51);
+        QCOMPARE(c.valor(QStringLiteral("SELECT ULTIMO FROM ARVENTIS_NUMERADOR WHERE PALAVRA = 'RECEITA'")).value(),
+                 QStringLiteral("51"));
+    }
+
+    // A keyword without its counter row (a database without the seed) gets one
+    // created outside the save, so the save locks a row and never a gap.
+    void contadorCriadoQuandoFalta()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"), QStringLiteral("DELETE FROM ARVENTIS_NUMERADOR WHERE PALAVRA = 'RECEITA';"
+                                                       "INSERT INTO FIN_RECEITA (NR_RECEITA) VALUES (20)"));
+        Conexao a = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        Transacao ta(a);
+        QCOMPARE(GERAR_NUMERO(a, QStringLiteral("RECEITA")), 21);
+        QCOMPARE(valorEmOutra(QStringLiteral("SELECT ULTIMO FROM ARVENTIS_NUMERADOR WHERE PALAVRA = 'RECEITA'")),
+                 QStringLiteral("0")); // created, and committed on its own
+        ta.confirmar();
+        Conexao b = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        Transacao tb(b);
+        QCOMPARE(GERAR_NUMERO(b, QStringLiteral("RECEITA")), 22);
     }
 
     void palavras_data()

@@ -1,11 +1,20 @@
+#include "core/db/chaves.h"
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"
 #include "core/db/erro_banco.h"
+#include "core/db/usuarios.h"
 
 #include "teste_main.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace arv;
 using namespace arv::db;
@@ -30,6 +39,39 @@ private:
     QTemporaryDir dir_;
     QByteArray anterior_;
 };
+
+// A server that takes connections (the system completes them) and never says a
+// word: what a workstation meets when the server host hangs or a firewall eats
+// the replies.
+class ServidorMudo {
+public:
+    ServidorMudo()
+    {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        listen(fd_, 16);
+        socklen_t n = sizeof a;
+        getsockname(fd_, reinterpret_cast<sockaddr *>(&a), &n);
+        porta_ = ntohs(a.sin_port);
+    }
+    ~ServidorMudo() { close(fd_); }
+    QString porta() const { return QString::number(porta_); }
+
+private:
+    int fd_ = -1;
+    int porta_ = 0;
+};
+
+// Ends a connection on the server side, as a restart or a network break would.
+void matar(const QString &idConexao)
+{
+    Conexao c = abrirPorTexto(teste::BancoTeste::atual().textoConexao());
+    c.executar(QStringLiteral("KILL CONNECTION ") + QString::number(idConexao.toLongLong()));
+    QThread::msleep(100);
+}
 
 } // namespace
 
@@ -261,6 +303,143 @@ private Q_SLOTS:
         Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         QCOMPARE(c.valor(QStringLiteral("SELECT GROUP_CONCAT(ID) FROM t_trans")).value(), QStringLiteral("3"));
         QVERIFY(!c.emTransacao()); // a reused connection comes back in autocommit
+    }
+
+    // Every session works in the same strict SQL mode, whatever the server's
+    // default: a text too long for its column is refused, never cut.
+    void modoEstritoPorSessao()
+    {
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QCOMPARE(c.valor(QStringLiteral("SELECT @@SESSION.sql_mode")).value(),
+                 QStringLiteral("STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"));
+        c.executar(QStringLiteral("CREATE TEMPORARY TABLE t_estrito (T VARCHAR(3), V DECIMAL(15,2))"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco,
+                                 c.executar(QStringLiteral("INSERT INTO t_estrito (T) VALUES (?)"), {QStringLiteral("ABCD")}));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, c.executar(QStringLiteral("INSERT INTO t_estrito (V) VALUES (?)"),
+                                                       {QStringLiteral("10000000000000.00")}));
+        QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM t_estrito")).value(), QStringLiteral("0"));
+    }
+
+    // A server that does not answer fails the open within the short connect
+    // timeout, and the sign-in says so, instead of freezing the login window.
+    void servidorQueNaoResponde()
+    {
+        ServidorMudo mudo;
+        OutraInstalacao inst;
+        QString senha = QStringLiteral("qualquer");
+        escrever(inst.arquivo("ARVENTIS18.INI"), "Servidor = 127.0.0.1\r\nusuario=arventis\r\nSenha = "
+                                                     + EMBARALHAR_SENHA(senha).toLatin1() + "\r\nBanco = arventis18\r\n"
+                                                     + "Porta = " + mudo.porta().toLatin1() + "\r\n");
+        QElapsedTimer t;
+        t.start();
+        QString digitada = QStringLiteral("segredo");
+        const ComAviso<qint32> r = VALIDAR_USUARIO(QStringLiteral("MARIA"), digitada, 3);
+        QVERIFY(t.elapsed() < (kTempoConexao + 3) * 1000);
+        QCOMPARE(r.valor, 0);
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto, QStringLiteral("A Conexao Com o Banco de dados MYSQL , não foi aberta,INFORME AO "
+                                                "SUPERVISOR DO SISTEMA ARVENTIS 18"));
+    }
+
+    // A kept connection that died while it was kept (a server restart, a network
+    // break; here ended on the server) never fails the next action: one kept a
+    // while is checked before reuse, and a read on one just given back runs again
+    // on a fresh connection.
+    void conexaoGuardadaMorta()
+    {
+        esvaziarConexoesGuardadas();
+        auto idGuardada = [] {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            return c.valor(QStringLiteral("SELECT CONNECTION_ID()")).value();
+        };
+        // Reused at once: the read meets the dead link and runs on a new connection.
+        QString morta = idGuardada();
+        matar(morta);
+        {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            const QString nova = c.valor(QStringLiteral("SELECT CONNECTION_ID()")).value();
+            QVERIFY(nova != morta);
+        }
+        // Reused after a while: checked first, so even a write goes through.
+        morta = idGuardada();
+        matar(morta);
+        QThread::msleep(300);
+        {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("CREATE TEMPORARY TABLE t_viva (X INT)"));
+            c.executar(QStringLiteral("INSERT INTO t_viva VALUES (1)"));
+            QVERIFY(c.valor(QStringLiteral("SELECT CONNECTION_ID()")).value() != morta);
+        }
+        // A dead connection inside a transaction is not replaced behind the
+        // caller's back: the unit fails and the transaction runner decides.
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        Transacao t(c);
+        matar(c.valor(QStringLiteral("SELECT CONNECTION_ID()")).value());
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, c.valor(QStringLiteral("SELECT 1")));
+    }
+
+    // The key that this connection's own last insert generated: an insert that
+    // sets its own key reads back no older automatic key, not even on a kept
+    // connection whose previous owner inserted one.
+    void chaveDaPropriaInsercao()
+    {
+        esvaziarConexoesGuardadas();
+        QString id;
+        {
+            Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            c.executar(QStringLiteral("CREATE TABLE IF NOT EXISTS t_chave (ID INT AUTO_INCREMENT PRIMARY KEY, X INT)"));
+            c.executar(QStringLiteral("DELETE FROM t_chave"));
+            c.executar(QStringLiteral("INSERT INTO t_chave (ID, X) VALUES (1, 1)"));
+            c.executar(QStringLiteral("INSERT INTO t_chave (X) VALUES (2)"));
+            QCOMPARE(c.ultimoId(), 2);
+            id = c.valor(QStringLiteral("SELECT CONNECTION_ID()")).value();
+        }
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QCOMPARE(c.valor(QStringLiteral("SELECT CONNECTION_ID()")).value(), id); // the kept one
+        QCOMPARE(c.ultimoId(), 0); // nothing inserted by this owner yet
+        c.executar(QStringLiteral("INSERT INTO t_chave (ID, X) VALUES (777, 3)"));
+        QCOMPARE(c.ultimoId(), 0);
+        QCOMPARE(OBTER_ULTIMO_NUMERO(c, QStringLiteral("t_chave"), QStringLiteral("ID")), 777);
+        c.executar(QStringLiteral("INSERT INTO t_chave (X) VALUES (4)"));
+        QCOMPARE(c.ultimoId(), 778);
+        QCOMPARE(OBTER_ULTIMO_NUMERO(c, QStringLiteral("t_chave"), QStringLiteral("ID")), 778);
+        c.executar(QStringLiteral("INSERT INTO t_chave (ID, X) VALUES (900, 5)"));
+        QCOMPARE(OBTER_ULTIMO_NUMERO(c, QStringLiteral("t_chave"), QStringLiteral("ID")), 900);
+        c.executar(QStringLiteral("DROP TABLE t_chave"));
+    }
+
+    // Text that no column can keep as typed is refused with a plain reason before
+    // it reaches the driver (which failed deep inside on a lone surrogate), and
+    // the connection goes on.
+    void textoInvalidoRecusado_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("NUL inside") << (QStringLiteral("AB") + QChar(0) + QStringLiteral("CD")) << false;
+        QTest::newRow("lone high surrogate") << (QStringLiteral("X") + QChar(0xD800) + QStringLiteral("Y")) << false;
+        QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) << false;
+        QTest::newRow("high surrogate at the end") << (QStringLiteral("FIM") + QChar(0xD83D)) << false;
+        QTest::newRow("a whole pair") << QString::fromUtf8("caf\xC3\xA9 \xF0\x9F\x98\x80") << true;
+    }
+    void textoInvalidoRecusado()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, aceito);
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS t_texto (T VARCHAR(20))"));
+        c.executar(QStringLiteral("DELETE FROM t_texto"));
+        if (aceito) {
+            c.executar(QStringLiteral("INSERT INTO t_texto VALUES (?)"), {texto});
+            QCOMPARE(c.valor(QStringLiteral("SELECT T FROM t_texto")).value(), texto);
+            return;
+        }
+        try {
+            c.executar(QStringLiteral("INSERT INTO t_texto VALUES (?)"), {texto});
+            QFAIL("accepted");
+        } catch (const TextoInvalido &e) {
+            QVERIFY(e.mensagem().startsWith(QStringLiteral("texto com caractere inválido")));
+        }
+        QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM t_texto")).value(), QStringLiteral("0"));
     }
 
     void conexaoReaproveitada()

@@ -57,7 +57,7 @@ private Q_SLOTS:
                 "INSERT INTO fiscal_arqsf_aef (nAEF, AAMM, SPS, SIT_REG) VALUES (4, 2403, 806, 'E'), (5, 2404, 807, 'X');"
                 "INSERT INTO FIN_OCC (NR_OCC, OCC, SIT_REG) VALUES (1, 'PED-1', 'E'), (2, NULL, 'E'), (3, 'PED-9', 'X');"
                 "INSERT INTO FIN_OCF (NR_OCF, OCF, SIT_REG) VALUES (8, 'PED-1', 'E');"
-                "INSERT INTO ztr_status (SPS, STATUS, OUT_PSE) VALUES (731, NULL, NULL), (732, 'EM COBRANCA', 4040);"
+                "INSERT INTO ztr_status (SPS, STATUS, OUT_PSE) VALUES (7031, NULL, NULL), (732, 'EM COBRANCA', 4040);"
                 "INSERT INTO SIS_SITSAIDA (SSP, STATUS) VALUES (1, 'SAIDA LIBERADA');"));
         banco().executarScript(
             QStringLiteral("arventis_doc"),
@@ -264,12 +264,12 @@ private Q_SLOTS:
     void status()
     {
         QCOMPARE(OBTER_STATUS(QStringLiteral("ARVENTIS"), 790), QStringLiteral("AGUARDANDO PAGAMENTO"));
-        QCOMPARE(OBTER_STATUS(QStringLiteral("ARVENTIS"), 731), QString());
+        QCOMPARE(OBTER_STATUS(QStringLiteral("ARVENTIS"), 7031), QString());
         QCOMPARE(OBTER_STATUS(QStringLiteral("ARVENTIS"), 1), QString());
         QCOMPARE(OBTER_STATUS(QStringLiteral("SAIDA"), 1), QStringLiteral("SAIDA LIBERADA"));
         QCOMPARE(OBTER_STATUS(QStringLiteral("saida"), 1), QString());
         QCOMPARE(OBTER_OUT_PSE_STATUS(732), 4040);
-        QCOMPARE(OBTER_OUT_PSE_STATUS(731), 0);
+        QCOMPARE(OBTER_OUT_PSE_STATUS(7031), 0);
         QCOMPARE(OBTER_OUT_PSE_STATUS(1), 0);
     }
 
@@ -282,7 +282,10 @@ private Q_SLOTS:
         QCOMPARE(OBTER_CONFIGURACAO_TAXA(lcdf, QStringLiteral("pCredICMS_LUZ"), 2), texto::Taxa()); // deleted row
         QCOMPARE(OBTER_CONFIGURACAO_GERAL_TAXA(QStringLiteral("confarv_aliquotas_federais"), QStringLiteral("pIOF")),
                  texto::Taxa::deDezMilesimos(3800));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, OBTER_CONFIGURACAO(lcdf, QStringLiteral("pCredICMS_LUZ"), 1));
+        // Read as a whole number, the fraction is rounded half to even.
+        QCOMPARE(OBTER_CONFIGURACAO(lcdf, QStringLiteral("pCredICMS_LUZ"), 1), 2); // 2.5
+        QCOMPARE(OBTER_CONFIGURACAO(lcdf, QStringLiteral("pCredICMS_AGUA"), 1), 4); // 3.5
+        QCOMPARE(OBTER_CONFIGURACAO_GERAL(QStringLiteral("confarv_aliquotas_federais"), QStringLiteral("pIOF")), 0); // 0.38
         QCOMPARE(OBTER_CONFIGURACAO(QStringLiteral("CONFARV_SEGURANCA"), QStringLiteral("PRZ_VS"), 1), 90);
         QCOMPARE(OBTER_CONFIGURACAO(QStringLiteral("CONFARV_SEGURANCA"), QStringLiteral("PRZ_VS"), 2), 0);
         QCOMPARE(OBTER_CONFIGURACAO(QStringLiteral("CONFARV_SEGURANCA"), QStringLiteral("PRZ_VS"), 3), 0); // NULL
@@ -316,7 +319,7 @@ private Q_SLOTS:
         QCOMPARE(OBTER_CAMPO(QStringLiteral("732"), QStringLiteral("ztr_status"), QStringLiteral("SPS"),
                              QStringLiteral("STATUS")),
                  QStringLiteral("EM COBRANCA"));
-        QCOMPARE(OBTER_CAMPO(QStringLiteral("731"), QStringLiteral("ztr_status"), QStringLiteral("SPS"),
+        QCOMPARE(OBTER_CAMPO(QStringLiteral("7031"), QStringLiteral("ztr_status"), QStringLiteral("SPS"),
                              QStringLiteral("STATUS")),
                  QStringLiteral("VERIFICAR CAMPO NULO"));
         QCOMPARE(OBTER_CAMPO(QStringLiteral("1"), QStringLiteral("ztr_status"), QStringLiteral("SPS"),

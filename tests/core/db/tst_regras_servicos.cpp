@@ -1,3 +1,4 @@
+#include "core/db/configuracao_ini.h"
 #include "core/db/leitura.h"
 #include "core/db/listas.h"
 #include "core/db/log_acesso.h"
@@ -66,6 +67,37 @@ private Q_SLOTS:
         QFETCH(QString, senha);
         QFETCH(bool, fraca);
         QCOMPARE(db::senhaFraca(senha), fraca);
+    }
+
+    // Characters the scrambled password cannot keep: beyond the single-byte code
+    // page, or equal to their position's mask (they would become a NUL).
+    void senhaArmazenavel_data()
+    {
+        QTest::addColumn<QString>("senha");
+        QTest::addColumn<QString>("caractere"); // empty: every one is kept
+        QTest::newRow("plain") << "segredo9" << "";
+        QTest::newRow("accented, single byte") << "ação¬ÿ" << "";
+        QTest::newRow("euro sign") << "€uro" << "€";
+        QTest::newRow("Latin Extended") << "aƬb" << "Ƭ";
+        QTest::newRow("mask of position 1") << QString(QChar(2)) + QStringLiteral("abc") << QString(QChar(2));
+        QTest::newRow("digit at position 24") << QString(23, u'x') + u'0' << "0";
+        QTest::newRow("position counted after the trim") << QStringLiteral(" ") + QString(QChar(2)) << QString(QChar(2));
+        QTest::newRow("digit elsewhere") << "0123456789" << "";
+    }
+    void senhaArmazenavel()
+    {
+        QFETCH(QString, senha);
+        QFETCH(QString, caractere);
+        const std::optional<QChar> c = caractereNaoArmazenavel(senha);
+        QCOMPARE(c.has_value(), !caractere.isEmpty());
+        if (c)
+            QCOMPARE(QString(*c), caractere);
+        // Whatever the scramble keeps comes back as typed.
+        if (!c) {
+            QString ida = senha;
+            QString volta = EMBARALHAR_SENHA(ida);
+            QCOMPARE(EMBARALHAR_SENHA(volta), senha.trimmed());
+        }
     }
 
     void moduloNegado_data()

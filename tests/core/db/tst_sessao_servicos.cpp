@@ -58,7 +58,8 @@ private Q_SLOTS:
                 + embaralhada(QStringLiteral("segredo9")) + QStringLiteral("', 7, 3, '2024-01-10', 'S', 'N', 'E'), "
                 "('JOAO', '") + embaralhada(QStringLiteral("abc123")) + QStringLiteral("', 8, 2, NULL, 'N', 'S', 'E'), "
                 "('VELHO', '") + embaralhada(QStringLiteral("abc123")) + QStringLiteral("', 9, 1, NULL, 's', 'S', 'X'), "
-                "('GRANDE', '") + embaralhada(QStringLiteral("abc123")) + QStringLiteral("', 40000, 4, NULL, 'S', 'S', 'E');"
+                "('GRANDE', '") + embaralhada(QStringLiteral("abc123")) + QStringLiteral("', 40000, 4, NULL, 'S', 'S', 'E'), "
+                "('EURO', '") + embaralhada(QStringLiteral("¬uro")) + QStringLiteral("', 10, 1, NULL, 'S', 'S', 'E');"
                 "INSERT INTO SIS_RS_FUNCIONARIO_SETOR (cRS, SETOR, SIT_REG) VALUES (70, 12, 'E'), (90, 13, 'X');"
                 "INSERT INTO sis_rs_empresa_diretoria_depto (DOE, NOME_DEPTO) VALUES (5, 'FINANCAS');"
                 "INSERT INTO sis_rs_empresa_diretoria_depto_setor (SETOR, NOME_SETOR, DOE, SIT_REG) VALUES "
@@ -89,7 +90,7 @@ private Q_SLOTS:
     // workstation is refused with the exact text, and nothing is closed.
     void sessaoUnica()
     {
-        const qint32 nrA = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
+        const qint32 nrA = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A")).valor;
         QVERIFY(nrA > 0);
         banco().executarScript(QStringLiteral("arventis_log"),
                                QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, SIT_REG) VALUES "
@@ -142,33 +143,35 @@ private Q_SLOTS:
         QVERIFY(CONSISTIR_SESSAO_UNICA(tipo, 7, QStringLiteral("PC-A"), 4).ok);
     }
 
-    // A session row being opened on another connection makes the check wait
-    // for it instead of passing beside it.
-    void verificacaoEsperaSessaoEmAberto()
+    // Two sign-ins of one user on one workstation at the same moment both pass
+    // the check (neither session is open yet), and neither check closes the
+    // other's session; the database lets only the first opening through.
+    void sessaoAbertaAoMesmoTempo()
     {
-        esvaziarConexoesGuardadas();
-        Conexao outra = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_LOG"));
-        {
-            Conexao daVerificacao = ABRIR_CONEXAO(QStringLiteral("ARVENTIS_LOG"));
-            daVerificacao.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
-        } // kept: the check takes it
-        Transacao t(outra);
-        outra.executar(QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, "
-                                      "SIT_REG) VALUES (7, 3, 'PC-A', 'ARVENTIS', '2024-03-15', '10:20:30', 'E')"));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco,
-                                 CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-A"), 3));
-        t.confirmar();
-        const Verificacao v = CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-A"), 3);
-        QVERIFY(!v.ok);
-        QCOMPARE(v.aviso->texto, kSessao);
-        esvaziarConexoesGuardadas();
+        QVERIFY(CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-A"), 3).ok);
+        QVERIFY(CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-A"), 3).ok);
+        const ComAviso<qint32> primeira = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
+        QVERIFY(primeira.valor > 0);
+        QVERIFY(!primeira.aviso);
+        // The second check runs after the first opening but read before it.
+        const ComAviso<qint32> segunda = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
+        QCOMPARE(segunda.valor, 0);
+        QVERIFY(segunda.aviso);
+        QCOMPARE(segunda.aviso->texto, kSessao);
+        QCOMPARE(ler(QStringLiteral("ARVENTIS_LOG"),
+                     QStringLiteral("SELECT GROUP_CONCAT(NR_LOG) AS N FROM ARVENTIS_LOG WHERE SIT_REG = 'E'"))[0]
+                     .texto(u"N"),
+                 QString::number(primeira.valor));
+        // Another module or workstation of the same user is no clash.
+        QVERIFY(ABRIR_LOG_ACESSO(7, 4, QStringLiteral("PC-A")).valor > 0);
+        QVERIFY(ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-B")).valor > 0);
     }
 
     // Rows are found again by their own key, even when two are written in the same second.
     void linhasAchadasPelaChave()
     {
-        const qint32 a = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
-        const qint32 b = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
+        const qint32 a = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A")).valor;
+        const qint32 b = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-B")).valor;
         QVERIFY(a > 0);
         QCOMPARE(b, a + 1);
         const Resultado r = ler(QStringLiteral("ARVENTIS_LOG"), QStringLiteral("SELECT * FROM ARVENTIS_LOG WHERE NR_LOG = ?"),
@@ -250,6 +253,11 @@ private Q_SLOTS:
                                           "SUPERVISOR DO SISTEMA";
         QTest::newRow("password change screen") << "JOAO" << "abc123" << 2033 << 8 << "";
         QTest::newRow("user code above 16 bits") << "GRANDE" << "abc123" << 3 << 40000 << "";
+        // The scramble keeps the low byte of each character only: "€uro" and
+        // "Ƭuro" would pass for "¬uro".
+        QTest::newRow("stored single-byte password") << "EURO" << "¬uro" << 3 << 10 << "";
+        QTest::newRow("character beyond the stored form") << "EURO" << "€uro" << 3 << 0 << kNegado;
+        QTest::newRow("another one with the same low byte") << "EURO" << "Ƭuro" << 3 << 0 << kNegado;
     }
     void validarUsuario()
     {
@@ -406,6 +414,14 @@ private Q_SLOTS:
         QTest::newRow("2031 level 4: weak list alone") << 2031 << "2222" << "" << 8 << 4 << fraca;
         QTest::newRow("code 0: weak list alone") << 0 << "2323" << "" << 0 << 0 << fraca;
         QTest::newRow("code 0, untrimmed") << 0 << " 2323" << "" << 0 << 0 << "";
+        QTest::newRow("character beyond the stored form")
+            << 2033 << "€uro12" << "MARIA" << 7 << 3
+            << "A SENHA NÃO PODE CONTER O CARACTER ( € ) ,ELE NÃO PODE SER GRAVADO ,UTILIZE LETRAS ,NUMEROS E SINAIS "
+               "DO TECLADO";
+        QTest::newRow("character its mask turns into NUL")
+            << 2033 << QString(QString(23, u'a') + u'0') << "MARIA" << 7 << 3
+            << "A SENHA NÃO PODE CONTER O CARACTER ( 0 ) ,ELE NÃO PODE SER GRAVADO ,UTILIZE LETRAS ,NUMEROS E SINAIS "
+               "DO TECLADO";
     }
     void novaSenha()
     {

@@ -1,9 +1,11 @@
-#include "core/text/consultas_validacao.h"
+#include "core/db/consultas_validacao.h"
+#include "core/text/tipos_lancamento.h"
 
 #include "teste_main.h"
 
 using namespace arv;
 using namespace arv::texto;
+using namespace arv::db;
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "core/db/consultas_validacao.h"
 #include "core/text/datas.h"
 
 #include "teste_main.h"
@@ -15,14 +16,13 @@ const char *semAno = "NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO";
 const char *futura = "O DATA INFORMADA NÃO E VALIDA E UMA DATA FUTURA ,PARA ESTE TIPO DE CADASTRO NÃO E PERMITIDA";
 const char *anoMaior = "O ANO INFORMADO E MAIOR QUE O ATUAL,POR FAVOR VERIFIQUE O ANO INFORMADO";
 const char *arquivo = "O DATA INFORMADA NÃO E VALIDA E UMA DATA ARQUIVO ,PARA ESTE TIPO DE LANÇAMENTO  NÃO E PERMITIDA";
+const QDate hoje(2026, 12, 16); // the session date
 }
 
 class tst_Datas : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { definirDataSessao(QDate(2026, 12, 16)); }
-
     void checagens_data()
     {
         QTest::addColumn<QString>("rotina");
@@ -94,19 +94,19 @@ private Q_SLOTS:
         const QString antes = texto;
         Checagem c;
         if (rotina == u"DATA")
-            c = checarData(texto);
+            c = checarData(texto, db::anoCadastrado);
         else if (rotina == u"PASSADA")
-            c = checarDataPassada(texto);
+            c = checarDataPassada(texto, hoje, db::anoCadastrado);
         else if (rotina == u"LANCAMENTO")
-            c = checarDataLancamento(texto);
+            c = checarDataLancamento(texto, hoje, db::anoCadastrado);
         else if (rotina == u"MES_ANO")
-            c = checarMesAno(texto);
+            c = checarMesAno(texto, db::anoCadastrado);
         else if (rotina == u"DIA_MES")
             c = checarDiaMes(texto);
         else if (rotina == u"DIA_ANO")
-            c = checarDiaAno(texto);
+            c = checarDiaAno(texto, db::anoCadastrado);
         else
-            c = checarAno(texto);
+            c = checarAno(texto, db::anoCadastrado);
         QCOMPARE(c.mensagem, mensagem);
         QCOMPARE(c.ok, mensagem.isEmpty());
         QCOMPARE(texto, antes);
@@ -198,10 +198,10 @@ private Q_SLOTS:
 
     void nomeMes()
     {
-        QCOMPARE(OBTER_NOME_MES(QDate(2020, 3, 5)), QStringLiteral("MARÇO"));
-        QCOMPARE(OBTER_NOME_MES(u"2020-12-01"), QStringLiteral("DEZEMBRO"));
+        QCOMPARE(db::OBTER_NOME_MES(QDate(2020, 3, 5)), QStringLiteral("MARÇO"));
+        QCOMPARE(db::OBTER_NOME_MES(u"2020-12-01"), QStringLiteral("DEZEMBRO"));
         teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral("DELETE FROM ZTR_MES WHERE MES_NR = 7"));
-        QCOMPARE(OBTER_NOME_MES(QDate(2020, 7, 1)), QString());
+        QCOMPARE(db::OBTER_NOME_MES(QDate(2020, 7, 1)), QString());
         teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"),
                                                   QStringLiteral("INSERT INTO ZTR_MES VALUES (7, 'JULHO')"));
     }
@@ -226,7 +226,7 @@ private Q_SLOTS:
         if (!linha.isEmpty())
             banco.executarScript(QStringLiteral("confarv"),
                                  QStringLiteral("INSERT INTO CONFARV_GERAL (HV, UTC) VALUES ") + linha);
-        QCOMPARE(FORMATAR_DATAHORA_UTC(u"16/12/2026", u"14:05:09"), resultado);
+        QCOMPARE(db::FORMATAR_DATAHORA_UTC(u"16/12/2026", u"14:05:09"), resultado);
     }
 
     void compensacao_data()
@@ -249,7 +249,7 @@ private Q_SLOTS:
         teste::BancoTeste::atual().executarScript(
             QStringLiteral("arventis"),
             QStringLiteral("UPDATE ZTR_CALENDARIO SET FT = 'S' WHERE (ANO, MES, DIA) IN ((2026, 12, 25), (2024, 9, 7))"));
-        const Compensacao c = checarDataCompensacao(data);
+        const db::Compensacao c = db::checarDataCompensacao(data);
         QCOMPARE(c.naoCompensa, naoCompensa);
         QCOMPARE(c.mensagem, mensagem);
     }
@@ -260,7 +260,7 @@ private Q_SLOTS:
     {
         QDate d(2040, 12, 29); // Saturday, near the calendar's end
         int passos = 0;
-        while (checarDataCompensacao(FORMATAR_DATA(d)).naoCompensa && passos < 10) {
+        while (db::checarDataCompensacao(FORMATAR_DATA(d)).naoCompensa && passos < 10) {
             d = d.addDays(1);
             ++passos;
         }

@@ -246,8 +246,39 @@ private Q_SLOTS:
         QFETCH(qint64, centavos);
         QFETCH(QString, depois);
         QString arg = texto;
-        QCOMPARE(CONVERTER_VALOR(arg, cima).centavos(), centavos);
+        const ValorDigitado v = CONVERTER_VALOR(arg, cima);
+        QVERIFY(v);
+        QCOMPARE(v.valor.centavos(), centavos);
         QCOMPARE(arg, depois);
+    }
+
+    // An amount no money column can hold is refused with its message and the
+    // typed text stays as it was, never turned into 0 or cut.
+    void converterValorGrandeDemais_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("greatest") << "9.999.999.999.999,99" << true;
+        QTest::newRow("greatest negative") << "-9.999.999.999.999,99" << true;
+        QTest::newRow("one cent more") << "10.000.000.000.000,00" << false;
+        QTest::newRow("negative beyond") << "-10000000000000" << false;
+        QTest::newRow("past 64 bits") << "99999999999999999999999" << false;
+        QTest::newRow("digits with a letter") << "1000000000000000000a" << false;
+        QTest::newRow("rounds up past the greatest") << "9999999999999,999" << false;
+    }
+    void converterValorGrandeDemais()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, aceito);
+        QString arg = texto;
+        const ValorDigitado v = CONVERTER_VALOR(arg, cima);
+        QCOMPARE(bool(v), aceito);
+        if (aceito)
+            return;
+        QCOMPARE(v.valor.centavos(), 0);
+        QCOMPARE(v.checagem.mensagem, QStringLiteral("O VALOR INFORMADO E MAIOR QUE O PERMITIDO ( 9.999.999.999.999,99 ) "
+                                                     ",POR FAVOR VERIFIQUE O VALOR DIGITADO"));
+        QCOMPARE(arg, texto);
     }
 
     void converterValorSimples_data()

@@ -1,4 +1,5 @@
 #include "core/db/consulta.h"
+#include "core/db/filtro_data_sql.h"
 #include "core/text/datas.h"
 #include "core/text/filtro_data.h"
 
@@ -34,8 +35,6 @@ class tst_FiltroData : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { definirDataSessao(QDate(2026, 12, 16)); }
-
     void montar_data()
     {
         QTest::addColumn<EntradasFiltroData>("e");
@@ -128,7 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(QStringList, valores);
         db::Consulta c(QStringLiteral("SELECT * FROM T A WHERE A.SIT_REG = 'E'"));
-        QCOMPARE(int(MONTAR_FILTRO_DATA(c, e)), resultado);
+        QCOMPARE(int(db::MONTAR_FILTRO_DATA(c, e, QDate(2026, 12, 16))), resultado); // the session date
         QCOMPARE(c.sql(), sql);
         QCOMPARE(::valores(c), valores);
     }

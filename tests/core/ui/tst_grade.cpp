@@ -232,6 +232,20 @@ private Q_SLOTS:
         g.limparDados();
         QCOMPARE(g.linhas(), 1);
     }
+
+    // A row's colour reaches its empty cells too, and only its own row.
+    void corDaLinhaAteNasCelulasVazias()
+    {
+        Grade g;
+        g.definirColunas(3);
+        g.adicionarLinhas({{QStringLiteral("A"), QString(), QStringLiteral("C")}, {QStringLiteral("D")}});
+        g.definirCorLinha(1, QColor(255, 128, 0));
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(g.item(0, c)->background().color(), QColor(255, 128, 0));
+        QCOMPARE(g.texto(1, 1), QString());
+        QVERIFY(g.item(1, 0)->background().style() == Qt::NoBrush);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.definirCorLinha(3, QColor(0, 255, 0)));
+    }
 };
 
 ARV_TEST_MAIN_SEM_BANCO(tst_Grade)

@@ -1,5 +1,7 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/registro_erro.h"
+#include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/ui/guarda.h"
 
@@ -214,9 +216,61 @@ private Q_SLOTS:
         QVERIFY(servicos().encerramento.encerrada());
         const auto &v = servicos().mensagens.vistas();
         QCOMPARE(v.size(), size_t(1));
-        QVERIFY(v[0].texto.startsWith(QStringLiteral("ERRO ")));
+        // The box tells the failure that brought the program down, not the
+        // registry's own.
+        QCOMPARE(v[0].texto, QStringLiteral("ERRO 0 - falha simulada"));
         QVERIFY(!v[0].titulo.startsWith(QStringLiteral("CIS->")));
         QVERIFY(ler(QStringLiteral("SELECT * FROM ARVENTIS_ERRO")).vazio());
+    }
+
+    // A failure that could not be recorded while the server was away is kept on
+    // the workstation and recorded, with the moment it happened, once it is back.
+    void registradaQuandoOServidorVolta()
+    {
+        definirRelogio([] { return QDateTime(QDate(2026, 3, 9), QTime(8, 30, 0)); });
+        const QString ini = teste::BancoTeste::atual().pastaInstalacao() + QStringLiteral("/ARVENTIS18_DOC.INI");
+        QVERIFY(QFile::rename(ini, ini + QStringLiteral(".fora")));
+        estadoJanelas().principal = {QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("PC1")};
+        falhar(QStringLiteral("4061"), QStringLiteral("98428"), QStringLiteral("F-0428-00013"),
+               QStringLiteral("GRAVAR_SIS_PRODUTO_CXA_MARCA"));
+        QCOMPARE(servicos().mensagens.vistas().size(), size_t(1));
+        QVERIFY(QFile::rename(ini + QStringLiteral(".fora"), ini));
+        QVERIFY(ler(QStringLiteral("SELECT * FROM ARVENTIS_ERRO")).vazio());
+
+        definirRelogio([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0, 0)); });
+        QCOMPARE(registrarFalhasPendentes(), 1);
+        QCOMPARE(registrarFalhasPendentes(), 0); // once only
+        const Linha e = ler(QStringLiteral("SELECT * FROM ARVENTIS_ERRO")).primeira();
+        QCOMPARE(e.texto(u"COD_ERRO"), QStringLiteral("F-0428-00013"));
+        QCOMPARE(e.texto(u"ERRO"), QStringLiteral("GRAVAR_SIS_PRODUTO_CXA_MARCA"));
+        QCOMPARE(e.texto(u"PSE"), QStringLiteral("4061"));
+        QCOMPARE(e.texto(u"CUS"), QStringLiteral("7"));
+        QCOMPARE(e.texto(u"DT_EM"), QStringLiteral("2026-03-09"));
+        QCOMPARE(e.texto(u"HR_EM"), QStringLiteral("08:30:00"));
+        const Linha d = ler(QStringLiteral("SELECT * FROM ARVENTIS_ERRO_RELDETALHE")).primeira();
+        QCOMPARE(d.texto(u"COMPUTADOR"), QStringLiteral("PC1"));
+        QCOMPARE(d.texto(u"DT_EM"), QStringLiteral("2026-03-09"));
+
+        // Kept failures go in first, before the next one.
+        QVERIFY(QFile::rename(ini, ini + QStringLiteral(".fora")));
+        servicos().limpar();
+        falhar(QStringLiteral("1"), QStringLiteral("98428"), QStringLiteral("F-0428-00013"), QStringLiteral("X"));
+        QVERIFY(QFile::rename(ini + QStringLiteral(".fora"), ini));
+        servicos().limpar();
+        falhar(QStringLiteral("1"), QStringLiteral("98428"), QStringLiteral("F-0428-00013"), QStringLiteral("X"));
+        QCOMPARE(ler(QStringLiteral("SELECT QTDE FROM ARVENTIS_ERRO")).primeira().texto(u"QTDE"), QStringLiteral("3"));
+        QCOMPARE(ler(QStringLiteral("SELECT COUNT(*) AS N FROM ARVENTIS_ERRO_RELDETALHE")).primeira().texto(u"N"),
+                 QStringLiteral("3"));
+        definirRelogio({});
+    }
+
+    // A tag is recorded as the screen wrote it, whatever its length.
+    void etiquetaLonga()
+    {
+        const QString etiqueta = QStringLiteral("F-0325-00012-PROCEDIMENTO-COPIADO-DE-OUTRA-TELA");
+        falhar(QStringLiteral("1"), QStringLiteral("98403"), etiqueta, QStringLiteral("MOSTRAR_DADOS"));
+        QCOMPARE(ler(QStringLiteral("SELECT COD_ERRO FROM ARVENTIS_ERRO")).primeira().texto(u"COD_ERRO"), etiqueta);
+        QVERIFY(servicos().mensagens.vistas()[0].texto.contains(etiqueta));
     }
 
     void semFalhaNadaAcontece()

@@ -177,7 +177,6 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    arv::texto::definirDataSessao(QDate(2026, 12, 16));
     tst_Validacao testes;
     return arv::teste::rodar(argc, argv, testes, true);
 }

@@ -4,6 +4,8 @@
 
 #include "core/text/texto_valido.h"
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
+#include "core/db/unidade_trabalho.h"
 #include "core/ui/grade.h"
 #include "finance/registrations/caixas_dados.h"
 #include "finance/registrations/financeiro_frmcadastro_banco.h"
@@ -39,6 +41,7 @@ db::Sessao sessaoTeste()
     s.data = QDate(2024, 6, 1);
     return s;
 }
+struct FalhaDaUnidade {};
 } // namespace
 
 class tst_CadastrosCaixaMoeda : public QObject {
@@ -91,7 +94,7 @@ private Q_SLOTS:
         cx.NR_CXA = QStringLiteral("009");
         cx.SPS_NEW = QStringLiteral("783");
         cx.CUS = 7;
-        const qint32 chave = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx);
+        const qint32 chave = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx).valor;
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NOME_CXA, IFNULL(IDtCXA, 'N'), SPS, SIT_REG) "
                                    "FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = ?"),
                     {chave}),
@@ -99,6 +102,80 @@ private Q_SLOTS:
         QVERIFY(nomeCaixaExiste(QStringLiteral("CAIXA 9")));
         excluirCaixa(chave);
         QVERIFY(!nomeCaixaExiste(QStringLiteral("CAIXA 9")));
+    }
+
+    // A live register's name is taken once: a second register, or a rename onto
+    // it, is refused at the save; a deleted register's name can be used again.
+    void nomeDeCaixaUnicoEntreVivos()
+    {
+        Caixa cx;
+        cx.inclusao = true;
+        cx.NOME_CXA = QStringLiteral("CAIXA 1");
+        cx.NR_CXA = QStringLiteral("001");
+        const qint32 primeiro = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx).valor;
+        QVERIFY(primeiro > 0);
+        const db::ComAviso<qint32> repetido = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx);
+        QCOMPARE(repetido.valor, 0);
+        QCOMPARE(repetido.aviso->texto, QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME"));
+        cx.NOME_CXA = QStringLiteral("CAIXA 2");
+        const qint32 segundo = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(cx).valor;
+        Caixa renomear = cx;
+        renomear.inclusao = false;
+        renomear.IDcaixa = segundo;
+        renomear.NOME_CXA = QStringLiteral("CAIXA 1");
+        QVERIFY(GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(renomear).aviso);
+        QVERIFY(excluirCaixa(primeiro).ok);
+        QCOMPARE(GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(renomear).valor, segundo);
+        QCOMPARE(valor(QStringLiteral("SELECT NOME_CXA FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = ?"), {segundo}),
+                 QStringLiteral("CAIXA 1"));
+        // An edit of a register deleted meanwhile writes nothing.
+        QVERIFY(!excluirCaixa(primeiro).ok);
+        renomear.IDcaixa = primeiro;
+        renomear.NOME_CXA = QStringLiteral("CAIXA 9");
+        QCOMPARE(GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(renomear).aviso->texto, db::avisoRegistroExcluido().texto);
+        QVERIFY(!encerrarCaixa(primeiro, 784).ok);
+    }
+
+    // The connection forms of the saves make one unit of work: a register
+    // written, then its cashier, then the register closed, all kept together or
+    // all undone together.
+    void gravacoesNumaSoUnidade_data()
+    {
+        QTest::addColumn<bool>("falhaNoFim");
+        QTest::newRow("committed together") << false;
+        QTest::newRow("undone together") << true;
+    }
+    void gravacoesNumaSoUnidade()
+    {
+        QFETCH(bool, falhaNoFim);
+        Caixa cx;
+        cx.inclusao = true;
+        cx.NOME_CXA = QStringLiteral("CX UNIDADE");
+        cx.NR_CXA = QStringLiteral("9");
+        cx.SPS_NEW = QStringLiteral("758");
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        try {
+            db::executarEmTransacao(c, [&](db::Conexao &t) {
+                const qint32 chave = GRAVAR_FIN_CONTA_CTACXA_ARQUIVO(t, cx).valor;
+                QVERIFY(chave > 0);
+                OperadorCaixa op;
+                op.NOME = QStringLiteral("OP UNIDADE");
+                op.SPS_NEW = QStringLiteral("758");
+                inserirOperador(t, op);
+                QVERIFY(encerrarCaixa(t, chave, 759));
+                if (falhaNoFim)
+                    throw FalhaDaUnidade{};
+            });
+        } catch (const FalhaDaUnidade &) {
+            QVERIFY(falhaNoFim);
+        }
+        const int caixas = c.valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_CTACXA_ARQUIVO WHERE NOME_CXA = "
+                                                  "'CX UNIDADE' AND SPS = 759"))
+                               ->toInt();
+        const int operadores =
+            c.valor(QStringLiteral("SELECT COUNT(*) FROM SIS_SRS_CAIXA WHERE NOME = 'OP UNIDADE'"))->toInt();
+        QCOMPARE(caixas, falhaNoFim ? 0 : 1);
+        QCOMPARE(operadores, falhaNoFim ? 0 : 1);
     }
 
     void excluirCaixaSoVerificaDepoisDoSim_data()
@@ -134,12 +211,15 @@ private Q_SLOTS:
     void bloqueioSoEmLinhaViva()
     {
         rodar(QStringLiteral("INSERT INTO SIS_SRS_CAIXA (cCXA, NOME, SPS, SIT_REG) VALUES (1, 'A', 758, 'E'), (2, 'B', 758, 'X');"));
-        atualizarStatusOperador(1, QStringLiteral("759"));
-        atualizarStatusOperador(2, QStringLiteral("759"));
+        QVERIFY(atualizarStatusOperador(1, QStringLiteral("759")).ok);
+        // A cashier deleted elsewhere after it was listed: refused, with the message.
+        const db::Verificacao v = atualizarStatusOperador(2, QStringLiteral("759"));
+        QVERIFY(!v.ok);
+        QCOMPARE(v.aviso->texto, db::avisoRegistroExcluido().texto);
         QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(cCXA, SPS, SIT_REG) ORDER BY cCXA) FROM SIS_SRS_CAIXA")),
                  QStringLiteral("1759E,2758X"));
-        QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 759, QString()).linhas(), 1);
-        QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 758, QString()).linhas(), 0);
+        QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 759, QString()).size(), size_t(1));
+        QCOMPARE(pesquisarOperadores(QString(), texto::Casamento::QualquerParte, 758, QString()).size(), size_t(0));
     }
 
     void cliqueNaGradeSoComCabecalho()
@@ -336,8 +416,8 @@ private Q_SLOTS:
 
     void buscaBancoComeco()
     {
-        QCOMPARE(pesquisarBancosCentral(QStringLiteral("BANCO"), texto::Casamento::Comeco).linhas(), 9);
-        QCOMPARE(pesquisarBancosCentral(QStringLiteral("SICOOB"), texto::Casamento::Fim).linhas(), 1);
+        QCOMPARE(pesquisarBancosCentral(QStringLiteral("BANCO"), texto::Casamento::Comeco).size(), size_t(9));
+        QCOMPARE(pesquisarBancosCentral(QStringLiteral("SICOOB"), texto::Casamento::Fim).size(), size_t(1));
     }
 };
 

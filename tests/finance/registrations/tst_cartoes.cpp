@@ -166,7 +166,6 @@ class tst_Cartoes : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        texto::definirDataSessao(QDate(2024, 6, 1));
         db::definirRelogio([] { return QDateTime(QDate(2024, 6, 1), QTime(10, 30, 0)); });
     }
 

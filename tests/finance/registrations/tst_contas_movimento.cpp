@@ -4,6 +4,7 @@
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
+#include "core/db/gravacao.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -103,8 +104,6 @@ class tst_ContasMovimento : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { texto::definirDataSessao(QDate(2024, 6, 1)); }
-
     void init()
     {
         teste::BancoTeste::atual().limpar(QStringLiteral("arventis"),
@@ -131,7 +130,7 @@ private Q_SLOTS:
         QFETCH(QString, tipo);
         QFETCH(QList<int>, linhas);
         QFETCH(QString, dv);
-        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo));
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo)).valor;
         QCOMPARE(valor(QStringLiteral("SELECT MAX(cCTA) FROM FIN_CONTA")).toInt(), chave);
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(SPS, SIT_REG, DV_CTA) FROM FIN_CONTA WHERE cCTA = ?"), {chave}),
                  QStringLiteral("785E") + dv);
@@ -142,7 +141,7 @@ private Q_SLOTS:
     void facilidadeNovaSemValores()
     {
         // Both options left at "SIM" and nothing typed: flag, used 0, available null.
-        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1")));
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1"))).valor;
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', DESC_CHQ, vUSADOCHQ, IFNULL(vDISPONIVELCHQ, 'N')) "
                                    "FROM FIN_CONTA_CTACC_DESC_CHEQUE WHERE cCTA = ?"),
                     {chave}),
@@ -154,7 +153,7 @@ private Q_SLOTS:
         ContaMovimento c = novaConta(QStringLiteral("1"));
         c.cheque.contratada = false;
         c.cheque.limite = texto::Dinheiro::doBrasil(u"100,00");
-        c.cCTA = GRAVAR_CONTA_MOVIMENTO(c);
+        c.cCTA = GRAVAR_CONTA_MOVIMENTO(c).valor;
         QCOMPARE(vivas(QStringLiteral("FIN_CONTA_CTACC_DESC_CHEQUE"), c.cCTA), 0);
 
         c.inclusao = false;
@@ -181,15 +180,44 @@ private Q_SLOTS:
     void excluirMarcaTodosOsDetalhes()
     {
         QFETCH(QString, tipo);
-        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo));
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo)).valor;
         EXCLUIR_CONTA_MOVIMENTO(chave);
         for (const QString &t : kTabelas)
             QCOMPARE(vivas(t, chave), 0);
     }
 
+    // An edit saved after another workstation deleted the account writes nothing:
+    // no detail row comes back live, and the screen is told. Closing and deleting
+    // it again are refused the same way.
+    void alteracaoDeContaExcluidaRecusada_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("corrente") << "1";
+        QTest::newRow("poupanca") << "2";
+    }
+    void alteracaoDeContaExcluidaRecusada()
+    {
+        QFETCH(QString, tipo);
+        ContaMovimento c = novaConta(tipo);
+        c.cCTA = GRAVAR_CONTA_MOVIMENTO(c).valor;
+        QVERIFY(EXCLUIR_CONTA_MOVIMENTO(c.cCTA).ok);
+        c.inclusao = false;
+        c.NOME_CONTA = QStringLiteral("ALTERADA DEPOIS");
+        const db::ComAviso<qint32> r = GRAVAR_CONTA_MOVIMENTO(c);
+        QCOMPARE(r.valor, 0);
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto, db::avisoRegistroExcluido().texto);
+        for (const QString &t : kTabelas)
+            QCOMPARE(vivas(t, c.cCTA), 0);
+        QCOMPARE(valor(QStringLiteral("SELECT NOME_CONTA FROM FIN_CONTA WHERE cCTA = ?"), {c.cCTA}),
+                 QStringLiteral("CONTA ") + tipo);
+        QVERIFY(!ENCERRAR_CONTA_MOVIMENTO(c.cCTA, 786).ok);
+        QVERIFY(!EXCLUIR_CONTA_MOVIMENTO(c.cCTA).ok);
+    }
+
     void encerrarSoMudaStatus()
     {
-        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1")));
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(QStringLiteral("1"))).valor;
         ENCERRAR_CONTA_MOVIMENTO(chave, 786);
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT(SPS, SIT_REG) FROM FIN_CONTA WHERE cCTA = ?"), {chave}),
                  QStringLiteral("786E"));
@@ -536,7 +564,7 @@ private Q_SLOTS:
     void paginaDoBancoNaConsultaENaAlteracao()
     {
         QFETCH(QString, tipo);
-        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo));
+        const qint32 chave = GRAVAR_CONTA_MOVIMENTO(novaConta(tipo)).valor;
         FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO tela(sessaoTeste());
         tela.INICIAR_TELA();
         tela.PSE = 4032;

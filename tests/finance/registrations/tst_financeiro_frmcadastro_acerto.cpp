@@ -124,27 +124,25 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(CAF) FROM CLIENTE")), QStringLiteral("1"));
     }
 
-    // The next code is taken under a lock: a second workstation waits for the first.
-    void codeUnderLock()
+    // The code comes from the insert: a workstation saving while another's save is
+    // still open neither waits for it nor takes its code, and a code is never
+    // handed out again, not even after its row is gone.
+    void codeFromTheInsert()
     {
-        QCOMPARE(GRAVAR_FIN_AF_CADACERTO(entrada(QStringLiteral("P1"), 1, QStringLiteral("PRODUTO"))), 1);
+        executar(QStringLiteral("INSERT INTO FIN_AF_CADACERTO (CAF, RAZAO_SOCIAL) VALUES (70, 'OUTRO MODULO')"));
+        const qint32 p1 = GRAVAR_FIN_AF_CADACERTO(entrada(QStringLiteral("P1"), 1, QStringLiteral("PRODUTO")));
+        QCOMPARE(p1, 71); // above the code another module wrote
         db::Conexao a = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         db::Transacao ta(a);
-        a.valor(QStringLiteral("SELECT CAF FROM FIN_AF_CADACERTO ORDER BY CAF DESC LIMIT 1 FOR UPDATE"));
-        // The save takes the only kept connection, the one told to give up after a
-        // second, so the test does not sit out the server's long default wait.
-        db::esvaziarConexoesGuardadas();
-        {
-            db::Conexao b = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-            b.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
-        }
-        QVERIFY_THROWS_EXCEPTION(std::exception,
-                                 GRAVAR_FIN_AF_CADACERTO(entrada(QStringLiteral("P2"), std::nullopt, QString())));
-        db::esvaziarConexoesGuardadas(); // no later test gets the short wait
+        const qint32 emAberto = GRAVAR_FIN_AF_CADACERTO(a, entrada(QStringLiteral("P2"), std::nullopt, QString()));
+        const qint32 p3 = GRAVAR_FIN_AF_CADACERTO(entrada(QStringLiteral("P3"), std::nullopt, QString()));
+        QCOMPARE(emAberto, p1 + 1);
+        QCOMPARE(p3, p1 + 2);
         ta.confirmar();
-        QCOMPARE(GRAVAR_FIN_AF_CADACERTO(entrada(QStringLiteral("P3"), std::nullopt, QString())), 2);
+        executar(QStringLiteral("DELETE FROM FIN_AF_CADACERTO WHERE CAF = ") + QString::number(p3));
+        QCOMPARE(GRAVAR_FIN_AF_CADACERTO(entrada(QStringLiteral("P4"), std::nullopt, QString())), p3 + 1);
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TIPO_RS, ESPECIE_RS, IFNULL(CRS, 'NULO')) FROM "
-                                      "FIN_AF_CADACERTO WHERE CAF = 1")),
+                                      "FIN_AF_CADACERTO WHERE CAF = ") + QString::number(p1)),
                  QStringLiteral("FORNECEDOR|PRODUTO|1"));
     }
 };

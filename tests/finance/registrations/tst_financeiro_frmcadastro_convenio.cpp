@@ -1,3 +1,4 @@
+#include "finance/registrations/contas_internas.h"
 #include "finance/registrations/financeiro_frmcadastro_convenio.h"
 
 #include "core/db/conexao.h"
@@ -110,6 +111,39 @@ private Q_SLOTS:
             QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXA_CADASTRO")), QStringLiteral("1"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+    }
+
+    // The save checks the name again inside its transaction, and the table keeps
+    // live names unique whatever the checks saw: a name already used, a rename
+    // onto another live account's name and a second live row written past the
+    // checks are all refused; a deleted account's row is no obstacle to the key.
+    void nomeUnicoNaGravacao()
+    {
+        ContaInterna conta{0, QStringLiteral("UNIMED"), QStringLiteral("REAL"), QStringLiteral("1"), QString()};
+        const db::ComAviso<qint32> primeira = incluirContaInterna(conta, 7, QDate(2026, 3, 9));
+        QVERIFY(!primeira.aviso);
+        const db::ComAviso<qint32> segunda = incluirContaInterna(conta, 7, QDate(2026, 3, 9));
+        QCOMPARE(segunda.valor, 0);
+        QCOMPARE(segunda.aviso->texto, QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME"));
+
+        conta.nome = QStringLiteral("AMIL");
+        ContaInterna outra = conta;
+        outra.cCXA = incluirContaInterna(conta, 7, QDate(2026, 3, 9)).valor;
+        outra.nome = QStringLiteral("UNIMED");
+        const db::Verificacao renomear = alterarContaInterna(outra);
+        QVERIFY(!renomear.ok);
+        QCOMPARE(renomear.aviso->texto, QStringLiteral("POR FAVOR VERIFICAR JA EXISTE ESTA CONTA CADASTRADO COM ESTE NOME"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONTA_INTERNA FROM FIN_CTACXA_CADASTRO WHERE cCXA = ")
+                       + QString::number(outra.cCXA)),
+                 QStringLiteral("AMIL"));
+
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 executar(QStringLiteral("INSERT INTO FIN_CTACXA_CADASTRO (CONTA_INTERNA, SIT_REG) "
+                                                         "VALUES ('UNIMED', 'E')")));
+        executar(QStringLiteral("UPDATE FIN_CTACXA_CADASTRO SET SIT_REG = 'X' WHERE CONTA_INTERNA = 'UNIMED'"));
+        executar(QStringLiteral("INSERT INTO FIN_CTACXA_CADASTRO (CONTA_INTERNA, SIT_REG) VALUES ('UNIMED', 'E')"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXA_CADASTRO WHERE CONTA_INTERNA = 'UNIMED'")),
+                 QStringLiteral("2"));
     }
 
     // Made on one screen, changed on the other: both keep the one table.

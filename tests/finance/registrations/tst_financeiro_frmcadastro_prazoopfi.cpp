@@ -158,10 +158,12 @@ private Q_SLOTS:
     void duplicateRefused()
     {
         const qint32 antigo = GRAVAR_FINZTR_OPFI_PRAZO_FATURA(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"), 2,
-                                                              DiasPrazo{30, 60});
+                                                              DiasPrazo{30, 60})
+                                  .valor;
+        QVERIFY(excluirPrazo(antigo).ok);
         const qint32 vivo = GRAVAR_FINZTR_OPFI_PRAZO_FATURA(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"), 2,
-                                                            DiasPrazo{30, 60});
-        excluirPrazo(antigo);
+                                                            DiasPrazo{30, 60})
+                                .valor;
         QVERIFY(vivo > antigo);
         auto t = abrir(QStringLiteral("CADASTRAR PRAZO"));
         escolher(t->CMBPARCELA, QStringLiteral("PARCELADO 2 VEZ"));
@@ -199,7 +201,8 @@ private Q_SLOTS:
         QFETCH(QString, mensagem);
         QFETCH(QString, situacao);
         const qint32 chave = GRAVAR_FINZTR_OPFI_PRAZO_FATURA(QStringLiteral("PARCELADO 2 VEZ-30/60 DIAS"), 2,
-                                                             DiasPrazo{30, 60});
+                                                             DiasPrazo{30, 60})
+                                 .valor;
         if (!uso.isEmpty())
             teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"),
                                                       QStringLiteral("INSERT INTO ") + uso

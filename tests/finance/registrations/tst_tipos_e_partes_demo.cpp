@@ -34,7 +34,7 @@ class tst_TiposEPartesDemo : public QObject {
 private Q_SLOTS:
     void init() { teste::Servicos::atual().limpar(); }
 
-    // The 49 kinds of Part 12.170 under their names exactly, kind 8 "BANCO".
+    // The 49 party kinds under their names exactly, kind 8 "BANCO".
     void tiposDaParte()
     {
         const QStringList esperados{

@@ -92,7 +92,6 @@ class tst_FinanceiroFrmcheque : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        texto::definirDataSessao(QDate(2024, 6, 10));
         rodar(QStringLiteral(
             "INSERT INTO ZTR_CIDADE (cMun, CIDADE, SIT_REG) VALUES (3550308, 'SAO PAULO', 'E');"
             "INSERT INTO ztr_cidade_ddd (cMun, DDD, SIT_REG) VALUES (3550308, '11', 'E');"

@@ -112,7 +112,6 @@ class tst_FinanceiroSubfrmcheque : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        texto::definirDataSessao(kSessao);
         rodar(QStringLiteral(
             "INSERT INTO CLIENTE (CRS, RAZAO_SOCIAL, CNPJ, IE, ENDERECO, NUMERO, COMPLEMENTO, SIT_REG) VALUES "
             "(100, 'MERCADO BOA VISTA LTDA', '12.345.678/0001-95', '110.042.490.114', 'RUA DAS FLORES', '120', "

@@ -1,20 +1,12 @@
-#include "core/text/consultas_validacao.h"
+#include "core/db/consultas_validacao.h"
 
 #include "core/db/conexao.h"
+#include "core/text/datas.h"
+#include "core/text/datas_partes.h"
 
-#include <initializer_list>
-
-namespace arv::texto {
+namespace arv::db {
 
 namespace {
-
-bool em(qint16 v, std::initializer_list<qint16> lista)
-{
-    for (qint16 x : lista)
-        if (x == v)
-            return true;
-    return false;
-}
 
 struct Registro {
     int tipo;
@@ -54,56 +46,70 @@ const QString aberturaSocio =
 
 } // namespace
 
-qint16 OBTER_TIPO_DESPESA(qint16 pse)
+bool anoCadastrado(QStringView ano)
 {
-    if (em(pse, {2754, 2757}))
-        return 1;
-    if (em(pse, {2746, 2747, 2748, 2749, 2750, 2753, 2756, 2759}))
-        return 2;
-    if (pse == 4220)
-        return 3;
-    if (pse == 1111)
-        return 4;
-    if (pse == 2752)
-        return 7;
-    if (pse == 111)
-        return 8;
-    if (pse == 4221)
-        return 9;
-    if (pse == 4222)
-        return 12;
-    if (pse == 2751)
-        return 16;
-    if (pse == 11)
-        return 17;
-    if (pse == 2758)
-        return 18;
-    if (pse == 99)
-        return 99;
-    return 0;
+    if (ano.size() != 4 || !texto::detalhe::numero(ano.toString()))
+        return false;
+    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(QStringLiteral("SELECT ANO FROM ARVENTIS_ANOS WHERE ANO = ?"), {ano.toString()}).has_value();
 }
 
-qint16 OBTER_TIPO_RECEITA(qint16 pse)
+QString OBTER_NOME_MES(QDate data)
 {
-    if (em(pse, {111, 1111}))
-        return 1;
-    if (em(pse, {4280, 4281, 4282}))
-        return 5;
-    return 0;
+    if (!data.isValid())
+        return QString();
+    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return c.valor(QStringLiteral("SELECT MES FROM ZTR_MES WHERE MES_NR = ? LIMIT 1"), {data.month()})
+        .value_or(QString());
+}
+
+QString OBTER_NOME_MES(QStringView data)
+{
+    const QString d = texto::FORMATAR_DATA(data);
+    return d.isEmpty() ? QString() : OBTER_NOME_MES(*texto::lerDataBrasil(d));
+}
+
+QString FORMATAR_DATAHORA_UTC(QStringView data, QStringView hora)
+{
+    QString offset;
+    Conexao c = ABRIR_CONEXAO(QStringLiteral("CONFARV"));
+    const Resultado r = c.consultar(QStringLiteral("SELECT HV, UTC FROM CONFARV_GERAL LIMIT 1"));
+    if (!r.vazio()) {
+        const Linha &l = r.primeira();
+        if (l.campo(u"UTC") == QStringLiteral("ADT")) {
+            if (l.campo(u"HV") == QStringLiteral("S"))
+                offset = QStringLiteral("-02:00");
+            else if (l.campo(u"HV") == QStringLiteral("N"))
+                offset = QStringLiteral("-03:00");
+        }
+    }
+    return texto::FORMATAR_DATAHORA(data, hora, offset);
+}
+
+Compensacao checarDataCompensacao(QStringView data)
+{
+    const texto::detalhe::Partes p = texto::detalhe::partesData(data);
+    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const Resultado r = c.consultar(
+        QStringLiteral("SELECT DATA, FT FROM ZTR_CALENDARIO WHERE MES = ? AND ANO = ? AND DIA = ? LIMIT 1"),
+        {p.mes, p.ano, p.dia});
+    if (r.vazio())
+        return {};
+    const Linha &l = r.primeira();
+    if (l.campo(u"DATA") == QStringLiteral("SB"))
+        return {true, QStringLiteral("A DATA DE COMPENSAÇÃO DO CHEQUE VAI CAIR NO SABADO")};
+    if (l.campo(u"DATA") == QStringLiteral("DO"))
+        return {true, QStringLiteral("A DATA DE COMPENSAÇÃO DO CHEQUE VAI CAIR NO DOMINGO")};
+    if (l.campo(u"FT") == QStringLiteral("S"))
+        return {true, QStringLiteral(" O DIA INFORMADO REFERE SE A UM FERIADO ")};
+    return {};
 }
 
 QString OBTER_KUV_CLIENTE(qint32 crs)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     return c.valor(QStringLiteral("SELECT KUV FROM sis_rs_cliente_especifico_kuv WHERE CRS = ? LIMIT 1"), {crs})
         .value_or(QStringLiteral("N"));
-}
-
-int tipoParte(const QString &idtRS)
-{
-    bool ok = false;
-    const int v = idtRS.trimmed().toInt(&ok);
-    return ok ? v : 0;
 }
 
 Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString &tipoPessoa,
@@ -117,14 +123,14 @@ Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString
     const char *tabela = r ? (juridica ? r->tabelaCnpj : r->tabelaCpf) : nullptr;
     if (!tabela)
         return Checagem::aprovada();
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado res = c.consultar(QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM ") + QLatin1StringView(tabela)
+    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const Resultado res = c.consultar(QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM ") + QLatin1StringView(tabela)
                                               + QStringLiteral(" WHERE ") + colunaDocumento(tipoPessoa)
                                               + QStringLiteral(" = ? LIMIT 1"),
                                           {documento});
     if (res.vazio())
         return Checagem::aprovada();
-    const db::Linha &l = res.primeira();
+    const Linha &l = res.primeira();
     if ((idtRS == 1 || idtRS == 2) && pse == 45 && l.inteiro(u"CRS") == crs)
         return Checagem::aprovada(); // the client being edited
     return Checagem::recusada(QString::fromUtf16(r->abertura) + l.texto(u"CRS") + u'-' + l.texto(u"RAZAO_SOCIAL"));
@@ -132,27 +138,27 @@ Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString
 
 Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento, qint32 crs)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado res = c.consultar(QStringLiteral("SELECT CRSocio, NOME_SOCIO FROM SIS_RS_CLIENTE_SOCIO WHERE ")
+    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const Resultado res = c.consultar(QStringLiteral("SELECT CRSocio, NOME_SOCIO FROM SIS_RS_CLIENTE_SOCIO WHERE ")
                                               + colunaDocumento(tipoPessoa)
                                               + QStringLiteral(" = ? AND CRS = ? AND SIT_REG = 'E' LIMIT 1"),
                                           {documento, crs});
     if (res.vazio())
         return Checagem::aprovada();
-    const db::Linha &l = res.primeira();
+    const Linha &l = res.primeira();
     return Checagem::recusada(aberturaSocio + l.texto(u"CRSocio") + u'-' + l.texto(u"NOME_SOCIO"));
 }
 
 Checagem checarSocio(const QString &tipoPessoa, const QString &documento, qint32 crs)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado res = c.consultar(QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM SIS_RS_SOCIO WHERE ")
+    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const Resultado res = c.consultar(QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM SIS_RS_SOCIO WHERE ")
                                               + colunaDocumento(tipoPessoa)
                                               + QStringLiteral(" = ? AND CRS = ? AND SIT_REG = 'E' LIMIT 1"),
                                           {documento, crs});
     if (res.vazio())
         return Checagem::aprovada();
-    const db::Linha &l = res.primeira();
+    const Linha &l = res.primeira();
     return Checagem::recusada(aberturaSocio + l.texto(u"CRS") + u'-' + l.texto(u"RAZAO_SOCIAL"));
 }
 
@@ -160,15 +166,15 @@ Checagem checarCepCadastro(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairr
                            const QString &endereco)
 {
     Q_UNUSED(cMun); // only the region test reads it, and nothing here feeds that test
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    db::Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG = 'E' AND C.CEP = ?"), {cep});
+    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    Consulta q(QStringLiteral("SELECT C.IDcep FROM ZTR_CEP C WHERE C.SIT_REG = 'E' AND C.CEP = ?"), {cep});
     if (idtCEP == 4 || idtCEP == 5)
         q.add(QStringLiteral("AND C.cBAIRRO = ? AND EXISTS (SELECT 1 FROM ZTR_BAIRRO B WHERE B.cBAIRRO = C.cBAIRRO)"
                              " AND C.CLG = ? AND EXISTS (SELECT 1 FROM ZTR_LOGRADOURO L WHERE L.CLG = C.CLG)"
                              " AND C.ENDERECO = ?"),
               {cBairro, static_cast<int>(clg), endereco});
     q.add(QStringLiteral("ORDER BY C.IDcep LIMIT 1"));
-    const db::Resultado res = c.consultar(q);
+    const Resultado res = c.consultar(q);
     if (!res.vazio() && pse == 16)
         return Checagem::recusada(QStringLiteral("O CEP INFORMADO JA POSSUI CADASTRO FAVOR VERIFICAR ,PARA ATUALIZAR "
                                                  "UTILIZE MANUTENÇAO >> IDCEP ")
@@ -191,8 +197,8 @@ Checagem checarCepExiste(const QString &cep, qint16 pse)
 {
     if (cep == u"_____-___")
         return Checagem::aprovada();
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado res = c.consultar(
+    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const Resultado res = c.consultar(
         QStringLiteral("SELECT CEP, IDtCEP, SIT_REG FROM ZTR_CEP WHERE CEP = ? AND SIT_REG = 'E' ORDER BY IDcep"), {cep});
     if (res.vazio()) {
         if (pse == 17 || pse == 18)
@@ -208,7 +214,7 @@ Checagem checarCepExiste(const QString &cep, qint16 pse)
 
 Checagem checarExclusaoCep(qint32 idCep)
 {
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const auto razao = c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL FROM SIS_RS WHERE IDCEP = ? LIMIT 1"), {idCep});
     if (!razao.vazio())
         return Checagem::recusada(QStringLiteral("O CEP INFORMADO NÃO PODE SER EXCLUIDO ,POIS O MESMO ESTA SENDO "
@@ -221,4 +227,4 @@ Checagem checarExclusaoCep(qint32 idCep)
     return Checagem::aprovada();
 }
 
-} // namespace arv::texto
+} // namespace arv::db

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/text/checagem.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+namespace arv::db {
+
+using texto::Checagem;
+
+// The lookups that the validation and formatting routines of core/text need:
+// those routines stay pure and take these answers as arguments.
+
+// ---- Years and calendar ------------------------------------------------------
+// True when ARVENTIS_ANOS holds the four-digit year text (texto::AnoCadastrado).
+bool anoCadastrado(QStringView ano);
+// The month's name from ZTR_MES; empty when the month has no row or no date is given.
+QString OBTER_NOME_MES(QDate data);
+QString OBTER_NOME_MES(QStringView data);
+// "YYYY-MM-DDTHH:MM:SS" and the offset of CONFARV_GERAL's HV/UTC, if any.
+QString FORMATAR_DATAHORA_UTC(QStringView data, QStringView hora);
+
+// Whether a cheque clearing on this date falls on a Saturday, a Sunday or a
+// holiday of ZTR_CALENDARIO (naoCompensa, with the text to tell). A day the
+// calendar does not hold is taken as a clearing day, so a caller that moves the
+// date on while naoCompensa is set always stops.
+struct Compensacao {
+    bool naoCompensa = false;
+    QString mensagem;
+};
+Compensacao checarDataCompensacao(QStringView data);
+
+// ---- Client marker -----------------------------------------------------------
+// "S" when the client belongs to the firm KUV; "N" when it has no row or a NULL marker.
+QString OBTER_KUV_CLIENTE(qint32 crs);
+
+// ---- Tax identifiers already registered (connection "ARVENTIS") ------------
+// The register of a party type for a person kind; the message when the document
+// is already there, passed otherwise.
+Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString &tipoPessoa,
+                                const QString &documento);
+// The same for the live partners of one client / one partner code.
+Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento, qint32 crs);
+Checagem checarSocio(const QString &tipoPessoa, const QString &documento, qint32 crs);
+
+// ---- Postal codes (ZTR_CEP on "ARVENTIS") ----------------------------------
+Checagem checarCepCadastro(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairro, qint16 clg, const QString &cep,
+                           const QString &endereco);
+Checagem checarCepExiste(const QString &cep, qint16 pse);
+Checagem checarExclusaoCep(qint32 idCep);
+
+} // namespace arv::db

@@ -1,0 +1,778 @@
+#include "finance/treasury/caixa_interno_dados.h"
+
+#include "core/db/conexao.h"
+#include "core/db/consulta.h"
+#include "core/db/erro_banco.h"
+#include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
+#include "core/text/datas.h"
+#include "finance/postings/antigo.h"
+#include "finance/postings/cadeia_baixa.h"
+#include "finance/postings/lancamento.h"
+#include "finance/postings/motor.h"
+#include "finance/postings/valores.h"
+
+#include <algorithm>
+
+namespace arv::tesouraria {
+
+using texto::Dinheiro;
+namespace v = lancamentos::valores;
+
+namespace {
+
+// Party type of a company: the difference of a close is the company's own.
+constexpr qint32 kTipoParteEmpresa = 10;
+// Steps of the cash register that its rows record.
+constexpr qint32 kPassoAbertura = 4150;
+constexpr qint32 kPassoFechamento = 4152;
+constexpr qint32 kPassoEntrada = 4153;
+constexpr qint32 kPassoSangria = 4154;
+// The difference is a cash payment at sight in the default currency.
+constexpr qint32 kTipoAVista = 2;
+constexpr qint32 kFormaAVista = 20;
+constexpr qint32 kOperacaoDinheiro = 14;
+constexpr qint32 kEstatisticaDiferenca = 1;
+constexpr qint32 kMoedaPadrao = 1;
+const QString kDocumentoDiferenca = QStringLiteral("F.DH.CAIXA");
+
+constexpr int kLarguraDocumento = 60;
+constexpr int kLarguraContaInterna = 15;
+
+// A check inside a unit of work that refuses it: the unit rolls back and the
+// caller gets the message.
+struct Recusa {
+    db::Aviso aviso;
+};
+
+db::Aviso aviso(const QString &texto)
+{
+    return db::Aviso{texto, QStringLiteral("ATENÇÃO"), db::Aviso::Icone::Informacao};
+}
+
+template <typename F>
+db::ComAviso<qint32> comRecusa(F &&unidade)
+{
+    try {
+        return {db::emTransacao(QStringLiteral("ARVENTIS"), std::forward<F>(unidade)), std::nullopt};
+    } catch (const Recusa &r) {
+        return {0, r.aviso};
+    }
+}
+
+db::Conexao abrir()
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    if (!c.conectado())
+        throw db::ErroBanco(QStringLiteral("não foi possível abrir a conexão ARVENTIS"));
+    return c;
+}
+
+Dinheiro dinheiro(const db::Campo &campo)
+{
+    return v::dinheiroDoBanco(campo).value_or(Dinheiro());
+}
+
+std::optional<qint32> codigo(const db::Campo &campo)
+{
+    return v::codigoDoBanco(campo);
+}
+
+QString textoData(const QDate &d)
+{
+    return texto::FORMATAR_DATA(d);
+}
+
+// ---- sessions ----
+
+const QString kSelecaoSessao = QStringLiteral(
+    "SELECT A.NR_OPCX, A.cCTA, A.CUS, Z.STATUS, A1.IDcaixa, A1.NR_CXA, B2.NOME_CXA, A1.DT_INI, A1.HR_INI, "
+    "A1.ABERTURADH, A1.ABERTURACH, A1.ABERTURACC, A1.ABERTURAVALE "
+    "FROM fin_conta_opcx A "
+    "LEFT JOIN FIN_CONTA_OPCX_CAIXA A1 ON A1.NR_OPCX = A.NR_OPCX AND A1.SIT_REG = 'E' "
+    "LEFT JOIN FIN_CONTA_CTACXA_ARQUIVO B2 ON B2.IDcaixa = A1.IDcaixa "
+    "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
+    "WHERE A.SIT_REG = 'E' AND A.IDtOPCX = 1 AND A.SPS = 778 AND ");
+
+SessaoCaixa lerSessao(const db::Linha &l)
+{
+    SessaoCaixa s;
+    s.NR_OPCX = static_cast<qint32>(l.inteiro(u"NR_OPCX"));
+    s.cCTA = codigo(l.campo(u"cCTA"));
+    s.CUS = static_cast<qint32>(l.inteiro(u"CUS"));
+    s.status = l.nulo(u"STATUS") ? QStringLiteral("CAIXA ABERTO") : l.texto(u"STATUS");
+    s.IDcaixa = codigo(l.campo(u"IDcaixa"));
+    s.NR_CXA = l.texto(u"NR_CXA");
+    s.NOME_CXA = l.texto(u"NOME_CXA");
+    s.DT_INI = v::dataDoBanco(l.campo(u"DT_INI"));
+    s.HR_INI = l.texto(u"HR_INI");
+    s.abertura = PorEspecie(dinheiro(l.campo(u"ABERTURADH")), dinheiro(l.campo(u"ABERTURACH")),
+                            dinheiro(l.campo(u"ABERTURACC")), dinheiro(l.campo(u"ABERTURAVALE")));
+    return s;
+}
+
+std::optional<SessaoCaixa> sessaoPor(const QString &coluna, qint32 valor)
+{
+    db::Conexao c = abrir();
+    // The column comes from this unit's two callers.
+    const db::Resultado r = c.consultar(kSelecaoSessao + coluna + QStringLiteral(" = ? ORDER BY A.NR_OPCX LIMIT 1"),
+                                        {valor});
+    if (r.vazio())
+        return std::nullopt;
+    return lerSessao(r.primeira());
+}
+
+// The session's header, locked for the caller's transaction; refused unless it is open.
+void travarSessaoAberta(db::Conexao &c, qint32 NR_OPCX)
+{
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT SPS FROM fin_conta_opcx WHERE NR_OPCX = ? AND "
+                                                       "SIT_REG = 'E' FOR UPDATE"),
+                                        {NR_OPCX});
+    if (r.vazio() || r.primeira().inteiro(u"SPS") != statusCaixa::SessaoAberta)
+        throw Recusa{aviso(QStringLiteral("O CAIXA NR.OPCXA %1 NÃO ESTA MAIS ABERTO !").arg(NR_OPCX))};
+}
+
+// ---- movements ----
+
+const QString kSelecaoMovimentos = QStringLiteral(
+    "SELECT A.NR_MOVE, A.DT_MOVE, A.nBaixa AS nBAIXA, A.vDEPO, A.vSAQUE, A.DOCUMENTO, A.OBSERVACAO, B.NR_OPCX, "
+    "COALESCE(B.Opfi, A.OPFI) AS OPFI, F.OPERACAO_FINANCEIRA, COALESCE(R.RAZAO_SOCIAL, E.RAZAO_SOCIAL) AS RAZAO_SOCIAL, "
+    "Q.NR_DUPLICATA, Q.NR_FATURA, C1.NR_CHQ, C1.DT_CHQ, C2.CC_CHQ, C2.AG_CHQ, C2.CPFCNPJ_CHQ, C2.RGIE_CHQ, C2.TP_CC, "
+    "C2.NR_COMP, C2.TITULAR_CHQ, C2.TEL_CHQ, C2.END_CLIBALCAO, C2A.RAZAO_SOCIAL AS NOME_BANCO, C2A.NR_BCO, "
+    "K.NR_ORPAG, K1.CONTA_CARTAO "
+    "FROM fin_conta_move A "
+    "JOIN fin_conta_opcx_baixa B ON B.nBAIXA = A.nBaixa "
+    "LEFT JOIN SIS_RS_CONSUMIDOR R ON R.CRS = B.cRS AND R.IDtRS = B.IDtRS "
+    "LEFT JOIN SIS_RS_EMPRESA E ON E.CRS = B.cRS AND E.IDtRS = B.IDtRS "
+    "LEFT JOIN FINZTR_OPFI F ON F.OPFI = COALESCE(B.Opfi, A.OPFI) "
+    // One row per movement: the first title, cheque and card receipt of its settlement.
+    "LEFT JOIN fin_conta_opcx_baixa_ARQDADOS Q ON Q.IDarqdados = (SELECT MIN(Q0.IDarqdados) "
+    "FROM fin_conta_opcx_baixa_ARQDADOS Q0 WHERE Q0.nBAIXA = A.nBaixa AND Q0.SIT_REG = 'E') "
+    "LEFT JOIN FIN_OPFI_CHQ_CTA_BAIXA C ON C.IDchqbaixa = (SELECT MIN(C0.IDchqbaixa) FROM FIN_OPFI_CHQ_CTA_BAIXA C0 "
+    "WHERE C0.nBAIXA = A.nBaixa) "
+    "LEFT JOIN FIN_OPFI_CHQ_CTA C1 ON C1.idCHEQUE = C.IDcheque "
+    "LEFT JOIN FIN_OPFI_CHQ_CTA_CADASTRO C2 ON C2.CTACHQ = C1.CTACHQ "
+    "LEFT JOIN sis_rs_instituicao_financeira C2A ON C2A.CRS = C2.cBCO "
+    "LEFT JOIN fin_opfi_receita_crpc K ON K.IDcrpc = (SELECT MIN(K0.IDcrpc) FROM fin_opfi_receita_crpc K0 "
+    "WHERE K0.nBAIXA = A.nBaixa) "
+    "LEFT JOIN fin_opfi_receita_crpc_cadastro_cartao K1 ON K1.NR_RCCD = K.NR_RCCD "
+    "WHERE A.SIT_REG = 'E' AND B.NR_OPCX = ?");
+
+std::vector<MovimentoSessao> lerMovimentos(db::Conexao &c, qint32 NR_OPCX, std::optional<qint32> cCTA)
+{
+    db::Consulta q(kSelecaoMovimentos, {NR_OPCX});
+    if (cCTA)
+        q.add(QStringLiteral("AND A.cCTA = ?"), {*cCTA});
+    q.add(QStringLiteral("ORDER BY A.NR_MOVE"));
+    std::vector<MovimentoSessao> r;
+    for (const db::Linha &l : c.consultar(q)) {
+        MovimentoSessao m;
+        m.NR_MOVE = static_cast<qint32>(l.inteiro(u"NR_MOVE"));
+        m.DT_MOVE = v::dataDoBanco(l.campo(u"DT_MOVE"));
+        m.nBAIXA = codigo(l.campo(u"nBAIXA"));
+        m.NR_OPCX = codigo(l.campo(u"NR_OPCX"));
+        m.razaoSocial = l.texto(u"RAZAO_SOCIAL");
+        m.entrada = dinheiro(l.campo(u"vDEPO"));
+        m.saida = dinheiro(l.campo(u"vSAQUE"));
+        m.opfi = codigo(l.campo(u"OPFI"));
+        m.operacao = l.texto(u"OPERACAO_FINANCEIRA");
+        m.documento = l.texto(u"DOCUMENTO");
+        m.observacao = l.texto(u"OBSERVACAO");
+        m.NR_DUPLICATA = codigo(l.campo(u"NR_DUPLICATA"));
+        m.NR_FATURA = codigo(l.campo(u"NR_FATURA"));
+        m.NR_CHQ = l.texto(u"NR_CHQ");
+        m.nomeBanco = l.texto(u"NOME_BANCO");
+        m.TEL_CHQ = l.texto(u"TEL_CHQ");
+        m.CC_CHQ = l.texto(u"CC_CHQ");
+        m.AG_CHQ = l.texto(u"AG_CHQ");
+        m.CPFCNPJ_CHQ = l.texto(u"CPFCNPJ_CHQ");
+        m.RGIE_CHQ = l.texto(u"RGIE_CHQ");
+        m.TITULAR_CHQ = l.texto(u"TITULAR_CHQ");
+        m.END_CLIBALCAO = l.texto(u"END_CLIBALCAO");
+        m.CONTA_CARTAO = l.texto(u"CONTA_CARTAO");
+        m.NR_ORPAG = l.texto(u"NR_ORPAG");
+        m.DT_CHQ = textoData(v::dataDoBanco(l.campo(u"DT_CHQ")));
+        m.TP_CC = l.texto(u"TP_CC");
+        m.NR_BCO = l.texto(u"NR_BCO");
+        m.NR_COMP = l.texto(u"NR_COMP");
+        r.push_back(std::move(m));
+    }
+    return r;
+}
+
+// The amounts the session opened with, read in the caller's transaction.
+PorEspecie lerAbertura(db::Conexao &c, qint32 NR_OPCX, std::optional<qint32> *IDcaixa = nullptr)
+{
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT IDcaixa, ABERTURADH, ABERTURACH, ABERTURACC, ABERTURAVALE "
+                                                       "FROM FIN_CONTA_OPCX_CAIXA WHERE NR_OPCX = ? AND SIT_REG = 'E' "
+                                                       "FOR UPDATE"),
+                                        {NR_OPCX});
+    if (r.vazio())
+        return {};
+    const db::Linha &l = r.primeira();
+    if (IDcaixa)
+        *IDcaixa = codigo(l.campo(u"IDcaixa"));
+    return PorEspecie(dinheiro(l.campo(u"ABERTURADH")), dinheiro(l.campo(u"ABERTURACH")),
+                      dinheiro(l.campo(u"ABERTURACC")), dinheiro(l.campo(u"ABERTURAVALE")));
+}
+
+// ---- writers of a session's own settlements ----
+
+// A settlement of the session without a title (an entry or a pick-up): its deposit
+// or withdrawal, the settlement and the movement on the operator's account.
+qint32 gravarMovimentoDaSessao(db::Conexao &c, lancamentos::Lado lado, qint32 NR_OPCX, qint32 cCTA, qint32 pse,
+                               Especie especie, Dinheiro valor, const QString &texto, const QString &documento,
+                               const QString &observacao, const db::Sessao &s)
+{
+    using lancamentos::Lado;
+    const std::optional<qint32> opfi = operacaoDaEspecie(especie);
+    const qint32 detalhe = lado == Lado::Pagar ? lancamentos::gravarSaque(c, valor, std::nullopt, s)
+                                               : lancamentos::gravarDeposito(c, valor, std::nullopt, s);
+    lancamentos::DadosBaixa b;
+    b.lado = lado;
+    b.NR_OPCX = NR_OPCX;
+    b.lancamento = texto;
+    b.PSE = pse;
+    if (lado == Lado::Receber)
+        b.nDepo = detalhe;
+    b.vTotBAIXA = valor;
+    b.vTotPAGO = valor;
+    b.cMOPAGO = kMoedaPadrao;
+    b.CFMPAGO = texto::Taxa::deInteiro(1);
+    b.DT_PAGO = s.data;
+    b.Opfi = opfi;
+    const qint32 nBAIXA = lancamentos::gravarBaixa(c, b, s);
+
+    lancamentos::DadosMovimento m;
+    m.lado = lado;
+    m.cCTA = cCTA;
+    m.data = s.data;
+    m.nBAIXA = nBAIXA;
+    m.valor = valor;
+    m.nDepositoSaque = detalhe;
+    m.OPFI = opfi;
+    m.documento = documento;
+    m.observacao = observacao;
+    lancamentos::gravarMovimento(c, m);
+    return nBAIXA;
+}
+
+// ---- older cash box ----
+
+LinhaCaixaAntigo lerLinhaCaixaAntigo(const db::Linha &l)
+{
+    LinhaCaixaAntigo r;
+    r.NR_CTACXA = static_cast<qint32>(l.inteiro(u"NR_CTACXA"));
+    r.DT_MOVE = v::dataDoBanco(l.campo(u"DT_MOVE"));
+    r.razaoSocial = l.texto(u"RAZAO_SOCIAL");
+    r.vDEPO = v::dinheiroDoBanco(l.campo(u"vDEPO"));
+    r.vSAQUE = v::dinheiroDoBanco(l.campo(u"vSAQUE"));
+    r.operacao = l.texto(u"OPERACAO_FINANCEIRA");
+    r.NR_CHQ = l.texto(u"NR_CHQ");
+    r.FANTASIA_BANCO = l.texto(u"FANTASIA_BANCO");
+    r.DOCUMENTO = l.texto(u"DOCUMENTO");
+    r.OBSERVACAO = l.texto(u"OBSERVACAO");
+    r.NR_DUPLICATA = codigo(l.campo(u"NR_DUPLICATA"));
+    r.NR_FATURA = codigo(l.campo(u"NR_FATURA"));
+    r.NR_SCXACTRAL = codigo(l.campo(u"NR_SCXACTRAL"));
+    r.TEL_CHQ = l.texto(u"TEL_CHQ");
+    r.CC_CHQ = l.texto(u"CC_CHQ");
+    r.AG_CHQ = l.texto(u"AG_CHQ");
+    r.CPFCNPJ_CHQ = l.texto(u"CPFCNPJ_CHQ");
+    r.RGIE_CHQ = l.texto(u"RGIE_CHQ");
+    r.TITULAR_CHQ = l.texto(u"TITULAR_CHQ");
+    r.END_CLIBALCAO = l.texto(u"END_CLIBALCAO");
+    r.CARTAO_CREDITO = l.texto(u"CARTAO_CREDITO");
+    r.NR_ORPAG = l.texto(u"NR_ORPAG");
+    r.DT_CHQ = l.texto(u"DT_CHQ");
+    r.TP_CC = l.texto(u"TP_CC");
+    r.NR_BCO = l.texto(u"NR_BCO");
+    r.PRACA = l.texto(u"PRACA");
+    return r;
+}
+
+const QString kColunasCaixaAntigo = QStringLiteral(
+    "SELECT NR_CTACXA, DT_MOVE, RAZAO_SOCIAL, vDEPO, vSAQUE, OPERACAO_FINANCEIRA, NR_CHQ, FANTASIA_BANCO, DOCUMENTO, "
+    "OBSERVACAO, NR_DUPLICATA, NR_FATURA, NR_SCXACTRAL, TEL_CHQ, CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, RGIE_CHQ, TITULAR_CHQ, "
+    "END_CLIBALCAO, CARTAO_CREDITO, NR_ORPAG, DT_CHQ, TP_CC, NR_BCO, PRACA, CONTA_INTERNA, NR_OPCX, SIT_CXA, SIT_REG "
+    "FROM FIN_CTACXA ");
+
+// A row still in the drawer: not picked up ("S") nor pending ("P").
+bool noCaixa(const db::Linha &l)
+{
+    const QString situacao = l.texto(u"SIT_CXA");
+    return l.texto(u"SIT_REG") == u"E" && situacao != u"S" && situacao != u"P";
+}
+
+} // namespace
+
+// ---- kinds of money ----
+
+QString nomeEspecie(Especie e)
+{
+    switch (e) {
+    case Especie::Dinheiro: return QStringLiteral("DINHEIRO");
+    case Especie::Cheque: return QStringLiteral("CHEQUE");
+    case Especie::Cartao: return QStringLiteral("CARTAO CREDITO");
+    case Especie::Vale: return QStringLiteral("VALE");
+    }
+    return {};
+}
+
+std::optional<Especie> especieDoNome(const QString &nome)
+{
+    for (Especie e : kEspecies)
+        if (nomeEspecie(e) == nome)
+            return e;
+    return std::nullopt;
+}
+
+Especie classificarOperacao(std::optional<qint32> opfi)
+{
+    if (!opfi)
+        return Especie::Vale;
+    switch (*opfi) {
+    case 14: return Especie::Dinheiro;
+    case 6: return Especie::Cheque;
+    case 4:
+    case 5: return Especie::Cartao;
+    default: return Especie::Vale;
+    }
+}
+
+std::optional<qint32> operacaoDaEspecie(Especie e)
+{
+    switch (e) {
+    case Especie::Dinheiro: return 14;
+    case Especie::Cheque: return 6;
+    case Especie::Cartao: return 4;
+    case Especie::Vale: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+Dinheiro PorEspecie::total() const
+{
+    Dinheiro t;
+    for (Dinheiro d : v_)
+        t += d;
+    return t;
+}
+
+PorEspecie operator+(const PorEspecie &a, const PorEspecie &b)
+{
+    PorEspecie r;
+    for (Especie e : kEspecies)
+        r[e] = a[e] + b[e];
+    return r;
+}
+
+PorEspecie operator-(const PorEspecie &a, const PorEspecie &b)
+{
+    PorEspecie r;
+    for (Especie e : kEspecies)
+        r[e] = a[e] - b[e];
+    return r;
+}
+
+// ---- reads ----
+
+std::optional<ContaOperador> contaDoOperador(qint32 CUS)
+{
+    db::Conexao c = abrir();
+    // Owner type and code both match the employee the user is; an internal cash
+    // account, and one not closed, comes first when the employee holds several.
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT B.cCTA, B.NOME_CONTA, B.IDtCTA, B1.TIPO_CONTA, U.NOME FROM SIS_SRS_USUARIO U "
+                       "JOIN FIN_CONTA B ON B.cRS = U.cRS AND B.IDtRS = U.IDtRS AND B.SIT_REG = 'E' "
+                       "LEFT JOIN FIN_CONTA_IDTIPO B1 ON B1.IDtCTA = B.IDtCTA "
+                       "WHERE U.CUS = ? AND U.IDtRS = 3 "
+                       "ORDER BY CASE WHEN B.IDtCTA = 4 THEN 0 ELSE 1 END, CASE WHEN B.SPS = 786 THEN 1 ELSE 0 END, "
+                       "B.cCTA LIMIT 1"),
+        {CUS});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    ContaOperador o;
+    o.cCTA = static_cast<qint32>(l.inteiro(u"cCTA"));
+    o.nomeConta = l.texto(u"NOME_CONTA");
+    o.tipoConta = l.texto(u"TIPO_CONTA");
+    o.IDtCTA = codigo(l.campo(u"IDtCTA"));
+    o.operador = l.texto(u"NOME");
+    return o;
+}
+
+std::optional<SessaoCaixa> sessaoAbertaDoUsuario(qint32 CUS)
+{
+    return sessaoPor(QStringLiteral("A.CUS"), CUS);
+}
+
+std::optional<SessaoCaixa> sessaoAbertaDaConta(qint32 cCTA)
+{
+    return sessaoPor(QStringLiteral("A.cCTA"), cCTA);
+}
+
+std::optional<CaixaFisico> caixaPeloNumero(const QString &NR_CXA)
+{
+    db::Conexao c = abrir();
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT IDcaixa, NR_CXA, NOME_CXA FROM FIN_CONTA_CTACXA_ARQUIVO "
+                                                       "WHERE NR_CXA = ? AND SIT_REG = 'E' ORDER BY IDcaixa LIMIT 1"),
+                                        {NR_CXA});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return CaixaFisico{static_cast<qint32>(l.inteiro(u"IDcaixa")), l.texto(u"NR_CXA"), l.texto(u"NOME_CXA")};
+}
+
+std::vector<MovimentoSessao> movimentosDaSessao(qint32 NR_OPCX, std::optional<qint32> cCTA)
+{
+    db::Conexao c = abrir();
+    return lerMovimentos(c, NR_OPCX, cCTA);
+}
+
+SaldoSessao somarSessao(const PorEspecie &abertura, const std::vector<MovimentoSessao> &movimentos)
+{
+    SaldoSessao s;
+    s.abertura = abertura;
+    for (const MovimentoSessao &m : movimentos) {
+        s.entradas[m.especie()] += m.entrada;
+        s.saidas[m.especie()] += m.saida;
+    }
+    return s;
+}
+
+// ---- opening ----
+
+db::ComAviso<qint32> abrirCaixa(const PedidoAbertura &p, const db::Sessao &s)
+{
+    return comRecusa([&](db::Conexao &c) -> qint32 {
+        // The account locked first: two openings of one account run one after the other.
+        const db::Resultado conta = c.consultar(QStringLiteral("SELECT cCTA, NOME_CONTA FROM FIN_CONTA WHERE cCTA = ? "
+                                                               "AND SIT_REG = 'E' FOR UPDATE"),
+                                                {p.cCTA});
+        if (conta.vazio())
+            throw Recusa{aviso(QStringLiteral("CONTA INTERNA DO OPERADOR NÃO LOCALIZADA !"))};
+
+        // One workstation takes the register: only a free one changes. The row lock
+        // makes a second opening of it wait, then find it taken.
+        const qint64 tomado = c.executar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 780 WHERE IDcaixa = ? "
+                                                        "AND SPS = 781 AND SIT_REG = 'E'"),
+                                         {p.IDcaixa});
+        if (tomado != 1) {
+            const db::Resultado quem = c.consultar(
+                QStringLiteral("SELECT U.NOME, A.NR_OPCX FROM FIN_CONTA_OPCX_CAIXA A1 "
+                               "JOIN fin_conta_opcx A ON A.NR_OPCX = A1.NR_OPCX AND A.SPS = 778 AND A.SIT_REG = 'E' "
+                               "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS WHERE A1.IDcaixa = ? "
+                               "ORDER BY A.NR_OPCX DESC LIMIT 1"),
+                {p.IDcaixa});
+            if (quem.vazio())
+                throw Recusa{aviso(QStringLiteral("O CAIXA %1 NÃO ESTA LIVRE PARA ABERTURA !").arg(p.NR_CXA))};
+            throw Recusa{aviso(QStringLiteral("O CAIXA %1 JA FOI ABERTO POR %2 (NR.OPCXA %3) !")
+                                   .arg(p.NR_CXA, quem.primeira().texto(u"NOME"))
+                                   .arg(quem.primeira().inteiro(u"NR_OPCX")))};
+        }
+
+        // Read after the account's lock, this sees every opening of the account that
+        // went before; a session still open refuses this one.
+        const db::Resultado aberta = c.consultar(
+            QStringLiteral("SELECT A.NR_OPCX, A1.NR_CXA, U.NOME FROM fin_conta_opcx A "
+                           "LEFT JOIN FIN_CONTA_OPCX_CAIXA A1 ON A1.NR_OPCX = A.NR_OPCX "
+                           "LEFT JOIN SIS_SRS_USUARIO U ON U.CUS = A.CUS "
+                           "WHERE A.cCTA = ? AND A.SPS = 778 AND A.SIT_REG = 'E' ORDER BY A.NR_OPCX LIMIT 1"),
+            {p.cCTA});
+        if (!aberta.vazio()) {
+            const db::Linha &q = aberta.primeira();
+            throw Recusa{aviso(QStringLiteral("A CONTA %1 JA ESTA COM O CAIXA %2 ABERTO POR %3 (NR.OPCXA %4) !")
+                                   .arg(conta.primeira().texto(u"NOME_CONTA"), q.texto(u"NR_CXA"), q.texto(u"NOME"))
+                                   .arg(q.inteiro(u"NR_OPCX")))};
+        }
+
+        const qint32 NR_OPCX = lancamentos::gravarOperacao(c, p.cCTA, s, kTipoOperacaoSessao,
+                                                           statusCaixa::SessaoAberta);
+        const QDateTime agora = db::agora();
+        c.executar(QStringLiteral("INSERT INTO FIN_CONTA_OPCX_CAIXA (NR_OPCX, IDcaixa, NR_CXA, DT_INI, HR_INI, ABERTURA, "
+                                  "ABERTURADH, ABERTURACH, ABERTURACC, ABERTURAVALE, SIT_REG) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                   {NR_OPCX, p.IDcaixa, db::textoOuNulo(p.NR_CXA), agora.date().toString(QStringLiteral("yyyy-MM-dd")),
+                    agora.time().toString(QStringLiteral("HH:mm:ss")), v::dinheiro(p.abertura.total()),
+                    v::dinheiro(p.abertura[Especie::Dinheiro]), v::dinheiro(p.abertura[Especie::Cheque]),
+                    v::dinheiro(p.abertura[Especie::Cartao]), v::dinheiro(p.abertura[Especie::Vale])});
+        return NR_OPCX;
+    });
+}
+
+// ---- close ----
+
+Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
+{
+    Fechamento f;
+    try {
+        db::executarEmTransacao(QStringLiteral("ARVENTIS"), [&](db::Conexao &c) {
+            f = Fechamento{};
+            travarSessaoAberta(c, p.NR_OPCX);
+            std::optional<qint32> IDcaixa;
+            const PorEspecie abertura = lerAbertura(c, p.NR_OPCX, &IDcaixa);
+            const SaldoSessao saldo = somarSessao(abertura, lerMovimentos(c, p.NR_OPCX, p.cCTA));
+            // What was counted is checked against what the drawer must hold now.
+            if (!(saldo.esperado() == p.esperado))
+                throw Recusa{aviso(QStringLiteral("O MOVIMENTO DO CAIXA FOI ALTERADO DEPOIS DA CONTAGEM, "
+                                                  "CONFIRA OS VALORES E SALVE NOVAMENTE !"))};
+            const Apuracao apuracao{saldo.esperado(), p.contado};
+            f.diferenca = apuracao.diferenca();
+
+            if (f.diferenca != Dinheiro()) {
+                const bool sobra = f.diferenca > Dinheiro();
+                lancamentos::Lancamento l;
+                l.natureza = sobra ? lancamentos::Natureza::Receita : lancamentos::Natureza::Despesa;
+                l.PSE = kPassoFechamento;
+                l.IDtRS = kTipoParteEmpresa;
+                l.CRS = s.cRSS;
+                l.razaoSocial = s.empresa;
+                l.CCSP = kEstatisticaDiferenca;
+                l.cMO = kMoedaPadrao;
+                l.CFMO = texto::Taxa::deInteiro(1);
+                // The side tells the sign; the amount is stored as it is.
+                l.valor = sobra ? f.diferenca : -f.diferenca;
+                l.tOPFI = kTipoAVista;
+                l.fOPFI = kFormaAVista;
+                l.OPFI = kOperacaoDinheiro;
+                l.TPAR = 1;
+                l.cCTA = p.cCTA;
+                l.nomeConta = p.nomeConta;
+                l.documento = kDocumentoDiferenca;
+                l.dataLancamento = s.data;
+                l.vencimento = s.data;
+                l.pagamento = s.data;
+                l.pagarAgora = true;
+                l.NR_OPCXCaixa = p.NR_OPCX;
+                const lancamentos::Conclusao r = lancamentos::concluir(c, l, s);
+                if (!r.gravada)
+                    throw Recusa{r.aviso.value_or(aviso(QStringLiteral("A DIFERENÇA DO CAIXA NÃO FOI LANÇADA !")))};
+                f.lancamento = r.numero;
+                if (!r.titulos.empty()) {
+                    f.titulo = r.titulos.front().numero;
+                    f.nBAIXA = r.titulos.front().nBAIXA;
+                }
+            }
+
+            c.executar(QStringLiteral("UPDATE fin_conta_opcx SET SPS = 779 WHERE NR_OPCX = ?"), {p.NR_OPCX});
+            const QDateTime agora = db::agora();
+            c.executar(QStringLiteral("UPDATE FIN_CONTA_OPCX_CAIXA SET FCHTO = ?, FCHTODH = ?, FCHTOCH = ?, FCHTOCC = ?, "
+                                      "FCHTOVALE = ?, DT_FIM = ?, HR_FIM = ? WHERE NR_OPCX = ? AND SIT_REG = 'E'"),
+                       {v::dinheiro(saldo.esperado().total()), v::dinheiro(p.contado[Especie::Dinheiro]),
+                        v::dinheiro(p.contado[Especie::Cheque]), v::dinheiro(p.contado[Especie::Cartao]),
+                        v::dinheiro(p.contado[Especie::Vale]), agora.date().toString(QStringLiteral("yyyy-MM-dd")),
+                        agora.time().toString(QStringLiteral("HH:mm:ss")), p.NR_OPCX});
+            if (IDcaixa)
+                c.executar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 781 WHERE IDcaixa = ? AND SPS = 780 "
+                                          "AND SIT_REG = 'E'"),
+                           {*IDcaixa});
+            f.gravado = true;
+        });
+    } catch (const Recusa &r) {
+        f = Fechamento{};
+        f.aviso = r.aviso;
+    }
+    return f;
+}
+
+bool zerarComandas(qint32 NR_OPCX)
+{
+    db::Conexao c = abrir();
+    const qint64 outras = c.valor(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx WHERE IDtOPCX = 1 AND SPS = 778 "
+                                                 "AND SIT_REG = 'E' AND NR_OPCX <> ?"),
+                                  {NR_OPCX})
+                              .value_or(QString())
+                              .toLongLong();
+    if (outras > 0)
+        return false;
+    c.executar(QStringLiteral("DELETE FROM venda_comanda"));
+    c.executar(QStringLiteral("ALTER TABLE venda_comanda AUTO_INCREMENT = 1"));
+    return true;
+}
+
+// ---- cash entry ----
+
+std::optional<ContaChequeRecebido> contaChequeRecebido(qint32 CTACHQ)
+{
+    db::Conexao c = abrir();
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT C.TP_CC, C.NR_COMP, C.DDD, C.TEL_CHQ, COALESCE(C.CNPJ_CHQ, C.CPF_CHQ) AS DOCUMENTO, "
+                       "C.TITULAR_CHQ, C.RGIE_CHQ, B.FANTASIA_BANCO FROM FIN_OPFI_CHQ_CTA_CADASTRO C "
+                       "LEFT JOIN FINZTR_BANCO_CENTRAL B ON B.NR_BCO = C.NR_BCO WHERE C.CTACHQ = ?"),
+        {CTACHQ});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    ContaChequeRecebido k;
+    k.TP_CC = l.texto(u"TP_CC");
+    k.NR_COMP = l.texto(u"NR_COMP");
+    k.TEL_CHQ = l.nulo(u"DDD") ? l.texto(u"TEL_CHQ") : l.texto(u"DDD") + QLatin1Char('-') + l.texto(u"TEL_CHQ");
+    k.documento = l.texto(u"DOCUMENTO");
+    k.TITULAR_CHQ = l.texto(u"TITULAR_CHQ");
+    k.RGIE_CHQ = l.texto(u"RGIE_CHQ");
+    k.nomeBanco = l.texto(u"FANTASIA_BANCO");
+    return k;
+}
+
+db::ComAviso<qint32> lancarEntrada(const PedidoEntrada &p, const db::Sessao &s)
+{
+    return comRecusa([&](db::Conexao &c) -> qint32 {
+        travarSessaoAberta(c, p.NR_OPCX);
+        if (p.valor <= Dinheiro())
+            throw Recusa{aviso(QStringLiteral("FAVOR INFORMAR O VALOR DA ENTRADA !"))};
+        const bool cheque = p.especie == Especie::Cheque;
+        const QString observacao = cheque ? QStringLiteral("%1 AG %2 CC %3").arg(p.banco, p.agencia, p.contaCheque)
+                                          : QString();
+        const QString documento = !p.documento.isEmpty() ? p.documento
+            : cheque                                     ? QStringLiteral("CHEQUE ") + p.NR_CHQ
+                                                         : QStringLiteral("ENTRADA DE CAIXA");
+        const qint32 nBAIXA = gravarMovimentoDaSessao(c, lancamentos::Lado::Receber, p.NR_OPCX, p.cCTA, kPassoEntrada,
+                                                      p.especie, p.valor, QStringLiteral("ENTRADA DE CAIXA"), documento,
+                                                      cheque ? observacao : QString(), s);
+
+        lancamentos::MovimentoCaixa m;
+        m.contaInterna = p.contaInterna;
+        m.data = s.data;
+        m.valor = p.valor;
+        m.documento = documento;
+        m.observacao = observacao;
+        m.operacao = nomeEspecie(p.especie);
+        m.NR_CHQ = p.NR_CHQ;
+        const qint32 linha = lancamentos::GRAVAR_FIN_CTACXA(c, m);
+        // The row belongs to the session: its pick-up lists what entered this drawer.
+        if (cheque)
+            c.executar(QStringLiteral("UPDATE FIN_CTACXA SET NR_OPCX = ?, FANTASIA_BANCO = ?, NR_BCO = ?, AG_CHQ = ?, "
+                                      "CC_CHQ = ?, DT_CHQ = ? WHERE NR_CTACXA = ?"),
+                       {p.NR_OPCX, v::texto(p.banco, 60), v::texto(p.NR_BCO, 10), v::texto(p.agencia, 20),
+                        v::texto(p.contaCheque, 20), v::texto(p.DT_CHQ, 10), linha});
+        else
+            c.executar(QStringLiteral("UPDATE FIN_CTACXA SET NR_OPCX = ? WHERE NR_CTACXA = ?"), {p.NR_OPCX, linha});
+        lancamentos::GRAVAR_FIN_CTACXA_SALDO(c, p.contaInterna, p.valor, nomeEspecie(p.especie));
+        return nBAIXA;
+    });
+}
+
+// ---- pick-up ----
+
+std::vector<LinhaCaixaAntigo> caixaAntigo(qint32 NR_OPCX, const QString &contaInterna, std::optional<Especie> especie)
+{
+    db::Consulta q(kColunasCaixaAntigo
+                       + QStringLiteral("WHERE NR_OPCX = ? AND CONTA_INTERNA = ? AND SIT_REG = 'E' "
+                                        "AND (SIT_CXA IS NULL OR SIT_CXA NOT IN ('S', 'P'))"),
+                   {NR_OPCX, contaInterna.left(kLarguraContaInterna)});
+    if (especie)
+        q.add(QStringLiteral("AND OPERACAO_FINANCEIRA = ?"), {nomeEspecie(*especie)});
+    q.add(QStringLiteral("ORDER BY DT_MOVE, NR_CTACXA"));
+    db::Conexao c = abrir();
+    std::vector<LinhaCaixaAntigo> r;
+    for (const db::Linha &l : c.consultar(q))
+        r.push_back(lerLinhaCaixaAntigo(l));
+    return r;
+}
+
+PorEspecie disponivelCaixaAntigo(const std::vector<LinhaCaixaAntigo> &linhas)
+{
+    PorEspecie r;
+    for (const LinhaCaixaAntigo &l : linhas) {
+        // A row of another kind is listed but counts in no kind.
+        const std::optional<Especie> e = especieDoNome(l.operacao);
+        if (!e)
+            continue;
+        r[*e] += l.vDEPO.value_or(Dinheiro()) - l.vSAQUE.value_or(Dinheiro());
+    }
+    return r;
+}
+
+db::ComAviso<qint32> confirmarSangria(const PedidoSangria &p, const db::Sessao &s)
+{
+    return comRecusa([&](db::Conexao &c) -> qint32 {
+        travarSessaoAberta(c, p.NR_OPCX);
+        const QString conta = p.contaInterna.left(kLarguraContaInterna);
+        const QString hoje = textoData(s.data);
+        const std::optional<qint32> opfi = operacaoDaEspecie(p.especie);
+
+        // The rows taken, locked in key order; another workstation may have taken one.
+        std::vector<db::Linha> tomadas;
+        Dinheiro total = p.valor;
+        if (p.especie != Especie::Dinheiro) {
+            std::vector<qint32> chaves = p.linhas;
+            std::sort(chaves.begin(), chaves.end());
+            chaves.erase(std::unique(chaves.begin(), chaves.end()), chaves.end());
+            if (chaves.empty())
+                throw Recusa{aviso(QStringLiteral("SELECIONE OS ITENS DA SANGRIA !"))};
+            total = Dinheiro();
+            for (qint32 chave : chaves) {
+                const db::Resultado r = c.consultar(kColunasCaixaAntigo + QStringLiteral("WHERE NR_CTACXA = ? FOR UPDATE"),
+                                                    {chave});
+                if (r.vazio() || !noCaixa(r.primeira()) || r.primeira().texto(u"CONTA_INTERNA") != conta
+                    || r.primeira().inteiro(u"NR_OPCX") != p.NR_OPCX
+                    || r.primeira().texto(u"OPERACAO_FINANCEIRA") != nomeEspecie(p.especie))
+                    throw Recusa{aviso(QStringLiteral("O ITEM %1 NÃO ESTA MAIS NO CAIXA, CONSULTE NOVAMENTE !")
+                                           .arg(chave))};
+                total += dinheiro(r.primeira().campo(u"vDEPO"));
+                tomadas.push_back(r.primeira());
+            }
+        }
+        if (total <= Dinheiro())
+            throw Recusa{aviso(QStringLiteral("FAVOR INFORMAR O VALOR !"))};
+
+        c.executar(QStringLiteral("INSERT INTO FIN_SANGRIA (NOME_COFRE, DT_EM, NOME_FUNCIONARIO) VALUES (NULL, ?, ?)"),
+                   {hoje, v::texto(p.operador, 60)});
+        const qint32 numero = static_cast<qint32>(c.ultimoId());
+        const QString observacao = QStringLiteral("SANGRIA NR %1").arg(numero);
+        const QString documento = p.documento.trimmed().isEmpty() ? observacao : p.documento;
+
+        const QString linhaSangria = QStringLiteral(
+            "INSERT INTO RELSANGRIA (NR_SANGRIA, NOME_COFRE, DT_EM, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, vMOVIMENTO, "
+            "NR_CHQ, FANTASIA_BANCO, OPERACAO_FINANCEIRA, NR_FATURA, vSANGRIA, OPFI) "
+            "VALUES (?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        if (p.especie == Especie::Dinheiro) {
+            c.executar(linhaSangria, {numero, hoje, conta, hoje, db::Valor::nulo(), v::dinheiro(total), db::Valor::nulo(),
+                                      db::Valor::nulo(), nomeEspecie(p.especie), db::Valor::nulo(), v::dinheiro(total),
+                                      v::codigo(opfi)});
+            // The cash leaves the older box as an exit of its kind, so what remains
+            // available there goes down by it.
+            c.executar(QStringLiteral("INSERT INTO FIN_CTACXA (CONTA_INTERNA, NR_OPCX, DT_MOVE, vSAQUE, DOCUMENTO, "
+                                      "OBSERVACAO, OPERACAO_FINANCEIRA, SIT_CXA, SIT_REG) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, 'E', 'E')"),
+                       {conta, p.NR_OPCX, v::data(s.data), v::dinheiro(total), v::texto(documento, kLarguraDocumento),
+                        observacao, nomeEspecie(p.especie)});
+        } else {
+            for (const db::Linha &l : tomadas) {
+                c.executar(linhaSangria,
+                           {numero, hoje, conta, textoData(v::dataDoBanco(l.campo(u"DT_MOVE"))),
+                            db::Valor(l.campo(u"RAZAO_SOCIAL")), v::dinheiro(dinheiro(l.campo(u"vDEPO"))),
+                            db::Valor(l.campo(u"NR_CHQ")), db::Valor(l.campo(u"FANTASIA_BANCO")), nomeEspecie(p.especie),
+                            v::codigo(codigo(l.campo(u"NR_FATURA"))), v::dinheiro(dinheiro(l.campo(u"vDEPO"))),
+                            v::codigo(opfi)});
+                c.executar(QStringLiteral("UPDATE FIN_CTACXA SET SIT_CXA = 'S' WHERE NR_CTACXA = ?"),
+                           {l.inteiro(u"NR_CTACXA")});
+            }
+        }
+        lancamentos::GRAVAR_FIN_CTACXA_SALDO(c, conta, -total, nomeEspecie(p.especie));
+        gravarMovimentoDaSessao(c, lancamentos::Lado::Pagar, p.NR_OPCX, p.cCTA, kPassoSangria, p.especie, total,
+                                QStringLiteral("SANGRIA DE CAIXA"), documento, observacao, s);
+        return numero;
+    });
+}
+
+std::vector<LinhaSangria> linhasDaSangria(qint32 NR_SANGRIA)
+{
+    db::Conexao c = abrir();
+    std::vector<LinhaSangria> r;
+    for (const db::Linha &l : c.consultar(QStringLiteral("SELECT NR_SANGRIA, DT_EM, NOME_COFRE, vSANGRIA, OPFI "
+                                                          "FROM RELSANGRIA WHERE NR_SANGRIA = ? ORDER BY NR_RELSANGRIA"),
+                                           {NR_SANGRIA})) {
+        LinhaSangria s;
+        s.NR_SANGRIA = static_cast<qint32>(l.inteiro(u"NR_SANGRIA"));
+        s.DT_EM = l.texto(u"DT_EM");
+        s.NOME_COFRE = l.texto(u"NOME_COFRE");
+        s.vSANGRIA = v::dinheiroDoBanco(l.campo(u"vSANGRIA"));
+        s.OPFI = codigo(l.campo(u"OPFI"));
+        r.push_back(s);
+    }
+    return r;
+}
+
+} // namespace arv::tesouraria

@@ -1,0 +1,227 @@
+#include "finance/treasury/conta_corrente_dados.h"
+
+#include "core/db/consulta.h"
+#include "core/db/leitura.h"
+#include "core/text/datas.h"
+
+namespace arv::tesouraria {
+
+namespace {
+
+const QString kArventis = QStringLiteral("ARVENTIS");
+
+std::optional<QDate> data(const db::Campo &c)
+{
+    if (!c)
+        return std::nullopt;
+    return texto::lerDataBanco(*c);
+}
+
+std::optional<texto::Dinheiro> dinheiro(const db::Campo &c)
+{
+    if (!c)
+        return std::nullopt;
+    return texto::Dinheiro::doBanco(*c);
+}
+
+QString dataBanco(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// The columns both movement lists read: the movement, its settlement and its operation.
+const QString kColunasMovimento = QStringLiteral(
+    "A.NR_MOVE, A.DT_MOVE, A.vDEPO, A.vSAQUE, A.nSAQUE, A.nDEPO, A.DOCUMENTO, A.OBSERVACAO, A.nBAIXA, "
+    "B.LANCAMENTO, B2.TIPO_BAIXA, F.OPERACAO_FINANCEIRA");
+
+const QString kJuncoesMovimento = QStringLiteral(
+    "FROM FIN_CONTA_MOVE A "
+    "LEFT JOIN fin_conta_opcx_baixa B ON B.nBAIXA = A.nBAIXA "
+    "LEFT JOIN fin_conta_opcx_baixa_idtipo B2 ON B2.IDtBX = B.IDtBX "
+    "LEFT JOIN FINZTR_OPFI F ON F.OPFI = A.OPFI ");
+
+MovimentoListado movimento(const db::Linha &l)
+{
+    MovimentoListado m;
+    m.NR_MOVE = static_cast<qint32>(l.inteiro(u"NR_MOVE"));
+    m.DT_MOVE = data(l.campo(u"DT_MOVE"));
+    m.LANCAMENTO = l.campo(u"LANCAMENTO");
+    m.vDEPO = dinheiro(l.campo(u"vDEPO"));
+    m.vSAQUE = dinheiro(l.campo(u"vSAQUE"));
+    m.DOCUMENTO = l.campo(u"DOCUMENTO");
+    m.OBSERVACAO = l.campo(u"OBSERVACAO");
+    m.OPERACAO_FINANCEIRA = l.campo(u"OPERACAO_FINANCEIRA");
+    m.nSAQUE = l.campo(u"nSAQUE");
+    m.nDEPO = l.campo(u"nDEPO");
+    m.TIPO_BAIXA = l.campo(u"TIPO_BAIXA");
+    m.nBAIXA = l.campo(u"nBAIXA");
+    if (l.tem(u"NR_CHQ")) {
+        m.NR_CHQ = l.campo(u"NR_CHQ");
+        m.NOME_BANCO = l.campo(u"NOME_BANCO");
+    }
+    return m;
+}
+
+// Reads up to limite rows of a statement that asks for one more, so that the
+// caller knows whether the list was cut.
+template <typename T, typename Ler>
+std::vector<T> lerLimitado(db::Consulta q, int limite, bool *haMais, Ler ler)
+{
+    q.add(QStringLiteral("LIMIT ") + QString::number(limite + 1));
+    const db::Resultado r = db::lerEm(kArventis, q.sql(), q.parametros());
+    std::vector<T> linhas;
+    linhas.reserve(static_cast<size_t>(std::min(r.linhas(), limite)));
+    for (const db::Linha &l : r) {
+        if (static_cast<int>(linhas.size()) == limite)
+            break;
+        linhas.push_back(ler(l));
+    }
+    if (haMais)
+        *haMais = r.linhas() > limite;
+    return linhas;
+}
+
+} // namespace
+
+std::optional<texto::Dinheiro> MovimentoListado::valor() const
+{
+    if (vDEPO && *vDEPO != texto::Dinheiro())
+        return vDEPO;
+    if (vSAQUE)
+        return -*vSAQUE;
+    return std::nullopt;
+}
+
+std::vector<MovimentoListado> listarMovimentos(const FiltroMovimentos &f, int limite, bool *haMais)
+{
+    // Only the movement's own joins: the card receipts of a settlement would list
+    // its movement once per receipt.
+    db::Consulta q(QStringLiteral("SELECT ") + kColunasMovimento + u' ' + kJuncoesMovimento
+                       + QStringLiteral("WHERE A.SIT_REG <> 'X' AND A.cCTA = ?"),
+                   {f.cCTA});
+    if (f.periodo)
+        q.add(QStringLiteral("AND A.DT_MOVE BETWEEN ? AND ?"),
+              {dataBanco(f.periodo->inicio), dataBanco(f.periodo->fim)});
+    if (f.OPFI)
+        q.add(QStringLiteral("AND B.Opfi = ?"), {*f.OPFI});
+    switch (f.ordem) {
+    case OrdemMovimentos::DataMovimento: q.add(QStringLiteral("ORDER BY A.DT_MOVE, A.NR_MOVE")); break;
+    case OrdemMovimentos::DataEmissao: q.add(QStringLiteral("ORDER BY B.DT_EM, B.HR_EM, A.NR_MOVE")); break;
+    case OrdemMovimentos::Vencimento: q.add(QStringLiteral("ORDER BY A.NR_MOVE")); break;
+    case OrdemMovimentos::RazaoSocial: q.add(QStringLiteral("ORDER BY B.LANCAMENTO, A.DT_MOVE, A.NR_MOVE")); break;
+    }
+    return lerLimitado<MovimentoListado>(std::move(q), limite, haMais, movimento);
+}
+
+std::vector<MovimentoListado> movimentosDaBaixa(qint32 nBAIXA, int limite, bool *haMais)
+{
+    // The cheques of a settlement come joined in one text, so each movement stays
+    // one row and its amount is never listed twice.
+    db::Consulta q(
+        QStringLiteral("SELECT ") + kColunasMovimento
+            + QStringLiteral(", CH.NR_CHQ, CH.NOME_BANCO ") + kJuncoesMovimento
+            + QStringLiteral("LEFT JOIN (SELECT L.nBAIXA, "
+                             "GROUP_CONCAT(C.NR_CHQ ORDER BY C.NR_CHQ SEPARATOR ', ') AS NR_CHQ, "
+                             "GROUP_CONCAT(DISTINCT I.RAZAO_SOCIAL ORDER BY I.RAZAO_SOCIAL SEPARATOR ', ') "
+                             "AS NOME_BANCO "
+                             "FROM FIN_OPFI_CHQ_CTA_BAIXA L "
+                             "JOIN FIN_OPFI_CHQ_CTA C ON C.idCHEQUE = L.IDcheque "
+                             "LEFT JOIN FIN_OPFI_CHQ_CTA_CADASTRO K ON K.CTACHQ = C.CTACHQ "
+                             "LEFT JOIN SIS_RS_INSTITUICAO_FINANCEIRA I ON I.CRS = K.cBCO "
+                             "WHERE L.nBAIXA = ? AND L.SIT_REG <> 'X' GROUP BY L.nBAIXA) CH ON CH.nBAIXA = A.nBAIXA "
+                             "WHERE A.SIT_REG <> 'X' AND A.nBAIXA = ? ORDER BY A.DT_MOVE, A.NR_MOVE"),
+        {nBAIXA, nBAIXA});
+    return lerLimitado<MovimentoListado>(std::move(q), limite, haMais, movimento);
+}
+
+std::vector<TituloDaBaixa> titulosDaBaixa(qint32 nBAIXA, const QString &tipoBaixa, int limite, bool *haMais)
+{
+    QString colunas = QStringLiteral("NULL AS NR_DUPLICATA, NULL AS NR_FATURA, NULL AS DT_PAGO, NULL AS vPAGO, "
+                                     "NULL AS vBAIXA, NULL AS OPERACAO_FINANCEIRA");
+    QString juncoes;
+    if (tipoBaixa == u"DESPESA") {
+        colunas = QStringLiteral("T.NR_DUPLICATA, NULL AS NR_FATURA, T.DT_PAGO, T.vPAGO, T.vBAIXA, "
+                                 "F.OPERACAO_FINANCEIRA");
+        juncoes = QStringLiteral("LEFT JOIN fin_despesa_duplicata_baixa T ON T.nBAIXA = B.nBAIXA "
+                                 "LEFT JOIN FINZTR_OPFI F ON F.OPFI = T.OPFI ");
+    } else if (tipoBaixa == u"RECEITA") {
+        colunas = QStringLiteral("NULL AS NR_DUPLICATA, T.NR_FATURA, T.DT_PAGO, T.vPAGO, T.vBAIXA, "
+                                 "F.OPERACAO_FINANCEIRA");
+        juncoes = QStringLiteral("LEFT JOIN fin_receita_fatura_baixa T ON T.nBAIXA = B.nBAIXA "
+                                 "LEFT JOIN FINZTR_OPFI F ON F.OPFI = T.OPFI ");
+    }
+    const QString ordem = juncoes.isEmpty() ? QStringLiteral("ORDER BY B.nBAIXA")
+                                            : QStringLiteral("ORDER BY T.NR_") + (tipoBaixa == u"DESPESA"
+                                                                                      ? QStringLiteral("DUPLICATA")
+                                                                                      : QStringLiteral("FATURA"));
+    db::Consulta q(QStringLiteral("SELECT B.nBAIXA, B.NR_OPCX, B.LANCAMENTO, B.DT_EM, B.HR_EM, B.CUS, B2.TIPO_BAIXA, ")
+                       + colunas
+                       + QStringLiteral(" FROM fin_conta_opcx_baixa B "
+                                        "LEFT JOIN fin_conta_opcx_baixa_idtipo B2 ON B2.IDtBX = B.IDtBX ")
+                       + juncoes + QStringLiteral("WHERE B.SIT_REG <> 'X' AND B.nBAIXA = ? ") + ordem,
+                   {nBAIXA});
+    return lerLimitado<TituloDaBaixa>(std::move(q), limite, haMais, [](const db::Linha &l) {
+        TituloDaBaixa t;
+        t.nBAIXA = static_cast<qint32>(l.inteiro(u"nBAIXA"));
+        t.DT_EM = data(l.campo(u"DT_EM"));
+        t.HR_EM = l.campo(u"HR_EM");
+        t.CUS = l.campo(u"CUS");
+        t.NR_OPCX = l.campo(u"NR_OPCX");
+        t.LANCAMENTO = l.campo(u"LANCAMENTO");
+        t.TIPO_BAIXA = l.campo(u"TIPO_BAIXA");
+        t.vBAIXA = dinheiro(l.campo(u"vBAIXA"));
+        t.vPAGO = dinheiro(l.campo(u"vPAGO"));
+        t.DT_PAGO = data(l.campo(u"DT_PAGO"));
+        t.OPERACAO_FINANCEIRA = l.campo(u"OPERACAO_FINANCEIRA");
+        t.NR_DUPLICATA = l.campo(u"NR_DUPLICATA");
+        t.NR_FATURA = l.campo(u"NR_FATURA");
+        return t;
+    });
+}
+
+QString vereditoSaldo(texto::Dinheiro disponivel, texto::Dinheiro atual)
+{
+    const texto::Dinheiro zero;
+    if (disponivel < zero)
+        return QStringLiteral("PERIGO");
+    if (disponivel > zero) {
+        if (atual > zero)
+            return QStringLiteral("NORMAL");
+        if (atual < zero)
+            return QStringLiteral("NO LIMITE");
+    }
+    return QString();
+}
+
+SaldoConta saldoDaConta(qint32 cCTA, const QDate &desde)
+{
+    const QString dia = dataBanco(desde);
+    const db::Resultado r = db::lerEm(
+        kArventis,
+        QStringLiteral("SELECT "
+                       "(SELECT COALESCE(SUM(vDEPO), 0) FROM FIN_CONTA_MOVE "
+                       " WHERE cCTA = ? AND SIT_REG <> 'X' AND DT_MOVE >= ?) AS DEPOSITOS, "
+                       "(SELECT COALESCE(SUM(vSAQUE), 0) FROM FIN_CONTA_MOVE "
+                       " WHERE cCTA = ? AND SIT_REG <> 'X' AND DT_MOVE >= ?) AS SAQUES, "
+                       "(SELECT COALESCE(SUM(COALESCE(vDEPO, 0) - COALESCE(vSAQUE, 0)), 0) FROM FIN_CONTA_MOVE "
+                       " WHERE cCTA = ? AND SIT_REG <> 'X') AS ATUAL, "
+                       "(SELECT COALESCE(SUM(vLIMITE), 0) FROM FIN_CONTA_CTACC_BANCARIA "
+                       " WHERE cCTA = ? AND SIT_REG = 'E') AS LIMITE, "
+                       "(SELECT COALESCE(SUM(vDISPONIVELCHQ), 0) FROM FIN_CONTA_CTACC_DESC_CHEQUE "
+                       " WHERE cCTA = ? AND SIT_REG = 'E') AS CHEQUES, "
+                       "(SELECT COALESCE(SUM(vDISPONIVELDP), 0) FROM FIN_CONTA_CTACC_DESC_DUPLICATA "
+                       " WHERE cCTA = ? AND SIT_REG = 'E') AS DUPLICATAS"),
+        {cCTA, dia, cCTA, dia, cCTA, cCTA, cCTA, cCTA});
+    const db::Linha &l = r.primeira();
+    auto valor = [&l](QStringView coluna) { return dinheiro(l.campo(coluna)).value_or(texto::Dinheiro()); };
+    SaldoConta s;
+    s.depositos = valor(u"DEPOSITOS");
+    s.saques = valor(u"SAQUES");
+    s.atual = valor(u"ATUAL");
+    s.anterior = s.atual - s.depositos + s.saques;
+    s.disponivel = s.atual + valor(u"LIMITE") + valor(u"CHEQUES") + valor(u"DUPLICATAS");
+    s.veredito = vereditoSaldo(s.disponivel, s.atual);
+    return s;
+}
+
+} // namespace arv::tesouraria

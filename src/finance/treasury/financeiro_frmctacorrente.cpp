@@ -1,0 +1,2121 @@
+#include "finance/treasury/financeiro_frmctacorrente.h"
+
+#include "core/db/configuracao.h"
+#include "core/db/documentacao.h"
+#include "core/db/relogio.h"
+#include "core/db/versao.h"
+#include "core/print/escritor_impressora.h"
+#include "core/print/escritor_pagina.h"
+#include "core/print/impressoras.h"
+#include "core/print/moldura.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/text/datas.h"
+#include "core/ui/ajuda.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/preencher_combo.h"
+#include "core/ui/validacao.h"
+#include "finance/postings/lancamento_dados.h"
+#include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
+#include "finance/treasury/financeiro_frmcartao_credito.h"
+#include "finance/treasury/financeiro_frmcheque.h"
+#include "finance/treasury/financeiro_frmcxcentral.h"
+#include "finance/treasury/tela_controle.h"
+#include "parties/painel_parte.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFont>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <tuple>
+
+namespace arv::tesouraria {
+
+using ui::nomeado;
+
+namespace {
+
+// Pages of TABGERAL.
+enum Aba { Conta, Pesquisar, MaisDetalhes, Baixa, Limites, Estornar, Aplicacoes, Extrato, Informacao };
+
+// The mode of a chosen account, beside the shared mode words.
+constexpr QStringView kSelecionar = u"SELECIONAR";
+const QString kContexto = QStringLiteral("CONTA CORRENTE");
+const QString kSemSelecao = QStringLiteral("NÃO OCORREU SELEÇÃO DOS ITEMS SELECIONADOS");
+const QString kDataCorreta = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
+const QString kDicaAnular = QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO");
+const QString kDicaConta = QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA");
+const QString kTipoContaCorrente = QStringLiteral("CONTA CORRENTE");
+
+constexpr qint32 kCfs = 52;
+constexpr qint32 kProcessoConta = 34901;
+constexpr qint32 kProcessoContexto = 34999;
+constexpr int kLimite = ui::Grade::LIMITE_PADRAO;
+
+// Row colours of the movement list by settlement kind.
+QColor corDoTipo(const QString &tipo)
+{
+    if (tipo == u"RECEITA")
+        return QColor(0, 255, 0);
+    if (tipo == u"DESPESA")
+        return QColor(255, 255, 128);
+    if (tipo == u"TRANSFERENCIA")
+        return QColor(255, 128, 0);
+    return QColor(255, 192, 192);
+}
+
+// Runs an action on one kind of event of a widget; the event goes on unless the action takes it.
+class NoEvento final : public QObject {
+public:
+    NoEvento(QWidget *alvo, std::function<bool(QEvent *)> acao) : QObject(alvo), acao_(std::move(acao))
+    {
+        alvo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override { return acao_(e); }
+
+private:
+    std::function<bool(QEvent *)> acao_;
+};
+
+// Lists the user only picks from: typed keys change nothing (Tab still moves on).
+void descartarTeclas(QWidget *w)
+{
+    new NoEvento(w, [](QEvent *e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        return k != Qt::Key_Tab && k != Qt::Key_Backtab;
+    });
+}
+
+// Order-reference boxes: "," and "." never; only digits while numbers are asked for.
+void teclasOrdem(QLineEdit *caixa, QRadioButton *soNumeros)
+{
+    new NoEvento(caixa, [soNumeros](QEvent *e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const QString t = k->text();
+        if (t.isEmpty() || !t.at(0).isPrint())
+            return false;
+        if (t == u"," || t == u".")
+            return true;
+        return soNumeros->isChecked() && !t.at(0).isDigit();
+    });
+}
+
+QLabel *rotulo(const QString &texto, const char *nome, QWidget *pai)
+{
+    return nomeado(new QLabel(texto, pai), nome);
+}
+
+QLabel *valorRotulo(const char *nome, QWidget *pai)
+{
+    auto *l = nomeado(new QLabel(pai), nome);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setMinimumWidth(80);
+    return l;
+}
+
+QGroupBox *quadro(const QString &titulo, const char *nome, QWidget *pai)
+{
+    return nomeado(new QGroupBox(titulo, pai), nome);
+}
+
+QComboBox *lista(const char *nome, QWidget *pai)
+{
+    auto *c = nomeado(new QComboBox(pai), nome);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(14);
+    descartarTeclas(c);
+    return c;
+}
+
+QLineEdit *caixa(const char *nome, int largura, QWidget *pai)
+{
+    auto *c = nomeado(new QLineEdit(pai), nome);
+    c->setMaxLength(largura);
+    return c;
+}
+
+QLineEdit *caixaNumero(const char *nome, QWidget *pai)
+{
+    auto *c = caixa(nome, 10, pai);
+    ui::filtros::somenteDigitos(c);
+    return c;
+}
+
+ui::CaixaMascara *caixaData(const char *nome, QWidget *pai)
+{
+    return nomeado(new ui::CaixaMascara(ui::mascara::DATA, pai), nome);
+}
+
+QPushButton *botaoTela(const QString &legenda, const char *nome, QWidget *pai)
+{
+    auto *b = nomeado(new QPushButton(legenda, pai), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton *botaoFigura(QStyle::StandardPixmap figura, const QString &dica, const char *nome, QWidget *pai)
+{
+    auto *b = botaoTela(QString(), nome, pai);
+    b->setIcon(pai->style()->standardIcon(figura));
+    b->setToolTip(dica);
+    return b;
+}
+
+QString textoCampo(const db::Campo &c)
+{
+    return c.value_or(QString());
+}
+
+QString textoData(const std::optional<QDate> &d)
+{
+    return d ? texto::FORMATAR_DATA(*d) : QString();
+}
+
+QString textoDinheiro(const std::optional<texto::Dinheiro> &v)
+{
+    return v ? v->formatar() : QString();
+}
+
+QString codigoDe(const QComboBox *combo, const char *tabela, const char *colunaTexto, const char *colunaCodigo)
+{
+    return QString::number(db::OBTER_CODIGO(combo->currentText(), QString::fromLatin1(tabela),
+                                            QString::fromLatin1(colunaTexto), QString::fromLatin1(colunaCodigo)));
+}
+
+// The rows of the movement list as the grid shows them, column 0 to 12.
+QStringList celulasMovimento(const MovimentoListado &m)
+{
+    return {QString::number(m.NR_MOVE),
+            textoData(m.DT_MOVE),
+            textoCampo(m.LANCAMENTO),
+            textoDinheiro(m.valor()),
+            QString(),
+            QString(),
+            textoCampo(m.DOCUMENTO),
+            textoCampo(m.OBSERVACAO),
+            textoCampo(m.OPERACAO_FINANCEIRA),
+            textoCampo(m.nSAQUE),
+            textoCampo(m.nDEPO),
+            textoCampo(m.TIPO_BAIXA),
+            textoCampo(m.nBAIXA)};
+}
+
+// The longest beginning of a text that fits in a number of print columns and on the page.
+QString caber(const impressao::EscritorPagina &e, int coluna, int colunas, QString texto)
+{
+    const double largura =
+        std::min(e.posicaoColuna(coluna + colunas), e.larguraPagina()) - e.posicaoColuna(coluna);
+    while (!texto.isEmpty() && e.larguraTexto(texto) > largura)
+        texto.chop(1);
+    return texto;
+}
+
+// The printed list's columns: where each starts, how many print columns it takes,
+// and whether it reads from the right (money).
+struct ColunaImpressa {
+    int coluna;
+    int largura;
+    bool direita;
+};
+constexpr ColunaImpressa kColunasImpressas[] = {
+    {0, 10, false},   // NR MOVE
+    {11, 13, false},  // DATA
+    {25, 36, false},  // LANÇAMENTO
+    {62, 14, true},   // VALOR
+    {79, 22, false},  // DOCUMENTO
+    {102, 25, false}, // OPERAÇÃO FINANCEIRA
+    {128, 15, false}, // TIPO BAIXA
+    {144, 8, false},  // nBaixa
+    {153, 40, false}, // OBSERVAÇÃO
+};
+
+void imprimirLinhaImpressa(impressao::EscritorPagina &e, const QStringList &celulas)
+{
+    for (size_t i = 0; i < std::size(kColunasImpressas); ++i) {
+        const ColunaImpressa &c = kColunasImpressas[i];
+        const QString texto = caber(e, c.coluna, c.largura, celulas.value(static_cast<qsizetype>(i)));
+        if (c.direita) {
+            e.definirX(e.posicaoColuna(c.coluna + c.largura) - e.larguraTexto(texto));
+            e.imprimir(texto);
+        } else {
+            e.imprimirNaColuna(c.coluna, texto);
+        }
+    }
+    e.terminarLinha();
+}
+
+} // namespace
+
+// ---- Construction -----------------------------------------------------------------------
+
+FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, QWidget *pai, const QString &contexto)
+    : ui::Tela(u'F', kCfs, sessao, pai),
+      FRAOPCAO(quadro(QStringLiteral("SELECIONE A OPÇÃO DESEJADA"), "FRAOPCAO", this)),
+      LBLAJUDA(rotulo(QString(), "LBLAJUDA", this)),
+      BtTransf(botaoTela(QStringLiteral("&Transf."), "BtTransf", this)),
+      BTCARTAO(botaoTela(QStringLiteral("Cartao Credito"), "BTCARTAO", this)),
+      BTCAIXACENTRAL(botaoTela(QStringLiteral("CENTRAL"), "BTCAIXACENTRAL", this)),
+      BtChDevol(botaoTela(QStringLiteral("&Cheque "), "BtChDevol", this)),
+      BTFLUXOCX(botaoTela(QStringLiteral("FLUXO CX"), "BTFLUXOCX", this)),
+      BTEMPRESTIMO(botaoTela(QStringLiteral("Financeira"), "BTEMPRESTIMO", this)),
+      BtBoleto(botaoTela(QStringLiteral("Boleto"), "BtBoleto", this)),
+      BTPESQUISAR(botaoTela(QStringLiteral("&Pesquisar"), "BTPESQUISAR", this)),
+      BTIMPRIMIR(botaoTela(QStringLiteral("Im&primir"), "BTIMPRIMIR", this)),
+      BTEXCEL(botaoTela(QStringLiteral("&Exportar"), "BTEXCEL", this)),
+      BtConfirmar(botaoTela(QStringLiteral("Confirmar"), "BtConfirmar", this)),
+      BTCANCELAR(botaoTela(QStringLiteral("Cancelar"), "BTCANCELAR", this)),
+      BTAJUDA(botaoTela(QStringLiteral("AJ&UDA"), "BTAJUDA", this)),
+      BTSAIR(botaoTela(QStringLiteral("&Sair"), "BTSAIR", this)),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      // "Conta"
+      FRAPESQUISA_CONTA(quadro(QStringLiteral("Pesquisa Financeira -  Conta Corrente"), "FRAPESQUISA_CONTA", this)),
+      FRACONTA_MOVIMENTO(quadro(QStringLiteral("CONTA DE MOVIMENTO"), "FRACONTA_MOVIMENTO", this)),
+      CMBTIPO_CONTA(lista("CMBTIPO_CONTA", this)),
+      OPTCCATIVA(nomeado(new QRadioButton(QStringLiteral("ATIVA"), this), "OPTCCATIVA")),
+      OPTCCENCERRADA(nomeado(new QRadioButton(QStringLiteral("ENCERRADA"), this), "OPTCCENCERRADA")),
+      OPTCCTODAS(nomeado(new QRadioButton(QStringLiteral("TODAS"), this), "OPTCCTODAS")),
+      CMBNOME_CONTA(lista("CMBNOME_CONTA", this)),
+      FRAESPECIE_CTA(quadro(QStringLiteral("ESPECIE CONTA"), "FRAESPECIE_CTA", this)),
+      OPTPESSOA_FISICA(nomeado(new QRadioButton(QStringLiteral("Pessoa Fisica"), this), "OPTPESSOA_FISICA")),
+      OPTPESSOA_JURIDICA(nomeado(new QRadioButton(QStringLiteral("Pessoa Juridica"), this), "OPTPESSOA_JURIDICA")),
+      LBLMSGAJUDA(rotulo(QStringLiteral("SELECIONE A CONTA CORRENTE "), "LBLMSGAJUDA", this)),
+      FRACONTA_MOVIMENTO_CORRENTE(quadro(QString(), "FRACONTA_MOVIMENTO_CORRENTE", this)),
+      LBLNOMECTA_CORRENTE(valorRotulo("LBLNOMECTA_CORRENTE", this)),
+      LBLAGENCIA(valorRotulo("LBLAGENCIA", this)),
+      LBLFANTASIABCO(valorRotulo("LBLFANTASIABCO", this)),
+      FRAEXTRATO(quadro(QString(), "FRAEXTRATO", this)),
+      LBLINSTITUICAO(valorRotulo("LBLINSTITUICAO", this)),
+      LBLFANTASIA_BANCO(valorRotulo("LBLFANTASIA_BANCO", this)),
+      LBLNR_BCO(valorRotulo("LBLNR_BCO", this)),
+      LBLAGBCO(valorRotulo("LBLAGBCO", this)),
+      LBLTELAGENCIA(valorRotulo("LBLTELAGENCIA", this)),
+      LBLGERENTE(valorRotulo("LBLGERENTE", this)),
+      LBLENDERECO_AGENCIA(valorRotulo("LBLENDERECO_AGENCIA", this)),
+      LBLDATA(valorRotulo("LBLDATA", this)),
+      LBLHORA(valorRotulo("LBLHORA", this)),
+      LBLHORA_PESQUISA(valorRotulo("LBLHORA_PESQUISA", this)),
+      FRADATAS(quadro(QStringLiteral("TEMPO"), "FRADATAS", this)),
+      LBLMFILTRAR(rotulo(QStringLiteral("Filtrar Por Data"), "LBLMFILTRAR", this)),
+      CMBFILTRO(lista("CMBFILTRO", this)),
+      LBLMSEL(rotulo(QStringLiteral("Opcoes de Filtro "), "LBLMSEL", this)),
+      CMBDATA(lista("CMBDATA", this)),
+      LBLMDATA(rotulo(QStringLiteral("DATA"), "LBLMDATA", this)),
+      MSKDATA(caixaData("MSKDATA", this)),
+      LBLINICIO(rotulo(QStringLiteral("INICIO:"), "LBLINICIO", this)),
+      MSKDATAINICIO(caixaData("MSKDATAINICIO", this)),
+      LBLFIM(rotulo(QStringLiteral("FIM.:"), "LBLFIM", this)),
+      MSKDATAFIM(caixaData("MSKDATAFIM", this)),
+      CMBANO(lista("CMBANO", this)),
+      CMBPB(lista("CMBPB", this)),
+      FRAVALOR(quadro(QString(), "FRAVALOR", this)),
+      MSKDT_MOVE(caixaData("MSKDT_MOVE", this)),
+      TXTVALOR(caixa("TXTVALOR", 18, this)),
+      FRASALDO(quadro(QStringLiteral("SALDO"), "FRASALDO", this)),
+      LblDtAtual(valorRotulo("LblDtAtual", this)),
+      LbLHrAtual(valorRotulo("LbLHrAtual", this)),
+      LBLDATAMOVE(valorRotulo("LBLDATAMOVE", this)),
+      LblSaldoAnt(valorRotulo("LblSaldoAnt", this)),
+      LblSaque(valorRotulo("LblSaque", this)),
+      LblDep(valorRotulo("LblDep", this)),
+      LblSaldoAtual(valorRotulo("LblSaldoAtual", this)),
+      LblDisponivel(valorRotulo("LblDisponivel", this)),
+      LblVeredito(valorRotulo("LblVeredito", this)),
+      // "Pesquisar"
+      FRAPESQUISA(quadro(QStringLiteral("Pesquisa Financeiro Dados Principais - Conta Corrente"), "FRAPESQUISA",
+                         this)),
+      FRARAZAOSOCIAL(quadro(QStringLiteral("RAZÃO SOCIAL"), "FRARAZAOSOCIAL", this)),
+      PAINEL(new partes::PainelParte(sessao, fonteParte(), partes::PainelParte::Exibicao::Alternada, this)),
+      FRANOTAFISCAL_FATURA(quadro(QStringLiteral("Nota Fiscal de Fatura"), "FRANOTAFISCAL_FATURA", this)),
+      CMBMODELO_NFFATURA(lista("CMBMODELO_NFFATURA", this)),
+      TXTNR_NFFAT(caixa("TXTNR_NFFAT", 9, this)),
+      MSKDT_NFFAT(caixaData("MSKDT_NFFAT", this)),
+      FRAORDEMCOMPRA(quadro(QStringLiteral("Ordem de Compra"), "FRAORDEMCOMPRA", this)),
+      LBLMTIPO_OC(rotulo(QStringLiteral("TIPO DE OCC .:"), "LBLMTIPO_OC", this)),
+      CMBTIPO_OC(nomeado(new QComboBox(this), "CMBTIPO_OC")),
+      OPTOC(nomeado(new QRadioButton(QStringLiteral("OCC"), this), "OPTOC")),
+      OPTNR_OC(nomeado(new QRadioButton(QStringLiteral("NR OCC"), this), "OPTNR_OC")),
+      LBLMPESQUISA_OC(rotulo(QStringLiteral("OCC:"), "LBLMPESQUISA_OC", this)),
+      TXTOC(caixa("TXTOC", 30, this)),
+      LBLmItemOCC(rotulo(QStringLiteral("Item:"), "LBLmItemOCC", this)),
+      TXTItemOC(caixa("TXTItemOC", 10, this)),
+      FRAPAGAMENTO_COBRANCA(quadro(QStringLiteral("Pesquisa Pagamento/Cobrança"), "FRAPAGAMENTO_COBRANCA", this)),
+      LBLMPAGTO(rotulo(QStringLiteral("PAGAMENTO-OPERAÇÃO FINANCEIRA"), "LBLMPAGTO", this)),
+      CMBPAGAMENTO(nomeado(new QComboBox(this), "CMBPAGAMENTO")),
+      Frame1(quadro(QStringLiteral("Detalhes da Fatura"), "Frame1", this)),
+      OPTNFFATURA(nomeado(new QRadioButton(QStringLiteral("Fatura"), this), "OPTNFFATURA")),
+      OPTNFDUPLICATA(nomeado(new QRadioButton(QStringLiteral("Duplicata"), this), "OPTNFDUPLICATA")),
+      LBLMDESPREC(rotulo(QStringLiteral("NUMERO REC/DESP"), "LBLMDESPREC", this)),
+      TXTNR_DUPLFAT(caixaNumero("TXTNR_DUPLFAT", this)),
+      MSKDT_EM(caixaData("MSKDT_EM", this)),
+      FRATITULO(quadro(QStringLiteral("Detalhes da Movimentaçãp"), "FRATITULO", this)),
+      LBLMDT_PAGO(rotulo(QStringLiteral("DATA DA MOVIMENTAÇÃO DA CONTA CORRENTE .:"), "LBLMDT_PAGO", this)),
+      MSKDT_PAGO(caixaData("MSKDT_PAGO", this)),
+      LBLMVALORPAGO(rotulo(QStringLiteral("VALOR MOVIMENTAÇÃO DA CONTA CORRENTE .:"), "LBLMVALORPAGO", this)),
+      TXTvPago(caixa("TXTvPago", 18, this)),
+      FRAOPCAOGRID(quadro(QStringLiteral("GRID"), "FRAOPCAOGRID", this)),
+      CMBGRID(lista("CMBGRID", this)),
+      CMBORDENAR(lista("CMBORDENAR", this)),
+      LBLCOLORVIEW(rotulo(QStringLiteral("C. View"), "LBLCOLORVIEW", this)),
+      LBLGRIDSEL(rotulo(QStringLiteral("Grid Sel"), "LBLGRIDSEL", this)),
+      LBLGRIDDETALHE(rotulo(QStringLiteral("Grid Det"), "LBLGRIDDETALHE", this)),
+      // "+Detalhes"
+      FRAPESQUISA_BAIXA(quadro(QStringLiteral("Pesquisa-Financeiro - Detalhes da Baixa Conta Corrente"),
+                               "FRAPESQUISA_BAIXA", this)),
+      FRAMOVE(quadro(QStringLiteral("Movimentação"), "FRAMOVE", this)),
+      LBLMTIPO_MOVE(rotulo(QStringLiteral("TIPO DE MOVE"), "LBLMTIPO_MOVE", this)),
+      CMBTIPO_MOVE(lista("CMBTIPO_MOVE", this)),
+      LBLMNR_MOVE(rotulo(QStringLiteral("NR MOVE"), "LBLMNR_MOVE", this)),
+      TXTNR_MOVE(caixaNumero("TXTNR_MOVE", this)),
+      LBLLEGENDA_MOVE(rotulo(QStringLiteral("1-DEPOSITO      2-SAQUE      3-TRANSFERENCIA"), "LBLLEGENDA_MOVE", this)),
+      FRAMOVE_DEPOSITO(quadro(QStringLiteral("Deposito"), "FRAMOVE_DEPOSITO", this)),
+      LBLMTIPO_DEPO(rotulo(QStringLiteral("ESPECIE DE DEPOSITO        TIPO DE DEPOSITO"), "LBLMTIPO_DEPO", this)),
+      CMBESPECIE_DEPO(lista("CMBESPECIE_DEPO", this)),
+      CMBTIPO_DEPO(lista("CMBTIPO_DEPO", this)),
+      LBLMNR_DEPO(rotulo(QStringLiteral("NR DEPOSITO:"), "LBLMNR_DEPO", this)),
+      TXTNR_DEPO(caixaNumero("TXTNR_DEPO", this)),
+      FRAMOVE_SAQUE(quadro(QStringLiteral("Saque"), "FRAMOVE_SAQUE", this)),
+      LBLMTIPO_SAQUE(rotulo(QStringLiteral("ESPECIE DE SAQUE        TIPO DE SAQUE"), "LBLMTIPO_SAQUE", this)),
+      CMBESPECIE_SAQUE(lista("CMBESPECIE_SAQUE", this)),
+      CMBTIPO_SAQUE(lista("CMBTIPO_SAQUE", this)),
+      LBLMNR_SAQUE(rotulo(QStringLiteral("NR SAQUE"), "LBLMNR_SAQUE", this)),
+      TXTNR_SAQUE(caixaNumero("TXTNR_SAQUE", this)),
+      FRAMOVE_TRANSFERENCIA(quadro(QStringLiteral("Transferencia"), "FRAMOVE_TRANSFERENCIA", this)),
+      LBLMTIPO_TRANSF(rotulo(QStringLiteral("ESPECIE        TIPO DE TRANSFERENCIA"), "LBLMTIPO_TRANSF", this)),
+      CMBESPECIE_TRANSF(lista("CMBESPECIE_TRANSF", this)),
+      CMBTIPO_TRANSF(lista("CMBTIPO_TRANSF", this)),
+      LBLMNR_TRANSF(rotulo(QStringLiteral(" NR TRANSF .:"), "LBLMNR_TRANSF", this)),
+      TXTNR_TRANSF(caixaNumero("TXTNR_TRANSF", this)),
+      FRAOPCX(quadro(QStringLiteral("OPERAÇÃO DE CAIXA"), "FRAOPCX", this)),
+      LBLMTIPO_OPCX(rotulo(QStringLiteral("TIPO DE OPERAÇÃO CX"), "LBLMTIPO_OPCX", this)),
+      CMBTIPO_OPCX(lista("CMBTIPO_OPCX", this)),
+      LBLMNR_OPCX(rotulo(QStringLiteral("NR_OPCX"), "LBLMNR_OPCX", this)),
+      TXTNR_OPCX(caixaNumero("TXTNR_OPCX", this)),
+      LBLLEGENDA_OPCX(rotulo(QStringLiteral("1-MOVIMENTAÇÃO CAIXA      2-CONCILIAÇÃO BANCARIA      3-CTRL DE BAIXA"),
+                             "LBLLEGENDA_OPCX", this)),
+      FRAOPCX_CAIXA(quadro(QStringLiteral("Dados do Caixa"), "FRAOPCX_CAIXA", this)),
+      LBLMTIPO_CX(rotulo(QStringLiteral("TIPO DE CAIXA"), "LBLMTIPO_CX", this)),
+      CMBTIPO_CX(lista("CMBTIPO_CX", this)),
+      LBLMnCX(rotulo(QStringLiteral("nCX.:"), "LBLMnCX", this)),
+      TXTnCX(caixaNumero("TXTnCX", this)),
+      FRAOPCX_CONCILIACAO(quadro(QStringLiteral("Conciliação Bancaria"), "FRAOPCX_CONCILIACAO", this)),
+      LBLMTIPO_Cbca(rotulo(QStringLiteral("TIPO DE CONCILIAÇÃO:"), "LBLMTIPO_Cbca", this)),
+      CMBTIPO_Cbca(lista("CMBTIPO_Cbca", this)),
+      LBLMnCbca(rotulo(QStringLiteral("nCBca .:"), "LBLMnCbca", this)),
+      TXTnCbca(caixaNumero("TXTnCbca", this)),
+      FRAOPCX_BAIXA(quadro(QStringLiteral("Dados da Baixa"), "FRAOPCX_BAIXA", this)),
+      LBLMTIPO_BAIXA(rotulo(QStringLiteral("TIPO DE BAIXA:"), "LBLMTIPO_BAIXA", this)),
+      CMBTIPO_BAIXA(lista("CMBTIPO_BAIXA", this)),
+      LBLMNR_BAIXA(rotulo(QStringLiteral("nBAIXA .:"), "LBLMNR_BAIXA", this)),
+      TXTnBAIXA(caixaNumero("TXTnBAIXA", this)),
+      MSKDT_BAIXA(caixaData("MSKDT_BAIXA", this)),
+      FRAOUTROS_DOCUMENTO(quadro(QStringLiteral("Documentos"), "FRAOUTROS_DOCUMENTO", this)),
+      LBLMDOCUMENTO(rotulo(QStringLiteral("DOCUMENTO"), "LBLMDOCUMENTO", this)),
+      CMBDOCUMENTO(lista("CMBDOCUMENTO", this)),
+      LBLMNRDOC(rotulo(QStringLiteral("NUMERO DO DOCUMENTO"), "LBLMNRDOC", this)),
+      TXTDOCUMENTO(caixa("TXTDOCUMENTO", 60, this)),
+      // "Baixa"
+      FRABAIXA(quadro(QString(), "FRABAIXA", this)),
+      LBLnBAIXA(valorRotulo("LBLnBAIXA", this)),
+      LBLFC_DT_HR_EM(valorRotulo("LBLFC_DT_HR_EM", this)),
+      LBLTIPO_BAIXA(valorRotulo("LBLTIPO_BAIXA", this)),
+      LBLNR_OPCX(valorRotulo("LBLNR_OPCX", this)),
+      BTFECHAR_BAIXADET(botaoFigura(QStyle::SP_DialogCloseButton, kDicaAnular, "BTFECHAR_BAIXADET", this)),
+      LBLMDEPOSITOSAQUEBAIXA(rotulo(QStringLiteral("DEPOSITOS OU SAQUES ASSOCIADOS A BAIXA SELECIONADA"),
+                                    "LBLMDEPOSITOSAQUEBAIXA", this)),
+      GRIDBAIXACTA(nomeado(new ui::Grade(this), "GRIDBAIXACTA")),
+      LBLMFATURADUPLICATABAIXA(rotulo(QStringLiteral("FATURAS OU DUPLICATAS - ASSOCIADAS A BAIXA SELECIONADA"),
+                                      "LBLMFATURADUPLICATABAIXA", this)),
+      GRIDDUPLIFAT(nomeado(new ui::Grade(this), "GRIDDUPLIFAT")),
+      // "Extrato"
+      FRARESULTADO(quadro(QString(), "FRARESULTADO", this)),
+      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
+      LBLITENSELECIONADOS(rotulo(QString(), "LBLITENSELECIONADOS", this)),
+      FRABAIXASEL(quadro(QStringLiteral("DETALHE DA BAIXA SELECIONADA"), "FRABAIXASEL", this)),
+      LBLDETALHESELBAIXA(valorRotulo("LBLDETALHESELBAIXA", this)),
+      BTDETALHAR(botaoFigura(QStyle::SP_FileDialogContentsView, QStringLiteral("DETALHAR A BAIXA SELECIONADA"),
+                             "BTDETALHAR", this)),
+      BTANULARSEL(botaoFigura(QStyle::SP_DialogCancelButton, kDicaAnular, "BTANULARSEL", this)),
+      // "Informação"
+      FRADADOS(quadro(QString(), "FRADADOS", this)),
+      LBLMDADOS(rotulo(QString(), "LBLMDADOS", this)),
+      MNU_CTACC(nomeado(new QMenu(QStringLiteral("MENU"), this), "MNU_CTACC")),
+      MNU_CTACC_ESTORNAR(nomeado(new QAction(QStringLiteral("ESTORNAR PROCESSOS"), this), "MNU_CTACC_ESTORNAR")),
+      MNU_CTACC_REPARO(nomeado(new QAction(QStringLiteral("MANUTENÇÃO DE PROCESSOS"), this), "MNU_CTACC_REPARO")),
+      MNU_CTACC_REIMPR(nomeado(new QAction(QStringLiteral("REIMPRIMIR"), this), "MNU_CTACC_REIMPR")),
+      Timer1(nomeado(new QTimer(this), "Timer1"))
+{
+    LBLOUTROFORM = contexto;
+    setWindowTitle(QStringLiteral("Conta Corrente"));
+    resize(1180, 760);
+
+    descartarTeclas(CMBSEL);
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTOC, TXTItemOC, TXTDOCUMENTO})
+        ui::filtros::maiusculas(w);
+    // A note number is a whole number of up to nine digits.
+    ui::filtros::somenteDigitos(TXTNR_NFFAT);
+    for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO})
+        l->setToolTip(kDicaConta);
+    CMBANO->hide();
+    CMBPB->hide();
+    MNU_CTACC->addAction(MNU_CTACC_ESTORNAR);
+    MNU_CTACC->addAction(MNU_CTACC_REPARO);
+    MNU_CTACC->addAction(MNU_CTACC_REIMPR);
+
+    // Screens this one leads to that the program does not have yet.
+    for (QPushButton *b : {BtTransf, BTFLUXOCX, BTEMPRESTIMO})
+        b->setEnabled(false);
+    BTAJUDA->setEnabled(ui::ajudaDisponivel());
+
+    montarLayout();
+    // Checked once each option sits in its own frame: siblings exclude each other.
+    OPTCCATIVA->setChecked(true);
+    OPTPESSOA_JURIDICA->setChecked(true);
+    OPTOC->setChecked(true);
+    OPTNFFATURA->setChecked(true);
+    ligarConta();
+    ligarDatas();
+    ligarFiltrosPesquisa();
+    ligarFiltrosDetalhe();
+
+    Timer1->setInterval(210);
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { LBLHORA->setText(db::agora().time().toString(QStringLiteral("hh:mm:ss AP"))); });
+    Timer1->start();
+}
+
+FINANCEIRO_FRMCTACORRENTE::~FINANCEIRO_FRMCTACORRENTE() = default;
+
+void FINANCEIRO_FRMCTACORRENTE::guarda(const char *tag, const char *nome, const std::function<void()> &f)
+{
+    guardar(QString::fromLatin1(tag), QString::fromUtf8(nome), f);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::montarLayout()
+{
+    // Option frame and the row of buttons.
+    linhaAcao()->removeWidget(CMBSEL);
+    auto *opcao = new QHBoxLayout(FRAOPCAO);
+    opcao->addWidget(CMBSEL, 1);
+    QFont destaque = LBLAJUDA->font();
+    destaque.setBold(true);
+    LBLAJUDA->setFont(destaque);
+    LBLAJUDA->setWordWrap(true);
+    auto *linhaOpcao = new QHBoxLayout;
+    linhaOpcao->addWidget(FRAOPCAO, 2);
+    linhaOpcao->addWidget(LBLAJUDA, 3);
+
+    auto *botoes = new QHBoxLayout;
+    for (QPushButton *b : {BtTransf, BTCARTAO, BTCAIXACENTRAL, BtChDevol, BTFLUXOCX, BTEMPRESTIMO, BtBoleto})
+        botoes->addWidget(b);
+    botoes->addStretch(1);
+    for (QPushButton *b : {BTPESQUISAR, BTIMPRIMIR, BTEXCEL, BtConfirmar, BTCANCELAR, BTAJUDA, BTSAIR})
+        botoes->addWidget(b);
+
+    // "Conta": account choice or the chosen account, bank data, dates, balance.
+    auto *escolha = new QGridLayout(FRACONTA_MOVIMENTO);
+    escolha->addWidget(new QLabel(QStringLiteral("TIPO .:"), this), 0, 0);
+    escolha->addWidget(CMBTIPO_CONTA, 0, 1);
+    auto *situacao = new QHBoxLayout;
+    for (QRadioButton *o : {OPTCCATIVA, OPTCCENCERRADA, OPTCCTODAS})
+        situacao->addWidget(o);
+    escolha->addLayout(situacao, 0, 2);
+    escolha->addWidget(new QLabel(QStringLiteral("CONTA .:"), this), 1, 0);
+    escolha->addWidget(CMBNOME_CONTA, 1, 1, 1, 2);
+    auto *especie = new QHBoxLayout(FRAESPECIE_CTA);
+    especie->addWidget(OPTPESSOA_FISICA);
+    especie->addWidget(OPTPESSOA_JURIDICA);
+    escolha->addWidget(FRAESPECIE_CTA, 0, 3, 2, 1);
+    escolha->addWidget(LBLMSGAJUDA, 2, 0, 1, 4);
+
+    auto *escolhida = new QGridLayout(FRACONTA_MOVIMENTO_CORRENTE);
+    const std::pair<const char *, QLabel *> faixa[] = {
+        {"CONTA CORRENTE", LBLNOMECTA_CORRENTE}, {"AGENCIA", LBLAGENCIA}, {"BANCO", LBLFANTASIABCO}};
+    int coluna = 0;
+    for (const auto &[legenda, valor] : faixa) {
+        escolhida->addWidget(new QLabel(QString::fromUtf8(legenda), this), 0, coluna);
+        QFont f = valor->font();
+        f.setBold(true);
+        f.setPointSize(f.pointSize() + 2);
+        valor->setFont(f);
+        escolhida->addWidget(valor, 1, coluna++);
+    }
+
+    auto *banco = new QFormLayout;
+    auto *linhaBanco = new QHBoxLayout;
+    linhaBanco->addWidget(LBLFANTASIA_BANCO);
+    linhaBanco->addWidget(LBLNR_BCO);
+    linhaBanco->addStretch(1);
+    banco->addRow(QStringLiteral("INSTITUIÇÃO FINANCEIRA:"), LBLINSTITUICAO);
+    banco->addRow(QStringLiteral("BANCO:"), linhaBanco);
+    banco->addRow(QStringLiteral("AGENCIA.:"), LBLAGBCO);
+    banco->addRow(QStringLiteral("FONE:"), LBLTELAGENCIA);
+    banco->addRow(QStringLiteral("GERENTE:"), LBLGERENTE);
+    banco->addRow(QStringLiteral("ENDEREÇO:"), LBLENDERECO_AGENCIA);
+
+    auto *datas = new QGridLayout(FRADATAS);
+    datas->addWidget(LBLMFILTRAR, 0, 0);
+    datas->addWidget(CMBFILTRO, 0, 1);
+    datas->addWidget(LBLMSEL, 1, 0);
+    datas->addWidget(CMBDATA, 1, 1);
+    datas->addWidget(LBLMDATA, 2, 0);
+    datas->addWidget(MSKDATA, 2, 1);
+    datas->addWidget(LBLINICIO, 3, 0);
+    datas->addWidget(MSKDATAINICIO, 3, 1);
+    datas->addWidget(LBLFIM, 4, 0);
+    datas->addWidget(MSKDATAFIM, 4, 1);
+    datas->addWidget(CMBANO, 5, 0);
+    datas->addWidget(CMBPB, 5, 1);
+    datas->setRowStretch(6, 1);
+
+    auto *valor = new QGridLayout(FRAVALOR);
+    valor->addWidget(new QLabel(QStringLiteral("DATA"), this), 0, 0);
+    valor->addWidget(new QLabel(QStringLiteral("VALOR"), this), 0, 1);
+    valor->addWidget(MSKDT_MOVE, 1, 0);
+    valor->addWidget(TXTVALOR, 1, 1);
+    valor->setRowStretch(2, 1);
+
+    auto *relogio = new QFormLayout;
+    relogio->addRow(QStringLiteral("DATA:"), LBLDATA);
+    relogio->addRow(QStringLiteral("HORA:"), LBLHORA);
+    relogio->addRow(QStringLiteral("PESQUISA:"), LBLHORA_PESQUISA);
+
+    for (QLabel *l : {LBLINSTITUICAO, LBLENDERECO_AGENCIA})
+        l->setWordWrap(true);
+    auto *extrato = new QHBoxLayout(FRAEXTRATO);
+    extrato->addLayout(banco, 5);
+    extrato->addWidget(FRADATAS, 3);
+    extrato->addWidget(FRAVALOR, 3);
+    extrato->addLayout(relogio, 2);
+
+    auto *saldo = new QFormLayout(FRASALDO);
+    saldo->addRow(QStringLiteral("DATA:"), LblDtAtual);
+    saldo->addRow(QStringLiteral("HORA:"), LbLHrAtual);
+    saldo->addRow(QStringLiteral("DATA MOVIMENTO"), LBLDATAMOVE);
+    saldo->addRow(QStringLiteral("SALDO ANTERIOR"), LblSaldoAnt);
+    saldo->addRow(QStringLiteral("SAQUE:"), LblSaque);
+    saldo->addRow(QStringLiteral("DEPÓSITO:"), LblDep);
+    saldo->addRow(QStringLiteral("SALDO ATUAL:"), LblSaldoAtual);
+    saldo->addRow(QStringLiteral("DISPONÍVEL:"), LblDisponivel);
+    saldo->addRow(QStringLiteral("SITUAÇÃO:"), LblVeredito);
+    QFont veredito = LblVeredito->font();
+    veredito.setBold(true);
+    veredito.setPointSize(veredito.pointSize() + 3);
+    LblVeredito->setFont(veredito);
+    LblVeredito->setMinimumWidth(QFontMetrics(veredito).horizontalAdvance(QStringLiteral("NO LIMITE")) + 8);
+    for (QLabel *l : {LblSaldoAnt, LblSaque, LblDep, LblSaldoAtual, LblDisponivel})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *contaPesquisa = new QGridLayout(FRAPESQUISA_CONTA);
+    contaPesquisa->addWidget(FRACONTA_MOVIMENTO, 0, 0, 1, 2);
+    contaPesquisa->addWidget(FRACONTA_MOVIMENTO_CORRENTE, 0, 0, 1, 2);
+    contaPesquisa->addWidget(FRAEXTRATO, 1, 0);
+    contaPesquisa->addWidget(FRASALDO, 1, 1);
+    contaPesquisa->setColumnStretch(0, 4);
+    contaPesquisa->setColumnStretch(1, 1);
+    contaPesquisa->setRowStretch(2, 1);
+
+    // "Pesquisar"
+    auto *razao = new QVBoxLayout(FRARAZAOSOCIAL);
+    razao->addWidget(PAINEL);
+    auto *nota = new QFormLayout(FRANOTAFISCAL_FATURA);
+    nota->addRow(rotulo(QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA", this));
+    nota->addRow(QStringLiteral("MODELO"), CMBMODELO_NFFATURA);
+    nota->addRow(QStringLiteral("NUMERO"), TXTNR_NFFAT);
+    nota->addRow(QStringLiteral("DATA"), MSKDT_NFFAT);
+    auto *ordem = new QGridLayout(FRAORDEMCOMPRA);
+    ordem->addWidget(LBLMTIPO_OC, 0, 0);
+    ordem->addWidget(CMBTIPO_OC, 0, 1, 1, 2);
+    ordem->addWidget(OPTOC, 1, 1);
+    ordem->addWidget(OPTNR_OC, 1, 2);
+    ordem->addWidget(LBLMPESQUISA_OC, 2, 0);
+    ordem->addWidget(TXTOC, 2, 1);
+    ordem->addWidget(LBLmItemOCC, 2, 2);
+    ordem->addWidget(TXTItemOC, 2, 3);
+    auto *pagamento = new QVBoxLayout(FRAPAGAMENTO_COBRANCA);
+    pagamento->addWidget(LBLMPAGTO);
+    pagamento->addWidget(CMBPAGAMENTO);
+    auto *fatura = new QGridLayout(Frame1);
+    fatura->addWidget(OPTNFFATURA, 0, 0);
+    fatura->addWidget(OPTNFDUPLICATA, 0, 1);
+    fatura->addWidget(LBLMDESPREC, 1, 0);
+    fatura->addWidget(TXTNR_DUPLFAT, 1, 1);
+    fatura->addWidget(new QLabel(QStringLiteral("EMISSÃO"), this), 2, 0);
+    fatura->addWidget(MSKDT_EM, 2, 1);
+    auto *titulo = new QGridLayout(FRATITULO);
+    titulo->addWidget(LBLMDT_PAGO, 0, 0);
+    titulo->addWidget(MSKDT_PAGO, 0, 1);
+    titulo->addWidget(LBLMVALORPAGO, 1, 0);
+    titulo->addWidget(TXTvPago, 1, 1);
+    auto *grade = new QGridLayout(FRAOPCAOGRID);
+    grade->addWidget(new QLabel(QStringLiteral("GRID"), this), 0, 0);
+    grade->addWidget(CMBGRID, 0, 1);
+    grade->addWidget(new QLabel(QStringLiteral("ORDENAR"), this), 1, 0);
+    grade->addWidget(CMBORDENAR, 1, 1);
+    auto *legendas = new QHBoxLayout;
+    for (QLabel *l : {LBLCOLORVIEW, LBLGRIDSEL, LBLGRIDDETALHE}) {
+        l->setAutoFillBackground(true);
+        l->setAlignment(Qt::AlignCenter);
+        legendas->addWidget(l);
+    }
+    grade->addLayout(legendas, 2, 0, 1, 2);
+    auto *pesquisa = new QGridLayout(FRAPESQUISA);
+    pesquisa->addWidget(FRARAZAOSOCIAL, 0, 0);
+    pesquisa->addWidget(FRANOTAFISCAL_FATURA, 0, 1);
+    pesquisa->addWidget(FRAORDEMCOMPRA, 1, 0);
+    pesquisa->addWidget(Frame1, 1, 1);
+    pesquisa->addWidget(FRATITULO, 2, 0);
+    pesquisa->addWidget(FRAOPCAOGRID, 2, 1);
+    pesquisa->addWidget(FRAPAGAMENTO_COBRANCA, 3, 0);
+    pesquisa->setRowStretch(4, 1);
+
+    // "+Detalhes": each kind's sub-frames take one place, over the kind's legend.
+    auto subquadro = [](QGroupBox *q, QLabel *legendaCombos, QComboBox *a, QComboBox *b, QLabel *legendaNr,
+                        QLineEdit *nr) {
+        auto *g = new QGridLayout(q);
+        g->addWidget(legendaCombos, 0, 0, 1, 2);
+        g->addWidget(a, 1, 0);
+        if (b)
+            g->addWidget(b, 1, 1);
+        g->addWidget(legendaNr, 2, 0);
+        g->addWidget(nr, 2, 1);
+    };
+    subquadro(FRAMOVE_DEPOSITO, LBLMTIPO_DEPO, CMBESPECIE_DEPO, CMBTIPO_DEPO, LBLMNR_DEPO, TXTNR_DEPO);
+    subquadro(FRAMOVE_SAQUE, LBLMTIPO_SAQUE, CMBESPECIE_SAQUE, CMBTIPO_SAQUE, LBLMNR_SAQUE, TXTNR_SAQUE);
+    subquadro(FRAMOVE_TRANSFERENCIA, LBLMTIPO_TRANSF, CMBESPECIE_TRANSF, CMBTIPO_TRANSF, LBLMNR_TRANSF,
+              TXTNR_TRANSF);
+    subquadro(FRAOPCX_CAIXA, LBLMTIPO_CX, CMBTIPO_CX, nullptr, LBLMnCX, TXTnCX);
+    subquadro(FRAOPCX_CONCILIACAO, LBLMTIPO_Cbca, CMBTIPO_Cbca, nullptr, LBLMnCbca, TXTnCbca);
+    subquadro(FRAOPCX_BAIXA, LBLMTIPO_BAIXA, CMBTIPO_BAIXA, nullptr, LBLMNR_BAIXA, TXTnBAIXA);
+    static_cast<QGridLayout *>(FRAOPCX_BAIXA->layout())->addWidget(new QLabel(QStringLiteral("DATA DA BAIXA"), this),
+                                                                    3, 0);
+    static_cast<QGridLayout *>(FRAOPCX_BAIXA->layout())->addWidget(MSKDT_BAIXA, 3, 1);
+    LBLLEGENDA_MOVE->setWordWrap(true);
+    LBLLEGENDA_OPCX->setWordWrap(true);
+
+    auto *move = new QGridLayout(FRAMOVE);
+    move->addWidget(LBLMTIPO_MOVE, 0, 0);
+    move->addWidget(CMBTIPO_MOVE, 0, 1);
+    move->addWidget(LBLMNR_MOVE, 1, 0);
+    move->addWidget(TXTNR_MOVE, 1, 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{LBLLEGENDA_MOVE, FRAMOVE_DEPOSITO, FRAMOVE_SAQUE,
+                                                      FRAMOVE_TRANSFERENCIA})
+        move->addWidget(w, 2, 0, 1, 2);
+    move->setRowStretch(3, 1);
+    auto *opcx = new QGridLayout(FRAOPCX);
+    opcx->addWidget(LBLMTIPO_OPCX, 0, 0);
+    opcx->addWidget(CMBTIPO_OPCX, 0, 1);
+    opcx->addWidget(LBLMNR_OPCX, 1, 0);
+    opcx->addWidget(TXTNR_OPCX, 1, 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{LBLLEGENDA_OPCX, FRAOPCX_CAIXA, FRAOPCX_CONCILIACAO,
+                                                      FRAOPCX_BAIXA})
+        opcx->addWidget(w, 2, 0, 1, 2);
+    opcx->setRowStretch(3, 1);
+    auto *documento = new QGridLayout(FRAOUTROS_DOCUMENTO);
+    documento->addWidget(LBLMDOCUMENTO, 0, 0);
+    documento->addWidget(CMBDOCUMENTO, 1, 0);
+    documento->addWidget(LBLMNRDOC, 2, 0);
+    documento->addWidget(TXTDOCUMENTO, 3, 0);
+    documento->setRowStretch(4, 1);
+    auto *detalhes = new QHBoxLayout(FRAPESQUISA_BAIXA);
+    detalhes->addWidget(FRAMOVE, 1);
+    detalhes->addWidget(FRAOPCX, 1);
+    detalhes->addWidget(FRAOUTROS_DOCUMENTO, 1);
+
+    // "Baixa"
+    auto *baixa = new QGridLayout(FRABAIXA);
+    baixa->addWidget(new QLabel(QStringLiteral("nBAIXA"), this), 0, 0);
+    baixa->addWidget(new QLabel(QStringLiteral("EMITIDO POR -DATA E HORA"), this), 0, 1);
+    baixa->addWidget(BTFECHAR_BAIXADET, 0, 4, Qt::AlignRight);
+    baixa->addWidget(LBLnBAIXA, 1, 0);
+    baixa->addWidget(LBLFC_DT_HR_EM, 1, 1);
+    baixa->addWidget(new QLabel(QStringLiteral("Tipo de Baixa .:"), this), 2, 0);
+    baixa->addWidget(LBLTIPO_BAIXA, 2, 1);
+    baixa->addWidget(new QLabel(QStringLiteral("Nr Opcx .:"), this), 2, 2);
+    baixa->addWidget(LBLNR_OPCX, 2, 3);
+    baixa->addWidget(LBLMDEPOSITOSAQUEBAIXA, 3, 0, 1, 5);
+    baixa->addWidget(GRIDBAIXACTA, 4, 0, 1, 5);
+    baixa->addWidget(LBLMFATURADUPLICATABAIXA, 5, 0, 1, 5);
+    baixa->addWidget(GRIDDUPLIFAT, 6, 0, 1, 5);
+    baixa->setRowStretch(4, 1);
+    baixa->setRowStretch(6, 2);
+    baixa->setColumnStretch(3, 1);
+
+    // "Extrato"
+    auto *selecionada = new QHBoxLayout(FRABAIXASEL);
+    selecionada->addWidget(LBLDETALHESELBAIXA, 1);
+    selecionada->addWidget(BTDETALHAR);
+    selecionada->addWidget(BTANULARSEL);
+    auto *resultado = new QVBoxLayout(FRARESULTADO);
+    resultado->addWidget(GRIDDADOS, 1);
+    resultado->addWidget(LBLITENSELECIONADOS);
+    resultado->addWidget(FRABAIXASEL);
+
+    // "Informação"
+    auto *dados = new QVBoxLayout(FRADADOS);
+    QFont titulo2 = LBLMDADOS->font();
+    titulo2.setBold(true);
+    titulo2.setPointSize(titulo2.pointSize() + 4);
+    LBLMDADOS->setFont(titulo2);
+    auto *fixo = new QLabel(QStringLiteral("FORMULARIO PERMITE CONSULTAR EXTRATOS E MOVIMENTAÇÃO DA CONTA CORRENTE EM "
+                                           "TEMPO REAL DE ACORDO COM OS LANÇAMENTOS DO FINANCEIRO"),
+                            this);
+    fixo->setWordWrap(true);
+    dados->addWidget(LBLMDADOS);
+    dados->addWidget(fixo);
+    dados->addStretch(1);
+
+    auto pagina = [this](std::initializer_list<QWidget *> conteudo, const QString &legenda) {
+        auto *p = new QWidget(TABGERAL);
+        auto *l = new QVBoxLayout(p);
+        for (QWidget *w : conteudo)
+            l->addWidget(w);
+        TABGERAL->addTab(p, legenda);
+    };
+    pagina({FRAPESQUISA_CONTA}, QStringLiteral("Conta"));
+    pagina({FRAPESQUISA}, QStringLiteral("Pesquisar"));
+    pagina({FRAPESQUISA_BAIXA}, QStringLiteral("+Detalhes"));
+    pagina({FRABAIXA}, QStringLiteral("Baixa"));
+    pagina({quadro(QString(), "FRALIMITES", this)}, QStringLiteral("Limites"));
+    pagina({quadro(QString(), "FRAESTORNAR", this)}, QStringLiteral("Estornar"));
+    pagina({}, QStringLiteral("Aplicaçoes"));
+    pagina({FRARESULTADO}, QStringLiteral("Extrato"));
+    pagina({FRADADOS}, QStringLiteral("Informação"));
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addLayout(botoes);
+    corpo->addLayout(linhaOpcao);
+    corpo->addWidget(TABGERAL, 1);
+}
+
+// ---- Start, identity and modes --------------------------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::iniciar()
+{
+    guarda("F-0052-00000", "Form_Load", [this] {
+        move(0, 0);
+        reiniciarEm(ui::modo::INICIAR);
+    });
+}
+
+void FINANCEIRO_FRMCTACORRENTE::LIMPAR_CAMPOS()
+{
+    for (QLabel *l : {LblDtAtual, LbLHrAtual, LblSaldoAnt, LblSaque, LblDep, LblSaldoAtual, LblDisponivel, LblVeredito,
+                      LBLDATAMOVE})
+        l->clear();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::IDENTIFICAR_FORMULARIO()
+{
+    const bool contaCorrente = LBLOUTROFORM == kContexto;
+    PRC = contaCorrente ? kProcessoConta : kProcessoContexto;
+    LBLMDADOS->setText(contaCorrente ? QStringLiteral("CONTA CORRENTE") : QStringLiteral("CMER-CONTA CORRENTE"));
+    LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(*PRC);
+    if (contaCorrente) {
+        preencherAcoes();
+        return;
+    }
+    // The pop-up menu's word chooses the steps of the context process.
+    ui::PREENCHER_COMBO_DOC_CMER(CMBSEL, QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"),
+                                 LBLOUTROFORM, QStringLiteral("PRC"), QString::number(*PRC));
+    CMBSEL->setCurrentIndex(-1);
+}
+
+bool FINANCEIRO_FRMCTACORRENTE::passoEntre(std::initializer_list<qint32> passos) const
+{
+    return PSE && std::find(passos.begin(), passos.end(), *PSE) != passos.end();
+}
+
+bool FINANCEIRO_FRMCTACORRENTE::passoDeExtrato() const
+{
+    return passoEntre({passo::ExtratoDetalhado, passo::ExtratoConta, passo::ExtratoPeriodo, passo::ExtratoPorData});
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO != ui::modo::INFORMAR)
+        return;
+    ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBTIPO_CONTA, QStringLiteral("FIN_CONTA_IDTIPO"), QStringLiteral("TIPO_CONTA"),
+                                     QStringLiteral("SEL"), QStringLiteral("B"));
+    CMBTIPO_CONTA->setCurrentIndex(CMBTIPO_CONTA->findText(kTipoContaCorrente));
+    CMBTIPO_CONTA->setEnabled(true);
+    guarda("F-0052-05090", "CMBTIPO_CONTA_Click", [this] { CMBTIPO_CONTA_Click(); });
+
+    CMBFILTRO->clear();
+    CMBFILTRO->addItems({QStringLiteral("Data Emissão"), QStringLiteral("Data Move")});
+    CMBFILTRO->setCurrentText(QStringLiteral("Data Move"));
+    const bool extrato = passoEntre({passo::ExtratoDetalhado, passo::ExtratoConta, passo::ExtratoPeriodo});
+    CMBFILTRO->setEnabled(!extrato);
+    if (extrato) {
+        guarda("F-518-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
+        CMBDATA->clear();
+        CMBDATA->addItems({QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
+        CMBDATA->setCurrentText(QStringLiteral("PERIODO"));
+    } else if (!passoDeExtrato()) {
+        // The date kind of an earlier step would ask for dates this step does not show.
+        CMBDATA->setCurrentIndex(-1);
+    }
+
+    if (PSE == passo::ExtratoDetalhado) {
+        // The party filter starts over: the types, "CLIENTE" and its names.
+        PAINEL->limpar();
+        ui::PREENCHER_COMBO(PAINEL->CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"));
+        PAINEL->CMBTIPORAZAO->setCurrentIndex(PAINEL->CMBTIPORAZAO->findText(QStringLiteral("CLIENTE")));
+        PAINEL->FRARAZAO->show();
+        PAINEL->FRAMOSTRARRS->hide();
+        CMBTIPORAZAO_Click();
+    }
+
+    CMBGRID->clear();
+    CMBGRID->addItem(QStringLiteral("NORMAL"));
+    CMBGRID->setCurrentText(QStringLiteral("NORMAL"));
+    CMBORDENAR->clear();
+    CMBORDENAR->addItems({QStringLiteral("Data de Emissão"), QStringLiteral("Data da Movimentação"),
+                          QStringLiteral("Data de Vencto"), QStringLiteral("Razão Social")});
+    CMBORDENAR->setCurrentText(QStringLiteral("Data da Movimentação"));
+
+    ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
+                        QStringLiteral("MODELO_NFFATURA"));
+    ui::PREENCHER_COMBO(CMBPAGAMENTO, QStringLiteral("finztr_opfi"), QStringLiteral("OPERACAO_FINANCEIRA"));
+    ui::PREENCHER_COMBO(CMBTIPO_MOVE, QStringLiteral("fin_conta_move_arqidtipo"), QStringLiteral("TIPO_MOVE"));
+    ui::PREENCHER_COMBO(CMBTIPO_OPCX, QStringLiteral("fin_conta_opcx_idtipo"), QStringLiteral("TIPO_OPCX"));
+}
+
+void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_BOTOES()
+{
+    // MOSTRAR_OBJETOS lays the buttons out first, under this procedure's tag; the
+    // searches it starts may then offer "&Pesquisar" again.
+}
+
+void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_OBJETOS()
+{
+    guardar(ui::proc::MOSTRAR_BOTOES, QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        const bool inicio = LBLPROCESSO == ui::modo::INICIAR;
+        const bool menu = inicio && PRC == kProcessoConta;
+        BTSAIR->show();
+        BTAJUDA->show();
+        BTCANCELAR->setVisible(!menu);
+        for (QPushButton *b : {BTCAIXACENTRAL, BtChDevol, BTCARTAO, BTFLUXOCX, BTEMPRESTIMO, BtTransf, BtBoleto})
+            b->setVisible(menu);
+        for (QPushButton *b : {BTPESQUISAR, BTIMPRIMIR, BTEXCEL, BtConfirmar})
+            b->hide();
+    });
+
+    FRAOPCAO->hide();
+    LBLAJUDA->hide();
+    TABGERAL->hide();
+    for (int i = 0; i < TABGERAL->count(); ++i)
+        TABGERAL->setTabVisible(i, false);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             FRAPESQUISA_CONTA, FRAEXTRATO, FRADATAS, FRAPAGAMENTO_COBRANCA, FRACONTA_MOVIMENTO,
+             FRACONTA_MOVIMENTO_CORRENTE, FRAVALOR, FRAPESQUISA, FRARAZAOSOCIAL, FRAPESQUISA_BAIXA, FRAMOVE_DEPOSITO,
+             FRAMOVE_SAQUE, FRAMOVE_TRANSFERENCIA, FRAOPCX_BAIXA, FRAOPCX_CAIXA, FRAOPCX_CONCILIACAO, FRABAIXA,
+             FRARESULTADO, FRABAIXASEL, FRADADOS, FRASALDO})
+        w->hide();
+    LBLLEGENDA_MOVE->show();
+    LBLLEGENDA_OPCX->show();
+
+    if (LBLPROCESSO == ui::modo::INICIAR) {
+        FRAOPCAO->show();
+        LBLAJUDA->setText(QStringLiteral("Selecione o Processo Deejado e Siga as Instruçoes da Tela de Ajuda"));
+        LBLAJUDA->show();
+        TABGERAL->show();
+        TABGERAL->setTabVisible(Informacao, true);
+        FRADADOS->show();
+        LBLDATA->setText(texto::textoDataSessao());
+        LBLHORA->setText(db::agora().time().toString(QStringLiteral("HH:mm")));
+        auto pintar = [](QLabel *l, const QColor &cor) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::Window, cor);
+            l->setPalette(p);
+        };
+        pintar(LBLCOLORVIEW, QColor(0, 255, 0));
+        pintar(LBLGRIDSEL, QColor(0, 255, 0));
+        pintar(LBLGRIDDETALHE, QColor(255, 0, 0));
+        TABGERAL->setCurrentIndex(Informacao);
+        return;
+    }
+
+    FRAOPCAO->show();
+    LBLAJUDA->setText(QStringLiteral("INFORME A CONTA E OS DADOS PARA A PESQUISA"));
+    LBLAJUDA->show();
+    TABGERAL->show();
+    TABGERAL->setTabVisible(Conta, true);
+    FRAPESQUISA_CONTA->show();
+    FRACONTA_MOVIMENTO->show();
+    if (LBLPROCESSO == kSelecionar) {
+        guarda("F-0052-05100", "MOSTRAR_RAZAO", [this] { MOSTRAR_RAZAO(); });
+        guarda("F-0052-05101", "EXIBIR_DETALHE_CCORENTE", [this] { EXIBIR_DETALHE_CCORENTE(); });
+        FRAEXTRATO->show();
+        FRADATAS->show();
+        if (passoDeExtrato()) {
+            guarda("F-518-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); });
+        } else {
+            FRADATAS->hide();
+            FRAVALOR->show();
+            MSKDT_MOVE->setText(texto::textoDataSessao());
+            MSKDT_MOVE->setFocus(Qt::OtherFocusReason);
+        }
+        if (PSE == passo::ExtratoDetalhado) {
+            TABGERAL->setTabVisible(Pesquisar, true);
+            FRAPESQUISA->show();
+            FRARAZAOSOCIAL->show();
+            guarda("F-0248-05023", "OPTNFFATURA_Click", [this] { OPTNFFATURA_Click(); });
+            TABGERAL->setTabVisible(MaisDetalhes, true);
+            FRAPESQUISA_BAIXA->show();
+        }
+        FRASALDO->show();
+        guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); });
+    }
+    TABGERAL->setCurrentIndex(Conta);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::BtCancelar_Click()
+{
+    LBLOUTROFORM = kContexto;
+    reiniciarEm(ui::modo::INICIAR);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::contextMenuEvent(QContextMenuEvent *e)
+{
+    MNU_CTACC->popup(e->globalPos());
+    e->accept();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::menuContexto(const QString &palavra)
+{
+    LBLOUTROFORM = palavra;
+    INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::abrirTela(void (*abridor)(const db::Sessao &, QWidget *))
+{
+    abridor(sessao(), this);
+}
+
+// ---- Validation and search ---------------------------------------------------------------
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCTACORRENTE::CONSISTE()
+{
+    // The list is of one account: with none chosen it would list every account's.
+    if (LBLcCTA.isEmpty())
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !"), CMBNOME_CONTA, QString()};
+
+    const QString tipo = CMBDATA->currentText();
+    if (tipo == u"DIA/MES/ANO") {
+        if (MSKDATA->vazia())
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DIA /MES/ANO"), MSKDATA, QString()};
+        if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
+            return ui::Inconsistencia::jaMostrada(MSKDATA);
+        return std::nullopt;
+    }
+    if (tipo == u"MES/ANO") {
+        if (MSKDATA->vazia())
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O MES/ANO"), MSKDATA, QString()};
+        if (!ui::CONSISTIR_MES_ANO(MSKDATA->texto()))
+            return ui::Inconsistencia::jaMostrada(MSKDATA);
+        return std::nullopt;
+    }
+    if (tipo == u"ANO") {
+        if (MSKDATA->vazia())
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O ANO"), MSKDATA, QString()};
+        return std::nullopt;
+    }
+    if (tipo == u"PERIODO") {
+        const bool semInicio = MSKDATAINICIO->vazia();
+        const bool semFim = MSKDATAFIM->vazia();
+        if (semInicio && semFim) {
+            // Both are told, one after the other.
+            ui::MSG(QStringLiteral("FAVOR INFORMAR O INICIO DO PERIODO"), QString(), this);
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O FIM DO PERIODO"), MSKDATAFIM, QString()};
+        }
+        if (semInicio)
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O INICIO DO PERIODO"), MSKDATAINICIO, QString()};
+        if (semFim)
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O FIM DO PERIODO"), MSKDATAFIM, QString()};
+        for (ui::CaixaMascara *c : {MSKDATAINICIO, MSKDATAFIM})
+            if (!ui::CONSISTIR_DATA(c->texto()))
+                return ui::Inconsistencia::jaMostrada(c);
+        return std::nullopt;
+    }
+    // Without a date kind one parameter is enough.
+    if (!LBLCRS.isEmpty() || !TXTNR_NFFAT->text().isEmpty() || !MSKDT_PAGO->vazia() || !LBLOPFI.isEmpty()
+        || !TXTVALOR->text().isEmpty())
+        return std::nullopt;
+    return ui::Inconsistencia{
+        QStringLiteral("E NECESSARIO INFORMAR UM PARAMETRO DE PESQUISA ,PARA DAR INICIO A BUSCA."), nullptr, QString()};
+}
+
+std::optional<PeriodoMovimento> FINANCEIRO_FRMCTACORRENTE::periodoDaPesquisa() const
+{
+    // The date filter counts in the steps that offer it.
+    if (!passoDeExtrato())
+        return std::nullopt;
+    const QString tipo = CMBDATA->currentText();
+    if (tipo == u"DIA/MES/ANO") {
+        if (const auto d = texto::lerDataBrasil(MSKDATA->texto()))
+            return PeriodoMovimento{*d, *d};
+    } else if (tipo == u"MES/ANO") {
+        const QString t = MSKDATA->texto();
+        const QDate primeiro(t.mid(3, 4).toInt(), t.left(2).toInt(), 1);
+        if (primeiro.isValid())
+            return PeriodoMovimento{primeiro, primeiro.addMonths(1).addDays(-1)};
+    } else if (tipo == u"PERIODO") {
+        const auto inicio = texto::lerDataBrasil(MSKDATAINICIO->texto());
+        const auto fim = texto::lerDataBrasil(MSKDATAFIM->texto());
+        if (inicio && fim)
+            return PeriodoMovimento{*inicio, *fim};
+    }
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMCTACORRENTE::BTPESQUISAR_Click()
+{
+    if (!consistir())
+        return;
+    LBLHORA_PESQUISA->setText(LBLHORA->text());
+    guarda("F-0052-00043", "CARREGAR_GRIDCONTA_CORRENTE", [this] { CARREGAR_GRIDCONTA_CORRENTE(); });
+    guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); });
+}
+
+void FINANCEIRO_FRMCTACORRENTE::ATUALIZAR_PESQUISA()
+{
+    BTPESQUISAR->show();
+    BTIMPRIMIR->hide();
+    BTEXCEL->hide();
+    TABGERAL->setTabVisible(Extrato, false);
+}
+
+// ---- Account choice, detail and balance ---------------------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::CMBTIPO_CONTA_Click()
+{
+    if (CMBTIPO_CONTA->currentText() != kTipoContaCorrente)
+        return;
+    const SituacaoConta s = OPTCCATIVA->isChecked() ? SituacaoConta::Ativas
+        : OPTCCENCERRADA->isChecked()               ? SituacaoConta::Encerradas
+                                                    : SituacaoConta::Todas;
+    guarda("F-0052-05093", "CARREGAR_CONTACORRENTE", [this, s] { CARREGAR_CONTACORRENTE(s); });
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CARREGAR_CONTACORRENTE(SituacaoConta situacao)
+{
+    CMBNOME_CONTA->clear();
+    for (const ContaListada &c : contasCorrentes(situacao))
+        CMBNOME_CONTA->addItem(c.NOME_CONTA, c.cCTA);
+    CMBNOME_CONTA->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CMBNOME_CONTA_Click()
+{
+    if (CMBNOME_CONTA->currentIndex() < 0 || CMBNOME_CONTA->currentText().isEmpty())
+        return;
+    // The item knows its account: two accounts of one name stay apart.
+    LBLcCTA = QString::number(CMBNOME_CONTA->currentData().toInt());
+    reiniciarEm(kSelecionar);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::voltarEscolhaConta(bool escondeValor)
+{
+    FRACONTA_MOVIMENTO_CORRENTE->hide();
+    FRACONTA_MOVIMENTO->show();
+    FRADATAS->hide();
+    if (escondeValor)
+        FRAVALOR->hide();
+    FRASALDO->hide();
+    CMBNOME_CONTA->setCurrentIndex(-1);
+    LBLcCTA.clear();
+    conta_.reset();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_RAZAO()
+{
+    conta_ = LBLcCTA.isEmpty() ? std::nullopt : lerContaCorrente(LBLcCTA.toInt(), false);
+    if (conta_) {
+        LBLNOMECTA_CORRENTE->setText(conta_->NOME_CONTA.isEmpty() ? QString() : conta_->nomeComDigito());
+        LBLAGENCIA->setText(textoCampo(conta_->AGENCIA));
+        LBLFANTASIABCO->setText(textoCampo(conta_->FANTASIA_BANCO));
+        LBLcBCO = textoCampo(conta_->cBCO);
+    }
+    FRACONTA_MOVIMENTO->hide();
+    FRACONTA_MOVIMENTO_CORRENTE->show();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::EXIBIR_DETALHE_CCORENTE()
+{
+    if (!conta_) {
+        ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+        return;
+    }
+    const ContaCorrenteCheque &c = *conta_;
+    LBLIDtRS = textoCampo(c.IDtRS);
+    LBLCRS = textoCampo(c.cRS);
+    LBLcBCO = textoCampo(c.cBCO);
+    LBLAGBCO->setText(textoCampo(c.AGENCIA));
+    LBLINSTITUICAO->setText(textoCampo(c.INTITUICAO));
+    LBLGERENTE->setText(textoCampo(c.GERENTE));
+    LBLENDERECO_AGENCIA->setText(c.enderecoAgencia());
+    LBLTELAGENCIA->setText(c.foneAgencia());
+    LBLNR_BCO->setText(textoCampo(c.NR_BCO));
+    LBLFANTASIA_BANCO->setText(textoCampo(c.FANTASIA_BANCO));
+}
+
+void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_DADOS()
+{
+    if (LBLcCTA.isEmpty())
+        return;
+    const QDate hoje = sessao().data.isValid() ? sessao().data : texto::dataSessao();
+    // From the first day searched; before a search, the day's movements.
+    const std::optional<PeriodoMovimento> periodo = periodoDaPesquisa();
+    const QDate desde = periodo ? periodo->inicio : hoje;
+    const SaldoConta s = saldoDaConta(LBLcCTA.toInt(), desde);
+    LblDtAtual->setText(texto::FORMATAR_DATA(hoje));
+    LbLHrAtual->setText(db::agora().time().toString(QStringLiteral("hh:mm:ss")));
+    LBLMDATAMOVE_INICIO = texto::FORMATAR_DATA(desde);
+    LBLDATAMOVE->setText(LBLMDATAMOVE_INICIO);
+    LblSaque->setText(s.saques.formatar());
+    LblDep->setText(s.depositos.formatar());
+    LblSaldoAnt->setText(s.anterior.formatar());
+    LblSaldoAtual->setText(s.atual.formatar());
+    LblDisponivel->setText(s.disponivel.formatar());
+    LblVeredito->setText(s.veredito);
+    QPalette p = LblVeredito->palette();
+    p.setColor(QPalette::WindowText, s.veredito == u"PERIGO"      ? QColor(200, 0, 0)
+                                     : s.veredito == u"NO LIMITE" ? QColor(200, 110, 0)
+                                                                  : QColor(0, 130, 0));
+    LblVeredito->setPalette(p);
+}
+
+// ---- The movement list ---------------------------------------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::AJUSTAR_GRIDCONTA_CORRENTE()
+{
+    using A = ui::Grade::Alinhamento;
+    BTIMPRIMIR->hide();
+    static const ui::Grade::Cabecalho colunas[] = {
+        {u"NR NOVE", 1200, A::EsquerdaCentro},   {u"DATA", 1300, A::CentroCentro},
+        {u"LANÇAMENTO", 5000, A::Geral},         {u"VALOR", 1500, A::EsquerdaCentro},
+        {u"NR.CHEQUE", 1700, A::Geral},          {u"BANCO", 2300, A::Geral},
+        {u"DOCUMENTO", 3000, A::EsquerdaCentro}, {u"OBSERVAÇÃO", 4000, A::Geral},
+        {u"OPERAÇÃO FINANCEIRA", 2500, A::EsquerdaCentro}, {u"nSaque", 1000, A::CentroCentro},
+        {u"nDepo", 1000, A::CentroCentro},       {u"TIPO BAIXA", 1500, A::EsquerdaCentro},
+        {u"nBaixa", 1200, A::EsquerdaCentro}};
+    GRIDDADOS->definirCabecalhos(colunas);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
+{
+    guarda("F-0052-00044", "AJUSTAR_GRIDCONTA_CORRENTE", [this] { AJUSTAR_GRIDCONTA_CORRENTE(); });
+    FiltroMovimentos f;
+    f.cCTA = LBLcCTA.toInt();
+    f.periodo = periodoDaPesquisa();
+    if (!LBLOPFI.isEmpty())
+        f.OPFI = LBLOPFI.toInt();
+    const QString ordem = CMBORDENAR->currentText();
+    f.ordem = ordem == u"Data de Emissão" ? OrdemMovimentos::DataEmissao
+        : ordem == u"Data de Vencto"      ? OrdemMovimentos::Vencimento
+        : ordem == u"Razão Social"        ? OrdemMovimentos::RazaoSocial
+                                          : OrdemMovimentos::DataMovimento;
+    movimentos_ = listarMovimentos(f, kLimite, &listaCortada_);
+    if (movimentos_.empty()) {
+        ui::MSG(kSemSelecao, QString(), this);
+        return;
+    }
+    std::vector<QStringList> linhas;
+    linhas.reserve(movimentos_.size());
+    for (const MovimentoListado &m : movimentos_)
+        linhas.push_back(celulasMovimento(m));
+    GRIDDADOS->adicionarLinhas(linhas);
+    if (listaCortada_)
+        ui::Grade::avisarLimite(kLimite, this);
+    LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(movimentos_.size())));
+    LBLITENSELECIONADOS->show();
+    TABGERAL->setTabVisible(Extrato, true);
+    TABGERAL->setCurrentIndex(Extrato);
+    FRARESULTADO->show();
+    BTIMPRIMIR->show();
+    BTEXCEL->show();
+    BTPESQUISAR->hide();
+    for (int r = 1; r <= GRIDDADOS->linhasDados(); ++r)
+        GRIDDADOS->definirCorLinha(r, corDoTipo(GRIDDADOS->texto(r, 11)));
+}
+
+void FINANCEIRO_FRMCTACORRENTE::GRIDDADOS_Click()
+{
+    const int r = GRIDDADOS->linhaAtual();
+    if (r < 1)
+        return;
+    LBLnBAIXA->setText(GRIDDADOS->texto(r, 12));
+    LBLTIPO_BAIXA->setText(GRIDDADOS->texto(r, 11));
+    FRABAIXASEL->show();
+    LBLDETALHESELBAIXA->setText(GRIDDADOS->texto(r, 0) + QStringLiteral(" Lancto .:") + GRIDDADOS->texto(r, 1)
+                                + QStringLiteral("-Data") + GRIDDADOS->texto(r, 2) + QStringLiteral("-Valor ")
+                                + GRIDDADOS->texto(r, 3));
+    // Only a movement with a settlement has one to show.
+    BTDETALHAR->setEnabled(!LBLnBAIXA->text().isEmpty());
+}
+
+// ---- Settlement detail -------------------------------------------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::AJUSTAR_GRIDBAIXA_CONTA()
+{
+    using A = ui::Grade::Alinhamento;
+    static const ui::Grade::Cabecalho colunas[] = {
+        {u"DATA", 1300, A::CentroCentro},        {u"LANÇAMENTO", 5000, A::Geral},
+        {u"VALOR", 1500, A::EsquerdaCentro},     {u"NR.CHEQUE", 1700, A::Geral},
+        {u"BANCO", 2300, A::Geral},              {u"DOCUMENTO", 3000, A::EsquerdaCentro},
+        {u"OBSERVAÇÃO", 4000, A::Geral},         {u"OPERAÇÃO FINANCEIRA", 2500, A::EsquerdaCentro},
+        {u"nSaque", 1000, A::CentroCentro},      {u"nDepo", 1000, A::CentroCentro},
+        {u"MOVE", 1000, A::CentroCentro},        {u"TIPO BAIXA", 1500, A::EsquerdaCentro},
+        {u"nBaixa", 1200, A::EsquerdaCentro}};
+    GRIDBAIXACTA->definirCabecalhos(colunas);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::AJUSTAR_GRIDBAIXA()
+{
+    using A = ui::Grade::Alinhamento;
+    static const ui::Grade::Cabecalho colunas[] = {
+        {u"nBaixa", 1300, A::CentroCentro},          {u"DATA", 1300, A::CentroCentro},
+        {u"LANÇAMENTO", 5000, A::Geral},             {u"VALOR", 1500, A::EsquerdaCentro},
+        {u"DT.PAGO", 1500, A::Geral},                {u"VL.PAGO", 1500, A::Geral},
+        {u"DOCUMENTO", 3000, A::EsquerdaCentro},     {u"OBSERVAÇÃO", 4000, A::Geral},
+        {u"OPERAÇÃO FINANCEIRA", 2500, A::EsquerdaCentro}, {u"NR DUPLICATA", 1000, A::CentroCentro},
+        {u"NR FATURA", 1000, A::CentroCentro},       {u"NR OPCX", 1000, A::CentroCentro},
+        {u"TIPO BAIXA", 1500, A::EsquerdaCentro},    {u"DOCUMENTO FISCAL", 3000, A::EsquerdaCentro}};
+    GRIDDUPLIFAT->definirCabecalhos(colunas);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDBAIXA_CONTA()
+{
+    guarda("F-0052-00044", "AJUSTAR_GRIDBAIXA_CONTA ", [this] { AJUSTAR_GRIDBAIXA_CONTA(); });
+    bool cortada = false;
+    const std::vector<MovimentoListado> movimentos = movimentosDaBaixa(LBLnBAIXA->text().toInt(), kLimite, &cortada);
+    if (movimentos.empty()) {
+        ui::MSG(kSemSelecao, QString(), this);
+        return;
+    }
+    std::vector<QStringList> linhas;
+    for (const MovimentoListado &m : movimentos)
+        linhas.push_back({textoData(m.DT_MOVE), textoCampo(m.LANCAMENTO), textoDinheiro(m.valor()),
+                          textoCampo(m.NR_CHQ), textoCampo(m.NOME_BANCO), textoCampo(m.DOCUMENTO),
+                          textoCampo(m.OBSERVACAO), textoCampo(m.OPERACAO_FINANCEIRA), textoCampo(m.nSAQUE),
+                          textoCampo(m.nDEPO), QString::number(m.NR_MOVE), textoCampo(m.TIPO_BAIXA),
+                          textoCampo(m.nBAIXA)});
+    GRIDBAIXACTA->adicionarLinhas(linhas);
+    if (cortada)
+        ui::Grade::avisarLimite(kLimite, this);
+    LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(movimentos.size())));
+    LBLITENSELECIONADOS->show();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDBAIXA()
+{
+    guarda("F-0052-00044", "AJUSTAR_GRIDCONTA_CORRENTE", [this] { AJUSTAR_GRIDBAIXA(); });
+    LBLFC_DT_HR_EM->clear();
+    LBLNR_OPCX->clear();
+    bool cortada = false;
+    const QString tipo = LBLTIPO_BAIXA->text();
+    const std::vector<TituloDaBaixa> titulos = titulosDaBaixa(LBLnBAIXA->text().toInt(), tipo, kLimite, &cortada);
+    if (titulos.empty()) {
+        ui::MSG(kSemSelecao, QString(), this);
+        return;
+    }
+    // Who settled it and when, and its operation, as the heading of the detail names them.
+    const TituloDaBaixa &primeiro = titulos.front();
+    LBLFC_DT_HR_EM->setText(textoCampo(primeiro.CUS) + QStringLiteral(" -") + textoData(primeiro.DT_EM) + u' '
+                            + textoCampo(primeiro.HR_EM));
+    LBLNR_OPCX->setText(textoCampo(primeiro.NR_OPCX));
+    std::vector<QStringList> linhas;
+    for (const TituloDaBaixa &t : titulos) {
+        const bool temValor = t.vBAIXA && *t.vBAIXA != texto::Dinheiro();
+        linhas.push_back({QString::number(t.nBAIXA), textoData(t.DT_EM), textoCampo(t.LANCAMENTO),
+                          temValor ? t.vBAIXA->formatar() : QString(), textoData(t.DT_PAGO), textoDinheiro(t.vPAGO),
+                          QString(), QString(), textoCampo(t.OPERACAO_FINANCEIRA),
+                          tipo == u"DESPESA" ? textoCampo(t.NR_DUPLICATA) : QString(),
+                          tipo == u"RECEITA" ? textoCampo(t.NR_FATURA) : QString(), QString(),
+                          textoCampo(t.TIPO_BAIXA), QString()});
+    }
+    GRIDDUPLIFAT->adicionarLinhas(linhas);
+    if (cortada)
+        ui::Grade::avisarLimite(kLimite, this);
+    LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(titulos.size())));
+    LBLITENSELECIONADOS->show();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::BTDETALHAR_Click()
+{
+    if (LBLnBAIXA->text().isEmpty())
+        return;
+    guarda("F-0052-00043", "CARREGAR_GRIDCONTA_CORRENTE", [this] { CARREGAR_GRIDBAIXA(); });
+    guarda("F-0052-00043", "CARREGAR_GRIDCONTA_CORRENTE", [this] { CARREGAR_GRIDBAIXA_CONTA(); });
+    TABGERAL->setTabVisible(Baixa, true);
+    FRABAIXA->show();
+    TABGERAL->setTabVisible(Extrato, false);
+    FRARESULTADO->hide();
+    TABGERAL->setCurrentIndex(Baixa);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::BTFECHAR_BAIXADET_Click()
+{
+    TABGERAL->setTabVisible(Baixa, false);
+    FRABAIXA->hide();
+    TABGERAL->setTabVisible(Extrato, true);
+    FRARESULTADO->show();
+    FRABAIXASEL->hide();
+    TABGERAL->setCurrentIndex(Extrato);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::BTANULARSEL_Click()
+{
+    FRABAIXASEL->hide();
+    LBLDETALHESELBAIXA->clear();
+}
+
+// ---- Export and print ---------------------------------------------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::BTEXCEL_Click()
+{
+    planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO FINANCEIRO"), QString());
+    BTEXCEL->hide();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::BTIMPRIMIR_Click()
+{
+    guarda("F-0052-00507", "IMPRESSAO", [this] {
+        // The workstation's report printer; without any printer, a PDF for the user.
+        if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
+            const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao().cCUARV);
+            if (nome != QStringView(impressao::INDISPONIVEL))
+                impressao::SELECIONAR_IMPRESSORA(nome);
+            impressao::EscritorImpressora e;
+            paginasImpressas_ = imprimirLista(e);
+            return;
+        }
+        const QString arquivo = QDir(QDir::tempPath())
+                                    .filePath(QStringLiteral("EXTRATO_%1_%2.pdf")
+                                                  .arg(LBLcCTA, db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
+        {
+            impressao::EscritorImpressora e(arquivo);
+            paginasImpressas_ = imprimirLista(e);
+        }
+        planilha::AbridorArquivo::atual().abrir(arquivo);
+    });
+}
+
+int FINANCEIRO_FRMCTACORRENTE::imprimirLista(impressao::EscritorPagina &e) const
+{
+    using impressao::Linha;
+    const QString titulo = QStringLiteral("EXTRATO CONTA CORRENTE ") + LBLNOMECTA_CORRENTE->text();
+    const db::Versao v = db::versaoPrograma();
+    const QString versao = QStringLiteral("%1.%2.%3").arg(v.maior).arg(v.menor).arg(v.rev);
+    const QString fonte = QStringLiteral("Arial");
+    // The frame's columns (date at 150, page at 195) need the smaller letters on A4.
+    constexpr double kMoldura = 7;
+    constexpr double kCorpo = 8;
+    e.definirOrientacao(impressao::Orientacao::Paisagem);
+
+    auto cabecalho = [&] {
+        e.definirFonte(fonte, kMoldura, true);
+        impressao::IMPRIMIR_CABECALHO(e, caber(e, 0, 130, titulo));
+        e.terminarLinha();
+        e.definirFonte(fonte, kCorpo, false);
+        QString periodo;
+        if (const auto p = periodoDaPesquisa())
+            periodo = QStringLiteral("PERIODO .: ") + texto::FORMATAR_DATA(p->inicio) + QStringLiteral(" A ")
+                + texto::FORMATAR_DATA(p->fim);
+        e.imprimirNaColuna(0, caber(e, 0, 38, QStringLiteral("CONTA .: ") + LBLNOMECTA_CORRENTE->text()));
+        e.imprimirNaColuna(40, caber(e, 40, 28, QStringLiteral("AGENCIA .: ") + LBLAGENCIA->text()));
+        e.imprimirNaColuna(70, caber(e, 70, 58,
+                                     QStringLiteral("BANCO .: ") + LBLFANTASIA_BANCO->text() + u' ' + LBLNR_BCO->text()));
+        e.imprimirNaColuna(130, caber(e, 130, 50, periodo), Linha::Terminada);
+        impressao::IMPRIMIR_LINHA(e, QStringLiteral("-"));
+        e.terminarLinha();
+        e.definirNegrito(true);
+        imprimirLinhaImpressa(e, {QStringLiteral("NR MOVE"), QStringLiteral("DATA"), QStringLiteral("LANÇAMENTO"),
+                                  QStringLiteral("VALOR"), QStringLiteral("DOCUMENTO"),
+                                  QStringLiteral("OPERAÇÃO FINANCEIRA"), QStringLiteral("TIPO BAIXA"),
+                                  QStringLiteral("nBaixa"), QStringLiteral("OBSERVAÇÃO")});
+        e.definirNegrito(false);
+        impressao::IMPRIMIR_LINHA(e, QStringLiteral("-"));
+        e.terminarLinha();
+    };
+    int pagina = 0;
+    auto rodape = [&] {
+        e.definirFonte(fonte, kMoldura, false);
+        impressao::IMPRIMIR_RODAPE(e, QStringLiteral("CTACORRENTE"), versao, LBLOUTROFORM, ++pagina);
+        e.definirFonte(fonte, kCorpo, false);
+    };
+    // A page takes body lines while the lines asked for and the footer (rule, blank
+    // line, footer line) still fit above its bottom.
+    auto garantir = [&](int linhas) {
+        if (e.y() + (linhas + 3) * e.alturaTexto() <= e.alturaPagina())
+            return;
+        rodape();
+        e.novaPagina();
+        cabecalho();
+    };
+
+    texto::Dinheiro depositos, saques;
+    cabecalho();
+    for (const MovimentoListado &m : movimentos_) {
+        garantir(1);
+        const std::optional<texto::Dinheiro> valor = m.valor();
+        if (valor && *valor > texto::Dinheiro())
+            depositos += *valor;
+        else if (valor)
+            saques -= *valor;
+        imprimirLinhaImpressa(e, {QString::number(m.NR_MOVE), textoData(m.DT_MOVE), textoCampo(m.LANCAMENTO),
+                                  textoDinheiro(valor), textoCampo(m.DOCUMENTO), textoCampo(m.OPERACAO_FINANCEIRA),
+                                  textoCampo(m.TIPO_BAIXA), textoCampo(m.nBAIXA), textoCampo(m.OBSERVACAO)});
+    }
+    garantir(2);
+    impressao::IMPRIMIR_LINHA(e, QStringLiteral("-"));
+    e.terminarLinha();
+    e.definirNegrito(true);
+    e.imprimirNaColuna(0, ui::Grade::textoContagem(static_cast<qint64>(movimentos_.size())));
+    e.imprimirNaColuna(40, QStringLiteral("DEPÓSITOS .: ") + depositos.formatar());
+    e.imprimirNaColuna(80, QStringLiteral("SAQUES .: ") + saques.formatar());
+    e.imprimirNaColuna(120, QStringLiteral("SALDO DO PERIODO .: ") + (depositos - saques).formatar(),
+                       Linha::Terminada);
+    e.definirNegrito(false);
+    rodape();
+    e.encerrarDocumento();
+    return pagina;
+}
+
+// ---- Filters: dates ------------------------------------------------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::CMBFILTRO_Click()
+{
+    if (CMBFILTRO->currentText().isEmpty())
+        return;
+    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA,
+                                                      CMBPB, CMBANO})
+        w->hide();
+    CMBDATA->clear();
+    CMBDATA->addItems({QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
+    CMBDATA->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CMBDATA_Click()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA,
+                                                      CMBPB, CMBANO})
+        w->hide();
+    ATUALIZAR_PESQUISA();
+    const QString tipo = CMBDATA->currentText();
+    if (tipo == u"PERIODO") {
+        for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM})
+            w->show();
+        MSKDATAINICIO->setText(QString());
+        MSKDATAFIM->setText(QString());
+        MSKDATAINICIO->setEnabled(true);
+        MSKDATAFIM->setEnabled(true);
+        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
+    } else {
+        MSKDATA->setMascara(tipo == u"MES/ANO" ? ui::mascara::MES_ANO : ui::mascara::DATA);
+        MSKDATA->setEnabled(true);
+        MSKDATA->show();
+        LBLMDATA->setText(tipo == u"DIA/MES/ANO" ? QStringLiteral("DATA(DIA)") : tipo);
+        LBLMDATA->show();
+        MSKDATA->setFocus(Qt::OtherFocusReason);
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::limparTipoData()
+{
+    CMBDATA->setCurrentIndex(-1);
+    guarda("F-518-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::MSKDATA_LostFocus(ui::CaixaMascara *caixa, bool esvaziaSeInvalida)
+{
+    if (caixa->mascara() != ui::mascara::DATA || caixa->vazia())
+        return;
+    if (ui::CONSISTIR_DATA(caixa->texto()))
+        return;
+    ui::MSG(kDataCorreta, QString(), this);
+    if (esvaziaSeInvalida)
+        caixa->setText(QString());
+}
+
+void FINANCEIRO_FRMCTACORRENTE::sairDataValida(ui::CaixaMascara *caixa, bool confirma)
+{
+    if (caixa->vazia())
+        return;
+    if (!ui::CONSISTIR_DATA(caixa->texto())) {
+        caixa->setText(QString());
+        return;
+    }
+    if (confirma)
+        BtConfirmar->show();
+    else
+        ATUALIZAR_PESQUISA();
+}
+
+// ---- Filters: party, invoice note, order, payment, bill ---------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::CMBTIPORAZAO_Click()
+{
+    guarda("F-0052-00526", "CMBTIPORAZAO_Click", [this] { PAINEL->CMBTIPORAZAO_Click(); });
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CMBMODELO_NFFATURA_Click()
+{
+    if (CMBMODELO_NFFATURA->currentText().isEmpty())
+        return;
+    TXTNR_NFFAT->clear();
+    LBLmDFat = codigoDe(CMBMODELO_NFFATURA, "fiscalztr_modelodocfiscal_fatura", "MODELO_NFFATURA", "mDFat");
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::TXTNR_NFFAT_LostFocus()
+{
+    if (TXTNR_NFFAT->text().isEmpty())
+        return;
+    const qint32 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toInt();
+    if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), TXTNR_NFFAT->text().toInt()), this))
+        return;
+    TXTNR_NFFAT->clear();
+    TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::OPTNFFATURA_Click()
+{
+    TXTOC->clear();
+    TXTOC->show();
+    TXTNR_NFFAT->clear();
+    LBLNR_OC.clear();
+    if (TXTNR_NFFAT->isVisible())
+        TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CMBPAGAMENTO_Click()
+{
+    if (CMBPAGAMENTO->currentText().isEmpty())
+        return;
+    LBLOPFI = codigoDe(CMBPAGAMENTO, "finztr_opfi", "OPERACAO_FINANCEIRA", "Opfi");
+    ATUALIZAR_PESQUISA();
+}
+
+// ---- Filters: movement and cash-operation kinds ----------------------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::CMBTIPO_MOVE_Click()
+{
+    if (CMBTIPO_MOVE->currentText().isEmpty())
+        return;
+    LBLIDtMove = codigoDe(CMBTIPO_MOVE, "fin_conta_move_arqidtipo", "TIPO_MOVE", "IDtMove");
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAMOVE_DEPOSITO, FRAMOVE_SAQUE, FRAMOVE_TRANSFERENCIA})
+        w->hide();
+    const int tipo = LBLIDtMove.toInt();
+    if (tipo == 1) {
+        FRAMOVE_DEPOSITO->show();
+        ui::PREENCHER_COMBO(CMBESPECIE_DEPO, QStringLiteral("fin_conta_move_depo_idespecie"),
+                            QStringLiteral("ESPECIE_DEPO"));
+    } else if (tipo == 2) {
+        FRAMOVE_SAQUE->show();
+        ui::PREENCHER_COMBO(CMBESPECIE_SAQUE, QStringLiteral("fin_conta_move_saque_idespecie"),
+                            QStringLiteral("ESPECIE_SAQUE"));
+    } else if (tipo == 3) {
+        FRAMOVE_TRANSFERENCIA->show();
+        ui::PREENCHER_COMBO(CMBESPECIE_TRANSF, QStringLiteral("fin_conta_move_transf_idespecie"),
+                            QStringLiteral("ESPECIE_TRANSF"));
+    }
+    LBLLEGENDA_MOVE->setVisible(tipo < 1 || tipo > 3);
+    ATUALIZAR_PESQUISA();
+    TXTNR_MOVE->clear();
+    TXTNR_MOVE->setFocus(Qt::OtherFocusReason);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CMBTIPO_OPCX_Click()
+{
+    if (CMBTIPO_OPCX->currentText().isEmpty())
+        return;
+    LBLIDtOPCX = codigoDe(CMBTIPO_OPCX, "fin_conta_opcx_idtipo", "TIPO_OPCX", "IDtOPCX");
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCX_BAIXA, FRAOPCX_CAIXA, FRAOPCX_CONCILIACAO})
+        w->hide();
+    const int tipo = LBLIDtOPCX.toInt();
+    if (tipo == 1) {
+        FRAOPCX_CAIXA->show();
+        ui::PREENCHER_COMBO(CMBTIPO_CX, QStringLiteral("fin_conta_opcx_caixa_idtipo"), QStringLiteral("TIPO_CAIXA"));
+    } else if (tipo == 2) {
+        FRAOPCX_CONCILIACAO->show();
+        ui::PREENCHER_COMBO(CMBTIPO_Cbca, QStringLiteral("fin_conta_opcx_conciliacao_idtipo"),
+                            QStringLiteral("TIPO_Cbca"));
+    } else if (tipo == 3) {
+        FRAOPCX_BAIXA->show();
+        ui::PREENCHER_COMBO(CMBTIPO_BAIXA, QStringLiteral("fin_conta_opcx_baixa_idtipo"), QStringLiteral("TIPO_BAIXA"));
+    }
+    LBLLEGENDA_OPCX->setVisible(tipo < 1 || tipo > 3);
+    ATUALIZAR_PESQUISA();
+}
+
+// ---- Wiring -------------------------------------------------------------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::ligarConta()
+{
+    auto clique = [this](QPushButton *b, const char *tag, const char *nome, std::function<void()> f) {
+        connect(b, &QPushButton::clicked, this, [this, tag, nome, f = std::move(f)] { guarda(tag, nome, f); });
+    };
+    clique(BTPESQUISAR, "F-0052-00510", "BTPESQUISAR_Click ", [this] { BTPESQUISAR_Click(); });
+    clique(BTIMPRIMIR, "F-0052-00504", "BTIMPRIMIR_Click ", [this] { BTIMPRIMIR_Click(); });
+    clique(BTEXCEL, "F-0052-00506", "BTEXCEL_Click", [this] { BTEXCEL_Click(); });
+    clique(BTDETALHAR, "F-0052-00019", "BtBoleto_Click ", [this] { BTDETALHAR_Click(); });
+    clique(BTFECHAR_BAIXADET, "F-0052-00014", "BtChDevol_Click ", [this] { BTFECHAR_BAIXADET_Click(); });
+    clique(BTANULARSEL, "F-0052-00048", "BTANULARSEL_Click", [this] { BTANULARSEL_Click(); });
+    clique(BTCANCELAR, "F-0052-00101", "BTCANCELAR_Click", [this] { BtCancelar_Click(); });
+    clique(BTSAIR, "F-0052-00102", "BTSAIR_Click", [this] { reject(); });
+    clique(BTAJUDA, "F-0052-00100", "btajuda_Click", [this] { ui::abrirAjuda(sessao(), kContexto, this); });
+    clique(BTCARTAO, "F-0052-00013", "BTCARTAO_Click ", [this] { abrirTela(abrirFinanceiroFrmCartaoCredito); });
+    clique(BTCAIXACENTRAL, "F-0052-00010", "BTCAIXACENTRAL_Click ",
+           [this] { abrirTela(abrirFinanceiroFrmCxCentral); });
+    clique(BtChDevol, "F-0052-00014", "BtChDevol_Click ", [this] { abrirTela(abrirFinanceiroFrmCheque); });
+    clique(BtBoleto, "F-0052-00019", "BtBoleto_Click ", [this] { abrirTela(abrirFinanceiroFrmBoletoBancarioCtrl); });
+    connect(MNU_CTACC_ESTORNAR, &QAction::triggered, this, [this] {
+        guarda("F-0052-00049", "MNU_CTACC_ESTORNAR_Click", [this] { menuContexto(QStringLiteral("ESTORNAR")); });
+    });
+    connect(MNU_CTACC_REPARO, &QAction::triggered, this, [this] {
+        guarda("F-0052-00051", "MNU_CTACC_REPARO_Click", [this] { menuContexto(QStringLiteral("REPARO")); });
+    });
+    connect(MNU_CTACC_REIMPR, &QAction::triggered, this, [this] {
+        guarda("F-0052-00050", "MNU_CTACC_REIMPR_Click", [this] { menuContexto(QStringLiteral("REIMPRIMIR")); });
+    });
+
+    connect(CMBTIPO_CONTA, &QComboBox::activated, this,
+            [this] { guarda("F-0052-05090", "CMBTIPO_CONTA_Click", [this] { CMBTIPO_CONTA_Click(); }); });
+    connect(CMBNOME_CONTA, &QComboBox::activated, this,
+            [this] { guarda("F-0052-05091", "CmbCtaCorrente_Click", [this] { CMBNOME_CONTA_Click(); }); });
+    const std::tuple<QRadioButton *, const char *, const char *, SituacaoConta> opcoes[] = {
+        {OPTCCATIVA, "F-0052-5094", "OPTCCATIVA_Click", SituacaoConta::Ativas},
+        {OPTCCENCERRADA, "F-0052-05095", "OPTCCENCERRADA_Click ", SituacaoConta::Encerradas},
+        {OPTCCTODAS, "F-0052-05096", "OPTCCTODAS_Click ", SituacaoConta::Todas}};
+    for (const auto &o : opcoes) {
+        const char *tag = std::get<1>(o);
+        const char *nome = std::get<2>(o);
+        const SituacaoConta situacao = std::get<3>(o);
+        connect(std::get<0>(o), &QRadioButton::clicked, this, [this, tag, nome, situacao] {
+            guarda(tag, nome, [this, situacao] { CARREGAR_CONTACORRENTE(situacao); });
+        });
+    }
+    aoClicar(LBLAGENCIA, [this] { guarda("F-0052-05097", "LBLAGENCIA_Click", [this] { voltarEscolhaConta(true); }); });
+    aoClicar(LBLFANTASIABCO,
+             [this] { guarda("F-0052-05098", "LBLFANTASIABCO_Click", [this] { voltarEscolhaConta(true); }); });
+    aoClicar(LBLNOMECTA_CORRENTE,
+             [this] { guarda("F-0052-05099", "LBLNOMECTA_CORRENTE_Click", [this] { voltarEscolhaConta(true); }); });
+
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+            [this] { guarda("F-0052-00045", "GRIDDADOS_Click", [this] { GRIDDADOS_Click(); }); });
+
+    // Value and date of "Conta" in the steps without the date filter.
+    ui::instalarFiltroValor(TXTVALOR, [this] { BtConfirmar->show(); });
+    aoSair(TXTVALOR, [this] {
+        guarda("F-0248-05029", "TXTVALOR_LostFocus", [this] {
+            if (!TXTVALOR->text().isEmpty())
+                ATUALIZAR_PESQUISA();
+        });
+    });
+    aoSair(MSKDT_MOVE, [this] {
+        guarda("F-518-05117", "MSKDT_MOVE_LostFocus", [this] { sairDataValida(MSKDT_MOVE, true); });
+    });
+}
+
+void FINANCEIRO_FRMCTACORRENTE::ligarDatas()
+{
+    connect(CMBFILTRO, &QComboBox::activated, this,
+            [this] { guarda("F-518-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); }); });
+    connect(CMBDATA, &QComboBox::activated, this,
+            [this] { guarda("F-518-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); }); });
+    aoClicar(LBLMFILTRAR, [this] { guarda("F-518-00539", "LBLMFILTRAR_Click", [this] { limparTipoData(); }); });
+    aoClicar(LBLMSEL, [this] { guarda("F-518-00540", "LBLMSEL_Click", [this] { limparTipoData(); }); });
+    aoClicar(LBLMDATA, [this] {
+        guarda("F-518-00541", "LBLMDATA_Click", [this] {
+            const QString tipo = CMBDATA->currentText();
+            if (tipo == u"DIA/MES/ANO" || tipo == u"MES/ANO")
+                MSKDATA->setText(QString());
+            ATUALIZAR_PESQUISA();
+            MSKDATA->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    const std::tuple<QLabel *, ui::CaixaMascara *, const char *, const char *> caixas[] = {
+        {LBLINICIO, MSKDATAINICIO, "F-518-00542", "LBLINICIO_Click "},
+        {LBLFIM, MSKDATAFIM, "F-518-00543", "LBLFIM_Click"}};
+    for (const auto &c : caixas) {
+        ui::CaixaMascara *caixa = std::get<1>(c);
+        const char *tag = std::get<2>(c);
+        const char *nome = std::get<3>(c);
+        aoClicar(std::get<0>(c), [this, caixa, tag, nome] {
+            guarda(tag, nome, [this, caixa] {
+                caixa->setText(QString());
+                ATUALIZAR_PESQUISA();
+                caixa->setFocus(Qt::OtherFocusReason);
+            });
+        });
+    }
+    aoTeclarEnter(MSKDATA, [this] { guarda("F-518-00544", "MSKDATA_KeyPress", [this] { BTPESQUISAR_Click(); }); });
+    aoTeclarEnter(MSKDATAINICIO, [this] {
+        guarda("F-518-00546", "MSKDATAINICIO_KeyPress", [this] {
+            BTPESQUISAR->show();
+            MSKDATAFIM->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    aoTeclarEnter(MSKDATAFIM, [this] { guarda("F-518-00548", "MSKDATAFIM_KeyPress", [this] { BTPESQUISAR->show(); }); });
+    aoSair(MSKDATA, [this] {
+        guarda("F-518-00545", "MSKDATA_LostFocus", [this] { MSKDATA_LostFocus(MSKDATA, false); });
+    });
+    aoSair(MSKDATAINICIO, [this] {
+        guarda("F-518-00547", "MSKDATAINICIO_LostFocus", [this] { MSKDATA_LostFocus(MSKDATAINICIO, true); });
+    });
+    aoSair(MSKDATAFIM, [this] {
+        guarda("F-518-00549", "MSKDATAFIM_LostFocus", [this] { MSKDATA_LostFocus(MSKDATAFIM, true); });
+    });
+}
+
+void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
+{
+    // Party.
+    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] { CMBTIPORAZAO_Click(); });
+    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
+        guarda("F-0052-00529", "CMBRAZAOSOCIAL_Click", [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
+    });
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        guarda("F-0052-00529", "CMBRAZAOSOCIAL_Click", [this] {
+            LBLCRS = PAINEL->parte.CRS;
+            LBLIDtRS = PAINEL->parte.IDtRS;
+            BTCANCELAR->show();
+            ATUALIZAR_PESQUISA();
+        });
+    });
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *r) {
+        const bool tipo = r == PAINEL->LBLTIPORAZAO;
+        guarda(tipo ? "F-0052-00528" : "F-0052-00530", tipo ? "LBLTIPORS_Click" : "LBLRAZAOSOCIAL_Click", [this] {
+            LBLCRS.clear();
+            PAINEL->reiniciarEscolha();
+        });
+    });
+
+    // Invoice note.
+    connect(CMBMODELO_NFFATURA, &QComboBox::activated, this, [this] {
+        guarda("F-0248-00561", "CMBMODELO_NFFATURA_Click", [this] { CMBMODELO_NFFATURA_Click(); });
+    });
+    aoTeclarEnter(TXTNR_NFFAT, [this] { guarda("F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
+    aoSair(TXTNR_NFFAT,
+           [this] { guarda("F-0248-00560", "TXTNR_NFFAT_LostFocus", [this] { TXTNR_NFFAT_LostFocus(); }); });
+    aoTeclarEnter(MSKDT_NFFAT, [this] { ATUALIZAR_PESQUISA(); });
+    aoSair(MSKDT_NFFAT, [this] {
+        guarda("F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] { sairDataValida(MSKDT_NFFAT, false); });
+    });
+
+    // Purchase order.
+    connect(CMBTIPO_OC, &QComboBox::activated, this, [this] {
+        guarda("F-0248-00583", "CMBTIPOOCC_Click ", [this] {
+            if (CMBTIPO_OC->currentText().isEmpty())
+                return;
+            ATUALIZAR_PESQUISA();
+            TXTOC->clear();
+            TXTOC->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    const std::tuple<QRadioButton *, const char *, const char *> opcoesOc[] = {
+        {OPTOC, "F-0248-00586", "OPTOCC_Click"}, {OPTNR_OC, "F-0248-00587", "OPTNR_OCC_Click"}};
+    for (const auto &o : opcoesOc) {
+        const char *tag = std::get<1>(o);
+        const char *nome = std::get<2>(o);
+        connect(std::get<0>(o), &QRadioButton::clicked, this, [this, tag, nome] {
+            guarda(tag, nome, [this] {
+                ATUALIZAR_PESQUISA();
+                TXTOC->clear();
+                TXTOC->setFocus(Qt::OtherFocusReason);
+            });
+        });
+    }
+    aoClicar(LBLMTIPO_OC, [this] {
+        guarda("F-0248-00588", "LBLMTIPO_OCC_Click", [this] {
+            CMBTIPO_OC->setCurrentIndex(-1);
+            CMBTIPO_OC->setEditText(QString());
+            LBLIDtOC.clear();
+            CMBTIPO_OC->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    aoClicar(LBLMPESQUISA_OC, [this] {
+        guarda("F-0248-00589", "LBLMPESQUISA_OCC_Click", [this] {
+            TXTOC->clear();
+            TXTOC->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    aoClicar(LBLmItemOCC, [this] { guarda("F-0248-00592", "LBLmItemOCC_Click", [this] { TXTItemOC->clear(); }); });
+    teclasOrdem(TXTOC, OPTNR_OC);
+    teclasOrdem(TXTItemOC, OPTNR_OC);
+    aoTeclarEnter(TXTOC, [this] { guarda("F-0248-00584", "TXTOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
+    aoTeclarEnter(TXTItemOC,
+                  [this] { guarda("F-0248-00590", "TXTItemOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
+    aoSair(TXTItemOC, [this] { guarda("F-0248-00591", "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); }); });
+
+    // Payment operation.
+    connect(CMBPAGAMENTO, &QComboBox::activated, this,
+            [this] { guarda("F-0248-00595", "CMBPAGAMENTO_Click ", [this] { CMBPAGAMENTO_Click(); }); });
+    aoClicar(LBLMPAGTO, [this] {
+        guarda("F-518-00096", "LBLMPAGTO_Click ", [this] {
+            CMBPAGAMENTO->setCurrentIndex(-1);
+            LBLOPFI.clear();
+            ATUALIZAR_PESQUISA();
+        });
+    });
+
+    // Bill or invoice.
+    connect(OPTNFFATURA, &QRadioButton::clicked, this,
+            [this] { guarda("F-0248-05023", "OPTNFFATURA_Click", [this] { OPTNFFATURA_Click(); }); });
+    connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this] {
+        guarda("F-0248-05022", "OPTNFDUPLICATA_Click", [this] {
+            TXTNR_DUPLFAT->clear();
+            TXTNR_DUPLFAT->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    aoTeclarEnter(TXTNR_DUPLFAT, [this] {
+        guarda("F-0248-05026", "TXTNR_DUPLFAT_KeyPress ", [this] {
+            ATUALIZAR_PESQUISA();
+            MSKDT_EM->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    aoSair(TXTNR_DUPLFAT, [this] {
+        guarda("F-0248-05027", "TXTNR_DUPLFAT_LostFocus", [this] {
+            if (!TXTNR_DUPLFAT->text().isEmpty())
+                ATUALIZAR_PESQUISA();
+        });
+    });
+    aoTeclarEnter(MSKDT_EM, [this] { guarda("F-518-05116", "MSKDT_VCTO_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
+    aoSair(MSKDT_EM,
+           [this] { guarda("F-518-05117", "MSKDT_PAGO_LostFocus", [this] { sairDataValida(MSKDT_EM, false); }); });
+
+    // Date and value of a movement.
+    aoTeclarEnter(MSKDT_PAGO, [this] { guarda("F-518-05116", "MSKDT_VCTO_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
+    aoSair(MSKDT_PAGO,
+           [this] { guarda("F-518-05117", "MSKDT_PAGO_LostFocus", [this] { sairDataValida(MSKDT_PAGO, false); }); });
+    aoClicar(LBLMDT_PAGO, [this] {
+        guarda("F-518-05118", "LBLMDT_PAGO_Click ", [this] {
+            MSKDT_PAGO->setText(QString());
+            ATUALIZAR_PESQUISA();
+            MSKDT_PAGO->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    ui::instalarFiltroValor(TXTvPago);
+    aoSair(TXTvPago, [this] {
+        guarda("F-518-05120", "TXTvPago_LostFocus", [this] {
+            if (!TXTvPago->text().isEmpty())
+                ATUALIZAR_PESQUISA();
+        });
+    });
+    aoClicar(LBLMVALORPAGO, [this] {
+        guarda("F-518-05121", "LBLMVALORPAGO_Click ", [this] {
+            TXTvPago->clear();
+            ATUALIZAR_PESQUISA();
+            TXTvPago->setFocus(Qt::OtherFocusReason);
+        });
+    });
+}
+
+void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
+{
+    connect(CMBTIPO_MOVE, &QComboBox::activated, this,
+            [this] { guarda("F-0248-05180", "CMBTIPO_MOVE_Click", [this] { CMBTIPO_MOVE_Click(); }); });
+    connect(CMBTIPO_OPCX, &QComboBox::activated, this,
+            [this] { guarda("F-0248-05215", "CMBTIPO_OPCX_Click", [this] { CMBTIPO_OPCX_Click(); }); });
+
+    // A species restricts the types beside it; its number box starts over.
+    struct Especie {
+        QComboBox *especie;
+        QComboBox *tipo;
+        QLineEdit *numero;
+        QString *codigoEspecie;
+        QString *codigoTipo;
+        const char *tabelaEspecie, *colunaEspecie, *chaveEspecie;
+        const char *tabelaTipo, *colunaTipo, *chaveTipo;
+        const char *tagEspecie, *nomeEspecie, *tagTipo, *nomeTipo;
+        bool numeroAposTipo;
+    };
+    const Especie especies[] = {
+        {CMBESPECIE_DEPO, CMBTIPO_DEPO, TXTNR_DEPO, &LBLIDeDEPO, &LBLIDtDEPO, "fin_conta_move_depo_idespecie",
+         "ESPECIE_DEPO", "IDeDEPO", "fin_conta_move_depo_idtipo", "TIPO_DEPO", "IDtDEPO", "F-0248-05186",
+         "CMBESPECIE_DEPO_Click", "F-0248-05188", "CMBTIPO_DEPO_Click", true},
+        {CMBESPECIE_SAQUE, CMBTIPO_SAQUE, TXTNR_SAQUE, &LBLIDeSAQUE, &LBLIDtSAQUE, "fin_conta_move_saque_idespecie",
+         "ESPECIE_SAQUE", "IDeSAQUE", "fin_conta_move_saque_idtipo", "TIPO_SAQUE", "IDtSAQUE", "F-0248-05194",
+         "CMBESPECIE_SAQUE_Click", "F-0248-05196", "CMBTIPO_SAQUE_Click", true},
+        {CMBESPECIE_TRANSF, CMBTIPO_TRANSF, TXTNR_TRANSF, &LBLIDeTransf, &LBLIDtTransf,
+         "fin_conta_move_transf_idespecie", "ESPECIE_TRANSF", "IDeTRANSF", "fin_conta_move_transf_idtipo",
+         "TIPO_TRANSF", "IDtTRANSF", "F-0248-05202", "CMBESPECIE_TRANSF_Click", "F-0248-05204",
+         "CMBTIPO_TRANSF_Click", false}};
+    for (const Especie &e : especies) {
+        connect(e.especie, &QComboBox::activated, this, [this, e] {
+            guarda(e.tagEspecie, e.nomeEspecie, [this, e] {
+                if (e.especie->currentText().isEmpty())
+                    return;
+                *e.codigoEspecie = codigoDe(e.especie, e.tabelaEspecie, e.colunaEspecie, e.chaveEspecie);
+                ATUALIZAR_PESQUISA();
+                e.numero->clear();
+                ui::PREENCHER_COMBO_FILTRO(e.tipo, QString::fromLatin1(e.tabelaTipo),
+                                           QString::fromLatin1(e.colunaTipo), QString::fromLatin1(e.chaveEspecie),
+                                           *e.codigoEspecie);
+                e.tipo->setFocus(Qt::OtherFocusReason);
+            });
+        });
+        connect(e.tipo, &QComboBox::activated, this, [this, e] {
+            guarda(e.tagTipo, e.nomeTipo, [this, e] {
+                if (e.tipo->currentText().isEmpty())
+                    return;
+                *e.codigoTipo = codigoDe(e.tipo, e.tabelaTipo, e.colunaTipo, e.chaveTipo);
+                ATUALIZAR_PESQUISA();
+                if (e.numeroAposTipo) {
+                    e.numero->clear();
+                    e.numero->setFocus(Qt::OtherFocusReason);
+                }
+            });
+        });
+    }
+
+    // Types of the cash-operation sub-frames.
+    const std::tuple<QComboBox *, QString *, const char *, const char *, const char *, const char *, const char *>
+        tipos[] = {
+            {CMBTIPO_CX, &LBLIDtCaixa, "fin_conta_opcx_caixa_idtipo", "TIPO_CAIXA", "IDtCaixa", "F-0248-05233",
+             "CMBTIPO_CX_Click"},
+            {CMBTIPO_Cbca, &LBLIDtCbca, "fin_conta_opcx_conciliacao_idtipo", "TIPO_Cbca", "IDtCbca", "F-0248-05227",
+             "CMBTIPO_Cbca_Click"},
+            {CMBTIPO_BAIXA, &LBLIDtBX, "fin_conta_opcx_baixa_idtipo", "TIPO_BAIXA", "IDtBX", "F-0248-05221",
+             "CMBTIPO_BAIXA_Click"}};
+    for (const auto &t : tipos)
+        connect(std::get<0>(t), &QComboBox::activated, this, [this, t] {
+            guarda(std::get<5>(t), std::get<6>(t), [this, t] {
+                QComboBox *combo = std::get<0>(t);
+                if (combo->currentText().isEmpty())
+                    return;
+                *std::get<1>(t) = codigoDe(combo, std::get<2>(t), std::get<3>(t), std::get<4>(t));
+                ATUALIZAR_PESQUISA();
+            });
+        });
+
+    // Number boxes: leaving one with digits changes the search.
+    const std::tuple<QLineEdit *, const char *, const char *> numeros[] = {
+        {TXTNR_MOVE, "F-0248-05184", "TXTNR_MOVE_LostFocus"},   {TXTNR_DEPO, "F-0248-05192", "TXTNR_DEPO_LostFocus"},
+        {TXTNR_SAQUE, "F-0248-05200", "TXTNR_SAQUE_LostFocus"}, {TXTNR_TRANSF, "F-0248-05208", "TXTNR_TRANSF_LostFocus"},
+        {TXTNR_OPCX, "F-0248-05219", "TXTNR_OPCX_LostFocus"},   {TXTnBAIXA, "F-0248-05225", "TXTnBAIXA_LostFocus"},
+        {TXTnCbca, "F-0248-05231", "TXTnCbca_LostFocus"},       {TXTnCX, "F-0248-05237", "TXTnCX_LostFocus"}};
+    for (const auto &n : numeros)
+        aoSair(std::get<0>(n), [this, n] {
+            guarda(std::get<1>(n), std::get<2>(n), [this, n] {
+                if (!std::get<0>(n)->text().isEmpty())
+                    ATUALIZAR_PESQUISA();
+            });
+        });
+
+    // Captions that empty what they caption.
+    struct Legenda {
+        QLabel *rotulo;
+        const char *tag, *nome;
+        std::vector<QComboBox *> combos;
+        std::vector<QString *> codigos;
+        std::vector<QLineEdit *> caixas;
+        std::vector<QWidget *> esconder;
+    };
+    const Legenda legendas[] = {
+        {LBLMTIPO_MOVE, "F-0248-05182", "LBLMTIPO_MOVE_Click", {CMBTIPO_MOVE}, {&LBLIDtMove}, {TXTNR_MOVE},
+         {FRAMOVE_DEPOSITO, FRAMOVE_SAQUE, FRAMOVE_TRANSFERENCIA}},
+        {LBLMNR_MOVE, "F-0248-05185", "LBLMNR_MOVE_Click", {}, {}, {TXTNR_MOVE}, {}},
+        {LBLMTIPO_DEPO, "F-0248-05190", "LBLMTIPO_DEPO_Click", {CMBTIPO_DEPO, CMBESPECIE_DEPO},
+         {&LBLIDtDEPO, &LBLIDeDEPO}, {}, {}},
+        {LBLMNR_DEPO, "F-0248-05193", "LBLMNR_DEPO_Click", {}, {}, {TXTNR_DEPO}, {}},
+        {LBLMTIPO_SAQUE, "F-0248-05198", "LBLMTIPO_SAQUE_Click", {CMBTIPO_SAQUE, CMBESPECIE_SAQUE},
+         {&LBLIDtSAQUE, &LBLIDeSAQUE}, {}, {}},
+        {LBLMNR_SAQUE, "F-0248-05201", "LBLMNR_SAQUE_Click", {}, {}, {TXTNR_SAQUE}, {}},
+        {LBLMTIPO_TRANSF, "F-0248-05206", "LBLMTIPO_TRANSF_Click", {CMBTIPO_TRANSF, CMBESPECIE_TRANSF},
+         {&LBLIDtTransf, &LBLIDeTransf}, {}, {}},
+        {LBLMNR_TRANSF, "F-0248-05209", "LBLMNR_TRANSF_Click", {}, {}, {TXTNR_TRANSF}, {}},
+        {LBLMTIPO_OPCX, "F-0248-05217", "LBLMTIPO_OPCX_Click", {CMBTIPO_OPCX}, {&LBLIDtOPCX}, {},
+         {FRAOPCX_CAIXA, FRAOPCX_CONCILIACAO, FRAOPCX_BAIXA}},
+        {LBLMNR_OPCX, "F-0248-05220", "LBLMNR_OPCX_Click", {}, {}, {TXTNR_OPCX}, {}},
+        {LBLMTIPO_CX, "F-0248-05235", "LBLMTIPO_CX_Click", {CMBTIPO_CX}, {&LBLIDtCaixa}, {}, {}},
+        {LBLMnCX, "F-0248-05239", "LBLMnCX_Click", {}, {}, {TXTnCX}, {}},
+        {LBLMTIPO_Cbca, "F-0248-05229", "LBLMTIPO_Cbca_Click", {CMBTIPO_Cbca}, {&LBLIDtCbca}, {}, {}},
+        {LBLMnCbca, "F-0248-05232", "LBLMnCbca_Click", {}, {}, {TXTnCbca}, {}},
+        {LBLMTIPO_BAIXA, "F-0248-00523", "LBLMTIPO_BAIXA_Click", {CMBTIPO_BAIXA}, {&LBLIDtBX}, {}, {}},
+        {LBLMNR_BAIXA, "F-0248-05226", "LBLMNR_BAIXA_Click", {}, {}, {TXTnBAIXA}, {}},
+        {LBLMDOCUMENTO, "F-518-05113", "LBLMDOCUMENTO_Click ", {CMBDOCUMENTO}, {}, {TXTDOCUMENTO}, {}},
+        {LBLMNRDOC, "F-518-05115", "LBLMNRDOC_Click ", {}, {}, {TXTDOCUMENTO}, {}}};
+    for (const Legenda &l : legendas)
+        aoClicar(l.rotulo, [this, l] {
+            guarda(l.tag, l.nome, [this, l] {
+                for (QComboBox *c : l.combos)
+                    c->setCurrentIndex(-1);
+                for (QString *s : l.codigos)
+                    s->clear();
+                for (QLineEdit *c : l.caixas)
+                    c->clear();
+                for (QWidget *w : l.esconder)
+                    w->hide();
+                if (!l.esconder.empty()) {
+                    LBLLEGENDA_MOVE->setVisible(!FRAMOVE_DEPOSITO->isVisibleTo(FRAMOVE)
+                                                && !FRAMOVE_SAQUE->isVisibleTo(FRAMOVE)
+                                                && !FRAMOVE_TRANSFERENCIA->isVisibleTo(FRAMOVE));
+                    LBLLEGENDA_OPCX->setVisible(!FRAOPCX_CAIXA->isVisibleTo(FRAOPCX)
+                                                && !FRAOPCX_CONCILIACAO->isVisibleTo(FRAOPCX)
+                                                && !FRAOPCX_BAIXA->isVisibleTo(FRAOPCX));
+                }
+                ATUALIZAR_PESQUISA();
+            });
+        });
+
+    // Documents: "." is never typed; Enter changes the search.
+    new NoEvento(TXTDOCUMENTO, [](QEvent *e) {
+        return e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->text() == u".";
+    });
+    aoTeclarEnter(TXTDOCUMENTO,
+                  [this] { guarda("F-518-05114", "TXTDOCUMENTO_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
+    connect(CMBDOCUMENTO, &QComboBox::activated, this, [this] {
+        guarda("F-518-05111", "CMBDOCUMENTO_Click( ", [this] {
+            if (CMBDOCUMENTO->currentText().isEmpty())
+                return;
+            TXTDOCUMENTO->clear();
+            TXTDOCUMENTO->setFocus(Qt::OtherFocusReason);
+        });
+    });
+}
+
+// ---- Openers ---------------------------------------------------------------------------------------
+
+void abrirFinanceiroFrmCtaCorrente(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCTACORRENTE(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::tesouraria

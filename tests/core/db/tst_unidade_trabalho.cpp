@@ -1,0 +1,161 @@
+// The transaction runner: what runs again after a lock conflict, what never does,
+// and a unit inside another.
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/db/unidade_trabalho.h"
+
+#include "teste_main.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <latch>
+#include <thread>
+
+using namespace arv;
+using namespace arv::db;
+
+namespace {
+
+const QString kArventis = QStringLiteral("ARVENTIS");
+
+QString valor(const QString &sql)
+{
+    Conexao c = ABRIR_CONEXAO(kArventis);
+    return c.valor(sql).value_or(QString());
+}
+
+} // namespace
+
+class tst_UnidadeTrabalho : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS t_unidade (ID INT PRIMARY KEY, V INT) ENGINE=InnoDB;"
+                           "DELETE FROM t_unidade; INSERT INTO t_unidade VALUES (1, 0), (2, 0)"));
+    }
+
+    // Two workstations updating two rows in opposite order deadlock; the one the
+    // server picks is rolled back and run again whole, so both saves land.
+    void impasseRodaDeNovo()
+    {
+        std::latch juntos(2);
+        std::atomic<int> execucoes{0};
+        std::atomic<int> falhas{0};
+        // Each thread is a workstation with its own connection.
+        auto salvar = [&](int primeiro, int segundo) {
+            bool primeiraVez = true;
+            try {
+                executarEmTransacao(kArventis, [&](Conexao &c) {
+                    ++execucoes;
+                    c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = ?"), {primeiro});
+                    if (std::exchange(primeiraVez, false))
+                        juntos.arrive_and_wait(); // both hold their first row
+                    c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 10 WHERE ID = ?"), {segundo});
+                });
+            } catch (const std::exception &) {
+                ++falhas;
+            }
+        };
+        const int antes = vezesRepetidasPorConflito();
+        std::thread a([&] { salvar(1, 2); });
+        std::thread b([&] { salvar(2, 1); });
+        a.join();
+        b.join();
+        QCOMPARE(falhas.load(), 0);
+        QCOMPARE(execucoes.load(), 3); // one of them twice
+        QCOMPARE(vezesRepetidasPorConflito(), antes + 1);
+        // Each save counted once: 1 + 10 on each row from both.
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(V ORDER BY ID) FROM t_unidade")), QStringLiteral("11,11"));
+    }
+
+    // Any other failure rolls the unit back and goes out at once.
+    void outraFalhaNaoRepete()
+    {
+        int execucoes = 0;
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, executarEmTransacao(kArventis, [&](Conexao &c) {
+                                     ++execucoes;
+                                     c.executar(QStringLiteral("UPDATE t_unidade SET V = 5 WHERE ID = 1"));
+                                     c.executar(QStringLiteral("INSERT INTO t_unidade VALUES (2, 0)")); // duplicate
+                                 }));
+        QCOMPARE(execucoes, 1);
+        QCOMPARE(valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 1")), QStringLiteral("0"));
+    }
+
+    // A lock-wait timeout has already made the user wait the server's whole wait:
+    // the unit is tried twice at most, then the conflict goes out.
+    void esperaDeTravaDuasVezes()
+    {
+        Conexao dona = ABRIR_CONEXAO(kArventis);
+        Transacao t(dona);
+        dona.executar(QStringLiteral("UPDATE t_unidade SET V = 9 WHERE ID = 1"));
+        int execucoes = 0;
+        try {
+            executarEmTransacao(kArventis, [&](Conexao &c) {
+                ++execucoes;
+                c.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+                c.executar(QStringLiteral("UPDATE t_unidade SET V = 1 WHERE ID = 1"));
+            });
+            QFAIL("no conflict");
+        } catch (const ErroBanco &e) {
+            QCOMPARE(e.codigoNativo(), 1205);
+        }
+        QCOMPARE(execucoes, 2);
+        t.confirmar();
+        esvaziarConexoesGuardadas(); // no later test gets the short wait
+    }
+
+    // The connection broke before the commit was asked for: the server dropped the
+    // transaction, and the unit runs once more on a fresh connection.
+    void ligacaoPerdidaRodaNumaNova()
+    {
+        esvaziarConexoesGuardadas();
+        int execucoes = 0;
+        executarEmTransacao(kArventis, [&](Conexao &c) {
+            ++execucoes;
+            c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = 1"));
+            if (execucoes == 1) {
+                const QString id = c.valor(QStringLiteral("SELECT CONNECTION_ID()")).value();
+                Conexao fora = abrirPorTexto(teste::BancoTeste::atual().textoConexao());
+                fora.executar(QStringLiteral("KILL CONNECTION ") + id);
+                QThread::msleep(100);
+                c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = 2"));
+            }
+        });
+        QCOMPARE(execucoes, 2);
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(V ORDER BY ID) FROM t_unidade")), QStringLiteral("1,0"));
+    }
+
+    // A unit inside another's transaction runs in it: no commit of its own, and the
+    // outer unit's rollback takes its rows too.
+    void unidadeDentroDeOutra()
+    {
+        Conexao c = ABRIR_CONEXAO(kArventis);
+        try {
+            executarEmTransacao(c, [&](Conexao &externa) {
+                const int v = emTransacao(externa, [](Conexao &interna) {
+                    interna.executar(QStringLiteral("UPDATE t_unidade SET V = 7 WHERE ID = 1"));
+                    return 7;
+                });
+                QCOMPARE(v, 7);
+                QVERIFY(externa.emTransacao());
+                throw ErroBanco(QStringLiteral("desiste"));
+            });
+        } catch (const ErroBanco &) {
+        }
+        QVERIFY(!c.emTransacao());
+        QCOMPARE(valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 1")), QStringLiteral("0"));
+    }
+
+    void cleanupTestCase()
+    {
+        teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), QStringLiteral("DROP TABLE t_unidade"));
+    }
+};
+
+ARV_TEST_MAIN(tst_UnidadeTrabalho)
+#include "tst_unidade_trabalho.moc"

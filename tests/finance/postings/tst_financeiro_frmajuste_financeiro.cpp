@@ -1,0 +1,681 @@
+// The title adjustment: the adjustment written into the bill and FIN_AJUSTE for each
+// type (discounts and surcharges accumulating), a bill changed by another
+// workstation between show and save, the refusals, the search and its filters, and
+// the screen driven through its widgets from the opener to the save.
+#include "teste_main.h"
+#include "fixture_lancamentos.h"
+#include "tela_teste.h"
+
+#include "core/db/conexao.h"
+#include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/postings/ajuste_titulo_dados.h"
+#include "finance/postings/financeiro_frmajuste_financeiro.h"
+#include "parties/painel_parte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using teste::lancamentos::lista;
+using teste::lancamentos::rodar;
+using teste::lancamentos::um;
+using teste::clicarLinha;
+using teste::escolher;
+using namespace arv::lancamentos;
+using texto::Dinheiro;
+
+namespace {
+
+const QDate kSessao(2024, 6, 10);
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+db::Sessao sessao()
+{
+    db::Sessao s;
+    s.CUS = 7;
+    s.usuario = QStringLiteral("DEMO");
+    s.empresa = QStringLiteral("EMPRESA DEMO LTDA");
+    s.data = kSessao;
+    return s;
+}
+
+void sair(QWidget *w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+PedidoAjuste pedido(qint32 nr, qint32 tipo, std::optional<Dinheiro> multa, std::optional<Dinheiro> juros,
+                    std::optional<Dinheiro> outros, QDate vencimento)
+{
+    PedidoAjuste p;
+    p.NR_DUPLICATA = nr;
+    p.IDtAjuste = tipo;
+    p.jAjuste = tipo == 1 ? 1 : tipo == 2 ? 3 : 5;
+    p.justificativa = QStringLiteral("NEGOCIADO");
+    p.novoVencimento = vencimento;
+    if (tipo == 1 || tipo == 2) {
+        p.vMulta = multa;
+        p.vJuros = juros;
+        p.vOutros = outros;
+    }
+    p.exibida = *lerDuplicata(nr);
+    return p;
+}
+
+std::unique_ptr<FINANCEIRO_FRMAJUSTE_FINANCEIRO> abrir(const QString &titulo = QStringLiteral("AJUSTAR DUPLICATA"))
+{
+    auto t = std::make_unique<FINANCEIRO_FRMAJUSTE_FINANCEIRO>(sessao(), titulo);
+    t->INICIAR_TELA();
+    t->show();
+    return t;
+}
+
+// The screen on its search, with an action chosen.
+std::unique_ptr<FINANCEIRO_FRMAJUSTE_FINANCEIRO> abrirPesquisa()
+{
+    auto t = abrir();
+    escolher(t->CMBSEL, QStringLiteral("AJUSTAR DUPLICATA"));
+    return t;
+}
+
+int linhaDaDuplicata(const ui::Grade &g, qint32 nr)
+{
+    for (int l = 1; l < g.linhas(); ++l)
+        if (g.texto(l, 0).toInt() == nr)
+            return l;
+    return -1;
+}
+
+// Searches, then clicks the bill's row.
+void escolherDuplicata(FINANCEIRO_FRMAJUSTE_FINANCEIRO &t, qint32 nr)
+{
+    t.BTPESQUISAR->click();
+    const int l = linhaDaDuplicata(*t.GRIDDADOS, nr);
+    QVERIFY2(l > 0, qPrintable(QString::number(nr)));
+    clicarLinha(t.GRIDDADOS, l);
+}
+
+} // namespace
+
+class tst_FinanceiroFrmajusteFinanceiro : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        rodar(QStringLiteral(
+            "INSERT IGNORE INTO ARVENTIS_ANOS (ANO) VALUES ('2023'), ('2024'), ('2025');"
+            "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
+            "(200, 'FORNECEDOR ALFA LTDA', 4, 1, NULL, 'E'), (201, 'FORNECEDOR BETA SA', 4, 1, NULL, 'E');"
+            "INSERT IGNORE INTO fin_moeda (cMO, MOEDA_ORIGINAL, INDICE, SIT_REG) VALUES (1, 'REAL', 1.0000, 'E');"));
+    }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis"),
+                                          {QStringLiteral("FIN_DESPESA"), QStringLiteral("FIN_DESPESA_DUPLICATA"),
+                                           QStringLiteral("FIN_AJUSTE"), QStringLiteral("fin_despesa_nffatura")});
+        // Posting 10 of supplier 200 with four bills: two open, one released, one paid; a deleted
+        // bill; posting 11 of supplier 201 with one open bill; posting 12 deleted.
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, cRS, DOCUMENTO, DT_DF, SIT_REG) VALUES "
+            "(10, 4, 200, 'NF 4711', '2024-05-02', 'E'), (11, 4, 201, 'NF 12', '2024-05-20', 'E'),"
+            "(12, 4, 200, 'NF 99', '2024-05-02', 'X');"
+            "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_EM, DT_DUPLI, DT_VCTO, "
+            "vDUPLICATA, vOrig, vACRE, vDESC, cMO, OBSERVACAO, SPS, SIT_REG) VALUES "
+            "(101, 10, '001/004', '2024-05-02', '2024-05-02', '2024-06-15', 1000.00, 1000.00, NULL, NULL, 1, "
+            "'PRIMEIRA', 730, 'E'),"
+            "(102, 10, '002/004', '2024-05-02', '2024-05-02', '2024-07-15', 500.00, 500.00, 0, 0, 1, NULL, 735, 'E'),"
+            "(103, 10, '003/004', '2024-05-02', '2024-05-02', '2024-08-15', 500.00, 500.00, 0, 0, 1, NULL, 943, 'E'),"
+            "(104, 10, '004/004', '2024-05-02', '2024-05-02', '2024-09-15', 500.00, 500.00, 0, 0, 1, NULL, 730, 'X'),"
+            "(111, 11, '001/001', '2024-05-20', '2024-05-20', '2024-06-20', 250.00, 250.00, 0, 0, 1, NULL, 730, 'E'),"
+            "(121, 12, '001/001', '2024-05-02', '2024-05-02', '2024-06-20', 90.00, 90.00, 0, 0, 1, NULL, 730, 'E');"
+            "INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) VALUES "
+            "(10, 4711, '2024-05-02', '1', 'E');"));
+        servicos().limpar();
+    }
+
+    // ---- the adjustment written ----
+
+    void ajuste_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("multa");
+        QTest::addColumn<QString>("juros");
+        QTest::addColumn<QString>("outros");
+        // bill after the first and after a second adjustment of the same type and amounts
+        QTest::addColumn<QString>("depois1");
+        QTest::addColumn<QString>("depois2");
+        QTest::addColumn<QString>("ajusteRow");
+
+        QTest::newRow("desconto") << 1 << "20,00" << "5,50" << QString() << "974.50|0.00|25.50|2024-07-01|731"
+                                  << "949.00|0.00|51.00|2024-07-20|731"
+                                  << "1|1|0|101|20.00|5.50|<null>|25.50|974.50|NEGOCIADO|2024-07-01|7";
+        QTest::newRow("acrescimo") << 2 << "20,00" << "5,50" << QString() << "1025.50|25.50|0.00|2024-07-01|731"
+                                   << "1051.00|51.00|0.00|2024-07-20|731"
+                                   << "2|3|0|101|20.00|5.50|<null>|25.50|1025.50|NEGOCIADO|2024-07-01|7";
+        QTest::newRow("prorrogacao") << 3 << "20,00" << "5,50" << QString() << "1000.00|0.00|0.00|2024-07-01|731"
+                                     << "1000.00|0.00|0.00|2024-07-20|731"
+                                     << "3|5|0|101|<null>|<null>|<null>|<null>|<null>|NEGOCIADO|2024-07-01|7";
+    }
+    void ajuste()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, multa);
+        QFETCH(QString, juros);
+        QFETCH(QString, outros);
+        QFETCH(QString, depois1);
+        QFETCH(QString, depois2);
+        QFETCH(QString, ajusteRow);
+        auto valor = [](const QString &t) { return t.isEmpty() ? std::nullopt : Dinheiro::doBrasil(t); };
+        const QString bill = QStringLiteral("SELECT vDUPLICATA, COALESCE(vACRE, 0), COALESCE(vDESC, 0), DT_VCTO, SPS "
+                                            "FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 101");
+
+        const ResultadoAjuste r1 =
+            ajustarDuplicata(pedido(101, tipo, valor(multa), valor(juros), valor(outros), QDate(2024, 7, 1)), sessao());
+        QVERIFY(r1.gravado());
+        QCOMPARE(lista(bill), depois1);
+        QCOMPARE(lista(QStringLiteral("SELECT IDtAjuste, jAjuste, NR_FATURA, NR_DUPLICATA, vMulta, vJuros, vOutros, "
+                                      "vAJUSTAR, vAJUSTADO, JUSTIFICATIVA, DT_VCTO_NOVO, CUS FROM FIN_AJUSTE "
+                                      "WHERE nAJUSTE = ?"),
+                       {r1.nAJUSTE}),
+                 ajusteRow);
+
+        // A second adjustment of the same bill starts from the stored value and accumulates.
+        const ResultadoAjuste r2 = ajustarDuplicata(
+            pedido(101, tipo, valor(multa), valor(juros), valor(outros), QDate(2024, 7, 20)), sessao());
+        QVERIFY(r2.gravado());
+        QVERIFY(r2.nAJUSTE > r1.nAJUSTE);
+        QCOMPARE(lista(bill), depois2);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE WHERE NR_DUPLICATA = 101")), QStringLiteral("2"));
+        // The value always equals original plus surcharges less discounts.
+        QCOMPARE(um(QStringLiteral("SELECT vOrig + COALESCE(vACRE, 0) - COALESCE(vDESC, 0) = vDUPLICATA "
+                                   "FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 101")),
+                 QStringLiteral("1"));
+    }
+
+    void recusas_data()
+    {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("multa");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("paga") << 103 << 2 << "10,00" << "A DUPLICATA 103 NÃO ESTA EM ABERTO !";
+        QTest::newRow("desconto maior que o valor") << 111 << 1 << "250,01"
+                                                    << "O VALOR DO DESCONTO E MAIOR QUE O VALOR DA DUPLICATA !";
+    }
+    void recusas()
+    {
+        QFETCH(int, nr);
+        QFETCH(int, tipo);
+        QFETCH(QString, multa);
+        QFETCH(QString, mensagem);
+        PedidoAjuste p;
+        p.NR_DUPLICATA = nr;
+        p.IDtAjuste = tipo;
+        p.jAjuste = 1;
+        p.vMulta = Dinheiro::doBrasil(multa);
+        p.novoVencimento = QDate(2024, 12, 1);
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const db::Resultado d = c.consultar(
+            QStringLiteral("SELECT vDUPLICATA, DT_VCTO, vACRE, vDESC, SPS FROM FIN_DESPESA_DUPLICATA "
+                           "WHERE NR_DUPLICATA = ?"),
+            {nr});
+        p.exibida.NR_DUPLICATA = nr;
+        p.exibida.vDUPLICATA = Dinheiro::doBanco(d.primeira().texto(u"vDUPLICATA"));
+        p.exibida.vACRE = Dinheiro::doBanco(d.primeira().texto(u"vACRE"));
+        p.exibida.vDESC = Dinheiro::doBanco(d.primeira().texto(u"vDESC"));
+        p.exibida.DT_VCTO = texto::lerDataBanco(d.primeira().texto(u"DT_VCTO")).value_or(QDate());
+        p.exibida.SPS = d.primeira().texto(u"SPS").toInt();
+        const ResultadoAjuste r = ajustarDuplicata(p, sessao());
+        QVERIFY(!r.gravado());
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto, mensagem);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), QStringLiteral("0"));
+    }
+
+    // Two workstations show the same bill and conclude one after the other: the second is
+    // told the bill changed, and nothing of its adjustment is written.
+    void duasEstacoesComAMesmaExibicao()
+    {
+        const PedidoAjuste primeira = pedido(111, 2, Dinheiro::doBrasil(u"10,00"), std::nullopt, std::nullopt,
+                                             QDate(2024, 7, 1));
+        const PedidoAjuste segunda = pedido(111, 1, Dinheiro::doBrasil(u"5,00"), std::nullopt, std::nullopt,
+                                            QDate(2024, 7, 2));
+        QVERIFY(ajustarDuplicata(primeira, sessao()).gravado());
+        const ResultadoAjuste r = ajustarDuplicata(segunda, sessao());
+        QVERIFY(!r.gravado());
+        QVERIFY(r.alteradaPorOutro);
+        QCOMPARE(lista(QStringLiteral("SELECT vDUPLICATA, vACRE, vDESC, DT_VCTO FROM FIN_DESPESA_DUPLICATA "
+                                      "WHERE NR_DUPLICATA = 111")),
+                 QStringLiteral("260.00|10.00|0.00|2024-07-01"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), QStringLiteral("1"));
+    }
+
+    void duplicataExcluidaNaoEAjustada()
+    {
+        QVERIFY(!lerDuplicata(104));
+        QVERIFY(!lerDuplicata(121)); // its posting is deleted
+        PedidoAjuste p;
+        p.NR_DUPLICATA = 104;
+        p.IDtAjuste = 3;
+        p.novoVencimento = QDate(2024, 12, 1);
+        const ResultadoAjuste r = ajustarDuplicata(p, sessao());
+        QVERIFY(!r.gravado());
+        QCOMPARE(r.aviso->texto, QStringLiteral("A DUPLICATA 104 NÃO FOI LOCALIZADA !"));
+        QCOMPARE(um(QStringLiteral("SELECT SPS FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 104")),
+                 QStringLiteral("730"));
+    }
+
+    // ---- another workstation ----
+
+    void duplicataAlteradaPorOutraEstacao()
+    {
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        QCOMPARE(t->LBLvDuplicata->text(), QStringLiteral("1.000,00"));
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("ACRESCIMO"));
+        escolher(t->CMBMOTIVO, QStringLiteral("MULTA E JUROS POR ATRASO NO PAGAMENTO"));
+        t->MSKDT_PROROGAR->setText(QStringLiteral("01/07/2024"));
+        t->TXTvMulta->setText(QStringLiteral("10"));
+        t->TXTvJuros->setText(QStringLiteral("0"));
+        t->CALCULAR_VALOR();
+        QCOMPARE(t->LBLvAJUSTADO->text(), QStringLiteral("1.010,00"));
+
+        // Another workstation settles part of the bill's value meanwhile, on its own connection.
+        {
+            db::Conexao outra = db::abrirPorTexto(teste::BancoTeste::atual().textoConexao(
+                teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"))));
+            outra.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vDUPLICATA = 800.00, vDESC = 200.00 "
+                                          "WHERE NR_DUPLICATA = 101"));
+        }
+        t->BtConcluir->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 QStringLiteral("A DUPLICATA 101 FOI ALTERADA POR OUTRO USUARIO DEPOIS DE EXIBIDA ,CONFIRA OS VALORES "
+                                "ATUALIZADOS E CONCLUA O AJUSTE NOVAMENTE !"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), QStringLiteral("0"));
+        // Shown again as stored, the entry kept; concluding again adjusts the stored value.
+        QCOMPARE(t->LBLvDuplicata->text(), QStringLiteral("800,00"));
+        QCOMPARE(t->LBLvAJUSTADO->text(), QStringLiteral("810,00"));
+        t->BtConcluir->click();
+        QCOMPARE(lista(QStringLiteral("SELECT vDUPLICATA, vACRE, vDESC FROM FIN_DESPESA_DUPLICATA "
+                                      "WHERE NR_DUPLICATA = 101")),
+                 QStringLiteral("810.00|10.00|200.00"));
+        QCOMPARE(um(QStringLiteral("SELECT vAJUSTADO FROM FIN_AJUSTE")), QStringLiteral("810.00"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // ---- the search ----
+
+    void pesquisa_data()
+    {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::addColumn<QString>("esperadas");
+        QTest::newRow("sem filtro") << "Data Vencto" << QString() << QString() << QString() << QString()
+                                    << "101,102,111";
+        QTest::newRow("mes/ano do vencimento") << "Data Vencto" << "MES/ANO" << "06/2024" << QString() << QString()
+                                               << "101,111";
+        QTest::newRow("dia/mes/ano") << "Data Vencto" << "DIA/MES/ANO" << "15/07/2024" << QString() << QString()
+                                     << "102";
+        QTest::newRow("periodo inclui as pontas") << "Data Vencto" << "PERIODO" << QString() << "15/06/2024"
+                                                  << "15/07/2024" << "101,102,111";
+        QTest::newRow("periodo") << "Data Vencto" << "PERIODO" << QString() << "16/06/2024" << "14/07/2024" << "111";
+        QTest::newRow("ano da emissao") << "Data Emissão" << "ANO" << "2023" << QString() << QString() << "";
+        QTest::newRow("dia/mes da nota de saida") << "Data NFe Saida" << "DIA/MES" << "20/05" << QString()
+                                                  << QString() << "111";
+        QTest::newRow("data da nota fatura") << "Data NFFat" << "DIA/ANO" << "02/2024" << QString() << QString()
+                                             << "101,102";
+    }
+    void pesquisa()
+    {
+        QFETCH(QString, coluna);
+        QFETCH(QString, tipo);
+        QFETCH(QString, data);
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        QFETCH(QString, esperadas);
+        FiltroTitulos f;
+        f.colunaData = coluna;
+        f.tipoData = tipo;
+        f.data = data;
+        f.inicio = inicio;
+        f.fim = fim;
+        f.ordem = QStringLiteral("NR DUPLICATA");
+        QStringList nrs;
+        for (const TituloListado &t : pesquisarTitulos(f, 2000).titulos)
+            nrs << QString::number(t.NR_DUPLICATA);
+        QCOMPARE(nrs.join(u','), esperadas);
+    }
+
+    void pesquisaPorParteEDocumentos()
+    {
+        FiltroTitulos f;
+        f.ordem = QStringLiteral("NR DUPLICATA");
+        f.comParte = true;
+        f.IDtRS = QStringLiteral("4");
+        f.CRS = QStringLiteral("201");
+        QCOMPARE(pesquisarTitulos(f, 2000).titulos.size(), size_t(1));
+        // Without a name in the combo the labels of an earlier choice are not read.
+        f.comParte = false;
+        QCOMPARE(pesquisarTitulos(f, 2000).titulos.size(), size_t(3));
+        f.vDUPLICATA = QStringLiteral("1.000,00");
+        QCOMPARE(pesquisarTitulos(f, 2000).titulos.size(), size_t(1));
+        f.vDUPLICATA.clear();
+        f.NR_NFFAT = QStringLiteral("4711");
+        f.mDFat = QStringLiteral("1");
+        const ResultadoTitulos r = pesquisarTitulos(f, 2000);
+        QCOMPARE(r.titulos.size(), size_t(2));
+        QCOMPARE(*r.titulos.front().razaoSocial, QStringLiteral("FORNECEDOR ALFA LTDA"));
+        QCOMPARE(r.titulos.front().status, QStringLiteral("DUPLICATA EM ABERTO"));
+        f.mDFat = QStringLiteral("2");
+        QVERIFY(pesquisarTitulos(f, 2000).titulos.empty());
+    }
+
+    // The limit is told only when more bills matched than it.
+    void limite()
+    {
+        FiltroTitulos f;
+        QVERIFY(!pesquisarTitulos(f, 3).alemDoLimite);
+        const ResultadoTitulos r = pesquisarTitulos(f, 2);
+        QVERIFY(r.alemDoLimite);
+        QCOMPARE(r.titulos.size(), size_t(2));
+    }
+
+    void notaFiscalDaPesquisa()
+    {
+        QVERIFY(CONSISTIR_NF_FATURA_DC(kQualquerModelo, QStringLiteral("DEBITO"), 4711).ok);
+        QVERIFY(CONSISTIR_NF_FATURA_DC(1, QStringLiteral("DEBITO"), 4711).ok);
+        QVERIFY(!CONSISTIR_NF_FATURA_DC(2, QStringLiteral("DEBITO"), 4711).ok);
+        QVERIFY(!CONSISTIR_NF_FATURA_DC(kQualquerModelo, QStringLiteral("CREDITO"), 4711).ok);
+    }
+
+    // ---- the screen ----
+
+    void abertura_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("dados");
+        QTest::addColumn<int>("processo");
+        QTest::addColumn<QString>("lado");
+        QTest::newRow("duplicata") << "AJUSTAR DUPLICATA" << "Ajuste de Duplicata" << "AJUSTE DE DUPLICATA" << 35502
+                                   << "DEBITO";
+        QTest::newRow("fatura") << "AJUSTAR FATURA" << "Ajuste de Fatura" << "AJUSTE DE FATURA" << 35501
+                                << "CREDITO";
+    }
+    void abertura()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, legenda);
+        QFETCH(QString, dados);
+        QFETCH(int, processo);
+        QFETCH(QString, lado);
+        auto t = abrir(titulo);
+        QCOMPARE(t->windowTitle(), legenda);
+        QCOMPARE(t->LBLMDADOS->text(), dados);
+        QCOMPARE(*t->PRC, processo);
+        QCOMPARE(t->LBLTIPO, lado);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Informacao));
+        QCOMPARE(t->CMBSEL->count(), 1);
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        escolher(t->CMBSEL, t->CMBSEL->itemText(0));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QStringLiteral("FORNECEDOR"));
+        QCOMPARE(t->CMBFILTRO->currentText(), QStringLiteral("Data Vencto"));
+        QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("VENCIMENTO"));
+        // Invoices are not listed: the search finds nothing in that mode.
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), processo == 35502 ? 3 : 0);
+    }
+
+    void pesquisaNaTela()
+    {
+        auto t = abrirPesquisa();
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR ALFA LTDA"));
+        QCOMPARE(t->PAINEL->parte.CRS, QStringLiteral("200"));
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisibleTo(t.get()));
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->textosLinha(1).mid(0, 5),
+                 QStringList({"000000101", "001/004", "FORNECEDOR ALFA LTDA", "15/06/2024", "1.000,00"}));
+        QCOMPARE(t->GRIDDADOS->texto(1, 8), QStringLiteral("000004711 - 02/05/2024"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 15), QStringLiteral("NAO"));
+        QCOMPARE(t->GRIDDADOS->texto(2, 15), QStringLiteral("SIM"));
+        QCOMPARE(t->LBLTOTAL->text(), QStringLiteral("1.500,00"));
+        QCOMPARE(t->LBLABERTO->text(), QStringLiteral("1.500,00"));
+        QCOMPARE(t->LBLPAGO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 2 Items"));
+        QCOMPARE(t->TABGERAL->currentIndex(), int(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Resultado));
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+    }
+
+    void pesquisaRecusaFiltroDeDataIncompleto()
+    {
+        auto t = abrirPesquisa();
+        escolher(t->CMBDATA, QStringLiteral("ANO"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O ANO DA PESQUISA"));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        t->MSKDATAINICIO->setText(QStringLiteral("15/07/2024"));
+        t->MSKDATAFIM->setText(QStringLiteral("15/06/2024"));
+        t->BTPESQUISAR->click();
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(QStringLiteral("O PERIODO INFORMADO NÃO E VALIDO")));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
+    void valoresNaFormaBrasileira_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("inteiro") << "10" << "10,00";
+        QTest::newRow("uma casa") << "10,5" << "10,50";
+        QTest::newRow("duas casas") << "10,50" << "10,50";
+        QTest::newRow("milhar") << "1234,56" << "1.234,56";
+    }
+    void valoresNaFormaBrasileira()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, mostrado);
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("ACRESCIMO"));
+        escolher(t->CMBMOTIVO, QStringLiteral("MULTA E JUROS POR ATRASO NO PAGAMENTO"));
+        QTest::keyClicks(t->TXTvMulta, digitado);
+        QTest::keyClick(t->TXTvMulta, Qt::Key_Return);
+        QCOMPARE(t->TXTvMulta->text(), mostrado);
+        QCOMPARE(t->TXTvJuros->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvAJUSTAR->text(), mostrado);
+    }
+
+    void teclasDosValores()
+    {
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("DESCONTO"));
+        escolher(t->CMBMOTIVO, QStringLiteral("DESCONTO NEGOCIADO COM O FORNECEDOR"));
+        QTest::keyClicks(t->TXTvMulta, QStringLiteral("1.2,3,4-a"));
+        QCOMPARE(t->TXTvMulta->text(), QStringLiteral("12,34"));
+    }
+
+    void validacao_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("juros");
+        QTest::addColumn<QString>("multa");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("naoValidar");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("aba");
+        const QString ausente = QStringLiteral("Informação Obrigatoria Ausente !! ");
+        QTest::newRow("juros antes da multa") << "ACRESCIMO" << QString() << QString() << "01/07/2024" << false
+                                             << ausente + "Valor do Juros Cobrado no Ajuste !! não Foi Informado * "
+                                                          "Informação Obrigatoria!,Por Favor Informe a Informação "
+                                                          "Solicitada"
+                                             << int(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Atualizar);
+        QTest::newRow("mesma data") << "PRORROGAÇÃO" << QString() << QString() << "15/06/2024" << false
+                                    << "A DATA DE PROROGAÇÃO NÃO PODE SER INFERIOR A DATA DE VENCIMENTO ATUAL,POR "
+                                       "FAVOR A DATA CORRETA A SER DIGITADA "
+                                    << int(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Atualizar);
+        QTest::newRow("data anterior sem validar") << "PRORROGAÇÃO" << QString() << QString() << "01/06/2024" << true
+                                                   << QString() << -1;
+        QTest::newRow("prorrogacao sem valores") << "PRORROGAÇÃO" << QString() << QString() << "01/07/2024" << false
+                                                 << QString() << -1;
+    }
+    void validacao()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, juros);
+        QFETCH(QString, multa);
+        QFETCH(QString, data);
+        QFETCH(bool, naoValidar);
+        QFETCH(QString, mensagem);
+        QFETCH(int, aba);
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        QCOMPARE(t->LBLDT_VCTO->text(), QStringLiteral("15/06/2024"));
+        escolher(t->CMBTIPO_AJUSTE, tipo);
+        escolher(t->CMBMOTIVO, t->CMBMOTIVO->itemText(0));
+        QCOMPARE(t->MSKDT_PROROGAR->texto(), QStringLiteral("15/06/2024"));
+        QCOMPARE(t->TXTJUSTIFICATIVA->text(), t->CMBMOTIVO->itemText(0));
+        t->MSKDT_PROROGAR->setText(data);
+        t->CHKVALIDA->setChecked(naoValidar);
+        t->TXTvJuros->setText(juros);
+        t->TXTvMulta->setText(multa);
+        servicos().mensagens.limpar();
+        t->BtConcluir->click();
+        if (mensagem.isEmpty()) {
+            QCOMPARE(servicos().mensagens.textos(), QStringList());
+            QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), QStringLiteral("1"));
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        } else {
+            QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+            QCOMPARE(t->TABGERAL->currentIndex(), aba);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("AJUSTAR"));
+            QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), QStringLiteral("0"));
+        }
+    }
+
+    // A bill deleted between the search and the click is shown by nobody and saved by nobody.
+    void duplicataExcluidaDepoisDaPesquisa()
+    {
+        auto t = abrirPesquisa();
+        t->BTPESQUISAR->click();
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SIT_REG = 'X' WHERE NR_DUPLICATA = 111"));
+        clicarLinha(t->GRIDDADOS, linhaDaDuplicata(*t->GRIDDADOS, 111));
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("PRORROGAÇÃO"));
+        escolher(t->CMBMOTIVO, t->CMBMOTIVO->itemText(0));
+        t->MSKDT_PROROGAR->setText(QStringLiteral("01/07/2024"));
+        t->CHKVALIDA->setChecked(true);
+        t->BtConcluir->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("A DUPLICATA 111 NÃO FOI LOCALIZADA !"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_AJUSTE")), QStringLiteral("0"));
+    }
+
+    void trocarTipoLimpaValores()
+    {
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("ACRESCIMO"));
+        escolher(t->CMBMOTIVO, QStringLiteral("MULTA E JUROS POR ATRASO NO PAGAMENTO"));
+        t->TXTvMulta->setText(QStringLiteral("5"));
+        t->CALCULAR_VALOR();
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("DESCONTO"));
+        QCOMPARE(t->TXTvMulta->text(), QString());
+        QCOMPARE(t->LBLvAJUSTADO->text(), QString());
+        QCOMPARE(t->MSKDT_PROROGAR->texto(), QStringLiteral("__/__/____"));
+        QVERIFY(!t->TABGERAL->isTabVisible(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Atualizar));
+    }
+
+    void novoVencimentoNoPassadoRecusadoAoSair()
+    {
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("PRORROGAÇÃO"));
+        escolher(t->CMBMOTIVO, t->CMBMOTIVO->itemText(0));
+        t->MSKDT_PROROGAR->setText(QStringLiteral("01/06/2024"));
+        sair(t->MSKDT_PROROGAR);
+        QCOMPARE(t->MSKDT_PROROGAR->texto(), QStringLiteral("__/__/____"));
+        t->CHKVALIDA->setChecked(true);
+        t->MSKDT_PROROGAR->setText(QStringLiteral("01/06/2024"));
+        sair(t->MSKDT_PROROGAR);
+        QCOMPARE(t->MSKDT_PROROGAR->texto(), QStringLiteral("01/06/2024"));
+    }
+
+    void exibicaoDaDuplicata()
+    {
+        rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vACRE = 10.00, vDESC = 2.50, vOrig = NULL "
+                             "WHERE NR_DUPLICATA = 101"));
+        auto t = abrirPesquisa();
+        escolherDuplicata(*t, 101);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->TABGERAL->tabText(FINANCEIRO_FRMAJUSTE_FINANCEIRO::DupliFat), QStringLiteral("Duplicata"));
+        QCOMPARE(t->LBLNR_DUPLICATA->text(), QStringLiteral("000000101"));
+        QCOMPARE(t->LBLNR_DESPESA->text(), QStringLiteral("000000010"));
+        QCOMPARE(t->LBLvOrig->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvAjuste->text(), QStringLiteral("7,50"));
+        QCOMPARE(t->LBLSACADOR->text(), QStringLiteral("FORNECEDOR ALFA LTDA"));
+        QCOMPARE(t->LBLSACADO->text(), QStringLiteral("EMPRESA DEMO LTDA"));
+        QCOMPARE(t->LBLnAJUSTE->text(), QStringLiteral("Novo"));
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->TABGERAL->currentIndex(), int(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Informacao));
+    }
+
+    // The whole road as a user goes: opener, action, search, pick, adjust, save.
+    void ajusteDePontaAPonta()
+    {
+        servicos().navegador.limpar();
+        abrirFinanceiroFrmAjusteFinanceiro(sessao(), OrigemAjuste::AjustarDuplicata, nullptr);
+        auto *t = qobject_cast<FINANCEIRO_FRMAJUSTE_FINANCEIRO *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        escolher(t->CMBSEL, QStringLiteral("AJUSTAR DUPLICATA"));
+        escolherDuplicata(*t, 111);
+        escolher(t->CMBTIPO_AJUSTE, QStringLiteral("ACRESCIMO"));
+        escolher(t->CMBMOTIVO, QStringLiteral("TARIFAS E DESPESAS BANCARIAS"));
+        t->MSKDT_PROROGAR->setText(QStringLiteral("30/06/2024"));
+        QTest::keyClicks(t->TXTvMulta, QStringLiteral("2,5"));
+        QTest::keyClick(t->TXTvMulta, Qt::Key_Return);
+        // Each box shows 0,00 after the first Enter; the user types over it.
+        t->TXTvJuros->selectAll();
+        QTest::keyClicks(t->TXTvJuros, QStringLiteral("1"));
+        QTest::keyClick(t->TXTvJuros, Qt::Key_Return);
+        t->TXTvOutros->selectAll();
+        QTest::keyClicks(t->TXTvOutros, QStringLiteral("0,75"));
+        QTest::keyClick(t->TXTvOutros, Qt::Key_Return);
+        QCOMPARE(t->LBLvAJUSTAR->text(), QStringLiteral("4,25"));
+        QCOMPARE(t->LBLvAJUSTADO->text(), QStringLiteral("254,25"));
+        t->BtConcluir->click();
+        QCOMPARE(lista(QStringLiteral("SELECT vDUPLICATA, vACRE, DT_VCTO, SPS FROM FIN_DESPESA_DUPLICATA "
+                                      "WHERE NR_DUPLICATA = 111")),
+                 QStringLiteral("254.25|4.25|2024-06-30|731"));
+        QCOMPARE(lista(QStringLiteral("SELECT vMulta, vJuros, vOutros, vAJUSTAR, vAJUSTADO, JUSTIFICATIVA "
+                                      "FROM FIN_AJUSTE")),
+                 QStringLiteral("2.50|1.00|0.75|4.25|254.25|TARIFAS E DESPESAS BANCARIAS"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        t->close();
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmajusteFinanceiro)
+#include "tst_financeiro_frmajuste_financeiro.moc"

@@ -1,0 +1,405 @@
+// The payment forecast screen driven through its widgets: its steps and pages, the
+// search with its checks, the marks and totals, the spreadsheet for the customer,
+// the customer's position on the report and the closing, and the invoice statement.
+#include "finance/postings/financeiro_frmprevisaopag_receita.h"
+
+#include "core/sheet/exportar_grade.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+#include "parties/painel_parte.h"
+
+#include "fixture_previsao.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::teste::previsao;
+using Tela = FINANCEIRO_FRMPREVISAOPAG_RECEITA;
+
+namespace {
+
+const QString kPosicao = QStringLiteral("POSICAO DO CLIENTE - RELATORIO");
+const QString kPlanilha = QStringLiteral("PLANILHA FATURA - ENVIAR AO CLIENTE");
+const QString kExtrato = QStringLiteral("EXTRATO DA FATURA");
+
+class AbridorGravador final : public planilha::AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return true;
+    }
+    QStringList abertos;
+};
+
+std::unique_ptr<Tela> abrir()
+{
+    auto t = std::make_unique<Tela>(sessao());
+    t->INICIAR_TELA();
+    t->show();
+    return t;
+}
+
+// The step chosen and, when given, the customer.
+std::unique_ptr<Tela> abrirNoPasso(const QString &passo, const QString &cliente = QString())
+{
+    auto t = abrir();
+    teste::escolher(t->CMBSEL, passo);
+    if (!cliente.isEmpty())
+        teste::escolher(t->CMBRAZAOSOCIAL, cliente);
+    return t;
+}
+
+void sair(QWidget *caixa)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(caixa, &e);
+}
+
+QStringList visiveis(const QTabWidget *abas)
+{
+    QStringList r;
+    for (int i = 0; i < abas->count(); ++i)
+        if (abas->isTabVisible(i))
+            r << abas->tabText(i);
+    return r;
+}
+
+QStringList coluna(const ui::Grade *g, int c)
+{
+    QStringList r;
+    for (int i = 1; i < g->linhas(); ++i)
+        r << g->texto(i, c);
+    return r;
+}
+
+} // namespace
+
+class tst_FinanceiroFrmPrevisaoPagReceita : public QObject {
+    Q_OBJECT
+
+    AbridorGravador abridor_;
+
+private Q_SLOTS:
+    void initTestCase() { planilha::AbridorArquivo::instalar(&abridor_); }
+    void cleanupTestCase() { planilha::AbridorArquivo::instalar(nullptr); }
+    void init()
+    {
+        teste::Servicos::atual().limpar();
+        abridor_.abertos.clear();
+        sessao();
+        carregar();
+    }
+    void cleanup() { QVERIFY(!teste::Servicos::atual().encerramento.encerrada()); }
+
+    void abreNoInicio()
+    {
+        auto t = abrir();
+        QCOMPARE(t->windowTitle(), QStringLiteral("Prev Pag -RECEITA"));
+        QVERIFY(t->TABGERAL->isHidden());
+        QVERIFY(!t->FRADADOS->isHidden());
+        QCOMPARE(t->LBLAJUDA->text(),
+                 QStringLiteral("SELECIONE UMA DAS OPÇOES DE PREVISAO DE PAGAMENTO E SIGA A TELA DE AJUDA"));
+        QCOMPARE(t->CMBSEL->count(), 5);
+        QVERIFY(!t->BTSAIR->isHidden());
+        QVERIFY(!t->BTAJUSTAR->isHidden());
+        for (QPushButton *b : {t->BTCANCELAR, t->BTPESQUISAR, t->BTEXCEL, t->BTENVIAR, t->BTIMPORTAR, t->BtConcluir,
+                               t->BTENCERRAR, t->BtConfirmar})
+            QVERIFY2(b->isHidden(), qPrintable(b->objectName()));
+    }
+
+    // "Ajustar Fatura" opens the title adjustment as the invoice adjustment.
+    void ajustarFatura()
+    {
+        auto t = abrir();
+        t->BTAJUSTAR->click();
+        QDialog *aberta = teste::Servicos::atual().navegador.ultima();
+        QVERIFY(aberta);
+        QCOMPARE(QString::fromLatin1(aberta->metaObject()->className()),
+                 QStringLiteral("arv::lancamentos::FINANCEIRO_FRMAJUSTE_FINANCEIRO"));
+        QCOMPARE(aberta->windowTitle(), QStringLiteral("Ajuste de Fatura"));
+        aberta->close();
+    }
+
+    void passosMostramSuasPaginas_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QStringList>("paginas");
+        QTest::newRow("946") << kPlanilha << QStringList{"Pesquisar", "+Filtros Pesq", "Planilhia"};
+        QTest::newRow("947") << QStringLiteral("PREVISAO DO CLIENTE")
+                             << QStringList{"Pesquisar", "+Filtros Pesq", "Planilhia"};
+        QTest::newRow("948") << QStringLiteral("IMPORTAR PLANILHA DO CLIENTE") << QStringList{"Importar Arquivo"};
+        QTest::newRow("949") << kPosicao << QStringList{"Pesquisar", "+Filtros Pesq"};
+        QTest::newRow("950") << kExtrato << QStringList{"Pesquisar"};
+    }
+    void passosMostramSuasPaginas()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QStringList, paginas);
+        auto t = abrirNoPasso(passo);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(visiveis(t->TABGERAL), paginas);
+        QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
+        QCOMPARE(t->CMBRAZAOSOCIAL->count(), 3); // the customers that take part in forecasts
+        QCOMPARE(t->CMBORDENAR->currentText(), passo.startsWith(u"IMPORTAR") ? QString() : QStringLiteral("Data Vencto"));
+        QVERIFY(!t->BTCANCELAR->isHidden());
+        QVERIFY(t->BTPESQUISAR->isHidden());
+    }
+
+    // Marks: totals count each invoice once; one mark shows the detail button, two hide
+    // it; the step decides between "Confirmar" and "Confirmar PrevPag".
+    void marcasETotais()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        QVERIFY(!t->BTPESQUISAR->isHidden());
+        t->BTPESQUISAR->click();
+        QCOMPARE(coluna(t->GRIDDADOS, 1), (QStringList{"000000100", "000000100", "000000101", "000000101"}));
+        QCOMPARE(t->LBLvDISPO->text(), QStringLiteral("3.500,50"));
+        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("3.500,50"));
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 4 Items"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 4);
+        QVERIFY(t->BTPESQUISAR->isHidden());
+
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("1.000,00"));
+        QVERIFY(!t->BTDETALHAR->isHidden());
+        QVERIFY(!t->BtConfirmar->isHidden());
+        QVERIFY(t->BTENVIAR->isHidden());
+        // The same invoice on another row counts once.
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("1.000,00"));
+        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("2.500,50"));
+        QVERIFY(t->BTDETALHAR->isHidden());
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("0,00"));
+        QVERIFY(t->BtConfirmar->isHidden());
+
+        t->BTMARCAR->click();
+        QCOMPARE(t->BTMARCAR->text(), QStringLiteral("DESMARCAR TODOS"));
+        QCOMPARE(coluna(t->GRIDDADOS, 0), (QStringList{"SIM", "SIM", "SIM", "SIM"}));
+        QCOMPARE(t->LBLvSELECIONADO->text(), QStringLiteral("3.500,50"));
+        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("0,00"));
+        t->BTMARCAR->click();
+        QCOMPARE(t->BTMARCAR->text(), QStringLiteral("MARCAR TODOS"));
+        QCOMPARE(t->LBLvPdte->text(), QStringLiteral("3.500,50"));
+    }
+
+    // Every date box is checked before a search; a value that is no amount is told.
+    void pesquisaRecusaEntradas_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("mes/ano vazio") << "MES/ANO" << "" << ""
+                                       << "FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO";
+        QTest::newRow("mes/ano pela metade") << "MES/ANO" << "07/20" << ""
+                                             << "NÃO EXISTE DADOS NO BANCO DE DADOS COM O ANO INFORMADO";
+        QTest::newRow("dia/ano vazio") << "DIA/ANO" << "" << "" << "FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO";
+        QTest::newRow("periodo vazio") << "PERIODO" << "" << ""
+                                       << "FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO";
+        QTest::newRow("valor") << "" << "" << "12A"
+                               << "VALOR INVALIDO ,DIGITE SOMENTE NUMEROS COM UMA UNICA VIRGULA ANTES DAS CASAS "
+                                  "DECIMAIS !";
+    }
+    void pesquisaRecusaEntradas()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, data);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensagem);
+        auto t = abrirNoPasso(kPlanilha);
+        if (!tipo.isEmpty())
+            teste::escolher(t->CMBDATA, tipo);
+        if (!data.isEmpty())
+            t->MSKDATA->setText(data);
+        t->TXTvDuplFat->setText(valor);
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QVERIFY(teste::Servicos::atual().mensagens.textos().contains(mensagem));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
+    // A name that its type's register does not have: told, and no earlier customer stays.
+    void clienteNaoLocalizado()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO DOIS LTDA"));
+        QCOMPARE(t->cliente().CRS, std::optional<qint32>(902));
+        // Back to the lists: a click on the name chosen.
+        QTest::mouseClick(t->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
+        teste::escolher(t->CMBTIPORAZAO, QStringLiteral("FUNCIONARIO"));
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("A RAZÃO SOCIAL CLIENTE PREVISAO UM LTDA NÃO FOI LOCALIZADA NO CADASTRO DE FUNCIONARIO !"));
+        QVERIFY(!t->cliente().CRS);
+        QCOMPARE(t->CMBRAZAOSOCIAL->currentText(), QString());
+        QVERIFY(!t->FRARAZAOSOCIAL->isHidden());
+    }
+
+    // The whole road of two invoices: searched and confirmed, positioned on the report
+    // (one kept on its due date, one moved), closed: 794 and 793, batches closed.
+    void confirmarPosicionarEncerrar()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        t->BTMARCAR->click();
+        t->BtConfirmar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CARPGTO"));
+        QCOMPARE(visiveis(t->TABGERAL), QStringList{"Enviar Relatorio"});
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-10"));
+        QCOMPARE(fatura(101), QStringLiteral("777|2024-08-10"));
+        QCOMPARE(coluna(t->GRIDRELATORIO, 0), (QStringList{"000000100", "000000101"}));
+        QCOMPARE(t->GRIDRELATORIO->item(0, 0)->background().color(), QColor(255, 192, 192));
+        QVERIFY(t->BTENCERRAR->isHidden());
+
+        // The first keeps its due date.
+        teste::clicarLinha(t->GRIDRELATORIO, 1);
+        QVERIFY(!t->FRAPREVISAO_POSICAO->isHidden());
+        QCOMPARE(t->LBLNR_FATURA->text(), QStringLiteral("000000100"));
+        QCOMPARE(t->MSKDT_PPGTO->texto(), QStringLiteral("10/07/2024"));
+        // The document is asked for.
+        t->BTCONFIRMASEL->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("POR FAVOR INFORMAR O DOCUMENTO DE INFORMAÇÃO DE RECEBIMENTO DO CLIENTE !"));
+        t->TXTIR_CLIENTE->setText(QStringLiteral("IR-100"));
+        t->BTCONFIRMASEL->click();
+        QVERIFY(t->FRAPREVISAO_POSICAO->isHidden());
+        QCOMPARE(t->GRIDRELATORIO->texto(1, 5), QStringLiteral("IR-100"));
+        QCOMPARE(t->GRIDRELATORIO->item(0, 0)->background().color(), QColor(0, 255, 0));
+
+        // The second is moved; a past date is refused on leaving the box.
+        teste::clicarLinha(t->GRIDRELATORIO, 2);
+        t->MSKDT_PPGTO->setText(QStringLiteral("01/05/2024"));
+        sair(t->MSKDT_PPGTO);
+        QCOMPARE(t->MSKDT_PPGTO->texto(), QStringLiteral("__/__/____"));
+        t->TXTIR_CLIENTE->setText(QStringLiteral("IR-101"));
+        t->MSKDT_PPGTO->setText(QStringLiteral("25/08/2024"));
+        sair(t->MSKDT_PPGTO);
+        t->BTCONFIRMASEL->click();
+        QCOMPARE(coluna(t->GRIDRELATORIO, 6), (QStringList{"10/07/2024", "25/08/2024"}));
+        QVERIFY(!t->BTENCERRAR->isHidden());
+
+        t->BTENCERRAR->click();
+        QCOMPARE(fatura(100), QStringLiteral("794|2024-07-10"));
+        QCOMPARE(fatura(101), QStringLiteral("793|2024-08-25"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*), MIN(SPS), MAX(SPS) FROM fin_prevpag")),
+                 QStringLiteral("2|999|999"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_FATURA, DT_VCTO, DT_PrevPag, IR_CLIENTE FROM "
+                                      "fin_prevpag_arqdados_receita ORDER BY NR_FATURA")),
+                 QStringLiteral("100|2024-07-10|2024-07-10|IR-100;101|2024-08-10|2024-08-25|IR-101"));
+        QVERIFY(t->BTENCERRAR->isHidden());
+        QVERIFY(!t->BTEXCEL->isHidden());
+        QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("TECLE O BOTAO EXCELL PARA EXPORTAR OS DADOS"));
+        t->BTEXCEL->click();
+        QCOMPARE(abridor_.abertos.size(), 1);
+        QVERIFY(t->BTEXCEL->isHidden());
+    }
+
+    // The remove button asks first; "No" keeps everything, "Yes" takes the invoice out.
+    void retirarPergunta()
+    {
+        auto t = abrirNoPasso(kPosicao, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BtConfirmar->click();
+        teste::clicarLinha(t->GRIDRELATORIO, 1);
+        t->TXTIR_CLIENTE->setText(QStringLiteral("IR-1"));
+        t->BTCONFIRMASEL->click();
+        teste::clicarLinha(t->GRIDRELATORIO, 1);
+        auto &msg = teste::Servicos::atual().mensagens;
+        msg.responder(ui::Mensagens::Resposta::Nao);
+        t->BTDESMARCAR->click();
+        QCOMPARE(msg.ultimoTexto(), QStringLiteral("CONFIRMA A RETIRADA DA FATURA 000000100 DA PREVISÃO DE PAGAMENTO ?"));
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-10"));
+        msg.responder(ui::Mensagens::Resposta::Sim);
+        t->BTDESMARCAR->click();
+        QCOMPARE(fatura(100), QStringLiteral("791|2024-07-10"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("0"));
+        QCOMPARE(t->GRIDRELATORIO->linhasDados(), 0);
+    }
+
+    // "Confirmar PrevPag": the marked rows in the standard model, or in the KUV layout
+    // for the customer that has it; one marked invoice copies nothing.
+    void planilhaParaOCliente_data()
+    {
+        QTest::addColumn<QString>("cliente");
+        QTest::addColumn<int>("colunas");
+        QTest::addColumn<QString>("primeira");
+        QTest::newRow("padrao") << "CLIENTE PREVISAO UM LTDA" << 50 << "1|000000100|CLIENTE PREVISAO UM LTDA";
+        QTest::newRow("kuv") << "CLIENTE PREVISAO DOIS LTDA" << 14 << "000007002||";
+    }
+    void planilhaParaOCliente()
+    {
+        QFETCH(QString, cliente);
+        QFETCH(int, colunas);
+        QFETCH(QString, primeira);
+        auto t = abrirNoPasso(kPlanilha, cliente);
+        t->BTPESQUISAR->click();
+        t->BTMARCAR->click();
+        t->BTENVIAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ENVIAR"));
+        QCOMPARE(visiveis(t->TABGERAL), QStringList{"Previsão Pag"});
+        QCOMPARE(t->GRIDRELDADOS->colunas(), colunas);
+        QCOMPARE(t->GRIDRELDADOS->textosLinha(1).mid(0, 3).join(u'|'), primeira);
+        QVERIFY(!t->BTEXCEL->isHidden());
+        t->BTEXCEL->click();
+        QCOMPARE(abridor_.abertos.size(), 1);
+
+        // Back, with exactly one invoice marked: nothing is copied and there is no export.
+        t->BTCANCELAR->click();
+        teste::escolher(t->CMBSEL, kPlanilha);
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO DOIS LTDA"));
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTENVIAR->click();
+        QVERIFY(t->BTEXCEL->isHidden());
+    }
+
+    // The statement of one invoice: its header and the items of its billing.
+    void extratoDaFatura()
+    {
+        auto t = abrirNoPasso(kExtrato, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTPESQUISAR->show();
+        t->BTPESQUISAR->click();
+        QCOMPARE(teste::Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("POR FAVOR INFORMAR O NUMERO DA NOTA FISCAL DE FATURA !"));
+        // A note that no receivable has is refused as the box is left.
+        t->TXTNR_NFFAT->setText(QStringLiteral("4444"));
+        sair(t->TXTNR_NFFAT);
+        QVERIFY(teste::Servicos::atual().mensagens.ultimoTexto().startsWith(
+            QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais")));
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+        t->TXTNR_NFFAT->setText(QStringLiteral("7001"));
+        sair(t->TXTNR_NFFAT);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->TABGERAL->currentIndex(), 8);
+        QCOMPARE(t->LBLnFAT->text(), QStringLiteral("100"));
+        QCOMPARE(t->LBLCLIENTE->text(), QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        QCOMPARE(t->LBLNFFATURA->text(), QStringLiteral("NFe .: 000007001-01/06/2024"));
+        QCOMPARE(t->LBLOCC->text(), QStringLiteral("OC-100"));
+        QCOMPARE(t->LBLvFATURA->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->GRIDRELFAT->textosLinha(1),
+                 (QStringList{"100", "PRODUTO DA PREVISAO", "", "000088001", "01/06/2024", "SERIAL-100",
+                              "3.500,50", "000005501", "01/06/2024"}));
+        QVERIFY(!t->BTEXCEL->isHidden());
+        t->BTEXCEL->click();
+        QCOMPARE(abridor_.abertos.size(), 1);
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmPrevisaoPagReceita)
+#include "tst_financeiro_frmprevisaopag_receita.moc"

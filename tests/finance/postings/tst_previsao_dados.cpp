@@ -1,0 +1,382 @@
+// The payment forecast's data: the status rule, the invoice search, the report,
+// and the writers with the rows they leave.
+#include "finance/postings/previsao_dados.h"
+#include "finance/postings/previsao_grades.h"
+#include "core/db/erro_banco.h"
+
+#include "fixture_previsao.h"
+#include "teste_main.h"
+
+#include <thread>
+
+using namespace arv;
+using namespace arv::lancamentos::previsao;
+using namespace arv::teste::previsao;
+
+namespace {
+
+ClientePrevisao cliente(qint32 crs, qint32 cmz = 0, bool grupo = false)
+{
+    ClientePrevisao c;
+    c.IDtRS = 1;
+    c.CRS = crs;
+    if (cmz)
+        c.CMZ = cmz;
+    c.grupo = grupo;
+    return c;
+}
+
+ContextoPrevisao contexto(qint32 crs, qint32 pse = PASSO_POSICAO)
+{
+    ContextoPrevisao c;
+    c.pse = pse;
+    c.cliente = cliente(crs);
+    c.CUS = 7;
+    return c;
+}
+
+PosicaoFatura posicao(qint32 nr, QDate previsao, const QString &ir, std::optional<qint32> lote = {})
+{
+    PosicaoFatura p;
+    p.NR_FATURA = nr;
+    p.previsao = previsao;
+    p.IR_CLIENTE = ir;
+    p.NR_PrevPag = lote;
+    return p;
+}
+
+QStringList faturasDaSelecao(const FiltroFaturas &f)
+{
+    QStringList r;
+    for (const db::Linha &l : lerSelecao(f, 2000))
+        r << l.texto(u"NR_FATURA");
+    return r;
+}
+
+} // namespace
+
+class tst_PrevisaoDados : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        teste::Servicos::atual().limpar();
+        sessao();
+        carregar();
+    }
+
+    void regraDeStatus_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<QDate>("previsao");
+        QTest::addColumn<QDate>("vencimento");
+        QTest::addColumn<int>("status"); // 0: none
+        const QDate d1(2021, 3, 5), d2(2021, 3, 6);
+        QTest::newRow("salvar 946") << "PREVERPGTO" << 946 << QDate() << QDate() << 706;
+        QTest::newRow("salvar 947") << "PREVERPGTO" << 947 << QDate() << QDate() << 999;
+        QTest::newRow("salvar 948") << "PREVERPGTO" << 948 << QDate() << QDate() << 793;
+        QTest::newRow("salvar 949") << "PREVERPGTO" << 949 << QDate() << QDate() << 777;
+        QTest::newRow("salvar 950 nada") << "PREVERPGTO" << 950 << QDate() << QDate() << 0;
+        QTest::newRow("encerrar mesma data") << "ENCERRAR" << 949 << d1 << d1 << 794;
+        QTest::newRow("encerrar outra data") << "ENCERRAR" << 949 << d1 << d2 << 793;
+        QTest::newRow("encerrar sem previsao") << "ENCERRAR" << 949 << QDate() << d1 << 793;
+        QTest::newRow("confirmar 949") << "CARPGTO" << 949 << QDate() << QDate() << 777;
+        QTest::newRow("confirmar 946 nada") << "CARPGTO" << 946 << QDate() << QDate() << 0;
+        QTest::newRow("retirar 949") << "RETIRAR" << 949 << QDate() << QDate() << 791;
+        QTest::newRow("retirar 947 nada") << "RETIRAR" << 947 << QDate() << QDate() << 0;
+        QTest::newRow("fechar lote") << "FECHARPREVPAG" << 0 << QDate() << QDate() << 999;
+        QTest::newRow("outro modo nada") << "PESQUISAR" << 949 << QDate() << QDate() << 0;
+    }
+    void regraDeStatus()
+    {
+        QFETCH(QString, modo);
+        QFETCH(int, passo);
+        QFETCH(QDate, previsao);
+        QFETCH(QDate, vencimento);
+        QFETCH(int, status);
+        const auto opt = [](QDate d) { return d.isValid() ? std::optional<QDate>(d) : std::nullopt; };
+        const auto r = STATUS_PREVISAO(modo, passo ? std::optional<qint32>(passo) : std::nullopt, opt(previsao),
+                                       opt(vencimento));
+        QCOMPARE(r.value_or(0), status);
+    }
+
+    // Open invoices of live receivables only; the customer, note and date criteria narrow them.
+    void selecaoFiltra_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QStringList>("faturas");
+        QTest::newRow("tudo em aberto") << "tudo" << QStringList{"100", "100", "104", "103", "101", "101", "105"};
+        QTest::newRow("cliente 901") << "cliente" << QStringList{"100", "100", "101", "101"};
+        QTest::newRow("grupo 903") << "grupo" << QStringList{"104"};
+        QTest::newRow("nota sem modelo nao filtra") << "nota sem modelo"
+                                                    << QStringList{"100", "100", "104", "103", "101", "101", "105"};
+        QTest::newRow("nota com modelo") << "nota" << QStringList{"103", "105"};
+        QTest::newRow("mes/ano vencto") << "mesano" << QStringList{"100", "100", "104", "103"};
+        QTest::newRow("periodo de um dia") << "periodo" << QStringList{"104"};
+        QTest::newRow("data nffat") << "nffat" << QStringList{"104", "103", "105"};
+        QTest::newRow("ordem de compra") << "occ" << QStringList{"100", "100", "101", "101"};
+        QTest::newRow("valor") << "valor" << QStringList{"101", "101"};
+    }
+    void selecaoFiltra()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QStringList, faturas);
+        FiltroFaturas f;
+        f.ordem = QStringLiteral("Data Vencto");
+        f.data.legenda = QStringLiteral("Data Vencto");
+        if (caso == u"cliente")
+            f.cliente = cliente(901);
+        else if (caso == u"grupo")
+            f.cliente = cliente(903, 903, true);
+        else if (caso == u"nota sem modelo")
+            f.nrNota = 7002;
+        else if (caso == u"nota") {
+            f.modeloNota = 2;
+            f.nrNota = 7002;
+        } else if (caso == u"mesano") {
+            f.data.tipo = QStringLiteral("MES/ANO");
+            f.data.data = QStringLiteral("07/2024");
+        } else if (caso == u"periodo") {
+            f.data.tipo = QStringLiteral("PERIODO");
+            f.data.inicio = f.data.fim = QStringLiteral("15/07/2024");
+        } else if (caso == u"nffat") {
+            f.data.legenda = QStringLiteral("Data NFFat");
+            f.data.tipo = QStringLiteral("DIA/MES/ANO");
+            f.data.data = QStringLiteral("02/06/2024");
+        } else if (caso == u"occ")
+            f.occ = QStringLiteral("OC-100");
+        else if (caso == u"valor")
+            f.valor = texto::Dinheiro::doBrasil(u"2.500,50");
+        // The paid invoice 102 never shows; invoice 100 and 101 twice (two references).
+        QCOMPARE(faturasDaSelecao(f), faturas);
+    }
+
+    // A half-typed date never becomes a condition: the statement refuses it.
+    void selecaoRecusaDataIncompleta()
+    {
+        FiltroFaturas f;
+        f.data.legenda = QStringLiteral("Data Vencto");
+        f.data.tipo = QStringLiteral("MES/ANO");
+        f.data.data = QStringLiteral("07/20__");
+        QVERIFY(recusaFiltroData(f.data));
+        QVERIFY_THROWS_EXCEPTION(db::ErroBanco, consultaSelecao(f, 10));
+    }
+
+    // The cells of a row as the grid shows them.
+    void celulasDaSelecao()
+    {
+        FiltroFaturas f;
+        f.nrFatura = 101;
+        const db::Resultado r = lerSelecao(f, 10);
+        QCOMPARE(r.linhas(), 2);
+        const QStringList c = grades::celulasSelecao(r[0]);
+        QCOMPARE(c.size(), 51);
+        QCOMPARE(c[0], QString());
+        QCOMPARE(c[1], QStringLiteral("000000101"));
+        QCOMPARE(c[2], QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        QCOMPARE(c[3], QStringLiteral("10/08/2024"));
+        QCOMPARE(c[4], QStringLiteral("2.500,50"));
+        QCOMPARE(c[5], QStringLiteral("REAL"));
+        QCOMPARE(c[6], QStringLiteral("1,000"));
+        QCOMPARE(c[8], QStringLiteral("NFe .: 000007001"));
+        QCOMPARE(c[10], QStringLiteral("000007001"));
+        QCOMPARE(c[21], QStringLiteral("000000077"));
+        QCOMPARE(c[30], QStringLiteral("10,00"));
+        QCOMPARE(c[31], QStringLiteral("0,00")); // the receivable's discount is NULL
+        QCOMPARE(c[32], QString());
+        QCOMPARE(c[38], QStringLiteral("0,00")); // item count 0
+        QCOMPARE(c[41], QStringLiteral("12,00"));
+        QCOMPARE(c[49], QStringLiteral("DIV REPARADO"));
+        QCOMPARE(c[50], um(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = 790")));
+        QCOMPARE(grades::celulasSelecao(r[1])[21], QStringLiteral("78"));
+    }
+
+    // Confirm marks two invoices 777; the positions move their due dates and keep the
+    // originals; closing gives 794 to the one kept on its due date and 793 to the other.
+    void confirmarPosicionarEncerrar()
+    {
+        const ContextoPrevisao ctx = contexto(901);
+        QVERIFY(confirmarFaturas(ctx, {100, 101, 100}).ok());
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-10"));
+        QCOMPARE(fatura(101), QStringLiteral("777|2024-08-10"));
+
+        const ResultadoPrevisao p1 = gravarPosicao(ctx, posicao(100, QDate(2024, 7, 10), QStringLiteral("IR-1")));
+        QVERIFY(p1.ok());
+        QVERIFY(p1.loteCriado);
+        const ResultadoPrevisao p2 = gravarPosicao(ctx, posicao(101, QDate(2024, 8, 25), QStringLiteral("IR-2")));
+        QVERIFY(p2.ok());
+        QVERIFY(p2.loteCriado && *p2.loteCriado != *p1.loteCriado);
+        QCOMPARE(fatura(101), QStringLiteral("777|2024-08-25"));
+        QCOMPARE(lista(QStringLiteral("SELECT IDtPrevPag, IDePrevPag, IDtRS, CRS, CUS, SPS, SIT_REG FROM fin_prevpag "
+                                      "ORDER BY NR_PrevPag")),
+                 QStringLiteral("1|2|1|901|7|777|E;1|2|1|901|7|777|E"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PRevPag, NR_FATURA, DT_VCTO, DT_PrevPag, IR_CLIENTE FROM "
+                                      "fin_prevpag_arqdados_receita ORDER BY NR_FATURA")),
+                 QStringLiteral("%1|100|2024-07-10|2024-07-10|IR-1;%2|101|2024-08-10|2024-08-25|IR-2")
+                     .arg(*p1.loteCriado)
+                     .arg(*p2.loteCriado));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PrevPag, NR_FATURA, DT_VCTO, IR_CLIENTE FROM fin_receita_fatura_prevpag "
+                                      "ORDER BY NR_FATURA")),
+                 QStringLiteral("%1|100|2024-07-10|IR-1;%2|101|2024-08-25|IR-2").arg(*p1.loteCriado).arg(*p2.loteCriado));
+
+        // The report: the customer's invoices awaiting position, with their forecasts.
+        const db::Resultado rel = lerRelatorio(cliente(901), 2000);
+        QCOMPARE(rel.linhas(), 2);
+        QCOMPARE(grades::celulasRelatorio(rel[1]).mid(0, 7),
+                 (QStringList{"000000101", "NFe .: 000007001", "01/06/2024", "25/08/2024", "2.500,50", "IR-2",
+                              "25/08/2024"}));
+
+        QVERIFY(encerrarPrevisoes(ctx, {100, 101}).ok());
+        QCOMPARE(fatura(100), QStringLiteral("794|2024-07-10"));
+        QCOMPARE(fatura(101), QStringLiteral("793|2024-08-25"));
+        QCOMPARE(lista(QStringLiteral("SELECT DISTINCT SPS FROM fin_prevpag")), QStringLiteral("999"));
+        QVERIFY(lerRelatorio(cliente(901), 2000).vazio());
+    }
+
+    // A second position keeps the first batch and the original due date on the batch's
+    // row, takes the new document and date, and never makes a second live row.
+    void segundaPosicaoAtualizaNoLugar()
+    {
+        const ContextoPrevisao ctx = contexto(901);
+        QVERIFY(confirmarFaturas(ctx, {100}).ok());
+        const auto lote = gravarPosicao(ctx, posicao(100, QDate(2024, 7, 20), QStringLiteral("IR-1"))).loteCriado;
+        QVERIFY(lote);
+        const ResultadoPrevisao r = gravarPosicao(ctx, posicao(100, QDate(2024, 7, 30), QStringLiteral("IR-9"), lote));
+        QVERIFY(r.ok());
+        QVERIFY(!r.loteCriado);
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PRevPag, DT_VCTO, DT_PrevPag, IR_CLIENTE FROM "
+                                      "fin_prevpag_arqdados_receita")),
+                 QStringLiteral("%1|2024-07-10|2024-07-30|IR-9").arg(*lote));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PrevPag, DT_VCTO, IR_CLIENTE FROM fin_receita_fatura_prevpag")),
+                 QStringLiteral("%1|2024-07-30|IR-9").arg(*lote));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("1"));
+    }
+
+    // Another customer's forecast on another invoice never touches the first customer's
+    // rows: a position, a second position and a removal of the second customer's invoice.
+    void outroClienteNaoTocaOPrimeiro()
+    {
+        const ContextoPrevisao um_ = contexto(901), dois = contexto(902);
+        QVERIFY(confirmarFaturas(um_, {100}).ok());
+        QVERIFY(confirmarFaturas(dois, {103}).ok());
+        const auto loteUm = gravarPosicao(um_, posicao(100, QDate(2024, 7, 12), QStringLiteral("IR-A"))).loteCriado;
+        const QString antes = lista(QStringLiteral(
+            "SELECT P.NR_PrevPag, P.CRS, P.SPS, A.NR_FATURA, A.DT_VCTO, A.DT_PrevPag, A.IR_CLIENTE, S.NR_PrevPag, "
+            "S.DT_VCTO FROM fin_prevpag P JOIN fin_prevpag_arqdados_receita A ON A.NR_PRevPag = P.NR_PrevPag "
+            "JOIN fin_receita_fatura_prevpag S ON S.NR_FATURA = A.NR_FATURA WHERE P.CRS = 901"));
+        QVERIFY(!antes.isEmpty());
+
+        const auto loteDois = gravarPosicao(dois, posicao(103, QDate(2024, 7, 25), QStringLiteral("IR-B"))).loteCriado;
+        QVERIFY(loteDois && loteDois != loteUm);
+        QVERIFY(gravarPosicao(dois, posicao(103, QDate(2024, 7, 28), QStringLiteral("IR-C"), loteDois)).ok());
+        // The first customer's invoice cannot be positioned for the second customer.
+        const ResultadoPrevisao alheia = gravarPosicao(dois, posicao(100, QDate(2024, 9, 1), QStringLiteral("X")));
+        QVERIFY(!alheia.ok());
+        QCOMPARE(alheia.aviso->texto,
+                 QStringLiteral("A FATURA 000000100 NÃO PERTENCE AO CLIENTE SELECIONADO ,NADA FOI GRAVADO !"));
+        QVERIFY(retirarFatura(dois, 103, loteDois).ok());
+
+        QCOMPARE(lista(QStringLiteral(
+                     "SELECT P.NR_PrevPag, P.CRS, P.SPS, A.NR_FATURA, A.DT_VCTO, A.DT_PrevPag, A.IR_CLIENTE, "
+                     "S.NR_PrevPag, S.DT_VCTO FROM fin_prevpag P JOIN fin_prevpag_arqdados_receita A ON "
+                     "A.NR_PRevPag = P.NR_PrevPag JOIN fin_receita_fatura_prevpag S ON S.NR_FATURA = A.NR_FATURA "
+                     "WHERE P.CRS = 901")),
+                 antes);
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-12"));
+        QCOMPARE(fatura(103), QStringLiteral("791|2024-07-28"));
+        // The second customer's batch was left empty and went with its rows.
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag WHERE CRS = 902")), QStringLiteral("0"));
+    }
+
+    // Removing one invoice of a batch of two keeps the batch and the other invoice's rows.
+    void retiradaSoDaFatura()
+    {
+        const ContextoPrevisao ctx = contexto(901);
+        QVERIFY(confirmarFaturas(ctx, {100, 101}).ok());
+        const auto lote = gravarPosicao(ctx, posicao(100, QDate(2024, 7, 10), QStringLiteral("IR-1"))).loteCriado;
+        QVERIFY(gravarPosicao(ctx, posicao(101, QDate(2024, 8, 10), QStringLiteral("IR-2"), lote)).ok());
+        QVERIFY(retirarFatura(ctx, 100, lote).ok());
+        QCOMPARE(fatura(100), QStringLiteral("791|2024-07-10"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_FATURA FROM fin_prevpag_arqdados_receita")), QStringLiteral("101"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_FATURA FROM fin_receita_fatura_prevpag")), QStringLiteral("101"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PrevPag FROM fin_prevpag")), QString::number(*lote));
+        QVERIFY(retirarFatura(ctx, 101, lote).ok());
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("0"));
+    }
+
+    // An import over an invoice whose due date an earlier forecast moved compares
+    // with the original due date kept on the batch's row.
+    void importacaoComparaComOOriginal()
+    {
+        const ContextoPrevisao ctx = contexto(901);
+        QVERIFY(confirmarFaturas(ctx, {100}).ok());
+        QVERIFY(gravarPosicao(ctx, posicao(100, QDate(2024, 7, 20), QStringLiteral("IR-1"))).ok());
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-20"));
+        const ResultadoPrevisao r = concluirImportacao(contexto(901, PASSO_IMPORTAR),
+                                                       {{100, QStringLiteral("IR-2"), QDate(2024, 7, 10)}});
+        QVERIFY(r.ok());
+        QCOMPARE(fatura(100), QStringLiteral("794|2024-07-20"));
+        QCOMPARE(lista(QStringLiteral("SELECT DT_VCTO, DT_PrevPag, IR_CLIENTE FROM fin_prevpag_arqdados_receita")),
+                 QStringLiteral("2024-07-10|2024-07-10|IR-2"));
+        QCOMPARE(um(QStringLiteral("SELECT SPS FROM fin_prevpag WHERE NR_PrevPag = ?"), {*r.loteCriado}),
+                 QStringLiteral("793"));
+    }
+
+    // One refused invoice leaves nothing behind, for every writer.
+    void recusaNaoDeixaNada()
+    {
+        const ContextoPrevisao ctx = contexto(901);
+        // 102 is paid: confirming it with 100 writes neither.
+        const ResultadoPrevisao c = confirmarFaturas(ctx, {100, 102});
+        QVERIFY(!c.ok());
+        QCOMPARE(c.aviso->texto, QStringLiteral("A FATURA 000000102 NÃO ESTA EM ABERTO ,NADA FOI GRAVADO !"));
+        QCOMPARE(fatura(100), QStringLiteral("790|2024-07-10"));
+
+        // Closing with one invoice still without the customer's document closes nothing.
+        QVERIFY(confirmarFaturas(ctx, {100, 101}).ok());
+        QVERIFY(gravarPosicao(ctx, posicao(100, QDate(2024, 7, 15), QStringLiteral("IR-1"))).ok());
+        const ResultadoPrevisao e = encerrarPrevisoes(ctx, {100, 101});
+        QVERIFY(!e.ok());
+        QCOMPARE(e.aviso->texto, QStringLiteral("A FATURA 000000101 NÃO TEM O DOCUMENTO DO CLIENTE ,NENHUMA PREVISÃO "
+                                                "FOI ENCERRADA !"));
+        QCOMPARE(fatura(100), QStringLiteral("777|2024-07-15"));
+        QCOMPARE(lista(QStringLiteral("SELECT DISTINCT SPS FROM fin_prevpag")), QStringLiteral("777"));
+
+        // A position on a batch that is gone writes nothing at all.
+        const ResultadoPrevisao p = gravarPosicao(ctx, posicao(101, QDate(2024, 8, 20), QStringLiteral("IR-2"), 999999));
+        QVERIFY(!p.ok());
+        QCOMPARE(fatura(101), QStringLiteral("777|2024-08-10"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag_arqdados_receita WHERE NR_FATURA = 101")),
+                 QStringLiteral("0"));
+
+        // Concluding an import with nothing marked is refused.
+        const ResultadoPrevisao vazio = concluirImportacao(contexto(901, PASSO_IMPORTAR), {});
+        QVERIFY(!vazio.ok());
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag WHERE SPS = 793")), QStringLiteral("0"));
+    }
+
+    // Two workstations positioning the same invoice at once leave one live row of each kind.
+    void duasEstacoesMesmaFatura()
+    {
+        const ContextoPrevisao ctx = contexto(901);
+        QVERIFY(confirmarFaturas(ctx, {100}).ok());
+        std::vector<ResultadoPrevisao> r(2);
+        std::thread a([&] { r[0] = gravarPosicao(ctx, posicao(100, QDate(2024, 7, 18), QStringLiteral("IR-A"))); });
+        std::thread b([&] { r[1] = gravarPosicao(ctx, posicao(100, QDate(2024, 7, 19), QStringLiteral("IR-B"))); });
+        a.join();
+        b.join();
+        QVERIFY(r[0].ok() && r[1].ok());
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag_arqdados_receita WHERE NR_FATURA = 100")),
+                 QStringLiteral("1"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_receita_fatura_prevpag WHERE NR_FATURA = 100")),
+                 QStringLiteral("1"));
+        // The last to write is what the invoice and its forecast say.
+        const QString ultimo = um(QStringLiteral("SELECT IR_CLIENTE FROM fin_receita_fatura_prevpag"));
+        QCOMPARE(fatura(100), ultimo == u"IR-A" ? QStringLiteral("777|2024-07-18") : QStringLiteral("777|2024-07-19"));
+    }
+};
+
+ARV_TEST_MAIN(tst_PrevisaoDados)
+#include "tst_previsao_dados.moc"

@@ -1,0 +1,239 @@
+// A customer's payment schedule imported from a workbook (.xls and .xlsx): read,
+// matched to the customer's open instalments, and concluded into a forecast batch,
+// through the data and through the forecast screen's widgets.
+#include "finance/postings/financeiro_frmprevisaopag_receita.h"
+#include "finance/postings/previsao_cronograma.h"
+#include "finance/postings/previsao_grades.h"
+
+#include "core/sheet/leitor_planilha.h"
+#include "core/ui/grade.h"
+
+#include "fixture_previsao.h"
+#include "planilha_teste.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::lancamentos::previsao;
+using namespace arv::teste::previsao;
+using teste::CelulaTeste;
+
+namespace {
+
+// The schedule of customer 901: note 7001 twice (its invoices 100 and 101, once on
+// the due date of 100), the paid invoice's note 7003, the note 7002 of customer 902,
+// a bad date, a row without a note, a note that is no number and a note no billing has.
+teste::LinhasTeste cronograma()
+{
+    const auto t = [](const char *s) { return CelulaTeste::txt(QString::fromUtf8(s)); };
+    return {
+        {t("NFFAT"), t("IR"), t("DT_VCTO")},
+        {CelulaTeste::num(7001), t("IR-77"), CelulaTeste::dia(QDate(2024, 7, 10))},
+        {CelulaTeste::num(7003), t("IR-78"), t("25/07/2024")},
+        {CelulaTeste::num(7002), t("IR-79"), t("2024-07-30")},
+        {CelulaTeste::num(7001), t("IR-80"), t("31/02/2024")},
+        {std::nullopt, t("SEM NOTA"), t("01/08/2024")},
+        {t("ABC"), t("IR-82"), t("01/08/2024")},
+        {CelulaTeste::num(9999), CelulaTeste::num(123), CelulaTeste::dia(QDate(2024, 8, 5))},
+    };
+}
+
+QString gravar(const QTemporaryDir &pasta, const QString &fim)
+{
+    const QString caminho = pasta.filePath(QStringLiteral("PREVPAG_FATURA.") + fim);
+    const bool ok = fim == u"xlsx" ? teste::gravarXlsxTeste(caminho, cronograma())
+                                   : teste::gravarXlsTeste(caminho, cronograma());
+    return ok ? caminho : QString();
+}
+
+ClientePrevisao cliente901()
+{
+    ClientePrevisao c;
+    c.IDtRS = 1;
+    c.CRS = 901;
+    return c;
+}
+
+const QStringList kGradeEsperada = {
+    "SIM|000000100|1.000,00|000007001|01/06/2024|IR-77|10/07/2024",
+    "SIM|000000101|2.500,50|000007001|01/06/2024|IR-77|10/07/2024",
+    "|||000007003|01/06/2024|IR-78|25/07/2024",
+    "|||000007002|02/06/2024|IR-79|30/07/2024",
+    "|||||123|05/08/2024",
+};
+
+const QString kRecusadas = QStringLiteral("LINHAS DA PLANILHA RECUSADAS:\n"
+                                          "LINHA 5 - DATA PREVISTA PARA PAGAMENTO INVALIDA\n"
+                                          "LINHA 7 - NUMERO DA NOTA FISCAL FATURA INVALIDO");
+
+} // namespace
+
+class tst_PrevisaoImportacao : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir pasta_;
+
+private Q_SLOTS:
+    void init()
+    {
+        teste::Servicos::atual().limpar();
+        sessao();
+        carregar();
+    }
+
+    void formatos_data()
+    {
+        QTest::addColumn<QString>("fim");
+        QTest::newRow("xls") << QStringLiteral("xls");
+        QTest::newRow("xlsx") << QStringLiteral("xlsx");
+    }
+
+    // Only the customer's open instalments match; the rest is listed unticked or refused by row.
+    void casaComAsParcelasDoCliente_data() { formatos_data(); }
+    void casaComAsParcelasDoCliente()
+    {
+        QFETCH(QString, fim);
+        const QString caminho = gravar(pasta_, fim);
+        QVERIFY(!caminho.isEmpty());
+        const auto folha = planilha::lerPlanilha(caminho);
+        QVERIFY(folha);
+        // More rows asked for than the sheet uses: it stops at its last row.
+        const LeituraCronograma l = lerCronograma(*folha, 500);
+        QCOMPARE(textoRecusadas(l.recusadas), kRecusadas);
+        QStringList grade;
+        for (const LinhaCasada &c : casarCronograma(cliente901(), l.linhas))
+            grade << grades::celulasImportacao(c).join(u'|');
+        QCOMPARE(grade, kGradeEsperada);
+        // Fewer rows asked for: the rows after them are not read.
+        QCOMPARE(lerCronograma(*folha, 3).linhas.size(), size_t(2));
+    }
+
+    // The group of a head office takes its branch's invoice; the head office alone does not.
+    void grupoDaMatriz()
+    {
+        const std::vector<LinhaCronograma> linhas{{2, 7004, QStringLiteral("IR"), QDate(2024, 7, 15)}};
+        ClientePrevisao matriz;
+        matriz.IDtRS = 1;
+        matriz.CRS = 903;
+        matriz.CMZ = 903;
+        QVERIFY(!casarCronograma(matriz, linhas).front().NR_FATURA);
+        matriz.grupo = true;
+        QCOMPARE(casarCronograma(matriz, linhas).front().NR_FATURA, std::optional<qint32>(104));
+    }
+
+    // Through the screen: the customer, the folder and the file, the row count, the
+    // import and the conclusion of the ticked lines in one batch.
+    void importaPelaTela_data() { formatos_data(); }
+    void importaPelaTela()
+    {
+        QFETCH(QString, fim);
+        QTemporaryDir pasta;
+        QVERIFY(!gravar(pasta, fim).isEmpty());
+        auto &msg = teste::Servicos::atual().mensagens;
+
+        auto t = std::make_unique<FINANCEIRO_FRMPREVISAOPAG_RECEITA>(sessao());
+        t->INICIAR_TELA();
+        t->show();
+        teste::escolher(t->CMBSEL, QStringLiteral("IMPORTAR PLANILHA DO CLIENTE"));
+        QVERIFY(t->TABGERAL->isTabVisible(2));
+        QVERIFY(!t->TABGERAL->isTabVisible(0));
+        QCOMPARE(t->CMBTIPODEARQUIVO->currentText(), QStringLiteral("*.XLS"));
+        // Only the formats that have a reader.
+        QCOMPARE(t->CMBTIPODEARQUIVO->count(), 2);
+        teste::escolher(t->CMBTIPODEARQUIVO, fim == u"xlsx" ? QStringLiteral("*.XLSX") : QStringLiteral("*.XLS"));
+        t->abrirPasta(pasta.path());
+        QCOMPARE(t->File1->count(), 1);
+        QVERIFY(t->BTIMPORTAR->isHidden());
+        t->File1->setCurrentRow(0);
+        Q_EMIT t->File1->itemClicked(t->File1->item(0));
+        QVERIFY(!t->BTIMPORTAR->isHidden());
+
+        // Without a customer, then without a row count, nothing is read.
+        t->BTIMPORTAR->click();
+        QCOMPARE(msg.ultimoTexto(), QStringLiteral("POR FAVOR INFORMAR A RAZÃO SOCIAL E O TIPO DE RAZAO !"));
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->BTIMPORTAR->click();
+        QCOMPARE(msg.ultimoTexto(), QStringLiteral("POR FAVOR INFORMAR A QUANTIDADE DE REGISTROS DO ARQUIVO!"));
+        QCOMPARE(msg.vistas().back().titulo, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(t->GRIDIMPORTA->linhasDados(), 0);
+
+        msg.limpar();
+        t->TXTQTDE->setText(QStringLiteral("99"));
+        t->BTIMPORTAR->click();
+        QCOMPARE(msg.textos(), QStringList{kRecusadas});
+        QStringList grade;
+        for (int i = 1; i < t->GRIDIMPORTA->linhas(); ++i)
+            grade << t->GRIDIMPORTA->textosLinha(i).join(u'|');
+        QCOMPARE(grade, kGradeEsperada);
+        QCOMPARE(t->LBLITENSELECIONADOS_IMPORTACAO->text(), QStringLiteral("Foram selecionados >> 5 Items"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 5);
+        QVERIFY(!t->TABGERAL->isTabVisible(2));
+        QVERIFY(!t->BtConcluir->isHidden());
+
+        // An unmatched line cannot be ticked; unticking the last ticked line hides "Concluir".
+        msg.limpar();
+        teste::clicarLinha(t->GRIDIMPORTA, 3);
+        QCOMPARE(t->GRIDIMPORTA->texto(3, 0), QString());
+        QCOMPARE(msg.ultimoTexto(),
+                 QStringLiteral("ESTA LINHA NÃO TEM FATURA EM ABERTO DO CLIENTE E NÃO PODE SER SALVA !"));
+        teste::clicarLinha(t->GRIDIMPORTA, 1);
+        teste::clicarLinha(t->GRIDIMPORTA, 2);
+        QVERIFY(t->BtConcluir->isHidden());
+        teste::clicarLinha(t->GRIDIMPORTA, 1);
+        teste::clicarLinha(t->GRIDIMPORTA, 2);
+        QVERIFY(!t->BtConcluir->isHidden());
+
+        t->BtConcluir->click();
+        QCOMPARE(lista(QStringLiteral("SELECT IDtPrevPag, IDePrevPag, IDtRS, CRS, CUS, SPS FROM fin_prevpag")),
+                 QStringLiteral("1|1|1|901|7|793"));
+        const QString lote = um(QStringLiteral("SELECT NR_PrevPag FROM fin_prevpag"));
+        // On its due date 794, on another 793; the due dates stay.
+        QCOMPARE(fatura(100), QStringLiteral("794|2024-07-10"));
+        QCOMPARE(fatura(101), QStringLiteral("793|2024-08-10"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PRevPag, NR_FATURA, DT_VCTO, DT_PrevPag, IR_CLIENTE, SIT_REG FROM "
+                                      "fin_prevpag_arqdados_receita ORDER BY NR_FATURA")),
+                 QStringLiteral("%1|100|2024-07-10|2024-07-10|IR-77|E;%1|101|2024-08-10|2024-07-10|IR-77|E").arg(lote));
+        // Nothing else of anybody's: the other customer's invoice and the paid one are as they were.
+        QCOMPARE(fatura(103), QStringLiteral("790|2024-07-20"));
+        QCOMPARE(fatura(102), QStringLiteral("940|2024-06-20"));
+        // The screen starts over.
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
+
+    // A workbook that cannot be read is told, not a failure of the program.
+    void planilhaIlegivel()
+    {
+        QTemporaryDir pasta;
+        QFile f(pasta.filePath(QStringLiteral("QUEBRADA.xls")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("nada");
+        f.close();
+        auto t = std::make_unique<FINANCEIRO_FRMPREVISAOPAG_RECEITA>(sessao());
+        t->INICIAR_TELA();
+        t->show();
+        teste::escolher(t->CMBSEL, QStringLiteral("IMPORTAR PLANILHA DO CLIENTE"));
+        teste::escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE PREVISAO UM LTDA"));
+        t->abrirPasta(pasta.path());
+        t->File1->setCurrentRow(0);
+        Q_EMIT t->File1->itemClicked(t->File1->item(0));
+        t->TXTQTDE->setText(QStringLiteral("10"));
+        t->BTIMPORTAR->click();
+        QVERIFY(teste::Servicos::atual().mensagens.ultimoTexto().startsWith(
+            QStringLiteral("A PLANILHA NÃO PODE SER LIDA ,VERIFIQUE O ARQUIVO ESCOLHIDO !")));
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_prevpag")), QStringLiteral("0"));
+    }
+};
+
+ARV_TEST_MAIN(tst_PrevisaoImportacao)
+#include "tst_previsao_importacao.moc"

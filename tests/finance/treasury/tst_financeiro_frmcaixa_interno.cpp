@@ -1,0 +1,458 @@
+// The cash register screen driven through its widgets: the start by the session
+// found, an opening with its amounts (and one refused because another operator took
+// the register meanwhile), a cash entry and a cheque entry, the statement, the count
+// and the close with a surplus, a shortage and a count that compensates, and the
+// pick-up of the older cash box.
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include "fixture_caixa.h"
+
+#include "core/db/relogio.h"
+#include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/treasury/caixa_interno_dados.h"
+#include "finance/treasury/financeiro_frmcaixa_interno.h"
+#include "finance/treasury/financeiro_subfrmcheque.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::tesouraria;
+using texto::Dinheiro;
+
+using teste::caixa::kConta;
+using teste::caixa::rodar;
+using teste::caixa::saldoConta;
+using teste::caixa::sessao;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+QString valor(const QString &sql, const db::Parametros &p = {})
+{
+    return teste::valor(sql, p);
+}
+
+std::unique_ptr<FINANCEIRO_FRMCAIXA_INTERNO> abrirTela()
+{
+    auto t = std::make_unique<FINANCEIRO_FRMCAIXA_INTERNO>(sessao());
+    t->iniciar();
+    t->show();
+    t->activateWindow();
+    if (!QTest::qWaitForWindowActive(t.get()))
+        qWarning("the screen did not become active");
+    return t;
+}
+
+QStringList itens(QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+// A session opened on register 001 with 150,00 of cash, outside the screen.
+qint32 abrirSessao(const char *dinheiro = "150,00")
+{
+    PedidoAbertura p;
+    p.cCTA = kConta;
+    p.IDcaixa = 1;
+    p.NR_CXA = QStringLiteral("001");
+    p.abertura = PorEspecie(*Dinheiro::doBrasil(QString::fromLatin1(dinheiro)), Dinheiro(), Dinheiro(), Dinheiro());
+    return abrirCaixa(p, sessao()).valor;
+}
+
+void digitar(QLineEdit *caixa, const QString &texto)
+{
+    caixa->setFocus();
+    caixa->clear();
+    QTest::keyClicks(caixa, texto);
+}
+
+} // namespace
+
+class tst_FinanceiroFrmcaixaInterno : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        teste::caixa::carregarCadastros();
+    }
+
+    void init()
+    {
+        teste::caixa::limparMovimento();
+        teste::BancoTeste::atual().executarScript(QStringLiteral("confarv"),
+                                                  QStringLiteral("DELETE FROM confarv_financeiro"));
+        servicos().limpar();
+    }
+
+    void inicioSemCaixaAberto()
+    {
+        auto t = abrirTela();
+        QCOMPARE(t->windowTitle(), QStringLiteral("CONTROLE DE CAIXA"));
+        QCOMPARE(t->PRC, std::optional<qint32>(4501));
+        QCOMPARE(t->rotuloSelecao->text(), QStringLiteral("CONTROLE DE CAIXA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(t->LBLSPS->text().isEmpty());
+        QCOMPARE(itens(t->CMBSEL), QStringList{QStringLiteral("ABERTURA DE CAIXA")});
+        QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+        QVERIFY(t->FRAOPCAO->isVisible());
+        QVERIFY(!t->TABGERAL->isVisible());
+        QVERIFY(t->GRIDDADOS->isVisible());
+        QCOMPARE(t->GRIDDADOS->colunas(), 27);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(t->GRIDDADOS->horizontalHeaderItem(17)->text(), QStringLiteral("ENDEREÇO CLIENTE BALCAO"));
+        QVERIFY(!t->BtSalvar->isVisible());
+        QVERIFY(!t->BTOK->isVisible());
+        QVERIFY(t->BTCANCELAR->isVisible());
+        QVERIFY(t->BTSAIR->isVisible());
+        QCOMPARE(t->LBLcCTA->text(), QStringLiteral("5"));
+        QCOMPARE(t->LBLOPERADOR->text(), QStringLiteral("MARIA CAIXA"));
+
+        // The company's central-cash switch offers the pick-up.
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        t->BTCANCELAR->click();
+        QCOMPARE(itens(t->CMBSEL), (QStringList{QStringLiteral("ABERTURA DE CAIXA"), QStringLiteral("PFC04-SANGRIA CAIXA")}));
+    }
+
+    void aberturaPelaTela()
+    {
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("ABERTURA DE CAIXA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ABERTURA"));
+        QCOMPARE(t->PSE, std::optional<qint32>(4150));
+        QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaAbertura));
+        QVERIFY(!t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaFechamento));
+        QVERIFY(t->FRAABERTURA_VALOR->isVisible());
+        QVERIFY(!t->FRAENTRADA->isVisible());
+        QCOMPARE(itens(t->CMBNR_CXA), (QStringList{QStringLiteral("001"), QStringLiteral("002")}));
+        QCOMPARE(t->LBLNR_OPCX->text(), QStringLiteral("NOVO"));
+        QCOMPARE(t->LBLDATAABERTURA->text(), QStringLiteral("10/06/2024"));
+        QCOMPARE(t->LBLNOME_CONTA->text(), QStringLiteral("CAIXA LOJA"));
+        QCOMPARE(t->LBLTIPO_CONTA->text(), QStringLiteral("CAIXA INTERNO"));
+        QCOMPARE(t->TXTABERTURADH->text(), QStringLiteral("0,00"));
+        QVERIFY(t->BtSalvar->isVisible());
+
+        // No register chosen: told, nothing written.
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 QStringLiteral("FAVOR INFORMAR O CAIXA QUE VOCE VAI RELACIONAR COM A SUA CONTA INTERNA !"));
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx")), QStringLiteral("0"));
+
+        teste::escolher(t->CMBNR_CXA, QStringLiteral("001"));
+        QCOMPARE(t->LBLNOME_CXA->text(), QStringLiteral("CAIXA 01"));
+        // Only digits and one comma are typed.
+        digitar(t->TXTABERTURADH, QStringLiteral("1a5.0,0,0"));
+        QCOMPARE(t->TXTABERTURADH->text(), QStringLiteral("150,00"));
+        digitar(t->TXTABERTURACH, QStringLiteral("20,5"));
+        QCOMPARE(t->LBLABERTURA->text(), QStringLiteral("170,50"));
+        t->BtSalvar->click();
+
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', A.SPS, A.cCTA, B.NR_CXA, B.ABERTURA, B.ABERTURADH, "
+                                      "B.ABERTURACH) FROM fin_conta_opcx A JOIN FIN_CONTA_OPCX_CAIXA B ON "
+                                      "B.NR_OPCX = A.NR_OPCX")),
+                 QStringLiteral("778|5|001|170.50|150.00|20.50"));
+        // Back at the start, now with the session open and its steps.
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLSPS->text(), QStringLiteral("778"));
+        QCOMPARE(t->LBLSTATUS->text(), QStringLiteral("CAIXA ABERTO"));
+        QCOMPARE(t->LBLNR_CXA->text(), QStringLiteral("001"));
+        QCOMPARE(t->LBLNOME_CXA->text(), QStringLiteral("CAIXA 01"));
+        QCOMPARE(itens(t->CMBSEL), (QStringList{QStringLiteral("CONSULTAR SALDO DO CAIXA"),
+                                                QStringLiteral("ENTRADA DE CAIXA"), QStringLiteral("FECHAMENTO DE CAIXA")}));
+    }
+
+    void caixaTomadoPorOutroOperador()
+    {
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("ABERTURA DE CAIXA"));
+        teste::escolher(t->CMBNR_CXA, QStringLiteral("001"));
+        // Another workstation opens register 001 first.
+        db::Sessao joao = sessao();
+        joao.CUS = 8;
+        const db::ComAviso<qint32> outro = abrirCaixa(PedidoAbertura{6, 1, QStringLiteral("001"), {}}, joao);
+        QVERIFY(outro.valor > 0);
+
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 QStringLiteral("O CAIXA 001 JA FOI ABERTO POR JOAO CAIXA (NR.OPCXA %1) !").arg(outro.valor));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ABERTURA"));
+        QCOMPARE(itens(t->CMBNR_CXA), QStringList{QStringLiteral("002")});
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx WHERE cCTA = 5")), QStringLiteral("0"));
+    }
+
+    void entradaSaldoEFechamento_data()
+    {
+        QTest::addColumn<QString>("dinheiro");
+        QTest::addColumn<QString>("cheque");
+        QTest::addColumn<QString>("diferenca");
+        QTest::addColumn<QString>("receitas");
+        QTest::addColumn<QString>("despesas");
+        QTest::addColumn<QString>("saldo");
+        QTest::newRow("sem diferenca") << "650" << "0" << "0,00" << "0" << "0" << "500.00";
+        QTest::newRow("sobra") << "660,00" << "0" << "10,00" << "1" << "0" << "510.00";
+        QTest::newRow("falta") << "645,5" << "0" << "-4,50" << "0" << "1" << "495.50";
+        // Ten short in cash, ten over in cheques: no difference to post.
+        QTest::newRow("compensa") << "640" << "10" << "0,00" << "0" << "0" << "500.00";
+    }
+    void entradaSaldoEFechamento()
+    {
+        QFETCH(QString, dinheiro);
+        QFETCH(QString, cheque);
+        QFETCH(QString, diferenca);
+        QFETCH(QString, receitas);
+        QFETCH(QString, despesas);
+        QFETCH(QString, saldo);
+        QVERIFY(abrirSessao() > 0);
+        auto t = abrirTela();
+
+        // A cash entry.
+        teste::escolher(t->CMBSEL, QStringLiteral("ENTRADA DE CAIXA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ENTRADA"));
+        QVERIFY(t->FRAENTRADA->isVisible());
+        QVERIFY(!t->BTOK->isVisible());
+        teste::escolher(t->CMBOPENTRADA, QStringLiteral("DINHEIRO"));
+        QVERIFY(t->FRADINHEIRO->isVisible());
+        QVERIFY(t->BTOK->isVisible());
+        t->BTOK->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O VALOR DA ENTRADA !"));
+        digitar(t->TXTENTRADA, QStringLiteral("500"));
+        t->BTOK->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(saldoConta(), QStringLiteral("500.00"));
+
+        // The statement: opening plus entries less exits, by kind.
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR SALDO DO CAIXA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaSaldo));
+        QVERIFY(!t->CMBSEL->isVisible());
+        QCOMPARE(t->GRIDCONSULTA->colunas(), 27);
+        QCOMPARE(t->GRIDCONSULTA->horizontalHeaderItem(24)->text(), QStringLiteral("NR BAIXA"));
+        QCOMPARE(t->GRIDCONSULTA->linhasDados(), 1);
+        QCOMPARE(t->GRIDCONSULTA->texto(1, 1), QStringLiteral("CLIENTE NÃO IDENTIFICADO"));
+        QCOMPARE(t->GRIDCONSULTA->texto(1, 2), QStringLiteral("500,00"));
+        QCOMPARE(t->GRIDCONSULTA->texto(1, 3), QStringLiteral("0,00"));
+        QCOMPARE(t->GRIDCONSULTA->texto(1, 4), QStringLiteral("14-DINHEIRO"));
+        QCOMPARE(t->LBLANTERIORDH->text(), QStringLiteral("150,00"));
+        QCOMPARE(t->LBLENTRADADH->text(), QStringLiteral("500,00"));
+        QCOMPARE(t->LBLTOTALSAIDA->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLDINHEIRO->text(), QStringLiteral("650,00"));
+        QCOMPARE(t->LBLSALDO->text(), QStringLiteral("650,00"));
+        t->BTCANCELAR->click();
+
+        // The close: the movements, the figures, then the count.
+        teste::escolher(t->CMBSEL, QStringLiteral("FECHAMENTO DE CAIXA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("FECHAR"));
+        QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaFechamento));
+        QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaMovimentacao));
+        QCOMPARE(t->GRIDMOVE->colunas(), 28);
+        QCOMPARE(t->GRIDMOVE->horizontalHeaderItem(5)->text(), QStringLiteral("FECHAMENTO"));
+        QCOMPARE(t->GRIDMOVE->horizontalHeaderItem(27)->text(), QStringLiteral("MOVE"));
+        QCOMPARE(t->GRIDMOVE->linhasDados(), 1);
+        QCOMPARE(t->LBLDHANTERIOR->text(), QStringLiteral("150,00"));
+        QCOMPARE(t->LBLEDH->text(), QStringLiteral("500,00"));
+        QCOMPARE(t->LBLDHREAL->text(), QStringLiteral("650,00"));
+        QCOMPARE(t->LBLSALDOREAL->text(), QStringLiteral("650,00"));
+        QVERIFY(t->TXTDINHEIRO->text().isEmpty());
+
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O VALOR  DO DINHEIRO"));
+        digitar(t->TXTDINHEIRO, dinheiro);
+        digitar(t->TXTCHEQUE, cheque);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O VALOR  DO CARTAO"));
+        digitar(t->TXTCARTAO, QStringLiteral("0"));
+        digitar(t->TXTVALE, QStringLiteral("0"));
+        QCOMPARE(t->LBLDIFERENCA->text(), diferenca);
+        QCOMPARE(t->LBLSALDOATUAL->text(),
+                 (*Dinheiro::doBrasil(dinheiro) + *Dinheiro::doBrasil(cheque)).formatar());
+        // Leaving a box writes the amount in full.
+        t->TXTVALE->setFocus();
+        QCOMPARE(t->TXTDINHEIRO->text(), Dinheiro::doBrasil(dinheiro)->formatar());
+
+        servicos().mensagens.limpar();
+        t->BtSalvar->click();
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(t->LBLSPS->text().isEmpty());
+        QCOMPARE(itens(t->CMBSEL), QStringList{QStringLiteral("ABERTURA DE CAIXA")});
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM fin_conta_opcx WHERE IDtOPCX = 1")), QStringLiteral("779"));
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM FIN_CONTA_CTACXA_ARQUIVO WHERE IDcaixa = 1")),
+                 QStringLiteral("781"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_receita WHERE DOCUMENTO = 'F.DH.CAIXA'")), receitas);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa WHERE DOCUMENTO = 'F.DH.CAIXA'")), despesas);
+        QCOMPARE(saldoConta(), saldo);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', FCHTO, FCHTODH, FCHTOCH) FROM FIN_CONTA_OPCX_CAIXA")),
+                 QStringLiteral("650.00|%1|%2")
+                     .arg(Dinheiro::doBrasil(dinheiro)->paraBanco(), Dinheiro::doBrasil(cheque)->paraBanco()));
+    }
+
+    void contagemRecomecaAoMudarDeModo()
+    {
+        QVERIFY(abrirSessao() > 0);
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("FECHAMENTO DE CAIXA"));
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("NAO HA MOVIMENTO DE CAIXA P/ESTA OPERAÇÃO"));
+        digitar(t->TXTDINHEIRO, QStringLiteral("100"));
+        QCOMPARE(t->LBLDHACERTO->text(), QStringLiteral("-50,00"));
+        QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("-50,00"));
+        t->BTCANCELAR->click();
+        teste::escolher(t->CMBSEL, QStringLiteral("FECHAMENTO DE CAIXA"));
+        QVERIFY(t->TXTDINHEIRO->text().isEmpty());
+        QCOMPARE(t->LBLDIFERENCA->text(), QStringLiteral("-150,00"));
+        QCOMPARE(t->apuracao.contado, PorEspecie());
+    }
+
+    void fechamentoDepoisDeNovaEntrada()
+    {
+        const qint32 nr = abrirSessao();
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("FECHAMENTO DE CAIXA"));
+        for (QLineEdit *c : {t->TXTDINHEIRO, t->TXTCHEQUE, t->TXTCARTAO, t->TXTVALE})
+            digitar(c, QStringLiteral("0"));
+        digitar(t->TXTDINHEIRO, QStringLiteral("150"));
+        // Money enters from another workstation after the count.
+        PedidoEntrada e;
+        e.NR_OPCX = nr;
+        e.cCTA = kConta;
+        e.contaInterna = QStringLiteral("CAIXA LOJA");
+        e.valor = Dinheiro::deReais(30);
+        QVERIFY(!lancarEntrada(e, sessao()).aviso);
+
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("O MOVIMENTO DO CAIXA FOI ALTERADO DEPOIS DA "
+                                                                    "CONTAGEM, CONFIRA OS VALORES E SALVE NOVAMENTE !"));
+        // Shown again with the new figures and a fresh count.
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("FECHAR"));
+        QCOMPARE(t->LBLDHREAL->text(), QStringLiteral("180,00"));
+        QVERIFY(t->TXTDINHEIRO->text().isEmpty());
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM fin_conta_opcx WHERE NR_OPCX = ?"), {nr}), QStringLiteral("778"));
+    }
+
+    void entradaDeCheque()
+    {
+        const qint32 nr = abrirSessao();
+        QVERIFY(nr > 0);
+        auto t = abrirTela();
+        teste::escolher(t->CMBSEL, QStringLiteral("ENTRADA DE CAIXA"));
+        servicos().navegador.aoAbrir([](QDialog *d) {
+            auto *c = qobject_cast<FINANCEIRO_SUBFRMCHEQUE *>(d);
+            c->TXTNRCHEQUE->setText(QStringLiteral("850001"));
+            teste::escolher(c->CMBBANCO, QStringLiteral("BANCO DO BRASIL"));
+            c->MSKCTADESDE->setText(QStringLiteral("03/2015"));
+            c->TXTCOMP->setText(QStringLiteral("018"));
+            c->TXTCONTA->setText(QStringLiteral("12345-6"));
+            c->TXTAGENCIA->setText(QStringLiteral("0001"));
+            c->TXTTITULAR->setText(QStringLiteral("PEDRO ALVES"));
+            c->MSKCPF->setText(QStringLiteral("123.456.789-09"));
+            c->TXTVALOR->setText(QStringLiteral("80,00"));
+            c->BtConfirmar->click();
+            return c->result();
+        });
+        teste::escolher(t->CMBOPENTRADA, QStringLiteral("CHEQUE"));
+        QVERIFY2(t->chequeEntrada, qPrintable(servicos().mensagens.textos().join(u'\n')));
+        QVERIFY(t->FRACHEQUE->isVisible());
+        QCOMPARE(t->LBLNRCHEQUE->text(), QStringLiteral("850001"));
+        QCOMPARE(t->LBLVLECHEQUE->text(), QStringLiteral("80,00"));
+        QCOMPARE(t->LBLFANTASIABANCO->text(), QStringLiteral("BANCO DO BRASIL"));
+        QCOMPARE(t->LBLAGENCIA->text(), QStringLiteral("0001"));
+        t->BTOK->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', M.vDEPO, M.OPFI, M.DOCUMENTO, B.Opfi, B.vTotBAIXA) FROM "
+                                      "fin_conta_move M JOIN fin_conta_opcx_baixa B ON B.nBAIXA = M.nBaixa")),
+                 QStringLiteral("80.00|6|CHEQUE 850001|6|80.00"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CONTA_INTERNA, NR_OPCX, vDEPO, OPERACAO_FINANCEIRA, "
+                                      "NR_CHQ, FANTASIA_BANCO, AG_CHQ) FROM FIN_CTACXA")),
+                 QStringLiteral("CAIXA LOJA|%1|80.00|CHEQUE|850001|BANCO DO BRASIL|0001").arg(nr));
+    }
+
+    void sangriaPelaTela()
+    {
+        teste::BancoTeste::atual().executarScript(
+            QStringLiteral("confarv"), QStringLiteral("INSERT INTO confarv_financeiro (cRSS, CxaCtral, SIT_REG) VALUES "
+                                                      "(1, 'S', 'E')"));
+        const qint32 nr = abrirSessao();
+        rodar(QStringLiteral(
+                  "INSERT INTO FIN_CTACXA (NR_CTACXA, NR_OPCX, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, vDEPO, "
+                  "OPERACAO_FINANCEIRA, NR_CHQ, SIT_CXA, SIT_REG) VALUES "
+                  "(11, %1, 'CAIXA LOJA', '2024-06-10', 'CLIENTE A', 50.00, 'CHEQUE', '000201', 'E', 'E'), "
+                  "(12, %1, 'CAIXA LOJA', '2024-06-09', 'CLIENTE B', 70.00, 'CHEQUE', '000202', 'E', 'E'), "
+                  "(14, %1, 'CAIXA LOJA', '2024-06-10', NULL, 200.00, 'DINHEIRO', NULL, 'E', 'E');")
+                  .arg(nr));
+        auto t = abrirTela();
+        QCOMPARE(t->CMBSEL->itemText(t->CMBSEL->count() - 1), QStringLiteral("PFC04-SANGRIA CAIXA"));
+        teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SAIDA"));
+        QVERIFY(t->TABGERAL->isTabVisible(FINANCEIRO_FRMCAIXA_INTERNO::AbaSangria));
+        QCOMPARE(t->CmbOperacao->currentText(), QStringLiteral("TODAS"));
+        QCOMPARE(t->GRIDSALDO->colunas(), 28);
+        QCOMPARE(t->GRIDSALDO->horizontalHeaderItem(5)->text(), QStringLiteral("SANGRIA"));
+        QCOMPARE(t->GRIDSALDO->linhasDados(), 3);
+        QCOMPARE(t->GRIDSALDO->texto(1, 0), QStringLiteral("09/06/2024"));
+
+        // A click on the list before a kind is chosen.
+        teste::clicarLinha(t->GRIDSALDO, 1);
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 QStringLiteral("SELECIONE UMA OPERAÇÃO E TECLE SOBRE A GRID PARA PROSSEGUIR"));
+        QCOMPARE(itens(t->CmbOperacao), (QStringList{QStringLiteral("DINHEIRO"), QStringLiteral("CHEQUE"),
+                                                     QStringLiteral("CARTAO CREDITO"), QStringLiteral("VALE")}));
+
+        // The cheques go all at once.
+        teste::escolher(t->CmbOperacao, QStringLiteral("CHEQUE"));
+        QCOMPARE(t->GRIDSALDO->linhasDados(), 2);
+        QCOMPARE(t->LBLDISPONIVEL->text(), QStringLiteral("120,00"));
+        QVERIFY(t->FRASELTODOS->isVisible());
+        QVERIFY(!t->BTOK->isVisible());
+        t->CHKTODOS->click();
+        QCOMPARE(t->GRIDSALDO->texto(2, 5), QStringLiteral("Sim"));
+        QCOMPARE(t->TXTSANGRIA->text(), QStringLiteral("120,00"));
+        QVERIFY(t->BTOK->isVisible());
+        t->BTOK->click();
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM RELSANGRIA WHERE OPFI = 6")), QStringLiteral("2"));
+        QCOMPARE(t->CmbOperacao->currentText(), QStringLiteral("TODAS"));
+        QCOMPARE(t->GRIDSALDO->linhasDados(), 1);
+        QVERIFY(t->GRIDCOFRE->isVisible());
+        QCOMPARE(t->GRIDCOFRE->linhasDados(), 2);
+        QCOMPARE(t->GRIDCOFRE->texto(1, 3), QStringLiteral("50,00"));
+        QVERIFY(!t->BTOK->isVisible());
+
+        // Cash by its amount: more than the older box shows is told, and taken.
+        teste::escolher(t->CmbOperacao, QStringLiteral("DINHEIRO"));
+        QCOMPARE(t->LBLDISPONIVEL->text(), QStringLiteral("200,00"));
+        QVERIFY(t->TXTSANGRIA->isEnabled());
+        t->BTOK->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O VALOR !"));
+        digitar(t->TXTSANGRIA, QStringLiteral("250"));
+        t->BTOK->click();
+        QVERIFY(servicos().mensagens.textos().contains(QStringLiteral("O VALOR INFORMADO E MAIOR QUE O DISPONIVEL !!!")));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', vSANGRIA, OPFI) FROM RELSANGRIA WHERE OPFI = 14")),
+                 QStringLiteral("250.00|14"));
+        // The session's figures see both pick-ups.
+        const SaldoSessao s = somarSessao(PorEspecie(), movimentosDaSessao(nr, kConta));
+        QCOMPARE(s.saidas, PorEspecie(Dinheiro::deReais(250), Dinheiro::deReais(120), Dinheiro(), Dinheiro()));
+        QCOMPARE(saldoConta(), QStringLiteral("-370.00"));
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmcaixaInterno)
+#include "tst_financeiro_frmcaixa_interno.moc"

@@ -1,0 +1,844 @@
+// The current-account screen driven through its widgets over postings paid through
+// the posting engine and settlements written by the settlement chain: the steps and
+// the pop-up menu's contexts, the account choice and its bank data, the movement
+// list per filter with its sums, signs and colours, the settlement detail (titles and
+// the settlement's movements on every account, cheques joined), the balance box and
+// its verdict, the row limit, the export read back and the print (recorded and PDF),
+// and the screens its buttons open, the company card screen among them.
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include "../postings/fixture_lancamentos.h"
+
+#include "core/db/unidade_trabalho.h"
+#include "core/print/escritor_gravador.h"
+#include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/sheet/leitor_xlsx.h"
+#include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/postings/cadeia_baixa.h"
+#include "finance/postings/motor.h"
+#include "finance/treasury/conta_corrente_dados.h"
+#include "finance/treasury/financeiro_frmcartao_credito.h"
+#include "finance/treasury/financeiro_frmctacorrente.h"
+#include "parties/painel_parte.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::tesouraria;
+using arv::lancamentos::Lado;
+namespace fx = arv::teste::lancamentos;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+db::Sessao sessaoTela()
+{
+    db::Sessao s;
+    s.CUS = 7;
+    s.data = QDate(2024, 4, 2);
+    return s;
+}
+
+class AbridorGravador final : public planilha::AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return true;
+    }
+    QStringList abertos;
+};
+
+class ListaFixa final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return lista; }
+    QStringList lista;
+};
+
+// Pays a title of the posting through the settlement chain, as the title settlement does.
+lancamentos::ChavesBaixa baixar(qint32 duplicata, const char *valor, const QDate &dia)
+{
+    return db::emTransacao(QStringLiteral("ARVENTIS"), [&](db::Conexao &c) {
+        lancamentos::PedidoBaixa p;
+        p.lado = Lado::Pagar;
+        p.titulo = duplicata;
+        p.cCTA = 1;
+        p.valor = fx::reais(valor);
+        p.pagamento = dia;
+        p.lancamento = QStringLiteral("FORNECEDOR TESTE");
+        p.conta = QStringLiteral("BANCO TESTE");
+        p.SPS = 944;
+        return lancamentos::baixarTitulo(c, p, fx::sessao());
+    });
+}
+
+// A movement of the chain's own writers: with a settlement of the given kind and text
+// (none when tipo is 0) and the settlement's operation.
+qint32 movimento(db::Conexao &c, qint32 cCTA, Lado lado, const char *valor, const QDate &dia, qint32 nBAIXA,
+                 qint32 opfi, const QString &documento)
+{
+    const auto v = fx::reais(valor);
+    lancamentos::DadosMovimento m;
+    m.lado = lado;
+    m.cCTA = cCTA;
+    m.data = dia;
+    m.nBAIXA = nBAIXA;
+    m.valor = v;
+    m.nDepositoSaque = lado == Lado::Pagar ? lancamentos::gravarSaque(c, v, 999, fx::sessao())
+                                           : lancamentos::gravarDeposito(c, v, 999, fx::sessao());
+    m.OPFI = opfi;
+    m.documento = documento;
+    return lancamentos::gravarMovimento(c, m);
+}
+
+qint32 baixaAvulsa(db::Conexao &c, Lado lado, const QString &texto, std::optional<qint32> opfi)
+{
+    lancamentos::DadosBaixa b;
+    b.lado = lado;
+    b.NR_OPCX = lancamentos::gravarOperacao(c, 1, fx::sessao());
+    b.lancamento = texto;
+    b.Opfi = opfi;
+    return lancamentos::gravarBaixa(c, b, fx::sessao());
+}
+
+// The rows of a grid, columns given, cells joined by "|" and rows by ";".
+QString linhas(const ui::Grade *g, std::initializer_list<int> colunas)
+{
+    QStringList r;
+    for (int l = 1; l <= g->linhasDados(); ++l) {
+        QStringList c;
+        for (int col : colunas)
+            c << g->texto(l, col);
+        r << c.join(u'|');
+    }
+    return r.join(u';');
+}
+
+QString soma(const ui::Grade *g, int coluna)
+{
+    texto::Dinheiro s;
+    for (int l = 1; l <= g->linhasDados(); ++l)
+        if (const auto v = texto::Dinheiro::doBrasil(g->texto(l, coluna)))
+            s += *v;
+    return s.formatar();
+}
+
+int paginasDoPdf(const QString &caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QString conteudo = QString::fromLatin1(f.readAll());
+    return static_cast<int>(conteudo.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
+
+} // namespace
+
+class tst_FinanceiroFrmctacorrente : public QObject {
+    Q_OBJECT
+
+    AbridorGravador abridor_;
+    ListaFixa impressoras_;
+    qint32 baixaCheques_ = 0;
+    qint32 baixaTransferencia_ = 0;
+    qint32 duplicataCheques_ = 0;
+    qint32 faturaRecebida_ = 0;
+
+    std::unique_ptr<FINANCEIRO_FRMCTACORRENTE> abrir()
+    {
+        auto t = std::make_unique<FINANCEIRO_FRMCTACORRENTE>(sessaoTela());
+        t->iniciar();
+        t->show();
+        return t;
+    }
+
+    void conta(FINANCEIRO_FRMCTACORRENTE &t, const QString &passo, const QString &nome)
+    {
+        teste::escolher(t.CMBSEL, passo);
+        teste::escolher(t.CMBNOME_CONTA, nome);
+    }
+
+    void periodo(FINANCEIRO_FRMCTACORRENTE &t, const QString &inicio, const QString &fim)
+    {
+        teste::escolher(t.CMBDATA, QStringLiteral("PERIODO"));
+        t.MSKDATAINICIO->setText(inicio);
+        t.MSKDATAFIM->setText(fim);
+    }
+
+    // The first quarter of account 1, as most tests list it.
+    std::unique_ptr<FINANCEIRO_FRMCTACORRENTE> trimestre()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DA CONTA CORRENTE"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        return t;
+    }
+
+    int linhaDoValor(const ui::Grade *g, const QString &valor)
+    {
+        for (int l = 1; l <= g->linhasDados(); ++l)
+            if (g->texto(l, 3) == valor)
+                return l;
+        return -1;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        texto::definirDataSessao(QDate(2024, 4, 2));
+        planilha::AbridorArquivo::instalar(&abridor_);
+        impressao::ListaImpressoras::instalar(&impressoras_);
+        fx::carregarReferencias();
+        fx::limparEscritas();
+        fx::rodar(QStringLiteral(
+            "UPDATE FIN_CONTA SET IDtCTA = 1, SPS = 785, DV_CTA = '7' WHERE cCTA IN (1, 2);"
+            "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, IDtCTA, SPS, SIT_REG) VALUES "
+            "(3, 'CONTA VELHA', 1, 786, 'E'), (4, 'CONTA LONGA', 1, 785, 'E'), (5, 'POUPANCA', 2, 785, 'E');"
+            "INSERT INTO ZTR_CIDADE (cMun, CIDADE, SIT_REG) VALUES (3550308, 'SAO PAULO', 'E');"
+            "INSERT INTO ztr_cidade_ddd (cMun, DDD, SIT_REG) VALUES (3550308, '11', 'E');"
+            "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (9001, 'SE', 3550308, 'E');"
+            "INSERT INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO, SIT_REG) VALUES (9001, '01001-000', 'PRACA DA SE', "
+            "9001, 'E');"
+            "INSERT INTO sis_rs_instituicao_financeira (CRS, RAZAO_SOCIAL, AGENCIA, GERENTE, NR_BCO, IDcep, NUMERO, "
+            "COMPLEMENTO, TELEFONE, SIT_REG) VALUES "
+            "(601, 'BB AGENCIA SE', '1234-5', 'ANA LIMA', 1, 9001, '100', 'TERREO', '3000-0000', 'E');"
+            "INSERT INTO FIN_CONTA_CTACC_BANCARIA (cCTA, cBCO, vLIMITE, SIT_REG) VALUES (1, 601, 500.00, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
+            "(100, 'D''ÁVILA COMERCIO LTDA', 1, 1, 100, 'E');"));
+
+        // A payable of 1.000,00 in three bills paid at once on 10/01.
+        lancamentos::Lancamento d = fx::despesa("1.000,00", 3);
+        d.pagarAgora = true;
+        d.pagamento = QDate(2024, 1, 10);
+        QVERIFY(lancamentos::concluir(d, fx::sessao()).gravada);
+        // A receivable of 500,00 received at once on 05/02.
+        lancamentos::Lancamento r = fx::receita("500,00");
+        r.pagarAgora = true;
+        r.pagamento = QDate(2024, 2, 5);
+        const lancamentos::Conclusao recebida = lancamentos::concluir(r, fx::sessao());
+        QVERIFY(recebida.gravada);
+        faturaRecebida_ = recebida.titulos.at(0).numero;
+        // A payable of 300,00 left open, settled on 15/03 and paid with two cheques.
+        const lancamentos::Conclusao aberta = lancamentos::concluir(fx::despesa("300,00"), fx::sessao());
+        QVERIFY(aberta.gravada);
+        duplicataCheques_ = aberta.titulos.at(0).numero;
+        baixaCheques_ = baixar(duplicataCheques_, "300,00", QDate(2024, 3, 15)).nBAIXA;
+        fx::rodar(QStringLiteral(
+                      "INSERT INTO FIN_OPFI_CHQ_CTA_CADASTRO (CTACHQ, cBCO, CC_CHQ, SIT_REG) VALUES (1, 601, '9988', 'E');"
+                      "INSERT INTO FIN_OPFI_CHQ_CTA (idCHEQUE, CTACHQ, NR_CHQ, vCHQ, SIT_REG) VALUES "
+                      "(1, 1, '000000102', 150.00, 'E'), (2, 1, '000000101', 150.00, 'E');"
+                      "INSERT INTO FIN_OPFI_CHQ_CTA_BAIXA (IDcheque, nBAIXA, SIT_REG) VALUES (1, %1, 'E'), (2, %1, 'E');")
+                      .arg(baixaCheques_));
+
+        db::executarEmTransacao(QStringLiteral("ARVENTIS"), [this](db::Conexao &c) {
+            // A transfer of 120,00 from account 1 to account 2 on 20/03: one settlement, two accounts.
+            baixaTransferencia_ = baixaAvulsa(c, Lado::Pagar, QStringLiteral("TRANSFERENCIA CONTA 2"), std::nullopt);
+            movimento(c, 1, Lado::Pagar, "120,00", QDate(2024, 3, 20), baixaTransferencia_, 10, QStringLiteral("TED 55"));
+            movimento(c, 2, Lado::Receber, "120,00", QDate(2024, 3, 20), baixaTransferencia_, 10,
+                      QStringLiteral("TED 55"));
+            // A cash receipt of 80,00 on 25/03 whose settlement names its operation (money).
+            movimento(c, 1, Lado::Receber, "80,00", QDate(2024, 3, 25),
+                      baixaAvulsa(c, Lado::Receber, QStringLiteral("CAIXA LOJA"), 14), 14, QStringLiteral("CX 3"));
+            // A deposit of 50,00 on 31/03 without a settlement, and a deleted withdrawal.
+            movimento(c, 1, Lado::Receber, "50,00", QDate(2024, 3, 31), 0, 14, QStringLiteral("DEPOSITO COFRE"));
+            const qint32 apagado = movimento(c, 1, Lado::Pagar, "999,99", QDate(2024, 3, 10), 0, 14, QString());
+            c.executar(QStringLiteral("UPDATE FIN_CONTA_MOVE SET SIT_REG = 'X' WHERE NR_MOVE = ?"), {apagado});
+        });
+        fx::rodar(QStringLiteral("UPDATE fin_conta_opcx_baixa SET IDtBX = 3 WHERE nBAIXA = %1").arg(baixaTransferencia_));
+        // 2.005 deposits of 1,00 on account 4, one a day, for the row limit and the pages.
+        fx::rodar(QStringLiteral(
+            "INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, vDEPO, OBSERVACAO, SIT_REG) "
+            "SELECT 4, DATE_ADD('2020-01-01', INTERVAL n DAY), 1.00, 'DEPOSITO DIARIO', 'E' FROM "
+            "(SELECT a.d + b.d * 10 + c.d * 100 + e.d * 1000 AS n FROM "
+            "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 "
+            "UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) a, "
+            "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 "
+            "UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) b, "
+            "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 "
+            "UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9) c, "
+            "(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2) e) k WHERE n < 2005"));
+    }
+
+    void cleanupTestCase()
+    {
+        planilha::AbridorArquivo::instalar(nullptr);
+        impressao::ListaImpressoras::instalar(nullptr);
+    }
+
+    void init()
+    {
+        servicos().limpar();
+        abridor_.abertos.clear();
+        impressoras_.lista.clear();
+    }
+
+    // Opened from the menu: process 34901, its steps, the buttons that lead elsewhere.
+    // The pop-up menu's word gives process 34999 and only that word's steps.
+    void processosEContextos()
+    {
+        auto t = abrir();
+        QCOMPARE(t->windowTitle(), QStringLiteral("Conta Corrente"));
+        QCOMPARE(t->PRC, std::optional<qint32>(34901));
+        QCOMPARE(t->LBLMDADOS->text(), QStringLiteral("CONTA CORRENTE"));
+        QCOMPARE(t->TABGERAL->currentIndex(), 8);
+        QStringList passos;
+        for (int i = 0; i < t->CMBSEL->count(); ++i)
+            passos << t->CMBSEL->itemText(i);
+        QCOMPARE(passos, (QStringList{QStringLiteral("EXTRATO DA CONTA CORRENTE"), QStringLiteral("EXTRATO DETALHADO"),
+                                      QStringLiteral("EXTRATO DO PERIODO"), QStringLiteral("EXTRATO POR DATA"),
+                                      QStringLiteral("MOVIMENTAÇÃO POR DATA E VALOR")}));
+        for (QPushButton *b : {t->BtTransf, t->BTCARTAO, t->BTCAIXACENTRAL, t->BtChDevol, t->BTFLUXOCX,
+                               t->BTEMPRESTIMO, t->BtBoleto, t->BTSAIR, t->BTAJUDA})
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+        for (QPushButton *b : {t->BTCANCELAR, t->BTPESQUISAR, t->BTIMPRIMIR, t->BTEXCEL, t->BtConfirmar})
+            QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
+        // Screens not in the program yet stay disabled.
+        for (QPushButton *b : {t->BtTransf, t->BTFLUXOCX, t->BTEMPRESTIMO})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+
+        t->MNU_CTACC_REIMPR->trigger();
+        QCOMPARE(t->PRC, std::optional<qint32>(34999));
+        QCOMPARE(t->LBLMDADOS->text(), QStringLiteral("CMER-CONTA CORRENTE"));
+        QCOMPARE(t->CMBSEL->count(), 1);
+        QCOMPARE(t->CMBSEL->itemText(0), QStringLiteral("REIMPRIMIR EXTRATO"));
+        QVERIFY(t->BTCANCELAR->isVisible());
+        QVERIFY(!t->BtChDevol->isVisible());
+
+        // A step of the context runs through the modes; Cancelar brings the menu's process back.
+        conta(*t, QStringLiteral("REIMPRIMIR EXTRATO"), QStringLiteral("BANCO TESTE"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SELECIONAR"));
+        QCOMPARE(t->PSE, std::optional<qint32>(4081));
+        t->MNU_CTACC_ESTORNAR->trigger();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SELECIONAR"));
+        QCOMPARE(t->LBLcCTA, QStringLiteral("1"));
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->PRC, std::optional<qint32>(34901));
+        QCOMPARE(t->CMBSEL->count(), 5);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+    }
+
+    // Active, closed or all bank accounts; the chosen one's bank data; a click on
+    // its strip goes back to the choice, and a search then asks for an account.
+    void escolhaDaConta()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("EXTRATO DO PERIODO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QCOMPARE(t->CMBTIPO_CONTA->currentText(), QStringLiteral("CONTA CORRENTE"));
+        auto nomes = [&] {
+            QStringList n;
+            for (int i = 0; i < t->CMBNOME_CONTA->count(); ++i)
+                n << t->CMBNOME_CONTA->itemText(i);
+            return n;
+        };
+        QCOMPARE(nomes(), (QStringList{QStringLiteral("BANCO TESTE"), QStringLiteral("CAIXA TESTE"),
+                                       QStringLiteral("CONTA LONGA")}));
+        t->OPTCCENCERRADA->click();
+        QCOMPARE(nomes(), QStringList{QStringLiteral("CONTA VELHA")});
+        t->OPTCCTODAS->click();
+        QCOMPARE(nomes().size(), 4);
+
+        teste::escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SELECIONAR"));
+        QCOMPARE(t->LBLcCTA, QStringLiteral("1"));
+        QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+        QVERIFY(!t->FRACONTA_MOVIMENTO->isVisible());
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("BANCO TESTE-7"));
+        QCOMPARE(t->LBLAGENCIA->text(), QStringLiteral("1234-5"));
+        QCOMPARE(t->LBLFANTASIABCO->text(), QStringLiteral("BANCO DO BRASIL"));
+        QCOMPARE(t->LBLINSTITUICAO->text(), QStringLiteral("BB AGENCIA SE"));
+        QCOMPARE(t->LBLNR_BCO->text(), QStringLiteral("1"));
+        QCOMPARE(t->LBLGERENTE->text(), QStringLiteral("ANA LIMA"));
+        QCOMPARE(t->LBLENDERECO_AGENCIA->text(), QStringLiteral("PRACA DA SE-100-TERREO"));
+        QCOMPARE(t->LBLTELAGENCIA->text(), QStringLiteral("11-3000-0000"));
+        QCOMPARE(t->LBLIDtRS + u'/' + t->LBLCRS, QStringLiteral("8/5"));
+        // The period is preset; the search is offered.
+        QCOMPARE(t->CMBDATA->currentText(), QStringLiteral("PERIODO"));
+        QVERIFY(!t->CMBFILTRO->isEnabled());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+
+        // An account without bank data keeps its name and empties the bank's.
+        teste::escolher(t->CMBNOME_CONTA, QStringLiteral("CAIXA TESTE"));
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("CAIXA TESTE-7"));
+        QCOMPARE(t->LBLINSTITUICAO->text(), QString());
+        QCOMPARE(t->LBLENDERECO_AGENCIA->text(), QString());
+
+        QTest::mouseClick(t->LBLAGENCIA, Qt::LeftButton);
+        QCOMPARE(t->LBLcCTA, QString());
+        QVERIFY(t->FRACONTA_MOVIMENTO->isVisible());
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !")});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+    }
+
+    // The movements of account 1 by date filter and order: only account 1's live
+    // movements, deposits positive and withdrawals negative, summed to the cent.
+    void listaPorFiltro_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("data1");
+        QTest::addColumn<QString>("data2");
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<QString>("total");
+
+        const QString trimestre = QStringLiteral(
+            "10/01/2024|FORNECEDOR TESTE|-333,33|DESPESA;10/01/2024|FORNECEDOR TESTE|-333,33|DESPESA;"
+            "10/01/2024|FORNECEDOR TESTE|-333,34|DESPESA;05/02/2024|CLIENTE TESTE|500,00|RECEITA;"
+            "15/03/2024|FORNECEDOR TESTE|-300,00|DESPESA;20/03/2024|TRANSFERENCIA CONTA 2|-120,00|TRANSFERENCIA;"
+            "25/03/2024|CAIXA LOJA|80,00|RECEITA;31/03/2024||50,00|");
+        const QString extrato = QStringLiteral("EXTRATO DA CONTA CORRENTE");
+        QTest::newRow("period of the quarter") << extrato << "PERIODO" << "01/01/2024" << "31/03/2024"
+                                               << "Data da Movimentação" << trimestre << "-790,00";
+        QTest::newRow("month and year") << extrato << "MES/ANO" << "03/2024" << "" << "Data da Movimentação"
+                                        << QStringLiteral("15/03/2024|FORNECEDOR TESTE|-300,00|DESPESA;"
+                                                          "20/03/2024|TRANSFERENCIA CONTA 2|-120,00|TRANSFERENCIA;"
+                                                          "25/03/2024|CAIXA LOJA|80,00|RECEITA;31/03/2024||50,00|")
+                                        << "-290,00";
+        QTest::newRow("one day") << extrato << "DIA/MES/ANO" << "10/01/2024" << "" << "Data da Movimentação"
+                                 << QStringLiteral("10/01/2024|FORNECEDOR TESTE|-333,33|DESPESA;"
+                                                   "10/01/2024|FORNECEDOR TESTE|-333,33|DESPESA;"
+                                                   "10/01/2024|FORNECEDOR TESTE|-333,34|DESPESA")
+                                 << "-1.000,00";
+        QTest::newRow("period includes both ends")
+            << QStringLiteral("EXTRATO DO PERIODO") << "PERIODO" << "15/03/2024" << "25/03/2024"
+            << "Data da Movimentação"
+            << QStringLiteral("15/03/2024|FORNECEDOR TESTE|-300,00|DESPESA;"
+                              "20/03/2024|TRANSFERENCIA CONTA 2|-120,00|TRANSFERENCIA;25/03/2024|CAIXA LOJA|80,00|RECEITA")
+            << "-340,00";
+        QTest::newRow("by party name") << QStringLiteral("EXTRATO DETALHADO") << "PERIODO" << "01/01/2024"
+                                       << "31/03/2024" << "Razão Social"
+                                       << QStringLiteral(
+                                              "31/03/2024||50,00|;25/03/2024|CAIXA LOJA|80,00|RECEITA;"
+                                              "05/02/2024|CLIENTE TESTE|500,00|RECEITA;"
+                                              "10/01/2024|FORNECEDOR TESTE|-333,33|DESPESA;"
+                                              "10/01/2024|FORNECEDOR TESTE|-333,33|DESPESA;"
+                                              "10/01/2024|FORNECEDOR TESTE|-333,34|DESPESA;"
+                                              "15/03/2024|FORNECEDOR TESTE|-300,00|DESPESA;"
+                                              "20/03/2024|TRANSFERENCIA CONTA 2|-120,00|TRANSFERENCIA")
+                                       << "-790,00";
+        QTest::newRow("free date column") << QStringLiteral("EXTRATO POR DATA") << "DIA/MES/ANO" << "05/02/2024" << ""
+                                          << "Data da Movimentação"
+                                          << QStringLiteral("05/02/2024|CLIENTE TESTE|500,00|RECEITA") << "500,00";
+        QTest::newRow("date and value step lists every date")
+            << QStringLiteral("MOVIMENTAÇÃO POR DATA E VALOR") << "" << "" << "" << "Data da Movimentação" << trimestre
+            << "-790,00";
+    }
+
+    void listaPorFiltro()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QString, tipo);
+        QFETCH(QString, data1);
+        QFETCH(QString, data2);
+        QFETCH(QString, ordem);
+        QFETCH(QString, esperado);
+        QFETCH(QString, total);
+        auto t = abrir();
+        conta(*t, passo, QStringLiteral("BANCO TESTE"));
+        if (passo == u"EXTRATO POR DATA")
+            teste::escolher(t->CMBFILTRO, QStringLiteral("Data Move"));
+        if (tipo.isEmpty()) {
+            QVERIFY(t->FRAVALOR->isVisible());
+            QCOMPARE(t->MSKDT_MOVE->text(), QStringLiteral("02/04/2024"));
+            t->TXTVALOR->setText(QStringLiteral("10,00"));
+        } else if (tipo == u"PERIODO") {
+            periodo(*t, data1, data2);
+        } else {
+            teste::escolher(t->CMBDATA, tipo);
+            t->MSKDATA->setText(data1);
+        }
+        teste::escolher(t->CMBORDENAR, ordem);
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(linhas(t->GRIDDADOS, {1, 2, 3, 11}), esperado);
+        QCOMPARE(soma(t->GRIDDADOS, 3), total);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(),
+                 QStringLiteral("Foram selecionados >> %1 Items").arg(t->GRIDDADOS->linhasDados()));
+        QCOMPARE(t->TABGERAL->currentIndex(), 7);
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        QVERIFY(t->BTEXCEL->isVisible());
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+    }
+
+    // Each row's every cell has the colour of its settlement kind; the other
+    // columns show the movement's own documents, operation and keys.
+    void coresEColunas()
+    {
+        auto t = trimestre();
+        const ui::Grade *g = t->GRIDDADOS;
+        QCOMPARE(g->colunas(), 13);
+        QCOMPARE(g->horizontalHeaderItem(0)->text(), QStringLiteral("NR NOVE"));
+        const std::pair<const char *, QColor> cores[] = {{"-300,00", QColor(255, 255, 128)},
+                                                         {"500,00", QColor(0, 255, 0)},
+                                                         {"-120,00", QColor(255, 128, 0)},
+                                                         {"50,00", QColor(255, 192, 192)}};
+        for (const auto &[valor, cor] : cores) {
+            const int l = linhaDoValor(g, QString::fromLatin1(valor));
+            QVERIFY(l > 0);
+            for (int c = 0; c < g->colunas(); ++c)
+                QCOMPARE(g->item(l - 1, c)->background().color(), cor);
+        }
+        const int transferencia = linhaDoValor(g, QStringLiteral("-120,00"));
+        QCOMPARE(g->texto(transferencia, 6), QStringLiteral("TED 55"));
+        QCOMPARE(g->texto(transferencia, 8), QStringLiteral("CREDITO C.CORRENTE"));
+        QVERIFY(!g->texto(transferencia, 9).isEmpty());
+        QCOMPARE(g->texto(transferencia, 10), QString());
+        QCOMPARE(g->texto(transferencia, 12), QString::number(baixaTransferencia_));
+        const int semBaixa = linhaDoValor(g, QStringLiteral("50,00"));
+        QCOMPARE(g->texto(semBaixa, 12), QString());
+        QCOMPARE(g->texto(semBaixa, 6), QStringLiteral("DEPOSITO COFRE"));
+    }
+
+    // The settlement's own operation narrows the list: movements without a
+    // settlement, or whose settlement names no operation, are left out.
+    void operacaoDaBaixa()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+        QVERIFY(t->TABGERAL->isTabVisible(2));
+        QVERIFY(!t->FRAPAGAMENTO_COBRANCA->isVisible());
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        teste::escolher(t->CMBPAGAMENTO, QStringLiteral("DINHEIRO"));
+        QCOMPARE(t->LBLOPFI, QStringLiteral("14"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(linhas(t->GRIDDADOS, {1, 2, 3, 11}), QStringLiteral("25/03/2024|CAIXA LOJA|80,00|RECEITA"));
+
+        QTest::mouseClick(t->findChild<QLabel *>(QStringLiteral("LBLMPAGTO")), Qt::LeftButton);
+        QCOMPARE(t->LBLOPFI, QString());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(7));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 8);
+    }
+
+    // A party chosen in the party filter is bound as typed (an apostrophe included)
+    // and counts as a search parameter; the list is not narrowed by it.
+    void parteDaPesquisa()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QStringLiteral("CLIENTE"));
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("D'ÁVILA COMERCIO LTDA"));
+        QCOMPARE(t->LBLCRS, QStringLiteral("100"));
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), QStringLiteral("D'ÁVILA COMERCIO LTDA"));
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 8);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+    }
+
+    void consistencia_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("conta");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("period with neither end")
+            << "EXTRATO DA CONTA CORRENTE" << "BANCO TESTE" << "PERIODO"
+            << QStringList{QStringLiteral("FAVOR INFORMAR O INICIO DO PERIODO"),
+                           QStringLiteral("FAVOR INFORMAR O FIM DO PERIODO")}
+            << "MSKDATAFIM";
+        QTest::newRow("day not typed") << "EXTRATO DA CONTA CORRENTE" << "BANCO TESTE" << "DIA/MES/ANO"
+                                       << QStringList{QStringLiteral("FAVOR INFORMAR O DIA /MES/ANO")} << "MSKDATA";
+        QTest::newRow("month not typed") << "EXTRATO DA CONTA CORRENTE" << "BANCO TESTE" << "MES/ANO"
+                                         << QStringList{QStringLiteral("FAVOR INFORMAR O MES/ANO")} << "MSKDATA";
+        QTest::newRow("no parameter") << "MOVIMENTAÇÃO POR DATA E VALOR" << "CONTA LONGA" << ""
+                                      << QStringList{QStringLiteral(
+                                             "E NECESSARIO INFORMAR UM PARAMETRO DE PESQUISA ,PARA DAR INICIO A BUSCA.")}
+                                      << "";
+    }
+
+    void consistencia()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QString, conta);
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QString, foco);
+        auto t = abrir();
+        [[maybe_unused]] const bool ativa = QTest::qWaitForWindowActive(t.get());
+        this->conta(*t, passo, conta);
+        if (!tipo.isEmpty())
+            teste::escolher(t->CMBDATA, tipo);
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), mensagens);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(!t->TABGERAL->isTabVisible(7));
+        if (!foco.isEmpty() && QApplication::focusWidget())
+            QCOMPARE(QApplication::focusWidget()->objectName(), foco);
+    }
+
+    // The detail of a settlement: its titles with paid date and value, and its
+    // movements on every account, each once, its cheques joined.
+    void detalheDaBaixa()
+    {
+        auto t = trimestre();
+        const ui::Grade *g = t->GRIDDADOS;
+
+        // The bill paid with two cheques.
+        teste::clicarLinha(t->GRIDDADOS, linhaDoValor(g, QStringLiteral("-300,00")));
+        QVERIFY(t->FRABAIXASEL->isVisible());
+        QVERIFY(t->BTDETALHAR->isEnabled());
+        QCOMPARE(t->LBLnBAIXA->text(), QString::number(baixaCheques_));
+        QCOMPARE(t->LBLTIPO_BAIXA->text(), QStringLiteral("DESPESA"));
+        QVERIFY(t->LBLDETALHESELBAIXA->text().endsWith(
+            QStringLiteral(" Lancto .:15/03/2024-DataFORNECEDOR TESTE-Valor -300,00")));
+        t->BTDETALHAR->click();
+        QCOMPARE(t->TABGERAL->currentIndex(), 3);
+        QVERIFY(!t->TABGERAL->isTabVisible(7));
+        QCOMPARE(linhas(t->GRIDBAIXACTA, {0, 1, 2, 3, 4, 11, 12}),
+                 QStringLiteral("15/03/2024|FORNECEDOR TESTE|-300,00|000000101, 000000102|BB AGENCIA SE|DESPESA|%1")
+                     .arg(baixaCheques_));
+        QCOMPARE(linhas(t->GRIDDUPLIFAT, {0, 2, 3, 4, 5, 9, 10, 12}),
+                 QStringLiteral("%1|FORNECEDOR TESTE||15/03/2024|300,00|%2||DESPESA").arg(baixaCheques_)
+                     .arg(duplicataCheques_));
+        QCOMPARE(t->LBLNR_OPCX->text().isEmpty(), false);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 1 Items"));
+        t->BTFECHAR_BAIXADET->click();
+        QCOMPARE(t->TABGERAL->currentIndex(), 7);
+        QVERIFY(!t->FRABAIXASEL->isVisible());
+
+        // The transfer: both its movements, on two accounts; no titles, the settlement alone.
+        teste::clicarLinha(t->GRIDDADOS, linhaDoValor(g, QStringLiteral("-120,00")));
+        QCOMPARE(t->LBLTIPO_BAIXA->text(), QStringLiteral("TRANSFERENCIA"));
+        t->BTDETALHAR->click();
+        QCOMPARE(linhas(t->GRIDBAIXACTA, {0, 2, 5}), QStringLiteral("20/03/2024|-120,00|TED 55;20/03/2024|120,00|TED 55"));
+        QCOMPARE(linhas(t->GRIDDUPLIFAT, {0, 2, 3, 5, 9, 10, 12}),
+                 QStringLiteral("%1|TRANSFERENCIA CONTA 2|||||TRANSFERENCIA").arg(baixaTransferencia_));
+        t->BTFECHAR_BAIXADET->click();
+
+        // The receivable: its invoice.
+        teste::clicarLinha(t->GRIDDADOS, linhaDoValor(g, QStringLiteral("500,00")));
+        t->BTDETALHAR->click();
+        QCOMPARE(linhas(t->GRIDDUPLIFAT, {4, 5, 9, 10, 12}),
+                 QStringLiteral("05/02/2024|500,00||%1|RECEITA").arg(faturaRecebida_));
+        t->BTFECHAR_BAIXADET->click();
+
+        // A movement without a settlement has none to show.
+        teste::clicarLinha(t->GRIDDADOS, linhaDoValor(g, QStringLiteral("50,00")));
+        QCOMPARE(t->LBLnBAIXA->text(), QString());
+        QVERIFY(!t->BTDETALHAR->isEnabled());
+        t->BTANULARSEL->click();
+        QVERIFY(!t->FRABAIXASEL->isVisible());
+        QCOMPARE(t->LBLDETALHESELBAIXA->text(), QString());
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+    }
+
+    // The balance box from the first day searched: deposits and withdrawals since,
+    // the balance before and now, what the limits leave and the verdict.
+    void saldoEVeredito()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DA CONTA CORRENTE"), QStringLiteral("BANCO TESTE"));
+        QVERIFY(t->FRASALDO->isVisible());
+        periodo(*t, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLDATAMOVE->text(), QStringLiteral("01/03/2024"));
+        QCOMPARE(t->LblDep->text(), QStringLiteral("130,00"));
+        QCOMPARE(t->LblSaque->text(), QStringLiteral("420,00"));
+        QCOMPARE(t->LblSaldoAtual->text(), QStringLiteral("-790,00"));
+        QCOMPARE(t->LblSaldoAnt->text(), QStringLiteral("-500,00"));
+        QCOMPARE(t->LblDisponivel->text(), QStringLiteral("-290,00"));
+        QCOMPARE(t->LblVeredito->text(), QStringLiteral("PERIGO"));
+        QCOMPARE(t->LblDtAtual->text(), QStringLiteral("02/04/2024"));
+
+        // Back to the start: the box is emptied.
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LblSaldoAtual->text(), QString());
+    }
+
+    void veredito_data()
+    {
+        QTest::addColumn<qint64>("disponivel");
+        QTest::addColumn<qint64>("atual");
+        QTest::addColumn<QString>("veredito");
+        QTest::newRow("short even with the limits") << qint64(-1) << qint64(-50000) << "PERIGO";
+        QTest::newRow("positive balance") << qint64(10000) << qint64(1) << "NORMAL";
+        QTest::newRow("living on the limit") << qint64(10000) << qint64(-1) << "NO LIMITE";
+        QTest::newRow("nothing left") << qint64(0) << qint64(-50000) << "";
+        QTest::newRow("zero balance") << qint64(10000) << qint64(0) << "";
+    }
+
+    void veredito()
+    {
+        QFETCH(qint64, disponivel);
+        QFETCH(qint64, atual);
+        QFETCH(QString, veredito);
+        QCOMPARE(vereditoSaldo(texto::Dinheiro::deCentavos(disponivel), texto::Dinheiro::deCentavos(atual)), veredito);
+    }
+
+    // 2.005 movements: the list stops at 2.000 and says so.
+    void limiteDeLinhas()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DA CONTA CORRENTE"), QStringLiteral("CONTA LONGA"));
+        periodo(*t, QStringLiteral("01/01/2020"), QStringLiteral("31/12/2030"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2000);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{ui::Grade::textoLimite()});
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 2000 Items"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), QStringLiteral("01/01/2020"));
+    }
+
+    // The export writes the list as shown and reads back the same cells.
+    void exportacao()
+    {
+        auto t = trimestre();
+        t->BTEXCEL->click();
+        QCOMPARE(abridor_.abertos.size(), 1);
+        QVERIFY(!t->BTEXCEL->isVisible());
+        QString erro;
+        const auto lida = planilha::LeitorXlsx::ler(abridor_.abertos.first(), &erro);
+        QVERIFY2(lida, qPrintable(erro));
+        QCOMPARE(lida->texto(1, 2), QStringLiteral("RELATORIO FINANCEIRO"));
+        QCOMPARE(lida->texto(3, 1), QStringLiteral("NR NOVE"));
+        QCOMPARE(lida->texto(3, 4), QStringLiteral("VALOR"));
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            for (int c : {1, 2, 3, 11})
+                QCOMPARE(lida->texto(3 + l, c + 1), t->GRIDDADOS->texto(l, c));
+        QCOMPARE(lida->ultimaLinha(), 3 + 8);
+        QFile::remove(abridor_.abertos.first());
+    }
+
+    // Printed with the page frame: heading, one line per movement, the totals and
+    // the footer on every page; a long list breaks into pages.
+    void impressaoGravada()
+    {
+        auto t = trimestre();
+        impressao::EscritorGravador e;
+        QCOMPARE(t->imprimirLista(e), 1);
+        const auto textos = e.textos();
+        auto impresso = [&](const QString &texto) {
+            return std::any_of(textos.begin(), textos.end(), [&](const auto &o) { return o.texto == texto; });
+        };
+        QVERIFY(impresso(QStringLiteral("EXTRATO CONTA CORRENTE BANCO TESTE-7")));
+        QVERIFY(impresso(QStringLiteral("ARVENTIS18")));
+        QVERIFY(impresso(QStringLiteral("PERIODO .: 01/01/2024 A 31/03/2024")));
+        QVERIFY(impresso(QStringLiteral("-333,34")));
+        QVERIFY(impresso(QStringLiteral("TRANSFERENCIA CONTA 2")));
+        QVERIFY(impresso(QStringLiteral("Foram selecionados >> 8 Items")));
+        QVERIFY(impresso(QStringLiteral("DEPÓSITOS .: 630,00")));
+        QVERIFY(impresso(QStringLiteral("SAQUES .: 1.420,00")));
+        QVERIFY(impresso(QStringLiteral("SALDO DO PERIODO .: -790,00")));
+        QVERIFY(impresso(QStringLiteral("Pág .:")));
+        QVERIFY(!impresso(QStringLiteral("REIMPRESSÃO")));
+
+        // 2.000 lines of 62 a page (1.400 high, lines of 20, heading 5 lines, footer 3).
+        auto longa = abrir();
+        conta(*longa, QStringLiteral("EXTRATO DA CONTA CORRENTE"), QStringLiteral("CONTA LONGA"));
+        periodo(*longa, QStringLiteral("01/01/2020"), QStringLiteral("31/12/2030"));
+        longa->BTPESQUISAR->click();
+        impressao::EscritorGravador g;
+        QCOMPARE(longa->imprimirLista(g), 33);
+        int rodapes = 0;
+        for (const auto &o : g.textos())
+            rodapes += o.texto == u"Pág .:";
+        QCOMPARE(rodapes, 33);
+        // Nothing falls below a page's bottom.
+        for (const auto &o : g.textos())
+            QVERIFY2(o.y + 20 <= 1400, qPrintable(o.texto));
+    }
+
+    // "Im&primir" on a workstation without printers: a PDF of every page, handed to
+    // the user; in the reprint context the footer carries the reprint mark.
+    void impressaoPdf()
+    {
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DA CONTA CORRENTE"), QStringLiteral("CONTA LONGA"));
+        periodo(*t, QStringLiteral("01/01/2020"), QStringLiteral("31/12/2030"));
+        t->BTPESQUISAR->click();
+        servicos().mensagens.limpar();
+        t->BTIMPRIMIR->click();
+        QCOMPARE(abridor_.abertos.size(), 1);
+        QVERIFY(abridor_.abertos.first().endsWith(u".pdf"));
+        QVERIFY(t->paginasImpressas() > 1);
+        QCOMPARE(paginasDoPdf(abridor_.abertos.first()), t->paginasImpressas());
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QFile::remove(abridor_.abertos.first());
+
+        auto r = trimestre();
+        r->MNU_CTACC_REIMPR->trigger();
+        impressao::EscritorGravador e;
+        r->imprimirLista(e);
+        const auto textos = e.textos();
+        QVERIFY(std::any_of(textos.begin(), textos.end(), [](const auto &o) { return o.texto == u"REIMPRESSÃO"; }));
+    }
+
+    // The buttons open their screens; the company card screen lists its steps and
+    // shows its empty card list, and records the step chosen.
+    void telasDosBotoes()
+    {
+        auto t = abrir();
+        t->BtChDevol->click();
+        QCOMPARE(QString::fromLatin1(servicos().navegador.ultima()->metaObject()->className()),
+                 QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCHEQUE"));
+        t->BtBoleto->click();
+        QCOMPARE(QString::fromLatin1(servicos().navegador.ultima()->metaObject()->className()),
+                 QStringLiteral("arv::tesouraria::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL"));
+        t->BTCAIXACENTRAL->click();
+        QCOMPARE(QString::fromLatin1(servicos().navegador.ultima()->metaObject()->className()),
+                 QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCXCENTRAL"));
+        servicos().mensagens.limpar();
+        t->BTCARTAO->click();
+        auto *cartao = qobject_cast<FINANCEIRO_FRMCARTAO_CREDITO *>(servicos().navegador.ultima());
+        QVERIFY(cartao);
+        QCOMPARE(cartao->windowTitle(), QStringLiteral("CARTAO DE CREDITO"));
+        QCOMPARE(cartao->CFS, 47);
+        QCOMPARE(cartao->PRC, std::optional<qint32>(34905));
+        QCOMPARE(cartao->CMBSEL->count(), 3);
+        QCOMPARE(cartao->GRIDDADOS->colunas(), 10);
+        QCOMPARE(cartao->GRIDDADOS->horizontalHeaderItem(1)->text(), QStringLiteral("RAZÃO SOCIAL"));
+        QCOMPARE(cartao->GRIDDADOS->linhasDados(), 0);
+        for (QPushButton *b : {cartao->BTAJUDA, cartao->BTSAIR, cartao->BTCANCELAR})
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+        for (QPushButton *b : {cartao->BtSalvar, cartao->BtImp, cartao->BTPAGAR, cartao->BTORPAG, cartao->BTCONSULTAR,
+                               cartao->BTGDUPLICATA})
+            QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
+        QVERIFY(!cartao->TABGERAL->isVisible());
+        QVERIFY(!cartao->CMBOPCAO->isVisible());
+        teste::escolher(cartao->CMBSEL, QStringLiteral("EXTRATO"));
+        QCOMPARE(cartao->PSE, std::optional<qint32>(4084));
+        QCOMPARE(cartao->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(cartao->GRIDDADOS->linhasDados(), 0);
+        cartao->BTCANCELAR->click();
+        QCOMPARE(cartao->CMBSEL->currentIndex(), -1);
+        QCOMPARE(cartao->CMBSEL->count(), 3);
+        QCOMPARE(cartao->PSE, std::optional<qint32>(4084));
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        for (const QPointer<QDialog> &d : servicos().navegador.abertas())
+            if (d)
+                d->close();
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmctacorrente)
+#include "tst_financeiro_frmctacorrente.moc"

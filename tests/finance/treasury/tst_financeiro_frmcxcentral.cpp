@@ -1,0 +1,352 @@
+// The central cash screen driven through its widgets: the start view, the way from
+// an action and a vault to a saved withdrawal, transfer and deposit with the
+// balances shown after each, the cheque picked from the vault's items, the checks
+// of each mode in their order, and the vault's queries.
+#include "teste_main.h"
+#include "../postings/fixture_lancamentos.h"
+#include "tela_teste.h"
+
+#include "core/db/conexao.h"
+#include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/treasury/financeiro_frmcxcentral.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace arv;
+using teste::lancamentos::lista;
+using teste::lancamentos::rodar;
+using teste::clicarLinha;
+using teste::escolher;
+using namespace arv::tesouraria;
+
+namespace {
+
+const QDate kSessao(2024, 6, 10);
+
+QString saldos()
+{
+    return lista(QStringLiteral("SELECT SALDO_ATUAL, SALDO_DINHEIRO, SALDO_CHEQUE, SALDO_CARTAO, SALDO_VALE "
+                                "FROM FIN_CTACXACTRAL_SALDO WHERE NOME_COFRE = 'COFRE A'"));
+}
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+db::Sessao sessao()
+{
+    db::Sessao s;
+    s.CUS = 7;
+    s.empresa = QStringLiteral("EMPRESA TESTE LTDA");
+    s.data = kSessao;
+    return s;
+}
+
+std::unique_ptr<FINANCEIRO_FRMCXCENTRAL> abrir()
+{
+    auto t = std::make_unique<FINANCEIRO_FRMCXCENTRAL>(sessao());
+    t->INICIAR_TELA();
+    t->show();
+    return t;
+}
+
+// The screen in an action with the vault chosen.
+std::unique_ptr<FINANCEIRO_FRMCXCENTRAL> abrirEm(const QString &acao)
+{
+    auto t = abrir();
+    escolher(t->CMBSEL, acao);
+    escolher(t->CMBCXCENTRAL, QStringLiteral("COFRE A"));
+    return t;
+}
+
+QStringList colunaDaGrade(const ui::Grade &g, int coluna)
+{
+    QStringList r;
+    for (int l = 1; l < g.linhas(); ++l)
+        r << g.texto(l, coluna);
+    return r;
+}
+
+} // namespace
+
+class tst_FinanceiroFrmcxcentral : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        rodar(QStringLiteral(
+            "INSERT IGNORE INTO ARVENTIS_ANOS (ANO) VALUES ('2024');"
+            "INSERT INTO FIN_CTACXACTRAL_CADCOFRE (NOME_Cofre, SIT_REG) VALUES ('COFRE A', 'E'), ('COFRE B', 'E');"
+            "DELETE FROM FIN_CONTA WHERE cCTA IN (1, 2);"
+            "INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, IDtCTA, SPS, SIT_REG) VALUES (1, 'BANCO TESTE', 1, 785, 'E');"
+            "INSERT INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, cCTA, SIT_REG) VALUES ('BB TESTE 1', 1, 'E');"
+            "INSERT INTO FIN_CTACXA_CADCTACAIXA (CONTA_INTERNA, SIT_REG) VALUES ('CAIXA 01', 'E'), ('CAIXA 02', 'E');"
+            "DELETE FROM FIN_CTACXA_SALDO;"
+            "INSERT INTO FIN_CTACXA_SALDO (NR_OPCXA, CONTA_INTERNA, SIT_CXA, SIT_REG) VALUES "
+            "(77, 'CAIXA 01', 'A', 'E');"));
+    }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(
+            QStringLiteral("arventis"),
+            {QStringLiteral("FIN_CTACXACTRAL_SALDO"), QStringLiteral("COFRE"), QStringLiteral("FIN_MOVIMENTO"),
+             QStringLiteral("RELMOVIMENTO"), QStringLiteral("FIN_CTACXACTRAL_SAIDA"),
+             QStringLiteral("FIN_CTACXACTRAL_SAIDA_RELDADOS"), QStringLiteral("FIN_CTACC"),
+             QStringLiteral("FIN_CTACC_SALDO"), QStringLiteral("FIN_CTACXA"), QStringLiteral("FIN_CONTA_MOVE"),
+             QStringLiteral("FIN_CONTA_MOVE_SAQUE"), QStringLiteral("FIN_CONTA_MOVE_DEPO"),
+             QStringLiteral("RELSANGRIA")});
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_CTACXACTRAL_SALDO (NOME_COFRE, SALDO_ATUAL, SALDO_DINHEIRO, SALDO_CHEQUE, SALDO_CARTAO, "
+            "SALDO_VALE) VALUES ('COFRE A', 1750.00, 1000.00, 750.00, 0, 0);"
+            "INSERT INTO COFRE (NR_COFRE, NOME_COFRE, DT_MOVE, RAZAO_SOCIAL, vCOFRE, OPERACAO_FINANCEIRA, NR_FATURA, "
+            "NR_CHQ, FANTASIA_BANCO, SIT_REG) VALUES "
+            "(1, 'COFRE A', '01/06/2024', 'COFRE A', 1000.00, 'DINHEIRO', NULL, NULL, NULL, 'E'),"
+            "(2, 'COFRE A', '03/06/2024', 'CLIENTE UM', 500.00, 'CHEQUE', 501, '850001', 'BANCO DO BRASIL', 'E'),"
+            "(3, 'COFRE A', '05/05/2024', 'CLIENTE DOIS', 250.00, 'CHEQUE', 502, '000044', 'ITAU', 'E');"));
+        servicos().limpar();
+    }
+
+    void inicio()
+    {
+        auto t = abrir();
+        QCOMPARE(t->windowTitle(), QStringLiteral("CAIXA CENTRAL"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->LBLAJUDA->text(),
+                 QStringLiteral("SELECIONE UM CAIXA CENTRAL E SIGA AS INSTRUÇOES DA TELA DE AJUDA"));
+        QStringList acoes;
+        for (int i = 0; i < t->CMBSEL->count(); ++i)
+            acoes << t->CMBSEL->itemText(i);
+        QCOMPARE(acoes, QStringList({"CONSULTA", "MANUTENÇÃO", "RETIRADA", "SAQUE CONTA"}));
+        QVERIFY(t->botao(ui::Tela::Botao::BTSAIR)->isVisibleTo(t.get()));
+        QVERIFY(!t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()));
+        QVERIFY(!t->BtLocal->isVisibleTo(t.get()));
+        QVERIFY(!t->TABGERAL->isVisibleTo(t.get()));
+    }
+
+    // The vault is chosen once and stays; its balances show.
+    void escolhaDoCofre()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("SAQUE CONTA"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SAQUE"));
+        QVERIFY(!t->FRAOPCAO1->isEnabled());
+        escolher(t->CMBCXCENTRAL, QStringLiteral("COFRE A"));
+        QVERIFY(!t->CMBCXCENTRAL->isEnabled());
+        QVERIFY(t->FRAOPCAO1->isEnabled());
+        QCOMPARE(t->LBLSALDOATUAL->text(), QStringLiteral("1.750,00"));
+        QCOMPARE(t->LBLDINHEIRO->text(), QStringLiteral("1.000,00"));
+        QCOMPARE(t->LBLCHEQUE->text(), QStringLiteral("750,00"));
+        QCOMPARE(t->LBLVALE->text(), QStringLiteral("0,00"));
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        escolher(t->CMBSEL, QStringLiteral("RETIRADA"));
+        QCOMPARE(t->CMBCXCENTRAL->currentText(), QStringLiteral("COFRE A"));
+        QVERIFY(t->FRASALDO->isVisibleTo(t.get()));
+    }
+
+    void saqueTransferenciaEDeposito()
+    {
+        // Bank to vault, by card.
+        auto t = abrirEm(QStringLiteral("SAQUE CONTA"));
+        escolher(t->CMBTIPO, QStringLiteral("S.CARTAO"));
+        QVERIFY(!t->CMBSEL->isEnabled());
+        QVERIFY(!t->FRACHEQUE->isVisibleTo(t.get()));
+        QCOMPARE(t->MSKDATASAQUE->texto(), QStringLiteral("10/06/2024"));
+        QTest::keyClicks(t->TXTVALORSAQUE, QStringLiteral("300"));
+        escolher(t->CMBCCORRENTE, QStringLiteral("BB TESTE 1"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(saldos(), QStringLiteral("2050.00|1300.00|750.00|0.00|0.00"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->CMBSEL->currentIndex(), -1);
+
+        // Vault to an operator cash, in cash.
+        escolher(t->CMBSEL, QStringLiteral("RETIRADA"));
+        escolher(t->CMBTIPO, QStringLiteral("TRANSFERENCIA P/CAIXA"));
+        QCOMPARE(t->CMBOPERACAO->currentText(), QStringLiteral("DINHEIRO"));
+        QCOMPARE(t->MSKDATATRCX->texto(), QStringLiteral("10/06/2024"));
+        QCOMPARE(colunaDaGrade(*t->GRIDMOVIMENTO, 2), QStringList{QStringLiteral("1.300,00")});
+        escolher(t->CMBCTAINTER, QStringLiteral("CAIXA 01"));
+        QCOMPARE(t->LBLNROP->text(), QStringLiteral("77"));
+        QTest::keyClicks(t->TXTVLTRANSF, QStringLiteral("150,5"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(saldos(), QStringLiteral("1899.50|1149.50|750.00|0.00|0.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_OPCXA, CONTA_INTERNA, vDEPO, OPERACAO_FINANCEIRA FROM FIN_CTACXA")),
+                 QStringLiteral("77|CAIXA 01|150.50|DINHEIRO"));
+
+        // Vault to bank: one centavo over the cash is refused, all of it passes.
+        escolher(t->CMBSEL, QStringLiteral("RETIRADA"));
+        escolher(t->CMBTIPO, QStringLiteral("DEPOSITO C.CORRENTE"));
+        QCOMPARE(t->MSKDATAPAGO->texto(), QStringLiteral("10/06/2024"));
+        QTest::keyClicks(t->TxtVlPago, QStringLiteral("1149,51"));
+        escolher(t->CMBCONTA, QStringLiteral("BANCO TESTE"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("O VALOR INFORMADO E MAIOR QUE O DISPONIVEL!"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("RETIRADA"));
+        QCOMPARE(saldos(), QStringLiteral("1899.50|1149.50|750.00|0.00|0.00"));
+        t->TxtVlPago->setText(QStringLiteral("1.149,50"));
+        servicos().mensagens.limpar();
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(saldos(), QStringLiteral("750.00|0.00|750.00|0.00|0.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT DT_MOVE, SALDO_ATUAL FROM FIN_CTACC_SALDO WHERE CONTA_CORRENTE = "
+                                      "'BB TESTE 1'")),
+                 QStringLiteral("10/06/2024|849.50"));
+    }
+
+    void transferenciaDeChequeEscolhidoNaLista()
+    {
+        auto t = abrirEm(QStringLiteral("RETIRADA"));
+        escolher(t->CMBTIPO, QStringLiteral("TRANSFERENCIA P/CAIXA"));
+        escolher(t->CMBOPERACAO, QStringLiteral("CHEQUE"));
+        QVERIFY(!t->TXTVLTRANSF->isEnabled());
+        QCOMPARE(colunaDaGrade(*t->GRIDMOVIMENTO, 5), QStringList({"501", "502"}));
+        clicarLinha(t->GRIDMOVIMENTO, 2);
+        QCOMPARE(t->TXTVLTRANSF->text(), QStringLiteral("250,00"));
+        QCOMPARE(t->mNR_FATURA_SEL, std::optional<qint32>(502));
+        escolher(t->CMBCTAINTER, QStringLiteral("CAIXA 02"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(saldos(), QStringLiteral("1500.00|1000.00|500.00|0.00|0.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT SIT_REG, CONTA_DESTINO FROM COFRE WHERE NR_FATURA = 502")),
+                 QStringLiteral("F|CAIXA 02"));
+        QCOMPARE(lista(QStringLiteral("SELECT NR_OPCXA, NR_CHQ FROM FIN_CTACXA")), QStringLiteral("<null>|000044"));
+    }
+
+    // An account without an open session shows none, never the previous account's.
+    void contaSemSessaoAberta()
+    {
+        auto t = abrirEm(QStringLiteral("RETIRADA"));
+        escolher(t->CMBTIPO, QStringLiteral("TRANSFERENCIA P/CAIXA"));
+        escolher(t->CMBCTAINTER, QStringLiteral("CAIXA 01"));
+        QCOMPARE(t->LBLNROP->text(), QStringLiteral("77"));
+        escolher(t->CMBCTAINTER, QStringLiteral("CAIXA 02"));
+        QCOMPARE(t->LBLNROP->text(), QString());
+    }
+
+    void verificacoes_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("transferencia sem valor em dinheiro") << "RETIRADA" << "TRANSFERENCIA P/CAIXA" << "DINHEIRO"
+                                                            << QString() << "FAVOR INFORMAR O VALOR DE TRANSFERENCIA!"
+                                                            << "TXTVLTRANSF";
+        QTest::newRow("transferencia sem conta interna") << "RETIRADA" << "TRANSFERENCIA P/CAIXA" << "DINHEIRO"
+                                                         << "10" << "FAVOR INFORMAR A CONTA INTERNA CORRESPONDENTE !"
+                                                         << "CMBCTAINTER";
+        QTest::newRow("deposito sem valor") << "RETIRADA" << "DEPOSITO C.CORRENTE" << QString() << QString()
+                                            << "FAVOR INFORMAR O VALOR PARA DEPOSITO!" << "TxtVlPago";
+        QTest::newRow("deposito sem conta") << "RETIRADA" << "DEPOSITO C.CORRENTE" << QString() << "10"
+                                            << "FAVOR INFORMAR A CONTA CORRENTE CORRESPONDENTE !" << "CMBCONTA";
+        QTest::newRow("saque cheque sem numero") << "SAQUE CONTA" << "CHEQUE" << QString() << "10"
+                                                 << "FAVOR INFORMAR O NR DE CHEQUE" << "CMBTIPO";
+        QTest::newRow("saque sem conta") << "SAQUE CONTA" << "S.CARTAO" << QString() << "10"
+                                         << "FAVOR INFORMAR A CONTA CORRENTE !" << "CMBCCORRENTE";
+    }
+    void verificacoes()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, tipo);
+        QFETCH(QString, operacao);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        auto t = abrirEm(acao);
+        escolher(t->CMBTIPO, tipo);
+        if (!operacao.isEmpty())
+            escolher(t->CMBOPERACAO, operacao);
+        for (QLineEdit *caixa : {t->TXTVLTRANSF, t->TxtVlPago, t->TXTVALORSAQUE})
+            caixa->setText(valor);
+        servicos().mensagens.limpar();
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXACTRAL_SAIDA")), QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_MOVIMENTO")), QStringLiteral("0"));
+    }
+
+    void consultaDoCofre()
+    {
+        auto t = abrirEm(QStringLiteral("CONSULTA"));
+        escolher(t->CMBTIPO, QStringLiteral("COFRE"));
+        escolher(t->CMBOPCAO, QStringLiteral("DISPONIVEL"));
+        QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 0), QStringList({"05/05/2024", "01/06/2024", "03/06/2024"}));
+        QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 2), QStringList({"250,00", "1.000,00", "500,00"}));
+        QCOMPARE(t->LBLDATA->text().size(), 10);
+
+        // The statement by period: both dates empty tell both, the focus ends in the end date.
+        escolher(t->CMBOPCAO, QStringLiteral("EXTRATO"));
+        QVERIFY(t->FRAFILTRODATA->isVisibleTo(t.get()));
+        QCOMPARE(t->CMBDATA->count(), 5);
+        QCOMPARE(t->CMBDATA->itemText(0), QStringLiteral("TODOS"));
+        escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        QVERIFY(t->BtLocal->isVisibleTo(t.get()));
+        servicos().mensagens.limpar();
+        t->BtLocal->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList({"FAVOR INFORMAR O INICIO DO PERIODO",
+                                                             "FAVOR INFORMAR O FIM DO PERIODO"}));
+        t->MSKDATAINICIO->setText(QStringLiteral("01/06/2024"));
+        t->MSKDATAFIM->setText(QStringLiteral("30/06/2024"));
+        t->BtLocal->click();
+        QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 9), QStringList({"", "501"}));
+        QVERIFY(!t->BtLocal->isVisibleTo(t.get()));
+
+        // Nothing found: said, and the grid keeps what it showed.
+        escolher(t->CMBDATA, QStringLiteral("ANO"));
+        t->MSKDATA->setText(QStringLiteral("2023"));
+        rodar(QStringLiteral("INSERT IGNORE INTO ARVENTIS_ANOS (ANO) VALUES ('2023')"));
+        t->BtLocal->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("NAO HA MOVIMENTO"));
+        QCOMPARE(t->GRIDCOFRE->linhasDados(), 2);
+    }
+
+    void consultaDeSangrias()
+    {
+        rodar(QStringLiteral("INSERT INTO RELSANGRIA (NR_SANGRIA, NOME_COFRE, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, "
+                             "NR_CHQ, FANTASIA_BANCO, OPERACAO_FINANCEIRA, NR_FATURA) VALUES "
+                             "(1, 'COFRE A', 'CAIXA 01', '10/06/2024', 'VENDA', NULL, NULL, 'DINHEIRO', NULL),"
+                             "(1, 'COFRE A', 'CAIXA 02', '09/06/2024', 'VENDA 2', '77', 'ITAU', 'CHEQUE', 33)"));
+        auto t = abrirEm(QStringLiteral("CONSULTA"));
+        escolher(t->CMBTIPO, QStringLiteral("SANGRIAS"));
+        QCOMPARE(t->CMBOPCAO->count(), 3);
+        QCOMPARE(t->CMBOPCAO->itemText(2), QStringLiteral("TODOS"));
+        escolher(t->CMBOPCAO, QStringLiteral("TODOS"));
+        escolher(t->CMBOPSEL, QStringLiteral("DIA"));
+        QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 1), QStringList{QStringLiteral("VENDA")});
+        escolher(t->CMBOPSEL, QStringLiteral("EXTRATO"));
+        escolher(t->CMBDATA, QStringLiteral("MES/ANO"));
+        t->MSKDATA->setText(QStringLiteral("06/2024"));
+        t->BtLocal->click();
+        QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 1), QStringList({"VENDA 2", "VENDA"}));
+        QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 9), QStringList({"33", ""}));
+        QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 2), QStringList({"", ""}));
+    }
+
+    void abridor()
+    {
+        servicos().navegador.limpar();
+        abrirFinanceiroFrmCxCentral(sessao(), nullptr);
+        auto *t = qobject_cast<FINANCEIRO_FRMCXCENTRAL *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        t->close();
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmcxcentral)
+#include "tst_financeiro_frmcxcentral.moc"
