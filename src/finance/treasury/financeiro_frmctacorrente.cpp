@@ -951,7 +951,7 @@ void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_OBJETOS()
         TABGERAL->show();
         TABGERAL->setTabVisible(Informacao, true);
         FRADADOS->show();
-        LBLDATA->setText(texto::textoDataSessao());
+        LBLDATA->setText(texto::FORMATAR_DATA(sessao().data));
         LBLHORA->setText(db::agora().time().toString(QStringLiteral("HH:mm")));
         auto pintar = [](QLabel *l, const QColor &cor) {
             QPalette p = l->palette();
@@ -982,7 +982,7 @@ void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_OBJETOS()
         } else {
             FRADATAS->hide();
             FRAVALOR->show();
-            MSKDT_MOVE->setText(texto::textoDataSessao());
+            MSKDT_MOVE->setText(texto::FORMATAR_DATA(sessao().data));
             MSKDT_MOVE->setFocus(Qt::OtherFocusReason);
         }
         if (PSE == passo::ExtratoDetalhado) {
@@ -1193,7 +1193,7 @@ void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_DADOS()
 {
     if (LBLcCTA.isEmpty())
         return;
-    const QDate hoje = sessao().data.isValid() ? sessao().data : texto::dataSessao();
+    const QDate hoje = sessao().data.isValid() ? sessao().data : db::agora().date();
     // From the first day searched; before a search, the day's movements.
     const std::optional<PeriodoMovimento> periodo = periodoDaPesquisa();
     const QDate desde = periodo ? periodo->inicio : hoje;

@@ -205,7 +205,6 @@ class tst_FinanceiroFrmctacorrente : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        texto::definirDataSessao(QDate(2024, 4, 2));
         planilha::AbridorArquivo::instalar(&abridor_);
         impressao::ListaImpressoras::instalar(&impressoras_);
         fx::carregarReferencias();
