@@ -347,7 +347,13 @@ private Q_SLOTS:
         QVERIFY(boleto);
         QCOMPARE(boleto->LBLOUTROFORM, u"CONTROLE BOLETO"_s);
         boleto->close();
-        for (QPushButton *b : {p->BTCTACARTAO, p->BTCARTAO, p->BTCAMBIO, p->BTACERTO, p->BTRELATORIOS})
+        p->BTCARTAO->click();
+        auto *cartao = ultimaTela<ui::Tela>();
+        QVERIFY(cartao);
+        QCOMPARE(QString::fromLatin1(cartao->metaObject()->className()),
+                 u"arv::tesouraria::FINANCEIRO_FRMCARTAO_CREDITO"_s);
+        cartao->close();
+        for (QPushButton *b : {p->BTCTACARTAO, p->BTCAMBIO, p->BTACERTO, p->BTRELATORIOS})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     }
 
@@ -361,7 +367,15 @@ private Q_SLOTS:
         p->show();
         QCOMPARE(p->windowTitle(), u"Prev Pag - DESPESAS -Previsão de Pagamento de despesas a Fornecedores"_s);
         QVERIFY(p->BTAJUSTAR->isVisible());
-        QVERIFY(!p->BTAJUSTAR->isEnabled());
+        // "Ajustar Duplicata" opens the payables adjustment, no bill chosen.
+        p->BTAJUSTAR->click();
+        auto *ajuste = ultimaTela<ui::Tela>();
+        QVERIFY(ajuste);
+        QCOMPARE(QString::fromLatin1(ajuste->metaObject()->className()),
+                 u"arv::lancamentos::FINANCEIRO_FRMAJUSTE_FINANCEIRO"_s);
+        QCOMPARE(ajuste->LBLOUTROFORM, u"AJUSTAR DUPLICATA"_s);
+        QCOMPARE(ajuste->PRC, std::optional<qint32>(35502));
+        ajuste->close();
         teste::escolher(p->CMBSEL, u"VENCENDO + A VENCER"_s);
         QVERIFY(!p->BTAJUSTAR->isVisible());
         QCOMPARE(p->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
@@ -509,6 +523,9 @@ private Q_SLOTS:
         QTest::newRow("Prev Pag de despesas")
             << u"CTRLE DESPESA"_s << false << u"BTPREVPAG"_s
             << u"arv::lancamentos::FINANCEIRO_FRMPREVISAOPAG_DESPESA"_s << QString() << 35121;
+        QTest::newRow("Prev Pag de receitas")
+            << u"CTRLE RECEITA"_s << false << u"BTPREVPAG"_s
+            << u"arv::lancamentos::FINANCEIRO_FRMPREVISAOPAG_RECEITA"_s << QString() << 50901;
         QTest::newRow("Receita Socios") << u"CTRLE RECEITA"_s << true << u"BTSOCIO"_s << lancto
                                         << u"CTRLE SOCIO-RECEITA"_s << 35301;
         QTest::newRow("Despesa Socios") << u"CTRLE DESPESA"_s << true << u"BTSOCIO"_s << lancto
@@ -580,7 +597,7 @@ private Q_SLOTS:
         h->setAttribute(Qt::WA_DeleteOnClose);
         h->iniciar();
         h->show();
-        for (QPushButton *b : {h->BTDCC, h->BTOC, h->BTCONSULTA, h->BTEMPRESTIMO, h->BTPREVPAG}) {
+        for (QPushButton *b : {h->BTDCC, h->BTOC, h->BTCONSULTA, h->BTEMPRESTIMO}) {
             QVERIFY2(b->isVisible() && !b->isEnabled(), qPrintable(b->objectName()));
             QTest::mouseClick(b, Qt::LeftButton);
         }
