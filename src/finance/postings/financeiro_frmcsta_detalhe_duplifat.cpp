@@ -15,6 +15,7 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/abertura_paineis.h"
+#include "finance/postings/entradas_data.h"
 #include "finance/postings/eventos_paineis.h"
 #include "finance/postings/filtro_parte.h"
 #include "finance/treasury/tela_controle.h"
@@ -217,18 +218,8 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     jv->addWidget(LBLTEMPO);
     LBLTEMPO->setWordWrap(true);
 
-    auto *datas = new QGridLayout(FRADATAS);
-    datas->addWidget(LBLMFILTRAR, 0, 0);
-    datas->addWidget(CMBFILTRO, 0, 1);
-    datas->addWidget(LBLMSEL, 1, 0);
-    datas->addWidget(CMBDATA, 1, 1);
-    datas->addWidget(LBLMDATA, 2, 0);
-    datas->addWidget(MSKDATA, 2, 1);
-    datas->addWidget(LBLINICIO, 3, 0);
-    datas->addWidget(MSKDATAINICIO, 3, 1);
-    datas->addWidget(LBLFIM, 4, 0);
-    datas->addWidget(MSKDATAFIM, 4, 1);
-    for (QLabel *l : {LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM})
+    entradas().montar(FRADATAS, LBLMFILTRAR, CMBFILTRO, LBLMSEL, CMBDATA);
+    for (QLabel *l : {LBLMFILTRAR, LBLMSEL})
         l->setCursor(Qt::PointingHandCursor);
 
     auto *titulo = new QGridLayout(FRATITULO);
@@ -922,8 +913,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBFILTRO_Click()
 {
     if (CMBFILTRO->currentText().isEmpty())
         return;
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
-        w->hide();
+    entradas().esconder();
     CMBDATA->clear();
     CMBDATA->addItems({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
                        QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
@@ -932,39 +922,19 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBFILTRO_Click()
 
 QString FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::mascaraVazia() const
 {
-    const QString tipo = CMBDATA->currentText();
-    if (tipo == u"ANO")
-        return QStringLiteral("____");
-    if (tipo == u"DIA/MES")
-        return QStringLiteral("__/__");
-    if (tipo == u"DIA/ANO" || tipo == u"MES/ANO")
-        return QStringLiteral("__/____");
-    return kDataVazia;
+    return EntradasData::mascaraVazia(CMBDATA->currentText());
+}
+
+EntradasData FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::entradas() const
+{
+    return {LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM};
 }
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBDATA_Click()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
-        w->hide();
+    entradas().esconder();
     ATUALIZAR_PESQUISA();
-    const QString tipo = CMBDATA->currentText();
-    if (tipo == u"PERIODO") {
-        for (ui::CaixaMascara *c : {MSKDATAINICIO, MSKDATAFIM}) {
-            c->setText(kDataVazia);
-            c->setEnabled(true);
-            c->show();
-        }
-        LBLINICIO->show();
-        LBLFIM->show();
-        MSKDATAINICIO->setFocus(Qt::TabFocusReason);
-    } else if (!tipo.isEmpty()) {
-        MSKDATA->setMascara(mascaraVazia());
-        LBLMDATA->setText(tipo == u"DIA/MES/ANO" ? QStringLiteral("DATA(DIA)") : tipo);
-        LBLMDATA->show();
-        MSKDATA->setEnabled(true);
-        MSKDATA->show();
-        MSKDATA->setFocus(Qt::TabFocusReason);
-    }
+    entradas().mostrar(CMBDATA->currentText());
     ATUALIZAR_PESQUISA();
 }
 

@@ -25,6 +25,8 @@ class Grade;
 
 namespace arv::lancamentos {
 
+struct EntradasData;
+
 // The bill and invoice detail query: finds payable bills ("DETALHAR DUPLICATA")
 // or receivable invoices ("DETALHAR FATURA") by party, company, open or paid, due
 // window or date filter, numbers, value, dates, fiscal note, purchase order and
@@ -164,6 +166,7 @@ private:
     void CMBDATA_Click();
     void restituirTipoData();
     QString mascaraVazia() const;
+    EntradasData entradas() const;
     std::optional<ui::Inconsistencia> CONSISTE_TEMPO();
     void ladoEscolhido(duplifat::Lado lado);
     void statusClicado(QCheckBox *clicado);

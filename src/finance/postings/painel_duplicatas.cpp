@@ -12,6 +12,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/abertura_paineis.h"
+#include "finance/postings/entradas_data.h"
 #include "finance/postings/eventos_paineis.h"
 #include "finance/postings/filtro_parte.h"
 #include "finance/postings/financeiro_frmajuste_financeiro.h"
@@ -244,27 +245,15 @@ void PainelDuplicatas::montar()
     ajuda->addStretch(1);
 
     // Date block.
-    auto *datas = new QGridLayout(FRADATAS);
-    datas->addWidget(LBLMFILTRAR, 0, 0);
-    datas->addWidget(CMBFILTRO, 0, 1);
-    datas->addWidget(LBLMSEL, 1, 0);
-    datas->addWidget(CMBDATA, 1, 1);
-    datas->addWidget(LBLMDATA, 2, 0);
-    datas->addWidget(MSKDATA, 2, 1);
-    datas->addWidget(LBLINICIO, 3, 0);
-    datas->addWidget(MSKDATAINICIO, 3, 1);
-    datas->addWidget(LBLFIM, 4, 0);
-    datas->addWidget(MSKDATAFIM, 4, 1);
+    QGridLayout *datas = entradas().montar(FRADATAS, LBLMFILTRAR, CMBFILTRO, LBLMSEL, CMBDATA);
     datas->addWidget(CMBPB, 5, 0);
     datas->addWidget(CMBANO, 5, 1);
     auto *acoes = new QHBoxLayout;
     acoes->addWidget(BTPESQUISAR);
     acoes->addWidget(BtImp);
     datas->addLayout(acoes, 6, 0, 1, 2);
-    for (QWidget *w : std::initializer_list<QWidget *>{LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM,
-                                                      CMBPB, CMBANO})
-        w->hide();
-    LBLFIM->setCursor(Qt::PointingHandCursor);
+    CMBPB->hide();
+    CMBANO->hide();
 
     // The search frame: party, dates, order and the panel's own boxes.
     auto *pesquisa = new QGridLayout(FRAPESQUISA);
@@ -478,6 +467,11 @@ void PainelDuplicatas::ligar()
 
 // ---- Identity and modes -----------------------------------------------------------------
 
+EntradasData PainelDuplicatas::entradas() const
+{
+    return {LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM};
+}
+
 void PainelDuplicatas::iniciar()
 {
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] { reiniciarEm(modo::INICIAR); });
@@ -602,9 +596,9 @@ void PainelDuplicatas::CMBFILTRO_Click()
 {
     if (CMBFILTRO->currentText().isEmpty())
         return;
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA,
-                                                      CMBPB, CMBANO})
-        w->hide();
+    entradas().esconder();
+    CMBPB->hide();
+    CMBANO->hide();
     CMBDATA->clear();
     CMBDATA->addItems({QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
     CMBDATA->setCurrentIndex(-1);
@@ -612,35 +606,11 @@ void PainelDuplicatas::CMBFILTRO_Click()
 
 void PainelDuplicatas::CMBDATA_Click()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA,
-                                                      CMBPB, CMBANO})
-        w->hide();
+    entradas().esconder();
+    CMBPB->hide();
+    CMBANO->hide();
     BTPESQUISAR->show();
-    const QString tipo = CMBDATA->currentText();
-    auto unica = [this](const char *legenda, QStringView mascara) {
-        LBLMDATA->setText(QString::fromUtf8(legenda));
-        LBLMDATA->show();
-        MSKDATA->setMascara(mascara);
-        MSKDATA->setEnabled(true);
-        MSKDATA->show();
-        MSKDATA->setFocus(Qt::TabFocusReason);
-    };
-    if (tipo == u"DIA/MES/ANO")
-        unica("DATA(DIA)", ui::mascara::DATA);
-    else if (tipo == u"MES/ANO")
-        unica("MES/ANO", ui::mascara::MES_ANO);
-    else if (tipo == u"ANO")
-        unica("ANO", u"____");
-    else if (tipo == u"PERIODO") {
-        for (ui::CaixaMascara *c : {MSKDATAINICIO, MSKDATAFIM}) {
-            c->setText(kDataVazia);
-            c->setEnabled(true);
-            c->show();
-        }
-        LBLINICIO->show();
-        LBLFIM->show();
-        MSKDATAINICIO->setFocus(Qt::TabFocusReason);
-    }
+    entradas().mostrar(CMBDATA->currentText());
 }
 
 void PainelDuplicatas::periodoDeixado(ui::CaixaMascara *caixa)

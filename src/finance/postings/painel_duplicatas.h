@@ -24,6 +24,8 @@ class Grade;
 
 namespace arv::lancamentos {
 
+struct EntradasData;
+
 // The twin payables panels: the action list (the due windows the documentation
 // holds for the panel), the party filter, the date block that checks its dates
 // before a search, the order list, and the grid of the trade bills of live expense
@@ -130,6 +132,7 @@ protected:
 private:
     bool operacao() const { return variante == Variante::Operacao; }
     bool acaoTudo() const;
+    EntradasData entradas() const;
     void montar();
     void ligar();
     void CMBFILTRO_Click();
