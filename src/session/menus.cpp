@@ -5,6 +5,7 @@
 #include "finance/postings/abertura_baixa.h"
 #include "finance/postings/abertura_lancamento.h"
 #include "finance/postings/abertura_paineis.h"
+#include "finance/postings/financeiro_frmacerto.h"
 #include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
@@ -77,7 +78,7 @@ void abrirControle(EstadoMenus &e, const QString &contexto)
 }
 void abrirOperacaoFinanceira(EstadoMenus &e, const QString &)
 {
-    lancamentos::abrirFinanceiroFrmOperacaoFinanceira(e.sessao(), e.ambiente.janela);
+    lancamentos::abrirFinanceiroFrmOperacaoFinanceira(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
 }
 
 void abrirMoeda(EstadoMenus &e, const QString &)
@@ -141,6 +142,10 @@ void abrirCaixaCentral(EstadoMenus &e, const QString &)
 {
     tesouraria::abrirFinanceiroFrmCxCentral(e.sessao(), e.ambiente.janela);
 }
+void abrirAcerto(EstadoMenus &e, const QString &)
+{
+    lancamentos::abrirFinanceiroFrmAcerto(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
+}
 void abrirContaCorrente(EstadoMenus &e, const QString &)
 {
     tesouraria::abrirFinanceiroFrmCtaCorrente(e.sessao(), e.ambiente.janela);
@@ -170,6 +175,8 @@ const Entrada ENTRADAS[] = {
     {u"NNU_FIN_ANALISECRED", u"ANALISE CREDITO", BARRA, Tipo::Acao, Efeito::Tela, 45, SEM, nullptr},
     {u"MNU_CONTACC", u"CONTA CORRENTE", BARRA, Tipo::Acao, Efeito::Tela, 23, u"CONTA CORRENTE", abrirContaCorrente},
     {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", abrirBaixa},
+    // The account settlement of a registered party's credits and debits.
+    {u"MNU_ACERTO", u"ACERTO", BARRA, Tipo::Acao, Efeito::Tela, 28, SEM, abrirAcerto},
     {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", abrirControle},
     {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", abrirControle},
     {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", nullptr},

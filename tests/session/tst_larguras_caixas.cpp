@@ -12,6 +12,7 @@
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/financeiro_frmcadastro_opfi.h"
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/postings/financeiro_frmacerto.h"
 #include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
 #include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
 #include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
@@ -162,6 +163,10 @@ const std::map<QString, Fabrica> &telas()
              return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA>(
                  s, QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA")));
          }},
+        {QStringLiteral("ACERTO FINANCEIRO"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMACERTO>(s, QStringLiteral("REAL")));
+         }},
         {QStringLiteral("FILIAL"),
          [](const db::Sessao &s) { return std::make_unique<partes::SIS_SUBFRMFILIAL>(s, nullptr); }},
         {QStringLiteral("FORMULARIO"),
@@ -250,6 +255,8 @@ private Q_SLOTS:
         linha("SENHA", "TXTSENHA", "SISINI_ACESSO", "ACESSO");
         linha("SENHA", "TXTUSUARIO_NOVO", "SISINI_ACESSO", "USUARIO");
         linha("FONE", "CMBOPERADORA", "ZTR_IDFONE_OPERADORA", "NOME_OPERADORA");
+        linha("ACERTO FINANCEIRO", "TXTNRCHEQUE", "FIN_CHQ_TALAOCHEQUE", "NR_CHQ");
+        linha("ACERTO FINANCEIRO", "TXTAUTORIZA", "fin_despesa_duplicata", "NR_ORPAG");
     }
     void caixaCabeNaColuna()
     {

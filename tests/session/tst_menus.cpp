@@ -120,8 +120,9 @@ private Q_SLOTS:
         for (QAction *a : janela_->menuBar()->actions())
             menu << a->text();
         QCOMPARE(menu, (QStringList{QStringLiteral("ANALISE CREDITO"), QStringLiteral("CONTA CORRENTE"),
-                                    QStringLiteral("BAIXA"), QStringLiteral("DESPESA"), QStringLiteral("RECEITA"),
-                                    QStringLiteral("CAMBIO"), QStringLiteral("OPFI"), QStringLiteral("CAIXA"),
+                                    QStringLiteral("BAIXA"), QStringLiteral("ACERTO"), QStringLiteral("DESPESA"),
+                                    QStringLiteral("RECEITA"), QStringLiteral("CAMBIO"), QStringLiteral("OPFI"),
+                                    QStringLiteral("CAIXA"),
                                     QStringLiteral("FINANCEIRO"), QStringLiteral("AJUDA"), QStringLiteral("&FIM")}));
         QStringList botoes;
         for (QAction *a : janela_->findChild<QToolBar *>()->actions())

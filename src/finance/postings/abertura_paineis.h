@@ -18,8 +18,9 @@ namespace arv::lancamentos {
 void abrirFinanceiroFrmCtrleRecdesp(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto,
                                     QWidget *pai);
 
-// The payables operations panel (main menu "OPFI").
-void abrirFinanceiroFrmOperacaoFinanceira(const db::Sessao &sessao, QWidget *pai);
+// The payables operations panel (main menu "OPFI"); moedaPadrao is handed on to
+// the account settlement ("ACERTO").
+void abrirFinanceiroFrmOperacaoFinanceira(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);
 
 // The payables forecast panel (launcher "Prev Pag -DESPESA", the hub's "Prev Pag" on payables).
 void abrirFinanceiroFrmPrevisaoPagDespesa(const db::Sessao &sessao, QWidget *pai);

@@ -15,6 +15,7 @@
 #include "finance/postings/entradas_data.h"
 #include "finance/postings/eventos_paineis.h"
 #include "finance/postings/filtro_parte.h"
+#include "finance/postings/financeiro_frmacerto.h"
 #include "finance/postings/financeiro_frmajuste_financeiro.h"
 #include "finance/postings/paineis_dados.h"
 #include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
@@ -139,7 +140,8 @@ void avisar(const QString &texto, const QString &titulo, db::Aviso::Icone icone,
 
 } // namespace
 
-PainelDuplicatas::PainelDuplicatas(Variante v, qint32 cfs, const db::Sessao &sessao, QWidget *pai)
+PainelDuplicatas::PainelDuplicatas(Variante v, qint32 cfs, const db::Sessao &sessao, const QString &moedaPadrao,
+                                   QWidget *pai)
     : ui::Tela(u'F', cfs, sessao, pai),
       variante(v),
       LBLFORMULARIO(v == Variante::Operacao ? QStringLiteral("CTRL OPFI") : QStringLiteral("Prev Pag -DESPESA")),
@@ -198,7 +200,8 @@ PainelDuplicatas::PainelDuplicatas(Variante v, qint32 cfs, const db::Sessao &ses
       TXTNRCHEQUE(so(v == Variante::Previsao, nomeado(new QLineEdit(this), "TXTNRCHEQUE"))),
       LBLMITG(so(v == Variante::Previsao, rotulo("ITG", "LBLMITG", this))),
       LBLITG(so(v == Variante::Previsao, nomeado(new QLabel(this), "LBLITG"))),
-      BTAJUSTAR(so(v == Variante::Previsao, novoBotao("Ajustar Duplicata", "BTAJUSTAR", this)))
+      BTAJUSTAR(so(v == Variante::Previsao, novoBotao("Ajustar Duplicata", "BTAJUSTAR", this))),
+      moedaPadrao_(moedaPadrao)
 {
     setWindowTitle(operacao() ? QStringLiteral("CONTROLE DE RECEITA E DESPESA  ATRAVES DA OPERAÇÃO FINANCEIRA")
                               : QStringLiteral("Prev Pag - DESPESAS -Previsão de Pagamento de despesas a Fornecedores"));
@@ -207,13 +210,14 @@ PainelDuplicatas::PainelDuplicatas(Variante v, qint32 cfs, const db::Sessao &ses
     ligar();
 }
 
-FINANCEIRO_FRMOPERACAO_FINANCEIRA::FINANCEIRO_FRMOPERACAO_FINANCEIRA(const db::Sessao &sessao, QWidget *pai)
-    : PainelDuplicatas(Variante::Operacao, 512, sessao, pai)
+FINANCEIRO_FRMOPERACAO_FINANCEIRA::FINANCEIRO_FRMOPERACAO_FINANCEIRA(const db::Sessao &sessao,
+                                                                     const QString &moedaPadrao, QWidget *pai)
+    : PainelDuplicatas(Variante::Operacao, 512, sessao, moedaPadrao, pai)
 {
 }
 
 FINANCEIRO_FRMPREVISAOPAG_DESPESA::FINANCEIRO_FRMPREVISAOPAG_DESPESA(const db::Sessao &sessao, QWidget *pai)
-    : PainelDuplicatas(Variante::Previsao, 510, sessao, pai)
+    : PainelDuplicatas(Variante::Previsao, 510, sessao, QString(), pai)
 {
 }
 
@@ -381,7 +385,7 @@ void PainelDuplicatas::montar()
 
     // Screens of later work stay disabled until they come; printing has nothing behind it.
     if (operacao())
-        for (QPushButton *b : {BTCTACARTAO, BTCAMBIO, BTACERTO, BTRELATORIOS})
+        for (QPushButton *b : {BTCTACARTAO, BTCAMBIO, BTRELATORIOS})
             b->setEnabled(false);
     BtImp->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
@@ -402,6 +406,7 @@ void PainelDuplicatas::ligar()
         clique(BtChDevol, proc::OUTRA_TELA, "BtChDevol_Click", [this] { abrirOutraTela(BtChDevol); });
         clique(BtBoleto, proc::OUTRA_TELA + 1, "BtBoleto_Click", [this] { abrirOutraTela(BtBoleto); });
         clique(BTCARTAO, proc::OUTRA_TELA + 2, "BTCARTAO_Click", [this] { abrirOutraTela(BTCARTAO); });
+        clique(BTACERTO, proc::OUTRA_TELA + 4, "BTACERTO_Click", [this] { abrirOutraTela(BTACERTO); });
     } else {
         clique(BTAJUSTAR, proc::OUTRA_TELA + 3, "BTAJUSTAR_Click", [this] { abrirOutraTela(BTAJUSTAR); });
     }
@@ -783,13 +788,16 @@ void PainelDuplicatas::abrirOutraTela(QPushButton *b)
     else if (b == BTAJUSTAR)
         // The payables adjustment, with no bill chosen.
         abrirFinanceiroFrmAjusteFinanceiro(sessao(), OrigemAjuste::AjustarDuplicata, this);
+    else if (b == BTACERTO)
+        // The account settlement, in "INICIAR", no party chosen.
+        abrirFinanceiroFrmAcerto(sessao(), moedaPadrao_, this);
 }
 
 // ---- Openers --------------------------------------------------------------------------------
 
-void abrirFinanceiroFrmOperacaoFinanceira(const db::Sessao &sessao, QWidget *pai)
+void abrirFinanceiroFrmOperacaoFinanceira(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)
 {
-    auto *tela = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao, pai);
+    auto *tela = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao, moedaPadrao, pai);
     tela->setAttribute(Qt::WA_DeleteOnClose);
     tela->iniciar();
     ui::Navegador::atual().abrirModal(tela);

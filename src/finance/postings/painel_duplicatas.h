@@ -119,7 +119,8 @@ public:
     void CARREGAR_GRIDDUPLICATA();
 
 protected:
-    PainelDuplicatas(Variante variante, qint32 cfs, const db::Sessao &sessao, QWidget *pai);
+    PainelDuplicatas(Variante variante, qint32 cfs, const db::Sessao &sessao, const QString &moedaPadrao,
+                     QWidget *pai);
 
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
@@ -130,6 +131,8 @@ protected:
     void BTAJUDA_Click() override;
 
 private:
+    const QString moedaPadrao_; // handed on to the account settlement (operations panel)
+
     bool operacao() const { return variante == Variante::Operacao; }
     bool acaoTudo() const;
     EntradasData entradas() const;
@@ -149,7 +152,8 @@ private:
 class FINANCEIRO_FRMOPERACAO_FINANCEIRA final : public PainelDuplicatas {
     Q_OBJECT
 public:
-    explicit FINANCEIRO_FRMOPERACAO_FINANCEIRA(const db::Sessao &sessao, QWidget *pai = nullptr);
+    // moedaPadrao: the session's default currency name, for the account settlement.
+    FINANCEIRO_FRMOPERACAO_FINANCEIRA(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai = nullptr);
 };
 
 // The payables forecast panel (form 510).

@@ -1,6 +1,7 @@
 #include "core/db/relogio.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "finance/postings/financeiro_frmacerto.h"
 #include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
 #include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
 #include "finance/postings/financeiro_frmcsta_prazo.h"
@@ -239,7 +240,7 @@ private Q_SLOTS:
 
     void painelOperacao()
     {
-        auto *p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_);
+        auto *p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
         p->setAttribute(Qt::WA_DeleteOnClose);
         p->iniciar();
         p->show();
@@ -291,7 +292,7 @@ private Q_SLOTS:
     // "TUDO" gates the search by the date block; no date reaches the list.
     void tudoVerificaDatas()
     {
-        auto *p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_);
+        auto *p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
         p->setAttribute(Qt::WA_DeleteOnClose);
         p->iniciar();
         p->show();
@@ -329,10 +330,10 @@ private Q_SLOTS:
         QCOMPARE(p->MSKDATAFIM->texto(), u"15/03/2024"_s);
     }
 
-    // The operations panel's buttons: cheque and slip controls open; the others wait for their screens.
+    // The operations panel's buttons: cheque, slip, card and settlement screens open; the others wait for theirs.
     void botoesDoPainelOperacao()
     {
-        auto *p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_);
+        auto *p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
         p->setAttribute(Qt::WA_DeleteOnClose);
         p->iniciar();
         p->show();
@@ -353,7 +354,13 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLatin1(cartao->metaObject()->className()),
                  u"arv::tesouraria::FINANCEIRO_FRMCARTAO_CREDITO"_s);
         cartao->close();
-        for (QPushButton *b : {p->BTCTACARTAO, p->BTCAMBIO, p->BTACERTO, p->BTRELATORIOS})
+        // "ACERTO" opens the account settlement in "INICIAR".
+        p->BTACERTO->click();
+        auto *acerto = ultimaTela<FINANCEIRO_FRMACERTO>();
+        QVERIFY(acerto);
+        QCOMPARE(acerto->LBLPROCESSO, u"INICIAR"_s);
+        acerto->close();
+        for (QPushButton *b : {p->BTCTACARTAO, p->BTCAMBIO, p->BTRELATORIOS})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     }
 
