@@ -258,6 +258,10 @@ void PainelDuplicatas::montar()
     datas->addLayout(acoes, 6, 0, 1, 2);
     CMBPB->hide();
     CMBANO->hide();
+    // The block only gates the search (the dates are checked for "TUDO"); the hint says so,
+    // so that nobody takes the list for one of the dates typed.
+    FRADATAS->setToolTip(QStringLiteral("AS DATAS SÃO CONFERIDAS NA OPÇÃO TUDO, MAS NÃO FILTRAM AS DUPLICATAS "
+                                        "LISTADAS"));
 
     // The search frame: party, dates, order and the panel's own boxes.
     auto *pesquisa = new QGridLayout(FRAPESQUISA);
