@@ -502,6 +502,38 @@ private Q_SLOTS:
                  u"O Nr.Fatura Informado Não Foi Localizado ,Por Favor Verifique se o Numero Digitado Esta Correto "_s);
     }
 
+    // A row whose posting went away after the search: the fields are cleared and the user told.
+    void linhaQueSumiu()
+    {
+        const Conclusao c = concluir(despesa("300,00"), sessao_);
+        QVERIFY(c.gravada);
+        const Conclusao d = concluir(despesa("400,00"), sessao_);
+        QVERIFY(d.gravada);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+        int linhaC = 0, linhaD = 0;
+        for (int i = 1; i < 3; ++i) {
+            if (t->GRIDDADOS->texto(i, C::NR_LANCAMENTO) == QString::number(c.numero))
+                linhaC = i;
+            else if (t->GRIDDADOS->texto(i, C::NR_LANCAMENTO) == QString::number(d.numero))
+                linhaD = i;
+        }
+        QVERIFY(linhaC > 0 && linhaD > 0);
+        teste::clicarLinha(t->GRIDDADOS, linhaD);
+        QCOMPARE(t->LBLvDuplicata->text(), u"400,00"_s);
+        t->BTCANCELAR->click();
+
+        rodar(QStringLiteral("UPDATE FIN_DESPESA SET SIT_REG = 'X' WHERE NR_DESPESA = %1;").arg(c.numero));
+        servicos().mensagens.limpar();
+        teste::clicarLinha(t->GRIDDADOS, linhaC);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"REGISTRO NÃO LOCALIZADO !"_s);
+        QVERIFY(t->LBLvDuplicata->text().isEmpty());
+        QVERIFY(t->LBLNR_DUPLICATA->text().isEmpty());
+        QVERIFY(t->LBLSACADOR->text().isEmpty());
+    }
+
     // No row back: the user is told, the grid keeps its headings.
     void semResultado()
     {

@@ -423,6 +423,13 @@ private Q_SLOTS:
         p->BTPESQUISAR->click();
         QCOMPARE(coluna(*p->GRIDDADOS, 0), QStringList{u"000007101"_s});
 
+        // A value that does not read as money: told, and no search.
+        servicos().mensagens.limpar();
+        p->TXTVALORDUPLICATA->setText(u"1,2,3"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"VALOR DA DUPLICATA INVÁLIDO ,INFORME O VALOR COMO 1.234,56"_s);
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), QStringList{u"000007101"_s});
+
         // Nothing found.
         p->TXTVALORDUPLICATA->setText(u"1,23"_s);
         p->BTPESQUISAR->click();
