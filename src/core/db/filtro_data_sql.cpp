@@ -70,9 +70,15 @@ QString sql(QDate d) { return d.toString(u"yyyy-MM-dd"); }
 
 } // namespace
 
-FiltroData MONTAR_FILTRO_DATA(Consulta &consulta, const texto::EntradasFiltroData &e, QDate hoje)
+namespace {
+
+FiltroData montar(Consulta &consulta, const texto::EntradasFiltroData &e, QDate hoje, const QString *colunaFixa)
 {
     const QString &t = e.tipo;
+    // The caller's column for every kind, or the kind's caption list.
+    auto coluna = [&e, colunaFixa](const Lista &lista, const QString &) {
+        return colunaFixa ? *colunaFixa : arv::db::coluna(lista, e.legenda);
+    };
     auto aplicar = [&](const QString &fragmento, const Parametros &valores) {
         consulta.add(QStringLiteral("AND ") + fragmento, valores);
         return FiltroData::Aplicado;
@@ -166,6 +172,18 @@ FiltroData MONTAR_FILTRO_DATA(Consulta &consulta, const texto::EntradasFiltroDat
         return aplicar(col + QStringLiteral(" BETWEEN ? AND ?"), {sql(primeiro), sql(ultimo)});
     }
     return FiltroData::Nenhum;
+}
+
+} // namespace
+
+FiltroData MONTAR_FILTRO_DATA(Consulta &consulta, const texto::EntradasFiltroData &e, QDate hoje)
+{
+    return montar(consulta, e, hoje, nullptr);
+}
+
+FiltroData MONTAR_FILTRO_DATA(Consulta &consulta, const QString &coluna, const texto::EntradasFiltroData &e, QDate hoje)
+{
+    return montar(consulta, e, hoje, &coluna);
 }
 
 } // namespace arv::db
