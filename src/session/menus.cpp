@@ -4,6 +4,8 @@
 #include "core/ui/navegador.h"
 #include "finance/postings/abertura_baixa.h"
 #include "finance/postings/abertura_lancamento.h"
+#include "finance/postings/abertura_paineis.h"
+#include "finance/postings/financeiro_frmacerto.h"
 #include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
@@ -70,6 +72,15 @@ void abrirBaixa(EstadoMenus &e, const QString &contexto)
     lancamentos::abrirBaixaConciliacao(e.sessao(), e.ambiente.moedaPadrao, contexto, e.ambiente.janela);
 }
 
+void abrirControle(EstadoMenus &e, const QString &contexto)
+{
+    lancamentos::abrirFinanceiroFrmCtrleRecdesp(e.sessao(), e.ambiente.moedaPadrao, contexto, e.ambiente.janela);
+}
+void abrirOperacaoFinanceira(EstadoMenus &e, const QString &)
+{
+    lancamentos::abrirFinanceiroFrmOperacaoFinanceira(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
+}
+
 void abrirMoeda(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroMoeda(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
@@ -131,6 +142,10 @@ void abrirCaixaCentral(EstadoMenus &e, const QString &)
 {
     tesouraria::abrirFinanceiroFrmCxCentral(e.sessao(), e.ambiente.janela);
 }
+void abrirAcerto(EstadoMenus &e, const QString &)
+{
+    lancamentos::abrirFinanceiroFrmAcerto(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
+}
 void abrirContaCorrente(EstadoMenus &e, const QString &)
 {
     tesouraria::abrirFinanceiroFrmCtaCorrente(e.sessao(), e.ambiente.janela);
@@ -160,10 +175,12 @@ const Entrada ENTRADAS[] = {
     {u"NNU_FIN_ANALISECRED", u"ANALISE CREDITO", BARRA, Tipo::Acao, Efeito::Tela, 45, SEM, nullptr},
     {u"MNU_CONTACC", u"CONTA CORRENTE", BARRA, Tipo::Acao, Efeito::Tela, 23, u"CONTA CORRENTE", abrirContaCorrente},
     {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", abrirBaixa},
-    {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", nullptr},
-    {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", nullptr},
+    // The account settlement of a registered party's credits and debits.
+    {u"MNU_ACERTO", u"ACERTO", BARRA, Tipo::Acao, Efeito::Tela, 28, SEM, abrirAcerto},
+    {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", abrirControle},
+    {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", abrirControle},
     {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", nullptr},
-    {u"MNU_OPFI", u"OPFI", BARRA, Tipo::Acao, Efeito::Tela, 35, SEM, nullptr},
+    {u"MNU_OPFI", u"OPFI", BARRA, Tipo::Acao, Efeito::Tela, 35, SEM, abrirOperacaoFinanceira},
     {u"MNU_CAIXAGERAL", u"CAIXA", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
     {u"MNU_CAIXAINTERNO", u"CAIXA INTERNO", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 21, SEM, abrirCaixaInterno},
     {u"MNU_CAIXACENTRAL", u"CX CENTRAL", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 22, SEM, abrirCaixaCentral},

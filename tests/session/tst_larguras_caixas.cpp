@@ -14,6 +14,7 @@
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
 #include "finance/registrations/financeiro_subfrmcartao.h"
 #include "finance/postings/financeiro_frmajuste_financeiro.h"
+#include "finance/postings/financeiro_frmacerto.h"
 #include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
 #include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
 #include "finance/postings/financeiro_frmprevisaopag_receita.h"
@@ -23,6 +24,7 @@
 #include "finance/treasury/financeiro_frmcheque.h"
 #include "finance/treasury/financeiro_frmctacorrente.h"
 #include "finance/treasury/financeiro_frmcxcentral.h"
+#include "finance/treasury/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/financeiro_subfrmcheque.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "parties/sis_frmcadastro_contato.h"
@@ -167,6 +169,8 @@ const std::map<QString, Fabrica> &telas()
              t->iniciar();
              return t;
          }},
+        {QStringLiteral("FLUXO CAIXA"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<tesouraria::FINANCEIRO_FRMFLUXOCAIXA>(s)); }},
         {QStringLiteral("CHEQUE RECEBIDO"),
          [](const db::Sessao &s) {
              tesouraria::PedidoCheque p;
@@ -210,6 +214,10 @@ const std::map<QString, Fabrica> &telas()
          }},
         {QStringLiteral("AUTORIZACAO"),
          [](const db::Sessao &) { return std::make_unique<ui::SIS_FRMAUTORIZACAO>(QStringLiteral("GERENTE")); }},
+        {QStringLiteral("ACERTO FINANCEIRO"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMACERTO>(s, QStringLiteral("REAL")));
+         }},
         {QStringLiteral("FILIAL"),
          [](const db::Sessao &s) { return std::make_unique<partes::SIS_SUBFRMFILIAL>(s, nullptr); }},
         {QStringLiteral("FORMULARIO"),
@@ -318,6 +326,8 @@ private Q_SLOTS:
         linha("CARTAO", "TXTCARTAO_CREDITO", "FIN_OPFI_DESPESA_CCREDITO_CADASTRO", "CARTAO_CREDITO");
         linha("CONTA CARTAO", "TXTCONTA_CARTAO", "FIN_OPFI_RECEITA_CTARC_CADASTRO", "CONTA_CARTAO");
         linha("CONTA CARTAO", "TXTNR_MAQUINA", "FIN_OPFI_RECEITA_CTARC_CADASTRO", "nr_maquina");
+        linha("ACERTO FINANCEIRO", "TXTNRCHEQUE", "FIN_CHQ_TALAOCHEQUE", "NR_CHQ");
+        linha("ACERTO FINANCEIRO", "TXTAUTORIZA", "fin_despesa_duplicata", "NR_ORPAG");
     }
     void caixaCabeNaColuna()
     {

@@ -6,6 +6,7 @@
 #include "core/db/unidade_trabalho.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/mensagens.h"
+#include "finance/postings/insercao.h"
 #include "finance/postings/valores.h"
 
 namespace arv::lancamentos {
@@ -26,7 +27,7 @@ QString colunaDoSaldo(const QString &operacao)
         return QStringLiteral("DINHEIRO");
     if (operacao == u"CHEQUE")
         return QStringLiteral("CHEQUE");
-    if (operacao == u"CARTAO CREDITO")
+    if (operacao == u"CARTAO CREDITO" || operacao == u"CARTAO")
         return QStringLiteral("CARTAO");
     if (operacao == u"ESPECIAL" || operacao == u"ACERTO" || operacao == u"CREDITO C.CORRENTE" || operacao == u"VALE")
         return QStringLiteral("VALE");
@@ -36,14 +37,44 @@ QString colunaDoSaldo(const QString &operacao)
 qint32 GRAVAR_FIN_CTACXA(db::Conexao &c, const MovimentoCaixa &m)
 {
     const bool cheque = m.operacao == u"CHEQUE" && !m.NR_CHQ.isEmpty();
-    c.executar(QStringLiteral("INSERT INTO FIN_CTACXA (CONTA_INTERNA, NR_OPCXA, DT_MOVE, TIPO_RS, CRS, vDEPO, NR_FATURA, "
-                              "DOCUMENTO, OBSERVACAO, OPERACAO_FINANCEIRA, NR_CHQ, SIT_CXA, SIT_REG) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E', 'E')"),
-               {db::textoOuNulo(m.contaInterna), v::codigo(m.NR_OPCXA), v::data(m.data), db::textoOuNulo(m.tipoRazao),
-                v::codigo(m.CRS), v::dinheiro(m.valor), v::codigo(m.NR_FATURA), v::texto(m.documento, 60),
-                v::texto(m.observacao, 255), db::textoOuNulo(operacaoDoCaixa(m.operacao)),
-                cheque ? db::Valor(m.NR_CHQ) : db::Valor::nulo()});
-    return static_cast<qint32>(c.ultimoId());
+    Insercao i(QStringLiteral("FIN_CTACXA"));
+    i.com(QStringLiteral("CONTA_INTERNA"), db::textoOuNulo(m.contaInterna))
+        .codigo(QStringLiteral("NR_OPCXA"), m.NR_OPCXA)
+        .com(QStringLiteral("DT_MOVE"), v::data(m.data))
+        .texto(QStringLiteral("RAZAO_SOCIAL"), m.razaoSocial, 150)
+        .texto(QStringLiteral("ESPECIE_RS"), m.especie, 60)
+        .com(QStringLiteral("TIPO_RS"), db::textoOuNulo(m.tipoRazao))
+        .codigo(QStringLiteral("CRS"), m.CRS)
+        .dinheiro(m.saque ? QStringLiteral("vSAQUE") : QStringLiteral("vDEPO"), m.valor)
+        .codigo(QStringLiteral("NR_FATURA"), m.NR_FATURA);
+    if (m.NR_DUPLICATA)
+        i.codigo(QStringLiteral("NR_DUPLICATA"), m.NR_DUPLICATA);
+    i.com(QStringLiteral("DOCUMENTO"), v::texto(m.documento, 60))
+        .com(QStringLiteral("OBSERVACAO"), v::texto(m.observacao, 255))
+        .com(QStringLiteral("OPERACAO_FINANCEIRA"), db::textoOuNulo(operacaoDoCaixa(m.operacao)))
+        .com(QStringLiteral("NR_CHQ"), cheque ? db::Valor(m.NR_CHQ) : db::Valor::nulo());
+    // The detail columns only when they hold something, so older rows keep their NULLs.
+    const DetalheCaixa &d = m.detalhe;
+    i.texto(QStringLiteral("CONTA_CORRENTE"), d.contaCorrente, 30)
+        .texto(QStringLiteral("NR_BOLETO"), d.NR_BOLETO, 20)
+        .texto(QStringLiteral("FANTASIA_BANCO"), d.fantasiaBanco, 60)
+        .texto(QStringLiteral("NR_BCO"), d.NR_BCO, 10)
+        .texto(QStringLiteral("CARTAO_CREDITO"), d.cartao, 30);
+    if (d.dataCheque.isValid())
+        i.com(QStringLiteral("DT_CHQ"), d.dataCheque.toString(QStringLiteral("dd/MM/yyyy")));
+    i.texto(QStringLiteral("CC_CHQ"), d.contaChequeRecebido, 20)
+        .texto(QStringLiteral("CONTA_CHQ"), d.contaCheque, 20)
+        .texto(QStringLiteral("AG_CHQ"), d.agencia, 20)
+        .texto(QStringLiteral("CPFCNPJ_CHQ"), d.cpfCnpj, 20)
+        .texto(QStringLiteral("RGIE_CHQ"), d.rgIe, 20)
+        .texto(QStringLiteral("TEL_CHQ"), d.telefone, 20)
+        .texto(QStringLiteral("TITULAR_CHQ"), d.titular, 100)
+        .texto(QStringLiteral("END_CLIBALCAO"), d.endereco, 150)
+        .texto(QStringLiteral("NR_COMP"), d.praca, 10)
+        .texto(QStringLiteral("TP_CC"), d.tipoConta, 1)
+        .com(QStringLiteral("SIT_CXA"), QStringLiteral("E"))
+        .com(QStringLiteral("SIT_REG"), QStringLiteral("E"));
+    return i.inserir(c);
 }
 
 qint64 GRAVAR_FIN_CTACXA_SALDO(db::Conexao &c, const QString &contaInterna, Dinheiro valor, const QString &operacao)
@@ -67,14 +98,20 @@ qint32 GRAVAR_FIN_AF_PDCIA(db::Conexao &c, const PendenciaAcerto &p)
     db::executarEmTransacao(c, [&](db::Conexao &cx) {
         numero = p.NR_PDCIA ? *p.NR_PDCIA : db::GERAR_NUMERO(cx, QStringLiteral("PENDENCIA"));
         // The pendency's number is also its key: a second insert of the same number is refused there.
-        cx.executar(QStringLiteral("INSERT IGNORE INTO FIN_AF_PDCIA (NR_PDCIA, NR_FATURA, RAZAO_SOCIAL, DT_EM, DT_VCTO, "
-                                   "vPENDENCIA, vRECEITAMOEDA, MOEDA_ORIGINAL, CFMO, vRECEITA, MOEDA_PADRAO, CFMP, TPAF, "
+        const bool credito = p.TPAF == u"CREDITO";
+        const std::optional<Dinheiro> fatura = credito ? p.valorTitulo : std::nullopt;
+        const std::optional<Dinheiro> duplicata = credito ? std::nullopt : p.valorTitulo;
+        cx.executar(QStringLiteral("INSERT IGNORE INTO FIN_AF_PDCIA (NR_PDCIA, NR_FATURA, NR_DUPLICATA, RAZAO_SOCIAL, "
+                                   "DT_EM, DT_VCTO, vPENDENCIA, vRECEITAMOEDA, MOEDA_ORIGINAL, CFMO, vRECEITA, vFATURA, "
+                                   "vFATURAMO, vDUPLICATA, VALOR_PENDENCIA, vDUPLICATAMO, MOEDA_PADRAO, CFMP, TPAF, "
                                    "CAF, CAR, SIT_TITULO, SIT_REG) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CREDITO', ?, ?, 'A', 'E')"),
-                    {numero, v::codigo(p.NR_FATURA), db::textoOuNulo(p.razaoSocial), v::data(p.emissao),
-                     v::data(p.vencimento), v::dinheiro(p.valor), v::dinheiro(p.valorMoeda),
-                     db::textoOuNulo(p.moedaOriginal), v::taxa(p.CFMO), v::dinheiro(p.valor),
-                     db::textoOuNulo(p.moedaPadrao), v::taxa(p.CFMP), v::codigo(p.CAF), v::codigo(p.CAR)});
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'A', 'E')"),
+                    {numero, v::codigo(p.NR_FATURA), v::codigo(p.NR_DUPLICATA), db::textoOuNulo(p.razaoSocial),
+                     v::data(p.emissao), v::data(p.vencimento), v::dinheiro(p.valor), v::dinheiro(p.valorMoeda),
+                     db::textoOuNulo(p.moedaOriginal), v::taxa(p.CFMO),
+                     credito ? v::dinheiro(p.valor) : db::Valor::nulo(), v::dinheiro(fatura), v::dinheiro(fatura),
+                     v::dinheiro(duplicata), v::dinheiro(duplicata), v::dinheiro(duplicata),
+                     db::textoOuNulo(p.moedaPadrao), v::taxa(p.CFMP), p.TPAF, v::codigo(p.CAF), v::codigo(p.CAR)});
     });
     return numero;
 }
@@ -146,8 +183,10 @@ void GRAVAR_FIN_CTACCDEBITOCREDITO(db::Conexao &c, const CartaoReceber &k)
         operacao = QStringLiteral("DEBITO");
     c.executar(QStringLiteral("INSERT INTO FIN_CTACCDEBITOCREDITO (CARTAO_CREDITO, CONTA_CORRENTE, DT_EM, DT_VCTO, "
                               "TIPO_CREDITO, PARCELADO_POR, NR_PAR, NOME_ADMINISTRADORA, RAZAO_SOCIAL, TIPO_RS, "
-                              "ESPECIE_RS, CRS, vFATURA, vADM, vLIQUIDO, NR_FATURA, NR_ORPAG, OPERACAO, SIT_CARTAO, "
-                              "SIT_CXA, SIT_REG) "
+                              "ESPECIE_RS, CRS, vFATURA, ")
+                   + (k.colunaTaxa == CartaoReceber::ColunaTaxa::VALOR_ADM ? QStringLiteral("VALOR_ADM")
+                                                                            : QStringLiteral("vADM"))
+                   + QStringLiteral(", vLIQUIDO, NR_FATURA, NR_ORPAG, OPERACAO, SIT_CARTAO, SIT_CXA, SIT_REG) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLIENTE', ?, ?, ?, ?, ?, ?, ?, ?, 'E', 'E', 'E')"),
                {db::textoOuNulo(k.cartao), db::textoOuNulo(k.contaCorrente), v::data(k.emissao), v::data(k.vencimento),
                 db::textoOuNulo(k.tipoCredito), aVista ? QStringLiteral("A VISTA") : k.parceladoPor,

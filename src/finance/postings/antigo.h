@@ -25,22 +25,51 @@ namespace arv::lancamentos {
 
 // ---- internal cash box ----
 
+// How the money of a cash-box movement came or went: the account, slip, card or
+// cheque behind it. Empty fields are not written.
+struct DetalheCaixa {
+    QString contaCorrente;              // CONTA_CORRENTE
+    QString NR_BOLETO;
+    QString fantasiaBanco;              // FANTASIA_BANCO
+    QString NR_BCO;
+    QString cartao;                     // CARTAO_CREDITO
+    QDate dataCheque;                   // DT_CHQ, kept as "DD/MM/YYYY"
+    QString contaChequeRecebido;        // CC_CHQ: the account of a cheque received
+    QString contaCheque;                // CONTA_CHQ: the account of a cheque paid out
+    QString agencia;                    // AG_CHQ
+    QString cpfCnpj;                    // CPFCNPJ_CHQ
+    QString rgIe;                       // RGIE_CHQ
+    QString telefone;                   // TEL_CHQ
+    QString titular;                    // TITULAR_CHQ
+    QString endereco;                   // END_CLIBALCAO
+    QString praca;                      // NR_COMP
+    QString tipoConta;                  // TP_CC: "F" a person, "J" a company
+};
+
 struct MovimentoCaixa {
     QString contaInterna;               // CONTA_INTERNA
     Codigo NR_OPCXA;                    // the cash session
     QDate data;                         // DT_MOVE
     QString tipoRazao;                  // TIPO_RS: party kind by name
     Codigo CRS;
-    texto::Dinheiro valor;              // vDEPO
+    texto::Dinheiro valor;              // vDEPO, or vSAQUE for a withdrawal
     Codigo NR_FATURA;
     QString documento;
     QString observacao;
     QString operacao;                   // kind of money ("DINHEIRO", "CHEQUE", ...)
     QString NR_CHQ;                     // cheque number, kept for "CHEQUE" only
+    // The settlement screens also keep the party's name and species, and pay bills
+    // out of the cash box (a withdrawal with the bill it pays).
+    QString razaoSocial;
+    QString especie;                    // ESPECIE_RS
+    bool saque = false;
+    Codigo NR_DUPLICATA;
+    DetalheCaixa detalhe;
 };
 // The kind of money a cash-box row keeps: "VALE" for "ESPECIAL", "ACERTO" and "CREDITO C.CORRENTE".
 QString operacaoDoCaixa(const QString &operacao);
-// The balance column a kind of money grows besides SALDO_ATUAL; empty for none.
+// The balance column a kind of money grows besides SALDO_ATUAL ("CARTAO" and
+// "CARTAO CREDITO" grow CARTAO); empty for none.
 QString colunaDoSaldo(const QString &operacao);
 
 qint32 GRAVAR_FIN_CTACXA(db::Conexao &c, const MovimentoCaixa &m);
@@ -53,7 +82,12 @@ qint64 GRAVAR_FIN_CTACXA_SALDO(db::Conexao &c, const QString &contaInterna, text
 
 struct PendenciaAcerto {
     Codigo NR_PDCIA;                    // none: the next number
+    QString TPAF = QStringLiteral("CREDITO"); // "CREDITO" (an invoice to receive) or "DEBITO" (a bill to pay)
     Codigo NR_FATURA;
+    Codigo NR_DUPLICATA;                // the bill behind a "DEBITO" item
+    // The title's value as the settlement lists read it: vFATURA / vFATURAMO of a
+    // credit, vDUPLICATA / VALOR_PENDENCIA / vDUPLICATAMO of a debit; unset: none.
+    std::optional<texto::Dinheiro> valorTitulo;
     QString razaoSocial;
     QDate emissao;
     QDate vencimento;
@@ -66,7 +100,8 @@ struct PendenciaAcerto {
     Codigo CAF;
     Codigo CAR;
 };
-// Inserts the pendency unless its number exists; its number.
+// Inserts the pendency unless its number exists; its number. A "DEBITO" item
+// keeps no vRECEITA.
 qint32 GRAVAR_FIN_AF_PDCIA(db::Conexao &c, const PendenciaAcerto &p);
 
 // Does the client lack a settlement-register party (its CAF empty or 0)? A code
@@ -102,6 +137,10 @@ struct CartaoReceber {
     Codigo NR_FATURA;
     QString NR_ORPAG;
     QString operacao;                   // "CARTAO CREDITO" or "CARTAO DEBITO"
+    // The column of the administrator's fee: vADM as the posting screen keeps it,
+    // VALOR_ADM as the account settlement keeps it.
+    enum class ColunaTaxa { vADM, VALOR_ADM };
+    ColunaTaxa colunaTaxa = ColunaTaxa::vADM;
 };
 void GRAVAR_FIN_CTACCDEBITOCREDITO(db::Conexao &c, const CartaoReceber &k);
 

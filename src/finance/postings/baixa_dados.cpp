@@ -2,6 +2,8 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/leitura.h"
+#include "core/db/listas.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
@@ -368,7 +370,11 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
     if (f.IDtRS)
         q.add(QStringLiteral("AND A.IDtRS = ?"), {*f.IDtRS});
     if (f.grupo) {
-        if (f.CMZ)
+        // The group: postings under the head office's group code, and the head
+        // office's own postings whether or not they carry that code.
+        if (f.CMZ && f.CRS)
+            q.add(QStringLiteral("AND (A.cMZ = ? OR A.cRS = ?)"), {*f.CMZ, *f.CRS});
+        else if (f.CMZ)
             q.add(QStringLiteral("AND A.cMZ = ?"), {*f.CMZ});
     } else if (f.CRS) {
         q.add(QStringLiteral("AND A.cRS = ?"), {*f.CRS});
@@ -1154,6 +1160,49 @@ std::vector<Casamento> conciliarExtrato(const std::vector<LinhaExtrato> &linhas)
         }
     }
     return resultado;
+}
+
+// ---- party of the search ----
+
+std::optional<qint32> codigoTipoParte(const QString &tipoRS)
+{
+    if (tipoRS.isEmpty())
+        return std::nullopt;
+    const db::Resultado r = db::lerEm(QStringLiteral("ARVENTIS"),
+                                      QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE TIPO_RS = ? "
+                                                     "ORDER BY SIT_REG <> 'E', IDtRS LIMIT 1"),
+                                      {tipoRS});
+    if (r.vazio())
+        return std::nullopt;
+    return v::codigoDoBanco(r.primeira().campo(u"IDtRS"));
+}
+
+std::optional<ParteListada> parteDoNome(const QString &tipoRS, const QString &nome)
+{
+    const std::optional<qint32> tipo = codigoTipoParte(tipoRS);
+    // The register of the type, as the name list reads it: a fixed table name, never typed text.
+    const QString tabela = tipo ? db::tabelaDoTipoRS(*tipo) : QString();
+    if (tabela.isEmpty() || nome.isEmpty())
+        return std::nullopt;
+    const bool grupo = *tipo == 1 || *tipo == 2 || *tipo == 4;
+    const QString coluna = *tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
+    const db::Resultado r =
+        db::lerEm(QStringLiteral("ARVENTIS"),
+                  QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS") + (grupo ? QStringLiteral(", CMZ") : QString())
+                      + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ") + coluna
+                      + QStringLiteral(" = ? AND NOT (IDcRS <=> 4) ORDER BY SIT_REG <> 'E', CRS LIMIT 1"),
+                  {nome});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    ParteListada p;
+    p.CRS = l.texto(u"CRS");
+    p.IDtRS = l.nulo(u"IDtRS") ? QString::number(*tipo) : l.texto(u"IDtRS");
+    p.IDcRS = l.texto(u"IDcRS");
+    if (grupo)
+        p.CMZ = l.texto(u"CMZ");
+    p.RAZAO_SOCIAL = l.texto(u"RAZAO_SOCIAL");
+    return p;
 }
 
 } // namespace arv::lancamentos::baixa

@@ -80,6 +80,18 @@ struct FiltroTitulos {
     QString ordem;                     // CMBORDENAR
 };
 
+// ---- party of the search ----
+
+// The party chosen by the name its type's list shows (the trade name for the own
+// companies, type 10), never a branch; the head-office group (CMZ) for clients and
+// suppliers. Register by the party type's code; nullopt when the type has no
+// register or no live party has that name.
+struct ParteListada {
+    QString CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL;
+};
+std::optional<qint32> codigoTipoParte(const QString &tipoRS); // the type's IDtRS; nullopt when none
+std::optional<ParteListada> parteDoNome(const QString &tipoRS, const QString &nome);
+
 // What a filter refuses before any statement runs (a number that is no number, ...).
 std::optional<db::Aviso> checarFiltro(const FiltroTitulos &f);
 

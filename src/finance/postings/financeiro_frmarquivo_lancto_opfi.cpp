@@ -250,6 +250,8 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
       LBLNOMECTA_CORRENTE(criar<QLabel>(this, "LBLNOMECTA_CORRENTE")),
       LBLAGENCIA(criar<QLabel>(this, "LBLAGENCIA")),
       LBLFANTASIABCO(criar<QLabel>(this, "LBLFANTASIABCO")),
+      LBLMTARIFA_TED(criar<QLabel>(this, "LBLMTARIFA_TED")),
+      LBLTARIFA_TED(criar<QLabel>(this, "LBLTARIFA_TED")),
       LBLMDOCCONTA(criar<QLabel>(this, "LBLMDOCCONTA")),
       TXTNRDOCBANCARIO(criar<QLineEdit>(this, "TXTNRDOCBANCARIO")),
       FRATELAPAG(criar<QGroupBox>(this, "FRATELAPAG")),
@@ -320,6 +322,11 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
       LBLvSELECIONADO(criar<QLabel>(this, "LBLvSELECIONADO")),
       LBLvDISPONIVEL(criar<QLabel>(this, "LBLvDISPONIVEL")),
       LBLITENSELECIONADOS(criar<QLabel>(this, "LBLITENSELECIONADOS")),
+      FRALISTA_LOTE(criar<QGroupBox>(this, "FRALISTA_LOTE")),
+      OPTBOLETOS_LOTE(criar<QRadioButton>(this, "OPTBOLETOS_LOTE")),
+      OPTDUPLICATAS_LOTE(criar<QRadioButton>(this, "OPTDUPLICATAS_LOTE")),
+      CMBGRID(criar<QComboBox>(this, "CMBGRID")),
+      CMBORDENAR_LOTE(criar<QComboBox>(this, "CMBORDENAR_LOTE")),
       FRADADOS(criar<QGroupBox>(this, "FRADADOS")),
       LBLMDADOS(criar<QLabel>(this, "LBLMDADOS")),
       BTSACADO(criar<QPushButton>(this, "BTSACADO")),
@@ -808,6 +815,13 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPagamento()
         rotulo->setCursor(Qt::PointingHandCursor);
         co->addWidget(rotulo, 1, c++);
     }
+    LBLMTARIFA_TED->setText(QStringLiteral("TARIFA TED"));
+    co->addWidget(LBLMTARIFA_TED, 0, c);
+    comoValor(LBLTARIFA_TED, 70);
+    LBLTARIFA_TED->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    co->addWidget(LBLTARIFA_TED, 1, c);
+    LBLMTARIFA_TED->hide();
+    LBLTARIFA_TED->hide();
     cc->addWidget(FRACONTA_MOVIMENTO_CORRENTE, 1, 0, 1, 2);
     LBLMDOCCONTA->setText(QStringLiteral("DOCUMENTO .:"));
     cc->addWidget(LBLMDOCCONTA, 2, 0);
@@ -1013,9 +1027,32 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaResultado()
     g->addWidget(LBLvSELECIONADO, 1, 1);
     g->addWidget(LBLvPdte, 1, 2);
     g->addWidget(LBLITENSELECIONADOS, 1, 3);
-    g->addWidget(GRIDDADOS, 2, 0, 1, 5);
+
+    FRALISTA_LOTE->setTitle(QStringLiteral("LISTA DO LOTE"));
+    auto *lote = new QHBoxLayout(FRALISTA_LOTE);
+    OPTBOLETOS_LOTE->setText(QStringLiteral("BOLETOS A PAGAR"));
+    OPTDUPLICATAS_LOTE->setText(QStringLiteral("DUPLICATAS DO LOTE"));
+    OPTBOLETOS_LOTE->setChecked(true);
+    lote->addWidget(OPTBOLETOS_LOTE);
+    lote->addWidget(OPTDUPLICATAS_LOTE);
+    lote->addSpacing(16);
+    lote->addWidget(legenda(QStringLiteral("Grid"), FRALISTA_LOTE));
+    CMBGRID->addItems({QStringLiteral("NORMAL"), QStringLiteral("DETALHADA")});
+    CMBGRID->setCurrentIndex(0);
+    lote->addWidget(CMBGRID);
+    lote->addWidget(legenda(QStringLiteral("Ordenar Por"), FRALISTA_LOTE));
+    CMBORDENAR_LOTE->addItems({QStringLiteral("Nr Duplicata"), QStringLiteral("Razão Social"),
+                               QStringLiteral("Data de Emissão"), QStringLiteral("Data de Vencto")});
+    CMBORDENAR_LOTE->setCurrentIndex(-1);
+    CMBORDENAR_LOTE->setMinimumContentsLength(16);
+    lote->addWidget(CMBORDENAR_LOTE);
+    lote->addStretch(1);
+    FRALISTA_LOTE->hide();
+    g->addWidget(FRALISTA_LOTE, 2, 0, 1, 5);
+
+    g->addWidget(GRIDDADOS, 3, 0, 1, 5);
     g->setColumnStretch(4, 1);
-    g->setRowStretch(2, 1);
+    g->setRowStretch(3, 1);
     return pagina;
 }
 

@@ -174,6 +174,9 @@ public:
     QLabel *const LBLNOMECTA_CORRENTE;
     QLabel *const LBLAGENCIA;
     QLabel *const LBLFANTASIABCO;
+    // The TED fee of the account's bank, shown when money leaves by transfer or pays a batch.
+    QLabel *const LBLMTARIFA_TED;
+    QLabel *const LBLTARIFA_TED;
     QLabel *const LBLMDOCCONTA;
     QLineEdit *const TXTNRDOCBANCARIO;
     QGroupBox *const FRATELAPAG;
@@ -248,6 +251,13 @@ public:
     QLabel *const LBLvSELECIONADO;
     QLabel *const LBLvDISPONIVEL;
     QLabel *const LBLITENSELECIONADOS;
+    // Which list of a handed-over batch the grid shows: the bank slips to pay, or
+    // every bill of the batch in the layout and order chosen.
+    QGroupBox *const FRALISTA_LOTE;
+    QRadioButton *const OPTBOLETOS_LOTE;
+    QRadioButton *const OPTDUPLICATAS_LOTE;
+    QComboBox *const CMBGRID;
+    QComboBox *const CMBORDENAR_LOTE;
 
     // Page 8: information.
     QGroupBox *const FRADADOS;
@@ -302,6 +312,17 @@ public:
     int nQTDE_BOLETOS = 0;
     QString OPERACAO_ESCOLHIDA;
     QString RAZAO_SOCIAL_BOLETO;
+    // The list on the result page: rows loaded and the amounts staged for payment.
+    int gQTDE_ITENS = 0;
+    texto::Dinheiro gVALOR_LISTADO;
+
+    // The lists of a handed-over batch on the result page. The bank-slip list is
+    // the one a conclusion pays; the batch payables list only shows the batch.
+    void AJUSTAR_GRIDDUPLICATA_BOLETO();
+    void CARREGAR_GRIDDUPLICATA_BOLETO();
+    void CARREGAR_GRIDDUPLICATA_TEMP();
+    // The slips a conclusion of the batch pays, as the last bank-slip list loaded them.
+    const std::vector<BoletoLote> &loteAPagar() const { return loteAPagar_; }
 
     // Colour of a progress indicator: 255 red, 65280 green.
     static int corStatus(const QLabel *indicador);
@@ -369,6 +390,8 @@ private:
     void leiauteIncluir();
     void leiauteLancarReceita();
     void leiauteLancarBoleto();
+    void prepararPagamentoDoLote();
+    void CMBLISTA_LOTE_Click();
     void leiauteSel();
     void regraDocumentoNaTela(bool ambosCasos);
     void preencherDefaultsNovo();
@@ -400,6 +423,9 @@ private:
     void CARREGAR_CONTACORRENTE();
     void CMBNOME_CONTA_Click();
     void EXIBIR_FRACONTA_CORRENTE();
+    void EXIBIR_FRACONTA_CORRENTE_TED();
+    // The account panel, with the TED fee where money leaves by transfer or pays a batch.
+    void exibirContaEscolhida();
     void escolherOutraConta();
     void AJUSTA_GRIDBANCARIA();
     void CARREGAR_GRIDCONTACORRENTE();
@@ -471,6 +497,7 @@ private:
     QLabel *rotuloCodigo_ = nullptr;     // lends a hidden code to the required-field checks
     QLabel *rotuloUltimo_ = nullptr;     // names the last posting written
     QWidget *quadroContas_ = nullptr;    // the account search of step 4220
+    std::vector<BoletoLote> loteAPagar_; // the batch's slips a conclusion pays
     std::vector<QPointer<QObject>> filtrosSaida_; // the leave handlers, taken off first when the screen goes
 };
 

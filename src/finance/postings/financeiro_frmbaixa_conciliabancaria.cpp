@@ -16,6 +16,7 @@
 #include "core/text/numero_texto.h"
 #include "finance/postings/baixa_dados.h"
 #include "finance/postings/entrega_lote.h"
+#include "parties/painel_parte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +49,29 @@ constexpr int ITENS_IMPORTADOS = 45; // cancelling an import and the reversal bo
 constexpr int ABRIR_PROCESSO = 101;  // the five process buttons share one
 constexpr int BtConfirmar_Click = 102;
 constexpr int CMBRAZAOSOCIAL_Click = 529;
+constexpr int LBLRAZAOSOCIAL_Click = 530;
 } // namespace proc
+
+// The branch picker knows this screen by this title.
+const QString kTituloFilial = QStringLiteral("BAIXAR CONTA CORRENTE");
+
+// The parties the search offers: the name list of the type, and the party found
+// again by the name chosen.
+partes::FonteParte fonteParte()
+{
+    partes::FonteParte f;
+    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) { ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo); };
+    f.codigoTipo = [](const QString &tipo) -> std::optional<QString> {
+        return QString::number(baixa::codigoTipoParte(tipo).value_or(0));
+    };
+    f.localizar = [](const QString &tipo, const QString &nome) -> std::optional<partes::ParteDoNome> {
+        const auto p = baixa::parteDoNome(tipo, nome);
+        if (!p)
+            return std::nullopt;
+        return partes::ParteDoNome{p->CRS, p->IDtRS, p->IDcRS, p->CMZ, p->RAZAO_SOCIAL};
+    };
+    return f;
+}
 
 // Mode words: the shared ones and this screen's own.
 namespace modo {
@@ -237,10 +260,11 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       MSKDATAINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAINICIO")),
       MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
       FRARAZAOSOCIAL(nomeado(new QGroupBox(QStringLiteral("RAZÃO SOCIAL"), this), "FRARAZAOSOCIAL")),
-      CMBTIPORAZAO(nomeado(new QComboBox(this), "CMBTIPORAZAO")),
-      CMBRAZAOSOCIAL(nomeado(new QComboBox(this), "CMBRAZAOSOCIAL")),
-      FRAMOSTRARRS(nomeado(new QGroupBox(QStringLiteral("RAZAO SOCIAL SELECIONADA"), this), "FRAMOSTRARRS")),
-      LBLRAZAOSOCIAL(nomeado(new QLabel(this), "LBLRAZAOSOCIAL")),
+      PAINEL(new partes::PainelParte(sessao, fonteParte(), partes::PainelParte::Exibicao::Alternada, this)),
+      CMBTIPORAZAO(PAINEL->CMBTIPORAZAO),
+      CMBRAZAOSOCIAL(PAINEL->CMBRAZAOSOCIAL),
+      FRAMOSTRARRS(PAINEL->FRAMOSTRARRS),
+      LBLRAZAOSOCIAL(PAINEL->LBLRAZAOSOCIAL),
       FRANOTAFISCAL_FATURA(nomeado(new QGroupBox(QStringLiteral("Nota Fiscal de Fatura"), this), "FRANOTAFISCAL_FATURA")),
       CMBMODELO_NFFATURA(nomeado(new QComboBox(this), "CMBMODELO_NFFATURA")),
       TXTNR_NFFAT(nomeado(new QLineEdit(this), "TXTNR_NFFAT")),
@@ -450,14 +474,12 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fdt->addWidget(MSKDATAFIM);
     fp->addWidget(FRADATAS, 4, 0, 1, 5);
     auto *frs = new QHBoxLayout(FRARAZAOSOCIAL);
-    frs->addWidget(rotulo(QStringLiteral("TIPO RAZÃO :."), this));
-    frs->addWidget(CMBTIPORAZAO, 1);
-    frs->addWidget(CMBRAZAOSOCIAL, 3);
-    fp->addWidget(FRARAZAOSOCIAL, 5, 0, 1, 5);
-    auto *fms = new QHBoxLayout(FRAMOSTRARRS);
-    fms->addWidget(LBLRAZAOSOCIAL);
-    LBLRAZAOSOCIAL->installEventFilter(this);
-    fp->addWidget(FRAMOSTRARRS, 6, 0, 1, 5);
+    PAINEL->definirTituloFilial(kTituloFilial);
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
+    PAINEL->FRARAZAO->setTitle(QString());
+    LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
+    frs->addWidget(PAINEL, 1);
+    fp->addWidget(FRARAZAOSOCIAL, 5, 0, 2, 5);
     auto *fnf = new QHBoxLayout(FRANOTAFISCAL_FATURA);
     fnf->addWidget(rotulo(QStringLiteral("MODELO"), this));
     fnf->addWidget(CMBMODELO_NFFATURA);
@@ -643,6 +665,10 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] { CMBTIPORAZAO_Click(); });
     connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
         guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
+    });
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] { parteEscolhida(); });
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this] {
+        guardar(proc::LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] { LBLRAZAOSOCIAL_Click(); });
     });
     connect(CMBNOME_CONTA, &QComboBox::activated, this,
             [this] { guardar(QStringLiteral("F-0052-05091"), QStringLiteral("CmbCtaCorrente_Click"), [this] { CMBNOME_CONTA_Click(); }); });
@@ -866,6 +892,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
                                                        FRACONTA_MOVIMENTO_CORRENTE, FRAAJUSTE, BTMARCAR, BTDESMARCAR})
         w->hide();
     FRARAZAOSOCIAL->show();
+    PAINEL->FRARAZAO->show();
     FRACONTA_MOVIMENTO->show();
     TABGERAL->setTabText(Informacao, QStringLiteral("Informação"));
     const bool boleto = prc() == b::prc::Boleto;
@@ -884,10 +911,8 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
             FRANOTAFISCAL_FATURA->show();
         OPTNFFATURA->hide();
         OPTNFDUPLICATA->hide();
-        if (!LBLRAZAOSOCIAL->text().isEmpty()) {
-            FRARAZAOSOCIAL->hide();
-            FRAMOSTRARRS->show();
-        }
+        if (!LBLRAZAOSOCIAL->text().isEmpty())
+            PAINEL->mostrarEscolhida();
     };
     int frente = -1;
     const QString &m = LBLPROCESSO;
@@ -1089,16 +1114,6 @@ bool FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::eventFilter(QObject *alvo, QEvent *e)
         LBLcCTA.clear();
         return true;
     }
-    if (e->type() == QEvent::MouseButtonRelease && alvo == LBLRAZAOSOCIAL) {
-        FRAMOSTRARRS->hide();
-        FRARAZAOSOCIAL->show();
-        LBLCRS.clear();
-        LBLIDtRS.clear();
-        LBLRAZAOSOCIAL->clear();
-        CMBTIPORAZAO->setCurrentIndex(-1);
-        CMBRAZAOSOCIAL->setCurrentIndex(-1);
-        return true;
-    }
     return ui::Tela::eventFilter(alvo, e);
 }
 
@@ -1144,38 +1159,42 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ATUALIZAR_PESQUISA()
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBTIPORAZAO_Click()
 {
-    const QString tipo = CMBTIPORAZAO->currentText();
-    if (tipo.isEmpty())
+    if (CMBTIPORAZAO->currentText().isEmpty())
         return;
-    LBLIDtRS = QString::number(
-        db::OBTER_CODIGO(tipo, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"), QStringLiteral("IDtRS")));
-    ui::PREENCHER_COMBO_RAZAO_SOCIAL(CMBRAZAOSOCIAL, tipo);
-    CMBRAZAOSOCIAL->setCurrentIndex(-1);
-    tipoRazaoEscolhido_ = tipo;
+    PAINEL->CMBTIPORAZAO_Click();
+    LBLIDtRS = PAINEL->parte.IDtRS;
     ATUALIZAR_PESQUISA();
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBRAZAOSOCIAL_Click()
 {
-    const QString nome = CMBRAZAOSOCIAL->currentText();
-    if (nome.isEmpty())
-        return;
-    const QString tabela = tipoRazaoEscolhido_ == u"FORNECEDOR" ? QStringLiteral("SIS_RS_FORNECEDOR")
-        : tipoRazaoEscolhido_ == u"EMPRESA"                     ? QStringLiteral("SIS_RS_EMPRESA")
-                                                                : QStringLiteral("SIS_RS_CLIENTE");
-    const QString coluna = tipoRazaoEscolhido_ == u"EMPRESA" ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
-    const qint32 crs = db::OBTER_CODIGO(nome, tabela, coluna, QStringLiteral("CRS"));
-    if (crs == 0)
-        return;
-    LBLCRS = QString::number(crs);
-    LBLRAZAOSOCIAL->setText(nome);
-    const int n = nome.size();
-    QFont f = LBLRAZAOSOCIAL->font();
-    f.setPointSize(n < 20 ? 14 : n < 40 ? 12 : n < 50 ? 10 : 8);
-    LBLRAZAOSOCIAL->setFont(f);
-    FRARAZAOSOCIAL->hide();
-    FRAMOSTRARRS->show();
+    // A head office opens the branch picker: the head office alone, one branch or the group.
+    PAINEL->CMBRAZAOSOCIAL_Click();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::parteEscolhida()
+{
+    const partes::ParteEscolhida &p = PAINEL->parte;
+    LBLCRS = p.CRS;
+    LBLIDtRS = p.IDtRS;
+    LBLCMZ = p.CMZ;
+    LBLTIPOCST_RS = p.tipoEscolha;
+    botao(Botao::BtCancelar)->show();
     ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::LBLRAZAOSOCIAL_Click()
+{
+    // No party: the lists come back empty of a choice, and no scope of an earlier
+    // head office stays for the next party.
+    PAINEL->limpar();
+    CMBTIPORAZAO->setCurrentIndex(-1);
+    PAINEL->FRARAZAO->show();
+    FRAMOSTRARRS->hide();
+    LBLCRS.clear();
+    LBLIDtRS.clear();
+    LBLCMZ.clear();
+    LBLTIPOCST_RS.clear();
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBOPCAO_PESQUISA_Click()
@@ -1234,13 +1253,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBDATA_Click()
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTLIMPA_PESQUISA_Click()
 {
-    FRAMOSTRARRS->hide();
-    FRARAZAOSOCIAL->show();
-    LBLCRS.clear();
-    LBLIDtRS.clear();
-    LBLRAZAOSOCIAL->clear();
-    CMBTIPORAZAO->setCurrentIndex(-1);
-    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    LBLRAZAOSOCIAL_Click();
     CMBMODELO_NFFATURA->setCurrentIndex(-1);
     TXTNR_NFFAT->clear();
     MSKDT_NFFAT->clear();
@@ -1267,8 +1280,13 @@ static b::FiltroTitulos filtroDaTela(const FINANCEIRO_FRMBAIXA_CONCILIABANCARIA 
     f.dataFim = t.MSKDATAFIM->text();
     if (!t.CMBTIPORAZAO->currentText().isEmpty())
         f.IDtRS = numero(t.LBLIDtRS);
-    if (!t.LBLRAZAOSOCIAL->text().isEmpty())
+    if (!t.LBLRAZAOSOCIAL->text().isEmpty()) {
         f.CRS = numero(t.LBLCRS);
+        // The group of a head office is its CMZ; a head office without one heads a
+        // group under its own code.
+        f.grupo = t.LBLTIPOCST_RS == u"MATRIZ + FILIAL";
+        f.CMZ = numero(t.LBLCMZ.isEmpty() ? t.LBLCRS : t.LBLCMZ);
+    }
     f.nrNFFat = t.TXTNR_NFFAT->text();
     f.dtNFFat = t.MSKDT_NFFAT->text();
     if (!t.CMBMODELO_NFFATURA->currentText().isEmpty()) {

@@ -18,6 +18,10 @@ class CaixaMascara;
 class Grade;
 } // namespace arv::ui
 
+namespace arv::partes {
+class PainelParte;
+}
+
 namespace arv::lancamentos {
 
 // Title settlement and bank reconciliation (form 63): settles marked receivable
@@ -45,6 +49,8 @@ public:
     QString LBLcCTA;                 // account chosen
     QString LBLCE;                   // company of the search
     QString LBLIDtRS, LBLCRS;        // party of the search
+    QString LBLCMZ;                  // its head-office group
+    QString LBLTIPOCST_RS;           // the branch picker's scope: "FILIAL", "MATRIZ", "MATRIZ + FILIAL"
     QString LBLCES;                  // reversal reason
     QString LBLNR_FATURA, LBLNR_DUPLICATA; // title acted on
     QString LBLnBAIXA, LBLNR_OPCX;   // settlement of the title shown
@@ -150,6 +156,9 @@ public:
     ui::CaixaMascara *const MSKDATAINICIO;
     ui::CaixaMascara *const MSKDATAFIM;
     QGroupBox *const FRARAZAOSOCIAL;
+    // The party holder: type and name lists, the party chosen, and the branch
+    // picker for a head office (the head office alone, a branch, or the group).
+    partes::PainelParte *const PAINEL;
     QComboBox *const CMBTIPORAZAO;
     QComboBox *const CMBRAZAOSOCIAL;
     QGroupBox *const FRAMOSTRARRS;
@@ -234,6 +243,8 @@ private:
     void aplicarDataPagamento();
     void CMBTIPORAZAO_Click();
     void CMBRAZAOSOCIAL_Click();
+    void parteEscolhida();
+    void LBLRAZAOSOCIAL_Click();
     void CMBNOME_CONTA_Click();
     void CARREGAR_CONTACORRENTE();
     void CMBOPCAO_PESQUISA_Click();
@@ -244,7 +255,6 @@ private:
     void ajustarGridImporta();
 
     QString moedaPadrao_;
-    QString tipoRazaoEscolhido_;
     texto::Dinheiro valorDoTitulo_; // the clicked title's current value, base of its adjustment
 };
 

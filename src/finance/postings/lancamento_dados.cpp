@@ -4,6 +4,7 @@
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
 #include "core/db/listas.h"
+#include "finance/postings/lote_boleto.h"
 #include "finance/registrations/cartoes_dados.h"
 
 #include <algorithm>
@@ -281,8 +282,9 @@ std::optional<ContaExibida> contaExibida(qint32 cCTA)
 {
     const db::Resultado r = db::lerEm(
         kArventis,
-        QStringLiteral("SELECT A.NOME_CONTA, A.DV_CTA, B.AGENCIA, B1.FANTASIA_BANCO FROM FIN_CONTA A "
+        QStringLiteral("SELECT A.NOME_CONTA, A.DV_CTA, B.AGENCIA, B1.FANTASIA_BANCO, A3.vTED FROM FIN_CONTA A "
                        "LEFT JOIN fin_conta_ctacc_bancaria A1 ON A1.cCTA = A.cCTA "
+                       "LEFT JOIN fin_conta_ctacc_bancaria_tarifa A3 ON A3.cCTA = A.cCTA "
                        "LEFT JOIN sis_rs_instituicao_financeira B ON B.CRS = A1.cBCO "
                        "LEFT JOIN FINZTR_BANCO_CENTRAL B1 ON B1.NR_BCO = B.NR_BCO "
                        "WHERE A.SIT_REG = 'E' AND A.cCTA = ? LIMIT 1"),
@@ -295,6 +297,7 @@ std::optional<ContaExibida> contaExibida(qint32 cCTA)
         c.nomeConta = l.texto(u"NOME_CONTA") + QLatin1Char('-') + l.texto(u"DV_CTA");
     c.agencia = l.texto(u"AGENCIA");
     c.banco = l.texto(u"FANTASIA_BANCO");
+    c.tarifaTed = lote::textoTarifaTed(l.nulo(u"vTED") ? std::nullopt : texto::Dinheiro::doBanco(l.texto(u"vTED")));
     return c;
 }
 

@@ -78,6 +78,7 @@ struct ContaExibida {
     QString nomeConta; // NOME_CONTA, "-", DV_CTA
     QString agencia;
     QString banco;
+    QString tarifaTed; // the bank's TED fee as the panel shows it ("8,5"); "0,00" without one
 };
 std::optional<ContaExibida> contaExibida(qint32 cCTA);
 

@@ -246,6 +246,22 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPagamento()
           &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTENCERRAR_Click);
     ligar(BtConfirmar, &QPushButton::clicked, QStringLiteral("X-0706-00049"), QStringLiteral("BTCONFIRMAR_Click "),
           &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtConfirmar_Click);
+
+    // The lists of a handed-over batch (the loaders guard themselves).
+    connect(OPTBOLETOS_LOTE, &QRadioButton::clicked, this, [this] { CMBLISTA_LOTE_Click(); });
+    connect(OPTDUPLICATAS_LOTE, &QRadioButton::clicked, this, [this] { CMBLISTA_LOTE_Click(); });
+    connect(CMBGRID, &QComboBox::activated, this, [this] {
+        guardar(QStringLiteral("F-0247-00502"), QStringLiteral("CMBGRID_Click"), [this] {
+            if (!CMBGRID->currentText().isEmpty() && OPTDUPLICATAS_LOTE->isChecked())
+                CARREGAR_GRIDDUPLICATA_TEMP();
+        });
+    });
+    connect(CMBORDENAR_LOTE, &QComboBox::activated, this, [this] {
+        guardar(QStringLiteral("F-0247-00500"), QStringLiteral("CMBORDENAR_Click"), [this] {
+            if (!CMBORDENAR_LOTE->currentText().isEmpty() && OPTDUPLICATAS_LOTE->isChecked())
+                CARREGAR_GRIDDUPLICATA_TEMP();
+        });
+    });
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
@@ -383,7 +399,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::aplicarRegrasTeclas()
             ui::filtros::maiusculas(e);
     // Lists that are chosen from, never typed into.
     for (QComboBox *c : {CMBMODELO_PAGTO, CMBNOME_CONTA, CMBMODELO_NFFATURA, CMBFILTRO, CMBDATA, CMBANO, CMBPB,
-                         CMBOPCAO_PESQUISA})
+                         CMBOPCAO_PESQUISA, CMBGRID, CMBORDENAR_LOTE})
         instalarRegraTecla(c, [](QKeyEvent *k) { return codigoTecla(k) != 0 && codigoTecla(k) != 8; });
 }
 
@@ -636,7 +652,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBNOME_CONTA_Click()
     if (CMBNOME_CONTA->currentText().isEmpty())
         return;
     LBLcCTA = chaveEscolhida(CMBNOME_CONTA);
-    EXIBIR_FRACONTA_CORRENTE();
+    exibirContaEscolhida();
     FRATELAPAG->show();
     LBLMDOCCONTA->setText(LBLOPFI == u"6" ? QStringLiteral("NR CHEQUE .:") : QStringLiteral("ORDPAG .:"));
 }
@@ -651,6 +667,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::EXIBIR_FRACONTA_CORRENTE()
                 LBLFANTASIABCO->setText(c->banco);
             }
         }
+        LBLMTARIFA_TED->hide();
+        LBLTARIFA_TED->hide();
         FRACONTA_MOVIMENTO->hide();
         FRACONTA_MOVIMENTO_CORRENTE->show();
     });
@@ -859,7 +877,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBOPERACAO_FINANCEIRA_Click()
         case QuadroOperacao::ContaCorrente:
             if (PSE == 4220) {
                 FRAOPFI_VENCTO->setEnabled(true);
-                EXIBIR_FRACONTA_CORRENTE();
+                exibirContaEscolhida();
                 FRAOPFI_CtaCC->show();
                 FRAOPFI_CtaCC->setEnabled(false);
                 TXTNRDOCBANCARIO->setText(TXTDOCUMENTO->text());

@@ -116,18 +116,9 @@ Lancamento FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarLancamento() const
     l.valorAberto = dinheiro(LBLvAberto->text());
     l.nPagCp = codigo(LBLnPagCp);
 
-    if (l.loteBoletos()) {
-        for (int r = 1; r < GRIDDADOS->linhas(); ++r) {
-            BoletoLote b;
-            b.NR_DUPLICATA = static_cast<qint32>(
-                db::chaveNumerica(GRIDDADOS->texto(r, ui::ColunaParcela::FATURA)).value_or(0));
-            b.vencimento = dataDe(GRIDDADOS->texto(r, ui::ColunaParcela::VENCTO));
-            b.pagamento = dataDe(GRIDDADOS->texto(r, ui::ColunaParcela::DATA_PGTO));
-            b.valorPago = dinheiro(GRIDDADOS->texto(r, ui::ColunaParcela::VALOR_PAGO)).value_or(texto::Dinheiro());
-            b.comAjuste = GRIDDADOS->texto(r, ui::ColunaParcela::NAJUSTE) == u"S";
-            l.lote.push_back(b);
-        }
-    }
+    // The slips of the last bank-slip list, whichever list of the batch the grid shows now.
+    if (l.loteBoletos())
+        l.lote = loteAPagar_;
     return l;
 }
 

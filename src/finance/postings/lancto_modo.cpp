@@ -19,6 +19,7 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
+#include "finance/postings/lote_boleto.h"
 #include "finance/postings/regras_tela.h"
 #include "parties/pesquisa_partes.h"
 
@@ -164,6 +165,12 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LIMPAR_CAMPOS()
         s->clear();
     nIDmDF = 0;
     nQTDE_BOLETOS = 0;
+    gQTDE_ITENS = 0;
+    gVALOR_LISTADO = texto::Dinheiro();
+    loteAPagar_.clear();
+    LBLMTARIFA_TED->hide();
+    LBLTARIFA_TED->hide();
+    LBLTARIFA_TED->clear();
 
     for (QLabel *l : {LBLAGENCIA, LBLCAR, LBLCCC, LBLcCR, LBLCENTRO_CUSTO, LBLCFMO, LBLcGD, LBLFANTASIABCO,
                       LBLFC_DT_HR_EM, LBLGRD, LBLGRUPO_DESPESA, LBLnLDespREC, LBLNOME_ARRECADACAO,
@@ -232,6 +239,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_OBJETOS()
     LBLAJUDA->show();
     CMBOPCAO_PESQUISA->hide();
     LBLOPERACAO->hide();
+    FRALISTA_LOTE->hide();
     TABGERAL->show();
     for (int p = 0; p < pagina::TOTAL; ++p) {
         TABGERAL->setTabVisible(p, false);
@@ -386,11 +394,17 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteLancarReceita()
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteLancarBoleto()
 {
+    // The batch comes first as the bills to pay; the user may then list it otherwise.
+    FRALISTA_LOTE->show();
+    OPTBOLETOS_LOTE->setChecked(true);
+    CMBGRID->setEnabled(false);
+    CMBORDENAR_LOTE->setEnabled(false);
     ui::MONTAR_GRID_LANCAMENTOS(*GRIDDADOS, QStringLiteral("DEBITO"), QStringLiteral("NORMAL"),
                                 QStringLiteral("PADRAO"));
     const qint32 lote = static_cast<qint32>(db::chaveNumerica(LBLNRCTRL->text()).value_or(0));
     const int linhas = ui::CARREGAR_GRID_LANCAMENTOS(*GRIDDADOS, QStringLiteral("DEBITO"), QStringLiteral("NORMAL"),
-                                                     lote, CMBORDENAR->currentText(), sessao().CMS);
+                                                     lote, CMBORDENAR_LOTE->currentText(), sessao().CMS);
+    loteAPagar_ = lote::boletosDaGrade(*GRIDDADOS);
     texto::Dinheiro total;
     for (int r = 1; r < GRIDDADOS->linhas(); ++r) {
         const QString pago = GRIDDADOS->texto(r, ui::ColunaParcela::VALOR_PAGO);
@@ -409,18 +423,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteLancarBoleto()
     LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(linhas));
     LBLITENSELECIONADOS->show();
     BTPESQUISAR->hide();
-
-    LBLfOpfi = QStringLiteral("1");
-    escolherTexto(CMBTIPO_OPFI, QStringLiteral("A VISTA"));
-    CMBTIPO_OPFI->setEnabled(true);
-    CMBTIPO_OPFI_Click();
-    MOSTRAR_VALOR();
-    if (PRC == prc::BOLETO_DUPLICATA && abertura_.lote) {
-        if (abertura_.lote->vencimento)
-            MSKDT_VCTO->setText(dataTexto(abertura_.lote->vencimento));
-        MSKDT_PAGO->setText(dataTexto(abertura_.lote->pagamento));
-        OPTOUTRADATA->setChecked(true);
-    }
+    prepararPagamentoDoLote();
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteSel()

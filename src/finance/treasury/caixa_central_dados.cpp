@@ -359,6 +359,11 @@ db::Conexao abrir()
 
 } // namespace
 
+void moverSaldoCofre(db::Conexao &c, const QString &cofre, const QString &operacao, Dinheiro valor)
+{
+    moverSaldo(c, cofre, operacao, valor);
+}
+
 db::Aviso avisoMaiorQueDisponivel()
 {
     return aviso(QStringLiteral("O VALOR INFORMADO E MAIOR QUE O DISPONIVEL!"));

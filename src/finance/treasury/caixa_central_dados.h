@@ -47,6 +47,10 @@ struct SaldoCofre {
 // The vault's stored balances; nullopt when the vault has no balance row yet.
 std::optional<SaldoCofre> lerSaldoCofre(const QString &cofre);
 
+// Moves one kind of money of a vault's stored balance, and its total, by the same
+// signed amount, on the caller's connection; a vault without a balance row is left as is.
+void moverSaldoCofre(db::Conexao &c, const QString &cofre, const QString &operacao, texto::Dinheiro valor);
+
 // ---- saves ----
 
 struct ResultadoCofre {

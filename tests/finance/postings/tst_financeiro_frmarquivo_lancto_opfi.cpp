@@ -622,6 +622,33 @@ private Q_SLOTS:
         QCOMPARE(t->MSKDT_VCTO->text(), QStringLiteral("10/03/2024"));
     }
 
+    // Money that leaves by transfer shows the account's TED fee on the account panel;
+    // another operation shows the panel without it.
+    void tarifaTedNoPainelDaConta()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO FINZTR_OPFI (OPFI, OPERACAO_FINANCEIRA, SELR, SELD, P_AV, SPS, SIT_REG) VALUES "
+            "(37, 'TRANSFERENCIA TED', 'N', 'S', 'S', 760, 'E') ON DUPLICATE KEY UPDATE SPS = 760;"
+            "INSERT INTO fin_conta_ctacc_bancaria_tarifa (cCTA, vTED, SIT_REG) VALUES (1601, 12.30, 'E') "
+            "ON DUPLICATE KEY UPDATE vTED = 12.30;"));
+        auto t = despesaPronta(QStringLiteral("TRANSFERENCIA TED"));
+        t->TABGERAL->setCurrentIndex(5);
+        QVERIFY(t->FRAOPFI_CtaCC->isVisible());
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1601"));
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("BANCO 1601-7"));
+        QCOMPARE(t->LBLAGENCIA->text(), QStringLiteral("1234-5"));
+        QVERIFY(t->LBLTARIFA_TED->isVisible());
+        QCOMPARE(t->LBLTARIFA_TED->text(), QStringLiteral("12,3"));
+        retratar(*t, QStringLiteral("15_tarifa_ted"));
+
+        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DEBITO C.CORRENTE"));
+        escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1602"));
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), QStringLiteral("BANCO 1602-8"));
+        QVERIFY(!t->LBLTARIFA_TED->isVisible());
+        executar(QStringLiteral("DELETE FROM FINZTR_OPFI WHERE OPFI = 37;"
+                                "DELETE FROM fin_conta_ctacc_bancaria_tarifa WHERE cCTA = 1601;"));
+    }
+
     // The checks of a posting, in their order: each case breaks the posting and
     // the first check that refuses tells it, with its title and where the user goes.
     void consisteEmOrdem_data()

@@ -1,0 +1,558 @@
+// The account settlement's save: every row it writes for each side and means, the
+// remainder left pending, the balances it moves, and its refusals, which leave
+// nothing behind; two workstations settling overlapping items.
+#include "teste_main.h"
+
+#include "fixture_acerto.h"
+
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "finance/postings/acerto.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+using namespace arv;
+using namespace arv::teste::acerto;
+namespace ac = arv::lancamentos::acerto;
+
+namespace {
+
+// Every row of a statement, fields joined by "|" and rows by ";" (NULL as "<null>").
+QString lista(const QString &sql)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    QStringList partes;
+    for (const db::Linha &l : c.consultar(sql)) {
+        QStringList campos;
+        for (int i = 0; i < l.tamanho(); ++i)
+            campos << l.campo(i).value_or(QStringLiteral("<null>"));
+        partes << campos.join(u'|');
+    }
+    return partes.join(u';');
+}
+
+QString contagens()
+{
+    QStringList r;
+    for (const QString &t : tabelas())
+        r << t + u'=' + lista(QStringLiteral("SELECT COUNT(*) FROM ") + t);
+    r << lista(QStringLiteral("SELECT SIT_TITULO FROM FIN_AF_PDCIA ORDER BY NR_PDCIA"));
+    r << lista(QStringLiteral("SELECT SALDO_ATUAL FROM FIN_CTACXA_SALDO"));
+    r << lista(QStringLiteral("SELECT SIT_REG FROM COFRE ORDER BY NR_COFRE"));
+    r << lista(QStringLiteral("SELECT SALDO_ATUAL, SALDO_CHEQUE FROM FIN_CTACXACTRAL_SALDO"));
+    return r.join(u' ');
+}
+
+const QString kNovosReceber = QStringLiteral(
+    "SELECT f.vFATURA, f.OPERACAO_FINANCEIRA, f.SIT_TITULO, f.SIT_REG, f.SPS, r.vRECEITA, r.SIT_TITULO, l.SIT_TITULO "
+    "FROM FIN_RECEITA_FATURA f JOIN FIN_RECEITA r ON r.NR_RECEITA = f.NR_RECEITA "
+    "JOIN FIN_RECEITA_RELCREDITO l ON l.NR_FATURA = f.NR_FATURA AND l.NR_RECEITA = f.NR_RECEITA "
+    "WHERE f.NR_FATURA > 102 ORDER BY f.NR_FATURA");
+const QString kNovosPagar = QStringLiteral(
+    "SELECT d.vDUPLICATA, d.OPERACAO_FINANCEIRA, d.SIT_TITULO, d.SIT_REG, d.SPS, e.VALOR_DESPESA, e.SIT_TITULO, "
+    "l.SIT_TITULO FROM FIN_DESPESA_DUPLICATA d JOIN FIN_DESPESA_RELDEBITO l ON l.NR_DUPLICATA = d.NR_DUPLICATA "
+    "JOIN FIN_DESPESA e ON e.NR_DESPESA = l.NR_DESPESA WHERE d.NR_DUPLICATA > 202 ORDER BY d.NR_DUPLICATA");
+
+// Cards, cheques and the account the cases pay with.
+ac::ItemPagamento chequeRecebido()
+{
+    ac::ItemPagamento i = item(QStringLiteral("CHEQUE"), "300,00");
+    i.NR_CHQ = QStringLiteral("123456");
+    i.banco = QStringLiteral("BANCO DO BRASIL");
+    i.NR_BCO = QStringLiteral("1");
+    i.contaCheque = QStringLiteral("5566");
+    i.agencia = QStringLiteral("0001");
+    i.titular = QStringLiteral("CLIENTE UM LTDA");
+    i.cpfCnpj = QStringLiteral("12.345.678/0001-95");
+    i.tipoConta = QStringLiteral("JURIDICA");
+    i.dataCheque = QDate(2024, 4, 20);
+    return i;
+}
+
+ac::ItemPagamento chequeDoCofre(const char *numero)
+{
+    ac::ItemPagamento i = item(QStringLiteral("CHEQUE TERCEIRO"), "250,00");
+    i.NR_CHQ = QString::fromLatin1(numero);
+    i.banco = QStringLiteral("BANCO DO BRASIL");
+    i.contaCheque = QStringLiteral("4410");
+    i.agencia = QStringLiteral("0123");
+    i.titular = QStringLiteral("MARIA TERCEIRA");
+    i.tipoConta = QStringLiteral("FISICA");
+    return i;
+}
+
+ac::PedidoAcerto pedidoDoCaso(const QString &caso)
+{
+    using P = ac::Posicao;
+    if (caso == u"receber dinheiro")
+        return pedido(P::Receber, {11}, {21}, "700,00", item(QStringLiteral("DINHEIRO"), "700,00"));
+    if (caso == u"receber dinheiro com resto")
+        return pedido(P::Receber, {11, 12}, {22}, "1.100,00", item(QStringLiteral("DINHEIRO"), "600,00"));
+    if (caso == u"pagar dinheiro")
+        return pedido(P::Pagar, {12}, {21, 22}, "200,00", item(QStringLiteral("DINHEIRO"), "200,00"));
+    if (caso == u"pagar dinheiro com resto")
+        return pedido(P::Pagar, {}, {21, 22}, "700,00", item(QStringLiteral("DINHEIRO"), "250,00"));
+    if (caso == u"pagar cheque proprio") {
+        ac::ItemPagamento i = item(QStringLiteral("CHEQUE"), "300,00");
+        i.contaCorrente = QStringLiteral("12345");
+        i.NR_CHQ = QStringLiteral("000777");
+        i.banco = QStringLiteral("BANCO DO BRASIL");
+        i.pagamento = QDate(2024, 3, 5);
+        ac::PedidoAcerto p = pedido(P::Pagar, {}, {21}, "300,00", i);
+        p.conta = QStringLiteral("12345");
+        p.numeroCheque = QStringLiteral("000777");
+        p.respostaBaixa = QStringLiteral("S");
+        return p;
+    }
+    if (caso == u"pagar cheque do cofre")
+        return pedido(P::Pagar, {}, {22}, "400,00", chequeDoCofre("850101"));
+    if (caso == u"receber cartao parcelado") {
+        ac::ItemPagamento i = item(QStringLiteral("CARTAO CREDITO"), "100,00");
+        i.cartao = QStringLiteral("CREDIPAG LOJA");
+        i.administradora = QStringLiteral("CREDIPAG");
+        i.NR_ORPAG = QStringLiteral("AUT77");
+        ac::PedidoAcerto p = pedido(P::Receber, {12}, {}, "500,00", i);
+        ac::CartaoAcerto k;
+        k.administradora = QStringLiteral("CREDIPAG");
+        k.contaCartao = QStringLiteral("CREDIPAG LOJA");
+        k.contaCorrente = QStringLiteral("12345");
+        k.tipoCredito = QStringLiteral("PARCELADO");
+        k.parceladoPor = QStringLiteral("LOJA");
+        k.parcelas = 3;
+        k.taxa = texto::Taxa::deDezMilesimos(39000); // 3,9%
+        k.autorizacao = QStringLiteral("AUT77");
+        p.cartao = k;
+        return p;
+    }
+    if (caso == u"receber cheque")
+        return pedido(P::Receber, {11}, {21, 22}, "300,00", chequeRecebido());
+    if (caso == u"pagar debito em conta" || caso == u"pagar debito em conta sem baixa") {
+        ac::ItemPagamento i = item(QStringLiteral("DEBITO C.CORRENTE"), "300,00");
+        i.contaCorrente = QStringLiteral("12345");
+        i.pagamento = QDate(2024, 3, 12);
+        ac::PedidoAcerto p = pedido(P::Pagar, {}, {21}, "300,00", i);
+        p.conta = QStringLiteral("12345");
+        p.respostaBaixa = caso.endsWith(u"sem baixa") ? QStringLiteral("N") : QStringLiteral("S");
+        return p;
+    }
+    if (caso == u"receber boleto") {
+        ac::ItemPagamento i = item(QStringLiteral("BOLETO BANCARIO"), "700,00");
+        i.contaCorrente = QStringLiteral("CONTA BOLETO");
+        i.banco = QStringLiteral("BANCO ITAU");
+        i.NR_BOLETO = QStringLiteral("99001");
+        ac::PedidoAcerto p = pedido(P::Receber, {11}, {21}, "700,00", i);
+        p.conta = QStringLiteral("CONTA BOLETO");
+        return p;
+    }
+    return {};
+}
+
+const QString kPendenciasIniciais = QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|A|E|500.00|0;"
+                                                   "21|DEBITO|A|E|300.00|0;22|DEBITO|A|E|400.00|0");
+const QString kBancoInicial = QStringLiteral("#01/03/2024|1000.00;10/03/2024|1200.00");
+
+} // namespace
+
+class tst_Acerto : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        carregarCenario();
+        teste::Servicos::atual().limpar();
+    }
+
+    // Each side and means: the header, the new titles with their postings and links,
+    // the settlement link, the cash box and its balance, the bank book and its running
+    // balance, the pending items, and the ticked titles closed.
+    void gravarAcerto_data()
+    {
+        QTest::addColumn<QString>("cabecalho");
+        QTest::addColumn<QString>("novos");
+        QTest::addColumn<QString>("ligacao");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("saldoCaixa");
+        QTest::addColumn<QString>("banco");
+        QTest::addColumn<QString>("pendencias");
+        QTest::addColumn<QString>("fechados");
+        QTest::addColumn<QString>("extraSql");
+        QTest::addColumn<QString>("extra");
+
+        const QString cliente = QStringLiteral("1|CLIENTE UM LTDA|REVENDA|101|A|");
+        QTest::newRow("receber dinheiro")
+            << cliente + QStringLiteral("700.00") << QStringLiteral("700.00|DINHEIRO|F|F|940|700.00|F|F#")
+            << QStringLiteral("RECEITA|700.00|A|E|<null>|CLIENTE UM LTDA")
+            << QStringLiteral("700.00|<null>|DINHEIRO|<null>|<null>|<null>")
+            << QStringLiteral("800.00|800.00|0.00|0.00|0.00") << kBancoInicial
+            << QStringLiteral("11|CREDITO|F|F|1000.00|0;12|CREDITO|A|E|500.00|0;"
+                              "21|DEBITO|F|F|300.00|0;22|DEBITO|A|E|400.00|0")
+            << QStringLiteral("101|1000.00|F|F|940;102|<null>|A|E|790#201|300.00|F|F|943;202|<null>|A|E|730#F;A#F;A")
+            << QStringLiteral("SELECT OPERACAO_FINANCEIRA, vRECEITA, NR_FATURA > 102, NR_DUPLICATA, SIT_TITULO, SIT_REG "
+                              "FROM FIN_RELACERTO")
+            << QStringLiteral("DINHEIRO|700.00|1|<null>|A|E");
+        QTest::newRow("receber dinheiro com resto")
+            << cliente + QStringLiteral("1100.00")
+            << QStringLiteral("600.00|DINHEIRO|F|F|940|600.00|F|F;500.00|ACERTO|A|E|790|500.00|A|A#")
+            << QStringLiteral("RECEITA|600.00|A|E|<null>|CLIENTE UM LTDA")
+            << QStringLiteral("600.00|<null>|DINHEIRO|<null>|<null>|<null>")
+            << QStringLiteral("700.00|700.00|0.00|0.00|0.00") << kBancoInicial
+            << QStringLiteral("11|CREDITO|F|F|1000.00|0;12|CREDITO|F|F|500.00|0;21|DEBITO|A|E|300.00|0;"
+                              "22|DEBITO|F|F|400.00|0;23|CREDITO|A|E|500.00|1")
+            << QStringLiteral("101|1000.00|F|F|940;102|500.00|F|F|941#201|<null>|A|E|730;202|400.00|F|F|943#F;F#A;F")
+            << QStringLiteral("SELECT p.RAZAO_SOCIAL, p.DT_EM, p.DT_VCTO, p.vPENDENCIA, p.vFATURAMO, p.CAF, "
+                              "f.vFATURA FROM FIN_AF_PDCIA p JOIN FIN_RECEITA_FATURA f ON f.NR_FATURA = p.NR_FATURA "
+                              "WHERE p.NR_PDCIA = 23")
+            << QStringLiteral("CLIENTE UM LTDA|2024-03-20|2024-03-20|500.00|500.00|1|500.00");
+        QTest::newRow("pagar dinheiro")
+            << cliente + QStringLiteral("200.00") << QStringLiteral("#200.00|DINHEIRO|F|F|943|200.00|F|F")
+            << QStringLiteral("DEBITOS|200.00|F|F|200.00|<null>")
+            << QStringLiteral("<null>|200.00|DINHEIRO|<null>|<null>|<null>")
+            << QStringLiteral("-100.00|-100.00|0.00|0.00|0.00") << kBancoInicial
+            << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|F|F|500.00|0;"
+                              "21|DEBITO|F|F|300.00|0;22|DEBITO|F|F|400.00|0")
+            << QStringLiteral("101|<null>|A|E|790;102|500.00|F|F|941#201|300.00|F|F|943;202|400.00|F|F|943#A;F#F;F")
+            << QStringLiteral("SELECT OPERACAO_FINANCEIRA, vDUPLICATA, NR_DUPLICATA > 202, NR_RECEITA FROM FIN_RELACERTO")
+            << QStringLiteral("DINHEIRO|200.00|1|<null>");
+        QTest::newRow("pagar dinheiro com resto")
+            << cliente + QStringLiteral("700.00")
+            << QStringLiteral("#250.00|DINHEIRO|F|F|943|250.00|F|F;450.00|ACERTO|A|E|730|450.00|A|A")
+            << QStringLiteral("DEBITOS|250.00|F|F|250.00|<null>")
+            << QStringLiteral("<null>|250.00|DINHEIRO|<null>|<null>|<null>")
+            << QStringLiteral("-150.00|-150.00|0.00|0.00|0.00") << kBancoInicial
+            << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|A|E|500.00|0;21|DEBITO|F|F|300.00|0;"
+                              "22|DEBITO|F|F|400.00|0;23|DEBITO|A|E|450.00|1")
+            << QStringLiteral("101|<null>|A|E|790;102|<null>|A|E|790#201|300.00|F|F|943;202|400.00|F|F|943#A;A#F;F")
+            << QStringLiteral("SELECT p.VALOR_PENDENCIA, p.vDUPLICATAMO, p.vRECEITA, d.vDUPLICATA FROM FIN_AF_PDCIA p "
+                              "JOIN FIN_DESPESA_DUPLICATA d ON d.NR_DUPLICATA = p.NR_DUPLICATA WHERE p.NR_PDCIA = 23")
+            << QStringLiteral("450.00|450.00|<null>|450.00");
+        QTest::newRow("pagar cheque proprio")
+            << cliente + QStringLiteral("300.00") << QStringLiteral("#300.00|CHEQUE|A|E|730|300.00|A|A")
+            << QStringLiteral("DEBITOS|300.00|F|F|300.00|<null>") << QString()
+            << QStringLiteral("100.00|100.00|0.00|0.00|0.00")
+            << QStringLiteral("12345|05/03/2024|300.00|000777#01/03/2024|1000.00;05/03/2024|700.00;10/03/2024|900.00")
+            << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|A|E|500.00|0;"
+                              "21|DEBITO|F|F|300.00|0;22|DEBITO|A|E|400.00|0")
+            << QStringLiteral("101|<null>|A|E|790;102|<null>|A|E|790#201|300.00|F|F|944;202|<null>|A|E|730#A;A#F;A")
+            << QStringLiteral("SELECT t.CONTA_CORRENTE, t.NR_CHQ, t.vSAQUE, t.SIT_CHQ, t.NR_DUPLICATA = r.NR_DUPLICATA, "
+                              "r.NR_CONTA, r.NR_CHQ FROM FIN_CHQ_TALAOCHEQUE t JOIN FIN_RELACERTO r")
+            << QStringLiteral("12345|000777|300.00|A|1|12345|000777");
+        QTest::newRow("pagar cheque do cofre")
+            << cliente + QStringLiteral("400.00")
+            << QStringLiteral("#250.00|CHEQUE TERCEIRO|A|E|730|250.00|A|A;150.00|ACERTO|A|E|730|150.00|A|A")
+            << QStringLiteral("DEBITOS|250.00|A|E|<null>|CLIENTE UM LTDA") << QString()
+            << QStringLiteral("100.00|100.00|0.00|0.00|0.00") << kBancoInicial
+            << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|A|E|500.00|0;21|DEBITO|A|E|300.00|0;"
+                              "22|DEBITO|F|F|400.00|0;23|DEBITO|A|E|150.00|1")
+            << QStringLiteral("101|<null>|A|E|790;102|<null>|A|E|790#201|<null>|A|E|730;202|400.00|F|F|943#A;A#A;F")
+            << QStringLiteral("SELECT c.NR_CHQ, c.SIT_REG, c.CONTA_DESTINO, c.DT_DESTINO, c.DT_AF, c.NR_AF = a.NR_AF, "
+                              "d.NR_CHQ, d.TITULAR_CHQ, d.CONTA_CHQ, s.SALDO_ATUAL, s.SALDO_CHEQUE, s.SALDO_DINHEIRO FROM COFRE c "
+                              "JOIN FIN_ACERTO a JOIN FIN_DESPESA_DUPLICATA d ON d.NR_DUPLICATA > 202 AND "
+                              "d.NR_CHQ IS NOT NULL JOIN FIN_CTACXACTRAL_SALDO s ON s.NOME_COFRE = c.NOME_COFRE "
+                              "WHERE c.NR_COFRE = 31")
+            << QStringLiteral("850101|F|ACERTO|20/03/2024|20/03/2024|1|850101|MARIA TERCEIRA|4410|900.00|0.00|900.00");
+        QTest::newRow("receber cartao parcelado")
+            << cliente + QStringLiteral("500.00")
+            << QStringLiteral("100.00|CARTAO CREDITO|A|E|790|100.00|A|A;400.00|ACERTO|A|E|790|400.00|A|A#")
+            << QStringLiteral("RECEITA|100.00|A|E|<null>|CLIENTE UM LTDA")
+            << QStringLiteral("100.00|<null>|CARTAO CREDITO|<null>|CREDIPAG LOJA|<null>")
+            << QStringLiteral("200.00|100.00|0.00|100.00|0.00") << kBancoInicial
+            << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|F|F|500.00|0;21|DEBITO|A|E|300.00|0;"
+                              "22|DEBITO|A|E|400.00|0;23|CREDITO|A|E|400.00|1")
+            << QStringLiteral("101|<null>|A|E|790;102|500.00|F|F|941#201|<null>|A|E|730;202|<null>|A|E|730#A;F#A;A")
+            << QStringLiteral("SELECT k.NR_PAR, k.vFATURA, k.VALOR_ADM, k.vLIQUIDO, k.vADM, k.DT_VCTO, k.TIPO_CREDITO, "
+                              "k.PARCELADO_POR, k.OPERACAO, k.CARTAO_CREDITO, k.NR_ORPAG, f.NOME_ADMINISTRADORA, "
+                              "f.NR_ORPAG FROM FIN_CTACCDEBITOCREDITO k JOIN FIN_RECEITA_FATURA f "
+                              "ON f.NR_FATURA = k.NR_FATURA ORDER BY k.NR_PAR")
+            << QStringLiteral("1|33.33|1.30|32.03|<null>|2024-03-20|PARCELADO|LOJA|CREDITO|CREDIPAG LOJA|AUT77|"
+                              "CREDIPAG|AUT77;"
+                              "2|33.33|1.30|32.03|<null>|2024-03-20|PARCELADO|LOJA|CREDITO|CREDIPAG LOJA|AUT77|"
+                              "CREDIPAG|AUT77;"
+                              "3|33.34|1.30|32.04|<null>|2024-03-20|PARCELADO|LOJA|CREDITO|CREDIPAG LOJA|AUT77|"
+                              "CREDIPAG|AUT77");
+        QTest::newRow("receber cheque")
+            << cliente + QStringLiteral("300.00") << QStringLiteral("300.00|CHEQUE|A|E|790|300.00|A|A#")
+            << QStringLiteral("RECEITA|300.00|A|E|<null>|CLIENTE UM LTDA")
+            << QStringLiteral("300.00|<null>|CHEQUE|123456|<null>|CLIENTE UM LTDA")
+            << QStringLiteral("400.00|100.00|300.00|0.00|0.00") << kBancoInicial
+            << QStringLiteral("11|CREDITO|F|F|1000.00|0;12|CREDITO|A|E|500.00|0;"
+                              "21|DEBITO|F|F|300.00|0;22|DEBITO|F|F|400.00|0")
+            << QStringLiteral("101|1000.00|F|F|940;102|<null>|A|E|790#201|300.00|F|F|943;202|400.00|F|F|943#F;A#F;F")
+            << QStringLiteral("SELECT f.NR_CHQ, f.CONTA_CHQ, f.AG_CHQ, f.DT_CHQ, f.TITULAR_CHQ, r.NR_CHQ, r.TP_CC, "
+                              "c.CC_CHQ, c.DT_CHQ, c.TP_CC FROM FIN_RECEITA_FATURA f JOIN FIN_RELACERTO r JOIN FIN_CTACXA c "
+                              "WHERE f.NR_FATURA > 102")
+            << QStringLiteral("123456|5566|0001|2024-04-20|CLIENTE UM LTDA|123456|J|5566|20/04/2024|J");
+        QTest::newRow("pagar debito em conta")
+            << cliente + QStringLiteral("300.00") << QStringLiteral("#300.00|DEBITO C.CORRENTE|A|E|730|300.00|A|A")
+            << QStringLiteral("DEBITOS|300.00|F|F|300.00|<null>") << QString()
+            << QStringLiteral("100.00|100.00|0.00|0.00|0.00")
+            << QStringLiteral("12345|12/03/2024|300.00|<null>#01/03/2024|1000.00;10/03/2024|1200.00;12/03/2024|900.00")
+            << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|A|E|500.00|0;"
+                              "21|DEBITO|F|F|300.00|0;22|DEBITO|A|E|400.00|0")
+            << QStringLiteral("101|<null>|A|E|790;102|<null>|A|E|790#201|300.00|F|F|944;202|<null>|A|E|730#A;A#F;A")
+            << QString() << QString();
+        QTest::newRow("pagar debito em conta sem baixa")
+            << cliente + QStringLiteral("300.00") << QStringLiteral("#300.00|DEBITO C.CORRENTE|A|E|730|300.00|A|A")
+            << QStringLiteral("DEBITOS|300.00|<null>|E|<null>|<null>") << QString()
+            << QStringLiteral("100.00|100.00|0.00|0.00|0.00") << kBancoInicial
+            << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|A|E|500.00|0;"
+                              "21|DEBITO|F|F|300.00|0;22|DEBITO|A|E|400.00|0")
+            << QStringLiteral("101|<null>|A|E|790;102|<null>|A|E|790#201|300.00|F|F|944;202|<null>|A|E|730#A;A#F;A")
+            << QString() << QString();
+        QTest::newRow("receber boleto")
+            << cliente + QStringLiteral("700.00") << QStringLiteral("700.00|BOLETO BANCARIO|A|E|790|700.00|A|A#")
+            << QStringLiteral("RECEITA|700.00|A|E|<null>|CLIENTE UM LTDA")
+            << QStringLiteral("700.00|<null>|BOLETO BANCARIO|<null>|<null>|<null>")
+            << QStringLiteral("800.00|100.00|0.00|0.00|700.00") << kBancoInicial
+            << QStringLiteral("11|CREDITO|F|F|1000.00|0;12|CREDITO|A|E|500.00|0;"
+                              "21|DEBITO|F|F|300.00|0;22|DEBITO|A|E|400.00|0")
+            << QStringLiteral("101|1000.00|F|F|940;102|<null>|A|E|790#201|300.00|F|F|943;202|<null>|A|E|730#F;A#F;A")
+            << QStringLiteral("SELECT f.CONTA_CORRENTE, f.FANTASIA_BANCO, f.PR_BOL, c.CONTA_CORRENTE, c.NR_BOLETO "
+                              "FROM FIN_RECEITA_FATURA f JOIN FIN_CTACXA c WHERE f.NR_FATURA > 102")
+            << QStringLiteral("CONTA BOLETO|BANCO ITAU|E|CONTA BOLETO|99001");
+    }
+
+    void gravarAcerto()
+    {
+        QFETCH(QString, cabecalho);
+        QFETCH(QString, novos);
+        QFETCH(QString, ligacao);
+        QFETCH(QString, caixa);
+        QFETCH(QString, saldoCaixa);
+        QFETCH(QString, banco);
+        QFETCH(QString, pendencias);
+        QFETCH(QString, fechados);
+        QFETCH(QString, extraSql);
+        QFETCH(QString, extra);
+
+        const ac::ResultadoAcerto r = ac::gravarAcerto(pedidoDoCaso(QString::fromLatin1(QTest::currentDataTag())),
+                                                       sessao());
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QVERIFY(r.NR_AF > 0);
+        QCOMPARE(lista(QStringLiteral("SELECT CAF, RAZAO_SOCIAL, ESPECIE_RS, CRS, SIT_TITULO, VALOR_ACERTO FROM "
+                                      "FIN_ACERTO")),
+                 cabecalho);
+        QCOMPARE(lista(kNovosReceber) + u'#' + lista(kNovosPagar), novos);
+        QCOMPARE(lista(QStringLiteral("SELECT BAIXA, VALOR_TITULO, SIT_TITULO, SIT_REG, VALOR_BAIXA, RAZAO_SOCIAL "
+                                      "FROM fin_conta_opcx_baixa ORDER BY nBAIXA")),
+                 ligacao);
+        QCOMPARE(lista(QStringLiteral("SELECT vDEPO, vSAQUE, OPERACAO_FINANCEIRA, NR_CHQ, CARTAO_CREDITO, TITULAR_CHQ "
+                                      "FROM FIN_CTACXA ORDER BY NR_CTACXA")),
+                 caixa);
+        QCOMPARE(lista(QStringLiteral("SELECT SALDO_ATUAL, DINHEIRO, CHEQUE, CARTAO, VALE FROM FIN_CTACXA_SALDO "
+                                      "WHERE NR_OPCXA = 7")),
+                 saldoCaixa);
+        QCOMPARE(lista(QStringLiteral("SELECT CONTA_CORRENTE, DT_MOVE, vSAQUE, NR_CHQ FROM FIN_CTACC")) + u'#'
+                     + lista(QStringLiteral("SELECT DT_MOVE, SALDO_ATUAL FROM FIN_CTACC_SALDO "
+                                            "ORDER BY STR_TO_DATE(DT_MOVE, '%d/%m/%Y')")),
+                 banco);
+        QCOMPARE(lista(QStringLiteral("SELECT NR_PDCIA, TPAF, SIT_TITULO, SIT_REG, COALESCE(vFATURA, vDUPLICATA), "
+                                      "COALESCE(NR_FATURA, NR_DUPLICATA) NOT IN (101, 102, 201, 202) FROM FIN_AF_PDCIA "
+                                      "ORDER BY NR_PDCIA")),
+                 pendencias);
+        QCOMPARE(lista(QStringLiteral("SELECT NR_FATURA, vPAGO, SIT_TITULO, SIT_REG, SPS FROM FIN_RECEITA_FATURA "
+                                      "WHERE NR_FATURA <= 102 ORDER BY 1"))
+                     + u'#'
+                     + lista(QStringLiteral("SELECT NR_DUPLICATA, vPAGO, SIT_TITULO, SIT_REG, SPS FROM "
+                                            "FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA <= 202 ORDER BY 1"))
+                     + u'#'
+                     + lista(QStringLiteral("SELECT SIT_TITULO FROM FIN_RECEITA WHERE NR_RECEITA <= 102 ORDER BY NR_RECEITA"))
+                     + u'#'
+                     + lista(QStringLiteral("SELECT SIT_TITULO FROM FIN_DESPESA WHERE NR_DESPESA <= 202 ORDER BY NR_DESPESA")),
+                 fechados);
+        // The closed items carry the settlement that closed them.
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA p JOIN FIN_ACERTO a ON a.NR_AF = p.NR_AF "
+                                      "WHERE p.SIT_TITULO = 'F'")),
+                 QString::number(pendencias.count(QStringLiteral("|F|F|"))));
+        if (!extraSql.isEmpty())
+            QCOMPARE(lista(extraSql), extra);
+    }
+
+    // A ticked item another save closed meanwhile: nothing of this save is written.
+    void pendenciaJaFechadaRecusa()
+    {
+        rodar(QStringLiteral("UPDATE FIN_AF_PDCIA SET SIT_TITULO = 'F', SIT_REG = 'F' WHERE NR_PDCIA = 21"));
+        const QString antes = contagens();
+        const ac::ResultadoAcerto r = ac::gravarAcerto(pedidoDoCaso(QStringLiteral("receber dinheiro")), sessao());
+        QVERIFY(!r.gravado);
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto, QStringLiteral("A PENDENCIA 21 NÃO ESTA MAIS EM ABERTO, O ACERTO NÃO FOI GRAVADO !"));
+        QCOMPARE(contagens(), antes);
+    }
+
+    // Refusals found halfway, after the header and the postings were written: the
+    // whole save goes back.
+    void recusaNoMeioNaoDeixaNada_data()
+    {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("cheque que saiu do cofre")
+            << QStringLiteral("UPDATE COFRE SET SIT_REG = 'F' WHERE NR_COFRE = 31") << QStringLiteral("pagar cheque do cofre")
+            << QStringLiteral("O CHEQUE 850101 NÃO ESTA MAIS NO COFRE, O ACERTO NÃO FOI GRAVADO !");
+        QTest::newRow("folha de cheque ja usada")
+            << QStringLiteral("INSERT INTO FIN_CHQ_TALAOCHEQUE (CONTA_CORRENTE, NR_CHQ, vSAQUE, NR_DUPLICATA, SIT_CHQ, "
+                              "SIT_REG) VALUES ('12345', '000777', 80.00, 999, 'A', 'E')")
+            << QStringLiteral("pagar cheque proprio") << QStringLiteral("O CHEQUE 000777 DA CONTA 12345 JA FOI UTILIZADO !");
+        QTest::newRow("folha de cheque compensada")
+            << QStringLiteral("INSERT INTO FIN_CHQ_TALAOCHEQUE (CONTA_CORRENTE, NR_CHQ, SIT_CHQ, SIT_REG) "
+                              "VALUES ('12345', '000777', 'C', 'E')")
+            << QStringLiteral("pagar cheque proprio") << QStringLiteral("O CHEQUE 000777 DA CONTA 12345 JA FOI UTILIZADO !");
+    }
+
+    void recusaNoMeioNaoDeixaNada()
+    {
+        QFETCH(QString, preparo);
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        rodar(preparo);
+        const QString antes = contagens();
+        const QString folhas = lista(QStringLiteral("SELECT * FROM FIN_CHQ_TALAOCHEQUE"));
+        const ac::ResultadoAcerto r = ac::gravarAcerto(pedidoDoCaso(caso), sessao());
+        QVERIFY(!r.gravado);
+        QCOMPARE(r.aviso->texto, mensagem);
+        QCOMPARE(contagens(), antes);
+        QCOMPARE(lista(QStringLiteral("SELECT * FROM FIN_CHQ_TALAOCHEQUE")), folhas);
+    }
+
+    // A blank sheet already in the chequebook is issued, not added again.
+    void folhaEmBrancoEhEmitida()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_CHQ_TALAOCHEQUE (CONTA_CORRENTE, FANTASIA_BANCO, NR_CHQ, SIT_REG) "
+                             "VALUES ('12345', 'BANCO DO BRASIL', '000777', 'E')"));
+        QVERIFY(ac::gravarAcerto(pedidoDoCaso(QStringLiteral("pagar cheque proprio")), sessao()).gravado);
+        QCOMPARE(lista(QStringLiteral("SELECT CONTA_CORRENTE, NR_CHQ, vSAQUE, SIT_CHQ, RAZAO_SOCIAL, DT_VCTO "
+                                      "FROM FIN_CHQ_TALAOCHEQUE")),
+                 QStringLiteral("12345|000777|300.00|A|CLIENTE UM LTDA|2024-03-20"));
+    }
+
+    // A database failure in the last writer rolls back everything the save wrote before it.
+    void falhaDoBancoNoFimNaoDeixaNada()
+    {
+        rodar(QStringLiteral("CREATE TRIGGER tst_acerto_falha BEFORE UPDATE ON FIN_DESPESA FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"));
+        const QString antes = contagens();
+        bool lancou = false;
+        try {
+            ac::gravarAcerto(pedidoDoCaso(QStringLiteral("pagar dinheiro")), sessao());
+        } catch (const db::ErroBanco &) {
+            lancou = true;
+        }
+        rodar(QStringLiteral("DROP TRIGGER tst_acerto_falha"));
+        QVERIFY(lancou);
+        QCOMPARE(contagens(), antes);
+    }
+
+    // What a settlement leaves to pay is settled later like any debit: its bill, the
+    // bill's link and its expense close with it.
+    void restoFechaDepois()
+    {
+        const ac::ResultadoAcerto primeiro =
+            ac::gravarAcerto(pedidoDoCaso(QStringLiteral("pagar dinheiro com resto")), sessao());
+        QVERIFY(primeiro.gravado && primeiro.resto);
+        QCOMPARE(primeiro.NR_PDCIA, 23);
+        const ac::ResultadoAcerto segundo = ac::gravarAcerto(
+            pedido(ac::Posicao::Pagar, {}, {23}, "450,00", item(QStringLiteral("DINHEIRO"), "450,00")), sessao());
+        QVERIFY(segundo.gravado);
+        QCOMPARE(lista(QStringLiteral("SELECT d.SIT_TITULO, d.vPAGO, d.SPS, l.SIT_TITULO, l.vPAGO, e.SIT_TITULO, "
+                                      "e.NR_AF = ")
+                       + QString::number(segundo.NR_AF)
+                       + QStringLiteral(" FROM FIN_DESPESA_DUPLICATA d JOIN FIN_DESPESA_RELDEBITO l "
+                                        "ON l.NR_DUPLICATA = d.NR_DUPLICATA JOIN FIN_DESPESA e ON e.NR_DESPESA = "
+                                        "l.NR_DESPESA WHERE d.NR_DUPLICATA = ")
+                       + QString::number(primeiro.resto->NR_DUPLICATA)),
+                 QStringLiteral("F|450.00|943|F|450.00|F|1"));
+    }
+
+    // The automatic bank settlement: asked only for a bank debit dated before the
+    // settlement, decided by the operation otherwise, never carried from an earlier save.
+    void baixaAutomatica_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<QDate>("pagamento");
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<bool>("pergunta");
+        QTest::addColumn<QString>("baixa");
+        QTest::newRow("cheque antes, sim") << "CHEQUE" << QDate(2024, 3, 5) << "S" << true << "S";
+        QTest::newRow("cheque antes, nao") << "CHEQUE" << QDate(2024, 3, 5) << "N" << true << "N";
+        QTest::newRow("cheque no dia") << "CHEQUE" << kDia << "S" << false << "";
+        QTest::newRow("debito automatico depois") << "DEBITO AUTOMATICO" << QDate(2024, 3, 25) << "" << false << "";
+        QTest::newRow("dinheiro") << "DINHEIRO" << kDia << "" << false << "S";
+        QTest::newRow("cortesia") << "CORTESIA" << kDia << "" << false << "S";
+        QTest::newRow("cartao credito") << "CARTAO CREDITO" << kDia << "" << false << "N";
+        QTest::newRow("boleto") << "BOLETO BANCARIO" << kDia << "" << false << "N";
+        QTest::newRow("outra") << "DEBITO CC" << kDia << "" << false << "";
+    }
+
+    void baixaAutomatica()
+    {
+        QFETCH(QString, operacao);
+        QFETCH(QDate, pagamento);
+        QFETCH(QString, resposta);
+        QFETCH(bool, pergunta);
+        QFETCH(QString, baixa);
+        ac::ItemPagamento i = item(operacao, "10,00");
+        i.pagamento = pagamento;
+        ac::PedidoAcerto p = pedido(ac::Posicao::Pagar, {}, {21}, "10,00", i);
+        p.respostaBaixa = resposta;
+        QCOMPARE(ac::perguntarBaixaAutomatica(p), pergunta);
+        QCOMPARE(ac::baixaAutomatica(p), baixa);
+    }
+
+    // Two workstations settle the same party's items at once, each pair twice over:
+    // every item is closed by exactly one settlement and the other is told.
+    void duasEstacoesMesmosItens()
+    {
+        QStringList pares;
+        QString sql;
+        for (int n = 0; n < 12; ++n) {
+            const int credito = 1000 + n, debito = 2000 + n;
+            sql += QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_PDCIA, TPAF, CAF, vFATURA, vDUPLICATA, vPAGO, "
+                                  "SIT_TITULO, SIT_REG) VALUES (%1, 'CREDITO', 1, 100.00, NULL, 0, 'A', 'E'),"
+                                  "(%2, 'DEBITO', 1, NULL, 40.00, 0, 'A', 'E');")
+                       .arg(credito)
+                       .arg(debito);
+            pares << QStringLiteral("%1:%2").arg(credito).arg(debito);
+        }
+        rodar(sql);
+        const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_acerto");
+        QList<QProcess *> estacoes;
+        for (int id = 1; id <= 2; ++id) {
+            auto *p = new QProcess(this);
+            p->setProcessChannelMode(QProcess::SeparateChannels);
+            p->start(programa, {QString::number(id), pares.join(u',')});
+            estacoes << p;
+        }
+        int gravados = 0, recusados = 0;
+        for (QProcess *p : estacoes) {
+            QVERIFY2(p->waitForFinished(240000), "a workstation did not finish");
+            const QString saida = QString::fromUtf8(p->readAllStandardOutput());
+            QVERIFY2(p->exitCode() == 0, qPrintable(saida + QString::fromUtf8(p->readAllStandardError())));
+            for (const QString &linha : saida.split(u'\n', Qt::SkipEmptyParts)) {
+                if (linha.startsWith(u"GRAVADO"))
+                    ++gravados;
+                else if (linha.startsWith(u"RECUSADO A PENDENCIA"))
+                    ++recusados;
+                else
+                    QFAIL(qPrintable(QStringLiteral("unexpected: ") + linha));
+            }
+        }
+        QCOMPARE(gravados, 12);
+        QCOMPARE(recusados, 12);
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_ACERTO")), QStringLiteral("12"));
+        // Each pair closed once, by one settlement, both of its items by the same one.
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA WHERE NR_PDCIA >= 1000 AND SIT_TITULO = 'F' "
+                                      "AND NR_AF IS NOT NULL")),
+                 QStringLiteral("24"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA c JOIN FIN_AF_PDCIA d ON d.NR_PDCIA = "
+                                      "c.NR_PDCIA + 1000 WHERE c.NR_PDCIA BETWEEN 1000 AND 1011 AND c.NR_AF = d.NR_AF")),
+                 QStringLiteral("12"));
+        QCOMPARE(lista(QStringLiteral("SELECT SALDO_ATUAL FROM FIN_CTACXA_SALDO WHERE NR_OPCXA = 7")),
+                 QStringLiteral("820.00"));
+    }
+};
+
+ARV_TEST_MAIN(tst_Acerto)
+#include "tst_acerto.moc"

@@ -1,0 +1,488 @@
+// The account settlement screen driven as its user drives it: the step and the
+// option, the party's lists and ticks with the position, the cashier's
+// authorisation, the means, amounts and checks of a payment, the save, the safe's
+// cheques, the received cheque's capture and the consultations.
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include "fixture_acerto.h"
+
+#include "core/ui/autorizacao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/postings/financeiro_frmacerto.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace arv;
+using namespace arv::teste::acerto;
+using arv::lancamentos::FINANCEIRO_FRMACERTO;
+using teste::clicarLinha;
+using teste::escolher;
+using teste::valor;
+
+namespace {
+
+class AutorizadorTeste final : public ui::Autorizador {
+public:
+    bool autorizar(QWidget *, const QString &perfil, qint32 *cus) override
+    {
+        perfis << perfil;
+        if (cus)
+            *cus = 1;
+        return concede;
+    }
+    bool concede = true;
+    QStringList perfis;
+};
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+QStringList mensagens()
+{
+    return servicos().mensagens.textos();
+}
+
+bool visivel(QWidget *w)
+{
+    return w->isVisibleTo(w->window());
+}
+
+void digitar(QLineEdit *caixa, const QString &texto)
+{
+    caixa->setText(texto);
+    Q_EMIT caixa->editingFinished();
+}
+
+} // namespace
+
+class tst_FinanceiroFrmAcerto : public QObject {
+    Q_OBJECT
+
+    AutorizadorTeste autorizador_;
+
+    std::unique_ptr<FINANCEIRO_FRMACERTO> abrir()
+    {
+        auto t = std::make_unique<FINANCEIRO_FRMACERTO>(sessao(), QStringLiteral("REAL"));
+        t->INICIAR_TELA();
+        t->show();
+        return t;
+    }
+
+    // The option "ACERTAR" and the party chosen.
+    std::unique_ptr<FINANCEIRO_FRMACERTO> acertar(const QString &parte = QStringLiteral("CLIENTE UM LTDA"))
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("ACERTO FINANCEIRO"));
+        escolher(t->CMBOPCAO, QStringLiteral("ACERTAR"));
+        escolher(t->CMBRAZAOSOCIAL, parte);
+        return t;
+    }
+
+    // Ticks the credits and debits by their row and concludes with the cashier's consent.
+    void concluir(FINANCEIRO_FRMACERTO *t, std::initializer_list<int> creditos, std::initializer_list<int> debitos)
+    {
+        for (int l : creditos)
+            clicarLinha(t->GRIDCREDITO, l);
+        for (int l : debitos)
+            clicarLinha(t->GridDebito, l);
+        t->BTACERTAR->click();
+        t->BtConcluir->click();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { ui::Autorizador::instalar(&autorizador_); }
+    void cleanupTestCase() { ui::Autorizador::instalar(nullptr); }
+
+    void init()
+    {
+        carregarCenario();
+        servicos().limpar();
+        autorizador_.concede = true;
+        autorizador_.perfis.clear();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(!servicos().encerramento.encerrada());
+        for (QDialog *d : servicos().navegador.abertas())
+            if (d)
+                delete d;
+        servicos().navegador.limpar();
+    }
+
+    // Opened: the steps listed, nothing but help and exit offered, every figure empty.
+    void abertura()
+    {
+        auto t = abrir();
+        QCOMPARE(t->windowTitle(), QStringLiteral("ACERTO FINANCEIRO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->CMBSEL->count(), 3);
+        for (QPushButton *b : {t->BtSalvar, t->BtConcluir, t->BTINCLUIR, t->BTACERTAR, t->BTANULA, t->BTCANCELAR,
+                               t->BtDINHEIRO, t->BtCHEQUE, t->BTCCREDITO})
+            QVERIFY2(!visivel(b), qPrintable(b->objectName()));
+        QVERIFY(visivel(t->BTSAIR));
+        QVERIFY(visivel(t->BTAJUDA));
+        QVERIFY(!visivel(t->CMBOPCAO));
+        QVERIFY(t->LblCredito->text().isEmpty());
+        QVERIFY(t->LBLPOSICAO->text().isEmpty());
+        QCOMPARE(t->MSKDATAEMISSAO->text(), QStringLiteral("20/03/2024"));
+        QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("SELECIONE UMA OPÇÃO E SIGA A TELA DE AJUDA"));
+    }
+
+    // A step leads to the options; step 4700 opens the party register and leaves the screen as it was.
+    void passos()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CADASTRAR PARTE DO ACERTO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(servicos().navegador.ultima());
+        QCOMPARE(QString::fromLatin1(servicos().navegador.ultima()->metaObject()->className()),
+                 QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_ACERTO"));
+        escolher(t->CMBSEL, QStringLiteral("ACERTO FINANCEIRO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        QVERIFY(visivel(t->CMBOPCAO));
+        QCOMPARE(t->CMBOPCAO->count(), 5);
+        QCOMPARE(t->CMBRAZAOSOCIAL->itemData(t->CMBRAZAOSOCIAL->findText(QStringLiteral("CLIENTE UM LTDA"))).toInt(), 1);
+        escolher(t->CMBOPCAO, QStringLiteral("MANUTENÇÃO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+    }
+
+    // The party's open items, the ticks, the totals and the position.
+    void listasEPosicao()
+    {
+        auto t = acertar();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ACERTO"));
+        QVERIFY(visivel(t->GRIDCREDITO));
+        QVERIFY(visivel(t->GridDebito));
+        QVERIFY(!visivel(t->GRIDDADOS));
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 2);
+        QCOMPARE(t->GRIDCREDITO->texto(1, 0), QStringLiteral("11"));
+        QCOMPARE(t->GRIDCREDITO->texto(1, 5), QStringLiteral("1.000,00"));
+        QCOMPARE(t->GridDebito->texto(2, 8), QStringLiteral("202"));
+        QCOMPARE(t->LblCredito->text(), QStringLiteral("1.500,00"));
+        QCOMPARE(t->LBLDEBITO->text(), QStringLiteral("700,00"));
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), QStringLiteral("CLIENTE"));
+        QCOMPARE(t->LBLESPECIE->text(), QStringLiteral("REVENDA"));
+
+        clicarLinha(t->GridDebito, 1);
+        clicarLinha(t->GridDebito, 2);
+        QCOMPARE(t->LblPagar->text(), QStringLiteral("700,00"));
+        QCOMPARE(t->LblVlAcerto->text(), QStringLiteral("700,00"));
+        QCOMPARE(t->LBLPOSICAO->text(), QStringLiteral("PAGAR"));
+        clicarLinha(t->GRIDCREDITO, 1);
+        QCOMPARE(t->LblReceber->text(), QStringLiteral("1.000,00"));
+        QCOMPARE(t->LblVlAcerto->text(), QStringLiteral("300,00"));
+        QCOMPARE(t->LBLPOSICAO->text(), QStringLiteral("RECEBER"));
+        QVERIFY(visivel(t->BTACERTAR));
+        QCOMPARE(t->GRIDCREDITO->texto(1, 6), QStringLiteral("SIM"));
+        // A second click takes the tick back.
+        clicarLinha(t->GRIDCREDITO, 1);
+        QCOMPARE(t->GRIDCREDITO->texto(1, 6), QString());
+        QCOMPARE(t->LblReceber->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLPOSICAO->text(), QStringLiteral("PAGAR"));
+        clicarLinha(t->GridDebito, 1);
+        clicarLinha(t->GridDebito, 2);
+        QCOMPARE(t->LblVlAcerto->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLPOSICAO->text(), QStringLiteral("OK"));
+        QVERIFY(!visivel(t->BTACERTAR));
+        // Nothing ticked is nothing to conclude.
+        t->BtConcluir->click();
+        QCOMPARE(mensagens(), QStringList{QStringLiteral("FAVOR SELECIONAR UM ITEM PARA O ACERTO")});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ACERTO"));
+        QVERIFY(autorizador_.perfis.isEmpty());
+    }
+
+    // A party without open items, and one the register no longer holds.
+    void parteSemItensOuFora()
+    {
+        auto t = acertar(QStringLiteral("PARTE SEM ITENS"));
+        QCOMPARE(mensagens(), QStringList{QStringLiteral("NÃO HA ACERTOS DISPONIVEIS")});
+        QVERIFY(!t->parte);
+        QCOMPARE(t->CMBRAZAOSOCIAL->currentIndex(), -1);
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 0);
+
+        servicos().limpar();
+        rodar(QStringLiteral("UPDATE FIN_AF_CADACERTO SET SIT_AF = 'X' WHERE CAF = 1"));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+        QCOMPARE(mensagens(), QStringList{QStringLiteral("NÃO HA DADOS NA TABELA FIN_AF_CADACERTO,FAVOR CADASTRAR")});
+        QVERIFY(!t->parte);
+        QCOMPARE(t->CMBRAZAOSOCIAL->currentIndex(), -1);
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 0);
+    }
+
+    // A refused cashier leaves the settlement where it was.
+    void caixaRecusado()
+    {
+        autorizador_.concede = false;
+        auto t = acertar();
+        concluir(t.get(), {1}, {1});
+        QCOMPARE(autorizador_.perfis, QStringList{QStringLiteral("CAIXA")});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ACERTO"));
+        QVERIFY(!visivel(t->BtDINHEIRO));
+        QVERIFY(t->GRIDCREDITO->isEnabled());
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_ACERTO")), QStringLiteral("0"));
+    }
+
+    // Received in cash with change: the payment row and the save, then the screen starts over.
+    void recebimentoEmDinheiro()
+    {
+        auto t = acertar();
+        concluir(t.get(), {1}, {1});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONCLUIR"));
+        QCOMPARE(t->LBLCAIXA->text(), QStringLiteral("CX1"));
+        QCOMPARE(t->LBLNROP->text(), QStringLiteral("7"));
+        QCOMPARE(t->LBLOPERADOR->text(), QStringLiteral("OPERADOR UM"));
+        QCOMPARE(t->LblNrAcerto->text(), QStringLiteral("NOVO"));
+        QVERIFY(visivel(t->BtDINHEIRO));
+        QVERIFY(!t->BTMOEDA->isEnabled());
+        QCOMPARE(t->BTCREDITOCC->text(), QStringLiteral("Credito C.Corrente"));
+
+        t->BtDINHEIRO->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->CMBOPERACAOFI->currentText(), QStringLiteral("DINHEIRO"));
+        QVERIFY(!t->CMBOPERACAOFI->isEnabled());
+        QCOMPARE(t->LBLSALDO->text(), QStringLiteral("700,00"));
+        QCOMPARE(t->MSKDATAPAGO->text(), QStringLiteral("20/03/2024"));
+        QVERIFY(visivel(t->BTINCLUIR));
+        QVERIFY(!visivel(t->BtDINHEIRO));
+        digitar(t->TXTVALOR, QStringLiteral("800"));
+        QCOMPARE(t->LblTroco->text(), QStringLiteral("100,00"));
+        digitar(t->TxtTroco, QStringLiteral("100"));
+        QCOMPARE(t->TxtTroco->text(), QStringLiteral("100,00"));
+        QCOMPARE(t->LBLVLPAGO->text(), QStringLiteral("700,00"));
+        t->BTINCLUIR->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QVERIFY(visivel(t->GRIDDADOS));
+        QCOMPARE(t->GRIDDADOS->colunas(), 37);
+        QCOMPARE(t->GRIDDADOS->texto(1, 5), QStringLiteral("DINHEIRO"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), QStringLiteral("700,00"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 13), QStringLiteral("CX1"));
+        QCOMPARE(t->LBLSALDO->text(), QStringLiteral("0,00"));
+        QVERIFY(visivel(t->BtSalvar));
+
+        t->BtSalvar->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CAF, VALOR_ACERTO, DT_AF) FROM FIN_ACERTO")),
+                 QStringLiteral("1|700.00|2024-03-20"));
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(NR_PDCIA ORDER BY NR_PDCIA) FROM FIN_AF_PDCIA "
+                                      "WHERE SIT_TITULO = 'F'")),
+                 QStringLiteral("11,21"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SALDO_ATUAL, DINHEIRO) FROM FIN_CTACXA_SALDO")),
+                 QStringLiteral("800.00|800.00"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA WHERE NR_PDCIA > 22")), QStringLiteral("0"));
+    }
+
+    // The payment's checks, in their order, each with its message and the box to mend.
+    void consiste_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("metodo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("troco");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("sem valor") << false << "BtDINHEIRO" << "" << "" << "FAVOR INFORMAR O VALOR !" << "TXTVALOR";
+        QTest::newRow("zero") << false << "BtDINHEIRO" << "0" << "" << "FAVOR INFORMAR O VALOR !" << "TXTVALOR";
+        QTest::newRow("troco maior que o valor")
+            << false << "BtDINHEIRO" << "50" << "60" << "FAVOR INFORMAR O VALOR !" << "TXTVALOR";
+        QTest::newRow("cheque sem conta") << true << "BtCHEQUE" << "200" << ""
+                                          << "FAVOR INFORMAR A CONTA CORRENTE !" << "CMBCONTA";
+        QTest::newRow("debito em conta sem conta") << true << "BTCREDITOCC" << "200" << ""
+                                                   << "FAVOR INFORMAR A CONTA CORRENTE !" << "CMBCONTA";
+        QTest::newRow("cartao sem administradora") << false << "BTCDEBITO" << "200" << ""
+                                                   << "FAVOR INFORMAR A ADMINISTRADORA !" << "CMBADM";
+        QTest::newRow("outros sem operacao") << false << "BTOUTROS" << "200" << ""
+                                             << "FAVOR INFORMAR A OPERAÇÃO !" << "CMBOPERACAOFI";
+    }
+
+    void consiste()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, metodo);
+        QFETCH(QString, valor);
+        QFETCH(QString, troco);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        auto t = acertar();
+        if (pagar)
+            concluir(t.get(), {}, {1});
+        else
+            concluir(t.get(), {1}, {1});
+        t->findChild<QPushButton *>(metodo)->click();
+        if (!valor.isEmpty())
+            digitar(t->TXTVALOR, valor);
+        if (!troco.isEmpty())
+            digitar(t->TxtTroco, troco);
+        servicos().limpar();
+        t->BTINCLUIR->click();
+        QCOMPARE(mensagens(), QStringList{mensagem});
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+        QCOMPARE(t->GRIDDADOS->colunas() == 37 ? t->GRIDDADOS->linhasDados() : 0, 0);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+    }
+
+    // Paying with another holder's cheque from the safe: the safe's cheques only, the
+    // chosen one's value paid, the rest left pending, the cheque gone from the safe.
+    void chequeDoCofre()
+    {
+        auto t = acertar();
+        concluir(t.get(), {}, {2});
+        QCOMPARE(t->LBLPOSICAO->text(), QStringLiteral("PAGAR"));
+        QCOMPARE(t->BTCREDITOCC->text(), QStringLiteral("Debito C.Corrente"));
+        t->BtCHEQUE->click();
+        QCOMPARE(t->CMBOPERACAOFI->count(), 2);
+        QVERIFY(visivel(t->FRACONTACORRENTE));
+        escolher(t->CMBOPERACAOFI, QStringLiteral("CHEQUE TERCEIRO"));
+        QCOMPARE(t->OPERACAO_ITEM, QStringLiteral("CHEQUE TERCEIRO"));
+        QVERIFY(visivel(t->GRIDCHEQUE));
+        QVERIFY(!visivel(t->FRACONTACORRENTE));
+        QCOMPARE(t->GRIDCHEQUE->linhasDados(), 1);
+        QCOMPARE(t->GRIDCHEQUE->texto(1, 6), QStringLiteral("850101"));
+        QCOMPARE(t->GRIDCHEQUE->texto(1, 18), QStringLiteral("FISICA"));
+        clicarLinha(t->GRIDCHEQUE, 1);
+        QCOMPARE(t->LBLVLPAGO->text(), QStringLiteral("250,00"));
+        QCOMPARE(t->TXTVALOR->text(), QStringLiteral("150,00"));
+        QCOMPARE(t->Label13->text(), QStringLiteral("Valor em Aberto:"));
+        QCOMPARE(t->LBLNRCHEQUE->text(), QStringLiteral("850101"));
+        QCOMPARE(t->CMBCONTA->currentText(), QStringLiteral("4410"));
+        t->BTINCLUIR->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(t->GRIDDADOS->texto(1, 19), QStringLiteral("850101"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 28), QStringLiteral("MARIA TERCEIRA"));
+        QVERIFY(visivel(t->BtSalvar));
+        t->BtSalvar->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SIT_REG, CONTA_DESTINO) FROM COFRE WHERE NR_COFRE = 31")),
+                 QStringLiteral("F|ACERTO"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', TPAF, VALOR_PENDENCIA) FROM FIN_AF_PDCIA WHERE NR_PDCIA = 23")),
+                 QStringLiteral("DEBITO|150.00"));
+    }
+
+    // A received cheque is captured once, when the change box is left, with the amount handed over.
+    void chequeRecebidoAbreUmaVez()
+    {
+        auto t = acertar();
+        concluir(t.get(), {1}, {1});
+        t->BtCHEQUE->click();
+        QCOMPARE(t->CMBOPERACAOFI->count(), 1);
+        digitar(t->TXTVALOR, QStringLiteral("700"));
+        QVERIFY(servicos().navegador.abertas().isEmpty());
+        digitar(t->TxtTroco, QString());
+        digitar(t->TxtTroco, QString());
+        int capturas = 0;
+        for (QDialog *d : servicos().navegador.abertas())
+            if (d && QString::fromLatin1(d->metaObject()->className()) == u"arv::tesouraria::FINANCEIRO_SUBFRMCHEQUE") {
+                ++capturas;
+                QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("TXTVALOR"))->text(), QStringLiteral("700,00"));
+            }
+        QCOMPARE(capturas, 1);
+        // Another amount is another cheque.
+        t->TXTVALOR->setText(QStringLiteral("650"));
+        Q_EMIT t->TXTVALOR->textEdited(t->TXTVALOR->text());
+        digitar(t->TxtTroco, QString());
+        capturas = 0;
+        for (QDialog *d : servicos().navegador.abertas())
+            if (d && QString::fromLatin1(d->metaObject()->className()) == u"arv::tesouraria::FINANCEIRO_SUBFRMCHEQUE")
+                ++capturas;
+        QCOMPARE(capturas, 2);
+    }
+
+    // A card sale in instalments: the counts up to six, who carries them, the account's administrator.
+    void cartaoParcelado()
+    {
+        auto t = acertar();
+        concluir(t.get(), {1}, {1});
+        t->BTCCREDITO->click();
+        QVERIFY(visivel(t->FRACCREDITO));
+        QCOMPARE(t->CMBTIPOCREDITO->currentText(), QStringLiteral("A VISTA"));
+        QCOMPARE(t->CMBPARCELA->count(), 5);
+        QCOMPARE(t->CMBPARCELA->itemText(4), QStringLiteral("6"));
+        escolher(t->CMBADM, QStringLiteral("CREDIPAG"));
+        QCOMPARE(t->LBLCONTACARTAO, QStringLiteral("CREDIPAG LOJA"));
+        escolher(t->CMBTIPOCREDITO, QStringLiteral("PARCELADO"));
+        QVERIFY(!visivel(t->TXTAUTORIZA));
+        QVERIFY(visivel(t->CMBPARCELADO));
+        digitar(t->TXTVALOR, QStringLiteral("700"));
+        digitar(t->TxtTroco, QString());
+        t->BTINCLUIR->click();
+        QCOMPARE(mensagens(), QStringList{QStringLiteral("FAVOR INFORMAR POR QUEM SERA PARCELADO ????")});
+        servicos().limpar();
+        escolher(t->CMBPARCELADO, QStringLiteral("LOJA"));
+        t->BTINCLUIR->click();
+        QCOMPARE(mensagens(), QStringList{QStringLiteral("FAVOR INFORMAR O NUMERO DE PARCELA")});
+        servicos().limpar();
+        escolher(t->CMBPARCELA, QStringLiteral("3"));
+        QCOMPARE(t->QTDE_PARCELAS, 3);
+        QVERIFY(visivel(t->TXTAUTORIZA));
+        t->TXTAUTORIZA->setText(QStringLiteral("AUT1"));
+        t->BTINCLUIR->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(t->GRIDDADOS->texto(1, 14), QStringLiteral("CREDIPAG LOJA"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 16), QStringLiteral("AUT1"));
+        t->BtSalvar->click();
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', NR_PAR, vFATURA, VALOR_ADM) ORDER BY NR_PAR) "
+                                      "FROM FIN_CTACCDEBITOCREDITO")),
+                 QStringLiteral("1:233.33:9.10,2:233.33:9.10,3:233.34:9.10"));
+    }
+
+    // Settlements of the party, their items, and the open items of every party.
+    void consultas()
+    {
+        QVERIFY(lancamentos::acerto::gravarAcerto(
+                    pedido(lancamentos::acerto::Posicao::Receber, {11}, {21}, "700,00",
+                           item(QStringLiteral("DINHEIRO"), "700,00")),
+                    sessao())
+                    .gravado);
+        auto t = abrir();
+        escolher(t->CMBSEL, QStringLiteral("CONSULTAR ACERTOS"));
+        escolher(t->CMBOPCAO, QStringLiteral("CONSULTAR"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONSULTAR"));
+        QCOMPARE(t->CMBSEL->count(), 4);
+        escolher(t->CMBSEL, QStringLiteral("ACERTOS"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONSULTAR"));
+        QVERIFY(visivel(t->CMBCONSULTA));
+        escolher(t->CMBCONSULTA, QStringLiteral("TODOS"));
+        QVERIFY(visivel(t->FRARAZAOSOCIAL));
+        escolher(t->CMBRAZAOSOCIAL, QStringLiteral("CLIENTE UM LTDA"));
+        QVERIFY(visivel(t->GRIDCREDITO));
+        QVERIFY(!visivel(t->GRIDDADOS));
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 1);
+        QCOMPARE(t->GRIDCREDITO->texto(1, 1), QStringLiteral("CLIENTE UM LTDA"));
+        QCOMPARE(t->GRIDCREDITO->texto(1, 2), QStringLiteral("700,00"));
+        clicarLinha(t->GRIDCREDITO, 1);
+        QVERIFY(visivel(t->GridDebito));
+        QCOMPARE(t->GridDebito->linhasDados(), 1);
+        QCOMPARE(t->GridDebito->texto(1, 8), QStringLiteral("DINHEIRO"));
+        QCOMPARE(t->LblCredito->text(), QStringLiteral("700,00"));
+        // A settlement's row is no item to tick.
+        QCOMPARE(t->GRIDCREDITO->texto(1, 6), QStringLiteral("REAL"));
+
+        escolher(t->CMBSEL, QStringLiteral("DEBITOS"));
+        escolher(t->CMBCONSULTA, QStringLiteral("GERAL"));
+        QVERIFY(visivel(t->GRIDDADOS));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), QStringLiteral("22"));
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), QStringLiteral("CLIENTE UM LTDA"));
+        QVERIFY(visivel(t->FRATOTAL1));
+        QCOMPARE(t->LBLITG1->text(), QStringLiteral("1"));
+        QCOMPARE(t->LBLTOTALDEBITO1->text(), QStringLiteral("400,00"));
+
+        escolher(t->CMBCONSULTA, QStringLiteral("PENDENCIA"));
+        t->TXTNR_PDCIA->setText(QStringLiteral("99"));
+        QTest::keyClick(t->TXTNR_PDCIA, Qt::Key_Return);
+        QCOMPARE(mensagens(), QStringList{QStringLiteral("NÃO FOI LOCALIZADO NO ARQUIVO")});
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmAcerto)
+#include "tst_financeiro_frmacerto.moc"
