@@ -14,6 +14,7 @@
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
 #include "finance/registrations/financeiro_subfrmcartao.h"
 #include "finance/postings/financeiro_frmajuste_financeiro.h"
+#include "finance/postings/abertura_paineis.h"
 #include "finance/postings/financeiro_frmacerto.h"
 #include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
 #include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
@@ -68,6 +69,17 @@ template <typename T> std::unique_ptr<QWidget> iniciada(std::unique_ptr<T> t)
 {
     t->iniciar();
     return t;
+}
+
+// A screen known by its opener only: the one the opener put on the navigator.
+std::unique_ptr<QWidget> pelaAbertura(const std::function<void()> &abrir)
+{
+    abrir();
+    auto *t = teste::Servicos::atual().navegador.ultima();
+    if (!t)
+        return nullptr;
+    t->setAttribute(Qt::WA_DeleteOnClose, false);
+    return std::unique_ptr<QWidget>(t);
 }
 
 // The card payment screen needs someone to hand the payment to.
@@ -218,6 +230,36 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) {
              return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMACERTO>(s, QStringLiteral("REAL")));
          }},
+        {QStringLiteral("CONTROLE RECEITA"),
+         [](const db::Sessao &s) {
+             return pelaAbertura([&s] {
+                 lancamentos::abrirFinanceiroFrmCtrleRecdesp(s, QStringLiteral("REAL"), QStringLiteral("CTRLE RECEITA"),
+                                                             nullptr);
+             });
+         }},
+        {QStringLiteral("OPERACAO FINANCEIRA"),
+         [](const db::Sessao &s) {
+             return pelaAbertura(
+                 [&s] { lancamentos::abrirFinanceiroFrmOperacaoFinanceira(s, QStringLiteral("REAL"), nullptr); });
+         }},
+        {QStringLiteral("PREVISAO DESPESA"),
+         [](const db::Sessao &s) {
+             return pelaAbertura([&s] { lancamentos::abrirFinanceiroFrmPrevisaoPagDespesa(s, nullptr); });
+         }},
+        {QStringLiteral("DIAS"),
+         [](const db::Sessao &s) { return pelaAbertura([&s] { lancamentos::abrirFinanceiroFrmCstaPrazo(s, nullptr); }); }},
+        {QStringLiteral("DETALHE DUPLICATA"),
+         [](const db::Sessao &s) {
+             return pelaAbertura([&s] {
+                 lancamentos::abrirFinanceiroFrmCstaDetalheDuplifat(s, QStringLiteral("DETALHAR DUPLICATA"), nullptr);
+             });
+         }},
+        {QStringLiteral("DETALHE FATURA"),
+         [](const db::Sessao &s) {
+             return pelaAbertura([&s] {
+                 lancamentos::abrirFinanceiroFrmCstaDetalheDuplifat(s, QStringLiteral("DETALHAR FATURA"), nullptr);
+             });
+         }},
         {QStringLiteral("FILIAL"),
          [](const db::Sessao &s) { return std::make_unique<partes::SIS_SUBFRMFILIAL>(s, nullptr); }},
         {QStringLiteral("FORMULARIO"),
@@ -357,6 +399,7 @@ private Q_SLOTS:
         // The new password is refused with its own message past 30 characters, not cut at the box.
         const QStringList recusamComMensagem{QStringLiteral("TXTSENHA_NOVA"), QStringLiteral("TXTCONFIRMA")};
         const std::unique_ptr<QWidget> t = telas().at(tela)(sessao_);
+        QVERIFY2(t, qPrintable(tela));
         QStringList sem;
         for (QLineEdit *l : t->findChildren<QLineEdit *>()) {
             // The masked boxes hold their mask; a list box that only chooses takes no typing.

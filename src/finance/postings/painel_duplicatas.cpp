@@ -276,11 +276,14 @@ void PainelDuplicatas::montar()
         g->addWidget(rotulo("Relatorio .:", "LBLMRELATORIO", rel), 1, 0);
         g->addWidget(CMBRELATORIO, 1, 1);
         CMBRELATORIO->setEditable(true);
+        // A choice that is not stored: room for the longest one offered.
+        CMBRELATORIO->lineEdit()->setMaxLength(15);
         g->addWidget(OPTANALITICO, 2, 0);
         g->addWidget(OPTSINTETICO, 2, 1);
         g->addWidget(rotulo("Grid Sel", "LBLGRIDSEL", rel), 3, 0);
         g->addWidget(CMBGRID, 3, 1);
         CMBGRID->setEditable(true);
+        CMBGRID->lineEdit()->setMaxLength(15);
         auto *doc = nomeado(new QGroupBox(QStringLiteral("Documento Fiscal Proprio"), this), "FRADOC_PROPRIO");
         (new QHBoxLayout(doc))->addWidget(TXTDOCFISCAL);
         lado->addWidget(rel);
