@@ -348,15 +348,16 @@ Verificacao CONSISTIR_EXCLUSAO_CEP(qint32 idCep)
     // Every table that keeps an address, whichever module owns it; the postal
     // register and its own model tables are not users of a code.
     const db::Resultado tabelas = con.consultar(
-        QStringLiteral("SELECT TABLE_NAME, "
-                       "  (SELECT COUNT(*) FROM information_schema.COLUMNS R WHERE R.TABLE_SCHEMA = K.TABLE_SCHEMA "
-                       "     AND R.TABLE_NAME = K.TABLE_NAME AND R.COLUMN_NAME = ?) AS TEM_RAZAO "
-                       "FROM information_schema.COLUMNS K "
-                       "WHERE K.TABLE_SCHEMA = DATABASE() AND K.COLUMN_NAME = ? "
-                       "  AND LOWER(K.TABLE_NAME) NOT IN (?, ?, ?, ?) "
-                       "ORDER BY K.TABLE_NAME"),
-        {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("IDcep"), QStringLiteral("ztr_cep"),
-         QStringLiteral("ztr_cep_gduser"), QStringLiteral("ztr_cep_faixanr"), QStringLiteral("ztr_cep_lado")});
+        // One pass over the catalogue: a correlated lookup per table took seconds on a large schema.
+        QStringLiteral("SELECT TABLE_NAME, MAX(COLUMN_NAME = ?) AS TEM_RAZAO "
+                       "FROM information_schema.COLUMNS "
+                       "WHERE TABLE_SCHEMA = DATABASE() AND COLUMN_NAME IN (?, ?) "
+                       "  AND LOWER(TABLE_NAME) NOT IN (?, ?, ?, ?) "
+                       "GROUP BY TABLE_NAME HAVING MAX(COLUMN_NAME = ?) = 1 "
+                       "ORDER BY TABLE_NAME"),
+        {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("IDcep"), QStringLiteral("RAZAO_SOCIAL"),
+         QStringLiteral("ztr_cep"), QStringLiteral("ztr_cep_gduser"), QStringLiteral("ztr_cep_faixanr"),
+         QStringLiteral("ztr_cep_lado"), QStringLiteral("IDcep")});
     for (const db::Linha &t : tabelas) {
         const QString tabela = db::exigirIdentificador(t.texto(u"TABLE_NAME"));
         const bool temRazao = t.inteiro(u"TEM_RAZAO") > 0;
