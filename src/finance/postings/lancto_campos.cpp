@@ -399,7 +399,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::aplicarRegrasTeclas()
             ui::filtros::maiusculas(e);
     // Lists that are chosen from, never typed into.
     for (QComboBox *c : {CMBMODELO_PAGTO, CMBNOME_CONTA, CMBMODELO_NFFATURA, CMBFILTRO, CMBDATA, CMBANO, CMBPB,
-                         CMBOPCAO_PESQUISA, CMBGRID, CMBORDENAR_LOTE})
+                         CMBOPCAO_PESQUISA, CMBGRID, CMBORDENAR_LOTE, CMBJUSTIFICATIVA})
         instalarRegraTecla(c, [](QKeyEvent *k) { return codigoTecla(k) != 0 && codigoTecla(k) != 8; });
 }
 

@@ -19,10 +19,12 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
+#include "finance/postings/estorno.h"
 #include "finance/postings/lote_boleto.h"
 #include "finance/postings/regras_tela.h"
 #include "parties/pesquisa_partes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -161,7 +163,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LIMPAR_CAMPOS()
                        &LBLIDtRECDESP, &LBLIDtRS, &LBLMATRIZ, &LBLMDF, &LBLmDFat, &LBLnAEF, &LBLAAMM, &LBLnBAIXA,
                        &LBLnDepositoSaque, &LBLnPagCp, &LBLNR_DUPLICATA, &LBLNR_FATURA, &LBLNR_OPCX, &LBLNR_PAR,
                        &LBLOPFI, &LBLpOPFI, &LBLSPS_NEW, &LBLtOpfi, &LBLTPAR, &LBLVALOR, &LBLVALOR_MOEDA,
-                       &OPERACAO_ESCOLHIDA, &RAZAO_SOCIAL_BOLETO})
+                       &OPERACAO_ESCOLHIDA, &RAZAO_SOCIAL_BOLETO, &LBLCES})
         s->clear();
     nIDmDF = 0;
     nQTDE_BOLETOS = 0;
@@ -211,6 +213,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LIMPAR_CAMPOS()
     FRAMOSTRARRS->hide();
     FRARAZAOSOCIAL->show();
     CMBMODELO_PAGTO->setEnabled(true);
+    // A reversal is consented to afresh for each document shown.
+    CHKESTORNO->setChecked(false);
+    LBLTIPODEESTORNO->clear();
 }
 
 // ---- buttons ----------------------------------------------------------------------------------
@@ -435,6 +440,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteSel()
     if (regraEstorno(codigo, pse)) {
         TABGERAL->setTabVisible(pagina::ESTORNAR, true);
         FRAESTORNAR->show();
+        // What the button reverses, named as the user looked it up.
+        LBLTIPODEESTORNO->setText(CMBSEL->currentText() + QStringLiteral(" - ") + LBLMSELECAO->text()
+                                  + QStringLiteral(" ") + (pse == passoEstorno::FATURA ? LBLNR_FATURA : TXTNR_DESPREC->text()));
+        CHKESTORNO->setChecked(false);
     }
     if (QString::compare(LBLTPAR, QStringLiteral("1")) > 0)
         FRAOPFI_PARCELA->show();
@@ -464,6 +473,16 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_COMBO()
         ui::mostrarAviso(tipos.aviso, this);
     };
 
+    if (p == palavra::SEL) {
+        // The reasons offered for the step that reverses; one is chosen for each reversal.
+        CMBJUSTIFICATIVA->clear();
+        LBLCES.clear();
+        if (PSE)
+            ui::PREENCHER_COMBO_FILTRO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
+                                       QStringLiteral("PSE"), QString::number(*PSE));
+        CMBJUSTIFICATIVA->setCurrentIndex(-1);
+        return;
+    }
     if (p == palavra::LANCAR_BOLETO || p == palavra::LANCAR_RECEITA) {
         modeloPagamento();
         if (l == LadoLancamento::Receita)
@@ -646,6 +665,18 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE()
     }
     if (p == palavra::AT_PAGTO)
         return consistirLote();
+    if (p == palavra::ESTORNAR) {
+        // The reversal register keeps why and by whom: both are asked for.
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBJUSTIFICATIVA, *rotuloCodigo(LBLCES),
+                                                 QStringLiteral("Motivo do Estorno")))
+            return ui::Inconsistencia::jaMostrada(CMBJUSTIFICATIVA);
+        // Blanks alone justify nothing.
+        const QLineEdit justificativa(TXTJUSTIFICATIVA->text().trimmed());
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(justificativa, justificativa,
+                                                 QStringLiteral("Justificativa do Estorno")))
+            return ui::Inconsistencia::jaMostrada(TXTJUSTIFICATIVA);
+        return std::nullopt;
+    }
     if (p == palavra::CONFIRMAR) {
         if (OPTPAGARAGORA->isChecked()) {
             if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvDADO, QStringLiteral("Valor Dado")))
@@ -784,9 +815,13 @@ bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::exibirLancamentoGravado(LadoLancamento l
     LBLMLACTO->setText(textoLado(l));
     LBLMSELECAO->setText(opcao);
     TXTNUMERO->setText(numero);
+    const QString antes = LBLPROCESSO;
     LBLPROCESSO = palavra::SEL.toString();
-    if (!consistir())
+    if (!consistir()) {
+        // The screen stays where it was, the search ready for another number.
+        LBLPROCESSO = antes;
         return false;
+    }
     INICIAR_TELA();
     return true;
 }
