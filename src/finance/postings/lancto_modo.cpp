@@ -828,14 +828,22 @@ bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::exibirLancamentoGravado(LadoLancamento l
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
 {
-    if (lado() != LadoLancamento::Receita)
+    const LadoLancamento l = lado();
+    if (l == LadoLancamento::Nenhum)
         return;
     const QString opcao = LBLMSELECAO->text();
     const BuscaGravada busca = opcao == u"NR.RECEITA" ? BuscaGravada::NrReceita
         : opcao == u"NR.FATURA"                       ? BuscaGravada::NrFatura
+        : opcao == u"NR.DESPESA"                      ? BuscaGravada::NrDespesa
+        : opcao == u"NR.DUPLICATA"                    ? BuscaGravada::NrDuplicata
                                                       : BuscaGravada::Outra;
-    const QString chave = busca == BuscaGravada::NrFatura ? LBLNR_FATURA : TXTNR_DESPREC->text();
-    const std::optional<db::Linha> linha = receitaGravada(busca, db::chaveNumerica(chave).value_or(0));
+    const QString chave = busca == BuscaGravada::NrFatura      ? LBLNR_FATURA
+        : busca == BuscaGravada::NrDuplicata                   ? LBLNR_DUPLICATA
+                                                               : TXTNR_DESPREC->text();
+    const qint64 numero = db::chaveNumerica(chave).value_or(0);
+    // A payable is shown in the same fields as a receivable.
+    const std::optional<db::Linha> linha =
+        l == LadoLancamento::Receita ? receitaGravada(busca, numero) : despesaGravada(busca, numero);
     if (!linha)
         return;
     const db::Linha &r = *linha;
@@ -852,6 +860,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
     auto rotulo = [](QLabel *l) { return [l](const QString &t) { l->setText(t); }; };
     auto emTexto = [](QString &s) { return [&s](const QString &t) { s = t; }; };
 
+    LBLMTIPO_RECDESP->setText(l == LadoLancamento::Despesa ? QStringLiteral("TIPO DE DESPESA")
+                                                           : QStringLiteral("TIPO DE RECEITA"));
     LBLnLDespREC->setText(r.texto(u"nLrec"));
     if (r.nulo(u"CUS")) {
         LBLFC_DT_HR_EM->clear();
@@ -870,8 +880,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
     LBLnAEF = r.texto(u"nAEF");
     MSKDT_DESPREC->setText(r.nulo(u"DT_LCTO") ? kMascaraData : texto::FORMATAR_DATA_INVERTIDA(r.texto(u"DT_LCTO")));
     par(u"CCSP", u"NOME_CCSP", emTexto(LBLcCSP), combo(CMBCCSP));
-    par(u"CAR", u"NOME_ARRECADACAO", rotulo(LBLCAR), rotulo(LBLNOME_ARRECADACAO));
-    par(u"cCR", u"NOME_RECCOD", rotulo(LBLcCR), rotulo(LBLNOME_RECCOD));
+    if (l == LadoLancamento::Receita) {
+        par(u"CAR", u"NOME_ARRECADACAO", rotulo(LBLCAR), rotulo(LBLNOME_ARRECADACAO));
+        par(u"cCR", u"NOME_RECCOD", rotulo(LBLcCR), rotulo(LBLNOME_RECCOD));
+    }
     TXTDOCUMENTO->setText(r.texto(u"DOCUMENTO"));
     LBLCTRL = r.texto(u"CTRLE");
     LBLNRCTRL->setText(r.texto(u"NR_CTRLE"));

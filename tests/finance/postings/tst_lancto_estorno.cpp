@@ -9,6 +9,9 @@
 #include "finance/postings/antigo.h"
 #include "finance/postings/cadeia_baixa.h"
 #include "finance/postings/estorno.h"
+#include "finance/postings/motor.h"
+
+#include "core/text/datas.h"
 
 #include <QCheckBox>
 
@@ -318,6 +321,35 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->currentIndex(), 6);
         QVERIFY(!t->TABGERAL->isTabVisible(4));
         QVERIFY(!Servicos::atual().encerramento.encerrada());
+    }
+
+    // A payable looked up by its bill shows as it was entered; its side has no
+    // reversal on this screen, so no reversal page.
+    void despesaProcuradaAparece()
+    {
+        Lancamento l = tl::despesa("300,00", 3);
+        l.IDtRS = 3;
+        l.CRS = 1601;
+        l.vencimento = QDate(2024, 3, 20);
+        const Conclusao c = lancamentos::concluir(l, tl::sessao());
+        QVERIFY(c.gravada);
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR DUPLICATA"));
+        digitar(t->TXTNUMERO, QString::number(c.titulos[1].numero));
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLNR_DUPLICATA, QString::number(c.titulos[1].numero));
+        QCOMPARE(abasVisiveis(*t), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                                QStringLiteral("5")}));
+        QCOMPARE(t->LBLRAZAO_SOCIAL_SEL->text(), QStringLiteral("MARIA APARECIDA SOUZA"));
+        QCOMPARE(t->LBLMTIPO_RECDESP->text(), QStringLiteral("TIPO DE DESPESA"));
+        QCOMPARE(t->TXTvValor->text(), QStringLiteral("300,00"));
+        QCOMPARE(t->TXTDOCUMENTO->text(), QStringLiteral("NF 123"));
+        QCOMPARE(t->LBLTPAR, QStringLiteral("3"));
+        QVERIFY(t->FRAOPFI_PARCELA->isVisibleTo(t->TABGERAL->widget(5)));
+        QCOMPARE(t->MSKDT_VCTO->text(), texto::FORMATAR_DATA(c.titulos[1].vencimento));
+        QVERIFY(!t->BTESTORNAR->isVisible());
     }
 
     // Between the look-up and the reversal another workstation reverses the
