@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -1004,8 +1005,11 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         if (prc() != b::prc::Duplicata && prc() != b::prc::Boleto && mQTDE_RECEITA > 0)
             mostrarAba(Receita, true);
         mostrarAba(Resultado, true);
-        if (m == modo::VOLTARITEM && prc() != b::prc::Manutencao)
-            CARREGAR_GRIDPDCIA();
+        // The open-title list shows what was just marked or taken out (green, or red
+        // again) with its payment, so a row picked again offers "Retirar" or "Marcar" rightly.
+        if (prc() != b::prc::Manutencao
+            && (m == modo::VOLTARITEM || ((m == modo::AD_ITEM || m == modo::RETBAIXA) && mQTDE_PESQUISA > 0)))
+            recarregarTitulosAbertos();
         frente = mQTDE_PESQUISA > 1 ? Resultado : Pesquisa;
     }
     if (frente >= 0)
@@ -1309,6 +1313,17 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTPESQUISAR_Click()
 {
     if (consistir())
         CARREGAR_GRIDPDCIA();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::recarregarTitulosAbertos()
+{
+    // The user goes on down the list from where he was.
+    const int rolagem = GRIDDADOS->verticalScrollBar()->value();
+    const int linha = GRIDDADOS->linhaAtual();
+    CARREGAR_GRIDPDCIA();
+    if (linha > 0 && linha < GRIDDADOS->linhas())
+        GRIDDADOS->definirLinhaAtual(linha);
+    GRIDDADOS->verticalScrollBar()->setValue(rolagem);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()
