@@ -35,6 +35,10 @@ const std::vector<RegraFilial> &regrasFilial()
         {QStringLiteral("Prev Pag -RECEITA"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("CADASTRO TABVALCTRATO"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("DETALHE DOC FISCAL"), true, DevolucaoFilial::Padrao, true},
+        // The payables panels and the detail query filter by the branch or group chosen.
+        {QStringLiteral("CTRL OPFI"), true, DevolucaoFilial::Padrao, true},
+        {QStringLiteral("Prev Pag -DESPESA"), true, DevolucaoFilial::Padrao, true},
+        {QStringLiteral("DETALHAR_DUPLIFAT"), true, DevolucaoFilial::Padrao, true},
     };
     return regras;
 }

@@ -1,6 +1,7 @@
 #include "session/financeiro_frmformulario.h"
 
 #include "core/db/log_acesso.h"
+#include "finance/postings/abertura_paineis.h"
 #include "finance/postings/financeiro_frmprevisaopag_receita.h"
 #include "session/sis_frmatualiza_senha.h"
 
@@ -47,6 +48,19 @@ const char16_t DICA_PREVISAO[] =
     u"Prev Pag -Previsão de Pagamento -Permite enviar Relatorios de faturas a Vencer e confirmar as datas de pagamento "
     u"no sistema financeiro do FORNECEDOR ajustar com o sistema arventis";
 
+void abrirPrevisaoDespesa(const db::Sessao &sessao, const QString &, QWidget *pai)
+{
+    lancamentos::abrirFinanceiroFrmPrevisaoPagDespesa(sessao, pai);
+}
+void abrirDias(const db::Sessao &sessao, const QString &, QWidget *pai)
+{
+    lancamentos::abrirFinanceiroFrmCstaPrazo(sessao, pai);
+}
+void abrirDetalhe(const db::Sessao &sessao, const QString &contexto, QWidget *pai)
+{
+    lancamentos::abrirFinanceiroFrmCstaDetalheDuplifat(sessao, contexto, pai);
+}
+
 // The panel's buttons: place, tag, hand-over and screen. The eight that led to
 // screens outside this program (calculator, the older payables entries) stay
 // disabled, as do those whose screens come with later work.
@@ -67,23 +81,23 @@ const BotaoPainel BOTOES[] = {
     {u"BTPREVPAG_RECEITA", u"Prev Pag -RECEITA", 1, 2, 24, u"", DICA_PREVISAO, QStyle::SP_FileDialogDetailedView,
      E::AbreTela, abrirPrevisaoReceita},
     {u"BTDETALHAR_FATURA", u"Detalhar Fatura", 1, 3, 15, u"DETALHAR FATURA", nullptr,
-     QStyle::SP_FileDialogContentsView, E::AbreTela, nullptr},
+     QStyle::SP_FileDialogContentsView, E::AbreTela, abrirDetalhe},
     {u"BTNOTAFISCAL", u"&Detalhe Documento Fiscal", 1, 4, 7, u"", nullptr, QStyle::SP_FileDialogInfoView,
      E::AbreTela, nullptr},
     {u"BTCTRLE_DESPESA", u"Ctrle Despesa", 2, 0, 19, u"", nullptr, QStyle::SP_ArrowUp, E::AbreTela, nullptr},
     {u"BTBAIXAR_DUPLICATA", u"Baixar Duplicata", 2, 1, 10, u"", nullptr, QStyle::SP_DialogApplyButton, E::AbreTela,
      nullptr},
     {u"BTPREVPAG_DESPESA", u"Prev Pag -DESPESA", 2, 2, 23, u"", DICA_PREVISAO, QStyle::SP_FileDialogDetailedView,
-     E::AbreTela, nullptr},
+     E::AbreTela, abrirPrevisaoDespesa},
     {u"BTDETALHAR", u"Detalhar Duplicata", 2, 3, 16, u"DETALHAR DUPLICATA", nullptr,
-     QStyle::SP_FileDialogContentsView, E::AbreTela, nullptr},
+     QStyle::SP_FileDialogContentsView, E::AbreTela, abrirDetalhe},
     {u"BTCALCULADORA", u"Calculadora", 2, 4, 8, u"RELATORIO RECEITA", nullptr, QStyle::SP_ComputerIcon, E::AbreTela,
      nullptr},
     {u"BTATUALIZAR_SHA", u"&ATUALIZAR SENHA", 3, 0, 4, u"", nullptr, QStyle::SP_DialogResetButton,
      E::FechaSessaoEAbre, abrirSisFrmAtualizaSenha},
     {u"BTCONTABIL", u"Despesas DF", 3, 1, 13, u"", nullptr, QStyle::SP_FileIcon, E::AbreTela, nullptr},
     {u"BTPAGAR", u"Pagar Despesas", 3, 2, 23, u"", nullptr, QStyle::SP_DialogYesButton, E::AbreTela, nullptr},
-    {u"BTDIAS", u"DIAS", 3, 3, 3, u"", nullptr, QStyle::SP_BrowserReload, E::AbreTela, nullptr},
+    {u"BTDIAS", u"DIAS", 3, 3, 3, u"", nullptr, QStyle::SP_BrowserReload, E::AbreTela, abrirDias},
     {u"BTSAIR", u"SAIR", 3, 4, 5, u"", nullptr, QStyle::SP_DialogCloseButton, E::SoEsconde, nullptr},
 };
 

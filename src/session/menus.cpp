@@ -4,6 +4,7 @@
 #include "core/ui/navegador.h"
 #include "finance/postings/abertura_baixa.h"
 #include "finance/postings/abertura_lancamento.h"
+#include "finance/postings/abertura_paineis.h"
 #include "finance/postings/financeiro_frmacerto.h"
 #include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
 #include "finance/registrations/financeiro_frmcadastro_adm.h"
@@ -69,6 +70,15 @@ struct Entrada {
 void abrirBaixa(EstadoMenus &e, const QString &contexto)
 {
     lancamentos::abrirBaixaConciliacao(e.sessao(), e.ambiente.moedaPadrao, contexto, e.ambiente.janela);
+}
+
+void abrirControle(EstadoMenus &e, const QString &contexto)
+{
+    lancamentos::abrirFinanceiroFrmCtrleRecdesp(e.sessao(), e.ambiente.moedaPadrao, contexto, e.ambiente.janela);
+}
+void abrirOperacaoFinanceira(EstadoMenus &e, const QString &)
+{
+    lancamentos::abrirFinanceiroFrmOperacaoFinanceira(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
 }
 
 void abrirMoeda(EstadoMenus &e, const QString &)
@@ -167,10 +177,10 @@ const Entrada ENTRADAS[] = {
     {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", abrirBaixa},
     // The account settlement of a registered party's credits and debits.
     {u"MNU_ACERTO", u"ACERTO", BARRA, Tipo::Acao, Efeito::Tela, 28, SEM, abrirAcerto},
-    {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", nullptr},
-    {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", nullptr},
+    {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", abrirControle},
+    {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", abrirControle},
     {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", nullptr},
-    {u"MNU_OPFI", u"OPFI", BARRA, Tipo::Acao, Efeito::Tela, 35, SEM, nullptr},
+    {u"MNU_OPFI", u"OPFI", BARRA, Tipo::Acao, Efeito::Tela, 35, SEM, abrirOperacaoFinanceira},
     {u"MNU_CAIXAGERAL", u"CAIXA", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
     {u"MNU_CAIXAINTERNO", u"CAIXA INTERNO", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 21, SEM, abrirCaixaInterno},
     {u"MNU_CAIXACENTRAL", u"CX CENTRAL", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 22, SEM, abrirCaixaCentral},

@@ -12,11 +12,20 @@
 #include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/financeiro_frmcadastro_opfi.h"
 #include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/registrations/financeiro_subfrmcartao.h"
+#include "finance/postings/financeiro_frmajuste_financeiro.h"
+#include "finance/postings/abertura_paineis.h"
 #include "finance/postings/financeiro_frmacerto.h"
 #include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
 #include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
+#include "finance/postings/financeiro_frmprevisaopag_receita.h"
 #include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
+#include "finance/treasury/financeiro_frmcaixa_interno.h"
+#include "finance/treasury/financeiro_frmcartao_credito.h"
 #include "finance/treasury/financeiro_frmcheque.h"
+#include "finance/treasury/financeiro_frmctacorrente.h"
+#include "finance/treasury/financeiro_frmcxcentral.h"
+#include "finance/treasury/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/financeiro_subfrmcheque.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "parties/sis_frmcadastro_contato.h"
@@ -32,6 +41,7 @@
 #include "session/sis_frmatualiza_senha.h"
 
 #include "core/db/conexao.h"
+#include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "teste_main.h"
 
@@ -54,6 +64,33 @@ template <typename T> std::unique_ptr<QWidget> comInicio(std::unique_ptr<T> t)
     t->INICIAR_TELA();
     return t;
 }
+
+template <typename T> std::unique_ptr<QWidget> iniciada(std::unique_ptr<T> t)
+{
+    t->iniciar();
+    return t;
+}
+
+// A screen known by its opener only: the one the opener put on the navigator.
+std::unique_ptr<QWidget> pelaAbertura(const std::function<void()> &abrir)
+{
+    abrir();
+    auto *t = teste::Servicos::atual().navegador.ultima();
+    if (!t)
+        return nullptr;
+    t->setAttribute(Qt::WA_DeleteOnClose, false);
+    return std::unique_ptr<QWidget>(t);
+}
+
+// The card payment screen needs someone to hand the payment to.
+class AbridorCartaoVenda final : public cadastros::AbridorCartao {
+public:
+    QString tituloAbridor() const override { return QStringLiteral("VENDA CONSUMIDOR"); }
+    QString operacaoFinanceira() const override { return QStringLiteral("4"); }
+    texto::Dinheiro valorAPagar() const override { return texto::Dinheiro::deReais(10); }
+    void receberPagamentoCartao(const cadastros::PagamentoCartao &) override {}
+    void limparOperacaoFinanceira() override {}
+};
 
 // The screens, each as it opens.
 const std::map<QString, Fabrica> &telas()
@@ -144,6 +181,8 @@ const std::map<QString, Fabrica> &telas()
              t->iniciar();
              return t;
          }},
+        {QStringLiteral("FLUXO CAIXA"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<tesouraria::FINANCEIRO_FRMFLUXOCAIXA>(s)); }},
         {QStringLiteral("CHEQUE RECEBIDO"),
          [](const db::Sessao &s) {
              tesouraria::PedidoCheque p;
@@ -163,9 +202,63 @@ const std::map<QString, Fabrica> &telas()
              return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA>(
                  s, QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA")));
          }},
+        {QStringLiteral("AJUSTE"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMAJUSTE_FINANCEIRO>(
+                 s, QStringLiteral("AJUSTAR DUPLICATA")));
+         }},
+        {QStringLiteral("PREVISAO"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMPREVISAOPAG_RECEITA>(s));
+         }},
+        {QStringLiteral("CONTA CORRENTE"),
+         [](const db::Sessao &s) { return iniciada(std::make_unique<tesouraria::FINANCEIRO_FRMCTACORRENTE>(s)); }},
+        {QStringLiteral("CARTAO CREDITO"),
+         [](const db::Sessao &s) { return iniciada(std::make_unique<tesouraria::FINANCEIRO_FRMCARTAO_CREDITO>(s)); }},
+        {QStringLiteral("CAIXA INTERNO"),
+         [](const db::Sessao &s) { return iniciada(std::make_unique<tesouraria::FINANCEIRO_FRMCAIXA_INTERNO>(s)); }},
+        {QStringLiteral("CAIXA CENTRAL"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<tesouraria::FINANCEIRO_FRMCXCENTRAL>(s)); }},
+        {QStringLiteral("PAGAMENTO CARTAO"),
+         [](const db::Sessao &s) {
+             static AbridorCartaoVenda abridor;
+             return comInicio(std::make_unique<FINANCEIRO_SUBFRMCARTAO>(s, abridor));
+         }},
+        {QStringLiteral("AUTORIZACAO"),
+         [](const db::Sessao &) { return std::make_unique<ui::SIS_FRMAUTORIZACAO>(QStringLiteral("GERENTE")); }},
         {QStringLiteral("ACERTO FINANCEIRO"),
          [](const db::Sessao &s) {
              return comInicio(std::make_unique<lancamentos::FINANCEIRO_FRMACERTO>(s, QStringLiteral("REAL")));
+         }},
+        {QStringLiteral("CONTROLE RECEITA"),
+         [](const db::Sessao &s) {
+             return pelaAbertura([&s] {
+                 lancamentos::abrirFinanceiroFrmCtrleRecdesp(s, QStringLiteral("REAL"), QStringLiteral("CTRLE RECEITA"),
+                                                             nullptr);
+             });
+         }},
+        {QStringLiteral("OPERACAO FINANCEIRA"),
+         [](const db::Sessao &s) {
+             return pelaAbertura(
+                 [&s] { lancamentos::abrirFinanceiroFrmOperacaoFinanceira(s, QStringLiteral("REAL"), nullptr); });
+         }},
+        {QStringLiteral("PREVISAO DESPESA"),
+         [](const db::Sessao &s) {
+             return pelaAbertura([&s] { lancamentos::abrirFinanceiroFrmPrevisaoPagDespesa(s, nullptr); });
+         }},
+        {QStringLiteral("DIAS"),
+         [](const db::Sessao &s) { return pelaAbertura([&s] { lancamentos::abrirFinanceiroFrmCstaPrazo(s, nullptr); }); }},
+        {QStringLiteral("DETALHE DUPLICATA"),
+         [](const db::Sessao &s) {
+             return pelaAbertura([&s] {
+                 lancamentos::abrirFinanceiroFrmCstaDetalheDuplifat(s, QStringLiteral("DETALHAR DUPLICATA"), nullptr);
+             });
+         }},
+        {QStringLiteral("DETALHE FATURA"),
+         [](const db::Sessao &s) {
+             return pelaAbertura([&s] {
+                 lancamentos::abrirFinanceiroFrmCstaDetalheDuplifat(s, QStringLiteral("DETALHAR FATURA"), nullptr);
+             });
          }},
         {QStringLiteral("FILIAL"),
          [](const db::Sessao &s) { return std::make_unique<partes::SIS_SUBFRMFILIAL>(s, nullptr); }},
@@ -255,6 +348,26 @@ private Q_SLOTS:
         linha("SENHA", "TXTSENHA", "SISINI_ACESSO", "ACESSO");
         linha("SENHA", "TXTUSUARIO_NOVO", "SISINI_ACESSO", "USUARIO");
         linha("FONE", "CMBOPERADORA", "ZTR_IDFONE_OPERADORA", "NOME_OPERADORA");
+        linha("CHEQUE RECEBIDO", "TXTAGENCIA", "FIN_OPFI_CHQ_CTA_CADASTRO", "AG_CHQ");
+        linha("CHEQUE RECEBIDO", "TXTCONTA", "FIN_OPFI_CHQ_CTA_CADASTRO", "CC_CHQ");
+        linha("CHEQUE RECEBIDO", "TXTCOMP", "FIN_OPFI_CHQ_CTA_CADASTRO", "NR_COMP");
+        linha("CHEQUE RECEBIDO", "TXTTITULAR", "FIN_OPFI_CHQ_CTA_CADASTRO", "TITULAR_CHQ");
+        linha("CHEQUE RECEBIDO", "TXTRG", "FIN_OPFI_CHQ_CTA_CADASTRO", "RGIE_CHQ");
+        linha("CHEQUE RECEBIDO", "TXTDDD", "FIN_OPFI_CHQ_CTA_CADASTRO", "DDD");
+        linha("CHEQUE RECEBIDO", "TXTENDCLI", "FIN_OPFI_CHQ_CTA_CADASTRO", "END_CLIBALCAO");
+        linha("CHEQUE RECEBIDO", "TXTNRCHEQUE", "FIN_CHQ_CADCHEQUE", "NR_CHQ");
+        linha("AJUSTE", "TXTJUSTIFICATIVA", "FIN_AJUSTE", "JUSTIFICATIVA");
+        linha("PREVISAO", "TXTIR_CLIENTE", "fin_receita_fatura_prevpag", "IR_CLIENTE");
+        linha("CAIXA CENTRAL", "TXTNRCHEQUE", "RELMOVIMENTO", "NR_CHQ");
+        linha("AUTORIZACAO", "TXTUSUARIO", "SISINI_ACESSO", "USUARIO");
+        linha("AUTORIZACAO", "TXTSENHA", "SISINI_ACESSO", "ACESSO");
+        linha("FORNECEDOR FIN", "TXTOBS", "SIS_RS_FORNECEDOR_FIN", "OBS_AFCF");
+        linha("FORNECEDOR FIN", "TXTOBS_NOTIFICA", "SIS_RS_FORNECEDOR_FIN_NOTIFICADO", "OBS_NOTIFICA");
+        linha("FORNECEDOR FIN", "TXTOBS_LIBERAR", "SIS_RS_FORNECEDOR_FIN_NOTIFICADO", "OBS_LIBERAR");
+        linha("ADM CARTAO", "TXTDESCRICAO", "FINZTR_ADM_CARTAO", "ADMINISTRADORA");
+        linha("CARTAO", "TXTCARTAO_CREDITO", "FIN_OPFI_DESPESA_CCREDITO_CADASTRO", "CARTAO_CREDITO");
+        linha("CONTA CARTAO", "TXTCONTA_CARTAO", "FIN_OPFI_RECEITA_CTARC_CADASTRO", "CONTA_CARTAO");
+        linha("CONTA CARTAO", "TXTNR_MAQUINA", "FIN_OPFI_RECEITA_CTARC_CADASTRO", "nr_maquina");
         linha("ACERTO FINANCEIRO", "TXTNRCHEQUE", "FIN_CHQ_TALAOCHEQUE", "NR_CHQ");
         linha("ACERTO FINANCEIRO", "TXTAUTORIZA", "fin_despesa_duplicata", "NR_ORPAG");
     }
@@ -286,6 +399,7 @@ private Q_SLOTS:
         // The new password is refused with its own message past 30 characters, not cut at the box.
         const QStringList recusamComMensagem{QStringLiteral("TXTSENHA_NOVA"), QStringLiteral("TXTCONFIRMA")};
         const std::unique_ptr<QWidget> t = telas().at(tela)(sessao_);
+        QVERIFY2(t, qPrintable(tela));
         QStringList sem;
         for (QLineEdit *l : t->findChildren<QLineEdit *>()) {
             // The masked boxes hold their mask; a list box that only chooses takes no typing.

@@ -2,6 +2,8 @@
 #include "session/financeiro_frmformulario.h"
 #include "session/menus.h"
 
+#include "finance/postings/financeiro_frmcsta_detalhe_duplifat.h"
+
 #include "core/db/conexao.h"
 #include "core/db/log_acesso.h"
 #include "core/ui/guarda.h"
@@ -168,6 +170,9 @@ private Q_SLOTS:
         linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), false);
         linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
         linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), true);
+        linha("MNU_DESPESA", QStringLiteral("DESPESA"), true);
+        linha("MNU_RECEITA", QStringLiteral("RECEITA"), true);
+        linha("MNU_OPFI", QStringLiteral("OPFI"), true);
         linha("MNU_AJUDA", QStringLiteral("AJUDA"), true);
         linha("Fim", QStringLiteral("&FIM"), true);
         linha("BTCORREIO", QStringLiteral("Correio"), false);
@@ -236,6 +241,15 @@ private Q_SLOTS:
         QTest::newRow("hr expenses") << QStringLiteral("MNU_DESPESARH")
                                      << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI")
                                      << QStringLiteral("F-0325-00013 MNU_DESPESARH_Click");
+        QTest::newRow("payables hub") << QStringLiteral("MNU_DESPESA")
+                                      << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCTRLE_RECDESP")
+                                      << QStringLiteral("F-0325-00025 MNU_DESPESA_Click");
+        QTest::newRow("receivables hub") << QStringLiteral("MNU_RECEITA")
+                                         << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCTRLE_RECDESP")
+                                         << QStringLiteral("F-0325-00043 MNU_RECEITA_Click");
+        QTest::newRow("operations panel") << QStringLiteral("MNU_OPFI")
+                                          << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMOPERACAO_FINANCEIRA")
+                                          << QStringLiteral("F-0325-00035 MNU_OPFI_Click");
         QTest::newRow("central cash") << QStringLiteral("MNU_CAIXACENTRAL")
                                       << QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCXCENTRAL")
                                       << QStringLiteral("F-0325-00022 MNU_CAIXACENTRAL_Click");
@@ -308,7 +322,7 @@ private Q_SLOTS:
         QTest::newRow("BTATUALIZAR_SHA") << QStringLiteral("BTATUALIZAR_SHA") << QStringLiteral("&ATUALIZAR SENHA")
                                          << true << QString();
         QTest::newRow("BTSAIR") << QStringLiteral("BTSAIR") << QStringLiteral("SAIR") << true << QString();
-        QTest::newRow("BTDIAS") << QStringLiteral("BTDIAS") << QStringLiteral("DIAS") << false << QString();
+        QTest::newRow("BTDIAS") << QStringLiteral("BTDIAS") << QStringLiteral("DIAS") << true << QString();
         QTest::newRow("BTOCC") << QStringLiteral("BTOCC") << QStringLiteral("OCC") << false << compras;
         QTest::newRow("BTOCF") << QStringLiteral("BTOCF") << QStringLiteral("OCF") << false << compras;
         QTest::newRow("BTSOLCPRA") << QStringLiteral("BTSOLCPRA") << QStringLiteral("&Solicitação de Compra") << false
@@ -322,9 +336,9 @@ private Q_SLOTS:
         QTest::newRow("BTPREVPAG_RECEITA") << QStringLiteral("BTPREVPAG_RECEITA") << QStringLiteral("Prev Pag -RECEITA")
                                            << true << previsao;
         QTest::newRow("BTPREVPAG_DESPESA") << QStringLiteral("BTPREVPAG_DESPESA") << QStringLiteral("Prev Pag -DESPESA")
-                                           << false << previsao;
+                                           << true << previsao;
         QTest::newRow("BTDETALHAR_FATURA") << QStringLiteral("BTDETALHAR_FATURA") << QStringLiteral("Detalhar Fatura")
-                                           << false << QString();
+                                           << true << QString();
         QTest::newRow("BTNOTAFISCAL") << QStringLiteral("BTNOTAFISCAL") << QStringLiteral("&Detalhe Documento Fiscal")
                                       << false << QString();
         QTest::newRow("BTCALCULADORA") << QStringLiteral("BTCALCULADORA") << QStringLiteral("Calculadora") << false
@@ -345,6 +359,40 @@ private Q_SLOTS:
         QCOMPARE(bt->isEnabled(), habilitado);
         QCOMPARE(bt->toolTip(), dica);
         painel->hide();
+    }
+
+    // The launcher's buttons of the payables panels, the day count and the detail query.
+    void botaoDoPainelAbre_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("lado");
+        QTest::newRow("BTPREVPAG_DESPESA") << QStringLiteral("BTPREVPAG_DESPESA")
+                                           << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMPREVISAOPAG_DESPESA")
+                                           << QString();
+        QTest::newRow("BTDIAS") << QStringLiteral("BTDIAS") << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_PRAZO")
+                                << QString();
+        QTest::newRow("BTDETALHAR") << QStringLiteral("BTDETALHAR")
+                                    << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT")
+                                    << QStringLiteral("DEBITO");
+        QTest::newRow("BTDETALHAR_FATURA") << QStringLiteral("BTDETALHAR_FATURA")
+                                           << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT")
+                                           << QStringLiteral("CREDITO");
+    }
+    void botaoDoPainelAbre()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, tela);
+        QFETCH(QString, lado);
+        FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+        QTest::mouseClick(painel->botaoPainel(botao), Qt::LeftButton);
+        QVERIFY(!painel->isVisible());
+        QDialog *aberta = teste::Servicos::atual().navegador.ultima();
+        QVERIFY(aberta);
+        QCOMPARE(QString::fromLatin1(aberta->metaObject()->className()), tela);
+        if (!lado.isEmpty())
+            QCOMPARE(qobject_cast<lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *>(aberta)->LBLTIPO, lado);
+        aberta->close();
     }
 
     // The password button closes the user's sessions everywhere before the password screen.

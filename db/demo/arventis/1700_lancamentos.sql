@@ -1,9 +1,6 @@
 -- Demo postings: a supplier's payable of 900,00 in three open bills and a client's
 -- receivable of 1.000,00 received at once in the first bank account, with its
 -- settlement chain; the TED fee of that account. Keys from 1000.
-INSERT IGNORE INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, SIT_REG) VALUES
-  (1700, 'PARCELADO 2 VEZ-30/60 DIAS', 2, 30, 60, NULL, 'E'),
-  (1701, 'PARCELADO 3 VEZ-30/60/90 DIAS', 3, 30, 60, 90, 'E');
 
 INSERT IGNORE INTO fin_conta_ctacc_bancaria_tarifa (cCTA, vTED, SIT_REG) VALUES (1, 8.50, 'E');
 
@@ -12,7 +9,7 @@ INSERT IGNORE INTO FIN_DESPESA_ARQLDESP (nLDesp, NR_DESPESA, vTotLDesp, CUS, DT_
 INSERT IGNORE INTO FIN_DESPESA (NR_DESPESA, IDtDespesa, DT_DESPESA, IDoOF, CCSP, CE, IDtRS, CRS, vOrig, vDesc, vAcre,
   vDESPESA, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, TPAR, pOPFI, DOCUMENTO, SIT_DUPLI, CUS, DT_EM, HR_EM, SPS,
   SIT_REG, nLDesp) VALUES
-  (1000, 1, '2024-05-02', 5, NULL, 1, 4, 200, 900.00, 0, 0, 900.00, 900.00, 0, 1, 1.0000, '2024-06-01', 1, 3, 3, 1701,
+  (1000, 1, '2024-05-02', 5, NULL, 1, 4, 200, 900.00, 0, 0, 900.00, 900.00, 0, 1, 1.0000, '2024-06-01', 1, 3, 3, 3,
    'NF 4711', 'A', 1, '2024-05-02', '09:00:00', 730, 'E', 1000);
 INSERT IGNORE INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, vPag, vTroco,
   vACRE, vDesc, cMO, CFMO, fOPFI, OPFI, PGB, DT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES

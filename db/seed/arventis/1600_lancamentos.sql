@@ -57,5 +57,5 @@ INSERT INTO fiscalztr_naturezaopserv (cNATUREZAOP, NOME_NATUREZAOP, SIT_REG) VAL
   (5, 'EXIGIBILIDADE SUSPENSA', 'E')
 ON DUPLICATE KEY UPDATE NOME_NATUREZAOP = VALUES(NOME_NATUREZAOP), SIT_REG = VALUES(SIT_REG);
 
--- The 49 party kinds of Part 12.170 and their list flags P_LD/P_LR are seeded by
+-- The 49 party kinds and their list flags P_LD/P_LR are seeded by
 -- 1400_tipos_parte.sql.

@@ -12,6 +12,7 @@ namespace arv::db {
 
 using texto::FiltroData;
 using texto::detalhe::mesesDoPeriodo;
+using texto::detalhe::peca;
 
 namespace {
 
@@ -57,25 +58,6 @@ QString coluna(const Lista &lista, const QString &legenda)
     return QString();
 }
 
-// A piece of a partial date by position, read as a leading whole number.
-std::optional<int> peca(const QString &t, qsizetype posicao, qsizetype tamanho, int minimo, int maximo)
-{
-    // A partly typed piece ("20__") is refused, never read as its leading digits:
-    // year 20 would give a filter that silently matches nothing.
-    const QString p = t.mid(posicao - 1, tamanho);
-    if (p.size() != tamanho)
-        return std::nullopt;
-    int v = 0;
-    for (QChar c : p) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        v = v * 10 + (c.unicode() - u'0');
-    }
-    if (v < minimo || v > maximo)
-        return std::nullopt;
-    return v;
-}
-
 std::optional<QString> dataSql(const QString &texto)
 {
     const auto d = texto::lerDataBrasil(texto);
@@ -88,9 +70,15 @@ QString sql(QDate d) { return d.toString(u"yyyy-MM-dd"); }
 
 } // namespace
 
-FiltroData MONTAR_FILTRO_DATA(Consulta &consulta, const texto::EntradasFiltroData &e, QDate hoje)
+namespace {
+
+FiltroData montar(Consulta &consulta, const texto::EntradasFiltroData &e, QDate hoje, const QString *colunaFixa)
 {
     const QString &t = e.tipo;
+    // The caller's column for every kind, or the kind's caption list.
+    auto coluna = [&e, colunaFixa](const Lista &lista, const QString &) {
+        return colunaFixa ? *colunaFixa : arv::db::coluna(lista, e.legenda);
+    };
     auto aplicar = [&](const QString &fragmento, const Parametros &valores) {
         consulta.add(QStringLiteral("AND ") + fragmento, valores);
         return FiltroData::Aplicado;
@@ -184,6 +172,18 @@ FiltroData MONTAR_FILTRO_DATA(Consulta &consulta, const texto::EntradasFiltroDat
         return aplicar(col + QStringLiteral(" BETWEEN ? AND ?"), {sql(primeiro), sql(ultimo)});
     }
     return FiltroData::Nenhum;
+}
+
+} // namespace
+
+FiltroData MONTAR_FILTRO_DATA(Consulta &consulta, const texto::EntradasFiltroData &e, QDate hoje)
+{
+    return montar(consulta, e, hoje, nullptr);
+}
+
+FiltroData MONTAR_FILTRO_DATA(Consulta &consulta, const QString &coluna, const texto::EntradasFiltroData &e, QDate hoje)
+{
+    return montar(consulta, e, hoje, &coluna);
 }
 
 } // namespace arv::db

@@ -64,6 +64,15 @@ QString taxa3(const db::Campo &campo)
     return negativo && milesimos != 0 ? QStringLiteral("-") + texto : texto;
 }
 
+QString taxa3(texto::Taxa taxa)
+{
+    const qint64 dm = taxa.dezMilesimos();
+    const qint64 milesimos = (dm >= 0 ? dm + 5 : dm - 5) / 10;
+    const qint64 absoluto = milesimos < 0 ? -milesimos : milesimos;
+    return (milesimos < 0 ? QStringLiteral("-") : QString()) + QString::number(absoluto / 1000) + u','
+        + QStringLiteral("%1").arg(absoluto % 1000, 3, 10, QLatin1Char('0'));
+}
+
 int Indices::operator()(QStringView nome) const
 {
     for (int i = 0; i < nomes_.size(); ++i)

@@ -16,6 +16,8 @@ QString data(const db::Campo &campo);
 QString dinheiro(const db::Campo &campo);
 // "##0.000" the Brazilian way ("5,123"), rounded half away from zero; empty for NULL.
 QString taxa3(const db::Campo &campo);
+// The same of a quotation already read.
+QString taxa3(texto::Taxa taxa);
 
 // Field positions resolved once per result (names compared without regard to case).
 class Indices {

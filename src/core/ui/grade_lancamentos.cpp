@@ -120,6 +120,7 @@ struct Lado {
     QString nota, ligacaoOrdem, nrOrdem, ordem, textoOrdem;
     QString codigo, chaveCodigo, nomeCodigo, grupo, chaveGrupo, nomeGrupo;
     QString trabalho;                              // settlement work table
+    QString baixa;                                 // settled-title rows
 };
 
 Lado lado(Natureza n)
@@ -130,13 +131,13 @@ Lado lado(Natureza n)
                 u"fin_receita_nffatura"_s, u"fin_receita_occ"_s, u"NR_OCC"_s, u"fin_occ"_s, u"OCC"_s,
                 u"adm_estatistica_receita_reccod"_s, u"cCR"_s, u"NOME_RECCOD"_s,
                 u"adm_estatistica_receita_arrecadacao"_s, u"CAR"_s, u"NOME_ARRECADACAO"_s,
-                u"zxtemp_receita_fatura_baixa"_s};
+                u"zxtemp_receita_fatura_baixa"_s, u"fin_receita_fatura_baixa"_s};
     return {u"fin_despesa_duplicata"_s, u"NR_DUPLICATA"_s, u"vDUPLICATA"_s,
             u"fin_despesa"_s, u"NR_DESPESA"_s, u"DT_DESPESA"_s, u"vDESPESA"_s,
             u"fin_despesa_nffatura"_s, u"fin_despesa_ocf"_s, u"NR_OCF"_s, u"fin_ocf"_s, u"OCF"_s,
             u"adm_estatistica_despesa_despcod"_s, u"TPD"_s, u"NOME_DESPCOD"_s,
             u"adm_estatistica_despesa_gasto"_s, u"cGD"_s, u"NOME_GASTO"_s,
-            u"zxtemp_despesa_duplicata_baixa"_s};
+            u"zxtemp_despesa_duplicata_baixa"_s, u"fin_despesa_duplicata_baixa"_s};
 }
 
 struct Registro {
@@ -188,7 +189,7 @@ constexpr Registro kRegistros[] = {
 
 // The party's name from the register of its type. One lookup per row (only the
 // branch of the row's type runs), so no join can repeat an instalment.
-QString expressaoRazaoSocial(Natureza n, const QString &cms)
+QString expressaoRazaoSocialDe(Natureza n, const QString &cms)
 {
     QString sql = QStringLiteral("CASE A.IDtRS");
     for (const Registro &r : kRegistros) {
@@ -216,12 +217,13 @@ QString colunaDaNota(const Lado &l, const QStringList &colunasNota, const QStrin
         .arg(coluna, l.nota, l.nrLancamento, ordem);
 }
 
-db::Consulta montarConsulta(Natureza n, const QString &ordem, qint32 lote, const QString &cms)
+db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cms)
 {
     const Lado l = lado(n);
     QStringList colunasNota = {QStringLiteral("NR_NFFat"), QStringLiteral("DT_NFFat"), QStringLiteral("mDFat")};
     if (n == Natureza::Credito)
         colunasNota << QStringLiteral("IDtCTRLS") << QStringLiteral("NR_CTRLS") << QStringLiteral("NR_ERM");
+    const bool lote = origem == OrigemPagamento::LoteBaixa;
 
     QStringList sel;
     for (const QString &c : {l.chave, l.nrLancamento, u"OBSERVACAO"_s, l.valor, u"NR_PAR"_s, u"DUPLICATA"_s,
@@ -239,10 +241,14 @@ db::Consulta montarConsulta(Natureza n, const QString &ordem, qint32 lote, const
     sel << QStringLiteral("(SELECT SUM(AJ.vAJUSTAR) FROM fin_ajuste AJ WHERE AJ.%1 = A1.%1) AS vAJUSTAR").arg(l.chave);
     sel << QStringLiteral("M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, AE.NOME_CCSP")
         << QStringLiteral("D.") + l.nomeCodigo << QStringLiteral("G.") + l.nomeGrupo
-        << QStringLiteral("P.Baixar, P.vPAGO, P.cMOPAGO, P.CFMPAGO, P.DT_PAGO, P.CONTA, P.Opfi AS OPFI_PG, P.CHK_AJUSTE")
+        << (lote ? QStringLiteral("P.Baixar, P.vPAGO, P.cMOPAGO, P.CFMPAGO, P.DT_PAGO, P.CONTA, P.Opfi AS OPFI_PG, "
+                                  "P.CHK_AJUSTE")
+                 // A settled-title row names its settlement where the batch marks the title.
+                 : QStringLiteral("P.nBAIXA AS Baixar, P.vPAGO, P.cMOPAGO, P.CFMPAGO, P.DT_PAGO, P.CONTA, "
+                                  "P.OPFI AS OPFI_PG, NULL AS CHK_AJUSTE"))
         << QStringLiteral("C.CENTRO_CUSTO, P1.OPERACAO_FINANCEIRA AS PAGAMENTO, P2.MOEDA_ORIGINAL AS MOEDA_PAGA, "
                           "Z.STATUS, ZE.FANTASIA AS EMPRESA, TR.TIPO_RS")
-        << expressaoRazaoSocial(n, cms);
+        << expressaoRazaoSocialDe(n, cms);
 
     db::Consulta q(QStringLiteral("SELECT ") + sel.join(QStringLiteral(", ")));
     q.add(QStringLiteral("FROM %1 A1 LEFT JOIN %2 A ON A.%3 = A1.%3").arg(l.parcela, l.lancamento, l.nrLancamento));
@@ -253,16 +259,23 @@ db::Consulta montarConsulta(Natureza n, const QString &ordem, qint32 lote, const
                          " LEFT JOIN adm_estatistica AE ON AE.CCSP = A.CCSP"));
     q.add(QStringLiteral("LEFT JOIN %1 D ON D.%2 = AE.%2 LEFT JOIN %3 G ON G.%4 = D.%4")
               .arg(l.codigo, l.chaveCodigo, l.grupo, l.chaveGrupo));
-    q.add(QStringLiteral("LEFT JOIN %1 P ON P.%2 = A1.%2").arg(l.trabalho, l.chave));
+    if (lote)
+        q.add(QStringLiteral("LEFT JOIN %1 P ON P.%2 = A1.%2").arg(l.trabalho, l.chave));
+    else
+        // A reversed settlement no longer pays the title.
+        q.add(QStringLiteral("LEFT JOIN %1 P ON P.%2 = A1.%2 AND P.SIT_REG = 'E'").arg(l.baixa, l.chave));
     q.add(QStringLiteral("LEFT JOIN adm_estatistica_centrocusto C ON C.CCC = D.CCC"
                          " LEFT JOIN finztr_opfi P1 ON P1.OPFI = P.Opfi"
                          " LEFT JOIN fin_moeda P2 ON P2.cMO = P.cMOPAGO"
                          " LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS"
                          " LEFT JOIN sis_rs_empresa ZE ON ZE.CRS = A.CE"
                          " LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS"));
-    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.nLOG = ?"), {lote});
+    return q;
+}
 
-    const QString chave = QStringLiteral("A1.") + l.chave;
+void ordenar(db::Consulta &q, Natureza n, const QString &ordem)
+{
+    const QString chave = QStringLiteral("A1.") + lado(n).chave;
     if (ordem == u"Nr Fatura" || ordem == u"Nr Duplicata")
         q.add(QStringLiteral("ORDER BY ") + chave);
     else if (ordem == u"Razão Social")
@@ -273,9 +286,24 @@ db::Consulta montarConsulta(Natureza n, const QString &ordem, qint32 lote, const
         q.add(QStringLiteral("ORDER BY A1.DT_VCTO, ") + chave);
     else if (ordem == u"Nr da NF Fatura")
         q.add(QStringLiteral("ORDER BY NR_NFFat, ") + chave);
+}
+
+db::Consulta montarConsulta(Natureza n, const QString &ordem, qint32 lote, const QString &cms)
+{
+    db::Consulta q = montarSelecao(n, OrigemPagamento::LoteBaixa, cms);
+    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.nLOG = ?"), {lote});
+    ordenar(q, n, ordem);
     // One row past the limit tells whether anything was left out.
     q.add(QStringLiteral("LIMIT ") + QString::number(LIMITE_GRID_LANCAMENTOS + 1));
     return q;
+}
+
+Natureza naturezaExigida(const QString &tipo)
+{
+    const Natureza n = natureza(tipo);
+    if (n == Natureza::Outra)
+        throw std::invalid_argument("instalment grid: the kind must be CREDITO or DEBITO");
+    return n;
 }
 
 } // namespace
@@ -313,27 +341,32 @@ void MONTAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &l
 
 db::Consulta consultaGridLancamentos(const QString &tipo, const QString &ordem, qint32 lote, const QString &cms)
 {
-    const Natureza n = natureza(tipo);
-    if (n == Natureza::Outra)
-        throw std::invalid_argument("instalment grid: the kind must be CREDITO or DEBITO");
-    return montarConsulta(n, ordem, lote, cms);
+    return montarConsulta(naturezaExigida(tipo), ordem, lote, cms);
 }
 
-int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &leiaute, qint32 lote,
-                              const QString &ordem, const QString &cms)
+db::Consulta selecaoGridLancamentos(const QString &tipo, OrigemPagamento origem, const QString &cms)
 {
-    const db::Consulta consulta = consultaGridLancamentos(tipo, ordem, lote, cms);
-    const Natureza n = natureza(tipo);
+    return montarSelecao(naturezaExigida(tipo), origem, cms);
+}
+
+void ordenarGridLancamentos(db::Consulta &consulta, const QString &tipo, const QString &ordem)
+{
+    ordenar(consulta, naturezaExigida(tipo), ordem);
+}
+
+QString expressaoRazaoSocial(const QString &tipo, const QString &cms)
+{
+    return expressaoRazaoSocialDe(naturezaExigida(tipo), cms);
+}
+
+std::vector<QStringList> linhasGridLancamentos(const QString &tipo, const QString &leiaute, const db::Resultado &r,
+                                               int limite)
+{
+    const Natureza n = naturezaExigida(tipo);
     const bool detalhada = leiaute == u"DETALHADA";
     const Lado l = lado(n);
-
-    db::Resultado r;
-    {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        r = c.consultar(consulta);
-    }
     if (r.vazio())
-        return 0;
+        return {};
 
     const formato::Indices ix(r);
     auto idx = [&ix](const QString &nome) { return ix(nome); };
@@ -354,7 +387,7 @@ int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &
 
     const int colunas = detalhada ? C::TOTAL_DETALHADA : C::TOTAL_NORMAL;
     const int total = r.linhas();
-    const int mostradas = std::min(total, LIMITE_GRID_LANCAMENTOS);
+    const int mostradas = std::min(total, limite);
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(mostradas));
     for (int i = 0; i < mostradas; ++i) {
@@ -414,10 +447,23 @@ int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &
         }
         linhas.push_back(std::move(cel));
     }
+    return linhas;
+}
+
+int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &leiaute, qint32 lote,
+                              const QString &ordem, const QString &cms)
+{
+    const db::Consulta consulta = consultaGridLancamentos(tipo, ordem, lote, cms);
+    db::Resultado r;
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        r = c.consultar(consulta);
+    }
+    const std::vector<QStringList> linhas = linhasGridLancamentos(tipo, leiaute, r, LIMITE_GRID_LANCAMENTOS);
     grade.adicionarLinhas(linhas);
-    if (total > LIMITE_GRID_LANCAMENTOS)
+    if (r.linhas() > LIMITE_GRID_LANCAMENTOS)
         Grade::avisarLimite(LIMITE_GRID_LANCAMENTOS, &grade);
-    return mostradas;
+    return static_cast<int>(linhas.size());
 }
 
 } // namespace arv::ui

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/db/consulta.h"
+#include "core/db/resultado.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace arv::ui {
 
@@ -95,5 +99,24 @@ db::Consulta consultaGridLancamentos(const QString &tipo, const QString &ordem, 
 
 int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &leiaute, qint32 lote,
                               const QString &ordem, const QString &cms);
+
+// The pieces of that loader, for screens that list instalments under their own
+// conditions: where the payment columns come from, the statement up to its WHERE
+// (instalment A1, posting A, settlement P, every other column as the loader reads
+// it; each instalment once per payment row), the loader's orders ("Nr Fatura",
+// "Nr Duplicata", "Razão Social", "Data de Emissão", "Data de Vencto", "Nr da NF
+// Fatura"; any other adds none), and the cells of the rows read (at most limite).
+enum class OrigemPagamento {
+    LoteBaixa, // the settlement batch's work table
+    Baixas,    // the live settled-title rows (a title settled twice gives two rows)
+};
+db::Consulta selecaoGridLancamentos(const QString &tipo, OrigemPagamento origem, const QString &cms);
+void ordenarGridLancamentos(db::Consulta &consulta, const QString &tipo, const QString &ordem);
+std::vector<QStringList> linhasGridLancamentos(const QString &tipo, const QString &leiaute, const db::Resultado &r,
+                                               int limite);
+
+// The party's name of a posting (alias A: IDtRS and cRS) from the register of its
+// type, as the column RAZAO_SOCIAL; receivables resolve only their own types.
+QString expressaoRazaoSocial(const QString &tipo, const QString &cms);
 
 } // namespace arv::ui

@@ -5,6 +5,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
+#include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
@@ -1135,10 +1136,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CARREGAR_GRIDDUPLICATA()
         QString nota;
         if (t.NR_NFFAT)
             nota = nove(*t.NR_NFFAT) + QStringLiteral(" - ") + texto::FORMATAR_DATA(t.DT_NFFAT);
-        QString indice;
-        if (t.indice)
-            indice = QString::number(static_cast<double>(t.indice->dezMilesimos()) / 10000.0, 'f', 3)
-                         .replace(u'.', u',');
+        const QString indice = t.indice ? ui::formato::taxa3(*t.indice) : QString();
         linhas.push_back({nove(t.NR_DUPLICATA), t.NR_PAR, t.razaoSocial.value_or(QString()),
                           texto::FORMATAR_DATA(t.DT_VCTO), valor, t.moeda, indice, valor, nota, t.tipoOpfi,
                           t.formaOpfi, t.operacao, t.documento, QString(), QString(),

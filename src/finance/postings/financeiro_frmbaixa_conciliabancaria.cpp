@@ -612,11 +612,17 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         });
     });
     connect(BTARQUIVO, &QPushButton::clicked, this, [this] {
-        const QString filtroTipo = CMBTIPODEARQUIVO->currentText();
-        const QString caminho = QFileDialog::getOpenFileName(this, QStringLiteral("ARQUIVO DO EXTRATO"), QString(),
-                                                             filtroTipo + QStringLiteral(";;*"));
-        if (!caminho.isEmpty())
-            TXTARQUIVO->setText(caminho);
+        // Through the navigator, so the choice is scripted in tests like any other modal screen.
+        auto *escolha = new QFileDialog(this, QStringLiteral("ARQUIVO DO EXTRATO"));
+        escolha->setAttribute(Qt::WA_DeleteOnClose);
+        escolha->setObjectName(QStringLiteral("ESCOLHA_ARQUIVO"));
+        escolha->setFileMode(QFileDialog::ExistingFile);
+        escolha->setNameFilters({CMBTIPODEARQUIVO->currentText(), QStringLiteral("*")});
+        connect(escolha, &QFileDialog::fileSelected, this, [this](const QString &caminho) {
+            if (!caminho.isEmpty())
+                TXTARQUIVO->setText(caminho);
+        });
+        ui::Navegador::atual().abrirModal(escolha);
     });
     connect(TXTARQUIVO, &QLineEdit::textChanged, this, [this](const QString &t) { BTIMPORTAR->setVisible(!t.isEmpty()); });
     connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int r, int) {

@@ -3,6 +3,7 @@
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
+#include "core/ui/formato_grade.h"
 #include "finance/postings/grades.h"
 
 #include <array>
@@ -201,14 +202,7 @@ QString cotacaoTela(const db::Campo &c)
     if (!c)
         return QString();
     const auto t = texto::Taxa::doBanco(*c, texto::Arredondamento::MetadeParaCima);
-    if (!t)
-        return QString();
-    // Thousandths, half away from zero.
-    const qint64 dm = t->dezMilesimos();
-    const qint64 milesimos = (dm >= 0 ? dm + 5 : dm - 5) / 10;
-    const qint64 absoluto = milesimos < 0 ? -milesimos : milesimos;
-    return (milesimos < 0 ? QStringLiteral("-") : QString()) + QString::number(absoluto / 1000) + u','
-        + QStringLiteral("%1").arg(absoluto % 1000, 3, 10, QLatin1Char('0'));
+    return t ? ui::formato::taxa3(*t) : QString();
 }
 
 QString notaComModelo(const db::Campo &numero, const db::Campo &modelo)

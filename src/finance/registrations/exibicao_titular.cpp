@@ -2,7 +2,11 @@
 
 #include "core/ui/mensagens.h"
 #include "finance/registrations/contas_dados.h"
+#include "finance/registrations/ficha_parte_dados.h"
 
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QWidget>
 
@@ -28,6 +32,7 @@ RotulosTitular RotulosTitular::daTela(const QWidget *tela)
     r.ddd = rotulo("LBLddd");
     r.telefone = rotulo("LBLTELEFONE");
     r.email = rotulo("LBLEMAIL");
+    r.contato = rotulo("LBLCONTATO_PRINCIPAL");
     r.documento = rotulo("LBLCNPJCPF");
     r.inscricao = rotulo("LBLIERG");
     r.legendaDocumento = rotulo("LBLMOSTRACPF");
@@ -78,6 +83,42 @@ std::optional<QString> MOSTRAR_TITULAR(const QString &tipo, const QString &cRS, 
         r.documento->show();
     }
     return classe;
+}
+
+QFormLayout *montarQuadroTitular(QGroupBox *quadro, const RotulosTitular &r, const QString &legendaDocumento,
+                                 const QString &legendaInscricao)
+{
+    auto linha = [](std::initializer_list<QLabel *> rotulos) {
+        auto *h = new QHBoxLayout;
+        for (QLabel *l : rotulos)
+            h->addWidget(l);
+        h->addStretch(1);
+        return h;
+    };
+    auto *f = new QFormLayout(quadro);
+    f->addRow(QStringLiteral("TIPO .:"), r.tipo);
+    f->addRow(QStringLiteral("RAZÃO SOCIAL .:"), r.nome);
+    f->addRow(legendaDocumento, r.documento);
+    f->addRow(legendaInscricao, r.inscricao);
+    f->addRow(QStringLiteral("ENDEREÇO .:"), linha({r.endereco, r.numero, r.complemento}));
+    f->addRow(QStringLiteral("BAIRRO/CIDADE .:"), linha({r.bairro, r.cidade, r.uf, r.cep}));
+    f->addRow(QStringLiteral("TELEFONE .:"), linha({r.ddd, r.telefone}));
+    f->addRow(QStringLiteral("EMAIL .:"), r.email);
+    f->addRow(QStringLiteral("CONTATO .:"), r.contato);
+    return f;
+}
+
+void mostrarEnderecoTitular(const CadastroParte &c, const RotulosTitular &r)
+{
+    const struct {
+        QLabel *rotulo;
+        const db::Campo &valor;
+    } campos[] = {{r.endereco, c.endereco}, {r.numero, c.numero}, {r.complemento, c.complemento},
+                  {r.bairro, c.bairro},     {r.cidade, c.cidade}, {r.uf, c.uf},
+                  {r.ddd, c.ddd},           {r.cep, c.cep},       {r.telefone, c.telefone},
+                  {r.email, c.email},       {r.contato, c.contato}};
+    for (const auto &k : campos)
+        k.rotulo->setText(k.valor.value_or(QString()));
 }
 
 void MOSTRAR_AGENCIA(const QString &cBCO, const RotulosAgencia &r, QWidget *pai)

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -23,6 +25,7 @@ struct RotulosTitular {
     QLabel *ddd = nullptr;
     QLabel *telefone = nullptr;
     QLabel *email = nullptr;
+    QLabel *contato = nullptr;   // where the screen shows the main contact
     QLabel *documento = nullptr; // CNPJ of a company, CPF of a person
     QLabel *inscricao = nullptr; // IE of a company, RG of a person
     // Captions of the two documents; when given they follow the person class.
@@ -32,10 +35,22 @@ struct RotulosTitular {
     bool nomeDaFilial = false;
 
     // The labels of a screen that names them as the account screens do (LBLTIPORAZAO,
-    // LBLRAZAOSOCIAL, LBLENDERECO, ..., LBLCNPJCPF, LBLIERG, and the captions
-    // LBLMOSTRACPF and LBLMOSTRARG where it has them).
+    // LBLRAZAOSOCIAL, LBLENDERECO, ..., LBLCNPJCPF, LBLIERG, and LBLCONTATO_PRINCIPAL
+    // and the captions LBLMOSTRACPF and LBLMOSTRARG where it has them).
     static RotulosTitular daTela(const QWidget *tela);
 };
+
+struct CadastroParte;
+
+// Lays the register labels out in the frame, one captioned row each: type, name,
+// the two documents under the screen's captions, address, district and city,
+// phone, e-mail and contact. The screen may add rows of its own.
+QFormLayout *montarQuadroTitular(QGroupBox *quadro, const RotulosTitular &r, const QString &legendaDocumento,
+                                 const QString &legendaInscricao);
+
+// Address, district, city, state, postal code, phone, e-mail and contact of the
+// register, each label empty when its column is.
+void mostrarEnderecoTitular(const CadastroParte &c, const RotulosTitular &r);
 
 // Shows the holder cRS from the register of the party type named tipo. Nothing
 // happens without a code or for a type without a register; a code the register

@@ -25,46 +25,27 @@ db::Valor textoOuNulo(const std::optional<QString> &t)
 QString colunasLado(const QString &t, const QString &p)
 {
     return t + QStringLiteral(".cTFC AS ") + p + QStringLiteral("cTFC, ") + p + QStringLiteral("TFC.TFC_DETALHE AS ")
-        + p + QStringLiteral("TFC_DETALHE, ") + p + QStringLiteral("FO.tOPFI AS ") + p + QStringLiteral("tOPFI, ")
-        + p + QStringLiteral("TI.TIPO_OPFI AS ") + p + QStringLiteral("TIPO_OPFI, ") + t + QStringLiteral(".fOPFI AS ")
-        + p + QStringLiteral("fOPFI, ") + p + QStringLiteral("FO.FORMA_OPFI AS ") + p + QStringLiteral("FORMA_OPFI, ")
-        + t + QStringLiteral(".OPFI AS ") + p + QStringLiteral("OPFI, ") + p
-        + QStringLiteral("OP.OPERACAO_FINANCEIRA AS ") + p + QStringLiteral("OPERACAO_FINANCEIRA, ") + t
-        + QStringLiteral(".TPAR AS ") + p + QStringLiteral("TPAR, ") + p + QStringLiteral("PZ.pOpfi AS ") + p
-        + QStringLiteral("pOPFI, ") + p + QStringLiteral("PZ.PRAZO_OPFI AS ") + p + QStringLiteral("PRAZO_OPFI, ") + t
-        + QStringLiteral(".cCTA AS ") + p + QStringLiteral("cCTA, ") + p + QStringLiteral("CT.NOME_CONTA AS ") + p
-        + QStringLiteral("NOME_CONTA, ") + t + QStringLiteral(".IMPRBOL AS ") + p + QStringLiteral("IMPRBOL, ") + t
-        + QStringLiteral(".TFOP AS ") + p + QStringLiteral("TFOP");
+        + p + QStringLiteral("TFC_DETALHE, ") + colunasOperacaoGuardada(t, p, CodigoPrazo::DoCatalogo)
+        + QStringLiteral(", ") + t + QStringLiteral(".cCTA AS ") + p + QStringLiteral("cCTA, ") + p
+        + QStringLiteral("CT.NOME_CONTA AS ") + p + QStringLiteral("NOME_CONTA, ") + t + QStringLiteral(".IMPRBOL AS ")
+        + p + QStringLiteral("IMPRBOL, ") + t + QStringLiteral(".TFOP AS ") + p + QStringLiteral("TFOP");
 }
 
 QString juncoesLado(const QString &t, const QString &p)
 {
     return QStringLiteral(" LEFT JOIN finztr_fat_tfc AS ") + p + QStringLiteral("TFC ON ") + p
-        + QStringLiteral("TFC.cTFC = ") + t + QStringLiteral(".cTFC LEFT JOIN FINZTR_OPFI_FORMA AS ") + p
-        + QStringLiteral("FO ON ") + p + QStringLiteral("FO.fOPFI = ") + t
-        + QStringLiteral(".fOPFI LEFT JOIN FINZTR_OPFI_TIPO AS ") + p + QStringLiteral("TI ON ") + p
-        + QStringLiteral("TI.tOPFI = ") + p + QStringLiteral("FO.tOPFI LEFT JOIN FINZTR_OPFI AS ") + p
-        + QStringLiteral("OP ON ") + p + QStringLiteral("OP.OPFI = ") + t
-        + QStringLiteral(".OPFI LEFT JOIN FINZTR_OPFI_PRAZO_FATURA AS ") + p + QStringLiteral("PZ ON ") + p
-        + QStringLiteral("PZ.pOpfi = ") + t + QStringLiteral(".pOPFI LEFT JOIN FIN_CONTA AS ") + p
-        + QStringLiteral("CT ON ") + p + QStringLiteral("CT.cCTA = ") + t + QStringLiteral(".cCTA");
+        + QStringLiteral("TFC.cTFC = ") + t + QStringLiteral(".cTFC") + juncoesOperacaoGuardada(t, p)
+        + QStringLiteral(" LEFT JOIN FIN_CONTA AS ") + p + QStringLiteral("CT ON ") + p + QStringLiteral("CT.cCTA = ")
+        + t + QStringLiteral(".cCTA");
 }
 
 LadoFaturamentoCliente lerLado(const db::Linha &l, const QString &p)
 {
     const auto c = [&](const char *nome) { return l.campo(QString(p + QString::fromLatin1(nome))); };
     LadoFaturamentoCliente r;
+    lerOperacaoGuardada(l, p, r);
     r.cTFC = c("cTFC");
     r.nomeTFC = c("TFC_DETALHE");
-    r.tOPFI = c("tOPFI");
-    r.tipo = c("TIPO_OPFI");
-    r.fOPFI = c("fOPFI");
-    r.forma = c("FORMA_OPFI");
-    r.OPFI = c("OPFI");
-    r.operacao = c("OPERACAO_FINANCEIRA");
-    r.TPAR = c("TPAR");
-    r.pOPFI = c("pOPFI");
-    r.prazo = c("PRAZO_OPFI");
     r.cCTA = c("cCTA");
     r.nomeConta = c("NOME_CONTA");
     r.IMPRBOL = c("IMPRBOL");
@@ -136,21 +117,13 @@ QString FichaCliente::nomeMostrado() const
 std::optional<FichaCliente> lerFichaCliente(qint32 crs)
 {
     const QString sql =
-        QStringLiteral("SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, A.NUMERO, A.COMPLEMENTO, A.TELEFONE, A.EMAIL, "
-                       "A.CONTATO_PRINCIPAL, A.CLASSE, A.RG, A.CPF, A.IE, A.CNPJ, A.SPS, E.CADASTRO, G.TIPO_RS, "
-                       "C.ENDERECO, C.CEP, B.BAIRRO, S.CIDADE, S1.DDD, F.UF, FIN.PAFCC, AC.ANALISE_CREDITO, "
-                       "FIN.ConPGTO, Z.STATUS, FC.cMFC, MFC.FATURAMENTO, FS.IDtFAT AS S_IDtFAT, ")
+        QStringLiteral("SELECT ") + colunasCadastroParte()
+        + QStringLiteral(", FIN.PAFCC, AC.ANALISE_CREDITO, FIN.ConPGTO, Z.STATUS, FC.cMFC, MFC.FATURAMENTO, "
+                         "FS.IDtFAT AS S_IDtFAT, ")
         + colunasLado(QStringLiteral("FC"), QStringLiteral("C_")) + QStringLiteral(", ")
-        + colunasLado(QStringLiteral("FS"), QStringLiteral("S_"))
-        + QStringLiteral(" FROM SIS_RS_CLIENTE AS A "
-                         "LEFT JOIN SIS_RS_IDCADASTRO AS E ON E.IDcRS = A.IDcRS "
-                         "LEFT JOIN SIS_RS_IDTIPO AS G ON G.IDtRS = A.IDtRS "
-                         "LEFT JOIN ZTR_CEP AS C ON C.IDcep = A.IDcep "
-                         "LEFT JOIN ZTR_BAIRRO AS B ON B.cBAIRRO = C.cBAIRRO "
-                         "LEFT JOIN ZTR_CIDADE AS S ON S.cMun = B.cMun "
-                         "LEFT JOIN ztr_cidade_ddd AS S1 ON S1.cMun = S.cMun "
-                         "LEFT JOIN ZTR_UF AS F ON F.cUF = S.cUF "
-                         "LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO AS FIN ON FIN.CRS = A.CRS "
+        + colunasLado(QStringLiteral("FS"), QStringLiteral("S_")) + QStringLiteral(" FROM SIS_RS_CLIENTE AS A")
+        + juncoesCadastroParte()
+        + QStringLiteral("LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO AS FIN ON FIN.CRS = A.CRS "
                          "LEFT JOIN finztr_analisecredito AS AC ON AC.PAFCC = FIN.PAFCC "
                          "LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO_FATCOM AS FC ON FC.CRS = A.CRS "
                          "LEFT JOIN SIS_RS_CLIENTE_FINANCEIRO_FATSERV AS FS ON FS.CRS = A.CRS "
@@ -164,30 +137,10 @@ std::optional<FichaCliente> lerFichaCliente(qint32 crs)
         return std::nullopt;
     const db::Linha &l = r.primeira();
     FichaCliente f;
-    f.tipoRS = l.campo(u"TIPO_RS");
-    f.razaoSocial = l.campo(u"RAZAO_SOCIAL");
-    f.nomeFilial = l.campo(u"NOME_FILIAL");
-    f.cadastro = l.campo(u"CADASTRO");
-    f.endereco = l.campo(u"ENDERECO");
-    f.numero = l.campo(u"NUMERO");
-    f.complemento = l.campo(u"COMPLEMENTO");
-    f.bairro = l.campo(u"BAIRRO");
-    f.cidade = l.campo(u"CIDADE");
-    f.uf = l.campo(u"UF");
-    f.ddd = l.campo(u"DDD");
-    f.cep = l.campo(u"CEP");
-    f.telefone = l.campo(u"TELEFONE");
-    f.email = l.campo(u"EMAIL");
-    f.contato = l.campo(u"CONTATO_PRINCIPAL");
-    f.classe = l.campo(u"CLASSE");
-    f.rg = l.campo(u"RG");
-    f.cpf = l.campo(u"CPF");
-    f.ie = l.campo(u"IE");
-    f.cnpj = l.campo(u"CNPJ");
+    lerCadastroParte(l, f);
     f.PAFCC = l.campo(u"PAFCC");
     f.analise = l.campo(u"ANALISE_CREDITO");
     f.ConPGTO = l.campo(u"ConPGTO");
-    f.SPS = l.campo(u"SPS");
     f.status = l.campo(u"STATUS");
     f.cMFC = l.campo(u"cMFC");
     f.modelo = l.campo(u"FATURAMENTO");

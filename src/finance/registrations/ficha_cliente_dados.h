@@ -3,6 +3,7 @@
 #include "core/db/aviso.h"
 #include "core/db/resultado.h"
 #include "finance/registrations/catalogo_opfi.h"
+#include "finance/registrations/ficha_parte_dados.h"
 
 #include <QString>
 
@@ -25,13 +26,9 @@ inline constexpr qint32 PAFCC_APROVADO = 1;
 
 // One side of a client's stored billing terms (goods or services), with the names
 // of its codes as the catalogues give them. NULL columns stay empty optionals.
-struct LadoFaturamentoCliente {
+// The term's code is the catalogue's: empty when the stored term has no row.
+struct LadoFaturamentoCliente : OperacaoGuardada {
     db::Campo cTFC, nomeTFC;
-    db::Campo tOPFI, tipo; // the type of the stored form, from the form's catalogue row
-    db::Campo fOPFI, forma;
-    db::Campo OPFI, operacao;
-    db::Campo TPAR;
-    db::Campo pOPFI, prazo; // the catalogue's code: empty when the stored term has no row
     db::Campo cCTA, nomeConta;
     db::Campo IMPRBOL;
     db::Campo TFOP;
@@ -39,13 +36,9 @@ struct LadoFaturamentoCliente {
 };
 
 // A client as its finance record screen shows it.
-struct FichaCliente {
-    db::Campo tipoRS, razaoSocial, nomeFilial, cadastro;
-    db::Campo endereco, numero, complemento, bairro, cidade, uf, ddd, cep;
-    db::Campo telefone, email, contato;
-    db::Campo classe, rg, cpf, ie, cnpj;
+struct FichaCliente : CadastroParte {
     db::Campo PAFCC, analise, ConPGTO;
-    db::Campo SPS, status;
+    db::Campo status;
     db::Campo cMFC, modelo;
     LadoFaturamentoCliente comercio, servico;
 

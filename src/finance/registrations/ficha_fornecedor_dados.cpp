@@ -24,41 +24,16 @@ db::Valor usuario(const db::Sessao &s)
     return s.CUS > 0 ? db::Valor(s.CUS) : db::Valor::nulo();
 }
 
-QString colunasLado(const QString &t, const QString &p)
-{
-    return p + QStringLiteral("FO.tOPFI AS ") + p + QStringLiteral("tOPFI, ") + p + QStringLiteral("TI.TIPO_OPFI AS ")
-        + p + QStringLiteral("TIPO_OPFI, ") + t + QStringLiteral(".fOPFI AS ") + p + QStringLiteral("fOPFI, ") + p
-        + QStringLiteral("FO.FORMA_OPFI AS ") + p + QStringLiteral("FORMA_OPFI, ") + t + QStringLiteral(".OPFI AS ")
-        + p + QStringLiteral("OPFI, ") + p + QStringLiteral("OP.OPERACAO_FINANCEIRA AS ") + p
-        + QStringLiteral("OPERACAO_FINANCEIRA, ") + t + QStringLiteral(".TPAR AS ") + p + QStringLiteral("TPAR, ") + t
-        + QStringLiteral(".pOPFI AS ") + p + QStringLiteral("pOPFI, ") + p + QStringLiteral("PZ.PRAZO_OPFI AS ") + p
-        + QStringLiteral("PRAZO_OPFI");
-}
-
 QString juncoesLado(const QString &tabela, const QString &t, const QString &p)
 {
     return QStringLiteral(" LEFT JOIN ") + tabela + QStringLiteral(" AS ") + t + QStringLiteral(" ON ") + t
-        + QStringLiteral(".CRS = A.CRS LEFT JOIN FINZTR_OPFI_FORMA AS ") + p + QStringLiteral("FO ON ") + p
-        + QStringLiteral("FO.fOPFI = ") + t + QStringLiteral(".fOPFI LEFT JOIN FINZTR_OPFI_TIPO AS ") + p
-        + QStringLiteral("TI ON ") + p + QStringLiteral("TI.tOPFI = ") + p
-        + QStringLiteral("FO.tOPFI LEFT JOIN FINZTR_OPFI AS ") + p + QStringLiteral("OP ON ") + p
-        + QStringLiteral("OP.OPFI = ") + t + QStringLiteral(".OPFI LEFT JOIN FINZTR_OPFI_PRAZO_FATURA AS ") + p
-        + QStringLiteral("PZ ON ") + p + QStringLiteral("PZ.pOpfi = ") + t + QStringLiteral(".pOPFI");
+        + QStringLiteral(".CRS = A.CRS") + juncoesOperacaoGuardada(t, p);
 }
 
 LadoPagamentoFornecedor lerLado(const db::Linha &l, const QString &p)
 {
-    const auto c = [&](const char *nome) { return l.campo(QString(p + QString::fromLatin1(nome))); };
     LadoPagamentoFornecedor r;
-    r.tOPFI = c("tOPFI");
-    r.tipo = c("TIPO_OPFI");
-    r.fOPFI = c("fOPFI");
-    r.forma = c("FORMA_OPFI");
-    r.OPFI = c("OPFI");
-    r.operacao = c("OPERACAO_FINANCEIRA");
-    r.TPAR = c("TPAR");
-    r.pOPFI = c("pOPFI");
-    r.prazo = c("PRAZO_OPFI");
+    lerOperacaoGuardada(l, p, r);
     return r;
 }
 
@@ -132,23 +107,16 @@ QString FichaFornecedor::nomeMostrado() const
 std::optional<FichaFornecedor> lerFichaFornecedor(qint32 crs)
 {
     const QString sql =
-        QStringLiteral("SELECT A.RAZAO_SOCIAL, A.NOME_FILIAL, A.NUMERO, A.COMPLEMENTO, A.CLASSE, A.CNPJ, A.CPF, A.IE, "
-                       "A.RG, A.TELEFONE, A.EMAIL, A.CONTATO_PRINCIPAL, A.SPS, E.CADASTRO, G.TIPO_RS, C.CEP, "
-                       "C.ENDERECO, B.BAIRRO, S.CIDADE, S1.DDD, F.UF, FIN.CRS AS FIN_CRS, FIN.PAFCF, FIN.OBS_AFCF, "
-                       "U1.NOME AS NOME_AFCF, FIN.DT_ATUA, FIN.HR_ATUA, U2.NOME AS NOME_ENVIO, FIN.DT_ENVIO, "
-                       "FIN.HR_ENVIO, FIN.PAD, N.OBS_NOTIFICA, U3.NOME AS NOME_NTF, N.DT_INI, N.HR_INI, "
-                       "N.OBS_LIBERAR, U4.NOME AS NOME_DNT, N.DT_FIN, N.HR_FIN, ")
-        + colunasLado(QStringLiteral("AQ"), QStringLiteral("C_")) + QStringLiteral(", ")
-        + colunasLado(QStringLiteral("SV"), QStringLiteral("S_"))
-        + QStringLiteral(" FROM SIS_RS_FORNECEDOR AS A "
-                         "LEFT JOIN SIS_RS_IDCADASTRO AS E ON E.IDcRS = A.IDcRS "
-                         "LEFT JOIN SIS_RS_IDTIPO AS G ON G.IDtRS = A.IDtRS "
-                         "LEFT JOIN ZTR_CEP AS C ON C.IDcep = A.IDcep "
-                         "LEFT JOIN ZTR_BAIRRO AS B ON B.cBAIRRO = C.cBAIRRO "
-                         "LEFT JOIN ZTR_CIDADE AS S ON S.cMun = B.cMun "
-                         "LEFT JOIN ZTR_CIDADE_DDD AS S1 ON S1.cMun = S.cMun "
-                         "LEFT JOIN ZTR_UF AS F ON F.cUF = S.cUF "
-                         "LEFT JOIN SIS_RS_FORNECEDOR_FIN AS FIN ON FIN.CRS = A.CRS "
+        QStringLiteral("SELECT ") + colunasCadastroParte()
+        + QStringLiteral(", FIN.CRS AS FIN_CRS, FIN.PAFCF, FIN.OBS_AFCF, U1.NOME AS NOME_AFCF, FIN.DT_ATUA, "
+                         "FIN.HR_ATUA, U2.NOME AS NOME_ENVIO, FIN.DT_ENVIO, FIN.HR_ENVIO, FIN.PAD, N.OBS_NOTIFICA, "
+                         "U3.NOME AS NOME_NTF, N.DT_INI, N.HR_INI, N.OBS_LIBERAR, U4.NOME AS NOME_DNT, N.DT_FIN, "
+                         "N.HR_FIN, ")
+        + colunasOperacaoGuardada(QStringLiteral("AQ"), QStringLiteral("C_"), CodigoPrazo::Guardado)
+        + QStringLiteral(", ")
+        + colunasOperacaoGuardada(QStringLiteral("SV"), QStringLiteral("S_"), CodigoPrazo::Guardado)
+        + QStringLiteral(" FROM SIS_RS_FORNECEDOR AS A") + juncoesCadastroParte()
+        + QStringLiteral("LEFT JOIN SIS_RS_FORNECEDOR_FIN AS FIN ON FIN.CRS = A.CRS "
                          "LEFT JOIN SIS_SRS_USUARIO AS U1 ON U1.CUS = FIN.CF_AFCF "
                          "LEFT JOIN SIS_SRS_USUARIO AS U2 ON U2.CUS = FIN.CF_ENVIO "
                          // The latest notification of the purchasing module.
@@ -165,27 +133,7 @@ std::optional<FichaFornecedor> lerFichaFornecedor(qint32 crs)
         return std::nullopt;
     const db::Linha &l = r.primeira();
     FichaFornecedor f;
-    f.tipoRS = l.campo(u"TIPO_RS");
-    f.razaoSocial = l.campo(u"RAZAO_SOCIAL");
-    f.nomeFilial = l.campo(u"NOME_FILIAL");
-    f.cadastro = l.campo(u"CADASTRO");
-    f.endereco = l.campo(u"ENDERECO");
-    f.numero = l.campo(u"NUMERO");
-    f.complemento = l.campo(u"COMPLEMENTO");
-    f.bairro = l.campo(u"BAIRRO");
-    f.cidade = l.campo(u"CIDADE");
-    f.uf = l.campo(u"UF");
-    f.ddd = l.campo(u"DDD");
-    f.cep = l.campo(u"CEP");
-    f.telefone = l.campo(u"TELEFONE");
-    f.email = l.campo(u"EMAIL");
-    f.contato = l.campo(u"CONTATO_PRINCIPAL");
-    f.classe = l.campo(u"CLASSE");
-    f.rg = l.campo(u"RG");
-    f.cpf = l.campo(u"CPF");
-    f.ie = l.campo(u"IE");
-    f.cnpj = l.campo(u"CNPJ");
-    f.SPS = l.campo(u"SPS");
+    lerCadastroParte(l, f);
     f.temFinanceiro = !l.nulo(u"FIN_CRS");
     f.PAFCF = l.campo(u"PAFCF");
     f.OBS_AFCF = l.campo(u"OBS_AFCF");

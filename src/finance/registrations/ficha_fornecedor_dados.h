@@ -2,6 +2,7 @@
 
 #include "core/db/aviso.h"
 #include "core/db/resultado.h"
+#include "finance/registrations/ficha_parte_dados.h"
 
 #include <QString>
 
@@ -30,22 +31,11 @@ inline constexpr qint32 SPS_FORNECEDOR_RESTRICAO_FINANCEIRO = 836;
 // maintenance or a release, 836 after a notification; none for other steps.
 std::optional<qint32> statusDoPasso(qint32 pse);
 
-// One side's stored payment terms with the names of its codes.
-struct LadoPagamentoFornecedor {
-    db::Campo tOPFI, tipo; // the type of the stored form, from the form's catalogue row
-    db::Campo fOPFI, forma;
-    db::Campo OPFI, operacao;
-    db::Campo TPAR;
-    db::Campo pOPFI, prazo;
-};
+// One side's stored payment terms with the names of its codes; the term's code as stored.
+struct LadoPagamentoFornecedor : OperacaoGuardada {};
 
 // A supplier as its finance record screen shows it.
-struct FichaFornecedor {
-    db::Campo tipoRS, razaoSocial, nomeFilial, cadastro;
-    db::Campo endereco, numero, complemento, bairro, cidade, uf, ddd, cep;
-    db::Campo telefone, email, contato;
-    db::Campo classe, rg, cpf, ie, cnpj;
-    db::Campo SPS;
+struct FichaFornecedor : CadastroParte {
     bool temFinanceiro = false;
     db::Campo PAFCF, OBS_AFCF, usuarioPosicao, DT_ATUA, HR_ATUA, PAD;
     db::Campo usuarioEnvio, DT_ENVIO, HR_ENVIO;

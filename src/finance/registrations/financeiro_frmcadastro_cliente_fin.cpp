@@ -10,6 +10,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/registrations/contas_dados.h"
+#include "finance/registrations/exibicao_titular.h"
 #include "finance/registrations/seletor_operacao.h"
 #include "parties/pesquisa_partes.h"
 
@@ -251,28 +252,8 @@ FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::FINANCEIRO_FRMCADASTRO_CLIENTE_FIN(const db:
         auto *v = new QVBoxLayout(pagina);
         v->addWidget(FRARAZAOSOCIAL);
         v->addStretch(1);
-        auto *f = new QFormLayout(FRARAZAOSOCIAL);
-        f->addRow(QStringLiteral("TIPO .:"), LBLTIPORAZAO);
-        f->addRow(QStringLiteral("RAZÃO SOCIAL .:"), LBLRAZAOSOCIAL);
-        f->addRow(QStringLiteral("CNPJ/CPF .:"), LBLCNPJCPF);
-        f->addRow(QStringLiteral("I.E/RG .:"), LBLIERG);
-        auto *endereco = new QHBoxLayout;
-        for (QLabel *l : {LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO})
-            endereco->addWidget(l);
-        endereco->addStretch(1);
-        f->addRow(QStringLiteral("ENDEREÇO .:"), endereco);
-        auto *cidade = new QHBoxLayout;
-        for (QLabel *l : {LBLBAIRRO, LBLCIDADE, LBLUFDESTINO, LBLCEP})
-            cidade->addWidget(l);
-        cidade->addStretch(1);
-        f->addRow(QStringLiteral("BAIRRO/CIDADE .:"), cidade);
-        auto *fone = new QHBoxLayout;
-        fone->addWidget(LBLddd);
-        fone->addWidget(LBLTELEFONE);
-        fone->addStretch(1);
-        f->addRow(QStringLiteral("TELEFONE .:"), fone);
-        f->addRow(QStringLiteral("EMAIL .:"), LBLEMAIL);
-        f->addRow(QStringLiteral("CONTATO .:"), LBLCONTATO_PRINCIPAL);
+        QFormLayout *f = montarQuadroTitular(FRARAZAOSOCIAL, RotulosTitular::daTela(this),
+                                             QStringLiteral("CNPJ/CPF .:"), QStringLiteral("I.E/RG .:"));
         f->addRow(QStringLiteral("ANALISE DE CREDITO:"), LBLANALISE);
         TABGERAL->addTab(pagina, QStringLiteral("Dados Cliente-Analise"));
     }
@@ -602,19 +583,8 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::limparLado(LadoFichaCliente &l)
 void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::mostrarLado(LadoFichaCliente &l, const LadoFaturamentoCliente &f)
 {
     mostrarItem(l.CMBFAT, f.cTFC, f.nomeTFC);
-    EscolhaOperacao e;
-    e.tOPFI = inteiro(f.tOPFI).value_or(0);
-    e.tipo = texto(f.tipo);
-    e.fOPFI = inteiro(f.fOPFI).value_or(0);
-    e.forma = texto(f.forma);
-    e.OPFI = inteiro(f.OPFI).value_or(0);
-    e.operacao = texto(f.operacao);
-    e.parcelas = inteiro(f.TPAR).value_or(1);
-    // A stored term missing from the catalogue shows nothing.
-    if (f.pOPFI) {
-        e.pOPFI = inteiro(f.pOPFI);
-        e.prazo = texto(f.prazo);
-    }
+    // A stored term missing from the catalogue shows nothing (its code is read from the catalogue).
+    const EscolhaOperacao e = escolhaGuardada(f);
     l.seletor->mostrar(e);
     // Account and bank slip belong to the operations that take them.
     if (e.OPFI == 3 || e.OPFI == 10 || e.OPFI == 15) {
@@ -652,17 +622,7 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::MOSTRAR_DADOS()
         LBLTIPORAZAO->setVisible(true);
         LBLTIPORAZAO->setText(texto(f->tipoRS));
         LBLRAZAOSOCIAL->setText(f->nomeMostrado());
-        LBLENDERECO->setText(texto(f->endereco));
-        LBLNUMERO->setText(texto(f->numero));
-        LBLCOMPLEMENTO->setText(texto(f->complemento));
-        LBLBAIRRO->setText(texto(f->bairro));
-        LBLCIDADE->setText(texto(f->cidade));
-        LBLUFDESTINO->setText(texto(f->uf));
-        LBLddd->setText(texto(f->ddd));
-        LBLCEP->setText(texto(f->cep));
-        LBLTELEFONE->setText(texto(f->telefone));
-        LBLEMAIL->setText(texto(f->email));
-        LBLCONTATO_PRINCIPAL->setText(texto(f->contato));
+        mostrarEnderecoTitular(*f, RotulosTitular::daTela(this));
         const QString classe = texto(f->classe);
         LBLIERG->setVisible(!classe.isEmpty());
         LBLCNPJCPF->setVisible(!classe.isEmpty());

@@ -10,6 +10,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
+#include "finance/registrations/exibicao_titular.h"
 #include "finance/registrations/seletor_operacao.h"
 #include "parties/pesquisa_partes.h"
 
@@ -113,31 +114,9 @@ QString hora(const db::Campo &c)
     return h.isValid() ? h.toString(QStringLiteral("HH:mm:ss")) : *c;
 }
 
-std::optional<qint32> inteiro(const db::Campo &c)
-{
-    bool ok = false;
-    const qint32 v = c ? c->toInt(&ok) : 0;
-    return ok ? std::optional<qint32>(v) : std::nullopt;
-}
-
 std::optional<qint32> chaveOuNada(qint32 k)
 {
     return k != 0 ? std::optional<qint32>(k) : std::nullopt;
-}
-
-EscolhaOperacao escolhaGuardada(const LadoPagamentoFornecedor &l)
-{
-    EscolhaOperacao e;
-    e.tOPFI = inteiro(l.tOPFI).value_or(0);
-    e.tipo = texto(l.tipo);
-    e.fOPFI = inteiro(l.fOPFI).value_or(0);
-    e.forma = texto(l.forma);
-    e.OPFI = inteiro(l.OPFI).value_or(0);
-    e.operacao = texto(l.operacao);
-    e.parcelas = inteiro(l.TPAR).value_or(1);
-    e.pOPFI = inteiro(l.pOPFI);
-    e.prazo = texto(l.prazo);
-    return e;
 }
 
 TermosLadoFornecedor termos(const SeletorOperacao *s)
@@ -268,28 +247,8 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
         auto *v = new QVBoxLayout(pagina);
         v->addWidget(FRARAZAOSOCIAL);
         v->addStretch(1);
-        auto *f = new QFormLayout(FRARAZAOSOCIAL);
-        f->addRow(QStringLiteral("TIPO .:"), LBLTIPORAZAO);
-        f->addRow(QStringLiteral("RAZÃO SOCIAL .:"), LBLRAZAOSOCIAL);
-        f->addRow(QStringLiteral("CNPJ"), LBLCNPJCPF);
-        f->addRow(QStringLiteral("I. E:"), LBLIERG);
-        auto *endereco = new QHBoxLayout;
-        for (QLabel *l : {LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO})
-            endereco->addWidget(l);
-        endereco->addStretch(1);
-        f->addRow(QStringLiteral("ENDEREÇO .:"), endereco);
-        auto *cidade = new QHBoxLayout;
-        for (QLabel *l : {LBLBAIRRO, LBLCIDADE, LBLUFDESTINO, LBLCEP})
-            cidade->addWidget(l);
-        cidade->addStretch(1);
-        f->addRow(QStringLiteral("BAIRRO/CIDADE .:"), cidade);
-        auto *fone = new QHBoxLayout;
-        fone->addWidget(LBLddd);
-        fone->addWidget(LBLTELEFONE);
-        fone->addStretch(1);
-        f->addRow(QStringLiteral("TELEFONE .:"), fone);
-        f->addRow(QStringLiteral("EMAIL .:"), LBLEMAIL);
-        f->addRow(QStringLiteral("CONTATO .:"), LBLCONTATO_PRINCIPAL);
+        montarQuadroTitular(FRARAZAOSOCIAL, RotulosTitular::daTela(this), QStringLiteral("CNPJ"),
+                            QStringLiteral("I. E:"));
         TABGERAL->addTab(pagina, QStringLiteral("Dados do Fornecedor"));
     }
     // "Faturamento": position, then the two sides' terms.
@@ -522,16 +481,7 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_DADOS()
         if (f->tipoRS)
             LBLTIPORAZAO->setText(*f->tipoRS);
         LBLRAZAOSOCIAL->setText(f->nomeMostrado());
-        LBLENDERECO->setText(texto(f->endereco));
-        LBLNUMERO->setText(texto(f->numero));
-        LBLCOMPLEMENTO->setText(texto(f->complemento));
-        LBLBAIRRO->setText(texto(f->bairro));
-        LBLCIDADE->setText(texto(f->cidade));
-        LBLTELEFONE->setText(texto(f->telefone));
-        LBLUFDESTINO->setText(texto(f->uf));
-        LBLEMAIL->setText(texto(f->email));
-        LBLddd->setText(texto(f->ddd));
-        LBLCEP->setText(texto(f->cep));
+        mostrarEnderecoTitular(*f, RotulosTitular::daTela(this));
         const QString classe = texto(f->classe);
         if (classe.isEmpty()) {
             LBLIERG->hide();
@@ -542,7 +492,6 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_DADOS()
             LBLIERG->setText(texto(classe == u"F" ? f->rg : f->ie));
             LBLCNPJCPF->setText(texto(classe == u"F" ? f->cpf : f->cnpj));
         }
-        LBLCONTATO_PRINCIPAL->setText(texto(f->contato));
         COM->mostrar(escolhaGuardada(f->compra));
         SERV->mostrar(escolhaGuardada(f->servico));
         CMBPAD->setCurrentIndex(!f->PAD ? -1 : *f->PAD == u"S" ? 0 : 1);

@@ -347,4 +347,24 @@ void SeletorOperacao::mostrar(const EscolhaOperacao &escolha)
     Q_EMIT escolhaMudou();
 }
 
+EscolhaOperacao escolhaGuardada(const OperacaoGuardada &o)
+{
+    const auto inteiro = [](const db::Campo &c) -> std::optional<qint32> {
+        bool ok = false;
+        const qint32 v = c ? c->toInt(&ok) : 0;
+        return ok ? std::optional<qint32>(v) : std::nullopt;
+    };
+    EscolhaOperacao e;
+    e.tOPFI = inteiro(o.tOPFI).value_or(0);
+    e.tipo = o.tipo.value_or(QString());
+    e.fOPFI = inteiro(o.fOPFI).value_or(0);
+    e.forma = o.forma.value_or(QString());
+    e.OPFI = inteiro(o.OPFI).value_or(0);
+    e.operacao = o.operacao.value_or(QString());
+    e.parcelas = inteiro(o.TPAR).value_or(1);
+    e.pOPFI = inteiro(o.pOPFI);
+    e.prazo = o.prazo.value_or(QString());
+    return e;
+}
+
 } // namespace arv::cadastros

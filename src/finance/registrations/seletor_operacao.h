@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/registrations/catalogo_opfi.h"
+#include "finance/registrations/ficha_parte_dados.h"
 
 #include <QWidget>
 
@@ -26,6 +27,10 @@ struct EscolhaOperacao {
     std::vector<int> dias;
     bool vencimentoEditavel = false;
 };
+
+// The choice a side's stored terms show: codes and names as read, one instalment
+// when none is stored.
+EscolhaOperacao escolhaGuardada(const OperacaoGuardada &o);
 
 // Which screen's rules the chain follows. The posting screens offer the side's
 // operations for every type; the finance records of clients and suppliers keep

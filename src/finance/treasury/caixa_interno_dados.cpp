@@ -579,16 +579,25 @@ Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
 bool zerarComandas(qint32 NR_OPCX)
 {
     db::Conexao c = abrir();
-    const qint64 outras = c.valor(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx WHERE IDtOPCX = 1 AND SPS = 778 "
-                                                 "AND SIT_REG = 'E' AND NR_OPCX <> ?"),
-                                  {NR_OPCX})
-                              .value_or(QString())
-                              .toLongLong();
-    if (outras > 0)
-        return false;
-    c.executar(QStringLiteral("DELETE FROM venda_comanda"));
-    c.executar(QStringLiteral("ALTER TABLE venda_comanda AUTO_INCREMENT = 1"));
-    return true;
+    const bool zerou = db::emTransacao(c, [&](db::Conexao &t) {
+        // Every opening takes its register's row: with the registers locked, an opening
+        // still running ends first and is seen below, and none starts until the
+        // tickets are gone.
+        t.consultar(QStringLiteral("SELECT IDcaixa FROM FIN_CONTA_CTACXA_ARQUIVO FOR UPDATE"));
+        const qint64 outras = t.valor(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx WHERE IDtOPCX = 1 "
+                                                     "AND SPS = 778 AND SIT_REG = 'E' AND NR_OPCX <> ?"),
+                                      {NR_OPCX})
+                                  .value_or(QString())
+                                  .toLongLong();
+        if (outras > 0)
+            return false;
+        t.executar(QStringLiteral("DELETE FROM venda_comanda"));
+        return true;
+    });
+    // Outside the transaction (it would end it); a ticket taken meanwhile keeps the numbering above it.
+    if (zerou)
+        c.executar(QStringLiteral("ALTER TABLE venda_comanda AUTO_INCREMENT = 1"));
+    return zerou;
 }
 
 // ---- cash entry ----

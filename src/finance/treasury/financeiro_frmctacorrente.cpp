@@ -24,6 +24,7 @@
 #include "finance/treasury/financeiro_frmcartao_credito.h"
 #include "finance/treasury/financeiro_frmcheque.h"
 #include "finance/treasury/financeiro_frmcxcentral.h"
+#include "finance/treasury/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/tela_controle.h"
 #include "parties/painel_parte.h"
 
@@ -491,7 +492,7 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
     MNU_CTACC->addAction(MNU_CTACC_REIMPR);
 
     // Screens this one leads to that the program does not have yet.
-    for (QPushButton *b : {BtTransf, BTFLUXOCX, BTEMPRESTIMO})
+    for (QPushButton *b : {BtTransf, BTEMPRESTIMO})
         b->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
@@ -1701,6 +1702,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarConta()
     clique(BTCAIXACENTRAL, "F-0052-00010", "BTCAIXACENTRAL_Click ",
            [this] { abrirTela(abrirFinanceiroFrmCxCentral); });
     clique(BtChDevol, "F-0052-00014", "BtChDevol_Click ", [this] { abrirTela(abrirFinanceiroFrmCheque); });
+    clique(BTFLUXOCX, "F-0052-00015", "BTFLUXOCX_Click", [this] { abrirTela(abrirFinanceiroFrmFluxoCaixa); });
     clique(BtBoleto, "F-0052-00019", "BtBoleto_Click ", [this] { abrirTela(abrirFinanceiroFrmBoletoBancarioCtrl); });
     connect(MNU_CTACC_ESTORNAR, &QAction::triggered, this, [this] {
         guarda("F-0052-00049", "MNU_CTACC_ESTORNAR_Click", [this] { menuContexto(QStringLiteral("ESTORNAR")); });

@@ -11,6 +11,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
+#include <latch>
+#include <thread>
+#include <vector>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -216,6 +221,41 @@ private Q_SLOTS:
         QCOMPARE(d.valor(QStringLiteral("SELECT DATABASE()")).value(), teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis_doc")));
         // Table names resolve without regard to letter case.
         QVERIFY(d.consultar(QStringLiteral("SELECT * FROM arventis_erro")).vazio());
+    }
+
+    // Workstation threads opening connections of different names at once: each
+    // gets the database its name stands for, never one from the settings file
+    // another thread was reading at that moment.
+    void aberturasSimultaneasDeNomesDiferentes()
+    {
+        const QString arventis = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+        const QString doc = teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis_doc"));
+        constexpr int kThreads = 8;
+        constexpr int kVezes = 60;
+        std::atomic<int> erradas{0};
+        std::atomic<int> falhas{0};
+        std::latch largada(kThreads);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&, i] {
+                largada.arrive_and_wait();
+                for (int k = 0; k < kVezes; ++k) {
+                    const bool principal = (i + k) % 2 == 0;
+                    try {
+                        const QString nome = principal ? QStringLiteral("ARVENTIS") : QStringLiteral("ARVENTIS_DOC");
+                        Conexao c = ABRIR_CONEXAO(nome);
+                        const QString banco = c.valor(QStringLiteral("SELECT DATABASE()")).value_or(QString());
+                        if (banco != (principal ? arventis : doc))
+                            ++erradas;
+                    } catch (const std::exception &) {
+                        ++falhas;
+                    }
+                }
+            });
+        for (std::thread &t : threads)
+            t.join();
+        QCOMPARE(falhas.load(), 0);
+        QCOMPARE(erradas.load(), 0);
     }
 
     void valoresVinculados()

@@ -132,6 +132,47 @@ private Q_SLOTS:
         QCOMPARE(::valores(c), valores);
     }
 
+    // The span of days of each span kind, both ends included; no span is no filter.
+    void periodo_data()
+    {
+        QTest::addColumn<EntradasFiltroData>("e");
+        QTest::addColumn<int>("resultado");
+        QTest::addColumn<QDate>("inicio");
+        QTest::addColumn<QDate>("fim");
+        const int ap = int(FiltroData::Aplicado), nenhum = int(FiltroData::Nenhum), rec = int(FiltroData::Recusado);
+        QTest::newRow("day") << entradas("Data Vencto", "DIA/MES/ANO", "29/02/2024") << ap << QDate(2024, 2, 29)
+                             << QDate(2024, 2, 29);
+        QTest::newRow("day empty") << entradas("Data Vencto", "DIA/MES/ANO", "__/__/____") << nenhum << QDate() << QDate();
+        QTest::newRow("no such day") << entradas("Data Vencto", "DIA/MES/ANO", "29/02/2023") << rec << QDate() << QDate();
+        QTest::newRow("february of a leap year") << entradas("Data Vencto", "MES/ANO", "02/2024") << ap
+                                                 << QDate(2024, 2, 1) << QDate(2024, 2, 29);
+        QTest::newRow("month 13") << entradas("Data Vencto", "MES/ANO", "13/2024") << rec << QDate() << QDate();
+        QTest::newRow("month empty") << entradas("Data Vencto", "MES/ANO", "__/____") << nenhum << QDate() << QDate();
+        QTest::newRow("year") << entradas("Data Vencto", "ANO", "2024") << ap << QDate(2024, 1, 1) << QDate(2024, 12, 31);
+        QTest::newRow("year half typed") << entradas("Data Vencto", "ANO", "20__") << rec << QDate() << QDate();
+        QTest::newRow("period") << entradas("Data Vencto", "PERIODO", "", "10/06/2024", "17/06/2024") << ap
+                                << QDate(2024, 6, 10) << QDate(2024, 6, 17);
+        QTest::newRow("period ending before it starts")
+            << entradas("Data Vencto", "PERIODO", "", "10/06/2024", "09/06/2024") << rec << QDate() << QDate();
+        QTest::newRow("period without end") << entradas("Data Vencto", "PERIODO", "", "10/06/2024") << nenhum << QDate()
+                                            << QDate();
+        QTest::newRow("second quarter") << entradas("X", "TRIMESTRE", "", {}, {}, "2024", "2") << ap
+                                        << QDate(2024, 4, 1) << QDate(2024, 6, 30);
+        QTest::newRow("a kind of no span") << entradas("Data Vencto", "A VENCER", "") << nenhum << QDate() << QDate();
+        QTest::newRow("no kind") << entradas("Data Vencto", "", "10/06/2024") << nenhum << QDate() << QDate();
+    }
+    void periodo()
+    {
+        QFETCH(EntradasFiltroData, e);
+        QFETCH(int, resultado);
+        QFETCH(QDate, inicio);
+        QFETCH(QDate, fim);
+        const PeriodoFiltro p = periodoDoFiltro(e);
+        QCOMPARE(int(p.estado), resultado);
+        QCOMPARE(p.inicio, inicio);
+        QCOMPARE(p.fim, fim);
+    }
+
     void checar_data()
     {
         QTest::addColumn<EntradasFiltroData>("e");

@@ -469,6 +469,20 @@ private Q_SLOTS:
         QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
     }
 
+    // The quotation shows three decimals, rounded half away from zero on its own digits.
+    void cotacaoComTresCasas()
+    {
+        rodar(QStringLiteral(
+            "INSERT IGNORE INTO fin_moeda (cMO, MOEDA_ORIGINAL, INDICE, SIT_REG) VALUES (91, 'COTACAO TESTE', 1.2345, 'E');"
+            "UPDATE FIN_DESPESA_DUPLICATA SET cMO = 91 WHERE NR_DUPLICATA = 101;"));
+        auto t = abrirPesquisa();
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR ALFA LTDA"));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, 6), QStringLiteral("1,235"));
+        QCOMPARE(t->GRIDDADOS->texto(2, 6), QStringLiteral("1,000"));
+    }
+
     void pesquisaRecusaFiltroDeDataIncompleto()
     {
         auto t = abrirPesquisa();

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -199,7 +201,17 @@ private Q_SLOTS:
         tela->BTIMPORTAR_Click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
                  QStringLiteral("POR FAVOR INFORMAR O ARQUIVO QUE DESEJA IMPORTAR !"));
-        tela->TXTARQUIVO->setText(caminho);
+        // The file is chosen in the file dialog, as a user does.
+        Servicos::atual().navegador.aoAbrir([caminho](QDialog *d) {
+            auto *escolha = qobject_cast<QFileDialog *>(d);
+            if (!escolha)
+                return int(QDialog::Rejected);
+            escolha->selectFile(caminho);
+            static_cast<QDialog *>(escolha)->accept();
+            return int(QDialog::Accepted);
+        });
+        tela->BTARQUIVO->click();
+        QCOMPARE(tela->TXTARQUIVO->text(), caminho);
         tela->BTIMPORTAR->click();
         QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 2);
         QCOMPARE(tela->GRIDIMPORTA->texto(1, 11), QStringLiteral("502"));

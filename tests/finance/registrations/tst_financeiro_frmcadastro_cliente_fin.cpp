@@ -6,9 +6,12 @@
 #include "finance/registrations/seletor_operacao.h"
 #include "parties/pesquisa_partes.h"
 
+#include "../../support/tela_teste.h"
 #include "../../support/teste_main.h"
+#include "pesquisa_teste.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +21,8 @@ using namespace arv;
 using namespace arv::cadastros;
 using arv::teste::BancoTeste;
 using arv::teste::Servicos;
+using arv::teste::escolher;
+using arv::teste::valor;
 using Tela = FINANCEIRO_FRMCADASTRO_CLIENTE_FIN;
 
 namespace {
@@ -25,20 +30,6 @@ namespace {
 void executar(const QString &sql)
 {
     BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
-}
-
-QString valor(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
-}
-
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(c->objectName() + QStringLiteral(": ") + texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
 }
 
 void escolherCodigo(QComboBox *c, int codigo)
@@ -63,18 +54,8 @@ std::unique_ptr<Tela> abrirComCliente(const QString &passo, qint32 crs, const QS
     auto t = std::make_unique<Tela>(sessao());
     t->INICIAR_TELA();
     escolher(t->CMBSEL, passo);
-    if (QTest::currentTestFailed())
-        return t;
-    t->PESQUISA->FRAGRID->TXTPESQUISA->setText(nome);
-    t->PESQUISA->pesquisar();
-    if (!t->PESQUISA->aguardarPesquisa())
-        return t;
-    for (int r = 1; r <= t->PESQUISA->GRIDDADOS->linhasDados(); ++r)
-        if (t->PESQUISA->GRIDDADOS->texto(r, 0) == QString::number(crs)) {
-            t->PESQUISA->GRIDDADOS->definirLinhaAtual(r);
-            Q_EMIT t->PESQUISA->GRIDDADOS->cellClicked(r, 0);
-            break;
-        }
+    if (!QTest::currentTestFailed())
+        teste::escolherParte(t->PESQUISA, nome, crs);
     return t;
 }
 
@@ -257,6 +238,43 @@ private Q_SLOTS:
         }
         QCOMPARE(valor(com), QStringLiteral("2|5|28|30|3|3|nulo|nulo|2|7|2024-06-03|E"));
         QCOMPARE(valor(serv), QStringLiteral("2|1|7|70|1|4|N|nulo|E"));
+    }
+
+    // The register data as the client's row and address give them; the stored term shows in its chain.
+    void dadosCadastraisMostrados()
+    {
+        executar(QStringLiteral(
+            "INSERT IGNORE INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (35, 'SP', 'SAO PAULO', 'E');"
+            "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
+            "INSERT IGNORE INTO ztr_cidade_ddd (cMun, DDD, SIT_REG) VALUES (3550308, '11', 'E');"
+            "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (71, 'SE', 3550308, 'E');"
+            "INSERT INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            "(71, '01001-000', 'PRACA DA SE', 71, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, IDcep, NUMERO, "
+            "COMPLEMENTO, TELEFONE, EMAIL, CONTATO_PRINCIPAL, SPS, SIT_REG) VALUES (111, 'CLI ENDERECO', 1, 3, 'J', "
+            "'01.234.567/0001-84', '110.220', 71, '100', 'SALA 2', '3030-1111', 'cli@exemplo.com', 'ANA', 823, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, ConPGTO, SPS, SIT_REG) VALUES (111, 1, 'S', 823, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+            "VALUES (111, 3, 30, 2, 1, 'E');"));
+        auto t = abrirComCliente(kManter, 111, QStringLiteral("CLI ENDERECO"));
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        const std::pair<const char *, const char *> esperados[] = {
+            {"LBLRAZAOSOCIAL", "CLI ENDERECO"}, {"LBLENDERECO", "PRACA DA SE"}, {"LBLNUMERO", "100"},
+            {"LBLCOMPLEMENTO", "SALA 2"},       {"LBLBAIRRO", "SE"},            {"LBLCIDADE", "SAO PAULO"},
+            {"LBLUFDESTINO", "SP"},             {"LBLCEP", "01001-000"},        {"LBLddd", "11"},
+            {"LBLTELEFONE", "3030-1111"},       {"LBLEMAIL", "cli@exemplo.com"}, {"LBLCONTATO_PRINCIPAL", "ANA"},
+            {"LBLCNPJCPF", "01.234.567/0001-84"}, {"LBLIERG", "110.220"}};
+        for (const auto &[nome, texto] : esperados) {
+            auto *l = t->findChild<QLabel *>(QString::fromLatin1(nome));
+            QVERIFY2(l, nome);
+            QCOMPARE(l->text(), QString::fromUtf8(texto));
+        }
+        const EscolhaOperacao &comercio = t->COM.seletor->escolha();
+        QCOMPARE(comercio.tOPFI, 3);
+        QCOMPARE(comercio.parcelas, 2);
+        QCOMPARE(comercio.pOPFI, std::optional<qint32>(1));
+        QCOMPARE(comercio.prazo, QStringLiteral("30/60 DIAS"));
     }
 
     // A client further on than 823 keeps its status; a save still writes its terms.

@@ -6,7 +6,9 @@
 #include "finance/registrations/seletor_operacao.h"
 #include "parties/pesquisa_partes.h"
 
+#include "../../support/tela_teste.h"
 #include "../../support/teste_main.h"
+#include "pesquisa_teste.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +21,8 @@ using namespace arv;
 using namespace arv::cadastros;
 using arv::teste::BancoTeste;
 using arv::teste::Servicos;
+using arv::teste::escolher;
+using arv::teste::valor;
 using Tela = FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN;
 
 namespace {
@@ -26,20 +30,6 @@ namespace {
 void executar(const QString &sql)
 {
     BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
-}
-
-QString valor(const QString &sql, const db::Parametros &p = {})
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    return c.valor(sql, p).value_or(QStringLiteral("<null>"));
-}
-
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(c->objectName() + QStringLiteral(": ") + texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
 }
 
 db::Sessao sessao()
@@ -55,18 +45,8 @@ std::unique_ptr<Tela> abrirComFornecedor(const QString &passo, qint32 crs)
     auto t = std::make_unique<Tela>(sessao());
     t->INICIAR_TELA();
     escolher(t->CMBSEL, passo);
-    if (QTest::currentTestFailed())
-        return t;
-    t->PESQUISA->FRAGRID->TXTPESQUISA->setText(QStringLiteral("FORN %1").arg(crs));
-    t->PESQUISA->pesquisar();
-    if (!t->PESQUISA->aguardarPesquisa())
-        return t;
-    for (int r = 1; r <= t->PESQUISA->GRIDDADOS->linhasDados(); ++r)
-        if (t->PESQUISA->GRIDDADOS->texto(r, 0) == QString::number(crs)) {
-            t->PESQUISA->GRIDDADOS->definirLinhaAtual(r);
-            Q_EMIT t->PESQUISA->GRIDDADOS->cellClicked(r, 0);
-            break;
-        }
+    if (!QTest::currentTestFailed())
+        teste::escolherParte(t->PESQUISA, QStringLiteral("FORN %1").arg(crs), crs);
     return t;
 }
 
@@ -153,6 +133,44 @@ private Q_SLOTS:
         QCOMPARE(t->CMBPOSICAOCREDITO->currentText(), posicao);
         QCOMPARE(t->CMBPAD->currentText(), protesto);
         QVERIFY(!t->FRAGERAL->isEnabled());
+    }
+
+    // The register data as the supplier's row and address give them; the stored term shows in its chain.
+    void dadosCadastraisMostrados()
+    {
+        executar(QStringLiteral(
+            "INSERT IGNORE INTO ZTR_UF (cUF, UF, ESTADO, SIT_REG) VALUES (35, 'SP', 'SAO PAULO', 'E');"
+            "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
+            "INSERT IGNORE INTO ztr_cidade_ddd (cMun, DDD, SIT_REG) VALUES (3550308, '11', 'E');"
+            "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (71, 'SE', 3550308, 'E');"
+            "INSERT INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+            "(71, '01001-000', 'PRACA DA SE', 71, 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CPF, RG, IDcep, NUMERO, "
+            "COMPLEMENTO, TELEFONE, EMAIL, CONTATO_PRINCIPAL, SPS, SIT_REG) VALUES (207, 'FORN 207', 4, 3, 'F', "
+            "'123.456.789-09', '12.345.678-9', 71, '100', 'SALA 2', '3030-1111', 'forn@exemplo.com', 'ANA', 835, 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, SIT_REG) VALUES (207, 'A', 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR_FIN_AQUISICAO (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+            "VALUES (207, 3, 30, 2, 1, 'E');"));
+        auto t = abrirComFornecedor(kManter, 207);
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        const std::pair<const char *, const char *> esperados[] = {
+            {"LBLRAZAOSOCIAL", "FORN 207"}, {"LBLENDERECO", "PRACA DA SE"}, {"LBLNUMERO", "100"},
+            {"LBLCOMPLEMENTO", "SALA 2"},   {"LBLBAIRRO", "SE"},            {"LBLCIDADE", "SAO PAULO"},
+            {"LBLUFDESTINO", "SP"},         {"LBLCEP", "01001-000"},        {"LBLddd", "11"},
+            {"LBLTELEFONE", "3030-1111"},   {"LBLEMAIL", "forn@exemplo.com"}, {"LBLCONTATO_PRINCIPAL", "ANA"},
+            {"LBLCNPJCPF", "123.456.789-09"}, {"LBLIERG", "12.345.678-9"}};
+        for (const auto &[nome, texto] : esperados) {
+            auto *l = t->findChild<QLabel *>(QString::fromLatin1(nome));
+            QVERIFY2(l, nome);
+            QCOMPARE(l->text(), QString::fromUtf8(texto));
+        }
+        QVERIFY(t->findChild<QLabel *>(QStringLiteral("LBLCNPJCPF"))->isVisibleTo(t.get()));
+        const EscolhaOperacao &compra = t->COM->escolha();
+        QCOMPARE(compra.tOPFI, 3);
+        QCOMPARE(compra.parcelas, 2);
+        QCOMPARE(compra.pOPFI, std::optional<qint32>(1));
+        QCOMPARE(compra.prazo, QStringLiteral("30/60 DIAS"));
     }
 
     // Inclusion writes the record, both terms rows and status 835; maintenance keeps the creation stamp.

@@ -12,6 +12,9 @@
 #include "core/text/datas.h"
 #include "finance/treasury/caixa_interno_dados.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace arv;
 using namespace arv::tesouraria;
 using texto::Dinheiro;
@@ -404,6 +407,30 @@ private Q_SLOTS:
         QVERIFY(maria > 0 && joao > 0);
         // João's session is open: Maria's opening or closing wipes nobody's tickets.
         QVERIFY(!zerarComandas(maria));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM venda_comanda")), QStringLiteral("2"));
+    }
+
+    // Another workstation opening a register while a session ends: the reset waits
+    // for that opening and then sees it, so its tickets stay.
+    void comandasDeCaixaAbrindoAoMesmoTempoFicam()
+    {
+        rodar(QStringLiteral("INSERT INTO venda_comanda (NR_COMANDA, SIT_REG) VALUES (1, 'E'), (2, 'E')"));
+        const qint32 maria = abrir();
+        QVERIFY(maria > 0);
+        // João's opening, not committed yet: the register taken and the session row written.
+        db::Conexao joao = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        joao.iniciarTransacao();
+        QCOMPARE(joao.executar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 780 WHERE IDcaixa = 2 "
+                                              "AND SPS = 781 AND SIT_REG = 'E'")),
+                 qint64(1));
+        joao.executar(QStringLiteral("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, SPS, SIT_REG) VALUES (1, 6, 778, 'E')"));
+        std::thread confirma([&joao] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            joao.confirmar();
+        });
+        const bool zerou = zerarComandas(maria);
+        confirma.join();
+        QVERIFY(!zerou);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM venda_comanda")), QStringLiteral("2"));
     }
 

@@ -312,8 +312,9 @@ private Q_SLOTS:
         for (QPushButton *b : {t->BTCANCELAR, t->BTPESQUISAR, t->BTIMPRIMIR, t->BTEXCEL, t->BtConfirmar})
             QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
         // Screens not in the program yet stay disabled.
-        for (QPushButton *b : {t->BtTransf, t->BTFLUXOCX, t->BTEMPRESTIMO})
+        for (QPushButton *b : {t->BtTransf, t->BTEMPRESTIMO})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        QVERIFY(t->BTFLUXOCX->isEnabled());
 
         t->MNU_CTACC_REIMPR->trigger();
         QCOMPARE(t->PRC, std::optional<qint32>(34999));
@@ -806,6 +807,10 @@ private Q_SLOTS:
         t->BTCAIXACENTRAL->click();
         QCOMPARE(QString::fromLatin1(servicos().navegador.ultima()->metaObject()->className()),
                  QStringLiteral("arv::tesouraria::FINANCEIRO_FRMCXCENTRAL"));
+        t->BTFLUXOCX->click();
+        QCOMPARE(QString::fromLatin1(servicos().navegador.ultima()->metaObject()->className()),
+                 QStringLiteral("arv::tesouraria::FINANCEIRO_FRMFLUXOCAIXA"));
+        QCOMPARE(servicos().navegador.ultima()->windowTitle(), QStringLiteral("FLUXO DE CAIXA"));
         servicos().mensagens.limpar();
         t->BTCARTAO->click();
         auto *cartao = qobject_cast<FINANCEIRO_FRMCARTAO_CREDITO *>(servicos().navegador.ultima());

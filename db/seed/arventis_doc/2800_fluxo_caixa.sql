@@ -1,0 +1,12 @@
+-- Procedure and process steps of the cash-flow dashboard (form 59). The screen
+-- knows step 4170 (the session day) and the text "FLUXO GERAL" (every due date);
+-- any other step lets the user choose the period.
+INSERT INTO arventis_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES
+  (5901, 'FLUXO CAIXA', 59, 'E')
+ON DUPLICATE KEY UPDATE NOME_PROCEDIMENTO = VALUES(NOME_PROCEDIMENTO), CFS = VALUES(CFS), SIT_REG = VALUES(SIT_REG);
+
+INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, PROCESSO, SIT_REG) VALUES
+  (4170, 'FLUXO DIARIO', 5901, 'FLUXO DE CAIXA DO DIA DA SESSAO', 'E'),
+  (5901, 'FLUXO GERAL', 5901, 'FLUXO DE CAIXA DE TODOS OS VENCIMENTOS', 'E'),
+  (5902, 'FLUXO POR PERIODO', 5901, 'FLUXO DE CAIXA DO DIA, MES, ANO OU PERIODO ESCOLHIDO', 'E')
+ON DUPLICATE KEY UPDATE SEL = VALUES(SEL), PRC = VALUES(PRC), PROCESSO = VALUES(PROCESSO), SIT_REG = VALUES(SIT_REG);

@@ -1,0 +1,74 @@
+#include "finance/postings/eventos_paineis.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace arv::lancamentos::eventos {
+
+namespace {
+
+class Regra final : public QObject {
+public:
+    Regra(QWidget *alvo, std::function<bool(QEvent *)> acao) : QObject(alvo), acao_(std::move(acao))
+    {
+        alvo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override { return acao_(e); }
+
+private:
+    std::function<bool(QEvent *)> acao_;
+};
+
+} // namespace
+
+int codigoTecla(const QKeyEvent *k)
+{
+    switch (k->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    default: break;
+    }
+    const QString t = k->text();
+    if (t.isEmpty() || !t.at(0).isPrint())
+        return 0;
+    return t.at(0).unicode();
+}
+
+void semDigitacao(QWidget *controle)
+{
+    new Regra(controle, [](QEvent *e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        return codigoTecla(k) >= 32;
+    });
+}
+
+void regraTecla(QWidget *controle, std::function<bool(QKeyEvent *)> regra)
+{
+    new Regra(controle, [regra = std::move(regra)](QEvent *e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        return regra(static_cast<QKeyEvent *>(e));
+    });
+}
+
+void aoDeixar(QWidget *controle, std::function<void()> acao)
+{
+    new Regra(controle, [acao = std::move(acao)](QEvent *e) {
+        if (e->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            acao();
+        return false;
+    });
+}
+
+} // namespace arv::lancamentos::eventos

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/db/consulta.h"
+#include "core/text/dinheiro.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+// What the receivable and payable control panels and the detail query read of
+// the titles: the due windows, the party chosen in their party filter, and the
+// payables panels' list of trade bills with its totals.
+namespace arv::lancamentos::paineis {
+
+// ---- Due windows ---------------------------------------------------------------
+
+// The windows a title's due date is looked at through, relative to today.
+enum class Janela { Vencendo, VencendoVencidas, VencendoAVencer, AVencer, Vencidas, Tudo, Dcc };
+
+// "VENCENDO", "VENCENDO + VENCIDAS", "VENCENDO + A VENCER", "A VENCER", "VENCIDAS", "TUDO", "DCC".
+QString textoJanela(Janela j);
+// Exact text; nullopt for any other.
+std::optional<Janela> janelaDoTexto(QStringView texto);
+
+// Appends the window's condition on the due-date column ("TUDO" and "DCC" add none).
+void condicaoJanela(db::Consulta &consulta, Janela janela, const QString &colunaVencimento, QDate hoje);
+
+// Today as the workstation's clock tells it when a search runs.
+QDate hoje();
+
+// ---- Party chosen in a filter ------------------------------------------------------
+
+// A party filter's choice as a search reads it: nothing, a party type alone, one
+// party, or a head office with all its branches.
+struct ParteFiltro {
+    std::optional<qint32> idtRS;
+    std::optional<qint32> crs;        // the party; the head office for matrizEFiliais
+    bool matrizEFiliais = false;
+
+    bool vazia() const { return !idtRS && !crs; }
+};
+
+// Appends the party conditions on the posting alias A (its IDtRS, cRS and cMZ).
+void condicaoParte(db::Consulta &consulta, const ParteFiltro &parte);
+
+// ---- Payables panels -----------------------------------------------------------------
+
+// Orders of the panels' order list.
+inline constexpr QStringView ORDEM_NR_DUPLICATA = u"NR DUPLICATA";
+inline constexpr QStringView ORDEM_NOME = u"NOME";
+inline constexpr QStringView ORDEM_EMISSAO = u"EMISSÃO";
+inline constexpr QStringView ORDEM_VENCIMENTO = u"VENCIMENTO";
+
+// Most bills a search lists.
+inline constexpr int LIMITE_PAINEL = 2000;
+
+// What one search of a payables panel asks for.
+struct FiltroPainel {
+    Janela janela = Janela::Tudo;
+    QDate hoje;
+    ParteFiltro parte;
+    std::optional<qint64> nrDuplicata;      // forecast panel: the bill number box
+    std::optional<texto::Dinheiro> valor;   // forecast panel: the value box
+    QString ordem;                          // one of the orders above; any other: none
+    QString cms = QStringLiteral("3");      // module (party registers of some types depend on it)
+};
+
+// The statement of a search, every value bound: the trade bills of live bills of
+// live expense postings, each bill once however many purchases or fiscal links
+// its posting has, at most LIMITE_PAINEL + 1 rows (one more tells that some were left out).
+db::Consulta consultaPainel(const FiltroPainel &filtro);
+
+// Status codes the totals tell apart.
+bool statusAberto(qint32 sps); // below 799
+bool statusPago(qint32 sps);   // 933, 943, 944
+
+// One listed bill: the sixteen cells of the grid and what the totals need.
+struct DuplicataPainel {
+    QStringList celulas;
+    texto::Dinheiro valor;
+    qint32 sps = 0;
+};
+
+struct ListaPainel {
+    std::vector<DuplicataPainel> duplicatas; // at most LIMITE_PAINEL
+    bool haMais = false;                     // more bills matched than were listed
+    texto::Dinheiro total;                   // every listed bill
+    texto::Dinheiro aberto;                  // the open ones
+    texto::Dinheiro pago;                    // the paid ones
+};
+
+// Runs a search on "ARVENTIS".
+ListaPainel carregarPainel(const FiltroPainel &filtro);
+
+// Columns of the panels' grid.
+struct ColunaPainel {
+    enum : int {
+        DUPLICATA = 0, PARCELA, RAZAO_SOCIAL, VENCTO, VALOR_MOEDA, MOEDA_ORIGINAL, CFMO, VALOR, NOTA_FISCAL,
+        TIPO_PAGAMENTO, FORMA_PAGAMENTO, PAGAMENTO, DOCUMENTO, DATA_PGTO, VALOR_PGTO, STATUS,
+        TOTAL
+    };
+};
+
+} // namespace arv::lancamentos::paineis

@@ -1,0 +1,527 @@
+#include "finance/treasury/fluxo_caixa_dados.h"
+
+#include "core/db/conexao.h"
+#include "core/db/consulta.h"
+#include "finance/postings/recusa.h"
+#include "finance/postings/tipos_razao.h"
+#include "finance/postings/valores.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <map>
+
+namespace arv::tesouraria::fluxo {
+
+namespace {
+
+namespace v = lancamentos::valores;
+
+// Account types: current, savings and investment accounts hold bank money; an
+// internal cash account holds cash. Card and the other internal accounts are no money
+// of the company's own.
+constexpr qint32 kTipoCaixaInterno = 4;
+constexpr qint32 kContaEncerrada = 786;
+const QString kTiposConta = QStringLiteral("1, 2, 3, 4");
+
+// Party names are read in batches of this many codes.
+constexpr int kLoteNomes = 500;
+
+QString sqlData(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+Dinheiro dinheiro(const db::Linha &l, QStringView coluna)
+{
+    return v::dinheiroDoBanco(l.campo(coluna)).value_or(Dinheiro());
+}
+
+// The title tables of a side.
+struct Lado {
+    QString titulo, numero, cabecalho, lancamento, valor;
+    qint32 cobranca;
+};
+
+const Lado &receber()
+{
+    static const Lado l{QStringLiteral("fin_receita_fatura"), QStringLiteral("NR_FATURA"),
+                        QStringLiteral("fin_receita"),        QStringLiteral("NR_RECEITA"),
+                        QStringLiteral("vFATURA"),            kCobrancaFatura};
+    return l;
+}
+
+const Lado &pagar()
+{
+    static const Lado l{QStringLiteral("fin_despesa_duplicata"), QStringLiteral("NR_DUPLICATA"),
+                        QStringLiteral("fin_despesa"),           QStringLiteral("NR_DESPESA"),
+                        QStringLiteral("vDUPLICATA"),            kCobrancaDuplicata};
+    return l;
+}
+
+// A title's situation: "A" open, "P" with the collections desk; by its status when
+// it has one, by its older situation when an older writer left it without.
+QString situacao(const Lado &l)
+{
+    return QStringLiteral("CASE WHEN A1.SPS IS NULL THEN A1.SIT_TITULO WHEN A1.SPS = %1 THEN 'P' "
+                          "WHEN A1.SPS < %2 THEN 'A' END")
+        .arg(l.cobranca)
+        .arg(kStatusFechado);
+}
+
+// The live open titles of a side (in the period, when one is given) with their number
+// NUMERO, due date D, value V, situation S, payment means (MEIO as an older writer names
+// it, else the operation OPFI) and party.
+db::Consulta titulosAbertos(const Lado &l, const PeriodoFluxo &periodo)
+{
+    db::Consulta q(QStringLiteral("SELECT A1.") + l.numero + QStringLiteral(" AS NUMERO, A1.DT_VCTO AS D, A1.")
+                   + l.valor + QStringLiteral(" AS V, ") + situacao(l)
+                   + QStringLiteral(" AS S, A1.OPERACAO_FINANCEIRA AS MEIO, A1.OPFI, A.IDtRS, A.cRS, A1.RAZAO_SOCIAL "
+                                    "FROM ")
+                   + l.titulo + QStringLiteral(" A1 LEFT JOIN ") + l.cabecalho + QStringLiteral(" A ON A.")
+                   + l.lancamento + QStringLiteral(" = A1.") + l.lancamento
+                   + QStringLiteral(" WHERE A1.SIT_REG = 'E' AND (A.SIT_REG IS NULL OR A.SIT_REG <> 'X') "
+                                    "AND (A1.SPS < %1 OR (A1.SPS IS NULL AND A1.SIT_TITULO IN ('A', 'P')))")
+                         .arg(kStatusFechado));
+    if (!periodo.todos())
+        q.add(QStringLiteral("AND A1.DT_VCTO BETWEEN ? AND ?"), {sqlData(*periodo.inicio), sqlData(*periodo.fim)});
+    return q;
+}
+
+// The condition of a list over the open titles (S, D), measured from the day.
+struct Condicao {
+    QString sql;
+    db::Parametros valores;
+};
+
+enum class Janela { Todas, Vencidas, Vencendo, Em7Dias, AVencer, MesAtual };
+
+Condicao condicao(QChar situacaoTitulo, Janela j, const QDate &dia)
+{
+    Condicao c{QStringLiteral("S = '") + situacaoTitulo + u'\'', {}};
+    switch (j) {
+    case Janela::Todas: break;
+    case Janela::Vencidas:
+        c.sql += QStringLiteral(" AND D < ?");
+        c.valores = {sqlData(dia)};
+        break;
+    case Janela::Vencendo:
+        c.sql += QStringLiteral(" AND D = ?");
+        c.valores = {sqlData(dia)};
+        break;
+    case Janela::Em7Dias:
+        c.sql += QStringLiteral(" AND D BETWEEN ? AND ?");
+        c.valores = {sqlData(dia), sqlData(dia.addDays(7))};
+        break;
+    case Janela::AVencer:
+        c.sql += QStringLiteral(" AND D >= ?");
+        c.valores = {sqlData(dia)};
+        break;
+    case Janela::MesAtual:
+        // Earlier days of the month count too.
+        c.sql += QStringLiteral(" AND D BETWEEN ? AND ?");
+        c.valores = {sqlData(QDate(dia.year(), dia.month(), 1)),
+                     sqlData(QDate(dia.year(), dia.month(), dia.daysInMonth()))};
+        break;
+    }
+    return c;
+}
+
+std::optional<Condicao> condicaoReceita(ListaReceita l, const QDate &dia)
+{
+    switch (l) {
+    case ListaReceita::Faturadas: return condicao(u'A', Janela::Todas, dia);
+    case ListaReceita::Vencidas: return condicao(u'A', Janela::Vencidas, dia);
+    case ListaReceita::Vencendo: return condicao(u'A', Janela::Vencendo, dia);
+    case ListaReceita::Cobranca: return condicao(u'P', Janela::Todas, dia);
+    case ListaReceita::Em7Dias: return condicao(u'A', Janela::Em7Dias, dia);
+    case ListaReceita::AVencer: return condicao(u'A', Janela::AVencer, dia);
+    case ListaReceita::MesAtual: return condicao(u'A', Janela::MesAtual, dia);
+    case ListaReceita::AFaturar: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<Condicao> condicaoDespesa(ListaDespesa l, const QDate &dia)
+{
+    switch (l) {
+    case ListaDespesa::Pendentes: return condicao(u'A', Janela::Todas, dia);
+    case ListaDespesa::Vencidas: return condicao(u'A', Janela::Vencidas, dia);
+    case ListaDespesa::Vencendo: return condicao(u'A', Janela::Vencendo, dia);
+    // Only the bills already overdue.
+    case ListaDespesa::Cobranca: return condicao(u'P', Janela::Vencidas, dia);
+    case ListaDespesa::Em7Dias: return condicao(u'A', Janela::Em7Dias, dia);
+    case ListaDespesa::AVencer: return condicao(u'A', Janela::AVencer, dia);
+    case ListaDespesa::MesAtual: return condicao(u'A', Janela::MesAtual, dia);
+    case ListaDespesa::APagar: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Revenues still to be invoiced: live pre-invoices that no revenue took yet.
+const QString kAFaturar = QStringLiteral(
+    "FROM FIN_RECEITA_RELFAT R WHERE R.SIT_REG = 'E' AND R.NR_RECEITA IS NULL");
+
+// Expense postings still to pay: one row per posting, with what is still open of it.
+// A posting with a status is to pay while a bill of it is open (then the open bills'
+// value counts) or, without bills, while its own status is open; one left without a
+// status by an older writer while its older state is "E".
+QString despesasAPagar()
+{
+    // One pass over the live bills, grouped by posting: how many, how many open and
+    // what is open of them.
+    const QString aberta =
+        QStringLiteral("(B.SPS < %1 OR (B.SPS IS NULL AND B.SIT_TITULO IN ('A', 'P')))").arg(kStatusFechado);
+    return QStringLiteral(
+               "FROM (SELECT A.NR_DESPESA AS NUMERO, A.DT_VCTO AS D, A.IDtRS, A.cRS, A.RAZAO_SOCIAL, A.SPS, "
+               "A.SIT_DUPLI, A.vDESPESA, B.NB, B.NA, B.VA FROM fin_despesa A LEFT JOIN "
+               "(SELECT B.NR_DESPESA, COUNT(*) AS NB, SUM(%1) AS NA, SUM(CASE WHEN %1 THEN B.vDUPLICATA END) AS VA "
+               "FROM fin_despesa_duplicata B WHERE B.SIT_REG = 'E' GROUP BY B.NR_DESPESA) B "
+               "ON B.NR_DESPESA = A.NR_DESPESA WHERE A.SIT_REG = 'E') T "
+               "WHERE CASE WHEN T.SPS IS NULL THEN T.SIT_DUPLI = 'E' WHEN T.NB > 0 THEN T.NA > 0 ELSE T.SPS < %2 END")
+        .arg(aberta)
+        .arg(kStatusFechado);
+}
+const QString kValorAPagar = QStringLiteral("CASE WHEN T.SPS IS NOT NULL AND T.NB > 0 THEN T.VA ELSE T.vDESPESA END");
+
+// Sums over one pass of a side's open titles, each with its condition; the values
+// of the conditions follow in text order.
+class Somas {
+public:
+    void somar(const QString &nome, const QString &condicao, const db::Parametros &valores = {})
+    {
+        if (!colunas_.isEmpty())
+            colunas_ += QStringLiteral(", ");
+        colunas_ += QStringLiteral("SUM(CASE WHEN ") + condicao + QStringLiteral(" THEN V END) AS ") + nome;
+        valores_.insert(valores_.end(), valores.begin(), valores.end());
+    }
+
+    db::Linha ler(db::Conexao &c, const Lado &lado) const
+    {
+        const db::Consulta titulos = titulosAbertos(lado, PeriodoFluxo::todo());
+        db::Parametros valores = valores_;
+        valores.insert(valores.end(), titulos.parametros().begin(), titulos.parametros().end());
+        return c.consultar(QStringLiteral("SELECT ") + colunas_ + QStringLiteral(" FROM (") + titulos.sql()
+                               + QStringLiteral(") T"),
+                           valores)
+            .primeira();
+    }
+
+private:
+    QString colunas_;
+    db::Parametros valores_;
+};
+
+// A title paid by a means: the name an older writer kept on it, else its operation
+// is one of that name in the catalogue.
+Condicao pagaCom(db::Conexao &c, const QString &meio)
+{
+    QStringList marcas;
+    db::Parametros valores{meio};
+    for (const db::Linha &l : c.consultar(QStringLiteral("SELECT OPFI FROM FINZTR_OPFI WHERE OPERACAO_FINANCEIRA = ?"),
+                                          {meio})) {
+        marcas << QStringLiteral("?");
+        valores.emplace_back(static_cast<qint32>(l.inteiro(u"OPFI")));
+    }
+    const QString porCodigo = marcas.isEmpty() ? QStringLiteral("FALSE")
+                                               : QStringLiteral("OPFI IN (") + marcas.join(u',') + u')';
+    return {QStringLiteral("CASE WHEN COALESCE(MEIO, '') <> '' THEN MEIO = ? ELSE ") + porCodigo
+                + QStringLiteral(" END"),
+            valores};
+}
+
+// The figures of a side in the period and the totals of its lists from the day, in one pass.
+template <typename L, typename F>
+db::Linha somarLado(db::Conexao &c, const Lado &lado, const PeriodoFluxo &periodo, const QDate &dia,
+                    const std::vector<std::pair<QString, Condicao>> &partes, F condicaoDe)
+{
+    Condicao noPeriodo{QStringLiteral("TRUE"), {}};
+    if (!periodo.todos())
+        noPeriodo = {QStringLiteral("D BETWEEN ? AND ?"), {sqlData(*periodo.inicio), sqlData(*periodo.fim)}};
+    auto e = [](const Condicao &a, const Condicao &b) {
+        db::Parametros v = a.valores;
+        v.insert(v.end(), b.valores.begin(), b.valores.end());
+        return Condicao{a.sql + QStringLiteral(" AND ") + b.sql, v};
+    };
+    Somas s;
+    const Condicao aberta{QStringLiteral("S = 'A'"), {}}, cobranca{QStringLiteral("S = 'P'"), {}};
+    const Condicao abertaNoPeriodo = e(aberta, noPeriodo);
+    s.somar(QStringLiteral("ABERTO"), abertaNoPeriodo.sql, abertaNoPeriodo.valores);
+    for (const auto &[nome, parte] : partes) {
+        const Condicao c2 = e(abertaNoPeriodo, parte);
+        s.somar(nome, c2.sql, c2.valores);
+    }
+    const Condicao cobrancaNoPeriodo = e(cobranca, noPeriodo);
+    s.somar(QStringLiteral("DCC"), cobrancaNoPeriodo.sql, cobrancaNoPeriodo.valores);
+    for (int i = 0; i < kListas; ++i)
+        if (const std::optional<Condicao> cond = condicaoDe(static_cast<L>(i), dia))
+            s.somar(QStringLiteral("T%1").arg(i), cond->sql, cond->valores);
+    return s.ler(c, lado);
+}
+
+template <typename L, typename F>
+std::array<Dinheiro, kListas> totaisDasListas(const db::Linha &l, F condicaoDe, const QDate &dia)
+{
+    std::array<Dinheiro, kListas> totais{};
+    for (int i = 0; i < kListas; ++i)
+        if (condicaoDe(static_cast<L>(i), dia))
+            totais[static_cast<size_t>(i)] = dinheiro(l, QStringLiteral("T%1").arg(i));
+    return totais;
+}
+
+Dinheiro somar(db::Conexao &c, const QString &sql, const db::Parametros &valores = {})
+{
+    return v::dinheiroDoBanco(c.valor(sql, valores)).value_or(Dinheiro());
+}
+
+// The party of a row: its type and code, when the row names them.
+using Parte = std::pair<qint32, qint32>;
+
+// Names of parties, each read from the register of its party type; a type without
+// a register in this database names nobody.
+std::map<Parte, QString> nomesDasPartes(db::Conexao &c, const QSet<Parte> &partes)
+{
+    std::map<QString, std::vector<Parte>> porRegistro;
+    for (const Parte &p : partes)
+        if (const lancamentos::TipoRazao *t = lancamentos::tipoRazaoPorCodigo(p.first))
+            porRegistro[t->registro.toString().toLower()].push_back(p);
+    std::map<Parte, QString> nomes;
+    if (porRegistro.empty())
+        return nomes;
+
+    QSet<QString> existem;
+    for (const db::Linha &l : c.consultar(QStringLiteral("SELECT LOWER(TABLE_NAME) AS T FROM information_schema.TABLES "
+                                                         "WHERE TABLE_SCHEMA = DATABASE()")))
+        existem.insert(l.texto(u"T"));
+
+    for (const auto &[registro, lista] : porRegistro) {
+        if (!existem.contains(registro))
+            continue;
+        QHash<qint32, QList<qint32>> tiposDoCodigo;
+        for (const Parte &p : lista)
+            tiposDoCodigo[p.second].push_back(p.first);
+        const QList<qint32> codigos = tiposDoCodigo.keys();
+        for (qsizetype inicio = 0; inicio < codigos.size(); inicio += kLoteNomes) {
+            const QList<qint32> lote = codigos.mid(inicio, kLoteNomes);
+            QStringList marcas;
+            db::Parametros valores;
+            for (qint32 codigo : lote) {
+                marcas << QStringLiteral("?");
+                valores.emplace_back(codigo);
+            }
+            // The register's name comes from the fixed list of party types, never from input.
+            const db::Resultado r = c.consultar(QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM ")
+                                                    + db::exigirIdentificador(registro)
+                                                    + QStringLiteral(" WHERE CRS IN (") + marcas.join(u',')
+                                                    + u')',
+                                                valores);
+            for (const db::Linha &l : r) {
+                const auto codigo = static_cast<qint32>(l.inteiro(u"CRS"));
+                for (qint32 tipo : tiposDoCodigo.value(codigo))
+                    nomes[{tipo, codigo}] = l.texto(u"RAZAO_SOCIAL");
+            }
+        }
+    }
+    return nomes;
+}
+
+// Rows of a list statement (NUMERO, D, V, IDtRS, cRS, RAZAO_SOCIAL, TOTAL), the party's
+// name from its register, else the name kept on the row.
+ListaTitulos lerLista(db::Conexao &c, const QString &sql, const db::Parametros &valores)
+{
+    const db::Resultado r = c.consultar(sql, valores);
+    QSet<Parte> partes;
+    for (const db::Linha &l : r)
+        if (!l.nulo(u"IDtRS") && !l.nulo(u"cRS"))
+            partes.insert({static_cast<qint32>(l.inteiro(u"IDtRS")), static_cast<qint32>(l.inteiro(u"cRS"))});
+    const std::map<Parte, QString> nomes = nomesDasPartes(c, partes);
+
+    ListaTitulos lista;
+    lista.linhas.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r) {
+        LinhaTitulo t;
+        t.numero = static_cast<qint32>(l.inteiro(u"NUMERO"));
+        if (!l.nulo(u"D"))
+            t.data = QDate::fromString(l.texto(u"D"), QStringLiteral("yyyy-MM-dd"));
+        t.valor = v::dinheiroDoBanco(l.campo(u"V"));
+        if (!l.nulo(u"IDtRS") && !l.nulo(u"cRS")) {
+            const auto it = nomes.find({static_cast<qint32>(l.inteiro(u"IDtRS")), static_cast<qint32>(l.inteiro(u"cRS"))});
+            if (it != nomes.end())
+                t.razaoSocial = it->second;
+        }
+        if (t.razaoSocial.isEmpty())
+            t.razaoSocial = l.texto(u"RAZAO_SOCIAL");
+        lista.linhas.push_back(std::move(t));
+    }
+    if (!r.vazio())
+        lista.total = dinheiro(r.primeira(), u"TOTAL");
+    return lista;
+}
+
+// The open titles of a side that meet a condition, earliest due date first.
+ListaTitulos listarTitulos(const Lado &lado, const Condicao &cond, const PeriodoFluxo &periodo)
+{
+    db::Conexao c = lancamentos::detalhe::abrirArventis();
+    const db::Consulta titulos = titulosAbertos(lado, periodo);
+    db::Parametros valores = titulos.parametros();
+    valores.insert(valores.end(), cond.valores.begin(), cond.valores.end());
+    return lerLista(c,
+                    QStringLiteral("SELECT NUMERO, D, V, IDtRS, cRS, RAZAO_SOCIAL, SUM(V) OVER () AS TOTAL FROM (")
+                        + titulos.sql() + QStringLiteral(") T WHERE ") + cond.sql
+                        + QStringLiteral(" ORDER BY D, NUMERO"),
+                    valores);
+}
+
+} // namespace
+
+std::optional<PeriodoFluxo> periodoDoFluxo(const QString &acao, const texto::EntradasFiltroData &e)
+{
+    if (acao == u"FLUXO GERAL")
+        return PeriodoFluxo::todo();
+    const texto::PeriodoFiltro p = texto::periodoDoFiltro(e);
+    switch (p.estado) {
+    case texto::FiltroData::Nenhum: return PeriodoFluxo::todo();
+    case texto::FiltroData::Aplicado: return PeriodoFluxo::entre(p.inicio, p.fim);
+    case texto::FiltroData::Recusado: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+Dinheiro totalCredito(const Creditos &c, bool incluiCobranca)
+{
+    return incluiCobranca ? c.fatura + c.dcc : c.fatura;
+}
+
+Dinheiro totalDebito(const Debitos &d, bool incluiCobranca)
+{
+    return incluiCobranca ? d.duplicata + d.dcc : d.duplicata;
+}
+
+QString situacaoDoFluxo(Dinheiro fluxo)
+{
+    // Each limit belongs to the band below it.
+    if (fluxo <= Dinheiro())
+        return QStringLiteral("SITUAÇÃO PERIGOSA");
+    if (fluxo <= Dinheiro::deReais(5000))
+        return QStringLiteral("REGULAR");
+    if (fluxo <= Dinheiro::deReais(10000))
+        return QStringLiteral("SITUAÇÃO ESTAVEL");
+    if (fluxo <= Dinheiro::deReais(50000))
+        return QStringLiteral("SITUAÇÃO BOA");
+    if (fluxo <= Dinheiro::deReais(150000))
+        return QStringLiteral("SITUAÇÃO EXCELENTE");
+    return QStringLiteral("SITUAÇÃO SUPER EXCELENTE");
+}
+
+Dinheiro Posicao::fluxo(bool cobrancaReceita, bool cobrancaDespesa) const
+{
+    return saldoBanco + saldoCaixa + totalCredito(creditos, cobrancaReceita) - totalDebito(debitos, cobrancaDespesa);
+}
+
+Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
+{
+    db::Conexao c = lancamentos::detalhe::abrirArventis();
+    // One snapshot: every figure sees the same moment, while others post and settle.
+    db::Transacao leitura(c);
+    Posicao p;
+
+    const Condicao cheque = pagaCom(c, QStringLiteral("CHEQUE"));
+    const Condicao acerto = pagaCom(c, QStringLiteral("ACERTO"));
+    const db::Linha cr = somarLado<ListaReceita>(c, receber(), periodo, dia,
+                                                 {{QStringLiteral("CHEQUE"), cheque}, {QStringLiteral("ACERTO"), acerto}},
+                                                 condicaoReceita);
+    p.creditos = {dinheiro(cr, u"ABERTO"), dinheiro(cr, u"CHEQUE"), dinheiro(cr, u"ACERTO"), dinheiro(cr, u"DCC")};
+    p.totaisReceita = totaisDasListas<ListaReceita>(cr, condicaoReceita, dia);
+
+    const db::Linha de = somarLado<ListaDespesa>(c, pagar(), periodo, dia, {{QStringLiteral("ACERTO"), acerto}},
+                                                 condicaoDespesa);
+    p.debitos.duplicata = dinheiro(de, u"ABERTO");
+    p.debitos.acerto = dinheiro(de, u"ACERTO");
+    p.debitos.dcc = dinheiro(de, u"DCC");
+    p.totaisDespesa = totaisDasListas<ListaDespesa>(de, condicaoDespesa, dia);
+
+    // Issued cheques count while they are still to be cleared.
+    db::Consulta cheques(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CHQ_TALAOCHEQUE WHERE SIT_REG = 'E' "
+                                        "AND SIT_CHQ = 'A'"));
+    if (!periodo.todos())
+        cheques.add(QStringLiteral("AND DT_VCTO BETWEEN ? AND ?"), {sqlData(*periodo.inicio), sqlData(*periodo.fim)});
+    p.debitos.cheque = somar(c, cheques.sql(), cheques.parametros());
+
+    // Each account's balance is its movements up to the day, summed as the account
+    // screen sums them: its latest balance on or before the day, whatever was booked
+    // for later days.
+    const db::Resultado contas = c.consultar(
+        QStringLiteral("SELECT C.cCTA, C.NOME_CONTA, C.IDtCTA, C.SPS, T.TIPO_CONTA, B.vLIMITE, "
+                       "(SELECT SUM(COALESCE(M.vDEPO, 0) - COALESCE(M.vSAQUE, 0)) FROM FIN_CONTA_MOVE M "
+                       "WHERE M.cCTA = C.cCTA AND M.SIT_REG <> 'X' AND M.DT_MOVE <= ?) AS SALDO "
+                       "FROM FIN_CONTA C LEFT JOIN FIN_CONTA_IDTIPO T ON T.IDtCTA = C.IDtCTA "
+                       "LEFT JOIN FIN_CONTA_CTACC_BANCARIA B ON B.cCTA = C.cCTA AND B.SIT_REG = 'E' "
+                       "WHERE C.SIT_REG = 'E' AND C.IDtCTA IN (")
+            + kTiposConta + QStringLiteral(") ORDER BY C.IDtCTA = %1, C.NOME_CONTA, C.cCTA").arg(kTipoCaixaInterno),
+        {sqlData(dia)});
+    for (const db::Linha &l : contas) {
+        SaldoConta s;
+        s.nome = l.texto(u"NOME_CONTA");
+        s.tipo = l.texto(u"TIPO_CONTA");
+        s.caixa = l.inteiro(u"IDtCTA") == kTipoCaixaInterno;
+        s.saldo = dinheiro(l, u"SALDO");
+        if (!s.caixa)
+            s.limite = v::dinheiroDoBanco(l.campo(u"vLIMITE"));
+        (s.caixa ? p.saldoCaixa : p.saldoBanco) += s.saldo;
+        // A closed account with nothing in it is left out of the list.
+        if (l.inteiro(u"SPS") == kContaEncerrada && s.saldo == Dinheiro())
+            continue;
+        p.contas.push_back(std::move(s));
+    }
+    const db::Resultado cofres = c.consultar(QStringLiteral(
+        "SELECT S.NOME_COFRE, S.SALDO_ATUAL FROM FIN_CTACXACTRAL_SALDO S "
+        "JOIN FIN_CTACXACTRAL_CADCOFRE K ON K.NOME_Cofre = S.NOME_COFRE WHERE K.SIT_REG = 'E' ORDER BY S.NOME_COFRE"));
+    for (const db::Linha &l : cofres) {
+        SaldoConta s;
+        s.nome = l.texto(u"NOME_COFRE");
+        s.tipo = QStringLiteral("COFRE");
+        s.caixa = true;
+        s.saldo = dinheiro(l, u"SALDO_ATUAL");
+        p.saldoCaixa += s.saldo;
+        p.contas.push_back(std::move(s));
+    }
+
+    p.totaisReceita[static_cast<size_t>(ListaReceita::AFaturar)] =
+        somar(c, QStringLiteral("SELECT SUM(R.vFATURA) ") + kAFaturar);
+    p.totaisDespesa[static_cast<size_t>(ListaDespesa::APagar)] =
+        somar(c, QStringLiteral("SELECT SUM(") + kValorAPagar + QStringLiteral(") ") + despesasAPagar());
+    return p;
+}
+
+ListaTitulos listarReceitas(ListaReceita lista, const QDate &dia)
+{
+    if (const std::optional<Condicao> cond = condicaoReceita(lista, dia))
+        return listarTitulos(receber(), *cond, PeriodoFluxo::todo());
+    db::Conexao c = lancamentos::detalhe::abrirArventis();
+    return lerLista(c,
+                    QStringLiteral("SELECT R.NR_FAT AS NUMERO, R.DT_EM AS D, R.vFATURA AS V, NULL AS IDtRS, "
+                                   "NULL AS cRS, R.RAZAO_SOCIAL, SUM(R.vFATURA) OVER () AS TOTAL ")
+                        + kAFaturar + QStringLiteral(" ORDER BY R.DT_EM, R.NR_FAT"),
+                    {});
+}
+
+ListaTitulos listarDespesas(ListaDespesa lista, const QDate &dia)
+{
+    if (const std::optional<Condicao> cond = condicaoDespesa(lista, dia))
+        return listarTitulos(pagar(), *cond, PeriodoFluxo::todo());
+    db::Conexao c = lancamentos::detalhe::abrirArventis();
+    return lerLista(c,
+                    QStringLiteral("SELECT T.NUMERO, T.D, ") + kValorAPagar
+                        + QStringLiteral(" AS V, T.IDtRS, T.cRS, T.RAZAO_SOCIAL, SUM(") + kValorAPagar
+                        + QStringLiteral(") OVER () AS TOTAL ") + despesasAPagar()
+                        + QStringLiteral(" ORDER BY T.D, T.NUMERO"),
+                    {});
+}
+
+ListaTitulos consultarFaturas(bool cobranca, const PeriodoFluxo &periodo)
+{
+    return listarTitulos(receber(), Condicao{cobranca ? QStringLiteral("S = 'P'") : QStringLiteral("S = 'A'"), {}},
+                         periodo);
+}
+
+} // namespace arv::tesouraria::fluxo

@@ -1,0 +1,552 @@
+#include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
+#include "finance/postings/ajuste.h"
+#include "finance/postings/cadeia_baixa.h"
+#include "finance/postings/detalhe_duplifat_dados.h"
+#include "finance/postings/financeiro_frmcsta_detalhe_duplifat.h"
+#include "finance/postings/motor.h"
+#include "parties/painel_parte.h"
+
+#include "fixture_lancamentos.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::teste::lancamentos;
+using namespace Qt::Literals::StringLiterals;
+using duplifat::FiltroDetalhe;
+using C = ui::ColunaParcela;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+// The statement from its own WHERE on (the column subqueries have theirs), and its bound values as text ('text', numbers bare).
+QString condicoes(const db::Consulta &q)
+{
+    const qsizetype i = q.sql().indexOf(u" WHERE A.SIT_REG"_s);
+    return i < 0 ? QString() : q.sql().mid(i + 1);
+}
+
+QStringList valores(const db::Consulta &q)
+{
+    QStringList r;
+    for (const db::Valor &v : q.parametros()) {
+        switch (v.tipo()) {
+        case db::Valor::Tipo::Nulo: r << u"NULL"_s; break;
+        case db::Valor::Tipo::Inteiro: r << QString::number(v.numero()); break;
+        case db::Valor::Tipo::Texto: r << u'\'' + v.texto() + u'\''; break;
+        }
+    }
+    return r;
+}
+
+texto::EntradasFiltroData datas(const QString &tipo, const QString &data, const QString &inicio = u"__/__/____"_s,
+                                const QString &fim = u"__/__/____"_s)
+{
+    texto::EntradasFiltroData e;
+    e.tipo = tipo;
+    e.data = data;
+    e.inicio = inicio;
+    e.fim = fim;
+    return e;
+}
+
+// A filter as the screen starts it on a side.
+FiltroDetalhe filtro(duplifat::Lado lado = duplifat::Lado::Pagar)
+{
+    FiltroDetalhe f;
+    f.lado = lado;
+    f.hoje = QDate(2020, 6, 10);
+    f.ordem = u"Data de Vencto"_s;
+    return f;
+}
+
+using Preparo = std::function<void(FiltroDetalhe &)>;
+
+const QString kFim = u" ORDER BY A1.DT_VCTO, A1.NR_DUPLICATA LIMIT 6001"_s;
+const QString kFimFatura = u" ORDER BY A1.DT_VCTO, A1.NR_FATURA LIMIT 6001"_s;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Preparo)
+
+class tst_DetalheDuplifat : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *abrir(const QString &contexto)
+    {
+        auto *t = new FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(sessao_, contexto);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_ = sessao();
+        sessao_.empresa = u"DEMO MATRIZ"_s;
+        carregarReferencias();
+        db::definirRelogio([] { return QDateTime(QDate(2024, 1, 22), QTime(9, 0)); });
+    }
+    void cleanupTestCase() { db::definirRelogio({}); }
+    void init()
+    {
+        limparEscritas();
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_RS_FORNECEDOR"_s, u"SIS_RS_CLIENTE"_s, u"COMPRA"_s});
+        rodar(u"INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
+              "(200, 'FORNECEDOR TESTE', 4, 1, 'E');"
+              "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
+              "(100, 'CLIENTE TESTE', 1, 1, 'E');"_s);
+        servicos().limpar();
+    }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        servicos().limpar();
+    }
+
+    // ---- The search statement, from its filter ------------------------------------------------
+
+    void consulta_data()
+    {
+        QTest::addColumn<Preparo>("ajuste");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("valores");
+        const QString base = u"WHERE A.SIT_REG <> 'X' AND A1.SPS <= ?"_s;
+
+        QTest::newRow("a pagar") << Preparo([](FiltroDetalhe &) {}) << base + kFim << QStringList{u"750"_s};
+        QTest::newRow("a receber") << Preparo([](FiltroDetalhe &f) { f.lado = duplifat::Lado::Receber; }) << base + kFimFatura
+                                   << QStringList{u"799"_s};
+        QTest::newRow("pagas") << Preparo([](FiltroDetalhe &f) { f.situacao = duplifat::Situacao::Pagas; })
+                               << u"WHERE A.SIT_REG <> 'X' AND A1.SPS >= ?"_s + kFim << QStringList{u"930"_s};
+        QTest::newRow("todas") << Preparo([](FiltroDetalhe &f) { f.situacao = duplifat::Situacao::Todas; })
+                               << u"WHERE A.SIT_REG <> 'X'"_s + kFim << QStringList{};
+        QTest::newRow("tipo de parte sozinho") << Preparo([](FiltroDetalhe &f) { f.parte.idtRS = 4; })
+                                               << base + u" AND A.IDtRS = ?"_s + kFim
+                                               << QStringList{u"750"_s, u"4"_s};
+        QTest::newRow("uma parte") << Preparo([](FiltroDetalhe &f) {
+            f.parte.idtRS = 4;
+            f.parte.crs = 200;
+        }) << base + u" AND A.IDtRS = ? AND A.cRS = ?"_s + kFim
+                                   << QStringList{u"750"_s, u"4"_s, u"200"_s};
+        QTest::newRow("matriz e filiais") << Preparo([](FiltroDetalhe &f) {
+            f.parte.idtRS = 4;
+            f.parte.crs = 200;
+            f.parte.matrizEFiliais = true;
+        }) << base + u" AND A.IDtRS = ? AND (A.cRS = ? OR A.cMZ = ?)"_s + kFim
+                                          << QStringList{u"750"_s, u"4"_s, u"200"_s, u"200"_s};
+        QTest::newRow("nota fiscal") << Preparo([](FiltroDetalhe &f) {
+            f.nrNota = 4521;
+            f.dataNota = QDate(2020, 3, 5);
+            f.modeloNota = 1;
+        }) << base + u" AND EXISTS (SELECT 1 FROM fin_despesa_nffatura NF WHERE NF.NR_DESPESA = A.NR_DESPESA "
+                      "AND NF.NR_NFFat = ? AND NF.DT_NFFat = ? AND NF.mDFat = ?)"_s
+                      + kFim
+                                     << QStringList{u"750"_s, u"4521"_s, u"'2020-03-05'"_s, u"1"_s};
+        QTest::newRow("vencidas") << Preparo([](FiltroDetalhe &f) { f.janela = paineis::Janela::Vencidas; })
+                                  << base + u" AND A1.DT_VCTO < ?"_s + kFim
+                                  << QStringList{u"750"_s, u"'2020-06-10'"_s};
+        QTest::newRow("vencendo") << Preparo([](FiltroDetalhe &f) { f.janela = paineis::Janela::Vencendo; })
+                                  << base + u" AND A1.DT_VCTO = ?"_s + kFim
+                                  << QStringList{u"750"_s, u"'2020-06-10'"_s};
+        // Another window than "TUDO" leaves the date filter out; "DCC" adds nothing.
+        QTest::newRow("janela sem filtro de data") << Preparo([](FiltroDetalhe &f) {
+            f.janela = paineis::Janela::VencendoAVencer;
+            f.data = duplifat::FiltroData{duplifat::ColunaData::Emissao, datas(u"ANO"_s, u"2020"_s)};
+        }) << base + u" AND A1.DT_VCTO >= ?"_s + kFim
+                                                   << QStringList{u"750"_s, u"'2020-06-10'"_s};
+        QTest::newRow("dcc") << Preparo([](FiltroDetalhe &f) { f.janela = paineis::Janela::Dcc; }) << base + kFim
+                             << QStringList{u"750"_s};
+        QTest::newRow("mes e ano do vencimento") << Preparo([](FiltroDetalhe &f) {
+            f.data = duplifat::FiltroData{duplifat::ColunaData::Vencimento, datas(u"MES/ANO"_s, u"05/2020"_s)};
+        }) << base + u" AND YEAR(A1.DT_VCTO) = ? AND MONTH(A1.DT_VCTO) = ?"_s + kFim
+                                                 << QStringList{u"750"_s, u"2020"_s, u"5"_s};
+        QTest::newRow("dia e mes do pagamento") << Preparo([](FiltroDetalhe &f) {
+            f.data = duplifat::FiltroData{duplifat::ColunaData::Pagamento, datas(u"DIA/MES"_s, u"10/06"_s)};
+        }) << base + u" AND DAY(P.DT_PAGO) = ? AND MONTH(P.DT_PAGO) = ?"_s + kFim
+                                                << QStringList{u"750"_s, u"10"_s, u"6"_s};
+        QTest::newRow("periodo da emissao") << Preparo([](FiltroDetalhe &f) {
+            f.data = duplifat::FiltroData{duplifat::ColunaData::Emissao,
+                                          datas(u"PERIODO"_s, u"__/__/____"_s, u"01/06/2020"_s, u"30/06/2020"_s)};
+        }) << base + u" AND A1.DT_EM BETWEEN ? AND ?"_s + kFim
+                                            << QStringList{u"750"_s, u"'2020-06-01'"_s, u"'2020-06-30'"_s};
+        QTest::newRow("data nfe nas despesas") << Preparo([](FiltroDetalhe &f) {
+            f.data = duplifat::FiltroData{duplifat::ColunaData::NotaFiscal, datas(u"ANO"_s, u"2020"_s)};
+        }) << base + u" AND YEAR(A.DT_DF) = ?"_s + kFim
+                                               << QStringList{u"750"_s, u"2020"_s};
+        QTest::newRow("data duplicata nas despesas") << Preparo([](FiltroDetalhe &f) {
+            f.data = duplifat::FiltroData{duplifat::ColunaData::Duplicata, datas(u"DIA/MES/ANO"_s, u"05/03/2020"_s)};
+        }) << base + u" AND A1.DT_DUPLI = ?"_s + kFim
+                                                     << QStringList{u"750"_s, u"'2020-03-05'"_s};
+        // The receivables have no such columns: nothing is added.
+        QTest::newRow("data nfe nas receitas") << Preparo([](FiltroDetalhe &f) {
+            f.lado = duplifat::Lado::Receber;
+            f.data = duplifat::FiltroData{duplifat::ColunaData::NotaFiscal, datas(u"ANO"_s, u"2020"_s)};
+        }) << base + kFimFatura << QStringList{u"799"_s};
+        QTest::newRow("numeros, valor e datas") << Preparo([](FiltroDetalhe &f) {
+            f.nrLancamento = 6000;
+            f.nrParcela = 601;
+            f.valor = texto::Dinheiro::doBrasil(u"1234,50");
+            f.emissao = QDate(2024, 1, 5);
+            f.vencimento = QDate(2024, 1, 20);
+            f.empresa = 1;
+        }) << base + u" AND A1.NR_DESPESA = ? AND A1.NR_DUPLICATA = ? AND A1.vDUPLICATA = ? AND A1.DT_EM = ? "
+                      "AND A1.DT_VCTO = ? AND A.CE = ?"_s
+                      + kFim
+                                                << QStringList{u"750"_s, u"6000"_s, u"601"_s, u"'1234.50'"_s,
+                                                               u"'2024-01-05'"_s, u"'2024-01-20'"_s, u"1"_s};
+        QTest::newRow("receita por numero") << Preparo([](FiltroDetalhe &f) {
+            f.lado = duplifat::Lado::Receber;
+            f.nrLancamento = 5000;
+            f.nrParcela = 501;
+            f.valor = texto::Dinheiro::doBrasil(u"1.234,50");
+        }) << base + u" AND A1.NR_RECEITA = ? AND A1.NR_FATURA = ? AND A1.vFATURA = ?"_s + kFimFatura
+                                            << QStringList{u"799"_s, u"5000"_s, u"501"_s, u"'1234.50'"_s};
+        QTest::newRow("ordem de compra por numero") << Preparo([](FiltroDetalhe &f) {
+            f.buscaOrdem = duplifat::BuscaOrdem::Numero;
+            f.ordemCompra = u"88"_s;
+        }) << base + u" AND EXISTS (SELECT 1 FROM fin_despesa_ocf OL WHERE OL.NR_DESPESA = A.NR_DESPESA AND "
+                      "OL.NR_OCF = ?)"_s
+                      + kFim
+                                                    << QStringList{u"750"_s, u"'88'"_s};
+        QTest::newRow("ordem de compra por codigo") << Preparo([](FiltroDetalhe &f) {
+            f.lado = duplifat::Lado::Receber;
+            f.ordemCompra = u"OCC-88/2024"_s;
+        }) << base + u" AND EXISTS (SELECT 1 FROM fin_receita_occ OL JOIN fin_occ OC ON OC.NR_OCC = OL.NR_OCC "
+                      "WHERE OL.NR_RECEITA = A.NR_RECEITA AND OC.OCC = ?)"_s
+                      + kFimFatura
+                                                    << QStringList{u"799"_s, u"'OCC-88/2024'"_s};
+        QTest::newRow("tipo de despesa e rmr") << Preparo([](FiltroDetalhe &f) {
+            f.tipoDespesa = 2;
+            f.rmr = 901;
+        }) << base + u" AND A.IDtDespesa = ? AND EXISTS (SELECT 1 FROM COMPRA CP WHERE CP.NR_DESPESA = A.NR_DESPESA "
+                      "AND CP.RMR = ?)"_s
+                      + kFim
+                                               << QStringList{u"750"_s, u"2"_s, u"901"_s};
+        // The receivables have neither: nothing is added.
+        QTest::newRow("tipo de despesa nas receitas") << Preparo([](FiltroDetalhe &f) {
+            f.lado = duplifat::Lado::Receber;
+            f.tipoDespesa = 2;
+            f.rmr = 901;
+        }) << base + kFimFatura << QStringList{u"799"_s};
+        QTest::newRow("razao social") << Preparo([](FiltroDetalhe &f) { f.ordem = u"Razão Social"_s; })
+                                      << base + u" ORDER BY RAZAO_SOCIAL, A1.NR_DUPLICATA LIMIT 6001"_s
+                                      << QStringList{u"750"_s};
+        QTest::newRow("ordem digitada") << Preparo([](FiltroDetalhe &f) { f.ordem = u"NOME"_s; })
+                                        << base + u" LIMIT 6001"_s << QStringList{u"750"_s};
+    }
+    void consulta()
+    {
+        QFETCH(Preparo, ajuste);
+        QFETCH(QString, sql);
+        QFETCH(QStringList, valores);
+        FiltroDetalhe f = filtro();
+        ajuste(f);
+        const db::Consulta q = duplifat::consultaDetalhe(f);
+        QCOMPARE(condicoes(q), sql);
+        QCOMPARE(::valores(q), valores);
+    }
+
+    // A date the kind cannot read never reaches the server.
+    void dataIncompletaRecusada()
+    {
+        FiltroDetalhe f = filtro();
+        f.data = duplifat::FiltroData{duplifat::ColunaData::Vencimento, datas(u"MES/ANO"_s, u"05/20__"_s)};
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, duplifat::consultaDetalhe(f));
+    }
+
+    // ---- The screen on each side ---------------------------------------------------------------
+
+    void ladosDaTela_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<int>("prc");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("pagar");
+        QTest::newRow("duplicata") << u"DETALHAR DUPLICATA"_s << u"Detalhar Despesa/Duplicata"_s << 90911
+                                   << u"DEBITO"_s << true;
+        QTest::newRow("fatura") << u"DETALHAR FATURA"_s << u"Detalhar Receita/Fatura"_s << 90912 << u"CREDITO"_s
+                                << false;
+    }
+    void ladosDaTela()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, legenda);
+        QFETCH(int, prc);
+        QFETCH(QString, tipo);
+        QFETCH(bool, pagar);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(contexto);
+        QCOMPARE(t->windowTitle(), legenda);
+        QCOMPARE(t->PRC, std::optional<qint32>(prc));
+        QCOMPARE(t->PSE, std::optional<qint32>(pagar ? 6403 : 6404));
+        QCOMPARE(t->LBLTIPO, tipo);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_PESQUISA);
+        QVERIFY(t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_ARQUIVO)));
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_DUPLIFAT)));
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QVERIFY(t->BTCANCELAR->isVisible());
+        QVERIFY(t->BTSAIR->isVisible());
+        QCOMPARE(!t->FRALANCAMENTO_DESPESA->isHidden(), pagar);
+        QCOMPARE(t->OPTNFDUPLICATA->isChecked(), pagar);
+        QCOMPARE(t->FRATITULO->title(), pagar ? u"Detalhes da Despesa/Duplicata"_s : u"Detalhes da Receita/Fatura"_s);
+        // The lists at their defaults.
+        QCOMPARE(t->CMBOPCAO_PESQUISA->currentText(), u"TUDO"_s);
+        QCOMPARE(t->CMBGRID->currentText(), u"NORMAL"_s);
+        QCOMPARE(t->CMBORDENAR->currentText(), u"Data de Vencto"_s);
+        QCOMPARE(t->CMBORDENAR->itemText(0), pagar ? u"Nr Duplicata"_s : u"Nr Fatura"_s);
+        QCOMPARE(t->CMBEMPRESA->currentText(), u"TODAS"_s);
+        QCOMPARE(t->CMBFILTRO->currentText(), u"Data Vencto"_s);
+        QCOMPARE(t->CMBFILTRO->findText(u"Data NFE"_s) >= 0, pagar);
+        QCOMPARE(t->CMBDATA->count(), 6);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), pagar ? QString() : u"CLIENTE"_s);
+        QVERIFY(t->CHKPENDENTE->isChecked());
+        QVERIFY(!t->CHKPAGO->isChecked());
+
+        // A due window hides the dates and offers the search at once.
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"VENCENDO"_s);
+        QVERIFY(!t->FRADATAS->isVisible());
+        QVERIFY(t->LBLTEMPO->isVisible());
+        QCOMPARE(t->LBLTEMPO->font().pointSize(), 38);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"VENCENDO + VENCIDAS"_s);
+        QCOMPARE(t->LBLTEMPO->font().pointSize(), 20);
+    }
+
+    // At least one of "A Pagar" and "Pagas" stays ticked.
+    void situacaoSempreMarcada()
+    {
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        t->CHKPENDENTE->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para Desativar Esta Opção Ative a Opção Pagas"_s);
+        QVERIFY(t->CHKPENDENTE->isChecked());
+        t->CHKPAGO->click();
+        t->CHKPENDENTE->click();
+        QVERIFY(t->CHKPAGO->isChecked());
+        QVERIFY(!t->CHKPENDENTE->isChecked());
+        servicos().mensagens.limpar();
+        t->CHKPAGO->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para Desativar Esta Opção Ative a Opção A "
+                 "Pagar "_s);
+        QVERIFY(t->CHKPAGO->isChecked());
+    }
+
+    // A date filter that is not complete stops the search with its message.
+    void tudoVerificaDatas()
+    {
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBDATA, u"DIA/ANO"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QCOMPARE(t->MSKDATA->texto(), u"__/____"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"O DIA INFORMADO NÃO E VALIDO "_s});
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
+        servicos().mensagens.limpar();
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        t->MSKDATAFIM->setText(u"30/06/2020"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"_s});
+    }
+
+    // ---- A posted, adjusted and settled instalment, traced ---------------------------------------
+
+    void rastroDeUmaDuplicata()
+    {
+        // Posted: a payable of 1.000,00 in two bills.
+        const Conclusao c = concluir(despesa("1.000,00", 2), sessao_);
+        QVERIFY(c.gravada);
+        const qint32 nr = c.titulos.at(0).numero;
+        const qint32 outra = c.titulos.at(1).numero;
+        // Adjusted: fine and interest of 12,50 on the first bill.
+        db::executarEmTransacao(u"ARVENTIS"_s, [&](db::Conexao &cx) {
+            arv::lancamentos::Ajuste a;
+            a.NR_DUPLICATA = nr;
+            a.vMulta = reais("10,00");
+            a.vJuros = reais("2,50");
+            a.vAJUSTAR = reais("12,50");
+            a.vAJUSTADO = reais("512,50");
+            gravarAjuste(cx, a, sessao_);
+            cx.executar(u"UPDATE FIN_DESPESA_DUPLICATA SET vACRE = 12.50, vDUPLICATA = 512.50 WHERE NR_DUPLICATA = ?"_s,
+                        {nr});
+        });
+        // Settled on 25/01/2024.
+        const ChavesBaixa b = db::emTransacao(u"ARVENTIS"_s, [&](db::Conexao &cx) {
+            PedidoBaixa p;
+            p.lado = arv::lancamentos::Lado::Pagar;
+            p.titulo = nr;
+            p.cCTA = 1;
+            p.valor = reais("512,50");
+            p.pagamento = QDate(2024, 1, 25);
+            p.PSE = 4230;
+            p.SPS = 944;
+            p.OPFI = 3;
+            const ChavesBaixa chaves = baixarTitulo(cx, p, sessao_);
+            atualizarStatusTitulo(cx, arv::lancamentos::Lado::Pagar, nr, 944);
+            return chaves;
+        });
+
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        // Only the open bills at first: the settled one is not among them.
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, C::FATURA), QStringLiteral("%1").arg(outra, 9, 10, QLatin1Char('0')));
+
+        // Paid bills too, narrowed to the bill's number.
+        t->CHKPAGO->click();
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
+        t->TXTNR_DUPLFAT->setText(QString::number(nr));
+        t->BTPESQUISAR->click();
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
+        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+        const QStringList l = t->GRIDDADOS->textosLinha(1);
+        QCOMPARE(l[C::FATURA], QStringLiteral("%1").arg(nr, 9, 10, QLatin1Char('0')));
+        QCOMPARE(l[C::RAZAO_SOCIAL], u"FORNECEDOR TESTE"_s);
+        QCOMPARE(l[C::TIPO_RAZAO], u"FORNECEDOR"_s);
+        QCOMPARE(l[C::VALOR_MOEDA], u"512,50"_s);
+        QCOMPARE(l[C::VL_AJUSTE], u"12,50"_s);
+        QCOMPARE(l[C::VALOR_ACRE], u"12,50"_s);
+        QCOMPARE(l[C::NR_LANCAMENTO], QString::number(c.numero));
+        QCOMPARE(l[C::DOCUMENTO], u"NF 123"_s);
+        QCOMPARE(l[C::DATA_PGTO], u"25/01/2024"_s);
+        QCOMPARE(l[C::VALOR_PAGO], u"512,50"_s);
+        QCOMPARE(l[C::NBAIXA], QString::number(b.nBAIXA));
+        QCOMPARE(l[C::STATUS], um(u"SELECT STATUS FROM ztr_status WHERE SPS = 944"_s));
+        // Paid off its due date: light green across the row.
+        QCOMPARE(t->GRIDDADOS->item(0, C::STATUS)->background().color(), QColor(128, 255, 128));
+        QCOMPARE(t->GRIDDADOS->item(0, C::FATURA)->background().color(), QColor(128, 255, 128));
+
+        // The row clicked: the instalment with its posting, party, values and status.
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_DUPLIFAT);
+        QVERIFY(t->FRASTATUS_ARVENTIS->isVisible());
+        QCOMPARE(t->LBLNR_DUPLICATA->text(), QStringLiteral("%1").arg(nr, 9, 10, QLatin1Char('0')));
+        QCOMPARE(t->LBLNR_DESPESA->text(), QStringLiteral("%1").arg(c.numero, 9, 10, QLatin1Char('0')));
+        QCOMPARE(t->LBLSACADOR->text(), u"FORNECEDOR TESTE"_s);
+        QCOMPARE(t->LBLvDuplicata->text(), u"512,50"_s);
+        QCOMPARE(t->LBLvACRE->text(), u"12,50"_s);
+        QCOMPARE(t->LBLvDesc->text(), u"0,00"_s);
+        QCOMPARE(t->LBLvAjuste->text(), u"12,50"_s);
+        QCOMPARE(t->LBLDT_VCTO->text(), l[C::VENCTO]);
+        QCOMPARE(t->LBLDOCUMENTO->text(), u"NF 123"_s);
+        QCOMPARE(t->LBLSTATUS_ARVENTIS->text(), l[C::STATUS]);
+        QCOMPARE(t->LBLSACADO->text(), u"DEMO MATRIZ"_s);
+
+        // Back to the filters, which keep the bill number.
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->TXTNR_DUPLFAT->text().isEmpty());
+    }
+
+    // A posting's two fiscal notes do not repeat its bill; its party is found by name in the filter.
+    void umaLinhaPorTituloEParteEscolhida()
+    {
+        const Conclusao c = concluir(despesa("300,00"), sessao_);
+        QVERIFY(c.gravada);
+        rodar(QStringLiteral("INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) VALUES "
+                             "(%1, 4521, '2024-01-05', '1', 'E'), (%1, 4530, '2024-01-06', '1', 'E');")
+                  .arg(c.numero));
+        const Conclusao d = concluir(receita("80,00"), sessao_);
+        QVERIFY(d.gravada);
+
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"FORNECEDOR"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"FORNECEDOR TESTE"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        t->TXTNR_NFFAT->setText(u"4530"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, C::NOTA_FISCAL), u"NFe .: 000004521"_s);
+
+        // The invoice side: the receivable instalment box looks among the invoices.
+        t->TXTNR_NFFAT->clear();
+        t->OPTNFFATURA->click();
+        QCOMPARE(t->LBLTIPO, u"CREDITO"_s);
+        QVERIFY(t->FRALANCAMENTO_DESPESA->isHidden());
+        QCOMPARE(ui::aceitar(duplifat::parcelaDoLado(duplifat::Lado::Receber, d.titulos.at(0).numero)), true);
+        QCOMPARE(ui::aceitar(duplifat::parcelaDoLado(duplifat::Lado::Receber, c.titulos.at(0).numero)), false);
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"O Nr.Fatura Informado Não Foi Localizado ,Por Favor Verifique se o Numero Digitado Esta Correto "_s);
+    }
+
+    // A row whose posting went away after the search: the fields are cleared and the user told.
+    void linhaQueSumiu()
+    {
+        const Conclusao c = concluir(despesa("300,00"), sessao_);
+        QVERIFY(c.gravada);
+        const Conclusao d = concluir(despesa("400,00"), sessao_);
+        QVERIFY(d.gravada);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+        int linhaC = 0, linhaD = 0;
+        for (int i = 1; i < 3; ++i) {
+            if (t->GRIDDADOS->texto(i, C::NR_LANCAMENTO) == QString::number(c.numero))
+                linhaC = i;
+            else if (t->GRIDDADOS->texto(i, C::NR_LANCAMENTO) == QString::number(d.numero))
+                linhaD = i;
+        }
+        QVERIFY(linhaC > 0 && linhaD > 0);
+        teste::clicarLinha(t->GRIDDADOS, linhaD);
+        QCOMPARE(t->LBLvDuplicata->text(), u"400,00"_s);
+        t->BTCANCELAR->click();
+
+        rodar(QStringLiteral("UPDATE FIN_DESPESA SET SIT_REG = 'X' WHERE NR_DESPESA = %1;").arg(c.numero));
+        servicos().mensagens.limpar();
+        teste::clicarLinha(t->GRIDDADOS, linhaC);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"REGISTRO NÃO LOCALIZADO !"_s);
+        QVERIFY(t->LBLvDuplicata->text().isEmpty());
+        QVERIFY(t->LBLNR_DUPLICATA->text().isEmpty());
+        QVERIFY(t->LBLSACADOR->text().isEmpty());
+    }
+
+    // No row back: the user is told, the grid keeps its headings.
+    void semResultado()
+    {
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR FATURA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"VENCIDAS"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"Não Foi Selecionado Nenhum Registro,Com a Pesquisa Selecionada"_s});
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(0, 0), u"FATURA"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+    }
+};
+
+ARV_TEST_MAIN(tst_DetalheDuplifat)
+#include "tst_detalhe_duplifat.moc"

@@ -1,0 +1,692 @@
+#include "core/db/relogio.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/postings/financeiro_frmacerto.h"
+#include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
+#include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
+#include "finance/postings/financeiro_frmcsta_prazo.h"
+#include "finance/postings/financeiro_frmctrle_recdesp.h"
+#include "finance/postings/paineis_dados.h"
+#include "finance/postings/painel_duplicatas.h"
+#include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
+#include "finance/treasury/financeiro_frmcheque.h"
+#include "parties/painel_parte.h"
+
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+void sql(const QString &texto)
+{
+    teste::BancoTeste::atual().executarScript(u"arventis"_s, texto);
+}
+
+const QDate kHoje(2024, 3, 15);
+
+// Bills of every kind a panel meets, due around 15/03/2024:
+//   7000 (supplier 200): 7001 overdue open 100,00; 7002 due today open 200,00; 7003 due
+//        tomorrow open 300,00; 7004 overdue paid 150,00; 7005 deleted under the live posting.
+//   7100 (supplier 201), two purchases and two fiscal links: 7101 due today open 50,00.
+//   7200 deleted posting: 7201 due today 77,00.
+//   7300 (client 100): 7301 due today paid 10,00.
+void carregarDuplicatas()
+{
+    teste::BancoTeste::atual().limpar(u"arventis"_s,
+                                      {u"FIN_DESPESA"_s, u"FIN_DESPESA_DUPLICATA"_s, u"COMPRA"_s,
+                                       u"FISCAL_ARQLF_ARQENTRADA"_s, u"FISCAL_ARQLF_NFe_TERCEIRO"_s,
+                                       u"fiscal_contabil_arqlcdf"_s, u"SIS_RS_FORNECEDOR"_s, u"SIS_RS_CLIENTE"_s});
+    sql(u"INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
+        "(200, 'FORNECEDOR D''OESTE', 4, 1, 'E'), (201, 'ALFA SUPRIMENTOS', 4, 1, 'E'),"
+        "(202, 'FORNECEDOR APAGADO', 4, 1, 'X');"
+        "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (100, 'CLIENTE TESTE', 1, 1, 'E');"
+        "INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, cRS, CE, DOCUMENTO, vDESPESA, SPS, SIT_REG) VALUES "
+        "(7000, 4, 200, 1, 'NF 70', 750.00, 730, 'E'), (7100, 4, 201, 1, 'NF 71', 50.00, 730, 'E'),"
+        "(7200, 4, 200, 1, 'NF 72', 77.00, 730, 'X'), (7300, 1, 100, 1, 'NF 73', 10.00, 944, 'E');"
+        "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, cMO, OPFI, SPS, "
+        "SIT_REG, DT_EM) VALUES "
+        "(7001, 7000, '001/004', '2024-03-14', 100.00, 1, 3, 730, 'E', '2024-03-01'),"
+        "(7002, 7000, '002/004', '2024-03-15', 200.00, 1, 3, 730, 'E', '2024-03-02'),"
+        "(7003, 7000, '003/004', '2024-03-16', 300.00, 1, 3, 730, 'E', '2024-03-03'),"
+        "(7004, 7000, '004/004', '2024-03-10', 150.00, 1, 3, 943, 'E', '2024-03-04'),"
+        "(7005, 7000, '005/004', '2024-03-16', 999.00, 1, 3, 730, 'X', '2024-03-05'),"
+        "(7101, 7100, '001/001', '2024-03-15', 50.00, 1, 3, 730, 'E', '2024-03-01'),"
+        "(7201, 7200, '001/001', '2024-03-15', 77.00, 1, 3, 730, 'E', '2024-03-01'),"
+        "(7301, 7300, '001/001', '2024-03-15', 10.00, 1, 3, 944, 'E', '2024-03-01');"
+        "INSERT INTO COMPRA (nCPRA, NR_DESPESA, RMR, SIT_REG) VALUES (1, 7100, 901, 'E'), (2, 7100, 902, 'E');"
+        "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL) VALUES (901, 5001), (902, 5002);"
+        "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF) VALUES "
+        "(5001, 4521, '2024-03-01'), (5002, 4522, '2024-03-02');"
+        "INSERT INTO fiscal_contabil_arqlcdf (NR_DESPESA, NR_DF, DT_DF, SIT_REG) VALUES "
+        "(7100, '88', '2024-02-01', 'E'), (7100, '89', '2024-02-02', 'E'), (7000, '77', '2024-02-05', 'E');"_s);
+}
+
+QString dinheiro(const texto::Dinheiro &d)
+{
+    return d.formatar();
+}
+
+QStringList coluna(const ui::Grade &g, int c)
+{
+    QStringList r;
+    for (int l = 1; l < g.linhas(); ++l)
+        r << g.texto(l, c);
+    return r;
+}
+
+template <typename T> T *ultimaTela()
+{
+    return qobject_cast<T *>(servicos().navegador.ultima());
+}
+
+} // namespace
+
+class tst_Paineis : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.cRSS = 1;
+        sessao_.empresa = u"DEMO MATRIZ"_s;
+        sessao_.data = kHoje;
+        db::definirRelogio([] { return QDateTime(kHoje, QTime(10, 0)); });
+        carregarDuplicatas();
+    }
+    void cleanupTestCase() { db::definirRelogio({}); }
+    void init() { servicos().limpar(); }
+    void cleanup()
+    {
+        // No screen of one test stays open into the next.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        servicos().limpar();
+    }
+
+    // ---- The payables panels' list, per due window --------------------------------------
+
+    void listaPorJanela_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("parte");
+        QTest::addColumn<QStringList>("duplicatas");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("aberto");
+        QTest::addColumn<QString>("pago");
+        // Deleted bills and bills of deleted postings never show; a posting with two
+        // purchases and two fiscal links shows its bill once; paid bills count as paid.
+        QTest::newRow("VENCENDO") << u"VENCENDO"_s << QString()
+                                  << QStringList{u"000007002"_s, u"000007101"_s, u"000007301"_s} << u"260,00"_s
+                                  << u"250,00"_s << u"10,00"_s;
+        QTest::newRow("VENCIDAS") << u"VENCIDAS"_s << QString() << QStringList{u"000007004"_s, u"000007001"_s}
+                                  << u"250,00"_s << u"100,00"_s << u"150,00"_s;
+        QTest::newRow("A VENCER") << u"A VENCER"_s << QString() << QStringList{u"000007003"_s} << u"300,00"_s
+                                  << u"300,00"_s << u"0,00"_s;
+        QTest::newRow("VENCENDO + VENCIDAS")
+            << u"VENCENDO + VENCIDAS"_s << QString()
+            << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007101"_s, u"000007301"_s}
+            << u"510,00"_s << u"350,00"_s << u"160,00"_s;
+        QTest::newRow("VENCENDO + A VENCER")
+            << u"VENCENDO + A VENCER"_s << QString()
+            << QStringList{u"000007002"_s, u"000007101"_s, u"000007301"_s, u"000007003"_s} << u"560,00"_s
+            << u"550,00"_s << u"10,00"_s;
+        QTest::newRow("TUDO") << u"TUDO"_s << QString()
+                              << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007101"_s,
+                                             u"000007301"_s, u"000007003"_s}
+                              << u"810,00"_s << u"650,00"_s << u"160,00"_s;
+        QTest::newRow("TUDO de um fornecedor")
+            << u"TUDO"_s << u"200"_s
+            << QStringList{u"000007004"_s, u"000007001"_s, u"000007002"_s, u"000007003"_s} << u"750,00"_s
+            << u"600,00"_s << u"150,00"_s;
+        QTest::newRow("nenhuma") << u"VENCENDO"_s << u"999"_s << QStringList{} << u"0,00"_s << u"0,00"_s << u"0,00"_s;
+    }
+    void listaPorJanela()
+    {
+        QFETCH(QString, janela);
+        QFETCH(QString, parte);
+        QFETCH(QStringList, duplicatas);
+        QFETCH(QString, total);
+        QFETCH(QString, aberto);
+        QFETCH(QString, pago);
+        paineis::FiltroPainel f;
+        f.janela = *paineis::janelaDoTexto(janela);
+        f.hoje = kHoje;
+        f.ordem = paineis::ORDEM_VENCIMENTO.toString();
+        if (!parte.isEmpty()) {
+            f.parte.idtRS = 4;
+            f.parte.crs = parte.toInt();
+        }
+        const paineis::ListaPainel l = paineis::carregarPainel(f);
+        QStringList numeros;
+        for (const paineis::DuplicataPainel &d : l.duplicatas)
+            numeros << d.celulas.at(paineis::ColunaPainel::DUPLICATA);
+        QCOMPARE(numeros, duplicatas);
+        QVERIFY(!l.haMais);
+        QCOMPARE(dinheiro(l.total), total);
+        QCOMPARE(dinheiro(l.aberto), aberto);
+        QCOMPARE(dinheiro(l.pago), pago);
+    }
+
+    // One bill's cells: the party's name, the NF-e of its first purchase, the status text.
+    void celulasDaDuplicata()
+    {
+        paineis::FiltroPainel f;
+        f.janela = paineis::Janela::Tudo;
+        f.hoje = kHoje;
+        f.nrDuplicata = 7101;
+        const paineis::ListaPainel l = paineis::carregarPainel(f);
+        QCOMPARE(l.duplicatas.size(), size_t(1));
+        const QStringList c = l.duplicatas.front().celulas;
+        using C = paineis::ColunaPainel;
+        QCOMPARE(c.size(), int(C::TOTAL));
+        QCOMPARE(c[C::PARCELA], u"001/001"_s);
+        QCOMPARE(c[C::RAZAO_SOCIAL], u"ALFA SUPRIMENTOS"_s);
+        QCOMPARE(c[C::VENCTO], u"15/03/2024"_s);
+        QCOMPARE(c[C::VALOR_MOEDA], u"50,00"_s);
+        QCOMPARE(c[C::VALOR], u"50,00"_s);
+        QCOMPARE(c[C::MOEDA_ORIGINAL], u"REAL"_s);
+        QCOMPARE(c[C::CFMO], u"1,000"_s);
+        QCOMPARE(c[C::NOTA_FISCAL], u"000004521 - 01/03/2024"_s);
+        QCOMPARE(c[C::PAGAMENTO], u"3"_s);
+        QCOMPARE(c[C::DOCUMENTO], u"NF 71"_s);
+        QCOMPARE(c[C::STATUS], u"DUPLICATA EM ABERTO"_s);
+        // Without a purchase the fiscal link names the document.
+        f.nrDuplicata = 7002;
+        QCOMPARE(paineis::carregarPainel(f).duplicatas.front().celulas[C::NOTA_FISCAL], u"000000077 - 05/02/2024"_s);
+    }
+
+    // The forecast panel's value box: the Brazilian amount, bound as a decimal.
+    void valorEOrdem()
+    {
+        paineis::FiltroPainel f;
+        f.janela = paineis::Janela::Tudo;
+        f.hoje = kHoje;
+        f.valor = texto::Dinheiro::doBrasil(u"300,00");
+        QCOMPARE(paineis::carregarPainel(f).duplicatas.size(), size_t(1));
+        f.valor.reset();
+        // "NOME" orders by the name shown, then the bill.
+        f.ordem = paineis::ORDEM_NOME.toString();
+        QStringList nomes;
+        for (const paineis::DuplicataPainel &d : paineis::carregarPainel(f).duplicatas)
+            nomes << d.celulas[paineis::ColunaPainel::RAZAO_SOCIAL];
+        QCOMPARE(nomes.first(), u"ALFA SUPRIMENTOS"_s);
+        QCOMPARE(nomes.last(), u"FORNECEDOR D'OESTE"_s);
+    }
+
+    // ---- Operations panel -------------------------------------------------------------------
+
+    void painelOperacao()
+    {
+        auto *p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        QCOMPARE(p->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(p->windowTitle(), u"CONTROLE DE RECEITA E DESPESA  ATRAVES DA OPERAÇÃO FINANCEIRA"_s);
+        QCOMPARE(p->PRC, std::optional<qint32>(35120));
+        QVERIFY(p->FRADADOS->isVisible());
+        QVERIFY(!p->TABGERAL->isVisible());
+        QCOMPARE(p->CMBSEL->currentIndex(), -1);
+        QCOMPARE(p->CMBSEL->count(), 6);
+        QCOMPARE(p->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE CONCILIAÇÃO BANCARIA E SIGA A TELA DE AJUDA"_s);
+        QVERIFY(!p->BTCANCELAR->isVisible());
+
+        teste::escolher(p->CMBSEL, u"VENCENDO"_s);
+        QCOMPARE(p->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(p->PSE, std::optional<qint32>(5121));
+        QVERIFY(p->TABGERAL->isVisible());
+        QVERIFY(p->BTPESQUISAR->isVisible());
+        QVERIFY(p->BTCANCELAR->isVisible());
+        QCOMPARE(p->LBLAJUDA->text(), u"CONCILIAÇÃO BANCARIA"_s);
+        QCOMPARE(p->PAINEL->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        QCOMPARE(p->PAINEL->CMBTIPORAZAO->count(), 2);
+        QCOMPARE(p->CMBORDENAR->currentText(), u"VENCIMENTO"_s);
+        QCOMPARE(p->CMBDATA->count(), 6);
+
+        p->BTPESQUISAR->click();
+        QCOMPARE(p->GRIDDADOS->linhas(), 4);
+        QCOMPARE(p->GRIDDADOS->colunas(), 16);
+        QCOMPARE(p->GRIDDADOS->texto(0, 8), u"NOTA FISCAL / DATA"_s);
+        QCOMPARE(p->LBLTOTAL->text(), u"260,00"_s);
+        QCOMPARE(p->LBLABERTO->text(), u"250,00"_s);
+        QCOMPARE(p->LBLPAGO->text(), u"10,00"_s);
+        QVERIFY(p->FRATOTAL->isVisible());
+        QVERIFY(p->BtImp->isVisible());
+        QCOMPARE(p->CMBRELATORIO->currentText(), u"PADRÃO"_s);
+        QVERIFY(servicos().mensagens.vistas().empty());
+
+        // Choosing an order searches again at once.
+        teste::escolher(p->CMBORDENAR, u"NR DUPLICATA"_s);
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), (QStringList{u"000007002"_s, u"000007101"_s, u"000007301"_s}));
+
+        // Back to the opening face: choices and results gone.
+        p->BTCANCELAR->click();
+        QCOMPARE(p->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(p->CMBSEL->currentIndex(), -1);
+        QVERIFY(!p->TABGERAL->isVisible());
+    }
+
+    // "TUDO" gates the search by the date block; no date reaches the list.
+    void tudoVerificaDatas()
+    {
+        auto *p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        teste::escolher(p->CMBSEL, u"TUDO"_s);
+        QVERIFY(!p->BTPESQUISAR->isVisible());
+        QCOMPARE(p->CMBFILTRO->currentText(), u"DATA VENCTO"_s);
+        // The block's hint tells that the dates do not filter the list.
+        QVERIFY(p->FRADATAS->toolTip().contains(u"NÃO FILTRAM"_s));
+        QCOMPARE(p->CMBDATA->count(), 3);
+        teste::escolher(p->CMBDATA, u"DIA/MES/ANO"_s);
+        QVERIFY(p->BTPESQUISAR->isVisible());
+        QVERIFY(p->MSKDATA->isVisible());
+        QCOMPARE(p->LBLMDATA->text(), u"DATA(DIA)"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR A DATA A SER PESQUISADO"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+        QVERIFY(!p->FRARESULTADO->isVisible());
+
+        servicos().mensagens.limpar();
+        teste::escolher(p->CMBDATA, u"PERIODO"_s);
+        p->MSKDATAINICIO->setText(u"10/05/2024"_s);
+        p->MSKDATAFIM->setText(u"01/01/2024"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"O PERIODO INFORMADO NÃO E VALIDO, MES DA DATA FINAL INFORMADO NÃO E VALIDO,O MES INICIAL E MAIOR "
+                 "QUE O MES FINAL "_s);
+
+        // Valid dates: the list is the whole list.
+        servicos().mensagens.limpar();
+        p->MSKDATAFIM->setText(u"31/05/2024"_s);
+        p->BTPESQUISAR->click();
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QCOMPARE(p->GRIDDADOS->linhas(), 7);
+
+        // The end-date caption puts the session date in.
+        QTest::mouseClick(p->LBLFIM, Qt::LeftButton);
+        QCOMPARE(p->MSKDATAFIM->texto(), u"15/03/2024"_s);
+    }
+
+    // The operations panel's buttons: cheque, slip, card and settlement screens open; the others wait for theirs.
+    void botoesDoPainelOperacao()
+    {
+        auto *p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        p->BtChDevol->click();
+        auto *cheque = ultimaTela<tesouraria::FINANCEIRO_FRMCHEQUE>();
+        QVERIFY(cheque);
+        QCOMPARE(cheque->LBLOUTROFORM, u"CONTROLE CHEQUE"_s);
+        QCOMPARE(cheque->PRC, std::optional<qint32>(34903));
+        cheque->close();
+        p->BtBoleto->click();
+        auto *boleto = ultimaTela<tesouraria::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL>();
+        QVERIFY(boleto);
+        QCOMPARE(boleto->LBLOUTROFORM, u"CONTROLE BOLETO"_s);
+        boleto->close();
+        p->BTCARTAO->click();
+        auto *cartao = ultimaTela<ui::Tela>();
+        QVERIFY(cartao);
+        QCOMPARE(QString::fromLatin1(cartao->metaObject()->className()),
+                 u"arv::tesouraria::FINANCEIRO_FRMCARTAO_CREDITO"_s);
+        cartao->close();
+        // "ACERTO" opens the account settlement in "INICIAR".
+        p->BTACERTO->click();
+        auto *acerto = ultimaTela<FINANCEIRO_FRMACERTO>();
+        QVERIFY(acerto);
+        QCOMPARE(acerto->LBLPROCESSO, u"INICIAR"_s);
+        acerto->close();
+        for (QPushButton *b : {p->BTCTACARTAO, p->BTCAMBIO, p->BTRELATORIOS})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+    }
+
+    // ---- Forecast panel: supplier, bill number and value -------------------------------------
+
+    void painelPrevisao()
+    {
+        auto *p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        QCOMPARE(p->windowTitle(), u"Prev Pag - DESPESAS -Previsão de Pagamento de despesas a Fornecedores"_s);
+        QVERIFY(p->BTAJUSTAR->isVisible());
+        // "Ajustar Duplicata" opens the payables adjustment, no bill chosen.
+        p->BTAJUSTAR->click();
+        auto *ajuste = ultimaTela<ui::Tela>();
+        QVERIFY(ajuste);
+        QCOMPARE(QString::fromLatin1(ajuste->metaObject()->className()),
+                 u"arv::lancamentos::FINANCEIRO_FRMAJUSTE_FINANCEIRO"_s);
+        QCOMPARE(ajuste->LBLOUTROFORM, u"AJUSTAR DUPLICATA"_s);
+        QCOMPARE(ajuste->PRC, std::optional<qint32>(35502));
+        ajuste->close();
+        teste::escolher(p->CMBSEL, u"VENCENDO + A VENCER"_s);
+        QVERIFY(!p->BTAJUSTAR->isVisible());
+        QCOMPARE(p->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
+        QCOMPARE(p->CMBFILTRO->currentText(), u"VENCIMENTO"_s);
+        // Live suppliers only, by name.
+        QStringList nomes;
+        for (int i = 0; i < p->PAINEL->CMBRAZAOSOCIAL->count(); ++i)
+            nomes << p->PAINEL->CMBRAZAOSOCIAL->itemText(i);
+        QVERIFY(nomes.contains(u"FORNECEDOR D'OESTE"_s));
+        QVERIFY(!nomes.contains(u"FORNECEDOR APAGADO"_s));
+
+        teste::escolher(p->PAINEL->CMBRAZAOSOCIAL, u"FORNECEDOR D'OESTE"_s);
+        QVERIFY(p->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(!p->PAINEL->FRARAZAO->isVisible());
+        QCOMPARE(p->PAINEL->LBLRAZAOSOCIAL->text(), u"FORNECEDOR D'OESTE"_s);
+        QCOMPARE(p->PAINEL->LBLRAZAOSOCIAL->font().pointSize(), 14);
+        p->BTPESQUISAR->click();
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), (QStringList{u"000007002"_s, u"000007003"_s}));
+        QCOMPARE(p->LBLITG->text(), u"2"_s);
+        QVERIFY(p->LBLITG->isVisible());
+
+        // Bill number and value narrow it further.
+        p->TXTDUPLICATA->setText(u"7003"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), QStringList{u"000007003"_s});
+        p->TXTDUPLICATA->clear();
+        p->TXTVALORDUPLICATA->setText(u"200,00"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), QStringList{u"000007002"_s});
+
+        // Clicking the chosen name gives the party up: the next search is of every supplier.
+        QTest::mouseClick(p->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(p->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(p->PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty());
+        p->TXTVALORDUPLICATA->setText(u"50,00"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), QStringList{u"000007101"_s});
+
+        // A value that does not read as money: told, and no search.
+        servicos().mensagens.limpar();
+        p->TXTVALORDUPLICATA->setText(u"1,2,3"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"VALOR DA DUPLICATA INVÁLIDO ,INFORME O VALOR COMO 1.234,56"_s);
+        QCOMPARE(coluna(*p->GRIDDADOS, 0), QStringList{u"000007101"_s});
+
+        // Nothing found.
+        p->TXTVALORDUPLICATA->setText(u"1,23"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não Ocorreu Seleção de registros !"_s);
+        QCOMPARE(p->GRIDDADOS->linhas(), 1);
+        QVERIFY(!p->BtImp->isVisible());
+    }
+
+    // ---- Control hub ------------------------------------------------------------------------------
+
+    void modosDoHub_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<bool>("gerenciador");
+        QTest::addColumn<int>("prc");
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("lado");
+        QTest::addColumn<QStringList>("botoes");
+        QTest::addColumn<QString>("lancar");
+        QTest::newRow("receita") << u"CTRLE RECEITA"_s << false << 35001 << u"CONTROLE DE RECEITA"_s
+                                 << u"CONTROLE DE RECEITA(S)"_s << u"RECEITA"_s
+                                 << QStringList{u"BTLANCAR"_s, u"BTCOBRANCA"_s, u"BTDCC"_s, u"BTGERENCIADOR"_s,
+                                                u"BTOC"_s, u"BTPREVPAG"_s, u"BTCONSULTA"_s, u"BTEMPRESTIMO"_s}
+                                 << u"Contas A Receber "_s;
+        QTest::newRow("despesa") << u"CTRLE DESPESA"_s << false << 35101 << u"CONTROLE DE DESPESA"_s
+                                 << u"CONTROLE DE DESPESA(S)"_s << u"DESPESA"_s
+                                 << QStringList{u"BTLANCAR"_s, u"BTDCC"_s, u"BTGERENCIADOR"_s, u"BTOC"_s,
+                                                u"BTPREVPAG"_s, u"BTCONSULTA"_s, u"BTEMPRESTIMO"_s,
+                                                u"BTDESPESA_CTRLEPF"_s}
+                                 << u"Contas A Pagar"_s;
+        QTest::newRow("gerenciador de receita")
+            << u"CTRLE RECEITA"_s << true << 35008 << u"GERENCIADOR DE RECEITA"_s << u"GERENCIADOR DE RECEITA"_s
+            << u"RECEITA"_s
+            << QStringList{u"BTRELATORIO"_s, u"BTESTATISTICA"_s, u"BTCOMISSAO"_s, u"BTSOCIO"_s, u"BTRELFAT"_s}
+            << QString();
+        QTest::newRow("gerenciador de despesa")
+            << u"CTRLE DESPESA"_s << true << 35107 << u"GERENCIADOR DE DESPESA"_s << u"GERENCIADOR DE DESPESA"_s
+            << u"DESPESA"_s << QStringList{u"BTRELATORIO"_s, u"BTESTATISTICA"_s, u"BTCOMISSAO"_s, u"BTSOCIO"_s}
+            << QString();
+    }
+    void modosDoHub()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(bool, gerenciador);
+        QFETCH(int, prc);
+        QFETCH(QString, janela);
+        QFETCH(QString, titulo);
+        QFETCH(QString, lado);
+        QFETCH(QStringList, botoes);
+        QFETCH(QString, lancar);
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, contexto);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        if (gerenciador) {
+            h->BTGERENCIADOR->click();
+            QVERIFY(servicos().navegador.abertas().size() == 0);
+        }
+        QCOMPARE(h->PRC, std::optional<qint32>(prc));
+        QCOMPARE(h->windowTitle(), janela);
+        QCOMPARE(h->LBLMDADOS->text(), titulo);
+        QCOMPARE(h->LBLMLCTO->text(), lado);
+        QStringList mostrados;
+        for (QPushButton *b : h->findChildren<QPushButton *>())
+            if (b->isVisible() && b->objectName().startsWith(u"BT") && b != h->BTAJUDA)
+                mostrados << b->objectName();
+        mostrados.sort();
+        botoes.sort();
+        QCOMPARE(mostrados, botoes);
+        QVERIFY(h->BtSair->isVisible());
+        QVERIFY(!h->BTCancelar->isVisible());
+        if (!lancar.isEmpty())
+            QCOMPARE(h->BTLANCAR->text(), lancar);
+        QVERIFY(h->CMBSEL->count() > 0);
+
+        // An action hides the mode; Cancelar brings it back with the list refilled.
+        h->CMBSEL->setCurrentIndex(0);
+        teste::escolher(h->CMBSEL, h->CMBSEL->itemText(0));
+        QCOMPARE(h->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(h->BTCancelar->isVisible());
+        QVERIFY(!h->FRADADOS->isVisible());
+        QVERIFY(h->PSE.has_value());
+        h->BTCancelar->click();
+        QCOMPARE(h->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(h->CMBSEL->currentIndex(), -1);
+        QCOMPARE(h->PRC, std::optional<qint32>(prc));
+    }
+
+    // Each mode button and menu entry opens its screen in the mode of the hub's side.
+    void acoesDoHub_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<bool>("gerenciador");
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("palavra");
+        QTest::addColumn<int>("prc");
+        const QString lancto = u"arv::lancamentos::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI"_s;
+        QTest::newRow("Contas A Receber") << u"CTRLE RECEITA"_s << false << u"BTLANCAR"_s << lancto << u"RECEITA"_s
+                                          << 35002;
+        QTest::newRow("Contas A Pagar") << u"CTRLE DESPESA"_s << false << u"BTLANCAR"_s << lancto << u"DESPESA"_s
+                                        << 35102;
+        QTest::newRow("Cobrança") << u"CTRLE RECEITA"_s << false << u"BTCOBRANCA"_s
+                                  << u"arv::lancamentos::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA"_s << u"BAIXAR FATURA"_s
+                                  << 34502;
+        QTest::newRow("Prev Pag de despesas")
+            << u"CTRLE DESPESA"_s << false << u"BTPREVPAG"_s
+            << u"arv::lancamentos::FINANCEIRO_FRMPREVISAOPAG_DESPESA"_s << QString() << 35121;
+        QTest::newRow("Prev Pag de receitas")
+            << u"CTRLE RECEITA"_s << false << u"BTPREVPAG"_s
+            << u"arv::lancamentos::FINANCEIRO_FRMPREVISAOPAG_RECEITA"_s << QString() << 50901;
+        QTest::newRow("Receita Socios") << u"CTRLE RECEITA"_s << true << u"BTSOCIO"_s << lancto
+                                        << u"CTRLE SOCIO-RECEITA"_s << 35301;
+        QTest::newRow("Despesa Socios") << u"CTRLE DESPESA"_s << true << u"BTSOCIO"_s << lancto
+                                        << u"CTRLE SOCIO-DESPESA"_s << 35302;
+        QTest::newRow("MANUTENÇÃO de receita") << u"CTRLE RECEITA"_s << false << u"MNU_REPARO"_s << lancto
+                                               << u"CMER-RECEITA-REPARO"_s << 35099;
+        QTest::newRow("REIMPRIMIR de despesa") << u"CTRLE DESPESA"_s << false << u"MENU_REIMPRIMIR"_s << lancto
+                                               << u"CMER-DESPESA-REIMPRIMIR"_s << 35199;
+        // The manager modes hand their side's word too.
+        QTest::newRow("ESTORNAR no gerenciador de despesa")
+            << u"CTRLE DESPESA"_s << true << u"MENU_ESTORNAR"_s << lancto << u"CMER-DESPESA-ESTORNAR"_s << 35199;
+        QTest::newRow("REIMPRIMIR no gerenciador de receita")
+            << u"CTRLE RECEITA"_s << true << u"MENU_REIMPRIMIR"_s << lancto << u"CMER-RECEITA-REIMPRIMIR"_s << 35099;
+    }
+    void acoesDoHub()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(bool, gerenciador);
+        QFETCH(QString, controle);
+        QFETCH(QString, tela);
+        QFETCH(QString, palavra);
+        QFETCH(int, prc);
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, contexto);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        if (gerenciador)
+            h->BTGERENCIADOR->click();
+        servicos().navegador.limpar();
+        if (auto *b = h->findChild<QPushButton *>(controle)) {
+            QVERIFY(b->isVisible() && b->isEnabled());
+            b->click();
+        } else {
+            h->findChild<QAction *>(controle)->trigger();
+        }
+        QCOMPARE(servicos().navegador.abertas().size(), 1);
+        auto *aberta = qobject_cast<ui::Tela *>(servicos().navegador.ultima());
+        QVERIFY(aberta);
+        QCOMPARE(QString::fromLatin1(aberta->metaObject()->className()), tela);
+        QCOMPARE(aberta->parentWidget(), h);
+        if (!palavra.isEmpty())
+            QCOMPARE(aberta->LBLOUTROFORM, palavra);
+        QCOMPARE(aberta->PRC, std::optional<qint32>(prc));
+    }
+
+    // The pop-up opens on the window's own surface only.
+    void menuDoHub()
+    {
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE DESPESA"_s);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        QTest::mouseClick(h->BTLANCAR, Qt::RightButton);
+        QVERIFY(!h->MNU_CTRL->isVisible());
+        QTest::mouseClick(h->TABGERAL, Qt::RightButton, {}, QPoint(200, 100));
+        QVERIFY(!h->MNU_CTRL->isVisible());
+        QTest::mouseClick(h, Qt::RightButton, {}, QPoint(h->width() - 5, h->height() / 2));
+        QVERIFY(h->MNU_CTRL->isVisible());
+        QCOMPARE(h->MNU_CTRL->actions().size(), 3);
+        QCOMPARE(h->MNU_CTRL->actions().at(2)->text(), u"ESTORNAR "_s);
+        h->MNU_CTRL->hide();
+    }
+
+    // Buttons whose screens come with later work are shown disabled; nothing opens.
+    void botoesSemTela()
+    {
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE RECEITA"_s);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        for (QPushButton *b : {h->BTDCC, h->BTOC, h->BTCONSULTA, h->BTEMPRESTIMO}) {
+            QVERIFY2(b->isVisible() && !b->isEnabled(), qPrintable(b->objectName()));
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QVERIFY(servicos().navegador.abertas().isEmpty());
+    }
+
+    // ---- Day count ---------------------------------------------------------------------------------
+
+    void prazo_data()
+    {
+        QTest::addColumn<QString>("emissao");
+        QTest::addColumn<QString>("vencimento");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("um mes") << u"01/01/2024"_s << u"31/01/2024"_s << u"30 DIAS"_s << QString();
+        QTest::newRow("mesmo dia") << u"01/01/2024"_s << u"01/01/2024"_s << u"0 DIAS"_s << QString();
+        QTest::newRow("antes") << u"10/01/2024"_s << u"05/01/2024"_s << u"-5 DIAS"_s << QString();
+        QTest::newRow("virada de ano") << u"28/12/2023"_s << u"02/01/2024"_s << u"5 DIAS"_s << QString();
+        QTest::newRow("sem vencimento") << u"01/01/2024"_s << u"__/__/____"_s << QString()
+                                        << u"POR FAVOR INFORME A DATA DE VENCTO"_s;
+        QTest::newRow("sem nada") << u"__/__/____"_s << u"__/__/____"_s << QString()
+                                  << u"POR FAVOR INFORME A DATA DE EMISSAO"_s;
+    }
+    void prazo()
+    {
+        QFETCH(QString, emissao);
+        QFETCH(QString, vencimento);
+        QFETCH(QString, resultado);
+        QFETCH(QString, mensagem);
+        auto *t = new FINANCEIRO_FRMCSTA_PRAZO(sessao_);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        QCOMPARE(t->windowTitle(), u"CONSULTA DE PRAZO"_s);
+        QCOMPARE(t->MSKDTEMISSAO->texto(), u"15/03/2024"_s);
+        QCOMPARE(t->MSKDTVCTO->texto(), u"__/__/____"_s);
+        QCOMPARE(t->PRC, std::optional<qint32>(35122));
+        t->MSKDTEMISSAO->setText(emissao);
+        t->MSKDTVCTO->setText(vencimento);
+        t->BTPESQUISAR->click();
+        if (mensagem.isEmpty()) {
+            QCOMPARE(t->LBLPRAZO->text(), resultado);
+            QVERIFY(servicos().mensagens.vistas().empty());
+        } else {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+            QCOMPARE(t->LBLPRAZO->text(), u"TECLE PESQUISAR - E O SISTEMA LHE INFORMA O PRAZO"_s);
+        }
+        // Cancelar empties both dates and the result.
+        t->BTCANCELAR->click();
+        QCOMPARE(t->MSKDTEMISSAO->texto(), u"__/__/____"_s);
+        QVERIFY(t->LBLPRAZO->text().isEmpty());
+    }
+
+    // Enter moves on without computing; a wrong date is refused on leaving the box.
+    void prazoTeclas()
+    {
+        auto *t = new FINANCEIRO_FRMCSTA_PRAZO(sessao_);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        // Enter in the issue date moves on to the due date, ready for its digits.
+        t->MSKDTEMISSAO->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(t->MSKDTEMISSAO, Qt::Key_Return);
+        QVERIFY(t->MSKDTVCTO->hasFocus());
+        QTest::keyClicks(t->MSKDTVCTO, u"31,02.2024"_s);
+        QCOMPARE(t->MSKDTVCTO->texto(), u"31/02/2024"_s);
+        QTest::keyClick(t->MSKDTVCTO, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s);
+        QCOMPARE(t->MSKDTVCTO->texto(), u"__/__/____"_s);
+        QVERIFY(t->LBLPRAZO->text().startsWith(u"TECLE"_s));
+    }
+};
+
+ARV_TEST_MAIN(tst_Paineis)
+#include "tst_paineis.moc"
