@@ -1013,6 +1013,7 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
     LBLMSELECAO->setText(QStringLiteral("NUMERO"));
     c->addWidget(LBLMSELECAO);
     TXTNUMERO->setMaxLength(11);
+    TXTNUMERO->setToolTip(QStringLiteral("Digite o número e tecle ENTER"));
     c->addWidget(TXTNUMERO, 1);
     g->addWidget(FRACONTROLE, 3, 0);
 

@@ -1002,8 +1002,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         FRAAJUSTE->setVisible(CHKAJUSTE->isChecked());
         frente = Detalhe;
     } else if (m == modo::AD_ITEM || m == modo::VOLTARITEM || m == modo::RETBAIXA || m == modo::RETBOLETO) {
-        LBLAJUDA->setText(QStringLiteral("Selecione os Items Em Vermelho para Adicionar ao Pagamento ,Se desejar Retirar "
-                                         "algum Item Selecionado ,Selecioe novamente e tecle Retirar"));
+        const QString ajuda = QStringLiteral("Selecione os Items Em Vermelho para Adicionar ao Pagamento ,Se desejar "
+                                             "Retirar algum Item Selecionado ,Selecioe novamente e tecle Retirar");
+        LBLAJUDA->setText(ajuda);
         abaBaixaDoBoleto();
         pesquisa();
         if (prc() != b::prc::Fatura && mQTDE_DESPESA > 0)
@@ -1013,9 +1014,12 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         mostrarAba(Resultado, true);
         // The open-title list shows what was just marked or taken out (green, or red
         // again) with its payment, so a row picked again offers "Retirar" or "Marcar" rightly.
-        if (prc() != b::prc::Manutencao
-            && (m == modo::VOLTARITEM || ((m == modo::AD_ITEM || m == modo::RETBAIXA) && mQTDE_PESQUISA > 0)))
+        if (m == modo::VOLTARITEM && prc() != b::prc::Manutencao) {
+            CARREGAR_GRIDPDCIA();
+        } else if ((m == modo::AD_ITEM || m == modo::RETBAIXA) && prc() != b::prc::Manutencao && mQTDE_PESQUISA > 0) {
             recarregarTitulosAbertos();
+            LBLAJUDA->setText(ajuda);
+        }
         frente = mQTDE_PESQUISA > 1 ? Resultado : Pesquisa;
     }
     if (frente >= 0)
@@ -1323,12 +1327,11 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTPESQUISAR_Click()
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::recarregarTitulosAbertos()
 {
-    // The user goes on down the list from where he was.
+    // The user goes on down the list from where he was; no row stays selected, so
+    // every colour shows.
     const int rolagem = GRIDDADOS->verticalScrollBar()->value();
-    const int linha = GRIDDADOS->linhaAtual();
     CARREGAR_GRIDPDCIA();
-    if (linha > 0 && linha < GRIDDADOS->linhas())
-        GRIDDADOS->definirLinhaAtual(linha);
+    GRIDDADOS->clearSelection();
     GRIDDADOS->verticalScrollBar()->setValue(rolagem);
 }
 

@@ -862,6 +862,12 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
 
     LBLMTIPO_RECDESP->setText(l == LadoLancamento::Despesa ? QStringLiteral("TIPO DE DESPESA")
                                                            : QStringLiteral("TIPO DE RECEITA"));
+    // The statistics and value captions of the side shown, whatever the maintenance mode opened with.
+    if (const auto ajustes = ajustesDoLado(l)) {
+        FRAESTATISTICA_RECEITA->setVisible(ajustes->estatisticaReceita);
+        FRAESTATISTICA_DESPESA->setVisible(ajustes->estatisticaDespesa);
+        LBLMVALOR->setText(ajustes->legendaValor.toString());
+    }
     LBLnLDespREC->setText(r.texto(u"nLrec"));
     if (r.nulo(u"CUS")) {
         LBLFC_DT_HR_EM->clear();

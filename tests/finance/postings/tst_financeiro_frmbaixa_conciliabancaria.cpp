@@ -172,6 +172,7 @@ private Q_SLOTS:
         QCOMPARE(cor(QStringLiteral("000000503")), verde);
         QCOMPARE(cor(QStringLiteral("000000502")), vermelho);
         QCOMPARE(tela->TABGERAL->currentIndex(), 7);
+        QVERIFY(tela->LBLAJUDA->text().startsWith(QStringLiteral("Selecione os Items Em Vermelho")));
 
         // Picked again it is taken out, and shows red once more.
         tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000503")));

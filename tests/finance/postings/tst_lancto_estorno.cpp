@@ -344,6 +344,8 @@ private Q_SLOTS:
                                                 QStringLiteral("5")}));
         QCOMPARE(t->LBLRAZAO_SOCIAL_SEL->text(), QStringLiteral("MARIA APARECIDA SOUZA"));
         QCOMPARE(t->LBLMTIPO_RECDESP->text(), QStringLiteral("TIPO DE DESPESA"));
+        QCOMPARE(t->LBLMVALOR->text(), QStringLiteral("Valor da Despesa"));
+        QVERIFY(t->FRAESTATISTICA_RECEITA->isHidden() && !t->FRAESTATISTICA_DESPESA->isHidden());
         QCOMPARE(t->TXTvValor->text(), QStringLiteral("300,00"));
         QCOMPARE(t->TXTDOCUMENTO->text(), QStringLiteral("NF 123"));
         QCOMPARE(t->LBLTPAR, QStringLiteral("3"));
