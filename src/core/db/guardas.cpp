@@ -72,8 +72,15 @@ Verificacao CONSISTIR_CAMBIO_EXISTE(qint32, qint32 nCambio)
 
 Verificacao CONSISTIR_FATURA_ESTORNO(qint32 modo, qint32 nrFatura)
 {
-    const Resultado r = ler(
-        QStringLiteral("SELECT NR_FATURA, SPS FROM fin_receita_fatura WHERE SIT_REG = 'E' AND NR_FATURA = ?"), {nrFatura});
+    Conexao c = ABRIR_CONEXAO(kArventis);
+    return CONSISTIR_FATURA_ESTORNO(c, modo, nrFatura);
+}
+
+Verificacao CONSISTIR_FATURA_ESTORNO(Conexao &c, qint32 modo, qint32 nrFatura)
+{
+    const Resultado r = c.consultar(
+        QStringLiteral("SELECT NR_FATURA, SPS FROM fin_receita_fatura WHERE SIT_REG = 'E' AND NR_FATURA = ? FOR UPDATE"),
+        {nrFatura});
     if (r.vazio())
         return informacao(QStringLiteral("O Nr.Fatura Informado Não Foi Localizado ,Por Favor Verifique se o Numero "
                                          "Digitado Esta Correto "));
@@ -82,11 +89,18 @@ Verificacao CONSISTIR_FATURA_ESTORNO(qint32 modo, qint32 nrFatura)
     return Verificacao::aceita();
 }
 
-Verificacao CONSISTIR_RECEITA_EXISTE(qint32, qint32 nrReceita)
+Verificacao CONSISTIR_RECEITA_EXISTE(qint32 naoUsado, qint32 nrReceita)
 {
-    const Resultado r =
-        ler(QStringLiteral("SELECT IDtRECEITA, NR_RECEITA, SPS FROM fin_receita WHERE SIT_REG = 'E' AND NR_RECEITA = ?"),
-            {nrReceita});
+    Conexao c = ABRIR_CONEXAO(kArventis);
+    return CONSISTIR_RECEITA_EXISTE(c, naoUsado, nrReceita);
+}
+
+Verificacao CONSISTIR_RECEITA_EXISTE(Conexao &c, qint32, qint32 nrReceita)
+{
+    const Resultado r = c.consultar(
+        QStringLiteral("SELECT IDtRECEITA, NR_RECEITA, SPS FROM fin_receita WHERE SIT_REG = 'E' AND NR_RECEITA = ? "
+                       "FOR UPDATE"),
+        {nrReceita});
     if (r.vazio())
         return informacao(QStringLiteral("O Nr.Receita Informado Não Foi Localizado ,Por Favor Verifique se o Numero "
                                          "Digitado Esta Correto "));

@@ -16,9 +16,13 @@ Verificacao CONSISTIR_CAMBIO_EXISTE(qint32 naoUsado, qint32 nCambio);
 
 // The invoice exists and, for the settlement reversal (mode 9671), was settled.
 Verificacao CONSISTIR_FATURA_ESTORNO(qint32 modo, qint32 nrFatura);
+// The same on the caller's connection, the row locked: a reversal checks again
+// inside its transaction what the look-up checked.
+Verificacao CONSISTIR_FATURA_ESTORNO(Conexao &conexao, qint32 modo, qint32 nrFatura);
 
 // The revenue exists, is no billing revenue and is still open.
 Verificacao CONSISTIR_RECEITA_EXISTE(qint32 naoUsado, qint32 nrReceita);
+Verificacao CONSISTIR_RECEITA_EXISTE(Conexao &conexao, qint32 naoUsado, qint32 nrReceita);
 
 // Deletion guards: true when no live row still uses the cash register or term.
 Verificacao CONSISTIR_EXCLUSAO_CAIXA(qint32 cCXA);

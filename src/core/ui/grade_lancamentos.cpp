@@ -318,7 +318,8 @@ void MONTAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &l
     grade.definirLinhas(1);
     grade.definirLinhaAtual(0);
 
-    const DefColuna numero{0, u"FATURA", u"DUPLICATA", 1000, A::CentroCentro};
+    // The title number is shown in nine digits; its column holds them and its heading.
+    const DefColuna numero{0, u"FATURA", u"DUPLICATA", 1500, A::CentroCentro};
     if (modo == u"SEL" || modo == u"ITEM") {
         // The mode word heads column 0, which keeps the grid's own width and alignment.
         grade.definirTexto(0, C::FATURA, modo);

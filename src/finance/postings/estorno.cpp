@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/guardas.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/postings/antigo.h"
@@ -62,13 +63,18 @@ void estornarCaixa(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno> 
 }
 
 // The settlements of the invoice, by the older link and by the settled-invoice rows,
-// go with their movements and deposits.
+// go with their movements and deposits; an operation left with no settlement goes too.
 void estornarBaixas(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno> &detalhes)
 {
     const db::Resultado baixas = c.consultar(
-        QStringLiteral("SELECT nBAIXA FROM fin_receita_fatura_baixa WHERE NR_FATURA = ? "
-                       "UNION SELECT nBAIXA FROM fin_conta_opcx_baixa WHERE NR_FATURA = ?"),
+        QStringLiteral("SELECT B.nBAIXA, O.NR_OPCX FROM (SELECT nBAIXA FROM fin_receita_fatura_baixa WHERE NR_FATURA = ? "
+                       "UNION SELECT nBAIXA FROM fin_conta_opcx_baixa WHERE NR_FATURA = ?) B "
+                       "LEFT JOIN fin_conta_opcx_baixa O ON O.nBAIXA = B.nBAIXA"),
         {nrFatura, nrFatura});
+    std::vector<qint64> operacoes;
+    for (const db::Linha &b : baixas)
+        if (!b.nulo(u"NR_OPCX"))
+            operacoes.push_back(b.inteiro(u"NR_OPCX"));
     for (const db::Linha &b : baixas) {
         const qint64 nBaixa = b.inteiro(u"nBAIXA");
         // A settlement shared with another title keeps its own rows.
@@ -88,6 +94,27 @@ void estornarBaixas(db::Conexao &c, qint32 nrFatura, std::vector<DetalheEstorno>
     }
     excluir(c, QStringLiteral("fin_receita_fatura_baixa"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
     excluir(c, QStringLiteral("fin_conta_opcx_baixa"), QStringLiteral("NR_FATURA"), nrFatura, detalhes);
+    for (const qint64 opcx : operacoes) {
+        const qint64 n = c.executar(QStringLiteral("DELETE FROM fin_conta_opcx WHERE NR_OPCX = ? AND NOT EXISTS "
+                                                   "(SELECT 1 FROM fin_conta_opcx_baixa B WHERE B.NR_OPCX = ?)"),
+                                    {opcx, opcx});
+        if (n > 0)
+            detalhes.push_back({QStringLiteral("fin_conta_opcx"), QStringLiteral("NR_OPCX"),
+                                excluido(QStringLiteral("NR_OPCX"), opcx)});
+    }
+}
+
+// The look-up of the posting screen's reversal step, made again under the row's lock:
+// another workstation may have settled, reversed or changed the document since.
+void conferirPasso(db::Conexao &c, const Justificativa &j, qint32 numero)
+{
+    db::Verificacao v;
+    if (j.PSE == passoEstorno::FATURA)
+        v = db::CONSISTIR_FATURA_ESTORNO(c, *j.PSE, numero);
+    else if (j.PSE == passoEstorno::RECEITA)
+        v = db::CONSISTIR_RECEITA_EXISTE(c, *j.PSE, numero);
+    if (!v)
+        throw Recusa{v.aviso.value_or(db::Aviso{})};
 }
 
 // The invoice with everything its collection left; its revenue is returned.
@@ -160,6 +187,7 @@ qint32 GRAVAR_REG_ESTORNO(db::Conexao &c, const Justificativa &j, const QString 
 Estorno ESTORNAR_FATURA(qint32 nrFatura, const Justificativa &j, const db::Sessao &s)
 {
     return detalhe::comRecusa<Estorno>([&](db::Conexao &c) {
+        conferirPasso(c, j, nrFatura);
         Estorno e;
         std::vector<DetalheEstorno> detalhes;
         e.NR_RECEITA = estornarUmaFatura(c, nrFatura, detalhes, true);
@@ -177,6 +205,7 @@ Estorno ESTORNAR_FATURA(qint32 nrFatura, const Justificativa &j, const db::Sessa
 Estorno ESTORNAR_RECEITA(qint32 nrReceita, const Justificativa &j, const db::Sessao &s)
 {
     return detalhe::comRecusa<Estorno>([&](db::Conexao &c) {
+        conferirPasso(c, j, nrReceita);
         // The pre-invoice is checked before anything goes.
         const db::Resultado prefatura = c.consultar(
             QStringLiteral("SELECT NR_FAT FROM FIN_RECEITA_RELFAT WHERE NR_RECEITA = ? ORDER BY NR_FAT FOR UPDATE"),

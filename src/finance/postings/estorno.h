@@ -39,6 +39,14 @@ qint32 GRAVAR_REG_ESTORNO(db::Conexao &c, const Justificativa &j, const QString 
 // The reason's code by its text; 0 when no reason has it.
 qint32 codigoDoMotivo(db::Conexao &c, const QString &texto);
 
+// The posting screen's maintenance steps that reverse: a revenue still open, and an
+// invoice that was settled. A reversal made under one of them checks again, under the
+// row's lock, what the screen's look-up of the number checked.
+namespace passoEstorno {
+inline constexpr qint32 RECEITA = 9670;
+inline constexpr qint32 FATURA = 9671;
+} // namespace passoEstorno
+
 // The questions the screen asks before each reversal.
 QString perguntaEstornoFatura();  // "CONFIRMA O ESTORNO DESTA FATURA ?"
 QString perguntaEstornoReceita(); // "CONFIRMA O ESTORNO DESTA RECEITA ?"
@@ -52,8 +60,9 @@ struct Estorno {
 
 // Reverses one receivable invoice of the older layout, in one transaction: the cash
 // rows its collection left (by its kind of money) with the open cash-box balance
-// they had raised, its settlements and their movements, its credit link and the
-// invoice itself; its revenue stays live. Refused when the invoice has no credit link.
+// they had raised, its settlements with their movements (and their operation when
+// no other settlement is left on it), its credit link and the invoice itself; its
+// revenue stays live. Refused when the invoice has no credit link.
 Estorno ESTORNAR_FATURA(qint32 nrFatura, const Justificativa &j, const db::Sessao &s);
 
 // Reverses one revenue, in one transaction: refused, with nothing deleted, when no

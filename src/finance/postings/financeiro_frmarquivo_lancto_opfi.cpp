@@ -11,6 +11,7 @@
 #include "finance/postings/pagamento_composto.h"
 #include "parties/pesquisa_partes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
@@ -219,6 +220,9 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
       FRAESTORNAR(criar<QGroupBox>(this, "FRAESTORNAR")),
       CMBJUSTIFICATIVA(criar<QComboBox>(this, "CMBJUSTIFICATIVA")),
       TXTJUSTIFICATIVA(criar<QLineEdit>(this, "TXTJUSTIFICATIVA")),
+      LBLTIPODEESTORNO(criar<QLabel>(this, "LBLTIPODEESTORNO")),
+      LBLMSGESTORNO(criar<QLabel>(this, "LBLMSGESTORNO")),
+      CHKESTORNO(criar<QCheckBox>(this, "CHKESTORNO")),
       FRAOPFI(criar<QGroupBox>(this, "FRAOPFI")),
       CMBMODELO_PAGTO(criar<QComboBox>(this, "CMBMODELO_PAGTO")),
       TXTVALOR(criar<QLineEdit>(this, "TXTVALOR")),
@@ -339,6 +343,7 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
       BtConfirmar(criar<QPushButton>(this, "BtConfirmar")),
       BtConcluir(criar<QPushButton>(this, "BtConcluir")),
       BTENCERRAR(criar<QPushButton>(this, "BTENCERRAR")),
+      BTESTORNAR(criar<QPushButton>(this, "BTESTORNAR")),
       moedaPadrao_(moedaPadrao), abertura_(abertura)
 {
     // Procedures that keep the tags and names they are recorded under.
@@ -366,7 +371,7 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
 
     auto *botoes = new QHBoxLayout;
     for (QPushButton *b : {BTSACADO, BTCARREGARRAZAO, BTCONTABIL, BTTRANSPORTE, BTDESPESA_SERV, BTPAGAR,
-                           BTPESQUISAR, BtConfirmar, BtConcluir, BTENCERRAR}) {
+                           BTPESQUISAR, BtConfirmar, BtConcluir, BTENCERRAR, BTESTORNAR}) {
         b->setAutoDefault(false);
         botoes->addWidget(b);
     }
@@ -381,6 +386,8 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
     BtConfirmar->setText(QStringLiteral("Pagar"));
     BtConcluir->setText(QStringLiteral("Concluir"));
     BTENCERRAR->setText(QStringLiteral("&Encerrar "));
+    BTESTORNAR->setText(QStringLiteral("Estornar"));
+    BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
     // The invoice receipt belongs to the collection screens, not built yet; the
     // search of stored titles has no query of its own on this screen.
     BTPAGAR->setEnabled(false);
@@ -408,6 +415,7 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
     ligarEventos();
     ligarEventosPagamento();
     ligarEventosPesquisa();
+    ligarEventosEstorno();
     aplicarRegrasTeclas();
 
     // Form_Load: the opener's title becomes the mode; the screen starts in it.
@@ -700,13 +708,25 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaEstorno()
     auto *v = new QVBoxLayout(pagina);
     v->addWidget(FRAESTORNAR);
     v->addStretch(1);
-    FRAESTORNAR->setTitle(QStringLiteral("JUSTIFICATIVA DO ESTORNO"));
+    FRAESTORNAR->setTitle(QStringLiteral("JUSTIFICATIVA"));
     auto *g = new QGridLayout(FRAESTORNAR);
-    g->addWidget(legenda(QStringLiteral("MOTIVO"), FRAESTORNAR), 0, 0);
-    g->addWidget(CMBJUSTIFICATIVA, 0, 1);
-    g->addWidget(legenda(QStringLiteral("JUSTIFICATIVA"), FRAESTORNAR), 1, 0);
+    LBLTIPODEESTORNO->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    g->addWidget(LBLTIPODEESTORNO, 0, 0, 1, 2);
+    g->addWidget(legenda(QStringLiteral("MOTIVO"), FRAESTORNAR), 1, 0);
+    CMBJUSTIFICATIVA->setMinimumContentsLength(40);
+    g->addWidget(CMBJUSTIFICATIVA, 1, 1);
+    g->addWidget(legenda(QStringLiteral("JUSTIFICATIVA"), FRAESTORNAR), 2, 0);
     TXTJUSTIFICATIVA->setMaxLength(255);
-    g->addWidget(TXTJUSTIFICATIVA, 1, 1);
+    g->addWidget(TXTJUSTIFICATIVA, 2, 1);
+    LBLMSGESTORNO->setWordWrap(true);
+    LBLMSGESTORNO->setStyleSheet(QStringLiteral("color: #b00020;"));
+    LBLMSGESTORNO->setText(QStringLiteral(
+        "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE "
+        ",EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE "
+        "TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"));
+    g->addWidget(LBLMSGESTORNO, 3, 0, 1, 2);
+    CHKESTORNO->setText(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
+    g->addWidget(CHKESTORNO, 4, 0, 1, 2);
     g->setColumnStretch(1, 1);
     return pagina;
 }
@@ -993,6 +1013,7 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
     LBLMSELECAO->setText(QStringLiteral("NUMERO"));
     c->addWidget(LBLMSELECAO);
     TXTNUMERO->setMaxLength(11);
+    TXTNUMERO->setToolTip(QStringLiteral("Digite o número e tecle ENTER"));
     c->addWidget(TXTNUMERO, 1);
     g->addWidget(FRACONTROLE, 3, 0);
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -137,10 +138,14 @@ public:
     QLineEdit *const TXTDESCRICAO_SERVICO;
     QPushButton *const BTNFSe;
 
-    // Page 4: reversal.
+    // Page 4: reversal: what is reversed, the reason, the justification and the
+    // consent that offers the reversal button.
     QGroupBox *const FRAESTORNAR;
     QComboBox *const CMBJUSTIFICATIVA;
     QLineEdit *const TXTJUSTIFICATIVA;
+    QLabel *const LBLTIPODEESTORNO;
+    QLabel *const LBLMSGESTORNO;
+    QCheckBox *const CHKESTORNO;
 
     // Page 5: payment.
     QGroupBox *const FRAOPFI;
@@ -274,10 +279,12 @@ public:
     QPushButton *const BtConfirmar;
     QPushButton *const BtConcluir;
     QPushButton *const BTENCERRAR;
+    QPushButton *const BTESTORNAR;
 
     // Hidden state of the posting in progress: codes and keys as decimal text,
     // empty when not set.
     QString LBLCFS;
+    QString LBLCES; // the reversal reason chosen
     QString LBLcCSP;
     QString LBLcCTA;
     QString LBLcMO;
@@ -377,6 +384,7 @@ private:
     void ligarEventos();
     void ligarEventosPagamento();
     void ligarEventosPesquisa();
+    void ligarEventosEstorno();
     void aplicarRegrasTeclas();
 
     // Mode and layout.
@@ -471,6 +479,11 @@ private:
     void TXTNR_DUPLFAT_LostFocus();
     void LBLMDESPREC_Click();
     void CMBOPCAO_PESQUISA_Click();
+
+    // Maintenance: a stored posting found by its number, and its reversal.
+    void TXTNUMERO_Enter();
+    void CMBJUSTIFICATIVA_Click();
+    void BTESTORNAR_Click();
 
     // Validation pieces: the checks of a posting, in the order they run.
     struct Checagem {

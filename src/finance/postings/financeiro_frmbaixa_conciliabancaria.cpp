@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -1001,8 +1002,9 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         FRAAJUSTE->setVisible(CHKAJUSTE->isChecked());
         frente = Detalhe;
     } else if (m == modo::AD_ITEM || m == modo::VOLTARITEM || m == modo::RETBAIXA || m == modo::RETBOLETO) {
-        LBLAJUDA->setText(QStringLiteral("Selecione os Items Em Vermelho para Adicionar ao Pagamento ,Se desejar Retirar "
-                                         "algum Item Selecionado ,Selecioe novamente e tecle Retirar"));
+        const QString ajuda = QStringLiteral("Selecione os Items Em Vermelho para Adicionar ao Pagamento ,Se desejar "
+                                             "Retirar algum Item Selecionado ,Selecioe novamente e tecle Retirar");
+        LBLAJUDA->setText(ajuda);
         abaBaixaDoBoleto();
         pesquisa();
         if (prc() != b::prc::Fatura && mQTDE_DESPESA > 0)
@@ -1010,8 +1012,14 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
         if (prc() != b::prc::Duplicata && prc() != b::prc::Boleto && mQTDE_RECEITA > 0)
             mostrarAba(Receita, true);
         mostrarAba(Resultado, true);
-        if (m == modo::VOLTARITEM && prc() != b::prc::Manutencao)
+        // The open-title list shows what was just marked or taken out (green, or red
+        // again) with its payment, so a row picked again offers "Retirar" or "Marcar" rightly.
+        if (m == modo::VOLTARITEM && prc() != b::prc::Manutencao) {
             CARREGAR_GRIDPDCIA();
+        } else if ((m == modo::AD_ITEM || m == modo::RETBAIXA) && prc() != b::prc::Manutencao && mQTDE_PESQUISA > 0) {
+            recarregarTitulosAbertos();
+            LBLAJUDA->setText(ajuda);
+        }
         frente = mQTDE_PESQUISA > 1 ? Resultado : Pesquisa;
     }
     if (frente >= 0)
@@ -1315,6 +1323,16 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTPESQUISAR_Click()
 {
     if (consistir())
         CARREGAR_GRIDPDCIA();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::recarregarTitulosAbertos()
+{
+    // The user goes on down the list from where he was; no row stays selected, so
+    // every colour shows.
+    const int rolagem = GRIDDADOS->verticalScrollBar()->value();
+    CARREGAR_GRIDPDCIA();
+    GRIDDADOS->clearSelection();
+    GRIDDADOS->verticalScrollBar()->setValue(rolagem);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()

@@ -239,6 +239,8 @@ private:
     void recarregarSelecao(bool pagar);
     void limparSelecao();
     void CARREGAR_GRIDPDCIA();
+    // The open-title list again, as the filters stand, at the place the user was.
+    void recarregarTitulosAbertos();
     void MOSTRAR_VALOR();
     void aplicarDataPagamento();
     void CMBTIPORAZAO_Click();

@@ -486,6 +486,61 @@ std::optional<db::Linha> receitaGravada(BuscaGravada busca, qint64 numero)
     return r.primeira();
 }
 
+std::optional<db::Linha> despesaGravada(BuscaGravada busca, qint64 numero)
+{
+    // The party's name from the register of its type; 18 reads the public-service providers' register.
+    db::Consulta q(QStringLiteral(
+        "SELECT A1.NR_DUPLICATA, A1.NR_DESPESA, A1.NR_PAR, A1.DT_VCTO, A1.cMO, A1.CFMO, A1.vDUPLICATA, A1.fOPFI, "
+        "A1.OPFI, A1.SPS, A.CUS, A.DT_EM, A.HR_EM, A.IDtDespesa AS IDtReceita, A.CCSP, A.DT_DESPESA AS DT_LCTO, A.IDtRS, "
+        "A.cRS, A.nAEF, A.TPAR AS Tpar, A.pOpfi, A.vDESPESA AS vRECEITA, A.DOCUMENTO, A.CTRLE, A.NR_CTRLE, "
+        "A.nLDesp AS nLrec, T.TIPO_DESPESA AS TIPO_RECEITA, M.MOEDA_ORIGINAL, B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, "
+        "B2.tOPFI, B2.TIPO_OPFI, AE.NOME_CCSP, U.NOME, TR.TIPO_RS, "
+        "CASE A.IDtRS WHEN 1 THEN R1.RAZAO_SOCIAL WHEN 2 THEN R1.RAZAO_SOCIAL WHEN 3 THEN R3.RAZAO_SOCIAL "
+        "WHEN 4 THEN R4.RAZAO_SOCIAL WHEN 5 THEN R5.RAZAO_SOCIAL WHEN 6 THEN R6.RAZAO_SOCIAL "
+        "WHEN 7 THEN R7.RAZAO_SOCIAL WHEN 8 THEN R8.RAZAO_SOCIAL WHEN 9 THEN R9.RAZAO_SOCIAL "
+        "WHEN 10 THEN R10.RAZAO_SOCIAL WHEN 11 THEN R11.RAZAO_SOCIAL WHEN 16 THEN R16.RAZAO_SOCIAL "
+        "WHEN 17 THEN R17.RAZAO_SOCIAL WHEN 18 THEN R17.RAZAO_SOCIAL WHEN 23 THEN R23.RAZAO_SOCIAL "
+        "WHEN 24 THEN R24.RAZAO_SOCIAL WHEN 25 THEN R25.RAZAO_SOCIAL WHEN 26 THEN R26.RAZAO_SOCIAL "
+        "WHEN 100 THEN R100.RAZAO_SOCIAL END AS RAZAO_SOCIAL "
+        "FROM fin_despesa_duplicata A1 "
+        "LEFT JOIN fin_despesa A ON A.NR_DESPESA = A1.NR_DESPESA "
+        "LEFT JOIN FIN_DESPESA_IDtIPO T ON T.IDtDespesa = A.IDtDespesa "
+        "LEFT JOIN fin_moeda M ON M.cMO = A1.cMO "
+        "LEFT JOIN finztr_opfi B ON B.OPFI = A1.OPFI "
+        "LEFT JOIN finztr_opfi_FORMA B1 ON B1.fOPFI = A1.fOPFI "
+        "LEFT JOIN finztr_opfi_TIPO B2 ON B2.tOPFI = B1.tOPFI "
+        "LEFT JOIN adm_estatistica AE ON AE.CCSP = A.CCSP "
+        "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
+        "LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS "
+        "LEFT JOIN SIS_RS_CLIENTE R1 ON R1.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_FUNCIONARIO R3 ON R3.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_FORNECEDOR R4 ON R4.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_ORGAOPUBLICO R5 ON R5.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_TRANSPORTADORA R6 ON R6.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_SOCIO R7 ON R7.CRS = A.cRS "
+        "LEFT JOIN sis_rs_instituicao_financeira R8 ON R8.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_ADMINISTRADORA R9 ON R9.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_EMPRESA R10 ON R10.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_CONTABILIDADE R11 ON R11.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_ARMAZEM R16 ON R16.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_PSPUBLICO R17 ON R17.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_SEGURADORA R23 ON R23.CRS = A.cRS "
+        "LEFT JOIN sis_rs_agimobiliario R24 ON R24.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_SINDICATO R25 ON R25.CRS = A.cRS "
+        "LEFT JOIN SIS_RS_PSSERVICO R26 ON R26.CRS = A.cRS "
+        "LEFT JOIN sis_rs_fornecedorsemid R100 ON R100.CRS = A.cRS "
+        "WHERE A.SIT_REG = 'E'"));
+    if (busca == BuscaGravada::NrDespesa)
+        q.add(QStringLiteral("AND A.NR_DESPESA = ?"), {numero});
+    else if (busca == BuscaGravada::NrDuplicata)
+        q.add(QStringLiteral("AND A1.NR_DUPLICATA = ?"), {numero});
+    q.add(QStringLiteral("ORDER BY A1.NR_DUPLICATA LIMIT 1"));
+    const db::Resultado r = db::lerEm(kArventis, q.sql(), q.parametros());
+    if (r.vazio())
+        return std::nullopt;
+    return r.primeira();
+}
+
 QString nomePrazo(const QString &pOpfi)
 {
     const auto n = db::chaveNumerica(pOpfi);

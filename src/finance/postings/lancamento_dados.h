@@ -107,8 +107,12 @@ db::Verificacao OBTER_IDERS(qint32 idtRS, qint32 crs, qint32 pse);
 db::Verificacao CONSISTIR_NF_FATURA(qint32 modelo, qint32 pse, qint32 numero);
 
 // One stored receivable instalment with its posting, as the display reads it.
-enum class BuscaGravada { NrReceita, NrFatura, Outra };
+enum class BuscaGravada { NrReceita, NrFatura, Outra, NrDespesa, NrDuplicata };
 std::optional<db::Linha> receitaGravada(BuscaGravada busca, qint64 numero);
+// One stored payable bill with its posting, under the column names the receivable's
+// display reads (its type as IDtReceita/TIPO_RECEITA, the posting date as DT_LCTO,
+// the launch record as nLrec, the value as vRECEITA).
+std::optional<db::Linha> despesaGravada(BuscaGravada busca, qint64 numero);
 QString nomePrazo(const QString &pOpfi);
 
 

@@ -399,7 +399,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::aplicarRegrasTeclas()
             ui::filtros::maiusculas(e);
     // Lists that are chosen from, never typed into.
     for (QComboBox *c : {CMBMODELO_PAGTO, CMBNOME_CONTA, CMBMODELO_NFFATURA, CMBFILTRO, CMBDATA, CMBANO, CMBPB,
-                         CMBOPCAO_PESQUISA, CMBGRID, CMBORDENAR_LOTE})
+                         CMBOPCAO_PESQUISA, CMBGRID, CMBORDENAR_LOTE, CMBJUSTIFICATIVA})
         instalarRegraTecla(c, [](QKeyEvent *k) { return codigoTecla(k) != 0 && codigoTecla(k) != 8; });
 }
 
@@ -1007,8 +1007,8 @@ bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_VALOR()
         }
         escolherTexto(CMBMODELO_PAGTO, a.modelo);
         TXTVALOR->setText(digitado.formatar());
-        LBLvTOTAL->setText(texto::Taxa::deDezMilesimos(total.centavos() * 100).formatar());
-        LBLvLANCADO->setText(texto::Taxa::deDezMilesimos(a.lancado.centavos() * 100).formatar());
+        LBLvTOTAL->setText(total.formatar());
+        LBLvLANCADO->setText(a.lancado.formatar());
         LBLvAberto->setText(a.aberto.formatar());
         const bool composto = a.modelo == u"PAGAMENTO COMPOSTO";
         BtConcluir->setVisible(!composto);

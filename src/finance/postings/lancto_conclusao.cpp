@@ -159,7 +159,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtConfirmar_Click()
     }
     LBLnPagCp = QString::number(r.nPagCp);
     CARREGAR_GRIDPAGTOCOMPOSTO(*GRIDOPERACAO, r.nPagCp);
-    LBLvLANCADO->setText(texto::Taxa::deDezMilesimos(r.lancado.centavos() * 100).formatar());
+    LBLvLANCADO->setText(r.lancado.formatar());
     LBLvAberto->setText(r.aberto.formatar());
     FRAOPFI_GRID->show();
     for (QWidget *q : {static_cast<QWidget *>(FRAOPFI_BOLETO), static_cast<QWidget *>(FRAOPFI_CtaCartao),

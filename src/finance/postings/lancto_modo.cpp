@@ -19,10 +19,12 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
+#include "finance/postings/estorno.h"
 #include "finance/postings/lote_boleto.h"
 #include "finance/postings/regras_tela.h"
 #include "parties/pesquisa_partes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -161,7 +163,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LIMPAR_CAMPOS()
                        &LBLIDtRECDESP, &LBLIDtRS, &LBLMATRIZ, &LBLMDF, &LBLmDFat, &LBLnAEF, &LBLAAMM, &LBLnBAIXA,
                        &LBLnDepositoSaque, &LBLnPagCp, &LBLNR_DUPLICATA, &LBLNR_FATURA, &LBLNR_OPCX, &LBLNR_PAR,
                        &LBLOPFI, &LBLpOPFI, &LBLSPS_NEW, &LBLtOpfi, &LBLTPAR, &LBLVALOR, &LBLVALOR_MOEDA,
-                       &OPERACAO_ESCOLHIDA, &RAZAO_SOCIAL_BOLETO})
+                       &OPERACAO_ESCOLHIDA, &RAZAO_SOCIAL_BOLETO, &LBLCES})
         s->clear();
     nIDmDF = 0;
     nQTDE_BOLETOS = 0;
@@ -211,6 +213,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LIMPAR_CAMPOS()
     FRAMOSTRARRS->hide();
     FRARAZAOSOCIAL->show();
     CMBMODELO_PAGTO->setEnabled(true);
+    // A reversal is consented to afresh for each document shown.
+    CHKESTORNO->setChecked(false);
+    LBLTIPODEESTORNO->clear();
 }
 
 // ---- buttons ----------------------------------------------------------------------------------
@@ -435,6 +440,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteSel()
     if (regraEstorno(codigo, pse)) {
         TABGERAL->setTabVisible(pagina::ESTORNAR, true);
         FRAESTORNAR->show();
+        // What the button reverses, named as the user looked it up.
+        LBLTIPODEESTORNO->setText(CMBSEL->currentText() + QStringLiteral(" - ") + LBLMSELECAO->text()
+                                  + QStringLiteral(" ") + (pse == passoEstorno::FATURA ? LBLNR_FATURA : TXTNR_DESPREC->text()));
+        CHKESTORNO->setChecked(false);
     }
     if (QString::compare(LBLTPAR, QStringLiteral("1")) > 0)
         FRAOPFI_PARCELA->show();
@@ -464,6 +473,16 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_COMBO()
         ui::mostrarAviso(tipos.aviso, this);
     };
 
+    if (p == palavra::SEL) {
+        // The reasons offered for the step that reverses; one is chosen for each reversal.
+        CMBJUSTIFICATIVA->clear();
+        LBLCES.clear();
+        if (PSE)
+            ui::PREENCHER_COMBO_FILTRO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
+                                       QStringLiteral("PSE"), QString::number(*PSE));
+        CMBJUSTIFICATIVA->setCurrentIndex(-1);
+        return;
+    }
     if (p == palavra::LANCAR_BOLETO || p == palavra::LANCAR_RECEITA) {
         modeloPagamento();
         if (l == LadoLancamento::Receita)
@@ -646,6 +665,18 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE()
     }
     if (p == palavra::AT_PAGTO)
         return consistirLote();
+    if (p == palavra::ESTORNAR) {
+        // The reversal register keeps why and by whom: both are asked for.
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBJUSTIFICATIVA, *rotuloCodigo(LBLCES),
+                                                 QStringLiteral("Motivo do Estorno")))
+            return ui::Inconsistencia::jaMostrada(CMBJUSTIFICATIVA);
+        // Blanks alone justify nothing.
+        const QLineEdit justificativa(TXTJUSTIFICATIVA->text().trimmed());
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(justificativa, justificativa,
+                                                 QStringLiteral("Justificativa do Estorno")))
+            return ui::Inconsistencia::jaMostrada(TXTJUSTIFICATIVA);
+        return std::nullopt;
+    }
     if (p == palavra::CONFIRMAR) {
         if (OPTPAGARAGORA->isChecked()) {
             if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvDADO, QStringLiteral("Valor Dado")))
@@ -784,23 +815,35 @@ bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::exibirLancamentoGravado(LadoLancamento l
     LBLMLACTO->setText(textoLado(l));
     LBLMSELECAO->setText(opcao);
     TXTNUMERO->setText(numero);
+    const QString antes = LBLPROCESSO;
     LBLPROCESSO = palavra::SEL.toString();
-    if (!consistir())
+    if (!consistir()) {
+        // The screen stays where it was, the search ready for another number.
+        LBLPROCESSO = antes;
         return false;
+    }
     INICIAR_TELA();
     return true;
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
 {
-    if (lado() != LadoLancamento::Receita)
+    const LadoLancamento l = lado();
+    if (l == LadoLancamento::Nenhum)
         return;
     const QString opcao = LBLMSELECAO->text();
     const BuscaGravada busca = opcao == u"NR.RECEITA" ? BuscaGravada::NrReceita
         : opcao == u"NR.FATURA"                       ? BuscaGravada::NrFatura
+        : opcao == u"NR.DESPESA"                      ? BuscaGravada::NrDespesa
+        : opcao == u"NR.DUPLICATA"                    ? BuscaGravada::NrDuplicata
                                                       : BuscaGravada::Outra;
-    const QString chave = busca == BuscaGravada::NrFatura ? LBLNR_FATURA : TXTNR_DESPREC->text();
-    const std::optional<db::Linha> linha = receitaGravada(busca, db::chaveNumerica(chave).value_or(0));
+    const QString chave = busca == BuscaGravada::NrFatura      ? LBLNR_FATURA
+        : busca == BuscaGravada::NrDuplicata                   ? LBLNR_DUPLICATA
+                                                               : TXTNR_DESPREC->text();
+    const qint64 numero = db::chaveNumerica(chave).value_or(0);
+    // A payable is shown in the same fields as a receivable.
+    const std::optional<db::Linha> linha =
+        l == LadoLancamento::Receita ? receitaGravada(busca, numero) : despesaGravada(busca, numero);
     if (!linha)
         return;
     const db::Linha &r = *linha;
@@ -817,6 +860,14 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
     auto rotulo = [](QLabel *l) { return [l](const QString &t) { l->setText(t); }; };
     auto emTexto = [](QString &s) { return [&s](const QString &t) { s = t; }; };
 
+    LBLMTIPO_RECDESP->setText(l == LadoLancamento::Despesa ? QStringLiteral("TIPO DE DESPESA")
+                                                           : QStringLiteral("TIPO DE RECEITA"));
+    // The statistics and value captions of the side shown, whatever the maintenance mode opened with.
+    if (const auto ajustes = ajustesDoLado(l)) {
+        FRAESTATISTICA_RECEITA->setVisible(ajustes->estatisticaReceita);
+        FRAESTATISTICA_DESPESA->setVisible(ajustes->estatisticaDespesa);
+        LBLMVALOR->setText(ajustes->legendaValor.toString());
+    }
     LBLnLDespREC->setText(r.texto(u"nLrec"));
     if (r.nulo(u"CUS")) {
         LBLFC_DT_HR_EM->clear();
@@ -835,8 +886,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
     LBLnAEF = r.texto(u"nAEF");
     MSKDT_DESPREC->setText(r.nulo(u"DT_LCTO") ? kMascaraData : texto::FORMATAR_DATA_INVERTIDA(r.texto(u"DT_LCTO")));
     par(u"CCSP", u"NOME_CCSP", emTexto(LBLcCSP), combo(CMBCCSP));
-    par(u"CAR", u"NOME_ARRECADACAO", rotulo(LBLCAR), rotulo(LBLNOME_ARRECADACAO));
-    par(u"cCR", u"NOME_RECCOD", rotulo(LBLcCR), rotulo(LBLNOME_RECCOD));
+    if (l == LadoLancamento::Receita) {
+        par(u"CAR", u"NOME_ARRECADACAO", rotulo(LBLCAR), rotulo(LBLNOME_ARRECADACAO));
+        par(u"cCR", u"NOME_RECCOD", rotulo(LBLcCR), rotulo(LBLNOME_RECCOD));
+    }
     TXTDOCUMENTO->setText(r.texto(u"DOCUMENTO"));
     LBLCTRL = r.texto(u"CTRLE");
     LBLNRCTRL->setText(r.texto(u"NR_CTRLE"));

@@ -143,7 +143,7 @@ QStringList botoesDaTela()
     return {QStringLiteral("BtCancelar"),   QStringLiteral("BTSACADO"),     QStringLiteral("BtConfirmar"),
             QStringLiteral("BtConcluir"),   QStringLiteral("BTENCERRAR"),   QStringLiteral("BTPAGAR"),
             QStringLiteral("BTPESQUISAR"),  QStringLiteral("BTCARREGARRAZAO"), QStringLiteral("BTCONTABIL"),
-            QStringLiteral("BTTRANSPORTE"), QStringLiteral("BTDESPESA_SERV")};
+            QStringLiteral("BTTRANSPORTE"), QStringLiteral("BTDESPESA_SERV"), QStringLiteral("BTESTORNAR")};
 }
 
 QStringList botoesDoProcesso(const QString &palavra, qint32 codigo)

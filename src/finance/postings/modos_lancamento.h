@@ -53,6 +53,7 @@ inline constexpr QStringView SEL = u"SEL";
 inline constexpr QStringView CONCLUIR = u"CONCLUIR";
 inline constexpr QStringView CONFIRMAR = u"CONFIRMAR";
 inline constexpr QStringView AT_PAGTO = u"AT.PAGTO";
+inline constexpr QStringView ESTORNAR = u"ESTORNAR"; // the reversal button of a stored posting
 } // namespace palavra
 
 // Process codes of the modes (LBLPRC).

@@ -3,6 +3,9 @@
 
 #include "teste_main.h"
 
+#include <QHeaderView>
+#include <QStyle>
+
 #include <stdexcept>
 
 using namespace arv;
@@ -133,7 +136,7 @@ private Q_SLOTS:
             QTest::newRow(nome) << QString::fromUtf8(tipo) << QString::fromUtf8(leiaute) << QString::fromUtf8(modo)
                                 << colunas << indice << cab << larg << alin;
         };
-        caso("debito padrao: numero", "DEBITO", "NORMAL", "PADRAO", 38, 0, u"DUPLICATA"_s, 1000, cen);
+        caso("debito padrao: numero", "DEBITO", "NORMAL", "PADRAO", 38, 0, u"DUPLICATA"_s, 1500, cen);
         caso("debito padrao: parcela", "DEBITO", "NORMAL", "PADRAO", 38, 1, u"PARCELA"_s, 900, esq);
         caso("debito padrao: tipo razao", "DEBITO", "NORMAL", "PADRAO", 38, 2, u"TIPO RAZÃO"_s, 2000, esq);
         caso("debito padrao: nr despesa", "DEBITO", "NORMAL", "PADRAO", 38, 22, u"NR DESPESA"_s, 1500, esq);
@@ -141,10 +144,10 @@ private Q_SLOTS:
         caso("debito padrao: cfmo", "DEBITO", "NORMAL", "PADRAO", 38, 7, u"CFMO"_s, 800, cen);
         caso("debito padrao: status", "DEBITO", "NORMAL", "PADRAO", 38, 37, u"STATUS"_s, 10000, esq);
         caso("credito sel: coluna 0 propria", "CREDITO", "NORMAL", "SEL", 38, 0, u"SEL"_s, 111, dos);
-        caso("credito sel: fatura", "CREDITO", "NORMAL", "SEL", 38, 2, u"FATURA"_s, 1000, cen);
+        caso("credito sel: fatura", "CREDITO", "NORMAL", "SEL", 38, 2, u"FATURA"_s, 1500, cen);
         caso("credito sel: nr receita", "CREDITO", "NORMAL", "SEL", 38, 22, u"NR RECEITA"_s, 1500, esq);
         caso("item", "DEBITO", "NORMAL", "ITEM", 38, 0, u"ITEM"_s, 111, dos);
-        caso("item: duplicata", "DEBITO", "NORMAL", "ITEM", 38, 2, u"DUPLICATA"_s, 1000, cen);
+        caso("item: duplicata", "DEBITO", "NORMAL", "ITEM", 38, 2, u"DUPLICATA"_s, 1500, cen);
         caso("credito detalhada: cambio 35", "CREDITO", "DETALHADA", "PADRAO", 57, 35, u"CAMBIO"_s, 1500, esq);
         caso("credito detalhada: cambio 48", "CREDITO", "DETALHADA", "PADRAO", 57, 48, u"CAMBIO"_s, 1800, esq);
         caso("credito detalhada: 40", "CREDITO", "DETALHADA", "PADRAO", 57, 40, u"ID DEPOSITO"_s, 2500, esq);
@@ -159,7 +162,7 @@ private Q_SLOTS:
         caso("debito detalhada: 54", "DEBITO", "DETALHADA", "PADRAO", 57, 54, u"TIPO CTRLE"_s, 1200, esq);
         caso("debito detalhada: 55", "DEBITO", "DETALHADA", "PADRAO", 57, 55, u"NR CTRLE"_s, 1800, esq);
         caso("debito detalhada: 56", "DEBITO", "DETALHADA", "PADRAO", 57, 56, u"RMERC"_s, 1200, esq);
-        caso("outro tipo: numero sem titulo", "credito", "NORMAL", "PADRAO", 38, 0, QString(), 1000, cen);
+        caso("outro tipo: numero sem titulo", "credito", "NORMAL", "PADRAO", 38, 0, QString(), 1500, cen);
         caso("outro tipo: 22 sem titulo", "credito", "NORMAL", "PADRAO", 38, 22, QString(), 1500, esq);
         caso("outro tipo: comum", "credito", "NORMAL", "PADRAO", 38, 1, u"PARCELA"_s, 900, esq);
         caso("outro tipo detalhada: 53", "credito", "DETALHADA", "PADRAO", 57, 53, u"DATA CTRL"_s, 1200, esq);
@@ -393,6 +396,34 @@ private Q_SLOTS:
         QCOMPARE(g.texto(mostradas, C::FATURA), QStringLiteral("%1").arg(100000 + mostradas, 9, 10, QLatin1Char('0')));
         QCOMPARE(servicos().mensagens.textos(), avisa ? QStringList{kLimite6000} : QStringList());
         sql(u"DELETE FROM fin_despesa_duplicata WHERE NR_DESPESA = 91; DELETE FROM fin_despesa WHERE NR_DESPESA = 91"_s);
+    }
+
+    // The title number, written in nine digits, and its heading fit their column whole.
+    void numeroDeNoveDigitosCabe_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<int>("coluna");
+        QTest::newRow("duplicata") << u"DEBITO"_s << u"PADRAO"_s << 0;
+        QTest::newRow("fatura") << u"CREDITO"_s << u"PADRAO"_s << 0;
+        QTest::newRow("duplicata ao lado do item") << u"DEBITO"_s << u"ITEM"_s << 2;
+    }
+    void numeroDeNoveDigitosCabe()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, modo);
+        QFETCH(int, coluna);
+        Grade g;
+        ui::MONTAR_GRID_LANCAMENTOS(g, tipo, u"NORMAL"_s, modo);
+        g.adicionarLinhas({QStringList(C::TOTAL_NORMAL, u"999999999"_s)});
+        // The cell's text margins on each side, and the grid line.
+        const int margem = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1) + 1;
+        const int largura = g.columnWidth(coluna);
+        QVERIFY2(g.fontMetrics().horizontalAdvance(g.texto(1, coluna)) + margem <= largura,
+                 qPrintable(QString::number(largura)));
+        QVERIFY(g.horizontalHeader()->fontMetrics().horizontalAdvance(g.texto(0, coluna))
+                    + 2 * g.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, g.horizontalHeader())
+                <= largura);
     }
 
     void tipoDesconhecidoRecusado()

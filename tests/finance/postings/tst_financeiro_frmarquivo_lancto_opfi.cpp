@@ -80,6 +80,9 @@ private Q_SLOTS:
         retratar(*t, QStringLiteral("04_estatistica"));
         t->TABGERAL->setCurrentIndex(5);
         QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
         escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DEBITO C.CORRENTE"));
         QVERIFY(t->FRAOPFI_CtaCC->isVisible());
         escolher(t->CMBNOME_CONTA, QStringLiteral("BANCO 1601"));
@@ -381,7 +384,9 @@ private Q_SLOTS:
         QCOMPARE(t->TXTvValor->text(), QStringLiteral("0,50"));
         QCOMPARE(Tela::corStatus(t->LBLSTATUS_LANCAMENTO), 65280);
         QVERIFY(t->TABGERAL->isTabVisible(5));
-        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("0,5000"));
+        // Money shows with its two decimals.
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("0,50"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("0,50"));
         QCOMPARE(t->TXTVALOR->text(), QStringLiteral("0,50"));
     }
 
@@ -581,7 +586,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
         QCOMPARE(t->LBLvDISPONIVEL->text(), QStringLiteral("450,50"));
         QCOMPARE(t->TXTvValor->text(), QStringLiteral("450,50"));
-        QCOMPARE(t->LBLvTOTAL->text().left(6), QStringLiteral("450,50"));
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("450,50"));
         QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 2 Items"));
         QCOMPARE(t->CMBTIPO_OPFI->currentText(), QStringLiteral("A VISTA"));
         QCOMPARE(t->MSKDT_PAGO->text(), QStringLiteral("10/03/2024"));
@@ -790,8 +795,11 @@ private Q_SLOTS:
         QCOMPARE(t->CMBMODELO_PAGTO->currentText(), QStringLiteral("PAGAMENTO COMPOSTO"));
         QVERIFY(!t->CMBMODELO_PAGTO->isEnabled());
         QCOMPARE(t->LBLvAberto->text(), QStringLiteral("200,00"));
+        QCOMPARE(t->LBLvTOTAL->text(), QStringLiteral("300,00"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("100,00"));
         QVERIFY(t->BtConfirmar->isVisible() && !t->BtConcluir->isVisible());
         t->BtConfirmar->click();
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("100,00"));
         QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
         QVERIFY(!t->LBLnPagCp.isEmpty());
         QCOMPARE(t->GRIDOPERACAO->linhasDados(), 1);
@@ -813,6 +821,7 @@ private Q_SLOTS:
         QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
         QCOMPARE(t->GRIDOPERACAO->linhasDados(), 2);
         QCOMPARE(t->LBLvAberto->text(), QStringLiteral("0,00"));
+        QCOMPARE(t->LBLvLANCADO->text(), QStringLiteral("300,00"));
         QVERIFY(t->BTENCERRAR->isVisible());
         t->TABGERAL->setCurrentIndex(5);
         retratar(*t, QStringLiteral("13_composto"));

@@ -7,9 +7,11 @@
 #include "core/db/relogio.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
 #include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -139,6 +141,49 @@ private Q_SLOTS:
                                    "JOIN fin_receita_fatura_baixa B ON B.NR_FATURA = F.NR_FATURA "
                                    "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA WHERE F.NR_FATURA = 502")),
                  QStringLiteral("940/213.00/BANCO TESTE/213.00"));
+    }
+
+    // The open-title list follows the marks: a marked title turns green at once and,
+    // picked again, offers to be taken out; taken out, it is red again.
+    void listaMostraAsMarcas()
+    {
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        tela->BTPESQUISAR->click();
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+        const auto cor = [this](const QString &numero) {
+            const int r = linhaDoTitulo(tela->GRIDDADOS, numero);
+            QTableWidgetItem *celula = r > 0 ? tela->GRIDDADOS->item(r - 1, 1) : nullptr;
+            return celula ? celula->background().color() : QColor();
+        };
+        const QColor verde(0, 255, 0), vermelho(255, 192, 192);
+        QCOMPARE(cor(QStringLiteral("000000503")), vermelho);
+
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000503")));
+        QVERIFY(!tela->BTMARCAR->isHidden() && tela->BTDESMARCAR->isHidden());
+        tela->BTMARCAR->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("AD+ITEM"));
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+        QCOMPARE(tela->GRIDDADOS->texto(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000503")),
+                                        ui::ColunaParcela::NBAIXA),
+                 QStringLiteral("SIM"));
+        QCOMPARE(cor(QStringLiteral("000000503")), verde);
+        QCOMPARE(cor(QStringLiteral("000000502")), vermelho);
+        QCOMPARE(tela->TABGERAL->currentIndex(), 7);
+        QVERIFY(tela->LBLAJUDA->text().startsWith(QStringLiteral("Selecione os Items Em Vermelho")));
+
+        // Picked again it is taken out, and shows red once more.
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000503")));
+        QVERIFY(tela->BTMARCAR->isHidden() && !tela->BTDESMARCAR->isHidden());
+        tela->BTDESMARCAR->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("RETBAIXA"));
+        QCOMPARE(cor(QStringLiteral("000000503")), vermelho);
+        QCOMPARE(tela->mQTDE_RECEITA, 0);
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000503")));
+        QVERIFY(!tela->BTMARCAR->isHidden() && tela->BTDESMARCAR->isHidden());
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
     }
 
     void extratoImportadoEConciliado()
