@@ -42,6 +42,10 @@ BancoTeste::BancoTeste()
     : porta_(env("ARV_TEST_PORT", "3392")), usuario_(env("ARV_DB_USER", "arventis")),
       senha_(env("ARV_DB_PASSWORD", "arventis18"))
 {
+    // ctest sets the driver entry's folder; a benchmark or a test started by hand
+    // finds the project's own, as the scripts write it.
+    if (qEnvironmentVariableIsEmpty("ODBCSYSINI"))
+        qputenv("ODBCSYSINI", QFile::encodeName(pastaFontes() + QStringLiteral("/.local/odbc")));
     if (!pasta_.isValid())
         throw std::runtime_error("no temporary folder");
     criar();
