@@ -16,6 +16,7 @@
 #include "core/text/numero_texto.h"
 #include "finance/postings/baixa_dados.h"
 #include "finance/postings/entrega_lote.h"
+#include "finance/postings/lancamento_dados.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -183,8 +184,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       OPTCCENCERRADA(nomeado(new QRadioButton(QStringLiteral("ENCERRADA"), this), "OPTCCENCERRADA")),
       OPTCCTODAS(nomeado(new QRadioButton(QStringLiteral("TODAS"), this), "OPTCCTODAS")),
       CMBNOME_CONTA(nomeado(new QComboBox(this), "CMBNOME_CONTA")),
-      FRACONTA_MOVIMENTO_CORRENTE(nomeado(new QGroupBox(QStringLiteral("    CONTA CORRENTE          AGENCIA          BANCO"), this),
-                                          "FRACONTA_MOVIMENTO_CORRENTE")),
+      FRACONTA_MOVIMENTO_CORRENTE(nomeado(new QGroupBox(this), "FRACONTA_MOVIMENTO_CORRENTE")),
       LBLNOMECTA_CORRENTE(nomeado(new QLabel(this), "LBLNOMECTA_CORRENTE")),
       LBLAGENCIA(nomeado(new QLabel(this), "LBLAGENCIA")),
       LBLFANTASIABCO(nomeado(new QLabel(this), "LBLFANTASIABCO")),
@@ -334,11 +334,21 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fc->addWidget(OPTCCTODAS, 1, 3);
     fc->addWidget(rotulo(QStringLiteral("CONTA"), this), 2, 0);
     fc->addWidget(CMBNOME_CONTA, 2, 1, 1, 3);
-    auto *fcc = new QHBoxLayout(FRACONTA_MOVIMENTO_CORRENTE);
-    for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO}) {
-        l->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA"));
-        l->installEventFilter(this);
-        fcc->addWidget(l, 1);
+    // The account chosen, as the account screens show it: each caption over its value.
+    auto *fcc = new QGridLayout(FRACONTA_MOVIMENTO_CORRENTE);
+    const std::pair<const char *, QLabel *> faixaConta[] = {
+        {"CONTA CORRENTE", LBLNOMECTA_CORRENTE}, {"AGENCIA", LBLAGENCIA}, {"BANCO", LBLFANTASIABCO}};
+    int colunaConta = 0;
+    for (const auto &[legenda, valor] : faixaConta) {
+        fcc->addWidget(rotulo(QString::fromUtf8(legenda), this), 0, colunaConta);
+        QFont f = valor->font();
+        f.setBold(true);
+        f.setPointSize(f.pointSize() + 2);
+        valor->setFont(f);
+        valor->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA"));
+        valor->installEventFilter(this);
+        fcc->addWidget(valor, 1, colunaConta);
+        fcc->setColumnStretch(colunaConta++, 1);
     }
     paginas[Baixa]->addWidget(FRABAIXA);
     paginas[Baixa]->addWidget(FRACONTA_MOVIMENTO);
@@ -1154,9 +1164,11 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBNOME_CONTA_Click()
         return;
     LBLcCTA = QString::number(db::OBTER_CODIGO(CMBNOME_CONTA->currentText(), QStringLiteral("fin_conta"),
                                                QStringLiteral("NOME_CONTA"), QStringLiteral("cCTA")));
-    LBLNOMECTA_CORRENTE->setText(CMBNOME_CONTA->currentText());
-    LBLAGENCIA->clear();
-    LBLFANTASIABCO->clear();
+    // The name with its check digit, the branch and the bank, as the posting screen reads them.
+    const std::optional<ContaExibida> conta = contaExibida(LBLcCTA.toInt());
+    LBLNOMECTA_CORRENTE->setText(conta ? conta->nomeConta : CMBNOME_CONTA->currentText());
+    LBLAGENCIA->setText(conta ? conta->agencia : QString());
+    LBLFANTASIABCO->setText(conta ? conta->banco : QString());
     FRACONTA_MOVIMENTO->hide();
     FRACONTA_MOVIMENTO_CORRENTE->show();
     BtConfirmar->show();
@@ -1657,9 +1669,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTESTORNAR_Click()
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ajustarGridImporta()
 {
     using A = ui::Grade::Alinhamento;
+    // The statement's date shows whole ("DD/MM/YYYY" with the cell's margins).
     static constexpr ui::Grade::Cabecalho colunas[] = {
         {u"ITEM", 1000, A::CentroCentro},        {u"OBSERVAÇÃO DO EXTRATO", 4000, A::EsquerdaCentro},
-        {u"DOCUMENTO", 2500, A::EsquerdaCentro}, {u"VENCTO", 1100, A::EsquerdaCentro},
+        {u"DOCUMENTO", 2500, A::EsquerdaCentro}, {u"VENCTO", 1400, A::EsquerdaCentro},
         {u"DEPOSITO", 1300, A::EsquerdaCentro},  {u"SAQUE", 1300, A::EsquerdaCentro},
         {u"NR CHEQUE", 1300, A::EsquerdaCentro}, {u"NR BOLETO", 1300, A::EsquerdaCentro},
         {u"NR AUTO", 1300, A::EsquerdaCentro},   {u"PAGAMENTO", 2000, A::EsquerdaCentro},

@@ -446,9 +446,11 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       // "Baixa"
       FRABAIXA(quadro(QString(), "FRABAIXA", this)),
       LBLnBAIXA(valorRotulo("LBLnBAIXA", this)),
-      LBLFC_DT_HR_EM(valorRotulo("LBLFC_DT_HR_EM", this)),
       LBLTIPO_BAIXA(valorRotulo("LBLTIPO_BAIXA", this)),
       LBLNR_OPCX(valorRotulo("LBLNR_OPCX", this)),
+      LBLCUS_EM(valorRotulo("LBLCUS_EM", this)),
+      LBLDT_EM(valorRotulo("LBLDT_EM", this)),
+      LBLHR_EM(valorRotulo("LBLHR_EM", this)),
       BTFECHAR_BAIXADET(botaoFigura(QStyle::SP_DialogCloseButton, kDicaAnular, "BTFECHAR_BAIXADET", this)),
       LBLMDEPOSITOSAQUEBAIXA(rotulo(QStringLiteral("DEPOSITOS OU SAQUES ASSOCIADOS A BAIXA SELECIONADA"),
                                     "LBLMDEPOSITOSAQUEBAIXA", this)),
@@ -752,23 +754,24 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     detalhes->addWidget(FRAOUTROS_DOCUMENTO, 1);
 
     // "Baixa"
-    auto *baixa = new QGridLayout(FRABAIXA);
-    baixa->addWidget(new QLabel(QStringLiteral("nBAIXA"), this), 0, 0);
-    baixa->addWidget(new QLabel(QStringLiteral("EMITIDO POR -DATA E HORA"), this), 0, 1);
-    baixa->addWidget(BTFECHAR_BAIXADET, 0, 4, Qt::AlignRight);
-    baixa->addWidget(LBLnBAIXA, 1, 0);
-    baixa->addWidget(LBLFC_DT_HR_EM, 1, 1);
-    baixa->addWidget(new QLabel(QStringLiteral("Tipo de Baixa .:"), this), 2, 0);
-    baixa->addWidget(LBLTIPO_BAIXA, 2, 1);
-    baixa->addWidget(new QLabel(QStringLiteral("Nr Opcx .:"), this), 2, 2);
-    baixa->addWidget(LBLNR_OPCX, 2, 3);
-    baixa->addWidget(LBLMDEPOSITOSAQUEBAIXA, 3, 0, 1, 5);
-    baixa->addWidget(GRIDBAIXACTA, 4, 0, 1, 5);
-    baixa->addWidget(LBLMFATURADUPLICATABAIXA, 5, 0, 1, 5);
-    baixa->addWidget(GRIDDUPLIFAT, 6, 0, 1, 5);
-    baixa->setRowStretch(4, 1);
-    baixa->setRowStretch(6, 2);
-    baixa->setColumnStretch(3, 1);
+    // The heading: each caption beside its value, captions in their own columns.
+    auto *cabecalhoBaixa = new QGridLayout;
+    const std::tuple<int, int, const char *, QLabel *> legendasBaixa[] = {
+        {0, 0, "NR BAIXA .:", LBLnBAIXA},       {0, 1, "TIPO DE BAIXA .:", LBLTIPO_BAIXA},
+        {0, 2, "NR OPCX .:", LBLNR_OPCX},       {1, 0, "EMITIDO POR .:", LBLCUS_EM},
+        {1, 1, "DATA .:", LBLDT_EM},            {1, 2, "HORA .:", LBLHR_EM}};
+    for (const auto &[linha, par, legenda, valor] : legendasBaixa) {
+        cabecalhoBaixa->addWidget(new QLabel(QString::fromUtf8(legenda), this), linha, 2 * par);
+        cabecalhoBaixa->addWidget(valor, linha, 2 * par + 1);
+    }
+    cabecalhoBaixa->setColumnStretch(6, 1);
+    cabecalhoBaixa->addWidget(BTFECHAR_BAIXADET, 0, 7, Qt::AlignRight);
+    auto *baixa = new QVBoxLayout(FRABAIXA);
+    baixa->addLayout(cabecalhoBaixa);
+    baixa->addWidget(LBLMDEPOSITOSAQUEBAIXA);
+    baixa->addWidget(GRIDBAIXACTA, 1);
+    baixa->addWidget(LBLMFATURADUPLICATABAIXA);
+    baixa->addWidget(GRIDDUPLIFAT, 2);
 
     // "Extrato"
     auto *selecionada = new QHBoxLayout(FRABAIXASEL);
@@ -1341,8 +1344,8 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDBAIXA_CONTA()
 void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDBAIXA()
 {
     guarda("F-0052-00044", "AJUSTAR_GRIDCONTA_CORRENTE", [this] { AJUSTAR_GRIDBAIXA(); });
-    LBLFC_DT_HR_EM->clear();
-    LBLNR_OPCX->clear();
+    for (QLabel *l : {LBLCUS_EM, LBLDT_EM, LBLHR_EM, LBLNR_OPCX})
+        l->clear();
     bool cortada = false;
     const QString tipo = LBLTIPO_BAIXA->text();
     const std::vector<TituloDaBaixa> titulos = titulosDaBaixa(LBLnBAIXA->text().toInt(), tipo, kLimite, &cortada);
@@ -1352,8 +1355,9 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDBAIXA()
     }
     // Who settled it and when, and its operation, as the heading of the detail names them.
     const TituloDaBaixa &primeiro = titulos.front();
-    LBLFC_DT_HR_EM->setText(textoCampo(primeiro.CUS) + QStringLiteral(" -") + textoData(primeiro.DT_EM) + u' '
-                            + textoCampo(primeiro.HR_EM));
+    LBLCUS_EM->setText(textoCampo(primeiro.CUS));
+    LBLDT_EM->setText(textoData(primeiro.DT_EM));
+    LBLHR_EM->setText(textoCampo(primeiro.HR_EM));
     LBLNR_OPCX->setText(textoCampo(primeiro.NR_OPCX));
     std::vector<QStringList> linhas;
     for (const TituloDaBaixa &t : titulos) {

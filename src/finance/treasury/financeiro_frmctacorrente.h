@@ -236,11 +236,15 @@ public:
     QLineEdit *const TXTDOCUMENTO;
 
     // ---- "Baixa": one settlement's movements and titles ---------------------------
+    // Its heading, each value beside its caption: number, kind and cash operation of
+    // the settlement; who entered it (user code), on which day and at what time.
     QGroupBox *const FRABAIXA;
     QLabel *const LBLnBAIXA;
-    QLabel *const LBLFC_DT_HR_EM;
     QLabel *const LBLTIPO_BAIXA;
     QLabel *const LBLNR_OPCX;
+    QLabel *const LBLCUS_EM;
+    QLabel *const LBLDT_EM;
+    QLabel *const LBLHR_EM;
     QPushButton *const BTFECHAR_BAIXADET;
     QLabel *const LBLMDEPOSITOSAQUEBAIXA;
     ui::Grade *const GRIDBAIXACTA;

@@ -1,5 +1,6 @@
 // The settlement screen driven through its widgets: from the main-menu context to
-// a settled receivable, a statement imported and matched, and a reversal.
+// a settled receivable, the account chosen shown with its check digit, branch and
+// bank, a statement imported and matched (its dates whole), and a reversal.
 #include "teste_main.h"
 
 #include "fixture_baixa.h"
@@ -13,11 +14,16 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -54,6 +60,39 @@ int linhaDoTitulo(ui::Grade *g, const QString &numero)
     return -1;
 }
 
+// With ARV_TELAS set, a picture of the screen as it stands.
+void retratar(QWidget &w, const QString &nome)
+{
+    const QByteArray pasta = qgetenv("ARV_TELAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(pasta));
+    QCoreApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
+}
+
+// Whether a cell's text, and its column's caption, show whole in the column.
+bool cabeInteiro(const ui::Grade *g, int linha, int coluna)
+{
+    // The cell's text margins on each side, and the grid line.
+    const int margem = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+    const int largura = g->columnWidth(coluna);
+    const QHeaderView *cabecalho = g->horizontalHeader();
+    return g->fontMetrics().horizontalAdvance(g->texto(linha, coluna)) + margem <= largura
+           && cabecalho->fontMetrics().horizontalAdvance(g->texto(0, coluna))
+                      + 2 * g->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho)
+                  <= largura;
+}
+
+// The caption a frame shows with this text; null when it has none.
+QLabel *legenda(QWidget *quadro, const QString &texto)
+{
+    for (QLabel *l : quadro->findChildren<QLabel *>())
+        if (l->text() == texto)
+            return l;
+    return nullptr;
+}
+
 db::Sessao sessaoTela()
 {
     db::Sessao s = sessao();
@@ -70,6 +109,14 @@ private Q_SLOTS:
     void initTestCase()
     {
         carregarReferencias();
+        // Account 1 with its check digit, kept at a branch of a bank.
+        rodar(QStringLiteral(
+            "UPDATE FIN_CONTA SET DV_CTA = '4' WHERE cCTA = 1;"
+            "DELETE FROM sis_rs_instituicao_financeira WHERE CRS = 901;"
+            "INSERT INTO sis_rs_instituicao_financeira (CRS, RAZAO_SOCIAL, AGENCIA, NR_BCO, SIT_REG) VALUES "
+            "(901, 'BB AGENCIA CENTRO', '0001-9', 1, 'E');"
+            "DELETE FROM FIN_CONTA_CTACC_BANCARIA WHERE cCTA = 1;"
+            "INSERT INTO FIN_CONTA_CTACC_BANCARIA (cCTA, cBCO, SIT_REG) VALUES (1, 901, 'E');"));
         db::definirRelogio([] { return QDateTime(QDate(2024, 1, 22), QTime(10, 0)); });
     }
 
@@ -186,34 +233,49 @@ private Q_SLOTS:
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
     }
 
+    // The account chosen shows as the account screens show it: its name with the
+    // check digit, its branch and its bank, each under its caption.
+    void contaEscolhidaComDigitoAgenciaEBanco()
+    {
+        tela->show();
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        QCOMPARE(tela->LBLcCTA, QStringLiteral("1"));
+        QVERIFY(tela->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+        QVERIFY(!tela->FRACONTA_MOVIMENTO->isVisible());
+        QCOMPARE(tela->LBLNOMECTA_CORRENTE->text(), QStringLiteral("BANCO TESTE-4"));
+        QCOMPARE(tela->LBLAGENCIA->text(), QStringLiteral("0001-9"));
+        QCOMPARE(tela->LBLFANTASIABCO->text(), QStringLiteral("BANCO DO BRASIL"));
+        QCoreApplication::processEvents();
+        const std::pair<const char *, QLabel *> faixa[] = {{"CONTA CORRENTE", tela->LBLNOMECTA_CORRENTE},
+                                                           {"AGENCIA", tela->LBLAGENCIA},
+                                                           {"BANCO", tela->LBLFANTASIABCO}};
+        for (const auto &[texto, valor] : faixa) {
+            QLabel *l = legenda(tela->FRACONTA_MOVIMENTO_CORRENTE, QString::fromUtf8(texto));
+            QVERIFY2(l && l->isVisible(), texto);
+            // Over its value: the same left edge, just above it.
+            QCOMPARE(l->geometry().left(), valor->geometry().left());
+            QVERIFY2(l->geometry().bottom() < valor->geometry().top(), texto);
+            QVERIFY2(valor->width() >= valor->sizeHint().width(), texto);
+        }
+        retratar(*tela, QStringLiteral("baixa_conta_escolhida"));
+
+        // A double click on the strip goes back to the choice, no account chosen.
+        QTest::mouseDClick(tela->LBLAGENCIA, Qt::LeftButton);
+        QVERIFY(tela->FRACONTA_MOVIMENTO->isVisible());
+        QCOMPARE(tela->LBLcCTA, QString());
+        // The account again: the same strip.
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        QCOMPARE(tela->LBLNOMECTA_CORRENTE->text(), QStringLiteral("BANCO TESTE-4"));
+        QCOMPARE(tela->LBLAGENCIA->text(), QStringLiteral("0001-9"));
+    }
+
     void extratoImportadoEConciliado()
     {
-        QTemporaryDir pasta;
-        const QString caminho = pasta.filePath(QStringLiteral("extrato.txt"));
-        QFile f(caminho);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("25/01/2024;DEPOSITO;200,50\r\n\n25/01/2024;PAGAMENTO;-9,99");
-        f.close();
-
-        tela->BTCONCBCO->click();
-        QCOMPARE(tela->PRC.value_or(0), 34504);
-        escolherPrimeiro(tela->CMBSEL);
-        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
-        tela->BTIMPORTAR_Click();
-        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
-                 QStringLiteral("POR FAVOR INFORMAR O ARQUIVO QUE DESEJA IMPORTAR !"));
-        // The file is chosen in the file dialog, as a user does.
-        Servicos::atual().navegador.aoAbrir([caminho](QDialog *d) {
-            auto *escolha = qobject_cast<QFileDialog *>(d);
-            if (!escolha)
-                return int(QDialog::Rejected);
-            escolha->selectFile(caminho);
-            static_cast<QDialog *>(escolha)->accept();
-            return int(QDialog::Accepted);
-        });
-        tela->BTARQUIVO->click();
-        QCOMPARE(tela->TXTARQUIVO->text(), caminho);
-        tela->BTIMPORTAR->click();
+        importarExtrato("25/01/2024;DEPOSITO;200,50\r\n\n25/01/2024;PAGAMENTO;-9,99");
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 2);
         QCOMPARE(tela->GRIDIMPORTA->texto(1, 11), QStringLiteral("502"));
         QCOMPARE(tela->GRIDIMPORTA->texto(1, 15), QStringLiteral("SIM"));
@@ -224,6 +286,38 @@ private Q_SLOTS:
         tela->GRIDIMPORTA_Click(2);
         QCOMPARE(tela->LBLTIPO, QStringLiteral("DEBITO"));
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+    }
+
+    // The statement's dates show whole in the reconciliation grid, and so do the
+    // dates of the open titles a line leads to.
+    void datasDoExtratoInteiras()
+    {
+        tela->show();
+        importarExtrato("28/02/2024;DEPOSITO;200,50\r\n28/02/2024;PAGAMENTO;-9,99");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 2);
+        QCOMPARE(tela->GRIDIMPORTA->texto(1, 3), QStringLiteral("28/02/2024"));
+        retratar(*tela, QStringLiteral("baixa_conciliar"));
+        const QRegularExpression data(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"));
+        int datas = 0;
+        for (int c = 0; c < tela->GRIDIMPORTA->colunas(); ++c)
+            if (data.match(tela->GRIDIMPORTA->texto(1, c)).hasMatch()) {
+                ++datas;
+                QVERIFY2(cabeInteiro(tela->GRIDIMPORTA, 1, c), qPrintable(tela->GRIDIMPORTA->texto(0, c)));
+            }
+        QCOMPARE(datas, 1);
+
+        tela->GRIDIMPORTA_Click(2);
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+        retratar(*tela, QStringLiteral("baixa_conciliar_titulos"));
+        datas = 0;
+        for (int c = 0; c < tela->GRIDDADOS->colunas(); ++c)
+            if (tela->GRIDDADOS->colunaVisivel(c) && data.match(tela->GRIDDADOS->texto(1, c)).hasMatch()) {
+                ++datas;
+                QVERIFY2(cabeInteiro(tela->GRIDDADOS, 1, c), qPrintable(tela->GRIDDADOS->texto(0, c)));
+            }
+        QVERIFY(datas > 0);
     }
 
     void estornarPelaTela()
@@ -264,6 +358,38 @@ private Q_SLOTS:
     }
 
 private:
+    // The bank reconciliation with a statement of this text, chosen in the file
+    // dialog and imported.
+    void importarExtrato(const QByteArray &conteudo)
+    {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("extrato.txt"));
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+        f.close();
+
+        tela->BTCONCBCO->click();
+        QCOMPARE(tela->PRC.value_or(0), 34504);
+        escolherPrimeiro(tela->CMBSEL);
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("IMPORTAR"));
+        tela->BTIMPORTAR_Click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("POR FAVOR INFORMAR O ARQUIVO QUE DESEJA IMPORTAR !"));
+        // The file is chosen in the file dialog, as a user does.
+        Servicos::atual().navegador.aoAbrir([caminho](QDialog *d) {
+            auto *escolha = qobject_cast<QFileDialog *>(d);
+            if (!escolha)
+                return int(QDialog::Rejected);
+            escolha->selectFile(caminho);
+            static_cast<QDialog *>(escolha)->accept();
+            return int(QDialog::Accepted);
+        });
+        tela->BTARQUIVO->click();
+        QCOMPARE(tela->TXTARQUIVO->text(), caminho);
+        tela->BTIMPORTAR->click();
+    }
+
     std::unique_ptr<Tela> tela;
 };
 

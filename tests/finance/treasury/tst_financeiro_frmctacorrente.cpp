@@ -1,8 +1,9 @@
 // The current-account screen driven through its widgets over postings paid through
 // the posting engine and settlements written by the settlement chain: the steps and
 // the pop-up menu's contexts, the account choice and its bank data, the movement
-// list per filter with its sums, signs and colours, the settlement detail (titles and
-// the settlement's movements on every account, cheques joined), the balance box and
+// list per filter with its sums, signs and colours, the settlement detail (its heading
+// with each value beside its caption, titles and the settlement's movements on every
+// account, cheques joined), the balance box and
 // its verdict, the row limit, the export read back and the print (recorded and PDF),
 // and the screens its buttons open, the company card screen among them.
 #include "teste_main.h"
@@ -27,6 +28,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -140,6 +142,34 @@ QString soma(const ui::Grade *g, int coluna)
         if (const auto v = texto::Dinheiro::doBrasil(g->texto(l, coluna)))
             s += *v;
     return s.formatar();
+}
+
+// With ARV_TELAS set, a picture of the screen as it stands.
+void retratar(QWidget &w, const QString &nome)
+{
+    const QByteArray pasta = qgetenv("ARV_TELAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(pasta));
+    QCoreApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
+}
+
+// The caption a frame shows with this text; null when it has none.
+QLabel *legenda(QWidget *quadro, const QString &texto)
+{
+    for (QLabel *l : quadro->findChildren<QLabel *>())
+        if (l->text() == texto)
+            return l;
+    return nullptr;
+}
+
+// The value stands just right of the caption, on its line.
+bool aoLado(const QWidget *legenda, const QWidget *valor)
+{
+    const QRect l = legenda->geometry(), v = valor->geometry();
+    return legenda->parentWidget() == valor->parentWidget() && v.left() > l.right() && v.left() - l.right() <= 16
+           && qAbs(v.center().y() - l.center().y()) <= 2;
 }
 
 int paginasDoPdf(const QString &caminho)
@@ -621,6 +651,30 @@ private Q_SLOTS:
                  QStringLiteral("%1|FORNECEDOR TESTE||15/03/2024|300,00|%2||DESPESA").arg(baixaCheques_)
                      .arg(duplicataCheques_));
         QCOMPARE(t->LBLNR_OPCX->text().isEmpty(), false);
+        // The heading: who entered the settlement, on which day and at what time, each
+        // value beside its own caption, and no caption standing with another's value.
+        QCOMPARE(t->LBLCUS_EM->text(),
+                 fx::um(QStringLiteral("SELECT CUS FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"), {baixaCheques_}));
+        QCOMPARE(t->LBLDT_EM->text(),
+                 texto::FORMATAR_DATA(QDate::fromString(
+                     fx::um(QStringLiteral("SELECT DT_EM FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"), {baixaCheques_}),
+                     Qt::ISODate)));
+        QCOMPARE(t->LBLHR_EM->text(),
+                 fx::um(QStringLiteral("SELECT HR_EM FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"), {baixaCheques_}));
+        QCOMPARE(t->LBLNR_OPCX->text(),
+                 fx::um(QStringLiteral("SELECT NR_OPCX FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"), {baixaCheques_}));
+        QCoreApplication::processEvents();
+        const std::pair<const char *, QLabel *> cabecalho[] = {
+            {"NR BAIXA .:", t->LBLnBAIXA}, {"TIPO DE BAIXA .:", t->LBLTIPO_BAIXA}, {"NR OPCX .:", t->LBLNR_OPCX},
+            {"EMITIDO POR .:", t->LBLCUS_EM}, {"DATA .:", t->LBLDT_EM},           {"HORA .:", t->LBLHR_EM}};
+        for (const auto &[texto, valor] : cabecalho) {
+            QLabel *l = legenda(t->FRABAIXA, QString::fromUtf8(texto));
+            QVERIFY2(l && l->isVisible() && valor->isVisible(), texto);
+            QVERIFY2(!valor->text().isEmpty(), texto);
+            QVERIFY2(aoLado(l, valor), texto);
+            QVERIFY2(valor->width() >= valor->sizeHint().width(), texto);
+        }
+        retratar(*t, QStringLiteral("ctacorrente_detalhe_baixa"));
         QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 1 Items"));
         t->BTFECHAR_BAIXADET->click();
         QCOMPARE(t->TABGERAL->currentIndex(), 7);
