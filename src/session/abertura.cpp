@@ -19,11 +19,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace arv::sessao {
 
@@ -198,6 +201,7 @@ void ABERTURA::ATUALIZAR_TELAABERTA()
     guardar(ATUALIZAR_TELAABERTA_, QStringLiteral("ATUALIZAR_TELAABERTA"), [this] {
         flags_ = lerFlagsAcesso(sessao_.CUS);
         aplicarFlags();
+        ajustarAoMenu();
     });
 }
 
@@ -215,6 +219,27 @@ void ABERTURA::aplicarFlags()
     }
     mostrarEntrada(this, QStringLiteral("MNU_CONTACC"), false);
     mostrarEntrada(this, QStringLiteral("MNU_CAIXAGERAL"), false);
+}
+
+// The window is 800 pixels wide, as the old one was, but the menu bar's captions
+// are wider in today's fonts: the entries that did not fit went behind the bar's
+// extension button, "FIM" among them. The window now widens to what the bar
+// needs, never past the screen; on a screen narrower than that the bar drops the
+// gaps between its entries (each keeps its own margins): with the default fonts
+// the bar goes from 833 to 761 pixels, inside an 800-pixel screen. The window is
+// kept at least that wide. Run again after the flags show or hide entries.
+void ABERTURA::ajustarAoMenu()
+{
+    QMenuBar *barra = menuBar();
+    const int moldura = frameGeometry().width() - geometry().width();
+    const int disponivel = screen() ? screen()->availableGeometry().width() - moldura : width();
+    barra->setStyleSheet(QString());
+    if (barra->sizeHint().width() > disponivel)
+        barra->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; }"));
+    const int largura = std::min(barra->sizeHint().width(), disponivel);
+    setMinimumWidth(largura);
+    if (width() < largura)
+        resize(largura, height());
 }
 
 void ABERTURA::Timer1_Timer()

@@ -14,6 +14,10 @@
 //   and NNU_FIN_ANALISECRED, MNU_CTRLBAIXA, MNU_DESPESA, MNU_RECEITA, MNU_OPFI,
 //   MNU_FINANANCEIRO_CADASTRO are made visible; they are found by objectName
 //   anywhere under the window, so give every entry its control name.
+// - Every top-level entry of the menu bar stays in sight, none behind the bar's
+//   extension button: once the flags are applied the window widens to what the
+//   bar needs, as far as the screen allows, and where the screen is narrower
+//   than that the bar closes the gaps between its entries (ajustarAoMenu).
 // - flagsAcesso(): what was read of sisini_acesso, for whoever needs it.
 // - sair() (public slot): the exit of "&Sair" and "&FIM": closes the user's
 //   session rows and ends the application. Closing the window does the same.
@@ -87,6 +91,7 @@ protected:
 private:
     void IDENTIFICAR_FORMULARIO();
     void aplicarFlags();
+    void ajustarAoMenu();
     void Timer1_Timer();
 
     db::Sessao sessao_;

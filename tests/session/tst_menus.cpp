@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -492,6 +493,55 @@ private Q_SLOTS:
                  QStringLiteral("arv::sessao::SIS_FRMAJUDA"));
         fecharAbertas();
         delete janela;
+    }
+
+    // On an 800-pixel-wide screen (offices still have them; the offscreen test
+    // screen is 800 wide) the main window keeps every
+    // top-level entry of its menu bar in sight, "FIM" too: none goes behind the
+    // bar's extension button, also when the user makes the window narrower.
+    void barraInteiraEm800()
+    {
+        const qint32 cus = 62;
+        // Both flags: every entry shows, the widest bar.
+        acessoDoUsuario(cus, QStringLiteral("S"), QStringLiteral("S"), 3);
+        db::FECHAR_LOG_ACESSO(QStringLiteral("ARVENTIS"), cus);
+        db::Sessao s = sessao_;
+        s.CUS = cus;
+        std::unique_ptr<ABERTURA> janela(new ABERTURA(s));
+        janela->setAttribute(Qt::WA_DeleteOnClose, false);
+        janela->carregar();
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        QCOMPARE(janela->screen()->availableGeometry().width(), 800);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+
+        QMenuBar *barra = janela->menuBar();
+        const auto tudoAVista = [barra](const char *quando) {
+            const auto *extensao = barra->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+            QVERIFY2(extensao && !extensao->isVisible(), quando);
+            int visiveis = 0;
+            for (QAction *a : barra->actions()) {
+                if (!a->isVisible())
+                    continue;
+                ++visiveis;
+                const QRect r = barra->actionGeometry(a);
+                QVERIFY2(!r.isEmpty() && barra->rect().contains(r), qPrintable(a->text() + u' ' + quando));
+            }
+            QCOMPARE(visiveis, 12);
+            QVERIFY(barra->rect().contains(barra->actionGeometry(barra->findChild<QAction *>(QStringLiteral("Fim")))));
+        };
+        QCOMPARE(janela->width(), 800);
+        tudoAVista("at 800");
+        if (QTest::currentTestFailed())
+            return;
+
+        janela->resize(600, janela->height());
+        QVERIFY(janela->width() > 600);
+        QVERIFY(janela->width() <= 800);
+        QApplication::processEvents();
+        tudoAVista("made narrower");
+        fecharAbertas();
+        db::FECHAR_LOG_ACESSO(QStringLiteral("ARVENTIS"), cus);
     }
 };
 

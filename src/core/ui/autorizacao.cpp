@@ -2,6 +2,7 @@
 
 #include "core/db/autorizacao.h"
 #include "core/ui/avisos.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/guarda.h"
 #include "core/ui/navegador.h"
 
@@ -92,6 +93,9 @@ SIS_FRMAUTORIZACAO::SIS_FRMAUTORIZACAO(const QString &perfil, QWidget *pai)
                          [this] { confirmar(); });
     });
     connect(BTCANCELAR, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter goes from the user to the password, and in the password confirms.
+    filtros::enterExecuta(TXTUSUARIO, [this] { TXTSENHA->setFocus(Qt::TabFocusReason); });
+    filtros::enterExecuta(TXTSENHA, [this] { BTCONFIRMAR->click(); });
 }
 
 void SIS_FRMAUTORIZACAO::confirmar()

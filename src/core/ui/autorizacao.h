@@ -27,7 +27,8 @@ bool PEDIR_AUTORIZACAO(const QString &perfil, QWidget *pai = nullptr, qint32 *cu
 
 // The stand-in authorisation screen: the role asked for, a user and a password.
 // "Confirmar" checks them against the access table; a refusal shows its message,
-// empties the password and keeps the screen open. "Cancelar" refuses.
+// empties the password and keeps the screen open. "Cancelar" refuses. Enter in
+// the user box goes to the password box; Enter in the password box confirms.
 class SIS_FRMAUTORIZACAO final : public QDialog {
     Q_OBJECT
 

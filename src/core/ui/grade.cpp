@@ -3,9 +3,13 @@
 #include "core/ui/mensagens.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <set>
@@ -49,12 +53,29 @@ Grade::Grade(QWidget *pai) : QTableWidget(pai)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
     setWordWrap(false);
-    // A width the user drags stays the column's width in twips (the export reads it).
+    // A width the user drags becomes the column's width in twips (larguraColuna).
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int coluna, int, int novo) {
         if (redimensionandoPorCodigo_ || novo <= 0 || coluna >= static_cast<int>(twips_.size()))
             return;
         twips_[static_cast<size_t>(coluna)] = novo * 1440 / 96;
     });
+    // A heading set or changed (definirTexto on row 0, limpar) widens its column
+    // when it needs to. Filling rows changes no heading: the fill stays one pass.
+    connect(model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int primeira, int ultima) {
+        if (o != Qt::Horizontal)
+            return;
+        const int n = std::min(columnCount(), static_cast<int>(twips_.size()));
+        for (int c = std::max(primeira, 0); c <= ultima && c < n; ++c)
+            mostrarLargura(c);
+    });
+}
+
+void Grade::changeEvent(QEvent *e)
+{
+    QTableWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        for (int c = 0, n = std::min(columnCount(), static_cast<int>(twips_.size())); c < n; ++c)
+            mostrarLargura(c);
 }
 
 void Grade::ajustarVetores()
@@ -142,14 +163,35 @@ void Grade::definirLarguraColuna(int coluna, int twips)
     if (coluna < 0 || coluna >= columnCount())
         foraDaGrade(0, coluna);
     twips_[static_cast<size_t>(coluna)] = twips;
-    redimensionandoPorCodigo_ = true;
-    if (twips == 0) {
-        setColumnHidden(coluna, true);
-    } else {
-        setColumnHidden(coluna, false);
-        setColumnWidth(coluna, twips < 0 ? horizontalHeader()->defaultSectionSize() : twipsParaPixels(twips));
-    }
-    redimensionandoPorCodigo_ = false;
+    const QScopedValueRollback porCodigo(redimensionandoPorCodigo_, true);
+    setColumnHidden(coluna, twips == 0);
+    mostrarLargura(coluna);
+}
+
+int Grade::larguraCabecalho(int coluna) const
+{
+    const QTableWidgetItem *h = horizontalHeaderItem(coluna);
+    if (!h || h->text().isEmpty())
+        return 0;
+    // As the heading measures its sections, without its minimum section size.
+    const QHeaderView *cab = horizontalHeader();
+    QStyleOptionHeader opcao;
+    opcao.initFrom(cab);
+    opcao.orientation = Qt::Horizontal;
+    opcao.section = coluna;
+    opcao.text = h->text();
+    return cab->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcao, QSize(), cab).width();
+}
+
+// The width shown: the one in twips (or the default), widened to the heading.
+void Grade::mostrarLargura(int coluna)
+{
+    const int twips = twips_[static_cast<size_t>(coluna)];
+    if (twips == 0)
+        return;
+    const int pixels = twips < 0 ? horizontalHeader()->defaultSectionSize() : twipsParaPixels(twips);
+    const QScopedValueRollback porCodigo(redimensionandoPorCodigo_, true);
+    setColumnWidth(coluna, std::max(pixels, larguraCabecalho(coluna)));
 }
 
 int Grade::larguraColuna(int coluna) const

@@ -54,6 +54,10 @@ public:
 
     // Column width in twips (1/1440 inch, 15 twips to a pixel at 96 dpi). Width 0
     // hides the column; a negative width gives it the grid's default width.
+    // The widths were measured for the old program's narrower font: a column
+    // whose heading text is wider than that shows just wide enough for its
+    // heading, now and whenever the heading or the font changes. larguraColuna()
+    // keeps the width given (or the one the user dragged), not the widened one.
     void definirLarguraColuna(int coluna, int twips);
     int larguraColuna(int coluna) const;
     bool colunaVisivel(int coluna) const { return !isColumnHidden(coluna); }
@@ -110,7 +114,13 @@ public:
     static QString textoLimite(int limite = LIMITE_PADRAO);
     static void avisarLimite(int limite = LIMITE_PADRAO, QWidget *pai = nullptr);
 
+protected:
+    void changeEvent(QEvent *e) override;
+
 private:
+    // Pixels a column needs for its heading text to show whole (0 without heading).
+    int larguraCabecalho(int coluna) const;
+    void mostrarLargura(int coluna);
     QTableWidgetItem *novaCelula(int coluna, const QString &texto) const;
     Qt::ItemFlags flagsCelula() const;
     void ajustarVetores();

@@ -3,6 +3,7 @@
 #include "teste_main.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QSignalSpy>
 
 using namespace arv;
@@ -111,6 +112,94 @@ private Q_SLOTS:
         QCOMPARE(g.columnWidth(0), g.horizontalHeader()->defaultSectionSize());
         g.horizontalHeader()->resizeSection(0, 80); // as a user's drag
         QCOMPARE(g.larguraColuna(0), 1200);
+    }
+
+    // The widths in twips were measured for the old grid's narrower font: a
+    // heading wider than its column widens the column just enough to show whole,
+    // whether the heading comes before or after the width; the width in twips
+    // stays as given. A heading that fits, or none, leaves the width alone.
+    void cabecalhoMaisLargoAlargaAColuna_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<bool>("cabecalhoAntes");
+        QTest::addColumn<bool>("alarga");
+        QTest::newRow("Vencimento em 600 twips") << QStringLiteral("Vencimento") << 600 << true << true;
+        QTest::newRow("heading after the width") << QStringLiteral("VENCIMENTO") << 600 << false << true;
+        QTest::newRow("default width") << QStringLiteral("SITUAÇÃO DO TÍTULO NA COBRANÇA BANCÁRIA") << -1 << true
+                                       << true;
+        QTest::newRow("heading fits") << QStringLiteral("UF") << 1500 << true << false;
+        QTest::newRow("no heading") << QString() << 600 << true << false;
+    }
+    void cabecalhoMaisLargoAlargaAColuna()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(int, twips);
+        QFETCH(bool, cabecalhoAntes);
+        QFETCH(bool, alarga);
+        Grade g;
+        g.definirColunas(3);
+        if (cabecalhoAntes)
+            g.definirTexto(0, 1, titulo);
+        g.definirLarguraColuna(1, twips);
+        if (!cabecalhoAntes)
+            g.definirTexto(0, 1, titulo);
+
+        QCOMPARE(g.larguraColuna(1), twips);
+        const int dada = twips < 0 ? g.horizontalHeader()->defaultSectionSize() : Grade::twipsParaPixels(twips);
+        // The heading's text is drawn inside the section's margins.
+        const QHeaderView *cab = g.horizontalHeader();
+        const int precisa = cab->fontMetrics().horizontalAdvance(titulo)
+            + 2 * cab->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cab);
+        if (alarga) {
+            QVERIFY2(precisa > dada, "the case widens");
+            QVERIFY2(g.columnWidth(1) >= precisa, qPrintable(QString::number(g.columnWidth(1))));
+            QVERIFY2(g.columnWidth(1) <= precisa + 2, qPrintable(QString::number(g.columnWidth(1))));
+        } else {
+            QCOMPARE(g.columnWidth(1), dada);
+        }
+        // The column beside it keeps its own width.
+        QCOMPARE(g.columnWidth(0), cab->defaultSectionSize());
+    }
+
+    // The widening follows the heading and the font, and stays out of the
+    // width in twips, of the one-pass fill and of the user's drag.
+    void colunaAlargadaGuardaSeusTwips()
+    {
+        Grade g;
+        const Grade::Cabecalho colunas[] = {{u"NR", 600}, {u"Vencimento", 600}, {u"VALOR", 1500}};
+        g.definirCabecalhos(colunas);
+        const int alargada = g.columnWidth(1);
+        QVERIFY(alargada > Grade::twipsParaPixels(600));
+        QCOMPARE(g.columnWidth(0), Grade::twipsParaPixels(600));
+
+        QSignalSpy mudou(g.model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy redimensionou(g.horizontalHeader(), &QHeaderView::sectionResized);
+        g.adicionarLinhas(linhasNumeradas(300, 3));
+        QCOMPARE(mudou.count(), 1);
+        QCOMPARE(redimensionou.count(), 0);
+        QCOMPARE(g.columnWidth(1), alargada);
+        QCOMPARE(g.larguraColuna(1), 600);
+
+        // Headings erased: the width in twips again; a heading set again widens.
+        g.limpar();
+        QCOMPARE(g.columnWidth(1), Grade::twipsParaPixels(600));
+        g.definirTexto(0, 1, QStringLiteral("Vencimento"));
+        QCOMPARE(g.columnWidth(1), alargada);
+
+        // A larger font widens it further; the width in twips stays.
+        QFont maior = g.font();
+        maior.setPointSizeF(maior.pointSizeF() * 2);
+        g.setFont(maior);
+        QVERIFY(g.columnWidth(1) > alargada);
+        QCOMPARE(g.larguraColuna(1), 600);
+        QCOMPARE(g.larguraColuna(0), 600);
+
+        // A width set again and a user's drag still count in twips.
+        g.definirLarguraColuna(1, 3000);
+        QCOMPARE(g.columnWidth(1), Grade::twipsParaPixels(3000));
+        g.horizontalHeader()->resizeSection(1, 90);
+        QCOMPARE(g.larguraColuna(1), 1350);
     }
 
     void alinhamentoPorColuna()

@@ -133,6 +133,48 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("ACESSO NEGADO,SOMENTE PERMITIDO ACESSO AO GERENTE")});
     }
 
+    // Typed as a user types it: Enter in the user box goes to the password box,
+    // Enter in the password box confirms. A refused try keeps the screen with
+    // the focus in the emptied password box, and Enter there tries again.
+    void telaPeloEnter()
+    {
+        struct Visto {
+            bool ativa = false;
+            bool senhaFocadaAposUsuario = false;
+            bool abertaAposRecusa = false;
+            QString senhaAposRecusa = QStringLiteral("?");
+            bool senhaFocadaAposRecusa = false;
+        } visto;
+        servicos().navegador.aoAbrir([&visto](QDialog *d) {
+            auto *t = qobject_cast<ui::SIS_FRMAUTORIZACAO *>(d);
+            if (!t)
+                return 0;
+            visto.ativa = QTest::qWaitForWindowActive(t);
+            t->TXTUSUARIO->setFocus();
+            QTest::keyClicks(t->TXTUSUARIO, QStringLiteral("GERENTE1"));
+            QTest::keyClick(t->TXTUSUARIO, Qt::Key_Return);
+            visto.senhaFocadaAposUsuario = t->TXTSENHA->hasFocus();
+            QTest::keyClicks(t->TXTSENHA, QStringLiteral("segredo2"));
+            QTest::keyClick(t->TXTSENHA, Qt::Key_Enter, Qt::KeypadModifier);
+            visto.abertaAposRecusa = t->result() != QDialog::Accepted && t->isVisible();
+            visto.senhaAposRecusa = t->TXTSENHA->text();
+            visto.senhaFocadaAposRecusa = t->TXTSENHA->hasFocus();
+            QTest::keyClicks(t->TXTSENHA, QStringLiteral("segredo1"));
+            QTest::keyClick(t->TXTSENHA, Qt::Key_Return);
+            return t->result();
+        });
+        qint32 cus = 0;
+        QVERIFY(ui::PEDIR_AUTORIZACAO(QStringLiteral("GERENTE"), nullptr, &cus));
+        QCOMPARE(cus, 901);
+        QVERIFY(visto.ativa);
+        QVERIFY(visto.senhaFocadaAposUsuario);
+        QVERIFY(visto.abertaAposRecusa);
+        QCOMPARE(visto.senhaAposRecusa, QString());
+        QVERIFY(visto.senhaFocadaAposRecusa);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{QStringLiteral("ACESSO NEGADO!!!!!!. CERTIFIQUE SE COM O SUPERVISOR O SEU ACESSO.  !")});
+    }
+
     // Another module's screen can stand in for ours.
     void outroAutorizador()
     {
