@@ -4,12 +4,35 @@
 #include "servicos_teste.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <memory>
 
 namespace arv::teste {
+
+// The temporary folder of one test executable: a folder of its own inside the
+// system's (TMPDIR names it for the run), removed with all it holds when the
+// executable ends. What the screens write there for the user (the exported
+// workbooks, the PDFs handed to the desktop) leaves nothing behind, a failed
+// test included.
+class PastaTemporaria {
+public:
+    PastaTemporaria()
+        : pasta_(QDir::temp().filePath(QStringLiteral("arv-teste-XXXXXX")))
+    {
+        if (pasta_.isValid())
+            qputenv("TMPDIR", QFile::encodeName(pasta_.path()));
+    }
+    PastaTemporaria(const PastaTemporaria &) = delete;
+    PastaTemporaria &operator=(const PastaTemporaria &) = delete;
+
+private:
+    QTemporaryDir pasta_;
+};
 
 // Installs the test services; with a database, creates this executable's own.
 inline int rodar(int argc, char **argv, QObject &testes, bool comBanco)
@@ -36,6 +59,7 @@ inline int rodar(int argc, char **argv, QObject &testes, bool comBanco)
 #define ARV_TEST_MAIN_IMPL(Classe, comBanco)                                                                      \
     int main(int argc, char **argv)                                                                               \
     {                                                                                                             \
+        arv::teste::PastaTemporaria temporaria;                                                                   \
         QApplication app(argc, argv);                                                                             \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                  \
         Classe testes;                                                                                            \

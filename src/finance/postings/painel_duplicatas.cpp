@@ -228,6 +228,7 @@ void PainelDuplicatas::montar()
     // Option frame: the action list and the hint.
     linhaAcao()->removeWidget(CMBSEL);
     auto *opcao = new QHBoxLayout(FRAOPCAO);
+    opcao->setContentsMargins(6, 4, 6, 4);
     opcao->addWidget(CMBSEL);
     opcao->addWidget(LBLAJUDA, 1);
     LBLAJUDA->setWordWrap(true);
@@ -256,6 +257,7 @@ void PainelDuplicatas::montar()
     acoes->addWidget(BTPESQUISAR);
     acoes->addWidget(BtImp);
     datas->addLayout(acoes, 6, 0, 1, 2);
+    datas->setRowStretch(7, 1);
     CMBPB->hide();
     CMBANO->hide();
     // The block only gates the search (the dates are checked for "TUDO"); the hint says so,
@@ -263,10 +265,12 @@ void PainelDuplicatas::montar()
     FRADATAS->setToolTip(QStringLiteral("AS DATAS SÃO CONFERIDAS NA OPÇÃO TUDO, MAS NÃO FILTRAM AS DUPLICATAS "
                                         "LISTADAS"));
 
-    // The search frame: party, dates, order and the panel's own boxes.
+    // The search frame: party, dates, order and the panel's own boxes, in three columns of
+    // about one height, so that the bills found keep most of the screen. Under the party
+    // (whose column is the wide one) go the boxes of one bill or document.
     auto *pesquisa = new QGridLayout(FRAPESQUISA);
     pesquisa->addWidget(PAINEL, 0, 0);
-    pesquisa->addWidget(FRADATAS, 0, 1, 2, 1);
+    pesquisa->addWidget(FRADATAS, 0, 1, 3, 1);
     auto *lado = new QVBoxLayout;
     if (operacao()) {
         auto *rel = nomeado(new QGroupBox(this), "FRAOPCAO_CSTA_REL");
@@ -286,8 +290,8 @@ void PainelDuplicatas::montar()
         CMBGRID->lineEdit()->setMaxLength(15);
         auto *doc = nomeado(new QGroupBox(QStringLiteral("Documento Fiscal Proprio"), this), "FRADOC_PROPRIO");
         (new QHBoxLayout(doc))->addWidget(TXTDOCFISCAL);
+        pesquisa->addWidget(doc, 1, 0);
         lado->addWidget(rel);
-        lado->addWidget(doc);
     } else {
         auto *ordenar = nomeado(new QGroupBox(QStringLiteral("ORDENAR POR"), this), "FRAORDERNAR");
         auto *g = new QHBoxLayout(ordenar);
@@ -309,15 +313,25 @@ void PainelDuplicatas::montar()
         auto *c = new QHBoxLayout(chq);
         c->addWidget(new QLabel(QStringLiteral("NR CHEQUE .:"), chq));
         c->addWidget(TXTNRCHEQUE);
+        // The two single boxes as tall together as the bill's two rows beside them.
+        for (QHBoxLayout *l : {o, c})
+            l->setContentsMargins(6, 2, 6, 2);
+        auto *numeros = new QVBoxLayout;
+        numeros->addWidget(ocf);
+        numeros->addWidget(chq);
+        auto *titulo = new QHBoxLayout;
+        titulo->addWidget(FRADUPLICATA);
+        titulo->addLayout(numeros);
+        pesquisa->addLayout(titulo, 1, 0);
         lado->addWidget(ordenar);
         lado->addWidget(doc);
-        lado->addWidget(FRADUPLICATA);
-        lado->addWidget(ocf);
-        lado->addWidget(chq);
         LBLMITG->hide();
         LBLITG->hide();
     }
-    pesquisa->addLayout(lado, 0, 2, 2, 1);
+    lado->addStretch(1);
+    pesquisa->addLayout(lado, 0, 2, 3, 1);
+    // What a column does not fill stays beneath it, not between its rows.
+    pesquisa->setRowStretch(2, 1);
     pesquisa->setColumnStretch(0, 1);
     // The filters take what they need; the bills found take the rest.
     FRAPESQUISA->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -333,6 +347,7 @@ void PainelDuplicatas::montar()
     resultado->addWidget(GRIDDADOS, 1);
     if (operacao()) {
         auto *t = new QHBoxLayout(FRATOTAL);
+        t->setContentsMargins(9, 2, 9, 2);
         t->addWidget(rotulo("TOTAL DEBITO R$", "LBL", FRATOTAL));
         t->addWidget(LBLTOTAL);
         t->addSpacing(20);
@@ -347,6 +362,7 @@ void PainelDuplicatas::montar()
     }
     auto *pagina = new QWidget(this);
     auto *pv = new QVBoxLayout(pagina);
+    pv->setContentsMargins(4, 4, 4, 4);
     pv->addWidget(FRAPESQUISA);
     pv->addWidget(FRARESULTADO, 1);
     pv->addStretch(0); // keeps the filters at the top while no result is shown

@@ -326,6 +326,8 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
         auto *pagina = new QWidget(TABDETALHE);
         auto *v = new QVBoxLayout(pagina);
         auto *n = new QGridLayout(FRANOTIFICA);
+        n->setContentsMargins(9, 4, 9, 4);
+        n->setVerticalSpacing(4);
         auto *msg = nomeado(new QGroupBox(FRANOTIFICA), "FRANOTIFICA_MSG");
         auto *texto = new QLabel(
             QStringLiteral("POR FAVOR INFORME OS MOTIVOS QUE LEVA A EMPRESA A BLOQUEAR O FORNECEDOR POR RESTRIÇÃO "
@@ -333,26 +335,36 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
                            "PROCESSOS DE EMISSAO DE PEDIDOS E FATURAMENTOS."),
             msg);
         texto->setWordWrap(true);
-        (new QVBoxLayout(msg))->addWidget(texto);
+        auto *m = new QVBoxLayout(msg);
+        m->setContentsMargins(6, 2, 6, 2);
+        m->addWidget(texto);
         n->addWidget(msg, 0, 0, 1, 2);
-        n->addWidget(new QLabel(QStringLiteral("OBSERVAÇÕES DA NOTIFICAÇÃO-RESTRIÇÃO FISCAL-maximo de 255 caracters"),
-                                FRANOTIFICA),
-                     1, 0);
-        n->addWidget(TXTOBS_NOTIFICA, 2, 0);
-        auto *quemNotificou = new QFormLayout;
-        quemNotificou->addRow(QStringLiteral("NOTIFICADO POR "), LBLFC_NOTIFICOU);
-        quemNotificou->addRow(QStringLiteral("DATA"), LBLDT_INI);
-        quemNotificou->addRow(QStringLiteral("HORA"), LBLHR_INI);
-        n->addLayout(quemNotificou, 2, 1);
-        n->addWidget(new QLabel(QStringLiteral("LIBERAÇÃO RESTRIÇÃO FISCAL-maximo de 255 caracters"), FRANOTIFICA), 3, 0);
-        n->addWidget(TXTOBS_LIBERAR, 4, 0);
-        auto *quemLiberou = new QFormLayout;
-        quemLiberou->addRow(QStringLiteral("NOTIFICADO POR "), LBLFC_LIBEROU);
-        quemLiberou->addRow(QStringLiteral("DATA"), LBLDT_FIN);
-        quemLiberou->addRow(QStringLiteral("HORA"), LBLHR_FIN);
-        n->addLayout(quemLiberou, 4, 1);
-        n->setColumnStretch(0, 1);
-        (new QVBoxLayout(FRANOTIFICA_DETALHE))->addWidget(GRIDNOTIFICA);
+        // The reason of the notification and that of its release side by side, each with
+        // who wrote it and when beneath it: the history of notifications keeps the height.
+        const auto lado = [this, n](int coluna, const char *legenda, QPlainTextEdit *caixa, QLabel *quem,
+                                    QLabel *dia, QLabel *hora) {
+            n->addWidget(new QLabel(QString::fromUtf8(legenda), FRANOTIFICA), 1, coluna);
+            n->addWidget(caixa, 2, coluna);
+            auto *autoria = new QHBoxLayout;
+            autoria->addWidget(new QLabel(QStringLiteral("NOTIFICADO POR "), FRANOTIFICA));
+            autoria->addWidget(quem, 1);
+            autoria->addWidget(new QLabel(QStringLiteral("DATA"), FRANOTIFICA));
+            autoria->addWidget(dia);
+            autoria->addWidget(new QLabel(QStringLiteral("HORA"), FRANOTIFICA));
+            autoria->addWidget(hora);
+            n->addLayout(autoria, 3, coluna);
+            n->setColumnStretch(coluna, 1);
+        };
+        lado(0, "OBSERVAÇÕES DA NOTIFICAÇÃO-RESTRIÇÃO FISCAL-maximo de 255 caracters", TXTOBS_NOTIFICA,
+             LBLFC_NOTIFICOU, LBLDT_INI, LBLHR_INI);
+        lado(1, "LIBERAÇÃO RESTRIÇÃO FISCAL-maximo de 255 caracters", TXTOBS_LIBERAR, LBLFC_LIBEROU, LBLDT_FIN,
+             LBLHR_FIN);
+        auto *historico = new QVBoxLayout(FRANOTIFICA_DETALHE);
+        historico->setContentsMargins(4, 2, 4, 2);
+        historico->addWidget(GRIDNOTIFICA);
+        v->setContentsMargins(4, 4, 4, 4);
+        // The boxes take what they need, the history every other line of the page.
+        FRANOTIFICA->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         v->addWidget(FRANOTIFICA);
         v->addWidget(FRANOTIFICA_DETALHE, 1);
         TABDETALHE->addTab(pagina, QStringLiteral("Notificação"));
@@ -586,6 +598,10 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_OBJETOS()
     CMBSEL->setEnabled(true);
     PESQUISA->FRAGRID->show();
     PESQUISA->GRIDDADOS->show();
+    // The search frame shares the height with the record only while its list is in
+    // view; with a supplier chosen it keeps to its box and the record's pages take the rest.
+    if (auto *corpo = qobject_cast<QBoxLayout *>(this->corpo()->layout()))
+        corpo->setStretchFactor(FRAOPCAO, LBLPROCESSO == ui::modo::SEL ? 0 : 1);
     if (LBLPROCESSO == ui::modo::INICIAR) {
         FRAOPCAO->show();
         PESQUISA->FRAGRID->hide();

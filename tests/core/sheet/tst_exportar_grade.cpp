@@ -4,7 +4,9 @@
 
 #include "teste_main.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTemporaryDir>
 
@@ -161,6 +163,19 @@ private Q_SLOTS:
         QCOMPARE(teste::Servicos::atual().mensagens.textos(),
                  QStringList{QStringLiteral("A PLANILHA FOI GRAVADA EM ") + QDir::toNativeSeparators(caminho)
                              + QStringLiteral(", MAS NÃO HÁ PROGRAMA PARA ABRI-LA")});
+    }
+
+    // The program writes into the temporary folder; under test that folder is the
+    // executable's own, removed when it ends, so no run leaves workbooks behind.
+    void exportacaoNaPastaDoTeste()
+    {
+        Grade g;
+        montar(g);
+        const QString caminho = EXPORTAR_GRID_EXCEL(g, QStringLiteral("T"));
+        QVERIFY(QFile::exists(caminho));
+        const QFileInfo pasta(QFileInfo(caminho).absolutePath());
+        QVERIFY2(pasta.fileName().startsWith(u"arv-teste-"), qPrintable(caminho));
+        QCOMPARE(pasta.absoluteFilePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
     }
 
     void leitorRecusaArquivoQueNaoEhXlsx()

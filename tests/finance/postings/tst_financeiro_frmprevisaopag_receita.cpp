@@ -14,6 +14,7 @@
 #include "teste_main.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -101,7 +102,14 @@ private Q_SLOTS:
         sessao();
         carregar();
     }
-    void cleanup() { QVERIFY(!teste::Servicos::atual().encerramento.encerrada()); }
+    void cleanup()
+    {
+        // The workbooks the exports wrote go with the test that wrote them.
+        for (const QString &c : std::as_const(abridor_.abertos))
+            QFile::remove(c);
+        abridor_.abertos.clear();
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+    }
 
     void abreNoInicio()
     {

@@ -438,6 +438,39 @@ private Q_SLOTS:
         QVERIFY(!p->BtImp->isVisible());
     }
 
+    // ---- Both panels: the bills found have the room ------------------------------------------
+
+    // At the size the panel opens at, the list of a search shows several rows: the filters
+    // keep to the height they need and the grid takes the rest.
+    void listaTemAltura_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::newRow("operacao") << true;
+        QTest::newRow("previsao") << false;
+    }
+    void listaTemAltura()
+    {
+        QFETCH(bool, operacao);
+        PainelDuplicatas *p = nullptr;
+        if (operacao)
+            p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
+        else
+            p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        teste::escolher(p->CMBSEL, u"VENCENDO + VENCIDAS"_s);
+        p->BTPESQUISAR->click();
+        QCOMPARE(p->GRIDDADOS->linhasDados(), 5);
+        const int linha = p->GRIDDADOS->rowHeight(0);
+        QVERIFY(linha > 0);
+        QTRY_VERIFY2(p->GRIDDADOS->viewport()->height() >= 5 * linha,
+                     qPrintable(u"%1 px for rows of %2 px in a screen of %3 px"_s
+                                    .arg(p->GRIDDADOS->viewport()->height())
+                                    .arg(linha)
+                                    .arg(p->height())));
+    }
+
     // ---- Control hub ------------------------------------------------------------------------------
 
     void modosDoHub_data()

@@ -276,6 +276,37 @@ private Q_SLOTS:
                  QStringLiteral("nulo|7|2024-06-03|F"));
     }
 
+    // On the notification tab the history shows several rows at the size the record opens
+    // at: the two reason boxes keep to their height, the history takes the rest.
+    void historicoDeNotificacoesTemAltura()
+    {
+        QString linhas;
+        for (int i = 1; i <= 6; ++i)
+            linhas += QStringLiteral("%1(208, 'MOTIVO %2', 7, '2024-0%2-01', '08:00:00', 'LIBERADO %2', 7, "
+                                     "'2024-0%2-02', '08:00:00', 'F')")
+                          .arg(i > 1 ? QStringLiteral(",") : QString())
+                          .arg(i);
+        executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, "
+                                "SIT_REG) VALUES (208, 'FORN 208', 4, 3, 'J', '8', 835, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, SIT_REG) VALUES (208, 'A', 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN_NOTIFICADO (CRS, OBS_NOTIFICA, CF_NTF, DT_INI, "
+                                "HR_INI, OBS_LIBERAR, CF_DNT, DT_FIN, HR_FIN, SIT_REG) VALUES ")
+                 + linhas + u';');
+        auto t = abrirComFornecedor(kNotificar, 208);
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        t->show();
+        QVERIFY(t->GRIDNOTIFICA->isVisible());
+        QCOMPARE(t->GRIDNOTIFICA->linhasDados(), 6);
+        const int linha = t->GRIDNOTIFICA->rowHeight(0);
+        QVERIFY(linha > 0);
+        QTRY_VERIFY2(t->GRIDNOTIFICA->viewport()->height() >= 5 * linha,
+                     qPrintable(QStringLiteral("%1 px for rows of %2 px in a screen of %3 px")
+                                    .arg(t->GRIDNOTIFICA->viewport()->height())
+                                    .arg(linha)
+                                    .arg(t->height())));
+    }
+
     // Status lights of the supplier panel.
     void painelDeStatus()
     {
