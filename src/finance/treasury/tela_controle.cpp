@@ -159,16 +159,19 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
     PAINEL->definirTituloFilial(LBLFORMULARIO);
 
     // Date filter and ordering.
+    // The single date and the period each have their own rows: a box shown for one kind
+    // stays up when another kind is chosen, and must not lie under the next one's.
     auto *datas = new QGridLayout(FRADATAS);
     datas->addWidget(CMBDATA, 0, 0, 1, 2);
     datas->addWidget(LBLMDATA, 1, 0);
-    datas->addWidget(LBLINICIO, 1, 0);
-    datas->addWidget(MSKDATA, 1, 1);
-    datas->addWidget(MSKDATAINICIO, 1, 1);
-    datas->addWidget(LBLFIM, 2, 0);
-    datas->addWidget(MSKDATAFIM, 2, 1);
-    datas->addWidget(new QLabel(QStringLiteral("ORDENAR"), this), 3, 0);
-    datas->addWidget(CMBORDENAR, 3, 1);
+    datas->addWidget(MSKDATA, 1, 1, Qt::AlignLeft);
+    datas->addWidget(LBLINICIO, 2, 0);
+    datas->addWidget(MSKDATAINICIO, 2, 1, Qt::AlignLeft);
+    datas->addWidget(LBLFIM, 3, 0);
+    datas->addWidget(MSKDATAFIM, 3, 1, Qt::AlignLeft);
+    datas->addWidget(new QLabel(QStringLiteral("ORDENAR"), this), 4, 0);
+    datas->addWidget(CMBORDENAR, 4, 1);
+    datas->setColumnStretch(1, 1); // captions keep to their text, beside their boxes
     for (QWidget *w : std::initializer_list<QWidget *>{LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM,
                                                       MSKDATAFIM})
         w->hide();

@@ -15,6 +15,7 @@
 #include "finance/treasury/financeiro_frmcheque.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -79,6 +80,17 @@ void pesquisar(FINANCEIRO_FRMCHEQUE &t, const QString &acao, const QString &nume
     t.BTPESQUISAR->click();
 }
 
+// With ARV_TELAS set, a picture of the screen as it stands.
+void retratar(QWidget &w, const QString &nome)
+{
+    const QByteArray pasta = qgetenv("ARV_TELAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(pasta));
+    QCoreApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
+}
+
 int contaCheque(const QString &cCTA)
 {
     return teste::valor(QStringLiteral("SELECT CTACHQ FROM FIN_CONTA_CTACC_BANCARIA_CHQ WHERE cCTA = ?"), {cCTA}).toInt();
@@ -129,6 +141,7 @@ private Q_SLOTS:
     void tiposEModos()
     {
         auto t = abrir();
+        retratar(*t, QStringLiteral("cheque_inicio"));
         QCOMPARE(t->PRC, std::optional<qint32>(34903));
         QCOMPARE(t->windowTitle(), QStringLiteral("Controle de Cheque"));
         QCOMPARE(t->LBLMDADOS->text(), QStringLiteral("CONTROLE DE CHEQUE"));
@@ -160,6 +173,7 @@ private Q_SLOTS:
         QCOMPARE(u->TABGERAL->tabText(0), QStringLiteral("Lançamento Cheque"));
         QVERIFY(u->FRALANCA_CHEQUE->isVisible());
         QVERIFY(!u->BtSalvar->isVisible());
+        retratar(*u, QStringLiteral("cheque_talao"));
         u->OPTCCTODAS->click();
         QCOMPARE(u->CMBCTACORRENTE->count(), 3);
         u->BTCANCELAR->click();
@@ -187,6 +201,10 @@ private Q_SLOTS:
         QCOMPARE(t->LBLNR_BCO->text(), QStringLiteral("1"));
         QCOMPARE(t->LBLCLIDESDE->text(), QStringLiteral("02/01/2020"));
         QCOMPARE(t->LBLINSTFINANCEIRA->text(), QStringLiteral("BB AGENCIA SE"));
+        retratar(*t, QStringLiteral("cheque_talao_conta"));
+        t->TABGERAL->setCurrentIndex(1);
+        retratar(*t, QStringLiteral("cheque_talao_conta_aba2"));
+        t->TABGERAL->setCurrentIndex(0);
 
         // Back to the choice: the account is no longer chosen.
         QTest::mouseClick(t->LBLNOMECTA_CORRENTE, Qt::LeftButton);
@@ -324,6 +342,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLNR_BAIXA->text(), liquidado ? QStringLiteral("15") : QStringLiteral("0"));
         QCOMPARE(!t->FRACTACHEQUE_BAIXA->isHidden(), liquidado);
         QVERIFY(t->btcancelch->isVisible());
+        retratar(*t, QStringLiteral("cheque_sustar_") + QString::number(liquidado));
         if (liquidado)
             servicos().mensagens.responder(confirma ? ui::Mensagens::Resposta::Sim : ui::Mensagens::Resposta::Nao);
         t->btcancelch->click();
@@ -368,9 +387,11 @@ private Q_SLOTS:
         QCOMPARE(t->LBLDEBITO->text(), QStringLiteral("1.600,25"));
         QCOMPARE(t->LBLITG->text(), QStringLiteral("4"));
         QVERIFY(t->FRATOTAL->isVisible());
+        retratar(*t, QStringLiteral("cheque_lista"));
 
         // The detail of the settled cheque.
         teste::clicarLinha(t->Gridcheque, 1);
+        retratar(*t, QStringLiteral("cheque_detalhe"));
         QCOMPARE(t->LBLFAVORECIDO->text(), QStringLiteral("MARIA APARECIDA SOUZA"));
         QCOMPARE(t->LBLNR_CTRL->text(), QStringLiteral("5001, 5002, 5003"));
         QCOMPARE(t->LBLCTRL->text(), QStringLiteral("DUPLICATA"));
@@ -404,6 +425,7 @@ private Q_SLOTS:
         QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
         t->BTPESQUISAR->click();
         QCOMPARE(t->Gridcheque->linhasDados(), 1);
+        retratar(*t, QStringLiteral("cheque_lista_conta"));
         QCOMPARE(t->Gridcheque->texto(1, 1), QStringLiteral("000007001"));
     }
 
@@ -444,6 +466,7 @@ private Q_SLOTS:
         QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
         QVERIFY(!t->PAINEL->FRARAZAO->isVisible());
         QVERIFY(t->BTPESQUISAR->isVisible());
+        retratar(*t, QStringLiteral("cheque_parte"));
         QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->font().pointSize(), 12);
         QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
         QVERIFY(t->PAINEL->FRARAZAO->isVisible());
@@ -461,10 +484,35 @@ private Q_SLOTS:
         teste::escolher(t->CMBDATA, QStringLiteral("MES ATUAL"));
         QCOMPARE(t->MSKDATA->text(), QStringLiteral("__/____"));
         teste::escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        retratar(*t, QStringLiteral("cheque_periodo"));
         QVERIFY(t->MSKDATAINICIO->isVisible() && t->LBLINICIO->isVisible() && t->LBLFIM->isVisible());
         teste::escolher(t->CMBDATA, QStringLiteral("ANO"));
         QVERIFY(!t->LBLINICIO->isVisible());
         QCOMPARE(t->MSKDATA->text(), QStringLiteral("____"));
+    }
+
+    // A single date chosen before a period stays up beside it; neither caption nor box
+    // lies over the other, and each caption stands next to its box.
+    void datasLadoALado()
+    {
+        auto t = abrir();
+        teste::escolher(t->CMBSEL, QStringLiteral("CONSULTAR CHEQUES"));
+        teste::escolher(t->CMBDATA, QStringLiteral("DIA/MES/ANO"));
+        teste::escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        QCoreApplication::processEvents();
+        retratar(*t, QStringLiteral("cheque_dia_e_periodo"));
+        QVERIFY(t->LBLMDATA->isVisible() && t->MSKDATA->isVisible());
+        QVERIFY(t->LBLINICIO->isVisible() && t->MSKDATAINICIO->isVisible());
+        QVERIFY(!t->LBLMDATA->geometry().intersects(t->LBLINICIO->geometry()));
+        QVERIFY(!t->MSKDATA->geometry().intersects(t->MSKDATAINICIO->geometry()));
+        QVERIFY(!t->MSKDATAINICIO->geometry().intersects(t->MSKDATAFIM->geometry()));
+        const std::pair<QLabel *, QWidget *> pares[] = {
+            {t->LBLMDATA, t->MSKDATA}, {t->LBLINICIO, t->MSKDATAINICIO}, {t->LBLFIM, t->MSKDATAFIM}};
+        for (const auto &[legenda, caixa] : pares) {
+            const int folga = caixa->geometry().left() - legenda->geometry().left() - legenda->sizeHint().width();
+            QVERIFY2(folga >= 0 && folga < 40, qPrintable(legenda->objectName() + u' ' + QString::number(folga)));
+            QCOMPARE(caixa->geometry().center().y(), legenda->geometry().center().y());
+        }
     }
 };
 
