@@ -275,6 +275,8 @@ FINANCEIRO_SUBFRMCHEQUE::FINANCEIRO_SUBFRMCHEQUE(const db::Sessao &sessao, Pedid
     TXTVALOR->installEventFilter(this);
     TXTVALOR->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TXTDDD->setMaximumWidth(TXTDDD->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    // An RG or a state registration is read whole, not scrolled in a sliver of a box.
+    TXTRG->setMinimumWidth(TXTRG->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000.000")) + 16);
 
     OPTF->setChecked(true);
     OPTPROPRIA->setChecked(true);

@@ -14,6 +14,7 @@
 #include "finance/treasury/cheque_captura_dados.h"
 #include "finance/treasury/financeiro_subfrmcheque.h"
 
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -66,6 +67,17 @@ PedidoCheque pedidoCliente()
     p.vencimento = QDate(2024, 7, 15);
     p.NR_FATURA = 555;
     return p;
+}
+
+// With ARV_TELAS set, a picture of the screen as it stands.
+void retratar(QWidget &w, const QString &nome)
+{
+    const QByteArray pasta = qgetenv("ARV_TELAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(pasta));
+    QCoreApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 std::unique_ptr<FINANCEIRO_SUBFRMCHEQUE> abrir(const PedidoCheque &p)
@@ -154,6 +166,7 @@ private Q_SLOTS:
         QVERIFY(t->CHKEND->isChecked());
         QVERIFY(t->BtConfirmar->isVisible() && t->BTCANCELAR->isVisible() && t->BTLIMPAR->isVisible());
         QVERIFY(t->CMBBANCO->count() > 5);
+        retratar(*t, QStringLiteral("subcheque_receber"));
     }
 
     void receberGravaContaECheque()
@@ -194,6 +207,7 @@ private Q_SLOTS:
         QVERIFY(segundo->TXTVALOR->text().isEmpty());
         preencherCheque(*segundo, QStringLiteral("850002"));
         QCOMPARE(segundo->LBLNRCADCTACHEQUE, std::optional<qint32>(conta)); // the issuer found by document and bank
+        retratar(*segundo, QStringLiteral("subcheque_preenchido"));
         QTest::keyClicks(segundo->TXTVALOR, QStringLiteral("80,5"));
         segundo->BtConfirmar->click();
         QCOMPARE(segundo->resultado()->CTACHQ, conta);
@@ -421,8 +435,13 @@ private Q_SLOTS:
         QVERIFY(t->TXTVALOR->text().isEmpty());
         QCOMPARE(t->MSKVENCIMENTO->text(), QStringLiteral("__/__/____"));
         preencherCheque(*t);
+        retratar(*t, QStringLiteral("subcheque_fisica"));
         t->MSKCPF->setText(QStringLiteral("98765432100"));
         t->TXTRG->setText(QStringLiteral("11.222.333-4"));
+        retratar(*t, QStringLiteral("subcheque_fisica_rg"));
+        // The document typed shows whole in its box.
+        QVERIFY2(t->TXTRG->width() >= t->TXTRG->fontMetrics().horizontalAdvance(QStringLiteral("110.042.490.114")) + 8,
+                 qPrintable(QString::number(t->TXTRG->width())));
         t->BtConfirmar->click();
         QVERIFY(t->resultado());
         QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', TP_CC, CPF_CHQ, CPFCNPJ_CHQ, RGIE_CHQ, IFNULL(cRS, '-')) "
@@ -472,6 +491,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvDUPLICATA->text(), QStringLiteral("500,00"));
         QCOMPARE(t->LBLDT_VENCTO->text(), QStringLiteral("05/07/2024"));
         QCOMPARE(t->CMBCONTA_CORRENTE->count(), 2); // active accounts only
+        retratar(*t, QStringLiteral("subcheque_pagamento"));
 
         t->BtConfirmar->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("POR FAVOR INFORME O NUMERO DA CONTA CORRENTE !"));
