@@ -454,6 +454,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarAcoes()
     s->setContentsMargins(0, 0, 0, 0);
     s->setSpacing(4);
     LBLSELECIONADO->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    // The longer action names do not fit beside the list and the step lights: they
+    // go on a second line rather than lose their end.
+    LBLSELECIONADO->setWordWrap(true);
     s->addWidget(LBLSELECIONADO, 1);
     const std::pair<QLabel *, const char *> indicadores[] = {{LBLSTATUS_RAZAO, "R. Social"},
                                                              {LBLSTATUS_LANCAMENTO, "Lançamento"},

@@ -182,6 +182,42 @@ private Q_SLOTS:
         QVERIFY2(sem.isEmpty(), qPrintable(sem.join(u", ")));
     }
 
+    // The action chosen stands whole beside the list at the screen's size, however
+    // long its name.
+    void acaoEscolhidaInteira_data()
+    {
+        QTest::addColumn<Modo>("modo");
+        QTest::newRow("receita") << Modo::Receita;
+        QTest::newRow("socio receita") << Modo::SocioReceita;
+        QTest::newRow("receita dia") << Modo::ReceitaDiaDia;
+        QTest::newRow("despesa") << Modo::Despesa;
+        QTest::newRow("df") << Modo::DfDespesa;
+        QTest::newRow("rh") << Modo::RhDespesa;
+        QTest::newRow("transporte") << Modo::TranspDespesa;
+        QTest::newRow("despesa dia") << Modo::DespesaDiaDia;
+        QTest::newRow("socio despesa") << Modo::SocioDespesa;
+    }
+    void acaoEscolhidaInteira()
+    {
+        QFETCH(Modo, modo);
+        QStringList acoes;
+        {
+            auto t = abrir(modo);
+            for (int i = 0; i < t->CMBSEL->count(); ++i)
+                acoes << t->CMBSEL->itemText(i);
+        }
+        QVERIFY(!acoes.isEmpty());
+        for (const QString &nome : std::as_const(acoes)) {
+            auto t = abrir(modo);
+            acao(*t, nome);
+            assentar();
+            if (!t->LBLSELECIONADO->isVisible())
+                continue;
+            QCOMPARE(t->LBLSELECIONADO->text(), nome);
+            QVERIFY2(textoInteiro(t->LBLSELECIONADO), qPrintable(nome));
+        }
+    }
+
     // The maintenance modes list only the steps of their action word.
     void manutencaoListaAcoesDaPalavra()
     {
