@@ -243,6 +243,46 @@ private Q_SLOTS:
         retratar(*e, QStringLiteral("07_manutencao"));
     }
 
+    // On the search page each caption stands beside its box, not across the frame
+    // from it.
+    void pesquisaLegendaAoLadoDoValor_data()
+    {
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("party kind") << "TIPO RAZÃO :." << "CMBTIPORAZAO";
+        QTest::newRow("date column") << "Filtrar Por Data" << "CMBFILTRO";
+        QTest::newRow("date kind") << "Opcoes de Filtro " << "CMBDATA";
+        QTest::newRow("start") << "INICIO:" << "MSKDATAINICIO";
+        QTest::newRow("end") << "FIM.:" << "MSKDATAFIM";
+    }
+    void pesquisaLegendaAoLadoDoValor()
+    {
+        QFETCH(QString, legenda);
+        QFETCH(QString, valor);
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR DESPESA"));
+        escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        assentar();
+        QLabel *rotulo = nullptr;
+        for (QLabel *l : t->FRAPESQUISA->findChildren<QLabel *>())
+            if (l->isVisible() && (l->text() == legenda || l->text().contains(u'>' + legenda.toHtmlEscaped() + u'<')))
+                rotulo = l;
+        QVERIFY2(rotulo, qPrintable(legenda));
+        auto *caixa = t->FRAPESQUISA->findChild<QWidget *>(valor);
+        QVERIFY(caixa && caixa->isVisible());
+        const QRect r = QRect(rotulo->mapTo(t.get(), QPoint(0, 0)), rotulo->size());
+        const QRect c = QRect(caixa->mapTo(t.get(), QPoint(0, 0)), caixa->size());
+        // On the caption's line, just after the column of captions it stands in.
+        QVERIFY(c.top() < r.bottom() && r.top() < c.bottom());
+        int coluna = 0;
+        for (QLabel *l : rotulo->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (l->isVisible() && l->x() == rotulo->x())
+                coluna = std::max(coluna, l->sizeHint().width());
+        const int fim = r.left() + coluna;
+        QVERIFY2(c.left() >= r.left() + rotulo->sizeHint().width() && c.left() - fim <= 24,
+                 qPrintable(QStringLiteral("%1: captions end at %2, its box starts at %3").arg(legenda).arg(fim).arg(c.left())));
+    }
+
     // "Despesas DF" moves the payables screen to the fiscal-document expenses for good.
     void despesasDfFicaNoModo()
     {
