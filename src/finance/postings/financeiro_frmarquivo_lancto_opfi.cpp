@@ -454,6 +454,9 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarAcoes()
     s->setContentsMargins(0, 0, 0, 0);
     s->setSpacing(4);
     LBLSELECIONADO->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    // The longer action names do not fit beside the list and the step lights: they
+    // go on a second line rather than lose their end.
+    LBLSELECIONADO->setWordWrap(true);
     s->addWidget(LBLSELECIONADO, 1);
     const std::pair<QLabel *, const char *> indicadores[] = {{LBLSTATUS_RAZAO, "R. Social"},
                                                              {LBLSTATUS_LANCAMENTO, "Lançamento"},
@@ -960,6 +963,8 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
     r->addWidget(CMBTIPORAZAO, 0, 1);
     CMBRAZAOSOCIAL->setMinimumContentsLength(36);
     r->addWidget(CMBRAZAOSOCIAL, 1, 0, 1, 2);
+    // The list takes the frame's spare width, so its caption stays beside it.
+    r->setColumnStretch(1, 1);
     g->addWidget(FRARAZAOSOCIAL, 1, 0);
     FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
     auto *m = new QVBoxLayout(FRAMOSTRARRS);
@@ -992,6 +997,8 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
     d->addWidget(CMBANO, 5, 1);
     CMBPB->hide();
     CMBANO->hide();
+    // Spare width goes after the boxes: each caption keeps its box at its side.
+    d->setColumnStretch(2, 1);
     g->addWidget(FRADATAS, 1, 1, 2, 1);
 
     FRANOTAFISCAL_FATURA->setTitle(QStringLiteral("Nota Fiscal de Fatura"));

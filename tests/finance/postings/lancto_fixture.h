@@ -152,6 +152,24 @@ inline void escolherRazao(Tela &t, const QString &busca, const QString &nome)
     QFAIL(qPrintable(QStringLiteral("no row ") + nome));
 }
 
+// Lets the layouts settle after a change: each level asks the one above it in a
+// posted request, so one pass of the queue is not enough.
+inline void assentar()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// Whether a label's text shows whole in the room its layout gave it.
+inline bool textoInteiro(const QLabel *l)
+{
+    const QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int quebra = l->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect preciso =
+        l->fontMetrics().boundingRect(QRect(0, 0, area.width(), 10000), int(l->alignment()) | quebra, l->text());
+    return preciso.width() <= area.width() && preciso.height() <= area.height();
+}
+
 // Saves an image of the screen when ARV_TELAS names a folder (a look at the layout).
 inline void retratar(QWidget &w, const QString &nome)
 {
@@ -159,7 +177,8 @@ inline void retratar(QWidget &w, const QString &nome)
     if (pasta.isEmpty())
         return;
     QDir().mkpath(QString::fromLocal8Bit(pasta));
-    QCoreApplication::processEvents(); // pending layouts settle before the picture
+    QCoreApplication::processEvents();
+    assentar(); // pending layouts settle before the picture
     w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 

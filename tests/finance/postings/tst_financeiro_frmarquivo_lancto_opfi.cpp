@@ -182,6 +182,42 @@ private Q_SLOTS:
         QVERIFY2(sem.isEmpty(), qPrintable(sem.join(u", ")));
     }
 
+    // The action chosen stands whole beside the list at the screen's size, however
+    // long its name.
+    void acaoEscolhidaInteira_data()
+    {
+        QTest::addColumn<Modo>("modo");
+        QTest::newRow("receita") << Modo::Receita;
+        QTest::newRow("socio receita") << Modo::SocioReceita;
+        QTest::newRow("receita dia") << Modo::ReceitaDiaDia;
+        QTest::newRow("despesa") << Modo::Despesa;
+        QTest::newRow("df") << Modo::DfDespesa;
+        QTest::newRow("rh") << Modo::RhDespesa;
+        QTest::newRow("transporte") << Modo::TranspDespesa;
+        QTest::newRow("despesa dia") << Modo::DespesaDiaDia;
+        QTest::newRow("socio despesa") << Modo::SocioDespesa;
+    }
+    void acaoEscolhidaInteira()
+    {
+        QFETCH(Modo, modo);
+        QStringList acoes;
+        {
+            auto t = abrir(modo);
+            for (int i = 0; i < t->CMBSEL->count(); ++i)
+                acoes << t->CMBSEL->itemText(i);
+        }
+        QVERIFY(!acoes.isEmpty());
+        for (const QString &nome : std::as_const(acoes)) {
+            auto t = abrir(modo);
+            acao(*t, nome);
+            assentar();
+            if (!t->LBLSELECIONADO->isVisible())
+                continue;
+            QCOMPARE(t->LBLSELECIONADO->text(), nome);
+            QVERIFY2(textoInteiro(t->LBLSELECIONADO), qPrintable(nome));
+        }
+    }
+
     // The maintenance modes list only the steps of their action word.
     void manutencaoListaAcoesDaPalavra()
     {
@@ -205,6 +241,46 @@ private Q_SLOTS:
         QCOMPARE(e->CMBFILTRO->count(), 3);
         QCOMPARE(e->CMBFILTRO->currentText(), QStringLiteral("Data Vencto"));
         retratar(*e, QStringLiteral("07_manutencao"));
+    }
+
+    // On the search page each caption stands beside its box, not across the frame
+    // from it.
+    void pesquisaLegendaAoLadoDoValor_data()
+    {
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("party kind") << "TIPO RAZÃO :." << "CMBTIPORAZAO";
+        QTest::newRow("date column") << "Filtrar Por Data" << "CMBFILTRO";
+        QTest::newRow("date kind") << "Opcoes de Filtro " << "CMBDATA";
+        QTest::newRow("start") << "INICIO:" << "MSKDATAINICIO";
+        QTest::newRow("end") << "FIM.:" << "MSKDATAFIM";
+    }
+    void pesquisaLegendaAoLadoDoValor()
+    {
+        QFETCH(QString, legenda);
+        QFETCH(QString, valor);
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR DESPESA"));
+        escolher(t->CMBDATA, QStringLiteral("PERIODO"));
+        assentar();
+        QLabel *rotulo = nullptr;
+        for (QLabel *l : t->FRAPESQUISA->findChildren<QLabel *>())
+            if (l->isVisible() && (l->text() == legenda || l->text().contains(u'>' + legenda.toHtmlEscaped() + u'<')))
+                rotulo = l;
+        QVERIFY2(rotulo, qPrintable(legenda));
+        auto *caixa = t->FRAPESQUISA->findChild<QWidget *>(valor);
+        QVERIFY(caixa && caixa->isVisible());
+        const QRect r = QRect(rotulo->mapTo(t.get(), QPoint(0, 0)), rotulo->size());
+        const QRect c = QRect(caixa->mapTo(t.get(), QPoint(0, 0)), caixa->size());
+        // On the caption's line, just after the column of captions it stands in.
+        QVERIFY(c.top() < r.bottom() && r.top() < c.bottom());
+        int coluna = 0;
+        for (QLabel *l : rotulo->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (l->isVisible() && l->x() == rotulo->x())
+                coluna = std::max(coluna, l->sizeHint().width());
+        const int fim = r.left() + coluna;
+        QVERIFY2(c.left() >= r.left() + rotulo->sizeHint().width() && c.left() - fim <= 24,
+                 qPrintable(QStringLiteral("%1: captions end at %2, its box starts at %3").arg(legenda).arg(fim).arg(c.left())));
     }
 
     // "Despesas DF" moves the payables screen to the fiscal-document expenses for good.
