@@ -236,6 +236,8 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
         t->addWidget(credito, 1, 1);
         t->addWidget(new QLabel(QStringLiteral("TOTAL DEBITO")), 2, 0);
         t->addWidget(debito, 2, 1);
+        // Alone on its row the frame is wide; the figures stay beside their captions.
+        t->setColumnStretch(2, 1);
     };
     totais(FRATOTAL, LBLITG, LBLTOTALCREDITO, LBLTOTALDEBITO);
     totais(FRATOTAL1, LBLITG1, LBLTOTALCREDITO1, LBLTOTALDEBITO1);

@@ -67,6 +67,27 @@ void retratar(QWidget &w, const QString &nome)
     w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
+// Pixels between a caption's column and the start of its value's text, on the window;
+// a caption standing with its value keeps this small.
+int vaoAteOValor(const QLabel *legenda, const QWidget *valor)
+{
+    const QWidget *janela = legenda->window();
+    const int fimLegenda = legenda->mapTo(janela, QPoint(legenda->width(), 0)).x();
+    int inicioValor = valor->mapTo(janela, QPoint(0, 0)).x();
+    if (const auto *l = qobject_cast<const QLabel *>(valor); l && (l->alignment() & Qt::AlignRight))
+        inicioValor = valor->mapTo(janela, QPoint(l->contentsRect().right(), 0)).x()
+                      - l->fontMetrics().horizontalAdvance(l->text());
+    return inicioValor - fimLegenda;
+}
+
+QLabel *legenda(QWidget *quadro, const QString &texto)
+{
+    for (QLabel *l : quadro->findChildren<QLabel *>())
+        if (l->text() == texto)
+            return l;
+    return nullptr;
+}
+
 void digitar(QLineEdit *caixa, const QString &texto)
 {
     caixa->setText(texto);
@@ -500,6 +521,15 @@ private Q_SLOTS:
         QCOMPARE(t->LBLITG1->text(), QStringLiteral("1"));
         QCOMPARE(t->LBLTOTALDEBITO1->text(), QStringLiteral("400,00"));
         retratar(*t, QStringLiteral("acerto_consulta_debitos"));
+        // The totals, alone on their row, each beside its caption.
+        const std::pair<const char *, QLabel *> totais[] = {
+            {"ITG", t->LBLITG1}, {"TOTAL CREDITO", t->LBLTOTALCREDITO1}, {"TOTAL DEBITO", t->LBLTOTALDEBITO1}};
+        for (const auto &[texto, valor] : totais) {
+            QLabel *l = legenda(t->FRATOTAL1, QString::fromUtf8(texto));
+            QVERIFY2(l && l->isVisible(), texto);
+            const int vao = vaoAteOValor(l, valor);
+            QVERIFY2(vao > 0 && vao <= 140, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(texto)).arg(vao)));
+        }
 
         escolher(t->CMBCONSULTA, QStringLiteral("PENDENCIA"));
         t->TXTNR_PDCIA->setText(QStringLiteral("99"));
