@@ -236,6 +236,8 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
         t->addWidget(credito, 1, 1);
         t->addWidget(new QLabel(QStringLiteral("TOTAL DEBITO")), 2, 0);
         t->addWidget(debito, 2, 1);
+        // Alone on its row the frame is wide; the figures stay beside their captions.
+        t->setColumnStretch(2, 1);
     };
     totais(FRATOTAL, LBLITG, LBLTOTALCREDITO, LBLTOTALDEBITO);
     totais(FRATOTAL1, LBLITG1, LBLTOTALCREDITO1, LBLTOTALDEBITO1);
@@ -282,17 +284,20 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
         ++n;
     }
 
+    // One caption and box a row: side by side with the amounts, four columns would push
+    // the screen past an office monitor's width.
     auto *cartao = new QGridLayout(FRACCREDITO);
     cartao->addWidget(new QLabel(QStringLiteral("ADMINISTRADORA CARTAO")), 0, 0);
     cartao->addWidget(CMBADM, 0, 1);
-    cartao->addWidget(new QLabel(QStringLiteral("TIPO DE CREDITO")), 0, 2);
-    cartao->addWidget(CMBTIPOCREDITO, 0, 3);
-    cartao->addWidget(LBLMPARCELADO, 1, 0);
-    cartao->addWidget(CMBPARCELADO, 1, 1);
-    cartao->addWidget(LBLMPARCELA, 1, 2);
-    cartao->addWidget(CMBPARCELA, 1, 3);
-    cartao->addWidget(LBLMAUTORIZA, 2, 0);
-    cartao->addWidget(TXTAUTORIZA, 2, 1, 1, 3);
+    cartao->addWidget(new QLabel(QStringLiteral("TIPO DE CREDITO")), 1, 0);
+    cartao->addWidget(CMBTIPOCREDITO, 1, 1, Qt::AlignLeft);
+    cartao->addWidget(LBLMPARCELADO, 2, 0);
+    cartao->addWidget(CMBPARCELADO, 2, 1);
+    cartao->addWidget(LBLMPARCELA, 3, 0);
+    cartao->addWidget(CMBPARCELA, 3, 1, Qt::AlignLeft);
+    cartao->addWidget(LBLMAUTORIZA, 4, 0);
+    cartao->addWidget(TXTAUTORIZA, 4, 1);
+    cartao->setColumnStretch(2, 1);
     ui::filtros::maiusculas(TXTAUTORIZA);
 
     auto *meios = new QHBoxLayout;

@@ -261,7 +261,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
       LBLNRBCO(rotulo(this, "LBLNRBCO")),
       LBLFANTASIABANCO(rotulo(this, "LBLFANTASIABANCO")),
       LBLDTVENCCHEQUE(rotulo(this, "LBLDTVENCCHEQUE")),
-      LBLVLECHEQUE(rotulo(this, "LBLVLECHEQUE", true)),
+      LBLVLECHEQUE(rotulo(this, "LBLVLECHEQUE")),
       FRASALDO(nomeado(new QGroupBox(QStringLiteral("SALDO ATUAL DO CAIXA"), this), "FRASALDO")),
       GRIDCONSULTA(nomeado(new Grade(this), "GRIDCONSULTA")),
       LBLDTSALDO(rotulo(this, "LBLDTSALDO")),
@@ -408,7 +408,9 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
         valores->addWidget(controle, 1, coluna);
         ++coluna;
     }
-    abertura->addWidget(FRAABERTURA_VALOR, 4, 0, 1, 4);
+    abertura->addWidget(FRAABERTURA_VALOR, 4, 0, 1, 5);
+    // The spare width goes past the last value, so each caption keeps its value at hand.
+    abertura->setColumnStretch(4, 1);
     auto *ajuda = new QVBoxLayout(FRAABERTURA_AJUDA);
     for (const char *linha :
          {"FUNCIONAMENTO DO CAIXA ", "ABERTURADO CAIXA - PROCESSO DE CONTROLE SE INICIA COM A ABERTURA",
@@ -445,6 +447,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
         cheque->addWidget(valor, i / 3, (i % 3) * 2 + 1);
         ++i;
     }
+    cheque->setColumnStretch(6, 1);
     entrada->addWidget(FRADINHEIRO, 1, 0, 1, 3);
     entrada->addWidget(FRACHEQUE, 2, 0, 1, 3);
     entrada->setRowStretch(3, 1);

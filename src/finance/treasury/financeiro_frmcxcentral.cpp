@@ -73,7 +73,8 @@ QLabel *valor(const char *nome, QWidget *pai)
     auto *l = nomeado(new QLabel(QStringLiteral("0,00"), pai), nome);
     l->setFrameShape(QFrame::StyledPanel);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(110);
+    // Room for millions; wider, five of them beside three choice lists pass an office monitor.
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,99")) + 12);
     return l;
 }
 

@@ -13,6 +13,7 @@
 #include "finance/postings/financeiro_frmacerto.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,38 @@ QStringList mensagens()
 bool visivel(QWidget *w)
 {
     return w->isVisibleTo(w->window());
+}
+
+// With ARV_TELAS set, a picture of the screen as it stands.
+void retratar(QWidget &w, const QString &nome)
+{
+    const QByteArray pasta = qgetenv("ARV_TELAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(pasta));
+    QCoreApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
+}
+
+// Pixels between a caption's column and the start of its value's text, on the window;
+// a caption standing with its value keeps this small.
+int vaoAteOValor(const QLabel *legenda, const QWidget *valor)
+{
+    const QWidget *janela = legenda->window();
+    const int fimLegenda = legenda->mapTo(janela, QPoint(legenda->width(), 0)).x();
+    int inicioValor = valor->mapTo(janela, QPoint(0, 0)).x();
+    if (const auto *l = qobject_cast<const QLabel *>(valor); l && (l->alignment() & Qt::AlignRight))
+        inicioValor = valor->mapTo(janela, QPoint(l->contentsRect().right(), 0)).x()
+                      - l->fontMetrics().horizontalAdvance(l->text());
+    return inicioValor - fimLegenda;
+}
+
+QLabel *legenda(QWidget *quadro, const QString &texto)
+{
+    for (QLabel *l : quadro->findChildren<QLabel *>())
+        if (l->text() == texto)
+            return l;
+    return nullptr;
 }
 
 void digitar(QLineEdit *caixa, const QString &texto)
@@ -135,6 +168,7 @@ private Q_SLOTS:
         QVERIFY(t->LBLPOSICAO->text().isEmpty());
         QCOMPARE(t->MSKDATAEMISSAO->text(), QStringLiteral("20/03/2024"));
         QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("SELECIONE UMA OPÇÃO E SIGA A TELA DE AJUDA"));
+        retratar(*t, QStringLiteral("acerto_inicio"));
     }
 
     // A step leads to the options; step 4700 opens the party register and leaves the screen as it was.
@@ -181,6 +215,7 @@ private Q_SLOTS:
         QCOMPARE(t->LblReceber->text(), QStringLiteral("1.000,00"));
         QCOMPARE(t->LblVlAcerto->text(), QStringLiteral("300,00"));
         QCOMPARE(t->LBLPOSICAO->text(), QStringLiteral("RECEBER"));
+        retratar(*t, QStringLiteral("acerto_listas"));
         QVERIFY(visivel(t->BTACERTAR));
         QCOMPARE(t->GRIDCREDITO->texto(1, 6), QStringLiteral("SIM"));
         // A second click takes the tick back.
@@ -244,6 +279,7 @@ private Q_SLOTS:
         QVERIFY(visivel(t->BtDINHEIRO));
         QVERIFY(!t->BTMOEDA->isEnabled());
         QCOMPARE(t->BTCREDITOCC->text(), QStringLiteral("Credito C.Corrente"));
+        retratar(*t, QStringLiteral("acerto_concluir"));
 
         t->BtDINHEIRO->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
@@ -258,6 +294,7 @@ private Q_SLOTS:
         digitar(t->TxtTroco, QStringLiteral("100"));
         QCOMPARE(t->TxtTroco->text(), QStringLiteral("100,00"));
         QCOMPARE(t->LBLVLPAGO->text(), QStringLiteral("700,00"));
+        retratar(*t, QStringLiteral("acerto_dinheiro"));
         t->BTINCLUIR->click();
         QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
@@ -266,6 +303,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 5), QStringLiteral("DINHEIRO"));
         QCOMPARE(t->GRIDDADOS->texto(1, 2), QStringLiteral("700,00"));
         QCOMPARE(t->GRIDDADOS->texto(1, 13), QStringLiteral("CX1"));
+        retratar(*t, QStringLiteral("acerto_incluido"));
         QCOMPARE(t->LBLSALDO->text(), QStringLiteral("0,00"));
         QVERIFY(visivel(t->BtSalvar));
 
@@ -355,6 +393,7 @@ private Q_SLOTS:
         QCOMPARE(t->Label13->text(), QStringLiteral("Valor em Aberto:"));
         QCOMPARE(t->LBLNRCHEQUE->text(), QStringLiteral("850101"));
         QCOMPARE(t->CMBCONTA->currentText(), QStringLiteral("4410"));
+        retratar(*t, QStringLiteral("acerto_cheque_cofre"));
         t->BTINCLUIR->click();
         QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
         QCOMPARE(t->GRIDDADOS->texto(1, 19), QStringLiteral("850101"));
@@ -412,6 +451,7 @@ private Q_SLOTS:
         escolher(t->CMBTIPOCREDITO, QStringLiteral("PARCELADO"));
         QVERIFY(!visivel(t->TXTAUTORIZA));
         QVERIFY(visivel(t->CMBPARCELADO));
+        retratar(*t, QStringLiteral("acerto_cartao"));
         digitar(t->TXTVALOR, QStringLiteral("700"));
         digitar(t->TxtTroco, QString());
         t->BTINCLUIR->click();
@@ -424,6 +464,9 @@ private Q_SLOTS:
         escolher(t->CMBPARCELA, QStringLiteral("3"));
         QCOMPARE(t->QTDE_PARCELAS, 3);
         QVERIFY(visivel(t->TXTAUTORIZA));
+        // Every box of the card shown, the screen keeps its size: nothing goes past an office monitor.
+        QCoreApplication::processEvents();
+        QVERIFY2(t->width() <= 1280, qPrintable(QString::number(t->width())));
         t->TXTAUTORIZA->setText(QStringLiteral("AUT1"));
         t->BTINCLUIR->click();
         QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
@@ -464,6 +507,7 @@ private Q_SLOTS:
         QCOMPARE(t->GridDebito->linhasDados(), 1);
         QCOMPARE(t->GridDebito->texto(1, 8), QStringLiteral("DINHEIRO"));
         QCOMPARE(t->LblCredito->text(), QStringLiteral("700,00"));
+        retratar(*t, QStringLiteral("acerto_consulta_acertos"));
         // A settlement's row is no item to tick.
         QCOMPARE(t->GRIDCREDITO->texto(1, 6), QStringLiteral("REAL"));
 
@@ -476,6 +520,16 @@ private Q_SLOTS:
         QVERIFY(visivel(t->FRATOTAL1));
         QCOMPARE(t->LBLITG1->text(), QStringLiteral("1"));
         QCOMPARE(t->LBLTOTALDEBITO1->text(), QStringLiteral("400,00"));
+        retratar(*t, QStringLiteral("acerto_consulta_debitos"));
+        // The totals, alone on their row, each beside its caption.
+        const std::pair<const char *, QLabel *> totais[] = {
+            {"ITG", t->LBLITG1}, {"TOTAL CREDITO", t->LBLTOTALCREDITO1}, {"TOTAL DEBITO", t->LBLTOTALDEBITO1}};
+        for (const auto &[texto, valor] : totais) {
+            QLabel *l = legenda(t->FRATOTAL1, QString::fromUtf8(texto));
+            QVERIFY2(l && l->isVisible(), texto);
+            const int vao = vaoAteOValor(l, valor);
+            QVERIFY2(vao > 0 && vao <= 140, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(texto)).arg(vao)));
+        }
 
         escolher(t->CMBCONSULTA, QStringLiteral("PENDENCIA"));
         t->TXTNR_PDCIA->setText(QStringLiteral("99"));

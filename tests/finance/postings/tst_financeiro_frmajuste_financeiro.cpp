@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -91,6 +92,17 @@ std::unique_ptr<FINANCEIRO_FRMAJUSTE_FINANCEIRO> abrirPesquisa()
     auto t = abrir();
     escolher(t->CMBSEL, QStringLiteral("AJUSTAR DUPLICATA"));
     return t;
+}
+
+// With ARV_TELAS set, a picture of the screen as it stands.
+void retratar(QWidget &w, const QString &nome)
+{
+    const QByteArray pasta = qgetenv("ARV_TELAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(pasta));
+    QCoreApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 int linhaDaDuplicata(const ui::Grade &g, qint32 nr)
@@ -437,6 +449,7 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->currentIndex(), int(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Informacao));
         QCOMPARE(t->CMBSEL->count(), 1);
         QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
+        retratar(*t, QStringLiteral("ajuste_inicio"));
         escolher(t->CMBSEL, t->CMBSEL->itemText(0));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
         QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), QStringLiteral("FORNECEDOR"));
@@ -453,6 +466,7 @@ private Q_SLOTS:
         escolher(t->PAINEL->CMBRAZAOSOCIAL, QStringLiteral("FORNECEDOR ALFA LTDA"));
         QCOMPARE(t->PAINEL->parte.CRS, QStringLiteral("200"));
         QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisibleTo(t.get()));
+        retratar(*t, QStringLiteral("ajuste_filtros"));
         QVERIFY(t->BTPESQUISAR->isVisibleTo(t.get()));
         t->BTPESQUISAR->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
@@ -465,6 +479,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLABERTO->text(), QStringLiteral("1.500,00"));
         QCOMPARE(t->LBLPAGO->text(), QStringLiteral("0,00"));
         QCOMPARE(t->LBLITENSELECIONADOS->text(), QStringLiteral("Foram selecionados >> 2 Items"));
+        retratar(*t, QStringLiteral("ajuste_resultado"));
         QCOMPARE(t->TABGERAL->currentIndex(), int(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Resultado));
         QVERIFY(!t->BTPESQUISAR->isVisibleTo(t.get()));
     }
@@ -651,6 +666,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLSACADOR->text(), QStringLiteral("FORNECEDOR ALFA LTDA"));
         QCOMPARE(t->LBLSACADO->text(), QStringLiteral("EMPRESA DEMO LTDA"));
         QCOMPARE(t->LBLnAJUSTE->text(), QStringLiteral("Novo"));
+        retratar(*t, QStringLiteral("ajuste_duplicata"));
         t->botao(ui::Tela::Botao::BtCancelar)->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(t->TABGERAL->currentIndex(), int(FINANCEIRO_FRMAJUSTE_FINANCEIRO::Informacao));
@@ -679,6 +695,7 @@ private Q_SLOTS:
         QTest::keyClick(t->TXTvOutros, Qt::Key_Return);
         QCOMPARE(t->LBLvAJUSTAR->text(), QStringLiteral("4,25"));
         QCOMPARE(t->LBLvAJUSTADO->text(), QStringLiteral("254,25"));
+        retratar(*t, QStringLiteral("ajuste_valores"));
         t->BtConcluir->click();
         QCOMPARE(lista(QStringLiteral("SELECT vDUPLICATA, vACRE, DT_VCTO, SPS FROM FIN_DESPESA_DUPLICATA "
                                       "WHERE NR_DUPLICATA = 111")),

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,39 @@ qint32 abrirSessao(const char *dinheiro = "150,00")
     return abrirCaixa(p, sessao()).valor;
 }
 
+// With ARV_TELAS set, a picture of the screen as it stands.
+void retratar(QWidget &w, const QString &nome)
+{
+    const QByteArray pasta = qgetenv("ARV_TELAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(pasta));
+    QCoreApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
+}
+
+// Pixels between the end of a caption's text and the start of its value's text, on the
+// window; a caption standing with its value keeps this small.
+int vaoAteOValor(const QLabel *legenda, const QWidget *valor)
+{
+    const QWidget *janela = legenda->window();
+    const int fimLegenda = legenda->mapTo(janela, QPoint(legenda->contentsRect().left(), 0)).x()
+                           + legenda->fontMetrics().horizontalAdvance(legenda->text());
+    int inicioValor = valor->mapTo(janela, QPoint(0, 0)).x();
+    if (const auto *l = qobject_cast<const QLabel *>(valor); l && (l->alignment() & Qt::AlignRight))
+        inicioValor = valor->mapTo(janela, QPoint(l->contentsRect().right(), 0)).x()
+                      - l->fontMetrics().horizontalAdvance(l->text());
+    return inicioValor - fimLegenda;
+}
+
+QLabel *legenda(QWidget *quadro, const QString &texto)
+{
+    for (QLabel *l : quadro->findChildren<QLabel *>())
+        if (l->text() == texto)
+            return l;
+    return nullptr;
+}
+
 void digitar(QLineEdit *caixa, const QString &texto)
 {
     caixa->setFocus();
@@ -125,6 +159,7 @@ private Q_SLOTS:
         QVERIFY(t->BTSAIR->isVisible());
         QCOMPARE(t->LBLcCTA->text(), QStringLiteral("5"));
         QCOMPARE(t->LBLOPERADOR->text(), QStringLiteral("MARIA CAIXA"));
+        retratar(*t, QStringLiteral("caixa_inicio"));
 
         // The company's central-cash switch offers the pick-up.
         teste::BancoTeste::atual().executarScript(
@@ -150,6 +185,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLNOME_CONTA->text(), QStringLiteral("CAIXA LOJA"));
         QCOMPARE(t->LBLTIPO_CONTA->text(), QStringLiteral("CAIXA INTERNO"));
         QCOMPARE(t->TXTABERTURADH->text(), QStringLiteral("0,00"));
+        retratar(*t, QStringLiteral("caixa_abertura"));
         QVERIFY(t->BtSalvar->isVisible());
 
         // No register chosen: told, nothing written.
@@ -166,6 +202,18 @@ private Q_SLOTS:
         QCOMPARE(t->TXTABERTURADH->text(), QStringLiteral("150,00"));
         digitar(t->TXTABERTURACH, QStringLiteral("20,5"));
         QCOMPARE(t->LBLABERTURA->text(), QStringLiteral("170,50"));
+        retratar(*t, QStringLiteral("caixa_abertura_valores"));
+        // Each caption of the opening stands with its value, not a column away.
+        const std::pair<const char *, QWidget *> camposAbertura[] = {
+            {"NR CAIXA .:", t->CMBNR_CXA},         {"NUMERO OPCXA", t->LBLNR_OPCX},
+            {"DATA E HORA  DE ABERTURA", t->LBLDATAABERTURA}, {"NOME DO OPERADOR", t->LBLNOMEOPABERTURA},
+            {"TIPO DE CONTA", t->LBLTIPO_CONTA},   {"CONTA .:", t->LBLNOME_CONTA}};
+        for (const auto &[texto, valor] : camposAbertura) {
+            QLabel *l = legenda(t->FRAABERTURA, QString::fromUtf8(texto));
+            QVERIFY2(l && l->isVisible() && valor->isVisible(), texto);
+            const int vao = vaoAteOValor(l, valor);
+            QVERIFY2(vao > 0 && vao <= 140, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(texto)).arg(vao)));
+        }
         t->BtSalvar->click();
 
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', A.SPS, A.cCTA, B.NR_CXA, B.ABERTURA, B.ABERTURADH, "
@@ -233,6 +281,7 @@ private Q_SLOTS:
         QVERIFY(!t->BTOK->isVisible());
         teste::escolher(t->CMBOPENTRADA, QStringLiteral("DINHEIRO"));
         QVERIFY(t->FRADINHEIRO->isVisible());
+        retratar(*t, QStringLiteral("caixa_entrada_dinheiro"));
         QVERIFY(t->BTOK->isVisible());
         t->BTOK->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O VALOR DA ENTRADA !"));
@@ -258,6 +307,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTOTALSAIDA->text(), QStringLiteral("0,00"));
         QCOMPARE(t->LBLDINHEIRO->text(), QStringLiteral("650,00"));
         QCOMPARE(t->LBLSALDO->text(), QStringLiteral("650,00"));
+        retratar(*t, QStringLiteral("caixa_saldo"));
         t->BTCANCELAR->click();
 
         // The close: the movements, the figures, then the count.
@@ -274,6 +324,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLDHREAL->text(), QStringLiteral("650,00"));
         QCOMPARE(t->LBLSALDOREAL->text(), QStringLiteral("650,00"));
         QVERIFY(t->TXTDINHEIRO->text().isEmpty());
+        retratar(*t, QStringLiteral("caixa_fechamento"));
 
         t->BtSalvar->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O VALOR  DO DINHEIRO"));
@@ -376,6 +427,17 @@ private Q_SLOTS:
         QCOMPARE(t->LBLVLECHEQUE->text(), QStringLiteral("80,00"));
         QCOMPARE(t->LBLFANTASIABANCO->text(), QStringLiteral("BANCO DO BRASIL"));
         QCOMPARE(t->LBLAGENCIA->text(), QStringLiteral("0001"));
+        retratar(*t, QStringLiteral("caixa_entrada_cheque"));
+        // The cheque's figures each beside their caption, the value not against the next caption.
+        const std::pair<const char *, QLabel *> camposCheque[] = {
+            {"NR CHEQUE", t->LBLNRCHEQUE}, {"VALOR", t->LBLVLECHEQUE},   {"VENCIMENTO", t->LBLDTVENCCHEQUE},
+            {"AGENCIA", t->LBLAGENCIA},    {"TITULAR", t->LBLTITULAR},   {"CPF/CNPJ", t->LBLCPFCNPJ}};
+        for (const auto &[texto, valor] : camposCheque) {
+            QLabel *l = legenda(t->FRACHEQUE, QString::fromUtf8(texto));
+            QVERIFY2(l && l->isVisible() && !valor->text().isEmpty(), texto);
+            const int vao = vaoAteOValor(l, valor);
+            QVERIFY2(vao > 0 && vao <= 140, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(texto)).arg(vao)));
+        }
         t->BTOK->click();
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', M.vDEPO, M.OPFI, M.DOCUMENTO, B.Opfi, B.vTotBAIXA) FROM "
@@ -409,6 +471,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDSALDO->horizontalHeaderItem(5)->text(), QStringLiteral("SANGRIA"));
         QCOMPARE(t->GRIDSALDO->linhasDados(), 3);
         QCOMPARE(t->GRIDSALDO->texto(1, 0), QStringLiteral("09/06/2024"));
+        retratar(*t, QStringLiteral("caixa_sangria"));
 
         // A click on the list before a kind is chosen.
         teste::clicarLinha(t->GRIDSALDO, 1);
@@ -434,6 +497,7 @@ private Q_SLOTS:
         QVERIFY(t->GRIDCOFRE->isVisible());
         QCOMPARE(t->GRIDCOFRE->linhasDados(), 2);
         QCOMPARE(t->GRIDCOFRE->texto(1, 3), QStringLiteral("50,00"));
+        retratar(*t, QStringLiteral("caixa_sangria_cofre"));
         QVERIFY(!t->BTOK->isVisible());
 
         // Cash by its amount: more than the older box shows is told, and taken.

@@ -13,6 +13,7 @@
 #include "finance/treasury/financeiro_frmcxcentral.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,17 @@ std::unique_ptr<FINANCEIRO_FRMCXCENTRAL> abrirEm(const QString &acao)
     escolher(t->CMBSEL, acao);
     escolher(t->CMBCXCENTRAL, QStringLiteral("COFRE A"));
     return t;
+}
+
+// With ARV_TELAS set, a picture of the screen as it stands.
+void retratar(QWidget &w, const QString &nome)
+{
+    const QByteArray pasta = qgetenv("ARV_TELAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(pasta));
+    QCoreApplication::processEvents();
+    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 QStringList colunaDaGrade(const ui::Grade &g, int coluna)
@@ -132,6 +144,7 @@ private Q_SLOTS:
         QVERIFY(!t->botao(ui::Tela::Botao::BTSALVAR)->isVisibleTo(t.get()));
         QVERIFY(!t->BtLocal->isVisibleTo(t.get()));
         QVERIFY(!t->TABGERAL->isVisibleTo(t.get()));
+        retratar(*t, QStringLiteral("cxcentral_inicio"));
     }
 
     // The vault is chosen once and stays; its balances show.
@@ -162,6 +175,7 @@ private Q_SLOTS:
         QVERIFY(!t->CMBSEL->isEnabled());
         QVERIFY(!t->FRACHEQUE->isVisibleTo(t.get()));
         QCOMPARE(t->MSKDATASAQUE->texto(), QStringLiteral("10/06/2024"));
+        retratar(*t, QStringLiteral("cxcentral_saque"));
         QTest::keyClicks(t->TXTVALORSAQUE, QStringLiteral("300"));
         escolher(t->CMBCCORRENTE, QStringLiteral("BB TESTE 1"));
         t->botao(ui::Tela::Botao::BTSALVAR)->click();
@@ -178,6 +192,7 @@ private Q_SLOTS:
         QCOMPARE(colunaDaGrade(*t->GRIDMOVIMENTO, 2), QStringList{QStringLiteral("1.300,00")});
         escolher(t->CMBCTAINTER, QStringLiteral("CAIXA 01"));
         QCOMPARE(t->LBLNROP->text(), QStringLiteral("77"));
+        retratar(*t, QStringLiteral("cxcentral_transferencia"));
         QTest::keyClicks(t->TXTVLTRANSF, QStringLiteral("150,5"));
         t->botao(ui::Tela::Botao::BTSALVAR)->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList());
@@ -189,6 +204,7 @@ private Q_SLOTS:
         escolher(t->CMBSEL, QStringLiteral("RETIRADA"));
         escolher(t->CMBTIPO, QStringLiteral("DEPOSITO C.CORRENTE"));
         QCOMPARE(t->MSKDATAPAGO->texto(), QStringLiteral("10/06/2024"));
+        retratar(*t, QStringLiteral("cxcentral_deposito"));
         QTest::keyClicks(t->TxtVlPago, QStringLiteral("1149,51"));
         escolher(t->CMBCONTA, QStringLiteral("BANCO TESTE"));
         t->botao(ui::Tela::Botao::BTSALVAR)->click();
@@ -215,6 +231,7 @@ private Q_SLOTS:
         clicarLinha(t->GRIDMOVIMENTO, 2);
         QCOMPARE(t->TXTVLTRANSF->text(), QStringLiteral("250,00"));
         QCOMPARE(t->mNR_FATURA_SEL, std::optional<qint32>(502));
+        retratar(*t, QStringLiteral("cxcentral_transf_cheque"));
         escolher(t->CMBCTAINTER, QStringLiteral("CAIXA 02"));
         t->botao(ui::Tela::Botao::BTSALVAR)->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList());
@@ -288,6 +305,7 @@ private Q_SLOTS:
         QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 0), QStringList({"05/05/2024", "01/06/2024", "03/06/2024"}));
         QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 2), QStringList({"250,00", "1.000,00", "500,00"}));
         QCOMPARE(t->LBLDATA->text().size(), 10);
+        retratar(*t, QStringLiteral("cxcentral_consulta_disponivel"));
 
         // The statement by period: both dates empty tell both, the focus ends in the end date.
         escolher(t->CMBOPCAO, QStringLiteral("EXTRATO"));
@@ -304,6 +322,7 @@ private Q_SLOTS:
         t->MSKDATAFIM->setText(QStringLiteral("30/06/2024"));
         t->BtLocal->click();
         QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 9), QStringList({"", "501"}));
+        retratar(*t, QStringLiteral("cxcentral_consulta_extrato"));
         QVERIFY(!t->BtLocal->isVisibleTo(t.get()));
 
         // Nothing found: said, and the grid keeps what it showed.
@@ -334,6 +353,10 @@ private Q_SLOTS:
         t->BtLocal->click();
         QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 1), QStringList({"VENDA 2", "VENDA"}));
         QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 9), QStringList({"33", ""}));
+        retratar(*t, QStringLiteral("cxcentral_consulta_sangrias"));
+        // Three choice lists beside the balances, and the screen still within an office monitor.
+        QCoreApplication::processEvents();
+        QVERIFY2(t->width() <= 1280, qPrintable(QString::number(t->width())));
         QCOMPARE(colunaDaGrade(*t->GRIDCOFRE, 2), QStringList({"", ""}));
     }
 
