@@ -226,8 +226,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       CMBMOEDAPAGO(nomeado(new QComboBox(this), "CMBMOEDAPAGO")),
       TXTCFMPAGO(nomeado(new QLineEdit(this), "TXTCFMPAGO")),
       CHKAJUSTE(nomeado(new QCheckBox(QStringLiteral("Ajustar Valor"), this), "CHKAJUSTE")),
-      FRAAJUSTE(nomeado(new QGroupBox(QStringLiteral("     VL JUROS       VL MULTA     VlL OUTROS  VL DESCONTO"), this),
-                        "FRAAJUSTE")),
+      FRAAJUSTE(nomeado(new QGroupBox(this), "FRAAJUSTE")),
       TXTvJuros(nomeado(new QLineEdit(this), "TXTvJuros")),
       TXTvMulta(nomeado(new QLineEdit(this), "TXTvMulta")),
       TXTvOutros(nomeado(new QLineEdit(this), "TXTvOutros")),
@@ -423,9 +422,16 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     ft->addWidget(TXTCFMPAGO, 1, 5);
     ft->addWidget(CHKAJUSTE, 2, 0);
     ft->addWidget(FRAAJUSTE, 2, 1, 1, 5);
-    auto *fj = new QHBoxLayout(FRAAJUSTE);
-    for (QLineEdit *e : {TXTvJuros, TXTvMulta, TXTvOutros, TXTvDesc})
-        fj->addWidget(e);
+    // Each adjustment box under its own caption, not under one heading line that
+    // drifts away from the boxes as the frame widens.
+    auto *fj = new QGridLayout(FRAAJUSTE);
+    const std::pair<const char *, QLineEdit *> ajustes[] = {
+        {"VL JUROS", TXTvJuros}, {"VL MULTA", TXTvMulta}, {"VlL OUTROS", TXTvOutros}, {"VL DESCONTO", TXTvDesc}};
+    int colunaAjuste = 0;
+    for (const auto &[legenda, caixa] : ajustes) {
+        fj->addWidget(rotulo(QString::fromUtf8(legenda), this), 0, colunaAjuste);
+        fj->addWidget(caixa, 1, colunaAjuste++);
+    }
     ft->addWidget(rotulo(QStringLiteral("OBSERVAÇÃO .:"), this), 3, 0);
     ft->addWidget(TXTOBSERVACAO, 3, 1, 1, 5);
     auto *bd = new QHBoxLayout;

@@ -357,7 +357,46 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // Fine, interest, other values and discount: each box under its own caption.
+    void ajusteComCadaLegendaSobreSuaCaixa()
+    {
+        abrirDetalheDaFatura(QStringLiteral("000000502"));
+        if (QTest::currentTestFailed())
+            return;
+        tela->CHKAJUSTE->setChecked(true);
+        QCoreApplication::processEvents();
+        QVERIFY(tela->FRAAJUSTE->isVisible());
+        retratar(*tela, QStringLiteral("baixa_ajuste"));
+        const std::pair<const char *, QLineEdit *> caixas[] = {{"VL JUROS", tela->TXTvJuros},
+                                                               {"VL MULTA", tela->TXTvMulta},
+                                                               {"VlL OUTROS", tela->TXTvOutros},
+                                                               {"VL DESCONTO", tela->TXTvDesc}};
+        for (const auto &[texto, caixa] : caixas) {
+            QLabel *l = legenda(tela->FRAAJUSTE, QString::fromUtf8(texto));
+            QVERIFY2(l && l->isVisible(), texto);
+            QCOMPARE(l->geometry().left(), caixa->geometry().left());
+            QVERIFY2(l->geometry().bottom() < caixa->geometry().top(), texto);
+            QVERIFY2(l->width() >= l->sizeHint().width(), texto);
+        }
+    }
+
 private:
+    // The invoice settlement on the account, its open titles listed and this one
+    // shown in the detail.
+    void abrirDetalheDaFatura(const QString &numero)
+    {
+        tela->show();
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        tela->BTPESQUISAR->click();
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, numero));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SELDETALHE"));
+        QCOMPARE(tela->TABGERAL->currentIndex(), 3);
+    }
+
     // The bank reconciliation with a statement of this text, chosen in the file
     // dialog and imported.
     void importarExtrato(const QByteArray &conteudo)
