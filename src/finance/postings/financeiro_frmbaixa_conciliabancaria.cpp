@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -385,7 +386,12 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
 
     // 3 Detalhe.
     auto *fd = new QGridLayout(FRADUPLIFAT);
-    fd->addWidget(LBLMDESPESARECEITA, 0, 0, 1, 6);
+    // The heading line is shown split, each caption over its value in the row below.
+    LBLMDESPESARECEITA->hide();
+    for (int c = 0; c < static_cast<int>(legendasTitulo_.size()); ++c) {
+        legendasTitulo_[c] = rotulo(QString(), this);
+        fd->addWidget(legendasTitulo_[c], 0, c);
+    }
     fd->addWidget(LBLDT_DESPREC, 1, 0);
     fd->addWidget(LBLNR_DESPREC, 1, 1);
     fd->addWidget(LBLNR_DUPLFAT, 1, 2);
@@ -1414,6 +1420,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
                                                    "DATA RECEITA        VALOR ORIGINAL"));
         LBLNR_FATURA = QString::number(cel(C::FATURA).toInt());
     }
+    mostrarCabecalhoTitulo();
     LBLNR_DUPLFAT->setText(cel(C::FATURA));
     LBLNR_DESPREC->setText(cel(C::NR_LANCAMENTO));
     CHKAJUSTE->setChecked(false);
@@ -1437,6 +1444,15 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
     LBLPROCESSO = modo::SELDETALHE.toString();
     if (consistir())
         INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::mostrarCabecalhoTitulo()
+{
+    // The heading's words are set apart by runs of spaces; one caption per value.
+    static const QRegularExpression separacao(QStringLiteral("\\s{2,}"));
+    const QStringList legendas = LBLMDESPESARECEITA->text().trimmed().split(separacao, Qt::SkipEmptyParts);
+    for (int c = 0; c < static_cast<int>(legendasTitulo_.size()); ++c)
+        legendasTitulo_[c]->setText(legendas.value(c));
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::aplicarDataPagamento()

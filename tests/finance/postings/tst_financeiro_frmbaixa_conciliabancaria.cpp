@@ -360,7 +360,7 @@ private Q_SLOTS:
     // Fine, interest, other values and discount: each box under its own caption.
     void ajusteComCadaLegendaSobreSuaCaixa()
     {
-        abrirDetalheDaFatura(QStringLiteral("000000502"));
+        abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
         if (QTest::currentTestFailed())
             return;
         tela->CHKAJUSTE->setChecked(true);
@@ -380,13 +380,56 @@ private Q_SLOTS:
         }
     }
 
+    // The title's heading: each caption over its own value, on either side.
+    void cabecalhoDoTituloSobreSeusValores_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QStringList>("legendas"); // issue date, posting, title, original value
+        QTest::addColumn<QStringList>("valores");
+        QTest::newRow("fatura") << false << QStringLiteral("000000502")
+                                << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR RECEITA"),
+                                               QStringLiteral("NR FATURA"), QStringLiteral("VALOR ORIGINAL")}
+                                << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("5000"),
+                                               QStringLiteral("000000502")};
+        QTest::newRow("duplicata") << true << QStringLiteral("000000601")
+                                   << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR DESPESA"),
+                                                  QStringLiteral("NR DUPLICATA"), QStringLiteral("VALOR ORIGINAL")}
+                                   << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("6000"),
+                                                  QStringLiteral("000000601")};
+    }
+
+    void cabecalhoDoTituloSobreSeusValores()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, numero);
+        QFETCH(QStringList, legendas);
+        QFETCH(QStringList, valores);
+        abrirDetalhe(pagar ? tela->BTBAIXAR_DUPLICATA : tela->BTBAIXAR_FATURA, numero);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents();
+        retratar(*tela, QStringLiteral("baixa_detalhe_") + QString::fromLatin1(QTest::currentDataTag()));
+        QLabel *const campos[] = {tela->LBLDT_DESPREC, tela->LBLNR_DESPREC, tela->LBLNR_DUPLFAT, tela->LBLvOrig};
+        for (int i = 0; i < valores.size(); ++i)
+            QCOMPARE(campos[i]->text(), valores.at(i));
+        for (int i = 0; i < legendas.size(); ++i) {
+            QLabel *l = legenda(tela->FRADUPLIFAT, legendas.at(i));
+            QVERIFY2(l && l->isVisible(), qPrintable(legendas.at(i)));
+            // Over its value: the same left edge, just above it, shown whole.
+            QCOMPARE(l->geometry().left(), campos[i]->geometry().left());
+            QVERIFY2(l->geometry().bottom() < campos[i]->geometry().top(), qPrintable(legendas.at(i)));
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(legendas.at(i)));
+        }
+    }
+
 private:
-    // The invoice settlement on the account, its open titles listed and this one
+    // The settlement of invoices or of bills on the account, its open titles listed and this one
     // shown in the detail.
-    void abrirDetalheDaFatura(const QString &numero)
+    void abrirDetalhe(QPushButton *processo, const QString &numero)
     {
         tela->show();
-        tela->BTBAIXAR_FATURA->click();
+        processo->click();
         escolherPrimeiro(tela->CMBSEL);
         escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
         tela->BtConfirmar->click();
