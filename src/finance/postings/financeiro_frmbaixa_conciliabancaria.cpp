@@ -487,11 +487,15 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fp->addWidget(rotulo(QStringLiteral("VENCIMENTO"), this), 3, 0);
     fp->addWidget(CMBOPCAO_PESQUISA, 3, 1);
     fp->addWidget(LBLTEMPO, 3, 2, 1, 3);
+    // The captions keep their own width, so each stands beside its list; the lists
+    // and the date boxes share what is left.
     auto *fdt = new QHBoxLayout(FRADATAS);
-    fdt->addWidget(rotulo(QStringLiteral("Filtrar Por Data"), this));
-    fdt->addWidget(CMBFILTRO);
-    fdt->addWidget(rotulo(QStringLiteral("Opcoes de Filtro "), this));
-    fdt->addWidget(CMBDATA);
+    for (const auto &[legenda, lista] : {std::pair{"Filtrar Por Data", CMBFILTRO}, std::pair{"Opcoes de Filtro ", CMBDATA}}) {
+        QLabel *l = rotulo(QString::fromUtf8(legenda), this);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        fdt->addWidget(l);
+        fdt->addWidget(lista);
+    }
     fdt->addWidget(MSKDATA);
     fdt->addWidget(MSKDATAINICIO);
     fdt->addWidget(MSKDATAFIM);
@@ -521,7 +525,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fp->addWidget(CHKPAGO, 9, 4);
     fp->addWidget(rotulo(QStringLiteral("Ordenar Por"), this), 10, 0);
     fp->addWidget(CMBORDENAR, 10, 1);
-    fp->addWidget(rotulo(QStringLiteral("Grid"), this), 10, 2);
+    fp->addWidget(rotulo(QStringLiteral("Grid"), this), 10, 2, Qt::AlignRight); // beside its list
     fp->addWidget(CMBGRID, 10, 3);
     fp->addWidget(BTLIMPA_PESQUISA, 10, 4);
     fp->addWidget(BTPESQUISAR, 11, 0);

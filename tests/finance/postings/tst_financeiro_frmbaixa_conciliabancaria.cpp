@@ -423,6 +423,44 @@ private Q_SLOTS:
         }
     }
 
+    // The search's captions stand beside their lists, not across the frame from them.
+    void pesquisaComLegendasAoLadoDasListas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("filtro") << QStringLiteral("Filtrar Por Data") << QStringLiteral("CMBFILTRO");
+        QTest::newRow("opcoes") << QStringLiteral("Opcoes de Filtro ") << QStringLiteral("CMBDATA");
+        QTest::newRow("grid") << QStringLiteral("Grid") << QStringLiteral("CMBGRID");
+    }
+
+    void pesquisaComLegendasAoLadoDasListas()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, lista);
+        tela->show();
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        QCOMPARE(tela->TABGERAL->currentIndex(), 6);
+        escolher(tela->CMBDATA, QStringLiteral("PERIODO"));
+        QCoreApplication::processEvents();
+        retratar(*tela, QStringLiteral("baixa_pesquisa"));
+        auto *c = tela->findChild<QComboBox *>(lista);
+        QLabel *l = legenda(tela->FRAPESQUISA, texto);
+        QVERIFY(c && c->isVisible());
+        QVERIFY(l && l->isVisible());
+        const QRect rl(l->mapTo(tela.get(), QPoint(0, 0)), l->size());
+        const QRect rc(c->mapTo(tela.get(), QPoint(0, 0)), c->size());
+        // On the combo's line, its text ending just before the combo.
+        QVERIFY(rl.top() < rc.bottom() && rc.top() < rl.bottom());
+        const int fimTexto = l->alignment() & Qt::AlignRight
+            ? rl.right()
+            : rl.left() + l->contentsMargins().left() + l->fontMetrics().horizontalAdvance(texto);
+        QVERIFY2(fimTexto < rc.left() && rc.left() - fimTexto <= 20,
+                 qPrintable(QStringLiteral("%1 .. %2").arg(fimTexto).arg(rc.left())));
+    }
+
 private:
     // The settlement of invoices or of bills on the account, its open titles listed and this one
     // shown in the detail.
