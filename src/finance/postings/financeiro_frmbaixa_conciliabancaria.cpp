@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -226,8 +227,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       CMBMOEDAPAGO(nomeado(new QComboBox(this), "CMBMOEDAPAGO")),
       TXTCFMPAGO(nomeado(new QLineEdit(this), "TXTCFMPAGO")),
       CHKAJUSTE(nomeado(new QCheckBox(QStringLiteral("Ajustar Valor"), this), "CHKAJUSTE")),
-      FRAAJUSTE(nomeado(new QGroupBox(QStringLiteral("     VL JUROS       VL MULTA     VlL OUTROS  VL DESCONTO"), this),
-                        "FRAAJUSTE")),
+      FRAAJUSTE(nomeado(new QGroupBox(this), "FRAAJUSTE")),
       TXTvJuros(nomeado(new QLineEdit(this), "TXTvJuros")),
       TXTvMulta(nomeado(new QLineEdit(this), "TXTvMulta")),
       TXTvOutros(nomeado(new QLineEdit(this), "TXTvOutros")),
@@ -386,7 +386,12 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
 
     // 3 Detalhe.
     auto *fd = new QGridLayout(FRADUPLIFAT);
-    fd->addWidget(LBLMDESPESARECEITA, 0, 0, 1, 6);
+    // The heading line is shown split, each caption over its value in the row below.
+    LBLMDESPESARECEITA->hide();
+    for (int c = 0; c < static_cast<int>(legendasTitulo_.size()); ++c) {
+        legendasTitulo_[c] = rotulo(QString(), this);
+        fd->addWidget(legendasTitulo_[c], 0, c);
+    }
     fd->addWidget(LBLDT_DESPREC, 1, 0);
     fd->addWidget(LBLNR_DESPREC, 1, 1);
     fd->addWidget(LBLNR_DUPLFAT, 1, 2);
@@ -423,9 +428,16 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     ft->addWidget(TXTCFMPAGO, 1, 5);
     ft->addWidget(CHKAJUSTE, 2, 0);
     ft->addWidget(FRAAJUSTE, 2, 1, 1, 5);
-    auto *fj = new QHBoxLayout(FRAAJUSTE);
-    for (QLineEdit *e : {TXTvJuros, TXTvMulta, TXTvOutros, TXTvDesc})
-        fj->addWidget(e);
+    // Each adjustment box under its own caption, not under one heading line that
+    // drifts away from the boxes as the frame widens.
+    auto *fj = new QGridLayout(FRAAJUSTE);
+    const std::pair<const char *, QLineEdit *> ajustes[] = {
+        {"VL JUROS", TXTvJuros}, {"VL MULTA", TXTvMulta}, {"VlL OUTROS", TXTvOutros}, {"VL DESCONTO", TXTvDesc}};
+    int colunaAjuste = 0;
+    for (const auto &[legenda, caixa] : ajustes) {
+        fj->addWidget(rotulo(QString::fromUtf8(legenda), this), 0, colunaAjuste);
+        fj->addWidget(caixa, 1, colunaAjuste++);
+    }
     ft->addWidget(rotulo(QStringLiteral("OBSERVAÇÃO .:"), this), 3, 0);
     ft->addWidget(TXTOBSERVACAO, 3, 1, 1, 5);
     auto *bd = new QHBoxLayout;
@@ -475,11 +487,15 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fp->addWidget(rotulo(QStringLiteral("VENCIMENTO"), this), 3, 0);
     fp->addWidget(CMBOPCAO_PESQUISA, 3, 1);
     fp->addWidget(LBLTEMPO, 3, 2, 1, 3);
+    // The captions keep their own width, so each stands beside its list; the lists
+    // and the date boxes share what is left.
     auto *fdt = new QHBoxLayout(FRADATAS);
-    fdt->addWidget(rotulo(QStringLiteral("Filtrar Por Data"), this));
-    fdt->addWidget(CMBFILTRO);
-    fdt->addWidget(rotulo(QStringLiteral("Opcoes de Filtro "), this));
-    fdt->addWidget(CMBDATA);
+    for (const auto &[legenda, lista] : {std::pair{"Filtrar Por Data", CMBFILTRO}, std::pair{"Opcoes de Filtro ", CMBDATA}}) {
+        QLabel *l = rotulo(QString::fromUtf8(legenda), this);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        fdt->addWidget(l);
+        fdt->addWidget(lista);
+    }
     fdt->addWidget(MSKDATA);
     fdt->addWidget(MSKDATAINICIO);
     fdt->addWidget(MSKDATAFIM);
@@ -509,7 +525,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fp->addWidget(CHKPAGO, 9, 4);
     fp->addWidget(rotulo(QStringLiteral("Ordenar Por"), this), 10, 0);
     fp->addWidget(CMBORDENAR, 10, 1);
-    fp->addWidget(rotulo(QStringLiteral("Grid"), this), 10, 2);
+    fp->addWidget(rotulo(QStringLiteral("Grid"), this), 10, 2, Qt::AlignRight); // beside its list
     fp->addWidget(CMBGRID, 10, 3);
     fp->addWidget(BTLIMPA_PESQUISA, 10, 4);
     fp->addWidget(BTPESQUISAR, 11, 0);
@@ -1408,6 +1424,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
                                                    "DATA RECEITA        VALOR ORIGINAL"));
         LBLNR_FATURA = QString::number(cel(C::FATURA).toInt());
     }
+    mostrarCabecalhoTitulo();
     LBLNR_DUPLFAT->setText(cel(C::FATURA));
     LBLNR_DESPREC->setText(cel(C::NR_LANCAMENTO));
     CHKAJUSTE->setChecked(false);
@@ -1431,6 +1448,15 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
     LBLPROCESSO = modo::SELDETALHE.toString();
     if (consistir())
         INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::mostrarCabecalhoTitulo()
+{
+    // The heading's words are set apart by runs of spaces; one caption per value.
+    static const QRegularExpression separacao(QStringLiteral("\\s{2,}"));
+    const QStringList legendas = LBLMDESPESARECEITA->text().trimmed().split(separacao, Qt::SkipEmptyParts);
+    for (int c = 0; c < static_cast<int>(legendasTitulo_.size()); ++c)
+        legendasTitulo_[c]->setText(legendas.value(c));
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::aplicarDataPagamento()

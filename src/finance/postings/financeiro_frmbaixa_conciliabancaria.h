@@ -4,6 +4,8 @@
 #include "finance/postings/abertura_baixa.h"
 #include "core/text/dinheiro.h"
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -243,6 +245,7 @@ private:
     void recarregarTitulosAbertos();
     void MOSTRAR_VALOR();
     void aplicarDataPagamento();
+    void mostrarCabecalhoTitulo();
     void CMBTIPORAZAO_Click();
     void CMBRAZAOSOCIAL_Click();
     void parteEscolhida();
@@ -257,6 +260,7 @@ private:
     void ajustarGridImporta();
 
     QString moedaPadrao_;
+    std::array<QLabel *, 5> legendasTitulo_{}; // the detail's heading, one caption per value column
     texto::Dinheiro valorDoTitulo_; // the clicked title's current value, base of its adjustment
 };
 

@@ -357,7 +357,127 @@ private Q_SLOTS:
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
     }
 
+    // Fine, interest, other values and discount: each box under its own caption.
+    void ajusteComCadaLegendaSobreSuaCaixa()
+    {
+        abrirDetalhe(tela->BTBAIXAR_FATURA, QStringLiteral("000000502"));
+        if (QTest::currentTestFailed())
+            return;
+        tela->CHKAJUSTE->setChecked(true);
+        QCoreApplication::processEvents();
+        QVERIFY(tela->FRAAJUSTE->isVisible());
+        retratar(*tela, QStringLiteral("baixa_ajuste"));
+        const std::pair<const char *, QLineEdit *> caixas[] = {{"VL JUROS", tela->TXTvJuros},
+                                                               {"VL MULTA", tela->TXTvMulta},
+                                                               {"VlL OUTROS", tela->TXTvOutros},
+                                                               {"VL DESCONTO", tela->TXTvDesc}};
+        for (const auto &[texto, caixa] : caixas) {
+            QLabel *l = legenda(tela->FRAAJUSTE, QString::fromUtf8(texto));
+            QVERIFY2(l && l->isVisible(), texto);
+            QCOMPARE(l->geometry().left(), caixa->geometry().left());
+            QVERIFY2(l->geometry().bottom() < caixa->geometry().top(), texto);
+            QVERIFY2(l->width() >= l->sizeHint().width(), texto);
+        }
+    }
+
+    // The title's heading: each caption over its own value, on either side.
+    void cabecalhoDoTituloSobreSeusValores_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QStringList>("legendas"); // issue date, posting, title, original value
+        QTest::addColumn<QStringList>("valores");
+        QTest::newRow("fatura") << false << QStringLiteral("000000502")
+                                << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR RECEITA"),
+                                               QStringLiteral("NR FATURA"), QStringLiteral("VALOR ORIGINAL")}
+                                << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("5000"),
+                                               QStringLiteral("000000502")};
+        QTest::newRow("duplicata") << true << QStringLiteral("000000601")
+                                   << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR DESPESA"),
+                                                  QStringLiteral("NR DUPLICATA"), QStringLiteral("VALOR ORIGINAL")}
+                                   << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("6000"),
+                                                  QStringLiteral("000000601")};
+    }
+
+    void cabecalhoDoTituloSobreSeusValores()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, numero);
+        QFETCH(QStringList, legendas);
+        QFETCH(QStringList, valores);
+        abrirDetalhe(pagar ? tela->BTBAIXAR_DUPLICATA : tela->BTBAIXAR_FATURA, numero);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents();
+        retratar(*tela, QStringLiteral("baixa_detalhe_") + QString::fromLatin1(QTest::currentDataTag()));
+        QLabel *const campos[] = {tela->LBLDT_DESPREC, tela->LBLNR_DESPREC, tela->LBLNR_DUPLFAT, tela->LBLvOrig};
+        for (int i = 0; i < valores.size(); ++i)
+            QCOMPARE(campos[i]->text(), valores.at(i));
+        for (int i = 0; i < legendas.size(); ++i) {
+            QLabel *l = legenda(tela->FRADUPLIFAT, legendas.at(i));
+            QVERIFY2(l && l->isVisible(), qPrintable(legendas.at(i)));
+            // Over its value: the same left edge, just above it, shown whole.
+            QCOMPARE(l->geometry().left(), campos[i]->geometry().left());
+            QVERIFY2(l->geometry().bottom() < campos[i]->geometry().top(), qPrintable(legendas.at(i)));
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(legendas.at(i)));
+        }
+    }
+
+    // The search's captions stand beside their lists, not across the frame from them.
+    void pesquisaComLegendasAoLadoDasListas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("filtro") << QStringLiteral("Filtrar Por Data") << QStringLiteral("CMBFILTRO");
+        QTest::newRow("opcoes") << QStringLiteral("Opcoes de Filtro ") << QStringLiteral("CMBDATA");
+        QTest::newRow("grid") << QStringLiteral("Grid") << QStringLiteral("CMBGRID");
+    }
+
+    void pesquisaComLegendasAoLadoDasListas()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, lista);
+        tela->show();
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        QCOMPARE(tela->TABGERAL->currentIndex(), 6);
+        escolher(tela->CMBDATA, QStringLiteral("PERIODO"));
+        QCoreApplication::processEvents();
+        retratar(*tela, QStringLiteral("baixa_pesquisa"));
+        auto *c = tela->findChild<QComboBox *>(lista);
+        QLabel *l = legenda(tela->FRAPESQUISA, texto);
+        QVERIFY(c && c->isVisible());
+        QVERIFY(l && l->isVisible());
+        const QRect rl(l->mapTo(tela.get(), QPoint(0, 0)), l->size());
+        const QRect rc(c->mapTo(tela.get(), QPoint(0, 0)), c->size());
+        // On the combo's line, its text ending just before the combo.
+        QVERIFY(rl.top() < rc.bottom() && rc.top() < rl.bottom());
+        const int fimTexto = l->alignment() & Qt::AlignRight
+            ? rl.right()
+            : rl.left() + l->contentsMargins().left() + l->fontMetrics().horizontalAdvance(texto);
+        QVERIFY2(fimTexto < rc.left() && rc.left() - fimTexto <= 20,
+                 qPrintable(QStringLiteral("%1 .. %2").arg(fimTexto).arg(rc.left())));
+    }
+
 private:
+    // The settlement of invoices or of bills on the account, its open titles listed and this one
+    // shown in the detail.
+    void abrirDetalhe(QPushButton *processo, const QString &numero)
+    {
+        tela->show();
+        processo->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        tela->BTPESQUISAR->click();
+        QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, numero));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SELDETALHE"));
+        QCOMPARE(tela->TABGERAL->currentIndex(), 3);
+    }
+
     // The bank reconciliation with a statement of this text, chosen in the file
     // dialog and imported.
     void importarExtrato(const QByteArray &conteudo)
