@@ -771,11 +771,13 @@ void PainelDuplicatas::CARREGAR_GRIDDUPLICATA()
     for (const paineis::DuplicataPainel &d : lista.duplicatas)
         linhas.push_back(d.celulas);
     GRIDDADOS->adicionarLinhas(linhas);
-    // The bill number readable whole, whatever the font.
-    {
-        const int largura = GRIDDADOS->columnWidth(C::DUPLICATA);
-        GRIDDADOS->resizeColumnToContents(C::DUPLICATA);
-        GRIDDADOS->setColumnWidth(C::DUPLICATA, std::max(largura, GRIDDADOS->columnWidth(C::DUPLICATA)));
+    // Numbers, dates, the fiscal note with its date and the status read whole, whatever
+    // the font: these columns only widen to what they hold.
+    for (int c : {C::DUPLICATA, C::VENCTO, C::VALOR_MOEDA, C::VALOR, C::NOTA_FISCAL, C::DATA_PGTO, C::VALOR_PGTO,
+                  C::STATUS}) {
+        const int largura = GRIDDADOS->columnWidth(c);
+        GRIDDADOS->resizeColumnToContents(c);
+        GRIDDADOS->setColumnWidth(c, std::max(largura, GRIDDADOS->columnWidth(c)));
     }
     itens = static_cast<int>(linhas.size());
     totalValor = lista.total;

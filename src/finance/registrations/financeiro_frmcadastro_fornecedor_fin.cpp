@@ -688,8 +688,16 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::AJUSTAR_GRIDNOTIFICA()
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::CARREGAR_GRIDNOTIFICA()
 {
     guardar(proc::AJUSTAR_GRIDNOTIFICA, QStringLiteral("AJUSTAR_GRIDNOTIFICA"), [this] { AJUSTAR_GRIDNOTIFICA(); });
-    if (LBLCRS)
-        GRIDNOTIFICA->adicionarLinhas(notificacoesFornecedor(*LBLCRS));
+    if (!LBLCRS)
+        return;
+    GRIDNOTIFICA->adicionarLinhas(notificacoesFornecedor(*LBLCRS));
+    // Who, on which day and at what time: the day and time come after the name, so these
+    // columns widen to what they hold rather than cut them off.
+    for (int c : {2, 4}) {
+        const int largura = GRIDNOTIFICA->columnWidth(c);
+        GRIDNOTIFICA->resizeColumnToContents(c);
+        GRIDNOTIFICA->setColumnWidth(c, std::max(largura, GRIDNOTIFICA->columnWidth(c)));
+    }
 }
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::GRIDDADOS_Click(const partes::ParteEncontrada &parte)

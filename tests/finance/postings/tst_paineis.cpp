@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 
 using namespace arv;
@@ -91,6 +92,13 @@ QStringList coluna(const ui::Grade &g, int c)
     for (int l = 1; l < g.linhas(); ++l)
         r << g.texto(l, c);
     return r;
+}
+
+// Whether a cell's text shows whole in its column (the cell's margins and the grid line).
+bool cabeInteiro(const ui::Grade &g, int linha, int coluna)
+{
+    const int margem = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1) + 1;
+    return g.fontMetrics().horizontalAdvance(g.texto(linha, coluna)) + margem <= g.columnWidth(coluna);
 }
 
 template <typename T> T *ultimaTela()
@@ -469,6 +477,42 @@ private Q_SLOTS:
                                     .arg(p->GRIDDADOS->viewport()->height())
                                     .arg(linha)
                                     .arg(p->height())));
+    }
+
+    // Every bill of the whole list, paid and open: its number, dates, values, fiscal note
+    // with its date and status read whole in their columns.
+    void celulasInteiras_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::newRow("operacao") << true;
+        QTest::newRow("previsao") << false;
+    }
+    void celulasInteiras()
+    {
+        QFETCH(bool, operacao);
+        PainelDuplicatas *p = nullptr;
+        if (operacao)
+            p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
+        else
+            p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        teste::escolher(p->CMBSEL, u"TUDO"_s);
+        teste::escolher(p->CMBDATA, u"PERIODO"_s);
+        p->MSKDATAINICIO->setText(u"01/01/2024"_s);
+        p->MSKDATAFIM->setText(u"31/05/2024"_s);
+        p->BTPESQUISAR->click();
+        QVERIFY(servicos().mensagens.vistas().empty());
+        const ui::Grade &g = *p->GRIDDADOS;
+        QCOMPARE(g.linhasDados(), 6);
+        using C = paineis::ColunaPainel;
+        for (int c : {C::DUPLICATA, C::VENCTO, C::VALOR_MOEDA, C::VALOR, C::NOTA_FISCAL, C::DATA_PGTO, C::VALOR_PGTO,
+                      C::STATUS})
+            for (int l = 1; l <= g.linhasDados(); ++l)
+                QVERIFY2(cabeInteiro(g, l, c), qPrintable(g.texto(0, c) + u": "_s + g.texto(l, c)));
+        // The paid bills' longer status among them.
+        QVERIFY(!coluna(g, C::STATUS).filter(u"DUPLICATA PAGA"_s).isEmpty());
     }
 
     // ---- Control hub ------------------------------------------------------------------------------

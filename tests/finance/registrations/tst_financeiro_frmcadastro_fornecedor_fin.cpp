@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 
 using namespace arv;
@@ -305,6 +306,31 @@ private Q_SLOTS:
                                     .arg(t->GRIDNOTIFICA->viewport()->height())
                                     .arg(linha)
                                     .arg(t->height())));
+    }
+
+    // The history's who-and-when columns show the user's name, the day and the time whole.
+    void historicoMostraQuemEQuando()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES (41, 'MARIA APARECIDA DOS SANTOS', 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) VALUES "
+            "(209, 'FORN 209', 4, 3, 'J', '9', 835, 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, SIT_REG) VALUES (209, 'A', 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR_FIN_NOTIFICADO (CRS, OBS_NOTIFICA, CF_NTF, DT_INI, HR_INI, OBS_LIBERAR, "
+            "CF_DNT, DT_FIN, HR_FIN, SIT_REG) VALUES (209, 'MOTIVO', 41, '2024-05-01', '08:15:00', 'LIBERADO', 41, "
+            "'2024-05-20', '17:45:30', 'F');"));
+        auto t = abrirComFornecedor(kNotificar, 209);
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        t->show();
+        const ui::Grade *g = t->GRIDNOTIFICA;
+        QCOMPARE(g->linhasDados(), 1);
+        QCOMPARE(g->texto(1, 2), QStringLiteral("MARIA APARECIDA DOS SANTOS-01/05/2024-08:15:00"));
+        QCOMPARE(g->texto(1, 4), QStringLiteral("MARIA APARECIDA DOS SANTOS-20/05/2024-17:45:30"));
+        const int margem = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+        for (int c : {2, 4})
+            QVERIFY2(g->fontMetrics().horizontalAdvance(g->texto(1, c)) + margem <= g->columnWidth(c),
+                     qPrintable(g->texto(0, c)));
     }
 
     // Status lights of the supplier panel.

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <memory>
@@ -704,6 +705,22 @@ private Q_SLOTS:
         QVERIFY(!t->FRABAIXASEL->isVisible());
         QCOMPARE(t->LBLDETALHESELBAIXA->text(), QString());
         QVERIFY(servicos().mensagens.textos().isEmpty());
+    }
+
+    // A settlement paid with several cheques: the detail lists every cheque number and
+    // its bank whole, not the first number and the start of the next.
+    void chequesDaBaixaInteiros()
+    {
+        auto t = trimestre();
+        teste::clicarLinha(t->GRIDDADOS, linhaDoValor(t->GRIDDADOS, QStringLiteral("-300,00")));
+        t->BTDETALHAR->click();
+        const ui::Grade *g = t->GRIDBAIXACTA;
+        QCOMPARE(g->linhasDados(), 1);
+        QCOMPARE(g->texto(1, 3), QStringLiteral("000000101, 000000102"));
+        const int margem = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+        for (int c : {3, 4})
+            QVERIFY2(g->fontMetrics().horizontalAdvance(g->texto(1, c)) + margem <= g->columnWidth(c),
+                     qPrintable(g->texto(0, c)));
     }
 
     // The balance box from the first day searched: deposits and withdrawals since,
