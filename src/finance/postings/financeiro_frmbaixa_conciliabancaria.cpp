@@ -111,6 +111,16 @@ constexpr int kNumero = 15;
 constexpr int kEstornar = 9;
 constexpr int kCarregarPdcia = 44;
 
+// The title detail's heading line of a side, its captions set apart by runs of spaces.
+QString cabecalhoDoTitulo(Lado lado)
+{
+    return lado == Lado::Pagar
+        ? QStringLiteral("              EMISSÃO     NR DESPESA          NR DUPLICATA         "
+                         "DATA DESPESA         VALOR ORIGINAL")
+        : QStringLiteral("              EMISSÃO      NR RECEITA          NR FATURA            "
+                         "DATA RECEITA        VALOR ORIGINAL");
+}
+
 QLabel *rotulo(const QString &t, QWidget *pai)
 {
     return new QLabel(t, pai);
@@ -1416,12 +1426,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
     using C = ui::ColunaParcela;
     const auto cel = [this, linha](int c) { return GRIDDADOS->texto(linha, c); };
     if (LBLTIPO == u"DEBITO") {
-        LBLMDESPESARECEITA->setText(QStringLiteral("              EMISSÃO     NR DESPESA          NR DUPLICATA         "
-                                                   "DATA DESPESA         VALOR ORIGINAL"));
+        LBLMDESPESARECEITA->setText(cabecalhoDoTitulo(Lado::Pagar));
         LBLNR_DUPLICATA = QString::number(cel(C::FATURA).toInt());
     } else if (LBLTIPO == u"CREDITO") {
-        LBLMDESPESARECEITA->setText(QStringLiteral("              EMISSÃO      NR RECEITA          NR FATURA            "
-                                                   "DATA RECEITA        VALOR ORIGINAL"));
+        LBLMDESPESARECEITA->setText(cabecalhoDoTitulo(Lado::Receber));
         LBLNR_FATURA = QString::number(cel(C::FATURA).toInt());
     }
     mostrarCabecalhoTitulo();
@@ -1623,6 +1631,10 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_DADOS()
     }
     if (!t)
         return;
+    // The same values as a clicked row of the list, so the same captions over them,
+    // of the side looked up rather than of an earlier click.
+    LBLMDESPESARECEITA->setText(cabecalhoDoTitulo(t->lado));
+    mostrarCabecalhoTitulo();
     LBLNR_OPCX = t->NR_OPCX ? QString::number(*t->NR_OPCX) : QString();
     LBLnBAIXA = t->nBAIXA ? QString::number(*t->nBAIXA) : QString();
     CMBTIPO_OPCX->clear();

@@ -423,6 +423,59 @@ private Q_SLOTS:
         }
     }
 
+    // A settled title looked up by its number for its reversal: the heading captions
+    // of its own side over its values, as over a row clicked in the list.
+    void consultaPeloNumeroComCabecalho_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QStringList>("legendas"); // issue date, posting, title, original value
+        QTest::addColumn<QStringList>("valores");
+        QTest::newRow("duplicata") << true << QStringLiteral("ESTORNAR BAIXA DA DUPLICATA")
+                                   << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR DESPESA"),
+                                                  QStringLiteral("NR DUPLICATA"), QStringLiteral("VALOR ORIGINAL")}
+                                   << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("6000"),
+                                                  QStringLiteral("601")};
+        QTest::newRow("fatura") << false << QStringLiteral("ESTORNAR BAIXA DA FATURA")
+                                << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR RECEITA"),
+                                               QStringLiteral("NR FATURA"), QStringLiteral("VALOR ORIGINAL")}
+                                << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("5000"),
+                                               QStringLiteral("501")};
+    }
+
+    void consultaPeloNumeroComCabecalho()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, passo);
+        QFETCH(QStringList, legendas);
+        QFETCH(QStringList, valores);
+        const Lado lado = pagar ? Lado::Pagar : Lado::Receber;
+        const qint32 nr = valores.at(2).toInt();
+        QVERIFY(arv::lancamentos::baixa::marcarTitulo(
+                    marcacao(lado, nr, 90, pagar ? "150,00" : "100,00", QDate(2024, 1, 20)), sessao())
+                    .ok);
+        QVERIFY(arv::lancamentos::baixa::concluirBaixa(conclusao(lado, 90, {nr}), sessao()).gravada);
+
+        tela->show();
+        tela->MNU_ESTORNAR_Click();
+        escolher(tela->CMBSEL, passo);
+        tela->TXTNUMERO->setText(valores.at(2));
+        tela->TXTNUMERO_Enter();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(tela->TABGERAL->currentIndex(), 3);
+        QCoreApplication::processEvents();
+        retratar(*tela, QStringLiteral("baixa_consulta_") + QString::fromLatin1(QTest::currentDataTag()));
+        QLabel *const campos[] = {tela->LBLDT_DESPREC, tela->LBLNR_DESPREC, tela->LBLNR_DUPLFAT, tela->LBLvOrig};
+        for (int i = 0; i < valores.size(); ++i)
+            QCOMPARE(campos[i]->text(), valores.at(i));
+        for (int i = 0; i < legendas.size(); ++i) {
+            QLabel *l = legenda(tela->FRADUPLIFAT, legendas.at(i));
+            QVERIFY2(l && l->isVisible(), qPrintable(legendas.at(i)));
+            QCOMPARE(l->geometry().left(), campos[i]->geometry().left());
+            QVERIFY2(l->geometry().bottom() < campos[i]->geometry().top(), qPrintable(legendas.at(i)));
+        }
+    }
+
     // The search's captions stand beside their lists, not across the frame from them.
     void pesquisaComLegendasAoLadoDasListas_data()
     {
