@@ -3,7 +3,12 @@
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
   (731, 'DUPLICATA EM ABERTO COM AJUSTE', 'E'),
   (735, 'DUPLICATA LIBERADA PARA PAGAMENTO', 'E'),
-  (933, 'FATURA AJUSTADA', 'E');
+  (933, 'DUPLICATA BAIXADA', 'E');
+
+-- 933 is what the settlement screen writes on every bill it settles; it was first
+-- seeded with the adjustment's wording, which every settled bill then showed.
+-- Only that earlier text of ours is replaced, never one an installation keeps.
+UPDATE ztr_status SET STATUS = 'DUPLICATA BAIXADA' WHERE SPS = 933 AND STATUS = 'FATURA AJUSTADA';
 
 INSERT INTO fin_ajuste_idtipo (IDtAJUSTE, TIPO_AJUSTE, SIT_REG) VALUES
   (1, 'DESCONTO', 'E'),

@@ -431,16 +431,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("passo");
         QTest::addColumn<QStringList>("legendas"); // issue date, posting, title, original value
         QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QString>("status");
         QTest::newRow("duplicata") << true << QStringLiteral("ESTORNAR BAIXA DA DUPLICATA")
                                    << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR DESPESA"),
                                                   QStringLiteral("NR DUPLICATA"), QStringLiteral("VALOR ORIGINAL")}
                                    << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("6000"),
-                                                  QStringLiteral("601")};
+                                                  QStringLiteral("601")}
+                                   << QStringLiteral("DUPLICATA BAIXADA");
         QTest::newRow("fatura") << false << QStringLiteral("ESTORNAR BAIXA DA FATURA")
                                 << QStringList{QStringLiteral("EMISSÃO"), QStringLiteral("NR RECEITA"),
                                                QStringLiteral("NR FATURA"), QStringLiteral("VALOR ORIGINAL")}
                                 << QStringList{QStringLiteral("05/01/2024"), QStringLiteral("5000"),
-                                               QStringLiteral("501")};
+                                               QStringLiteral("501")}
+                                << QStringLiteral("FATURA RECEBIDA NO VENCIMENTO");
     }
 
     void consultaPeloNumeroComCabecalho()
@@ -449,6 +452,7 @@ private Q_SLOTS:
         QFETCH(QString, passo);
         QFETCH(QStringList, legendas);
         QFETCH(QStringList, valores);
+        QFETCH(QString, status);
         const Lado lado = pagar ? Lado::Pagar : Lado::Receber;
         const qint32 nr = valores.at(2).toInt();
         QVERIFY(arv::lancamentos::baixa::marcarTitulo(
@@ -468,6 +472,8 @@ private Q_SLOTS:
         QLabel *const campos[] = {tela->LBLDT_DESPREC, tela->LBLNR_DESPREC, tela->LBLNR_DUPLFAT, tela->LBLvOrig};
         for (int i = 0; i < valores.size(); ++i)
             QCOMPARE(campos[i]->text(), valores.at(i));
+        QCOMPARE(tela->LBLSTATUS->text(), status);
+        QCOMPARE(tela->LBLSTATUS->text(), status);
         for (int i = 0; i < legendas.size(); ++i) {
             QLabel *l = legenda(tela->FRADUPLIFAT, legendas.at(i));
             QVERIFY2(l && l->isVisible(), qPrintable(legendas.at(i)));
