@@ -33,6 +33,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -130,6 +132,20 @@ template <typename T> T *so(bool tem, T *w)
 QLabel *rotulo(const char *texto, const char *nome, QWidget *pai)
 {
     return nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
+}
+
+// Room for the longest number the panels' boxes take (eleven digits, or a value of tens of
+// millions with its points and comma), inside the frame the style draws round a box.
+int larguraDeNumero(const QLineEdit &caixa)
+{
+    const QFontMetrics fm = caixa.fontMetrics();
+    const QMargins m = caixa.textMargins();
+    // The line edit keeps a small margin on each side of its text, and the cursor needs its pixel.
+    const int texto = fm.horizontalAdvance(QString(13, u'0')) + m.left() + m.right() + 2 * 2 + 1;
+    QStyleOptionFrame opcao;
+    opcao.initFrom(&caixa);
+    opcao.lineWidth = caixa.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, &caixa);
+    return caixa.style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(texto, fm.height()), &caixa).width();
 }
 
 // A message of the panels: its title, its icon, OK.
@@ -294,10 +310,13 @@ void PainelDuplicatas::montar()
         lado->addWidget(rel);
     } else {
         auto *ordenar = nomeado(new QGroupBox(QStringLiteral("ORDENAR POR"), this), "FRAORDERNAR");
-        auto *g = new QHBoxLayout(ordenar);
-        g->addWidget(CMBORDENAR, 1);
-        g->addWidget(LBLMITG);
-        g->addWidget(LBLITG);
+        // The count of the bills found shows under the order once there is one, so that it
+        // widens nothing when it comes.
+        auto *g = new QGridLayout(ordenar);
+        g->addWidget(CMBORDENAR, 0, 0, 1, 3);
+        g->addWidget(LBLMITG, 1, 0);
+        g->addWidget(LBLITG, 1, 1);
+        g->setColumnStretch(2, 1);
         auto *doc = nomeado(new QGroupBox(QStringLiteral("DOCUMENTO FISCAL"), this), "FRADOCUMENTOFISCAL");
         (new QHBoxLayout(doc))->addWidget(TXTDOCFISCAL);
         auto *dup = new QGridLayout(FRADUPLICATA);
@@ -335,11 +354,15 @@ void PainelDuplicatas::montar()
     pesquisa->setColumnStretch(0, 1);
     // The filters take what they need; the bills found take the rest.
     FRAPESQUISA->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    for (QWidget *w : std::initializer_list<QWidget *>{TXTDUPLICATA, TXTVALORDUPLICATA, TXTOCF, TXTNRCHEQUE, TXTDOCFISCAL})
-        if (w)
-            w->setMinimumWidth(130);
+    for (QLineEdit *t : {TXTDUPLICATA, TXTVALORDUPLICATA, TXTOCF, TXTNRCHEQUE, TXTDOCFISCAL})
+        if (t)
+            t->setMinimumWidth(larguraDeNumero(*t));
     for (QComboBox *c : {CMBFILTRO, CMBDATA, CMBORDENAR})
         c->setMinimumContentsLength(13);
+    // Beside the dates and the order the name list must stay narrower than elsewhere, or the
+    // panel outgrows a 1024-pixel screen; its open list still widens to the longest name, and
+    // a name once chosen is shown whole in its place.
+    PAINEL->CMBRAZAOSOCIAL->setMinimumContentsLength(28);
 
     // The result beneath the search, with the panel's summary.
     auto *resultado = new QVBoxLayout(FRARESULTADO);

@@ -18,12 +18,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 
 using namespace arv;
@@ -50,6 +52,7 @@ const QDate kHoje(2024, 3, 15);
 //   7100 (supplier 201), two purchases and two fiscal links: 7101 due today open 50,00.
 //   7200 deleted posting: 7201 due today 77,00.
 //   7300 (client 100): 7301 due today paid 10,00.
+// Supplier 203 and client 101, of long names, have no bills.
 void carregarDuplicatas()
 {
     teste::BancoTeste::atual().limpar(u"arventis"_s,
@@ -58,8 +61,11 @@ void carregarDuplicatas()
                                        u"fiscal_contabil_arqlcdf"_s, u"SIS_RS_FORNECEDOR"_s, u"SIS_RS_CLIENTE"_s});
     sql(u"INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
         "(200, 'FORNECEDOR D''OESTE', 4, 1, 'E'), (201, 'ALFA SUPRIMENTOS', 4, 1, 'E'),"
-        "(202, 'FORNECEDOR APAGADO', 4, 1, 'X');"
-        "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (100, 'CLIENTE TESTE', 1, 1, 'E');"
+        "(202, 'FORNECEDOR APAGADO', 4, 1, 'X'),"
+        "(203, 'COMERCIO E DISTRIBUICAO DE PECAS E ACESSORIOS AUTOMOTIVOS DO VALE DO PARAIBA LTDA', 4, 1, 'E');"
+        "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
+        "(100, 'CLIENTE TESTE', 1, 1, 'E'),"
+        "(101, 'INDUSTRIA E COMERCIO DE EMBALAGENS PLASTICAS E PAPELAO ONDULADO SAO JOSE LTDA', 1, 1, 'E');"
         "INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, cRS, CE, DOCUMENTO, vDESPESA, SPS, SIT_REG) VALUES "
         "(7000, 4, 200, 1, 'NF 70', 750.00, 730, 'E'), (7100, 4, 201, 1, 'NF 71', 50.00, 730, 'E'),"
         "(7200, 4, 200, 1, 'NF 72', 77.00, 730, 'X'), (7300, 1, 100, 1, 'NF 73', 10.00, 944, 'E');"
@@ -99,6 +105,55 @@ bool cabeInteiro(const ui::Grade &g, int linha, int coluna)
 {
     const int margem = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1) + 1;
     return g.fontMetrics().horizontalAdvance(g.texto(linha, coluna)) + margem <= g.columnWidth(coluna);
+}
+
+// Pending layouts settle, as they do before the screen is painted.
+void assentar()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// Whether a label's text shows whole in the room its layout gave it.
+bool textoInteiro(const QLabel *l)
+{
+    const QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int quebra = l->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect preciso =
+        l->fontMetrics().boundingRect(QRect(0, 0, area.width(), 10000), int(l->alignment()) | quebra, l->text());
+    return preciso.width() <= area.width() && preciso.height() <= area.height();
+}
+
+// Whether a text typed into a box shows whole in it: the box less its frame, its text
+// margins and the two pixels the line edit keeps on each side, with room for the cursor.
+bool cabeNaCaixa(const QLineEdit *caixa, const QString &texto)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(caixa);
+    opcao.rect = caixa->contentsRect();
+    opcao.lineWidth = caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, caixa) : 0;
+    const QRect area =
+        caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, caixa).marginsRemoved(caixa->textMargins());
+    return caixa->fontMetrics().horizontalAdvance(texto) + 2 * 2 < area.width();
+}
+
+// Whether a caption stands on its box's line, to its left.
+bool ladoALado(const QWidget *legenda, const QWidget *caixa)
+{
+    const QWidget *tela = legenda->window();
+    const QRect l(legenda->mapTo(tela, QPoint(0, 0)), legenda->size());
+    const QRect c(caixa->mapTo(tela, QPoint(0, 0)), caixa->size());
+    return l.right() < c.left() && l.center().y() >= c.top() && l.center().y() <= c.bottom();
+}
+
+// With ARV_TELAS set, a picture of the screen as it stands.
+void retratar(QWidget &w, const QString &nome)
+{
+    const QByteArray pasta = qgetenv("ARV_TELAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(pasta));
+    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + u".png"_s);
 }
 
 template <typename T> T *ultimaTela()
@@ -513,6 +568,116 @@ private Q_SLOTS:
                 QVERIFY2(cabeInteiro(g, l, c), qPrintable(g.texto(0, c) + u": "_s + g.texto(l, c)));
         // The paid bills' longer status among them.
         QVERIFY(!coluna(g, C::STATUS).filter(u"DUPLICATA PAGA"_s).isEmpty());
+    }
+
+    // On a 1024-pixel office screen the whole panel stays in view, "Cancelar" and "Sair" with
+    // it: whatever due window is chosen, with the dates typed, after a search and with a party
+    // chosen, the window keeps within the screen, the list still shows five rows, and every
+    // caption shows whole beside its box.
+    void cabeNaTela_data()
+    {
+        QTest::addColumn<bool>("operacao");
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("tipoData");
+        for (bool operacao : {true, false}) {
+            const QString painel = operacao ? u"operacao"_s : u"previsao"_s;
+            for (const QString &janela : {u"VENCENDO"_s, u"VENCENDO + VENCIDAS"_s, u"VENCENDO + A VENCER"_s,
+                                          u"A VENCER"_s, u"VENCIDAS"_s})
+                QTest::addRow("%s %s", qPrintable(painel), qPrintable(janela)) << operacao << janela << QString();
+            QTest::addRow("%s VENCENDO, PERIODO", qPrintable(painel)) << operacao << u"VENCENDO"_s << u"PERIODO"_s;
+            for (const QString &tipo : {u"DIA/MES/ANO"_s, u"MES/ANO"_s, u"PERIODO"_s})
+                QTest::addRow("%s TUDO, %s", qPrintable(painel), qPrintable(tipo)) << operacao << u"TUDO"_s << tipo;
+        }
+    }
+    void cabeNaTela()
+    {
+        QFETCH(bool, operacao);
+        QFETCH(QString, janela);
+        QFETCH(QString, tipoData);
+        constexpr int kLargura = 1010; // a 1024-pixel screen less the window's frame
+        PainelDuplicatas *p = nullptr;
+        if (operacao)
+            p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
+        else
+            p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        const QString nome = QString(QString::fromLatin1(QTest::currentDataTag()))
+                                 .replace(u'/', u'-')
+                                 .replace(u' ', u'_')
+                                 .remove(u',');
+        auto conferir = [&](const QString &etapa) {
+            assentar();
+            retratar(*p, nome + u'_' + etapa);
+            QVERIFY2(p->width() <= kLargura, qPrintable(u"%1: %2 px wide"_s.arg(etapa).arg(p->width())));
+            const QList<QPair<QWidget *, QWidget *>> pares = {
+                {p->PAINEL->LBLMTIPORAZAO, p->PAINEL->CMBTIPORAZAO},
+                {p->PAINEL->LBLMRAZAOSOCIAL, p->PAINEL->CMBRAZAOSOCIAL},
+                {p->LBLMFILTRAR, p->CMBFILTRO},
+                {p->LBLMSEL, p->CMBDATA},
+                {p->LBLMDATA, p->MSKDATA},
+                {p->LBLINICIO, p->MSKDATAINICIO},
+                {p->LBLFIM, p->MSKDATAFIM}};
+            for (const auto &[legenda, caixa] : pares)
+                if (legenda->isVisible())
+                    QVERIFY2(ladoALado(legenda, caixa), qPrintable(etapa + u": "_s + legenda->objectName()));
+            for (QLabel *l : p->findChildren<QLabel *>())
+                if (l->isVisible() && !l->text().isEmpty())
+                    QVERIFY2(textoInteiro(l), qPrintable(etapa + u": "_s + l->text()));
+            // The number boxes have room for every digit they take.
+            for (QLineEdit *t : {p->TXTDOCFISCAL, p->TXTDUPLICATA, p->TXTOCF, p->TXTNRCHEQUE})
+                if (t && t->isVisible())
+                    QVERIFY2(cabeNaCaixa(t, QString(t->maxLength(), u'0')),
+                             qPrintable(etapa + u": "_s + t->objectName()));
+            if (p->TXTVALORDUPLICATA && p->TXTVALORDUPLICATA->isVisible())
+                QVERIFY2(cabeNaCaixa(p->TXTVALORDUPLICATA, u"99.999.999,99"_s), qPrintable(etapa));
+        };
+
+        teste::escolher(p->CMBSEL, janela);
+        conferir(u"janela"_s);
+        if (QTest::currentTestFailed())
+            return;
+        if (!tipoData.isEmpty()) {
+            teste::escolher(p->CMBDATA, tipoData);
+            if (tipoData == u"PERIODO") {
+                p->MSKDATAINICIO->setText(u"01/01/2024"_s);
+                p->MSKDATAFIM->setText(u"31/05/2024"_s);
+            } else {
+                p->MSKDATA->setText(tipoData == u"MES/ANO" ? u"03/2024"_s : u"15/03/2024"_s);
+            }
+            conferir(u"datas"_s);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        p->BTPESQUISAR->click();
+        QVERIFY(servicos().mensagens.vistas().empty());
+        QVERIFY(p->GRIDDADOS->isVisible());
+        conferir(u"pesquisa"_s);
+        if (QTest::currentTestFailed())
+            return;
+        const int linha = p->GRIDDADOS->rowHeight(0);
+        QVERIFY(linha > 0);
+        QVERIFY2(p->GRIDDADOS->viewport()->height() >= 5 * linha,
+                 qPrintable(u"%1 px for rows of %2 px"_s.arg(p->GRIDDADOS->viewport()->height()).arg(linha)));
+
+        // A party of a long name chosen stands whole in place of the lists.
+        teste::escolher(p->PAINEL->CMBRAZAOSOCIAL,
+                        operacao ? u"INDUSTRIA E COMERCIO DE EMBALAGENS PLASTICAS E PAPELAO ONDULADO SAO JOSE LTDA"_s
+                                 : u"COMERCIO E DISTRIBUICAO DE PECAS E ACESSORIOS AUTOMOTIVOS "
+                                   "DO VALE DO PARAIBA LTDA"_s);
+        QVERIFY(p->PAINEL->FRAMOSTRARRS->isVisible());
+        p->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não Ocorreu Seleção de registros !"_s);
+        conferir(u"parte"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(p->GRIDDADOS->viewport()->height() >= 5 * linha,
+                 qPrintable(u"%1 px for rows of %2 px"_s.arg(p->GRIDDADOS->viewport()->height()).arg(linha)));
+        for (QPushButton *b : {p->BTCANCELAR, p->BTSAIR}) {
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+            QVERIFY2(p->rect().contains(QRect(b->mapTo(p, QPoint(0, 0)), b->size())), qPrintable(b->objectName()));
+        }
     }
 
     // ---- Control hub ------------------------------------------------------------------------------
