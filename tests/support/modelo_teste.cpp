@@ -153,53 +153,71 @@ QHash<QString, Banco> catalogoDosModelos(db::Conexao &c, const QStringList &mode
                               "DEFINICAO CHAR(32) NOT NULL, AUTO_INCREMENTO VARCHAR(20), SOMA VARCHAR(20), "
                               "PRIMARY KEY (BANCO, TABELA)) ENGINE=InnoDB"));
     const QString em = QStringLiteral(" IN (") + marcadores(modelos.size()) + u')';
-    QHash<QString, Banco> r;
-    const db::Resultado guardado = c.consultar(
-        QStringLiteral("SELECT BANCO, VERSAO, TABELA, TIPO, DEFINICAO, AUTO_INCREMENTO, SOMA FROM arvt_catalogo.MODELO "
-                       "WHERE BANCO")
-            + em,
-        parametros(modelos));
-    QSet<QString> velhos;
-    for (int i = 0; i < guardado.linhas(); ++i) {
-        const db::Linha &l = guardado[i];
-        if (l.texto(u"VERSAO") != versao.value(l.texto(u"BANCO")))
-            velhos.insert(l.texto(u"BANCO"));
-        r[l.texto(u"BANCO")].insert(l.texto(u"TABELA"),
-                                    {l.texto(u"TIPO"), l.texto(u"DEFINICAO"), l.texto(u"AUTO_INCREMENTO"), l.texto(u"SOMA")});
-    }
+    // One statement, so one snapshot: a template's rows are written in one
+    // transaction, so they are read all or not at all.
     QStringList faltam;
-    for (const QString &m : modelos)
-        if (!r.contains(m) || velhos.contains(m))
-            faltam << m;
+    auto lerGuardado = [&] {
+        QHash<QString, Banco> r;
+        const db::Resultado guardado = c.consultar(
+            QStringLiteral("SELECT BANCO, VERSAO, TABELA, TIPO, DEFINICAO, AUTO_INCREMENTO, SOMA FROM arvt_catalogo.MODELO "
+                           "WHERE BANCO")
+                + em,
+            parametros(modelos));
+        QSet<QString> velhos;
+        for (int i = 0; i < guardado.linhas(); ++i) {
+            const db::Linha &l = guardado[i];
+            if (l.texto(u"VERSAO") != versao.value(l.texto(u"BANCO")))
+                velhos.insert(l.texto(u"BANCO"));
+            r[l.texto(u"BANCO")].insert(l.texto(u"TABELA"), {l.texto(u"TIPO"), l.texto(u"DEFINICAO"),
+                                                             l.texto(u"AUTO_INCREMENTO"), l.texto(u"SOMA")});
+        }
+        faltam.clear();
+        for (const QString &m : modelos)
+            if (!r.contains(m) || velhos.contains(m))
+                faltam << m;
+        return r;
+    };
+    QHash<QString, Banco> r = lerGuardado();
     if (faltam.isEmpty())
         return r;
 
+    // Another executable may have written them while this one waited: read again
+    // under the lock, and write only what is still missing.
     c.valor(QStringLiteral("SELECT GET_LOCK('arvt_catalogo', 300)"));
-    const QHash<QString, Banco> lidos = lerCatalogo(c, faltam);
-    for (const QString &m : faltam) {
-        r[m] = lidos.value(m);
-        c.executar(QStringLiteral("DELETE FROM arvt_catalogo.MODELO WHERE BANCO = ?"), {m});
-        const Banco &b = r[m];
-        db::Parametros p;
-        QStringList linhas;
-        auto gravar = [&] {
-            if (linhas.isEmpty())
-                return;
-            c.executar(QStringLiteral("INSERT INTO arvt_catalogo.MODELO (BANCO, VERSAO, TABELA, TIPO, DEFINICAO, "
-                                      "AUTO_INCREMENTO, SOMA) VALUES ")
-                           + linhas.join(QStringLiteral(", ")),
-                       p);
-            linhas.clear();
-            p.clear();
-        };
-        for (auto t = b.cbegin(); t != b.cend(); ++t) {
-            linhas << QStringLiteral("(?, ?, ?, ?, ?, ?, ?)");
-            p.insert(p.end(), {db::Valor(m), db::Valor(versao.value(m)), db::Valor(t.key()), db::Valor(t->tipo),
-                               db::Valor(t->definicao), db::textoOuNulo(t->autoIncremento), db::textoOuNulo(t->soma)});
-            if (linhas.size() == 200)
-                gravar();
+    try {
+        r = lerGuardado();
+        const QHash<QString, Banco> lidos = faltam.isEmpty() ? QHash<QString, Banco>() : lerCatalogo(c, faltam);
+        for (const QString &m : std::as_const(faltam)) {
+            r[m] = lidos.value(m);
+            db::Transacao t(c);
+            c.executar(QStringLiteral("DELETE FROM arvt_catalogo.MODELO WHERE BANCO = ?"), {m});
+            const Banco &b = r[m];
+            db::Parametros p;
+            QStringList linhas;
+            auto gravar = [&] {
+                if (linhas.isEmpty())
+                    return;
+                c.executar(QStringLiteral("INSERT INTO arvt_catalogo.MODELO (BANCO, VERSAO, TABELA, TIPO, DEFINICAO, "
+                                          "AUTO_INCREMENTO, SOMA) VALUES ")
+                               + linhas.join(QStringLiteral(", ")),
+                           p);
+                linhas.clear();
+                p.clear();
+            };
+            for (auto it = b.cbegin(); it != b.cend(); ++it) {
+                linhas << QStringLiteral("(?, ?, ?, ?, ?, ?, ?)");
+                p.insert(p.end(), {db::Valor(m), db::Valor(versao.value(m)), db::Valor(it.key()), db::Valor(it->tipo),
+                                   db::Valor(it->definicao), db::textoOuNulo(it->autoIncremento),
+                                   db::textoOuNulo(it->soma)});
+                if (linhas.size() == 200)
+                    gravar();
+            }
+            gravar();
+            t.confirmar();
         }
-        gravar();
+    } catch (...) {
+        c.valor(QStringLiteral("SELECT RELEASE_LOCK('arvt_catalogo')"));
+        throw;
     }
     c.valor(QStringLiteral("SELECT RELEASE_LOCK('arvt_catalogo')"));
     return r;
@@ -335,6 +353,20 @@ Sincronia sincronizarConjunto(const QString &prefixo)
         b.executar(QStringLiteral("SET SESSION foreign_key_checks = 1"));
     }
     return s;
+}
+
+QHash<QString, int> tabelasDoCatalogo()
+{
+    carga::Carga servidor(servidorTeste());
+    QStringList modelos;
+    for (const QString &chave : chavesTeste())
+        modelos << carga::nomeBancoPadrao(chave, prefixoModelo());
+    db::Conexao c = servidor.conectar(QString());
+    const QHash<QString, Banco> catalogo = catalogoDosModelos(c, modelos);
+    QHash<QString, int> r;
+    for (auto b = catalogo.cbegin(); b != catalogo.cend(); ++b)
+        r.insert(b.key(), static_cast<int>(b->size()));
+    return r;
 }
 
 } // namespace arv::teste

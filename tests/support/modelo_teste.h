@@ -2,6 +2,7 @@
 
 #include "core/db/configuracao_ini.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -34,5 +35,10 @@ struct Sincronia {
 // catalogue reads and one checksum pass whatever the size of the schema, plus
 // the tables the previous user of the set changed.
 Sincronia sincronizarConjunto(const QString &prefixo);
+
+// The number of tables the templates' catalogue lists for each template, read as
+// a test executable reads it before bringing its set back (written again first
+// where a template changed).
+QHash<QString, int> tabelasDoCatalogo();
 
 } // namespace arv::teste

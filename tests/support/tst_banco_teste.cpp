@@ -7,6 +7,12 @@
 #include "modelo_teste.h"
 #include "tools/carga_banco.h"
 
+#include <QMutex>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace arv;
 using namespace Qt::StringLiterals;
 
@@ -42,6 +48,62 @@ class tst_BancoTeste : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Executables starting together after a template changed: one writes the
+    // catalogue again while others read it; a reader never takes half of it
+    // (it used to, and then left the other tables out of its set).
+    void catalogoLidoEnquantoEscrito()
+    {
+        db::Conexao admin = teste::BancoTeste::atual().admin();
+        QHash<QString, int> esperado;
+        for (const QString &chave : teste::chavesTeste()) {
+            const QString modelo = carga::nomeBancoPadrao(chave, teste::prefixoModelo());
+            esperado.insert(modelo, admin.valor(u"SELECT COUNT(*) FROM information_schema.TABLES "
+                                                u"WHERE TABLE_SCHEMA = ?"_s,
+                                                {modelo})
+                                        ->toInt());
+        }
+        QCOMPARE(teste::tabelasDoCatalogo(), esperado);
+
+        std::atomic<bool> fim{false};
+        QMutex guarda;
+        QStringList erros;
+        auto anotar = [&](const QString &e) {
+            const QMutexLocker l(&guarda);
+            erros << e;
+        };
+        std::vector<std::thread> leitores;
+        for (int i = 0; i < 8; ++i)
+            leitores.emplace_back([&] {
+                try {
+                    while (!fim) {
+                        const QHash<QString, int> lido = teste::tabelasDoCatalogo();
+                        if (lido != esperado)
+                            for (auto m = esperado.cbegin(); m != esperado.cend(); ++m)
+                                if (lido.value(m.key()) != m.value())
+                                    anotar(u"%1: %2 of %3 tables"_s.arg(m.key()).arg(lido.value(m.key())).arg(m.value()));
+                    }
+                } catch (const std::exception &e) {
+                    anotar(QString::fromUtf8(e.what()));
+                }
+            });
+        try {
+            for (int volta = 0; volta < 30; ++volta) {
+                // As after a change of db/: every template's record is out of date.
+                admin.executar(u"UPDATE arvt_catalogo.MODELO SET VERSAO = 'anterior'"_s);
+                QCOMPARE(teste::tabelasDoCatalogo(), esperado);
+            }
+        } catch (...) {
+            fim = true;
+            for (auto &t : leitores)
+                t.join();
+            throw;
+        }
+        fim = true;
+        for (auto &t : leitores)
+            t.join();
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.mid(0, 5).join(u'\n')));
+    }
+
     void conjuntoVoltaAoModelo()
     {
         auto &b = teste::BancoTeste::atual();
