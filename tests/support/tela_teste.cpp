@@ -4,7 +4,11 @@
 #include "core/ui/grade.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
 #include <QTest>
+#include <QWidget>
 
 namespace arv::teste {
 
@@ -27,6 +31,18 @@ void clicarLinha(ui::Grade *grade, int linha)
     QVERIFY2(r.isValid() && grade->viewport()->rect().contains(r.center()),
              qPrintable(QStringLiteral("row %1 of the grid is not on the screen").arg(linha)));
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+void retratar(QWidget &w, const QString &nome)
+{
+    const QByteArray pasta = qgetenv("ARV_TELAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(pasta));
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 QString valor(const QString &sql, const db::Parametros &parametros)

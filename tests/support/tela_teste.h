@@ -5,6 +5,7 @@
 #include <QString>
 
 class QComboBox;
+class QWidget;
 
 namespace arv::ui {
 class Grade;
@@ -23,6 +24,11 @@ void escolher(QComboBox *combo, const QString &texto);
 // captions), scrolling it into view first. Fails the running test when the row
 // cannot be clicked.
 void clicarLinha(ui::Grade *grade, int linha);
+
+// With ARV_TELAS naming a folder, saves a picture of the widget there as
+// <nome>.png, once pending layouts have settled: a look at a screen as its user
+// sees it. Does nothing otherwise.
+void retratar(QWidget &w, const QString &nome);
 
 // The first column of the first row a statement reads on a connection of the
 // installation's settings ("ARVENTIS" unless named); "NULL" when it reads no

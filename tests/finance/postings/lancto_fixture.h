@@ -13,6 +13,7 @@
 #include "parties/pesquisa_partes.h"
 
 #include "../../support/teste_main.h"
+#include "../../support/tela_teste.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -29,6 +30,7 @@ namespace lancto_teste {
 
 using namespace arv;
 using namespace arv::lancamentos;
+using arv::teste::retratar;
 using Tela = FINANCEIRO_FRMARQUIVO_LANCTO_OPFI;
 
 inline void executar(const QString &sql)
@@ -168,18 +170,6 @@ inline bool textoInteiro(const QLabel *l)
     const QRect preciso =
         l->fontMetrics().boundingRect(QRect(0, 0, area.width(), 10000), int(l->alignment()) | quebra, l->text());
     return preciso.width() <= area.width() && preciso.height() <= area.height();
-}
-
-// Saves an image of the screen when ARV_TELAS names a folder (a look at the layout).
-inline void retratar(QWidget &w, const QString &nome)
-{
-    const QByteArray pasta = qgetenv("ARV_TELAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(pasta));
-    QCoreApplication::processEvents();
-    assentar(); // pending layouts settle before the picture
-    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 inline QStringList abasVisiveis(const Tela &t)

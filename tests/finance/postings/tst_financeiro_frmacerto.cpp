@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using arv::teste::retratar;
+
 using namespace arv;
 using namespace arv::teste::acerto;
 using arv::lancamentos::FINANCEIRO_FRMACERTO;
@@ -54,17 +56,6 @@ QStringList mensagens()
 bool visivel(QWidget *w)
 {
     return w->isVisibleTo(w->window());
-}
-
-// With ARV_TELAS set, a picture of the screen as it stands.
-void retratar(QWidget &w, const QString &nome)
-{
-    const QByteArray pasta = qgetenv("ARV_TELAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(pasta));
-    QCoreApplication::processEvents();
-    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 // Pixels between a caption's column and the start of its value's text, on the window;

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+using arv::teste::retratar;
+
 using namespace arv;
 using teste::lancamentos::lista;
 using teste::lancamentos::rodar;
@@ -92,17 +94,6 @@ std::unique_ptr<FINANCEIRO_FRMAJUSTE_FINANCEIRO> abrirPesquisa()
     auto t = abrir();
     escolher(t->CMBSEL, QStringLiteral("AJUSTAR DUPLICATA"));
     return t;
-}
-
-// With ARV_TELAS set, a picture of the screen as it stands.
-void retratar(QWidget &w, const QString &nome)
-{
-    const QByteArray pasta = qgetenv("ARV_TELAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(pasta));
-    QCoreApplication::processEvents();
-    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 int linhaDaDuplicata(const ui::Grade &g, qint32 nr)

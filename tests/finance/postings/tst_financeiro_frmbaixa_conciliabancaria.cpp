@@ -2,6 +2,7 @@
 // a settled receivable, the account chosen shown with its check digit, branch and
 // bank, a statement imported and matched (its dates whole), and a reversal.
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include "fixture_baixa.h"
 
@@ -29,6 +30,8 @@
 
 #include <memory>
 
+using arv::teste::retratar;
+
 using namespace arv;
 using namespace arv::lancamentos;
 using namespace arv::teste;
@@ -36,14 +39,6 @@ using namespace arv::teste::baixa;
 using Tela = arv::lancamentos::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA;
 
 namespace {
-
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(c->objectName() + QStringLiteral(": ") + texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
 
 void escolherPrimeiro(QComboBox *c)
 {
@@ -58,17 +53,6 @@ int linhaDoTitulo(ui::Grade *g, const QString &numero)
         if (g->texto(r, 0) == numero)
             return r;
     return -1;
-}
-
-// With ARV_TELAS set, a picture of the screen as it stands.
-void retratar(QWidget &w, const QString &nome)
-{
-    const QByteArray pasta = qgetenv("ARV_TELAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(pasta));
-    QCoreApplication::processEvents();
-    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 // Whether a cell's text, and its column's caption, show whole in the column.

@@ -3,6 +3,7 @@
 // slips listed, the settlement screen's party choice with the branch picker, and
 // the fiscal and service-order links a billing reversal takes back.
 #include "teste_main.h"
+#include "tela_teste.h"
 
 #include "fixture_baixa.h"
 
@@ -32,6 +33,8 @@
 
 #include <memory>
 
+using arv::teste::retratar;
+
 using namespace arv;
 using namespace arv::lancamentos;
 using namespace arv::teste;
@@ -41,14 +44,6 @@ using Lancto = arv::lancamentos::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI;
 using C = arv::ui::ColunaParcela;
 
 namespace {
-
-void escolher(QComboBox *c, const QString &texto)
-{
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(c->objectName() + QStringLiteral(": ") + texto));
-    c->setCurrentIndex(i);
-    Q_EMIT c->activated(i);
-}
 
 int linhaDoTitulo(const ui::Grade *g, const QString &numero)
 {
@@ -64,17 +59,6 @@ QStringList coluna(const ui::Grade *g, int c)
     for (int l = 1; l < g->linhas(); ++l)
         r << g->texto(l, c);
     return r;
-}
-
-// With ARV_TELAS set, a picture of the screen as it stands.
-void retratar(QWidget &w, const QString &nome)
-{
-    const QByteArray pasta = qgetenv("ARV_TELAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(pasta));
-    QCoreApplication::processEvents();
-    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 db::Sessao sessaoTela()

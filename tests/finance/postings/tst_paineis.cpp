@@ -28,6 +28,8 @@
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 
+using arv::teste::retratar;
+
 using namespace arv;
 using namespace arv::lancamentos;
 using namespace Qt::Literals::StringLiterals;
@@ -144,16 +146,6 @@ bool ladoALado(const QWidget *legenda, const QWidget *caixa)
     const QRect l(legenda->mapTo(tela, QPoint(0, 0)), legenda->size());
     const QRect c(caixa->mapTo(tela, QPoint(0, 0)), caixa->size());
     return l.right() < c.left() && l.center().y() >= c.top() && l.center().y() <= c.bottom();
-}
-
-// With ARV_TELAS set, a picture of the screen as it stands.
-void retratar(QWidget &w, const QString &nome)
-{
-    const QByteArray pasta = qgetenv("ARV_TELAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(pasta));
-    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + u".png"_s);
 }
 
 template <typename T> T *ultimaTela()

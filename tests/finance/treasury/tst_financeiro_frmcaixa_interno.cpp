@@ -27,6 +27,8 @@
 
 #include <memory>
 
+using arv::teste::retratar;
+
 using namespace arv;
 using namespace arv::tesouraria;
 using texto::Dinheiro;
@@ -76,17 +78,6 @@ qint32 abrirSessao(const char *dinheiro = "150,00")
     p.NR_CXA = QStringLiteral("001");
     p.abertura = PorEspecie(*Dinheiro::doBrasil(QString::fromLatin1(dinheiro)), Dinheiro(), Dinheiro(), Dinheiro());
     return abrirCaixa(p, sessao()).valor;
-}
-
-// With ARV_TELAS set, a picture of the screen as it stands.
-void retratar(QWidget &w, const QString &nome)
-{
-    const QByteArray pasta = qgetenv("ARV_TELAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(pasta));
-    QCoreApplication::processEvents();
-    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 // Pixels between the end of a caption's text and the start of its value's text, on the

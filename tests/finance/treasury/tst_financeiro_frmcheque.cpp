@@ -26,6 +26,8 @@
 
 #include <memory>
 
+using arv::teste::retratar;
+
 using namespace arv;
 using namespace arv::tesouraria;
 
@@ -78,17 +80,6 @@ void pesquisar(FINANCEIRO_FRMCHEQUE &t, const QString &acao, const QString &nume
         QTest::keyClicks(t.TXTNRCHEQUE, numero);
     QTest::keyClick(t.TXTNRCHEQUE, Qt::Key_Return);
     t.BTPESQUISAR->click();
-}
-
-// With ARV_TELAS set, a picture of the screen as it stands.
-void retratar(QWidget &w, const QString &nome)
-{
-    const QByteArray pasta = qgetenv("ARV_TELAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(pasta));
-    QCoreApplication::processEvents();
-    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 int contaCheque(const QString &cCTA)

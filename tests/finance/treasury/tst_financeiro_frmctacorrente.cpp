@@ -41,6 +41,8 @@
 
 #include <memory>
 
+using arv::teste::retratar;
+
 using namespace arv;
 using namespace arv::tesouraria;
 using arv::lancamentos::Lado;
@@ -143,17 +145,6 @@ QString soma(const ui::Grade *g, int coluna)
         if (const auto v = texto::Dinheiro::doBrasil(g->texto(l, coluna)))
             s += *v;
     return s.formatar();
-}
-
-// With ARV_TELAS set, a picture of the screen as it stands.
-void retratar(QWidget &w, const QString &nome)
-{
-    const QByteArray pasta = qgetenv("ARV_TELAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(pasta));
-    QCoreApplication::processEvents();
-    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 // The caption a frame shows with this text; null when it has none.

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+using arv::teste::retratar;
+
 using namespace arv;
 using teste::lancamentos::lista;
 using teste::lancamentos::rodar;
@@ -67,17 +69,6 @@ std::unique_ptr<FINANCEIRO_FRMCXCENTRAL> abrirEm(const QString &acao)
     escolher(t->CMBSEL, acao);
     escolher(t->CMBCXCENTRAL, QStringLiteral("COFRE A"));
     return t;
-}
-
-// With ARV_TELAS set, a picture of the screen as it stands.
-void retratar(QWidget &w, const QString &nome)
-{
-    const QByteArray pasta = qgetenv("ARV_TELAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(pasta));
-    QCoreApplication::processEvents();
-    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 QStringList colunaDaGrade(const ui::Grade &g, int coluna)

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+using arv::teste::retratar;
+
 using namespace arv;
 using namespace arv::tesouraria;
 
@@ -67,17 +69,6 @@ PedidoCheque pedidoCliente()
     p.vencimento = QDate(2024, 7, 15);
     p.NR_FATURA = 555;
     return p;
-}
-
-// With ARV_TELAS set, a picture of the screen as it stands.
-void retratar(QWidget &w, const QString &nome)
-{
-    const QByteArray pasta = qgetenv("ARV_TELAS");
-    if (pasta.isEmpty())
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(pasta));
-    QCoreApplication::processEvents();
-    w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + nome + QStringLiteral(".png"));
 }
 
 std::unique_ptr<FINANCEIRO_SUBFRMCHEQUE> abrir(const PedidoCheque &p)
