@@ -160,6 +160,21 @@ class tst_Paineis : public QObject {
 
     db::Sessao sessao_;
 
+    // The operations panel or the payables forecast panel, opened and shown; it goes
+    // with its window.
+    PainelDuplicatas *abrirPainel(bool operacao)
+    {
+        PainelDuplicatas *p = nullptr;
+        if (operacao)
+            p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
+        else
+            p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        p->iniciar();
+        p->show();
+        return p;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -506,14 +521,7 @@ private Q_SLOTS:
     void listaTemAltura()
     {
         QFETCH(bool, operacao);
-        PainelDuplicatas *p = nullptr;
-        if (operacao)
-            p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
-        else
-            p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
-        p->setAttribute(Qt::WA_DeleteOnClose);
-        p->iniciar();
-        p->show();
+        PainelDuplicatas *p = abrirPainel(operacao);
         teste::escolher(p->CMBSEL, u"VENCENDO + VENCIDAS"_s);
         p->BTPESQUISAR->click();
         QCOMPARE(p->GRIDDADOS->linhasDados(), 5);
@@ -537,14 +545,7 @@ private Q_SLOTS:
     void celulasInteiras()
     {
         QFETCH(bool, operacao);
-        PainelDuplicatas *p = nullptr;
-        if (operacao)
-            p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
-        else
-            p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
-        p->setAttribute(Qt::WA_DeleteOnClose);
-        p->iniciar();
-        p->show();
+        PainelDuplicatas *p = abrirPainel(operacao);
         teste::escolher(p->CMBSEL, u"TUDO"_s);
         teste::escolher(p->CMBDATA, u"PERIODO"_s);
         p->MSKDATAINICIO->setText(u"01/01/2024"_s);
@@ -587,14 +588,7 @@ private Q_SLOTS:
         QFETCH(QString, janela);
         QFETCH(QString, tipoData);
         constexpr int kLargura = 1010; // a 1024-pixel screen less the window's frame
-        PainelDuplicatas *p = nullptr;
-        if (operacao)
-            p = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao_, u"REAL"_s);
-        else
-            p = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao_);
-        p->setAttribute(Qt::WA_DeleteOnClose);
-        p->iniciar();
-        p->show();
+        PainelDuplicatas *p = abrirPainel(operacao);
         const QString nome = QString(QString::fromLatin1(QTest::currentDataTag()))
                                  .replace(u'/', u'-')
                                  .replace(u' ', u'_')
