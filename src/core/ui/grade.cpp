@@ -194,6 +194,16 @@ void Grade::mostrarLargura(int coluna)
     setColumnWidth(coluna, std::max(pixels, larguraCabecalho(coluna)));
 }
 
+void Grade::alargarAoConteudo(std::initializer_list<int> colunas)
+{
+    const QScopedValueRollback porCodigo(redimensionandoPorCodigo_, true);
+    for (const int c : colunas) {
+        const int largura = columnWidth(c);
+        resizeColumnToContents(c);
+        setColumnWidth(c, std::max(largura, columnWidth(c)));
+    }
+}
+
 int Grade::larguraColuna(int coluna) const
 {
     if (coluna < 0 || coluna >= columnCount())

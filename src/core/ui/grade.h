@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QTableWidget>
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     void definirLarguraColuna(int coluna, int twips);
     int larguraColuna(int coluna) const;
     bool colunaVisivel(int coluna) const { return !isColumnHidden(coluna); }
+    // After a fill: each of these columns widens to show its cells whole, never
+    // narrower than it was; its width in twips stays as given.
+    void alargarAoConteudo(std::initializer_list<int> colunas);
     static int twipsParaPixels(int twips);
 
     // Alignment of the data cells of a column, kept for rows added later.

@@ -1087,11 +1087,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CARREGAR_GRIDDUPLFAT()
     }
     GRIDDADOS->adicionarLinhas(r.linhas);
     // The instalment number readable whole, whatever the font.
-    {
-        const int largura = GRIDDADOS->columnWidth(ui::ColunaParcela::FATURA);
-        GRIDDADOS->resizeColumnToContents(ui::ColunaParcela::FATURA);
-        GRIDDADOS->setColumnWidth(ui::ColunaParcela::FATURA, std::max(largura, GRIDDADOS->columnWidth(ui::ColunaParcela::FATURA)));
-    }
+    GRIDDADOS->alargarAoConteudo({ui::ColunaParcela::FATURA});
     // The row click and the display follow the side these rows are of.
     ladoBusca_ = f.lado;
     const QString quantos = r.haMais ? QString::number(duplifat::LIMITE_DETALHE) + u'+'

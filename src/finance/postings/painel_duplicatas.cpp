@@ -796,12 +796,7 @@ void PainelDuplicatas::CARREGAR_GRIDDUPLICATA()
     GRIDDADOS->adicionarLinhas(linhas);
     // Numbers, dates, the fiscal note with its date and the status read whole, whatever
     // the font: these columns only widen to what they hold.
-    for (int c : {C::DUPLICATA, C::VENCTO, C::VALOR_MOEDA, C::VALOR, C::NOTA_FISCAL, C::DATA_PGTO, C::VALOR_PGTO,
-                  C::STATUS}) {
-        const int largura = GRIDDADOS->columnWidth(c);
-        GRIDDADOS->resizeColumnToContents(c);
-        GRIDDADOS->setColumnWidth(c, std::max(largura, GRIDDADOS->columnWidth(c)));
-    }
+    GRIDDADOS->alargarAoConteudo({C::DUPLICATA, C::VENCTO, C::VALOR_MOEDA, C::VALOR, C::NOTA_FISCAL, C::DATA_PGTO, C::VALOR_PGTO, C::STATUS});
     itens = static_cast<int>(linhas.size());
     totalValor = lista.total;
     totalAberto = lista.aberto;

@@ -693,11 +693,7 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::CARREGAR_GRIDNOTIFICA()
     GRIDNOTIFICA->adicionarLinhas(notificacoesFornecedor(*LBLCRS));
     // Who, on which day and at what time: the day and time come after the name, so these
     // columns widen to what they hold rather than cut them off.
-    for (int c : {2, 4}) {
-        const int largura = GRIDNOTIFICA->columnWidth(c);
-        GRIDNOTIFICA->resizeColumnToContents(c);
-        GRIDNOTIFICA->setColumnWidth(c, std::max(largura, GRIDNOTIFICA->columnWidth(c)));
-    }
+    GRIDNOTIFICA->alargarAoConteudo({2, 4});
 }
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::GRIDDADOS_Click(const partes::ParteEncontrada &parte)

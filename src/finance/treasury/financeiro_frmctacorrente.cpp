@@ -1337,11 +1337,7 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDBAIXA_CONTA()
     GRIDBAIXACTA->adicionarLinhas(linhas);
     // A settlement's cheques and their banks come joined in one text: those columns widen
     // to hold every number rather than cut the list after the first.
-    for (int c : {3, 4}) {
-        const int largura = GRIDBAIXACTA->columnWidth(c);
-        GRIDBAIXACTA->resizeColumnToContents(c);
-        GRIDBAIXACTA->setColumnWidth(c, std::max(largura, GRIDBAIXACTA->columnWidth(c)));
-    }
+    GRIDBAIXACTA->alargarAoConteudo({3, 4});
     if (cortada)
         ui::Grade::avisarLimite(kLimite, this);
     LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(movimentos.size())));

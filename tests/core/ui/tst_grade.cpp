@@ -202,6 +202,24 @@ private Q_SLOTS:
         QCOMPARE(g.larguraColuna(1), 1350);
     }
 
+    // A column widened to its cells after a fill shows its longest cell whole, never
+    // gets narrower than it was, and keeps its width in twips (the export and the
+    // screens read that, not the widened one).
+    void alargarAoConteudoGuardaSeusTwips()
+    {
+        Grade g;
+        const Grade::Cabecalho colunas[] = {{u"NR", 600}, {u"CHEQUES", 600}, {u"VALOR", 3000}};
+        g.definirCabecalhos(colunas);
+        const QString longo = QStringLiteral("000000101, 000000102, 000000103");
+        g.adicionarLinhas({{QStringLiteral("1"), longo, QStringLiteral("1,00")}});
+        const int valor = g.columnWidth(2);
+        g.alargarAoConteudo({1, 2});
+        QVERIFY(g.columnWidth(1) >= g.fontMetrics().horizontalAdvance(longo));
+        QCOMPARE(g.columnWidth(2), valor);
+        QCOMPARE(g.larguraColuna(1), 600);
+        QCOMPARE(g.larguraColuna(2), 3000);
+    }
+
     void alinhamentoPorColuna()
     {
         Grade g;
