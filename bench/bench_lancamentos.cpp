@@ -11,7 +11,7 @@
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "exemplos_lancamentos.h"
-#include "finance/postings/motor.h"
+#include "finance/ledger/motor.h"
 
 #include "razao.h"
 

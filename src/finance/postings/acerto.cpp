@@ -3,13 +3,13 @@
 #include "core/db/chaves.h"
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
-#include "finance/postings/antigo.h"
-#include "finance/postings/insercao.h"
-#include "finance/postings/lancamento.h"
-#include "finance/postings/mensagens.h"
-#include "finance/postings/recusa.h"
-#include "finance/postings/valores.h"
-#include "finance/treasury/caixa_central_dados.h"
+#include "finance/ledger/antigo.h"
+#include "finance/ledger/insercao.h"
+#include "finance/ledger/lancamento.h"
+#include "finance/ledger/mensagens.h"
+#include "finance/ledger/recusa.h"
+#include "finance/ledger/valores.h"
+#include "finance/ledger/caixa_central_dados.h"
 
 #include <QStringList>
 

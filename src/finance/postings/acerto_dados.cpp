@@ -1,8 +1,8 @@
 #include "finance/postings/acerto_dados.h"
 
 #include "core/db/conexao.h"
-#include "finance/postings/recusa.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/recusa.h"
+#include "finance/ledger/valores.h"
 
 namespace arv::lancamentos::acerto {
 

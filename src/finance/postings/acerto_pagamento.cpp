@@ -9,7 +9,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/preencher_combo.h"
-#include "finance/treasury/cheque_captura.h"
+#include "finance/ledger/cheque_captura.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -4,10 +4,10 @@
 #include "core/db/erro_banco.h"
 #include "core/db/listas.h"
 #include "core/text/datas.h"
-#include "finance/postings/ajuste.h"
-#include "finance/postings/mensagens.h"
-#include "finance/postings/recusa.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/ajuste.h"
+#include "finance/ledger/mensagens.h"
+#include "finance/ledger/recusa.h"
+#include "finance/ledger/valores.h"
 
 #include <QStringList>
 

@@ -7,10 +7,10 @@
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
-#include "finance/postings/ajuste.h"
-#include "finance/postings/estorno.h"
-#include "finance/postings/mensagens.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/ajuste.h"
+#include "finance/ledger/estorno.h"
+#include "finance/ledger/mensagens.h"
+#include "finance/ledger/valores.h"
 
 #include <QFile>
 #include <QHash>

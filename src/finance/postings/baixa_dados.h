@@ -5,7 +5,7 @@
 #include "core/db/sessao.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
-#include "finance/postings/cadeia_baixa.h"
+#include "finance/ledger/cadeia_baixa.h"
 
 #include <QDate>
 #include <QString>

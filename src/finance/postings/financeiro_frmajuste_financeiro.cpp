@@ -11,7 +11,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/mensagens.h"
+#include "finance/ledger/mensagens.h"
 #include "core/db/guardas.h"
 #include "core/db/relogio.h"
 #include "core/db/documentacao.h"

@@ -1,6 +1,6 @@
 #include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
 
-#include "finance/postings/tipos_razao.h"
+#include "finance/ledger/tipos_razao.h"
 
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
@@ -8,7 +8,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
-#include "finance/postings/pagamento_composto.h"
+#include "finance/ledger/pagamento_composto.h"
 #include "parties/pesquisa_partes.h"
 
 #include <QCheckBox>

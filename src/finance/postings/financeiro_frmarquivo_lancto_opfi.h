@@ -3,7 +3,7 @@
 #include "core/ui/tela.h"
 #include "parties/filial.h"
 #include "finance/postings/abertura_lancamento.h"
-#include "finance/postings/lancamento.h"
+#include "finance/ledger/lancamento.h"
 #include "finance/postings/lancamento_dados.h"
 #include "finance/postings/modos_lancamento.h"
 

@@ -5,7 +5,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "finance/postings/grades.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/valores.h"
 
 #include <QColor>
 

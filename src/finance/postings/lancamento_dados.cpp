@@ -5,7 +5,7 @@
 #include "core/db/leitura.h"
 #include "core/db/listas.h"
 #include "finance/postings/lote_boleto.h"
-#include "finance/registrations/cartoes_dados.h"
+#include "finance/ledger/cartoes_dados.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // value, currency, type, fiscal model, statistics code, accounts, payment terms,
 // the pay-now choice and the search panel of stored titles.
 
-#include "finance/treasury/cheque_captura.h"
+#include "finance/ledger/cheque_captura.h"
 #include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/db/configuracao.h"
@@ -19,7 +19,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/pagamento_composto.h"
+#include "finance/ledger/pagamento_composto.h"
 #include "finance/postings/pesquisa_razao.h"
 #include "finance/postings/regras_tela.h"
 #include "parties/pesquisa_partes.h"

@@ -10,8 +10,8 @@
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
-#include "finance/postings/motor.h"
-#include "finance/postings/pagamento_composto.h"
+#include "finance/ledger/motor.h"
+#include "finance/ledger/pagamento_composto.h"
 #include "core/ui/avisos.h"
 #include "parties/sis_subfrmfilial.h"
 

@@ -9,7 +9,7 @@
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
 #include "finance/postings/baixa_dados.h"
-#include "finance/postings/estorno.h"
+#include "finance/ledger/estorno.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -19,7 +19,7 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/estorno.h"
+#include "finance/ledger/estorno.h"
 #include "finance/postings/lote_boleto.h"
 #include "finance/postings/regras_tela.h"
 #include "parties/pesquisa_partes.h"

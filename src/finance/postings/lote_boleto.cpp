@@ -5,7 +5,7 @@
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/valores.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 
 #include "core/db/consulta.h"
 #include "core/text/dinheiro.h"
-#include "finance/postings/lancamento.h"
+#include "finance/ledger/lancamento.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/consulta.h"
-#include "finance/postings/tipos_razao.h"
+#include "finance/ledger/tipos_razao.h"
 #include "parties/pesquisa_partes_dados.h"
 
 #include <QString>

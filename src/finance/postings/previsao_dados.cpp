@@ -5,9 +5,9 @@
 #include "core/db/leitura.h"
 #include "core/db/relogio.h"
 #include "core/text/datas.h"
-#include "finance/postings/mensagens.h"
-#include "finance/postings/recusa.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/mensagens.h"
+#include "finance/ledger/recusa.h"
+#include "finance/ledger/valores.h"
 
 #include <QHash>
 #include <QSet>

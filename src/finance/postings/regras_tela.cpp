@@ -2,7 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/text/dinheiro.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/valores.h"
 
 namespace arv::lancamentos {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/aviso.h"
-#include "finance/postings/lancamento.h"
+#include "finance/ledger/lancamento.h"
 
 #include <QString>
 

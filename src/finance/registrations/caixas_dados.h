@@ -2,7 +2,7 @@
 
 #include "core/db/aviso.h"
 #include "core/db/resultado.h"
-#include "finance/registrations/contas_dados.h"
+#include "finance/ledger/contas_dados.h"
 
 #include <QString>
 #include <QStringList>

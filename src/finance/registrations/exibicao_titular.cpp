@@ -1,7 +1,7 @@
 #include "finance/registrations/exibicao_titular.h"
 
 #include "core/ui/mensagens.h"
-#include "finance/registrations/contas_dados.h"
+#include "finance/ledger/contas_dados.h"
 #include "finance/registrations/ficha_parte_dados.h"
 
 #include <QFormLayout>

@@ -8,7 +8,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
-#include "finance/registrations/cartoes_dados.h"
+#include "finance/ledger/cartoes_dados.h"
 
 #include <QComboBox>
 #include <QEvent>

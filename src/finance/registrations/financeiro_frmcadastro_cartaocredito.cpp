@@ -13,7 +13,7 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
-#include "finance/registrations/contas_dados.h"
+#include "finance/ledger/contas_dados.h"
 #include "finance/registrations/exibicao_titular.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
-#include "finance/registrations/cartoes_dados.h"
+#include "finance/ledger/cartoes_dados.h"
 
 class QComboBox;
 class QGroupBox;

@@ -9,7 +9,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
-#include "finance/registrations/contas_dados.h"
+#include "finance/ledger/contas_dados.h"
 #include "finance/registrations/exibicao_titular.h"
 #include "finance/registrations/seletor_operacao.h"
 #include "parties/pesquisa_partes.h"

@@ -10,7 +10,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
-#include "finance/registrations/contas_dados.h"
+#include "finance/ledger/contas_dados.h"
 #include "finance/registrations/exibicao_titular.h"
 #include "finance/registrations/financeiro_frmcadastro_caixa.h"
 #include "finance/registrations/fonte_titular.h"

@@ -1,7 +1,7 @@
 #include "finance/registrations/fonte_titular.h"
 
 #include "core/ui/preencher_combo.h"
-#include "finance/registrations/contas_dados.h"
+#include "finance/ledger/contas_dados.h"
 
 namespace arv::cadastros {
 

@@ -4,7 +4,7 @@
 #include "core/db/resultado.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
-#include "finance/registrations/contas_dados.h"
+#include "finance/ledger/contas_dados.h"
 
 #include <QString>
 

@@ -6,11 +6,11 @@
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
-#include "finance/postings/antigo.h"
-#include "finance/postings/cadeia_baixa.h"
-#include "finance/postings/lancamento.h"
-#include "finance/postings/motor.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/antigo.h"
+#include "finance/ledger/cadeia_baixa.h"
+#include "finance/ledger/lancamento.h"
+#include "finance/ledger/motor.h"
+#include "finance/ledger/valores.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
-#include "finance/treasury/cheque_captura_dados.h"
+#include "finance/ledger/cheque_captura_dados.h"
 
 namespace arv::tesouraria {
 

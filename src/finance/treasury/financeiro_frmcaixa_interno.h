@@ -2,7 +2,7 @@
 
 #include "core/ui/tela.h"
 #include "finance/treasury/caixa_interno_dados.h"
-#include "finance/treasury/cheque_captura.h"
+#include "finance/ledger/cheque_captura.h"
 
 #include <optional>
 

@@ -11,7 +11,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "finance/treasury/caixa_central_dados.h"
+#include "finance/ledger/caixa_central_dados.h"
 
 #include <QComboBox>
 #include <QGridLayout>

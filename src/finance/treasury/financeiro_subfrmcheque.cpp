@@ -10,7 +10,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
-#include "finance/treasury/cheque_captura_dados.h"
+#include "finance/ledger/cheque_captura_dados.h"
 #include "finance/treasury/cheques_dados.h"
 
 #include <QCheckBox>

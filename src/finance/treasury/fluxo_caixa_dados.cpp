@@ -2,9 +2,9 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
-#include "finance/postings/recusa.h"
-#include "finance/postings/tipos_razao.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/recusa.h"
+#include "finance/ledger/tipos_razao.h"
+#include "finance/ledger/valores.h"
 
 #include <QHash>
 #include <QSet>

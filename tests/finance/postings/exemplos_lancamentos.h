@@ -3,7 +3,7 @@
 // Posting values and a session the postings tests, the workstation process and the
 // benchmark start from. Reference rows they name: terms 7, 8 and 10, account 1.
 #include "core/db/sessao.h"
-#include "finance/postings/lancamento.h"
+#include "finance/ledger/lancamento.h"
 
 #include <QDate>
 #include <QString>

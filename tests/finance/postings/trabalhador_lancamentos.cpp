@@ -7,7 +7,7 @@
 //   trabalhador_lancamentos sem-fim <id>
 #include "core/db/sessao.h"
 #include "exemplos_lancamentos.h"
-#include "finance/postings/motor.h"
+#include "finance/ledger/motor.h"
 
 #include <QCoreApplication>
 #include <QStringList>

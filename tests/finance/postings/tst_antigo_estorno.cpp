@@ -9,12 +9,12 @@
 #include "core/db/configuracao_ini.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/grade.h"
-#include "finance/postings/antigo.h"
-#include "finance/postings/cadeia_baixa.h"
-#include "finance/postings/estorno.h"
+#include "finance/ledger/antigo.h"
+#include "finance/ledger/cadeia_baixa.h"
+#include "finance/ledger/estorno.h"
 #include "finance/postings/grade_cobranca.h"
 #include "finance/postings/regras_tela.h"
-#include "finance/postings/xml_cobranca.h"
+#include "finance/ledger/xml_cobranca.h"
 
 #include <QLineEdit>
 #include <QPushButton>

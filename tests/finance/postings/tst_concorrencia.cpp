@@ -6,7 +6,7 @@
 
 #include "fixture_lancamentos.h"
 
-#include "finance/postings/motor.h"
+#include "finance/ledger/motor.h"
 
 #include <QCoreApplication>
 #include <QProcess>

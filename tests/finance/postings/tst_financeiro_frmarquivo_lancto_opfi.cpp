@@ -1,7 +1,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "lancto_fixture.h"
 
-#include "finance/postings/motor.h"
+#include "finance/ledger/motor.h"
 
 using namespace lancto_teste;
 

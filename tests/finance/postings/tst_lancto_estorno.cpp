@@ -6,10 +6,10 @@
 
 #include "fixture_lancamentos.h"
 
-#include "finance/postings/antigo.h"
-#include "finance/postings/cadeia_baixa.h"
-#include "finance/postings/estorno.h"
-#include "finance/postings/motor.h"
+#include "finance/ledger/antigo.h"
+#include "finance/ledger/cadeia_baixa.h"
+#include "finance/ledger/estorno.h"
+#include "finance/ledger/motor.h"
 
 #include "core/text/datas.h"
 

@@ -17,7 +17,7 @@
 #include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
 #include "finance/postings/lancamento_dados.h"
 #include "finance/postings/lote_boleto.h"
-#include "finance/postings/vinculos_fiscais.h"
+#include "finance/ledger/vinculos_fiscais.h"
 #include "parties/painel_parte.h"
 #include "parties/sis_subfrmfilial.h"
 

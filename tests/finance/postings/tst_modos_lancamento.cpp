@@ -4,7 +4,7 @@
 
 #include "finance/postings/modos_lancamento.h"
 #include "finance/postings/pesquisa_razao.h"
-#include "finance/postings/tipos_razao.h"
+#include "finance/ledger/tipos_razao.h"
 
 #include "../../support/teste_main.h"
 

@@ -8,8 +8,8 @@
 #include "fixture_lancamentos.h"
 
 #include "core/db/erro_banco.h"
-#include "finance/postings/motor.h"
-#include "finance/postings/pagamento_composto.h"
+#include "finance/ledger/motor.h"
+#include "finance/ledger/pagamento_composto.h"
 
 using namespace arv;
 using namespace arv::lancamentos;

@@ -2,9 +2,9 @@
 // rule of a conclusion and the amounts display of a composite payment.
 #include "teste_main.h"
 
-#include "finance/postings/lancamento.h"
-#include "finance/postings/pagamento_composto.h"
-#include "finance/postings/parcelas.h"
+#include "finance/ledger/lancamento.h"
+#include "finance/ledger/pagamento_composto.h"
+#include "finance/ledger/parcelas.h"
 
 using namespace arv;
 using namespace arv::lancamentos;

@@ -10,7 +10,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
-#include "finance/registrations/cartoes_dados.h"
+#include "finance/ledger/cartoes_dados.h"
 #include "finance/registrations/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
 #include "registro_teste.h"

@@ -8,7 +8,7 @@
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
-#include "finance/registrations/contas_dados.h"
+#include "finance/ledger/contas_dados.h"
 #include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
 #include "parties/sis_subfrmfilial.h"
 

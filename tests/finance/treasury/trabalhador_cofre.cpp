@@ -5,7 +5,7 @@
 //
 //   trabalhador_cofre <cofre> <id> <vezes> <valor em centavos>
 #include "core/db/sessao.h"
-#include "finance/treasury/caixa_central_dados.h"
+#include "finance/ledger/caixa_central_dados.h"
 
 #include <QCoreApplication>
 #include <QStringList>

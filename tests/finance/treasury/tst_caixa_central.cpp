@@ -9,7 +9,7 @@
 #include "core/db/conexao.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
-#include "finance/treasury/caixa_central_dados.h"
+#include "finance/ledger/caixa_central_dados.h"
 
 #include <QProcess>
 

@@ -5,7 +5,7 @@
 #include "tela_teste.h"
 
 #include "core/text/datas.h"
-#include "finance/treasury/cheque_captura_dados.h"
+#include "finance/ledger/cheque_captura_dados.h"
 #include "finance/treasury/cheques_dados.h"
 
 #include <latch>

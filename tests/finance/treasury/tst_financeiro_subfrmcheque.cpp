@@ -10,8 +10,8 @@
 #include "core/text/datas.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
-#include "finance/treasury/cheque_captura.h"
-#include "finance/treasury/cheque_captura_dados.h"
+#include "finance/ledger/cheque_captura.h"
+#include "finance/ledger/cheque_captura_dados.h"
 #include "finance/treasury/financeiro_subfrmcheque.h"
 
 #include <QDir>

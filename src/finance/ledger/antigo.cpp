@@ -1,4 +1,4 @@
-#include "finance/postings/antigo.h"
+#include "finance/ledger/antigo.h"
 
 #include "core/db/chaves.h"
 #include "core/db/conexao.h"
@@ -6,8 +6,8 @@
 #include "core/db/unidade_trabalho.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/mensagens.h"
-#include "finance/postings/insercao.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/insercao.h"
+#include "finance/ledger/valores.h"
 
 namespace arv::lancamentos {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance/postings/estorno.h"
+#include "finance/ledger/estorno.h"
 
 #include <vector>
 

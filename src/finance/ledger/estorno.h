@@ -2,7 +2,7 @@
 
 #include "core/db/aviso.h"
 #include "core/db/sessao.h"
-#include "finance/postings/lancamento.h"
+#include "finance/ledger/lancamento.h"
 
 #include <QString>
 

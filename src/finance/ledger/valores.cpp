@@ -1,4 +1,4 @@
-#include "finance/postings/valores.h"
+#include "finance/ledger/valores.h"
 
 namespace arv::lancamentos::valores {
 

@@ -3,7 +3,7 @@
 #include "core/db/aviso.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
-#include "finance/postings/lancamento.h"
+#include "finance/ledger/lancamento.h"
 
 #include <QDate>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "finance/postings/cadeia_baixa.h"
+#include "finance/ledger/cadeia_baixa.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/relogio.h"
-#include "finance/postings/mensagens.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/mensagens.h"
+#include "finance/ledger/valores.h"
 
 #include <algorithm>
 

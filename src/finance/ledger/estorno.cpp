@@ -1,13 +1,13 @@
-#include "finance/postings/estorno.h"
+#include "finance/ledger/estorno.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/guardas.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
-#include "finance/postings/antigo.h"
-#include "finance/postings/recusa.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/antigo.h"
+#include "finance/ledger/recusa.h"
+#include "finance/ledger/valores.h"
 
 namespace arv::lancamentos {
 

@@ -1,8 +1,8 @@
-#include "finance/postings/parcelas.h"
+#include "finance/ledger/parcelas.h"
 
 #include "core/db/conexao.h"
-#include "finance/postings/mensagens.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/mensagens.h"
+#include "finance/ledger/valores.h"
 
 namespace arv::lancamentos {
 

@@ -1,4 +1,4 @@
-#include "finance/treasury/cheque_captura_dados.h"
+#include "finance/ledger/cheque_captura_dados.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"

@@ -2,7 +2,7 @@
 
 #include "core/db/sessao.h"
 #include "core/text/dinheiro.h"
-#include "finance/postings/lancamento.h"
+#include "finance/ledger/lancamento.h"
 
 #include <QDate>
 #include <QString>

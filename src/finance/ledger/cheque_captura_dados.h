@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/resultado.h"
-#include "finance/treasury/cheque_captura.h"
+#include "finance/ledger/cheque_captura.h"
 
 #include <QDate>
 #include <QString>

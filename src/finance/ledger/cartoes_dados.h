@@ -6,7 +6,7 @@
 #include "core/text/casamento.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
-#include "finance/registrations/contas_dados.h"
+#include "finance/ledger/contas_dados.h"
 
 #include <QString>
 #include <QStringList>

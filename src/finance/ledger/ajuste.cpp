@@ -1,8 +1,8 @@
-#include "finance/postings/ajuste.h"
+#include "finance/ledger/ajuste.h"
 
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/valores.h"
 
 namespace arv::lancamentos {
 

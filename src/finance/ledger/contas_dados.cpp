@@ -1,4 +1,4 @@
-#include "finance/registrations/contas_dados.h"
+#include "finance/ledger/contas_dados.h"
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"

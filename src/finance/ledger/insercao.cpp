@@ -1,7 +1,7 @@
-#include "finance/postings/insercao.h"
+#include "finance/ledger/insercao.h"
 
 #include "core/db/conexao.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/valores.h"
 
 namespace arv::lancamentos {
 

@@ -1,17 +1,17 @@
-#include "finance/postings/motor.h"
+#include "finance/ledger/motor.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
-#include "finance/postings/ajuste.h"
-#include "finance/postings/antigo.h"
-#include "finance/postings/cadeia_baixa.h"
-#include "finance/postings/mensagens.h"
-#include "finance/postings/pagamento_composto.h"
-#include "finance/postings/parcelas.h"
-#include "finance/postings/recusa.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/ajuste.h"
+#include "finance/ledger/antigo.h"
+#include "finance/ledger/cadeia_baixa.h"
+#include "finance/ledger/mensagens.h"
+#include "finance/ledger/pagamento_composto.h"
+#include "finance/ledger/parcelas.h"
+#include "finance/ledger/recusa.h"
+#include "finance/ledger/valores.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "finance/postings/pagamento_composto.h"
+#include "finance/ledger/pagamento_composto.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
@@ -7,10 +7,10 @@
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 #include "finance/postings/grades.h"
-#include "finance/postings/mensagens.h"
-#include "finance/postings/recusa.h"
-#include "finance/postings/parcelas.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/mensagens.h"
+#include "finance/ledger/recusa.h"
+#include "finance/ledger/parcelas.h"
+#include "finance/ledger/valores.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "finance/postings/lancamento.h"
+#include "finance/ledger/lancamento.h"
 
 namespace arv::lancamentos {
 

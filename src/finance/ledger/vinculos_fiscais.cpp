@@ -1,4 +1,4 @@
-#include "finance/postings/vinculos_fiscais.h"
+#include "finance/ledger/vinculos_fiscais.h"
 
 #include "core/db/conexao.h"
 

@@ -1,12 +1,12 @@
-#include "finance/treasury/caixa_central_dados.h"
+#include "finance/ledger/caixa_central_dados.h"
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
 #include "core/db/erro_banco.h"
 #include "core/text/datas.h"
-#include "finance/postings/cadeia_baixa.h"
-#include "finance/postings/recusa.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/cadeia_baixa.h"
+#include "finance/ledger/recusa.h"
+#include "finance/ledger/valores.h"
 
 namespace arv::tesouraria {
 

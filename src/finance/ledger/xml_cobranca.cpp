@@ -1,9 +1,9 @@
-#include "finance/postings/xml_cobranca.h"
+#include "finance/ledger/xml_cobranca.h"
 
 #include "core/db/conexao.h"
 #include "core/db/unidade_trabalho.h"
-#include "finance/postings/parcelas.h"
-#include "finance/postings/valores.h"
+#include "finance/ledger/parcelas.h"
+#include "finance/ledger/valores.h"
 
 namespace arv::lancamentos {
 

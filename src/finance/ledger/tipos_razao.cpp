@@ -1,4 +1,4 @@
-#include "finance/postings/tipos_razao.h"
+#include "finance/ledger/tipos_razao.h"
 
 namespace arv::lancamentos {
 

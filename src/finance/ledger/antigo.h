@@ -3,8 +3,8 @@
 #include "core/db/sessao.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
-#include "finance/postings/lancamento.h"
-#include "finance/postings/motor.h"
+#include "finance/ledger/lancamento.h"
+#include "finance/ledger/motor.h"
 
 #include <QDate>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "finance/registrations/cartoes_dados.h"
+#include "finance/ledger/cartoes_dados.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
-#include "finance/registrations/contas_dados.h"
+#include "finance/ledger/contas_dados.h"
 
 namespace arv::cadastros {
 
