@@ -223,6 +223,16 @@ void Grade::definirCabecalhos(std::span<const Cabecalho> colunas)
     }
 }
 
+void Grade::montarDeNovo(std::span<const Cabecalho> colunas)
+{
+    setVisible(false);
+    limpar();
+    setVisible(true);
+    definirCabecalhos(colunas);
+    definirLinhaAtual(0);
+    definirColunaAtual(0);
+}
+
 void Grade::definirAlinhamentoColuna(int coluna, Alinhamento alinhamento)
 {
     if (coluna < 0 || coluna >= columnCount())

@@ -79,6 +79,9 @@ public:
     };
     // Removes the data rows and lays the columns out from their headings.
     void definirCabecalhos(std::span<const Cabecalho> colunas);
+    // Lays a list grid out afresh: hidden while it is cleared, then its headings,
+    // with the heading cell current.
+    void montarDeNovo(std::span<const Cabecalho> colunas);
 
     // Current row (0 when no data row is current) and column.
     int linhaAtual() const;

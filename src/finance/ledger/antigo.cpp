@@ -4,8 +4,6 @@
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
-#include "core/ui/autorizacao.h"
-#include "core/ui/mensagens.h"
 #include "finance/ledger/insercao.h"
 #include "finance/ledger/valores.h"
 
@@ -138,28 +136,17 @@ void GRAVAR_CLIENTE(db::Conexao &c, qint32 crsCliente, qint32 caf)
     c.executar(QStringLiteral("UPDATE CLIENTE SET CAF = ? WHERE CRS = ?"), {caf, crsCliente});
 }
 
-bool CONSISTE_ACERTO(QWidget *pai, qint32 crsCliente, const QString &razaoSocial, const QString &classe,
-                     const db::Sessao &s)
+void incluirCadastroAcerto(qint32 crsCliente, const QString &razaoSocial, const QString &classe,
+                           const QDate &dataSessao)
 {
-    {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        if (!clienteSemCadastroAcerto(c, crsCliente))
-            return true;
-    }
-    if (!ui::PERGUNTAR(QStringLiteral("O SACADO NAO POSSUI CADASTRO NO ACERTO DESEJA INCLUIR ?"),
-                       QStringLiteral("ATENÇÃO"), pai))
-        return false;
-    if (!ui::PEDIR_AUTORIZACAO(QStringLiteral("GERENTE"), pai))
-        return false;
     db::executarEmTransacao(QStringLiteral("ARVENTIS"), [&](db::Conexao &c) {
         // Checked again under the client's lock: two windows never give one client two parties.
         const db::Resultado r =
             c.consultar(QStringLiteral("SELECT CAF FROM CLIENTE WHERE CRS = ? FOR UPDATE"), {crsCliente});
         if (r.vazio() || r.primeira().inteiro(u"CAF") != 0)
             return;
-        GRAVAR_CLIENTE(c, crsCliente, GRAVAR_FIN_AF_CADACERTO(c, razaoSocial, crsCliente, classe, s.data));
+        GRAVAR_CLIENTE(c, crsCliente, GRAVAR_FIN_AF_CADACERTO(c, razaoSocial, crsCliente, classe, dataSessao));
     });
-    return true;
 }
 
 void GRAVAR_FIN_CTACCDEBITOCREDITO(db::Conexao &c, const CartaoReceber &k)

@@ -11,8 +11,6 @@
 
 #include <optional>
 
-class QWidget;
-
 namespace arv::db {
 class Conexao;
 }
@@ -111,11 +109,10 @@ bool clienteSemCadastroAcerto(db::Conexao &c, qint32 crsCliente);
 qint32 GRAVAR_FIN_AF_CADACERTO(db::Conexao &c, const QString &razaoSocial, qint32 crsCliente, const QString &classe,
                                const QDate &dataSessao);
 void GRAVAR_CLIENTE(db::Conexao &c, qint32 crsCliente, qint32 caf);
-// The payer must have a settlement-register party: when the client has none, asks
-// whether to include it and, with a manager's authorisation, includes and links it.
-// False when the user declined or the authorisation was refused.
-bool CONSISTE_ACERTO(QWidget *pai, qint32 crsCliente, const QString &razaoSocial, const QString &classe,
-                     const db::Sessao &s);
+// Gives the client a settlement-register party and links it, unless another
+// workstation already did (checked again under the client's lock).
+void incluirCadastroAcerto(qint32 crsCliente, const QString &razaoSocial, const QString &classe,
+                           const QDate &dataSessao);
 
 // ---- card receivable ----
 

@@ -7,12 +7,6 @@
 
 #include <optional>
 
-class QWidget;
-
-namespace arv::db {
-struct Sessao;
-}
-
 // The cheque capture that every screen paying or receiving by cheque opens: the
 // opener says what it needs in one request and gets the confirmed cheque back.
 namespace arv::tesouraria {
@@ -76,10 +70,5 @@ struct ChequeCapturado {
     // "PAGTO": the company's account the cheque is drawn on (not stored here)
     qint32 cCTA = 0;
 };
-
-// Opens FINANCEIRO_SUBFRMCHEQUE modally for the request. The cheque confirmed, or
-// nothing when the user left without confirming.
-std::optional<ChequeCapturado> capturarCheque(const db::Sessao &sessao, const PedidoCheque &pedido,
-                                              QWidget *pai = nullptr);
 
 } // namespace arv::tesouraria

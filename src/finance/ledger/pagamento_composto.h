@@ -15,9 +15,6 @@
 namespace arv::db {
 class Conexao;
 }
-namespace arv::ui {
-class Grade;
-}
 
 // Composite payment: one expense paid by several financial operations, line by line
 // ("Pagar"), closed by "Encerrar" once nothing is left open.
@@ -79,10 +76,5 @@ struct LinhaConfirmada {
 };
 LinhaConfirmada confirmarLinhaComposta(const Lancamento &l, const db::Sessao &s);
 LinhaConfirmada confirmarLinhaComposta(db::Conexao &c, const Lancamento &l, const db::Sessao &s);
-
-// The grid of the lines (GRIDOPERACAO): 27 columns under their headings; loading
-// with no composite payment in progress leaves the grid as it is.
-void AJUSTAR_GRIDPAGTOCOMPOSTO(ui::Grade &g);
-void CARREGAR_GRIDPAGTOCOMPOSTO(ui::Grade &g, const Codigo &nPagCp);
 
 } // namespace arv::lancamentos

@@ -10,6 +10,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/preencher_combo.h"
 #include "finance/ledger/cheque_captura.h"
+#include "finance/treasury/financeiro_subfrmcheque.h"
 
 #include <QComboBox>
 #include <QGroupBox>

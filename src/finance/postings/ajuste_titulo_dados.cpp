@@ -355,31 +355,6 @@ qint32 codigoModeloNota(const QString &modelo)
         QStringLiteral("SELECT mDFat FROM fiscalztr_modelodocfiscal_fatura WHERE MODELO_NFFATURA = ? LIMIT 1"), modelo);
 }
 
-db::Verificacao CONSISTIR_NF_FATURA_DC(qint32 modelo, const QString &tipo, qint32 numero)
-{
-    QString tabela;
-    if (tipo == u"CREDITO")
-        tabela = QStringLiteral("fin_receita_nffatura");
-    else if (tipo == u"DEBITO")
-        tabela = QStringLiteral("fin_despesa_nffatura");
-    if (!tabela.isEmpty()) {
-        db::Conexao c = detalhe::abrirArventis();
-        db::Consulta q(QStringLiteral("SELECT 1 FROM ") + tabela
-                           + QStringLiteral(" WHERE SIT_REG = 'E' AND NR_NFFAT = ?"),
-                       {numero});
-        if (modelo != kQualquerModelo)
-            q.add(QStringLiteral("AND mDFat = ?"), {QString::number(modelo)});
-        q.add(QStringLiteral("LIMIT 1"));
-        if (!c.consultar(q).vazio())
-            return db::Verificacao::aceita();
-    }
-    return db::Verificacao::recusada(
-        {QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de "
-                        "Janeiro 2018 - Se sua Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO "
-                        "SISTEMA UMA BUSCA NO BACKUP,Tenha Certeza Que O Nr Digitado Esta Correto!!!!!!"),
-         QString(), db::Aviso::Icone::Nenhum});
-}
-
 Dinheiro valorAjuste(const PedidoAjuste &p)
 {
     if (p.IDtAjuste != kAjusteDesconto && p.IDtAjuste != kAjusteAcrescimo)

@@ -101,12 +101,6 @@ qint32 codigoJustificativa(const QString &justificativa);
 // Model code of an invoice note by its listed name; 0 when none.
 qint32 codigoModeloNota(const QString &modelo);
 
-// A live invoice note of that number exists: receivable ("CREDITO") or payable
-// ("DEBITO"), of the model unless the model is 9 (any model); otherwise the
-// not-found message.
-inline constexpr qint32 kQualquerModelo = 9;
-db::Verificacao CONSISTIR_NF_FATURA_DC(qint32 modelo, const QString &tipo, qint32 numero);
-
 // ---- the adjustment ----
 
 // Adjustment types that carry an amount.

@@ -16,6 +16,7 @@
 #include "core/db/relogio.h"
 #include "core/db/documentacao.h"
 #include "core/db/listas.h"
+#include "finance/ledger/notas_fiscais.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>

@@ -9,6 +9,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/ledger/pagamento_composto.h"
+#include "finance/postings/grade_pagamento_composto.h"
 #include "parties/pesquisa_partes.h"
 
 #include <QCheckBox>

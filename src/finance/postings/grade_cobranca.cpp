@@ -4,7 +4,6 @@
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
-#include "finance/postings/grades.h"
 #include "finance/ledger/valores.h"
 
 #include <QColor>
@@ -103,7 +102,7 @@ QString tipoDeConta(const db::Campo &campo)
 
 void AJUSTAR_GRIDCOBRANCA_RECEBER(ui::Grade &g)
 {
-    detalhe::prepararGrade(g, kCobranca);
+    g.montarDeNovo(kCobranca);
 }
 
 ResumoCobranca CARREGAR_GRIDCOBRANCA_RECEBER(ui::Grade &g, const PesquisaCobranca &p, QWidget *pai)
@@ -175,7 +174,7 @@ void AJUSTAR_GRIDRECEITA(ui::Grade &g)
 {
     if (g.linhas() < 2)
         return;
-    detalhe::prepararGrade(g, kReceita);
+    g.montarDeNovo(kReceita);
     g.setEnabled(true);
 }
 

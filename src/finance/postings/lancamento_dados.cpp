@@ -424,25 +424,6 @@ db::Verificacao OBTER_IDERS(qint32 idtRS, qint32 crs, qint32 pse)
                   QStringLiteral("Atenção !"), db::Aviso::Icone::Informacao});
 }
 
-db::Verificacao CONSISTIR_NF_FATURA(qint32 modelo, qint32 pse, qint32 numero)
-{
-    db::Consulta q(pse == 6401
-                       ? QStringLiteral("SELECT NR_NFFAT FROM fin_despesa_arqldesp WHERE SIT_REG = 'E' AND NR_NFFAT = ?")
-                       : QStringLiteral("SELECT NR_NFFAT FROM fin_receita_nffatura WHERE SIT_REG = 'E' AND NR_NFFAT = ?"),
-                   {numero});
-    if (modelo != 9)
-        q.add(QStringLiteral("AND mDFat = ?"), {modelo});
-    q.add(QStringLiteral("LIMIT 1"));
-    if (!db::lerEm(kArventis, q.sql(), q.parametros()).vazio())
-        return db::Verificacao::aceita();
-    return db::Verificacao::recusada(db::Aviso{
-        QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de "
-                       "Janeiro 2018 - Se sua Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO "
-                       "SISTEMA UMA BUSCA NO BACKUP,Tenha Certeza Que O Nr Digitado Esta Correto!!!!!!"),
-        {},
-        db::Aviso::Icone::Nenhum});
-}
-
 std::optional<db::Linha> receitaGravada(BuscaGravada busca, qint64 numero)
 {
     db::Consulta q(QStringLiteral(

@@ -103,9 +103,6 @@ std::optional<ParteEscolhida> parteDoTipo(qint32 idtRS, qint32 crs);
 // The species check of the utility steps: the provider's species must be the step's.
 db::Verificacao OBTER_IDERS(qint32 idtRS, qint32 crs, qint32 pse);
 
-// A stored invoice note of a model (9: any) exists; 6401 looks among the payables' links.
-db::Verificacao CONSISTIR_NF_FATURA(qint32 modelo, qint32 pse, qint32 numero);
-
 // One stored receivable instalment with its posting, as the display reads it.
 enum class BuscaGravada { NrReceita, NrFatura, Outra, NrDespesa, NrDuplicata };
 std::optional<db::Linha> receitaGravada(BuscaGravada busca, qint64 numero);

@@ -3,6 +3,7 @@
 // the pay-now choice and the search panel of stored titles.
 
 #include "finance/ledger/cheque_captura.h"
+#include "finance/ledger/notas_fiscais.h"
 #include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/db/configuracao.h"
@@ -22,6 +23,7 @@
 #include "finance/ledger/pagamento_composto.h"
 #include "finance/postings/pesquisa_razao.h"
 #include "finance/postings/regras_tela.h"
+#include "finance/treasury/financeiro_subfrmcheque.h"
 #include "parties/pesquisa_partes.h"
 #include "parties/sis_subfrmfilial.h"
 

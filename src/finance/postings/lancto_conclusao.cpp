@@ -13,6 +13,7 @@
 #include "finance/ledger/motor.h"
 #include "finance/ledger/pagamento_composto.h"
 #include "core/ui/avisos.h"
+#include "finance/postings/grade_pagamento_composto.h"
 #include "parties/sis_subfrmfilial.h"
 
 #include <QComboBox>

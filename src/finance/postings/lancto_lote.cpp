@@ -10,7 +10,6 @@
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
-#include "finance/postings/grades.h"
 #include "finance/postings/lancamento_dados.h"
 #include "finance/postings/lote_boleto.h"
 
@@ -67,7 +66,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::AJUSTAR_GRIDDUPLICATA_BOLETO()
         gQTDE_ITENS = 0;
         for (QLabel *l : {LBLvDISPONIVEL, LBLvSELECIONADO, LBLvPdte})
             l->clear();
-        detalhe::prepararGrade(*GRIDDADOS, kBoletos);
+        GRIDDADOS->montarDeNovo(kBoletos);
     });
 }
 

@@ -4,7 +4,6 @@
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
 #include "core/ui/formato_grade.h"
-#include "finance/postings/grades.h"
 
 #include <array>
 #include <vector>
@@ -352,7 +351,7 @@ QStringList celulasExtrato(const db::Linha &l)
 
 void copiarPendentes(const ui::Grade &selecao, ui::Grade &pendentes)
 {
-    detalhe::prepararGrade(pendentes, kPendentes);
+    pendentes.montarDeNovo(kPendentes);
     std::vector<QStringList> linhas;
     int item = 0;
     for (int r = 1; r < selecao.linhas(); ++r) {
@@ -369,7 +368,7 @@ void copiarPendentes(const ui::Grade &selecao, ui::Grade &pendentes)
 
 void copiarPendentesKuv(const ui::Grade &selecao, ui::Grade &pendentes)
 {
-    detalhe::prepararGrade(pendentes, kPendentesKuv);
+    pendentes.montarDeNovo(kPendentesKuv);
     std::vector<QStringList> linhas;
     for (int r = 1; r < selecao.linhas(); ++r) {
         if (selecao.texto(r, sel::SEL) != kMarca)

@@ -10,7 +10,6 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
-#include "finance/postings/grades.h"
 #include "finance/postings/previsao_cronograma.h"
 #include "finance/postings/previsao_grades.h"
 #include "finance/postings/previsao_tela_interno.h"
@@ -111,7 +110,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarAcoes()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::AJUSTAR_GRIDRELATORIO()
 {
-    detalhe::prepararGrade(*GRIDRELATORIO, gr::colunasRelatorio());
+    GRIDRELATORIO->montarDeNovo(gr::colunasRelatorio());
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDRELATORIO()
@@ -383,7 +382,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTIMPORTAR_Click()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::AJUSTAR_GRIDIMPORTA_PREVPAG()
 {
-    detalhe::prepararGrade(*GRIDIMPORTA, gr::colunasImportacao());
+    GRIDIMPORTA->montarDeNovo(gr::colunasImportacao());
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDDIMPORTA_XLS()

@@ -15,7 +15,6 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/grades.h"
 #include "finance/postings/previsao_grades.h"
 #include "finance/postings/previsao_tela_interno.h"
 #include "parties/painel_parte.h"
@@ -469,7 +468,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTPESQUISAR_Click()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::AJUSTAR_GRIDFATURA_SEL()
 {
-    detalhe::prepararGrade(*GRIDDADOS, gr::colunasSelecao());
+    GRIDDADOS->montarDeNovo(gr::colunasSelecao());
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_SEL()
@@ -602,7 +601,7 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MOSTRAR_DADOS()
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::AJUSTAR_GRIDEXTRATO()
 {
-    detalhe::prepararGrade(*GRIDRELFAT, gr::colunasExtrato());
+    GRIDRELFAT->montarDeNovo(gr::colunasExtrato());
 }
 
 void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDEXTRATO()

@@ -10,6 +10,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
+#include "finance/treasury/financeiro_subfrmcheque.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+#include "finance/ledger/notas_fiscais.h"
 #include "finance/treasury/financeiro_frmctacorrente.h"
 
 #include "core/db/configuracao.h"
@@ -19,7 +20,6 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/lancamento_dados.h"
 #include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
 #include "finance/treasury/financeiro_frmcartao_credito.h"
 #include "finance/treasury/financeiro_frmcheque.h"

@@ -138,4 +138,9 @@ private:
     std::optional<ChequeCapturado> resultado_;
 };
 
+// Opens FINANCEIRO_SUBFRMCHEQUE modally for the request. The cheque confirmed, or
+// nothing when the user left without confirming.
+std::optional<ChequeCapturado> capturarCheque(const db::Sessao &sessao, const PedidoCheque &pedido,
+                                              QWidget *pai = nullptr);
+
 } // namespace arv::tesouraria

@@ -10,6 +10,7 @@
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "finance/ledger/notas_fiscais.h"
 #include "finance/postings/ajuste_titulo_dados.h"
 #include "finance/postings/financeiro_frmajuste_financeiro.h"
 #include "parties/painel_parte.h"
