@@ -1,3 +1,4 @@
+#include "app/aberturas_programa.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/traducao.h"
 #include "session/abertura_senha.h"
@@ -21,6 +22,8 @@ int main(int argc, char **argv)
     // The screens' help buttons reach the help window through this hook: they
     // sit in libraries below the session area.
     arv::ui::definirAbridorAjuda(&arv::sessao::abrirSisFrmAjuda);
+    // A screen of one area opens another area's screens through these openers.
+    arv::programa::instalarAberturas();
 
     arv::sessao::ABERTURA_SENHA login;
     login.show();

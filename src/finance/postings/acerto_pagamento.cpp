@@ -1,6 +1,7 @@
 // The account settlement screen's payment: the means chosen with its lists and
 // fields, the amounts tendered and returned, the cheque received or taken from
 // the safe, and the payment row included for the save.
+#include "finance/openers/aberturas.h"
 #include "finance/postings/acerto_tela.h"
 #include "finance/postings/financeiro_frmacerto.h"
 
@@ -10,7 +11,6 @@
 #include "core/ui/grade.h"
 #include "core/ui/preencher_combo.h"
 #include "finance/ledger/cheque_captura.h"
-#include "finance/treasury/financeiro_subfrmcheque.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -375,7 +375,7 @@ void FINANCEIRO_FRMACERTO::abrirCheque()
     pedido.valor = mVALOR_INFORMADO.value_or(Dinheiro());
     if (const auto d = texto::lerDataBrasil(MSKDATAPAGO->text()))
         pedido.vencimento = *d;
-    const std::optional<tesouraria::ChequeCapturado> cheque = tesouraria::capturarCheque(sessao(), pedido, this);
+    const std::optional<tesouraria::ChequeCapturado> cheque = aberturas::capturarCheque(sessao(), pedido, this);
     if (!cheque)
         return;
     const acerto::EmitenteCheque e = acerto::emitenteDoCheque(cheque->CTACHQ, cheque->NR_BCO);

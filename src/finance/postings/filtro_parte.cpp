@@ -2,7 +2,7 @@
 
 #include "core/db/leitura.h"
 #include "core/ui/preencher_combo.h"
-#include "finance/treasury/cheques_dados.h"
+#include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
 
 #include <QComboBox>
@@ -20,24 +20,11 @@ std::optional<qint32> numero(const QString &texto)
     return std::nullopt;
 }
 
-partes::FonteParte fonte()
-{
-    partes::FonteParte f;
-    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) { ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo); };
-    f.codigoTipo = [](const QString &tipo) -> std::optional<QString> {
-        if (const std::optional<qint32> codigo = tesouraria::tipoDaParte(tipo))
-            return QString::number(*codigo);
-        return std::nullopt;
-    };
-    f.localizar = [](const QString &tipo, const QString &nome) { return tesouraria::parteDoNome(tipo, nome); };
-    return f;
-}
-
 } // namespace
 
 partes::PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, QWidget *pai)
 {
-    auto *p = new partes::PainelParte(sessao, fonte(), partes::PainelParte::Exibicao::Alternada, pai);
+    auto *p = new partes::PainelParte(sessao, partes::fonteNomes(), partes::PainelParte::Exibicao::Alternada, pai);
     p->definirTituloFilial(titulo);
     p->FRARAZAO->setObjectName(QStringLiteral("FRARAZAOSOCIAL"));
     p->FRARAZAO->setTitle(QStringLiteral("RAZÃO SOCIAL"));

@@ -8,8 +8,8 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
+#include "finance/openers/aberturas.h"
 #include "finance/postings/acerto_tela.h"
-#include "finance/registrations/financeiro_frmcadastro_acerto.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -440,7 +440,7 @@ QString FINANCEIRO_FRMACERTO::modoDoPasso(qint32 pse)
         return QString();
     }
     if (pse == acerto_tela::kPassoCadastro) {
-        cadastros::abrirFinanceiroFrmCadastroAcerto(sessao(), this);
+        aberturas::abrirCadastroAcerto(sessao(), this);
         return QString();
     }
     return modo::INFORMAR.toString();
@@ -627,7 +627,7 @@ void FINANCEIRO_FRMACERTO::CMBOPCAO_Click()
     if (opcao == u"ACERTAR") {
         reiniciarEm(modo::ACERTO);
     } else if (opcao == u"CADASTRAR") {
-        cadastros::abrirFinanceiroFrmCadastroAcerto(sessao(), this);
+        aberturas::abrirCadastroAcerto(sessao(), this);
         // A party just registered is offered at once.
         const QVariant escolhida = CMBRAZAOSOCIAL->currentData();
         CMBRAZAOSOCIAL->clear();

@@ -16,9 +16,8 @@
 #include "core/ui/validacao.h"
 #include "finance/postings/abertura_paineis.h"
 #include "finance/postings/entradas_data.h"
-#include "finance/postings/eventos_paineis.h"
+#include "core/ui/eventos.h"
 #include "finance/postings/filtro_parte.h"
-#include "finance/treasury/tela_controle.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -106,7 +105,7 @@ QLabel *campo(const char *nome, QWidget *pai)
 
 bool ehEnter(const QKeyEvent *k)
 {
-    return eventos::codigoTecla(k) == 13;
+    return ui::eventos::codigoTecla(k) == 13;
 }
 
 } // namespace
@@ -345,7 +344,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     // Lists are picked, never typed into; numbers take digits; letters become capitals.
     for (QComboBox *c : {CMBSEL, CMBOPCAO_PESQUISA, CMBFILTRO, CMBDATA, CMBMODELO_NFFATURA, CMBEMPRESA, CMBDESPESA,
                          CMBGRID, CMBORDENAR, PAINEL->CMBTIPORAZAO})
-        eventos::semDigitacao(c);
+        ui::eventos::semDigitacao(c);
     for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTRMR}) {
         ui::filtros::somenteDigitos(t);
         t->setMaxLength(10);
@@ -384,15 +383,15 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     };
     auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
         const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        tesouraria::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
+        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
     };
     auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
         const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
+        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
     };
     auto aoTecla = [this](QWidget *w, const char *tag, const char *nome, std::function<bool(QKeyEvent *)> regra) {
         const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        eventos::regraTecla(w, [this, t, n, regra](QKeyEvent *k) {
+        ui::eventos::regraTecla(w, [this, t, n, regra](QKeyEvent *k) {
             bool usada = false;
             guardar(t, n, [&] { usada = regra(k); });
             return usada;
@@ -653,7 +652,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
         guardar(QStringLiteral("F-0248-00587"), QStringLiteral("OPTNR_OCC_Click"), [opcaoOrdem] { opcaoOrdem(true); });
     });
     aoTecla(TXTOC, "F-0248-00584", "TXTOCC_KeyPress", [this](QKeyEvent *k) {
-        const int c = eventos::codigoTecla(k);
+        const int c = ui::eventos::codigoTecla(k);
         if (c == 13) {
             ATUALIZAR_PESQUISA();
             return false;

@@ -6,7 +6,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/abertura_paineis.h"
-#include "finance/postings/eventos_paineis.h"
+#include "core/ui/eventos.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -73,25 +73,25 @@ FINANCEIRO_FRMCSTA_PRAZO::FINANCEIRO_FRMCSTA_PRAZO(const db::Sessao &sessao, QWi
     corpo->addLayout(botoes);
 
     // Enter moves on (issue date, due date, Pesquisar); the masks take digits only.
-    eventos::regraTecla(MSKDTEMISSAO, [this](QKeyEvent *k) {
-        if (eventos::codigoTecla(k) != 13)
+    ui::eventos::regraTecla(MSKDTEMISSAO, [this](QKeyEvent *k) {
+        if (ui::eventos::codigoTecla(k) != 13)
             return false;
         guardar(proc::MSKDTEMISSAO_KeyPress, QStringLiteral("MSKDTEMISSAO_KeyPress"),
                 [this] { MSKDTVCTO->setFocus(Qt::TabFocusReason); });
         return true;
     });
-    eventos::regraTecla(MSKDTVCTO, [this](QKeyEvent *k) {
-        if (eventos::codigoTecla(k) != 13)
+    ui::eventos::regraTecla(MSKDTVCTO, [this](QKeyEvent *k) {
+        if (ui::eventos::codigoTecla(k) != 13)
             return false;
         guardar(proc::MSKDTVCTO_KeyPress, QStringLiteral("MSKDTVCTO_KeyPress"),
                 [this] { BTPESQUISAR->setFocus(Qt::TabFocusReason); });
         return true;
     });
-    eventos::aoDeixar(MSKDTEMISSAO, [this] {
+    ui::eventos::aoDeixar(MSKDTEMISSAO, [this] {
         guardar(proc::MSKDTEMISSAO_LostFocus, QStringLiteral("MSKDTEMISSAO_LostFocus"),
                 [this] { deixarData(MSKDTEMISSAO); });
     });
-    eventos::aoDeixar(MSKDTVCTO, [this] {
+    ui::eventos::aoDeixar(MSKDTVCTO, [this] {
         guardar(proc::MSKDTVCTO_LostFocus, QStringLiteral("MSKDTVCTO_LostFocus"), [this] { deixarData(MSKDTVCTO); });
     });
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {

@@ -7,7 +7,7 @@
 #include "finance/postings/abertura_baixa.h"
 #include "finance/postings/abertura_lancamento.h"
 #include "finance/postings/abertura_paineis.h"
-#include "finance/postings/eventos_paineis.h"
+#include "core/ui/eventos.h"
 #include "finance/postings/financeiro_frmprevisaopag_receita.h"
 
 #include <QAction>
@@ -137,7 +137,7 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     LBLMLCTO->setFont(destaque);
     LBLAJUDA->setWordWrap(true);
     LBLAJUDA->setFont(destaque);
-    eventos::semDigitacao(CMBSEL);
+    ui::eventos::semDigitacao(CMBSEL);
 
     // The mode page: its title and the query hint.
     auto *dados = new QVBoxLayout(FRADADOS);

@@ -4,6 +4,7 @@
 
 #include "finance/ledger/cheque_captura.h"
 #include "finance/ledger/notas_fiscais.h"
+#include "finance/openers/aberturas.h"
 #include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/db/configuracao.h"
@@ -23,7 +24,6 @@
 #include "finance/ledger/pagamento_composto.h"
 #include "finance/postings/pesquisa_razao.h"
 #include "finance/postings/regras_tela.h"
-#include "finance/treasury/financeiro_subfrmcheque.h"
 #include "parties/pesquisa_partes.h"
 #include "parties/sis_subfrmfilial.h"
 
@@ -910,7 +910,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBOPERACAO_FINANCEIRA_Click()
                 tesouraria::PedidoCheque pedido;
                 pedido.modo = tesouraria::ModoCheque::Receber;
                 pedido.origem = LBLFORMULARIO + QStringLiteral(" PSE-") + (PSE ? QString::number(*PSE) : QString());
-                tesouraria::capturarCheque(sessao(), pedido, this);
+                aberturas::capturarCheque(sessao(), pedido, this);
             }
             break;
         case QuadroOperacao::Documento:

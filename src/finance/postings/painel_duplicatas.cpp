@@ -11,17 +11,14 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
+#include "finance/openers/aberturas.h"
 #include "finance/postings/abertura_paineis.h"
 #include "finance/postings/entradas_data.h"
-#include "finance/postings/eventos_paineis.h"
+#include "core/ui/eventos.h"
 #include "finance/postings/filtro_parte.h"
 #include "finance/postings/financeiro_frmacerto.h"
 #include "finance/postings/financeiro_frmajuste_financeiro.h"
 #include "finance/postings/paineis_dados.h"
-#include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
-#include "finance/treasury/financeiro_frmcartao_credito.h"
-#include "finance/treasury/financeiro_frmcheque.h"
-#include "finance/treasury/tela_controle.h"
 #include "parties/painel_parte.h"
 
 #include <QComboBox>
@@ -412,7 +409,7 @@ void PainelDuplicatas::montar()
 
     // Input rules: lists only picked, typed letters in capitals, numbers as digits.
     for (QComboBox *c : {CMBSEL, CMBFILTRO, CMBDATA, CMBPB, CMBANO, PAINEL->CMBTIPORAZAO})
-        eventos::semDigitacao(c);
+        ui::eventos::semDigitacao(c);
     for (QLineEdit *t : {TXTDOCFISCAL, TXTDUPLICATA, TXTVALORDUPLICATA, TXTOCF, TXTNRCHEQUE})
         if (t)
             ui::filtros::maiusculas(t);
@@ -464,34 +461,34 @@ void PainelDuplicatas::ligar()
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardar(proc::CMBORDENAR_Click, QStringLiteral("CMBORDENAR_Click"), [this] { CMBORDENAR_Click(); });
     });
-    eventos::regraTecla(MSKDATAINICIO, [this](QKeyEvent *k) {
-        if (eventos::codigoTecla(k) != 13)
+    ui::eventos::regraTecla(MSKDATAINICIO, [this](QKeyEvent *k) {
+        if (ui::eventos::codigoTecla(k) != 13)
             return false;
         guardar(proc::MSKDATAINICIO_KeyPress, QStringLiteral("MSKDATAINICIO_KeyPress"),
                 [this] { MSKDATAFIM->setFocus(Qt::TabFocusReason); });
         return true;
     });
-    eventos::aoDeixar(MSKDATAINICIO, [this] {
+    ui::eventos::aoDeixar(MSKDATAINICIO, [this] {
         guardar(proc::MSKDATAINICIO_LostFocus, QStringLiteral("MSKDATAINICIO_LostFocus"),
                 [this] { periodoDeixado(MSKDATAINICIO); });
     });
-    eventos::aoDeixar(MSKDATAFIM, [this] {
+    ui::eventos::aoDeixar(MSKDATAFIM, [this] {
         guardar(proc::MSKDATAFIM_LostFocus, QStringLiteral("MSKDATAFIM_LostFocus"),
                 [this] { periodoDeixado(MSKDATAFIM); });
     });
-    tesouraria::aoClicar(LBLFIM, [this] {
+    ui::eventos::aoClicar(LBLFIM, [this] {
         guardar(proc::LBLFIM_Click, QStringLiteral("LBLFIM_Click"),
                 [this] { MSKDATAFIM->setText(texto::FORMATAR_DATA(sessao().data)); });
     });
-    eventos::regraTecla(TXTDOCFISCAL, [this](QKeyEvent *k) {
-        const int c = eventos::codigoTecla(k);
+    ui::eventos::regraTecla(TXTDOCFISCAL, [this](QKeyEvent *k) {
+        const int c = ui::eventos::codigoTecla(k);
         if (c == 13)
             guardar(proc::TXTDOCFISCAL_KeyPress, QStringLiteral("TXTDOCFISCAL_KeyPress"),
                     [this] { BTPESQUISAR->show(); });
         return c != 0 && c != 8 && c != 13 && (c < '0' || c > '9');
     });
     if (!operacao())
-        eventos::regraTecla(TXTDUPLICATA, [](QKeyEvent *k) { return eventos::codigoTecla(k) == 13; });
+        ui::eventos::regraTecla(TXTDUPLICATA, [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) == 13; });
 
     // Party filter.
     connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
@@ -511,7 +508,7 @@ void PainelDuplicatas::ligar()
         guardar(proc::LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"),
                 [this] { reiniciarFiltroParte(*PAINEL); });
     });
-    tesouraria::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
+    ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
         guardar(proc::LBLTIPORS_Click, QStringLiteral("LBLTIPORS_Click"), [this] { reiniciarFiltroParte(*PAINEL); });
     });
 }
@@ -823,11 +820,11 @@ void PainelDuplicatas::CARREGAR_GRIDDUPLICATA()
 void PainelDuplicatas::abrirOutraTela(QPushButton *b)
 {
     if (b == BtChDevol)
-        tesouraria::abrirFinanceiroFrmCheque(sessao(), this);
+        aberturas::abrirControleCheque(sessao(), this);
     else if (b == BtBoleto)
-        tesouraria::abrirFinanceiroFrmBoletoBancarioCtrl(sessao(), this);
+        aberturas::abrirControleBoleto(sessao(), this);
     else if (b == BTCARTAO)
-        tesouraria::abrirFinanceiroFrmCartaoCredito(sessao(), this);
+        aberturas::abrirCartaoCredito(sessao(), this);
     else if (b == BTAJUSTAR)
         // The payables adjustment, with no bill chosen.
         abrirFinanceiroFrmAjusteFinanceiro(sessao(), OrigemAjuste::AjustarDuplicata, this);

@@ -32,18 +32,6 @@ db::Valor campoOuNulo(const db::Campo &c)
     return c && !c->isEmpty() ? db::Valor(*c) : db::Valor::nulo();
 }
 
-// Type number of a party type's name; nullopt when the type is not registered.
-std::optional<qint32> tipoDaParteInterno(const QString &tipoRS)
-{
-    const db::Resultado r = db::lerEm(kArventis,
-                                      QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND "
-                                                     "TIPO_RS = ? LIMIT 1"),
-                                      {tipoRS});
-    if (r.vazio())
-        return std::nullopt;
-    return static_cast<qint32>(r.primeira().inteiro(u"IDtRS"));
-}
-
 // A refusal inside the registration's transaction: it rolls back what was written.
 struct RecusaTalao {
     QString texto;
@@ -77,31 +65,6 @@ std::optional<qint32> tipoDeConta(const QString &tipoConta)
     if (r.vazio())
         return std::nullopt;
     return static_cast<qint32>(r.primeira().inteiro(u"IDtCTA"));
-}
-
-std::optional<qint32> tipoDaParte(const QString &tipoRS)
-{
-    return tipoDaParteInterno(tipoRS);
-}
-
-std::optional<partes::ParteDoNome> parteDoNome(const QString &tipoRS, const QString &razaoSocial)
-{
-    const std::optional<qint32> tipo = tipoDaParte(tipoRS);
-    const QString tabela = tipo ? db::tabelaDoTipoRS(*tipo) : QString();
-    if (tabela.isEmpty() || razaoSocial.isEmpty())
-        return std::nullopt;
-    // Companies are listed, and so found, by their trade name.
-    const QString coluna = *tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
-    const db::Resultado r = db::lerEm(kArventis,
-                                      QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
-                                          + QStringLiteral(" WHERE SIT_REG = 'E' AND ") + coluna
-                                          + QStringLiteral(" = ? AND NOT (IDcRS <=> 4) ORDER BY CRS LIMIT 1"),
-                                      {razaoSocial});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    return partes::ParteDoNome{l.texto(u"CRS"), l.texto(u"IDtRS"), l.texto(u"IDcRS"), l.texto(u"CMZ"),
-                               l.texto(u"RAZAO_SOCIAL")};
 }
 
 QString ContaCorrenteCheque::enderecoAgencia() const

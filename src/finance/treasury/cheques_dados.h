@@ -31,13 +31,6 @@ std::vector<ContaListada> contasCorrentes(SituacaoConta situacao);
 // Code of a live account type by its name; nullopt when there is none.
 std::optional<qint32> tipoDeConta(const QString &tipoConta);
 
-// The code of a party type given by its name (SIS_RS_IDTIPO); nullopt when unknown.
-std::optional<qint32> tipoDaParte(const QString &tipoRS);
-
-// The live party of a type (by its name) with that name; head offices and single
-// parties only, the first one found.
-std::optional<partes::ParteDoNome> parteDoNome(const QString &tipoRS, const QString &razaoSocial);
-
 // ---- A current account with its bank and cheque account -------------------------
 
 struct ContaCorrenteCheque {

@@ -3,6 +3,7 @@
 #include "core/db/documentacao.h"
 #include "core/db/leitura.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
@@ -88,10 +89,10 @@ FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL(const db:
 
     TXTNRBOLETO->setMaxLength(18);
     ui::filtros::somenteDigitos(TXTNRBOLETO);
-    aoTeclarEnter(TXTNRBOLETO, [this] {
+    ui::filtros::enterExecuta(TXTNRBOLETO, [this] {
         guardar(p::TXTNRBOLETO_KeyPress, QStringLiteral("TXTNRBOLETO_KeyPress"), [this] { BTPESQUISAR->show(); });
     });
-    aoSair(TXTNRBOLETO, [this] {
+    ui::eventos::aoDeixar(TXTNRBOLETO, [this] {
         guardar(p::TXTNRBOLETO_LostFocus, QStringLiteral("TXTNRBOLETO_LostFocus"), [this] { BTPESQUISAR->show(); });
     });
     connect(BTCONSULTAR, &QPushButton::clicked, this, [this] {

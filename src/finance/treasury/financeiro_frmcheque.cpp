@@ -4,6 +4,7 @@
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -276,16 +277,16 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
     OPTCCATIVA->setChecked(true);
     OPTPESSOA_JURIDICA->setChecked(true);
 
-    aoTeclarEnter(TXTNRCHEQUE, [this] {
+    ui::filtros::enterExecuta(TXTNRCHEQUE, [this] {
         guardar(p::TXTNRCHEQUE_KeyPress, QStringLiteral("TXTNRCHEQUE_KeyPress"), [this] { BTPESQUISAR->show(); });
     });
-    aoSair(TXTNRCHEQUE, [this] {
+    ui::eventos::aoDeixar(TXTNRCHEQUE, [this] {
         guardar(p::TXTNRCHEQUE_LostFocus, QStringLiteral("TXTNRCHEQUE_LostFocus"), [this] { BTPESQUISAR->show(); });
     });
-    aoTeclarEnter(TXTPRIMEIRO, [this] {
+    ui::filtros::enterExecuta(TXTPRIMEIRO, [this] {
         guardar(p::TXTPRIMEIRO_KeyPress, QStringLiteral("TXTPRIMEIRO_KeyPress"), [this] { BtSalvar->show(); });
     });
-    aoSair(TXTPRIMEIRO, [this] {
+    ui::eventos::aoDeixar(TXTPRIMEIRO, [this] {
         guardar(p::TXTPRIMEIRO_LostFocus, QStringLiteral("TXTPRIMEIRO_LostFocus"), [this] { BtSalvar->show(); });
     });
     connect(CMBTIPO_CONTA, &QComboBox::activated, this, [this] {
@@ -310,7 +311,7 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
         {LBLAGBCO, p::LBLAGBCO_Click, "LBLAGBCO_Click "},
         {LBLFANTASIABCO, p::LBLFANTASIABCO_Click, "LBLFANTASIABCO_Click "}};
     for (const auto &[rotulo, procedimento, nome] : voltar)
-        aoClicar(rotulo, [this, procedimento, nome] {
+        ui::eventos::aoClicar(rotulo, [this, procedimento, nome] {
             guardar(procedimento, QString::fromUtf8(nome), [this] { voltarEscolhaConta(); });
         });
     connect(Gridcheque, &QTableWidget::cellClicked, this, [this] {

@@ -1,3 +1,4 @@
+#include "core/ui/eventos.h"
 #include "finance/ledger/notas_fiscais.h"
 #include "finance/treasury/financeiro_frmctacorrente.h"
 
@@ -26,6 +27,7 @@
 #include "finance/treasury/financeiro_frmcxcentral.h"
 #include "finance/treasury/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/tela_controle.h"
+#include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
 
 #include <QAction>
@@ -354,7 +356,7 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       FRAPESQUISA(quadro(QStringLiteral("Pesquisa Financeiro Dados Principais - Conta Corrente"), "FRAPESQUISA",
                          this)),
       FRARAZAOSOCIAL(quadro(QStringLiteral("RAZÃO SOCIAL"), "FRARAZAOSOCIAL", this)),
-      PAINEL(new partes::PainelParte(sessao, fonteParte(), partes::PainelParte::Exibicao::Alternada, this)),
+      PAINEL(new partes::PainelParte(sessao, partes::fonteNomes(), partes::PainelParte::Exibicao::Alternada, this)),
       FRANOTAFISCAL_FATURA(quadro(QStringLiteral("Nota Fiscal de Fatura"), "FRANOTAFISCAL_FATURA", this)),
       CMBMODELO_NFFATURA(lista("CMBMODELO_NFFATURA", this)),
       TXTNR_NFFAT(caixa("TXTNR_NFFAT", 9, this)),
@@ -1737,10 +1739,10 @@ void FINANCEIRO_FRMCTACORRENTE::ligarConta()
             guarda(tag, nome, [this, situacao] { CARREGAR_CONTACORRENTE(situacao); });
         });
     }
-    aoClicar(LBLAGENCIA, [this] { guarda("F-0052-05097", "LBLAGENCIA_Click", [this] { voltarEscolhaConta(true); }); });
-    aoClicar(LBLFANTASIABCO,
+    ui::eventos::aoClicar(LBLAGENCIA, [this] { guarda("F-0052-05097", "LBLAGENCIA_Click", [this] { voltarEscolhaConta(true); }); });
+    ui::eventos::aoClicar(LBLFANTASIABCO,
              [this] { guarda("F-0052-05098", "LBLFANTASIABCO_Click", [this] { voltarEscolhaConta(true); }); });
-    aoClicar(LBLNOMECTA_CORRENTE,
+    ui::eventos::aoClicar(LBLNOMECTA_CORRENTE,
              [this] { guarda("F-0052-05099", "LBLNOMECTA_CORRENTE_Click", [this] { voltarEscolhaConta(true); }); });
 
     connect(GRIDDADOS, &QTableWidget::cellClicked, this,
@@ -1748,13 +1750,13 @@ void FINANCEIRO_FRMCTACORRENTE::ligarConta()
 
     // Value and date of "Conta" in the steps without the date filter.
     ui::instalarFiltroValor(TXTVALOR, [this] { BtConfirmar->show(); });
-    aoSair(TXTVALOR, [this] {
+    ui::eventos::aoDeixar(TXTVALOR, [this] {
         guarda("F-0248-05029", "TXTVALOR_LostFocus", [this] {
             if (!TXTVALOR->text().isEmpty())
                 ATUALIZAR_PESQUISA();
         });
     });
-    aoSair(MSKDT_MOVE, [this] {
+    ui::eventos::aoDeixar(MSKDT_MOVE, [this] {
         guarda("F-518-05117", "MSKDT_MOVE_LostFocus", [this] { sairDataValida(MSKDT_MOVE, true); });
     });
 }
@@ -1765,9 +1767,9 @@ void FINANCEIRO_FRMCTACORRENTE::ligarDatas()
             [this] { guarda("F-518-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); }); });
     connect(CMBDATA, &QComboBox::activated, this,
             [this] { guarda("F-518-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); }); });
-    aoClicar(LBLMFILTRAR, [this] { guarda("F-518-00539", "LBLMFILTRAR_Click", [this] { limparTipoData(); }); });
-    aoClicar(LBLMSEL, [this] { guarda("F-518-00540", "LBLMSEL_Click", [this] { limparTipoData(); }); });
-    aoClicar(LBLMDATA, [this] {
+    ui::eventos::aoClicar(LBLMFILTRAR, [this] { guarda("F-518-00539", "LBLMFILTRAR_Click", [this] { limparTipoData(); }); });
+    ui::eventos::aoClicar(LBLMSEL, [this] { guarda("F-518-00540", "LBLMSEL_Click", [this] { limparTipoData(); }); });
+    ui::eventos::aoClicar(LBLMDATA, [this] {
         guarda("F-518-00541", "LBLMDATA_Click", [this] {
             const QString tipo = CMBDATA->currentText();
             if (tipo == u"DIA/MES/ANO" || tipo == u"MES/ANO")
@@ -1783,7 +1785,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarDatas()
         ui::CaixaMascara *caixa = std::get<1>(c);
         const char *tag = std::get<2>(c);
         const char *nome = std::get<3>(c);
-        aoClicar(std::get<0>(c), [this, caixa, tag, nome] {
+        ui::eventos::aoClicar(std::get<0>(c), [this, caixa, tag, nome] {
             guarda(tag, nome, [this, caixa] {
                 caixa->setText(QString());
                 ATUALIZAR_PESQUISA();
@@ -1791,21 +1793,21 @@ void FINANCEIRO_FRMCTACORRENTE::ligarDatas()
             });
         });
     }
-    aoTeclarEnter(MSKDATA, [this] { guarda("F-518-00544", "MSKDATA_KeyPress", [this] { BTPESQUISAR_Click(); }); });
-    aoTeclarEnter(MSKDATAINICIO, [this] {
+    ui::filtros::enterExecuta(MSKDATA, [this] { guarda("F-518-00544", "MSKDATA_KeyPress", [this] { BTPESQUISAR_Click(); }); });
+    ui::filtros::enterExecuta(MSKDATAINICIO, [this] {
         guarda("F-518-00546", "MSKDATAINICIO_KeyPress", [this] {
             BTPESQUISAR->show();
             MSKDATAFIM->setFocus(Qt::OtherFocusReason);
         });
     });
-    aoTeclarEnter(MSKDATAFIM, [this] { guarda("F-518-00548", "MSKDATAFIM_KeyPress", [this] { BTPESQUISAR->show(); }); });
-    aoSair(MSKDATA, [this] {
+    ui::filtros::enterExecuta(MSKDATAFIM, [this] { guarda("F-518-00548", "MSKDATAFIM_KeyPress", [this] { BTPESQUISAR->show(); }); });
+    ui::eventos::aoDeixar(MSKDATA, [this] {
         guarda("F-518-00545", "MSKDATA_LostFocus", [this] { MSKDATA_LostFocus(MSKDATA, false); });
     });
-    aoSair(MSKDATAINICIO, [this] {
+    ui::eventos::aoDeixar(MSKDATAINICIO, [this] {
         guarda("F-518-00547", "MSKDATAINICIO_LostFocus", [this] { MSKDATA_LostFocus(MSKDATAINICIO, true); });
     });
-    aoSair(MSKDATAFIM, [this] {
+    ui::eventos::aoDeixar(MSKDATAFIM, [this] {
         guarda("F-518-00549", "MSKDATAFIM_LostFocus", [this] { MSKDATA_LostFocus(MSKDATAFIM, true); });
     });
 }
@@ -1837,11 +1839,11 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
     connect(CMBMODELO_NFFATURA, &QComboBox::activated, this, [this] {
         guarda("F-0248-00561", "CMBMODELO_NFFATURA_Click", [this] { CMBMODELO_NFFATURA_Click(); });
     });
-    aoTeclarEnter(TXTNR_NFFAT, [this] { guarda("F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
-    aoSair(TXTNR_NFFAT,
+    ui::filtros::enterExecuta(TXTNR_NFFAT, [this] { guarda("F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
+    ui::eventos::aoDeixar(TXTNR_NFFAT,
            [this] { guarda("F-0248-00560", "TXTNR_NFFAT_LostFocus", [this] { TXTNR_NFFAT_LostFocus(); }); });
-    aoTeclarEnter(MSKDT_NFFAT, [this] { ATUALIZAR_PESQUISA(); });
-    aoSair(MSKDT_NFFAT, [this] {
+    ui::filtros::enterExecuta(MSKDT_NFFAT, [this] { ATUALIZAR_PESQUISA(); });
+    ui::eventos::aoDeixar(MSKDT_NFFAT, [this] {
         guarda("F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] { sairDataValida(MSKDT_NFFAT, false); });
     });
 
@@ -1868,7 +1870,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
             });
         });
     }
-    aoClicar(LBLMTIPO_OC, [this] {
+    ui::eventos::aoClicar(LBLMTIPO_OC, [this] {
         guarda("F-0248-00588", "LBLMTIPO_OCC_Click", [this] {
             CMBTIPO_OC->setCurrentIndex(-1);
             CMBTIPO_OC->setEditText(QString());
@@ -1876,24 +1878,24 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
             CMBTIPO_OC->setFocus(Qt::OtherFocusReason);
         });
     });
-    aoClicar(LBLMPESQUISA_OC, [this] {
+    ui::eventos::aoClicar(LBLMPESQUISA_OC, [this] {
         guarda("F-0248-00589", "LBLMPESQUISA_OCC_Click", [this] {
             TXTOC->clear();
             TXTOC->setFocus(Qt::OtherFocusReason);
         });
     });
-    aoClicar(LBLmItemOCC, [this] { guarda("F-0248-00592", "LBLmItemOCC_Click", [this] { TXTItemOC->clear(); }); });
+    ui::eventos::aoClicar(LBLmItemOCC, [this] { guarda("F-0248-00592", "LBLmItemOCC_Click", [this] { TXTItemOC->clear(); }); });
     teclasOrdem(TXTOC, OPTNR_OC);
     teclasOrdem(TXTItemOC, OPTNR_OC);
-    aoTeclarEnter(TXTOC, [this] { guarda("F-0248-00584", "TXTOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
-    aoTeclarEnter(TXTItemOC,
+    ui::filtros::enterExecuta(TXTOC, [this] { guarda("F-0248-00584", "TXTOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
+    ui::filtros::enterExecuta(TXTItemOC,
                   [this] { guarda("F-0248-00590", "TXTItemOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
-    aoSair(TXTItemOC, [this] { guarda("F-0248-00591", "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); }); });
+    ui::eventos::aoDeixar(TXTItemOC, [this] { guarda("F-0248-00591", "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); }); });
 
     // Payment operation.
     connect(CMBPAGAMENTO, &QComboBox::activated, this,
             [this] { guarda("F-0248-00595", "CMBPAGAMENTO_Click ", [this] { CMBPAGAMENTO_Click(); }); });
-    aoClicar(LBLMPAGTO, [this] {
+    ui::eventos::aoClicar(LBLMPAGTO, [this] {
         guarda("F-518-00096", "LBLMPAGTO_Click ", [this] {
             CMBPAGAMENTO->setCurrentIndex(-1);
             LBLOPFI.clear();
@@ -1910,27 +1912,27 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
             TXTNR_DUPLFAT->setFocus(Qt::OtherFocusReason);
         });
     });
-    aoTeclarEnter(TXTNR_DUPLFAT, [this] {
+    ui::filtros::enterExecuta(TXTNR_DUPLFAT, [this] {
         guarda("F-0248-05026", "TXTNR_DUPLFAT_KeyPress ", [this] {
             ATUALIZAR_PESQUISA();
             MSKDT_EM->setFocus(Qt::OtherFocusReason);
         });
     });
-    aoSair(TXTNR_DUPLFAT, [this] {
+    ui::eventos::aoDeixar(TXTNR_DUPLFAT, [this] {
         guarda("F-0248-05027", "TXTNR_DUPLFAT_LostFocus", [this] {
             if (!TXTNR_DUPLFAT->text().isEmpty())
                 ATUALIZAR_PESQUISA();
         });
     });
-    aoTeclarEnter(MSKDT_EM, [this] { guarda("F-518-05116", "MSKDT_VCTO_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
-    aoSair(MSKDT_EM,
+    ui::filtros::enterExecuta(MSKDT_EM, [this] { guarda("F-518-05116", "MSKDT_VCTO_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
+    ui::eventos::aoDeixar(MSKDT_EM,
            [this] { guarda("F-518-05117", "MSKDT_PAGO_LostFocus", [this] { sairDataValida(MSKDT_EM, false); }); });
 
     // Date and value of a movement.
-    aoTeclarEnter(MSKDT_PAGO, [this] { guarda("F-518-05116", "MSKDT_VCTO_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
-    aoSair(MSKDT_PAGO,
+    ui::filtros::enterExecuta(MSKDT_PAGO, [this] { guarda("F-518-05116", "MSKDT_VCTO_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
+    ui::eventos::aoDeixar(MSKDT_PAGO,
            [this] { guarda("F-518-05117", "MSKDT_PAGO_LostFocus", [this] { sairDataValida(MSKDT_PAGO, false); }); });
-    aoClicar(LBLMDT_PAGO, [this] {
+    ui::eventos::aoClicar(LBLMDT_PAGO, [this] {
         guarda("F-518-05118", "LBLMDT_PAGO_Click ", [this] {
             MSKDT_PAGO->setText(QString());
             ATUALIZAR_PESQUISA();
@@ -1938,13 +1940,13 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
         });
     });
     ui::instalarFiltroValor(TXTvPago);
-    aoSair(TXTvPago, [this] {
+    ui::eventos::aoDeixar(TXTvPago, [this] {
         guarda("F-518-05120", "TXTvPago_LostFocus", [this] {
             if (!TXTvPago->text().isEmpty())
                 ATUALIZAR_PESQUISA();
         });
     });
-    aoClicar(LBLMVALORPAGO, [this] {
+    ui::eventos::aoClicar(LBLMVALORPAGO, [this] {
         guarda("F-518-05121", "LBLMVALORPAGO_Click ", [this] {
             TXTvPago->clear();
             ATUALIZAR_PESQUISA();
@@ -2038,7 +2040,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
         {TXTNR_OPCX, "F-0248-05219", "TXTNR_OPCX_LostFocus"},   {TXTnBAIXA, "F-0248-05225", "TXTnBAIXA_LostFocus"},
         {TXTnCbca, "F-0248-05231", "TXTnCbca_LostFocus"},       {TXTnCX, "F-0248-05237", "TXTnCX_LostFocus"}};
     for (const auto &n : numeros)
-        aoSair(std::get<0>(n), [this, n] {
+        ui::eventos::aoDeixar(std::get<0>(n), [this, n] {
             guarda(std::get<1>(n), std::get<2>(n), [this, n] {
                 if (!std::get<0>(n)->text().isEmpty())
                     ATUALIZAR_PESQUISA();
@@ -2079,7 +2081,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
         {LBLMDOCUMENTO, "F-518-05113", "LBLMDOCUMENTO_Click ", {CMBDOCUMENTO}, {}, {TXTDOCUMENTO}, {}},
         {LBLMNRDOC, "F-518-05115", "LBLMNRDOC_Click ", {}, {}, {TXTDOCUMENTO}, {}}};
     for (const Legenda &l : legendas)
-        aoClicar(l.rotulo, [this, l] {
+        ui::eventos::aoClicar(l.rotulo, [this, l] {
             guarda(l.tag, l.nome, [this, l] {
                 for (QComboBox *c : l.combos)
                     c->setCurrentIndex(-1);
@@ -2105,7 +2107,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
     new NoEvento(TXTDOCUMENTO, [](QEvent *e) {
         return e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->text() == u".";
     });
-    aoTeclarEnter(TXTDOCUMENTO,
+    ui::filtros::enterExecuta(TXTDOCUMENTO,
                   [this] { guarda("F-518-05114", "TXTDOCUMENTO_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
     connect(CMBDOCUMENTO, &QComboBox::activated, this, [this] {
         guarda("F-518-05111", "CMBDOCUMENTO_Click( ", [this] {

@@ -4,8 +4,10 @@
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
+#include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
 
 #include <QComboBox>
@@ -26,23 +28,6 @@ using ui::nomeado;
 
 namespace {
 
-// Runs an action on one kind of event of a control; the event goes on to the
-// control unless the action takes it.
-class AoEvento final : public QObject {
-public:
-    AoEvento(QWidget *alvo, std::function<bool(QEvent *)> acao) : QObject(alvo), acao_(std::move(acao))
-    {
-        alvo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override { return acao_(e); }
-
-private:
-    std::function<bool(QEvent *)> acao_;
-};
-
-
 QPushButton *botaoDaLinha(const char *legenda, const char *nome, QWidget *pai)
 {
     auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
@@ -51,55 +36,6 @@ QPushButton *botaoDaLinha(const char *legenda, const char *nome, QWidget *pai)
 }
 
 } // namespace
-
-partes::FonteParte fonteParte()
-{
-    partes::FonteParte f;
-    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) { ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo); };
-    f.codigoTipo = [](const QString &tipo) -> std::optional<QString> {
-        if (const std::optional<qint32> codigo = tipoDaParte(tipo))
-            return QString::number(*codigo);
-        return std::nullopt;
-    };
-    f.localizar = [](const QString &tipo, const QString &nome) { return parteDoNome(tipo, nome); };
-    return f;
-}
-
-void aoClicar(QLabel *rotulo, std::function<void()> acao)
-{
-    rotulo->setCursor(Qt::PointingHandCursor);
-    new AoEvento(rotulo, [acao = std::move(acao)](QEvent *e) {
-        if (e->type() == QEvent::MouseButtonRelease)
-            acao();
-        return false;
-    });
-}
-
-void aoTeclarEnter(QWidget *caixa, std::function<void()> acao)
-{
-    new AoEvento(caixa, [acao = std::move(acao)](QEvent *e) {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        const int tecla = static_cast<QKeyEvent *>(e)->key();
-        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
-            return false;
-        acao();
-        return true;
-    });
-}
-
-void aoSair(QWidget *caixa, std::function<void()> acao)
-{
-    new AoEvento(caixa, [acao = std::move(acao)](QEvent *e) {
-        if (e->type() != QEvent::FocusOut)
-            return false;
-        // Switching to another window or opening a list does not leave the box.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            acao();
-        return false;
-    });
-}
 
 TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formulario, std::vector<Tipo> tipos,
                            Etiquetas etiquetas, QWidget *pai)
@@ -117,7 +53,7 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
       LBLMDADOS(nomeado(new QLabel(this), "LBLMDADOS")),
-      PAINEL(new partes::PainelParte(sessao, fonteParte(), partes::PainelParte::Exibicao::Alternada, this)),
+      PAINEL(new partes::PainelParte(sessao, partes::fonteNomes(), partes::PainelParte::Exibicao::Alternada, this)),
       FRADATAS(nomeado(new QGroupBox(QStringLiteral("DATA"), this), "FRADATAS")),
       CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
       LBLMDATA(nomeado(new QLabel(QStringLiteral("DATA"), this), "LBLMDATA")),
@@ -239,16 +175,16 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardar(etiquetas_.CMBORDENAR_Click, QStringLiteral("CMBORDENAR_Click"), [this] { CMBORDENAR_Click(); });
     });
-    aoTeclarEnter(MSKDATA, [this] {
+    ui::filtros::enterExecuta(MSKDATA, [this] {
         guardar(etiquetas_.MSKDATA_KeyPress, QStringLiteral("MSKDATA_KeyPress"), [this] {
             if (!MSKDATA->text().isEmpty())
                 carregarLista();
         });
     });
-    aoTeclarEnter(MSKDATAINICIO, [this] {
+    ui::filtros::enterExecuta(MSKDATAINICIO, [this] {
         guardar(etiquetas_.MSKINICIO_KeyPress, QStringLiteral("MSKINICIO_KeyPress"), [this] { carregarLista(); });
     });
-    aoTeclarEnter(MSKDATAFIM, [this] {
+    ui::filtros::enterExecuta(MSKDATAFIM, [this] {
         guardar(etiquetas_.MSKFIM_KeyPress, QStringLiteral("MSKFIM_KeyPress"), [this] { carregarLista(); });
     });
 }

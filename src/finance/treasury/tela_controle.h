@@ -26,17 +26,6 @@ class CaixaMascara;
 
 namespace arv::tesouraria {
 
-// The parties the party selectors of these screens offer: the live head offices
-// and single parties of the type chosen, found again by the name chosen.
-partes::FonteParte fonteParte();
-
-// A label that acts when clicked, as the selectors' labels do.
-void aoClicar(QLabel *rotulo, std::function<void()> acao);
-// Enter in the box runs the action instead of reaching the box.
-void aoTeclarEnter(QWidget *caixa, std::function<void()> acao);
-// Leaving the box runs the action.
-void aoSair(QWidget *caixa, std::function<void()> acao);
-
 // What the cheque control and the bank-slip control have in common: the kind they
 // are opened as (general, received, issued), the action list and the modes, the
 // row of buttons, the party selector, the date filter and ordering, and the

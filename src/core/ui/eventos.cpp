@@ -1,15 +1,18 @@
-#include "finance/postings/eventos_paineis.h"
+#include "core/ui/eventos.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QObject>
 #include <QWidget>
 
-namespace arv::lancamentos::eventos {
+namespace arv::ui::eventos {
 
 namespace {
 
+// Runs an action on the events of a control, owned by the control; the event goes
+// on to the control unless the action takes it.
 class Regra final : public QObject {
 public:
     Regra(QWidget *alvo, std::function<bool(QEvent *)> acao) : QObject(alvo), acao_(std::move(acao))
@@ -25,6 +28,28 @@ private:
 };
 
 } // namespace
+
+void aoClicar(QLabel *rotulo, std::function<void()> acao)
+{
+    rotulo->setCursor(Qt::PointingHandCursor);
+    new Regra(rotulo, [acao = std::move(acao)](QEvent *e) {
+        if (e->type() == QEvent::MouseButtonRelease)
+            acao();
+        return false;
+    });
+}
+
+void aoDeixar(QWidget *controle, std::function<void()> acao)
+{
+    new Regra(controle, [acao = std::move(acao)](QEvent *e) {
+        if (e->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            acao();
+        return false;
+    });
+}
 
 int codigoTecla(const QKeyEvent *k)
 {
@@ -45,8 +70,7 @@ void semDigitacao(QWidget *controle)
     new Regra(controle, [](QEvent *e) {
         if (e->type() != QEvent::KeyPress)
             return false;
-        const auto *k = static_cast<QKeyEvent *>(e);
-        return codigoTecla(k) >= 32;
+        return codigoTecla(static_cast<QKeyEvent *>(e)) >= 32;
     });
 }
 
@@ -59,16 +83,4 @@ void regraTecla(QWidget *controle, std::function<bool(QKeyEvent *)> regra)
     });
 }
 
-void aoDeixar(QWidget *controle, std::function<void()> acao)
-{
-    new Regra(controle, [acao = std::move(acao)](QEvent *e) {
-        if (e->type() != QEvent::FocusOut)
-            return false;
-        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            acao();
-        return false;
-    });
-}
-
-} // namespace arv::lancamentos::eventos
+} // namespace arv::ui::eventos

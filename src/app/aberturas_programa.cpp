@@ -1,0 +1,25 @@
+#include "app/aberturas_programa.h"
+
+#include "finance/openers/aberturas.h"
+#include "finance/registrations/financeiro_frmcadastro_acerto.h"
+#include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
+#include "finance/treasury/financeiro_frmcartao_credito.h"
+#include "finance/treasury/financeiro_frmcheque.h"
+#include "finance/treasury/financeiro_subfrmcheque.h"
+
+namespace arv::programa {
+
+void instalarAberturas()
+{
+    aberturas::Aberturas a;
+    a.capturaCheque = [](const db::Sessao &sessao, const tesouraria::PedidoCheque &pedido, QWidget *pai) {
+        return tesouraria::capturarCheque(sessao, pedido, pai);
+    };
+    a.controleCheque = &tesouraria::abrirFinanceiroFrmCheque;
+    a.controleBoleto = &tesouraria::abrirFinanceiroFrmBoletoBancarioCtrl;
+    a.cartaoCredito = &tesouraria::abrirFinanceiroFrmCartaoCredito;
+    a.cadastroAcerto = &cadastros::abrirFinanceiroFrmCadastroAcerto;
+    aberturas::instalar(std::move(a));
+}
+
+} // namespace arv::programa

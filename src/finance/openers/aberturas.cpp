@@ -1,0 +1,56 @@
+#include "finance/openers/aberturas.h"
+
+#include <stdexcept>
+
+namespace arv::aberturas {
+
+namespace {
+
+Aberturas &instaladas()
+{
+    static Aberturas a;
+    return a;
+}
+
+template <typename Abridor>
+const Abridor &exigir(const Abridor &abridor, const char *tela)
+{
+    if (!abridor)
+        throw std::logic_error(std::string("no opener installed for ") + tela);
+    return abridor;
+}
+
+} // namespace
+
+void instalar(Aberturas aberturas)
+{
+    instaladas() = std::move(aberturas);
+}
+
+std::optional<tesouraria::ChequeCapturado> capturarCheque(const db::Sessao &sessao,
+                                                          const tesouraria::PedidoCheque &pedido, QWidget *pai)
+{
+    return exigir(instaladas().capturaCheque, "FINANCEIRO_SUBFRMCHEQUE")(sessao, pedido, pai);
+}
+
+void abrirControleCheque(const db::Sessao &sessao, QWidget *pai)
+{
+    exigir(instaladas().controleCheque, "FINANCEIRO_FRMCHEQUE")(sessao, pai);
+}
+
+void abrirControleBoleto(const db::Sessao &sessao, QWidget *pai)
+{
+    exigir(instaladas().controleBoleto, "FINANCEIRO_FRMBOLETO_BANCARIO_CTRL")(sessao, pai);
+}
+
+void abrirCartaoCredito(const db::Sessao &sessao, QWidget *pai)
+{
+    exigir(instaladas().cartaoCredito, "FINANCEIRO_FRMCARTAO_CREDITO")(sessao, pai);
+}
+
+void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai)
+{
+    exigir(instaladas().cadastroAcerto, "FINANCEIRO_FRMCADASTRO_ACERTO")(sessao, pai);
+}
+
+} // namespace arv::aberturas

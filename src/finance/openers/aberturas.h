@@ -1,0 +1,46 @@
+#pragma once
+
+#include "finance/ledger/cheque_captura.h"
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace arv::db {
+struct Sessao;
+}
+
+// The screens a screen of one finance area opens from another area. No area's
+// library links another's widgets: the program installs these openers at start
+// and a screen opens the other area's screen through them.
+namespace arv::aberturas {
+
+// Opens a screen modally over pai and returns when it closes.
+using AbridorTela = std::function<void(const db::Sessao &sessao, QWidget *pai)>;
+// Opens the cheque capture modally for a request: the cheque confirmed, or
+// nothing when the user left without confirming.
+using CapturaCheque = std::function<std::optional<tesouraria::ChequeCapturado>(
+    const db::Sessao &sessao, const tesouraria::PedidoCheque &pedido, QWidget *pai)>;
+
+struct Aberturas {
+    CapturaCheque capturaCheque;   // FINANCEIRO_SUBFRMCHEQUE
+    AbridorTela controleCheque;    // FINANCEIRO_FRMCHEQUE, general kind
+    AbridorTela controleBoleto;    // FINANCEIRO_FRMBOLETO_BANCARIO_CTRL, general kind
+    AbridorTela cartaoCredito;     // FINANCEIRO_FRMCARTAO_CREDITO
+    AbridorTela cadastroAcerto;    // FINANCEIRO_FRMCADASTRO_ACERTO
+};
+
+// The program's openers, installed once at start (tests install the same).
+void instalar(Aberturas aberturas);
+
+// Each opens its screen through the installed opener; an opener the program did
+// not install is a fault of the program's start and throws std::logic_error.
+std::optional<tesouraria::ChequeCapturado> capturarCheque(const db::Sessao &sessao,
+                                                          const tesouraria::PedidoCheque &pedido, QWidget *pai);
+void abrirControleCheque(const db::Sessao &sessao, QWidget *pai);
+void abrirControleBoleto(const db::Sessao &sessao, QWidget *pai);
+void abrirCartaoCredito(const db::Sessao &sessao, QWidget *pai);
+void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai);
+
+} // namespace arv::aberturas
