@@ -12,7 +12,7 @@
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
-#include "finance/postings/baixa_dados.h"
+#include "finance/postings/settlement/baixa_dados.h"
 
 #include "razao.h"
 

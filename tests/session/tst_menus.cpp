@@ -2,7 +2,7 @@
 #include "session/financeiro_frmformulario.h"
 #include "session/menus.h"
 
-#include "finance/postings/financeiro_frmcsta_detalhe_duplifat.h"
+#include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
 
 #include "core/db/conexao.h"
 #include "core/db/log_acesso.h"

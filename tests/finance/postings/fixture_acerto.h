@@ -8,7 +8,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/sessao.h"
-#include "finance/postings/acerto.h"
+#include "finance/postings/account_settlement/acerto.h"
 
 #include <QStringList>
 

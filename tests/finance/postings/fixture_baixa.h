@@ -4,7 +4,7 @@
 // sides, and readers of what a conclusion or a reversal left.
 #include "fixture_lancamentos.h"
 
-#include "finance/postings/baixa_dados.h"
+#include "finance/postings/settlement/baixa_dados.h"
 
 namespace arv::teste::baixa {
 

@@ -4,7 +4,7 @@
 // parties of several kinds, bank accounts, and helpers that drive the screen
 // through its widgets.
 
-#include "finance/postings/financeiro_frmarquivo_lancto_opfi.h"
+#include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/caixa_mascara.h"

@@ -6,7 +6,7 @@
 //   trabalhador_acerto <id> <credito:debito,credito:debito,...>
 #include "fixture_acerto.h"
 
-#include "finance/postings/acerto.h"
+#include "finance/postings/account_settlement/acerto.h"
 
 #include <QCoreApplication>
 #include <QStringList>

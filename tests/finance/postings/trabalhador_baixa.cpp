@@ -4,7 +4,7 @@
 //
 //   trabalhador_baixa <id> <rodadas>
 #include "core/db/sessao.h"
-#include "finance/postings/baixa_dados.h"
+#include "finance/postings/settlement/baixa_dados.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -7,7 +7,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
-#include "finance/postings/acerto.h"
+#include "finance/postings/account_settlement/acerto.h"
 
 #include <QCoreApplication>
 #include <QProcess>

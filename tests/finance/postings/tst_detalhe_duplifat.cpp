@@ -6,8 +6,8 @@
 #include "core/ui/grade_lancamentos.h"
 #include "finance/ledger/ajuste.h"
 #include "finance/ledger/cadeia_baixa.h"
-#include "finance/postings/detalhe_duplifat_dados.h"
-#include "finance/postings/financeiro_frmcsta_detalhe_duplifat.h"
+#include "finance/postings/panels/detalhe_duplifat_dados.h"
+#include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
 #include "finance/ledger/motor.h"
 #include "parties/painel_parte.h"
 

@@ -10,7 +10,7 @@
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
-#include "finance/postings/financeiro_frmacerto.h"
+#include "finance/postings/account_settlement/financeiro_frmacerto.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -11,8 +11,8 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/ledger/notas_fiscais.h"
-#include "finance/postings/ajuste_titulo_dados.h"
-#include "finance/postings/financeiro_frmajuste_financeiro.h"
+#include "finance/postings/adjustment/ajuste_titulo_dados.h"
+#include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
-#include "finance/postings/financeiro_frmbaixa_conciliabancaria.h"
+#include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 
 #include <QCheckBox>
 #include <QColor>

@@ -1,7 +1,7 @@
 // The payment forecast screen driven through its widgets: its steps and pages, the
 // search with its checks, the marks and totals, the spreadsheet for the customer,
 // the customer's position on the report and the closing, and the invoice statement.
-#include "finance/postings/financeiro_frmprevisaopag_receita.h"
+#include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 
 #include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"

@@ -2,8 +2,8 @@
 // party-kind presets, layouts by action word, fiscal models by step, payment
 // types and operations, the 49 party kinds and the party search's cells.
 
-#include "finance/postings/modos_lancamento.h"
-#include "finance/postings/pesquisa_razao.h"
+#include "finance/postings/posting/modos_lancamento.h"
+#include "finance/postings/posting/pesquisa_razao.h"
 #include "finance/ledger/tipos_razao.h"
 
 #include "../../support/teste_main.h"

@@ -1,7 +1,7 @@
 // The payment forecast's data: the status rule, the invoice search, the report,
 // and the writers with the rows they leave.
-#include "finance/postings/previsao_dados.h"
-#include "finance/postings/previsao_grades.h"
+#include "finance/postings/forecast/previsao_dados.h"
+#include "finance/postings/forecast/previsao_grades.h"
 #include "core/db/erro_banco.h"
 
 #include "fixture_previsao.h"

@@ -1,9 +1,9 @@
 // A customer's payment schedule imported from a workbook (.xls and .xlsx): read,
 // matched to the customer's open instalments, and concluded into a forecast batch,
 // through the data and through the forecast screen's widgets.
-#include "finance/postings/financeiro_frmprevisaopag_receita.h"
-#include "finance/postings/previsao_cronograma.h"
-#include "finance/postings/previsao_grades.h"
+#include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
+#include "finance/postings/forecast/previsao_cronograma.h"
+#include "finance/postings/forecast/previsao_grades.h"
 
 #include "core/sheet/leitor_planilha.h"
 #include "core/ui/grade.h"

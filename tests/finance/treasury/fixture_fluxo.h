@@ -9,7 +9,7 @@
 
 #include "core/db/conexao.h"
 #include "core/text/datas.h"
-#include "finance/postings/ajuste_titulo_dados.h"
+#include "finance/postings/adjustment/ajuste_titulo_dados.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/ledger/motor.h"
 #include "finance/ledger/caixa_central_dados.h"

@@ -1,0 +1,628 @@
+// The forecast screen's search: the customer, the date filter and the other
+// criteria, the invoice selection with its marks, the pending-invoice spreadsheet
+// and the statement of one invoice.
+#include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
+
+#include "checks/protocolos.h"
+#include "core/db/conexao.h"
+#include "core/db/leitura.h"
+#include "core/db/consultas_validacao.h"
+#include "core/text/datas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/quadro_busca.h"
+#include "core/ui/validacao.h"
+#include "finance/postings/forecast/previsao_grades.h"
+#include "finance/postings/forecast/previsao_tela_interno.h"
+#include "parties/painel_parte.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+
+namespace arv::lancamentos {
+
+using namespace previsao_tela;
+namespace pv = previsao;
+namespace gr = previsao::grades;
+
+namespace {
+
+// The code of a reference table's row by its text (no row-state filter); empty when none.
+QString codigoPorTexto(const QString &tabela, const QString &colunaTexto, const QString &colunaCodigo,
+                       const QString &texto)
+{
+    const db::Resultado r = db::lerEm(QStringLiteral("ARVENTIS"),
+                                      QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
+                                          .arg(db::exigirIdentificador(colunaCodigo), db::exigirIdentificador(tabela),
+                                               db::exigirIdentificador(colunaTexto)),
+                                      {texto});
+    return r.vazio() ? QStringLiteral("0") : QString::number(db::inteiroArredondado(r.primeira().campo(0)));
+}
+
+// Whether a live invoice note of a receivable has the number (and the model, unless 9).
+bool notaFaturaExiste(qint32 modelo, qint64 numero)
+{
+    db::Consulta q(QStringLiteral("SELECT 1 FROM fin_receita_nffatura WHERE SIT_REG = 'E' AND NR_NFFat = ?"), {numero});
+    if (modelo != 9)
+        q.add(QStringLiteral("AND mDFat = ?"), {modelo});
+    q.add(QStringLiteral("LIMIT 1"));
+    return !db::lerEm(QStringLiteral("ARVENTIS"), q.sql(), q.parametros()).vazio();
+}
+
+const QString kNotaNaoLocalizada = QStringLiteral(
+    "Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro 2018 - Se sua "
+    "Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO SISTEMA UMA BUSCA NO BACKUP,Tenha "
+    "Certeza Que O Nr Digitado Esta Correto!!!!!!");
+
+// The kinds of the date filter with the mask, the empty text and the caption of their box.
+struct TipoData {
+    const char16_t *tipo;
+    QStringView mascara;
+    const char16_t *legenda;
+};
+const TipoData kTiposData[] = {
+    {u"ANO", u"____", u"ANO"},
+    {u"DIA/MES/ANO", ui::mascara::DATA, u"DATA(DIA)"},
+    {u"DIA/MES", u"__/__", u"DIA/MES"},
+    {u"DIA/ANO", u"__/____", u"DIA/ANO"},
+    {u"MES/ANO", ui::mascara::MES_ANO, u"MES/ANO"},
+    {u"PERIODO", ui::mascara::DATA, nullptr},
+};
+
+const TipoData *tipoData(const QString &tipo)
+{
+    for (const TipoData &t : kTiposData)
+        if (tipo == QStringView(t.tipo))
+            return &t;
+    return nullptr;
+}
+
+// The invoice value of a selection row (its column 4), 0 when it has none.
+texto::Dinheiro valorLinha(const ui::Grade &g, int linha)
+{
+    return texto::Dinheiro::doBrasil(g.texto(linha, gr::sel::VL_FATURAMO), texto::Arredondamento::MetadeParaCima)
+        .value_or(texto::Dinheiro());
+}
+
+} // namespace
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::ligarPesquisa()
+{
+    namespace f = ui::filtros;
+    for (QWidget *w : {static_cast<QWidget *>(CMBSEL), static_cast<QWidget *>(CMBTIPORAZAO),
+                       static_cast<QWidget *>(CMBFILTRO), static_cast<QWidget *>(CMBDATA),
+                       static_cast<QWidget *>(TXTOC), static_cast<QWidget *>(MSKDATA),
+                       static_cast<QWidget *>(MSKDATAINICIO), static_cast<QWidget *>(MSKDATAFIM),
+                       static_cast<QWidget *>(MSKDT_EM), static_cast<QWidget *>(MSKDT_PPGTO),
+                       static_cast<QWidget *>(MSKDT_NFFAT), static_cast<QWidget *>(TXTNR_NFFAT),
+                       static_cast<QWidget *>(TXTNR_CTRLS), static_cast<QWidget *>(TXTNR_ERM)})
+        w->installEventFilter(this);
+
+    // Key rules.
+    for (QLineEdit *t : {TXTNR_NFFAT, TXTNR_DUPLFAT, TXTNR_CTRLS, TXTNR_ERM, TXTQTDE})
+        f::somenteDigitos(t);
+    for (QLineEdit *t : {TXTIR_CLIENTE, TXTOC})
+        f::semVirgulaPonto(t);
+    for (QWidget *t : {static_cast<QWidget *>(TXTIR_CLIENTE), static_cast<QWidget *>(TXTOC),
+                       static_cast<QWidget *>(CMBORDENAR->lineEdit())})
+        f::maiusculas(t);
+    const auto oferecer = [this] { ATUALIAR_PESQUISA(); };
+    f::enterExecuta(TXTNR_NFFAT, oferecer);
+    f::enterExecuta(MSKDT_NFFAT, oferecer);
+    f::enterExecuta(TXTNR_ERM, oferecer);
+    f::enterExecuta(TXTOC, oferecer);
+    f::enterExecuta(TXTIR_CLIENTE, [this] { MSKDT_PPGTO->setFocus(); });
+    f::enterExecuta(MSKDATAINICIO, [this] { MSKDATAFIM->setFocus(); });
+    f::enterExecuta(TXTNR_CTRLS, [this] { TXTNR_ERM->setFocus(); });
+    ui::instalarFiltroValor(TXTvDuplFat);
+
+    // The customer.
+    connect(CMBTIPORAZAO, &QComboBox::activated, this, [this] {
+        // Run by the type list itself: no trap of its own, the screen's guard records it.
+        guardar(proc::CMBTIPORAZAO_KeyPress, QStringLiteral("CMBTIPORAZAO_Click"), [this] { CMBTIPORAZAO_Click(); });
+    });
+    connect(CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { CMBRAZAOSOCIAL_Click(); });
+    });
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *r) {
+        // The chosen customer is changed only where it is chosen.
+        if (LBLPROCESSO != modo::INFORMAR && LBLPROCESSO != modo::PESQUISAR)
+            return;
+        const bool tipo = r != LBLRAZAOSOCIAL;
+        guardar(tipo ? proc::LBLTIPORS_Click : proc::LBLRAZAOSOCIAL_Click,
+                tipo ? QStringLiteral("LBLTIPORS_Click") : QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                [this] { LBLRAZAOSOCIAL_Click(); });
+    });
+
+    // The date filter.
+    connect(CMBFILTRO, &QComboBox::activated, this,
+            [this] { guardar(proc::CMBFILTRO_Click, QStringLiteral("CMBFILTRO_Click"), [this] { CMBFILTRO_Click(); }); });
+    connect(CMBDATA, &QComboBox::activated, this,
+            [this] { guardar(proc::CMBDATA_Click, QStringLiteral("CMBDATA_Click"), [this] { CMBDATA_Click(); }); });
+    connect(LBLMFILTRAR, &QLabel::linkActivated, this, [this] {
+        guardar(proc::LBLMFILTRAR_Click, QStringLiteral("LBLMFILTRAR_Click"), [this] { LBLMFILTRAR_Click(); });
+    });
+    connect(LBLMSEL, &QLabel::linkActivated, this,
+            [this] { guardar(proc::LBLMSEL_Click, QStringLiteral("LBLMSEL_Click"), [this] { LBLMFILTRAR_Click(); }); });
+    connect(LBLMDATA, &QLabel::linkActivated, this,
+            [this] { guardar(proc::LBLMDATA_Click, QStringLiteral("LBLMDATA_Click"), [this] { LBLMDATA_Click(); }); });
+    connect(LBLINICIO, &QLabel::linkActivated, this, [this] {
+        guardar(proc::LBLINICIO_Click, QStringLiteral("LBLINICIO_Click "), [this] {
+            MSKDATAINICIO->setText(ui::mascara::DATA.toString());
+            ATUALIAR_PESQUISA();
+            MSKDATAINICIO->setFocus();
+        });
+    });
+    connect(LBLFIM, &QLabel::linkActivated, this, [this] {
+        guardar(proc::LBLFIM_Click, QStringLiteral("LBLFIM_Click"), [this] {
+            MSKDATAFIM->setText(ui::mascara::DATA.toString());
+            ATUALIAR_PESQUISA();
+            MSKDATAFIM->setFocus();
+        });
+    });
+
+    // Invoice note.
+    connect(CMBMODELO_NFFATURA, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBMODELO_NFFATURA_Click, QStringLiteral("CMBMODELO_NFFATURA_Click"),
+                [this] { CMBMODELO_NFFATURA_Click(); });
+    });
+
+    // Customer order.
+    for (QRadioButton *o : {OPTOC, OPTNR_OC})
+        connect(o, &QRadioButton::clicked, this, [this, o] {
+            const bool texto = o == OPTOC;
+            guardar(etiqueta248(texto ? 586 : 587), texto ? QStringLiteral("OPTOCC_Click") : QStringLiteral("OPTNR_OCC_Click"),
+                    [this] {
+                        ATUALIAR_PESQUISA();
+                        TXTOC->clear();
+                        TXTOC->setFocus();
+                    });
+        });
+    connect(LBLMPESQUISA_OC, &QLabel::linkActivated, this, [this] {
+        guardar(etiqueta248(589), QStringLiteral("LBLMPESQUISA_OCC_Click"), [this] {
+            TXTOC->clear();
+            TXTOC->setFocus();
+        });
+    });
+
+    // Exit control and protocol.
+    connect(CMBTIPO_CTRLS, &QComboBox::activated, this, [this] {
+        guardar(etiqueta248(5035), QStringLiteral("CMBTIPO_CTRLS_Click "), [this] { CMBTIPO_CTRLS_Click(); });
+    });
+    connect(LBLMCTRLS, &QLabel::linkActivated, this, [this] {
+        guardar(etiqueta248(5036), QStringLiteral("LBLMCTRLS_Click"), [this] {
+            CMBTIPO_CTRLS->setCurrentIndex(-1);
+            LBLIDtCTRLS.clear();
+            guardar(etiqueta248(5039), QStringLiteral("LBLMNR_CTRLS_Click"), [this] { TXTNR_CTRLS->clear(); });
+        });
+    });
+    connect(LBLMNRCTRLS, &QLabel::linkActivated, this, [this] {
+        guardar(etiqueta248(5039), QStringLiteral("LBLMNR_CTRLS_Click"), [this] {
+            TXTNR_CTRLS->clear();
+            TXTNR_CTRLS->setFocus();
+        });
+    });
+    connect(LBLMERM, &QLabel::linkActivated, this,
+            [this] { guardar(etiqueta248(5042), QStringLiteral("LBLMERM_Click"), [this] { TXTNR_ERM->clear(); }); });
+
+    // Ordering and the search itself.
+    connect(CMBORDENAR, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBORDENAR_Click, QStringLiteral("CMBORDENAR_Click"), [this] {
+            if (!CMBORDENAR->currentText().isEmpty())
+                ATUALIAR_PESQUISA();
+        });
+    });
+    connect(LBLMORDENAR, &QLabel::linkActivated, this, [this] {
+        guardar(proc::LBLMORDENAR_Click, QStringLiteral("LBLMORDENAR_Click"), [this] {
+            CMBORDENAR->setCurrentIndex(-1);
+            CMBORDENAR->setEditText(QString());
+            CMBORDENAR->setFocus();
+        });
+    });
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
+        guardar(proc::BTPESQUISAR_Click, QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
+    });
+
+    // Marks of the selection.
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int linha, int) {
+        guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this, linha] { GRIDDADOS_Click(linha + 1); });
+    });
+    connect(BTMARCAR, &QPushButton::clicked, this,
+            [this] { guardar(proc::BTMARCAR_Click, QStringLiteral("BTMARCAR_Click"), [this] { BTMARCAR_Click(); }); });
+
+    // The models of the spreadsheet.
+    connect(OPTPADRAO, &QRadioButton::clicked, this, [this] {
+        guardar(proc::OPTPADRAO_Click, QStringLiteral("OPTPADRAO_Click "), [this] {
+            FRAPLANILIA_PADRAO->show();
+            FRAPLANILIA_PERS->hide();
+        });
+    });
+    connect(OPTPERSONALIZADO, &QRadioButton::clicked, this, [this] {
+        guardar(proc::OPTPERSONALIZADO_Click, QStringLiteral("OPTPERSONALIZADO_Click "), [this] {
+            FRAPLANILIA_PADRAO->hide();
+            FRAPLANILIA_PERS->show();
+        });
+    });
+}
+
+// ---- The customer ------------------------------------------------------------------------
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBTIPORAZAO_Click()
+{
+    if (CMBTIPORAZAO->currentText().isEmpty())
+        return;
+    // A new name list: no customer is chosen until a name is taken from it.
+    PAINEL->limpar();
+    LBLKUV.clear();
+    PAINEL->CMBTIPORAZAO_Click();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBRAZAOSOCIAL_Click()
+{
+    PAINEL->CMBRAZAOSOCIAL_Click();
+    if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
+        // The branch picker was cancelled: the name and the party are gone.
+        PAINEL->limpar();
+        LBLKUV.clear();
+    } else if (PAINEL->parte.CRS.isEmpty()) {
+        // Nothing found by that name (the user was told): no earlier customer stays behind.
+        PAINEL->limpar();
+        LBLKUV.clear();
+        CMBRAZAOSOCIAL->setCurrentIndex(-1);
+        CMBRAZAOSOCIAL->setFocus();
+    } else {
+        LBLKUV = db::OBTER_KUV_CLIENTE(PAINEL->parte.CRS.toInt());
+        BTCANCELAR->show();
+    }
+    // The import step has no search: its customer only narrows the matching.
+    if (PSE != pv::PASSO_IMPORTAR)
+        BTPESQUISAR->show();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::LBLRAZAOSOCIAL_Click()
+{
+    PAINEL->reiniciarEscolha();
+    PAINEL->limpar();
+    LBLKUV.clear();
+}
+
+// ---- Date filter ---------------------------------------------------------------------------
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBFILTRO_Click()
+{
+    if (CMBFILTRO->currentText().isEmpty())
+        return;
+    for (QWidget *w : {static_cast<QWidget *>(MSKDATAINICIO), static_cast<QWidget *>(MSKDATAFIM),
+                       static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(LBLINICIO),
+                       static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(LBLMDATA)})
+        w->hide();
+    CMBDATA->clear();
+    for (const TipoData &t : kTiposData)
+        CMBDATA->addItem(QString::fromUtf16(t.tipo));
+    CMBDATA->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBDATA_Click()
+{
+    for (QWidget *w : {static_cast<QWidget *>(MSKDATAINICIO), static_cast<QWidget *>(MSKDATAFIM),
+                       static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(LBLINICIO),
+                       static_cast<QWidget *>(LBLFIM), static_cast<QWidget *>(LBLMDATA)})
+        w->hide();
+    ATUALIAR_PESQUISA();
+    const TipoData *t = tipoData(CMBDATA->currentText());
+    if (t && !t->legenda) {
+        for (ui::CaixaMascara *m : {MSKDATAINICIO, MSKDATAFIM}) {
+            m->setText(ui::mascara::DATA.toString());
+            m->setEnabled(true);
+            m->show();
+        }
+        LBLINICIO->show();
+        LBLFIM->show();
+        MSKDATAINICIO->setFocus();
+    } else if (t) {
+        MSKDATA->setMascara(t->mascara);
+        LBLMDATA->setText(QString::fromUtf16(t->legenda));
+        LBLMDATA->show();
+        MSKDATA->setEnabled(true);
+        MSKDATA->show();
+        MSKDATA->setFocus();
+    }
+    ATUALIAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::LBLMFILTRAR_Click()
+{
+    CMBDATA->setCurrentIndex(-1);
+    CMBFILTRO_Click();
+    ATUALIAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::LBLMDATA_Click()
+{
+    const TipoData *t = tipoData(CMBDATA->currentText());
+    if (t && !t->legenda) {
+        MSKDATAINICIO->setText(ui::mascara::DATA.toString());
+        MSKDATAFIM->setText(ui::mascara::DATA.toString());
+    } else if (t) {
+        MSKDATA->setText(t->mascara.toString());
+    }
+    ATUALIAR_PESQUISA();
+    if (t && !t->legenda)
+        MSKDATAINICIO->setFocus();
+    else
+        MSKDATA->setFocus();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::datasAoSair(ui::CaixaMascara *caixa)
+{
+    if (caixa == MSKDATA && CMBDATA->currentText() != u"DIA/MES/ANO")
+        return;
+    if (caixa->texto() == ui::mascara::DATA)
+        return;
+    if (ui::CONSISTIR_DATA(caixa->texto()))
+        return;
+    ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+    // A period box is emptied; the single date stays for the search's own check.
+    if (caixa != MSKDATA)
+        caixa->setText(ui::mascara::DATA.toString());
+}
+
+// ---- Invoice note and exit control ------------------------------------------------------------
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBMODELO_NFFATURA_Click()
+{
+    if (CMBMODELO_NFFATURA->currentText().isEmpty())
+        return;
+    TXTNR_NFFAT->clear();
+    LBLmDFat = codigoPorTexto(QStringLiteral("fiscalztr_modelodocfiscal_fatura"), QStringLiteral("MODELO_NFFATURA"),
+                              QStringLiteral("mDFat"), CMBMODELO_NFFATURA->currentText());
+    ATUALIAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_NFFAT_LostFocus()
+{
+    if (TXTNR_NFFAT->text().isEmpty())
+        return;
+    const qint32 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toInt();
+    if (notaFaturaExiste(modelo, TXTNR_NFFAT->text().toLongLong()))
+        return;
+    ui::MSG(kNotaNaoLocalizada, QString(), this);
+    TXTNR_NFFAT->clear();
+    TXTNR_NFFAT->setFocus();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MSKDT_NFFAT_LostFocus()
+{
+    if (MSKDT_NFFAT->vazia())
+        return;
+    if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
+        ATUALIAR_PESQUISA();
+    else
+        MSKDT_NFFAT->setText(ui::mascara::DATA.toString());
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CMBTIPO_CTRLS_Click()
+{
+    if (CMBTIPO_CTRLS->currentText().isEmpty())
+        return;
+    LBLIDtCTRLS = codigoPorTexto(QStringLiteral("derec_ctrls_idtipo"), QStringLiteral("TIPO_CTRLS"),
+                                 QStringLiteral("IDtCTRLS"), CMBTIPO_CTRLS->currentText());
+    TXTNR_CTRLS->clear();
+    TXTNR_CTRLS->setFocus();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_CTRLS_LostFocus()
+{
+    if (TXTNR_CTRLS->text().isEmpty())
+        return;
+    if (CMBTIPO_CTRLS->currentText().isEmpty()) {
+        ui::MSG(QStringLiteral("Por Favor Informe O tipo do Controle de Saida"), QString(), this);
+        CMBTIPO_CTRLS->setFocus();
+    }
+    // No customer chosen: the control is checked without one (0), the customer stays unchosen.
+    const qint32 idtRS = PAINEL->parte.IDtRS.isEmpty() ? 0 : PAINEL->parte.IDtRS.toInt();
+    const qint32 crs = PAINEL->parte.CRS.isEmpty() ? 0 : PAINEL->parte.CRS.toInt();
+    if (ui::aceitar(verificacoes::CONSISTIR_CTRLS(TXTNR_CTRLS->text().toInt(), idtRS, crs), this)) {
+        ATUALIAR_PESQUISA();
+        return;
+    }
+    TXTNR_CTRLS->clear();
+    TXTNR_CTRLS->setFocus();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_ERM_LostFocus()
+{
+    if (TXTNR_CTRLS->text().isEmpty() || TXTNR_ERM->text().isEmpty())
+        return;
+    if (ui::aceitar(verificacoes::CONSISTIR_PROTOCOLO_CTRLS(PSE.value_or(0), TXTNR_ERM->text().toInt()), this))
+        return;
+    TXTNR_ERM->clear();
+    TXTNR_ERM->setFocus();
+}
+
+// ---- Invoice selection ----------------------------------------------------------------------
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTPESQUISAR_Click()
+{
+    LBLPROCESSO = modo::PESQUISAR.toString();
+    if (!consistir())
+        return;
+    GRIDDADOS->show();
+    if (PSE == pv::PASSO_EXTRATO)
+        guardar(etiqueta(proc::CARREGAR_GRIDEXTRATO), QStringLiteral("CARREGAR_GRIDEXTRATO"),
+                [this] { CARREGAR_GRIDEXTRATO(); });
+    else
+        guardar(proc::CARREGAR_GRIDFATURA_SEL, QStringLiteral("CARREGAR_GRIDFATURA_SEL"),
+                [this] { CARREGAR_GRIDFATURA_SEL(); });
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::AJUSTAR_GRIDFATURA_SEL()
+{
+    GRIDDADOS->montarDeNovo(gr::colunasSelecao());
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_SEL()
+{
+    guardar(proc::AJUSTAR_GRIDFATURA_SEL, QStringLiteral("AJUSTAR_GRIDFATURA_SEL"), [this] { AJUSTAR_GRIDFATURA_SEL(); });
+    const db::Resultado r = pv::lerSelecao(filtro(), ui::Grade::LIMITE_PADRAO);
+    if (r.vazio()) {
+        informar(this, kNaoSelecionou);
+        return;
+    }
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r)
+        linhas.push_back(gr::celulasSelecao(l));
+    GRIDDADOS->adicionarLinhasLimitado(linhas);
+    // Totals count each invoice once, however many rows the joins give it.
+    texto::Dinheiro total;
+    QSet<QString> vistas;
+    for (int i = 1; i < GRIDDADOS->linhas(); ++i)
+        if (!vistas.contains(GRIDDADOS->texto(i, gr::sel::FATURA))) {
+            vistas.insert(GRIDDADOS->texto(i, gr::sel::FATURA));
+            total += valorLinha(*GRIDDADOS, i);
+        }
+    LBLvDISPO->setText(total.formatar());
+    LBLvSELECIONADO->setText(texto::Dinheiro().formatar());
+    LBLvPdte->setText(total.formatar());
+    LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(GRIDDADOS->linhasDados()));
+    LBLITENSELECIONADOS->show();
+    TABGERAL->setTabVisible(pagina::FATURAS, true);
+    TABGERAL->setCurrentIndex(pagina::FATURAS);
+    FRARESULTADO->show();
+    BTPESQUISAR->hide();
+    atualizarMarcas();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::atualizarMarcas()
+{
+    // The totals from the marks, each invoice once; then the buttons the marks call for.
+    texto::Dinheiro disponivel, selecionado;
+    QSet<QString> vistas, marcadas;
+    int linhasMarcadas = 0;
+    for (int i = 1; i < GRIDDADOS->linhas(); ++i) {
+        const QString fatura = GRIDDADOS->texto(i, gr::sel::FATURA);
+        const bool marcada = GRIDDADOS->texto(i, gr::sel::SEL) == gr::kMarca;
+        linhasMarcadas += marcada ? 1 : 0;
+        if (!vistas.contains(fatura)) {
+            vistas.insert(fatura);
+            disponivel += valorLinha(*GRIDDADOS, i);
+        }
+        if (marcada && !marcadas.contains(fatura)) {
+            marcadas.insert(fatura);
+            selecionado += valorLinha(*GRIDDADOS, i);
+        }
+    }
+    LBLvSELECIONADO->setText(selecionado.formatar());
+    LBLvPdte->setText((disponivel - selecionado).formatar());
+    BTENVIAR->hide();
+    BtConfirmar->hide();
+    if (linhasMarcadas > 0)
+        (PSE == pv::PASSO_POSICAO ? BtConfirmar : BTENVIAR)->show();
+    BTDETALHAR->setVisible(linhasMarcadas == 1);
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::GRIDDADOS_Click(int linha)
+{
+    if (linha < 1 || linha >= GRIDDADOS->linhas())
+        return;
+    BTPESQUISAR->hide();
+    const bool marcada = !GRIDDADOS->texto(linha, gr::sel::SEL).isEmpty();
+    GRIDDADOS->definirTexto(linha, gr::sel::SEL, marcada ? QString() : gr::kMarca);
+    atualizarMarcas();
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::BTMARCAR_Click()
+{
+    BTPESQUISAR->hide();
+    const bool marcar = BTMARCAR->text() == u"MARCAR TODOS";
+    for (int i = 1; i < GRIDDADOS->linhas(); ++i)
+        GRIDDADOS->definirTexto(i, gr::sel::SEL, marcar ? gr::kMarca : QString());
+    BTMARCAR->setText(marcar ? QStringLiteral("DESMARCAR TODOS") : QStringLiteral("MARCAR TODOS"));
+    atualizarMarcas();
+}
+
+// ---- Pending-invoice spreadsheet --------------------------------------------------------------
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_PDTE()
+{
+    guardar(proc::CARREGAR_GRIDFATURA_PDTE, QStringLiteral("CARREGAR_GRIDFATURA_PDTE"),
+            [this] { gr::copiarPendentes(*GRIDDADOS, *GRIDRELDADOS); });
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDFATURA_PDTE_KUV()
+{
+    guardar(proc::CARREGAR_GRIDFATURA_PDTE_KUV, QStringLiteral("CARREGAR_GRIDFATURA_PDTE_KUV"),
+            [this] { gr::copiarPendentesKuv(*GRIDDADOS, *GRIDRELDADOS); });
+}
+
+// ---- Statement of one invoice -----------------------------------------------------------------
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::MOSTRAR_DADOS()
+{
+    const std::optional<db::Linha> l = pv::lerCabecalhoExtrato(filtro());
+    if (!l) {
+        informar(this, kNaoSelecionou);
+        return;
+    }
+    const auto txt = [&l](QStringView c) { return l->texto(c); };
+    LBLnFAT->setText(txt(u"nFat"));
+    LBLCLIENTE->setText(LBLRAZAOSOCIAL->text());
+    LBLDT_VENCTO->setText(gr::dataTela(l->campo(u"DT_VCTO")));
+    LBLDT_PREVPAG->setText(gr::dataTela(l->campo(u"DT_PPGTO")));
+    LBLVL_FATEXTRATO->setText(gr::dinheiroTela(l->campo(u"vFATURA")));
+    if (l->nulo(u"NR_NFFat"))
+        LBLNFFATURA->clear();
+    else
+        LBLNFFATURA->setText(gr::notaComModelo(l->campo(u"NR_NFFat"), l->campo(u"mDFat")) + u'-'
+                             + gr::dataTela(l->campo(u"DT_NFFat")));
+    LBLTIPO_OPFI->setText(txt(u"TIPO_OPFI"));
+    LBLFORMA_OPFI->setText(txt(u"FORMA_OPFI"));
+    LBLOPERACAO_FINANCEIRA->setText(txt(u"OPERACAO_FINANCEIRA"));
+    LBLOCC->setText(txt(u"OCC"));
+    LBLDOCUMENTO->setText(txt(u"DOCUMENTO"));
+    LBLIRCLIENTE->setText(txt(u"IR_CLIENTE"));
+    LBLvFATURA->setText(gr::valorPorItem(l->campo(u"vTotFat"), l->campo(u"QTD_ITEM")));
+    // The header is shown even when the invoice has no billed items to list.
+    TABGERAL->setTabVisible(pagina::EXTRATO, true);
+    FRAEXTRATO->show();
+    TABGERAL->setCurrentIndex(pagina::EXTRATO);
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::AJUSTAR_GRIDEXTRATO()
+{
+    GRIDRELFAT->montarDeNovo(gr::colunasExtrato());
+}
+
+void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDEXTRATO()
+{
+    guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); });
+    if (LBLnFAT->text().isEmpty())
+        return;
+    guardar(etiqueta(proc::AJUSTAR_GRIDEXTRATO), QStringLiteral("AJUSTAR_GRIDEXTRATO"),
+            [this] { AJUSTAR_GRIDEXTRATO(); });
+    const db::Resultado r = pv::lerItensExtrato(LBLnFAT->text().toLongLong());
+    if (r.vazio())
+        return;
+    std::vector<QStringList> linhas;
+    for (const db::Linha &l : r)
+        linhas.push_back(gr::celulasExtrato(l));
+    GRIDRELFAT->adicionarLinhas(linhas);
+    TABGERAL->setTabVisible(pagina::EXTRATO, true);
+    FRAEXTRATO->show();
+    BTPESQUISAR->hide();
+    BTEXCEL->show();
+    TABGERAL->setCurrentIndex(pagina::EXTRATO);
+}
+
+} // namespace arv::lancamentos

@@ -1,0 +1,293 @@
+#include "finance/postings/panels/detalhe_duplifat_dados.h"
+
+#include "core/db/conexao.h"
+#include "core/db/filtro_data_sql.h"
+#include "core/db/guardas.h"
+#include "core/db/leitura.h"
+#include "core/ui/formato_grade.h"
+#include "core/ui/grade_lancamentos.h"
+
+#include <stdexcept>
+
+namespace arv::lancamentos::duplifat {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString kArventis = QStringLiteral("ARVENTIS");
+
+struct TextoColuna {
+    ColunaData coluna;
+    QStringView texto;
+};
+
+constexpr TextoColuna kColunas[] = {
+    {ColunaData::Emissao, u"Data Emissão"},     {ColunaData::Vencimento, u"Data Vencto"},
+    {ColunaData::Pagamento, u"Data Pagto"},     {ColunaData::NotaFiscal, u"Data NFE"},
+    {ColunaData::Duplicata, u"Data Duplicata"},
+};
+
+// The side's tables and key columns.
+struct Tabelas {
+    QString parcela, chave, valor, lancamento, nrLancamento, nota, ligacaoOrdem, nrOrdem, ordem, textoOrdem;
+};
+
+Tabelas tabelas(Lado l)
+{
+    if (l == Lado::Receber)
+        return {u"fin_receita_fatura"_s, u"NR_FATURA"_s, u"vFATURA"_s, u"fin_receita"_s, u"NR_RECEITA"_s,
+                u"fin_receita_nffatura"_s, u"fin_receita_occ"_s, u"NR_OCC"_s, u"fin_occ"_s, u"OCC"_s};
+    return {u"fin_despesa_duplicata"_s, u"NR_DUPLICATA"_s, u"vDUPLICATA"_s, u"fin_despesa"_s, u"NR_DESPESA"_s,
+            u"fin_despesa_nffatura"_s, u"fin_despesa_ocf"_s, u"NR_OCF"_s, u"fin_ocf"_s, u"OCF"_s};
+}
+
+QString dataSql(QDate d)
+{
+    return d.toString(u"yyyy-MM-dd");
+}
+
+QString colunaData(ColunaData c)
+{
+    switch (c) {
+    case ColunaData::Emissao: return QStringLiteral("A1.DT_EM");
+    case ColunaData::Vencimento: return QStringLiteral("A1.DT_VCTO");
+    case ColunaData::Pagamento: return QStringLiteral("P.DT_PAGO");
+    case ColunaData::NotaFiscal: return QStringLiteral("A.DT_DF");
+    case ColunaData::Duplicata: return QStringLiteral("A1.DT_DUPLI");
+    }
+    return QString();
+}
+
+std::optional<qint32> codigo(const QString &sql, const QString &texto)
+{
+    if (texto.isEmpty())
+        return std::nullopt;
+    const db::Resultado r = db::lerEm(kArventis, sql, {texto});
+    if (r.vazio() || r.primeira().nulo(u"CODIGO"))
+        return std::nullopt;
+    return static_cast<qint32>(r.primeira().inteiro(u"CODIGO"));
+}
+
+} // namespace
+
+QString tipoDoLado(Lado lado)
+{
+    return lado == Lado::Receber ? QStringLiteral("CREDITO") : QStringLiteral("DEBITO");
+}
+
+QString textoColunaData(ColunaData c)
+{
+    for (const TextoColuna &t : kColunas)
+        if (t.coluna == c)
+            return t.texto.toString();
+    return QString();
+}
+
+std::optional<ColunaData> colunaDataDoTexto(QStringView texto)
+{
+    for (const TextoColuna &t : kColunas)
+        if (t.texto == texto)
+            return t.coluna;
+    return std::nullopt;
+}
+
+bool ladoTemColuna(Lado lado, ColunaData c)
+{
+    return lado == Lado::Pagar || (c != ColunaData::NotaFiscal && c != ColunaData::Duplicata);
+}
+
+db::Consulta consultaDetalhe(const FiltroDetalhe &f)
+{
+    const Tabelas t = tabelas(f.lado);
+    const QString tipo = tipoDoLado(f.lado);
+    db::Consulta q = ui::selecaoGridLancamentos(tipo, ui::OrigemPagamento::Baixas, f.cms);
+    q.add(QStringLiteral("WHERE A.SIT_REG <> 'X'"));
+
+    // Open and paid titles by their status.
+    if (f.situacao == Situacao::Pendentes)
+        q.add(QStringLiteral("AND A1.SPS <= ?"), {f.lado == Lado::Receber ? 799 : 750});
+    else if (f.situacao == Situacao::Pagas)
+        q.add(QStringLiteral("AND A1.SPS >= ?"), {930});
+
+    paineis::condicaoParte(q, f.parte);
+
+    // The fiscal note: one condition on one link, so a posting's second note never repeats a title.
+    if (f.nrNota || f.dataNota || f.modeloNota) {
+        db::Consulta nota(QStringLiteral("AND EXISTS (SELECT 1 FROM %1 NF WHERE NF.%2 = A.%2").arg(t.nota, t.nrLancamento));
+        if (f.nrNota)
+            nota.add(QStringLiteral("AND NF.NR_NFFat = ?"), {*f.nrNota});
+        if (f.dataNota)
+            nota.add(QStringLiteral("AND NF.DT_NFFat = ?"), {dataSql(*f.dataNota)});
+        if (f.modeloNota)
+            nota.add(QStringLiteral("AND NF.mDFat = ?"), {*f.modeloNota});
+        q.add(nota.sql() + u')', nota.parametros());
+    }
+
+    if (f.janela != paineis::Janela::Tudo) {
+        paineis::condicaoJanela(q, f.janela, QStringLiteral("A1.DT_VCTO"), f.hoje);
+    } else if (f.data && ladoTemColuna(f.lado, f.data->coluna)) {
+        if (db::MONTAR_FILTRO_DATA(q, colunaData(f.data->coluna), f.data->entradas, f.hoje) == texto::FiltroData::Recusado)
+            throw std::invalid_argument("detail query: the date filter's inputs make no date");
+    }
+
+    if (f.nrLancamento)
+        q.add(QStringLiteral("AND A1.%1 = ?").arg(t.nrLancamento), {static_cast<qint64>(*f.nrLancamento)});
+    if (f.nrParcela)
+        q.add(QStringLiteral("AND A1.%1 = ?").arg(t.chave), {static_cast<qint64>(*f.nrParcela)});
+    if (f.valor)
+        q.add(QStringLiteral("AND A1.%1 = ?").arg(t.valor), {f.valor->paraBanco()});
+    if (f.emissao)
+        q.add(QStringLiteral("AND A1.DT_EM = ?"), {dataSql(*f.emissao)});
+    if (f.vencimento)
+        q.add(QStringLiteral("AND A1.DT_VCTO = ?"), {dataSql(*f.vencimento)});
+    if (f.empresa)
+        q.add(QStringLiteral("AND A.CE = ?"), {*f.empresa});
+
+    if (!f.ordemCompra.isEmpty()) {
+        if (f.buscaOrdem == BuscaOrdem::Numero)
+            q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM %1 OL WHERE OL.%2 = A.%2 AND OL.%3 = ?)")
+                      .arg(t.ligacaoOrdem, t.nrLancamento, t.nrOrdem),
+                  {f.ordemCompra});
+        else
+            q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM %1 OL JOIN %2 OC ON OC.%3 = OL.%3 WHERE OL.%4 = A.%4 "
+                                 "AND OC.%5 = ?)")
+                      .arg(t.ligacaoOrdem, t.ordem, t.nrOrdem, t.nrLancamento, t.textoOrdem),
+                  {f.ordemCompra});
+    }
+    if (f.lado == Lado::Pagar) {
+        if (f.tipoDespesa)
+            q.add(QStringLiteral("AND A.IDtDespesa = ?"), {*f.tipoDespesa});
+        if (f.rmr)
+            q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM COMPRA CP WHERE CP.NR_DESPESA = A.NR_DESPESA "
+                                 "AND CP.RMR = ?)"),
+                  {static_cast<qint64>(*f.rmr)});
+    }
+
+    ui::ordenarGridLancamentos(q, tipo, f.ordem);
+    q.add(QStringLiteral("LIMIT ") + QString::number(LIMITE_DETALHE + 1));
+    return q;
+}
+
+ResultadoDetalhe buscarDetalhe(const FiltroDetalhe &f, const QString &leiaute)
+{
+    const db::Consulta consulta = consultaDetalhe(f);
+    db::Resultado r;
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+        r = c.consultar(consulta);
+    }
+    ResultadoDetalhe d;
+    d.linhas = ui::linhasGridLancamentos(tipoDoLado(f.lado), leiaute, r, LIMITE_DETALHE);
+    d.haMais = r.linhas() > LIMITE_DETALHE;
+    d.status.reserve(d.linhas.size());
+    for (size_t i = 0; i < d.linhas.size(); ++i)
+        d.status.push_back(static_cast<qint32>(r[static_cast<int>(i)].inteiro(u"SPS")));
+    return d;
+}
+
+std::optional<int> corDoStatus(qint32 sps)
+{
+    switch (sps) {
+    case 730: return 16777152;
+    case 731: return 12632319;
+    case 732: return 8421631;
+    case 733: return 255;
+    case 734: return 192;
+    case 933:
+    case 943: return 65280;
+    case 944: return 8454016;
+    case 945: return 65535;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<qint32> codigoEmpresa(const QString &razaoSocial)
+{
+    return codigo(QStringLiteral("SELECT CRS AS CODIGO FROM SIS_RS_EMPRESA WHERE SIT_REG = 'E' AND RAZAO_SOCIAL = ? "
+                                 "ORDER BY CRS LIMIT 1"),
+                  razaoSocial);
+}
+
+std::optional<qint32> codigoModeloNota(const QString &modelo)
+{
+    return codigo(QStringLiteral("SELECT mDFat AS CODIGO FROM fiscalztr_modelodocfiscal_fatura WHERE SIT_REG = 'E' "
+                                 "AND MODELO_NFFATURA = ? ORDER BY mDFat LIMIT 1"),
+                  modelo);
+}
+
+std::optional<qint32> codigoTipoDespesa(const QString &tipo)
+{
+    return codigo(QStringLiteral("SELECT IDtDESPESA AS CODIGO FROM fin_despesa_idtipo WHERE SIT_REG = 'E' "
+                                 "AND TIPO_DESPESA = ? ORDER BY IDtDESPESA LIMIT 1"),
+                  tipo);
+}
+
+db::Verificacao notaDoLado(Lado lado, qint32 numero, std::optional<qint32> modelo)
+{
+    const Tabelas t = tabelas(lado);
+    db::Consulta q(QStringLiteral("SELECT 1 FROM %1 WHERE SIT_REG = 'E' AND NR_NFFat = ?").arg(t.nota), {numero});
+    if (modelo)
+        q.add(QStringLiteral("AND mDFat = ?"), {*modelo});
+    q.add(QStringLiteral("LIMIT 1"));
+    if (!db::lerEm(kArventis, q.sql(), q.parametros()).vazio())
+        return db::Verificacao::aceita();
+    return db::Verificacao::recusada(db::Aviso{
+        QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de "
+                       "Janeiro 2018 - Se sua Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO "
+                       "SISTEMA UMA BUSCA NO BACKUP,Tenha Certeza Que O Nr Digitado Esta Correto!!!!!!"),
+        {},
+        db::Aviso::Icone::Nenhum});
+}
+
+db::Verificacao parcelaDoLado(Lado lado, qint64 numero)
+{
+    const auto n = static_cast<qint32>(numero);
+    return lado == Lado::Receber ? db::CONSISTIR_FATURA_ESTORNO(0, n) : db::CONSISTIR_DUPLICATA_EXISTE(n);
+}
+
+std::optional<ParcelaDetalhe> parcelaDetalhe(Lado lado, qint64 numero, const QString &cms)
+{
+    const Tabelas t = tabelas(lado);
+    const QString dupli = lado == Lado::Pagar ? QStringLiteral("A1.DT_DUPLI") : QStringLiteral("NULL AS DT_DUPLI");
+    const db::Consulta q(
+        QStringLiteral("SELECT A1.%1 AS NR_TITULO, A1.%2 AS NR_LANCAMENTO, A1.NR_PAR, A1.DT_VCTO, A1.%3 AS VALOR, "
+                       "A1.vORIG, A1.vDesc, A1.vAcre, %4, A1.DT_EM, A1.DT_PPGTO, A1.OBSERVACAO, A.DOCUMENTO, "
+                       "Z.STATUS, %5 FROM %6 A1 JOIN %7 A ON A.%2 = A1.%2 LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS "
+                       "WHERE A.SIT_REG = 'E' AND A1.%1 = ? LIMIT 1")
+            .arg(t.chave, t.nrLancamento, t.valor, dupli, ui::expressaoRazaoSocial(tipoDoLado(lado), cms), t.parcela,
+                 t.lancamento),
+        {static_cast<qint64>(numero)});
+    const db::Resultado r = db::lerEm(kArventis, q.sql(), q.parametros());
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    namespace fmt = ui::formato;
+    auto dinheiro = [&l](QStringView coluna) {
+        return l.nulo(coluna) ? QStringLiteral("0,00") : fmt::dinheiro(l.campo(coluna));
+    };
+    auto numero9 = [&l](QStringView coluna) {
+        return l.nulo(coluna) ? QStringLiteral("0") : fmt::numeroNoveDigitos(l.texto(coluna));
+    };
+    ParcelaDetalhe p;
+    p.DT_EM = fmt::data(l.campo(u"DT_EM"));
+    p.NR_PAR = l.texto(u"NR_PAR");
+    p.NR_TITULO = numero9(u"NR_TITULO");
+    p.NR_LANCAMENTO = numero9(u"NR_LANCAMENTO");
+    p.SACADOR = l.nulo(u"RAZAO_SOCIAL") ? QStringLiteral("0") : l.texto(u"RAZAO_SOCIAL");
+    p.valor = dinheiro(u"VALOR");
+    p.vORIG = dinheiro(u"vORIG");
+    p.vACRE = dinheiro(u"vAcre");
+    p.vDESC = dinheiro(u"vDesc");
+    p.DT_VCTO = fmt::data(l.campo(u"DT_VCTO"));
+    p.DT_DUPLI = fmt::data(l.campo(u"DT_DUPLI"));
+    p.DT_PPGTO = fmt::data(l.campo(u"DT_PPGTO"));
+    p.DOCUMENTO = l.texto(u"DOCUMENTO");
+    p.OBSERVACAO = l.texto(u"OBSERVACAO");
+    p.STATUS = l.texto(u"STATUS");
+    p.acrescimo = texto::Dinheiro::doBanco(l.texto(u"vAcre")).value_or(texto::Dinheiro());
+    p.desconto = texto::Dinheiro::doBanco(l.texto(u"vDesc")).value_or(texto::Dinheiro());
+    return p;
+}
+
+} // namespace arv::lancamentos::duplifat

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "core/ui/tela.h"
+#include "finance/postings/panels/detalhe_duplifat_dados.h"
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace arv::partes {
+class PainelParte;
+}
+
+namespace arv::ui {
+class CaixaMascara;
+class Grade;
+}
+
+namespace arv::lancamentos {
+
+struct EntradasData;
+
+// The bill and invoice detail query: finds payable bills ("DETALHAR DUPLICATA")
+// or receivable invoices ("DETALHAR FATURA") by party, company, open or paid, due
+// window or date filter, numbers, value, dates, fiscal note, purchase order and
+// (payables) expense type and receiving protocol, lists them in the normal or the
+// detailed instalment grid with their settlement, adjustment, fiscal note, order,
+// statistics and status, and shows one instalment when its row is clicked. It
+// only reads.
+class FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT final : public ui::Tela {
+    Q_OBJECT
+
+public:
+    FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(const db::Sessao &sessao, const QString &contexto, QWidget *pai = nullptr);
+
+    static constexpr qint32 PRC_DUPLICATA = 90911;
+    static constexpr qint32 PRC_FATURA = 90912;
+
+    const QString LBLFORMULARIO = QStringLiteral("DETALHAR_DUPLIFAT");
+    QString LBLTIPO;          // side the filters and the search work on: "DEBITO" / "CREDITO"
+    QString chaveClicada;     // key of the result row last clicked (nine digits)
+
+    QGroupBox *const FRAOPCAO;
+    QGroupBox *const FRASTATUS_ARVENTIS;
+    QLabel *const LBLSTATUS_ARVENTIS;
+    QTabWidget *const TABGERAL;
+    QWidget *const PAGINA_DUPLIFAT;
+    QWidget *const PAGINA_ARQUIVO;
+    QWidget *const PAGINA_PESQUISA;
+    QWidget *const PAGINA_RESULTADO;
+
+    // Page "Pesquisa".
+    partes::PainelParte *const PAINEL;
+    QComboBox *const CMBOPCAO_PESQUISA;
+    QLabel *const LBLTEMPO;
+    QGroupBox *const FRADATAS;
+    QLabel *const LBLMFILTRAR;
+    QComboBox *const CMBFILTRO;
+    QLabel *const LBLMSEL;
+    QComboBox *const CMBDATA;
+    QLabel *const LBLMDATA;
+    ui::CaixaMascara *const MSKDATA;
+    QLabel *const LBLINICIO;
+    ui::CaixaMascara *const MSKDATAINICIO;
+    QLabel *const LBLFIM;
+    ui::CaixaMascara *const MSKDATAFIM;
+    QGroupBox *const FRATITULO;
+    QRadioButton *const OPTNFFATURA;
+    QRadioButton *const OPTNFDUPLICATA;
+    QLabel *const LBLMDESPREC;
+    QLineEdit *const TXTNR_DESPREC;
+    QLineEdit *const TXTNR_DUPLFAT;
+    QLineEdit *const TXTvDuplFat;
+    ui::CaixaMascara *const MSKDT_EM;
+    ui::CaixaMascara *const MSKDT_VENCTO;
+    QGroupBox *const FRAEMPRESA;
+    QLabel *const LBLMFIN_EMPRESA;
+    QComboBox *const CMBEMPRESA;
+    QCheckBox *const CHKPENDENTE;
+    QCheckBox *const CHKPAGO;
+    QGroupBox *const FRAOC;
+    QRadioButton *const OPTOC;
+    QRadioButton *const OPTNR_OC;
+    QLabel *const LBLMPESQUISA_OC;
+    QLineEdit *const TXTOC;
+    QComboBox *const CMBGRID;
+    QComboBox *const CMBORDENAR;
+
+    // Page "Arquivo".
+    QGroupBox *const FRANOTAFISCAL_FATURA;
+    QLineEdit *const TXTNR_NFFAT;
+    QComboBox *const CMBMODELO_NFFATURA;
+    ui::CaixaMascara *const MSKDT_NFFAT;
+    QGroupBox *const FRALANCAMENTO_DESPESA; // payables
+    QLabel *const LBLMTIPO_DESPESA;
+    QComboBox *const CMBDESPESA;
+    QLabel *const LBLMRMR;
+    QLineEdit *const TXTRMR;
+
+    // Page "Resultado".
+    QGroupBox *const FRARESULTADO;
+    ui::Grade *const GRIDDADOS;
+    QLabel *const LBLITENSELECIONADOS;
+
+    // Page "DupliFat": one instalment.
+    QGroupBox *const FRADUPLIFAT;
+    QLabel *const LBLDT_EM;
+    QLabel *const LBLNR_PAR;
+    QLabel *const LBLNR_DUPLICATA;
+    QLabel *const LBLNR_DESPESA;
+    QLabel *const LBLSACADOR;
+    QLabel *const LBLvDuplicata;
+    QLabel *const LBLvOrig;
+    QLabel *const LBLvACRE;
+    QLabel *const LBLvDesc;
+    QLabel *const LBLvAjuste;
+    QLabel *const LBLDT_VCTO;
+    QLabel *const LBLDT_DUPLI;
+    QLabel *const LBLDT_PPGTO;
+    QLabel *const LBLDOCUMENTO;
+    QLabel *const LBLOBSERVACAO;
+    QLabel *const LBLSACADO;
+
+    QPushButton *const BTPESQUISAR;
+    QPushButton *const BTCANCELAR;
+    QPushButton *const BTSAIR;
+    QPushButton *const BTAJUDA;
+
+    // The side of the screen, from its context word.
+    std::optional<duplifat::Lado> ladoDaTela() const;
+
+    // Form_Load: the context word taken, "INICIAR" and on to "INFORMAR".
+    void iniciar();
+
+    // The filter the next search runs with. A number or value box whose text reads
+    // as no number is told to the user and adds no condition.
+    duplifat::FiltroDetalhe filtroDaTela();
+    // The search.
+    void CARREGAR_GRIDDUPLFAT();
+
+protected:
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override {}
+    std::optional<ui::Inconsistencia> CONSISTE() override;
+    void BtCancelar_Click() override;
+    void BTAJUDA_Click() override;
+
+private:
+    void montar();
+    void ligar();
+    void ATUALIZAR_PESQUISA();
+    void mostrarPagina(QWidget *pagina, bool visivel);
+    void CMBOPCAO_PESQUISA_Click();
+    void CMBFILTRO_Click();
+    void CMBDATA_Click();
+    void restituirTipoData();
+    QString mascaraVazia() const;
+    EntradasData entradas() const;
+    std::optional<ui::Inconsistencia> CONSISTE_TEMPO();
+    void ladoEscolhido(duplifat::Lado lado);
+    void statusClicado(QCheckBox *clicado);
+    void GRIDDADOS_Click(int linha);
+    void limparInstalment();
+    void colorir(const std::vector<qint32> &status);
+
+    QString contexto_;
+    duplifat::Lado ladoBusca_ = duplifat::Lado::Pagar; // side of the rows on show
+    std::optional<qint32> empresa_;                    // LBLCE
+    std::optional<qint32> modelo_;                     // LBLmDFat
+    std::optional<qint32> tipoDespesa_;                // LBLIDtDespesa
+};
+
+} // namespace arv::lancamentos

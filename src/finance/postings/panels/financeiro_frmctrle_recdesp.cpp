@@ -1,0 +1,412 @@
+#include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
+
+#include "core/db/documentacao.h"
+#include "core/ui/ajuda.h"
+#include "core/ui/grade.h"
+#include "core/ui/navegador.h"
+#include "finance/postings/settlement/abertura_baixa.h"
+#include "finance/postings/posting/abertura_lancamento.h"
+#include "finance/postings/panels/abertura_paineis.h"
+#include "core/ui/eventos.h"
+#include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::lancamentos {
+
+using ui::nomeado;
+
+namespace {
+
+namespace modo = ui::modo;
+
+// The modes, as the context word chooses them.
+struct ModoHub {
+    QStringView palavra;
+    qint32 prc;
+    QStringView titulo;  // LBLMDADOS
+    QStringView janela;  // window caption
+    LadoLancamento lado;
+    bool gerenciador;
+};
+
+constexpr ModoHub kModos[] = {
+    {u"CTRLE RECEITA", FINANCEIRO_FRMCTRLE_RECDESP::PRC_CTRLE_RECEITA, u"CONTROLE DE RECEITA(S)",
+     u"CONTROLE DE RECEITA", LadoLancamento::Receita, false},
+    {u"GER-RECEITA", FINANCEIRO_FRMCTRLE_RECDESP::PRC_GER_RECEITA, u"GERENCIADOR DE RECEITA",
+     u"GERENCIADOR DE RECEITA", LadoLancamento::Receita, true},
+    {u"CTRLE DESPESA", FINANCEIRO_FRMCTRLE_RECDESP::PRC_CTRLE_DESPESA, u"CONTROLE DE DESPESA(S)",
+     u"CONTROLE DE DESPESA", LadoLancamento::Despesa, false},
+    {u"GER-DESPESA", FINANCEIRO_FRMCTRLE_RECDESP::PRC_GER_DESPESA, u"GERENCIADOR DE DESPESA",
+     u"GERENCIADOR DE DESPESA", LadoLancamento::Despesa, true},
+};
+
+const ModoHub *modoDaPalavra(const QString &palavra)
+{
+    for (const ModoHub &m : kModos)
+        if (palavra == m.palavra)
+            return &m;
+    return nullptr;
+}
+
+const ModoHub *modoDoProcesso(std::optional<qint32> prc)
+{
+    for (const ModoHub &m : kModos)
+        if (prc == m.prc)
+            return &m;
+    return nullptr;
+}
+
+// Procedure numbers of the handlers in the screen's error tags.
+namespace proc {
+inline constexpr int BTLANCAR_Click = 20;
+inline constexpr int BTCOBRANCA_Click = 21;
+inline constexpr int BTGERENCIADOR_Click = 22;
+inline constexpr int BTPREVPAG_Click = 23;
+inline constexpr int BTSOCIO_Click = 24;
+inline constexpr int MNU_REPARO_Click = 30;
+inline constexpr int MENU_REIMPRIMIR_Click = 31;
+inline constexpr int MENU_ESTORNAR_Click = 32;
+inline constexpr int Form_MouseUp = 33;
+} // namespace proc
+
+QPushButton *criarBotao(const char *legenda, const char *nome, QWidget *pai)
+{
+    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessao, const QString &moedaPadrao,
+                                                         const QString &contexto, QWidget *pai)
+    : ui::Tela(u'F', 67, sessao, pai),
+      FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
+      LBLMLCTO(nomeado(new QLabel(this), "LBLMLCTO")),
+      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
+      LBLMDADOS(nomeado(new QLabel(QStringLiteral("CONTROLE RECEITA E DESPESA"), this), "LBLMDADOS")),
+      BTLANCAR(criarBotao("Contas A", "BTLANCAR", this)),
+      BTCOBRANCA(criarBotao("Cobrança", "BTCOBRANCA", this)),
+      BTDCC(criarBotao("DCC", "BTDCC", this)),
+      BTGERENCIADOR(criarBotao("Gerenciador", "BTGERENCIADOR", this)),
+      BTOC(criarBotao("Ordem de Compra", "BTOC", this)),
+      BTPREVPAG(criarBotao("Prev Pag", "BTPREVPAG", this)),
+      BTCONSULTA(criarBotao("Consultar", "BTCONSULTA", this)),
+      BTEMPRESTIMO(criarBotao("Emprestimo", "BTEMPRESTIMO", this)),
+      BTDESPESA_CTRLEPF(criarBotao("Despesa CTRLEPF", "BTDESPESA_CTRLEPF", this)),
+      BTRELATORIO(criarBotao("Relatorios Despesa", "BTRELATORIO", this)),
+      BTESTATISTICA(criarBotao("Estatítica", "BTESTATISTICA", this)),
+      BTCOMISSAO(criarBotao("COMISSÃO", "BTCOMISSAO", this)),
+      BTSOCIO(criarBotao("Despesa Socios", "BTSOCIO", this)),
+      BTRELFAT(criarBotao("Relatorios Faturamento", "BTRELFAT", this)),
+      BTAJUDA(criarBotao("A&JUDA", "BTAJUDA", this)),
+      BTCancelar(criarBotao("&Cancelar", "BTCancelar", this)),
+      BtSair(criarBotao("Sair", "BtSair", this)),
+      MNU_CTRL(nomeado(new QMenu(QStringLiteral("CTRLE "), this), "MNU_CTRL")),
+      MNU_REPARO(MNU_CTRL->addAction(QStringLiteral("MANUTENÇÃO"))),
+      MENU_REIMPRIMIR(MNU_CTRL->addAction(QStringLiteral("REIMPRIMIR"))),
+      MENU_ESTORNAR(MNU_CTRL->addAction(QStringLiteral("ESTORNAR "))),
+      moedaPadrao_(moedaPadrao),
+      contexto_(contexto)
+{
+    setWindowTitle(QStringLiteral("CONTROLE DE  DESPESAS"));
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+    MNU_REPARO->setObjectName(QStringLiteral("MNU_REPARO"));
+    MENU_REIMPRIMIR->setObjectName(QStringLiteral("MENU_REIMPRIMIR"));
+    MENU_ESTORNAR->setObjectName(QStringLiteral("MENU_ESTORNAR"));
+
+    // Action frame: the steps of the mode, its side and the hint.
+    linhaAcao()->removeWidget(CMBSEL);
+    auto *opcao = new QHBoxLayout(FRAOPCAO);
+    opcao->addWidget(CMBSEL, 1);
+    opcao->addWidget(LBLMLCTO);
+    QFont destaque = LBLMLCTO->font();
+    destaque.setBold(true);
+    LBLMLCTO->setFont(destaque);
+    LBLAJUDA->setWordWrap(true);
+    LBLAJUDA->setFont(destaque);
+    ui::eventos::semDigitacao(CMBSEL);
+
+    // The mode page: its title and the query hint.
+    auto *dados = new QVBoxLayout(FRADADOS);
+    QFont titulo = LBLMDADOS->font();
+    titulo.setPointSize(titulo.pointSize() + 6);
+    titulo.setBold(true);
+    LBLMDADOS->setFont(titulo);
+    LBLMDADOS->setAlignment(Qt::AlignCenter);
+    dados->addStretch(1);
+    dados->addWidget(LBLMDADOS);
+    dados->addWidget(nomeado(new QLabel(QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL"), this), "LBL"),
+                     0, Qt::AlignCenter);
+    dados->addStretch(2);
+    auto *pagina = new QWidget(this);
+    auto *pv = new QVBoxLayout(pagina);
+    pv->addWidget(FRADADOS);
+    TABGERAL->addTab(pagina, QStringLiteral("Informação"));
+
+    BTAJUDA->setToolTip(QStringLiteral(
+        "POSSIBILITA O ACESSO A TODAS AS INFORMAÇOES NECESSARIAS PARA ENTENDER O FUNCIONAMENTO DO SISTEMA "));
+    BTOC->setToolTip(QStringLiteral("GERENCIADOR DE COMPRAS"));
+    BTDESPESA_CTRLEPF->setToolTip(QStringLiteral(
+        "PERMITI LANÇAR AS DESPESAS COM O PROCESSO DE CTRLEPF -DESPESAS COM O FORNECEDOR DO SERVIÇO PRESTADO"));
+
+    // The mode's buttons, one column beside the mode page.
+    auto *botoes = new QVBoxLayout;
+    for (QPushButton *b : {BTLANCAR, BTCOBRANCA, BTDCC, BTGERENCIADOR, BTOC, BTPREVPAG, BTCONSULTA, BTEMPRESTIMO,
+                           BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTCOMISSAO, BTSOCIO, BTRELFAT}) {
+        b->setMinimumWidth(170);
+        botoes->addWidget(b);
+    }
+    botoes->addStretch(1);
+    auto *meio = new QHBoxLayout;
+    meio->addLayout(botoes);
+    meio->addWidget(TABGERAL, 1);
+
+    auto *rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    for (QPushButton *b : {BTAJUDA, BTCancelar, BtSair})
+        rodape->addWidget(b);
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(FRAOPCAO);
+    corpo->addWidget(LBLAJUDA);
+    corpo->addLayout(meio, 1);
+    corpo->addLayout(rodape);
+
+    // Screens of later work stay disabled until they come; "COMISSÃO" and
+    // "Relatorios Faturamento" have no screen behind them.
+    for (QPushButton *b : {BTDCC, BTOC, BTCONSULTA, BTEMPRESTIMO, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA,
+                           BTCOMISSAO, BTRELFAT})
+        b->setEnabled(false);
+    BTAJUDA->setEnabled(ui::ajudaDisponivel());
+
+    ligar(BTLANCAR, proc::BTLANCAR_Click, "BTLANCAR_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTLANCAR_Click);
+    ligar(BTCOBRANCA, proc::BTCOBRANCA_Click, "BTCOBRANCA_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTCOBRANCA_Click);
+    ligar(BTGERENCIADOR, proc::BTGERENCIADOR_Click, "BTGERENCIADOR_Click",
+          &FINANCEIRO_FRMCTRLE_RECDESP::BTGERENCIADOR_Click);
+    ligar(BTPREVPAG, proc::BTPREVPAG_Click, "BTPREVPAG_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTPREVPAG_Click);
+    ligar(BTSOCIO, proc::BTSOCIO_Click, "BTSOCIO_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTSOCIO_Click);
+    connect(BTAJUDA, &QPushButton::clicked, this, [this] {
+        guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), [this] { BTAJUDA_Click(); });
+    });
+    connect(BTCancelar, &QPushButton::clicked, this, [this] {
+        guardar(ui::proc::BtCancelar_Click, QStringLiteral("BTCancelar_Click"), [this] { BtCancelar_Click(); });
+    });
+    connect(BtSair, &QPushButton::clicked, this,
+            [this] { guardar(ui::proc::BTSAIR_Click, QStringLiteral("BTSAIR_Click"), [this] { BTSAIR_Click(); }); });
+    connect(MNU_REPARO, &QAction::triggered, this, [this] {
+        guardar(proc::MNU_REPARO_Click, QStringLiteral("MNU_REPARO_Click"),
+                [this] { manutencao(QStringLiteral("REPARO")); });
+    });
+    connect(MENU_REIMPRIMIR, &QAction::triggered, this, [this] {
+        guardar(proc::MENU_REIMPRIMIR_Click, QStringLiteral("MENU_REIMPRIMIR_Click"),
+                [this] { manutencao(QStringLiteral("REIMPRIMIR")); });
+    });
+    connect(MENU_ESTORNAR, &QAction::triggered, this, [this] {
+        guardar(proc::MENU_ESTORNAR_Click, QStringLiteral("MENU_ESTORNAR_Click"),
+                [this] { manutencao(QStringLiteral("ESTORNAR")); });
+    });
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::ligar(QPushButton *botao, int procedimento, const char *nome,
+                                        void (FINANCEIRO_FRMCTRLE_RECDESP::*acao)())
+{
+    const QString n = QString::fromLatin1(nome);
+    connect(botao, &QPushButton::clicked, this,
+            [this, procedimento, n, acao] { guardar(procedimento, n, [this, acao] { (this->*acao)(); }); });
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::iniciar()
+{
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        LBLOUTROFORM = contexto_;
+        reiniciarEm(modo::INICIAR);
+    });
+}
+
+LadoLancamento FINANCEIRO_FRMCTRLE_RECDESP::lado() const
+{
+    const ModoHub *m = modoDoProcesso(PRC);
+    return m ? m->lado : LadoLancamento::Nenhum;
+}
+
+bool FINANCEIRO_FRMCTRLE_RECDESP::modoGerenciador() const
+{
+    const ModoHub *m = modoDoProcesso(PRC);
+    return m && m->gerenciador;
+}
+
+// ---- Template -----------------------------------------------------------------------
+
+void FINANCEIRO_FRMCTRLE_RECDESP::LIMPAR_CAMPOS()
+{
+    LBLAJUDA->clear();
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::IDENTIFICAR_FORMULARIO()
+{
+    // The process comes from the context word, the procedure name from the process.
+    if (const ModoHub *m = modoDaPalavra(LBLOUTROFORM)) {
+        PRC = m->prc;
+        LBLMDADOS->setText(m->titulo.toString());
+        setWindowTitle(m->janela.toString());
+        LBLMLCTO->setText(textoLado(m->lado));
+    }
+    if (!PRC)
+        return;
+    LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(*PRC);
+    preencherAcoes();
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::MOSTRAR_OBJETOS()
+{
+    const bool iniciar = LBLPROCESSO == modo::INICIAR;
+    TABGERAL->show();
+    FRAOPCAO->setVisible(iniciar);
+    FRADADOS->setVisible(iniciar);
+    LBLAJUDA->show();
+    if (iniciar) {
+        LBLAJUDA->setText(QStringLiteral("Selecione uma das Opçoes de Controle e Siga a Tela de Ajuda"));
+        TABGERAL->setCurrentIndex(0);
+    }
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::MOSTRAR_BOTOES()
+{
+    const QList<QPushButton *> modos = {BTLANCAR, BTCOBRANCA, BTDCC, BTGERENCIADOR, BTOC, BTPREVPAG, BTCONSULTA,
+                                        BTEMPRESTIMO, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTCOMISSAO,
+                                        BTSOCIO, BTRELFAT};
+    for (QPushButton *b : modos)
+        b->hide();
+    BTCancelar->hide();
+    BtSair->show();
+    BTAJUDA->show();
+    if (LBLPROCESSO != modo::INICIAR) {
+        BTCancelar->show();
+        return;
+    }
+    switch (PRC.value_or(0)) {
+    case PRC_CTRLE_RECEITA:
+        for (QPushButton *b : {BTLANCAR, BTDCC, BTGERENCIADOR, BTOC, BTPREVPAG, BTCONSULTA, BTEMPRESTIMO, BTCOBRANCA})
+            b->show();
+        BTLANCAR->setText(QStringLiteral("Contas A Receber "));
+        break;
+    case PRC_CTRLE_DESPESA:
+        for (QPushButton *b : {BTLANCAR, BTDCC, BTGERENCIADOR, BTOC, BTPREVPAG, BTCONSULTA, BTEMPRESTIMO,
+                               BTDESPESA_CTRLEPF})
+            b->show();
+        BTLANCAR->setText(QStringLiteral("Contas A Pagar"));
+        break;
+    case PRC_GER_RECEITA:
+        for (QPushButton *b : {BTRELATORIO, BTESTATISTICA, BTCOMISSAO, BTSOCIO, BTRELFAT})
+            b->show();
+        BTSOCIO->setText(QStringLiteral("Receita Socios"));
+        BTRELATORIO->setText(QStringLiteral("Relatorio de Receitas"));
+        break;
+    case PRC_GER_DESPESA:
+        for (QPushButton *b : {BTRELATORIO, BTESTATISTICA, BTCOMISSAO, BTSOCIO})
+            b->show();
+        BTSOCIO->setText(QStringLiteral("Despesa Socios"));
+        BTRELATORIO->setText(QStringLiteral("Relatorio de Despesas"));
+        break;
+    default: break;
+    }
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BtCancelar_Click()
+{
+    // The mode stays the one the context word chose.
+    reiniciarEm(modo::INICIAR);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTAJUDA_Click()
+{
+    ui::abrirAjuda(sessao(), QStringLiteral("CONTROLE DESPESA"), this);
+}
+
+// ---- Navigation -----------------------------------------------------------------------
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTLANCAR_Click()
+{
+    if (PRC == PRC_CTRLE_RECEITA)
+        abrirLancamento(sessao(), moedaPadrao_, AberturaLancamento::em(Modo::Receita), this);
+    else if (PRC == PRC_CTRLE_DESPESA)
+        abrirLancamento(sessao(), moedaPadrao_, AberturaLancamento::em(Modo::Despesa), this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTCOBRANCA_Click()
+{
+    // Collecting the receivables: the settlement of invoices against an account.
+    abrirBaixaConciliacao(sessao(), moedaPadrao_, QStringLiteral("BAIXAR FATURA"), this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTGERENCIADOR_Click()
+{
+    if (PRC == PRC_CTRLE_RECEITA)
+        LBLOUTROFORM = QStringLiteral("GER-RECEITA");
+    else if (PRC == PRC_CTRLE_DESPESA)
+        LBLOUTROFORM = QStringLiteral("GER-DESPESA");
+    reiniciarEm(modo::INICIAR);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTPREVPAG_Click()
+{
+    if (PRC == PRC_CTRLE_RECEITA)
+        abrirFinanceiroFrmPrevisaoPagReceita(sessao(), this);
+    else if (PRC == PRC_CTRLE_DESPESA)
+        abrirFinanceiroFrmPrevisaoPagDespesa(sessao(), this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTSOCIO_Click()
+{
+    if (PRC == PRC_GER_RECEITA)
+        abrirLancamento(sessao(), moedaPadrao_, AberturaLancamento::em(Modo::SocioReceita), this);
+    else if (PRC == PRC_GER_DESPESA)
+        abrirLancamento(sessao(), moedaPadrao_, AberturaLancamento::em(Modo::SocioDespesa), this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::manutencao(const QString &acao)
+{
+    // Manager modes hand their side's word too: never a word left by an earlier screen.
+    const LadoLancamento l = lado();
+    if (l == LadoLancamento::Nenhum)
+        return;
+    abrirLancamento(sessao(), moedaPadrao_, AberturaLancamento::manutencao(l, acao), this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::mouseReleaseEvent(QMouseEvent *e)
+{
+    // Only the window's own surface opens the menu: never a button or the tab set.
+    QWidget *sob = childAt(e->position().toPoint());
+    if (e->button() == Qt::RightButton && (!sob || sob == corpo())) {
+        const QPoint onde = e->globalPosition().toPoint();
+        guardar(proc::Form_MouseUp, QStringLiteral("Form_MouseUp"), [this, onde] { MNU_CTRL->popup(onde); });
+        e->accept();
+        return;
+    }
+    ui::Tela::mouseReleaseEvent(e);
+}
+
+void abrirFinanceiroFrmCtrleRecdesp(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto,
+                                    QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCTRLE_RECDESP(sessao, moedaPadrao, contexto, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::lancamentos

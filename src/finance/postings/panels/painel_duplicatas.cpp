@@ -1,0 +1,854 @@
+#include "finance/postings/panels/painel_duplicatas.h"
+
+#include "core/db/aviso.h"
+#include "core/db/leitura.h"
+#include "core/text/datas.h"
+#include "core/ui/ajuda.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/validacao.h"
+#include "finance/openers/aberturas.h"
+#include "finance/postings/panels/abertura_paineis.h"
+#include "finance/postings/panels/entradas_data.h"
+#include "core/ui/eventos.h"
+#include "finance/postings/panels/filtro_parte.h"
+#include "finance/postings/account_settlement/financeiro_frmacerto.h"
+#include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
+#include "finance/postings/panels/paineis_dados.h"
+#include "parties/painel_parte.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace arv::lancamentos {
+
+using ui::nomeado;
+
+namespace {
+
+namespace modo = ui::modo;
+using C = paineis::ColunaPainel;
+
+const QString kTituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
+const QString kDataVazia = QStringLiteral("__/__/____");
+
+// Procedure numbers of the panels' handlers in their error tags.
+namespace proc {
+inline constexpr int CMBFILTRO_Click = 13;
+inline constexpr int CMBDATA_Click = 14;
+inline constexpr int MSKDATAINICIO_LostFocus = 15;
+inline constexpr int MSKDATAFIM_LostFocus = 16;
+inline constexpr int BTPESQUISAR_Click = 17;
+inline constexpr int CMBORDENAR_Click = 18;
+inline constexpr int LBLFIM_Click = 20;
+inline constexpr int TXTDOCFISCAL_KeyPress = 21;
+inline constexpr int CMBTIPORAZAO_Click = 23;
+inline constexpr int CMBRAZAOSOCIAL_Click = 24;
+inline constexpr int LBLRAZAOSOCIAL_Click = 25;
+inline constexpr int LBLTIPORS_Click = 26;
+inline constexpr int CARREGAR_GRIDDUPLICATA = 27;
+inline constexpr int AJUSTAR_GRIDDUPLICATA = 28;
+inline constexpr int MSKDATAINICIO_KeyPress = 29;
+inline constexpr int OUTRA_TELA = 30;
+} // namespace proc
+
+struct ColunaGrade {
+    QStringView titulo;
+    int largura;
+    ui::Grade::Alinhamento alinhamento;
+};
+
+using A = ui::Grade::Alinhamento;
+constexpr ColunaGrade kColunas[C::TOTAL] = {
+    {u"DUPLICATA", 1000, A::CentroCentro},       {u"PARCELA", 900, A::EsquerdaCentro},
+    {u"RAZAO SOCIAL", 5000, A::EsquerdaCentro},  {u"VENCTO", 1200, A::EsquerdaCentro},
+    {u"VL.DUPLICATAMO", 1500, A::EsquerdaCentro}, {u"MOEDA ORIGINAL", 1800, A::EsquerdaCentro},
+    {u"CFMO", 800, A::CentroCentro},             {u"VL.DUPLICATA", 1500, A::EsquerdaCentro},
+    {u"NOTA FISCAL / DATA", 2000, A::EsquerdaCentro}, {u"TIPO PAGAMENTO", 2000, A::EsquerdaCentro},
+    {u"FORMA PAGAMENTO", 2000, A::EsquerdaCentro}, {u"PAGAMENTO", 2000, A::EsquerdaCentro},
+    {u"DOCUMENTO", 4000, A::EsquerdaCentro},     {u"DATA PGTO", 1500, A::EsquerdaCentro},
+    {u"VALOR PGTO", 1500, A::EsquerdaCentro},    {u"STATUS", 2500, A::EsquerdaCentro},
+};
+
+const QStringList kAjudaOperacao = {
+    QStringLiteral("1-BOLETO BANCARIO -PERMITE CONTROLAR TODAS AS AÇOES REFERENTE A ESTA OPERAÇÃO FINANCEIRA "),
+    QStringLiteral("2-CHEQUE -PERMITE O CONTROLE DOS CHEQUES EMITIDOS E CHEQUE RECEBIDOS"),
+    QStringLiteral("3-CARTÃO DE CREDITO -PERMITE O CONTROLE DO USO DO CARTAO DE CREDITO "),
+    QStringLiteral("4-CONTA CARTÃO -PERMITE O CONTROLE DA CONTA CARTAO -RECEBIMENTOS VIA CARTAO"),
+    QStringLiteral("5-ACERTO -PERMITE O CONTROLE DE ACERTO DE OPERAÇOES FINANCEIRAS DENTRO DO SISTEMA ARVENTIS"),
+    QStringLiteral("6-CONTA CORRENTE -PERMITE O CONTROLE DAS OPERAÇOES DE CONTA CORRENTE"),
+};
+
+const QStringList kAjudaPrevisao = {
+    QStringLiteral("1-PLANILHA FATURA-PERMITE ENVIAR AO CLIENTE UM LOTE DE ARQUIVOS CONTENDO AS FATURAS  COM AS "
+                   "DATAS DE VENCIMENTO "),
+    QStringLiteral("2-PREVISAO DO CLIENTE - O DEPARTAMENTO FINANCEIRO DO CLIENTE ,ATRAVES DESTA PLANILHA RETORNA "
+                   "COM AS DATAS PROGRAMADAS PARA O PAGAMENTO"),
+    QStringLiteral("3-INFORMAÇÃO DA PLANILHA DO CLIENTE -AO  RECEBER A PLANILHA E LANÇAR NO SISTEMA O SISTEMA "
+                   "ATUALIZA OS STATUS DA FATURA"),
+    QStringLiteral("790-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO "),
+    QStringLiteral("791-FINANCEIRO TITULO EMITIDO -AGUARDA CONFIRMAÇÃO- PAGAMENTO"),
+    QStringLiteral("792-FINANCEIRO TITULO EMITIDO -AGUARDA POSIÇÃO DE CLIENTE DA DATA AGENDADA"),
+    QStringLiteral("793-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO -CONFIRMADO -DATA AGENDADA"),
+    QStringLiteral("794-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO -CONFIRMADO -DATA VCTO"),
+};
+
+QPushButton *novoBotao(const char *legenda, const char *nome, QWidget *pai)
+{
+    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+template <typename T> T *so(bool tem, T *w)
+{
+    if (!tem) {
+        delete w;
+        return nullptr;
+    }
+    return w;
+}
+
+QLabel *rotulo(const char *texto, const char *nome, QWidget *pai)
+{
+    return nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
+}
+
+// Room for the longest number the panels' boxes take (eleven digits, or a value of tens of
+// millions with its points and comma), inside the frame the style draws round a box.
+int larguraDeNumero(const QLineEdit &caixa)
+{
+    const QFontMetrics fm = caixa.fontMetrics();
+    const QMargins m = caixa.textMargins();
+    // The line edit keeps a small margin on each side of its text, and the cursor needs its pixel.
+    const int texto = fm.horizontalAdvance(QString(13, u'0')) + m.left() + m.right() + 2 * 2 + 1;
+    QStyleOptionFrame opcao;
+    opcao.initFrom(&caixa);
+    opcao.lineWidth = caixa.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, &caixa);
+    return caixa.style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(texto, fm.height()), &caixa).width();
+}
+
+// A message of the panels: its title, its icon, OK.
+void avisar(const QString &texto, const QString &titulo, db::Aviso::Icone icone, QWidget *pai)
+{
+    ui::mostrarAviso(db::Aviso{texto, titulo, icone}, pai);
+}
+
+} // namespace
+
+PainelDuplicatas::PainelDuplicatas(Variante v, qint32 cfs, const db::Sessao &sessao, const QString &moedaPadrao,
+                                   QWidget *pai)
+    : ui::Tela(u'F', cfs, sessao, pai),
+      variante(v),
+      LBLFORMULARIO(v == Variante::Operacao ? QStringLiteral("CTRL OPFI") : QStringLiteral("Prev Pag -DESPESA")),
+      FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
+      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRADADOS(nomeado(new QGroupBox(v == Variante::Operacao ? QStringLiteral("OPERAÇÃO FINANCEIRA")
+                                                             : QStringLiteral("PREVISAO DE PAGAMENTO"),
+                                     this),
+                       "FRADADOS")),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      FRAPESQUISA(nomeado(new QGroupBox(this), "FRAPESQUISA")),
+      PAINEL(criarFiltroParte(sessao, LBLFORMULARIO, this)),
+      FRADATAS(nomeado(new QGroupBox(QStringLiteral("TEMPO"), this), "FRADATAS")),
+      LBLMFILTRAR(rotulo(v == Variante::Operacao ? "Filtrar Por Data" : "FILTRAR POR DATA", "LBLMFILTRAR", this)),
+      CMBFILTRO(nomeado(new QComboBox(this), "CMBFILTRO")),
+      LBLMSEL(rotulo(v == Variante::Operacao ? "Opcoes de Filtro " : "OPÇÃO DE FILTRO", "LBLMSEL", this)),
+      CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
+      LBLMDATA(rotulo("DATA", "LBLMDATA", this)),
+      MSKDATA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATA")),
+      LBLINICIO(rotulo("INICIO:", "LBLINICIO", this)),
+      MSKDATAINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAINICIO")),
+      LBLFIM(rotulo("FIM.:", "LBLFIM", this)),
+      MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
+      CMBPB(nomeado(new QComboBox(this), "CMBPB")),
+      CMBANO(nomeado(new QComboBox(this), "CMBANO")),
+      BTPESQUISAR(novoBotao("&Pesquisar", "BTPESQUISAR", this)),
+      BtImp(novoBotao("Im&primir", "BtImp", this)),
+      CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
+      TXTDOCFISCAL(nomeado(new QLineEdit(this), "TXTDOCFISCAL")),
+      FRARESULTADO(nomeado(new QGroupBox(this), "FRARESULTADO")),
+      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
+      BTAJUDA(novoBotao("AJUDA", "BTAJUDA", this)),
+      BTCANCELAR(novoBotao("&Cancelar", "BTCANCELAR", this)),
+      BTSAIR(novoBotao("&Sair", "BTSAIR", this)),
+      CMBRELATORIO(so(v == Variante::Operacao, nomeado(new QComboBox(this), "CMBRELATORIO"))),
+      OPTANALITICO(so(v == Variante::Operacao,
+                      nomeado(new QRadioButton(QStringLiteral("Analitico"), this), "OPTANALITICO"))),
+      OPTSINTETICO(so(v == Variante::Operacao,
+                      nomeado(new QRadioButton(QStringLiteral("Sintetico"), this), "OPTSINTETICO"))),
+      CMBGRID(so(v == Variante::Operacao, nomeado(new QComboBox(this), "CMBGRID"))),
+      FRATOTAL(so(v == Variante::Operacao, nomeado(new QGroupBox(this), "FRATOTAL"))),
+      LBLTOTAL(so(v == Variante::Operacao, nomeado(new QLabel(this), "LBLTOTAL"))),
+      LBLABERTO(so(v == Variante::Operacao, nomeado(new QLabel(this), "LBLABERTO"))),
+      LBLPAGO(so(v == Variante::Operacao, nomeado(new QLabel(this), "LBLPAGO"))),
+      BTCTACARTAO(so(v == Variante::Operacao, novoBotao("ContaCartao", "BTCTACARTAO", this))),
+      BTCARTAO(so(v == Variante::Operacao, novoBotao("Cartao Credito", "BTCARTAO", this))),
+      BtChDevol(so(v == Variante::Operacao, novoBotao("&Cheque ", "BtChDevol", this))),
+      BTCAMBIO(so(v == Variante::Operacao, novoBotao("CAMBIO", "BTCAMBIO", this))),
+      BTACERTO(so(v == Variante::Operacao, novoBotao("ACERTO", "BTACERTO", this))),
+      BtBoleto(so(v == Variante::Operacao, novoBotao("Boleto", "BtBoleto", this))),
+      BTRELATORIOS(so(v == Variante::Operacao, novoBotao("Relatorios OPFI", "BTRELATORIOS", this))),
+      FRADUPLICATA(so(v == Variante::Previsao, nomeado(new QGroupBox(this), "FRADUPLICATA"))),
+      TXTDUPLICATA(so(v == Variante::Previsao, nomeado(new QLineEdit(this), "TXTDUPLICATA"))),
+      TXTVALORDUPLICATA(so(v == Variante::Previsao, nomeado(new QLineEdit(this), "TXTVALORDUPLICATA"))),
+      TXTOCF(so(v == Variante::Previsao, nomeado(new QLineEdit(this), "TXTOCF"))),
+      TXTNRCHEQUE(so(v == Variante::Previsao, nomeado(new QLineEdit(this), "TXTNRCHEQUE"))),
+      LBLMITG(so(v == Variante::Previsao, rotulo("ITG", "LBLMITG", this))),
+      LBLITG(so(v == Variante::Previsao, nomeado(new QLabel(this), "LBLITG"))),
+      BTAJUSTAR(so(v == Variante::Previsao, novoBotao("Ajustar Duplicata", "BTAJUSTAR", this))),
+      moedaPadrao_(moedaPadrao)
+{
+    setWindowTitle(operacao() ? QStringLiteral("CONTROLE DE RECEITA E DESPESA  ATRAVES DA OPERAÇÃO FINANCEIRA")
+                              : QStringLiteral("Prev Pag - DESPESAS -Previsão de Pagamento de despesas a Fornecedores"));
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+    montar();
+    ligar();
+}
+
+FINANCEIRO_FRMOPERACAO_FINANCEIRA::FINANCEIRO_FRMOPERACAO_FINANCEIRA(const db::Sessao &sessao,
+                                                                     const QString &moedaPadrao, QWidget *pai)
+    : PainelDuplicatas(Variante::Operacao, 512, sessao, moedaPadrao, pai)
+{
+}
+
+FINANCEIRO_FRMPREVISAOPAG_DESPESA::FINANCEIRO_FRMPREVISAOPAG_DESPESA(const db::Sessao &sessao, QWidget *pai)
+    : PainelDuplicatas(Variante::Previsao, 510, sessao, QString(), pai)
+{
+}
+
+// ---- Layout ---------------------------------------------------------------------------
+
+void PainelDuplicatas::montar()
+{
+    // Option frame: the action list and the hint.
+    linhaAcao()->removeWidget(CMBSEL);
+    auto *opcao = new QHBoxLayout(FRAOPCAO);
+    opcao->setContentsMargins(6, 4, 6, 4);
+    opcao->addWidget(CMBSEL);
+    opcao->addWidget(LBLAJUDA, 1);
+    LBLAJUDA->setWordWrap(true);
+    LBLAJUDA->setAutoFillBackground(true);
+    QPalette ciano = LBLAJUDA->palette();
+    ciano.setColor(QPalette::Window, QColor(0, 255, 255));
+    LBLAJUDA->setPalette(ciano);
+    QFont dez = LBLAJUDA->font();
+    dez.setPointSize(10);
+    LBLAJUDA->setFont(dez);
+
+    // The help list of the opening face.
+    auto *ajuda = new QVBoxLayout(FRADADOS);
+    for (const QString &linha : operacao() ? kAjudaOperacao : kAjudaPrevisao) {
+        auto *l = new QLabel(linha, FRADADOS);
+        l->setWordWrap(true);
+        ajuda->addWidget(l);
+    }
+    ajuda->addStretch(1);
+
+    // Date block.
+    QGridLayout *datas = entradas().montar(FRADATAS, LBLMFILTRAR, CMBFILTRO, LBLMSEL, CMBDATA);
+    datas->addWidget(CMBPB, 5, 0);
+    datas->addWidget(CMBANO, 5, 1);
+    auto *acoes = new QHBoxLayout;
+    acoes->addWidget(BTPESQUISAR);
+    acoes->addWidget(BtImp);
+    datas->addLayout(acoes, 6, 0, 1, 2);
+    datas->setRowStretch(7, 1);
+    CMBPB->hide();
+    CMBANO->hide();
+    // The block only gates the search (the dates are checked for "TUDO"); the hint says so,
+    // so that nobody takes the list for one of the dates typed.
+    FRADATAS->setToolTip(QStringLiteral("AS DATAS SÃO CONFERIDAS NA OPÇÃO TUDO, MAS NÃO FILTRAM AS DUPLICATAS "
+                                        "LISTADAS"));
+
+    // The search frame: party, dates, order and the panel's own boxes, in three columns of
+    // about one height, so that the bills found keep most of the screen. Under the party
+    // (whose column is the wide one) go the boxes of one bill or document.
+    auto *pesquisa = new QGridLayout(FRAPESQUISA);
+    pesquisa->addWidget(PAINEL, 0, 0);
+    pesquisa->addWidget(FRADATAS, 0, 1, 3, 1);
+    auto *lado = new QVBoxLayout;
+    if (operacao()) {
+        auto *rel = nomeado(new QGroupBox(this), "FRAOPCAO_CSTA_REL");
+        auto *g = new QGridLayout(rel);
+        g->addWidget(new QLabel(QStringLiteral("Ordenar Por"), rel), 0, 0);
+        g->addWidget(CMBORDENAR, 0, 1);
+        g->addWidget(rotulo("Relatorio .:", "LBLMRELATORIO", rel), 1, 0);
+        g->addWidget(CMBRELATORIO, 1, 1);
+        CMBRELATORIO->setEditable(true);
+        // A choice that is not stored: room for the longest one offered.
+        CMBRELATORIO->lineEdit()->setMaxLength(15);
+        g->addWidget(OPTANALITICO, 2, 0);
+        g->addWidget(OPTSINTETICO, 2, 1);
+        g->addWidget(rotulo("Grid Sel", "LBLGRIDSEL", rel), 3, 0);
+        g->addWidget(CMBGRID, 3, 1);
+        CMBGRID->setEditable(true);
+        CMBGRID->lineEdit()->setMaxLength(15);
+        auto *doc = nomeado(new QGroupBox(QStringLiteral("Documento Fiscal Proprio"), this), "FRADOC_PROPRIO");
+        (new QHBoxLayout(doc))->addWidget(TXTDOCFISCAL);
+        pesquisa->addWidget(doc, 1, 0);
+        lado->addWidget(rel);
+    } else {
+        auto *ordenar = nomeado(new QGroupBox(QStringLiteral("ORDENAR POR"), this), "FRAORDERNAR");
+        // The count of the bills found shows under the order once there is one, so that it
+        // widens nothing when it comes.
+        auto *g = new QGridLayout(ordenar);
+        g->addWidget(CMBORDENAR, 0, 0, 1, 3);
+        g->addWidget(LBLMITG, 1, 0);
+        g->addWidget(LBLITG, 1, 1);
+        g->setColumnStretch(2, 1);
+        auto *doc = nomeado(new QGroupBox(QStringLiteral("DOCUMENTO FISCAL"), this), "FRADOCUMENTOFISCAL");
+        (new QHBoxLayout(doc))->addWidget(TXTDOCFISCAL);
+        auto *dup = new QGridLayout(FRADUPLICATA);
+        dup->addWidget(rotulo("NUMERO DUPLICATA", "LBLMNUMERO", FRADUPLICATA), 0, 0);
+        dup->addWidget(TXTDUPLICATA, 0, 1);
+        dup->addWidget(rotulo("VALOR ", "LBLMVALOR", FRADUPLICATA), 1, 0);
+        dup->addWidget(TXTVALORDUPLICATA, 1, 1);
+        auto *ocf = nomeado(new QGroupBox(this), "FRAORDEMCPRA");
+        auto *o = new QHBoxLayout(ocf);
+        o->addWidget(new QLabel(QStringLiteral("OCF .:"), ocf));
+        o->addWidget(TXTOCF);
+        auto *chq = nomeado(new QGroupBox(this), "FRACONTROLE");
+        auto *c = new QHBoxLayout(chq);
+        c->addWidget(new QLabel(QStringLiteral("NR CHEQUE .:"), chq));
+        c->addWidget(TXTNRCHEQUE);
+        // The two single boxes as tall together as the bill's two rows beside them.
+        for (QHBoxLayout *l : {o, c})
+            l->setContentsMargins(6, 2, 6, 2);
+        auto *numeros = new QVBoxLayout;
+        numeros->addWidget(ocf);
+        numeros->addWidget(chq);
+        auto *titulo = new QHBoxLayout;
+        titulo->addWidget(FRADUPLICATA);
+        titulo->addLayout(numeros);
+        pesquisa->addLayout(titulo, 1, 0);
+        lado->addWidget(ordenar);
+        lado->addWidget(doc);
+        LBLMITG->hide();
+        LBLITG->hide();
+    }
+    lado->addStretch(1);
+    pesquisa->addLayout(lado, 0, 2, 3, 1);
+    // What a column does not fill stays beneath it, not between its rows.
+    pesquisa->setRowStretch(2, 1);
+    pesquisa->setColumnStretch(0, 1);
+    // The filters take what they need; the bills found take the rest.
+    FRAPESQUISA->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    for (QLineEdit *t : {TXTDUPLICATA, TXTVALORDUPLICATA, TXTOCF, TXTNRCHEQUE, TXTDOCFISCAL})
+        if (t)
+            t->setMinimumWidth(larguraDeNumero(*t));
+    for (QComboBox *c : {CMBFILTRO, CMBDATA, CMBORDENAR})
+        c->setMinimumContentsLength(13);
+    // Beside the dates and the order the name list must stay narrower than elsewhere, or the
+    // panel outgrows a 1024-pixel screen; its open list still widens to the longest name, and
+    // a name once chosen is shown whole in its place.
+    PAINEL->CMBRAZAOSOCIAL->setMinimumContentsLength(28);
+
+    // The result beneath the search, with the panel's summary.
+    auto *resultado = new QVBoxLayout(FRARESULTADO);
+    resultado->setContentsMargins(2, 2, 2, 2);
+    resultado->addWidget(GRIDDADOS, 1);
+    if (operacao()) {
+        auto *t = new QHBoxLayout(FRATOTAL);
+        t->setContentsMargins(9, 2, 9, 2);
+        t->addWidget(rotulo("TOTAL DEBITO R$", "LBL", FRATOTAL));
+        t->addWidget(LBLTOTAL);
+        t->addSpacing(20);
+        t->addWidget(rotulo("ABERTO", "LBL", FRATOTAL));
+        t->addWidget(LBLABERTO);
+        t->addSpacing(20);
+        t->addWidget(rotulo("PAGO", "LBL", FRATOTAL));
+        t->addWidget(LBLPAGO);
+        t->addStretch(1);
+        resultado->addWidget(FRATOTAL);
+        FRATOTAL->hide();
+    }
+    auto *pagina = new QWidget(this);
+    auto *pv = new QVBoxLayout(pagina);
+    pv->setContentsMargins(4, 4, 4, 4);
+    pv->addWidget(FRAPESQUISA);
+    pv->addWidget(FRARESULTADO, 1);
+    pv->addStretch(0); // keeps the filters at the top while no result is shown
+    TABGERAL->addTab(pagina, QStringLiteral("Pesquisar"));
+
+    // Buttons of the other screens, and the frame's own.
+    auto *outras = new QHBoxLayout;
+    if (operacao()) {
+        for (QPushButton *b : {BTCTACARTAO, BTCARTAO, BtChDevol, BTCAMBIO, BTACERTO, BtBoleto, BTRELATORIOS})
+            outras->addWidget(b);
+    } else {
+        outras->addWidget(BTAJUSTAR);
+    }
+    outras->addStretch(1);
+    for (QPushButton *b : {BTAJUDA, BTCANCELAR, BTSAIR})
+        outras->addWidget(b);
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(FRAOPCAO);
+    corpo->addWidget(FRADADOS, 1);
+    corpo->addWidget(TABGERAL, 1);
+    corpo->addLayout(outras);
+
+    // Input rules: lists only picked, typed letters in capitals, numbers as digits.
+    for (QComboBox *c : {CMBSEL, CMBFILTRO, CMBDATA, CMBPB, CMBANO, PAINEL->CMBTIPORAZAO})
+        ui::eventos::semDigitacao(c);
+    for (QLineEdit *t : {TXTDOCFISCAL, TXTDUPLICATA, TXTVALORDUPLICATA, TXTOCF, TXTNRCHEQUE})
+        if (t)
+            ui::filtros::maiusculas(t);
+    if (!operacao()) {
+        // A bill number is a number; its value takes the Brazilian form.
+        ui::filtros::somenteDigitos(TXTDUPLICATA);
+        TXTDUPLICATA->setMaxLength(11);
+        ui::instalarFiltroValor(TXTVALORDUPLICATA);
+        TXTVALORDUPLICATA->setMaxLength(ui::filtros::LARGURA_VALOR);
+        ui::filtros::somenteDigitos(TXTOCF);
+        TXTOCF->setMaxLength(11);
+        ui::filtros::somenteDigitos(TXTNRCHEQUE);
+        TXTNRCHEQUE->setMaxLength(11);
+    }
+    TXTDOCFISCAL->setMaxLength(11);
+
+    // Screens of later work stay disabled until they come; printing has nothing behind it.
+    if (operacao())
+        for (QPushButton *b : {BTCTACARTAO, BTCAMBIO, BTRELATORIOS})
+            b->setEnabled(false);
+    BtImp->setEnabled(false);
+    BTAJUDA->setEnabled(ui::ajudaDisponivel());
+    FRARESULTADO->hide();
+}
+
+void PainelDuplicatas::ligar()
+{
+    auto clique = [this](QPushButton *b, int p, const char *nome, std::function<void()> acao) {
+        const QString n = QString::fromLatin1(nome);
+        connect(b, &QPushButton::clicked, this, [this, p, n, acao] { guardar(p, n, acao); });
+    };
+    clique(BTPESQUISAR, proc::BTPESQUISAR_Click, "BTPESQUISAR_Click", [this] { BTPESQUISAR_Click(); });
+    clique(BTCANCELAR, ui::proc::BtCancelar_Click, "BTCANCELAR_Click", [this] { BtCancelar_Click(); });
+    clique(BTSAIR, ui::proc::BTSAIR_Click, "BTSAIR_Click", [this] { BTSAIR_Click(); });
+    clique(BTAJUDA, ui::proc::BTAJUDA_Click, "BTAJUDA_Click", [this] { BTAJUDA_Click(); });
+    if (operacao()) {
+        clique(BtChDevol, proc::OUTRA_TELA, "BtChDevol_Click", [this] { abrirOutraTela(BtChDevol); });
+        clique(BtBoleto, proc::OUTRA_TELA + 1, "BtBoleto_Click", [this] { abrirOutraTela(BtBoleto); });
+        clique(BTCARTAO, proc::OUTRA_TELA + 2, "BTCARTAO_Click", [this] { abrirOutraTela(BTCARTAO); });
+        clique(BTACERTO, proc::OUTRA_TELA + 4, "BTACERTO_Click", [this] { abrirOutraTela(BTACERTO); });
+    } else {
+        clique(BTAJUSTAR, proc::OUTRA_TELA + 3, "BTAJUSTAR_Click", [this] { abrirOutraTela(BTAJUSTAR); });
+    }
+
+    connect(CMBFILTRO, &QComboBox::activated, this,
+            [this] { guardar(proc::CMBFILTRO_Click, QStringLiteral("CMBFILTRO_Click"), [this] { CMBFILTRO_Click(); }); });
+    connect(CMBDATA, &QComboBox::activated, this,
+            [this] { guardar(proc::CMBDATA_Click, QStringLiteral("CMBDATA_Click"), [this] { CMBDATA_Click(); }); });
+    connect(CMBORDENAR, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBORDENAR_Click, QStringLiteral("CMBORDENAR_Click"), [this] { CMBORDENAR_Click(); });
+    });
+    ui::eventos::regraTecla(MSKDATAINICIO, [this](QKeyEvent *k) {
+        if (ui::eventos::codigoTecla(k) != 13)
+            return false;
+        guardar(proc::MSKDATAINICIO_KeyPress, QStringLiteral("MSKDATAINICIO_KeyPress"),
+                [this] { MSKDATAFIM->setFocus(Qt::TabFocusReason); });
+        return true;
+    });
+    ui::eventos::aoDeixar(MSKDATAINICIO, [this] {
+        guardar(proc::MSKDATAINICIO_LostFocus, QStringLiteral("MSKDATAINICIO_LostFocus"),
+                [this] { periodoDeixado(MSKDATAINICIO); });
+    });
+    ui::eventos::aoDeixar(MSKDATAFIM, [this] {
+        guardar(proc::MSKDATAFIM_LostFocus, QStringLiteral("MSKDATAFIM_LostFocus"),
+                [this] { periodoDeixado(MSKDATAFIM); });
+    });
+    ui::eventos::aoClicar(LBLFIM, [this] {
+        guardar(proc::LBLFIM_Click, QStringLiteral("LBLFIM_Click"),
+                [this] { MSKDATAFIM->setText(texto::FORMATAR_DATA(sessao().data)); });
+    });
+    ui::eventos::regraTecla(TXTDOCFISCAL, [this](QKeyEvent *k) {
+        const int c = ui::eventos::codigoTecla(k);
+        if (c == 13)
+            guardar(proc::TXTDOCFISCAL_KeyPress, QStringLiteral("TXTDOCFISCAL_KeyPress"),
+                    [this] { BTPESQUISAR->show(); });
+        return c != 0 && c != 8 && c != 13 && (c < '0' || c > '9');
+    });
+    if (!operacao())
+        ui::eventos::regraTecla(TXTDUPLICATA, [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) == 13; });
+
+    // Party filter.
+    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBTIPORAZAO_Click, QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); });
+    });
+    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"),
+                [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
+    });
+    // A party chosen (or at least looked for): the search can run, the choice be given up.
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        BTCANCELAR->show();
+        BTPESQUISAR->show();
+    });
+    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] { BTPESQUISAR->show(); });
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
+        guardar(proc::LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                [this] { reiniciarFiltroParte(*PAINEL); });
+    });
+    ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
+        guardar(proc::LBLTIPORS_Click, QStringLiteral("LBLTIPORS_Click"), [this] { reiniciarFiltroParte(*PAINEL); });
+    });
+}
+
+// ---- Identity and modes -----------------------------------------------------------------
+
+EntradasData PainelDuplicatas::entradas() const
+{
+    return {LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM};
+}
+
+void PainelDuplicatas::iniciar()
+{
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] { reiniciarEm(modo::INICIAR); });
+}
+
+bool PainelDuplicatas::acaoTudo() const
+{
+    return CMBSEL->currentText() == u"TUDO";
+}
+
+void PainelDuplicatas::LIMPAR_CAMPOS()
+{
+    CMBSEL->setCurrentIndex(-1);
+    CMBDATA->setCurrentIndex(-1);
+    PAINEL->limpar();
+    PAINEL->CMBRAZAOSOCIAL->clear();
+    PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
+}
+
+void PainelDuplicatas::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO != modo::INFORMAR)
+        return;
+    if (operacao()) {
+        CMBDATA->clear();
+        CMBDATA->addItems({QStringLiteral("TODOS"), QStringLiteral("MES ATUAL"), QStringLiteral("DIA/MES/ANO"),
+                           QStringLiteral("MES/ANO"), QStringLiteral("ANO"), QStringLiteral("PERIODO")});
+        CMBDATA->setCurrentIndex(-1);
+    } else {
+        CMBFILTRO->clear();
+        CMBFILTRO->addItems({QStringLiteral("EMISSÃO"), QStringLiteral("VENCIMENTO"), QStringLiteral("DUPLICATA"),
+                             QStringLiteral("NOTA FISCAL"), QStringLiteral("PAGAMENTO")});
+        CMBFILTRO->setCurrentText(QStringLiteral("VENCIMENTO"));
+        CMBFILTRO_Click();
+    }
+    CMBORDENAR->clear();
+    CMBORDENAR->addItems({paineis::ORDEM_NR_DUPLICATA.toString(), paineis::ORDEM_NOME.toString(),
+                          paineis::ORDEM_EMISSAO.toString(), paineis::ORDEM_VENCIMENTO.toString()});
+    CMBORDENAR->setCurrentText(paineis::ORDEM_VENCIMENTO.toString());
+    if (operacao() && acaoTudo()) {
+        CMBFILTRO->clear();
+        CMBFILTRO->addItems({QStringLiteral("DATA EMISSÃO"), QStringLiteral("DATA PAGTO"), QStringLiteral("DATA VENCTO")});
+        CMBFILTRO->setCurrentText(QStringLiteral("DATA VENCTO"));
+        CMBFILTRO_Click();
+    }
+    PAINEL->definirTipos(operacao() ? QStringList{QStringLiteral("CLIENTE"), QStringLiteral("FUNCIONARIO")}
+                                    : QStringList{QStringLiteral("FORNECEDOR")});
+    PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
+    PAINEL->CMBTIPORAZAO_Click();
+}
+
+void PainelDuplicatas::MOSTRAR_BOTOES()
+{
+    const bool informar = LBLPROCESSO == modo::INFORMAR;
+    BTSAIR->show();
+    BTCANCELAR->setVisible(informar);
+    BTPESQUISAR->setVisible(informar && !acaoTudo());
+    BtImp->hide();
+    if (BTAJUSTAR)
+        BTAJUSTAR->setVisible(LBLPROCESSO == modo::INICIAR);
+}
+
+void PainelDuplicatas::MOSTRAR_OBJETOS()
+{
+    const bool iniciar = LBLPROCESSO == modo::INICIAR;
+    const bool informar = LBLPROCESSO == modo::INFORMAR;
+    FRAOPCAO->setVisible(iniciar || informar);
+    FRADADOS->setVisible(iniciar);
+    TABGERAL->setVisible(informar);
+    CMBSEL->setEnabled(true);
+    if (operacao())
+        LBLAJUDA->setText(iniciar ? QStringLiteral("SELECIONE UMA DAS OPÇOES DE CONCILIAÇÃO BANCARIA E SIGA A TELA DE "
+                                                   "AJUDA")
+                                  : QStringLiteral("CONCILIAÇÃO BANCARIA"));
+    else
+        LBLAJUDA->setText(iniciar ? QStringLiteral("SELECIONE UMA DAS OPÇOES DE PREVISAO DE PAGAMENTO E SIGA A TELA DE "
+                                                   "AJUDA")
+                                  : QStringLiteral("SELECIONE OS FILTROS DE PESQUISA PARA LOCALIZAR AS DUPLICATAS QUE "
+                                                   "DESEJA ALTERAR A PREVISAO DE PAGAMENTO"));
+    // Each entry into a mode starts from the lists: the chosen party and an older result are gone.
+    PAINEL->FRARAZAO->show();
+    PAINEL->FRAMOSTRARRS->hide();
+    FRARESULTADO->hide();
+    if (informar)
+        TABGERAL->setCurrentIndex(0);
+}
+
+void PainelDuplicatas::BtCancelar_Click()
+{
+    reiniciarEm(modo::INICIAR);
+}
+
+void PainelDuplicatas::BTAJUDA_Click()
+{
+    // The panels hand the help no title of their own.
+    ui::abrirAjuda(sessao(), QString(), this);
+}
+
+std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE()
+{
+    if (CMBSEL->currentText().isEmpty()) {
+        avisar(QStringLiteral("POR FAVOR INFORMAR A OPÇÃO DE SELEÇÃO QUE DESEJA PESQUISAR !"), QStringLiteral("ATENÇÃO"),
+               db::Aviso::Icone::Exclamacao, this);
+        return ui::Inconsistencia::jaMostrada(CMBSEL);
+    }
+    if (!operacao()) {
+        const QString valor = TXTVALORDUPLICATA->text().trimmed();
+        if (!valor.isEmpty() && !texto::Dinheiro::doBrasil(valor)) {
+            avisar(QStringLiteral("VALOR DA DUPLICATA INVÁLIDO ,INFORME O VALOR COMO 1.234,56"), kTituloAtencao,
+                   db::Aviso::Icone::Informacao, this);
+            return ui::Inconsistencia::jaMostrada(TXTVALORDUPLICATA);
+        }
+    }
+    if (acaoTudo())
+        return CONSISTE_TEMPO();
+    return std::nullopt;
+}
+
+// ---- Date block ---------------------------------------------------------------------------
+
+void PainelDuplicatas::CMBFILTRO_Click()
+{
+    if (CMBFILTRO->currentText().isEmpty())
+        return;
+    entradas().esconder();
+    CMBPB->hide();
+    CMBANO->hide();
+    CMBDATA->clear();
+    CMBDATA->addItems({QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
+    CMBDATA->setCurrentIndex(-1);
+}
+
+void PainelDuplicatas::CMBDATA_Click()
+{
+    entradas().esconder();
+    CMBPB->hide();
+    CMBANO->hide();
+    BTPESQUISAR->show();
+    entradas().mostrar(CMBDATA->currentText());
+}
+
+void PainelDuplicatas::periodoDeixado(ui::CaixaMascara *caixa)
+{
+    // An untouched box is asked for by the search itself.
+    if (caixa->vazia() || !caixa->isVisible())
+        return;
+    if (ui::CONSISTIR_DATA(caixa->texto()))
+        return;
+    ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+    caixa->setText(kDataVazia);
+}
+
+std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE_TEMPO()
+{
+    auto falha = [this](const char *texto, QWidget *foco) {
+        avisar(QString::fromUtf8(texto), kTituloAtencao, db::Aviso::Icone::Informacao, this);
+        return ui::Inconsistencia::jaMostrada(foco);
+    };
+    // A refusal of a shared check has told the user already; the focus stays.
+    const auto recusa = ui::Inconsistencia::jaMostrada(nullptr);
+    if (CMBFILTRO->currentText().isEmpty())
+        return falha("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", CMBFILTRO);
+    const QString tipo = CMBDATA->currentText();
+    if (tipo.isEmpty())
+        return std::nullopt;
+    if (tipo == u"DIA/MES/ANO") {
+        if (MSKDATA->texto() == kDataVazia)
+            return falha("FAVOR INFORMAR A DATA A SER PESQUISADO", MSKDATA);
+        if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
+            return recusa;
+    } else if (tipo == u"MES/ANO") {
+        if (MSKDATA->texto() == u"__/____")
+            return falha("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", MSKDATA);
+        if (!ui::CONSISTIR_MES_ANO(MSKDATA->texto()))
+            return recusa;
+    } else if (tipo == u"PERIODO") {
+        if (MSKDATAINICIO->texto() == kDataVazia)
+            return falha("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO", MSKDATAINICIO);
+        if (MSKDATAFIM->texto() == kDataVazia)
+            return falha("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", MSKDATAFIM);
+        if (!ui::CONSISTIR_DATA(MSKDATAINICIO->texto()) || !ui::CONSISTIR_DATA(MSKDATAFIM->texto())
+            || !ui::CONSISTIR_PERIODO(MSKDATAINICIO->texto(), MSKDATAFIM->texto()))
+            return recusa;
+    }
+    return std::nullopt;
+}
+
+// ---- Search -------------------------------------------------------------------------------
+
+void PainelDuplicatas::BTPESQUISAR_Click()
+{
+    if (!consistir())
+        return;
+    GRIDDADOS->show();
+    if (operacao())
+        guardar(29, QStringLiteral("DEFINIR_RELATORIO"), [this] { DEFINIR_RELATORIO(); });
+    guardar(proc::CARREGAR_GRIDDUPLICATA, QStringLiteral("CARREGAR_GRIDDUPLICATA"),
+            [this] { CARREGAR_GRIDDUPLICATA(); });
+}
+
+void PainelDuplicatas::CMBORDENAR_Click()
+{
+    if (!CMBORDENAR->currentText().isEmpty())
+        BTPESQUISAR_Click();
+}
+
+void PainelDuplicatas::DEFINIR_RELATORIO()
+{
+    CMBRELATORIO->clear();
+    if (!PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty()) {
+        CMBRELATORIO->addItems({QStringLiteral("RAZÃO SOCIAL"), QStringLiteral("RAZÃO/CHEQUE"),
+                                QStringLiteral("RAZÃO/DETALHE"), QStringLiteral("RAZÃO/STATUS")});
+        CMBRELATORIO->setCurrentText(QStringLiteral("RAZAO SOCIAL"));
+    } else {
+        CMBRELATORIO->addItems({QStringLiteral("GERAL"), QStringLiteral("PADRÃO")});
+        CMBRELATORIO->setCurrentText(QStringLiteral("PADRÃO"));
+    }
+}
+
+void PainelDuplicatas::AJUSTAR_GRIDDUPLICATA()
+{
+    GRIDDADOS->hide();
+    GRIDDADOS->limpar();
+    GRIDDADOS->show();
+    itens = 0;
+    totalValor = totalAberto = totalPago = texto::Dinheiro();
+    if (operacao()) {
+        for (QLabel *l : {LBLABERTO, LBLTOTAL, LBLPAGO})
+            l->clear();
+    } else {
+        LBLITG->setText(QString::number(itens));
+        LBLITG->hide();
+        LBLMITG->hide();
+    }
+    std::vector<ui::Grade::Cabecalho> cab;
+    for (const ColunaGrade &c : kColunas)
+        cab.push_back({c.titulo, c.largura, c.alinhamento});
+    GRIDDADOS->definirCabecalhos(cab);
+    GRIDDADOS->definirLinhaAtual(0);
+    GRIDDADOS->definirColunaAtual(C::TOTAL - 1);
+}
+
+void PainelDuplicatas::CARREGAR_GRIDDUPLICATA()
+{
+    guardar(proc::AJUSTAR_GRIDDUPLICATA, QStringLiteral("AJUSTAR_GRIDDUPLICATA"),
+            [this] { AJUSTAR_GRIDDUPLICATA(); });
+    paineis::FiltroPainel f;
+    f.janela = paineis::janelaDoTexto(CMBSEL->currentText()).value_or(paineis::Janela::Tudo);
+    f.hoje = paineis::hoje();
+    f.parte = parteDoFiltro(*PAINEL, false);
+    f.ordem = CMBORDENAR->currentText();
+    f.cms = sessao().CMS;
+    if (!operacao()) {
+        if (const std::optional<qint64> nr = db::chaveNumerica(TXTDUPLICATA->text().trimmed()))
+            f.nrDuplicata = *nr;
+        const QString valor = TXTVALORDUPLICATA->text().trimmed();
+        if (!valor.isEmpty())
+            f.valor = texto::Dinheiro::doBrasil(valor);
+    }
+    const paineis::ListaPainel lista = paineis::carregarPainel(f);
+    FRARESULTADO->show();
+    if (lista.duplicatas.empty()) {
+        avisar(QStringLiteral("Não Ocorreu Seleção de registros !"), kTituloAtencao, db::Aviso::Icone::Informacao, this);
+        BtImp->hide();
+        return;
+    }
+    std::vector<QStringList> linhas;
+    linhas.reserve(lista.duplicatas.size());
+    for (const paineis::DuplicataPainel &d : lista.duplicatas)
+        linhas.push_back(d.celulas);
+    GRIDDADOS->adicionarLinhas(linhas);
+    // Numbers, dates, the fiscal note with its date and the status read whole, whatever
+    // the font: these columns only widen to what they hold.
+    GRIDDADOS->alargarAoConteudo({C::DUPLICATA, C::VENCTO, C::VALOR_MOEDA, C::VALOR, C::NOTA_FISCAL, C::DATA_PGTO, C::VALOR_PGTO, C::STATUS});
+    itens = static_cast<int>(linhas.size());
+    totalValor = lista.total;
+    totalAberto = lista.aberto;
+    totalPago = lista.pago;
+    if (lista.haMais) {
+        ui::Grade::avisarLimite(paineis::LIMITE_PAINEL, this);
+        return;
+    }
+    if (operacao()) {
+        LBLTOTAL->setText(totalValor.formatar());
+        LBLABERTO->setText(totalAberto.formatar());
+        LBLPAGO->setText(totalPago.formatar());
+        FRATOTAL->show();
+    } else {
+        LBLITG->setText(QString::number(itens));
+        LBLITG->show();
+        LBLMITG->show();
+    }
+    BtImp->show();
+}
+
+// ---- Other screens --------------------------------------------------------------------------
+
+void PainelDuplicatas::abrirOutraTela(QPushButton *b)
+{
+    if (b == BtChDevol)
+        aberturas::abrirControleCheque(sessao(), this);
+    else if (b == BtBoleto)
+        aberturas::abrirControleBoleto(sessao(), this);
+    else if (b == BTCARTAO)
+        aberturas::abrirCartaoCredito(sessao(), this);
+    else if (b == BTAJUSTAR)
+        // The payables adjustment, with no bill chosen.
+        abrirFinanceiroFrmAjusteFinanceiro(sessao(), OrigemAjuste::AjustarDuplicata, this);
+    else if (b == BTACERTO)
+        // The account settlement, in "INICIAR", no party chosen.
+        abrirFinanceiroFrmAcerto(sessao(), moedaPadrao_, this);
+}
+
+// ---- Openers --------------------------------------------------------------------------------
+
+void abrirFinanceiroFrmOperacaoFinanceira(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMOPERACAO_FINANCEIRA(sessao, moedaPadrao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+void abrirFinanceiroFrmPrevisaoPagDespesa(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMPREVISAOPAG_DESPESA(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::lancamentos

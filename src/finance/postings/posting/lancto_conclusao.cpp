@@ -1,0 +1,231 @@
+// What the posting screen hands to the posting engine, and what it does once
+// the engine has concluded: start again in its mode, or hand the result back
+// to the screen that opened it.
+
+#include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
+
+#include "core/db/leitura.h"
+#include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
+#include "core/ui/mensagens.h"
+#include "finance/ledger/motor.h"
+#include "finance/ledger/pagamento_composto.h"
+#include "core/ui/avisos.h"
+#include "finance/postings/posting/grade_pagamento_composto.h"
+#include "parties/sis_subfrmfilial.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace arv::lancamentos {
+
+namespace {
+
+Codigo codigo(const QString &t)
+{
+    const auto n = db::chaveNumerica(t);
+    if (!n)
+        return std::nullopt;
+    return static_cast<qint32>(*n);
+}
+
+std::optional<texto::Dinheiro> dinheiro(const QString &t)
+{
+    if (t.trimmed().isEmpty())
+        return std::nullopt;
+    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+}
+
+QDate dataDe(const QString &t)
+{
+    if (const auto d = texto::lerDataBrasil(t))
+        return *d;
+    return texto::lerDataBanco(t).value_or(QDate());
+}
+
+} // namespace
+
+Lancamento FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarLancamento() const
+{
+    Lancamento l;
+    l.natureza = lado() == LadoLancamento::Receita ? Natureza::Receita : Natureza::Despesa;
+    l.PRC = PRC.value_or(0);
+    l.PSE = PSE.value_or(0);
+
+    l.IDtRS = codigo(LBLIDtRS);
+    l.CRS = codigo(LBLCRS);
+    l.CMZ = codigo(LBLCMZ);
+    l.razaoSocial = LBLRAZAO_SOCIAL_SEL->text();
+    l.razaoSocialLote = RAZAO_SOCIAL_BOLETO;
+    l.tipoRazao = CMBTIPORAZAO->currentText();
+
+    l.IDtRecDesp = codigo(LBLIDtRECDESP);
+    l.CCSP = codigo(LBLcCSP);
+    // No open bookkeeping period is no period at all.
+    l.nAEF = codigo(LBLnAEF);
+    if (l.nAEF == 0)
+        l.nAEF.reset();
+
+    l.cMO = codigo(LBLcMO);
+    if (!LBLCFMO->text().isEmpty())
+        l.CFMO = texto::Taxa::doBrasil(LBLCFMO->text(), texto::Arredondamento::MetadeParaCima);
+    l.valor = dinheiro(TXTvValor->text());
+    l.operacaoEscolhida = OPERACAO_ESCOLHIDA;
+
+    l.tOPFI = codigo(LBLtOpfi);
+    l.fOPFI = codigo(LBLfOpfi);
+    l.OPFI = codigo(LBLOPFI);
+    l.pOPFI = codigo(LBLpOPFI);
+    l.prazo = CMBPRAZO_OPFI->currentText();
+    l.TPAR = static_cast<int>(db::chaveNumerica(LBLTPAR).value_or(1));
+
+    l.cCTA = codigo(LBLcCTA);
+    l.nomeConta = CMBNOME_CONTA->currentText();
+
+    l.CTRLE = LBLCTRL;
+    l.NR_CTRLE = codigo(LBLNRCTRL->text());
+
+    l.documento = TXTDOCUMENTO->text();
+    l.observacao = TXTOBSERVACAO->text();
+    l.dataLancamento = dataDe(MSKDT_DESPREC->text());
+    l.vencimento = dataDe(MSKDT_VCTO->text());
+    l.pagamento = dataDe(MSKDT_PAGO->text());
+
+    if (nIDmDF != 0)
+        l.IDmDF = nIDmDF;
+    l.mDF = LBLMDF;
+    l.NR_DF = TXTNR_DF->text();
+    l.DT_DF = dataDe(MSKDT_DF->text());
+
+    l.mDFat = codigo(LBLmDFat);
+    l.NR_NFFat = TXTNR_NFFAT->text();
+    l.DT_NFFat = dataDe(MSKDT_NFFAT->text());
+
+    l.pagarAgora = OPTPAGARAGORA->isChecked();
+    l.valorPagar = dinheiro(TXTVALOR->text());
+    l.valorDado = dinheiro(TXTvDADO->text());
+    l.trocoDado = dinheiro(TXTvTrocoDado->text());
+    l.valorPago = dinheiro(LBLvPago->text());
+    l.valorTotal = dinheiro(LBLvTOTAL->text());
+    l.valorLancado = dinheiro(LBLvLANCADO->text());
+    l.valorAberto = dinheiro(LBLvAberto->text());
+    l.nPagCp = codigo(LBLnPagCp);
+
+    // The slips of the last bank-slip list, whichever list of the batch the grid shows now.
+    if (l.loteBoletos())
+        l.lote = loteAPagar_;
+    return l;
+}
+
+texto::Dinheiro FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::valorDadoComposto() const
+{
+    return valorJaDado(codigo(LBLnPagCp));
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtConcluir_Click()
+{
+    LBLPROCESSO = PRC == prc::BOLETO_DUPLICATA ? palavra::AT_PAGTO.toString() : palavra::CONCLUIR.toString();
+    if (!consistir())
+        return;
+    ATUALIZAR_STATUS_ARVENTIS();
+    concluir(lancamentos::Botao::Concluir);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTENCERRAR_Click()
+{
+    LBLPROCESSO = palavra::ENCERRAR.toString();
+    if (!consistir())
+        return;
+    ATUALIZAR_STATUS_ARVENTIS();
+    if (PRC == prc::BOLETO_DUPLICATA)
+        LBLPROCESSO = palavra::AT_PAGTO.toString();
+    concluir(lancamentos::Botao::Encerrar);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BtConfirmar_Click()
+{
+    LBLPROCESSO = palavra::CONFIRMAR.toString();
+    if (!consistir())
+        return;
+    const LinhaConfirmada r = confirmarLinhaComposta(montarLancamento(), sessao());
+    if (!r.gravada) {
+        ui::mostrarAviso(r.aviso, this);
+        return;
+    }
+    LBLnPagCp = QString::number(r.nPagCp);
+    CARREGAR_GRIDPAGTOCOMPOSTO(*GRIDOPERACAO, r.nPagCp);
+    LBLvLANCADO->setText(r.lancado.formatar());
+    LBLvAberto->setText(r.aberto.formatar());
+    FRAOPFI_GRID->show();
+    for (QWidget *q : {static_cast<QWidget *>(FRAOPFI_BOLETO), static_cast<QWidget *>(FRAOPFI_CtaCartao),
+                       static_cast<QWidget *>(FRAOPFI_CtaCC), static_cast<QWidget *>(FRAOPFI_DOCUMENTOOP)})
+        q->hide();
+    for (QPushButton *b : {BtConfirmar, BtConcluir, BTENCERRAR})
+        b->hide();
+    if (!r.completo()) {
+        LBLMTIPO_OPFI_Click();
+        TXTVALOR->clear();
+        TXTVALOR->setFocus(Qt::OtherFocusReason);
+    } else {
+        BTENCERRAR->show();
+    }
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::concluir(lancamentos::Botao botao)
+{
+    const Conclusao c = lancamentos::concluir(montarLancamento(), sessao(), botao);
+    if (!c.gravada) {
+        ui::mostrarAviso(c.aviso, this);
+        return;
+    }
+    TXTNR_DESPREC->setText(c.numero ? QString::number(c.numero) : QString());
+    LBLSPS_NEW = QString::number(c.SPS);
+    if (!c.titulos.empty()) {
+        LBLNR_DUPLICATA = QString::number(c.titulos.back().numero);
+        LBLNR_FATURA = LBLNR_DUPLICATA;
+    }
+    if (modoDeAcesso(LBLOUTROFORM)) {
+        if (abertura_.retorno)
+            abertura_.retorno->lancamentoConcluido(TXTNR_DESPREC->text());
+        accept();
+        return;
+    }
+    QString gravado;
+    if (c.numero)
+        gravado = (lado() == LadoLancamento::Receita ? QStringLiteral("RECEITA Nr ") : QStringLiteral("DESPESA Nr "))
+            + QString::number(c.numero) + QStringLiteral(" - ") + QString::number(c.titulos.size())
+            + (c.titulos.size() == 1 ? QStringLiteral(" PARCELA") : QStringLiteral(" PARCELAS"));
+    else
+        gravado = QStringLiteral("BAIXA DE ") + QString::number(c.titulos.size()) + QStringLiteral(" BOLETO(S)");
+    BtCancelar_Click();
+    // The next posting starts from a clean screen; the last one stays named there.
+    rotuloUltimo_->setText(QStringLiteral("ÚLTIMO LANÇAMENTO GRAVADO: ") + gravado);
+    rotuloUltimo_->show();
+}
+
+// ---- branch picker of the search panel ----------------------------------------------------------------
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::abrirFilial()
+{
+    partes::abrirSisSubfrmFilial(sessao(), *this, this);
+}
+
+partes::MatrizDoAbridor FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::matrizEscolhida() const
+{
+    return {LBLCRS, LBLMATRIZ, LBLIDtRS};
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::receberEscolhaFilial(const partes::EscolhaFilial &)
+{
+    // The picker hands nothing back to this screen: its title is none it serves.
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::limparParteFilial() {}
+
+} // namespace arv::lancamentos

@@ -1,0 +1,936 @@
+// The spine of the posting screen: identification by mode, clearing, buttons,
+// layout by action word, lists, status, validation and the display of a stored
+// posting.
+
+#include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
+
+#include "core/db/documentacao.h"
+#include "core/db/guardas.h"
+#include "core/db/leitura.h"
+#include "core/text/tipos_lancamento.h"
+#include "core/text/datas.h"
+#include "core/text/dinheiro.h"
+#include "core/ui/ajuda.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/preencher_combo.h"
+#include "core/ui/quadro_busca.h"
+#include "core/ui/validacao.h"
+#include "finance/ledger/estorno.h"
+#include "finance/postings/posting/lote_boleto.h"
+#include "finance/postings/posting/regras_tela.h"
+#include "parties/pesquisa_partes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTime>
+
+namespace arv::lancamentos {
+
+namespace {
+
+const QString kMascaraData = QStringLiteral("__/__/____");
+
+std::optional<texto::Dinheiro> valorBrasil(const QString &t)
+{
+    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+}
+
+QString dataTexto(const std::optional<QDate> &d)
+{
+    return d && d->isValid() ? texto::FORMATAR_DATA(*d) : kMascaraData;
+}
+
+} // namespace
+
+// ---- identification ------------------------------------------------------------------
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::IDENTIFICAR_FORMULARIO()
+{
+    LBLCFS = QStringLiteral("46");
+    const LinhaModo *modo = modoDoTitulo(LBLOUTROFORM);
+    if (modo) {
+        if (modo->modo == Modo::Cambio && abertura_.cambio)
+            copiarDoCambio(*abertura_.cambio);
+        else if (modo->modo == Modo::BoletoDuplicata && abertura_.lote)
+            copiarDoLote(*abertura_.lote);
+        else {
+            PRC = modo->prc;
+            if (!modo->linhaTitulo.isEmpty())
+                LBLMDADOS->setText(modo->linhaTitulo.toString());
+            if (modo->lado != LadoLancamento::Nenhum)
+                LBLMLACTO->setText(textoLado(modo->lado));
+        }
+    }
+    LBLSELECAO = PRC ? db::OBTER_NOME_PROCEDIMENTO_PRC(*PRC) : QString();
+
+    if (LBLOUTROFORM.startsWith(u"CMER")) {
+        // The maintenance title carries the action word whose steps the combo offers.
+        ui::PREENCHER_COMBO_DOC_CMER(CMBSEL, QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"),
+                                     acaoCmerDoTitulo(LBLOUTROFORM), QStringLiteral("PRC"), textoPRC());
+        CMBSEL->setCurrentIndex(-1);
+    } else if (modoDeAcesso(LBLOUTROFORM)) {
+        // The opener's action is the only one: the screen goes straight to its work.
+    } else if (PRC) {
+        preencherAcoes();
+    }
+
+    if (const auto ajustes = ajustesDoLado(lado())) {
+        FRAESTATISTICA_RECEITA->setVisible(ajustes->estatisticaReceita);
+        FRAESTATISTICA_DESPESA->setVisible(ajustes->estatisticaDespesa);
+        LBLMVALOR->setText(ajustes->legendaValor.toString());
+        LBLOPERACAO->setText(ajustes->operacao.toString());
+    }
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::copiarDoCambio(const DadosCambio &d)
+{
+    PRC = d.PRC;
+    PSE = d.PSE;
+    CMBSEL->clear();
+    CMBSEL->addItem(d.acao);
+    CMBSEL->setCurrentIndex(0);
+    LBLIDtRECDESP = d.IDtRECEITA;
+    LBLIDtRS = QStringLiteral("47");
+    LBLCRS = d.cFACTOR;
+    LBLRAZAO_SOCIAL->setText(d.razaoSocial);
+    LBLRAZAO_SOCIAL_SEL->setText(d.razaoSocial);
+    LBLTIPO_RS->setText(QStringLiteral("Factoryng"));
+    LBLMLACTO->setText(QStringLiteral("RECEITA"));
+    TXTvValor->setText(d.vReceita.formatar());
+    TXTVALOR->setText(d.vReceita.formatar());
+    MSKDT_DESPREC->setText(dataTexto(d.dataOperacao));
+    LBLcMO = d.cMO;
+    // A rate of zero is no rate: the validation then asks for one.
+    LBLCFMO->setText(d.CFMO > texto::Taxa() ? d.CFMO.formatar() : QString());
+    preencher(CMBMOEDA_ORIGINAL, moedas());
+    escolherTexto(CMBMOEDA_ORIGINAL, d.moeda);
+    LBLSIGLA->setText(QStringLiteral("R$"));
+    LBLcCSP = d.estatistica.cCSP;
+    preencher(CMBCCSP, {{d.estatistica.nomeCCSP, d.estatistica.cCSP}});
+    escolherTexto(CMBCCSP, d.estatistica.nomeCCSP);
+    LBLcCR->setText(d.estatistica.cCR);
+    LBLNOME_RECCOD->setText(d.estatistica.NOME_RECCOD);
+    LBLCENTRO_CUSTO->setText(d.estatistica.CENTRO_CUSTO);
+    LBLCCC->setText(d.estatistica.CCC);
+    LBLCAR->setText(d.estatistica.CAR);
+    LBLNOME_ARRECADACAO->setText(d.estatistica.NOME_ARRECADACAO);
+    TXTDOCUMENTO->setText(QStringLiteral("CAMBIO -") + d.nTroca);
+    LBLNRCTRL->setText(d.nCambio);
+    LBLCTRL = QStringLiteral("CAMBIO");
+    LBLPROCESSO = palavra::LANCAR_RECEITA.toString();
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::copiarDoLote(const DadosLoteBoleto &d)
+{
+    PRC = d.PRC;
+    PSE = d.PSE;
+    CMBSEL->clear();
+    CMBSEL->addItem(d.acao);
+    CMBSEL->setCurrentIndex(0);
+    LBLNRCTRL->setText(QString::number(d.nLOG));
+    preencher(CMBMOEDA_ORIGINAL, moedas());
+    escolherTexto(CMBMOEDA_ORIGINAL, d.moedaPago);
+    CMBMOEDA_ORIGINAL_Click();
+    LBLCFMO->setText(QStringLiteral("1"));
+    nQTDE_BOLETOS = d.quantidade;
+    RAZAO_SOCIAL_BOLETO = d.quantidade == 1 ? d.razaoSocial : QStringLiteral("Varios Boletos");
+    LBLPROCESSO = palavra::LANCAR_BOLETO.toString();
+    LBLMLACTO->setText(QStringLiteral("DESPESA"));
+}
+
+// ---- clearing ---------------------------------------------------------------------------
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LIMPAR_CAMPOS()
+{
+    for (QLabel *l : {LBLSTATUS_RAZAO, LBLSTATUS_LANCAMENTO, LBLSTATUS_ESTATISTICA, LBLSTATUS_DOCUMENTO,
+                      LBLSTATUS_PAGAMENTO})
+        pintarStatus(l, false);
+
+    // Every code of the posting in progress, so nothing of the last posting or
+    // of the last opener reaches the next one.
+    for (QString *s : {&LBLcCSP, &LBLcCTA, &LBLcMO, &LBLCMZ, &LBLCRS, &LBLCTRL, &LBLfOpfi, &LBLIDcRS,
+                       &LBLIDtRECDESP, &LBLIDtRS, &LBLMATRIZ, &LBLMDF, &LBLmDFat, &LBLnAEF, &LBLAAMM, &LBLnBAIXA,
+                       &LBLnDepositoSaque, &LBLnPagCp, &LBLNR_DUPLICATA, &LBLNR_FATURA, &LBLNR_OPCX, &LBLNR_PAR,
+                       &LBLOPFI, &LBLpOPFI, &LBLSPS_NEW, &LBLtOpfi, &LBLTPAR, &LBLVALOR, &LBLVALOR_MOEDA,
+                       &OPERACAO_ESCOLHIDA, &RAZAO_SOCIAL_BOLETO, &LBLCES})
+        s->clear();
+    nIDmDF = 0;
+    nQTDE_BOLETOS = 0;
+    gQTDE_ITENS = 0;
+    gVALOR_LISTADO = texto::Dinheiro();
+    loteAPagar_.clear();
+    LBLMTARIFA_TED->hide();
+    LBLTARIFA_TED->hide();
+    LBLTARIFA_TED->clear();
+
+    for (QLabel *l : {LBLAGENCIA, LBLCAR, LBLCCC, LBLcCR, LBLCENTRO_CUSTO, LBLCFMO, LBLcGD, LBLFANTASIABCO,
+                      LBLFC_DT_HR_EM, LBLGRD, LBLGRUPO_DESPESA, LBLnLDespREC, LBLNOME_ARRECADACAO,
+                      LBLNOME_DESPCOD, LBLNOME_GASTO, LBLNOME_RECCOD, LBLNOMECTA_CORRENTE, LBLRAZAO_SOCIAL,
+                      LBLRAZAOSOCIAL, LBLTIPO_RS, LBLTPD, LBLvAberto, LBLvACRE, LBLvDesc, LBLvDISPONIVEL,
+                      LBLvLANCADO, LBLvPago, LBLvPdte, LBLvTOTAL, LBLvTroco, LBLNRCTRL, LBLRAZAO_SOCIAL_SEL,
+                      LBLITENSELECIONADOS, LBLSELECIONADO})
+        l->clear();
+    for (QLineEdit *t : {TXTvValor, TXTDOCUMENTO, TXTNR_DF, TXTJUSTIFICATIVA, TXTOBSERVACAO, TXTVALOR, TXTvDADO,
+                         TXTvTrocoDado, TXTNRDOCBANCARIO, TXTCODBARRA, TXTNRDOCUMENTOOP, TXTNRORPAG,
+                         TXTDESCRICAO_SERVICO, TXTNR_DESPREC})
+        t->clear();
+    for (QComboBox *c : {CMBCCSP, CMBFORMA_OPFI, CMBJUSTIFICATIVA, CMBMODELO_NFFATURA, CMBMODELO_PAGTO,
+                         CMBMODELOFISCAL, CMBMOEDA_ORIGINAL, CMBNATUREZANFSE, CMBNOME_CONTA, CMBPARCELA, CMBTIPO_OPFI,
+                         CMBOPERACAO_FINANCEIRA, CMBPRAZO_OPFI, CMBRAZAOSOCIAL, CMBTIPO_RECDESP, CMBTIPO_RS,
+                         CMBTIPORAZAO})
+        c->setCurrentIndex(-1);
+    CMBTIPO_RS->setEditText(QString());
+    for (ui::CaixaMascara *m : {MSKDT_DF, MSKDT_VCTO, MSKDT_DESPREC, MSKDT_NFFAT, MSKDT_PAGO})
+        m->setText(kMascaraData);
+
+    // The pay-now choice and the account picker start afresh.
+    OPTPAGARAGORA->setAutoExclusive(false);
+    OPTBAIXAR_NAO->setAutoExclusive(false);
+    OPTPAGARAGORA->setChecked(false);
+    OPTBAIXAR_NAO->setChecked(false);
+    OPTPAGARAGORA->setAutoExclusive(true);
+    OPTBAIXAR_NAO->setAutoExclusive(true);
+    OPTBaixaDia->setChecked(true);
+    FRATELAPAG->hide();
+    FRAVALORES->hide();
+    FRACONTA_MOVIMENTO->show();
+    FRACONTA_MOVIMENTO_CORRENTE->hide();
+    CMBTIPO_CONTA->setEnabled(true);
+    LBLMDOCCONTA->setText(QStringLiteral("DOCUMENTO .:"));
+    GRIDOPERACAO->limparDados();
+    GRIDDADOS->limparDados();
+    FRAMOSTRARRS->hide();
+    FRARAZAOSOCIAL->show();
+    CMBMODELO_PAGTO->setEnabled(true);
+    // A reversal is consented to afresh for each document shown.
+    CHKESTORNO->setChecked(false);
+    LBLTIPODEESTORNO->clear();
+}
+
+// ---- buttons ----------------------------------------------------------------------------------
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::mostrarBotoes()
+{
+    guardar(ui::proc::MOSTRAR_BOTOES, QStringLiteral("MOSTRAR_BOTOES"), [this] {
+        botao(Botao::BTAJUDA)->show();
+        botao(Botao::BTSAIR)->show();
+        const QStringList nomes = botoesDaTela();
+        const QStringList visiveis = botoesDoProcesso(LBLPROCESSO, PRC.value_or(0));
+        for (const QString &nome : nomes)
+            if (auto *b = findChild<QPushButton *>(nome))
+                b->setVisible(visiveis.contains(nome));
+    });
+}
+
+// ---- layout ---------------------------------------------------------------------------------------
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_OBJETOS()
+{
+    mostrarBotoes();
+
+    FRAOPCAO->show();
+    FRASTATUS->hide();
+    LBLAJUDA->show();
+    CMBOPCAO_PESQUISA->hide();
+    LBLOPERACAO->hide();
+    FRALISTA_LOTE->hide();
+    TABGERAL->show();
+    for (int p = 0; p < pagina::TOTAL; ++p) {
+        TABGERAL->setTabVisible(p, false);
+        if (auto *q = findChild<QWidget *>(quadroDaAba(p).toString()))
+            q->hide();
+        for (const QString &s : subquadrosDaAba(p))
+            if (auto *q = findChild<QWidget *>(s))
+                q->hide();
+    }
+
+    const LeiauteAcao *l = leiauteDaPalavra(LBLPROCESSO);
+    if (!l)
+        return;
+    aplicarLeiaute(*l);
+    const QString &p = LBLPROCESSO;
+    if (p == palavra::SEL_RAZAO)
+        leiauteSelRazao();
+    else if (p == palavra::INFORMAR)
+        leiauteInformar();
+    else if (p == palavra::INCLUIR)
+        leiauteIncluir();
+    else if (p == palavra::ENCERRAR)
+        VALIDAR_STATUS();
+    else if (p == palavra::LANCAR_RECEITA || p == palavra::LANCAR_DESPESA)
+        leiauteLancarReceita();
+    else if (p == palavra::LANCAR_BOLETO)
+        leiauteLancarBoleto();
+    else if (p == palavra::SEL)
+        leiauteSel();
+    TABGERAL->setCurrentIndex(l->paginaAtual);
+    if (p == palavra::INCLUIR)
+        TXTvValor->setFocus(Qt::OtherFocusReason);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::aplicarLeiaute(const LeiauteAcao &l)
+{
+    const qint32 pse = PSE.value_or(0);
+    for (const AbaVisivel &a : l.abas)
+        if (condicaoAtende(a.quando, pse))
+            TABGERAL->setTabVisible(a.pagina, true);
+    for (const AjusteControle &c : l.controles) {
+        if (!condicaoAtende(c.quando, pse))
+            continue;
+        auto *w = findChild<QWidget *>(c.controle.toString());
+        if (!w)
+            continue;
+        if (c.visivel)
+            w->setVisible(*c.visivel);
+        if (c.habilitado)
+            w->setEnabled(*c.habilitado);
+    }
+    if (!l.ajuda.isEmpty())
+        LBLAJUDA->setText(l.ajuda.toString());
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteSelRazao()
+{
+    const qint32 pse = PSE.value_or(0);
+    LBLSELECIONADO->setText(CMBSEL->currentText());
+    LBLAJUDA->setText(ajudaSelRazao(pse));
+    OPTPESQ_NOME->setChecked(true);
+    TXTPESQUISA->clear();
+
+    const PresetTipoRazao preset = presetTipoRazao(PRC.value_or(0), pse);
+    CMBTIPO_RS->clear();
+    CMBTIPO_RS->addItems(preset.itens);
+    const int i = CMBTIPO_RS->findText(preset.texto);
+    if (i >= 0)
+        CMBTIPO_RS->setCurrentIndex(i);
+    else
+        CMBTIPO_RS->setEditText(preset.texto);
+    CMBTIPO_RS->setEnabled(preset.habilitado);
+
+    // Step 4220 picks a current account in place of a party.
+    PESQUISA_RAZAO->setVisible(pse != 4220);
+    quadroContas_->setVisible(pse == 4220);
+    if (pse != 4220) {
+        TABGERAL->setTabText(pagina::RAZAO, QStringLiteral("Razão Social"));
+        AJUSTAR_GRIDSELRAZAO();
+    } else {
+        TABGERAL->setTabText(pagina::RAZAO, QStringLiteral("C.Corrente"));
+        FRAGRID_CONTA->limpar();
+        CARREGAR_GRIDCONTACORRENTE();
+    }
+    CMBTIPO_RS_Click();
+    (pse == 4220 ? FRAGRID_CONTA->TXTPESQUISA : TXTPESQUISA)->setFocus(Qt::OtherFocusReason);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteInformar()
+{
+    const LegendasPesquisa l = legendasInformar(PRC.value_or(0), PSE.value_or(0));
+    if (l.lado)
+        LBLMLACTO->setText(*l.lado);
+    if (l.selecao)
+        LBLMSELECAO->setText(*l.selecao);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteIncluir()
+{
+    VALIDAR_STATUS();
+    preencherDefaultsNovo();
+    regraDocumentoNaTela(true);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::preencherDefaultsNovo()
+{
+    LBLnLDespREC->setText(QStringLiteral("Nova"));
+    LBLFC_DT_HR_EM->setText(sessao().usuario + QLatin1Char('-') + texto::FORMATAR_DATA(sessao().data)
+                            + QLatin1Char('-') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    const LadoLancamento l = lado();
+    if (l != LadoLancamento::Nenhum) {
+        LBLMTIPO_RECDESP->setText(l == LadoLancamento::Despesa ? QStringLiteral("TIPO DE DESPESA")
+                                                     : QStringLiteral("TIPO DE RECEITA"));
+        const qint16 passo = static_cast<qint16>(PSE.value_or(0));
+        LBLIDtRECDESP = QString::number(l == LadoLancamento::Despesa ? texto::OBTER_TIPO_DESPESA(passo)
+                                                           : texto::OBTER_TIPO_RECEITA(passo));
+        preencher(CMBTIPO_RECDESP, tiposDoLado(l));
+        escolherTexto(CMBTIPO_RECDESP, nomeTipoLancamento(l, LBLIDtRECDESP));
+    }
+    LBLRAZAO_SOCIAL_SEL->setText(LBLRAZAO_SOCIAL->text());
+    LBLTIPO_RS->setText(CMBTIPO_RS->currentText());
+    MSKDT_DESPREC->setText(texto::FORMATAR_DATA(sessao().data));
+    LBLCFMO->setText(QStringLiteral("1,00"));
+    LBLcMO = QStringLiteral("1");
+    escolherTexto(CMBMOEDA_ORIGINAL, moedaPadrao_);
+    // The default currency's own key, when the list has it.
+    if (const int i = CMBMOEDA_ORIGINAL->findText(moedaPadrao_); i >= 0 && !CMBMOEDA_ORIGINAL->itemData(i).toString().isEmpty())
+        LBLcMO = CMBMOEDA_ORIGINAL->itemData(i).toString();
+    LBLSIGLA->setText(QStringLiteral("R$"));
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::regraDocumentoNaTela(bool ambosCasos)
+{
+    const QuadrosDocumento q = regraDocumento(PRC.value_or(0), PSE.value_or(0), ambosCasos);
+    FRADOCUMENTO_SEL->setVisible(q.fiscal);
+    FRADOCUMENTO_SEL_SERVICO->setVisible(q.fiscal && q.servico);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteLancarReceita()
+{
+    LBLnLDespREC->setText(QStringLiteral("Nova"));
+    LBLFC_DT_HR_EM->setText(sessao().usuario + QLatin1Char('-') + texto::FORMATAR_DATA(sessao().data)
+                            + QLatin1Char('-') + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    regraDocumentoNaTela(false);
+    // The status check opens the payment page with its defaults before the page shows.
+    TABGERAL->setTabVisible(pagina::PAGAMENTO, false);
+    VALIDAR_STATUS();
+    TABGERAL->setTabVisible(pagina::PAGAMENTO, true);
+    FRAOPFI->show();
+    FRAOPFI->setEnabled(true);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteLancarBoleto()
+{
+    // The batch comes first as the bills to pay; the user may then list it otherwise.
+    FRALISTA_LOTE->show();
+    OPTBOLETOS_LOTE->setChecked(true);
+    CMBGRID->setEnabled(false);
+    CMBORDENAR_LOTE->setEnabled(false);
+    ui::MONTAR_GRID_LANCAMENTOS(*GRIDDADOS, QStringLiteral("DEBITO"), QStringLiteral("NORMAL"),
+                                QStringLiteral("PADRAO"));
+    const qint32 lote = static_cast<qint32>(db::chaveNumerica(LBLNRCTRL->text()).value_or(0));
+    const int linhas = ui::CARREGAR_GRID_LANCAMENTOS(*GRIDDADOS, QStringLiteral("DEBITO"), QStringLiteral("NORMAL"),
+                                                     lote, CMBORDENAR_LOTE->currentText(), sessao().CMS);
+    loteAPagar_ = lote::boletosDaGrade(*GRIDDADOS);
+    texto::Dinheiro total;
+    for (int r = 1; r < GRIDDADOS->linhas(); ++r) {
+        const QString pago = GRIDDADOS->texto(r, ui::ColunaParcela::VALOR_PAGO);
+        if (!pago.isEmpty())
+            total += valorBrasil(pago).value_or(texto::Dinheiro());
+    }
+    LBLvDISPONIVEL->setText(total.formatar());
+    TXTvValor->setText(LBLvDISPONIVEL->text());
+    TXTVALOR->setText(TXTvValor->text());
+    TXTVALOR->setEnabled(true);
+    LBLvTOTAL->setText(TXTvValor->text());
+    LBLMRESULTADO->show();
+    LBLMRESULTADO->setText(QStringLiteral("TOTAL"));
+    LBLvSELECIONADO->hide();
+    LBLvPdte->hide();
+    LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(linhas));
+    LBLITENSELECIONADOS->show();
+    BTPESQUISAR->hide();
+    prepararPagamentoDoLote();
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::leiauteSel()
+{
+    const qint32 codigo = PRC.value_or(0);
+    const qint32 pse = PSE.value_or(0);
+    FRADOCUMENTO_SEL->hide();
+    FRADOCUMENTO_SEL_SERVICO->hide();
+    if (regraEstorno(codigo, pse)) {
+        TABGERAL->setTabVisible(pagina::ESTORNAR, true);
+        FRAESTORNAR->show();
+        // What the button reverses, named as the user looked it up.
+        LBLTIPODEESTORNO->setText(CMBSEL->currentText() + QStringLiteral(" - ") + LBLMSELECAO->text()
+                                  + QStringLiteral(" ") + (pse == passoEstorno::FATURA ? LBLNR_FATURA : TXTNR_DESPREC->text()));
+        CHKESTORNO->setChecked(false);
+    }
+    if (QString::compare(LBLTPAR, QStringLiteral("1")) > 0)
+        FRAOPFI_PARCELA->show();
+    else
+        FRAOPFI_VENCTO->show();
+    for (const QString &q : quadrosDaOperacaoGravada(LBLOPFI))
+        if (auto *w = findChild<QWidget *>(q))
+            w->show();
+}
+
+// ---- lists -------------------------------------------------------------------------------------------
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_COMBO()
+{
+    const LadoLancamento l = lado();
+    const QString &p = LBLPROCESSO;
+    auto modeloPagamento = [this] {
+        CMBMODELO_PAGTO->clear();
+        CMBMODELO_PAGTO->addItems({QStringLiteral("PAGAMENTO SIMPLES"), QStringLiteral("PAGAMENTO COMPOSTO")});
+        CMBMODELO_PAGTO->setCurrentIndex(0);
+    };
+    auto tiposPagamento = [this](const QString &flag) {
+        if (flag.isEmpty())
+            return;
+        const db::ComAviso<Itens> tipos = tiposPagamentoDoLado(flag);
+        preencher(CMBTIPO_OPFI, tipos.valor);
+        ui::mostrarAviso(tipos.aviso, this);
+    };
+
+    if (p == palavra::SEL) {
+        // The reasons offered for the step that reverses; one is chosen for each reversal.
+        CMBJUSTIFICATIVA->clear();
+        LBLCES.clear();
+        if (PSE)
+            ui::PREENCHER_COMBO_FILTRO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
+                                       QStringLiteral("PSE"), QString::number(*PSE));
+        CMBJUSTIFICATIVA->setCurrentIndex(-1);
+        return;
+    }
+    if (p == palavra::LANCAR_BOLETO || p == palavra::LANCAR_RECEITA) {
+        modeloPagamento();
+        if (l == LadoLancamento::Receita)
+            tiposPagamento(QStringLiteral("SELR"));
+        else if (l == LadoLancamento::Despesa)
+            tiposPagamento(PRC == prc::BOLETO_DUPLICATA ? QStringLiteral("PGBol") : QStringLiteral("SELD"));
+        return;
+    }
+    if (p == palavra::INFORMAR) {
+        CMBOPCAO_PESQUISA->clear();
+        CMBOPCAO_PESQUISA->addItems({QStringLiteral("TUDO"), QStringLiteral("VENCENDO"),
+                                     QStringLiteral("VENCENDO + VENCIDAS"), QStringLiteral("VENCENDO + A VENCER"),
+                                     QStringLiteral("A VENCER"), QStringLiteral("VENCIDAS"), QStringLiteral("DCC")});
+        CMBOPCAO_PESQUISA->setCurrentIndex(0);
+        CMBFILTRO->clear();
+        CMBFILTRO->addItems({QStringLiteral("Data Emissão"), QStringLiteral("Data Vencto"), QStringLiteral("Data Pagto")});
+        if (l == LadoLancamento::Despesa)
+            CMBFILTRO->addItem(QStringLiteral("Data Duplicata"));
+        CMBFILTRO->setCurrentIndex(1);
+        CMBFILTRO_Click();
+        preencher(CMBMODELO_NFFATURA, modelosNotaFatura());
+        if (l == LadoLancamento::Despesa) {
+            const db::ComAviso<Itens> tipos = tiposRazaoDoLado(QStringLiteral("P_LD"));
+            preencher(CMBTIPORAZAO, tipos.valor);
+            ui::mostrarAviso(tipos.aviso, this);
+        } else if (l == LadoLancamento::Receita) {
+            const db::ComAviso<Itens> tipos = tiposRazaoDoLado(QStringLiteral("P_LR"));
+            preencher(CMBTIPORAZAO, tipos.valor);
+            ui::mostrarAviso(tipos.aviso, this);
+            escolherTexto(CMBTIPORAZAO, QStringLiteral("CLIENTE"));
+            CMBTIPORAZAO_Click();
+        }
+        return;
+    }
+    if (p != palavra::INCLUIR)
+        return;
+
+    if (PRC) {
+        modeloPagamento();
+        tiposPagamento(l == LadoLancamento::Receita   ? QStringLiteral("SELR")
+                       : l == LadoLancamento::Despesa ? QStringLiteral("SELD")
+                                            : QString());
+        CMBTIPO_OPFI->setEnabled(true);
+        CMBFORMA_OPFI->setEnabled(false);
+        CMBOPERACAO_FINANCEIRA->setEnabled(false);
+    }
+    preencher(CMBMOEDA_ORIGINAL, moedas());
+    escolherTexto(CMBMOEDA_ORIGINAL, moedaPadrao_);
+    LBLSIGLA->setText(QStringLiteral("R$"));
+    preencher(CMBCCSP, estatisticasDoPasso(PSE.value_or(0)));
+
+    const qint32 codigo = PRC.value_or(0);
+    if (codigo != prc::DF_DESPESA && codigo != prc::RECEITA)
+        return;
+    const ModeloDoPasso m = modeloDoPasso(codigo, PSE.value_or(0));
+    // A step that fixes no model starts without one: the last posting's model never stays.
+    LBLMDF = m.mdf.value_or(QString());
+    nIDmDF = 0;
+    if (m.carregaNatureza)
+        preencher(CMBNATUREZANFSE, naturezasServico());
+    if (m.carregaModelos)
+        preencher(CMBMODELOFISCAL, modelosFiscaisDoPasso(PSE.value_or(0)));
+    const bool fixo = codigo == prc::DF_DESPESA ? db::chaveNumerica(LBLMDF).value_or(0) != 0 : !LBLMDF.isEmpty();
+    if (fixo) {
+        // The step fixes the model: the combo shows it, with its key, and is locked.
+        preencher(CMBMODELOFISCAL, {{nomeModeloFiscal(LBLMDF), LBLMDF}});
+        CMBMODELOFISCAL->setCurrentIndex(0);
+        CMBMODELOFISCAL_Click();
+        CMBMODELOFISCAL->setEnabled(false);
+    } else {
+        CMBMODELOFISCAL->setEnabled(true);
+    }
+}
+
+// ---- action, status, restart ------------------------------------------------------------------------
+
+QString FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::modoDoPasso(qint32 pse)
+{
+    return processoDaAcao(PRC.value_or(0), pse).value_or(LBLPROCESSO);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ATUALIZAR_STATUS_ARVENTIS()
+{
+    guardar(QStringLiteral("F-0050-00039"), QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [this] {
+        if (const auto sps = statusNovo(lado(), OPTPAGARAGORA->isChecked(), MSKDT_PAGO->text(), MSKDT_VCTO->text()))
+            LBLSPS_NEW = *sps;
+    });
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTAJUDA_Click()
+{
+    ui::abrirAjuda(sessao(), QString(), this);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::VALIDAR_STATUS()
+{
+    guardar(QStringLiteral("F-0050-00083"), QStringLiteral("VALIDAR_STATUS"), [this] {
+        CamposStatus c;
+        c.CRS = LBLCRS;
+        c.valor = TXTvValor->text();
+        c.cMO = LBLcMO;
+        c.cCSP = LBLcCSP;
+        c.documento = TXTDOCUMENTO->text();
+        c.PRC = textoPRC();
+        c.NR_DF = TXTNR_DF->text();
+        c.DT_DF = texto::lerDataBrasil(MSKDT_DF->text()).value_or(QDate());
+        c.nLDespREC = LBLnLDespREC->text();
+        const LuzesStatus luzes = lancamentos::VALIDAR_STATUS(c);
+        pintarStatus(LBLSTATUS_RAZAO, luzes.razao);
+        pintarStatus(LBLSTATUS_LANCAMENTO, luzes.lancamento);
+        pintarStatus(LBLSTATUS_ESTATISTICA, luzes.estatistica);
+        pintarStatus(LBLSTATUS_DOCUMENTO, luzes.documento);
+        pintarStatus(LBLSTATUS_PAGAMENTO, luzes.pagamento);
+
+        if (!luzes.abrePagamento() || TABGERAL->isTabVisible(pagina::PAGAMENTO))
+            return;
+        // The first time party and value are complete the payment page opens with its defaults.
+        TABGERAL->setTabVisible(pagina::PAGAMENTO, true);
+        FRAOPFI->show();
+        FRAOPFI->setEnabled(true);
+        CMBTIPO_OPFI->setEnabled(true);
+        CMBOPERACAO_FINANCEIRA->setEnabled(false);
+        CMBFORMA_OPFI->setEnabled(false);
+        escolherTexto(CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+        CMBTIPO_OPFI_Click();
+        FRAOPFI_VENCTO->show();
+        LBLvTOTAL->setText(TXTvValor->text());
+        LBLvLANCADO->setText(QStringLiteral("0,00"));
+        LBLvAberto->setText(LBLvTOTAL->text());
+        TXTVALOR->setText(LBLvTOTAL->text());
+        TXTVALOR->setEnabled(true);
+        if (PSE == 4220) {
+            LBLfOpfi = QStringLiteral("1");
+            escolherTexto(CMBTIPO_OPFI, QStringLiteral("A VISTA"));
+            CMBTIPO_OPFI->setEnabled(false);
+            escolherTexto(CMBOPERACAO_FINANCEIRA, QStringLiteral("DEBITO C.CORRENTE"));
+            CMBOPERACAO_FINANCEIRA->setEnabled(false);
+            CMBOPERACAO_FINANCEIRA_Click();
+        } else {
+            FRAOPFI->setEnabled(true);
+            FRAOPFI_CtaCC->setEnabled(true);
+            FRADATAPGTO->setEnabled(true);
+            TXTVALOR->setEnabled(true);
+        }
+        // The whole value paid by one operation is the usual case: the amount to pay
+        // is judged at once, so "Concluir" is offered without leaving the box first.
+        MOSTRAR_VALOR();
+        if (modoDeAcesso(LBLOUTROFORM)) {
+            TABGERAL->setCurrentIndex(pagina::PAGAMENTO);
+        } else {
+            TABGERAL->setCurrentIndex(pagina::ESTATISTICA);
+            CMBCCSP->setFocus(Qt::OtherFocusReason);
+        }
+    });
+}
+
+// ---- validation ---------------------------------------------------------------------------------------
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE()
+{
+    const QString &p = LBLPROCESSO;
+    if (p == palavra::SEL)
+        return consistirSel();
+    if (p == palavra::SEL_RAZAO) {
+        const bool conta = PSE == 4220;
+        if (conta ? LBLcCTA.isEmpty() : LBLCRS.trimmed().isEmpty()) {
+            ui::Mensagens::atual().mostrar(this,
+                                           conta ? QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !")
+                                                 : QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL !"),
+                                           QStringLiteral("ATENÇAO"), ui::Mensagens::Icone::Informacao,
+                                           ui::Mensagens::Botoes::Ok);
+            return ui::Inconsistencia::jaMostrada(nullptr);
+        }
+        return std::nullopt;
+    }
+    if (p == palavra::INCLUIR || p == palavra::CONCLUIR || p == palavra::ENCERRAR || p == u"LANCAR DESPESA") {
+        if (PRC == prc::BOLETO_DUPLICATA)
+            return consistirLote();
+        return consistirLancamento();
+    }
+    if (p == palavra::AT_PAGTO)
+        return consistirLote();
+    if (p == palavra::ESTORNAR) {
+        // The reversal register keeps why and by whom: both are asked for.
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBJUSTIFICATIVA, *rotuloCodigo(LBLCES),
+                                                 QStringLiteral("Motivo do Estorno")))
+            return ui::Inconsistencia::jaMostrada(CMBJUSTIFICATIVA);
+        // Blanks alone justify nothing.
+        const QLineEdit justificativa(TXTJUSTIFICATIVA->text().trimmed());
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(justificativa, justificativa,
+                                                 QStringLiteral("Justificativa do Estorno")))
+            return ui::Inconsistencia::jaMostrada(TXTJUSTIFICATIVA);
+        return std::nullopt;
+    }
+    if (p == palavra::CONFIRMAR) {
+        if (OPTPAGARAGORA->isChecked()) {
+            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvDADO, QStringLiteral("Valor Dado")))
+                return ui::Inconsistencia::jaMostrada(TXTvDADO);
+            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvTrocoDado, QStringLiteral("Valor Troco Dado")))
+                return ui::Inconsistencia::jaMostrada(nullptr);
+        } else if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTVALOR, QStringLiteral("Valor Dado"))) {
+            return ui::Inconsistencia::jaMostrada(nullptr);
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::Checagem> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::checagensLancamento()
+{
+    using ui::CONSISTIR_CAMPO_OBRIGATORIO;
+    using ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS;
+    using ui::CONSISTIR_DATA_OBRIGATORIA;
+    auto sempre = [] { return true; };
+    auto parcelado = [this] { return LBLtOpfi == u"3"; };
+    auto notaDeFilial = [this] { return PRC == prc::RECEITA && (PSE == 4280 || PSE == 4281); };
+    return {
+        {u"Valor da Despesa", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*TXTvValor, QStringLiteral("Valor da Despesa")); }, TXTvValor},
+        {u"Valor maior que zero", sempre, [this] { return valorPositivo(); }, TXTvValor},
+        {u"Moeda Original", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBMOEDA_ORIGINAL, QStringLiteral("Moeda Original")); }, CMBMOEDA_ORIGINAL},
+        {u"Cotação da Moeda Original", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*LBLCFMO, QStringLiteral("Cotação da Moeda Original")); }, CMBMOEDA_ORIGINAL},
+        {u"Tipo de Pagamento", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBTIPO_OPFI, *rotuloCodigo(LBLtOpfi), QStringLiteral("Tipo de Pagamento")); }, CMBTIPO_OPFI},
+        {u"Forma de Pagamento", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBFORMA_OPFI, *rotuloCodigo(LBLfOpfi), QStringLiteral("Forma de Pagamento")); }, CMBFORMA_OPFI},
+        {u"Operação Financeira", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBOPERACAO_FINANCEIRA, *rotuloCodigo(LBLOPFI), QStringLiteral("Operação Financeira")); }, CMBOPERACAO_FINANCEIRA},
+        {u"Data de Vencimento do Titulo", sempre, [this] { return CONSISTIR_DATA_OBRIGATORIA(*MSKDT_VCTO, QStringLiteral("Data de Vencimento do Titulo")); }, MSKDT_VCTO},
+        {u"Prazo da Operação Financeira", parcelado, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBPRAZO_OPFI, QStringLiteral("Prazo da Operação Financeira")); }, nullptr},
+        {u"Total de Parcelas Financeira", parcelado, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*rotuloCodigo(LBLTPAR), QStringLiteral("Total de Parcelas Financeira")); }, nullptr},
+        {u"Conta Corrente", [this] { return LBLOPFI == u"12"; }, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBNOME_CONTA, QStringLiteral("Conta Corrente")); }, CMBNOME_CONTA},
+        {u"Conta da baixa", [this] { return OPTPAGARAGORA->isChecked(); }, [this] { return contaDaBaixa(); }, CMBNOME_CONTA},
+        {u"Nr da Nota Fiscal ", notaDeFilial, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*TXTNR_DF, QStringLiteral("Nr da Nota Fiscal ")); }, TXTNR_DF},
+        {u"Data da Nota Fiscal ", notaDeFilial, [this] { return CONSISTIR_DATA_OBRIGATORIA(*MSKDT_DF, QStringLiteral("Data da Nota Fiscal ")); }, MSKDT_DF},
+    };
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::consistirLancamento()
+{
+    for (const Checagem &c : checagensLancamento()) {
+        if (!c.aplica())
+            continue;
+        if (!c.verifica())
+            return ui::Inconsistencia::jaMostrada(c.foco);
+    }
+    return std::nullopt;
+}
+
+bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::valorPositivo()
+{
+    const auto valor = valorBrasil(TXTvValor->text());
+    if (valor && *valor > texto::Dinheiro())
+        return true;
+    // A courtesy is booked at no value.
+    if (valor && *valor == texto::Dinheiro() && OPERACAO_ESCOLHIDA == u"CORTESIA")
+        return true;
+    ui::Mensagens::atual().mostrar(this, QStringLiteral("O VALOR DO LANÇAMENTO DEVE SER MAIOR QUE ZERO !"),
+                                   QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"),
+                                   ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
+    return false;
+}
+
+bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::contaDaBaixa()
+{
+    // Money never leaves (or enters) without the account it moves on.
+    if (!LBLcCTA.isEmpty() && LBLcCTA != u"0")
+        return true;
+    QLabel vazio;
+    return ui::CONSISTIR_CAMPO_OBRIGATORIO(vazio, QStringLiteral("Conta Corrente"));
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::consistirLote()
+{
+    // The batch pays titles that already exist: what the screen can check is the
+    // account the money leaves from and that there is something to pay.
+    if (LBLcCTA.isEmpty() || LBLcCTA == u"0") {
+        QLabel vazio;
+        ui::CONSISTIR_CAMPO_OBRIGATORIO(vazio, QStringLiteral("Conta Corrente"));
+        return ui::Inconsistencia::jaMostrada(CMBNOME_CONTA);
+    }
+    if (GRIDDADOS->linhasDados() == 0 || !valorPositivo())
+        return ui::Inconsistencia::jaMostrada(nullptr);
+    return std::nullopt;
+}
+
+QLabel *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::rotuloCodigo(const QString &codigo)
+{
+    // The shared required-field checks read a control: the hidden code is lent to one.
+    rotuloCodigo_->setText(codigo);
+    return rotuloCodigo_;
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::consistirSel()
+{
+    const LadoLancamento l = lado();
+    const QString opcao = LBLMSELECAO->text();
+    const bool conhecida = (l == LadoLancamento::Despesa && (opcao == u"NR.DESPESA" || opcao == u"NR.DUPLICATA"))
+        || (l == LadoLancamento::Receita && (opcao == u"NR.RECEITA" || opcao == u"NR.FATURA"));
+    if (!conhecida)
+        return std::nullopt;
+    bool ok = false;
+    const qint32 numero = TXTNUMERO->text().trimmed().toInt(&ok);
+    if (!ok || numero <= 0) {
+        ui::MSG(QStringLiteral("O NUMERO INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"), QString(),
+                this);
+        return ui::Inconsistencia::jaMostrada(TXTNUMERO);
+    }
+    const qint32 passo = PSE.value_or(0);
+    db::Verificacao v;
+    if (opcao == u"NR.DESPESA")
+        v = db::CONSISTIR_DESPESA_EXISTE(passo, numero);
+    else if (opcao == u"NR.DUPLICATA")
+        v = db::CONSISTIR_DUPLICATA_EXISTE_2(passo, numero);
+    else if (opcao == u"NR.RECEITA")
+        v = db::CONSISTIR_RECEITA_EXISTE(passo, numero);
+    else
+        v = db::CONSISTIR_FATURA_ESTORNO(passo, numero);
+    if (!ui::aceitar(v, this))
+        return ui::Inconsistencia::jaMostrada(TXTNUMERO);
+    const QString copia = QString::number(numero);
+    if (opcao == u"NR.DESPESA" || opcao == u"NR.RECEITA")
+        TXTNR_DESPREC->setText(copia);
+    else if (opcao == u"NR.DUPLICATA")
+        LBLNR_DUPLICATA = copia;
+    else
+        LBLNR_FATURA = copia;
+    return std::nullopt;
+}
+
+// ---- display of a stored posting ----------------------------------------------------------------------
+
+bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::exibirLancamentoGravado(LadoLancamento l, const QString &opcao, const QString &numero)
+{
+    LBLMLACTO->setText(textoLado(l));
+    LBLMSELECAO->setText(opcao);
+    TXTNUMERO->setText(numero);
+    const QString antes = LBLPROCESSO;
+    LBLPROCESSO = palavra::SEL.toString();
+    if (!consistir()) {
+        // The screen stays where it was, the search ready for another number.
+        LBLPROCESSO = antes;
+        return false;
+    }
+    INICIAR_TELA();
+    return true;
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
+{
+    const LadoLancamento l = lado();
+    if (l == LadoLancamento::Nenhum)
+        return;
+    const QString opcao = LBLMSELECAO->text();
+    const BuscaGravada busca = opcao == u"NR.RECEITA" ? BuscaGravada::NrReceita
+        : opcao == u"NR.FATURA"                       ? BuscaGravada::NrFatura
+        : opcao == u"NR.DESPESA"                      ? BuscaGravada::NrDespesa
+        : opcao == u"NR.DUPLICATA"                    ? BuscaGravada::NrDuplicata
+                                                      : BuscaGravada::Outra;
+    const QString chave = busca == BuscaGravada::NrFatura      ? LBLNR_FATURA
+        : busca == BuscaGravada::NrDuplicata                   ? LBLNR_DUPLICATA
+                                                               : TXTNR_DESPREC->text();
+    const qint64 numero = db::chaveNumerica(chave).value_or(0);
+    // A payable is shown in the same fields as a receivable.
+    const std::optional<db::Linha> linha =
+        l == LadoLancamento::Receita ? receitaGravada(busca, numero) : despesaGravada(busca, numero);
+    if (!linha)
+        return;
+    const db::Linha &r = *linha;
+    auto par = [&r](const char16_t *codigo, const char16_t *nome, auto &&codigoAlvo, auto &&nomeAlvo) {
+        if (r.nulo(codigo)) {
+            codigoAlvo(QString());
+            nomeAlvo(QString());
+        } else {
+            codigoAlvo(r.texto(codigo));
+            nomeAlvo(r.texto(nome));
+        }
+    };
+    auto combo = [](QComboBox *c) { return [c](const QString &t) { preencher(c, {{t, QString()}}); if (!t.isEmpty()) c->setCurrentIndex(0); }; };
+    auto rotulo = [](QLabel *l) { return [l](const QString &t) { l->setText(t); }; };
+    auto emTexto = [](QString &s) { return [&s](const QString &t) { s = t; }; };
+
+    LBLMTIPO_RECDESP->setText(l == LadoLancamento::Despesa ? QStringLiteral("TIPO DE DESPESA")
+                                                           : QStringLiteral("TIPO DE RECEITA"));
+    // The statistics and value captions of the side shown, whatever the maintenance mode opened with.
+    if (const auto ajustes = ajustesDoLado(l)) {
+        FRAESTATISTICA_RECEITA->setVisible(ajustes->estatisticaReceita);
+        FRAESTATISTICA_DESPESA->setVisible(ajustes->estatisticaDespesa);
+        LBLMVALOR->setText(ajustes->legendaValor.toString());
+    }
+    LBLnLDespREC->setText(r.texto(u"nLrec"));
+    if (r.nulo(u"CUS")) {
+        LBLFC_DT_HR_EM->clear();
+    } else if (!r.nulo(u"NOME")) {
+        QString quem = r.texto(u"NOME");
+        if (!r.nulo(u"DT_EM")) {
+            quem += QStringLiteral(" - ") + texto::FORMATAR_DATA_INVERTIDA(r.texto(u"DT_EM"));
+            if (!r.nulo(u"HR_EM"))
+                quem += QStringLiteral(" - ") + r.texto(u"HR_EM");
+        }
+        LBLFC_DT_HR_EM->setText(quem);
+    }
+    LBLRAZAO_SOCIAL_SEL->setText(r.texto(u"RAZAO_SOCIAL"));
+    LBLTIPO_RS->setText(r.texto(u"TIPO_RS"));
+    par(u"IDtReceita", u"TIPO_RECEITA", emTexto(LBLIDtRECDESP), combo(CMBTIPO_RECDESP));
+    LBLnAEF = r.texto(u"nAEF");
+    MSKDT_DESPREC->setText(r.nulo(u"DT_LCTO") ? kMascaraData : texto::FORMATAR_DATA_INVERTIDA(r.texto(u"DT_LCTO")));
+    par(u"CCSP", u"NOME_CCSP", emTexto(LBLcCSP), combo(CMBCCSP));
+    if (l == LadoLancamento::Receita) {
+        par(u"CAR", u"NOME_ARRECADACAO", rotulo(LBLCAR), rotulo(LBLNOME_ARRECADACAO));
+        par(u"cCR", u"NOME_RECCOD", rotulo(LBLcCR), rotulo(LBLNOME_RECCOD));
+    }
+    TXTDOCUMENTO->setText(r.texto(u"DOCUMENTO"));
+    LBLCTRL = r.texto(u"CTRLE");
+    LBLNRCTRL->setText(r.texto(u"NR_CTRLE"));
+    par(u"cMO", u"MOEDA_ORIGINAL", emTexto(LBLcMO), combo(CMBMOEDA_ORIGINAL));
+    if (r.nulo(u"CFMO"))
+        LBLCFMO->clear();
+    else
+        LBLCFMO->setText(texto::Taxa::doBanco(r.texto(u"CFMO"), texto::Arredondamento::MetadeParaCima)
+                             .value_or(texto::Taxa())
+                             .formatar());
+    if (r.nulo(u"vRECEITA")) {
+        TXTvValor->setText(QStringLiteral("0,00"));
+    } else {
+        const QString v = texto::Dinheiro::doBanco(r.texto(u"vRECEITA"), texto::Arredondamento::MetadeParaCima)
+                              .value_or(texto::Dinheiro())
+                              .formatar();
+        TXTvValor->setText(v);
+        TXTVALOR->setText(v);
+        LBLvTOTAL->setText(v);
+        LBLvLANCADO->setText(QStringLiteral("0,00"));
+        LBLvPago->setText(QStringLiteral("0,00"));
+    }
+    if (r.nulo(u"fOPFI")) {
+        LBLfOpfi.clear();
+        CMBFORMA_OPFI->clear();
+        CMBTIPO_OPFI->clear();
+    } else {
+        LBLfOpfi = r.texto(u"fOPFI");
+        combo(CMBFORMA_OPFI)(r.texto(u"FORMA_OPFI"));
+        par(u"tOPFI", u"TIPO_OPFI", emTexto(LBLtOpfi), combo(CMBTIPO_OPFI));
+    }
+    par(u"OPFI", u"OPERACAO_FINANCEIRA", emTexto(LBLOPFI), combo(CMBOPERACAO_FINANCEIRA));
+    LBLTPAR = r.texto(u"Tpar");
+    if (r.nulo(u"pOpfi")) {
+        LBLpOPFI.clear();
+        CMBPRAZO_OPFI->clear();
+    } else {
+        LBLpOPFI = r.texto(u"pOpfi");
+        combo(CMBPRAZO_OPFI)(nomePrazo(LBLpOPFI));
+    }
+    MSKDT_VCTO->setText(r.nulo(u"DT_VCTO") ? kMascaraData : texto::FORMATAR_DATA_INVERTIDA(r.texto(u"DT_VCTO")));
+}
+
+} // namespace arv::lancamentos
