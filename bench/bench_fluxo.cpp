@@ -12,7 +12,7 @@
 //   build/bench/bench_fluxo
 #include "banco_teste.h"
 #include "core/db/conexao.h"
-#include "finance/treasury/fluxo_caixa_dados.h"
+#include "finance/treasury/cash_flow/fluxo_caixa_dados.h"
 
 #include "razao.h"
 

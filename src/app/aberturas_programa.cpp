@@ -2,10 +2,10 @@
 
 #include "finance/openers/aberturas.h"
 #include "finance/registrations/financeiro_frmcadastro_acerto.h"
-#include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
-#include "finance/treasury/financeiro_frmcartao_credito.h"
-#include "finance/treasury/financeiro_frmcheque.h"
-#include "finance/treasury/financeiro_subfrmcheque.h"
+#include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
+#include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
+#include "finance/treasury/cheques/financeiro_frmcheque.h"
+#include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 
 namespace arv::programa {
 

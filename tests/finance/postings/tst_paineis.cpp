@@ -8,8 +8,8 @@
 #include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
 #include "finance/postings/panels/paineis_dados.h"
 #include "finance/postings/panels/painel_duplicatas.h"
-#include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
-#include "finance/treasury/financeiro_frmcheque.h"
+#include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
+#include "finance/treasury/cheques/financeiro_frmcheque.h"
 #include "parties/painel_parte.h"
 
 #include "tela_teste.h"

@@ -5,7 +5,7 @@
 //   estacao_caixa <cCTA> <IDcaixa> <NR_CXA> <CUS> <start, ms since the epoch>
 //   prints "<NR_OPCX>|<refusal text>"
 #include "core/db/sessao.h"
-#include "finance/treasury/caixa_interno_dados.h"
+#include "finance/treasury/cash_register/caixa_interno_dados.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -13,7 +13,7 @@
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/ledger/motor.h"
 #include "finance/ledger/caixa_central_dados.h"
-#include "finance/treasury/caixa_interno_dados.h"
+#include "finance/treasury/cash_register/caixa_interno_dados.h"
 
 #include <QTest>
 

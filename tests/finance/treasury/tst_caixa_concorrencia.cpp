@@ -5,7 +5,7 @@
 #include "tela_teste.h"
 
 #include "core/text/datas.h"
-#include "finance/treasury/caixa_interno_dados.h"
+#include "finance/treasury/cash_register/caixa_interno_dados.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

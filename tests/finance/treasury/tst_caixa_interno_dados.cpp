@@ -10,7 +10,7 @@
 #include "fixture_caixa.h"
 
 #include "core/text/datas.h"
-#include "finance/treasury/caixa_interno_dados.h"
+#include "finance/treasury/cash_register/caixa_interno_dados.h"
 
 #include <chrono>
 #include <thread>

@@ -6,7 +6,7 @@
 
 #include "core/text/datas.h"
 #include "finance/ledger/cheque_captura_dados.h"
-#include "finance/treasury/cheques_dados.h"
+#include "finance/treasury/cheques/cheques_dados.h"
 
 #include <latch>
 #include <thread>

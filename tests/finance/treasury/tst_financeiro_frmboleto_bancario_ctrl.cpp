@@ -6,7 +6,7 @@
 #include "core/text/datas.h"
 #include "core/ui/grade.h"
 #include "parties/painel_parte.h"
-#include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
+#include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
 
 #include <QComboBox>
 #include <QGroupBox>

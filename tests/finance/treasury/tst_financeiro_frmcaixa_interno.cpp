@@ -12,9 +12,9 @@
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
-#include "finance/treasury/caixa_interno_dados.h"
-#include "finance/treasury/financeiro_frmcaixa_interno.h"
-#include "finance/treasury/financeiro_subfrmcheque.h"
+#include "finance/treasury/cash_register/caixa_interno_dados.h"
+#include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
+#include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 
 #include <QCheckBox>
 #include <QComboBox>

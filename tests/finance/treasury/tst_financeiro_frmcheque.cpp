@@ -11,8 +11,8 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "parties/painel_parte.h"
-#include "finance/treasury/cheques_dados.h"
-#include "finance/treasury/financeiro_frmcheque.h"
+#include "finance/treasury/cheques/cheques_dados.h"
+#include "finance/treasury/cheques/financeiro_frmcheque.h"
 
 #include <QComboBox>
 #include <QDir>

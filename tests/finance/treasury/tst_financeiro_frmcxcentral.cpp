@@ -10,7 +10,7 @@
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
-#include "finance/treasury/financeiro_frmcxcentral.h"
+#include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
-#include "finance/treasury/financeiro_frmfluxocaixa.h"
+#include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 
 #include <QCheckBox>
 #include <QComboBox>

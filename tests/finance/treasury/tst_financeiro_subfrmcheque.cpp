@@ -12,7 +12,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "finance/ledger/cheque_captura.h"
 #include "finance/ledger/cheque_captura_dados.h"
-#include "finance/treasury/financeiro_subfrmcheque.h"
+#include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 
 #include <QDir>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "teste_main.h"
 #include "../postings/fixture_acerto.h"
 
-#include "finance/treasury/fluxo_caixa_dados.h"
+#include "finance/treasury/cash_flow/fluxo_caixa_dados.h"
 
 using namespace arv;
 using namespace arv::tesouraria::fluxo;

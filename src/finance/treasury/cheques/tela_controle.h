@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
-#include "finance/treasury/cheques_dados.h"
+#include "finance/treasury/cheques/cheques_dados.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "finance/treasury/fluxo_caixa_impressao.h"
+#include "finance/treasury/cash_flow/fluxo_caixa_impressao.h"
 
 #include "core/print/escritor_pagina.h"
 #include "core/print/moldura.h"

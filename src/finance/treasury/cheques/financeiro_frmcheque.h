@@ -1,7 +1,7 @@
 #pragma once
 
-#include "finance/treasury/cheques_dados.h"
-#include "finance/treasury/tela_controle.h"
+#include "finance/treasury/cheques/cheques_dados.h"
+#include "finance/treasury/cheques/tela_controle.h"
 
 #include <optional>
 

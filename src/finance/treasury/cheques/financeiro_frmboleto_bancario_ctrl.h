@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance/treasury/tela_controle.h"
+#include "finance/treasury/cheques/tela_controle.h"
 
 class QGroupBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "finance/treasury/cheques_dados.h"
+#include "finance/treasury/cheques/cheques_dados.h"
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"

@@ -1,4 +1,4 @@
-#include "finance/treasury/fluxo_caixa_dados.h"
+#include "finance/treasury/cash_flow/fluxo_caixa_dados.h"
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"

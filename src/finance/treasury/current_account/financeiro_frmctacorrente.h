@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ui/tela.h"
-#include "finance/treasury/cheques_dados.h"
-#include "finance/treasury/conta_corrente_dados.h"
+#include "finance/treasury/cheques/cheques_dados.h"
+#include "finance/treasury/current_account/conta_corrente_dados.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
-#include "finance/treasury/fluxo_caixa_dados.h"
+#include "finance/treasury/cash_flow/fluxo_caixa_dados.h"
 
 #include <array>
 #include <functional>

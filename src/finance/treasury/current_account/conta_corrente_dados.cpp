@@ -1,4 +1,4 @@
-#include "finance/treasury/conta_corrente_dados.h"
+#include "finance/treasury/current_account/conta_corrente_dados.h"
 
 #include "core/db/consulta.h"
 #include "core/db/leitura.h"

@@ -1,4 +1,4 @@
-#include "finance/treasury/financeiro_frmcartao_credito.h"
+#include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"

@@ -1,4 +1,4 @@
-#include "finance/treasury/financeiro_subfrmcheque.h"
+#include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 
 #include "core/db/consultas_validacao.h"
 #include "core/db/relogio.h"
@@ -11,7 +11,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "finance/ledger/cheque_captura_dados.h"
-#include "finance/treasury/cheques_dados.h"
+#include "finance/treasury/cheques/cheques_dados.h"
 
 #include <QCheckBox>
 #include <QComboBox>

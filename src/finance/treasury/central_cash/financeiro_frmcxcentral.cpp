@@ -1,4 +1,4 @@
-#include "finance/treasury/financeiro_frmcxcentral.h"
+#include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 
 #include "core/db/relogio.h"
 #include "core/text/datas.h"

@@ -1,4 +1,4 @@
-#include "finance/treasury/financeiro_frmfluxocaixa.h"
+#include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 
 #include "core/db/relogio.h"
 #include "core/db/versao.h"
@@ -12,7 +12,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
-#include "finance/treasury/fluxo_caixa_impressao.h"
+#include "finance/treasury/cash_flow/fluxo_caixa_impressao.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "finance/treasury/financeiro_frmboleto_bancario_ctrl.h"
+#include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
 
 #include "core/db/documentacao.h"
 #include "core/db/leitura.h"
@@ -7,7 +7,7 @@
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
-#include "finance/treasury/cheques_dados.h"
+#include "finance/treasury/cheques/cheques_dados.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "finance/treasury/financeiro_frmcheque.h"
+#include "finance/treasury/cheques/financeiro_frmcheque.h"
 
 #include "core/db/leitura.h"
 #include "core/text/datas.h"

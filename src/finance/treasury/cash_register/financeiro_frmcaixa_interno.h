@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
-#include "finance/treasury/caixa_interno_dados.h"
+#include "finance/treasury/cash_register/caixa_interno_dados.h"
 #include "finance/ledger/cheque_captura.h"
 
 #include <optional>

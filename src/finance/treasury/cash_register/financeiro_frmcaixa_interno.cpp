@@ -1,4 +1,4 @@
-#include "finance/treasury/financeiro_frmcaixa_interno.h"
+#include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 
 #include "core/db/configuracao.h"
 #include "core/db/documentacao.h"
@@ -10,7 +10,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "finance/treasury/financeiro_subfrmcheque.h"
+#include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "finance/treasury/tela_controle.h"
+#include "finance/treasury/cheques/tela_controle.h"
 
 #include "core/db/documentacao.h"
 #include "core/text/datas.h"

@@ -1,4 +1,4 @@
-#include "finance/treasury/caixa_interno_dados.h"
+#include "finance/treasury/cash_register/caixa_interno_dados.h"
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
