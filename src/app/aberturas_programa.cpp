@@ -1,7 +1,7 @@
 #include "app/aberturas_programa.h"
 
 #include "finance/openers/aberturas.h"
-#include "finance/registrations/financeiro_frmcadastro_acerto.h"
+#include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/cheques/financeiro_frmcheque.h"

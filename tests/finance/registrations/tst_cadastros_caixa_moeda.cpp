@@ -7,12 +7,12 @@
 #include "core/db/gravacao.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/ui/grade.h"
-#include "finance/registrations/caixas_dados.h"
-#include "finance/registrations/financeiro_frmcadastro_banco.h"
-#include "finance/registrations/financeiro_frmcadastro_caixa.h"
-#include "finance/registrations/financeiro_frmcadastro_moeda.h"
-#include "finance/registrations/financeiro_frmcadastro_operadorcaixa.h"
-#include "finance/registrations/moedas_dados.h"
+#include "finance/registrations/accounts/caixas_dados.h"
+#include "finance/registrations/banks/financeiro_frmcadastro_banco.h"
+#include "finance/registrations/accounts/financeiro_frmcadastro_caixa.h"
+#include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
+#include "finance/registrations/accounts/financeiro_frmcadastro_operadorcaixa.h"
+#include "finance/registrations/currencies/moedas_dados.h"
 #include "parties/sis_subfrmfilial.h"
 
 #include <QComboBox>

@@ -11,8 +11,8 @@
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/ledger/cartoes_dados.h"
-#include "finance/registrations/financeiro_frmcadastro_adm.h"
-#include "finance/registrations/financeiro_frmcadastro_cartaocredito.h"
+#include "finance/registrations/cards/financeiro_frmcadastro_adm.h"
+#include "finance/registrations/cards/financeiro_frmcadastro_cartaocredito.h"
 #include "registro_teste.h"
 
 #include <QComboBox>

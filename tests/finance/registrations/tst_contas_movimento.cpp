@@ -9,7 +9,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/ledger/contas_dados.h"
-#include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
+#include "finance/registrations/accounts/financeiro_frmcadastro_ctamovimento.h"
 #include "parties/sis_subfrmfilial.h"
 
 #include <QComboBox>

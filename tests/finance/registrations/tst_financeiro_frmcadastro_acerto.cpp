@@ -1,5 +1,5 @@
-#include "finance/registrations/cadastro_acerto.h"
-#include "finance/registrations/financeiro_frmcadastro_acerto.h"
+#include "finance/registrations/settlement_parties/cadastro_acerto.h"
+#include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 
 #include "core/db/conexao.h"
 

@@ -1,9 +1,9 @@
-#include "finance/registrations/financeiro_frmcadastro_cliente_fin.h"
+#include "finance/registrations/party_finance/financeiro_frmcadastro_cliente_fin.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
-#include "finance/registrations/seletor_operacao.h"
+#include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/pesquisa_partes.h"
 
 #include "../../support/tela_teste.h"

@@ -1,5 +1,5 @@
-#include "finance/registrations/contas_internas.h"
-#include "finance/registrations/financeiro_frmcadastro_convenio.h"
+#include "finance/registrations/operations/contas_internas.h"
+#include "finance/registrations/operations/financeiro_frmcadastro_convenio.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"

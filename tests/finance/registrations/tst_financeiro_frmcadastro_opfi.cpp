@@ -1,5 +1,5 @@
-#include "finance/registrations/financeiro_frmcadastro_opfi.h"
-#include "finance/registrations/seletor_operacao.h"
+#include "finance/registrations/operations/financeiro_frmcadastro_opfi.h"
+#include "finance/registrations/party_finance/seletor_operacao.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"

@@ -1,5 +1,5 @@
-#include "finance/registrations/financeiro_frmcadastro_prazoopfi.h"
-#include "finance/registrations/prazo_opfi.h"
+#include "finance/registrations/operations/financeiro_frmcadastro_prazoopfi.h"
+#include "finance/registrations/operations/prazo_opfi.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"

@@ -2,7 +2,7 @@
 // amount it accepts, and what it hands back.
 #include "teste_main.h"
 
-#include "finance/registrations/financeiro_subfrmcartao.h"
+#include "finance/registrations/cards/financeiro_subfrmcartao.h"
 
 #include <QComboBox>
 #include <QGroupBox>

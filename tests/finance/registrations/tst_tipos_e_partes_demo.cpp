@@ -1,5 +1,5 @@
 // The party kinds every installation gets and the demo company's own parties.
-#include "finance/registrations/financeiro_frmcadastro_ctamovimento.h"
+#include "finance/registrations/accounts/financeiro_frmcadastro_ctamovimento.h"
 #include "parties/sis_subfrmfilial.h"
 
 #include "core/ui/preencher_combo.h"

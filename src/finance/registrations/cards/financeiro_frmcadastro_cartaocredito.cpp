@@ -1,0 +1,1119 @@
+#include "finance/registrations/cards/financeiro_frmcadastro_cartaocredito.h"
+
+#include "core/text/datas.h"
+#include "core/text/dinheiro.h"
+#include "core/text/taxa.h"
+#include "core/ui/ajuda.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/preencher_combo.h"
+#include "core/ui/quadro_busca.h"
+#include "core/ui/validacao.h"
+#include "finance/ledger/contas_dados.h"
+#include "finance/registrations/accounts/exibicao_titular.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::cadastros {
+
+using ui::nomeado;
+
+namespace {
+
+const QString kValorInvalido = QStringLiteral(
+    "VALOR INVALIDO ,DIGITE SOMENTE NUMEROS COM UMA UNICA VIRGULA ANTES DAS CASAS DECIMAIS !");
+const QString kTituloConsiste = QStringLiteral("ATENÇÂO");
+
+bool despesa(VarianteCartao v)
+{
+    return v == VarianteCartao::Despesa;
+}
+
+// Mode words of this screen.
+namespace modo {
+using namespace ui::modo;
+constexpr QStringView FECHAR = u"FECHAR";
+} // namespace modo
+
+// Procedures whose numbers both variants share in their error tags.
+namespace proc {
+constexpr int BTFECHAR_Click = 2;
+constexpr int BTCancel_Click = 101;
+constexpr int BtSalvar_Click = 103;
+constexpr int btexcluir_Click = 105;
+} // namespace proc
+
+// Controls that only one variant has: made for it, null for the other.
+template <typename T>
+T *so(bool tem, QWidget *pai, const char *nome)
+{
+    return tem ? nomeado(new T(pai), nome) : nullptr;
+}
+
+// A stored rate or amount as the user types it: decimal comma, no trailing zeros.
+QString numeroTela(const db::Linha &l, QStringView coluna)
+{
+    QString t = l.texto(coluna);
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0'))
+            t.chop(1);
+        if (t.endsWith(u'.'))
+            t.chop(1);
+    }
+    return t.replace(u'.', u',');
+}
+
+// Switching windows or opening a list is not leaving the box.
+bool saiuDaCaixa(const QEvent *e)
+{
+    const Qt::FocusReason motivo = static_cast<const QFocusEvent *>(e)->reason();
+    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
+}
+
+void textoDoCombo(QComboBox *c, const QString &texto)
+{
+    if (c->isEditable()) {
+        c->setCurrentIndex(-1);
+        c->setEditText(texto);
+    } else {
+        c->setCurrentIndex(c->findText(texto));
+    }
+}
+
+} // namespace
+
+// What tells the two registries apart: identity, steps, statuses, captions, and the
+// error tags of the procedures whose numbers differ.
+struct FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::Definicao {
+    struct Proc {
+        int numero;
+        const char *nome;
+    };
+    qint32 cfs;
+    const char16_t *legenda;
+    const char16_t *titulo;
+    const char16_t *aba0;
+    const char16_t *busca;
+    const char16_t *bandeira;
+    qint32 incluir, alterar, fechar;
+    const char *spsNovo;
+    const char *spsFechado;
+    Proc status, ajustaBancaria, contasTitulares, cmbBandeira, cmbAdministradora, cmbRecebiveis, gravar, listaRegistros,
+        gridClick, pesquisa, ajustarGrid, razao, banco, ctaBancaria, aberturaTecla, aberturaSaida, ajuda;
+};
+
+const FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::Definicao &FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::d() const
+{
+    static const Definicao kDespesa{
+        424,
+        u"CADASTRO DE CARTÃO DE CREDITO -DESPESAS",
+        u"CADASTRO CARTAO CREDITO",
+        u"Cartão de Credito",
+        u"CARTÃO CREDITO",
+        u"BANDEIRA:",
+        4020,
+        4022,
+        4023,
+        "764",
+        "765",
+        {8, "ATUALIZAR_STATUS_ARVENTIS"},
+        {18, "AJUSTA_GRIDBANCARIA"},
+        {34, "CARREGAR_GRIDCONTACORRENTE "},
+        {36, "CMBBANDEIRA_Click"},
+        {37, "CMBADMINISTRADORA_Click"},
+        {0, nullptr},
+        {13, "GRAVAR_CTABANCARIA"},
+        {17, "CARREGA_GRIDDADOS"},
+        {19, "GRIDDADOS_Click"},
+        {27, "TXTPESQUISA_KeyPress"},
+        {39, "AJUSTAR_GRIDDADOS "},
+        {29, "MOSTRAR_RAZAO"},
+        {30, "MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA"},
+        {40, "MOSTRAR_CTABANCARIA"},
+        {20, "MSKABERTURABANCARIA_KeyPress"},
+        {21, "MSKABERTURABANCARIA_LostFocus"},
+        {100, "BTAJUDA_Click "},
+    };
+    static const Definicao kReceita{
+        294,
+        u"CADASTRO DE CONTA CARTÃO",
+        u"CADASTRO CONTA CARTAO",
+        u"Conta Cartão",
+        u"CONTA CARTÃO",
+        u"BANDEIRA CARTÃO:",
+        4015,
+        4017,
+        4018,
+        "785",
+        "786",
+        {34, "ATUALIZAR_STATUS_ARVENTIS"},
+        {20, "AJUSTA_GRIDBANCARIA"},
+        {36, "CARREGA_GRIDDADOS"},
+        {39, "CMBBANDEIRA_Click"},
+        {41, "CMBADMINISTRADORA_Click"},
+        {40, "CMBRECEBIVEIS_Click"},
+        {16, "GRAVAR_FIN_OPFI_RECEITA_CTARC_CADASTRO"},
+        {19, "CARREGA_GRIDDADOS"},
+        {21, "GRIDDADOS_Click"},
+        {29, "TXTPESQUISA_KeyPress"},
+        {45, "AJUSTAR_GRIDDADOS"},
+        {31, "MOSTRAR_RAZAO"},
+        {32, "MOSTRAR_RAZAO"},
+        {46, "MOSTRAR_CTABANCARIA"},
+        {22, "MSKABERTURABANCARIA_KeyPress"},
+        {23, "MSKABERTURABANCARIA_LostFocus"},
+        {100, "BTAJUDA_Click"},
+    };
+    return despesa(variante) ? kDespesa : kReceita;
+}
+
+FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(VarianteCartao v, const db::Sessao &sessao,
+                                                                         QWidget *pai)
+    : ui::Tela(u'F', despesa(v) ? 424 : 294, sessao, pai),
+      variante(v),
+      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAGRID(new ui::QuadroBusca(QStringLiteral("CONTA "), ui::QuadroBusca::Nenhum, this)),
+      LBLMNOME(FRAGRID->LBLMNOME),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
+      FRACC(nomeado(new QGroupBox(QStringLiteral("CONTA"), this), "FRACC")),
+      OPTJURIDICA(nomeado(new QRadioButton(QStringLiteral("JURIDICA"), this), "OPTJURIDICA")),
+      OPTFISICA(so<QRadioButton>(despesa(v), this, "OPTFISICA")),
+      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      FRACONTACARTAO(nomeado(new QGroupBox(QStringLiteral("CARTAO DE CREDITO :"), this), "FRACONTACARTAO")),
+      LBLNR_RC(so<QLabel>(!despesa(v), this, "LBLNR_RC")),
+      TXTCARTAO_CREDITO(so<QLineEdit>(despesa(v), this, "TXTCARTAO_CREDITO")),
+      TXTCONTA_CARTAO(so<QLineEdit>(!despesa(v), this, "TXTCONTA_CARTAO")),
+      CMBRECEBIVEIS(so<QComboBox>(!despesa(v), this, "CMBRECEBIVEIS")),
+      CMBADMINISTRADORA(nomeado(new QComboBox(this), "CMBADMINISTRADORA")),
+      CMBBANDEIRA(nomeado(new QComboBox(this), "CMBBANDEIRA")),
+      TXTDIA(so<QLineEdit>(despesa(v), this, "TXTDIA")),
+      TXTDIAB(so<QLineEdit>(despesa(v), this, "TXTDIAB")),
+      TXTLIMITE_CREDITO(so<QLineEdit>(despesa(v), this, "TXTLIMITE_CREDITO")),
+      TXTTXJR_ROT(so<QLineEdit>(despesa(v), this, "TXTTXJR_ROT")),
+      TXTPPGTO(so<QLineEdit>(despesa(v), this, "TXTPPGTO")),
+      TXTTX_FIN(so<QLineEdit>(!despesa(v), this, "TXTTX_FIN")),
+      TXTTX_CREDITO(so<QLineEdit>(!despesa(v), this, "TXTTX_CREDITO")),
+      TXTTX_DEBITO(so<QLineEdit>(!despesa(v), this, "TXTTX_DEBITO")),
+      TXTNR_MAQUINA(so<QLineEdit>(!despesa(v), this, "TXTNR_MAQUINA")),
+      TXTNR_MAXPARC(so<QLineEdit>(!despesa(v), this, "TXTNR_MAXPARC")),
+      TXTPRAZO_CREDITO(so<QLineEdit>(!despesa(v), this, "TXTPRAZO_CREDITO")),
+      TXTPRAZO_DEBITO(so<QLineEdit>(!despesa(v), this, "TXTPRAZO_DEBITO")),
+      FRABANCARIA(nomeado(new QGroupBox(QStringLiteral("CONTA BANCARIA"), this), "FRABANCARIA")),
+      LBLcCTA(nomeado(new QLabel(this), "LBLcCTA")),
+      LBLCONTA(nomeado(new QLabel(this), "LBLCONTA")),
+      MSKABERTURABANCARIA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKABERTURABANCARIA")),
+      LBLTIPO_CONTA(nomeado(new QLabel(this), "LBLTIPO_CONTA")),
+      LBLESPECIE_CONTA(nomeado(new QLabel(this), "LBLESPECIE_CONTA")),
+      LBLFANTASIA_BANCO(nomeado(new QLabel(this), "LBLFANTASIA_BANCO")),
+      LBLNOME_BANCO(nomeado(new QLabel(this), "LBLNOME_BANCO")),
+      LBLNR_BCO(nomeado(new QLabel(this), "LBLNR_BCO")),
+      LBLAGENCIA(nomeado(new QLabel(this), "LBLAGENCIA")),
+      LBLTELAGENCIA(nomeado(new QLabel(this), "LBLTELAGENCIA")),
+      LBLGERENTE(nomeado(new QLabel(this), "LBLGERENTE")),
+      LBLENDERECO_AGENCIA(nomeado(new QLabel(this), "LBLENDERECO_AGENCIA")),
+      FRAMOEDA(nomeado(new QGroupBox(QStringLiteral("MOEDA"), this), "FRAMOEDA")),
+      LBLMOEDA_ORIGINAL(so<QLabel>(despesa(v), this, "LBLMOEDA_ORIGINAL")),
+      CMBMOEDA(so<QComboBox>(!despesa(v), this, "CMBMOEDA")),
+      LBLTPMOEDA(nomeado(new QLabel(this), "LBLTPMOEDA")),
+      LBLSIGLA(nomeado(new QLabel(this), "LBLSIGLA")),
+      FRASTATUS(nomeado(new QGroupBox(QStringLiteral("STATUS DO PROCESSO ARVENTIS"), this), "FRASTATUS")),
+      LBLSTATUS(nomeado(new QLabel(this), "LBLSTATUS")),
+      LBLSPS(nomeado(new QLabel(this), "LBLSPS")),
+      FRARAZAOSOCIAL(nomeado(new QGroupBox(this), "FRARAZAOSOCIAL")),
+      LBLTIPORAZAO(nomeado(new QLabel(this), "LBLTIPORAZAO")),
+      LBLRAZAOSOCIAL(nomeado(new QLabel(this), "LBLRAZAOSOCIAL")),
+      LBLENDERECO(nomeado(new QLabel(this), "LBLENDERECO")),
+      LBLNUMERO(nomeado(new QLabel(this), "LBLNUMERO")),
+      LBLCOMPLEMENTO(nomeado(new QLabel(this), "LBLCOMPLEMENTO")),
+      LBLCIDADE(nomeado(new QLabel(this), "LBLCIDADE")),
+      LBLUFDESTINO(nomeado(new QLabel(this), "LBLUFDESTINO")),
+      LBLCEP(nomeado(new QLabel(this), "LBLCEP")),
+      LBLBAIRRO(nomeado(new QLabel(this), "LBLBAIRRO")),
+      LBLMOSTRACPF(nomeado(new QLabel(QStringLiteral("CNPJ"), this), "LBLMOSTRACPF")),
+      LBLCNPJCPF(nomeado(new QLabel(this), "LBLCNPJCPF")),
+      LBLMOSTRARG(nomeado(new QLabel(QStringLiteral("I. E:"), this), "LBLMOSTRARG")),
+      LBLIERG(nomeado(new QLabel(this), "LBLIERG")),
+      LBLEMAIL(nomeado(new QLabel(this), "LBLEMAIL")),
+      LBLddd(nomeado(new QLabel(this), "LBLddd")),
+      LBLTELEFONE(nomeado(new QLabel(this), "LBLTELEFONE")),
+      BTFECHAR(nomeado(new QPushButton(QStringLiteral("FECHAR"), this), "BTFECHAR"))
+{
+    renomearProcedimento(ui::proc::BTAJUDA_Click, etiqueta(d().ajuda.numero), QString::fromLatin1(d().ajuda.nome));
+    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(proc::BTCancel_Click), QStringLiteral("BTCancel_Click"));
+    renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(proc::BtSalvar_Click), QStringLiteral("BtSalvar_Click"));
+    setObjectName(despesa(v) ? QStringLiteral("FINANCEIRO_FRMCADASTRO_DESPESA_CARTAOCREDITO")
+                             : QStringLiteral("FINANCEIRO_FRMCADASTRO_RECEITA_CARTAOCREDITO"));
+    setWindowTitle(QString::fromUtf16(d().legenda));
+    resize(840, 660);
+
+    linhaAcao()->insertWidget(1, LBLAJUDA, 4);
+    LBLAJUDA->setWordWrap(true);
+    // The caption names what is searched; it is no link on these screens.
+    LBLMNOME->setStyleSheet(QString());
+    LBLMNOME->setCursor(Qt::ArrowCursor);
+
+    // The holder kind options, one choice.
+    if (OPTFISICA)
+        OPTFISICA->setText(QStringLiteral("FISICA"));
+    auto *tipo = new QButtonGroup(this);
+    tipo->addButton(OPTJURIDICA);
+    if (OPTFISICA)
+        tipo->addButton(OPTFISICA);
+    OPTJURIDICA->setChecked(true);
+    auto *cc = new QVBoxLayout(FRACC);
+    cc->addWidget(OPTJURIDICA);
+    if (OPTFISICA)
+        cc->addWidget(OPTFISICA);
+    FRAGRID->grade()->addWidget(FRACC, 0, 5, 2, 1);
+
+    montarCartao();
+    montarConta();
+    montarTitular();
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(FRAGRID);
+    corpo->addWidget(GRIDDADOS, 1);
+    corpo->addWidget(TABGERAL, 1);
+
+    ligarTeclas();
+
+    auto ligar = [this](QComboBox *cmb, const Definicao::Proc &p, void (FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::*f)()) {
+        if (!cmb)
+            return;
+        connect(cmb, &QComboBox::activated, this, [this, p, f] {
+            guardar(p.numero, QString::fromLatin1(p.nome), [this, f] { (this->*f)(); });
+        });
+    };
+    ligar(CMBADMINISTRADORA, d().cmbAdministradora, &FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CMBADMINISTRADORA_Click);
+    ligar(CMBBANDEIRA, d().cmbBandeira, &FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CMBBANDEIRA_Click);
+    ligar(CMBRECEBIVEIS, d().cmbRecebiveis, &FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CMBRECEBIVEIS_Click);
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+        guardar(d().gridClick.numero, QString::fromLatin1(d().gridClick.nome), [this] { GRIDDADOS_Click(); });
+    });
+
+    for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,
+                    Botao::BTSAIR})
+        botao(b);
+    botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
+    linhaAcao()->addWidget(BTFECHAR);
+    BTFECHAR->setAutoDefault(false);
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
+            [this] { guardar(proc::btexcluir_Click, QStringLiteral("btexcluir_Click"), [this] { btexcluir_Click(); }); });
+    connect(BTFECHAR, &QPushButton::clicked, this,
+            [this] { guardar(proc::BTFECHAR_Click, QStringLiteral("BTFECHAR_Click"), [this] { BTFECHAR_Click(); }); });
+}
+
+qint32 FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::passoIncluir() const
+{
+    return d().incluir;
+}
+
+qint32 FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::passoAlterar() const
+{
+    return d().alterar;
+}
+
+qint32 FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::passoFechar() const
+{
+    return d().fechar;
+}
+
+QString FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::chaveRegistro() const
+{
+    return LBLNR_RC ? LBLNR_RC->text() : LBLNR_CCREDITO;
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::definirChave(const QString &chave)
+{
+    if (LBLNR_RC)
+        LBLNR_RC->setText(chave);
+    else
+        LBLNR_CCREDITO = chave;
+}
+
+QLineEdit *FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::caixaNumero() const
+{
+    return despesa(variante) ? TXTCARTAO_CREDITO : TXTCONTA_CARTAO;
+}
+
+QList<QLineEdit *> FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::caixasCartao() const
+{
+    if (despesa(variante))
+        return {TXTCARTAO_CREDITO, TXTDIA, TXTDIAB, TXTLIMITE_CREDITO, TXTTXJR_ROT, TXTPPGTO};
+    return {TXTCONTA_CARTAO, TXTTX_FIN, TXTTX_CREDITO, TXTTX_DEBITO, TXTNR_MAQUINA, TXTNR_MAXPARC, TXTPRAZO_CREDITO,
+            TXTPRAZO_DEBITO};
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarCartao()
+{
+    auto *l = new QGridLayout(FRACONTACARTAO);
+    int linha = 0;
+    auto campo = [&](const QString &legenda, QWidget *w) {
+        l->addWidget(new QLabel(legenda, this), linha, 0);
+        l->addWidget(w, linha, 1);
+        ++linha;
+    };
+    // The lengths the columns hold, so nothing typed is cut when it is stored.
+    auto tamanho = [](QLineEdit *w, int n) {
+        w->setMaxLength(n);
+        w->setMaximumWidth(w->fontMetrics().horizontalAdvance(QString(std::max(n, 4) + 1, u'0')) + 16);
+    };
+    // The search finds a card by its number and a current account by its name.
+    TXTPESQUISA->setMaxLength(15); // CARTAO_CREDITO, CONTA_CARTAO, NOME_CONTA
+    if (despesa(variante)) {
+        tamanho(TXTCARTAO_CREDITO, 10);
+        tamanho(TXTDIA, 2);
+        tamanho(TXTDIAB, 2);
+        tamanho(TXTLIMITE_CREDITO, 13);
+        tamanho(TXTTXJR_ROT, 10);
+        tamanho(TXTPPGTO, 5);
+        campo(QStringLiteral("NR CARTÃO"), TXTCARTAO_CREDITO);
+        campo(QStringLiteral("ADMINISTRADORA:"), CMBADMINISTRADORA);
+        campo(QString::fromUtf16(d().bandeira), CMBBANDEIRA);
+        campo(QStringLiteral("DIA VENCIMENTO.:"), TXTDIA);
+        campo(QStringLiteral("DIA BOM.:"), TXTDIAB);
+        campo(QStringLiteral("LIMITE DE CREDITO.:"), TXTLIMITE_CREDITO);
+        campo(QStringLiteral("TX JR ROTATIVO.:"), TXTTXJR_ROT);
+        campo(QStringLiteral("PRAZO PAGTO.:"), TXTPPGTO);
+    } else {
+        LBLNR_RC->setFrameShape(QFrame::Box);
+        LBLNR_RC->setMinimumWidth(80);
+        tamanho(TXTCONTA_CARTAO, 10);
+        tamanho(TXTTX_FIN, 10);
+        tamanho(TXTTX_CREDITO, 10);
+        tamanho(TXTTX_DEBITO, 10);
+        TXTNR_MAQUINA->setMaxLength(35);
+        tamanho(TXTNR_MAXPARC, 2);
+        tamanho(TXTPRAZO_CREDITO, 2);
+        tamanho(TXTPRAZO_DEBITO, 2);
+        campo(QStringLiteral("NR RC .:"), LBLNR_RC);
+        campo(QStringLiteral("NR CARTÃO"), TXTCONTA_CARTAO);
+        campo(QStringLiteral("TIPO RECEBIVEIS:"), CMBRECEBIVEIS);
+        campo(QStringLiteral("ADMINISTRADORA:"), CMBADMINISTRADORA);
+        campo(QString::fromUtf16(d().bandeira), CMBBANDEIRA);
+        campo(QStringLiteral("TAXA DE FINANCIAMENTO.:"), TXTTX_FIN);
+        campo(QStringLiteral("TAXA DE CREDITO.:"), TXTTX_CREDITO);
+        campo(QStringLiteral("TAXA DE DEBITO:"), TXTTX_DEBITO);
+        campo(QStringLiteral("NR MAQUINA:"), TXTNR_MAQUINA);
+        campo(QStringLiteral("NR MAX PARCELA.:"), TXTNR_MAXPARC);
+        campo(QStringLiteral("PRAZO CREDITO -DIAS.:"), TXTPRAZO_CREDITO);
+        campo(QStringLiteral("PRAZO DEBITO -DIAS.:"), TXTPRAZO_DEBITO);
+    }
+    for (QComboBox *c : {CMBADMINISTRADORA, CMBBANDEIRA, CMBRECEBIVEIS})
+        if (c)
+            c->setMinimumContentsLength(25);
+    l->setColumnStretch(2, 1);
+    l->setRowStretch(linha, 1);
+    auto *pagina = new QWidget(TABGERAL);
+    (new QVBoxLayout(pagina))->addWidget(FRACONTACARTAO);
+    TABGERAL->addTab(pagina, QString::fromUtf16(d().aba0));
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarConta()
+{
+    auto *l = new QGridLayout(FRABANCARIA);
+    auto par = [&](int linha, int coluna, const QString &legenda, QWidget *w, int extensao = 1) {
+        l->addWidget(new QLabel(legenda, this), linha, coluna);
+        l->addWidget(w, linha, coluna + 1, 1, extensao);
+    };
+    LBLcCTA->setFrameShape(QFrame::Box);
+    LBLcCTA->setMinimumWidth(60);
+    par(0, 0, QStringLiteral("cCTA"), LBLcCTA);
+    par(0, 2, QStringLiteral("NOME DA CONTA "), LBLCONTA);
+    par(1, 0, QStringLiteral(" ABERTURA:"), MSKABERTURABANCARIA);
+    par(1, 2, QStringLiteral(" TIPO CONTA:"), LBLTIPO_CONTA);
+    par(2, 2, QStringLiteral("ESPECIE CONTA:"), LBLESPECIE_CONTA);
+    par(3, 0, QStringLiteral("BANCO:"), LBLFANTASIA_BANCO);
+    auto *instituicao = new QHBoxLayout;
+    instituicao->addWidget(LBLNOME_BANCO, 1);
+    instituicao->addWidget(LBLNR_BCO);
+    l->addWidget(new QLabel(QStringLiteral("INSTITUIÇÃO FINANCEIRA:"), this), 3, 2);
+    l->addLayout(instituicao, 3, 3);
+    par(4, 0, QStringLiteral("AGENCIA.:"), LBLAGENCIA);
+    par(4, 2, QStringLiteral("FONE:"), LBLTELAGENCIA);
+    par(5, 0, QStringLiteral("GERENTE:"), LBLGERENTE);
+    par(6, 0, QStringLiteral("ENDEREÇO:"), LBLENDERECO_AGENCIA, 3);
+
+    auto *m = new QGridLayout(FRAMOEDA);
+    m->addWidget(new QLabel(QStringLiteral("MOEDA:"), this), 0, 0);
+    if (CMBMOEDA) {
+        // Its text is the holder account's currency; it offers no list.
+        CMBMOEDA->setEditable(true);
+        CMBMOEDA->lineEdit()->setReadOnly(true);
+        CMBMOEDA->setInsertPolicy(QComboBox::NoInsert);
+        m->addWidget(CMBMOEDA, 0, 1);
+    } else {
+        m->addWidget(LBLMOEDA_ORIGINAL, 0, 1);
+    }
+    m->addWidget(new QLabel(QStringLiteral("TIPO DE MOEDA:"), this), 1, 0);
+    m->addWidget(LBLTPMOEDA, 1, 1);
+    m->addWidget(new QLabel(QStringLiteral("SIGLA :"), this), 2, 0);
+    m->addWidget(LBLSIGLA, 2, 1);
+    m->setColumnStretch(1, 1);
+    auto *st = new QHBoxLayout(FRASTATUS);
+    st->addWidget(LBLSTATUS, 1);
+    st->addWidget(LBLSPS);
+    l->addWidget(FRAMOEDA, 7, 0, 1, 2);
+    l->addWidget(FRASTATUS, 7, 2, 1, 2);
+    l->setColumnStretch(3, 1);
+    l->setRowStretch(8, 1);
+    for (QLabel *r : {LBLCONTA, LBLTIPO_CONTA, LBLESPECIE_CONTA, LBLFANTASIA_BANCO, LBLNOME_BANCO, LBLNR_BCO, LBLAGENCIA,
+                      LBLTELAGENCIA, LBLGERENTE, LBLENDERECO_AGENCIA, LBLTPMOEDA, LBLSIGLA, LBLSTATUS, LBLSPS})
+        r->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (LBLMOEDA_ORIGINAL)
+        LBLMOEDA_ORIGINAL->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *pagina = new QWidget(TABGERAL);
+    (new QVBoxLayout(pagina))->addWidget(FRABANCARIA);
+    TABGERAL->addTab(pagina, QStringLiteral("Conta Corrente"));
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarTitular()
+{
+    auto *l = new QGridLayout(FRARAZAOSOCIAL);
+    QFont alto = LBLRAZAOSOCIAL->font();
+    alto.setPointSize(alto.pointSize() + 3);
+    alto.setBold(true);
+    LBLTIPORAZAO->setFont(alto);
+    LBLRAZAOSOCIAL->setFont(alto);
+    LBLRAZAOSOCIAL->setWordWrap(true);
+    l->addWidget(LBLTIPORAZAO, 0, 0);
+    l->addWidget(LBLRAZAOSOCIAL, 0, 1, 1, 5);
+    auto par = [&](int linha, int coluna, QLabel *legenda, QLabel *valor, int extensao = 1) {
+        l->addWidget(legenda, linha, coluna);
+        l->addWidget(valor, linha, coluna + 1, 1, extensao);
+        valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    };
+    auto rotulo = [this](const char16_t *t) { return new QLabel(QString::fromUtf16(t), this); };
+    par(1, 0, rotulo(u"ENDEREÇO"), LBLENDERECO);
+    par(1, 2, rotulo(u"NUMERO"), LBLNUMERO);
+    par(1, 4, rotulo(u"COMPL."), LBLCOMPLEMENTO);
+    par(2, 0, rotulo(u"CIDADE"), LBLCIDADE);
+    par(2, 2, rotulo(u"UF :"), LBLUFDESTINO);
+    par(3, 0, rotulo(u"CEP :"), LBLCEP);
+    par(4, 0, rotulo(u"BAIRRO"), LBLBAIRRO, 3);
+    par(5, 0, LBLMOSTRACPF, LBLCNPJCPF, 3);
+    par(6, 0, LBLMOSTRARG, LBLIERG, 3);
+    par(7, 0, rotulo(u"EMAIL"), LBLEMAIL, 3);
+    par(8, 0, rotulo(u"DDD:"), LBLddd);
+    par(8, 2, rotulo(u"TELEFONE:"), LBLTELEFONE);
+    l->setColumnStretch(1, 3);
+    l->setColumnStretch(3, 1);
+    l->setColumnStretch(5, 1);
+    l->setRowStretch(9, 1);
+    auto *pagina = new QWidget(TABGERAL);
+    (new QVBoxLayout(pagina))->addWidget(FRARAZAOSOCIAL);
+    TABGERAL->addTab(pagina, QStringLiteral("Titular"));
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::ligarTeclas()
+{
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(d().pesquisa.numero, QString::fromLatin1(d().pesquisa.nome), [this] { TXTPESQUISA_KeyPress(); });
+    });
+
+    // Whole numbers take digits; rates also one decimal comma. A pasted text obeys
+    // the same rule as a typed one.
+    static const QRegularExpression digitos(QStringLiteral("[0-9]*"));
+    static const QRegularExpression decimal(QStringLiteral("[0-9]*,?[0-9]*"));
+    struct Regra {
+        QLineEdit *caixa;
+        bool virgula;
+        QWidget *proximo; // where Enter goes; null: nowhere
+        int numero;
+        const char *nome;
+    };
+    QList<Regra> regras;
+    if (despesa(variante))
+        regras = {{TXTCARTAO_CREDITO, false, CMBADMINISTRADORA, 23, "TXTCARTAO_CREDITO_KeyPress"},
+                  {TXTDIA, false, TXTDIAB, 24, "TXTDIA_KeyPress "},
+                  {TXTDIAB, false, TXTLIMITE_CREDITO, 25, "TXTDIAB_KeyPress "},
+                  {TXTLIMITE_CREDITO, false, TXTTXJR_ROT, 35, "TXTLIMITE_CREDITO_KeyPress "},
+                  {TXTTXJR_ROT, true, TXTPPGTO, 38, "TXTTXJR_ROT_KeyPress "},
+                  {TXTPPGTO, false, nullptr, 14, "TXTPPGTO_KeyPress "}};
+    else
+        regras = {{TXTCONTA_CARTAO, false, CMBADMINISTRADORA, 25, "TXTPESQUISA_KeyPress"},
+                  {TXTTX_FIN, true, TXTNR_MAXPARC, 44, "TXTTX_FIN_KeyPress "},
+                  {TXTTX_CREDITO, true, TXTPRAZO_CREDITO, 42, "TXTTX_CREDITO_KeyPress"},
+                  {TXTPRAZO_CREDITO, false, TXTTX_DEBITO, 37, "TXTPRAZO_CREDITO_KeyPress"},
+                  {TXTTX_DEBITO, true, TXTPRAZO_DEBITO, 43, "TXTTX_DEBITO_KeyPress"},
+                  {TXTPRAZO_DEBITO, false, TXTNR_MAQUINA, 38, "TXTPRAZO_DEBITO_KeyPress"},
+                  {TXTNR_MAQUINA, false, TXTNR_MAXPARC, 26, "TXTNR_MAQUINA_KeyPress"},
+                  {TXTNR_MAXPARC, false, TXTTX_CREDITO, 27, "TXTNR_MAXPARC_KeyPress"}};
+    for (const Regra &r : regras) {
+        if (r.virgula) {
+            ui::instalarFiltroValor(r.caixa);
+            r.caixa->setValidator(new QRegularExpressionValidator(decimal, r.caixa));
+        } else {
+            ui::filtros::somenteDigitos(r.caixa);
+            // The credit limit is typed in whole units, but one stored with cents
+            // must stay editable.
+            r.caixa->setValidator(
+                new QRegularExpressionValidator(r.caixa == TXTLIMITE_CREDITO ? decimal : digitos, r.caixa));
+        }
+        if (r.proximo)
+            ui::filtros::enterExecuta(r.caixa, [this, r] {
+                guardar(r.numero, QString::fromLatin1(r.nome), [r] { r.proximo->setFocus(Qt::TabFocusReason); });
+            });
+    }
+
+    ui::filtros::enterExecuta(MSKABERTURABANCARIA, [this] {
+        guardar(d().aberturaTecla.numero, QString::fromLatin1(d().aberturaTecla.nome), [this] {
+            if (CMBMOEDA)
+                CMBMOEDA->setFocus(Qt::TabFocusReason);
+            else
+                focusNextChild();
+        });
+    });
+    MSKABERTURABANCARIA->installEventFilter(this);
+}
+
+bool FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::eventFilter(QObject *alvo, QEvent *e)
+{
+    if (alvo == MSKABERTURABANCARIA && e->type() == QEvent::FocusOut && saiuDaCaixa(e))
+        guardar(d().aberturaSaida.numero, QString::fromLatin1(d().aberturaSaida.nome),
+                [this] { MSKABERTURABANCARIA_LostFocus(); });
+    return ui::Tela::eventFilter(alvo, e);
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MSKABERTURABANCARIA_LostFocus()
+{
+    if (MSKABERTURABANCARIA->vazia() || ui::CONSISTIR_DATA_PASSADA(MSKABERTURABANCARIA->texto(), sessao().data))
+        return;
+    MSKABERTURABANCARIA->clear();
+    MSKABERTURABANCARIA->setFocus();
+}
+
+// ---- Start, clearing, combos ----------------------------------------------------------
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::LIMPAR_CAMPOS()
+{
+    // Everything: a new card starts from nothing of the record shown before.
+    TXTPESQUISA->clear();
+    for (QLineEdit *w : caixasCartao())
+        w->clear();
+    for (QComboBox *c : {CMBADMINISTRADORA, CMBBANDEIRA, CMBRECEBIVEIS, CMBMOEDA})
+        if (c) {
+            c->setCurrentIndex(-1);
+            if (c->isEditable())
+                c->clearEditText();
+        }
+    for (QString *s : {&LBLNR_CCREDITO, &LBLcAdmC, &LBLtBand, &LBLIDtRC, &LBLIDtCTA, &LBLIDeCTA, &LBLIDtRS, &LBLCRS,
+                       &LBLcBCO, &LBLcMO, &LBLCLASSE, &LBLSPS_NEW})
+        s->clear();
+    for (QLabel *l : {LBLNR_RC, LBLcCTA, LBLCONTA, LBLTIPO_CONTA, LBLESPECIE_CONTA, LBLFANTASIA_BANCO, LBLNOME_BANCO,
+                      LBLNR_BCO, LBLAGENCIA, LBLTELAGENCIA, LBLGERENTE, LBLENDERECO_AGENCIA, LBLMOEDA_ORIGINAL, LBLTPMOEDA,
+                      LBLSIGLA, LBLSTATUS, LBLSPS, LBLTIPORAZAO, LBLRAZAOSOCIAL, LBLENDERECO, LBLNUMERO, LBLCOMPLEMENTO,
+                      LBLCIDADE, LBLUFDESTINO, LBLCEP, LBLBAIRRO, LBLCNPJCPF, LBLIERG, LBLEMAIL, LBLddd, LBLTELEFONE})
+        if (l)
+            l->clear();
+    MSKABERTURABANCARIA->clear();
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO != modo::SEL && LBLPROCESSO != modo::INFORMAR)
+        return;
+    ui::PREENCHER_COMBO(CMBADMINISTRADORA, QStringLiteral("finztr_adm_cartao"), QStringLiteral("ADMINISTRADORA"));
+    ui::PREENCHER_COMBO(CMBBANDEIRA, QStringLiteral("finztr_adm_cartao_bandeira"), QStringLiteral("BANDEIRA"));
+    if (CMBRECEBIVEIS)
+        ui::PREENCHER_COMBO(CMBRECEBIVEIS, QStringLiteral("fin_OPFI_RECEITA_CTARC_IDTIPO"), QStringLiteral("TIPO_CARTAO"));
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CMBADMINISTRADORA_Click()
+{
+    if (CMBADMINISTRADORA->currentText().isEmpty())
+        return;
+    LBLcAdmC = QString::number(codigoAdministradora(CMBADMINISTRADORA->currentText()).value_or(0));
+    CMBBANDEIRA->setFocus();
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CMBBANDEIRA_Click()
+{
+    if (CMBBANDEIRA->currentText().isEmpty())
+        return;
+    LBLtBand = QString::number(codigoBandeira(CMBBANDEIRA->currentText()).value_or(0));
+    botao(Botao::BTSALVAR)->show();
+    if (CMBRECEBIVEIS)
+        CMBRECEBIVEIS->setFocus();
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CMBRECEBIVEIS_Click()
+{
+    if (CMBRECEBIVEIS->currentText().isEmpty())
+        return;
+    LBLIDtRC = QString::number(codigoTipoRecebivel(CMBRECEBIVEIS->currentText()).value_or(0));
+    TXTTX_FIN->setFocus();
+}
+
+// ---- Modes ------------------------------------------------------------------------------
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_BOTOES()
+{
+    for (Botao b : {Botao::BtCancelar, Botao::BTSAIR, Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir})
+        botao(b)->hide();
+    BTFECHAR->hide();
+    botao(Botao::BTAJUDA)->show();
+    botao(Botao::BTSAIR)->show();
+    const QString &m = LBLPROCESSO;
+    if (m == modo::INICIAR)
+        return;
+    botao(Botao::BtCancelar)->show();
+    if (m == modo::SEL) {
+        botao(Botao::BtAlterar)->setVisible(PSE == passoAlterar());
+        botao(Botao::BtExcluir)->setVisible(PSE == passoAlterar());
+        BTFECHAR->setVisible(PSE == passoFechar());
+    } else if (m == modo::ALTERAR) {
+        botao(Botao::BTSALVAR)->show();
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_OBJETOS()
+{
+    const QString &m = LBLPROCESSO;
+    if (m != modo::INICIAR && m != modo::INFORMAR && m != modo::SEL && m != modo::ALTERAR)
+        return;
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAGRID, LBLAJUDA, GRIDDADOS, TABGERAL})
+        w->hide();
+    if (m == modo::INICIAR || m == modo::INFORMAR) {
+        CMBSEL->setEnabled(m == modo::INICIAR);
+        GRIDDADOS->show();
+        if (m == modo::INICIAR) {
+            LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
+            LBLAJUDA->show();
+        } else {
+            FRAGRID->show();
+            LBLMNOME->setText(PSE == passoIncluir() ? QStringLiteral("CONTA CORRENTE") : QString::fromUtf16(d().busca));
+            TXTPESQUISA->setFocus();
+        }
+        guardar(d().ajustaBancaria.numero, QString::fromLatin1(d().ajustaBancaria.nome), [this] { AJUSTA_GRIDBANCARIA(); });
+        return;
+    }
+    LBLAJUDA->show();
+    TABGERAL->show();
+    TABGERAL->setCurrentIndex(0);
+    const bool incluir = PSE == passoIncluir();
+    FRARAZAOSOCIAL->setEnabled(false);
+    if (m == modo::ALTERAR) {
+        FRACONTACARTAO->setEnabled(true);
+        FRABANCARIA->setEnabled(true);
+        LBLAJUDA->setText(QStringLiteral("EDITE OS DADOS E TECLE SALVAR PARA EFETIVAR A SOLICITAÇÃO "));
+        return;
+    }
+    FRACONTACARTAO->setEnabled(incluir);
+    FRABANCARIA->setEnabled(false);
+    if (incluir) {
+        LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS DA CONTA E TECLE SALVAR "));
+        if (LBLNR_RC)
+            LBLNR_RC->setText(QStringLiteral("NOVO"));
+        LBLPROCESSO = modo::INCLUIR.toString();
+        caixaNumero()->setFocus();
+    } else if (PSE == passoAlterar()) {
+        LBLAJUDA->setText(QStringLiteral(
+            "DADOS DA CONTA SELECIONADA - TECLE ALTERAR PARA EDITAR E EXCLUIR PARA ELIMINAR A CONTA "));
+    } else if (PSE == passoFechar()) {
+        LBLAJUDA->setText(QStringLiteral("DADOS DA CONTA SELECIONADA - TECLE FECHAR PARA ENCERRAR A CONTA "));
+    }
+}
+
+// ---- Lists ------------------------------------------------------------------------------
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::AJUSTA_GRIDBANCARIA()
+{
+    using A = ui::Grade::Alinhamento;
+    static constexpr ui::Grade::Cabecalho colunas[] = {{u"cCTA", 800, A::CentroCentro},
+                                                       {u"CONTA", 1800, A::EsquerdaCentro},
+                                                       {u"NOME DO TITULAR", 5500, A::EsquerdaCentro},
+                                                       {u"AGENCIA", 1500, A::Geral},
+                                                       {u"BANCO", 4000, A::CentroCentro}};
+    GRIDDADOS->definirCabecalhos(colunas);
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::AJUSTAR_GRIDDADOS()
+{
+    using A = ui::Grade::Alinhamento;
+    const bool cartao = despesa(variante);
+    const ui::Grade::Cabecalho colunas[] = {{cartao ? u"CCREDITO" : u"NR_RC", cartao ? 1100 : 800, A::CentroCentro},
+                                            {cartao ? u"CARTÃO DE CREDITO" : u"CONTA CARTAO", 1800, A::EsquerdaCentro},
+                                            {u"ADMINISTRADORA", 4000, A::EsquerdaCentro},
+                                            {u"BANDEIRA", 2500, A::Geral},
+                                            {u"BANCO", 4000, A::CentroCentro},
+                                            {u"STATUS", 4000, A::CentroCentro}};
+    GRIDDADOS->definirCabecalhos(colunas);
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::TXTPESQUISA_KeyPress()
+{
+    if (TXTPESQUISA->text().isEmpty())
+        return;
+    if (PSE == passoIncluir())
+        guardar(d().contasTitulares.numero, QString::fromLatin1(d().contasTitulares.nome),
+                [this] { CARREGAR_GRIDCONTACORRENTE(); });
+    else
+        guardar(d().listaRegistros.numero, QString::fromLatin1(d().listaRegistros.nome), [this] { CARREGA_GRIDDADOS(); });
+}
+
+namespace {
+
+// Fills the grid with the rows, the last one current; none: the not-found box.
+void encherGrade(ui::Grade *g, const std::vector<QStringList> &linhas, QWidget *pai)
+{
+    if (linhas.empty()) {
+        ui::MSG(kNenhumRegistro, QString(), pai);
+        return;
+    }
+    g->adicionarLinhas(linhas);
+    g->definirLinhaAtual(g->linhas() - 1);
+}
+
+void encherGrade(ui::Grade *g, const db::Resultado &r, std::initializer_list<const char16_t *> colunas, QWidget *pai)
+{
+    std::vector<QStringList> linhas;
+    for (const db::Linha &l : r) {
+        QStringList celulas;
+        for (const char16_t *c : colunas)
+            celulas << l.texto(QStringView(c));
+        linhas.push_back(celulas);
+    }
+    encherGrade(g, linhas, pai);
+}
+
+} // namespace
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CARREGAR_GRIDCONTACORRENTE()
+{
+    guardar(d().ajustaBancaria.numero, QString::fromLatin1(d().ajustaBancaria.nome), [this] { AJUSTA_GRIDBANCARIA(); });
+    // A person's card sits on a personal current account, a company's on a company one.
+    const qint32 especie = OPTFISICA && OPTFISICA->isChecked() ? 1 : 2;
+    std::vector<QStringList> linhas;
+    for (const ContaListada &c : pesquisarContasTitulares(FRAGRID->texto(), FRAGRID->casamento(), especie))
+        linhas.push_back({QString::number(c.cCTA), c.NOME_CONTA, c.NOME_TITULAR, c.AGENCIA, c.FANTASIA_BANCO});
+    encherGrade(GRIDDADOS, linhas, this);
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CARREGA_GRIDDADOS()
+{
+    guardar(d().ajustarGrid.numero, QString::fromLatin1(d().ajustarGrid.nome), [this] { AJUSTAR_GRIDDADOS(); });
+    encherGrade(GRIDDADOS, pesquisarCartoes(variante, FRAGRID->texto(), FRAGRID->casamento()),
+                {u"CHAVE", u"NUMERO", u"ADMINISTRADORA", u"BANDEIRA", u"FANTASIA_BANCO", u"STATUS"}, this);
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::GRIDDADOS_Click()
+{
+    // The heading row names no account and no record.
+    const int linha = GRIDDADOS->linhaAtual();
+    if (linha < 1)
+        return;
+    if (PSE == passoIncluir())
+        LBLcCTA->setText(GRIDDADOS->texto(linha, 0));
+    else
+        definirChave(GRIDDADOS->texto(linha, 0));
+    reiniciarEm(modo::SEL);
+}
+
+// ---- Displays -----------------------------------------------------------------------------
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_DADOS()
+{
+    if (PSE == passoIncluir())
+        guardar(d().ctaBancaria.numero, QString::fromLatin1(d().ctaBancaria.nome), [this] { MOSTRAR_CTABANCARIA(); });
+    else
+        MOSTRAR_REGISTRO();
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::mostrarConta(const std::optional<ContaLida> &conta, bool comDigito)
+{
+    // Every field is empty when the account is not a live one.
+    const ContaLida c = conta.value_or(ContaLida{});
+    auto codigoENome = [](const QString &codigo, QString &rotuloCodigo, QLabel *nome, const QString &texto) {
+        rotuloCodigo = codigo;
+        nome->setText(codigo.isEmpty() ? QString() : texto);
+    };
+    codigoENome(c.IDtCTA, LBLIDtCTA, LBLTIPO_CONTA, c.TIPO_CONTA);
+    codigoENome(c.IDeCTA, LBLIDeCTA, LBLESPECIE_CONTA, c.ESPECIE_CONTA);
+    // The holder is shown from the register of the account's own party type.
+    codigoENome(c.IDtRS, LBLIDtRS, LBLTIPORAZAO, c.TIPO_RS);
+    if (!c.cRS.isEmpty()) {
+        LBLCRS = c.cRS;
+        LBLRAZAOSOCIAL->setText(c.NOME_TITULAR);
+    }
+    if (!c.cBCO.isEmpty()) {
+        LBLcBCO = c.cBCO;
+        LBLNOME_BANCO->setText(c.NOME_BANCO);
+    }
+    if (c.DT_ABERTURA)
+        MSKABERTURABANCARIA->setText(texto::FORMATAR_DATA(*c.DT_ABERTURA));
+    QString nome = c.NOME_CONTA.value_or(QString());
+    if (comDigito && c.NOME_CONTA && c.DV_CTA)
+        nome += u'-' + *c.DV_CTA;
+    LBLCONTA->setText(nome);
+    LBLNR_BCO->setText(c.NR_BCO);
+    LBLFANTASIA_BANCO->setText(c.NR_BCO.isEmpty() ? QString() : c.FANTASIA_BANCO);
+    LBLcMO = c.cMO;
+    const QString moeda = c.cMO.isEmpty() ? QString() : c.MOEDA_ORIGINAL;
+    if (CMBMOEDA)
+        textoDoCombo(CMBMOEDA, moeda);
+    else
+        LBLMOEDA_ORIGINAL->setText(moeda);
+    LBLTPMOEDA->setText(c.cMO.isEmpty() ? QString() : c.TIPO_MOEDA);
+    LBLSIGLA->setText(c.cMO.isEmpty() ? QString() : c.SIGLA);
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_CTABANCARIA()
+{
+    const std::optional<ContaLida> conta = lerConta(LBLcCTA->text().toInt());
+    if (conta) {
+        mostrarConta(conta, true);
+        LBLSPS->setText(conta->SPS);
+        LBLSTATUS->setText(conta->STATUS);
+    }
+    MOSTRAR_RAZAO();
+    MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA();
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_REGISTRO()
+{
+    if (const auto r = lerCartao(variante, chaveRegistro().toInt())) {
+        const db::Linha &l = *r;
+        auto codigo = [&l](QStringView coluna, QString &rotulo, QComboBox *combo, QStringView nome) {
+            rotulo = l.texto(coluna);
+            textoDoCombo(combo, l.nulo(coluna) ? QString() : l.texto(nome));
+        };
+        if (CMBRECEBIVEIS)
+            codigo(u"IDtRC", LBLIDtRC, CMBRECEBIVEIS, u"TIPO_CARTAO");
+        caixaNumero()->setText(l.texto(despesa(variante) ? u"CARTAO_CREDITO" : u"CONTA_CARTAO"));
+        std::optional<ContaLida> conta;
+        if (!l.nulo(u"cCTA")) {
+            LBLcCTA->setText(l.texto(u"cCTA"));
+            conta = lerConta(l.texto(u"cCTA").toInt());
+        } else if (CMBRECEBIVEIS) {
+            CMBRECEBIVEIS->setCurrentIndex(-1);
+        }
+        codigo(u"cADMC", LBLcAdmC, CMBADMINISTRADORA, u"ADMINISTRADORA");
+        codigo(u"tBand", LBLtBand, CMBBANDEIRA, u"BANDEIRA");
+        if (despesa(variante)) {
+            TXTDIA->setText(l.texto(u"DIA"));
+            TXTDIAB->setText(l.texto(u"DIAB"));
+            TXTPPGTO->setText(l.texto(u"PPGTO"));
+            TXTLIMITE_CREDITO->setText(numeroTela(l, u"LIMITE_CREDITO"));
+            TXTTXJR_ROT->setText(numeroTela(l, u"TXJR_ROT"));
+        } else {
+            TXTTX_FIN->setText(numeroTela(l, u"TX_FIN"));
+            TXTTX_CREDITO->setText(numeroTela(l, u"TX_credito"));
+            TXTTX_DEBITO->setText(numeroTela(l, u"TX_debito"));
+            TXTNR_MAQUINA->setText(l.texto(u"nr_maquina"));
+            TXTNR_MAXPARC->setText(l.texto(u"nr_maxparc"));
+            TXTPRAZO_CREDITO->setText(l.texto(u"prazo_credito"));
+            TXTPRAZO_DEBITO->setText(l.texto(u"prazo_debito"));
+        }
+        mostrarConta(conta, false);
+        LBLSPS->setText(l.texto(u"SPS"));
+        LBLSTATUS->setText(l.nulo(u"SPS") ? QString() : l.texto(u"STATUS"));
+    }
+    MOSTRAR_RAZAO();
+    MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA();
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_RAZAO()
+{
+    guardar(d().razao.numero, QString::fromLatin1(d().razao.nome), [this] {
+        RotulosTitular r = RotulosTitular::daTela(this);
+        r.nomeDaFilial = true;
+        if (const auto classe = MOSTRAR_TITULAR(LBLTIPORAZAO->text(), LBLCRS, r, this))
+            LBLCLASSE = *classe;
+    });
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::MOSTRAR_SIS_RS_INSTITUICAO_FINANCEIRA()
+{
+    guardar(d().banco.numero, QString::fromLatin1(d().banco.nome), [this] {
+        MOSTRAR_AGENCIA(LBLcBCO, {LBLAGENCIA, LBLGERENTE, LBLENDERECO_AGENCIA, LBLTELAGENCIA, LBLNR_BCO, LBLFANTASIA_BANCO},
+                        this);
+    });
+}
+
+// ---- Validation and commands --------------------------------------------------------------
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::CONSISTE()
+{
+    if (LBLPROCESSO != modo::ALTERAR && LBLPROCESSO != modo::INCLUIR)
+        return std::nullopt;
+    auto falha = [this](const QString &texto, QWidget *controle) {
+        ui::Mensagens::atual().mostrar(this, texto, kTituloConsiste, ui::Mensagens::Icone::Alerta,
+                                       ui::Mensagens::Botoes::Ok);
+        controle->setEnabled(true);
+        return ui::Inconsistencia::jaMostrada(controle);
+    };
+    struct Teste {
+        QWidget *controle;
+        const QString *codigo; // combos: the code label that also satisfies the test
+        bool taxa;
+        const char16_t *mensagem;
+    };
+    QList<Teste> testes;
+    if (despesa(variante))
+        testes = {{CMBADMINISTRADORA, &LBLcAdmC, false, u"FAVOR INFORMAR A ADMINISTRADORA DA CONTA CARTAO  !"},
+                  {CMBBANDEIRA, &LBLtBand, false, u"FAVOR INFORMAR A BANDEIRA DO CARTAO  !"},
+                  {TXTDIA, nullptr, false, u"FAVOR INFORMAR O DIA DE VENCIMENTO DO CARTAO  !"},
+                  {TXTDIAB, nullptr, false, u"FAVOR INFORMAR O DIA BOM PARA COMPRAS COM O CARTAO  !"},
+                  {TXTPPGTO, nullptr, false, u"FAVOR INFORMAR O PRAZO DE PAGAMENTO DO CARTAO  !"},
+                  {TXTTXJR_ROT, nullptr, true, u"FAVOR INFORMAR A TAXA DE JUROS DO ROTATIVO DO CARTAO  !"},
+                  {TXTLIMITE_CREDITO, nullptr, false, u"FAVOR INFORMAR O LIMITE_CREDITO DO CARTAO  !"}};
+    else
+        testes = {{CMBRECEBIVEIS, &LBLIDtRC, false, u"FAVOR INFORMAR O TIPO DE RECEBIVEIS  !"},
+                  {CMBADMINISTRADORA, &LBLcAdmC, false, u"FAVOR INFORMAR A ADMINISTRADORA DA CONTA CARTAO  !"},
+                  {CMBBANDEIRA, &LBLtBand, false, u"FAVOR INFORMAR A BANDEIRA DO CARTAO  !"},
+                  {TXTTX_FIN, nullptr, true, u"FAVOR INFORMAR A TAXA DE FINANCIAMENTO DO CARTAO  !"},
+                  {TXTTX_CREDITO, nullptr, true, u"FAVOR INFORMAR A TAXA DE CREDITO DO CARTAO  !"},
+                  {TXTTX_DEBITO, nullptr, true, u"FAVOR INFORMAR A TAXA DE DEBITO DO CARTAO  !"},
+                  {TXTNR_MAQUINA, nullptr, false, u"FAVOR INFORMAR O NUMERO DA MAQUINA DO CARTAO  !"},
+                  {TXTNR_MAXPARC, nullptr, false, u"FAVOR INFORMAR O NUMERO MAXIMO DE PARCELAS DO CARTAO  !"},
+                  {TXTPRAZO_CREDITO, nullptr, false, u"FAVOR INFORMAR O PRAZO DO RECEBIVEL A CREDITO DO CARTAO  !"},
+                  {TXTPRAZO_DEBITO, nullptr, false, u"FAVOR INFORMAR O PRAZPO DO RECEBIVEIS A DEBITO DO CARTAO  !"}};
+    for (const Teste &t : testes) {
+        const QString valor = t.codigo ? static_cast<QComboBox *>(t.controle)->currentText()
+                                       : static_cast<QLineEdit *>(t.controle)->text();
+        if (valor.isEmpty() && (!t.codigo || t.codigo->isEmpty()))
+            return falha(QString::fromUtf16(t.mensagem), t.controle);
+        // A rate must read as a number to be stored as one.
+        if (t.taxa && !texto::Taxa::doBrasil(valor))
+            return falha(kValorInvalido, t.controle);
+    }
+    if (TXTLIMITE_CREDITO && !texto::Dinheiro::doBrasil(TXTLIMITE_CREDITO->text()))
+        return falha(kValorInvalido, TXTLIMITE_CREDITO);
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::ATUALIZAR_STATUS_ARVENTIS()
+{
+    guardar(d().status.numero, QString::fromLatin1(d().status.nome), [this] {
+        if (PSE == passoIncluir())
+            LBLSPS_NEW = QString::fromLatin1(d().spsNovo);
+        else if (PSE == passoFechar())
+            LBLSPS_NEW = QString::fromLatin1(d().spsFechado);
+    });
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BTSALVAR_Click()
+{
+    if (!consistir())
+        return;
+    ATUALIZAR_STATUS_ARVENTIS();
+    auto taxa = [](QLineEdit *w) { return w ? texto::Taxa::doBrasil(w->text()) : std::nullopt; };
+    auto textoDe = [](QLineEdit *w) { return w ? w->text() : QString(); };
+    RegistroCartao r;
+    r.variante = variante;
+    r.inclusao = LBLPROCESSO == modo::INCLUIR;
+    r.chave = chaveRegistro().toInt();
+    r.numero = caixaNumero()->text();
+    r.cCTA = LBLcCTA->text();
+    r.cADMC = LBLcAdmC;
+    r.tBand = LBLtBand;
+    r.IDtRC = LBLIDtRC;
+    r.TXJR_ROT = taxa(TXTTXJR_ROT);
+    if (TXTLIMITE_CREDITO)
+        r.LIMITE_CREDITO = texto::Dinheiro::doBrasil(TXTLIMITE_CREDITO->text());
+    r.PPGTO = textoDe(TXTPPGTO);
+    r.DIA = textoDe(TXTDIA);
+    r.DIAB = textoDe(TXTDIAB);
+    r.TX_FIN = taxa(TXTTX_FIN);
+    r.TX_credito = taxa(TXTTX_CREDITO);
+    r.TX_debito = taxa(TXTTX_DEBITO);
+    r.nr_maquina = textoDe(TXTNR_MAQUINA);
+    r.nr_maxparc = textoDe(TXTNR_MAXPARC);
+    r.prazo_credito = textoDe(TXTPRAZO_CREDITO);
+    r.prazo_debito = textoDe(TXTPRAZO_DEBITO);
+    r.SPS = LBLSPS_NEW;
+    r.CUS = sessao().CUS;
+    db::Verificacao v;
+    guardar(d().gravar.numero, QString::fromLatin1(d().gravar.nome), [&] { v = GRAVAR_CARTAO(r); });
+    if (!ui::aceitar(v, this)) {
+        if (v.aviso && v.aviso->texto == kAdministradoraDaConta) {
+            // The administrator was deleted meanwhile: another one must be chosen.
+            LBLcAdmC.clear();
+            CMBADMINISTRADORA->setCurrentIndex(-1);
+            CMBADMINISTRADORA->setEnabled(true);
+            CMBADMINISTRADORA->setFocus();
+            return;
+        }
+    }
+    reiniciarEm(modo::INICIAR);
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BtAlterar_Click()
+{
+    reiniciarEm(modo::ALTERAR);
+}
+
+bool FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::perguntar(const QString &texto)
+{
+    return ui::Mensagens::atual().mostrar(this, texto, QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Nenhum,
+                                          ui::Mensagens::Botoes::SimNao)
+        == ui::Mensagens::Resposta::Sim;
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::btexcluir_Click()
+{
+    LBLPROCESSO = modo::EXCLUIR.toString();
+    if (!perguntar(QStringLiteral("DESEJA REALMENTE EXCLUIR ESSA CONTA ?")))
+        return;
+    excluirCartao(variante, chaveRegistro().toInt());
+    reiniciarEm(modo::INICIAR);
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BTFECHAR_Click()
+{
+    LBLPROCESSO = modo::FECHAR.toString();
+    if (!perguntar(QStringLiteral("DESEJA REALMENTE ENCERRAR ESSA CONTA CARTÃO ?")))
+        return;
+    ATUALIZAR_STATUS_ARVENTIS();
+    encerrarCartao(variante, chaveRegistro().toInt(), LBLSPS_NEW.toInt());
+    reiniciarEm(modo::INICIAR);
+}
+
+void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::BTAJUDA_Click()
+{
+    ui::abrirAjuda(sessao(), QString::fromUtf16(d().titulo), this);
+}
+
+namespace {
+
+void abrir(VarianteCartao v, const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(v, sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->INICIAR_TELA();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace
+
+void abrirFinanceiroFrmCadastroDespesaCartaoCredito(const db::Sessao &sessao, QWidget *pai)
+{
+    abrir(VarianteCartao::Despesa, sessao, pai);
+}
+
+void abrirFinanceiroFrmCadastroReceitaCartaoCredito(const db::Sessao &sessao, QWidget *pai)
+{
+    abrir(VarianteCartao::Receita, sessao, pai);
+}
+
+} // namespace arv::cadastros

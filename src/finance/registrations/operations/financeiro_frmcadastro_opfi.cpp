@@ -1,0 +1,414 @@
+#include "finance/registrations/operations/financeiro_frmcadastro_opfi.h"
+
+#include "core/ui/quadro_busca.h"
+#include "core/ui/grade.h"
+#include "core/ui/navegador.h"
+#include "finance/registrations/operations/catalogo_opfi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::cadastros {
+
+namespace {
+
+// Mode words of this screen.
+namespace modo {
+using namespace ui::modo;
+constexpr QStringView CSTA_OPFI = u"CSTA OPFI";
+} // namespace modo
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int GRAVAR_FINZTR_OPFI = 13;
+constexpr int AJUSTAR_GRIDDADOS = 14;
+constexpr int CARREGAR_GRIDDADOS = 15;
+constexpr int GRIDDADOS_Click = 16;
+constexpr int TXTPESQUISA_Change = 19;
+constexpr int TXTPESQUISA_KeyPress = 20;
+constexpr int CMBTIPO_Click = 21;
+} // namespace proc
+
+constexpr qint32 kPasso_CSTA = 4054;
+constexpr qint32 kPasso_INCLUIR = 4055;
+constexpr qint32 kPasso_CONSULTAR = 4056;
+
+const char *const kNomesOpfi[28] = {
+    "ACERTO", "ANTECIPADO", "BOLETO BANCARIO", "CARTAO CREDITO", "CARTAO DEBITO", "CHEQUE", "CONTRA RECIBO",
+    "CONVENIO", "CORTESIA", "CREDITO C.CORRENTE", "DEBITO AUTOMATICO", "DEBITO C.CORRENTE", "DH/CH/MOEDA",
+    "DINHEIRO", "ESPECIAL", "FINANCIAMENTO", "MOEDA", "NOTA PROMISORIA", "VALE COMBUSTIVEL", "VALE PRESENTE",
+    "CARTA DE CREDITO", "VALE ALIMENTAÇÃO", "VALE REFEIÇÃO", "TAG PAGAMENTO", "CUPOM DESCONTO",
+    "CARTÃO CREDITO LOJA", "CREDITO PROPRIO EMPRESA", "DUPLICATA MERCANTIL"};
+
+// Grid column: heading, width in twips, and the detail label it fills.
+struct ColunaCatalogo {
+    const char *titulo;
+    int largura;
+    const char *rotulo;
+};
+const ColunaCatalogo kColunas[27] = {
+    {"OPFI", 900, "LBLOPFI"}, {"OPERAÇÃO FINANCEIRA", 3000, "LBLOPERACAO_FINANCEIRA"}, {"SELR", 700, "LBLSELR"},
+    {"SELD", 700, "LBLSELD"}, {"P_FIN", 700, "LBLP_FIN"}, {"tPag", 700, "LBLTpag"},
+    {"Forma Pagamento", 2500, "LBLNOME_Pag"}, {"P_CV", 700, "LBLP_CV"}, {"R_FT", 700, "LBLR_FT"},
+    {"P_AV", 700, "LBLP_AV"}, {"P_AP", 700, "LBLP_AP"}, {"P_PA", 700, "LBLP_PA"}, {"P_CR", 700, "LBLP_CR"},
+    {"P_AC", 700, "LBLP_AC"}, {"P_AT", 700, "LBLP_AT"}, {"P_DF", 700, "LBLP_DF"}, {"P_DP", 700, "LBLP_DP"},
+    {"C_PT", 700, "LBLC_PT"}, {"C_AV", 700, "LBLC_AV"}, {"C_LB", 700, "LBLC_LB"}, {"C_SL", 700, "LBLC_SL"},
+    {"C_EP", 700, "LBLC_EP"}, {"C_CV", 700, "LBLC_CV"}, {"SELCC", 700, "LBLSELCC"}, {"PgBL", 700, "LBLPgBL"},
+    {"DVA", 700, "LBLDVA"}, {"STATUS", 10000, "LBLSTATUS"}};
+
+} // namespace
+
+FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessao, QWidget *pai)
+    : Tela(QLatin1Char('F'), 427, sessao, pai),
+      FRAOPCAO(new QGroupBox(QStringLiteral("SELECIONE"), corpo())),
+      CMBOPCAO(new QComboBox(FRAOPCAO)),
+      LBLAJUDA(new QLabel(FRAOPCAO)),
+      FRAGRID(
+          new ui::QuadroBusca(QStringLiteral("OPFI"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, FRAOPCAO)),
+      LBLMNOME(FRAGRID->LBLMNOME),
+      TXTPESQUISA(FRAGRID->TXTPESQUISA),
+      FRADADOS(new QGroupBox(corpo())),
+      TABGERAL(new QTabWidget(corpo())),
+      FRACADASTRO(new QGroupBox),
+      CMBTIPO(new QComboBox(FRACADASTRO)),
+      FRARESULTADO_PESQUISA(new QGroupBox),
+      GRIDDADOS(new ui::Grade(FRARESULTADO_PESQUISA)),
+      TABOPFI(new QTabWidget)
+{
+    renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0427-00100"), QStringLiteral("btajuda_Click "));
+    renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0427-00101"), QStringLiteral("BTCancelar_Click"));
+    renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0427-00102"), QStringLiteral("BtSair_Click"));
+    renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0427-00103"), QStringLiteral("BtSalvar_Click"));
+    setWindowTitle(QStringLiteral("CADASTRO DE OPERAÇÃO FINANCEIRA"));
+    TXTPESQUISA->setMaxLength(60); // OPERACAO_FINANCEIRA
+    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
+    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
+    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    LBLAJUDA->setWordWrap(true);
+    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    FRACADASTRO->setObjectName(QStringLiteral("FRACADASTRO"));
+    CMBTIPO->setObjectName(QStringLiteral("CMBTIPO"));
+    FRARESULTADO_PESQUISA->setObjectName(QStringLiteral("FRARESULTADO_PESQUISA"));
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    TABOPFI->setObjectName(QStringLiteral("TABOPFI"));
+
+    // Search frame.
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc::TXTPESQUISA_KeyPress, QStringLiteral("TXTPESQUISA_KeyPress"), [this] { TXTPESQUISA_Enter(); });
+    });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
+        guardar(proc::TXTPESQUISA_Change, QStringLiteral("TXTPESQUISA_Change"), [this] { CARREGAR_GRIDDADOS(); });
+    });
+
+    auto *opcao = new QGridLayout(FRAOPCAO);
+    opcao->addWidget(CMBOPCAO, 0, 0);
+    opcao->addWidget(LBLAJUDA, 0, 1);
+    opcao->addWidget(FRAGRID, 1, 0, 1, 2);
+    opcao->setColumnStretch(1, 1);
+
+    // Start panel.
+    auto *dados = new QVBoxLayout(FRADADOS);
+    auto *titulo = new QLabel(QStringLiteral("OPERAÇÃO FINANCEIRA"), FRADADOS);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    dados->addWidget(titulo);
+    for (const char *linha :
+         {"1-OPERAÇÃO FINANCEIRA -OBJETIVO E PADRONIZAR OS PROCESSOS DE PAGAMENTO ",
+          "2-DINHEIRO-OPERAÇÃO FINANCEIRA REALIZADA COM A MOEDA CORRENTE",
+          "3-NO CADASTRO VOCE PODE HABILITAR OU NÃO A OPERAÇÃO PARA O SISTEMA UTILIZAR",
+          "4-PROCESSOS DE OPERAÇÕES FINANCEIRAS PODERAO SER ACOMPANHADOS ATRAVES DE RELATORIOS ESPECIFICOS ",
+          "5-PERMITE CONSULTA DETALHADO POR OPERAÇOES", "6-PERMITE CONTROLE DE CONTA CORRENTE E PAGAMENTO E COBRANÇA"})
+        dados->addWidget(new QLabel(QString::fromUtf8(linha), FRADADOS));
+    dados->addStretch(1);
+
+    // Activation panel: one box per operation code.
+    auto *cad = new QGridLayout(FRACADASTRO);
+    cad->addWidget(new QLabel(QStringLiteral("TIPO"), FRACADASTRO), 0, 0);
+    cad->addWidget(CMBTIPO, 0, 1, 1, 2);
+    for (int n = 1; n <= 28; ++n) {
+        auto *chk = new QCheckBox(QString::number(n) + QLatin1Char('-') + QString::fromUtf8(kNomesOpfi[n - 1]),
+                                  FRACADASTRO);
+        chk->setObjectName(QStringLiteral("CHK") + QString::number(n));
+        CHK[n - 1] = chk;
+        cad->addWidget(chk, 1 + (n - 1) % 10, (n - 1) / 10);
+    }
+    cad->setRowStretch(11, 1);
+    connect(CMBTIPO, &QComboBox::activated, this,
+            [this] { guardar(proc::CMBTIPO_Click, QStringLiteral("CMBTIPO_Click "), [this] { CMBTIPO_Click(); }); });
+
+    // Detail pages of a picked operation.
+    auto *pDados = new QWidget;
+    pDados->setObjectName(QStringLiteral("FRAOPFI_DADOS"));
+    auto *fd = new QFormLayout(pDados);
+    auto *linhaOpfi = new QHBoxLayout;
+    linhaOpfi->addWidget(rotuloDetalhe(QStringLiteral("LBLOPERACAO_FINANCEIRA"), pDados), 1);
+    linhaOpfi->addWidget(rotuloDetalhe(QStringLiteral("LBLOPFI"), pDados));
+    fd->addRow(QStringLiteral("OPERAÇÃO FINANCEIRA"), linhaOpfi);
+    fd->addRow(QStringLiteral("RECEITA"), rotuloDetalhe(QStringLiteral("LBLSELR"), pDados));
+    fd->addRow(QStringLiteral("DESPESA"), rotuloDetalhe(QStringLiteral("LBLSELD"), pDados));
+    fd->addRow(QStringLiteral("FINANCIAMENTO"), rotuloDetalhe(QStringLiteral("LBLP_FIN"), pDados));
+    auto *linhaPag = new QHBoxLayout;
+    linhaPag->addWidget(rotuloDetalhe(QStringLiteral("LBLNOME_Pag"), pDados), 1);
+    linhaPag->addWidget(rotuloDetalhe(QStringLiteral("LBLTpag"), pDados));
+    fd->addRow(QStringLiteral("TpPag-Forma de Pagamento NFe/NFCe"), linhaPag);
+    auto *linhaSts = new QHBoxLayout;
+    linhaSts->addWidget(rotuloDetalhe(QStringLiteral("LBLSTATUS"), pDados), 1);
+    linhaSts->addWidget(rotuloDetalhe(QStringLiteral("LBLSPS"), pDados));
+    fd->addRow(QStringLiteral("STATUS DO PROCESSO ARVENTIS"), linhaSts);
+
+    auto *pPerm = new QWidget;
+    pPerm->setObjectName(QStringLiteral("FRAOPFI_PERMISAO"));
+    auto *gp = new QGridLayout(pPerm);
+    const char *const kPerm[5][4] = {
+        {"PERMITE CONVENIO .:", "LBLP_CV", "PERMITE DESCONTO PROMOCIONAL .:", "LBLP_DP"},
+        {"PERMITE RECEBIMENTO FUTURO .:", "LBLR_FT", "PERMITE PAGAMENTO ANTECIPADO .:", "LBLP_AT"},
+        {"PERMITE A VISTA .:", "LBLP_AV", "PERMITE DIA FIXO .:", "LBLP_DF"},
+        {"PERMITE A PRAZO .:", "LBLP_AP", "PERMITE ACERTO FINANCEIRO .:", "LBLP_AC"},
+        {"PERMITE PARCELADO .:", "LBLP_PA", "PERMITE CONTRA RECIBO  .:", "LBLP_CR"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 2; ++c) {
+            gp->addWidget(new QLabel(QString::fromUtf8(kPerm[r][c * 2]), pPerm), r, c * 2);
+            gp->addWidget(rotuloDetalhe(QString::fromLatin1(kPerm[r][c * 2 + 1]), pPerm), r, c * 2 + 1);
+        }
+
+    auto *pMais = new QWidget;
+    pMais->setObjectName(QStringLiteral("FRAOPFI_TPCREDITO"));
+    auto *gm = new QGridLayout(pMais);
+    const char *const kCredito[6][2] = {{"CREDITO NOVO -SEM LIBERAÇÃO  .:", "LBLC_SL"},
+                                        {"CREDITO LIBERADO-COBRANÇA BANCARIA .:", "LBLC_LB"},
+                                        {"CREDITO CONVENIO", "LBLC_CV"},
+                                        {"CREDITO A VISTA .:", "LBLC_AV"},
+                                        {"CREDITO ESPECIAL  .:", "LBLC_EP"},
+                                        {"CREDITO PROTESTADO  .:", "LBLC_PT"}};
+    for (int r = 0; r < 6; ++r) {
+        gm->addWidget(new QLabel(QString::fromUtf8(kCredito[r][0]), pMais), r, 0);
+        gm->addWidget(rotuloDetalhe(QString::fromLatin1(kCredito[r][1]), pMais), r, 1);
+    }
+    auto *fraConta = new QGroupBox(QStringLiteral("CONTA CORRENTE -SELCC"), pMais);
+    fraConta->setObjectName(QStringLiteral("FRACONTA"));
+    auto *fc = new QFormLayout(fraConta);
+    fc->addRow(QStringLiteral("SELEÇÃO DE CORRENTE"), rotuloDetalhe(QStringLiteral("LBLSELCC"), fraConta));
+    gm->addWidget(fraConta, 0, 2, 2, 2);
+    gm->addWidget(new QLabel(QStringLiteral("PgBL-Tipo Opfi -BOLETO"), pMais), 2, 2);
+    gm->addWidget(rotuloDetalhe(QStringLiteral("LBLPgBL"), pMais), 2, 3);
+    gm->addWidget(new QLabel(QStringLiteral("DATA DE VENCIMENTO = A VISTA"), pMais), 3, 2);
+    gm->addWidget(rotuloDetalhe(QStringLiteral("LBLDVA"), pMais), 3, 3);
+
+    TABOPFI->addTab(pDados, QStringLiteral("Dados Principais"));
+    TABOPFI->addTab(pPerm, QStringLiteral("Permisoes"));
+    TABOPFI->addTab(pMais, QStringLiteral("+ Detalhes"));
+    auto *pOpfi = new QWidget;
+    (new QVBoxLayout(pOpfi))->addWidget(TABOPFI);
+
+    (new QVBoxLayout(FRARESULTADO_PESQUISA))->addWidget(GRIDDADOS);
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this] {
+        guardar(proc::GRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); });
+    });
+
+    TABGERAL->addTab(FRACADASTRO, QStringLiteral("Configuração Opfi"));
+    TABGERAL->addTab(pOpfi, QStringLiteral("Operação Financeira"));
+    TABGERAL->addTab(FRARESULTADO_PESQUISA, QStringLiteral("Resultado"));
+
+    auto *raiz = new QVBoxLayout(corpo());
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(FRAOPCAO);
+    raiz->addWidget(FRADADOS, 1);
+    raiz->addWidget(TABGERAL, 1);
+
+    botao(Botao::BTSALVAR)->setToolTip(QStringLiteral("SALVA AS INFORMAÇOES DA TELA NO BANCO DE DADOS"));
+    botao(Botao::BtCancelar);
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
+    botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("ACESSA O FORMULARIO DE AJUDA DO SISTEMA ARVENTIS"));
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
+    botao(Botao::BTSAIR)->setToolTip(QStringLiteral("PERMITI SAIR DO FORMULARIO"));
+    resize(1000, 640);
+}
+
+QLabel *FINANCEIRO_FRMCADASTRO_OPFI::rotuloDetalhe(const QString &nome, QWidget *pai)
+{
+    auto *l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setMinimumWidth(40);
+    detalhe.insert(nome, l);
+    return l;
+}
+
+QString FINANCEIRO_FRMCADASTRO_OPFI::modoDoPasso(qint32 pse)
+{
+    switch (pse) {
+    case kPasso_INCLUIR: return modo::INCLUIR.toString();
+    case kPasso_CONSULTAR: return modo::CONSULTAR.toString();
+    case kPasso_CSTA: return modo::CSTA_OPFI.toString();
+    default: return LBLPROCESSO; // redrawn in its current mode
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_OPFI::LIMPAR_CAMPOS()
+{
+    TXTPESQUISA->clear();
+}
+
+void FINANCEIRO_FRMCADASTRO_OPFI::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO == modo::CONSULTAR) {
+        CMBOPCAO->clear();
+        CMBOPCAO->addItem(QStringLiteral("TEXTO"));
+        CMBOPCAO->setEnabled(false);
+    } else if (LBLPROCESSO == modo::INCLUIR || LBLPROCESSO == modo::CSTA_OPFI) {
+        CMBTIPO->clear();
+        CMBTIPO->addItems({QStringLiteral("TODAS"), QStringLiteral("RECEITA"), QStringLiteral("DESPESA"),
+                           QStringLiteral("FINANCIAMENTO")});
+        CMBTIPO->setCurrentIndex(0);
+        guardar(proc::CMBTIPO_Click, QStringLiteral("CMBTIPO_Click "), [this] { CMBTIPO_Click(); });
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_OPFI::MOSTRAR_BOTOES()
+{
+    botao(Botao::BTAJUDA)->show();
+    botao(Botao::BTSAIR)->show();
+    botao(Botao::BTSALVAR)->setVisible(LBLPROCESSO == modo::INCLUIR);
+    botao(Botao::BtCancelar)->setVisible(LBLPROCESSO != modo::INICIAR);
+}
+
+void FINANCEIRO_FRMCADASTRO_OPFI::MOSTRAR_OBJETOS()
+{
+    FRAOPCAO->hide();
+    FRADADOS->hide();
+    FRAGRID->hide();
+    CMBOPCAO->hide();
+    TABGERAL->hide();
+    TABOPFI->hide();
+    for (int i = 0; i < 3; ++i) {
+        TABGERAL->setTabEnabled(i, false);
+        TABOPFI->setTabEnabled(i, false);
+    }
+    if (LBLPROCESSO == modo::INICIAR) {
+        FRAOPCAO->show();
+        FRAOPCAO->setEnabled(true);
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA "));
+        FRADADOS->show();
+    } else if (LBLPROCESSO == modo::CONSULTAR) {
+        FRAOPCAO->show();
+        FRAGRID->show();
+        CMBOPCAO->show();
+        TABGERAL->show();
+        TABGERAL->setTabEnabled(2, true);
+        TABGERAL->setCurrentIndex(2);
+        AJUSTAR_GRIDDADOS();
+    } else if (LBLPROCESSO == modo::INCLUIR || LBLPROCESSO == modo::CSTA_OPFI) {
+        FRAOPCAO->show();
+        LBLAJUDA->show();
+        LBLAJUDA->setText(LBLPROCESSO == modo::INCLUIR
+                              ? QStringLiteral("MARQUE AS OPERAÇOES QUE DESEJA ATIVAR E DESMARQUE AS QUE NÃO DESEJA "
+                                               "UTILIZAR- TECLE SALVAR PARA ATIVAR AS ALTERAÇOES PROMOVIDAS")
+                              : QStringLiteral("CONFIGURAÇÃO DA OPERAÇÃO FINANCEIRA"));
+        TABGERAL->show();
+        TABGERAL->setTabEnabled(0, true);
+        TABGERAL->setCurrentIndex(0);
+        FRACADASTRO->show();
+        FRACADASTRO->setEnabled(true);
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_OPFI::CMBTIPO_Click()
+{
+    const QString filtro = CMBTIPO->currentText();
+    if (filtro.isEmpty())
+        return;
+    for (int n = 1; n <= 28; ++n)
+        CHK[n - 1]->setVisible(caixaVisivelNoFiltro(n, filtro));
+    guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS_CAIXAS(); });
+}
+
+void FINANCEIRO_FRMCADASTRO_OPFI::MOSTRAR_DADOS_CAIXAS()
+{
+    // Each box takes the status of the operation with its own code, whatever
+    // order the rows come in; an operation that is not live leaves its box alone.
+    const std::map<int, qint32> status = statusOperacoes();
+    for (int n = 1; n <= 28; ++n) {
+        const auto it = status.find(n);
+        if (it != status.end())
+            CHK[n - 1]->setChecked(it->second == SPS_OPFI_ATIVA);
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_OPFI::BTSALVAR_Click()
+{
+    if (!consistir())
+        return;
+    std::map<int, bool> marcadas;
+    for (int n = 1; n <= 28; ++n)
+        marcadas[n] = CHK[n - 1]->isChecked();
+    guardar(proc::GRAVAR_FINZTR_OPFI, QStringLiteral("GRAVAR_FINZTR_OPFI"), [&] { GRAVAR_FINZTR_OPFI(marcadas); });
+    BtCancelar_Click();
+}
+
+void FINANCEIRO_FRMCADASTRO_OPFI::AJUSTAR_GRIDDADOS()
+{
+    guardar(proc::AJUSTAR_GRIDDADOS, QStringLiteral("AJUSTAR_GRIDDADOS"), [this] {
+        GRIDDADOS->limparDados();
+        GRIDDADOS->definirColunas(27);
+        for (int c = 0; c < 27; ++c) {
+            GRIDDADOS->definirTexto(0, c, QString::fromUtf8(kColunas[c].titulo));
+            GRIDDADOS->definirLarguraColuna(c, kColunas[c].largura);
+            GRIDDADOS->definirAlinhamentoColuna(c, c == 0 ? ui::Grade::Alinhamento::CentroCentro
+                                                          : ui::Grade::Alinhamento::EsquerdaCentro);
+        }
+    });
+}
+
+void FINANCEIRO_FRMCADASTRO_OPFI::CARREGAR_GRIDDADOS()
+{
+    guardar(proc::CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
+        AJUSTAR_GRIDDADOS();
+        GRIDDADOS->adicionarLinhas(listarCatalogo(FRAGRID->texto(), FRAGRID->casamento()));
+    });
+}
+
+void FINANCEIRO_FRMCADASTRO_OPFI::TXTPESQUISA_Enter()
+{
+    if (TXTPESQUISA->text().isEmpty())
+        return;
+    CARREGAR_GRIDDADOS();
+    FRACADASTRO->hide();
+}
+
+void FINANCEIRO_FRMCADASTRO_OPFI::GRIDDADOS_Click()
+{
+    const int linha = GRIDDADOS->linhaAtual();
+    if (linha < 1)
+        return;
+    for (int c = 0; c < 27; ++c)
+        detalhe.value(QString::fromLatin1(kColunas[c].rotulo))->setText(GRIDDADOS->texto(linha, c));
+    detalhe.value(QStringLiteral("LBLSPS"))->setText(GRIDDADOS->texto(linha, 26).left(3));
+    TABGERAL->setTabEnabled(1, true);
+    TABOPFI->show();
+    for (int i = 0; i < 3; ++i)
+        TABOPFI->setTabEnabled(i, true);
+    TABOPFI->setCurrentIndex(0);
+    TABGERAL->setCurrentIndex(1);
+    TABGERAL->setTabEnabled(2, false);
+}
+
+void abrirFinanceiroFrmCadastroOpfi(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCADASTRO_OPFI(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->INICIAR_TELA();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::cadastros

@@ -1,0 +1,370 @@
+#include "finance/registrations/party_finance/seletor_operacao.h"
+
+#include "core/ui/mensagens.h"
+#include "finance/registrations/operations/prazo_opfi.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+
+namespace arv::cadastros {
+
+namespace {
+
+QComboBox *combo(QWidget *pai, const char *nome)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setMinimumContentsLength(20);
+    return c;
+}
+
+void encher(QComboBox *c, const std::vector<ItemCatalogo> &itens)
+{
+    c->clear();
+    for (const ItemCatalogo &i : itens)
+        c->addItem(i.nome, i.codigo);
+    c->setCurrentIndex(-1);
+}
+
+// Chooses the item of the key; a stored key the list lacks is added, so the
+// screen shows what is stored.
+void mostrarItem(QComboBox *c, qint32 codigo, const QString &nome)
+{
+    if (codigo == 0 && nome.isEmpty()) {
+        c->setCurrentIndex(-1);
+        return;
+    }
+    int i = c->findData(codigo);
+    if (i < 0) {
+        c->addItem(nome, codigo);
+        i = c->count() - 1;
+    }
+    c->setCurrentIndex(i);
+}
+
+qint32 chaveDoItem(const QComboBox *c, int i)
+{
+    return i >= 0 ? c->itemData(i).toInt() : 0;
+}
+
+const QString kFormaRecusada = QStringLiteral("ESTA FORMA DE OPERAÇÃO FINANCEIRA NÃO SE APLICA A DEFINIÇÃO DE FATURAMENTO");
+const QString kOperacaoRecusada = QStringLiteral("ESTA OPERAÇÃO FINANCEIRA NÃO SE APLICA A DEFINIÇÃO DE FATURAMENTO");
+
+} // namespace
+
+namespace {
+ConfiguracaoSeletor configuracaoDoLado(Lado lado)
+{
+    ConfiguracaoSeletor c;
+    c.lado = lado;
+    return c;
+}
+} // namespace
+
+SeletorOperacao::SeletorOperacao(Lado lado, QWidget *pai) : SeletorOperacao(configuracaoDoLado(lado), pai) {}
+
+SeletorOperacao::SeletorOperacao(const ConfiguracaoSeletor &configuracao, QWidget *pai)
+    : QWidget(pai), CMBTIPO_OPFI(combo(this, configuracao.nomes.tipo)),
+      CMBFORMA_OPFI(combo(this, configuracao.nomes.forma)), CMBOPFI(combo(this, configuracao.nomes.operacao)),
+      CMBPARCELA(combo(this, configuracao.nomes.parcela)), CMBPRAZO_OPFI(combo(this, configuracao.nomes.prazo)),
+      config_(configuracao)
+{
+    if (config_.layoutProprio) {
+        auto *f = new QFormLayout(this);
+        f->setContentsMargins(0, 0, 0, 0);
+        f->addRow(QStringLiteral("TIPO"), CMBTIPO_OPFI);
+        f->addRow(QStringLiteral("FORMA"), CMBFORMA_OPFI);
+        f->addRow(QStringLiteral("OPERAÇÃO FINANCEIRA"), CMBOPFI);
+        f->addRow(QStringLiteral("PARCELAS"), CMBPARCELA);
+        f->addRow(QStringLiteral("PRAZO"), CMBPRAZO_OPFI);
+    } else {
+        // The screen takes the combos into its own frames; this widget keeps only the rules.
+        hide();
+    }
+    connect(CMBTIPO_OPFI, &QComboBox::activated, this,
+            [this] { rodar(Etapa::Tipo, &SeletorOperacao::tipoEscolhidoPeloUsuario); });
+    connect(CMBFORMA_OPFI, &QComboBox::activated, this, [this] { rodar(Etapa::Forma, &SeletorOperacao::formaEscolhida); });
+    connect(CMBOPFI, &QComboBox::activated, this,
+            [this] { rodar(Etapa::Operacao, &SeletorOperacao::operacaoEscolhidaPeloUsuario); });
+    connect(CMBPARCELA, &QComboBox::activated, this, [this] { rodar(Etapa::Parcela, &SeletorOperacao::parcelaEscolhida); });
+    connect(CMBPRAZO_OPFI, &QComboBox::activated, this, [this] { rodar(Etapa::Prazo, &SeletorOperacao::prazoEscolhido); });
+    recarregar();
+}
+
+void SeletorOperacao::rodar(Etapa etapa, void (SeletorOperacao::*reacao)())
+{
+    if (guarda_)
+        guarda_(etapa, [this, reacao] { (this->*reacao)(); });
+    else
+        (this->*reacao)();
+}
+
+void SeletorOperacao::recarregar()
+{
+    encher(CMBTIPO_OPFI, itensTiposDoLado(config_.lado));
+    limparEscolha();
+}
+
+void SeletorOperacao::definirTipos(const std::vector<ItemCatalogo> &tipos)
+{
+    encher(CMBTIPO_OPFI, tipos);
+    limparEscolha();
+}
+
+void SeletorOperacao::limparEscolha()
+{
+    escolha_ = {};
+    CMBTIPO_OPFI->setCurrentIndex(-1);
+    for (QComboBox *c : {CMBFORMA_OPFI, CMBOPFI, CMBPARCELA, CMBPRAZO_OPFI}) {
+        c->clear();
+        c->setEnabled(false);
+    }
+    Q_EMIT parcelamentoVisivel(false);
+    Q_EMIT escolhaMudou();
+}
+
+QStringList SeletorOperacao::flagsOperacoes(qint32 tipo) const
+{
+    const QString lado = config_.lado == Lado::Despesa ? QStringLiteral("SELD") : QStringLiteral("SELR");
+    const QString seld = QStringLiteral("SELD");
+    switch (tipo) {
+    case 1: return {lado, QStringLiteral("P_AP")};
+    case 2:
+        if (ficha())
+            return {seld, QStringLiteral("P_AV")};
+        if (config_.lado == Lado::Boleto)
+            return {QStringLiteral("PgBL"), QStringLiteral("P_AV")};
+        return {lado, QStringLiteral("P_AV")};
+    case 3:
+        if (ficha())
+            return {QStringLiteral("P_PA")};
+        return {lado, QStringLiteral("P_PA")};
+    case 16: return {ficha() ? seld : lado, QStringLiteral("P_DP")};
+    default: return {QStringLiteral("P_DF")};
+    }
+}
+
+void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
+{
+    for (QComboBox *c : {CMBFORMA_OPFI, CMBOPFI, CMBPARCELA, CMBPRAZO_OPFI})
+        c->clear();
+    CMBPARCELA->setEnabled(false);
+    CMBPRAZO_OPFI->setEnabled(false);
+    if (t == 1) {
+        encher(CMBFORMA_OPFI, itensFormasDoTipo(t));
+        CMBFORMA_OPFI->setEnabled(true);
+        encher(CMBOPFI, itensOperacoesComFlags(flagsOperacoes(t)));
+        CMBOPFI->setEnabled(true);
+        escolha_.vencimentoEditavel = true;
+        return;
+    }
+    // Every other type stands for its own form: the one named like it.
+    encher(CMBFORMA_OPFI, itensFormasDoTipo(t));
+    if (const std::optional<ItemCatalogo> f = formaDoTipo(t, nome)) {
+        mostrarItem(CMBFORMA_OPFI, f->codigo, f->nome);
+        escolha_.forma = f->nome;
+        escolha_.fOPFI = f->codigo;
+    } else {
+        mostrarItem(CMBFORMA_OPFI, 0, nome);
+        escolha_.forma = nome;
+    }
+    CMBFORMA_OPFI->setEnabled(t == 3 && config_.perfil == PerfilSeletor::FichaFornecedor);
+    CMBOPFI->setEnabled(true);
+    switch (t) {
+    case 2:
+    case 16: encher(CMBOPFI, itensOperacoesComFlags(flagsOperacoes(t))); break;
+    case 3:
+        encher(CMBOPFI, itensOperacoesComFlags(flagsOperacoes(t)));
+        for (int n = 2; n <= 6; ++n)
+            CMBPARCELA->addItem(QString::number(n) + QStringLiteral(" PARCELA"), n);
+        CMBPARCELA->setEnabled(true);
+        CMBPARCELA->setCurrentIndex(0);
+        escolha_.parcelas = 2;
+        reconstruirPrazos();
+        break;
+    case 4:
+    case 8: escolherOperacaoFixa(nome); break;
+    case 5: case 6: case 7: case 9: case 10: case 17:
+        escolha_.vencimentoEditavel = true;
+        escolherOperacaoFixa(nome);
+        break;
+    default:
+        encher(CMBOPFI, itensOperacoesComFlags(flagsOperacoes(t)));
+        escolha_.vencimentoEditavel = true;
+        break;
+    }
+}
+
+void SeletorOperacao::tipoEscolhidoPeloUsuario()
+{
+    const int i = CMBTIPO_OPFI->currentIndex();
+    const QString nome = CMBTIPO_OPFI->currentText();
+    if (i < 0 || nome.isEmpty())
+        return;
+    escolha_ = {};
+    escolha_.tipo = nome;
+    escolha_.tOPFI = chaveDoItem(CMBTIPO_OPFI, i);
+    preencherDoTipo(escolha_.tOPFI, nome);
+    Q_EMIT parcelamentoVisivel(escolha_.tOPFI == 3);
+    Q_EMIT tipoEscolhido(escolha_.tOPFI);
+    // A type named like its operation has chosen it: the operation's own rules follow.
+    if (escolha_.OPFI != 0 && ficha() && !recusarOperacao())
+        Q_EMIT operacaoEscolhida(escolha_.OPFI);
+    Q_EMIT escolhaMudou();
+}
+
+void SeletorOperacao::escolherOperacaoFixa(const QString &nome)
+{
+    const qint32 codigo = codigoOperacao(nome);
+    CMBOPFI->clear();
+    CMBOPFI->addItem(nome, codigo);
+    CMBOPFI->setCurrentIndex(0);
+    CMBOPFI->setEnabled(false);
+    escolha_.operacao = nome;
+    escolha_.OPFI = codigo;
+}
+
+void SeletorOperacao::formaEscolhida()
+{
+    const int i = CMBFORMA_OPFI->currentIndex();
+    const QString nome = CMBFORMA_OPFI->currentText();
+    if (i < 0 || nome.isEmpty())
+        return;
+    if (config_.perfil == PerfilSeletor::FichaCliente && nome == u"ATRASADO") {
+        ui::MSG(kFormaRecusada, QString(), window());
+        CMBFORMA_OPFI->setCurrentIndex(-1);
+        escolha_.forma.clear();
+        escolha_.fOPFI = 0;
+        Q_EMIT escolhaMudou();
+        return;
+    }
+    escolha_.forma = nome;
+    escolha_.fOPFI = chaveDoItem(CMBFORMA_OPFI, i);
+    if (!ficha()) {
+        escolha_.dias.clear();
+        // Form 1366 and a name that is no term leave the due date to the user.
+        const std::optional<int> dias = escolha_.fOPFI == 1366 ? std::nullopt : diasDaForma(nome);
+        if (dias)
+            escolha_.dias = {*dias};
+        escolha_.vencimentoEditavel = !dias;
+    }
+    Q_EMIT escolhaMudou();
+}
+
+bool SeletorOperacao::recusarOperacao()
+{
+    if (config_.perfil != PerfilSeletor::FichaCliente || escolha_.tOPFI == 3)
+        return false;
+    const qint32 op = escolha_.OPFI;
+    if (op != 21 && op != 25 && !(config_.servico && op == 18))
+        return false;
+    ui::MSG(kOperacaoRecusada, QString(), window());
+    CMBOPFI->setCurrentIndex(-1);
+    escolha_.OPFI = 0;
+    escolha_.operacao.clear();
+    return true;
+}
+
+void SeletorOperacao::operacaoEscolhidaPeloUsuario()
+{
+    const int i = CMBOPFI->currentIndex();
+    const QString nome = CMBOPFI->currentText();
+    if (i < 0 || nome.isEmpty())
+        return;
+    escolha_.operacao = nome;
+    escolha_.OPFI = chaveDoItem(CMBOPFI, i);
+    if (recusarOperacao()) {
+        Q_EMIT escolhaMudou();
+        return;
+    }
+    if (config_.perfil == PerfilSeletor::FichaCliente && escolha_.tOPFI == 3)
+        reconstruirPrazos();
+    Q_EMIT operacaoEscolhida(escolha_.OPFI);
+    Q_EMIT escolhaMudou();
+}
+
+void SeletorOperacao::parcelaEscolhida()
+{
+    const int i = CMBPARCELA->currentIndex();
+    if (i < 0)
+        return;
+    escolha_.parcelas = chaveDoItem(CMBPARCELA, i);
+    reconstruirPrazos();
+    Q_EMIT escolhaMudou();
+}
+
+void SeletorOperacao::reconstruirPrazos()
+{
+    // The term belongs to the count: a new count, or a new operation on the
+    // client's record, asks for the term again.
+    escolha_.pOPFI.reset();
+    escolha_.prazo.clear();
+    escolha_.dias.clear();
+    encher(CMBPRAZO_OPFI, itensPrazosDaContagem(escolha_.parcelas));
+    CMBPRAZO_OPFI->setEnabled(true);
+}
+
+void SeletorOperacao::prazoEscolhido()
+{
+    const int i = CMBPRAZO_OPFI->currentIndex();
+    const QString nome = CMBPRAZO_OPFI->currentText();
+    if (i < 0 || nome.isEmpty())
+        return;
+    escolha_.prazo = nome;
+    escolha_.pOPFI = chaveDoItem(CMBPRAZO_OPFI, i);
+    escolha_.dias.clear();
+    if (!ficha())
+        if (const std::optional<Prazo> p = lerPrazo(*escolha_.pOPFI))
+            for (int k = 0; k < p->tpar && k < 6; ++k)
+                if (p->dias[k])
+                    escolha_.dias.push_back(*p->dias[k]);
+    Q_EMIT escolhaMudou();
+}
+
+void SeletorOperacao::mostrar(const EscolhaOperacao &escolha)
+{
+    if (escolha.tOPFI != 0) {
+        mostrarItem(CMBTIPO_OPFI, escolha.tOPFI, escolha.tipo);
+        preencherDoTipo(escolha.tOPFI, escolha.tipo);
+    } else {
+        CMBTIPO_OPFI->setCurrentIndex(-1);
+        for (QComboBox *c : {CMBFORMA_OPFI, CMBOPFI, CMBPARCELA, CMBPRAZO_OPFI}) {
+            c->clear();
+            c->setEnabled(false);
+        }
+    }
+    escolha_ = escolha;
+    mostrarItem(CMBFORMA_OPFI, escolha.fOPFI, escolha.forma);
+    mostrarItem(CMBOPFI, escolha.OPFI, escolha.operacao);
+    if (escolha.tOPFI == 3) {
+        mostrarItem(CMBPARCELA, escolha.parcelas, QString::number(escolha.parcelas) + QStringLiteral(" PARCELA"));
+        encher(CMBPRAZO_OPFI, itensPrazosDaContagem(escolha.parcelas));
+        CMBPRAZO_OPFI->setEnabled(true);
+    }
+    if (escolha.pOPFI)
+        mostrarItem(CMBPRAZO_OPFI, *escolha.pOPFI, escolha.prazo);
+    Q_EMIT parcelamentoVisivel(escolha.tOPFI == 3);
+    Q_EMIT escolhaMudou();
+}
+
+EscolhaOperacao escolhaGuardada(const OperacaoGuardada &o)
+{
+    const auto inteiro = [](const db::Campo &c) -> std::optional<qint32> {
+        bool ok = false;
+        const qint32 v = c ? c->toInt(&ok) : 0;
+        return ok ? std::optional<qint32>(v) : std::nullopt;
+    };
+    EscolhaOperacao e;
+    e.tOPFI = inteiro(o.tOPFI).value_or(0);
+    e.tipo = o.tipo.value_or(QString());
+    e.fOPFI = inteiro(o.fOPFI).value_or(0);
+    e.forma = o.forma.value_or(QString());
+    e.OPFI = inteiro(o.OPFI).value_or(0);
+    e.operacao = o.operacao.value_or(QString());
+    e.parcelas = inteiro(o.TPAR).value_or(1);
+    e.pOPFI = inteiro(o.pOPFI);
+    e.prazo = o.prazo.value_or(QString());
+    return e;
+}
+
+} // namespace arv::cadastros

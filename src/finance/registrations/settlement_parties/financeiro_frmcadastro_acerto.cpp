@@ -1,0 +1,250 @@
+#include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
+
+#include "core/ui/ajuda.h"
+#include "core/ui/avisos.h"
+#include "core/ui/grade.h"
+#include "core/ui/navegador.h"
+#include "finance/registrations/settlement_parties/cadastro_acerto.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::cadastros {
+
+namespace {
+
+// Mode words of LBLPROCESSO.
+namespace modo = ui::modo;
+
+// The procedures of this screen, by their numbers in its error tags.
+namespace proc {
+constexpr int GRAVAR_FIN_AF_CADACERTO = 6;
+constexpr int CMBOPCAO_Click = 10;
+constexpr int CMBTIPOFORNECEDOR_Click = 11;
+} // namespace proc
+
+constexpr qint32 kPasso_INCLUIR = 4034;
+
+QComboBox *lista(const QString &nome, QWidget *pai)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(nome);
+    c->setMinimumContentsLength(30);
+    return c;
+}
+
+void preencherPartes(QComboBox *c, const std::vector<Parte> &partes)
+{
+    c->clear();
+    for (const Parte &p : partes)
+        c->addItem(p.second, p.first);
+    c->setCurrentIndex(-1);
+}
+
+// The chosen party's code; none when nothing of the list is chosen.
+std::optional<qint32> codigoEscolhido(const QComboBox *c)
+{
+    if (c->currentIndex() < 0 || c->currentText().trimmed().isEmpty())
+        return std::nullopt;
+    return c->currentData().toInt();
+}
+
+} // namespace
+
+FINANCEIRO_FRMCADASTRO_ACERTO::FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &sessao, QWidget *pai)
+    : Tela(QLatin1Char('F'), 41, sessao, pai), LBLAJUDA(new QLabel(corpo())), GRIDDADOS(new ui::Grade(corpo())),
+      TABGERAL(new QTabWidget(corpo())), FRACADASTRO(new QGroupBox(QStringLiteral("INFORME O CLIENTE"))),
+      CMBOPCAO(lista(QStringLiteral("CMBOPCAO"), FRACADASTRO)),
+      CMBTIPOCLI(lista(QStringLiteral("CMBTIPOCLI"), FRACADASTRO)),
+      CMBTIPOCLIENTE(lista(QStringLiteral("CMBTIPOCLIENTE"), FRACADASTRO)),
+      CMBRAZAOSOCIAL(lista(QStringLiteral("CMBRAZAOSOCIAL"), FRACADASTRO)),
+      CMBTIPOFORNECEDOR(lista(QStringLiteral("CMBTIPOFORNECEDOR"), FRACADASTRO)),
+      CMBFORNECEDOR(lista(QStringLiteral("CMBFORNECEDOR"), FRACADASTRO)),
+      CMBFUNCIONARIO(lista(QStringLiteral("CMBFUNCIONARIO"), FRACADASTRO))
+{
+    renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0041-00100"), QStringLiteral("btajuda_Click"));
+    renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0041-00101"), QStringLiteral("BTCancelar_Click"));
+    setWindowTitle(QStringLiteral("CADASTRO DO ACERTO"));
+    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
+    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
+    FRACADASTRO->setObjectName(QStringLiteral("FRACADASTRO"));
+
+    auto *f = new QFormLayout(FRACADASTRO);
+    f->addRow(QStringLiteral("OPÇÃO DO ACERTO"), CMBOPCAO);
+    f->addRow(QStringLiteral("TIPO DE ACERTO"), CMBTIPOCLI);
+    f->addRow(QStringLiteral("TIPO DE CLIENTE"), CMBTIPOCLIENTE);
+    f->addRow(QStringLiteral("CLIENTE"), CMBRAZAOSOCIAL);
+    f->addRow(QStringLiteral("TIPO DE FORNECEDOR"), CMBTIPOFORNECEDOR);
+    f->addRow(QStringLiteral("FORNECEDOR"), CMBFORNECEDOR);
+    f->addRow(QStringLiteral("FUNCIONARIO"), CMBFUNCIONARIO);
+    CMBTIPOCLIENTE->addItems({QStringLiteral("USUARIO"), QStringLiteral("REVENDA")});
+    CMBTIPOFORNECEDOR->addItems({QStringLiteral("PRODUTO"), QStringLiteral("SERVIÇO"), QStringLiteral("CONSUMO")});
+    connect(CMBOPCAO, &QComboBox::activated, this,
+            [this] { guardar(proc::CMBOPCAO_Click, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); }); });
+    connect(CMBTIPOFORNECEDOR, &QComboBox::activated, this, [this] {
+        guardar(proc::CMBTIPOFORNECEDOR_Click, QStringLiteral("CMBTIPOFORNECEDOR_Click"),
+                [this] { CMBTIPOFORNECEDOR_Click(); });
+    });
+
+    TABGERAL->addTab(FRACADASTRO, QStringLiteral("Cadastro Acerto"));
+    linhaAcao()->addWidget(LBLAJUDA, 1);
+    auto *raiz = new QVBoxLayout(corpo());
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(GRIDDADOS, 1);
+    raiz->addWidget(TABGERAL, 1);
+
+    botao(Botao::BTSALVAR);
+    botao(Botao::BtCancelar);
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
+    botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
+    botao(Botao::BTSAIR)->setText(QStringLiteral("&Sair"));
+    resize(820, 520);
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::BTAJUDA_Click()
+{
+    // The screen stays as it was; nothing is handed over but its title.
+    ui::abrirAjuda(sessao(), QStringLiteral("CADASTRO ACERTO"), this);
+}
+
+QString FINANCEIRO_FRMCADASTRO_ACERTO::modoDoPasso(qint32 pse)
+{
+    return (pse == kPasso_INCLUIR ? modo::INCLUIR : modo::INFORMAR).toString();
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::LIMPAR_CAMPOS()
+{
+    CMBOPCAO->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO != modo::INCLUIR)
+        return;
+    CMBOPCAO->clear();
+    CMBOPCAO->addItems(opcoesAcerto());
+    CMBOPCAO->setCurrentIndex(-1);
+    CMBTIPOCLI->clear();
+    CMBTIPOCLI->addItems({QStringLiteral("CLIENTE"), QStringLiteral("FORNECEDOR"), QStringLiteral("FUNCIONARIO"),
+                          QStringLiteral("FABRICANTE")});
+    CMBTIPOCLI->setCurrentIndex(-1);
+    CMBTIPOCLIENTE->setCurrentIndex(-1);
+    CMBTIPOFORNECEDOR->setCurrentIndex(-1);
+    preencherPartes(CMBRAZAOSOCIAL, clientesAcerto());
+    CMBFORNECEDOR->clear();
+    preencherPartes(CMBFUNCIONARIO, funcionariosAcerto());
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::MOSTRAR_BOTOES()
+{
+    botao(Botao::BTSALVAR)->setVisible(LBLPROCESSO == modo::INCLUIR);
+    botao(Botao::BtCancelar)->setVisible(LBLPROCESSO == modo::INCLUIR);
+    botao(Botao::BTSAIR)->setVisible(LBLPROCESSO != modo::INFORMAR);
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::MOSTRAR_OBJETOS()
+{
+    LBLAJUDA->hide();
+    GRIDDADOS->hide();
+    TABGERAL->hide();
+    CMBSEL->show();
+    if (LBLPROCESSO == modo::INICIAR) {
+        LBLAJUDA->show();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES "));
+        GRIDDADOS->show();
+    } else if (LBLPROCESSO == modo::INCLUIR) {
+        TABGERAL->show();
+        TABGERAL->setCurrentIndex(0);
+    } else {
+        CMBSEL->hide(); // "INFORMAR": the register offers no other action
+    }
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::CMBOPCAO_Click()
+{
+    if (CMBOPCAO->currentText().isEmpty())
+        return;
+    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    const VinculosAcerto v = vinculosDoAcerto(CMBOPCAO->currentText(), QStringLiteral("USUARIO"));
+    CMBTIPOCLIENTE->setEnabled(v.cliente);
+    CMBRAZAOSOCIAL->setEnabled(v.cliente);
+    CMBTIPOFORNECEDOR->setEnabled(v.fornecedor);
+    CMBFORNECEDOR->setEnabled(v.fornecedor);
+    CMBFUNCIONARIO->setEnabled(v.funcionario);
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::CMBTIPOFORNECEDOR_Click()
+{
+    if (!CMBTIPOFORNECEDOR->currentText().isEmpty())
+        preencherPartes(CMBFORNECEDOR, fornecedoresAcerto(CMBTIPOFORNECEDOR->currentText()));
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_ACERTO::CONSISTE()
+{
+    // Every check speaks in an information box titled "ATENÇAO".
+    auto faltando = [this](const QString &texto, QWidget *campo) {
+        ui::mostrarAviso(db::Aviso{texto, QStringLiteral("ATENÇAO"), db::Aviso::Icone::Informacao}, this);
+        return ui::Inconsistencia::jaMostrada(campo);
+    };
+    const QString opcao = CMBOPCAO->currentText();
+    // Nothing is written without a party: the option says which one.
+    if (opcao.isEmpty())
+        return faltando(QStringLiteral("FAVOR INFORMAR A OPÇÃO DO ACERTO !"), CMBOPCAO);
+    const bool cliente = opcao.startsWith(QStringLiteral("CLIENTE"));
+    const bool fornecedor = opcao.contains(QStringLiteral("FORNECEDOR"));
+    const bool funcionario = opcao.contains(QStringLiteral("FUNCIONARIO"));
+    if (cliente) {
+        if (CMBTIPOCLIENTE->currentText().trimmed().isEmpty())
+            return faltando(QStringLiteral("FAVOR INFORMAR O  TIPO DE CLIENTE !"), CMBTIPOCLIENTE);
+        if (!codigoEscolhido(CMBRAZAOSOCIAL))
+            return faltando(QStringLiteral("FAVOR INFORMAR O CLIENTE!"), CMBRAZAOSOCIAL);
+    }
+    if (fornecedor) {
+        if (CMBTIPOFORNECEDOR->currentText().trimmed().isEmpty())
+            return faltando(QStringLiteral("FAVOR INFORMAR O  TIPO DE FORNECEDOR !"), CMBTIPOFORNECEDOR);
+        if (!codigoEscolhido(CMBFORNECEDOR))
+            return faltando(QStringLiteral("FAVOR INFORMAR O FORNECEDOR !"), CMBFORNECEDOR);
+    }
+    if (funcionario && !codigoEscolhido(CMBFUNCIONARIO))
+        return faltando(QStringLiteral("FAVOR INFORMAR O FUNCIONARIO !"), CMBFUNCIONARIO);
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMCADASTRO_ACERTO::BTSALVAR_Click()
+{
+    if (!consistir())
+        return;
+    const QString opcao = CMBOPCAO->currentText();
+    // The register row names the option's first party.
+    const QComboBox *principal = opcao.startsWith(QStringLiteral("CLIENTE")) ? CMBRAZAOSOCIAL
+        : opcao == u"FORNECEDOR"                                             ? CMBFORNECEDOR
+                                                                             : CMBFUNCIONARIO;
+    EntradaAcerto e;
+    e.razaoSocial = principal->currentText();
+    e.crs = codigoEscolhido(principal);
+    e.tipo = CMBTIPOCLI->currentText();
+    e.data = sessao().data;
+    e.vinculos = vinculosDoAcerto(opcao, CMBTIPOCLIENTE->currentText());
+    e.cliente = codigoEscolhido(CMBRAZAOSOCIAL);
+    e.fornecedor = codigoEscolhido(CMBFORNECEDOR);
+    e.funcionario = codigoEscolhido(CMBFUNCIONARIO);
+    guardar(proc::GRAVAR_FIN_AF_CADACERTO, QStringLiteral("GRAVAR_FIN_AF_CADACERTO"),
+            [&] { CAF = GRAVAR_FIN_AF_CADACERTO(e); });
+    reiniciarEm(modo::INICIAR);
+}
+
+void abrirFinanceiroFrmCadastroAcerto(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCADASTRO_ACERTO(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->INICIAR_TELA();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::cadastros
