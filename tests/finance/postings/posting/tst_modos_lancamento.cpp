@@ -6,7 +6,7 @@
 #include "finance/postings/posting/pesquisa_razao.h"
 #include "finance/ledger/tipos_razao.h"
 
-#include "../../support/teste_main.h"
+#include "teste_main.h"
 
 using namespace arv;
 using namespace arv::lancamentos;

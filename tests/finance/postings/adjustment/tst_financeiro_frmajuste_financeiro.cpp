@@ -3,7 +3,7 @@
 // workstation between show and save, the refusals, the search and its filters, and
 // the screen driven through its widgets from the opener to the save.
 #include "teste_main.h"
-#include "fixture_lancamentos.h"
+#include "../../ledger/fixture_lancamentos.h"
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"

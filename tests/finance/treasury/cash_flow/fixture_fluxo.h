@@ -5,7 +5,7 @@
 // adjusted, with the collections desk; a cash session's entry, the vault filled
 // from the bank and a deposit back; and the rows that older writers leave without
 // a status. Session day 10/06/2024.
-#include "../postings/fixture_baixa.h"
+#include "../../postings/settlement/fixture_baixa.h"
 
 #include "core/db/conexao.h"
 #include "core/text/datas.h"

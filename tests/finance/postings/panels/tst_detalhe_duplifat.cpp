@@ -11,7 +11,7 @@
 #include "finance/ledger/motor.h"
 #include "parties/painel_parte.h"
 
-#include "fixture_lancamentos.h"
+#include "../../ledger/fixture_lancamentos.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 

@@ -6,8 +6,8 @@
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/pesquisa_partes.h"
 
-#include "../../support/tela_teste.h"
-#include "../../support/teste_main.h"
+#include "tela_teste.h"
+#include "teste_main.h"
 #include "pesquisa_teste.h"
 
 #include <QComboBox>

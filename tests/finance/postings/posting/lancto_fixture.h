@@ -12,8 +12,8 @@
 #include "core/ui/quadro_busca.h"
 #include "parties/pesquisa_partes.h"
 
-#include "../../support/teste_main.h"
-#include "../../support/tela_teste.h"
+#include "teste_main.h"
+#include "tela_teste.h"
 
 #include <QComboBox>
 #include <QDir>

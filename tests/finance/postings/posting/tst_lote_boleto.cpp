@@ -5,7 +5,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
-#include "fixture_baixa.h"
+#include "../settlement/fixture_baixa.h"
 
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"

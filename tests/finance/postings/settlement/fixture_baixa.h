@@ -2,7 +2,7 @@
 
 // Fixture of the settlement tests: an account, parties and open titles of both
 // sides, and readers of what a conclusion or a reversal left.
-#include "fixture_lancamentos.h"
+#include "../../ledger/fixture_lancamentos.h"
 
 #include "finance/postings/settlement/baixa_dados.h"
 

@@ -3,7 +3,7 @@
 // ("ACERTO") title of its side, a title paid at once counts nowhere, and the
 // company's own cheque stands among the issued cheques.
 #include "teste_main.h"
-#include "../postings/fixture_acerto.h"
+#include "../../postings/account_settlement/fixture_acerto.h"
 
 #include "finance/treasury/cash_flow/fluxo_caixa_dados.h"
 

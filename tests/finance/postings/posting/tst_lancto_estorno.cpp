@@ -4,7 +4,7 @@
 // must; every refusal writes nothing.
 #include "lancto_fixture.h"
 
-#include "fixture_lancamentos.h"
+#include "../../ledger/fixture_lancamentos.h"
 
 #include "finance/ledger/antigo.h"
 #include "finance/ledger/cadeia_baixa.h"

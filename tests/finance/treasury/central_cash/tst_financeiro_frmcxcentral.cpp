@@ -3,7 +3,7 @@
 // balances shown after each, the cheque picked from the vault's items, the checks
 // of each mode in their order, and the vault's queries.
 #include "teste_main.h"
-#include "../postings/fixture_lancamentos.h"
+#include "../../ledger/fixture_lancamentos.h"
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"

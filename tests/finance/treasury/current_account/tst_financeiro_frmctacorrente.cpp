@@ -9,7 +9,7 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
-#include "../postings/fixture_lancamentos.h"
+#include "../../ledger/fixture_lancamentos.h"
 
 #include "core/db/unidade_trabalho.h"
 #include "core/print/escritor_gravador.h"

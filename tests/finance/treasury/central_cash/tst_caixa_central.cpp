@@ -4,7 +4,7 @@
 // above zero, also against workstations in separate processes; the running bank
 // balance; pick-ups and the vault's lists.
 #include "teste_main.h"
-#include "../postings/fixture_lancamentos.h"
+#include "../../ledger/fixture_lancamentos.h"
 
 #include "core/db/conexao.h"
 #include "core/db/unidade_trabalho.h"
