@@ -40,12 +40,75 @@ function(arv_add_library name)
     message(FATAL_ERROR "arv_add_library(${name}): no SOURCES")
   endif()
   add_library(${name} STATIC ${A_SOURCES})
+  # Recorded for the layer check (arv_check_layers).
+  set_property(GLOBAL APPEND PROPERTY ARV_LIBRARIES ${name})
   arv_target_defaults(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   if(A_PCH)
     target_precompile_headers(${name} PRIVATE ${A_PCH})
   endif()
+endfunction()
+
+# The libraries a target reaches through its links, itself excluded: the
+# dependencies its users get (INTERFACE_LINK_LIBRARIES, with a static library's
+# private ones shown as $<LINK_ONLY:...>), walked to the end.
+function(arv_link_closure target out)
+  set(visto "")
+  set(fila "")
+  get_target_property(diretas ${target} INTERFACE_LINK_LIBRARIES)
+  if(diretas)
+    list(APPEND fila ${diretas})
+  endif()
+  while(fila)
+    list(POP_FRONT fila dep)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" dep "${dep}")
+    if(dep IN_LIST visto OR NOT TARGET ${dep})
+      continue()
+    endif()
+    get_target_property(alias ${dep} ALIASED_TARGET)
+    if(alias)
+      set(dep ${alias})
+    endif()
+    list(APPEND visto ${dep})
+    get_target_property(mais ${dep} INTERFACE_LINK_LIBRARIES)
+    if(mais)
+      list(APPEND fila ${mais})
+    endif()
+  endwhile()
+  set(${out} ${visto} PARENT_SCOPE)
+endfunction()
+
+# arv_forbid_links(target FORBIDDEN...): the build stops when the target reaches one
+# of them through its links (the money engine never reaches widgets; one area's
+# screens never reach another's).
+function(arv_forbid_links target)
+  arv_link_closure(${target} alcance)
+  foreach(proibido IN LISTS ARGN)
+    set(nome ${proibido})
+    if(TARGET ${proibido})
+      get_target_property(alias ${proibido} ALIASED_TARGET)
+      if(alias)
+        set(nome ${alias})
+      endif()
+    endif()
+    if(nome IN_LIST alcance)
+      message(FATAL_ERROR "${target} must not link ${proibido}, but reaches it through its libraries")
+    endif()
+  endforeach()
+endfunction()
+
+# No two of the project's libraries need each other: a library never reaches itself
+# through its links. Static libraries would link a cycle without a word, so it is
+# checked here, at configure time.
+function(arv_check_layers)
+  get_property(bibliotecas GLOBAL PROPERTY ARV_LIBRARIES)
+  foreach(b IN LISTS bibliotecas)
+    arv_link_closure(${b} alcance)
+    if(b IN_LIST alcance)
+      message(FATAL_ERROR "library cycle: ${b} reaches itself through its links")
+    endif()
+  endforeach()
 endfunction()
 
 # What every test executable finds in its environment: offscreen widgets, the
