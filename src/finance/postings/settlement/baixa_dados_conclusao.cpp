@@ -1,0 +1,231 @@
+// The conclusion of the settlement data unit: the batch's titles locked and each
+// settled once through the settlement chain with its own work row.
+
+#include "finance/postings/settlement/baixa_dados.h"
+
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/db/unidade_trabalho.h"
+#include "finance/ledger/ajuste.h"
+#include "finance/ledger/mensagens.h"
+#include "finance/ledger/valores.h"
+#include "finance/postings/settlement/baixa_dados_interno.h"
+
+#include <algorithm>
+#include <map>
+
+namespace arv::lancamentos::baixa {
+
+namespace v = valores;
+using namespace detalhe;
+using texto::Dinheiro;
+
+namespace {
+
+db::Aviso avisoConta()
+{
+    return {QStringLiteral("Informação Obrigatoria Ausente !! Conta Corrente !! não Foi Informado * Informação "
+                           "Obrigatorio!,Por Favor Informe a Informação Solicitada"),
+            QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"),
+            db::Aviso::Icone::Exclamacao};
+}
+
+QString listaNumeros(const std::vector<qint32> &numeros)
+{
+    QStringList t;
+    for (qint32 n : numeros)
+        t << QString::number(n);
+    return t.join(QStringLiteral(", "));
+}
+
+// "?, ?, ?" and the values.
+QString marcadores(const std::vector<qint32> &numeros, db::Parametros &valores)
+{
+    QStringList m;
+    for (qint32 n : numeros) {
+        m << QStringLiteral("?");
+        valores.emplace_back(n);
+    }
+    return m.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+qint32 statusFaturaPaga(const QDate &pagamento, const QDate &vencimento)
+{
+    return pagamento.isValid() && pagamento == vencimento ? kFaturaPagaNoVencimento : kFaturaPagaForaVencimento;
+}
+
+ResultadoConclusao concluirBaixa(const PedidoConclusao &p, const db::Sessao &s)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kConexao);
+    if (!c.conectado())
+        throw db::ErroBanco(QStringLiteral("conexão ARVENTIS indisponível"));
+    return concluirBaixa(c, p, s);
+}
+
+ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p, const db::Sessao &s)
+{
+    ResultadoConclusao vazio;
+    if (!p.cCTA) {
+        vazio.aviso = avisoConta();
+        return vazio;
+    }
+    std::vector<qint32> pedidos = p.titulos;
+    std::sort(pedidos.begin(), pedidos.end());
+    pedidos.erase(std::unique(pedidos.begin(), pedidos.end()), pedidos.end());
+    if (pedidos.empty()) {
+        vazio.aviso = mensagens::aviso(QStringLiteral("NENHUM TITULO FOI SELECIONADO PARA BAIXA !"));
+        return vazio;
+    }
+
+    return db::emTransacao(conexao, [&](db::Conexao &c) {
+        ResultadoConclusao r;
+        const Tabelas &t = tabelas(p.lado);
+
+        // Every title locked in number order: two workstations never settle one twice.
+        db::Parametros valores;
+        const QString lista = marcadores(pedidos, valores);
+        const db::Resultado titulos = c.consultar(
+            QStringLiteral("SELECT ") + t.numero + QStringLiteral(" AS NUMERO, ") + t.lancamento
+                + QStringLiteral(" AS LANCAMENTO, SPS, SIT_REG, nLOG, DT_VCTO, ") + t.valor
+                + QStringLiteral(" AS VALOR, vACRE, vDESC FROM ") + t.titulo + QStringLiteral(" WHERE ") + t.numero
+                + QStringLiteral(" IN (") + lista + QStringLiteral(") ORDER BY ") + t.numero
+                + QStringLiteral(" FOR UPDATE"),
+            valores);
+        db::Parametros valoresTrabalho = valores;
+        valoresTrabalho.emplace_back(p.lote);
+        const db::Resultado trabalho = c.consultar(QStringLiteral("SELECT ") + colunasTrabalho(p.lado)
+                                                       + QStringLiteral(" FROM ") + t.trabalho + QStringLiteral(" WHERE ")
+                                                       + t.numero + QStringLiteral(" IN (") + lista
+                                                       + QStringLiteral(") AND nLOG = ? AND SIT_REG = 'E'"),
+                                                   valoresTrabalho);
+        std::map<qint32, LinhaTrabalho> linhas;
+        for (const db::Linha &l : trabalho)
+            linhas.emplace(static_cast<qint32>(l.inteiro(u"NUMERO")), linhaTrabalho(l, p.lado));
+
+        struct Apto {
+            qint32 numero;
+            qint32 lancamento;
+            QDate vencimento;
+            std::optional<Dinheiro> valor, vACRE, vDESC;
+        };
+        std::vector<Apto> aptos;
+        std::vector<qint32> vistos;
+        for (const db::Linha &l : titulos) {
+            const qint32 nr = static_cast<qint32>(l.inteiro(u"NUMERO"));
+            vistos.push_back(nr);
+            const std::optional<qint32> sps = v::codigoDoBanco(l.campo(u"SPS"));
+            const bool aberto = l.texto(u"SIT_REG") == u"E" && (!sps || *sps < kStatusFechado);
+            const bool doLote = l.inteiro(u"nLOG") == p.lote && linhas.count(nr) > 0;
+            if (!aberto || !doLote) {
+                r.ignorados.push_back(nr);
+                continue;
+            }
+            aptos.push_back({nr, static_cast<qint32>(l.inteiro(u"LANCAMENTO")), v::dataDoBanco(l.campo(u"DT_VCTO")),
+                             v::dinheiroDoBanco(l.campo(u"VALOR")), v::dinheiroDoBanco(l.campo(u"vACRE")),
+                             v::dinheiroDoBanco(l.campo(u"vDESC"))});
+        }
+        for (qint32 nr : pedidos)
+            if (std::find(vistos.begin(), vistos.end(), nr) == vistos.end())
+                r.ignorados.push_back(nr);
+        std::sort(r.ignorados.begin(), r.ignorados.end());
+
+        const QString tipo = p.lado == Lado::Pagar ? QStringLiteral("DUPLICATAS") : QStringLiteral("FATURAS");
+        if (!r.ignorados.empty())
+            r.aviso = mensagens::aviso(QStringLiteral("AS ") + tipo + QStringLiteral(" ") + listaNumeros(r.ignorados)
+                                       + QStringLiteral(" NÃO FORAM BAIXADAS ,FORAM BAIXADAS OU SELECIONADAS EM OUTRA "
+                                                        "ESTAÇÃO !"));
+        if (aptos.empty())
+            return r;
+
+        // Each title's own posting document goes on its movement.
+        std::map<qint32, QString> documentos;
+        {
+            std::vector<qint32> lancs;
+            for (const Apto &a : aptos)
+                lancs.push_back(a.lancamento);
+            std::sort(lancs.begin(), lancs.end());
+            lancs.erase(std::unique(lancs.begin(), lancs.end()), lancs.end());
+            db::Parametros vl;
+            const QString ml = marcadores(lancs, vl);
+            const db::Resultado docs = c.consultar(QStringLiteral("SELECT ") + t.lancamento
+                                                       + QStringLiteral(" AS NR, DOCUMENTO FROM ") + t.cabecalho
+                                                       + QStringLiteral(" WHERE ") + t.lancamento + QStringLiteral(" IN (")
+                                                       + ml + u')',
+                                                   vl);
+            for (const db::Linha &l : docs)
+                documentos.emplace(static_cast<qint32>(l.inteiro(u"NR")), l.texto(u"DOCUMENTO"));
+        }
+
+        r.NR_OPCX = gravarOperacao(c, p.cCTA, s);
+        const QString lancamento = p.PSE && *p.PSE == pse::VariosBoletos
+            ? QStringLiteral("Pagamento de Varios Boletos")
+            : QStringLiteral("CTRLE DE BAIXA");
+        for (const Apto &a : aptos) {
+            const LinhaTrabalho &w = linhas.at(a.numero);
+            PedidoBaixa b;
+            b.lado = p.lado;
+            b.titulo = a.numero;
+            b.NR_OPCX = r.NR_OPCX;
+            b.cCTA = p.cCTA;
+            b.pagamento = w.pagamento;
+            b.lancamento = lancamento;
+            b.conta = p.nomeConta;
+            b.PSE = p.PSE;
+            b.documento = p.documento.isEmpty() ? documentos[a.lancamento] : p.documento;
+            b.observacao = p.observacao;
+            if (p.lado == Lado::Receber) {
+                const qint32 sps = statusFaturaPaga(w.pagamento, a.vencimento);
+                b.valor = w.valorPago;
+                b.valorPagoTitulo = w.valorPago;
+                b.SPS = sps;
+                b.OPFI = w.OPFI;
+                b.OPFIPago = w.OPFI;
+                b.cMOPAGO = w.cMOPAGO;
+                b.CFMPAGO = w.CFMPAGO;
+                baixarTitulo(c, b, s);
+                c.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = ? WHERE NR_FATURA = ? AND SIT_REG = 'E'"),
+                           {sps, a.numero});
+            } else {
+                // The bill settles at its own value, the adjusted one when it was marked so.
+                std::optional<Dinheiro> valor = a.valor;
+                if (w.ajuste && w.valorPago) {
+                    valor = w.valorPago;
+                    c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET vDUPLICATA = ?, vDuplictaMO = ?, "
+                                              "vAJUSTE = COALESCE(vAJUSTE, 0) + ?, SPS = ? "
+                                              "WHERE NR_DUPLICATA = ? AND SIT_REG = 'E'"),
+                               {w.valorPago->paraBanco(), w.valorPago->paraBanco(),
+                                w.vAjuste.value_or(Dinheiro()).paraBanco(), kDuplicataBaixada, a.numero});
+                } else {
+                    c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = ? "
+                                              "WHERE NR_DUPLICATA = ? AND SIT_REG = 'E'"),
+                               {kDuplicataBaixada, a.numero});
+                }
+                b.valor = valor;
+                b.valorPagoTitulo = valor;
+                b.vBAIXA = valor;
+                b.vACRE = a.vACRE;
+                b.vDESC = a.vDESC;
+                b.SPS = kDuplicataBaixada;
+                const ChavesBaixa k = baixarTitulo(c, b, s);
+                if (w.ajuste) {
+                    Ajuste aj;
+                    aj.NR_DUPLICATA = a.numero;
+                    aj.vMulta = w.vMulta;
+                    aj.vJuros = w.vJuros;
+                    aj.vOutros = w.vOutros;
+                    aj.vAJUSTAR = w.vAjuste;
+                    aj.vAJUSTADO = valor;
+                    aj.nBAIXA = k.nBAIXA;
+                    gravarAjuste(c, aj, s);
+                }
+            }
+            r.baixados.push_back(a.numero);
+        }
+        r.gravada = true;
+        return r;
+    });
+}
+
+} // namespace arv::lancamentos::baixa

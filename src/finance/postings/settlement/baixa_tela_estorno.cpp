@@ -1,0 +1,127 @@
+// The settlement screen's look-up and reversal: a settled title found by its
+// number or its settlement, shown with its payment, and its settlement reversed.
+
+#include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
+
+#include "core/text/datas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/mensagens.h"
+#include "finance/postings/settlement/baixa_dados.h"
+#include "finance/postings/settlement/baixa_tela_interno.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace arv::lancamentos {
+
+using namespace baixa_tela;
+namespace b = baixa;
+
+namespace {
+
+const QString kVazia = QStringLiteral("__/__/____");
+
+} // namespace
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::TXTNUMERO_Enter()
+{
+    if (TXTNUMERO->text().isEmpty())
+        return;
+    LBLPROCESSO = modo::SEL.toString();
+    if (consistir())
+        INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_DADOS()
+{
+    for (QPushButton *bt : {BTDESMARCAR, BTMARCAR, BTCANCELASEL})
+        bt->hide();
+    std::optional<b::TituloBaixado> t;
+    if (LBLMSELECAO->text() == u"nBaixa") {
+        if (const auto n = numero(TXTNUMERO->text()))
+            t = b::lerPorBaixa(*n);
+        if (t) {
+            LBLTIPO = b::tipoDoLado(t->lado);
+            (t->lado == Lado::Pagar ? LBLNR_DUPLICATA : LBLNR_FATURA) = QString::number(t->numero);
+        }
+    } else if (const auto n = numero(b::ladoDoTipo(LBLTIPO) == Lado::Pagar ? LBLNR_DUPLICATA : LBLNR_FATURA)) {
+        t = b::lerTituloBaixado(b::ladoDoTipo(LBLTIPO), *n);
+    }
+    if (!t)
+        return;
+    // The same values as a clicked row of the list, so the same captions over them,
+    // of the side looked up rather than of an earlier click.
+    LBLMDESPESARECEITA->setText(cabecalhoDoTitulo(t->lado));
+    mostrarCabecalhoTitulo();
+    LBLNR_OPCX = t->NR_OPCX ? QString::number(*t->NR_OPCX) : QString();
+    LBLnBAIXA = t->nBAIXA ? QString::number(*t->nBAIXA) : QString();
+    CMBTIPO_OPCX->clear();
+    CMBTIPO_OPCX->addItem(t->tipoOperacao);
+    CMBTIPO_BAIXA->clear();
+    CMBTIPO_BAIXA->addItem(t->tipoBaixa);
+    LBLFC_DT_HR_EM->setText(t->dataOperacao.isValid()
+                                ? t->usuario + u'-' + texto::FORMATAR_DATA(t->dataOperacao)
+                                      + (t->horaOperacao.isEmpty() ? QString() : u'-' + t->horaOperacao)
+                                : QString());
+    LBLMBAIXA->setText(t->nBAIXA ? QStringLiteral("BAIXA NR ") + LBLnBAIXA : QString());
+    LBLNOMECTA_CORRENTE->setText(t->conta);
+    LBLAGENCIA->setText(t->agencia);
+    LBLFANTASIABCO->setText(t->banco);
+    LBLNR_DUPLFAT->setText(QString::number(t->numero));
+    LBLNR_DESPREC->setText(QString::number(t->lancamento));
+    LBLDT_DESPREC->setText(texto::FORMATAR_DATA(t->dataLancamento));
+    LBLvOrig->setText(t->vOrig ? t->vOrig->formatar() : QString());
+    LBLNR_PAR->setText(t->NR_PAR);
+    LBLvACRE->setText(t->vACRE ? t->vACRE->formatar() : QString());
+    LBLvDesc->setText(t->vDESC ? t->vDESC->formatar() : QString());
+    LBLDATAVENCTO->setText(texto::FORMATAR_DATA(t->vencimento));
+    LBLDOCUMENTO->setText(t->documento);
+    LBLvDUPLFAT->setText(t->valor ? t->valor->formatar() : QString());
+    LBLRAZAO_SOCIAL->setText(t->razaoSocial);
+    LBLSTATUS->setText(t->status);
+    MSKDT_PAGO->setText(t->pagamento.isValid() ? texto::FORMATAR_DATA(t->pagamento) : kVazia);
+    CMBOPERACAO_FINANCEIRA->clear();
+    CMBOPERACAO_FINANCEIRA->addItem(t->operacaoPagamento);
+    TXTCFMPAGO->setText(t->CFMPAGO ? t->CFMPAGO->formatar() : QString());
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTESTORNAR_Click()
+{
+    LBLPROCESSO = modo::ESTORNAR.toString();
+    if (!consistir())
+        return;
+    QString pergunta;
+    if (PSE == b::pse::EstornoFatura)
+        pergunta = QStringLiteral("CONFIRMA O ESTORNO DA BAIXA DA FATURA -> NR >>>>> ") + LBLNR_FATURA;
+    else if (PSE == b::pse::EstornoDuplicata)
+        pergunta = QStringLiteral("CONFIRMA O ESTORNO DA BAIXA DA DUPLICATA-> NR >>>>> ") + LBLNR_DUPLICATA;
+    else if (PSE == b::pse::EstornoBoleto)
+        pergunta = QStringLiteral("CONFIRMA O ESTORNO DA BAIXA DO BOLETO-> NR >>>>> ") + LBLNR_DUPLICATA;
+    if (pergunta.isEmpty() || !ui::PERGUNTAR(pergunta + QStringLiteral(" ATENÇÃO CONFIRA O NUMERO DO PROTOCOLO "),
+                                             QStringLiteral("ATENÇÃO"), this)) {
+        BtCancelar_Click();
+        return;
+    }
+    b::PedidoEstorno e;
+    e.lado = b::ladoDoTipo(LBLTIPO);
+    e.titulo = numero(e.lado == Lado::Pagar ? LBLNR_DUPLICATA : LBLNR_FATURA).value_or(0);
+    e.nBAIXA = numero(LBLnBAIXA).value_or(0);
+    e.PSE = PSE.value_or(0);
+    e.CES = numero(LBLCES);
+    e.justificativa = TXTJUSTIFICATIVA->text();
+    const b::ResultadoEstorno r = b::estornarBaixa(e, sessao());
+    if (r.feito) {
+        ui::MSG(b::textoEstornoConcluido(), QString(), this);
+        TXTJUSTIFICATIVA->clear();
+        CHKESTORNO->setChecked(false);
+    } else {
+        ui::mostrarAviso(r.aviso, this);
+    }
+    BtCancelar_Click();
+}
+
+} // namespace arv::lancamentos

@@ -1,0 +1,449 @@
+// The settlement screen's frame: the process chosen, the steps it offers, what
+// each mode shows and asks for, and the exit, help and context menu.
+
+#include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
+
+#include "core/db/documentacao.h"
+#include "core/db/log_acesso.h"
+#include "core/db/relogio.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/preencher_combo.h"
+#include "finance/postings/settlement/baixa_dados.h"
+#include "finance/postings/settlement/baixa_tela_interno.h"
+#include "parties/painel_parte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace arv::lancamentos {
+
+using namespace baixa_tela;
+namespace b = baixa;
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::abrirProcesso(const QString &contexto)
+{
+    LBLOUTROFORM = contexto;
+    reiniciarEm(modo::INICIAR);
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::loteConcluido()
+{
+    reiniciarEm(modo::INICIAR);
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::LIMPAR_CAMPOS()
+{
+    CMBSEL->setCurrentIndex(-1);
+    limparSelecao();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::limparSelecao()
+{
+    for (ui::Grade *g : {GRIDFATURA, GRIDDUPLICATA})
+        g->limparDados();
+    mQTDE_RECEITA = mQTDE_DESPESA = 0;
+    for (QLabel *l : {LBLITENSEL_RECEITA, LBLVLTOTAL_RECEITA, LBLITENSEL_DESPESA, LBLVLTOTAL_DESPESA})
+        l->clear();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::IDENTIFICAR_FORMULARIO()
+{
+    struct Processo {
+        const char16_t *contexto;
+        qint32 prc;
+        const char16_t *titulo;
+        const char16_t *tipo;
+    };
+    static constexpr Processo processos[] = {
+        {u"CTRLE DE BAIXA", b::prc::Controle, u"CTRLE BAIXA RECEITAS E DESPESAS", nullptr},
+        {u"CONCILIACAO", b::prc::Conciliacao, u"CONCILIAÇÃO BANCARIA", nullptr},
+        {u"BAIXAR FATURA", b::prc::Fatura, u"BAIXAR FATURA", u"CREDITO"},
+        {u"BAIXAR DUPLICATA", b::prc::Duplicata, u"BAIXAR DUPLICATA", u"DEBITO"},
+        {u"BAIXAR BOLETO", b::prc::Boleto, u"BAIXAR/PAGAR BOLETO BANCARIO", u"DEBITO"},
+    };
+    PRC = b::prc::Manutencao;
+    LBLMDADOS = QStringLiteral("CMER-BAIXA CONTA CORRENTE");
+    for (const Processo &p : processos)
+        if (LBLOUTROFORM == QStringView(p.contexto)) {
+            PRC = p.prc;
+            LBLMDADOS = QString::fromUtf16(p.titulo);
+            if (p.tipo)
+                LBLTIPO = QString::fromUtf16(p.tipo);
+            break;
+        }
+    LBLMDADOSTEXTO->setText(LBLMDADOS);
+    LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(prc());
+    CMBSEL->clear();
+    const db::ComAviso<QStringList> passos = prc() == b::prc::Manutencao
+        ? db::listaComboDocCmer(QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"), LBLOUTROFORM,
+                                QStringLiteral("PRC"), QString::number(prc()))
+        : db::listaComboDoc(QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"), QStringLiteral("PRC"),
+                            QString::number(prc()));
+    CMBSEL->addItems(ui::receber(passos, this));
+    CMBSEL->setCurrentIndex(-1);
+    PSE.reset();
+    // Every start of a process is a new batch, with an empty selection.
+    LBLnLOG = db::ABRIR_LOG_FORMULARIO(prc(), sessao());
+}
+
+QString FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::modoDoPasso(qint32 pse)
+{
+    switch (prc()) {
+    case b::prc::Fatura:
+    case b::prc::Duplicata: return modo::SELECIONAR.toString();
+    case b::prc::Controle: return (pse == b::pse::ImportarExtrato ? modo::IMPORTAR : modo::INFORMAR).toString();
+    case b::prc::Conciliacao: return modo::IMPORTAR.toString();
+    default: return modo::INFORMAR.toString();
+    }
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_COMBO()
+{
+    const auto preencher = [](QComboBox *c, const QStringList &itens, const QString &texto) {
+        c->clear();
+        c->addItems(itens);
+        c->setCurrentIndex(c->findText(texto));
+    };
+    if (LBLPROCESSO == modo::SELECIONAR) {
+        ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBTIPO_CONTA, QStringLiteral("fin_conta_idtipo"), QStringLiteral("TIPO_CONTA"),
+                                         QStringLiteral("SEL"), QStringLiteral("B"));
+        CMBTIPO_CONTA->setCurrentIndex(CMBTIPO_CONTA->findText(QStringLiteral("CONTA CORRENTE")));
+        CARREGAR_CONTACORRENTE();
+    } else if (LBLPROCESSO == modo::SEL) {
+        CMBJUSTIFICATIVA->clear();
+        if (PSE)
+            ui::PREENCHER_COMBO_FILTRO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
+                                       QStringLiteral("PSE"), QString::number(*PSE));
+    } else if (LBLPROCESSO == modo::INFORMAR) {
+        ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
+                            QStringLiteral("MODELO_NFFATURA"));
+        CMBTIPORAZAO->clear();
+        CMBRAZAOSOCIAL->clear();
+        if (prc() == b::prc::Boleto || prc() == b::prc::Duplicata)
+            ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"),
+                                             QStringLiteral("P_LD"), QStringLiteral("S"));
+        else if (prc() == b::prc::Fatura) {
+            ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBTIPORAZAO, QStringLiteral("SIS_RS_IDTIPO"), QStringLiteral("TIPO_RS"),
+                                             QStringLiteral("P_LR"), QStringLiteral("S"));
+            CMBTIPORAZAO->setCurrentIndex(CMBTIPORAZAO->findText(QStringLiteral("CLIENTE")));
+            CMBTIPORAZAO_Click();
+        }
+        ui::PREENCHER_COMBO_TODAS(CMBEMPRESA, QStringLiteral("SIS_RS_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
+        LBLCE.clear();
+        const QString primeiro = LBLTIPO == u"DEBITO" ? QStringLiteral("Nr Duplicata") : QStringLiteral("Nr Fatura");
+        preencher(CMBORDENAR,
+                  {primeiro, QStringLiteral("Razão Social"), QStringLiteral("Nr da NF Fatura"),
+                   QStringLiteral("Data de Emissão"), QStringLiteral("Data de Vencto")},
+                  QStringLiteral("Data de Vencto"));
+        preencher(CMBGRID, {QStringLiteral("NORMAL")}, QStringLiteral("NORMAL"));
+        preencher(CMBOPCAO_PESQUISA,
+                  {QStringLiteral("TUDO"), QStringLiteral("VENCENDO"), QStringLiteral("VENCENDO + VENCIDAS"),
+                   QStringLiteral("VENCENDO + A VENCER"), QStringLiteral("A VENCER"), QStringLiteral("VENCIDAS"),
+                   QStringLiteral("DCC")},
+                  QStringLiteral("TUDO"));
+    } else if (LBLPROCESSO == modo::IMPORTAR) {
+        preencher(CMBTIPODEARQUIVO, {QStringLiteral("*.TXT"), QStringLiteral("*.XLS"), QStringLiteral("*.OCX")},
+                  QStringLiteral("*.TXT"));
+    } else if (LBLPROCESSO == modo::SELDETALHE) {
+        ui::PREENCHER_COMBO(CMBMOEDAPAGO, QStringLiteral("fin_moeda"), QStringLiteral("MOEDA_ORIGINAL"));
+        CMBMOEDAPAGO->setCurrentIndex(CMBMOEDAPAGO->findText(moedaPadrao_));
+        LBLcMOPAGO = QStringLiteral("1");
+        TXTCFMPAGO->setText(QStringLiteral("1,00"));
+        ui::PREENCHER_COMBO(CMBOPERACAO_FINANCEIRA, QStringLiteral("FINZTR_OPFI"), QStringLiteral("OPERACAO_FINANCEIRA"));
+        CMBOPERACAO_FINANCEIRA->setEnabled(true);
+        if (prc() == b::prc::Fatura) {
+            LBLOPFI = QStringLiteral("10");
+            CMBOPERACAO_FINANCEIRA->setCurrentIndex(CMBOPERACAO_FINANCEIRA->findText(QStringLiteral("CREDITO C.CORRENTE")));
+            CMBOPERACAO_FINANCEIRA->setEnabled(false);
+        } else if (prc() == b::prc::Boleto) {
+            LBLOPFI = QStringLiteral("3");
+            CMBOPERACAO_FINANCEIRA->setCurrentIndex(CMBOPERACAO_FINANCEIRA->findText(QStringLiteral("BOLETO BANCARIO")));
+            CMBOPERACAO_FINANCEIRA->setEnabled(false);
+        }
+    }
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_BOTOES()
+{
+    for (QPushButton *bt : {BTIMPORTAR, BTBAIXAR_DUPLICATA, BTBAIXAR_FATURA, BtConcluir, BTCONCBCO, BTRELATORIO,
+                            BTPESQUISAR, BtBoleto, BtConfirmar, BTESTORNAR})
+        bt->hide();
+    botao(Botao::BtCancelar)->hide();
+    botao(Botao::BTSAIR)->show();
+    botao(Botao::BTAJUDA)->show();
+    if (LBLPROCESSO == modo::INICIAR) {
+        if (prc() == b::prc::Controle)
+            for (QPushButton *bt : {BTBAIXAR_DUPLICATA, BTBAIXAR_FATURA, BTCONCBCO, BTRELATORIO, BtBoleto})
+                bt->show();
+        return;
+    }
+    botao(Botao::BtCancelar)->show();
+    static const QStringList selecao{modo::AD_ITEM.toString(), modo::VOLTARITEM.toString(), modo::RETBAIXA.toString(),
+                                     modo::RETBOLETO.toString()};
+    if (selecao.contains(LBLPROCESSO)
+        && ((LBLTIPO == u"CREDITO" && mQTDE_RECEITA > 0) || (LBLTIPO == u"DEBITO" && mQTDE_DESPESA > 0)))
+        BtConcluir->show();
+    if (LBLPROCESSO == modo::INFORMAR)
+        BTPESQUISAR->show();
+    if (LBLPROCESSO == modo::SEL)
+        BTESTORNAR->setVisible(CHKESTORNO->isChecked());
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_OBJETOS()
+{
+    MOSTRAR_BOTOES();
+    for (int aba = 0; aba < TABGERAL->count(); ++aba)
+        mostrarAba(aba, false);
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAMOSTRARRS, FRACONTROLE, FRANOTAFISCAL_FATURA, FRAESTORNAR,
+                                                       FRACONTA_MOVIMENTO_CORRENTE, FRAAJUSTE, BTMARCAR, BTDESMARCAR})
+        w->hide();
+    FRARAZAOSOCIAL->show();
+    PAINEL->FRARAZAO->show();
+    FRACONTA_MOVIMENTO->show();
+    TABGERAL->setTabText(Informacao, QStringLiteral("Informação"));
+    const bool boleto = prc() == b::prc::Boleto;
+    const auto abaBaixaDoBoleto = [this, boleto] {
+        if (!boleto)
+            return;
+        mostrarAba(Baixa, true);
+        FRABAIXA->setEnabled(false);
+        FRACONTA_MOVIMENTO->hide();
+    };
+    const auto pesquisa = [this] {
+        mostrarAba(Pesquisa, true);
+        if (prc() == b::prc::Manutencao)
+            FRACONTROLE->show();
+        else
+            FRANOTAFISCAL_FATURA->show();
+        OPTNFFATURA->hide();
+        OPTNFDUPLICATA->hide();
+        if (!LBLRAZAOSOCIAL->text().isEmpty())
+            PAINEL->mostrarEscolhida();
+    };
+    int frente = -1;
+    const QString &m = LBLPROCESSO;
+    if (m == modo::INICIAR) {
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE CONCILIAÇÃO BANCARIA E SIGA A TELA DE AJUDA"));
+        CMBSEL->setEnabled(true);
+        mostrarAba(Informacao, true);
+        frente = Informacao;
+    } else if (m == modo::SELECIONAR) {
+        LBLAJUDA->setText(QStringLiteral("Selecione as Opçoes de Pesquisa"));
+        mostrarAba(Baixa, true);
+        FRABAIXA->setEnabled(true);
+        LBLNR_OPCX = QStringLiteral("Novo");
+        LBLFC_DT_HR_EM->setText(sessao().usuario + QStringLiteral(" - ") + texto::FORMATAR_DATA(sessao().data)
+                                + QStringLiteral(" - ") + db::horaBanco());
+        CMBTIPO_OPCX->clear();
+        CMBTIPO_OPCX->addItem(QStringLiteral("CTRL DE BAIXA"));
+        CMBTIPO_BAIXA->clear();
+        CMBTIPO_BAIXA->addItem(prc() == b::prc::Fatura ? QStringLiteral("RECEITA") : QStringLiteral("DESPESA"));
+        if (!LBLcCTA.isEmpty()) {
+            FRACONTA_MOVIMENTO->hide();
+            FRACONTA_MOVIMENTO_CORRENTE->show();
+            BtConfirmar->show();
+        }
+        frente = Baixa;
+    } else if (m == modo::INFORMAR) {
+        LBLAJUDA->setText(QStringLiteral("Selecione as Opçoes de Pesquisa"));
+        abaBaixaDoBoleto();
+        if (!LBLcCTA.isEmpty() && prc() != b::prc::Boleto) {
+            mostrarAba(Baixa, true);
+            FRABAIXA->setEnabled(false);
+            FRACONTA_MOVIMENTO->hide();
+            FRACONTA_MOVIMENTO_CORRENTE->show();
+        }
+        pesquisa();
+        if (prc() == b::prc::Fatura)
+            LBLTIPO = QStringLiteral("CREDITO");
+        else if (prc() == b::prc::Duplicata || prc() == b::prc::Boleto)
+            LBLTIPO = QStringLiteral("DEBITO");
+        else if (prc() == b::prc::Controle) {
+            OPTNFFATURA->show();
+            OPTNFDUPLICATA->show();
+            if (LBLTIPO.isEmpty())
+                LBLTIPO = QStringLiteral("CREDITO");
+        }
+        if (prc() == b::prc::Manutencao) {
+            if (PSE == b::pse::EstornoFatura)
+                LBLMSELECAO->setText(QStringLiteral("NR FATURA"));
+            else if (PSE == b::pse::EstornoDuplicata || PSE == b::pse::EstornoBoleto)
+                LBLMSELECAO->setText(QStringLiteral("NR DUPLICATA"));
+            else if (PSE == b::pse::PorBaixa)
+                LBLMSELECAO->setText(QStringLiteral("nBaixa"));
+            BTPESQUISAR->hide();
+            FRAPESQUISA->setEnabled(true);
+        }
+        CMBOPCAO_PESQUISA->setCurrentIndex(CMBOPCAO_PESQUISA->findText(QStringLiteral("TUDO")));
+        CMBOPCAO_PESQUISA_Click();
+        frente = Pesquisa;
+    } else if (m == modo::IMPORTAR) {
+        LBLAJUDA->setText(QStringLiteral("Selecione o Arquivo Para Importar os Dados Para Realizar a Conciliacao Bancaria"));
+        mostrarAba(ImpDados, true);
+        BTIMPORTAR->setVisible(!TXTARQUIVO->text().isEmpty());
+        frente = ImpDados;
+    } else if (m == modo::SEL) {
+        LBLAJUDA->setText(QStringLiteral("Selecione as Opçoes de Pesquisa"));
+        mostrarAba(Detalhe, true);
+        FRABAIXA_TITULO->setEnabled(false);
+        TABGERAL->setTabText(Informacao, QStringLiteral("Estornar"));
+        mostrarAba(Informacao, true);
+        FRAESTORNAR->setVisible(PSE != b::pse::PorBaixa);
+        frente = Detalhe;
+    } else if (m == modo::SELDETALHE) {
+        LBLAJUDA->setText(QStringLiteral("Confira os Dados Selecionados na Tela .Se Estiver Correto Adicione para Pagamento"));
+        abaBaixaDoBoleto();
+        mostrarAba(Detalhe, true);
+        FRABAIXA_TITULO->setEnabled(true);
+        BTCANCELASEL->show();
+        BTDESMARCAR->setVisible(!LBLVALOR.isEmpty());
+        BTMARCAR->setVisible(LBLVALOR.isEmpty());
+        FRAAJUSTE->setVisible(CHKAJUSTE->isChecked());
+        frente = Detalhe;
+    } else if (m == modo::AD_ITEM || m == modo::VOLTARITEM || m == modo::RETBAIXA || m == modo::RETBOLETO) {
+        const QString ajuda = QStringLiteral("Selecione os Items Em Vermelho para Adicionar ao Pagamento ,Se desejar "
+                                             "Retirar algum Item Selecionado ,Selecioe novamente e tecle Retirar");
+        LBLAJUDA->setText(ajuda);
+        abaBaixaDoBoleto();
+        pesquisa();
+        if (prc() != b::prc::Fatura && mQTDE_DESPESA > 0)
+            mostrarAba(Despesa, true);
+        if (prc() != b::prc::Duplicata && prc() != b::prc::Boleto && mQTDE_RECEITA > 0)
+            mostrarAba(Receita, true);
+        mostrarAba(Resultado, true);
+        // The open-title list shows what was just marked or taken out (green, or red
+        // again) with its payment, so a row picked again offers "Retirar" or "Marcar" rightly.
+        if (m == modo::VOLTARITEM && prc() != b::prc::Manutencao) {
+            CARREGAR_GRIDPDCIA();
+        } else if ((m == modo::AD_ITEM || m == modo::RETBAIXA) && prc() != b::prc::Manutencao && mQTDE_PESQUISA > 0) {
+            recarregarTitulosAbertos();
+            LBLAJUDA->setText(ajuda);
+        }
+        frente = mQTDE_PESQUISA > 1 ? Resultado : Pesquisa;
+    }
+    if (frente >= 0)
+        TABGERAL->setCurrentIndex(frente);
+    // The bank-slip batch picks its one step by itself.
+    if (m == modo::INICIAR && prc() == b::prc::Boleto) {
+        const QString passo = db::OBTER_SEL_PROCESSO(b::pse::VariosBoletos);
+        CMBSEL->setCurrentIndex(CMBSEL->findText(passo));
+        PSE = b::pse::VariosBoletos;
+        reiniciarEm(modo::INFORMAR);
+    }
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CONSISTE()
+{
+    const QString &m = LBLPROCESSO;
+    const auto obrigatorio = [this](QWidget *c, const QString &legenda) {
+        ui::MSG(QStringLiteral("Informação Obrigatoria Ausente !! ") + legenda
+                    + QStringLiteral(" !! não Foi Informado * Informação Obrigatorio!,Por Favor Informe a Informação Solicitada"),
+                QStringLiteral("Validação-Ausencia de Informação - Anote o cISS .: 001 - Usuario"), this);
+        return ui::Inconsistencia::jaMostrada(c);
+    };
+    if (m == modo::SEL) {
+        if (TXTNUMERO->text().isEmpty())
+            return ui::Inconsistencia::jaMostrada(TXTNUMERO);
+        const auto nr = numero(TXTNUMERO->text());
+        if (LBLMSELECAO->text() == u"NR DUPLICATA" || LBLMSELECAO->text() == u"NR FATURA") {
+            const bool duplicata = LBLMSELECAO->text() == u"NR DUPLICATA";
+            LBLTIPO = duplicata ? QStringLiteral("DEBITO") : QStringLiteral("CREDITO");
+            (duplicata ? LBLNR_DUPLICATA : LBLNR_FATURA) = TXTNUMERO->text();
+            if (!ui::aceitar(b::CONSISTIR_STATUS_LANCAMENTO(PSE.value_or(0), b::ladoDoTipo(LBLTIPO), nr.value_or(0)), this))
+                return ui::Inconsistencia::jaMostrada(TXTNUMERO);
+        }
+    } else if (m == modo::SELECIONAR) {
+        if (CMBNOME_CONTA->currentText().isEmpty() || LBLcCTA.isEmpty())
+            return obrigatorio(CMBNOME_CONTA, QStringLiteral("Conta Corrente"));
+    } else if (m == modo::ESTORNAR) {
+        if (CMBJUSTIFICATIVA->currentText().isEmpty() || LBLCES.isEmpty())
+            return obrigatorio(CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"));
+        if (TXTJUSTIFICATIVA->text().trimmed().isEmpty())
+            return obrigatorio(TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno"));
+    } else if (m == modo::ADBAIXA || m == modo::ADBOLETO) {
+        if (MSKDT_PAGO->vazia() || !texto::lerDataBrasil(MSKDT_PAGO->text()))
+            return obrigatorio(MSKDT_PAGO, QStringLiteral("Data de Pagamento"));
+        if (CMBOPERACAO_FINANCEIRA->currentText().isEmpty() || LBLOPFI.isEmpty())
+            return obrigatorio(CMBOPERACAO_FINANCEIRA, QStringLiteral("Operação Financeira"));
+        if (CMBMOEDAPAGO->currentText().isEmpty() || LBLcMOPAGO.isEmpty())
+            return obrigatorio(CMBMOEDAPAGO, QStringLiteral("Moeda de Pagamento"));
+        // The rate is a number with one decimal separator.
+        if (!TXTCFMPAGO->text().isEmpty()
+            && !texto::Taxa::doBrasil(QString(TXTCFMPAGO->text()).replace(u'.', u',')))
+            return ui::Inconsistencia{QStringLiteral("A COTAÇÃO INFORMADA NÃO E VALIDA ,POR FAVOR VERIFIQUE A COTAÇÃO DIGITADA"),
+                                      TXTCFMPAGO, QString()};
+        if (CHKAJUSTE->isChecked()) {
+            if (TXTvMulta->text().isEmpty())
+                return obrigatorio(TXTvMulta, QStringLiteral("Valor da Multa"));
+            if (TXTvJuros->text().isEmpty())
+                return obrigatorio(TXTvJuros, QStringLiteral("Valor do Juros"));
+            if (TXTvDesc->text().isEmpty())
+                return obrigatorio(TXTvDesc, QStringLiteral("Valor de desconto"));
+        }
+    } else if (m == modo::SELDETALHE) {
+        if (prc() == b::prc::Fatura && QStringList{QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("14")}.contains(LBLOPFI))
+            return ui::Inconsistencia{
+                QStringLiteral("Esta Operação Financeira Não E Permitido Utilizar Este Processo Para a Baixa da Conta "
+                               "Corrente ,Por Favor Verifique a Operação Financeira e Utlilize o Processo Correto"),
+                nullptr, QString()};
+    } else if (m == modo::IMPORTAR) {
+        if (TXTARQUIVO->text().trimmed().isEmpty())
+            return ui::Inconsistencia{b::textoArquivoAusente(), TXTARQUIVO, QStringLiteral("ATENÇÃO")};
+    }
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTSAIR_Click()
+{
+    db::FECHAR_LOG_FORMULARIO(QStringLiteral("FORMULARIO_PSE"), sessao().CUS);
+    db::FECHAR_LOG_FORMULARIO(QStringLiteral("FORMULARIO"), sessao().CUS);
+    b::descartarLote(LBLnLOG);
+    ui::Tela::BTSAIR_Click();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTAJUDA_Click()
+{
+    ui::MSG(LBLMDADOS + QStringLiteral(": ") + LBLAJUDA->text(), QString(), this);
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("MNU_BAIXA"));
+    QAction *estornar = menu.addAction(QStringLiteral("ESTORNAR PROCESSOS"));
+    estornar->setObjectName(QStringLiteral("MNU_ESTORNAR"));
+    if (menu.exec(e->globalPos()) == estornar)
+        guardar(QStringLiteral("F-0063-05004"), QStringLiteral("TxtvDesc_KeyPress "), [this] { MNU_ESTORNAR_Click(); });
+}
+
+bool FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::eventFilter(QObject *alvo, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonDblClick
+        && (alvo == LBLNOMECTA_CORRENTE || alvo == LBLAGENCIA || alvo == LBLFANTASIABCO)) {
+        // Back to the account chooser, with no account chosen.
+        FRACONTA_MOVIMENTO_CORRENTE->hide();
+        FRACONTA_MOVIMENTO->show();
+        CMBNOME_CONTA->setCurrentIndex(-1);
+        LBLcCTA.clear();
+        return true;
+    }
+    return ui::Tela::eventFilter(alvo, e);
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MNU_ESTORNAR_Click()
+{
+    abrirProcesso(QStringLiteral("ESTORNAR"));
+}
+
+} // namespace arv::lancamentos

@@ -1,0 +1,285 @@
+// The settlement screen's account and search: the account the batch moves, the
+// party and date filters of the search, and the list of open titles.
+
+#include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
+
+#include "core/db/configuracao.h"
+#include "core/db/relogio.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/preencher_combo.h"
+#include "finance/postings/posting/lancamento_dados.h"
+#include "finance/postings/settlement/baixa_dados.h"
+#include "finance/postings/settlement/baixa_tela_interno.h"
+#include "parties/painel_parte.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace arv::lancamentos {
+
+using namespace baixa_tela;
+namespace b = baixa;
+
+namespace {
+
+// Tag of the list's procedure, recorded under this screen's own number.
+constexpr int kCarregarPdcia = 44;
+
+} // namespace
+
+// ---- account ----
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_CONTACORRENTE()
+{
+    if (OPTCCATIVA->isChecked())
+        ui::PREENCHER_COMBO_CONTA(CMBNOME_CONTA);
+    else if (OPTCCENCERRADA->isChecked())
+        ui::PREENCHER_COMBO_CONTA_ENCERRADA(CMBNOME_CONTA);
+    else
+        ui::PREENCHER_COMBO_CONTA_TODAS(CMBNOME_CONTA);
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBNOME_CONTA_Click()
+{
+    if (CMBNOME_CONTA->currentText().isEmpty())
+        return;
+    LBLcCTA = QString::number(db::OBTER_CODIGO(CMBNOME_CONTA->currentText(), QStringLiteral("fin_conta"),
+                                               QStringLiteral("NOME_CONTA"), QStringLiteral("cCTA")));
+    // The name with its check digit, the branch and the bank, as the posting screen reads them.
+    const std::optional<ContaExibida> conta = contaExibida(LBLcCTA.toInt());
+    LBLNOMECTA_CORRENTE->setText(conta ? conta->nomeConta : CMBNOME_CONTA->currentText());
+    LBLAGENCIA->setText(conta ? conta->agencia : QString());
+    LBLFANTASIABCO->setText(conta ? conta->banco : QString());
+    FRACONTA_MOVIMENTO->hide();
+    FRACONTA_MOVIMENTO_CORRENTE->show();
+    BtConfirmar->show();
+}
+
+// ---- search ----
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ATUALIZAR_PESQUISA()
+{
+    if (LBLPROCESSO == modo::INFORMAR || LBLPROCESSO == modo::AD_ITEM || LBLPROCESSO == modo::VOLTARITEM ||
+        LBLPROCESSO == modo::RETBAIXA || LBLPROCESSO == modo::RETBOLETO)
+        BTPESQUISAR->setVisible(prc() != b::prc::Manutencao);
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBTIPORAZAO_Click()
+{
+    if (CMBTIPORAZAO->currentText().isEmpty())
+        return;
+    PAINEL->CMBTIPORAZAO_Click();
+    LBLIDtRS = PAINEL->parte.IDtRS;
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBRAZAOSOCIAL_Click()
+{
+    // A head office opens the branch picker: the head office alone, one branch or the group.
+    PAINEL->CMBRAZAOSOCIAL_Click();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::parteEscolhida()
+{
+    const partes::ParteEscolhida &p = PAINEL->parte;
+    LBLCRS = p.CRS;
+    LBLIDtRS = p.IDtRS;
+    LBLCMZ = p.CMZ;
+    LBLTIPOCST_RS = p.tipoEscolha;
+    botao(Botao::BtCancelar)->show();
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::LBLRAZAOSOCIAL_Click()
+{
+    // No party: the lists come back empty of a choice, and no scope of an earlier
+    // head office stays for the next party.
+    PAINEL->limpar();
+    CMBTIPORAZAO->setCurrentIndex(-1);
+    PAINEL->FRARAZAO->show();
+    FRAMOSTRARRS->hide();
+    LBLCRS.clear();
+    LBLIDtRS.clear();
+    LBLCMZ.clear();
+    LBLTIPOCST_RS.clear();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBOPCAO_PESQUISA_Click()
+{
+    const QString t = CMBOPCAO_PESQUISA->currentText();
+    if (t.isEmpty())
+        return;
+    FRADATAS->hide();
+    LBLTEMPO->clear();
+    if (t == u"TUDO") {
+        FRADATAS->show();
+        CMBFILTRO->clear();
+        CMBFILTRO->addItems({QStringLiteral("Data Emissão"), QStringLiteral("Data Vencto"), QStringLiteral("Data Pagto")});
+        CMBFILTRO->setCurrentIndex(1);
+        CMBFILTRO_Click();
+    } else {
+        LBLTEMPO->setText(t);
+        QFont f = LBLTEMPO->font();
+        f.setPointSize(t.size() < 10 ? 38 : 20);
+        LBLTEMPO->setFont(f);
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBFILTRO_Click()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATA, MSKDATAINICIO, MSKDATAFIM})
+        w->hide();
+    CMBDATA->clear();
+    CMBDATA->addItems({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
+                       QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
+    CMBDATA->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CMBDATA_Click()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATA, MSKDATAINICIO, MSKDATAFIM})
+        w->hide();
+    const QString k = CMBDATA->currentText();
+    if (k == u"PERIODO") {
+        MSKDATAINICIO->setMascara(ui::mascara::DATA);
+        MSKDATAFIM->setMascara(ui::mascara::DATA);
+        MSKDATAINICIO->show();
+        MSKDATAFIM->show();
+        MSKDATAINICIO->setFocus();
+    } else if (!k.isEmpty()) {
+        MSKDATA->setMascara(k == u"ANO" ? QStringView(u"____")
+                            : k == u"DIA/MES" ? QStringView(u"__/__")
+                            : k == u"DIA/MES/ANO" ? ui::mascara::DATA
+                                                  : ui::mascara::MES_ANO);
+        MSKDATA->show();
+        MSKDATA->setFocus();
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTLIMPA_PESQUISA_Click()
+{
+    LBLRAZAOSOCIAL_Click();
+    CMBMODELO_NFFATURA->setCurrentIndex(-1);
+    TXTNR_NFFAT->clear();
+    MSKDT_NFFAT->clear();
+    CMBOPCAO_PESQUISA->setCurrentIndex(CMBOPCAO_PESQUISA->findText(QStringLiteral("TUDO")));
+    CMBOPCAO_PESQUISA_Click();
+    for (QLineEdit *e : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
+        e->clear();
+    MSKDT_EM->clear();
+    MSKDT_VENCTO->clear();
+    CMBEMPRESA->setCurrentIndex(-1);
+    LBLCE.clear();
+}
+
+static b::FiltroTitulos filtroDaTela(const FINANCEIRO_FRMBAIXA_CONCILIABANCARIA &t)
+{
+    b::FiltroTitulos f;
+    f.lado = b::ladoDoTipo(t.LBLTIPO);
+    f.soBoletos = t.PRC.value_or(0) == b::prc::Boleto;
+    f.janela = t.CMBOPCAO_PESQUISA->currentText();
+    f.colunaData = t.CMBFILTRO->currentText();
+    f.tipoData = t.CMBDATA->currentText();
+    f.data = t.MSKDATA->text();
+    f.dataInicio = t.MSKDATAINICIO->text();
+    f.dataFim = t.MSKDATAFIM->text();
+    if (!t.CMBTIPORAZAO->currentText().isEmpty())
+        f.IDtRS = numero(t.LBLIDtRS);
+    if (!t.LBLRAZAOSOCIAL->text().isEmpty()) {
+        f.CRS = numero(t.LBLCRS);
+        // The group of a head office is its CMZ; a head office without one heads a
+        // group under its own code.
+        f.grupo = t.LBLTIPOCST_RS == u"MATRIZ + FILIAL";
+        f.CMZ = numero(t.LBLCMZ.isEmpty() ? t.LBLCRS : t.LBLCMZ);
+    }
+    f.nrNFFat = t.TXTNR_NFFAT->text();
+    f.dtNFFat = t.MSKDT_NFFAT->text();
+    if (!t.CMBMODELO_NFFATURA->currentText().isEmpty()) {
+        const qint32 m = db::OBTER_CODIGO(t.CMBMODELO_NFFATURA->currentText(), QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
+                                          QStringLiteral("MODELO_NFFATURA"), QStringLiteral("mDFat"));
+        f.mDFat = m;
+    }
+    f.nrLancamento = t.TXTNR_DESPREC->text();
+    f.nrTitulo = t.TXTNR_DUPLFAT->text();
+    f.valor = t.TXTvDuplFat->text();
+    f.dtEmissao = t.MSKDT_EM->text();
+    f.dtVencimento = t.MSKDT_VENCTO->text();
+    if (!t.CMBEMPRESA->currentText().isEmpty() && !t.LBLCE.isEmpty())
+        f.CE = numero(t.LBLCE);
+    f.ordem = t.CMBORDENAR->currentText();
+    return f;
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTPESQUISAR_Click()
+{
+    if (consistir())
+        CARREGAR_GRIDPDCIA();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::recarregarTitulosAbertos()
+{
+    // The user goes on down the list from where he was; no row stays selected, so
+    // every colour shows.
+    const int rolagem = GRIDDADOS->verticalScrollBar()->value();
+    CARREGAR_GRIDPDCIA();
+    GRIDDADOS->clearSelection();
+    GRIDDADOS->verticalScrollBar()->setValue(rolagem);
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::CARREGAR_GRIDPDCIA()
+{
+    guardar(kCarregarPdcia, QStringLiteral("CARREGAR_GRIDPDCIA "), [this] {
+        CMBGRID->setCurrentIndex(CMBGRID->findText(QStringLiteral("NORMAL")));
+        ui::MONTAR_GRID_LANCAMENTOS(*GRIDDADOS, LBLTIPO, QStringLiteral("NORMAL"), QStringLiteral("PADRAO"));
+        mQTDE_PESQUISA = 0;
+        const b::FiltroTitulos f = filtroDaTela(*this);
+        if (const auto recusa = b::checarFiltro(f)) {
+            ui::mostrarAviso(*recusa, this);
+            return;
+        }
+        const b::ListaTitulos lista = b::listarTitulosAbertos(f, db::agora().date());
+        GRIDDADOS->adicionarLinhas(lista.linhas);
+        mQTDE_PESQUISA = lista.quantidade;
+        BtConcluir->hide();
+        if (lista.excedeu)
+            ui::MSG(b::textoLimiteLista(), QString(), this);
+        if (lista.linhas.empty()) {
+            ui::Mensagens::atual().mostrar(this,
+                                           QStringLiteral("Não Ocorreu Seleção de registros,Com os Filtros Selecionado(s) !"),
+                                           QStringLiteral("Atenção Informação p/Usuario"),
+                                           ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
+            return;
+        }
+        LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(lista.quantidade));
+        LBLTOTAL->setText(QStringLiteral("TOTAL ") + lista.total.formatar());
+        LBLPAGO->setText(QStringLiteral("PAGO ") + lista.pago.formatar());
+        LBLABERTO->setText(QStringLiteral("ABERTO ") + (lista.total - lista.pago).formatar());
+        LBLAJUDA->setText(QStringLiteral("Selecione o Item para Baixa Dando um Duplo Click no item da Grid"));
+        // Marked titles green, the others light red.
+        for (int r = 1; r < GRIDDADOS->linhas(); ++r) {
+            const bool marcado = GRIDDADOS->texto(r, ui::ColunaParcela::NBAIXA) == u"SIM";
+            const QColor cor = marcado ? QColor(0, 255, 0) : QColor(255, 192, 192);
+            for (int c = 0; c < GRIDDADOS->colunas(); ++c)
+                if (QTableWidgetItem *item = GRIDDADOS->item(r - 1, c))
+                    item->setBackground(cor);
+        }
+        BtConcluir->setVisible(lista.algumMarcado && prc() != b::prc::Conciliacao
+                               && ((LBLTIPO == u"CREDITO" && mQTDE_RECEITA > 0) || (LBLTIPO == u"DEBITO" && mQTDE_DESPESA > 0)));
+        mostrarAba(Resultado, true);
+        TABGERAL->setCurrentIndex(Resultado);
+    });
+}
+
+} // namespace arv::lancamentos

@@ -1,0 +1,171 @@
+// The settlement screen's batch: the detail of a clicked title, its payment date
+// and adjustment, and the titles marked into the batch or taken out of it.
+
+#include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
+
+#include "core/db/relogio.h"
+#include "core/text/datas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
+#include "finance/postings/settlement/baixa_dados.h"
+#include "finance/postings/settlement/baixa_tela_interno.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace arv::lancamentos {
+
+using namespace baixa_tela;
+using texto::Dinheiro;
+namespace b = baixa;
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
+{
+    if (linha < 1 || linha >= GRIDDADOS->linhas())
+        return;
+    using C = ui::ColunaParcela;
+    const auto cel = [this, linha](int c) { return GRIDDADOS->texto(linha, c); };
+    if (LBLTIPO == u"DEBITO") {
+        LBLMDESPESARECEITA->setText(cabecalhoDoTitulo(Lado::Pagar));
+        LBLNR_DUPLICATA = QString::number(cel(C::FATURA).toInt());
+    } else if (LBLTIPO == u"CREDITO") {
+        LBLMDESPESARECEITA->setText(cabecalhoDoTitulo(Lado::Receber));
+        LBLNR_FATURA = QString::number(cel(C::FATURA).toInt());
+    }
+    mostrarCabecalhoTitulo();
+    LBLNR_DUPLFAT->setText(cel(C::FATURA));
+    LBLNR_DESPREC->setText(cel(C::NR_LANCAMENTO));
+    CHKAJUSTE->setChecked(false);
+    // The clicked due date stays out of the search box; the payment rule reads it from the detail.
+    LBLDT_DESPREC->setText(cel(C::EMISSAO));
+    LBLNR_PAR->setText(cel(C::PARCELA));
+    LBLRAZAO_SOCIAL->setText(cel(C::RAZAO_SOCIAL));
+    LBLDATAVENCTO->setText(cel(C::VENCTO));
+    LBLvDUPLFAT->setText(cel(C::VALOR_PADRAO));
+    valorDoTitulo_ = valorDe(cel(C::VALOR_PADRAO));
+    LBLDOCUMENTO->setText(cel(C::DOCUMENTO).isEmpty() ? cel(C::NOTA_FISCAL) : cel(C::DOCUMENTO));
+    LBLvOrig->setText(cel(C::VL_ORIGINAL));
+    LBLvAjuste->setText(cel(C::VL_AJUSTE));
+    LBLvDesc->setText(cel(C::VALOR_DESC));
+    LBLvACRE->setText(cel(C::VALOR_ACRE));
+    LBLVALOR = cel(C::VALOR_PAGO);
+    LBLSTATUS->setText(cel(C::STATUS));
+    LBLMBAIXA->clear();
+    LBLFC_DT_HR_EM->clear();
+    aplicarDataPagamento();
+    LBLPROCESSO = modo::SELDETALHE.toString();
+    if (consistir())
+        INICIAR_TELA();
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::mostrarCabecalhoTitulo()
+{
+    // The heading's words are set apart by runs of spaces; one caption per value.
+    static const QRegularExpression separacao(QStringLiteral("\\s{2,}"));
+    const QStringList legendas = LBLMDESPESARECEITA->text().trimmed().split(separacao, Qt::SkipEmptyParts);
+    for (int c = 0; c < static_cast<int>(legendasTitulo_.size()); ++c)
+        legendasTitulo_[c]->setText(legendas.value(c));
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::aplicarDataPagamento()
+{
+    if (OPTVENCTO->isChecked())
+        MSKDT_PAGO->setText(LBLDATAVENCTO->text());
+    else if (OPTBaixaDia->isChecked())
+        MSKDT_PAGO->setText(db::agora().date().toString(QStringLiteral("dd/MM/yyyy")));
+    else if (OPTBaixaAnt->isChecked())
+        MSKDT_PAGO->setText(texto::CALCULAR_DIA_ANTERIOR(texto::FORMATAR_DATA(sessao().data)));
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_VALOR()
+{
+    guardar(QStringLiteral("C-0165-00079"), QStringLiteral("MOSTRAR_VALOR"), [this] {
+        // The adjusted amount stands on the title's current value.
+        const b::ValoresAjuste a = b::calcularAjuste(valorDoTitulo_, valorDe(TXTvJuros->text()), valorDe(TXTvMulta->text()),
+                                                     valorDe(TXTvOutros->text()), valorDe(TXTvDesc->text()));
+        const Dinheiro desconto = valorDe(TXTvDesc->text());
+        LBLvDUPLFAT->setText(a.ajustado.formatar());
+        LBLvDesc->setText(desconto.formatar());
+        if (!TXTvDesc->text().isEmpty())
+            TXTvDesc->setText(desconto.formatar());
+        LBLvACRE->setText(a.acrescimo.formatar());
+        LBLvAjuste->setText(a.ajuste.formatar());
+        if (!TXTvJuros->text().isEmpty())
+            TXTvJuros->setText(valorDe(TXTvJuros->text()).formatar());
+        if (!TXTvMulta->text().isEmpty())
+            TXTvMulta->setText(valorDe(TXTvMulta->text()).formatar());
+    });
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::recarregarSelecao(bool ehPagar)
+{
+    const Lado l = ehPagar ? Lado::Pagar : Lado::Receber;
+    ui::Grade *g = l == Lado::Pagar ? GRIDDUPLICATA : GRIDFATURA;
+    const QString tipo = b::tipoDoLado(l);
+    ui::MONTAR_GRID_LANCAMENTOS(*g, tipo, CMBGRID->currentText(), QStringLiteral("PADRAO"));
+    const int n = ui::CARREGAR_GRID_LANCAMENTOS(*g, tipo, CMBGRID->currentText(), LBLnLOG, CMBORDENAR->currentText(),
+                                                sessao().CMS);
+    Dinheiro total;
+    for (int r = 1; r < g->linhas(); ++r)
+        total += valorDe(g->texto(r, ui::ColunaParcela::VALOR_PADRAO));
+    (l == Lado::Pagar ? mQTDE_DESPESA : mQTDE_RECEITA) = n;
+    (l == Lado::Pagar ? LBLITENSEL_DESPESA : LBLITENSEL_RECEITA)->setText(ui::Grade::textoContagem(n));
+    (l == Lado::Pagar ? LBLVLTOTAL_DESPESA : LBLVLTOTAL_RECEITA)->setText(total.formatar());
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTMARCAR_Click()
+{
+    if (prc() == b::prc::Boleto)
+        LBLPROCESSO = modo::ADBOLETO.toString();
+    else if (prc() == b::prc::Controle || prc() == b::prc::Fatura || prc() == b::prc::Duplicata)
+        LBLPROCESSO = modo::ADBAIXA.toString();
+    if (!consistir())
+        return;
+    b::Marcacao m;
+    m.lado = b::ladoDoTipo(LBLTIPO);
+    const auto nr = numero(m.lado == Lado::Pagar ? LBLNR_DUPLICATA : LBLNR_FATURA);
+    if (!nr)
+        return;
+    m.titulo = *nr;
+    m.lote = LBLnLOG;
+    m.valorPago = valorOpcional(LBLvDUPLFAT->text());
+    m.cMOPAGO = numero(LBLcMOPAGO);
+    m.CFMPAGO = texto::Taxa::doBrasil(QString(TXTCFMPAGO->text()).replace(u'.', u','));
+    m.pagamento = dataDe(MSKDT_PAGO->text());
+    m.OPFI = numero(LBLOPFI);
+    m.ajuste = CHKAJUSTE->isChecked();
+    m.vMulta = valorOpcional(TXTvMulta->text());
+    m.vJuros = valorOpcional(TXTvJuros->text());
+    m.vOutros = valorOpcional(TXTvOutros->text());
+    m.vDesc = valorOpcional(TXTvDesc->text());
+    m.vAcre = valorOpcional(LBLvACRE->text());
+    m.vAjuste = valorOpcional(LBLvAjuste->text());
+    if (!ui::aceitar(b::marcarTitulo(m, sessao()), this))
+        return;
+    recarregarSelecao(m.lado == Lado::Pagar);
+    reiniciarEm(modo::AD_ITEM);
+}
+
+void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTDESMARCAR_Click()
+{
+    LBLPROCESSO = (prc() == b::prc::Boleto ? modo::RETBOLETO : modo::RETBAIXA).toString();
+    if (!consistir())
+        return;
+    const Lado l = b::ladoDoTipo(LBLTIPO);
+    const auto nr = numero(l == Lado::Pagar ? LBLNR_DUPLICATA : LBLNR_FATURA);
+    if (!nr)
+        return;
+    b::desmarcarTitulo(l, *nr);
+    recarregarSelecao(l == Lado::Pagar);
+    if (prc() == b::prc::Boleto)
+        CARREGAR_GRIDPDCIA();
+    INICIAR_TELA();
+}
+
+} // namespace arv::lancamentos
