@@ -1,10 +1,6 @@
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
 
 #include "core/db/documentacao.h"
-#include "core/db/leitura.h"
-#include "core/ui/caixa_mascara.h"
-#include "core/ui/eventos.h"
-#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
 #include "finance/treasury/cheques/cheques_dados.h"
@@ -17,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace arv::tesouraria {
 
@@ -42,10 +37,11 @@ constexpr int TXTNRBOLETO_LostFocus = 51;
 std::vector<TelaControle::Tipo> tiposBoleto()
 {
     return {{QStringLiteral("CONTROLE BOLETO"), 34904, QStringLiteral("Controle de Boleto"),
-             QStringLiteral("CONTROLE DE BOLETO")},
+             QStringLiteral("CONTROLE DE BOLETO"), QString()},
             {QStringLiteral("CONTROLE BOLETO-RECEBIDO"), 35112, QStringLiteral("Controle de Boleto-Recebido"),
-             QStringLiteral("CONTROLE DE BOLETO-RECEBIDO")},
-            {QStringLiteral("CONTROLE BOLETO-EMITIDO"), 35006, QStringLiteral("Controle de Boleto-Emitido"), QString()}};
+             QStringLiteral("CONTROLE DE BOLETO-RECEBIDO"), QStringLiteral("Ctrl Boleto Recebido")},
+            {QStringLiteral("CONTROLE BOLETO-EMITIDO"), 35006, QStringLiteral("Controle de Boleto-Emitido"), QString(),
+             QStringLiteral("Ctrl Boleto Emitido")}};
 }
 
 } // namespace
@@ -60,10 +56,6 @@ FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL(const db:
       TXTNRBOLETO(nomeado(new QLineEdit(this), "TXTNRBOLETO")),
       GRIDBOLETO(nomeado(new ui::Grade(this), "GRIDBOLETO"))
 {
-    renomearProcedimento(ui::proc::MOSTRAR_BOTOES, etiqueta(ui::proc::MOSTRAR_BOTOES), QStringLiteral("MOSTRAR_BOTAO"));
-    BTCHQ_RECEBIDO->setText(QStringLiteral("Ctrl Boleto Recebido"));
-    BTCHQ_EMITIDO->setText(QStringLiteral("Ctrl Boleto Emitido"));
-    BTCONSULTAR->setAutoDefault(false);
     montarLinhaBotoes({BTCHQ_RECEBIDO, BTCHQ_EMITIDO, BTCONSULTAR, BTCANCELAR, BtSalvar, BTPESQUISAR, BtImp});
 
     PAINEL->FRARAZAO->setTitle(QStringLiteral("RAZÃO SOCIAL"));
@@ -78,35 +70,18 @@ FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL(const db:
     g->addWidget(FRAPESQUISA, 1, 0);
     g->setRowStretch(2, 1);
     TABGERAL->addTab(aba, QStringLiteral("Pesquisar"));
-    auto *informacao = new QWidget(TABGERAL);
-    (new QVBoxLayout(informacao))->addWidget(FRADADOS);
-    TABGERAL->addTab(informacao, QStringLiteral("Informação"));
+    adicionarPagina(FRADADOS, QStringLiteral("Informação"));
 
-    auto *corpo = static_cast<QVBoxLayout *>(this->corpo()->layout());
-    corpo->addWidget(GRIDBOLETO, 1);
-    corpo->addWidget(FRATOTAL);
-    GRIDBOLETO->hide();
-
-    TXTNRBOLETO->setMaxLength(18);
-    ui::filtros::somenteDigitos(TXTNRBOLETO);
-    ui::filtros::enterExecuta(TXTNRBOLETO, [this] {
-        guardar(p::TXTNRBOLETO_KeyPress, QStringLiteral("TXTNRBOLETO_KeyPress"), [this] { BTPESQUISAR->show(); });
-    });
-    ui::eventos::aoDeixar(TXTNRBOLETO, [this] {
-        guardar(p::TXTNRBOLETO_LostFocus, QStringLiteral("TXTNRBOLETO_LostFocus"), [this] { BTPESQUISAR->show(); });
-    });
+    montarLista(GRIDBOLETO, TXTNRBOLETO,
+                {{p::CARREGAR_GRIDBOLETO, QStringLiteral("CARREGAR_GRIDBOLETO")},
+                 {p::AJUSTAR_GRIDBOLETO, QStringLiteral("AJUSTAR_GRIDBOLETO")},
+                 {p::TXTNRBOLETO_KeyPress, QStringLiteral("TXTNRBOLETO_KeyPress")},
+                 {p::TXTNRBOLETO_LostFocus, QStringLiteral("TXTNRBOLETO_LostFocus")}});
     connect(BTCONSULTAR, &QPushButton::clicked, this, [this] {
         guardar(p::BTCONSULTAR_Click, QStringLiteral("BTCONSULTAR_Click"), [this] { BTCONSULTAR_Click(); });
     });
 
     LBLOUTROFORM = titulo;
-}
-
-void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::LIMPAR_CAMPOS()
-{
-    limparParte();
-    TXTNRBOLETO->clear();
-    MSKDATA->setText(QString());
 }
 
 void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::CARREGAR_COMBO()
@@ -124,36 +99,19 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::BTCONSULTAR_Click()
 
 void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::MOSTRAR_OBJETOS()
 {
-    esconderBotoes();
-    for (QWidget *w : std::initializer_list<QWidget *>{PAINEL, FRAPESQUISA, FRADADOS})
-        w->hide();
-    TABGERAL->show();
-    TABGERAL->setTabVisible(Pesquisar, false);
-    TABGERAL->setTabVisible(Informacao, false);
+    esconderObjetos();
+    FRAPESQUISA->hide();
     GRIDBOLETO->hide();
     FRATOTAL->hide();
-    FRAOPCAO->show();
-    LBLAJUDA->show();
     if (LBLPROCESSO == INICIAR) {
         BTCONSULTAR->show();
-        BTSAIR->show();
-        BTCHQ_EMITIDO->show();
-        BTCHQ_RECEBIDO->show();
-        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
-        TABGERAL->setTabVisible(Informacao, true);
-        TABGERAL->setCurrentIndex(Informacao);
-        FRADADOS->show();
-        CMBSEL->setEnabled(true);
+        mostrarInicio(Informacao);
     } else if (LBLPROCESSO == INFORMAR || LBLPROCESSO == INCLUIR) {
-        BTCANCELAR->show();
-        BTSAIR->show();
-        TABGERAL->setTabVisible(Pesquisar, true);
-        TABGERAL->setCurrentIndex(Pesquisar);
         if (LBLPROCESSO == INCLUIR) {
-            LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS DE LANÇAMENTO E TECLE SALVAR "));
+            mostrarPagina(Pesquisar, QStringLiteral("INFORME OS DADOS DE LANÇAMENTO E TECLE SALVAR "));
             TABGERAL->setTabText(Pesquisar, QStringLiteral("LANÇAMENTO BOLETO"));
         } else {
-            LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS PARA LOCALIZAR O BOLETO E TECLE PESQUISAR"));
+            mostrarPagina(Pesquisar, QStringLiteral("INFORME OS DADOS PARA LOCALIZAR O BOLETO E TECLE PESQUISAR"));
         }
         PAINEL->show();
         mostrarParte();
@@ -184,39 +142,20 @@ void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::AJUSTAR_GRIDBOLETO()
     GRIDBOLETO->definirCabecalhos(colunas);
 }
 
-void FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::carregarLista()
+TelaControle::Listagem FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::lerLista(std::optional<qint64> numero)
 {
-    guardar(p::CARREGAR_GRIDBOLETO, QStringLiteral("CARREGAR_GRIDBOLETO"), [this] {
-        guardar(p::AJUSTAR_GRIDBOLETO, QStringLiteral("AJUSTAR_GRIDBOLETO"), [this] { AJUSTAR_GRIDBOLETO(); });
-        std::optional<qint64> numero;
-        if (const auto n = db::chaveNumerica(TXTNRBOLETO->text()))
-            numero = *n;
-        bool haMais = false;
-        const std::vector<FolhaListada> folhas =
-            listarFolhas(std::nullopt, numero, ui::Grade::LIMITE_PADRAO, &haMais);
-        if (folhas.empty()) {
-            avisarSemDados();
-        } else {
-            std::vector<QStringList> linhas;
-            linhas.reserve(folhas.size());
-            const int colunas = GRIDBOLETO->colunas();
-            for (const FolhaListada &f : folhas) {
-                QStringList celulas(colunas);
-                celulas[0] = f.NR_CHQ.value_or(QString());
-                celulas[1] = f.NOME_CONTA.value_or(QString());
-                celulas[9] = f.STATUS && !f.STATUS->isEmpty() ? *f.STATUS : QStringLiteral("0");
-                linhas.push_back(celulas);
-            }
-            GRIDBOLETO->adicionarLinhas(linhas);
-            if (haMais)
-                ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
-            // Slips carry no value here: the total stays at zero.
-            mostrarTotais(static_cast<int>(folhas.size()), texto::Dinheiro());
-        }
-        GRIDBOLETO->setEnabled(true);
-        TABGERAL->hide();
-        GRIDBOLETO->show();
-    });
+    Listagem l; // slips carry no value here: the total stays at zero
+    const std::vector<FolhaListada> folhas = listarFolhas(std::nullopt, numero, ui::Grade::LIMITE_PADRAO, &l.haMais);
+    l.linhas.reserve(folhas.size());
+    const int colunas = GRIDBOLETO->colunas();
+    for (const FolhaListada &f : folhas) {
+        QStringList celulas(colunas);
+        celulas[0] = f.NR_CHQ.value_or(QString());
+        celulas[1] = f.NOME_CONTA.value_or(QString());
+        celulas[9] = f.STATUS && !f.STATUS->isEmpty() ? *f.STATUS : QStringLiteral("0");
+        l.linhas.push_back(celulas);
+    }
+    return l;
 }
 
 void abrirFinanceiroFrmBoletoBancarioCtrl(const db::Sessao &sessao, QWidget *pai)

@@ -28,10 +28,10 @@ public:
     ui::Grade *const GRIDBOLETO;
 
 protected:
-    void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_OBJETOS() override;
-    void carregarLista() override;
+    void ajustarLista() override { AJUSTAR_GRIDBOLETO(); }
+    Listagem lerLista(std::optional<qint64> numero) override;
 
 private:
     void AJUSTAR_GRIDBOLETO();

@@ -1,9 +1,7 @@
 #include "finance/treasury/cheques/financeiro_frmcheque.h"
 
-#include "core/db/leitura.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
-#include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -66,11 +64,11 @@ constexpr int MOSTRAR_DETALHE_CCORENTE = 49;
 std::vector<TelaControle::Tipo> tiposCheque()
 {
     return {{QStringLiteral("CONTROLE CHEQUE"), 34903, QStringLiteral("Controle de Cheque"),
-             QStringLiteral("CONTROLE DE CHEQUE")},
+             QStringLiteral("CONTROLE DE CHEQUE"), QString()},
             {QStringLiteral("CONTROLE CHEQUE-RECEBIDO"), 35005, QStringLiteral("Controle de Cheque-Recebido"),
-             QStringLiteral("CONTROLE DE CHEQUE-RECEBIDO")},
+             QStringLiteral("CONTROLE DE CHEQUE-RECEBIDO"), QStringLiteral("Ctrl Cheque Recebido")},
             {QStringLiteral("CONTROLE CHEQUE-EMITIDO"), 35110, QStringLiteral("Controle de Cheque-Emitido"),
-             QStringLiteral("CONTROLE DE CHEQUE-EMITIDO")}};
+             QStringLiteral("CONTROLE DE CHEQUE-EMITIDO"), QStringLiteral("Ctrl Cheque Emitido")}};
 }
 
 QLabel *valor(QWidget *pai, const char *nome)
@@ -165,12 +163,7 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
       LBLDT_PAGO(valor(this, "LBLDT_PAGO")),
       Gridcheque(nomeado(new ui::Grade(this), "Gridcheque"))
 {
-    renomearProcedimento(ui::proc::MOSTRAR_BOTOES, etiqueta(ui::proc::MOSTRAR_BOTOES), QStringLiteral("MOSTRAR_BOTAO"));
     renomearProcedimento(ui::proc::MOSTRAR_DADOS, etiqueta(p::MOSTRAR_DADOS), QStringLiteral("MOSTRAR_DADOS"));
-    BTCHQ_RECEBIDO->setText(QStringLiteral("Ctrl Cheque Recebido"));
-    BTCHQ_EMITIDO->setText(QStringLiteral("Ctrl Cheque Emitido"));
-    for (QPushButton *b : {BTRELATORIOS, btdevcheque, btcancelch})
-        b->setAutoDefault(false);
     // The reports and the return of a cheque have nothing behind them yet.
     BTRELATORIOS->setEnabled(false);
     btdevcheque->setEnabled(false);
@@ -251,38 +244,26 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
     cheque->addWidget(FRACTACHEQUE_BAIXA, 4, 0, 1, 4);
     cheque->setRowStretch(5, 1);
 
-    auto pagina = [this](QWidget *frame, const QString &legenda) {
-        auto *w = new QWidget(TABGERAL);
-        (new QVBoxLayout(w))->addWidget(frame);
-        TABGERAL->addTab(w, legenda);
-    };
-    pagina(FRAPESQUISAR, QStringLiteral("Pesquisar"));
-    pagina(FRAOPFI_CtaCC, QStringLiteral("Conta Corrente"));
-    pagina(FRACTACHEQUE, QStringLiteral("Conta Cheque"));
-    pagina(FRADADOS, QStringLiteral("Informação"));
+    adicionarPagina(FRAPESQUISAR, QStringLiteral("Pesquisar"));
+    adicionarPagina(FRAOPFI_CtaCC, QStringLiteral("Conta Corrente"));
+    adicionarPagina(FRACTACHEQUE, QStringLiteral("Conta Cheque"));
+    adicionarPagina(FRADADOS, QStringLiteral("Informação"));
 
-    auto *corpo = static_cast<QVBoxLayout *>(this->corpo()->layout());
-    corpo->addWidget(Gridcheque, 1);
-    corpo->addWidget(FRATOTAL);
-    Gridcheque->hide();
+    montarLista(Gridcheque, TXTNRCHEQUE,
+                {{p::CARREGAR_GRIDCHEQUE, QStringLiteral("CARREGAR_GRIDCHEQUE")},
+                 {p::AJUSTAR_GRIDCHEQUE, QStringLiteral("AJUSTAR_GRIDCHEQUE")},
+                 {p::TXTNRCHEQUE_KeyPress, QStringLiteral("TXTNRCHEQUE_KeyPress")},
+                 {p::TXTNRCHEQUE_LostFocus, QStringLiteral("TXTNRCHEQUE_LostFocus")}});
 
     // Key rules and column widths.
-    TXTNRCHEQUE->setMaxLength(18);
     TXTPRIMEIRO->setMaxLength(18);
     CMBQTDE->setEditable(true);
     CMBQTDE->lineEdit()->setMaxLength(12);
     ui::filtros::maiusculas(CMBQTDE->lineEdit());
-    for (QLineEdit *c : {TXTNRCHEQUE, TXTPRIMEIRO})
-        ui::filtros::somenteDigitos(c);
+    ui::filtros::somenteDigitos(TXTPRIMEIRO);
     OPTCCATIVA->setChecked(true);
     OPTPESSOA_JURIDICA->setChecked(true);
 
-    ui::filtros::enterExecuta(TXTNRCHEQUE, [this] {
-        guardar(p::TXTNRCHEQUE_KeyPress, QStringLiteral("TXTNRCHEQUE_KeyPress"), [this] { BTPESQUISAR->show(); });
-    });
-    ui::eventos::aoDeixar(TXTNRCHEQUE, [this] {
-        guardar(p::TXTNRCHEQUE_LostFocus, QStringLiteral("TXTNRCHEQUE_LostFocus"), [this] { BTPESQUISAR->show(); });
-    });
     ui::filtros::enterExecuta(TXTPRIMEIRO, [this] {
         guardar(p::TXTPRIMEIRO_KeyPress, QStringLiteral("TXTPRIMEIRO_KeyPress"), [this] { BtSalvar->show(); });
     });
@@ -328,11 +309,9 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
 
 void FINANCEIRO_FRMCHEQUE::LIMPAR_CAMPOS()
 {
-    limparParte();
+    TelaControle::LIMPAR_CAMPOS();
     TXTPRIMEIRO->clear();
-    TXTNRCHEQUE->clear();
     LBLvCHQ->clear();
-    MSKDATA->setText(QString());
     // A new action starts without the account or the cheque of the last one.
     voltarEscolhaConta();
     chequeEscolhido_.reset();
@@ -363,17 +342,11 @@ void FINANCEIRO_FRMCHEQUE::CARREGAR_COMBO()
 
 void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
 {
-    esconderBotoes();
+    esconderObjetos();
     for (QWidget *w : std::initializer_list<QWidget *>{FRAPESQUISAR, FRACONTA_MOVIMENTO, FRACONTA_MOVIMENTO_CORRENTE,
-                                                      FRAPESQUISA_CHEQUE, FRALANCA_CHEQUE, PAINEL,
-                                                      FRACONTROLE, FRAOPFI_CtaCC, FRACTACHEQUE,
-                                                      FRACTACHEQUE_BAIXA, FRADADOS})
+                                                      FRAPESQUISA_CHEQUE, FRALANCA_CHEQUE, FRACONTROLE,
+                                                      FRAOPFI_CtaCC, FRACTACHEQUE, FRACTACHEQUE_BAIXA})
         w->hide();
-    TABGERAL->show();
-    for (int i = 0; i < TABGERAL->count(); ++i)
-        TABGERAL->setTabVisible(i, false);
-    FRAOPCAO->show();
-    LBLAJUDA->show();
     BTRELATORIOS->show();
     if (LBLPROCESSO != SEL) {
         Gridcheque->hide();
@@ -391,30 +364,15 @@ void FINANCEIRO_FRMCHEQUE::MOSTRAR_OBJETOS()
     };
 
     if (LBLPROCESSO == INICIAR) {
-        BTSAIR->show();
-        BTCHQ_EMITIDO->show();
-        BTCHQ_RECEBIDO->show();
-        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
-        TABGERAL->setTabVisible(Informacao, true);
-        TABGERAL->setCurrentIndex(Informacao);
-        FRADADOS->show();
-        CMBSEL->setEnabled(true);
+        mostrarInicio(Informacao);
     } else if (LBLPROCESSO == INCLUIR) {
-        BTCANCELAR->show();
-        BTSAIR->show();
-        LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS DE LANÇAMENTO E TECLE SALVAR "));
-        TABGERAL->setTabVisible(Pesquisar, true);
+        mostrarPagina(Pesquisar, QStringLiteral("INFORME OS DADOS DE LANÇAMENTO E TECLE SALVAR "));
         TABGERAL->setTabText(Pesquisar, QStringLiteral("Lançamento Cheque"));
-        TABGERAL->setCurrentIndex(Pesquisar);
         FRAPESQUISAR->show();
         selecionarConta();
         FRALANCA_CHEQUE->show();
     } else if (LBLPROCESSO == INFORMAR) {
-        BTCANCELAR->show();
-        BTSAIR->show();
-        LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS PARA LOCALIZAR O CHEQUE E TECLE PESQUISAR"));
-        TABGERAL->setTabVisible(Pesquisar, true);
-        TABGERAL->setCurrentIndex(Pesquisar);
+        mostrarPagina(Pesquisar, QStringLiteral("INFORME OS DADOS PARA LOCALIZAR O CHEQUE E TECLE PESQUISAR"));
         for (QWidget *w : std::initializer_list<QWidget *>{FRAPESQUISAR, FRAPESQUISA_CHEQUE, FRACONTROLE})
             w->show();
         selecionarConta();
@@ -650,47 +608,30 @@ void FINANCEIRO_FRMCHEQUE::AJUSTAR_GRIDCHEQUE()
     Gridcheque->setEnabled(false);
 }
 
-void FINANCEIRO_FRMCHEQUE::carregarLista()
+TelaControle::Listagem FINANCEIRO_FRMCHEQUE::lerLista(std::optional<qint64> numero)
 {
-    guardar(p::CARREGAR_GRIDCHEQUE, QStringLiteral("CARREGAR_GRIDCHEQUE"), [this] {
-        guardar(p::AJUSTAR_GRIDCHEQUE, QStringLiteral("AJUSTAR_GRIDCHEQUE"), [this] { AJUSTAR_GRIDCHEQUE(); });
-        FiltroCheques filtro;
-        filtro.cCTA = LBLcCTA;
-        if (const auto numero = db::chaveNumerica(TXTNRCHEQUE->text()))
-            filtro.numero = *numero;
-        bool haMais = false;
-        const std::vector<ChequeListado> cheques = listarCheques(filtro, ui::Grade::LIMITE_PADRAO, &haMais);
-        if (cheques.empty()) {
-            avisarSemDados();
-        } else {
-            texto::Dinheiro total;
-            std::vector<QStringList> linhas;
-            linhas.reserve(cheques.size());
-            auto ou = [](const db::Campo &v, const QString &nulo) { return v ? *v : nulo; };
-            for (const ChequeListado &c : cheques) {
-                if (c.vCHQ)
-                    total += *c.vCHQ;
-                const db::Campo &numero = c.contaPropria() ? c.DUPLICATAS : c.FATURAS;
-                linhas.push_back({QString::number(c.idCHEQUE), ou(c.NR_CHQ, {}), ou(c.CC_CHQ, {}),
-                                  ou(c.FANTASIA_BANCO, {}), ou(c.TITULAR_CHQ, {}),
-                                  c.vCHQ ? u' ' + c.vCHQ->formatar() : QString(), textoData(c.DT_VCTO), textoData(c.DT_ACHQ),
-                                  textoData(c.DT_EM),
-                                  numero ? (c.contaPropria() ? QStringLiteral("DUPLICATA") : QStringLiteral("FATURA"))
-                                         : QString(),
-                                  ou(numero, {}),
-                                  c.FAVORECIDO && !c.FAVORECIDO->isEmpty() ? *c.FAVORECIDO : QStringLiteral("0"),
-                                  textoData(c.DT_PAGO), ou(c.nBAIXA, QStringLiteral("0")), ou(c.cCTA, QStringLiteral("0")),
-                                  ou(c.STATUS, QStringLiteral("0"))});
-            }
-            Gridcheque->adicionarLinhas(linhas);
-            if (haMais)
-                ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
-            mostrarTotais(static_cast<int>(cheques.size()), total);
-        }
-        Gridcheque->setEnabled(true);
-        TABGERAL->hide();
-        Gridcheque->show();
-    });
+    FiltroCheques filtro;
+    filtro.cCTA = LBLcCTA;
+    filtro.numero = numero;
+    Listagem l;
+    const std::vector<ChequeListado> cheques = listarCheques(filtro, ui::Grade::LIMITE_PADRAO, &l.haMais);
+    l.linhas.reserve(cheques.size());
+    auto ou = [](const db::Campo &v, const QString &nulo) { return v ? *v : nulo; };
+    for (const ChequeListado &c : cheques) {
+        if (c.vCHQ)
+            l.total += *c.vCHQ;
+        const db::Campo &numeroCtrl = c.contaPropria() ? c.DUPLICATAS : c.FATURAS;
+        l.linhas.push_back({QString::number(c.idCHEQUE), ou(c.NR_CHQ, {}), ou(c.CC_CHQ, {}), ou(c.FANTASIA_BANCO, {}),
+                            ou(c.TITULAR_CHQ, {}), c.vCHQ ? u' ' + c.vCHQ->formatar() : QString(),
+                            textoData(c.DT_VCTO), textoData(c.DT_ACHQ), textoData(c.DT_EM),
+                            numeroCtrl ? (c.contaPropria() ? QStringLiteral("DUPLICATA") : QStringLiteral("FATURA"))
+                                       : QString(),
+                            ou(numeroCtrl, {}),
+                            c.FAVORECIDO && !c.FAVORECIDO->isEmpty() ? *c.FAVORECIDO : QStringLiteral("0"),
+                            textoData(c.DT_PAGO), ou(c.nBAIXA, QStringLiteral("0")), ou(c.cCTA, QStringLiteral("0")),
+                            ou(c.STATUS, QStringLiteral("0"))});
+    }
+    return l;
 }
 
 void FINANCEIRO_FRMCHEQUE::Gridcheque_Click()

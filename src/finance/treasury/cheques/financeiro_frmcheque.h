@@ -106,7 +106,8 @@ protected:
     void MOSTRAR_OBJETOS() override;
     std::optional<ui::Inconsistencia> CONSISTE() override;
     void BTSALVAR_Click() override;
-    void carregarLista() override;
+    void ajustarLista() override { AJUSTAR_GRIDCHEQUE(); }
+    Listagem lerLista(std::optional<qint64> numero) override;
 
 private:
     void AJUSTAR_GRIDCHEQUE();

@@ -1,10 +1,13 @@
 #include "finance/treasury/cheques/tela_controle.h"
 
 #include "core/db/documentacao.h"
+#include "core/db/leitura.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
 #include "parties/fonte_nomes.h"
@@ -18,6 +21,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -72,6 +76,9 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
       tipos_(std::move(tipos))
 {
     resize(1000, 700);
+    renomearProcedimento(ui::proc::MOSTRAR_BOTOES, etiqueta(ui::proc::MOSTRAR_BOTOES), QStringLiteral("MOSTRAR_BOTAO"));
+    BTCHQ_RECEBIDO->setText(tipos_.at(1).botao);
+    BTCHQ_EMITIDO->setText(tipos_.at(2).botao);
 
     linhaBotoes_ = new QHBoxLayout;
     auto *opcao = new QHBoxLayout(FRAOPCAO);
@@ -235,15 +242,64 @@ void TelaControle::montarLinhaBotoes(std::initializer_list<QPushButton *> botoes
     botoes_.assign(botoes);
     botoes_.push_back(BTAJUDA);
     botoes_.push_back(BTSAIR);
-    for (QPushButton *b : botoes_)
+    for (QPushButton *b : botoes_) {
+        b->setAutoDefault(false);
         linhaBotoes_->addWidget(b);
+    }
     linhaBotoes_->addStretch(1);
+}
+
+void TelaControle::adicionarPagina(QWidget *quadro, const QString &legenda)
+{
+    auto *pagina = new QWidget(TABGERAL);
+    (new QVBoxLayout(pagina))->addWidget(quadro);
+    TABGERAL->addTab(pagina, legenda);
 }
 
 void TelaControle::esconderBotoes()
 {
     for (QPushButton *b : botoes_)
         b->setVisible(b == BTAJUDA);
+}
+
+void TelaControle::esconderObjetos()
+{
+    esconderBotoes();
+    PAINEL->hide();
+    FRADADOS->hide();
+    TABGERAL->show();
+    for (int i = 0; i < TABGERAL->count(); ++i)
+        TABGERAL->setTabVisible(i, false);
+    FRAOPCAO->show();
+    LBLAJUDA->show();
+}
+
+void TelaControle::mostrarInicio(int abaInformacao)
+{
+    BTSAIR->show();
+    BTCHQ_EMITIDO->show();
+    BTCHQ_RECEBIDO->show();
+    LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+    TABGERAL->setTabVisible(abaInformacao, true);
+    TABGERAL->setCurrentIndex(abaInformacao);
+    FRADADOS->show();
+    CMBSEL->setEnabled(true);
+}
+
+void TelaControle::mostrarPagina(int aba, const QString &ajuda)
+{
+    BTCANCELAR->show();
+    BTSAIR->show();
+    LBLAJUDA->setText(ajuda);
+    TABGERAL->setTabVisible(aba, true);
+    TABGERAL->setCurrentIndex(aba);
+}
+
+void TelaControle::LIMPAR_CAMPOS()
+{
+    limparParte();
+    numero_->clear();
+    MSKDATA->setText(QString());
 }
 
 void TelaControle::carregarCombosPesquisa(const QString &ordemInicial)
@@ -318,7 +374,47 @@ void TelaControle::CMBORDENAR_Click()
         carregarLista();
 }
 
-// ---- Result totals -------------------------------------------------------------------
+// ---- The result list and its totals ----------------------------------------------------
+
+void TelaControle::montarLista(ui::Grade *grade, QLineEdit *numero, EtiquetasLista etiquetas)
+{
+    lista_ = grade;
+    numero_ = numero;
+    etiquetasLista_ = std::move(etiquetas);
+
+    auto *corpo = static_cast<QVBoxLayout *>(this->corpo()->layout());
+    corpo->addWidget(lista_, 1);
+    corpo->addWidget(FRATOTAL);
+    lista_->hide();
+
+    numero_->setMaxLength(18);
+    ui::filtros::somenteDigitos(numero_);
+    ui::filtros::enterExecuta(numero_, [this] {
+        guardar(etiquetasLista_.teclaNumero.numero, etiquetasLista_.teclaNumero.nome, [this] { BTPESQUISAR->show(); });
+    });
+    ui::eventos::aoDeixar(numero_, [this] {
+        guardar(etiquetasLista_.saidaNumero.numero, etiquetasLista_.saidaNumero.nome, [this] { BTPESQUISAR->show(); });
+    });
+}
+
+void TelaControle::carregarLista()
+{
+    guardar(etiquetasLista_.carregar.numero, etiquetasLista_.carregar.nome, [this] {
+        guardar(etiquetasLista_.ajustar.numero, etiquetasLista_.ajustar.nome, [this] { ajustarLista(); });
+        const Listagem l = lerLista(db::chaveNumerica(numero_->text()));
+        if (l.linhas.empty()) {
+            avisarSemDados();
+        } else {
+            lista_->adicionarLinhas(l.linhas);
+            if (l.haMais)
+                ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
+            mostrarTotais(static_cast<int>(l.linhas.size()), l.total);
+        }
+        lista_->setEnabled(true);
+        TABGERAL->hide();
+        lista_->show();
+    });
+}
 
 void TelaControle::mostrarTotais(int linhas, const texto::Dinheiro &total)
 {
