@@ -15,7 +15,6 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/panels/abertura_paineis.h"
-#include "finance/postings/panels/entradas_data.h"
 #include "core/ui/eventos.h"
 #include "finance/postings/panels/filtro_parte.h"
 #include "parties/painel_parte.h"
@@ -113,6 +112,7 @@ bool ehEnter(const QKeyEvent *k)
 FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(const db::Sessao &sessao,
                                                                          const QString &contexto, QWidget *pai)
     : ui::Tela(u'F', 258, sessao, pai),
+      ui::BlocoDatas(this, {}),
       FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
       FRASTATUS_ARVENTIS(
           nomeado(new QGroupBox(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), this), "FRASTATUS_ARVENTIS")),
@@ -125,17 +125,6 @@ FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(const d
       PAINEL(criarFiltroParte(sessao, QStringLiteral("DETALHAR_DUPLIFAT"), this)),
       CMBOPCAO_PESQUISA(nomeado(new QComboBox(this), "CMBOPCAO_PESQUISA")),
       LBLTEMPO(nomeado(new QLabel(this), "LBLTEMPO")),
-      FRADATAS(nomeado(new QGroupBox(QStringLiteral("TEMPO"), this), "FRADATAS")),
-      LBLMFILTRAR(rotulo("Filtrar Por Data", "LBLMFILTRAR", this)),
-      CMBFILTRO(nomeado(new QComboBox(this), "CMBFILTRO")),
-      LBLMSEL(rotulo("Opcoes de Filtro ", "LBLMSEL", this)),
-      CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
-      LBLMDATA(rotulo("DATA", "LBLMDATA", this)),
-      MSKDATA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATA")),
-      LBLINICIO(rotulo("INICIO:", "LBLINICIO", this)),
-      MSKDATAINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAINICIO")),
-      LBLFIM(rotulo("FIM.:", "LBLFIM", this)),
-      MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
       FRATITULO(nomeado(new QGroupBox(this), "FRATITULO")),
       OPTNFFATURA(nomeado(new QRadioButton(QStringLiteral("Fatura"), this), "OPTNFFATURA")),
       OPTNFDUPLICATA(nomeado(new QRadioButton(QStringLiteral("Duplicata"), this), "OPTNFDUPLICATA")),
@@ -217,7 +206,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     jv->addWidget(LBLTEMPO);
     LBLTEMPO->setWordWrap(true);
 
-    entradas().montar(FRADATAS, LBLMFILTRAR, CMBFILTRO, LBLMSEL, CMBDATA);
+    montarBlocoDatas();
+    esconderCaixasData();
+    tabDatasApos(LBLTEMPO); // from the due window on to the dates
     for (QLabel *l : {LBLMFILTRAR, LBLMSEL})
         l->setCursor(Qt::PointingHandCursor);
 
@@ -427,7 +418,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     aoRotulo(LBLMFILTRAR, "F-0258-00539", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
     aoRotulo(LBLMSEL, "F-0258-00540", "LBLMSEL_Click", [this] { restituirTipoData(); });
     aoRotulo(LBLMDATA, "F-0258-00541", "LBLMDATA_Click", [this] {
-        MSKDATA->setText(mascaraVazia());
+        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
         ATUALIZAR_PESQUISA();
         MSKDATA->setFocus(Qt::TabFocusReason);
     });
@@ -908,32 +899,11 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBOPCAO_PESQUISA_Click()
     BTPESQUISAR->show();
 }
 
-void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBFILTRO_Click()
-{
-    if (CMBFILTRO->currentText().isEmpty())
-        return;
-    entradas().esconder();
-    CMBDATA->clear();
-    CMBDATA->addItems({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
-                       QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
-    CMBDATA->setCurrentIndex(-1);
-}
-
-QString FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::mascaraVazia() const
-{
-    return EntradasData::mascaraVazia(CMBDATA->currentText());
-}
-
-EntradasData FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::entradas() const
-{
-    return {LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM};
-}
-
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBDATA_Click()
 {
-    entradas().esconder();
+    esconderCaixasData();
     ATUALIZAR_PESQUISA();
-    entradas().mostrar(CMBDATA->currentText());
+    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
     ATUALIZAR_PESQUISA();
 }
 
@@ -965,7 +935,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CONSISTE_
             return falha("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", CMBFILTRO);
         const QString tipo = CMBDATA->currentText();
         const QString data = MSKDATA->texto();
-        const bool vazia = data == mascaraVazia();
+        const bool vazia = data == mascaraVazia(tipo);
         if (tipo == u"ANO") {
             if (vazia)
                 return falha("FAVOR INFORMAR O ANO DA PESQUISA", MSKDATA);

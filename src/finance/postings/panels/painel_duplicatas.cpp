@@ -13,7 +13,6 @@
 #include "core/ui/validacao.h"
 #include "finance/openers/aberturas.h"
 #include "finance/postings/panels/abertura_paineis.h"
-#include "finance/postings/panels/entradas_data.h"
 #include "core/ui/eventos.h"
 #include "finance/postings/panels/filtro_parte.h"
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
@@ -145,6 +144,17 @@ int larguraDeNumero(const QLineEdit &caixa)
     return caixa.style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(texto, fm.height()), &caixa).width();
 }
 
+// The forecast panel writes its date captions in capitals.
+ui::BlocoDatas::Opcoes opcoesDatas(PainelDuplicatas::Variante v)
+{
+    ui::BlocoDatas::Opcoes o{.tipos = ui::BlocoDatas::Tipos::DiaMesPeriodo, .anoEPeriodo = true};
+    if (v == PainelDuplicatas::Variante::Previsao) {
+        o.filtrar = QStringLiteral("FILTRAR POR DATA");
+        o.sel = QStringLiteral("OPÇÃO DE FILTRO");
+    }
+    return o;
+}
+
 // A message of the panels: its title, its icon, OK.
 void avisar(const QString &texto, const QString &titulo, db::Aviso::Icone icone, QWidget *pai)
 {
@@ -156,6 +166,7 @@ void avisar(const QString &texto, const QString &titulo, db::Aviso::Icone icone,
 PainelDuplicatas::PainelDuplicatas(Variante v, qint32 cfs, const db::Sessao &sessao, const QString &moedaPadrao,
                                    QWidget *pai)
     : ui::Tela(u'F', cfs, sessao, pai),
+      ui::BlocoDatas(this, opcoesDatas(v)),
       variante(v),
       LBLFORMULARIO(v == Variante::Operacao ? QStringLiteral("CTRL OPFI") : QStringLiteral("Prev Pag -DESPESA")),
       FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
@@ -167,19 +178,6 @@ PainelDuplicatas::PainelDuplicatas(Variante v, qint32 cfs, const db::Sessao &ses
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRAPESQUISA(nomeado(new QGroupBox(this), "FRAPESQUISA")),
       PAINEL(criarFiltroParte(sessao, LBLFORMULARIO, this)),
-      FRADATAS(nomeado(new QGroupBox(QStringLiteral("TEMPO"), this), "FRADATAS")),
-      LBLMFILTRAR(rotulo(v == Variante::Operacao ? "Filtrar Por Data" : "FILTRAR POR DATA", "LBLMFILTRAR", this)),
-      CMBFILTRO(nomeado(new QComboBox(this), "CMBFILTRO")),
-      LBLMSEL(rotulo(v == Variante::Operacao ? "Opcoes de Filtro " : "OPÇÃO DE FILTRO", "LBLMSEL", this)),
-      CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
-      LBLMDATA(rotulo("DATA", "LBLMDATA", this)),
-      MSKDATA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATA")),
-      LBLINICIO(rotulo("INICIO:", "LBLINICIO", this)),
-      MSKDATAINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAINICIO")),
-      LBLFIM(rotulo("FIM.:", "LBLFIM", this)),
-      MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
-      CMBPB(nomeado(new QComboBox(this), "CMBPB")),
-      CMBANO(nomeado(new QComboBox(this), "CMBANO")),
       BTPESQUISAR(novoBotao("&Pesquisar", "BTPESQUISAR", this)),
       BtImp(novoBotao("Im&primir", "BtImp", this)),
       CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
@@ -262,8 +260,10 @@ void PainelDuplicatas::montar()
     }
     ajuda->addStretch(1);
 
-    // Date block.
-    QGridLayout *datas = entradas().montar(FRADATAS, LBLMFILTRAR, CMBFILTRO, LBLMSEL, CMBDATA);
+    // Date block, its boxes hidden.
+    QGridLayout *datas = montarBlocoDatas();
+    esconderCaixasData();
+    tabDatasApos(PAINEL); // from the party filter on to the dates
     datas->addWidget(CMBPB, 5, 0);
     datas->addWidget(CMBANO, 5, 1);
     auto *acoes = new QHBoxLayout;
@@ -271,8 +271,6 @@ void PainelDuplicatas::montar()
     acoes->addWidget(BtImp);
     datas->addLayout(acoes, 6, 0, 1, 2);
     datas->setRowStretch(7, 1);
-    CMBPB->hide();
-    CMBANO->hide();
     // The block only gates the search (the dates are checked for "TUDO"); the hint says so,
     // so that nobody takes the list for one of the dates typed.
     FRADATAS->setToolTip(QStringLiteral("AS DATAS SÃO CONFERIDAS NA OPÇÃO TUDO, MAS NÃO FILTRAM AS DUPLICATAS "
@@ -515,11 +513,6 @@ void PainelDuplicatas::ligar()
 
 // ---- Identity and modes -----------------------------------------------------------------
 
-EntradasData PainelDuplicatas::entradas() const
-{
-    return {LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM};
-}
-
 void PainelDuplicatas::iniciar()
 {
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] { reiniciarEm(modo::INICIAR); });
@@ -640,25 +633,12 @@ std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE()
 
 // ---- Date block ---------------------------------------------------------------------------
 
-void PainelDuplicatas::CMBFILTRO_Click()
-{
-    if (CMBFILTRO->currentText().isEmpty())
-        return;
-    entradas().esconder();
-    CMBPB->hide();
-    CMBANO->hide();
-    CMBDATA->clear();
-    CMBDATA->addItems({QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
-    CMBDATA->setCurrentIndex(-1);
-}
-
 void PainelDuplicatas::CMBDATA_Click()
 {
-    entradas().esconder();
-    CMBPB->hide();
-    CMBANO->hide();
+    esconderCaixasData();
     BTPESQUISAR->show();
-    entradas().mostrar(CMBDATA->currentText());
+    // Ready for the digits: the cursor at the box's first free position.
+    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
 }
 
 void PainelDuplicatas::periodoDeixado(ui::CaixaMascara *caixa)
