@@ -17,6 +17,7 @@
 #include "finance/postings/panels/abertura_paineis.h"
 #include "core/ui/eventos.h"
 #include "finance/postings/panels/filtro_parte.h"
+#include "finance/postings/panels/pecas_paineis.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -37,6 +38,9 @@
 
 namespace arv::lancamentos {
 
+using paineis::kTituloAtencao;
+using paineis::novoBotao;
+using paineis::rotulo;
 using ui::nomeado;
 
 namespace {
@@ -44,7 +48,6 @@ namespace {
 namespace modo = ui::modo;
 
 const QString kDataVazia = QStringLiteral("__/__/____");
-const QString kTituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 const QString kCabecalhoReceita =
     QStringLiteral("   NR RECEITA           NR FATURA        VALOR FATURA      EMISSÃO  VENCTO");
 const QString kCabecalhoDespesa =
@@ -79,18 +82,6 @@ const LadoTela *ladoDoProcesso(std::optional<qint32> prc)
 duplifat::Lado ladoDoTipo(const QString &tipo)
 {
     return tipo == u"CREDITO" ? duplifat::Lado::Receber : duplifat::Lado::Pagar;
-}
-
-QPushButton *novoBotao(const char *legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *rotulo(const char *texto, const char *nome, QWidget *pai)
-{
-    return nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
 }
 
 QLabel *campo(const char *nome, QWidget *pai)
@@ -924,51 +915,8 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CONSISTE(
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CONSISTE_TEMPO()
 {
     std::optional<ui::Inconsistencia> resultado;
-    guardar(QStringLiteral("F-0258-00550"), QStringLiteral("CONSISTE_TEMPO"), [this, &resultado] {
-        auto falha = [this, &resultado](const char *texto, QWidget *foco) {
-            ui::mostrarAviso(db::Aviso{QString::fromUtf8(texto), kTituloAtencao, db::Aviso::Icone::Informacao}, this);
-            resultado = ui::Inconsistencia::jaMostrada(foco);
-        };
-        // A shared check has told the user already; the focus stays where it is.
-        auto recusa = [&resultado] { resultado = ui::Inconsistencia::jaMostrada(nullptr); };
-        if (CMBFILTRO->currentText().isEmpty())
-            return falha("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", CMBFILTRO);
-        const QString tipo = CMBDATA->currentText();
-        const QString data = MSKDATA->texto();
-        const bool vazia = data == mascaraVazia(tipo);
-        if (tipo == u"ANO") {
-            if (vazia)
-                return falha("FAVOR INFORMAR O ANO DA PESQUISA", MSKDATA);
-            if (!ui::CONSISTIR_ANO(data))
-                recusa();
-        } else if (tipo == u"DIA/MES/ANO") {
-            if (vazia)
-                return falha("FAVOR INFORMAR A DATA A SER PESQUISADO", MSKDATA);
-            if (!ui::CONSISTIR_DATA(data))
-                recusa();
-        } else if (tipo == u"DIA/MES") {
-            if (vazia)
-                return falha("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO", MSKDATA);
-            if (!ui::CONSISTIR_DIA_MES(data))
-                recusa();
-        } else if (tipo == u"MES/ANO") {
-            if (vazia)
-                return falha("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", MSKDATA);
-            if (!ui::CONSISTIR_MES_ANO(data))
-                recusa();
-        } else if (tipo == u"DIA/ANO") {
-            if (!ui::CONSISTIR_DIA_ANO(data))
-                recusa();
-        } else if (tipo == u"PERIODO") {
-            if (MSKDATAINICIO->texto() == kDataVazia)
-                return falha("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO", MSKDATAINICIO);
-            if (MSKDATAFIM->texto() == kDataVazia)
-                return falha("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", MSKDATAFIM);
-            if (!ui::CONSISTIR_DATA(MSKDATAINICIO->texto()) || !ui::CONSISTIR_DATA(MSKDATAFIM->texto())
-                || !ui::CONSISTIR_PERIODO(MSKDATAINICIO->texto(), MSKDATAFIM->texto()))
-                recusa();
-        }
-    });
+    guardar(QStringLiteral("F-0258-00550"), QStringLiteral("CONSISTE_TEMPO"),
+            [this, &resultado] { resultado = paineis::consistirTempo(*this, this); });
     return resultado;
 }
 

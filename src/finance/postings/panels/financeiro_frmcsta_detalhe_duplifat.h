@@ -3,26 +3,11 @@
 #include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
 #include "finance/postings/panels/detalhe_duplifat_dados.h"
+#include "finance/postings/panels/pecas_paineis.h"
 
 #include <optional>
 
 class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace arv::partes {
-class PainelParte;
-}
-
-namespace arv::ui {
-class CaixaMascara;
-class Grade;
-}
 
 namespace arv::lancamentos {
 

@@ -18,6 +18,7 @@
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
 #include "finance/postings/panels/paineis_dados.h"
+#include "finance/postings/panels/pecas_paineis.h"
 #include "parties/painel_parte.h"
 
 #include <QComboBox>
@@ -38,6 +39,9 @@
 
 namespace arv::lancamentos {
 
+using paineis::kTituloAtencao;
+using paineis::novoBotao;
+using paineis::rotulo;
 using ui::nomeado;
 
 namespace {
@@ -45,7 +49,6 @@ namespace {
 namespace modo = ui::modo;
 using C = paineis::ColunaPainel;
 
-const QString kTituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 const QString kDataVazia = QStringLiteral("__/__/____");
 
 // Procedure numbers of the panels' handlers in their error tags.
@@ -109,13 +112,6 @@ const QStringList kAjudaPrevisao = {
     QStringLiteral("794-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO -CONFIRMADO -DATA VCTO"),
 };
 
-QPushButton *novoBotao(const char *legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 template <typename T> T *so(bool tem, T *w)
 {
     if (!tem) {
@@ -123,11 +119,6 @@ template <typename T> T *so(bool tem, T *w)
         return nullptr;
     }
     return w;
-}
-
-QLabel *rotulo(const char *texto, const char *nome, QWidget *pai)
-{
-    return nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
 }
 
 // Room for the longest number the panels' boxes take (eleven digits, or a value of tens of
@@ -654,37 +645,7 @@ void PainelDuplicatas::periodoDeixado(ui::CaixaMascara *caixa)
 
 std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE_TEMPO()
 {
-    auto falha = [this](const char *texto, QWidget *foco) {
-        avisar(QString::fromUtf8(texto), kTituloAtencao, db::Aviso::Icone::Informacao, this);
-        return ui::Inconsistencia::jaMostrada(foco);
-    };
-    // A refusal of a shared check has told the user already; the focus stays.
-    const auto recusa = ui::Inconsistencia::jaMostrada(nullptr);
-    if (CMBFILTRO->currentText().isEmpty())
-        return falha("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", CMBFILTRO);
-    const QString tipo = CMBDATA->currentText();
-    if (tipo.isEmpty())
-        return std::nullopt;
-    if (tipo == u"DIA/MES/ANO") {
-        if (MSKDATA->texto() == kDataVazia)
-            return falha("FAVOR INFORMAR A DATA A SER PESQUISADO", MSKDATA);
-        if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
-            return recusa;
-    } else if (tipo == u"MES/ANO") {
-        if (MSKDATA->texto() == u"__/____")
-            return falha("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", MSKDATA);
-        if (!ui::CONSISTIR_MES_ANO(MSKDATA->texto()))
-            return recusa;
-    } else if (tipo == u"PERIODO") {
-        if (MSKDATAINICIO->texto() == kDataVazia)
-            return falha("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO", MSKDATAINICIO);
-        if (MSKDATAFIM->texto() == kDataVazia)
-            return falha("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", MSKDATAFIM);
-        if (!ui::CONSISTIR_DATA(MSKDATAINICIO->texto()) || !ui::CONSISTIR_DATA(MSKDATAFIM->texto())
-            || !ui::CONSISTIR_PERIODO(MSKDATAINICIO->texto(), MSKDATAFIM->texto()))
-            return recusa;
-    }
-    return std::nullopt;
+    return paineis::consistirTempo(*this, this);
 }
 
 // ---- Search -------------------------------------------------------------------------------

@@ -3,25 +3,9 @@
 #include "core/text/dinheiro.h"
 #include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
+#include "finance/postings/panels/pecas_paineis.h"
 
 #include <QString>
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace arv::partes {
-class PainelParte;
-}
-
-namespace arv::ui {
-class CaixaMascara;
-class Grade;
-}
 
 namespace arv::lancamentos {
 
