@@ -18,9 +18,9 @@ class CaixaMascara;
 // A search's date block ("TEMPO"): which date of the rows it filters on (CMBFILTRO),
 // the kind of filter (CMBDATA) and the kind's boxes, one date in the kind's mask
 // (MSKDATA) or a period (MSKDATAINICIO, MSKDATAFIM), each beside its caption; some
-// screens add a year and a part-of-year list (CMBANO, CMBPB). A screen derives from
-// it publicly, so the controls keep their names on the screen, and wires their
-// events under its own error tags.
+// screens add a year list and a bimester, quarter or half list (CMBANO, CMBPB). A
+// screen derives from it publicly, so the controls keep their names on the screen,
+// and wires their events under its own error tags.
 class BlocoDatas {
 public:
     // The kinds the block offers once a date column is chosen.
