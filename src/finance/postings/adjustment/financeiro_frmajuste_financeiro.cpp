@@ -118,28 +118,6 @@ void informar(QWidget *pai, const QString &texto)
                                    ui::Mensagens::Botoes::Ok);
 }
 
-// Masks and captions of the single-date kinds.
-struct TipoData {
-    const char16_t *tipo;
-    const char16_t *mascara;
-    const char16_t *legenda;
-};
-const TipoData kTiposData[] = {
-    {u"DIA/MES/ANO", u"__/__/____", u"DATA(DIA)"},
-    {u"DIA/MES", u"__/__", u"DIA/MES"},
-    {u"DIA/ANO", u"__/____", u"DIA/ANO"},
-    {u"MES/ANO", u"__/____", u"MES/ANO"},
-    {u"ANO", u"____", u"ANO"},
-};
-
-const TipoData *tipoData(const QString &tipo)
-{
-    for (const TipoData &t : kTiposData)
-        if (tipo == QStringView(t.tipo))
-            return &t;
-    return nullptr;
-}
-
 // The parties of the search: names of a type from its register, the party found by its listed name.
 partes::FonteParte fonteDasPartes()
 {
@@ -159,6 +137,7 @@ partes::FonteParte fonteDasPartes()
 FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessao &sessao,
                                                                  const QString &tituloOrigem, QWidget *pai)
     : ui::Tela(u'F', kForm, sessao, pai),
+      ui::BlocoDatas(this, {.legendasLink = true}),
       FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELEÇÃO:"), this), "FRAOPCAO")),
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
@@ -166,17 +145,6 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
       PAINEL(new partes::PainelParte(sessao, fonteDasPartes(), partes::PainelParte::Exibicao::Alternada, this)),
       LBLMORDENAR(link(QStringLiteral("Ordenar Por"), "LBLMORDENAR", this)),
       CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
-      FRADATAS(nomeado(new QGroupBox(QStringLiteral("TEMPO"), this), "FRADATAS")),
-      LBLMFILTRAR(link(QStringLiteral("Filtrar Por Data"), "LBLMFILTRAR", this)),
-      CMBFILTRO(nomeado(new QComboBox(this), "CMBFILTRO")),
-      LBLMSEL(link(QStringLiteral("Opcoes de Filtro "), "LBLMSEL", this)),
-      CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
-      LBLMDATA(link(QStringLiteral("DATA"), "LBLMDATA", this)),
-      MSKDATA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATA")),
-      LBLINICIO(link(QStringLiteral("INICIO:"), "LBLINICIO", this)),
-      MSKDATAINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAINICIO")),
-      LBLFIM(link(QStringLiteral("FIM.:"), "LBLFIM", this)),
-      MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
       FRANOTAFISCAL_FATURA(
           nomeado(new QGroupBox(QStringLiteral("Nota Fiscal de Fatura"), this), "FRANOTAFISCAL_FATURA")),
       LBLMDOCFATURA(link(QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA", this)),
@@ -335,18 +303,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
     ordem->addWidget(CMBORDENAR);
     ordem->addStretch(1);
 
-    auto *fdt = new QGridLayout(FRADATAS);
-    fdt->addWidget(LBLMFILTRAR, 0, 0);
-    fdt->addWidget(CMBFILTRO, 0, 1);
-    fdt->addWidget(LBLMSEL, 1, 0);
-    fdt->addWidget(CMBDATA, 1, 1);
-    fdt->addWidget(LBLMDATA, 2, 0);
-    fdt->addWidget(MSKDATA, 2, 1);
-    fdt->addWidget(LBLINICIO, 3, 0);
-    fdt->addWidget(MSKDATAINICIO, 3, 1);
-    fdt->addWidget(LBLFIM, 4, 0);
-    fdt->addWidget(MSKDATAFIM, 4, 1);
-    fdt->setRowStretch(5, 1);
+    montarBlocoDatas()->setRowStretch(5, 1);
+    tabDatasApos(CMBORDENAR); // from the order on to the dates
 
     auto *fnf = new QGridLayout(FRANOTAFISCAL_FATURA);
     fnf->addWidget(LBLMDOCFATURA, 0, 0, 1, 2);
@@ -560,8 +518,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     aoClicar(LBLMFILTRAR, g0248 + etq("00539"), etq("LBLMFILTRAR_Click"), recomecarFiltro);
     aoClicar(LBLMSEL, g0248 + etq("00540"), etq("LBLMSEL_Click"), recomecarFiltro);
     aoClicar(LBLMDATA, g0248 + etq("00541"), etq("LBLMDATA_Click"), [this] {
-        if (const auto *t = tipoData(CMBDATA->currentText()))
-            MSKDATA->setMascara(QStringView(t->mascara));
+        if (const TipoData *t = tipoData(CMBDATA->currentText()))
+            MSKDATA->setMascara(t->mascara);
         ATUALIZAR_PESQUISA();
         MSKDATA->setFocus();
     });
@@ -854,40 +812,11 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::LBLRAZAOSOCIAL_Click()
     PAINEL->reiniciarEscolha();
 }
 
-void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBFILTRO_Click()
-{
-    if (CMBFILTRO->currentText().isEmpty())
-        return;
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
-        w->hide();
-    CMBDATA->clear();
-    CMBDATA->addItems({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
-                       QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
-    CMBDATA->setCurrentIndex(-1);
-}
-
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBDATA_Click()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA})
-        w->hide();
+    esconderCaixasData();
     ATUALIZAR_PESQUISA();
-    const QString tipo = CMBDATA->currentText();
-    if (tipo == u"PERIODO") {
-        for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM})
-            w->show();
-        MSKDATAINICIO->setText(kDataVazia);
-        MSKDATAFIM->setText(kDataVazia);
-        MSKDATAINICIO->setEnabled(true);
-        MSKDATAFIM->setEnabled(true);
-        MSKDATAINICIO->setFocus();
-    } else if (const TipoData *t = tipoData(tipo)) {
-        MSKDATA->setMascara(QStringView(t->mascara));
-        LBLMDATA->setText(QStringLiteral("<a href=\"#\">") + QString::fromUtf16(t->legenda) + QStringLiteral("</a>"));
-        LBLMDATA->show();
-        MSKDATA->show();
-        MSKDATA->setEnabled(true);
-        MSKDATA->setFocus();
-    }
+    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
     ATUALIZAR_PESQUISA();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
 #include "finance/postings/adjustment/ajuste_titulo_dados.h"
 
@@ -31,7 +32,7 @@ enum class OrigemAjuste { AjustarDuplicata, AjustarFatura };
 
 // Title adjustment: finds an open trade bill, records a fine, interest and other
 // charges, a discount, or only a new due date, and writes it into the bill.
-class FINANCEIRO_FRMAJUSTE_FINANCEIRO final : public ui::Tela {
+class FINANCEIRO_FRMAJUSTE_FINANCEIRO final : public ui::Tela, public ui::BlocoDatas {
     Q_OBJECT
 
 public:
@@ -62,17 +63,7 @@ public:
     partes::PainelParte *const PAINEL;
     QLabel *const LBLMORDENAR;
     QComboBox *const CMBORDENAR;
-    QGroupBox *const FRADATAS;
-    QLabel *const LBLMFILTRAR;
-    QComboBox *const CMBFILTRO;
-    QLabel *const LBLMSEL;
-    QComboBox *const CMBDATA;
-    QLabel *const LBLMDATA;
-    ui::CaixaMascara *const MSKDATA;
-    QLabel *const LBLINICIO;
-    ui::CaixaMascara *const MSKDATAINICIO;
-    QLabel *const LBLFIM;
-    ui::CaixaMascara *const MSKDATAFIM;
+    // The date block (FRADATAS ... MSKDATAFIM) is the shared one, its captions links.
     QGroupBox *const FRANOTAFISCAL_FATURA;
     QLabel *const LBLMDOCFATURA;
     QComboBox *const CMBMODELO_NFFATURA;
@@ -187,7 +178,6 @@ private:
     void BTPESQUISAR_Click();
     void CMBRAZAOSOCIAL_Click();
     void LBLRAZAOSOCIAL_Click();
-    void CMBFILTRO_Click();
     void CMBDATA_Click();
     std::optional<ui::Inconsistencia> CONSISTE_TEMPO();
     void CMBMODELO_NFFATURA_Click();

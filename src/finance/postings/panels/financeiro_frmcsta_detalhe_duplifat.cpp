@@ -15,9 +15,9 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/panels/abertura_paineis.h"
-#include "finance/postings/panels/entradas_data.h"
 #include "core/ui/eventos.h"
 #include "finance/postings/panels/filtro_parte.h"
+#include "finance/postings/panels/pecas_paineis.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -38,6 +38,9 @@
 
 namespace arv::lancamentos {
 
+using paineis::kTituloAtencao;
+using paineis::novoBotao;
+using paineis::rotulo;
 using ui::nomeado;
 
 namespace {
@@ -45,7 +48,6 @@ namespace {
 namespace modo = ui::modo;
 
 const QString kDataVazia = QStringLiteral("__/__/____");
-const QString kTituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 const QString kCabecalhoReceita =
     QStringLiteral("   NR RECEITA           NR FATURA        VALOR FATURA      EMISSÃO  VENCTO");
 const QString kCabecalhoDespesa =
@@ -82,18 +84,6 @@ duplifat::Lado ladoDoTipo(const QString &tipo)
     return tipo == u"CREDITO" ? duplifat::Lado::Receber : duplifat::Lado::Pagar;
 }
 
-QPushButton *novoBotao(const char *legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *rotulo(const char *texto, const char *nome, QWidget *pai)
-{
-    return nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
-}
-
 QLabel *campo(const char *nome, QWidget *pai)
 {
     auto *l = nomeado(new QLabel(pai), nome);
@@ -113,6 +103,7 @@ bool ehEnter(const QKeyEvent *k)
 FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(const db::Sessao &sessao,
                                                                          const QString &contexto, QWidget *pai)
     : ui::Tela(u'F', 258, sessao, pai),
+      ui::BlocoDatas(this, {}),
       FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
       FRASTATUS_ARVENTIS(
           nomeado(new QGroupBox(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), this), "FRASTATUS_ARVENTIS")),
@@ -125,17 +116,6 @@ FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(const d
       PAINEL(criarFiltroParte(sessao, QStringLiteral("DETALHAR_DUPLIFAT"), this)),
       CMBOPCAO_PESQUISA(nomeado(new QComboBox(this), "CMBOPCAO_PESQUISA")),
       LBLTEMPO(nomeado(new QLabel(this), "LBLTEMPO")),
-      FRADATAS(nomeado(new QGroupBox(QStringLiteral("TEMPO"), this), "FRADATAS")),
-      LBLMFILTRAR(rotulo("Filtrar Por Data", "LBLMFILTRAR", this)),
-      CMBFILTRO(nomeado(new QComboBox(this), "CMBFILTRO")),
-      LBLMSEL(rotulo("Opcoes de Filtro ", "LBLMSEL", this)),
-      CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
-      LBLMDATA(rotulo("DATA", "LBLMDATA", this)),
-      MSKDATA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATA")),
-      LBLINICIO(rotulo("INICIO:", "LBLINICIO", this)),
-      MSKDATAINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAINICIO")),
-      LBLFIM(rotulo("FIM.:", "LBLFIM", this)),
-      MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
       FRATITULO(nomeado(new QGroupBox(this), "FRATITULO")),
       OPTNFFATURA(nomeado(new QRadioButton(QStringLiteral("Fatura"), this), "OPTNFFATURA")),
       OPTNFDUPLICATA(nomeado(new QRadioButton(QStringLiteral("Duplicata"), this), "OPTNFDUPLICATA")),
@@ -217,7 +197,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     jv->addWidget(LBLTEMPO);
     LBLTEMPO->setWordWrap(true);
 
-    entradas().montar(FRADATAS, LBLMFILTRAR, CMBFILTRO, LBLMSEL, CMBDATA);
+    montarBlocoDatas();
+    esconderCaixasData();
+    tabDatasApos(LBLTEMPO); // from the due window on to the dates
     for (QLabel *l : {LBLMFILTRAR, LBLMSEL})
         l->setCursor(Qt::PointingHandCursor);
 
@@ -427,7 +409,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     aoRotulo(LBLMFILTRAR, "F-0258-00539", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
     aoRotulo(LBLMSEL, "F-0258-00540", "LBLMSEL_Click", [this] { restituirTipoData(); });
     aoRotulo(LBLMDATA, "F-0258-00541", "LBLMDATA_Click", [this] {
-        MSKDATA->setText(mascaraVazia());
+        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
         ATUALIZAR_PESQUISA();
         MSKDATA->setFocus(Qt::TabFocusReason);
     });
@@ -908,32 +890,11 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBOPCAO_PESQUISA_Click()
     BTPESQUISAR->show();
 }
 
-void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBFILTRO_Click()
-{
-    if (CMBFILTRO->currentText().isEmpty())
-        return;
-    entradas().esconder();
-    CMBDATA->clear();
-    CMBDATA->addItems({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
-                       QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
-    CMBDATA->setCurrentIndex(-1);
-}
-
-QString FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::mascaraVazia() const
-{
-    return EntradasData::mascaraVazia(CMBDATA->currentText());
-}
-
-EntradasData FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::entradas() const
-{
-    return {LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM};
-}
-
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBDATA_Click()
 {
-    entradas().esconder();
+    esconderCaixasData();
     ATUALIZAR_PESQUISA();
-    entradas().mostrar(CMBDATA->currentText());
+    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
     ATUALIZAR_PESQUISA();
 }
 
@@ -954,51 +915,8 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CONSISTE(
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CONSISTE_TEMPO()
 {
     std::optional<ui::Inconsistencia> resultado;
-    guardar(QStringLiteral("F-0258-00550"), QStringLiteral("CONSISTE_TEMPO"), [this, &resultado] {
-        auto falha = [this, &resultado](const char *texto, QWidget *foco) {
-            ui::mostrarAviso(db::Aviso{QString::fromUtf8(texto), kTituloAtencao, db::Aviso::Icone::Informacao}, this);
-            resultado = ui::Inconsistencia::jaMostrada(foco);
-        };
-        // A shared check has told the user already; the focus stays where it is.
-        auto recusa = [&resultado] { resultado = ui::Inconsistencia::jaMostrada(nullptr); };
-        if (CMBFILTRO->currentText().isEmpty())
-            return falha("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", CMBFILTRO);
-        const QString tipo = CMBDATA->currentText();
-        const QString data = MSKDATA->texto();
-        const bool vazia = data == mascaraVazia();
-        if (tipo == u"ANO") {
-            if (vazia)
-                return falha("FAVOR INFORMAR O ANO DA PESQUISA", MSKDATA);
-            if (!ui::CONSISTIR_ANO(data))
-                recusa();
-        } else if (tipo == u"DIA/MES/ANO") {
-            if (vazia)
-                return falha("FAVOR INFORMAR A DATA A SER PESQUISADO", MSKDATA);
-            if (!ui::CONSISTIR_DATA(data))
-                recusa();
-        } else if (tipo == u"DIA/MES") {
-            if (vazia)
-                return falha("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO", MSKDATA);
-            if (!ui::CONSISTIR_DIA_MES(data))
-                recusa();
-        } else if (tipo == u"MES/ANO") {
-            if (vazia)
-                return falha("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", MSKDATA);
-            if (!ui::CONSISTIR_MES_ANO(data))
-                recusa();
-        } else if (tipo == u"DIA/ANO") {
-            if (!ui::CONSISTIR_DIA_ANO(data))
-                recusa();
-        } else if (tipo == u"PERIODO") {
-            if (MSKDATAINICIO->texto() == kDataVazia)
-                return falha("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO", MSKDATAINICIO);
-            if (MSKDATAFIM->texto() == kDataVazia)
-                return falha("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", MSKDATAFIM);
-            if (!ui::CONSISTIR_DATA(MSKDATAINICIO->texto()) || !ui::CONSISTIR_DATA(MSKDATAFIM->texto())
-                || !ui::CONSISTIR_PERIODO(MSKDATAINICIO->texto(), MSKDATAFIM->texto()))
-                recusa();
-        }
-    });
+    guardar(QStringLiteral("F-0258-00550"), QStringLiteral("CONSISTE_TEMPO"),
+            [this, &resultado] { resultado = paineis::consistirTempo(*this, this); });
     return resultado;
 }
 

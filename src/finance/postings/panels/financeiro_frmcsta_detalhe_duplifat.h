@@ -1,31 +1,15 @@
 #pragma once
 
+#include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
 #include "finance/postings/panels/detalhe_duplifat_dados.h"
+#include "finance/postings/panels/pecas_paineis.h"
 
 #include <optional>
 
 class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace arv::partes {
-class PainelParte;
-}
-
-namespace arv::ui {
-class CaixaMascara;
-class Grade;
-}
 
 namespace arv::lancamentos {
-
-struct EntradasData;
 
 // The bill and invoice detail query: finds payable bills ("DETALHAR DUPLICATA")
 // or receivable invoices ("DETALHAR FATURA") by party, company, open or paid, due
@@ -33,8 +17,8 @@ struct EntradasData;
 // (payables) expense type and receiving protocol, lists them in the normal or the
 // detailed instalment grid with their settlement, adjustment, fiscal note, order,
 // statistics and status, and shows one instalment when its row is clicked. It
-// only reads.
-class FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT final : public ui::Tela {
+// only reads. The date block (FRADATAS ... MSKDATAFIM) is the shared one.
+class FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT final : public ui::Tela, public ui::BlocoDatas {
     Q_OBJECT
 
 public:
@@ -60,17 +44,6 @@ public:
     partes::PainelParte *const PAINEL;
     QComboBox *const CMBOPCAO_PESQUISA;
     QLabel *const LBLTEMPO;
-    QGroupBox *const FRADATAS;
-    QLabel *const LBLMFILTRAR;
-    QComboBox *const CMBFILTRO;
-    QLabel *const LBLMSEL;
-    QComboBox *const CMBDATA;
-    QLabel *const LBLMDATA;
-    ui::CaixaMascara *const MSKDATA;
-    QLabel *const LBLINICIO;
-    ui::CaixaMascara *const MSKDATAINICIO;
-    QLabel *const LBLFIM;
-    ui::CaixaMascara *const MSKDATAFIM;
     QGroupBox *const FRATITULO;
     QRadioButton *const OPTNFFATURA;
     QRadioButton *const OPTNFDUPLICATA;
@@ -162,11 +135,8 @@ private:
     void ATUALIZAR_PESQUISA();
     void mostrarPagina(QWidget *pagina, bool visivel);
     void CMBOPCAO_PESQUISA_Click();
-    void CMBFILTRO_Click();
     void CMBDATA_Click();
     void restituirTipoData();
-    QString mascaraVazia() const;
-    EntradasData entradas() const;
     std::optional<ui::Inconsistencia> CONSISTE_TEMPO();
     void ladoEscolhido(duplifat::Lado lado);
     void statusClicado(QCheckBox *clicado);

@@ -13,12 +13,12 @@
 #include "core/ui/validacao.h"
 #include "finance/openers/aberturas.h"
 #include "finance/postings/panels/abertura_paineis.h"
-#include "finance/postings/panels/entradas_data.h"
 #include "core/ui/eventos.h"
 #include "finance/postings/panels/filtro_parte.h"
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
 #include "finance/postings/panels/paineis_dados.h"
+#include "finance/postings/panels/pecas_paineis.h"
 #include "parties/painel_parte.h"
 
 #include <QComboBox>
@@ -39,6 +39,9 @@
 
 namespace arv::lancamentos {
 
+using paineis::kTituloAtencao;
+using paineis::novoBotao;
+using paineis::rotulo;
 using ui::nomeado;
 
 namespace {
@@ -46,7 +49,6 @@ namespace {
 namespace modo = ui::modo;
 using C = paineis::ColunaPainel;
 
-const QString kTituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 const QString kDataVazia = QStringLiteral("__/__/____");
 
 // Procedure numbers of the panels' handlers in their error tags.
@@ -110,13 +112,6 @@ const QStringList kAjudaPrevisao = {
     QStringLiteral("794-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO -CONFIRMADO -DATA VCTO"),
 };
 
-QPushButton *novoBotao(const char *legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 template <typename T> T *so(bool tem, T *w)
 {
     if (!tem) {
@@ -124,11 +119,6 @@ template <typename T> T *so(bool tem, T *w)
         return nullptr;
     }
     return w;
-}
-
-QLabel *rotulo(const char *texto, const char *nome, QWidget *pai)
-{
-    return nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
 }
 
 // Room for the longest number the panels' boxes take (eleven digits, or a value of tens of
@@ -145,6 +135,17 @@ int larguraDeNumero(const QLineEdit &caixa)
     return caixa.style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(texto, fm.height()), &caixa).width();
 }
 
+// The forecast panel writes its date captions in capitals.
+ui::BlocoDatas::Opcoes opcoesDatas(PainelDuplicatas::Variante v)
+{
+    ui::BlocoDatas::Opcoes o{.tipos = ui::BlocoDatas::Tipos::DiaMesPeriodo, .anoEPeriodo = true};
+    if (v == PainelDuplicatas::Variante::Previsao) {
+        o.filtrar = QStringLiteral("FILTRAR POR DATA");
+        o.sel = QStringLiteral("OPÇÃO DE FILTRO");
+    }
+    return o;
+}
+
 // A message of the panels: its title, its icon, OK.
 void avisar(const QString &texto, const QString &titulo, db::Aviso::Icone icone, QWidget *pai)
 {
@@ -156,6 +157,7 @@ void avisar(const QString &texto, const QString &titulo, db::Aviso::Icone icone,
 PainelDuplicatas::PainelDuplicatas(Variante v, qint32 cfs, const db::Sessao &sessao, const QString &moedaPadrao,
                                    QWidget *pai)
     : ui::Tela(u'F', cfs, sessao, pai),
+      ui::BlocoDatas(this, opcoesDatas(v)),
       variante(v),
       LBLFORMULARIO(v == Variante::Operacao ? QStringLiteral("CTRL OPFI") : QStringLiteral("Prev Pag -DESPESA")),
       FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
@@ -167,19 +169,6 @@ PainelDuplicatas::PainelDuplicatas(Variante v, qint32 cfs, const db::Sessao &ses
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRAPESQUISA(nomeado(new QGroupBox(this), "FRAPESQUISA")),
       PAINEL(criarFiltroParte(sessao, LBLFORMULARIO, this)),
-      FRADATAS(nomeado(new QGroupBox(QStringLiteral("TEMPO"), this), "FRADATAS")),
-      LBLMFILTRAR(rotulo(v == Variante::Operacao ? "Filtrar Por Data" : "FILTRAR POR DATA", "LBLMFILTRAR", this)),
-      CMBFILTRO(nomeado(new QComboBox(this), "CMBFILTRO")),
-      LBLMSEL(rotulo(v == Variante::Operacao ? "Opcoes de Filtro " : "OPÇÃO DE FILTRO", "LBLMSEL", this)),
-      CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
-      LBLMDATA(rotulo("DATA", "LBLMDATA", this)),
-      MSKDATA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATA")),
-      LBLINICIO(rotulo("INICIO:", "LBLINICIO", this)),
-      MSKDATAINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAINICIO")),
-      LBLFIM(rotulo("FIM.:", "LBLFIM", this)),
-      MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
-      CMBPB(nomeado(new QComboBox(this), "CMBPB")),
-      CMBANO(nomeado(new QComboBox(this), "CMBANO")),
       BTPESQUISAR(novoBotao("&Pesquisar", "BTPESQUISAR", this)),
       BtImp(novoBotao("Im&primir", "BtImp", this)),
       CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
@@ -262,8 +251,10 @@ void PainelDuplicatas::montar()
     }
     ajuda->addStretch(1);
 
-    // Date block.
-    QGridLayout *datas = entradas().montar(FRADATAS, LBLMFILTRAR, CMBFILTRO, LBLMSEL, CMBDATA);
+    // Date block, its boxes hidden.
+    QGridLayout *datas = montarBlocoDatas();
+    esconderCaixasData();
+    tabDatasApos(PAINEL); // from the party filter on to the dates
     datas->addWidget(CMBPB, 5, 0);
     datas->addWidget(CMBANO, 5, 1);
     auto *acoes = new QHBoxLayout;
@@ -271,8 +262,6 @@ void PainelDuplicatas::montar()
     acoes->addWidget(BtImp);
     datas->addLayout(acoes, 6, 0, 1, 2);
     datas->setRowStretch(7, 1);
-    CMBPB->hide();
-    CMBANO->hide();
     // The block only gates the search (the dates are checked for "TUDO"); the hint says so,
     // so that nobody takes the list for one of the dates typed.
     FRADATAS->setToolTip(QStringLiteral("AS DATAS SÃO CONFERIDAS NA OPÇÃO TUDO, MAS NÃO FILTRAM AS DUPLICATAS "
@@ -515,11 +504,6 @@ void PainelDuplicatas::ligar()
 
 // ---- Identity and modes -----------------------------------------------------------------
 
-EntradasData PainelDuplicatas::entradas() const
-{
-    return {LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM, MSKDATAFIM};
-}
-
 void PainelDuplicatas::iniciar()
 {
     guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] { reiniciarEm(modo::INICIAR); });
@@ -640,25 +624,12 @@ std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE()
 
 // ---- Date block ---------------------------------------------------------------------------
 
-void PainelDuplicatas::CMBFILTRO_Click()
-{
-    if (CMBFILTRO->currentText().isEmpty())
-        return;
-    entradas().esconder();
-    CMBPB->hide();
-    CMBANO->hide();
-    CMBDATA->clear();
-    CMBDATA->addItems({QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
-    CMBDATA->setCurrentIndex(-1);
-}
-
 void PainelDuplicatas::CMBDATA_Click()
 {
-    entradas().esconder();
-    CMBPB->hide();
-    CMBANO->hide();
+    esconderCaixasData();
     BTPESQUISAR->show();
-    entradas().mostrar(CMBDATA->currentText());
+    // Ready for the digits: the cursor at the box's first free position.
+    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
 }
 
 void PainelDuplicatas::periodoDeixado(ui::CaixaMascara *caixa)
@@ -674,37 +645,7 @@ void PainelDuplicatas::periodoDeixado(ui::CaixaMascara *caixa)
 
 std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE_TEMPO()
 {
-    auto falha = [this](const char *texto, QWidget *foco) {
-        avisar(QString::fromUtf8(texto), kTituloAtencao, db::Aviso::Icone::Informacao, this);
-        return ui::Inconsistencia::jaMostrada(foco);
-    };
-    // A refusal of a shared check has told the user already; the focus stays.
-    const auto recusa = ui::Inconsistencia::jaMostrada(nullptr);
-    if (CMBFILTRO->currentText().isEmpty())
-        return falha("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", CMBFILTRO);
-    const QString tipo = CMBDATA->currentText();
-    if (tipo.isEmpty())
-        return std::nullopt;
-    if (tipo == u"DIA/MES/ANO") {
-        if (MSKDATA->texto() == kDataVazia)
-            return falha("FAVOR INFORMAR A DATA A SER PESQUISADO", MSKDATA);
-        if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
-            return recusa;
-    } else if (tipo == u"MES/ANO") {
-        if (MSKDATA->texto() == u"__/____")
-            return falha("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", MSKDATA);
-        if (!ui::CONSISTIR_MES_ANO(MSKDATA->texto()))
-            return recusa;
-    } else if (tipo == u"PERIODO") {
-        if (MSKDATAINICIO->texto() == kDataVazia)
-            return falha("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO", MSKDATAINICIO);
-        if (MSKDATAFIM->texto() == kDataVazia)
-            return falha("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", MSKDATAFIM);
-        if (!ui::CONSISTIR_DATA(MSKDATAINICIO->texto()) || !ui::CONSISTIR_DATA(MSKDATAFIM->texto())
-            || !ui::CONSISTIR_PERIODO(MSKDATAINICIO->texto(), MSKDATAFIM->texto()))
-            return recusa;
-    }
-    return std::nullopt;
+    return paineis::consistirTempo(*this, this);
 }
 
 // ---- Search -------------------------------------------------------------------------------

@@ -1,30 +1,13 @@
 #pragma once
 
 #include "core/text/dinheiro.h"
+#include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
+#include "finance/postings/panels/pecas_paineis.h"
 
 #include <QString>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace arv::partes {
-class PainelParte;
-}
-
-namespace arv::ui {
-class CaixaMascara;
-class Grade;
-}
-
 namespace arv::lancamentos {
-
-struct EntradasData;
 
 // The twin payables panels: the action list (the due windows the documentation
 // holds for the panel), the party filter, the date block that checks its dates
@@ -32,8 +15,9 @@ struct EntradasData;
 // postings with their totals. The operations panel leads to the cheque, slip,
 // card, exchange and account-settlement screens, the forecast panel to the title
 // adjustment and filters by bill number and value. Controls that only one panel
-// has are null in the other.
-class PainelDuplicatas : public ui::Tela {
+// has are null in the other. The date block (FRADATAS ... MSKDATAFIM, CMBPB,
+// CMBANO) is the shared one.
+class PainelDuplicatas : public ui::Tela, public ui::BlocoDatas {
     Q_OBJECT
 
 public:
@@ -49,20 +33,6 @@ public:
     QGroupBox *const FRAPESQUISA;
     partes::PainelParte *const PAINEL;
 
-    // Date block.
-    QGroupBox *const FRADATAS;
-    QLabel *const LBLMFILTRAR;
-    QComboBox *const CMBFILTRO;
-    QLabel *const LBLMSEL;
-    QComboBox *const CMBDATA;
-    QLabel *const LBLMDATA;
-    ui::CaixaMascara *const MSKDATA;
-    QLabel *const LBLINICIO;
-    ui::CaixaMascara *const MSKDATAINICIO;
-    QLabel *const LBLFIM;
-    ui::CaixaMascara *const MSKDATAFIM;
-    QComboBox *const CMBPB;
-    QComboBox *const CMBANO;
     QPushButton *const BTPESQUISAR;
     QPushButton *const BtImp;
 
@@ -135,10 +105,8 @@ private:
 
     bool operacao() const { return variante == Variante::Operacao; }
     bool acaoTudo() const;
-    EntradasData entradas() const;
     void montar();
     void ligar();
-    void CMBFILTRO_Click();
     void CMBDATA_Click();
     void periodoDeixado(ui::CaixaMascara *caixa);
     std::optional<ui::Inconsistencia> CONSISTE_TEMPO();

@@ -143,6 +143,7 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
                                                                      const AberturaLancamento &abertura,
                                                                      QWidget *pai)
     : Tela(QLatin1Char('F'), 434, sessao, pai),
+      BlocoDatas(this, {.legendasLink = true, .anoEPeriodo = true}),
       FRAOPCAO(criar<QGroupBox>(this, "FRAOPCAO")),
       LBLOPERACAO(criar<QLabel>(this, "LBLOPERACAO")),
       LBLAJUDA(criar<QLabel>(this, "LBLAJUDA")),
@@ -299,19 +300,6 @@ FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::S
       CMBRAZAOSOCIAL(criar<QComboBox>(this, "CMBRAZAOSOCIAL")),
       FRAMOSTRARRS(criar<QGroupBox>(this, "FRAMOSTRARRS")),
       LBLRAZAOSOCIAL(criar<QLabel>(this, "LBLRAZAOSOCIAL")),
-      FRADATAS(criar<QGroupBox>(this, "FRADATAS")),
-      LBLMFILTRAR(criar<QLabel>(this, "LBLMFILTRAR")),
-      CMBFILTRO(criar<QComboBox>(this, "CMBFILTRO")),
-      LBLMSEL(criar<QLabel>(this, "LBLMSEL")),
-      CMBDATA(criar<QComboBox>(this, "CMBDATA")),
-      LBLMDATA(criar<QLabel>(this, "LBLMDATA")),
-      MSKDATA(criar<ui::CaixaMascara>(this, "MSKDATA")),
-      LBLINICIO(criar<QLabel>(this, "LBLINICIO")),
-      MSKDATAINICIO(criar<ui::CaixaMascara>(this, "MSKDATAINICIO")),
-      LBLFIM(criar<QLabel>(this, "LBLFIM")),
-      MSKDATAFIM(criar<ui::CaixaMascara>(this, "MSKDATAFIM")),
-      CMBPB(criar<QComboBox>(this, "CMBPB")),
-      CMBANO(criar<QComboBox>(this, "CMBANO")),
       FRANOTAFISCAL_FATURA(criar<QGroupBox>(this, "FRANOTAFISCAL_FATURA")),
       LBLMDOCFATURA(criar<QLabel>(this, "LBLMDOCFATURA")),
       CMBMODELO_NFFATURA(criar<QComboBox>(this, "CMBMODELO_NFFATURA")),
@@ -975,25 +963,11 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
     m->addWidget(LBLRAZAOSOCIAL);
     g->addWidget(FRAMOSTRARRS, 1, 0);
 
-    FRADATAS->setTitle(QStringLiteral("TEMPO"));
-    auto *d = new QGridLayout(FRADATAS);
-    comoLink(LBLMFILTRAR, QStringLiteral("Filtrar Por Data"));
-    d->addWidget(LBLMFILTRAR, 0, 0);
-    d->addWidget(CMBFILTRO, 0, 1);
-    comoLink(LBLMSEL, QStringLiteral("Opcoes de Filtro "));
-    d->addWidget(LBLMSEL, 1, 0);
-    d->addWidget(CMBDATA, 1, 1);
-    comoLink(LBLMDATA, QStringLiteral("DATA"));
-    d->addWidget(LBLMDATA, 2, 0);
-    d->addWidget(MSKDATA, 2, 1);
-    comoLink(LBLINICIO, QStringLiteral("INICIO:"));
-    d->addWidget(LBLINICIO, 3, 0);
-    MSKDATAINICIO->setMascara(ui::mascara::DATA);
-    d->addWidget(MSKDATAINICIO, 3, 1);
-    comoLink(LBLFIM, QStringLiteral("FIM.:"));
-    d->addWidget(LBLFIM, 4, 0);
-    MSKDATAFIM->setMascara(ui::mascara::DATA);
-    d->addWidget(MSKDATAFIM, 4, 1);
+    QGridLayout *d = montarBlocoDatas();
+    // Like every caption link of the screen, the date captions answer the keyboard too.
+    for (QLabel *l : {LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM})
+        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    tabDatasApos(LBLRAZAOSOCIAL); // from the party on to the dates
     d->addWidget(CMBPB, 5, 0);
     d->addWidget(CMBANO, 5, 1);
     CMBPB->hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
 #include "parties/filial.h"
 #include "finance/postings/posting/abertura_lancamento.h"
@@ -39,8 +40,11 @@ namespace arv::lancamentos {
 // The posting screen: one window in which a user books a revenue or an expense
 // in the mode its opener chose, finds the party, enters value, currency,
 // statistics code, documents, payment terms and account, and hands the posting
-// to the posting engine.
-class FINANCEIRO_FRMARQUIVO_LANCTO_OPFI final : public ui::Tela, public partes::ReceptorFilial {
+// to the posting engine. The search's date block (FRADATAS ... MSKDATAFIM, CMBPB,
+// CMBANO) is the shared one, its captions links.
+class FINANCEIRO_FRMARQUIVO_LANCTO_OPFI final : public ui::Tela,
+                                                public partes::ReceptorFilial,
+                                                public ui::BlocoDatas {
     Q_OBJECT
 
 public:
@@ -226,19 +230,6 @@ public:
     QComboBox *const CMBRAZAOSOCIAL;
     QGroupBox *const FRAMOSTRARRS;
     QLabel *const LBLRAZAOSOCIAL;
-    QGroupBox *const FRADATAS;
-    QLabel *const LBLMFILTRAR;
-    QComboBox *const CMBFILTRO;
-    QLabel *const LBLMSEL;
-    QComboBox *const CMBDATA;
-    QLabel *const LBLMDATA;
-    ui::CaixaMascara *const MSKDATA;
-    QLabel *const LBLINICIO;
-    ui::CaixaMascara *const MSKDATAINICIO;
-    QLabel *const LBLFIM;
-    ui::CaixaMascara *const MSKDATAFIM;
-    QComboBox *const CMBPB;
-    QComboBox *const CMBANO;
     QGroupBox *const FRANOTAFISCAL_FATURA;
     QLabel *const LBLMDOCFATURA;
     QComboBox *const CMBMODELO_NFFATURA;
@@ -463,7 +454,6 @@ private:
     void CMBRAZAOSOCIAL_Click();
     void LBLRAZAOSOCIAL_Click();
     void OCULTAR_RESULTADO();
-    void CMBFILTRO_Click();
     void CMBDATA_Click();
     void limparTipoData();
     void LBLMDATA_Click();

@@ -1153,64 +1153,11 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LBLRAZAOSOCIAL_Click()
     CMBRAZAOSOCIAL->setCurrentIndex(-1);
 }
 
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBFILTRO_Click()
-{
-    if (CMBFILTRO->currentText().isEmpty())
-        return;
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM,
-                                                        LBLMDATA, CMBPB, CMBANO})
-        w->hide();
-    CMBDATA->clear();
-    CMBDATA->addItems({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
-                       QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
-    CMBDATA->setCurrentIndex(-1);
-}
-
-namespace {
-struct TipoData {
-    QStringView tipo;
-    QStringView mascara;
-    QStringView vazio;
-    QStringView legenda;
-};
-constexpr TipoData kTiposData[] = {{u"ANO", u"____", u"____", u"ANO"},
-                                   {u"DIA/MES/ANO", u"__/__/____", u"__/__/____", u"DATA(DIA)"},
-                                   {u"DIA/MES", u"__/__", u"__/__", u"DIA/MES"},
-                                   {u"DIA/ANO", u"__/____", u"__/____", u"DIA/ANO"},
-                                   {u"MES/ANO", u"__/____", u"__/____", u"MES/ANO"}};
-const TipoData *tipoData(const QString &t)
-{
-    for (const TipoData &d : kTiposData)
-        if (t == d.tipo)
-            return &d;
-    return nullptr;
-}
-} // namespace
-
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBDATA_Click()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM,
-                                                        LBLMDATA, CMBPB, CMBANO})
-        w->hide();
+    esconderCaixasData();
     OCULTAR_RESULTADO();
-    const QString tipo = CMBDATA->currentText();
-    if (tipo == u"PERIODO") {
-        for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM})
-            w->show();
-        MSKDATAINICIO->setText(kMascaraData);
-        MSKDATAFIM->setText(kMascaraData);
-        MSKDATAINICIO->setEnabled(true);
-        MSKDATAFIM->setEnabled(true);
-        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
-    } else if (const TipoData *d = tipoData(tipo)) {
-        MSKDATA->setMascara(d->mascara);
-        MSKDATA->setText(d->vazio.toString());
-        LBLMDATA->setText(QStringLiteral("<a href=\"#\">") + d->legenda.toString().toHtmlEscaped() + QStringLiteral("</a>"));
-        LBLMDATA->show();
-        MSKDATA->show();
-        MSKDATA->setEnabled(true);
-        MSKDATA->setFocus(Qt::OtherFocusReason);
-    }
+    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
     OCULTAR_RESULTADO();
 }
 
@@ -1224,7 +1171,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::limparTipoData()
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LBLMDATA_Click()
 {
     if (const TipoData *d = tipoData(CMBDATA->currentText()))
-        MSKDATA->setText(d->vazio.toString());
+        MSKDATA->setText(d->mascara.toString());
     OCULTAR_RESULTADO();
     MSKDATA->setFocus(Qt::OtherFocusReason);
 }
@@ -1265,7 +1212,7 @@ bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE_TEMPO()
     const TipoData *d = tipoData(tipo);
     if (!d)
         return true;
-    if (MSKDATA->text() == d->vazio) {
+    if (MSKDATA->text() == d->mascara) {
         static const std::pair<QStringView, QStringView> mensagens[] = {
             {u"ANO", u"FAVOR INFORMAR O ANO DA PESQUISA"},
             {u"DIA/MES/ANO", u"FAVOR INFORMAR A DATA A SER PESQUISADO"},

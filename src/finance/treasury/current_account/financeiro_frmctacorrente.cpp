@@ -150,12 +150,17 @@ QGroupBox *quadro(const QString &titulo, const char *nome, QWidget *pai)
     return nomeado(new QGroupBox(titulo, pai), nome);
 }
 
-QComboBox *lista(const char *nome, QWidget *pai)
+void comoLista(QComboBox *c)
 {
-    auto *c = nomeado(new QComboBox(pai), nome);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(14);
     descartarTeclas(c);
+}
+
+QComboBox *lista(const char *nome, QWidget *pai)
+{
+    auto *c = nomeado(new QComboBox(pai), nome);
+    comoLista(c);
     return c;
 }
 
@@ -282,6 +287,7 @@ void imprimirLinhaImpressa(impressao::EscritorPagina &e, const QStringList &celu
 
 FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, QWidget *pai, const QString &contexto)
     : ui::Tela(u'F', kCfs, sessao, pai),
+      ui::BlocoDatas(this, {.tipos = ui::BlocoDatas::Tipos::DiaMesPeriodo, .anoEPeriodo = true}),
       FRAOPCAO(quadro(QStringLiteral("SELECIONE A OPÇÃO DESEJADA"), "FRAOPCAO", this)),
       LBLAJUDA(rotulo(QString(), "LBLAJUDA", this)),
       BtTransf(botaoTela(QStringLiteral("&Transf."), "BtTransf", this)),
@@ -326,19 +332,6 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       LBLDATA(valorRotulo("LBLDATA", this)),
       LBLHORA(valorRotulo("LBLHORA", this)),
       LBLHORA_PESQUISA(valorRotulo("LBLHORA_PESQUISA", this)),
-      FRADATAS(quadro(QStringLiteral("TEMPO"), "FRADATAS", this)),
-      LBLMFILTRAR(rotulo(QStringLiteral("Filtrar Por Data"), "LBLMFILTRAR", this)),
-      CMBFILTRO(lista("CMBFILTRO", this)),
-      LBLMSEL(rotulo(QStringLiteral("Opcoes de Filtro "), "LBLMSEL", this)),
-      CMBDATA(lista("CMBDATA", this)),
-      LBLMDATA(rotulo(QStringLiteral("DATA"), "LBLMDATA", this)),
-      MSKDATA(caixaData("MSKDATA", this)),
-      LBLINICIO(rotulo(QStringLiteral("INICIO:"), "LBLINICIO", this)),
-      MSKDATAINICIO(caixaData("MSKDATAINICIO", this)),
-      LBLFIM(rotulo(QStringLiteral("FIM.:"), "LBLFIM", this)),
-      MSKDATAFIM(caixaData("MSKDATAFIM", this)),
-      CMBANO(lista("CMBANO", this)),
-      CMBPB(lista("CMBPB", this)),
       FRAVALOR(quadro(QString(), "FRAVALOR", this)),
       MSKDT_MOVE(caixaData("MSKDT_MOVE", this)),
       TXTVALOR(caixa("TXTVALOR", 18, this)),
@@ -478,6 +471,9 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       MNU_CTACC_REIMPR(nomeado(new QAction(QStringLiteral("REIMPRIMIR"), this), "MNU_CTACC_REIMPR")),
       Timer1(nomeado(new QTimer(this), "Timer1"))
 {
+    // The date block's lists behave as the screen's own.
+    for (QComboBox *c : {CMBFILTRO, CMBDATA, CMBANO, CMBPB})
+        comoLista(c);
     LBLOUTROFORM = contexto;
     setWindowTitle(QStringLiteral("Conta Corrente"));
     resize(1180, 760);
@@ -586,17 +582,8 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     banco->addRow(QStringLiteral("GERENTE:"), LBLGERENTE);
     banco->addRow(QStringLiteral("ENDEREÇO:"), LBLENDERECO_AGENCIA);
 
-    auto *datas = new QGridLayout(FRADATAS);
-    datas->addWidget(LBLMFILTRAR, 0, 0);
-    datas->addWidget(CMBFILTRO, 0, 1);
-    datas->addWidget(LBLMSEL, 1, 0);
-    datas->addWidget(CMBDATA, 1, 1);
-    datas->addWidget(LBLMDATA, 2, 0);
-    datas->addWidget(MSKDATA, 2, 1);
-    datas->addWidget(LBLINICIO, 3, 0);
-    datas->addWidget(MSKDATAINICIO, 3, 1);
-    datas->addWidget(LBLFIM, 4, 0);
-    datas->addWidget(MSKDATAFIM, 4, 1);
+    QGridLayout *datas = montarBlocoDatas();
+    tabDatasApos(LBLHORA_PESQUISA); // from the account's data on to the dates
     datas->addWidget(CMBANO, 5, 0);
     datas->addWidget(CMBPB, 5, 1);
     datas->setRowStretch(6, 1);
@@ -1524,23 +1511,9 @@ int FINANCEIRO_FRMCTACORRENTE::imprimirLista(impressao::EscritorPagina &e) const
 
 // ---- Filters: dates ------------------------------------------------------------------------------
 
-void FINANCEIRO_FRMCTACORRENTE::CMBFILTRO_Click()
-{
-    if (CMBFILTRO->currentText().isEmpty())
-        return;
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA,
-                                                      CMBPB, CMBANO})
-        w->hide();
-    CMBDATA->clear();
-    CMBDATA->addItems({QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
-    CMBDATA->setCurrentIndex(-1);
-}
-
 void FINANCEIRO_FRMCTACORRENTE::CMBDATA_Click()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, MSKDATA, LBLINICIO, LBLFIM, LBLMDATA,
-                                                      CMBPB, CMBANO})
-        w->hide();
+    esconderCaixasData();
     ATUALIZAR_PESQUISA();
     const QString tipo = CMBDATA->currentText();
     if (tipo == u"PERIODO") {

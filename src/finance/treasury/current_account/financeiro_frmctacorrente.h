@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
 #include "finance/treasury/cheques/cheques_dados.h"
 #include "finance/treasury/current_account/conta_corrente_dados.h"
@@ -52,7 +53,8 @@ inline constexpr qint32 ExtratoPorData = 4073;
 // each, filtered by date and financial operation, the settlement's movements and
 // titles, the account's bank data and balance, export and print of the list, and
 // the way to the cheque, bank-slip, central-cash and card screens. Reads only.
-class FINANCEIRO_FRMCTACORRENTE final : public ui::Tela {
+// The date block (FRADATAS ... MSKDATAFIM, CMBANO, CMBPB) is the shared one.
+class FINANCEIRO_FRMCTACORRENTE final : public ui::Tela, public ui::BlocoDatas {
     Q_OBJECT
 
 public:
@@ -113,20 +115,6 @@ public:
     QLabel *const LBLDATA;
     QLabel *const LBLHORA;
     QLabel *const LBLHORA_PESQUISA;
-
-    QGroupBox *const FRADATAS;
-    QLabel *const LBLMFILTRAR;
-    QComboBox *const CMBFILTRO;
-    QLabel *const LBLMSEL;
-    QComboBox *const CMBDATA;
-    QLabel *const LBLMDATA;
-    ui::CaixaMascara *const MSKDATA;
-    QLabel *const LBLINICIO;
-    ui::CaixaMascara *const MSKDATAINICIO;
-    QLabel *const LBLFIM;
-    ui::CaixaMascara *const MSKDATAFIM;
-    QComboBox *const CMBANO;
-    QComboBox *const CMBPB;
 
     QGroupBox *const FRAVALOR;
     ui::CaixaMascara *const MSKDT_MOVE;
@@ -344,7 +332,6 @@ private:
 
     // Filters
     void CMBTIPORAZAO_Click();
-    void CMBFILTRO_Click();
     void CMBDATA_Click();
     void limparTipoData();
     void MSKDATA_LostFocus(ui::CaixaMascara *caixa, bool esvaziaSeInvalida);

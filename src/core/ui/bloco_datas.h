@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <Qt>
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+namespace arv::ui {
+
+class CaixaMascara;
+
+// A search's date block ("TEMPO"): which date of the rows it filters on (CMBFILTRO),
+// the kind of filter (CMBDATA) and the kind's boxes, one date in the kind's mask
+// (MSKDATA) or a period (MSKDATAINICIO, MSKDATAFIM), each beside its caption; some
+// screens add a year list and a bimester, quarter or half list (CMBANO, CMBPB). A
+// screen derives from it publicly, so the controls keep their names on the screen,
+// and wires their events under its own error tags.
+class BlocoDatas {
+public:
+    // The kinds the block offers once a date column is chosen.
+    enum class Tipos {
+        Todos,         // ANO, DIA/MES/ANO, DIA/MES, DIA/ANO, MES/ANO, PERIODO
+        DiaMesPeriodo, // DIA/MES/ANO, MES/ANO, PERIODO
+    };
+
+    // What differs between the screens' blocks.
+    struct Opcoes {
+        QString filtrar = QStringLiteral("Filtrar Por Data"); // LBLMFILTRAR
+        QString sel = QStringLiteral("Opcoes de Filtro ");   // LBLMSEL
+        Tipos tipos = Tipos::Todos;
+        // Captions drawn as links: the screen acts on their linkActivated. Plain
+        // captions show the hand over the boxes' captions instead.
+        bool legendasLink = false;
+        bool anoEPeriodo = false; // CMBANO and CMBPB
+    };
+
+    // A kind of a single date: the mask its box takes (its empty text) and the
+    // caption over the box.
+    struct TipoData {
+        QStringView tipo;
+        QStringView mascara;
+        QStringView legenda;
+    };
+
+    // The controls, children of tela until the screen lays the block out.
+    BlocoDatas(QWidget *tela, const Opcoes &opcoes);
+
+    QGroupBox *const FRADATAS;
+    QLabel *const LBLMFILTRAR;
+    QComboBox *const CMBFILTRO;
+    QLabel *const LBLMSEL;
+    QComboBox *const CMBDATA;
+    QLabel *const LBLMDATA;
+    CaixaMascara *const MSKDATA;
+    QLabel *const LBLINICIO;
+    CaixaMascara *const MSKDATAINICIO;
+    QLabel *const LBLFIM;
+    CaixaMascara *const MSKDATAFIM;
+    QComboBox *const CMBPB;  // null without Opcoes::anoEPeriodo
+    QComboBox *const CMBANO; // null without Opcoes::anoEPeriodo
+
+    // The kind of one date, or null for "PERIODO" and the kinds without a box.
+    static const TipoData *tipoData(QStringView tipo);
+    // The empty text of a kind's single box: "____", "__/__", "__/____" or "__/__/____".
+    static QString mascaraVazia(const QString &tipo);
+
+    // Lays the lists and the boxes out, each caption beside its control; the
+    // screen adds its own rows from row 5 on.
+    QGridLayout *montarBlocoDatas();
+    // The block is made before the screen's own controls: Tab reaches its lists
+    // and boxes right after `anterior` (and what it holds), where the screen had
+    // them. Called once the screen's controls take the focus they will.
+    void tabDatasApos(QWidget *anterior);
+
+    // No box shown (nor the year lists).
+    void esconderCaixasData();
+    // The boxes of a kind shown empty and enabled, the focus in the (first) one;
+    // false for a kind without boxes ("TODOS", "MES ATUAL").
+    bool mostrarCaixasData(const QString &tipo, Qt::FocusReason motivo);
+
+    // A date column chosen: no box shown, the kinds offered anew, none chosen.
+    void CMBFILTRO_Click();
+
+private:
+    const Tipos tiposDatas_;
+    const bool legendasLinkDatas_;
+};
+
+} // namespace arv::ui
