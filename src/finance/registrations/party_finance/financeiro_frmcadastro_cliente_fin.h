@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/tela.h"
 #include "finance/registrations/party_finance/ficha_cliente_dados.h"
+#include "finance/registrations/party_finance/tela_ficha_parte.h"
 
 #include <array>
 #include <optional>
@@ -13,14 +13,7 @@ class QLabel;
 class QRadioButton;
 class QTabWidget;
 
-namespace arv::partes {
-class PesquisaPartes;
-struct ParteEncontrada;
-}
-
 namespace arv::cadastros {
-
-class SeletorOperacao;
 
 // The billing terms of one side of the client's record (goods "_COM", services
 // "_SERV"): each control's objectName is its member name with the side's suffix.
@@ -55,7 +48,7 @@ struct LadoFichaCliente {
 // mode, beside the client's register data, credit position and status. A client
 // is reached only through the party search, and only when its registration
 // status admits a finance record.
-class FINANCEIRO_FRMCADASTRO_CLIENTE_FIN final : public ui::Tela {
+class FINANCEIRO_FRMCADASTRO_CLIENTE_FIN final : public TelaFichaParte {
     Q_OBJECT
 
 public:
@@ -68,30 +61,6 @@ public:
     static constexpr qint32 kPseManter = 65;
     static constexpr qint32 kPseConsultar = 66;
 
-    QLabel *const LBLAJUDA;
-    QGroupBox *const FRAOPCAO;
-    QComboBox *const CMBOPCAO;
-    QGroupBox *const FRAORDEN;
-    QComboBox *const CMBORDENAR;
-    partes::PesquisaPartes *const PESQUISA; // FRAGRID and GRIDDADOS
-
-    QTabWidget *const TABGERAL;
-    QGroupBox *const FRARAZAOSOCIAL;
-    QLabel *const LBLTIPORAZAO;
-    QLabel *const LBLRAZAOSOCIAL;
-    QLabel *const LBLCNPJCPF;
-    QLabel *const LBLIERG;
-    QLabel *const LBLENDERECO;
-    QLabel *const LBLNUMERO;
-    QLabel *const LBLCOMPLEMENTO;
-    QLabel *const LBLBAIRRO;
-    QLabel *const LBLCIDADE;
-    QLabel *const LBLUFDESTINO;
-    QLabel *const LBLCEP;
-    QLabel *const LBLddd;
-    QLabel *const LBLTELEFONE;
-    QLabel *const LBLEMAIL;
-    QLabel *const LBLCONTATO_PRINCIPAL;
     QLabel *const LBLANALISE;
     QGroupBox *const FRAGERAL;
     QComboBox *const CMBFATURAMENTO;
@@ -99,19 +68,13 @@ public:
     QRadioButton *const OPT1NFSe_1NFSe;
     QRadioButton *const OPTNFSe_nNFSe;
     QRadioButton *const OPTNFIND;
-    QGroupBox *const FRAOUTRASINFO;
-    QGroupBox *const FRAMOSTRA;
-    QLabel *const LBLSPS;
-    QLabel *const LBLSTATUSARVENTIS;
-    QLabel *const LBLSTATUSPARADO;
     std::array<QLabel *, 8> luzes{}; // LBLMS_RESTRICAO ... LBLMS_RELACIONAMENTO
     QCheckBox *const CHKConPGTO;
 
     LadoFichaCliente COM;
     LadoFichaCliente SERV;
 
-    // The client in hand (LBLCRS) and its credit position (LBLPAFCC).
-    std::optional<qint32> LBLCRS;
+    // The credit position (LBLPAFCC) of the client in hand.
     std::optional<qint32> LBLPAFCC;
 
 protected:
@@ -129,7 +92,6 @@ protected:
 private:
     void montarLado(LadoFichaCliente &l, LadoCliente lado, const char *sufixo);
     void ligarLado(LadoFichaCliente &l);
-    void GRIDDADOS_Click(const partes::ParteEncontrada &parte);
     void CMBFATURAMENTO_Click();
     void CMBFAT_Click(LadoFichaCliente &l);
     void tipoPagamentoEscolhido(LadoFichaCliente &l);
@@ -137,13 +99,12 @@ private:
     void CMBCTACORRENTE_Click(LadoFichaCliente &l);
     void MOSTRAR_FRACONTA_CORRENTE(LadoFichaCliente &l, qint32 cCTA);
     void LBLNOMECTA_CORRENTE_Click(LadoFichaCliente &l);
-    void BtExcluir_Click();
+    void BtExcluir_Click() override;
     void MOSTRAR_STATUS_CLIENTE();
     void mostrarLado(LadoFichaCliente &l, const LadoFaturamentoCliente &f);
     void limparLado(LadoFichaCliente &l);
     TermosLadoCliente termosDoLado(const LadoFichaCliente &l) const;
     std::optional<ui::Inconsistencia> consistirCampos();
-    bool modoEdicao() const;
     int numero(const LadoFichaCliente &l, int comercio, int servico) const;
 };
 

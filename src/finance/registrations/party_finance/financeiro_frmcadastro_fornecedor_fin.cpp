@@ -2,15 +2,12 @@
 
 #include "checks/cadastro.h"
 #include "checks/status_etapas.h"
-#include "core/db/status.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
-#include "core/ui/quadro_busca.h"
-#include "finance/registrations/accounts/exibicao_titular.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/pesquisa_partes.h"
 
@@ -36,7 +33,6 @@ namespace {
 
 // Guard procedure numbers of this screen.
 namespace proc {
-constexpr int CmbOpcao_Click = 10;
 constexpr int CMBTIPOOPERACAOFI_COM_Click = 28;
 constexpr int CMBOPERACAOFI_COM_Click = 30;
 constexpr int CMBPARCELA_COM_Click = 31;
@@ -51,25 +47,9 @@ constexpr int GRAVAR_SIS_RS_FORNECEDOR_FISCAL_NOTIFICADO = 41;
 constexpr int BTDESNOTIFICAR_Click = 42;
 constexpr int CARREGAR_GRIDNOTIFICA = 43;
 constexpr int AJUSTAR_GRIDNOTIFICA = 44;
-constexpr int BtExcluir_Click = 105;
 } // namespace proc
 
-const QString kTituloValidacao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 constexpr int kMaxObservacao = 255;
-
-QLabel *rotulo(QWidget *pai, const char *nome)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QComboBox *lista(QWidget *pai, const char *nome)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setMinimumContentsLength(18);
-    return c;
-}
 
 QPlainTextEdit *observacao(QWidget *pai, const char *nome)
 {
@@ -93,11 +73,6 @@ QPlainTextEdit *observacao(QWidget *pai, const char *nome)
     return t;
 }
 
-QString texto(const db::Campo &c)
-{
-    return c.value_or(QString());
-}
-
 QString dataTela(const db::Campo &c)
 {
     if (!c)
@@ -114,55 +89,10 @@ QString hora(const db::Campo &c)
     return h.isValid() ? h.toString(QStringLiteral("HH:mm:ss")) : *c;
 }
 
-std::optional<qint32> chaveOuNada(qint32 k)
-{
-    return k != 0 ? std::optional<qint32>(k) : std::nullopt;
-}
-
-TermosLadoFornecedor termos(const SeletorOperacao *s)
-{
-    const EscolhaOperacao &e = s->escolha();
-    TermosLadoFornecedor t;
-    t.OPFI = chaveOuNada(e.OPFI);
-    t.fOPFI = chaveOuNada(e.fOPFI);
-    t.TPAR = e.tOPFI != 0 ? std::optional<qint32>(s->parcelado() ? e.parcelas : 1) : std::nullopt;
-    if (s->parcelado())
-        t.pOPFI = e.pOPFI;
-    return t;
-}
-
-SeletorOperacao *seletor(QWidget *pai, bool servico)
-{
-    ConfiguracaoSeletor c;
-    c.lado = Lado::Despesa;
-    c.perfil = PerfilSeletor::FichaFornecedor;
-    c.layoutProprio = false;
-    c.servico = servico;
-    if (servico)
-        c.nomes = {"CMBTIPOOPERACAOFI_SERV", "CMBFORMAOPERACAOFI_SERV", "CMBOPERACAOFI_SERV", "CMBPARCELA_SERV",
-                   "CMBPRAZOOPERACAOFI_SERV"};
-    else
-        c.nomes = {"CMBTIPOOPERACAOFI_COM", "CMBFORMAOPERACAOFI_COM", "CMBOPERACAOFI_COM", "CMBPARCELA_COM",
-                   "CMBPRAZOOPERACAOFI_COM"};
-    return new SeletorOperacao(c, pai);
-}
-
 } // namespace
 
 FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(const db::Sessao &sessao, QWidget *pai)
-    : ui::Tela(u'F', 211, sessao, pai), LBLAJUDA(rotulo(this, "LBLAJUDA")),
-      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE"), this), "FRAOPCAO")),
-      CMBOPCAO(lista(this, "CMBOPCAO")),
-      FRAORDEN(nomeado(new QGroupBox(QStringLiteral("ORDENAR POR"), this), "FRAORDEN")),
-      CMBORDENAR(lista(this, "CMBORDENAR")), PESQUISA(nomeado(new partes::PesquisaPartes(this), "PESQUISA")),
-      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRARAZAOSOCIAL(nomeado(new QGroupBox(this), "FRARAZAOSOCIAL")), LBLTIPORAZAO(rotulo(this, "LBLTIPORAZAO")),
-      LBLRAZAOSOCIAL(rotulo(this, "LBLRAZAOSOCIAL")), LBLCNPJCPF(rotulo(this, "LBLCNPJCPF")),
-      LBLIERG(rotulo(this, "LBLIERG")), LBLENDERECO(rotulo(this, "LBLENDERECO")), LBLNUMERO(rotulo(this, "LBLNUMERO")),
-      LBLCOMPLEMENTO(rotulo(this, "LBLCOMPLEMENTO")), LBLBAIRRO(rotulo(this, "LBLBAIRRO")),
-      LBLCIDADE(rotulo(this, "LBLCIDADE")), LBLUFDESTINO(rotulo(this, "LBLUFDESTINO")), LBLCEP(rotulo(this, "LBLCEP")),
-      LBLddd(rotulo(this, "LBLddd")), LBLTELEFONE(rotulo(this, "LBLTELEFONE")), LBLEMAIL(rotulo(this, "LBLEMAIL")),
-      LBLCONTATO_PRINCIPAL(rotulo(this, "LBLCONTATO_PRINCIPAL")),
+    : TelaFichaParte(211, QStringLiteral("STATUS DO FORNECEDOR"), sessao, pai),
       TABFINANCEIRO(nomeado(new QTabWidget(this), "TABFINANCEIRO")),
       FRAGERAL(nomeado(new QGroupBox(this), "FRAGERAL")), CMBPOSICAOCREDITO(lista(this, "CMBPOSICAOCREDITO")),
       CMBPAD(lista(this, "CMBPAD")), TXTOBS(nomeado(new QLineEdit(this), "TXTOBS")),
@@ -176,14 +106,16 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
       FRAFINANCEIRO_COMERCIO(nomeado(new QGroupBox(this), "FRAFINANCEIRO_COMERCIO")),
       FRAOPERACAO_COM(nomeado(new QGroupBox(QStringLiteral("PAGAMENTO"), this), "FRAOPERACAO_COM")),
       FRAPARCELA_COM(nomeado(new QGroupBox(QStringLiteral("FORMA DE PARCELAMENTO"), this), "FRAPARCELA_COM")),
-      COM(seletor(this, false)), FRAFINANCEIRO_SERVICO(nomeado(new QGroupBox(this), "FRAFINANCEIRO_SERVICO")),
+      COM(seletor(this, Lado::Despesa, PerfilSeletor::FichaFornecedor, false,
+                  {"CMBTIPOOPERACAOFI_COM", "CMBFORMAOPERACAOFI_COM", "CMBOPERACAOFI_COM", "CMBPARCELA_COM",
+                   "CMBPRAZOOPERACAOFI_COM"})),
+      FRAFINANCEIRO_SERVICO(nomeado(new QGroupBox(this), "FRAFINANCEIRO_SERVICO")),
       FRAOPERACAO_SERV(nomeado(new QGroupBox(QStringLiteral("PAGAMENTO"), this), "FRAOPERACAO_SERV")),
       FRAPARCELA_SERV(nomeado(new QGroupBox(QStringLiteral("FORMA DE PARCELAMENTO"), this), "FRAPARCELA_SERV")),
-      SERV(seletor(this, true)), TABDETALHE(nomeado(new QTabWidget(this), "TABDETALHE")),
-      FRAOUTRASINFO(nomeado(new QGroupBox(this), "FRAOUTRASINFO")),
-      FRAMOSTRA(nomeado(new QGroupBox(QStringLiteral("STATUS DO FORNECEDOR"), this), "FRAMOSTRA")),
-      LBLSPS(rotulo(this, "LBLSPS")), LBLSTATUSARVENTIS(rotulo(this, "LBLSTATUSARVENTIS")),
-      LBLSTATUSPARADO(rotulo(this, "LBLSTATUSPARADO")),
+      SERV(seletor(this, Lado::Despesa, PerfilSeletor::FichaFornecedor, true,
+                   {"CMBTIPOOPERACAOFI_SERV", "CMBFORMAOPERACAOFI_SERV", "CMBOPERACAOFI_SERV", "CMBPARCELA_SERV",
+                    "CMBPRAZOOPERACAOFI_SERV"})),
+      TABDETALHE(nomeado(new QTabWidget(this), "TABDETALHE")),
       FRANOTIFICA(nomeado(new QGroupBox(QStringLiteral("NOTIFICAÇÃO"), this), "FRANOTIFICA")),
       TXTOBS_NOTIFICA(observacao(this, "TXTOBS_NOTIFICA")), LBLFC_NOTIFICOU(rotulo(this, "LBLFC_NOTIFICOU")),
       LBLDT_INI(rotulo(this, "LBLDT_INI")), LBLHR_INI(rotulo(this, "LBLHR_INI")),
@@ -199,9 +131,6 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
       BTDESNOTIFICAR(nomeado(new QPushButton(QStringLiteral("&LIBERAR"), this), "BTDESNOTIFICAR"))
 {
     setWindowTitle(QStringLiteral("CADASTRO DE FORNECEDORES"));
-    resize(1000, 720);
-    move(0, 0);
-    linhaAcao()->insertWidget(1, LBLAJUDA);
     linhaAcao()->addWidget(BTNOTIFICAR);
     linhaAcao()->addWidget(BTDESNOTIFICAR);
     for (QPushButton *b : {BTNOTIFICAR, BTDESNOTIFICAR})
@@ -214,16 +143,6 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
         ui::filtros::maiusculas(e);
     TXTOBS->setToolTip(QStringLiteral("OBSERVAÇÃO DA POSIÇÃO DE CREDITO DO FORNECEDOR-max 255 carateres"));
 
-    CMBOPCAO->addItem(QStringLiteral("DIRETO GRID"));
-    CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
-    (new QHBoxLayout(FRAORDEN))->addWidget(CMBORDENAR);
-    auto *op = new QGridLayout(FRAOPCAO);
-    op->addWidget(CMBOPCAO, 0, 0);
-    op->addWidget(FRAORDEN, 0, 1);
-    op->setColumnStretch(2, 1);
-    op->addWidget(PESQUISA, 1, 0, 1, 3);
-    op->setRowStretch(1, 1);
-    PESQUISA->definirRegistro(partes::RegistroPartes::fornecedores());
     partes::ProcedimentosPesquisa pp;
     pp.escolher = 14;
     pp.opcaoFim = 16;
@@ -233,24 +152,9 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
     pp.teclaPesquisa = 24;
     pp.ajustar = 26;
     pp.carregar = 27;
-    PESQUISA->vincular(this, pp);
-    connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,
-            [this](const partes::ParteEncontrada &p) { GRIDDADOS_Click(p); });
-    connect(CMBORDENAR, &QComboBox::currentIndexChanged, this, [this] {
-        PESQUISA->definirOrdem(CMBORDENAR->currentText() == u"CODIGO" ? partes::OrdemPartes::Codigo
-                                                                        : partes::OrdemPartes::Nome);
-    });
+    montarPesquisa(partes::RegistroPartes::fornecedores(), pp, partes::OrdemPartes::Nome);
 
-    // "Dados do Fornecedor".
-    {
-        auto *pagina = new QWidget(TABGERAL);
-        auto *v = new QVBoxLayout(pagina);
-        v->addWidget(FRARAZAOSOCIAL);
-        v->addStretch(1);
-        montarQuadroTitular(FRARAZAOSOCIAL, RotulosTitular::daTela(this), QStringLiteral("CNPJ"),
-                            QStringLiteral("I. E:"));
-        TABGERAL->addTab(pagina, QStringLiteral("Dados do Fornecedor"));
-    }
+    montarPaginaTitular(QStringLiteral("Dados do Fornecedor"), QStringLiteral("CNPJ"), QStringLiteral("I. E:"));
     // "Faturamento": position, then the two sides' terms.
     {
         auto *pagina = new QWidget(TABFINANCEIRO);
@@ -303,21 +207,11 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
         auto *pagina = new QWidget(TABDETALHE);
         auto *v = new QVBoxLayout(pagina);
         (new QVBoxLayout(FRAOUTRASINFO))->addWidget(FRAMOSTRA);
-        auto *g = new QGridLayout(FRAMOSTRA);
         static const char *const nomes[] = {"LBLMS_RESTRICAO", "LBLMS_BASICO", "LBLMS_FISCAL",
                                             "LBLMS_FIN",       "LBLMS_COMPRA", "LBLMS_RELACIONAMENTO"};
         static const char *const legendas[] = {"RESTRIÇÃO", "CADASTRO BASICO", " FISCAL",
                                                " FINANCEIRO", "COMPRA", "RELACIONAMENTO"};
-        for (int i = 0; i < 6; ++i) {
-            luzes[i] = nomeado(new QLabel(FRAMOSTRA), nomes[i]);
-            luzes[i]->setFixedSize(18, 18);
-            luzes[i]->setAutoFillBackground(true);
-            g->addWidget(luzes[i], i / 3, (i % 3) * 2);
-            g->addWidget(new QLabel(QString::fromUtf8(legendas[i]), FRAMOSTRA), i / 3, (i % 3) * 2 + 1);
-        }
-        g->addWidget(LBLSPS, 2, 0);
-        g->addWidget(LBLSTATUSARVENTIS, 2, 1, 1, 5);
-        g->addWidget(LBLSTATUSPARADO, 3, 1, 1, 5);
+        montarLuzes(luzes, nomes, legendas, 3, 1);
         v->addWidget(FRAOUTRASINFO);
         v->addStretch(1);
         TABDETALHE->addTab(pagina, QStringLiteral("Outros"));
@@ -381,68 +275,31 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
     }
     TABGERAL->addTab(TABDETALHE, QStringLiteral("Outras Informaçoes"));
 
-    auto *corpo = new QVBoxLayout(this->corpo());
-    corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(FRAOPCAO, 1);
-    corpo->addWidget(TABGERAL, 3);
+    montarCorpo();
 
     // Pick reactions of the two sides under their own tags.
-    const auto guardaDe = [this](bool servico) {
-        return [this, servico](SeletorOperacao::Etapa e, const std::function<void()> &corpo) {
-            switch (e) {
-            case SeletorOperacao::Etapa::Tipo:
-                guardar(servico ? proc::CMBTIPOOPERACAOFI_SERV_Click : proc::CMBTIPOOPERACAOFI_COM_Click,
-                        servico ? QStringLiteral("CMBTIPOOPERACAOFI_SERV_Click ")
-                                : QStringLiteral("CMBTIPOOPERACAOFI_COM_Click "),
-                        corpo);
-                break;
-            case SeletorOperacao::Etapa::Forma:
-                if (servico)
-                    guardar(proc::CMBFORMAOPERACAOFI_SERV_Click, QStringLiteral("CMBFORMAOPERACAOFI_SERV_Click "),
-                            corpo);
-                else
-                    guardar(QStringLiteral("999999"), QString(), corpo);
-                break;
-            case SeletorOperacao::Etapa::Operacao:
-                guardar(servico ? proc::CMBOPERACAOFI_SERV_Click : proc::CMBOPERACAOFI_COM_Click,
-                        servico ? QStringLiteral("CMBOPERACAOFI_SERV_Click ")
-                                : QStringLiteral("CMBOPERACAOFI_COM_Click "),
-                        corpo);
-                break;
-            case SeletorOperacao::Etapa::Parcela:
-                guardar(servico ? proc::CMBPARCELA_SERV_Click : proc::CMBPARCELA_COM_Click,
-                        servico ? QStringLiteral("CMBPARCELA_SERV_Click") : QStringLiteral("CMBPARCELA_COM_Click"),
-                        corpo);
-                break;
-            case SeletorOperacao::Etapa::Prazo:
-                guardar(servico ? proc::CMBPRAZOOPERACAOFI_SERV_Click : proc::CMBPRAZOOPERACAOFI_COM_Click,
-                        servico ? QStringLiteral("CMBPRAZOOPERACAOFI_SERV_Click ")
-                                : QStringLiteral("CMBPRAZOOPERACAOFI_COM_Click "),
-                        corpo);
-                break;
-            }
-        };
-    };
-    COM->definirGuarda(guardaDe(false));
-    SERV->definirGuarda(guardaDe(true));
+    guardarEtapas(COM, {{{proc::CMBTIPOOPERACAOFI_COM_Click, QStringLiteral("CMBTIPOOPERACAOFI_COM_Click ")},
+                         {QStringLiteral("999999"), QString()},
+                         {proc::CMBOPERACAOFI_COM_Click, QStringLiteral("CMBOPERACAOFI_COM_Click ")},
+                         {proc::CMBPARCELA_COM_Click, QStringLiteral("CMBPARCELA_COM_Click")},
+                         {proc::CMBPRAZOOPERACAOFI_COM_Click, QStringLiteral("CMBPRAZOOPERACAOFI_COM_Click ")}}});
+    guardarEtapas(SERV, {{{proc::CMBTIPOOPERACAOFI_SERV_Click, QStringLiteral("CMBTIPOOPERACAOFI_SERV_Click ")},
+                          {proc::CMBFORMAOPERACAOFI_SERV_Click, QStringLiteral("CMBFORMAOPERACAOFI_SERV_Click ")},
+                          {proc::CMBOPERACAOFI_SERV_Click, QStringLiteral("CMBOPERACAOFI_SERV_Click ")},
+                          {proc::CMBPARCELA_SERV_Click, QStringLiteral("CMBPARCELA_SERV_Click")},
+                          {proc::CMBPRAZOOPERACAOFI_SERV_Click, QStringLiteral("CMBPRAZOOPERACAOFI_SERV_Click ")}}});
     // A services payment type offers the save where the save writes.
     connect(SERV, &SeletorOperacao::tipoEscolhido, this, [this] {
         if (modoEdicao())
             botao(Botao::BTSALVAR)->show();
     });
 
-    for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,
-                    Botao::BTSAIR})
-        botao(b);
+    criarBotoes();
     botao(Botao::BTAJUDA)->setToolTip(QStringLiteral("ACESSA A TELA DE AJUDA DO SISTEMA "));
     botao(Botao::BtCancelar)->setToolTip(QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
     botao(Botao::BTSAIR)->setToolTip(QStringLiteral("PERMITI SAIR DA TELA"));
     botao(Botao::BTSALVAR)->setToolTip(QStringLiteral("PERMITI GRAVAR OS DADOS CADASTRADOS"));
     botao(Botao::BtAlterar)->setToolTip(QStringLiteral("ALTERA O ITEN SELECIONADO"));
-    botao(Botao::BtExcluir)->setToolTip(QStringLiteral("EXCLUI O ITEM SELECIONADO"));
-    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
-        guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click "), [this] { BtExcluir_Click(); });
-    });
     connect(BTNOTIFICAR, &QPushButton::clicked, this, [this] {
         guardar(proc::BTNOTIFICAR_Click, QStringLiteral("BTNOTIFICAR_Click"), [this] { BTNOTIFICAR_Click(); });
     });
@@ -453,25 +310,10 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
 
 FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::~FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN() = default;
 
-bool FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::modoEdicao() const
-{
-    return LBLPROCESSO == ui::modo::INCLUIR || LBLPROCESSO == ui::modo::ALTERAR;
-}
-
-void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::LIMPAR_CAMPOS()
-{
-    PESQUISA->limpar();
-    for (QLabel *l : {LBLBAIRRO, LBLCEP, LBLCIDADE, LBLCOMPLEMENTO, LBLCONTATO_PRINCIPAL, LBLddd, LBLEMAIL, LBLENDERECO,
-                      LBLNUMERO, LBLRAZAOSOCIAL, LBLTELEFONE, LBLUFDESTINO})
-        l->clear();
-    LBLCRS.reset();
-}
-
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::CARREGAR_COMBO()
 {
-    if (LBLPROCESSO == ui::modo::INFORMAR) {
-        CMBORDENAR->setCurrentIndex(CMBORDENAR->findText(QStringLiteral("NOME")));
-    } else if (LBLPROCESSO == ui::modo::SEL) {
+    TelaFichaParte::CARREGAR_COMBO();
+    if (LBLPROCESSO == ui::modo::SEL) {
         COM->recarregar();
         SERV->recarregar();
         CMBPAD->clear();
@@ -489,11 +331,7 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_DADOS()
     if (!f) {
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
     } else {
-        LBLTIPORAZAO->setVisible(true);
-        if (f->tipoRS)
-            LBLTIPORAZAO->setText(*f->tipoRS);
-        LBLRAZAOSOCIAL->setText(f->nomeMostrado());
-        mostrarEnderecoTitular(*f, RotulosTitular::daTela(this));
+        mostrarCadastroParte(*f, f->nomeMostrado());
         const QString classe = texto(f->classe);
         if (classe.isEmpty()) {
             LBLIERG->hide();
@@ -501,8 +339,6 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_DADOS()
         } else if (classe == u"F" || classe == u"J") {
             LBLIERG->show();
             LBLCNPJCPF->show();
-            LBLIERG->setText(texto(classe == u"F" ? f->rg : f->ie));
-            LBLCNPJCPF->setText(texto(classe == u"F" ? f->cpf : f->cnpj));
         }
         COM->mostrar(escolhaGuardada(f->compra));
         SERV->mostrar(escolhaGuardada(f->servico));
@@ -530,109 +366,36 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_DADOS()
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_STATUS_FORNECEDOR()
 {
-    const QString sps = LBLSPS->text();
-    if (!sps.isEmpty())
-        LBLSTATUSARVENTIS->setText(db::OBTER_STATUS(QStringLiteral("ARVENTIS"), sps.toInt()));
-    const auto pintar = [](QLabel *l, const QColor &cor) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, cor);
-        l->setPalette(p);
-    };
-    for (int i = 0; i < 5; ++i)
-        pintar(luzes[i], verificacoes::corDaEtapa(u'E'));
-    if (sps.isEmpty()) {
-        LBLSTATUSPARADO->clear();
-        LBLSTATUSARVENTIS->clear();
-        return;
-    }
-    const QString t = verificacoes::OBTER_STATUS_CADASTRO_FORNECEDOR(sps.toInt());
-    for (int i = 0; i < 6 && i < t.size(); ++i) {
-        const QColor cor = verificacoes::corDaEtapa(t.at(i));
-        if (cor.isValid())
-            pintar(luzes[i], cor);
-    }
-    LBLSTATUSPARADO->setText(t.mid(6, 40));
-    QFont f = LBLSTATUSARVENTIS->font();
-    f.setPointSize(LBLSTATUSARVENTIS->text().size() < 55 ? 10 : 8);
-    LBLSTATUSARVENTIS->setFont(f);
-    if (LBLSTATUSPARADO->text().size() > 15) {
-        QFont p = LBLSTATUSPARADO->font();
-        p.setPointSize(8);
-        LBLSTATUSPARADO->setFont(p);
-    }
+    mostrarLuzes(luzes, 5, verificacoes::OBTER_STATUS_CADASTRO_FORNECEDOR);
 }
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_BOTOES()
 {
-    for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar})
-        botao(b)->hide();
+    const qint32 pse = PSE.value_or(0);
     BTNOTIFICAR->hide();
     BTDESNOTIFICAR->hide();
-    botao(Botao::BTAJUDA)->show();
-    botao(Botao::BTSAIR)->show();
-    if (LBLPROCESSO == ui::modo::INICIAR)
+    if (!mostrarBotoesFicha(pse == kPseFornecedorManter))
         return;
-    botao(Botao::BtCancelar)->show();
-    if (LBLPROCESSO != ui::modo::SEL)
-        return;
-    switch (PSE.value_or(0)) {
-    case kPseFornecedorManter:
-        botao(Botao::BtAlterar)->show();
-        botao(Botao::BtExcluir)->show();
-        break;
-    case kPseFornecedorNotificar: BTNOTIFICAR->show(); break;
-    case kPseFornecedorLiberar: BTDESNOTIFICAR->show(); break;
-    default: break;
-    }
+    if (pse == kPseFornecedorNotificar)
+        BTNOTIFICAR->show();
+    else if (pse == kPseFornecedorLiberar)
+        BTDESNOTIFICAR->show();
 }
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::MOSTRAR_OBJETOS()
 {
     const qint32 pse = PSE.value_or(0);
-    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, FRAORDEN, CMBOPCAO, LBLAJUDA, TABGERAL})
-        w->hide();
-    for (QTabWidget *t : {TABGERAL, TABFINANCEIRO, TABDETALHE})
+    for (QTabWidget *t : {TABFINANCEIRO, TABDETALHE})
         for (int i = 0; i < t->count(); ++i)
             t->setTabVisible(i, false);
-    FRAOPCAO->setEnabled(true);
-    CMBSEL->setEnabled(true);
-    PESQUISA->FRAGRID->show();
-    PESQUISA->GRIDDADOS->show();
     // The search frame shares the height with the record only while its list is in
     // view; with a supplier chosen it keeps to its box and the record's pages take the rest.
     if (auto *corpo = qobject_cast<QBoxLayout *>(this->corpo()->layout()))
         corpo->setStretchFactor(FRAOPCAO, LBLPROCESSO == ui::modo::SEL ? 0 : 1);
-    if (LBLPROCESSO == ui::modo::INICIAR) {
-        FRAOPCAO->show();
-        PESQUISA->FRAGRID->hide();
-        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
-        LBLAJUDA->show();
-        PESQUISA->AJUSTAR_GRIDSELRAZAO();
+    if (!mostrarPesquisa(pse == kPseFornecedorManter, pse == kPseFornecedorConsultar))
         return;
-    }
-    if (LBLPROCESSO == ui::modo::INFORMAR) {
-        FRAOPCAO->show();
-        FRAORDEN->show();
-        CMBOPCAO->show();
-        guardar(proc::CmbOpcao_Click, QStringLiteral("CmbOpcao_Click"), [] {});
-        PESQUISA->AJUSTAR_GRIDSELRAZAO();
-        PESQUISA->FRAGRID->TXTPESQUISA->setFocus();
-        return;
-    }
-    if (LBLPROCESSO != ui::modo::SEL)
-        return;
-    FRAOPCAO->show();
-    FRAOPCAO->setEnabled(false);
-    CMBSEL->setEnabled(false);
-    PESQUISA->GRIDDADOS->hide();
-    LBLAJUDA->show();
-    if (pse == kPseFornecedorManter)
-        LBLAJUDA->setText(QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO"));
-    else if (pse == kPseFornecedorConsultar)
-        LBLAJUDA->setText(QStringLiteral("DADOS DISPONIVEL PARA CONSULTA"));
-    else if (pse == kPseFornecedorFichaCadastral)
+    if (pse == kPseFornecedorFichaCadastral)
         LBLAJUDA->setText(QStringLiteral("INFORME OS DADOS PARA O ENVIO DA FICHA CADASTRAL"));
-    TABGERAL->show();
     TABGERAL->setTabVisible(0, true);
     TABGERAL->setTabVisible(2, true);
     if (pse == kPseFornecedorFichaCadastral) {
@@ -696,57 +459,22 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::CARREGAR_GRIDNOTIFICA()
     GRIDNOTIFICA->alargarAoConteudo({2, 4});
 }
 
-void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::GRIDDADOS_Click(const partes::ParteEncontrada &parte)
-{
-    LBLCRS = parte.CRS;
-    LBLPROCESSO = ui::modo::SEL.toString();
-    if (consistir())
-        INICIAR_TELA();
-}
-
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::CONSISTE()
 {
     const qint32 pse = PSE.value_or(0);
-    if (LBLPROCESSO == ui::modo::SEL) {
-        if (!LBLCRS || !ui::aceitar(verificacoes::CONSISTIR_STATUS_FORNECEDOR_FIN(*LBLCRS, pse), this))
-            return ui::Inconsistencia::jaMostrada(nullptr);
-        return std::nullopt;
-    }
+    if (LBLPROCESSO == ui::modo::SEL)
+        return consistirParte(
+            [pse](qint32 crs) { return verificacoes::CONSISTIR_STATUS_FORNECEDOR_FIN(crs, pse); });
     if (!modoEdicao() || (pse != kPseFornecedorIncluir && pse != kPseFornecedorManter))
         return std::nullopt;
-    const auto falha = [](const QString &t, QWidget *foco) { return ui::Inconsistencia{t, foco, kTituloValidacao}; };
     if (CMBPOSICAOCREDITO->currentText().isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar A POSIÇÃO DE CREDITO DO FATURAMENTO DO FORNECEDOR !"),
                      CMBPOSICAOCREDITO);
     if (CMBPAD->currentText().isEmpty())
         return falha(QStringLiteral("É Obrigatório Informar SE O  FORNECEDOR PROTESTA DUPLICATA AUTOMATICAMENTE !"), CMBPAD);
-    const EscolhaOperacao &ec = COM->escolha();
-    const EscolhaOperacao &es = SERV->escolha();
-    if (ec.tOPFI == 0)
-        return falha(QStringLiteral("É Obrigatório Informar o O TIPO DE OPERAÇÃO FINANCEIRA -COMERCIO  !"), COM->CMBTIPO_OPFI);
-    if (es.tOPFI == 0)
-        return falha(QStringLiteral("É Obrigatório Informar o O TIPO DE OPERAÇÃO FINANCEIRA -SERVIÇO  !"), SERV->CMBTIPO_OPFI);
-    if (ec.forma.isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar o O FORMA DE OPERAÇÃO FINANCEIRA -COMERCIO  !"),
-                     COM->CMBFORMA_OPFI);
-    if (es.forma.isEmpty())
-        return falha(QStringLiteral("É Obrigatório Informar o O FORMA DE OPERAÇÃO FINANCEIRA -SERVIÇO  !"),
-                     SERV->CMBFORMA_OPFI);
-    if (ec.OPFI == 0)
-        return falha(QStringLiteral("É Obrigatório Informar A OPERAÇÃO FINANCEIRA DE FATURAMENTO DO FORNECEDOR - COMERCIO !"),
-                     COM->CMBOPFI);
-    if (es.OPFI == 0)
-        return falha(QStringLiteral("É Obrigatório Informar A OPERAÇÃO FINANCEIRA DE FATURAMENTO DO FORNECEDOR - SERVIÇO !"),
-                     SERV->CMBOPFI);
-    if (COM->parcelado() && COM->CMBPARCELA->currentIndex() < 0)
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DE PARCELAS -COMERCIO  !"), COM->CMBPARCELA);
-    if (COM->parcelado() && !ec.pOPFI)
-        return falha(QStringLiteral("É Obrigatório Informar O PRAZO DO BOLETO -COMERCIO  !"), COM->CMBPRAZO_OPFI);
-    if (SERV->parcelado() && SERV->CMBPARCELA->currentIndex() < 0)
-        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DE PARCELAS -SERVIÇO  !"), SERV->CMBPARCELA);
-    if (SERV->parcelado() && !es.pOPFI)
-        return falha(QStringLiteral("É Obrigatório Informar O PRAZO DO BOLETO -SERVIÇO  !"), SERV->CMBPRAZO_OPFI);
-    return std::nullopt;
+    if (auto f = consistirOperacoes(COM, SERV, QStringLiteral("FORNECEDOR")))
+        return f;
+    return consistirParcelas(COM, SERV);
 }
 
 RegistroFornecedor FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::registroDaTela() const
@@ -755,8 +483,8 @@ RegistroFornecedor FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::registroDaTela() const
     r.posicao = CMBPOSICAOCREDITO->currentText();
     r.observacao = TXTOBS->text();
     r.protesto = CMBPAD->currentText();
-    r.compra = termos(COM);
-    r.servico = termos(SERV);
+    r.compra = termosDaOperacao<TermosLadoFornecedor>(COM);
+    r.servico = termosDaOperacao<TermosLadoFornecedor>(SERV);
     return r;
 }
 
@@ -773,26 +501,12 @@ void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BTSALVAR_Click()
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BtAlterar_Click()
 {
-    LBLPROCESSO = ui::modo::ALTERAR.toString();
-    FRAFINANCEIRO_COMERCIO->setEnabled(true);
-    FRAFINANCEIRO_SERVICO->setEnabled(true);
-    FRAGERAL->setEnabled(true);
-    botao(Botao::BTSALVAR)->show();
-    botao(Botao::BtAlterar)->hide();
-    botao(Botao::BtExcluir)->hide();
+    abrirParaAlterar({FRAFINANCEIRO_COMERCIO, FRAFINANCEIRO_SERVICO, FRAGERAL});
 }
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BtExcluir_Click()
 {
-    if (!LBLCRS)
-        return;
-    if (ui::Mensagens::atual().mostrar(this, QStringLiteral("Deseja Realmente Excluir essa Referencia Externa ?"),
-                                       QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Pergunta,
-                                       ui::Mensagens::Botoes::SimNao)
-        != ui::Mensagens::Resposta::Sim)
-        return;
-    excluirTermosFornecedor(*LBLCRS);
-    reiniciarEm(ui::modo::INICIAR);
+    excluirFicha(excluirTermosFornecedor);
 }
 
 void FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::BTNOTIFICAR_Click()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/tela.h"
 #include "finance/registrations/party_finance/ficha_fornecedor_dados.h"
+#include "finance/registrations/party_finance/tela_ficha_parte.h"
 
 #include <array>
 #include <optional>
@@ -18,49 +18,17 @@ namespace arv::ui {
 class Grade;
 }
 
-namespace arv::partes {
-class PesquisaPartes;
-struct ParteEncontrada;
-}
-
 namespace arv::cadastros {
-
-class SeletorOperacao;
 
 // The supplier's finance record: finance position with its observation,
 // automatic protest, payment terms for purchases and for services, and the
 // fiscal notification that blocks the supplier, with its release.
-class FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN final : public ui::Tela {
+class FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN final : public TelaFichaParte {
     Q_OBJECT
 
 public:
     explicit FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(const db::Sessao &sessao, QWidget *pai = nullptr);
     ~FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN() override;
-
-    QLabel *const LBLAJUDA;
-    QGroupBox *const FRAOPCAO;
-    QComboBox *const CMBOPCAO;
-    QGroupBox *const FRAORDEN;
-    QComboBox *const CMBORDENAR;
-    partes::PesquisaPartes *const PESQUISA; // FRAGRID and GRIDDADOS
-
-    QTabWidget *const TABGERAL;
-    QGroupBox *const FRARAZAOSOCIAL;
-    QLabel *const LBLTIPORAZAO;
-    QLabel *const LBLRAZAOSOCIAL;
-    QLabel *const LBLCNPJCPF;
-    QLabel *const LBLIERG;
-    QLabel *const LBLENDERECO;
-    QLabel *const LBLNUMERO;
-    QLabel *const LBLCOMPLEMENTO;
-    QLabel *const LBLBAIRRO;
-    QLabel *const LBLCIDADE;
-    QLabel *const LBLUFDESTINO;
-    QLabel *const LBLCEP;
-    QLabel *const LBLddd;
-    QLabel *const LBLTELEFONE;
-    QLabel *const LBLEMAIL;
-    QLabel *const LBLCONTATO_PRINCIPAL;
 
     QTabWidget *const TABFINANCEIRO;
     QGroupBox *const FRAGERAL;
@@ -85,11 +53,6 @@ public:
     SeletorOperacao *const SERV;
 
     QTabWidget *const TABDETALHE;
-    QGroupBox *const FRAOUTRASINFO;
-    QGroupBox *const FRAMOSTRA;
-    QLabel *const LBLSPS;
-    QLabel *const LBLSTATUSARVENTIS;
-    QLabel *const LBLSTATUSPARADO;
     std::array<QLabel *, 6> luzes{}; // LBLMS_RESTRICAO ... LBLMS_RELACIONAMENTO
     QGroupBox *const FRANOTIFICA;
     QPlainTextEdit *const TXTOBS_NOTIFICA;
@@ -108,11 +71,7 @@ public:
     QPushButton *const BTNOTIFICAR;
     QPushButton *const BTDESNOTIFICAR;
 
-    // The supplier in hand (LBLCRS).
-    std::optional<qint32> LBLCRS;
-
 protected:
-    void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
     void MOSTRAR_DADOS() override;
     void MOSTRAR_OBJETOS() override;
@@ -123,15 +82,13 @@ protected:
     void BtAlterar_Click() override;
 
 private:
-    void GRIDDADOS_Click(const partes::ParteEncontrada &parte);
-    void BtExcluir_Click();
+    void BtExcluir_Click() override;
     void BTNOTIFICAR_Click();
     void BTDESNOTIFICAR_Click();
     void AJUSTAR_GRIDNOTIFICA();
     void CARREGAR_GRIDNOTIFICA();
     void MOSTRAR_STATUS_FORNECEDOR();
     RegistroFornecedor registroDaTela() const;
-    bool modoEdicao() const;
 };
 
 void abrirFinanceiroFrmCadastroFornecedorFin(const db::Sessao &sessao, QWidget *pai);

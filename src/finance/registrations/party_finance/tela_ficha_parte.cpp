@@ -1,0 +1,406 @@
+#include "finance/registrations/party_finance/tela_ficha_parte.h"
+
+#include "checks/status_etapas.h"
+#include "core/db/status.h"
+#include "core/ui/avisos.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/quadro_busca.h"
+#include "finance/registrations/accounts/exibicao_titular.h"
+#include "finance/registrations/party_finance/ficha_parte_dados.h"
+#include "parties/pesquisa_partes.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::cadastros {
+
+using ui::nomeado;
+
+namespace {
+
+// Guard procedure numbers the two screens share.
+namespace proc {
+constexpr int CmbOpcao_Click = 10;
+constexpr int BtExcluir_Click = 105;
+} // namespace proc
+
+const QString kTituloValidacao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
+
+} // namespace
+
+QLabel *TelaFichaParte::rotulo(QWidget *pai, const char *nome)
+{
+    auto *l = nomeado(new QLabel(pai), nome);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QComboBox *TelaFichaParte::lista(QWidget *pai, const char *nome)
+{
+    auto *c = nomeado(new QComboBox(pai), nome);
+    c->setMinimumContentsLength(18);
+    return c;
+}
+
+QString TelaFichaParte::texto(const db::Campo &c)
+{
+    return c.value_or(QString());
+}
+
+std::optional<qint32> TelaFichaParte::chaveOuNada(qint32 k)
+{
+    return k != 0 ? std::optional<qint32>(k) : std::nullopt;
+}
+
+ui::Inconsistencia TelaFichaParte::falha(const QString &texto, QWidget *foco)
+{
+    return ui::Inconsistencia{texto, foco, kTituloValidacao};
+}
+
+TelaFichaParte::TelaFichaParte(qint32 cfs, const QString &legendaStatus, const db::Sessao &sessao, QWidget *pai)
+    : ui::Tela(u'F', cfs, sessao, pai), LBLAJUDA(rotulo(this, "LBLAJUDA")),
+      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE"), this), "FRAOPCAO")),
+      CMBOPCAO(lista(this, "CMBOPCAO")),
+      FRAORDEN(nomeado(new QGroupBox(QStringLiteral("ORDENAR POR"), this), "FRAORDEN")),
+      CMBORDENAR(lista(this, "CMBORDENAR")), PESQUISA(nomeado(new partes::PesquisaPartes(this), "PESQUISA")),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      FRARAZAOSOCIAL(nomeado(new QGroupBox(this), "FRARAZAOSOCIAL")), LBLTIPORAZAO(rotulo(this, "LBLTIPORAZAO")),
+      LBLRAZAOSOCIAL(rotulo(this, "LBLRAZAOSOCIAL")), LBLCNPJCPF(rotulo(this, "LBLCNPJCPF")),
+      LBLIERG(rotulo(this, "LBLIERG")), LBLENDERECO(rotulo(this, "LBLENDERECO")), LBLNUMERO(rotulo(this, "LBLNUMERO")),
+      LBLCOMPLEMENTO(rotulo(this, "LBLCOMPLEMENTO")), LBLBAIRRO(rotulo(this, "LBLBAIRRO")),
+      LBLCIDADE(rotulo(this, "LBLCIDADE")), LBLUFDESTINO(rotulo(this, "LBLUFDESTINO")), LBLCEP(rotulo(this, "LBLCEP")),
+      LBLddd(rotulo(this, "LBLddd")), LBLTELEFONE(rotulo(this, "LBLTELEFONE")), LBLEMAIL(rotulo(this, "LBLEMAIL")),
+      LBLCONTATO_PRINCIPAL(rotulo(this, "LBLCONTATO_PRINCIPAL")),
+      FRAOUTRASINFO(nomeado(new QGroupBox(this), "FRAOUTRASINFO")),
+      FRAMOSTRA(nomeado(new QGroupBox(legendaStatus, this), "FRAMOSTRA")), LBLSPS(rotulo(this, "LBLSPS")),
+      LBLSTATUSARVENTIS(rotulo(this, "LBLSTATUSARVENTIS")), LBLSTATUSPARADO(rotulo(this, "LBLSTATUSPARADO"))
+{
+    resize(1000, 720);
+    move(0, 0);
+    linhaAcao()->insertWidget(1, LBLAJUDA);
+}
+
+TelaFichaParte::~TelaFichaParte() = default;
+
+void TelaFichaParte::montarPesquisa(const partes::RegistroPartes &registro,
+                                    const partes::ProcedimentosPesquisa &procedimentos, partes::OrdemPartes semOrdem)
+{
+    CMBOPCAO->addItem(QStringLiteral("DIRETO GRID"));
+    CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
+    (new QHBoxLayout(FRAORDEN))->addWidget(CMBORDENAR);
+    auto *op = new QGridLayout(FRAOPCAO);
+    op->addWidget(CMBOPCAO, 0, 0);
+    op->addWidget(FRAORDEN, 0, 1);
+    op->setColumnStretch(2, 1);
+    op->addWidget(PESQUISA, 1, 0, 1, 3);
+    op->setRowStretch(1, 1);
+    PESQUISA->definirRegistro(registro);
+    PESQUISA->vincular(this, procedimentos);
+    connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,
+            [this](const partes::ParteEncontrada &p) { GRIDDADOS_Click(p); });
+    connect(CMBORDENAR, &QComboBox::currentIndexChanged, this, [this, semOrdem] {
+        PESQUISA->definirOrdem(CMBORDENAR->currentText() == u"CODIGO" ? partes::OrdemPartes::Codigo
+                               : CMBORDENAR->currentText() == u"NOME" ? partes::OrdemPartes::Nome
+                                                                      : semOrdem);
+    });
+}
+
+QFormLayout *TelaFichaParte::montarPaginaTitular(const QString &titulo, const QString &legendaDocumento,
+                                                 const QString &legendaInscricao)
+{
+    auto *pagina = new QWidget(TABGERAL);
+    auto *v = new QVBoxLayout(pagina);
+    v->addWidget(FRARAZAOSOCIAL);
+    v->addStretch(1);
+    QFormLayout *f =
+        montarQuadroTitular(FRARAZAOSOCIAL, RotulosTitular::daTela(this), legendaDocumento, legendaInscricao);
+    TABGERAL->addTab(pagina, titulo);
+    return f;
+}
+
+void TelaFichaParte::montarLuzes(std::span<QLabel *> luzes, std::span<const char *const> nomes,
+                                 std::span<const char *const> legendas, int porLinha, int passoLinha)
+{
+    auto *g = new QGridLayout(FRAMOSTRA);
+    const int n = static_cast<int>(luzes.size());
+    for (int i = 0; i < n; ++i) {
+        luzes[i] = nomeado(new QLabel(FRAMOSTRA), nomes[i]);
+        luzes[i]->setFixedSize(18, 18);
+        luzes[i]->setAutoFillBackground(true);
+        g->addWidget(luzes[i], i / porLinha * passoLinha, (i % porLinha) * 2);
+        g->addWidget(new QLabel(QString::fromUtf8(legendas[i]), FRAMOSTRA), i / porLinha * passoLinha,
+                     (i % porLinha) * 2 + 1);
+    }
+    const int abaixo = n / porLinha * passoLinha;
+    g->addWidget(LBLSPS, abaixo, 0);
+    g->addWidget(LBLSTATUSARVENTIS, abaixo, 1, 1, porLinha * 2 - 1);
+    g->addWidget(LBLSTATUSPARADO, abaixo + 1, 1, 1, porLinha * 2 - 1);
+}
+
+void TelaFichaParte::montarCorpo()
+{
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(FRAOPCAO, 1);
+    corpo->addWidget(TABGERAL, 3);
+}
+
+void TelaFichaParte::criarBotoes()
+{
+    for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar, Botao::BTAJUDA,
+                    Botao::BTSAIR})
+        botao(b);
+    botao(Botao::BtExcluir)->setToolTip(QStringLiteral("EXCLUI O ITEM SELECIONADO"));
+    connect(botao(Botao::BtExcluir), &QPushButton::clicked, this, [this] {
+        guardar(proc::BtExcluir_Click, QStringLiteral("BtExcluir_Click "), [this] { BtExcluir_Click(); });
+    });
+}
+
+void TelaFichaParte::guardarEtapas(SeletorOperacao *seletor, const std::array<GuardaEtapa, 5> &guardas)
+{
+    seletor->definirGuarda([this, guardas](SeletorOperacao::Etapa e, const std::function<void()> &corpo) {
+        const GuardaEtapa &g = guardas.at(static_cast<std::size_t>(e));
+        if (g.etiqueta.isEmpty())
+            guardar(g.procedimento, g.nome, corpo);
+        else
+            guardar(g.etiqueta, g.nome, corpo);
+    });
+}
+
+SeletorOperacao *TelaFichaParte::seletor(QWidget *pai, Lado lado, PerfilSeletor perfil, bool servico,
+                                         const NomesSeletor &nomes)
+{
+    ConfiguracaoSeletor c;
+    c.lado = lado;
+    c.perfil = perfil;
+    c.layoutProprio = false;
+    c.servico = servico;
+    c.nomes = nomes;
+    return new SeletorOperacao(c, pai);
+}
+
+void TelaFichaParte::LIMPAR_CAMPOS()
+{
+    PESQUISA->limpar();
+    for (QLabel *l : {LBLBAIRRO, LBLCEP, LBLCIDADE, LBLCOMPLEMENTO, LBLCONTATO_PRINCIPAL, LBLddd, LBLEMAIL, LBLENDERECO,
+                      LBLNUMERO, LBLRAZAOSOCIAL, LBLTELEFONE, LBLUFDESTINO})
+        l->clear();
+    LBLCRS.reset();
+}
+
+void TelaFichaParte::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO == ui::modo::INFORMAR)
+        CMBORDENAR->setCurrentIndex(CMBORDENAR->findText(QStringLiteral("NOME")));
+}
+
+void TelaFichaParte::mostrarCadastroParte(const CadastroParte &c, const QString &nome)
+{
+    LBLTIPORAZAO->setVisible(true);
+    if (c.tipoRS)
+        LBLTIPORAZAO->setText(*c.tipoRS);
+    LBLRAZAOSOCIAL->setText(nome);
+    mostrarEnderecoTitular(c, RotulosTitular::daTela(this));
+    const QString classe = texto(c.classe);
+    if (classe == u"F") {
+        LBLIERG->setText(texto(c.rg));
+        LBLCNPJCPF->setText(texto(c.cpf));
+    } else if (classe == u"J") {
+        LBLIERG->setText(texto(c.ie));
+        LBLCNPJCPF->setText(texto(c.cnpj));
+    }
+}
+
+void TelaFichaParte::mostrarLuzes(std::span<QLabel *const> luzes, std::size_t luzSemInicio,
+                                  QString (*etapas)(qint32))
+{
+    const QString sps = LBLSPS->text();
+    if (!sps.isEmpty())
+        LBLSTATUSARVENTIS->setText(db::OBTER_STATUS(QStringLiteral("ARVENTIS"), sps.toInt()));
+    const auto pintar = [](QLabel *l, const QColor &cor) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, cor);
+        l->setPalette(p);
+    };
+    for (std::size_t i = 0; i < luzes.size(); ++i)
+        if (i != luzSemInicio)
+            pintar(luzes[i], verificacoes::corDaEtapa(u'E'));
+    if (sps.isEmpty()) {
+        LBLSTATUSPARADO->clear();
+        LBLSTATUSARVENTIS->clear();
+        return;
+    }
+    const QString t = etapas(sps.toInt());
+    const int n = static_cast<int>(luzes.size());
+    for (int i = 0; i < n && i < t.size(); ++i) {
+        const QColor cor = verificacoes::corDaEtapa(t.at(i));
+        if (cor.isValid())
+            pintar(luzes[i], cor);
+    }
+    LBLSTATUSPARADO->setText(t.mid(n, 40));
+    QFont f = LBLSTATUSARVENTIS->font();
+    f.setPointSize(LBLSTATUSARVENTIS->text().size() < 55 ? 10 : 8);
+    LBLSTATUSARVENTIS->setFont(f);
+    if (LBLSTATUSPARADO->text().size() > 15) {
+        QFont p = LBLSTATUSPARADO->font();
+        p.setPointSize(8);
+        LBLSTATUSPARADO->setFont(p);
+    }
+}
+
+bool TelaFichaParte::mostrarPesquisa(bool manter, bool consultar)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, FRAORDEN, CMBOPCAO, LBLAJUDA, TABGERAL})
+        w->hide();
+    for (int i = 0; i < TABGERAL->count(); ++i)
+        TABGERAL->setTabVisible(i, false);
+    FRAOPCAO->setEnabled(true);
+    CMBSEL->setEnabled(true);
+    PESQUISA->FRAGRID->show();
+    PESQUISA->GRIDDADOS->show();
+    if (LBLPROCESSO == ui::modo::INICIAR) {
+        FRAOPCAO->show();
+        PESQUISA->FRAGRID->hide();
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+        LBLAJUDA->show();
+        PESQUISA->AJUSTAR_GRIDSELRAZAO();
+        return false;
+    }
+    if (LBLPROCESSO == ui::modo::INFORMAR) {
+        FRAOPCAO->show();
+        FRAORDEN->show();
+        CMBOPCAO->show();
+        guardar(proc::CmbOpcao_Click, QStringLiteral("CmbOpcao_Click"), [] {});
+        PESQUISA->AJUSTAR_GRIDSELRAZAO();
+        PESQUISA->FRAGRID->TXTPESQUISA->setFocus();
+        return false;
+    }
+    if (LBLPROCESSO != ui::modo::SEL)
+        return false;
+    FRAOPCAO->show();
+    FRAOPCAO->setEnabled(false);
+    CMBSEL->setEnabled(false);
+    PESQUISA->GRIDDADOS->hide();
+    LBLAJUDA->show();
+    if (manter)
+        LBLAJUDA->setText(QStringLiteral("TECLE ALTERAR PARA EDITAR OS DADOS DO CADASTRO"));
+    else if (consultar)
+        LBLAJUDA->setText(QStringLiteral("DADOS DISPONIVEL PARA CONSULTA"));
+    TABGERAL->show();
+    return true;
+}
+
+bool TelaFichaParte::mostrarBotoesFicha(bool manter)
+{
+    for (Botao b : {Botao::BTSALVAR, Botao::BtAlterar, Botao::BtExcluir, Botao::BtCancelar})
+        botao(b)->hide();
+    botao(Botao::BTAJUDA)->show();
+    botao(Botao::BTSAIR)->show();
+    if (LBLPROCESSO == ui::modo::INICIAR)
+        return false;
+    botao(Botao::BtCancelar)->show();
+    if (LBLPROCESSO != ui::modo::SEL)
+        return false;
+    if (manter) {
+        botao(Botao::BtAlterar)->show();
+        botao(Botao::BtExcluir)->show();
+    }
+    return true;
+}
+
+void TelaFichaParte::GRIDDADOS_Click(const partes::ParteEncontrada &parte)
+{
+    LBLCRS = parte.CRS;
+    LBLPROCESSO = ui::modo::SEL.toString();
+    if (consistir())
+        INICIAR_TELA();
+}
+
+std::optional<ui::Inconsistencia>
+TelaFichaParte::consistirParte(const std::function<db::Verificacao(qint32)> &verificar)
+{
+    if (!LBLCRS || !ui::aceitar(verificar(*LBLCRS), this))
+        return ui::Inconsistencia::jaMostrada(nullptr);
+    return std::nullopt;
+}
+
+std::optional<ui::Inconsistencia> TelaFichaParte::consistirOperacoes(const SeletorOperacao *com,
+                                                                    const SeletorOperacao *serv, const QString &parte)
+{
+    const EscolhaOperacao &ec = com->escolha();
+    const EscolhaOperacao &es = serv->escolha();
+    if (ec.tOPFI == 0)
+        return falha(QStringLiteral("É Obrigatório Informar o O TIPO DE OPERAÇÃO FINANCEIRA -COMERCIO  !"),
+                     com->CMBTIPO_OPFI);
+    if (es.tOPFI == 0)
+        return falha(QStringLiteral("É Obrigatório Informar o O TIPO DE OPERAÇÃO FINANCEIRA -SERVIÇO  !"),
+                     serv->CMBTIPO_OPFI);
+    if (ec.forma.isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar o O FORMA DE OPERAÇÃO FINANCEIRA -COMERCIO  !"),
+                     com->CMBFORMA_OPFI);
+    if (es.forma.isEmpty())
+        return falha(QStringLiteral("É Obrigatório Informar o O FORMA DE OPERAÇÃO FINANCEIRA -SERVIÇO  !"),
+                     serv->CMBFORMA_OPFI);
+    if (ec.OPFI == 0)
+        return falha(QStringLiteral("É Obrigatório Informar A OPERAÇÃO FINANCEIRA DE FATURAMENTO DO ") + parte
+                         + QStringLiteral(" - COMERCIO !"),
+                     com->CMBOPFI);
+    if (es.OPFI == 0)
+        return falha(QStringLiteral("É Obrigatório Informar A OPERAÇÃO FINANCEIRA DE FATURAMENTO DO ") + parte
+                         + QStringLiteral(" - SERVIÇO !"),
+                     serv->CMBOPFI);
+    return std::nullopt;
+}
+
+std::optional<ui::Inconsistencia> TelaFichaParte::consistirParcelas(const SeletorOperacao *com,
+                                                                   const SeletorOperacao *serv)
+{
+    if (com->parcelado() && com->CMBPARCELA->currentIndex() < 0)
+        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DE PARCELAS -COMERCIO  !"), com->CMBPARCELA);
+    if (com->parcelado() && !com->escolha().pOPFI)
+        return falha(QStringLiteral("É Obrigatório Informar O PRAZO DO BOLETO -COMERCIO  !"), com->CMBPRAZO_OPFI);
+    if (serv->parcelado() && serv->CMBPARCELA->currentIndex() < 0)
+        return falha(QStringLiteral("É Obrigatório Informar O NUMERO DE PARCELAS -SERVIÇO  !"), serv->CMBPARCELA);
+    if (serv->parcelado() && !serv->escolha().pOPFI)
+        return falha(QStringLiteral("É Obrigatório Informar O PRAZO DO BOLETO -SERVIÇO  !"), serv->CMBPRAZO_OPFI);
+    return std::nullopt;
+}
+
+bool TelaFichaParte::modoEdicao() const
+{
+    return LBLPROCESSO == ui::modo::INCLUIR || LBLPROCESSO == ui::modo::ALTERAR;
+}
+
+void TelaFichaParte::abrirParaAlterar(std::initializer_list<QWidget *> quadros)
+{
+    LBLPROCESSO = ui::modo::ALTERAR.toString();
+    for (QWidget *q : quadros)
+        q->setEnabled(true);
+    botao(Botao::BTSALVAR)->show();
+    botao(Botao::BtAlterar)->hide();
+    botao(Botao::BtExcluir)->hide();
+}
+
+void TelaFichaParte::excluirFicha(void (*excluir)(qint32 crs))
+{
+    if (!LBLCRS)
+        return;
+    if (ui::Mensagens::atual().mostrar(this, QStringLiteral("Deseja Realmente Excluir essa Referencia Externa ?"),
+                                       QStringLiteral("ATENÇÃO !"), ui::Mensagens::Icone::Pergunta,
+                                       ui::Mensagens::Botoes::SimNao)
+        != ui::Mensagens::Resposta::Sim)
+        return;
+    excluir(*LBLCRS);
+    reiniciarEm(ui::modo::INICIAR);
+}
+
+} // namespace arv::cadastros
