@@ -1,0 +1,260 @@
+// The title adjustment's search: the party, the date filter, the invoice note and
+// the bill boxes, what leaving each box checks, and the filter the search runs with.
+
+#include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
+
+#include "core/db/guardas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/validacao.h"
+#include "finance/ledger/notas_fiscais.h"
+#include "finance/postings/adjustment/ajuste_tela_interno.h"
+#include "parties/painel_parte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace arv::lancamentos {
+
+using namespace ajuste_tela;
+
+void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ATUALIZAR_PESQUISA()
+{
+    guardar(QStringLiteral("F-0248-00503"), QStringLiteral("ATUALIZAR_PESQUISA"), [this] { BTPESQUISAR->show(); });
+}
+
+void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBRAZAOSOCIAL_Click()
+{
+    PAINEL->CMBRAZAOSOCIAL_Click();
+    if (!PAINEL->LBLRAZAOSOCIAL->text().isEmpty()) {
+        botao(Botao::BtCancelar)->show();
+        ATUALIZAR_PESQUISA();
+    }
+}
+
+void FINANCEIRO_FRMAJUSTE_FINANCEIRO::LBLRAZAOSOCIAL_Click()
+{
+    PAINEL->reiniciarEscolha();
+}
+
+void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBDATA_Click()
+{
+    esconderCaixasData();
+    ATUALIZAR_PESQUISA();
+    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
+    ATUALIZAR_PESQUISA();
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMAJUSTE_FINANCEIRO::CONSISTE_TEMPO()
+{
+    std::optional<ui::Inconsistencia> falha;
+    guardar(QStringLiteral("F-0248-00550"), QStringLiteral("CONSISTE_TEMPO"), [this, &falha] {
+        const QString tipo = CMBDATA->currentText();
+        auto faltando = [&](QWidget *caixa, const QString &texto) {
+            informar(this, texto);
+            falha = ui::Inconsistencia::jaMostrada(caixa);
+        };
+        auto recusada = [&](QWidget *caixa) { falha = ui::Inconsistencia::jaMostrada(caixa); };
+        const QString t = MSKDATA->texto();
+        if (tipo == u"ANO") {
+            if (t == u"____")
+                faltando(MSKDATA, QStringLiteral("FAVOR INFORMAR O ANO DA PESQUISA"));
+            else if (!ui::CONSISTIR_ANO(t))
+                recusada(MSKDATA);
+        } else if (tipo == u"DIA/MES/ANO") {
+            if (t == kDataVazia)
+                faltando(MSKDATA, QStringLiteral("FAVOR INFORMAR A DATA A SER PESQUISADO"));
+            else if (!ui::CONSISTIR_DATA(t))
+                recusada(MSKDATA);
+        } else if (tipo == u"DIA/MES") {
+            if (t == u"__/__")
+                faltando(MSKDATA, QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"));
+            else if (!ui::CONSISTIR_DIA_MES(t))
+                recusada(MSKDATA);
+        } else if (tipo == u"DIA/ANO") {
+            if (t == u"__/____")
+                faltando(MSKDATA, QStringLiteral("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"));
+            else if (!ui::CONSISTIR_DIA_ANO(t))
+                recusada(MSKDATA);
+        } else if (tipo == u"MES/ANO") {
+            if (t == u"__/____")
+                faltando(MSKDATA, QStringLiteral("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"));
+            else if (!ui::CONSISTIR_MES_ANO(t))
+                recusada(MSKDATA);
+        } else if (tipo == u"PERIODO") {
+            const QString inicio = MSKDATAINICIO->texto();
+            const QString fim = MSKDATAFIM->texto();
+            if (inicio == kDataVazia)
+                faltando(MSKDATAINICIO, QStringLiteral("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"));
+            else if (fim == kDataVazia)
+                faltando(MSKDATAFIM, QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"));
+            else if (!ui::CONSISTIR_DATA(inicio))
+                recusada(MSKDATAINICIO);
+            else if (!ui::CONSISTIR_DATA(fim))
+                recusada(MSKDATAFIM);
+            else if (!ui::CONSISTIR_PERIODO(inicio, fim))
+                recusada(MSKDATAFIM);
+        }
+    });
+    return falha;
+}
+
+void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBMODELO_NFFATURA_Click()
+{
+    if (CMBMODELO_NFFATURA->currentText().isEmpty())
+        return;
+    TXTNR_NFFAT->clear();
+    LBLmDFat = QString::number(codigoModeloNota(CMBMODELO_NFFATURA->currentText()));
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMAJUSTE_FINANCEIRO::OPTNFFATURA_Click()
+{
+    OPTNFFATURA->setChecked(true);
+    LBLTIPO = QStringLiteral("CREDITO");
+    LBLMDESPREC->setText(QStringLiteral("<a href=\"#\">   NR RECEITA           NR FATURA        VALOR FATURA      "
+                                        "EMISSÃO  VENCTO</a>"));
+}
+
+void FINANCEIRO_FRMAJUSTE_FINANCEIRO::OPTNFDUPLICATA_Click()
+{
+    OPTNFDUPLICATA->setChecked(true);
+    LBLTIPO = QStringLiteral("DEBITO");
+    LBLMDESPREC->setText(QStringLiteral("<a href=\"#\">  NR DESPESA        NR DUPLICATA   VALOR DUPLICATA   "
+                                        "EMISSÃO  VENCTO</a>"));
+}
+
+bool FINANCEIRO_FRMAJUSTE_FINANCEIRO::eventFilter(QObject *alvo, QEvent *e)
+{
+    if (e->type() == QEvent::FocusOut) {
+        // Switching windows or opening a list is not leaving the box.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            sairDaCaixa(alvo);
+    }
+    return ui::Tela::eventFilter(alvo, e);
+}
+
+// What leaving each box checks.
+void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
+{
+    const QString g = QStringLiteral("F-0248-");
+    auto correta = [this] { ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this); };
+    if (caixa == MSKDATA) {
+        guardar(g + QStringLiteral("00545"), QStringLiteral("MSKDATA_LostFocus"), [&] {
+            if (CMBDATA->currentText() == u"DIA/MES/ANO" && MSKDATA->texto() != kDataVazia
+                && !ui::CONSISTIR_DATA(MSKDATA->texto()))
+                correta();
+        });
+    } else if (caixa == MSKDATAINICIO || caixa == MSKDATAFIM) {
+        auto *m = static_cast<ui::CaixaMascara *>(caixa);
+        const bool inicio = caixa == MSKDATAINICIO;
+        guardar(g + (inicio ? QStringLiteral("00547") : QStringLiteral("00549")),
+                inicio ? QStringLiteral("MSKDATAINICIO_LostFocus") : QStringLiteral("MSKDATAFIM_LostFocus"), [&] {
+                    if (m->texto() != kDataVazia && !ui::CONSISTIR_DATA(m->texto())) {
+                        correta();
+                        m->setText(kDataVazia);
+                    }
+                });
+    } else if (caixa == TXTNR_NFFAT) {
+        guardar(g + QStringLiteral("00560"), QStringLiteral("TXTNR_NFFAT_LostFocus"), [&] {
+            if (TXTNR_NFFAT->text().isEmpty())
+                return;
+            const qint32 modelo = LBLmDFat.isEmpty() ? kQualquerModelo : LBLmDFat.toInt();
+            if (!ui::aceitar(CONSISTIR_NF_FATURA_DC(modelo, LBLTIPO, TXTNR_NFFAT->text().toInt()), this)) {
+                TXTNR_NFFAT->clear();
+                TXTNR_NFFAT->setFocus();
+            }
+        });
+    } else if (caixa == MSKDT_NFFAT) {
+        guardar(g + QStringLiteral("00564"), QStringLiteral("MSKDT_NFFAT_LostFocus"), [&] {
+            if (MSKDT_NFFAT->texto() == kDataVazia)
+                return;
+            if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
+                ATUALIZAR_PESQUISA();
+            else
+                MSKDT_NFFAT->setText(kDataVazia);
+        });
+    } else if (caixa == TXTNR_DESPREC) {
+        guardar(g + QStringLiteral("05005"), QStringLiteral("TXTNR_DESPREC_LostFocus"), [&] {
+            if (!TXTNR_DESPREC->text().isEmpty())
+                ATUALIZAR_PESQUISA();
+        });
+    } else if (caixa == TXTNR_DUPLFAT) {
+        guardar(g + QStringLiteral("05007"), QStringLiteral("TXTNR_DUPLFAT_LostFocus"), [&] {
+            if (TXTNR_DUPLFAT->text().isEmpty())
+                return;
+            if (!ui::aceitar(db::CONSISTIR_DUPLICATA_EXISTE(TXTNR_DUPLFAT->text().toInt()), this)) {
+                TXTNR_DUPLFAT->clear();
+                TXTNR_DUPLFAT->setFocus();
+            }
+        });
+    } else if (caixa == TXTvDuplFat) {
+        guardar(g + QStringLiteral("05010"), QStringLiteral("TXTvDuplFat_LostFocus"), [&] {
+            if (!TXTvDuplFat->text().isEmpty())
+                ATUALIZAR_PESQUISA();
+        });
+    } else if (caixa == MSKDT_EM) {
+        guardar(g + QStringLiteral("05012"), QStringLiteral("MSKDT_EM_LostFocus"), [&] {
+            if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
+                MSKDT_EM->setText(kDataVazia);
+        });
+    } else if (caixa == MSKDT_VENCTO) {
+        guardar(g + QStringLiteral("05014"), QStringLiteral("MSKDT_VENCTO_LostFocus"), [&] {
+            if (MSKDT_VENCTO->texto() == kDataVazia)
+                return;
+            if (ui::CONSISTIR_DATA(MSKDT_VENCTO->texto()))
+                ATUALIZAR_PESQUISA();
+            else
+                MSKDT_VENCTO->setText(kDataVazia);
+        });
+    } else if (caixa == MSKDT_PROROGAR) {
+        guardar(proc::MSKDT_PROROGAR_LostFocus, QStringLiteral("MSKDT_PROROGAR_LostFocus"), [&] {
+            const QString d = MSKDT_PROROGAR->texto();
+            if (d == kDataVazia)
+                return;
+            const bool valida = CHKVALIDA->isChecked() ? ui::CONSISTIR_DATA(d) : ui::CONSISTIR_DATA_LANCAMENTO(d, sessao().data);
+            if (!valida)
+                MSKDT_PROROGAR->setText(kDataVazia);
+        });
+    }
+}
+
+FiltroTitulos FINANCEIRO_FRMAJUSTE_FINANCEIRO::filtro() const
+{
+    FiltroTitulos f;
+    f.colunaData = CMBFILTRO->currentText();
+    f.tipoData = CMBDATA->currentText();
+    f.data = MSKDATA->texto();
+    f.inicio = MSKDATAINICIO->texto();
+    f.fim = MSKDATAFIM->texto();
+    f.comParte = !PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty();
+    f.IDtRS = PAINEL->parte.IDtRS;
+    f.CRS = PAINEL->parte.CRS;
+    f.NR_NFFAT = TXTNR_NFFAT->text();
+    f.DT_NFFAT = MSKDT_NFFAT->texto();
+    f.mDFat = LBLmDFat;
+    f.NR_DESPESA = TXTNR_DESPREC->text();
+    f.NR_DUPLICATA = TXTNR_DUPLFAT->text();
+    f.vDUPLICATA = TXTvDuplFat->text();
+    f.DT_EM = MSKDT_EM->texto();
+    f.DT_VCTO = MSKDT_VENCTO->texto();
+    f.ordem = CMBORDENAR->currentText();
+    return f;
+}
+
+void FINANCEIRO_FRMAJUSTE_FINANCEIRO::BTPESQUISAR_Click()
+{
+    if (!consistir())
+        return;
+    if (PRC == kProcessoDuplicata)
+        guardar(proc::CARREGAR_GRIDDUPLICATA, QStringLiteral("CARREGAR_GRIDDUPLICATA"), [this] { CARREGAR_GRIDDUPLICATA(); });
+}
+
+} // namespace arv::lancamentos
