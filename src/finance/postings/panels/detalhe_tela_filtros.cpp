@@ -1,0 +1,448 @@
+// The detail query's event rules: what each filter does when it is chosen, typed
+// into or left, the due window and the date filter, and the checks the search runs
+// first.
+
+#include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
+
+#include "checks/protocolos.h"
+#include "core/db/leitura.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/validacao.h"
+#include "finance/postings/panels/detalhe_tela_interno.h"
+#include "finance/postings/panels/pecas_paineis.h"
+#include "parties/painel_parte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace arv::lancamentos {
+
+using namespace detalhe_tela;
+
+namespace {
+
+bool ehEnter(const QKeyEvent *k)
+{
+    return ui::eventos::codigoTecla(k) == 13;
+}
+
+} // namespace
+
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
+{
+    // Handlers carry the error tags of the screens they were taken from.
+    auto aoClicarBotao = [this](QPushButton *b, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        connect(b, &QPushButton::clicked, this, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    aoClicarBotao(BTPESQUISAR, "F-0258-00510", "BTPESQUISAR_Click", [this] {
+        if (consistir())
+            guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDDUPLFAT_TEMP"),
+                    [this] { CARREGAR_GRIDDUPLFAT(); });
+    });
+    aoClicarBotao(BTCANCELAR, "F-0258-00101", "BTCANCEL_Click", [this] { BtCancelar_Click(); });
+    aoClicarBotao(BTSAIR, "F-0258-00102", "BtSair_Click", [this] { BTSAIR_Click(); });
+    aoClicarBotao(BTAJUDA, "F-0258-00100", "BTAJUDA_Click", [this] { BTAJUDA_Click(); });
+
+    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoTecla = [this](QWidget *w, const char *tag, const char *nome, std::function<bool(QKeyEvent *)> regra) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::regraTecla(w, [this, t, n, regra](QKeyEvent *k) {
+            bool usada = false;
+            guardar(t, n, [&] { usada = regra(k); });
+            return usada;
+        });
+    };
+
+    // Party filter.
+    aoEscolher(PAINEL->CMBTIPORAZAO, "F-0258-00526", "CMBTIPORAZAO_Click", [this] {
+        PAINEL->CMBTIPORAZAO_Click();
+        ATUALIZAR_PESQUISA();
+    });
+    aoEscolher(PAINEL->CMBRAZAOSOCIAL, "F-0258-00529", "CMBRAZAOSOCIAL_Click",
+               [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        BTCANCELAR->show();
+        ATUALIZAR_PESQUISA();
+    });
+    auto reiniciarParte = [this] {
+        PAINEL->limpar();
+        PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
+        PAINEL->FRAMOSTRARRS->hide();
+        PAINEL->FRARAZAO->show();
+    };
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this, reiniciarParte](QLabel *) {
+        guardar(QStringLiteral("F-0258-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"), reiniciarParte);
+    });
+    aoRotulo(PAINEL->LBLMTIPORAZAO, "F-0258-00528", "LBLTIPORS_Click", reiniciarParte);
+
+    // Due window and date filter.
+    aoEscolher(CMBOPCAO_PESQUISA, "F-0258-00010", "CMBOPCAO_PESQUISA_Click", [this] { CMBOPCAO_PESQUISA_Click(); });
+    aoEscolher(CMBFILTRO, "F-0258-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
+    aoEscolher(CMBDATA, "F-0258-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); });
+    aoRotulo(LBLMFILTRAR, "F-0258-00539", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
+    aoRotulo(LBLMSEL, "F-0258-00540", "LBLMSEL_Click", [this] { restituirTipoData(); });
+    aoRotulo(LBLMDATA, "F-0258-00541", "LBLMDATA_Click", [this] {
+        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
+        ATUALIZAR_PESQUISA();
+        MSKDATA->setFocus(Qt::TabFocusReason);
+    });
+    aoRotulo(LBLINICIO, "F-0258-00542", "LBLINICIO_Click ", [this] {
+        MSKDATAINICIO->setText(kDataVazia);
+        ATUALIZAR_PESQUISA();
+        MSKDATAINICIO->setFocus(Qt::TabFocusReason);
+    });
+    aoRotulo(LBLFIM, "F-0258-00543", "LBLFIM_Click", [this] {
+        MSKDATAFIM->setText(kDataVazia);
+        ATUALIZAR_PESQUISA();
+        MSKDATAFIM->setFocus(Qt::TabFocusReason);
+    });
+    aoTecla(MSKDATAINICIO, "F-0258-00546", "MSKDATAINICIO_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        MSKDATAFIM->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    auto periodo = [this](ui::CaixaMascara *caixa) {
+        if (caixa->texto() == kDataVazia || ui::CONSISTIR_DATA(caixa->texto()))
+            return;
+        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+        caixa->setText(kDataVazia);
+    };
+    aoSair(MSKDATAINICIO, "F-0258-00547", "MSKDATAINICIO_LostFocus", [this, periodo] { periodo(MSKDATAINICIO); });
+    aoSair(MSKDATAFIM, "F-0258-00549", "MSKDATAFIM_LostFocus", [this, periodo] { periodo(MSKDATAFIM); });
+    aoSair(MSKDATA, "F-0258-00545", "MSKDATA_LostFocus", [this] {
+        if (CMBDATA->currentText() != u"DIA/MES/ANO" || MSKDATA->texto() == kDataVazia)
+            return;
+        if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
+            ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+    });
+
+    // Fiscal note.
+    aoTecla(TXTNR_NFFAT, "F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        ATUALIZAR_PESQUISA();
+        return true;
+    });
+    aoSair(TXTNR_NFFAT, "F-0248-00560", "TXTNR_NFFAT_LostFocus", [this] {
+        const std::optional<qint64> nr = db::chaveNumerica(TXTNR_NFFAT->text());
+        if (TXTNR_NFFAT->text().isEmpty())
+            return;
+        if (nr && ui::aceitar(duplifat::notaDoLado(ladoDoTipo(LBLTIPO), static_cast<qint32>(*nr), modelo_), this))
+            return;
+        TXTNR_NFFAT->clear();
+        TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+    });
+    aoEscolher(CMBMODELO_NFFATURA, "F-0248-00561", "CMBMODELO_NFFATURA_Click", [this] {
+        if (CMBMODELO_NFFATURA->currentText().isEmpty())
+            return;
+        TXTNR_NFFAT->clear();
+        modelo_ = duplifat::codigoModeloNota(CMBMODELO_NFFATURA->currentText()).value_or(0);
+        ATUALIZAR_PESQUISA();
+    });
+    aoTecla(MSKDT_NFFAT, "F-0248-00563", "MSKDT_NFFAT_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        ATUALIZAR_PESQUISA();
+        return true;
+    });
+    aoSair(MSKDT_NFFAT, "F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] {
+        if (MSKDT_NFFAT->texto() == kDataVazia)
+            return;
+        if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
+            ATUALIZAR_PESQUISA();
+        else
+            MSKDT_NFFAT->setText(kDataVazia);
+    });
+
+    // Side options.
+    connect(OPTNFFATURA, &QRadioButton::clicked, this, [this] {
+        guardar(QStringLiteral("F-0247-05002"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
+                [this] { ladoEscolhido(duplifat::Lado::Receber); });
+    });
+    connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this] {
+        guardar(QStringLiteral("F-0247-05003"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
+                [this] { ladoEscolhido(duplifat::Lado::Pagar); });
+    });
+
+    // The instalment row.
+    aoTecla(TXTNR_DESPREC, "F-0248-05004", "TXTNR_DESPREC_KeyPress ", [this](QKeyEvent *k) {
+        if (ehEnter(k))
+            ATUALIZAR_PESQUISA();
+        return false;
+    });
+    aoSair(TXTNR_DESPREC, "F-0248-05005", "TXTNR_DESPREC_LostFocus", [this] {
+        if (!TXTNR_DESPREC->text().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoTecla(TXTNR_DUPLFAT, "F-0248-05006", "TXTNR_DUPLFAT_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        TXTvDuplFat->setFocus(Qt::TabFocusReason);
+        ATUALIZAR_PESQUISA();
+        return true;
+    });
+    aoSair(TXTNR_DUPLFAT, "F-0248-05007", "TXTNR_DUPLFAT_LostFocus", [this] {
+        if (TXTNR_DUPLFAT->text().isEmpty())
+            return;
+        const std::optional<qint64> nr = db::chaveNumerica(TXTNR_DUPLFAT->text());
+        // Checked on the side the search works on.
+        if (nr && ui::aceitar(duplifat::parcelaDoLado(ladoDoTipo(LBLTIPO), *nr), this))
+            return;
+        TXTNR_DUPLFAT->clear();
+        TXTNR_DUPLFAT->setFocus(Qt::OtherFocusReason);
+    });
+    aoTecla(TXTvDuplFat, "F-0248-05009", "TXTvDuplFat_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        MSKDT_EM->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    aoSair(TXTvDuplFat, "F-0248-05010", "TXTvDuplFat_LostFocus", [this] {
+        if (!TXTvDuplFat->text().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoTecla(MSKDT_EM, "F-0248-05011", "MSKDT_EM_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        MSKDT_VENCTO->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    aoSair(MSKDT_EM, "F-0248-05012", "MSKDT_EM_LostFocus", [this] {
+        if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
+            MSKDT_EM->setText(kDataVazia);
+    });
+    aoTecla(MSKDT_VENCTO, "F-0248-05013", "MSKDT_VCTO_KeyPress ", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        ATUALIZAR_PESQUISA();
+        return true;
+    });
+    aoSair(MSKDT_VENCTO, "F-0248-05014", "MSKDT_VCTO_LostFocus", [this] {
+        if (MSKDT_VENCTO->texto() == kDataVazia)
+            return;
+        if (ui::CONSISTIR_DATA(MSKDT_VENCTO->texto()))
+            ATUALIZAR_PESQUISA();
+        else
+            MSKDT_VENCTO->setText(kDataVazia);
+    });
+    aoRotulo(LBLMDESPREC, "F-0248-05008", "LBLMNUMERO_Click ", [this] {
+        for (QLineEdit *t : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
+            t->clear();
+        MSKDT_EM->setText(kDataVazia);
+        MSKDT_VENCTO->setText(kDataVazia);
+        ATUALIZAR_PESQUISA();
+    });
+
+    // Company and status.
+    aoEscolher(CMBEMPRESA, "F-0258-05135", "CMBEMPRESA_Click", [this] {
+        const QString nome = CMBEMPRESA->currentText();
+        if (nome.isEmpty())
+            return;
+        // A company that is no longer found finds no title rather than all of them.
+        empresa_ = nome == u"TODAS" ? std::nullopt : std::optional(duplifat::codigoEmpresa(nome).value_or(0));
+        ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMFIN_EMPRESA, "F-0258-05136", "LBLMFIN_EMPRESA_Click", [this] {
+        CMBEMPRESA->setCurrentIndex(-1);
+        empresa_.reset();
+    });
+    connect(CHKPAGO, &QCheckBox::clicked, this, [this] {
+        guardar(QStringLiteral("F-0258-05137"), QStringLiteral("CHKPAGO_Click"), [this] { statusClicado(CHKPAGO); });
+    });
+    connect(CHKPENDENTE, &QCheckBox::clicked, this, [this] {
+        guardar(QStringLiteral("F-0258-05138"), QStringLiteral("CHKPENDENTE_Click "),
+                [this] { statusClicado(CHKPENDENTE); });
+    });
+
+    // Expense type and receiving protocol (payables).
+    aoEscolher(CMBDESPESA, "F-0258-05140", "CmbDespesa_Click ", [this] {
+        if (CMBDESPESA->currentText().isEmpty())
+            return;
+        tipoDespesa_ = duplifat::codigoTipoDespesa(CMBDESPESA->currentText()).value_or(0);
+        ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMTIPO_DESPESA, "F-0258-05142", "LBLMTIPO_DESPESA_Click ", [this] {
+        CMBDESPESA->setCurrentIndex(-1);
+        tipoDespesa_.reset();
+        ATUALIZAR_PESQUISA();
+    });
+    aoTecla(TXTRMR, "F-0248-05050", "TXTRMR_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        ATUALIZAR_PESQUISA();
+        BTPESQUISAR->click();
+        return true;
+    });
+    aoSair(TXTRMR, "F-0248-05051", "TXTRMR_LostFocus ", [this] {
+        if (TXTRMR->text().isEmpty())
+            return;
+        const std::optional<qint64> rmr = db::chaveNumerica(TXTRMR->text());
+        if (rmr && ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), static_cast<qint32>(*rmr), sessao().data,
+                                                           sessao().cRSS),
+                               this)) {
+            ATUALIZAR_PESQUISA();
+            return;
+        }
+        TXTRMR->clear();
+    });
+    aoRotulo(LBLMRMR, "F-0248-05052", "LBLMRMR_Click ", [this] {
+        TXTRMR->clear();
+        ATUALIZAR_PESQUISA();
+    });
+
+    // Purchase order: by its code (letters allowed) or by its number (digits only).
+    auto opcaoOrdem = [this](bool numero) {
+        const bool receita = LBLTIPO == u"CREDITO";
+        LBLMPESQUISA_OC->setText(numero ? (receita ? QStringLiteral("NR OCC .:") : QStringLiteral("NR OCF .:"))
+                                        : (receita ? QStringLiteral("OCC .:") : QStringLiteral("OCF .:")));
+        ATUALIZAR_PESQUISA();
+        TXTOC->clear();
+        TXTOC->setFocus(Qt::OtherFocusReason);
+    };
+    connect(OPTOC, &QRadioButton::clicked, this, [this, opcaoOrdem] {
+        guardar(QStringLiteral("F-0248-00586"), QStringLiteral("OPTOCC_Click"), [opcaoOrdem] { opcaoOrdem(false); });
+    });
+    connect(OPTNR_OC, &QRadioButton::clicked, this, [this, opcaoOrdem] {
+        guardar(QStringLiteral("F-0248-00587"), QStringLiteral("OPTNR_OCC_Click"), [opcaoOrdem] { opcaoOrdem(true); });
+    });
+    aoTecla(TXTOC, "F-0248-00584", "TXTOCC_KeyPress", [this](QKeyEvent *k) {
+        const int c = ui::eventos::codigoTecla(k);
+        if (c == 13) {
+            ATUALIZAR_PESQUISA();
+            return false;
+        }
+        if (c == 0 || c == 8 || (c >= '0' && c <= '9'))
+            return false;
+        if (c == ',' || c == '.')
+            return true;
+        return OPTNR_OC->isChecked();
+    });
+    aoSair(TXTOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] {
+        if (!TXTOC->text().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMPESQUISA_OC, "F-0248-00589", "LBLMPESQUISA_OCC_Click", [this] {
+        TXTOC->clear();
+        TXTOC->setFocus(Qt::OtherFocusReason);
+    });
+
+    // Layout and order choices ask for a new search too.
+    aoEscolher(CMBGRID, "F-0258-00503", "ATUALIZAR_PESQUISA", [this] { ATUALIZAR_PESQUISA(); });
+    aoEscolher(CMBORDENAR, "F-0258-00503", "ATUALIZAR_PESQUISA", [this] { ATUALIZAR_PESQUISA(); });
+
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int r, int) {
+        guardar(QStringLiteral("F-0587-00011"), QStringLiteral("GRIDDADOS_Click"), [this, r] { GRIDDADOS_Click(r + 1); });
+    });
+}
+
+// ---- Filter reactions -----------------------------------------------------------------------
+
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ATUALIZAR_PESQUISA()
+{
+    BTPESQUISAR->show();
+    mostrarPagina(PAGINA_RESULTADO, false);
+}
+
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::statusClicado(QCheckBox *clicado)
+{
+    if (!CHKPAGO->isChecked() && !CHKPENDENTE->isChecked()) {
+        ui::MSG(clicado == CHKPAGO ? QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
+                                                    "Desativar Esta Opção Ative a Opção A Pagar ")
+                                   : QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
+                                                    "Desativar Esta Opção Ative a Opção Pagas"),
+                QString(), this);
+        clicado->setChecked(true);
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+// ---- Due window and date filter ----------------------------------------------------------------
+
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBOPCAO_PESQUISA_Click()
+{
+    const QString janela = CMBOPCAO_PESQUISA->currentText();
+    if (janela.isEmpty())
+        return;
+    // Results of another window are out of sight until the next search.
+    mostrarPagina(PAGINA_RESULTADO, false);
+    if (janela == u"TUDO") {
+        FRADATAS->show();
+        LBLTEMPO->hide();
+        BTPESQUISAR->hide();
+        CMBFILTRO->clear();
+        const duplifat::Lado lado = ladoDoTipo(LBLTIPO);
+        for (duplifat::ColunaData c : {duplifat::ColunaData::Emissao, duplifat::ColunaData::Vencimento,
+                                       duplifat::ColunaData::Pagamento, duplifat::ColunaData::NotaFiscal,
+                                       duplifat::ColunaData::Duplicata})
+            if (duplifat::ladoTemColuna(lado, c))
+                CMBFILTRO->addItem(duplifat::textoColunaData(c));
+        CMBFILTRO->setCurrentText(QStringLiteral("Data Vencto"));
+        CMBFILTRO_Click();
+        return;
+    }
+    FRADATAS->hide();
+    LBLTEMPO->setText(janela);
+    QFont f = LBLTEMPO->font();
+    f.setPointSize(janela.size() < 10 ? 38 : 20);
+    f.setBold(true);
+    LBLTEMPO->setFont(f);
+    LBLTEMPO->show();
+    BTPESQUISAR->show();
+}
+
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBDATA_Click()
+{
+    esconderCaixasData();
+    ATUALIZAR_PESQUISA();
+    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::restituirTipoData()
+{
+    CMBDATA->setCurrentIndex(-1);
+    CMBFILTRO_Click();
+    ATUALIZAR_PESQUISA();
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CONSISTE()
+{
+    if (CMBOPCAO_PESQUISA->currentText() == u"TUDO")
+        return CONSISTE_TEMPO();
+    return std::nullopt;
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CONSISTE_TEMPO()
+{
+    std::optional<ui::Inconsistencia> resultado;
+    guardar(QStringLiteral("F-0258-00550"), QStringLiteral("CONSISTE_TEMPO"),
+            [this, &resultado] { resultado = paineis::consistirTempo(*this, this); });
+    return resultado;
+}
+
+} // namespace arv::lancamentos

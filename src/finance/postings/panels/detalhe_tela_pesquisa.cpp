@@ -1,0 +1,144 @@
+// The detail query's search: the filter the screen's boxes make, the grid it
+// fills and the colours of the payables' status.
+
+#include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
+
+#include "core/db/leitura.h"
+#include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
+#include "core/ui/mensagens.h"
+#include "finance/postings/panels/detalhe_tela_interno.h"
+#include "finance/postings/panels/filtro_parte.h"
+#include "finance/postings/panels/pecas_paineis.h"
+#include "parties/painel_parte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace arv::lancamentos {
+
+using namespace detalhe_tela;
+using paineis::kTituloAtencao;
+
+duplifat::FiltroDetalhe FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::filtroDaTela()
+{
+    duplifat::FiltroDetalhe f;
+    f.lado = ladoDoTipo(LBLTIPO);
+    f.situacao = CHKPAGO->isChecked() && CHKPENDENTE->isChecked() ? duplifat::Situacao::Todas
+               : CHKPAGO->isChecked()                               ? duplifat::Situacao::Pagas
+                                                                    : duplifat::Situacao::Pendentes;
+    f.parte = parteDoFiltro(*PAINEL, true);
+    f.hoje = paineis::hoje();
+    f.cms = sessao().CMS;
+    f.ordem = CMBORDENAR->currentText();
+
+    // A box whose text reads as no number is told and adds no condition.
+    auto numero = [this](QLineEdit *caixa, const char *legenda) -> std::optional<qint64> {
+        const QString t = caixa->text().trimmed();
+        if (t.isEmpty())
+            return std::nullopt;
+        const std::optional<qint64> n = db::chaveNumerica(t);
+        if (!n || *n <= 0 || *n > 2147483647) {
+            ui::MSG(QStringLiteral("O NUMERO INFORMADO EM ") + QString::fromUtf8(legenda)
+                        + QStringLiteral(" NÃO E VALIDO ,ESTE FILTRO NÃO SERA UTILIZADO NA PESQUISA"),
+                    kTituloAtencao, this);
+            return std::nullopt;
+        }
+        return n;
+    };
+    auto data = [](ui::CaixaMascara *caixa) -> std::optional<QDate> {
+        if (caixa->texto() == kDataVazia)
+            return std::nullopt;
+        return texto::lerDataBrasil(caixa->texto());
+    };
+
+    if (const auto nr = numero(TXTNR_NFFAT, "NR NF FATURA"))
+        f.nrNota = static_cast<qint32>(*nr);
+    f.dataNota = data(MSKDT_NFFAT);
+    f.modeloNota = modelo_;
+    f.janela = paineis::janelaDoTexto(CMBOPCAO_PESQUISA->currentText()).value_or(paineis::Janela::Dcc);
+    if (f.janela == paineis::Janela::Tudo && !CMBDATA->currentText().isEmpty()) {
+        if (const auto coluna = duplifat::colunaDataDoTexto(CMBFILTRO->currentText())) {
+            duplifat::FiltroData d;
+            d.coluna = *coluna;
+            d.entradas.legenda = CMBFILTRO->currentText();
+            d.entradas.tipo = CMBDATA->currentText();
+            d.entradas.data = MSKDATA->texto();
+            d.entradas.inicio = MSKDATAINICIO->texto();
+            d.entradas.fim = MSKDATAFIM->texto();
+            f.data = d;
+        }
+    }
+    f.nrLancamento = numero(TXTNR_DESPREC, "NR DESPESA/RECEITA");
+    f.nrParcela = numero(TXTNR_DUPLFAT, "NR DUPLICATA/FATURA");
+    const QString valor = TXTvDuplFat->text().trimmed();
+    if (!valor.isEmpty()) {
+        f.valor = texto::Dinheiro::doBrasil(valor);
+        if (!f.valor)
+            ui::MSG(QStringLiteral("O VALOR INFORMADO NÃO E VALIDO ,ESTE FILTRO NÃO SERA UTILIZADO NA PESQUISA"),
+                    kTituloAtencao, this);
+    }
+    f.emissao = data(MSKDT_EM);
+    f.vencimento = data(MSKDT_VENCTO);
+    f.empresa = empresa_;
+    f.buscaOrdem = OPTNR_OC->isChecked() ? duplifat::BuscaOrdem::Numero : duplifat::BuscaOrdem::Codigo;
+    f.ordemCompra = TXTOC->text().trimmed();
+    if (f.lado == duplifat::Lado::Pagar) {
+        f.tipoDespesa = tipoDespesa_;
+        f.rmr = numero(TXTRMR, "RMR");
+    }
+    return f;
+}
+
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CARREGAR_GRIDDUPLFAT()
+{
+    const duplifat::FiltroDetalhe f = filtroDaTela();
+    const QString leiaute = CMBGRID->currentText();
+    ui::MONTAR_GRID_LANCAMENTOS(*GRIDDADOS, LBLTIPO, leiaute, QStringLiteral("PADRAO"));
+    const duplifat::ResultadoDetalhe r = duplifat::buscarDetalhe(f, leiaute);
+    if (r.linhas.empty()) {
+        ui::MSG(QStringLiteral("Não Foi Selecionado Nenhum Registro,Com a Pesquisa Selecionada"), QString(), this);
+        return;
+    }
+    GRIDDADOS->adicionarLinhas(r.linhas);
+    // The instalment number readable whole, whatever the font.
+    GRIDDADOS->alargarAoConteudo({ui::ColunaParcela::FATURA});
+    // The row click and the display follow the side these rows are of.
+    ladoBusca_ = f.lado;
+    const QString quantos = r.haMais ? QString::number(duplifat::LIMITE_DETALHE) + u'+'
+                                     : QString::number(r.linhas.size());
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + quantos + QStringLiteral(" Items"));
+    LBLITENSELECIONADOS->show();
+    mostrarPagina(PAGINA_RESULTADO, true);
+    TABGERAL->setCurrentWidget(PAGINA_RESULTADO);
+    FRARESULTADO->show();
+    BTPESQUISAR->hide();
+    if (f.lado == duplifat::Lado::Pagar)
+        colorir(r.status);
+    if (r.haMais)
+        ui::Grade::avisarLimite(duplifat::LIMITE_DETALHE, this);
+}
+
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::colorir(const std::vector<qint32> &status)
+{
+    for (int r = 1; r < GRIDDADOS->linhas() && r <= static_cast<int>(status.size()); ++r) {
+        const std::optional<int> cor = duplifat::corDoStatus(status[static_cast<size_t>(r - 1)]);
+        if (!cor)
+            continue;
+        // The old colour numbers keep red in the lowest byte.
+        const QColor c(*cor & 0xFF, (*cor >> 8) & 0xFF, (*cor >> 16) & 0xFF);
+        for (int col = 0; col < GRIDDADOS->colunas(); ++col)
+            if (QTableWidgetItem *item = GRIDDADOS->item(r - 1, col))
+                item->setBackground(c);
+    }
+}
+
+} // namespace arv::lancamentos
