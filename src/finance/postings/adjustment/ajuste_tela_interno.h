@@ -6,6 +6,7 @@
 #include "core/ui/mensagens.h"
 
 #include <QString>
+
 class QWidget;
 
 namespace arv::lancamentos::ajuste_tela {
