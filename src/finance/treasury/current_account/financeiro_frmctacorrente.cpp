@@ -27,6 +27,7 @@
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/cheques/tela_controle.h"
+#include "finance/treasury/current_account/ctacorrente_comum.h"
 #include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
 
@@ -57,26 +58,19 @@
 
 namespace arv::tesouraria {
 
+using namespace ctacorrente;
 using ui::nomeado;
 
 namespace {
 
-// Pages of TABGERAL.
-enum Aba { Conta, Pesquisar, MaisDetalhes, Baixa, Limites, Estornar, Aplicacoes, Extrato, Informacao };
-
-// The mode of a chosen account, beside the shared mode words.
-constexpr QStringView kSelecionar = u"SELECIONAR";
 const QString kContexto = QStringLiteral("CONTA CORRENTE");
-const QString kSemSelecao = QStringLiteral("NÃO OCORREU SELEÇÃO DOS ITEMS SELECIONADOS");
 const QString kDataCorreta = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
 const QString kDicaAnular = QStringLiteral("TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO");
 const QString kDicaConta = QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA");
-const QString kTipoContaCorrente = QStringLiteral("CONTA CORRENTE");
 
 constexpr qint32 kCfs = 52;
 constexpr qint32 kProcessoConta = 34901;
 constexpr qint32 kProcessoContexto = 34999;
-constexpr int kLimite = ui::Grade::LIMITE_PADRAO;
 
 // Row colours of the movement list by settlement kind.
 QColor corDoTipo(const QString &tipo)
@@ -89,21 +83,6 @@ QColor corDoTipo(const QString &tipo)
         return QColor(255, 128, 0);
     return QColor(255, 192, 192);
 }
-
-// Runs an action on one kind of event of a widget; the event goes on unless the action takes it.
-class NoEvento final : public QObject {
-public:
-    NoEvento(QWidget *alvo, std::function<bool(QEvent *)> acao) : QObject(alvo), acao_(std::move(acao))
-    {
-        alvo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override { return acao_(e); }
-
-private:
-    std::function<bool(QEvent *)> acao_;
-};
 
 // Lists the user only picks from: typed keys change nothing (Tab still moves on).
 void descartarTeclas(QWidget *w)
@@ -196,27 +175,6 @@ QPushButton *botaoFigura(QStyle::StandardPixmap figura, const QString &dica, con
     b->setIcon(pai->style()->standardIcon(figura));
     b->setToolTip(dica);
     return b;
-}
-
-QString textoCampo(const db::Campo &c)
-{
-    return c.value_or(QString());
-}
-
-QString textoData(const std::optional<QDate> &d)
-{
-    return d ? texto::FORMATAR_DATA(*d) : QString();
-}
-
-QString textoDinheiro(const std::optional<texto::Dinheiro> &v)
-{
-    return v ? v->formatar() : QString();
-}
-
-QString codigoDe(const QComboBox *combo, const char *tabela, const char *colunaTexto, const char *colunaCodigo)
-{
-    return QString::number(db::OBTER_CODIGO(combo->currentText(), QString::fromLatin1(tabela),
-                                            QString::fromLatin1(colunaTexto), QString::fromLatin1(colunaCodigo)));
 }
 
 // The rows of the movement list as the grid shows them, column 0 to 12.
