@@ -8,19 +8,14 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QEvent>
-#include <QObject>
 #include <QString>
 #include <QStringView>
-#include <QWidget>
 
-#include <functional>
 #include <optional>
-#include <utility>
 
 // What the files of the current-account screen share: its tab pages, its own mode
-// word, the texts and limit of its lists, the event hook of its key rules and the
-// readers of the values the lists show.
+// word, the texts and limit of its lists and the readers of the values the lists
+// show.
 namespace arv::tesouraria::ctacorrente {
 
 // Pages of TABGERAL.
@@ -32,21 +27,6 @@ inline const QString kSemSelecao = QStringLiteral("NÃO OCORREU SELEÇÃO DOS IT
 inline const QString kTipoContaCorrente = QStringLiteral("CONTA CORRENTE");
 
 inline constexpr int kLimite = ui::Grade::LIMITE_PADRAO;
-
-// Runs an action on one kind of event of a widget; the event goes on unless the action takes it.
-class NoEvento final : public QObject {
-public:
-    NoEvento(QWidget *alvo, std::function<bool(QEvent *)> acao) : QObject(alvo), acao_(std::move(acao))
-    {
-        alvo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override { return acao_(e); }
-
-private:
-    std::function<bool(QEvent *)> acao_;
-};
 
 inline QString textoCampo(const db::Campo &c)
 {

@@ -34,10 +34,7 @@ const QString kDataCorreta = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
 // Order-reference boxes: "," and "." never; only digits while numbers are asked for.
 void teclasOrdem(QLineEdit *caixa, QRadioButton *soNumeros)
 {
-    new NoEvento(caixa, [soNumeros](QEvent *e) {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        const auto *k = static_cast<QKeyEvent *>(e);
+    ui::eventos::regraTecla(caixa, [soNumeros](QKeyEvent *k) {
         const QString t = k->text();
         if (t.isEmpty() || !t.at(0).isPrint())
             return false;

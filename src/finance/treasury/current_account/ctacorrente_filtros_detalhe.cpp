@@ -225,9 +225,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
         });
 
     // Documents: "." is never typed; Enter changes the search.
-    new NoEvento(TXTDOCUMENTO, [](QEvent *e) {
-        return e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->text() == u".";
-    });
+    ui::eventos::regraTecla(TXTDOCUMENTO, [](QKeyEvent *e) { return e->text() == u"."; });
     ui::filtros::enterExecuta(TXTDOCUMENTO,
                   [this] { guarda("F-518-05114", "TXTDOCUMENTO_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
     connect(CMBDOCUMENTO, &QComboBox::activated, this, [this] {

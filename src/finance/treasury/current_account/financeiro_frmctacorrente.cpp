@@ -6,6 +6,7 @@
 #include "core/db/relogio.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
@@ -50,10 +51,8 @@ constexpr qint32 kCfs = 52;
 // Lists the user only picks from: typed keys change nothing (Tab still moves on).
 void descartarTeclas(QWidget *w)
 {
-    new NoEvento(w, [](QEvent *e) {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        const int k = static_cast<QKeyEvent *>(e)->key();
+    ui::eventos::regraTecla(w, [](QKeyEvent *e) {
+        const int k = e->key();
         return k != Qt::Key_Tab && k != Qt::Key_Backtab;
     });
 }
