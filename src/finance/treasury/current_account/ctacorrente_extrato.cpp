@@ -1,0 +1,224 @@
+// The statement: the checks before a search, the period the date block asks for,
+// the search itself and the movement list it fills, coloured by settlement kind.
+
+#include "finance/treasury/current_account/financeiro_frmctacorrente.h"
+
+#include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/validacao.h"
+#include "finance/treasury/current_account/ctacorrente_comum.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <vector>
+
+namespace arv::tesouraria {
+
+using namespace ctacorrente;
+
+namespace {
+
+// Row colours of the movement list by settlement kind.
+QColor corDoTipo(const QString &tipo)
+{
+    if (tipo == u"RECEITA")
+        return QColor(0, 255, 0);
+    if (tipo == u"DESPESA")
+        return QColor(255, 255, 128);
+    if (tipo == u"TRANSFERENCIA")
+        return QColor(255, 128, 0);
+    return QColor(255, 192, 192);
+}
+
+// The rows of the movement list as the grid shows them, column 0 to 12.
+QStringList celulasMovimento(const MovimentoListado &m)
+{
+    return {QString::number(m.NR_MOVE),
+            textoData(m.DT_MOVE),
+            textoCampo(m.LANCAMENTO),
+            textoDinheiro(m.valor()),
+            QString(),
+            QString(),
+            textoCampo(m.DOCUMENTO),
+            textoCampo(m.OBSERVACAO),
+            textoCampo(m.OPERACAO_FINANCEIRA),
+            textoCampo(m.nSAQUE),
+            textoCampo(m.nDEPO),
+            textoCampo(m.TIPO_BAIXA),
+            textoCampo(m.nBAIXA)};
+}
+
+} // namespace
+
+// ---- Validation and search ---------------------------------------------------------------
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMCTACORRENTE::CONSISTE()
+{
+    // The list is of one account: with none chosen it would list every account's.
+    if (LBLcCTA.isEmpty())
+        return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !"), CMBNOME_CONTA, QString()};
+
+    const QString tipo = CMBDATA->currentText();
+    if (tipo == u"DIA/MES/ANO") {
+        if (MSKDATA->vazia())
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O DIA /MES/ANO"), MSKDATA, QString()};
+        if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
+            return ui::Inconsistencia::jaMostrada(MSKDATA);
+        return std::nullopt;
+    }
+    if (tipo == u"MES/ANO") {
+        if (MSKDATA->vazia())
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O MES/ANO"), MSKDATA, QString()};
+        if (!ui::CONSISTIR_MES_ANO(MSKDATA->texto()))
+            return ui::Inconsistencia::jaMostrada(MSKDATA);
+        return std::nullopt;
+    }
+    if (tipo == u"ANO") {
+        if (MSKDATA->vazia())
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O ANO"), MSKDATA, QString()};
+        return std::nullopt;
+    }
+    if (tipo == u"PERIODO") {
+        const bool semInicio = MSKDATAINICIO->vazia();
+        const bool semFim = MSKDATAFIM->vazia();
+        if (semInicio && semFim) {
+            // Both are told, one after the other.
+            ui::MSG(QStringLiteral("FAVOR INFORMAR O INICIO DO PERIODO"), QString(), this);
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O FIM DO PERIODO"), MSKDATAFIM, QString()};
+        }
+        if (semInicio)
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O INICIO DO PERIODO"), MSKDATAINICIO, QString()};
+        if (semFim)
+            return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR O FIM DO PERIODO"), MSKDATAFIM, QString()};
+        for (ui::CaixaMascara *c : {MSKDATAINICIO, MSKDATAFIM})
+            if (!ui::CONSISTIR_DATA(c->texto()))
+                return ui::Inconsistencia::jaMostrada(c);
+        return std::nullopt;
+    }
+    // Without a date kind one parameter is enough.
+    if (!LBLCRS.isEmpty() || !TXTNR_NFFAT->text().isEmpty() || !MSKDT_PAGO->vazia() || !LBLOPFI.isEmpty()
+        || !TXTVALOR->text().isEmpty())
+        return std::nullopt;
+    return ui::Inconsistencia{
+        QStringLiteral("E NECESSARIO INFORMAR UM PARAMETRO DE PESQUISA ,PARA DAR INICIO A BUSCA."), nullptr, QString()};
+}
+
+std::optional<PeriodoMovimento> FINANCEIRO_FRMCTACORRENTE::periodoDaPesquisa() const
+{
+    // The date filter counts in the steps that offer it.
+    if (!passoDeExtrato())
+        return std::nullopt;
+    const QString tipo = CMBDATA->currentText();
+    if (tipo == u"DIA/MES/ANO") {
+        if (const auto d = texto::lerDataBrasil(MSKDATA->texto()))
+            return PeriodoMovimento{*d, *d};
+    } else if (tipo == u"MES/ANO") {
+        const QString t = MSKDATA->texto();
+        const QDate primeiro(t.mid(3, 4).toInt(), t.left(2).toInt(), 1);
+        if (primeiro.isValid())
+            return PeriodoMovimento{primeiro, primeiro.addMonths(1).addDays(-1)};
+    } else if (tipo == u"PERIODO") {
+        const auto inicio = texto::lerDataBrasil(MSKDATAINICIO->texto());
+        const auto fim = texto::lerDataBrasil(MSKDATAFIM->texto());
+        if (inicio && fim)
+            return PeriodoMovimento{*inicio, *fim};
+    }
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMCTACORRENTE::BTPESQUISAR_Click()
+{
+    if (!consistir())
+        return;
+    LBLHORA_PESQUISA->setText(LBLHORA->text());
+    guarda("F-0052-00043", "CARREGAR_GRIDCONTA_CORRENTE", [this] { CARREGAR_GRIDCONTA_CORRENTE(); });
+    guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); });
+}
+
+void FINANCEIRO_FRMCTACORRENTE::ATUALIZAR_PESQUISA()
+{
+    BTPESQUISAR->show();
+    BTIMPRIMIR->hide();
+    BTEXCEL->hide();
+    TABGERAL->setTabVisible(Extrato, false);
+}
+
+// ---- The movement list ---------------------------------------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::AJUSTAR_GRIDCONTA_CORRENTE()
+{
+    using A = ui::Grade::Alinhamento;
+    BTIMPRIMIR->hide();
+    static const ui::Grade::Cabecalho colunas[] = {
+        {u"NR NOVE", 1200, A::EsquerdaCentro},   {u"DATA", 1300, A::CentroCentro},
+        {u"LANÇAMENTO", 5000, A::Geral},         {u"VALOR", 1500, A::EsquerdaCentro},
+        {u"NR.CHEQUE", 1700, A::Geral},          {u"BANCO", 2300, A::Geral},
+        {u"DOCUMENTO", 3000, A::EsquerdaCentro}, {u"OBSERVAÇÃO", 4000, A::Geral},
+        {u"OPERAÇÃO FINANCEIRA", 2500, A::EsquerdaCentro}, {u"nSaque", 1000, A::CentroCentro},
+        {u"nDepo", 1000, A::CentroCentro},       {u"TIPO BAIXA", 1500, A::EsquerdaCentro},
+        {u"nBaixa", 1200, A::EsquerdaCentro}};
+    GRIDDADOS->definirCabecalhos(colunas);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
+{
+    guarda("F-0052-00044", "AJUSTAR_GRIDCONTA_CORRENTE", [this] { AJUSTAR_GRIDCONTA_CORRENTE(); });
+    FiltroMovimentos f;
+    f.cCTA = LBLcCTA.toInt();
+    f.periodo = periodoDaPesquisa();
+    if (!LBLOPFI.isEmpty())
+        f.OPFI = LBLOPFI.toInt();
+    const QString ordem = CMBORDENAR->currentText();
+    f.ordem = ordem == u"Data de Emissão" ? OrdemMovimentos::DataEmissao
+        : ordem == u"Data de Vencto"      ? OrdemMovimentos::Vencimento
+        : ordem == u"Razão Social"        ? OrdemMovimentos::RazaoSocial
+                                          : OrdemMovimentos::DataMovimento;
+    movimentos_ = listarMovimentos(f, kLimite, &listaCortada_);
+    if (movimentos_.empty()) {
+        ui::MSG(kSemSelecao, QString(), this);
+        return;
+    }
+    std::vector<QStringList> linhas;
+    linhas.reserve(movimentos_.size());
+    for (const MovimentoListado &m : movimentos_)
+        linhas.push_back(celulasMovimento(m));
+    GRIDDADOS->adicionarLinhas(linhas);
+    if (listaCortada_)
+        ui::Grade::avisarLimite(kLimite, this);
+    LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(movimentos_.size())));
+    LBLITENSELECIONADOS->show();
+    TABGERAL->setTabVisible(Extrato, true);
+    TABGERAL->setCurrentIndex(Extrato);
+    FRARESULTADO->show();
+    BTIMPRIMIR->show();
+    BTEXCEL->show();
+    BTPESQUISAR->hide();
+    for (int r = 1; r <= GRIDDADOS->linhasDados(); ++r)
+        GRIDDADOS->definirCorLinha(r, corDoTipo(GRIDDADOS->texto(r, 11)));
+}
+
+void FINANCEIRO_FRMCTACORRENTE::GRIDDADOS_Click()
+{
+    const int r = GRIDDADOS->linhaAtual();
+    if (r < 1)
+        return;
+    LBLnBAIXA->setText(GRIDDADOS->texto(r, 12));
+    LBLTIPO_BAIXA->setText(GRIDDADOS->texto(r, 11));
+    FRABAIXASEL->show();
+    LBLDETALHESELBAIXA->setText(GRIDDADOS->texto(r, 0) + QStringLiteral(" Lancto .:") + GRIDDADOS->texto(r, 1)
+                                + QStringLiteral("-Data") + GRIDDADOS->texto(r, 2) + QStringLiteral("-Valor ")
+                                + GRIDDADOS->texto(r, 3));
+    // Only a movement with a settlement has one to show.
+    BTDETALHAR->setEnabled(!LBLnBAIXA->text().isEmpty());
+}
+
+} // namespace arv::tesouraria

@@ -1,0 +1,348 @@
+// The search's filters on the date block and the "Pesquisar" page: the date kinds and
+// their boxes, the party, the invoice note, the purchase order, the payment operation,
+// the bill or invoice and the movement's date and value, and their wiring.
+
+#include "finance/treasury/current_account/financeiro_frmctacorrente.h"
+
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/validacao.h"
+#include "finance/ledger/notas_fiscais.h"
+#include "finance/treasury/current_account/ctacorrente_comum.h"
+#include "parties/painel_parte.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <tuple>
+
+namespace arv::tesouraria {
+
+using namespace ctacorrente;
+
+namespace {
+
+const QString kDataCorreta = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
+
+// Order-reference boxes: "," and "." never; only digits while numbers are asked for.
+void teclasOrdem(QLineEdit *caixa, QRadioButton *soNumeros)
+{
+    ui::eventos::regraTecla(caixa, [soNumeros](QKeyEvent *k) {
+        const QString t = k->text();
+        if (t.isEmpty() || !t.at(0).isPrint())
+            return false;
+        if (t == u"," || t == u".")
+            return true;
+        return soNumeros->isChecked() && !t.at(0).isDigit();
+    });
+}
+
+} // namespace
+
+// ---- Filters: dates ------------------------------------------------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::CMBDATA_Click()
+{
+    esconderCaixasData();
+    ATUALIZAR_PESQUISA();
+    const QString tipo = CMBDATA->currentText();
+    if (tipo == u"PERIODO") {
+        for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM})
+            w->show();
+        MSKDATAINICIO->setText(QString());
+        MSKDATAFIM->setText(QString());
+        MSKDATAINICIO->setEnabled(true);
+        MSKDATAFIM->setEnabled(true);
+        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
+    } else {
+        MSKDATA->setMascara(tipo == u"MES/ANO" ? ui::mascara::MES_ANO : ui::mascara::DATA);
+        MSKDATA->setEnabled(true);
+        MSKDATA->show();
+        LBLMDATA->setText(tipo == u"DIA/MES/ANO" ? QStringLiteral("DATA(DIA)") : tipo);
+        LBLMDATA->show();
+        MSKDATA->setFocus(Qt::OtherFocusReason);
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::limparTipoData()
+{
+    CMBDATA->setCurrentIndex(-1);
+    guarda("F-518-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::MSKDATA_LostFocus(ui::CaixaMascara *caixa, bool esvaziaSeInvalida)
+{
+    if (caixa->mascara() != ui::mascara::DATA || caixa->vazia())
+        return;
+    if (ui::CONSISTIR_DATA(caixa->texto()))
+        return;
+    ui::MSG(kDataCorreta, QString(), this);
+    if (esvaziaSeInvalida)
+        caixa->setText(QString());
+}
+
+void FINANCEIRO_FRMCTACORRENTE::sairDataValida(ui::CaixaMascara *caixa, bool confirma)
+{
+    if (caixa->vazia())
+        return;
+    if (!ui::CONSISTIR_DATA(caixa->texto())) {
+        caixa->setText(QString());
+        return;
+    }
+    if (confirma)
+        BtConfirmar->show();
+    else
+        ATUALIZAR_PESQUISA();
+}
+
+// ---- Filters: party, invoice note, order, payment, bill ---------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::CMBTIPORAZAO_Click()
+{
+    guarda("F-0052-00526", "CMBTIPORAZAO_Click", [this] { PAINEL->CMBTIPORAZAO_Click(); });
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CMBMODELO_NFFATURA_Click()
+{
+    if (CMBMODELO_NFFATURA->currentText().isEmpty())
+        return;
+    TXTNR_NFFAT->clear();
+    LBLmDFat = codigoDe(CMBMODELO_NFFATURA, "fiscalztr_modelodocfiscal_fatura", "MODELO_NFFATURA", "mDFat");
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMCTACORRENTE::TXTNR_NFFAT_LostFocus()
+{
+    if (TXTNR_NFFAT->text().isEmpty())
+        return;
+    const qint32 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toInt();
+    if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), TXTNR_NFFAT->text().toInt()), this))
+        return;
+    TXTNR_NFFAT->clear();
+    TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::OPTNFFATURA_Click()
+{
+    TXTOC->clear();
+    TXTOC->show();
+    TXTNR_NFFAT->clear();
+    LBLNR_OC.clear();
+    if (TXTNR_NFFAT->isVisible())
+        TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+}
+
+void FINANCEIRO_FRMCTACORRENTE::CMBPAGAMENTO_Click()
+{
+    if (CMBPAGAMENTO->currentText().isEmpty())
+        return;
+    LBLOPFI = codigoDe(CMBPAGAMENTO, "finztr_opfi", "OPERACAO_FINANCEIRA", "Opfi");
+    ATUALIZAR_PESQUISA();
+}
+
+// ---- Wiring -------------------------------------------------------------------------------------------
+
+void FINANCEIRO_FRMCTACORRENTE::ligarDatas()
+{
+    connect(CMBFILTRO, &QComboBox::activated, this,
+            [this] { guarda("F-518-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); }); });
+    connect(CMBDATA, &QComboBox::activated, this,
+            [this] { guarda("F-518-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); }); });
+    ui::eventos::aoClicar(LBLMFILTRAR, [this] { guarda("F-518-00539", "LBLMFILTRAR_Click", [this] { limparTipoData(); }); });
+    ui::eventos::aoClicar(LBLMSEL, [this] { guarda("F-518-00540", "LBLMSEL_Click", [this] { limparTipoData(); }); });
+    ui::eventos::aoClicar(LBLMDATA, [this] {
+        guarda("F-518-00541", "LBLMDATA_Click", [this] {
+            const QString tipo = CMBDATA->currentText();
+            if (tipo == u"DIA/MES/ANO" || tipo == u"MES/ANO")
+                MSKDATA->setText(QString());
+            ATUALIZAR_PESQUISA();
+            MSKDATA->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    const std::tuple<QLabel *, ui::CaixaMascara *, const char *, const char *> caixas[] = {
+        {LBLINICIO, MSKDATAINICIO, "F-518-00542", "LBLINICIO_Click "},
+        {LBLFIM, MSKDATAFIM, "F-518-00543", "LBLFIM_Click"}};
+    for (const auto &c : caixas) {
+        ui::CaixaMascara *caixa = std::get<1>(c);
+        const char *tag = std::get<2>(c);
+        const char *nome = std::get<3>(c);
+        ui::eventos::aoClicar(std::get<0>(c), [this, caixa, tag, nome] {
+            guarda(tag, nome, [this, caixa] {
+                caixa->setText(QString());
+                ATUALIZAR_PESQUISA();
+                caixa->setFocus(Qt::OtherFocusReason);
+            });
+        });
+    }
+    ui::filtros::enterExecuta(MSKDATA, [this] { guarda("F-518-00544", "MSKDATA_KeyPress", [this] { BTPESQUISAR_Click(); }); });
+    ui::filtros::enterExecuta(MSKDATAINICIO, [this] {
+        guarda("F-518-00546", "MSKDATAINICIO_KeyPress", [this] {
+            BTPESQUISAR->show();
+            MSKDATAFIM->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    ui::filtros::enterExecuta(MSKDATAFIM, [this] { guarda("F-518-00548", "MSKDATAFIM_KeyPress", [this] { BTPESQUISAR->show(); }); });
+    ui::eventos::aoDeixar(MSKDATA, [this] {
+        guarda("F-518-00545", "MSKDATA_LostFocus", [this] { MSKDATA_LostFocus(MSKDATA, false); });
+    });
+    ui::eventos::aoDeixar(MSKDATAINICIO, [this] {
+        guarda("F-518-00547", "MSKDATAINICIO_LostFocus", [this] { MSKDATA_LostFocus(MSKDATAINICIO, true); });
+    });
+    ui::eventos::aoDeixar(MSKDATAFIM, [this] {
+        guarda("F-518-00549", "MSKDATAFIM_LostFocus", [this] { MSKDATA_LostFocus(MSKDATAFIM, true); });
+    });
+}
+
+void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
+{
+    // Party.
+    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] { CMBTIPORAZAO_Click(); });
+    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
+        guarda("F-0052-00529", "CMBRAZAOSOCIAL_Click", [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
+    });
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        guarda("F-0052-00529", "CMBRAZAOSOCIAL_Click", [this] {
+            LBLCRS = PAINEL->parte.CRS;
+            LBLIDtRS = PAINEL->parte.IDtRS;
+            BTCANCELAR->show();
+            ATUALIZAR_PESQUISA();
+        });
+    });
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *r) {
+        const bool tipo = r == PAINEL->LBLTIPORAZAO;
+        guarda(tipo ? "F-0052-00528" : "F-0052-00530", tipo ? "LBLTIPORS_Click" : "LBLRAZAOSOCIAL_Click", [this] {
+            LBLCRS.clear();
+            PAINEL->reiniciarEscolha();
+        });
+    });
+
+    // Invoice note.
+    connect(CMBMODELO_NFFATURA, &QComboBox::activated, this, [this] {
+        guarda("F-0248-00561", "CMBMODELO_NFFATURA_Click", [this] { CMBMODELO_NFFATURA_Click(); });
+    });
+    ui::filtros::enterExecuta(TXTNR_NFFAT, [this] { guarda("F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
+    ui::eventos::aoDeixar(TXTNR_NFFAT,
+           [this] { guarda("F-0248-00560", "TXTNR_NFFAT_LostFocus", [this] { TXTNR_NFFAT_LostFocus(); }); });
+    ui::filtros::enterExecuta(MSKDT_NFFAT, [this] { ATUALIZAR_PESQUISA(); });
+    ui::eventos::aoDeixar(MSKDT_NFFAT, [this] {
+        guarda("F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] { sairDataValida(MSKDT_NFFAT, false); });
+    });
+
+    // Purchase order.
+    connect(CMBTIPO_OC, &QComboBox::activated, this, [this] {
+        guarda("F-0248-00583", "CMBTIPOOCC_Click ", [this] {
+            if (CMBTIPO_OC->currentText().isEmpty())
+                return;
+            ATUALIZAR_PESQUISA();
+            TXTOC->clear();
+            TXTOC->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    const std::tuple<QRadioButton *, const char *, const char *> opcoesOc[] = {
+        {OPTOC, "F-0248-00586", "OPTOCC_Click"}, {OPTNR_OC, "F-0248-00587", "OPTNR_OCC_Click"}};
+    for (const auto &o : opcoesOc) {
+        const char *tag = std::get<1>(o);
+        const char *nome = std::get<2>(o);
+        connect(std::get<0>(o), &QRadioButton::clicked, this, [this, tag, nome] {
+            guarda(tag, nome, [this] {
+                ATUALIZAR_PESQUISA();
+                TXTOC->clear();
+                TXTOC->setFocus(Qt::OtherFocusReason);
+            });
+        });
+    }
+    ui::eventos::aoClicar(LBLMTIPO_OC, [this] {
+        guarda("F-0248-00588", "LBLMTIPO_OCC_Click", [this] {
+            CMBTIPO_OC->setCurrentIndex(-1);
+            CMBTIPO_OC->setEditText(QString());
+            LBLIDtOC.clear();
+            CMBTIPO_OC->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    ui::eventos::aoClicar(LBLMPESQUISA_OC, [this] {
+        guarda("F-0248-00589", "LBLMPESQUISA_OCC_Click", [this] {
+            TXTOC->clear();
+            TXTOC->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    ui::eventos::aoClicar(LBLmItemOCC, [this] { guarda("F-0248-00592", "LBLmItemOCC_Click", [this] { TXTItemOC->clear(); }); });
+    teclasOrdem(TXTOC, OPTNR_OC);
+    teclasOrdem(TXTItemOC, OPTNR_OC);
+    ui::filtros::enterExecuta(TXTOC, [this] { guarda("F-0248-00584", "TXTOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
+    ui::filtros::enterExecuta(TXTItemOC,
+                  [this] { guarda("F-0248-00590", "TXTItemOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
+    ui::eventos::aoDeixar(TXTItemOC, [this] { guarda("F-0248-00591", "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); }); });
+
+    // Payment operation.
+    connect(CMBPAGAMENTO, &QComboBox::activated, this,
+            [this] { guarda("F-0248-00595", "CMBPAGAMENTO_Click ", [this] { CMBPAGAMENTO_Click(); }); });
+    ui::eventos::aoClicar(LBLMPAGTO, [this] {
+        guarda("F-518-00096", "LBLMPAGTO_Click ", [this] {
+            CMBPAGAMENTO->setCurrentIndex(-1);
+            LBLOPFI.clear();
+            ATUALIZAR_PESQUISA();
+        });
+    });
+
+    // Bill or invoice.
+    connect(OPTNFFATURA, &QRadioButton::clicked, this,
+            [this] { guarda("F-0248-05023", "OPTNFFATURA_Click", [this] { OPTNFFATURA_Click(); }); });
+    connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this] {
+        guarda("F-0248-05022", "OPTNFDUPLICATA_Click", [this] {
+            TXTNR_DUPLFAT->clear();
+            TXTNR_DUPLFAT->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    ui::filtros::enterExecuta(TXTNR_DUPLFAT, [this] {
+        guarda("F-0248-05026", "TXTNR_DUPLFAT_KeyPress ", [this] {
+            ATUALIZAR_PESQUISA();
+            MSKDT_EM->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    ui::eventos::aoDeixar(TXTNR_DUPLFAT, [this] {
+        guarda("F-0248-05027", "TXTNR_DUPLFAT_LostFocus", [this] {
+            if (!TXTNR_DUPLFAT->text().isEmpty())
+                ATUALIZAR_PESQUISA();
+        });
+    });
+    ui::filtros::enterExecuta(MSKDT_EM, [this] { guarda("F-518-05116", "MSKDT_VCTO_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
+    ui::eventos::aoDeixar(MSKDT_EM,
+           [this] { guarda("F-518-05117", "MSKDT_PAGO_LostFocus", [this] { sairDataValida(MSKDT_EM, false); }); });
+
+    // Date and value of a movement.
+    ui::filtros::enterExecuta(MSKDT_PAGO, [this] { guarda("F-518-05116", "MSKDT_VCTO_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
+    ui::eventos::aoDeixar(MSKDT_PAGO,
+           [this] { guarda("F-518-05117", "MSKDT_PAGO_LostFocus", [this] { sairDataValida(MSKDT_PAGO, false); }); });
+    ui::eventos::aoClicar(LBLMDT_PAGO, [this] {
+        guarda("F-518-05118", "LBLMDT_PAGO_Click ", [this] {
+            MSKDT_PAGO->setText(QString());
+            ATUALIZAR_PESQUISA();
+            MSKDT_PAGO->setFocus(Qt::OtherFocusReason);
+        });
+    });
+    ui::instalarFiltroValor(TXTvPago);
+    ui::eventos::aoDeixar(TXTvPago, [this] {
+        guarda("F-518-05120", "TXTvPago_LostFocus", [this] {
+            if (!TXTvPago->text().isEmpty())
+                ATUALIZAR_PESQUISA();
+        });
+    });
+    ui::eventos::aoClicar(LBLMVALORPAGO, [this] {
+        guarda("F-518-05121", "LBLMVALORPAGO_Click ", [this] {
+            TXTvPago->clear();
+            ATUALIZAR_PESQUISA();
+            TXTvPago->setFocus(Qt::OtherFocusReason);
+        });
+    });
+}
+
+} // namespace arv::tesouraria
