@@ -157,7 +157,9 @@ void FINANCEIRO_FRMCTACORRENTE::ligarDatas()
             [this] { guarda("F-518-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); }); });
     connect(CMBDATA, &QComboBox::activated, this,
             [this] { guarda("F-518-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); }); });
-    ui::eventos::aoClicar(LBLMFILTRAR, [this] { guarda("F-518-00539", "LBLMFILTRAR_Click", [this] { limparTipoData(); }); });
+    ui::eventos::aoClicar(LBLMFILTRAR, [this] {
+        guarda("F-518-00539", "LBLMFILTRAR_Click", [this] { limparTipoData(); });
+    });
     ui::eventos::aoClicar(LBLMSEL, [this] { guarda("F-518-00540", "LBLMSEL_Click", [this] { limparTipoData(); }); });
     ui::eventos::aoClicar(LBLMDATA, [this] {
         guarda("F-518-00541", "LBLMDATA_Click", [this] {
@@ -183,14 +185,18 @@ void FINANCEIRO_FRMCTACORRENTE::ligarDatas()
             });
         });
     }
-    ui::filtros::enterExecuta(MSKDATA, [this] { guarda("F-518-00544", "MSKDATA_KeyPress", [this] { BTPESQUISAR_Click(); }); });
+    ui::filtros::enterExecuta(MSKDATA, [this] {
+        guarda("F-518-00544", "MSKDATA_KeyPress", [this] { BTPESQUISAR_Click(); });
+    });
     ui::filtros::enterExecuta(MSKDATAINICIO, [this] {
         guarda("F-518-00546", "MSKDATAINICIO_KeyPress", [this] {
             BTPESQUISAR->show();
             MSKDATAFIM->setFocus(Qt::OtherFocusReason);
         });
     });
-    ui::filtros::enterExecuta(MSKDATAFIM, [this] { guarda("F-518-00548", "MSKDATAFIM_KeyPress", [this] { BTPESQUISAR->show(); }); });
+    ui::filtros::enterExecuta(MSKDATAFIM, [this] {
+        guarda("F-518-00548", "MSKDATAFIM_KeyPress", [this] { BTPESQUISAR->show(); });
+    });
     ui::eventos::aoDeixar(MSKDATA, [this] {
         guarda("F-518-00545", "MSKDATA_LostFocus", [this] { MSKDATA_LostFocus(MSKDATA, false); });
     });
@@ -229,9 +235,12 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
     connect(CMBMODELO_NFFATURA, &QComboBox::activated, this, [this] {
         guarda("F-0248-00561", "CMBMODELO_NFFATURA_Click", [this] { CMBMODELO_NFFATURA_Click(); });
     });
-    ui::filtros::enterExecuta(TXTNR_NFFAT, [this] { guarda("F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
-    ui::eventos::aoDeixar(TXTNR_NFFAT,
-           [this] { guarda("F-0248-00560", "TXTNR_NFFAT_LostFocus", [this] { TXTNR_NFFAT_LostFocus(); }); });
+    ui::filtros::enterExecuta(TXTNR_NFFAT, [this] {
+        guarda("F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this] { ATUALIZAR_PESQUISA(); });
+    });
+    ui::eventos::aoDeixar(TXTNR_NFFAT, [this] {
+        guarda("F-0248-00560", "TXTNR_NFFAT_LostFocus", [this] { TXTNR_NFFAT_LostFocus(); });
+    });
     ui::filtros::enterExecuta(MSKDT_NFFAT, [this] { ATUALIZAR_PESQUISA(); });
     ui::eventos::aoDeixar(MSKDT_NFFAT, [this] {
         guarda("F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] { sairDataValida(MSKDT_NFFAT, false); });
@@ -274,13 +283,20 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
             TXTOC->setFocus(Qt::OtherFocusReason);
         });
     });
-    ui::eventos::aoClicar(LBLmItemOCC, [this] { guarda("F-0248-00592", "LBLmItemOCC_Click", [this] { TXTItemOC->clear(); }); });
+    ui::eventos::aoClicar(LBLmItemOCC, [this] {
+        guarda("F-0248-00592", "LBLmItemOCC_Click", [this] { TXTItemOC->clear(); });
+    });
     teclasOrdem(TXTOC, OPTNR_OC);
     teclasOrdem(TXTItemOC, OPTNR_OC);
-    ui::filtros::enterExecuta(TXTOC, [this] { guarda("F-0248-00584", "TXTOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
-    ui::filtros::enterExecuta(TXTItemOC,
-                  [this] { guarda("F-0248-00590", "TXTItemOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
-    ui::eventos::aoDeixar(TXTItemOC, [this] { guarda("F-0248-00591", "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); }); });
+    ui::filtros::enterExecuta(TXTOC, [this] {
+        guarda("F-0248-00584", "TXTOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
+    });
+    ui::filtros::enterExecuta(TXTItemOC, [this] {
+        guarda("F-0248-00590", "TXTItemOCC_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
+    });
+    ui::eventos::aoDeixar(TXTItemOC, [this] {
+        guarda("F-0248-00591", "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); });
+    });
 
     // Payment operation.
     connect(CMBPAGAMENTO, &QComboBox::activated, this,
@@ -314,14 +330,20 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()
                 ATUALIZAR_PESQUISA();
         });
     });
-    ui::filtros::enterExecuta(MSKDT_EM, [this] { guarda("F-518-05116", "MSKDT_VCTO_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
-    ui::eventos::aoDeixar(MSKDT_EM,
-           [this] { guarda("F-518-05117", "MSKDT_PAGO_LostFocus", [this] { sairDataValida(MSKDT_EM, false); }); });
+    ui::filtros::enterExecuta(MSKDT_EM, [this] {
+        guarda("F-518-05116", "MSKDT_VCTO_KeyPress ", [this] { ATUALIZAR_PESQUISA(); });
+    });
+    ui::eventos::aoDeixar(MSKDT_EM, [this] {
+        guarda("F-518-05117", "MSKDT_PAGO_LostFocus", [this] { sairDataValida(MSKDT_EM, false); });
+    });
 
     // Date and value of a movement.
-    ui::filtros::enterExecuta(MSKDT_PAGO, [this] { guarda("F-518-05116", "MSKDT_VCTO_KeyPress ", [this] { ATUALIZAR_PESQUISA(); }); });
-    ui::eventos::aoDeixar(MSKDT_PAGO,
-           [this] { guarda("F-518-05117", "MSKDT_PAGO_LostFocus", [this] { sairDataValida(MSKDT_PAGO, false); }); });
+    ui::filtros::enterExecuta(MSKDT_PAGO, [this] {
+        guarda("F-518-05116", "MSKDT_VCTO_KeyPress ", [this] { ATUALIZAR_PESQUISA(); });
+    });
+    ui::eventos::aoDeixar(MSKDT_PAGO, [this] {
+        guarda("F-518-05117", "MSKDT_PAGO_LostFocus", [this] { sairDataValida(MSKDT_PAGO, false); });
+    });
     ui::eventos::aoClicar(LBLMDT_PAGO, [this] {
         guarda("F-518-05118", "LBLMDT_PAGO_Click ", [this] {
             MSKDT_PAGO->setText(QString());

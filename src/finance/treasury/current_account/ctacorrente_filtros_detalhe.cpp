@@ -226,8 +226,9 @@ void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosDetalhe()
 
     // Documents: "." is never typed; Enter changes the search.
     ui::eventos::regraTecla(TXTDOCUMENTO, [](QKeyEvent *e) { return e->text() == u"."; });
-    ui::filtros::enterExecuta(TXTDOCUMENTO,
-                  [this] { guarda("F-518-05114", "TXTDOCUMENTO_KeyPress", [this] { ATUALIZAR_PESQUISA(); }); });
+    ui::filtros::enterExecuta(TXTDOCUMENTO, [this] {
+        guarda("F-518-05114", "TXTDOCUMENTO_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
+    });
     connect(CMBDOCUMENTO, &QComboBox::activated, this, [this] {
         guarda("F-518-05111", "CMBDOCUMENTO_Click( ", [this] {
             if (CMBDOCUMENTO->currentText().isEmpty())

@@ -304,11 +304,15 @@ void FINANCEIRO_FRMCTACORRENTE::ligarConta()
             guarda(tag, nome, [this, situacao] { CARREGAR_CONTACORRENTE(situacao); });
         });
     }
-    ui::eventos::aoClicar(LBLAGENCIA, [this] { guarda("F-0052-05097", "LBLAGENCIA_Click", [this] { voltarEscolhaConta(true); }); });
-    ui::eventos::aoClicar(LBLFANTASIABCO,
-             [this] { guarda("F-0052-05098", "LBLFANTASIABCO_Click", [this] { voltarEscolhaConta(true); }); });
-    ui::eventos::aoClicar(LBLNOMECTA_CORRENTE,
-             [this] { guarda("F-0052-05099", "LBLNOMECTA_CORRENTE_Click", [this] { voltarEscolhaConta(true); }); });
+    ui::eventos::aoClicar(LBLAGENCIA, [this] {
+        guarda("F-0052-05097", "LBLAGENCIA_Click", [this] { voltarEscolhaConta(true); });
+    });
+    ui::eventos::aoClicar(LBLFANTASIABCO, [this] {
+        guarda("F-0052-05098", "LBLFANTASIABCO_Click", [this] { voltarEscolhaConta(true); });
+    });
+    ui::eventos::aoClicar(LBLNOMECTA_CORRENTE, [this] {
+        guarda("F-0052-05099", "LBLNOMECTA_CORRENTE_Click", [this] { voltarEscolhaConta(true); });
+    });
 
     connect(GRIDDADOS, &QTableWidget::cellClicked, this,
             [this] { guarda("F-0052-00045", "GRIDDADOS_Click", [this] { GRIDDADOS_Click(); }); });
