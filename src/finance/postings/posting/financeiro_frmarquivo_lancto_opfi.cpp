@@ -10,6 +10,7 @@
 #include "core/ui/quadro_busca.h"
 #include "finance/ledger/pagamento_composto.h"
 #include "finance/postings/posting/grade_pagamento_composto.h"
+#include "finance/postings/posting/lancto_interno.h"
 #include "parties/pesquisa_partes.h"
 
 #include <QCheckBox>
@@ -39,32 +40,6 @@ template <typename T>
 T *criar(QWidget *pai, const char *nome)
 {
     return ui::nomeado(new T(pai), nome);
-}
-
-// A caption beside a field.
-QLabel *legenda(const QString &texto, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
-// A label that shows a value: sunken, selectable, never empty-looking.
-void comoValor(QLabel *l, int largura = 0)
-{
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->setMinimumHeight(22);
-    if (largura > 0)
-        l->setMinimumWidth(largura);
-}
-
-// A label the user clicks (the old screens' clickable captions).
-void comoLink(QLabel *l, const QString &texto)
-{
-    l->setText(QStringLiteral("<a href=\"#\">") + texto.toHtmlEscaped() + QStringLiteral("</a>"));
-    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
 }
 
 // Runs a rule on every key pressed in a control; the rule answers true to drop the key.
@@ -114,8 +89,31 @@ private:
 
 } // namespace
 
-// Key code of a key press as the old key handlers saw it: 8 backspace, 13 Enter,
-// the character's code otherwise, 0 for keys that type nothing.
+namespace lancto_tela {
+
+QLabel *legenda(const QString &texto, QWidget *pai)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+void comoValor(QLabel *l, int largura)
+{
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setMinimumHeight(22);
+    if (largura > 0)
+        l->setMinimumWidth(largura);
+}
+
+void comoLink(QLabel *l, const QString &texto)
+{
+    l->setText(QStringLiteral("<a href=\"#\">") + texto.toHtmlEscaped() + QStringLiteral("</a>"));
+    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+}
+
 int codigoTecla(const QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Backspace)
@@ -137,6 +135,10 @@ QObject *instalarAoSair(QWidget *controle, std::function<void()> acao)
 {
     return new AoSair(controle, std::move(acao));
 }
+
+} // namespace lancto_tela
+
+using namespace lancto_tela;
 
 FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::Sessao &sessao,
                                                                      const QString &moedaPadrao,

@@ -22,6 +22,7 @@
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/pagamento_composto.h"
+#include "finance/postings/posting/lancto_interno.h"
 #include "finance/postings/posting/pesquisa_razao.h"
 #include "finance/postings/posting/regras_tela.h"
 #include "parties/pesquisa_partes.h"
@@ -39,29 +40,9 @@
 
 namespace arv::lancamentos {
 
-int codigoTecla(const QKeyEvent *k);
-void instalarRegraTecla(QWidget *controle, std::function<bool(QKeyEvent *)> regra);
-QObject *instalarAoSair(QWidget *controle, std::function<void()> acao);
+using namespace lancto_tela;
 
 namespace {
-
-const QString kMascaraData = QStringLiteral("__/__/____");
-
-std::optional<texto::Dinheiro> valorBrasil(const QString &t)
-{
-    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
-}
-
-QString maisDias(QDate base, int dias)
-{
-    return texto::FORMATAR_DATA(base.addDays(dias));
-}
-
-// Key rules: digits and backspace pass.
-bool soDigitos(int tecla)
-{
-    return tecla == 8 || (tecla >= '0' && tecla <= '9');
-}
 
 // Procedure numbers under which the shared party search runs its handlers here.
 constexpr int kCarregar = 1058, kAjustar = 1057, kEscolher = 1067, kTecla = 1055, kMudanca = 1053,

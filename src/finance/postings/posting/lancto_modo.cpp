@@ -20,6 +20,7 @@
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/estorno.h"
+#include "finance/postings/posting/lancto_interno.h"
 #include "finance/postings/posting/lote_boleto.h"
 #include "finance/postings/posting/regras_tela.h"
 #include "parties/pesquisa_partes.h"
@@ -37,14 +38,9 @@
 
 namespace arv::lancamentos {
 
+using namespace lancto_tela;
+
 namespace {
-
-const QString kMascaraData = QStringLiteral("__/__/____");
-
-std::optional<texto::Dinheiro> valorBrasil(const QString &t)
-{
-    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
-}
 
 QString dataTexto(const std::optional<QDate> &d)
 {
