@@ -1,6 +1,8 @@
-#include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
+// The posting screen: its controls and their names, the action strip, the tab
+// pages and buttons put together, and the helpers its other files share. Each
+// page's layout and each concern's handlers are in the lancto_*.cpp files.
 
-#include "finance/ledger/tipos_razao.h"
+#include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
@@ -10,11 +12,11 @@
 #include "core/ui/quadro_busca.h"
 #include "finance/ledger/pagamento_composto.h"
 #include "finance/postings/posting/grade_pagamento_composto.h"
+#include "finance/postings/posting/lancto_interno.h"
 #include "parties/pesquisa_partes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -25,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QPointer>
@@ -39,32 +40,6 @@ template <typename T>
 T *criar(QWidget *pai, const char *nome)
 {
     return ui::nomeado(new T(pai), nome);
-}
-
-// A caption beside a field.
-QLabel *legenda(const QString &texto, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
-// A label that shows a value: sunken, selectable, never empty-looking.
-void comoValor(QLabel *l, int largura = 0)
-{
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->setMinimumHeight(22);
-    if (largura > 0)
-        l->setMinimumWidth(largura);
-}
-
-// A label the user clicks (the old screens' clickable captions).
-void comoLink(QLabel *l, const QString &texto)
-{
-    l->setText(QStringLiteral("<a href=\"#\">") + texto.toHtmlEscaped() + QStringLiteral("</a>"));
-    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
 }
 
 // Runs a rule on every key pressed in a control; the rule answers true to drop the key.
@@ -114,8 +89,31 @@ private:
 
 } // namespace
 
-// Key code of a key press as the old key handlers saw it: 8 backspace, 13 Enter,
-// the character's code otherwise, 0 for keys that type nothing.
+namespace lancto_tela {
+
+QLabel *legenda(const QString &texto, QWidget *pai)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+void comoValor(QLabel *l, int largura)
+{
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setMinimumHeight(22);
+    if (largura > 0)
+        l->setMinimumWidth(largura);
+}
+
+void comoLink(QLabel *l, const QString &texto)
+{
+    l->setText(QStringLiteral("<a href=\"#\">") + texto.toHtmlEscaped() + QStringLiteral("</a>"));
+    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+}
+
 int codigoTecla(const QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Backspace)
@@ -137,6 +135,10 @@ QObject *instalarAoSair(QWidget *controle, std::function<void()> acao)
 {
     return new AoSair(controle, std::move(acao));
 }
+
+} // namespace lancto_tela
+
+using namespace lancto_tela;
 
 FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::FINANCEIRO_FRMARQUIVO_LANCTO_OPFI(const db::Sessao &sessao,
                                                                      const QString &moedaPadrao,
@@ -460,623 +462,6 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarAcoes()
         pintarStatus(l, false);
         s->addWidget(l);
     }
-}
-
-QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaRazao()
-{
-    auto *pagina = new QWidget;
-    auto *v = new QVBoxLayout(pagina);
-    v->addWidget(FRARAZAO_SOCIAL);
-    FRARAZAO_SOCIAL->setTitle(QString());
-    auto *r = new QVBoxLayout(FRARAZAO_SOCIAL);
-
-    comoLink(LBLRAZAO_SOCIAL,
-             QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
-    LBLRAZAO_SOCIAL->setStyleSheet(QStringLiteral("QLabel { background: #2e8b3a; color: white; padding: 4px; "
-                                                  "font-weight: bold; } QLabel a { color: white; }"));
-    LBLRAZAO_SOCIAL->setToolTip(QStringLiteral("Clique para escolher outra razão social"));
-    LBLRAZAO_SOCIAL->setWordWrap(true);
-    LBLRAZAO_SOCIAL->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    r->addWidget(LBLRAZAO_SOCIAL);
-
-    FRAOPCSTRAZAO->setTitle(QStringLiteral("OPÇOES  CONSUTA"));
-    auto *o = new QGridLayout(FRAOPCSTRAZAO);
-    OPTPESQ_NOME->setText(QStringLiteral("NOME"));
-    OPTPESQ_NOME->setChecked(true);
-    o->addWidget(OPTPESQ_NOME, 0, 0);
-    LBLMTIPO->setText(QStringLiteral("TIPO DE RAZAO"));
-    o->addWidget(LBLMTIPO, 0, 1);
-    CMBTIPO_RS->setEditable(true);
-    CMBTIPO_RS->lineEdit()->setMaxLength(60); // SIS_RS_IDTIPO.TIPO_RS
-    CMBTIPO_RS->setInsertPolicy(QComboBox::NoInsert);
-    CMBTIPO_RS->setMinimumContentsLength(22);
-    {
-        QStringList nomes;
-        for (const TipoRazao &t : tiposRazao())
-            nomes << t.nome.toString();
-        auto *c = new QCompleter(nomes, CMBTIPO_RS);
-        c->setCaseSensitivity(Qt::CaseInsensitive);
-        CMBTIPO_RS->setCompleter(c);
-    }
-    o->addWidget(CMBTIPO_RS, 0, 2);
-    FRACC->setTitle(QStringLiteral("CONTA"));
-    auto *cc = new QHBoxLayout(FRACC);
-    OPTFISICA->setText(QStringLiteral("FISICA"));
-    OPTJURIDICA->setText(QStringLiteral("JURIDICA"));
-    OPTJURIDICA->setChecked(true);
-    cc->addWidget(OPTFISICA);
-    cc->addWidget(OPTJURIDICA);
-    o->addWidget(FRACC, 0, 3);
-    o->setColumnStretch(4, 1);
-
-    TXTPESQUISA->setMaxLength(100);
-    // The party search and the account search of step 4220 share one cell: a box layout
-    // gives the hidden one no room, so the shown grid takes the page's whole height.
-    auto *buscas = new QWidget(FRAOPCSTRAZAO);
-    auto *vb = new QVBoxLayout(buscas);
-    vb->setContentsMargins(0, 0, 0, 0);
-    vb->addWidget(PESQUISA_RAZAO, 1);
-    o->addWidget(buscas, 1, 0, 1, 5);
-    // The account search of step 4220 reads the same options under its own names.
-    for (QObject *c : std::initializer_list<QObject *>{FRAGRID_CONTA->TXTPESQUISA, FRAGRID_CONTA->OPTQQPARTE,
-                                                       FRAGRID_CONTA->OPTCOMECA, FRAGRID_CONTA->OPTFIM,
-                                                       FRAGRID_CONTA->LBLMNOME, FRAGRID_CONTA->LBLLIMPARPESQUISA})
-        if (c)
-            c->setObjectName(c->objectName() + QStringLiteral("_CONTA"));
-    FRAGRID_CONTA->TXTPESQUISA->setMaxLength(15);
-    auto *contas = new QWidget(buscas);
-    contas->setObjectName(QStringLiteral("FRACONTAS"));
-    contas->hide();
-    quadroContas_ = contas;
-    auto *vc = new QVBoxLayout(contas);
-    vc->setContentsMargins(0, 0, 0, 0);
-    vc->addWidget(FRAGRID_CONTA);
-    vc->addWidget(GRIDCONTA, 1);
-    vb->addWidget(contas, 1);
-    o->setRowStretch(1, 1);
-    r->addWidget(FRAOPCSTRAZAO, 1);
-
-    auto *instrucao = new QLabel(
-        QStringLiteral("Selecione a Razão Social-Para Maiores Detalhes dos Dados da Razão Social -Tecle o Botao AZUL "
-                       "R.Social . Se a Razão Selecionada não Estiver Correta Tecle Sobre o LABEL VERDE ,Onde Esta "
-                       "Escrito o Nome da Razão Social ,Desta Maneira o Sistema Limpa  A Tela da Razão ,Liberando Para "
-                       "Uma Nova Pesquisa.    Apos Confirmado os Dados da Razao ,Tecle Selecionar Razão Para dar "
-                       "Inicio ao Processo de Lançamento ."),
-        FRARAZAO_SOCIAL);
-    instrucao->setWordWrap(true);
-    instrucao->setStyleSheet(QStringLiteral("color: #555;"));
-    r->addWidget(instrucao);
-    // With the search closed the chosen party and the instruction stay on top.
-    r->addStretch(0);
-    return pagina;
-}
-
-QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaLancamento()
-{
-    auto *pagina = new QWidget;
-    auto *v = new QVBoxLayout(pagina);
-    v->addWidget(FRALANCAMENTO);
-    v->addStretch(1);
-    FRALANCAMENTO->setTitle(QStringLiteral("LANÇAMENTO"));
-    auto *g = new QGridLayout(FRALANCAMENTO);
-    g->setHorizontalSpacing(10);
-
-    LBLMLACTO->setText(QStringLiteral("DESPE OU REC"));
-    LBLMLACTO->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13pt;"));
-    g->addWidget(LBLMLACTO, 0, 0);
-    g->addWidget(legenda(QStringLiteral("NR LANÇAMENTO"), FRALANCAMENTO), 0, 1);
-    comoValor(LBLnLDespREC, 90);
-    g->addWidget(LBLnLDespREC, 0, 2);
-    comoValor(LBLFC_DT_HR_EM);
-    g->addWidget(LBLFC_DT_HR_EM, 0, 3, 1, 3);
-
-    g->addWidget(legenda(QStringLiteral("RAZÃO SOCIAL"), FRALANCAMENTO), 1, 0);
-    comoValor(LBLRAZAO_SOCIAL_SEL);
-    g->addWidget(LBLRAZAO_SOCIAL_SEL, 1, 1, 1, 4);
-    LBLTIPO_RS->setText(QStringLiteral("FORNECEDOR"));
-    comoValor(LBLTIPO_RS, 120);
-    g->addWidget(LBLTIPO_RS, 1, 5);
-
-    LBLMTIPO_RECDESP->setText(QStringLiteral("TIPO DE DESPESA"));
-    g->addWidget(LBLMTIPO_RECDESP, 2, 0);
-    CMBTIPO_RECDESP->setMinimumContentsLength(30);
-    g->addWidget(CMBTIPO_RECDESP, 2, 1, 1, 3);
-    g->addWidget(legenda(QStringLiteral("DATA LANÇAMENTO"), FRALANCAMENTO), 2, 4);
-    MSKDT_DESPREC->setMascara(ui::mascara::DATA);
-    g->addWidget(MSKDT_DESPREC, 2, 5);
-
-    g->addWidget(legenda(QStringLiteral("MOEDA ORIGINAL"), FRALANCAMENTO), 3, 0);
-    CMBMOEDA_ORIGINAL->setMinimumContentsLength(20);
-    g->addWidget(CMBMOEDA_ORIGINAL, 3, 1, 1, 2);
-    g->addWidget(legenda(QStringLiteral("COTAÇÃO"), FRALANCAMENTO), 3, 3);
-    comoValor(LBLCFMO, 110);
-    LBLCFMO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->addWidget(LBLCFMO, 3, 4);
-
-    LBLMVALOR->setText(QStringLiteral("VALOR DE LANCTO"));
-    LBLMVALOR->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    g->addWidget(LBLMVALOR, 4, 0);
-    TXTvValor->setMaxLength(18);
-    TXTvValor->setAlignment(Qt::AlignRight);
-    TXTvValor->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold;"));
-    g->addWidget(TXTvValor, 4, 1, 1, 2);
-    g->addWidget(LBLSIGLA, 4, 3);
-    g->setColumnStretch(6, 1);
-    return pagina;
-}
-
-QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaEstatistica()
-{
-    auto *pagina = new QWidget;
-    auto *v = new QVBoxLayout(pagina);
-    v->addWidget(FRAESTATISTICA);
-    v->addStretch(1);
-    FRAESTATISTICA->setTitle(QStringLiteral("ESTATISTICA"));
-    auto *g = new QGridLayout(FRAESTATISTICA);
-    g->addWidget(legenda(QStringLiteral("CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO"), FRAESTATISTICA), 0, 0, 1, 3);
-    CMBCCSP->setMinimumContentsLength(50);
-    g->addWidget(CMBCCSP, 1, 0, 1, 3);
-    g->addWidget(legenda(QStringLiteral("CENTRO DE CUSTO"), FRAESTATISTICA), 2, 0);
-    comoValor(LBLCCC, 70);
-    comoValor(LBLCENTRO_CUSTO, 300);
-    g->addWidget(LBLCCC, 2, 1);
-    g->addWidget(LBLCENTRO_CUSTO, 2, 2);
-
-    auto par = [](QGroupBox *f, QGridLayout *l, int linha, const QString &texto, QLabel *codigo, QLabel *nome) {
-        l->addWidget(legenda(texto, f), linha, 0);
-        comoValor(codigo, 70);
-        comoValor(nome, 300);
-        l->addWidget(codigo, linha, 1);
-        l->addWidget(nome, linha, 2);
-        l->setColumnStretch(2, 1);
-    };
-    FRAESTATISTICA_DESPESA->setTitle(QStringLiteral("DESPESA"));
-    auto *d = new QGridLayout(FRAESTATISTICA_DESPESA);
-    par(FRAESTATISTICA_DESPESA, d, 0, QStringLiteral("TIPO DE DESPESA"), LBLTPD, LBLNOME_DESPCOD);
-    par(FRAESTATISTICA_DESPESA, d, 1, QStringLiteral("GASTO"), LBLcGD, LBLNOME_GASTO);
-    par(FRAESTATISTICA_DESPESA, d, 2, QStringLiteral("GRUPO DE DESPESA"), LBLGRD, LBLGRUPO_DESPESA);
-    g->addWidget(FRAESTATISTICA_DESPESA, 3, 0, 1, 3);
-    FRAESTATISTICA_RECEITA->setTitle(QStringLiteral("RECEITA"));
-    auto *r = new QGridLayout(FRAESTATISTICA_RECEITA);
-    par(FRAESTATISTICA_RECEITA, r, 0, QStringLiteral("RECCOD"), LBLcCR, LBLNOME_RECCOD);
-    par(FRAESTATISTICA_RECEITA, r, 1, QStringLiteral("ARRECADAÇÃO"), LBLCAR, LBLNOME_ARRECADACAO);
-    g->addWidget(FRAESTATISTICA_RECEITA, 4, 0, 1, 3);
-    g->setColumnStretch(2, 1);
-    return pagina;
-}
-
-QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaDocumento()
-{
-    auto *pagina = new QWidget;
-    auto *v = new QVBoxLayout(pagina);
-    v->addWidget(FRADOCUMENTO);
-    v->addStretch(1);
-    FRADOCUMENTO->setTitle(QStringLiteral("DOCUMENTO"));
-    auto *g = new QGridLayout(FRADOCUMENTO);
-    g->addWidget(legenda(QStringLiteral("DOCUMENTO"), FRADOCUMENTO), 0, 0);
-    TXTDOCUMENTO->setMaxLength(60);
-    g->addWidget(TXTDOCUMENTO, 0, 1);
-    g->addWidget(legenda(QStringLiteral("CONTROLE"), FRADOCUMENTO), 0, 2);
-    comoValor(LBLNRCTRL, 100);
-    g->addWidget(LBLNRCTRL, 0, 3);
-    g->addWidget(legenda(QStringLiteral("OBSERVAÇOES DA DESPESA : Maximo 255 caracteres"), FRADOCUMENTO), 1, 0, 1, 4);
-    TXTOBSERVACAO->setMaxLength(255);
-    g->addWidget(TXTOBSERVACAO, 2, 0, 1, 4);
-
-    FRADOCUMENTO_SEL->setTitle(QStringLiteral("DOCUMENTO FISCAL"));
-    auto *f = new QGridLayout(FRADOCUMENTO_SEL);
-    f->addWidget(legenda(QStringLiteral("NR DOCUMENTO FISCAL"), FRADOCUMENTO_SEL), 0, 0);
-    TXTNR_DF->setMaxLength(9);
-    f->addWidget(TXTNR_DF, 0, 1);
-    f->addWidget(legenda(QStringLiteral("MODELO"), FRADOCUMENTO_SEL), 0, 2);
-    CMBMODELOFISCAL->setMinimumContentsLength(30);
-    f->addWidget(CMBMODELOFISCAL, 0, 3);
-    f->addWidget(legenda(QStringLiteral("DATA"), FRADOCUMENTO_SEL), 0, 4);
-    MSKDT_DF->setMascara(ui::mascara::DATA);
-    f->addWidget(MSKDT_DF, 0, 5);
-    FRADOCUMENTO_SEL_SERVICO->setTitle(QStringLiteral("NOTA FISCAL DE SERVIÇO"));
-    auto *s = new QGridLayout(FRADOCUMENTO_SEL_SERVICO);
-    s->addWidget(legenda(QStringLiteral("NATUREZA DA OPERAÇÃO"), FRADOCUMENTO_SEL_SERVICO), 0, 0);
-    CMBNATUREZANFSE->setMinimumContentsLength(30);
-    s->addWidget(CMBNATUREZANFSE, 0, 1);
-    s->addWidget(legenda(QStringLiteral("DESCRIÇÃO DO SERVIÇO"), FRADOCUMENTO_SEL_SERVICO), 1, 0);
-    TXTDESCRICAO_SERVICO->setMaxLength(255);
-    s->addWidget(TXTDESCRICAO_SERVICO, 1, 1);
-    BTNFSe->setText(QStringLiteral("NFS-e"));
-    BTNFSe->setAutoDefault(false);
-    // The service-invoice screens come with the fiscal views.
-    BTNFSe->setEnabled(false);
-    s->addWidget(BTNFSe, 1, 2);
-    f->addWidget(FRADOCUMENTO_SEL_SERVICO, 1, 0, 1, 6);
-    f->setColumnStretch(3, 1);
-    g->addWidget(FRADOCUMENTO_SEL, 3, 0, 1, 4);
-    g->setColumnStretch(1, 1);
-    return pagina;
-}
-
-QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaEstorno()
-{
-    auto *pagina = new QWidget;
-    auto *v = new QVBoxLayout(pagina);
-    v->addWidget(FRAESTORNAR);
-    v->addStretch(1);
-    FRAESTORNAR->setTitle(QStringLiteral("JUSTIFICATIVA"));
-    auto *g = new QGridLayout(FRAESTORNAR);
-    LBLTIPODEESTORNO->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    g->addWidget(LBLTIPODEESTORNO, 0, 0, 1, 2);
-    g->addWidget(legenda(QStringLiteral("MOTIVO"), FRAESTORNAR), 1, 0);
-    CMBJUSTIFICATIVA->setMinimumContentsLength(40);
-    g->addWidget(CMBJUSTIFICATIVA, 1, 1);
-    g->addWidget(legenda(QStringLiteral("JUSTIFICATIVA"), FRAESTORNAR), 2, 0);
-    TXTJUSTIFICATIVA->setMaxLength(255);
-    g->addWidget(TXTJUSTIFICATIVA, 2, 1);
-    LBLMSGESTORNO->setWordWrap(true);
-    LBLMSGESTORNO->setStyleSheet(QStringLiteral("color: #b00020;"));
-    LBLMSGESTORNO->setText(QStringLiteral(
-        "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS ,CLIENTE "
-        ",EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM REGISTRO ERRADO ,PODE "
-        "TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE ESTORNO E TECLE ESTORNAR"));
-    g->addWidget(LBLMSGESTORNO, 3, 0, 1, 2);
-    CHKESTORNO->setText(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
-    g->addWidget(CHKESTORNO, 4, 0, 1, 2);
-    g->setColumnStretch(1, 1);
-    return pagina;
-}
-
-QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPagamento()
-{
-    auto *pagina = new QWidget;
-    auto *v = new QVBoxLayout(pagina);
-    v->addWidget(FRAOPFI);
-    FRAOPFI->setTitle(QString());
-    auto *h = new QHBoxLayout(FRAOPFI);
-
-    // Left: the amounts and the choice of the operation.
-    auto *esq = new QGridLayout;
-    int l = 0;
-    esq->addWidget(legenda(QStringLiteral("MODELO PAGAMENTO"), FRAOPFI), l, 0);
-    esq->addWidget(CMBMODELO_PAGTO, l++, 1);
-    esq->addWidget(legenda(QStringLiteral("VALOR A PAGAR"), FRAOPFI), l, 0);
-    TXTVALOR->setMaxLength(18);
-    TXTVALOR->setAlignment(Qt::AlignRight);
-    esq->addWidget(TXTVALOR, l++, 1);
-    for (auto [rotulo, texto] : {std::pair{LBLvTOTAL, "TOTAL"}, std::pair{LBLvLANCADO, "LANÇADO"},
-                                 std::pair{LBLvAberto, "EM ABERTO"}}) {
-        esq->addWidget(legenda(QString::fromUtf8(texto), FRAOPFI), l, 0);
-        comoValor(rotulo, 120);
-        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        esq->addWidget(rotulo, l++, 1);
-    }
-    comoLink(LBLMTIPO_OPFI, QStringLiteral("TIPO PAGAMENTO"));
-    LBLMTIPO_OPFI->setToolTip(QStringLiteral("Clique para escolher o pagamento de novo"));
-    esq->addWidget(LBLMTIPO_OPFI, l, 0);
-    esq->addWidget(CMBTIPO_OPFI, l++, 1);
-    esq->addWidget(legenda(QStringLiteral("FORMA"), FRAOPFI), l, 0);
-    esq->addWidget(CMBFORMA_OPFI, l++, 1);
-    esq->addWidget(legenda(QStringLiteral("OPERAÇÃO FINANCEIRA"), FRAOPFI), l, 0);
-    esq->addWidget(CMBOPERACAO_FINANCEIRA, l++, 1);
-    for (QComboBox *c : {CMBMODELO_PAGTO, CMBTIPO_OPFI, CMBFORMA_OPFI, CMBOPERACAO_FINANCEIRA})
-        c->setMinimumContentsLength(24);
-
-    FRAOPFI_VENCTO->setTitle(QStringLiteral("----  DATA DE VENCIMENTO -----"));
-    auto *vc = new QHBoxLayout(FRAOPFI_VENCTO);
-    MSKDT_VCTO->setMascara(ui::mascara::DATA);
-    vc->addWidget(MSKDT_VCTO);
-    vc->addStretch(1);
-    esq->addWidget(FRAOPFI_VENCTO, l++, 0, 1, 2);
-    FRAOPFI_PARCELA->setTitle(QStringLiteral("FORMA DE PARCELAMENTO"));
-    auto *pc = new QGridLayout(FRAOPFI_PARCELA);
-    pc->addWidget(legenda(QStringLiteral("PARCELAS"), FRAOPFI_PARCELA), 0, 0);
-    pc->addWidget(CMBPARCELA, 0, 1);
-    pc->addWidget(legenda(QStringLiteral("PRAZO"), FRAOPFI_PARCELA), 1, 0);
-    CMBPRAZO_OPFI->setMinimumContentsLength(24);
-    pc->addWidget(CMBPRAZO_OPFI, 1, 1);
-    esq->addWidget(FRAOPFI_PARCELA, l++, 0, 1, 2);
-    esq->setRowStretch(l, 1);
-    h->addLayout(esq);
-
-    // Right: what the chosen operation needs.
-    auto *dir = new QVBoxLayout;
-    FRAOPFI_BOLETO->setTitle(QStringLiteral("BOLETO"));
-    auto *bo = new QVBoxLayout(FRAOPFI_BOLETO);
-    bo->addWidget(new QLabel(
-        QStringLiteral("FAÇA A LEITURA DO CODIGO DE BARRA  DO BOLETO - INFORME O CODIGO DE BARRAS "), FRAOPFI_BOLETO));
-    TXTCODBARRA->setMaxLength(60);
-    bo->addWidget(TXTCODBARRA);
-    dir->addWidget(FRAOPFI_BOLETO);
-
-    FRAOPFI_CtaCartao->setTitle(QStringLiteral("CARTÃO DE CREDITO"));
-    auto *ca = new QGridLayout(FRAOPFI_CtaCartao);
-    ca->addWidget(legenda(QStringLiteral("ADMINISTRADORA"), FRAOPFI_CtaCartao), 0, 0);
-    ca->addWidget(CMBADMINISTRADORA, 0, 1);
-    ca->addWidget(legenda(QStringLiteral("NR ORPAG.:"), FRAOPFI_CtaCartao), 1, 0);
-    TXTNRORPAG->setMaxLength(20);
-    ca->addWidget(TXTNRORPAG, 1, 1);
-    ca->setColumnStretch(1, 1);
-    dir->addWidget(FRAOPFI_CtaCartao);
-
-    FRAOPFI_CtaCC->setTitle(QStringLiteral("CONTA CORRENTE"));
-    auto *cc = new QGridLayout(FRAOPFI_CtaCC);
-    FRACONTA_MOVIMENTO->setTitle(QStringLiteral("CONTA DE MOVIMENTO"));
-    auto *cm = new QGridLayout(FRACONTA_MOVIMENTO);
-    cm->addWidget(legenda(QStringLiteral("TIPO"), FRACONTA_MOVIMENTO), 0, 0);
-    CMBTIPO_CONTA->setMinimumContentsLength(16);
-    cm->addWidget(CMBTIPO_CONTA, 0, 1);
-    OPTCCATIVA->setText(QStringLiteral("ATIVA"));
-    OPTCCENCERRADA->setText(QStringLiteral("ENCERRADA"));
-    OPTCCTODAS->setText(QStringLiteral("TODAS"));
-    OPTCCATIVA->setChecked(true);
-    auto *st = new QHBoxLayout;
-    st->addWidget(OPTCCATIVA);
-    st->addWidget(OPTCCENCERRADA);
-    st->addWidget(OPTCCTODAS);
-    cm->addLayout(st, 0, 2);
-    cm->addWidget(legenda(QStringLiteral("CONTA"), FRACONTA_MOVIMENTO), 1, 0);
-    CMBNOME_CONTA->setMinimumContentsLength(20);
-    cm->addWidget(CMBNOME_CONTA, 1, 1, 1, 2);
-    cc->addWidget(FRACONTA_MOVIMENTO, 0, 0, 1, 2);
-    FRACONTA_MOVIMENTO_CORRENTE->setTitle(QStringLiteral("CONTA CORRENTE"));
-    auto *co = new QGridLayout(FRACONTA_MOVIMENTO_CORRENTE);
-    const QString dica = QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA");
-    int c = 0;
-    for (auto [rotulo, texto] : {std::pair{LBLNOMECTA_CORRENTE, "CONTA CORRENTE"}, std::pair{LBLAGENCIA, "AGENCIA"},
-                                 std::pair{LBLFANTASIABCO, "BANCO"}}) {
-        co->addWidget(legenda(QString::fromUtf8(texto), FRACONTA_MOVIMENTO_CORRENTE), 0, c);
-        comoValor(rotulo, 110);
-        rotulo->setToolTip(dica);
-        rotulo->setCursor(Qt::PointingHandCursor);
-        co->addWidget(rotulo, 1, c++);
-    }
-    LBLMTARIFA_TED->setText(QStringLiteral("TARIFA TED"));
-    co->addWidget(LBLMTARIFA_TED, 0, c);
-    comoValor(LBLTARIFA_TED, 70);
-    LBLTARIFA_TED->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    co->addWidget(LBLTARIFA_TED, 1, c);
-    LBLMTARIFA_TED->hide();
-    LBLTARIFA_TED->hide();
-    cc->addWidget(FRACONTA_MOVIMENTO_CORRENTE, 1, 0, 1, 2);
-    LBLMDOCCONTA->setText(QStringLiteral("DOCUMENTO .:"));
-    cc->addWidget(LBLMDOCCONTA, 2, 0);
-    TXTNRDOCBANCARIO->setMaxLength(30);
-    cc->addWidget(TXTNRDOCBANCARIO, 2, 1);
-
-    FRATELAPAG->setTitle(QStringLiteral("Efetuar Baixa Cta Corrente"));
-    auto *tp = new QVBoxLayout(FRATELAPAG);
-    auto *op = new QHBoxLayout;
-    OPTPAGARAGORA->setText(QStringLiteral("Baixar Agora"));
-    OPTBAIXAR_NAO->setText(QStringLiteral("Não Baixar Agora"));
-    op->addWidget(OPTPAGARAGORA);
-    op->addWidget(OPTBAIXAR_NAO);
-    op->addStretch(1);
-    tp->addLayout(op);
-    LBLMSG_CCC->setText(QStringLiteral("SELECIONE A CONTA CORRENTE E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO"));
-    LBLMSG_CCC->setWordWrap(true);
-    tp->addWidget(LBLMSG_CCC);
-    cc->addWidget(FRATELAPAG, 3, 0, 1, 2);
-
-    FRAVALORES->setTitle(QStringLiteral("VALORES"));
-    auto *va = new QGridLayout(FRAVALORES);
-    va->addWidget(legenda(QStringLiteral("Valor Dado .:"), FRAVALORES), 0, 0);
-    TXTvDADO->setMaxLength(18);
-    va->addWidget(TXTvDADO, 0, 1);
-    va->addWidget(legenda(QStringLiteral("Troco Devolvido .:"), FRAVALORES), 0, 2);
-    TXTvTrocoDado->setMaxLength(18);
-    va->addWidget(TXTvTrocoDado, 0, 3);
-    int col = 0;
-    for (auto [rotulo, texto] : {std::pair{LBLvPago, "PAGO"}, std::pair{LBLvDesc, "DESCONTO"},
-                                 std::pair{LBLvACRE, "ACRESCIMO"}, std::pair{LBLvTroco, "TROCO"}}) {
-        va->addWidget(legenda(QString::fromUtf8(texto), FRAVALORES), 1, col);
-        comoValor(rotulo, 80);
-        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        va->addWidget(rotulo, 2, col++);
-    }
-    cc->addWidget(FRAVALORES, 4, 0, 1, 2);
-
-    FRADATAPGTO->setTitle(QStringLiteral("DATA PGTO"));
-    auto *dp = new QHBoxLayout(FRADATAPGTO);
-    OPTBaixaDia->setText(QStringLiteral("DIA"));
-    OPTBaixaAnt->setText(QStringLiteral("D-1"));
-    OPTVENCTO->setText(QStringLiteral("Vcto"));
-    OPTOUTRADATA->setText(QStringLiteral("Outra "));
-    OPTBaixaDia->setChecked(true);
-    for (QRadioButton *o : {OPTBaixaDia, OPTBaixaAnt, OPTVENCTO, OPTOUTRADATA})
-        dp->addWidget(o);
-    MSKDT_PAGO->setMascara(ui::mascara::DATA);
-    dp->addWidget(MSKDT_PAGO);
-    dp->addStretch(1);
-    cc->addWidget(FRADATAPGTO, 5, 0, 1, 2);
-    cc->setColumnStretch(1, 1);
-    dir->addWidget(FRAOPFI_CtaCC);
-
-    FRAOPFI_DOCUMENTOOP->setTitle(QStringLiteral("DOCUMENTO DA OPERAÇÃO"));
-    auto *dd = new QGridLayout(FRAOPFI_DOCUMENTOOP);
-    dd->addWidget(LBLMDOCUMENTOOP, 0, 0);
-    TXTNRDOCUMENTOOP->setMaxLength(30);
-    dd->addWidget(TXTNRDOCUMENTOOP, 0, 1);
-    LBLMSGDOCUMENTOOP->setWordWrap(true);
-    dd->addWidget(LBLMSGDOCUMENTOOP, 1, 0, 1, 2);
-    dir->addWidget(FRAOPFI_DOCUMENTOOP);
-
-    FRAOPFI_GRID->setTitle(QStringLiteral("OPERAÇÕES DO PAGAMENTO"));
-    auto *gg = new QVBoxLayout(FRAOPFI_GRID);
-    gg->addWidget(GRIDOPERACAO);
-    dir->addWidget(FRAOPFI_GRID, 1);
-    dir->addStretch(0);
-    h->addLayout(dir, 1);
-
-    auto *rolagem = new QScrollArea;
-    rolagem->setWidgetResizable(true);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidget(pagina);
-    return rolagem;
-}
-
-QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
-{
-    auto *pagina = new QWidget;
-    auto *v = new QVBoxLayout(pagina);
-    v->addWidget(FRAPESQUISA);
-    FRAPESQUISA->setTitle(QStringLiteral("Pesquisa Financeiro Dados Principais"));
-    auto *g = new QGridLayout(FRAPESQUISA);
-
-    FRATITULO->setTitle(QStringLiteral("Detalhes da Fatura"));
-    auto *t = new QGridLayout(FRATITULO);
-    t->addWidget(legenda(QStringLiteral("VENCIMENTO"), FRATITULO), 0, 0);
-    CMBOPCAO_PESQUISA->setMinimumContentsLength(20);
-    t->addWidget(CMBOPCAO_PESQUISA, 0, 1);
-    LBLTITULO_OPCAO->setStyleSheet(QStringLiteral("font-weight: bold; color: #1a4f8b;"));
-    t->addWidget(LBLTITULO_OPCAO, 0, 2, 1, 3);
-    comoLink(LBLMDESPREC, QStringLiteral("NUMERO REC/DESP"));
-    LBLMDESPREC->setToolTip(QStringLiteral("Clique para limpar os números e datas do título"));
-    t->addWidget(LBLMDESPREC, 1, 0);
-    TXTNR_DESPREC->setMaxLength(11);
-    t->addWidget(TXTNR_DESPREC, 1, 1);
-    t->addWidget(legenda(QStringLiteral("NR PARCELA"), FRATITULO), 1, 2);
-    TXTNR_DUPLFAT->setMaxLength(11);
-    t->addWidget(TXTNR_DUPLFAT, 1, 3);
-    t->addWidget(legenda(QStringLiteral("VALOR PARCELA"), FRATITULO), 2, 0);
-    TXTvDuplFat->setMaxLength(18);
-    t->addWidget(TXTvDuplFat, 2, 1);
-    t->addWidget(legenda(QStringLiteral("EMISSÃO"), FRATITULO), 2, 2);
-    MSKDT_EM->setMascara(ui::mascara::DATA);
-    t->addWidget(MSKDT_EM, 2, 3);
-    t->addWidget(legenda(QStringLiteral("VENCIMENTO"), FRATITULO), 2, 4);
-    MSKDT_VENCTO->setMascara(ui::mascara::DATA);
-    t->addWidget(MSKDT_VENCTO, 2, 5);
-    g->addWidget(FRATITULO, 0, 0, 1, 2);
-
-    FRARAZAOSOCIAL->setTitle(QStringLiteral("RAZÃO SOCIAL"));
-    auto *r = new QGridLayout(FRARAZAOSOCIAL);
-    r->addWidget(legenda(QStringLiteral("TIPO RAZÃO :."), FRARAZAOSOCIAL), 0, 0);
-    CMBTIPORAZAO->setMinimumContentsLength(20);
-    r->addWidget(CMBTIPORAZAO, 0, 1);
-    CMBRAZAOSOCIAL->setMinimumContentsLength(36);
-    r->addWidget(CMBRAZAOSOCIAL, 1, 0, 1, 2);
-    // The list takes the frame's spare width, so its caption stays beside it.
-    r->setColumnStretch(1, 1);
-    g->addWidget(FRARAZAOSOCIAL, 1, 0);
-    FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
-    auto *m = new QVBoxLayout(FRAMOSTRARRS);
-    LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
-    LBLRAZAOSOCIAL->setToolTip(QStringLiteral("Clique para escolher outra razão social"));
-    LBLRAZAOSOCIAL->setStyleSheet(QStringLiteral("color: #2e8b3a; font-weight: bold;"));
-    m->addWidget(LBLRAZAOSOCIAL);
-    g->addWidget(FRAMOSTRARRS, 1, 0);
-
-    QGridLayout *d = montarBlocoDatas();
-    // Like every caption link of the screen, the date captions answer the keyboard too.
-    for (QLabel *l : {LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM})
-        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    tabDatasApos(LBLRAZAOSOCIAL); // from the party on to the dates
-    d->addWidget(CMBPB, 5, 0);
-    d->addWidget(CMBANO, 5, 1);
-    CMBPB->hide();
-    CMBANO->hide();
-    // Spare width goes after the boxes: each caption keeps its box at its side.
-    d->setColumnStretch(2, 1);
-    g->addWidget(FRADATAS, 1, 1, 2, 1);
-
-    FRANOTAFISCAL_FATURA->setTitle(QStringLiteral("Nota Fiscal de Fatura"));
-    auto *n = new QGridLayout(FRANOTAFISCAL_FATURA);
-    LBLMDOCFATURA->setText(QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"));
-    n->addWidget(LBLMDOCFATURA, 0, 0, 1, 2);
-    n->addWidget(legenda(QStringLiteral("MODELO"), FRANOTAFISCAL_FATURA), 1, 0);
-    n->addWidget(CMBMODELO_NFFATURA, 1, 1);
-    n->addWidget(legenda(QStringLiteral("NUMERO"), FRANOTAFISCAL_FATURA), 2, 0);
-    TXTNR_NFFAT->setMaxLength(9);
-    n->addWidget(TXTNR_NFFAT, 2, 1);
-    n->addWidget(legenda(QStringLiteral("DATA"), FRANOTAFISCAL_FATURA), 3, 0);
-    MSKDT_NFFAT->setMascara(ui::mascara::DATA);
-    n->addWidget(MSKDT_NFFAT, 3, 1);
-    g->addWidget(FRANOTAFISCAL_FATURA, 2, 0);
-
-    FRACONTROLE->setTitle(QStringLiteral("CONTROLE"));
-    auto *c = new QHBoxLayout(FRACONTROLE);
-    LBLMSELECAO->setText(QStringLiteral("NUMERO"));
-    c->addWidget(LBLMSELECAO);
-    TXTNUMERO->setMaxLength(11);
-    TXTNUMERO->setToolTip(QStringLiteral("Digite o número e tecle ENTER"));
-    c->addWidget(TXTNUMERO, 1);
-    g->addWidget(FRACONTROLE, 3, 0);
-
-    FRAOPCAO_CSTA_REL->setTitle(QStringLiteral("ORDENAR"));
-    auto *o = new QHBoxLayout(FRAOPCAO_CSTA_REL);
-    CMBORDENAR->addItems({QStringLiteral("Nr Fatura"), QStringLiteral("Razão Social"),
-                          QStringLiteral("Data de Emissão"), QStringLiteral("Data de Vencto"),
-                          QStringLiteral("Nr da NF Fatura")});
-    CMBORDENAR->setCurrentIndex(-1);
-    o->addWidget(CMBORDENAR, 1);
-    g->addWidget(FRAOPCAO_CSTA_REL, 3, 1);
-    g->setRowStretch(4, 1);
-    g->setColumnStretch(0, 1);
-    g->setColumnStretch(1, 1);
-    return pagina;
-}
-
-QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaResultado()
-{
-    auto *pagina = new QWidget;
-    auto *v = new QVBoxLayout(pagina);
-    v->addWidget(FRARESULTADO);
-    FRARESULTADO->setTitle(QString());
-    auto *g = new QGridLayout(FRARESULTADO);
-    LBLMRESULTADO->setText(QStringLiteral("TOTAL                 SELECIONADO                 PENDENTE"));
-    g->addWidget(LBLMRESULTADO, 0, 0, 1, 3);
-    for (QLabel *l : {LBLvDISPONIVEL, LBLvSELECIONADO, LBLvPdte}) {
-        comoValor(l, 120);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    g->addWidget(LBLvDISPONIVEL, 1, 0);
-    g->addWidget(LBLvSELECIONADO, 1, 1);
-    g->addWidget(LBLvPdte, 1, 2);
-    g->addWidget(LBLITENSELECIONADOS, 1, 3);
-
-    FRALISTA_LOTE->setTitle(QStringLiteral("LISTA DO LOTE"));
-    auto *lote = new QHBoxLayout(FRALISTA_LOTE);
-    OPTBOLETOS_LOTE->setText(QStringLiteral("BOLETOS A PAGAR"));
-    OPTDUPLICATAS_LOTE->setText(QStringLiteral("DUPLICATAS DO LOTE"));
-    OPTBOLETOS_LOTE->setChecked(true);
-    lote->addWidget(OPTBOLETOS_LOTE);
-    lote->addWidget(OPTDUPLICATAS_LOTE);
-    lote->addSpacing(16);
-    lote->addWidget(legenda(QStringLiteral("Grid"), FRALISTA_LOTE));
-    CMBGRID->addItems({QStringLiteral("NORMAL"), QStringLiteral("DETALHADA")});
-    CMBGRID->setCurrentIndex(0);
-    lote->addWidget(CMBGRID);
-    lote->addWidget(legenda(QStringLiteral("Ordenar Por"), FRALISTA_LOTE));
-    CMBORDENAR_LOTE->addItems({QStringLiteral("Nr Duplicata"), QStringLiteral("Razão Social"),
-                               QStringLiteral("Data de Emissão"), QStringLiteral("Data de Vencto")});
-    CMBORDENAR_LOTE->setCurrentIndex(-1);
-    CMBORDENAR_LOTE->setMinimumContentsLength(16);
-    lote->addWidget(CMBORDENAR_LOTE);
-    lote->addStretch(1);
-    FRALISTA_LOTE->hide();
-    g->addWidget(FRALISTA_LOTE, 2, 0, 1, 5);
-
-    g->addWidget(GRIDDADOS, 3, 0, 1, 5);
-    g->setColumnStretch(4, 1);
-    g->setRowStretch(3, 1);
-    return pagina;
-}
-
-QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaInfo()
-{
-    auto *pagina = new QWidget;
-    auto *v = new QVBoxLayout(pagina);
-    v->addWidget(FRADADOS);
-    FRADADOS->setTitle(QString());
-    auto *d = new QVBoxLayout(FRADADOS);
-    LBLMDADOS->setText(QStringLiteral("LANÇAMENTO DE DESPESA E RECEITA"));
-    LBLMDADOS->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; color: #1a4f8b;"));
-    d->addWidget(LBLMDADOS);
-    d->addWidget(new QLabel(QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL"), FRADADOS));
-    rotuloUltimo_ = ui::nomeado(new QLabel(FRADADOS), "LBLULTIMO_LANCAMENTO");
-    rotuloUltimo_->setStyleSheet(QStringLiteral("color: #2e8b3a; font-weight: bold; font-size: 11pt;"));
-    rotuloUltimo_->hide();
-    d->addSpacing(12);
-    d->addWidget(rotuloUltimo_);
-    d->addStretch(1);
-    return pagina;
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::preencher(QComboBox *combo, const Itens &itens)

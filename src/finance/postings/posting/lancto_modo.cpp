@@ -1,11 +1,10 @@
 // The spine of the posting screen: identification by mode, clearing, buttons,
-// layout by action word, lists, status, validation and the display of a stored
-// posting.
+// layout by action word, lists and status. Its checks are in
+// lancto_consistencia.cpp, the display of a stored posting in lancto_exibicao.cpp.
 
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/db/documentacao.h"
-#include "core/db/guardas.h"
 #include "core/db/leitura.h"
 #include "core/text/tipos_lancamento.h"
 #include "core/text/datas.h"
@@ -15,11 +14,10 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
-#include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
-#include "core/ui/validacao.h"
 #include "finance/ledger/estorno.h"
+#include "finance/postings/posting/lancto_interno.h"
 #include "finance/postings/posting/lote_boleto.h"
 #include "finance/postings/posting/regras_tela.h"
 #include "parties/pesquisa_partes.h"
@@ -37,14 +35,9 @@
 
 namespace arv::lancamentos {
 
+using namespace lancto_tela;
+
 namespace {
-
-const QString kMascaraData = QStringLiteral("__/__/____");
-
-std::optional<texto::Dinheiro> valorBrasil(const QString &t)
-{
-    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
-}
 
 QString dataTexto(const std::optional<QDate> &d)
 {
@@ -637,300 +630,6 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::VALIDAR_STATUS()
             CMBCCSP->setFocus(Qt::OtherFocusReason);
         }
     });
-}
-
-// ---- validation ---------------------------------------------------------------------------------------
-
-std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE()
-{
-    const QString &p = LBLPROCESSO;
-    if (p == palavra::SEL)
-        return consistirSel();
-    if (p == palavra::SEL_RAZAO) {
-        const bool conta = PSE == 4220;
-        if (conta ? LBLcCTA.isEmpty() : LBLCRS.trimmed().isEmpty()) {
-            ui::Mensagens::atual().mostrar(this,
-                                           conta ? QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !")
-                                                 : QStringLiteral("FAVOR INFORMAR A RAZAO SOCIAL !"),
-                                           QStringLiteral("ATENÇAO"), ui::Mensagens::Icone::Informacao,
-                                           ui::Mensagens::Botoes::Ok);
-            return ui::Inconsistencia::jaMostrada(nullptr);
-        }
-        return std::nullopt;
-    }
-    if (p == palavra::INCLUIR || p == palavra::CONCLUIR || p == palavra::ENCERRAR || p == u"LANCAR DESPESA") {
-        if (PRC == prc::BOLETO_DUPLICATA)
-            return consistirLote();
-        return consistirLancamento();
-    }
-    if (p == palavra::AT_PAGTO)
-        return consistirLote();
-    if (p == palavra::ESTORNAR) {
-        // The reversal register keeps why and by whom: both are asked for.
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBJUSTIFICATIVA, *rotuloCodigo(LBLCES),
-                                                 QStringLiteral("Motivo do Estorno")))
-            return ui::Inconsistencia::jaMostrada(CMBJUSTIFICATIVA);
-        // Blanks alone justify nothing.
-        const QLineEdit justificativa(TXTJUSTIFICATIVA->text().trimmed());
-        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS(justificativa, justificativa,
-                                                 QStringLiteral("Justificativa do Estorno")))
-            return ui::Inconsistencia::jaMostrada(TXTJUSTIFICATIVA);
-        return std::nullopt;
-    }
-    if (p == palavra::CONFIRMAR) {
-        if (OPTPAGARAGORA->isChecked()) {
-            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvDADO, QStringLiteral("Valor Dado")))
-                return ui::Inconsistencia::jaMostrada(TXTvDADO);
-            if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvTrocoDado, QStringLiteral("Valor Troco Dado")))
-                return ui::Inconsistencia::jaMostrada(nullptr);
-        } else if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTVALOR, QStringLiteral("Valor Dado"))) {
-            return ui::Inconsistencia::jaMostrada(nullptr);
-        }
-    }
-    return std::nullopt;
-}
-
-std::vector<FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::Checagem> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::checagensLancamento()
-{
-    using ui::CONSISTIR_CAMPO_OBRIGATORIO;
-    using ui::CONSISTIR_CAMPO_OBRIGATORIO_ISS;
-    using ui::CONSISTIR_DATA_OBRIGATORIA;
-    auto sempre = [] { return true; };
-    auto parcelado = [this] { return LBLtOpfi == u"3"; };
-    auto notaDeFilial = [this] { return PRC == prc::RECEITA && (PSE == 4280 || PSE == 4281); };
-    return {
-        {u"Valor da Despesa", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*TXTvValor, QStringLiteral("Valor da Despesa")); }, TXTvValor},
-        {u"Valor maior que zero", sempre, [this] { return valorPositivo(); }, TXTvValor},
-        {u"Moeda Original", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBMOEDA_ORIGINAL, QStringLiteral("Moeda Original")); }, CMBMOEDA_ORIGINAL},
-        {u"Cotação da Moeda Original", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*LBLCFMO, QStringLiteral("Cotação da Moeda Original")); }, CMBMOEDA_ORIGINAL},
-        {u"Tipo de Pagamento", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBTIPO_OPFI, *rotuloCodigo(LBLtOpfi), QStringLiteral("Tipo de Pagamento")); }, CMBTIPO_OPFI},
-        {u"Forma de Pagamento", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBFORMA_OPFI, *rotuloCodigo(LBLfOpfi), QStringLiteral("Forma de Pagamento")); }, CMBFORMA_OPFI},
-        {u"Operação Financeira", sempre, [this] { return CONSISTIR_CAMPO_OBRIGATORIO_ISS(*CMBOPERACAO_FINANCEIRA, *rotuloCodigo(LBLOPFI), QStringLiteral("Operação Financeira")); }, CMBOPERACAO_FINANCEIRA},
-        {u"Data de Vencimento do Titulo", sempre, [this] { return CONSISTIR_DATA_OBRIGATORIA(*MSKDT_VCTO, QStringLiteral("Data de Vencimento do Titulo")); }, MSKDT_VCTO},
-        {u"Prazo da Operação Financeira", parcelado, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBPRAZO_OPFI, QStringLiteral("Prazo da Operação Financeira")); }, nullptr},
-        {u"Total de Parcelas Financeira", parcelado, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*rotuloCodigo(LBLTPAR), QStringLiteral("Total de Parcelas Financeira")); }, nullptr},
-        {u"Conta Corrente", [this] { return LBLOPFI == u"12"; }, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBNOME_CONTA, QStringLiteral("Conta Corrente")); }, CMBNOME_CONTA},
-        {u"Conta da baixa", [this] { return OPTPAGARAGORA->isChecked(); }, [this] { return contaDaBaixa(); }, CMBNOME_CONTA},
-        {u"Nr da Nota Fiscal ", notaDeFilial, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*TXTNR_DF, QStringLiteral("Nr da Nota Fiscal ")); }, TXTNR_DF},
-        {u"Data da Nota Fiscal ", notaDeFilial, [this] { return CONSISTIR_DATA_OBRIGATORIA(*MSKDT_DF, QStringLiteral("Data da Nota Fiscal ")); }, MSKDT_DF},
-    };
-}
-
-std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::consistirLancamento()
-{
-    for (const Checagem &c : checagensLancamento()) {
-        if (!c.aplica())
-            continue;
-        if (!c.verifica())
-            return ui::Inconsistencia::jaMostrada(c.foco);
-    }
-    return std::nullopt;
-}
-
-bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::valorPositivo()
-{
-    const auto valor = valorBrasil(TXTvValor->text());
-    if (valor && *valor > texto::Dinheiro())
-        return true;
-    // A courtesy is booked at no value.
-    if (valor && *valor == texto::Dinheiro() && OPERACAO_ESCOLHIDA == u"CORTESIA")
-        return true;
-    ui::Mensagens::atual().mostrar(this, QStringLiteral("O VALOR DO LANÇAMENTO DEVE SER MAIOR QUE ZERO !"),
-                                   QStringLiteral("Erro de Validação - Anote o Erro .: 001 - Usuario"),
-                                   ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
-    return false;
-}
-
-bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::contaDaBaixa()
-{
-    // Money never leaves (or enters) without the account it moves on.
-    if (!LBLcCTA.isEmpty() && LBLcCTA != u"0")
-        return true;
-    QLabel vazio;
-    return ui::CONSISTIR_CAMPO_OBRIGATORIO(vazio, QStringLiteral("Conta Corrente"));
-}
-
-std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::consistirLote()
-{
-    // The batch pays titles that already exist: what the screen can check is the
-    // account the money leaves from and that there is something to pay.
-    if (LBLcCTA.isEmpty() || LBLcCTA == u"0") {
-        QLabel vazio;
-        ui::CONSISTIR_CAMPO_OBRIGATORIO(vazio, QStringLiteral("Conta Corrente"));
-        return ui::Inconsistencia::jaMostrada(CMBNOME_CONTA);
-    }
-    if (GRIDDADOS->linhasDados() == 0 || !valorPositivo())
-        return ui::Inconsistencia::jaMostrada(nullptr);
-    return std::nullopt;
-}
-
-QLabel *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::rotuloCodigo(const QString &codigo)
-{
-    // The shared required-field checks read a control: the hidden code is lent to one.
-    rotuloCodigo_->setText(codigo);
-    return rotuloCodigo_;
-}
-
-std::optional<ui::Inconsistencia> FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::consistirSel()
-{
-    const LadoLancamento l = lado();
-    const QString opcao = LBLMSELECAO->text();
-    const bool conhecida = (l == LadoLancamento::Despesa && (opcao == u"NR.DESPESA" || opcao == u"NR.DUPLICATA"))
-        || (l == LadoLancamento::Receita && (opcao == u"NR.RECEITA" || opcao == u"NR.FATURA"));
-    if (!conhecida)
-        return std::nullopt;
-    bool ok = false;
-    const qint32 numero = TXTNUMERO->text().trimmed().toInt(&ok);
-    if (!ok || numero <= 0) {
-        ui::MSG(QStringLiteral("O NUMERO INFORMADO NÃO E VALIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"), QString(),
-                this);
-        return ui::Inconsistencia::jaMostrada(TXTNUMERO);
-    }
-    const qint32 passo = PSE.value_or(0);
-    db::Verificacao v;
-    if (opcao == u"NR.DESPESA")
-        v = db::CONSISTIR_DESPESA_EXISTE(passo, numero);
-    else if (opcao == u"NR.DUPLICATA")
-        v = db::CONSISTIR_DUPLICATA_EXISTE_2(passo, numero);
-    else if (opcao == u"NR.RECEITA")
-        v = db::CONSISTIR_RECEITA_EXISTE(passo, numero);
-    else
-        v = db::CONSISTIR_FATURA_ESTORNO(passo, numero);
-    if (!ui::aceitar(v, this))
-        return ui::Inconsistencia::jaMostrada(TXTNUMERO);
-    const QString copia = QString::number(numero);
-    if (opcao == u"NR.DESPESA" || opcao == u"NR.RECEITA")
-        TXTNR_DESPREC->setText(copia);
-    else if (opcao == u"NR.DUPLICATA")
-        LBLNR_DUPLICATA = copia;
-    else
-        LBLNR_FATURA = copia;
-    return std::nullopt;
-}
-
-// ---- display of a stored posting ----------------------------------------------------------------------
-
-bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::exibirLancamentoGravado(LadoLancamento l, const QString &opcao, const QString &numero)
-{
-    LBLMLACTO->setText(textoLado(l));
-    LBLMSELECAO->setText(opcao);
-    TXTNUMERO->setText(numero);
-    const QString antes = LBLPROCESSO;
-    LBLPROCESSO = palavra::SEL.toString();
-    if (!consistir()) {
-        // The screen stays where it was, the search ready for another number.
-        LBLPROCESSO = antes;
-        return false;
-    }
-    INICIAR_TELA();
-    return true;
-}
-
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MOSTRAR_DADOS()
-{
-    const LadoLancamento l = lado();
-    if (l == LadoLancamento::Nenhum)
-        return;
-    const QString opcao = LBLMSELECAO->text();
-    const BuscaGravada busca = opcao == u"NR.RECEITA" ? BuscaGravada::NrReceita
-        : opcao == u"NR.FATURA"                       ? BuscaGravada::NrFatura
-        : opcao == u"NR.DESPESA"                      ? BuscaGravada::NrDespesa
-        : opcao == u"NR.DUPLICATA"                    ? BuscaGravada::NrDuplicata
-                                                      : BuscaGravada::Outra;
-    const QString chave = busca == BuscaGravada::NrFatura      ? LBLNR_FATURA
-        : busca == BuscaGravada::NrDuplicata                   ? LBLNR_DUPLICATA
-                                                               : TXTNR_DESPREC->text();
-    const qint64 numero = db::chaveNumerica(chave).value_or(0);
-    // A payable is shown in the same fields as a receivable.
-    const std::optional<db::Linha> linha =
-        l == LadoLancamento::Receita ? receitaGravada(busca, numero) : despesaGravada(busca, numero);
-    if (!linha)
-        return;
-    const db::Linha &r = *linha;
-    auto par = [&r](const char16_t *codigo, const char16_t *nome, auto &&codigoAlvo, auto &&nomeAlvo) {
-        if (r.nulo(codigo)) {
-            codigoAlvo(QString());
-            nomeAlvo(QString());
-        } else {
-            codigoAlvo(r.texto(codigo));
-            nomeAlvo(r.texto(nome));
-        }
-    };
-    auto combo = [](QComboBox *c) { return [c](const QString &t) { preencher(c, {{t, QString()}}); if (!t.isEmpty()) c->setCurrentIndex(0); }; };
-    auto rotulo = [](QLabel *l) { return [l](const QString &t) { l->setText(t); }; };
-    auto emTexto = [](QString &s) { return [&s](const QString &t) { s = t; }; };
-
-    LBLMTIPO_RECDESP->setText(l == LadoLancamento::Despesa ? QStringLiteral("TIPO DE DESPESA")
-                                                           : QStringLiteral("TIPO DE RECEITA"));
-    // The statistics and value captions of the side shown, whatever the maintenance mode opened with.
-    if (const auto ajustes = ajustesDoLado(l)) {
-        FRAESTATISTICA_RECEITA->setVisible(ajustes->estatisticaReceita);
-        FRAESTATISTICA_DESPESA->setVisible(ajustes->estatisticaDespesa);
-        LBLMVALOR->setText(ajustes->legendaValor.toString());
-    }
-    LBLnLDespREC->setText(r.texto(u"nLrec"));
-    if (r.nulo(u"CUS")) {
-        LBLFC_DT_HR_EM->clear();
-    } else if (!r.nulo(u"NOME")) {
-        QString quem = r.texto(u"NOME");
-        if (!r.nulo(u"DT_EM")) {
-            quem += QStringLiteral(" - ") + texto::FORMATAR_DATA_INVERTIDA(r.texto(u"DT_EM"));
-            if (!r.nulo(u"HR_EM"))
-                quem += QStringLiteral(" - ") + r.texto(u"HR_EM");
-        }
-        LBLFC_DT_HR_EM->setText(quem);
-    }
-    LBLRAZAO_SOCIAL_SEL->setText(r.texto(u"RAZAO_SOCIAL"));
-    LBLTIPO_RS->setText(r.texto(u"TIPO_RS"));
-    par(u"IDtReceita", u"TIPO_RECEITA", emTexto(LBLIDtRECDESP), combo(CMBTIPO_RECDESP));
-    LBLnAEF = r.texto(u"nAEF");
-    MSKDT_DESPREC->setText(r.nulo(u"DT_LCTO") ? kMascaraData : texto::FORMATAR_DATA_INVERTIDA(r.texto(u"DT_LCTO")));
-    par(u"CCSP", u"NOME_CCSP", emTexto(LBLcCSP), combo(CMBCCSP));
-    if (l == LadoLancamento::Receita) {
-        par(u"CAR", u"NOME_ARRECADACAO", rotulo(LBLCAR), rotulo(LBLNOME_ARRECADACAO));
-        par(u"cCR", u"NOME_RECCOD", rotulo(LBLcCR), rotulo(LBLNOME_RECCOD));
-    }
-    TXTDOCUMENTO->setText(r.texto(u"DOCUMENTO"));
-    LBLCTRL = r.texto(u"CTRLE");
-    LBLNRCTRL->setText(r.texto(u"NR_CTRLE"));
-    par(u"cMO", u"MOEDA_ORIGINAL", emTexto(LBLcMO), combo(CMBMOEDA_ORIGINAL));
-    if (r.nulo(u"CFMO"))
-        LBLCFMO->clear();
-    else
-        LBLCFMO->setText(texto::Taxa::doBanco(r.texto(u"CFMO"), texto::Arredondamento::MetadeParaCima)
-                             .value_or(texto::Taxa())
-                             .formatar());
-    if (r.nulo(u"vRECEITA")) {
-        TXTvValor->setText(QStringLiteral("0,00"));
-    } else {
-        const QString v = texto::Dinheiro::doBanco(r.texto(u"vRECEITA"), texto::Arredondamento::MetadeParaCima)
-                              .value_or(texto::Dinheiro())
-                              .formatar();
-        TXTvValor->setText(v);
-        TXTVALOR->setText(v);
-        LBLvTOTAL->setText(v);
-        LBLvLANCADO->setText(QStringLiteral("0,00"));
-        LBLvPago->setText(QStringLiteral("0,00"));
-    }
-    if (r.nulo(u"fOPFI")) {
-        LBLfOpfi.clear();
-        CMBFORMA_OPFI->clear();
-        CMBTIPO_OPFI->clear();
-    } else {
-        LBLfOpfi = r.texto(u"fOPFI");
-        combo(CMBFORMA_OPFI)(r.texto(u"FORMA_OPFI"));
-        par(u"tOPFI", u"TIPO_OPFI", emTexto(LBLtOpfi), combo(CMBTIPO_OPFI));
-    }
-    par(u"OPFI", u"OPERACAO_FINANCEIRA", emTexto(LBLOPFI), combo(CMBOPERACAO_FINANCEIRA));
-    LBLTPAR = r.texto(u"Tpar");
-    if (r.nulo(u"pOpfi")) {
-        LBLpOPFI.clear();
-        CMBPRAZO_OPFI->clear();
-    } else {
-        LBLpOPFI = r.texto(u"pOpfi");
-        combo(CMBPRAZO_OPFI)(nomePrazo(LBLpOPFI));
-    }
-    MSKDT_VCTO->setText(r.nulo(u"DT_VCTO") ? kMascaraData : texto::FORMATAR_DATA_INVERTIDA(r.texto(u"DT_VCTO")));
 }
 
 } // namespace arv::lancamentos

@@ -1,0 +1,58 @@
+#pragma once
+
+// What the source files of the posting screen share: the pieces its pages are
+// laid out with, the key and leave rules set on its controls, and small readers
+// of the text its boxes hold.
+
+#include "core/text/datas.h"
+#include "core/text/dinheiro.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QKeyEvent;
+class QLabel;
+class QObject;
+class QWidget;
+
+namespace arv::lancamentos::lancto_tela {
+
+// A date box with nothing typed, as the masked boxes read.
+inline const QString kMascaraData = QStringLiteral("__/__/____");
+
+inline std::optional<texto::Dinheiro> valorBrasil(const QString &t)
+{
+    return texto::Dinheiro::doBrasil(t, texto::Arredondamento::MetadeParaCima);
+}
+
+inline QString maisDias(QDate base, int dias)
+{
+    return texto::FORMATAR_DATA(base.addDays(dias));
+}
+
+// Key rules: digits and backspace pass.
+inline bool soDigitos(int tecla)
+{
+    return tecla == 8 || (tecla >= '0' && tecla <= '9');
+}
+
+// A caption beside a field.
+QLabel *legenda(const QString &texto, QWidget *pai);
+// A label that shows a value: sunken, selectable, never empty-looking.
+void comoValor(QLabel *l, int largura = 0);
+// A label the user clicks (the old screens' clickable captions).
+void comoLink(QLabel *l, const QString &texto);
+
+// Key code of a key press as the old key handlers saw it: 8 backspace, 13 Enter,
+// the character's code otherwise, 0 for keys that type nothing.
+int codigoTecla(const QKeyEvent *k);
+// Runs a rule on every key pressed in a control; the rule answers true to drop the key.
+void instalarRegraTecla(QWidget *controle, std::function<bool(QKeyEvent *)> regra);
+// Runs an action when a control loses the focus to another control of the screen;
+// the filter is returned so the screen can take it off before its controls go.
+QObject *instalarAoSair(QWidget *controle, std::function<void()> acao);
+
+} // namespace arv::lancamentos::lancto_tela

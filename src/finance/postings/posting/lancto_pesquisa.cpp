@@ -1,0 +1,323 @@
+// The search panel of stored titles: its wiring, the party to search by, the date
+// filter and the choice of due window. Changing a filter hides the last result.
+
+#include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
+
+#include "core/db/leitura.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/validacao.h"
+#include "finance/postings/posting/lancto_interno.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace arv::lancamentos {
+
+using namespace lancto_tela;
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
+{
+    auto ligar = [this](auto *emissor, auto sinal, const QString &tag, const QString &nome,
+                        void (FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::*h)()) {
+        connect(emissor, sinal, this, [this, tag, nome, h] { guardar(tag, nome, [this, h] { (this->*h)(); }); });
+    };
+    auto link = [this](QLabel *l, const QString &tag, const QString &nome, std::function<void()> acao) {
+        connect(l, &QLabel::linkActivated, this, [this, tag, nome, acao] { guardar(tag, nome, acao); });
+    };
+    auto aoSair = [this](QWidget *w, const QString &tag, const QString &nome, std::function<void()> acao) {
+        filtrosSaida_.push_back(instalarAoSair(w, [this, tag, nome, acao] { guardar(tag, nome, acao); }));
+    };
+    auto ocultar = [this] { OCULTAR_RESULTADO(); };
+
+    ligar(CMBTIPORAZAO, &QComboBox::activated, QStringLiteral("F-0434-00320"), QStringLiteral("CMBTIPORAZAO_Click"),
+          &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBTIPORAZAO_Click);
+    ligar(CMBRAZAOSOCIAL, &QComboBox::activated, QStringLiteral("F-0434-00321"),
+          QStringLiteral("CMBRAZAOSOCIAL_Click"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBRAZAOSOCIAL_Click);
+    LBLRAZAOSOCIAL->installEventFilter(this);
+    LBLRAZAOSOCIAL->setProperty("clique", QStringList{QStringLiteral("F-0434-00322"), QStringLiteral("LBLRAZAOSOCIAL_Click")});
+
+    ligar(CMBFILTRO, &QComboBox::activated, QStringLiteral("F-0434-00330"), QStringLiteral("CMBFILTRO_Click"),
+          &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBFILTRO_Click);
+    ligar(CMBDATA, &QComboBox::activated, QStringLiteral("F-0434-00331"), QStringLiteral("CMBDATA_Click"),
+          &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBDATA_Click);
+    link(LBLMFILTRAR, QStringLiteral("F-0434-00332"), QStringLiteral("LBLMFILTRAR_Click"), [this] { limparTipoData(); });
+    link(LBLMSEL, QStringLiteral("F-0434-00333"), QStringLiteral("LBLMSEL_Click"), [this] { limparTipoData(); });
+    link(LBLMDATA, QStringLiteral("F-0434-00334"), QStringLiteral("LBLMDATA_Click"), [this] { LBLMDATA_Click(); });
+    link(LBLINICIO, QStringLiteral("F-0434-00335"), QStringLiteral("LBLINICIO_Click"), [this] {
+        MSKDATAINICIO->setText(kMascaraData);
+        OCULTAR_RESULTADO();
+        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
+    });
+    link(LBLFIM, QStringLiteral("F-0434-00336"), QStringLiteral("LBLFIM_Click"), [this] {
+        MSKDATAFIM->setText(kMascaraData);
+        OCULTAR_RESULTADO();
+        MSKDATAFIM->setFocus(Qt::OtherFocusReason);
+    });
+    aoSair(MSKDATA, QStringLiteral("F-0434-00337"), QStringLiteral("MSKDATA_LostFocus"),
+           [this] { MSKDATA_LostFocus(MSKDATA, false); });
+    aoSair(MSKDATAINICIO, QStringLiteral("F-0434-00338"), QStringLiteral("MSKDATAINICIO_LostFocus"),
+           [this] { MSKDATA_LostFocus(MSKDATAINICIO, true); });
+    aoSair(MSKDATAFIM, QStringLiteral("F-0434-00339"), QStringLiteral("MSKDATAFIM_LostFocus"),
+           [this] { MSKDATA_LostFocus(MSKDATAFIM, true); });
+    instalarRegraTecla(MSKDATAINICIO, [this](QKeyEvent *k) {
+        if (codigoTecla(k) != 13)
+            return false;
+        MSKDATAFIM->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+
+    ligar(CMBMODELO_NFFATURA, &QComboBox::activated, QStringLiteral("F-0434-00340"),
+          QStringLiteral("CMBMODELO_NFFATURA_Click"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBMODELO_NFFATURA_Click);
+    instalarRegraTecla(TXTNR_NFFAT, [ocultar](QKeyEvent *k) {
+        const int t = codigoTecla(k);
+        if (t == 13) {
+            ocultar();
+            return true;
+        }
+        return t != 0 && !soDigitos(t);
+    });
+    aoSair(TXTNR_NFFAT, QStringLiteral("F-0434-00341"), QStringLiteral("TXTNR_NFFAT_LostFocus"),
+           [this] { TXTNR_NFFAT_LostFocus(); });
+    instalarRegraTecla(MSKDT_NFFAT, [ocultar](QKeyEvent *k) {
+        if (codigoTecla(k) == 13) {
+            ocultar();
+            return true;
+        }
+        return false;
+    });
+    aoSair(MSKDT_NFFAT, QStringLiteral("F-0434-00342"), QStringLiteral("MSKDT_NFFAT_LostFocus"),
+           [this] { MSKDT_NFFAT_LostFocus(); });
+    instalarRegraTecla(TXTNR_DESPREC, [ocultar](QKeyEvent *k) {
+        const int t = codigoTecla(k);
+        if (t == 13) {
+            ocultar();
+            return true;
+        }
+        return t != 0 && !soDigitos(t);
+    });
+    aoSair(TXTNR_DESPREC, QStringLiteral("F-0434-00343"), QStringLiteral("TXTNR_DESPREC_LostFocus"), [this] {
+        if (!TXTNR_DESPREC->text().isEmpty())
+            OCULTAR_RESULTADO();
+    });
+    instalarRegraTecla(TXTNR_DUPLFAT, [this](QKeyEvent *k) {
+        const int t = codigoTecla(k);
+        if (t == 13) {
+            TXTvDuplFat->setFocus(Qt::TabFocusReason);
+            OCULTAR_RESULTADO();
+            return true;
+        }
+        return t == '.';
+    });
+    aoSair(TXTNR_DUPLFAT, QStringLiteral("F-0434-00344"), QStringLiteral("TXTNR_DUPLFAT_LostFocus"),
+           [this] { TXTNR_DUPLFAT_LostFocus(); });
+    ui::instalarFiltroValor(TXTvDuplFat, [this] { MSKDT_EM->setFocus(Qt::TabFocusReason); });
+    aoSair(TXTvDuplFat, QStringLiteral("F-0434-00345"), QStringLiteral("TXTvDuplFat_LostFocus"), [this] {
+        if (!TXTvDuplFat->text().isEmpty())
+            OCULTAR_RESULTADO();
+    });
+    instalarRegraTecla(MSKDT_EM, [this](QKeyEvent *k) {
+        if (codigoTecla(k) != 13)
+            return false;
+        MSKDT_VENCTO->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    aoSair(MSKDT_EM, QStringLiteral("F-0434-00346"), QStringLiteral("MSKDT_EM_LostFocus"),
+           [this] { MSKDT_EM_LostFocus(); });
+    instalarRegraTecla(MSKDT_VENCTO, [ocultar](QKeyEvent *k) {
+        if (codigoTecla(k) != 13)
+            return false;
+        ocultar();
+        return true;
+    });
+    aoSair(MSKDT_VENCTO, QStringLiteral("F-0434-00347"), QStringLiteral("MSKDT_VENCTO_LostFocus"),
+           [this] { MSKDT_VENCTO_LostFocus(); });
+    link(LBLMDESPREC, QStringLiteral("F-0434-00348"), QStringLiteral("LBLMDESPREC_Click"),
+         [this] { LBLMDESPREC_Click(); });
+    ligar(CMBOPCAO_PESQUISA, &QComboBox::activated, QStringLiteral("F-0434-00349"),
+          QStringLiteral("CMBOPCAO_PESQUISA_Click"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBOPCAO_PESQUISA_Click);
+    ui::filtros::somenteDigitos(TXTNUMERO);
+    connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
+        // No search of stored titles runs from this screen.
+        guardar(QStringLiteral("F-0247-00503"), QStringLiteral("ATUALIZAR_PESQUISA"), [] {});
+    });
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::OCULTAR_RESULTADO()
+{
+    BTPESQUISAR->show();
+    TABGERAL->setTabVisible(pagina::RESULTADO, false);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBTIPORAZAO_Click()
+{
+    const QString tipo = CMBTIPORAZAO->currentText();
+    if (tipo.isEmpty())
+        return;
+    LBLIDtRS = chaveEscolhida(CMBTIPORAZAO);
+    const db::ComAviso<Itens> nomes = razoesDoTipo(tipo);
+    preencher(CMBRAZAOSOCIAL, nomes.valor);
+    ui::mostrarAviso(nomes.aviso, this);
+    OCULTAR_RESULTADO();
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBRAZAOSOCIAL_Click()
+{
+    if (CMBRAZAOSOCIAL->currentText().isEmpty()) {
+        CMBRAZAOSOCIAL->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The entry carries the party's code: the party is read again by it.
+    const auto crs = db::chaveNumerica(chaveEscolhida(CMBRAZAOSOCIAL));
+    const auto tipo = db::chaveNumerica(LBLIDtRS);
+    if (crs && tipo) {
+        if (const auto p = parteDoTipo(static_cast<qint32>(*tipo), static_cast<qint32>(*crs))) {
+            LBLCRS = p->CRS;
+            LBLIDtRS = p->IDtRS;
+            LBLIDcRS = p->IDcRS;
+            if (p->IDtRS == u"1" || p->IDtRS == u"4") {
+                if (!p->CMZ.isEmpty())
+                    LBLCMZ = p->CMZ;
+                LBLMATRIZ = p->RAZAO_SOCIAL;
+            }
+            LBLRAZAOSOCIAL->setText(CMBRAZAOSOCIAL->currentText());
+        }
+    }
+    if (db::chaveNumerica(LBLIDcRS).value_or(0) == 3)
+        abrirFilial();
+    const QString nome = LBLRAZAOSOCIAL->text();
+    if (nome.isEmpty())
+        return;
+    FRARAZAOSOCIAL->hide();
+    FRAMOSTRARRS->show();
+    botao(Botao::BtCancelar)->show();
+    QFont f = LBLRAZAOSOCIAL->font();
+    f.setPointSize(nome.size() < 20 ? 14 : nome.size() < 40 ? 12 : nome.size() < 50 ? 10 : 8);
+    LBLRAZAOSOCIAL->setFont(f);
+    OCULTAR_RESULTADO();
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LBLRAZAOSOCIAL_Click()
+{
+    FRAMOSTRARRS->hide();
+    FRARAZAOSOCIAL->show();
+    LBLCRS.clear();
+    LBLIDtRS.clear();
+    LBLRAZAOSOCIAL->clear();
+    CMBTIPORAZAO->setCurrentIndex(-1);
+    CMBRAZAOSOCIAL->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBDATA_Click()
+{
+    esconderCaixasData();
+    OCULTAR_RESULTADO();
+    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
+    OCULTAR_RESULTADO();
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::limparTipoData()
+{
+    CMBDATA->setCurrentIndex(-1);
+    CMBFILTRO_Click();
+    OCULTAR_RESULTADO();
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LBLMDATA_Click()
+{
+    if (const TipoData *d = tipoData(CMBDATA->currentText()))
+        MSKDATA->setText(d->mascara.toString());
+    OCULTAR_RESULTADO();
+    MSKDATA->setFocus(Qt::OtherFocusReason);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MSKDATA_LostFocus(ui::CaixaMascara *caixa, bool periodo)
+{
+    if (caixa->text() == kMascaraData)
+        return;
+    if (!ui::CONSISTIR_DATA(caixa->text())) {
+        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+        if (periodo)
+            caixa->setText(kMascaraData);
+    }
+}
+
+bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE_TEMPO()
+{
+    const QString titulo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
+    auto recusar = [this, &titulo](const QString &texto, QWidget *foco) {
+        ui::Mensagens::atual().mostrar(this, texto, titulo, ui::Mensagens::Icone::Informacao,
+                                       ui::Mensagens::Botoes::Ok);
+        foco->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
+    if (CMBFILTRO->currentText().isEmpty())
+        return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA"), CMBFILTRO);
+    const QString tipo = CMBDATA->currentText();
+    if (tipo.isEmpty())
+        return true;
+    if (tipo == u"PERIODO") {
+        if (MSKDATAINICIO->text() == kMascaraData)
+            return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"), MSKDATAINICIO);
+        if (MSKDATAFIM->text() == kMascaraData)
+            return recusar(QStringLiteral("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"), MSKDATAFIM);
+        return ui::CONSISTIR_DATA(MSKDATAINICIO->text()) && ui::CONSISTIR_DATA(MSKDATAFIM->text())
+            && ui::CONSISTIR_PERIODO(MSKDATAINICIO->text(), MSKDATAFIM->text());
+    }
+    const TipoData *d = tipoData(tipo);
+    if (!d)
+        return true;
+    if (MSKDATA->text() == d->mascara) {
+        static const std::pair<QStringView, QStringView> mensagens[] = {
+            {u"ANO", u"FAVOR INFORMAR O ANO DA PESQUISA"},
+            {u"DIA/MES/ANO", u"FAVOR INFORMAR A DATA A SER PESQUISADO"},
+            {u"DIA/MES", u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"},
+            {u"DIA/ANO", u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"},
+            {u"MES/ANO", u"FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"}};
+        for (const auto &[t, m] : mensagens)
+            if (tipo == t)
+                return recusar(m.toString(), MSKDATA);
+    }
+    const QString v = MSKDATA->text();
+    if (tipo == u"ANO")
+        return ui::CONSISTIR_ANO(v);
+    if (tipo == u"DIA/MES/ANO")
+        return ui::CONSISTIR_DATA(v);
+    if (tipo == u"DIA/MES")
+        return ui::CONSISTIR_DIA_MES(v);
+    if (tipo == u"DIA/ANO")
+        return ui::CONSISTIR_DIA_ANO(v);
+    return ui::CONSISTIR_MES_ANO(v);
+}
+
+void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBOPCAO_PESQUISA_Click()
+{
+    const QString opcao = CMBOPCAO_PESQUISA->currentText();
+    if (opcao.isEmpty())
+        return;
+    FRADATAS->hide();
+    if (opcao == u"TUDO") {
+        FRADATAS->show();
+        CMBFILTRO->clear();
+        CMBFILTRO->addItems({QStringLiteral("Data Emissão"), QStringLiteral("Data Vencto"), QStringLiteral("Data Pagto")});
+        CMBFILTRO->setCurrentIndex(1);
+        CMBFILTRO_Click();
+        LBLTITULO_OPCAO->clear();
+    } else {
+        LBLTITULO_OPCAO->setText(opcao);
+        QFont f = LBLTITULO_OPCAO->font();
+        f.setPointSize(opcao.size() <= 9 ? 38 : opcao.size() < 40 ? 20 : 24);
+        LBLTITULO_OPCAO->setFont(f);
+    }
+    OCULTAR_RESULTADO();
+}
+
+} // namespace arv::lancamentos
