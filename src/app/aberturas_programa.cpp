@@ -3,9 +3,9 @@
 #include "finance/openers/aberturas.h"
 #include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
-#include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/cheques/financeiro_frmcheque.h"
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
+#include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 
 namespace arv::programa {
 

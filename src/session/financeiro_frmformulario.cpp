@@ -1,8 +1,8 @@
 #include "session/financeiro_frmformulario.h"
 
 #include "core/db/log_acesso.h"
-#include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
+#include "finance/postings/panels/abertura_paineis.h"
 #include "session/sis_frmatualiza_senha.h"
 
 #include <QComboBox>

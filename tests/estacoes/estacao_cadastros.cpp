@@ -14,8 +14,8 @@
 #include "core/db/consulta.h"
 #include "core/db/log_acesso.h"
 #include "core/db/unidade_trabalho.h"
-#include "finance/registrations/settlement_parties/cadastro_acerto.h"
 #include "finance/registrations/operations/contas_internas.h"
+#include "finance/registrations/settlement_parties/cadastro_acerto.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

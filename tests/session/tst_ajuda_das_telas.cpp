@@ -1,5 +1,5 @@
-#include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 #include "finance/registrations/accounts/financeiro_frmcadastro_ctamovimento.h"
+#include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 #include "parties/receptores.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
 #include "session/sis_frmajuda.h"

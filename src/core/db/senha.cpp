@@ -1,7 +1,7 @@
 #include "core/db/senha.h"
 
-#include "core/db/configuracao_ini.h"
 #include "core/db/conexao.h"
+#include "core/db/configuracao_ini.h"
 
 namespace arv::db {
 

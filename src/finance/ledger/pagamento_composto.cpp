@@ -5,8 +5,8 @@
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/ledger/mensagens.h"
-#include "finance/ledger/recusa.h"
 #include "finance/ledger/parcelas.h"
+#include "finance/ledger/recusa.h"
 #include "finance/ledger/valores.h"
 
 #include <array>

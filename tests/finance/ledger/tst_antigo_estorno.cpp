@@ -12,10 +12,10 @@
 #include "finance/ledger/antigo.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/ledger/estorno.h"
+#include "finance/ledger/xml_cobranca.h"
 #include "finance/postings/account_settlement/consiste_acerto.h"
 #include "finance/postings/posting/grade_cobranca.h"
 #include "finance/postings/posting/regras_tela.h"
-#include "finance/ledger/xml_cobranca.h"
 
 #include <QLineEdit>
 #include <QPushButton>

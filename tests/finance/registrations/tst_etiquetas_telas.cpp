@@ -1,6 +1,6 @@
-#include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
-#include "finance/registrations/operations/financeiro_frmcadastro_convenio.h"
 #include "finance/registrations/accounts/financeiro_frmcadastro_ctamovimento.h"
+#include "finance/registrations/operations/financeiro_frmcadastro_convenio.h"
+#include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 
 #include "core/db/conexao.h"
 #include "core/ui/ajuda.h"

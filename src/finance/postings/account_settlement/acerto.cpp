@@ -4,12 +4,12 @@
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "finance/ledger/antigo.h"
+#include "finance/ledger/caixa_central_dados.h"
 #include "finance/ledger/insercao.h"
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/mensagens.h"
 #include "finance/ledger/recusa.h"
 #include "finance/ledger/valores.h"
-#include "finance/ledger/caixa_central_dados.h"
 
 #include <QStringList>
 

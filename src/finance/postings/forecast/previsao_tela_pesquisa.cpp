@@ -5,8 +5,8 @@
 
 #include "checks/protocolos.h"
 #include "core/db/conexao.h"
-#include "core/db/leitura.h"
 #include "core/db/consultas_validacao.h"
+#include "core/db/leitura.h"
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"

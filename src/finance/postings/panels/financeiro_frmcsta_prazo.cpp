@@ -2,11 +2,11 @@
 
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/panels/abertura_paineis.h"
-#include "core/ui/eventos.h"
 
 #include <QComboBox>
 #include <QFormLayout>

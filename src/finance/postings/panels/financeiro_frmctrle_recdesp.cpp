@@ -2,13 +2,13 @@
 
 #include "core/db/documentacao.h"
 #include "core/ui/ajuda.h"
+#include "core/ui/eventos.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
-#include "finance/postings/settlement/abertura_baixa.h"
-#include "finance/postings/posting/abertura_lancamento.h"
-#include "finance/postings/panels/abertura_paineis.h"
-#include "core/ui/eventos.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
+#include "finance/postings/panels/abertura_paineis.h"
+#include "finance/postings/posting/abertura_lancamento.h"
+#include "finance/postings/settlement/abertura_baixa.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,11 +2,11 @@
 
 #include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
-#include "parties/filial.h"
-#include "finance/postings/posting/abertura_lancamento.h"
 #include "finance/ledger/lancamento.h"
+#include "finance/postings/posting/abertura_lancamento.h"
 #include "finance/postings/posting/lancamento_dados.h"
 #include "finance/postings/posting/modos_lancamento.h"
+#include "parties/filial.h"
 
 #include <QPointer>
 

@@ -1,11 +1,11 @@
 #include "finance/postings/posting/lancamento_dados.h"
 
-#include "core/db/configuracao.h"
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 #include "core/db/leitura.h"
 #include "core/db/listas.h"
-#include "finance/postings/posting/lote_boleto.h"
 #include "finance/ledger/cartoes_dados.h"
+#include "finance/postings/posting/lote_boleto.h"
 
 #include <algorithm>
 

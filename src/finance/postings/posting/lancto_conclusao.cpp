@@ -6,13 +6,13 @@
 
 #include "core/db/leitura.h"
 #include "core/text/datas.h"
+#include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
 #include "finance/ledger/motor.h"
 #include "finance/ledger/pagamento_composto.h"
-#include "core/ui/avisos.h"
 #include "finance/postings/posting/grade_pagamento_composto.h"
 #include "parties/sis_subfrmfilial.h"
 

@@ -8,8 +8,8 @@
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
-#include "finance/postings/settlement/baixa_dados.h"
 #include "finance/ledger/estorno.h"
+#include "finance/postings/settlement/baixa_dados.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,9 +6,9 @@
 
 #include "core/db/documentacao.h"
 #include "core/db/leitura.h"
-#include "core/text/tipos_lancamento.h"
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
+#include "core/text/tipos_lancamento.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/text/dinheiro.h"
 #include "core/ui/tela.h"
 #include "finance/postings/settlement/abertura_baixa.h"
-#include "core/text/dinheiro.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/gravacao.h"
-#include "core/db/unidade_trabalho.h"
 #include "core/db/relogio.h"
+#include "core/db/unidade_trabalho.h"
 
 namespace arv::cadastros {
 

@@ -1,8 +1,8 @@
 #include "finance/registrations/operations/financeiro_frmcadastro_opfi.h"
 
-#include "core/ui/quadro_busca.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
+#include "core/ui/quadro_busca.h"
 #include "finance/registrations/operations/catalogo_opfi.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ui/tela.h"
-#include "finance/treasury/cash_register/caixa_interno_dados.h"
 #include "finance/ledger/cheque_captura.h"
+#include "finance/treasury/cash_register/caixa_interno_dados.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 // The payment forecast's data: the status rule, the invoice search, the report,
 // and the writers with the rows they leave.
+#include "core/db/erro_banco.h"
 #include "finance/postings/forecast/previsao_dados.h"
 #include "finance/postings/forecast/previsao_grades.h"
-#include "core/db/erro_banco.h"
 
 #include "fixture_previsao.h"
 #include "teste_main.h"

@@ -6,9 +6,9 @@
 #include "core/ui/grade_lancamentos.h"
 #include "finance/ledger/ajuste.h"
 #include "finance/ledger/cadeia_baixa.h"
+#include "finance/ledger/motor.h"
 #include "finance/postings/panels/detalhe_duplifat_dados.h"
 #include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
-#include "finance/ledger/motor.h"
 #include "parties/painel_parte.h"
 
 #include "../../ledger/fixture_lancamentos.h"

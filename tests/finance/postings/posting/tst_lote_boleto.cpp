@@ -13,11 +13,11 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
+#include "finance/ledger/vinculos_fiscais.h"
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
-#include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 #include "finance/postings/posting/lancamento_dados.h"
 #include "finance/postings/posting/lote_boleto.h"
-#include "finance/ledger/vinculos_fiscais.h"
+#include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 #include "parties/painel_parte.h"
 #include "parties/sis_subfrmfilial.h"
 

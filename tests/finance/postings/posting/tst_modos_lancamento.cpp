@@ -2,9 +2,9 @@
 // party-kind presets, layouts by action word, fiscal models by step, payment
 // types and operations, the 49 party kinds and the party search's cells.
 
+#include "finance/ledger/tipos_razao.h"
 #include "finance/postings/posting/modos_lancamento.h"
 #include "finance/postings/posting/pesquisa_razao.h"
-#include "finance/ledger/tipos_razao.h"
 
 #include "teste_main.h"
 

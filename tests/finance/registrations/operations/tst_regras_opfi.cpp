@@ -1,6 +1,6 @@
-#include "finance/registrations/settlement_parties/cadastro_acerto.h"
 #include "finance/registrations/operations/catalogo_opfi.h"
 #include "finance/registrations/operations/prazo_opfi.h"
+#include "finance/registrations/settlement_parties/cadastro_acerto.h"
 
 #include "teste_main.h"
 

@@ -9,10 +9,10 @@
 
 #include "core/db/conexao.h"
 #include "core/text/datas.h"
-#include "finance/postings/adjustment/ajuste_titulo_dados.h"
 #include "finance/ledger/cadeia_baixa.h"
-#include "finance/ledger/motor.h"
 #include "finance/ledger/caixa_central_dados.h"
+#include "finance/ledger/motor.h"
+#include "finance/postings/adjustment/ajuste_titulo_dados.h"
 #include "finance/treasury/cash_register/caixa_interno_dados.h"
 
 #include <QTest>

@@ -5,8 +5,8 @@
 
 #include "core/text/datas.h"
 #include "core/ui/grade.h"
-#include "parties/painel_parte.h"
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
+#include "parties/painel_parte.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -10,9 +10,9 @@
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
-#include "parties/painel_parte.h"
 #include "finance/treasury/cheques/cheques_dados.h"
 #include "finance/treasury/cheques/financeiro_frmcheque.h"
+#include "parties/painel_parte.h"
 
 #include <QComboBox>
 #include <QDir>

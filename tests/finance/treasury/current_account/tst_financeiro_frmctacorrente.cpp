@@ -21,8 +21,8 @@
 #include "core/ui/grade.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/ledger/motor.h"
-#include "finance/treasury/current_account/conta_corrente_dados.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
+#include "finance/treasury/current_account/conta_corrente_dados.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
 #include "parties/painel_parte.h"
 
