@@ -7,7 +7,7 @@
 
 #include <utility>
 
-// How the postings area's units of work refuse: a check inside the transaction
+// How the engine's units of work refuse: a check inside the transaction
 // throws Recusa before anything is written; the transaction rolls back and the
 // caller gets its result with the message to show.
 namespace arv::lancamentos::detalhe {

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-// Bound values of the postings area's statements: every empty field goes in as NULL.
+// Bound values of the engine's statements: every empty field goes in as NULL.
 namespace arv::lancamentos::valores {
 
 // Out of line: inlined, the compiler takes the empty optional's value for unset.
