@@ -12,9 +12,7 @@ namespace arv::programa {
 void instalarAberturas()
 {
     aberturas::Aberturas a;
-    a.capturaCheque = [](const db::Sessao &sessao, const tesouraria::PedidoCheque &pedido, QWidget *pai) {
-        return tesouraria::capturarCheque(sessao, pedido, pai);
-    };
+    a.capturaCheque = &tesouraria::capturarCheque;
     a.controleCheque = &tesouraria::abrirFinanceiroFrmCheque;
     a.controleBoleto = &tesouraria::abrirFinanceiroFrmBoletoBancarioCtrl;
     a.cartaoCredito = &tesouraria::abrirFinanceiroFrmCartaoCredito;

@@ -1,7 +1,6 @@
 #include "finance/postings/panels/filtro_parte.h"
 
 #include "core/db/leitura.h"
-#include "core/ui/preencher_combo.h"
 #include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
 

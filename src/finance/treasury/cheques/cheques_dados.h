@@ -3,7 +3,6 @@
 #include "core/db/aviso.h"
 #include "core/db/resultado.h"
 #include "core/text/dinheiro.h"
-#include "parties/painel_parte.h"
 
 #include <QDate>
 #include <QString>

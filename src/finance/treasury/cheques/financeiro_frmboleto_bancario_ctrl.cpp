@@ -4,6 +4,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
 #include "finance/treasury/cheques/cheques_dados.h"
+#include "parties/painel_parte.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -8,6 +8,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "parties/painel_parte.h"
 
 #include <QComboBox>
 #include <QGridLayout>

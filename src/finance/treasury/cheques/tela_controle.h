@@ -5,7 +5,6 @@
 
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,7 +18,6 @@ class QTabWidget;
 
 namespace arv::partes {
 class PainelParte;
-struct FonteParte;
 }
 
 namespace arv::ui {
