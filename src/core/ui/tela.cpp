@@ -1,6 +1,7 @@
 #include "core/ui/tela.h"
 
 #include "core/db/documentacao.h"
+#include "core/db/erro_banco.h"
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/texto_invalido.h"
@@ -134,7 +135,16 @@ void Tela::guardar(const QString &etiqueta, const QString &nome, const std::func
         return;
     bool terminou = false;
     executarGuardado(Procedimento{textoPSE(), textoPRC(), etiqueta, nome}, [&] {
-        corpo();
+        try {
+            corpo();
+        } catch (const db::TextoInvalido &) {
+            // A search bound what a box of this screen holds, and no column could
+            // keep it: refused as a save refuses it, and the screen goes on. Text
+            // from anywhere else is a failure like any other.
+            if (!caixaComTextoInvalido(this))
+                throw;
+            recusarTextoInvalido(this);
+        }
         terminou = true;
     });
     if (!terminou)

@@ -112,7 +112,9 @@ public:
     QString etiqueta(int procedimento) const;
 
     // Runs a handler under the error guard with this screen's step, process and
-    // the procedure's tag. After a failure the screen runs nothing more.
+    // the procedure's tag. After a failure the screen runs nothing more. A box
+    // whose text no column can keep, met by a query of the handler (a search), is
+    // refused as consistir() refuses it: no failure, the screen goes on.
     void guardar(int procedimento, const QString &nome, const std::function<void()> &corpo);
     // For a procedure that keeps the tag of the screen it was copied from.
     void guardar(const QString &etiqueta, const QString &nome, const std::function<void()> &corpo);

@@ -407,6 +407,56 @@ private Q_SLOTS:
         QVERIFY(!servicos().encerramento.encerrada());
     }
 
+    // A search binds what a box holds: a text that no column can keep is refused
+    // as a save refuses it, with the cursor in the box, and the screen goes on.
+    void pesquisaComTextoInvalido_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("nulo") << (QStringLiteral("JO") + QChar(u'\0') + QStringLiteral("SE"));
+        QTest::newRow("meio caractere") << (QStringLiteral("JOSE") + QChar(0xDC00));
+    }
+    void pesquisaComTextoInvalido()
+    {
+        QFETCH(QString, nome);
+        TelaTeste tela;
+        tela.show();
+        tela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tela, 20000));
+        tela.TABDADOS->setCurrentIndex(1);
+        tela.TXTNOME->setText(nome);
+        const auto pesquisar = [&tela] {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            (void)c.consultar(QStringLiteral("SELECT ? AS NOME"), {tela.TXTNOME->text()});
+            tela.chamadas << QStringLiteral("PESQUISA");
+        };
+        tela.guardar(QStringLiteral("F-9325-00024"), QStringLiteral("TXTNOME_KeyPress"), pesquisar);
+
+        QVERIFY(!servicos().encerramento.encerrada());
+        QVERIFY(teste::registroErros().vazio());
+        QCOMPARE(servicos().mensagens.textos(), QStringList{texto::mensagemTextoInvalido()});
+        QCOMPARE(tela.TABDADOS->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tela.TXTNOME));
+        QCOMPARE(tela.TXTNOME->text(), nome);
+        QVERIFY(!tela.chamadas.contains(QStringLiteral("PESQUISA")));
+        // The screen still runs its handlers: the corrected text is searched.
+        tela.TXTNOME->setText(QStringLiteral("JOSE"));
+        tela.guardar(QStringLiteral("F-9325-00024"), QStringLiteral("TXTNOME_KeyPress"), pesquisar);
+        QVERIFY(tela.chamadas.contains(QStringLiteral("PESQUISA")));
+        QVERIFY(!servicos().encerramento.encerrada());
+    }
+
+    // Such text that no box of the screen holds is a failure like any other.
+    void textoInvalidoForaDasCaixas()
+    {
+        TelaTeste tela;
+        tela.guardar(QStringLiteral("F-9325-00024"), QStringLiteral("TXTNOME_KeyPress"), [] {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            (void)c.consultar(QStringLiteral("SELECT ? AS NOME"), {QStringLiteral("A") + QChar(u'\0')});
+        });
+        QVERIFY(servicos().encerramento.encerrada());
+        QCOMPARE(teste::registroErros().linhas(), 1);
+    }
+
     void botoesPadrao_data()
     {
         QTest::addColumn<int>("botao");
