@@ -57,16 +57,26 @@ template Taxa CONVERTER_TEXTO_NUMERO<Taxa>(QStringView, Arredondamento);
 
 bool VERIFICAR_VIRGULA(QStringView texto) { return !texto.contains(u','); }
 
+QString mensagemValorMaiorQuePermitido()
+{
+    return QStringLiteral("O VALOR INFORMADO E MAIOR QUE O PERMITIDO ( ") + kMaiorValorColuna.formatar()
+        + QStringLiteral(" ) ,POR FAVOR VERIFIQUE O VALOR DIGITADO");
+}
+
+std::optional<Dinheiro> somarVerificado(Dinheiro a, Dinheiro b)
+{
+    qint64 soma = 0;
+    if (__builtin_add_overflow(a.centavos(), b.centavos(), &soma))
+        return std::nullopt;
+    return Dinheiro::deCentavos(soma);
+}
+
 ValorDigitado CONVERTER_VALOR(QString &texto, Arredondamento a)
 {
     const auto grandeDemais = [] {
-        return ValorDigitado{{}, Checagem::recusada(QStringLiteral("O VALOR INFORMADO E MAIOR QUE O PERMITIDO ( ")
-                                                    + kMaiorValorColuna.formatar()
-                                                    + QStringLiteral(" ) ,POR FAVOR VERIFIQUE O VALOR DIGITADO"))};
+        return ValorDigitado{{}, Checagem::recusada(mensagemValorMaiorQuePermitido())};
     };
-    const auto cabe = [](qint64 centavos) {
-        return centavos <= kMaiorValorColuna.centavos() && centavos >= -kMaiorValorColuna.centavos();
-    };
+    const auto cabe = [](qint64 centavos) { return cabeNaColuna(Dinheiro::deCentavos(centavos)); };
     if (const auto n = detalhe::lerFormaBrasil(texto)) {
         const auto c = detalhe::escalar(*n, 2, a);
         if (!c || !cabe(*c))

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace arv::texto {
 
 // A number text from a column, a grid cell or a money box ("1234,56", "1234.56",
@@ -21,6 +23,18 @@ bool VERIFICAR_VIRGULA(QStringView texto);
 
 // The greatest amount a money column (DECIMAL(15,2)) holds: 9.999.999.999.999,99.
 inline constexpr Dinheiro kMaiorValorColuna = Dinheiro::deCentavos(999'999'999'999'999LL);
+
+// Whether a money column holds the amount (either sign).
+constexpr bool cabeNaColuna(Dinheiro d)
+{
+    return d <= kMaiorValorColuna && d >= -kMaiorValorColuna;
+}
+
+// What the user is told of an amount that no money column holds.
+QString mensagemValorMaiorQuePermitido();
+
+// a + b; none when the sum leaves the range of the money type.
+std::optional<Dinheiro> somarVerificado(Dinheiro a, Dinheiro b);
 
 // A money value read from typed text, or the refusal of an amount that no money
 // column can hold (checagem then carries the message and valor is 0).

@@ -1,8 +1,11 @@
 #include "core/ui/filtros_tecla.h"
 
+#include "core/ui/texto_invalido.h"
+
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -113,6 +116,8 @@ void semVirgula(QWidget *controle)
 void somenteValor(QWidget *controle)
 {
     recusar(controle, [](QChar c) { return (c >= u'0' && c <= u'9') || c == u','; });
+    if (auto *caixa = qobject_cast<QLineEdit *>(controle))
+        marcarCaixaValor(caixa);
 }
 
 void limitar(QPlainTextEdit *caixa, int maximo)

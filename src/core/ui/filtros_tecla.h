@@ -17,7 +17,8 @@ void somenteDigitos(QWidget *controle);
 void semVirgulaPonto(QWidget *controle);
 // "," is not typed ("." is).
 void semVirgula(QWidget *controle);
-// Only digits and "," are typed: an amount or a rate.
+// Only digits and "," are typed: an amount or a rate. A line box is marked as a
+// money box (marcarCaixaValor).
 void somenteValor(QWidget *controle);
 
 // The width of an amount or rate box: "9.999.999.999.999,99", the widest value

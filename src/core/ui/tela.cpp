@@ -226,6 +226,9 @@ bool Tela::consistir()
         // Text that could not be stored as typed is refused before any other check.
         if (!recusarTextoInvalido(this))
             return;
+        // So is an amount that its column could not hold: the server would refuse it.
+        if (!recusarValorAcimaDoLimite(this))
+            return;
         const std::optional<Inconsistencia> falha = CONSISTE();
         if (!falha) {
             valida = true;

@@ -125,8 +125,9 @@ public:
     void renomearProcedimento(int procedimento, const QString &etiqueta, const QString &nome);
 
     // Refuses a box whose text could not be stored (a NUL character, half of a
-    // surrogate pair), then runs CONSISTE; shows the failure and puts the focus on
-    // the control. True when the input may be saved.
+    // surrogate pair) and a money box whose amount its column cannot hold, then
+    // runs CONSISTE; shows the failure and puts the focus on the control. True
+    // when the input may be saved.
     bool consistir();
 
     // A standard button, created with its objectName and caption on first use. The

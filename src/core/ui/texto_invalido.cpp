@@ -1,5 +1,6 @@
 #include "core/ui/texto_invalido.h"
 
+#include "core/text/numero_texto.h"
 #include "core/text/texto_valido.h"
 #include "core/ui/mensagens.h"
 
@@ -23,6 +24,15 @@ void mostrarAbas(QWidget *caixa)
                     abas->setCurrentIndex(i);
 }
 
+void recusarCaixa(QWidget *raiz, QWidget *caixa, const QString &mensagem)
+{
+    MSG(mensagem, QString(), raiz);
+    mostrarAbas(caixa);
+    caixa->setFocus(Qt::OtherFocusReason);
+}
+
+const char *const kCaixaValor = "arvCaixaValor";
+
 } // namespace
 
 QWidget *caixaComTextoInvalido(const QWidget *raiz)
@@ -45,9 +55,33 @@ bool recusarTextoInvalido(QWidget *raiz)
     QWidget *caixa = caixaComTextoInvalido(raiz);
     if (!caixa)
         return true;
-    MSG(texto::mensagemTextoInvalido(), QString(), raiz);
-    mostrarAbas(caixa);
-    caixa->setFocus(Qt::OtherFocusReason);
+    recusarCaixa(raiz, caixa, texto::mensagemTextoInvalido());
+    return false;
+}
+
+void marcarCaixaValor(QLineEdit *caixa)
+{
+    caixa->setProperty(kCaixaValor, true);
+}
+
+QLineEdit *caixaComValorAcimaDoLimite(const QWidget *raiz)
+{
+    for (QLineEdit *l : raiz->findChildren<QLineEdit *>())
+        if (l->property(kCaixaValor).toBool()) {
+            // Read as the money boxes read: a number past the column is refused.
+            QString t = l->text().trimmed();
+            if (!texto::CONVERTER_VALOR(t, texto::Arredondamento::MetadeParaCima))
+                return l;
+        }
+    return nullptr;
+}
+
+bool recusarValorAcimaDoLimite(QWidget *raiz)
+{
+    QLineEdit *caixa = caixaComValorAcimaDoLimite(raiz);
+    if (!caixa)
+        return true;
+    recusarCaixa(raiz, caixa, texto::mensagemValorMaiorQuePermitido());
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/text/numero_texto.h"
 #include "core/ui/mensagens.h"
+#include "core/ui/texto_invalido.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -106,6 +107,7 @@ bool CONSISTIR_DATA_OBRIGATORIA(const QWidget &data, const QString &legenda)
 void instalarFiltroValor(QLineEdit *caixa, std::function<void()> aoEnter)
 {
     caixa->installEventFilter(new FiltroValor(caixa, std::move(aoEnter)));
+    marcarCaixaValor(caixa);
 }
 
 } // namespace arv::ui

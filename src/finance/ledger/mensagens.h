@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/aviso.h"
+#include "core/text/numero_texto.h"
 
 #include <QString>
 
@@ -31,6 +32,11 @@ inline db::Aviso parcelasInvalidas()
 inline db::Aviso semVencimento()
 {
     return aviso(QStringLiteral("INFORME A DATA DE VENCIMENTO DO TITULO !"));
+}
+
+inline db::Aviso valorAcimaDoLimite()
+{
+    return aviso(texto::mensagemValorMaiorQuePermitido());
 }
 
 inline db::Aviso semValor()

@@ -4,6 +4,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/relogio.h"
 #include "core/db/unidade_trabalho.h"
+#include "core/text/numero_texto.h"
 #include "finance/ledger/ajuste.h"
 #include "finance/ledger/antigo.h"
 #include "finance/ledger/cadeia_baixa.h"
@@ -95,12 +96,35 @@ QDate baseDosPrazos(const Lancamento &l, const db::Sessao &s)
     return l.DT_DF.isValid() ? l.DT_DF : s.data;
 }
 
+// Every amount of the posting must fit its money column, the posting's value
+// also in the local currency: the server would refuse it in the middle of the
+// conclusion.
+bool valoresCabemNasColunas(const Lancamento &l)
+{
+    const auto cabe = [](const std::optional<Dinheiro> &v) { return !v || texto::cabeNaColuna(*v); };
+    if (!cabe(l.valor) || !cabe(l.valorPagar) || !cabe(l.valorDado) || !cabe(l.trocoDado) || !cabe(l.valorPago)
+        || !cabe(l.valorTotal) || !cabe(l.valorLancado) || !cabe(l.valorAberto))
+        return false;
+    for (const BoletoLote &b : l.lote)
+        if (!texto::cabeNaColuna(b.valorPago))
+            return false;
+    if (l.valor && l.CFMO) {
+        // In 128 bits: the product of the widest amount and rate does not fit 64.
+        const __int128 convertido = static_cast<__int128>(l.valor->centavos()) * l.CFMO->dezMilesimos();
+        const __int128 limite = static_cast<__int128>(texto::kMaiorValorColuna.centavos()) * 10000;
+        if (convertido > limite || convertido < -limite)
+            return false;
+    }
+    return true;
+}
+
 class Motor {
 public:
     Motor(db::Conexao &c, const Lancamento &l, const db::Sessao &s) : c_(c), l_(l), s_(s) {}
 
     Conclusao concluir(Botao botao)
     {
+        exigirValoresNasColunas();
         if (l_.loteBoletos())
             pagarLote();
         else if (botao == Botao::Encerrar)
@@ -117,6 +141,7 @@ public:
     // payment writer of its kind of money.
     Conclusao salvarCobranca(const PagamentoAntigo &pg)
     {
+        exigirValoresNasColunas();
         const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
         const TabelaParcelas parcelas = parcelasDoLancamento(prazo);
         r_.SPS = statusDaConclusao(l_);
@@ -174,6 +199,7 @@ public:
     // An expense whose bills follow a received XML's instalments, or the count.
     Conclusao concluirDespesaXml()
     {
+        exigirValoresNasColunas();
         const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
         r_.SPS = statusDaConclusao(l_.natureza, false, {}, {});
         if (l_.PSE != etapa::XmlParcelas) {
@@ -212,6 +238,12 @@ public:
 
 private:
     // ---- checks ----
+
+    void exigirValoresNasColunas() const
+    {
+        if (!valoresCabemNasColunas(l_))
+            throw Recusa{mensagens::valorAcimaDoLimite()};
+    }
 
     std::optional<PrazoParcelas> prazoDe(const Codigo &pOPFI, const QString &nome)
     {
@@ -639,6 +671,8 @@ private:
 
 db::Verificacao validarLancamento(db::Conexao &c, const Lancamento &l, Botao botao)
 {
+    if (!valoresCabemNasColunas(l))
+        return db::Verificacao::recusada(mensagens::valorAcimaDoLimite());
     if (l.loteBoletos()) {
         if (l.lote.empty())
             return db::Verificacao::recusada(mensagens::loteVazio());

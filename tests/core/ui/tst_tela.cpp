@@ -4,6 +4,7 @@
 #include "core/text/texto_valido.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/tela.h"
+#include "core/ui/validacao.h"
 
 #include "registro_teste.h"
 #include "teste_main.h"
@@ -455,6 +456,55 @@ private Q_SLOTS:
         });
         QVERIFY(servicos().encerramento.encerrada());
         QCOMPARE(teste::registroErros().linhas(), 1);
+    }
+
+    // A money box holds what a money column (DECIMAL(15,2)) holds: a wider amount
+    // is refused before the screen's own checks, with the cursor in the box.
+    void valorAcimaDoLimite_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<bool>("valida");
+        QTest::newRow("o maior") << "9.999.999.999.999,99" << true;
+        QTest::newRow("o maior sem pontos") << "9999999999999,99" << true;
+        QTest::newRow("o menor") << "-9.999.999.999.999,99" << true;
+        QTest::newRow("um centavo acima") << "10.000.000.000.000,00" << false;
+        QTest::newRow("acima com pontos") << "99.999.999.999.999,99" << false;
+        QTest::newRow("acima sem pontos") << "99999999999999,99" << false;
+        QTest::newRow("arredonda para acima") << "9999999999999,995" << false;
+        QTest::newRow("abaixo do menor") << "-10.000.000.000.000,00" << false;
+        QTest::newRow("alem do tipo") << "99999999999999999999999,99" << false;
+        QTest::newRow("zeros a esquerda") << "0000000000000000001,00" << true;
+        QTest::newRow("vazio fica para as outras regras") << "" << true;
+    }
+    void valorAcimaDoLimite()
+    {
+        QFETCH(QString, valor);
+        QFETCH(bool, valida);
+        TelaTeste tela;
+        auto *TXTVALOR = new QLineEdit(tela.TABDADOS->widget(1));
+        TXTVALOR->setObjectName(QStringLiteral("TXTVALOR"));
+        ui::instalarFiltroValor(TXTVALOR);
+        tela.show();
+        tela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tela, 20000));
+        tela.MSKDATA->setText(QStringLiteral("01012024"));
+        tela.TXTNOME->setText(QStringLiteral("JOSE"));
+        tela.TXTOBS->setText(QStringLiteral("X"));
+        TXTVALOR->setText(valor);
+
+        QCOMPARE(tela.consistir(), valida);
+        QCOMPARE(TXTVALOR->text(), valor);
+        if (valida) {
+            QVERIFY(servicos().mensagens.vistas().empty());
+        } else {
+            QCOMPARE(servicos().mensagens.textos(),
+                     QStringList{QStringLiteral("O VALOR INFORMADO E MAIOR QUE O PERMITIDO ( 9.999.999.999.999,99 ) ,POR "
+                                                "FAVOR VERIFIQUE O VALOR DIGITADO")});
+            QCOMPARE(tela.TABDADOS->currentIndex(), 1);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(TXTVALOR));
+            QVERIFY(!tela.chamadas.contains(QStringLiteral("CONSISTE")));
+        }
+        QVERIFY(!servicos().encerramento.encerrada());
     }
 
     void botoesPadrao_data()

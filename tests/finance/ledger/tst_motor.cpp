@@ -8,6 +8,7 @@
 #include "fixture_lancamentos.h"
 
 #include "core/db/erro_banco.h"
+#include "core/text/numero_texto.h"
 #include "finance/ledger/motor.h"
 #include "finance/ledger/pagamento_composto.h"
 
@@ -182,6 +183,12 @@ private Q_SLOTS:
         QTest::newRow("prazo inexistente") << 1 << "PRAZO DE PAGAMENTO NÃO LOCALIZADO ,VERIFIQUE O PRAZO INFORMADO !";
         QTest::newRow("baixar sem conta") << 2 << "INFORME A CONTA DA BAIXA !";
         QTest::newRow("sem valor") << 3 << "INFORME O VALOR DO LANÇAMENTO !";
+        // What a DECIMAL(15,2) column cannot hold is refused before anything is written.
+        const QString acima = QStringLiteral("O VALOR INFORMADO E MAIOR QUE O PERMITIDO ( 9.999.999.999.999,99 ) ,POR "
+                                             "FAVOR VERIFIQUE O VALOR DIGITADO");
+        QTest::newRow("valor acima da coluna") << 4 << acima;
+        QTest::newRow("valor na moeda local acima da coluna") << 5 << acima;
+        QTest::newRow("valor a baixar acima da coluna") << 6 << acima;
     }
 
     void recusaNaoGrava()
@@ -199,6 +206,18 @@ private Q_SLOTS:
         }
         if (caso == 3)
             l.valor.reset();
+        if (caso == 4)
+            l.valor = Dinheiro::doBrasil(u"99.999.999.999.999,99");
+        if (caso == 5) {
+            l.valor = texto::kMaiorValorColuna;
+            l.cMO = 2;
+            l.CFMO = *texto::Taxa::doBrasil(u"1,0001");
+        }
+        if (caso == 6) {
+            l.pagarAgora = true;
+            l.pagamento = QDate(2024, 1, 10);
+            l.valorPagar = texto::kMaiorValorColuna + Dinheiro::deCentavos(1);
+        }
         const QStringList antes = contagens();
         {
             db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));

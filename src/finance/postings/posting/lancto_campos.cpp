@@ -16,6 +16,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
+#include "core/ui/texto_invalido.h"
 #include "finance/ledger/tipos_razao.h"
 #include "finance/postings/posting/lancto_interno.h"
 #include "finance/postings/posting/pesquisa_razao.h"
@@ -131,6 +132,7 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventos()
           QStringLiteral("CMBMODELOFISCAL_Click"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBMODELOFISCAL_Click);
     ligar(CMBCCSP, &QComboBox::activated, QStringLiteral("X-0706-00103"), QStringLiteral("CMBCCSP_Click "),
           &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBCCSP_Click);
+    ui::marcarCaixaValor(TXTvValor);
     instalarRegraTecla(TXTvValor, [this](QKeyEvent *k) {
         bool descartar = false;
         guardar(QStringLiteral("X-0706-00029"), QStringLiteral("TXTvLANCTO_KeyPress "),
