@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao_ini.h"
+#include "core/db/usuarios.h"
 
 namespace arv::db {
 
@@ -49,8 +50,7 @@ Autorizacao VERIFICAR_AUTORIZACAO(const QString &perfil, const QString &usuario,
     if (u.vazio())
         return credenciaisRecusadas();
     const Linha &l = u.primeira();
-    const QString acesso = l.texto(u"ACESSO");
-    if (acesso.isEmpty() || EMBARALHAR_SENHA(senha) != acesso)
+    if (!senhaConfere(senha, l.texto(u"ACESSO")))
         return credenciaisRecusadas();
     if (l.inteiro(u"NA_SHA") < nivelMinimo)
         return recusada(negado);

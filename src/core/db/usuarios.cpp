@@ -61,6 +61,12 @@ QString mensagemModuloNegado(qint32 modulo)
         + QStringLiteral("-VERIFIQUE O SEU MODELO DE ACESSO COM O SUPERVISOR DO SISTEMA");
 }
 
+bool senhaConfere(QString &senha, const QString &acesso)
+{
+    const QString embaralhada = EMBARALHAR_SENHA(senha);
+    return !caractereNaoArmazenavel(senha) && !acesso.isEmpty() && embaralhada == acesso;
+}
+
 ComAviso<qint32> VALIDAR_USUARIO(const QString &usuario, QString &senha, qint32 modulo)
 {
     Conexao c = ABRIR_CONEXAO(kArventis);
@@ -71,13 +77,7 @@ ComAviso<qint32> VALIDAR_USUARIO(const QString &usuario, QString &senha, qint32 
     if (r.vazio())
         return {0, acessoNegado()};
     const Linha &l = r.primeira();
-    const QString embaralhada = EMBARALHAR_SENHA(senha);
-    // A password that no stored form can hold matches none: its scramble would
-    // equal another password's.
-    if (caractereNaoArmazenavel(senha))
-        return {0, acessoNegado()};
-    const QString acesso = l.texto(u"ACESSO");
-    if (acesso.isEmpty() || embaralhada != acesso)
+    if (!senhaConfere(senha, l.texto(u"ACESSO")))
         return {0, acessoNegado()};
     if (const Modulo *m = moduloDe(modulo)) {
         if (l.texto(QStringView(m->flag)) != u"S")

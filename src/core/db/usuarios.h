@@ -12,6 +12,12 @@ namespace arv::db {
 // The password is trimmed in place, as the scramble does.
 ComAviso<qint32> VALIDAR_USUARIO(const QString &usuario, QString &senha, qint32 modulo);
 
+// The sign-in's password comparison, for every check of a user's password: the
+// password (trimmed in place) scrambles to the stored ACESSO. An empty ACESSO
+// matches nothing, and so does a password with a character that its stored form
+// cannot keep, whose scramble would equal another password's.
+bool senhaConfere(QString &senha, const QString &acesso);
+
 // Refusal text of a module whose flag the user lacks; empty for a module that
 // is not checked.
 QString mensagemModuloNegado(qint32 modulo);

@@ -51,14 +51,16 @@ class tst_Autorizacao : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        rodar(QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS BETWEEN 901 AND 904;"
+        rodar(QStringLiteral("DELETE FROM SISINI_ACESSO WHERE CUS BETWEEN 901 AND 905;"
                              "INSERT INTO SISINI_ACESSO (USUARIO, ACESSO, CUS, NA_SHA, P_FIN, P_FIN_CXA, SIT_REG) VALUES "
                              "('GERENTE1', '%1', 901, 3, 'S', 'N', 'E'),"
                              "('AUXILIAR', '%2', 902, 2, 'S', 'N', 'E'),"
                              "('CAIXA1', '%3', 903, 1, 'S', 'S', 'E'),"
-                             "('ANTIGO', '%4', 904, 5, 'S', 'S', 'X')")
+                             "('ANTIGO', '%4', 904, 5, 'S', 'S', 'X'),"
+                             "('EURO', '%5', 905, 3, 'S', 'N', 'E')")
                   .arg(embaralhada(QStringLiteral("segredo1")), embaralhada(QStringLiteral("segredo2")),
-                       embaralhada(QStringLiteral("segredo3")), embaralhada(QStringLiteral("segredo4"))));
+                       embaralhada(QStringLiteral("segredo3")), embaralhada(QStringLiteral("segredo4")),
+                       embaralhada(QStringLiteral("¬uro"))));
     }
 
     void init() { servicos().limpar(); }
@@ -85,6 +87,12 @@ private Q_SLOTS:
                                           << "ACESSO NEGADO,SOMENTE PERMITIDO ACESSO AO CAIXA";
         QTest::newRow("perfil desconhecido") << "DIRETOR" << "GERENTE1" << "segredo1" << 0
                                              << "ACESSO NEGADO,SOMENTE PERMITIDO ACESSO AO DIRETOR";
+        // Characters past one byte lose their high byte in the scramble: these would
+        // pass for the stored single-byte password, as they would not at sign-in.
+        QTest::newRow("senha de um byte") << "GERENTE" << "EURO" << "¬uro" << 905 << "";
+        QTest::newRow("mesmo byte baixo: Ƭ") << "GERENTE" << "EURO" << "Ƭuro" << 0 << negado;
+        QTest::newRow("mesmo byte baixo: €") << "GERENTE" << "EURO" << "€uro" << 0 << negado;
+        QTest::newRow("mesmo byte baixo: ઌ") << "GERENTE" << "EURO" << "ઌuro" << 0 << negado;
     }
 
     void verificar()
