@@ -1,7 +1,7 @@
 // Eight workstations saving at once, as separate processes with their own
 // connections: numbers are never handed out twice and no save fails, one user on
-// one workstation gets one open session, and a name that must be unique is
-// stored once.
+// one workstation, or on several, gets one open session, and a name that must be
+// unique is stored once.
 #include "core/db/conexao.h"
 
 #include "teste_main.h"
@@ -157,6 +157,32 @@ private Q_SLOTS:
                                             "AND COMPUTADOR = 'PC-CORRIDA' AND CMS = 3"))
                          .value_or(QString()),
                      QStringLiteral("1"));
+        }
+    }
+
+    // One user signing in on six computers at the same moment, several times over:
+    // every sign-in goes through, the later closing the earlier, and one session
+    // of the user stays open.
+    void umaSessaoEmVariosComputadores()
+    {
+        for (int rodada = 0; rodada < 10; ++rodada) {
+            teste::BancoTeste::atual().limpar(QStringLiteral("arventis_log"), {QStringLiteral("ARVENTIS_LOG")});
+            std::vector<QStringList> args;
+            for (int pc = 1; pc <= 6; ++pc)
+                args.push_back({QStringLiteral("sessao"), QStringLiteral("7"), QStringLiteral("PC-%1").arg(pc)});
+            const std::vector<Saida> saidas = rodarJuntos(args);
+            semFalhas(saidas);
+            for (const Saida &s : saidas) {
+                QCOMPARE(s.linhas.size(), 1);
+                QVERIFY2(s.linhas.front().startsWith(u"ABERTA"), qPrintable(s.linhas.front()));
+            }
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS_LOG"));
+            QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM ARVENTIS_LOG WHERE SIT_REG = 'E' AND CUS = 7 "
+                                            "AND TIPO_LOG = 'ARVENTIS'"))
+                         .value_or(QString()),
+                     QStringLiteral("1"));
+            QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM ARVENTIS_LOG WHERE CUS = 7")).value_or(QString()),
+                     QStringLiteral("6"));
         }
     }
 

@@ -96,19 +96,37 @@ Verificacao CONSISTIR_SESSAO_UNICA(const QString &tipo, qint32 cus, const QStrin
 
 ComAviso<qint32> ABRIR_LOG_ACESSO(qint32 cus, qint32 cms, const QString &computador)
 {
+    // The key of the user's open session of the module (SESSAO_USUARIO, unique).
+    const QString sessao = QString::number(cus) + u'|' + QString::number(cms);
     return emTransacao(kLog, [&](Conexao &c) -> ComAviso<qint32> {
-        try {
-            c.executar(QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, "
-                                      "SIT_REG) VALUES (?, ?, ?, 'ARVENTIS', ?, ?, 'E')"),
-                       {cus, cms, computador, dataBanco(), horaBanco()});
-        } catch (const ErroBanco &e) {
-            // Another sign-in of the user on this workstation and module opened its
-            // session first: the unique key of open sessions refuses this one.
-            if (!chaveDuplicada(e, u"UX_LOG_SESSAO_ABERTA"))
-                throw;
-            return {0, Aviso{mensagemSessao(computador), {}, Aviso::Icone::Nenhum}};
+        for (int vez = 1;; ++vez) {
+            // The user's session of the module open on another computer is closed,
+            // as the sign-in there closes it; one open on this computer refuses.
+            // After a clash the read locks, so that it sees the session that won.
+            const Resultado abertas =
+                c.consultar(QStringLiteral("SELECT NR_LOG, COMPUTADOR FROM ARVENTIS_LOG WHERE SESSAO_USUARIO = ?")
+                                + (vez > 1 ? QStringLiteral(" FOR UPDATE") : QString()),
+                            {sessao});
+            for (const Linha &l : abertas) {
+                if (l.texto(u"COMPUTADOR").compare(computador, Qt::CaseInsensitive) == 0)
+                    return {0, Aviso{mensagemSessao(computador), {}, Aviso::Icone::Nenhum}};
+                c.executar(QStringLiteral("UPDATE ARVENTIS_LOG SET DT_FECHA = ?, HR_FECHA = ?, SIT_REG = 'F' "
+                                          "WHERE NR_LOG = ? AND SIT_REG = 'E'"),
+                           {dataBanco(), horaBanco(), l.inteiro(u"NR_LOG")});
+            }
+            try {
+                c.executar(QStringLiteral("INSERT INTO ARVENTIS_LOG (CUS, CMS, COMPUTADOR, TIPO_LOG, DT_ABRE, HR_ABRE, "
+                                          "SIT_REG) VALUES (?, ?, ?, 'ARVENTIS', ?, ?, 'E')"),
+                           {cus, cms, computador, dataBanco(), horaBanco()});
+                return {static_cast<qint32>(c.ultimoId()), std::nullopt};
+            } catch (const ErroBanco &e) {
+                // Another sign-in of the user opened its session since the read: the
+                // unique keys of open sessions refused this one. Read it again.
+                if (vez >= 5
+                    || (!chaveDuplicada(e, u"UX_LOG_SESSAO_ABERTA") && !chaveDuplicada(e, u"UX_LOG_SESSAO_USUARIO")))
+                    throw;
+            }
         }
-        return {static_cast<qint32>(c.ultimoId()), std::nullopt};
     });
 }
 

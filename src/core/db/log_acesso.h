@@ -17,8 +17,10 @@ struct Sessao;
 Verificacao CONSISTIR_SESSAO_UNICA(const QString &tipo, qint32 cus, const QString &computador, qint32 cms);
 
 // Opens the user's session row; its NR_LOG. The database holds one open session
-// per user, computer and module: when another sign-in opened one first, nothing
-// is written and the answer is 0 with the single-session message.
+// per user and module: the user's session of the module on another computer is
+// closed (also one that a sign-in there opened since the check), and when a
+// sign-in on this computer opened one first, nothing is written and the answer
+// is 0 with the single-session message.
 ComAviso<qint32> ABRIR_LOG_ACESSO(qint32 cus, qint32 cms, const QString &computador);
 
 // Closes every open row of the kind ("ARVENTIS": the user's sessions) of the

@@ -167,6 +167,30 @@ private Q_SLOTS:
         QVERIFY(ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-B")).valor > 0);
     }
 
+    // Two sign-ins of one user on two workstations at the same moment both pass the
+    // check, each before the other's session is open; the later opening closes the
+    // earlier session, and one stays open.
+    void sessaoAbertaEmOutroComputadorAoMesmoTempo()
+    {
+        QVERIFY(CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-A"), 3).ok);
+        QVERIFY(CONSISTIR_SESSAO_UNICA(QStringLiteral("ARVENTIS"), 7, QStringLiteral("PC-B"), 3).ok);
+        const ComAviso<qint32> a = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-A"));
+        const ComAviso<qint32> b = ABRIR_LOG_ACESSO(7, 3, QStringLiteral("PC-B"));
+        QVERIFY(a.valor > 0);
+        QVERIFY(!a.aviso);
+        QVERIFY(b.valor > 0);
+        QVERIFY(!b.aviso);
+        const Resultado r = ler(QStringLiteral("ARVENTIS_LOG"),
+                                QStringLiteral("SELECT NR_LOG, SIT_REG, DT_FECHA, HR_FECHA FROM ARVENTIS_LOG ORDER BY NR_LOG"));
+        QCOMPARE(r.linhas(), 2);
+        QCOMPARE(r[0].texto(u"NR_LOG"), QString::number(a.valor));
+        QCOMPARE(r[0].texto(u"SIT_REG"), QStringLiteral("F"));
+        QCOMPARE(r[0].texto(u"DT_FECHA"), QStringLiteral("2024-03-15"));
+        QCOMPARE(r[0].texto(u"HR_FECHA"), QStringLiteral("10:20:30"));
+        QCOMPARE(r[1].texto(u"NR_LOG"), QString::number(b.valor));
+        QCOMPARE(r[1].texto(u"SIT_REG"), QStringLiteral("E"));
+    }
+
     // Rows are found again by their own key, even when two are written in the same second.
     void linhasAchadasPelaChave()
     {
