@@ -245,15 +245,26 @@ struct LinhaExtrato {
     QString valorTexto;                // as written
     texto::Dinheiro valor;             // signed: > 0 deposit, < 0 withdrawal
 };
+// A bank statement is a few thousand lines: the screen takes at most as many
+// lines as its line counter held, from a file of at most 8 MiB.
+inline constexpr int kLinhasMaximasExtrato = 32767;
+inline constexpr qint64 kBytesMaximosExtrato = 8 * 1024 * 1024;
+
 struct Extrato {
     std::vector<LinhaExtrato> linhas;
     QStringList erros;                 // "LINHA 4: ..." for each line that could not be read
+    texto::Dinheiro depositos, saques; // the sums of the positive and of the negative lines
+    std::optional<QString> recusa;     // why the whole file is refused (nothing else is set then)
 };
 // Reads the statement text: every line (the last one too, without a final line
-// feed), CR stripped, blank lines skipped; a line that is not date;text;amount is
-// reported by its number.
+// feed), CR stripped, blank lines skipped; a line that is not date;text;amount, or
+// whose amount no money column holds, is reported by its number. More lines than
+// kLinhasMaximasExtrato, or sums past the money type, refuse the file.
 Extrato lerExtrato(const QByteArray &conteudo);
+// The file, read only up to kBytesMaximosExtrato: a longer one is refused unread.
 std::optional<Extrato> lerArquivoExtrato(const QString &caminho);
+// The box of the lines that could not be read: the first few of them and how many there were.
+QString textoLinhasNaoLidas(const QStringList &erros);
 QString textoArquivoAusente();         // "POR FAVOR INFORMAR O ARQUIVO QUE DESEJA IMPORTAR !"
 
 struct Casamento {
@@ -263,7 +274,7 @@ struct Casamento {
 };
 // For each line, the open title of its side with that amount and that due (or
 // forecast) date; each title answers one line at most, candidates in number order;
-// a zero amount matches nothing.
+// a zero amount matches nothing. The titles are read for many lines at once.
 std::vector<Casamento> conciliarExtrato(const std::vector<LinhaExtrato> &linhas);
 
 } // namespace arv::lancamentos::baixa

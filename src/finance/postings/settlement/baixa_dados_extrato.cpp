@@ -1,15 +1,19 @@
 // The bank statement of the settlement data unit: the file read line by line and
-// each line matched against the open titles of its side.
+// its lines matched against the open titles of their side, many lines per query.
 
 #include "finance/postings/settlement/baixa_dados.h"
 
 #include "core/db/conexao.h"
 #include "core/text/datas.h"
+#include "core/text/numero_texto.h"
 #include "finance/postings/settlement/baixa_dados_interno.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace arv::lancamentos::baixa {
 
@@ -21,6 +25,35 @@ QString textoArquivoAusente()
     return QStringLiteral("POR FAVOR INFORMAR O ARQUIVO QUE DESEJA IMPORTAR !");
 }
 
+namespace {
+
+// Errors shown in the box; the rest are counted.
+constexpr int kErrosMostrados = 20;
+// A field quoted in an error is cut: a line of any length stays one short line.
+constexpr int kTrechoCitado = 40;
+// Statement lines matched per query: a few queries for the longest statement.
+constexpr size_t kLinhasPorConsulta = 1000;
+
+QString citar(const QString &campo)
+{
+    return campo.size() <= kTrechoCitado ? campo : campo.left(kTrechoCitado) + QStringLiteral("...");
+}
+
+Extrato recusado(const QString &texto)
+{
+    Extrato e;
+    e.recusa = texto;
+    return e;
+}
+
+QString textoMaisLinhas()
+{
+    return QStringLiteral("O ARQUIVO TEM MAIS DE %1 LINHAS, O LIMITE DE UM EXTRATO: DIVIDA O EXTRATO EM PARTES MENORES")
+        .arg(kLinhasMaximasExtrato);
+}
+
+} // namespace
+
 Extrato lerExtrato(const QByteArray &conteudo)
 {
     // Banks write the statement in the workstation's code page; UTF-8 when it is valid.
@@ -30,38 +63,53 @@ Extrato lerExtrato(const QByteArray &conteudo)
         texto = QString::fromLatin1(conteudo);
 
     Extrato e;
-    const QStringList linhas = texto.split(u'\n');
-    for (int i = 0; i < linhas.size(); ++i) {
-        QString linha = linhas.at(i);
+    int lidas = 0;
+    int numero = 0;
+    // Line by line over the text itself: no list of every line is built first.
+    for (qsizetype inicio = 0; inicio <= texto.size();) {
+        qsizetype fim = texto.indexOf(u'\n', inicio);
+        if (fim < 0)
+            fim = texto.size();
+        QStringView linha = QStringView(texto).mid(inicio, fim - inicio);
+        inicio = fim + 1;
+        ++numero;
         if (linha.endsWith(u'\r'))
             linha.chop(1);
         if (linha.trimmed().isEmpty())
             continue;
-        const int numero = i + 1;
-        const QStringList campos = linha.split(u';');
+        if (++lidas > kLinhasMaximasExtrato)
+            return recusado(textoMaisLinhas());
+        const QList<QStringView> campos = linha.split(u';');
         if (campos.size() < 3) {
             e.erros << QStringLiteral("LINHA %1: A LINHA NÃO TEM DATA ;DESCRIÇÃO ;VALOR").arg(numero);
             continue;
         }
         LinhaExtrato l;
         l.linha = numero;
-        l.data = campos.at(0).trimmed();
-        l.descricao = campos.at(1).trimmed();
-        l.valorTexto = campos.at(2).trimmed();
+        l.data = campos.at(0).trimmed().toString();
+        l.descricao = campos.at(1).trimmed().toString();
+        l.valorTexto = campos.at(2).trimmed().toString();
         if (!l.data.isEmpty()) {
             const std::optional<QDate> d = texto::lerDataBrasil(l.data);
             if (!d) {
-                e.erros << QStringLiteral("LINHA %1: DATA INVALIDA (%2)").arg(numero).arg(l.data);
+                e.erros << QStringLiteral("LINHA %1: DATA INVALIDA (%2)").arg(numero).arg(citar(l.data));
                 continue;
             }
             l.dataLida = *d;
         }
+        // An amount no money column holds matches no title and cannot be summed.
         const std::optional<Dinheiro> valor = Dinheiro::doBrasil(l.valorTexto);
-        if (!valor) {
-            e.erros << QStringLiteral("LINHA %1: VALOR INVALIDO (%2)").arg(numero).arg(l.valorTexto);
+        if (!valor || !texto::cabeNaColuna(*valor)) {
+            e.erros << QStringLiteral("LINHA %1: VALOR INVALIDO (%2)").arg(numero).arg(citar(l.valorTexto));
             continue;
         }
         l.valor = *valor;
+        const std::optional<Dinheiro> soma = l.valor > Dinheiro() ? texto::somarVerificado(e.depositos, l.valor)
+                                                                  : texto::somarVerificado(e.saques, -l.valor);
+        if (!soma)
+            return recusado(QStringLiteral("OS VALORES DO EXTRATO SOMAM MAIS DO QUE O SISTEMA PODE GUARDAR, O ARQUIVO "
+                                           "NÃO FOI IMPORTADO"));
+        (l.valor > Dinheiro() ? e.depositos : e.saques) = *soma;
         e.linhas.push_back(l);
     }
     return e;
@@ -72,7 +120,21 @@ std::optional<Extrato> lerArquivoExtrato(const QString &caminho)
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return lerExtrato(f.readAll());
+    // Read one byte past the limit, so that a device without a size is bounded too.
+    const QByteArray conteudo = f.read(kBytesMaximosExtrato + 1);
+    if (conteudo.size() > kBytesMaximosExtrato)
+        return recusado(QStringLiteral("O ARQUIVO TEM MAIS DE %1 MB, O LIMITE DE UM EXTRATO: DIVIDA O EXTRATO EM "
+                                       "PARTES MENORES")
+                            .arg(kBytesMaximosExtrato / (1024 * 1024)));
+    return lerExtrato(conteudo);
+}
+
+QString textoLinhasNaoLidas(const QStringList &erros)
+{
+    QString t = QStringLiteral("LINHAS DO EXTRATO QUE NÃO PUDERAM SER LIDAS:\n") + erros.mid(0, kErrosMostrados).join(u'\n');
+    if (erros.size() > kErrosMostrados)
+        t += QStringLiteral("\n... E MAIS %1 LINHAS, %2 AO TODO").arg(erros.size() - kErrosMostrados).arg(erros.size());
+    return t;
 }
 
 std::vector<Casamento> conciliarExtrato(const std::vector<LinhaExtrato> &linhas)
@@ -81,36 +143,79 @@ std::vector<Casamento> conciliarExtrato(const std::vector<LinhaExtrato> &linhas)
     if (linhas.empty())
         return resultado;
     db::Conexao c = db::ABRIR_CONEXAO(kConexao);
-    QSet<qint32> usados[2];
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        const LinhaExtrato &l = linhas[i];
-        if (l.valor == Dinheiro())
-            continue;
-        const Lado lado = l.valor > Dinheiro() ? Lado::Receber : Lado::Pagar;
+    for (const Lado lado : {Lado::Receber, Lado::Pagar}) {
         const Tabelas &t = tabelas(lado);
         const NomeParte nome = nomeDaParte(c, lado, QStringLiteral("B"));
-        const Dinheiro valor = l.valor > Dinheiro() ? l.valor : -l.valor;
-        db::Consulta q(QStringLiteral("SELECT A.") + t.numero + QStringLiteral(" AS NUMERO, A.NR_PAR, TR.TIPO_RS, ")
-                           + nome.expressao + QStringLiteral(" AS RAZAO_SOCIAL FROM ") + t.titulo
-                           + QStringLiteral(" A LEFT JOIN ") + t.cabecalho + QStringLiteral(" B ON B.") + t.lancamento
-                           + QStringLiteral(" = A.") + t.lancamento
-                           + QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = B.IDtRS") + nome.joins
-                           + QStringLiteral(" WHERE A.SIT_REG = 'E' AND COALESCE(A.SPS, 0) < ? AND A.") + t.valor
-                           + QStringLiteral(" = ?"),
-                       {kStatusFechado, valor.paraBanco()});
-        if (l.dataLida.isValid()) {
-            const QString d = l.dataLida.toString(QStringLiteral("yyyy-MM-dd"));
-            q.add(QStringLiteral("AND (A.DT_VCTO = ? OR A.DT_PPGTO = ?)"), {d, d});
-        }
-        q.add(QStringLiteral("ORDER BY A.") + t.numero);
-        QSet<qint32> &usadosLado = usados[lado == Lado::Pagar ? 1 : 0];
-        for (const db::Linha &r : c.consultar(q)) {
-            const qint32 nr = static_cast<qint32>(r.inteiro(u"NUMERO"));
-            if (usadosLado.contains(nr))
-                continue;
-            usadosLado.insert(nr);
-            resultado[i] = {true, nr, r.texto(u"NR_PAR"), r.texto(u"TIPO_RS"), r.texto(u"RAZAO_SOCIAL")};
-            break;
+        // Each title answers one line at most, the lines taken in file order.
+        QSet<qint32> usados;
+        std::vector<size_t> doLado;
+        for (size_t i = 0; i < linhas.size(); ++i)
+            if (linhas[i].valor != Dinheiro() && (linhas[i].valor > Dinheiro()) == (lado == Lado::Receber))
+                doLado.push_back(i);
+        for (size_t lote = 0; lote < doLado.size(); lote += kLinhasPorConsulta) {
+            const size_t fimLote = std::min(doLado.size(), lote + kLinhasPorConsulta);
+            // The candidates of every line of the batch: its amount, and its date
+            // when it has one (the lines without a date take any date).
+            QSet<QString> valores, datas, valoresSemData;
+            for (size_t k = lote; k < fimLote; ++k) {
+                const LinhaExtrato &l = linhas[doLado[k]];
+                const QString v = (l.valor > Dinheiro() ? l.valor : -l.valor).paraBanco();
+                valores.insert(v);
+                if (l.dataLida.isValid())
+                    datas.insert(l.dataLida.toString(QStringLiteral("yyyy-MM-dd")));
+                else
+                    valoresSemData.insert(v);
+            }
+            const auto marcadores = [](const QSet<QString> &s, db::Parametros &p) {
+                QStringList m;
+                for (const QString &x : s) {
+                    p.emplace_back(x);
+                    m << QStringLiteral("?");
+                }
+                return m.join(u", ");
+            };
+            db::Parametros p{kStatusFechado};
+            const QString emValores = marcadores(valores, p);
+            QStringList porData;
+            if (!datas.isEmpty()) {
+                const QString d1 = marcadores(datas, p);
+                const QString d2 = marcadores(datas, p);
+                porData << QStringLiteral("A.DT_VCTO IN (") + d1 + QStringLiteral(") OR A.DT_PPGTO IN (") + d2 + u')';
+            }
+            if (!valoresSemData.isEmpty())
+                porData << QStringLiteral("A.") + t.valor + QStringLiteral(" IN (") + marcadores(valoresSemData, p) + u')';
+            const db::Consulta q(
+                QStringLiteral("SELECT A.") + t.numero + QStringLiteral(" AS NUMERO, A.") + t.valor
+                    + QStringLiteral(" AS VALOR, A.DT_VCTO, A.DT_PPGTO, A.NR_PAR, TR.TIPO_RS, ") + nome.expressao
+                    + QStringLiteral(" AS RAZAO_SOCIAL FROM ") + t.titulo + QStringLiteral(" A LEFT JOIN ") + t.cabecalho
+                    + QStringLiteral(" B ON B.") + t.lancamento + QStringLiteral(" = A.") + t.lancamento
+                    + QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = B.IDtRS") + nome.joins
+                    + QStringLiteral(" WHERE A.SIT_REG = 'E' AND COALESCE(A.SPS, 0) < ? AND A.") + t.valor
+                    + QStringLiteral(" IN (") + emValores + QStringLiteral(") AND (") + porData.join(QStringLiteral(" OR "))
+                    + QStringLiteral(") ORDER BY A.") + t.numero,
+                p);
+            const db::Resultado candidatos = c.consultar(q);
+            // The candidates of each amount, in number order.
+            QHash<qint64, std::vector<int>> porValor;
+            for (int r = 0; r < candidatos.linhas(); ++r)
+                if (const std::optional<Dinheiro> v = candidatos[r].dinheiro(u"VALOR"))
+                    porValor[v->centavos()].push_back(r);
+            for (size_t k = lote; k < fimLote; ++k) {
+                const LinhaExtrato &l = linhas[doLado[k]];
+                const Dinheiro valor = l.valor > Dinheiro() ? l.valor : -l.valor;
+                const QString data = l.dataLida.isValid() ? l.dataLida.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+                for (const int i : porValor.value(valor.centavos())) {
+                    const db::Linha &r = candidatos[i];
+                    const qint32 nr = static_cast<qint32>(r.inteiro(u"NUMERO"));
+                    if (usados.contains(nr))
+                        continue;
+                    if (!data.isEmpty() && r.texto(u"DT_VCTO") != data && r.texto(u"DT_PPGTO") != data)
+                        continue;
+                    usados.insert(nr);
+                    resultado[doLado[k]] = {true, nr, r.texto(u"NR_PAR"), r.texto(u"TIPO_RS"), r.texto(u"RAZAO_SOCIAL")};
+                    break;
+                }
+            }
         }
     }
     return resultado;

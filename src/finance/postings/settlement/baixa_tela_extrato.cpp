@@ -48,23 +48,22 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click()
         ui::MSG(QStringLiteral("NÃO FOI POSSIVEL LER O ARQUIVO ") + TXTARQUIVO->text(), QStringLiteral("ATENÇÃO"), this);
         return;
     }
+    if (e->recusa) {
+        ui::MSG(*e->recusa, QStringLiteral("ATENÇÃO"), this);
+        return;
+    }
     if (!e->erros.isEmpty())
-        ui::MSG(QStringLiteral("LINHAS DO EXTRATO QUE NÃO PUDERAM SER LIDAS:\n") + e->erros.join(u'\n'),
-                QStringLiteral("ATENÇÃO"), this);
-    const std::vector<b::LinhaExtrato> extrato = e->linhas;
+        ui::MSG(b::textoLinhasNaoLidas(e->erros), QStringLiteral("ATENÇÃO"), this);
+    const std::vector<b::LinhaExtrato> &extrato = e->linhas;
     const std::vector<b::Casamento> casamentos = b::conciliarExtrato(extrato);
     ajustarGridImporta();
     std::vector<QStringList> linhas;
-    Dinheiro depositos, saques;
+    linhas.reserve(extrato.size());
     for (size_t i = 0; i < extrato.size(); ++i) {
         const b::LinhaExtrato &l = extrato[i];
         const b::Casamento &c = casamentos[i];
         const bool deposito = l.valor > Dinheiro();
         const bool saque = l.valor < Dinheiro();
-        if (deposito)
-            depositos += l.valor;
-        if (saque)
-            saques += -l.valor;
         linhas.push_back({QString::number(i + 1), l.descricao, QString(), l.data, deposito ? l.valorTexto : QString(),
                           saque ? (-l.valor).formatar() : QString(), QString(), QString(), QString(), QString(),
                           deposito ? QStringLiteral("CREDITO") : QStringLiteral("DEBITO"),
@@ -79,8 +78,8 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click()
                 item->setBackground(cor);
     }
     LBLITENSELECIONADOS->setText(ui::Grade::textoContagem(static_cast<qint64>(extrato.size())));
-    LBLTOTALDEPOSITO->setText(depositos.formatar());
-    LBLTOTALSAQUE->setText(saques.formatar());
+    LBLTOTALDEPOSITO->setText(e->depositos.formatar());
+    LBLTOTALSAQUE->setText(e->saques.formatar());
     BTIMPORTAR->hide();
     LBLAJUDA->setText(QStringLiteral("DE UM DUPLO CLICK NO ITEM PARA SELECIONAR O REGISTRO PARA CONCILIAÇÃO"));
     mostrarAba(Conciliar, true);

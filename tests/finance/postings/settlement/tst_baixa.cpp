@@ -6,10 +6,15 @@
 
 #include "fixture_baixa.h"
 
+#include "core/text/numero_texto.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
 
 using namespace arv;
 using namespace arv::lancamentos;
@@ -34,6 +39,12 @@ QStringList numerosListados(const ListaTitulos &l)
     for (const QStringList &linha : l.linhas)
         n << linha.at(0);
     return n;
+}
+
+// The same statement line n times.
+QByteArray extratoDe(const QByteArray &linha, int n)
+{
+    return QByteArray(linha + '\n').repeated(n);
 }
 
 QString saldoConta()
@@ -407,6 +418,185 @@ private Q_SLOTS:
         QVERIFY(!c[3].achou);                       // zero matches nothing
         QCOMPARE(c[4].titulo, 505);                 // by its forecast date
         QCOMPARE(c[5].titulo, 601);
+    }
+
+    // The screen takes a statement of at most as many lines as its counter held;
+    // blank lines do not count. A longer one is refused whole.
+    void extratoLimiteDeLinhas_data()
+    {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("brancas");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("no limite") << kLinhasMaximasExtrato << 0 << true;
+        QTest::newRow("no limite com linhas em branco") << kLinhasMaximasExtrato << 500 << true;
+        QTest::newRow("uma linha alem") << kLinhasMaximasExtrato + 1 << 0 << false;
+    }
+    void extratoLimiteDeLinhas()
+    {
+        QFETCH(int, linhas);
+        QFETCH(int, brancas);
+        QFETCH(bool, aceito);
+        const QByteArray conteudo = QByteArray("\r\n").repeated(brancas) + extratoDe("25/01/2024;TARIFA;-0,01", linhas);
+        const Extrato e = lerExtrato(conteudo);
+        if (aceito) {
+            QVERIFY(!e.recusa);
+            QCOMPARE(int(e.linhas.size()), linhas);
+            QCOMPARE(e.linhas.back().linha, brancas + linhas);
+            QCOMPARE(e.saques, Dinheiro::deCentavos(linhas));
+        } else {
+            QCOMPARE(e.recusa.value_or(QString()),
+                     QStringLiteral("O ARQUIVO TEM MAIS DE 32767 LINHAS, O LIMITE DE UM EXTRATO: DIVIDA O EXTRATO EM "
+                                    "PARTES MENORES"));
+            QVERIFY(e.linhas.empty());
+            QVERIFY(e.erros.isEmpty());
+        }
+    }
+
+    // Each amount fits a money column, but enough of them sum past the money type:
+    // the file is refused, not summed around.
+    void extratoSomasAlemDoTipo_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<bool>("aceito");
+        QTest::addColumn<QString>("depositos");
+        QTest::addColumn<QString>("saques");
+        const QByteArray deposito = "25/01/2024;DEPOSITO;9.999.999.999.999,99";
+        const QByteArray saque = "25/01/2024;SAQUE;-9.999.999.999.999,99";
+        // 9223 of them fit in the type, 9224 do not.
+        QTest::newRow("depositos que cabem") << extratoDe(deposito, 9223) << true << "92.229.999.999.999.907,77"
+                                             << "0,00";
+        QTest::newRow("depositos demais") << extratoDe(deposito, 9224) << false << "" << "";
+        QTest::newRow("saques demais") << extratoDe(saque, 9224) << false << "" << "";
+        QTest::newRow("os dois lados somam a parte")
+            << QByteArray(extratoDe(deposito, 9223) + extratoDe(saque, 9223)) << true << "92.229.999.999.999.907,77"
+            << "92.229.999.999.999.907,77";
+    }
+    void extratoSomasAlemDoTipo()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(bool, aceito);
+        QFETCH(QString, depositos);
+        QFETCH(QString, saques);
+        const Extrato e = lerExtrato(conteudo);
+        if (aceito) {
+            QVERIFY(!e.recusa);
+            QCOMPARE(e.depositos.formatar(), depositos);
+            QCOMPARE(e.saques.formatar(), saques);
+        } else {
+            QCOMPARE(e.recusa.value_or(QString()),
+                     QStringLiteral("OS VALORES DO EXTRATO SOMAM MAIS DO QUE O SISTEMA PODE GUARDAR, O ARQUIVO NÃO FOI "
+                                    "IMPORTADO"));
+            QVERIFY(e.linhas.empty());
+        }
+    }
+
+    // An amount no money column holds is a line that could not be read; a long
+    // field is quoted short; the box shows the first errors and how many there are.
+    void extratoLinhasRuins()
+    {
+        const QByteArray longo(100, 'x');
+        const QByteArray conteudo = "25/01/2024;ACIMA;10.000.000.000.000,00\n"
+                                    "25/01/2024;NO LIMITE;-9.999.999.999.999,99\n"
+                                    "25/01/2024;LONGO;"
+                                    + longo + "\n" + extratoDe("SEM CAMPOS", 24);
+        const Extrato e = lerExtrato(conteudo);
+        QVERIFY(!e.recusa);
+        QCOMPARE(int(e.linhas.size()), 1);
+        QCOMPARE(e.saques, texto::kMaiorValorColuna);
+        QCOMPARE(e.erros.size(), 26);
+        QCOMPARE(e.erros.at(0), QStringLiteral("LINHA 1: VALOR INVALIDO (10.000.000.000.000,00)"));
+        QCOMPARE(e.erros.at(1), QStringLiteral("LINHA 3: VALOR INVALIDO (") + QString(40, u'x') + QStringLiteral("...)"));
+        QCOMPARE(e.erros.at(2), QStringLiteral("LINHA 4: A LINHA NÃO TEM DATA ;DESCRIÇÃO ;VALOR"));
+
+        QStringList esperado{QStringLiteral("LINHAS DO EXTRATO QUE NÃO PUDERAM SER LIDAS:")};
+        esperado += e.erros.mid(0, 20);
+        esperado << QStringLiteral("... E MAIS 6 LINHAS, 26 AO TODO");
+        QCOMPARE(textoLinhasNaoLidas(e.erros), esperado.join(u'\n'));
+        QCOMPARE(textoLinhasNaoLidas(e.erros.mid(0, 2)),
+                 QStringLiteral("LINHAS DO EXTRATO QUE NÃO PUDERAM SER LIDAS:\n") + e.erros.mid(0, 2).join(u'\n'));
+    }
+
+    // A file past the size the screen takes is refused unread.
+    void extratoLimiteDoArquivo_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("no limite") << kBytesMaximosExtrato << true;
+        QTest::newRow("um byte alem") << kBytesMaximosExtrato + 1 << false;
+    }
+    void extratoLimiteDoArquivo()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, aceito);
+        QByteArray conteudo = extratoDe("25/01/2024;DEPOSITO;200,50", 1000);
+        conteudo += QByteArray(bytes - conteudo.size(), '\n');
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("extrato.txt"));
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(conteudo), bytes);
+        f.close();
+
+        const std::optional<Extrato> e = lerArquivoExtrato(caminho);
+        QVERIFY(e);
+        if (aceito) {
+            QVERIFY(!e->recusa);
+            QCOMPARE(int(e->linhas.size()), 1000);
+        } else {
+            QCOMPARE(e->recusa.value_or(QString()),
+                     QStringLiteral("O ARQUIVO TEM MAIS DE 8 MB, O LIMITE DE UM EXTRATO: DIVIDA O EXTRATO EM PARTES "
+                                    "MENORES"));
+            QVERIFY(e->linhas.empty());
+        }
+        QVERIFY(!lerArquivoExtrato(pasta.filePath(QStringLiteral("nao_existe.txt"))));
+    }
+
+    // Thousands of lines are matched with a few queries, a title answering one
+    // line across the batches as within one.
+    void extratoConciliadoEmPoucasConsultas()
+    {
+        std::vector<LinhaExtrato> linhas;
+        const auto linha = [&linhas](const char *texto) {
+            const Extrato e = lerExtrato(QByteArray(texto));
+            QCOMPARE(int(e.linhas.size()), 1);
+            linhas.push_back(e.linhas.front());
+        };
+        for (int i = 0; i < 3000; ++i) {
+            if (i == 1500)
+                linha("20/01/2024;DEPOSITO;100,00");
+            else if (i == 2500)
+                linha("25/01/2024;DEPOSITO;200,50");
+            else if (i == 2999)
+                linha(";SEM DATA;-150,00");
+            else
+                linha("25/01/2024;PAGAMENTO;-300,00");
+        }
+        const auto consultas = [] {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            return std::pair{c.valor(QStringLiteral("SELECT CONNECTION_ID()")).value_or(QString()),
+                             c.valor(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                                    "WHERE VARIABLE_NAME = 'COM_SELECT'"))
+                                 .value_or(QString())
+                                 .toInt()};
+        };
+        const auto antes = consultas();
+        const std::vector<Casamento> c = conciliarExtrato(linhas);
+        const auto depois = consultas();
+        QCOMPARE(depois.first, antes.first); // the same session of the server
+        QVERIFY2(depois.second - antes.second <= 20, qPrintable(QString::number(depois.second - antes.second)));
+
+        QCOMPARE(int(c.size()), 3000);
+        QCOMPARE(c[0].titulo, 603);
+        QCOMPARE(c[1].titulo, 604);
+        QCOMPARE(c[1].razaoSocial, QStringLiteral("FORNECEDOR TESTE"));
+        QCOMPARE(c[1500].titulo, 501);
+        QCOMPARE(c[1500].razaoSocial, QStringLiteral("CLIENTE D'ÁVILA"));
+        QCOMPARE(c[2500].titulo, 502);
+        QCOMPARE(c[2999].titulo, 601);
+        int achados = 0;
+        for (const Casamento &k : c)
+            achados += k.achou ? 1 : 0;
+        QCOMPARE(achados, 5);
     }
 };
 

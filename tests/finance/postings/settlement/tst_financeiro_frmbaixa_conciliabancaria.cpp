@@ -272,6 +272,55 @@ private Q_SLOTS:
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
     }
 
+    // A statement past what the screen takes is refused whole with its reason, and
+    // the screen stays where it was.
+    void extratoRecusado_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("linhas demais")
+            << QByteArray("25/01/2024;TARIFA;-0,01\n").repeated(arv::lancamentos::baixa::kLinhasMaximasExtrato + 1)
+            << "O ARQUIVO TEM MAIS DE 32767 LINHAS, O LIMITE DE UM EXTRATO: DIVIDA O EXTRATO EM PARTES MENORES";
+        QTest::newRow("arquivo grande demais")
+            << QByteArray(arv::lancamentos::baixa::kBytesMaximosExtrato + 1, '\n')
+            << "O ARQUIVO TEM MAIS DE 8 MB, O LIMITE DE UM EXTRATO: DIVIDA O EXTRATO EM PARTES MENORES";
+        QTest::newRow("somas alem do tipo")
+            << QByteArray("25/01/2024;DEPOSITO;9.999.999.999.999,99\n").repeated(9224)
+            << "OS VALORES DO EXTRATO SOMAM MAIS DO QUE O SISTEMA PODE GUARDAR, O ARQUIVO NÃO FOI IMPORTADO";
+    }
+    void extratoRecusado()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, mensagem);
+        importarExtrato(conteudo);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 0);
+        QVERIFY(!tela->BTIMPORTAR->isHidden());
+        QVERIFY(tela->TABGERAL->currentIndex() != 2);
+    }
+
+    // Thousands of lines that cannot be read: the box names the first of them and
+    // counts the rest; the lines that could be read are imported.
+    void extratoComMuitasLinhasRuins()
+    {
+        const QByteArray ruins = QByteArray("25/01/2024;TARIFA;abc\n").repeated(30000);
+        importarExtrato(ruins + "25/01/2024;DEPOSITO;200,50");
+        if (QTest::currentTestFailed())
+            return;
+        QStringList esperado{QStringLiteral("LINHAS DO EXTRATO QUE NÃO PUDERAM SER LIDAS:")};
+        for (int i = 1; i <= 20; ++i)
+            esperado << QStringLiteral("LINHA %1: VALOR INVALIDO (abc)").arg(i);
+        esperado << QStringLiteral("... E MAIS 29980 LINHAS, 30000 AO TODO");
+        QVERIFY(Servicos::atual().mensagens.textos().contains(esperado.join(u'\n')));
+        QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 1);
+        QCOMPARE(tela->GRIDIMPORTA->texto(1, 11), QStringLiteral("502"));
+        QCOMPARE(tela->LBLTOTALDEPOSITO->text(), QStringLiteral("200,50"));
+        QCOMPARE(tela->TABGERAL->currentIndex(), 2);
+    }
+
     // The statement's dates show whole in the reconciliation grid, and so do the
     // dates of the open titles a line leads to.
     void datasDoExtratoInteiras()
