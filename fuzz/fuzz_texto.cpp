@@ -36,9 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
             exigir(Taxa::doBrasil(x->formatar()) == x);
         (void)CONVERTER_TEXTO_NUMERO<Dinheiro>(t, a);
         (void)CONVERTER_TEXTO_NUMERO<Taxa>(t, a);
+        // A typed amount is read within a money column, or refused as 0.
         QString arg = t;
-        const Dinheiro v = CONVERTER_VALOR(arg, a);
-        (void)v;
+        const ValorDigitado v = CONVERTER_VALOR(arg, a);
+        exigir(v ? cabeNaColuna(v.valor) : v.valor == Dinheiro());
     }
     (void)Dinheiro::doBanco(t);
     (void)Taxa::doBanco(t);

@@ -278,8 +278,10 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
         {OPTCCATIVA, p::OPTCCATIVA_Click, "ATUALIZAR_ESTORNO"},
         {OPTCCENCERRADA, p::OPTCCENCERRADA_Click, "OPTCCENCERRADA_Click"},
         {OPTCCTODAS, p::OPTCCTODAS_Click, "OPTCCTODAS_Click "}};
+    // The bindings are captured by copy under their names: clang before 16 cannot
+    // capture a structured binding itself.
     for (const auto &[opcao, procedimento, nome] : opcoes)
-        connect(opcao, &QRadioButton::clicked, this, [this, procedimento, nome] {
+        connect(opcao, &QRadioButton::clicked, this, [this, procedimento = procedimento, nome = nome] {
             guardar(procedimento, QString::fromUtf8(nome), [this] {
                 guardar(QStringLiteral("F28025"), QStringLiteral("CARREGAR_CONTACORRENTE"),
                         [this] { CARREGAR_CONTACORRENTE(); });
@@ -293,7 +295,7 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
         {LBLAGBCO, p::LBLAGBCO_Click, "LBLAGBCO_Click "},
         {LBLFANTASIABCO, p::LBLFANTASIABCO_Click, "LBLFANTASIABCO_Click "}};
     for (const auto &[rotulo, procedimento, nome] : voltar)
-        ui::eventos::aoClicar(rotulo, [this, procedimento, nome] {
+        ui::eventos::aoClicar(rotulo, [this, procedimento = procedimento, nome = nome] {
             guardar(procedimento, QString::fromUtf8(nome), [this] { voltarEscolhaConta(); });
         });
     connect(Gridcheque, &QTableWidget::cellClicked, this, [this] {
