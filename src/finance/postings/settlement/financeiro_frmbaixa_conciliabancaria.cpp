@@ -11,6 +11,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/texto_invalido.h"
 #include "finance/postings/settlement/baixa_dados.h"
 #include "finance/postings/settlement/baixa_tela_interno.h"
 #include "parties/painel_parte.h"
@@ -399,6 +400,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     for (QLineEdit *e : {TXTvJuros, TXTvMulta, TXTvOutros, TXTvDesc, TXTvDuplFat}) {
         e->setMaxLength(16);
         new FiltroValor(e, u',');
+        ui::marcarCaixaValor(e);
     }
     new FiltroValor(TXTCFMPAGO, u'.');
 

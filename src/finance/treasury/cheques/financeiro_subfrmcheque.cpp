@@ -10,6 +10,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
+#include "core/ui/texto_invalido.h"
 #include "finance/ledger/cheque_captura_dados.h"
 #include "finance/treasury/cheques/cheques_dados.h"
 
@@ -273,6 +274,7 @@ FINANCEIRO_SUBFRMCHEQUE::FINANCEIRO_SUBFRMCHEQUE(const db::Sessao &sessao, Pedid
     for (const auto &[caixa, largura] : larguras)
         caixa->setMaxLength(largura);
     TXTVALOR->installEventFilter(this);
+    ui::marcarCaixaValor(TXTVALOR); // its key rule is the screen's own
     TXTVALOR->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TXTDDD->setMaximumWidth(TXTDDD->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     // An RG or a state registration is read whole, not scrolled in a sliver of a box.

@@ -174,6 +174,29 @@ private Q_SLOTS:
                  QStringLiteral("940/213.00/BANCO TESTE/213.00"));
     }
 
+    // A charge wider than its money column is refused at its box; nothing is marked.
+    void encargoAlemDaColunaNaoMarca()
+    {
+        tela->BTBAIXAR_FATURA->click();
+        escolherPrimeiro(tela->CMBSEL);
+        escolher(tela->CMBNOME_CONTA, QStringLiteral("BANCO TESTE"));
+        tela->BtConfirmar->click();
+        tela->BTPESQUISAR->click();
+        tela->GRIDDADOS_Click(linhaDoTitulo(tela->GRIDDADOS, QStringLiteral("000000502")));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SELDETALHE"));
+        tela->CHKAJUSTE->setChecked(true);
+        tela->TXTvJuros->setText(QStringLiteral("99999999999999,9"));
+        Servicos::atual().mensagens.limpar();
+        tela->BTMARCAR->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("O VALOR INFORMADO E MAIOR QUE O PERMITIDO ( 9.999.999.999.999,99 ) ,POR "
+                                            "FAVOR VERIFIQUE O VALOR DIGITADO")});
+        QCOMPARE(tela->focusWidget(), static_cast<QWidget *>(tela->TXTvJuros));
+        QCOMPARE(tela->mQTDE_RECEITA, 0);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM zxtemp_receita_fatura_baixa")), QStringLiteral("0"));
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+    }
+
     // The open-title list follows the marks: a marked title turns green at once and,
     // picked again, offers to be taken out; taken out, it is red again.
     void listaMostraAsMarcas()

@@ -263,6 +263,10 @@ private Q_SLOTS:
         QTest::newRow("vencimento que nao existe") << "31 de fevereiro" << "FAVOR INFORMAR A DATA DE VENCIMENTO !"
                                                    << "MSKVENCIMENTO";
         QTest::newRow("sem consulta basta a conta") << "sem consulta" << "" << "";
+        QTest::newRow("valor alem da coluna") << "valor alem da coluna"
+                                              << "O VALOR INFORMADO E MAIOR QUE O PERMITIDO ( 9.999.999.999.999,99 ) "
+                                                 ",POR FAVOR VERIFIQUE O VALOR DIGITADO"
+                                              << "TXTVALOR";
     }
 
     void consistencia()
@@ -291,6 +295,8 @@ private Q_SLOTS:
             t->TXTCONTA->clear();
         if (caso == u"31 de fevereiro")
             t->MSKVENCIMENTO->setText(QStringLiteral("31/02/2024"));
+        if (caso == u"valor alem da coluna")
+            t->TXTVALOR->setText(QStringLiteral("10000000000000,00"));
         if (caso.startsWith(u"consulta") || caso == u"factory") {
             t->CHKAC->click();
             QVERIFY(t->FRADATANASC->isVisible());
