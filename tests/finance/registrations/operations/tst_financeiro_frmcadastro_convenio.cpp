@@ -205,6 +205,35 @@ private Q_SLOTS:
         QCOMPARE(m.textos(), mensagens);
         QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM FIN_CTACXA_CADASTRO")), situacao);
     }
+
+    // A NUL or half of a surrogate pair pasted into the search box: the search is
+    // refused with the message of the saves, the cursor stays in the box, and the
+    // screen goes on to search the corrected text.
+    void pesquisaComTextoInvalido_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("nulo") << (QStringLiteral("CAI") + QChar(u'\0') + QStringLiteral("XA"));
+        QTest::newRow("meio caractere") << (QStringLiteral("CAIXA") + QChar(0xD800));
+    }
+    void pesquisaComTextoInvalido()
+    {
+        QFETCH(QString, texto);
+        executar(QStringLiteral("INSERT INTO FIN_CTACXA_CADASTRO (CONTA_INTERNA, TIPO_MOEDA, NR_CAIXA, SIT_REG) "
+                                "VALUES ('CAIXA A', 'REAL', '1', 'E')"));
+        auto t = abrir(Tipo::Convenio, QStringLiteral("ALTERAR / EXCLUIR CONVENIO"));
+        t->TXTPESQUISA->setFocus();
+        t->TXTPESQUISA->setText(texto);
+        QTest::keyClick(t->TXTPESQUISA, Qt::Key_Return);
+        QCOMPARE(teste::Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("O TEXTO INFORMADO CONTEM UM CARACTERE QUE NAO PODE SER GRAVADO (CARACTERE "
+                                            "NULO OU INCOMPLETO) ,CORRIJA O TEXTO E TENTE NOVAMENTE")});
+        QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
+        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(t->TXTPESQUISA));
+        QCOMPARE(t->TXTPESQUISA->text(), texto);
+        teste::Servicos::atual().mensagens.limpar();
+        escolherConta(*t, QStringLiteral("CAIXA"));
+        QVERIFY(teste::Servicos::atual().mensagens.vistas().empty());
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmCadastroConvenio)
