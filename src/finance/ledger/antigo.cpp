@@ -95,11 +95,13 @@ qint32 GRAVAR_FIN_AF_PDCIA(db::Conexao &c, const PendenciaAcerto &p)
     qint32 numero = 0;
     db::executarEmTransacao(c, [&](db::Conexao &cx) {
         numero = p.NR_PDCIA ? *p.NR_PDCIA : db::GERAR_NUMERO(cx, QStringLiteral("PENDENCIA"));
-        // The pendency's number is also its key: a second insert of the same number is refused there.
+        // The number is the row's key. A number met again (given twice, or taken meanwhile by a
+        // program that does not use the counter) is an error that undoes the whole save: skipping
+        // it would lose the pending item while the save reports success.
         const bool credito = p.TPAF == u"CREDITO";
         const std::optional<Dinheiro> fatura = credito ? p.valorTitulo : std::nullopt;
         const std::optional<Dinheiro> duplicata = credito ? std::nullopt : p.valorTitulo;
-        cx.executar(QStringLiteral("INSERT IGNORE INTO FIN_AF_PDCIA (NR_PDCIA, NR_FATURA, NR_DUPLICATA, RAZAO_SOCIAL, "
+        cx.executar(QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_PDCIA, NR_FATURA, NR_DUPLICATA, RAZAO_SOCIAL, "
                                    "DT_EM, DT_VCTO, vPENDENCIA, vRECEITAMOEDA, MOEDA_ORIGINAL, CFMO, vRECEITA, vFATURA, "
                                    "vFATURAMO, vDUPLICATA, VALOR_PENDENCIA, vDUPLICATAMO, MOEDA_PADRAO, CFMP, TPAF, "
                                    "CAF, CAR, SIT_TITULO, SIT_REG) "

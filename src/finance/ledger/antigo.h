@@ -98,8 +98,8 @@ struct PendenciaAcerto {
     Codigo CAF;
     Codigo CAR;
 };
-// Inserts the pendency unless its number exists; its number. A "DEBITO" item
-// keeps no vRECEITA.
+// Inserts the pendency; its number. A number already there throws ErroBanco (a
+// duplicate key), never passes silently. A "DEBITO" item keeps no vRECEITA.
 qint32 GRAVAR_FIN_AF_PDCIA(db::Conexao &c, const PendenciaAcerto &p);
 
 // Does the client lack a settlement-register party (its CAF empty or 0)? A code
