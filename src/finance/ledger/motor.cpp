@@ -386,12 +386,14 @@ private:
         const Dinheiro valor = valorDoLancamento(l_);
         const Codigo termo = l_.pOPFI ? l_.pOPFI : (prazo ? Codigo(prazo->pOPFI) : Codigo());
         c_.executar(
-            QStringLiteral("INSERT INTO FIN_RECEITA (IDtReceita, IDoOF, CCSP, nAEF, CE, IDtRS, CRS, CMZ, vOrig, vDesc, "
-                           "vReceita, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, pOPFI, TPAR, DOCUMENTO, OBSERVACAO, "
-                           "CTRLE, NR_CTRLE, DT_EM, HR_EM, CUS, SPS, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "'E')"),
-            {v::codigo(l_.IDtRecDesp), processoCambio(l_.PRC) ? kOrigemReceitaCambio : kOrigemReceita,
+            QStringLiteral("INSERT INTO FIN_RECEITA (IDtReceita, DT_RECEITA, IDoOF, CCSP, nAEF, CE, IDtRS, CRS, CMZ, "
+                           "vOrig, vDesc, vReceita, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, pOPFI, TPAR, "
+                           "DOCUMENTO, OBSERVACAO, CTRLE, NR_CTRLE, DT_EM, HR_EM, CUS, SPS, SIT_REG) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, 'E')"),
+            // The posting date, as the expense header keeps it: the lists' "DT LCTO".
+            {v::codigo(l_.IDtRecDesp), v::data(l_.dataLancamento),
+             processoCambio(l_.PRC) ? kOrigemReceitaCambio : kOrigemReceita,
              v::codigo(l_.CCSP), v::codigo(l_.nAEF), empresa(s_), v::codigo(l_.IDtRS), v::codigo(l_.CRS),
              v::dinheiro(valor), v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO),
              v::data(l_.vencimento), v::codigo(l_.fOPFI), v::codigo(l_.OPFI), v::codigo(termo), l_.TPAR,

@@ -151,6 +151,26 @@ private Q_SLOTS:
             QCOMPARE(contar(QString::fromLatin1(t)), 0);
     }
 
+    // The header keeps the posting date typed (not the session's), a receivable as a payable.
+    void dataDoLancamento_data()
+    {
+        QTest::addColumn<bool>("eReceita");
+        QTest::addColumn<QString>("consulta");
+        QTest::newRow("despesa") << false << "SELECT DT_DESPESA FROM FIN_DESPESA WHERE NR_DESPESA = ?";
+        QTest::newRow("receita") << true << "SELECT DT_RECEITA FROM FIN_RECEITA WHERE NR_RECEITA = ?";
+    }
+
+    void dataDoLancamento()
+    {
+        QFETCH(bool, eReceita);
+        QFETCH(QString, consulta);
+        Lancamento l = eReceita ? receita("250,00") : despesa("250,00");
+        l.dataLancamento = QDate(2024, 1, 5);
+        const Conclusao r = concluirOk(l);
+        QVERIFY(r.gravada);
+        QCOMPARE(lista(consulta, {r.numero}), QStringLiteral("2024-01-05"));
+    }
+
     // A foreign-currency posting: bills at the rate, the header as typed with its rate.
     void moedaEstrangeira()
     {
