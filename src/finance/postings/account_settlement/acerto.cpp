@@ -5,6 +5,7 @@
 #include "core/db/relogio.h"
 #include "finance/ledger/antigo.h"
 #include "finance/ledger/caixa_central_dados.h"
+#include "finance/ledger/cheque_captura_dados.h"
 #include "finance/ledger/insercao.h"
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/mensagens.h"
@@ -355,6 +356,13 @@ void Gravacao::gravarRecebimento(const ItemPagamento &item, TitulosGravados &t)
     t.NR_RECEITA = GRAVAR_FIN_RECEITA(&item, item.valor);
     t.NR_FATURA = GRAVAR_FIN_RECEITA_FATURA(&item, item.valor, t.NR_RECEITA);
     GRAVAR_RELBAIXA(true, t.NR_FATURA, item.valor);
+    // The cheque received exists only with the receipt it pays: this transaction records it.
+    if (item.chequeRecebido) {
+        tesouraria::ChequeRecebido cheque = *item.chequeRecebido;
+        if (!cheque.NR_FATURA)
+            cheque.NR_FATURA = t.NR_FATURA;
+        tesouraria::gravarChequeRecebido(c_, cheque, s_.data, hora_);
+    }
     if (operacaoDeCartao(item.operacao))
         GRAVAR_CTACARTAOCREDITO(item, t.NR_FATURA);
     GRAVAR_CTACAIXA(item, t);

@@ -257,6 +257,7 @@ private:
     QDate dataCheque_;                  // due date of the cheque taken
     QString enderecoCheque_;
     bool chequeCapturado_ = false;      // the received cheque's capture ran for this payment
+    std::optional<tesouraria::ChequeRecebido> chequeRecebido_; // what the save is to record of it
     bool creditoComAcertos_ = false;    // GRIDCREDITO lists settlements (consultation)
 };
 

@@ -8,6 +8,7 @@
 #include "core/text/datas.h"
 #include "finance/ledger/antigo.h"
 #include "finance/ledger/cadeia_baixa.h"
+#include "finance/ledger/cheque_captura_dados.h"
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/motor.h"
 #include "finance/ledger/valores.h"
@@ -602,25 +603,19 @@ bool zerarComandas(qint32 NR_OPCX)
 
 // ---- cash entry ----
 
-std::optional<ContaChequeRecebido> contaChequeRecebido(qint32 CTACHQ)
+ContaChequeRecebido contaChequeRecebido(const ChequeRecebido &cheque)
 {
+    const ChequeRecebido q = contaComoGravada(cheque);
     db::Conexao c = abrir();
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT C.TP_CC, C.NR_COMP, C.DDD, C.TEL_CHQ, COALESCE(C.CNPJ_CHQ, C.CPF_CHQ) AS DOCUMENTO, "
-                       "C.TITULAR_CHQ, C.RGIE_CHQ, B.FANTASIA_BANCO FROM FIN_OPFI_CHQ_CTA_CADASTRO C "
-                       "LEFT JOIN FINZTR_BANCO_CENTRAL B ON B.NR_BCO = C.NR_BCO WHERE C.CTACHQ = ?"),
-        {CTACHQ});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
     ContaChequeRecebido k;
-    k.TP_CC = l.texto(u"TP_CC");
-    k.NR_COMP = l.texto(u"NR_COMP");
-    k.TEL_CHQ = l.nulo(u"DDD") ? l.texto(u"TEL_CHQ") : l.texto(u"DDD") + QLatin1Char('-') + l.texto(u"TEL_CHQ");
-    k.documento = l.texto(u"DOCUMENTO");
-    k.TITULAR_CHQ = l.texto(u"TITULAR_CHQ");
-    k.RGIE_CHQ = l.texto(u"RGIE_CHQ");
-    k.nomeBanco = l.texto(u"FANTASIA_BANCO");
+    k.TP_CC = q.pessoaFisica ? QStringLiteral("F") : QStringLiteral("J");
+    k.NR_COMP = q.NR_COMP;
+    k.TEL_CHQ = q.DDD.isEmpty() ? q.TEL_CHQ : q.DDD + QLatin1Char('-') + q.TEL_CHQ;
+    k.documento = !q.CNPJ.isEmpty() ? q.CNPJ : q.CPF;
+    k.TITULAR_CHQ = q.TITULAR_CHQ;
+    k.RGIE_CHQ = q.RGIE_CHQ;
+    k.nomeBanco = c.valor(QStringLiteral("SELECT FANTASIA_BANCO FROM FINZTR_BANCO_CENTRAL WHERE NR_BCO = ?"), {q.NR_BCO})
+                      .value_or(QString());
     return k;
 }
 
@@ -658,6 +653,9 @@ db::ComAviso<qint32> lancarEntrada(const PedidoEntrada &p, const db::Sessao &s)
         else
             c.executar(QStringLiteral("UPDATE FIN_CTACXA SET NR_OPCX = ? WHERE NR_CTACXA = ?"), {p.NR_OPCX, linha});
         lancamentos::GRAVAR_FIN_CTACXA_SALDO(c, p.contaInterna, p.valor, nomeEspecie(p.especie));
+        // The cheque enters the register with the money it brings, never before.
+        if (cheque && p.cheque)
+            gravarChequeRecebido(c, *p.cheque, s.data, db::horaBanco());
         return nBAIXA;
     });
 }

@@ -30,7 +30,8 @@ inline const QStringList &tabelas()
         QStringLiteral("FIN_CTACXA_CADCTACAIXA"), QStringLiteral("FIN_CTACC"),          QStringLiteral("FIN_CTACC_SALDO"),
         QStringLiteral("FIN_CTACC_CADASTRO"),  QStringLiteral("FIN_CHQ_TALAOCHEQUE"),   QStringLiteral("COFRE"),
         QStringLiteral("FIN_CTACCDEBITOCREDITO"), QStringLiteral("FIN_CONTACARTAO"),    QStringLiteral("FIN_CAD_ADM"),
-        QStringLiteral("FIN_CTACXACTRAL_SALDO")};
+        QStringLiteral("FIN_CTACXACTRAL_SALDO"), QStringLiteral("FIN_CHQ_CADCHEQUE"),
+        QStringLiteral("FIN_OPFI_CHQ_CTA_CADASTRO")};
     return t;
 }
 

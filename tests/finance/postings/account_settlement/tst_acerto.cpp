@@ -382,6 +382,52 @@ private Q_SLOTS:
         QCOMPARE(contagens(), antes);
     }
 
+    // A client's cheque taken on the capture is recorded by the save that receives it,
+    // paying the invoice the save makes; a refused save records no cheque either.
+    void chequeRecebidoGravadoPeloAcerto_data()
+    {
+        QTest::addColumn<bool>("recusado");
+        QTest::newRow("gravado") << false;
+        QTest::newRow("acerto recusado") << true;
+    }
+
+    void chequeRecebidoGravadoPeloAcerto()
+    {
+        QFETCH(bool, recusado);
+        ac::PedidoAcerto p = pedidoDoCaso(QStringLiteral("receber cheque"));
+        tesouraria::ChequeRecebido k;
+        k.NR_BCO = 1;
+        k.NR_CHQ = QStringLiteral("123456");
+        k.CC_CHQ = QStringLiteral("5566");
+        k.AG_CHQ = QStringLiteral("0001");
+        k.NR_COMP = QStringLiteral("018");
+        k.TITULAR_CHQ = QStringLiteral("CLIENTE UM LTDA");
+        k.pessoaFisica = false;
+        k.CNPJ = QStringLiteral("12.345.678/0001-95");
+        k.TEL_CHQ = QStringLiteral("____.____");
+        k.valor = texto::Dinheiro::doBrasil(u"300,00");
+        k.DT_CHQ = QStringLiteral("20/04/2024");
+        k.vencimento = QDate(2024, 4, 20);
+        p.itens.front().chequeRecebido = k;
+        if (recusado)
+            rodar(QStringLiteral("UPDATE FIN_AF_PDCIA SET SIT_TITULO = 'F', SIT_REG = 'F' WHERE NR_PDCIA = 21"));
+        const QString antes = contagens();
+
+        const ac::ResultadoAcerto r = ac::gravarAcerto(p, sessao());
+        if (recusado) {
+            QVERIFY(!r.gravado);
+            QCOMPARE(contagens(), antes);
+            return;
+        }
+        QVERIFY(r.gravado);
+        QCOMPARE(r.itens.size(), size_t(1));
+        QCOMPARE(lista(QStringLiteral("SELECT K.NR_CHQ, K.vCHQ, K.NR_FATURA, K.DT_CHQ, K.SIT_TITULO, A.CC_CHQ, A.NR_BCO, "
+                                      "A.CNPJ_CHQ, A.DT_CADE FROM FIN_CHQ_CADCHEQUE K "
+                                      "JOIN FIN_OPFI_CHQ_CTA_CADASTRO A ON A.CTACHQ = K.CTACHQ")),
+                 QStringLiteral("123456|300.00|%1|20/04/2024|A|5566|1|12.345.678/0001-95|2024-03-20")
+                     .arg(r.itens.front().NR_FATURA));
+    }
+
     // Refusals found halfway, after the header and the postings were written: the
     // whole save goes back.
     void recusaNoMeioNaoDeixaNada_data()

@@ -391,8 +391,17 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT SPS FROM fin_conta_opcx WHERE NR_OPCX = ?"), {nr}), QStringLiteral("778"));
     }
 
+    // Confirmed, the entry records the cheque with its money; cancelled, it leaves no cheque.
+    void entradaDeCheque_data()
+    {
+        QTest::addColumn<bool>("confirmar");
+        QTest::newRow("confirmada") << true;
+        QTest::newRow("cancelada") << false;
+    }
+
     void entradaDeCheque()
     {
+        QFETCH(bool, confirmar);
         const qint32 nr = abrirSessao();
         QVERIFY(nr > 0);
         auto t = abrirTela();
@@ -429,7 +438,23 @@ private Q_SLOTS:
             const int vao = vaoAteOValor(l, valor);
             QVERIFY2(vao > 0 && vao <= 140, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(texto)).arg(vao)));
         }
+        QCOMPARE(t->LBLTITULAR->text(), QStringLiteral("PEDRO ALVES"));
+        QCOMPARE(t->LBLCPFCNPJ->text(), QStringLiteral("123.456.789-09"));
+        // Taken on the capture, written only by the entry's save.
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
+        if (!confirmar) {
+            t->BTCANCELAR->click();
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("0"));
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXA")), QStringLiteral("0"));
+            return;
+        }
         t->BTOK->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', K.NR_CHQ, K.vCHQ, K.SIT_TITULO, A.CC_CHQ, A.TITULAR_CHQ, "
+                                      "A.CPF_CHQ) FROM FIN_CHQ_CADCHEQUE K "
+                                      "JOIN FIN_OPFI_CHQ_CTA_CADASTRO A ON A.CTACHQ = K.CTACHQ")),
+                 QStringLiteral("850001|80.00|A|12345-6|PEDRO ALVES|123.456.789-09"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', M.vDEPO, M.OPFI, M.DOCUMENTO, B.Opfi, B.vTotBAIXA) FROM "
                                       "fin_conta_move M JOIN fin_conta_opcx_baixa B ON B.nBAIXA = M.nBaixa")),
