@@ -103,6 +103,20 @@ private Q_SLOTS:
                    + pagoPelaCadeia(u"fin_despesa_duplicata_baixa"_s, u"NR_DUPLICATA"_s, u"NR_DUPLICATA"_s,
                                     u"FIN_CONTA_MOVE_SAQUE"_s, u"nSAQUE"_s, u"vSAQUE"_s)
                    + u", -1) <> T.vDUPLICATA"_s;
+        QTest::newRow("titulos da baixa existem")
+            << u"SELECT COUNT(*) FROM fin_conta_opcx_baixa_ARQDADOS WHERE SIT_REG <> 'X'"_s
+            << u"SELECT A.IDarqdados FROM fin_conta_opcx_baixa_ARQDADOS A WHERE A.SIT_REG <> 'X' AND ("
+               "(A.NR_DUPLICATA IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FIN_DESPESA_DUPLICATA D "
+               "WHERE D.NR_DUPLICATA = A.NR_DUPLICATA)) OR "
+               "(A.NR_FATURA IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FIN_RECEITA_FATURA F "
+               "WHERE F.NR_FATURA = A.NR_FATURA)))"_s;
+        QTest::newRow("baixa de titulo com seu movimento")
+            << u"SELECT COUNT(*) FROM fin_despesa_duplicata_baixa WHERE SIT_REG <> 'X'"_s
+            << u"SELECT X.nBAIXA FROM fin_conta_opcx_baixa X WHERE X.SIT_REG <> 'X' AND ("
+               "EXISTS (SELECT 1 FROM fin_receita_fatura_baixa B WHERE B.nBAIXA = X.nBAIXA) OR "
+               "EXISTS (SELECT 1 FROM fin_despesa_duplicata_baixa B WHERE B.nBAIXA = X.nBAIXA) OR "
+               "EXISTS (SELECT 1 FROM fin_conta_opcx_baixa_ARQDADOS B WHERE B.nBAIXA = X.nBAIXA)) "
+               "AND NOT EXISTS (SELECT 1 FROM FIN_CONTA_MOVE M WHERE M.nBAIXA = X.nBAIXA)"_s;
         QTest::newRow("baixa com status e operacao")
             << u"SELECT COUNT(*) FROM fin_conta_opcx_baixa WHERE SIT_REG <> 'X'"_s
             << u"SELECT X.nBAIXA FROM fin_conta_opcx_baixa X LEFT JOIN fin_conta_opcx O ON O.NR_OPCX = X.NR_OPCX "

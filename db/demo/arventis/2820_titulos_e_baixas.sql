@@ -1,8 +1,8 @@
 -- The demo company's titles as the program itself writes them: a header carries its
 -- value and its instalments add up to it, a bill belongs to its expense, a paid
--- invoice has its whole settlement chain (operation, settlement, settled-title row,
--- account movement with its deposit), and every settlement and deposit carries its
--- status. Rows are mended by key where the earlier demo left them short; rows a user
+-- title has its whole settlement chain (operation, settlement, settled-title row,
+-- account movement with its deposit or withdrawal), and every settlement and deposit
+-- carries its status. Rows are mended by key where the earlier demo left them short; rows a user
 -- reversed or settled on the demo company are left as they are.
 
 -- The settlement demo's revenues (2601 to 2603): their values, party type and posting date.
@@ -59,6 +59,35 @@ SELECT f.NR_FATURA, 5, '2024-05-06', f.NR_FATURA, NULL, NULL, f.vFATURA, f.NR_FA
 FROM FIN_RECEITA_FATURA f
 WHERE f.NR_FATURA IN (1660, 1661) AND f.SPS = 940 AND f.SIT_REG = 'E'
 ON DUPLICATE KEY UPDATE nBAIXA = VALUES(nBAIXA), vDEPO = VALUES(vDEPO), nDEPO = VALUES(nDEPO);
+
+-- Cheque 101 of the first account paid an employee's three bills (settlement 2400):
+-- the expense and its bills, each settled-bill row, the withdrawal and the movement.
+INSERT INTO FIN_DESPESA (NR_DESPESA, IDtDespesa, DT_DESPESA, IDoOF, CE, IDtRS, CRS, vOrig, vDesc, vAcre, vDESPESA,
+  vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, TPAR, DOCUMENTO, SIT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
+  (2400, 1, '2024-05-02', 5, 1, 3, 1, 1450.75, 0, 0, 1450.75, 1450.75, 0, 1, 1.0000, '2024-05-20', 1, 6, 3,
+   'REEMBOLSO DE DESPESAS', 'F', 1, '2024-05-02', '08:30:00', 943, 'E')
+ON DUPLICATE KEY UPDATE vDESPESA = VALUES(vDESPESA), SPS = VALUES(SPS);
+INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, vPag, vTroco, vACRE,
+  vDesc, cMO, CFMO, fOPFI, OPFI, PGB, DT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
+  (2400, 2400, '001/003', '2024-05-20', 500.00, 500.00, 500.00, 0, 0, 0, 1, 1.0000, 1, 6, 'N', '2024-05-20', 1,
+   '2024-05-02', '08:30:00', 943, 'E'),
+  (2401, 2400, '002/003', '2024-05-20', 500.00, 500.00, 500.00, 0, 0, 0, 1, 1.0000, 1, 6, 'N', '2024-05-20', 1,
+   '2024-05-02', '08:30:00', 943, 'E'),
+  (2402, 2400, '003/003', '2024-05-20', 450.75, 450.75, 450.75, 0, 0, 0, 1, 1.0000, 1, 6, 'N', '2024-05-20', 1,
+   '2024-05-02', '08:30:00', 943, 'E')
+ON DUPLICATE KEY UPDATE NR_DESPESA = VALUES(NR_DESPESA), vDUPLICATA = VALUES(vDUPLICATA), SPS = VALUES(SPS);
+INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA_BAIXA, NR_DUPLICATA, nBAIXA, vPAGO, cMOPAGO, CFMPAGO, DT_PAGO,
+  OPFI, CONTA, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (2400, 2400, 2400, 500.00, 1, 1.0000, '2024-05-21', 6, '12345', 1, '2024-05-21', '14:00:00', 'E'),
+  (2401, 2401, 2400, 500.00, 1, 1.0000, '2024-05-21', 6, '12345', 1, '2024-05-21', '14:00:00', 'E'),
+  (2402, 2402, 2400, 450.75, 1, 1.0000, '2024-05-21', 6, '12345', 1, '2024-05-21', '14:00:00', 'E')
+ON DUPLICATE KEY UPDATE NR_DUPLICATA = VALUES(NR_DUPLICATA), nBAIXA = VALUES(nBAIXA), vPAGO = VALUES(vPAGO);
+INSERT INTO FIN_CONTA_MOVE_SAQUE (nSAQUE, IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
+  (2400, 9, 2, 1450.75, 1, '2024-05-21', '14:00:00', 943, 'E')
+ON DUPLICATE KEY UPDATE vSAQUE = VALUES(vSAQUE), SPS = VALUES(SPS);
+INSERT INTO FIN_CONTA_MOVE (NR_MOVE, cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, vDEPO, nDEPO, OPFI, DOCUMENTO, SIT_REG)
+VALUES (2400, 1, '2024-05-21', 2400, 1450.75, 2400, NULL, NULL, 6, 'CHEQUE 000000101', 'E')
+ON DUPLICATE KEY UPDATE nBAIXA = VALUES(nBAIXA), vSAQUE = VALUES(vSAQUE), nSAQUE = VALUES(nSAQUE);
 
 -- The account transfer's settlement and deposit, the vault deposit and the settlement of
 -- the cheque that paid three bills keep their status.
