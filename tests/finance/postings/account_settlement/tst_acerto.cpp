@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <memory>
+
 using namespace arv;
 using namespace arv::teste::acerto;
 namespace ac = arv::lancamentos::acerto;
@@ -426,6 +428,54 @@ private Q_SLOTS:
                                       "JOIN FIN_OPFI_CHQ_CTA_CADASTRO A ON A.CTACHQ = K.CTACHQ")),
                  QStringLiteral("123456|300.00|%1|20/04/2024|A|5566|1|12.345.678/0001-95|2024-03-20")
                      .arg(r.itens.front().NR_FATURA));
+    }
+
+    // Another program takes the number the remainder's pending item is about to get, its
+    // row still uncommitted when the save numbers it: once that row is committed the save
+    // fails whole, instead of reporting success with the remainder gone.
+    void numeroDoRestoTomadoDesfazOAcerto()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_PDCIA, TPAF, CAF, vFATURA, vDUPLICATA, vPAGO, SIT_TITULO, "
+                             "SIT_REG) VALUES (3000, 'CREDITO', 1, 100.00, NULL, 0, 'A', 'E'), "
+                             "(3001, 'DEBITO', 1, NULL, 40.00, 0, 'A', 'E')"));
+        const QString proximo = lista(QStringLiteral(
+            "SELECT GREATEST(COALESCE((SELECT ULTIMO FROM ARVENTIS_NUMERADOR WHERE PALAVRA = 'PENDENCIA'), 0), "
+            "(SELECT MAX(NR_PDCIA) FROM FIN_AF_PDCIA)) + 1"));
+        const QString antes = contagens();
+
+        db::Conexao outro = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const QString banco = outro.valor(QStringLiteral("SELECT DATABASE()")).value_or(QString());
+        auto transacao = std::make_unique<db::Transacao>(outro);
+        outro.executar(QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_PDCIA, TPAF, CAF, VALOR_PENDENCIA, SIT_TITULO, "
+                                      "SIT_REG) VALUES (?, 'DEBITO', 9, 1.00, 'A', 'E')"),
+                       {proximo.toInt()});
+
+        // Paid 50,00 of the 60,00: the 10,00 left becomes a pending item numbered `proximo`.
+        QProcess estacao;
+        estacao.setProcessChannelMode(QProcess::SeparateChannels);
+        estacao.start(QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_acerto"),
+                      {QStringLiteral("1"), QStringLiteral("3000:3001"), QStringLiteral("50,00")});
+        // The save stands at the pending item's insert, waiting on the other program's row.
+        db::Conexao observador = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QTRY_VERIFY_WITH_TIMEOUT(observador
+                                         .valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                                               "WHERE DB = ? AND INFO LIKE 'INSERT%FIN_AF_PDCIA%'"),
+                                                {banco})
+                                         .value_or(QString())
+                                     == u"1",
+                                 120000);
+        transacao->confirmar();
+        transacao.reset();
+
+        QVERIFY2(estacao.waitForFinished(240000), "the workstation did not finish");
+        const QString saida =
+            QString::fromUtf8(estacao.readAllStandardOutput()) + QString::fromUtf8(estacao.readAllStandardError());
+        QVERIFY2(estacao.exitCode() != 0 && saida.contains(u"Duplicate"), qPrintable(saida));
+        // Nothing of the save stays; the other program's row is the only one with the number.
+        rodar(QStringLiteral("DELETE FROM FIN_AF_PDCIA WHERE NR_PDCIA = ") + proximo);
+        QCOMPARE(contagens(), antes);
+        QCOMPARE(lista(QStringLiteral("SELECT GROUP_CONCAT(SIT_TITULO) FROM FIN_AF_PDCIA WHERE NR_PDCIA IN (3000, 3001)")),
+                 QStringLiteral("A,A"));
     }
 
     // Refusals found halfway, after the header and the postings were written: the
