@@ -241,13 +241,19 @@ std::optional<TituloRecusado> travarTitulosAbertos(db::Conexao &c, Lado lado, st
 {
     std::sort(titulos.begin(), titulos.end());
     titulos.erase(std::unique(titulos.begin(), titulos.end()), titulos.end());
-    for (qint32 nr : titulos) {
-        const std::optional<TituloLido> t = lerTitulo(c, lado, nr);
-        if (!t || t->SIT_REG != u"E")
-            return TituloRecusado{nr, false};
-        if (t->SPS && *t->SPS >= kStatusFechado)
-            return TituloRecusado{nr, true};
-    }
+    for (qint32 nr : titulos)
+        if (auto recusado = travarTituloAberto(c, lado, nr))
+            return recusado;
+    return std::nullopt;
+}
+
+std::optional<TituloRecusado> travarTituloAberto(db::Conexao &c, Lado lado, qint32 titulo)
+{
+    const std::optional<TituloLido> t = lerTitulo(c, lado, titulo);
+    if (!t || t->SIT_REG != u"E")
+        return TituloRecusado{titulo, false};
+    if (t->SPS && *t->SPS >= kStatusFechado)
+        return TituloRecusado{titulo, true};
     return std::nullopt;
 }
 

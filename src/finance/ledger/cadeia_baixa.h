@@ -176,6 +176,8 @@ struct TituloRecusado {
     bool localizado = false;            // false: no live title of that number
 };
 std::optional<TituloRecusado> travarTitulosAbertos(db::Conexao &c, Lado lado, std::vector<qint32> titulos);
+// One title, locked and checked the same way.
+std::optional<TituloRecusado> travarTituloAberto(db::Conexao &c, Lado lado, qint32 titulo);
 // The message of a refused title ("A DUPLICATA 12 NÃO ESTA EM ABERTO !").
 db::Aviso avisoTituloRecusado(Lado lado, const TituloRecusado &r);
 
