@@ -163,6 +163,9 @@ void GRAVAR_FIN_CTACCDEBITOCREDITO(db::Conexao &c, const CartaoReceber &k)
         adm = fatura->percentual(k.taxaAdministradora, Arredondamento::MetadeParaCima);
         liquido = *fatura - *adm;
     }
+    db::Valor parceladoPor = db::Valor(k.parceladoPor);
+    if (aVista)
+        parceladoPor = k.aVistaEmParceladoPor ? db::Valor(QStringLiteral("A VISTA")) : db::Valor::nulo();
     QString operacao;
     if (k.operacao == u"CARTAO CREDITO")
         operacao = QStringLiteral("CREDITO");
@@ -176,7 +179,7 @@ void GRAVAR_FIN_CTACCDEBITOCREDITO(db::Conexao &c, const CartaoReceber &k)
                    + QStringLiteral(", vLIQUIDO, NR_FATURA, NR_ORPAG, OPERACAO, SIT_CARTAO, SIT_CXA, SIT_REG) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLIENTE', ?, ?, ?, ?, ?, ?, ?, ?, 'E', 'E', 'E')"),
                {db::textoOuNulo(k.cartao), db::textoOuNulo(k.contaCorrente), v::data(k.emissao), v::data(k.vencimento),
-                db::textoOuNulo(k.tipoCredito), aVista ? QStringLiteral("A VISTA") : k.parceladoPor,
+                db::textoOuNulo(k.tipoCredito), parceladoPor,
                 k.tipoCredito == u"A VISTA" ? 0 : k.parcela, db::textoOuNulo(k.administradora),
                 db::textoOuNulo(k.razaoSocial), db::textoOuNulo(k.especie), v::codigo(k.CRS), v::dinheiro(fatura),
                 v::dinheiro(adm), v::dinheiro(liquido), v::codigo(k.NR_FATURA), db::textoOuNulo(k.NR_ORPAG),

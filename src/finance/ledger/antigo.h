@@ -123,6 +123,9 @@ struct CartaoReceber {
     QDate vencimento;
     QString tipoCredito;                // "A VISTA" or "PARCELADO"
     QString parceladoPor;               // "LOJA" or another
+    // What PARCELADO_POR holds for a single payment: the posting screen writes "A VISTA"
+    // there, the account settlement leaves it empty.
+    bool aVistaEmParceladoPor = true;
     int parcela = 1;
     int parcelas = 1;
     QString administradora;

@@ -631,6 +631,7 @@ void Gravacao::GRAVAR_CTACARTAOCREDITO(const ItemPagamento &item, qint32 nrFatur
         r.vencimento = p_.emissao; // every card receivable falls due on the issue date
         r.tipoCredito = k.tipoCredito;
         r.parceladoPor = k.parceladoPor;
+        r.aVistaEmParceladoPor = false;
         r.parcela = parcelado ? static_cast<int>(n + 1) : 0;
         r.parcelas = 1;
         r.administradora = k.administradora;

@@ -108,7 +108,7 @@ ac::PedidoAcerto pedidoDoCaso(const QString &caso)
     }
     if (caso == u"pagar cheque do cofre")
         return pedido(P::Pagar, {}, {22}, "400,00", chequeDoCofre("850101"));
-    if (caso == u"receber cartao parcelado") {
+    if (caso == u"receber cartao parcelado" || caso == u"receber cartao a vista") {
         ac::ItemPagamento i = item(QStringLiteral("CARTAO CREDITO"), "100,00");
         i.cartao = QStringLiteral("CREDIPAG LOJA");
         i.administradora = QStringLiteral("CREDIPAG");
@@ -118,9 +118,13 @@ ac::PedidoAcerto pedidoDoCaso(const QString &caso)
         k.administradora = QStringLiteral("CREDIPAG");
         k.contaCartao = QStringLiteral("CREDIPAG LOJA");
         k.contaCorrente = QStringLiteral("12345");
-        k.tipoCredito = QStringLiteral("PARCELADO");
-        k.parceladoPor = QStringLiteral("LOJA");
-        k.parcelas = 3;
+        if (caso == u"receber cartao parcelado") {
+            k.tipoCredito = QStringLiteral("PARCELADO");
+            k.parceladoPor = QStringLiteral("LOJA");
+            k.parcelas = 3;
+        } else {
+            k.tipoCredito = QStringLiteral("A VISTA");
+        }
         k.taxa = texto::Taxa::deDezMilesimos(39000); // 3,9%
         k.autorizacao = QStringLiteral("AUT77");
         p.cartao = k;
@@ -253,25 +257,35 @@ private Q_SLOTS:
                               "d.NR_CHQ IS NOT NULL JOIN FIN_CTACXACTRAL_SALDO s ON s.NOME_COFRE = c.NOME_COFRE "
                               "WHERE c.NR_COFRE = 31")
             << QStringLiteral("850101|F|ACERTO|20/03/2024|20/03/2024|1|850101|MARIA TERCEIRA|4410|900.00|0.00|900.00");
-        QTest::newRow("receber cartao parcelado")
-            << cliente + QStringLiteral("500.00")
-            << QStringLiteral("100.00|CARTAO CREDITO|A|E|790|100.00|A|A;400.00|ACERTO|A|E|790|400.00|A|A#")
-            << QStringLiteral("RECEITA|100.00|A|E|<null>|CLIENTE UM LTDA")
-            << QStringLiteral("100.00|<null>|CARTAO CREDITO|<null>|CREDIPAG LOJA|<null>")
-            << QStringLiteral("200.00|100.00|0.00|100.00|0.00") << kBancoInicial
-            << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|F|F|500.00|0;21|DEBITO|A|E|300.00|0;"
-                              "22|DEBITO|A|E|400.00|0;23|CREDITO|A|E|400.00|1")
-            << QStringLiteral("101|<null>|A|E|790;102|500.00|F|F|941#201|<null>|A|E|730;202|<null>|A|E|730#A;F#A;A")
-            << QStringLiteral("SELECT k.NR_PAR, k.vFATURA, k.VALOR_ADM, k.vLIQUIDO, k.vADM, k.DT_VCTO, k.TIPO_CREDITO, "
-                              "k.PARCELADO_POR, k.OPERACAO, k.CARTAO_CREDITO, k.NR_ORPAG, f.NOME_ADMINISTRADORA, "
-                              "f.NR_ORPAG FROM FIN_CTACCDEBITOCREDITO k JOIN FIN_RECEITA_FATURA f "
-                              "ON f.NR_FATURA = k.NR_FATURA ORDER BY k.NR_PAR")
-            << QStringLiteral("1|33.33|1.30|32.03|<null>|2024-03-20|PARCELADO|LOJA|CREDITO|CREDIPAG LOJA|AUT77|"
+        // A card receipt of 100,00 of the credit of 500,00: the rest stays pending; the
+        // card receivables differ by the kind of credit.
+        auto cartao = [&](const char *caso, const QString &recebiveis) {
+            QTest::newRow(caso)
+                << cliente + QStringLiteral("500.00")
+                << QStringLiteral("100.00|CARTAO CREDITO|A|E|790|100.00|A|A;400.00|ACERTO|A|E|790|400.00|A|A#")
+                << QStringLiteral("RECEITA|100.00|A|E|<null>|CLIENTE UM LTDA")
+                << QStringLiteral("100.00|<null>|CARTAO CREDITO|<null>|CREDIPAG LOJA|<null>")
+                << QStringLiteral("200.00|100.00|0.00|100.00|0.00") << kBancoInicial
+                << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|F|F|500.00|0;21|DEBITO|A|E|300.00|0;"
+                                  "22|DEBITO|A|E|400.00|0;23|CREDITO|A|E|400.00|1")
+                << QStringLiteral("101|<null>|A|E|790;102|500.00|F|F|941#201|<null>|A|E|730;202|<null>|A|E|730#A;F#A;A")
+                << QStringLiteral("SELECT k.NR_PAR, k.vFATURA, k.VALOR_ADM, k.vLIQUIDO, k.vADM, k.DT_VCTO, "
+                                  "k.TIPO_CREDITO, k.PARCELADO_POR, k.OPERACAO, k.CARTAO_CREDITO, k.NR_ORPAG, "
+                                  "f.NOME_ADMINISTRADORA, f.NR_ORPAG FROM FIN_CTACCDEBITOCREDITO k "
+                                  "JOIN FIN_RECEITA_FATURA f ON f.NR_FATURA = k.NR_FATURA ORDER BY k.NR_PAR")
+                << recebiveis;
+        };
+        cartao("receber cartao parcelado",
+               QStringLiteral("1|33.33|1.30|32.03|<null>|2024-03-20|PARCELADO|LOJA|CREDITO|CREDIPAG LOJA|AUT77|"
                               "CREDIPAG|AUT77;"
                               "2|33.33|1.30|32.03|<null>|2024-03-20|PARCELADO|LOJA|CREDITO|CREDIPAG LOJA|AUT77|"
                               "CREDIPAG|AUT77;"
                               "3|33.34|1.30|32.04|<null>|2024-03-20|PARCELADO|LOJA|CREDITO|CREDIPAG LOJA|AUT77|"
-                              "CREDIPAG|AUT77");
+                              "CREDIPAG|AUT77"));
+        // One payment: no instalment and nobody who carries them.
+        cartao("receber cartao a vista",
+               QStringLiteral("0|100.00|3.90|96.10|<null>|2024-03-20|A VISTA|<null>|CREDITO|CREDIPAG LOJA|AUT77|"
+                              "CREDIPAG|AUT77"));
         QTest::newRow("receber cheque")
             << cliente + QStringLiteral("300.00") << QStringLiteral("300.00|CHEQUE|A|E|790|300.00|A|A#")
             << QStringLiteral("RECEITA|300.00|A|E|<null>|CLIENTE UM LTDA")
