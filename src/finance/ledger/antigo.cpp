@@ -186,6 +186,18 @@ void GRAVAR_FIN_CTACCDEBITOCREDITO(db::Conexao &c, const CartaoReceber &k)
                 db::textoOuNulo(operacao)});
 }
 
+qint32 GRAVAR_FIN_RECEITA_RELFAT(db::Conexao &c, const PreFatura &p, const db::Sessao &s)
+{
+    const qint32 nr = db::GERAR_NUMERO(c, QStringLiteral("PREFATURA"));
+    // No discount or surcharge, the default currency, nothing transported (freight mode 9).
+    c.executar(QStringLiteral("INSERT INTO FIN_RECEITA_RELFAT (NR_FAT, CCSP, NR_RECEITA, DT_VCTO, vRECEITA, vDESC, vACRE, "
+                              "cMO, CFMO, vVDA, vSERV, ModFrete, cFRETE, vENTREGA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                              "VALUES (?, ?, ?, ?, ?, 0, 0, 1, 1, NULL, NULL, 9, NULL, NULL, ?, ?, ?, ?, 'E')"),
+               {nr, v::codigo(p.CCSP), p.NR_RECEITA, v::data(p.vencimento), v::dinheiro(p.valor), v::usuario(s),
+                db::dataBanco(), db::horaBanco(), v::codigo(p.SPS)});
+    return nr;
+}
+
 qint32 GRAVAR_FIN_OPFI_BOLETO(db::Conexao &c, const BoletoPago &b, const db::Sessao &s)
 {
     if (!b.NR_BOLETO || *b.NR_BOLETO == 0) {

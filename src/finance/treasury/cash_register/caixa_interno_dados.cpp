@@ -549,6 +549,9 @@ Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
                 if (!r.gravada)
                     throw Recusa{r.aviso.value_or(aviso(QStringLiteral("A DIFERENÇA DO CAIXA NÃO FOI LANÇADA !")))};
                 f.lancamento = r.numero;
+                if (sobra)
+                    lancamentos::GRAVAR_FIN_RECEITA_RELFAT(
+                        c, {r.numero, kEstatisticaDiferenca, s.data, f.diferenca, r.SPS}, s);
                 if (!r.titulos.empty()) {
                     f.titulo = r.titulos.front().numero;
                     f.nBAIXA = r.titulos.front().nBAIXA;

@@ -51,7 +51,8 @@ inline void limparMovimento()
          QStringLiteral("fin_despesa_duplicata_baixa"), QStringLiteral("FIN_DESPESA_ARQLDESP"), QStringLiteral("FIN_CTACXA"),
          QStringLiteral("FIN_CTACXA_SALDO"), QStringLiteral("FIN_SANGRIA"), QStringLiteral("RELSANGRIA"),
          QStringLiteral("venda_comanda"), QStringLiteral("FIN_OPFI_CHQ_CTA_BAIXA"), QStringLiteral("FIN_OPFI_CHQ_CTA"),
-         QStringLiteral("FIN_CHQ_CADCHEQUE"), QStringLiteral("FIN_OPFI_CHQ_CTA_CADASTRO")});
+         QStringLiteral("FIN_CHQ_CADCHEQUE"), QStringLiteral("FIN_OPFI_CHQ_CTA_CADASTRO"),
+         QStringLiteral("FIN_RECEITA_RELFAT"), QStringLiteral("FIN_CTACXACTRAL_SALDO"), QStringLiteral("COFRE")});
     rodar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 781 WHERE IDcaixa IN (1, 2)"));
 }
 

@@ -355,7 +355,14 @@ private Q_SLOTS:
                                           "AND PSE = 4152")),
                      QStringLiteral("1"));
             QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa")), QStringLiteral("0"));
+            // Its pre-invoice, taken by the receivable, so cash flow does not count it again.
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NR_RECEITA, CCSP, DT_VCTO, vRECEITA, vDESC, vACRE, cMO, "
+                                          "CFMO, IFNULL(vVDA, '-'), IFNULL(vSERV, '-'), ModFrete, CUS, SPS, SIT_REG) "
+                                          "FROM FIN_RECEITA_RELFAT")),
+                     QStringLiteral("%1|1|2024-06-10|10.00|0.00|0.00|1|1.0000|-|-|9|7|940|E").arg(f.lancamento));
         }
+        if (diferenca.startsWith(u'-') || diferenca == u"0.00")
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_RECEITA_RELFAT")), QStringLiteral("0"));
 
         // The tickets start again: no other session is open.
         QVERIFY(zerarComandas(nr));
