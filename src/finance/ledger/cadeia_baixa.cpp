@@ -257,6 +257,18 @@ std::optional<TituloRecusado> travarTituloAberto(db::Conexao &c, Lado lado, qint
     return std::nullopt;
 }
 
+std::optional<SessaoCaixaAberta> travarSessaoCaixaDoUsuario(db::Conexao &c, qint32 CUS)
+{
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT NR_OPCX, cCTA FROM fin_conta_opcx WHERE IDtOPCX = ? "
+                                                       "AND SPS = ? AND CUS = ? AND SIT_REG = 'E' ORDER BY NR_OPCX "
+                                                       "LIMIT 1 LOCK IN SHARE MODE"),
+                                        {kTipoSessaoCaixa, kStatusSessaoCaixaAberta, CUS});
+    if (r.vazio())
+        return std::nullopt;
+    return SessaoCaixaAberta{static_cast<qint32>(r.primeira().inteiro(u"NR_OPCX")),
+                             v::codigoDoBanco(r.primeira().campo(u"cCTA"))};
+}
+
 db::Aviso avisoTituloRecusado(Lado lado, const TituloRecusado &r)
 {
     const QString tipo = lado == Lado::Pagar ? QStringLiteral("DUPLICATA") : QStringLiteral("FATURA");

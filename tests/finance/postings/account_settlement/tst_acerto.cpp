@@ -384,6 +384,56 @@ private Q_SLOTS:
             QCOMPARE(lista(extraSql), extra);
     }
 
+    // The settlement's cash joins the user's open cash session as a settlement of its
+    // title, with the movement on the session's account; the older cash book keeps its
+    // row. Another user's session takes nothing.
+    void dinheiroEntraNaSessaoDeCaixa_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("usuarioDaSessao");
+        QTest::addColumn<QString>("naSessao");
+        QTest::addColumn<QString>("movimento");
+        QTest::newRow("receber dinheiro") << QStringLiteral("receber dinheiro") << 1
+                                          << QStringLiteral("1|700.00|700.00|14|2024-03-20|CLIENTE UM LTDA|1|1")
+                                          << QStringLiteral("<null>|700.00|14|ACERTO %1");
+        QTest::newRow("pagar dinheiro") << QStringLiteral("pagar dinheiro") << 1
+                                        << QStringLiteral("2|200.00|200.00|14|2024-03-20|CLIENTE UM LTDA|1|1")
+                                        << QStringLiteral("200.00|<null>|14|ACERTO %1");
+        QTest::newRow("sessao de outro usuario") << QStringLiteral("receber dinheiro") << 2 << QString() << QString();
+        QTest::newRow("recebido em cheque") << QStringLiteral("receber cheque") << 1 << QString() << QString();
+    }
+
+    void dinheiroEntraNaSessaoDeCaixa()
+    {
+        QFETCH(QString, caso);
+        QFETCH(int, usuarioDaSessao);
+        QFETCH(QString, naSessao);
+        QFETCH(QString, movimento);
+        rodar(QStringLiteral("INSERT INTO fin_conta_opcx (NR_OPCX, IDtOPCX, cCTA, CUS, SPS, SIT_REG) "
+                             "VALUES (900, 1, 5, %1, 778, 'E')")
+                  .arg(usuarioDaSessao));
+        const QString livroAntigo = caso == u"pagar dinheiro" ? QStringLiteral("<null>|200.00|-100.00")
+            : caso == u"receber dinheiro"                     ? QStringLiteral("700.00|<null>|800.00")
+                                                              : QStringLiteral("300.00|<null>|400.00");
+        const ac::ResultadoAcerto r = ac::gravarAcerto(pedidoDoCaso(caso), sessao());
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        const qint32 titulo = caso == u"pagar dinheiro" ? r.itens.front().NR_DUPLICATA : r.itens.front().NR_FATURA;
+        QCOMPARE(lista(QStringLiteral("SELECT b.IDtBX, b.vTotBAIXA, b.vTotPAGO, b.Opfi, b.DT_PAGO, b.LANCAMENTO, "
+                                      "COALESCE(q.NR_FATURA, q.NR_DUPLICATA) = %1, (SELECT COUNT(*) FROM "
+                                      "fin_receita_fatura_baixa fb WHERE fb.nBAIXA = b.nBAIXA) + (SELECT COUNT(*) FROM "
+                                      "fin_despesa_duplicata_baixa db WHERE db.nBAIXA = b.nBAIXA) "
+                                      "FROM fin_conta_opcx_baixa b JOIN fin_conta_opcx_baixa_ARQDADOS q "
+                                      "ON q.nBAIXA = b.nBAIXA WHERE b.NR_OPCX = 900")
+                           .arg(titulo)),
+                 naSessao);
+        QCOMPARE(lista(QStringLiteral("SELECT vSAQUE, vDEPO, OPFI, DOCUMENTO FROM FIN_CONTA_MOVE WHERE cCTA = 5")),
+                 movimento.isEmpty() ? movimento : movimento.arg(r.NR_AF));
+        // The older book as before.
+        QCOMPARE(lista(QStringLiteral("SELECT c.vDEPO, c.vSAQUE, s.SALDO_ATUAL FROM FIN_CTACXA c JOIN FIN_CTACXA_SALDO s "
+                                      "ON s.NR_OPCXA = 7")),
+                 livroAntigo);
+    }
+
     // A ticked item another save closed meanwhile: nothing of this save is written.
     void pendenciaJaFechadaRecusa()
     {
