@@ -437,7 +437,7 @@ qint32 gravarSangria(db::Conexao &c, const Sangria &p, const db::Sessao &sessao)
     travarSaldoCriando(c, p.cofre);
     const QString hoje = textoDia(sessao.data);
     c.executar(QStringLiteral("INSERT INTO FIN_SANGRIA (NOME_COFRE, DT_EM, NOME_FUNCIONARIO) VALUES (?, ?, ?)"),
-               {texto(p.cofre, kLarguraCofre), hoje, db::textoOuNulo(p.funcionario.left(60))});
+               {texto(p.cofre, kLarguraCofre), hoje, texto(p.funcionario, 60)});
     const qint32 nr = static_cast<qint32>(c.ultimoId());
     Dinheiro dinheiro;
     for (const ItemSangria &i : p.itens) {
@@ -459,13 +459,13 @@ qint32 gravarSangria(db::Conexao &c, const Sangria &p, const db::Sessao &sessao)
             dinheiro += i.valor;
         // Each cheque stays in the vault as an item of its own, to leave it one by one.
         if (i.operacao == QStringView(kCheque))
-            c.executar(QStringLiteral("INSERT INTO COFRE (NOME_COFRE, DT_MOVE, RAZAO_SOCIAL, vCOFRE, vDEPO, "
+            c.executar(QStringLiteral("INSERT INTO COFRE (NOME_COFRE, DT_MOVE, RAZAO_SOCIAL, vCOFRE, "
                                       "OPERACAO_FINANCEIRA, NR_FATURA, NR_CHQ, FANTASIA_BANCO, NR_CONTACHEQUE, "
                                       "AGENCIA_BCOCHEQUE, NR_CPFCHEQUE, NR_RGCHEQUE, NR_TELCHEQUE, NOME_TITULARCHEQUE, "
                                       "END_CLIBALCAO, DT_CHQ, TP_CC, PRACA, NR_BCO, SIT_REG) "
-                                      "VALUES (?, ?, ?, ?, ?, 'CHEQUE', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                                      "VALUES (?, ?, ?, ?, 'CHEQUE', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                        {texto(p.cofre, kLarguraCofre), dia, texto(i.razaoSocial, kLarguraRazao), i.valor.paraBanco(),
-                        i.valor.paraBanco(), v::codigo(i.NR_FATURA), texto(i.numeroCheque, kLarguraCheque),
+                        v::codigo(i.NR_FATURA), texto(i.numeroCheque, kLarguraCheque),
                         texto(i.banco, 60), texto(i.contaCheque, 20), texto(i.agenciaCheque, 20),
                         texto(i.cpfCnpjCheque, 20), texto(i.rgIeCheque, 20), texto(i.telefoneCheque, 20),
                         texto(i.titularCheque, 100), texto(i.enderecoBalcao, kLarguraRazao), texto(i.dataCheque, 10),
