@@ -13,6 +13,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <chrono>
+#include <thread>
+
 using namespace arv;
 using namespace arv::teste::acerto;
 namespace ac = arv::lancamentos::acerto;
@@ -432,6 +435,29 @@ private Q_SLOTS:
         QCOMPARE(lista(QStringLiteral("SELECT c.vDEPO, c.vSAQUE, s.SALDO_ATUAL FROM FIN_CTACXA c JOIN FIN_CTACXA_SALDO s "
                                       "ON s.NR_OPCXA = 7")),
                  livroAntigo);
+    }
+
+    // Another workstation closing the user's session, not committed yet: the save waits
+    // for the close and then finds no open session, so none of its cash goes there.
+    void sessaoFechadaPorOutraEstacao()
+    {
+        rodar(QStringLiteral("INSERT INTO fin_conta_opcx (NR_OPCX, IDtOPCX, cCTA, CUS, SPS, SIT_REG) "
+                             "VALUES (900, 1, 5, 1, 778, 'E')"));
+        db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        outra.iniciarTransacao();
+        outra.consultar(QStringLiteral("SELECT SPS FROM fin_conta_opcx WHERE NR_OPCX = 900 FOR UPDATE"));
+        outra.executar(QStringLiteral("UPDATE fin_conta_opcx SET SPS = 779 WHERE NR_OPCX = 900"));
+        std::thread fecha([&outra] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            outra.confirmar();
+        });
+        const ac::ResultadoAcerto r = ac::gravarAcerto(pedidoDoCaso(QStringLiteral("receber dinheiro")), sessao());
+        fecha.join();
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx_baixa WHERE NR_OPCX = 900")),
+                 QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_MOVE")), QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT vDEPO FROM FIN_CTACXA")), QStringLiteral("700.00"));
     }
 
     // A ticked item another save closed meanwhile: nothing of this save is written.
