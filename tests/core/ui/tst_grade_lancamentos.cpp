@@ -97,6 +97,8 @@ private Q_SLOTS:
             "INSERT INTO fin_occ (NR_OCC, OCC) VALUES (8801, 'OCC-88/2024'), (8802, 'OCC-99/2024');"
             "INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (1, 8802), (1, 8801);"
             "INSERT INTO fin_ajuste (NR_FATURA, vAJUSTAR) VALUES (101, 10.00), (101, 5.50);"
+            // one taken back by a reversal no longer counts
+            "INSERT INTO fin_ajuste (NR_FATURA, vAJUSTAR, SIT_REG) VALUES (101, 99.00, 'X');"
             "INSERT INTO zxtemp_receita_fatura_baixa (NR_FATURA, nLOG, Baixar, vPAGO, cMOPAGO, CFMPAGO, DT_PAGO, CONTA,"
             " Opfi, CHK_AJUSTE) VALUES (101, 500, 'S', 1250.00, 9001, 1.0000, '2024-04-01', 'CONTA 1', 9002, 'N');"
             // payable batch 600: three bills of three suppliers, one posting with two notes

@@ -239,12 +239,14 @@ struct PedidoSangria {
     texto::Dinheiro valor;              // cash: the amount typed
     std::vector<qint32> linhas;         // other kinds: the rows taken (NR_CTACXA)
     QString documento;
+    QString cofre;                      // the vault that receives it
 };
 // Money taken from the drawer to the vault, in one transaction: the pick-up and
-// its lines, the rows taken marked picked up (refused when another workstation
-// took one first), the cash exit in the older box and its balance, and the exit of
-// the session (settlement, withdrawal, movement). The pick-up's number, or 0 with
-// the refusal.
+// its lines with the vault receiving them (refused unless the vault is a live
+// one), the rows taken marked picked up (refused when another workstation took
+// one first), the cash exit in the older box and its balance, and the exit of the
+// session (settlement, withdrawal, movement). The pick-up's number, or 0 with the
+// refusal.
 db::ComAviso<qint32> confirmarSangria(const PedidoSangria &p, const db::Sessao &s);
 
 struct LinhaSangria {

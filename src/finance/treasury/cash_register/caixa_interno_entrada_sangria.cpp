@@ -222,7 +222,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_GRIDSANGRIA()
     const std::vector<LinhaSangria> linhas = linhasDaSangria(*vNR_SANGRIA);
     std::vector<QStringList> texto;
     for (const LinhaSangria &l : linhas)
-        texto.push_back({QString::number(l.NR_SANGRIA), l.DT_EM, QString(),
+        texto.push_back({QString::number(l.NR_SANGRIA), l.DT_EM, l.NOME_COFRE,
                          l.vSANGRIA ? valorTexto(*l.vSANGRIA) : QString(), textoCodigo(l.OPFI)});
     GRIDCOFRE->adicionarLinhas(texto);
     if (!linhas.empty())
@@ -236,6 +236,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::confirmarSangriaTela()
     pedido.cCTA = sessaoCaixa->cCTA ? *sessaoCaixa->cCTA : (conta ? conta->cCTA : 0);
     pedido.contaInterna = conta ? conta->nomeConta : QString();
     pedido.operador = LBLOPERADOR->text();
+    pedido.cofre = CMBCXCENTRAL->currentText();
     pedido.especie = *especieDoNome(CmbOperacao->currentText());
     if (pedido.especie == Especie::Dinheiro) {
         pedido.valor = lerValor(TXTSANGRIA->text());

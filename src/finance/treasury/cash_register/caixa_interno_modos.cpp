@@ -142,6 +142,10 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_COMBO()
         CHKTODOS->setChecked(false);
         TXTSANGRIA->clear();
         LBLDISPONIVEL->clear();
+        // The pick-up goes to the company's vault: the one there is, or the one the user chooses.
+        ui::PREENCHER_COMBO(CMBCXCENTRAL, QStringLiteral("FIN_CTACXACTRAL_CADCOFRE"), QStringLiteral("NOME_Cofre"));
+        CMBCXCENTRAL->setCurrentIndex(CMBCXCENTRAL->count() == 1 ? 0 : -1);
+        CMBCXCENTRAL->setEnabled(CMBCXCENTRAL->count() > 1);
         LBLDATAMOVIMENTO->setText(texto::FORMATAR_DATA(db::agora().date()));
         LBLHORA->setText(db::agora().time().toString(QStringLiteral("HH:mm")));
         vNR_SANGRIA.reset();
@@ -267,6 +271,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAIXA_INTERNO::CONSISTE()
     } else if (LBLPROCESSO == kSaida) {
         if (!sessaoCaixa)
             return recusar(QStringLiteral("NÃO HA CAIXA ABERTO PARA ESTE OPERADOR !"), CmbOperacao);
+        if (CMBCXCENTRAL->count() == 0)
+            return recusar(QStringLiteral("NENHUM COFRE CADASTRADO PARA RECEBER A SANGRIA !"), CmbOperacao);
+        if (CMBCXCENTRAL->currentText().isEmpty())
+            return recusar(QStringLiteral("FAVOR INFORMAR O COFRE !"), CMBCXCENTRAL);
         const std::optional<Especie> especie = especieDoNome(CmbOperacao->currentText());
         if (!especie)
             return recusar(QStringLiteral("SELECIONE UMA OPERAÇÃO E TECLE SOBRE A GRID PARA PROSSEGUIR"), CmbOperacao);

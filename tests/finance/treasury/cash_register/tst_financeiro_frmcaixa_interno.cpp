@@ -487,6 +487,10 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDSALDO->horizontalHeaderItem(5)->text(), QStringLiteral("SANGRIA"));
         QCOMPARE(t->GRIDSALDO->linhasDados(), 3);
         QCOMPARE(t->GRIDSALDO->texto(1, 0), QStringLiteral("09/06/2024"));
+        // The company's one vault receives it, without a choice to make.
+        QCOMPARE(itens(t->CMBCXCENTRAL), QStringList{QStringLiteral("COFRE LOJA")});
+        QCOMPARE(t->CMBCXCENTRAL->currentText(), QStringLiteral("COFRE LOJA"));
+        QVERIFY(!t->CMBCXCENTRAL->isEnabled());
         retratar(*t, QStringLiteral("caixa_sangria"));
 
         // A click on the list before a kind is chosen.
@@ -513,6 +517,7 @@ private Q_SLOTS:
         QVERIFY(t->GRIDCOFRE->isVisible());
         QCOMPARE(t->GRIDCOFRE->linhasDados(), 2);
         QCOMPARE(t->GRIDCOFRE->texto(1, 3), QStringLiteral("50,00"));
+        QCOMPARE(t->GRIDCOFRE->texto(1, 2), QStringLiteral("COFRE LOJA"));
         retratar(*t, QStringLiteral("caixa_sangria_cofre"));
         QVERIFY(!t->BTOK->isVisible());
 
@@ -531,6 +536,32 @@ private Q_SLOTS:
         const SaldoSessao s = somarSessao(PorEspecie(), movimentosDaSessao(nr, kConta));
         QCOMPARE(s.saidas, PorEspecie(Dinheiro::deReais(250), Dinheiro::deReais(120), Dinheiro(), Dinheiro()));
         QCOMPARE(saldoConta(), QStringLiteral("-370.00"));
+        // All of it entered the vault.
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SALDO_ATUAL, SALDO_DINHEIRO, SALDO_CHEQUE) FROM "
+                                      "FIN_CTACXACTRAL_SALDO WHERE NOME_COFRE = 'COFRE LOJA'")),
+                 QStringLiteral("370.00|250.00|120.00"));
+
+        // With several vaults the user chooses the one that receives it.
+        rodar(QStringLiteral("INSERT INTO FIN_CTACXACTRAL_CADCOFRE (NOME_Cofre, SIT_REG) VALUES ('COFRE MATRIZ', 'E')"));
+        teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        QCOMPARE(itens(t->CMBCXCENTRAL), (QStringList{QStringLiteral("COFRE LOJA"), QStringLiteral("COFRE MATRIZ")}));
+        QVERIFY(t->CMBCXCENTRAL->currentText().isEmpty());
+        QVERIFY(t->CMBCXCENTRAL->isEnabled());
+        teste::escolher(t->CmbOperacao, QStringLiteral("DINHEIRO"));
+        digitar(t->TXTSANGRIA, QStringLiteral("30"));
+        t->BTOK->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O COFRE !"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_SANGRIA")), QStringLiteral("2"));
+        teste::escolher(t->CMBCXCENTRAL, QStringLiteral("COFRE MATRIZ"));
+        t->BTOK->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', S.NOME_COFRE, R.NOME_COFRE, R.vSANGRIA) FROM FIN_SANGRIA S "
+                                      "JOIN RELSANGRIA R ON R.NR_SANGRIA = S.NR_SANGRIA WHERE R.vSANGRIA = 30")),
+                 QStringLiteral("COFRE MATRIZ|COFRE MATRIZ|30.00"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SALDO_ATUAL, SALDO_DINHEIRO) FROM FIN_CTACXACTRAL_SALDO "
+                                      "WHERE NOME_COFRE = 'COFRE MATRIZ'")),
+                 QStringLiteral("30.00|30.00"));
+        QCOMPARE(saldoConta(), QStringLiteral("-400.00"));
+        rodar(QStringLiteral("DELETE FROM FIN_CTACXACTRAL_CADCOFRE WHERE NOME_Cofre = 'COFRE MATRIZ'"));
     }
 };
 
