@@ -123,8 +123,9 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CARREGAR_GRIDDUPLFAT()
     BTPESQUISAR->hide();
     if (f.lado == duplifat::Lado::Pagar)
         colorir(r.status);
+    // The message names the usual 2000 items, not this list's larger cap.
     if (r.haMais)
-        ui::Grade::avisarLimite(duplifat::LIMITE_DETALHE, this);
+        ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
 }
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::colorir(const std::vector<qint32> &status)

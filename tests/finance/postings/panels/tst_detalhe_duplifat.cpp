@@ -534,6 +534,22 @@ private Q_SLOTS:
         QVERIFY(t->LBLSACADOR->text().isEmpty());
     }
 
+    // Past the search's 6000 rows the grid stops there and the message names the usual 2000 items.
+    void limiteDeLinhas()
+    {
+        rodar(u"INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, CE, DT_DESPESA, SIT_REG) VALUES "
+              "(91, 4, 200, 1, '2024-01-05', 'E');"
+              "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, SIT_REG) "
+              "SELECT 100000 + seq, 91, '2024-01-25', 1.00, 730, 'E' FROM seq_1_to_6001"_s);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 6000);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
+                             ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s});
+    }
+
     // No row back: the user is told, the grid keeps its headings.
     void semResultado()
     {

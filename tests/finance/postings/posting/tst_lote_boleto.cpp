@@ -454,6 +454,33 @@ private Q_SLOTS:
         QCOMPARE(t->gQTDE_ITENS, 0);
     }
 
+    // Past the list's 4000 bills the listing stops there and names the usual 2000 items.
+    void duplicatasDoLoteAlemDoLimite()
+    {
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, cRS, CE, DOCUMENTO, DT_DESPESA, vDESPESA, SPS, SIT_REG) VALUES "
+            "(6003, 4, 200, 1, 'NF 603', '2024-01-05', 4001.00, 730, 'E');"
+            "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, cMO, CFMO, OPFI, "
+            "SPS, SIT_REG, DT_EM, nLOG) SELECT 700000 + seq, 6003, '001/001', '2024-01-25', 1.00, 1, 1, 3, 730, 'E', "
+            "'2024-01-05', 4343 FROM seq_1_to_4001;"));
+        DadosLoteBoleto d;
+        d.PSE = 4260;
+        d.acao = QStringLiteral("PAGAMENTO DE VARIOS BOLETOS");
+        d.nLOG = 4343;
+        d.moedaPago = QStringLiteral("REAL");
+        auto t = std::make_unique<Lancto>(sessaoTela(), QStringLiteral("REAL"), AberturaLancamento::doLote(d, nullptr));
+        t->INICIAR_TELA();
+        t->show();
+        Servicos::atual().mensagens.limpar();
+        t->OPTDUPLICATAS_LOTE->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 4000);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
+                                            ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM")});
+        rodar(QStringLiteral("DELETE FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = 6003;"
+                             "DELETE FROM FIN_DESPESA WHERE NR_DESPESA = 6003;"));
+    }
+
     // The party of the settlement search on the shared panel: a head office opens the
     // branch picker, whose choice (the group, the head office alone, a branch) decides
     // the titles listed; cancelling it leaves the party type alone.
