@@ -164,6 +164,14 @@ bool aoLado(const QWidget *legenda, const QWidget *valor)
            && qAbs(v.center().y() - l.center().y()) <= 2;
 }
 
+// The value stands under the caption, from the same left edge.
+bool sobre(const QWidget *legenda, const QWidget *valor)
+{
+    const QRect l = legenda->geometry(), v = valor->geometry();
+    return legenda->parentWidget() == valor->parentWidget() && v.left() == l.left() && v.top() > l.bottom()
+           && v.top() - l.bottom() <= 16;
+}
+
 int paginasDoPdf(const QString &caminho)
 {
     QFile f(caminho);
@@ -656,10 +664,27 @@ private Q_SLOTS:
         QCOMPARE(t->LBLNR_OPCX->text(),
                  fx::um(QStringLiteral("SELECT NR_OPCX FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"), {baixaCheques_}));
         QCoreApplication::processEvents();
-        const std::pair<const char *, QLabel *> cabecalho[] = {
-            {"NR BAIXA .:", t->LBLnBAIXA}, {"TIPO DE BAIXA .:", t->LBLTIPO_BAIXA}, {"NR OPCX .:", t->LBLNR_OPCX},
-            {"EMITIDO POR .:", t->LBLCUS_EM}, {"DATA .:", t->LBLDT_EM},           {"HORA .:", t->LBLHR_EM}};
+        // The heading line's words over their values; the kind and the operation beside theirs.
+        const std::pair<const char *, QLabel *> cabecalho[] = {{"nBAIXA", t->LBLnBAIXA},
+                                                               {"EMITIDO POR -DATA E HORA", t->LBLCUS_EM}};
         for (const auto &[texto, valor] : cabecalho) {
+            QLabel *l = legenda(t->FRABAIXA, QString::fromUtf8(texto));
+            QVERIFY2(l && l->isVisible() && valor->isVisible(), texto);
+            QVERIFY2(!valor->text().isEmpty(), texto);
+            QVERIFY2(sobre(l, valor), texto);
+            QVERIFY2(valor->width() >= valor->sizeHint().width(), texto);
+        }
+        // Who, then the day, then the time, on the line under the heading.
+        for (QLabel *valor : {t->LBLDT_EM, t->LBLHR_EM}) {
+            QVERIFY(valor->isVisible() && !valor->text().isEmpty());
+            QVERIFY(qAbs(valor->geometry().center().y() - t->LBLCUS_EM->geometry().center().y()) <= 2);
+            QVERIFY(valor->width() >= valor->sizeHint().width());
+        }
+        QVERIFY(t->LBLCUS_EM->geometry().right() < t->LBLDT_EM->geometry().left());
+        QVERIFY(t->LBLDT_EM->geometry().right() < t->LBLHR_EM->geometry().left());
+        const std::pair<const char *, QLabel *> aoLadoDe[] = {{"Tipo de Baixa .:", t->LBLTIPO_BAIXA},
+                                                              {"Nr Opcx .:", t->LBLNR_OPCX}};
+        for (const auto &[texto, valor] : aoLadoDe) {
             QLabel *l = legenda(t->FRABAIXA, QString::fromUtf8(texto));
             QVERIFY2(l && l->isVisible() && valor->isVisible(), texto);
             QVERIFY2(!valor->text().isEmpty(), texto);
