@@ -27,8 +27,9 @@ void sql(const QString &texto)
 }
 
 // The list stops at 6000 rows; its message names the usual 2000 items all the same.
-const QString kLimiteMensagem = QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
-                                               ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM");
+const QString kLimiteMensagem = QStringLiteral(
+    "LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE OUTRAS FORMAS DE CONSULTA PARA "
+    "ESTES ITEM");
 
 // A grid as a screen left it: other widths and alignments, 500 rows of old data.
 void gradeUsada(Grade &g)

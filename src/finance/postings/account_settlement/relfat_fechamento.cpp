@@ -57,7 +57,8 @@ std::vector<qint32> GRAVAR_FIN_RECEITA_RELFAT(const FechamentoServico &f, const 
                        + QStringLiteral("2, 2, ?, ?, ?, 0, ?, 'P', ?, ?, ?, ?, ?, 'SERVIÇO', ?, 0, ?)"),
                    {servico, data, f.razaoSocial, tipoRs, f.especie, f.CRS, f.moedaPadrao, cfmp, f.moedaPadrao, cfmp,
                     opcional(cr), idfat, dinheiro(f.valorServico), opcional(f.C_PROD),
-                    chamado ? db::Valor::nulo() : db::Valor(f.numero), chamado ? db::Valor(f.numero) : db::Valor::nulo(),
+                    chamado ? db::Valor::nulo() : db::Valor(f.numero),
+                    chamado ? db::Valor(f.numero) : db::Valor::nulo(),
                     f.numero, dinheiro(f.receita), dinheiro(f.receita), dinheiro(f.liquido), dinheiro(f.vMTER)});
         numeros.push_back(servico);
         if (!comVenda)
@@ -75,8 +76,8 @@ std::vector<qint32> GRAVAR_FIN_RECEITA_RELFAT(const FechamentoServico &f, const 
         const QString liquido = somas.primeira().texto(u"LIQUIDO");
         const QString compra = somas.primeira().texto(u"CPRA");
         c.executar(QStringLiteral("INSERT INTO FIN_RECEITA_RELFAT (") + comuns
-                       + QStringLiteral("CAR, CCC, CR, IDFAT, vSERV, vVDA, SSP, NR_VDA, NR_CTRLE, vRECEITAMO, vRECEITA, "
-                                        "TIPO_FATURAMENTO, vLIQUIDO, vAPURADO, vMTER) VALUES (")
+                       + QStringLiteral("CAR, CCC, CR, IDFAT, vSERV, vVDA, SSP, NR_VDA, NR_CTRLE, vRECEITAMO, "
+                                        "vRECEITA, TIPO_FATURAMENTO, vLIQUIDO, vAPURADO, vMTER) VALUES (")
                        + valoresComuns
                        + QStringLiteral("1, 1, 14, 'VS', 0, ?, 30, ?, ?, ?, ?, 'VENDA', ?, ?, 0)"),
                    {vendaNr, data, f.razaoSocial, tipoRs, f.especie, f.CRS, f.moedaPadrao, cfmp, f.moedaPadrao, cfmp,

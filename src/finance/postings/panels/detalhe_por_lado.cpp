@@ -206,8 +206,8 @@ int limiteDoLado(Lado lado)
 
 std::span<const ui::Grade::Cabecalho> colunasDoLado(Lado lado, bool detalhada)
 {
-    const std::span<const ui::Grade::Cabecalho> todas =
-        lado == Lado::Pagar ? std::span<const ui::Grade::Cabecalho>(kPagar) : std::span<const ui::Grade::Cabecalho>(kReceber);
+    using Colunas = std::span<const ui::Grade::Cabecalho>;
+    const Colunas todas = lado == Lado::Pagar ? Colunas(kPagar) : Colunas(kReceber);
     return detalhada ? todas : todas.first(lado == Lado::Pagar ? kPagarNormal : kReceberNormal);
 }
 

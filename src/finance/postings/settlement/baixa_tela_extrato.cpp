@@ -95,7 +95,8 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click()
     if (!extrato.empty()) {
         const b::LinhaExtrato &ultima = extrato.back();
         LBLTIPO_EXTRATO->setText(ultima.valor > Dinheiro() ? QStringLiteral("FATURA") : QStringLiteral("DUPLICATA"));
-        LBLDT_VCTO->setText(ultima.dataLida.isValid() ? ultima.dataLida.toString(QStringLiteral("yyyy-MM-dd")) : QString());
+        LBLDT_VCTO->setText(ultima.dataLida.isValid() ? ultima.dataLida.toString(QStringLiteral("yyyy-MM-dd"))
+                                                      : QString());
     }
     LBLQTDE_EXTRATO->setText(QString::number(extrato.size()));
     for (int r = 1; r < GRIDIMPORTA->linhas(); ++r) {

@@ -594,7 +594,8 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     cabecalhoBaixa->addWidget(LBLDT_EM, 1, 2);
     cabecalhoBaixa->addWidget(LBLHR_EM, 1, 3);
     auto *tipoEOperacao = new QHBoxLayout;
-    for (const auto &[legenda, valor] : {std::pair{"Tipo de Baixa .:", LBLTIPO_BAIXA}, std::pair{"Nr Opcx .:", LBLNR_OPCX}}) {
+    for (const auto &[legenda, valor] :
+         {std::pair{"Tipo de Baixa .:", LBLTIPO_BAIXA}, std::pair{"Nr Opcx .:", LBLNR_OPCX}}) {
         tipoEOperacao->addWidget(new QLabel(QString::fromUtf8(legenda), this));
         tipoEOperacao->addWidget(valor);
     }

@@ -113,8 +113,9 @@ private Q_SLOTS:
     // Two closings one after the other take two numbers each, none shared.
     void numerosNovos()
     {
-        const auto a = GRAVAR_FIN_RECEITA_RELFAT(fechamento(ModoFechamento::ConcluirOs, QStringLiteral("1"), "500,00"), sessao());
-        const auto b = GRAVAR_FIN_RECEITA_RELFAT(fechamento(ModoFechamento::ConcluirOs, QStringLiteral("1"), "500,00"), sessao());
+        const FechamentoServico f = fechamento(ModoFechamento::ConcluirOs, QStringLiteral("1"), "500,00");
+        const auto a = GRAVAR_FIN_RECEITA_RELFAT(f, sessao());
+        const auto b = GRAVAR_FIN_RECEITA_RELFAT(f, sessao());
         QCOMPARE(a.size(), size_t(2));
         QCOMPARE(b.size(), size_t(2));
         QCOMPARE(a.at(1), a.at(0) + 1);

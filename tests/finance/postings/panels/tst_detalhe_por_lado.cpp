@@ -226,15 +226,16 @@ private Q_SLOTS:
         QFETCH(int, linhas);
         QFETCH(int, mostradas);
         QFETCH(bool, avisa);
-        rodar(pagar ? QStringLiteral("INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, SIT_REG) VALUES (91, 4, 200, 'E');"
-                                     "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, "
-                                     "SPS, SIT_REG) SELECT 100000 + seq, 91, '2024-01-25', 1.00, 730, 'E' "
-                                     "FROM seq_1_to_%1")
-                          .arg(linhas)
-                    : QStringLiteral("INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, SIT_REG) VALUES (91, 1, 100, 'E');"
-                                     "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, DT_VCTO, vFATURA, SPS, "
-                                     "SIT_REG) SELECT 100000 + seq, 91, '2024-01-25', 1.00, 790, 'E' FROM seq_1_to_%1")
-                          .arg(linhas));
+        if (pagar)
+            rodar(QStringLiteral("INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, SIT_REG) VALUES (91, 4, 200, 'E');"
+                                 "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, "
+                                 "SIT_REG) SELECT 100000 + seq, 91, '2024-01-25', 1.00, 730, 'E' FROM seq_1_to_%1")
+                      .arg(linhas));
+        else
+            rodar(QStringLiteral("INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, SIT_REG) VALUES (91, 1, 100, 'E');"
+                                 "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, DT_VCTO, vFATURA, SPS, SIT_REG) "
+                                 "SELECT 100000 + seq, 91, '2024-01-25', 1.00, 790, 'E' FROM seq_1_to_%1")
+                      .arg(linhas));
         Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
         teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
         if (pagar)
