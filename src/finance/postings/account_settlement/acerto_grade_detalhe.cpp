@@ -6,10 +6,13 @@
 #include "core/text/dinheiro.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "finance/postings/account_settlement/acerto_tela.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <vector>
 
 namespace arv::lancamentos {
 
@@ -17,25 +20,19 @@ namespace {
 
 using A = ui::Grade::Alinhamento;
 
-constexpr ui::Grade::Cabecalho kDetalhe[] = {
-    {u"PARCELA", 1000, A::CentroCentro},        {u"VENCIMENTO", 1300, A::CentroCentro},
-    {u"VALOR PADRÃO", 1500, A::CentroCentro},   {u"MOEDA PADRÃO", 1800, A::EsquerdaCentro},
-    {u"C.M.PADRÃO", 1100, A::EsquerdaCentro},   {u"OPERAÇÃO", 1800, A::CentroCentro},
-    {u"VALOR MOEDA", 1500, A::EsquerdaCentro},  {u"MOEDA ORIGINAL", 1800, A::EsquerdaCentro},
-    {u"C.M.ORIGINAL", 1300, A::EsquerdaCentro}, {u"EMISSÃO", 1300, A::CentroCentro},
-    {u"TIPO PAGAMENTO", 1500, A::CentroCentro}, {u"FORMA PAGAMENTO", 1500, A::EsquerdaCentro},
-    {u"PAGAMENTO", 1500, A::EsquerdaCentro},    {u"CONTA INTERNA", 1300, A::EsquerdaCentro},
-    {u"CARTAO CREDITO", 1500, A::CentroCentro}, {u"NOME ADMINISTRADORA", 3000, A::CentroCentro},
-    {u"NR ORPAG", 1300, A::EsquerdaCentro},     {u"NR BOLETO", 1300, A::EsquerdaCentro},
-    {u"C.CORRENTE", 1500, A::EsquerdaCentro},   {u"NR CHEQUE", 1300, A::EsquerdaCentro},
-    {u"NOME DO BANCO", 3000, A::CentroCentro},  {u"DATA CHEQUE", 1500, A::EsquerdaCentro},
-    {u"NR BCO", 900, A::CentroCentro},          {u"CONTA CHEQUE", 1500, A::CentroCentro},
-    {u"AGENCIA", 1300, A::EsquerdaCentro},      {u"CPF/CNPJ", 1500, A::EsquerdaCentro},
-    {u"RG/IE", 1500, A::EsquerdaCentro},        {u"TELEFONE", 1400, A::EsquerdaCentro},
-    {u"TITULAR DO CHEQUE", 4000, A::CentroCentro}, {u"ENDEREÇO DO CLIENTE", 3000, A::CentroCentro},
-    {u"PRAÇA", 900, A::EsquerdaCentro},         {u"TP.CC", 900, A::CentroCentro},
-    {u"NR EMPRESTIMO", 1500, A::EsquerdaCentro}, {u"NR RESGATE", 1500, A::EsquerdaCentro},
-    {u"NR ACORDO", 1500, A::EsquerdaCentro}};
+constexpr int kColunasDetalhe = 35;
+
+// The payment line's columns up to "NR ACORDO", with the payment's kind, form
+// and means where the save's layout has the operation's.
+std::vector<ui::Grade::Cabecalho> colunasDetalhe()
+{
+    const std::span<const ui::Grade::Cabecalho> pagamento = acerto_tela::colunasPagamento();
+    std::vector<ui::Grade::Cabecalho> c(pagamento.begin(), pagamento.begin() + kColunasDetalhe);
+    c[10] = {u"TIPO PAGAMENTO", 1500, A::CentroCentro};
+    c[11] = {u"FORMA PAGAMENTO", 1500, A::EsquerdaCentro};
+    c[12] = {u"PAGAMENTO", 1500, A::EsquerdaCentro};
+    return c;
+}
 
 constexpr ui::Grade::Cabecalho kAntigo[] = {
     {u"PARCELA", 1000, A::CentroCentro},          {u"VENCIMENTO", 1300, A::CentroCentro},
@@ -70,7 +67,7 @@ void FINANCEIRO_FRMACERTO::AJUSTAR_GRIDDADOS()
 {
     guardar(QStringLiteral("F-0040-00070"), QStringLiteral("AJUSTAR_GRIDDADOS"), [this] {
         mNR_PARCELA = 0;
-        GRIDDADOS->definirCabecalhos(kDetalhe);
+        GRIDDADOS->definirCabecalhos(colunasDetalhe());
     });
 }
 
@@ -82,27 +79,32 @@ void FINANCEIRO_FRMACERTO::AJUSTAR_GRIDDADOSantg()
     });
 }
 
+bool FINANCEIRO_FRMACERTO::linhaComum(QStringList &c)
+{
+    const QString operacao = CMBOPERACAOFI->currentText();
+    c[5] = operacao;
+    c[7] = moedaPadrao_;
+    c[9] = MSKDATAEMISSAO->text();
+    // A currency line is no instalment: no number, and its amounts come from a
+    // currency entry this screen does not hold.
+    if (operacao == u"MOEDA")
+        return false;
+    c[0] = QString::number(++mNR_PARCELA);
+    c[1] = MSKVENCIMENTO->text();
+    const std::optional<texto::Dinheiro> valor = texto::Dinheiro::doBrasil(LBLVLPAGO->text());
+    c[2] = valor ? valor->formatar() : QString();
+    c[3] = moedaPadrao_;
+    c[6] = c[2];
+    return true;
+}
+
 void FINANCEIRO_FRMACERTO::CARREGAR_GRIDDADOS()
 {
     guardar(QStringLiteral("F-0040-00072"), QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
         AJUSTAR_GRIDDADOS();
-        const QString operacao = CMBOPERACAOFI->currentText();
-        const bool moeda = operacao == u"MOEDA";
-        QStringList c(static_cast<int>(std::size(kDetalhe)));
-        // A currency line is no instalment: no number, and its amounts come from a
-        // currency entry this screen does not hold.
-        if (!moeda) {
-            c[0] = QString::number(++mNR_PARCELA);
-            c[1] = MSKVENCIMENTO->text();
-            const std::optional<texto::Dinheiro> valor = texto::Dinheiro::doBrasil(LBLVLPAGO->text());
-            c[2] = valor ? valor->formatar() : QString();
-            c[3] = moedaPadrao_;
-            c[6] = c[2];
+        QStringList c(kColunasDetalhe);
+        if (linhaComum(c))
             c[12] = OPERACAO_ITEM;
-        }
-        c[5] = operacao;
-        c[7] = moedaPadrao_;
-        c[9] = MSKDATAEMISSAO->text();
         c[13] = LBLCAIXA->text();
         const QString posicao = LBLPOSICAO->text();
         if (posicao == u"RECEBER") {
@@ -152,19 +154,8 @@ void FINANCEIRO_FRMACERTO::CARREGAR_GRIDDADOSantg()
         // Lines gather in this layout; another layout on the grid is replaced first.
         if (GRIDDADOS->colunas() != static_cast<int>(std::size(kAntigo)))
             AJUSTAR_GRIDDADOSantg();
-        const QString operacao = CMBOPERACAOFI->currentText();
         QStringList c(static_cast<int>(std::size(kAntigo)));
-        if (operacao != u"MOEDA") {
-            c[0] = QString::number(++mNR_PARCELA);
-            c[1] = MSKVENCIMENTO->text();
-            const std::optional<texto::Dinheiro> valor = texto::Dinheiro::doBrasil(LBLVLPAGO->text());
-            c[2] = valor ? valor->formatar() : QString();
-            c[3] = moedaPadrao_;
-            c[6] = c[2];
-        }
-        c[5] = operacao;
-        c[7] = moedaPadrao_;
-        c[9] = MSKDATAEMISSAO->text();
+        linhaComum(c);
         c[28] = QStringLiteral("IMPLANTAR");
         const QString posicao = LBLPOSICAO->text();
         if (posicao == u"RECEBER") {

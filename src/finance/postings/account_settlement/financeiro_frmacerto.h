@@ -203,6 +203,9 @@ private:
     // The method's lists and fields (mode "SEL"); the operation list is kept when
     // the user has just chosen in it.
     void mostrarMetodo(bool recarregarOperacoes = true);
+    // Columns 0 to 9 of a detail line, the same in both detail layouts; false for a
+    // currency line, which takes no number.
+    bool linhaComum(QStringList &celulas);
     void MOSTRAR_GRID();
     void AJUSTAR_GRIDS();
     void aplicarGrupo();

@@ -9,10 +9,6 @@
 #include "finance/postings/panels/detalhe_tela_interno.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QTabWidget>
 
 namespace arv::lancamentos {
 
@@ -67,23 +63,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::carregarDoLado(Lado lado)
         mostrarPagina(PAGINA_RESULTADO, false);
         return;
     }
-    GRIDDADOS->adicionarLinhas(r.linhas);
-    GRIDDADOS->alargarAoConteudo({0});
-    // A row click shows the instalment of the side listed.
-    ladoBusca_ = lado;
-    const QString quantos = r.haMais ? QString::number(duplifat::limiteDoLado(lado)) + u'+'
-                                     : QString::number(r.linhas.size());
-    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + quantos + QStringLiteral(" Items"));
-    LBLITENSELECIONADOS->show();
-    mostrarPagina(PAGINA_RESULTADO, true);
-    TABGERAL->setCurrentWidget(PAGINA_RESULTADO);
-    FRARESULTADO->show();
-    BTPESQUISAR->hide();
-    if (lado == Lado::Pagar)
-        colorir(r.status);
-    // The message names the usual 2000 items, whatever this listing's cap.
-    if (r.haMais)
-        ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
+    mostrarResultado(r, lado, duplifat::limiteDoLado(lado));
 }
 
 } // namespace arv::lancamentos

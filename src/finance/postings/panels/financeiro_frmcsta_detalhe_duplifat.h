@@ -152,6 +152,8 @@ private:
     void limparInstalment();
     void colorir(const std::vector<qint32> &status);
     void carregarDoLado(duplifat::Lado lado);
+    // A listing's rows on the result page, counted, coloured and past its limit told.
+    void mostrarResultado(const duplifat::ResultadoDetalhe &r, duplifat::Lado lado, int limite);
 
     QString contexto_;
     duplifat::Lado ladoBusca_ = duplifat::Lado::Pagar; // side of the rows on show

@@ -115,6 +115,20 @@ void carregarLote()
 class tst_LoteBoleto : public QObject {
     Q_OBJECT
 
+    // The posting screen as the settlement screen hands it a batch of bank slips.
+    static std::unique_ptr<Lancto> telaDoLote(qint32 nLOG)
+    {
+        DadosLoteBoleto d;
+        d.PSE = 4260;
+        d.acao = QStringLiteral("PAGAMENTO DE VARIOS BOLETOS");
+        d.nLOG = nLOG;
+        d.moedaPago = QStringLiteral("REAL");
+        auto t = std::make_unique<Lancto>(sessaoTela(), QStringLiteral("REAL"), AberturaLancamento::doLote(d, nullptr));
+        t->INICIAR_TELA();
+        t->show();
+        return t;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -426,14 +440,7 @@ private Q_SLOTS:
     // A batch with no bank slip: the message, nothing listed, and nothing to pay.
     void loteSemBoletos()
     {
-        DadosLoteBoleto d;
-        d.PSE = 4260;
-        d.acao = QStringLiteral("PAGAMENTO DE VARIOS BOLETOS");
-        d.nLOG = 4242;
-        d.moedaPago = QStringLiteral("REAL");
-        auto t = std::make_unique<Lancto>(sessaoTela(), QStringLiteral("REAL"), AberturaLancamento::doLote(d, nullptr));
-        t->INICIAR_TELA();
-        t->show();
+        auto t = telaDoLote(4242);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         t->OPTBOLETOS_LOTE->click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("Não Ocorreu Seleção de registros !"));
@@ -463,14 +470,7 @@ private Q_SLOTS:
             "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, cMO, CFMO, OPFI, "
             "SPS, SIT_REG, DT_EM, nLOG) SELECT 700000 + seq, 6003, '001/001', '2024-01-25', 1.00, 1, 1, 3, 730, 'E', "
             "'2024-01-05', 4343 FROM seq_1_to_4001;"));
-        DadosLoteBoleto d;
-        d.PSE = 4260;
-        d.acao = QStringLiteral("PAGAMENTO DE VARIOS BOLETOS");
-        d.nLOG = 4343;
-        d.moedaPago = QStringLiteral("REAL");
-        auto t = std::make_unique<Lancto>(sessaoTela(), QStringLiteral("REAL"), AberturaLancamento::doLote(d, nullptr));
-        t->INICIAR_TELA();
-        t->show();
+        auto t = telaDoLote(4343);
         Servicos::atual().mensagens.limpar();
         t->OPTDUPLICATAS_LOTE->click();
         QCOMPARE(t->GRIDDADOS->linhasDados(), 4000);
