@@ -12,6 +12,7 @@
 #include "parties/painel_parte.h"
 
 #include "../../ledger/fixture_lancamentos.h"
+#include "fixture_detalhe.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -96,39 +97,18 @@ class tst_DetalheDuplifat : public QObject {
 
     FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *abrir(const QString &contexto)
     {
-        auto *t = new FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(sessao_, contexto);
-        t->setAttribute(Qt::WA_DeleteOnClose);
-        t->iniciar();
-        t->show();
-        return t;
+        return teste::detalhe::abrir(sessao_, contexto);
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        sessao_ = sessao();
+        sessao_ = teste::detalhe::prepararTeste();
         sessao_.empresa = u"DEMO MATRIZ"_s;
-        carregarReferencias();
-        db::definirRelogio([] { return QDateTime(QDate(2024, 1, 22), QTime(9, 0)); });
     }
     void cleanupTestCase() { db::definirRelogio({}); }
-    void init()
-    {
-        limparEscritas();
-        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_RS_FORNECEDOR"_s, u"SIS_RS_CLIENTE"_s, u"COMPRA"_s});
-        rodar(u"INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
-              "(200, 'FORNECEDOR TESTE', 4, 1, 'E');"
-              "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
-              "(100, 'CLIENTE TESTE', 1, 1, 'E');"_s);
-        servicos().limpar();
-    }
-    void cleanup()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w))
-                w->close();
-        servicos().limpar();
-    }
+    void init() { teste::detalhe::prepararCaso({u"COMPRA"_s}); }
+    void cleanup() { teste::detalhe::fecharTelas(); }
 
     // ---- The search statement, from its filter ------------------------------------------------
 

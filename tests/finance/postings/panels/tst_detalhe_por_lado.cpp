@@ -8,6 +8,7 @@
 #include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
 
 #include "../../ledger/fixture_lancamentos.h"
+#include "fixture_detalhe.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -51,42 +52,20 @@ class tst_DetalhePorLado : public QObject {
 
     db::Sessao sessao_;
 
-    Tela *abrir(const QString &contexto)
-    {
-        auto *t = new Tela(sessao_, contexto);
-        t->setAttribute(Qt::WA_DeleteOnClose);
-        t->iniciar();
-        t->show();
-        return t;
-    }
+    Tela *abrir(const QString &contexto) { return teste::detalhe::abrir(sessao_, contexto); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        sessao_ = sessao();
-        carregarReferencias();
-        db::definirRelogio([] { return QDateTime(QDate(2024, 1, 22), QTime(9, 0)); });
+        sessao_ = teste::detalhe::prepararTeste();
     }
     void cleanupTestCase() { db::definirRelogio({}); }
     void init()
     {
-        limparEscritas();
-        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_RS_FORNECEDOR"_s, u"SIS_RS_CLIENTE"_s,
-                                                          u"fatlog_faturamento"_s, u"fin_receita_fatura_prevpag"_s,
-                                                          u"derec_ctrls_idtipo"_s, u"derec_ctrls_protocolo"_s});
-        rodar(u"INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
-              "(200, 'FORNECEDOR TESTE', 4, 1, 'E');"
-              "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
-              "(100, 'CLIENTE TESTE', 1, 1, 'E');"_s);
-        servicos().limpar();
+        teste::detalhe::prepararCaso({u"fatlog_faturamento"_s, u"fin_receita_fatura_prevpag"_s,
+                                      u"derec_ctrls_idtipo"_s, u"derec_ctrls_protocolo"_s});
     }
-    void cleanup()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w))
-                w->close();
-        servicos().limpar();
-    }
+    void cleanup() { teste::detalhe::fecharTelas(); }
 
     // Each side's own layout, normal and detailed; an earlier listing goes with it.
     void leiautes_data()
