@@ -230,9 +230,15 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
     if (!LBLOPFI.isEmpty())
         f.OPFI = LBLOPFI.toInt();
     const QString ordem = CMBORDENAR->currentText();
-    // Those pages are offered in the detailed statement only.
+    // Those pages are offered in the detailed statement only; the steps without
+    // the date block offer a day and an amount instead.
     if (PSE == passo::ExtratoDetalhado)
         filtrosDasPaginas(*this, f);
+    if (!passoDeExtrato()) {
+        f.dataMovimento = dataDa(MSKDT_MOVE);
+        if (!TXTVALOR->text().trimmed().isEmpty())
+            f.valor = texto::Dinheiro::doBrasil(TXTVALOR->text().trimmed());
+    }
     f.ordem = ordem == u"Data de Emissão" ? OrdemMovimentos::DataEmissao
         : ordem == u"Data de Vencto"      ? OrdemMovimentos::Vencimento
         : ordem == u"Razão Social"        ? OrdemMovimentos::RazaoSocial

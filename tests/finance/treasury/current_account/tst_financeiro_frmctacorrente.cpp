@@ -473,9 +473,10 @@ private Q_SLOTS:
         QTest::newRow("free date column") << QStringLiteral("EXTRATO POR DATA") << "DIA/MES/ANO" << "05/02/2024" << ""
                                           << "Data da Movimentação"
                                           << QStringLiteral("05/02/2024|CLIENTE TESTE|500,00|RECEITA") << "500,00";
-        QTest::newRow("date and value step lists every date")
-            << QStringLiteral("MOVIMENTAÇÃO POR DATA E VALOR") << "" << "" << "" << "Data da Movimentação" << trimestre
-            << "-790,00";
+        // The step's date and value narrow the list to the movement of that day and amount.
+        QTest::newRow("date and value step")
+            << QStringLiteral("MOVIMENTAÇÃO POR DATA E VALOR") << "" << "15/03/2024" << "300,00" << "Data da Movimentação"
+            << QStringLiteral("15/03/2024|FORNECEDOR TESTE|-300,00|DESPESA") << "-300,00";
     }
 
     void listaPorFiltro()
@@ -494,7 +495,8 @@ private Q_SLOTS:
         if (tipo.isEmpty()) {
             QVERIFY(t->FRAVALOR->isVisible());
             QCOMPARE(t->MSKDT_MOVE->text(), QStringLiteral("02/04/2024"));
-            t->TXTVALOR->setText(QStringLiteral("10,00"));
+            t->MSKDT_MOVE->setText(data1);
+            t->TXTVALOR->setText(data2);
         } else if (tipo == u"PERIODO") {
             periodo(*t, data1, data2);
         } else {
