@@ -463,8 +463,9 @@ int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &
     }
     const std::vector<QStringList> linhas = linhasGridLancamentos(tipo, leiaute, r, LIMITE_GRID_LANCAMENTOS);
     grade.adicionarLinhas(linhas);
+    // The message names the usual 2000 items, not this list's larger cap.
     if (r.linhas() > LIMITE_GRID_LANCAMENTOS)
-        Grade::avisarLimite(LIMITE_GRID_LANCAMENTOS, &grade);
+        Grade::avisarLimite(Grade::LIMITE_PADRAO, &grade);
     return static_cast<int>(linhas.size());
 }
 

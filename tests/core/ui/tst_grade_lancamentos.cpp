@@ -26,8 +26,10 @@ void sql(const QString &texto)
     teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), texto);
 }
 
-const QString kLimite6000 = QStringLiteral("LIMITE DE PESQUISA POR USUARIO 6000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
-                                           ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM");
+// The list stops at 6000 rows; its message names the usual 2000 items all the same.
+const QString kLimiteMensagem = QStringLiteral(
+    "LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE OUTRAS FORMAS DE CONSULTA PARA "
+    "ESTES ITEM");
 
 // A grid as a screen left it: other widths and alignments, 500 rows of old data.
 void gradeUsada(Grade &g)
@@ -396,7 +398,7 @@ private Q_SLOTS:
                  mostradas);
         QCOMPARE(g.linhas(), mostradas + 1);
         QCOMPARE(g.texto(mostradas, C::FATURA), QStringLiteral("%1").arg(100000 + mostradas, 9, 10, QLatin1Char('0')));
-        QCOMPARE(servicos().mensagens.textos(), avisa ? QStringList{kLimite6000} : QStringList());
+        QCOMPARE(servicos().mensagens.textos(), avisa ? QStringList{kLimiteMensagem} : QStringList());
         sql(u"DELETE FROM fin_despesa_duplicata WHERE NR_DESPESA = 91; DELETE FROM fin_despesa WHERE NR_DESPESA = 91"_s);
     }
 

@@ -83,6 +83,11 @@ constexpr ui::Grade::Cabecalho kPagamento[] = {
 
 } // namespace
 
+std::span<const ui::Grade::Cabecalho> acerto_tela::colunasPagamento()
+{
+    return kPagamento;
+}
+
 void FINANCEIRO_FRMACERTO::escolherMetodo(const QString &metodo)
 {
     mMOSTRAR_MEIOS = false;

@@ -25,6 +25,20 @@ namespace arv::tesouraria {
 
 using namespace caixa_interno;
 
+namespace {
+
+// The kinds a pick-up or a closing offers, enabled, in their order.
+void preencherOperacoes(QComboBox *operacao)
+{
+    operacao->setEnabled(true);
+    operacao->setEditable(false);
+    operacao->clear();
+    operacao->addItems({kTodas, QStringLiteral("CHEQUE"), QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO CREDITO"),
+                        QStringLiteral("VALE")});
+}
+
+} // namespace
+
 // ---- start and modes ----
 
 void FINANCEIRO_FRMCAIXA_INTERNO::LIMPAR_CAMPOS()
@@ -121,6 +135,11 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_COMBO()
         ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBNR_CXA, QStringLiteral("FIN_CONTA_CTACXA_ARQUIVO"), QStringLiteral("NR_CXA"),
                                          QStringLiteral("SPS"), QString::number(statusCaixa::Livre));
     } else if (LBLPROCESSO == kFechar) {
+        // The closing takes every kind: the list names the closing itself, and no one picks in it.
+        preencherOperacoes(CmbOperacao);
+        CmbOperacao->setEditable(true);
+        CmbOperacao->setEditText(QStringLiteral("FECHAMENTO CAIXA"));
+        CmbOperacao->setEnabled(false);
         guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); });
     } else if (LBLPROCESSO == kEntrada) {
         CMBOPENTRADA->setEnabled(true);
@@ -134,10 +153,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_COMBO()
             l->clear();
         MOSTRAR_CONTA_CAIXA();
     } else if (LBLPROCESSO == kSaida) {
-        CmbOperacao->setEnabled(true);
-        CmbOperacao->clear();
-        CmbOperacao->addItems({kTodas, QStringLiteral("CHEQUE"), QStringLiteral("DINHEIRO"),
-                               QStringLiteral("CARTAO CREDITO"), QStringLiteral("VALE")});
+        preencherOperacoes(CmbOperacao);
         CmbOperacao->setCurrentText(kTodas);
         CHKTODOS->setChecked(false);
         TXTSANGRIA->clear();

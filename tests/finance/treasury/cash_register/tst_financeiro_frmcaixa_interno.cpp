@@ -315,6 +315,10 @@ private Q_SLOTS:
         QCOMPARE(t->LBLDHREAL->text(), QStringLiteral("650,00"));
         QCOMPARE(t->LBLSALDOREAL->text(), QStringLiteral("650,00"));
         QVERIFY(t->TXTDINHEIRO->text().isEmpty());
+        // The operation list names the closing, with every kind listed, and takes no pick.
+        QCOMPARE(t->CmbOperacao->currentText(), QStringLiteral("FECHAMENTO CAIXA"));
+        QCOMPARE(t->CmbOperacao->count(), 5);
+        QVERIFY(!t->CmbOperacao->isEnabled());
         retratar(*t, QStringLiteral("caixa_fechamento"));
 
         t->BtSalvar->click();
