@@ -362,37 +362,60 @@ private Q_SLOTS:
         painel->hide();
     }
 
-    // The launcher's buttons of the payables panels, the day count and the detail query.
+    // The launcher's buttons of the payables panels, the day count, the detail query, and
+    // the controls and settlements of both sides (the built screens those buttons name).
     void botaoDoPainelAbre_data()
     {
         QTest::addColumn<QString>("botao");
         QTest::addColumn<QString>("tela");
         QTest::addColumn<QString>("lado");
+        QTest::addColumn<QString>("palavra");
+        QTest::addColumn<int>("prc");
         QTest::newRow("BTPREVPAG_DESPESA") << QStringLiteral("BTPREVPAG_DESPESA")
                                            << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMPREVISAOPAG_DESPESA")
-                                           << QString();
+                                           << QString() << QString() << 35121;
         QTest::newRow("BTDIAS") << QStringLiteral("BTDIAS") << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_PRAZO")
-                                << QString();
+                                << QString() << QString() << 0;
         QTest::newRow("BTDETALHAR") << QStringLiteral("BTDETALHAR")
                                     << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT")
-                                    << QStringLiteral("DEBITO");
+                                    << QStringLiteral("DEBITO") << QString() << 0;
         QTest::newRow("BTDETALHAR_FATURA") << QStringLiteral("BTDETALHAR_FATURA")
                                            << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT")
-                                           << QStringLiteral("CREDITO");
+                                           << QStringLiteral("CREDITO") << QString() << 0;
+        const QString hub = QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCTRLE_RECDESP");
+        const QString baixa = QStringLiteral("arv::lancamentos::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA");
+        QTest::newRow("BTCTRLE_DESPESA") << QStringLiteral("BTCTRLE_DESPESA") << hub << QString()
+                                         << QStringLiteral("CTRLE DESPESA") << 35101;
+        QTest::newRow("BTCTRLE_RECEITA") << QStringLiteral("BTCTRLE_RECEITA") << hub << QString()
+                                         << QStringLiteral("CTRLE RECEITA") << 35001;
+        QTest::newRow("BTBAIXAR_DUPLICATA") << QStringLiteral("BTBAIXAR_DUPLICATA") << baixa << QString()
+                                            << QStringLiteral("BAIXAR DUPLICATA") << 34503;
+        QTest::newRow("BTBAIXAR_RECEITA") << QStringLiteral("BTBAIXAR_RECEITA") << baixa << QString()
+                                          << QStringLiteral("BAIXAR FATURA") << 34502;
     }
     void botaoDoPainelAbre()
     {
         QFETCH(QString, botao);
         QFETCH(QString, tela);
         QFETCH(QString, lado);
+        QFETCH(QString, palavra);
+        QFETCH(int, prc);
         FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+        QVERIFY(painel->botaoPainel(botao)->isEnabled());
         QTest::mouseClick(painel->botaoPainel(botao), Qt::LeftButton);
         QVERIFY(!painel->isVisible());
         QDialog *aberta = teste::Servicos::atual().navegador.ultima();
         QVERIFY(aberta);
         QCOMPARE(QString::fromLatin1(aberta->metaObject()->className()), tela);
+        QCOMPARE(aberta->parentWidget(), janela_.get());
         if (!lado.isEmpty())
             QCOMPARE(qobject_cast<lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *>(aberta)->LBLTIPO, lado);
+        auto *t = qobject_cast<ui::Tela *>(aberta);
+        QVERIFY(t);
+        if (!palavra.isEmpty())
+            QCOMPARE(t->LBLOUTROFORM, palavra);
+        if (prc)
+            QCOMPARE(t->PRC, std::optional<qint32>(prc));
         aberta->close();
     }
 
