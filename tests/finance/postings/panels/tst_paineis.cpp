@@ -161,6 +161,19 @@ class tst_Paineis : public QObject {
 
     db::Sessao sessao_;
 
+    // The control hub in the mode of a context word, shown, and turned into its manager
+    // mode when asked; it goes with its window.
+    FINANCEIRO_FRMCTRLE_RECDESP *abrirHub(const QString &contexto, bool gerenciador)
+    {
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, contexto);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        if (gerenciador)
+            h->BTGERENCIADOR->click();
+        return h;
+    }
+
     // The operations panel or the payables forecast panel, opened and shown; it goes
     // with its window.
     PainelDuplicatas *abrirPainel(bool operacao)
@@ -770,12 +783,7 @@ private Q_SLOTS:
         QFETCH(bool, gerenciador);
         QFETCH(QString, tela);
         QFETCH(int, prc);
-        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, contexto);
-        h->setAttribute(Qt::WA_DeleteOnClose);
-        h->iniciar();
-        h->show();
-        if (gerenciador)
-            h->BTGERENCIADOR->click();
+        FINANCEIRO_FRMCTRLE_RECDESP *h = abrirHub(contexto, gerenciador);
         const std::optional<qint32> modo = h->PRC;
         QVERIFY(h->CMBSEL->count() > 0);
         auto *itens = qobject_cast<QStandardItemModel *>(h->CMBSEL->model());
@@ -850,12 +858,7 @@ private Q_SLOTS:
         QFETCH(QString, tela);
         QFETCH(QString, palavra);
         QFETCH(int, prc);
-        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, contexto);
-        h->setAttribute(Qt::WA_DeleteOnClose);
-        h->iniciar();
-        h->show();
-        if (gerenciador)
-            h->BTGERENCIADOR->click();
+        FINANCEIRO_FRMCTRLE_RECDESP *h = abrirHub(contexto, gerenciador);
         servicos().navegador.limpar();
         if (auto *b = h->findChild<QPushButton *>(controle)) {
             QVERIFY(b->isVisible() && b->isEnabled());
