@@ -112,9 +112,9 @@ Grade::Grade(QWidget *pai) : QTableWidget(pai)
         twips_[static_cast<size_t>(coluna)] = novo * 1440 / 96;
     });
     // A value the user types reads as the grid's own do.
-    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        const int coluna = item ? item->column() : -1;
-        if (coluna >= 0 && coluna < static_cast<int>(alinhamentos_.size()))
+    connect(this, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
+        QTableWidgetItem *item = QTableWidget::item(linha, coluna);
+        if (item && coluna < static_cast<int>(alinhamentos_.size()))
             realinhar(item, coluna);
     });
     // A heading set or changed (definirTexto on row 0, limpar) widens its column
