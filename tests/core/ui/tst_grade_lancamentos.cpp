@@ -258,6 +258,26 @@ private Q_SLOTS:
         QCOMPARE(coluna(g, C::VALOR_PADRAO), (QStringList{u"1.234,56"_s, u"1.234,56"_s}));
     }
 
+    // The loaded money reads to the right, the names and dates to the left; the
+    // rate column laid out centred stays centred.
+    void dinheiroADireita()
+    {
+        Grade g;
+        ui::MONTAR_GRID_LANCAMENTOS(g, u"CREDITO"_s, u"NORMAL"_s, u"PADRAO"_s);
+        QCOMPARE(ui::CARREGAR_GRID_LANCAMENTOS(g, u"CREDITO"_s, u"NORMAL"_s, 500, u"Nr Fatura"_s, u"3"_s), 2);
+        const auto alinhamento = [&g](int coluna) {
+            const QVariant a = g.item(0, coluna)->data(Qt::TextAlignmentRole);
+            return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+        };
+        const int direita = int(Qt::AlignRight | Qt::AlignVCenter);
+        for (const int c : {C::VALOR_MOEDA, C::VALOR_PADRAO, C::VL_ORIGINAL, C::VL_AJUSTE, C::VALOR_DESC, C::VALOR_ACRE,
+                            C::VALOR_PAGO})
+            QVERIFY2(alinhamento(c) == direita, qPrintable(g.texto(0, c)));
+        for (const int c : {C::RAZAO_SOCIAL, C::VENCTO, C::PARCELA, C::STATUS})
+            QVERIFY2(alinhamento(c) == int(Qt::AlignLeft | Qt::AlignVCenter), qPrintable(g.texto(0, c)));
+        QCOMPARE(alinhamento(C::CFMO), int(Qt::AlignCenter));
+    }
+
     void nomeDaParte_data()
     {
         QTest::addColumn<QString>("tipo");
