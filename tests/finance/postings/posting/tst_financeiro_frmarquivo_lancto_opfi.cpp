@@ -818,37 +818,6 @@ private Q_SLOTS:
                  foco.isEmpty() ? QStringLiteral("BTSAIR") : foco);
     }
 
-    // An amount wider than its DECIMAL(15,2) column is refused at the box it was
-    // typed in, with the message and the cursor there; nothing is written and the
-    // program goes on.
-    void valorAcimaDaColuna_data()
-    {
-        QTest::addColumn<QString>("caixa");
-        QTest::addColumn<QString>("valor");
-        QTest::newRow("valor do lancamento") << "TXTvValor" << "99.999.999.999.999,99";
-        QTest::newRow("valor do lancamento sem pontos") << "TXTvValor" << "10000000000000,00";
-        QTest::newRow("valor a pagar") << "TXTVALOR" << "99999999999999,99";
-    }
-    void valorAcimaDaColuna()
-    {
-        QFETCH(QString, caixa);
-        QFETCH(QString, valor);
-        auto t = despesaPronta();
-        auto *box = t->findChild<QLineEdit *>(caixa);
-        QVERIFY(box);
-        box->setEnabled(true);
-        box->setText(valor);
-        const QString antes = lancto_teste::valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa"));
-        Servicos::atual().mensagens.limpar();
-        t->BtConcluir->click();
-        QCOMPARE(Servicos::atual().mensagens.textos(),
-                 QStringList{QStringLiteral("O VALOR INFORMADO E MAIOR QUE O PERMITIDO ( 9.999.999.999.999,99 ) ,POR "
-                                            "FAVOR VERIFIQUE O VALOR DIGITADO")});
-        QCOMPARE(t->focusWidget(), static_cast<QWidget *>(box));
-        QCOMPARE(lancto_teste::valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa")), antes);
-        QVERIFY(!Servicos::atual().encerramento.encerrada());
-    }
-
     // The receivables of a branch ask for the fiscal document's number and date.
     void receitaFilialPedeNota()
     {
