@@ -154,6 +154,21 @@ inline void escolherRazao(Tela &t, const QString &busca, const QString &nome)
     QFAIL(qPrintable(QStringLiteral("no row ") + nome));
 }
 
+// An HR expense entered up to its conclusion: party, value, statistics code and a
+// cash payment on the session date.
+inline std::unique_ptr<Tela> despesaPronta(const QString &operacao = QStringLiteral("DINHEIRO"))
+{
+    auto t = abrir(Modo::RhDespesa);
+    acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+    escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+    t->BTCARREGARRAZAO->click();
+    t->TXTvValor->setText(QStringLiteral("300,00"));
+    sair(t->TXTvValor);
+    escolher(t->CMBCCSP, QStringLiteral("VALE TRANSPORTE"));
+    escolher(t->CMBOPERACAO_FINANCEIRA, operacao);
+    return t;
+}
+
 // Lets the layouts settle after a change: each level asks the one above it in a
 // posted request, so one pass of the queue is not enough.
 inline void assentar()

@@ -11,21 +11,6 @@ using teste::Servicos;
 
 namespace {
 
-// An HR expense entered up to its conclusion: party, value, statistics code and a
-// cash payment on the session date.
-std::unique_ptr<Tela> despesaPronta(const QString &operacao = QStringLiteral("DINHEIRO"))
-{
-    auto t = abrir(Modo::RhDespesa);
-    acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
-    escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
-    t->BTCARREGARRAZAO->click();
-    t->TXTvValor->setText(QStringLiteral("300,00"));
-    sair(t->TXTvValor);
-    escolher(t->CMBCCSP, QStringLiteral("VALE TRANSPORTE"));
-    escolher(t->CMBOPERACAO_FINANCEIRA, operacao);
-    return t;
-}
-
 QString obrigatorio(const QString &legenda)
 {
     return QStringLiteral("Informação Obrigatoria Ausente !! ") + legenda

@@ -27,15 +27,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, caixa);
         QFETCH(QString, digitado);
-        // An HR expense ready to conclude.
-        auto t = abrir(Modo::RhDespesa);
-        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
-        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
-        t->BTCARREGARRAZAO->click();
-        t->TXTvValor->setText(QStringLiteral("300,00"));
-        sair(t->TXTvValor);
-        escolher(t->CMBCCSP, QStringLiteral("VALE TRANSPORTE"));
-        escolher(t->CMBOPERACAO_FINANCEIRA, QStringLiteral("DINHEIRO"));
+        auto t = despesaPronta();
         auto *box = t->findChild<QLineEdit *>(caixa);
         QVERIFY(box);
         box->setEnabled(true);
