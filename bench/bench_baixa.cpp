@@ -1,6 +1,7 @@
 // Title settlement against the bare SQL it stands on:
 // - listing the open titles of a company with 20,000 open bills (the list's row
-//   limit applies) against one plain select of the same rows;
+//   limit applies) against the same statement run on a raw ODBC connection and
+//   fetched to its end as UTF-8 text;
 // - concluding a batch of 500 marked bills through the one settlement chain (each
 //   title locked and checked, one transaction) against the same inserts and
 //   updates written by hand in one transaction.
@@ -14,6 +15,8 @@
 #include "core/db/unidade_trabalho.h"
 #include "finance/postings/settlement/baixa_dados.h"
 
+#include "bruta.h"
+#include "contadores.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -79,34 +82,49 @@ void prepararLote()
               .arg(kNumeroLote));
 }
 
-void listaAberta(benchmark::State &state)
+FiltroTitulos filtroLista()
 {
     FiltroTitulos f;
     f.lado = Lado::Pagar;
     f.ordem = QStringLiteral("Data de Vencto");
+    return f;
+}
+
+const QDate kHojeLista(2024, 1, 22);
+
+void listaAberta(benchmark::State &state)
+{
+    const FiltroTitulos f = filtroLista();
     for (auto _ : state) {
-        const ListaTitulos l = listarTitulosAbertos(f, QDate(2024, 1, 22));
+        const ListaTitulos l = listarTitulosAbertos(f, kHojeLista);
         if (l.quantidade != kLimiteLista)
             state.SkipWithError("the list did not stop at its limit");
         benchmark::DoNotOptimize(l.total);
     }
 }
 
+// The list's own statement, as the list builds it, read bare.
+struct ListaBruta {
+    db::Consulta consulta = [] {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        return consultaTitulosAbertos(c, filtroLista(), kHojeLista, kLimiteLista);
+    }();
+    Bruta bruta{arv::teste::BancoTeste::atual().textoConexao(
+        arv::teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis")))};
+
+    int ler() { return bruta.lerTudo(consulta.sql(), consulta.parametros()); }
+};
+
 void listaBruta(benchmark::State &state)
 {
+    ListaBruta b;
     for (auto _ : state) {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        const db::Resultado r = c.consultar(
-            QStringLiteral("SELECT A1.NR_DUPLICATA, A1.NR_PAR, A1.DT_VCTO, A1.vDUPLICATA, A1.DT_EM, A.DOCUMENTO "
-                           "FROM FIN_DESPESA_DUPLICATA A1 JOIN FIN_DESPESA A ON A.NR_DESPESA = A1.NR_DESPESA "
-                           "WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A1.SPS < 799 "
-                           "ORDER BY A1.DT_VCTO, A1.NR_DUPLICATA LIMIT ?"),
-            {kLimiteLista + 1});
-        benchmark::DoNotOptimize(r.vazio());
+        if (b.ler() != kLimiteLista + 1)
+            state.SkipWithError("the bare statement did not stop at the limit");
     }
 }
 
-void concluirLote(benchmark::State &state)
+PedidoConclusao pedidoLote()
 {
     PedidoConclusao p;
     p.lado = Lado::Pagar;
@@ -116,6 +134,12 @@ void concluirLote(benchmark::State &state)
     p.nomeConta = QStringLiteral("BANCO");
     for (int i = 1; i <= kLote; ++i)
         p.titulos.push_back(i);
+    return p;
+}
+
+void concluirLote(benchmark::State &state)
+{
+    const PedidoConclusao p = pedidoLote();
     for (auto _ : state) {
         state.PauseTiming();
         prepararLote();
@@ -126,39 +150,45 @@ void concluirLote(benchmark::State &state)
     }
 }
 
+// The same rows written by hand in one transaction.
+void concluirAMao()
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    db::Transacao t(c);
+    const QString hoje = db::dataBanco(), hora = db::horaBanco();
+    c.executar(QStringLiteral("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                              "VALUES (4, 1, 1, ?, ?, 999, 'E')"),
+               {hoje, hora});
+    const qint64 opcx = c.ultimoId();
+    for (int i = 1; i <= kLote; ++i) {
+        const QString valor = QStringLiteral("%1.%2").arg(100 + (i - 1) % 900).arg((i - 1) % 100, 2, 10, QLatin1Char('0'));
+        c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 933 WHERE NR_DUPLICATA = ?"), {i});
+        c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, HR_EM, "
+                                  "SPS, SIT_REG) VALUES (9, 2, ?, 1, ?, ?, 933, 'E')"),
+                   {valor, hoje, hora});
+        const qint64 saque = c.ultimoId();
+        c.executar(QStringLiteral("INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, "
+                                  "HR_EM, SPS, SIT_REG) VALUES (2, ?, 'CTRLE DE BAIXA', 4230, 1, ?, ?, 933, 'E')"),
+                   {opcx, hoje, hora});
+        const qint64 baixa = c.ultimoId();
+        c.executar(QStringLiteral("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vPAGO, "
+                                  "cMOPAGO, CFMPAGO, DT_PAGO, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
+                                  "VALUES (?, ?, ?, ?, 1, 1, '2024-01-25', 3, 4230, 1, ?, ?, 'E')"),
+                   {i, baixa, valor, valor, hoje, hora});
+        c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, OPFI, SIT_REG) "
+                                  "VALUES (1, '2024-01-25', ?, ?, ?, 3, 'E')"),
+                   {baixa, valor, saque});
+    }
+    t.confirmar();
+}
+
 void concluirBruto(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         prepararLote();
         state.ResumeTiming();
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        db::Transacao t(c);
-        const QString hoje = db::dataBanco(), hora = db::horaBanco();
-        c.executar(QStringLiteral("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                                  "VALUES (4, 1, 1, ?, ?, 999, 'E')"),
-                   {hoje, hora});
-        const qint64 opcx = c.ultimoId();
-        for (int i = 1; i <= kLote; ++i) {
-            const QString valor = QStringLiteral("%1.%2").arg(100 + (i - 1) % 900).arg((i - 1) % 100, 2, 10, QLatin1Char('0'));
-            c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 933 WHERE NR_DUPLICATA = ?"), {i});
-            c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, HR_EM, "
-                                      "SPS, SIT_REG) VALUES (9, 2, ?, 1, ?, ?, 933, 'E')"),
-                       {valor, hoje, hora});
-            const qint64 saque = c.ultimoId();
-            c.executar(QStringLiteral("INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, "
-                                      "HR_EM, SPS, SIT_REG) VALUES (2, ?, 'CTRLE DE BAIXA', 4230, 1, ?, ?, 933, 'E')"),
-                       {opcx, hoje, hora});
-            const qint64 baixa = c.ultimoId();
-            c.executar(QStringLiteral("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vPAGO, "
-                                      "cMOPAGO, CFMPAGO, DT_PAGO, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
-                                      "VALUES (?, ?, ?, ?, 1, 1, '2024-01-25', 3, 4230, 1, ?, ?, 'E')"),
-                       {i, baixa, valor, valor, hoje, hora});
-            c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, OPFI, SIT_REG) "
-                                      "VALUES (1, '2024-01-25', ?, ?, ?, 3, 'E')"),
-                       {baixa, valor, saque});
-        }
-        t.confirmar();
+        concluirAMao();
     }
 }
 
@@ -180,7 +210,12 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("listaAberta", "listaBruta");
+    Contadores::imprimir("listaAberta", 3, [] { listarTitulosAbertos(filtroLista(), kHojeLista); });
+    ListaBruta bruta;
+    Contadores::imprimir("listaBruta", 3, [&] { bruta.ler(); });
     reporter.razao("concluirLote", "concluirBruto");
+    Contadores::imprimir("concluirLote", 3, prepararLote, [] { concluirBaixa(pedidoLote(), sessao()); });
+    Contadores::imprimir("concluirBruto", 3, prepararLote, concluirAMao);
     benchmark::Shutdown();
     return 0;
 }
