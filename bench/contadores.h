@@ -20,22 +20,22 @@ public:
     static void imprimir(const char *nome, int vezes, P preparar, U unidade)
     {
         arv::db::Conexao c = arv::teste::BancoTeste::atual().admin();
+        // What one reading of the counters costs by itself, taken off each unit.
+        const std::map<QString, qint64> marco = ler(c);
+        const std::map<QString, qint64> leitura = diferenca(marco, ler(c));
         std::map<QString, qint64> soma;
         for (int i = 0; i < vezes; ++i) {
             preparar();
             const std::map<QString, qint64> antes = ler(c);
             unidade();
-            const std::map<QString, qint64> depois = ler(c);
-            for (const auto &[k, v] : depois)
-                soma[k] += v - (antes.count(k) ? antes.at(k) : 0);
+            for (const auto &[k, v] : diferenca(antes, ler(c)))
+                soma[k] += v - (leitura.count(k) ? leitura.at(k) : 0);
         }
-        // The reading after a unit counts itself.
-        soma[QStringLiteral("Questions")] -= vezes;
-        soma[QStringLiteral("Com_show_status")] -= vezes;
         const auto porUnidade = [&](const char *k) { return static_cast<double>(soma[QString::fromLatin1(k)]) / vezes; };
-        // A prepare and a cursor fetch are round trips of their own; Questions counts the rest.
-        const double idas = porUnidade("Questions") + porUnidade("Com_stmt_prepare") + porUnidade("Com_stmt_fetch");
-        std::printf("%s: %.1f statements (Questions), %.1f round trips per unit;", nome, porUnidade("Questions"), idas);
+        // Each statement is one round trip, and a prepare answered apart another (the
+        // driver may send a statement without values with its prepare, in one).
+        std::printf("%s: %.1f statements (Questions), at most %.1f round trips per unit;", nome,
+                    porUnidade("Questions"), porUnidade("Questions") + porUnidade("Com_stmt_prepare"));
         for (const auto &[k, v] : soma)
             if (k.startsWith(u"Com_") && v != 0)
                 std::printf(" %s %.1f", qPrintable(k), static_cast<double>(v) / vezes);
@@ -49,6 +49,15 @@ public:
     }
 
 private:
+    static std::map<QString, qint64> diferenca(const std::map<QString, qint64> &antes,
+                                               const std::map<QString, qint64> &depois)
+    {
+        std::map<QString, qint64> d;
+        for (const auto &[k, v] : depois)
+            d[k] = v - (antes.count(k) ? antes.at(k) : 0);
+        return d;
+    }
+
     static std::map<QString, qint64> ler(arv::db::Conexao &c)
     {
         std::map<QString, qint64> r;
