@@ -226,54 +226,56 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
     const NomeParte nome = nomeDaParte(c, f.lado, QStringLiteral("A"));
     const QString num = QStringLiteral("A1.") + t.numero;
 
-    db::Consulta q(QStringLiteral("SELECT ") + num + QStringLiteral(" AS NUMERO, A1.") + t.lancamento
-                   + QStringLiteral(" AS LANCAMENTO, A1.NR_PAR, A1.DT_VCTO, A1.") + t.valor
-                   + QStringLiteral(" AS VALOR, A1.DT_EM, A1.OPFI, A1.DT_PPGTO, A1.vOrig, A1.vDESC, A1.vACRE, "
-                                    "A1.OBSERVACAO, A.")
-                   + t.dataLancamento
-                   + QStringLiteral(" AS DT_LANC, A.DOCUMENTO, A.cRS, N.NR_NFFat, "
-                                    "(SELECT MIN(N2.DT_NFFat) FROM ")
-                   + t.notas + QStringLiteral(" N2 WHERE N2.") + t.lancamento + QStringLiteral(" = A1.") + t.lancamento
-                   + QStringLiteral(" AND N2.NR_NFFat = N.NR_NFFat) AS DT_NFFat, (SELECT MIN(N3.mDFat) FROM ")
-                   + t.notas + QStringLiteral(" N3 WHERE N3.") + t.lancamento + QStringLiteral(" = A1.") + t.lancamento
-                   + QStringLiteral(" AND N3.NR_NFFat = N.NR_NFFat) AS mDFat, AJ.vAJUSTAR, M.MOEDA_ORIGINAL, "
-                                    "M.INDICE, B2.TIPO_OPFI, B1.FORMA_OPFI, B.OPERACAO_FINANCEIRA, AE.NOME_CCSP, D.")
-                   + t.nomeCodigo
-                   + QStringLiteral(" AS NOME_CODIGO, C.CENTRO_CUSTO, P.Baixar, P.vPAGO, P.CFMPAGO, P.DT_PAGO, "
-                                    "P.CHK_AJUSTE, P1.OPERACAO_FINANCEIRA AS PAGAMENTO, P2.MOEDA_ORIGINAL AS "
-                                    "MOEDA_PAGA, Z.STATUS, TR.TIPO_RS, ")
-                   + nome.expressao + QStringLiteral(" AS RAZAO_SOCIAL FROM ") + t.titulo + QStringLiteral(" A1 ")
-                   + QStringLiteral("LEFT JOIN ") + t.cabecalho + QStringLiteral(" A ON A.") + t.lancamento
-                   + QStringLiteral(" = A1.") + t.lancamento
-                   // The first invoice note of the posting and the adjustments summed: one row per title.
-                   + QStringLiteral(" LEFT JOIN (SELECT ") + t.lancamento + QStringLiteral(", MIN(NR_NFFat) AS NR_NFFat FROM ")
-                   + t.notas + QStringLiteral(" GROUP BY ") + t.lancamento + QStringLiteral(") N ON N.") + t.lancamento
-                   + QStringLiteral(" = A1.") + t.lancamento + QStringLiteral(" LEFT JOIN (SELECT ") + t.numero
-                   + QStringLiteral(", SUM(vAJUSTAR) AS vAJUSTAR FROM FIN_AJUSTE WHERE ") + t.numero
-                   + QStringLiteral(" IS NOT NULL AND SIT_REG <> 'X' GROUP BY ") + t.numero + QStringLiteral(") AJ ON AJ.")
-                   + t.numero + QStringLiteral(" = ") + num
-                   + QStringLiteral(" LEFT JOIN fin_moeda M ON M.cMO = A1.cMO"
-                                    " LEFT JOIN FINZTR_OPFI B ON B.OPFI = A1.OPFI"
-                                    " LEFT JOIN FINZTR_OPFI_FORMA B1 ON B1.fOPFI = A1.fOPFI"
-                                    " LEFT JOIN FINZTR_OPFI_TIPO B2 ON B2.tOPFI = B1.tOPFI"
-                                    " LEFT JOIN ADM_ESTATISTICA AE ON AE.CCSP = A.CCSP LEFT JOIN ")
-                   + t.tabelaCodigo + QStringLiteral(" D ON D.") + t.chaveCodigo + QStringLiteral(" = AE.")
-                   + t.codigoEstatistica
-                   + QStringLiteral(" LEFT JOIN ADM_ESTATISTICA_CENTROCUSTO C ON C.CCC = D.CCC LEFT JOIN ") + t.trabalho
-                   + QStringLiteral(" P ON P.") + t.numero + QStringLiteral(" = ") + num
-                   + QStringLiteral(" LEFT JOIN FINZTR_OPFI P1 ON P1.OPFI = P.Opfi"
-                                    " LEFT JOIN fin_moeda P2 ON P2.cMO = P.cMOPAGO"
-                                    " LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS"
-                                    " LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS")
-                   + nome.joins);
+    const QString colunas = QStringLiteral("SELECT ") + num + QStringLiteral(" AS NUMERO, A1.") + t.lancamento
+        + QStringLiteral(" AS LANCAMENTO, A1.NR_PAR, A1.DT_VCTO, A1.") + t.valor
+        + QStringLiteral(" AS VALOR, A1.DT_EM, A1.OPFI, A1.DT_PPGTO, A1.vOrig, A1.vDESC, A1.vACRE, "
+                         "A1.OBSERVACAO, A.")
+        + t.dataLancamento
+        + QStringLiteral(" AS DT_LANC, A.DOCUMENTO, A.cRS, N.NR_NFFat, "
+                         "(SELECT MIN(N2.DT_NFFat) FROM ")
+        + t.notas + QStringLiteral(" N2 WHERE N2.") + t.lancamento + QStringLiteral(" = A1.") + t.lancamento
+        + QStringLiteral(" AND N2.NR_NFFat = N.NR_NFFat) AS DT_NFFat, (SELECT MIN(N3.mDFat) FROM ") + t.notas
+        + QStringLiteral(" N3 WHERE N3.") + t.lancamento + QStringLiteral(" = A1.") + t.lancamento
+        + QStringLiteral(" AND N3.NR_NFFat = N.NR_NFFat) AS mDFat, AJ.vAJUSTAR, M.MOEDA_ORIGINAL, "
+                         "M.INDICE, B2.TIPO_OPFI, B1.FORMA_OPFI, B.OPERACAO_FINANCEIRA, AE.NOME_CCSP, D.")
+        + t.nomeCodigo
+        + QStringLiteral(" AS NOME_CODIGO, C.CENTRO_CUSTO, P.Baixar, P.vPAGO, P.CFMPAGO, P.DT_PAGO, "
+                         "P.CHK_AJUSTE, P1.OPERACAO_FINANCEIRA AS PAGAMENTO, P2.MOEDA_ORIGINAL AS "
+                         "MOEDA_PAGA, Z.STATUS, TR.TIPO_RS, ")
+        + nome.expressao + QStringLiteral(" AS RAZAO_SOCIAL");
+    const QString cabecalho = QStringLiteral(" LEFT JOIN ") + t.cabecalho + QStringLiteral(" A ON A.") + t.lancamento
+        + QStringLiteral(" = A1.") + t.lancamento;
+    // The first invoice note of the posting and the adjustments summed: one row per title.
+    const QString notasJuncao = QStringLiteral(" LEFT JOIN (SELECT ") + t.lancamento
+        + QStringLiteral(", MIN(NR_NFFat) AS NR_NFFat FROM ") + t.notas + QStringLiteral(" GROUP BY ") + t.lancamento
+        + QStringLiteral(") N ON N.") + t.lancamento + QStringLiteral(" = A1.") + t.lancamento;
+    const QString ajustes = QStringLiteral(" LEFT JOIN (SELECT ") + t.numero
+        + QStringLiteral(", SUM(vAJUSTAR) AS vAJUSTAR FROM FIN_AJUSTE WHERE ") + t.numero
+        + QStringLiteral(" IS NOT NULL AND SIT_REG <> 'X' GROUP BY ") + t.numero + QStringLiteral(") AJ ON AJ.")
+        + t.numero + QStringLiteral(" = ") + num;
+    const QString catalogos = QStringLiteral(" LEFT JOIN fin_moeda M ON M.cMO = A1.cMO"
+                                             " LEFT JOIN FINZTR_OPFI B ON B.OPFI = A1.OPFI"
+                                             " LEFT JOIN FINZTR_OPFI_FORMA B1 ON B1.fOPFI = A1.fOPFI"
+                                             " LEFT JOIN FINZTR_OPFI_TIPO B2 ON B2.tOPFI = B1.tOPFI"
+                                             " LEFT JOIN ADM_ESTATISTICA AE ON AE.CCSP = A.CCSP LEFT JOIN ")
+        + t.tabelaCodigo + QStringLiteral(" D ON D.") + t.chaveCodigo + QStringLiteral(" = AE.") + t.codigoEstatistica
+        + QStringLiteral(" LEFT JOIN ADM_ESTATISTICA_CENTROCUSTO C ON C.CCC = D.CCC");
+    const QString trabalho = QStringLiteral(" LEFT JOIN ") + t.trabalho + QStringLiteral(" P ON P.") + t.numero
+        + QStringLiteral(" = ") + num;
+    const QString descricoes = QStringLiteral(" LEFT JOIN FINZTR_OPFI P1 ON P1.OPFI = P.Opfi"
+                                              " LEFT JOIN fin_moeda P2 ON P2.cMO = P.cMOPAGO"
+                                              " LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS"
+                                              " LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS")
+        + nome.joins;
 
     // Live titles of live postings, still open.
-    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND COALESCE(A1.SPS, 0) < ?"),
-          {kStatusFechado});
+    db::Consulta q;
+    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND COALESCE(A1.SPS, 0) < ?"), {kStatusFechado});
     if (f.soBoletos)
         q.add(QStringLiteral("AND A1.OPFI = ?"), {operacao::Boleto});
 
     const QString hojeSql = hoje.toString(QStringLiteral("yyyy-MM-dd"));
+    bool filtraPagamento = false;
     if (f.janela == u"TUDO") {
         QString coluna;
         if (f.colunaData == u"Data Emissão")
@@ -282,6 +284,7 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
             coluna = QStringLiteral("A1.DT_VCTO");
         else if (f.colunaData == u"Data Pagto")
             coluna = QStringLiteral("P.DT_PAGO");
+        filtraPagamento = coluna == u"P.DT_PAGO";
         const QString d = f.data;
         const auto parte = [&](int inicio, int tamanho) { return db::Valor(d.mid(inicio, tamanho)); };
         if (!coluna.isEmpty()) {
@@ -356,19 +359,38 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
     if (f.CE)
         q.add(QStringLiteral("AND A.CE = ?"), {*f.CE});
 
+    QString ordem;
     if (f.ordem == u"Nr Fatura" || f.ordem == u"Nr Duplicata")
-        q.add(QStringLiteral("ORDER BY ") + num);
+        ordem = num;
     else if (f.ordem == u"Razão Social")
-        q.add(QStringLiteral("ORDER BY A.cRS, ") + num);
+        ordem = QStringLiteral("A.cRS, ") + num;
     else if (f.ordem == u"Data de Emissão")
-        q.add(QStringLiteral("ORDER BY A1.DT_EM, ") + num);
+        ordem = QStringLiteral("A1.DT_EM, ") + num;
     else if (f.ordem == u"Data de Vencto")
-        q.add(QStringLiteral("ORDER BY A1.DT_VCTO, ") + num);
+        ordem = QStringLiteral("A1.DT_VCTO, ") + num;
     else if (f.ordem == u"Nr da NF Fatura")
-        q.add(QStringLiteral("ORDER BY N.NR_NFFat, ") + num);
+        ordem = QStringLiteral("N.NR_NFFat, ") + num;
+
+    const QString todas = cabecalho + notasJuncao + ajustes + catalogos + trabalho + descricoes;
     // One more than shown tells that the list goes on.
-    q.add(QStringLiteral("LIMIT ?"), {limite + 1});
-    return q;
+    if (ordem.isEmpty()) {
+        db::Consulta lista(colunas + QStringLiteral(" FROM ") + t.titulo + QStringLiteral(" A1") + todas);
+        return lista.add(q).add(QStringLiteral("LIMIT ?"), {limite + 1});
+    }
+    // In a set order, the titles shown are chosen first, joining only what the
+    // filter and the order read, and only they are joined to the rest: every join
+    // meets one row per title at most, so the rows are those of the whole join.
+    db::Consulta escolhidos(QStringLiteral("SELECT ") + num + QStringLiteral(" FROM ") + t.titulo
+                            + QStringLiteral(" A1") + cabecalho);
+    if (filtraPagamento)
+        escolhidos.add(trabalho);
+    if (f.ordem == u"Nr da NF Fatura")
+        escolhidos.add(notasJuncao);
+    escolhidos.add(q).add(QStringLiteral("ORDER BY ") + ordem).add(QStringLiteral("LIMIT ?"), {limite + 1});
+    db::Consulta lista(colunas + QStringLiteral(" FROM (") + escolhidos.sql() + QStringLiteral(") K JOIN ") + t.titulo
+                           + QStringLiteral(" A1 ON ") + num + QStringLiteral(" = K.") + t.numero + todas,
+                       escolhidos.parametros());
+    return lista.add(QStringLiteral("ORDER BY ") + ordem);
 }
 
 ListaTitulos listarTitulosAbertos(const FiltroTitulos &f, const QDate &hoje, int limite)
