@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/celulas.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -103,6 +105,9 @@ public:
     // Appends data rows in one pass: drawing suspended and the model quiet until
     // the end (one change notice instead of one per cell).
     void adicionarLinhas(const std::vector<QStringList> &linhas);
+    // The same for rows whose cell texts are made on demand: each cell is formatted
+    // when the grid first shows or reads it, so only the rows seen are formatted.
+    void adicionarLinhas(const db::LinhasSobDemanda &linhas);
     // As adicionarLinhas, but shows at most `limite` rows; when there were more it
     // tells the user the limit. Returns the rows actually shown.
     int adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite = LIMITE_PADRAO);
@@ -130,6 +135,8 @@ private:
     void mostrarLargura(int coluna);
     QTableWidgetItem *novaCelula(int coluna, const QString &texto) const;
     Qt::ItemFlags flagsCelula() const;
+    template <typename F>
+    void preencherLinhas(int novas, int colunasFonte, F celula);
     void ajustarVetores();
 
     std::vector<int> twips_;
