@@ -88,6 +88,33 @@ db::Consulta titulosAbertos(const Lado &l, const PeriodoFluxo &periodo)
     return q;
 }
 
+// The same titles as the sums read them: due date D, value V, EA 1 when open and 0
+// with the collections desk (a number, cheaper to test on every row than the
+// situation's letter), MEIO and OPFI. A posting counts against its titles only when
+// deleted, so only the deleted postings are looked at.
+QString titulosParaSomar(const Lado &l)
+{
+    const QString lancamento = QStringLiteral("A1.") + l.lancamento;
+    return QStringLiteral("SELECT A1.DT_VCTO AS D, A1.%1 AS V, IFNULL(A1.SPS <> %2, A1.SIT_TITULO = 'A') AS EA, "
+                          "A1.OPERACAO_FINANCEIRA AS MEIO, A1.OPFI FROM %3 A1 WHERE A1.SIT_REG = 'E' AND (%4 IS NULL "
+                          "OR %4 NOT IN (SELECT %5 FROM %6 WHERE SIT_REG = 'X')) AND (A1.SPS < %7 OR (A1.SPS IS NULL "
+                          "AND A1.SIT_TITULO IN ('A', 'P')))")
+        .arg(l.valor)
+        .arg(l.cobranca)
+        .arg(l.titulo, lancamento, l.lancamento, l.cabecalho)
+        .arg(kStatusFechado);
+}
+
+// Where a condition is read: on the rows of a list (S), or in the sums (EA).
+enum class Leitura { Lista, Soma };
+
+QString naSituacao(QChar situacaoTitulo, Leitura leitura)
+{
+    if (leitura == Leitura::Soma)
+        return situacaoTitulo == u'A' ? QStringLiteral("EA") : QStringLiteral("NOT EA");
+    return QStringLiteral("S = '") + situacaoTitulo + u'\'';
+}
+
 // The condition of a list over the open titles (S, D), measured from the day.
 struct Condicao {
     QString sql;
@@ -96,9 +123,9 @@ struct Condicao {
 
 enum class Janela { Todas, Vencidas, Vencendo, Em7Dias, AVencer, MesAtual };
 
-Condicao condicao(QChar situacaoTitulo, Janela j, const QDate &dia)
+Condicao condicao(QChar situacaoTitulo, Janela j, const QDate &dia, Leitura leitura)
 {
-    Condicao c{QStringLiteral("S = '") + situacaoTitulo + u'\'', {}};
+    Condicao c{naSituacao(situacaoTitulo, leitura), {}};
     switch (j) {
     case Janela::Todas: break;
     case Janela::Vencidas:
@@ -127,32 +154,32 @@ Condicao condicao(QChar situacaoTitulo, Janela j, const QDate &dia)
     return c;
 }
 
-std::optional<Condicao> condicaoReceita(ListaReceita l, const QDate &dia)
+std::optional<Condicao> condicaoReceita(ListaReceita l, const QDate &dia, Leitura leitura = Leitura::Lista)
 {
     switch (l) {
-    case ListaReceita::Faturadas: return condicao(u'A', Janela::Todas, dia);
-    case ListaReceita::Vencidas: return condicao(u'A', Janela::Vencidas, dia);
-    case ListaReceita::Vencendo: return condicao(u'A', Janela::Vencendo, dia);
-    case ListaReceita::Cobranca: return condicao(u'P', Janela::Todas, dia);
-    case ListaReceita::Em7Dias: return condicao(u'A', Janela::Em7Dias, dia);
-    case ListaReceita::AVencer: return condicao(u'A', Janela::AVencer, dia);
-    case ListaReceita::MesAtual: return condicao(u'A', Janela::MesAtual, dia);
+    case ListaReceita::Faturadas: return condicao(u'A', Janela::Todas, dia, leitura);
+    case ListaReceita::Vencidas: return condicao(u'A', Janela::Vencidas, dia, leitura);
+    case ListaReceita::Vencendo: return condicao(u'A', Janela::Vencendo, dia, leitura);
+    case ListaReceita::Cobranca: return condicao(u'P', Janela::Todas, dia, leitura);
+    case ListaReceita::Em7Dias: return condicao(u'A', Janela::Em7Dias, dia, leitura);
+    case ListaReceita::AVencer: return condicao(u'A', Janela::AVencer, dia, leitura);
+    case ListaReceita::MesAtual: return condicao(u'A', Janela::MesAtual, dia, leitura);
     case ListaReceita::AFaturar: return std::nullopt;
     }
     return std::nullopt;
 }
 
-std::optional<Condicao> condicaoDespesa(ListaDespesa l, const QDate &dia)
+std::optional<Condicao> condicaoDespesa(ListaDespesa l, const QDate &dia, Leitura leitura = Leitura::Lista)
 {
     switch (l) {
-    case ListaDespesa::Pendentes: return condicao(u'A', Janela::Todas, dia);
-    case ListaDespesa::Vencidas: return condicao(u'A', Janela::Vencidas, dia);
-    case ListaDespesa::Vencendo: return condicao(u'A', Janela::Vencendo, dia);
+    case ListaDespesa::Pendentes: return condicao(u'A', Janela::Todas, dia, leitura);
+    case ListaDespesa::Vencidas: return condicao(u'A', Janela::Vencidas, dia, leitura);
+    case ListaDespesa::Vencendo: return condicao(u'A', Janela::Vencendo, dia, leitura);
     // Only the bills already overdue.
-    case ListaDespesa::Cobranca: return condicao(u'P', Janela::Vencidas, dia);
-    case ListaDespesa::Em7Dias: return condicao(u'A', Janela::Em7Dias, dia);
-    case ListaDespesa::AVencer: return condicao(u'A', Janela::AVencer, dia);
-    case ListaDespesa::MesAtual: return condicao(u'A', Janela::MesAtual, dia);
+    case ListaDespesa::Cobranca: return condicao(u'P', Janela::Vencidas, dia, leitura);
+    case ListaDespesa::Em7Dias: return condicao(u'A', Janela::Em7Dias, dia, leitura);
+    case ListaDespesa::AVencer: return condicao(u'A', Janela::AVencer, dia, leitura);
+    case ListaDespesa::MesAtual: return condicao(u'A', Janela::MesAtual, dia, leitura);
     case ListaDespesa::APagar: return std::nullopt;
     }
     return std::nullopt;
@@ -198,12 +225,9 @@ public:
 
     db::Linha ler(db::Conexao &c, const Lado &lado) const
     {
-        const db::Consulta titulos = titulosAbertos(lado, PeriodoFluxo::todo());
-        db::Parametros valores = valores_;
-        valores.insert(valores.end(), titulos.parametros().begin(), titulos.parametros().end());
-        return c.consultar(QStringLiteral("SELECT ") + colunas_ + QStringLiteral(" FROM (") + titulos.sql()
+        return c.consultar(QStringLiteral("SELECT ") + colunas_ + QStringLiteral(" FROM (") + titulosParaSomar(lado)
                                + QStringLiteral(") T"),
-                           valores)
+                           valores_)
             .primeira();
     }
 
@@ -244,7 +268,7 @@ db::Linha somarLado(db::Conexao &c, const Lado &lado, const PeriodoFluxo &period
         return Condicao{a.sql + QStringLiteral(" AND ") + b.sql, v};
     };
     Somas s;
-    const Condicao aberta{QStringLiteral("S = 'A'"), {}}, cobranca{QStringLiteral("S = 'P'"), {}};
+    const Condicao aberta{naSituacao(u'A', Leitura::Soma), {}}, cobranca{naSituacao(u'P', Leitura::Soma), {}};
     const Condicao abertaNoPeriodo = e(aberta, noPeriodo);
     s.somar(QStringLiteral("ABERTO"), abertaNoPeriodo.sql, abertaNoPeriodo.valores);
     for (const auto &[nome, parte] : partes) {
@@ -254,7 +278,7 @@ db::Linha somarLado(db::Conexao &c, const Lado &lado, const PeriodoFluxo &period
     const Condicao cobrancaNoPeriodo = e(cobranca, noPeriodo);
     s.somar(QStringLiteral("DCC"), cobrancaNoPeriodo.sql, cobrancaNoPeriodo.valores);
     for (int i = 0; i < kListas; ++i)
-        if (const std::optional<Condicao> cond = condicaoDe(static_cast<L>(i), dia))
+        if (const std::optional<Condicao> cond = condicaoDe(static_cast<L>(i), dia, Leitura::Soma))
             s.somar(QStringLiteral("T%1").arg(i), cond->sql, cond->valores);
     return s.ler(c, lado);
 }
@@ -264,7 +288,7 @@ std::array<Dinheiro, kListas> totaisDasListas(const db::Linha &l, F condicaoDe, 
 {
     std::array<Dinheiro, kListas> totais{};
     for (int i = 0; i < kListas; ++i)
-        if (condicaoDe(static_cast<L>(i), dia))
+        if (condicaoDe(static_cast<L>(i), dia, Leitura::Soma))
             totais[static_cast<size_t>(i)] = dinheiro(l, QStringLiteral("T%1").arg(i));
     return totais;
 }
