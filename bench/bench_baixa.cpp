@@ -16,7 +16,7 @@
 #include "finance/postings/settlement/baixa_dados.h"
 
 #include "bruta.h"
-#include "contadores.h"
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -82,21 +82,14 @@ void prepararLote()
               .arg(kNumeroLote));
 }
 
-FiltroTitulos filtroLista()
+void listaAberta(benchmark::State &state)
 {
     FiltroTitulos f;
     f.lado = Lado::Pagar;
     f.ordem = QStringLiteral("Data de Vencto");
-    return f;
-}
-
-const QDate kHojeLista(2024, 1, 22);
-
-void listaAberta(benchmark::State &state)
-{
-    const FiltroTitulos f = filtroLista();
+    const ContandoLaco contagem(state, "listaAberta", 1, "lista");
     for (auto _ : state) {
-        const ListaTitulos l = listarTitulosAbertos(f, kHojeLista);
+        const ListaTitulos l = listarTitulosAbertos(f, QDate(2024, 1, 22));
         if (l.quantidade != kLimiteLista)
             state.SkipWithError("the list did not stop at its limit");
         benchmark::DoNotOptimize(l.total);
@@ -104,27 +97,25 @@ void listaAberta(benchmark::State &state)
 }
 
 // The list's own statement, as the list builds it, read bare.
-struct ListaBruta {
-    db::Consulta consulta = [] {
-        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        return consultaTitulosAbertos(c, filtroLista(), kHojeLista, kLimiteLista);
-    }();
-    Bruta bruta{arv::teste::BancoTeste::atual().textoConexao(
-        arv::teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis")))};
-
-    int ler() { return bruta.lerTudo(consulta.sql(), consulta.parametros()); }
-};
-
 void listaBruta(benchmark::State &state)
 {
-    ListaBruta b;
+    FiltroTitulos f;
+    f.lado = Lado::Pagar;
+    f.ordem = QStringLiteral("Data de Vencto");
+    const db::Consulta q = [&] {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        return consultaTitulosAbertos(c, f, QDate(2024, 1, 22), kLimiteLista);
+    }();
+    arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
+    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    const ContandoLaco contagem(state, "listaBruta", 1, "lista");
     for (auto _ : state) {
-        if (b.ler() != kLimiteLista + 1)
+        if (b.lerTudo(q.sql(), q.parametros()) != kLimiteLista + 1)
             state.SkipWithError("the bare statement did not stop at the limit");
     }
 }
 
-PedidoConclusao pedidoLote()
+void concluirLote(benchmark::State &state)
 {
     PedidoConclusao p;
     p.lado = Lado::Pagar;
@@ -134,62 +125,62 @@ PedidoConclusao pedidoLote()
     p.nomeConta = QStringLiteral("BANCO");
     for (int i = 1; i <= kLote; ++i)
         p.titulos.push_back(i);
-    return p;
-}
-
-void concluirLote(benchmark::State &state)
-{
-    const PedidoConclusao p = pedidoLote();
+    ContagemServidor contagem;
     for (auto _ : state) {
         state.PauseTiming();
         prepararLote();
+        contagem.comecar();
         state.ResumeTiming();
         const ResultadoConclusao r = concluirBaixa(p, sessao());
+        state.PauseTiming();
+        contagem.parar();
+        state.ResumeTiming();
         if (r.baixados.size() != static_cast<size_t>(kLote))
             state.SkipWithError("the batch was not settled whole");
     }
-}
-
-// The same rows written by hand in one transaction.
-void concluirAMao()
-{
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    db::Transacao t(c);
-    const QString hoje = db::dataBanco(), hora = db::horaBanco();
-    c.executar(QStringLiteral("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                              "VALUES (4, 1, 1, ?, ?, 999, 'E')"),
-               {hoje, hora});
-    const qint64 opcx = c.ultimoId();
-    for (int i = 1; i <= kLote; ++i) {
-        const QString valor = QStringLiteral("%1.%2").arg(100 + (i - 1) % 900).arg((i - 1) % 100, 2, 10, QLatin1Char('0'));
-        c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 933 WHERE NR_DUPLICATA = ?"), {i});
-        c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, HR_EM, "
-                                  "SPS, SIT_REG) VALUES (9, 2, ?, 1, ?, ?, 933, 'E')"),
-                   {valor, hoje, hora});
-        const qint64 saque = c.ultimoId();
-        c.executar(QStringLiteral("INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, "
-                                  "HR_EM, SPS, SIT_REG) VALUES (2, ?, 'CTRLE DE BAIXA', 4230, 1, ?, ?, 933, 'E')"),
-                   {opcx, hoje, hora});
-        const qint64 baixa = c.ultimoId();
-        c.executar(QStringLiteral("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vPAGO, "
-                                  "cMOPAGO, CFMPAGO, DT_PAGO, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
-                                  "VALUES (?, ?, ?, ?, 1, 1, '2024-01-25', 3, 4230, 1, ?, ?, 'E')"),
-                   {i, baixa, valor, valor, hoje, hora});
-        c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, OPFI, SIT_REG) "
-                                  "VALUES (1, '2024-01-25', ?, ?, ?, 3, 'E')"),
-                   {baixa, valor, saque});
-    }
-    t.confirmar();
+    contagem.registrar(state, "concluirLote", static_cast<double>(state.iterations()) * kLote, "titulo");
 }
 
 void concluirBruto(benchmark::State &state)
 {
+    ContagemServidor contagem;
     for (auto _ : state) {
         state.PauseTiming();
         prepararLote();
+        contagem.comecar();
         state.ResumeTiming();
-        concluirAMao();
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        db::Transacao t(c);
+        const QString hoje = db::dataBanco(), hora = db::horaBanco();
+        c.executar(QStringLiteral("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                                  "VALUES (4, 1, 1, ?, ?, 999, 'E')"),
+                   {hoje, hora});
+        const qint64 opcx = c.ultimoId();
+        for (int i = 1; i <= kLote; ++i) {
+            const QString valor = QStringLiteral("%1.%2").arg(100 + (i - 1) % 900).arg((i - 1) % 100, 2, 10, QLatin1Char('0'));
+            c.executar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 933 WHERE NR_DUPLICATA = ?"), {i});
+            c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, HR_EM, "
+                                      "SPS, SIT_REG) VALUES (9, 2, ?, 1, ?, ?, 933, 'E')"),
+                       {valor, hoje, hora});
+            const qint64 saque = c.ultimoId();
+            c.executar(QStringLiteral("INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, "
+                                      "HR_EM, SPS, SIT_REG) VALUES (2, ?, 'CTRLE DE BAIXA', 4230, 1, ?, ?, 933, 'E')"),
+                       {opcx, hoje, hora});
+            const qint64 baixa = c.ultimoId();
+            c.executar(QStringLiteral("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vPAGO, "
+                                      "cMOPAGO, CFMPAGO, DT_PAGO, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
+                                      "VALUES (?, ?, ?, ?, 1, 1, '2024-01-25', 3, 4230, 1, ?, ?, 'E')"),
+                       {i, baixa, valor, valor, hoje, hora});
+            c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, OPFI, SIT_REG) "
+                                      "VALUES (1, '2024-01-25', ?, ?, ?, 3, 'E')"),
+                       {baixa, valor, saque});
+        }
+        t.confirmar();
+        state.PauseTiming();
+        contagem.parar();
+        state.ResumeTiming();
     }
+    contagem.registrar(state, "concluirBruto", static_cast<double>(state.iterations()) * kLote, "titulo");
 }
 
 } // namespace
@@ -210,12 +201,8 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("listaAberta", "listaBruta");
-    Contadores::imprimir("listaAberta", 3, [] { listarTitulosAbertos(filtroLista(), kHojeLista); });
-    ListaBruta bruta;
-    Contadores::imprimir("listaBruta", 3, [&] { bruta.ler(); });
     reporter.razao("concluirLote", "concluirBruto");
-    Contadores::imprimir("concluirLote", 3, prepararLote, [] { concluirBaixa(pedidoLote(), sessao()); });
-    Contadores::imprimir("concluirBruto", 3, prepararLote, concluirAMao);
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

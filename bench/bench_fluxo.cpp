@@ -14,7 +14,7 @@
 #include "core/db/conexao.h"
 #include "finance/treasury/cash_flow/fluxo_caixa_dados.h"
 
-#include "contadores.h"
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -130,6 +130,7 @@ void semear()
 void figurasDoAno(benchmark::State &state)
 {
     const PeriodoFluxo ano = PeriodoFluxo::entre(QDate(2024, 1, 1), QDate(2024, 12, 31));
+    const ContandoLaco contagem(state, "figurasDoAno", 1, "ano");
     for (auto _ : state) {
         const Posicao p = lerPosicao(ano, kDia);
         if (p.creditos.fatura == texto::Dinheiro())
@@ -138,47 +139,43 @@ void figurasDoAno(benchmark::State &state)
     }
 }
 
-// The same sums as plain aggregates over the status alone.
-void agregados()
+void agregadosBrutos(benchmark::State &state)
 {
     const db::Parametros ano{QStringLiteral("2024-01-01"), QStringLiteral("2024-12-31")};
     const QString dia = data(kDia);
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    c.consultar(QStringLiteral("SELECT SUM(CASE WHEN SPS <> 798 THEN vFATURA END), "
-                               "SUM(CASE WHEN SPS <> 798 AND OPFI = 6 THEN vFATURA END), "
-                               "SUM(CASE WHEN SPS <> 798 AND OPFI = 1 THEN vFATURA END), "
-                               "SUM(CASE WHEN SPS = 798 THEN vFATURA END) FROM FIN_RECEITA_FATURA "
-                               "WHERE SIT_REG = 'E' AND SPS < 799 AND DT_VCTO BETWEEN ? AND ?"),
-                ano);
-    c.consultar(QStringLiteral("SELECT SUM(CASE WHEN SPS <> 733 THEN vDUPLICATA END), "
-                               "SUM(CASE WHEN SPS <> 733 AND OPFI = 1 THEN vDUPLICATA END), "
-                               "SUM(CASE WHEN SPS = 733 THEN vDUPLICATA END) FROM FIN_DESPESA_DUPLICATA "
-                               "WHERE SIT_REG = 'E' AND SPS < 799 AND DT_VCTO BETWEEN ? AND ?"),
-                ano);
-    c.consultar(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CHQ_TALAOCHEQUE WHERE SIT_REG = 'E' AND SIT_CHQ = 'A' "
-                               "AND DT_VCTO BETWEEN ? AND ?"),
-                ano);
-    c.consultar(QStringLiteral("SELECT cCTA, SUM(COALESCE(vDEPO, 0) - COALESCE(vSAQUE, 0)) FROM FIN_CONTA_MOVE "
-                               "WHERE SIT_REG <> 'X' AND DT_MOVE <= ? GROUP BY cCTA"),
-                {dia});
-    c.consultar(QStringLiteral("SELECT SUM(SALDO_ATUAL) FROM FIN_CTACXACTRAL_SALDO"));
-    // The list totals: one pass over each side's open titles.
-    for (const char *t : {"FIN_RECEITA_FATURA", "FIN_DESPESA_DUPLICATA"}) {
-        const QString v = QString::fromLatin1(t) == u"FIN_RECEITA_FATURA" ? QStringLiteral("vFATURA")
-                                                                          : QStringLiteral("vDUPLICATA");
-        c.consultar(QStringLiteral("SELECT SUM(%1), SUM(CASE WHEN DT_VCTO < ? THEN %1 END), "
-                                   "SUM(CASE WHEN DT_VCTO = ? THEN %1 END), SUM(CASE WHEN DT_VCTO >= ? THEN %1 END) "
-                                   "FROM %2 WHERE SIT_REG = 'E' AND SPS < 799")
-                        .arg(v, QString::fromLatin1(t)),
-                    {dia, dia, dia});
+    const ContandoLaco contagem(state, "agregadosBrutos", 1, "ano");
+    for (auto _ : state) {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.consultar(QStringLiteral("SELECT SUM(CASE WHEN SPS <> 798 THEN vFATURA END), "
+                                   "SUM(CASE WHEN SPS <> 798 AND OPFI = 6 THEN vFATURA END), "
+                                   "SUM(CASE WHEN SPS <> 798 AND OPFI = 1 THEN vFATURA END), "
+                                   "SUM(CASE WHEN SPS = 798 THEN vFATURA END) FROM FIN_RECEITA_FATURA "
+                                   "WHERE SIT_REG = 'E' AND SPS < 799 AND DT_VCTO BETWEEN ? AND ?"),
+                    ano);
+        c.consultar(QStringLiteral("SELECT SUM(CASE WHEN SPS <> 733 THEN vDUPLICATA END), "
+                                   "SUM(CASE WHEN SPS <> 733 AND OPFI = 1 THEN vDUPLICATA END), "
+                                   "SUM(CASE WHEN SPS = 733 THEN vDUPLICATA END) FROM FIN_DESPESA_DUPLICATA "
+                                   "WHERE SIT_REG = 'E' AND SPS < 799 AND DT_VCTO BETWEEN ? AND ?"),
+                    ano);
+        c.consultar(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CHQ_TALAOCHEQUE WHERE SIT_REG = 'E' AND SIT_CHQ = 'A' "
+                                   "AND DT_VCTO BETWEEN ? AND ?"),
+                    ano);
+        c.consultar(QStringLiteral("SELECT cCTA, SUM(COALESCE(vDEPO, 0) - COALESCE(vSAQUE, 0)) FROM FIN_CONTA_MOVE "
+                                   "WHERE SIT_REG <> 'X' AND DT_MOVE <= ? GROUP BY cCTA"),
+                    {dia});
+        c.consultar(QStringLiteral("SELECT SUM(SALDO_ATUAL) FROM FIN_CTACXACTRAL_SALDO"));
+        // The list totals: one pass over each side's open titles.
+        for (const char *t : {"FIN_RECEITA_FATURA", "FIN_DESPESA_DUPLICATA"}) {
+            const QString v = QString::fromLatin1(t) == u"FIN_RECEITA_FATURA" ? QStringLiteral("vFATURA")
+                                                                              : QStringLiteral("vDUPLICATA");
+            c.consultar(QStringLiteral("SELECT SUM(%1), SUM(CASE WHEN DT_VCTO < ? THEN %1 END), "
+                                       "SUM(CASE WHEN DT_VCTO = ? THEN %1 END), SUM(CASE WHEN DT_VCTO >= ? THEN %1 END) "
+                                       "FROM %2 WHERE SIT_REG = 'E' AND SPS < 799")
+                            .arg(v, QString::fromLatin1(t)),
+                        {dia, dia, dia});
+        }
+        c.consultar(QStringLiteral("SELECT SUM(vDESPESA) FROM FIN_DESPESA WHERE SIT_REG = 'E' AND SPS < 799"));
     }
-    c.consultar(QStringLiteral("SELECT SUM(vDESPESA) FROM FIN_DESPESA WHERE SIT_REG = 'E' AND SPS < 799"));
-}
-
-void agregadosBrutos(benchmark::State &state)
-{
-    for (auto _ : state)
-        agregados();
 }
 
 } // namespace
@@ -197,10 +194,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("figurasDoAno", "agregadosBrutos");
-    Contadores::imprimir("figurasDoAno", 3, [] {
-        lerPosicao(PeriodoFluxo::entre(QDate(2024, 1, 1), QDate(2024, 12, 31)), kDia);
-    });
-    Contadores::imprimir("agregadosBrutos", 3, agregados);
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }
