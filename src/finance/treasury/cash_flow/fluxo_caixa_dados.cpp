@@ -88,10 +88,10 @@ db::Consulta titulosAbertos(const Lado &l, const PeriodoFluxo &periodo)
     return q;
 }
 
-// The same titles as the sums read them: due date D, value V, EA 1 when open and 0
-// with the collections desk (a number, cheaper to test on every row than the
-// situation's letter), MEIO and OPFI. A posting counts against its titles only when
-// deleted, so only the deleted postings are looked at.
+// The same titles as the figures read them: due date D, value V, EA 1 when open and
+// 0 with the collections desk (a number, cheap to group by), MEIO and OPFI. A posting
+// counts against its titles only when deleted, so only the deleted postings are
+// looked at.
 QString titulosParaSomar(const Lado &l)
 {
     const QString lancamento = QStringLiteral("A1.") + l.lancamento;
