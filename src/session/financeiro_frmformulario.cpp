@@ -3,6 +3,7 @@
 #include "core/db/log_acesso.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 #include "finance/postings/panels/abertura_paineis.h"
+#include "finance/postings/settlement/abertura_baixa.h"
 #include "session/sis_frmatualiza_senha.h"
 
 #include <QComboBox>
@@ -21,7 +22,8 @@ namespace {
 namespace modo = ui::modo;
 
 // Opens a button's screen modally over the main window; returns when it closes.
-using Abridor = void (*)(const db::Sessao &sessao, const QString &contexto, QWidget *pai);
+// moedaPadrao: the session's default currency, which the postings take.
+using Abridor = void (*)(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai);
 
 struct BotaoPainel {
     const char16_t *nome;
@@ -38,7 +40,7 @@ struct BotaoPainel {
 
 using E = BotaoPainel::Efeito;
 
-void abrirPrevisaoReceita(const db::Sessao &sessao, const QString &, QWidget *pai)
+void abrirPrevisaoReceita(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
 {
     lancamentos::abrirFinanceiroFrmPrevisaoPagReceita(sessao, pai);
 }
@@ -48,21 +50,36 @@ const char16_t DICA_PREVISAO[] =
     u"Prev Pag -Previsão de Pagamento -Permite enviar Relatorios de faturas a Vencer e confirmar as datas de pagamento "
     u"no sistema financeiro do FORNECEDOR ajustar com o sistema arventis";
 
-void abrirPrevisaoDespesa(const db::Sessao &sessao, const QString &, QWidget *pai)
+void abrirPrevisaoDespesa(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
 {
     lancamentos::abrirFinanceiroFrmPrevisaoPagDespesa(sessao, pai);
 }
-void abrirDias(const db::Sessao &sessao, const QString &, QWidget *pai)
+void abrirDias(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
 {
     lancamentos::abrirFinanceiroFrmCstaPrazo(sessao, pai);
 }
-void abrirDetalhe(const db::Sessao &sessao, const QString &contexto, QWidget *pai)
+void abrirDetalhe(const db::Sessao &sessao, const QString &, const QString &contexto, QWidget *pai)
 {
     lancamentos::abrirFinanceiroFrmCstaDetalheDuplifat(sessao, contexto, pai);
 }
+// The receivable and payable control, as the main menu's "RECEITA" and "DESPESA" open it.
+void abrirControle(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai)
+{
+    lancamentos::abrirFinanceiroFrmCtrleRecdesp(sessao, moedaPadrao, contexto, pai);
+}
+// The title settlement in its invoice or bill process.
+void abrirBaixa(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai)
+{
+    lancamentos::abrirBaixaConciliacao(sessao, moedaPadrao, contexto, pai);
+}
+void abrirSenha(const db::Sessao &sessao, const QString &, const QString &contexto, QWidget *pai)
+{
+    abrirSisFrmAtualizaSenha(sessao, contexto, pai);
+}
 
-// The panel's buttons: place, tag, hand-over and screen. The eight that led to
-// screens outside this program (calculator, the older payables entries) stay
+// The panel's buttons: place, tag, hand-over and screen. The controls and the
+// settlements of both sides lead to this program's own screens; the four others
+// that led to screens outside it (calculator, the older payables entries) stay
 // disabled, as do those whose screens come with later work.
 const BotaoPainel BOTOES[] = {
     {u"BTLANCAR", u"Despesas OD", 0, 0, 20, u"CONTAS A PAGAR", nullptr, QStyle::SP_FileIcon, E::AbreTela, nullptr},
@@ -75,18 +92,20 @@ const BotaoPainel BOTOES[] = {
     {u"BTSOLCPRA", u"&Solicitação de Compra", 0, 4, 9, u"",
      u"SOLICITAR COMPRA - SOLICITA AO DEPTO DE COMPRAS OS PRODUTOS INDICADOS NA SOLICITAÇÃO",
      QStyle::SP_FileDialogStart, E::AbreTela, nullptr},
-    {u"BTCTRLE_RECEITA", u"Ctrle Receita", 1, 0, 14, u"", nullptr, QStyle::SP_ArrowDown, E::AbreTela, nullptr},
-    {u"BTBAIXAR_RECEITA", u"Baixar Receita", 1, 1, 11, u"", nullptr, QStyle::SP_DialogApplyButton, E::AbreTela,
-     nullptr},
+    {u"BTCTRLE_RECEITA", u"Ctrle Receita", 1, 0, 14, u"CTRLE RECEITA", nullptr, QStyle::SP_ArrowDown, E::AbreTela,
+     abrirControle},
+    {u"BTBAIXAR_RECEITA", u"Baixar Receita", 1, 1, 11, u"BAIXAR FATURA", nullptr, QStyle::SP_DialogApplyButton,
+     E::AbreTela, abrirBaixa},
     {u"BTPREVPAG_RECEITA", u"Prev Pag -RECEITA", 1, 2, 24, u"", DICA_PREVISAO, QStyle::SP_FileDialogDetailedView,
      E::AbreTela, abrirPrevisaoReceita},
     {u"BTDETALHAR_FATURA", u"Detalhar Fatura", 1, 3, 15, u"DETALHAR FATURA", nullptr,
      QStyle::SP_FileDialogContentsView, E::AbreTela, abrirDetalhe},
     {u"BTNOTAFISCAL", u"&Detalhe Documento Fiscal", 1, 4, 7, u"", nullptr, QStyle::SP_FileDialogInfoView,
      E::AbreTela, nullptr},
-    {u"BTCTRLE_DESPESA", u"Ctrle Despesa", 2, 0, 19, u"", nullptr, QStyle::SP_ArrowUp, E::AbreTela, nullptr},
-    {u"BTBAIXAR_DUPLICATA", u"Baixar Duplicata", 2, 1, 10, u"", nullptr, QStyle::SP_DialogApplyButton, E::AbreTela,
-     nullptr},
+    {u"BTCTRLE_DESPESA", u"Ctrle Despesa", 2, 0, 19, u"CTRLE DESPESA", nullptr, QStyle::SP_ArrowUp, E::AbreTela,
+     abrirControle},
+    {u"BTBAIXAR_DUPLICATA", u"Baixar Duplicata", 2, 1, 10, u"BAIXAR DUPLICATA", nullptr,
+     QStyle::SP_DialogApplyButton, E::AbreTela, abrirBaixa},
     {u"BTPREVPAG_DESPESA", u"Prev Pag -DESPESA", 2, 2, 23, u"", DICA_PREVISAO, QStyle::SP_FileDialogDetailedView,
      E::AbreTela, abrirPrevisaoDespesa},
     {u"BTDETALHAR", u"Detalhar Duplicata", 2, 3, 16, u"DETALHAR DUPLICATA", nullptr,
@@ -94,7 +113,7 @@ const BotaoPainel BOTOES[] = {
     {u"BTCALCULADORA", u"Calculadora", 2, 4, 8, u"RELATORIO RECEITA", nullptr, QStyle::SP_ComputerIcon, E::AbreTela,
      nullptr},
     {u"BTATUALIZAR_SHA", u"&ATUALIZAR SENHA", 3, 0, 4, u"", nullptr, QStyle::SP_DialogResetButton,
-     E::FechaSessaoEAbre, abrirSisFrmAtualizaSenha},
+     E::FechaSessaoEAbre, abrirSenha},
     {u"BTCONTABIL", u"Despesas DF", 3, 1, 13, u"", nullptr, QStyle::SP_FileIcon, E::AbreTela, nullptr},
     {u"BTPAGAR", u"Pagar Despesas", 3, 2, 23, u"", nullptr, QStyle::SP_DialogYesButton, E::AbreTela, nullptr},
     {u"BTDIAS", u"DIAS", 3, 3, 3, u"", nullptr, QStyle::SP_BrowserReload, E::AbreTela, abrirDias},
@@ -138,8 +157,9 @@ void montarFigura(QToolButton *bt, const QString &legenda, const QIcon &icone)
 
 } // namespace
 
-FINANCEIRO_FRMFORMULARIO::FINANCEIRO_FRMFORMULARIO(const db::Sessao &sessao, QWidget *pai)
-    : ui::Tela(u'F', 562, sessao, pai)
+FINANCEIRO_FRMFORMULARIO::FINANCEIRO_FRMFORMULARIO(const db::Sessao &sessao, const QString &moedaPadrao,
+                                                   QWidget *pai)
+    : ui::Tela(u'F', 562, sessao, pai), moedaPadrao_(moedaPadrao)
 {
     setWindowTitle(QStringLiteral("FORMULARIOS"));
     CMBSEL->hide(); // a single mode, no action list
@@ -167,7 +187,7 @@ FINANCEIRO_FRMFORMULARIO::FINANCEIRO_FRMFORMULARIO(const db::Sessao &sessao, QWi
                     // The password change ends the run; the user signs in again.
                     db::FECHAR_LOG_ACESSO(QStringLiteral("ARVENTIS"), this->sessao().CUS);
                 }
-                b.abrir(this->sessao(), QString::fromUtf16(b.contexto), parentWidget());
+                b.abrir(this->sessao(), moedaPadrao_, QString::fromUtf16(b.contexto), parentWidget());
             });
         });
     }

@@ -8,20 +8,24 @@ class QToolButton;
 
 namespace arv::sessao {
 
-// The launcher panel: twenty picture buttons to the document queries, purchase
-// and transport requests, purchase orders, payment forecasts, the day count and
-// the password change. Created once and kept: every button only hides it, and
+// The launcher panel: twenty picture buttons to the controls and settlements of
+// receivables and payables, the document queries, purchase and transport
+// requests, purchase orders, payment forecasts, the day count and the password
+// change. Created once and kept: every button only hides it, and
 // the next opening shows the same panel again.
 class FINANCEIRO_FRMFORMULARIO final : public ui::Tela {
     Q_OBJECT
 
 public:
-    explicit FINANCEIRO_FRMFORMULARIO(const db::Sessao &sessao, QWidget *pai = nullptr);
+    // moedaPadrao: the session's default currency, handed on to the postings.
+    explicit FINANCEIRO_FRMFORMULARIO(const db::Sessao &sessao, const QString &moedaPadrao = QString(),
+                                      QWidget *pai = nullptr);
 
     // A button by its control name ("BTDIAS", "BTATUALIZAR_SHA", ...).
     QToolButton *botaoPainel(const QString &nome) const { return botoes_.value(nome); }
 
 private:
+    QString moedaPadrao_;
     QMap<QString, QToolButton *> botoes_;
 };
 

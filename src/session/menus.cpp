@@ -162,7 +162,7 @@ void abrirInfo(EstadoMenus &e, const QString &)
 void abrirFormularios(EstadoMenus &e, const QString &)
 {
     if (!e.painel)
-        e.painel = new FINANCEIRO_FRMFORMULARIO(e.sessao(), e.ambiente.janela);
+        e.painel = new FINANCEIRO_FRMFORMULARIO(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
     ui::Navegador::atual().abrirModal(e.painel);
 }
 

@@ -6,16 +6,19 @@
 
 #include "core/db/conexao.h"
 #include "core/db/log_acesso.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/guarda.h"
 #include "core/ui/tela.h"
 
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -34,6 +37,39 @@ void fecharAbertas()
         if (d)
             d->close();
     teste::Servicos::atual().limpar();
+}
+
+// Where a widget shows inside its window: cut by every scrolled area around it.
+QRect parteVisivel(const QWidget *w, const QWidget *janela)
+{
+    QRect r(w->mapTo(janela, QPoint(0, 0)), w->size());
+    r &= janela->rect();
+    for (const QWidget *p = w->parentWidget(); p && p != janela; p = p->parentWidget())
+        if (const auto *rolagem = qobject_cast<const QAbstractScrollArea *>(p)) {
+            const QWidget *vista = rolagem->viewport();
+            r &= QRect(vista->mapTo(janela, QPoint(0, 0)), vista->size());
+        }
+    return r;
+}
+
+// Pending layouts settle, as they do before the screen is painted.
+void assentar()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// The buttons a user clicks to go on or to leave; those of the screen's own
+// lists (a grid's corner, a tab bar's arrows) have no name.
+QList<QAbstractButton *> botoesDaTela(QWidget *tela)
+{
+    QList<QAbstractButton *> r;
+    for (QAbstractButton *b : tela->findChildren<QAbstractButton *>()) {
+        const bool comando = qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b);
+        if (comando && b->isVisible() && !b->objectName().isEmpty() && !b->objectName().startsWith(u"qt_"))
+            r << b;
+    }
+    return r;
 }
 
 } // namespace
@@ -59,6 +95,46 @@ class tst_Menus : public QObject {
     {
         acao(QStringLiteral("BTFORMULARIOS"))->trigger();
         return qobject_cast<FINANCEIRO_FRMFORMULARIO *>(teste::Servicos::atual().navegador.ultima());
+    }
+
+    // The entries that open a screen: every enabled one but the two that end the run.
+    QStringList entradasComTela() const
+    {
+        QStringList r;
+        for (QAction *a : janela_->findChildren<QAction *>()) {
+            const QString nome = a->objectName();
+            if (nome.isEmpty() || a->menu() || !a->isEnabled() || nome == u"Fim" || nome == u"BtSair")
+                continue;
+            r << nome;
+        }
+        return r;
+    }
+
+    // The launcher's enabled buttons but its exit, which only hides it.
+    QStringList botoesComTela()
+    {
+        QStringList r;
+        FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+        for (QToolButton *b : painel->findChildren<QToolButton *>())
+            if (b->isEnabled() && !b->objectName().isEmpty() && b->objectName() != u"BTSAIR")
+                r << b->objectName();
+        fecharAbertas();
+        return r;
+    }
+
+    // The screen a menu entry or a launcher button opens; nullptr when none opened.
+    QDialog *abrirEntrada(const QString &entrada, const QString &botaoPainel)
+    {
+        if (botaoPainel.isEmpty()) {
+            teste::Servicos::atual().limpar();
+            acao(entrada)->trigger();
+        } else {
+            FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+            teste::Servicos::atual().limpar();
+            QTest::mouseClick(painel->botaoPainel(botaoPainel), Qt::LeftButton);
+        }
+        const auto &abertas = teste::Servicos::atual().navegador.abertas();
+        return abertas.isEmpty() ? nullptr : abertas.first().data();
     }
 
     static void acessoDoUsuario(qint32 cus, const QVariant &ccc, const QVariant &cxa, int nivel)
@@ -110,6 +186,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        // Back to the monitor every test executable sees.
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
         QVERIFY(!teste::Servicos::atual().encerramento.encerrada());
         fecharAbertas();
     }
@@ -362,38 +440,138 @@ private Q_SLOTS:
         painel->hide();
     }
 
-    // The launcher's buttons of the payables panels, the day count and the detail query.
+    // The launcher's buttons of the payables panels, the day count, the detail query, and
+    // the controls and settlements of both sides (the built screens those buttons name).
     void botaoDoPainelAbre_data()
     {
         QTest::addColumn<QString>("botao");
         QTest::addColumn<QString>("tela");
         QTest::addColumn<QString>("lado");
+        QTest::addColumn<QString>("palavra");
+        QTest::addColumn<int>("prc");
         QTest::newRow("BTPREVPAG_DESPESA") << QStringLiteral("BTPREVPAG_DESPESA")
                                            << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMPREVISAOPAG_DESPESA")
-                                           << QString();
+                                           << QString() << QString() << 35121;
         QTest::newRow("BTDIAS") << QStringLiteral("BTDIAS") << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_PRAZO")
-                                << QString();
+                                << QString() << QString() << 0;
         QTest::newRow("BTDETALHAR") << QStringLiteral("BTDETALHAR")
                                     << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT")
-                                    << QStringLiteral("DEBITO");
+                                    << QStringLiteral("DEBITO") << QString() << 0;
         QTest::newRow("BTDETALHAR_FATURA") << QStringLiteral("BTDETALHAR_FATURA")
                                            << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT")
-                                           << QStringLiteral("CREDITO");
+                                           << QStringLiteral("CREDITO") << QString() << 0;
+        const QString hub = QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCTRLE_RECDESP");
+        const QString baixa = QStringLiteral("arv::lancamentos::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA");
+        QTest::newRow("BTCTRLE_DESPESA") << QStringLiteral("BTCTRLE_DESPESA") << hub << QString()
+                                         << QStringLiteral("CTRLE DESPESA") << 35101;
+        QTest::newRow("BTCTRLE_RECEITA") << QStringLiteral("BTCTRLE_RECEITA") << hub << QString()
+                                         << QStringLiteral("CTRLE RECEITA") << 35001;
+        QTest::newRow("BTBAIXAR_DUPLICATA") << QStringLiteral("BTBAIXAR_DUPLICATA") << baixa << QString()
+                                            << QStringLiteral("BAIXAR DUPLICATA") << 34503;
+        QTest::newRow("BTBAIXAR_RECEITA") << QStringLiteral("BTBAIXAR_RECEITA") << baixa << QString()
+                                          << QStringLiteral("BAIXAR FATURA") << 34502;
     }
     void botaoDoPainelAbre()
     {
         QFETCH(QString, botao);
         QFETCH(QString, tela);
         QFETCH(QString, lado);
+        QFETCH(QString, palavra);
+        QFETCH(int, prc);
         FINANCEIRO_FRMFORMULARIO *painel = abrirPainel();
+        QVERIFY(painel->botaoPainel(botao)->isEnabled());
         QTest::mouseClick(painel->botaoPainel(botao), Qt::LeftButton);
         QVERIFY(!painel->isVisible());
         QDialog *aberta = teste::Servicos::atual().navegador.ultima();
         QVERIFY(aberta);
         QCOMPARE(QString::fromLatin1(aberta->metaObject()->className()), tela);
+        QCOMPARE(aberta->parentWidget(), janela_.get());
         if (!lado.isEmpty())
             QCOMPARE(qobject_cast<lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *>(aberta)->LBLTIPO, lado);
+        auto *t = qobject_cast<ui::Tela *>(aberta);
+        QVERIFY(t);
+        if (!palavra.isEmpty())
+            QCOMPARE(t->LBLOUTROFORM, palavra);
+        if (prc)
+            QCOMPARE(t->PRC, std::optional<qint32>(prc));
         aberta->close();
+    }
+
+    // Every screen the main window opens, from its menus, its buttons and the launcher
+    // panel, opens within the screen of a 1024x768 or a 1280x1024 monitor, frame
+    // included, with its buttons whole in sight; every enabled entry opens one.
+    void abreDentroDaTela_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("botaoPainel");
+        QTest::addColumn<QSize>("monitor");
+        const QStringList entradas = entradasComTela();
+        const QStringList botoes = botoesComTela();
+        for (const QSize monitor : {QSize(1024, 768), QSize(1280, 1024)}) {
+            const QString tamanho = QStringLiteral(" %1x%2").arg(monitor.width()).arg(monitor.height());
+            for (const QString &e : entradas)
+                QTest::newRow(qPrintable(e + tamanho)) << e << QString() << monitor;
+            for (const QString &b : botoes)
+                QTest::newRow(qPrintable(u"FORMULARIOS " + b + tamanho)) << QString() << b << monitor;
+        }
+    }
+    void abreDentroDaTela()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(QString, botaoPainel);
+        QFETCH(QSize, monitor);
+        const QRect area(QPoint(0, 0), monitor);
+        ui::fixarAreaDisponivel(area);
+
+        QDialog *tela = abrirEntrada(entrada, botaoPainel);
+        QVERIFY2(tela, "the entry opens no screen");
+        QVERIFY(tela->isVisible());
+        assentar();
+        const QRect moldura = tela->frameGeometry();
+        QVERIFY2(area.contains(moldura), qPrintable(QStringLiteral("%1 opens at %2,%3 %4x%5")
+                                                        .arg(QString::fromLatin1(tela->metaObject()->className()))
+                                                        .arg(moldura.x())
+                                                        .arg(moldura.y())
+                                                        .arg(moldura.width())
+                                                        .arg(moldura.height())));
+        const QList<QAbstractButton *> botoes = botoesDaTela(tela);
+        QVERIFY(!botoes.isEmpty());
+        for (QAbstractButton *b : botoes) {
+            const QRect r = parteVisivel(b, tela);
+            const QPoint p = b->mapTo(tela, QPoint(0, 0));
+            QVERIFY2(r.size() == b->size(),
+                     qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 shows %7x%8 of a %9x%10 screen")
+                                    .arg(b->objectName(), b->text())
+                                    .arg(p.x())
+                                    .arg(p.y())
+                                    .arg(b->width())
+                                    .arg(b->height())
+                                    .arg(r.width())
+                                    .arg(r.height())
+                                    .arg(tela->width())
+                                    .arg(tela->height())));
+        }
+    }
+
+    // Where the monitor has room (frame included), a screen keeps the size it was laid out for.
+    void tamanhoMantidoComEspaco_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QSize>("tamanho");
+        QTest::newRow("posting screen") << QStringLiteral("MNU_DESPESARH") << QSize(1180, 760);
+        QTest::newRow("cash register") << QStringLiteral("MNU_CAIXAINTERNO") << QSize(1280, 800);
+        QTest::newRow("title settlement") << QStringLiteral("MNU_CTRLBAIXA") << QSize(1100, 720);
+        QTest::newRow("current account") << QStringLiteral("MNU_CONTACC") << QSize(1180, 760);
+        QTest::newRow("account settlement") << QStringLiteral("MNU_ACERTO") << QSize(1180, 780);
+    }
+    void tamanhoMantidoComEspaco()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(QSize, tamanho);
+        ui::fixarAreaDisponivel(QRect(0, 0, 1600, 1200));
+        QDialog *tela = abrirEntrada(entrada, QString());
+        QVERIFY(tela);
+        QCOMPARE(tela->size(), tamanho);
     }
 
     // The password button closes the user's sessions everywhere before the password screen.

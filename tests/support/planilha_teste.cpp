@@ -10,15 +10,10 @@
 
 namespace arv::teste {
 
-bool gravarXlsxTeste(const QString &caminho, const LinhasTeste &linhas)
+namespace {
+
+void escreverFolha(lxw_worksheet *folha, lxw_format *formatoData, const LinhasTeste &linhas)
 {
-    const QByteArray nome = QFile::encodeName(caminho);
-    lxw_workbook *livro = workbook_new(nome.constData());
-    if (!livro)
-        return false;
-    lxw_worksheet *folha = workbook_add_worksheet(livro, nullptr);
-    lxw_format *formatoData = workbook_add_format(livro);
-    format_set_num_format(formatoData, "dd/mm/yyyy");
     for (size_t l = 0; l < linhas.size(); ++l) {
         for (size_t c = 0; c < linhas[l].size(); ++c) {
             if (!linhas[l][c])
@@ -39,6 +34,25 @@ bool gravarXlsxTeste(const QString &caminho, const LinhasTeste &linhas)
             }
         }
     }
+}
+
+} // namespace
+
+bool gravarXlsxTeste(const QString &caminho, const LinhasTeste &linhas, const LinhasTeste *folhaAntes)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    lxw_workbook *livro = workbook_new(nome.constData());
+    if (!livro)
+        return false;
+    lxw_worksheet *antes = folhaAntes ? workbook_add_worksheet(livro, "OUTRA") : nullptr;
+    lxw_worksheet *folha = workbook_add_worksheet(livro, nullptr);
+    lxw_format *formatoData = workbook_add_format(livro);
+    format_set_num_format(formatoData, "dd/mm/yyyy");
+    if (antes) {
+        escreverFolha(antes, formatoData, *folhaAntes);
+        worksheet_activate(folha);
+    }
+    escreverFolha(folha, formatoData, linhas);
     return workbook_close(livro) == LXW_NO_ERROR;
 }
 

@@ -25,8 +25,9 @@ struct CelulaTeste {
 using LinhasTeste = std::vector<std::vector<std::optional<CelulaTeste>>>;
 
 // A small .xlsx with the rows on its first sheet (dates shown "dd/mm/yyyy").
-// False when it could not be written.
-bool gravarXlsxTeste(const QString &caminho, const LinhasTeste &linhas);
+// With folhaAntes, that sheet comes first and the rows go on the second, the one
+// the workbook opens on. False when it could not be written.
+bool gravarXlsxTeste(const QString &caminho, const LinhasTeste &linhas, const LinhasTeste *folhaAntes = nullptr);
 
 // The same as a BIFF8 .xls: a compound file holding one Workbook stream, written
 // here so the tests need no spreadsheet program.

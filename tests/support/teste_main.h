@@ -3,6 +3,8 @@
 #include "banco_teste.h"
 #include "servicos_teste.h"
 
+#include "core/ui/area_tela.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -42,6 +44,9 @@ inline int rodar(int argc, char **argv, QObject &testes, bool comBanco)
     ui::Mensagens::instalar(&s.mensagens);
     ui::Navegador::instalar(&s.navegador);
     ui::Encerramento::instalar(&s.encerramento);
+    // The screens open as on the smallest office monitor the program serves, not on
+    // the offscreen platform's 800x600 screen.
+    ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
     std::unique_ptr<BancoTeste> banco;
     if (comBanco) {
         try {

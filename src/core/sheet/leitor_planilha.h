@@ -19,8 +19,11 @@ public:
 // The workbook formats that have a reader, as their file endings (".xls", ".xlsx").
 bool temLeitor(const QString &caminho);
 
-// Reads the first worksheet of a workbook by its file ending: .xls or .xlsx
-// (any letter case). Any other ending is refused with *erro set.
-std::optional<PlanilhaLida> lerPlanilha(const QString &caminho, QString *erro = nullptr);
+// Reads a worksheet of a workbook by its file ending: .xls or .xlsx (any letter
+// case). Any other ending is refused with *erro set. The active sheet is asked
+// of .xlsx only: the .xls reader cannot tell which sheet was active, and reads
+// the first.
+std::optional<PlanilhaLida> lerPlanilha(const QString &caminho, QString *erro = nullptr,
+                                        QualFolha qual = QualFolha::Primeira);
 
 } // namespace arv::planilha

@@ -94,11 +94,11 @@ bool temLeitor(const QString &caminho)
     return fim == u"xls" || fim == u"xlsx";
 }
 
-std::optional<PlanilhaLida> lerPlanilha(const QString &caminho, QString *erro)
+std::optional<PlanilhaLida> lerPlanilha(const QString &caminho, QString *erro, QualFolha qual)
 {
     const QString fim = QFileInfo(caminho).suffix().toLower();
     if (fim == u"xlsx")
-        return LeitorXlsx::ler(caminho, erro);
+        return LeitorXlsx::ler(caminho, erro, qual);
     if (fim == u"xls")
         return LeitorXls::ler(caminho, erro);
     if (erro)

@@ -86,23 +86,38 @@ std::optional<QStringList> textosCompartilhados(const QByteArray &xml)
     return r;
 }
 
-// Path of the workbook's first sheet, from workbook.xml and its relationships.
-QString primeiraFolha(zip_t *z)
+// Path of the sheet to read, from workbook.xml and its relationships: the first
+// sheet, or the one the workbook opens on (its first view's active tab; the first
+// sheet when the workbook names none or one it does not have).
+QString caminhoDaFolha(zip_t *z, QualFolha qual)
 {
     const QString padrao = QStringLiteral("xl/worksheets/sheet1.xml");
     const auto livro = lerParte(z, QStringLiteral("xl/workbook.xml"));
     const auto rels = lerParte(z, QStringLiteral("xl/_rels/workbook.xml.rels"));
     if (!livro || !rels)
         return padrao;
-    QString id;
+    QStringList ids;
+    int ativa = 0;
+    bool comVista = false;
     QXmlStreamReader x(*livro);
-    while (!x.atEnd() && id.isEmpty()) {
+    while (!x.atEnd()) {
         x.readNext();
-        if (x.isStartElement() && x.name() == u"sheet")
+        if (!x.isStartElement())
+            continue;
+        if (x.name() == u"workbookView" && !comVista) {
+            comVista = true;
+            ativa = x.attributes().value(QLatin1StringView("activeTab")).toInt();
+        } else if (x.name() == u"sheet") {
+            QString id;
             for (const QXmlStreamAttribute &a : x.attributes())
                 if (a.name() == u"id")
                     id = a.value().toString();
+            ids.append(id);
+        }
     }
+    if (ids.isEmpty())
+        return padrao;
+    const QString id = ids.value(qual == QualFolha::Ativa && ativa >= 0 && ativa < ids.size() ? ativa : 0);
     QXmlStreamReader y(*rels);
     while (!y.atEnd() && !id.isEmpty()) {
         y.readNext();
@@ -115,7 +130,6 @@ QString primeiraFolha(zip_t *z)
     }
     return padrao;
 }
-
 
 // Whether a number format shows a date: the built-in date formats, or a format
 // code with a day or a year in it once quoted text, escapes and [...] are left out.
@@ -277,7 +291,7 @@ std::optional<double> PlanilhaLida::largura(int coluna) const
     return it.value();
 }
 
-std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *erro)
+std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *erro, QualFolha qual)
 {
     auto falhar = [erro](const QString &motivo) -> std::optional<PlanilhaLida> {
         if (erro)
@@ -305,7 +319,7 @@ std::optional<PlanilhaLida> LeitorXlsx::ler(const QString &caminho, QString *err
                 return falhar(grandeDemais);
             compartilhados = std::move(*textos);
         }
-        folha = lerParte(z.get(), primeiraFolha(z.get()));
+        folha = lerParte(z.get(), caminhoDaFolha(z.get(), qual));
         datas = estilosDeData(z.get());
         de1904 = conta1904(z.get());
     } catch (const ParteGrande &) {

@@ -56,12 +56,18 @@ private:
     int ultimaColuna_ = 0;
 };
 
-// Reads the first worksheet of an .xlsx workbook (a zip of XML parts).
+// Which worksheet a reader takes: the workbook's first, or the one it opens on
+// (the sheet it was saved on).
+enum class QualFolha { Primeira, Ativa };
+
+// Reads one worksheet of an .xlsx workbook (a zip of XML parts), the first unless
+// asked for the active one.
 class LeitorXlsx {
 public:
     // nullopt when the file cannot be read, or is beyond the limits above; *erro
     // then says why.
-    static std::optional<PlanilhaLida> ler(const QString &caminho, QString *erro = nullptr);
+    static std::optional<PlanilhaLida> ler(const QString &caminho, QString *erro = nullptr,
+                                           QualFolha qual = QualFolha::Primeira);
 };
 
 // Day of a spreadsheet date serial number (its fraction, the time, is dropped);

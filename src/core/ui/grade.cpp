@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -37,25 +38,78 @@ Qt::Alignment paraQt(Grade::Alinhamento a)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+bool ehAlgarismo(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// A number as the screens write it: "1.234,56", "-12,00", "0,0000", "12", "000123".
+bool pareceNumero(QStringView t)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    const auto algarismos = [&] {
+        const qsizetype de = i;
+        while (i < n && ehAlgarismo(t[i]))
+            ++i;
+        return i - de;
+    };
+    if (i < n && (t[i] == u'-' || t[i] == u'+'))
+        ++i;
+    const qsizetype primeiros = algarismos();
+    if (primeiros == 0)
+        return false;
+    if (i < n && t[i] == u'.') {
+        if (primeiros > 3)
+            return false;
+        while (i < n && t[i] == u'.') {
+            ++i;
+            if (algarismos() != 3)
+                return false;
+        }
+    }
+    if (i < n && t[i] == u',') {
+        ++i;
+        if (algarismos() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+// Money and counts read to the right, as the boxes show them, also in the columns
+// laid out to the left (the old grids' general alignment put numbers there too);
+// a column centred or set to the right keeps its own.
+std::optional<Qt::Alignment> alinhamentoExibido(Grade::Alinhamento coluna, QStringView texto)
+{
+    const Qt::Alignment a = paraQt(coluna);
+    if ((a & Qt::AlignLeft) && pareceNumero(texto))
+        return (a & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight;
+    if (coluna == Grade::Alinhamento::EsquerdaCentro || coluna == Grade::Alinhamento::Geral)
+        return std::nullopt;
+    return a;
+}
+
 // A cell whose text is made from its row the first time the grid shows or reads
-// it; everything else (flags, alignment) is copied from a cell made as usual.
+// it, and its alignment from that text (as a cell made with its text would have
+// it); the flags are copied from a cell made as usual.
 class CelulaSobDemanda final : public QTableWidgetItem {
 public:
-    CelulaSobDemanda(const QTableWidgetItem &modelo, std::shared_ptr<const db::CelulasSobDemanda> fonte, int linha,
-                     int coluna)
-        : QTableWidgetItem(modelo), fonte_(std::move(fonte)), linha_(linha), coluna_(coluna)
+    CelulaSobDemanda(const QTableWidgetItem &modelo, Grade::Alinhamento alinhamento,
+                     std::shared_ptr<const db::CelulasSobDemanda> fonte, int linha, int coluna)
+        : QTableWidgetItem(modelo), fonte_(std::move(fonte)), linha_(linha), coluna_(coluna), alinhamento_(alinhamento)
     {
     }
 
     QVariant data(int role) const override
     {
+        if (role == Qt::TextAlignmentRole && !alinhada_) {
+            const QString t = proprio_ ? QTableWidgetItem::data(Qt::DisplayRole).toString() : texto();
+            const std::optional<Qt::Alignment> a = alinhamentoExibido(alinhamento_, t);
+            return a ? QVariant(static_cast<int>(*a)) : QVariant();
+        }
         if ((role != Qt::DisplayRole && role != Qt::EditRole) || proprio_)
             return QTableWidgetItem::data(role);
-        if (fonte_) {
-            texto_ = fonte_->texto(linha_, coluna_);
-            fonte_.reset();
-        }
-        return texto_;
+        return texto();
     }
 
     void setData(int role, const QVariant &valor) override
@@ -64,6 +118,8 @@ public:
             proprio_ = true;
             fonte_.reset();
         }
+        if (role == Qt::TextAlignmentRole)
+            alinhada_ = true;
         QTableWidgetItem::setData(role, valor);
     }
 
@@ -74,12 +130,26 @@ public:
         return copia;
     }
 
+    // Its alignment follows by itself the text made on demand.
+    bool alinhaSozinha() const { return !proprio_ && !alinhada_; }
+
 private:
+    const QString &texto() const
+    {
+        if (fonte_) {
+            texto_ = fonte_->texto(linha_, coluna_);
+            fonte_.reset();
+        }
+        return texto_;
+    }
+
     mutable std::shared_ptr<const db::CelulasSobDemanda> fonte_;
     mutable QString texto_;
     int linha_ = 0;
     int coluna_ = 0;
-    bool proprio_ = false; // the text was set since: it is the item's own
+    Grade::Alinhamento alinhamento_;
+    bool proprio_ = false;  // the text was set since: it is the item's own
+    bool alinhada_ = false; // so was the alignment
 };
 
 [[noreturn]] void foraDaGrade(int linha, int coluna)
@@ -104,6 +174,13 @@ Grade::Grade(QWidget *pai) : QTableWidget(pai)
         if (redimensionandoPorCodigo_ || novo <= 0 || coluna >= static_cast<int>(twips_.size()))
             return;
         twips_[static_cast<size_t>(coluna)] = novo * 1440 / 96;
+    });
+    // A value the user types reads as the grid's own do.
+    connect(this, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
+        QTableWidgetItem *item = QTableWidget::item(linha, coluna);
+        const auto *sobDemanda = dynamic_cast<const CelulaSobDemanda *>(item);
+        if (item && coluna < static_cast<int>(alinhamentos_.size()) && !(sobDemanda && sobDemanda->alinhaSozinha()))
+            realinhar(item, coluna);
     });
     // A heading set or changed (definirTexto on row 0, limpar) widens its column
     // when it needs to. Filling rows changes no heading: the fill stays one pass.
@@ -159,10 +236,23 @@ QTableWidgetItem *Grade::novaCelula(int coluna, const QString &texto) const
 {
     auto *item = new QTableWidgetItem(texto);
     item->setFlags(flagsCelula());
-    const Alinhamento a = alinhamentos_[static_cast<size_t>(coluna)];
-    if (a != Alinhamento::EsquerdaCentro && a != Alinhamento::Geral)
-        item->setTextAlignment(paraQt(a));
+    if (const auto a = alinhamentoExibido(alinhamentos_[static_cast<size_t>(coluna)], texto))
+        item->setTextAlignment(*a);
     return item;
+}
+
+void Grade::realinhar(QTableWidgetItem *item, int coluna) const
+{
+    const Alinhamento a = alinhamentos_[static_cast<size_t>(coluna)];
+    const std::optional<Qt::Alignment> exibido = alinhamentoExibido(a, item->text());
+    const QVariant atual = item->data(Qt::TextAlignmentRole);
+    // Only a change is written: a cell the user edits is realigned without a loop.
+    if (exibido) {
+        if (atual.toInt() != static_cast<int>(*exibido))
+            item->setTextAlignment(*exibido);
+    } else if (atual.isValid() && atual.toInt() != static_cast<int>(paraQt(a))) {
+        item->setData(Qt::TextAlignmentRole, QVariant());
+    }
 }
 
 QString Grade::texto(int linha, int coluna) const
@@ -184,10 +274,12 @@ void Grade::definirTexto(int linha, int coluna, const QString &texto)
             setHorizontalHeaderItem(coluna, new QTableWidgetItem(texto));
         return;
     }
-    if (QTableWidgetItem *item = QTableWidget::item(linha - 1, coluna))
+    if (QTableWidgetItem *item = QTableWidget::item(linha - 1, coluna)) {
         item->setText(texto);
-    else
+        realinhar(item, coluna);
+    } else {
         setItem(linha - 1, coluna, novaCelula(coluna, texto));
+    }
 }
 
 QStringList Grade::textosLinha(int linha) const
@@ -290,10 +382,9 @@ void Grade::definirAlinhamentoColuna(int coluna, Alinhamento alinhamento)
     setUpdatesEnabled(false);
     {
         const QSignalBlocker quieto(model());
-        const QVariant a = static_cast<int>(paraQt(alinhamento));
         for (int r = 0; r < rowCount(); ++r)
             if (QTableWidgetItem *item = QTableWidget::item(r, coluna))
-                item->setData(Qt::TextAlignmentRole, a);
+                item->setTextAlignment(alinhamentoExibido(alinhamento, item->text()).value_or(paraQt(alinhamento)));
     }
     Q_EMIT model()->dataChanged(model()->index(0, coluna), model()->index(rowCount() - 1, coluna));
     setUpdatesEnabled(desenhava);
@@ -409,7 +500,9 @@ void Grade::adicionarLinhas(const db::LinhasSobDemanda &linhas)
     for (int c = 0; c < columnCount(); ++c)
         modelos.emplace_back(novaCelula(c, QString()));
     preencherLinhas(fonte->linhas(), fonte->colunas(), [&](int i, int c) -> QTableWidgetItem * {
-        return fonte->temTexto(i, c) ? new CelulaSobDemanda(*modelos[static_cast<size_t>(c)], fonte, i, c) : nullptr;
+        return fonte->temTexto(i, c) ? new CelulaSobDemanda(*modelos[static_cast<size_t>(c)],
+                                                            alinhamentos_[static_cast<size_t>(c)], fonte, i, c)
+                                     : nullptr;
     });
 }
 

@@ -69,7 +69,9 @@ public:
     void alargarAoConteudo(std::initializer_list<int> colunas);
     static int twipsParaPixels(int twips);
 
-    // Alignment of the data cells of a column, kept for rows added later.
+    // Alignment of the data cells of a column, kept for rows added later. In a
+    // column aligned to the left (or the general alignment) a cell that holds a
+    // number (money, a count) reads to the right, as the boxes show numbers.
     void definirAlinhamentoColuna(int coluna, Alinhamento alinhamento);
     Alinhamento alinhamentoColuna(int coluna) const;
 
@@ -134,6 +136,8 @@ private:
     int larguraCabecalho(int coluna) const;
     void mostrarLargura(int coluna);
     QTableWidgetItem *novaCelula(int coluna, const QString &texto) const;
+    // A cell whose text changed takes the alignment of what it now holds.
+    void realinhar(QTableWidgetItem *item, int coluna) const;
     Qt::ItemFlags flagsCelula() const;
     template <typename F>
     void preencherLinhas(int novas, int colunasFonte, F celula);

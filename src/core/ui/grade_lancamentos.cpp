@@ -234,11 +234,13 @@ db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cm
         << QStringLiteral("A.CCSP, A.CE, A.IDtRS, A.cRS, A.cMZ, A.DT_VCTO AS VCTO, A.DOCUMENTO");
     for (const QString &c : colunasNota)
         sel << colunaDaNota(l, colunasNota, c);
-    // One order link shown (the lowest-numbered); the adjustments of the title summed.
+    // One order link shown (the lowest-numbered); the live adjustments of the title summed.
     sel << QStringLiteral("(SELECT O.%1 FROM %2 L LEFT JOIN %3 O ON O.%4 = L.%4 WHERE L.%5 = A.%5 "
                           "ORDER BY L.%4 IS NULL, L.%4 LIMIT 1) AS %1")
                .arg(l.textoOrdem, l.ligacaoOrdem, l.ordem, l.nrOrdem, l.nrLancamento);
-    sel << QStringLiteral("(SELECT SUM(AJ.vAJUSTAR) FROM fin_ajuste AJ WHERE AJ.%1 = A1.%1) AS vAJUSTAR").arg(l.chave);
+    sel << QStringLiteral("(SELECT SUM(AJ.vAJUSTAR) FROM fin_ajuste AJ WHERE AJ.%1 = A1.%1 AND AJ.SIT_REG <> 'X') "
+                          "AS vAJUSTAR")
+               .arg(l.chave);
     sel << QStringLiteral("M.MOEDA_ORIGINAL, M.INDICE, B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, AE.NOME_CCSP")
         << QStringLiteral("D.") + l.nomeCodigo << QStringLiteral("G.") + l.nomeGrupo
         << (lote ? QStringLiteral("P.Baixar, P.vPAGO, P.cMOPAGO, P.CFMPAGO, P.DT_PAGO, P.CONTA, P.Opfi AS OPFI_PG, "
@@ -461,8 +463,9 @@ int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &
     }
     const std::vector<QStringList> linhas = linhasGridLancamentos(tipo, leiaute, r, LIMITE_GRID_LANCAMENTOS);
     grade.adicionarLinhas(linhas);
+    // The message names the usual 2000 items, not this list's larger cap.
     if (r.linhas() > LIMITE_GRID_LANCAMENTOS)
-        Grade::avisarLimite(LIMITE_GRID_LANCAMENTOS, &grade);
+        Grade::avisarLimite(Grade::LIMITE_PADRAO, &grade);
     return static_cast<int>(linhas.size());
 }
 

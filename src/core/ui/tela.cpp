@@ -1,6 +1,7 @@
 #include "core/ui/tela.h"
 
 #include "core/db/documentacao.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/texto_invalido.h"
@@ -9,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -61,6 +64,49 @@ void mostrarAbasDe(QWidget *controle)
     }
 }
 
+// The body of a screen scrolls when the screen is smaller than its controls need
+// (a small monitor), so the action row and the buttons below stay in sight. Its
+// sizes are the body's own: where the monitor has room a screen opens, and grows
+// with what it shows, as its controls ask; only caberNaArea lets it be smaller.
+class RolagemCorpo final : public QScrollArea {
+public:
+    explicit RolagemCorpo(QWidget *pai) : QScrollArea(pai)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void definirCorpo(QWidget *corpo)
+    {
+        setWidget(corpo);
+        corpo->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override { return doCorpo(&QWidget::sizeHint, QScrollArea::sizeHint()); }
+    QSize minimumSizeHint() const override
+    {
+        return doCorpo(&QWidget::minimumSizeHint, QScrollArea::minimumSizeHint());
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // The body laid out anew (a frame shown, a page changed): the screen's own
+        // layout asks for its sizes again.
+        if (o == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+
+private:
+    QSize doCorpo(QSize (QWidget::*tamanho)() const, QSize semCorpo) const
+    {
+        const QWidget *w = widget();
+        return w ? (w->*tamanho)() + QSize(2 * frameWidth(), 2 * frameWidth()) : semCorpo;
+    }
+};
+
 } // namespace
 
 QString etiquetaErro(QChar area, qint32 cfs, int procedimento, FormaEtiqueta forma)
@@ -83,8 +129,10 @@ Tela::Tela(QChar area, qint32 cfs, const db::Sessao &sessao, QWidget *pai, Forma
     linhaAcao_->addStretch(1);
     raiz->addLayout(linhaAcao_);
 
-    corpo_ = new QWidget(this);
-    raiz->addWidget(corpo_, 1);
+    auto *rolagem = new RolagemCorpo(this);
+    corpo_ = new QWidget(rolagem);
+    rolagem->definirCorpo(corpo_);
+    raiz->addWidget(rolagem, 1);
 
     linhaBotoes_ = new QHBoxLayout;
     linhaBotoes_->addStretch(1);
@@ -275,6 +323,31 @@ void Tela::BtCancelar_Click()
 void Tela::BTSAIR_Click()
 {
     reject();
+}
+
+void Tela::showEvent(QShowEvent *e)
+{
+    if (e->spontaneous()) {
+        QDialog::showEvent(e);
+        return;
+    }
+    // Sized before the dialog places itself over its opener, then kept inside the area.
+    const QRect area = areaDisponivel(this);
+    caberNaArea(this, area);
+    QDialog::showEvent(e);
+    posicionarNaArea(this, area);
+}
+
+bool Tela::event(QEvent *e)
+{
+    const bool tratado = QDialog::event(e);
+    // A screen that grew with what it shows still keeps within the screen.
+    if (e->type() == QEvent::LayoutRequest && isVisible()) {
+        const QRect area = areaDisponivel(this);
+        caberNaArea(this, area);
+        posicionarNaArea(this, area);
+    }
+    return tratado;
 }
 
 void Tela::keyPressEvent(QKeyEvent *e)

@@ -173,6 +173,9 @@ protected:
     // Enter and Escape do nothing on a screen unless a control's own rule says so:
     // the old screens had no default or cancel button.
     void keyPressEvent(QKeyEvent *e) override;
+    // Every screen opens, and stays, within the screen it is shown on (areaDisponivel).
+    void showEvent(QShowEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     void CMBSEL_Click();

@@ -95,11 +95,13 @@ qint32 GRAVAR_FIN_AF_PDCIA(db::Conexao &c, const PendenciaAcerto &p)
     qint32 numero = 0;
     db::executarEmTransacao(c, [&](db::Conexao &cx) {
         numero = p.NR_PDCIA ? *p.NR_PDCIA : db::GERAR_NUMERO(cx, QStringLiteral("PENDENCIA"));
-        // The pendency's number is also its key: a second insert of the same number is refused there.
+        // The number is the row's key. A number met again (given twice, or taken meanwhile by a
+        // program that does not use the counter) is an error that undoes the whole save: skipping
+        // it would lose the pending item while the save reports success.
         const bool credito = p.TPAF == u"CREDITO";
         const std::optional<Dinheiro> fatura = credito ? p.valorTitulo : std::nullopt;
         const std::optional<Dinheiro> duplicata = credito ? std::nullopt : p.valorTitulo;
-        cx.executar(QStringLiteral("INSERT IGNORE INTO FIN_AF_PDCIA (NR_PDCIA, NR_FATURA, NR_DUPLICATA, RAZAO_SOCIAL, "
+        cx.executar(QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_PDCIA, NR_FATURA, NR_DUPLICATA, RAZAO_SOCIAL, "
                                    "DT_EM, DT_VCTO, vPENDENCIA, vRECEITAMOEDA, MOEDA_ORIGINAL, CFMO, vRECEITA, vFATURA, "
                                    "vFATURAMO, vDUPLICATA, VALOR_PENDENCIA, vDUPLICATAMO, MOEDA_PADRAO, CFMP, TPAF, "
                                    "CAF, CAR, SIT_TITULO, SIT_REG) "
@@ -163,6 +165,9 @@ void GRAVAR_FIN_CTACCDEBITOCREDITO(db::Conexao &c, const CartaoReceber &k)
         adm = fatura->percentual(k.taxaAdministradora, Arredondamento::MetadeParaCima);
         liquido = *fatura - *adm;
     }
+    db::Valor parceladoPor = db::Valor(k.parceladoPor);
+    if (aVista)
+        parceladoPor = k.aVistaEmParceladoPor ? db::Valor(QStringLiteral("A VISTA")) : db::Valor::nulo();
     QString operacao;
     if (k.operacao == u"CARTAO CREDITO")
         operacao = QStringLiteral("CREDITO");
@@ -176,11 +181,23 @@ void GRAVAR_FIN_CTACCDEBITOCREDITO(db::Conexao &c, const CartaoReceber &k)
                    + QStringLiteral(", vLIQUIDO, NR_FATURA, NR_ORPAG, OPERACAO, SIT_CARTAO, SIT_CXA, SIT_REG) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLIENTE', ?, ?, ?, ?, ?, ?, ?, ?, 'E', 'E', 'E')"),
                {db::textoOuNulo(k.cartao), db::textoOuNulo(k.contaCorrente), v::data(k.emissao), v::data(k.vencimento),
-                db::textoOuNulo(k.tipoCredito), aVista ? QStringLiteral("A VISTA") : k.parceladoPor,
+                db::textoOuNulo(k.tipoCredito), parceladoPor,
                 k.tipoCredito == u"A VISTA" ? 0 : k.parcela, db::textoOuNulo(k.administradora),
                 db::textoOuNulo(k.razaoSocial), db::textoOuNulo(k.especie), v::codigo(k.CRS), v::dinheiro(fatura),
                 v::dinheiro(adm), v::dinheiro(liquido), v::codigo(k.NR_FATURA), db::textoOuNulo(k.NR_ORPAG),
                 db::textoOuNulo(operacao)});
+}
+
+qint32 GRAVAR_FIN_RECEITA_RELFAT(db::Conexao &c, const PreFatura &p, const db::Sessao &s)
+{
+    const qint32 nr = db::GERAR_NUMERO(c, QStringLiteral("PREFATURA"));
+    // No discount or surcharge, the default currency, nothing transported (freight mode 9).
+    c.executar(QStringLiteral("INSERT INTO FIN_RECEITA_RELFAT (NR_FAT, CCSP, NR_RECEITA, DT_VCTO, vRECEITA, vDESC, vACRE, "
+                              "cMO, CFMO, vVDA, vSERV, ModFrete, cFRETE, vENTREGA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                              "VALUES (?, ?, ?, ?, ?, 0, 0, 1, 1, NULL, NULL, 9, NULL, NULL, ?, ?, ?, ?, 'E')"),
+               {nr, v::codigo(p.CCSP), p.NR_RECEITA, v::data(p.vencimento), v::dinheiro(p.valor), v::usuario(s),
+                db::dataBanco(), db::horaBanco(), v::codigo(p.SPS)});
+    return nr;
 }
 
 qint32 GRAVAR_FIN_OPFI_BOLETO(db::Conexao &c, const BoletoPago &b, const db::Sessao &s)

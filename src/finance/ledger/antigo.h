@@ -98,8 +98,8 @@ struct PendenciaAcerto {
     Codigo CAF;
     Codigo CAR;
 };
-// Inserts the pendency unless its number exists; its number. A "DEBITO" item
-// keeps no vRECEITA.
+// Inserts the pendency; its number. A number already there throws ErroBanco (a
+// duplicate key), never passes silently. A "DEBITO" item keeps no vRECEITA.
 qint32 GRAVAR_FIN_AF_PDCIA(db::Conexao &c, const PendenciaAcerto &p);
 
 // Does the client lack a settlement-register party (its CAF empty or 0)? A code
@@ -123,6 +123,9 @@ struct CartaoReceber {
     QDate vencimento;
     QString tipoCredito;                // "A VISTA" or "PARCELADO"
     QString parceladoPor;               // "LOJA" or another
+    // What PARCELADO_POR holds for a single payment: the posting screen writes "A VISTA"
+    // there, the account settlement leaves it empty.
+    bool aVistaEmParceladoPor = true;
     int parcela = 1;
     int parcelas = 1;
     QString administradora;
@@ -158,6 +161,21 @@ qint32 GRAVAR_FIN_OPFI_BOLETO(db::Conexao &c, const BoletoPago &b, const db::Ses
 // One note per call: "55" is an NF-e (1), "99" an NFS-e (2), any other model no kind.
 void GRAVAR_FIN_DESPESA_NFFATURA(db::Conexao &c, qint32 NR_DESPESA, const QString &mDF, const QString &NR_DF,
                                  const QDate &DT_DF);
+
+// ---- pre-invoice of a revenue ----
+
+// A revenue posted outside billing with its pre-invoice (FIN_RECEITA_RELFAT), so that the
+// pre-invoice's readers and the revenue reversal find it. Cash flow counts only the
+// pre-invoices no revenue took, so a linked one is not counted again.
+struct PreFatura {
+    qint32 NR_RECEITA = 0;
+    Codigo CCSP;
+    QDate vencimento;
+    texto::Dinheiro valor;              // vRECEITA
+    Codigo SPS;
+};
+// Its NR_FAT, numbered on the caller's transaction.
+qint32 GRAVAR_FIN_RECEITA_RELFAT(db::Conexao &c, const PreFatura &p, const db::Sessao &s);
 
 // ---- older save of a collection ----
 

@@ -241,14 +241,32 @@ std::optional<TituloRecusado> travarTitulosAbertos(db::Conexao &c, Lado lado, st
 {
     std::sort(titulos.begin(), titulos.end());
     titulos.erase(std::unique(titulos.begin(), titulos.end()), titulos.end());
-    for (qint32 nr : titulos) {
-        const std::optional<TituloLido> t = lerTitulo(c, lado, nr);
-        if (!t || t->SIT_REG != u"E")
-            return TituloRecusado{nr, false};
-        if (t->SPS && *t->SPS >= kStatusFechado)
-            return TituloRecusado{nr, true};
-    }
+    for (qint32 nr : titulos)
+        if (auto recusado = travarTituloAberto(c, lado, nr))
+            return recusado;
     return std::nullopt;
+}
+
+std::optional<TituloRecusado> travarTituloAberto(db::Conexao &c, Lado lado, qint32 titulo)
+{
+    const std::optional<TituloLido> t = lerTitulo(c, lado, titulo);
+    if (!t || t->SIT_REG != u"E")
+        return TituloRecusado{titulo, false};
+    if (t->SPS && *t->SPS >= kStatusFechado)
+        return TituloRecusado{titulo, true};
+    return std::nullopt;
+}
+
+std::optional<SessaoCaixaAberta> travarSessaoCaixaDoUsuario(db::Conexao &c, qint32 CUS)
+{
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT NR_OPCX, cCTA FROM fin_conta_opcx WHERE IDtOPCX = ? "
+                                                       "AND SPS = ? AND CUS = ? AND SIT_REG = 'E' ORDER BY NR_OPCX "
+                                                       "LIMIT 1 LOCK IN SHARE MODE"),
+                                        {kTipoSessaoCaixa, kStatusSessaoCaixaAberta, CUS});
+    if (r.vazio())
+        return std::nullopt;
+    return SessaoCaixaAberta{static_cast<qint32>(r.primeira().inteiro(u"NR_OPCX")),
+                             v::codigoDoBanco(r.primeira().campo(u"cCTA"))};
 }
 
 db::Aviso avisoTituloRecusado(Lado lado, const TituloRecusado &r)

@@ -176,8 +176,22 @@ struct TituloRecusado {
     bool localizado = false;            // false: no live title of that number
 };
 std::optional<TituloRecusado> travarTitulosAbertos(db::Conexao &c, Lado lado, std::vector<qint32> titulos);
+// One title, locked and checked the same way.
+std::optional<TituloRecusado> travarTituloAberto(db::Conexao &c, Lado lado, qint32 titulo);
 // The message of a refused title ("A DUPLICATA 12 NÃO ESTA EM ABERTO !").
 db::Aviso avisoTituloRecusado(Lado lado, const TituloRecusado &r);
+
+// An operator's open cash session: an operation of its own type and status on the
+// operator's account, under which the money of the drawer is settled.
+inline constexpr qint32 kTipoSessaoCaixa = 1;
+inline constexpr qint32 kStatusSessaoCaixaAberta = 778;
+struct SessaoCaixaAberta {
+    qint32 NR_OPCX = 0;
+    Codigo cCTA;
+};
+// The user's open cash session, share-locked so that it is not closed under the
+// caller's transaction; nullopt when the user has none open.
+std::optional<SessaoCaixaAberta> travarSessaoCaixaDoUsuario(db::Conexao &c, qint32 CUS);
 
 // A title is open while its status is below this.
 inline constexpr qint32 kStatusFechado = 799;

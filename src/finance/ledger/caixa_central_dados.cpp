@@ -71,9 +71,7 @@ QString colunaDoSaldo(const QString &operacao)
 
 void exigirCofre(db::Conexao &c, const QString &cofre)
 {
-    if (!c.valor(QStringLiteral("SELECT 1 FROM FIN_CTACXACTRAL_CADCOFRE WHERE NOME_Cofre = ? AND SIT_REG = 'E' "
-                                "LIMIT 1"),
-                 {cofre}))
+    if (!cofreAtivo(c, cofre))
         throw Recusa{{QStringLiteral("FAVOR INFORMAR O COFRE !"), QStringLiteral("ATENÇÃO"),
                       db::Aviso::Icone::Exclamacao}};
 }
@@ -87,6 +85,15 @@ std::optional<db::Linha> travarSaldo(db::Conexao &c, const QString &cofre)
     if (r.vazio())
         return std::nullopt;
     return r.primeira();
+}
+
+// The vault's balance row is the vault's lock: made at zero on its first movement.
+void travarSaldoCriando(db::Conexao &c, const QString &cofre)
+{
+    c.executar(QStringLiteral("INSERT INTO FIN_CTACXACTRAL_SALDO (NOME_COFRE) VALUES (?) "
+                              "ON DUPLICATE KEY UPDATE NOME_COFRE = NOME_COFRE"),
+               {cofre});
+    travarSaldo(c, cofre);
 }
 
 // Moves one kind of money and the total by the same signed amount, so the kinds add up to the total.
@@ -190,11 +197,7 @@ qint32 saqueConta(db::Conexao &c, const SaqueConta &s, const db::Sessao &sessao)
     exigirCofre(c, s.cofre);
     if (s.valor <= Dinheiro())
         throw Recusa{aviso(QStringLiteral("FAVOR INFORMAR O VALOR DE TRANSFERENCIA!"))};
-    // The vault's balance row is the vault's lock: made at zero on its first movement.
-    c.executar(QStringLiteral("INSERT INTO FIN_CTACXACTRAL_SALDO (NOME_COFRE) VALUES (?) "
-                              "ON DUPLICATE KEY UPDATE NOME_COFRE = NOME_COFRE"),
-               {s.cofre});
-    travarSaldo(c, s.cofre);
+    travarSaldoCriando(c, s.cofre);
     const ContaBancaria conta = travarContaAntiga(c, s.contaCorrente);
     const bool cheque = s.tipo == QStringView(kSaqueCheque);
 
@@ -420,29 +423,59 @@ void GRAVAR_SALDOATUAL(db::Conexao &c, const QString &contaCorrente, const QDate
                {valor.paraBanco(), contaCorrente, k});
 }
 
-qint32 gravarSangria(const QString &cofre, const std::vector<ItemSangria> &itens, const db::Sessao &sessao)
+bool cofreAtivo(db::Conexao &c, const QString &cofre)
 {
-    db::Conexao c = abrir();
-    return db::emTransacao(c, [&](db::Conexao &cx) {
-        const QString hoje = textoDia(sessao.data);
-        cx.executar(QStringLiteral("INSERT INTO FIN_SANGRIA (NOME_COFRE, DT_EM, NOME_FUNCIONARIO) VALUES (?, ?, NULL)"),
-                    {texto(cofre, kLarguraCofre), hoje});
-        const qint32 nr = static_cast<qint32>(cx.ultimoId());
-        for (const ItemSangria &i : itens)
-            cx.executar(QStringLiteral("INSERT INTO RELSANGRIA (NR_SANGRIA, NOME_COFRE, DT_EM, DT_MOVE, NR_FATURA, "
-                                       "RAZAO_SOCIAL, vMOVIMENTO, FANTASIA_BANCO, NR_CHQ, CC_CHQ, AG_CHQ, CPFCNPJ_CHQ, "
-                                       "RGIE_CHQ, TEL_CHQ, TITULAR_CHQ, END_CLIBALCAO, CARTAO_CREDITO, NR_ORPAG, "
-                                       "OPERACAO_FINANCEIRA) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {nr, texto(cofre, kLarguraCofre), hoje,
-                         i.data.isValid() ? db::Valor(textoDia(i.data)) : db::Valor::nulo(), v::codigo(i.NR_FATURA),
-                         texto(i.razaoSocial, kLarguraRazao), v::dinheiro(i.valor), texto(i.banco, 60),
-                         texto(i.numeroCheque, kLarguraCheque), texto(i.contaCheque, 20), texto(i.agenciaCheque, 20),
-                         texto(i.cpfCnpjCheque, 20), texto(i.rgIeCheque, 20), texto(i.telefoneCheque, 20),
-                         texto(i.titularCheque, 100), texto(i.enderecoBalcao, kLarguraRazao),
-                         texto(i.cartaoCredito, 30), texto(i.ordemPagamento, 30), texto(i.operacao, 30)});
-        return nr;
-    });
+    return c.valor(QStringLiteral("SELECT 1 FROM FIN_CTACXACTRAL_CADCOFRE WHERE NOME_Cofre = ? AND SIT_REG = 'E' "
+                                  "LIMIT 1"),
+                   {cofre})
+        .has_value();
+}
+
+qint32 gravarSangria(db::Conexao &c, const Sangria &p, const db::Sessao &sessao)
+{
+    exigirCofre(c, p.cofre);
+    travarSaldoCriando(c, p.cofre);
+    const QString hoje = textoDia(sessao.data);
+    c.executar(QStringLiteral("INSERT INTO FIN_SANGRIA (NOME_COFRE, DT_EM, NOME_FUNCIONARIO) VALUES (?, ?, ?)"),
+               {texto(p.cofre, kLarguraCofre), hoje, texto(p.funcionario, 60)});
+    const qint32 nr = static_cast<qint32>(c.ultimoId());
+    Dinheiro dinheiro;
+    for (const ItemSangria &i : p.itens) {
+        const db::Valor dia = i.data.isValid() ? db::Valor(textoDia(i.data)) : db::Valor::nulo();
+        c.executar(QStringLiteral("INSERT INTO RELSANGRIA (NR_SANGRIA, NOME_COFRE, DT_EM, CONTA_INTERNA, DT_MOVE, "
+                                  "NR_FATURA, RAZAO_SOCIAL, vMOVIMENTO, FANTASIA_BANCO, NR_CHQ, CC_CHQ, AG_CHQ, "
+                                  "CPFCNPJ_CHQ, RGIE_CHQ, TEL_CHQ, TITULAR_CHQ, END_CLIBALCAO, CARTAO_CREDITO, NR_ORPAG, "
+                                  "OPERACAO_FINANCEIRA, vSANGRIA, OPFI) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {nr, texto(p.cofre, kLarguraCofre), hoje, texto(p.contaInterna, kLarguraContaInterna), dia,
+                    v::codigo(i.NR_FATURA), texto(i.razaoSocial, kLarguraRazao), i.valor.paraBanco(),
+                    texto(i.banco, 60), texto(i.numeroCheque, kLarguraCheque), texto(i.contaCheque, 20),
+                    texto(i.agenciaCheque, 20), texto(i.cpfCnpjCheque, 20), texto(i.rgIeCheque, 20),
+                    texto(i.telefoneCheque, 20), texto(i.titularCheque, 100), texto(i.enderecoBalcao, kLarguraRazao),
+                    texto(i.cartaoCredito, 30), texto(i.ordemPagamento, 30), texto(i.operacao, 30),
+                    i.valor.paraBanco(), v::codigo(p.OPFI)});
+        moverSaldo(c, p.cofre, i.operacao, i.valor);
+        if (i.operacao == QStringView(kDinheiro))
+            dinheiro += i.valor;
+        // Each cheque stays in the vault as an item of its own, to leave it one by one.
+        if (i.operacao == QStringView(kCheque))
+            c.executar(QStringLiteral("INSERT INTO COFRE (NOME_COFRE, DT_MOVE, RAZAO_SOCIAL, vCOFRE, "
+                                      "OPERACAO_FINANCEIRA, NR_FATURA, NR_CHQ, FANTASIA_BANCO, NR_CONTACHEQUE, "
+                                      "AGENCIA_BCOCHEQUE, NR_CPFCHEQUE, NR_RGCHEQUE, NR_TELCHEQUE, NOME_TITULARCHEQUE, "
+                                      "END_CLIBALCAO, DT_CHQ, TP_CC, PRACA, NR_BCO, SIT_REG) "
+                                      "VALUES (?, ?, ?, ?, 'CHEQUE', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                       {texto(p.cofre, kLarguraCofre), dia, texto(i.razaoSocial, kLarguraRazao), i.valor.paraBanco(),
+                        v::codigo(i.NR_FATURA), texto(i.numeroCheque, kLarguraCheque),
+                        texto(i.banco, 60), texto(i.contaCheque, 20), texto(i.agenciaCheque, 20),
+                        texto(i.cpfCnpjCheque, 20), texto(i.rgIeCheque, 20), texto(i.telefoneCheque, 20),
+                        texto(i.titularCheque, 100), texto(i.enderecoBalcao, kLarguraRazao), texto(i.dataCheque, 10),
+                        texto(i.tipoConta, 1), texto(i.praca, 60), texto(i.numeroBanco, 10)});
+    }
+    if (dinheiro != Dinheiro()) {
+        if (const auto nrDinheiro = linhaDinheiro(c, p.cofre, true, sessao.data))
+            moverDinheiroCofre(c, *nrDinheiro, dinheiro);
+    }
+    return nr;
 }
 
 void filtrarDiaTexto(db::Consulta &q, const QString &coluna, const FiltroDataCofre &f)

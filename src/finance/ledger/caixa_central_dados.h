@@ -102,14 +102,32 @@ struct ItemSangria {
     QDate data;
     std::optional<qint32> NR_FATURA; // the title behind the item (its bill number)
     QString razaoSocial;
-    std::optional<texto::Dinheiro> valor;
+    texto::Dinheiro valor;
     QString banco, numeroCheque, contaCheque, agenciaCheque, cpfCnpjCheque, rgIeCheque, telefoneCheque, titularCheque;
     QString enderecoBalcao, cartaoCredito, ordemPagamento;
-    QString operacao;
+    QString dataCheque, tipoConta, praca, numeroBanco; // a cheque's, as the cash box keeps them
+    QString operacao;                   // kind of money in the vault's words (kDinheiro, kCheque, kCartao, kVale)
 };
 
-// Records one pick-up into the vault with its items; the pick-up's number.
-qint32 gravarSangria(const QString &cofre, const std::vector<ItemSangria> &itens, const db::Sessao &sessao);
+// Money taken out of an operator cash and carried to a vault.
+struct Sangria {
+    QString cofre;
+    QString funcionario;                // who took it; empty: nobody named
+    QString contaInterna;               // the operator cash it leaves
+    std::optional<qint32> OPFI;         // the operation, as the cash register lists the lines
+    std::vector<ItemSangria> itens;
+};
+
+// Whether the vault is a live one.
+bool cofreAtivo(db::Conexao &c, const QString &cofre);
+
+// Records a pick-up on the caller's transaction: its header and one line per item,
+// and the vault receiving each item by its kind: cash on the vault's cash row, a
+// cheque as an item the vault holds, and the vault's balance of the kind and total
+// (its row locked, made at zero on the vault's first movement). Refused unless the
+// vault is live.
+// The pick-up's number.
+qint32 gravarSangria(db::Conexao &c, const Sangria &s, const db::Sessao &sessao);
 
 // ---- queries ----
 

@@ -42,6 +42,29 @@ struct ParcelaXmlCheque {
     std::optional<qint32> OPFI;                // financial operation
 };
 
+// A received cheque as the capture confirms it.
+struct ChequeRecebido {
+    qint32 NR_BCO = 0;
+    QString NR_CHQ;
+    QString CC_CHQ;                    // account number printed on the cheque
+    QString AG_CHQ;
+    QString NR_COMP;                   // clearing code
+    QString TITULAR_CHQ;
+    bool pessoaFisica = true;          // TP_CC "F" / "J"
+    QString CPF;                       // as shown, mask included; empty when not typed
+    QString CNPJ;
+    QString RGIE_CHQ;
+    std::optional<QDate> clienteDesde; // first day of the month typed
+    QString DDD;
+    QString TEL_CHQ;                   // the phone box as shown
+    QString END_CLIBALCAO;
+    std::optional<texto::Dinheiro> valor;
+    QString DT_CHQ;                    // due date as typed ("DD/MM/YYYY"); empty when none
+    std::optional<QDate> vencimento;
+    std::optional<PagadorCheque> pagador;
+    std::optional<qint32> NR_FATURA;
+};
+
 struct PedidoCheque {
     ModoCheque modo = ModoCheque::Receber;
     // The opener's title ("CAIXA", "ACERTO", "FINANCIAMENTO", "CONTAS A RECEBER",
@@ -54,6 +77,9 @@ struct PedidoCheque {
     std::optional<qint32> NR_FATURA;           // invoice the received cheque pays
     EntradaCheque entrada = EntradaCheque::Manual;
     std::optional<ParcelaXmlCheque> parcela;   // "PAGTO": the instalment paid
+    // "RECEBER": the capture writes nothing and hands the cheque back; the opener's own
+    // save records it, so a screen left without saving leaves no cheque behind.
+    bool gravarNoSalvar = false;
 };
 
 // What the capture recorded, handed back to the opener.
@@ -67,6 +93,8 @@ struct ChequeCapturado {
     QString conta;
     std::optional<texto::Dinheiro> valor;
     std::optional<QDate> vencimento;
+    // gravarNoSalvar: the cheque as typed, for the opener's save to record (CTACHQ is 0 then)
+    std::optional<ChequeRecebido> aGravar;
     // "PAGTO": the company's account the cheque is drawn on (not stored here)
     qint32 cCTA = 0;
 };

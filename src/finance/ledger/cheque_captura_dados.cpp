@@ -103,6 +103,13 @@ std::optional<ClienteAntigo> clienteAntigo(qint32 crs)
 
 qint32 gravarChequeRecebido(const ChequeRecebido &q, const QDate &dataSessao, const QString &horaCaptura)
 {
+    return db::emTransacao(kArventis,
+                           [&](db::Conexao &c) { return gravarChequeRecebido(c, q, dataSessao, horaCaptura); });
+}
+
+qint32 gravarChequeRecebido(db::Conexao &conexao, const ChequeRecebido &q, const QDate &dataSessao,
+                            const QString &horaCaptura)
+{
     const QString documento = q.pessoaFisica ? q.CPF : q.CNPJ;
     const db::Valor sessao(dataSessao.toString(QStringLiteral("yyyy-MM-dd")));
     const std::optional<qint32> tipo = q.pagador ? std::optional<qint32>(q.pagador->IDtRS) : std::nullopt;
@@ -111,7 +118,7 @@ qint32 gravarChequeRecebido(const ChequeRecebido &q, const QDate &dataSessao, co
     const QString tp = q.pessoaFisica ? QStringLiteral("F") : QStringLiteral("J");
     const QString carimbo = dataSessao.toString(QStringLiteral("dd/MM/yyyy")) + u'-' + horaCaptura;
 
-    return db::emTransacao(kArventis, [&](db::Conexao &c) {
+    return db::emTransacao(conexao, [&](db::Conexao &c) {
         // An account met again (same bank and account number) only takes the date;
         // LAST_INSERT_ID then names the row that was there.
         c.executar(QStringLiteral("INSERT INTO FIN_OPFI_CHQ_CTA_CADASTRO (DT_CADE, CC_CHQ, TIPO_RS, cRS, CMZ, NR_BCO, "
@@ -161,6 +168,32 @@ void gravarParcelaXml(const ParcelaXmlCheque &p)
                     db::textoOuNulo(p.NR_PAR), dataOuNulo(p.DT_VCTO), numeroOuNulo(p.fOpfi), numeroOuNulo(p.OPFI),
                     kStatusParcelaXmlLancada});
     });
+}
+
+ChequeRecebido contaComoGravada(const ChequeRecebido &q)
+{
+    const db::Resultado r = db::lerEm(kArventis,
+                                      QStringLiteral("SELECT AG_CHQ, NR_COMP, TITULAR_CHQ, TP_CC, CPF_CHQ, CNPJ_CHQ, "
+                                                     "CPFCNPJ_CHQ, RGIE_CHQ, DDD, TEL_CHQ, END_CLIBALCAO "
+                                                     "FROM FIN_OPFI_CHQ_CTA_CADASTRO WHERE NR_BCO = ? AND CC_CHQ = ?"),
+                                      {q.NR_BCO, q.CC_CHQ});
+    if (r.vazio())
+        return q;
+    const db::Linha &l = r.primeira();
+    ChequeRecebido k = q;
+    k.AG_CHQ = l.texto(u"AG_CHQ");
+    k.NR_COMP = l.texto(u"NR_COMP");
+    k.TITULAR_CHQ = l.texto(u"TITULAR_CHQ");
+    k.pessoaFisica = l.texto(u"TP_CC") != u"J";
+    // An account a chequebook registered keeps the document's digits only.
+    const QString digitos = l.texto(u"CPFCNPJ_CHQ");
+    k.CPF = l.nulo(u"CPF_CHQ") && k.pessoaFisica ? digitos : l.texto(u"CPF_CHQ");
+    k.CNPJ = l.nulo(u"CNPJ_CHQ") && !k.pessoaFisica ? digitos : l.texto(u"CNPJ_CHQ");
+    k.RGIE_CHQ = l.texto(u"RGIE_CHQ");
+    k.DDD = l.texto(u"DDD");
+    k.TEL_CHQ = l.texto(u"TEL_CHQ");
+    k.END_CLIBALCAO = l.texto(u"END_CLIBALCAO");
+    return k;
 }
 
 } // namespace arv::tesouraria

@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace arv::db {
+class Conexao;
+}
+
 // Reads and writes of the cheque capture: the issuer lookup, the received cheque
 // with its issuer account, and the XML instalment paid by the company's cheque.
 namespace arv::tesouraria {
@@ -34,33 +38,18 @@ struct ClienteAntigo {
 };
 std::optional<ClienteAntigo> clienteAntigo(qint32 crs);
 
-// A received cheque as the capture confirms it.
-struct ChequeRecebido {
-    qint32 NR_BCO = 0;
-    QString NR_CHQ;
-    QString CC_CHQ;                    // account number printed on the cheque
-    QString AG_CHQ;
-    QString NR_COMP;                   // clearing code
-    QString TITULAR_CHQ;
-    bool pessoaFisica = true;          // TP_CC "F" / "J"
-    QString CPF;                       // as shown, mask included; empty when not typed
-    QString CNPJ;
-    QString RGIE_CHQ;
-    std::optional<QDate> clienteDesde; // first day of the month typed
-    QString DDD;
-    QString TEL_CHQ;                   // the phone box as shown
-    QString END_CLIBALCAO;
-    std::optional<texto::Dinheiro> valor;
-    QString DT_CHQ;                    // due date as typed ("DD/MM/YYYY"); empty when none
-    std::optional<QDate> vencimento;
-    std::optional<PagadorCheque> pagador;
-    std::optional<qint32> NR_FATURA;
-};
-
 // Records the issuer's account (a new one, or one met again, which only takes the
 // date) and the cheque (a cheque number met again for the account is updated), in
 // one transaction. The issuer account's key.
 qint32 gravarChequeRecebido(const ChequeRecebido &cheque, const QDate &dataSessao, const QString &horaCaptura);
+// The same inside the caller's transaction on c: the save that takes the cheque.
+qint32 gravarChequeRecebido(db::Conexao &c, const ChequeRecebido &cheque, const QDate &dataSessao,
+                            const QString &horaCaptura);
+
+// The issuer account as a save of the cheque leaves it: an account already registered
+// under the cheque's bank and account number keeps its own data (the save only dates
+// it); a new one takes what was typed.
+ChequeRecebido contaComoGravada(const ChequeRecebido &cheque);
 
 // Records the payment of the XML instalment: its row (by XML and item) takes the
 // posting's data and status 729; an instalment without a row gets one. Throws

@@ -60,6 +60,12 @@ inline db::Aviso duplicataNaoAberta(qint32 nr)
                  + QStringLiteral(" NÃO ESTA EM ABERTO ,NENHUM BOLETO DO LOTE FOI BAIXADO !"));
 }
 
+inline db::Aviso duplicataRepetidaNoLote(qint32 nr)
+{
+    return aviso(QStringLiteral("A DUPLICATA ") + QString::number(nr)
+                 + QStringLiteral(" FOI INFORMADA MAIS DE UMA VEZ NO LOTE ,NENHUM BOLETO DO LOTE FOI BAIXADO !"));
+}
+
 inline db::Aviso tituloNaoLocalizado(const QString &tipo, qint32 nr)
 {
     return aviso(QStringLiteral("A ") + tipo + u' ' + QString::number(nr) + QStringLiteral(" NÃO FOI LOCALIZADA !"));

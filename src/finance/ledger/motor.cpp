@@ -89,6 +89,23 @@ QString textoDaBaixa(const Lancamento &l)
     return {};
 }
 
+// The first bill a batch names more than once; a bill is paid once.
+std::optional<qint32> duplicataRepetida(const std::vector<BoletoLote> &lote)
+{
+    std::vector<qint32> vistas;
+    for (const BoletoLote &b : lote) {
+        if (std::find(vistas.begin(), vistas.end(), b.NR_DUPLICATA) != vistas.end())
+            return b.NR_DUPLICATA;
+        vistas.push_back(b.NR_DUPLICATA);
+    }
+    return std::nullopt;
+}
+
+db::Aviso avisoDoLote(const TituloRecusado &r)
+{
+    return r.localizado ? mensagens::duplicataNaoAberta(r.numero) : mensagens::duplicataNaoLocalizada(r.numero);
+}
+
 // The base of the term's days: the fiscal document's date, else the session date.
 QDate baseDosPrazos(const Lancamento &l, const db::Sessao &s)
 {
@@ -386,12 +403,14 @@ private:
         const Dinheiro valor = valorDoLancamento(l_);
         const Codigo termo = l_.pOPFI ? l_.pOPFI : (prazo ? Codigo(prazo->pOPFI) : Codigo());
         c_.executar(
-            QStringLiteral("INSERT INTO FIN_RECEITA (IDtReceita, IDoOF, CCSP, nAEF, CE, IDtRS, CRS, CMZ, vOrig, vDesc, "
-                           "vReceita, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, pOPFI, TPAR, DOCUMENTO, OBSERVACAO, "
-                           "CTRLE, NR_CTRLE, DT_EM, HR_EM, CUS, SPS, SIT_REG) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "'E')"),
-            {v::codigo(l_.IDtRecDesp), processoCambio(l_.PRC) ? kOrigemReceitaCambio : kOrigemReceita,
+            QStringLiteral("INSERT INTO FIN_RECEITA (IDtReceita, DT_RECEITA, IDoOF, CCSP, nAEF, CE, IDtRS, CRS, CMZ, "
+                           "vOrig, vDesc, vReceita, vPag, vTroco, cMO, CFMO, DT_VCTO, fOPFI, OPFI, pOPFI, TPAR, "
+                           "DOCUMENTO, OBSERVACAO, CTRLE, NR_CTRLE, DT_EM, HR_EM, CUS, SPS, SIT_REG) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, 'E')"),
+            // The posting date, as the expense header keeps it: the lists' "DT LCTO".
+            {v::codigo(l_.IDtRecDesp), v::data(l_.dataLancamento),
+             processoCambio(l_.PRC) ? kOrigemReceitaCambio : kOrigemReceita,
              v::codigo(l_.CCSP), v::codigo(l_.nAEF), empresa(s_), v::codigo(l_.IDtRS), v::codigo(l_.CRS),
              v::dinheiro(valor), v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO),
              v::data(l_.vencimento), v::codigo(l_.fOPFI), v::codigo(l_.OPFI), v::codigo(termo), l_.TPAR,
@@ -494,16 +513,21 @@ private:
         if (l_.lote.empty())
             throw Recusa{mensagens::loteVazio()};
         exigirConta(l_.cCTA);
+        if (const auto repetida = duplicataRepetida(l_.lote))
+            throw Recusa{mensagens::duplicataRepetidaNoLote(*repetida)};
         std::vector<qint32> numeros;
         for (const BoletoLote &b : l_.lote)
             numeros.push_back(b.NR_DUPLICATA);
         if (const auto recusado = travarTitulosAbertos(c_, Lado::Pagar, numeros))
-            throw Recusa{recusado->localizado ? mensagens::duplicataNaoAberta(recusado->numero)
-                                              : mensagens::duplicataNaoLocalizada(recusado->numero)};
+            throw Recusa{avisoDoLote(*recusado)};
         r_.SPS = statusDaConclusao(l_);
 
         const qint32 operacaoLote = gravarOperacao(c_, l_.cCTA, s_);
         for (const BoletoLote &b : l_.lote) {
+            // Checked again, under its lock, right before it is paid: whatever ran before
+            // it in this batch must have left it open.
+            if (const auto recusado = travarTituloAberto(c_, Lado::Pagar, b.NR_DUPLICATA))
+                throw Recusa{avisoDoLote(*recusado)};
             // Each slip's status comes from its own dates.
             const qint32 sps = statusDaConclusao(Natureza::Despesa, true, b.pagamento, b.vencimento);
             Codigo ajuste;
@@ -644,6 +668,8 @@ db::Verificacao validarLancamento(db::Conexao &c, const Lancamento &l, Botao bot
             return db::Verificacao::recusada(mensagens::loteVazio());
         if (!l.cCTA || *l.cCTA == 0)
             return db::Verificacao::recusada(mensagens::semConta());
+        if (const auto repetida = duplicataRepetida(l.lote))
+            return db::Verificacao::recusada(mensagens::duplicataRepetidaNoLote(*repetida));
         return db::Verificacao::aceita();
     }
     if (!l.valor)

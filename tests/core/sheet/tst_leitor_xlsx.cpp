@@ -47,6 +47,34 @@ QString livro(const QTemporaryDir &dir, const QByteArray &planilha, const QByteA
     return caminho;
 }
 
+// A workbook of two sheets, "UM" holding 1 in A1 and "DOIS" holding 2, whose
+// workbook part carries the given views.
+QString livroDeDuasFolhas(const QTemporaryDir &dir, const QByteArray &vistas)
+{
+    const QString caminho = dir.filePath(QStringLiteral("duas.xlsx"));
+    int erro = 0;
+    zip_t *z = zip_open(QFile::encodeName(caminho).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    std::list<QByteArray> vivos;
+    auto adicionar = [&](const char *nome, const QByteArray &dados) {
+        vivos.push_back(dados);
+        zip_source_t *fonte = zip_source_buffer(z, vivos.back().constData(), vivos.back().size(), 0);
+        zip_file_add(z, nome, fonte, ZIP_FL_OVERWRITE);
+    };
+    adicionar("xl/workbook.xml",
+              "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+              "xmlns:r=\"r\">" + vistas + "<sheets><sheet name=\"UM\" sheetId=\"1\" r:id=\"rId1\"/>"
+              "<sheet name=\"DOIS\" sheetId=\"2\" r:id=\"rId2\"/></sheets></workbook>");
+    adicionar("xl/_rels/workbook.xml.rels",
+              "<?xml version=\"1.0\"?><Relationships><Relationship Id=\"rId2\" Target=\"worksheets/sheet2.xml\"/>"
+              "<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>");
+    adicionar("xl/worksheets/sheet1.xml", "<?xml version=\"1.0\"?><worksheet><sheetData><row><c r=\"A1\"><v>1</v></c>"
+                                          "</row></sheetData></worksheet>");
+    adicionar("xl/worksheets/sheet2.xml", "<?xml version=\"1.0\"?><worksheet><sheetData><row><c r=\"A1\"><v>2</v></c>"
+                                          "</row></sheetData></worksheet>");
+    zip_close(z);
+    return caminho;
+}
+
 QByteArray celula(const QByteArray &ref, const QByteArray &valor)
 {
     return "<c r=\"" + ref + "\"><v>" + valor + "</v></c>";
@@ -84,6 +112,34 @@ private Q_SLOTS:
         QFETCH(int, linha);
         QFETCH(int, coluna);
         QCOMPARE(referenciaCelula(ref), std::make_pair(linha, coluna));
+    }
+
+    // The first sheet, or the one the workbook opens on when that is asked for.
+    void folhaAtiva_data()
+    {
+        QTest::addColumn<QByteArray>("vistas");
+        QTest::addColumn<bool>("ativa");
+        QTest::addColumn<QString>("a1");
+        const QByteArray segunda = "<bookViews><workbookView activeTab=\"1\"/></bookViews>";
+        QTest::newRow("primeira pedida") << segunda << false << QStringLiteral("1");
+        QTest::newRow("ativa a segunda") << segunda << true << QStringLiteral("2");
+        QTest::newRow("ativa sem vista") << QByteArray() << true << QStringLiteral("1");
+        QTest::newRow("ativa sem aba") << QByteArray("<bookViews><workbookView/></bookViews>") << true
+                                       << QStringLiteral("1");
+        QTest::newRow("aba que nao ha") << QByteArray("<bookViews><workbookView activeTab=\"5\"/></bookViews>") << true
+                                        << QStringLiteral("1");
+    }
+    void folhaAtiva()
+    {
+        QFETCH(QByteArray, vistas);
+        QFETCH(bool, ativa);
+        QFETCH(QString, a1);
+        QTemporaryDir dir;
+        QString erro;
+        const auto p = LeitorXlsx::ler(livroDeDuasFolhas(dir, vistas), &erro,
+                                       ativa ? QualFolha::Ativa : QualFolha::Primeira);
+        QVERIFY2(p, qPrintable(erro));
+        QCOMPARE(p->texto(1, 1), a1);
     }
 
     // Cells are kept by row and column: no two cells share a key, and a cell with

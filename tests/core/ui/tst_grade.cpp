@@ -29,7 +29,8 @@ std::vector<QStringList> linhasNumeradas(int n, int colunas)
     return r;
 }
 
-// Cells "L<row>C<column>", every third one empty; counts the cells made.
+// Cells "L<row>C<column>", the last column an amount, every third cell empty;
+// counts the cells made.
 class CelulasContadas final : public db::CelulasSobDemanda {
 public:
     CelulasContadas(int linhas, int colunas) : linhas_(linhas), colunas_(colunas) {}
@@ -39,7 +40,9 @@ public:
     QString texto(int linha, int coluna) const override
     {
         ++feitas;
-        return temTexto(linha, coluna) ? QStringLiteral("L%1C%2").arg(linha + 1).arg(coluna) : QString();
+        if (!temTexto(linha, coluna))
+            return QString();
+        return coluna == 3 ? QStringLiteral("%1,00").arg(linha + 1) : QStringLiteral("L%1C%2").arg(linha + 1).arg(coluna);
     }
     mutable int feitas = 0;
 
@@ -256,6 +259,79 @@ private Q_SLOTS:
         QCOMPARE(g.alinhamentoColuna(1), Grade::Alinhamento::DireitaCentro);
     }
 
+    // Money and counts read to the right in every cell, however the cell got its
+    // text (a fill, a later write, the column aligned afterwards, a user's edit);
+    // a column centred or set to the right keeps its own alignment.
+    void numerosADireita_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("esperado");
+        const int esq = int(Grade::Alinhamento::EsquerdaCentro);
+        const int direita = int(Qt::AlignRight | Qt::AlignVCenter);
+        const int nenhum = int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("money") << esq << QStringLiteral("1.234,56") << direita;
+        QTest::newRow("millions") << esq << QStringLiteral("12.345.678,90") << direita;
+        QTest::newRow("negative money") << esq << QStringLiteral("-12,00") << direita;
+        QTest::newRow("zero") << esq << QStringLiteral("0,00") << direita;
+        QTest::newRow("rate") << esq << QStringLiteral("5,1240") << direita;
+        QTest::newRow("count") << esq << QStringLiteral("12") << direita;
+        QTest::newRow("padded number") << esq << QStringLiteral("000000101") << direita;
+        QTest::newRow("general alignment") << int(Grade::Alinhamento::Geral) << QStringLiteral("1.250,00") << direita;
+        QTest::newRow("top keeps its top") << int(Grade::Alinhamento::EsquerdaTopo) << QStringLiteral("5,00")
+                                           << int(Qt::AlignRight | Qt::AlignTop);
+        QTest::newRow("name") << esq << QStringLiteral("CLIENTE ALFA LTDA") << nenhum;
+        QTest::newRow("date") << esq << QStringLiteral("01/04/2024") << nenhum;
+        QTest::newRow("instalment") << esq << QStringLiteral("001/002") << nenhum;
+        QTest::newRow("tax id") << esq << QStringLiteral("12.345.678/0001-90") << nenhum;
+        QTest::newRow("broken grouping") << esq << QStringLiteral("12.34,00") << nenhum;
+        QTest::newRow("comma alone") << esq << QStringLiteral("12,") << nenhum;
+        QTest::newRow("sign alone") << esq << QStringLiteral("-") << nenhum;
+        QTest::newRow("note with number") << esq << QStringLiteral("NFSe .: 000001234") << nenhum;
+        QTest::newRow("centred column") << int(Grade::Alinhamento::CentroCentro) << QStringLiteral("1.234,56")
+                                        << int(Qt::AlignCenter);
+        QTest::newRow("right column") << int(Grade::Alinhamento::DireitaBase) << QStringLiteral("ABC")
+                                      << int(Qt::AlignRight | Qt::AlignBottom);
+    }
+    void numerosADireita()
+    {
+        QFETCH(int, coluna);
+        QFETCH(QString, texto);
+        QFETCH(int, esperado);
+        const auto alinhamento = static_cast<Grade::Alinhamento>(coluna);
+        // A cell without an alignment of its own shows left and centred.
+        const auto exibido = [](const QTableWidgetItem *item) {
+            const QVariant a = item->data(Qt::TextAlignmentRole);
+            return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+        };
+
+        Grade g;
+        g.definirColunas(1);
+        g.definirAlinhamentoColuna(0, alinhamento);
+        g.adicionarLinhas({{texto}, {QStringLiteral("X")}});
+        QCOMPARE(exibido(g.item(0, 0)), esperado);
+        const int deTexto = exibido(g.item(1, 0));
+        g.definirTexto(2, 0, texto);
+        QCOMPARE(exibido(g.item(1, 0)), esperado);
+        // Text written over it reads as text again.
+        g.definirTexto(2, 0, QStringLiteral("X"));
+        QCOMPARE(exibido(g.item(1, 0)), deTexto);
+
+        Grade depois;
+        depois.definirColunas(1);
+        depois.adicionarLinha({texto});
+        depois.definirAlinhamentoColuna(0, alinhamento);
+        QCOMPARE(exibido(depois.item(0, 0)), esperado);
+
+        Grade editada;
+        editada.definirColunas(1);
+        editada.definirAlinhamentoColuna(0, alinhamento);
+        editada.definirEditavel(true);
+        editada.adicionarLinha({QStringLiteral("X")});
+        editada.item(0, 0)->setData(Qt::EditRole, texto);
+        QCOMPARE(exibido(editada.item(0, 0)), esperado);
+    }
+
     void cargaNumaPassadaSemSinalPorCelula()
     {
         Grade g;
@@ -312,7 +388,14 @@ private Q_SLOTS:
         g.definirTexto(4600, 0, QStringLiteral("trocado"));
         QCOMPARE(g.texto(4600, 0), QStringLiteral("trocado"));
         QCOMPARE(g.textosLinha(2), (QStringList{QStringLiteral("L2C0"), QString(), QStringLiteral("L2C2"),
-                                                QStringLiteral("L2C3")}));
+                                                QStringLiteral("2,00")}));
+        // Aligned as a cell of an ordinary fill with the same text.
+        Grade comum;
+        comum.definirColunas(4);
+        comum.definirAlinhamentoColuna(2, Grade::Alinhamento::DireitaCentro);
+        comum.adicionarLinhas({g.textosLinha(4001)});
+        for (int c : {0, 2, 3})
+            QCOMPARE(g.item(4000, c)->textAlignment(), comum.item(0, c)->textAlignment());
         QVERIFY(celulas->feitas < 4 * 40);
     }
 

@@ -26,8 +26,10 @@ void sql(const QString &texto)
     teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), texto);
 }
 
-const QString kLimite6000 = QStringLiteral("LIMITE DE PESQUISA POR USUARIO 6000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
-                                           ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM");
+// The list stops at 6000 rows; its message names the usual 2000 items all the same.
+const QString kLimiteMensagem = QStringLiteral(
+    "LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE OUTRAS FORMAS DE CONSULTA PARA "
+    "ESTES ITEM");
 
 // A grid as a screen left it: other widths and alignments, 500 rows of old data.
 void gradeUsada(Grade &g)
@@ -97,6 +99,8 @@ private Q_SLOTS:
             "INSERT INTO fin_occ (NR_OCC, OCC) VALUES (8801, 'OCC-88/2024'), (8802, 'OCC-99/2024');"
             "INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (1, 8802), (1, 8801);"
             "INSERT INTO fin_ajuste (NR_FATURA, vAJUSTAR) VALUES (101, 10.00), (101, 5.50);"
+            // one taken back by a reversal no longer counts
+            "INSERT INTO fin_ajuste (NR_FATURA, vAJUSTAR, SIT_REG) VALUES (101, 99.00, 'X');"
             "INSERT INTO zxtemp_receita_fatura_baixa (NR_FATURA, nLOG, Baixar, vPAGO, cMOPAGO, CFMPAGO, DT_PAGO, CONTA,"
             " Opfi, CHK_AJUSTE) VALUES (101, 500, 'S', 1250.00, 9001, 1.0000, '2024-04-01', 'CONTA 1', 9002, 'N');"
             // payable batch 600: three bills of three suppliers, one posting with two notes
@@ -254,6 +258,26 @@ private Q_SLOTS:
         QCOMPARE(coluna(g, C::VALOR_PADRAO), (QStringList{u"1.234,56"_s, u"1.234,56"_s}));
     }
 
+    // The loaded money reads to the right, the names and dates to the left; the
+    // rate column laid out centred stays centred.
+    void dinheiroADireita()
+    {
+        Grade g;
+        ui::MONTAR_GRID_LANCAMENTOS(g, u"CREDITO"_s, u"NORMAL"_s, u"PADRAO"_s);
+        QCOMPARE(ui::CARREGAR_GRID_LANCAMENTOS(g, u"CREDITO"_s, u"NORMAL"_s, 500, u"Nr Fatura"_s, u"3"_s), 2);
+        const auto alinhamento = [&g](int coluna) {
+            const QVariant a = g.item(0, coluna)->data(Qt::TextAlignmentRole);
+            return a.isValid() ? a.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+        };
+        const int direita = int(Qt::AlignRight | Qt::AlignVCenter);
+        for (const int c : {C::VALOR_MOEDA, C::VALOR_PADRAO, C::VL_ORIGINAL, C::VL_AJUSTE, C::VALOR_DESC, C::VALOR_ACRE,
+                            C::VALOR_PAGO})
+            QVERIFY2(alinhamento(c) == direita, qPrintable(g.texto(0, c)));
+        for (const int c : {C::RAZAO_SOCIAL, C::VENCTO, C::PARCELA, C::STATUS})
+            QVERIFY2(alinhamento(c) == int(Qt::AlignLeft | Qt::AlignVCenter), qPrintable(g.texto(0, c)));
+        QCOMPARE(alinhamento(C::CFMO), int(Qt::AlignCenter));
+    }
+
     void nomeDaParte_data()
     {
         QTest::addColumn<QString>("tipo");
@@ -394,7 +418,7 @@ private Q_SLOTS:
                  mostradas);
         QCOMPARE(g.linhas(), mostradas + 1);
         QCOMPARE(g.texto(mostradas, C::FATURA), QStringLiteral("%1").arg(100000 + mostradas, 9, 10, QLatin1Char('0')));
-        QCOMPARE(servicos().mensagens.textos(), avisa ? QStringList{kLimite6000} : QStringList());
+        QCOMPARE(servicos().mensagens.textos(), avisa ? QStringList{kLimiteMensagem} : QStringList());
         sql(u"DELETE FROM fin_despesa_duplicata WHERE NR_DESPESA = 91; DELETE FROM fin_despesa WHERE NR_DESPESA = 91"_s);
     }
 

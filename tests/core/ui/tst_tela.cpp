@@ -2,6 +2,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/sessao.h"
 #include "core/text/texto_valido.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/tela.h"
 
@@ -13,6 +14,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -467,6 +471,65 @@ private Q_SLOTS:
         QTest::keyClick(tela.TXTNOME, Qt::Key_Escape);
         QVERIFY(tela.chamadas.isEmpty());
         QVERIFY(tela.isVisible());
+    }
+
+    // A screen opens within the monitor, its frame included, and stays within it when
+    // what it shows grows; where its controls need more room than the monitor has, the
+    // body scrolls and the button row stays whole in sight. Where there is room it keeps
+    // the size it asked for.
+    void cabeNoMonitor_data()
+    {
+        QTest::addColumn<QSize>("pedido");
+        QTest::addColumn<QSize>("corpo");
+        QTest::addColumn<bool>("cresceDepois");
+        QTest::newRow("room enough") << QSize(700, 500) << QSize(300, 200) << false;
+        QTest::newRow("asks more than the monitor") << QSize(1180, 800) << QSize(300, 200) << false;
+        QTest::newRow("controls need more") << QSize(600, 400) << QSize(1200, 900) << false;
+        QTest::newRow("controls grow once open") << QSize(600, 400) << QSize(1200, 900) << true;
+    }
+    void cabeNoMonitor()
+    {
+        QFETCH(QSize, pedido);
+        QFETCH(QSize, corpo);
+        QFETCH(bool, cresceDepois);
+        const QRect area(0, 0, 1024, 768);
+        ui::fixarAreaDisponivel(area);
+        TelaTeste tela;
+        const QList<QPushButton *> botoes = {tela.botao(Tela::Botao::BTSALVAR), tela.botao(Tela::Botao::BTSAIR)};
+        auto *grande = new QWidget;
+        grande->setMinimumSize(corpo);
+        qobject_cast<QFormLayout *>(tela.TXTNOME->parentWidget()->layout())->addRow(grande);
+        grande->setVisible(!cresceDepois);
+        tela.resize(pedido);
+        tela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tela, 20000));
+        if (cresceDepois) {
+            grande->show();
+            QTRY_VERIFY(grande->isVisible() && grande->width() >= corpo.width());
+            QApplication::processEvents();
+        }
+        QVERIFY2(area.contains(tela.frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(tela.frameGeometry().width()).arg(tela.frameGeometry().height())));
+        if (area.size().expandedTo(pedido) == area.size() && corpo.width() < pedido.width())
+            QCOMPARE(tela.size(), pedido);
+        for (QPushButton *b : botoes)
+            QVERIFY2(tela.rect().contains(QRect(b->mapTo(&tela, QPoint(0, 0)), b->size())), qPrintable(b->objectName()));
+        // The body reaches the controls it could not show at once by scrolling.
+        auto *rolagem = tela.findChild<QScrollArea *>();
+        QVERIFY(rolagem);
+        const bool rola = rolagem->verticalScrollBar()->maximum() > 0 || rolagem->horizontalScrollBar()->maximum() > 0;
+        QCOMPARE(rola, corpo.width() > area.width());
+    }
+
+    // The monitor's area is the one of the screen the window is on, unless fixed.
+    void areaDaTelaDoMonitor()
+    {
+        ui::fixarAreaDisponivel(std::nullopt);
+        TelaTeste tela;
+        tela.show();
+        QCOMPARE(ui::areaDisponivel(&tela), tela.screen()->availableGeometry());
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+        QCOMPARE(ui::areaDisponivel(&tela), QRect(0, 0, 1024, 768));
     }
 
     void sessaoDaTela()

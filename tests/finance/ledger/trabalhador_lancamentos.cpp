@@ -5,6 +5,8 @@
 //   trabalhador_lancamentos misto <id> <rodadas> <duplicatas separadas por virgula>
 //     (each round: a posting and a batch of two shared bills; then each shared bill alone)
 //   trabalhador_lancamentos sem-fim <id>
+//   trabalhador_lancamentos dobrado <id> <duplicata>
+//     (a batch naming the bill twice, then a batch naming it once)
 #include "core/db/sessao.h"
 #include "exemplos_lancamentos.h"
 #include "finance/ledger/motor.h"
@@ -74,6 +76,14 @@ int main(int argc, char **argv)
                 std::printf("%s %d\n", r.gravada ? "OK" : "RECUSADO", r.numero);
                 std::fflush(stdout);
             }
+        }
+        if (a.at(1) == u"dobrado" && a.size() >= 4) {
+            const qint32 d = a.at(3).toInt();
+            const Conclusao dobrado = concluir(lote({d, d}), sessao(id));
+            const Conclusao simples = concluir(lote({d}), sessao(id));
+            std::printf("DOBRADO %d SIMPLES %d\n", dobrado.gravada ? static_cast<int>(dobrado.titulos.size()) : 0,
+                        simples.gravada ? static_cast<int>(simples.titulos.size()) : 0);
+            return 0;
         }
         if (a.at(1) == u"misto" && a.size() >= 5) {
             const int rodadas = a.at(3).toInt();

@@ -7,6 +7,7 @@
 #include "fixture_lancamentos.h"
 
 #include "core/db/configuracao_ini.h"
+#include "core/db/erro_banco.h"
 #include "core/ui/autorizacao.h"
 #include "core/ui/grade.h"
 #include "finance/ledger/antigo.h"
@@ -113,8 +114,9 @@ private Q_SLOTS:
         p.NR_FATURA = 5;
         p.valor = reais("10,00");
         QCOMPARE(GRAVAR_FIN_AF_PDCIA(c, p), 70);
+        // A number met again is an error, not a pending item dropped in silence.
         p.valor = reais("99,00");
-        QCOMPARE(GRAVAR_FIN_AF_PDCIA(c, p), 70);
+        QVERIFY_THROWS_EXCEPTION(db::ErroBanco, GRAVAR_FIN_AF_PDCIA(c, p));
         QCOMPARE(lista(QStringLiteral("SELECT NR_PDCIA, vPENDENCIA, TPAF, SIT_TITULO FROM FIN_AF_PDCIA")),
                  QStringLiteral("70|10.00|CREDITO|A"));
 

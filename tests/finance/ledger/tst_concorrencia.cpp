@@ -27,6 +27,33 @@ QString programaTrabalhador()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_lancamentos");
 }
 
+// What the workstations printed, word by word, one list per workstation; `falha`
+// holds the output of those that did not end well.
+struct Saidas {
+    std::vector<QStringList> palavras;
+    QString falha;
+};
+
+// Starts `quantas` workstations at once, numbered from 1, and waits for them all.
+Saidas rodarEstacoes(const QString &modo, int quantas, const QStringList &argumentos)
+{
+    std::vector<std::unique_ptr<QProcess>> estacoes;
+    for (int id = 1; id <= quantas; ++id) {
+        auto p = std::make_unique<QProcess>();
+        p->start(programaTrabalhador(), QStringList{modo, QString::number(id)} + argumentos);
+        estacoes.push_back(std::move(p));
+    }
+    Saidas r;
+    for (auto &p : estacoes) {
+        const bool terminou = p->waitForFinished(240000);
+        const QString saida = QString::fromUtf8(p->readAllStandardOutput());
+        if (!terminou || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0)
+            r.falha += saida + QString::fromUtf8(p->readAllStandardError());
+        r.palavras.push_back(saida.split(u' ', Qt::SkipEmptyParts));
+    }
+    return r;
+}
+
 // Every check returns the offending rows; empty means whole.
 QStringList falhasDeIntegridade()
 {
@@ -116,20 +143,10 @@ private Q_SLOTS:
         }
         QCOMPARE(numeros.size(), 6);
 
-        std::vector<std::unique_ptr<QProcess>> estacoes;
-        for (int id = 1; id <= 8; ++id) {
-            auto p = std::make_unique<QProcess>();
-            p->start(programaTrabalhador(), {QStringLiteral("misto"), QString::number(id), QStringLiteral("6"),
-                                             numeros.join(u',')});
-            estacoes.push_back(std::move(p));
-        }
+        const Saidas saidas = rodarEstacoes(QStringLiteral("misto"), 8, {QStringLiteral("6"), numeros.join(u',')});
+        QVERIFY2(saidas.falha.isEmpty(), qPrintable(saidas.falha));
         int pagas = 0;
-        for (auto &p : estacoes) {
-            QVERIFY(p->waitForFinished(240000));
-            const QString saida = QString::fromUtf8(p->readAllStandardOutput());
-            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
-                     qPrintable(saida + QString::fromUtf8(p->readAllStandardError())));
-            const QStringList partes = saida.split(u' ', Qt::SkipEmptyParts);
+        for (const QStringList &partes : saidas.palavras) {
             QCOMPARE(partes.value(1), QStringLiteral("6"));
             pagas += partes.value(3).toInt();
         }
@@ -141,6 +158,32 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA WHERE NR_PAR LIKE '%/006' AND SPS = 943")),
                  QStringLiteral("6"));
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'")), QStringLiteral("48"));
+        const QStringList falhas = falhasDeIntegridade();
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
+    }
+
+    // Four workstations each pay a batch naming one open bill twice, then a batch naming
+    // it once: the doubled batches are refused, and the bill is paid exactly once.
+    void loteQueNomeiaADuplicataDuasVezes()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_DESPESA (NR_DESPESA, DOCUMENTO, vDESPESA, TPAR, SPS, SIT_REG) "
+                             "VALUES (900001, 'DOBRADA', 100.00, 1, 730, 'E');"
+                             "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, "
+                             "OPFI, SPS, SIT_REG) VALUES (910001, 900001, '001/001', '2024-02-09', 100.00, 3, 730, 'E')"));
+        const Saidas saidas = rodarEstacoes(QStringLiteral("dobrado"), 4, {QStringLiteral("910001")});
+        QVERIFY2(saidas.falha.isEmpty(), qPrintable(saidas.falha));
+        int dobrados = 0, simples = 0;
+        for (const QStringList &partes : saidas.palavras) {
+            dobrados += partes.value(1).toInt();
+            simples += partes.value(3).toInt();
+        }
+        QCOMPARE(dobrados, 0);
+        QCOMPARE(simples, 1);
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM fin_despesa_duplicata_baixa WHERE NR_DUPLICATA = 910001")),
+                 QStringLiteral("1"));
+        QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE")), QStringLiteral("100.00"));
+        QCOMPARE(um(QStringLiteral("SELECT SPS FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 910001")),
+                 QStringLiteral("943"));
         const QStringList falhas = falhasDeIntegridade();
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
     }

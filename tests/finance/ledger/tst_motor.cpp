@@ -151,6 +151,26 @@ private Q_SLOTS:
             QCOMPARE(contar(QString::fromLatin1(t)), 0);
     }
 
+    // The header keeps the posting date typed (not the session's), a receivable as a payable.
+    void dataDoLancamento_data()
+    {
+        QTest::addColumn<bool>("eReceita");
+        QTest::addColumn<QString>("consulta");
+        QTest::newRow("despesa") << false << "SELECT DT_DESPESA FROM FIN_DESPESA WHERE NR_DESPESA = ?";
+        QTest::newRow("receita") << true << "SELECT DT_RECEITA FROM FIN_RECEITA WHERE NR_RECEITA = ?";
+    }
+
+    void dataDoLancamento()
+    {
+        QFETCH(bool, eReceita);
+        QFETCH(QString, consulta);
+        Lancamento l = eReceita ? receita("250,00") : despesa("250,00");
+        l.dataLancamento = QDate(2024, 1, 5);
+        const Conclusao r = concluirOk(l);
+        QVERIFY(r.gravada);
+        QCOMPARE(lista(consulta, {r.numero}), QStringLiteral("2024-01-05"));
+    }
+
     // A foreign-currency posting: bills at the rate, the header as typed with its rate.
     void moedaEstrangeira()
     {
@@ -375,35 +395,54 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE WHERE cCTA = 1")), QStringLiteral("921.00"));
     }
 
-    // A batch naming a title already paid or unknown is refused whole.
+    // A batch naming a title already paid, unknown, or twice is refused whole.
     void loteRecusado_data()
     {
-        QTest::addColumn<bool>("desconhecida");
-        QTest::newRow("ja paga") << false;
-        QTest::newRow("desconhecida") << true;
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("ja paga") << QStringLiteral("ja paga");
+        QTest::newRow("desconhecida") << QStringLiteral("desconhecida");
+        QTest::newRow("repetida") << QStringLiteral("repetida");
     }
 
     void loteRecusado()
     {
-        QFETCH(bool, desconhecida);
+        QFETCH(QString, caso);
+        const bool desconhecida = caso == u"desconhecida";
+        const bool repetida = caso == u"repetida";
         const Conclusao aberta = concluirOk(despesa("600,00", 2));
         const qint32 a = aberta.titulos[0].numero;
         const qint32 b = desconhecida ? 999999 : aberta.titulos[1].numero;
-        if (!desconhecida)
+        if (caso == u"ja paga")
             rodar(QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET SPS = 943 WHERE NR_DUPLICATA = %1").arg(b));
         Lancamento l;
         l.PRC = processo::LoteBoletos;
         l.cCTA = 1;
         l.lote = {{a, QDate(2024, 2, 9), QDate(2024, 2, 9), reais("300,00"), false},
                   {b, QDate(2024, 3, 10), QDate(2024, 3, 10), reais("300,00"), false}};
+        if (repetida)
+            l.lote.push_back({a, QDate(2024, 2, 9), QDate(2024, 2, 9), reais("300,00"), false});
         const QStringList antes = contagens();
+        if (repetida) {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            const db::Verificacao v = validarLancamento(c, l);
+            QVERIFY(v.aviso);
+            QCOMPARE(v.aviso->texto,
+                     QStringLiteral("A DUPLICATA %1 FOI INFORMADA MAIS DE UMA VEZ NO LOTE ,NENHUM BOLETO DO LOTE FOI "
+                                    "BAIXADO !")
+                         .arg(a));
+        }
         const Conclusao r = concluir(l, sessao());
         QVERIFY(!r.gravada);
-        QCOMPARE(r.aviso->texto, desconhecida ? QStringLiteral("A DUPLICATA 999999 NÃO FOI LOCALIZADA ,NENHUM BOLETO DO "
-                                                               "LOTE FOI BAIXADO !")
-                                              : QStringLiteral("A DUPLICATA %1 NÃO ESTA EM ABERTO ,NENHUM BOLETO DO LOTE "
-                                                               "FOI BAIXADO !")
-                                                    .arg(b));
+        QString esperado;
+        if (desconhecida)
+            esperado = QStringLiteral("A DUPLICATA 999999 NÃO FOI LOCALIZADA ,NENHUM BOLETO DO LOTE FOI BAIXADO !");
+        else if (repetida)
+            esperado = QStringLiteral("A DUPLICATA %1 FOI INFORMADA MAIS DE UMA VEZ NO LOTE ,NENHUM BOLETO DO LOTE FOI "
+                                      "BAIXADO !")
+                           .arg(a);
+        else
+            esperado = QStringLiteral("A DUPLICATA %1 NÃO ESTA EM ABERTO ,NENHUM BOLETO DO LOTE FOI BAIXADO !").arg(b);
+        QCOMPARE(r.aviso->texto, esperado);
         QCOMPARE(contagens(), antes);
         QCOMPARE(um(QStringLiteral("SELECT SPS FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ?"), {a}),
                  QStringLiteral("730"));

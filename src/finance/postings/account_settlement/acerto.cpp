@@ -5,11 +5,13 @@
 #include "core/db/relogio.h"
 #include "finance/ledger/antigo.h"
 #include "finance/ledger/caixa_central_dados.h"
+#include "finance/ledger/cheque_captura_dados.h"
 #include "finance/ledger/insercao.h"
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/mensagens.h"
 #include "finance/ledger/recusa.h"
 #include "finance/ledger/valores.h"
+#include "finance/postings/account_settlement/acerto_caixa.h"
 
 #include <QStringList>
 
@@ -183,7 +185,7 @@ private:
     void GRAVAR_RELBAIXA(bool receber, qint32 titulo, Dinheiro valor);
     void GRAVAR_CTACARTAOCREDITO(const ItemPagamento &item, qint32 nrFatura);
     void GRAVAR_CTACAIXA(const ItemPagamento &item, const TitulosGravados &t);
-    void GRAVAR_SALDOCAIXA(const ItemPagamento &item);
+    void GRAVAR_SALDOCAIXA(const ItemPagamento &item, const TitulosGravados &t);
     void GRAVAR_TALAOCHEQUE(const ItemPagamento &item, qint32 nrDuplicata);
     void GRAVAR_COFRE(const ItemPagamento &item);
     Dinheiro GRAVAR_CTABANCARIA(const QString &conta, Dinheiro valor, qint32 nrDuplicata);
@@ -211,6 +213,7 @@ private:
     const QString hora_;
     qint32 nrAf_ = 0;
     std::map<qint32, PendenciaTravada> travadas_;
+    std::optional<SessaoCaixaAberta> sessaoCaixa_;
 };
 
 ResultadoAcerto Gravacao::executar()
@@ -222,6 +225,7 @@ ResultadoAcerto Gravacao::executar()
         recusar(mensagens::aviso(QStringLiteral("FAVOR INFORMAR A CONTA CORRENTE !")));
 
     travarPendencias();
+    sessaoCaixa_ = travarSessaoCaixaDoUsuario(c_, s_.CUS);
     GRAVAR_ACERTO();
 
     ResultadoAcerto r;
@@ -355,10 +359,17 @@ void Gravacao::gravarRecebimento(const ItemPagamento &item, TitulosGravados &t)
     t.NR_RECEITA = GRAVAR_FIN_RECEITA(&item, item.valor);
     t.NR_FATURA = GRAVAR_FIN_RECEITA_FATURA(&item, item.valor, t.NR_RECEITA);
     GRAVAR_RELBAIXA(true, t.NR_FATURA, item.valor);
+    // The cheque received exists only with the receipt it pays: this transaction records it.
+    if (item.chequeRecebido) {
+        tesouraria::ChequeRecebido cheque = *item.chequeRecebido;
+        if (!cheque.NR_FATURA)
+            cheque.NR_FATURA = t.NR_FATURA;
+        tesouraria::gravarChequeRecebido(c_, cheque, s_.data, hora_);
+    }
     if (operacaoDeCartao(item.operacao))
         GRAVAR_CTACARTAOCREDITO(item, t.NR_FATURA);
     GRAVAR_CTACAIXA(item, t);
-    GRAVAR_SALDOCAIXA(item);
+    GRAVAR_SALDOCAIXA(item, t);
 }
 
 void Gravacao::gravarPagamento(const ItemPagamento &item, TitulosGravados &t)
@@ -385,7 +396,7 @@ void Gravacao::gravarPagamento(const ItemPagamento &item, TitulosGravados &t)
         // One withdrawal per cash payment: the book entry above already took it out.
         if (!caixaGravado)
             GRAVAR_CTACAIXA(item, t);
-        GRAVAR_SALDOCAIXA(item);
+        GRAVAR_SALDOCAIXA(item, t);
     }
 }
 
@@ -631,6 +642,7 @@ void Gravacao::GRAVAR_CTACARTAOCREDITO(const ItemPagamento &item, qint32 nrFatur
         r.vencimento = p_.emissao; // every card receivable falls due on the issue date
         r.tipoCredito = k.tipoCredito;
         r.parceladoPor = k.parceladoPor;
+        r.aVistaEmParceladoPor = false;
         r.parcela = parcelado ? static_cast<int>(n + 1) : 0;
         r.parcelas = 1;
         r.administradora = k.administradora;
@@ -695,12 +707,18 @@ void Gravacao::GRAVAR_CTACAIXA(const ItemPagamento &item, const TitulosGravados 
     GRAVAR_FIN_CTACXA(c_, m);
 }
 
-void Gravacao::GRAVAR_SALDOCAIXA(const ItemPagamento &item)
+void Gravacao::GRAVAR_SALDOCAIXA(const ItemPagamento &item, const TitulosGravados &t)
 {
-    if (p_.posicao == Posicao::Receber)
+    const bool receber = p_.posicao == Posicao::Receber;
+    if (receber)
         GRAVAR_FIN_CTACXA_SALDO(c_, p_.contaInterna, item.valor, especieRecebida(item.operacao));
     else
         GRAVAR_FIN_CTACXA_SALDO(c_, p_.contaInterna, -item.valor, especiePaga(p_.operacaoPagar));
+    // Cash that moved also joins the user's open cash session, which the screens read.
+    const bool dinheiro = receber ? item.operacao == op::DINHEIRO : p_.operacaoPagar == op::DINHEIRO;
+    if (sessaoCaixa_ && dinheiro)
+        baixarNoCaixa(c_, *sessaoCaixa_, p_, item, receber ? t.NR_FATURA : t.NR_DUPLICATA, documentoDoAcerto(nrAf_),
+                      s_);
 }
 
 void Gravacao::GRAVAR_TALAOCHEQUE(const ItemPagamento &item, qint32 nrDuplicata)

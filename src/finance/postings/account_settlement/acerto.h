@@ -4,6 +4,7 @@
 #include "core/db/sessao.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
+#include "finance/ledger/cheque_captura.h"
 
 #include <QDate>
 #include <QString>
@@ -91,6 +92,8 @@ struct ItemPagamento {
     QString praca;                      // "PRAÇA"
     QString tipoConta;                  // "TP.CC": "F" a person, "J" a company
     QDate pagamento;                    // "DATA PAGTO"
+    // A client's cheque taken on the capture: recorded by the save, with its invoice.
+    std::optional<tesouraria::ChequeRecebido> chequeRecebido;
 };
 
 // A receipt by card: the card account chosen by its administrator.

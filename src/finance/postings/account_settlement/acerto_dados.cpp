@@ -1,6 +1,7 @@
 #include "finance/postings/account_settlement/acerto_dados.h"
 
 #include "core/db/conexao.h"
+#include "finance/ledger/cheque_captura_dados.h"
 #include "finance/ledger/recusa.h"
 #include "finance/ledger/valores.h"
 
@@ -288,28 +289,20 @@ std::vector<ChequeCofre> chequesNoCofre()
     return lista;
 }
 
-EmitenteCheque emitenteDoCheque(qint32 CTACHQ, qint32 NR_BCO)
+EmitenteCheque emitenteDoCheque(const tesouraria::ChequeRecebido &cheque)
 {
+    const tesouraria::ChequeRecebido k = tesouraria::contaComoGravada(cheque);
     db::Conexao c = conectar();
     EmitenteCheque e;
-    e.banco = c.valor(QStringLiteral("SELECT FANTASIA_BANCO FROM FINZTR_BANCO_CENTRAL WHERE NR_BCO = ?"), {NR_BCO})
+    e.banco = c.valor(QStringLiteral("SELECT FANTASIA_BANCO FROM FINZTR_BANCO_CENTRAL WHERE NR_BCO = ?"), {k.NR_BCO})
                   .value_or(QString());
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT * FROM FIN_OPFI_CHQ_CTA_CADASTRO WHERE CTACHQ = ?"),
-                                        {CTACHQ});
-    if (r.vazio())
-        return e;
-    const db::Linha &l = r.primeira();
-    e.titular = l.texto(u"TITULAR_CHQ");
-    // The document as shown when it was typed, else its digits.
-    e.cpfCnpj = !l.texto(u"CNPJ_CHQ").isEmpty() ? l.texto(u"CNPJ_CHQ")
-        : !l.texto(u"CPF_CHQ").isEmpty()        ? l.texto(u"CPF_CHQ")
-                                                : l.texto(u"CPFCNPJ_CHQ");
-    e.rgIe = l.texto(u"RGIE_CHQ");
-    e.telefone = QString(l.texto(u"DDD") + u' ' + l.texto(u"TEL_CHQ")).trimmed();
-    e.endereco = l.texto(u"END_CLIBALCAO");
-    e.praca = l.texto(u"NR_COMP");
-    if (!l.nulo(u"TP_CC"))
-        e.tipoConta = l.texto(u"TP_CC") == u"F" ? QStringLiteral("FISICA") : QStringLiteral("JURIDICA");
+    e.titular = k.TITULAR_CHQ;
+    e.cpfCnpj = !k.CNPJ.isEmpty() ? k.CNPJ : k.CPF;
+    e.rgIe = k.RGIE_CHQ;
+    e.telefone = QString(k.DDD + u' ' + k.TEL_CHQ).trimmed();
+    e.endereco = k.END_CLIBALCAO;
+    e.praca = k.NR_COMP;
+    e.tipoConta = k.pessoaFisica ? QStringLiteral("FISICA") : QStringLiteral("JURIDICA");
     return e;
 }
 

@@ -121,7 +121,8 @@ struct EmitenteCheque {
     QString banco, titular, cpfCnpj, rgIe, telefone, endereco, praca;
     QString tipoConta;                  // "FISICA", "JURIDICA", or empty
 };
-EmitenteCheque emitenteDoCheque(qint32 CTACHQ, qint32 NR_BCO);
+// The issuer of a cheque taken, as the save will register it (tesouraria::contaComoGravada).
+EmitenteCheque emitenteDoCheque(const tesouraria::ChequeRecebido &cheque);
 
 // The cashier's cash box and its open session; empty fields when there is none.
 struct CaixaDoUsuario {

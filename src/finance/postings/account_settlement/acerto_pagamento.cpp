@@ -83,6 +83,11 @@ constexpr ui::Grade::Cabecalho kPagamento[] = {
 
 } // namespace
 
+std::span<const ui::Grade::Cabecalho> acerto_tela::colunasPagamento()
+{
+    return kPagamento;
+}
+
 void FINANCEIRO_FRMACERTO::escolherMetodo(const QString &metodo)
 {
     mMOSTRAR_MEIOS = false;
@@ -365,6 +370,8 @@ void FINANCEIRO_FRMACERTO::abrirCheque()
     tesouraria::PedidoCheque pedido;
     pedido.modo = tesouraria::ModoCheque::Receber;
     pedido.origem = QStringLiteral("ACERTO");
+    // Written by the settlement's save: leaving the screen unsaved leaves no cheque.
+    pedido.gravarNoSalvar = true;
     if (parte && parte->CRS && (parte->tipoRazao == u"CLIENTE" || parte->tipoRazao == u"FORNECEDOR")) {
         tesouraria::PagadorCheque pagador;
         pagador.IDtRS = parte->tipoRazao == u"CLIENTE" ? 1 : 4;
@@ -376,9 +383,10 @@ void FINANCEIRO_FRMACERTO::abrirCheque()
     if (const auto d = texto::lerDataBrasil(MSKDATAPAGO->text()))
         pedido.vencimento = *d;
     const std::optional<tesouraria::ChequeCapturado> cheque = aberturas::capturarCheque(sessao(), pedido, this);
-    if (!cheque)
+    if (!cheque || !cheque->aGravar)
         return;
-    const acerto::EmitenteCheque e = acerto::emitenteDoCheque(cheque->CTACHQ, cheque->NR_BCO);
+    chequeRecebido_ = cheque->aGravar;
+    const acerto::EmitenteCheque e = acerto::emitenteDoCheque(*chequeRecebido_);
     LBLNRCHEQUE->setText(cheque->NR_CHQ);
     LBLFANTASIABANCO->setText(e.banco);
     LBLNRBCO->setText(cheque->NR_BCO ? QString::number(cheque->NR_BCO) : QString());
@@ -464,6 +472,7 @@ void FINANCEIRO_FRMACERTO::limparCheque()
         l->clear();
     dataCheque_ = QDate();
     enderecoCheque_.clear();
+    chequeRecebido_.reset();
 }
 
 void FINANCEIRO_FRMACERTO::BTINCLUIR_Click()
@@ -524,6 +533,7 @@ acerto::ItemPagamento FINANCEIRO_FRMACERTO::itemDaTela() const
             i.banco = LBLBANCO->text();
         } else if (o == op::CHEQUE) {
             chequeDaTela();
+            i.chequeRecebido = chequeRecebido_;
         }
     } else if (p == Posicao::Pagar) {
         if (o == op::CARTAO_CREDITO)

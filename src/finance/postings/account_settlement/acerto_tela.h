@@ -4,15 +4,20 @@
 // the numbers of its procedures in the error tags, and small text helpers.
 
 #include "core/text/dinheiro.h"
+#include "core/ui/grade.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <optional>
+#include <span>
 
 class QLabel;
 
 namespace arv::lancamentos::acerto_tela {
+
+// The 37 columns of a payment line, as the save reads them.
+std::span<const ui::Grade::Cabecalho> colunasPagamento();
 
 namespace modo {
 inline constexpr QStringView INICIAR = u"INICIAR";

@@ -178,6 +178,15 @@ public:
     // What the save hands to the writers, from the screen as it stands.
     acerto::PedidoAcerto pedido() const;
 
+    // The payment line in the grid's two other layouts, from the screen's fields:
+    // 35 columns rebuilt around one line, or 30 columns that gain a line per call.
+    // No flow of the screen uses them; the save reads the 37-column layout only.
+    void AJUSTAR_GRIDDADOS();
+    void AJUSTAR_GRIDDADOSantg();
+    void CARREGAR_GRIDDADOS();
+    void CARREGAR_GRIDDADOSantg();
+    int mNR_PARCELA = 0; // running number of those lines
+
 protected:
     void LIMPAR_CAMPOS() override;
     void CARREGAR_COMBO() override;
@@ -194,6 +203,9 @@ private:
     // The method's lists and fields (mode "SEL"); the operation list is kept when
     // the user has just chosen in it.
     void mostrarMetodo(bool recarregarOperacoes = true);
+    // Columns 0 to 9 of a detail line, the same in both detail layouts; false for a
+    // currency line, which takes no number.
+    bool linhaComum(QStringList &celulas);
     void MOSTRAR_GRID();
     void AJUSTAR_GRIDS();
     void aplicarGrupo();
@@ -257,6 +269,7 @@ private:
     QDate dataCheque_;                  // due date of the cheque taken
     QString enderecoCheque_;
     bool chequeCapturado_ = false;      // the received cheque's capture ran for this payment
+    std::optional<tesouraria::ChequeRecebido> chequeRecebido_; // what the save is to record of it
     bool creditoComAcertos_ = false;    // GRIDCREDITO lists settlements (consultation)
 };
 

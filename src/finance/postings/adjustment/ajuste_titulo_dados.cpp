@@ -407,7 +407,8 @@ ResultadoAjuste gravarAjusteDuplicata(const PedidoAjuste &p, const db::Sessao &s
             a.vMulta = p.vMulta;
             a.vJuros = p.vJuros;
             a.vOutros = p.vOutros;
-            a.vAJUSTAR = ajuste;
+            // Stored with its sign, as every adjustment is: a discount takes the value down.
+            a.vAJUSTAR = p.IDtAjuste == kAjusteDesconto ? -ajuste : ajuste;
             a.vAJUSTADO = ajustado;
         }
         a.JUSTIFICATIVA = p.justificativa;

@@ -391,7 +391,8 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::CARREGAR_GRIDDIMPORTA_XLS()
             [this] { AJUSTAR_GRIDIMPORTA_PREVPAG(); });
     const QString caminho = QDir(pastaAtual_).filePath(LBLARQUIVO->text());
     QString erro;
-    const auto folha = planilha::lerPlanilha(caminho, &erro);
+    // The schedule is on the sheet the workbook opens on, as its sender saved it.
+    const auto folha = planilha::lerPlanilha(caminho, &erro, planilha::QualFolha::Ativa);
     if (!folha) {
         alertar(this, QStringLiteral("A PLANILHA NÃO PODE SER LIDA ,VERIFIQUE O ARQUIVO ESCOLHIDO !\n") + erro);
         return;

@@ -47,12 +47,12 @@ QString dataSql(QDate d)
     return d.toString(u"yyyy-MM-dd");
 }
 
-QString colunaData(ColunaData c)
+QString colunaData(ColunaData c, const QString &pagamento)
 {
     switch (c) {
     case ColunaData::Emissao: return QStringLiteral("A1.DT_EM");
     case ColunaData::Vencimento: return QStringLiteral("A1.DT_VCTO");
-    case ColunaData::Pagamento: return QStringLiteral("P.DT_PAGO");
+    case ColunaData::Pagamento: return pagamento;
     case ColunaData::NotaFiscal: return QStringLiteral("A.DT_DF");
     case ColunaData::Duplicata: return QStringLiteral("A1.DT_DUPLI");
     }
@@ -97,11 +97,9 @@ bool ladoTemColuna(Lado lado, ColunaData c)
     return lado == Lado::Pagar || (c != ColunaData::NotaFiscal && c != ColunaData::Duplicata);
 }
 
-db::Consulta consultaDetalhe(const FiltroDetalhe &f)
+void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &colunaPagamento)
 {
     const Tabelas t = tabelas(f.lado);
-    const QString tipo = tipoDoLado(f.lado);
-    db::Consulta q = ui::selecaoGridLancamentos(tipo, ui::OrigemPagamento::Baixas, f.cms);
     q.add(QStringLiteral("WHERE A.SIT_REG <> 'X'"));
 
     // Open and paid titles by their status.
@@ -127,7 +125,8 @@ db::Consulta consultaDetalhe(const FiltroDetalhe &f)
     if (f.janela != paineis::Janela::Tudo) {
         paineis::condicaoJanela(q, f.janela, QStringLiteral("A1.DT_VCTO"), f.hoje);
     } else if (f.data && ladoTemColuna(f.lado, f.data->coluna)) {
-        if (db::MONTAR_FILTRO_DATA(q, colunaData(f.data->coluna), f.data->entradas, f.hoje) == texto::FiltroData::Recusado)
+        if (db::MONTAR_FILTRO_DATA(q, colunaData(f.data->coluna, colunaPagamento), f.data->entradas, f.hoje)
+            == texto::FiltroData::Recusado)
             throw std::invalid_argument("detail query: the date filter's inputs make no date");
     }
 
@@ -163,7 +162,13 @@ db::Consulta consultaDetalhe(const FiltroDetalhe &f)
                                  "AND CP.RMR = ?)"),
                   {static_cast<qint64>(*f.rmr)});
     }
+}
 
+db::Consulta consultaDetalhe(const FiltroDetalhe &f)
+{
+    const QString tipo = tipoDoLado(f.lado);
+    db::Consulta q = ui::selecaoGridLancamentos(tipo, ui::OrigemPagamento::Baixas, f.cms);
+    condicoesDetalhe(q, f, QStringLiteral("P.DT_PAGO"));
     ui::ordenarGridLancamentos(q, tipo, f.ordem);
     q.add(QStringLiteral("LIMIT ") + QString::number(LIMITE_DETALHE + 1));
     return q;

@@ -70,6 +70,11 @@ struct FiltroDetalhe {
 // Most rows a search shows.
 inline constexpr int LIMITE_DETALHE = 6000;
 
+// The search's WHERE clause, from the filter, on a statement whose instalment is A1
+// and posting A; colunaPagamento is the payment date the date filter "Data Pagto"
+// compares. Throws as consultaDetalhe does.
+void condicoesDetalhe(db::Consulta &q, const FiltroDetalhe &f, const QString &colunaPagamento);
+
 // The statement of a search: the instalment grid's statement over the side's
 // titles and their live settlements, narrowed by the filter, at most
 // LIMITE_DETALHE + 1 rows. A date filter that its kind cannot make (a date typed

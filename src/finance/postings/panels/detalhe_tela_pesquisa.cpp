@@ -108,23 +108,29 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CARREGAR_GRIDDUPLFAT()
         ui::MSG(QStringLiteral("Não Foi Selecionado Nenhum Registro,Com a Pesquisa Selecionada"), QString(), this);
         return;
     }
+    mostrarResultado(r, f.lado, duplifat::LIMITE_DETALHE);
+}
+
+void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::mostrarResultado(const duplifat::ResultadoDetalhe &r, duplifat::Lado lado,
+                                                          int limite)
+{
     GRIDDADOS->adicionarLinhas(r.linhas);
     // The instalment number readable whole, whatever the font.
     GRIDDADOS->alargarAoConteudo({ui::ColunaParcela::FATURA});
     // The row click and the display follow the side these rows are of.
-    ladoBusca_ = f.lado;
-    const QString quantos = r.haMais ? QString::number(duplifat::LIMITE_DETALHE) + u'+'
-                                     : QString::number(r.linhas.size());
+    ladoBusca_ = lado;
+    const QString quantos = r.haMais ? QString::number(limite) + u'+' : QString::number(r.linhas.size());
     LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + quantos + QStringLiteral(" Items"));
     LBLITENSELECIONADOS->show();
     mostrarPagina(PAGINA_RESULTADO, true);
     TABGERAL->setCurrentWidget(PAGINA_RESULTADO);
     FRARESULTADO->show();
     BTPESQUISAR->hide();
-    if (f.lado == duplifat::Lado::Pagar)
+    if (lado == duplifat::Lado::Pagar)
         colorir(r.status);
+    // The message names the usual 2000 items, whatever the listing's own cap.
     if (r.haMais)
-        ui::Grade::avisarLimite(duplifat::LIMITE_DETALHE, this);
+        ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
 }
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::colorir(const std::vector<qint32> &status)

@@ -118,6 +118,14 @@ public:
     // The search.
     void CARREGAR_GRIDDUPLFAT();
 
+    // Listings of one side, whatever side the screen is on, in that side's own
+    // layout (bills 17 columns, 36 detailed; invoices 33, 54 detailed), under the
+    // same filters as the search.
+    void AJUSTAR_GRIDDUPLICATA();
+    void AJUSTAR_GRIDFATURA();
+    void CARREGAR_GRIDDUPLICATA();
+    void CARREGAR_GRIDFATURA();
+
 protected:
     void LIMPAR_CAMPOS() override;
     void IDENTIFICAR_FORMULARIO() override;
@@ -143,6 +151,9 @@ private:
     void GRIDDADOS_Click(int linha);
     void limparInstalment();
     void colorir(const std::vector<qint32> &status);
+    void carregarDoLado(duplifat::Lado lado);
+    // A listing's rows on the result page, counted, coloured and past its limit told.
+    void mostrarResultado(const duplifat::ResultadoDetalhe &r, duplifat::Lado lado, int limite);
 
     QString contexto_;
     duplifat::Lado ladoBusca_ = duplifat::Lado::Pagar; // side of the rows on show

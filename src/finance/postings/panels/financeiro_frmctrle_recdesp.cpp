@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -78,6 +79,12 @@ inline constexpr int MENU_REIMPRIMIR_Click = 31;
 inline constexpr int MENU_ESTORNAR_Click = 32;
 inline constexpr int Form_MouseUp = 33;
 } // namespace proc
+
+// The control modes list their side's titles; the managers' reports are not built yet.
+bool modoTemLista(qint32 prc)
+{
+    return prc == FINANCEIRO_FRMCTRLE_RECDESP::PRC_CTRLE_DESPESA || prc == FINANCEIRO_FRMCTRLE_RECDESP::PRC_CTRLE_RECEITA;
+}
 
 QPushButton *criarBotao(const char *legenda, const char *nome, QWidget *pai)
 {
@@ -269,6 +276,11 @@ void FINANCEIRO_FRMCTRLE_RECDESP::IDENTIFICAR_FORMULARIO()
         return;
     LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(*PRC);
     preencherAcoes();
+    // An action with no screen behind it yet is offered disabled, never as a dead end.
+    if (!modoTemLista(*PRC))
+        if (auto *itens = qobject_cast<QStandardItemModel *>(CMBSEL->model()))
+            for (int i = 0; i < itens->rowCount(); ++i)
+                itens->item(i)->setEnabled(false);
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::MOSTRAR_OBJETOS()
@@ -330,6 +342,26 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BtCancelar_Click()
 {
     // The mode stays the one the context word chose.
     reiniciarEm(modo::INICIAR);
+}
+
+QString FINANCEIRO_FRMCTRLE_RECDESP::modoDoPasso(qint32 pse)
+{
+    if (!abrirListaDoModo())
+        return ui::Tela::modoDoPasso(pse);
+    // Back from the list the hub is as it was, no action chosen.
+    CMBSEL->setCurrentIndex(-1);
+    return QString();
+}
+
+bool FINANCEIRO_FRMCTRLE_RECDESP::abrirListaDoModo()
+{
+    if (PRC == PRC_CTRLE_DESPESA)
+        abrirFinanceiroFrmOperacaoFinanceira(sessao(), moedaPadrao_, this);
+    else if (PRC == PRC_CTRLE_RECEITA)
+        abrirFinanceiroFrmCstaDetalheDuplifat(sessao(), QStringLiteral("DETALHAR FATURA"), this);
+    else
+        return false;
+    return true;
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::BTAJUDA_Click()

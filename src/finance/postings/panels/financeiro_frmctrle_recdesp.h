@@ -19,7 +19,10 @@ namespace arv::lancamentos {
 // title, process steps and buttons; the buttons and the pop-up menu (right mouse
 // button on the window) open the posting screen in its modes, the title
 // settlement, the payables forecast panel and, as they come, the other finance
-// screens. "Gerenciador" turns a control mode into the manager mode of its side.
+// screens. A control mode's action opens the list of the side's titles (the
+// payables operations panel, the invoice detail query); the manager modes'
+// reports come with the finance query, and their action is shown disabled until
+// then. "Gerenciador" turns a control mode into the manager mode of its side.
 class FINANCEIRO_FRMCTRLE_RECDESP final : public ui::Tela {
     Q_OBJECT
 
@@ -77,6 +80,8 @@ protected:
     void MOSTRAR_OBJETOS() override;
     void MOSTRAR_BOTOES() override;
     void BtCancelar_Click() override;
+    // The mode's action opens the list of the side's titles; nothing to fill here.
+    QString modoDoPasso(qint32 pse) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
@@ -88,6 +93,8 @@ private:
     void BTSOCIO_Click();
     void BTAJUDA_Click() override;
     void manutencao(const QString &acao);
+    // Opens the list of the mode's titles; false when the mode has none yet.
+    bool abrirListaDoModo();
 
     QString moedaPadrao_;
     QString contexto_;

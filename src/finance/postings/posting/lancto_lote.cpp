@@ -131,7 +131,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CARREGAR_GRIDDUPLICATA_TEMP()
         gQTDE_ITENS = static_cast<int>(lista.linhas.size());
         gVALOR_LISTADO = lista.pago;
         if (lista.excedeu) {
-            ui::Grade::avisarLimite(lote::kLimiteDuplicatas, this);
+            // The message names the usual 2000 items, not this list's larger cap.
+            ui::Grade::avisarLimite(ui::Grade::LIMITE_PADRAO, this);
             return;
         }
         LBLvDISPONIVEL->setText(lista.total.formatar());

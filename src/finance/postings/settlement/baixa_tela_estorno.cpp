@@ -80,6 +80,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::MOSTRAR_DADOS()
     LBLvDesc->setText(t->vDESC ? t->vDESC->formatar() : QString());
     LBLDATAVENCTO->setText(texto::FORMATAR_DATA(t->vencimento));
     LBLDOCUMENTO->setText(t->documento);
+    LBLDT_PPGTO->setText(t->previsao.isValid() ? texto::FORMATAR_DATA(t->previsao) : QString());
     LBLvDUPLFAT->setText(t->valor ? t->valor->formatar() : QString());
     LBLRAZAO_SOCIAL->setText(t->razaoSocial);
     LBLSTATUS->setText(t->status);

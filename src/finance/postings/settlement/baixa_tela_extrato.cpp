@@ -20,6 +20,25 @@ using namespace baixa_tela;
 using texto::Dinheiro;
 namespace b = baixa;
 
+namespace {
+
+// A withdrawal's amount as the statement grid shows it: the plain regional number,
+// no thousands separator and no trailing zero decimals ("1500", "9,99", "10,5").
+QString valorRegional(Dinheiro valor)
+{
+    const qint64 c = valor.centavos() < 0 ? -valor.centavos() : valor.centavos();
+    QString t = QString::number(c / 100);
+    if (const qint64 centavos = c % 100) {
+        QString decimais = QStringLiteral("%1").arg(centavos, 2, 10, QLatin1Char('0'));
+        if (decimais.endsWith(u'0'))
+            decimais.chop(1);
+        t += u',' + decimais;
+    }
+    return valor.centavos() < 0 ? u'-' + t : t;
+}
+
+} // namespace
+
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::ajustarGridImporta()
 {
     using A = ui::Grade::Alinhamento;
@@ -66,12 +85,20 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTIMPORTAR_Click()
         if (saque)
             saques += -l.valor;
         linhas.push_back({QString::number(i + 1), l.descricao, QString(), l.data, deposito ? l.valorTexto : QString(),
-                          saque ? (-l.valor).formatar() : QString(), QString(), QString(), QString(), QString(),
+                          saque ? valorRegional(-l.valor) : QString(), QString(), QString(), QString(), QString(),
                           deposito ? QStringLiteral("CREDITO") : QStringLiteral("DEBITO"),
                           c.achou ? QString::number(c.titulo) : QString(), c.NR_PAR, c.tipoRazao, c.razaoSocial,
                           c.achou ? QStringLiteral("SIM") : QStringLiteral("VER")});
     }
     GRIDIMPORTA->adicionarLinhas(linhas);
+    // The side and the date of the last line matched stay shown, as the match left them.
+    if (!extrato.empty()) {
+        const b::LinhaExtrato &ultima = extrato.back();
+        LBLTIPO_EXTRATO->setText(ultima.valor > Dinheiro() ? QStringLiteral("FATURA") : QStringLiteral("DUPLICATA"));
+        LBLDT_VCTO->setText(ultima.dataLida.isValid() ? ultima.dataLida.toString(QStringLiteral("yyyy-MM-dd"))
+                                                      : QString());
+    }
+    LBLQTDE_EXTRATO->setText(QString::number(extrato.size()));
     for (int r = 1; r < GRIDIMPORTA->linhas(); ++r) {
         const QColor cor = GRIDIMPORTA->texto(r, 15) == u"SIM" ? QColor(0, 255, 0) : QColor(255, 192, 192);
         for (int c = 0; c < GRIDIMPORTA->colunas(); ++c)
@@ -95,6 +122,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDIMPORTA_Click(int linha)
     if (status != u"CREDITO" && status != u"DEBITO")
         return;
     LBLTIPO = status;
+    LBLTIPO_EXTRATO->setText(status);
     LBLvVALOR->setText(GRIDIMPORTA->texto(linha, status == u"CREDITO" ? 4 : 5));
     // The open titles of the line's side, with the search panel's own filters.
     if (CMBOPCAO_PESQUISA->count() == 0) {

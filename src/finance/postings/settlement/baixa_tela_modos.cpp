@@ -6,6 +6,7 @@
 #include "core/db/documentacao.h"
 #include "core/db/log_acesso.h"
 #include "core/db/relogio.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
@@ -414,7 +415,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTSAIR_Click()
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTAJUDA_Click()
 {
-    ui::MSG(LBLMDADOS + QStringLiteral(": ") + LBLAJUDA->text(), QString(), this);
+    ui::abrirAjuda(sessao(), windowTitle(), this);
 }
 
 void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::contextMenuEvent(QContextMenuEvent *e)

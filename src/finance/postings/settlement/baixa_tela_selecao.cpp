@@ -54,6 +54,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::GRIDDADOS_Click(int linha)
     LBLvAjuste->setText(cel(C::VL_AJUSTE));
     LBLvDesc->setText(cel(C::VALOR_DESC));
     LBLvACRE->setText(cel(C::VALOR_ACRE));
+    LBLDT_PPGTO->setText(cel(C::DATA_PPGTO));
     LBLVALOR = cel(C::VALOR_PAGO);
     LBLSTATUS->setText(cel(C::STATUS));
     LBLMBAIXA->clear();

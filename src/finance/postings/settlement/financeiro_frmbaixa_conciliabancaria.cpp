@@ -5,6 +5,7 @@
 #include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 
 #include "core/db/configuracao.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -143,6 +144,10 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       LBLTOTALDEPOSITO(nomeado(new QLabel(this), "LBLTOTALDEPOSITO")),
       LBLTOTALSAQUE(nomeado(new QLabel(this), "LBLTOTALSAQUE")),
       LBLvVALOR(nomeado(new QLabel(this), "LBLvVALOR")),
+      LBLTIPO_EXTRATO(nomeado(new QLabel(this), "LBLTIPO_EXTRATO")),
+      LBLDT_VCTO(nomeado(new QLabel(this), "LBLDT_VCTO")),
+      LBLITENSEL1(nomeado(new QLabel(QStringLiteral("FORAM SELECIONADOS ITEMS"), this), "LBLITENSEL1")),
+      LBLQTDE_EXTRATO(nomeado(new QLabel(this), "LBLQTDE_EXTRATO")),
       BTCANCELAR_IMP(nomeado(new QPushButton(QStringLiteral("Cancelar Importação"), this), "BTCANCELAR_IMP")),
       FRADUPLIFAT(nomeado(new QGroupBox(QStringLiteral("TITULO"), this), "FRADUPLIFAT")),
       LBLMDESPESARECEITA(nomeado(new QLabel(this), "LBLMDESPESARECEITA")),
@@ -158,6 +163,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
       LBLvDesc(nomeado(new QLabel(this), "LBLvDesc")),
       LBLvAjuste(nomeado(new QLabel(this), "LBLvAjuste")),
       LBLvDUPLFAT(nomeado(new QLabel(this), "LBLvDUPLFAT")),
+      LBLDT_PPGTO(nomeado(new QLabel(this), "LBLDT_PPGTO")),
       LBLMBAIXA(nomeado(new QLabel(this), "LBLMBAIXA")),
       LBLFC_DT_HR_EM(nomeado(new QLabel(this), "LBLFC_DT_HR_EM")),
       LBLSTATUS(nomeado(new QLabel(this), "LBLSTATUS")),
@@ -324,7 +330,13 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fq->addWidget(LBLTOTALSAQUE, 1, 3);
     fq->addWidget(rotulo(QStringLiteral("VALOR"), this), 1, 4);
     fq->addWidget(LBLvVALOR, 1, 5);
-    fq->addWidget(BTCANCELAR_IMP, 2, 0, 1, 2);
+    fq->addWidget(rotulo(QStringLiteral("TIPO DE PROCESSO"), this), 2, 0);
+    fq->addWidget(LBLTIPO_EXTRATO, 2, 1);
+    fq->addWidget(rotulo(QStringLiteral("DATA"), this), 2, 2);
+    fq->addWidget(LBLDT_VCTO, 2, 3);
+    fq->addWidget(LBLITENSEL1, 2, 4);
+    fq->addWidget(LBLQTDE_EXTRATO, 2, 5);
+    fq->addWidget(BTCANCELAR_IMP, 3, 0, 1, 2);
     fq->setRowStretch(0, 1);
     paginas[Conciliar]->addWidget(FRACONSULTA);
 
@@ -341,6 +353,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fd->addWidget(LBLNR_DUPLFAT, 1, 2);
     fd->addWidget(LBLNR_PAR, 1, 3);
     fd->addWidget(LBLvOrig, 1, 4);
+    fd->addWidget(rotulo(QStringLiteral("DATA PPGTO"), this), 0, 5);
+    fd->addWidget(LBLDT_PPGTO, 1, 5);
     fd->addWidget(rotulo(QStringLiteral("RAZÃO SOCIAL"), this), 2, 0);
     fd->addWidget(LBLRAZAO_SOCIAL, 2, 1, 1, 3);
     fd->addWidget(rotulo(QStringLiteral("VENCTO"), this), 2, 4);
@@ -525,6 +539,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     corpo->addLayout(comandos);
     for (Botao bt : {Botao::BtCancelar, Botao::BTAJUDA, Botao::BTSAIR})
         botao(bt);
+    botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
 
     ui::filtros::maiusculas(TXTJUSTIFICATIVA);
     ui::filtros::maiusculas(TXTOBSERVACAO);

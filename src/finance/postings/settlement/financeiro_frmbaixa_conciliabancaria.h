@@ -90,6 +90,10 @@ public:
     QLabel *const LBLTOTALDEPOSITO;
     QLabel *const LBLTOTALSAQUE;
     QLabel *const LBLvVALOR;
+    QLabel *const LBLTIPO_EXTRATO; // the side word of the line matched or clicked, as LBLTIPO holds it
+    QLabel *const LBLDT_VCTO;      // the date of the last line matched
+    QLabel *const LBLITENSEL1;
+    QLabel *const LBLQTDE_EXTRATO; // the statement's lines
     QPushButton *const BTCANCELAR_IMP;
 
     // Tab 3 "Detalhe": the title and its payment.
@@ -107,6 +111,7 @@ public:
     QLabel *const LBLvDesc;
     QLabel *const LBLvAjuste;
     QLabel *const LBLvDUPLFAT;
+    QLabel *const LBLDT_PPGTO; // the title's planned payment date
     QLabel *const LBLMBAIXA;
     QLabel *const LBLFC_DT_HR_EM;
     QLabel *const LBLSTATUS;

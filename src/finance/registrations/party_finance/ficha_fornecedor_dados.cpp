@@ -56,12 +56,12 @@ db::Verificacao fornecedorNaoLocalizado()
 void gravarLado(db::Conexao &c, const QString &tabela, qint32 crs, const TermosLadoFornecedor &t,
                 const db::Sessao &s, const QString &data, const QString &hora)
 {
-    // Every save writes the four terms as the screen holds them; the stamp and the
-    // row state stay those of the insert.
+    // Every save writes the four terms as the screen holds them; the stamp stays that
+    // of the insert. Terms deleted earlier are live again: the screen saved them.
     c.executar(QStringLiteral("INSERT INTO ") + tabela
                    + QStringLiteral(" (CRS, OPFI, fOPFI, TPAR, pOPFI, CUS, DT_EM, HR_EM, SIT_REG) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E') ON DUPLICATE KEY UPDATE OPFI = VALUES(OPFI), "
-                                    "fOPFI = VALUES(fOPFI), TPAR = VALUES(TPAR), pOPFI = VALUES(pOPFI)"),
+                                    "fOPFI = VALUES(fOPFI), TPAR = VALUES(TPAR), pOPFI = VALUES(pOPFI), SIT_REG = 'E'"),
                {crs, codigoOuNulo(t.OPFI), codigoOuNulo(t.fOPFI), codigoOuNulo(t.TPAR), codigoOuNulo(t.pOPFI),
                 usuario(s), data, hora});
 }
@@ -200,8 +200,11 @@ db::Verificacao gravarFichaFornecedor(qint32 crs, qint32 pse, const RegistroForn
                    {crs, pafcf, db::textoOuNulo(r.observacao), usuario(sessao), data, hora, pad});
         gravarLado(c, QStringLiteral("SIS_RS_FORNECEDOR_FIN_AQUISICAO"), crs, r.compra, sessao, data, hora);
         gravarLado(c, QStringLiteral("SIS_RS_FORNECEDOR_FIN_SERVICO"), crs, r.servico, sessao, data, hora);
+        // The finance record moves the supplier on only from "awaiting its finance
+        // record"; a supplier already further on (840 "CADASTRO ATIVO") keeps its status.
         if (const std::optional<qint32> sps = statusDoPasso(pse))
-            c.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET SPS = ? WHERE CRS = ?"), {*sps, crs});
+            c.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET SPS = ? WHERE CRS = ? AND SPS = ?"),
+                       {*sps, crs, SPS_FORNECEDOR_CADASTRO_FINANCEIRO});
         return db::Verificacao::aceita();
     });
 }

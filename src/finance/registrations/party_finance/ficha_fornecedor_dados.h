@@ -23,7 +23,8 @@ inline constexpr qint32 kPseFornecedorNotificar = 1326;
 inline constexpr qint32 kPseFornecedorLiberar = 1327;
 inline constexpr qint32 kPseFornecedorFichaCadastral = 1329;
 
-// Registration status of a supplier as finance leaves it.
+// Registration status of a supplier: the finance record moves it from 834 to 835.
+inline constexpr qint32 SPS_FORNECEDOR_CADASTRO_FINANCEIRO = 834;
 inline constexpr qint32 SPS_FORNECEDOR_CADASTRO_COMPRA = 835;
 inline constexpr qint32 SPS_FORNECEDOR_RESTRICAO_FINANCEIRO = 836;
 
@@ -64,9 +65,10 @@ struct RegistroFornecedor {
     TermosLadoFornecedor compra, servico;
 };
 
-// Saves the finance record, both payment-terms rows and the registration status
-// of the step, in one transaction on the locked supplier row. One row per
-// supplier and table; the creation stamp is written once.
+// Saves the finance record, both payment-terms rows (made live again when
+// deleted) and the registration status of the step, which moves to 835 only from
+// 834, in one transaction on the locked supplier row. One row per supplier and
+// table; the creation stamp is written once.
 db::Verificacao gravarFichaFornecedor(qint32 crs, qint32 pse, const RegistroFornecedor &r, const db::Sessao &sessao);
 
 // Marks both payment-terms rows of the supplier deleted, in one transaction.

@@ -7,7 +7,9 @@
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
 #include "finance/ledger/antigo.h"
+#include "finance/ledger/caixa_central_dados.h"
 #include "finance/ledger/cadeia_baixa.h"
+#include "finance/ledger/cheque_captura_dados.h"
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/motor.h"
 #include "finance/ledger/valores.h"
@@ -549,6 +551,9 @@ Fechamento fecharCaixa(const PedidoFechamento &p, const db::Sessao &s)
                 if (!r.gravada)
                     throw Recusa{r.aviso.value_or(aviso(QStringLiteral("A DIFERENÇA DO CAIXA NÃO FOI LANÇADA !")))};
                 f.lancamento = r.numero;
+                if (sobra)
+                    lancamentos::GRAVAR_FIN_RECEITA_RELFAT(
+                        c, {r.numero, kEstatisticaDiferenca, s.data, f.diferenca, r.SPS}, s);
                 if (!r.titulos.empty()) {
                     f.titulo = r.titulos.front().numero;
                     f.nBAIXA = r.titulos.front().nBAIXA;
@@ -602,25 +607,19 @@ bool zerarComandas(qint32 NR_OPCX)
 
 // ---- cash entry ----
 
-std::optional<ContaChequeRecebido> contaChequeRecebido(qint32 CTACHQ)
+ContaChequeRecebido contaChequeRecebido(const ChequeRecebido &cheque)
 {
+    const ChequeRecebido q = contaComoGravada(cheque);
     db::Conexao c = abrir();
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT C.TP_CC, C.NR_COMP, C.DDD, C.TEL_CHQ, COALESCE(C.CNPJ_CHQ, C.CPF_CHQ) AS DOCUMENTO, "
-                       "C.TITULAR_CHQ, C.RGIE_CHQ, B.FANTASIA_BANCO FROM FIN_OPFI_CHQ_CTA_CADASTRO C "
-                       "LEFT JOIN FINZTR_BANCO_CENTRAL B ON B.NR_BCO = C.NR_BCO WHERE C.CTACHQ = ?"),
-        {CTACHQ});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
     ContaChequeRecebido k;
-    k.TP_CC = l.texto(u"TP_CC");
-    k.NR_COMP = l.texto(u"NR_COMP");
-    k.TEL_CHQ = l.nulo(u"DDD") ? l.texto(u"TEL_CHQ") : l.texto(u"DDD") + QLatin1Char('-') + l.texto(u"TEL_CHQ");
-    k.documento = l.texto(u"DOCUMENTO");
-    k.TITULAR_CHQ = l.texto(u"TITULAR_CHQ");
-    k.RGIE_CHQ = l.texto(u"RGIE_CHQ");
-    k.nomeBanco = l.texto(u"FANTASIA_BANCO");
+    k.TP_CC = q.pessoaFisica ? QStringLiteral("F") : QStringLiteral("J");
+    k.NR_COMP = q.NR_COMP;
+    k.TEL_CHQ = q.DDD.isEmpty() ? q.TEL_CHQ : q.DDD + QLatin1Char('-') + q.TEL_CHQ;
+    k.documento = !q.CNPJ.isEmpty() ? q.CNPJ : q.CPF;
+    k.TITULAR_CHQ = q.TITULAR_CHQ;
+    k.RGIE_CHQ = q.RGIE_CHQ;
+    k.nomeBanco = c.valor(QStringLiteral("SELECT FANTASIA_BANCO FROM FINZTR_BANCO_CENTRAL WHERE NR_BCO = ?"), {q.NR_BCO})
+                      .value_or(QString());
     return k;
 }
 
@@ -658,6 +657,9 @@ db::ComAviso<qint32> lancarEntrada(const PedidoEntrada &p, const db::Sessao &s)
         else
             c.executar(QStringLiteral("UPDATE FIN_CTACXA SET NR_OPCX = ? WHERE NR_CTACXA = ?"), {p.NR_OPCX, linha});
         lancamentos::GRAVAR_FIN_CTACXA_SALDO(c, p.contaInterna, p.valor, nomeEspecie(p.especie));
+        // The cheque enters the register with the money it brings, never before.
+        if (cheque && p.cheque)
+            gravarChequeRecebido(c, *p.cheque, s.data, db::horaBanco());
         return nBAIXA;
     });
 }
@@ -693,16 +695,67 @@ PorEspecie disponivelCaixaAntigo(const std::vector<LinhaCaixaAntigo> &linhas)
     return r;
 }
 
+namespace {
+
+// The vault's word for a kind of money of the drawer.
+QString operacaoDoCofre(Especie e)
+{
+    switch (e) {
+    case Especie::Dinheiro: return QString::fromUtf16(kDinheiro);
+    case Especie::Cheque: return QString::fromUtf16(kCheque);
+    case Especie::Cartao: return QString::fromUtf16(kCartao);
+    case Especie::Vale: return QString::fromUtf16(kVale);
+    }
+    return {};
+}
+
+// A row of the older cash box as an item the vault receives.
+ItemSangria itemDaLinha(const LinhaCaixaAntigo &l, const QString &operacao)
+{
+    ItemSangria i;
+    i.data = l.DT_MOVE;
+    i.NR_FATURA = l.NR_FATURA;
+    i.razaoSocial = l.razaoSocial;
+    i.valor = l.vDEPO.value_or(Dinheiro());
+    i.banco = l.FANTASIA_BANCO;
+    i.numeroCheque = l.NR_CHQ;
+    i.contaCheque = l.CC_CHQ;
+    i.agenciaCheque = l.AG_CHQ;
+    i.cpfCnpjCheque = l.CPFCNPJ_CHQ;
+    i.rgIeCheque = l.RGIE_CHQ;
+    i.telefoneCheque = l.TEL_CHQ;
+    i.titularCheque = l.TITULAR_CHQ;
+    i.enderecoBalcao = l.END_CLIBALCAO;
+    i.cartaoCredito = l.CARTAO_CREDITO;
+    i.ordemPagamento = l.NR_ORPAG;
+    i.dataCheque = l.DT_CHQ;
+    i.tipoConta = l.TP_CC;
+    i.praca = l.PRACA;
+    i.numeroBanco = l.NR_BCO;
+    i.operacao = operacao;
+    return i;
+}
+
+} // namespace
+
 db::ComAviso<qint32> confirmarSangria(const PedidoSangria &p, const db::Sessao &s)
 {
     return comRecusa([&](db::Conexao &c) -> qint32 {
         travarSessaoAberta(c, p.NR_OPCX);
+        // Money taken out of the drawer goes to a vault, never to nowhere.
+        if (!cofreAtivo(c, p.cofre))
+            throw Recusa{aviso(QStringLiteral("FAVOR INFORMAR O COFRE !"))};
         const QString conta = p.contaInterna.left(kLarguraContaInterna);
-        const QString hoje = textoData(s.data);
         const std::optional<qint32> opfi = operacaoDaEspecie(p.especie);
+        const QString operacao = operacaoDoCofre(p.especie);
 
+        Sangria sangria;
+        sangria.cofre = p.cofre;
+        sangria.funcionario = p.operador;
+        sangria.contaInterna = conta;
+        sangria.OPFI = opfi;
         // The rows taken, locked in key order; another workstation may have taken one.
-        std::vector<db::Linha> tomadas;
+        std::vector<qint32> tomadas;
         Dinheiro total = p.valor;
         if (p.especie != Especie::Dinheiro) {
             std::vector<qint32> chaves = p.linhas;
@@ -719,27 +772,24 @@ db::ComAviso<qint32> confirmarSangria(const PedidoSangria &p, const db::Sessao &
                     || r.primeira().texto(u"OPERACAO_FINANCEIRA") != nomeEspecie(p.especie))
                     throw Recusa{aviso(QStringLiteral("O ITEM %1 NÃO ESTA MAIS NO CAIXA, CONSULTE NOVAMENTE !")
                                            .arg(chave))};
-                total += dinheiro(r.primeira().campo(u"vDEPO"));
-                tomadas.push_back(r.primeira());
+                sangria.itens.push_back(itemDaLinha(lerLinhaCaixaAntigo(r.primeira()), operacao));
+                total += sangria.itens.back().valor;
+                tomadas.push_back(chave);
             }
+        } else {
+            ItemSangria i;
+            i.data = s.data;
+            i.valor = total;
+            i.operacao = operacao;
+            sangria.itens.push_back(i);
         }
         if (total <= Dinheiro())
             throw Recusa{aviso(QStringLiteral("FAVOR INFORMAR O VALOR !"))};
 
-        c.executar(QStringLiteral("INSERT INTO FIN_SANGRIA (NOME_COFRE, DT_EM, NOME_FUNCIONARIO) VALUES (NULL, ?, ?)"),
-                   {hoje, v::texto(p.operador, 60)});
-        const qint32 numero = static_cast<qint32>(c.ultimoId());
+        const qint32 numero = gravarSangria(c, sangria, s);
         const QString observacao = QStringLiteral("SANGRIA NR %1").arg(numero);
         const QString documento = p.documento.trimmed().isEmpty() ? observacao : p.documento;
-
-        const QString linhaSangria = QStringLiteral(
-            "INSERT INTO RELSANGRIA (NR_SANGRIA, NOME_COFRE, DT_EM, CONTA_INTERNA, DT_MOVE, RAZAO_SOCIAL, vMOVIMENTO, "
-            "NR_CHQ, FANTASIA_BANCO, OPERACAO_FINANCEIRA, NR_FATURA, vSANGRIA, OPFI) "
-            "VALUES (?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         if (p.especie == Especie::Dinheiro) {
-            c.executar(linhaSangria, {numero, hoje, conta, hoje, db::Valor::nulo(), v::dinheiro(total), db::Valor::nulo(),
-                                      db::Valor::nulo(), nomeEspecie(p.especie), db::Valor::nulo(), v::dinheiro(total),
-                                      v::codigo(opfi)});
             // The cash leaves the older box as an exit of its kind, so what remains
             // available there goes down by it.
             c.executar(QStringLiteral("INSERT INTO FIN_CTACXA (CONTA_INTERNA, NR_OPCX, DT_MOVE, vSAQUE, DOCUMENTO, "
@@ -748,16 +798,8 @@ db::ComAviso<qint32> confirmarSangria(const PedidoSangria &p, const db::Sessao &
                        {conta, p.NR_OPCX, v::data(s.data), v::dinheiro(total), v::texto(documento, kLarguraDocumento),
                         observacao, nomeEspecie(p.especie)});
         } else {
-            for (const db::Linha &l : tomadas) {
-                c.executar(linhaSangria,
-                           {numero, hoje, conta, textoData(v::dataDoBanco(l.campo(u"DT_MOVE"))),
-                            db::Valor(l.campo(u"RAZAO_SOCIAL")), v::dinheiro(dinheiro(l.campo(u"vDEPO"))),
-                            db::Valor(l.campo(u"NR_CHQ")), db::Valor(l.campo(u"FANTASIA_BANCO")), nomeEspecie(p.especie),
-                            v::codigo(codigo(l.campo(u"NR_FATURA"))), v::dinheiro(dinheiro(l.campo(u"vDEPO"))),
-                            v::codigo(opfi)});
-                c.executar(QStringLiteral("UPDATE FIN_CTACXA SET SIT_CXA = 'S' WHERE NR_CTACXA = ?"),
-                           {l.inteiro(u"NR_CTACXA")});
-            }
+            for (qint32 chave : tomadas)
+                c.executar(QStringLiteral("UPDATE FIN_CTACXA SET SIT_CXA = 'S' WHERE NR_CTACXA = ?"), {chave});
         }
         lancamentos::GRAVAR_FIN_CTACXA_SALDO(c, conta, -total, nomeEspecie(p.especie));
         gravarMovimentoDaSessao(c, lancamentos::Lado::Pagar, p.NR_OPCX, p.cCTA, kPassoSangria, p.especie, total,

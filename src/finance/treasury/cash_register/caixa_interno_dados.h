@@ -3,6 +3,7 @@
 #include "core/db/aviso.h"
 #include "core/db/sessao.h"
 #include "core/text/dinheiro.h"
+#include "finance/ledger/cheque_captura.h"
 
 #include <QDate>
 #include <QString>
@@ -194,12 +195,14 @@ struct PedidoEntrada {
     QString contaCheque;
     QString DT_CHQ;                     // "DD/MM/YYYY"
     QString documento;
+    std::optional<ChequeRecebido> cheque; // the cheque taken, recorded with the entry
 };
-// The issuer account of a received cheque as the entry frame shows it.
+// The issuer account of a received cheque as the entry frame shows it: as the
+// entry's save will register it (contaComoGravada).
 struct ContaChequeRecebido {
     QString TP_CC, NR_COMP, TEL_CHQ, documento, TITULAR_CHQ, RGIE_CHQ, nomeBanco;
 };
-std::optional<ContaChequeRecebido> contaChequeRecebido(qint32 CTACHQ);
+ContaChequeRecebido contaChequeRecebido(const ChequeRecebido &cheque);
 
 // Money brought into the drawer: a settlement of the session with its deposit and
 // the movement into the operator's account, and the row of the older cash box, in
@@ -236,12 +239,14 @@ struct PedidoSangria {
     texto::Dinheiro valor;              // cash: the amount typed
     std::vector<qint32> linhas;         // other kinds: the rows taken (NR_CTACXA)
     QString documento;
+    QString cofre;                      // the vault that receives it
 };
 // Money taken from the drawer to the vault, in one transaction: the pick-up and
-// its lines, the rows taken marked picked up (refused when another workstation
-// took one first), the cash exit in the older box and its balance, and the exit of
-// the session (settlement, withdrawal, movement). The pick-up's number, or 0 with
-// the refusal.
+// its lines with the vault receiving them (refused unless the vault is a live
+// one), the rows taken marked picked up (refused when another workstation took
+// one first), the cash exit in the older box and its balance, and the exit of the
+// session (settlement, withdrawal, movement). The pick-up's number, or 0 with the
+// refusal.
 db::ComAviso<qint32> confirmarSangria(const PedidoSangria &p, const db::Sessao &s);
 
 struct LinhaSangria {

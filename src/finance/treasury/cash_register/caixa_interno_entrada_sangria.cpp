@@ -53,6 +53,8 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CMBOPENTRADA_Click()
         pedido.modo = ModoCheque::Receber;
         pedido.origem = QStringLiteral("CAIXA");
         pedido.vencimento = sessao().data;
+        // Recorded by the entry's save: a cancelled entry leaves no cheque.
+        pedido.gravarNoSalvar = true;
         FRACHEQUE->show();
         if (std::optional<ChequeCapturado> capturado = capturarCheque(sessao(), pedido, this)) {
             chequeEntrada = std::move(capturado);
@@ -63,14 +65,15 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CMBOPENTRADA_Click()
             LBLNRBCO->setText(chequeEntrada->NR_BCO ? QString::number(chequeEntrada->NR_BCO) : QString());
             LBLAGENCIA->setText(chequeEntrada->agencia);
             LBLCONTACH->setText(chequeEntrada->conta);
-            if (const std::optional<ContaChequeRecebido> k = contaChequeRecebido(chequeEntrada->CTACHQ)) {
-                LBLFANTASIABANCO->setText(k->nomeBanco);
-                LBLTPCONTA->setText(k->TP_CC);
-                LBLPRACA->setText(k->NR_COMP);
-                LBLTELCHEQUE->setText(k->TEL_CHQ);
-                LBLCPFCNPJ->setText(k->documento);
-                LBLTITULAR->setText(k->TITULAR_CHQ);
-                LBLRG->setText(k->RGIE_CHQ);
+            if (chequeEntrada->aGravar) {
+                const ContaChequeRecebido k = contaChequeRecebido(*chequeEntrada->aGravar);
+                LBLFANTASIABANCO->setText(k.nomeBanco);
+                LBLTPCONTA->setText(k.TP_CC);
+                LBLPRACA->setText(k.NR_COMP);
+                LBLTELCHEQUE->setText(k.TEL_CHQ);
+                LBLCPFCNPJ->setText(k.documento);
+                LBLTITULAR->setText(k.TITULAR_CHQ);
+                LBLRG->setText(k.RGIE_CHQ);
             }
         }
     }
@@ -91,6 +94,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::confirmarEntrada()
         pedido.agencia = chequeEntrada->agencia;
         pedido.contaCheque = chequeEntrada->conta;
         pedido.DT_CHQ = LBLDTVENCCHEQUE->text();
+        pedido.cheque = chequeEntrada->aGravar;
     } else {
         pedido.especie = Especie::Dinheiro;
         pedido.valor = lerValor(TXTENTRADA->text());
@@ -218,7 +222,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_GRIDSANGRIA()
     const std::vector<LinhaSangria> linhas = linhasDaSangria(*vNR_SANGRIA);
     std::vector<QStringList> texto;
     for (const LinhaSangria &l : linhas)
-        texto.push_back({QString::number(l.NR_SANGRIA), l.DT_EM, QString(),
+        texto.push_back({QString::number(l.NR_SANGRIA), l.DT_EM, l.NOME_COFRE,
                          l.vSANGRIA ? valorTexto(*l.vSANGRIA) : QString(), textoCodigo(l.OPFI)});
     GRIDCOFRE->adicionarLinhas(texto);
     if (!linhas.empty())
@@ -232,6 +236,7 @@ void FINANCEIRO_FRMCAIXA_INTERNO::confirmarSangriaTela()
     pedido.cCTA = sessaoCaixa->cCTA ? *sessaoCaixa->cCTA : (conta ? conta->cCTA : 0);
     pedido.contaInterna = conta ? conta->nomeConta : QString();
     pedido.operador = LBLOPERADOR->text();
+    pedido.cofre = CMBCXCENTRAL->currentText();
     pedido.especie = *especieDoNome(CmbOperacao->currentText());
     if (pedido.especie == Especie::Dinheiro) {
         pedido.valor = lerValor(TXTSANGRIA->text());

@@ -25,6 +25,20 @@ namespace arv::tesouraria {
 
 using namespace caixa_interno;
 
+namespace {
+
+// The kinds a pick-up or a closing offers, enabled, in their order.
+void preencherOperacoes(QComboBox *operacao)
+{
+    operacao->setEnabled(true);
+    operacao->setEditable(false);
+    operacao->clear();
+    operacao->addItems({kTodas, QStringLiteral("CHEQUE"), QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO CREDITO"),
+                        QStringLiteral("VALE")});
+}
+
+} // namespace
+
 // ---- start and modes ----
 
 void FINANCEIRO_FRMCAIXA_INTERNO::LIMPAR_CAMPOS()
@@ -121,6 +135,11 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_COMBO()
         ui::PREENCHER_COMBO_FILTRO_TEXTO(CMBNR_CXA, QStringLiteral("FIN_CONTA_CTACXA_ARQUIVO"), QStringLiteral("NR_CXA"),
                                          QStringLiteral("SPS"), QString::number(statusCaixa::Livre));
     } else if (LBLPROCESSO == kFechar) {
+        // The closing takes every kind: the list names the closing itself, and no one picks in it.
+        preencherOperacoes(CmbOperacao);
+        CmbOperacao->setEditable(true);
+        CmbOperacao->setEditText(QStringLiteral("FECHAMENTO CAIXA"));
+        CmbOperacao->setEnabled(false);
         guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); });
     } else if (LBLPROCESSO == kEntrada) {
         CMBOPENTRADA->setEnabled(true);
@@ -134,14 +153,15 @@ void FINANCEIRO_FRMCAIXA_INTERNO::CARREGAR_COMBO()
             l->clear();
         MOSTRAR_CONTA_CAIXA();
     } else if (LBLPROCESSO == kSaida) {
-        CmbOperacao->setEnabled(true);
-        CmbOperacao->clear();
-        CmbOperacao->addItems({kTodas, QStringLiteral("CHEQUE"), QStringLiteral("DINHEIRO"),
-                               QStringLiteral("CARTAO CREDITO"), QStringLiteral("VALE")});
+        preencherOperacoes(CmbOperacao);
         CmbOperacao->setCurrentText(kTodas);
         CHKTODOS->setChecked(false);
         TXTSANGRIA->clear();
         LBLDISPONIVEL->clear();
+        // The pick-up goes to the company's vault: the one there is, or the one the user chooses.
+        ui::PREENCHER_COMBO(CMBCXCENTRAL, QStringLiteral("FIN_CTACXACTRAL_CADCOFRE"), QStringLiteral("NOME_Cofre"));
+        CMBCXCENTRAL->setCurrentIndex(CMBCXCENTRAL->count() == 1 ? 0 : -1);
+        CMBCXCENTRAL->setEnabled(CMBCXCENTRAL->count() > 1);
         LBLDATAMOVIMENTO->setText(texto::FORMATAR_DATA(db::agora().date()));
         LBLHORA->setText(db::agora().time().toString(QStringLiteral("HH:mm")));
         vNR_SANGRIA.reset();
@@ -267,6 +287,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAIXA_INTERNO::CONSISTE()
     } else if (LBLPROCESSO == kSaida) {
         if (!sessaoCaixa)
             return recusar(QStringLiteral("NÃO HA CAIXA ABERTO PARA ESTE OPERADOR !"), CmbOperacao);
+        if (CMBCXCENTRAL->count() == 0)
+            return recusar(QStringLiteral("NENHUM COFRE CADASTRADO PARA RECEBER A SANGRIA !"), CmbOperacao);
+        if (CMBCXCENTRAL->currentText().isEmpty())
+            return recusar(QStringLiteral("FAVOR INFORMAR O COFRE !"), CMBCXCENTRAL);
         const std::optional<Especie> especie = especieDoNome(CmbOperacao->currentText());
         if (!especie)
             return recusar(QStringLiteral("SELECIONE UMA OPERAÇÃO E TECLE SOBRE A GRID PARA PROSSEGUIR"), CmbOperacao);

@@ -179,6 +179,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
       LBLITENSELECIONADOS(rotulo(this, "LBLITENSELECIONADOS")),
       FRASANGRIA(nomeado(new QGroupBox(QStringLiteral("SANGRIA"), this), "FRASANGRIA")),
       CmbOperacao(nomeado(new QComboBox(this), "CmbOperacao")),
+      CMBCXCENTRAL(nomeado(new QComboBox(this), "CMBCXCENTRAL")),
       LBLDATAMOVIMENTO(rotulo(this, "LBLDATAMOVIMENTO")),
       LBLHORA(rotulo(this, "LBLHORA")),
       FRAENTRCAIXA(nomeado(new QGroupBox(this), "FRAENTRCAIXA")),
@@ -396,6 +397,8 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     auto *operacao = new QHBoxLayout;
     operacao->addWidget(new QLabel(QStringLiteral("OPERAÇÃO:"), this));
     operacao->addWidget(CmbOperacao);
+    operacao->addWidget(new QLabel(QStringLiteral("COFRE:"), this));
+    operacao->addWidget(CMBCXCENTRAL);
     operacao->addWidget(new QLabel(QStringLiteral("DT MOVIMENTO"), this));
     operacao->addWidget(LBLDATAMOVIMENTO);
     operacao->addWidget(new QLabel(QStringLiteral("HORA"), this));

@@ -156,6 +156,7 @@ public:
     // "Sangria"
     QGroupBox *const FRASANGRIA;
     QComboBox *const CmbOperacao;
+    QComboBox *const CMBCXCENTRAL;      // the vault that receives the pick-up
     QLabel *const LBLDATAMOVIMENTO;
     QLabel *const LBLHORA;
     QGroupBox *const FRAENTRCAIXA;

@@ -159,6 +159,12 @@ std::optional<int> folhasDoTexto(const QString &texto)
     return n;
 }
 
+QString textoMaximoFolhas()
+{
+    return QStringLiteral("UM TALÃO TEM NO MAXIMO %1 FOLHAS, FAVOR VERIFICAR A QTDE DE FOLHAS DO TALÃO")
+        .arg(kMaximoFolhasTalao);
+}
+
 QString numeroCheque(qint64 numero)
 {
     return QStringLiteral("%1").arg(numero, 9, 10, QLatin1Char('0'));
@@ -166,6 +172,8 @@ QString numeroCheque(qint64 numero)
 
 db::ComAviso<std::optional<TalaoRegistrado>> registrarTalao(const TalaoCheque &t)
 {
+    if (t.folhas > kMaximoFolhasTalao)
+        return {std::nullopt, db::Aviso{textoMaximoFolhas(), {}, db::Aviso::Icone::Nenhum}};
     const qint64 ultimo = t.primeiro + t.folhas - 1;
     try {
         return {db::emTransacao(kArventis, [&](db::Conexao &c) -> std::optional<TalaoRegistrado> {

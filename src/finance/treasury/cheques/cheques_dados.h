@@ -69,6 +69,12 @@ inline constexpr qint32 kStatusChequeSustado = 748;
 // it starts with; nullopt when it starts with none.
 std::optional<int> folhasDoTexto(const QString &texto);
 
+// The most sheets one registration takes. A chequebook holds some dozens of sheets
+// (the screen offers up to 60); 100 leaves room for a larger one typed in, while a
+// typing slip ("99999999 FOLHAS") is refused instead of running millions of inserts.
+inline constexpr int kMaximoFolhasTalao = 100;
+QString textoMaximoFolhas();
+
 // A cheque number as the sheets keep it: nine digits at least, zeros in front.
 QString numeroCheque(qint64 numero);
 

@@ -502,6 +502,8 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCHEQUE::CONSISTE()
         // The number of sheets is the whole number chosen or typed; none is no chequebook.
         if (CMBQTDE->currentText().isEmpty() || folhasDoTexto(CMBQTDE->currentText()).value_or(0) <= 0)
             return ui::Inconsistencia{QStringLiteral(" FAVOR INFORMAR A QTDE DE NUMERO DE FOLHAS DO TALÃO"), CMBQTDE, {}};
+        if (folhasDoTexto(CMBQTDE->currentText()).value_or(0) > kMaximoFolhasTalao)
+            return ui::Inconsistencia{textoMaximoFolhas(), CMBQTDE, {}};
         if (CMBSITUACAOCHQ->currentText().isEmpty())
             return ui::Inconsistencia{QStringLiteral("FAVOR INFORMAR A SITUAÇÃO DO CHEQUE"), CMBSITUACAOCHQ, {}};
         if (!contaEscolhida_)

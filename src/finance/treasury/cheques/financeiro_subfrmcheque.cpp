@@ -683,11 +683,14 @@ void FINANCEIRO_SUBFRMCHEQUE::gravarRecebimento()
     q.pagador = pedido_.pagador;
     q.NR_FATURA = pedido_.NR_FATURA;
 
-    const qint32 ctachq = gravarChequeRecebido(q, sessao().data, db::horaBanco());
     ChequeCapturado r;
     r.modo = ModoCheque::Receber;
+    // An opener that saves the cheque with its own rows gets it back unwritten.
+    if (pedido_.gravarNoSalvar)
+        r.aGravar = q;
+    else
+        r.CTACHQ = gravarChequeRecebido(q, sessao().data, db::horaBanco());
     r.NR_CHQ = q.NR_CHQ;
-    r.CTACHQ = ctachq;
     r.NR_BCO = q.NR_BCO;
     r.agencia = q.AG_CHQ;
     r.conta = q.CC_CHQ;

@@ -4,6 +4,10 @@
 #include "core/db/leitura.h"
 #include "core/text/datas.h"
 
+#include <QStringList>
+
+#include <functional>
+
 namespace arv::tesouraria {
 
 namespace {
@@ -81,6 +85,136 @@ std::vector<T> lerLimitado(db::Consulta q, int limite, bool *haMais, Ler ler)
     return linhas;
 }
 
+// The tables of the titles a settlement pays, on each side.
+struct LadoPago {
+    QString baixa, titulo, chave, lancamento, nrLancamento, nota, ligacaoOrdem, nrOrdem, ordem, textoOrdem;
+};
+
+const LadoPago kDuplicatas{QStringLiteral("fin_despesa_duplicata_baixa"), QStringLiteral("fin_despesa_duplicata"),
+                           QStringLiteral("NR_DUPLICATA"),                 QStringLiteral("fin_despesa"),
+                           QStringLiteral("NR_DESPESA"),                   QStringLiteral("fin_despesa_nffatura"),
+                           QStringLiteral("fin_despesa_ocf"),              QStringLiteral("NR_OCF"),
+                           QStringLiteral("fin_ocf"),                      QStringLiteral("OCF")};
+const LadoPago kFaturas{QStringLiteral("fin_receita_fatura_baixa"), QStringLiteral("fin_receita_fatura"),
+                        QStringLiteral("NR_FATURA"),                QStringLiteral("fin_receita"),
+                        QStringLiteral("NR_RECEITA"),               QStringLiteral("fin_receita_nffatura"),
+                        QStringLiteral("fin_receita_occ"),          QStringLiteral("NR_OCC"),
+                        QStringLiteral("fin_occ"),                  QStringLiteral("OCC")};
+
+// Movements whose settlement paid a live title (U) of a posting (P) that meets the
+// condition, on the sides asked for; the values are bound once per side.
+void porTitulosPagos(db::Consulta &q, LadoTitulo lados, const std::function<QString(const LadoPago &)> &condicao,
+                     const db::Parametros &valores)
+{
+    QStringList partes;
+    db::Parametros todos;
+    for (const LadoPago *l : {&kDuplicatas, &kFaturas}) {
+        if ((lados == LadoTitulo::Duplicatas && l != &kDuplicatas) || (lados == LadoTitulo::Faturas && l != &kFaturas))
+            continue;
+        partes << QStringLiteral("EXISTS (SELECT 1 FROM %1 T JOIN %2 U ON U.%3 = T.%3 JOIN %4 P ON P.%5 = U.%5 "
+                                 "WHERE T.nBAIXA = A.nBAIXA AND T.SIT_REG = 'E' AND %6)")
+                      .arg(l->baixa, l->titulo, l->chave, l->lancamento, l->nrLancamento, condicao(*l));
+        todos.insert(todos.end(), valores.begin(), valores.end());
+    }
+    q.add(QStringLiteral("AND (") + partes.join(QStringLiteral(" OR ")) + u')', todos);
+}
+
+void filtrosDetalhados(db::Consulta &q, const FiltroMovimentos &f)
+{
+    if (f.IDtMOVE)
+        q.add(QStringLiteral("AND A.IDtMOVE = ?"), {*f.IDtMOVE});
+    if (f.NR_MOVE)
+        q.add(QStringLiteral("AND A.NR_MOVE = ?"), {*f.NR_MOVE});
+    if (f.nDEPO)
+        q.add(QStringLiteral("AND A.nDEPO = ?"), {*f.nDEPO});
+    if (f.IDeDEPO)
+        q.add(QStringLiteral("AND A.nDEPO IN (SELECT D.nDEPO FROM FIN_CONTA_MOVE_DEPO D WHERE D.IDeDEPO = ?)"),
+              {*f.IDeDEPO});
+    if (f.IDtDEPO)
+        q.add(QStringLiteral("AND A.nDEPO IN (SELECT D.nDEPO FROM FIN_CONTA_MOVE_DEPO D WHERE D.IDtDEPO = ?)"),
+              {*f.IDtDEPO});
+    if (f.nSAQUE)
+        q.add(QStringLiteral("AND A.nSAQUE = ?"), {*f.nSAQUE});
+    if (f.IDeSAQUE)
+        q.add(QStringLiteral("AND A.nSAQUE IN (SELECT S.nSAQUE FROM FIN_CONTA_MOVE_SAQUE S WHERE S.IDeSAQUE = ?)"),
+              {*f.IDeSAQUE});
+    if (f.IDtSAQUE)
+        q.add(QStringLiteral("AND A.nSAQUE IN (SELECT S.nSAQUE FROM FIN_CONTA_MOVE_SAQUE S WHERE S.IDtSAQUE = ?)"),
+              {*f.IDtSAQUE});
+    if (!f.documento.isEmpty())
+        q.add(QStringLiteral("AND A.DOCUMENTO = ?"), {f.documento});
+    if (f.dataMovimento)
+        q.add(QStringLiteral("AND A.DT_MOVE = ?"), {dataBanco(*f.dataMovimento)});
+    if (f.valor)
+        q.add(QStringLiteral("AND (A.vDEPO = ? OR A.vSAQUE = ?)"), {f.valor->paraBanco(), f.valor->paraBanco()});
+    if (f.IDtOPCX)
+        q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fin_conta_opcx X WHERE X.NR_OPCX = B.NR_OPCX "
+                             "AND X.IDtOPCX = ?)"),
+              {*f.IDtOPCX});
+    if (f.NR_OPCX)
+        q.add(QStringLiteral("AND B.NR_OPCX = ?"), {*f.NR_OPCX});
+    if (f.IDtBX)
+        q.add(QStringLiteral("AND B.IDtBX = ?"), {*f.IDtBX});
+    if (f.nBAIXA)
+        q.add(QStringLiteral("AND A.nBAIXA = ?"), {*f.nBAIXA});
+    if (f.dataBaixa)
+        q.add(QStringLiteral("AND B.DT_EM = ?"), {dataBanco(*f.dataBaixa)});
+
+    if (f.CRS) {
+        db::Parametros v;
+        QString cond = QStringLiteral("P.cRS = ?");
+        v.push_back(*f.CRS);
+        if (f.IDtRS) {
+            cond += QStringLiteral(" AND P.IDtRS = ?");
+            v.push_back(*f.IDtRS);
+        }
+        porTitulosPagos(q, LadoTitulo::Ambos, [cond](const LadoPago &) -> QString { return cond; }, v);
+    }
+    if (f.nrNota || f.dataNota) {
+        db::Parametros v;
+        QString cond;
+        if (f.nrNota) {
+            cond += QStringLiteral(" AND N.NR_NFFat = ?");
+            v.push_back(*f.nrNota);
+            if (f.modeloNota) {
+                cond += QStringLiteral(" AND N.mDFat = ?");
+                v.push_back(*f.modeloNota);
+            }
+        }
+        if (f.dataNota) {
+            cond += QStringLiteral(" AND N.DT_NFFat = ?");
+            v.push_back(dataBanco(*f.dataNota));
+        }
+        porTitulosPagos(
+            q, LadoTitulo::Ambos,
+            [cond](const LadoPago &l) -> QString {
+                return QStringLiteral("EXISTS (SELECT 1 FROM %1 N WHERE N.%2 = P.%2").arg(l.nota, l.nrLancamento) + cond
+                       + u')';
+            },
+            v);
+    }
+    if (!f.ordemCompra.isEmpty()) {
+        const bool numero = f.ordemPorNumero;
+        porTitulosPagos(
+            q, LadoTitulo::Ambos,
+            [numero](const LadoPago &l) -> QString {
+                return numero ? QStringLiteral("EXISTS (SELECT 1 FROM %1 OL WHERE OL.%2 = P.%2 AND OL.%3 = ?)")
+                                    .arg(l.ligacaoOrdem, l.nrLancamento, l.nrOrdem)
+                              : QStringLiteral("EXISTS (SELECT 1 FROM %1 OL JOIN %2 OC ON OC.%3 = OL.%3 "
+                                               "WHERE OL.%4 = P.%4 AND OC.%5 = ?)")
+                                    .arg(l.ligacaoOrdem, l.ordem, l.nrOrdem, l.nrLancamento, l.textoOrdem);
+            },
+            {f.ordemCompra});
+    }
+    if (f.nrTitulo)
+        porTitulosPagos(
+            q, f.ladoTitulo, [](const LadoPago &l) -> QString { return QStringLiteral("U.%1 = ?").arg(l.chave); },
+            {*f.nrTitulo});
+    if (f.emissaoTitulo)
+        porTitulosPagos(q, f.ladoTitulo, [](const LadoPago &) -> QString { return QStringLiteral("U.DT_EM = ?"); },
+                        {dataBanco(*f.emissaoTitulo)});
+}
+
 } // namespace
 
 std::optional<texto::Dinheiro> MovimentoListado::valor() const
@@ -104,6 +238,7 @@ std::vector<MovimentoListado> listarMovimentos(const FiltroMovimentos &f, int li
               {dataBanco(f.periodo->inicio), dataBanco(f.periodo->fim)});
     if (f.OPFI)
         q.add(QStringLiteral("AND B.Opfi = ?"), {*f.OPFI});
+    filtrosDetalhados(q, f);
     switch (f.ordem) {
     case OrdemMovimentos::DataMovimento: q.add(QStringLiteral("ORDER BY A.DT_MOVE, A.NR_MOVE")); break;
     case OrdemMovimentos::DataEmissao: q.add(QStringLiteral("ORDER BY B.DT_EM, B.HR_EM, A.NR_MOVE")); break;

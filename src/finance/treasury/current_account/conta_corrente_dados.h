@@ -31,11 +31,36 @@ enum class OrdemMovimentos {
     RazaoSocial,   // "Razão Social": the settlement's text, which names the party
 };
 
+// Which titles a title filter looks among: the settlement's bills, its invoices, or both.
+enum class LadoTitulo { Ambos, Duplicatas, Faturas };
+
 struct FiltroMovimentos {
     qint32 cCTA = 0;
     std::optional<PeriodoMovimento> periodo;
     std::optional<qint32> OPFI;   // the settlement's financial operation
     OrdemMovimentos ordem = OrdemMovimentos::DataMovimento;
+
+    // Every other filter the screen offers narrows the list too.
+    // The movement itself.
+    std::optional<qint32> IDtMOVE, NR_MOVE;
+    std::optional<qint32> IDeDEPO, IDtDEPO, nDEPO;
+    std::optional<qint32> IDeSAQUE, IDtSAQUE, nSAQUE;
+    QString documento;
+    std::optional<QDate> dataMovimento;
+    std::optional<texto::Dinheiro> valor; // its deposit or its withdrawal
+    // Its settlement and the cash operation behind it.
+    std::optional<qint32> IDtOPCX, NR_OPCX, IDtBX, nBAIXA;
+    std::optional<QDate> dataBaixa;
+    // The titles its settlement paid: their postings' party, invoice note and
+    // order, and the title's own number and issue date.
+    std::optional<qint32> IDtRS, CRS;
+    std::optional<qint32> nrNota, modeloNota;
+    std::optional<QDate> dataNota;
+    QString ordemCompra;
+    bool ordemPorNumero = false; // the order's number rather than its code
+    LadoTitulo ladoTitulo = LadoTitulo::Ambos;
+    std::optional<qint32> nrTitulo;
+    std::optional<QDate> emissaoTitulo;
 };
 
 // One movement with its settlement. The amounts are the movement's own.

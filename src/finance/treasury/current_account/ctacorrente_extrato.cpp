@@ -9,6 +9,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/treasury/current_account/ctacorrente_comum.h"
+#include "parties/painel_parte.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <vector>
@@ -55,6 +57,56 @@ QStringList celulasMovimento(const MovimentoListado &m)
             textoCampo(m.nDEPO),
             textoCampo(m.TIPO_BAIXA),
             textoCampo(m.nBAIXA)};
+}
+
+// A code or number the screen holds as text; none when it is no number above zero.
+std::optional<qint32> codigo(const QString &t)
+{
+    bool ok = false;
+    const int v = t.trimmed().toInt(&ok);
+    return ok && v > 0 ? std::optional<qint32>(v) : std::nullopt;
+}
+
+std::optional<QDate> dataDa(const ui::CaixaMascara *c)
+{
+    return c->vazia() ? std::nullopt : texto::lerDataBrasil(c->texto());
+}
+
+// The filters of the "Pesquisar" and "+Detalhes" pages narrow the list as the
+// date and the operation do: a filter the screen offers and the list ignored would
+// show movements the user asked to leave out.
+void filtrosDasPaginas(const FINANCEIRO_FRMCTACORRENTE &t, FiltroMovimentos &f)
+{
+    f.IDtMOVE = codigo(t.LBLIDtMove);
+    f.NR_MOVE = codigo(t.TXTNR_MOVE->text());
+    f.IDeDEPO = codigo(t.LBLIDeDEPO);
+    f.IDtDEPO = codigo(t.LBLIDtDEPO);
+    f.nDEPO = codigo(t.TXTNR_DEPO->text());
+    f.IDeSAQUE = codigo(t.LBLIDeSAQUE);
+    f.IDtSAQUE = codigo(t.LBLIDtSAQUE);
+    f.nSAQUE = codigo(t.TXTNR_SAQUE->text());
+    f.documento = t.TXTDOCUMENTO->text().trimmed();
+    f.dataMovimento = dataDa(t.MSKDT_PAGO);
+    if (!t.TXTvPago->text().trimmed().isEmpty())
+        f.valor = texto::Dinheiro::doBrasil(t.TXTvPago->text().trimmed());
+    f.IDtOPCX = codigo(t.LBLIDtOPCX);
+    f.NR_OPCX = codigo(t.TXTNR_OPCX->text());
+    f.IDtBX = codigo(t.LBLIDtBX);
+    f.nBAIXA = codigo(t.TXTnBAIXA->text());
+    f.dataBaixa = dataDa(t.MSKDT_BAIXA);
+    // The party chosen in the party filter, not the account's holder.
+    f.CRS = codigo(t.PAINEL->parte.CRS);
+    f.IDtRS = f.CRS ? codigo(t.PAINEL->parte.IDtRS) : std::nullopt;
+    f.nrNota = codigo(t.TXTNR_NFFAT->text());
+    f.modeloNota = f.nrNota ? codigo(t.LBLmDFat) : std::nullopt;
+    f.dataNota = dataDa(t.MSKDT_NFFAT);
+    f.ordemCompra = t.TXTOC->text().trimmed();
+    f.ordemPorNumero = t.OPTNR_OC->isChecked();
+    f.ladoTitulo = t.OPTNFDUPLICATA->isChecked() ? LadoTitulo::Duplicatas
+                 : t.OPTNFFATURA->isChecked()    ? LadoTitulo::Faturas
+                                                 : LadoTitulo::Ambos;
+    f.nrTitulo = codigo(t.TXTNR_DUPLFAT->text());
+    f.emissaoTitulo = dataDa(t.MSKDT_EM);
 }
 
 } // namespace
@@ -178,6 +230,15 @@ void FINANCEIRO_FRMCTACORRENTE::CARREGAR_GRIDCONTA_CORRENTE()
     if (!LBLOPFI.isEmpty())
         f.OPFI = LBLOPFI.toInt();
     const QString ordem = CMBORDENAR->currentText();
+    // Those pages are offered in the detailed statement only; the steps without
+    // the date block offer a day and an amount instead.
+    if (PSE == passo::ExtratoDetalhado)
+        filtrosDasPaginas(*this, f);
+    if (!passoDeExtrato()) {
+        f.dataMovimento = dataDa(MSKDT_MOVE);
+        if (!TXTVALOR->text().trimmed().isEmpty())
+            f.valor = texto::Dinheiro::doBrasil(TXTVALOR->text().trimmed());
+    }
     f.ordem = ordem == u"Data de Emissão" ? OrdemMovimentos::DataEmissao
         : ordem == u"Data de Vencto"      ? OrdemMovimentos::Vencimento
         : ordem == u"Razão Social"        ? OrdemMovimentos::RazaoSocial

@@ -33,7 +33,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <tuple>
 #include <utility>
 
 namespace arv::tesouraria {
@@ -585,18 +584,25 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     detalhes->addWidget(FRAOUTROS_DOCUMENTO, 1);
 
     // "Baixa"
-    // The heading: each caption beside its value, captions in their own columns.
+    // The heading line names the settlement number and who entered it and when, each
+    // over its values; the kind and the operation number follow, each beside its caption.
     auto *cabecalhoBaixa = new QGridLayout;
-    const std::tuple<int, int, const char *, QLabel *> legendasBaixa[] = {
-        {0, 0, "NR BAIXA .:", LBLnBAIXA},       {0, 1, "TIPO DE BAIXA .:", LBLTIPO_BAIXA},
-        {0, 2, "NR OPCX .:", LBLNR_OPCX},       {1, 0, "EMITIDO POR .:", LBLCUS_EM},
-        {1, 1, "DATA .:", LBLDT_EM},            {1, 2, "HORA .:", LBLHR_EM}};
-    for (const auto &[linha, par, legenda, valor] : legendasBaixa) {
-        cabecalhoBaixa->addWidget(new QLabel(QString::fromUtf8(legenda), this), linha, 2 * par);
-        cabecalhoBaixa->addWidget(valor, linha, 2 * par + 1);
+    cabecalhoBaixa->addWidget(new QLabel(QStringLiteral("nBAIXA"), this), 0, 0);
+    cabecalhoBaixa->addWidget(LBLnBAIXA, 1, 0);
+    cabecalhoBaixa->addWidget(new QLabel(QStringLiteral("EMITIDO POR -DATA E HORA"), this), 0, 1, 1, 3);
+    cabecalhoBaixa->addWidget(LBLCUS_EM, 1, 1);
+    cabecalhoBaixa->addWidget(LBLDT_EM, 1, 2);
+    cabecalhoBaixa->addWidget(LBLHR_EM, 1, 3);
+    auto *tipoEOperacao = new QHBoxLayout;
+    for (const auto &[legenda, valor] :
+         {std::pair{"Tipo de Baixa .:", LBLTIPO_BAIXA}, std::pair{"Nr Opcx .:", LBLNR_OPCX}}) {
+        tipoEOperacao->addWidget(new QLabel(QString::fromUtf8(legenda), this));
+        tipoEOperacao->addWidget(valor);
     }
-    cabecalhoBaixa->setColumnStretch(6, 1);
-    cabecalhoBaixa->addWidget(BTFECHAR_BAIXADET, 0, 7, Qt::AlignRight);
+    tipoEOperacao->addStretch(1);
+    cabecalhoBaixa->addLayout(tipoEOperacao, 2, 0, 1, 4);
+    cabecalhoBaixa->setColumnStretch(4, 1);
+    cabecalhoBaixa->addWidget(BTFECHAR_BAIXADET, 0, 5, Qt::AlignRight);
     auto *baixa = new QVBoxLayout(FRABAIXA);
     baixa->addLayout(cabecalhoBaixa);
     baixa->addWidget(LBLMDEPOSITOSAQUEBAIXA);

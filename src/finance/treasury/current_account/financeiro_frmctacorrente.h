@@ -50,9 +50,10 @@ inline constexpr qint32 ExtratoPorData = 4073;
 } // namespace passo
 
 // The current account: the movements of a bank account with the settlement behind
-// each, filtered by date and financial operation, the settlement's movements and
-// titles, the account's bank data and balance, export and print of the list, and
-// the way to the cheque, bank-slip, central-cash and card screens. Reads only.
+// each, filtered by date, financial operation and the search pages' filters, the
+// settlement's movements and titles, the account's bank data and balance, export
+// and print of the list, and the way to the cheque, bank-slip, central-cash and
+// card screens. Reads only.
 // The date block (FRADATAS ... MSKDATAFIM, CMBANO, CMBPB) is the shared one.
 class FINANCEIRO_FRMCTACORRENTE final : public ui::Tela, public ui::BlocoDatas {
     Q_OBJECT
@@ -224,8 +225,8 @@ public:
     QLineEdit *const TXTDOCUMENTO;
 
     // ---- "Baixa": one settlement's movements and titles ---------------------------
-    // Its heading, each value beside its caption: number, kind and cash operation of
-    // the settlement; who entered it (user code), on which day and at what time.
+    // Its heading: the settlement's number and who entered it (user code), on which
+    // day and at what time, under their captions; its kind and cash operation beside theirs.
     QGroupBox *const FRABAIXA;
     QLabel *const LBLnBAIXA;
     QLabel *const LBLTIPO_BAIXA;

@@ -30,7 +30,11 @@ inline const QStringList &tabelas()
         QStringLiteral("FIN_CTACXA_CADCTACAIXA"), QStringLiteral("FIN_CTACC"),          QStringLiteral("FIN_CTACC_SALDO"),
         QStringLiteral("FIN_CTACC_CADASTRO"),  QStringLiteral("FIN_CHQ_TALAOCHEQUE"),   QStringLiteral("COFRE"),
         QStringLiteral("FIN_CTACCDEBITOCREDITO"), QStringLiteral("FIN_CONTACARTAO"),    QStringLiteral("FIN_CAD_ADM"),
-        QStringLiteral("FIN_CTACXACTRAL_SALDO")};
+        QStringLiteral("FIN_CTACXACTRAL_SALDO"), QStringLiteral("fin_conta_opcx"), QStringLiteral("FIN_CONTA_MOVE"),
+        QStringLiteral("FIN_CONTA_MOVE_DEPO"), QStringLiteral("FIN_CONTA_MOVE_SAQUE"),
+        QStringLiteral("fin_conta_opcx_baixa_ARQDADOS"), QStringLiteral("fin_receita_fatura_baixa"),
+        QStringLiteral("fin_despesa_duplicata_baixa"), QStringLiteral("FIN_CHQ_CADCHEQUE"),
+        QStringLiteral("FIN_OPFI_CHQ_CTA_CADASTRO")};
     return t;
 }
 

@@ -1,9 +1,10 @@
 // One workstation of the settlement concurrency test: started by tst_acerto with the
 // test's installation folder in ARVENTIS_HOME, it settles the party's pairs of items
-// (a credit of 100,00 against a debit of 40,00, received in cash) in an order of its
-// own, and prints what each save did.
+// (a credit of 100,00 against a debit of 40,00, received in cash: 60,00, or the amount
+// given, what is short of 60,00 staying pending) in an order of its own, and prints
+// what each save did.
 //
-//   trabalhador_acerto <id> <credito:debito,credito:debito,...>
+//   trabalhador_acerto <id> <credito:debito,credito:debito,...> [recebido]
 #include "fixture_acerto.h"
 
 #include "finance/postings/account_settlement/acerto.h"
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     if (a.size() < 3)
         return 2;
     const int id = a.at(1).toInt();
+    const QByteArray recebido = a.size() > 3 ? a.at(3).toUtf8() : QByteArray("60,00");
     QStringList pares = a.at(2).split(u',', Qt::SkipEmptyParts);
     std::mt19937 sorte(static_cast<unsigned>(id * 7919 + 17));
     std::shuffle(pares.begin(), pares.end(), sorte);
@@ -35,7 +37,7 @@ int main(int argc, char **argv)
         for (const QString &par : pares) {
             const QStringList nr = par.split(u':');
             const ac::PedidoAcerto p = pedido(ac::Posicao::Receber, {nr.at(0).toInt()}, {nr.at(1).toInt()}, "60,00",
-                                              item(QStringLiteral("DINHEIRO"), "60,00"));
+                                              item(QStringLiteral("DINHEIRO"), recebido.constData()));
             const ac::ResultadoAcerto r = ac::gravarAcerto(p, s);
             if (r.gravado)
                 std::printf("GRAVADO %d\n", r.NR_AF);

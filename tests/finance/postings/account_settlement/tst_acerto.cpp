@@ -13,6 +13,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
 using namespace arv;
 using namespace arv::teste::acerto;
 namespace ac = arv::lancamentos::acerto;
@@ -108,7 +112,7 @@ ac::PedidoAcerto pedidoDoCaso(const QString &caso)
     }
     if (caso == u"pagar cheque do cofre")
         return pedido(P::Pagar, {}, {22}, "400,00", chequeDoCofre("850101"));
-    if (caso == u"receber cartao parcelado") {
+    if (caso == u"receber cartao parcelado" || caso == u"receber cartao a vista") {
         ac::ItemPagamento i = item(QStringLiteral("CARTAO CREDITO"), "100,00");
         i.cartao = QStringLiteral("CREDIPAG LOJA");
         i.administradora = QStringLiteral("CREDIPAG");
@@ -118,9 +122,13 @@ ac::PedidoAcerto pedidoDoCaso(const QString &caso)
         k.administradora = QStringLiteral("CREDIPAG");
         k.contaCartao = QStringLiteral("CREDIPAG LOJA");
         k.contaCorrente = QStringLiteral("12345");
-        k.tipoCredito = QStringLiteral("PARCELADO");
-        k.parceladoPor = QStringLiteral("LOJA");
-        k.parcelas = 3;
+        if (caso == u"receber cartao parcelado") {
+            k.tipoCredito = QStringLiteral("PARCELADO");
+            k.parceladoPor = QStringLiteral("LOJA");
+            k.parcelas = 3;
+        } else {
+            k.tipoCredito = QStringLiteral("A VISTA");
+        }
         k.taxa = texto::Taxa::deDezMilesimos(39000); // 3,9%
         k.autorizacao = QStringLiteral("AUT77");
         p.cartao = k;
@@ -253,25 +261,35 @@ private Q_SLOTS:
                               "d.NR_CHQ IS NOT NULL JOIN FIN_CTACXACTRAL_SALDO s ON s.NOME_COFRE = c.NOME_COFRE "
                               "WHERE c.NR_COFRE = 31")
             << QStringLiteral("850101|F|ACERTO|20/03/2024|20/03/2024|1|850101|MARIA TERCEIRA|4410|900.00|0.00|900.00");
-        QTest::newRow("receber cartao parcelado")
-            << cliente + QStringLiteral("500.00")
-            << QStringLiteral("100.00|CARTAO CREDITO|A|E|790|100.00|A|A;400.00|ACERTO|A|E|790|400.00|A|A#")
-            << QStringLiteral("RECEITA|100.00|A|E|<null>|CLIENTE UM LTDA")
-            << QStringLiteral("100.00|<null>|CARTAO CREDITO|<null>|CREDIPAG LOJA|<null>")
-            << QStringLiteral("200.00|100.00|0.00|100.00|0.00") << kBancoInicial
-            << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|F|F|500.00|0;21|DEBITO|A|E|300.00|0;"
-                              "22|DEBITO|A|E|400.00|0;23|CREDITO|A|E|400.00|1")
-            << QStringLiteral("101|<null>|A|E|790;102|500.00|F|F|941#201|<null>|A|E|730;202|<null>|A|E|730#A;F#A;A")
-            << QStringLiteral("SELECT k.NR_PAR, k.vFATURA, k.VALOR_ADM, k.vLIQUIDO, k.vADM, k.DT_VCTO, k.TIPO_CREDITO, "
-                              "k.PARCELADO_POR, k.OPERACAO, k.CARTAO_CREDITO, k.NR_ORPAG, f.NOME_ADMINISTRADORA, "
-                              "f.NR_ORPAG FROM FIN_CTACCDEBITOCREDITO k JOIN FIN_RECEITA_FATURA f "
-                              "ON f.NR_FATURA = k.NR_FATURA ORDER BY k.NR_PAR")
-            << QStringLiteral("1|33.33|1.30|32.03|<null>|2024-03-20|PARCELADO|LOJA|CREDITO|CREDIPAG LOJA|AUT77|"
+        // A card receipt of 100,00 of the credit of 500,00: the rest stays pending; the
+        // card receivables differ by the kind of credit.
+        auto cartao = [&](const char *caso, const QString &recebiveis) {
+            QTest::newRow(caso)
+                << cliente + QStringLiteral("500.00")
+                << QStringLiteral("100.00|CARTAO CREDITO|A|E|790|100.00|A|A;400.00|ACERTO|A|E|790|400.00|A|A#")
+                << QStringLiteral("RECEITA|100.00|A|E|<null>|CLIENTE UM LTDA")
+                << QStringLiteral("100.00|<null>|CARTAO CREDITO|<null>|CREDIPAG LOJA|<null>")
+                << QStringLiteral("200.00|100.00|0.00|100.00|0.00") << kBancoInicial
+                << QStringLiteral("11|CREDITO|A|E|1000.00|0;12|CREDITO|F|F|500.00|0;21|DEBITO|A|E|300.00|0;"
+                                  "22|DEBITO|A|E|400.00|0;23|CREDITO|A|E|400.00|1")
+                << QStringLiteral("101|<null>|A|E|790;102|500.00|F|F|941#201|<null>|A|E|730;202|<null>|A|E|730#A;F#A;A")
+                << QStringLiteral("SELECT k.NR_PAR, k.vFATURA, k.VALOR_ADM, k.vLIQUIDO, k.vADM, k.DT_VCTO, "
+                                  "k.TIPO_CREDITO, k.PARCELADO_POR, k.OPERACAO, k.CARTAO_CREDITO, k.NR_ORPAG, "
+                                  "f.NOME_ADMINISTRADORA, f.NR_ORPAG FROM FIN_CTACCDEBITOCREDITO k "
+                                  "JOIN FIN_RECEITA_FATURA f ON f.NR_FATURA = k.NR_FATURA ORDER BY k.NR_PAR")
+                << recebiveis;
+        };
+        cartao("receber cartao parcelado",
+               QStringLiteral("1|33.33|1.30|32.03|<null>|2024-03-20|PARCELADO|LOJA|CREDITO|CREDIPAG LOJA|AUT77|"
                               "CREDIPAG|AUT77;"
                               "2|33.33|1.30|32.03|<null>|2024-03-20|PARCELADO|LOJA|CREDITO|CREDIPAG LOJA|AUT77|"
                               "CREDIPAG|AUT77;"
                               "3|33.34|1.30|32.04|<null>|2024-03-20|PARCELADO|LOJA|CREDITO|CREDIPAG LOJA|AUT77|"
-                              "CREDIPAG|AUT77");
+                              "CREDIPAG|AUT77"));
+        // One payment: no instalment and nobody who carries them.
+        cartao("receber cartao a vista",
+               QStringLiteral("0|100.00|3.90|96.10|<null>|2024-03-20|A VISTA|<null>|CREDITO|CREDIPAG LOJA|AUT77|"
+                              "CREDIPAG|AUT77"));
         QTest::newRow("receber cheque")
             << cliente + QStringLiteral("300.00") << QStringLiteral("300.00|CHEQUE|A|E|790|300.00|A|A#")
             << QStringLiteral("RECEITA|300.00|A|E|<null>|CLIENTE UM LTDA")
@@ -370,6 +388,79 @@ private Q_SLOTS:
             QCOMPARE(lista(extraSql), extra);
     }
 
+    // The settlement's cash joins the user's open cash session as a settlement of its
+    // title, with the movement on the session's account; the older cash book keeps its
+    // row. Another user's session takes nothing.
+    void dinheiroEntraNaSessaoDeCaixa_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("usuarioDaSessao");
+        QTest::addColumn<QString>("naSessao");
+        QTest::addColumn<QString>("movimento");
+        QTest::newRow("receber dinheiro") << QStringLiteral("receber dinheiro") << 1
+                                          << QStringLiteral("1|700.00|700.00|14|2024-03-20|CLIENTE UM LTDA|1|1")
+                                          << QStringLiteral("<null>|700.00|14|ACERTO %1");
+        QTest::newRow("pagar dinheiro") << QStringLiteral("pagar dinheiro") << 1
+                                        << QStringLiteral("2|200.00|200.00|14|2024-03-20|CLIENTE UM LTDA|1|1")
+                                        << QStringLiteral("200.00|<null>|14|ACERTO %1");
+        QTest::newRow("sessao de outro usuario") << QStringLiteral("receber dinheiro") << 2 << QString() << QString();
+        QTest::newRow("recebido em cheque") << QStringLiteral("receber cheque") << 1 << QString() << QString();
+    }
+
+    void dinheiroEntraNaSessaoDeCaixa()
+    {
+        QFETCH(QString, caso);
+        QFETCH(int, usuarioDaSessao);
+        QFETCH(QString, naSessao);
+        QFETCH(QString, movimento);
+        rodar(QStringLiteral("INSERT INTO fin_conta_opcx (NR_OPCX, IDtOPCX, cCTA, CUS, SPS, SIT_REG) "
+                             "VALUES (900, 1, 5, %1, 778, 'E')")
+                  .arg(usuarioDaSessao));
+        const QString livroAntigo = caso == u"pagar dinheiro" ? QStringLiteral("<null>|200.00|-100.00")
+            : caso == u"receber dinheiro"                     ? QStringLiteral("700.00|<null>|800.00")
+                                                              : QStringLiteral("300.00|<null>|400.00");
+        const ac::ResultadoAcerto r = ac::gravarAcerto(pedidoDoCaso(caso), sessao());
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        const qint32 titulo = caso == u"pagar dinheiro" ? r.itens.front().NR_DUPLICATA : r.itens.front().NR_FATURA;
+        QCOMPARE(lista(QStringLiteral("SELECT b.IDtBX, b.vTotBAIXA, b.vTotPAGO, b.Opfi, b.DT_PAGO, b.LANCAMENTO, "
+                                      "COALESCE(q.NR_FATURA, q.NR_DUPLICATA) = %1, (SELECT COUNT(*) FROM "
+                                      "fin_receita_fatura_baixa fb WHERE fb.nBAIXA = b.nBAIXA) + (SELECT COUNT(*) FROM "
+                                      "fin_despesa_duplicata_baixa db WHERE db.nBAIXA = b.nBAIXA) "
+                                      "FROM fin_conta_opcx_baixa b JOIN fin_conta_opcx_baixa_ARQDADOS q "
+                                      "ON q.nBAIXA = b.nBAIXA WHERE b.NR_OPCX = 900")
+                           .arg(titulo)),
+                 naSessao);
+        QCOMPARE(lista(QStringLiteral("SELECT vSAQUE, vDEPO, OPFI, DOCUMENTO FROM FIN_CONTA_MOVE WHERE cCTA = 5")),
+                 movimento.isEmpty() ? movimento : movimento.arg(r.NR_AF));
+        // The older book as before.
+        QCOMPARE(lista(QStringLiteral("SELECT c.vDEPO, c.vSAQUE, s.SALDO_ATUAL FROM FIN_CTACXA c JOIN FIN_CTACXA_SALDO s "
+                                      "ON s.NR_OPCXA = 7")),
+                 livroAntigo);
+    }
+
+    // Another workstation closing the user's session, not committed yet: the save waits
+    // for the close and then finds no open session, so none of its cash goes there.
+    void sessaoFechadaPorOutraEstacao()
+    {
+        rodar(QStringLiteral("INSERT INTO fin_conta_opcx (NR_OPCX, IDtOPCX, cCTA, CUS, SPS, SIT_REG) "
+                             "VALUES (900, 1, 5, 1, 778, 'E')"));
+        db::Conexao outra = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        outra.iniciarTransacao();
+        outra.consultar(QStringLiteral("SELECT SPS FROM fin_conta_opcx WHERE NR_OPCX = 900 FOR UPDATE"));
+        outra.executar(QStringLiteral("UPDATE fin_conta_opcx SET SPS = 779 WHERE NR_OPCX = 900"));
+        std::thread fecha([&outra] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            outra.confirmar();
+        });
+        const ac::ResultadoAcerto r = ac::gravarAcerto(pedidoDoCaso(QStringLiteral("receber dinheiro")), sessao());
+        fecha.join();
+        QVERIFY2(r.gravado, qPrintable(r.aviso ? r.aviso->texto : QString()));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM fin_conta_opcx_baixa WHERE NR_OPCX = 900")),
+                 QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT COUNT(*) FROM FIN_CONTA_MOVE")), QStringLiteral("0"));
+        QCOMPARE(lista(QStringLiteral("SELECT vDEPO FROM FIN_CTACXA")), QStringLiteral("700.00"));
+    }
+
     // A ticked item another save closed meanwhile: nothing of this save is written.
     void pendenciaJaFechadaRecusa()
     {
@@ -380,6 +471,100 @@ private Q_SLOTS:
         QVERIFY(r.aviso);
         QCOMPARE(r.aviso->texto, QStringLiteral("A PENDENCIA 21 NÃO ESTA MAIS EM ABERTO, O ACERTO NÃO FOI GRAVADO !"));
         QCOMPARE(contagens(), antes);
+    }
+
+    // A client's cheque taken on the capture is recorded by the save that receives it,
+    // paying the invoice the save makes; a refused save records no cheque either.
+    void chequeRecebidoGravadoPeloAcerto_data()
+    {
+        QTest::addColumn<bool>("recusado");
+        QTest::newRow("gravado") << false;
+        QTest::newRow("acerto recusado") << true;
+    }
+
+    void chequeRecebidoGravadoPeloAcerto()
+    {
+        QFETCH(bool, recusado);
+        ac::PedidoAcerto p = pedidoDoCaso(QStringLiteral("receber cheque"));
+        tesouraria::ChequeRecebido k;
+        k.NR_BCO = 1;
+        k.NR_CHQ = QStringLiteral("123456");
+        k.CC_CHQ = QStringLiteral("5566");
+        k.AG_CHQ = QStringLiteral("0001");
+        k.NR_COMP = QStringLiteral("018");
+        k.TITULAR_CHQ = QStringLiteral("CLIENTE UM LTDA");
+        k.pessoaFisica = false;
+        k.CNPJ = QStringLiteral("12.345.678/0001-95");
+        k.TEL_CHQ = QStringLiteral("____.____");
+        k.valor = texto::Dinheiro::doBrasil(u"300,00");
+        k.DT_CHQ = QStringLiteral("20/04/2024");
+        k.vencimento = QDate(2024, 4, 20);
+        p.itens.front().chequeRecebido = k;
+        if (recusado)
+            rodar(QStringLiteral("UPDATE FIN_AF_PDCIA SET SIT_TITULO = 'F', SIT_REG = 'F' WHERE NR_PDCIA = 21"));
+        const QString antes = contagens();
+
+        const ac::ResultadoAcerto r = ac::gravarAcerto(p, sessao());
+        if (recusado) {
+            QVERIFY(!r.gravado);
+            QCOMPARE(contagens(), antes);
+            return;
+        }
+        QVERIFY(r.gravado);
+        QCOMPARE(r.itens.size(), size_t(1));
+        QCOMPARE(lista(QStringLiteral("SELECT K.NR_CHQ, K.vCHQ, K.NR_FATURA, K.DT_CHQ, K.SIT_TITULO, A.CC_CHQ, A.NR_BCO, "
+                                      "A.CNPJ_CHQ, A.DT_CADE FROM FIN_CHQ_CADCHEQUE K "
+                                      "JOIN FIN_OPFI_CHQ_CTA_CADASTRO A ON A.CTACHQ = K.CTACHQ")),
+                 QStringLiteral("123456|300.00|%1|20/04/2024|A|5566|1|12.345.678/0001-95|2024-03-20")
+                     .arg(r.itens.front().NR_FATURA));
+    }
+
+    // Another program takes the number the remainder's pending item is about to get, its
+    // row still uncommitted when the save numbers it: once that row is committed the save
+    // fails whole, instead of reporting success with the remainder gone.
+    void numeroDoRestoTomadoDesfazOAcerto()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_PDCIA, TPAF, CAF, vFATURA, vDUPLICATA, vPAGO, SIT_TITULO, "
+                             "SIT_REG) VALUES (3000, 'CREDITO', 1, 100.00, NULL, 0, 'A', 'E'), "
+                             "(3001, 'DEBITO', 1, NULL, 40.00, 0, 'A', 'E')"));
+        const QString proximo = lista(QStringLiteral(
+            "SELECT GREATEST(COALESCE((SELECT ULTIMO FROM ARVENTIS_NUMERADOR WHERE PALAVRA = 'PENDENCIA'), 0), "
+            "(SELECT MAX(NR_PDCIA) FROM FIN_AF_PDCIA)) + 1"));
+        const QString antes = contagens();
+
+        db::Conexao outro = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const QString banco = outro.valor(QStringLiteral("SELECT DATABASE()")).value_or(QString());
+        auto transacao = std::make_unique<db::Transacao>(outro);
+        outro.executar(QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_PDCIA, TPAF, CAF, VALOR_PENDENCIA, SIT_TITULO, "
+                                      "SIT_REG) VALUES (?, 'DEBITO', 9, 1.00, 'A', 'E')"),
+                       {proximo.toInt()});
+
+        // Paid 50,00 of the 60,00: the 10,00 left becomes a pending item numbered `proximo`.
+        QProcess estacao;
+        estacao.setProcessChannelMode(QProcess::SeparateChannels);
+        estacao.start(QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_acerto"),
+                      {QStringLiteral("1"), QStringLiteral("3000:3001"), QStringLiteral("50,00")});
+        // The save stands at the pending item's insert, waiting on the other program's row.
+        db::Conexao observador = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QTRY_VERIFY_WITH_TIMEOUT(observador
+                                         .valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                                               "WHERE DB = ? AND INFO LIKE 'INSERT%FIN_AF_PDCIA%'"),
+                                                {banco})
+                                         .value_or(QString())
+                                     == u"1",
+                                 120000);
+        transacao->confirmar();
+        transacao.reset();
+
+        QVERIFY2(estacao.waitForFinished(240000), "the workstation did not finish");
+        const QString saida =
+            QString::fromUtf8(estacao.readAllStandardOutput()) + QString::fromUtf8(estacao.readAllStandardError());
+        QVERIFY2(estacao.exitCode() != 0 && saida.contains(u"Duplicate"), qPrintable(saida));
+        // Nothing of the save stays; the other program's row is the only one with the number.
+        rodar(QStringLiteral("DELETE FROM FIN_AF_PDCIA WHERE NR_PDCIA = ") + proximo);
+        QCOMPARE(contagens(), antes);
+        QCOMPARE(lista(QStringLiteral("SELECT GROUP_CONCAT(SIT_TITULO) FROM FIN_AF_PDCIA WHERE NR_PDCIA IN (3000, 3001)")),
+                 QStringLiteral("A,A"));
     }
 
     // Refusals found halfway, after the header and the postings were written: the

@@ -427,6 +427,64 @@ private Q_SLOTS:
         QCOMPARE(capturas, 2);
     }
 
+    // The received cheque is written by the settlement's save, with the invoice it pays;
+    // a settlement left unsaved leaves no cheque and no issuer account behind.
+    void chequeRecebidoGravadoComOAcerto_data()
+    {
+        QTest::addColumn<bool>("salvar");
+        QTest::newRow("salvo") << true;
+        QTest::newRow("abandonado") << false;
+    }
+
+    void chequeRecebidoGravadoComOAcerto()
+    {
+        QFETCH(bool, salvar);
+        auto t = acertar();
+        concluir(t.get(), {1}, {1});
+        t->BtCHEQUE->click();
+        digitar(t->TXTVALOR, QStringLiteral("700"));
+        servicos().navegador.aoAbrir([](QDialog *d) {
+            auto ler = [d](const char *nome) { return d->findChild<QLineEdit *>(QString::fromLatin1(nome)); };
+            ler("TXTNRCHEQUE")->setText(QStringLiteral("850001"));
+            escolher(d->findChild<QComboBox *>(QStringLiteral("CMBBANCO")), QStringLiteral("BANCO DO BRASIL"));
+            d->findChild<ui::CaixaMascara *>(QStringLiteral("MSKCTADESDE"))->setText(QStringLiteral("03/2015"));
+            ler("TXTCOMP")->setText(QStringLiteral("018"));
+            ler("TXTCONTA")->setText(QStringLiteral("12345-6"));
+            ler("TXTAGENCIA")->setText(QStringLiteral("0001"));
+            ler("TXTTITULAR")->setText(QStringLiteral("PEDRO ALVES"));
+            d->findChild<QPushButton *>(QStringLiteral("BtConfirmar"))->click();
+            return d->result();
+        });
+        digitar(t->TxtTroco, QString());
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(t->LBLNRCHEQUE->text(), QStringLiteral("850001"));
+        QCOMPARE(t->LBLFANTASIABANCO->text(), QStringLiteral("BANCO DO BRASIL"));
+        QCOMPARE(t->LBLTITULAR->text(), QStringLiteral("PEDRO ALVES"));
+        QCOMPARE(t->LBLPRACA->text(), QStringLiteral("018"));
+        // Taken, not yet saved: nothing of it in the tables.
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
+
+        if (!salvar) {
+            t->BTSAIR->click();
+            t.reset();
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("0"));
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_ACERTO")), QStringLiteral("0"));
+            return;
+        }
+        t->BTINCLUIR->click();
+        t->BtSalvar->click();
+        QVERIFY2(mensagens().isEmpty(), qPrintable(mensagens().join(u'\n')));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', K.NR_CHQ, K.vCHQ, K.SIT_TITULO, K.CC_CHQ, F.vFATURA, "
+                                      "F.NR_CHQ, A.TITULAR_CHQ, A.NR_BCO) FROM FIN_CHQ_CADCHEQUE K "
+                                      "JOIN FIN_RECEITA_FATURA F ON F.NR_FATURA = K.NR_FATURA "
+                                      "JOIN FIN_OPFI_CHQ_CTA_CADASTRO A ON A.CTACHQ = K.CTACHQ")),
+                 QStringLiteral("850001|700.00|A|12345-6|700.00|850001|PEDRO ALVES|1"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("1"));
+    }
+
     // A card sale in instalments: the counts up to six, who carries them, the account's administrator.
     void cartaoParcelado()
     {

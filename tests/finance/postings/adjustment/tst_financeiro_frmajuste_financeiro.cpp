@@ -13,11 +13,13 @@
 #include "finance/ledger/notas_fiscais.h"
 #include "finance/postings/adjustment/ajuste_titulo_dados.h"
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
+#include "finance/postings/settlement/baixa_dados.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -169,7 +171,7 @@ private Q_SLOTS:
 
         QTest::newRow("desconto") << 1 << "20,00" << "5,50" << QString() << "974.50|0.00|25.50|2024-07-01|731"
                                   << "949.00|0.00|51.00|2024-07-20|731"
-                                  << "1|1|0|101|20.00|5.50|<null>|25.50|974.50|NEGOCIADO|2024-07-01|7";
+                                  << "1|1|0|101|20.00|5.50|<null>|-25.50|974.50|NEGOCIADO|2024-07-01|7";
         QTest::newRow("acrescimo") << 2 << "20,00" << "5,50" << QString() << "1025.50|25.50|0.00|2024-07-01|731"
                                    << "1051.00|51.00|0.00|2024-07-20|731"
                                    << "2|3|0|101|20.00|5.50|<null>|25.50|1025.50|NEGOCIADO|2024-07-01|7";
@@ -211,6 +213,54 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT vOrig + COALESCE(vACRE, 0) - COALESCE(vDESC, 0) = vDUPLICATA "
                                    "FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 101")),
                  QStringLiteral("1"));
+    }
+
+    // A surcharge and a discount of one bill: its adjustments add up, with their signs, to
+    // what the bill's value moved, and the settlement's open-title list shows that sum.
+    void ajustesSomamComSinal()
+    {
+        QVERIFY(ajustarDuplicata(pedido(101, 2, Dinheiro::doBrasil(u"20,00"), Dinheiro::doBrasil(u"5,50"), std::nullopt,
+                                        QDate(2024, 7, 1)),
+                                 sessao())
+                    .gravado());
+        QVERIFY(ajustarDuplicata(pedido(101, 1, Dinheiro::doBrasil(u"10,00"), std::nullopt, std::nullopt,
+                                        QDate(2024, 7, 1)),
+                                 sessao())
+                    .gravado());
+        QCOMPARE(lista(QStringLiteral("SELECT IDtAjuste, vAJUSTAR, vAJUSTADO FROM FIN_AJUSTE ORDER BY nAJUSTE")),
+                 QStringLiteral("2|25.50|1025.50;1|-10.00|1015.50"));
+        QCOMPARE(um(QStringLiteral("SELECT D.vDUPLICATA - D.vOrig = SUM(A.vAJUSTAR) FROM FIN_DESPESA_DUPLICATA D "
+                                   "JOIN FIN_AJUSTE A ON A.NR_DUPLICATA = D.NR_DUPLICATA WHERE D.NR_DUPLICATA = 101 "
+                                   "GROUP BY D.NR_DUPLICATA")),
+                 QStringLiteral("1"));
+
+        baixa::FiltroTitulos f;
+        f.lado = Lado::Pagar;
+        f.ordem = QStringLiteral("Nr Duplicata");
+        f.nrTitulo = QStringLiteral("101");
+        const baixa::ListaTitulos l = baixa::listarTitulosAbertos(f, kSessao);
+        QCOMPARE(l.linhas.size(), size_t(1));
+        QCOMPARE(l.linhas.front().at(5), QStringLiteral("1.015,50"));
+        QCOMPARE(l.linhas.front().at(19), QStringLiteral("15,50"));
+    }
+
+    // Discounts this screen stored before they kept their sign take it when the database
+    // is upgraded; the adjustments of settlements and batches, already signed, stay.
+    void ajustesGuardadosTomamOSinal()
+    {
+        rodar(QStringLiteral("INSERT INTO FIN_AJUSTE (IDtAjuste, jAjuste, NR_FATURA, NR_DUPLICATA, vAJUSTAR, SIT_REG) "
+                             "VALUES (1, 1, 0, 101, 25.50, 'E'), (2, 3, 0, 101, 10.00, 'E'), "
+                             "(1, 0, NULL, 101, 12.50, 'E'), (1, 0, NULL, 102, -4.00, 'E'), "
+                             "(1, 2, 5001, 0, 7.00, 'E')"));
+        QFile arquivo(teste::pastaFontes() + QStringLiteral("/db/schema/arventis/2810_ajuste_com_sinal.sql"));
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        const QString sql = QString::fromUtf8(arquivo.readAll());
+        const QString esperado = QStringLiteral("-25.50;10.00;12.50;-4.00;-7.00");
+        rodar(sql);
+        QCOMPARE(lista(QStringLiteral("SELECT vAJUSTAR FROM FIN_AJUSTE ORDER BY nAJUSTE")), esperado);
+        // Applied again, nothing changes.
+        rodar(sql);
+        QCOMPARE(lista(QStringLiteral("SELECT vAJUSTAR FROM FIN_AJUSTE ORDER BY nAJUSTE")), esperado);
     }
 
     void recusas_data()

@@ -47,10 +47,14 @@ teste::LinhasTeste cronograma()
     };
 }
 
-QString gravar(const QTemporaryDir &pasta, const QString &fim)
+// The schedule in a workbook of that ending; with outraFolhaAntes (.xlsx) a sheet of
+// other notes comes first and the workbook opens on the schedule's sheet.
+QString gravar(const QTemporaryDir &pasta, const QString &fim, bool outraFolhaAntes = false)
 {
     const QString caminho = pasta.filePath(QStringLiteral("PREVPAG_FATURA.") + fim);
-    const bool ok = fim == u"xlsx" ? teste::gravarXlsxTeste(caminho, cronograma())
+    const teste::LinhasTeste outra = {{CelulaTeste::txt(QStringLiteral("NFFAT"))}, {CelulaTeste::num(7002)},
+                                      {CelulaTeste::num(7003)}};
+    const bool ok = fim == u"xlsx" ? teste::gravarXlsxTeste(caminho, cronograma(), outraFolhaAntes ? &outra : nullptr)
                                    : teste::gravarXlsTeste(caminho, cronograma());
     return ok ? caminho : QString();
 }
@@ -132,12 +136,21 @@ private Q_SLOTS:
 
     // Through the screen: the customer, the folder and the file, the row count, the
     // import and the conclusion of the ticked lines in one batch.
-    void importaPelaTela_data() { formatos_data(); }
+    void importaPelaTela_data()
+    {
+        QTest::addColumn<QString>("fim");
+        QTest::addColumn<bool>("outraFolhaAntes");
+        QTest::newRow("xls") << QStringLiteral("xls") << false;
+        QTest::newRow("xlsx") << QStringLiteral("xlsx") << false;
+        // The sheet the workbook opens on is read, not the first one.
+        QTest::newRow("xlsx aberta na segunda folha") << QStringLiteral("xlsx") << true;
+    }
     void importaPelaTela()
     {
         QFETCH(QString, fim);
+        QFETCH(bool, outraFolhaAntes);
         QTemporaryDir pasta;
-        QVERIFY(!gravar(pasta, fim).isEmpty());
+        QVERIFY(!gravar(pasta, fim, outraFolhaAntes).isEmpty());
         auto &msg = teste::Servicos::atual().mensagens;
 
         auto t = std::make_unique<FINANCEIRO_FRMPREVISAOPAG_RECEITA>(sessao());

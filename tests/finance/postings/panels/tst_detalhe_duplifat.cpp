@@ -12,6 +12,7 @@
 #include "parties/painel_parte.h"
 
 #include "../../ledger/fixture_lancamentos.h"
+#include "fixture_detalhe.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -96,39 +97,18 @@ class tst_DetalheDuplifat : public QObject {
 
     FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *abrir(const QString &contexto)
     {
-        auto *t = new FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(sessao_, contexto);
-        t->setAttribute(Qt::WA_DeleteOnClose);
-        t->iniciar();
-        t->show();
-        return t;
+        return teste::detalhe::abrir(sessao_, contexto);
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        sessao_ = sessao();
+        sessao_ = teste::detalhe::prepararTeste();
         sessao_.empresa = u"DEMO MATRIZ"_s;
-        carregarReferencias();
-        db::definirRelogio([] { return QDateTime(QDate(2024, 1, 22), QTime(9, 0)); });
     }
     void cleanupTestCase() { db::definirRelogio({}); }
-    void init()
-    {
-        limparEscritas();
-        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_RS_FORNECEDOR"_s, u"SIS_RS_CLIENTE"_s, u"COMPRA"_s});
-        rodar(u"INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
-              "(200, 'FORNECEDOR TESTE', 4, 1, 'E');"
-              "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
-              "(100, 'CLIENTE TESTE', 1, 1, 'E');"_s);
-        servicos().limpar();
-    }
-    void cleanup()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog *>(w))
-                w->close();
-        servicos().limpar();
-    }
+    void init() { teste::detalhe::prepararCaso({u"COMPRA"_s}); }
+    void cleanup() { teste::detalhe::fecharTelas(); }
 
     // ---- The search statement, from its filter ------------------------------------------------
 
@@ -532,6 +512,22 @@ private Q_SLOTS:
         QVERIFY(t->LBLvDuplicata->text().isEmpty());
         QVERIFY(t->LBLNR_DUPLICATA->text().isEmpty());
         QVERIFY(t->LBLSACADOR->text().isEmpty());
+    }
+
+    // Past the search's 6000 rows the grid stops there and the message names the usual 2000 items.
+    void limiteDeLinhas()
+    {
+        rodar(u"INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, CE, DT_DESPESA, SIT_REG) VALUES "
+              "(91, 4, 200, 1, '2024-01-05', 'E');"
+              "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, SIT_REG) "
+              "SELECT 100000 + seq, 91, '2024-01-25', 1.00, 730, 'E' FROM seq_1_to_6001"_s);
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 6000);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
+                             ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM"_s});
     }
 
     // No row back: the user is told, the grid keeps its headings.

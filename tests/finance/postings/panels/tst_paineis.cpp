@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -159,6 +160,19 @@ class tst_Paineis : public QObject {
     Q_OBJECT
 
     db::Sessao sessao_;
+
+    // The control hub in the mode of a context word, shown, and turned into its manager
+    // mode when asked; it goes with its window.
+    FINANCEIRO_FRMCTRLE_RECDESP *abrirHub(const QString &contexto, bool gerenciador)
+    {
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, contexto);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        if (gerenciador)
+            h->BTGERENCIADOR->click();
+        return h;
+    }
 
     // The operations panel or the payables forecast panel, opened and shown; it goes
     // with its window.
@@ -734,17 +748,69 @@ private Q_SLOTS:
             QCOMPARE(h->BTLANCAR->text(), lancar);
         QVERIFY(h->CMBSEL->count() > 0);
 
-        // An action hides the mode; Cancelar brings it back with the list refilled.
+        // The informing face hides the mode; Cancelar brings it back with the list refilled.
+        // (The actions open their lists instead: acaoDoHub.)
         h->CMBSEL->setCurrentIndex(0);
-        teste::escolher(h->CMBSEL, h->CMBSEL->itemText(0));
+        h->reiniciarEm(u"INFORMAR");
         QCOMPARE(h->LBLPROCESSO, u"INFORMAR"_s);
         QVERIFY(h->BTCancelar->isVisible());
         QVERIFY(!h->FRADADOS->isVisible());
-        QVERIFY(h->PSE.has_value());
         h->BTCancelar->click();
         QCOMPARE(h->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(h->CMBSEL->currentIndex(), -1);
         QCOMPARE(h->PRC, std::optional<qint32>(prc));
+    }
+
+    // Every action the hub offers leads to a working screen: a control mode's action to
+    // the list of its side's titles, and the hub is as it was when that list closes; the
+    // managers' reports are not built, so their action is shown disabled.
+    void acaoDoHub_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<bool>("gerenciador");
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<int>("prc");
+        QTest::newRow("payables") << u"CTRLE DESPESA"_s << false
+                                  << u"arv::lancamentos::FINANCEIRO_FRMOPERACAO_FINANCEIRA"_s << 35120;
+        QTest::newRow("receivables") << u"CTRLE RECEITA"_s << false
+                                     << u"arv::lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT"_s << 90912;
+        QTest::newRow("payables manager") << u"CTRLE DESPESA"_s << true << QString() << 0;
+        QTest::newRow("receivables manager") << u"CTRLE RECEITA"_s << true << QString() << 0;
+    }
+    void acaoDoHub()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(bool, gerenciador);
+        QFETCH(QString, tela);
+        QFETCH(int, prc);
+        FINANCEIRO_FRMCTRLE_RECDESP *h = abrirHub(contexto, gerenciador);
+        const std::optional<qint32> modo = h->PRC;
+        QVERIFY(h->CMBSEL->count() > 0);
+        auto *itens = qobject_cast<QStandardItemModel *>(h->CMBSEL->model());
+        QVERIFY(itens);
+        for (int i = 0; i < h->CMBSEL->count(); ++i) {
+            const QString acao = h->CMBSEL->itemText(i);
+            QVERIFY2(itens->item(i)->isEnabled() == !tela.isEmpty(), qPrintable(acao));
+            if (tela.isEmpty())
+                continue;
+            servicos().limpar();
+            teste::escolher(h->CMBSEL, acao);
+            QCOMPARE(servicos().navegador.abertas().size(), 1);
+            auto *aberta = qobject_cast<ui::Tela *>(servicos().navegador.ultima());
+            QVERIFY(aberta);
+            QCOMPARE(QString::fromLatin1(aberta->metaObject()->className()), tela);
+            QCOMPARE(aberta->parentWidget(), h);
+            QCOMPARE(aberta->PRC, std::optional<qint32>(prc));
+            QVERIFY(aberta->isVisible());
+            QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.ultimoTexto()));
+            QVERIFY(h->PSE.has_value());
+            QCOMPARE(h->LBLPROCESSO, u"INICIAR"_s);
+            QCOMPARE(h->PRC, modo);
+            QCOMPARE(h->CMBSEL->currentIndex(), -1);
+            QVERIFY(h->FRADADOS->isVisible());
+            QVERIFY(h->BTLANCAR->isVisible());
+            aberta->close();
+        }
     }
 
     // Each mode button and menu entry opens its screen in the mode of the hub's side.
@@ -792,12 +858,7 @@ private Q_SLOTS:
         QFETCH(QString, tela);
         QFETCH(QString, palavra);
         QFETCH(int, prc);
-        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, contexto);
-        h->setAttribute(Qt::WA_DeleteOnClose);
-        h->iniciar();
-        h->show();
-        if (gerenciador)
-            h->BTGERENCIADOR->click();
+        FINANCEIRO_FRMCTRLE_RECDESP *h = abrirHub(contexto, gerenciador);
         servicos().navegador.limpar();
         if (auto *b = h->findChild<QPushButton *>(controle)) {
             QVERIFY(b->isVisible() && b->isEnabled());

@@ -703,6 +703,15 @@ private Q_SLOTS:
         QCOMPARE(t->MSKDT_VCTO->text(), QStringLiteral("10/03/2024"));
     }
 
+    // Payment by bank transfer is in every installation's catalogue as operation 37, so a
+    // payable can carry it (and its bank slip book the TED fee).
+    void transferenciaNoCatalogo()
+    {
+        auto t = despesaPronta(QStringLiteral("TRANSFERENCIA TED"));
+        QCOMPARE(t->CMBOPERACAO_FINANCEIRA->currentText(), QStringLiteral("TRANSFERENCIA TED"));
+        QCOMPARE(t->LBLOPFI, QStringLiteral("37"));
+    }
+
     // Money that leaves by transfer shows the account's TED fee on the account panel;
     // another operation shows the panel without it.
     void tarifaTedNoPainelDaConta()

@@ -115,6 +115,20 @@ void carregarLote()
 class tst_LoteBoleto : public QObject {
     Q_OBJECT
 
+    // The posting screen as the settlement screen hands it a batch of bank slips.
+    static std::unique_ptr<Lancto> telaDoLote(qint32 nLOG)
+    {
+        DadosLoteBoleto d;
+        d.PSE = 4260;
+        d.acao = QStringLiteral("PAGAMENTO DE VARIOS BOLETOS");
+        d.nLOG = nLOG;
+        d.moedaPago = QStringLiteral("REAL");
+        auto t = std::make_unique<Lancto>(sessaoTela(), QStringLiteral("REAL"), AberturaLancamento::doLote(d, nullptr));
+        t->INICIAR_TELA();
+        t->show();
+        return t;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -426,14 +440,7 @@ private Q_SLOTS:
     // A batch with no bank slip: the message, nothing listed, and nothing to pay.
     void loteSemBoletos()
     {
-        DadosLoteBoleto d;
-        d.PSE = 4260;
-        d.acao = QStringLiteral("PAGAMENTO DE VARIOS BOLETOS");
-        d.nLOG = 4242;
-        d.moedaPago = QStringLiteral("REAL");
-        auto t = std::make_unique<Lancto>(sessaoTela(), QStringLiteral("REAL"), AberturaLancamento::doLote(d, nullptr));
-        t->INICIAR_TELA();
-        t->show();
+        auto t = telaDoLote(4242);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
         t->OPTBOLETOS_LOTE->click();
         QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), QStringLiteral("Não Ocorreu Seleção de registros !"));
@@ -452,6 +459,26 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(0, 12), QStringLiteral("STATUS"));
         QVERIFY(t->LBLvSELECIONADO->text().isEmpty());
         QCOMPARE(t->gQTDE_ITENS, 0);
+    }
+
+    // Past the list's 4000 bills the listing stops there and names the usual 2000 items.
+    void duplicatasDoLoteAlemDoLimite()
+    {
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_DESPESA (NR_DESPESA, IDtRS, cRS, CE, DOCUMENTO, DT_DESPESA, vDESPESA, SPS, SIT_REG) VALUES "
+            "(6003, 4, 200, 1, 'NF 603', '2024-01-05', 4001.00, 730, 'E');"
+            "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, cMO, CFMO, OPFI, "
+            "SPS, SIT_REG, DT_EM, nLOG) SELECT 700000 + seq, 6003, '001/001', '2024-01-25', 1.00, 1, 1, 3, 730, 'E', "
+            "'2024-01-05', 4343 FROM seq_1_to_4001;"));
+        auto t = telaDoLote(4343);
+        Servicos::atual().mensagens.limpar();
+        t->OPTDUPLICATAS_LOTE->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 4000);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES "
+                                            ",UTILIZE OUTRAS FORMAS DE CONSULTA PARA ESTES ITEM")});
+        rodar(QStringLiteral("DELETE FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = 6003;"
+                             "DELETE FROM FIN_DESPESA WHERE NR_DESPESA = 6003;"));
     }
 
     // The party of the settlement search on the shared panel: a head office opens the

@@ -7,6 +7,7 @@
 #include "fixture_baixa.h"
 
 #include "core/db/relogio.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
@@ -266,10 +267,52 @@ private Q_SLOTS:
         QCOMPARE(tela->GRIDIMPORTA->texto(2, 15), QStringLiteral("VER"));
         QCOMPARE(tela->TABGERAL->currentIndex(), 2);
 
+        // The tab tells the side and the date of the last line matched, and how many lines.
+        const std::pair<const char *, QLabel *> legendas[] = {{"TIPO DE PROCESSO", tela->LBLTIPO_EXTRATO},
+                                                              {"DATA", tela->LBLDT_VCTO},
+                                                              {"FORAM SELECIONADOS ITEMS", tela->LBLQTDE_EXTRATO}};
+        for (const auto &[texto, valor] : legendas) {
+            QLabel *l = legenda(tela->FRACONSULTA, QString::fromUtf8(texto));
+            QVERIFY2(l && !l->isHidden(), texto);
+            QCOMPARE(l->parentWidget(), valor->parentWidget());
+        }
+        QCOMPARE(tela->LBLITENSEL1->text(), QStringLiteral("FORAM SELECIONADOS ITEMS"));
+        QCOMPARE(tela->LBLTIPO_EXTRATO->text(), QStringLiteral("DUPLICATA"));
+        QCOMPARE(tela->LBLDT_VCTO->text(), QStringLiteral("2024-01-25"));
+        QCOMPARE(tela->LBLQTDE_EXTRATO->text(), QStringLiteral("2"));
+
         // An unmatched withdrawal leads to the open payables.
         tela->GRIDIMPORTA_Click(2);
         QCOMPARE(tela->LBLTIPO, QStringLiteral("DEBITO"));
+        QCOMPARE(tela->LBLTIPO_EXTRATO->text(), QStringLiteral("DEBITO"));
+        QCOMPARE(tela->LBLvVALOR->text(), QStringLiteral("9,99"));
         QCOMPARE(tela->GRIDDADOS->linhasDados(), 4);
+    }
+
+    // A withdrawal shows in "SAQUE" as the plain positive number: no thousands
+    // separator, no trailing zero decimals; the total keeps its money form.
+    void saqueNaFormaRegional_data()
+    {
+        QTest::addColumn<QByteArray>("valor");
+        QTest::addColumn<QString>("saque");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("centavos") << QByteArray("-9,99") << QStringLiteral("9,99") << QStringLiteral("9,99");
+        QTest::newRow("milhar") << QByteArray("-1.500,00") << QStringLiteral("1500") << QStringLiteral("1.500,00");
+        QTest::newRow("um decimo") << QByteArray("-10,50") << QStringLiteral("10,5") << QStringLiteral("10,50");
+    }
+
+    void saqueNaFormaRegional()
+    {
+        QFETCH(QByteArray, valor);
+        QFETCH(QString, saque);
+        QFETCH(QString, total);
+        importarExtrato("25/01/2024;PAGAMENTO;" + valor + "\r\n");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(tela->GRIDIMPORTA->linhasDados(), 1);
+        QCOMPARE(tela->GRIDIMPORTA->texto(1, 4), QString());
+        QCOMPARE(tela->GRIDIMPORTA->texto(1, 5), saque);
+        QCOMPARE(tela->LBLTOTALSAQUE->text(), total);
     }
 
     // The statement's dates show whole in the reconciliation grid, and so do the
@@ -407,6 +450,54 @@ private Q_SLOTS:
         }
     }
 
+    // The clicked title's planned payment date, under its caption, on either side.
+    void dataPrevistaDoTitulo_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("fatura") << false << QStringLiteral("000000502");
+        QTest::newRow("duplicata") << true << QStringLiteral("000000602");
+    }
+
+    void dataPrevistaDoTitulo()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, numero);
+        rodar(pagar ? QStringLiteral("UPDATE FIN_DESPESA_DUPLICATA SET DT_PPGTO = '2024-01-29' WHERE NR_DUPLICATA = 602")
+                    : QStringLiteral("UPDATE FIN_RECEITA_FATURA SET DT_PPGTO = '2024-01-29' WHERE NR_FATURA = 502"));
+        abrirDetalhe(pagar ? tela->BTBAIXAR_DUPLICATA : tela->BTBAIXAR_FATURA, numero);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents();
+        QCOMPARE(tela->LBLDT_PPGTO->text(), QStringLiteral("29/01/2024"));
+        QCOMPARE(tela->LBLDATAVENCTO->text(), QStringLiteral("25/01/2024"));
+        QLabel *l = legenda(tela->FRADUPLIFAT, QStringLiteral("DATA PPGTO"));
+        QVERIFY(l && l->isVisible() && tela->LBLDT_PPGTO->isVisible());
+        QCOMPARE(l->geometry().left(), tela->LBLDT_PPGTO->geometry().left());
+        QVERIFY(l->geometry().bottom() < tela->LBLDT_PPGTO->geometry().top());
+    }
+
+    // Help opens the help window over the screen, as the posting screen's does.
+    void ajudaAbreAJanelaDeAjuda()
+    {
+        QStringList pedidos;
+        QWidget *sobre = nullptr;
+        ui::definirAbridorAjuda([&pedidos, &sobre](const db::Sessao &, const QString &titulo, QWidget *pai) {
+            pedidos << titulo;
+            sobre = pai;
+        });
+        tela = std::make_unique<Tela>(sessaoTela(), QStringLiteral("REAL"), QStringLiteral("CTRLE DE BAIXA"));
+        tela->INICIAR_TELA();
+        QPushButton *ajuda = tela->botao(ui::Tela::Botao::BTAJUDA);
+        QVERIFY(ajuda->isEnabled());
+        ajuda->click();
+        ui::definirAbridorAjuda({});
+        QCOMPARE(pedidos, QStringList{QStringLiteral("CONCILIAÇÃO BANCARIA")});
+        QCOMPARE(sobre, tela.get());
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        QVERIFY(!Servicos::atual().encerramento.encerrada());
+    }
+
     // A settled title looked up by its number for its reversal: the heading captions
     // of its own side over its values, as over a row clicked in the list.
     void consultaPeloNumeroComCabecalho_data()
@@ -458,6 +549,7 @@ private Q_SLOTS:
             QCOMPARE(campos[i]->text(), valores.at(i));
         QCOMPARE(tela->LBLSTATUS->text(), status);
         QCOMPARE(tela->LBLSTATUS->text(), status);
+        QCOMPARE(tela->LBLDT_PPGTO->text(), QStringLiteral("20/01/2024"));
         for (int i = 0; i < legendas.size(); ++i) {
             QLabel *l = legenda(tela->FRADUPLIFAT, legendas.at(i));
             QVERIFY2(l && l->isVisible(), qPrintable(legendas.at(i)));

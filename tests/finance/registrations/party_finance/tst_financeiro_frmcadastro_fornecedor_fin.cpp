@@ -233,6 +233,74 @@ private Q_SLOTS:
                  QStringLiteral("28|2|1|7"));
     }
 
+    // A maintenance save moves a supplier awaiting its finance record on to 835 and
+    // leaves one further on at its status.
+    void manterGuardaStatus_data()
+    {
+        QTest::addColumn<int>("antes");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("834") << 834 << "835";
+        QTest::newRow("835") << 835 << "835";
+        QTest::newRow("840") << 840 << "840";
+    }
+    void manterGuardaStatus()
+    {
+        QFETCH(int, antes);
+        QFETCH(QString, depois);
+        executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS = 210;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 210;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO WHERE CRS = 210;"
+                                "DELETE FROM SIS_RS_FORNECEDOR_FIN_SERVICO WHERE CRS = 210;"
+                                "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) "
+                                "VALUES (210, 'FORN 210', 4, 3, 'J', '10', %1, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, SIT_REG) VALUES (210, 'A', 'N', 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN_AQUISICAO (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+                                "VALUES (210, 3, 30, 2, 1, 'E');"
+                                "INSERT INTO SIS_RS_FORNECEDOR_FIN_SERVICO (CRS, OPFI, fOPFI, TPAR, SIT_REG) "
+                                "VALUES (210, 14, 20, 1, 'E');")
+                     .arg(antes));
+        auto t = abrirComFornecedor(kManter, 210);
+        t->botao(ui::Tela::Botao::BtAlterar)->click();
+        escolher(t->CMBPOSICAOCREDITO, QStringLiteral("REPROVADO"));
+        t->botao(ui::Tela::Botao::BTSALVAR)->click();
+        QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                 qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        QCOMPARE(valor(QStringLiteral("SELECT PAFCF FROM SIS_RS_FORNECEDOR_FIN WHERE CRS = 210")), QStringLiteral("R"));
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 210")), depois);
+    }
+
+    // "&Excluir" marks both terms rows deleted; a later save makes them live again with
+    // what the screen holds, and the supplier keeps its status.
+    void excluirEGravarDeNovo()
+    {
+        executar(QStringLiteral(
+            "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SPS, SIT_REG) VALUES "
+            "(211, 'FORN 211', 4, 3, 'J', '11', 840, 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, PAD, SIT_REG) VALUES (211, 'A', 'N', 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR_FIN_AQUISICAO (CRS, OPFI, fOPFI, TPAR, pOPFI, SIT_REG) "
+            "VALUES (211, 3, 30, 2, 1, 'E');"
+            "INSERT INTO SIS_RS_FORNECEDOR_FIN_SERVICO (CRS, OPFI, fOPFI, TPAR, SIT_REG) VALUES (211, 14, 20, 1, 'E');"));
+        const QString termos = QStringLiteral(
+            "SELECT CONCAT_WS(',', (SELECT CONCAT_WS('|', OPFI, TPAR, SIT_REG) FROM SIS_RS_FORNECEDOR_FIN_AQUISICAO "
+            "WHERE CRS = 211), (SELECT CONCAT_WS('|', OPFI, TPAR, SIT_REG) FROM SIS_RS_FORNECEDOR_FIN_SERVICO WHERE CRS = 211))");
+        {
+            auto t = abrirComFornecedor(kManter, 211);
+            Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+            t->botao(ui::Tela::Botao::BtExcluir)->click();
+        }
+        QCOMPARE(valor(termos), QStringLiteral("3|2|X,14|1|X"));
+        Servicos::atual().mensagens.limpar();
+        {
+            auto t = abrirComFornecedor(kManter, 211);
+            t->botao(ui::Tela::Botao::BtAlterar)->click();
+            t->botao(ui::Tela::Botao::BTSALVAR)->click();
+            QVERIFY2(Servicos::atual().mensagens.textos().isEmpty(),
+                     qPrintable(Servicos::atual().mensagens.textos().join(u'|')));
+        }
+        QCOMPARE(valor(termos), QStringLiteral("3|2|E,14|1|E"));
+        QCOMPARE(valor(QStringLiteral("SELECT SPS FROM SIS_RS_FORNECEDOR WHERE CRS = 211")), QStringLiteral("840"));
+    }
+
     // Notify then release, with the rows; a second workstation that picked the
     // supplier before the first notified is refused and opens no second row.
     void notificarELiberar()

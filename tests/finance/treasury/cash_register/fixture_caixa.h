@@ -37,7 +37,9 @@ inline void carregarCadastros()
         "(6, 'CAIXA JOAO', 4, 3, 3, 2, 1, 785, 'E'), (7, 'SOCIO UM', 4, 1, 7, 1, 1, 785, 'E');"
         "INSERT INTO FIN_CONTA_CTACXA_ARQUIVO (IDcaixa, NOME_CXA, IDtCXA, NR_CXA, SPS, SIT_REG) VALUES "
         "(1, 'CAIXA 01', 4, '001', 781, 'E'), (2, 'CAIXA 02', 4, '002', 781, 'E'), "
-        "(3, 'CAIXA 03', 4, '003', 783, 'E');"));
+        "(3, 'CAIXA 03', 4, '003', 783, 'E');"
+        // The company's one vault, which receives the pick-ups.
+        "INSERT INTO FIN_CTACXACTRAL_CADCOFRE (NOME_Cofre, SIT_REG) VALUES ('COFRE LOJA', 'E');"));
 }
 
 inline void limparMovimento()
@@ -51,7 +53,8 @@ inline void limparMovimento()
          QStringLiteral("fin_despesa_duplicata_baixa"), QStringLiteral("FIN_DESPESA_ARQLDESP"), QStringLiteral("FIN_CTACXA"),
          QStringLiteral("FIN_CTACXA_SALDO"), QStringLiteral("FIN_SANGRIA"), QStringLiteral("RELSANGRIA"),
          QStringLiteral("venda_comanda"), QStringLiteral("FIN_OPFI_CHQ_CTA_BAIXA"), QStringLiteral("FIN_OPFI_CHQ_CTA"),
-         QStringLiteral("FIN_CHQ_CADCHEQUE"), QStringLiteral("FIN_OPFI_CHQ_CTA_CADASTRO")});
+         QStringLiteral("FIN_CHQ_CADCHEQUE"), QStringLiteral("FIN_OPFI_CHQ_CTA_CADASTRO"),
+         QStringLiteral("FIN_RECEITA_RELFAT"), QStringLiteral("FIN_CTACXACTRAL_SALDO"), QStringLiteral("COFRE")});
     rodar(QStringLiteral("UPDATE FIN_CONTA_CTACXA_ARQUIVO SET SPS = 781 WHERE IDcaixa IN (1, 2)"));
 }
 

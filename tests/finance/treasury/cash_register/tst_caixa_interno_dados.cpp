@@ -10,6 +10,7 @@
 #include "fixture_caixa.h"
 
 #include "core/text/datas.h"
+#include "finance/ledger/caixa_central_dados.h"
 #include "finance/treasury/cash_register/caixa_interno_dados.h"
 
 #include <chrono>
@@ -75,6 +76,7 @@ void retirarDinheiro(qint32 nrOpcx, const char *quanto)
     p.operador = QStringLiteral("MARIA");
     p.especie = Especie::Dinheiro;
     p.valor = reais(quanto);
+    p.cofre = QStringLiteral("COFRE LOJA");
     const db::ComAviso<qint32> r = confirmarSangria(p, sessao());
     QVERIFY2(!r.aviso, r.aviso ? qPrintable(r.aviso->texto) : "");
 }
@@ -355,7 +357,14 @@ private Q_SLOTS:
                                           "AND PSE = 4152")),
                      QStringLiteral("1"));
             QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa")), QStringLiteral("0"));
+            // Its pre-invoice, taken by the receivable, so cash flow does not count it again.
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', NR_RECEITA, CCSP, DT_VCTO, vRECEITA, vDESC, vACRE, cMO, "
+                                          "CFMO, IFNULL(vVDA, '-'), IFNULL(vSERV, '-'), ModFrete, CUS, SPS, SIT_REG) "
+                                          "FROM FIN_RECEITA_RELFAT")),
+                     QStringLiteral("%1|1|2024-06-10|10.00|0.00|0.00|1|1.0000|-|-|9|7|940|E").arg(f.lancamento));
         }
+        if (diferenca.startsWith(u'-') || diferenca == u"0.00")
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_RECEITA_RELFAT")), QStringLiteral("0"));
 
         // The tickets start again: no other session is open.
         QVERIFY(zerarComandas(nr));
@@ -465,12 +474,40 @@ private Q_SLOTS:
         p.operador = QStringLiteral("MARIA CAIXA");
         p.especie = Especie::Cheque;
         p.linhas = {12, 11};
+
+        // Only to a live vault: refused, nothing written.
+        const QString antes = valor(QStringLiteral("SELECT CONCAT_WS('|', (SELECT COUNT(*) FROM FIN_SANGRIA), "
+                                                   "(SELECT COUNT(*) FROM fin_conta_move), (SELECT GROUP_CONCAT("
+                                                   "COALESCE(SIT_CXA, '-')) FROM FIN_CTACXA))"));
+        p.cofre = QStringLiteral("COFRE FECHADO");
+        const db::ComAviso<qint32> semCofre = confirmarSangria(p, sessao());
+        QVERIFY(semCofre.aviso);
+        QCOMPARE(semCofre.aviso->texto, QStringLiteral("FAVOR INFORMAR O COFRE !"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', (SELECT COUNT(*) FROM FIN_SANGRIA), "
+                                      "(SELECT COUNT(*) FROM fin_conta_move), (SELECT GROUP_CONCAT("
+                                      "COALESCE(SIT_CXA, '-')) FROM FIN_CTACXA))")),
+                 antes);
+
+        p.cofre = QStringLiteral("COFRE LOJA");
         const db::ComAviso<qint32> r = confirmarSangria(p, sessao());
         QVERIFY2(!r.aviso, r.aviso ? qPrintable(r.aviso->texto) : "");
-        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', DT_EM, NOME_FUNCIONARIO) FROM FIN_SANGRIA WHERE "
-                                      "NR_SANGRIA = ?"),
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', DT_EM, NOME_FUNCIONARIO, NOME_COFRE) FROM FIN_SANGRIA "
+                                      "WHERE NR_SANGRIA = ?"),
                        {r.valor}),
-                 QStringLiteral("10/06/2024|MARIA CAIXA"));
+                 QStringLiteral("10/06/2024|MARIA CAIXA|COFRE LOJA"));
+        // The vault holds the cheques, each as an item, and its balance shows them.
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', NR_CHQ, vCOFRE, RAZAO_SOCIAL, SIT_REG) "
+                                      "ORDER BY NR_CHQ) FROM COFRE WHERE NOME_COFRE = 'COFRE LOJA' AND "
+                                      "OPERACAO_FINANCEIRA = 'CHEQUE'")),
+                 QStringLiteral("000201:50.00:CLIENTE A:E,000202:70.00:CLIENTE B:E"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SALDO_ATUAL, SALDO_DINHEIRO, SALDO_CHEQUE) FROM "
+                                      "FIN_CTACXACTRAL_SALDO WHERE NOME_COFRE = 'COFRE LOJA'")),
+                 QStringLiteral("120.00|0.00|120.00"));
+        // The central cash's pick-up list of the vault shows the lines.
+        QCOMPARE(linhasSangria(QStringLiteral("COFRE LOJA"), QStringLiteral("CAIXA LOJA"), QStringLiteral("EXTRATO"),
+                               QDate(2024, 6, 10), FiltroDataCofre{})
+                     .linhas(),
+                 2);
         QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', NR_CHQ, vSANGRIA, OPFI) ORDER BY NR_CHQ) "
                                       "FROM RELSANGRIA WHERE NR_SANGRIA = ?"),
                        {r.valor}),
@@ -502,6 +539,13 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SALDO_ATUAL, DINHEIRO) FROM FIN_CTACXA_SALDO")),
                  QStringLiteral("50.00|50.00"));
         QCOMPARE(saldoConta(), QStringLiteral("-270.00"));
+        // What left the operator's account entered the vault.
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SALDO_ATUAL, SALDO_DINHEIRO, SALDO_CHEQUE) FROM "
+                                      "FIN_CTACXACTRAL_SALDO WHERE NOME_COFRE = 'COFRE LOJA'")),
+                 QStringLiteral("270.00|150.00|120.00"));
+        QCOMPARE(valor(QStringLiteral("SELECT vCOFRE FROM COFRE WHERE NOME_COFRE = 'COFRE LOJA' AND "
+                                      "OPERACAO_FINANCEIRA = 'DINHEIRO'")),
+                 QStringLiteral("150.00"));
     }
 };
 

@@ -315,6 +315,10 @@ private Q_SLOTS:
         QCOMPARE(t->LBLDHREAL->text(), QStringLiteral("650,00"));
         QCOMPARE(t->LBLSALDOREAL->text(), QStringLiteral("650,00"));
         QVERIFY(t->TXTDINHEIRO->text().isEmpty());
+        // The operation list names the closing, with every kind listed, and takes no pick.
+        QCOMPARE(t->CmbOperacao->currentText(), QStringLiteral("FECHAMENTO CAIXA"));
+        QCOMPARE(t->CmbOperacao->count(), 5);
+        QVERIFY(!t->CmbOperacao->isEnabled());
         retratar(*t, QStringLiteral("caixa_fechamento"));
 
         t->BtSalvar->click();
@@ -391,8 +395,17 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT SPS FROM fin_conta_opcx WHERE NR_OPCX = ?"), {nr}), QStringLiteral("778"));
     }
 
+    // Confirmed, the entry records the cheque with its money; cancelled, it leaves no cheque.
+    void entradaDeCheque_data()
+    {
+        QTest::addColumn<bool>("confirmar");
+        QTest::newRow("confirmada") << true;
+        QTest::newRow("cancelada") << false;
+    }
+
     void entradaDeCheque()
     {
+        QFETCH(bool, confirmar);
         const qint32 nr = abrirSessao();
         QVERIFY(nr > 0);
         auto t = abrirTela();
@@ -429,7 +442,23 @@ private Q_SLOTS:
             const int vao = vaoAteOValor(l, valor);
             QVERIFY2(vao > 0 && vao <= 140, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(texto)).arg(vao)));
         }
+        QCOMPARE(t->LBLTITULAR->text(), QStringLiteral("PEDRO ALVES"));
+        QCOMPARE(t->LBLCPFCNPJ->text(), QStringLiteral("123.456.789-09"));
+        // Taken on the capture, written only by the entry's save.
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
+        if (!confirmar) {
+            t->BTCANCELAR->click();
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE")), QStringLiteral("0"));
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_CTACXA")), QStringLiteral("0"));
+            return;
+        }
         t->BTOK->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', K.NR_CHQ, K.vCHQ, K.SIT_TITULO, A.CC_CHQ, A.TITULAR_CHQ, "
+                                      "A.CPF_CHQ) FROM FIN_CHQ_CADCHEQUE K "
+                                      "JOIN FIN_OPFI_CHQ_CTA_CADASTRO A ON A.CTACHQ = K.CTACHQ")),
+                 QStringLiteral("850001|80.00|A|12345-6|PEDRO ALVES|123.456.789-09"));
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
         QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', M.vDEPO, M.OPFI, M.DOCUMENTO, B.Opfi, B.vTotBAIXA) FROM "
                                       "fin_conta_move M JOIN fin_conta_opcx_baixa B ON B.nBAIXA = M.nBaixa")),
@@ -462,6 +491,10 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDSALDO->horizontalHeaderItem(5)->text(), QStringLiteral("SANGRIA"));
         QCOMPARE(t->GRIDSALDO->linhasDados(), 3);
         QCOMPARE(t->GRIDSALDO->texto(1, 0), QStringLiteral("09/06/2024"));
+        // The company's one vault receives it, without a choice to make.
+        QCOMPARE(itens(t->CMBCXCENTRAL), QStringList{QStringLiteral("COFRE LOJA")});
+        QCOMPARE(t->CMBCXCENTRAL->currentText(), QStringLiteral("COFRE LOJA"));
+        QVERIFY(!t->CMBCXCENTRAL->isEnabled());
         retratar(*t, QStringLiteral("caixa_sangria"));
 
         // A click on the list before a kind is chosen.
@@ -488,6 +521,7 @@ private Q_SLOTS:
         QVERIFY(t->GRIDCOFRE->isVisible());
         QCOMPARE(t->GRIDCOFRE->linhasDados(), 2);
         QCOMPARE(t->GRIDCOFRE->texto(1, 3), QStringLiteral("50,00"));
+        QCOMPARE(t->GRIDCOFRE->texto(1, 2), QStringLiteral("COFRE LOJA"));
         retratar(*t, QStringLiteral("caixa_sangria_cofre"));
         QVERIFY(!t->BTOK->isVisible());
 
@@ -506,6 +540,32 @@ private Q_SLOTS:
         const SaldoSessao s = somarSessao(PorEspecie(), movimentosDaSessao(nr, kConta));
         QCOMPARE(s.saidas, PorEspecie(Dinheiro::deReais(250), Dinheiro::deReais(120), Dinheiro(), Dinheiro()));
         QCOMPARE(saldoConta(), QStringLiteral("-370.00"));
+        // All of it entered the vault.
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SALDO_ATUAL, SALDO_DINHEIRO, SALDO_CHEQUE) FROM "
+                                      "FIN_CTACXACTRAL_SALDO WHERE NOME_COFRE = 'COFRE LOJA'")),
+                 QStringLiteral("370.00|250.00|120.00"));
+
+        // With several vaults the user chooses the one that receives it.
+        rodar(QStringLiteral("INSERT INTO FIN_CTACXACTRAL_CADCOFRE (NOME_Cofre, SIT_REG) VALUES ('COFRE MATRIZ', 'E')"));
+        teste::escolher(t->CMBSEL, QStringLiteral("PFC04-SANGRIA CAIXA"));
+        QCOMPARE(itens(t->CMBCXCENTRAL), (QStringList{QStringLiteral("COFRE LOJA"), QStringLiteral("COFRE MATRIZ")}));
+        QVERIFY(t->CMBCXCENTRAL->currentText().isEmpty());
+        QVERIFY(t->CMBCXCENTRAL->isEnabled());
+        teste::escolher(t->CmbOperacao, QStringLiteral("DINHEIRO"));
+        digitar(t->TXTSANGRIA, QStringLiteral("30"));
+        t->BTOK->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), QStringLiteral("FAVOR INFORMAR O COFRE !"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FIN_SANGRIA")), QStringLiteral("2"));
+        teste::escolher(t->CMBCXCENTRAL, QStringLiteral("COFRE MATRIZ"));
+        t->BTOK->click();
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', S.NOME_COFRE, R.NOME_COFRE, R.vSANGRIA) FROM FIN_SANGRIA S "
+                                      "JOIN RELSANGRIA R ON R.NR_SANGRIA = S.NR_SANGRIA WHERE R.vSANGRIA = 30")),
+                 QStringLiteral("COFRE MATRIZ|COFRE MATRIZ|30.00"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', SALDO_ATUAL, SALDO_DINHEIRO) FROM FIN_CTACXACTRAL_SALDO "
+                                      "WHERE NOME_COFRE = 'COFRE MATRIZ'")),
+                 QStringLiteral("30.00|30.00"));
+        QCOMPARE(saldoConta(), QStringLiteral("-400.00"));
+        rodar(QStringLiteral("DELETE FROM FIN_CTACXACTRAL_CADCOFRE WHERE NOME_Cofre = 'COFRE MATRIZ'"));
     }
 };
 

@@ -475,9 +475,28 @@ private Q_SLOTS:
         cheque.numeroCheque = QStringLiteral("000777");
         cheque.banco = QStringLiteral("ITAU");
         cheque.NR_FATURA = 900;
-        const qint32 a = gravarSangria(QStringLiteral("COFRE A"), {dinheiro, cheque}, sessao());
-        const qint32 b = gravarSangria(QStringLiteral("COFRE A"), {dinheiro}, sessao());
+        auto gravar = [](const std::vector<ItemSangria> &itens) {
+            Sangria s;
+            s.cofre = QStringLiteral("COFRE A");
+            s.itens = itens;
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            return db::emTransacao(c, [&](db::Conexao &cx) { return gravarSangria(cx, s, sessao()); });
+        };
+        const qint32 a = gravar({dinheiro, cheque});
+        const qint32 b = gravar({dinheiro});
         QCOMPARE(b, a + 1);
+        // The vault received them: its cash row, the cheque as an item it holds, and its balances.
+        QCOMPARE(lista(QStringLiteral("SELECT SALDO_ATUAL, SALDO_DINHEIRO, SALDO_CHEQUE, SALDO_CARTAO, SALDO_VALE "
+                                      "FROM FIN_CTACXACTRAL_SALDO WHERE NOME_COFRE = 'COFRE A'")),
+                     QStringLiteral("2570.00|1240.00|830.00|300.00|200.00"));
+        QCOMPARE(um(QStringLiteral("SELECT vCOFRE FROM COFRE WHERE NR_COFRE = 1")), QStringLiteral("1240.00"));
+        QCOMPARE(lista(QStringLiteral("SELECT NOME_COFRE, DT_MOVE, RAZAO_SOCIAL, vCOFRE, NR_FATURA, NR_CHQ, "
+                                      "FANTASIA_BANCO, SIT_REG FROM COFRE WHERE NR_CHQ = '000777'")),
+                     QStringLiteral("COFRE A|10/06/2024|VENDA BALCAO|80.00|900|000777|ITAU|E"));
+        // Only a registered live vault receives pick-ups.
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QVERIFY(!cofreAtivo(c, QStringLiteral("COFRE FECHADO")));
+        QVERIFY(cofreAtivo(c, QStringLiteral("COFRE B")));
         QCOMPARE(
             lista(QStringLiteral("SELECT NOME_COFRE, DT_EM, NOME_FUNCIONARIO FROM FIN_SANGRIA WHERE NR_SANGRIA = ?"),
                   {a}),

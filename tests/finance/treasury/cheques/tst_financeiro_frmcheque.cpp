@@ -267,6 +267,9 @@ private Q_SLOTS:
         QTest::newRow("zeros a esquerda") << "000123" << "1 FOLHA" << "1|000000123|000000123";
         QTest::newRow("passa de nove digitos") << "999999998" << "4 FOLHAS" << "4|1000000000|999999999";
         QTest::newRow("zero folhas") << "1" << "0 FOLHAS" << " FAVOR INFORMAR A QTDE DE NUMERO DE FOLHAS DO TALÃO";
+        const QString maximo = QStringLiteral("UM TALÃO TEM NO MAXIMO 100 FOLHAS, FAVOR VERIFICAR A QTDE DE FOLHAS DO TALÃO");
+        QTest::newRow("cento e uma folhas") << "1" << "101 FOLHAS" << maximo;
+        QTest::newRow("cem milhoes de folhas") << "1" << "99999999 FOLHAS" << maximo;
         QTest::newRow("sem numero") << "1" << "FOLHAS" << " FAVOR INFORMAR A QTDE DE NUMERO DE FOLHAS DO TALÃO";
         QTest::newRow("sem primeiro") << "" << "20 FOLHAS"
                                       << "FAVOR INFORMAR O NUMERO DO PRIMEIRO CHEQUE DO TALÃO OU FOLHA AVULSA";
@@ -288,6 +291,24 @@ private Q_SLOTS:
         }
         QCOMPARE(teste::valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MIN(NR_CHQ), MAX(NR_CHQ)) FROM FIN_OPFI_CHQ_CTA")),
                  esperado);
+    }
+
+    // The writer itself refuses a count no chequebook holds, whoever calls it.
+    void registroRecusaTalaoGrandeDemais()
+    {
+        const std::optional<ContaCorrenteCheque> conta = lerContaCorrente(1, false);
+        QVERIFY(conta);
+        TalaoCheque t;
+        t.conta = *conta;
+        t.primeiro = 1;
+        t.folhas = kMaximoFolhasTalao + 1;
+        const auto r = registrarTalao(t);
+        QVERIFY(!r.valor);
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto,
+                 QStringLiteral("UM TALÃO TEM NO MAXIMO 100 FOLHAS, FAVOR VERIFICAR A QTDE DE FOLHAS DO TALÃO"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA")), QStringLiteral("0"));
+        QCOMPARE(teste::valor(QStringLiteral("SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO")), QStringLiteral("0"));
     }
 
     void semContaRecusado()

@@ -164,6 +164,14 @@ bool aoLado(const QWidget *legenda, const QWidget *valor)
            && qAbs(v.center().y() - l.center().y()) <= 2;
 }
 
+// The value stands under the caption, from the same left edge.
+bool sobre(const QWidget *legenda, const QWidget *valor)
+{
+    const QRect l = legenda->geometry(), v = valor->geometry();
+    return legenda->parentWidget() == valor->parentWidget() && v.left() == l.left() && v.top() > l.bottom()
+           && v.top() - l.bottom() <= 16;
+}
+
 int paginasDoPdf(const QString &caminho)
 {
     QFile f(caminho);
@@ -465,9 +473,10 @@ private Q_SLOTS:
         QTest::newRow("free date column") << QStringLiteral("EXTRATO POR DATA") << "DIA/MES/ANO" << "05/02/2024" << ""
                                           << "Data da Movimentação"
                                           << QStringLiteral("05/02/2024|CLIENTE TESTE|500,00|RECEITA") << "500,00";
-        QTest::newRow("date and value step lists every date")
-            << QStringLiteral("MOVIMENTAÇÃO POR DATA E VALOR") << "" << "" << "" << "Data da Movimentação" << trimestre
-            << "-790,00";
+        // The step's date and value narrow the list to the movement of that day and amount.
+        QTest::newRow("date and value step")
+            << QStringLiteral("MOVIMENTAÇÃO POR DATA E VALOR") << "" << "15/03/2024" << "300,00" << "Data da Movimentação"
+            << QStringLiteral("15/03/2024|FORNECEDOR TESTE|-300,00|DESPESA") << "-300,00";
     }
 
     void listaPorFiltro()
@@ -486,7 +495,8 @@ private Q_SLOTS:
         if (tipo.isEmpty()) {
             QVERIFY(t->FRAVALOR->isVisible());
             QCOMPARE(t->MSKDT_MOVE->text(), QStringLiteral("02/04/2024"));
-            t->TXTVALOR->setText(QStringLiteral("10,00"));
+            t->MSKDT_MOVE->setText(data1);
+            t->TXTVALOR->setText(data2);
         } else if (tipo == u"PERIODO") {
             periodo(*t, data1, data2);
         } else {
@@ -559,8 +569,9 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->linhasDados(), 8);
     }
 
-    // A party chosen in the party filter is bound as typed (an apostrophe included)
-    // and counts as a search parameter; the list is not narrowed by it.
+    // A party chosen in the party filter is bound as typed (an apostrophe included),
+    // counts as a search parameter and narrows the list to the movements whose
+    // settlement paid its titles: client 100's receivable received on 05/02.
     void parteDaPesquisa()
     {
         auto t = abrir();
@@ -572,8 +583,72 @@ private Q_SLOTS:
         QVERIFY(t->BTPESQUISAR->isVisible());
         periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
         t->BTPESQUISAR->click();
-        QCOMPARE(t->GRIDDADOS->linhasDados(), 8);
+        QCOMPARE(linhas(t->GRIDDADOS, {1, 2, 3, 11}), QStringLiteral("05/02/2024|CLIENTE TESTE|500,00|RECEITA"));
         QVERIFY(servicos().mensagens.textos().isEmpty());
+    }
+
+    // Each filter of the search pages narrows the detailed statement of the quarter.
+    void filtrosDasPaginas_data()
+    {
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("esperado");
+        const QString cheques = QStringLiteral("15/03/2024|FORNECEDOR TESTE|-300,00|DESPESA");
+        const QString transferencia = QStringLiteral("20/03/2024|TRANSFERENCIA CONTA 2|-120,00|TRANSFERENCIA");
+        QTest::newRow("documento") << "documento" << transferencia;
+        QTest::newRow("data do movimento") << "data" << QStringLiteral("25/03/2024|CAIXA LOJA|80,00|RECEITA");
+        QTest::newRow("valor do movimento") << "valor" << cheques;
+        QTest::newRow("numero do movimento") << "move" << QStringLiteral("31/03/2024||50,00|");
+        QTest::newRow("numero da baixa") << "baixa" << cheques;
+        QTest::newRow("tipo de baixa") << "tipoBaixa" << transferencia;
+        QTest::newRow("duplicata paga") << "duplicata" << cheques;
+        QTest::newRow("a mesma como fatura") << "duplicataComoFatura" << QString();
+        QTest::newRow("nota fiscal") << "nota" << cheques;
+        QTest::newRow("ordem de compra") << "ordem" << cheques;
+    }
+    void filtrosDasPaginas()
+    {
+        QFETCH(QString, filtro);
+        QFETCH(QString, esperado);
+        fx::rodar(QStringLiteral("DELETE FROM fin_despesa_nffatura WHERE NR_NFFat = 7788;"
+                                 "DELETE FROM fin_despesa_ocf WHERE NR_OCF = 7789;"
+                                 "INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) "
+                                 "SELECT NR_DESPESA, 7788, '2024-03-01', 1, 'E' FROM fin_despesa_duplicata "
+                                 "WHERE NR_DUPLICATA = %1;"
+                                 "INSERT INTO fin_despesa_ocf (NR_DESPESA, NR_OCF) SELECT NR_DESPESA, 7789 "
+                                 "FROM fin_despesa_duplicata WHERE NR_DUPLICATA = %1;")
+                      .arg(duplicataCheques_));
+        auto t = abrir();
+        conta(*t, QStringLiteral("EXTRATO DETALHADO"), QStringLiteral("BANCO TESTE"));
+        periodo(*t, QStringLiteral("01/01/2024"), QStringLiteral("31/03/2024"));
+        if (filtro == u"documento") {
+            t->TXTDOCUMENTO->setText(QStringLiteral("TED 55"));
+        } else if (filtro == u"data") {
+            t->MSKDT_PAGO->setText(QStringLiteral("25/03/2024"));
+        } else if (filtro == u"valor") {
+            t->TXTvPago->setText(QStringLiteral("300,00"));
+        } else if (filtro == u"move") {
+            t->TXTNR_MOVE->setText(fx::um(QStringLiteral("SELECT NR_MOVE FROM FIN_CONTA_MOVE WHERE cCTA = 1 "
+                                                         "AND vDEPO = 50.00 AND SIT_REG = 'E'")));
+        } else if (filtro == u"baixa") {
+            t->TXTnBAIXA->setText(QString::number(baixaCheques_));
+        } else if (filtro == u"tipoBaixa") {
+            t->LBLIDtBX = QStringLiteral("3");
+        } else if (filtro == u"duplicata" || filtro == u"duplicataComoFatura") {
+            (filtro == u"duplicata" ? t->OPTNFDUPLICATA : t->OPTNFFATURA)->setChecked(true);
+            t->TXTNR_DUPLFAT->setText(QString::number(duplicataCheques_));
+        } else if (filtro == u"nota") {
+            t->TXTNR_NFFAT->setText(QStringLiteral("7788"));
+        } else if (filtro == u"ordem") {
+            t->OPTNR_OC->setChecked(true);
+            t->TXTOC->setText(QStringLiteral("7789"));
+        }
+        t->BTPESQUISAR->click();
+        QCOMPARE(linhas(t->GRIDDADOS, {1, 2, 3, 11}), esperado);
+        if (esperado.isEmpty())
+            QCOMPARE(servicos().mensagens.textos(),
+                     QStringList{QStringLiteral("NÃO OCORREU SELEÇÃO DOS ITEMS SELECIONADOS")});
+        fx::rodar(QStringLiteral("DELETE FROM fin_despesa_nffatura WHERE NR_NFFat = 7788;"
+                                 "DELETE FROM fin_despesa_ocf WHERE NR_OCF = 7789;"));
     }
 
     void consistencia_data()
@@ -656,10 +731,27 @@ private Q_SLOTS:
         QCOMPARE(t->LBLNR_OPCX->text(),
                  fx::um(QStringLiteral("SELECT NR_OPCX FROM fin_conta_opcx_baixa WHERE nBAIXA = ?"), {baixaCheques_}));
         QCoreApplication::processEvents();
-        const std::pair<const char *, QLabel *> cabecalho[] = {
-            {"NR BAIXA .:", t->LBLnBAIXA}, {"TIPO DE BAIXA .:", t->LBLTIPO_BAIXA}, {"NR OPCX .:", t->LBLNR_OPCX},
-            {"EMITIDO POR .:", t->LBLCUS_EM}, {"DATA .:", t->LBLDT_EM},           {"HORA .:", t->LBLHR_EM}};
+        // The heading line's words over their values; the kind and the operation beside theirs.
+        const std::pair<const char *, QLabel *> cabecalho[] = {{"nBAIXA", t->LBLnBAIXA},
+                                                               {"EMITIDO POR -DATA E HORA", t->LBLCUS_EM}};
         for (const auto &[texto, valor] : cabecalho) {
+            QLabel *l = legenda(t->FRABAIXA, QString::fromUtf8(texto));
+            QVERIFY2(l && l->isVisible() && valor->isVisible(), texto);
+            QVERIFY2(!valor->text().isEmpty(), texto);
+            QVERIFY2(sobre(l, valor), texto);
+            QVERIFY2(valor->width() >= valor->sizeHint().width(), texto);
+        }
+        // Who, then the day, then the time, on the line under the heading.
+        for (QLabel *valor : {t->LBLDT_EM, t->LBLHR_EM}) {
+            QVERIFY(valor->isVisible() && !valor->text().isEmpty());
+            QVERIFY(qAbs(valor->geometry().center().y() - t->LBLCUS_EM->geometry().center().y()) <= 2);
+            QVERIFY(valor->width() >= valor->sizeHint().width());
+        }
+        QVERIFY(t->LBLCUS_EM->geometry().right() < t->LBLDT_EM->geometry().left());
+        QVERIFY(t->LBLDT_EM->geometry().right() < t->LBLHR_EM->geometry().left());
+        const std::pair<const char *, QLabel *> aoLadoDe[] = {{"Tipo de Baixa .:", t->LBLTIPO_BAIXA},
+                                                              {"Nr Opcx .:", t->LBLNR_OPCX}};
+        for (const auto &[texto, valor] : aoLadoDe) {
             QLabel *l = legenda(t->FRABAIXA, QString::fromUtf8(texto));
             QVERIFY2(l && l->isVisible() && valor->isVisible(), texto);
             QVERIFY2(!valor->text().isEmpty(), texto);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/db/consulta.h"
+#include "core/ui/grade.h"
+#include "finance/postings/panels/detalhe_duplifat_dados.h"
+
+#include <span>
+
+// The detail query's listings of one side in a layout of that side's own: the
+// payable bills in 17 columns (36 detailed), the receivable invoices in 33 (54
+// detailed), each narrowed by the same filter as the combined search.
+namespace arv::lancamentos::duplifat {
+
+// Most rows each listing shows.
+inline constexpr int LIMITE_LADO_PAGAR = 4000;
+inline constexpr int LIMITE_LADO_RECEBER = 2000;
+int limiteDoLado(Lado lado);
+
+// The side's headings, widths and alignments, normal or detailed.
+std::span<const ui::Grade::Cabecalho> colunasDoLado(Lado lado, bool detalhada);
+
+// The side's statement, narrowed by the filter (its side chosen by f.lado), at
+// most the side's limit + 1 rows. Paid bills come once per payment row when paid
+// titles are asked for; the posting's first fiscal note and first order name them.
+db::Consulta consultaDoLado(const FiltroDetalhe &f);
+
+// Runs the side's listing on "ARVENTIS": the rows in the side's columns (the
+// normal part; detailed columns stay empty), each row's status code, and whether
+// more rows matched than the limit.
+ResultadoDetalhe listarDoLado(const FiltroDetalhe &f, bool detalhada);
+
+} // namespace arv::lancamentos::duplifat

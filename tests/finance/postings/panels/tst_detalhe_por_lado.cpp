@@ -1,0 +1,236 @@
+// The detail query's listings of one side in that side's own layout: the layouts,
+// a bill and an invoice with what describes them, the filters that narrow them,
+// the empty listing and the row caps with their message.
+#include "core/db/relogio.h"
+#include "core/ui/grade.h"
+#include "finance/ledger/motor.h"
+#include "finance/postings/panels/detalhe_por_lado.h"
+#include "finance/postings/panels/financeiro_frmcsta_detalhe_duplifat.h"
+
+#include "../../ledger/fixture_lancamentos.h"
+#include "fixture_detalhe.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::teste::lancamentos;
+using namespace Qt::Literals::StringLiterals;
+using Tela = FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+const QString kLimite = u"LIMITE DE PESQUISA POR USUARIO 2000 ITEMS ,EXISTEM MAIS ITEMS PENDENTES ,UTILIZE OUTRAS "
+                        "FORMAS DE CONSULTA PARA ESTES ITEM"_s;
+
+QStringList cabecalhos(const ui::Grade &g)
+{
+    QStringList r;
+    for (int c = 0; c < g.colunas(); ++c)
+        r << g.texto(0, c);
+    return r;
+}
+
+} // namespace
+
+class tst_DetalhePorLado : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    Tela *abrir(const QString &contexto) { return teste::detalhe::abrir(sessao_, contexto); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_ = teste::detalhe::prepararTeste();
+    }
+    void cleanupTestCase() { db::definirRelogio({}); }
+    void init()
+    {
+        teste::detalhe::prepararCaso({u"fatlog_faturamento"_s, u"fin_receita_fatura_prevpag"_s,
+                                      u"derec_ctrls_idtipo"_s, u"derec_ctrls_protocolo"_s});
+    }
+    void cleanup() { teste::detalhe::fecharTelas(); }
+
+    // Each side's own layout, normal and detailed; an earlier listing goes with it.
+    void leiautes_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("colunas");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("duplicata normal") << true << u"NORMAL"_s << 17 << 16 << u"STATUS"_s;
+        QTest::newRow("duplicata detalhada") << true << u"DETALHADA"_s << 36 << 35 << u"EMISSÃO"_s;
+        QTest::newRow("fatura normal") << false << u"NORMAL"_s << 33 << 32 << u"STATUS"_s;
+        QTest::newRow("fatura detalhada") << false << u"DETALHADA"_s << 54 << 47 << u"PENDENCIA"_s;
+    }
+    void leiautes()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(QString, grid);
+        QFETCH(int, colunas);
+        QFETCH(int, coluna);
+        QFETCH(QString, titulo);
+        Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
+        t->GRIDDADOS->adicionarLinhas({QStringList(t->GRIDDADOS->colunas(), u"velho"_s)});
+        teste::escolher(t->CMBGRID, grid);
+        if (pagar)
+            t->AJUSTAR_GRIDDUPLICATA();
+        else
+            t->AJUSTAR_GRIDFATURA();
+        QCOMPARE(t->GRIDDADOS->colunas(), colunas);
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(0, 0), pagar ? u"DUPLICATA"_s : u"FATURA"_s);
+        QCOMPARE(t->GRIDDADOS->texto(0, coluna), titulo);
+        QCOMPARE(t->GRIDDADOS->texto(0, 4), pagar ? u"VL.DUPLICATAMO"_s : u"VL.FATURAMO"_s);
+        QVERIFY(!t->GRIDDADOS->isHidden());
+        if (grid == u"DETALHADA")
+            QCOMPARE(cabecalhos(*t->GRIDDADOS).mid(pagar ? 17 : 33, 3),
+                     (QStringList{u"CONTA CORRENTE"_s, u"NR.CHEQUE"_s, u"NOME DO BANCO"_s}));
+    }
+
+    // A bill with its fiscal note and order, in the payables' own layout.
+    void duplicataDoLado()
+    {
+        const Conclusao c = concluir(despesa("1.234,50"), sessao_);
+        QVERIFY(c.gravada);
+        rodar(QStringLiteral("INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) VALUES "
+                             "(%1, 4521, '2024-01-05', '1', 'E');"
+                             "INSERT INTO FIN_OCF (NR_OCF, OCF, SIT_REG) VALUES (7701, 'OC-77', 'E');"
+                             "INSERT INTO fin_despesa_ocf (NR_DESPESA, NR_OCF) VALUES (%1, 7701);")
+                  .arg(c.numero));
+        const qint32 nr = c.titulos.at(0).numero;
+        Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        t->CARREGAR_GRIDDUPLICATA();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QCOMPARE(t->GRIDDADOS->colunas(), 17);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        const QStringList linha = t->GRIDDADOS->textosLinha(1);
+        QCOMPARE(linha.at(0), QStringLiteral("%1").arg(nr, 9, 10, QLatin1Char('0')));
+        QCOMPARE(linha.at(2), u"FORNECEDOR TESTE"_s);
+        QCOMPARE(linha.at(3), u"20/01/2024"_s);
+        QCOMPARE(linha.at(4), u"1.234,50"_s);
+        QCOMPARE(linha.at(7), u"1.234,50"_s);
+        QCOMPARE(linha.at(8), u"000004521 - 05/01/2024"_s);
+        QCOMPARE(linha.at(12), u"NF 123"_s);
+        QCOMPARE(linha.at(13), QString()); // payments only when paid bills are asked
+        QCOMPARE(linha.at(15), u"OC-77"_s);
+        QCOMPARE(linha.at(16), fixtureStatus(730));
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+
+        // The value box narrows the listing as it narrows the search.
+        t->TXTvDuplFat->setText(u"999,99"_s);
+        t->CARREGAR_GRIDDUPLICATA();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
+    }
+
+    // An invoice with its billing record, forecast and protocol, listed from the
+    // screen's payable side.
+    void faturaDoLado()
+    {
+        const Conclusao c = concluir(receita("80,00"), sessao_);
+        QVERIFY(c.gravada);
+        const qint32 nr = c.titulos.at(0).numero;
+        rodar(QStringLiteral(
+                  "INSERT INTO fatlog_faturamento (nFat, NR_RECEITA, NR_NFFAT, DT_NFFAT, mDFat, IDtCTRLS, NR_CTRLS, "
+                  "NR_ERM, SIT_REG) VALUES (31, %1, 4521, '2024-01-06', 2, 5, 880, 990, 'E');"
+                  "UPDATE fin_receita SET nFAT = 31 WHERE NR_RECEITA = %1;"
+                  "INSERT INTO derec_ctrls_idtipo (IDtCTRLS, TIPO_CTRLS, SIT_REG) VALUES (5, 'SERVICO', 'E');"
+                  "INSERT INTO derec_ctrls_protocolo (NR_ERM, PRC_ERM, DT_FIN, SIT_REG) VALUES "
+                  "(990, 'P-1', '2024-01-08', 'E');"
+                  "INSERT INTO fin_receita_fatura_prevpag (NR_FATURA, IR_CLIENTE, SIT_REG) VALUES (%2, 'IR-9', 'E');"
+                  "UPDATE fin_receita_fatura SET DT_PPGTO = '2024-01-27', OBSERVACAO = 'PAGA EM CONTA' "
+                  "WHERE NR_FATURA = %2;")
+                  .arg(c.numero)
+                  .arg(nr));
+        Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        t->CARREGAR_GRIDFATURA();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QCOMPARE(t->GRIDDADOS->colunas(), 33);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        const QStringList linha = t->GRIDDADOS->textosLinha(1);
+        QCOMPARE(linha.at(0), QStringLiteral("%1").arg(nr, 9, 10, QLatin1Char('0')));
+        QCOMPARE(linha.at(2), u"CLIENTE TESTE"_s);
+        QCOMPARE(linha.at(4), u"80,00"_s);
+        QCOMPARE(linha.at(8), u"NFSe .: 000004521"_s);
+        QCOMPARE(linha.at(9), u"06/01/2024"_s);
+        QCOMPARE(linha.at(23), u"SE"_s);
+        QCOMPARE(linha.at(24), u"880"_s);
+        QCOMPARE(linha.at(25), u"990"_s);
+        QCOMPARE(linha.at(26), u"08/01/2024"_s);
+        QCOMPARE(linha.at(27), u"P-1"_s);
+        QCOMPARE(linha.at(28), u"PAGA EM CONTA"_s);
+        QCOMPARE(linha.at(29), u"27/01/2024"_s);
+        QCOMPARE(linha.at(30), u"IR-9"_s);
+        QCOMPARE(linha.at(31), u"10"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+    }
+
+    // Past each side's cap the listing stops there; the message names the usual 2000 items.
+    void limiteDoLado_data()
+    {
+        QTest::addColumn<bool>("pagar");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("mostradas");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("duplicatas no limite") << true << 4000 << 4000 << false;
+        QTest::newRow("duplicatas acima") << true << 4001 << 4000 << true;
+        QTest::newRow("faturas acima") << false << 2001 << 2000 << true;
+    }
+    void limiteDoLado()
+    {
+        QFETCH(bool, pagar);
+        QFETCH(int, linhas);
+        QFETCH(int, mostradas);
+        QFETCH(bool, avisa);
+        if (pagar)
+            rodar(QStringLiteral("INSERT INTO fin_despesa (NR_DESPESA, IDtRS, cRS, SIT_REG) VALUES (91, 4, 200, 'E');"
+                                 "INSERT INTO fin_despesa_duplicata (NR_DUPLICATA, NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, "
+                                 "SIT_REG) SELECT 100000 + seq, 91, '2024-01-25', 1.00, 730, 'E' FROM seq_1_to_%1")
+                      .arg(linhas));
+        else
+            rodar(QStringLiteral("INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, SIT_REG) VALUES (91, 1, 100, 'E');"
+                                 "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, DT_VCTO, vFATURA, SPS, SIT_REG) "
+                                 "SELECT 100000 + seq, 91, '2024-01-25', 1.00, 790, 'E' FROM seq_1_to_%1")
+                      .arg(linhas));
+        Tela *t = abrir(u"DETALHAR DUPLICATA"_s);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"DCC"_s);
+        if (pagar)
+            t->CARREGAR_GRIDDUPLICATA();
+        else
+            t->CARREGAR_GRIDFATURA();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), mostradas);
+        QCOMPARE(servicos().mensagens.textos(), avisa ? QStringList{kLimite} : QStringList());
+    }
+
+private:
+    static QString fixtureStatus(qint32 sps)
+    {
+        return um(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"), {sps});
+    }
+};
+
+ARV_TEST_MAIN(tst_DetalhePorLado)
+#include "tst_detalhe_por_lado.moc"

@@ -1,0 +1,157 @@
+// The demo company as the loader builds it keeps the money rules the program keeps:
+// headers carry their value and their instalments add up to it, no instalment is
+// without its header, a paid title has its whole settlement chain, and every
+// settlement, deposit and withdrawal carries its status. Each rule runs over every
+// demo row, and names the rows that break it.
+#include "teste_main.h"
+
+#include "core/db/conexao.h"
+#include "modelo_teste.h"
+#include "tools/carga_banco.h"
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Live rows only: a row the demo marks removed ("X") keeps no rule.
+const QString kReceitaViva = u"R.SIT_REG <> 'X'"_s;
+
+// The settled-title rows of a title, with their settlement, operation, movement and its
+// deposit or withdrawal all in place; the sum of what they paid.
+QString pagoPelaCadeia(const QString &baixados, const QString &coluna, const QString &chave,
+                       const QString &detalhe, const QString &nDetalhe, const QString &vDetalhe)
+{
+    return u"(SELECT SUM(B.vPAGO) FROM "_s + baixados
+        + u" B JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA AND X.SPS IS NOT NULL "
+          "JOIN fin_conta_opcx O ON O.NR_OPCX = X.NR_OPCX "
+          "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = X.nBAIXA "
+          "JOIN "_s
+        + detalhe + u" P ON P."_s + nDetalhe + u" = M."_s + nDetalhe + u" AND P.SPS IS NOT NULL AND P."_s + vDetalhe
+        + u" = M."_s + vDetalhe + u" WHERE B.SIT_REG <> 'X' AND B."_s + coluna + u" = T."_s + chave + u')';
+}
+
+} // namespace
+
+class tst_DemoRegras : public QObject {
+    Q_OBJECT
+
+    QString banco() const { return teste::BancoTeste::atual().prefixo() + u"x_demo_arventis"_s; }
+
+    void apagar()
+    {
+        carga::Carga c(teste::servidorTeste());
+        c.apagar(banco());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        apagar();
+        carga::Carga c(teste::servidorTeste());
+        c.atualizar(banco(), u"arventis"_s, carga::arquivos(teste::pastaDb(), u"arventis"_s, true));
+    }
+
+    void cleanupTestCase() { apagar(); }
+
+    // Each rule is a query of the rows that break it: none may come back. The demo has
+    // rows of every kind the rules speak of, so no rule holds for want of rows.
+    void regras_data()
+    {
+        QTest::addColumn<QString>("existem");
+        QTest::addColumn<QString>("quebras");
+
+        QTest::newRow("receita com valor")
+            << u"SELECT COUNT(*) FROM FIN_RECEITA R WHERE "_s + kReceitaViva
+            << u"SELECT R.NR_RECEITA FROM FIN_RECEITA R WHERE "_s + kReceitaViva
+                   + u" AND (R.vOrig IS NULL OR R.vReceita IS NULL)"_s;
+        QTest::newRow("despesa com valor")
+            << u"SELECT COUNT(*) FROM FIN_DESPESA WHERE SIT_REG <> 'X'"_s
+            << u"SELECT NR_DESPESA FROM FIN_DESPESA WHERE SIT_REG <> 'X' AND (vOrig IS NULL OR vDESPESA IS NULL)"_s;
+        QTest::newRow("fatura com sua receita")
+            << u"SELECT COUNT(*) FROM FIN_RECEITA_FATURA WHERE SIT_REG <> 'X'"_s
+            << u"SELECT F.NR_FATURA FROM FIN_RECEITA_FATURA F LEFT JOIN FIN_RECEITA R ON R.NR_RECEITA = F.NR_RECEITA "
+               "AND R.SIT_REG <> 'X' WHERE F.SIT_REG <> 'X' AND R.NR_RECEITA IS NULL"_s;
+        QTest::newRow("duplicata com sua despesa")
+            << u"SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA WHERE SIT_REG <> 'X'"_s
+            << u"SELECT D.NR_DUPLICATA FROM FIN_DESPESA_DUPLICATA D LEFT JOIN FIN_DESPESA C ON "
+               "C.NR_DESPESA = D.NR_DESPESA AND C.SIT_REG <> 'X' WHERE D.SIT_REG <> 'X' AND C.NR_DESPESA IS NULL"_s;
+        QTest::newRow("faturas somam a receita")
+            << u"SELECT COUNT(*) FROM FIN_RECEITA R WHERE "_s + kReceitaViva
+            << u"SELECT R.NR_RECEITA FROM FIN_RECEITA R LEFT JOIN FIN_RECEITA_FATURA F ON F.NR_RECEITA = R.NR_RECEITA "
+               "AND F.SIT_REG <> 'X' WHERE "_s
+                   + kReceitaViva
+                   + u" GROUP BY R.NR_RECEITA, R.vReceita "
+                     "HAVING SUM(F.vFATURA) IS NULL OR SUM(F.vFATURA) <> R.vReceita"_s;
+        QTest::newRow("duplicatas somam a despesa")
+            << u"SELECT COUNT(*) FROM FIN_DESPESA WHERE SIT_REG <> 'X'"_s
+            << u"SELECT C.NR_DESPESA FROM FIN_DESPESA C LEFT JOIN FIN_DESPESA_DUPLICATA D ON "
+               "D.NR_DESPESA = C.NR_DESPESA AND D.SIT_REG <> 'X' WHERE C.SIT_REG <> 'X' "
+               "GROUP BY C.NR_DESPESA, C.vDESPESA "
+               "HAVING SUM(D.vDUPLICATA) IS NULL OR SUM(D.vDUPLICATA) <> C.vDESPESA"_s;
+        QTest::newRow("fatura recebida com sua baixa")
+            << u"SELECT COUNT(*) FROM FIN_RECEITA_FATURA WHERE SIT_REG <> 'X' AND SPS IN (940, 941)"_s
+            << u"SELECT T.NR_FATURA FROM FIN_RECEITA_FATURA T WHERE T.SIT_REG <> 'X' AND T.SPS IN (940, 941) AND "_s
+                   + u"COALESCE("_s
+                   + pagoPelaCadeia(u"fin_receita_fatura_baixa"_s, u"NR_FATURA"_s, u"NR_FATURA"_s,
+                                    u"FIN_CONTA_MOVE_DEPO"_s, u"nDEPO"_s, u"vDEPO"_s)
+                   + u", -1) <> T.vFATURA"_s;
+        QTest::newRow("duplicata paga com sua baixa")
+            << u"SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA WHERE SIT_REG <> 'X' AND SPS IN (943, 944)"_s
+            << u"SELECT T.NR_DUPLICATA FROM FIN_DESPESA_DUPLICATA T WHERE T.SIT_REG <> 'X' AND T.SPS IN (943, 944) "
+               "AND COALESCE("_s
+                   + pagoPelaCadeia(u"fin_despesa_duplicata_baixa"_s, u"NR_DUPLICATA"_s, u"NR_DUPLICATA"_s,
+                                    u"FIN_CONTA_MOVE_SAQUE"_s, u"nSAQUE"_s, u"vSAQUE"_s)
+                   + u", -1) <> T.vDUPLICATA"_s;
+        QTest::newRow("titulos da baixa existem")
+            << u"SELECT COUNT(*) FROM fin_conta_opcx_baixa_ARQDADOS WHERE SIT_REG <> 'X'"_s
+            << u"SELECT A.IDarqdados FROM fin_conta_opcx_baixa_ARQDADOS A WHERE A.SIT_REG <> 'X' AND ("
+               "(A.NR_DUPLICATA IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FIN_DESPESA_DUPLICATA D "
+               "WHERE D.NR_DUPLICATA = A.NR_DUPLICATA)) OR "
+               "(A.NR_FATURA IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FIN_RECEITA_FATURA F "
+               "WHERE F.NR_FATURA = A.NR_FATURA)))"_s;
+        QTest::newRow("baixa de titulo com seu movimento")
+            << u"SELECT COUNT(*) FROM fin_despesa_duplicata_baixa WHERE SIT_REG <> 'X'"_s
+            << u"SELECT X.nBAIXA FROM fin_conta_opcx_baixa X WHERE X.SIT_REG <> 'X' AND ("
+               "EXISTS (SELECT 1 FROM fin_receita_fatura_baixa B WHERE B.nBAIXA = X.nBAIXA) OR "
+               "EXISTS (SELECT 1 FROM fin_despesa_duplicata_baixa B WHERE B.nBAIXA = X.nBAIXA) OR "
+               "EXISTS (SELECT 1 FROM fin_conta_opcx_baixa_ARQDADOS B WHERE B.nBAIXA = X.nBAIXA)) "
+               "AND NOT EXISTS (SELECT 1 FROM FIN_CONTA_MOVE M WHERE M.nBAIXA = X.nBAIXA)"_s;
+        QTest::newRow("baixa com status e operacao")
+            << u"SELECT COUNT(*) FROM fin_conta_opcx_baixa WHERE SIT_REG <> 'X'"_s
+            << u"SELECT X.nBAIXA FROM fin_conta_opcx_baixa X LEFT JOIN fin_conta_opcx O ON O.NR_OPCX = X.NR_OPCX "
+               "WHERE X.SIT_REG <> 'X' AND (X.SPS IS NULL OR O.NR_OPCX IS NULL)"_s;
+        QTest::newRow("deposito com status")
+            << u"SELECT COUNT(*) FROM FIN_CONTA_MOVE_DEPO WHERE SIT_REG <> 'X'"_s
+            << u"SELECT nDEPO FROM FIN_CONTA_MOVE_DEPO WHERE SIT_REG <> 'X' AND SPS IS NULL"_s;
+        QTest::newRow("saque com status")
+            << u"SELECT COUNT(*) FROM FIN_CONTA_MOVE_SAQUE WHERE SIT_REG <> 'X'"_s
+            << u"SELECT nSAQUE FROM FIN_CONTA_MOVE_SAQUE WHERE SIT_REG <> 'X' AND SPS IS NULL"_s;
+        QTest::newRow("movimento com seu deposito ou saque")
+            << u"SELECT COUNT(*) FROM FIN_CONTA_MOVE WHERE SIT_REG <> 'X'"_s
+            << u"SELECT M.NR_MOVE FROM FIN_CONTA_MOVE M WHERE M.SIT_REG <> 'X' AND ("
+               "(M.nDEPO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FIN_CONTA_MOVE_DEPO P WHERE P.nDEPO = M.nDEPO "
+               "AND P.vDEPO = M.vDEPO)) OR "
+               "(M.nSAQUE IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FIN_CONTA_MOVE_SAQUE P WHERE P.nSAQUE = M.nSAQUE "
+               "AND P.vSAQUE = M.vSAQUE)) OR "
+               "(M.nBAIXA IS NOT NULL AND NOT EXISTS (SELECT 1 FROM fin_conta_opcx_baixa X "
+               "WHERE X.nBAIXA = M.nBAIXA)))"_s;
+    }
+
+    void regras()
+    {
+        QFETCH(QString, existem);
+        QFETCH(QString, quebras);
+        carga::Carga c(teste::servidorTeste());
+        db::Conexao b = c.conectar(banco());
+        QVERIFY(b.valor(existem).value_or(u"0"_s).toInt() > 0);
+        const db::Resultado r = b.consultar(quebras);
+        QStringList chaves;
+        for (const db::Linha &l : r)
+            chaves << l.texto(r.colunas().value(0));
+        QCOMPARE(chaves.join(u", "_s), QString());
+    }
+};
+
+ARV_TEST_MAIN(tst_DemoRegras)
+#include "tst_demo_regras.moc"
