@@ -1,6 +1,7 @@
 // Title settlement against the bare SQL it stands on:
 // - listing the open titles of a company with 20,000 open bills (the list's row
-//   limit applies) against one plain select of the same rows;
+//   limit applies) against the same statement run on a raw ODBC connection and
+//   fetched to its end as UTF-8 text;
 // - concluding a batch of 500 marked bills through the one settlement chain (each
 //   title locked and checked, one transaction) against the same inserts and
 //   updates written by hand in one transaction.
@@ -14,6 +15,8 @@
 #include "core/db/unidade_trabalho.h"
 #include "finance/postings/settlement/baixa_dados.h"
 
+#include "bruta.h"
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -84,6 +87,7 @@ void listaAberta(benchmark::State &state)
     FiltroTitulos f;
     f.lado = Lado::Pagar;
     f.ordem = QStringLiteral("Data de Vencto");
+    const ContandoLaco contagem(state, "listaAberta", 1, "lista");
     for (auto _ : state) {
         const ListaTitulos l = listarTitulosAbertos(f, QDate(2024, 1, 22));
         if (l.quantidade != kLimiteLista)
@@ -92,17 +96,22 @@ void listaAberta(benchmark::State &state)
     }
 }
 
+// The list's own statement, as the list builds it, read bare.
 void listaBruta(benchmark::State &state)
 {
-    for (auto _ : state) {
+    FiltroTitulos f;
+    f.lado = Lado::Pagar;
+    f.ordem = QStringLiteral("Data de Vencto");
+    const db::Consulta q = [&] {
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        const db::Resultado r = c.consultar(
-            QStringLiteral("SELECT A1.NR_DUPLICATA, A1.NR_PAR, A1.DT_VCTO, A1.vDUPLICATA, A1.DT_EM, A.DOCUMENTO "
-                           "FROM FIN_DESPESA_DUPLICATA A1 JOIN FIN_DESPESA A ON A.NR_DESPESA = A1.NR_DESPESA "
-                           "WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A1.SPS < 799 "
-                           "ORDER BY A1.DT_VCTO, A1.NR_DUPLICATA LIMIT ?"),
-            {kLimiteLista + 1});
-        benchmark::DoNotOptimize(r.vazio());
+        return consultaTitulosAbertos(c, f, QDate(2024, 1, 22), kLimiteLista);
+    }();
+    arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
+    Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    const ContandoLaco contagem(state, "listaBruta", 1, "lista");
+    for (auto _ : state) {
+        if (b.lerTudo(q.sql(), q.parametros()) != kLimiteLista + 1)
+            state.SkipWithError("the bare statement did not stop at the limit");
     }
 }
 
@@ -116,21 +125,29 @@ void concluirLote(benchmark::State &state)
     p.nomeConta = QStringLiteral("BANCO");
     for (int i = 1; i <= kLote; ++i)
         p.titulos.push_back(i);
+    ContagemServidor contagem;
     for (auto _ : state) {
         state.PauseTiming();
         prepararLote();
+        contagem.comecar();
         state.ResumeTiming();
         const ResultadoConclusao r = concluirBaixa(p, sessao());
+        state.PauseTiming();
+        contagem.parar();
+        state.ResumeTiming();
         if (r.baixados.size() != static_cast<size_t>(kLote))
             state.SkipWithError("the batch was not settled whole");
     }
+    contagem.registrar(state, "concluirLote", static_cast<double>(state.iterations()) * kLote, "titulo");
 }
 
 void concluirBruto(benchmark::State &state)
 {
+    ContagemServidor contagem;
     for (auto _ : state) {
         state.PauseTiming();
         prepararLote();
+        contagem.comecar();
         state.ResumeTiming();
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         db::Transacao t(c);
@@ -159,7 +176,11 @@ void concluirBruto(benchmark::State &state)
                        {baixa, valor, saque});
         }
         t.confirmar();
+        state.PauseTiming();
+        contagem.parar();
+        state.ResumeTiming();
     }
+    contagem.registrar(state, "concluirBruto", static_cast<double>(state.iterations()) * kLote, "titulo");
 }
 
 } // namespace
@@ -181,6 +202,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("listaAberta", "listaBruta");
     reporter.razao("concluirLote", "concluirBruto");
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "core/db/conexao.h"
 #include "finance/treasury/cash_flow/fluxo_caixa_dados.h"
 
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -129,6 +130,7 @@ void semear()
 void figurasDoAno(benchmark::State &state)
 {
     const PeriodoFluxo ano = PeriodoFluxo::entre(QDate(2024, 1, 1), QDate(2024, 12, 31));
+    const ContandoLaco contagem(state, "figurasDoAno", 1, "ano");
     for (auto _ : state) {
         const Posicao p = lerPosicao(ano, kDia);
         if (p.creditos.fatura == texto::Dinheiro())
@@ -141,6 +143,7 @@ void agregadosBrutos(benchmark::State &state)
 {
     const db::Parametros ano{QStringLiteral("2024-01-01"), QStringLiteral("2024-12-31")};
     const QString dia = data(kDia);
+    const ContandoLaco contagem(state, "agregadosBrutos", 1, "ano");
     for (auto _ : state) {
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         c.consultar(QStringLiteral("SELECT SUM(CASE WHEN SPS <> 798 THEN vFATURA END), "
@@ -191,6 +194,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("figurasDoAno", "agregadosBrutos");
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "core/db/conexao.h"
 
+#include "core/db/busca_linhas.h"
 #include "core/db/configuracao_ini.h"
 #include "core/db/erro_banco.h"
 #include "core/text/texto_valido.h"
@@ -49,6 +50,7 @@ struct Ligacao {
 
 namespace {
 
+using detalhe::buscarLinhas;
 using detalhe::Ligacao;
 
 constexpr int kTempoComando = 60;       // seconds a statement may run
@@ -200,6 +202,7 @@ public:
         verificar(SQLPrepareW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS));
         indicadores_.resize(valores.size());
         numeros_.resize(valores.size());
+        textos_.resize(valores.size());
         for (size_t i = 0; i < valores.size(); ++i) {
             const Valor &v = valores[i];
             const auto n = static_cast<SQLUSMALLINT>(i + 1);
@@ -214,13 +217,16 @@ public:
                 r = SQLBindParameter(h_, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 1, 0, nullptr, 0,
                                      &indicadores_[i]);
             } else {
+                // As UTF-8 bytes: the driver's own conversion of wide text leaves a NUL
+                // at the end of some values.
                 const QString &t = v.texto();
                 exigirTextoValido(t, i + 1);
-                indicadores_[i] = static_cast<SQLLEN>(t.size() * sizeof(SQLWCHAR));
-                r = SQLBindParameter(h_, n, SQL_PARAM_INPUT, SQL_C_WCHAR,
-                                     t.size() > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR,
-                                     static_cast<SQLULEN>(qMax<qsizetype>(t.size(), 1)), 0,
-                                     const_cast<SQLWCHAR *>(w(t)), indicadores_[i], &indicadores_[i]);
+                textos_[i] = t.toUtf8();
+                QByteArray &b = textos_[i];
+                indicadores_[i] = static_cast<SQLLEN>(b.size());
+                r = SQLBindParameter(h_, n, SQL_PARAM_INPUT, SQL_C_CHAR, b.size() > 8000 ? SQL_LONGVARCHAR : SQL_VARCHAR,
+                                     static_cast<SQLULEN>(qMax<qsizetype>(b.size(), 1)), 0, b.data(), indicadores_[i],
+                                     &indicadores_[i]);
             }
             verificar(r);
         }
@@ -236,66 +242,10 @@ public:
 
     Resultado ler()
     {
-        SQLSMALLINT ncol = 0;
-        verificar(SQLNumResultCols(h_, &ncol));
-        if (ncol <= 0)
-            return {};
-        QStringList nomes;
-        nomes.reserve(ncol);
-        for (SQLSMALLINT c = 1; c <= ncol; ++c) {
-            SQLWCHAR nome[256] = {};
-            SQLSMALLINT tam = 0, tipo = 0, dec = 0, nulavel = 0;
-            SQLULEN tamanhoColuna = 0;
-            verificar(SQLDescribeColW(h_, c, nome, 255, &tam, &tipo, &tamanhoColuna, &dec, &nulavel));
-            nomes << QString::fromUtf16(reinterpret_cast<const char16_t *>(nome), qMin<int>(tam, 255));
-        }
-        auto colunas = std::make_shared<const Colunas>(std::move(nomes));
-        std::vector<Linha> linhas;
-        for (;;) {
-            const SQLRETURN r = SQLFetch(h_);
-            if (r == SQL_NO_DATA)
-                break;
-            verificar(r);
-            std::vector<Campo> campos;
-            campos.reserve(static_cast<size_t>(ncol));
-            for (SQLSMALLINT c = 1; c <= ncol; ++c)
-                campos.push_back(lerCampo(c));
-            linhas.emplace_back(colunas, std::move(campos));
-        }
-        while (SQL_SUCCEEDED(SQLMoreResults(h_))) {
-        }
-        return Resultado(colunas, std::move(linhas));
+        return buscarLinhas(h_, [this](short r) { verificar(r); });
     }
 
 private:
-    Campo lerCampo(SQLSMALLINT c)
-    {
-        SQLWCHAR buf[256];
-        SQLLEN ind = 0;
-        SQLRETURN r = SQLGetData(h_, static_cast<SQLUSMALLINT>(c), SQL_C_WCHAR, buf, sizeof buf, &ind);
-        verificar(r);
-        if (ind == SQL_NULL_DATA)
-            return std::nullopt;
-        QString texto;
-        auto acrescentar = [&](SQLLEN indicador, SQLRETURN ret) {
-            qsizetype chars;
-            if (ret == SQL_SUCCESS_WITH_INFO && (indicador == SQL_NO_TOTAL || indicador >= SQLLEN(sizeof buf)))
-                chars = 255; // buffer full, NUL-terminated
-            else
-                chars = indicador / SQLLEN(sizeof(SQLWCHAR));
-            texto.append(QStringView(reinterpret_cast<const char16_t *>(buf), chars));
-        };
-        acrescentar(ind, r);
-        while (r == SQL_SUCCESS_WITH_INFO) {
-            r = SQLGetData(h_, static_cast<SQLUSMALLINT>(c), SQL_C_WCHAR, buf, sizeof buf, &ind);
-            if (r == SQL_NO_DATA)
-                break;
-            verificar(r);
-            acrescentar(ind, r);
-        }
-        return texto;
-    }
-
     // The driver cannot carry a lone half of a surrogate pair (it fails deep in its
     // conversion) and a NUL would end the text for the old programs that read it:
     // such text is refused here, with a plain reason, before it reaches the driver.
@@ -330,6 +280,7 @@ private:
     SQLHSTMT h_ = SQL_NULL_HSTMT;
     std::vector<SQLLEN> indicadores_;
     std::vector<SQLBIGINT> numeros_;
+    std::vector<QByteArray> textos_;
 };
 
 std::unique_ptr<Ligacao> ligar(const QString &texto)
@@ -345,8 +296,10 @@ std::unique_ptr<Ligacao> ligar(const QString &texto)
     }
     // The driver takes its connect timeout from the connection text only (the login
     // timeout attribute is not applied to the handshake), so it is added here and
-    // the text of the settings stays the standard one.
-    const QString comTempo = texto + QStringLiteral(";CONN_TIMEOUT=") + QString::number(kTempoConexao);
+    // the text of the settings stays the standard one. Rows are read as UTF-8 bytes:
+    // the session's character set is named, never left to the driver's default.
+    const QString comTempo =
+        texto + QStringLiteral(";CONN_TIMEOUT=") + QString::number(kTempoConexao) + QStringLiteral(";CHARSET=utf8mb4");
     const SQLRETURN r = SQLDriverConnectW(l->dbc, nullptr, const_cast<SQLWCHAR *>(w(comTempo)), SQL_NTS, nullptr, 0,
                                           nullptr, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(r)) {

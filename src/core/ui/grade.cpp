@@ -12,6 +12,7 @@
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -88,6 +89,69 @@ std::optional<Qt::Alignment> alinhamentoExibido(Grade::Alinhamento coluna, QStri
     return a;
 }
 
+// A cell whose text is made from its row the first time the grid shows or reads
+// it, and its alignment from that text (as a cell made with its text would have
+// it); the flags are copied from a cell made as usual.
+class CelulaSobDemanda final : public QTableWidgetItem {
+public:
+    CelulaSobDemanda(const QTableWidgetItem &modelo, Grade::Alinhamento alinhamento,
+                     std::shared_ptr<const db::CelulasSobDemanda> fonte, int linha, int coluna)
+        : QTableWidgetItem(modelo), fonte_(std::move(fonte)), linha_(linha), coluna_(coluna), alinhamento_(alinhamento)
+    {
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::TextAlignmentRole && !alinhada_) {
+            const QString t = proprio_ ? QTableWidgetItem::data(Qt::DisplayRole).toString() : texto();
+            const std::optional<Qt::Alignment> a = alinhamentoExibido(alinhamento_, t);
+            return a ? QVariant(static_cast<int>(*a)) : QVariant();
+        }
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || proprio_)
+            return QTableWidgetItem::data(role);
+        return texto();
+    }
+
+    void setData(int role, const QVariant &valor) override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            proprio_ = true;
+            fonte_.reset();
+        }
+        if (role == Qt::TextAlignmentRole)
+            alinhada_ = true;
+        QTableWidgetItem::setData(role, valor);
+    }
+
+    QTableWidgetItem *clone() const override
+    {
+        auto *copia = new QTableWidgetItem(*this);
+        copia->setText(text());
+        return copia;
+    }
+
+    // Its alignment follows by itself the text made on demand.
+    bool alinhaSozinha() const { return !proprio_ && !alinhada_; }
+
+private:
+    const QString &texto() const
+    {
+        if (fonte_) {
+            texto_ = fonte_->texto(linha_, coluna_);
+            fonte_.reset();
+        }
+        return texto_;
+    }
+
+    mutable std::shared_ptr<const db::CelulasSobDemanda> fonte_;
+    mutable QString texto_;
+    int linha_ = 0;
+    int coluna_ = 0;
+    Grade::Alinhamento alinhamento_;
+    bool proprio_ = false;  // the text was set since: it is the item's own
+    bool alinhada_ = false; // so was the alignment
+};
+
 [[noreturn]] void foraDaGrade(int linha, int coluna)
 {
     throw std::out_of_range("grid cell (" + std::to_string(linha) + ", " + std::to_string(coluna) + ") out of range");
@@ -114,7 +178,8 @@ Grade::Grade(QWidget *pai) : QTableWidget(pai)
     // A value the user types reads as the grid's own do.
     connect(this, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
         QTableWidgetItem *item = QTableWidget::item(linha, coluna);
-        if (item && coluna < static_cast<int>(alinhamentos_.size()))
+        const auto *sobDemanda = dynamic_cast<const CelulaSobDemanda *>(item);
+        if (item && coluna < static_cast<int>(alinhamentos_.size()) && !(sobDemanda && sobDemanda->alinhaSozinha()))
             realinhar(item, coluna);
     });
     // A heading set or changed (definirTexto on row 0, limpar) widens its column
@@ -392,30 +457,53 @@ int Grade::adicionarLinha(const QStringList &celulas)
     return rowCount();
 }
 
-void Grade::adicionarLinhas(const std::vector<QStringList> &linhas)
+// Appends `novas` rows in one pass, each cell from celula(row, column) (nullptr
+// for none): drawing suspended and the model quiet until the end.
+template <typename F>
+void Grade::preencherLinhas(int novas, int colunasFonte, F celula)
 {
-    if (linhas.empty())
-        return;
     const int primeira = rowCount();
-    const int novas = static_cast<int>(linhas.size());
     const int nCols = columnCount();
+    const int n = std::min(nCols, colunasFonte);
     const bool desenhava = updatesEnabled();
     setUpdatesEnabled(false);
     setRowCount(primeira + novas);
     {
         // One notice at the end rather than one per cell.
         const QSignalBlocker quieto(model());
-        for (int i = 0; i < novas; ++i) {
-            const QStringList &celulas = linhas[static_cast<size_t>(i)];
-            const int n = std::min(nCols, static_cast<int>(celulas.size()));
+        for (int i = 0; i < novas; ++i)
             for (int c = 0; c < n; ++c)
-                if (!celulas[c].isEmpty())
-                    setItem(primeira + i, c, novaCelula(c, celulas[c]));
-        }
+                if (QTableWidgetItem *item = celula(i, c))
+                    setItem(primeira + i, c, item);
     }
     if (nCols > 0)
         Q_EMIT model()->dataChanged(model()->index(primeira, 0), model()->index(primeira + novas - 1, nCols - 1));
     setUpdatesEnabled(desenhava);
+}
+
+void Grade::adicionarLinhas(const std::vector<QStringList> &linhas)
+{
+    if (linhas.empty())
+        return;
+    preencherLinhas(static_cast<int>(linhas.size()), columnCount(), [&](int i, int c) -> QTableWidgetItem * {
+        const QStringList &celulas = linhas[static_cast<size_t>(i)];
+        return c < celulas.size() && !celulas[c].isEmpty() ? novaCelula(c, celulas[c]) : nullptr;
+    });
+}
+
+void Grade::adicionarLinhas(const db::LinhasSobDemanda &linhas)
+{
+    const std::shared_ptr<const db::CelulasSobDemanda> &fonte = linhas.celulas();
+    if (linhas.empty())
+        return;
+    std::vector<std::unique_ptr<QTableWidgetItem>> modelos;
+    for (int c = 0; c < columnCount(); ++c)
+        modelos.emplace_back(novaCelula(c, QString()));
+    preencherLinhas(fonte->linhas(), fonte->colunas(), [&](int i, int c) -> QTableWidgetItem * {
+        return fonte->temTexto(i, c) ? new CelulaSobDemanda(*modelos[static_cast<size_t>(c)],
+                                                            alinhamentos_[static_cast<size_t>(c)], fonte, i, c)
+                                     : nullptr;
+    });
 }
 
 void Grade::definirCorLinha(int linha, const QColor &cor)

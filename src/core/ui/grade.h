@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/celulas.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -105,6 +107,9 @@ public:
     // Appends data rows in one pass: drawing suspended and the model quiet until
     // the end (one change notice instead of one per cell).
     void adicionarLinhas(const std::vector<QStringList> &linhas);
+    // The same for rows whose cell texts are made on demand: each cell is formatted
+    // when the grid first shows or reads it, so only the rows seen are formatted.
+    void adicionarLinhas(const db::LinhasSobDemanda &linhas);
     // As adicionarLinhas, but shows at most `limite` rows; when there were more it
     // tells the user the limit. Returns the rows actually shown.
     int adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite = LIMITE_PADRAO);
@@ -134,6 +139,8 @@ private:
     // A cell whose text changed takes the alignment of what it now holds.
     void realinhar(QTableWidgetItem *item, int coluna) const;
     Qt::ItemFlags flagsCelula() const;
+    template <typename F>
+    void preencherLinhas(int novas, int colunasFonte, F celula);
     void ajustarVetores();
 
     std::vector<int> twips_;

@@ -292,6 +292,54 @@ private Q_SLOTS:
         QCOMPARE(l[0].texto(u"TEXTO"), QStringLiteral("100% certo"));
     }
 
+    void textoLidoComoGravado()
+    {
+        // Thousands of rows read in several fetches, long values among short ones
+        // and NULLs: each text comes back exactly as written, accents and all, a
+        // long one whole wherever its pieces split a character.
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QCOMPARE(c.valor(QStringLiteral("SELECT @@character_set_results")).value(), QStringLiteral("utf8mb4"));
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const std::vector<std::optional<QString>> textos{
+            QStringLiteral("AÇÃO É ÚTIL: ñ ü ÿ € 'aspas'"),
+            std::nullopt,
+            QString(),
+            QStringLiteral("a") + QString(5000, u'é'),
+            emoji.repeated(2000),
+            QStringLiteral("ção ").repeated(1500) + emoji,
+        };
+        c.executar(QStringLiteral("CREATE TEMPORARY TABLE t_fontes (K INT PRIMARY KEY, T TEXT)"));
+        for (size_t k = 0; k < textos.size(); ++k)
+            c.executar(QStringLiteral("INSERT INTO t_fontes (K, T) VALUES (?, ?)"), {int(k), textos[k]});
+        c.executar(QStringLiteral("CREATE TEMPORARY TABLE t_leitura (ID INT PRIMARY KEY, CURTO VARCHAR(12), "
+                                  "MEDIO VARCHAR(1000), LONGO LONGTEXT)"));
+        c.executar(QStringLiteral("INSERT INTO t_leitura (ID, CURTO, MEDIO, LONGO) SELECT S.seq, LEFT(F.T, 12), "
+                                  "LEFT(F.T, 1000), F.T FROM seq_1_to_3000 S JOIN t_fontes F ON F.K = S.seq MOD 6"));
+        // The first characters as the server counts them (an emoji is one).
+        const auto inicio = [](const std::optional<QString> &t, qsizetype n) -> std::optional<QString> {
+            if (!t)
+                return std::nullopt;
+            const QList<uint> letras = t->toUcs4();
+            return QString::fromUcs4(reinterpret_cast<const char32_t *>(letras.constData()), std::min(n, letras.size()));
+        };
+
+        // Columns of a bounded size, and the same rows with a long text column.
+        const Resultado curtas = c.consultar(QStringLiteral("SELECT ID, CURTO, MEDIO FROM t_leitura ORDER BY ID"));
+        QCOMPARE(curtas.linhas(), 3000);
+        for (const Linha &l : curtas) {
+            const std::optional<QString> &esperado = textos[static_cast<size_t>(l.inteiro(u"ID") % 6)];
+            QCOMPARE(l.campo(u"CURTO"), inicio(esperado, 12));
+            QCOMPARE(l.campo(u"MEDIO"), inicio(esperado, 1000));
+        }
+        const Resultado longas = c.consultar(QStringLiteral("SELECT ID, CURTO, LONGO FROM t_leitura ORDER BY ID"));
+        QCOMPARE(longas.linhas(), 3000);
+        for (const Linha &l : longas) {
+            const std::optional<QString> &esperado = textos[static_cast<size_t>(l.inteiro(u"ID") % 6)];
+            QCOMPARE(l.campo(u"CURTO"), inicio(esperado, 12));
+            QCOMPARE(l.campo(u"LONGO"), esperado);
+        }
+    }
+
     void erroCarregaSql()
     {
         Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));

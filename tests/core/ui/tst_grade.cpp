@@ -3,6 +3,7 @@
 #include "teste_main.h"
 
 #include <QHeaderView>
+#include <QTest>
 #include <QStyle>
 #include <QSignalSpy>
 
@@ -27,6 +28,27 @@ std::vector<QStringList> linhasNumeradas(int n, int colunas)
     }
     return r;
 }
+
+// Cells "L<row>C<column>", the last column an amount, every third cell empty;
+// counts the cells made.
+class CelulasContadas final : public db::CelulasSobDemanda {
+public:
+    CelulasContadas(int linhas, int colunas) : linhas_(linhas), colunas_(colunas) {}
+    int linhas() const override { return linhas_; }
+    int colunas() const override { return colunas_; }
+    bool temTexto(int linha, int coluna) const override { return (linha + coluna) % 3 != 2; }
+    QString texto(int linha, int coluna) const override
+    {
+        ++feitas;
+        if (!temTexto(linha, coluna))
+            return QString();
+        return coluna == 3 ? QStringLiteral("%1,00").arg(linha + 1) : QStringLiteral("L%1C%2").arg(linha + 1).arg(coluna);
+    }
+    mutable int feitas = 0;
+
+private:
+    int linhas_, colunas_;
+};
 
 } // namespace
 
@@ -328,6 +350,53 @@ private Q_SLOTS:
         g.adicionarLinhas({{QStringLiteral("so")}});
         QCOMPARE(g.texto(301, 0), QStringLiteral("so"));
         QCOMPARE(g.texto(301, 3), QString());
+    }
+
+    // A long list on demand: the grid formats the cells it shows and those read,
+    // and they read as the cells of an ordinary fill would.
+    void celulasFeitasSoAoSeremVistas()
+    {
+        Grade g;
+        g.definirColunas(4);
+        g.definirAlinhamentoColuna(2, Grade::Alinhamento::DireitaCentro);
+        auto celulas = std::make_shared<CelulasContadas>(5000, 4);
+        QSignalSpy mudou(g.model(), &QAbstractItemModel::dataChanged);
+        g.adicionarLinhas(db::LinhasSobDemanda(celulas));
+        QCOMPARE(mudou.count(), 1);
+        QCOMPARE(g.linhas(), 5001);
+        QCOMPARE(celulas->feitas, 0);
+
+        g.resize(400, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.grab();
+        const int vistas = celulas->feitas;
+        QVERIFY(vistas > 0);
+        QVERIFY2(vistas <= 4 * 30, qPrintable(QString::number(vistas)));
+
+        QCOMPARE(g.texto(4000, 1), QStringLiteral("L4000C1"));
+        QCOMPARE(g.texto(4000, 2), QString());
+        QVERIFY(g.item(3999, 2) == nullptr); // no cell where there is no text, as in an ordinary fill
+        QCOMPARE(g.item(3999, 0)->text(), QStringLiteral("L4000C0"));
+        QCOMPARE(g.item(4999, 2)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        // A colour or a typed text on a cell not yet made leaves it right.
+        const int antes = celulas->feitas;
+        g.definirCorLinha(4501, QColor(0, 255, 0));
+        QCOMPARE(celulas->feitas, antes);
+        QCOMPARE(g.texto(4501, 0), QStringLiteral("L4501C0"));
+        QCOMPARE(g.item(4500, 0)->background().color(), QColor(0, 255, 0));
+        g.definirTexto(4600, 0, QStringLiteral("trocado"));
+        QCOMPARE(g.texto(4600, 0), QStringLiteral("trocado"));
+        QCOMPARE(g.textosLinha(2), (QStringList{QStringLiteral("L2C0"), QString(), QStringLiteral("L2C2"),
+                                                QStringLiteral("2,00")}));
+        // Aligned as a cell of an ordinary fill with the same text.
+        Grade comum;
+        comum.definirColunas(4);
+        comum.definirAlinhamentoColuna(2, Grade::Alinhamento::DireitaCentro);
+        comum.adicionarLinhas({g.textosLinha(4001)});
+        for (int c : {0, 2, 3})
+            QCOMPARE(g.item(4000, c)->textAlignment(), comum.item(0, c)->textAlignment());
+        QVERIFY(celulas->feitas < 4 * 40);
     }
 
     void limiteDeLinhas_data()

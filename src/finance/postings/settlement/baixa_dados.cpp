@@ -113,6 +113,134 @@ QString nota(const std::optional<QString> &numero, const std::optional<QString> 
     return nr;
 }
 
+
+// The open-title list's 38 cells of the "NORMAL" layout, each made from its row
+// when asked for.
+class CelulasTitulos final : public db::CelulasSobDemanda {
+public:
+    CelulasTitulos(db::Resultado r, int linhas) : r_(std::move(r)), linhas_(linhas)
+    {
+        const db::Colunas nomes(r_.colunas());
+        for (size_t i = 0; i < std::size(kCampos); ++i)
+            indices_[i] = nomes.indiceExigido(kCampos[i]);
+    }
+
+    int linhas() const override { return linhas_; }
+    int colunas() const override { return static_cast<int>(std::size(kCelulas)); }
+
+    bool temTexto(int linha, int coluna) const override
+    {
+        const Celula &d = kCelulas[static_cast<size_t>(coluna)];
+        const db::Linha &l = r_[linha];
+        const db::Campo &c = campo(l, d.campo);
+        switch (d.tipo) {
+        case Tipo::Vazia: return false;
+        case Tipo::Numero:
+        case Tipo::DinheiroOuZero: return true;
+        case Tipo::Texto: return c && !c->isEmpty();
+        case Tipo::Razao: return campo(l, cRS) && c && !c->isEmpty();
+        case Tipo::Data: return temData(c);
+        case Tipo::DataNota: return campo(l, NR_NFFat) && temData(c);
+        case Tipo::Dinheiro: return v::dinheiroDoBanco(c).has_value();
+        case Tipo::Taxa: return v::taxaDoBanco(c).has_value();
+        case Tipo::Nota: return c.has_value();
+        case Tipo::Original: return !texto(linha, coluna).isEmpty();
+        }
+        return false;
+    }
+
+    QString texto(int linha, int coluna) const override
+    {
+        const Celula &d = kCelulas[static_cast<size_t>(coluna)];
+        const db::Linha &l = r_[linha];
+        const db::Campo &c = campo(l, d.campo);
+        switch (d.tipo) {
+        case Tipo::Vazia: return QString();
+        case Tipo::Numero: return QStringLiteral("%1").arg(c.value_or(QString()).toLongLong(), 9, 10, QLatin1Char('0'));
+        case Tipo::Texto: return c.value_or(QString());
+        case Tipo::Razao: return campo(l, cRS) ? c.value_or(QString()) : QString();
+        case Tipo::Data: return data(c);
+        case Tipo::DataNota: return campo(l, NR_NFFat) ? data(c) : QString();
+        case Tipo::Dinheiro: return dinheiro(c);
+        case Tipo::DinheiroOuZero: return dinheiro(c, QStringLiteral("0,00"));
+        case Tipo::Taxa: return taxa3(c);
+        case Tipo::Nota: return nota(c, campo(l, mDFat));
+        case Tipo::Original:
+            // The original value; the title's own while no adjustment changed it.
+            if (campo(l, vOrig))
+                return dinheiro(campo(l, vOrig));
+            return campo(l, vAJUSTAR) ? QString() : dinheiro(campo(l, VALOR));
+        }
+        return QString();
+    }
+
+private:
+    enum Campo {
+        NUMERO, NR_PAR, TIPO_RS, RAZAO_SOCIAL, cRS, DT_VCTO, VALOR, MOEDA_ORIGINAL, INDICE, NR_NFFat, mDFat, DT_NFFat,
+        DT_EM, TIPO_OPFI, FORMA_OPFI, OPERACAO_FINANCEIRA, DOCUMENTO, DT_LANC, vOrig, vAJUSTAR, vDESC, vACRE,
+        LANCAMENTO, NOME_CCSP, CENTRO_CUSTO, NOME_CODIGO, DT_PPGTO, DT_PAGO, vPAGO, MOEDA_PAGA, CFMPAGO, PAGAMENTO,
+        Baixar, CHK_AJUSTE, OBSERVACAO, STATUS, NENHUM
+    };
+    static constexpr QStringView kCampos[] = {
+        u"NUMERO", u"NR_PAR", u"TIPO_RS", u"RAZAO_SOCIAL", u"cRS", u"DT_VCTO", u"VALOR", u"MOEDA_ORIGINAL", u"INDICE",
+        u"NR_NFFat", u"mDFat", u"DT_NFFat", u"DT_EM", u"TIPO_OPFI", u"FORMA_OPFI", u"OPERACAO_FINANCEIRA",
+        u"DOCUMENTO", u"DT_LANC", u"vOrig", u"vAJUSTAR", u"vDESC", u"vACRE", u"LANCAMENTO", u"NOME_CCSP",
+        u"CENTRO_CUSTO", u"NOME_CODIGO", u"DT_PPGTO", u"DT_PAGO", u"vPAGO", u"MOEDA_PAGA", u"CFMPAGO", u"PAGAMENTO",
+        u"Baixar", u"CHK_AJUSTE", u"OBSERVACAO", u"STATUS",
+    };
+    enum class Tipo { Vazia, Numero, Texto, Razao, Data, DataNota, Dinheiro, DinheiroOuZero, Taxa, Nota, Original };
+    struct Celula {
+        Tipo tipo;
+        Campo campo;
+    };
+    static constexpr Celula kCelulas[] = {
+        {Tipo::Numero, NUMERO}, {Tipo::Texto, NR_PAR}, {Tipo::Texto, TIPO_RS}, {Tipo::Razao, RAZAO_SOCIAL},
+        {Tipo::Data, DT_VCTO}, {Tipo::Dinheiro, VALOR}, {Tipo::Texto, MOEDA_ORIGINAL}, {Tipo::Taxa, INDICE},
+        {Tipo::Dinheiro, VALOR}, {Tipo::Nota, NR_NFFat}, {Tipo::DataNota, DT_NFFat}, {Tipo::Vazia, NENHUM},
+        {Tipo::Data, DT_EM}, {Tipo::Texto, TIPO_OPFI}, {Tipo::Texto, FORMA_OPFI}, {Tipo::Texto, OPERACAO_FINANCEIRA},
+        {Tipo::Texto, DOCUMENTO}, {Tipo::Data, DT_LANC}, {Tipo::Original, NENHUM}, {Tipo::DinheiroOuZero, vAJUSTAR},
+        {Tipo::DinheiroOuZero, vDESC}, {Tipo::DinheiroOuZero, vACRE}, {Tipo::Texto, LANCAMENTO},
+        {Tipo::Texto, NOME_CCSP}, {Tipo::Texto, CENTRO_CUSTO}, {Tipo::Texto, NOME_CODIGO}, {Tipo::Data, DT_PPGTO},
+        {Tipo::Vazia, NENHUM}, {Tipo::Data, DT_PAGO}, {Tipo::Dinheiro, vPAGO}, {Tipo::Texto, MOEDA_PAGA},
+        {Tipo::Taxa, CFMPAGO}, {Tipo::Texto, PAGAMENTO}, {Tipo::Texto, Baixar}, {Tipo::Texto, CHK_AJUSTE},
+        {Tipo::Vazia, NENHUM}, {Tipo::Texto, OBSERVACAO}, {Tipo::Texto, STATUS},
+    };
+
+    const db::Campo &campo(const db::Linha &l, Campo c) const
+    {
+        static const db::Campo nulo;
+        return c == NENHUM ? nulo : l.campo(indices_[c]);
+    }
+
+    // Whether data() gives a day, told without formatting it: the server writes
+    // "yyyy-MM-dd", whose digits are checked as they are; anything else is formatted.
+    static bool temData(const db::Campo &c)
+    {
+        if (!c)
+            return false;
+        const QString &t = *c;
+        const auto digitos = [&](int de, int ate) {
+            int n = 0;
+            for (int i = de; i < ate; ++i) {
+                if (!t[i].isDigit())
+                    return -1;
+                n = n * 10 + t[i].digitValue();
+            }
+            return n;
+        };
+        if (t.size() >= 10 && t[4] == u'-' && t[7] == u'-') {
+            const int a = digitos(0, 4), m = digitos(5, 7), d = digitos(8, 10);
+            if (a >= 0 && m >= 0 && d >= 0)
+                return QDate::isValid(a, m, d);
+        }
+        return !data(c).isEmpty();
+    }
+
+    db::Resultado r_;
+    int linhas_ = 0;
+    int indices_[std::size(kCampos)] = {};
+};
+
 } // namespace
 
 namespace detalhe {
@@ -226,54 +354,56 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
     const NomeParte nome = nomeDaParte(c, f.lado, QStringLiteral("A"));
     const QString num = QStringLiteral("A1.") + t.numero;
 
-    db::Consulta q(QStringLiteral("SELECT ") + num + QStringLiteral(" AS NUMERO, A1.") + t.lancamento
-                   + QStringLiteral(" AS LANCAMENTO, A1.NR_PAR, A1.DT_VCTO, A1.") + t.valor
-                   + QStringLiteral(" AS VALOR, A1.DT_EM, A1.OPFI, A1.DT_PPGTO, A1.vOrig, A1.vDESC, A1.vACRE, "
-                                    "A1.OBSERVACAO, A.")
-                   + t.dataLancamento
-                   + QStringLiteral(" AS DT_LANC, A.DOCUMENTO, A.cRS, N.NR_NFFat, "
-                                    "(SELECT MIN(N2.DT_NFFat) FROM ")
-                   + t.notas + QStringLiteral(" N2 WHERE N2.") + t.lancamento + QStringLiteral(" = A1.") + t.lancamento
-                   + QStringLiteral(" AND N2.NR_NFFat = N.NR_NFFat) AS DT_NFFat, (SELECT MIN(N3.mDFat) FROM ")
-                   + t.notas + QStringLiteral(" N3 WHERE N3.") + t.lancamento + QStringLiteral(" = A1.") + t.lancamento
-                   + QStringLiteral(" AND N3.NR_NFFat = N.NR_NFFat) AS mDFat, AJ.vAJUSTAR, M.MOEDA_ORIGINAL, "
-                                    "M.INDICE, B2.TIPO_OPFI, B1.FORMA_OPFI, B.OPERACAO_FINANCEIRA, AE.NOME_CCSP, D.")
-                   + t.nomeCodigo
-                   + QStringLiteral(" AS NOME_CODIGO, C.CENTRO_CUSTO, P.Baixar, P.vPAGO, P.CFMPAGO, P.DT_PAGO, "
-                                    "P.CHK_AJUSTE, P1.OPERACAO_FINANCEIRA AS PAGAMENTO, P2.MOEDA_ORIGINAL AS "
-                                    "MOEDA_PAGA, Z.STATUS, TR.TIPO_RS, ")
-                   + nome.expressao + QStringLiteral(" AS RAZAO_SOCIAL FROM ") + t.titulo + QStringLiteral(" A1 ")
-                   + QStringLiteral("LEFT JOIN ") + t.cabecalho + QStringLiteral(" A ON A.") + t.lancamento
-                   + QStringLiteral(" = A1.") + t.lancamento
-                   // The first invoice note of the posting and the adjustments summed: one row per title.
-                   + QStringLiteral(" LEFT JOIN (SELECT ") + t.lancamento + QStringLiteral(", MIN(NR_NFFat) AS NR_NFFat FROM ")
-                   + t.notas + QStringLiteral(" GROUP BY ") + t.lancamento + QStringLiteral(") N ON N.") + t.lancamento
-                   + QStringLiteral(" = A1.") + t.lancamento + QStringLiteral(" LEFT JOIN (SELECT ") + t.numero
-                   + QStringLiteral(", SUM(vAJUSTAR) AS vAJUSTAR FROM FIN_AJUSTE WHERE ") + t.numero
-                   + QStringLiteral(" IS NOT NULL AND SIT_REG <> 'X' GROUP BY ") + t.numero + QStringLiteral(") AJ ON AJ.")
-                   + t.numero + QStringLiteral(" = ") + num
-                   + QStringLiteral(" LEFT JOIN fin_moeda M ON M.cMO = A1.cMO"
-                                    " LEFT JOIN FINZTR_OPFI B ON B.OPFI = A1.OPFI"
-                                    " LEFT JOIN FINZTR_OPFI_FORMA B1 ON B1.fOPFI = A1.fOPFI"
-                                    " LEFT JOIN FINZTR_OPFI_TIPO B2 ON B2.tOPFI = B1.tOPFI"
-                                    " LEFT JOIN ADM_ESTATISTICA AE ON AE.CCSP = A.CCSP LEFT JOIN ")
-                   + t.tabelaCodigo + QStringLiteral(" D ON D.") + t.chaveCodigo + QStringLiteral(" = AE.")
-                   + t.codigoEstatistica
-                   + QStringLiteral(" LEFT JOIN ADM_ESTATISTICA_CENTROCUSTO C ON C.CCC = D.CCC LEFT JOIN ") + t.trabalho
-                   + QStringLiteral(" P ON P.") + t.numero + QStringLiteral(" = ") + num
-                   + QStringLiteral(" LEFT JOIN FINZTR_OPFI P1 ON P1.OPFI = P.Opfi"
-                                    " LEFT JOIN fin_moeda P2 ON P2.cMO = P.cMOPAGO"
-                                    " LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS"
-                                    " LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS")
-                   + nome.joins);
+    const QString colunas = QStringLiteral("SELECT ") + num + QStringLiteral(" AS NUMERO, A1.") + t.lancamento
+        + QStringLiteral(" AS LANCAMENTO, A1.NR_PAR, A1.DT_VCTO, A1.") + t.valor
+        + QStringLiteral(" AS VALOR, A1.DT_EM, A1.OPFI, A1.DT_PPGTO, A1.vOrig, A1.vDESC, A1.vACRE, "
+                         "A1.OBSERVACAO, A.")
+        + t.dataLancamento
+        + QStringLiteral(" AS DT_LANC, A.DOCUMENTO, A.cRS, N.NR_NFFat, "
+                         "(SELECT MIN(N2.DT_NFFat) FROM ")
+        + t.notas + QStringLiteral(" N2 WHERE N2.") + t.lancamento + QStringLiteral(" = A1.") + t.lancamento
+        + QStringLiteral(" AND N2.NR_NFFat = N.NR_NFFat) AS DT_NFFat, (SELECT MIN(N3.mDFat) FROM ") + t.notas
+        + QStringLiteral(" N3 WHERE N3.") + t.lancamento + QStringLiteral(" = A1.") + t.lancamento
+        + QStringLiteral(" AND N3.NR_NFFat = N.NR_NFFat) AS mDFat, AJ.vAJUSTAR, M.MOEDA_ORIGINAL, "
+                         "M.INDICE, B2.TIPO_OPFI, B1.FORMA_OPFI, B.OPERACAO_FINANCEIRA, AE.NOME_CCSP, D.")
+        + t.nomeCodigo
+        + QStringLiteral(" AS NOME_CODIGO, C.CENTRO_CUSTO, P.Baixar, P.vPAGO, P.CFMPAGO, P.DT_PAGO, "
+                         "P.CHK_AJUSTE, P1.OPERACAO_FINANCEIRA AS PAGAMENTO, P2.MOEDA_ORIGINAL AS "
+                         "MOEDA_PAGA, Z.STATUS, TR.TIPO_RS, ")
+        + nome.expressao + QStringLiteral(" AS RAZAO_SOCIAL");
+    const QString cabecalho = QStringLiteral(" LEFT JOIN ") + t.cabecalho + QStringLiteral(" A ON A.") + t.lancamento
+        + QStringLiteral(" = A1.") + t.lancamento;
+    // The first invoice note of the posting and the adjustments summed: one row per title.
+    const QString notasJuncao = QStringLiteral(" LEFT JOIN (SELECT ") + t.lancamento
+        + QStringLiteral(", MIN(NR_NFFat) AS NR_NFFat FROM ") + t.notas + QStringLiteral(" GROUP BY ") + t.lancamento
+        + QStringLiteral(") N ON N.") + t.lancamento + QStringLiteral(" = A1.") + t.lancamento;
+    const QString ajustes = QStringLiteral(" LEFT JOIN (SELECT ") + t.numero
+        + QStringLiteral(", SUM(vAJUSTAR) AS vAJUSTAR FROM FIN_AJUSTE WHERE ") + t.numero
+        + QStringLiteral(" IS NOT NULL AND SIT_REG <> 'X' GROUP BY ") + t.numero + QStringLiteral(") AJ ON AJ.")
+        + t.numero + QStringLiteral(" = ") + num;
+    const QString catalogos = QStringLiteral(" LEFT JOIN fin_moeda M ON M.cMO = A1.cMO"
+                                             " LEFT JOIN FINZTR_OPFI B ON B.OPFI = A1.OPFI"
+                                             " LEFT JOIN FINZTR_OPFI_FORMA B1 ON B1.fOPFI = A1.fOPFI"
+                                             " LEFT JOIN FINZTR_OPFI_TIPO B2 ON B2.tOPFI = B1.tOPFI"
+                                             " LEFT JOIN ADM_ESTATISTICA AE ON AE.CCSP = A.CCSP LEFT JOIN ")
+        + t.tabelaCodigo + QStringLiteral(" D ON D.") + t.chaveCodigo + QStringLiteral(" = AE.") + t.codigoEstatistica
+        + QStringLiteral(" LEFT JOIN ADM_ESTATISTICA_CENTROCUSTO C ON C.CCC = D.CCC");
+    const QString trabalho = QStringLiteral(" LEFT JOIN ") + t.trabalho + QStringLiteral(" P ON P.") + t.numero
+        + QStringLiteral(" = ") + num;
+    const QString descricoes = QStringLiteral(" LEFT JOIN FINZTR_OPFI P1 ON P1.OPFI = P.Opfi"
+                                              " LEFT JOIN fin_moeda P2 ON P2.cMO = P.cMOPAGO"
+                                              " LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS"
+                                              " LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS")
+        + nome.joins;
 
     // Live titles of live postings, still open.
-    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND COALESCE(A1.SPS, 0) < ?"),
-          {kStatusFechado});
+    db::Consulta q;
+    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND COALESCE(A1.SPS, 0) < ?"), {kStatusFechado});
     if (f.soBoletos)
         q.add(QStringLiteral("AND A1.OPFI = ?"), {operacao::Boleto});
 
     const QString hojeSql = hoje.toString(QStringLiteral("yyyy-MM-dd"));
+    bool filtraPagamento = false;
     if (f.janela == u"TUDO") {
         QString coluna;
         if (f.colunaData == u"Data Emissão")
@@ -282,6 +412,7 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
             coluna = QStringLiteral("A1.DT_VCTO");
         else if (f.colunaData == u"Data Pagto")
             coluna = QStringLiteral("P.DT_PAGO");
+        filtraPagamento = coluna == u"P.DT_PAGO";
         const QString d = f.data;
         const auto parte = [&](int inicio, int tamanho) { return db::Valor(d.mid(inicio, tamanho)); };
         if (!coluna.isEmpty()) {
@@ -356,81 +487,63 @@ db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, cons
     if (f.CE)
         q.add(QStringLiteral("AND A.CE = ?"), {*f.CE});
 
+    QString ordem;
     if (f.ordem == u"Nr Fatura" || f.ordem == u"Nr Duplicata")
-        q.add(QStringLiteral("ORDER BY ") + num);
+        ordem = num;
     else if (f.ordem == u"Razão Social")
-        q.add(QStringLiteral("ORDER BY A.cRS, ") + num);
+        ordem = QStringLiteral("A.cRS, ") + num;
     else if (f.ordem == u"Data de Emissão")
-        q.add(QStringLiteral("ORDER BY A1.DT_EM, ") + num);
+        ordem = QStringLiteral("A1.DT_EM, ") + num;
     else if (f.ordem == u"Data de Vencto")
-        q.add(QStringLiteral("ORDER BY A1.DT_VCTO, ") + num);
+        ordem = QStringLiteral("A1.DT_VCTO, ") + num;
     else if (f.ordem == u"Nr da NF Fatura")
-        q.add(QStringLiteral("ORDER BY N.NR_NFFat, ") + num);
+        ordem = QStringLiteral("N.NR_NFFat, ") + num;
+
+    const QString todas = cabecalho + notasJuncao + ajustes + catalogos + trabalho + descricoes;
     // One more than shown tells that the list goes on.
-    q.add(QStringLiteral("LIMIT ?"), {limite + 1});
-    return q;
+    if (ordem.isEmpty()) {
+        db::Consulta lista(colunas + QStringLiteral(" FROM ") + t.titulo + QStringLiteral(" A1") + todas);
+        return lista.add(q).add(QStringLiteral("LIMIT ?"), {limite + 1});
+    }
+    // In a set order, the titles shown are chosen first, joining only what the
+    // filter and the order read, and only they are joined to the rest: every join
+    // meets one row per title at most, so the rows are those of the whole join.
+    db::Consulta escolhidos(QStringLiteral("SELECT ") + num + QStringLiteral(" FROM ") + t.titulo
+                            + QStringLiteral(" A1") + cabecalho);
+    if (filtraPagamento)
+        escolhidos.add(trabalho);
+    if (f.ordem == u"Nr da NF Fatura")
+        escolhidos.add(notasJuncao);
+    escolhidos.add(q).add(QStringLiteral("ORDER BY ") + ordem).add(QStringLiteral("LIMIT ?"), {limite + 1});
+    db::Consulta lista(colunas + QStringLiteral(" FROM (") + escolhidos.sql() + QStringLiteral(") K JOIN ") + t.titulo
+                           + QStringLiteral(" A1 ON ") + num + QStringLiteral(" = K.") + t.numero + todas,
+                       escolhidos.parametros());
+    return lista.add(QStringLiteral("ORDER BY ") + ordem);
 }
 
 ListaTitulos listarTitulosAbertos(const FiltroTitulos &f, const QDate &hoje, int limite)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kConexao);
-    const db::Resultado r = c.consultar(consultaTitulosAbertos(c, f, hoje, limite));
+    db::Resultado r = c.consultar(consultaTitulosAbertos(c, f, hoje, limite));
     ListaTitulos lista;
-    for (const db::Linha &l : r) {
-        if (lista.quantidade >= limite) {
-            lista.excedeu = true;
-            break;
+    lista.quantidade = std::min(r.linhas(), limite);
+    lista.excedeu = r.linhas() > limite;
+    // The totals and the marks now; the cells when the grid shows them.
+    if (lista.quantidade > 0) {
+        const db::Colunas nomes(r.colunas());
+        const int valor = nomes.indiceExigido(u"VALOR"), pago = nomes.indiceExigido(u"vPAGO"),
+                  baixar = nomes.indiceExigido(u"Baixar");
+        for (int i = 0; i < lista.quantidade; ++i) {
+            const db::Linha &l = r[i];
+            if (const auto v = v::dinheiroDoBanco(l.campo(valor)))
+                lista.total += *v;
+            if (const auto p = v::dinheiroDoBanco(l.campo(pago)))
+                lista.pago += *p;
+            if (l.campo(baixar) == u"SIM")
+                lista.algumMarcado = true;
         }
-        QStringList cel(38);
-        cel[0] = QStringLiteral("%1").arg(l.texto(u"NUMERO").toLongLong(), 9, 10, QLatin1Char('0'));
-        cel[1] = l.texto(u"NR_PAR");
-        cel[2] = l.texto(u"TIPO_RS");
-        if (!l.nulo(u"cRS"))
-            cel[3] = l.texto(u"RAZAO_SOCIAL");
-        cel[4] = data(l.campo(u"DT_VCTO"));
-        cel[5] = dinheiro(l.campo(u"VALOR"));
-        cel[6] = l.texto(u"MOEDA_ORIGINAL");
-        cel[7] = taxa3(l.campo(u"INDICE"));
-        cel[8] = dinheiro(l.campo(u"VALOR"));
-        if (const auto valor = v::dinheiroDoBanco(l.campo(u"VALOR")))
-            lista.total += *valor;
-        cel[9] = nota(l.campo(u"NR_NFFat"), l.campo(u"mDFat"));
-        if (!l.nulo(u"NR_NFFat"))
-            cel[10] = data(l.campo(u"DT_NFFat"));
-        cel[12] = data(l.campo(u"DT_EM"));
-        cel[13] = l.texto(u"TIPO_OPFI");
-        cel[14] = l.texto(u"FORMA_OPFI");
-        cel[15] = l.texto(u"OPERACAO_FINANCEIRA");
-        cel[16] = l.texto(u"DOCUMENTO");
-        cel[17] = data(l.campo(u"DT_LANC"));
-        if (!l.nulo(u"vOrig"))
-            cel[18] = dinheiro(l.campo(u"vOrig"));
-        else if (l.nulo(u"vAJUSTAR"))
-            cel[18] = dinheiro(l.campo(u"VALOR"));
-        cel[19] = dinheiro(l.campo(u"vAJUSTAR"), QStringLiteral("0,00"));
-        cel[20] = dinheiro(l.campo(u"vDESC"), QStringLiteral("0,00"));
-        cel[21] = dinheiro(l.campo(u"vACRE"), QStringLiteral("0,00"));
-        cel[22] = l.texto(u"LANCAMENTO");
-        cel[23] = l.texto(u"NOME_CCSP");
-        cel[24] = l.texto(u"CENTRO_CUSTO");
-        cel[25] = l.texto(u"NOME_CODIGO");
-        cel[26] = data(l.campo(u"DT_PPGTO"));
-        cel[28] = data(l.campo(u"DT_PAGO"));
-        cel[29] = dinheiro(l.campo(u"vPAGO"));
-        if (const auto pago = v::dinheiroDoBanco(l.campo(u"vPAGO")))
-            lista.pago += *pago;
-        cel[30] = l.texto(u"MOEDA_PAGA");
-        cel[31] = taxa3(l.campo(u"CFMPAGO"));
-        cel[32] = l.texto(u"PAGAMENTO");
-        cel[33] = l.texto(u"Baixar");
-        cel[34] = l.texto(u"CHK_AJUSTE");
-        cel[36] = l.texto(u"OBSERVACAO");
-        cel[37] = l.texto(u"STATUS");
-        if (cel[33] == u"SIM")
-            lista.algumMarcado = true;
-        lista.linhas.push_back(std::move(cel));
-        ++lista.quantidade;
     }
+    lista.linhas = db::LinhasSobDemanda(std::make_shared<CelulasTitulos>(std::move(r), lista.quantidade));
     return lista;
 }
 

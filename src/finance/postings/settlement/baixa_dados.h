@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/aviso.h"
+#include "core/db/celulas.h"
 #include "core/db/consulta.h"
 #include "core/db/sessao.h"
 #include "core/text/dinheiro.h"
@@ -99,7 +100,7 @@ std::optional<db::Aviso> checarFiltro(const FiltroTitulos &f);
 db::Consulta consultaTitulosAbertos(db::Conexao &c, const FiltroTitulos &f, const QDate &hoje, int limite);
 
 struct ListaTitulos {
-    std::vector<QStringList> linhas;   // the 38 cells of the "NORMAL" layout
+    db::LinhasSobDemanda linhas;       // the 38 cells of the "NORMAL" layout, made when read
     int quantidade = 0;
     texto::Dinheiro total;             // titles' values
     texto::Dinheiro pago;              // payments recorded in the work rows

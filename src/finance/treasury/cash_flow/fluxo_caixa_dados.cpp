@@ -88,6 +88,23 @@ db::Consulta titulosAbertos(const Lado &l, const PeriodoFluxo &periodo)
     return q;
 }
 
+// The same titles as the figures read them: due date D, value V, EA 1 when open and
+// 0 with the collections desk (a number, cheap to group by), MEIO and OPFI. A posting
+// counts against its titles only when deleted, so only the deleted postings are
+// looked at.
+QString titulosParaSomar(const Lado &l)
+{
+    const QString lancamento = QStringLiteral("A1.") + l.lancamento;
+    return QStringLiteral("SELECT A1.DT_VCTO AS D, A1.%1 AS V, IFNULL(A1.SPS <> %2, A1.SIT_TITULO = 'A') AS EA, "
+                          "A1.OPERACAO_FINANCEIRA AS MEIO, A1.OPFI FROM %3 A1 WHERE A1.SIT_REG = 'E' AND (%4 IS NULL "
+                          "OR %4 NOT IN (SELECT %5 FROM %6 WHERE SIT_REG = 'X')) AND (A1.SPS < %7 OR (A1.SPS IS NULL "
+                          "AND A1.SIT_TITULO IN ('A', 'P')))")
+        .arg(l.valor)
+        .arg(l.cobranca)
+        .arg(l.titulo, lancamento, l.lancamento, l.cabecalho)
+        .arg(kStatusFechado);
+}
+
 // The condition of a list over the open titles (S, D), measured from the day.
 struct Condicao {
     QString sql;
@@ -127,35 +144,90 @@ Condicao condicao(QChar situacaoTitulo, Janela j, const QDate &dia)
     return c;
 }
 
-std::optional<Condicao> condicaoReceita(ListaReceita l, const QDate &dia)
+// The days that bound the windows, as the server compares due dates: "yyyy-MM-dd"
+// text, whose order is the days' order (a zero date before every day).
+struct Dias {
+    explicit Dias(const QDate &dia)
+        : hoje(sqlData(dia)), semana(sqlData(dia.addDays(7))), inicioMes(sqlData(QDate(dia.year(), dia.month(), 1))),
+          fimMes(sqlData(QDate(dia.year(), dia.month(), dia.daysInMonth())))
+    {
+    }
+    QString hoje, semana, inicioMes, fimMes;
+};
+
+// The same window over a due date already read: a title without one is in no
+// window but the whole.
+bool naJanela(Janela j, const std::optional<QString> &d, const Dias &dias)
+{
+    if (j == Janela::Todas)
+        return true;
+    if (!d)
+        return false;
+    switch (j) {
+    case Janela::Todas: return true;
+    case Janela::Vencidas: return *d < dias.hoje;
+    case Janela::Vencendo: return *d == dias.hoje;
+    case Janela::Em7Dias: return *d >= dias.hoje && *d <= dias.semana;
+    case Janela::AVencer: return *d >= dias.hoje;
+    case Janela::MesAtual: return *d >= dias.inicioMes && *d <= dias.fimMes;
+    }
+    return false;
+}
+
+// A list over the open titles: the situation of its titles ("A" open, "P" with the
+// collections desk) and the window of their due dates.
+struct DefinicaoLista {
+    QChar situacao;
+    Janela janela;
+};
+
+std::optional<DefinicaoLista> definicaoReceita(ListaReceita l)
 {
     switch (l) {
-    case ListaReceita::Faturadas: return condicao(u'A', Janela::Todas, dia);
-    case ListaReceita::Vencidas: return condicao(u'A', Janela::Vencidas, dia);
-    case ListaReceita::Vencendo: return condicao(u'A', Janela::Vencendo, dia);
-    case ListaReceita::Cobranca: return condicao(u'P', Janela::Todas, dia);
-    case ListaReceita::Em7Dias: return condicao(u'A', Janela::Em7Dias, dia);
-    case ListaReceita::AVencer: return condicao(u'A', Janela::AVencer, dia);
-    case ListaReceita::MesAtual: return condicao(u'A', Janela::MesAtual, dia);
+    case ListaReceita::Faturadas: return DefinicaoLista{u'A', Janela::Todas};
+    case ListaReceita::Vencidas: return DefinicaoLista{u'A', Janela::Vencidas};
+    case ListaReceita::Vencendo: return DefinicaoLista{u'A', Janela::Vencendo};
+    case ListaReceita::Cobranca: return DefinicaoLista{u'P', Janela::Todas};
+    case ListaReceita::Em7Dias: return DefinicaoLista{u'A', Janela::Em7Dias};
+    case ListaReceita::AVencer: return DefinicaoLista{u'A', Janela::AVencer};
+    case ListaReceita::MesAtual: return DefinicaoLista{u'A', Janela::MesAtual};
     case ListaReceita::AFaturar: return std::nullopt;
     }
     return std::nullopt;
 }
 
-std::optional<Condicao> condicaoDespesa(ListaDespesa l, const QDate &dia)
+std::optional<DefinicaoLista> definicaoDespesa(ListaDespesa l)
 {
     switch (l) {
-    case ListaDespesa::Pendentes: return condicao(u'A', Janela::Todas, dia);
-    case ListaDespesa::Vencidas: return condicao(u'A', Janela::Vencidas, dia);
-    case ListaDespesa::Vencendo: return condicao(u'A', Janela::Vencendo, dia);
+    case ListaDespesa::Pendentes: return DefinicaoLista{u'A', Janela::Todas};
+    case ListaDespesa::Vencidas: return DefinicaoLista{u'A', Janela::Vencidas};
+    case ListaDespesa::Vencendo: return DefinicaoLista{u'A', Janela::Vencendo};
     // Only the bills already overdue.
-    case ListaDespesa::Cobranca: return condicao(u'P', Janela::Vencidas, dia);
-    case ListaDespesa::Em7Dias: return condicao(u'A', Janela::Em7Dias, dia);
-    case ListaDespesa::AVencer: return condicao(u'A', Janela::AVencer, dia);
-    case ListaDespesa::MesAtual: return condicao(u'A', Janela::MesAtual, dia);
+    case ListaDespesa::Cobranca: return DefinicaoLista{u'P', Janela::Vencidas};
+    case ListaDespesa::Em7Dias: return DefinicaoLista{u'A', Janela::Em7Dias};
+    case ListaDespesa::AVencer: return DefinicaoLista{u'A', Janela::AVencer};
+    case ListaDespesa::MesAtual: return DefinicaoLista{u'A', Janela::MesAtual};
     case ListaDespesa::APagar: return std::nullopt;
     }
     return std::nullopt;
+}
+
+template <typename L, typename D>
+std::optional<Condicao> condicaoDaLista(L lista, const QDate &dia, D definicao)
+{
+    if (const std::optional<DefinicaoLista> d = definicao(lista))
+        return condicao(d->situacao, d->janela, dia);
+    return std::nullopt;
+}
+
+std::optional<Condicao> condicaoReceita(ListaReceita l, const QDate &dia)
+{
+    return condicaoDaLista(l, dia, definicaoReceita);
+}
+
+std::optional<Condicao> condicaoDespesa(ListaDespesa l, const QDate &dia)
+{
+    return condicaoDaLista(l, dia, definicaoDespesa);
 }
 
 // Revenues still to be invoiced: live pre-invoices that no revenue took yet.
@@ -184,34 +256,6 @@ QString despesasAPagar()
 }
 const QString kValorAPagar = QStringLiteral("CASE WHEN T.SPS IS NOT NULL AND T.NB > 0 THEN T.VA ELSE T.vDESPESA END");
 
-// Sums over one pass of a side's open titles, each with its condition; the values
-// of the conditions follow in text order.
-class Somas {
-public:
-    void somar(const QString &nome, const QString &condicao, const db::Parametros &valores = {})
-    {
-        if (!colunas_.isEmpty())
-            colunas_ += QStringLiteral(", ");
-        colunas_ += QStringLiteral("SUM(CASE WHEN ") + condicao + QStringLiteral(" THEN V END) AS ") + nome;
-        valores_.insert(valores_.end(), valores.begin(), valores.end());
-    }
-
-    db::Linha ler(db::Conexao &c, const Lado &lado) const
-    {
-        const db::Consulta titulos = titulosAbertos(lado, PeriodoFluxo::todo());
-        db::Parametros valores = valores_;
-        valores.insert(valores.end(), titulos.parametros().begin(), titulos.parametros().end());
-        return c.consultar(QStringLiteral("SELECT ") + colunas_ + QStringLiteral(" FROM (") + titulos.sql()
-                               + QStringLiteral(") T"),
-                           valores)
-            .primeira();
-    }
-
-private:
-    QString colunas_;
-    db::Parametros valores_;
-};
-
 // A title paid by a means: the name an older writer kept on it, else its operation
 // is one of that name in the catalogue.
 Condicao pagaCom(db::Conexao &c, const QString &meio)
@@ -230,42 +274,61 @@ Condicao pagaCom(db::Conexao &c, const QString &meio)
             valores};
 }
 
-// The figures of a side in the period and the totals of its lists from the day, in one pass.
-template <typename L, typename F>
-db::Linha somarLado(db::Conexao &c, const Lado &lado, const PeriodoFluxo &periodo, const QDate &dia,
-                    const std::vector<std::pair<QString, Condicao>> &partes, F condicaoDe)
+// A side's open titles grouped by situation and due date, in one pass: their value
+// and the value of those paid by each means asked for. The figures and the list
+// totals are summed from the groups (a few thousand at most), not each with its
+// own test on every title.
+struct Grupo {
+    std::optional<bool> aberta; // false: with the collections desk
+    std::optional<QString> d;   // as the server writes it
+    Dinheiro v;
+    std::vector<Dinheiro> meios;
+};
+
+std::vector<Grupo> gruposDoLado(db::Conexao &c, const Lado &lado, const std::vector<Condicao> &meios)
 {
-    Condicao noPeriodo{QStringLiteral("TRUE"), {}};
-    if (!periodo.todos())
-        noPeriodo = {QStringLiteral("D BETWEEN ? AND ?"), {sqlData(*periodo.inicio), sqlData(*periodo.fim)}};
-    auto e = [](const Condicao &a, const Condicao &b) {
-        db::Parametros v = a.valores;
-        v.insert(v.end(), b.valores.begin(), b.valores.end());
-        return Condicao{a.sql + QStringLiteral(" AND ") + b.sql, v};
-    };
-    Somas s;
-    const Condicao aberta{QStringLiteral("S = 'A'"), {}}, cobranca{QStringLiteral("S = 'P'"), {}};
-    const Condicao abertaNoPeriodo = e(aberta, noPeriodo);
-    s.somar(QStringLiteral("ABERTO"), abertaNoPeriodo.sql, abertaNoPeriodo.valores);
-    for (const auto &[nome, parte] : partes) {
-        const Condicao c2 = e(abertaNoPeriodo, parte);
-        s.somar(nome, c2.sql, c2.valores);
+    QString sql = QStringLiteral("SELECT EA, D, SUM(V) AS V");
+    db::Parametros valores;
+    for (size_t i = 0; i < meios.size(); ++i) {
+        sql += QStringLiteral(", SUM(CASE WHEN ") + meios[i].sql + QStringLiteral(" THEN V END) AS M%1").arg(i);
+        valores.insert(valores.end(), meios[i].valores.begin(), meios[i].valores.end());
     }
-    const Condicao cobrancaNoPeriodo = e(cobranca, noPeriodo);
-    s.somar(QStringLiteral("DCC"), cobrancaNoPeriodo.sql, cobrancaNoPeriodo.valores);
-    for (int i = 0; i < kListas; ++i)
-        if (const std::optional<Condicao> cond = condicaoDe(static_cast<L>(i), dia))
-            s.somar(QStringLiteral("T%1").arg(i), cond->sql, cond->valores);
-    return s.ler(c, lado);
+    sql += QStringLiteral(" FROM (") + titulosParaSomar(lado) + QStringLiteral(") T GROUP BY EA, D");
+    std::vector<Grupo> grupos;
+    for (const db::Linha &l : c.consultar(sql, valores)) {
+        Grupo g;
+        if (const db::Campo &ea = l.campo(u"EA"))
+            g.aberta = ea->toInt() != 0;
+        g.d = l.campo(u"D");
+        g.v = dinheiro(l, u"V");
+        for (size_t i = 0; i < meios.size(); ++i)
+            g.meios.push_back(dinheiro(l, QStringLiteral("M%1").arg(i)));
+        grupos.push_back(std::move(g));
+    }
+    return grupos;
 }
 
-template <typename L, typename F>
-std::array<Dinheiro, kListas> totaisDasListas(const db::Linha &l, F condicaoDe, const QDate &dia)
+// The sum over the groups that pass a test: of their value, or of a means' value.
+template <typename F>
+Dinheiro somaDosGrupos(const std::vector<Grupo> &grupos, F teste, std::optional<size_t> meio = std::nullopt)
 {
+    Dinheiro total;
+    for (const Grupo &g : grupos)
+        if (teste(g))
+            total += meio ? g.meios[*meio] : g.v;
+    return total;
+}
+
+template <typename L, typename D>
+std::array<Dinheiro, kListas> totaisDasListas(const std::vector<Grupo> &grupos, D definicao, const QDate &dia)
+{
+    const Dias dias(dia);
     std::array<Dinheiro, kListas> totais{};
     for (int i = 0; i < kListas; ++i)
-        if (condicaoDe(static_cast<L>(i), dia))
-            totais[static_cast<size_t>(i)] = dinheiro(l, QStringLiteral("T%1").arg(i));
+        if (const std::optional<DefinicaoLista> def = definicao(static_cast<L>(i)))
+            totais[static_cast<size_t>(i)] = somaDosGrupos(grupos, [&](const Grupo &g) {
+                return g.aberta == (def->situacao == u'A') && naJanela(def->janela, g.d, dias);
+            });
     return totais;
 }
 
@@ -427,18 +490,24 @@ Posicao lerPosicao(const PeriodoFluxo &periodo, const QDate &dia)
 
     const Condicao cheque = pagaCom(c, QStringLiteral("CHEQUE"));
     const Condicao acerto = pagaCom(c, QStringLiteral("ACERTO"));
-    const db::Linha cr = somarLado<ListaReceita>(c, receber(), periodo, dia,
-                                                 {{QStringLiteral("CHEQUE"), cheque}, {QStringLiteral("ACERTO"), acerto}},
-                                                 condicaoReceita);
-    p.creditos = {dinheiro(cr, u"ABERTO"), dinheiro(cr, u"CHEQUE"), dinheiro(cr, u"ACERTO"), dinheiro(cr, u"DCC")};
-    p.totaisReceita = totaisDasListas<ListaReceita>(cr, condicaoReceita, dia);
+    // The period's figures: open titles (and those of them paid by cheque or by
+    // settlement) and those with the collections desk.
+    const QString inicio = periodo.todos() ? QString() : sqlData(*periodo.inicio);
+    const QString fim = periodo.todos() ? QString() : sqlData(*periodo.fim);
+    const auto noPeriodo = [&](const Grupo &g) { return periodo.todos() || (g.d && *g.d >= inicio && *g.d <= fim); };
+    const auto aberta = [&](const Grupo &g) { return g.aberta == true && noPeriodo(g); };
+    const auto naCobranca = [&](const Grupo &g) { return g.aberta == false && noPeriodo(g); };
 
-    const db::Linha de = somarLado<ListaDespesa>(c, pagar(), periodo, dia, {{QStringLiteral("ACERTO"), acerto}},
-                                                 condicaoDespesa);
-    p.debitos.duplicata = dinheiro(de, u"ABERTO");
-    p.debitos.acerto = dinheiro(de, u"ACERTO");
-    p.debitos.dcc = dinheiro(de, u"DCC");
-    p.totaisDespesa = totaisDasListas<ListaDespesa>(de, condicaoDespesa, dia);
+    const std::vector<Grupo> cr = gruposDoLado(c, receber(), {cheque, acerto});
+    p.creditos = {somaDosGrupos(cr, aberta), somaDosGrupos(cr, aberta, 0), somaDosGrupos(cr, aberta, 1),
+                  somaDosGrupos(cr, naCobranca)};
+    p.totaisReceita = totaisDasListas<ListaReceita>(cr, definicaoReceita, dia);
+
+    const std::vector<Grupo> de = gruposDoLado(c, pagar(), {acerto});
+    p.debitos.duplicata = somaDosGrupos(de, aberta);
+    p.debitos.acerto = somaDosGrupos(de, aberta, 0);
+    p.debitos.dcc = somaDosGrupos(de, naCobranca);
+    p.totaisDespesa = totaisDasListas<ListaDespesa>(de, definicaoDespesa, dia);
 
     // Issued cheques count while they are still to be cleared.
     db::Consulta cheques(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CHQ_TALAOCHEQUE WHERE SIT_REG = 'E' "

@@ -11,6 +11,7 @@
 using namespace arv;
 using namespace arv::tesouraria::fluxo;
 using arv::teste::fluxo::kDia;
+using arv::teste::fluxo::rodar;
 using texto::Dinheiro;
 
 namespace {
@@ -238,6 +239,46 @@ private Q_SLOTS:
         QFETCH(QString, fluxo);
         QFETCH(QString, situacao);
         QCOMPARE(situacaoDoFluxo(*Dinheiro::doBrasil(fluxo)), situacao);
+    }
+
+    // The titles of a deleted posting never count; a payable posting without a status
+    // owes its value while its older state is "E", one with a status but no live bill
+    // while it is open, one with live bills what is open of them. An older title due
+    // on the zero date is overdue.
+    void lancamentosApagadosESemStatus()
+    {
+        const Posicao antes = lerPosicao(PeriodoFluxo::todo(), kDia);
+        rodar(QStringLiteral(
+            "INSERT INTO FIN_RECEITA (NR_RECEITA, SPS, SIT_REG) VALUES (9101, 790, 'X');"
+            "INSERT INTO FIN_RECEITA_FATURA (NR_RECEITA, DT_VCTO, vFATURA, OPFI, SPS, SIT_REG) VALUES "
+            "(9101, '2024-06-10', 500.00, 3, 790, 'E'), (9101, '2024-06-11', 600.00, 3, 798, 'E'), "
+            "(NULL, '0000-00-00', 9.00, NULL, NULL, 'E');"
+            "UPDATE FIN_RECEITA_FATURA SET SIT_TITULO = 'A' WHERE DT_VCTO = '0000-00-00';"
+            "INSERT INTO FIN_DESPESA (NR_DESPESA, vDESPESA, SPS, SIT_DUPLI, SIT_REG) VALUES "
+            "(9201, 33.00, NULL, 'E', 'E'), (9202, 44.00, 730, NULL, 'E'), (9203, 55.00, 730, NULL, 'E'), "
+            "(9204, 66.00, NULL, 'F', 'E'), (9205, 77.00, 730, NULL, 'E'), (9206, 88.00, 730, NULL, 'X');"
+            "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, DT_VCTO, vDUPLICATA, SPS, SIT_TITULO, SIT_REG) VALUES "
+            "(9203, '2024-06-12', 55.00, 933, NULL, 'E'), (9205, '2024-06-12', 20.00, 730, NULL, 'E'), "
+            "(9205, '2024-06-13', 30.00, NULL, 'A', 'E'), (9205, '2024-06-14', 27.00, 933, NULL, 'E'), "
+            "(9206, '2024-06-12', 88.00, 730, NULL, 'E')"));
+        const Posicao depois = lerPosicao(PeriodoFluxo::todo(), kDia);
+        rodar(QStringLiteral("DELETE FROM FIN_RECEITA_FATURA WHERE NR_RECEITA = 9101 OR DT_VCTO = '0000-00-00'; "
+                             "DELETE FROM FIN_RECEITA WHERE "
+                             "NR_RECEITA = 9101; DELETE FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA > 9200; "
+                             "DELETE FROM FIN_DESPESA WHERE NR_DESPESA > 9200"));
+
+        QCOMPARE(f(depois.creditos.fatura - antes.creditos.fatura), QStringLiteral("9,00"));
+        QCOMPARE(f(depois.creditos.dcc), f(antes.creditos.dcc));
+        for (size_t i = 0; i < depois.totaisReceita.size(); ++i) {
+            const bool vencida = i == size_t(ListaReceita::Faturadas) || i == size_t(ListaReceita::Vencidas);
+            QCOMPARE(f(depois.totaisReceita[i] - antes.totaisReceita[i]),
+                     vencida ? QStringLiteral("9,00") : QStringLiteral("0,00"));
+        }
+        // 33,00 without a status, 44,00 without a bill, 50,00 open of the last one's bills.
+        const size_t aPagar = static_cast<size_t>(ListaDespesa::APagar);
+        QCOMPARE(f(depois.totaisDespesa[aPagar] - antes.totaisDespesa[aPagar]), QStringLiteral("127,00"));
+        // Its open bills count as titles; the deleted posting's do not.
+        QCOMPARE(f(depois.debitos.duplicata - antes.debitos.duplicata), QStringLiteral("50,00"));
     }
 
     // A period the inputs cannot make is refused, not taken as every due date.

@@ -1,0 +1,139 @@
+#include "core/db/busca_linhas.h"
+
+#include "core/db/erro_banco.h"
+
+#include <QByteArray>
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <algorithm>
+
+namespace arv::db::detalhe {
+
+namespace {
+
+// A cell's buffer holds whatever its column may hold. A column that may hold more
+// than the largest buffer (a long text) is read one row to a fetch, and a value
+// longer than its buffer read again whole: the driver cannot go back to a row of
+// a larger rowset.
+constexpr SQLLEN kLarguraMinima = 64; // numbers and dates as text, whatever their declared size
+constexpr SQLLEN kLarguraMaxima = 4096;
+// Rows to a fetch: as many as fit about this many bytes of buffers.
+constexpr size_t kBytesPorBusca = 512 * 1024;
+constexpr SQLULEN kLinhasPorBuscaMaximo = 1024;
+
+// Puts the statement back to one unbound row per fetch, whatever happens.
+class Restaurar {
+public:
+    explicit Restaurar(SQLHSTMT h) : h_(h) {}
+    ~Restaurar()
+    {
+        SQLFreeStmt(h_, SQL_UNBIND);
+        SQLSetStmtAttr(h_, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(1)), 0);
+        SQLSetStmtAttr(h_, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+    }
+    Restaurar(const Restaurar &) = delete;
+    Restaurar &operator=(const Restaurar &) = delete;
+
+private:
+    SQLHSTMT h_;
+};
+
+// A value that did not fit its buffer, read whole in pieces from the row just fetched.
+QString lerInteiro(SQLHSTMT h, SQLUSMALLINT coluna, const std::function<void(short)> &verificar)
+{
+    QByteArray bytes;
+    char pedaco[8192];
+    for (;;) {
+        SQLLEN ind = 0;
+        const SQLRETURN r = SQLGetData(h, coluna, SQL_C_CHAR, pedaco, sizeof pedaco, &ind);
+        if (r == SQL_NO_DATA)
+            break;
+        verificar(r);
+        if (ind == SQL_NULL_DATA)
+            break;
+        // A piece that did not end the value fills the buffer but its final NUL.
+        const bool cheio = r == SQL_SUCCESS_WITH_INFO && (ind == SQL_NO_TOTAL || ind >= SQLLEN(sizeof pedaco));
+        bytes.append(pedaco, cheio ? qsizetype(sizeof pedaco) - 1 : qsizetype(ind));
+        if (!cheio)
+            break;
+    }
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+Resultado buscarLinhas(void *comando, const std::function<void(short)> &verificar)
+{
+    const auto h = static_cast<SQLHSTMT>(comando);
+    SQLSMALLINT ncol = 0;
+    verificar(SQLNumResultCols(h, &ncol));
+    if (ncol <= 0)
+        return {};
+    const auto n = static_cast<size_t>(ncol);
+    QStringList nomes;
+    nomes.reserve(ncol);
+    std::vector<SQLLEN> larguras(n);
+    size_t bytesLinha = 0;
+    bool longa = false;
+    for (SQLUSMALLINT c = 1; c <= n; ++c) {
+        SQLWCHAR nome[256] = {};
+        SQLSMALLINT tam = 0, tipo = 0, dec = 0, nulavel = 0;
+        SQLULEN tamanhoColuna = 0;
+        verificar(SQLDescribeColW(h, c, nome, 255, &tam, &tipo, &tamanhoColuna, &dec, &nulavel));
+        nomes << QString::fromUtf16(reinterpret_cast<const char16_t *>(nome), qMin<int>(tam, 255));
+        SQLLEN octetos = 0;
+        verificar(SQLColAttributeW(h, c, SQL_DESC_OCTET_LENGTH, nullptr, 0, nullptr, &octetos));
+        longa = longa || octetos <= 0 || octetos > kLarguraMaxima;
+        larguras[c - 1] = std::clamp(octetos, kLarguraMinima, kLarguraMaxima) + 1; // and its NUL
+        bytesLinha += static_cast<size_t>(larguras[c - 1]) + sizeof(SQLLEN);
+    }
+    const SQLULEN porBusca = longa ? 1 : std::clamp<SQLULEN>(kBytesPorBusca / bytesLinha, 1, kLinhasPorBuscaMaximo);
+
+    const Restaurar restaurar(h);
+    std::vector<std::vector<char>> dados(n);
+    std::vector<std::vector<SQLLEN>> indicadores(n);
+    for (SQLUSMALLINT c = 1; c <= n; ++c) {
+        const size_t i = c - 1;
+        dados[i].resize(static_cast<size_t>(larguras[i]) * porBusca);
+        indicadores[i].resize(porBusca);
+        verificar(SQLBindCol(h, c, SQL_C_CHAR, dados[i].data(), larguras[i], indicadores[i].data()));
+    }
+    SQLULEN lidas = 0;
+    verificar(SQLSetStmtAttr(h, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_BIND_BY_COLUMN)), 0));
+    verificar(SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(porBusca), 0));
+    verificar(SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &lidas, 0));
+
+    auto colunas = std::make_shared<const Colunas>(std::move(nomes));
+    std::vector<Linha> linhas;
+    for (;;) {
+        const SQLRETURN r = SQLFetch(h);
+        if (r == SQL_NO_DATA)
+            break;
+        verificar(r);
+        for (SQLULEN l = 0; l < lidas; ++l) {
+            std::vector<Campo> campos;
+            campos.reserve(n);
+            for (size_t c = 0; c < n; ++c) {
+                const SQLLEN tam = indicadores[c][l];
+                if (tam == SQL_NULL_DATA)
+                    campos.emplace_back();
+                else if (tam != SQL_NO_TOTAL && tam < larguras[c])
+                    campos.emplace_back(QString::fromUtf8(dados[c].data() + l * static_cast<size_t>(larguras[c]), tam));
+                else if (porBusca == 1)
+                    campos.emplace_back(lerInteiro(h, static_cast<SQLUSMALLINT>(c + 1), verificar));
+                else
+                    throw ErroBanco(QStringLiteral("o driver devolveu na coluna %1 um valor maior que o declarado")
+                                        .arg(c + 1));
+            }
+            linhas.emplace_back(colunas, std::move(campos));
+        }
+    }
+    while (SQL_SUCCEEDED(SQLMoreResults(h))) {
+    }
+    return Resultado(colunas, std::move(linhas));
+}
+
+} // namespace arv::db::detalhe
