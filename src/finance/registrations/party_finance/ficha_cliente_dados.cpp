@@ -74,9 +74,9 @@ const QString kMensagemC = QStringLiteral(" - NESTE TIPO DE FATURAMENTO O CLIENT
 
 // Insert or update of one billing-terms row: the update writes the whole side
 // state, so a side switched from bank slip to instalments loses its account.
-void gravarLado(db::Conexao &c, const QString &tabela, qint32 crs, std::optional<qint32> cMFC,
-                const TermosLadoCliente &t, const std::optional<FaturamentoServico> *fs, const db::Sessao &s,
-                const QString &hora)
+void gravarTermosLado(db::Conexao &c, const QString &tabela, qint32 crs, std::optional<qint32> cMFC,
+                      const TermosLadoCliente &t, const std::optional<FaturamentoServico> *fs,
+                      const db::Sessao &s, const QString &hora)
 {
     const bool servico = fs != nullptr;
     const db::Valor cus = s.CUS > 0 ? db::Valor(s.CUS) : db::Valor::nulo();
@@ -101,6 +101,42 @@ void gravarLado(db::Conexao &c, const QString &tabela, qint32 crs, std::optional
                        codigoOuNulo(t.pOPFI), codigoOuNulo(t.cCTA), textoOuNulo(t.IMPRBOL), codigoOuNulo(t.TFOP), cus,
                        s.data.toString(QStringLiteral("yyyy-MM-dd")), hora});
     c.executar(sql, p);
+}
+
+void GRAVAR_SIS_RS_CLIENTE_FINANCEIRO(db::Conexao &c, qint32 crs, const TermosCliente &termos,
+                                     const db::Sessao &sessao, const QString &data, const QString &hora)
+{
+    const db::Valor cus = sessao.CUS > 0 ? db::Valor(sessao.CUS) : db::Valor::nulo();
+    c.executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, ConPGTO, DT_ATUA, CUS, DT_EM, HR_EM, "
+                              "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E') "
+                              "ON DUPLICATE KEY UPDATE ConPGTO = IF(SIT_REG = 'E', VALUES(ConPGTO), ConPGTO), "
+                              "DT_ATUA = IF(SIT_REG = 'E', VALUES(DT_ATUA), DT_ATUA)"),
+               {crs, termos.conPGTO ? QStringLiteral("S") : QStringLiteral("N"), data, cus, data, hora});
+}
+
+void GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATCOM(db::Conexao &c, qint32 crs, const TermosCliente &termos,
+                                            const db::Sessao &sessao, const QString &hora)
+{
+    gravarTermosLado(c, QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_FATCOM"), crs, termos.cMFC, termos.comercio, nullptr,
+                     sessao, hora);
+}
+
+void GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATSERV(db::Conexao &c, qint32 crs, const TermosCliente &termos,
+                                             const db::Sessao &sessao, const QString &hora)
+{
+    gravarTermosLado(c, QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_FATSERV"), crs, termos.cMFC, termos.servico,
+                     &termos.faturamentoServico, sessao, hora);
+}
+
+// The finance record moves the client on only from "ready for its finance
+// record"; what other modules recorded later stays.
+void ATUALIZAR_STATUS_CLIENTE(db::Conexao &c, qint32 crs)
+{
+    c.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SPS = ? WHERE CRS = ? AND SPS = ?"),
+               {SPS_CLIENTE_CADASTRO_FINANCEIRO, crs, SPS_CLIENTE_LIBERADO_FINANCEIRO});
+    c.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE_FINANCEIRO SET SPS = ? WHERE CRS = ? AND SIT_REG = 'E' "
+                              "AND (SPS IS NULL OR SPS = ?)"),
+               {SPS_CLIENTE_CADASTRO_FINANCEIRO, crs, SPS_CLIENTE_LIBERADO_FINANCEIRO});
 }
 
 } // namespace
@@ -264,23 +300,10 @@ db::Verificacao gravarFichaCliente(qint32 crs, const TermosCliente &termos, cons
             return db::Verificacao::recusada(
                 {QStringLiteral("POR FAVOR VERIFIQUE-CADASTRO DO CLIENTE NÃO FOI LOCALIZADO"), QString(),
                  db::Aviso::Icone::Nenhum});
-        const db::Valor cus = sessao.CUS > 0 ? db::Valor(sessao.CUS) : db::Valor::nulo();
-        c.executar(QStringLiteral("INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, ConPGTO, DT_ATUA, CUS, DT_EM, HR_EM, "
-                                  "SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'E') "
-                                  "ON DUPLICATE KEY UPDATE ConPGTO = IF(SIT_REG = 'E', VALUES(ConPGTO), ConPGTO), "
-                                  "DT_ATUA = IF(SIT_REG = 'E', VALUES(DT_ATUA), DT_ATUA)"),
-                   {crs, termos.conPGTO ? QStringLiteral("S") : QStringLiteral("N"), data, cus, data, hora});
-        gravarLado(c, QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_FATCOM"), crs, termos.cMFC, termos.comercio, nullptr,
-                   sessao, hora);
-        gravarLado(c, QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_FATSERV"), crs, termos.cMFC, termos.servico,
-                   &termos.faturamentoServico, sessao, hora);
-        // The finance record moves the client on only from "ready for its finance
-        // record"; what other modules recorded later stays.
-        c.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE SET SPS = ? WHERE CRS = ? AND SPS = ?"),
-                   {SPS_CLIENTE_CADASTRO_FINANCEIRO, crs, SPS_CLIENTE_LIBERADO_FINANCEIRO});
-        c.executar(QStringLiteral("UPDATE SIS_RS_CLIENTE_FINANCEIRO SET SPS = ? WHERE CRS = ? AND SIT_REG = 'E' "
-                                  "AND (SPS IS NULL OR SPS = ?)"),
-                   {SPS_CLIENTE_CADASTRO_FINANCEIRO, crs, SPS_CLIENTE_LIBERADO_FINANCEIRO});
+        GRAVAR_SIS_RS_CLIENTE_FINANCEIRO(c, crs, termos, sessao, data, hora);
+        GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATCOM(c, crs, termos, sessao, hora);
+        GRAVAR_SIS_RS_CLIENTE_FINANCEIRO_FATSERV(c, crs, termos, sessao, hora);
+        ATUALIZAR_STATUS_CLIENTE(c, crs);
         return db::Verificacao::aceita();
     });
 }

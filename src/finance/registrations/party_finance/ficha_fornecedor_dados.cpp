@@ -53,8 +53,8 @@ db::Verificacao fornecedorNaoLocalizado()
         {QStringLiteral("POR FAVOR VERIFIQUE-CADASTRO DO FORNECEDOR NÃO FOI LOCALIZADO"), QString(), db::Aviso::Icone::Nenhum});
 }
 
-void gravarLado(db::Conexao &c, const QString &tabela, qint32 crs, const TermosLadoFornecedor &t,
-                const db::Sessao &s, const QString &data, const QString &hora)
+void gravarTermosLado(db::Conexao &c, const QString &tabela, qint32 crs, const TermosLadoFornecedor &t,
+                      const db::Sessao &s, const QString &data, const QString &hora)
 {
     // Every save writes the four terms as the screen holds them; the stamp stays that
     // of the insert. Terms deleted earlier are live again: the screen saved them.
@@ -64,6 +64,18 @@ void gravarLado(db::Conexao &c, const QString &tabela, qint32 crs, const TermosL
                                     "fOPFI = VALUES(fOPFI), TPAR = VALUES(TPAR), pOPFI = VALUES(pOPFI), SIT_REG = 'E'"),
                {crs, codigoOuNulo(t.OPFI), codigoOuNulo(t.fOPFI), codigoOuNulo(t.TPAR), codigoOuNulo(t.pOPFI),
                 usuario(s), data, hora});
+}
+
+void GRAVAR_SIS_RS_FORNECEDOR_FIN_AQUISICAO(db::Conexao &c, qint32 crs, const RegistroFornecedor &r,
+                                           const db::Sessao &s, const QString &data, const QString &hora)
+{
+    gravarTermosLado(c, QStringLiteral("SIS_RS_FORNECEDOR_FIN_AQUISICAO"), crs, r.compra, s, data, hora);
+}
+
+void GRAVAR_SIS_RS_FORNECEDOR_FIN_SERVICO(db::Conexao &c, qint32 crs, const RegistroFornecedor &r,
+                                         const db::Sessao &s, const QString &data, const QString &hora)
+{
+    gravarTermosLado(c, QStringLiteral("SIS_RS_FORNECEDOR_FIN_SERVICO"), crs, r.servico, s, data, hora);
 }
 
 QString dataTela(const db::Campo &d)
@@ -179,10 +191,11 @@ std::optional<QString> letraPosicao(const QString &texto)
     return std::nullopt;
 }
 
-db::Verificacao gravarFichaFornecedor(qint32 crs, qint32 pse, const RegistroFornecedor &r, const db::Sessao &sessao)
+namespace {
+
+void GRAVAR_SIS_RS_FORNECEDOR_FIN(db::Conexao &c, qint32 crs, const RegistroFornecedor &r, const db::Sessao &sessao,
+                                  const QString &data, const QString &hora)
 {
-    const QString data = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString hora = db::horaBanco();
     const std::optional<QString> letra = letraPosicao(r.posicao);
     // A text that is none of the three positions keeps the stored one on update.
     const bool posicaoConhecida = letra || r.posicao.isEmpty();
@@ -190,21 +203,38 @@ db::Verificacao gravarFichaFornecedor(qint32 crs, qint32 pse, const RegistroForn
     const db::Valor pad = r.protesto.isEmpty()
         ? db::Valor::nulo()
         : db::Valor(r.protesto == u"SIM" ? QStringLiteral("S") : QStringLiteral("N"));
+    c.executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, OBS_AFCF, CF_AFCF, DT_ATUA, HR_ATUA, "
+                              "PAD, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E') ON DUPLICATE KEY UPDATE ")
+                   + (posicaoConhecida ? QStringLiteral("PAFCF = VALUES(PAFCF), ") : QString())
+                   + QStringLiteral("OBS_AFCF = VALUES(OBS_AFCF), PAD = VALUES(PAD)"),
+               {crs, pafcf, db::textoOuNulo(r.observacao), usuario(sessao), data, hora, pad});
+}
+
+// The supplier's status in its register; with `desde`, only from that status.
+void ATUALIZAR_STATUS_ARVENTIS(db::Conexao &c, qint32 crs, qint32 sps, std::optional<qint32> desde = std::nullopt)
+{
+    if (desde)
+        c.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET SPS = ? WHERE CRS = ? AND SPS = ?"), {sps, crs, *desde});
+    else
+        c.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET SPS = ? WHERE CRS = ?"), {sps, crs});
+}
+
+} // namespace
+
+db::Verificacao gravarFichaFornecedor(qint32 crs, qint32 pse, const RegistroFornecedor &r, const db::Sessao &sessao)
+{
+    const QString data = sessao.data.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString hora = db::horaBanco();
     return db::emTransacao(kArventis, [&](db::Conexao &c) -> db::Verificacao {
         if (!travarFornecedor(c, crs))
             return fornecedorNaoLocalizado();
-        c.executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR_FIN (CRS, PAFCF, OBS_AFCF, CF_AFCF, DT_ATUA, HR_ATUA, "
-                                  "PAD, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, 'E') ON DUPLICATE KEY UPDATE ")
-                       + (posicaoConhecida ? QStringLiteral("PAFCF = VALUES(PAFCF), ") : QString())
-                       + QStringLiteral("OBS_AFCF = VALUES(OBS_AFCF), PAD = VALUES(PAD)"),
-                   {crs, pafcf, db::textoOuNulo(r.observacao), usuario(sessao), data, hora, pad});
-        gravarLado(c, QStringLiteral("SIS_RS_FORNECEDOR_FIN_AQUISICAO"), crs, r.compra, sessao, data, hora);
-        gravarLado(c, QStringLiteral("SIS_RS_FORNECEDOR_FIN_SERVICO"), crs, r.servico, sessao, data, hora);
+        GRAVAR_SIS_RS_FORNECEDOR_FIN(c, crs, r, sessao, data, hora);
+        GRAVAR_SIS_RS_FORNECEDOR_FIN_AQUISICAO(c, crs, r, sessao, data, hora);
+        GRAVAR_SIS_RS_FORNECEDOR_FIN_SERVICO(c, crs, r, sessao, data, hora);
         // The finance record moves the supplier on only from "awaiting its finance
         // record"; a supplier already further on (840 "CADASTRO ATIVO") keeps its status.
         if (const std::optional<qint32> sps = statusDoPasso(pse))
-            c.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET SPS = ? WHERE CRS = ? AND SPS = ?"),
-                       {*sps, crs, SPS_FORNECEDOR_CADASTRO_FINANCEIRO});
+            ATUALIZAR_STATUS_ARVENTIS(c, crs, *sps, SPS_FORNECEDOR_CADASTRO_FINANCEIRO);
         return db::Verificacao::aceita();
     });
 }
@@ -237,8 +267,7 @@ db::Verificacao notificarFornecedor(qint32 crs, const QString &motivo, const db:
                 {QStringLiteral("ESTE FORNECEDOR NÃO PODE SER NOTIFICADO ,POIS O MESMO JA ESTA NOTIFICADO,POR FAVOR "
                                 "VERIFIQUE O STATUS DO PROCESSO "),
                  QStringLiteral("Atenção !"), db::Aviso::Icone::Informacao});
-        c.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET SPS = ? WHERE CRS = ?"),
-                   {SPS_FORNECEDOR_RESTRICAO_FINANCEIRO, crs});
+        ATUALIZAR_STATUS_ARVENTIS(c, crs, SPS_FORNECEDOR_RESTRICAO_FINANCEIRO);
         c.executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR_FIN_NOTIFICADO (CRS, OBS_NOTIFICA, CF_NTF, DT_INI, "
                                   "HR_INI, SIT_REG) VALUES (?, ?, ?, ?, ?, 'E')"),
                    {crs, db::textoOuNulo(motivo), usuario(sessao), data, hora});
@@ -260,8 +289,7 @@ db::Verificacao liberarFornecedor(qint32 crs, const QString &nota, const db::Ses
                 {QStringLiteral("ESTE FORNECEDOR NÃO PODE SER DESNOTIFICADO ,POIS O MESMONÃO ESTA NOTIFICADO,POR "
                                 "FAVOR VERIFIQUE O STATUS DO PROCESSO "),
                  QStringLiteral("Atenção !"), db::Aviso::Icone::Informacao});
-        c.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET SPS = ? WHERE CRS = ?"),
-                   {SPS_FORNECEDOR_CADASTRO_COMPRA, crs});
+        ATUALIZAR_STATUS_ARVENTIS(c, crs, SPS_FORNECEDOR_CADASTRO_COMPRA);
         c.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR_FIN_NOTIFICADO SET CF_DNT = ?, OBS_LIBERAR = ?, DT_FIN = ?, "
                                   "HR_FIN = ?, SIT_REG = 'F' WHERE CRS = ? AND SIT_REG = 'E'"),
                    {usuario(sessao), db::textoOuNulo(nota), data, hora, crs});
