@@ -430,6 +430,25 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPARCELA->text(), u"3"_s);
     }
 
+    // An account whose bank has no name shows none: the earlier account's bank would go into the row.
+    void bancoNaoHerdado()
+    {
+        auto t = abrir(u"EMPRESTIMO-DESPESA"_s);
+        calcular(*t, u"SEM JUROS"_s, u"300,00"_s, u"1"_s);
+        t->BtConcluir->click();
+        clicarParcela(*t, 1);
+        escolher(t->CMBTIPOOPERACAOFI, u"CHEQUE"_s);
+        escolher(t->CMBCONTA, u"BB 12345-6"_s);
+        QCOMPARE(t->LBLBANCO->text(), u"BANCO DO BRASIL"_s);
+        escolher(t->CMBCONTA, u"CAIXA 555-1"_s);
+        QCOMPARE(t->LBLBANCO->text(), QString());
+        t->TXTDOCUMENTO->setText(u"9"_s);
+        t->BtConfirmar->click();
+        QCOMPARE(t->GRIDDADOS->texto(1, 13), u"CAIXA 555-1"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 16), QString());
+        QVERIFY(t->BtSalvar->isVisible());
+    }
+
     // Plans with a down payment open with its row, dated as typed; the proposal fills the box.
     void entradaNoCronograma()
     {
