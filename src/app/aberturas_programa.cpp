@@ -6,6 +6,7 @@
 #include "finance/treasury/cheques/financeiro_frmcheque.h"
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
+#include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 
 namespace arv::programa {
 
@@ -17,6 +18,7 @@ void instalarAberturas()
     a.controleBoleto = &tesouraria::abrirFinanceiroFrmBoletoBancarioCtrl;
     a.cartaoCredito = &tesouraria::abrirFinanceiroFrmCartaoCredito;
     a.cadastroAcerto = &cadastros::abrirFinanceiroFrmCadastroAcerto;
+    a.emprestimo = &tesouraria::abrirFinanceiroFrmEmprestimosFinanciamento;
     aberturas::instalar(std::move(a));
 }
 

@@ -27,6 +27,7 @@
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
+#include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "parties/sis_frmcadastro_contato.h"
 #include "parties/sis_frmcep.h"
@@ -180,6 +181,11 @@ const std::map<QString, Fabrica> &telas()
                  std::make_unique<tesouraria::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL>(s, QStringLiteral("CONTROLE BOLETO"));
              t->iniciar();
              return t;
+         }},
+        {QStringLiteral("EMPRESTIMO"),
+         [](const db::Sessao &s) {
+             return iniciada(std::make_unique<tesouraria::FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO>(
+                 s, QStringLiteral("EMPRESTIMO-RECEITA"), QStringLiteral("REAL")));
          }},
         {QStringLiteral("FLUXO CAIXA"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<tesouraria::FINANCEIRO_FRMFLUXOCAIXA>(s)); }},

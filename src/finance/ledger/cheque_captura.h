@@ -12,8 +12,9 @@
 namespace arv::tesouraria {
 
 // "RECEBER": a client's cheque received; "PAGTO": an instalment paid with one of
-// the company's own cheques.
-enum class ModoCheque { Receber, Pagamento };
+// the company's own cheques; "INICIAR": the opener's amount and due date shown,
+// nothing recorded and nothing handed back (only the exit is offered).
+enum class ModoCheque { Receber, Pagamento, Iniciar };
 
 // How the received cheque's data are typed: from the printed cheque, or its
 // magnetic line (CMC7) in three fields with the rest typed.

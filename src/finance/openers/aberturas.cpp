@@ -53,4 +53,9 @@ void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai)
     exigir(instaladas().cadastroAcerto, "FINANCEIRO_FRMCADASTRO_ACERTO")(sessao, pai);
 }
 
+void abrirEmprestimo(const db::Sessao &sessao, const QString &titulo, const QString &moedaPadrao, QWidget *pai)
+{
+    exigir(instaladas().emprestimo, "FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO")(sessao, titulo, moedaPadrao, pai);
+}
+
 } // namespace arv::aberturas

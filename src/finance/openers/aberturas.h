@@ -2,6 +2,8 @@
 
 #include "finance/ledger/cheque_captura.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 
@@ -23,12 +25,18 @@ using AbridorTela = std::function<void(const db::Sessao &sessao, QWidget *pai)>;
 using CapturaCheque = std::function<std::optional<tesouraria::ChequeCapturado>(
     const db::Sessao &sessao, const tesouraria::PedidoCheque &pedido, QWidget *pai)>;
 
+// Opens the loan screen modally for its opening title ("EMPRESTIMO-RECEITA",
+// "EMPRESTIMO-DESPESA"); moedaPadrao is the company's default currency.
+using AbridorEmprestimo = std::function<void(const db::Sessao &sessao, const QString &titulo,
+                                             const QString &moedaPadrao, QWidget *pai)>;
+
 struct Aberturas {
     CapturaCheque capturaCheque;   // FINANCEIRO_SUBFRMCHEQUE
     AbridorTela controleCheque;    // FINANCEIRO_FRMCHEQUE, general kind
     AbridorTela controleBoleto;    // FINANCEIRO_FRMBOLETO_BANCARIO_CTRL, general kind
     AbridorTela cartaoCredito;     // FINANCEIRO_FRMCARTAO_CREDITO
     AbridorTela cadastroAcerto;    // FINANCEIRO_FRMCADASTRO_ACERTO
+    AbridorEmprestimo emprestimo;  // FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO
 };
 
 // The program's openers, installed once at start (tests install the same).
@@ -42,5 +50,6 @@ void abrirControleCheque(const db::Sessao &sessao, QWidget *pai);
 void abrirControleBoleto(const db::Sessao &sessao, QWidget *pai);
 void abrirCartaoCredito(const db::Sessao &sessao, QWidget *pai);
 void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai);
+void abrirEmprestimo(const db::Sessao &sessao, const QString &titulo, const QString &moedaPadrao, QWidget *pai);
 
 } // namespace arv::aberturas

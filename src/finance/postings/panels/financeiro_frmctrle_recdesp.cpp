@@ -5,6 +5,7 @@
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
+#include "finance/openers/aberturas.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/posting/abertura_lancamento.h"
@@ -74,6 +75,7 @@ inline constexpr int BTCOBRANCA_Click = 21;
 inline constexpr int BTGERENCIADOR_Click = 22;
 inline constexpr int BTPREVPAG_Click = 23;
 inline constexpr int BTSOCIO_Click = 24;
+inline constexpr int BTEMPRESTIMO_Click = 25;
 inline constexpr int MNU_REPARO_Click = 30;
 inline constexpr int MENU_REIMPRIMIR_Click = 31;
 inline constexpr int MENU_ESTORNAR_Click = 32;
@@ -195,8 +197,7 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
 
     // Screens of later work stay disabled until they come; "COMISSÃO" and
     // "Relatorios Faturamento" have no screen behind them.
-    for (QPushButton *b : {BTDCC, BTOC, BTCONSULTA, BTEMPRESTIMO, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA,
-                           BTCOMISSAO, BTRELFAT})
+    for (QPushButton *b : {BTDCC, BTOC, BTCONSULTA, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTCOMISSAO, BTRELFAT})
         b->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
@@ -206,6 +207,8 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
           &FINANCEIRO_FRMCTRLE_RECDESP::BTGERENCIADOR_Click);
     ligar(BTPREVPAG, proc::BTPREVPAG_Click, "BTPREVPAG_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTPREVPAG_Click);
     ligar(BTSOCIO, proc::BTSOCIO_Click, "BTSOCIO_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTSOCIO_Click);
+    ligar(BTEMPRESTIMO, proc::BTEMPRESTIMO_Click, "BTEMPRESTIMO_Click",
+          &FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click);
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
         guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), [this] { BTAJUDA_Click(); });
     });
@@ -408,6 +411,15 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BTSOCIO_Click()
         abrirLancamento(sessao(), moedaPadrao_, AberturaLancamento::em(Modo::SocioReceita), this);
     else if (PRC == PRC_GER_DESPESA)
         abrirLancamento(sessao(), moedaPadrao_, AberturaLancamento::em(Modo::SocioDespesa), this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click()
+{
+    // A loan taken on the payable side, a loan granted on the receivable side.
+    if (LBLMLCTO->text() == u"DESPESA")
+        aberturas::abrirEmprestimo(sessao(), QStringLiteral("EMPRESTIMO-DESPESA"), moedaPadrao_, this);
+    else if (LBLMLCTO->text() == u"RECEITA")
+        aberturas::abrirEmprestimo(sessao(), QStringLiteral("EMPRESTIMO-RECEITA"), moedaPadrao_, this);
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::manutencao(const QString &acao)

@@ -323,7 +323,10 @@ void FINANCEIRO_SUBFRMCHEQUE::iniciar()
         // The request's mode, once the start pass has cleared the screen and filled its lists.
         if (pedido_.modo == ModoCheque::Pagamento && pedido_.parcela)
             mostrarParcela();
-        reiniciarEm(pedido_.modo == ModoCheque::Pagamento ? kPagamento : kReceber);
+        if (pedido_.modo == ModoCheque::Iniciar)
+            mostrarPedido();
+        else
+            reiniciarEm(pedido_.modo == ModoCheque::Pagamento ? kPagamento : kReceber);
     });
 }
 
@@ -407,6 +410,28 @@ void FINANCEIRO_SUBFRMCHEQUE::MOSTRAR_OBJETOS()
         FRAPAGAMENTO_DADOS->show();
         OPT_PAGTO_CHQ_PROPRIO_Click();
     }
+}
+
+void FINANCEIRO_SUBFRMCHEQUE::mostrarPedido()
+{
+    // The start state shows what the opener handed in; its buttons stay hidden, so
+    // only the exit is offered and nothing is recorded.
+    TABGERAL->setTabVisible(kAbaRecebimento, true);
+    TABGERAL->setCurrentIndex(kAbaRecebimento);
+    TABGERAL->show();
+    FRACMC7->hide();
+    TXTVALOR->setText(pedido_.valor ? pedido_.valor->formatar() : QString());
+    TXTVALOR->setEnabled(!pedido_.valorFixo);
+    if (pedido_.vencimento)
+        MSKVENCIMENTO->setText(texto::FORMATAR_DATA(*pedido_.vencimento));
+    MSKVENCIMENTO->setEnabled(!pedido_.vencimento);
+    const bool empresa = pedido_.pagador && pedido_.pagador->classe == u'J';
+    OPTJ->setChecked(empresa);
+    OPTF->setChecked(!empresa);
+    FRAFISICA->setVisible(!empresa);
+    FRAJURIDICA->setVisible(empresa);
+    FRADATANASC->hide();
+    FRAENDCLI->setVisible(CHKEND->isChecked());
 }
 
 void FINANCEIRO_SUBFRMCHEQUE::mostrarParcela()
@@ -646,6 +671,8 @@ std::optional<ui::Inconsistencia> FINANCEIRO_SUBFRMCHEQUE::consistirPagamento()
 
 void FINANCEIRO_SUBFRMCHEQUE::BtConfirmar_Click()
 {
+    if (LBLPROCESSO != kReceber && LBLPROCESSO != kPagamento)
+        return;
     if (!consistir())
         return;
     if (LBLPROCESSO == kReceber)

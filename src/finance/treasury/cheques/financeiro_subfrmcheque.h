@@ -131,6 +131,7 @@ private:
     void OPT_PAGTO_CHQ_PROPRIO_Click();
     void CARREGAR_CONTACORRENTE();
     void mostrarParcela();
+    void mostrarPedido();
     void gravarRecebimento();
     void gravarPagamento();
 

@@ -10,6 +10,7 @@
 #include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
 #include "finance/treasury/cheques/financeiro_frmcheque.h"
+#include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 #include "parties/painel_parte.h"
 
 #include "tela_teste.h"
@@ -902,11 +903,37 @@ private Q_SLOTS:
         h->setAttribute(Qt::WA_DeleteOnClose);
         h->iniciar();
         h->show();
-        for (QPushButton *b : {h->BTDCC, h->BTOC, h->BTCONSULTA, h->BTEMPRESTIMO}) {
+        for (QPushButton *b : {h->BTDCC, h->BTOC, h->BTCONSULTA}) {
             QVERIFY2(b->isVisible() && !b->isEnabled(), qPrintable(b->objectName()));
             QTest::mouseClick(b, Qt::LeftButton);
         }
         QVERIFY(servicos().navegador.abertas().isEmpty());
+    }
+
+    // "Emprestimo" opens the loan screen for the hub's side.
+    void emprestimoDoLado_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("receita") << u"CTRLE RECEITA"_s << u"EMPRESTIMO-RECEITA"_s;
+        QTest::newRow("despesa") << u"CTRLE DESPESA"_s << u"EMPRESTIMO-DESPESA"_s;
+    }
+    void emprestimoDoLado()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, titulo);
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, contexto);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        QVERIFY(h->BTEMPRESTIMO->isVisible() && h->BTEMPRESTIMO->isEnabled());
+        QTest::mouseClick(h->BTEMPRESTIMO, Qt::LeftButton);
+        auto *t = qobject_cast<tesouraria::FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        QCOMPARE(t->LBLOUTROFORM, titulo);
+        QCOMPARE(t->windowTitle(), u"Financiamento"_s);
+        t->close();
+        h->close();
     }
 
     // ---- Day count ---------------------------------------------------------------------------------

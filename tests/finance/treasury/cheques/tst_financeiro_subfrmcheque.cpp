@@ -30,6 +30,7 @@ using arv::teste::retratar;
 
 using namespace arv;
 using namespace arv::tesouraria;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -543,6 +544,46 @@ private Q_SLOTS:
         auto t = abrir(p);
         QVERIFY(!t->TXTVALOR->isEnabled());
         QCOMPARE(t->TXTVALOR->text(), QStringLiteral("1.234,56"));
+    }
+
+    // The starting mode shows the opener's amount and due date, offers only the exit,
+    // records nothing (not even on Enter in the amount) and hands nothing back.
+    void modoIniciarSoMostra()
+    {
+        const QString contagem = QStringLiteral("SELECT (SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE) + "
+                                                "(SELECT COUNT(*) FROM FIN_OPFI_CHQ_CTA_CADASTRO)");
+        const QString antes = teste::valor(contagem);
+        PedidoCheque p = pedidoCliente();
+        p.modo = ModoCheque::Iniciar;
+        p.origem = QStringLiteral("FINANCIAMENTO");
+        p.valorFixo = true;
+        p.valor = texto::Dinheiro::doBrasil(u"333,33");
+        p.vencimento = QDate(2024, 8, 10);
+        QStringList visto;
+        servicos().navegador.aoAbrir([&visto](QDialog *d) {
+            auto *t = qobject_cast<FINANCEIRO_SUBFRMCHEQUE *>(d);
+            if (!t)
+                return -1;
+            visto << t->LBLPROCESSO << t->TXTVALOR->text() << t->MSKVENCIMENTO->text();
+            const auto marca = [&visto](const char *nome, bool v) {
+                visto << (QString::fromLatin1(nome) + (v ? u"+"_s : u"-"_s));
+            };
+            marca("TABGERAL", t->TABGERAL->isVisible());
+            marca("TXTVALOR", t->TXTVALOR->isVisible() && !t->TXTVALOR->isEnabled());
+            marca("MSKVENCIMENTO", t->MSKVENCIMENTO->isVisible() && !t->MSKVENCIMENTO->isEnabled());
+            for (QPushButton *b : {t->BtSair, t->BtConfirmar, t->BTCANCELAR, t->BTLIMPAR})
+                marca(qPrintable(b->objectName()), b->isVisible());
+            preencherCheque(*t);
+            QTest::keyClick(t->TXTVALOR, Qt::Key_Return);
+            marca("aberta", t->isVisible());
+            t->BtSair->click();
+            return t->result();
+        });
+        QVERIFY(!capturarCheque(sessao(), p));
+        QCOMPARE(visto, (QStringList{u"INICIAR"_s, u"333,33"_s, u"10/08/2024"_s, u"TABGERAL+"_s, u"TXTVALOR+"_s,
+                                     u"MSKVENCIMENTO+"_s, u"BtSair+"_s, u"BtConfirmar-"_s, u"BTCANCELAR-"_s,
+                                     u"BTLIMPAR-"_s, u"aberta+"_s}));
+        QCOMPARE(teste::valor(contagem), antes);
     }
 };
 

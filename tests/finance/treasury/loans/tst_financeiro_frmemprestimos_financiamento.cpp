@@ -1,0 +1,528 @@
+// The loan screen driven through its widgets: opened from both sides of the
+// control hub, a plan computed, every instalment given its instrument (a
+// receivable cheque through the capture, which records nothing) and saved without
+// a row written; the calculation's checks and the instrument's checks in order;
+// the states of its modes and the order filter's keys.
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
+#include "finance/treasury/cheques/financeiro_subfrmcheque.h"
+#include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::tesouraria;
+using namespace Qt::StringLiterals;
+using teste::clicarLinha;
+using teste::escolher;
+using Tela = FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO;
+
+namespace {
+
+const QDate kSessao(2025, 1, 31);
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+db::Sessao sessao()
+{
+    db::Sessao s;
+    s.CUS = 1;
+    s.usuario = u"DEMO"_s;
+    s.data = kSessao;
+    return s;
+}
+
+// Rows no loan may write: cheques, postings and their instalments, movements.
+QString contagens()
+{
+    QStringList r;
+    for (const char *t : {"FIN_CHQ_CADCHEQUE", "FIN_OPFI_CHQ_CTA_CADASTRO", "fin_receita", "fin_receita_fatura",
+                          "fin_despesa", "fin_despesa_duplicata", "FIN_CONTA_MOVE"})
+        r << teste::valor(u"SELECT COUNT(*) FROM "_s + QString::fromLatin1(t));
+    return r.join(u',');
+}
+
+std::unique_ptr<Tela> abrir(const QString &titulo)
+{
+    auto t = std::make_unique<Tela>(sessao(), titulo, u"REAL"_s);
+    t->iniciar();
+    t->show();
+    return t;
+}
+
+QStringList abasVisiveis(const Tela &t)
+{
+    QStringList r;
+    for (int i = 0; i < t.TABGERAL->count(); ++i)
+        if (t.TABGERAL->isTabVisible(i))
+            r << t.TABGERAL->tabText(i);
+    return r;
+}
+
+QString acaoDoLado(const QString &titulo)
+{
+    return titulo == u"EMPRESTIMO-RECEITA" ? u"EMPRESTIMO CONCEDIDO"_s : u"EMPRESTIMO TOMADO"_s;
+}
+
+// The loan entry with a plan and a count, calculated.
+void calcular(Tela &t, const QString &plano, const QString &valor, const QString &parcelas,
+              const QString &entrada = QString())
+{
+    escolher(t.CMBSEL, acaoDoLado(t.LBLOUTROFORM));
+    t.TXTVALOR->setText(valor);
+    escolher(t.CmbFinanc, plano);
+    escolher(t.CMBPARCELA, parcelas);
+    if (!entrada.isNull())
+        t.TXTENTRADA->setText(entrada);
+    t.BtCalcular->click();
+}
+
+// The user leaves a box for another control.
+void deixar(QWidget *w)
+{
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &saida);
+}
+
+// Picks an instalment row once the tab just shown has been laid out.
+void clicarParcela(Tela &t, int linha)
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    clicarLinha(t.GRIDDADOS, linha);
+}
+
+QStringList coluna(const ui::Grade &g, int c)
+{
+    QStringList r;
+    for (int i = 1; i < g.linhas(); ++i)
+        r << g.texto(i, c);
+    return r;
+}
+
+} // namespace
+
+class tst_FinanceiroFrmemprestimosFinanciamento : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
+            INSERT INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, cCTA, FANTASIA_BANCO, SIT_REG) VALUES
+              ('BB 12345-6', 1, 'BANCO DO BRASIL', 'E'), ('CAIXA 555-1', 2, NULL, 'E');
+            INSERT INTO FIN_CAD_ADM (NR_CADADM, CARTAO_CREDITO, NOME_ADMINISTRADORA, SIT_REG) VALUES
+              (1, '4411', 'CREDIPAG', 'E');
+            INSERT INTO FIN_CONTACARTAO (NR_CONTACARTAO, CODIGO_ADM, NOME_ADMINISTRADORA, CARTAO_CREDITO, SIT_REG)
+              VALUES (1, 1, 'CARTOES SUL', 'EMPRESA 9911', 'E');
+            INSERT IGNORE INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI, SELR, SELD, PGBol, OPSEL, SPS, SIT_REG) VALUES
+              (90, 'C.CREDITO', 'N', 'S', 'N', 'SELD', 760, 'E'),
+              (91, 'C.DEBITO', 'S', 'N', 'N', 'SELR', 760, 'E'),
+              (92, 'BOLETO BANCARIO', 'S', 'S', 'N', 'SELR', 760, 'E');
+        )"_s);
+    }
+
+    void init() { servicos().limpar(); }
+
+    // Opened as the hub opens it: identity, title line, side and the start state.
+    void abertura_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("prc");
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QStringList>("acoes");
+        QTest::newRow("receita") << u"EMPRESTIMO-RECEITA"_s << 34201 << u"CONTROLE DE EMPRESTIMO-RECEITA"_s
+                                 << QStringList{u"EMPRESTIMO CONCEDIDO"_s, u"PESQUISAR EMPRESTIMO CONCEDIDO"_s};
+        QTest::newRow("despesa") << u"EMPRESTIMO-DESPESA"_s << 34202 << u"CONTROLE DE EMPRESTIMO-DESPESA"_s
+                                 << QStringList{u"EMPRESTIMO TOMADO"_s, u"PESQUISAR EMPRESTIMO TOMADO"_s};
+        QTest::newRow("outro titulo") << u"VENDEDOR"_s << 3114799 << u"CMER-EMPRESTIMO"_s << QStringList{};
+    }
+
+    void abertura()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(int, prc);
+        QFETCH(QString, linha);
+        QFETCH(QStringList, acoes);
+        auto t = abrir(titulo);
+        QCOMPARE(t->windowTitle(), u"Financiamento"_s);
+        QCOMPARE(t->PRC.value_or(0), prc);
+        QCOMPARE(t->LBLMDADOS->text(), linha);
+        QStringList itens;
+        for (int i = 0; i < t->CMBSEL->count(); ++i)
+            itens << t->CMBSEL->itemText(i);
+        QCOMPARE(itens, acoes);
+        // A title without steps tells so once and offers no action.
+        QCOMPARE(servicos().mensagens.textos(),
+                 acoes.isEmpty() ? QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s}
+                                 : QStringList{});
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(abasVisiveis(*t), QStringList{u"Informação"_s});
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::Informacao));
+        QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA OPÇÃO DE OPERAÇÃO"_s);
+        QVERIFY(t->BTSAIR->isVisible() && t->BTCANCELAR->isVisible());
+        for (QPushButton *b : {t->BTANULAR, t->BtConfirmar, t->BtSalvar, t->BtCalcular, t->BtConcluir, t->BtImp})
+            QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
+        QCOMPARE(t->lado().has_value(), titulo != u"VENDEDOR");
+    }
+
+    // The loan entry shows its two tabs, "Novo" and the stamp; the search shows the order filter.
+    void modos()
+    {
+        auto t = abrir(u"EMPRESTIMO-DESPESA"_s);
+        t->TXTVALOR->setText(u"500,00"_s);
+        escolher(t->CMBSEL, u"EMPRESTIMO TOMADO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"EMPRESTAR"_s);
+        QCOMPARE(abasVisiveis(*t), (QStringList{u"Emprestimo"_s, u"Financeira"_s}));
+        QCOMPARE(t->LBLnCambio->text(), u"Novo"_s);
+        QVERIFY(t->LBLFC_DT_HR_EM->text().startsWith(u"DEMO - 31/01/2025 - "_s));
+        QCOMPARE(t->CMBTIPOJR->currentText(), u"SIMPLES"_s);
+        QCOMPARE(t->CmbFinanc->count(), 6);
+        QCOMPARE(t->CMBPARCELA->count(), 360);
+        QCOMPARE(t->TXTVALOR->text(), u"500,00"_s); // choosing an action keeps what was typed
+        escolher(t->CMBSEL, u"PESQUISAR EMPRESTIMO TOMADO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(abasVisiveis(*t), (QStringList{u"Emprestimo"_s, u"Pesquisa"_s}));
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(abasVisiveis(*t), QStringList{u"Informação"_s});
+    }
+
+    // From each side of the hub: compute, give every instalment its instrument, save. Nothing is written.
+    void doHubAoSalvar_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("receita") << u"CTRLE RECEITA"_s << u"EMPRESTIMO-RECEITA"_s;
+        QTest::newRow("despesa") << u"CTRLE DESPESA"_s << u"EMPRESTIMO-DESPESA"_s;
+    }
+
+    void doHubAoSalvar()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QString, titulo);
+        const bool receita = titulo == u"EMPRESTIMO-RECEITA";
+        const QString antes = contagens();
+        auto *hub = new lancamentos::FINANCEIRO_FRMCTRLE_RECDESP(sessao(), u"REAL"_s, contexto);
+        hub->setAttribute(Qt::WA_DeleteOnClose);
+        hub->iniciar();
+        hub->show();
+        QVERIFY(hub->BTEMPRESTIMO->isVisible() && hub->BTEMPRESTIMO->isEnabled());
+        hub->BTEMPRESTIMO->click();
+        QPointer<Tela> t = qobject_cast<Tela *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        QCOMPARE(t->LBLOUTROFORM, titulo);
+
+        calcular(*t, u"SEM JUROS"_s, u"1.000,00"_s, u"3"_s);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(abasVisiveis(*t), (QStringList{u"Emprestimo"_s, u"Financeira"_s, u"Resultado"_s}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 0), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 1), (QStringList{u"31/01/2025"_s, u"28/02/2025"_s, u"28/03/2025"_s}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 2), (QStringList{u"333,33"_s, u"333,33"_s, u"333,33"_s}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 3), (QStringList{u"REAL"_s, u"REAL"_s, u"REAL"_s}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 9), (QStringList{u"31/01/2025"_s, u"31/01/2025"_s, u"31/01/2025"_s}));
+        QCOMPARE(t->LBLTOTAL->text(), u"1.000,00"_s);
+        QVERIFY(t->BtConcluir->isVisible() && t->BTANULAR->isVisible() && !t->BtCalcular->isVisible());
+
+        t->BtConcluir->click();
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::Proposta));
+        QStringList cheque;
+        servicos().navegador.aoAbrir([&cheque](QDialog *d) {
+            auto *c = qobject_cast<FINANCEIRO_SUBFRMCHEQUE *>(d);
+            if (!c)
+                return -1;
+            cheque << c->LBLPROCESSO << c->TXTVALOR->text() << c->MSKVENCIMENTO->text()
+                   << (c->BtConfirmar->isVisible() ? u"confirma"_s : u"so sair"_s);
+            c->BtSair->click();
+            return c->result();
+        });
+
+        // First instalment: a cheque.
+        clicarParcela(*t, 1);
+        QCOMPARE(t->LBLPARCELA->text(), u"1"_s);
+        QCOMPARE(t->TXTVLPAGTO->text(), u"333,33"_s);
+        escolher(t->CMBTIPOOPERACAOFI, u"CHEQUE"_s);
+        if (receita) {
+            QCOMPARE(cheque, (QStringList{u"INICIAR"_s, u"333,33"_s, u"31/01/2025"_s, u"so sair"_s}));
+            QCOMPARE(t->LBLNUMERO->text(), u"NR CHEQUE"_s);
+        } else {
+            QCOMPARE(t->LBLOPERACAO->text(), u"CONTA CORRENTE"_s);
+            QVERIFY(!t->BtConfirmar->isVisible());
+            escolher(t->CMBCONTA, u"BB 12345-6"_s);
+            QCOMPARE(t->LBLBANCO->text(), u"BANCO DO BRASIL"_s);
+        }
+        QVERIFY(t->TXTDOCUMENTO->isVisible() && t->BtConfirmar->isVisible());
+        QCOMPARE(t->BTCANCELAR->text(), u"ANULA"_s);
+        t->TXTDOCUMENTO->setText(u"850001"_s);
+        t->BtConfirmar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QVERIFY(!t->BtSalvar->isVisible());
+
+        // Second: a card of the side's list.
+        clicarParcela(*t, 2);
+        escolher(t->CMBTIPOOPERACAOFI, u"CARTAO CREDITO"_s);
+        escolher(t->CMBCONTA, receita ? u"4411"_s : u"EMPRESA 9911"_s);
+        QCOMPARE(t->LBLMOSTRABCO->text(), u"ADMINISTRADORA"_s);
+        QCOMPARE(t->LBLBANCO->text(), receita ? u"CREDIPAG"_s : u"CARTOES SUL"_s);
+        t->TXTDOCUMENTO->setText(u"7788"_s);
+        t->BtConfirmar->click();
+
+        // Third: a type outside the screen's table is ready at once.
+        clicarParcela(*t, 3);
+        escolher(t->CMBTIPOOPERACAOFI, u"A VISTA"_s);
+        QVERIFY(t->BtConfirmar->isVisible());
+        t->BtConfirmar->click();
+
+        QCOMPARE(coluna(*t->GRIDDADOS, 5), (QStringList{u"CHEQUE"_s, u"CARTAO CREDITO"_s, u"A VISTA"_s}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 10), (QStringList{u"850001"_s, QString(), QString()}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 11), (QStringList{QString(), u"7788"_s, QString()}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 13), (QStringList{receita ? QString() : u"BB 12345-6"_s, QString(), QString()}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 14),
+                 (QStringList{QString(), receita ? u"4411"_s : u"EMPRESA 9911"_s, QString()}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 16),
+                 (QStringList{receita ? QString() : u"BANCO DO BRASIL"_s, QString(), QString()}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 29), (QStringList{u"IMPLANTAR"_s, u"IMPLANTAR"_s, u"IMPLANTAR"_s}));
+        QCOMPARE(t->LBLTOTAL->text(), u"1.000,00"_s);
+        QVERIFY(t->BtSalvar->isVisible());
+        QVERIFY(t->LBLAJUDA->text().startsWith(u"VERIFIQUE NA GRID SE TODAS AS PARCELAS"_s));
+
+        t->BtSalvar->click();
+        QVERIFY(!t || !t->isVisible());
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(contagens(), antes);
+        hub->close();
+    }
+
+    // The checks of "Calcular", in their order; each stops the calculation.
+    void consisteCalculo_data()
+    {
+        QTest::addColumn<QString>("plano");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("parcelas");
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("taxa");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        const QString parcelas = u"FAVOR INFORMAR O NR. DE PARCELAS PARA EFETUAR O CÁLCULO !"_s;
+        const QString entrada = u"FAVOR INFORMAR O VALOR DE ENTRADA"_s;
+        const QString fixa = u"COM ENTRADA PARCELAS FIXAS S/JUROS"_s;
+        QTest::newRow("zero parcelas") << fixa << u"800,00"_s << u"0"_s << u"0"_s << QString() << parcelas
+                                       << u"CMBPARCELA"_s;
+        QTest::newRow("letras") << fixa << u"800,00"_s << u"AB"_s << u"0"_s << QString() << parcelas
+                                << u"CMBPARCELA"_s;
+        QTest::newRow("361") << fixa << u"800,00"_s << u"361"_s << u"0"_s << QString() << parcelas << u"CMBPARCELA"_s;
+        QTest::newRow("entrada zero") << fixa << u"800,00"_s << u"4"_s << u"0"_s << QString() << entrada
+                                      << u"TXTENTRADA"_s;
+        QTest::newRow("entrada igual a soma")
+            << fixa << u"800,00"_s << u"4"_s << u"800,00"_s << QString() << entrada << u"TXTENTRADA"_s;
+        QTest::newRow("nada a financiar") << u"SEM JUROS"_s << QString() << u"4"_s << QString() << QString()
+                                          << u"FAVOR INFORMAR O VALOR DO FINANCIAMENTO"_s << u"TXTVALOR"_s;
+        QTest::newRow("taxa sem fim") << u"COM JUROS PARCELAS IGUAIS"_s << u"800,00"_s << u"360"_s << QString()
+                                      << u"900"_s << u"FAVOR INFORMAR A TAXA DE JUROS"_s << u"TxtTxJuros"_s;
+    }
+
+    void consisteCalculo()
+    {
+        QFETCH(QString, plano);
+        QFETCH(QString, valor);
+        QFETCH(QString, parcelas);
+        QFETCH(QString, entrada);
+        QFETCH(QString, taxa);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        auto t = abrir(u"EMPRESTIMO-DESPESA"_s);
+        escolher(t->CMBSEL, u"EMPRESTIMO TOMADO"_s);
+        t->TXTVALOR->setText(valor);
+        escolher(t->CmbFinanc, plano);
+        // A count typed counts as chosen when the box is left.
+        t->CMBPARCELA->setEditText(parcelas);
+        deixar(t->CMBPARCELA);
+        QVERIFY(t->BtCalcular->isVisible());
+        if (!entrada.isNull())
+            t->TXTENTRADA->setText(entrada);
+        if (!taxa.isNull())
+            t->TxtTxJuros->setText(taxa);
+        t->BtCalcular->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QVERIFY(!t->BtConcluir->isVisible());
+    }
+
+    // The checks of an instrument, per side, in their order.
+    void consisteInstrumento_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("conta");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("mensagem");
+        // A payable cheque offers "Confirmar" only once its account is chosen (see doHubAoSalvar).
+        QTest::newRow("cheque sem numero") << u"EMPRESTIMO-DESPESA"_s << u"CHEQUE"_s << u"CAIXA 555-1"_s
+                                           << QString() << u"FAVOR INFORMAR O NR O CHEQUE"_s;
+        QTest::newRow("cheque completo") << u"EMPRESTIMO-DESPESA"_s << u"CHEQUE"_s << u"CAIXA 555-1"_s << u"12"_s
+                                         << QString();
+        QTest::newRow("c.credito") << u"EMPRESTIMO-DESPESA"_s << u"C.CREDITO"_s << QString() << QString()
+                                   << u"FAVOR INFORMAR A ADMINISTRATORA!!!!!!!!!!"_s;
+        QTest::newRow("c.debito") << u"EMPRESTIMO-RECEITA"_s << u"C.DEBITO"_s << QString() << QString()
+                                  << u"FAVOR INFORMAR A ADMINISTRATORA!!!!!!!!!!"_s;
+        QTest::newRow("boleto a receber") << u"EMPRESTIMO-RECEITA"_s << u"BOLETO BANCARIO"_s << u"BB 12345-6"_s
+                                          << QString() << QString();
+        QTest::newRow("boleto a pagar") << u"EMPRESTIMO-DESPESA"_s << u"BOLETO BANCARIO"_s << QString() << QString()
+                                        << QString();
+    }
+
+    void consisteInstrumento()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, tipo);
+        QFETCH(QString, conta);
+        QFETCH(QString, numero);
+        QFETCH(QString, mensagem);
+        auto t = abrir(titulo);
+        calcular(*t, u"SEM ENTRADA PARCELAS FIXAS S/JUROS"_s, u"600,00"_s, u"2"_s);
+        t->BtConcluir->click();
+        clicarParcela(*t, 1);
+        escolher(t->CMBTIPOOPERACAOFI, tipo);
+        if (!conta.isNull())
+            escolher(t->CMBCONTA, conta);
+        if (!numero.isNull())
+            t->TXTDOCUMENTO->setText(numero);
+        QVERIFY(t->BtConfirmar->isVisible());
+        t->BtConfirmar->click();
+        QCOMPARE(servicos().mensagens.textos(), mensagem.isNull() ? QStringList{} : QStringList{mensagem});
+        QCOMPARE(t->LBLPROCESSO, mensagem.isNull() ? u"CONCLUIR"_s : u"INCLUIR"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 5), mensagem.isNull() ? tipo : QString());
+    }
+
+    // "ANULA" abandons the instalment's entry and keeps the plan; another row can be picked.
+    void anulaAEntrada()
+    {
+        auto t = abrir(u"EMPRESTIMO-DESPESA"_s);
+        calcular(*t, u"SEM JUROS"_s, u"300,00"_s, u"3"_s);
+        t->BtConcluir->click();
+        clicarParcela(*t, 2);
+        escolher(t->CMBTIPOOPERACAOFI, u"A PRAZO"_s);
+        QCOMPARE(t->BTCANCELAR->text(), u"ANULA"_s);
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"ANULA"_s);
+        QVERIFY(t->GRIDDADOS->isEnabled() && !t->BtConfirmar->isVisible() && !t->CMBTIPOOPERACAOFI->isVisible());
+        QCOMPARE(t->GRIDDADOS->texto(2, 5), QString());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::Resultado));
+        clicarParcela(*t, 3);
+        QCOMPARE(t->LBLPARCELA->text(), u"3"_s);
+    }
+
+    // An account whose bank has no name shows none: the earlier account's bank would go into the row.
+    void bancoNaoHerdado()
+    {
+        auto t = abrir(u"EMPRESTIMO-DESPESA"_s);
+        calcular(*t, u"SEM JUROS"_s, u"300,00"_s, u"1"_s);
+        t->BtConcluir->click();
+        clicarParcela(*t, 1);
+        escolher(t->CMBTIPOOPERACAOFI, u"CHEQUE"_s);
+        escolher(t->CMBCONTA, u"BB 12345-6"_s);
+        QCOMPARE(t->LBLBANCO->text(), u"BANCO DO BRASIL"_s);
+        escolher(t->CMBCONTA, u"CAIXA 555-1"_s);
+        QCOMPARE(t->LBLBANCO->text(), QString());
+        t->TXTDOCUMENTO->setText(u"9"_s);
+        t->BtConfirmar->click();
+        QCOMPARE(t->GRIDDADOS->texto(1, 13), u"CAIXA 555-1"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 16), QString());
+        QVERIFY(t->BtSalvar->isVisible());
+    }
+
+    // Plans with a down payment open with its row, dated as typed; the proposal fills the box.
+    void entradaNoCronograma()
+    {
+        auto t = abrir(u"EMPRESTIMO-RECEITA"_s);
+        escolher(t->CMBSEL, u"EMPRESTIMO CONCEDIDO"_s);
+        t->TXTVALOR->setText(u"800,00"_s);
+        escolher(t->CmbFinanc, u"COM ENTRADA PARCELAS FIXAS S/JUROS"_s);
+        escolher(t->CMBPARCELA, u"5"_s);
+        QCOMPARE(t->TXTENTRADA->text(), u"0,00"_s); // nothing calculated yet, no fee
+        t->TxtTarifa->setText(u"40,00"_s);
+        t->TXTENTRADA->setText(u"140,00"_s);
+        t->MSKDTENTR->setText(u"15/01/2025"_s);
+        t->MSKDT_OPER->setText(u"10/03/2025"_s);
+        t->BtCalcular->click();
+        QCOMPARE(coluna(*t->GRIDDADOS, 0), (QStringList{u"ENTRADA"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 1).mid(0, 3),
+                 (QStringList{u"15/01/2025"_s, u"10/04/2025"_s, u"10/05/2025"_s}));
+        QCOMPARE(coluna(*t->GRIDDADOS, 2).mid(0, 2), (QStringList{u"140,00"_s, u"140,00"_s}));
+        QCOMPARE(t->LBLTOTAL->text(), u"840,00"_s);
+        QCOMPARE(t->TxtTxJuros->text(), u"0,00"_s);
+        QVERIFY(!t->TxtTxJuros->isEnabled() && !t->TxtTarifa->isEnabled());
+        // Annulled, a new count proposes from the amount just calculated.
+        t->BTANULAR->click();
+        escolher(t->CMBSEL, u"EMPRESTIMO CONCEDIDO"_s);
+        escolher(t->CmbFinanc, u"COM ENTRADA PARCELAS FIXAS C/JUROS"_s);
+        t->TxtTarifa->setText(u"40,00"_s);
+        escolher(t->CMBPARCELA, u"5"_s);
+        QCOMPARE(t->TXTENTRADA->text(), u"33,60"_s);
+    }
+
+    // A plan charging by interest kind with none chosen computes nothing and says so.
+    void semTipoDeJuros()
+    {
+        auto t = abrir(u"EMPRESTIMO-RECEITA"_s);
+        calcular(*t, u"SEM ENTRADA PARCELAS FIXAS C/JUROS"_s, u"800,00"_s, u"4"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 4);
+        escolher(t->CMBSEL, u"EMPRESTIMO CONCEDIDO"_s);
+        t->CMBTIPOJR->setEditText(u"MISTO"_s);
+        escolher(t->CmbFinanc, u"SEM ENTRADA PARCELAS FIXAS C/JUROS"_s);
+        escolher(t->CMBPARCELA, u"2"_s);
+        t->CMBTIPOJR->setEditText(u"MISTO"_s);
+        t->BtCalcular->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO HA TIPO DE JR ESPECIFICADO"_s});
+        QVERIFY(!t->BtConcluir->isVisible());
+    }
+
+    // The order filter takes digits only under "NR OCC", never "," or "."; its captions empty their box.
+    void filtroPedido()
+    {
+        auto t = abrir(u"EMPRESTIMO-RECEITA"_s);
+        escolher(t->CMBSEL, u"PESQUISAR EMPRESTIMO CONCEDIDO"_s);
+        t->TABGERAL->setCurrentIndex(Tela::Pesquisa);
+        QVERIFY(t->OPTOC->isChecked());
+        QTest::keyClicks(t->TXTOC, u"a1,.b"_s);
+        QCOMPARE(t->TXTOC->text(), u"A1B"_s);
+        QTest::keyClicks(t->TXTItemOC, u"x.9"_s);
+        QCOMPARE(t->TXTItemOC->text(), u"X9"_s);
+        t->OPTNR_OC->click();
+        QCOMPARE(t->TXTOC->text(), QString());
+        QCOMPARE(t->TXTItemOC->text(), u"X9"_s);
+        QTest::keyClicks(t->TXTOC, u"z7"_s);
+        QTest::keyClicks(t->TXTItemOC, u"k"_s);
+        QCOMPARE(t->TXTOC->text(), u"7"_s);
+        QCOMPARE(t->TXTItemOC->text(), u"X9"_s);
+        QTest::keyClick(t->TXTOC, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QTest::mouseClick(t->LBLmItemOCC, Qt::LeftButton);
+        QCOMPARE(t->TXTItemOC->text(), QString());
+        // A restart keeps the filter as it was.
+        t->BTCANCELAR->click();
+        QCOMPARE(t->TXTOC->text(), u"7"_s);
+        QVERIFY(t->OPTNR_OC->isChecked());
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmemprestimosFinanciamento)
+#include "tst_financeiro_frmemprestimos_financiamento.moc"
