@@ -65,7 +65,8 @@ std::optional<ParteLocalizada> parteDoNome(qint32 idtRS, const QString &nome);
 
 // 4. A party's name. The SQL expression names the party of each row from the
 // register of its type, one look-up per row; with tipos, only the types a
-// reader names (NULL for an empty list); any other type gives NULL.
+// reader names (NULL for an empty list); any other type gives NULL. The two
+// columns are column names of the caller's query, never typed text.
 QString expressaoNomeDaParte(const QString &colunaTipo, const QString &colunaCodigo);
 QString expressaoNomeDaParte(const QString &colunaTipo, const QString &colunaCodigo, const std::vector<qint32> &tipos);
 std::optional<QString> nomeDaParte(qint32 idtRS, qint32 crs);
