@@ -3,9 +3,8 @@
 #include "core/db/conexao.h"
 #include "core/db/gravacao.h"
 #include "core/db/sessao.h"
+#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
-
-#include <map>
 
 namespace arv::partes {
 
@@ -48,27 +47,6 @@ ComunicacaoLida comunicacaoLida(const db::Linha &l)
             l.texto(u"OBSERVACAO"), l.texto(u"NOME_IDCOM")};
 }
 
-const std::map<int, QString> &registros()
-{
-    static const std::map<int, QString> m = {
-        {1, QStringLiteral("sis_rs_cliente")},          {2, QStringLiteral("sis_rs_cliente")},
-        {3, QStringLiteral("SIS_RS_FUNCIONARIO")},      {4, QStringLiteral("SIS_RS_FORNECEDOR")},
-        {5, QStringLiteral("SIS_RS_ORGAOPUBLICO")},     {6, QStringLiteral("SIS_RS_TRANSPORTADORA")},
-        {7, QStringLiteral("SIS_RS_SOCIO")},            {8, QStringLiteral("SIS_RS_BANCO")},
-        {9, QStringLiteral("SIS_RS_ADMINISTRADORA")},   {10, QStringLiteral("SIS_RS_EMPRESA")},
-        {11, QStringLiteral("sis_rs_contabilidade")},   {12, QStringLiteral("sis_rs_razaoauto")},
-        {13, QStringLiteral("SIS_RS_CONVIDADO")},       {14, QStringLiteral("SIS_RS_AGENDA")},
-        {15, QStringLiteral("SIS_RS_CONDOMINIO")},      {16, QStringLiteral("SIS_RS_ARMAZEM")},
-        {17, QStringLiteral("SIS_RS_PSPUBLICO")},       {18, QStringLiteral("SIS_RS_CARTORIO")},
-        {19, QStringLiteral("SIS_RS_IGREJA")},          {20, QStringLiteral("SIS_RS_CONSUMIDOR")},
-        {21, QStringLiteral("SIS_RS_FUNDACAO")},        {22, QStringLiteral("SIS_RS_ONG")},
-        {23, QStringLiteral("SIS_RS_SEGURADORA")},      {24, QStringLiteral("SIS_RS_AGIMOBILIARIO")},
-        {25, QStringLiteral("SIS_RS_SINDICATO")},       {26, QStringLiteral("SIS_RS_PSSERVICO")},
-        {27, QStringLiteral("SIS_RS_FORDIADIA")},
-    };
-    return m;
-}
-
 } // namespace
 
 QString tabelaDaParte(const QString &idtRS)
@@ -78,8 +56,7 @@ QString tabelaDaParte(const QString &idtRS)
     const int tipo = idtRS.toInt(&ok);
     if (!ok || QString::number(tipo) != idtRS)
         return QString();
-    const auto it = registros().find(tipo);
-    return it == registros().end() ? QString() : it->second;
+    return db::tabelaDoTipoRS(tipo);
 }
 
 db::ComAviso<qint32> GRAVAR_SIS_RAZAO_CONTATO(const DadosContato &d, qint32 ctato, const db::Sessao &sessao)
@@ -171,11 +148,12 @@ std::vector<ContatoListado> pesquisarContatos(const FiltroContato &f)
     if (f.pse == 79) {
         QStringList selecoes;
         QStringList vistas;
-        for (const auto &[tipo, tabela] : registros()) {
+        for (const db::TipoParte &t : db::tiposParte()) {
+            const QString tabela = t.registro.toString();
             if (vistas.contains(tabela.toLower()))
                 continue;
             vistas << tabela.toLower();
-            selecoes << QStringLiteral("SELECT CRS, RAZAO_SOCIAL, IDtRS FROM ") + db::exigirIdentificador(tabela);
+            selecoes << QStringLiteral("SELECT CRS, RAZAO_SOCIAL, IDtRS FROM ") + tabela;
         }
         if (!selecoes.isEmpty()) {
             partes = QStringLiteral("(") + selecoes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(")");
@@ -249,13 +227,10 @@ std::vector<ContatoListado> pesquisarContatos(const FiltroContato &f)
 
 std::optional<ParteContato> parteDoContato(const QString &tipoRazao, const QString &razaoSocial)
 {
-    QString tabela;
-    if (tipoRazao == u"CLIENTE")
-        tabela = QStringLiteral("sis_rs_cliente");
-    else if (tipoRazao == u"FORNECEDOR")
-        tabela = QStringLiteral("SIS_RS_FORNECEDOR");
-    else
+    // The contact screen picks clients and suppliers only.
+    if (tipoRazao != u"CLIENTE" && tipoRazao != u"FORNECEDOR")
         return std::nullopt;
+    const QString tabela = db::tipoPartePorNome(tipoRazao)->registro.toString();
     Conexao con = db::ABRIR_CONEXAO(conexaoPrincipal);
     const auto l = primeira(con.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, CMZ, IDtRS FROM ") + tabela
                                               + QStringLiteral(" WHERE RAZAO_SOCIAL = ? AND NOT (IDcRS <=> 4) LIMIT 1"),

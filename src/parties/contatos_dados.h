@@ -61,7 +61,7 @@ struct ContatoLido {
 // One contact with its type and job-title names, whatever its state.
 std::optional<ContatoLido> lerContato(qint32 ctato);
 
-// The register of a party type ("1".."27"); empty when the type has none.
+// The register of a party type given as text, from the party-type map; empty when the type has none.
 QString tabelaDaParte(const QString &idtRS);
 
 // The contact search.

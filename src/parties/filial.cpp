@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
+#include "core/db/tipos_parte.h"
 #include "core/db/valor.h"
 
 namespace arv::partes {
@@ -56,11 +57,12 @@ std::optional<QString> tabelaDoTipoParte(const QString &IDtRS)
     const auto tipo = db::chaveNumerica(IDtRS);
     if (!tipo)
         return std::nullopt;
+    // The types with branches; their registers come from the party-type map.
     switch (*tipo) {
     case 1:
-    case 2: return QStringLiteral("SIS_RS_CLIENTE");
-    case 4: return QStringLiteral("SIS_RS_FORNECEDOR");
-    case 10: return QStringLiteral("SIS_RS_EMPRESA");
+    case 2:
+    case 4:
+    case 10: return db::tabelaDoTipoRS(static_cast<qint32>(*tipo));
     default: return std::nullopt;
     }
 }

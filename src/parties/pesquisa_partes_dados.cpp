@@ -1,20 +1,21 @@
 #include "parties/pesquisa_partes_dados.h"
 
 #include "core/db/conexao.h"
+#include "core/db/tipos_parte.h"
 
 namespace arv::partes {
 
 RegistroPartes RegistroPartes::clientes()
 {
     RegistroPartes r;
-    r.tabela = QStringLiteral("SIS_RS_CLIENTE");
+    r.tabela = db::tabelaDoTipoRS(1);
     return r;
 }
 
 RegistroPartes RegistroPartes::fornecedores()
 {
     RegistroPartes r;
-    r.tabela = QStringLiteral("SIS_RS_FORNECEDOR");
+    r.tabela = db::tabelaDoTipoRS(4);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "core/db/consultas_ordens.h"
 
 #include "core/db/leitura.h"
+#include "core/db/tipos_parte.h"
 
 namespace arv::db {
 
@@ -64,18 +65,12 @@ qint32 OBTER_NUMERO_POR_ORDEM(const QString &tipo, const QString &ordem)
 
 Verificacao CONSISTIR_ESPECIE_PSPUBLICO(qint32 idtRS, qint32 crs, qint32 pse)
 {
-    QString tabela;
+    // The kinds of party that may carry a utility species.
     switch (idtRS) {
-    case 3: tabela = QStringLiteral("SIS_RS_FUNCIONARIO"); break;
-    case 4: tabela = QStringLiteral("SIS_RS_FORNECEDOR"); break;
-    case 5: tabela = QStringLiteral("SIS_RS_ORGAOPUBLICO"); break;
-    case 6: tabela = QStringLiteral("SIS_RS_TRANSPORTADORA"); break;
-    case 10: tabela = QStringLiteral("SIS_RS_EMPRESA"); break;
-    case 11: tabela = QStringLiteral("SIS_RS_CONTABILIDADE"); break;
-    case 17: tabela = QStringLiteral("SIS_RS_PSPUBLICO"); break;
-    case 34: tabela = QStringLiteral("SIS_RS_FOLHAPAGTO"); break;
+    case 3: case 4: case 5: case 6: case 10: case 11: case 17: case 34: break;
     default: return Verificacao::aceita(); // other party kinds carry no utility species
     }
+    const QString tabela = tabelaDoTipoRS(idtRS);
     qint32 especie = 0;
     QString conta;
     switch (pse) {

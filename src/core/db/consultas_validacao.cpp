@@ -1,6 +1,7 @@
 #include "core/db/consultas_validacao.h"
 
 #include "core/db/conexao.h"
+#include "core/db/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/text/datas_partes.h"
 
@@ -10,30 +11,30 @@ namespace {
 
 struct Registro {
     int tipo;
-    const char *tabelaCnpj; // nullptr: no CNPJ register
-    const char *tabelaCpf;  // nullptr: no CPF register
+    bool cnpj; // the type is searched by CNPJ
+    bool cpf;  // and by CPF
     const char16_t *abertura;
 };
 
-// The register searched per party type; names are fixed here, never typed.
+// The types whose documents are checked; their registers come from the party-type map.
 const Registro registros[] = {
-    {1, "SIS_RS_CLIENTE", "SIS_RS_CLIENTE", u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {2, "SIS_RS_CLIENTE", "SIS_RS_CLIENTE", u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {3, nullptr, "SIS_RS_FUNCIONARIO", u"ESTE FUNCIONARIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {4, "SIS_RS_FORNECEDOR", "SIS_RS_FORNECEDOR", u"ESTE FORNECEDOR JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {5, "SIS_RS_ORGAOPUBLICO", nullptr, u"ESTE ORGÃO PUBLICO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {6, "SIS_RS_TRANSPORTADORA", nullptr, u"ESTA TRANSPORTADORA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {7, nullptr, "SIS_RS_SOCIO", u"ESTE SOCIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {8, "SIS_RS_INSTITUICAO_FINANCEIRA", nullptr, u"ESTE BANCO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {9, "SIS_RS_ADMINISTRADORA", nullptr, u"ESTA ADMINISTRADORA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {10, "SIS_RS_EMPRESA", nullptr, u"ESTA EMPRESA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {11, "SIS_RS_CONTABILIDADE", nullptr, u"ESTA CONTABILIDADE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {12, "SIS_RS_RAZAOAUTO", "SIS_RS_RAZAOAUTO", u"ESTE CLIENTE AUTORIZADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {13, nullptr, "SIS_RS_CONVIDADO", u"ESTE CONVIDADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {14, "SIS_RS_AGENDA", "SIS_RS_AGENDA", u"ESTE CONTATO DA AGENDA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {15, "SIS_RS_CONDOMINIO", nullptr, u"ESTE CONDOMINIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {25, "SIS_RS_SINDICATO", nullptr, u"ESTE SINDICATO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
-    {26, "SIS_RS_PSSERVICO", nullptr, u"ESTE PRESTADOR DE SERVIÇO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {1, true, true, u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {2, true, true, u"ESTE CLIENTE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {3, false, true, u"ESTE FUNCIONARIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {4, true, true, u"ESTE FORNECEDOR JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {5, true, false, u"ESTE ORGÃO PUBLICO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {6, true, false, u"ESTA TRANSPORTADORA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {7, false, true, u"ESTE SOCIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {8, true, false, u"ESTE BANCO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {9, true, false, u"ESTA ADMINISTRADORA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {10, true, false, u"ESTA EMPRESA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {11, true, false, u"ESTA CONTABILIDADE JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {12, true, true, u"ESTE CLIENTE AUTORIZADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {13, false, true, u"ESTE CONVIDADO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {14, true, true, u"ESTE CONTATO DA AGENDA JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {15, true, false, u"ESTE CONDOMINIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {25, true, false, u"ESTE SINDICATO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
+    {26, true, false, u"ESTE PRESTADOR DE SERVIÇO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRS "},
 };
 
 QString colunaDocumento(const QString &tipoPessoa)
@@ -120,20 +121,14 @@ Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString
         if (x.tipo == idtRS)
             r = &x;
     const bool juridica = tipoPessoa == u"PESSOA JURIDICA";
-    const char *tabela = r ? (juridica ? r->tabelaCnpj : r->tabelaCpf) : nullptr;
-    if (!tabela)
+    if (!r || !(juridica ? r->cnpj : r->cpf))
         return Checagem::aprovada();
-    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const Resultado res = c.consultar(QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM ") + QLatin1StringView(tabela)
-                                              + QStringLiteral(" WHERE ") + colunaDocumento(tipoPessoa)
-                                              + QStringLiteral(" = ? LIMIT 1"),
-                                          {documento});
-    if (res.vazio())
+    const auto achada = documentoRegistrado(idtRS, juridica ? Documento::Cnpj : Documento::Cpf, documento);
+    if (!achada)
         return Checagem::aprovada();
-    const Linha &l = res.primeira();
-    if ((idtRS == 1 || idtRS == 2) && pse == 45 && l.inteiro(u"CRS") == crs)
+    if ((idtRS == 1 || idtRS == 2) && pse == 45 && achada->CRS == QString::number(crs))
         return Checagem::aprovada(); // the client being edited
-    return Checagem::recusada(QString::fromUtf16(r->abertura) + l.texto(u"CRS") + u'-' + l.texto(u"RAZAO_SOCIAL"));
+    return Checagem::recusada(QString::fromUtf16(r->abertura) + achada->CRS + u'-' + achada->RAZAO_SOCIAL);
 }
 
 Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento, qint32 crs)

@@ -2,6 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
+#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
 
 namespace arv::db {
@@ -146,17 +147,19 @@ Verificacao CONSISTIR_PARCEIRO(qint32 operacao, qint32 idtRS, qint32 cRS)
 
 QString CONSISTIR_RAZAO_SOCIAL(const QString &tipo, const QString &razaoSocial, qint32 crs)
 {
-    QString tabela;
+    // The kinds it is called with, and their registers in the party-type map.
+    qint32 idtRS = 0;
     if (tipo == u"CLIENTE")
-        tabela = QStringLiteral("sis_rs_cliente");
+        idtRS = 1;
     else if (tipo == u"FORNECEDOR")
-        tabela = QStringLiteral("SIS_RS_FORNECEDOR");
+        idtRS = 4;
     else if (tipo == u"FUNCIONARIO")
-        tabela = QStringLiteral("SIS_RS_FUNCIONARIO");
+        idtRS = 3;
     else if (tipo == u"PSSERVICO") // the service-provider registry, its caller
-        tabela = QStringLiteral("SIS_RS_PSSERVICO");
+        idtRS = 26;
     else
         throw ErroBanco(QStringLiteral("CONSISTIR_RAZAO_SOCIAL: tipo desconhecido ") + tipo);
+    const QString tabela = tabelaDoTipoRS(idtRS);
     const bool igual = existe(QStringLiteral("SELECT RAZAO_SOCIAL FROM ") + tabela
                                   + QStringLiteral(" WHERE CRS = ? AND RAZAO_SOCIAL = ? LIMIT 1"),
                               {crs, razaoSocial});

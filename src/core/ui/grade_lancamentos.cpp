@@ -1,6 +1,7 @@
 #include "core/ui/grade_lancamentos.h"
 
 #include "core/db/conexao.h"
+#include "core/db/tipos_parte.h"
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
 
@@ -140,58 +141,34 @@ Lado lado(Natureza n)
             u"zxtemp_despesa_duplicata_baixa"_s, u"fin_despesa_duplicata_baixa"_s};
 }
 
+// The party types the grids name, each from its register in the party-type map.
 struct Registro {
     int tipo;
-    const char16_t *tabela;
     bool receita; // receivables resolve this type too
     enum { Sempre, Modulos13e14, Modulo98 } condicao;
 };
 
 constexpr Registro kRegistros[] = {
-    {1, u"SIS_RS_CLIENTE", true, Registro::Sempre},
-    {2, u"SIS_RS_CLIENTE", true, Registro::Sempre},
-    {3, u"SIS_RS_FUNCIONARIO", true, Registro::Sempre},
-    {4, u"SIS_RS_FORNECEDOR", false, Registro::Sempre},
-    {5, u"SIS_RS_ORGAOPUBLICO", false, Registro::Sempre},
-    {6, u"SIS_RS_TRANSPORTADORA", false, Registro::Sempre},
-    {7, u"SIS_RS_SOCIO", true, Registro::Sempre},
-    {8, u"sis_rs_instituicao_financeira", true, Registro::Sempre},
-    {9, u"SIS_RS_ADMINISTRADORA", true, Registro::Sempre},
-    {10, u"SIS_RS_EMPRESA", true, Registro::Sempre},
-    {11, u"SIS_RS_CONTABILIDADE", true, Registro::Sempre},
-    {16, u"SIS_RS_ARMAZEM", false, Registro::Sempre},
-    {17, u"SIS_RS_PSPUBLICO", false, Registro::Sempre},
-    {18, u"SIS_RS_PSPUBLICO", false, Registro::Sempre},
-    {20, u"SIS_RS_CONSUMIDOR", false, Registro::Modulos13e14},
-    {23, u"SIS_RS_SEGURADORA", false, Registro::Sempre},
-    {24, u"sis_rs_agimobiliario", false, Registro::Sempre},
-    {25, u"SIS_RS_SINDICATO", false, Registro::Sempre},
-    {26, u"SIS_RS_PSSERVICO", false, Registro::Sempre},
-    {27, u"SIS_RS_FORDIADIA", false, Registro::Modulo98},
-    {28, u"SIS_RS_FORESTRANGEIRO", false, Registro::Sempre},
-    {29, u"SIS_RS_PSSERVICO", false, Registro::Modulo98},
-    {30, u"SIS_RS_PSSERVICO", false, Registro::Modulo98},
-    {31, u"SIS_RS_ENTREGADOR", false, Registro::Sempre},
-    {32, u"SIS_RS_FINTECH", false, Registro::Sempre},
-    {33, u"SIS_RS_COBRANCA", false, Registro::Sempre},
-    {34, u"SIS_RS_FOLHAPAGTO", false, Registro::Sempre},
-    {35, u"SIS_RS_TAGPAG", false, Registro::Sempre},
-    {36, u"SIS_RS_FINANCEIRA", false, Registro::Sempre},
-    {37, u"SIS_RS_SAUDE", false, Registro::Sempre},
-    {38, u"SIS_RS_HOSPEDAGEM", false, Registro::Sempre},
-    {39, u"SIS_RS_JURIDICO", false, Registro::Sempre},
-    {40, u"SIS_RS_FAMILIA", false, Registro::Sempre},
-    {41, u"SIS_RS_DESPACHANTE", false, Registro::Sempre},
-    {46, u"SIS_RS_INDUSTRIA", false, Registro::Sempre},
-    {47, u"SIS_RS_FACTORYNG", false, Registro::Sempre},
-    {100, u"sis_rs_fornecedorsemid", false, Registro::Sempre},
+    {1, true, Registro::Sempre},   {2, true, Registro::Sempre},   {3, true, Registro::Sempre},
+    {4, false, Registro::Sempre},  {5, false, Registro::Sempre},  {6, false, Registro::Sempre},
+    {7, true, Registro::Sempre},   {8, true, Registro::Sempre},   {9, true, Registro::Sempre},
+    {10, true, Registro::Sempre},  {11, true, Registro::Sempre},  {16, false, Registro::Sempre},
+    {17, false, Registro::Sempre}, {18, false, Registro::Sempre}, {20, false, Registro::Modulos13e14},
+    {23, false, Registro::Sempre}, {24, false, Registro::Sempre}, {25, false, Registro::Sempre},
+    {26, false, Registro::Sempre}, {27, false, Registro::Modulo98}, {28, false, Registro::Sempre},
+    {29, false, Registro::Modulo98}, {30, false, Registro::Modulo98}, {31, false, Registro::Sempre},
+    {32, false, Registro::Sempre}, {33, false, Registro::Sempre}, {34, false, Registro::Sempre},
+    {35, false, Registro::Sempre}, {36, false, Registro::Sempre}, {37, false, Registro::Sempre},
+    {38, false, Registro::Sempre}, {39, false, Registro::Sempre}, {40, false, Registro::Sempre},
+    {41, false, Registro::Sempre}, {46, false, Registro::Sempre}, {47, false, Registro::Sempre},
+    {100, false, Registro::Sempre},
 };
 
 // The party's name from the register of its type. One lookup per row (only the
 // branch of the row's type runs), so no join can repeat an instalment.
 QString expressaoRazaoSocialDe(Natureza n, const QString &cms)
 {
-    QString sql = QStringLiteral("CASE A.IDtRS");
+    std::vector<qint32> tipos;
     for (const Registro &r : kRegistros) {
         if (n == Natureza::Credito && !r.receita)
             continue;
@@ -199,11 +176,10 @@ QString expressaoRazaoSocialDe(Natureza n, const QString &cms)
             continue;
         if (r.condicao == Registro::Modulo98 && cms != u"98")
             continue;
-        sql += QStringLiteral(" WHEN %1 THEN (SELECT R.RAZAO_SOCIAL FROM %2 R WHERE R.CRS = A.cRS LIMIT 1)")
-                   .arg(r.tipo)
-                   .arg(QString::fromUtf16(r.tabela));
+        tipos.push_back(r.tipo);
     }
-    return sql + QStringLiteral(" END AS RAZAO_SOCIAL");
+    return db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.cRS"), tipos)
+        + QStringLiteral(" AS RAZAO_SOCIAL");
 }
 
 // The posting's fiscal-note link: a posting may carry several, the grid shows

@@ -4,6 +4,7 @@
 #include "core/db/consulta.h"
 #include "core/db/gravacao.h"
 #include "core/db/relogio.h"
+#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
 
 namespace arv::cadastros {
@@ -163,28 +164,14 @@ void gravarPoupanca(Conexao &c, const ContaMovimento &conta)
                    {dia, conta.cCTA});
 }
 
-// Holder registries by holder type name: the one the list is looked up in and
-// the one that shows the holder.
-struct Registro {
-    const char16_t *tipo;
-    const char16_t *consulta;
-    const char16_t *exibicao;
-};
-constexpr Registro kRegistros[] = {
-    {u"FUNCIONARIO", u"SIS_RS_FUNCIONARIO", u"SIS_RS_FUNCIONARIO"},
-    {u"SOCIO", u"SIS_RS_SOCIO", u"SIS_RS_SOCIO"},
-    {u"EMPRESA", u"SIS_RS_EMPRESA", u"SIS_RS_EMPRESA"},
-    {u"RS DIA DIA", u"sis_rs_diadia", u"sis_rs_diadia"},
-    {u"FAMILIA", u"sis_rs_familia", u"sis_rs_familia"},
-    {u"ASSOCIADO", u"sis_rs_associado", u"sis_rs_associado"},
-};
-
-const Registro *registro(const QString &tipo)
+// The holder types an account names; each holder's register comes from the
+// party-type map.
+const db::TipoParte *registro(const QString &tipo)
 {
-    for (const Registro &r : kRegistros)
-        if (tipo == QStringView(r.tipo))
-            return &r;
-    return nullptr;
+    static const QStringList titulares = {QStringLiteral("FUNCIONARIO"), QStringLiteral("SOCIO"),
+                                          QStringLiteral("EMPRESA"),     QStringLiteral("RS DIA DIA"),
+                                          QStringLiteral("FAMILIA"),     QStringLiteral("ASSOCIADO")};
+    return titulares.contains(tipo) ? db::tipoPartePorNome(tipo) : nullptr;
 }
 
 // Registration, type, address chain and status of a party row aliased A.
@@ -335,14 +322,14 @@ std::optional<MoedaResumo> moedaPorNome(const QString &nome)
 
 std::optional<TitularEncontrado> buscarTitular(const QString &tipoRs, const QString &nome)
 {
-    const Registro *reg = registro(tipoRs);
+    const db::TipoParte *reg = registro(tipoRs);
     if (!reg)
         return std::nullopt;
     // The list shows a company's trade name, so that is what is looked up.
     const QString coluna = tipoRs == u"EMPRESA" ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
     Conexao c = abrir();
     const db::Resultado r = c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM ")
-                                            + QString::fromUtf16(reg->consulta) + QStringLiteral(" WHERE ") + coluna
+                                            + reg->registro.toString() + QStringLiteral(" WHERE ") + coluna
                                             + QStringLiteral(" = ? AND IDcRS <> 4 ORDER BY CRS LIMIT 1"),
                                         {nome});
     if (r.vazio())
@@ -353,8 +340,8 @@ std::optional<TitularEncontrado> buscarTitular(const QString &tipoRs, const QStr
 
 QString registroExibicaoTitular(const QString &tipoRs)
 {
-    const Registro *reg = registro(tipoRs);
-    return reg ? QString::fromUtf16(reg->exibicao) : QString();
+    const db::TipoParte *reg = registro(tipoRs);
+    return reg ? reg->registro.toString() : QString();
 }
 
 std::optional<TitularLido> lerTitular(const QString &tipoRs, const QString &cRS)
@@ -427,19 +414,13 @@ namespace {
 // Holder name by the account's own party type.
 QString nomeTitularPorTipo()
 {
-    return QStringLiteral(
-        "CASE G.TIPO_RS WHEN 'FUNCIONARIO' THEN RF.RAZAO_SOCIAL WHEN 'SOCIO' THEN RS.RAZAO_SOCIAL "
-        "WHEN 'EMPRESA' THEN RE.RAZAO_SOCIAL WHEN 'RS DIA DIA' THEN RD.RAZAO_SOCIAL "
-        "WHEN 'FAMILIA' THEN RM.RAZAO_SOCIAL WHEN 'ASSOCIADO' THEN RA.RAZAO_SOCIAL END AS NOME_TITULAR");
+    return db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.cRS"), {3, 7, 10, 30, 40, 48})
+        + QStringLiteral(" AS NOME_TITULAR");
 }
 
 QString juncoesTitular()
 {
-    return QStringLiteral(
-        " LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS"
-        " LEFT JOIN SIS_RS_FUNCIONARIO RF ON RF.CRS = A.cRS LEFT JOIN SIS_RS_SOCIO RS ON RS.CRS = A.cRS"
-        " LEFT JOIN SIS_RS_EMPRESA RE ON RE.CRS = A.cRS LEFT JOIN sis_rs_diadia RD ON RD.CRS = A.cRS"
-        " LEFT JOIN sis_rs_familia RM ON RM.CRS = A.cRS LEFT JOIN sis_rs_associado RA ON RA.CRS = A.cRS");
+    return QStringLiteral(" LEFT JOIN SIS_RS_IDTIPO G ON G.IDtRS = A.IDtRS");
 }
 
 } // namespace

@@ -35,7 +35,7 @@ struct TipoRazao {
     ConjuntoColunas conjunto;
     GrupoFiscal fiscal;
 
-    // The register's species table: its name followed by "_ESPECIE".
+    // The species list of the kind, from the party-type map.
     QString tabelaEspecie() const;
     // The search reads the species columns for every kind but two.
     bool selecionaEspecie() const;

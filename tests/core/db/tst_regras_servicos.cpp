@@ -194,11 +194,12 @@ private Q_SLOTS:
         QTest::newRow("1") << 1 << "SIS_RS_CLIENTE";
         QTest::newRow("2") << 2 << "SIS_RS_CLIENTE";
         QTest::newRow("10") << 10 << "SIS_RS_EMPRESA";
-        QTest::newRow("12") << 12 << "sis_rs_clienteAUTO";
+        QTest::newRow("12") << 12 << "SIS_RS_RAZAOAUTO";
         QTest::newRow("47") << 47 << "SIS_RS_FACTORYNG";
-        QTest::newRow("100") << 100 << "SIS_RS_FACTORYNG";
+        QTest::newRow("100") << 100 << "sis_rs_fornecedorsemid";
         QTest::newRow("0") << 0 << "";
-        QTest::newRow("48") << 48 << "";
+        QTest::newRow("48") << 48 << "SIS_RS_ASSOCIADO";
+        QTest::newRow("50") << 50 << "";
     }
     void tabelasDosTipos()
     {

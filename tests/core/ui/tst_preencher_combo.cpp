@@ -58,6 +58,7 @@ private Q_SLOTS:
                 "('ZZ FILIAL', 1, 4, 'E'), ('ZZ SEM CLASSE', 1, NULL, 'E'), ('ZZ UNICA', 1, 1, 'E');"
                 "INSERT INTO SIS_RS_FACTORYNG (RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES ('ZZ FACT 47', 47, 'E'), "
                 "('ZZ FACT 100', 100, 'E');"
+                "INSERT INTO sis_rs_fornecedorsemid (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (1, 'ZZ SEM ID 100', 100, 'E');"
                 "INSERT INTO SIS_RS_EMPRESA (RAZAO_SOCIAL, FANTASIA, NOME_FILIAL, EaSis, IDtRS, IDcRS, SIT_REG) VALUES "
                 "('ZZ CORP B', 'ZZ ALFA', NULL, 'N', 10, 3, 'E'), ('ZZ CORP A', 'ZZ OMEGA', NULL, 'N', 10, 3, 'E'), "
                 "('ZZ CORP C', 'ZZ PROPRIA', NULL, 'S', 10, 3, 'E'), "
@@ -159,7 +160,8 @@ private Q_SLOTS:
         QTest::newRow("clients: head offices only")
             << "ZZ CLIENTE" << QStringList({QStringLiteral("ZZ MATRIZ"), QStringLiteral("ZZ UNICA")}) << "";
         QTest::newRow("47") << "FACTORYNG" << QStringList{QStringLiteral("ZZ FACT 47")} << "";
-        QTest::newRow("100") << "FACTORYNG 100" << QStringList{QStringLiteral("ZZ FACT 100")} << "";
+        // Type 100 lives in the register of suppliers without identification, not with factoring.
+        QTest::newRow("100") << "FACTORYNG 100" << QStringList{QStringLiteral("ZZ SEM ID 100")} << "";
         QTest::newRow("companies: trade names in corporate-name order, the suite's own left out")
             << "ZZ EMPRESA" << QStringList({QStringLiteral("ZZ OMEGA"), QStringLiteral("ZZ ALFA")}) << "";
         QTest::newRow("unknown type name") << "NAO EXISTE" << QStringList() << "TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!";

@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/listas.h"
+#include "core/db/tipos_parte.h"
 #include "core/text/datas.h"
 #include "finance/ledger/ajuste.h"
 #include "finance/ledger/mensagens.h"
@@ -22,44 +23,12 @@ namespace {
 
 const QString kArventis = QStringLiteral("ARVENTIS");
 
-// The party register of each party type a posting can name.
-struct RegistroParte {
-    QList<qint32> tipos;
-    const char16_t *tabela;
-};
-const RegistroParte kRegistros[] = {
-    {{1, 2}, u"SIS_RS_CLIENTE"},
-    {{3}, u"SIS_RS_FUNCIONARIO"},
-    {{4}, u"SIS_RS_FORNECEDOR"},
-    {{5}, u"SIS_RS_ORGAOPUBLICO"},
-    {{6}, u"SIS_RS_TRANSPORTADORA"},
-    {{7}, u"SIS_RS_SOCIO"},
-    {{8}, u"sis_rs_instituicao_financeira"},
-    {{9}, u"SIS_RS_ADMINISTRADORA"},
-    {{10}, u"SIS_RS_EMPRESA"},
-    {{11}, u"SIS_RS_CONTABILIDADE"},
-    {{16}, u"SIS_RS_ARMAZEM"},
-    {{17, 18}, u"SIS_RS_PSPUBLICO"},
-    {{23}, u"SIS_RS_SEGURADORA"},
-    {{24}, u"sis_rs_agimobiliario"},
-    {{25}, u"SIS_RS_SINDICATO"},
-    {{26}, u"SIS_RS_PSSERVICO"},
-    {{100}, u"sis_rs_fornecedorsemid"},
-};
-
-// The name of the posting A's party, from the register of its type; NULL for a type without one.
+// The name of the posting A's party, from the register of its type in the
+// party-type map; NULL for a type the adjustment does not name.
 QString nomeDaParte()
 {
-    QString sql = QStringLiteral("CASE");
-    for (const RegistroParte &r : kRegistros) {
-        QStringList tipos;
-        for (qint32 t : r.tipos)
-            tipos << QString::number(t);
-        sql += QStringLiteral(" WHEN A.IDtRS IN (") + tipos.join(u',')
-            + QStringLiteral(") THEN (SELECT R.RAZAO_SOCIAL FROM ") + QString::fromUtf16(r.tabela)
-            + QStringLiteral(" R WHERE R.CRS = A.cRS LIMIT 1)");
-    }
-    return sql + QStringLiteral(" END");
+    return db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.cRS"),
+                                    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24, 25, 26, 100});
 }
 
 bool mascaraVazia(const QString &texto)
@@ -306,10 +275,11 @@ std::optional<ParteTitulo> localizarParte(const QString &tipoRS, const QString &
     if (!n)
         return std::nullopt;
     // The register the name list was filled from; a company is listed by its trade name.
-    const QString tabela = db::tabelaDoTipoRS(*n);
-    if (tabela.isEmpty())
+    const db::TipoParte *t = db::tipoParte(*n);
+    if (!t)
         return std::nullopt;
-    const QString coluna = *n == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
+    const QString tabela = t->registro.toString();
+    const QString coluna = t->colunaNome();
     const bool comMatriz = *n == 1 || *n == 4;
     const db::Resultado r = c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS")
                                             + (comMatriz ? QStringLiteral(", CMZ") : QString())

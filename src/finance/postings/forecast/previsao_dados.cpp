@@ -4,6 +4,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/leitura.h"
 #include "core/db/relogio.h"
+#include "core/db/tipos_parte.h"
 #include "core/text/datas.h"
 #include "finance/ledger/mensagens.h"
 #include "finance/ledger/recusa.h"
@@ -304,33 +305,28 @@ QStringList clientesPrevisao()
 
 std::optional<ParteRegistro> localizarParte(const QString &tipo, const QString &nome)
 {
-    static const std::map<QString, std::pair<const char *, bool>> tabelas = {
-        {QStringLiteral("CLIENTE"), {"SIS_RS_CLIENTE", true}},
-        {QStringLiteral("SUBCLIENTE"), {"SIS_RS_CLIENTE", false}},
-        {QStringLiteral("FUNCIONARIO"), {"SIS_RS_FUNCIONARIO", false}},
-        {QStringLiteral("FORNECEDOR"), {"SIS_RS_FORNECEDOR", true}},
-        {QStringLiteral("ORGAO PUBLICO"), {"SIS_RS_ORGAOPUBLICO", false}},
-        {QStringLiteral("TRANSPORTADORA"), {"SIS_RS_TRANSPORTADORA", false}},
-        {QStringLiteral("SOCIO"), {"SIS_RS_SOCIO", false}},
-        {QStringLiteral("BANCO"), {"sis_rs_instituicao_financeira", false}},
-        {QStringLiteral("ADMINISTRADORA"), {"SIS_RS_ADMINISTRADORA", false}},
-        {QStringLiteral("EMPRESA"), {"SIS_RS_EMPRESA", false}},
-        {QStringLiteral("CONTABILIDADE"), {"SIS_RS_CONTABILIDADE", false}},
-        {QStringLiteral("ARMAZEM"), {"SIS_RS_ARMAZEM", false}},
-        {QStringLiteral("PS PUBLICO"), {"SIS_RS_PSPUBLICO", false}},
-        {QStringLiteral("CARTORIO"), {"SIS_RS_CARTORIO", false}},
-        {QStringLiteral("SEGURADORA"), {"SIS_RS_SEGURADORA", false}},
-        {QStringLiteral("AGENTE IMOBILIARIO"), {"SIS_RS_AGIMOBILIARIO", false}},
+    // The kinds the forecast names, and whether their rows carry a head office; the
+    // register comes from the party-type map.
+    static const std::map<QString, bool> tipos = {
+        {QStringLiteral("CLIENTE"), true},        {QStringLiteral("SUBCLIENTE"), false},
+        {QStringLiteral("FUNCIONARIO"), false},   {QStringLiteral("FORNECEDOR"), true},
+        {QStringLiteral("ORGAO PUBLICO"), false}, {QStringLiteral("TRANSPORTADORA"), false},
+        {QStringLiteral("SOCIO"), false},         {QStringLiteral("BANCO"), false},
+        {QStringLiteral("ADMINISTRADORA"), false}, {QStringLiteral("EMPRESA"), false},
+        {QStringLiteral("CONTABILIDADE"), false}, {QStringLiteral("ARMAZEM"), false},
+        {QStringLiteral("PS PUBLICO"), false},    {QStringLiteral("CARTORIO"), false},
+        {QStringLiteral("SEGURADORA"), false},    {QStringLiteral("AGENTE IMOBILIARIO"), false},
     };
-    const auto it = tabelas.find(tipo);
-    if (it == tabelas.end() || nome.isEmpty())
+    const auto it = tipos.find(tipo);
+    const db::TipoParte *t = db::tipoPartePorNome(tipo);
+    if (it == tipos.end() || !t || nome.isEmpty())
         return std::nullopt;
-    const bool comMatriz = it->second.second;
+    const bool comMatriz = it->second;
     const db::Resultado r =
         db::lerEm(QStringLiteral("ARVENTIS"),
                   QStringLiteral("SELECT %1RAZAO_SOCIAL, CRS, IDcRS, IDtRS FROM %2 WHERE RAZAO_SOCIAL = ? "
                                  "AND SIT_REG = 'E' AND (IDcRS IS NULL OR IDcRS <> 4) ORDER BY CRS LIMIT 1")
-                      .arg(comMatriz ? QStringLiteral("CMZ, ") : QString(), QLatin1StringView(it->second.first)),
+                      .arg(comMatriz ? QStringLiteral("CMZ, ") : QString(), t->registro.toString()),
                   {nome});
     if (r.vazio())
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "core/db/configuracao.h"
 #include "core/db/leitura.h"
 #include "core/db/listas.h"
+#include "core/db/tipos_parte.h"
 #include "finance/ledger/cartoes_dados.h"
 #include "finance/postings/posting/lote_boleto.h"
 
@@ -150,26 +151,11 @@ db::ComAviso<Itens> tiposRazaoDoLado(const QString &colunaFlag)
 
 db::ComAviso<Itens> razoesDoTipo(const QString &tipoRs)
 {
-    const db::Resultado tipo = db::lerEm(
-        kArventis, QStringLiteral("SELECT IDtRS FROM SIS_RS_IDTIPO WHERE SIT_REG = 'E' AND TIPO_RS = ? LIMIT 1"),
-        {tipoRs});
-    if (tipo.vazio())
-        return {{}, db::Aviso{QStringLiteral("TIPO DE RAZAO SOCIAL NÃO LOCALIZADO!"), {}, db::Aviso::Icone::Nenhum}};
-    const qint32 n = db::inteiroArredondado(tipo.primeira().campo(0));
-    const QString tabela = db::tabelaDoTipoRS(n);
-    if (tabela.isEmpty())
-        return comAvisoSeVazia({});
-    // Companies are listed by their trade names, the others by their registered names.
-    const QString listada = n == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
-    db::Consulta q(QStringLiteral("SELECT ") + listada + QStringLiteral(", CRS FROM ") + tabela
-                       + QStringLiteral(" WHERE SIT_REG = 'E' AND IDtRS = ?"),
-                   {n});
-    if (n == 1 || n == 2 || n == 4 || n == 16)
-        q.add(QStringLiteral("AND IDcRS <> 4"));
-    if (n == 10)
-        q.add(QStringLiteral("AND EaSis = 'N'"));
-    q.add(QStringLiteral("ORDER BY ") + listada);
-    return comAvisoSeVazia(ler(q.sql(), q.parametros()));
+    const db::ComAviso<std::vector<db::ItemParte>> partes = db::partesDoTipo(tipoRs);
+    db::ComAviso<Itens> r{{}, partes.aviso};
+    for (const db::ItemParte &p : partes.valor)
+        r.valor.push_back({p.nome, QString::number(p.CRS)});
+    return r;
 }
 
 Itens administradorasCartao()
@@ -376,16 +362,10 @@ std::optional<ParteEscolhida> parteDoTipo(qint32 idtRS, qint32 crs)
 
 db::Verificacao OBTER_IDERS(qint32 idtRS, qint32 crs, qint32 pse)
 {
+    // The kinds of party that may carry a utility species.
     QString tabela;
     switch (idtRS) {
-    case 3: tabela = QStringLiteral("SIS_RS_FUNCIONARIO"); break;
-    case 4: tabela = QStringLiteral("SIS_RS_FORNECEDOR"); break;
-    case 5: tabela = QStringLiteral("SIS_RS_ORGAOPUBLICO"); break;
-    case 6: tabela = QStringLiteral("SIS_RS_TRANSPORTADORA"); break;
-    case 10: tabela = QStringLiteral("SIS_RS_EMPRESA"); break;
-    case 11: tabela = QStringLiteral("SIS_RS_CONTABILIDADE"); break;
-    case 17: tabela = QStringLiteral("sis_rs_pspublico"); break;
-    case 34: tabela = QStringLiteral("sis_rs_folhapagto"); break;
+    case 3: case 4: case 5: case 6: case 10: case 11: case 17: case 34: tabela = db::tabelaDoTipoRS(idtRS); break;
     default: break;
     }
     struct Especie {
@@ -431,10 +411,9 @@ std::optional<db::Linha> receitaGravada(BuscaGravada busca, qint64 numero)
         "A1.CUS, A1.DT_EM, A1.HR_EM, A1.SPS, A.IDtReceita, A.CCSP, A.DT_LCTO, A.IDtRS, A.cRS, A.nAEF, A.Tpar, "
         "A.pOpfi, A.vRECEITA, A.DOCUMENTO, A.CTRLE, A.NR_CTRLE, A2.nLrec, A5.TIPO_RECEITA, M.MOEDA_ORIGINAL, "
         "B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.tOPFI, B2.TIPO_OPFI, AE.NOME_CCSP, D.cCR, D.NOME_RECCOD, "
-        "G.CAR, G.NOME_ARRECADACAO, U.NOME, TR.TIPO_RS, "
-        "CASE A.IDtRS WHEN 1 THEN R1.RAZAO_SOCIAL WHEN 2 THEN R1.RAZAO_SOCIAL WHEN 3 THEN R3.RAZAO_SOCIAL "
-        "WHEN 7 THEN R7.RAZAO_SOCIAL WHEN 8 THEN R8.RAZAO_SOCIAL WHEN 9 THEN R9.RAZAO_SOCIAL "
-        "WHEN 10 THEN R10.RAZAO_SOCIAL WHEN 11 THEN R11.RAZAO_SOCIAL END AS RAZAO_SOCIAL "
+        "G.CAR, G.NOME_ARRECADACAO, U.NOME, TR.TIPO_RS, ")
+        + db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.cRS"), {1, 2, 3, 7, 8, 9, 10, 11})
+        + QStringLiteral(" AS RAZAO_SOCIAL "
         "FROM fin_receita_fatura A1 "
         "LEFT JOIN fin_receita A ON A.NR_RECEITA = A1.NR_RECEITA "
         "LEFT JOIN fin_receita_arqlancamento A2 ON A2.nLRec = A.nLRec "
@@ -448,13 +427,6 @@ std::optional<db::Linha> receitaGravada(BuscaGravada busca, qint64 numero)
         "LEFT JOIN adm_estatistica_receita_arrecadacao G ON G.CAR = D.CAR "
         "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
         "LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS "
-        "LEFT JOIN SIS_RS_CLIENTE R1 ON R1.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_FUNCIONARIO R3 ON R3.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_SOCIO R7 ON R7.CRS = A.cRS "
-        "LEFT JOIN sis_rs_instituicao_financeira R8 ON R8.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_ADMINISTRADORA R9 ON R9.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_EMPRESA R10 ON R10.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_CONTABILIDADE R11 ON R11.CRS = A.cRS "
         "WHERE A.SIT_REG = 'E'"));
     if (busca == BuscaGravada::NrReceita)
         q.add(QStringLiteral("AND A.NR_RECEITA = ?"), {numero});
@@ -469,20 +441,16 @@ std::optional<db::Linha> receitaGravada(BuscaGravada busca, qint64 numero)
 
 std::optional<db::Linha> despesaGravada(BuscaGravada busca, qint64 numero)
 {
-    // The party's name from the register of its type; 18 reads the public-service providers' register.
+    // The party's name from the register of its type.
     db::Consulta q(QStringLiteral(
         "SELECT A1.NR_DUPLICATA, A1.NR_DESPESA, A1.NR_PAR, A1.DT_VCTO, A1.cMO, A1.CFMO, A1.vDUPLICATA, A1.fOPFI, "
         "A1.OPFI, A1.SPS, A.CUS, A.DT_EM, A.HR_EM, A.IDtDespesa AS IDtReceita, A.CCSP, A.DT_DESPESA AS DT_LCTO, A.IDtRS, "
         "A.cRS, A.nAEF, A.TPAR AS Tpar, A.pOpfi, A.vDESPESA AS vRECEITA, A.DOCUMENTO, A.CTRLE, A.NR_CTRLE, "
         "A.nLDesp AS nLrec, T.TIPO_DESPESA AS TIPO_RECEITA, M.MOEDA_ORIGINAL, B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, "
-        "B2.tOPFI, B2.TIPO_OPFI, AE.NOME_CCSP, U.NOME, TR.TIPO_RS, "
-        "CASE A.IDtRS WHEN 1 THEN R1.RAZAO_SOCIAL WHEN 2 THEN R1.RAZAO_SOCIAL WHEN 3 THEN R3.RAZAO_SOCIAL "
-        "WHEN 4 THEN R4.RAZAO_SOCIAL WHEN 5 THEN R5.RAZAO_SOCIAL WHEN 6 THEN R6.RAZAO_SOCIAL "
-        "WHEN 7 THEN R7.RAZAO_SOCIAL WHEN 8 THEN R8.RAZAO_SOCIAL WHEN 9 THEN R9.RAZAO_SOCIAL "
-        "WHEN 10 THEN R10.RAZAO_SOCIAL WHEN 11 THEN R11.RAZAO_SOCIAL WHEN 16 THEN R16.RAZAO_SOCIAL "
-        "WHEN 17 THEN R17.RAZAO_SOCIAL WHEN 18 THEN R17.RAZAO_SOCIAL WHEN 23 THEN R23.RAZAO_SOCIAL "
-        "WHEN 24 THEN R24.RAZAO_SOCIAL WHEN 25 THEN R25.RAZAO_SOCIAL WHEN 26 THEN R26.RAZAO_SOCIAL "
-        "WHEN 100 THEN R100.RAZAO_SOCIAL END AS RAZAO_SOCIAL "
+        "B2.tOPFI, B2.TIPO_OPFI, AE.NOME_CCSP, U.NOME, TR.TIPO_RS, ")
+        + db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.cRS"),
+                                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24, 25, 26, 100})
+        + QStringLiteral(" AS RAZAO_SOCIAL "
         "FROM fin_despesa_duplicata A1 "
         "LEFT JOIN fin_despesa A ON A.NR_DESPESA = A1.NR_DESPESA "
         "LEFT JOIN FIN_DESPESA_IDtIPO T ON T.IDtDespesa = A.IDtDespesa "
@@ -493,23 +461,6 @@ std::optional<db::Linha> despesaGravada(BuscaGravada busca, qint64 numero)
         "LEFT JOIN adm_estatistica AE ON AE.CCSP = A.CCSP "
         "LEFT JOIN sis_srs_usuario U ON U.CUS = A.CUS "
         "LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS "
-        "LEFT JOIN SIS_RS_CLIENTE R1 ON R1.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_FUNCIONARIO R3 ON R3.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_FORNECEDOR R4 ON R4.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_ORGAOPUBLICO R5 ON R5.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_TRANSPORTADORA R6 ON R6.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_SOCIO R7 ON R7.CRS = A.cRS "
-        "LEFT JOIN sis_rs_instituicao_financeira R8 ON R8.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_ADMINISTRADORA R9 ON R9.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_EMPRESA R10 ON R10.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_CONTABILIDADE R11 ON R11.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_ARMAZEM R16 ON R16.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_PSPUBLICO R17 ON R17.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_SEGURADORA R23 ON R23.CRS = A.cRS "
-        "LEFT JOIN sis_rs_agimobiliario R24 ON R24.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_SINDICATO R25 ON R25.CRS = A.cRS "
-        "LEFT JOIN SIS_RS_PSSERVICO R26 ON R26.CRS = A.cRS "
-        "LEFT JOIN sis_rs_fornecedorsemid R100 ON R100.CRS = A.cRS "
         "WHERE A.SIT_REG = 'E'"));
     if (busca == BuscaGravada::NrDespesa)
         q.add(QStringLiteral("AND A.NR_DESPESA = ?"), {numero});

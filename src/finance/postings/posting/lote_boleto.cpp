@@ -1,6 +1,7 @@
 #include "finance/postings/posting/lote_boleto.h"
 
 #include "core/db/leitura.h"
+#include "core/db/tipos_parte.h"
 #include "core/text/datas.h"
 #include "core/ui/formato_grade.h"
 #include "core/ui/grade.h"
@@ -21,31 +22,13 @@ namespace f = ui::formato;
 
 const QString kArventis = QStringLiteral("ARVENTIS");
 
-// The registers a payable's party is named from, by its type.
-struct Registro {
-    int tipo;
-    const char *tabela;
-};
-constexpr Registro kRegistros[] = {
-    {1, "SIS_RS_CLIENTE"},        {2, "SIS_RS_CLIENTE"},       {3, "SIS_RS_FUNCIONARIO"},
-    {4, "SIS_RS_FORNECEDOR"},     {5, "SIS_RS_ORGAOPUBLICO"},  {6, "SIS_RS_TRANSPORTADORA"},
-    {7, "SIS_RS_SOCIO"},          {8, "sis_rs_instituicao_financeira"}, {9, "SIS_RS_ADMINISTRADORA"},
-    {10, "SIS_RS_EMPRESA"},       {11, "SIS_RS_CONTABILIDADE"}, {16, "SIS_RS_ARMAZEM"},
-    {17, "SIS_RS_PSPUBLICO"},     {18, "SIS_RS_PSPUBLICO"},    {23, "SIS_RS_SEGURADORA"},
-    {24, "sis_rs_agimobiliario"}, {25, "SIS_RS_SINDICATO"},    {26, "SIS_RS_PSSERVICO"},
-    {100, "sis_rs_fornecedorsemid"},
-};
-
 // The party's name from the register of its type: one look-up per bill, so a
 // register with two rows of one code never lists the bill twice.
 QString razaoSocial()
 {
-    QString sql = QStringLiteral("CASE A.IDtRS");
-    for (const Registro &r : kRegistros)
-        sql += QStringLiteral(" WHEN %1 THEN (SELECT R.RAZAO_SOCIAL FROM %2 R WHERE R.CRS = A.cRS LIMIT 1)")
-                   .arg(r.tipo)
-                   .arg(QString::fromLatin1(r.tabela));
-    return sql + QStringLiteral(" END AS RAZAO_SOCIAL");
+    return db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.cRS"),
+                                    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24, 25, 26, 100})
+        + QStringLiteral(" AS RAZAO_SOCIAL");
 }
 
 // Columns both lists read, and the joins that give one row per bill.

@@ -8,6 +8,7 @@
 #include "core/db/conexao.h"
 #include "core/db/leitura.h"
 #include "core/db/listas.h"
+#include "core/db/tipos_parte.h"
 #include "core/text/datas.h"
 #include "finance/ledger/mensagens.h"
 #include "finance/ledger/valores.h"
@@ -27,33 +28,20 @@ namespace {
 
 const QString kVazia = QStringLiteral("__/__/____");
 
-// The party registers by party type; receivables name fewer kinds of party.
+// The party types a settlement names, each from its register in the party-type
+// map; receivables name fewer kinds of party.
 struct Registro {
-    std::vector<int> tipos;
-    QString tabela;
+    qint32 tipo;
     bool receber;
 };
 
 const std::vector<Registro> &registros()
 {
     static const std::vector<Registro> r{
-        {{1, 2}, QStringLiteral("SIS_RS_CLIENTE"), true},
-        {{3}, QStringLiteral("SIS_RS_FUNCIONARIO"), true},
-        {{4}, QStringLiteral("SIS_RS_FORNECEDOR"), false},
-        {{5}, QStringLiteral("SIS_RS_ORGAOPUBLICO"), false},
-        {{6}, QStringLiteral("SIS_RS_TRANSPORTADORA"), false},
-        {{7}, QStringLiteral("SIS_RS_SOCIO"), true},
-        {{8}, QStringLiteral("sis_rs_instituicao_financeira"), true},
-        {{9}, QStringLiteral("SIS_RS_ADMINISTRADORA"), true},
-        {{10}, QStringLiteral("SIS_RS_EMPRESA"), true},
-        {{11}, QStringLiteral("SIS_RS_CONTABILIDADE"), true},
-        {{16}, QStringLiteral("SIS_RS_ARMAZEM"), false},
-        {{17, 18}, QStringLiteral("SIS_RS_PSPUBLICO"), false},
-        {{23}, QStringLiteral("SIS_RS_SEGURADORA"), false},
-        {{24}, QStringLiteral("sis_rs_agimobiliario"), false},
-        {{25}, QStringLiteral("SIS_RS_SINDICATO"), false},
-        {{26}, QStringLiteral("SIS_RS_PSSERVICO"), false},
-        {{100}, QStringLiteral("sis_rs_fornecedorsemid"), false},
+        {1, true},   {2, true},   {3, true},   {4, false},  {5, false},  {6, false},
+        {7, true},   {8, true},   {9, true},   {10, true},  {11, true},  {16, false},
+        {17, false}, {18, false}, {23, false}, {24, false}, {25, false}, {26, false},
+        {100, false},
     };
     return r;
 }
@@ -301,14 +289,12 @@ NomeParte nomeDaParte(db::Conexao &c, Lado lado, const QString &cabecalho)
     for (const Registro &r : registros()) {
         if (lado == Lado::Receber && !r.receber)
             continue;
-        if (!existem.contains(r.tabela.toLower()))
+        const QString tabela = db::tabelaDoTipoRS(r.tipo);
+        if (!existem.contains(tabela.toLower()))
             continue;
-        QStringList tipos;
-        for (int t : r.tipos)
-            tipos << QString::number(t);
         const QString alias = QStringLiteral("R") + QString::number(i++);
-        n.joins += QStringLiteral(" LEFT JOIN ") + r.tabela + u' ' + alias + QStringLiteral(" ON ") + cabecalho
-            + QStringLiteral(".IDtRS IN (") + tipos.join(u',') + QStringLiteral(") AND ") + alias
+        n.joins += QStringLiteral(" LEFT JOIN ") + tabela + u' ' + alias + QStringLiteral(" ON ") + cabecalho
+            + QStringLiteral(".IDtRS = ") + QString::number(r.tipo) + QStringLiteral(" AND ") + alias
             + QStringLiteral(".CRS = ") + cabecalho + QStringLiteral(".cRS");
         nomes << alias + QStringLiteral(".RAZAO_SOCIAL");
     }
@@ -566,11 +552,12 @@ std::optional<ParteListada> parteDoNome(const QString &tipoRS, const QString &no
 {
     const std::optional<qint32> tipo = codigoTipoParte(tipoRS);
     // The register of the type, as the name list reads it: a fixed table name, never typed text.
-    const QString tabela = tipo ? db::tabelaDoTipoRS(*tipo) : QString();
-    if (tabela.isEmpty() || nome.isEmpty())
+    const db::TipoParte *t = tipo ? db::tipoParte(*tipo) : nullptr;
+    if (!t || nome.isEmpty())
         return std::nullopt;
-    const bool grupo = *tipo == 1 || *tipo == 2 || *tipo == 4;
-    const QString coluna = *tipo == 10 ? QStringLiteral("FANTASIA") : QStringLiteral("RAZAO_SOCIAL");
+    const QString tabela = t->registro.toString();
+    const bool grupo = t->comMatriz;
+    const QString coluna = t->colunaNome();
     const db::Resultado r =
         db::lerEm(QStringLiteral("ARVENTIS"),
                   QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS") + (grupo ? QStringLiteral(", CMZ") : QString())

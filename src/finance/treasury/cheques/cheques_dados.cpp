@@ -5,6 +5,7 @@
 #include "core/db/leitura.h"
 #include "core/db/listas.h"
 #include "core/db/relogio.h"
+#include "core/db/tipos_parte.h"
 #include "core/db/unidade_trabalho.h"
 #include "core/text/datas.h"
 #include "finance/ledger/cheque_captura_dados.h"
@@ -263,30 +264,11 @@ bool atualizarStatusCheque(qint32 idCheque, std::optional<qint32> sps)
 namespace {
 
 // The payee of a settlement: the name of its party in the register of its type.
-const char kFavorecido[] =
-    "CASE WHEN M1.IDtRS IN (1, 2) THEN R1.RAZAO_SOCIAL WHEN M1.IDtRS = 3 THEN R3.RAZAO_SOCIAL "
-    "WHEN M1.IDtRS = 4 THEN R4.RAZAO_SOCIAL WHEN M1.IDtRS = 5 THEN R5.RAZAO_SOCIAL "
-    "WHEN M1.IDtRS = 6 THEN R6.RAZAO_SOCIAL WHEN M1.IDtRS = 7 THEN R7.RAZAO_SOCIAL "
-    "WHEN M1.IDtRS = 8 THEN R8.RAZAO_SOCIAL WHEN M1.IDtRS = 9 THEN R9.RAZAO_SOCIAL "
-    "WHEN M1.IDtRS = 10 THEN R10.RAZAO_SOCIAL WHEN M1.IDtRS = 11 THEN R11.RAZAO_SOCIAL "
-    "WHEN M1.IDtRS = 16 THEN R16.RAZAO_SOCIAL WHEN M1.IDtRS IN (17, 18) THEN R17.RAZAO_SOCIAL "
-    "WHEN M1.IDtRS = 23 THEN R23.RAZAO_SOCIAL WHEN M1.IDtRS = 24 THEN R24.RAZAO_SOCIAL END";
-
-const char kRegistrosFavorecido[] =
-    "LEFT JOIN SIS_RS_CLIENTE R1 ON M1.IDtRS IN (1, 2) AND R1.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_FUNCIONARIO R3 ON M1.IDtRS = 3 AND R3.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_FORNECEDOR R4 ON M1.IDtRS = 4 AND R4.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_ORGAOPUBLICO R5 ON M1.IDtRS = 5 AND R5.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_TRANSPORTADORA R6 ON M1.IDtRS = 6 AND R6.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_SOCIO R7 ON M1.IDtRS = 7 AND R7.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_INSTITUICAO_FINANCEIRA R8 ON M1.IDtRS = 8 AND R8.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_ADMINISTRADORA R9 ON M1.IDtRS = 9 AND R9.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_EMPRESA R10 ON M1.IDtRS = 10 AND R10.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_CONTABILIDADE R11 ON M1.IDtRS = 11 AND R11.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_ARMAZEM R16 ON M1.IDtRS = 16 AND R16.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_PSPUBLICO R17 ON M1.IDtRS IN (17, 18) AND R17.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_SEGURADORA R23 ON M1.IDtRS = 23 AND R23.CRS = M1.cRS "
-    "LEFT JOIN SIS_RS_AGIMOBILIARIO R24 ON M1.IDtRS = 24 AND R24.CRS = M1.cRS ";
+QString favorecido()
+{
+    return db::expressaoNomeDaParte(QStringLiteral("M1.IDtRS"), QStringLiteral("M1.cRS"),
+                                    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 23, 24});
+}
 
 } // namespace
 
@@ -299,7 +281,7 @@ std::vector<ChequeListado> listarCheques(const FiltroCheques &filtro, int limite
         QStringLiteral("SELECT A.idCHEQUE, A.NR_CHQ, A.vCHQ, A.DT_VCTO, A.DT_ACHQ, A.DT_EM, A.DT_PAGO, A.SPS, "
                        "AF.CC_CHQ, AF.TITULAR_CHQ, AF.IDcCHQ, A1.cCTA, K.FANTASIA_BANCO, S.nBAIXA, "
                        "M1.IDtRS AS IDtRS_BAIXA, TR.TIPO_RS, M1A.DUPLICATAS, M1A.FATURAS, Z.STATUS, ")
-        + QLatin1StringView(kFavorecido)
+        + favorecido()
         + QStringLiteral(" AS FAVORECIDO "
                          "FROM FIN_OPFI_CHQ_CTA A "
                          "LEFT JOIN FIN_OPFI_CHQ_CTA_CADASTRO AF ON AF.CTACHQ = A.CTACHQ "
@@ -315,8 +297,8 @@ std::vector<ChequeListado> listarCheques(const FiltroCheques &filtro, int limite
                          "FROM fin_conta_opcx_baixa_ARQDADOS WHERE SIT_REG = 'E' GROUP BY nBAIXA) M1A "
                          "ON M1A.nBAIXA = S.nBAIXA "
                          "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
-                         "LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = M1.IDtRS ")
-        + QLatin1StringView(kRegistrosFavorecido) + QStringLiteral("WHERE A.SIT_REG = 'E'"));
+                         "LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = M1.IDtRS "
+                         "WHERE A.SIT_REG = 'E'"));
     if (filtro.cCTA)
         q.add(QStringLiteral("AND A1.cCTA = ?"), {*filtro.cCTA});
     if (filtro.numero)

@@ -388,11 +388,11 @@ private Q_SLOTS:
             QCOMPARE(tiposRazao()[static_cast<size_t>(i)].idtRS, i + 1);
         QCOMPARE(tipoRazaoPorNome(QStringLiteral("CLIENTE"))->fiscal, GrupoFiscal::Cliente);
         const TipoRazao *sub = tipoRazaoPorNome(QStringLiteral("SUBCLIENTE"));
-        QCOMPARE(sub->registro.toString(), QStringLiteral("sis_rs_cliente"));
+        QCOMPARE(sub->registro.toString(), QStringLiteral("SIS_RS_CLIENTE"));
         QCOMPARE(sub->conjunto, ConjuntoColunas::Cliente);
         QCOMPARE(sub->fiscal, GrupoFiscal::Nenhum);
         const TipoRazao *ind = tipoRazaoPorNome(QStringLiteral("INDUSTRIA"));
-        QCOMPARE(ind->registro.toString(), QStringLiteral("SIS_RS_EDUCACAO"));
+        QCOMPARE(ind->registro.toString(), QStringLiteral("SIS_RS_INDUSTRIA"));
         QCOMPARE(ind->tabelaEspecie(), QStringLiteral("SIS_RS_EDUCACAO_ESPECIE"));
         QVERIFY(tipoRazaoPorNome(QStringLiteral("FUNDAÇÃO")));
         QVERIFY(!tipoRazaoPorNome(QStringLiteral("FUNDACAO")));
