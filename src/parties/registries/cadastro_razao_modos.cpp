@@ -91,6 +91,15 @@ void CadastroRazao::CARREGAR_COMBO()
             encher(CMBBANCO, QStringLiteral("FINZTR_BANCO_CENTRAL"), QStringLiteral("FANTASIA_BANCO"),
                    QStringLiteral("NR_BCO"));
         ENDERECO->carregarComplementos();
+        if (LBLPROCESSO == modo::INCLUIR) {
+            // A new record starts from the screen's own type, not from the codes
+            // of the record shown before: its lists are emptied above.
+            LBLIDtRS = QString::number(D.idtRS);
+            LBLIDcRS = QStringLiteral("1");
+            LBLIDeRS.clear();
+            LBLNR_BCO.clear();
+            LBLcRSADM.clear();
+        }
     }
     if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
         CMBOPCAO->clear();
@@ -149,6 +158,7 @@ void CadastroRazao::MOSTRAR_OBJETOS()
         }
     };
 
+    LBLSELECAOTXT->setText(LBLSELECAO);
     if (LBLPROCESSO == modo::INICIAR) {
         if (!D.acaoPreselecionada.isEmpty())
             // By its tag: its number is one the template's own procedures carry.
@@ -199,6 +209,8 @@ void CadastroRazao::MOSTRAR_OBJETOS()
             CARREGAR_GRIDFONE();
         }
     }
+    // The search and its grid take no room while neither is shown.
+    PESQUISA->setVisible(!GRIDDADOS->isHidden() || !FRAGRID->isHidden());
 }
 
 void CadastroRazao::MOSTRAR_BOTOES()

@@ -309,6 +309,56 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // Checks made when a box is left: CNPJ digits, e-mail form, a phone or fax
+    // another record holds (a deleted one too, the record's own left out while it
+    // is edited), and the exempt option.
+    void regrasDosCampos()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_ADMINISTRADORA (CRS, RAZAO_SOCIAL, IDtRS, TELEFONE, FAX, SIT_REG) VALUES "
+                           "(31, 'ANTIGA', 9, '3333-4444', '5555-6666', 'X'), (32, 'ATUAL', 9, '7777-8888', NULL, 'E');"));
+        auto tela = abrir(false);
+        auto &msgs = Servicos::atual().mensagens;
+
+        tela->MSKCNPJ->setText(QStringLiteral("11222333000180"));
+        tela->MSKCNPJ_LostFocus();
+        QCOMPARE(msgs.ultimoTexto(), QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA "
+                                                    "FEDERAL - POR FAVOR VERIFIQUE O NUMERO INFORMADO"));
+        QCOMPARE(tela->MSKCNPJ->text(), QStringLiteral("__.___.___/____-__"));
+        msgs.limpar();
+        tela->MSKCNPJ_LostFocus();
+        QCOMPARE(msgs.textos(), QStringList());
+
+        tela->TXTEMAIL->setText(QStringLiteral("A@B.C"));
+        tela->TXTEMAIL_LostFocus();
+        QCOMPARE(tela->TXTEMAIL->text(), QString());
+        tela->TXTEMAIL->setText(QStringLiteral("AB@C.D"));
+        tela->TXTEMAIL_LostFocus();
+        QCOMPARE(tela->TXTEMAIL->text(), QStringLiteral("AB@C.D"));
+
+        tela->MSKFAX->setText(QStringLiteral("55556666"));
+        tela->numeroLostFocus(true);
+        QCOMPARE(msgs.ultimoTexto(),
+                 QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ADMINISTRADORA"));
+        QCOMPARE(tela->MSKFAX->text(), QStringLiteral("5555-6666"));
+
+        tela->OPTISENTO->click();
+        QCOMPARE(tela->TXTIE->text(), QStringLiteral("ISENTO"));
+        QVERIFY(!tela->TXTIE->isEnabled());
+        tela->OPTIE->click();
+        QCOMPARE(tela->TXTIE->text(), QString());
+        QVERIFY(tela->TXTIE->isEnabled());
+
+        // The record's own phone, while it is edited, is no other record's.
+        escolher(tela->CMBSEL, passo(false, 'E'));
+        mostrar(tela.get(), QStringLiteral("ATUAL"), QStringLiteral("32"));
+        tela->BtAlterar->click();
+        msgs.limpar();
+        tela->numeroLostFocus(false);
+        QCOMPARE(msgs.textos(), QStringList());
+    }
+
     // The address block: a street, a large user, a shared code through the
     // street picker, a code imported from the postal-code database, an unknown code.
     void endereco_data()
