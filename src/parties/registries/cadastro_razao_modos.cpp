@@ -144,18 +144,15 @@ void CadastroRazao::MOSTRAR_OBJETOS()
     GRIDDADOS->hide();
     TABGERAL->hide();
 
-    const auto paginas = [this](bool dados, bool endereco, bool habilitado) {
+    // The pages themselves are the tab set's to show; a mode only enables them.
+    const auto paginas = [this](bool habilitado) {
         TABGERAL->show();
-        FRACLIENTE->setVisible(dados);
         FRACLIENTE->setEnabled(habilitado);
-        ENDERECO->setVisible(endereco);
         ENDERECO->setEnabled(habilitado);
         FRACONTATOS_PRINCIPAL->show();
         FRACONTATOS_PRINCIPAL->setEnabled(habilitado);
-        if (FRAOUTROS) {
-            FRAOUTROS->show();
+        if (FRAOUTROS)
             FRAOUTROS->setEnabled(habilitado);
-        }
     };
 
     LBLSELECAOTXT->setText(LBLSELECAO);
@@ -176,7 +173,7 @@ void CadastroRazao::MOSTRAR_OBJETOS()
     } else if (LBLPROCESSO == modo::INCLUIR) {
         FRAOPCAO->show();
         CMBSEL->setEnabled(false);
-        paginas(true, true, true);
+        paginas(true);
         CMBTIPO->setEnabled(true);
         if (CMBESPECIE_RS)
             CMBESPECIE_RS->setEnabled(true);
@@ -199,7 +196,7 @@ void CadastroRazao::MOSTRAR_OBJETOS()
         const bool alterar = LBLPROCESSO == modo::ALTERAR;
         FRAOPCAO->show();
         CMBSEL->setEnabled(alterar);
-        paginas(true, true, alterar);
+        paginas(alterar);
         ENDERECO->mostrarEndereco(alterar);
         FRACONTATOS_MSGCAD->hide();
         FRACONTATOS_OUTROS->show();

@@ -245,6 +245,9 @@ private Q_SLOTS:
         mostrar(tela.get(), QStringLiteral("TESTE"), crs);
         QVERIFY(!tela->BtAlterar->isHidden());
         QCOMPARE(tela->ENDERECO->LBLENDERECO->text(), QStringLiteral("RUA TESTE REGISTRO"));
+        // Only the page in front shows; the others do not draw over it.
+        for (int p = 0; p < tela->TABGERAL->count(); ++p)
+            QCOMPARE(tela->TABGERAL->widget(p)->isVisible(), p == tela->TABGERAL->currentIndex());
         tela->BtAlterar->click();
         QCOMPARE(tela->LBLPROCESSO, QStringLiteral("ALTERAR"));
         tela->TXTCONTATOPRINCIPAL->clear();
