@@ -298,6 +298,8 @@ QWidget *CadastroRazao::montarContatos()
     MSKFAX = nomeado(new ui::CaixaMascara(ui::mascara::FONE, FRACONTATOS_PRINCIPAL), "MSKFAX");
     TXTEMAIL = caixa(FRACONTATOS_PRINCIPAL, "TXTEMAIL", 30);
     TXTSITE = caixa(FRACONTATOS_PRINCIPAL, "TXTSITE", 30);
+    for (QLineEdit *c : {TXTCONTATOPRINCIPAL, TXTEMAIL, TXTSITE})
+        c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QString(32, u'W')));
     {
         auto *g = new QGridLayout(FRACONTATOS_PRINCIPAL);
         g->addWidget(rotulo(FRACONTATOS_PRINCIPAL, QStringLiteral("CONTATO :")), 0, 0);

@@ -70,6 +70,10 @@ void CadastroRazao::LIMPAR_CAMPOS()
     if (TXTAGENCIA)
         TXTAGENCIA->clear();
     if (D.exigeDocumentos) {
+        // The box is emptied: the exempt option, if chosen, would no longer say
+        // what is saved.
+        OPTIE->setChecked(true);
+        TXTIE->setEnabled(true);
         TXTIE->clear();
         MSKTELEFONE->setText(ui::mascara::FONE.toString());
     }

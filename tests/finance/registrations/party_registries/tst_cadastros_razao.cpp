@@ -1,8 +1,11 @@
 #include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
 #include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
 
+#include "finance/registrations/banks/financeiro_frmcadastro_banco.h"
+
 #include "parties/pesquisa_partes.h"
 #include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_frmcep.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
 #include "parties/sis_subfrmcep.h"
 
@@ -18,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,7 +52,9 @@ const QString kCeps = QStringLiteral(
     " (9003, '17399-000', 4, 2, 'PRIMEIRA', 9001, 'E'),"
     " (9004, '17399-000', 4, 2, 'SEGUNDA', 9001, 'E');"
     "INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) VALUES "
-    " (9002, 'SHOPPING TESTE', '1500', 'A1', 5, 'E');");
+    " (9002, 'SHOPPING TESTE', '1500', 'A1', 5, 'E');"
+    // A deleted species read first under the name of a live one: the pick keeps the live one's code.
+    "INSERT INTO SIS_RS_INSTITUICAO_FINANCEIRA_IDESPECIE (IDeRS, ESPECIE_RS, SIT_REG) VALUES (0, 'BANCO MULTIPLO', 'X');");
 
 const QString kTabelas[] = {QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA"), QStringLiteral("SIS_RS_ADMINISTRADORA"),
                             QStringLiteral("SIS_RS_CONTATO"), QStringLiteral("SIS_RS_IDFONE"),
@@ -144,7 +150,8 @@ private Q_SLOTS:
                            "DELETE FROM ZTR_CEP WHERE IDcep BETWEEN 9001 AND 9004 OR CEP = '01310-200';"
                            "DELETE FROM ZTR_CEP_IDTIPO WHERE IDtCEP IN (90, 91);"
                            "DELETE FROM ZTR_BAIRRO WHERE cBAIRRO = 9001;"
-                           "DELETE FROM ZTR_REGIAO WHERE cREGIAO = 9001;"));
+                           "DELETE FROM ZTR_REGIAO WHERE cREGIAO = 9001;"
+                           "DELETE FROM SIS_RS_INSTITUICAO_FINANCEIRA_IDESPECIE WHERE IDeRS = 0;"));
     }
     void init()
     {
@@ -353,6 +360,12 @@ private Q_SLOTS:
         QCOMPARE(tela->TXTIE->text(), QString());
         QVERIFY(tela->TXTIE->isEnabled());
 
+        // Back at the start the emptied registration box is a number box again.
+        tela->OPTISENTO->click();
+        tela->BTCancel->click();
+        QVERIFY(tela->OPTIE->isChecked());
+        QVERIFY(tela->TXTIE->isEnabled());
+
         // The record's own phone, while it is edited, is no other record's.
         escolher(tela->CMBSEL, passo(false, 'E'));
         mostrar(tela.get(), QStringLiteral("ATUAL"), QStringLiteral("32"));
@@ -424,6 +437,33 @@ private Q_SLOTS:
         } else {
             QCOMPARE(e->LBLIDcep, QString());
         }
+    }
+
+    // "CEP" opens the postal-code screen for this registry, which hands the code
+    // taken over back into the address; the right-click entries open their screens.
+    void telasAbertas()
+    {
+        auto tela = abrir(false);
+        tela->ENDERECO->BTCEP->click();
+        auto *cep = ultima<partes::SIS_FRMCEP>();
+        QVERIFY(cep);
+        cep->LBLIDcep->setText(QStringLiteral("9002"));
+        cep->BTCARREGAR_Click();
+        delete cep;
+        QCOMPARE(tela->ENDERECO->LBLIDcep, QStringLiteral("9002"));
+        QCOMPARE(tela->ENDERECO->LBLENDERECO->text(), QStringLiteral("AVENIDA SHOPPING TESTE"));
+        QCOMPARE(tela->ENDERECO->TXTCOMPLEMENTO->text(), QStringLiteral("A1"));
+
+        auto banco = abrir(true);
+        banco->MENU->actions().at(0)->trigger();
+        auto *central = ultima<cadastros::FINANCEIRO_FRMCADASTRO_BANCO>();
+        QVERIFY(central);
+        delete central;
+        tela->MENU->actions().at(1)->trigger();
+        auto *contato = ultima<partes::SIS_FRMCADASTRO_CONTATO>();
+        QVERIFY(contato);
+        QVERIFY(contato->tituloProprioAberto());
+        delete contato;
     }
 
     // Name search (deleted rows never listed), the criterion search and the order.
