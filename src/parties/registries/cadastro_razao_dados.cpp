@@ -243,6 +243,25 @@ bool numeroJaCadastrado(const RegistroRazao &r, const QString &coluna, const QSt
     return !c.consultar(q).vazio();
 }
 
+db::Consulta condicaoCriterio(const QString &criterio, const QString &valor)
+{
+    db::Consulta c;
+    if (valor.isEmpty())
+        return c;
+    if (criterio == u"CEP")
+        c.add(QStringLiteral("AND A.IDcep = ?"), {codigoOuNulo(valor)});
+    else if (criterio == u"CNPJ")
+        c.add(QStringLiteral("AND A.CNPJ = ?"), {valor});
+    else if (criterio == u"FONE")
+        c.add(QStringLiteral("AND A.TELEFONE = ?"), {valor});
+    else if (criterio == u"INSCR.ESTADUAL")
+        c.add(QStringLiteral("AND A.IE = ?"), {valor});
+    else if (criterio == u"CODIGO")
+        // A code that is no number finds no party.
+        c.add(QStringLiteral("AND A.CRS = ?"), {codigoOuNulo(valor)});
+    return c;
+}
+
 std::vector<QStringList> contatosDaParte(qint64 crs, const QString &idtRS)
 {
     db::Consulta q(QStringLiteral("SELECT C.CTATO, C.NOME_CONTATO, C.CRS, C.FONE, C.CELULAR, C.SIT_REG, C.EMAIL, "

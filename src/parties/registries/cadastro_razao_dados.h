@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/consulta.h"
 #include "core/db/resultado.h"
 
 #include <QString>
@@ -70,6 +71,11 @@ void excluirRazao(const RegistroRazao &r, qint64 crs);
 // fax (FAX) number as shown; exceto leaves the row being edited out.
 bool numeroJaCadastrado(const RegistroRazao &r, const QString &coluna, const QString &numero,
                         std::optional<qint64> exceto);
+
+// The condition of a search by one criterion of the registries' "OUTROS":
+// "CEP" (a postal-code row key), "CNPJ" and "FONE" (as stored, mask included),
+// "INSCR.ESTADUAL", "CODIGO"; empty for any other criterion or an empty value.
+db::Consulta condicaoCriterio(const QString &criterio, const QString &valor);
 
 // The party's live contacts (of its type, when one is given), each row in the
 // order of the contacts grid's columns.

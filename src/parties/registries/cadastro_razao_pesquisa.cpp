@@ -5,7 +5,6 @@
 #include "parties/sis_frmcadastro_contato.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
 
-#include "core/db/consulta.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -110,31 +109,18 @@ void CadastroRazao::BTPESQUISAR_Click()
 {
     // The criterion filled searches its column as the registry stores it.
     const QString criterio = CMBSELPESQUISA->currentText();
-    db::Consulta condicao;
-    if (criterio == u"CEP") {
-        if (LBLCODPESQUISA.isEmpty())
-            return;
-        condicao.add(QStringLiteral("AND A.IDcep = ?"), {db::codigoOuNulo(LBLCODPESQUISA)});
-    } else if (criterio == u"CNPJ") {
-        if (MSKCNPJ_PESQUISA->text() == ui::mascara::CNPJ)
-            return;
-        condicao.add(QStringLiteral("AND A.CNPJ = ?"), {MSKCNPJ_PESQUISA->text()});
-    } else if (criterio == u"FONE") {
-        if (MSKFONE_PESQUISA->text() == ui::mascara::FONE)
-            return;
-        condicao.add(QStringLiteral("AND A.TELEFONE = ?"), {MSKFONE_PESQUISA->text()});
-    } else if (criterio == u"INSCR.ESTADUAL") {
-        if (TXTOPCAO->text().isEmpty())
-            return;
-        condicao.add(QStringLiteral("AND A.IE = ?"), {TXTOPCAO->text()});
-    } else if (criterio == u"CODIGO") {
-        if (TXTOPCAO->text().isEmpty())
-            return;
-        // A code that is no number finds no party.
-        condicao.add(QStringLiteral("AND A.CRS = ?"), {db::codigoOuNulo(TXTOPCAO->text())});
-    } else {
+    QString valor;
+    if (criterio == u"CEP")
+        valor = LBLCODPESQUISA;
+    else if (criterio == u"CNPJ" && !MSKCNPJ_PESQUISA->vazia())
+        valor = MSKCNPJ_PESQUISA->text();
+    else if (criterio == u"FONE" && !MSKFONE_PESQUISA->vazia())
+        valor = MSKFONE_PESQUISA->text();
+    else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO")
+        valor = TXTOPCAO->text();
+    const db::Consulta condicao = condicaoCriterio(criterio, valor);
+    if (condicao.vazia())
         return;
-    }
     PESQUISA->definirPorNome(false);
     PESQUISA->definirCondicoes(condicao);
     PESQUISA->pesquisarCondicoes();

@@ -204,7 +204,10 @@ std::optional<ui::Inconsistencia> CadastroRazao::falha(const QString &texto, QWi
 {
     if (pagina >= 0)
         TABGERAL->setCurrentIndex(pagina);
-    return ui::Inconsistencia{texto, controle, kTituloValidacao};
+    // The registries' checks speak with the information icon.
+    ui::Mensagens::atual().mostrar(const_cast<CadastroRazao *>(this), texto, kTituloValidacao,
+                                   ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
+    return ui::Inconsistencia::jaMostrada(controle);
 }
 
 std::optional<ui::Inconsistencia> CadastroRazao::CONSISTE()
