@@ -336,6 +336,7 @@ void CadastroRazao::ligarRegras()
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         PESQUISA->definirOrdem(CMBORDENAR->currentText() == u"CODIGO" ? OrdemPartes::Codigo : OrdemPartes::Nome);
     });
+    TXTOPCAO->installEventFilter(this);
     for (QWidget *w : std::initializer_list<QWidget *>{TXTOPCAO, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA})
         ui::filtros::enterExecuta(w, [this] { BTPESQUISAR->show(); });
     ui::filtros::somenteDigitos(MSKCEP_PESQUISA);
@@ -353,10 +354,17 @@ bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
-        const QString regra = recusadas_.value(objeto);
+        QString regra = recusadas_.value(objeto);
+        // The value box of the criteria: a state registration takes digits only.
+        if (objeto == TXTOPCAO)
+            regra = CMBSELPESQUISA->currentText() == u"INSCR.ESTADUAL" ? QStringLiteral("*digitos")
+                                                                       : QStringLiteral(",.");
         if (!regra.isEmpty() && !k->text().isEmpty() && k->text().at(0).isPrint()) {
             const QChar c = k->text().at(0);
-            if (regra == u"*digitos-ponto" ? !(c.isDigit() || c == u'.') : regra.contains(c))
+            const bool recusada = regra == u"*digitos-ponto" ? !(c.isDigit() || c == u'.')
+                                  : regra == u"*digitos"       ? !c.isDigit()
+                                                               : regra.contains(c);
+            if (recusada)
                 return true;
         }
     } else if (evento->type() == QEvent::FocusOut) {

@@ -505,6 +505,9 @@ private Q_SLOTS:
         tela->MSKCNPJ_PESQUISA->setText(QStringLiteral("11222333000181"));
         tela->BTPESQUISAR->click();
         QCOMPARE(listados(), QStringList{QStringLiteral("21")});
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("INSCR.ESTADUAL"));
+        QTest::keyClicks(tela->TXTOPCAO, QStringLiteral("1a.2"));
+        QCOMPARE(tela->TXTOPCAO->text(), QStringLiteral("12"));
         escolher(tela->CMBSELPESQUISA, QStringLiteral("CODIGO"));
         tela->TXTOPCAO->setText(QStringLiteral("22"));
         tela->BTPESQUISAR->click();
