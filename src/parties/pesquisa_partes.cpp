@@ -114,6 +114,11 @@ void PesquisaPartes::definirPorNome(bool porNome)
     filtro_.porNome = porNome;
 }
 
+void PesquisaPartes::definirColunaNome(const QString &coluna)
+{
+    filtro_.colunaNome = coluna;
+}
+
 void PesquisaPartes::definirLimite(int limite)
 {
     filtro_.limite = limite;
@@ -169,6 +174,11 @@ void PesquisaPartes::pesquisar()
 {
     if (!FRAGRID->texto().isEmpty())
         pedir(true);
+}
+
+void PesquisaPartes::pesquisarCondicoes()
+{
+    pedir(true);
 }
 
 bool PesquisaPartes::pesquisando() const

@@ -61,6 +61,7 @@ public:
     void definirOrdem(OrdemPartes ordem);
     void definirCondicoes(const db::Consulta &condicoes);
     void definirPorNome(bool porNome);
+    void definirColunaNome(const QString &coluna);
     void definirLimite(int limite);
     // The cells of a row (default: celulasParte) and the grid's headings (default:
     // the eight columns CODIGO ... DOCUMENTO).
@@ -76,6 +77,8 @@ public:
     void AJUSTAR_GRIDSELRAZAO();
     // Searches now for the text in the box (nothing when it is empty).
     void pesquisar();
+    // Searches now whatever the box holds: a search by the conditions alone.
+    void pesquisarCondicoes();
     // Empties the text and the grid.
     void limpar();
 

@@ -49,7 +49,8 @@ db::Consulta montarPesquisa(const FiltroPartes &f)
                                     "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
                                     "WHERE A.SIT_REG = 'E'"));
     if (f.porNome)
-        q.add(QStringLiteral("AND A.RAZAO_SOCIAL LIKE ?"), {db::padraoLike(f.texto, f.posicao)});
+        q.add(QStringLiteral("AND A.") + db::exigirIdentificador(f.colunaNome) + QStringLiteral(" LIKE ?"),
+              {db::padraoLike(f.texto, f.posicao)});
     if (!f.condicoes.vazia())
         q.add(f.condicoes);
     switch (f.ordem) {

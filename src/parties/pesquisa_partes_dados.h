@@ -43,6 +43,8 @@ struct FiltroPartes {
     texto::Casamento posicao = texto::Casamento::QualquerParte;
     // False lists every live party of the register (no name condition).
     bool porNome = true;
+    // The name column the text is searched in ("RAZAO_SOCIAL", "FANTASIA", ...).
+    QString colunaNome = QStringLiteral("RAZAO_SOCIAL");
     // Further fixed conditions with their values, e.g. {"AND A.IDeRS = ?", {2}}.
     db::Consulta condicoes;
     OrdemPartes ordem = OrdemPartes::Nome;

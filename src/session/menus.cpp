@@ -16,6 +16,8 @@
 #include "finance/registrations/operations/financeiro_frmcadastro_prazoopfi.h"
 #include "finance/registrations/party_finance/financeiro_frmcadastro_cliente_fin.h"
 #include "finance/registrations/party_finance/financeiro_frmcadastro_fornecedor_fin.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
@@ -117,6 +119,14 @@ void abrirAdmCartao(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroAdm(e.sessao(), e.ambiente.janela);
 }
+void abrirInstituicaoFinanceira(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroBanco(e.sessao(), e.ambiente.janela);
+}
+void abrirAdministradora(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirSisFrmCadastroAdministradora(e.sessao(), e.ambiente.janela);
+}
 void abrirCartaoCredito(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroDespesaCartaoCredito(e.sessao(), e.ambiente.janela);
@@ -209,12 +219,13 @@ const Entrada ENTRADAS[] = {
 
     {u"MNU_CADASTRO", u"CADASTRO DE RAZAO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1, SEM,
      nullptr},
-    {u"MNUCADADMINISTRADORA", u"CADASTRO ADMINISTRADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 45, SEM, nullptr},
+    {u"MNUCADADMINISTRADORA", u"CADASTRO ADMINISTRADORA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 45, SEM,
+     abrirAdministradora},
     {u"MNUCAD_AGENTEIMOB", u"CADASTRO AGENTE IMOBILIARIO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 58, SEM,
      nullptr},
     {u"MNU_CADCARTORIO", u"CADASTRO CARTORIOS", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 18, SEM, nullptr},
     {u"MNU_CAD_FIM_BANCO", u"CADASTRO INSTITUIÇÃO FINANCEIRA", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 52, SEM,
-     nullptr},
+     abrirInstituicaoFinanceira},
     {u"MNU_CADORGAOPUBLICO", u"CADASTRO ORGÃO PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 54, SEM, nullptr},
     {u"MNU_CADPRESTASERV", u"CADASTRO P.SERVIÇO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 60, SEM, nullptr},
     {u"MNU_CADPSPUBLICO", u"CADASTRO PS PUBLICO", u"MNU_CADASTRO", Tipo::Acao, Efeito::Tela, 55, SEM, nullptr},

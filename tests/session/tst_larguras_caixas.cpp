@@ -19,6 +19,8 @@
 #include "finance/registrations/party_finance/financeiro_frmcadastro_cliente_fin.h"
 #include "finance/registrations/party_finance/financeiro_frmcadastro_fornecedor_fin.h"
 #include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
@@ -155,6 +157,10 @@ const std::map<QString, Fabrica> &telas()
         {QStringLiteral("SENHA"),
          [](const db::Sessao &s) { return std::make_unique<sessao::SIS_FRMATUALIZA_SENHA>(s, QString()); }},
         {QStringLiteral("ACESSO"), [](const db::Sessao &) { return std::make_unique<sessao::ABERTURA_SENHA>(); }},
+        {QStringLiteral("CADASTRO BANCO"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_BANCO>(s); }},
+        {QStringLiteral("CADASTRO ADMINISTRADORA"),
+         [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_ADMINISTRADORA>(s); }},
         {QStringLiteral("ADM CARTAO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<FINANCEIRO_FRMCADASTRO_ADM>(s)); }},
         {QStringLiteral("CARTAO"),
@@ -325,6 +331,27 @@ private Q_SLOTS:
             QTest::addRow("%s %s", tela, caixa) << QString::fromLatin1(tela) << QString::fromLatin1(caixa)
                                                 << QString::fromLatin1(tabela) << QString::fromLatin1(coluna);
         };
+        linha("CADASTRO BANCO", "TXTNOMECLIENTE", "SIS_RS_INSTITUICAO_FINANCEIRA", "RAZAO_SOCIAL");
+        linha("CADASTRO BANCO", "TXTFANTASIA", "SIS_RS_INSTITUICAO_FINANCEIRA", "FANTASIA");
+        linha("CADASTRO BANCO", "TXTIE", "SIS_RS_INSTITUICAO_FINANCEIRA", "IE");
+        linha("CADASTRO BANCO", "TXTCONTATOPRINCIPAL", "SIS_RS_INSTITUICAO_FINANCEIRA", "CONTATO_PRINCIPAL");
+        linha("CADASTRO BANCO", "TXTEMAIL", "SIS_RS_INSTITUICAO_FINANCEIRA", "EMAIL");
+        linha("CADASTRO BANCO", "TXTSITE", "SIS_RS_INSTITUICAO_FINANCEIRA", "SITE");
+        linha("CADASTRO BANCO", "TXTNUMERO", "SIS_RS_INSTITUICAO_FINANCEIRA", "NUMERO");
+        linha("CADASTRO BANCO", "TXTCOMPLEMENTO", "SIS_RS_INSTITUICAO_FINANCEIRA", "COMPLEMENTO");
+        linha("CADASTRO BANCO", "TXTREFERENCIALOCALEND", "SIS_RS_INSTITUICAO_FINANCEIRA", "LOCAL_REFERENCIA");
+        linha("CADASTRO BANCO", "TXTAGENCIA", "SIS_RS_INSTITUICAO_FINANCEIRA", "AGENCIA");
+        linha("CADASTRO BANCO", "TXTDV_AGENCIA", "SIS_RS_INSTITUICAO_FINANCEIRA", "DV_AG");
+        linha("CADASTRO BANCO", "TXTGERENTE", "SIS_RS_INSTITUICAO_FINANCEIRA", "GERENTE");
+        linha("CADASTRO ADMINISTRADORA", "TXTNOMECLIENTE", "SIS_RS_ADMINISTRADORA", "RAZAO_SOCIAL");
+        linha("CADASTRO ADMINISTRADORA", "TXTFANTASIA", "SIS_RS_ADMINISTRADORA", "FANTASIA");
+        linha("CADASTRO ADMINISTRADORA", "TXTIE", "SIS_RS_ADMINISTRADORA", "IE");
+        linha("CADASTRO ADMINISTRADORA", "TXTCONTATOPRINCIPAL", "SIS_RS_ADMINISTRADORA", "CONTATO_PRINCIPAL");
+        linha("CADASTRO ADMINISTRADORA", "TXTEMAIL", "SIS_RS_ADMINISTRADORA", "EMAIL");
+        linha("CADASTRO ADMINISTRADORA", "TXTSITE", "SIS_RS_ADMINISTRADORA", "SITE");
+        linha("CADASTRO ADMINISTRADORA", "TXTNUMERO", "SIS_RS_ADMINISTRADORA", "NUMERO");
+        linha("CADASTRO ADMINISTRADORA", "TXTCOMPLEMENTO", "SIS_RS_ADMINISTRADORA", "COMPLEMENTO");
+        linha("CADASTRO ADMINISTRADORA", "TXTREFERENCIALOCALEND", "SIS_RS_ADMINISTRADORA", "LOCAL_REFERENCIA");
         linha("CAIXA", "TXTDESCRICAO", "FIN_CONTA_CTACXA_ARQUIVO", "NOME_CXA");
         linha("CAIXA", "TXTNR_CAIXA", "FIN_CONTA_CTACXA_ARQUIVO", "NR_CXA");
         linha("CAIXA", "TXTOBSERVACAO", "FIN_CONTA_CTACXA_ARQUIVO", "OBSERVACAO");

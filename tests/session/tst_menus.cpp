@@ -240,7 +240,8 @@ private Q_SLOTS:
         linha("MNUCADOPFI", QStringLiteral("CADASTRO DE OPERAÇOES FINANCEIRAS"), true);
         linha("MNU_FIM_CADCC", QStringLiteral("CADASTRO DE CONTAS DE MOVIMENTO"), true);
         linha("MNU_CAD_FIN_OPCX", QStringLiteral("CADASTRO DE OPERADOR DE CAIXA"), true);
-        linha("MNU_CAD_FIM_BANCO", QStringLiteral("CADASTRO INSTITUIÇÃO FINANCEIRA"), false);
+        linha("MNU_CAD_FIM_BANCO", QStringLiteral("CADASTRO INSTITUIÇÃO FINANCEIRA"), true);
+        linha("MNUCADADMINISTRADORA", QStringLiteral("CADASTRO ADMINISTRADORA"), true);
         linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
         linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), false);
         linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
@@ -301,6 +302,12 @@ private Q_SLOTS:
         QTest::newRow("card administrators")
             << QStringLiteral("MNU_CAD_FIM_ADM") << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_ADM")
             << QStringLiteral("F-0325-00015 MNU_CAD_FIM_ADM_Click");
+        QTest::newRow("bank registry")
+            << QStringLiteral("MNU_CAD_FIM_BANCO") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_BANCO")
+            << QStringLiteral("F-0325-00052 MNU_CAD_FIM_BANCO_Click");
+        QTest::newRow("card-administrator registry")
+            << QStringLiteral("MNUCADADMINISTRADORA") << QStringLiteral("arv::cadastros::SIS_FRMCADASTRO_ADMINISTRADORA")
+            << QStringLiteral("F-0325-00045 MNUCADADMINISTRADORA_Click");
         QTest::newRow("company credit cards")
             << QStringLiteral("MNU_FIN_CAD_CARTAOCREDITO")
             << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")

@@ -1,0 +1,111 @@
+#include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
+
+#include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_frmcep.h"
+
+#include "core/ui/navegador.h"
+
+namespace arv::cadastros {
+
+partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
+{
+    partes::DescritorCadastro d;
+    d.titulo = QStringLiteral("CADASTRO ADMINISTRADORA");
+    d.legenda = QStringLiteral("CADASTRO DE ADMINISTRADORA");
+    d.cfs = 209;
+    d.idtRS = 9;
+    d.passoIncluir = 30;
+    d.passoConsultar = 43;
+    d.passoReparar = 56;
+    d.registro.tabela = QStringLiteral("SIS_RS_ADMINISTRADORA");
+    d.registro.tabelaTipos = QStringLiteral("SIS_RS_ADMINISTRADORA_IDTIPO");
+    d.registro.colunaTipo = QStringLiteral("TIPO_ADM");
+    d.registro.temClasseAdm = true;
+    d.registro.mostraExcluido = true;
+    d.nomeComboTipo = "CMBCADASTRO";
+    d.legendaTipo = QStringLiteral("TIPO ADMINISTRADORA");
+    d.acaoPreselecionada = QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA");
+    d.consisteManutencao = false;
+    d.exigeDocumentos = true;
+    d.reiniciaAposSalvar = false;
+    d.confereIeAoSair = true;
+    d.abaOutros = true;
+    d.sairNaAlteracao = true;
+    d.legendaNome = QStringLiteral("RAZAO SOCIAL - NOME DA ADMINISTRADORA 60 caracteres");
+    d.legendaFantasia = QStringLiteral("NOME FANTASIA -40 caracteres");
+    d.textoAjuda = QStringLiteral(
+        "CADASTRO DE ADMINISTRADORA - SELECIONE OPÇÃO DESEJADA -<< CONSULTA >> PERMITE CONSULTAR OS DADOS DA "
+        "ADMINISTRADORA ,<< MANUTENÇÃO >> PERMITE ALTERAR OS DADOS  OU EXCLUIR OS MESMOS,    << CADASTRO >> PERMITE "
+        "INCLUIR UM NOVO CADASTRO ");
+    d.textoMsgCad = QStringLiteral(
+        "APOS FAZER O CADASTRO INICIAL DO CLIENTE ,VOCE PODE ENTRAR NO CADASTRO NOVAMENTE ,ATRAVES DA OPÇÃO DE "
+        "MANUTENÇÃO , E ACRESCENTAR NOVOS CONTATOS ,TELEFONES E MEIOS DE COMUNICAÇÃO.");
+    d.perguntaExclusao = QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA ADMINISTRADORA ?");
+    d.mensagemFaxRepetido = QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ADMINISTRADORA");
+    d.menu.push_back({"MNU_FRMCACCLI_CEP", QStringLiteral("CADASTRO CEP"),
+                      [](ui::Tela &tela) { partes::abrirSisFrmCep(tela.sessao(), &tela); }});
+    d.menu.push_back({"MNU_FRMCACCLI_CONTATO", QStringLiteral("CADASTRO CONTATO"),
+                      [](ui::Tela &tela) { partes::abrirSisFrmCadastroContato(tela.sessao(), &tela); }});
+    d.nomeGravar = QStringLiteral("GRAVAR_SIS_RS_ADMINISTRADORA");
+    auto &p = d.proc;
+    p.DEFINIR_FORMULARIO = 3;
+    p.BTAJUDA_Click = 7;
+    p.BTCancel_Click = 9;
+    p.BTCEP_Click = 10;
+    p.BtAlterar_Click = 12;
+    p.BTCONTATO_Click = 14;
+    p.BtExcluir_Click = 15;
+    p.BTSAIR_Click = 17;
+    p.CONSISTE = 18;
+    p.BtSalvar_Click = 19;
+    p.CMBCOMPLEMENTO_Click = 21;
+    p.CMBOPCAO_Click = 22;
+    p.CMBSEL_Click = 23;
+    p.CMBTIPO_RS_Click = 24;
+    p.MOSTRAR_DADOS = 25;
+    p.GRIDDADOS_Click = 27;
+    p.MNU_FRMCACCLI_CEP_Click = 28;
+    p.MNU_FRMCACCLI_CONTATO_Click = 29;
+    p.MSKCEP_KeyPress = 30;
+    p.MOSTRAR_CEP = 31;
+    p.MSKFAX_LostFocus = 35;
+    p.MSKTELEFONE_LostFocus = 39;
+    p.OPTIE_Click = 40;
+    p.OPTISENTO_Click = 41;
+    p.OPTFIM_Click = 43;
+    p.OPTQQPARTE_Click = 44;
+    p.OPTCOMECA_Click = 45;
+    p.TXTEMAIL_LostFocus = 50;
+    p.TXTIE_LostFocus = 52;
+    p.MSKCNPJ_LostFocus = 58;
+    p.CARREGAR_GRIDCONTATO = 60;
+    p.MOSTRAR_BOTOES = 61;
+    p.TXTPESQUISA_Change = 63;
+    p.TXTPESQUISA_KeyPress = 64;
+    p.AJUSTAR_GRIDDADOS = 65;
+    p.CARREGAR_GRIDDADOS = 66;
+    p.CARREGAR_GRIDFONE = 68;
+    p.CARREGAR_GRIDCOM = 70;
+    p.GRAVAR = 71;
+    p.BTCOMUNICACAO_Click = 72;
+    p.BTTELEFONE_Click = 73;
+    p.CMBSELPESQUISA_Click = 75;
+    p.MSKCEP_PESQUISA_KeyPress = 83;
+    p.CMBESPECIE_RS_Click = -1;
+    p.CMBBANCO_Click = -1;
+    return d;
+}
+
+SIS_FRMCADASTRO_ADMINISTRADORA::SIS_FRMCADASTRO_ADMINISTRADORA(const db::Sessao &sessao, QWidget *pai)
+    : partes::CadastroRazao(descritor(), sessao, pai)
+{
+}
+
+void abrirSisFrmCadastroAdministradora(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new SIS_FRMCADASTRO_ADMINISTRADORA(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::cadastros

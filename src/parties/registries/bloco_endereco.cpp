@@ -1,0 +1,314 @@
+#include "parties/registries/bloco_endereco.h"
+
+#include "parties/cep_dados.h"
+#include "parties/sis_frmcep.h"
+#include "parties/sis_subfrmcep.h"
+
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/tela.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace arv::partes {
+
+namespace {
+
+using ui::nomeado;
+
+QLabel *rotuloValor(QWidget *pai, const char *nome)
+{
+    auto *l = nomeado(new QLabel(pai), nome);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setMinimumWidth(120);
+    return l;
+}
+
+// Kinds of postal code whose row the registries tell apart by name.
+constexpr QStringView kTipoNormal = u"NORMAL";
+constexpr QStringView kTipoEspecial = u"ESPECIAL";
+// A code several street rows share: the street picker chooses the row.
+constexpr qint32 kCepDeCidade = 4;
+
+} // namespace
+
+BlocoEndereco::BlocoEndereco(ui::Tela &tela, const QString &titulo, const ProcedimentosEndereco &procedimentos,
+                             std::function<bool()> emInclusao, QWidget *pai)
+    : QGroupBox(pai), tela_(tela), titulo_(titulo), proc_(procedimentos), emInclusao_(std::move(emInclusao))
+{
+    setObjectName(QStringLiteral("FRAENDERECO_PRINCIPAL"));
+    BTCEP = nomeado(new QPushButton(QStringLiteral("CEP"), this), "BTCEP");
+    MSKCEP = nomeado(new ui::CaixaMascara(ui::mascara::CEP, this), "MSKCEP");
+
+    FRAENDERECO_PRINCIPAL_AJUDA = nomeado(new QGroupBox(QStringLiteral("AJUDA"), this), "FRAENDERECO_PRINCIPAL_AJUDA");
+    {
+        auto *texto = new QLabel(QStringLiteral("DIGITE O CEP E TECLE ENTER ,OU SE NÃO DESEJA CADASTRAR O CEP TECLE ENTER "
+                                                "OU TECLE O BOTAO CEP E FAÇA A BUSCA DO ENDEREÇO "),
+                                 FRAENDERECO_PRINCIPAL_AJUDA);
+        texto->setWordWrap(true);
+        (new QVBoxLayout(FRAENDERECO_PRINCIPAL_AJUDA))->addWidget(texto);
+    }
+
+    FRAENDERECO_PRINCIPAL_CAD = nomeado(new QGroupBox(this), "FRAENDERECO_PRINCIPAL_CAD");
+    LBLENDERECO = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLENDERECO");
+    TXTNUMERO = nomeado(new QLineEdit(FRAENDERECO_PRINCIPAL_CAD), "TXTNUMERO");
+    TXTNUMERO->setMaxLength(6);
+    CMBCOMPLEMENTO = nomeado(new QComboBox(FRAENDERECO_PRINCIPAL_CAD), "CMBCOMPLEMENTO");
+    TXTCOMPLEMENTO = nomeado(new QLineEdit(FRAENDERECO_PRINCIPAL_CAD), "TXTCOMPLEMENTO");
+    TXTCOMPLEMENTO->setMaxLength(9);
+    LBLBAIRRO = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLBAIRRO");
+    LBLREGIAOCIDADE = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLREGIAOCIDADE");
+    LBLCIDADE = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLCIDADE");
+    LBLCMUN = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLCMUN");
+    LBLESTADO = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLESTADO");
+    LBLUF = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLUF");
+    LBLPAIS = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLPAIS");
+    LBLCPAIS = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLCPAIS");
+    for (QLabel *curto : {LBLCMUN, LBLUF, LBLCPAIS})
+        curto->setMinimumWidth(60);
+    TXTREFERENCIALOCALEND = nomeado(new QPlainTextEdit(this), "TXTREFERENCIALOCALEND");
+    ui::filtros::limitar(TXTREFERENCIALOCALEND, 255);
+    TXTREFERENCIALOCALEND->setMaximumHeight(70);
+    {
+        auto *g = new QGridLayout(FRAENDERECO_PRINCIPAL_CAD);
+        const auto rot = [this](const char *texto) { return new QLabel(QString::fromUtf8(texto), FRAENDERECO_PRINCIPAL_CAD); };
+        g->addWidget(rot("ENDREÇO"), 0, 0);
+        g->addWidget(LBLENDERECO, 0, 1, 1, 5);
+        g->addWidget(rot("NUMERO .:"), 1, 0);
+        g->addWidget(TXTNUMERO, 1, 1);
+        g->addWidget(CMBCOMPLEMENTO, 1, 2, 1, 2);
+        g->addWidget(TXTCOMPLEMENTO, 1, 4);
+        g->addWidget(rot("BAIRRO"), 2, 0);
+        g->addWidget(LBLBAIRRO, 2, 1, 1, 2);
+        g->addWidget(rot("REGIAO"), 2, 3);
+        g->addWidget(LBLREGIAOCIDADE, 2, 4, 1, 2);
+        g->addWidget(rot("CIDADE"), 3, 0);
+        g->addWidget(LBLCIDADE, 3, 1, 1, 2);
+        g->addWidget(LBLCMUN, 3, 3);
+        g->addWidget(rot("ESTADO"), 4, 0);
+        g->addWidget(LBLESTADO, 4, 1, 1, 2);
+        g->addWidget(LBLUF, 4, 3);
+        g->addWidget(rot("PAIS"), 5, 0);
+        g->addWidget(LBLPAIS, 5, 1, 1, 2);
+        g->addWidget(LBLCPAIS, 5, 3);
+        g->setColumnStretch(5, 1);
+    }
+    {
+        auto *v = new QVBoxLayout(this);
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(BTCEP);
+        linha->addWidget(MSKCEP);
+        linha->addStretch(1);
+        v->addLayout(linha);
+        v->addWidget(FRAENDERECO_PRINCIPAL_AJUDA);
+        v->addWidget(FRAENDERECO_PRINCIPAL_CAD);
+        v->addStretch(1);
+    }
+
+    // Key rules: the code takes digits and Enter looks it up; the number takes
+    // letters ("S/N") but no "," or "."; the kind is only picked from its list.
+    ui::filtros::somenteDigitos(MSKCEP);
+    ui::filtros::enterExecuta(MSKCEP, [this] {
+        tela_.guardar(proc_.MSKCEP_KeyPress, QStringLiteral("MSKCEP_KeyPress"), [this] { MSKCEP_Enter(); });
+    });
+    ui::filtros::semVirgulaPonto(TXTNUMERO);
+    ui::filtros::enterExecuta(TXTNUMERO, [this] { CMBCOMPLEMENTO->setFocus(); });
+    ui::filtros::semVirgulaPonto(TXTCOMPLEMENTO);
+    ui::filtros::enterAvanca(TXTCOMPLEMENTO);
+    connect(BTCEP, &QPushButton::clicked, this,
+            [this] { tela_.guardar(proc_.BTCEP_Click, QStringLiteral("BTCEP_Click"), [this] { BTCEP_Click(); }); });
+    connect(CMBCOMPLEMENTO, &QComboBox::activated, this, [this] {
+        tela_.guardar(proc_.CMBCOMPLEMENTO_Click, QStringLiteral("CMBCOMPLEMENTO_Click"),
+                      [this] { CMBCOMPLEMENTO_Click(); });
+    });
+    mostrarAjuda();
+}
+
+void BlocoEndereco::carregarComplementos()
+{
+    CMBCOMPLEMENTO->clear();
+    for (const ItemCodigo &i : itensComCodigo(QStringLiteral("ZTR_COMPLEMENTO"), QStringLiteral("NOME_CCE"),
+                                              QStringLiteral("CCE")))
+        CMBCOMPLEMENTO->addItem(i.nome, i.codigo);
+    escolherComplemento(semComplemento(), std::nullopt);
+    CMBCOMPLEMENTO_Click();
+}
+
+void BlocoEndereco::escolherComplemento(const QString &nome, std::optional<qint64> codigo)
+{
+    int indice = -1;
+    for (int i = 0; i < CMBCOMPLEMENTO->count(); ++i) {
+        if (CMBCOMPLEMENTO->itemText(i) == nome
+            && (!codigo || CMBCOMPLEMENTO->itemData(i).toLongLong() == *codigo)) {
+            indice = i;
+            break;
+        }
+    }
+    CMBCOMPLEMENTO->setCurrentIndex(indice);
+}
+
+void BlocoEndereco::CMBCOMPLEMENTO_Click()
+{
+    const int i = CMBCOMPLEMENTO->currentIndex();
+    if (i < 0)
+        return;
+    TXTCOMPLEMENTO->setVisible(CMBCOMPLEMENTO->currentText() != semComplemento());
+    // The code of the kind picked, kept with the entry: never "0", never another row's.
+    LBLCCE = QString::number(CMBCOMPLEMENTO->itemData(i).toLongLong());
+}
+
+void BlocoEndereco::limpar()
+{
+    MSKCEP->setText(ui::mascara::CEP.toString());
+    for (QLabel *l : {LBLBAIRRO, LBLENDERECO, LBLUF, LBLCIDADE, LBLREGIAOCIDADE})
+        l->clear();
+}
+
+void BlocoEndereco::mostrarAjuda()
+{
+    FRAENDERECO_PRINCIPAL_CAD->hide();
+    FRAENDERECO_PRINCIPAL_AJUDA->show();
+}
+
+void BlocoEndereco::mostrarEndereco(bool habilitado)
+{
+    FRAENDERECO_PRINCIPAL_AJUDA->hide();
+    FRAENDERECO_PRINCIPAL_CAD->show();
+    FRAENDERECO_PRINCIPAL_CAD->setEnabled(habilitado);
+}
+
+void BlocoEndereco::MSKCEP_Enter()
+{
+    const QString cep = MSKCEP->text();
+    LBLBUSCACEP = QStringLiteral("CEP");
+    LBLCEP = cep;
+    // No digit typed: the user leaves the address out.
+    if (MSKCEP->vazia()) {
+        LBLIDcep.clear();
+        return;
+    }
+    qint32 id = idCepPorCodigo(cep);
+    if (id == 0) {
+        const db::ComAviso<bool> importado = CONSULTAR_CEP(cep);
+        ui::mostrarAviso(importado.aviso, &tela_);
+        if (!importado.valor) {
+            LBLIDcep.clear();
+            ui::MSG(QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS E "
+                                   "ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !"),
+                    QString(), &tela_);
+            return;
+        }
+        id = idCepPorCodigo(cep);
+    }
+    LBLIDcep = QString::number(id);
+    if (tipoCepPorCodigo(cep) == kCepDeCidade)
+        abrirSisSubfrmCep(tela_.sessao(), titulo_, cep, LBLIDcep, LBLBUSCACEP, *this, &tela_);
+    MOSTRAR_CEP();
+}
+
+void BlocoEndereco::DEFINIR_IDCEP(const QString &buscaCep, qint32 idCep)
+{
+    if (buscaCep == u"CEP")
+        LBLIDcep = QString::number(idCep);
+}
+
+void BlocoEndereco::MOSTRAR_CEP(qint32 idCep)
+{
+    LBLIDcep = QString::number(idCep);
+    MOSTRAR_CEP();
+}
+
+void BlocoEndereco::MOSTRAR_CEP()
+{
+    tela_.guardar(proc_.MOSTRAR_CEP, QStringLiteral("MOSTRAR_CEP"), [this] {
+        bool ok = false;
+        const qint32 id = LBLIDcep.toInt(&ok);
+        const std::optional<CepLido> c = ok ? lerCep(id, false) : std::nullopt;
+        if (!c) {
+            mostrarAjuda();
+            return;
+        }
+        LBLIDcep = QString::number(c->IDcep);
+        MSKCEP->setText(c->CEP);
+        LBLPAIS->setText(c->PAIS.value_or(QString()));
+        LBLCPAIS->setText(c->PAIS ? c->cPAIS : QString());
+        LBLUF->setText(c->UF.value_or(QString()));
+        LBLESTADO->setText(c->UF ? c->ESTADO : QString());
+        LBLCUF = c->UF ? c->cUF : QString();
+        LBLCIDADE->setText(c->CIDADE);
+        LBLCMUN->setText(c->CIDADE.isEmpty() ? QString() : c->cMun);
+        LBLBAIRRO->setText(c->BAIRRO);
+        LBLcBAIRRO = c->cBAIRRO;
+        LBLREGIAOCIDADE->setText(c->REGIAO);
+        LBLCLG = c->CLG;
+        LBLENDERECO->setText(c->ENDERECO.isEmpty() ? QString() : c->LOGRADOURO + u' ' + c->ENDERECO);
+        if (c->TIPO_CEP == kTipoEspecial)
+            TXTNUMERO->setText(c->NUMERO);
+        if (c->NOME_CCE.isEmpty()) {
+            // No kind named by the code: "S/COMPLEMENTO" with its own code, so
+            // the kind saved is the one shown.
+            escolherComplemento(semComplemento(), std::nullopt);
+            if (CMBCOMPLEMENTO->currentIndex() >= 0)
+                LBLCCE = QString::number(CMBCOMPLEMENTO->currentData().toLongLong());
+        } else {
+            escolherComplemento(c->NOME_CCE, c->CCE.toLongLong());
+            TXTCOMPLEMENTO->show();
+            LBLCCE = c->CCE;
+        }
+        if (CMBCOMPLEMENTO->currentText() == semComplemento())
+            TXTCOMPLEMENTO->hide();
+        TXTCOMPLEMENTO->setText(c->COMPLEMENTO.value_or(QString()));
+        LBLTIPOCEP = c->TIPO_CEP;
+        FRAENDERECO_PRINCIPAL_AJUDA->hide();
+        FRAENDERECO_PRINCIPAL_CAD->show();
+        if (LBLTIPOCEP == kTipoNormal) {
+            if (emInclusao_ && emInclusao_()) {
+                TXTNUMERO->setEnabled(true);
+                TXTNUMERO->setFocus();
+            }
+        }
+    });
+}
+
+void BlocoEndereco::BTCEP_Click()
+{
+    auto *tela = new SIS_FRMCEP(tela_.sessao(), titulo_, this, &tela_);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+void BlocoEndereco::exibir(const RazaoLida &r)
+{
+    MSKCEP->setText(r.CEP.isEmpty() ? ui::mascara::CEP.toString() : r.CEP);
+    LBLIDcep = r.d.IDcep;
+    LBLCPAIS->setText(r.cPAIS);
+    LBLPAIS->setText(r.PAIS);
+    LBLCUF = r.cUF;
+    LBLUF->setText(r.UF);
+    LBLESTADO->setText(r.ESTADO);
+    LBLCMUN->setText(r.cMun);
+    LBLCIDADE->setText(r.CIDADE);
+    LBLcBAIRRO = r.cBAIRRO;
+    LBLBAIRRO->setText(r.BAIRRO);
+    LBLREGIAOCIDADE->setText(r.REGIAO);
+    LBLCLG = r.CLG;
+    LBLENDERECO->setText(r.ENDERECO.isEmpty() ? QString() : r.LOGRADOURO + u' ' + r.ENDERECO);
+    TXTNUMERO->setText(r.d.NUMERO);
+    LBLCCE = r.d.CCE;
+    escolherComplemento(r.NOME_CCE, r.d.CCE.isEmpty() ? std::nullopt : std::optional<qint64>(r.d.CCE.toLongLong()));
+    TXTCOMPLEMENTO->setText(r.d.COMPLEMENTO);
+    TXTCOMPLEMENTO->setVisible(!r.NOME_CCE.isEmpty() && r.NOME_CCE != semComplemento());
+    TXTREFERENCIALOCALEND->setPlainText(r.d.LOCAL_REFERENCIA);
+}
+
+} // namespace arv::partes

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "parties/receptores.h"
+#include "parties/registries/cadastro_razao_dados.h"
+
+#include <QGroupBox>
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace arv::ui {
+class CaixaMascara;
+class Tela;
+} // namespace arv::ui
+
+namespace arv::partes {
+
+// Numbers of the block's procedures in the owning screen's error tags.
+struct ProcedimentosEndereco {
+    int BTCEP_Click = -1;
+    int CMBCOMPLEMENTO_Click = -1;
+    int MSKCEP_KeyPress = -1;
+    int MOSTRAR_CEP = -1;
+};
+
+// A party's address by postal code (objectName "FRAENDERECO_PRINCIPAL"): the
+// code typed and Enter looks it up, imports it from the postal-code database when
+// the local register lacks it, lets the user pick the street of a code several
+// streets share, and shows street, district, region, city, state and country;
+// number, complement kind and complement are the user's. The postal-code screen
+// opened by "CEP" hands a code back into it. LBLIDcep empty means no address.
+class BlocoEndereco final : public QGroupBox, public ReceptorCep, public ReceptorCepCidade {
+    Q_OBJECT
+
+public:
+    // titulo: the owner's title, handed to the postal-code screens; emInclusao:
+    // whether the owner is taking a new record (a street code then puts the cursor
+    // into the number box).
+    BlocoEndereco(ui::Tela &tela, const QString &titulo, const ProcedimentosEndereco &procedimentos,
+                  std::function<bool()> emInclusao, QWidget *pai = nullptr);
+
+    QPushButton *BTCEP;
+    ui::CaixaMascara *MSKCEP;
+    QGroupBox *FRAENDERECO_PRINCIPAL_AJUDA, *FRAENDERECO_PRINCIPAL_CAD;
+    QLabel *LBLENDERECO, *LBLBAIRRO, *LBLREGIAOCIDADE, *LBLCIDADE, *LBLCMUN, *LBLESTADO, *LBLUF, *LBLPAIS, *LBLCPAIS;
+    QLineEdit *TXTNUMERO, *TXTCOMPLEMENTO;
+    QComboBox *CMBCOMPLEMENTO;
+    // The place description; the owner decides where it stands.
+    QPlainTextEdit *TXTREFERENCIALOCALEND;
+    // Hidden values.
+    QString LBLIDcep, LBLCLG, LBLCCE, LBLCUF, LBLTIPOCEP, LBLCEP, LBLBUSCACEP, LBLcBAIRRO;
+
+    // Shows the postal row LBLIDcep names (help frame when none).
+    void MOSTRAR_CEP();
+    // Hand-backs of the postal-code screen and the street picker.
+    void MOSTRAR_CEP(qint32 idCep) override;
+    void DEFINIR_IDCEP(const QString &buscaCep, qint32 idCep) override;
+
+    // Enter in the postal-code box.
+    void MSKCEP_Enter();
+    void BTCEP_Click();
+    void CMBCOMPLEMENTO_Click();
+
+    // The complement kinds, "S/COMPLEMENTO" chosen.
+    void carregarComplementos();
+    // Empties the code box and the shown address (number and complement stay).
+    void limpar();
+    // The help frame (no address yet) or the address frame.
+    void mostrarAjuda();
+    void mostrarEndereco(bool habilitado);
+    // Fills the block from a stored party, without a look-up.
+    void exibir(const RazaoLida &r);
+
+    static QString semComplemento() { return QStringLiteral("S/COMPLEMENTO"); }
+
+private:
+    void escolherComplemento(const QString &nome, std::optional<qint64> codigo);
+
+    ui::Tela &tela_;
+    QString titulo_;
+    ProcedimentosEndereco proc_;
+    std::function<bool()> emInclusao_;
+};
+
+} // namespace arv::partes

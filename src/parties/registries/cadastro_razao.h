@@ -1,0 +1,208 @@
+#pragma once
+
+#include "parties/receptores.h"
+#include "parties/registries/bloco_endereco.h"
+#include "parties/registries/cadastro_razao_dados.h"
+
+#include "core/ui/tela.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace arv::ui {
+class CaixaMascara;
+class Grade;
+class QuadroBusca;
+} // namespace arv::ui
+
+namespace arv::partes {
+
+class PesquisaPartes;
+
+// What makes one party registry of the common template: its identity, its
+// register, its steps, its texts, and the points where the registries differ.
+struct DescritorCadastro {
+    QString titulo;           // "CADASTRO BANCO": the title handed to the screens it opens
+    QString legenda;          // window caption "CADASTRO DE BANCO"
+    qint32 cfs = 0;
+    qint32 idtRS = 0;         // the party type at opening
+    qint32 passoIncluir = 0, passoConsultar = 0, passoReparar = 0;
+    RegistroRazao registro;
+    // The type combo (objectName) and its caption; the kind of party it sets.
+    const char *nomeComboTipo = "CMBTIPO_RS";
+    QString legendaTipo;
+    // The insert action tried once on every return to the start (empty: none).
+    QString acaoPreselecionada;
+    // Insert and maintenance run the full checks (else the insert only, and the
+    // maintenance only requires the name).
+    bool consisteManutencao = true;
+    // CNPJ required and checked, and the state registration checked, on save.
+    bool exigeDocumentos = false;
+    // After a save: back to the start (else the saved record stays shown).
+    bool reiniciaAposSalvar = true;
+    // The state registration is checked when its box is left.
+    bool confereIeAoSair = false;
+    // The fourth tab "OUTROS" with the dates and the place description.
+    bool abaOutros = false;
+    // "&Sair" stays while a record is edited.
+    bool sairNaAlteracao = false;
+    QString legendaNome, legendaFantasia;
+    QString textoAjuda;       // LBLAJUDA in "INICIAR"
+    QString textoMsgCad;      // FRACONTATOS_MSGCAD while inserting
+    QString perguntaExclusao;
+    QString mensagemFaxRepetido;
+    // The right-click menu entries: caption and what they open.
+    struct EntradaMenu {
+        const char *nome;
+        QString legenda;
+        std::function<void(ui::Tela &tela)> abrir;
+    };
+    std::vector<EntradaMenu> menu;
+    // Error tags: number of each procedure of this screen (Tela::guardar).
+    struct Procedimentos {
+        int Form_Load = 0, IDENTIFICAR_FORMULARIO = 1, MOSTRAR_OBJETOS = 2, DEFINIR_FORMULARIO = -1,
+            INICIAR_TELA = 4, CARREGAR_COMBO = 5, LIMPAR_CAMPOS = 6, BTAJUDA_Click = 9, BTCancel_Click = 10,
+            BTCEP_Click = 11, BtAlterar_Click = 13, BTCONTATO_Click = 15, BtExcluir_Click = 16, BTSAIR_Click = 18,
+            CONSISTE = 19, BtSalvar_Click = 20, CMBCOMPLEMENTO_Click = 23, CMBSEL_Click = 25, CMBESPECIE_RS_Click = 26,
+            MOSTRAR_DADOS = 27, GRIDDADOS_Click = 29, MNU_FRMCACCLI_CEP_Click = 30, MSKCEP_KeyPress = 32,
+            MOSTRAR_CEP = 33, MSKFAX_LostFocus = 39, MSKTELEFONE_LostFocus = 42, OPTIE_Click = 48,
+            OPTISENTO_Click = 49, TXTEMAIL_LostFocus = 54, TXTIE_LostFocus = -1, MSKCNPJ_LostFocus = 59,
+            CARREGAR_GRIDCONTATO = 61, MOSTRAR_BOTOES = 62, TXTPESQUISA_Change = 66, TXTPESQUISA_KeyPress = 67,
+            AJUSTAR_GRIDDADOS = 68, CARREGAR_GRIDDADOS = 69, CARREGAR_GRIDFONE = 72, CARREGAR_GRIDCOM = 74,
+            BTCOMUNICACAO_Click = 75, BTTELEFONE_Click = 76, CMBSELPESQUISA_Click = 78, GRAVAR = 79,
+            CMBTIPO_RS_Click = 83, CMBBANCO_Click = 84, CMBOPCAO_Click = 24, MSKCEP_PESQUISA_KeyPress = 34,
+            OPTFIM_Click = 44, OPTQQPARTE_Click = 45, OPTCOMECA_Click = 46, MNU_FRMCACCLI_CONTATO_Click = -1;
+    } proc;
+    QString nomeGravar;       // "GRAVAR_SIS_RS_INSTITUICAO_FINANCEIRA"
+};
+
+// The party-registry screen: insert, consult and maintain one register's
+// parties, found by name or by a criterion, with the address by postal code and
+// the party's contacts, phones and channels. One class serves every registry of
+// the template through its descriptor.
+class CadastroRazao : public ui::Tela, public DonoContatos, public ListaFones, public ListaComunicacoes {
+    Q_OBJECT
+
+public:
+    const DescritorCadastro D;
+    const QString LBLFORMULARIO;
+    QString LBLIDtRS, LBLIDcRS, LBLIDeRS, LBLNR_BCO, LBLcRSADM;
+
+    // Frame.
+    QGroupBox *FRAOPCAO, *FRAORDEN;
+    QLabel *LBLCRS, *LBLAJUDA, *LBLSELECAOTXT;
+    QTabWidget *TABGERAL;
+    QPushButton *BTCancel, *BtAlterar, *BtExcluir, *BtSalvar, *BtSair, *BTAJUDA, *BTPESQUISAR;
+    // Search panel.
+    QComboBox *CMBOPCAO, *CMBPESQUISARPOR, *CMBSELPESQUISA, *CMBORDENAR;
+    QGroupBox *FRAPESQUISAR;
+    PesquisaPartes *PESQUISA;
+    ui::QuadroBusca *FRAGRID;
+    ui::Grade *GRIDDADOS;
+    QLineEdit *TXTPESQUISA, *TXTOPCAO;
+    ui::CaixaMascara *MSKCEP_PESQUISA, *MSKCNPJ_PESQUISA, *MSKFONE_PESQUISA;
+    QString LBLCODPESQUISA;
+    // Party data.
+    QGroupBox *FRACLIENTE, *FRAOUTROS = nullptr;
+    QComboBox *CMBTIPO;                          // CMBTIPO_RS / CMBCADASTRO
+    QComboBox *CMBESPECIE_RS = nullptr, *CMBBANCO = nullptr;
+    QLineEdit *TXTNOMECLIENTE, *TXTFANTASIA, *TXTIE;
+    QLineEdit *TXTAGENCIA = nullptr, *TXTDV_AGENCIA = nullptr, *TXTGERENTE = nullptr;
+    ui::CaixaMascara *MSKCNPJ;
+    QRadioButton *OPTIE, *OPTISENTO;
+    QLabel *LblDtCadastro, *LblDtAtualizacao;
+    BlocoEndereco *ENDERECO;
+    // Contact data and area.
+    QGroupBox *FRACONTATOS_PRINCIPAL, *FRACONTATOS_OUTROS, *FRACONTATOS_MSGCAD;
+    QLineEdit *TXTCONTATOPRINCIPAL, *TXTEMAIL, *TXTSITE;
+    ui::CaixaMascara *MSKTELEFONE, *MSKFAX;
+    QTabWidget *TABCONTATO;
+    QPushButton *BTCONTATO, *BTTELEFONE, *BTCOMUNICACAO;
+    ui::Grade *GRIDCONTATO, *GRIDFONE, *GRIDCOM;
+    QLabel *LBLITGCONTATO, *LBLITGFONE, *LBLITGMEIOS;
+    QMenu *MENU;
+
+    // Hand-backs and public reloads.
+    QString codigoParteContato() const override;
+    QString nomeParteContato() const override;
+    void CARREGAR_GRIDCONTATO() override;
+    void CARREGAR_GRIDFONE() override;
+    void CARREGAR_GRIDCOM() override;
+
+    // Handlers the tests drive as the user would.
+    void BtExcluir_Click();
+    void BTCONTATO_Click();
+    void BTTELEFONE_Click();
+    void BTCOMUNICACAO_Click();
+    void CMBTIPO_Click();
+    void CMBESPECIE_RS_Click();
+    void CMBBANCO_Click();
+    void CMBOPCAO_Click();
+    void CMBSELPESQUISA_Click();
+    void BTPESQUISAR_Click();
+    void MSKCEP_PESQUISA_Enter();
+    void OPTIE_Click();
+    void OPTISENTO_Click();
+    void MSKCNPJ_LostFocus();
+    void TXTEMAIL_LostFocus();
+    void TXTIE_LostFocus();
+    void numeroLostFocus(bool fax);
+    void abrirMenu(const QPoint &onde);
+    // The registry's party search (its grid's row clicks come here).
+    void parteEscolhida(qint32 crs);
+
+protected:
+    CadastroRazao(const DescritorCadastro &descritor, const db::Sessao &sessao, QWidget *pai);
+
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override;
+    std::optional<ui::Inconsistencia> CONSISTE() override;
+    QString modoDoPasso(qint32 pse) override;
+    void BTSALVAR_Click() override;
+    void BtAlterar_Click() override;
+    void BTAJUDA_Click() override;
+    void contextMenuEvent(QContextMenuEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    // Layout pieces, in the order of the tabs.
+    QWidget *montarDados();
+    QWidget *montarContatos();
+    void montarPesquisa();
+    void ligarRegras();
+    void renomearModelo();
+
+    bool inserindo() const;
+    bool mantendo() const;
+    void DEFINIR_FORMULARIO();
+    void AJUSTAR_GRIDDADOS();
+    void pesquisarPorCriterio();
+    void escolherPorCodigo(QComboBox *combo, QString &rotulo);
+    DadosRazao dadosDaTela() const;
+    void GRAVAR();
+    // Shown in the box with the information icon and the validation title.
+    std::optional<ui::Inconsistencia> falha(const QString &texto, QWidget *controle, int pagina) const;
+    void avisar(const QString &texto) const;
+
+    // Keys a box refuses (each box its own), as the old key handlers did.
+    QHash<QObject *, QString> recusadas_;
+    bool emPreselecao_ = false;
+    QString tituloOrigem_;
+};
+
+} // namespace arv::partes

@@ -1,0 +1,289 @@
+#include "parties/registries/cadastro_razao_dados.h"
+
+
+#include "core/db/conexao.h"
+#include "core/db/consulta.h"
+#include "core/db/relogio.h"
+#include "core/text/datas.h"
+
+namespace arv::partes {
+
+namespace {
+
+const QString kConexao = QStringLiteral("ARVENTIS");
+
+using db::codigoOuNulo;
+using db::textoOuNulo;
+
+QString t(const db::Linha &l, QStringView coluna)
+{
+    return l.texto(coluna);
+}
+
+} // namespace
+
+std::vector<ItemCodigo> itensComCodigo(const QString &tabela, const QString &colunaNome, const QString &colunaCodigo)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kConexao);
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT ") + db::exigirIdentificador(colunaNome) + u", "
+                                        + db::exigirIdentificador(colunaCodigo) + QStringLiteral(" FROM ")
+                                        + db::exigirIdentificador(tabela) + QStringLiteral(" WHERE SIT_REG = 'E' AND ")
+                                        + colunaNome + QStringLiteral(" IS NOT NULL ORDER BY ") + colunaNome + u", "
+                                        + colunaCodigo);
+    std::vector<ItemCodigo> itens;
+    itens.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r)
+        itens.push_back({l.texto(colunaNome), l.inteiro(colunaCodigo)});
+    return itens;
+}
+
+std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs)
+{
+    db::Consulta q(QStringLiteral(
+        "SELECT A.*, C.CEP, C.ENDERECO, B.cBAIRRO AS B_cBAIRRO, B.BAIRRO, S.cMun, S.CIDADE, F.cUF, F.UF, F.ESTADO, "
+        "P.cPAIS, P.PAIS, R.REGIAO, W.CLG AS W_CLG, W.LOGRADOURO, D.NOME_CCE, E.IDcRS AS E_IDcRS"));
+    if (!r.tabelaTipos.isEmpty())
+        q.add(QStringLiteral(", G.") + db::exigirIdentificador(r.colunaTipo) + QStringLiteral(" AS G_TIPO"));
+    if (!r.tabelaEspecies.isEmpty())
+        q.add(QStringLiteral(", A1.ESPECIE_RS"));
+    if (r.temAgencia)
+        q.add(QStringLiteral(", BC.FANTASIA_BANCO"));
+    if (r.temClasseAdm)
+        q.add(QStringLiteral(", K.TIPO_RSADM"));
+    q.add(QStringLiteral("FROM ") + db::exigirIdentificador(r.tabela)
+          + QStringLiteral(" A LEFT JOIN ZTR_CEP C ON C.IDcep = A.IDcep "
+                           "LEFT JOIN ZTR_BAIRRO B ON B.cBAIRRO = C.cBAIRRO "
+                           "LEFT JOIN ZTR_CIDADE S ON S.cMun = B.cMun "
+                           "LEFT JOIN ZTR_UF F ON F.cUF = S.cUF "
+                           "LEFT JOIN ZTR_PAIS P ON P.cPAIS = F.cPAIS "
+                           "LEFT JOIN ZTR_REGIAO R ON R.cREGIAO = B.cREGIAO "
+                           "LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG "
+                           "LEFT JOIN ZTR_COMPLEMENTO D ON D.CCE = A.CCE "
+                           "LEFT JOIN SIS_RS_IDCADASTRO E ON E.IDcRS = A.IDcRS"));
+    if (!r.tabelaTipos.isEmpty())
+        q.add(QStringLiteral("LEFT JOIN ") + db::exigirIdentificador(r.tabelaTipos) + QStringLiteral(" G ON G.IDtRS = A.IDtRS"));
+    if (!r.tabelaEspecies.isEmpty())
+        q.add(QStringLiteral("LEFT JOIN ") + db::exigirIdentificador(r.tabelaEspecies)
+              + QStringLiteral(" A1 ON A1.IDeRS = A.IDeRS"));
+    if (r.temAgencia)
+        q.add(QStringLiteral("LEFT JOIN FINZTR_BANCO_CENTRAL BC ON BC.NR_BCO = A.NR_BCO"));
+    if (r.temClasseAdm)
+        q.add(QStringLiteral("LEFT JOIN sis_rs_administradora_tipo K ON K.cRSADM = A.cRSADM"));
+    q.add(QStringLiteral("WHERE A.CRS = ?"), {static_cast<long long>(crs)});
+    if (!r.mostraExcluido)
+        q.add(QStringLiteral("AND A.SIT_REG = 'E'"));
+
+    db::Conexao c = db::ABRIR_CONEXAO(kConexao);
+    const db::Resultado res = c.consultar(q);
+    if (res.vazio())
+        return std::nullopt;
+    const db::Linha &l = res.primeira();
+    RazaoLida x;
+    DadosRazao &d = x.d;
+    d.CRS = t(l, u"CRS");
+    d.IDcRS = t(l, u"IDcRS");
+    d.IDtRS = t(l, u"IDtRS");
+    d.RAZAO_SOCIAL = t(l, u"RAZAO_SOCIAL");
+    d.FANTASIA = t(l, u"FANTASIA");
+    d.IDcep = t(l, u"IDcep");
+    d.NUMERO = t(l, u"NUMERO");
+    d.COMPLEMENTO = t(l, u"COMPLEMENTO");
+    d.CCE = t(l, u"CCE");
+    d.CNPJ = t(l, u"CNPJ");
+    d.IE = t(l, u"IE");
+    d.TELEFONE = t(l, u"TELEFONE");
+    d.FAX = t(l, u"FAX");
+    d.EMAIL = t(l, u"EMAIL");
+    d.SITE = t(l, u"SITE");
+    d.CONTATO_PRINCIPAL = t(l, u"CONTATO_PRINCIPAL");
+    d.LOCAL_REFERENCIA = t(l, u"LOCAL_REFERENCIA");
+    if (!r.tabelaEspecies.isEmpty()) {
+        d.IDeRS = t(l, u"IDeRS");
+        x.ESPECIE_RS = t(l, u"ESPECIE_RS");
+    }
+    if (r.temAgencia) {
+        d.NR_BCO = t(l, u"NR_BCO");
+        d.AGENCIA = t(l, u"AGENCIA");
+        d.DV_AG = t(l, u"DV_AG");
+        d.GERENTE = t(l, u"GERENTE");
+        x.FANTASIA_BANCO = t(l, u"FANTASIA_BANCO");
+    }
+    if (r.temClasseAdm) {
+        d.cRSADM = t(l, u"cRSADM");
+        x.TIPO_RSADM = t(l, u"TIPO_RSADM");
+    }
+    if (!r.tabelaTipos.isEmpty())
+        x.TIPO = t(l, u"G_TIPO");
+    x.classeEncontrada = t(l, u"E_IDcRS");
+    x.CEP = t(l, u"CEP");
+    x.ENDERECO = t(l, u"ENDERECO");
+    x.LOGRADOURO = t(l, u"LOGRADOURO");
+    x.CLG = t(l, u"W_CLG");
+    x.cBAIRRO = t(l, u"B_cBAIRRO");
+    x.BAIRRO = t(l, u"BAIRRO");
+    x.cMun = t(l, u"cMun");
+    x.CIDADE = t(l, u"CIDADE");
+    x.cUF = t(l, u"cUF");
+    x.UF = t(l, u"UF");
+    x.ESTADO = t(l, u"ESTADO");
+    x.cPAIS = t(l, u"cPAIS");
+    x.PAIS = t(l, u"PAIS");
+    x.REGIAO = t(l, u"REGIAO");
+    x.NOME_CCE = t(l, u"NOME_CCE");
+    x.DT_EM = t(l, u"DT_EM");
+    x.DT_ATUA = t(l, u"DT_ATUA");
+    x.CNPJ_lido = l.campo(u"CNPJ");
+    x.TELEFONE_lido = l.campo(u"TELEFONE");
+    x.FAX_lido = l.campo(u"FAX");
+    x.IE_lido = l.campo(u"IE");
+    return x;
+}
+
+namespace {
+
+// The columns every write of the register sets, in the order of the old
+// statements, with their values; the masked boxes keep their text as shown.
+void colunasDescritivas(const RegistroRazao &r, const DadosRazao &d, QStringList &colunas, db::Parametros &valores)
+{
+    const auto por = [&](const char *coluna, db::Valor v) {
+        colunas << QString::fromLatin1(coluna);
+        valores.push_back(std::move(v));
+    };
+    por("IDtRS", codigoOuNulo(d.IDtRS));
+    if (!r.tabelaEspecies.isEmpty())
+        por("IDeRS", codigoOuNulo(d.IDeRS));
+    if (r.temAgencia)
+        por("NR_BCO", codigoOuNulo(d.NR_BCO));
+    if (r.temClasseAdm)
+        por("cRSADM", codigoOuNulo(d.cRSADM));
+    por("RAZAO_SOCIAL", textoOuNulo(d.RAZAO_SOCIAL));
+    if (r.temAgencia) {
+        por("AGENCIA", textoOuNulo(d.AGENCIA));
+        por("DV_AG", textoOuNulo(d.DV_AG));
+    }
+    por("FANTASIA", textoOuNulo(d.FANTASIA));
+    por("IDcep", codigoOuNulo(d.IDcep));
+    por("NUMERO", textoOuNulo(d.NUMERO));
+    por("COMPLEMENTO", textoOuNulo(d.COMPLEMENTO));
+    por("CCE", codigoOuNulo(d.CCE));
+    por("CNPJ", d.CNPJ);
+    por("IE", textoOuNulo(d.IE));
+    por("TELEFONE", d.TELEFONE);
+    por("FAX", d.FAX);
+    por("EMAIL", textoOuNulo(d.EMAIL));
+    por("SITE", textoOuNulo(d.SITE));
+    por("CONTATO_PRINCIPAL", textoOuNulo(d.CONTATO_PRINCIPAL));
+    if (r.temAgencia)
+        por("GERENTE", textoOuNulo(d.GERENTE));
+    por("LOCAL_REFERENCIA", textoOuNulo(d.LOCAL_REFERENCIA));
+    if (r.gravaAtualizacao)
+        por("DT_ATUA", db::dataBanco());
+}
+
+} // namespace
+
+qint64 inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus)
+{
+    QStringList colunas{QStringLiteral("IDcRS")};
+    db::Parametros valores{codigoOuNulo(d.IDcRS)};
+    colunasDescritivas(r, d, colunas, valores);
+    colunas << QStringLiteral("DT_EM") << QStringLiteral("HR_EM") << QStringLiteral("CUS") << QStringLiteral("SIT_REG");
+    valores.push_back(db::dataBanco());
+    valores.push_back(db::horaBanco());
+    valores.push_back(cus);
+    valores.push_back(QStringLiteral("E"));
+    QStringList marcas;
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        marcas << QStringLiteral("?");
+    db::Transacao tx(c);
+    c.executar(QStringLiteral("INSERT INTO ") + db::exigirIdentificador(r.tabela) + QStringLiteral(" (")
+                   + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", "))
+                   + u')',
+               valores);
+    // The code of this very row: another workstation's insert meanwhile takes its own.
+    const qint64 crs = c.ultimoId();
+    tx.confirmar();
+    return crs;
+}
+
+void atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d)
+{
+    QStringList colunas;
+    db::Parametros valores;
+    colunasDescritivas(r, d, colunas, valores);
+    QStringList sets;
+    for (const QString &col : colunas)
+        sets << col + QStringLiteral(" = ?");
+    valores.push_back(codigoOuNulo(d.CRS));
+    db::Transacao tx(c);
+    c.executar(QStringLiteral("UPDATE ") + db::exigirIdentificador(r.tabela) + QStringLiteral(" SET ")
+                   + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE CRS = ?"),
+               valores);
+    tx.confirmar();
+}
+
+void excluirRazao(const RegistroRazao &r, qint64 crs)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kConexao);
+    c.executar(QStringLiteral("UPDATE ") + db::exigirIdentificador(r.tabela)
+                   + QStringLiteral(" SET SIT_REG = 'X' WHERE CRS = ?"),
+               {static_cast<long long>(crs)});
+}
+
+bool numeroJaCadastrado(const RegistroRazao &r, const QString &coluna, const QString &numero,
+                        std::optional<qint64> exceto)
+{
+    db::Consulta q(QStringLiteral("SELECT CRS FROM ") + db::exigirIdentificador(r.tabela) + QStringLiteral(" WHERE ")
+                       + db::exigirIdentificador(coluna) + QStringLiteral(" = ?"),
+                   {numero});
+    if (exceto)
+        q.add(QStringLiteral("AND CRS <> ?"), {static_cast<long long>(*exceto)});
+    q.add(QStringLiteral("LIMIT 1"));
+    db::Conexao c = db::ABRIR_CONEXAO(kConexao);
+    return !c.consultar(q).vazio();
+}
+
+db::Consulta condicaoCriterio(const QString &criterio, const QString &valor)
+{
+    db::Consulta c;
+    if (valor.isEmpty())
+        return c;
+    if (criterio == u"CEP")
+        c.add(QStringLiteral("AND A.IDcep = ?"), {codigoOuNulo(valor)});
+    else if (criterio == u"CNPJ")
+        c.add(QStringLiteral("AND A.CNPJ = ?"), {valor});
+    else if (criterio == u"FONE")
+        c.add(QStringLiteral("AND A.TELEFONE = ?"), {valor});
+    else if (criterio == u"INSCR.ESTADUAL")
+        c.add(QStringLiteral("AND A.IE = ?"), {valor});
+    else if (criterio == u"CODIGO")
+        // A code that is no number finds no party.
+        c.add(QStringLiteral("AND A.CRS = ?"), {codigoOuNulo(valor)});
+    return c;
+}
+
+std::vector<QStringList> contatosDaParte(qint64 crs, const QString &idtRS)
+{
+    db::Consulta q(QStringLiteral("SELECT C.CTATO, C.NOME_CONTATO, C.CRS, C.FONE, C.CELULAR, C.SIT_REG, C.EMAIL, "
+                                  "C.DT_UCTO, C.DT_NIVER, C.DT_EM, C.CUS, B.IDtipoctato, B.TIPO_CONTATO, F.cCARGO, "
+                                  "F.NOME_CARGO FROM SIS_RS_CONTATO C "
+                                  "LEFT JOIN SIS_RS_CONTATO_TIPO B ON C.IDtipoctato = B.IDtipoctato "
+                                  "LEFT JOIN ZTR_CARGO F ON F.cCARGO = C.cCARGO WHERE C.CRS = ?"),
+                   {static_cast<long long>(crs)});
+    if (!idtRS.isEmpty())
+        q.add(QStringLiteral("AND C.IDtRS = ?"), {codigoOuNulo(idtRS)});
+    q.add(QStringLiteral("AND C.SIT_REG = 'E' ORDER BY C.CTATO"));
+    db::Conexao c = db::ABRIR_CONEXAO(kConexao);
+    std::vector<QStringList> linhas;
+    const auto data = [](const db::Linha &l, QStringView col) {
+        const std::optional<QDate> d = l.data(col);
+        return d ? texto::FORMATAR_DATA(*d) : QString();
+    };
+    for (const db::Linha &l : c.consultar(q))
+        linhas.push_back({l.texto(u"CTATO"), l.texto(u"NOME_CONTATO"), l.texto(u"FONE"), l.texto(u"CELULAR"),
+                          l.texto(u"EMAIL"), l.texto(u"TIPO_CONTATO"), l.texto(u"NOME_CARGO"), data(l, u"DT_NIVER"),
+                          data(l, u"DT_UCTO"), data(l, u"DT_EM")});
+    return linhas;
+}
+
+} // namespace arv::partes

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/db/consulta.h"
+#include "core/db/resultado.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace arv::db {
+class Conexao;
+}
+
+namespace arv::partes {
+
+// One party register kept by a party-registry screen, and the lists its pickers
+// read. Table and column names are fixed data of each registry, never typed.
+struct RegistroRazao {
+    QString tabela;          // "SIS_RS_INSTITUICAO_FINANCEIRA"
+    QString tabelaTipos;     // the type list that sets IDtRS
+    QString colunaTipo;      // its name column ("TIPO_RS", "TIPO_ADM")
+    QString tabelaEspecies;  // the species list (IDeRS); empty without species
+    bool temAgencia = false; // AGENCIA, DV_AG, GERENTE and the central-bank number NR_BCO
+    bool temClasseAdm = false; // cRSADM, named by sis_rs_administradora_tipo
+    bool gravaAtualizacao = false; // DT_ATUA on insert and update
+    bool mostraExcluido = false;   // the display reads the row whatever its state
+};
+
+// A party row as the screen holds it: codes as decimal text, empty for NULL.
+struct DadosRazao {
+    QString CRS, IDcRS, IDtRS, IDeRS, NR_BCO, cRSADM;
+    QString RAZAO_SOCIAL, AGENCIA, DV_AG, FANTASIA;
+    QString IDcep, NUMERO, COMPLEMENTO, CCE;
+    QString CNPJ, IE, TELEFONE, FAX, EMAIL, SITE, CONTATO_PRINCIPAL, GERENTE, LOCAL_REFERENCIA;
+};
+
+// A stored row with the names its codes stand for and its address chain.
+struct RazaoLida {
+    DadosRazao d;
+    QString classeEncontrada;       // IDcRS as found in SIS_RS_IDCADASTRO; empty when absent
+    QString TIPO, ESPECIE_RS, FANTASIA_BANCO, TIPO_RSADM;
+    QString CEP, ENDERECO, LOGRADOURO, CLG, cBAIRRO, BAIRRO, cMun, CIDADE, cUF, UF, ESTADO, cPAIS, PAIS, REGIAO;
+    QString NOME_CCE;
+    QString DT_EM, DT_ATUA;         // as stored, "yyyy-MM-dd"
+    db::Campo CNPJ_lido, TELEFONE_lido, FAX_lido, IE_lido;
+};
+
+// One entry of a pick list: the name shown and the code it stands for.
+struct ItemCodigo {
+    QString nome;
+    qint64 codigo = 0;
+};
+// The live rows of a reference list, in name order; names that are NULL give no entry.
+std::vector<ItemCodigo> itensComCodigo(const QString &tabela, const QString &colunaNome, const QString &colunaCodigo);
+
+// The stored party by its code; nothing when there is none (the bank's
+// display reads live rows only).
+std::optional<RazaoLida> lerRazao(const RegistroRazao &r, qint64 crs);
+
+// A new party (SIT_REG "E", DT_EM / HR_EM now, CUS the user) in one transaction on
+// the given connection; returns the code the insert got.
+qint64 inserirRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d, qint32 cus);
+// Rewrites the descriptive columns of the party d.CRS.
+void atualizarRazao(db::Conexao &c, const RegistroRazao &r, const DadosRazao &d);
+// Marks the party deleted (SIT_REG "X").
+void excluirRazao(const RegistroRazao &r, qint64 crs);
+
+// Whether another row of the register (any state) holds the phone (TELEFONE) or
+// fax (FAX) number as shown; exceto leaves the row being edited out.
+bool numeroJaCadastrado(const RegistroRazao &r, const QString &coluna, const QString &numero,
+                        std::optional<qint64> exceto);
+
+// The condition of a search by one criterion of the registries' "OUTROS":
+// "CEP" (a postal-code row key), "CNPJ" and "FONE" (as stored, mask included),
+// "INSCR.ESTADUAL", "CODIGO"; empty for any other criterion or an empty value.
+db::Consulta condicaoCriterio(const QString &criterio, const QString &valor);
+
+// The party's live contacts (of its type, when one is given), each row in the
+// order of the contacts grid's columns.
+std::vector<QStringList> contatosDaParte(qint64 crs, const QString &idtRS);
+
+} // namespace arv::partes

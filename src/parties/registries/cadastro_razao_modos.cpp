@@ -1,0 +1,386 @@
+#include "parties/registries/cadastro_razao.h"
+
+#include "parties/pesquisa_partes.h"
+
+#include "core/db/documentacao.h"
+#include "core/text/datas.h"
+#include "core/ui/ajuda.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace arv::partes {
+
+namespace modo = ui::modo;
+
+namespace {
+constexpr QStringView kReparar = u"REPARAR";
+} // namespace
+
+bool CadastroRazao::inserindo() const
+{
+    return PSE && *PSE == D.passoIncluir;
+}
+
+bool CadastroRazao::mantendo() const
+{
+    return PSE && *PSE == D.passoReparar;
+}
+
+QString CadastroRazao::modoDoPasso(qint32 pse)
+{
+    if (pse == D.passoIncluir)
+        return modo::INCLUIR.toString();
+    if (pse == D.passoConsultar)
+        return modo::CONSULTAR.toString();
+    if (pse == D.passoReparar)
+        return kReparar.toString();
+    // Any other step keeps the mode; the screen is laid out again in it.
+    return LBLPROCESSO;
+}
+
+void CadastroRazao::LIMPAR_CAMPOS()
+{
+    if (LBLPROCESSO == modo::INICIAR) {
+        LBLCRS->clear();
+        CMBSEL->setCurrentIndex(-1);
+        CMBOPCAO->setCurrentIndex(-1);
+        (CMBESPECIE_RS ? CMBESPECIE_RS : CMBTIPO)->setCurrentIndex(-1);
+    }
+    TXTPESQUISA->clear();
+    ENDERECO->TXTCOMPLEMENTO->clear();
+    TXTFANTASIA->clear();
+    TXTNOMECLIENTE->clear();
+    ENDERECO->TXTNUMERO->clear();
+    ENDERECO->limpar();
+    LblDtAtualizacao->clear();
+    LblDtCadastro->clear();
+    MSKCNPJ->setText(ui::mascara::CNPJ.toString());
+    if (TXTAGENCIA)
+        TXTAGENCIA->clear();
+    if (D.exigeDocumentos) {
+        // The box is emptied: the exempt option, if chosen, would no longer say
+        // what is saved.
+        OPTIE->setChecked(true);
+        TXTIE->setEnabled(true);
+        TXTIE->clear();
+        MSKTELEFONE->setText(ui::mascara::FONE.toString());
+    }
+}
+
+void CadastroRazao::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO == modo::SEL || LBLPROCESSO == modo::INCLUIR) {
+        const auto encher = [](QComboBox *combo, const QString &tabela, const QString &nome, const QString &codigo) {
+            combo->clear();
+            for (const ItemCodigo &i : itensComCodigo(tabela, nome, codigo))
+                combo->addItem(i.nome, i.codigo);
+            combo->setCurrentIndex(-1);
+        };
+        if (CMBESPECIE_RS)
+            encher(CMBESPECIE_RS, D.registro.tabelaEspecies, QStringLiteral("ESPECIE_RS"), QStringLiteral("IDeRS"));
+        encher(CMBTIPO, D.registro.tabelaTipos, D.registro.colunaTipo, QStringLiteral("IDtRS"));
+        if (CMBBANCO)
+            encher(CMBBANCO, QStringLiteral("FINZTR_BANCO_CENTRAL"), QStringLiteral("FANTASIA_BANCO"),
+                   QStringLiteral("NR_BCO"));
+        ENDERECO->carregarComplementos();
+        if (LBLPROCESSO == modo::INCLUIR) {
+            // A new record starts from the screen's own type, not from the codes
+            // of the record shown before: its lists are emptied above.
+            LBLIDtRS = QString::number(D.idtRS);
+            LBLIDcRS = QStringLiteral("1");
+            LBLIDeRS.clear();
+            LBLNR_BCO.clear();
+            LBLcRSADM.clear();
+        }
+    }
+    if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
+        CMBOPCAO->clear();
+        CMBOPCAO->addItems({QStringLiteral("DIRETO GRID"), QStringLiteral("OUTROS")});
+        CMBOPCAO->setCurrentIndex(0);
+        guardar(D.proc.CMBOPCAO_Click, QStringLiteral("CmbOpcao_Click"), [this] { CMBOPCAO_Click(); });
+    }
+}
+
+void CadastroRazao::DEFINIR_FORMULARIO()
+{
+    if (tituloOrigem_ == LBLFORMULARIO) {
+        setWindowTitle(D.legenda);
+        return;
+    }
+    // Tried once per return to the start: without the step the screen stays there.
+    if (emPreselecao_)
+        return;
+    emPreselecao_ = true;
+    const int i = CMBSEL->findText(D.acaoPreselecionada);
+    CMBSEL->setCurrentIndex(i);
+    PSE = db::OBTER_PSE(D.acaoPreselecionada, PRC.value_or(0));
+    const QString m = modoDoPasso(*PSE);
+    if (m != modo::INICIAR)
+        reiniciarEm(m);
+    emPreselecao_ = false;
+}
+
+void CadastroRazao::AJUSTAR_GRIDDADOS()
+{
+    PESQUISA->AJUSTAR_GRIDSELRAZAO();
+}
+
+void CadastroRazao::MOSTRAR_OBJETOS()
+{
+    guardar(D.proc.MOSTRAR_BOTOES, QStringLiteral("MOSTRAR_BOTOES"), [this] { MOSTRAR_BOTOES(); });
+    FRAOPCAO->hide();
+    FRAGRID->hide();
+    FRAPESQUISAR->hide();
+    FRAORDEN->hide();
+    CMBOPCAO->hide();
+    GRIDDADOS->hide();
+    TABGERAL->hide();
+
+    // The pages themselves are the tab set's to show; a mode only enables them.
+    const auto paginas = [this](bool habilitado) {
+        TABGERAL->show();
+        FRACLIENTE->setEnabled(habilitado);
+        ENDERECO->setEnabled(habilitado);
+        FRACONTATOS_PRINCIPAL->show();
+        FRACONTATOS_PRINCIPAL->setEnabled(habilitado);
+        if (FRAOUTROS)
+            FRAOUTROS->setEnabled(habilitado);
+    };
+
+    LBLSELECAOTXT->setText(LBLSELECAO);
+    if (LBLPROCESSO == modo::INICIAR) {
+        if (!D.acaoPreselecionada.isEmpty())
+            // By its tag: its number is one the template's own procedures carry.
+            guardar(etiqueta(D.proc.DEFINIR_FORMULARIO), QStringLiteral("DEFINIR_FORMULARIO"),
+                    [this] { DEFINIR_FORMULARIO(); });
+        FRAOPCAO->show();
+        CMBSEL->setEnabled(true);
+        LBLAJUDA->setText(D.textoAjuda);
+        // The grid and the tab set share one place: after the preselection the
+        // new record's pages are the ones shown.
+        if (LBLPROCESSO == modo::INICIAR) {
+            GRIDDADOS->show();
+            AJUSTAR_GRIDDADOS();
+        }
+    } else if (LBLPROCESSO == modo::INCLUIR) {
+        FRAOPCAO->show();
+        CMBSEL->setEnabled(false);
+        paginas(true);
+        CMBTIPO->setEnabled(true);
+        if (CMBESPECIE_RS)
+            CMBESPECIE_RS->setEnabled(true);
+        const QString hoje = texto::FORMATAR_DATA(sessao().data);
+        LblDtCadastro->setText(hoje);
+        LblDtAtualizacao->setText(hoje);
+        ENDERECO->mostrarAjuda();
+        ENDERECO->setEnabled(true);
+        FRACONTATOS_MSGCAD->show();
+        FRACONTATOS_OUTROS->hide();
+        TABGERAL->setCurrentIndex(0);
+    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
+        FRAOPCAO->show();
+        CMBOPCAO->show();
+        CMBOPCAO->setCurrentIndex(CMBOPCAO->findText(QStringLiteral("DIRETO GRID")));
+        guardar(D.proc.CMBOPCAO_Click, QStringLiteral("CmbOpcao_Click"), [this] { CMBOPCAO_Click(); });
+        GRIDDADOS->show();
+        AJUSTAR_GRIDDADOS();
+    } else if (LBLPROCESSO == modo::SEL || LBLPROCESSO == modo::ALTERAR) {
+        const bool alterar = LBLPROCESSO == modo::ALTERAR;
+        FRAOPCAO->show();
+        CMBSEL->setEnabled(alterar);
+        paginas(alterar);
+        ENDERECO->mostrarEndereco(alterar);
+        FRACONTATOS_MSGCAD->hide();
+        FRACONTATOS_OUTROS->show();
+        if (!alterar) {
+            CARREGAR_GRIDCOM();
+            CARREGAR_GRIDCONTATO();
+            CARREGAR_GRIDFONE();
+        }
+    }
+    // The search and its grid take no room while neither is shown.
+    PESQUISA->setVisible(!GRIDDADOS->isHidden() || !FRAGRID->isHidden());
+}
+
+void CadastroRazao::MOSTRAR_BOTOES()
+{
+    for (QPushButton *b : {BtAlterar, BTCancel, BtExcluir, BTPESQUISAR, BtSalvar, BtSair, BTCONTATO, BTCOMUNICACAO,
+                           BTTELEFONE})
+        b->hide();
+    if (LBLPROCESSO == modo::INICIAR) {
+        BtSair->show();
+    } else if (LBLPROCESSO == modo::INCLUIR) {
+        for (QPushButton *b : {BTCancel, BtSair, BTCONTATO, BtSalvar})
+            b->show();
+    } else if (LBLPROCESSO == modo::CONSULTAR || LBLPROCESSO == kReparar) {
+        BTCancel->show();
+        BtSair->show();
+    } else if (LBLPROCESSO == modo::SEL) {
+        BTCancel->show();
+        BtSair->show();
+        if (mantendo()) {
+            BtAlterar->show();
+            BtExcluir->show();
+        }
+    } else if (LBLPROCESSO == modo::ALTERAR) {
+        for (QPushButton *b : {BtSalvar, BTCancel, BTCONTATO, BTCOMUNICACAO, BTTELEFONE})
+            b->show();
+        BtSair->setVisible(D.sairNaAlteracao);
+    }
+}
+
+void CadastroRazao::BtAlterar_Click()
+{
+    reiniciarEm(modo::ALTERAR);
+}
+
+void CadastroRazao::BTAJUDA_Click()
+{
+    // The party registries share the client registry's help.
+    tituloOrigem_ = QStringLiteral("CADASTRO CLIENTE");
+    ui::abrirAjuda(sessao(), tituloOrigem_, this);
+}
+
+void CadastroRazao::ligarRegras()
+{
+    // Every letter typed on the screen arrives in capitals.
+    for (QLineEdit *c : findChildren<QLineEdit *>())
+        ui::filtros::maiusculas(c);
+    for (QPlainTextEdit *c : findChildren<QPlainTextEdit *>())
+        ui::filtros::maiusculas(c);
+
+    const auto recusar = [this](QWidget *w, const QString &teclas) {
+        recusadas_.insert(w, teclas);
+        w->installEventFilter(this);
+    };
+    const auto enterPara = [](QWidget *de, QWidget *para) { ui::filtros::enterExecuta(de, [para] { para->setFocus(); }); };
+
+    recusar(TXTNOMECLIENTE, QStringLiteral("."));
+    enterPara(TXTNOMECLIENTE, TXTFANTASIA);
+    ui::filtros::semVirgulaPonto(TXTFANTASIA);
+    enterPara(TXTFANTASIA, MSKCNPJ);
+    ui::filtros::somenteDigitos(MSKCNPJ);
+    enterPara(MSKCNPJ, TXTIE);
+    if (D.confereIeAoSair) {
+        // Digits, "." and backspace only.
+        TXTIE->installEventFilter(this);
+        recusadas_.insert(TXTIE, QStringLiteral("*digitos-ponto"));
+        ui::filtros::enterAvanca(TXTIE);
+    }
+    if (TXTAGENCIA) {
+        recusar(TXTAGENCIA, QStringLiteral("."));
+        enterPara(TXTAGENCIA, TXTNOMECLIENTE);
+    }
+    ui::filtros::semVirgula(TXTCONTATOPRINCIPAL);
+    enterPara(TXTCONTATOPRINCIPAL, MSKTELEFONE);
+    ui::filtros::somenteDigitos(MSKTELEFONE);
+    enterPara(MSKTELEFONE, MSKFAX);
+    ui::filtros::somenteDigitos(MSKFAX);
+    enterPara(MSKFAX, TXTEMAIL);
+    ui::filtros::semVirgula(TXTEMAIL);
+    enterPara(TXTEMAIL, TXTSITE);
+    ui::filtros::semVirgula(TXTSITE);
+    if (FRAOUTROS)
+        ui::filtros::enterExecuta(TXTSITE, [this] { TABGERAL->setCurrentWidget(FRAOUTROS); });
+    ui::filtros::semVirgula(TXTPESQUISA);
+
+    // Leaving a box checks it.
+    for (QWidget *w : std::initializer_list<QWidget *>{MSKCNPJ, TXTEMAIL, MSKTELEFONE, MSKFAX, TXTIE})
+        w->installEventFilter(this);
+
+    connect(OPTIE, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado)
+            guardar(D.proc.OPTIE_Click, QStringLiteral("OPTIE_Click"), [this] { OPTIE_Click(); });
+    });
+    connect(OPTISENTO, &QRadioButton::toggled, this, [this](bool marcado) {
+        if (marcado)
+            guardar(D.proc.OPTISENTO_Click, QStringLiteral("OPTISENTO_Click"), [this] { OPTISENTO_Click(); });
+    });
+    connect(CMBTIPO, &QComboBox::activated, this, [this] {
+        guardar(D.proc.CMBTIPO_RS_Click, QString::fromLatin1(D.nomeComboTipo) + QStringLiteral("_Click"),
+                [this] { CMBTIPO_Click(); });
+    });
+    if (CMBESPECIE_RS)
+        connect(CMBESPECIE_RS, &QComboBox::activated, this, [this] {
+            guardar(D.proc.CMBESPECIE_RS_Click, QStringLiteral("CMBESPECIE_RS_Click"), [this] { CMBESPECIE_RS_Click(); });
+        });
+    if (CMBBANCO)
+        connect(CMBBANCO, &QComboBox::activated, this, [this] {
+            guardar(D.proc.CMBBANCO_Click, QStringLiteral("CMBBANCO_Click"), [this] { CMBBANCO_Click(); });
+        });
+
+    // The search panel.
+    connect(CMBOPCAO, &QComboBox::activated, this,
+            [this] { guardar(D.proc.CMBOPCAO_Click, QStringLiteral("CmbOpcao_Click"), [this] { CMBOPCAO_Click(); }); });
+    connect(CMBSELPESQUISA, &QComboBox::activated, this, [this] {
+        guardar(D.proc.CMBSELPESQUISA_Click, QStringLiteral("CMBSELPESQUISA_Click"), [this] { CMBSELPESQUISA_Click(); });
+    });
+    connect(CMBPESQUISARPOR, &QComboBox::activated, this, [this] {
+        static const QHash<QString, QString> colunas = {{QStringLiteral("RAZAO SOCIAL"), QStringLiteral("RAZAO_SOCIAL")},
+                                                        {QStringLiteral("FANTASIA"), QStringLiteral("FANTASIA")},
+                                                        {QStringLiteral("ETIQUETA"), QStringLiteral("ETIQUETA")}};
+        PESQUISA->definirColunaNome(colunas.value(CMBPESQUISARPOR->currentText(), QStringLiteral("RAZAO_SOCIAL")));
+    });
+    connect(CMBORDENAR, &QComboBox::activated, this, [this] {
+        PESQUISA->definirOrdem(CMBORDENAR->currentText() == u"CODIGO" ? OrdemPartes::Codigo : OrdemPartes::Nome);
+    });
+    TXTOPCAO->installEventFilter(this);
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTOPCAO, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA})
+        ui::filtros::enterExecuta(w, [this] { BTPESQUISAR->show(); });
+    ui::filtros::somenteDigitos(MSKCEP_PESQUISA);
+    ui::filtros::somenteDigitos(MSKCNPJ_PESQUISA);
+    ui::filtros::somenteDigitos(MSKFONE_PESQUISA);
+    ui::filtros::enterExecuta(MSKCEP_PESQUISA, [this] {
+        guardar(D.proc.MSKCEP_PESQUISA_KeyPress, QStringLiteral("MSKCEP_PESQUISA_KeyPress"),
+                [this] { MSKCEP_PESQUISA_Enter(); });
+    });
+    connect(BTPESQUISAR, &QPushButton::clicked, this,
+            [this] { guardar(D.proc.CARREGAR_GRIDDADOS, QStringLiteral("CARREGAR_GRIDDADOS"), [this] { BTPESQUISAR_Click(); }); });
+}
+
+bool CadastroRazao::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        QString regra = recusadas_.value(objeto);
+        // The value box of the criteria: a state registration takes digits only.
+        if (objeto == TXTOPCAO)
+            regra = CMBSELPESQUISA->currentText() == u"INSCR.ESTADUAL" ? QStringLiteral("*digitos")
+                                                                       : QStringLiteral(",.");
+        if (!regra.isEmpty() && !k->text().isEmpty() && k->text().at(0).isPrint()) {
+            const QChar c = k->text().at(0);
+            const bool recusada = regra == u"*digitos-ponto" ? !(c.isDigit() || c == u'.')
+                                  : regra == u"*digitos"       ? !c.isDigit()
+                                                               : regra.contains(c);
+            if (recusada)
+                return true;
+        }
+    } else if (evento->type() == QEvent::FocusOut) {
+        if (objeto == MSKCNPJ)
+            guardar(D.proc.MSKCNPJ_LostFocus, QStringLiteral("MSKCNPJ_LostFocus"), [this] { MSKCNPJ_LostFocus(); });
+        else if (objeto == TXTEMAIL)
+            guardar(D.proc.TXTEMAIL_LostFocus, QStringLiteral("TXTEMAIL_LostFocus"), [this] { TXTEMAIL_LostFocus(); });
+        else if (objeto == MSKTELEFONE)
+            guardar(D.proc.MSKTELEFONE_LostFocus, QStringLiteral("MSKTELEFONE_LostFocus"),
+                    [this] { numeroLostFocus(false); });
+        else if (objeto == MSKFAX)
+            guardar(D.proc.MSKFAX_LostFocus, QStringLiteral("MSKFAX_LostFocus"), [this] { numeroLostFocus(true); });
+        else if (objeto == TXTIE && D.confereIeAoSair)
+            guardar(D.proc.TXTIE_LostFocus, QStringLiteral("TXTIE_LostFocus"), [this] { TXTIE_LostFocus(); });
+    }
+    return ui::Tela::eventFilter(objeto, evento);
+}
+
+} // namespace arv::partes

@@ -1,0 +1,228 @@
+#include "parties/registries/cadastro_razao.h"
+
+#include "parties/cep_dados.h"
+#include "parties/pesquisa_partes.h"
+#include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_subfrmcadastro_idfone.h"
+
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/quadro_busca.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace arv::partes {
+
+// ---- Search panel -----------------------------------------------------------------
+
+void CadastroRazao::CMBOPCAO_Click()
+{
+    const QString opcao = CMBOPCAO->currentText();
+    if (opcao.isEmpty())
+        return;
+    FRAGRID->hide();
+    FRAORDEN->hide();
+    FRAPESQUISAR->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{CMBSELPESQUISA, MSKCEP_PESQUISA, MSKCNPJ_PESQUISA,
+                                                       MSKFONE_PESQUISA, TXTOPCAO})
+        w->hide();
+    LBLCODPESQUISA.clear();
+    const auto ordem = [this] {
+        CMBORDENAR->clear();
+        CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
+        CMBORDENAR->setCurrentIndex(0);
+        PESQUISA->definirOrdem(OrdemPartes::Nome);
+    };
+    if (opcao == u"OUTROS") {
+        FRAPESQUISAR->show();
+        FRAORDEN->show();
+        ordem();
+        CMBSELPESQUISA->show();
+        CMBSELPESQUISA->clear();
+        // No CPF: neither register holds one.
+        CMBSELPESQUISA->addItems({QStringLiteral("CEP"), QStringLiteral("CNPJ"), QStringLiteral("CODIGO"),
+                                  QStringLiteral("FONE"), QStringLiteral("INSCR.ESTADUAL")});
+        CMBSELPESQUISA->setCurrentIndex(0);
+        guardar(D.proc.CMBSELPESQUISA_Click, QStringLiteral("CMBSELPESQUISA_Click"), [this] { CMBSELPESQUISA_Click(); });
+    } else if (opcao == u"DIRETO GRID") {
+        FRAGRID->show();
+        FRAORDEN->show();
+        ordem();
+        CMBPESQUISARPOR->clear();
+        CMBPESQUISARPOR->addItems({QStringLiteral("RAZAO SOCIAL"), QStringLiteral("FANTASIA"), QStringLiteral("ETIQUETA")});
+        CMBPESQUISARPOR->setCurrentIndex(0);
+        PESQUISA->definirColunaNome(QStringLiteral("RAZAO_SOCIAL"));
+        PESQUISA->definirPorNome(true);
+        PESQUISA->definirCondicoes({});
+        FRAGRID->limpar();
+    }
+}
+
+void CadastroRazao::CMBSELPESQUISA_Click()
+{
+    const QString criterio = CMBSELPESQUISA->currentText();
+    if (criterio.isEmpty())
+        return;
+    AJUSTAR_GRIDDADOS();
+    for (QWidget *w : std::initializer_list<QWidget *>{MSKCEP_PESQUISA, MSKCNPJ_PESQUISA, MSKFONE_PESQUISA, TXTOPCAO})
+        w->hide();
+    QLineEdit *caixa = nullptr;
+    if (criterio == u"CEP") {
+        MSKCEP_PESQUISA->setText(ui::mascara::CEP.toString());
+        caixa = MSKCEP_PESQUISA;
+    } else if (criterio == u"CNPJ") {
+        MSKCNPJ_PESQUISA->setText(ui::mascara::CNPJ.toString());
+        caixa = MSKCNPJ_PESQUISA;
+    } else if (criterio == u"FONE") {
+        MSKFONE_PESQUISA->setText(ui::mascara::FONE.toString());
+        caixa = MSKFONE_PESQUISA;
+    } else if (criterio == u"CODIGO" || criterio == u"INSCR.ESTADUAL") {
+        TXTOPCAO->clear();
+        caixa = TXTOPCAO;
+    }
+    if (!caixa)
+        return;
+    caixa->show();
+    caixa->setEnabled(true);
+    caixa->setFocus();
+}
+
+void CadastroRazao::MSKCEP_PESQUISA_Enter()
+{
+    const qint32 id = idCepPorCodigo(MSKCEP_PESQUISA->text());
+    if (id != 0) {
+        LBLCODPESQUISA = QString::number(id);
+        AJUSTAR_GRIDDADOS();
+        BTPESQUISAR->show();
+        return;
+    }
+    LBLCODPESQUISA.clear();
+    ui::MSG(QStringLiteral("CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL !"), QString(), this);
+}
+
+void CadastroRazao::BTPESQUISAR_Click()
+{
+    // The criterion filled searches its column as the registry stores it.
+    const QString criterio = CMBSELPESQUISA->currentText();
+    QString valor;
+    if (criterio == u"CEP")
+        valor = LBLCODPESQUISA;
+    else if (criterio == u"CNPJ" && !MSKCNPJ_PESQUISA->vazia())
+        valor = MSKCNPJ_PESQUISA->text();
+    else if (criterio == u"FONE" && !MSKFONE_PESQUISA->vazia())
+        valor = MSKFONE_PESQUISA->text();
+    else if (criterio == u"INSCR.ESTADUAL" || criterio == u"CODIGO")
+        valor = TXTOPCAO->text();
+    const db::Consulta condicao = condicaoCriterio(criterio, valor);
+    if (condicao.vazia())
+        return;
+    PESQUISA->definirPorNome(false);
+    PESQUISA->definirCondicoes(condicao);
+    PESQUISA->pesquisarCondicoes();
+}
+
+// ---- Contact area -----------------------------------------------------------------
+
+QString CadastroRazao::codigoParteContato() const
+{
+    return LBLCRS->text();
+}
+
+QString CadastroRazao::nomeParteContato() const
+{
+    return TXTNOMECLIENTE->text();
+}
+
+namespace {
+
+// The count under a list, hidden when it is empty; the grid shown when it has rows.
+void mostrarLista(ui::Grade *grade, QLabel *contagem, const std::vector<QStringList> &linhas)
+{
+    grade->adicionarLinhas(linhas);
+    if (linhas.empty()) {
+        contagem->hide();
+        return;
+    }
+    grade->definirLinhaAtual(grade->linhas() - 1);
+    grade->show();
+    grade->setEnabled(true);
+    contagem->setText(QString::number(linhas.size()) + QStringLiteral(" ITENS SELECIONADOS"));
+    contagem->show();
+}
+
+DonoLista donoDaParte(const QString &crs, const QString &idtRS)
+{
+    DonoLista d;
+    d.crs = crs;
+    d.idtRS = idtRS;
+    return d;
+}
+
+} // namespace
+
+void CadastroRazao::CARREGAR_GRIDCONTATO()
+{
+    guardar(D.proc.CARREGAR_GRIDCONTATO, QStringLiteral("CARREGAR_GRIDCONTATO"), [this] {
+        GRIDCONTATO->limparDados();
+        bool ok = false;
+        const qint64 crs = LBLCRS->text().toLongLong(&ok);
+        // Without a party there is nothing to list.
+        mostrarLista(GRIDCONTATO, LBLITGCONTATO, ok ? contatosDaParte(crs, LBLIDtRS) : std::vector<QStringList>{});
+    });
+}
+
+void CadastroRazao::CARREGAR_GRIDFONE()
+{
+    guardar(D.proc.CARREGAR_GRIDFONE, QStringLiteral("CARREGAR_GRIDFONE"), [this] {
+        GRIDFONE->limparDados();
+        std::vector<QStringList> linhas;
+        if (!LBLCRS->text().isEmpty())
+            for (const FoneLido &f : listarFones(donoDaParte(LBLCRS->text(), LBLIDtRS)))
+                linhas.push_back(linhaFone(f));
+        mostrarLista(GRIDFONE, LBLITGFONE, linhas);
+    });
+}
+
+void CadastroRazao::CARREGAR_GRIDCOM()
+{
+    guardar(D.proc.CARREGAR_GRIDCOM, QStringLiteral("CARREGAR_GRIDCOM"), [this] {
+        GRIDCOM->limparDados();
+        std::vector<QStringList> linhas;
+        if (!LBLCRS->text().isEmpty())
+            for (const ComunicacaoLida &c : listarComunicacoes(donoDaParte(LBLCRS->text(), LBLIDtRS)))
+                linhas.push_back(linhaComunicacao(c));
+        mostrarLista(GRIDCOM, LBLITGMEIOS, linhas);
+    });
+}
+
+void CadastroRazao::BTCONTATO_Click()
+{
+    abrirSisFrmCadastroContato(sessao(), LBLFORMULARIO, LBLIDtRS, *this, this);
+}
+
+void CadastroRazao::BTTELEFONE_Click()
+{
+    AberturaSubCadastro a;
+    a.titulo = LBLFORMULARIO;
+    a.crs = LBLCRS->text();
+    a.idtRS = LBLIDtRS;
+    a.razaoSocial = TXTNOMECLIENTE->text();
+    abrirSisSubfrmCadastroIdfone(sessao(), a, this, this);
+}
+
+void CadastroRazao::BTCOMUNICACAO_Click()
+{
+    AberturaSubCadastro a;
+    a.titulo = LBLFORMULARIO;
+    a.crs = LBLCRS->text();
+    a.idtRS = LBLIDtRS;
+    a.razaoSocial = TXTNOMECLIENTE->text();
+    abrirSisSubfrmCadastroIdcom(sessao(), a, this, this);
+}
+
+} // namespace arv::partes

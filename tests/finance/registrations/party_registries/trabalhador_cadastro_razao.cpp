@@ -1,0 +1,39 @@
+// One workstation for the registries' concurrency test: started by
+// tst_cadastros_razao with the test's installation folder in ARVENTIS_HOME, it
+// inserts parties into a register and prints the code each insert got.
+//
+//   trabalhador_cadastro_razao <tabela> <id> <quantas>
+#include "parties/registries/cadastro_razao_dados.h"
+
+#include "core/db/conexao.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+using namespace arv;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() < 4)
+        return 2;
+    partes::RegistroRazao r;
+    r.tabela = a.at(1);
+    const QString id = a.at(2);
+    const int quantas = a.at(3).toInt();
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    for (int i = 0; i < quantas; ++i) {
+        partes::DadosRazao d;
+        d.IDcRS = QStringLiteral("1");
+        d.RAZAO_SOCIAL = QStringLiteral("ESTACAO%1-PARTE%2").arg(id).arg(i);
+        d.CNPJ = QStringLiteral("__.___.___/____-__");
+        d.TELEFONE = d.FAX = QStringLiteral("____-____");
+        const qint64 crs = partes::inserirRazao(c, r, d, 100 + id.toInt());
+        std::printf("%lld:%s ", static_cast<long long>(crs), qPrintable(d.RAZAO_SOCIAL));
+    }
+    std::fflush(stdout);
+    return 0;
+}

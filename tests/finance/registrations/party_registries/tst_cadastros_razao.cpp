@@ -1,0 +1,599 @@
+#include "finance/registrations/party_registries/sis_frmcadastro_administradora.h"
+#include "finance/registrations/party_registries/sis_frmcadastro_banco.h"
+
+#include "finance/registrations/banks/financeiro_frmcadastro_banco.h"
+
+#include "parties/pesquisa_partes.h"
+#include "parties/sis_frmcadastro_contato.h"
+#include "parties/sis_frmcep.h"
+#include "parties/sis_subfrmcadastro_idfone.h"
+#include "parties/sis_subfrmcep.h"
+
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using arv::teste::BancoTeste;
+using arv::teste::escolher;
+using arv::teste::Servicos;
+using arv::teste::valor;
+using partes::CadastroRazao;
+
+namespace {
+
+// Postal rows of the address cases: a street, a large user's code, a code two
+// streets share, in a district of Sao Paulo.
+const QString kCeps = QStringLiteral(
+    "INSERT IGNORE INTO ZTR_REGIAO (cREGIAO, REGIAO, SIT_REG) VALUES (9001, 'ZONA TESTE', 'E');"
+    "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
+    "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, cREGIAO, SIT_REG) VALUES (9001, 'MOEMA TESTE', 3550308, 9001, 'E');"
+    "INSERT INTO ZTR_CEP_IDTIPO (IDtCEP, TIPO_CEP, SIT_REG) VALUES (90, 'ESPECIAL', 'E'), (91, 'NORMAL', 'E');"
+    "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+    " (9001, '04077-900', 91, 2, 'TESTE REGISTRO', 9001, 'E'),"
+    " (9002, '04077-901', 90, 1, 'SHOPPING TESTE', 9001, 'E'),"
+    " (9003, '17399-000', 4, 2, 'PRIMEIRA', 9001, 'E'),"
+    " (9004, '17399-000', 4, 2, 'SEGUNDA', 9001, 'E');"
+    "INSERT INTO ZTR_CEP_GDUSER (IDCEP, USUARIO, NUMERO, COMPLEMENTO, CCE, SIT_REG) VALUES "
+    " (9002, 'SHOPPING TESTE', '1500', 'A1', 5, 'E');"
+    // A deleted species read first under the name of a live one: the pick keeps the live one's code.
+    "INSERT INTO SIS_RS_INSTITUICAO_FINANCEIRA_IDESPECIE (IDeRS, ESPECIE_RS, SIT_REG) VALUES (0, 'BANCO MULTIPLO', 'X');");
+
+const QString kTabelas[] = {QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA"), QStringLiteral("SIS_RS_ADMINISTRADORA"),
+                            QStringLiteral("SIS_RS_CONTATO"), QStringLiteral("SIS_RS_IDFONE"),
+                            QStringLiteral("SIS_RS_IDCOM")};
+
+QString tabela(bool banco)
+{
+    return banco ? QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA") : QStringLiteral("SIS_RS_ADMINISTRADORA");
+}
+
+template <typename T>
+T *ultima()
+{
+    auto *t = qobject_cast<T *>(Servicos::atual().navegador.ultima());
+    if (t)
+        t->setAttribute(Qt::WA_DeleteOnClose, false); // the test reads it after it closes
+    return t;
+}
+
+} // namespace
+
+class tst_CadastrosRazao : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<CadastroRazao> abrir(bool banco)
+    {
+        if (banco)
+            cadastros::abrirSisFrmCadastroBanco(sessao_, nullptr);
+        else
+            cadastros::abrirSisFrmCadastroAdministradora(sessao_, nullptr);
+        return std::unique_ptr<CadastroRazao>(ultima<CadastroRazao>());
+    }
+
+    static QString passo(bool banco, char qual)
+    {
+        if (qual == 'I')
+            return banco ? QStringLiteral("IRS13-CADASTRAR BANCO") : QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA");
+        if (qual == 'C')
+            return banco ? QStringLiteral("CRS13-CONSULTAR BANCO") : QStringLiteral("CRS12-CONSULTAR ADMINISTRADORA");
+        return banco ? QStringLiteral("ERS13-MANUTENÇÃO BANCO") : QStringLiteral("ERS12-MANUTENÇÃO ADMINISTRADORA");
+    }
+
+    // The screen searches a name and shows the row of the code given.
+    static void mostrar(CadastroRazao *t, const QString &nome, const QString &crs)
+    {
+        t->TXTPESQUISA->setText(nome);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == crs) {
+                teste::clicarLinha(t->GRIDDADOS, r);
+                break;
+            }
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLCRS->text(), crs);
+    }
+
+    // A new party typed in full, the address by its code.
+    static void preencher(CadastroRazao *t, bool banco)
+    {
+        escolher(t->CMBTIPO, banco ? QStringLiteral("BANCO") : QStringLiteral("ADMINISTRADORA"));
+        if (banco) {
+            escolher(t->CMBESPECIE_RS, QStringLiteral("BANCO MULTIPLO"));
+            escolher(t->CMBBANCO, QStringLiteral("BANCO DO BRASIL"));
+            t->TXTAGENCIA->setText(QStringLiteral("1234"));
+        } else {
+            t->MSKCNPJ->setText(QStringLiteral("11222333000181"));
+            t->OPTISENTO->click();
+        }
+        t->TXTNOMECLIENTE->setText(QStringLiteral(" REDE TESTE "));
+        t->TXTFANTASIA->setText(QStringLiteral("TESTE"));
+        t->TXTCONTATOPRINCIPAL->setText(QStringLiteral("JOSE"));
+        t->MSKTELEFONE->setText(QStringLiteral("33334444"));
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04077900"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("100"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2024, 5, 10);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), kCeps);
+    }
+    void cleanupTestCase()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("DELETE FROM ZTR_CEP_GDUSER WHERE IDCEP = 9002;"
+                           "DELETE FROM ZTR_CEP WHERE IDcep BETWEEN 9001 AND 9004 OR CEP = '01310-200';"
+                           "DELETE FROM ZTR_CEP_IDTIPO WHERE IDtCEP IN (90, 91);"
+                           "DELETE FROM ZTR_BAIRRO WHERE cBAIRRO = 9001;"
+                           "DELETE FROM ZTR_REGIAO WHERE cREGIAO = 9001;"
+                           "DELETE FROM SIS_RS_INSTITUICAO_FINANCEIRA_IDESPECIE WHERE IDeRS = 0;"));
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+        QStringList tabelas;
+        for (const QString &t : kTabelas)
+            tabelas << t;
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), tabelas);
+    }
+
+    void abertura()
+    {
+        auto banco = abrir(true);
+        QCOMPARE(banco->windowTitle(), QStringLiteral("CADASTRO DE BANCO"));
+        QCOMPARE(banco->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(banco->LBLIDtRS, QStringLiteral("8"));
+        QCOMPARE(banco->CMBSEL->count(), 3);
+        QVERIFY(banco->TABGERAL->isHidden());
+        QVERIFY(!banco->BtSair->isHidden());
+        QVERIFY(banco->BtSalvar->isHidden());
+        QVERIFY(!banco->GRIDDADOS->isHidden());
+
+        // The administrator stands ready for a new one.
+        auto adm = abrir(false);
+        QCOMPARE(adm->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(adm->CMBSEL->currentText(), QStringLiteral("IRS12-CADASTRAR ADMINISTRADORA"));
+        QCOMPARE(adm->PSE.value_or(0), 30);
+        QVERIFY(adm->CMBSEL->isEnabled());
+        QVERIFY(!adm->BtSalvar->isHidden());
+        QCOMPARE(adm->LBLIDtRS, QStringLiteral("9"));
+
+        // Without that step in the documentation it stays at the start, once.
+        BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"),
+                                           QStringLiteral("UPDATE arventis_doc_pse_processo SET SIT_REG = 'X' WHERE PSE = 30"));
+        auto semPasso = abrir(false);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis_doc"),
+                                           QStringLiteral("UPDATE arventis_doc_pse_processo SET SIT_REG = 'E' WHERE PSE = 30"));
+        QCOMPARE(semPasso->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(!semPasso->GRIDDADOS->isHidden());
+    }
+
+    // Insert, a second save, an update with a box emptied, and the delete, on both registries.
+    void salvar_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("bank") << true
+                              << "1|8|2|1| REDE TESTE |1234|TESTE|__.___.___/____-__|NULL|3333-4444|____-____|JOSE|"
+                                 "9001|100|3|7|E";
+        QTest::newRow("card administrator")
+            << false << "1|9|NULL|NULL| REDE TESTE |NULL|TESTE|11.222.333/0001-81|ISENTO|3333-4444|____-____|JOSE|"
+                        "9001|100|3|7|E";
+    }
+    void salvar()
+    {
+        QFETCH(bool, banco);
+        QFETCH(QString, gravado);
+        const QString t = tabela(banco);
+        const QString colunas = banco ? QStringLiteral("IDeRS, NR_BCO") : QStringLiteral("cRSADM, NULL");
+        const QString linha = QStringLiteral("SELECT CONCAT_WS('|', IFNULL(IDcRS, 'NULL'), IDtRS, IFNULL(")
+                              + colunas.section(u',', 0, 0) + QStringLiteral(", 'NULL'), IFNULL(")
+                              + colunas.section(u',', 1, 1).trimmed()
+                              + QStringLiteral(", 'NULL'), RAZAO_SOCIAL, IFNULL(")
+                              + (banco ? QStringLiteral("AGENCIA") : QStringLiteral("NULL"))
+                              + QStringLiteral(", 'NULL'), FANTASIA, CNPJ, IFNULL(IE, 'NULL'), TELEFONE, FAX, "
+                                               "IFNULL(CONTATO_PRINCIPAL, 'NULL'), IDcep, NUMERO, CCE, CUS, SIT_REG) FROM ")
+                              + t + QStringLiteral(" WHERE CRS = ?");
+
+        auto tela = abrir(banco);
+        if (banco)
+            escolher(tela->CMBSEL, passo(true, 'I'));
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        preencher(tela.get(), banco);
+        tela->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        // Another workstation's row meanwhile does not change which code is ours.
+        const QString crs = valor(QStringLiteral("SELECT CRS FROM ") + t + QStringLiteral(" WHERE RAZAO_SOCIAL = ' REDE TESTE '"));
+        QCOMPARE(valor(linha, {crs.toInt()}), gravado);
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(DT_EM = CURDATE(), IFNULL(DT_ATUA = CURDATE(), 'N')) FROM ") + t
+                           + QStringLiteral(" WHERE CRS = ?"),
+                       {crs.toInt()}),
+                 banco ? QStringLiteral("11") : QStringLiteral("1N"));
+        if (banco) {
+            QCOMPARE(tela->LBLPROCESSO, QStringLiteral("INICIAR"));
+            QCOMPARE(tela->LBLCRS->text(), QString());
+        } else {
+            // The new administrator stays shown with its code.
+            QCOMPARE(tela->LBLPROCESSO, QStringLiteral("SEL"));
+            QCOMPARE(tela->LBLCRS->text(), crs);
+            QCOMPARE(tela->TXTNOMECLIENTE->text(), QStringLiteral(" REDE TESTE "));
+        }
+        // A second "&Salvar" inserts nothing more.
+        tela->BtSalvar->click();
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + t), QStringLiteral("1"));
+
+        // Maintenance: the main contact emptied is stored as NULL.
+        escolher(tela->CMBSEL, passo(banco, 'E'));
+        mostrar(tela.get(), QStringLiteral("TESTE"), crs);
+        QVERIFY(!tela->BtAlterar->isHidden());
+        QCOMPARE(tela->ENDERECO->LBLENDERECO->text(), QStringLiteral("RUA TESTE REGISTRO"));
+        // Only the page in front shows; the others do not draw over it.
+        for (int p = 0; p < tela->TABGERAL->count(); ++p)
+            QCOMPARE(tela->TABGERAL->widget(p)->isVisible(), p == tela->TABGERAL->currentIndex());
+        tela->BtAlterar->click();
+        QCOMPARE(tela->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        tela->TXTCONTATOPRINCIPAL->clear();
+        tela->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT IFNULL(CONTATO_PRINCIPAL, 'NULL') FROM ") + t), QStringLiteral("NULL"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + t), QStringLiteral("1"));
+
+        // The delete marks the row and keeps its code.
+        escolher(tela->CMBSEL, passo(banco, 'E'));
+        mostrar(tela.get(), QStringLiteral("TESTE"), crs);
+        tela->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 banco ? QStringLiteral("DESEJA REALMENTE EXCLUIR ESTE BANCO DO CADASTRO ?")
+                       : QStringLiteral("DESEJA REALMENTE EXCLUIR ESTA ADMINISTRADORA ?"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(CRS, SIT_REG) FROM ") + t), crs + u'X');
+    }
+
+    // The checks stop at the first failure, with the registry's own rules.
+    void consistencias_data()
+    {
+        QTest::addColumn<bool>("banco");
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("bank: species first") << true << "nada" << "É OBRIGARIO INFORMAR A ESPECIE DO BANCO !";
+        QTest::newRow("bank: agency") << true << "sem agencia" << "É Obrigatório Informar o Numero da Agencia !";
+        QTest::newRow("administrator: CNPJ") << false << "sem cnpj" << "POR FAVOR INFORMAR O CNPJ";
+        QTest::newRow("complement of its kind")
+            << false << "sem complemento" << "É OBRIGATORIO INFORMAR O COMPLEMENTO DO SALA!!!!";
+        QTest::newRow("administrator maintenance: the name only")
+            << false << "manutencao sem nome" << "É Obrigatório Informar o Nome do Cliente !";
+    }
+    void consistencias()
+    {
+        QFETCH(bool, banco);
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        const QString t = tabela(banco);
+        auto tela = abrir(banco);
+        if (banco)
+            escolher(tela->CMBSEL, passo(true, 'I'));
+        if (caso != u"nada")
+            preencher(tela.get(), banco);
+        if (caso == u"sem agencia")
+            tela->TXTAGENCIA->clear();
+        if (caso == u"sem cnpj")
+            tela->MSKCNPJ->setText(QStringLiteral("__.___.___/____-__"));
+        if (caso == u"sem complemento")
+            escolher(tela->ENDERECO->CMBCOMPLEMENTO, QStringLiteral("SALA"));
+        if (caso == u"manutencao sem nome") {
+            tela->BtSalvar->click();
+            Servicos::atual().mensagens.limpar();
+            escolher(tela->CMBSEL, passo(false, 'E'));
+            mostrar(tela.get(), QStringLiteral("TESTE"), valor(QStringLiteral("SELECT MAX(CRS) FROM ") + t));
+            tela->BtAlterar->click();
+            tela->TXTNOMECLIENTE->clear();
+            tela->TXTFANTASIA->clear();
+        }
+        tela->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + t + QStringLiteral(" WHERE RAZAO_SOCIAL IS NULL")),
+                 QStringLiteral("0"));
+    }
+
+    // Checks made when a box is left: CNPJ digits, e-mail form, a phone or fax
+    // another record holds (a deleted one too, the record's own left out while it
+    // is edited), and the exempt option.
+    void regrasDosCampos()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_ADMINISTRADORA (CRS, RAZAO_SOCIAL, IDtRS, TELEFONE, FAX, SIT_REG) VALUES "
+                           "(31, 'ANTIGA', 9, '3333-4444', '5555-6666', 'X'), (32, 'ATUAL', 9, '7777-8888', NULL, 'E');"));
+        auto tela = abrir(false);
+        auto &msgs = Servicos::atual().mensagens;
+
+        tela->MSKCNPJ->setText(QStringLiteral("11222333000180"));
+        tela->MSKCNPJ_LostFocus();
+        QCOMPARE(msgs.ultimoTexto(), QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA "
+                                                    "FEDERAL - POR FAVOR VERIFIQUE O NUMERO INFORMADO"));
+        QCOMPARE(tela->MSKCNPJ->text(), QStringLiteral("__.___.___/____-__"));
+        msgs.limpar();
+        tela->MSKCNPJ_LostFocus();
+        QCOMPARE(msgs.textos(), QStringList());
+
+        tela->TXTEMAIL->setText(QStringLiteral("A@B.C"));
+        tela->TXTEMAIL_LostFocus();
+        QCOMPARE(tela->TXTEMAIL->text(), QString());
+        tela->TXTEMAIL->setText(QStringLiteral("AB@C.D"));
+        tela->TXTEMAIL_LostFocus();
+        QCOMPARE(tela->TXTEMAIL->text(), QStringLiteral("AB@C.D"));
+
+        tela->MSKFAX->setText(QStringLiteral("55556666"));
+        tela->numeroLostFocus(true);
+        QCOMPARE(msgs.ultimoTexto(),
+                 QStringLiteral("O NUMERO DO FAX INFORMADO JA EXISTE NO CADASTRO PARA OUTRA ADMINISTRADORA"));
+        QCOMPARE(tela->MSKFAX->text(), QStringLiteral("5555-6666"));
+
+        tela->OPTISENTO->click();
+        QCOMPARE(tela->TXTIE->text(), QStringLiteral("ISENTO"));
+        QVERIFY(!tela->TXTIE->isEnabled());
+        tela->OPTIE->click();
+        QCOMPARE(tela->TXTIE->text(), QString());
+        QVERIFY(tela->TXTIE->isEnabled());
+
+        // Back at the start the emptied registration box is a number box again.
+        tela->OPTISENTO->click();
+        tela->BTCancel->click();
+        QVERIFY(tela->OPTIE->isChecked());
+        QVERIFY(tela->TXTIE->isEnabled());
+
+        // The record's own phone, while it is edited, is no other record's.
+        escolher(tela->CMBSEL, passo(false, 'E'));
+        mostrar(tela.get(), QStringLiteral("ATUAL"), QStringLiteral("32"));
+        tela->BtAlterar->click();
+        msgs.limpar();
+        tela->numeroLostFocus(false);
+        QCOMPARE(msgs.textos(), QStringList());
+    }
+
+    // The address block: a street, a large user, a shared code through the
+    // street picker, a code imported from the postal-code database, an unknown code.
+    void endereco_data()
+    {
+        QTest::addColumn<QString>("cep");
+        QTest::addColumn<QString>("escolha");
+        QTest::addColumn<QString>("rua");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("complemento");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("street") << "04077900" << "" << "RUA TESTE REGISTRO" << "7" << "S/COMPLEMENTO" << "";
+        QTest::newRow("large user") << "04077901" << "" << "AVENIDA SHOPPING TESTE" << "1500" << "BLOCO" << "";
+        QTest::newRow("shared code, second street") << "17399000" << "SEGUNDA" << "RUA SEGUNDA" << "7"
+                                                    << "S/COMPLEMENTO" << "";
+        // The street kind as the import resolved it.
+        QTest::newRow("imported") << "01310200" << "" << "* PAULISTA" << "7" << "S/COMPLEMENTO" << "";
+        QTest::newRow("unknown") << "99999999" << "" << "" << "7" << "S/COMPLEMENTO"
+                                 << "CEP ,NÃO LOCALIZADO NO CADASTRO DE CEP ATUAL ,VERIQUE O CEP NA PAGINA DO CORREIOS "
+                                    "E ATUALIZE O CADASTRO -PARA ACESSAR O CADASTRO TECLE O BOTAO CEP !";
+    }
+    void endereco()
+    {
+        QFETCH(QString, cep);
+        QFETCH(QString, escolha);
+        QFETCH(QString, rua);
+        QFETCH(QString, numero);
+        QFETCH(QString, complemento);
+        QFETCH(QString, mensagem);
+        auto tela = abrir(false);
+        partes::BlocoEndereco *e = tela->ENDERECO;
+        e->TXTNUMERO->setText(QStringLiteral("7"));
+        if (!escolha.isEmpty())
+            Servicos::atual().navegador.aoAbrir([escolha](QDialog *d) {
+                auto *p = qobject_cast<partes::SIS_SUBFRMCEP *>(d);
+                if (!p)
+                    return 0;
+                for (int r = 1; r <= p->GRIDDADOS->linhasDados(); ++r)
+                    if (p->GRIDDADOS->textosLinha(r).contains(escolha)) {
+                        p->GRIDDADOS->definirLinhaAtual(r);
+                        p->GRIDDADOS_Click();
+                        p->BTCONFIRMAR_Click();
+                    }
+                return 1;
+            });
+        e->MSKCEP->setText(cep);
+        e->MSKCEP_Enter();
+        if (rua.startsWith(u'*'))
+            rua = valor(QStringLiteral("SELECT CONCAT(IFNULL(W.LOGRADOURO, ''), ' ', C.ENDERECO) FROM ZTR_CEP C "
+                                       "LEFT JOIN ZTR_LOGRADOURO W ON W.CLG = C.CLG WHERE C.CEP = '01310-200'"));
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(e->LBLENDERECO->text(), rua);
+        QCOMPARE(e->TXTNUMERO->text(), numero);
+        QCOMPARE(e->CMBCOMPLEMENTO->currentText(), complemento);
+        if (mensagem.isEmpty()) {
+            QCOMPARE(e->LBLIDcep, valor(QStringLiteral("SELECT IDcep FROM ZTR_CEP WHERE CEP = ? AND ENDERECO = ?"),
+                                        {e->MSKCEP->text(), rua.section(u' ', 1)}));
+            // The kind shown is the kind saved.
+            QCOMPARE(e->LBLCCE, valor(QStringLiteral("SELECT CCE FROM ZTR_COMPLEMENTO WHERE NOME_CCE = ?"), {complemento}));
+            QVERIFY(!e->FRAENDERECO_PRINCIPAL_CAD->isHidden());
+        } else {
+            QCOMPARE(e->LBLIDcep, QString());
+        }
+    }
+
+    // "CEP" opens the postal-code screen for this registry, which hands the code
+    // taken over back into the address; the right-click entries open their screens.
+    void telasAbertas()
+    {
+        auto tela = abrir(false);
+        tela->ENDERECO->BTCEP->click();
+        auto *cep = ultima<partes::SIS_FRMCEP>();
+        QVERIFY(cep);
+        cep->LBLIDcep->setText(QStringLiteral("9002"));
+        cep->BTCARREGAR_Click();
+        delete cep;
+        QCOMPARE(tela->ENDERECO->LBLIDcep, QStringLiteral("9002"));
+        QCOMPARE(tela->ENDERECO->LBLENDERECO->text(), QStringLiteral("AVENIDA SHOPPING TESTE"));
+        QCOMPARE(tela->ENDERECO->TXTCOMPLEMENTO->text(), QStringLiteral("A1"));
+
+        auto banco = abrir(true);
+        banco->MENU->actions().at(0)->trigger();
+        auto *central = ultima<cadastros::FINANCEIRO_FRMCADASTRO_BANCO>();
+        QVERIFY(central);
+        delete central;
+        tela->MENU->actions().at(1)->trigger();
+        auto *contato = ultima<partes::SIS_FRMCADASTRO_CONTATO>();
+        QVERIFY(contato);
+        QVERIFY(contato->tituloProprioAberto());
+        delete contato;
+    }
+
+    // Name search (deleted rows never listed), the criterion search and the order.
+    void pesquisa()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_INSTITUICAO_FINANCEIRA (CRS, RAZAO_SOCIAL, FANTASIA, IDtRS, IDcep, CNPJ, "
+                           "TELEFONE, IE, SIT_REG) VALUES "
+                           "(21, 'ALFA BANCO', 'FANTASIA X', 8, 9001, '11.222.333/0001-81', '3333-4444', '123', 'E'),"
+                           "(22, 'BETA ALFA', 'OUTRA', 8, NULL, NULL, NULL, NULL, 'E'),"
+                           "(23, 'GAMA ALFA_', 'OUTRA', 8, NULL, NULL, NULL, NULL, 'X');"));
+        auto tela = abrir(true);
+        escolher(tela->CMBSEL, passo(true, 'C'));
+        QVERIFY(!tela->FRAGRID->isHidden());
+        const auto listados = [&tela] {
+            [&] { QVERIFY(tela->PESQUISA->aguardarPesquisa()); }();
+            QStringList codigos;
+            for (int r = 1; r <= tela->GRIDDADOS->linhasDados(); ++r)
+                codigos << tela->GRIDDADOS->texto(r, 0);
+            return codigos;
+        };
+        tela->TXTPESQUISA->setText(QStringLiteral("ALFA"));
+        tela->PESQUISA->pesquisar();
+        QCOMPARE(listados(), (QStringList{QStringLiteral("21"), QStringLiteral("22")}));
+        QCOMPARE(tela->GRIDDADOS->texto(1, 5), QStringLiteral("SAO PAULO"));
+        tela->FRAGRID->OPTCOMECA->click();
+        QCOMPARE(listados(), QStringList{QStringLiteral("21")});
+        // "_" typed matches itself, and the deleted row is never listed.
+        tela->TXTPESQUISA->setText(QStringLiteral("A_"));
+        tela->FRAGRID->OPTFIM->click();
+        listados();
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA"));
+
+        escolher(tela->CMBOPCAO, QStringLiteral("OUTROS"));
+        QVERIFY(tela->CMBSELPESQUISA->findText(QStringLiteral("CPF")) < 0);
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("CNPJ"));
+        tela->MSKCNPJ_PESQUISA->setText(QStringLiteral("11222333000181"));
+        tela->BTPESQUISAR->click();
+        QCOMPARE(listados(), QStringList{QStringLiteral("21")});
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("INSCR.ESTADUAL"));
+        QTest::keyClicks(tela->TXTOPCAO, QStringLiteral("1a.2"));
+        QCOMPARE(tela->TXTOPCAO->text(), QStringLiteral("12"));
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("CODIGO"));
+        tela->TXTOPCAO->setText(QStringLiteral("22"));
+        tela->BTPESQUISAR->click();
+        QCOMPARE(listados(), QStringList{QStringLiteral("22")});
+        escolher(tela->CMBSELPESQUISA, QStringLiteral("CEP"));
+        tela->MSKCEP_PESQUISA->setText(QStringLiteral("04077900"));
+        tela->MSKCEP_PESQUISA_Enter();
+        tela->BTPESQUISAR->click();
+        QCOMPARE(listados(), QStringList{QStringLiteral("21")});
+
+        escolher(tela->CMBOPCAO, QStringLiteral("DIRETO GRID"));
+        escolher(tela->CMBORDENAR, QStringLiteral("CODIGO"));
+        tela->FRAGRID->OPTQQPARTE->click();
+        tela->TXTPESQUISA->setText(QStringLiteral("A"));
+        tela->PESQUISA->pesquisar();
+        QCOMPARE(listados(), (QStringList{QStringLiteral("21"), QStringLiteral("22")}));
+    }
+
+    // The contact area lists the party's own contacts, phones and channels, of
+    // its type only, and hands the party to the screens that keep them.
+    void contatos()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_INSTITUICAO_FINANCEIRA (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+                           "(77, 'BANCO CONTATOS', 8, 'E');"
+                           "INSERT INTO SIS_RS_CONTATO (NOME_CONTATO, CRS, IDtRS, IDtipoctato, cCARGO, SIT_REG) VALUES "
+                           "('ANA', 77, 8, 2, 2, 'E'), ('BRUNO', 77, 8, NULL, NULL, 'E'),"
+                           "('CLIENTE DE MESMO CODIGO', 77, 1, 2, 2, 'E'), ('EXCLUIDO', 77, 8, 2, 2, 'X');"
+                           "INSERT INTO SIS_RS_IDFONE (CRS, IDtRS, cIDFONE, DDD, FONE, SIT_REG) VALUES "
+                           "(77, 8, 1, '11', '3333-0000', 'E'), (77, 1, 1, '11', '4444-0000', 'E');"
+                           "INSERT INTO SIS_RS_IDCOM (CRS, IDtRS, cIDCOM, COMUNICACAO, SIT_REG) VALUES "
+                           "(77, 8, 1, 'BANCO@CONTATOS.COM', 'E');"));
+        auto tela = abrir(true);
+        escolher(tela->CMBSEL, passo(true, 'E'));
+        mostrar(tela.get(), QStringLiteral("CONTATOS"), QStringLiteral("77"));
+        QCOMPARE(tela->GRIDCONTATO->linhasDados(), 2);
+        QCOMPARE(tela->GRIDCONTATO->texto(1, 1), QStringLiteral("ANA"));
+        QCOMPARE(tela->GRIDCONTATO->texto(1, 5), QStringLiteral("FINANCEIRO"));
+        QCOMPARE(tela->LBLITGCONTATO->text(), QStringLiteral("2 ITENS SELECIONADOS"));
+        QCOMPARE(tela->GRIDFONE->linhasDados(), 1);
+        QCOMPARE(tela->GRIDCOM->texto(1, 2), QStringLiteral("BANCO@CONTATOS.COM"));
+
+        tela->BtAlterar->click();
+        QVERIFY(!tela->BTTELEFONE->isHidden());
+        tela->BTTELEFONE->click();
+        auto *fones = ultima<partes::SIS_SUBFRMCADASTRO_IDFONE>();
+        QVERIFY(fones);
+        QCOMPARE(fones->LBLCRS, QStringLiteral("77"));
+        QCOMPARE(fones->LBLIDtRS, QStringLiteral("8"));
+        delete fones;
+        tela->BTCONTATO->click();
+        auto *contato = ultima<partes::SIS_FRMCADASTRO_CONTATO>();
+        QVERIFY(contato);
+        QCOMPARE(contato->LBLCRS, QStringLiteral("77"));
+        QCOMPARE(contato->LBLRAZAOSOCIAL->text(), QStringLiteral("BANCO CONTATOS"));
+        delete contato;
+    }
+
+    // Workstations inserting at once each get the code of their own row.
+    void estacoesInserindo()
+    {
+        const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_cadastro_razao");
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int id = 1; id <= 4; ++id) {
+            auto p = std::make_unique<QProcess>();
+            p->start(programa, {QStringLiteral("SIS_RS_ADMINISTRADORA"), QString::number(id), QStringLiteral("15")});
+            estacoes.push_back(std::move(p));
+        }
+        QSet<QString> codigos;
+        for (auto &p : estacoes) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+            const QStringList feitos = QString::fromUtf8(p->readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
+            QCOMPARE(feitos.size(), 15);
+            for (const QString &f : feitos) {
+                const QString crs = f.section(u':', 0, 0);
+                QCOMPARE(valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM SIS_RS_ADMINISTRADORA WHERE CRS = ?"),
+                               {crs.toInt()}),
+                         f.section(u':', 1));
+                codigos.insert(crs);
+            }
+        }
+        QCOMPARE(codigos.size(), 60);
+    }
+};
+
+ARV_TEST_MAIN(tst_CadastrosRazao)
+#include "tst_cadastros_razao.moc"
