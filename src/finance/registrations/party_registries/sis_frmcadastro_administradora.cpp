@@ -3,6 +3,7 @@
 #include "parties/sis_frmcadastro_contato.h"
 #include "parties/sis_frmcep.h"
 
+#include "core/db/tipos_parte.h"
 #include "core/ui/navegador.h"
 
 namespace arv::cadastros {
@@ -17,7 +18,8 @@ partes::DescritorCadastro SIS_FRMCADASTRO_ADMINISTRADORA::descritor()
     d.passoIncluir = 30;
     d.passoConsultar = 43;
     d.passoReparar = 56;
-    d.registro.tabela = QStringLiteral("SIS_RS_ADMINISTRADORA");
+    // The register and its species list are the party-type map's, as every reader of the type finds them.
+    d.registro.tabela = db::tabelaDoTipoRS(d.idtRS);
     d.registro.tabelaTipos = QStringLiteral("SIS_RS_ADMINISTRADORA_IDTIPO");
     d.registro.colunaTipo = QStringLiteral("TIPO_ADM");
     d.registro.temClasseAdm = true;

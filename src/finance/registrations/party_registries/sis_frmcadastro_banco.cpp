@@ -2,6 +2,7 @@
 
 #include "finance/registrations/banks/financeiro_frmcadastro_banco.h"
 
+#include "core/db/tipos_parte.h"
 #include "core/ui/navegador.h"
 
 namespace arv::cadastros {
@@ -16,10 +17,11 @@ partes::DescritorCadastro SIS_FRMCADASTRO_BANCO::descritor()
     d.passoIncluir = 31;
     d.passoConsultar = 44;
     d.passoReparar = 57;
-    d.registro.tabela = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA");
+    // The register and its species list are the party-type map's, as every reader of the type finds them.
+    d.registro.tabela = db::tabelaDoTipoRS(d.idtRS);
     d.registro.tabelaTipos = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDTIPO");
     d.registro.colunaTipo = QStringLiteral("TIPO_RS");
-    d.registro.tabelaEspecies = QStringLiteral("SIS_RS_INSTITUICAO_FINANCEIRA_IDESPECIE");
+    d.registro.tabelaEspecies = db::tipoParte(d.idtRS)->especies.toString();
     d.registro.temAgencia = true;
     d.registro.gravaAtualizacao = true;
     d.nomeComboTipo = "CMBTIPO_RS";
