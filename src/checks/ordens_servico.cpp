@@ -95,9 +95,43 @@ public:
         nrOs_ = numero(l, u"NR_OS").value_or(0);
         codprod_ = codigo32(numero(l, u"CODPROD"));
         ccsp_ = codigo(l, u"CCSP");
-        classe_ = codigo(l, u"CS");
         divergente_ = l.texto(u"SIT_ITEM") == u"DIVERGENTE";
-        semFamilia_ = l.texto(u"cFamProd").isEmpty();
+    }
+
+    // What few steps test, read in one go by the first rule that asks: the class
+    // of the service account, the previous step, the latest outside-repair
+    // control's account, a part number that asks for its own checklist, the family.
+    std::optional<qint64> detalhe(Campo campo)
+    {
+        if (!detalhes_) {
+            detalhes_ = conexao_.consultar(
+                QStringLiteral("SELECT A2.CS, D.PSE AS PSE_OLD, P.cFamProd, "
+                               "(SELECT E.cCSF FROM OS_CTRLEPF AS E WHERE E.NR_OS = A.NR_OS "
+                               "ORDER BY E.NR_CTRLEPF DESC LIMIT 1) AS cCSF, "
+                               "EXISTS (SELECT 1 FROM SIS_PRODUTO_PNCLIENTE AS K WHERE K.CODPROD = A.CODPROD "
+                               "AND K.CHKLIST = 'S') AS CHKLIST "
+                               "FROM OS AS A "
+                               "LEFT JOIN OSZTR_CONTA AS A2 ON A2.CCSP = A.CCSP "
+                               "LEFT JOIN os_disponivel AS D ON D.NR_OS = A.NR_OS "
+                               "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
+                               "WHERE A.NR_OS = ?"),
+                {nrOs_});
+        }
+        if (detalhes_->vazio())
+            return std::nullopt;
+        const db::Linha &l = detalhes_->primeira();
+        switch (campo) {
+        case Campo::ClasseConta:
+            return codigo(l, u"CS");
+        case Campo::PseAnterior:
+            return codigo(l, u"PSE_OLD");
+        case Campo::ContaReparo:
+            return codigo(l, u"cCSF");
+        case Campo::Checklist:
+            return numero(l, u"CHKLIST");
+        default:
+            return std::nullopt;
+        }
     }
 
     // The oldest live return protocol waiting at the step's status, counted from
@@ -136,7 +170,8 @@ public:
     Calculado faltaPreco()
     {
         static constexpr std::array<qint64, 6> kClassesSemPreco = {10, 9, 4, 5, 7, 17};
-        if (!classe_ || std::find(kClassesSemPreco.begin(), kClassesSemPreco.end(), *classe_) != kClassesSemPreco.end())
+        const std::optional<qint64> classe = detalhe(Campo::ClasseConta);
+        if (!classe || std::find(kClassesSemPreco.begin(), kClassesSemPreco.end(), *classe) != kClassesSemPreco.end())
             return {0};
         if (!ccsp_ || *ccsp_ == 8 || *ccsp_ == 519)
             return {0};
@@ -156,7 +191,8 @@ public:
         };
         if (!cmz)
             return {semPreco(preco(codprod_, 0)) ? 1 : 0};
-        if (!retorno.vazio() && codigo(retorno.primeira(), u"TFOP") == 2 && semFamilia_)
+        if (!retorno.vazio() && codigo(retorno.primeira(), u"TFOP") == 2
+            && detalhes_->primeira().texto(u"cFamProd").isEmpty())
             return {2};
         std::optional<qint32> produto = codprod_;
         if (divergente_) {
@@ -181,9 +217,8 @@ private:
     qint64 nrOs_ = 0;
     std::optional<qint32> codprod_;
     std::optional<qint64> ccsp_;
-    std::optional<qint64> classe_;
     bool divergente_ = false;
-    bool semFamilia_ = true;
+    std::optional<db::Resultado> detalhes_;
 };
 
 db::Resultado lerOrdem(db::Conexao &c, qint32 pse, ChaveOs tipo, const QString &chave)
@@ -191,24 +226,15 @@ db::Resultado lerOrdem(db::Conexao &c, qint32 pse, ChaveOs tipo, const QString &
     const std::optional<db::Consulta> condicao = condicaoDaChave(tipo, chave);
     if (!condicao)
         return {};
-    // One row per order: the order's latest outside-repair control speaks for it,
-    // and any part number of the product may ask for a checklist.
-    db::Consulta q(QStringLiteral(
-        "SELECT A.NR_OS, A.CODPROD, A.CCSP, A.SIT_ITEM, B.SPS, Z.STATUS, A2.CS, P.cFamProd, D.PSE AS PSE_OLD, "
-        "(SELECT E.cCSF FROM OS_CTRLEPF AS E WHERE E.NR_OS = A.NR_OS ORDER BY E.NR_CTRLEPF DESC LIMIT 1) AS cCSF, "
-        "EXISTS (SELECT 1 FROM SIS_PRODUTO_PNCLIENTE AS K WHERE K.CODPROD = A.CODPROD AND K.CHKLIST = 'S') AS CHKLIST "
-        "FROM OS AS A "
-        "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
-        "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS "
-        "LEFT JOIN OSZTR_CONTA AS A2 ON A2.CCSP = A.CCSP "
-        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = A.CODPROD "
-        "LEFT JOIN os_disponivel AS D ON D.NR_OS = A.NR_OS "
-        "WHERE"));
+    db::Consulta q(QStringLiteral("SELECT A.NR_OS, A.CODPROD, A.CCSP, A.SIT_ITEM, B.SPS, Z.STATUS FROM OS AS A "
+                                  "LEFT JOIN os_arquivo_posicao AS B ON B.NR_OS = A.NR_OS "
+                                  "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS WHERE"));
     q.add(*condicao);
-    if (!veTodasAsOrdens(pse))
-        q.add(QStringLiteral("AND A.SIT_REG = 'E' AND B.SPS < 600"));
     // Several orders can share a serial or a reused control: the live one, then the latest.
-    q.add(QStringLiteral("ORDER BY (A.SIT_REG = 'E') DESC, A.NR_OS DESC LIMIT 1"));
+    if (veTodasAsOrdens(pse))
+        q.add(QStringLiteral("ORDER BY (A.SIT_REG = 'E') DESC, A.NR_OS DESC LIMIT 1"));
+    else
+        q.add(QStringLiteral("AND A.SIT_REG = 'E' AND B.SPS < 600 ORDER BY A.NR_OS DESC LIMIT 1"));
     return c.consultar(q);
 }
 
@@ -258,11 +284,9 @@ RespostaOs CONSISTIR_STATUS_OS(qint32 pse, ChaveOs tipo, const QString &chave, c
         const db::Linha &l = r.primeira();
         leitor->guardarOrdem(l);
         f.definir(Campo::Ccsp, codigo(l, u"CCSP"));
-        f.definir(Campo::ClasseConta, codigo(l, u"CS"));
         f.definir(Campo::ItemOk, l.nulo(u"SIT_ITEM") ? std::nullopt : std::optional<qint64>(l.texto(u"SIT_ITEM") == u"OK"));
-        f.definir(Campo::PseAnterior, codigo(l, u"PSE_OLD"));
-        f.definir(Campo::ContaReparo, codigo(l, u"cCSF"));
-        f.definir(Campo::Checklist, numero(l, u"CHKLIST"));
+        for (Campo c : {Campo::ClasseConta, Campo::PseAnterior, Campo::ContaReparo, Campo::Checklist})
+            f.calcularQuandoPedido(c, [leitor, c] { return Calculado{leitor->detalhe(c)}; });
         f.definirTexto(QStringLiteral("NR_OS"), l.texto(u"NR_OS"));
         f.calcularQuandoPedido(Campo::FaltaPreco, [leitor] { return leitor->faltaPreco(); });
     }
