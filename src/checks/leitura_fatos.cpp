@@ -1,5 +1,7 @@
 #include "checks/leitura_fatos.h"
 
+#include <limits>
+
 namespace arv::verificacoes {
 
 std::optional<qint64> numero(const db::Linha &linha, QStringView coluna)
@@ -14,6 +16,18 @@ std::optional<qint64> numero(const db::Linha &linha, QStringView coluna)
     // DECIMAL columns come as "12.00".
     const double d = c->trimmed().toDouble(&ok);
     return ok ? std::optional<qint64>(qRound64(d)) : std::nullopt;
+}
+
+std::optional<qint64> codigo(const db::Linha &linha, QStringView coluna)
+{
+    const db::Campo &c = linha.campo(coluna);
+    if (!c || c->isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 v = c->toLongLong(&ok);
+    if (ok && QString::number(v) == *c)
+        return v;
+    return std::numeric_limits<qint64>::min();
 }
 
 std::optional<qint64> letra(const db::Linha &linha, QStringView coluna)

@@ -9,6 +9,10 @@ namespace arv::verificacoes {
 // A column read as a whole number, empty for NULL or text that is no number.
 std::optional<qint64> numero(const db::Linha &linha, QStringView coluna);
 
+// A code column compared as text with plain numbers ("10", "9"): its number when
+// the text is written exactly so, a value in no set otherwise ("09", "A"), empty for NULL.
+std::optional<qint64> codigo(const db::Linha &linha, QStringView coluna);
+
 // A one-letter column as the letter's code, empty for NULL or an empty text.
 std::optional<qint64> letra(const db::Linha &linha, QStringView coluna);
 

@@ -4,6 +4,7 @@
 #include "checks/tabelas.h"
 
 #include "core/db/conexao.h"
+#include "core/db/configuracao.h"
 
 #include <memory>
 
@@ -138,7 +139,65 @@ private:
     std::optional<qint64> diasRmr_;
 };
 
+// The status at which each step's older protocols wait their turn.
+std::optional<qint32> statusPendenteRmx(qint32 pse)
+{
+    switch (pse) {
+    case 1226:
+        return 470;
+    case 1227:
+        return 474;
+    case 1224:
+        return 501;
+    case 1222:
+        return 480;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Days from the lowest-numbered protocol pending at the step to the one in hand.
+Calculado limiteRmx(qint32 pse, const std::optional<QDate> &emissao, const QDate &dataSessao, qint32 cRSS)
+{
+    const std::optional<qint32> pendente = statusPendenteRmx(pse);
+    if (!pendente || !emissao)
+        return {1};
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado p =
+        c.consultar(QStringLiteral("SELECT RMX, DT_EM FROM DEREC_RMX WHERE SIT_REG = 'E' AND SPS = ? ORDER BY RMX LIMIT 1"),
+                    {*pendente});
+    if (p.vazio())
+        return {1};
+    const std::optional<QDate> antiga = p.primeira().data(u"DT_EM");
+    if (!antiga || *antiga == dataSessao)
+        return {1};
+    const qint64 dias = antiga->daysTo(*emissao);
+    const qint32 limite = db::OBTER_CONFIGURACAO(QStringLiteral("confarv_derec"), QStringLiteral("DIAS_RMX"), cRSS);
+    return {dias > limite ? 0 : 1,
+            {{QStringLiteral("DIAS"), QString::number(dias)}, {QStringLiteral("RMX_PENDENTE"), p.primeira().texto(u"RMX")}}};
+}
+
 } // namespace
+
+Veredito CONSISTIR_RMX(qint32 pse, qint32 rmx, const QDate &dataSessao, qint32 cRSS)
+{
+    db::Resultado r;
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+        r = c.consultar(QStringLiteral("SELECT C.IDtRMX, C.SPS, C.DT_EM, Z.STATUS FROM DEREC_RMX AS C "
+                                       "LEFT JOIN ztr_status AS Z ON Z.SPS = C.SPS "
+                                       "WHERE C.SIT_REG = 'E' AND C.RMX = ?"),
+                        {rmx});
+    }
+    Fatos f = fatosDoStatus(r);
+    if (!r.vazio()) {
+        f.definir(Campo::TipoRmx, numero(r.primeira(), u"IDtRMX"));
+        const std::optional<QDate> emissao = r.primeira().data(u"DT_EM");
+        f.calcularQuandoPedido(Campo::LimiteRmx,
+                               [=] { return limiteRmx(pse, emissao, dataSessao, cRSS); });
+    }
+    return aplicar(tabelaRmx(), pse, f);
+}
 
 Veredito CONSISTIR_RMR(qint32 pse, qint32 rmr, const QDate &dataSessao, qint32 cRSS)
 {

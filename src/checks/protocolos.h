@@ -15,6 +15,12 @@ inline constexpr qint32 kPseBuscaDocumentoFiscal = 6270;
 // session date and read the receiving configuration of the session's company.
 Veredito CONSISTIR_RMR(qint32 pse, qint32 rmr, const QDate &dataSessao, qint32 cRSS);
 
+// Whether the process step may go on with the live shipping protocol RMX: its
+// type and status suit the step, and for the steps that take protocols in turn,
+// the lowest-numbered one pending at the step was not issued more days before
+// this one than the company's DIAS_RMX (one issued on the session date waits).
+Veredito CONSISTIR_RMX(qint32 pse, qint32 rmx, const QDate &dataSessao, qint32 cRSS);
+
 // Whether a number names an existing document: a live shipping protocol, a live
 // RMT protocol, an outside-repair control that is not deleted.
 Veredito CONSISTIR_RMX_EXISTE(qint32 rmx);

@@ -27,6 +27,17 @@ enum class Campo {
     LimitePendentes, // 1 when no older pending protocol holds this one back, 0 when one does
     LimitePosicoes,  // the same for pending positions
     ItemRecusado,    // 1 when an item of the protocol was refused at receipt
+    // Service orders.
+    Ccsp,            // the order's statistics code
+    ClasseConta,     // class CS of the order's service account
+    ItemOk,          // 1 when the item situation is "OK", 0 for another one
+    PseAnterior,     // the process step recorded for the order in os_disponivel
+    ContaReparo,     // service account cCSF of the order's latest outside-repair control
+    Checklist,       // 1 when a client part number of the product asks for its own checklist
+    FaltaPreco,      // audit price test: 0 passed, else the step that failed (1 to 4)
+    // Shipping protocols.
+    TipoRmx,         // protocol type IDtRMX
+    LimiteRmx,       // 1 when no older pending protocol of the step holds this one back, 0 when one does
 };
 
 // A closed range of codes; one code is a range of one.

@@ -1,45 +1,15 @@
 #include "checks/tabelas.h"
 
+#include "checks/montagem_regras.h"
+
+#include <limits>
+
 namespace arv::verificacoes {
 
 namespace {
 
-using Icone = db::Aviso::Icone;
+using namespace montagem;
 
-db::Aviso simples(const char16_t *texto)
-{
-    return {QString::fromUtf16(texto), {}, Icone::Nenhum};
-}
-
-db::Aviso informacao(const char16_t *texto, const char16_t *titulo = u"")
-{
-    return {QString::fromUtf16(texto), QString::fromUtf16(titulo), Icone::Informacao};
-}
-
-db::Aviso alerta(const char16_t *texto, const char16_t *titulo)
-{
-    return {QString::fromUtf16(texto), QString::fromUtf16(titulo), Icone::Exclamacao};
-}
-
-db::Aviso atencao(const char16_t *texto)
-{
-    return informacao(texto, kTituloAtencao);
-}
-
-Regra admite(Faixas processos, std::vector<Condicao> quando = {})
-{
-    return {std::move(processos), std::move(quando), true, {}};
-}
-
-Regra recusa(Faixas processos, std::vector<Condicao> quando, db::Aviso aviso)
-{
-    return {std::move(processos), std::move(quando), false, std::move(aviso)};
-}
-
-const Faixas kTodos = {};
-
-Condicao semLinha() { return {Campo::Linha, Teste::Vazio}; }
-Condicao status(Teste t, Faixas v = {}) { return {Campo::Status, t, std::move(v)}; }
 Condicao rmerc(Teste t, Faixas v) { return {Campo::TipoRmerc, t, std::move(v)}; }
 Condicao tipoRmr(Teste t, Faixas v) { return {Campo::TipoRmr, t, std::move(v)}; }
 Condicao pedeS(Campo destino) { return {destino, Teste::Difere, {1}}; }
@@ -393,11 +363,88 @@ Tabela montarTabelaRmr()
     return t;
 }
 
+const char16_t kTitulo176[] = u"Erro de Validação - Anote o Erro .: 176";
+const char16_t kRmxInvalido[] = u"RMX NÃO E VALIDO , POR FAVOR VERIFIQUE O STATUS {STATUS}";
+const char16_t kRmxDoEstoque[] =
+    u"RMX NÃO E VALIDO , ESTE RMX REFERE AO RMX DO ESTOQUE PARA EXPEDIÇÃO ,POR FAVOR VERIFIQUE O STATUS {STATUS}";
+
+Condicao tipoRmx(Teste t, Faixas v) { return {Campo::TipoRmx, t, std::move(v)}; }
+
+Regra rmx(Faixas processos, std::vector<Condicao> quando, const char16_t *texto)
+{
+    return recusa(std::move(processos), std::move(quando), informacao(texto, kTitulo176));
+}
+
+Tabela montarTabelaRmx()
+{
+    const Faixa acimaDe600{601, std::numeric_limits<qint32>::max()};
+    Tabela t;
+    t.push_back(recusa(kTodos, {semLinha()},
+                       informacao(u"RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE "
+                                  u"O PROTOCOLO DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO ")));
+
+    // The oldest pending protocol of the step goes first.
+    const Condicao excedido{Campo::LimiteRmx, Teste::Em, {0}};
+    t.push_back(rmx({1226}, {excedido},
+                    u"POR FAVOR VERIFIQUE ,EXISTE RMX PENDENTE HA {DIAS} DIAS - POR FAVOR RECEBA ESTE RMX NA EMBALAGEM - "
+                    u"RMX  NR >>>> {RMX_PENDENTE} LIBERE O PARA A LIBERAÇÃO DOS DEMAIS "));
+    t.push_back(rmx({1227}, {excedido},
+                    u"POR FAVOR VERIFIQUE ,EXISTE RMX PENDENTE HA {DIAS} DIAS - POR FAVOR ENVIE ESTE RMX PARA EXPEDIÇÃO - "
+                    u"RMX  NR >>>> {RMX_PENDENTE} LIBERE O PARA A LIBERAÇÃO DOS DEMAIS "));
+    t.push_back(rmx({1224}, {excedido},
+                    u"POR FAVOR VERIFIQUE ,EXISTE RMX MAIS ANTIGOS PENDENTES NO SISTEMA  HA {DIAS} DIAS - POR FAVOR "
+                    u"RECEBA PRIMEIRO ESTE RMX NA EXPEDIÇÃO - RMX  NR >>>> {RMX_PENDENTE} LOGO APOS , O SISTEMA LIBERA "
+                    u"OS DEMAIS "));
+    t.push_back(rmx({1222}, {excedido},
+                    u"POR FAVOR VERIFIQUE ,EXISTE RMX MAIS ANTIGOS PENDENTES NO SISTEMA PARA SEREM ENVIADOS - HA {DIAS} "
+                    u"DIAS - POR FAVOR ENVIE PRIMEIRO ESTE RMX  NR >>>> {RMX_PENDENTE} LOGO APOS, O SISTEMA LIBERA OS "
+                    u"DEMAIS "));
+
+    t.push_back(rmx({1224, 1225}, {status(Teste::ForaDe, {501})}, kRmxInvalido));
+    t.push_back(rmx({1226}, {tipoRmx(Teste::ForaDe, {1, 3, 5})}, kRmxDoEstoque));
+    t.push_back(rmx({1226}, {status(Teste::ForaDe, {470})}, kRmxInvalido));
+    t.push_back(rmx({1227}, {tipoRmx(Teste::ForaDe, {1, 3, 5})}, kRmxDoEstoque));
+    t.push_back(rmx({1227}, {status(Teste::ForaDe, {475})}, kRmxInvalido));
+    t.push_back(rmx({1788}, {status(Teste::ForaDe, {115})}, u"RMX Não e Válido, Por Favor Verifique o Status >>> {STATUS}"));
+    t.push_back(rmx({9232}, {tipoRmx(Teste::EmOuVazio, {5})}, kRmxDoEstoque));
+    t.push_back(rmx({9232}, {status(Teste::ForaDe, {502})}, kRmxInvalido));
+    t.push_back(rmx({9233}, {tipoRmx(Teste::ForaDe, {1})}, kRmxDoEstoque));
+    t.push_back(rmx({9233}, {status(Teste::ForaDe, {470})}, kRmxInvalido));
+    t.push_back(rmx({1221}, {status(Teste::ForaDe, {473})}, kRmxInvalido));
+    t.push_back(rmx({1222}, {status(Teste::ForaDe, {480, 515})}, kRmxInvalido));
+    t.push_back(rmx({9236}, {status(Teste::ForaDe, {470, 474, 475, 501, 502, 510, 511})}, kRmxInvalido));
+    t.push_back(rmx({2860}, {status(Teste::ForaDe, {470, 485})},
+                    u"RMX NÃO ESTA APTO A SER ESTORNADO O SEU ENVIO , POR FAVOR VERIFIQUE O STATUS {STATUS}"));
+    t.push_back(rmx({2861}, {tipoRmx(Teste::ForaDe, {5})}, u"RMX NÃO E UM RMX DE ESTOQUE "));
+    t.push_back(rmx({2861}, {status(Teste::EmOuVazio, {acimaDe600})}, kRmxInvalido));
+
+    // Reprints go to the form of the system that issued the protocol.
+    t.push_back(rmx({3381, 3382}, {tipoRmx(Teste::Em, {5})},
+                    u"PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE ESTOQUE "));
+    t.push_back(rmx({3381, 3382}, {tipoRmx(Teste::Em, {3})},
+                    u"PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE REMESSA "));
+    t.push_back(rmx({3381, 3382}, {tipoRmx(Teste::ForaDe, {1, 2})},
+                    u"PARA REIMPRESSÃO UILIZE O FORMULARIO CMER RMX DO SISTEMA DE EMISSÃO "));
+    t.push_back(rmx({3381, 3382}, {status(Teste::EmOuVazio, {acimaDe600})}, kRmxInvalido));
+    t.push_back(rmx({9663, 9664}, {tipoRmx(Teste::ForaDe, {3})},
+                    u"PARA REIMPRESSÃO DE ETIQUETAS DE PRODUTOS DO ESTOQUE -UILIZE O FORMULARIO CMER RMX DO SISTEMA DE "
+                    u"ESTOQUE "));
+    t.push_back(rmx({9663, 9664}, {status(Teste::EmOuVazio, {acimaDe600})}, kRmxInvalido));
+    t.push_back(rmx({9850}, {status(Teste::ForaDe, {478})}, kRmxInvalido));
+    return t;
+}
+
 } // namespace
 
 const Tabela &tabelaRmr()
 {
     static const Tabela t = montarTabelaRmr();
+    return t;
+}
+
+const Tabela &tabelaRmx()
+{
+    static const Tabela t = montarTabelaRmx();
     return t;
 }
 

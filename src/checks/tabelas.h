@@ -22,6 +22,10 @@ const Tabela &tabelaSolicitacaoCompra();
 
 // Receiving protocol by step.
 const Tabela &tabelaRmr();
+// Shipping protocol by step (Linha, Status, TipoRmx, LimiteRmx).
+const Tabela &tabelaRmx();
+// Service order by step, pending return protocols of 347 and 348 first.
+const Tabela &tabelaStatusOs();
 // Exit-control protocol by step (Linha, TipoCtrls and Status of its first control).
 const Tabela &tabelaProtocoloCtrls();
 
