@@ -53,4 +53,9 @@ void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai)
     exigir(instaladas().cadastroAcerto, "FINANCEIRO_FRMCADASTRO_ACERTO")(sessao, pai);
 }
 
+void abrirCadastroMoeda(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)
+{
+    exigir(instaladas().cadastroMoeda, "FINANCEIRO_FRMCADASTRO_MOEDA")(sessao, moedaPadrao, pai);
+}
+
 } // namespace arv::aberturas

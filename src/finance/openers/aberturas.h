@@ -2,6 +2,8 @@
 
 #include "finance/ledger/cheque_captura.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 
@@ -18,6 +20,8 @@ namespace arv::aberturas {
 
 // Opens a screen modally over pai and returns when it closes.
 using AbridorTela = std::function<void(const db::Sessao &sessao, QWidget *pai)>;
+// Opens a screen that also takes the company's currency name.
+using AbridorTelaMoeda = std::function<void(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)>;
 // Opens the cheque capture modally for a request: the cheque confirmed, or
 // nothing when the user left without confirming.
 using CapturaCheque = std::function<std::optional<tesouraria::ChequeCapturado>(
@@ -29,6 +33,7 @@ struct Aberturas {
     AbridorTela controleBoleto;    // FINANCEIRO_FRMBOLETO_BANCARIO_CTRL, general kind
     AbridorTela cartaoCredito;     // FINANCEIRO_FRMCARTAO_CREDITO
     AbridorTela cadastroAcerto;    // FINANCEIRO_FRMCADASTRO_ACERTO
+    AbridorTelaMoeda cadastroMoeda; // FINANCEIRO_FRMCADASTRO_MOEDA
 };
 
 // The program's openers, installed once at start (tests install the same).
@@ -42,5 +47,6 @@ void abrirControleCheque(const db::Sessao &sessao, QWidget *pai);
 void abrirControleBoleto(const db::Sessao &sessao, QWidget *pai);
 void abrirCartaoCredito(const db::Sessao &sessao, QWidget *pai);
 void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai);
+void abrirCadastroMoeda(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);
 
 } // namespace arv::aberturas
