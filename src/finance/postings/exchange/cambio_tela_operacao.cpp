@@ -178,11 +178,6 @@ void FINANCEIRO_FRMCAMBIO::mostrarConta()
     LBLcCTA_Cred->setText(e.cCTA_Cred);
     // The configured IOF rate as it is: 0,38 stays 0,38.
     TXTpIOF->setText(cambio::aliquotaIOF());
-    // The statistics of an operation shown before belong to it, not to this one.
-    for (QLabel *l : {LBLQtde_Titulo, LBLPrz_MEDIO, LBLFLOAT_MEDIO, LBLFLOAT_FACE, LBLFLOAT_COMP, LBLJUROS_MEDIO,
-                      LBLMAIORVENC, LBLMENORVENC})
-        l->clear();
-    LBLIDtTxJuros.clear();
 }
 
 void FINANCEIRO_FRMCAMBIO::mostrarOperacao()

@@ -108,7 +108,7 @@ void FINANCEIRO_FRMCAMBIO::GRIDDADOS_Click(int linha)
 {
     if (linha < 1 || linha >= GRIDDADOS->linhas())
         return;
-    const int r = linha - 1;
+    const int r = linha; // row 0 holds the headings
     LBLNR_FATURA->setText(GRIDDADOS->texto(r, C::TIPO_RAZAO));
     LBLNR_PAR->setText(GRIDDADOS->texto(r, C::PARCELA));
     LBLSACADO->setText(GRIDDADOS->texto(r, C::RAZAO_SOCIAL));

@@ -485,6 +485,11 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
         FRAFACTORY->setEnabled(true);
         FRAOPCAO->show();
         novaOperacao();
+        // The statistics of an operation shown before belong to it, not to the new one.
+        for (QLabel *l : {LBLQtde_Titulo, LBLPrz_MEDIO, LBLFLOAT_MEDIO, LBLFLOAT_FACE, LBLFLOAT_COMP, LBLJUROS_MEDIO,
+                          LBLMAIORVENC, LBLMENORVENC})
+            l->clear();
+        LBLIDtTxJuros.clear();
         TABGERAL->setCurrentIndex(aba::OPERACAO);
     } else if (m == modo::AD_FATURA) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE AS FATURAS PARA TROCAR"));

@@ -90,6 +90,7 @@ void FINANCEIRO_SUBFRMCALCULO_TXJUROS::montar()
     linhaAcao()->removeWidget(CMBSEL);
     CMBSEL->hide();
     CMBTIPO_JUROS->setEditable(true);
+    CMBTIPO_JUROS->lineEdit()->setMaxLength(20);
     QFont f = LBLMSG->font();
     f.setBold(true);
     f.setPointSize(12);
