@@ -101,7 +101,7 @@ void FINANCEIRO_FRMCAMBIO::montar()
 
 QWidget *FINANCEIRO_FRMCAMBIO::montarPesquisa()
 {
-    auto *janela = new QGroupBox(QStringLiteral("TEMPO"), this);
+    auto *janela = new QGroupBox(QStringLiteral("Vencimento"), this);
     auto *jv = new QVBoxLayout(janela);
     jv->addWidget(CMBOPCAO_PESQUISA);
     jv->addWidget(LBLTEMPO);
@@ -170,22 +170,32 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarFaturas()
     pares(r, 2, {{"TOTAL", LBLvDisponivel}, {"SELECIONADO", LBLvSelecionado}, {"PENDENTE", LBLvPDTE}});
     r->setRowStretch(0, 1);
 
+    // Four pairs a row, so the list above keeps its room at 1024x768.
     auto *s = new QGridLayout(FRARESULTADO_SEL);
-    pares(s, 0, {{"FATURA", LBLNR_FATURA}, {"PARCELA", LBLNR_PAR}, {"VALOR", LBLvFATURA}});
-    pares(s, 1, {{"SACADO", LBLSACADO}, {"NF", LBLNR_NFFATURA}, {"DATA NF", LBLDT_NFFATURA}});
-    pares(s, 2, {{"VENCTO", LBLDATA_VENCTO}, {"DEPOSITO", MSKDTDEPOSITO}, {"DIAS", LBLDIAS}});
-    pares(s, 3, {{"DIAS COMP.", LBLDiasComp}, {"DIAS PAGTO", LBLDiasPagto}, {"COMPENSAÇÃO", LBLDT_COMPENSACAO}});
-    pares(s, 4, {{"VALOR FACE", TXTvFaceFatura}, {"VALOR COMPRA", TXTvCompraFatura}, {"AD VALOREM", TXTvAdValorFATURA}});
-    pares(s, 5, {{"DESP. SERVIÇO", TXTvDespServFatura}, {"OUTRAS DESP.", TXTvOutrasDespesaFatura},
-                 {"TX JUROS PERIODO", LBLjrOper}});
-    pares(s, 6, {{"JUROS", LBLvJurosFatura}, {"TARIFAS", LBLvTARIFAFATURA}, {"IOF", LBLvIOFFatura}});
-    pares(s, 7, {{"ISS", LBLvISSFATURA}, {"IMPOSTOS", LBLvIMPOSTOSFATURA}, {"FATURIZAÇÃO", LBLvFATURIZACAOFATURA}});
-    pares(s, 8, {{"LIQUIDO", LBLvLiquidoFatura}, {"NR RECEITA", LBLNR_RECEITA_TITULO}});
+    s->setVerticalSpacing(2);
+    pares(s, 0, {{"FATURA", LBLNR_FATURA}, {"PARCELA", LBLNR_PAR}, {"VALOR", LBLvFATURA}, {"SACADO", LBLSACADO}});
+    pares(s, 1, {{"NF", LBLNR_NFFATURA}, {"DATA NF", LBLDT_NFFATURA}, {"VENCTO", LBLDATA_VENCTO},
+                 {"DEPOSITO", MSKDTDEPOSITO}});
+    pares(s, 2, {{"DIAS", LBLDIAS}, {"DIAS COMP.", LBLDiasComp}, {"DIAS PAGTO", LBLDiasPagto},
+                 {"COMPENSAÇÃO", LBLDT_COMPENSACAO}});
+    pares(s, 3, {{"VALOR FACE", TXTvFaceFatura}, {"VALOR COMPRA", TXTvCompraFatura}, {"AD VALOREM", TXTvAdValorFATURA},
+                 {"DESP. SERVIÇO", TXTvDespServFatura}});
+    pares(s, 4, {{"OUTRAS DESP.", TXTvOutrasDespesaFatura}, {"TX PERIODO", LBLjrOper}, {"JUROS", LBLvJurosFatura},
+                 {"TARIFAS", LBLvTARIFAFATURA}});
+    pares(s, 5, {{"IOF", LBLvIOFFatura}, {"ISS", LBLvISSFATURA}, {"IMPOSTOS", LBLvIMPOSTOSFATURA},
+                 {"FATURIZAÇÃO", LBLvFATURIZACAOFATURA}});
+    pares(s, 6, {{"LIQUIDO", LBLvLiquidoFatura}, {"NR RECEITA", LBLNR_RECEITA_TITULO}});
     auto *b = new QHBoxLayout;
     for (QPushButton *x : {BTADICIONAR, BTDESMARCAR, BTCANCELASEL, BTCANCELAR_TITULO})
         b->addWidget(x);
     b->addStretch(1);
-    s->addLayout(b, 9, 0, 1, 6);
+    s->addLayout(b, 6, 4, 1, 4);
+    for (QLabel *l : {LBLNR_FATURA, LBLNR_PAR, LBLvFATURA, LBLSACADO, LBLNR_NFFATURA, LBLDT_NFFATURA, LBLDATA_VENCTO,
+                      LBLDIAS, LBLDiasComp, LBLDiasPagto, LBLDT_COMPENSACAO, LBLjrOper, LBLvJurosFatura,
+                      LBLvTARIFAFATURA, LBLvIOFFatura, LBLvISSFATURA, LBLvIMPOSTOSFATURA, LBLvFATURIZACAOFATURA,
+                      LBLvLiquidoFatura, LBLNR_RECEITA_TITULO})
+        l->setMinimumWidth(70);
+    GRIDDADOS->setMinimumHeight(160);
 
     auto *p = new QVBoxLayout(PAGINAS[aba::FATURAS]);
     p->addWidget(FRARESULTADO, 1);
@@ -203,6 +213,7 @@ QWidget *FINANCEIRO_FRMCAMBIO::montarOperacao()
     pares(f, 2, {{"Data da Operação", MSKDT_OPER}, {"Nr.Cambio", LBLnCambioTela}});
     pares(f, 3, {{"Nr.Troca", LBLnTrocaTela}});
     f->addWidget(LBLFC_DT_HR_EM, 4, 0, 1, 4);
+    f->setRowStretch(5, 1);
     for (QLabel *l : {LBLMFACTORY, LBLMTXJUROS})
         l->setCursor(Qt::PointingHandCursor);
 
@@ -315,8 +326,10 @@ void FINANCEIRO_FRMCAMBIO::regrasTeclas()
     TXTItemOC->setMaxLength(10);
     TXTJUSTIFICATIVA->setMaximumHeight(90);
     ui::filtros::limitar(TXTJUSTIFICATIVA, 255);
-    for (QComboBox *c : {CMBFILTRO, CMBDATA})
+    for (QComboBox *c : {CMBFILTRO, CMBDATA}) {
         c->setMinimumContentsLength(14);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
     CMBRAZAO_SOCIAL->setMinimumContentsLength(30);
     CHKPENDENTE->setChecked(true);
     CHKPAGO->setChecked(false);

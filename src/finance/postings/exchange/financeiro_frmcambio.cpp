@@ -479,6 +479,8 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
         }
         TABGERAL->setCurrentIndex(aba::PESQUISA);
         CMBOPCAO_PESQUISA_Click();
+        // The filters start filled in: a search can run at once.
+        ATUALIZAR_PESQUISA();
     } else if (m == modo::DESCONTAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE O FACTORYNG E OS PARAMETROS DA TROCA"));
         mostrarAba(aba::OPERACAO, true);
@@ -503,6 +505,7 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
         novaOperacao();
         TABGERAL->setCurrentIndex(aba::PESQUISA);
         CMBOPCAO_PESQUISA_Click();
+        ATUALIZAR_PESQUISA();
     } else if (m == modo::CONCLUIR || m == modo::SEL) {
         LBLAJUDA->setText(QStringLiteral("Verifique os Valores Da Operação se Estao Corretos ,Lance a Receita e Tecle "
                                          "Encerrar"));

@@ -107,6 +107,7 @@ void FINANCEIRO_SUBFRMCALCULO_TXJUROS::montar()
         valores->addWidget(new QLabel(QString::fromUtf8(legenda), this), linha, 0);
         valores->addWidget(controle, linha++, 1);
     }
+    valores->setRowStretch(linha, 1);
 
     auto *parametros = nomeado(new QGroupBox(this), "FRAFACTORY_PARAMETROS");
     auto *p = new QGridLayout(parametros);

@@ -3,6 +3,7 @@
 #include "core/ui/grade_lancamentos.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/exchange/financeiro_frmcambio.h"
+#include "finance/postings/exchange/financeiro_subfrmcalculo_txjuros.h"
 #include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
 #include "parties/painel_parte.h"
 
@@ -280,6 +281,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLDiasComp->text(), u"1"_s);
         QCOMPARE(t->LBLDT_COMPENSACAO->text(), u"02/10/2020"_s);
         QCOMPARE(t->LBLDiasPagto->text(), u"31"_s);
+        teste::retratar(*t, u"cambio_titulo"_s);
 
         // A Saturday deposit moves to the Monday, told; the price follows the first count.
         servicos().limpar();
@@ -326,6 +328,45 @@ private Q_SLOTS:
         QVERIFY(!t->abaVisivel(1));
         QCOMPARE(t->LBLTEMPO->text(), u"A VENCER"_s);
         QVERIFY(!t->FRADATAS->isVisibleTo(t));
+    }
+
+    // The rate calculator starts from the operation date and hands its rates back.
+    void calculadora()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        QTest::mouseClick(t->LBLMTXJUROS, Qt::LeftButton);
+        auto *c = qobject_cast<FINANCEIRO_SUBFRMCALCULO_TXJUROS *>(servicos().navegador.ultima());
+        QVERIFY(c);
+        QCOMPARE(c->windowTitle(), u"Calculo da Taxa de Juros da Operação"_s);
+        QCOMPARE(c->MSKDT_OPER->texto(), u"01/09/2020"_s);
+        QCOMPARE(c->CMBTIPO_JUROS->currentText(), u"Taxa Mensal"_s);
+
+        // No deposit date yet: told, and no rate over days.
+        c->TXTvFace->setText(u"1000"_s);
+        c->TXTvCompra->setText(u"950"_s);
+        c->MOSTRAR_VALOR();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"E Necessario Primeiro Informar as Datas"_s});
+        QCOMPARE(c->LBLTxJr_Oper->text(), u"5,00000000"_s);
+        QCOMPARE(c->LBLJr->text(), QString());
+
+        // 5 % over 3 days: 1,6667 a day, 50,001 a month.
+        c->MSKDTDEPOSITO->setText(u"04/09/2020"_s);
+        c->TXTvAdValorem->setText(u"1234,5"_s);
+        c->TXTvIOF->setText(u"3,8"_s);
+        c->MOSTRAR_VALOR();
+        QCOMPARE(c->LBLDIAS->text(), u"3"_s);
+        QCOMPARE(c->LBLJr->text(), u"50,00100000"_s);
+        QCOMPARE(c->TXTvAdValorem->text(), u"1.234,50"_s);
+        QCOMPARE(c->LBLTxServ->text(), u"123,45"_s);
+        QCOMPARE(c->LBLpIOF->text(), u"0,38"_s);
+        QCOMPARE(c->TXTvFace->text(), u"1000"_s);
+        teste::retratar(*c, u"cambio_calculadora"_s);
+        c->BtConfirmar->click();
+        QCOMPARE(t->TXTTxJr->text(), u"50,00100000"_s);
+        QCOMPARE(t->TXTTxServ->text(), u"123,45"_s);
+        QCOMPARE(t->TXTpIOF->text(), u"0,38"_s);
+        QCOMPARE(t->TXTpISS->text(), u"0,00"_s);
+        QCOMPARE(t->CMBTIPO_JUROS->currentText(), u"Taxa Mensal"_s);
     }
 
     // A date typed in part is refused before the search runs.
@@ -390,6 +431,7 @@ private Q_SLOTS:
         QVERIFY(!t->BTADRECEITA->isVisibleTo(t));
         QVERIFY(t->BTIMPRIMIR->isVisibleTo(t));
         QCOMPARE(t->BTIMPRIMIR->text(), u"Reimprimir"_s);
+        teste::retratar(*t, u"cambio_operacao"_s);
         QCOMPARE(t->LBLQtde_Titulo->text(), u"1"_s);
 
         // A new discount starts without the statistics of the operation shown.
