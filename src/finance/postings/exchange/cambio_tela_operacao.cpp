@@ -4,6 +4,7 @@
 
 #include "finance/postings/exchange/financeiro_frmcambio.h"
 
+#include "core/db/configuracao.h"
 #include "core/db/leitura.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
@@ -67,6 +68,13 @@ void FINANCEIRO_FRMCAMBIO::ligarOperacao()
     });
     connect(CMBRAZAO_SOCIAL, &QComboBox::activated, this, [this] {
         guardar(QStringLiteral("F-0248-00583"), QStringLiteral("CMBTIPOOCC_Click "), [this] { CMBRAZAO_SOCIAL_Click(); });
+    });
+    connect(CMBCCSP, &QComboBox::activated, this, [this] {
+        guardar(QStringLiteral("X-0706-00103"), QStringLiteral("CMBCCSP_Click "), [this] {
+            if (!CMBCCSP->currentText().isEmpty())
+                LBLCCSP = QString::number(db::OBTER_CODIGO(CMBCCSP->currentText(), QStringLiteral("ADM_ESTATISTICA"),
+                                                           QStringLiteral("NOME_CCSP"), QStringLiteral("CCSP")));
+        });
     });
     ui::eventos::aoClicar(LBLMFACTORY, [this] {
         guardar(QStringLiteral("F-518-00528"), QStringLiteral("LBLTIPORS_Click"), [this] { LBLMFACTORY_Click(); });

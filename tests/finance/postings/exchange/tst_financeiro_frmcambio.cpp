@@ -369,6 +369,25 @@ private Q_SLOTS:
         QCOMPARE(t->CMBTIPO_JUROS->currentText(), u"Taxa Mensal"_s);
     }
 
+    // The party narrows the search; a party with no open title finds nothing, and says so.
+    void parteDaPesquisa()
+    {
+        rodar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 101;"
+              "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (101, 'CLIENTE SEM TITULO', 1, 1, 'E');"_s);
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE TESTE"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, u"100"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        t->PAINEL->reiniciarEscolha();
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE SEM TITULO"_s);
+        servicos().limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+    }
+
     // A date typed in part is refused before the search runs.
     void dataParcialRecusada()
     {
