@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace arv;
@@ -407,6 +408,37 @@ private Q_SLOTS:
         servicos().limpar();
         t->BTPESQUISAR->click();
         QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"O NUMERO INFORMADO EM NUMERO REC"_s));
+    }
+
+    // The customer order: "OCC" finds the party's live order by its text, "NR OCC" takes its number.
+    void ordemDoCliente()
+    {
+        rodar(u"DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
+              "INSERT INTO fin_occ (NR_OCC, OCC, IDtOCC, IDtRS, CRS, SIT_REG) VALUES (9, 'PC-1', 1, 1, 100, 'E');"
+              "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES (2, 1, 100, 100, 1, 'E');"
+              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
+              "VALUES (21, 2, '001/001', '2021-05-03', 1, 700.00, 790, 'E');"
+              "INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (2, 9);"_s);
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        t->TXTOC->setText(u"PC-1"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLNR_OC, u"9"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, ui::ColunaParcela::TIPO_RAZAO), u"000000021"_s);
+        t->TXTOC->setText(u"PC-9"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLNR_OC, u"0"_s);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não Ocorreu Seleção de registros !"_s);
+        t->OPTNR_OC->click();
+        QCOMPARE(t->TXTOC->text(), QString());
+        t->TXTOC->setText(u"9"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        rodar(u"DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
+              "DELETE FROM fin_receita_fatura WHERE NR_FATURA = 21; DELETE FROM fin_receita WHERE NR_RECEITA = 2;"_s);
     }
 
     // ---- A stored operation by its number ---------------------------------------------------------
