@@ -45,10 +45,16 @@ void sqlBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
     Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
-    const arv::db::Consulta c = arv::lancamentos::cambio::consultaTitulos(filtro());
+    // The two statements of the search: the keys, then the columns of as many titles.
+    const arv::db::Consulta chaves = arv::lancamentos::cambio::consultaTitulos(filtro());
+    std::vector<qint64> faturas;
+    for (qint64 nr = 1; nr <= 5001; ++nr)
+        faturas.push_back(nr);
+    const arv::db::Consulta linhas =
+        arv::lancamentos::cambio::consultaLinhasTitulos(faturas, filtro().filtro.ordem, QStringLiteral("3"));
     for (auto _ : state)
-        if (b.lerTudo(c.sql(), c.parametros()) != 5001)
-            state.SkipWithError("the raw statement did not return its rows");
+        if (b.lerTudo(chaves.sql(), chaves.parametros()) != 5001 || b.lerTudo(linhas.sql(), linhas.parametros()) != 5001)
+            state.SkipWithError("the raw statements did not return their rows");
 }
 
 void semear(arv::teste::BancoTeste &banco)

@@ -12,6 +12,8 @@ namespace arv::lancamentos::cambio {
 
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
+
 const QString kArventis = QStringLiteral("ARVENTIS");
 const QString kCredito = QStringLiteral("CREDITO");
 
@@ -177,7 +179,18 @@ db::Consulta consultaTitulos(const FiltroTitulos &f)
 {
     duplifat::FiltroDetalhe filtro = f.filtro;
     filtro.lado = duplifat::Lado::Receber;
-    db::Consulta q = ui::selecaoGridLancamentos(kCredito, ui::OrigemPagamento::UltimaBaixa, filtro.cms);
+    // Only the key and what the order needs: the listed columns are read for the
+    // titles kept, not for every open title.
+    db::Consulta q(QStringLiteral("SELECT A1.NR_FATURA"));
+    if (filtro.ordem == u"Razão Social")
+        q.add(u", "_s + ui::expressaoRazaoSocial(kCredito, filtro.cms));
+    else if (filtro.ordem == u"Nr da NF Fatura")
+        q.add(QStringLiteral(", (SELECT N.NR_NFFat FROM fin_receita_nffatura N WHERE N.NR_RECEITA = A.NR_RECEITA "
+                             "ORDER BY N.NR_NFFat IS NULL, N.NR_NFFat LIMIT 1) AS NR_NFFat"));
+    q.add(QStringLiteral("FROM fin_receita_fatura A1 LEFT JOIN fin_receita A ON A.NR_RECEITA = A1.NR_RECEITA"));
+    if (filtro.janela == paineis::Janela::Tudo && filtro.data && filtro.data->coluna == duplifat::ColunaData::Pagamento)
+        q.add(QStringLiteral("LEFT JOIN fin_receita_fatura_baixa P ON P.NR_FATURA_BAIXA = (SELECT MAX(P0.NR_FATURA_BAIXA) "
+                             "FROM fin_receita_fatura_baixa P0 WHERE P0.NR_FATURA = A1.NR_FATURA AND P0.SIT_REG = 'E')"));
     duplifat::condicoesDetalhe(q, filtro, QStringLiteral("P.DT_PAGO"));
     q.add(QStringLiteral("AND A1.SIT_REG = 'E'"));
     // A title already traded in a live operation, or staged in this one, is not offered again.
@@ -193,18 +206,35 @@ db::Consulta consultaTitulos(const FiltroTitulos &f)
     return q;
 }
 
+db::Consulta consultaLinhasTitulos(const std::vector<qint64> &faturas, const QString &ordem, const QString &cms)
+{
+    db::Consulta q = ui::selecaoGridLancamentos(kCredito, ui::OrigemPagamento::UltimaBaixa, cms);
+    QStringList marcas;
+    db::Parametros valores;
+    marcas.reserve(static_cast<qsizetype>(faturas.size()));
+    for (qint64 nr : faturas) {
+        marcas << QStringLiteral("?");
+        valores.push_back(static_cast<long long>(nr));
+    }
+    q.add(QStringLiteral("WHERE A1.NR_FATURA IN (") + marcas.join(u',') + u')', valores);
+    ui::ordenarGridLancamentos(q, kCredito, ordem);
+    return q;
+}
+
 ResultadoTitulos buscarTitulos(const FiltroTitulos &f)
 {
-    const db::Consulta consulta = consultaTitulos(f);
-    db::Resultado r;
-    {
-        db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-        r = c.consultar(consulta);
-    }
     ResultadoTitulos t;
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    std::vector<qint64> faturas;
+    for (const db::Linha &l : c.consultar(consultaTitulos(f)))
+        faturas.push_back(l.inteiro(u"NR_FATURA"));
+    if (faturas.empty())
+        return t;
+    const db::Resultado r = c.consultar(consultaLinhasTitulos(faturas, f.filtro.ordem, f.filtro.cms));
+    c.fechar();
     // The row past the limit goes along: the grid tells the user and leaves it out.
     t.linhas = ui::linhasGridLancamentos(kCredito, QStringLiteral("NORMAL"), r, LIMITE_TITULOS + 1);
-    t.haMais = r.linhas() > LIMITE_TITULOS;
+    t.haMais = faturas.size() > static_cast<size_t>(LIMITE_TITULOS);
     for (size_t i = 0; i < t.linhas.size(); ++i) {
         // Laid out under "SEL": the mark first, the instalment number in column 2.
         QStringList &cel = t.linhas[i];

@@ -85,12 +85,15 @@ struct FiltroTitulos {
     std::optional<qint64> troca;    // the operation's work number: its staged titles are not offered
 };
 
-// The statement: each live open instalment of a live posting once (its settlements,
-// adjustments, notes and orders gathered per instalment), without the instalments
-// of a live stored bordero or of this operation's work bordero, narrowed by the
-// filter, at most LIMITE_TITULOS + 1 rows. A date filter whose inputs make no date
-// throws std::invalid_argument: the screen checks it first.
+// The search in two statements. The first picks the titles: each live instalment
+// of a live posting once, without those of a live stored bordero or of this
+// operation's work bordero, narrowed by the filter, in the chosen order, at most
+// LIMITE_TITULOS + 1 keys. A date filter whose inputs make no date throws
+// std::invalid_argument: the screen checks it first.
 db::Consulta consultaTitulos(const FiltroTitulos &f);
+// The second reads the grid's columns of those titles only (their settlements,
+// adjustments, notes and orders gathered per instalment), in the same order.
+db::Consulta consultaLinhasTitulos(const std::vector<qint64> &faturas, const QString &ordem, const QString &cms);
 
 struct ResultadoTitulos {
     std::vector<QStringList> linhas; // the grid's 38 cells; one more than LIMITE_TITULOS when more matched

@@ -326,10 +326,8 @@ void FINANCEIRO_FRMCAMBIO::regrasTeclas()
     TXTItemOC->setMaxLength(10);
     TXTJUSTIFICATIVA->setMaximumHeight(90);
     ui::filtros::limitar(TXTJUSTIFICATIVA, 255);
-    for (QComboBox *c : {CMBFILTRO, CMBDATA}) {
-        c->setMinimumContentsLength(14);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
+    for (QComboBox *c : {CMBFILTRO, CMBDATA})
+        c->setMinimumWidth(ui::Grade::twipsParaPixels(1900));
     CMBRAZAO_SOCIAL->setMinimumContentsLength(30);
     CHKPENDENTE->setChecked(true);
     CHKPAGO->setChecked(false);

@@ -234,6 +234,22 @@ private Q_SLOTS:
         f.filtro.ordemCompra = u"0"_s;
         QVERIFY(buscarTitulos(f).linhas.empty());
 
+        // Every order of the list runs, and orders the titles it names.
+        f = filtro();
+        f.filtro.ordem = u"Razão Social"_s;
+        QCOMPARE(buscarTitulos(f).linhas.size(), size_t(4));
+        f.filtro.ordem = u"Nr da NF Fatura"_s;
+        QCOMPARE(numeros(buscarTitulos(f)).first(), u"000000021"_s); // no note first
+        f.filtro.ordem = u"Nr Fatura"_s;
+        QCOMPARE(numeros(buscarTitulos(f)).first(), u"000000011"_s);
+        // A settlement date filter reads the last live settlement.
+        duplifat::FiltroData pago;
+        pago.coluna = duplifat::ColunaData::Pagamento;
+        pago.entradas.tipo = u"DIA/MES/ANO"_s;
+        pago.entradas.data = u"06/01/2024"_s;
+        f.filtro.data = pago;
+        QCOMPARE(numeros(buscarTitulos(f)), QStringList{u"000000011"_s});
+
         // Paid titles only: the settled one.
         f = filtro();
         f.filtro.situacao = duplifat::Situacao::Pagas;
