@@ -15,10 +15,10 @@ Decimal porCento(Decimal valor, Decimal percentual)
     return valor.vezes(percentual, kPar).dividido(kCem, kPar);
 }
 
-// A value kept with the four decimals of a rate (half to the even digit).
+// A four-decimal step of the computation, held as a rate (half to the even digit).
 Decimal quatroCasas(Decimal v)
 {
-    return v.arredondado(4, kPar);
+    return Decimal::de(v.paraTaxa(kPar));
 }
 
 // The title's costs on its face value, the same in both directions but for the ISS.
