@@ -18,6 +18,8 @@ inline constexpr QStringView AD_BORDERO = u"AD.BORDERO";
 inline constexpr QStringView REMOVER_BORDERO = u"REMOVER_BORDERO";
 inline constexpr QStringView CONCLUIR = u"CONCLUIR";
 inline constexpr QStringView ENCERRAR = u"ENCERRAR";
+inline constexpr QStringView FECHAR_DESPESA = u"FECHAR DESPESA";
+inline constexpr QStringView FECHAR_OPERACAO = u"FECHAR OPERACAO";
 inline constexpr QStringView ESTORNAR = u"ESTORNAR";
 inline constexpr QStringView INDICE = u"INDICE";
 } // namespace modo

@@ -586,8 +586,39 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMCAMBIO::CONSISTE()
             return ja(TXTTxJr);
         if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTTxServ, QStringLiteral("Taxa de Serviço da Operação")))
             return ja(TXTTxServ);
+    } else if (m == modo::AD_BORDERO) {
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvFaceFatura, QStringLiteral("Valor de Face")))
+            return ja(TXTvFaceFatura);
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*LBLvJurosFatura, QStringLiteral("Valor de Juros")))
+            return ja(nullptr);
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTvAdValorFATURA, QStringLiteral("Valor de ADVALOREM")))
+            return ja(TXTvAdValorFATURA);
+    } else if (m == modo::ENCERRAR) {
+        // The operation closes only with its revenue posted.
+        if (LBLNR_RECEITA->text() == u"Nova") {
+            ui::MSG(QStringLiteral("Por Favor Lance a Receita da Operação !!!!"), QString(), this);
+            mostrarAba(aba::RECEITA, true);
+            TABGERAL->setCurrentIndex(aba::RECEITA);
+            return ja(nullptr);
+        }
+    } else if (m == modo::ESTORNAR) {
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno")))
+            return ja(CMBJUSTIFICATIVA);
+        const QLabel justificativa(TXTJUSTIFICATIVA->toPlainText());
+        if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(justificativa, QStringLiteral("Justificativa do Estorno")))
+            return ja(TXTJUSTIFICATIVA);
     }
     return std::nullopt;
+}
+
+void FINANCEIRO_FRMCAMBIO::ATUALIZAR_STATUS_ARVENTIS()
+{
+    guardar(QStringLiteral("F-0430-00008"), QStringLiteral("ATUALIZAR_STATUS_ARVENTIS"), [this] {
+        if (LBLPROCESSO == modo::FECHAR_DESPESA)
+            LBLSPS_NEW = QStringLiteral("730");
+        else if (LBLPROCESSO == modo::FECHAR_OPERACAO)
+            LBLSPS_NEW = QStringLiteral("999");
+    });
 }
 
 // ---- Small handlers ----------------------------------------------------------------------------

@@ -281,6 +281,9 @@ public:
     void MOSTRAR_VALOR_TITULO();
     void MOSTRAR_VALOR_COMPRA();
     void MOSTRAR_VALOR_OPERACAO();
+    // The status code the writers of the closing store, by the mode word:
+    // "FECHAR DESPESA" 730, "FECHAR OPERACAO" 999.
+    void ATUALIZAR_STATUS_ARVENTIS();
     // Typed into the rate boxes by the rate calculator.
     void receberTaxas(const QString &taxaJuros, const QString &taxaServico, const QString &pISS, const QString &pIOF,
                       const QString &tipoJuros);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -67,7 +68,11 @@ void enter(QWidget *w)
     QTest::keyClick(w, Qt::Key_Return);
 }
 
+using Preparo = std::function<void(FINANCEIRO_FRMCAMBIO &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Preparo)
 
 class tst_FinanceiroFrmCambio : public QObject {
     Q_OBJECT
@@ -181,6 +186,81 @@ private Q_SLOTS:
         t->BTCOTACAO->click();
         QVERIFY(qobject_cast<cadastros::FINANCEIRO_FRMCADASTRO_MOEDA *>(servicos().navegador.ultima()));
         QCOMPARE(t->LBLPROCESSO, u"INDICE"_s);
+    }
+
+    // What each mode checks before it goes on, the first failure only.
+    void validacao_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<Preparo>("preparo");
+        QTest::addColumn<QString>("mensagem");
+        auto titulo = [](FINANCEIRO_FRMCAMBIO &t) {
+            t.TXTvFaceFatura->setText(u"1.000,00"_s);
+            t.LBLvJurosFatura->setText(u"30,00"_s);
+            t.TXTvAdValorFATURA->setText(u"10,00"_s);
+        };
+        auto motivo = [](FINANCEIRO_FRMCAMBIO &t) {
+            t.CMBJUSTIFICATIVA->addItem(u"ERRO DE DIGITAÇÃO"_s);
+            t.CMBJUSTIFICATIVA->setCurrentIndex(0);
+        };
+        QTest::newRow("titulo sem face") << u"AD.BORDERO"_s << Preparo([](FINANCEIRO_FRMCAMBIO &) {}) << u"Valor de Face"_s;
+        QTest::newRow("titulo sem juros") << u"AD.BORDERO"_s << Preparo([titulo](FINANCEIRO_FRMCAMBIO &t) {
+            titulo(t);
+            t.LBLvJurosFatura->clear();
+        }) << u"Valor de Juros"_s;
+        QTest::newRow("titulo sem ad valorem") << u"AD.BORDERO"_s << Preparo([titulo](FINANCEIRO_FRMCAMBIO &t) {
+            titulo(t);
+            t.TXTvAdValorFATURA->clear();
+        }) << u"Valor de ADVALOREM"_s;
+        QTest::newRow("titulo completo") << u"AD.BORDERO"_s << Preparo(titulo) << u""_s;
+        QTest::newRow("receita por lancar") << u"ENCERRAR"_s
+                                            << Preparo([](FINANCEIRO_FRMCAMBIO &t) { t.LBLNR_RECEITA->setText(u"Nova"_s); })
+                                            << u"Por Favor Lance a Receita da Operação !!!!"_s;
+        QTest::newRow("receita lancada") << u"ENCERRAR"_s
+                                         << Preparo([](FINANCEIRO_FRMCAMBIO &t) { t.LBLNR_RECEITA->setText(u"77"_s); })
+                                         << u""_s;
+        QTest::newRow("estorno sem motivo") << u"ESTORNAR"_s << Preparo([](FINANCEIRO_FRMCAMBIO &) {})
+                                            << u"Motivo do Estorno"_s;
+        QTest::newRow("estorno sem justificativa") << u"ESTORNAR"_s << Preparo(motivo) << u"Justificativa do Estorno"_s;
+        QTest::newRow("estorno completo") << u"ESTORNAR"_s << Preparo([motivo](FINANCEIRO_FRMCAMBIO &t) {
+            motivo(t);
+            t.TXTJUSTIFICATIVA->setPlainText(u"TITULO EM DUPLICIDADE"_s);
+        }) << u""_s;
+        QTest::newRow("tipo sem codigo") << u"DESCONTAR"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+            t.CMBTIPO_CAMBIO->addItem(u"DESCONTO DE CHEQUE"_s);
+            t.CMBTIPO_CAMBIO->setCurrentIndex(0);
+        }) << u"Tipo de Operação"_s;
+    }
+    void validacao()
+    {
+        QFETCH(QString, modo);
+        QFETCH(Preparo, preparo);
+        QFETCH(QString, mensagem);
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        preparo(*t);
+        t->LBLPROCESSO = modo;
+        servicos().limpar();
+        QCOMPARE(t->consistir(), mensagem.isEmpty());
+        if (mensagem.isEmpty()) {
+            QCOMPARE(servicos().mensagens.textos(), QStringList());
+            return;
+        }
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY2(servicos().mensagens.ultimoTexto().contains(mensagem), qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(t->LBLPROCESSO, modo);
+        if (modo == u"ENCERRAR")
+            QCOMPARE(t->TABGERAL->currentIndex(), 7);
+    }
+
+    void status()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->LBLPROCESSO = u"FECHAR DESPESA"_s;
+        t->ATUALIZAR_STATUS_ARVENTIS();
+        QCOMPARE(t->LBLSPS_NEW, u"730"_s);
+        t->LBLPROCESSO = u"FECHAR OPERACAO"_s;
+        t->ATUALIZAR_STATUS_ARVENTIS();
+        QCOMPARE(t->LBLSPS_NEW, u"999"_s);
     }
 
     // ---- Operation kind, counterparty and account --------------------------------------------
