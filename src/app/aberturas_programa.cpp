@@ -1,6 +1,7 @@
 #include "app/aberturas_programa.h"
 
 #include "finance/openers/aberturas.h"
+#include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
 #include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
 #include "finance/treasury/cheques/financeiro_frmcheque.h"
@@ -19,6 +20,7 @@ void instalarAberturas()
     a.cartaoCredito = &tesouraria::abrirFinanceiroFrmCartaoCredito;
     a.cadastroAcerto = &cadastros::abrirFinanceiroFrmCadastroAcerto;
     a.emprestimo = &tesouraria::abrirFinanceiroFrmEmprestimosFinanciamento;
+    a.cadastroMoeda = &cadastros::abrirFinanceiroFrmCadastroMoeda;
     aberturas::instalar(std::move(a));
 }
 

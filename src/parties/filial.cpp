@@ -40,6 +40,8 @@ const std::vector<RegraFilial> &regrasFilial()
         {QStringLiteral("CTRL OPFI"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("Prev Pag -DESPESA"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("DETALHAR_DUPLIFAT"), true, DevolucaoFilial::Padrao, true},
+        // The exchange screen's title search filters by the branch or group chosen.
+        {QStringLiteral("ENTRADA FACTORY"), true, DevolucaoFilial::Padrao, true},
     };
     return regras;
 }

@@ -3,6 +3,7 @@
 #include "core/db/sessao.h"
 #include "core/ui/navegador.h"
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
+#include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/posting/abertura_lancamento.h"
 #include "finance/postings/settlement/abertura_baixa.h"
@@ -81,6 +82,11 @@ void abrirControle(EstadoMenus &e, const QString &contexto)
 void abrirOperacaoFinanceira(EstadoMenus &e, const QString &)
 {
     lancamentos::abrirFinanceiroFrmOperacaoFinanceira(e.sessao(), e.ambiente.moedaPadrao, e.ambiente.janela);
+}
+
+void abrirCambio(EstadoMenus &e, const QString &contexto)
+{
+    lancamentos::abrirFinanceiroFrmCambio(e.sessao(), e.ambiente.moedaPadrao, contexto, e.ambiente.janela);
 }
 
 void abrirMoeda(EstadoMenus &e, const QString &)
@@ -189,7 +195,7 @@ const Entrada ENTRADAS[] = {
     {u"MNU_ACERTO", u"ACERTO", BARRA, Tipo::Acao, Efeito::Tela, 28, SEM, abrirAcerto},
     {u"MNU_DESPESA", u"DESPESA", BARRA, Tipo::Acao, Efeito::Tela, 25, u"CTRLE DESPESA", abrirControle},
     {u"MNU_RECEITA", u"RECEITA", BARRA, Tipo::Acao, Efeito::Tela, 43, u"CTRLE RECEITA", abrirControle},
-    {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", nullptr},
+    {u"MNU_FATORY", u"CAMBIO", BARRA, Tipo::Acao, Efeito::Tela, 13, u"RELATORIO", abrirCambio},
     {u"MNU_OPFI", u"OPFI", BARRA, Tipo::Acao, Efeito::Tela, 35, SEM, abrirOperacaoFinanceira},
     {u"MNU_CAIXAGERAL", u"CAIXA", BARRA, Tipo::Submenu, Efeito::Nenhum, -1, SEM, nullptr},
     {u"MNU_CAIXAINTERNO", u"CAIXA INTERNO", u"MNU_CAIXAGERAL", Tipo::Acao, Efeito::Tela, 21, SEM, abrirCaixaInterno},

@@ -102,7 +102,7 @@ private Q_SLOTS:
         linha("FINANCEIRO_FRMBOLETO_BANCARIO_CTRL", QStringLiteral("CTRL BOLETO BANCARIO"), "");
         linha("FINANCEIRO_FRMCHEQUE", QStringLiteral("CHEQUE"), "");
         linha("FINANCEIRO_FRMPREVISAOPAG_RECEITA", QStringLiteral("Prev Pag -RECEITA"), "tudo");
-        linha("FINANCEIRO_FRMCAMBIO", QStringLiteral("ENTRADA FACTORY"), "");
+        linha("FINANCEIRO_FRMCAMBIO", QStringLiteral("ENTRADA FACTORY"), "tudo");
         linha("FINANCEIRO_FRMDCC", QString(), "");
         linha("FINANCEIRO_FRMORDEMDECOMPRA_OCF", QString(), "");
         linha("FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST", QStringLiteral("RELATORIO FIN OCF"), "");

@@ -1,6 +1,8 @@
 // Every box of every screen takes at most what the column behind it holds.
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
+#include "finance/postings/exchange/abertura_cambio.h"
+#include "finance/postings/exchange/financeiro_subfrmcalculo_txjuros.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
@@ -266,6 +268,16 @@ const std::map<QString, Fabrica> &telas()
                  lancamentos::abrirFinanceiroFrmCstaDetalheDuplifat(s, QStringLiteral("DETALHAR DUPLICATA"), nullptr);
              });
          }},
+        {QStringLiteral("CAMBIO"),
+         [](const db::Sessao &s) {
+             return pelaAbertura([&s] {
+                 lancamentos::abrirFinanceiroFrmCambio(s, QStringLiteral("REAL"), QStringLiteral("RELATORIO"), nullptr);
+             });
+         }},
+        {QStringLiteral("CALCULO TAXA"),
+         [](const db::Sessao &s) {
+             return std::make_unique<lancamentos::FINANCEIRO_SUBFRMCALCULO_TXJUROS>(s, QStringLiteral("__/__/____"));
+         }},
         {QStringLiteral("DETALHE FATURA"),
          [](const db::Sessao &s) {
              return pelaAbertura([&s] {
@@ -403,6 +415,8 @@ private Q_SLOTS:
         linha("CONTA CARTAO", "TXTNR_MAQUINA", "FIN_OPFI_RECEITA_CTARC_CADASTRO", "nr_maquina");
         linha("ACERTO FINANCEIRO", "TXTNRCHEQUE", "FIN_CHQ_TALAOCHEQUE", "NR_CHQ");
         linha("ACERTO FINANCEIRO", "TXTAUTORIZA", "fin_despesa_duplicata", "NR_ORPAG");
+        linha("CAMBIO", "TXTOC", "fin_occ", "OCC");
+        linha("CAMBIO", "TXTJUSTIFICATIVA", "SIS_REG_ESTORNO", "JUSTIFICATIVA");
     }
     void caixaCabeNaColuna()
     {

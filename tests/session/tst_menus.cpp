@@ -253,6 +253,7 @@ private Q_SLOTS:
         linha("MNU_DESPESA", QStringLiteral("DESPESA"), true);
         linha("MNU_RECEITA", QStringLiteral("RECEITA"), true);
         linha("MNU_OPFI", QStringLiteral("OPFI"), true);
+        linha("MNU_FATORY", QStringLiteral("CAMBIO"), true);
         linha("MNU_AJUDA", QStringLiteral("AJUDA"), true);
         linha("Fim", QStringLiteral("&FIM"), true);
         linha("BTCORREIO", QStringLiteral("Correio"), false);

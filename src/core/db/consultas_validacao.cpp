@@ -1,5 +1,7 @@
 #include "core/db/consultas_validacao.h"
 
+#include "core/db/calendario.h"
+
 #include "core/db/conexao.h"
 #include "core/db/tipos_parte.h"
 #include "core/text/datas.h"
@@ -90,20 +92,13 @@ QString FORMATAR_DATAHORA_UTC(QStringView data, QStringView hora)
 Compensacao checarDataCompensacao(QStringView data)
 {
     const texto::detalhe::Partes p = texto::detalhe::partesData(data);
-    Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const Resultado r = c.consultar(
-        QStringLiteral("SELECT DATA, FT FROM ZTR_CALENDARIO WHERE MES = ? AND ANO = ? AND DIA = ? LIMIT 1"),
-        {p.mes, p.ano, p.dia});
-    if (r.vazio())
+    const QDate dia(p.ano, p.mes, p.dia);
+    if (!dia.isValid())
         return {};
-    const Linha &l = r.primeira();
-    if (l.campo(u"DATA") == QStringLiteral("SB"))
-        return {true, QStringLiteral("A DATA DE COMPENSAÇÃO DO CHEQUE VAI CAIR NO SABADO")};
-    if (l.campo(u"DATA") == QStringLiteral("DO"))
-        return {true, QStringLiteral("A DATA DE COMPENSAÇÃO DO CHEQUE VAI CAIR NO DOMINGO")};
-    if (l.campo(u"FT") == QStringLiteral("S"))
-        return {true, QStringLiteral(" O DIA INFORMADO REFERE SE A UM FERIADO ")};
-    return {};
+    const std::optional<QString> motivo = motivoSemCompensacao(lerDiaCalendario(dia));
+    if (!motivo)
+        return {};
+    return {true, *motivo};
 }
 
 QString OBTER_KUV_CLIENTE(qint32 crs)

@@ -221,6 +221,11 @@ db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cm
         << QStringLiteral("D.") + l.nomeCodigo << QStringLiteral("G.") + l.nomeGrupo
         << (lote ? QStringLiteral("P.Baixar, P.vPAGO, P.cMOPAGO, P.CFMPAGO, P.DT_PAGO, P.CONTA, P.Opfi AS OPFI_PG, "
                                   "P.CHK_AJUSTE")
+            : origem == OrigemPagamento::UltimaBaixa
+                 ? QStringLiteral("P.nBAIXA AS Baixar, (SELECT SUM(PS.vPAGO) FROM %1 PS WHERE PS.%2 = A1.%2 "
+                                  "AND PS.SIT_REG = 'E') AS vPAGO, P.cMOPAGO, P.CFMPAGO, P.DT_PAGO, P.CONTA, "
+                                  "P.OPFI AS OPFI_PG, NULL AS CHK_AJUSTE")
+                       .arg(l.baixa, l.chave)
                  // A settled-title row names its settlement where the batch marks the title.
                  : QStringLiteral("P.nBAIXA AS Baixar, P.vPAGO, P.cMOPAGO, P.CFMPAGO, P.DT_PAGO, P.CONTA, "
                                   "P.OPFI AS OPFI_PG, NULL AS CHK_AJUSTE"))
@@ -239,6 +244,10 @@ db::Consulta montarSelecao(Natureza n, OrigemPagamento origem, const QString &cm
               .arg(l.codigo, l.chaveCodigo, l.grupo, l.chaveGrupo));
     if (lote)
         q.add(QStringLiteral("LEFT JOIN %1 P ON P.%2 = A1.%2").arg(l.trabalho, l.chave));
+    else if (origem == OrigemPagamento::UltimaBaixa)
+        q.add(QStringLiteral("LEFT JOIN %1 P ON P.%2_BAIXA = (SELECT MAX(P0.%2_BAIXA) FROM %1 P0 WHERE P0.%2 = A1.%2 "
+                             "AND P0.SIT_REG = 'E')")
+                  .arg(l.baixa, l.chave));
     else
         // A reversed settlement no longer pays the title.
         q.add(QStringLiteral("LEFT JOIN %1 P ON P.%2 = A1.%2 AND P.SIT_REG = 'E'").arg(l.baixa, l.chave));

@@ -109,6 +109,7 @@ int CARREGAR_GRID_LANCAMENTOS(Grade &grade, const QString &tipo, const QString &
 enum class OrigemPagamento {
     LoteBaixa, // the settlement batch's work table
     Baixas,    // the live settled-title rows (a title settled twice gives two rows)
+    UltimaBaixa, // the last live settlement, its payments summed: each instalment once
 };
 db::Consulta selecaoGridLancamentos(const QString &tipo, OrigemPagamento origem, const QString &cms);
 void ordenarGridLancamentos(db::Consulta &consulta, const QString &tipo, const QString &ordem);

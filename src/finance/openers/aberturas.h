@@ -20,6 +20,8 @@ namespace arv::aberturas {
 
 // Opens a screen modally over pai and returns when it closes.
 using AbridorTela = std::function<void(const db::Sessao &sessao, QWidget *pai)>;
+// Opens a screen that also takes the company's currency name.
+using AbridorTelaMoeda = std::function<void(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)>;
 // Opens the cheque capture modally for a request: the cheque confirmed, or
 // nothing when the user left without confirming.
 using CapturaCheque = std::function<std::optional<tesouraria::ChequeCapturado>(
@@ -37,6 +39,7 @@ struct Aberturas {
     AbridorTela cartaoCredito;     // FINANCEIRO_FRMCARTAO_CREDITO
     AbridorTela cadastroAcerto;    // FINANCEIRO_FRMCADASTRO_ACERTO
     AbridorEmprestimo emprestimo;  // FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO
+    AbridorTelaMoeda cadastroMoeda; // FINANCEIRO_FRMCADASTRO_MOEDA
 };
 
 // The program's openers, installed once at start (tests install the same).
@@ -51,5 +54,6 @@ void abrirControleBoleto(const db::Sessao &sessao, QWidget *pai);
 void abrirCartaoCredito(const db::Sessao &sessao, QWidget *pai);
 void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai);
 void abrirEmprestimo(const db::Sessao &sessao, const QString &titulo, const QString &moedaPadrao, QWidget *pai);
+void abrirCadastroMoeda(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);
 
 } // namespace arv::aberturas

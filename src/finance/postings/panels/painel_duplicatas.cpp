@@ -15,6 +15,7 @@
 #include "finance/openers/aberturas.h"
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
+#include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/panels/filtro_parte.h"
 #include "finance/postings/panels/paineis_dados.h"
@@ -417,7 +418,7 @@ void PainelDuplicatas::montar()
 
     // Screens of later work stay disabled until they come; printing has nothing behind it.
     if (operacao())
-        for (QPushButton *b : {BTCTACARTAO, BTCAMBIO, BTRELATORIOS})
+        for (QPushButton *b : {BTCTACARTAO, BTRELATORIOS})
             b->setEnabled(false);
     BtImp->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
@@ -439,6 +440,7 @@ void PainelDuplicatas::ligar()
         clique(BtBoleto, proc::OUTRA_TELA + 1, "BtBoleto_Click", [this] { abrirOutraTela(BtBoleto); });
         clique(BTCARTAO, proc::OUTRA_TELA + 2, "BTCARTAO_Click", [this] { abrirOutraTela(BTCARTAO); });
         clique(BTACERTO, proc::OUTRA_TELA + 4, "BTACERTO_Click", [this] { abrirOutraTela(BTACERTO); });
+        clique(BTCAMBIO, proc::OUTRA_TELA + 5, "BTCAMBIO_Click", [this] { abrirOutraTela(BTCAMBIO); });
     } else {
         clique(BTAJUSTAR, proc::OUTRA_TELA + 3, "BTAJUSTAR_Click", [this] { abrirOutraTela(BTAJUSTAR); });
     }
@@ -772,6 +774,9 @@ void PainelDuplicatas::abrirOutraTela(QPushButton *b)
     else if (b == BTACERTO)
         // The account settlement, in "INICIAR", no party chosen.
         abrirFinanceiroFrmAcerto(sessao(), moedaPadrao_, this);
+    else if (b == BTCAMBIO)
+        // Discount and factoring, in its consultation process.
+        abrirFinanceiroFrmCambio(sessao(), moedaPadrao_, QStringLiteral("RELATORIO"), this);
 }
 
 // ---- Openers --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/postings/account_settlement/financeiro_frmacerto.h"
+#include "finance/postings/exchange/financeiro_frmcambio.h"
 #include "finance/postings/panels/financeiro_frmcsta_prazo.h"
 #include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
 #include "finance/postings/panels/paineis_dados.h"
@@ -447,7 +448,14 @@ private Q_SLOTS:
         QVERIFY(acerto);
         QCOMPARE(acerto->LBLPROCESSO, u"INICIAR"_s);
         acerto->close();
-        for (QPushButton *b : {p->BTCTACARTAO, p->BTCAMBIO, p->BTRELATORIOS})
+        // "CAMBIO" opens the exchange screen in its consultation process.
+        p->BTCAMBIO->click();
+        auto *cambio = ultimaTela<FINANCEIRO_FRMCAMBIO>();
+        QVERIFY(cambio);
+        QCOMPARE(cambio->LBLOUTROFORM, u"RELATORIO"_s);
+        QCOMPARE(cambio->PRC, std::optional<qint32>(34708));
+        cambio->close();
+        for (QPushButton *b : {p->BTCTACARTAO, p->BTRELATORIOS})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     }
 

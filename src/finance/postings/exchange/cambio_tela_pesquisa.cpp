@@ -1,0 +1,434 @@
+// The exchange screen's title search: what each filter does when it is chosen,
+// typed into or left, the filter the search runs with, and the list it fills.
+
+#include "finance/postings/exchange/financeiro_frmcambio.h"
+
+#include "core/db/leitura.h"
+#include "core/text/datas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
+#include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/validacao.h"
+#include "finance/ledger/notas_fiscais.h"
+#include "finance/postings/exchange/cambio_tela_interno.h"
+#include "finance/postings/panels/filtro_parte.h"
+#include "finance/postings/panels/pecas_paineis.h"
+#include "parties/painel_parte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace arv::lancamentos {
+
+using namespace cambio_tela;
+
+namespace {
+
+bool ehEnter(const QKeyEvent *k)
+{
+    return ui::eventos::codigoTecla(k) == 13;
+}
+
+} // namespace
+
+void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
+{
+    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoEnter = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::regraTecla(w, [this, t, n, acao](QKeyEvent *k) {
+            if (!ehEnter(k))
+                return false;
+            guardar(t, n, acao);
+            return true;
+        });
+    };
+
+    // Party: the type, the name, the branch picker for a head office, the reset.
+    aoEscolher(PAINEL->CMBTIPORAZAO, "F-518-00527", "CMBTIPORAZAO_Click", [this] {
+        PAINEL->CMBTIPORAZAO_Click();
+        ATUALIZAR_PESQUISA();
+    });
+    aoEscolher(PAINEL->CMBRAZAOSOCIAL, "F-518-00529", "CMBRAZAOSOCIAL_Click",
+               [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        BTCANCELAR->show();
+        ATUALIZAR_PESQUISA();
+    });
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
+        guardar(QStringLiteral("F-518-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
+            reiniciarFiltroParte(*PAINEL);
+            ATUALIZAR_PESQUISA();
+        });
+    });
+    aoRotulo(PAINEL->LBLMTIPORAZAO, "F-518-00528", "LBLTIPORS_Click", [this] {
+        PAINEL->limpar();
+        PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
+        PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(-1);
+    });
+
+    // Due window and date block.
+    aoEscolher(CMBOPCAO_PESQUISA, "F-0430-00019", "CMBOPCAO_PESQUISA_Click", [this] { CMBOPCAO_PESQUISA_Click(); });
+    aoEscolher(CMBFILTRO, "F-518-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
+    aoEscolher(CMBDATA, "F-518-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); });
+    aoRotulo(LBLMFILTRAR, "F-518-00539", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
+    aoRotulo(LBLMSEL, "F-518-00540", "LBLMSEL_Click", [this] { restituirTipoData(); });
+    aoRotulo(LBLMDATA, "F-518-00541", "LBLMDATA_Click", [this] {
+        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
+        ATUALIZAR_PESQUISA();
+        MSKDATA->setFocus(Qt::OtherFocusReason);
+    });
+    aoRotulo(LBLINICIO, "F-518-00542", "LBLINICIO_Click ", [this] {
+        MSKDATAINICIO->setText(kDataVazia);
+        ATUALIZAR_PESQUISA();
+        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
+    });
+    aoRotulo(LBLFIM, "F-518-00543", "LBLFIM_Click", [this] {
+        MSKDATAFIM->setText(kDataVazia);
+        ATUALIZAR_PESQUISA();
+        MSKDATAFIM->setFocus(Qt::OtherFocusReason);
+    });
+    ui::eventos::regraTecla(MSKDATAINICIO, [this](QKeyEvent *k) {
+        if (ehEnter(k))
+            MSKDATAFIM->setFocus(Qt::TabFocusReason);
+        return ehEnter(k);
+    });
+    // A box is checked by its kind: a value typed in part is told at once.
+    auto checarCaixa = [this](ui::CaixaMascara *caixa, bool esvaziar) {
+        texto::EntradasFiltroData e;
+        e.legenda = CMBFILTRO->currentText();
+        e.tipo = caixa == MSKDATA ? CMBDATA->currentText() : QStringLiteral("DIA/MES/ANO");
+        e.data = caixa->texto();
+        if (!cambio::checarDatasBusca(e))
+            return;
+        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+        if (esvaziar)
+            caixa->setText(kDataVazia);
+    };
+    aoSair(MSKDATA, "F-518-00545", "MSKDATA_LostFocus", [checarCaixa, this] { checarCaixa(MSKDATA, false); });
+    aoSair(MSKDATAINICIO, "F-518-00547", "MSKDATAINICIO_LostFocus",
+           [checarCaixa, this] { checarCaixa(MSKDATAINICIO, true); });
+    aoSair(MSKDATAFIM, "F-518-00549", "MSKDATAFIM_LostFocus", [checarCaixa, this] { checarCaixa(MSKDATAFIM, true); });
+
+    // Company, and open or paid.
+    aoEscolher(CMBEMPRESA, "F-518-05135", "CMBEMPRESA_Click", [this] {
+        if (CMBEMPRESA->currentText().isEmpty())
+            return;
+        LBLCE = CMBEMPRESA->currentText() == u"TODAS" ? std::nullopt
+                                                      : std::optional<qint64>(CMBEMPRESA->currentData().toLongLong());
+    });
+    aoRotulo(LBLMFIN_EMPRESA, "F-518-05136", "LBLMFIN_EMPRESA_Click", [this] {
+        CMBEMPRESA->setCurrentIndex(-1);
+        LBLCE.reset();
+    });
+    connect(CHKPAGO, &QCheckBox::clicked, this, [this] {
+        guardar(QStringLiteral("F-518-05137"), QStringLiteral("CHKPAGO_Click"), [this] { statusClicado(CHKPAGO); });
+    });
+    connect(CHKPENDENTE, &QCheckBox::clicked, this, [this] {
+        guardar(QStringLiteral("F-518-05138"), QStringLiteral("CHKPENDENTE_Click "),
+                [this] { statusClicado(CHKPENDENTE); });
+    });
+
+    // Fiscal note of the invoice.
+    aoEnter(TXTNR_NFFAT, "F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this] { ATUALIZAR_PESQUISA(); });
+    aoSair(TXTNR_NFFAT, "F-0248-00560", "TXTNR_NFFAT_LostFocus", [this] {
+        if (TXTNR_NFFAT->text().isEmpty())
+            return;
+        const std::optional<qint64> nr = db::chaveNumerica(TXTNR_NFFAT->text());
+        const qint32 modelo = static_cast<qint32>(LBLmDFat.value_or(kQualquerModelo));
+        if (nr && *nr <= 2147483647
+            && ui::aceitar(CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), static_cast<qint32>(*nr)), this))
+            return;
+        TXTNR_NFFAT->clear();
+        TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+    });
+    aoEscolher(CMBMODELO_NFFATURA, "F-0248-00561", "CMBMODELO_NFFATURA_Click", [this] {
+        if (CMBMODELO_NFFATURA->currentText().isEmpty())
+            return;
+        TXTNR_NFFAT->clear();
+        LBLmDFat = CMBMODELO_NFFATURA->currentData().toLongLong();
+        ATUALIZAR_PESQUISA();
+    });
+    aoEnter(MSKDT_NFFAT, "F-0248-00563", "MSKDT_NFFAT_KeyPress", [this] { ATUALIZAR_PESQUISA(); });
+    aoSair(MSKDT_NFFAT, "F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] {
+        if (MSKDT_NFFAT->texto() == kDataVazia)
+            return;
+        if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
+            ATUALIZAR_PESQUISA();
+        else
+            MSKDT_NFFAT->setText(kDataVazia);
+    });
+    aoEnter(MSKDT_EM, "F-0248-05016", "MSKDT_EM_KeyPress", [this] { MSKDT_VENCTO->setFocus(Qt::TabFocusReason); });
+    aoSair(MSKDT_EM, "F-0248-05017", "MSKDT_EM_LostFocus", [this] {
+        if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
+            MSKDT_EM->setText(kDataVazia);
+    });
+
+    // Customer order: its kind, by code or by number, and the item.
+    aoEscolher(CMBTIPO_OC, "F-0248-00583", "CMBTIPOOCC_Click ", [this] {
+        if (CMBTIPO_OC->currentText().isEmpty())
+            return;
+        LBLIDtOC = CMBTIPO_OC->currentData().toLongLong();
+        ATUALIZAR_PESQUISA();
+        TXTOC->clear();
+        TXTOC->setFocus(Qt::OtherFocusReason);
+    });
+    connect(OPTOC, &QRadioButton::clicked, this, [this] {
+        guardar(QStringLiteral("F-0248-00586"), QStringLiteral("OPTOCC_Click"), [this] { opcaoOrdem(false); });
+    });
+    connect(OPTNR_OC, &QRadioButton::clicked, this, [this] {
+        guardar(QStringLiteral("F-0248-00587"), QStringLiteral("OPTNR_OCC_Click"), [this] { opcaoOrdem(true); });
+    });
+    aoRotulo(LBLMTIPO_OC, "F-0248-00588", "LBLMTIPO_OCC_Click", [this] {
+        CMBTIPO_OC->setCurrentIndex(-1);
+        LBLIDtOC.reset();
+        CMBTIPO_OC->setFocus(Qt::OtherFocusReason);
+    });
+    aoRotulo(LBLMPESQUISA_OC, "F-0248-00589", "LBLMPESQUISA_OCC_Click", [this] {
+        TXTOC->clear();
+        TXTOC->setFocus(Qt::OtherFocusReason);
+    });
+    aoRotulo(LBLmItemOCC, "F-0248-00592", "LBLmItemOCC_Click", [this] { TXTItemOC->clear(); });
+    for (QLineEdit *caixa : {TXTOC, TXTItemOC})
+        ui::eventos::regraTecla(caixa, [this](QKeyEvent *k) {
+            const int c = ui::eventos::codigoTecla(k);
+            if (c == 13) {
+                guardar(QStringLiteral("F-0248-00584"), QStringLiteral("TXTOCC_KeyPress"),
+                        [this] { ATUALIZAR_PESQUISA(); });
+                return false;
+            }
+            if (c == 0 || c == 8 || (c >= '0' && c <= '9'))
+                return false;
+            if (c == ',' || c == '.')
+                return true;
+            return OPTNR_OC->isChecked();
+        });
+    aoSair(TXTItemOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); });
+    aoSair(TXTOC, "F-0248-00591", "TXTItemOCC_LostFocus", [this] {
+        if (!TXTOC->text().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+
+    // The instalment's own numbers, value and dates ask for a new search too.
+    for (QLineEdit *caixa : {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat})
+        aoSair(caixa, "F-0247-00503", "ATUALIZAR_PESQUISA", [this, caixa] {
+            if (!caixa->text().isEmpty())
+                ATUALIZAR_PESQUISA();
+        });
+    aoEscolher(CMBORDENAR, "F-0247-00503", "ATUALIZAR_PESQUISA", [this] { ATUALIZAR_PESQUISA(); });
+
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int r, int) {
+        guardar(QStringLiteral("F-0430-00011"), QStringLiteral("GRIDDADOS_Click"), [this, r] { GRIDDADOS_Click(r + 1); });
+    });
+}
+
+// ---- Filter reactions ----------------------------------------------------------------------------
+
+void FINANCEIRO_FRMCAMBIO::statusClicado(QCheckBox *clicado)
+{
+    if (!CHKPAGO->isChecked() && !CHKPENDENTE->isChecked()) {
+        ui::MSG(clicado == CHKPAGO ? QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
+                                                    "Desativar Esta Opção Ative a Opção A Pagar ")
+                                   : QStringLiteral("Una das Opçoes de Tipo de Pagamento deve estar Ativa-Para "
+                                                    "Desativar Esta Opção Ative a Opção Pagas"),
+                QString(), this);
+        clicado->setChecked(true);
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMCAMBIO::opcaoOrdem(bool numero)
+{
+    if (LBLTIPO == u"CREDITO")
+        LBLMPESQUISA_OC->setText(numero ? QStringLiteral("NR OCC .:") : QStringLiteral("OCC .:"));
+    else if (LBLTIPO == u"DEBITO")
+        LBLMPESQUISA_OC->setText(numero ? QStringLiteral("NR OCF .:") : QStringLiteral("OCF .:"));
+    ATUALIZAR_PESQUISA();
+    TXTOC->clear();
+    TXTOC->setFocus(Qt::OtherFocusReason);
+}
+
+void FINANCEIRO_FRMCAMBIO::CMBOPCAO_PESQUISA_Click()
+{
+    const QString janela = CMBOPCAO_PESQUISA->currentText();
+    if (janela.isEmpty())
+        return;
+    FRADATAS->hide();
+    if (janela == u"TUDO") {
+        FRADATAS->show();
+        LBLTEMPO->hide();
+        return;
+    }
+    LBLTEMPO->setText(janela);
+    LBLTEMPO->show();
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMCAMBIO::CMBDATA_Click()
+{
+    esconderCaixasData();
+    ATUALIZAR_PESQUISA();
+    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMCAMBIO::restituirTipoData()
+{
+    CMBDATA->setCurrentIndex(-1);
+    CMBFILTRO_Click();
+    ATUALIZAR_PESQUISA();
+}
+
+// ---- The search ----------------------------------------------------------------------------------
+
+// The customer order the boxes name: its number as typed under "NR OCC", or the
+// party's live order of that text (within the kind chosen) under "OCC".
+std::optional<QString> FINANCEIRO_FRMCAMBIO::ordemDaTela()
+{
+    const QString texto = TXTOC->text().trimmed();
+    if (texto.isEmpty())
+        return QString();
+    if (OPTNR_OC->isChecked()) {
+        const std::optional<qint64> nr = db::chaveNumerica(texto);
+        if (!nr)
+            return std::nullopt;
+        return QString::number(*nr);
+    }
+    const std::optional<qint64> nr = cambio::ordemDoCliente(texto, LBLIDtOC, parteDoFiltro(*PAINEL, true));
+    // An order that is not found finds no title rather than every one.
+    return QString::number(nr.value_or(0));
+}
+
+std::optional<cambio::FiltroTitulos> FINANCEIRO_FRMCAMBIO::filtroDaTela()
+{
+    cambio::FiltroTitulos t;
+    duplifat::FiltroDetalhe &f = t.filtro;
+    f.lado = duplifat::Lado::Receber;
+    f.situacao = CHKPAGO->isChecked() && CHKPENDENTE->isChecked() ? duplifat::Situacao::Todas
+               : CHKPAGO->isChecked()                               ? duplifat::Situacao::Pagas
+                                                                    : duplifat::Situacao::Pendentes;
+    f.parte = parteDoFiltro(*PAINEL, true);
+    f.hoje = paineis::hoje();
+    f.cms = sessao().CMS;
+    f.ordem = CMBORDENAR->currentText();
+
+    // A box whose text is no number is refused: the search does not run.
+    bool recusado = false;
+    auto numero = [this, &recusado](QLineEdit *caixa, const char *legenda) -> std::optional<qint64> {
+        const QString texto = caixa->text().trimmed();
+        if (texto.isEmpty() || recusado)
+            return std::nullopt;
+        const std::optional<qint64> n = db::chaveNumerica(texto);
+        if (n && *n > 0 && *n <= 2147483647)
+            return n;
+        ui::MSG(QStringLiteral("O NUMERO INFORMADO EM ") + QString::fromUtf8(legenda)
+                    + QStringLiteral(" NÃO E VALIDO"),
+                paineis::kTituloAtencao, this);
+        caixa->setFocus(Qt::OtherFocusReason);
+        recusado = true;
+        return std::nullopt;
+    };
+    auto data = [](ui::CaixaMascara *caixa) -> std::optional<QDate> {
+        return caixa->texto() == kDataVazia ? std::nullopt : texto::lerDataBrasil(caixa->texto());
+    };
+
+    if (const auto nr = numero(TXTNR_NFFAT, "NR NF FATURA"))
+        f.nrNota = static_cast<qint32>(*nr);
+    f.dataNota = data(MSKDT_NFFAT);
+    if (LBLmDFat)
+        f.modeloNota = static_cast<qint32>(*LBLmDFat);
+    f.janela = paineis::janelaDoTexto(CMBOPCAO_PESQUISA->currentText()).value_or(paineis::Janela::Dcc);
+    if (f.janela == paineis::Janela::Tudo && !CMBDATA->currentText().isEmpty()) {
+        if (const auto coluna = duplifat::colunaDataDoTexto(CMBFILTRO->currentText())) {
+            duplifat::FiltroData d;
+            d.coluna = *coluna;
+            d.entradas.legenda = CMBFILTRO->currentText();
+            d.entradas.tipo = CMBDATA->currentText();
+            d.entradas.data = MSKDATA->texto();
+            d.entradas.inicio = MSKDATAINICIO->texto();
+            d.entradas.fim = MSKDATAFIM->texto();
+            if (const std::optional<QString> recusa = cambio::checarDatasBusca(d.entradas)) {
+                ui::MSG(*recusa, QString(), this);
+                return std::nullopt;
+            }
+            f.data = d;
+        }
+    }
+    f.nrLancamento = numero(TXTNR_DESPREC, "NUMERO REC");
+    f.nrParcela = numero(TXTNR_DUPLFAT, "NR FATURA");
+    const QString valor = TXTvDuplFat->text().trimmed();
+    if (!valor.isEmpty() && !recusado) {
+        f.valor = texto::Dinheiro::doBrasil(valor);
+        if (!f.valor) {
+            ui::MSG(QStringLiteral("O VALOR INFORMADO NÃO E VALIDO"), paineis::kTituloAtencao, this);
+            TXTvDuplFat->setFocus(Qt::OtherFocusReason);
+            return std::nullopt;
+        }
+    }
+    if (recusado)
+        return std::nullopt;
+    f.emissao = data(MSKDT_EM);
+    f.vencimento = data(MSKDT_VENCTO);
+    if (LBLCE)
+        f.empresa = static_cast<qint32>(*LBLCE);
+    const std::optional<QString> ordem = ordemDaTela();
+    if (!ordem) {
+        ui::MSG(QStringLiteral("O NUMERO INFORMADO EM NR OCC NÃO E VALIDO"), paineis::kTituloAtencao, this);
+        return std::nullopt;
+    }
+    LBLNR_OC = *ordem;
+    f.buscaOrdem = duplifat::BuscaOrdem::Numero;
+    f.ordemCompra = LBLNR_OC;
+    t.troca = db::chaveNumerica(LBLnTroca);
+    return t;
+}
+
+void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDFATURA_DISPONIVEL()
+{
+    const std::optional<cambio::FiltroTitulos> f = filtroDaTela();
+    if (!f)
+        return;
+    ui::MONTAR_GRID_LANCAMENTOS(*GRIDDADOS, LBLTIPO, QStringLiteral("NORMAL"), QStringLiteral("SEL"));
+    const cambio::ResultadoTitulos r = cambio::buscarTitulos(*f);
+    if (r.linhas.empty()) {
+        ui::mostrarAviso(db::Aviso{QStringLiteral("Não Ocorreu Seleção de registros !"), paineis::kTituloAtencao,
+                                   db::Aviso::Icone::Informacao},
+                         this);
+        return;
+    }
+    const int mostradas = GRIDDADOS->adicionarLinhasLimitado(r.linhas, cambio::LIMITE_TITULOS);
+    GRIDDADOS->alargarAoConteudo({ui::ColunaParcela::TIPO_RAZAO});
+    LBLvDisponivel->setText(r.total.formatar());
+    LBLvSelecionado->setText(QStringLiteral("0.00"));
+    LBLvPDTE->setText(LBLvDisponivel->text());
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(mostradas)
+                                 + QStringLiteral(" Items"));
+    LBLITENSELECIONADOS->show();
+    mostrarAba(aba::FATURAS, true);
+    TABGERAL->setCurrentIndex(aba::FATURAS);
+    FRARESULTADO->show();
+    BTPESQUISAR->hide();
+}
+
+} // namespace arv::lancamentos

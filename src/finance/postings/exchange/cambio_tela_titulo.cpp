@@ -1,0 +1,260 @@
+// The exchange screen's selected title: the row clicked, its deposit days and
+// cheque clearing date, and the prices of the title and of the operation as the
+// value boxes are left.
+
+#include "finance/postings/exchange/financeiro_frmcambio.h"
+
+#include "core/db/calendario.h"
+#include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
+#include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/validacao.h"
+#include "finance/postings/exchange/cambio_tela_interno.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace arv::lancamentos {
+
+using namespace cambio_tela;
+using texto::Arredondamento;
+using texto::Decimal;
+using C = ui::ColunaParcela;
+
+namespace {
+
+Decimal numero(const QLineEdit *caixa)
+{
+    return Decimal::doBrasilOuZero(caixa->text());
+}
+
+Decimal numero(const QLabel *rotulo)
+{
+    return Decimal::doBrasilOuZero(rotulo->text());
+}
+
+// A box or label read as money: its value to the cent.
+template <typename T>
+Decimal dinheiro(const T *controle)
+{
+    return numero(controle).arredondado(2, Arredondamento::MetadeParaCima);
+}
+
+QString formatarOuVazio(const std::optional<Decimal> &d, int casas)
+{
+    return d ? d->formatar(casas) : QString();
+}
+
+} // namespace
+
+void FINANCEIRO_FRMCAMBIO::ligarTitulo()
+{
+    auto aoSair = [this](QLineEdit *caixa, const char *nome, void (FINANCEIRO_FRMCAMBIO::*calculo)()) {
+        const QString n = QString::fromLatin1(nome);
+        ui::eventos::aoDeixar(caixa, [this, caixa, n, calculo] {
+            guardar(QStringLiteral("F-0248-05004"), n, [this, caixa, calculo] {
+                if (!caixa->text().isEmpty())
+                    (this->*calculo)();
+            });
+        });
+    };
+    // Value boxes: digits and one comma; Enter moves on where a next box is named.
+    const std::pair<QLineEdit *, QLineEdit *> cadeia[] = {
+        {TXTvFaceFatura, TXTvCompraFatura},  {TXTvCompraFatura, nullptr},
+        {TXTvAdValorFATURA, nullptr},        {TXTvDespServFatura, TXTvOutrasDespesaFatura},
+        {TXTvOutrasDespesaFatura, nullptr},  {TXTvDespServ, TXTvOutrasDespesa},
+        {TXTvOutrasDespesa, nullptr},        {TXTvAcerto_Credito, nullptr},
+        {TXTvAcerto_Debito, nullptr}};
+    for (const auto &[caixa, proxima] : cadeia)
+        ui::instalarFiltroValor(caixa, [proxima] {
+            if (proxima)
+                proxima->setFocus(Qt::TabFocusReason);
+        });
+    aoSair(TXTvFaceFatura, "TXTvFaceFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_TITULO);
+    aoSair(TXTvCompraFatura, "TXTvCompraFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA);
+    aoSair(TXTvAdValorFATURA, "TXTvAdValorFATURA_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA);
+    aoSair(TXTvOutrasDespesaFatura, "TXTvOutrasDespesa_LostFocus ", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA);
+    aoSair(TXTvDespServFatura, "TXTvDespServFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA);
+    aoSair(TXTvDespServ, "TXTvDespServ_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO);
+    aoSair(TXTvOutrasDespesa, "TXTvOutrasDespesa_LostFocus ", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO);
+    aoSair(TXTvAcerto_Credito, "TXTvAcerto_LostFocus ", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO);
+    aoSair(TXTvAcerto_Debito, "TXTvDespServFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO);
+
+    // The deposit date: Enter does nothing; a valid date counts the days and prices the title.
+    ui::eventos::regraTecla(MSKDTDEPOSITO, [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) == 13; });
+    ui::eventos::aoDeixar(MSKDTDEPOSITO, [this] {
+        guardar(QStringLiteral("F-0248-00564"), QStringLiteral("MSKDT_NFFAT_LostFocus"), [this] {
+            if (MSKDTDEPOSITO->texto() == kDataVazia)
+                return;
+            if (!ui::CONSISTIR_DATA(MSKDTDEPOSITO->texto())) {
+                MSKDTDEPOSITO->setText(kDataVazia);
+                return;
+            }
+            CALCULAR_DIAS();
+            MOSTRAR_VALOR_TITULO();
+        });
+    });
+}
+
+void FINANCEIRO_FRMCAMBIO::GRIDDADOS_Click(int linha)
+{
+    if (linha < 1 || linha >= GRIDDADOS->linhas())
+        return;
+    const int r = linha; // row 0 holds the headings
+    LBLNR_FATURA->setText(GRIDDADOS->texto(r, C::TIPO_RAZAO));
+    LBLNR_PAR->setText(GRIDDADOS->texto(r, C::PARCELA));
+    LBLSACADO->setText(GRIDDADOS->texto(r, C::RAZAO_SOCIAL));
+    LBLDATA_VENCTO->setText(GRIDDADOS->texto(r, C::VENCTO));
+    LBLvFATURA->setText(GRIDDADOS->texto(r, C::VALOR_PADRAO));
+    LBLNR_NFFATURA->setText(GRIDDADOS->texto(r, C::NOTA_FISCAL));
+    LBLDT_NFFATURA->setText(GRIDDADOS->texto(r, C::DATA_NFISCAL));
+    LBLNR_RECEITA_TITULO->setText(GRIDDADOS->texto(r, C::NR_LANCAMENTO));
+    TXTvFaceFatura->setText(LBLvFATURA->text());
+    // Each title is deposited on its own due date unless the user types another.
+    MSKDTDEPOSITO->setText(kDataVazia);
+    FRARESULTADO_SEL->show();
+    BTCANCELASEL->show();
+    BTDESMARCAR->hide();
+    CALCULAR_DIAS();
+    MOSTRAR_VALOR_TITULO();
+}
+
+void FINANCEIRO_FRMCAMBIO::CALCULAR_DIAS()
+{
+    guardar(QStringLiteral("F-0430-00029"), QStringLiteral("CALCULAR_DIAS "), [this] {
+        if (MSKDT_OPER->texto() == kDataVazia)
+            MSKDT_OPER->setText(texto::FORMATAR_DATA(sessao().data));
+        if (MSKDTDEPOSITO->texto() == kDataVazia)
+            MSKDTDEPOSITO->setText(LBLDATA_VENCTO->text());
+        const std::optional<QDate> operacao = texto::lerDataBrasil(MSKDT_OPER->texto());
+        const std::optional<QDate> deposito = texto::lerDataBrasil(MSKDTDEPOSITO->texto());
+        if (!operacao || !deposito) {
+            // Nothing to count from: no days, no price over them.
+            MSKDTDEPOSITO->setText(kDataVazia);
+            LBLDIAS->clear();
+            mDIAS_CORRIDOS.reset();
+            return;
+        }
+        const db::ContagemDeposito c = db::contarDiasDeposito(*operacao, *deposito, db::leitorCalendario());
+        for (const QString &m : c.mensagens)
+            ui::MSG(m, QString(), this);
+        mDIAS_CORRIDOS = c.diasCorridos;
+        LBLDIAS->setText(QString::number(c.dias));
+        MSKDTDEPOSITO->setText(texto::FORMATAR_DATA(c.deposito));
+        if (c.diasCorridos >= 0)
+            calcularCompensacao();
+    });
+}
+
+// A cheque's clearing date, by its face value, from the deposit date.
+void FINANCEIRO_FRMCAMBIO::calcularCompensacao()
+{
+    if (LBLOPER_TROCA != u"CHEQUE") {
+        for (QLabel *l : {LBLDiasComp, LBLDiasPagto, LBLDT_COMPENSACAO})
+            l->clear();
+        return;
+    }
+    const std::optional<QDate> operacao = texto::lerDataBrasil(MSKDT_OPER->texto());
+    const std::optional<QDate> deposito = texto::lerDataBrasil(MSKDTDEPOSITO->texto());
+    if (!operacao || !deposito)
+        return;
+    const texto::Dinheiro valor = dinheiro(TXTvFaceFatura).paraDinheiro(Arredondamento::MetadeParaCima);
+    const db::DataCompensacao c =
+        db::calcularCompensacao(*deposito, valor, db::lerParametrosCompensacao(), db::leitorCalendario());
+    for (const QString &m : c.mensagens)
+        ui::MSG(m, QString(), this);
+    LBLDiasComp->setText(QString::number(c.prazo));
+    LBLDiasPagto->setText(QString::number(operacao->daysTo(c.data)));
+    LBLDT_COMPENSACAO->setText(texto::FORMATAR_DATA(c.data));
+}
+
+cambio::EntradaTitulo FINANCEIRO_FRMCAMBIO::entradaTitulo() const
+{
+    cambio::EntradaTitulo e;
+    if (!TXTvFaceFatura->text().isEmpty())
+        e.face = numero(TXTvFaceFatura);
+    e.compra = numero(TXTvCompraFatura);
+    e.taxaJuros = numero(TXTTxJr);
+    e.tipoJuros = cambio::tipoJurosDoTexto(CMBTIPO_JUROS->currentText());
+    e.dias = mDIAS_CORRIDOS.value_or(0);
+    e.taxaServico = numero(TXTTxServ);
+    e.pIOF = numero(TXTpIOF);
+    e.pISS = numero(TXTpISS);
+    e.despesaServico = dinheiro(TXTvDespServFatura);
+    e.outrasDespesas = dinheiro(TXTvOutrasDespesaFatura);
+    return e;
+}
+
+void FINANCEIRO_FRMCAMBIO::mostrarTitulo(const cambio::ValoresTitulo &v, bool porTaxa)
+{
+    if (!TXTvFaceFatura->text().isEmpty())
+        LBLvFace->setText(TXTvFaceFatura->text());
+    if (porTaxa) {
+        if (v.taxaOperacaoEscrita)
+            LBLTxJr_Oper->setText(v.taxaPeriodo ? v.taxaPeriodo->textoSimples() : QString());
+        LBLjrOper->setText(formatarOuVazio(v.taxaPeriodo, 8));
+    } else {
+        LBLTxJr_Oper->setText(formatarOuVazio(v.taxaPeriodo, 8));
+        LBLjrOper->setText(formatarOuVazio(v.taxaPeriodo, 8));
+    }
+    LBLvJurosFatura->setText(v.juros.formatar(2));
+    TXTvCompraFatura->setText(v.compra.formatar(2));
+    TXTvAdValorFATURA->setText(v.adValorem.formatar(2));
+    LBLvTARIFAFATURA->setText(v.tarifa.formatar(2));
+    LBLvIOFFatura->setText(v.iof.formatar(2));
+    LBLvISSFATURA->setText(v.iss.formatar(2));
+    LBLvIMPOSTOSFATURA->setText(v.impostos.formatar(2));
+    LBLvFATURIZACAOFATURA->setText(v.faturizacao.formatar(2));
+    LBLvLiquidoFatura->setText(v.liquido.formatar(2));
+}
+
+void FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_TITULO()
+{
+    guardar(QStringLiteral("F-0248-05004"), QStringLiteral("MOSTRAR_VALOR"),
+            [this] { mostrarTitulo(cambio::precoPorTaxa(entradaTitulo()), true); });
+}
+
+void FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA()
+{
+    guardar(QStringLiteral("F-0248-05004"), QStringLiteral("MOSTRAR_VALOR"),
+            [this] { mostrarTitulo(cambio::precoPorCompra(entradaTitulo()), false); });
+}
+
+void FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO()
+{
+    guardar(QStringLiteral("F-0248-05004"), QStringLiteral("MOSTRAR_VALOR"), [this] {
+        cambio::EntradaOperacao e;
+        e.face = dinheiro(LBLvFace);
+        e.compra = dinheiro(LBLvCompra);
+        e.adValorem = dinheiro(LBLvADValor);
+        e.iss = dinheiro(LBLvISS);
+        e.iof = dinheiro(LBLvIOF);
+        e.despesaServico = dinheiro(TXTvDespServ);
+        e.outrasDespesas = dinheiro(TXTvOutrasDespesa);
+        e.credito = numero(TXTvAcerto_Credito);
+        e.debito = numero(TXTvAcerto_Debito);
+        const cambio::ValoresOperacao v = cambio::totaisOperacao(e);
+        LBLvADValor->setText(e.adValorem.formatar(2));
+        LBLvISS->setText(e.iss.formatar(2));
+        LBLvIOF->setText(e.iof.formatar(2));
+        LBLvIMPOSTOS->setText(v.impostos.formatar(2));
+        LBLvTARIFA->setText(v.tarifa.formatar(2));
+        LBLvAcerto->setText(v.acerto.formatar(2));
+        LBLvFATURIZACAO->setText(v.faturizacao.formatar(2));
+        LBLvLiqOperacao->setText(v.liquidoOperacao.formatar(2));
+        LBLvLIQUIDO->setText(v.liquido.formatar(2));
+        LBLvReceita->setText(LBLvLIQUIDO->text());
+        LBLvTotDescOper->setText(v.totalDesconto.formatar(2));
+        LBLpDescOper->setText(formatarOuVazio(v.percentualDesconto, 2));
+    });
+}
+
+} // namespace arv::lancamentos

@@ -1,0 +1,125 @@
+#include "finance/postings/exchange/precificacao.h"
+
+namespace arv::lancamentos::cambio {
+
+namespace {
+
+using texto::Arredondamento;
+constexpr Arredondamento kPar = Arredondamento::MetadeParaPar;
+
+const Decimal kCem = Decimal::deInteiro(100);
+
+// Percent of a value, with twelve decimals.
+Decimal porCento(Decimal valor, Decimal percentual)
+{
+    return valor.vezes(percentual, kPar).dividido(kCem, kPar);
+}
+
+// A four-decimal step of the computation, held as a rate (half to the even digit).
+Decimal quatroCasas(Decimal v)
+{
+    return Decimal::de(v.paraTaxa(kPar));
+}
+
+// The title's costs on its face value, the same in both directions but for the ISS.
+void custos(const EntradaTitulo &e, Decimal face, Decimal iss, ValoresTitulo &v)
+{
+    v.adValorem = porCento(face, e.taxaServico);
+    v.tarifa = e.despesaServico + e.outrasDespesas;
+    v.iof = porCento(face, e.pIOF);
+    v.iss = iss;
+    v.impostos = v.iss + v.iof;
+    v.liquido = face - (v.juros + v.adValorem + v.tarifa + v.impostos);
+}
+
+} // namespace
+
+TipoJuros tipoJurosDoTexto(QStringView texto)
+{
+    if (texto == kTaxaMensal)
+        return TipoJuros::Mensal;
+    if (texto == kTaxaDiaria)
+        return TipoJuros::Diaria;
+    return TipoJuros::Outro;
+}
+
+ValoresTitulo precoPorTaxa(const EntradaTitulo &e)
+{
+    ValoresTitulo v;
+    const Decimal face = e.face.value_or(Decimal());
+    const Decimal taxa = quatroCasas(e.taxaJuros);
+    const Decimal dias = Decimal::deInteiro(e.dias);
+    // The days first, then the division: 18 days at 2,5 a month is exactly 1,5.
+    Decimal periodo;
+    switch (e.tipoJuros) {
+    case TipoJuros::Mensal: periodo = dias.vezes(taxa, kPar).dividido(Decimal::deInteiro(30), kPar); break;
+    case TipoJuros::Diaria: periodo = dias.vezes(taxa, kPar); break;
+    case TipoJuros::Outro: v.taxaOperacaoEscrita = false; break;
+    }
+    v.taxaPeriodo = periodo;
+    v.juros = porCento(face, periodo);
+    v.compra = face - v.juros;
+    // The ISS fraction is held with four decimals in this direction.
+    const Decimal fracaoIss = quatroCasas(e.pISS.dividido(kCem, kPar));
+    custos(e, face, face.vezes(fracaoIss, kPar), v);
+    v.faturizacao = quatroCasas(v.compra + v.tarifa + v.impostos);
+    return v;
+}
+
+ValoresTitulo precoPorCompra(const EntradaTitulo &e)
+{
+    ValoresTitulo v;
+    const Decimal face = e.face.value_or(Decimal());
+    if (!face.zero())
+        v.taxaPeriodo = kCem - e.compra.vezes(kCem, kPar).dividido(face, kPar);
+    v.compra = e.compra;
+    v.juros = face - e.compra;
+    custos(e, face, porCento(face, e.pISS), v);
+    v.faturizacao = v.compra + v.tarifa + v.impostos;
+    return v;
+}
+
+ValoresOperacao totaisOperacao(const EntradaOperacao &e)
+{
+    ValoresOperacao v;
+    const Decimal juros = e.face - e.compra;
+    v.impostos = e.iss + e.iof;
+    v.tarifa = e.despesaServico + e.outrasDespesas;
+    v.acerto = e.credito - quatroCasas(e.debito);
+    v.faturizacao = e.compra + v.tarifa + v.impostos;
+    v.totalDesconto = quatroCasas(juros + e.adValorem + v.tarifa + v.impostos);
+    v.liquidoOperacao = e.face - (juros + e.adValorem + v.tarifa + v.impostos);
+    v.liquido = v.liquidoOperacao + v.acerto;
+    if (!e.face.zero())
+        v.percentualDesconto = quatroCasas(v.totalDesconto.vezes(kCem, kPar).dividido(e.face, kPar));
+    return v;
+}
+
+ValoresCalculo calcularTaxas(const EntradaCalculo &e)
+{
+    ValoresCalculo v;
+    v.juros = e.face - e.compra;
+    const Decimal iss = quatroCasas(e.iss);
+    if (!e.face.zero()) {
+        v.taxaOperacao = kCem - kCem.vezes(e.compra, kPar).dividido(e.face, kPar);
+        v.taxaServico = kCem.vezes(e.adValorem, kPar).dividido(e.face, kPar);
+        v.pISS = kCem.vezes(iss, kPar).dividido(e.face, kPar);
+        v.pIOF = kCem.vezes(e.iof, kPar).dividido(e.face, kPar);
+    }
+    // The daily rate is a four-decimal value (half to the even digit): 5 over 3 days
+    // is 1,6667, and its month 50,001.
+    if (v.taxaOperacao && e.dias != 0)
+        v.taxaDiaria = quatroCasas(v.taxaOperacao->dividido(Decimal::deInteiro(e.dias), kPar));
+    switch (e.tipoJuros) {
+    case TipoJuros::Mensal:
+        if (v.taxaDiaria)
+            v.jurosAplicado = *v.taxaDiaria * 30;
+        break;
+    case TipoJuros::Diaria: v.jurosAplicado = v.taxaDiaria; break;
+    case TipoJuros::Outro: v.jurosAplicadoEscrito = false; break;
+    }
+    v.liquido = e.face - (v.juros + e.adValorem + e.despesaServico + e.outrasDespesas + iss + e.iof);
+    return v;
+}
+
+} // namespace arv::lancamentos::cambio

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/text/decimal.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The prices of a discount or factoring operation, as pure functions of what the
+// screen's boxes hold: one title priced from a typed rate or from a typed purchase
+// value, the operation's totals, and the rate calculator's rates. Values carry
+// twelve decimals; the screen rounds them only to show them.
+namespace arv::lancamentos::cambio {
+
+using texto::Decimal;
+
+// The kind of a typed interest rate (CMBTIPO_JUROS).
+enum class TipoJuros { Mensal, Diaria, Outro };
+inline const QString kTaxaMensal = QStringLiteral("Taxa Mensal");
+inline const QString kTaxaDiaria = QStringLiteral("Taxa Diaria");
+TipoJuros tipoJurosDoTexto(QStringView texto);
+
+// One title as its boxes read.
+struct EntradaTitulo {
+    std::optional<Decimal> face;   // TXTvFaceFatura; nullopt when the box is empty
+    Decimal compra;                // TXTvCompraFatura (purchase direction)
+    Decimal taxaJuros;             // TXTTxJr
+    TipoJuros tipoJuros = TipoJuros::Mensal;
+    qint64 dias = 0;               // the days first counted to the deposit date
+    Decimal taxaServico;           // TXTTxServ, percent of the face value
+    Decimal pIOF;                  // TXTpIOF
+    Decimal pISS;                  // TXTpISS
+    Decimal despesaServico;        // TXTvDespServFatura
+    Decimal outrasDespesas;        // TXTvOutrasDespesaFatura
+};
+
+struct ValoresTitulo {
+    // Period rate: the interest over the whole term as a percent of the face value.
+    // Nullopt when it cannot be had (no face value to divide by); the labels stay empty.
+    std::optional<Decimal> taxaPeriodo;
+    bool taxaOperacaoEscrita = true; // false: an unknown rate kind leaves LBLTxJr_Oper alone
+    Decimal juros, compra, adValorem, tarifa, iof, iss, impostos, faturizacao, liquido;
+};
+
+// From the typed rate to the purchase value (the rate direction).
+ValoresTitulo precoPorTaxa(const EntradaTitulo &e);
+// From the typed purchase value to the rate (the purchase direction).
+ValoresTitulo precoPorCompra(const EntradaTitulo &e);
+
+// The operation's totals as their labels and boxes read.
+struct EntradaOperacao {
+    Decimal face, compra, adValorem, iss, iof;
+    Decimal despesaServico, outrasDespesas; // TXTvDespServ, TXTvOutrasDespesa
+    Decimal credito, debito;                // TXTvAcerto_Credito, TXTvAcerto_Debito
+};
+
+struct ValoresOperacao {
+    Decimal impostos, tarifa, acerto, faturizacao, liquidoOperacao, liquido, totalDesconto;
+    std::optional<Decimal> percentualDesconto; // nullopt without a face total
+};
+
+// The operation's totals. The settlement balance (credit minus debit) is added to
+// the net: a credit raises it, a debit lowers it.
+ValoresOperacao totaisOperacao(const EntradaOperacao &e);
+
+// The rate calculator: one title's face and purchase values, costs and days.
+struct EntradaCalculo {
+    Decimal face, compra, adValorem, despesaServico, outrasDespesas, iss, iof;
+    qint64 dias = 0;
+    TipoJuros tipoJuros = TipoJuros::Mensal;
+};
+
+struct ValoresCalculo {
+    Decimal juros, liquido;
+    // Each nullopt when its divisor (face value or days) is zero: the label stays empty.
+    std::optional<Decimal> taxaOperacao, taxaDiaria, jurosAplicado, taxaServico, pISS, pIOF;
+    bool jurosAplicadoEscrito = true; // false: an unknown rate kind leaves LBLJr alone
+};
+
+ValoresCalculo calcularTaxas(const EntradaCalculo &e);
+
+} // namespace arv::lancamentos::cambio

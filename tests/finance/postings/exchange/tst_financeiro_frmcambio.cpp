@@ -1,0 +1,579 @@
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/grade_lancamentos.h"
+#include "finance/postings/exchange/abertura_cambio.h"
+#include "finance/postings/exchange/financeiro_frmcambio.h"
+#include "finance/postings/exchange/financeiro_subfrmcalculo_txjuros.h"
+#include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
+#include "parties/painel_parte.h"
+
+#include "../../ledger/fixture_lancamentos.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::teste::lancamentos;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+QStringList itens(const QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+QStringList abasVisiveis(const FINANCEIRO_FRMCAMBIO &t)
+{
+    QStringList r;
+    for (int a = 0; a < t.TABGERAL->count(); ++a)
+        if (t.abaVisivel(a))
+            r << t.TABGERAL->tabText(a);
+    return r;
+}
+
+QStringList botoesVisiveis(const FINANCEIRO_FRMCAMBIO &t)
+{
+    QStringList r;
+    for (QPushButton *b : {t.BtAbortar, t.BTSAIR, t.BTCANCELAR, t.BtConcluir, t.BTENCERRAR, t.BTPESQUISAR,
+                           t.BtConfirmar, t.BTMOEDA, t.BTDESCONTO, t.BTFACTORYNG, t.BTCONTA, t.BTEXCEL, t.BTIMPRIMIR,
+                           t.BTCOTACAO, t.BTESTORNAR, t.BTAJUDA})
+        if (b->isVisibleTo(const_cast<FINANCEIRO_FRMCAMBIO *>(&t)))
+            r << b->objectName();
+    return r;
+}
+
+void enter(QWidget *w)
+{
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+using Preparo = std::function<void(FINANCEIRO_FRMCAMBIO &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Preparo)
+
+class tst_FinanceiroFrmCambio : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    FINANCEIRO_FRMCAMBIO *abrir(const QString &contexto = u"RELATORIO"_s)
+    {
+        abrirFinanceiroFrmCambio(sessao_, u"REAL"_s, contexto, nullptr);
+        auto *t = qobject_cast<FINANCEIRO_FRMCAMBIO *>(servicos().navegador.ultima());
+        if (t)
+            t->show();
+        return t;
+    }
+
+    // A new discount with the cheque kind and the first counterparty chosen.
+    FINANCEIRO_FRMCAMBIO *novoDesconto()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->BTDESCONTO->click();
+        teste::escolher(t->CMBSEL, u"NOVO DESCONTO"_s);
+        teste::escolher(t->CMBTIPO_CAMBIO, u"DESCONTO DE CHEQUE"_s);
+        t->MSKDT_OPER->setText(u"01/09/2020"_s);
+        teste::escolher(t->CMBRAZAO_SOCIAL, u"FOMENTO D'OESTE LTDA"_s);
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_ = sessao();
+        sessao_.usuario = u"DEMO"_s;
+        limparEscritas();
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_RS_FACTORYNG"_s, u"fin_cambio_conta"_s, u"fin_cambio"_s,
+                                                          u"fin_cambio_bordero"_s, u"SIS_RS_CLIENTE"_s});
+        rodar(u"INSERT INTO SIS_RS_FACTORYNG (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
+              "(41, 'FOMENTO D''OESTE LTDA', 47, 3, 'E'), (42, 'BANCO SEM CONTA S/A', 47, 3, 'E'),"
+              "(43, 'FOMENTO ENCERRADO', 47, 3, 'X');"
+              "INSERT INTO fin_cambio_conta (cRS, IDtLMTJRSERV, vLIMITE_Desc, vLIMITE_DescCheq, vLIMITE_Desc_Usado_Cheq, "
+              "vLIMITE_Desc_Dispo_Cheq, TxJr, TxJr_Cheq, TxServ, Opfi_Deb, Opfi_Cred, SIT_REG) VALUES "
+              "(41, 4, 500000, 200000, 40000, 160000, 3, 3.5, 1, 3, 4, 'E');"
+              "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (100, 'CLIENTE TESTE', 1, 1, 'E');"
+              "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES (1, 1, 100, 100, 1, 'E');"
+              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) VALUES "
+              "(11, 1, '001/002', '2020-10-01', 1, 1000.00, 790, 'E'), (12, 1, '002/002', '2020-11-02', 1, 2500.00, 790, 'E');"
+              "INSERT INTO fin_cambio (nCAMBIO, IDtCambio, nTroca, CRS, DT_OPER, vFACE, TxJr, TxJr_Oper, pIOF, pISS, TxServ, "
+              "vLIQUIDO, QTDE_TITULOS, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES "
+              "(4301, 4, 12, 41, '2020-09-01', 3000.00, 2.8, 2.8, 0.38, 1.23456, 0.9, 2862.60, 1, 7, '2020-09-01', "
+              "'11:30:00', 999, 'E'), (4302, 4, 13, 41, NULL, 10, NULL, NULL, NULL, NULL, NULL, NULL, 1, NULL, NULL, NULL, "
+              "999, 'X');"
+              "DELETE FROM sis_srs_usuario WHERE CUS = 7;"
+              "INSERT INTO sis_srs_usuario (CUS, NOME) VALUES (7, 'OPERADOR CAMBIO');"_s);
+        teste::BancoTeste::atual().executarScript(
+            u"confarv"_s, u"DELETE FROM parametros_financeiro;"
+                          "INSERT INTO parametros_financeiro (vInfCheqBC, Prz_InfCheqComp, Prz_SupCheqComp, SIT_REG) "
+                          "VALUES (5000, 1, 2, 'E');"_s);
+    }
+    void init() { servicos().limpar(); }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        servicos().limpar();
+    }
+
+    // ---- Modes ----------------------------------------------------------------------------------
+
+    // From the menu: the consultation process with its mode buttons; a mode button
+    // takes the screen to its own process.
+    void consultaEModos()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), u"FACTORY "_s);
+        QCOMPARE(t->PRC, std::optional<qint32>(34708));
+        QCOMPARE(t->LBLMDADOS, u"CONSULTAS e RELATORIOS "_s);
+        QCOMPARE(abasVisiveis(*t), QStringList{u"Informação"_s});
+        QCOMPARE(botoesVisiveis(*t), (QStringList{u"BTSAIR"_s, u"BTMOEDA"_s, u"BTDESCONTO"_s, u"BTFACTORYNG"_s,
+                                                  u"BTCONTA"_s, u"BTCOTACAO"_s, u"BTAJUDA"_s}));
+        QCOMPARE(itens(t->CMBSEL), QStringList{u"PESQUISAR TITULOS"_s});
+
+        t->BTFACTORYNG->click();
+        QCOMPARE(t->PRC, std::optional<qint32>(34702));
+        QCOMPARE(itens(t->CMBSEL), (QStringList{u"NOVA FACTORYNG"_s, u"PESQUISAR TITULOS FACTORYNG"_s}));
+        QCOMPARE(botoesVisiveis(*t), (QStringList{u"BTSAIR"_s, u"BTAJUDA"_s}));
+
+        // A search step opens the filters; the number box belongs to the maintenance contexts.
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS FACTORYNG"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(abasVisiveis(*t), QStringList{u"Pesquisa"_s});
+        QVERIFY(t->FRANOTAFISCAL_FATURA->isVisibleTo(t));
+        QVERIFY(!t->FRACONTROLE->isVisibleTo(t));
+        QCOMPARE(t->CMBFILTRO->currentText(), u"Data Vencto"_s);
+        QCOMPARE(itens(t->CMBDATA), (QStringList{u"ANO"_s, u"DIA/MES/ANO"_s, u"DIA/MES"_s, u"DIA/ANO"_s,
+                                                 u"MES/ANO"_s, u"PERIODO"_s}));
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        QCOMPARE(itens(t->CMBEMPRESA).first(), u"TODAS"_s);
+
+        // The pop-up menu's maintenance contexts offer only their own steps.
+        QVERIFY(!t->MNU_CADASTRO->isEnabled() && !t->MNU_PARAMETROS->isEnabled() && !t->MNU_REPARO->isEnabled());
+        t->MNU_ESTORNAR->trigger();
+        QCOMPARE(t->PRC, std::optional<qint32>(34799));
+        QCOMPARE(t->LBLMDADOS, u"CMER-CAMBIO"_s);
+        QCOMPARE(itens(t->CMBSEL), QStringList{u"ESTORNAR CAMBIO"_s});
+
+        // The quotation button opens the currency screen.
+        t->BTCANCELAR->click();
+        t->LBLOUTROFORM = u"RELATORIO"_s;
+        t->INICIAR_TELA();
+        t->BTCOTACAO->click();
+        QVERIFY(qobject_cast<cadastros::FINANCEIRO_FRMCADASTRO_MOEDA *>(servicos().navegador.ultima()));
+        QCOMPARE(t->LBLPROCESSO, u"INDICE"_s);
+    }
+
+    // What each mode checks before it goes on, the first failure only.
+    void validacao_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<Preparo>("preparo");
+        QTest::addColumn<QString>("mensagem");
+        auto titulo = [](FINANCEIRO_FRMCAMBIO &t) {
+            t.TXTvFaceFatura->setText(u"1.000,00"_s);
+            t.LBLvJurosFatura->setText(u"30,00"_s);
+            t.TXTvAdValorFATURA->setText(u"10,00"_s);
+        };
+        auto motivo = [](FINANCEIRO_FRMCAMBIO &t) {
+            t.CMBJUSTIFICATIVA->addItem(u"ERRO DE DIGITAÇÃO"_s);
+            t.CMBJUSTIFICATIVA->setCurrentIndex(0);
+        };
+        QTest::newRow("titulo sem face") << u"AD.BORDERO"_s << Preparo([](FINANCEIRO_FRMCAMBIO &) {}) << u"Valor de Face"_s;
+        QTest::newRow("titulo sem juros") << u"AD.BORDERO"_s << Preparo([titulo](FINANCEIRO_FRMCAMBIO &t) {
+            titulo(t);
+            t.LBLvJurosFatura->clear();
+        }) << u"Valor de Juros"_s;
+        QTest::newRow("titulo sem ad valorem") << u"AD.BORDERO"_s << Preparo([titulo](FINANCEIRO_FRMCAMBIO &t) {
+            titulo(t);
+            t.TXTvAdValorFATURA->clear();
+        }) << u"Valor de ADVALOREM"_s;
+        QTest::newRow("titulo completo") << u"AD.BORDERO"_s << Preparo(titulo) << u""_s;
+        QTest::newRow("receita por lancar") << u"ENCERRAR"_s
+                                            << Preparo([](FINANCEIRO_FRMCAMBIO &t) { t.LBLNR_RECEITA->setText(u"Nova"_s); })
+                                            << u"Por Favor Lance a Receita da Operação !!!!"_s;
+        QTest::newRow("receita lancada") << u"ENCERRAR"_s
+                                         << Preparo([](FINANCEIRO_FRMCAMBIO &t) { t.LBLNR_RECEITA->setText(u"77"_s); })
+                                         << u""_s;
+        QTest::newRow("estorno sem motivo") << u"ESTORNAR"_s << Preparo([](FINANCEIRO_FRMCAMBIO &) {})
+                                            << u"Motivo do Estorno"_s;
+        QTest::newRow("estorno sem justificativa") << u"ESTORNAR"_s << Preparo(motivo) << u"Justificativa do Estorno"_s;
+        QTest::newRow("estorno completo") << u"ESTORNAR"_s << Preparo([motivo](FINANCEIRO_FRMCAMBIO &t) {
+            motivo(t);
+            t.TXTJUSTIFICATIVA->setPlainText(u"TITULO EM DUPLICIDADE"_s);
+        }) << u""_s;
+        QTest::newRow("tipo sem codigo") << u"DESCONTAR"_s << Preparo([](FINANCEIRO_FRMCAMBIO &t) {
+            t.CMBTIPO_CAMBIO->addItem(u"DESCONTO DE CHEQUE"_s);
+            t.CMBTIPO_CAMBIO->setCurrentIndex(0);
+        }) << u"Tipo de Operação"_s;
+    }
+    void validacao()
+    {
+        QFETCH(QString, modo);
+        QFETCH(Preparo, preparo);
+        QFETCH(QString, mensagem);
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        preparo(*t);
+        t->LBLPROCESSO = modo;
+        servicos().limpar();
+        QCOMPARE(t->consistir(), mensagem.isEmpty());
+        if (mensagem.isEmpty()) {
+            QCOMPARE(servicos().mensagens.textos(), QStringList());
+            return;
+        }
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY2(servicos().mensagens.ultimoTexto().contains(mensagem), qPrintable(servicos().mensagens.ultimoTexto()));
+        QCOMPARE(t->LBLPROCESSO, modo);
+        if (modo == u"ENCERRAR")
+            QCOMPARE(t->TABGERAL->currentIndex(), 7);
+    }
+
+    void status()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->LBLPROCESSO = u"FECHAR DESPESA"_s;
+        t->ATUALIZAR_STATUS_ARVENTIS();
+        QCOMPARE(t->LBLSPS_NEW, u"730"_s);
+        t->LBLPROCESSO = u"FECHAR OPERACAO"_s;
+        t->ATUALIZAR_STATUS_ARVENTIS();
+        QCOMPARE(t->LBLSPS_NEW, u"999"_s);
+    }
+
+    // ---- Operation kind, counterparty and account --------------------------------------------
+
+    void contaDoFactor()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->BTDESCONTO->click();
+        teste::escolher(t->CMBSEL, u"NOVO DESCONTO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"DESCONTAR"_s);
+        QCOMPARE(abasVisiveis(*t), QStringList{u"Operação"_s});
+        QVERIFY(!t->FRAFACTORY_PARAMETROS->isVisibleTo(t));
+        QCOMPARE(t->LBLnCambio, u"Novo"_s);
+        QVERIFY(t->LBLFC_DT_HR_EM->text().startsWith(u"DEMO - 10/01/2024 - "_s));
+        QCOMPARE(itens(t->CMBTIPO_CAMBIO), (QStringList{u"DESCONTO DE CHEQUE"_s, u"DESCONTO DE DUPLICATA"_s}));
+        QCOMPARE(itens(t->CMBRAZAO_SOCIAL), (QStringList{u"BANCO SEM CONTA S/A"_s, u"FOMENTO D'OESTE LTDA"_s}));
+
+        teste::escolher(t->CMBTIPO_CAMBIO, u"DESCONTO DE CHEQUE"_s);
+        QCOMPARE(t->LBLIDtCambio, u"1"_s);
+        QCOMPARE(t->LBLOPER_TROCA, u"CHEQUE"_s);
+        QCOMPARE(t->LBLIDtTROCA, u"1"_s);
+
+        // Kind 4: the cheque limits and rate, the general service rate, the IOF as configured.
+        teste::escolher(t->CMBRAZAO_SOCIAL, u"FOMENTO D'OESTE LTDA"_s);
+        QCOMPARE(t->LBLcFACTOR, u"41"_s);
+        QCOMPARE(t->LBLvLimiteCredito->text(), u"200.000,00"_s);
+        QCOMPARE(t->LBLvLimiteCredito_Utilizado->text(), u"40.000,00"_s);
+        QCOMPARE(t->LBLvLimiteCredito_Disponivel->text(), u"160.000,00"_s);
+        QCOMPARE(t->TXTTxJr->text(), u"3,50"_s);
+        QCOMPARE(t->TXTTxServ->text(), u"1,00"_s);
+        QCOMPARE(t->TXTpIOF->text(), u"0,38"_s);
+        QCOMPARE(t->LBLOPFI_Deb->text(), u"3"_s);
+        QVERIFY(t->BtConfirmar->isVisibleTo(t));
+        QVERIFY(t->FRAFACTORY_PARAMETROS->isVisibleTo(t));
+
+        // A counterparty without an account leaves nothing of the previous one.
+        teste::escolher(t->CMBRAZAO_SOCIAL, u"BANCO SEM CONTA S/A"_s);
+        QCOMPARE(t->LBLcFACTOR, u"42"_s);
+        QCOMPARE(t->LBLvLimiteCredito->text(), QString());
+        QCOMPARE(t->TXTTxJr->text(), QString());
+        QCOMPARE(t->LBLOPFI_Deb->text(), QString());
+
+        // Confirming checks the kind, the date and the rates, in that order.
+        t->BtConfirmar->click();
+        QVERIFY(servicos().mensagens.ultimoTexto().contains(u"Data da Operação"_s));
+        QCOMPARE(t->LBLPROCESSO, u"DESCONTAR"_s);
+        t->MSKDT_OPER->setText(u"01/09/2020"_s);
+        t->BtConfirmar->click();
+        QVERIFY(servicos().mensagens.ultimoTexto().contains(u"Taxa de Juros Mensal Praticaa"_s));
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        servicos().limpar();
+        t->BtConfirmar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, u"AD.FATURA"_s);
+        QCOMPARE(abasVisiveis(*t), (QStringList{u"Pesquisa"_s, u"Operação"_s}));
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        QVERIFY(!t->FRAFACTORY->isEnabled());
+    }
+
+    // ---- Search and pricing ----------------------------------------------------------------------
+
+    void pesquisaEPreco()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->TXTpISS->setText(u"2"_s);
+        t->TXTvDespServFatura->setText(u"10,00"_s);
+        t->TXTvOutrasDespesaFatura->setText(u"5,00"_s);
+        t->BtConfirmar->click();
+        QCOMPARE(t->LBLPROCESSO, u"AD.FATURA"_s);
+
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->LBLvDisponivel->text(), u"3.500,00"_s);
+        QCOMPARE(t->LBLvSelecionado->text(), u"0.00"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 2 Items"_s);
+        QVERIFY(t->abaVisivel(1));
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+        QVERIFY(!t->BTPESQUISAR->isVisibleTo(t));
+
+        // The first title, deposited on its due date (a Thursday), 30 days after the operation.
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLNR_FATURA->text(), u"000000011"_s);
+        QCOMPARE(t->TXTvFaceFatura->text(), u"1.000,00"_s);
+        QCOMPARE(t->MSKDTDEPOSITO->texto(), u"01/10/2020"_s);
+        QCOMPARE(t->LBLDIAS->text(), u"30"_s);
+        QCOMPARE(t->LBLjrOper->text(), u"3,00000000"_s);
+        QCOMPARE(t->LBLTxJr_Oper->text(), u"3"_s);
+        QCOMPARE(t->LBLvJurosFatura->text(), u"30,00"_s);
+        QCOMPARE(t->TXTvCompraFatura->text(), u"970,00"_s);
+        QCOMPARE(t->TXTvAdValorFATURA->text(), u"10,00"_s);
+        QCOMPARE(t->LBLvIOFFatura->text(), u"3,80"_s);
+        QCOMPARE(t->LBLvISSFATURA->text(), u"20,00"_s);
+        QCOMPARE(t->LBLvFATURIZACAOFATURA->text(), u"1.008,80"_s);
+        QCOMPARE(t->LBLvLiquidoFatura->text(), u"921,20"_s);
+        // A cheque below the threshold clears one business day later.
+        QCOMPARE(t->LBLDiasComp->text(), u"1"_s);
+        QCOMPARE(t->LBLDT_COMPENSACAO->text(), u"02/10/2020"_s);
+        QCOMPARE(t->LBLDiasPagto->text(), u"31"_s);
+        teste::retratar(*t, u"cambio_titulo"_s);
+
+        // A Saturday deposit moves to the Monday, told; the price follows the first count.
+        servicos().limpar();
+        t->MSKDTDEPOSITO->setText(u"03/10/2020"_s);
+        t->CALCULAR_DIAS();
+        t->MOSTRAR_VALOR_TITULO();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u" O DIA INFORMADO PARA DEPOSITO DO CHEQUE E SABADO"_s});
+        QCOMPARE(t->MSKDTDEPOSITO->texto(), u"05/10/2020"_s);
+        QCOMPARE(t->LBLDIAS->text(), u"34"_s);
+        QCOMPARE(t->LBLTxJr_Oper->text(), u"3,2"_s);
+
+        // A deposit before the operation: a negative count, no message, the date kept.
+        servicos().limpar();
+        t->MSKDTDEPOSITO->setText(u"31/08/2020"_s);
+        t->CALCULAR_DIAS();
+        QCOMPARE(t->LBLDIAS->text(), u"-1"_s);
+        QCOMPARE(t->MSKDTDEPOSITO->texto(), u"31/08/2020"_s);
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+
+        // The purchase direction: the rate follows the purchase value.
+        t->MSKDTDEPOSITO->setText(u"01/10/2020"_s);
+        t->CALCULAR_DIAS();
+        t->TXTvCompraFatura->setText(u"950"_s);
+        t->MOSTRAR_VALOR_COMPRA();
+        QCOMPARE(t->LBLTxJr_Oper->text(), u"5,00000000"_s);
+        QCOMPARE(t->LBLvJurosFatura->text(), u"50,00"_s);
+        QCOMPARE(t->TXTvCompraFatura->text(), u"950,00"_s);
+        QCOMPARE(t->TXTTxJr->text(), u"3"_s);
+
+        // The operation's totals with a credit settlement.
+        t->LBLvCompra->setText(u"950,00"_s);
+        t->LBLvADValor->setText(u"10"_s);
+        t->TXTvAcerto_Credito->setText(u"100"_s);
+        t->MOSTRAR_VALOR_OPERACAO();
+        QCOMPARE(t->LBLvADValor->text(), u"10,00"_s);
+        QCOMPARE(t->LBLvLiqOperacao->text(), u"940,00"_s);
+        QCOMPARE(t->LBLvLIQUIDO->text(), u"1.040,00"_s);
+        QCOMPARE(t->LBLvReceita->text(), u"1.040,00"_s);
+        QCOMPARE(t->LBLpDescOper->text(), u"6,00"_s);
+
+        // A changed filter asks for a new search.
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"A VENCER"_s);
+        QVERIFY(t->BTPESQUISAR->isVisibleTo(t));
+        QVERIFY(!t->abaVisivel(1));
+        QCOMPARE(t->LBLTEMPO->text(), u"A VENCER"_s);
+        QVERIFY(!t->FRADATAS->isVisibleTo(t));
+    }
+
+    // The rate calculator starts from the operation date and hands its rates back.
+    void calculadora()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        QTest::mouseClick(t->LBLMTXJUROS, Qt::LeftButton);
+        auto *c = qobject_cast<FINANCEIRO_SUBFRMCALCULO_TXJUROS *>(servicos().navegador.ultima());
+        QVERIFY(c);
+        QCOMPARE(c->windowTitle(), u"Calculo da Taxa de Juros da Operação"_s);
+        QCOMPARE(c->MSKDT_OPER->texto(), u"01/09/2020"_s);
+        QCOMPARE(c->CMBTIPO_JUROS->currentText(), u"Taxa Mensal"_s);
+
+        // No deposit date yet: told, and no rate over days.
+        c->TXTvFace->setText(u"1000"_s);
+        c->TXTvCompra->setText(u"950"_s);
+        c->MOSTRAR_VALOR();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"E Necessario Primeiro Informar as Datas"_s});
+        QCOMPARE(c->LBLTxJr_Oper->text(), u"5,00000000"_s);
+        QCOMPARE(c->LBLJr->text(), QString());
+
+        // 5 % over 3 days: 1,6667 a day, 50,001 a month.
+        c->MSKDTDEPOSITO->setText(u"04/09/2020"_s);
+        c->TXTvAdValorem->setText(u"1234,5"_s);
+        c->TXTvIOF->setText(u"3,8"_s);
+        c->MOSTRAR_VALOR();
+        QCOMPARE(c->LBLDIAS->text(), u"3"_s);
+        QCOMPARE(c->LBLJr->text(), u"50,00100000"_s);
+        QCOMPARE(c->TXTvAdValorem->text(), u"1.234,50"_s);
+        QCOMPARE(c->LBLTxServ->text(), u"123,45"_s);
+        QCOMPARE(c->LBLpIOF->text(), u"0,38"_s);
+        QCOMPARE(c->TXTvFace->text(), u"1000"_s);
+        teste::retratar(*c, u"cambio_calculadora"_s);
+        c->BtConfirmar->click();
+        QCOMPARE(t->TXTTxJr->text(), u"50,00100000"_s);
+        QCOMPARE(t->TXTTxServ->text(), u"123,45"_s);
+        QCOMPARE(t->TXTpIOF->text(), u"0,38"_s);
+        QCOMPARE(t->TXTpISS->text(), u"0,00"_s);
+        QCOMPARE(t->CMBTIPO_JUROS->currentText(), u"Taxa Mensal"_s);
+    }
+
+    // The party narrows the search; a party with no open title finds nothing, and says so.
+    void parteDaPesquisa()
+    {
+        rodar(u"DELETE FROM SIS_RS_CLIENTE WHERE CRS = 101;"
+              "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES (101, 'CLIENTE SEM TITULO', 1, 1, 'E');"_s);
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE TESTE"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, u"100"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        t->PAINEL->reiniciarEscolha();
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE SEM TITULO"_s);
+        servicos().limpar();
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+    }
+
+    // A date typed in part is refused before the search runs.
+    void dataParcialRecusada()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"__/____"_s);
+        t->MSKDATA->setText(u"10/20"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME A DATA CORRETA"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        t->MSKDATA->setText(u"10/2020"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        // A number box whose text is no number is refused the same way.
+        t->TXTNR_DESPREC->setText(u"0"_s);
+        servicos().limpar();
+        t->BTPESQUISAR->click();
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"O NUMERO INFORMADO EM NUMERO REC"_s));
+    }
+
+    // The customer order: "OCC" finds the party's live order by its text, "NR OCC" takes its number.
+    void ordemDoCliente()
+    {
+        rodar(u"DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
+              "INSERT INTO fin_occ (NR_OCC, OCC, IDtOCC, IDtRS, CRS, SIT_REG) VALUES (9, 'PC-1', 1, 1, 100, 'E');"
+              "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, SIT_REG) VALUES (2, 1, 100, 100, 1, 'E');"
+              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
+              "VALUES (21, 2, '001/001', '2021-05-03', 1, 700.00, 790, 'E');"
+              "INSERT INTO fin_receita_occ (NR_RECEITA, NR_OCC) VALUES (2, 9);"_s);
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        teste::escolher(t->CMBSEL, u"PESQUISAR TITULOS"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        t->TXTOC->setText(u"PC-1"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLNR_OC, u"9"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, ui::ColunaParcela::TIPO_RAZAO), u"000000021"_s);
+        t->TXTOC->setText(u"PC-9"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->LBLNR_OC, u"0"_s);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não Ocorreu Seleção de registros !"_s);
+        t->OPTNR_OC->click();
+        QCOMPARE(t->TXTOC->text(), QString());
+        t->TXTOC->setText(u"9"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        rodar(u"DELETE FROM fin_occ WHERE NR_OCC = 9; DELETE FROM fin_receita_occ WHERE NR_OCC = 9;"
+              "DELETE FROM fin_receita_fatura WHERE NR_FATURA = 21; DELETE FROM fin_receita WHERE NR_RECEITA = 2;"_s);
+    }
+
+    // ---- A stored operation by its number ---------------------------------------------------------
+
+    void operacaoGravada()
+    {
+        FINANCEIRO_FRMCAMBIO *t = abrir();
+        t->MNU_REIMPRIMIR->trigger();
+        QCOMPARE(itens(t->CMBSEL), QStringList{u"REIMPRIMIR CAMBIO"_s});
+        teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->FRACONTROLE->isVisibleTo(t));
+        QCOMPARE(t->LBLMSELECAO->text(), u"Nr.Cambio .:"_s);
+
+        // Empty: nothing; a number with no live operation: told, and the screen stays.
+        enter(t->TXTNUMERO);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        t->TXTNUMERO->setText(u"4302"_s);
+        enter(t->TXTNUMERO);
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"CAMBIO NÃO LOCALIZADO-O PROTOCOLO INFORMADO"_s));
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(abasVisiveis(*t), QStringList{u"Pesquisa"_s});
+
+        t->TXTNUMERO->setText(u"4301"_s);
+        enter(t->TXTNUMERO);
+        QCOMPARE(t->LBLnCambio, u"4301"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), 3);
+        QCOMPARE(t->CMBRAZAO_SOCIAL->currentText(), u"FOMENTO D'OESTE LTDA"_s);
+        QCOMPARE(t->MSKDT_OPER->texto(), u"01/09/2020"_s);
+        QCOMPARE(t->TXTTxJr->text(), u"2,80000000"_s);
+        QCOMPARE(t->TXTpISS->text(), u"1,23456000"_s);
+        QCOMPARE(t->TXTpIOF->text(), u"0,38"_s);
+        QCOMPARE(t->TXTTxServ->text(), u"0,90"_s);
+        QCOMPARE(t->LBLTxJr_Oper->text(), u"2,80"_s);
+        QCOMPARE(t->LBLvFace->text(), u"3.000,00"_s);
+        QCOMPARE(t->LBLvLIQUIDO->text(), u"2.862,60"_s);
+        QCOMPARE(t->LBLvReceita->text(), u"2.862,60"_s);
+        QCOMPARE(t->LBLvCompra->text(), QString());
+        QCOMPARE(t->LBLnTroca, u"12"_s);
+        QCOMPARE(t->LBLFC_DT_HR_EM->text(), u"OPERADOR CAMBIO - 01/09/2020 - 11:30:00"_s);
+        QVERIFY(!t->BTADRECEITA->isVisibleTo(t));
+        QVERIFY(t->BTIMPRIMIR->isVisibleTo(t));
+        QCOMPARE(t->BTIMPRIMIR->text(), u"Reimprimir"_s);
+        teste::retratar(*t, u"cambio_operacao"_s);
+        QCOMPARE(t->LBLQtde_Titulo->text(), u"1"_s);
+
+        // A new discount starts without the statistics of the operation shown.
+        t->BTCANCELAR->click();
+        t->LBLOUTROFORM = u"DESCONTO"_s;
+        t->INICIAR_TELA();
+        teste::escolher(t->CMBSEL, u"NOVO DESCONTO"_s);
+        QCOMPARE(t->LBLQtde_Titulo->text(), QString());
+        QCOMPARE(t->LBLnCambio, u"Novo"_s);
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmCambio)
+#include "tst_financeiro_frmcambio.moc"

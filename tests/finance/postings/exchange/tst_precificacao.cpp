@@ -1,0 +1,307 @@
+#include "finance/postings/exchange/cambio_dados.h"
+#include "finance/postings/exchange/precificacao.h"
+
+#include "teste_main.h"
+
+using namespace arv;
+using namespace arv::lancamentos::cambio;
+using namespace Qt::Literals::StringLiterals;
+using texto::Decimal;
+
+namespace {
+
+Decimal d(const char *texto)
+{
+    return *Decimal::doBrasil(QString::fromLatin1(texto));
+}
+
+// The title of the worked example: face 1.000,00, service rate 1, IOF 0,38, ISS 2,
+// service expense 10,00 and other expenses 5,00.
+EntradaTitulo exemplo()
+{
+    EntradaTitulo e;
+    e.face = d("1000");
+    e.taxaJuros = d("3");
+    e.dias = 30;
+    e.taxaServico = d("1");
+    e.pIOF = d("0,38");
+    e.pISS = d("2");
+    e.despesaServico = d("10");
+    e.outrasDespesas = d("5");
+    return e;
+}
+
+// The values as the screen shows them, in one line.
+QString mostrar(const ValoresTitulo &v)
+{
+    return QStringList{v.taxaPeriodo ? v.taxaPeriodo->formatar(8) : u"-"_s, v.juros.formatar(2), v.compra.formatar(2),
+                       v.adValorem.formatar(2), v.tarifa.formatar(2), v.iof.formatar(2), v.iss.formatar(2),
+                       v.impostos.formatar(2), v.faturizacao.formatar(2), v.liquido.formatar(2)}
+        .join(u" | ");
+}
+
+using Ajuste = std::function<void(EntradaTitulo &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ajuste)
+
+class tst_Precificacao : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // One title priced from a rate or from a purchase value: rate | interest | purchase |
+    // ad valorem | fees | IOF | ISS | taxes | factoring | net.
+    void titulo_data()
+    {
+        QTest::addColumn<bool>("porTaxa");
+        QTest::addColumn<Ajuste>("ajuste");
+        QTest::addColumn<QString>("valores");
+        const QString exemplo = u"3,00000000 | 30,00 | 970,00 | 10,00 | 15,00 | 3,80 | 20,00 | 23,80 | 1.008,80 | 921,20"_s;
+        QTest::newRow("taxa mensal") << true << Ajuste([](EntradaTitulo &) {}) << exemplo;
+        QTest::newRow("taxa diaria") << true << Ajuste([](EntradaTitulo &e) {
+            e.tipoJuros = TipoJuros::Diaria;
+            e.taxaJuros = d("0,1");
+        }) << exemplo;
+        QTest::newRow("compra") << false << Ajuste([](EntradaTitulo &e) { e.compra = d("970"); }) << exemplo;
+        QTest::newRow("compra acima da face")
+            << false << Ajuste([](EntradaTitulo &e) { e.compra = d("1050"); })
+            << u"-5,00000000 | -50,00 | 1.050,00 | 10,00 | 15,00 | 3,80 | 20,00 | 23,80 | 1.088,80 | 1.001,20"_s;
+        QTest::newRow("sem dias") << true << Ajuste([](EntradaTitulo &e) { e.dias = 0; })
+                                  << u"0,00000000 | 0,00 | 1.000,00 | 10,00 | 15,00 | 3,80 | 20,00 | 23,80 | "
+                                     "1.038,80 | 951,20"_s;
+        QTest::newRow("face vazia") << true << Ajuste([](EntradaTitulo &e) { e.face.reset(); })
+                                    << u"3,00000000 | 0,00 | 0,00 | 0,00 | 15,00 | 0,00 | 0,00 | 0,00 | 15,00 | -15,00"_s;
+        QTest::newRow("compra sem face") << false << Ajuste([](EntradaTitulo &e) {
+            e.face = Decimal();
+            e.compra = d("100");
+        }) << u"- | -100,00 | 100,00 | 0,00 | 15,00 | 0,00 | 0,00 | 0,00 | 115,00 | 85,00"_s;
+        // The ISS fraction keeps four decimals in the rate direction only.
+        auto iss = [](EntradaTitulo &e) {
+            e = EntradaTitulo();
+            e.face = d("10000");
+            e.compra = d("10000");
+            e.pISS = d("1,23456");
+        };
+        QTest::newRow("iss por taxa") << true << Ajuste(iss)
+                                      << u"0,00000000 | 0,00 | 10.000,00 | 0,00 | 0,00 | 0,00 | 123,00 | 123,00 | "
+                                         "10.123,00 | 9.877,00"_s;
+        QTest::newRow("iss por compra") << false << Ajuste(iss)
+                                        << u"0,00000000 | 0,00 | 10.000,00 | 0,00 | 0,00 | 0,00 | 123,46 | 123,46 | "
+                                           "10.123,46 | 9.876,54"_s;
+    }
+    void titulo()
+    {
+        QFETCH(bool, porTaxa);
+        QFETCH(Ajuste, ajuste);
+        QFETCH(QString, valores);
+        EntradaTitulo e = exemplo();
+        ajuste(e);
+        QCOMPARE(mostrar(porTaxa ? precoPorTaxa(e) : precoPorCompra(e)), valores);
+    }
+
+    // The rate direction's period rate as its own number: 18 days at 2,5 a month is 1,5.
+    void taxaPeriodoSimples()
+    {
+        EntradaTitulo e = exemplo();
+        e.dias = 18;
+        e.taxaJuros = d("2,5");
+        QCOMPARE(precoPorTaxa(e).taxaPeriodo->textoSimples(), u"1,5"_s);
+        QCOMPARE(precoPorTaxa(exemplo()).taxaPeriodo->textoSimples(), u"3"_s);
+        e.tipoJuros = TipoJuros::Outro;
+        QVERIFY(!precoPorTaxa(e).taxaOperacaoEscrita);
+        QCOMPARE(precoPorTaxa(e).juros, Decimal());
+    }
+
+    // The operation's totals: a credit settlement raises the net, a debit lowers it.
+    void operacao_data()
+    {
+        QTest::addColumn<QString>("credito");
+        QTest::addColumn<QString>("debito");
+        QTest::addColumn<QString>("acerto");
+        QTest::addColumn<QString>("liquido");
+        QTest::newRow("sem acerto") << u""_s << u""_s << u"0,00"_s << u"921,20"_s;
+        QTest::newRow("credito 100") << u"100"_s << u""_s << u"100,00"_s << u"1.021,20"_s;
+        QTest::newRow("debito 100") << u""_s << u"100"_s << u"-100,00"_s << u"821,20"_s;
+    }
+    void operacao()
+    {
+        QFETCH(QString, credito);
+        QFETCH(QString, debito);
+        QFETCH(QString, acerto);
+        QFETCH(QString, liquido);
+        EntradaOperacao e;
+        e.face = d("1000");
+        e.compra = d("970");
+        e.adValorem = d("10");
+        e.iss = d("20");
+        e.iof = d("3,80");
+        e.despesaServico = d("10");
+        e.outrasDespesas = d("5");
+        e.credito = Decimal::doBrasilOuZero(credito);
+        e.debito = Decimal::doBrasilOuZero(debito);
+        const ValoresOperacao v = totaisOperacao(e);
+        QCOMPARE(v.impostos.formatar(2), u"23,80"_s);
+        QCOMPARE(v.tarifa.formatar(2), u"15,00"_s);
+        QCOMPARE(v.faturizacao.formatar(2), u"1.008,80"_s);
+        QCOMPARE(v.liquidoOperacao.formatar(2), u"921,20"_s);
+        QCOMPARE(v.totalDesconto.formatar(2), u"78,80"_s);
+        QCOMPARE(v.percentualDesconto->formatar(2), u"7,88"_s);
+        QCOMPARE(v.acerto.formatar(2), acerto);
+        QCOMPARE(v.liquido.formatar(2), liquido);
+    }
+
+    void operacaoSemFace()
+    {
+        EntradaOperacao e;
+        e.despesaServico = d("10");
+        const ValoresOperacao v = totaisOperacao(e);
+        QVERIFY(!v.percentualDesconto);
+        QCOMPARE(v.liquido.formatar(2), u"-10,00"_s);
+    }
+
+    // The rate calculator: operation rate, daily rate rounded to four decimals, its month.
+    void calculadora_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("compra");
+        QTest::addColumn<qint64>("dias");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("taxaOperacao");
+        QTest::addColumn<QString>("aplicado");
+        QTest::newRow("mensal") << u"1000"_s << u"950"_s << 25LL << 0 << u"5,00000000"_s << u"6,00000000"_s;
+        QTest::newRow("diaria") << u"1000"_s << u"950"_s << 25LL << 1 << u"5,00000000"_s << u"0,20000000"_s;
+        QTest::newRow("cinco em tres dias") << u"1000"_s << u"950"_s << 3LL << 0 << u"5,00000000"_s << u"50,00100000"_s;
+        QTest::newRow("sem compra") << u"1000"_s << u""_s << 10LL << 1 << u"100,00000000"_s << u"10,00000000"_s;
+        QTest::newRow("sem dias") << u"1000"_s << u"950"_s << 0LL << 0 << u"5,00000000"_s << u""_s;
+        QTest::newRow("sem face") << u""_s << u"950"_s << 10LL << 0 << u""_s << u""_s;
+    }
+    void calculadora()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, compra);
+        QFETCH(qint64, dias);
+        QFETCH(int, tipo);
+        QFETCH(QString, taxaOperacao);
+        QFETCH(QString, aplicado);
+        EntradaCalculo e;
+        e.face = Decimal::doBrasilOuZero(face);
+        e.compra = Decimal::doBrasilOuZero(compra);
+        e.dias = dias;
+        e.tipoJuros = tipo == 0 ? TipoJuros::Mensal : TipoJuros::Diaria;
+        const ValoresCalculo v = calcularTaxas(e);
+        QCOMPARE(v.taxaOperacao ? v.taxaOperacao->formatar(8) : QString(), taxaOperacao);
+        QCOMPARE(v.jurosAplicado ? v.jurosAplicado->formatar(8) : QString(), aplicado);
+    }
+
+    void calculadoraPercentuais()
+    {
+        EntradaCalculo e;
+        e.face = d("1000");
+        e.compra = d("950");
+        e.adValorem = d("1234,5");
+        e.iss = d("20");
+        e.iof = d("3,8");
+        e.despesaServico = d("10");
+        e.outrasDespesas = d("5");
+        e.dias = 25;
+        const ValoresCalculo v = calcularTaxas(e);
+        QCOMPARE(v.taxaServico->formatar(2), u"123,45"_s);
+        QCOMPARE(v.pISS->formatar(2), u"2,00"_s);
+        QCOMPARE(v.pIOF->formatar(2), u"0,38"_s);
+        QCOMPARE(v.liquido.formatar(2), u"-323,30"_s);
+    }
+
+    // The counterparty's figures by its limit-and-rate kind and the kind of title traded:
+    // limit | used | available | interest rate | service rate.
+    void conta_data()
+    {
+        QTest::addColumn<qint64>("tipo");
+        QTest::addColumn<QString>("especie");
+        QTest::addColumn<QString>("mostrado");
+        const QString geral = u"100,00 | 10,00 | 90,00 | %1 | 1,00"_s;
+        auto linha = [](qint64 tipo, const char *especie, const QString &m) {
+            QTest::addRow("%lld %s", tipo, especie) << tipo << QString::fromLatin1(especie) << m;
+        };
+        linha(1, "CHEQUE", geral.arg(u"3,00000000"_s));
+        linha(1, "DUPLICATA", geral.arg(u"3,00000000"_s));
+        linha(2, "CHEQUE", u"100,00 | 10,00 | 90,00 | 3,50 | 1,00"_s);
+        linha(2, "DUPLICATA", u"100,00 | 10,00 | 90,00 | 2,80 | 1,00"_s);
+        linha(3, "CHEQUE", u"20,00 | 0,00 | 18,00 | 3,00 | 1,00"_s);
+        linha(3, "DUPLICATA", u"50,00 | 5,00 | 45,00 | 3,00 | 1,00"_s);
+        linha(4, "CHEQUE", u"20,00 | 0,00 | 18,00 | 3,50 | 1,00"_s);
+        linha(4, "DUPLICATA", u"50,00 | 5,00 | 45,00 | 2,80 | 1,00"_s);
+        linha(5, "CHEQUE", u"100,00 | 10,00 | 90,00 | 3,00 | 1,20"_s);
+        linha(5, "DUPLICATA", u"100,00 | 10,00 | 90,00 | 3,00 | "_s);
+        linha(6, "CHEQUE", u"100,00 | 10,00 | 90,00 | 3,50 | 1,20"_s);
+        linha(6, "TITULO", u"100,00 | 10,00 | 90,00 | 3,00 | 1,00"_s);
+        linha(7, "DUPLICATA", u"50,00 | 5,00 | 45,00 | 3,00 | "_s);
+        linha(8, "CHEQUE", u"100,00 | 10,00 | 90,00 | 3,00 | 1,20"_s);
+        linha(8, "", geral.arg(u"3,00"_s));
+        linha(9, "CHEQUE", u" |  |  |  | "_s);
+    }
+    void conta()
+    {
+        QFETCH(qint64, tipo);
+        QFETCH(QString, especie);
+        QFETCH(QString, mostrado);
+        ContaCambio c;
+        c.IDtLMTJRSERV = tipo;
+        c.limite = texto::Dinheiro::deReais(100);
+        c.usado = texto::Dinheiro::deReais(10);
+        c.dispo = texto::Dinheiro::deReais(90);
+        c.limiteCheq = texto::Dinheiro::deReais(20);
+        c.dispoCheq = texto::Dinheiro::deReais(18);
+        c.limiteDupli = texto::Dinheiro::deReais(50);
+        c.usadoDupli = texto::Dinheiro::deReais(5);
+        c.dispoDupli = texto::Dinheiro::deReais(45);
+        c.TxJr = texto::Taxa::deInteiro(3);
+        c.TxJr_Cheq = texto::Taxa::deDezMilesimos(35000);
+        c.TxJr_Dupli = texto::Taxa::deDezMilesimos(28000);
+        c.TxServ = texto::Taxa::deInteiro(1);
+        c.TxServ_Cheq = texto::Taxa::deDezMilesimos(12000);
+        c.Opfi_Deb = u"3"_s;
+        const ExibicaoConta e = exibirConta(c, especie);
+        QCOMPARE(QStringList({e.limite, e.usado, e.disponivel, e.taxaJuros, e.taxaServico}).join(u" | "), mostrado);
+        // The payable and receivable settings show whatever the kind.
+        QCOMPARE(e.Opfi_Deb, u"3"_s);
+    }
+
+    // No account, or no kind: nothing of another counterparty stays on the screen.
+    void contaAusente()
+    {
+        const ExibicaoConta semConta = exibirConta(std::nullopt, u"CHEQUE"_s);
+        QVERIFY(semConta.limite.isEmpty() && semConta.taxaJuros.isEmpty() && semConta.Opfi_Deb.isEmpty());
+        ContaCambio c;
+        c.limite = texto::Dinheiro::deReais(100);
+        c.Opfi_Cred = u"4"_s;
+        const ExibicaoConta semTipo = exibirConta(c, u"CHEQUE"_s);
+        QVERIFY(semTipo.limite.isEmpty() && semTipo.IDtLMTJRSERV.isEmpty());
+        QCOMPARE(semTipo.Opfi_Cred, u"4"_s);
+    }
+
+    void tipoDeTitulo_data()
+    {
+        QTest::addColumn<qint64>("tipo");
+        QTest::addColumn<QString>("especie");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("1") << 1LL << u"CHEQUE"_s << u"1"_s;
+        QTest::newRow("3") << 3LL << u"CHEQUE"_s << u"1"_s;
+        QTest::newRow("2") << 2LL << u"DUPLICATA"_s << u"2"_s;
+        QTest::newRow("4") << 4LL << u"DUPLICATA"_s << u"2"_s;
+        QTest::newRow("5") << 5LL << u"TITULO"_s << u"2"_s;
+        QTest::newRow("0") << 0LL << u"TITULO"_s << u"2"_s;
+    }
+    void tipoDeTitulo()
+    {
+        QFETCH(qint64, tipo);
+        QFETCH(QString, especie);
+        QFETCH(QString, codigo);
+        const TipoTitulo t = tituloDoTipoCambio(tipo);
+        QCOMPARE(t.especie, especie);
+        QCOMPARE(t.codigo, codigo);
+    }
+};
+
+ARV_TEST_MAIN_SEM_BANCO(tst_Precificacao)
+#include "tst_precificacao.moc"
