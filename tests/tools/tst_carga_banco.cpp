@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace arv;
@@ -267,6 +269,36 @@ private Q_SLOTS:
         for (const QString &chave : teste::chavesTeste())
             c.atualizar(carga::nomeBancoPadrao(chave, prefixo), chave, carga::arquivos(teste::pastaDb(), chave, true));
         QCOMPARE(somas(bancos), antes);
+    }
+
+    // Screens seed their procedures and steps in files of their own; a number two
+    // files both write would leave only the later file's meaning, and the earlier
+    // screen would lose its action.
+    void passosEProcedimentosSemeadosUmaVez()
+    {
+        const QRegularExpression insercao(
+            u"INSERT INTO (arventis_doc_pse_processo|arventis_doc_ast_procedimento)\\s*\\(\\s*(\\w+)[^)]*\\)\\s*VALUES(.*?);"_s,
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpression linha(u"\\(\\s*(\\d+)\\s*,"_s);
+        QHash<QString, QString> donos;
+        QStringList repetidos;
+        for (const carga::Arquivo &a : carga::arquivos(teste::pastaDb(), u"arventis_doc"_s, true)) {
+            for (auto m = insercao.globalMatch(a.texto); m.hasNext();) {
+                const auto i = m.next();
+                const QString primeira = i.captured(2).toUpper();
+                if (primeira != u"PSE"_s && primeira != u"PRC"_s)
+                    continue;
+                for (auto l = linha.globalMatch(i.captured(3)); l.hasNext();) {
+                    const QString chave = i.captured(1).toLower() + u' ' + l.next().captured(1);
+                    const QString dono = donos.value(chave);
+                    if (!dono.isEmpty() && dono != a.rotulo())
+                        repetidos << chave + u": "_s + dono + u", "_s + a.rotulo();
+                    donos.insert(chave, a.rotulo());
+                }
+            }
+        }
+        QVERIFY(donos.size() > 50);
+        QVERIFY2(repetidos.isEmpty(), qPrintable(repetidos.join(u"; "_s)));
     }
 };
 

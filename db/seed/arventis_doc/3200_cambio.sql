@@ -1,5 +1,6 @@
 -- Procedures and process steps of the discount, factoring and exchange screen
--- (form 430). Steps 4110 and 4111 start a new operation; 4118 (reprint) and 4119
+-- (form 430). Steps 4110, 4111 and 4117 start a new operation (4111 is the
+-- loan screen's entry row, so factoring's own entry is 4117); 4118 (reprint) and 4119
 -- (reversal) are the steps of the maintenance contexts, which offer only the steps
 -- of their own context word (CMER).
 INSERT INTO arventis_doc_ast_procedimento (PRC, NOME_PROCEDIMENTO, CFS, SIT_REG) VALUES
@@ -14,7 +15,7 @@ ON DUPLICATE KEY UPDATE NOME_PROCEDIMENTO = VALUES(NOME_PROCEDIMENTO), CFS = VAL
 INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, CMER, PROCESSO, SIT_REG) VALUES
   (4110, 'NOVO DESCONTO', 34701, NULL, 'DESCONTO DE DUPLICATAS E CHEQUES COM O BANCO OU FACTORYNG', 'E'),
   (4112, 'PESQUISAR TITULOS DESCONTO', 34701, NULL, 'PESQUISA DOS TITULOS EM ABERTO PARA DESCONTO', 'E'),
-  (4111, 'NOVA FACTORYNG', 34702, NULL, 'FACTORYNG DE DUPLICATAS E CHEQUES', 'E'),
+  (4117, 'NOVA FACTORYNG', 34702, NULL, 'FACTORYNG DE DUPLICATAS E CHEQUES', 'E'),
   (4113, 'PESQUISAR TITULOS FACTORYNG', 34702, NULL, 'PESQUISA DOS TITULOS EM ABERTO PARA FACTORYNG', 'E'),
   (4114, 'PESQUISAR TITULOS CAMBIO', 34703, NULL, 'PESQUISA DOS TITULOS EM ABERTO PARA CAMBIO DE MOEDAS', 'E'),
   (4115, 'PESQUISAR CONTA CAMBIO', 34707, NULL, 'PESQUISA DOS TITULOS DA CONTA CAMBIO', 'E'),

@@ -338,7 +338,8 @@ void FINANCEIRO_FRMCAMBIO::LIMPAR_CAMPOS()
 
 QString FINANCEIRO_FRMCAMBIO::modoDoPasso(qint32 pse)
 {
-    return pse == 4110 || pse == 4111 ? modo::DESCONTAR.toString() : modo::INFORMAR.toString();
+    // 4111 is also the loan screen's entry step; factoring's own entry step is 4117.
+    return pse == 4110 || pse == 4111 || pse == 4117 ? modo::DESCONTAR.toString() : modo::INFORMAR.toString();
 }
 
 void FINANCEIRO_FRMCAMBIO::CARREGAR_COMBO()
