@@ -39,6 +39,7 @@ const std::vector<RegraFilial> &regrasFilial()
         {QStringLiteral("CTRL OPFI"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("Prev Pag -DESPESA"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("DETALHAR_DUPLIFAT"), true, DevolucaoFilial::Padrao, true},
+        {QStringLiteral("DCC"), true, DevolucaoFilial::Padrao, true},
     };
     return regras;
 }

@@ -902,7 +902,8 @@ private Q_SLOTS:
         h->setAttribute(Qt::WA_DeleteOnClose);
         h->iniciar();
         h->show();
-        for (QPushButton *b : {h->BTDCC, h->BTOC, h->BTCONSULTA, h->BTEMPRESTIMO}) {
+        QVERIFY(h->BTDCC->isVisible() && h->BTDCC->isEnabled());
+        for (QPushButton *b : {h->BTOC, h->BTCONSULTA, h->BTEMPRESTIMO}) {
             QVERIFY2(b->isVisible() && !b->isEnabled(), qPrintable(b->objectName()));
             QTest::mouseClick(b, Qt::LeftButton);
         }
