@@ -93,6 +93,8 @@ void FINANCEIRO_FRMDCC::mostrarLista(const dcc::Lista &lista)
         return;
     }
     GRIDDADOS->adicionarLinhas(lista.linhas);
+    // The title number readable whole: it is what the double-click takes.
+    GRIDDADOS->alargarAoConteudo({0});
     QTDE_ITENS = static_cast<qint32>(lista.linhas.size());
     if (lista.haMais) {
         // The first rows are shown; totals and count of a list cut short would mislead.
