@@ -230,9 +230,12 @@ void FINANCEIRO_FRMDCC::montarPesquisa()
     t->addWidget(vencimento, 2, 1);
     t->addWidget(MSKDT_EM, 3, 0);
     t->addWidget(MSKDT_VENCTO, 3, 1);
-    t->addWidget(CMBOPCAO_PESQUISA, 4, 0);
-    t->addWidget(CHKPENDENTE, 4, 1);
-    t->addWidget(CHKPAGO, 4, 2);
+    auto *prazo = new QLabel(QStringLiteral("VENCIMENTO DAS FATURAS"), FRATITULO);
+    prazo->setObjectName(QStringLiteral("LBLMOPCAO_PESQUISA"));
+    t->addWidget(prazo, 4, 0, 1, 3);
+    t->addWidget(CMBOPCAO_PESQUISA, 5, 0);
+    t->addWidget(CHKPENDENTE, 5, 1);
+    t->addWidget(CHKPAGO, 5, 2);
 
     auto *nota = new QFormLayout(FRANOTAFISCAL_FATURA);
     nota->addRow(LBLMDOCFATURA);
@@ -323,6 +326,11 @@ void FINANCEIRO_FRMDCC::IDENTIFICAR_FORMULARIO()
     LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(PRC.value_or(0));
     if (PRC)
         preencherAcoes();
+    // The older-layout loader's side, when an opener names the control's title.
+    if (LBLOUTROFORM == u"CONTROLE RECEITA")
+        LBLCARGRID = QStringLiteral("RECEITA");
+    else if (LBLOUTROFORM == u"CONTROLE DESPESA")
+        LBLCARGRID = QStringLiteral("DESPESA");
 }
 
 void FINANCEIRO_FRMDCC::LIMPAR_CAMPOS()
@@ -415,7 +423,7 @@ void FINANCEIRO_FRMDCC::MOSTRAR_OBJETOS()
                            static_cast<QWidget *>(CMBOPCAO_PESQUISA), static_cast<QWidget *>(CHKPENDENTE),
                            static_cast<QWidget *>(CHKPAGO)})
             w->setVisible(receber);
-        for (const char *nome : {"LBLMDT_EM", "LBLMDT_VENCTO"})
+        for (const char *nome : {"LBLMDT_EM", "LBLMDT_VENCTO", "LBLMOPCAO_PESQUISA"})
             if (auto *legenda = FRATITULO->findChild<QLabel *>(QLatin1StringView(nome)))
                 legenda->setVisible(receber);
         FRATITULO->setTitle(receber || !l ? QStringLiteral("Detalhes da Fatura")
