@@ -216,26 +216,26 @@ void FINANCEIRO_FRMDCC::montarPesquisa()
 
     // Numbers, value and dates of the title, and the receivables' status and due window.
     auto *t = new QGridLayout(FRATITULO);
+    auto *emissao = new QLabel(QStringLiteral("EMISSÃO"), FRATITULO);
+    auto *vencimento = new QLabel(QStringLiteral("VENCIMENTO"), FRATITULO);
+    auto *prazo = new QLabel(QStringLiteral("VENCIMENTO DAS FATURAS"), FRATITULO);
+    emissao->setObjectName(QStringLiteral("LBLMDT_EM"));
+    vencimento->setObjectName(QStringLiteral("LBLMDT_VENCTO"));
+    prazo->setObjectName(QStringLiteral("LBLMOPCAO_PESQUISA"));
     t->addWidget(LBLMDESPREC, 0, 0);
     t->addWidget(new QLabel(QStringLiteral("NUMERO TITULO"), FRATITULO), 0, 1);
     t->addWidget(new QLabel(QStringLiteral("VALOR"), FRATITULO), 0, 2);
+    t->addWidget(emissao, 0, 3);
+    t->addWidget(vencimento, 0, 4);
     t->addWidget(TXTNR_DESPREC, 1, 0);
     t->addWidget(TXTNR_DUPLFAT, 1, 1);
     t->addWidget(TXTvDuplFat, 1, 2);
-    auto *emissao = new QLabel(QStringLiteral("EMISSÃO"), FRATITULO);
-    auto *vencimento = new QLabel(QStringLiteral("VENCIMENTO"), FRATITULO);
-    emissao->setObjectName(QStringLiteral("LBLMDT_EM"));
-    vencimento->setObjectName(QStringLiteral("LBLMDT_VENCTO"));
-    t->addWidget(emissao, 2, 0);
-    t->addWidget(vencimento, 2, 1);
-    t->addWidget(MSKDT_EM, 3, 0);
-    t->addWidget(MSKDT_VENCTO, 3, 1);
-    auto *prazo = new QLabel(QStringLiteral("VENCIMENTO DAS FATURAS"), FRATITULO);
-    prazo->setObjectName(QStringLiteral("LBLMOPCAO_PESQUISA"));
-    t->addWidget(prazo, 4, 0, 1, 3);
-    t->addWidget(CMBOPCAO_PESQUISA, 5, 0);
-    t->addWidget(CHKPENDENTE, 5, 1);
-    t->addWidget(CHKPAGO, 5, 2);
+    t->addWidget(MSKDT_EM, 1, 3);
+    t->addWidget(MSKDT_VENCTO, 1, 4);
+    t->addWidget(prazo, 2, 0, 1, 2);
+    t->addWidget(CMBOPCAO_PESQUISA, 3, 0, 1, 2);
+    t->addWidget(CHKPENDENTE, 3, 2);
+    t->addWidget(CHKPAGO, 3, 3);
 
     auto *nota = new QFormLayout(FRANOTAFISCAL_FATURA);
     nota->addRow(LBLMDOCFATURA);
@@ -249,15 +249,19 @@ void FINANCEIRO_FRMDCC::montarPesquisa()
     lf->addRow(QStringLiteral("Grid"), CMBGRID);
     LBLMORDENAR->setCursor(Qt::PointingHandCursor);
 
-    auto *pg = new QGridLayout(FRAPESQUISA);
-    pg->addWidget(PAINEL, 0, 0);
-    pg->addWidget(FRADATAS, 0, 1, 2, 1);
-    pg->addWidget(FRATITULO, 1, 0, 2, 1);
-    pg->addWidget(FRANOTAFISCAL_FATURA, 2, 1);
-    pg->addWidget(lista, 3, 0);
-    pg->setRowStretch(4, 1);
-    pg->setColumnStretch(0, 3);
-    pg->setColumnStretch(1, 2);
+    // Two columns, each as tall as its own frames: a period's two boxes never push the other column.
+    auto *esquerda = new QVBoxLayout;
+    esquerda->addWidget(PAINEL);
+    esquerda->addWidget(FRATITULO);
+    esquerda->addWidget(lista);
+    esquerda->addStretch(1);
+    auto *direita = new QVBoxLayout;
+    direita->addWidget(FRADATAS);
+    direita->addWidget(FRANOTAFISCAL_FATURA);
+    direita->addStretch(1);
+    auto *pg = new QHBoxLayout(FRAPESQUISA);
+    pg->addLayout(esquerda, 3);
+    pg->addLayout(direita, 2);
     (new QVBoxLayout(PAGINA_PESQUISA))->addWidget(FRAPESQUISA);
     tabDatasApos(PAINEL);
 
