@@ -106,17 +106,18 @@ db::Consulta consultaFaturas(const FiltroFatura &f)
                        "A1.DT_PPGTO, A1.DT_EM, A.cRS, A.CCSP, TR.TIPO_RS, M.MOEDA_ORIGINAL, M.INDICE, "
                        "B.OPERACAO_FINANCEIRA, B1.FORMA_OPFI, B2.TIPO_OPFI, Z.STATUS, AF1.mDFat, "
                        "AF1.NR_NFFAT AS NR_NFFat, AF1.DT_NFFAT AS DT_NFFat, AF1.NR_CTRLS, AF1.NR_ERM, AOCC.OCC, "
-                       "IR.IR_CLIENTE, S2.TIPO_CTRLS, S3.PRC_ERM, S3.DT_FIN, ")
+                       "S2.TIPO_CTRLS, S3.PRC_ERM, S3.DT_FIN, "
+                       // The invoice's one live forecast; read per listed row, so no join buffer breaks the due-date order.
+                       "(SELECT IR.IR_CLIENTE FROM fin_receita_fatura_prevpag IR WHERE IR.NR_FATURA = A1.NR_FATURA "
+                       "AND IR.SIT_REG = 'E' LIMIT 1) AS IR_CLIENTE, ")
         + expressaoNome({1, 2, 3, 7, 8, 9, 10, 11}));
-    // Every join meets one row at most (keys, and the one live forecast of an
-    // invoice), so each invoice is listed and summed once.
+    // Every join meets one row at most (keys), so each invoice is listed and summed once.
     q.add(QStringLiteral("FROM fin_receita_fatura A1 JOIN fin_receita A ON A.NR_RECEITA = A1.NR_RECEITA "
                          "LEFT JOIN fatlog_faturamento AF1 ON AF1.nFat = A.nFAT "
                          "LEFT JOIN fin_occ AOCC ON AOCC.NR_OCC = AF1.NR_OCC "
                          "LEFT JOIN fin_moeda M ON M.cMO = A1.cMO LEFT JOIN finztr_opfi B ON B.OPFI = A1.OPFI "
                          "LEFT JOIN finztr_opfi_FORMA B1 ON B1.fOPFI = A1.fOPFI "
                          "LEFT JOIN finztr_opfi_TIPO B2 ON B2.tOPFI = B1.tOPFI "
-                         "LEFT JOIN fin_receita_fatura_prevpag IR ON IR.NR_FATURA = A1.NR_FATURA AND IR.SIT_REG = 'E' "
                          "LEFT JOIN derec_ctrls_idtipo S2 ON S2.IDtCTRLS = AF1.IDtCTRLS "
                          "LEFT JOIN derec_ctrls_protocolo S3 ON S3.NR_ERM = AF1.NR_ERM "
                          "LEFT JOIN ztr_status Z ON Z.SPS = A1.SPS LEFT JOIN SIS_RS_IDTIPO TR ON TR.IDtRS = A.IDtRS"));

@@ -297,9 +297,7 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMDCC::CONSISTE()
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMDCC::CONSISTE_TEMPO()
 {
-    // With no kind chosen the block adds no condition and is not checked.
-    if (CMBDATA->currentText().isEmpty())
-        return std::nullopt;
+    // A date column first; no kind chosen adds no condition and passes.
     return paineis::consistirTempo(*this, this);
 }
 
