@@ -247,6 +247,26 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTOTAL->text(), u"300,30"_s);
     }
 
+    // A party picked by its name: the live row, whatever the apostrophe in the name.
+    void parteComApostrofo()
+    {
+        rodar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
+              "(129, 'D''AVILA LTDA', 1, 1, 129, 'X'), (130, 'D''AVILA LTDA', 1, 1, 130, 'E');"
+              "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, SIT_REG) VALUES (96, 1, 130, 130, 'E');"
+              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, DT_VCTO, vFATURA, SPS, SIT_REG) VALUES "
+              "(960, 96, '2024-01-19', 12.34, 790, 'E');"_s);
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"D'AVILA LTDA"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, u"130"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"000000960"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), u"D'AVILA LTDA"_s);
+    }
+
     // Nothing found, and the limit: a 2,001st title is told and no count or totals written.
     void vazioELimite_data()
     {
