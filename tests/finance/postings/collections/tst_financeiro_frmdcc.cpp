@@ -477,6 +477,37 @@ private Q_SLOTS:
                  (QStringList{u"BTCANCELAR"_s, u"BtSair"_s}));
     }
 
+    // The older-layout loader appends its wide rows with the paid amounts; an empty statement is told.
+    void leiauteAntigo()
+    {
+        rodar(u"INSERT INTO FIN_CTACC (NR_FATURA, vDEPO, SIT_REG) VALUES (901, 25.00, 'E');"_s);
+        Tela *t = nosFiltros(true);
+        t->LBLCARGRID = u"RECEITA"_s;
+        t->CARREGAR_GRIDDADOS(db::Consulta(u"SELECT 1 FROM DUAL WHERE 1 = 0"_s));
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI SELECIONADO NENHUM REGISTRO !"_s});
+        QVERIFY(!t->FRATOTAL->isVisibleTo(t));
+        servicos().mensagens.limpar();
+        QStringList campos;
+        for (const char *c : {"NR_PAR", "RAZAO_SOCIAL", "TIPO_RS", "CRS", "DT_EM", "DT_AR", "DT_VCTO", "MOEDA_ORIGINAL",
+                              "CFMO", "TIPO_OPFI", "FORMA_OPFI", "DOCUMENTO", "CONTA_INTERNA", "SIT_CXA",
+                              "CONTA_CORRENTE", "NR_CHQ", "NR_ORPAG", "DT_PAGO", "vPAGO", "MOEDA_PAGO", "CFMPAGO",
+                              "NR_PDCIA", "NR_AF", "DT_AF", "NR_ACORDO", "DT_ACORDO", "POSICAO_FINANCEIRA", "vACRE",
+                              "vDESC", "SIT_TITULO", "SIT_REG", "REGISTRO", "PR_BOL", "NR_BOLETO", "NR_AUTO",
+                              "CONTA_CONV", "NR_CONV", "NR_DUPLICATA", "DT_DUPLICATA"})
+            campos << u"NULL AS "_s + QString::fromLatin1(c);
+        const QString sql = u"SELECT 901 AS NR_FATURA, 100.00 AS vFATURA, 100.00 AS vFATURAMO, 3 AS OPFI, "_s
+            + campos.join(u", "_s);
+        t->CARREGAR_GRIDDADOS(db::Consulta(sql));
+        t->CARREGAR_GRIDDADOS(db::Consulta(sql));
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->GRIDDADOS->colunas(), 73);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(2, 71), u"75,00"_s);
+        QCOMPARE(t->QTDE_ITENS, 2);
+        QCOMPARE(t->LBLPAGO->text(), u"50,00"_s); // the two loads add up
+        QCOMPARE(t->faturaAtual, u"901"_s);
+    }
+
     // "Prostestar" chooses the side's protest step; "Relatorio DCC" records its title and opens nothing.
     void protestarERelatorio_data()
     {
