@@ -42,6 +42,7 @@ const std::vector<RegraFilial> &regrasFilial()
         {QStringLiteral("DETALHAR_DUPLIFAT"), true, DevolucaoFilial::Padrao, true},
         // The exchange screen's title search filters by the branch or group chosen.
         {QStringLiteral("ENTRADA FACTORY"), true, DevolucaoFilial::Padrao, true},
+        {QStringLiteral("DCC"), true, DevolucaoFilial::Padrao, true},
     };
     return regras;
 }

@@ -3,6 +3,7 @@
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/exchange/financeiro_subfrmcalculo_txjuros.h"
+#include "finance/postings/collections/financeiro_frmdcc.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
@@ -262,6 +263,16 @@ const std::map<QString, Fabrica> &telas()
          }},
         {QStringLiteral("DIAS"),
          [](const db::Sessao &s) { return pelaAbertura([&s] { lancamentos::abrirFinanceiroFrmCstaPrazo(s, nullptr); }); }},
+        {QStringLiteral("DCC RECEITA"),
+         [](const db::Sessao &s) {
+             return pelaAbertura(
+                 [&s] { lancamentos::abrirFinanceiroFrmDcc(s, QStringLiteral("REAL"), QStringLiteral("RECEITA"), nullptr); });
+         }},
+        {QStringLiteral("DCC DESPESA"),
+         [](const db::Sessao &s) {
+             return pelaAbertura(
+                 [&s] { lancamentos::abrirFinanceiroFrmDcc(s, QStringLiteral("REAL"), QStringLiteral("DESPESA"), nullptr); });
+         }},
         {QStringLiteral("DETALHE DUPLICATA"),
          [](const db::Sessao &s) {
              return pelaAbertura([&s] {

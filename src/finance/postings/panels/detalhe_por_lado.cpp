@@ -135,6 +135,8 @@ QString nomeDaParte(const db::Linha &l)
     return l.nulo(u"TIPO_RS") || l.nulo(u"cRS") ? QString() : l.texto(u"RAZAO_SOCIAL");
 }
 
+} // namespace
+
 QStringList linhaPagar(const db::Linha &l, bool pagamentos, int colunas)
 {
     QStringList c(colunas);
@@ -196,8 +198,6 @@ QStringList linhaReceber(const db::Linha &l, int colunas)
     c[32] = l.texto(u"STATUS");
     return c;
 }
-
-} // namespace
 
 int limiteDoLado(Lado lado)
 {

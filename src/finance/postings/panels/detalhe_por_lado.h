@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/consulta.h"
+#include "core/db/resultado.h"
 #include "core/ui/grade.h"
 #include "finance/postings/panels/detalhe_duplifat_dados.h"
 
@@ -23,6 +24,11 @@ std::span<const ui::Grade::Cabecalho> colunasDoLado(Lado lado, bool detalhada);
 // most the side's limit + 1 rows. Paid bills come once per payment row when paid
 // titles are asked for; the posting's first fiscal note and first order name them.
 db::Consulta consultaDoLado(const FiltroDetalhe &f);
+
+// One listed title in its side's columns (the normal part), from a row that names
+// the columns these statements select; the collections desk lays its lists out alike.
+QStringList linhaPagar(const db::Linha &l, bool pagamentos, int colunas);
+QStringList linhaReceber(const db::Linha &l, int colunas);
 
 // Runs the side's listing on "ARVENTIS": the rows in the side's columns (the
 // normal part; detailed columns stay empty), each row's status code, and whether

@@ -7,6 +7,7 @@
 #include "core/ui/navegador.h"
 #include "finance/openers/aberturas.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
+#include "finance/postings/collections/financeiro_frmdcc.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/posting/abertura_lancamento.h"
 #include "finance/postings/settlement/abertura_baixa.h"
@@ -76,6 +77,7 @@ inline constexpr int BTGERENCIADOR_Click = 22;
 inline constexpr int BTPREVPAG_Click = 23;
 inline constexpr int BTSOCIO_Click = 24;
 inline constexpr int BTEMPRESTIMO_Click = 25;
+inline constexpr int BTDCC_Click = 26;
 inline constexpr int MNU_REPARO_Click = 30;
 inline constexpr int MENU_REIMPRIMIR_Click = 31;
 inline constexpr int MENU_ESTORNAR_Click = 32;
@@ -197,7 +199,7 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
 
     // Screens of later work stay disabled until they come; "COMISSÃO" and
     // "Relatorios Faturamento" have no screen behind them.
-    for (QPushButton *b : {BTDCC, BTOC, BTCONSULTA, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTCOMISSAO, BTRELFAT})
+    for (QPushButton *b : {BTOC, BTCONSULTA, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTCOMISSAO, BTRELFAT})
         b->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
@@ -209,6 +211,7 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     ligar(BTSOCIO, proc::BTSOCIO_Click, "BTSOCIO_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTSOCIO_Click);
     ligar(BTEMPRESTIMO, proc::BTEMPRESTIMO_Click, "BTEMPRESTIMO_Click",
           &FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click);
+    ligar(BTDCC, proc::BTDCC_Click, "BTDCC_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTDCC_Click);
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
         guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), [this] { BTAJUDA_Click(); });
     });
@@ -403,6 +406,15 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BTPREVPAG_Click()
         abrirFinanceiroFrmPrevisaoPagReceita(sessao(), this);
     else if (PRC == PRC_CTRLE_DESPESA)
         abrirFinanceiroFrmPrevisaoPagDespesa(sessao(), this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTDCC_Click()
+{
+    // The collections desk on the hub's side, which it keeps while it is open.
+    if (PRC == PRC_CTRLE_RECEITA)
+        abrirFinanceiroFrmDcc(sessao(), moedaPadrao_, QStringLiteral("RECEITA"), this);
+    else if (PRC == PRC_CTRLE_DESPESA)
+        abrirFinanceiroFrmDcc(sessao(), moedaPadrao_, QStringLiteral("DESPESA"), this);
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::BTSOCIO_Click()

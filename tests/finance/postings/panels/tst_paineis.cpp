@@ -911,7 +911,8 @@ private Q_SLOTS:
         h->setAttribute(Qt::WA_DeleteOnClose);
         h->iniciar();
         h->show();
-        for (QPushButton *b : {h->BTDCC, h->BTOC, h->BTCONSULTA}) {
+        QVERIFY(h->BTDCC->isVisible() && h->BTDCC->isEnabled());
+        for (QPushButton *b : {h->BTOC, h->BTCONSULTA}) {
             QVERIFY2(b->isVisible() && !b->isEnabled(), qPrintable(b->objectName()));
             QTest::mouseClick(b, Qt::LeftButton);
         }

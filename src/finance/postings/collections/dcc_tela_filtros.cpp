@@ -1,0 +1,390 @@
+// The collections desk's event rules: the buttons under their error tags, what each
+// filter does when it is chosen, typed into or left, and the checks a search runs first.
+
+#include "finance/postings/collections/financeiro_frmdcc.h"
+
+#include "core/db/leitura.h"
+#include "core/text/datas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/validacao.h"
+#include "finance/ledger/notas_fiscais.h"
+#include "finance/postings/panels/filtro_parte.h"
+#include "finance/postings/panels/pecas_paineis.h"
+#include "parties/painel_parte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <functional>
+#include <limits>
+
+namespace arv::lancamentos {
+
+using paineis::kTituloAtencao;
+
+namespace {
+
+const QString kDataVazia = QStringLiteral("__/__/____");
+
+bool ehEnter(const QKeyEvent *k)
+{
+    return ui::eventos::codigoTecla(k) == 13;
+}
+
+std::optional<QDate> dataDaCaixa(const ui::CaixaMascara *caixa)
+{
+    if (caixa->texto() == kDataVazia)
+        return std::nullopt;
+    return texto::lerDataBrasil(caixa->texto());
+}
+
+} // namespace
+
+void FINANCEIRO_FRMDCC::ligar()
+{
+    auto aoClicar = [this](QPushButton *b, const QString &tag, const char *nome, std::function<void()> acao) {
+        const QString n = QString::fromLatin1(nome);
+        connect(b, &QPushButton::clicked, this, [this, tag, n, acao] { guardar(tag, n, acao); });
+    };
+    aoClicar(BTAJUDA, etiqueta(ui::proc::BTAJUDA_Click), "BTAJUDA_Click", [this] { BTAJUDA_Click(); });
+    aoClicar(BTCANCELAR, etiqueta(ui::proc::BtCancelar_Click), "BTCANCELAR_Click", [this] { BtCancelar_Click(); });
+    aoClicar(BtSair, etiqueta(ui::proc::BTSAIR_Click), "BTSAIR_Click ", [this] { BTSAIR_Click(); });
+    // Taken over from the guarantee screen, with its tag.
+    aoClicar(BTPROTESTAR, QStringLiteral("D-0157-00100"), "BTGARANTIA_Click", [this] { BTPROTESTAR_Click(); });
+    aoClicar(BtAlterar, etiqueta(ui::proc::LIMPAR_CAMPOS), "BtAlterar_Click", [this] { BtAlterar_Click(); });
+    aoClicar(BtAviso, etiqueta(ui::proc::CARREGAR_COMBO), "BtAviso_Click", [this] { BtAviso_Click(); });
+    aoClicar(BTPESQUISAR, QStringLiteral("F-0248-00510"), "BTPESQUISAR_Click", [this] { BTPESQUISAR_Click(); });
+    aoClicar(BTRELATORIO, QStringLiteral("F-0248-00510"), "BTPESQUISAR_Click", [this] { BTRELATORIO_Click(); });
+
+    connect(GRIDDADOS, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
+        guardar(QStringLiteral("F-0054-00033"), QStringLiteral("GRIDDADOS_DblClick"),
+                [this, r] { GRIDDADOS_DblClick(r + 1); });
+    });
+}
+
+void FINANCEIRO_FRMDCC::ligarFiltros()
+{
+    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoTecla = [this](QWidget *w, const char *tag, const char *nome, std::function<bool(QKeyEvent *)> regra) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::regraTecla(w, [this, t, n, regra](QKeyEvent *k) {
+            bool usada = false;
+            guardar(t, n, [&] { usada = regra(k); });
+            return usada;
+        });
+    };
+
+    // Party: a type lists its names; a name (and the branch picker's choice) asks for a new search.
+    aoEscolher(PAINEL->CMBTIPORAZAO, "F-0248-00528", "CMBTIPORAZAO_Click", [this] {
+        PAINEL->CMBTIPORAZAO_Click();
+        ATUALIZAR_PESQUISA();
+    });
+    aoEscolher(PAINEL->CMBRAZAOSOCIAL, "F-0248-00529", "CMBRAZAOSOCIAL_Click",
+               [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        BTCANCELAR->show();
+        ATUALIZAR_PESQUISA();
+    });
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
+        guardar(QStringLiteral("F-0248-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"),
+                [this] { reiniciarFiltroParte(*PAINEL); });
+    });
+    aoRotulo(PAINEL->LBLMTIPORAZAO, "F-0248-00528", "LBLTIPORS_Click", [this] { reiniciarFiltroParte(*PAINEL); });
+
+    // Receivables' due window and status.
+    aoEscolher(CMBOPCAO_PESQUISA, "F-0248-00503", "ATUALIZAR_PESQUISA", [this] {
+        CMBOPCAO_PESQUISA_Click();
+        ATUALIZAR_PESQUISA();
+    });
+    for (QCheckBox *c : {CHKPENDENTE, CHKPAGO})
+        connect(c, &QCheckBox::clicked, this, [this] {
+            guardar(QStringLiteral("F-0248-00503"), QStringLiteral("ATUALIZAR_PESQUISA"), [this] { ATUALIZAR_PESQUISA(); });
+        });
+
+    // Date block.
+    aoEscolher(CMBFILTRO, "F-0248-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
+    aoEscolher(CMBDATA, "F-0248-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); });
+    aoRotulo(LBLMFILTRAR, "F-0248-00539", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
+    aoRotulo(LBLMSEL, "F-0248-00540", "LBLMSEL_Click", [this] { restituirTipoData(); });
+    aoRotulo(LBLMDATA, "F-0248-00541", "LBLMDATA_Click", [this] {
+        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
+        ATUALIZAR_PESQUISA();
+        MSKDATA->setFocus(Qt::TabFocusReason);
+    });
+    aoRotulo(LBLINICIO, "F-0248-00542", "LBLINICIO_Click ", [this] {
+        MSKDATAINICIO->setText(kDataVazia);
+        ATUALIZAR_PESQUISA();
+        MSKDATAINICIO->setFocus(Qt::TabFocusReason);
+    });
+    aoRotulo(LBLFIM, "F-0248-00543", "LBLFIM_Click", [this] {
+        MSKDATAFIM->setText(kDataVazia);
+        ATUALIZAR_PESQUISA();
+        MSKDATAFIM->setFocus(Qt::TabFocusReason);
+    });
+    aoTecla(MSKDATAINICIO, "F-0248-00546", "MSKDATAINICIO_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        MSKDATAFIM->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    // A refused period box is emptied; the single box keeps what was typed.
+    auto periodo = [this](ui::CaixaMascara *caixa) {
+        if (caixa->texto() == kDataVazia || ui::CONSISTIR_DATA(caixa->texto()))
+            return;
+        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+        caixa->setText(kDataVazia);
+    };
+    aoSair(MSKDATAINICIO, "F-0248-00547", "MSKDATAINICIO_LostFocus", [periodo, this] { periodo(MSKDATAINICIO); });
+    aoSair(MSKDATAFIM, "F-0248-00549", "MSKDATAFIM_LostFocus", [periodo, this] { periodo(MSKDATAFIM); });
+    aoSair(MSKDATA, "F-0248-00545", "MSKDATA_LostFocus", [this] {
+        if (CMBDATA->currentText() != u"DIA/MES/ANO" || MSKDATA->texto() == kDataVazia)
+            return;
+        if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
+            ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+    });
+
+    // Ordering and layout.
+    aoEscolher(CMBORDENAR, "F-0248-00500", "CMBORDENAR_Click", [this] {
+        if (!CMBORDENAR->currentText().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMORDENAR, "F-0248-00501", "LBLMORDENAR_Click", [this] {
+        CMBORDENAR->setCurrentIndex(-1);
+        CMBORDENAR->setFocus(Qt::OtherFocusReason);
+    });
+
+    // Invoice note.
+    aoTecla(TXTNR_NFFAT, "F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        ATUALIZAR_PESQUISA();
+        return true;
+    });
+    aoSair(TXTNR_NFFAT, "F-0248-00560", "TXTNR_NFFAT_LostFocus ", [this] { TXTNR_NFFAT_LostFocus(); });
+    aoEscolher(CMBMODELO_NFFATURA, "F-0248-00561", "CMBMODELO_NFFATURA_Click", [this] {
+        if (CMBMODELO_NFFATURA->currentText().isEmpty())
+            return;
+        TXTNR_NFFAT->clear();
+        modeloNota = duplifat::codigoModeloNota(CMBMODELO_NFFATURA->currentText()).value_or(0);
+        ATUALIZAR_PESQUISA();
+    });
+    aoTecla(MSKDT_NFFAT, "F-0248-00564", "MSKDT_NFFAT_LostFocus", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        ATUALIZAR_PESQUISA();
+        return true;
+    });
+    aoSair(MSKDT_NFFAT, "F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] {
+        if (MSKDT_NFFAT->texto() == kDataVazia)
+            return;
+        if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
+            ATUALIZAR_PESQUISA();
+        else
+            MSKDT_NFFAT->setText(kDataVazia);
+    });
+    aoTecla(MSKDT_EM, "F-518-00105", "MSKDT_EM_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        MSKDT_VENCTO->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    aoSair(MSKDT_EM, "F-518-00106", "MSKDT_EM_LostFocus", [this] {
+        if (MSKDT_EM->texto() != kDataVazia && !ui::CONSISTIR_DATA_PASSADA(MSKDT_EM->texto(), sessao().data))
+            MSKDT_EM->setText(kDataVazia);
+    });
+
+    // A number, value or due date typed asks for a new search once the box is left.
+    for (QWidget *w : {static_cast<QWidget *>(TXTNR_DESPREC), static_cast<QWidget *>(TXTNR_DUPLFAT),
+                       static_cast<QWidget *>(TXTvDuplFat)})
+        aoSair(w, "F-0248-00503", "ATUALIZAR_PESQUISA", [this, w] {
+            if (!static_cast<QLineEdit *>(w)->text().isEmpty())
+                ATUALIZAR_PESQUISA();
+        });
+    aoSair(MSKDT_VENCTO, "F-0248-00503", "ATUALIZAR_PESQUISA", [this] {
+        if (MSKDT_VENCTO->texto() == kDataVazia)
+            return;
+        if (ui::CONSISTIR_DATA(MSKDT_VENCTO->texto()))
+            ATUALIZAR_PESQUISA();
+        else
+            MSKDT_VENCTO->setText(kDataVazia);
+    });
+}
+
+// ---- Filter reactions -----------------------------------------------------------------------
+
+void FINANCEIRO_FRMDCC::ATUALIZAR_PESQUISA()
+{
+    guardar(QStringLiteral("F-0248-00503"), QStringLiteral("ATUALIZAR_PESQUISA"), [this] {
+        BTPESQUISAR->show();
+        mostrarPagina(PAGINA_RESULTADO, false);
+    });
+}
+
+bool FINANCEIRO_FRMDCC::blocoDatasAplica() const
+{
+    // The receivables' due window leaves the date block to "TUDO"; the payables always read it.
+    return lado() == dcc::Lado::Pagar || CMBOPCAO_PESQUISA->currentText() == u"TUDO";
+}
+
+void FINANCEIRO_FRMDCC::CMBOPCAO_PESQUISA_Click()
+{
+    if (CMBOPCAO_PESQUISA->currentText().isEmpty())
+        return;
+    FRADATAS->setEnabled(blocoDatasAplica());
+}
+
+void FINANCEIRO_FRMDCC::CMBDATA_Click()
+{
+    esconderCaixasData();
+    ATUALIZAR_PESQUISA();
+    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMDCC::restituirTipoData()
+{
+    CMBDATA->setCurrentIndex(-1);
+    CMBFILTRO_Click();
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMDCC::TXTNR_NFFAT_LostFocus()
+{
+    const QString texto = TXTNR_NFFAT->text();
+    if (texto.isEmpty())
+        return;
+    // A number beyond 32 bits can name no note: it is refused as an unknown one.
+    const std::optional<qint64> nr = db::chaveNumerica(texto);
+    const bool cabe = nr && *nr >= 0 && *nr <= std::numeric_limits<qint32>::max();
+    const db::Verificacao v = cabe ? CONSISTIR_NF_FATURA(modeloNota.value_or(kQualquerModelo), PSE.value_or(0),
+                                                         static_cast<qint32>(*nr))
+                                   : CONSISTIR_NF_FATURA(kQualquerModelo, PSE.value_or(0), -1);
+    if (ui::aceitar(v, this))
+        return;
+    TXTNR_NFFAT->clear();
+    TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Before a search --------------------------------------------------------------------------
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMDCC::CONSISTE()
+{
+    if (LBLPROCESSO == ui::modo::INFORMAR && blocoDatasAplica())
+        return CONSISTE_TEMPO();
+    return std::nullopt;
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMDCC::CONSISTE_TEMPO()
+{
+    // A date column first; no kind chosen adds no condition and passes.
+    return paineis::consistirTempo(*this, this);
+}
+
+std::optional<duplifat::FiltroData> FINANCEIRO_FRMDCC::filtroData() const
+{
+    if (!blocoDatasAplica() || CMBDATA->currentText().isEmpty())
+        return std::nullopt;
+    const std::optional<duplifat::ColunaData> coluna = duplifat::colunaDataDoTexto(CMBFILTRO->currentText());
+    if (!coluna)
+        return std::nullopt;
+    duplifat::FiltroData d;
+    d.coluna = *coluna;
+    d.entradas.legenda = CMBFILTRO->currentText();
+    d.entradas.tipo = CMBDATA->currentText();
+    d.entradas.data = MSKDATA->texto();
+    d.entradas.inicio = MSKDATAINICIO->texto();
+    d.entradas.fim = MSKDATAFIM->texto();
+    return d;
+}
+
+bool FINANCEIRO_FRMDCC::lerNumero(QLineEdit *caixa, std::optional<qint64> &numero)
+{
+    numero.reset();
+    const QString t = caixa->text().trimmed();
+    if (t.isEmpty())
+        return true;
+    // Digits only by key; a number beyond 32 bits is searched and finds no title.
+    numero = db::chaveNumerica(t);
+    if (numero)
+        return true;
+    ui::MSG(QStringLiteral("O NUMERO INFORMADO NÃO E VALIDO"), kTituloAtencao, this);
+    caixa->clear();
+    caixa->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool FINANCEIRO_FRMDCC::lerValor(std::optional<texto::Dinheiro> &valor)
+{
+    valor.reset();
+    const QString t = TXTvDuplFat->text().trimmed();
+    if (t.isEmpty())
+        return true;
+    valor = texto::Dinheiro::doBrasil(t);
+    if (valor)
+        return true;
+    ui::MSG(QStringLiteral("O VALOR INFORMADO NÃO E VALIDO"), kTituloAtencao, this);
+    TXTvDuplFat->clear();
+    TXTvDuplFat->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+std::optional<dcc::FiltroFatura> FINANCEIRO_FRMDCC::filtroFatura()
+{
+    dcc::FiltroFatura f;
+    if (!lerNumero(TXTNR_DESPREC, f.nrReceita) || !lerNumero(TXTNR_DUPLFAT, f.nrFatura) || !lerValor(f.valor))
+        return std::nullopt;
+    f.parte = parteDoFiltro(*PAINEL, false);
+    f.pendentes = CHKPENDENTE->isChecked();
+    f.ajustadas = CHKPAGO->isChecked();
+    f.janela = paineis::janelaDoTexto(CMBOPCAO_PESQUISA->currentText()).value_or(paineis::Janela::Vencidas);
+    f.hoje = paineis::hoje();
+    f.data = filtroData();
+    f.emissao = dataDaCaixa(MSKDT_EM);
+    f.vencimento = dataDaCaixa(MSKDT_VENCTO);
+    // The note's number was checked when its box was left.
+    const std::optional<qint64> nota = db::chaveNumerica(TXTNR_NFFAT->text());
+    if (nota && *nota <= std::numeric_limits<qint32>::max()) {
+        f.nrNota = static_cast<qint32>(*nota);
+        f.modeloNota = modeloNota;
+    }
+    f.dataNota = dataDaCaixa(MSKDT_NFFAT);
+    f.ordem = CMBORDENAR->currentText();
+    return f;
+}
+
+std::optional<dcc::FiltroDuplicata> FINANCEIRO_FRMDCC::filtroDuplicata()
+{
+    dcc::FiltroDuplicata f;
+    if (!lerNumero(TXTNR_DESPREC, f.nrDespesa) || !lerNumero(TXTNR_DUPLFAT, f.nrDuplicata) || !lerValor(f.valor))
+        return std::nullopt;
+    f.passo = PSE;
+    f.hoje = paineis::hoje();
+    f.data = filtroData();
+    // A party type alone narrows the bills.
+    f.parte = parteDoFiltro(*PAINEL, true);
+    f.ordem = CMBORDENAR->currentText();
+    return f;
+}
+
+} // namespace arv::lancamentos

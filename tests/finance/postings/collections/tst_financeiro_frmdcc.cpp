@@ -1,0 +1,538 @@
+// The collections desk driven through its widgets: opened from both sides of the
+// control hub, its modes and buttons, a search with its totals and count, the date
+// check, the limit, the choice of a title, the notice, "Acordo", "Prostestar" and
+// "Relatorio DCC".
+#include "finance/postings/collections/financeiro_frmdcc.h"
+
+#include "core/ui/autorizacao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
+#include "parties/painel_parte.h"
+
+#include "fixture_dcc.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::teste::lancamentos;
+using namespace Qt::Literals::StringLiterals;
+using Tela = FINANCEIRO_FRMDCC;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+class AutorizadorTeste final : public ui::Autorizador {
+public:
+    bool autorizar(QWidget *, const QString &perfil, qint32 *) override
+    {
+        perfis << perfil;
+        return concede;
+    }
+    QStringList perfis;
+    bool concede = true;
+};
+
+QStringList visiveis(const QList<QPushButton *> &botoes)
+{
+    QStringList r;
+    for (QPushButton *b : botoes)
+        if (b->isVisible())
+            r << b->objectName();
+    return r;
+}
+
+void sair(QWidget *w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+QStringList itens(const QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+} // namespace
+
+class tst_FinanceiroFrmDcc : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    AutorizadorTeste autorizador_;
+
+    // The desk as the control hub opens it on one side.
+    Tela *pelaCentral(bool receita)
+    {
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, receita ? u"CTRLE RECEITA"_s : u"CTRLE DESPESA"_s);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        servicos().navegador.limpar();
+        [&] { QVERIFY(h->BTDCC->isVisible() && h->BTDCC->isEnabled()); }();
+        h->BTDCC->click();
+        auto *t = qobject_cast<Tela *>(servicos().navegador.ultima());
+        if (t) {
+            t->show();
+            t->moedaPadrao = u"REAL"_s;
+        }
+        return t;
+    }
+
+    // The side's list step chosen: the filters shown.
+    Tela *nosFiltros(bool receita)
+    {
+        Tela *t = pelaCentral(receita);
+        teste::escolher(t->CMBSEL, receita ? u"FATURAS VENCIDAS"_s : u"DUPLICATAS VENCIDAS"_s);
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_ = teste::dcc::prepararTeste();
+        ui::Autorizador::instalar(&autorizador_);
+    }
+    void cleanupTestCase()
+    {
+        ui::Autorizador::instalar(nullptr);
+        db::definirRelogio({});
+    }
+    void init()
+    {
+        teste::dcc::prepararCaso();
+        autorizador_.perfis.clear();
+        autorizador_.concede = true;
+    }
+    void cleanup() { teste::dcc::fecharTelas(); }
+
+    // Each side of the hub opens the desk on that side; the start shows the
+    // information page and its three buttons; a step leads to the filters.
+    void lados_data()
+    {
+        QTest::addColumn<bool>("receita");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("prc");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("primeiraOrdem");
+        QTest::newRow("receita") << true << u"DCC Receita"_s << 34101 << u"CREDITO"_s << u"Nr Fatura"_s;
+        QTest::newRow("despesa") << false << u"DCC Despesa"_s << 34102 << u"DEBITO"_s << u"Nr Duplicata"_s;
+    }
+    void lados()
+    {
+        QFETCH(bool, receita);
+        QFETCH(QString, titulo);
+        QFETCH(int, prc);
+        QFETCH(QString, tipo);
+        QFETCH(QString, primeiraOrdem);
+        Tela *t = pelaCentral(receita);
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), titulo);
+        QCOMPARE(t->PRC.value_or(0), prc);
+        QCOMPARE(t->LBLTIPO, tipo);
+        QCOMPARE(t->LBLOUTROFORM, receita ? u"RECEITA"_s : u"DESPESA"_s);
+        QCOMPARE(t->LBLCARGRID, QString());
+        const QList<QPushButton *> botoes = {t->BTPESQUISAR, t->BTPROTESTAR, t->BTRELATORIO, t->BtAviso,
+                                             t->BtAlterar,   t->BTCANCELAR,  t->BtSair};
+        QCOMPARE(visiveis(botoes), (QStringList{u"BTPROTESTAR"_s, u"BTRELATORIO"_s, u"BtSair"_s}));
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_INFORMA);
+        QCOMPARE(t->TABGERAL->count(), 4);
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_PESQUISA)));
+
+        teste::escolher(t->CMBSEL, receita ? u"FATURAS VENCIDAS"_s : u"DUPLICATAS VENCIDAS"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_PESQUISA);
+        QCOMPARE(visiveis(botoes), (QStringList{u"BTCANCELAR"_s, u"BtSair"_s}));
+        QCOMPARE(t->CMBORDENAR->itemText(0), primeiraOrdem);
+        QCOMPARE(t->CMBORDENAR->currentText(), u"Data de Vencto"_s);
+        QCOMPARE(t->CMBGRID->currentText(), u"NORMAL"_s);
+        QCOMPARE(t->CMBFILTRO->currentText(), u"Data Vencto"_s);
+        QCOMPARE(t->CMBDATA->count(), 6);
+        QCOMPARE(t->CMBDATA->currentIndex(), -1);
+        QVERIFY(!t->MSKDATA->isVisible());
+        QVERIFY(t->PAINEL->CMBTIPORAZAO->count() > 0);
+        // The receivables' status and window, and the invoice note, are the invoice list's own.
+        QCOMPARE(t->CHKPENDENTE->isVisible(), receita);
+        QCOMPARE(t->FRANOTAFISCAL_FATURA->isVisible(), receita);
+        if (receita) {
+            QVERIFY(t->CHKPENDENTE->isChecked() && !t->CHKPAGO->isChecked());
+            QCOMPARE(t->CMBOPCAO_PESQUISA->currentText(), u"VENCIDAS"_s);
+            QVERIFY(!t->FRADATAS->isEnabled());
+        } else {
+            QVERIFY(t->FRADATAS->isEnabled());
+        }
+
+        // "&Cancelar" goes back to the start.
+        t->BTCANCELAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_INFORMA);
+    }
+
+    // A search lists the overdue titles with their count and totals; a filter
+    // change asks for the next one.
+    void pesquisa_data()
+    {
+        QTest::addColumn<bool>("receita");
+        QTest::addColumn<QStringList>("numeros");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("receita") << true << QStringList{u"000000905"_s, u"000000906"_s, u"000000901"_s} << u"600,60"_s;
+        QTest::newRow("despesa") << false << QStringList{u"000000913"_s, u"000000917"_s, u"000000911"_s}
+                                 << u"60,06"_s;
+    }
+    void pesquisa()
+    {
+        QFETCH(bool, receita);
+        QFETCH(QStringList, numeros);
+        QFETCH(QString, total);
+        teste::dcc::faturas();
+        teste::dcc::duplicatas();
+        Tela *t = nosFiltros(receita);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        teste::escolher(t->CMBORDENAR, u"Data de Vencto"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QCOMPARE(t->GRIDDADOS->colunas(), receita ? 33 : 17);
+        QStringList lidos;
+        for (int r = 1; r < t->GRIDDADOS->linhas(); ++r)
+            lidos << t->GRIDDADOS->texto(r, 0);
+        QCOMPARE(lidos, numeros);
+        QCOMPARE(t->QTDE_ITENS, 3);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 3 Items"_s);
+        QCOMPARE(t->LBLTOTAL->text(), total);
+        QCOMPARE(t->LBLABERTO->text(), total);
+        QCOMPARE(t->LBLPAGO->text(), u"0,00"_s);
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+
+        // The detailed layout at the next search.
+        teste::escolher(t->CMBGRID, u"DETALHADA"_s);
+        QCOMPARE(t->GRIDDADOS->colunas(), receita ? 33 : 17);
+        teste::escolher(t->CMBORDENAR, receita ? u"Nr Fatura"_s : u"Nr Duplicata"_s);
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_RESULTADO)));
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->colunas(), receita ? 54 : 36);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), receita ? u"000000901"_s : u"000000911"_s);
+    }
+
+    // The head office with its branches, as the branch picker hands it back.
+    void matrizEFiliais()
+    {
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        t->PAINEL->CMBRAZAOSOCIAL->addItem(u"CLIENTE MATRIZ"_s);
+        t->PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(t->PAINEL->CMBRAZAOSOCIAL->count() - 1);
+        t->PAINEL->receberEscolhaFilial({u"110"_s, partes::TipoEscolhaFilial::MatrizFilial, u"CLIENTE MATRIZ"_s});
+        t->PAINEL->parte.IDtRS = u"1"_s;
+        t->BTPESQUISAR_Click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"000000905"_s);
+        QCOMPARE(t->GRIDDADOS->texto(2, 0), u"000000901"_s);
+        QCOMPARE(t->LBLTOTAL->text(), u"300,30"_s);
+    }
+
+    // A party picked by its name: the live row, whatever the apostrophe in the name.
+    void parteComApostrofo()
+    {
+        rodar(u"INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
+              "(129, 'D''AVILA LTDA', 1, 1, 129, 'X'), (130, 'D''AVILA LTDA', 1, 1, 130, 'E');"
+              "INSERT INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, SIT_REG) VALUES (96, 1, 130, 130, 'E');"
+              "INSERT INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, DT_VCTO, vFATURA, SPS, SIT_REG) VALUES "
+              "(960, 96, '2024-01-19', 12.34, 790, 'E');"_s);
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"CLIENTE"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"D'AVILA LTDA"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, u"130"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"000000960"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), u"D'AVILA LTDA"_s);
+    }
+
+    // Nothing found, and the limit: a 2,001st title is told and no count or totals written.
+    void vazioELimite_data()
+    {
+        QTest::addColumn<bool>("receita");
+        QTest::addColumn<int>("quantos");
+        QTest::newRow("receita vazia") << true << 0;
+        QTest::newRow("despesa vazia") << false << 0;
+        QTest::newRow("receita 2000") << true << 2000;
+        QTest::newRow("receita 2001") << true << 2001;
+        QTest::newRow("despesa 2001") << false << 2001;
+    }
+    void vazioELimite()
+    {
+        QFETCH(bool, receita);
+        QFETCH(int, quantos);
+        if (quantos > 0)
+            teste::dcc::muitos(!receita, quantos);
+        Tela *t = nosFiltros(receita);
+        t->BTPESQUISAR_Click();
+        const auto &vistas = servicos().mensagens.vistas();
+        if (quantos == 0) {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não Ocorreu Seleção de registros !"_s});
+            QCOMPARE(vistas.front().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+            QCOMPARE(vistas.front().icone, ui::Mensagens::Icone::Informacao);
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+            QCOMPARE(t->LBLTOTAL->text(), QString());
+            return;
+        }
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2000);
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
+        if (quantos == 2000) {
+            QVERIFY(servicos().mensagens.textos().isEmpty());
+            QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 2000 Items"_s);
+            QCOMPARE(t->LBLTOTAL->text(), u"2.000,00"_s);
+        } else {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{ui::Grade::textoLimite(2000)});
+            QCOMPARE(t->LBLITENSELECIONADOS->text(), QString());
+            QCOMPARE(t->LBLTOTAL->text(), QString());
+        }
+    }
+
+    // The date block is checked first, kind by kind; a refused period loads nothing.
+    void checaDatas_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("ano vazio") << u"ANO"_s << u"____"_s << QString() << QString()
+                                   << u"FAVOR INFORMAR O ANO DA PESQUISA"_s;
+        QTest::newRow("data vazia") << u"DIA/MES/ANO"_s << u"__/__/____"_s << QString() << QString()
+                                    << u"FAVOR INFORMAR A DATA A SER PESQUISADO"_s;
+        QTest::newRow("mes/ano vazio") << u"MES/ANO"_s << u"__/____"_s << QString() << QString()
+                                       << u"FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"_s;
+        QTest::newRow("periodo sem fim") << u"PERIODO"_s << QString() << u"01/01/2024"_s << u"__/__/____"_s
+                                         << u"FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"_s;
+        QTest::newRow("periodo sem inicio") << u"PERIODO"_s << QString() << u"__/__/____"_s << u"01/01/2024"_s
+                                            << u"FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO"_s;
+        QTest::newRow("periodo invertido") << u"PERIODO"_s << QString() << u"15/01/2024"_s << u"01/01/2024"_s
+                                           << QString();
+        QTest::newRow("periodo certo") << u"PERIODO"_s << QString() << u"01/01/2024"_s << u"15/01/2024"_s
+                                       << QString();
+    }
+    void checaDatas()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, valor);
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        QFETCH(QString, mensagem);
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        teste::escolher(t->CMBOPCAO_PESQUISA, u"TUDO"_s);
+        QVERIFY(t->FRADATAS->isEnabled());
+        teste::escolher(t->CMBDATA, tipo);
+        if (tipo == u"PERIODO") {
+            t->MSKDATAINICIO->setText(inicio);
+            t->MSKDATAFIM->setText(fim);
+        } else {
+            t->MSKDATA->setText(valor);
+        }
+        t->BTPESQUISAR->click();
+        const bool certo = fim == u"15/01/2024";
+        if (certo) {
+            QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 2); // 905 and 906
+            return;
+        }
+        QVERIFY(!servicos().mensagens.textos().isEmpty());
+        if (!mensagem.isEmpty())
+            QCOMPARE(servicos().mensagens.textos().front(), mensagem);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_PESQUISA);
+    }
+
+    // Number and value boxes: a note number beyond 32 bits is an unknown note; a value that is not money is refused.
+    void caixasRecusadas()
+    {
+        teste::dcc::faturas();
+        Tela *t = nosFiltros(true);
+        t->TXTNR_NFFAT->setText(u"99999999999"_s);
+        sair(t->TXTNR_NFFAT);
+        QCOMPARE(servicos().mensagens.textos().size(), 1);
+        QVERIFY(servicos().mensagens.textos().front().startsWith(u"Documento Fiscal Não Localizado"_s));
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+        servicos().mensagens.limpar();
+        t->TXTNR_NFFAT->setText(u"4521"_s);
+        sair(t->TXTNR_NFFAT);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->TXTNR_NFFAT->text(), u"4521"_s);
+
+        t->TXTvDuplFat->setText(u","_s);
+        t->BTPESQUISAR_Click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"O VALOR INFORMADO NÃO E VALIDO"_s});
+        QCOMPARE(t->TXTvDuplFat->text(), QString());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+        servicos().mensagens.limpar();
+        t->BTPESQUISAR_Click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1); // the note's invoice
+    }
+
+    // A double-click puts the title's number in the side's label and enters "SEL".
+    void escolhaDoTitulo_data()
+    {
+        QTest::addColumn<bool>("receita");
+        QTest::newRow("receita") << true;
+        QTest::newRow("despesa") << false;
+    }
+    void escolhaDoTitulo()
+    {
+        QFETCH(bool, receita);
+        teste::dcc::faturas();
+        teste::dcc::duplicatas();
+        Tela *t = nosFiltros(receita);
+        t->BTPESQUISAR_Click();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        const QRect celula = t->GRIDDADOS->visualItemRect(t->GRIDDADOS->item(1, 0));
+        // A double-click is a click and the second press on the same cell.
+        QTest::mouseClick(t->GRIDDADOS->viewport(), Qt::LeftButton, {}, celula.center());
+        QTest::mouseDClick(t->GRIDDADOS->viewport(), Qt::LeftButton, {}, celula.center());
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QLabel *numero = receita ? t->LBLNR_FATURA : t->LBLNR_DUPLICATA;
+        QCOMPARE(numero->text(), receita ? u"000000906"_s : u"000000917"_s);
+        QVERIFY(numero->isVisible());
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_DUPLIFAT);
+        QCOMPARE(t->TABGERAL->tabText(t->TABGERAL->indexOf(t->PAGINA_DUPLIFAT)),
+                 receita ? u"Fatura"_s : u"Duplicata"_s);
+        QCOMPARE(t->LBLMDUPLIFAT->text(), receita ? u"NR FATURA"_s : u"NR DUPLICATA"_s);
+        QCOMPARE(visiveis({t->BTPESQUISAR, t->BTCANCELAR, t->BtSair}), (QStringList{u"BTCANCELAR"_s, u"BtSair"_s}));
+    }
+
+    // The notice asks by the desk's side, writes the status given on the chosen
+    // title (nothing without one, nothing on "No") and goes back to the start.
+    void aviso_data()
+    {
+        QTest::addColumn<bool>("receita");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("sim");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("receita com status") << true << u"798"_s << true << u"798"_s;
+        QTest::newRow("receita sem status") << true << QString() << true << u"790"_s;
+        QTest::newRow("receita recusado") << true << u"798"_s << false << u"790"_s;
+        QTest::newRow("despesa com status") << false << u"733"_s << true << u"733"_s;
+        QTest::newRow("despesa sem status") << false << QString() << true << u"730"_s;
+    }
+    void aviso()
+    {
+        QFETCH(bool, receita);
+        QFETCH(QString, status);
+        QFETCH(bool, sim);
+        QFETCH(QString, gravado);
+        teste::dcc::faturas();
+        teste::dcc::duplicatas();
+        Tela *t = nosFiltros(receita);
+        QVERIFY(!t->BtAviso->isVisible());
+        (receita ? t->LBLNR_FATURA : t->LBLNR_DUPLICATA)->setText(receita ? u"000000901"_s : u"000000911"_s);
+        t->LBLSPS_NEW = status;
+        servicos().mensagens.responder(sim ? ui::Mensagens::Resposta::Sim : ui::Mensagens::Resposta::Nao);
+        t->BtAviso->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{receita ? u"Confirma o Aviso de DCC Para o Cliente Selecionado ?"_s
+                                     : u"Confirma a Notificação do Titulo?"_s});
+        QCOMPARE(servicos().mensagens.vistas().front().titulo, u"ATENÇÃO"_s);
+        QCOMPARE(um(receita ? u"SELECT SPS FROM fin_receita_fatura WHERE NR_FATURA = 901"_s
+                            : u"SELECT SPS FROM fin_despesa_duplicata WHERE NR_DUPLICATA = 911"_s),
+                 gravado);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
+    // "Acordo" asks a manager; with the consent the desk enters "ACORDO", without it nothing changes.
+    void acordo_data()
+    {
+        QTest::addColumn<bool>("concede");
+        QTest::newRow("concedido") << true;
+        QTest::newRow("recusado") << false;
+    }
+    void acordo()
+    {
+        QFETCH(bool, concede);
+        autorizador_.concede = concede;
+        Tela *t = nosFiltros(false);
+        t->BtAlterar->click();
+        QCOMPARE(autorizador_.perfis, QStringList{u"GERENTE"_s});
+        QCOMPARE(t->LBLPROCESSO, concede ? u"ACORDO"_s : u"INFORMAR"_s);
+        QCOMPARE(t->TABGERAL->isVisible(), !concede);
+        QCOMPARE(visiveis({t->BTPESQUISAR, t->BTPROTESTAR, t->BTRELATORIO, t->BTCANCELAR, t->BtSair}),
+                 (QStringList{u"BTCANCELAR"_s, u"BtSair"_s}));
+    }
+
+    // The older-layout loader appends its wide rows with the paid amounts; an empty statement is told.
+    void leiauteAntigo()
+    {
+        rodar(u"INSERT INTO FIN_CTACC (NR_FATURA, vDEPO, SIT_REG) VALUES (901, 25.00, 'E');"_s);
+        Tela *t = nosFiltros(true);
+        t->LBLCARGRID = u"RECEITA"_s;
+        t->CARREGAR_GRIDDADOS(db::Consulta(u"SELECT 1 FROM DUAL WHERE 1 = 0"_s));
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI SELECIONADO NENHUM REGISTRO !"_s});
+        QVERIFY(!t->FRATOTAL->isVisibleTo(t));
+        servicos().mensagens.limpar();
+        QStringList campos;
+        for (const char *c : {"NR_PAR", "RAZAO_SOCIAL", "TIPO_RS", "CRS", "DT_EM", "DT_AR", "DT_VCTO", "MOEDA_ORIGINAL",
+                              "CFMO", "TIPO_OPFI", "FORMA_OPFI", "DOCUMENTO", "CONTA_INTERNA", "SIT_CXA",
+                              "CONTA_CORRENTE", "NR_CHQ", "NR_ORPAG", "DT_PAGO", "vPAGO", "MOEDA_PAGO", "CFMPAGO",
+                              "NR_PDCIA", "NR_AF", "DT_AF", "NR_ACORDO", "DT_ACORDO", "POSICAO_FINANCEIRA", "vACRE",
+                              "vDESC", "SIT_TITULO", "SIT_REG", "REGISTRO", "PR_BOL", "NR_BOLETO", "NR_AUTO",
+                              "CONTA_CONV", "NR_CONV", "NR_DUPLICATA", "DT_DUPLICATA"})
+            campos << u"NULL AS "_s + QString::fromLatin1(c);
+        const QString sql = u"SELECT 901 AS NR_FATURA, 100.00 AS vFATURA, 100.00 AS vFATURAMO, 3 AS OPFI, "_s
+            + campos.join(u", "_s);
+        t->CARREGAR_GRIDDADOS(db::Consulta(sql));
+        t->CARREGAR_GRIDDADOS(db::Consulta(sql));
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->GRIDDADOS->colunas(), 73);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(2, 71), u"75,00"_s);
+        QCOMPARE(t->QTDE_ITENS, 2);
+        QCOMPARE(t->LBLPAGO->text(), u"50,00"_s); // the two loads add up
+        QCOMPARE(t->faturaAtual, u"901"_s);
+    }
+
+    // "Prostestar" chooses the side's protest step; "Relatorio DCC" records its title and opens nothing.
+    void protestarERelatorio_data()
+    {
+        QTest::addColumn<bool>("receita");
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<int>("pse");
+        QTest::newRow("receita") << true << u"PROTESTAR FATURA"_s << 4207;
+        QTest::newRow("despesa") << false << u"PROTESTAR DUPLICATA"_s << 4217;
+    }
+    void protestarERelatorio()
+    {
+        QFETCH(bool, receita);
+        QFETCH(QString, passo);
+        QFETCH(int, pse);
+        Tela *t = pelaCentral(receita);
+        t->BTRELATORIO->click();
+        QCOMPARE(t->OUTRO_FORM, u"RELATORIO DCC"_s);
+        QCOMPARE(servicos().navegador.abertas().size(), 1); // the desk alone
+        t->BTPROTESTAR->click();
+        QCOMPARE(t->CMBSEL->currentText(), passo);
+        QCOMPARE(t->PSE.value_or(0), pse);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(itens(t->CMBSEL).contains(passo));
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmDcc)
+#include "tst_financeiro_frmdcc.moc"
