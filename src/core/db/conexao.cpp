@@ -61,6 +61,7 @@ using detalhe::Ligacao;
 constexpr int kTempoComando = 60;       // seconds a statement may run
 constexpr qint64 kVerificarApos = 200;  // ms idle after which a kept connection is pinged before reuse
 constexpr size_t kGuardadasPorTexto = 8;
+constexpr int kLimitePreparadas = 1461; // ER_MAX_PREPARED_STMT_COUNT_REACHED
 
 // Every session works in the same SQL mode, whatever the server's default: a
 // value that does not fit its column is refused, never cut or zeroed.
@@ -216,9 +217,20 @@ public:
             verificar(SQLExecDirectW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS));
             return;
         }
-        // Met again: prepared once and kept. A text the server refuses is not kept.
+        // Met again: prepared once and kept. A text the server refuses is not kept;
+        // when the server keeps no more prepared statements (all workstations
+        // together reached its limit), the text runs directly as the first time.
         proprio_ = true;
-        verificar(SQLPrepareW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS));
+        if (!SQL_SUCCEEDED(SQLPrepareW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS))) {
+            if (diagnostico(SQL_HANDLE_STMT, h_).nativo != kLimitePreparadas)
+                falhar(SQL_HANDLE_STMT, h_);
+            SQLFreeHandle(SQL_HANDLE_STMT, h_);
+            h_ = SQL_NULL_HSTMT;
+            alocar();
+            vincular(valores);
+            verificar(SQLExecDirectW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS));
+            return;
+        }
         ligacao_.sentencas.guardar(sql_, h_);
         proprio_ = false;
         vincular(valores);

@@ -137,9 +137,9 @@ struct PedidoBaixa {
     // title (with the withdrawal that paid a bill) in fin_conta_opcx_baixa_ARQDADOS.
     bool baixaDeCaixa = false;
     Codigo IDtRS, cRS;
-    // The title when the caller's transaction has just written it: taken as
-    // written instead of read back (no other transaction can see it yet). A title
-    // written before is read and locked.
+    // The title as the caller's transaction has just written it, or has already
+    // read it under lock: taken as it is instead of being read again. Without it,
+    // the title is read and locked here.
     std::optional<TituloLido> tituloGravado;
 };
 
