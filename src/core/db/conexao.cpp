@@ -194,8 +194,11 @@ public:
             return;
         if (proprio_)
             SQLFreeHandle(SQL_HANDLE_STMT, h_);
-        else
-            SQLFreeStmt(h_, SQL_CLOSE); // kept for the next run, with its cursor closed
+        else {
+            // Kept for the next run: cursor closed, and no value left pointing at this run's buffers.
+            SQLFreeStmt(h_, SQL_CLOSE);
+            SQLFreeStmt(h_, SQL_RESET_PARAMS);
+        }
     }
     Comando(const Comando &) = delete;
     Comando &operator=(const Comando &) = delete;
@@ -205,7 +208,6 @@ public:
         bool vista = false;
         h_ = static_cast<SQLHSTMT>(ligacao_.sentencas.procurar(sql_, &vista));
         if (h_ != SQL_NULL_HSTMT) {
-            SQLFreeStmt(h_, SQL_RESET_PARAMS);
             vincular(valores);
             verificar(SQLExecute(h_));
             return;
@@ -217,13 +219,15 @@ public:
             verificar(SQLExecDirectW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS));
             return;
         }
-        // Met again: prepared once and kept. A text the server refuses is not kept;
-        // when the server keeps no more prepared statements (all workstations
-        // together reached its limit), the text runs directly as the first time.
+        // Met again: prepared once and kept. A text the server refuses is not kept.
+        // When the server holds as many prepared statements as it allows (all
+        // workstations together), this connection gives its kept ones back and
+        // the text runs directly, as the first time.
         proprio_ = true;
         if (!SQL_SUCCEEDED(SQLPrepareW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS))) {
             if (diagnostico(SQL_HANDLE_STMT, h_).nativo != kLimitePreparadas)
                 falhar(SQL_HANDLE_STMT, h_);
+            ligacao_.sentencas.fechar();
             SQLFreeHandle(SQL_HANDLE_STMT, h_);
             h_ = SQL_NULL_HSTMT;
             alocar();

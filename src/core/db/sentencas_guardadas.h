@@ -14,7 +14,7 @@ namespace arv::db::detalhe {
 // recently is closed first. The owner closes them all before it disconnects.
 class SentencasGuardadas {
 public:
-    static constexpr qsizetype kLimite = 96;
+    static constexpr qsizetype kLimite = 64;
 
     SentencasGuardadas() = default;
     ~SentencasGuardadas();
