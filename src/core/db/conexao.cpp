@@ -187,7 +187,8 @@ Guardadas &guardadas()
 // sent directly, in one exchange.
 class Comando {
 public:
-    Comando(Ligacao &l, const QString &sql) : ligacao_(l), sql_(sql) {}
+    // `direta`: always sent directly, never kept prepared.
+    Comando(Ligacao &l, const QString &sql, bool direta = false) : ligacao_(l), sql_(sql), direta_(direta) {}
     ~Comando()
     {
         if (h_ == SQL_NULL_HSTMT)
@@ -206,7 +207,8 @@ public:
     void rodar(const Parametros &valores)
     {
         bool vista = false;
-        h_ = static_cast<SQLHSTMT>(ligacao_.sentencas.procurar(sql_, &vista));
+        if (!direta_)
+            h_ = static_cast<SQLHSTMT>(ligacao_.sentencas.procurar(sql_, &vista));
         if (h_ != SQL_NULL_HSTMT) {
             vincular(valores);
             verificar(SQLExecute(h_));
@@ -331,6 +333,7 @@ private:
     Ligacao &ligacao_;
     const QString sql_;
     SQLHSTMT h_ = SQL_NULL_HSTMT;
+    const bool direta_;
     bool proprio_ = false; // a handle of this run alone, freed with it
     std::vector<SQLLEN> indicadores_;
     std::vector<SQLBIGINT> numeros_;
@@ -498,7 +501,7 @@ qint64 Conexao::executar(const QString &sql, const Parametros &valores)
     if (chave.modo == ChaveDaInsercao::Modo::Retorno) {
         // The server keeps the key as its LAST_INSERT_ID() too.
         l.idServidorZero = false;
-        Comando c(l, sql + QStringLiteral(" RETURNING ") + chave.coluna);
+        Comando c(l, sql + QStringLiteral(" RETURNING ") + chave.coluna, true);
         c.rodar(valores);
         const Resultado r = c.ler();
         if (!r.vazio())
@@ -562,7 +565,7 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
         }
         // The rows come back in the order of the values, one per inserted row.
         l.idServidorZero = false;
-        Comando c(l, sql + QStringLiteral(" RETURNING ") + chave.coluna);
+        Comando c(l, sql + QStringLiteral(" RETURNING ") + chave.coluna, true);
         c.rodar(valores);
         const Resultado r = c.ler();
         if (static_cast<size_t>(r.linhas()) != fim - inicio)

@@ -163,6 +163,30 @@ private Q_SLOTS:
         QCOMPARE(c.valor(QStringLiteral("SELECT SUM(X) FROM t_sent_sem")).value(), QStringLiteral("3"));
     }
 
+    // An insert that would hand its key back and is refused (a unique key) leaves
+    // the connection in step: the same insert, refused or not, and other
+    // statements run right after it, directly or prepared.
+    void insercaoRecusadaNaoDessincroniza()
+    {
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.executar(QStringLiteral("CREATE TABLE IF NOT EXISTS t_sent_unica (ID INT AUTO_INCREMENT PRIMARY KEY, "
+                                  "U INT, UNIQUE KEY UX_U (U))"));
+        c.executar(QStringLiteral("DELETE FROM t_sent_unica"));
+        const QString sql = QStringLiteral("INSERT INTO t_sent_unica (U) VALUES (?)");
+        Transacao t(c);
+        for (int i = 0; i < 4; ++i) {
+            c.executar(sql, {100 + i});
+            const qint64 chave = c.ultimoId();
+            QVERIFY_THROWS_EXCEPTION(ErroBanco, c.executar(sql, {100 + i}));
+            QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM t_sent_unica WHERE U >= ?"), {100}).value(),
+                     QString::number(i + 1));
+            QCOMPARE(c.valor(QStringLiteral("SELECT U FROM t_sent_unica WHERE ID = ?"), {chave}).value(),
+                     QString::number(100 + i));
+        }
+        t.confirmar();
+        c.executar(QStringLiteral("DROP TABLE t_sent_unica"));
+    }
+
     // An insert that leaves the key to the server takes it back in the same
     // statement: no statement for the key alone.
     void chaveNaPropriaInsercao()
