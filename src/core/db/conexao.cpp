@@ -445,15 +445,21 @@ std::optional<QString> colunaAutomatica(Ligacao &l, const QString &tabela)
         if (it != conhecidas.cend())
             return *it;
     }
-    Comando c(l, QStringLiteral("SELECT C.COLUMN_NAME FROM information_schema.TABLES T "
-                                "LEFT JOIN information_schema.COLUMNS C ON C.TABLE_SCHEMA = T.TABLE_SCHEMA "
-                                "AND C.TABLE_NAME = T.TABLE_NAME AND C.EXTRA LIKE '%auto_increment%' "
-                                "WHERE T.TABLE_SCHEMA = DATABASE() AND T.TABLE_NAME = ? AND T.TABLE_TYPE = 'BASE TABLE'"));
+    // The table's first column and its automatic one: no row for a table the
+    // catalogue does not show. Both names are given, so the server opens that
+    // table's definition alone.
+    Comando c(l, QStringLiteral("SELECT COLUMN_NAME, EXTRA FROM information_schema.COLUMNS "
+                                "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? "
+                                "AND (ORDINAL_POSITION = 1 OR EXTRA LIKE '%auto_increment%')"));
     c.rodar({tabela.toLower()});
     const Resultado r = c.ler();
     std::optional<QString> coluna;
-    if (!r.vazio())
-        coluna = r.primeira().campo(0).value_or(QString());
+    for (const Linha &linha : r) {
+        if (!coluna)
+            coluna = QString();
+        if (linha.texto(u"EXTRA").contains(u"auto_increment", Qt::CaseInsensitive))
+            coluna = linha.texto(u"COLUMN_NAME");
+    }
     std::lock_guard trava(mutex);
     conhecidas.insert(chave, coluna);
     return coluna;

@@ -187,6 +187,35 @@ private Q_SLOTS:
         c.executar(QStringLiteral("DROP TABLE t_sent_unica"));
     }
 
+    // A kept read that fails after the server began its answer (a lock wait
+    // given up) leaves the connection in step: the same read runs again.
+    void leituraGuardadaQueFalhaNaoDessincroniza()
+    {
+        Conexao a = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        Conexao b = a.abrirOutra();
+        a.executar(QStringLiteral("INSERT INTO t_sent_sem (K, X) VALUES (1, 10), (2, 20)"));
+        a.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        const QString travar = QStringLiteral("SELECT X FROM t_sent_sem WHERE K = ? FOR UPDATE");
+        Transacao ta(a);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(a.valor(travar, {1}).value(), QStringLiteral("10"));
+        Transacao tb(b);
+        QCOMPARE(b.valor(travar, {2}).value(), QStringLiteral("20"));
+        for (int i = 0; i < 2; ++i) {
+            try {
+                a.valor(travar, {2});
+                QFAIL("the locked row was read");
+            } catch (const ErroBanco &e) {
+                QCOMPARE(e.codigoNativo(), 1205);
+            }
+            QCOMPARE(a.valor(travar, {1}).value(), QStringLiteral("10"));
+        }
+        tb.confirmar();
+        QCOMPARE(a.valor(travar, {2}).value(), QStringLiteral("20"));
+        ta.confirmar();
+        a.executar(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT"));
+    }
+
     // An insert that leaves the key to the server takes it back in the same
     // statement: no statement for the key alone.
     void chaveNaPropriaInsercao()
