@@ -62,6 +62,19 @@ constexpr int kTempoComando = 60;       // seconds a statement may run
 constexpr qint64 kVerificarApos = 200;  // ms idle after which a kept connection is pinged before reuse
 constexpr size_t kGuardadasPorTexto = 8;
 constexpr int kLimitePreparadas = 1461; // ER_MAX_PREPARED_STMT_COUNT_REACHED
+// The driver sends a statement directly (prepared and executed in one exchange)
+// only up to this size of text and values: past about 32 KB its answer is lost
+// (a long insert with its keys came back empty and the connection out of step).
+constexpr qsizetype kDiretaMaxima = 16 * 1024;
+
+// The bytes a statement and its values take on the wire, at most.
+qsizetype tamanhoEnviado(const QString &sql, const Parametros &valores)
+{
+    qsizetype n = sql.size() * 3;
+    for (const Valor &v : valores)
+        n += v.tipo() == Valor::Tipo::Texto ? v.texto().size() * 3 + 9 : 9;
+    return n;
+}
 
 // Every session works in the same SQL mode, whatever the server's default: a
 // value that does not fit its column is refused, never cut or zeroed.
@@ -215,7 +228,7 @@ public:
             return;
         }
         alocar();
-        if (!vista) {
+        if ((direta_ || !vista) && tamanhoEnviado(sql_, valores) <= kDiretaMaxima) {
             proprio_ = true;
             vincular(valores);
             verificar(SQLExecDirectW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS));
@@ -237,8 +250,10 @@ public:
             verificar(SQLExecDirectW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS));
             return;
         }
-        ligacao_.sentencas.guardar(sql_, h_);
-        proprio_ = false;
+        if (!direta_) {
+            ligacao_.sentencas.guardar(sql_, h_);
+            proprio_ = false;
+        }
         vincular(valores);
         verificar(SQLExecute(h_));
     }
@@ -504,7 +519,9 @@ qint64 Conexao::executar(const QString &sql, const Parametros &valores)
     const ChaveDaInsercao chave = chaveDaInsercao(l, sql);
     l.insercaoPendente = false;
     l.idInserido = 0;
-    if (chave.modo == ChaveDaInsercao::Modo::Retorno) {
+    // Sent directly, always: a kept prepared insert that the server refuses after
+    // it began answering with the keys leaves the driver waiting forever.
+    if (chave.modo == ChaveDaInsercao::Modo::Retorno && tamanhoEnviado(sql, valores) + 64 <= kDiretaMaxima) {
         // The server keeps the key as its LAST_INSERT_ID() too.
         l.idServidorZero = false;
         Comando c(l, sql + QStringLiteral(" RETURNING ") + chave.coluna, true);
@@ -555,13 +572,24 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
     l.recemTomada = false;
     l.insercaoPendente = false;
     l.idInserido = 0;
-    for (size_t inicio = 0; inicio < linhas.size(); inicio += kLinhasPorInsercao) {
-        const size_t fim = std::min(linhas.size(), inicio + kLinhasPorInsercao);
+    for (size_t inicio = 0, fim = 0; inicio < linhas.size(); inicio = fim) {
+        // As many rows as the statement may take, sent directly with its keys.
         QString sql = umaLinha;
         Parametros valores = linhas[inicio];
-        for (size_t i = inicio + 1; i < fim; ++i) {
+        qsizetype tamanho = tamanhoEnviado(sql, valores) + 64;
+        for (fim = inicio + 1; fim < linhas.size() && fim - inicio < kLinhasPorInsercao; ++fim) {
+            const qsizetype mais = tamanhoEnviado(linha, linhas[fim]) + 6;
+            if (tamanho + mais > kDiretaMaxima)
+                break;
+            tamanho += mais;
             sql += QStringLiteral(", ") + linha;
-            valores.insert(valores.end(), linhas[i].begin(), linhas[i].end());
+            valores.insert(valores.end(), linhas[fim].begin(), linhas[fim].end());
+        }
+        if (tamanho > kDiretaMaxima) {
+            // One row too long to be sent directly: as a single insert gives its key.
+            executar(umaLinha, valores);
+            chaves.push_back(ultimoId());
+            continue;
         }
         if (chave.modo == ChaveDaInsercao::Modo::Nenhuma) {
             Comando c(l, sql);

@@ -9,6 +9,8 @@
 
 #include "teste_main.h"
 
+#include <algorithm>
+
 using namespace arv;
 using namespace arv::db;
 
@@ -245,6 +247,28 @@ private Q_SLOTS:
         QCOMPARE(s.comandos, 1);
     }
 
+    // A long insert of many rows written in its text (45 KB at 1000 rows, past
+    // what the driver sends directly): its first key, and the connection goes on.
+    void muitasLinhasNoTexto_data()
+    {
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("10") << 10;
+        QTest::newRow("200") << 200;
+        QTest::newRow("1000") << 1000;
+    }
+    void muitasLinhasNoTexto()
+    {
+        QFETCH(int, linhas);
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QStringList valores;
+        for (int i = 0; i < linhas; ++i)
+            valores << QStringLiteral("(%1 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0 + 0)").arg(i);
+        QCOMPARE(c.executar(QStringLiteral("INSERT INTO t_sent_auto (X) VALUES ") + valores.join(u',')), linhas);
+        QCOMPARE(c.valor(QStringLiteral("SELECT X FROM t_sent_auto WHERE ID = ?"), {c.ultimoId()}).value(),
+                 QStringLiteral("0"));
+        QCOMPARE(c.valor(QStringLiteral("SELECT COUNT(*) FROM t_sent_auto")).value(), QString::number(linhas));
+    }
+
     // Rows that belong together: one statement, each row's key in the order given.
     void linhasNumaInsercao()
     {
@@ -263,6 +287,17 @@ private Q_SLOTS:
         for (size_t i = 0; i < chaves.size(); ++i)
             QCOMPARE(c.valor(QStringLiteral("SELECT X FROM t_sent_auto WHERE ID = ?"), {chaves[i]}).value(),
                      QString::number(i == 0 ? 30 : i == 1 ? 10 : 20));
+
+        // More rows than one statement takes: several, the keys still in order.
+        std::vector<db::Parametros> muitas;
+        for (int i = 0; i < 1500; ++i)
+            muitas.push_back({i});
+        const std::vector<qint64> todas = c.inserirLinhas(insercao, QStringLiteral("(?)"), muitas);
+        QCOMPARE(todas.size(), size_t(1500));
+        QVERIFY(std::is_sorted(todas.begin(), todas.end()));
+        for (int i : {0, 777, 1499})
+            QCOMPARE(c.valor(QStringLiteral("SELECT X FROM t_sent_auto WHERE ID = ?"), {todas[size_t(i)]}).value(),
+                     QString::number(i));
 
         // A table without an automatic key gives 0 for each row.
         const std::vector<qint64> sem =
