@@ -4,6 +4,7 @@
 #include "banco_teste.h"
 #include "core/db/conexao.h"
 
+#include "contagem.h"
 #include "razao.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ const char16_t kSql[] = u"SELECT NOME FROM SIS_SRS_USUARIO WHERE CUS = ?";
 
 void viaCamada(benchmark::State &state)
 {
+    const ContandoLaco contagem(state, "viaCamada", kLinhas, "leitura");
     for (auto _ : state) {
         for (int cus = 1; cus <= kLinhas; ++cus) {
             arv::db::Conexao c = arv::db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
@@ -54,6 +56,7 @@ struct Bruta {
 void sqlBruto(benchmark::State &state)
 {
     Bruta b(arv::teste::BancoTeste::atual().textoConexao(arv::teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"))));
+    const ContandoLaco contagem(state, "sqlBruto", kLinhas, "leitura");
     for (auto _ : state) {
         for (int cus = 1; cus <= kLinhas; ++cus) {
             SQLHSTMT st = SQL_NULL_HSTMT;
@@ -92,6 +95,7 @@ int main(int argc, char **argv)
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("viaCamada", "sqlBruto");
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ QString ordem()
 void gradeParcelas(benchmark::State &state)
 {
     arv::ui::Grade grade;
+    const ContandoLaco contagem(state, "gradeParcelas", 1, "grade");
     for (auto _ : state) {
         arv::ui::MONTAR_GRID_LANCAMENTOS(grade, tipo(), QStringLiteral("NORMAL"), QStringLiteral("PADRAO"));
         const int n = arv::ui::CARREGAR_GRID_LANCAMENTOS(grade, tipo(), QStringLiteral("NORMAL"), kLote, ordem(),
@@ -75,6 +77,7 @@ void sqlBruto(benchmark::State &state)
     Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
     const arv::db::Consulta consulta = arv::ui::consultaGridLancamentos(tipo(), ordem(), kLote, QStringLiteral("3"));
     const QString texto = consulta.sql();
+    const ContandoLaco contagem(state, "sqlBruto", 1, "grade");
     for (auto _ : state) {
         SQLHSTMT st = SQL_NULL_HSTMT;
         SQLAllocHandle(SQL_HANDLE_STMT, b.dbc, &st);
@@ -176,6 +179,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("gradeParcelas", "sqlBruto");
     reporter.meta();
+    ContagemServidor::imprimir();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,8 +1,10 @@
 // Concluding 200 payables of 6 instalments each, paid now, through the posting
 // engine (one transaction per conclusion through the transaction runner, keys from
 // the insert, the settlement chain per instalment) against the same statements on
-// one raw ODBC connection, each conclusion in one transaction. Prints the ratio and
-// the postings per second.
+// one raw ODBC connection, each conclusion in one transaction. Prints the ratio,
+// the statements and round trips per payable, and the payables per second of one
+// workstation and of eight processes concluding at once (the program started
+// again as each workstation, on the same databases).
 //
 // It creates its own databases on the suite's test server:
 //   scripts/db start test
@@ -13,14 +15,21 @@
 #include "exemplos_lancamentos.h"
 #include "finance/ledger/motor.h"
 
+#include "contagem.h"
 #include "razao.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,17 +67,39 @@ void limpar()
          QStringLiteral("FIN_CONTA_MOVE_SAQUE")});
 }
 
+// The server's counts of the timed part only: the cleaning between iterations is left out.
+class ContagemPorIteracao {
+public:
+    ContagemPorIteracao(benchmark::State &state, std::string nome) : state_(state), nome_(std::move(nome)) {}
+    ~ContagemPorIteracao()
+    {
+        contagem_.registrar(state_, nome_, static_cast<double>(state_.iterations()) * kLancamentos, "lancamento");
+    }
+    void comecar() { contagem_.comecar(); }
+    void parar() { contagem_.parar(); }
+
+private:
+    benchmark::State &state_;
+    std::string nome_;
+    ContagemServidor contagem_;
+};
+
 void motor(benchmark::State &state)
 {
+    ContagemPorIteracao contagem(state, "motor");
     for (auto _ : state) {
         state.PauseTiming();
         limpar();
+        contagem.comecar();
         state.ResumeTiming();
         for (int i = 0; i < kLancamentos; ++i) {
             const Conclusao r = concluir(despesa(i), sessao());
             if (!r.gravada || r.titulos.size() != kParcelas)
                 state.SkipWithError("a conclusion was refused");
         }
+        state.PauseTiming();
+        contagem.parar();
+        state.ResumeTiming();
     }
     state.counters["lancamentos/s"] =
         benchmark::Counter(static_cast<double>(kLancamentos), benchmark::Counter::kIsIterationInvariantRate);
@@ -205,12 +236,17 @@ void sqlBruto(benchmark::State &state)
 {
     arv::teste::BancoTeste &banco = arv::teste::BancoTeste::atual();
     Bruta b(banco.textoConexao(banco.nomeBanco(QStringLiteral("arventis"))));
+    ContagemPorIteracao contagem(state, "sqlBruto");
     for (auto _ : state) {
         state.PauseTiming();
         limpar();
+        contagem.comecar();
         state.ResumeTiming();
         for (int i = 0; i < kLancamentos; ++i)
             concluirBruto(b, i);
+        state.PauseTiming();
+        contagem.parar();
+        state.ResumeTiming();
         if (!b.ok)
             state.SkipWithError("a raw statement failed");
     }
@@ -229,6 +265,108 @@ void semear(arv::teste::BancoTeste &banco)
                        "(1, 'BANCO', 8, 5, 1, 'E')"));
 }
 
+// ---- workstations at once ----
+
+constexpr int kPorEstacao = 150;
+
+// One workstation: started with the benchmark's installation folder in
+// ARVENTIS_HOME, concludes its payables and prints how many it concluded.
+int estacao(int id, int quantas)
+{
+    db::Sessao s = sessao();
+    s.CUS = 100 + id;
+    int feitas = 0;
+    for (int i = 0; i < quantas; ++i) {
+        Lancamento l = despesa(id * 100000 + i);
+        l.CRS = 200 + id;
+        if (concluir(l, s).gravada)
+            ++feitas;
+    }
+    std::printf("%d\n", feitas);
+    return feitas == quantas ? 0 : 1;
+}
+
+double deadlocks()
+{
+    const std::optional<QString> v = arv::teste::BancoTeste::atual().admin().valor(
+        QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                       "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'"));
+    return v.value_or(QString()).toDouble();
+}
+
+// `n` processes at once, each concluding kPorEstacao payables; prints the payables
+// per second summed, the statements and round trips per payable, and the deadlocks.
+void estacoesAoMesmoTempo(const QString &programa, int n)
+{
+    limpar();
+    ContagemServidor contagem;
+    const double deadlocksAntes = deadlocks();
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("ARVENTIS_HOME"), arv::teste::BancoTeste::atual().pastaInstalacao());
+    std::vector<std::unique_ptr<QProcess>> processos;
+    contagem.comecar();
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int id = 1; id <= n; ++id) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(ambiente);
+        p->start(programa, {QStringLiteral("--estacao"), QString::number(id), QString::number(kPorEstacao)});
+        processos.push_back(std::move(p));
+    }
+    int concluidas = 0;
+    bool falhou = false;
+    for (auto &p : processos) {
+        falhou = !p->waitForFinished(600000) || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0 || falhou;
+        concluidas += QString::fromUtf8(p->readAllStandardOutput()).trimmed().toInt();
+    }
+    const double segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+    contagem.parar();
+    const double idas = contagem.soma(ContagemServidor::Questions) + contagem.soma(ContagemServidor::Prepare)
+        + contagem.soma(ContagemServidor::Reset) + contagem.soma(ContagemServidor::Ping);
+    std::printf("%d process%s at once: %d payables in %.2f s: %.0f payables/s summed; %.1f statements, "
+                "%.1f round trips per payable; %.0f deadlocks%s\n",
+                n, n == 1 ? "" : "es", concluidas, segundos, concluidas / segundos,
+                contagem.soma(ContagemServidor::Questions) / std::max(1, concluidas), idas / std::max(1, concluidas),
+                deadlocks() - deadlocksAntes, falhou ? " (A WORKSTATION FAILED)" : "");
+}
+
+// ---- the rows written, for comparing two builds ----
+
+// Concludes 50 payables on emptied tables (keys from 1) and writes every row of
+// the posting's tables to `arquivo`, in key order, without the writing time.
+void gravarLinhas(const QString &arquivo)
+{
+    const QStringList tabelas{QStringLiteral("FIN_DESPESA"),          QStringLiteral("FIN_DESPESA_DUPLICATA"),
+                              QStringLiteral("FIN_DESPESA_ARQLDESP"), QStringLiteral("fin_conta_opcx"),
+                              QStringLiteral("fin_conta_opcx_baixa"), QStringLiteral("fin_despesa_duplicata_baixa"),
+                              QStringLiteral("FIN_CONTA_MOVE"),       QStringLiteral("FIN_CONTA_MOVE_SAQUE")};
+    QString truncar;
+    for (const QString &t : tabelas)
+        truncar += QStringLiteral("TRUNCATE TABLE ") + t + QStringLiteral(";");
+    arv::teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), truncar);
+    for (int i = 0; i < 50; ++i)
+        concluir(despesa(i), sessao());
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    db::Conexao c = arv::teste::BancoTeste::atual().admin();
+    const QString banco = arv::teste::BancoTeste::atual().nomeBanco(QStringLiteral("arventis"));
+    for (const QString &t : tabelas) {
+        const db::Resultado r = c.consultar(QStringLiteral("SELECT * FROM `") + banco + QStringLiteral("`.`") + t
+                                            + QStringLiteral("` ORDER BY 1"));
+        const QStringList colunas = r.colunas();
+        for (const db::Linha &l : r) {
+            QStringList campos;
+            for (int i = 0; i < colunas.size(); ++i)
+                if (colunas[i].compare(u"DT_EM", Qt::CaseInsensitive) != 0
+                    && colunas[i].compare(u"HR_EM", Qt::CaseInsensitive) != 0)
+                    campos << colunas[i] + u'=' + l.campo(i).value_or(QStringLiteral("NULL"));
+            f.write((t + u' ' + campos.join(u'|') + u'\n').toUtf8());
+        }
+    }
+    std::printf("rows of 50 payables written to %s\n", qPrintable(arquivo));
+}
+
 } // namespace
 
 BENCHMARK(motor)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
@@ -236,15 +374,26 @@ BENCHMARK(sqlBruto)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--estacao") {
+        QCoreApplication app(argc, argv);
+        return estacao(std::atoi(argv[2]), std::atoi(argv[3]));
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     arv::teste::BancoTeste banco;
     semear(banco);
+    if (argc == 3 && std::string(argv[1]) == "--linhas") {
+        gravarLinhas(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     ReporterRazao reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.razao("motor", "sqlBruto");
+    ContagemServidor::imprimir();
+    estacoesAoMesmoTempo(QCoreApplication::applicationFilePath(), 1);
+    estacoesAoMesmoTempo(QCoreApplication::applicationFilePath(), 8);
     benchmark::Shutdown();
     return 0;
 }

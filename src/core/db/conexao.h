@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace arv::db {
 
@@ -34,9 +35,19 @@ public:
 
     bool conectado() const;
 
-    // Runs an insert, update or delete; returns the rows it touched.
+    // Runs an insert, update or delete; returns the rows it touched. An insert
+    // that leaves its table's AUTO_INCREMENT column to the server hands its key
+    // back with its rows (RETURNING), so ultimoId() then costs no statement.
     qint64 executar(const QString &sql, const Parametros &valores = {});
     qint64 executar(const Consulta &c) { return executar(c.sql(), c.parametros()); }
+
+    // Rows that belong together in one statement: `insercao` is "INSERT INTO t
+    // (columns)", `linha` one row's "(?, ?, 'E')", `linhas` each row's values.
+    // Returns the key generated for each row, in their order (0 where the table
+    // generates none); ultimoId() then gives the last row's.
+    static constexpr size_t kLinhasPorInsercao = 500;
+    std::vector<qint64> inserirLinhas(const QString &insercao, const QString &linha,
+                                      const std::vector<Parametros> &linhas);
 
     // Runs a read and fetches its whole result.
     Resultado consultar(const QString &sql, const Parametros &valores = {});

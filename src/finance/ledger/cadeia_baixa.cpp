@@ -37,55 +37,127 @@ db::Valor agora()
 
 } // namespace
 
+namespace {
+
+// Each writer's insert as its column list and one row's placeholders, so a
+// settlement of several titles writes each table's rows in one statement.
+QString umaLinha(const QString &insercao, const QString &linha)
+{
+    return insercao + QStringLiteral(" VALUES ") + linha;
+}
+
+const QString kInsercaoOperacao =
+    QStringLiteral("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG)");
+const QString kLinhaOperacao = QStringLiteral("(?, ?, ?, ?, ?, ?, 'E')");
+
+db::Parametros linhaOperacao(const Codigo &cCTA, const db::Sessao &s, qint32 tipo, qint32 sps)
+{
+    return {tipo, v::codigo(cCTA), v::usuario(s), hoje(), agora(), sps};
+}
+
+const QString kInsercaoBaixa = QStringLiteral(
+    "INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG, IDtRS, cRS, "
+    "cMZ, nDepo, vTotBAIXA, vTotACRE, vTotDESC, vTotPAGO, cMOPAGO, CFMPAGO, DT_PAGO, Opfi)");
+const QString kLinhaBaixa = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, 'E', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+db::Parametros linhaBaixa(const DadosBaixa &d, const db::Sessao &s)
+{
+    return {static_cast<qint32>(d.lado), v::codigo(d.NR_OPCX), v::texto(d.lancamento, kLarguraLancamento),
+            v::codigo(d.PSE), v::usuario(s), hoje(), agora(), v::codigo(d.SPS), v::codigo(d.IDtRS),
+            v::codigo(d.cRS), v::codigo(d.cMZ), v::codigo(d.nDepo), v::dinheiro(d.vTotBAIXA),
+            v::dinheiro(d.vTotACRE), v::dinheiro(d.vTotDESC), v::dinheiro(d.vTotPAGO), v::codigo(d.cMOPAGO),
+            v::taxa(d.CFMPAGO), v::data(d.DT_PAGO), v::codigo(d.Opfi)};
+}
+
+// A withdrawal or a deposit: type, species, amount, audit and status.
+const QString kInsercaoSaque = QStringLiteral(
+    "INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, HR_EM, SPS, SIT_REG)");
+const QString kInsercaoDeposito = QStringLiteral(
+    "INSERT INTO FIN_CONTA_MOVE_DEPO (IDtDEPO, IDeDEPO, vDEPO, CUS, DT_EM, HR_EM, SPS, SIT_REG)");
+const QString kLinhaDetalhe = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'E')");
+
+db::Parametros linhaDetalhe(qint32 tipo, qint32 especie, const std::optional<texto::Dinheiro> &valor,
+                            const Codigo &sps, const db::Sessao &s)
+{
+    return {tipo, especie, v::dinheiro(valor), v::usuario(s), hoje(), agora(), v::codigo(sps)};
+}
+
+const QString kInsercaoDuplicataBaixada = QStringLiteral(
+    "INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vACRE, vDESC, vPAGO, cMOPAGO, CFMPAGO, "
+    "DT_PAGO, OPFI, CONTA, PSE, CUS, DT_EM, HR_EM, SIT_REG)");
+const QString kInsercaoFaturaBaixada = QStringLiteral(
+    "INSERT INTO fin_receita_fatura_baixa (NR_FATURA, nBAIXA, vBAIXA, vACRE, vDESC, vPAGO, cMOPAGO, CFMPAGO, DT_PAGO, "
+    "CONTA, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG)");
+const QString kLinhaTituloBaixado = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+
+db::Parametros linhaTituloBaixado(const DadosTituloBaixado &d, const TituloLido &t, const db::Sessao &s)
+{
+    const Codigo cMO = d.cMOPAGO ? d.cMOPAGO : t.cMO;
+    const std::optional<texto::Taxa> CFMO = d.CFMPAGO ? d.CFMPAGO : t.CFMO;
+    const Codigo OPFI = d.OPFIPago ? d.OPFIPago : t.OPFI;
+    if (d.lado == Lado::Pagar)
+        return {d.titulo, d.nBAIXA, v::dinheiro(d.vBAIXA), v::dinheiro(d.vACRE), v::dinheiro(d.vDESC),
+                v::dinheiro(d.valorPago), v::codigo(cMO), v::taxa(CFMO), v::data(d.pagamento), v::codigo(OPFI),
+                v::texto(d.conta, kLarguraConta), v::codigo(d.PSE), v::usuario(s), hoje(), agora()};
+    return {d.titulo, d.nBAIXA, v::dinheiro(d.vBAIXA), v::dinheiro(d.vACRE), v::dinheiro(d.vDESC),
+            v::dinheiro(d.valorPago ? d.valorPago : t.valor), v::codigo(cMO), v::taxa(CFMO), v::data(d.pagamento),
+            v::texto(d.conta, kLarguraConta), v::codigo(OPFI), v::codigo(d.PSE), v::usuario(s), hoje(), agora()};
+}
+
+const QString kInsercaoMovimento =
+    QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, vDEPO, nDEPO, OPCTRAL, OPFI, "
+                   "DOCUMENTO, OBSERVACAO, SIT_REG)");
+const QString kLinhaMovimento = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')");
+
+db::Parametros linhaMovimento(const DadosMovimento &d)
+{
+    const bool saque = d.lado == Lado::Pagar;
+    const db::Valor detalhe = v::codigoOuNulo(d.nDepositoSaque);
+    return {v::codigo(d.cCTA), v::data(d.data), v::codigoOuNulo(d.nBAIXA),
+            saque ? v::dinheiro(d.valor) : db::Valor::nulo(), saque ? detalhe : db::Valor::nulo(),
+            saque ? db::Valor::nulo() : v::dinheiro(d.valor), saque ? db::Valor::nulo() : detalhe,
+            v::codigo(d.OPCTRAL), v::codigo(d.OPFI), v::texto(d.documento, kLarguraDocumento),
+            v::texto(d.observacao, kLarguraObservacao)};
+}
+
+const QString kInsercaoTituloDaBaixa = QStringLiteral(
+    "INSERT INTO fin_conta_opcx_baixa_ARQDADOS (nBAIXA, NR_DUPLICATA, NR_FATURA, NR_SAQUE, vBAIXA, vACRE, vDESC, "
+    "vPAGO, SIT_REG)");
+const QString kLinhaTituloDaBaixa = QStringLiteral("(?, ?, ?, ?, ?, NULL, NULL, ?, 'E')");
+
+db::Parametros linhaTituloDaBaixa(const TituloDaBaixa &t)
+{
+    const bool pagar = t.lado == Lado::Pagar;
+    return {t.nBAIXA, pagar ? db::Valor(t.titulo) : db::Valor::nulo(), pagar ? db::Valor::nulo() : db::Valor(t.titulo),
+            v::codigoOuNulo(t.nSAQUE), v::dinheiro(t.valor), v::dinheiro(t.valor)};
+}
+
+} // namespace
+
 qint32 gravarOperacao(db::Conexao &c, const Codigo &cCTA, const db::Sessao &s, qint32 tipo, qint32 sps)
 {
-    c.executar(QStringLiteral("INSERT INTO fin_conta_opcx (IDtOPCX, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                              "VALUES (?, ?, ?, ?, ?, ?, 'E')"),
-               {tipo, v::codigo(cCTA), v::usuario(s), hoje(), agora(), sps});
+    c.executar(umaLinha(kInsercaoOperacao, kLinhaOperacao), linhaOperacao(cCTA, s, tipo, sps));
     return chaveNova(c);
 }
 
 qint32 gravarBaixa(db::Conexao &c, const DadosBaixa &d, const db::Sessao &s)
 {
-    c.executar(QStringLiteral("INSERT INTO fin_conta_opcx_baixa (IDtBX, NR_OPCX, LANCAMENTO, PSE, CUS, DT_EM, HR_EM, "
-                              "SPS, SIT_REG, IDtRS, cRS, cMZ, nDepo, vTotBAIXA, vTotACRE, vTotDESC, vTotPAGO, cMOPAGO, "
-                              "CFMPAGO, DT_PAGO, Opfi) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'E', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {static_cast<qint32>(d.lado), v::codigo(d.NR_OPCX), v::texto(d.lancamento, kLarguraLancamento),
-                v::codigo(d.PSE), v::usuario(s), hoje(), agora(), v::codigo(d.SPS), v::codigo(d.IDtRS),
-                v::codigo(d.cRS), v::codigo(d.cMZ), v::codigo(d.nDepo), v::dinheiro(d.vTotBAIXA),
-                v::dinheiro(d.vTotACRE), v::dinheiro(d.vTotDESC), v::dinheiro(d.vTotPAGO), v::codigo(d.cMOPAGO),
-                v::taxa(d.CFMPAGO), v::data(d.DT_PAGO), v::codigo(d.Opfi)});
+    c.executar(umaLinha(kInsercaoBaixa, kLinhaBaixa), linhaBaixa(d, s));
     return chaveNova(c);
 }
-
-namespace {
-
-// A withdrawal or a deposit: type, species, amount, audit and status.
-qint32 gravarDetalhe(db::Conexao &c, const QString &insercao, qint32 tipo, qint32 especie,
-                     const std::optional<texto::Dinheiro> &valor, const Codigo &sps, const db::Sessao &s)
-{
-    c.executar(insercao + QStringLiteral(" VALUES (?, ?, ?, ?, ?, ?, ?, 'E')"),
-               {tipo, especie, v::dinheiro(valor), v::usuario(s), hoje(), agora(), v::codigo(sps)});
-    return chaveNova(c);
-}
-
-} // namespace
 
 qint32 gravarSaque(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
                    const db::Sessao &s, qint32 tipo, qint32 especie)
 {
-    return gravarDetalhe(c, QStringLiteral("INSERT INTO FIN_CONTA_MOVE_SAQUE (IDtSAQUE, IDeSAQUE, vSAQUE, CUS, DT_EM, "
-                                           "HR_EM, SPS, SIT_REG)"),
-                         tipo, especie, valor, sps, s);
+    c.executar(umaLinha(kInsercaoSaque, kLinhaDetalhe), linhaDetalhe(tipo, especie, valor, sps, s));
+    return chaveNova(c);
 }
 
 qint32 gravarDeposito(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
                       const db::Sessao &s, qint32 tipo, qint32 especie)
 {
-    return gravarDetalhe(c, QStringLiteral("INSERT INTO FIN_CONTA_MOVE_DEPO (IDtDEPO, IDeDEPO, vDEPO, CUS, DT_EM, HR_EM, "
-                                           "SPS, SIT_REG)"),
-                         tipo, especie, valor, sps, s);
+    c.executar(umaLinha(kInsercaoDeposito, kLinhaDetalhe), linhaDetalhe(tipo, especie, valor, sps, s));
+    return chaveNova(c);
 }
 
 std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero)
@@ -116,117 +188,159 @@ std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero)
 
 void gravarTituloBaixado(db::Conexao &c, const DadosTituloBaixado &d, const TituloLido &t, const db::Sessao &s)
 {
-    const Codigo cMO = d.cMOPAGO ? d.cMOPAGO : t.cMO;
-    const std::optional<texto::Taxa> CFMO = d.CFMPAGO ? d.CFMPAGO : t.CFMO;
-    const Codigo OPFI = d.OPFIPago ? d.OPFIPago : t.OPFI;
-    if (d.lado == Lado::Pagar) {
-        c.executar(QStringLiteral("INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vACRE, vDESC, "
-                                  "vPAGO, cMOPAGO, CFMPAGO, DT_PAGO, OPFI, CONTA, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                   {d.titulo, d.nBAIXA, v::dinheiro(d.vBAIXA), v::dinheiro(d.vACRE), v::dinheiro(d.vDESC),
-                    v::dinheiro(d.valorPago), v::codigo(cMO), v::taxa(CFMO), v::data(d.pagamento),
-                    v::codigo(OPFI), v::texto(d.conta, kLarguraConta), v::codigo(d.PSE), v::usuario(s), hoje(),
-                    agora()});
-        return;
-    }
-    c.executar(QStringLiteral("INSERT INTO fin_receita_fatura_baixa (NR_FATURA, nBAIXA, vBAIXA, vACRE, vDESC, vPAGO, "
-                              "cMOPAGO, CFMPAGO, DT_PAGO, CONTA, OPFI, PSE, CUS, DT_EM, HR_EM, SIT_REG) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-               {d.titulo, d.nBAIXA, v::dinheiro(d.vBAIXA), v::dinheiro(d.vACRE), v::dinheiro(d.vDESC),
-                v::dinheiro(d.valorPago ? d.valorPago : t.valor), v::codigo(cMO), v::taxa(CFMO),
-                v::data(d.pagamento), v::texto(d.conta, kLarguraConta), v::codigo(OPFI), v::codigo(d.PSE),
-                v::usuario(s), hoje(), agora()});
+    c.executar(umaLinha(d.lado == Lado::Pagar ? kInsercaoDuplicataBaixada : kInsercaoFaturaBaixada, kLinhaTituloBaixado),
+               linhaTituloBaixado(d, t, s));
 }
 
 qint32 gravarMovimento(db::Conexao &c, const DadosMovimento &d)
 {
-    const bool saque = d.lado == Lado::Pagar;
-    const db::Valor detalhe = v::codigoOuNulo(d.nDepositoSaque);
-    c.executar(QStringLiteral("INSERT INTO FIN_CONTA_MOVE (cCTA, DT_MOVE, nBAIXA, vSAQUE, nSAQUE, vDEPO, nDEPO, "
-                              "OPCTRAL, OPFI, DOCUMENTO, OBSERVACAO, SIT_REG) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-               {v::codigo(d.cCTA), v::data(d.data), v::codigoOuNulo(d.nBAIXA),
-                saque ? v::dinheiro(d.valor) : db::Valor::nulo(), saque ? detalhe : db::Valor::nulo(),
-                saque ? db::Valor::nulo() : v::dinheiro(d.valor), saque ? db::Valor::nulo() : detalhe,
-                v::codigo(d.OPCTRAL), v::codigo(d.OPFI), v::texto(d.documento, kLarguraDocumento),
-                v::texto(d.observacao, kLarguraObservacao)});
+    c.executar(umaLinha(kInsercaoMovimento, kLinhaMovimento), linhaMovimento(d));
     return chaveNova(c);
 }
 
 ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao &s)
 {
-    const std::optional<TituloLido> titulo = lerTitulo(c, p.lado, p.titulo);
-    if (!titulo)
-        throw db::ErroBanco(QStringLiteral("título %1 não encontrado para a baixa").arg(p.titulo));
+    return baixarTitulos(c, {p}, s).front();
+}
 
-    ChavesBaixa k;
-    k.lancamento = titulo->lancamento;
-    // The movement carries the title's own operation when it has one.
-    k.OPFI = p.OPFIPago ? p.OPFIPago : (titulo->OPFI ? titulo->OPFI : p.OPFI);
-    k.NR_OPCX = p.NR_OPCX ? *p.NR_OPCX : gravarOperacao(c, p.cCTA, s);
-    const Codigo spsDetalhe = p.SPSDetalhe ? p.SPSDetalhe : p.SPS;
-    k.nDepositoSaque = p.lado == Lado::Pagar ? gravarSaque(c, p.valor, spsDetalhe, s)
-                                             : gravarDeposito(c, p.valor, spsDetalhe, s);
+namespace {
 
-    DadosBaixa b;
-    b.lado = p.lado;
-    b.NR_OPCX = k.NR_OPCX;
-    b.lancamento = p.lancamento;
-    b.PSE = p.PSE;
-    b.SPS = p.SPS;
-    if (p.baixaDeCaixa) {
-        b.IDtRS = p.IDtRS;
-        b.cRS = p.cRS;
-        b.vTotBAIXA = p.valor;
-        b.vTotPAGO = p.valor;
-        b.cMOPAGO = titulo->cMO;
-        b.CFMPAGO = titulo->CFMO;
-        b.DT_PAGO = p.pagamento;
-        b.Opfi = k.OPFI;
+// The rows of the requests that `incluir` picks, in one statement; each row's
+// key goes to its request through `chave`.
+template <typename Incluir, typename Linha, typename Chave>
+void inserirDosPedidos(db::Conexao &c, const std::vector<PedidoBaixa> &pedidos, const QString &insercao,
+                       const QString &linha, Incluir incluir, Linha valores, Chave chave)
+{
+    std::vector<size_t> quais;
+    std::vector<db::Parametros> linhas;
+    for (size_t i = 0; i < pedidos.size(); ++i) {
+        if (!incluir(i))
+            continue;
+        quais.push_back(i);
+        linhas.push_back(valores(i));
     }
-    k.nBAIXA = gravarBaixa(c, b, s);
+    const std::vector<qint64> chaves = c.inserirLinhas(insercao, linha, linhas);
+    for (size_t j = 0; j < quais.size(); ++j)
+        chave(quais[j], static_cast<qint32>(chaves[j]));
+}
 
-    DadosTituloBaixado t;
-    t.lado = p.lado;
-    t.titulo = p.titulo;
-    t.nBAIXA = k.nBAIXA;
-    t.valorPago = p.valorPagoTitulo ? p.valorPagoTitulo : (p.lado == Lado::Pagar ? p.valor : std::nullopt);
-    t.pagamento = p.pagamento;
-    t.conta = p.conta;
-    t.PSE = p.PSE;
-    t.vBAIXA = p.vBAIXA;
-    t.vACRE = p.vACRE;
-    t.vDESC = p.vDESC;
-    t.cMOPAGO = p.cMOPAGO;
-    t.CFMPAGO = p.CFMPAGO;
-    t.OPFIPago = p.OPFIPago;
-    gravarTituloBaixado(c, t, *titulo, s);
+} // namespace
 
-    DadosMovimento m;
-    m.lado = p.lado;
-    m.cCTA = p.cCTA;
-    m.data = p.pagamento;
-    m.nBAIXA = k.nBAIXA;
-    m.valor = p.valor;
-    m.nDepositoSaque = k.nDepositoSaque;
-    m.OPFI = k.OPFI;
-    m.documento = p.documento;
-    m.observacao = p.observacao;
-    k.NR_MOVE = gravarMovimento(c, m);
+std::vector<ChavesBaixa> baixarTitulos(db::Conexao &c, const std::vector<PedidoBaixa> &pedidos, const db::Sessao &s)
+{
+    std::vector<TituloLido> titulos;
+    std::vector<ChavesBaixa> k(pedidos.size());
+    for (size_t i = 0; i < pedidos.size(); ++i) {
+        const PedidoBaixa &p = pedidos[i];
+        std::optional<TituloLido> titulo = p.tituloGravado ? p.tituloGravado : lerTitulo(c, p.lado, p.titulo);
+        if (!titulo)
+            throw db::ErroBanco(QStringLiteral("título %1 não encontrado para a baixa").arg(p.titulo));
+        k[i].lancamento = titulo->lancamento;
+        // The movement carries the title's own operation when it has one.
+        k[i].OPFI = p.OPFIPago ? p.OPFIPago : (titulo->OPFI ? titulo->OPFI : p.OPFI);
+        if (p.NR_OPCX)
+            k[i].NR_OPCX = *p.NR_OPCX;
+        titulos.push_back(std::move(*titulo));
+    }
+    const auto todos = [](size_t) { return true; };
+    const auto pagar = [&](size_t i) { return pedidos[i].lado == Lado::Pagar; };
+    const auto receber = [&](size_t i) { return pedidos[i].lado != Lado::Pagar; };
+    const auto semChave = [](size_t, qint32) {};
 
-    if (p.baixaDeCaixa)
-        gravarTituloDaBaixa(c, {p.lado, k.nBAIXA, p.titulo, p.lado == Lado::Pagar ? k.nDepositoSaque : 0, p.valor});
+    inserirDosPedidos(
+        c, pedidos, kInsercaoOperacao, kLinhaOperacao, [&](size_t i) { return !pedidos[i].NR_OPCX; },
+        [&](size_t i) { return linhaOperacao(pedidos[i].cCTA, s, kTipoOperacaoBaixa, kStatusOperacao); },
+        [&](size_t i, qint32 chave) { k[i].NR_OPCX = chave; });
+
+    const auto detalhe = [&](qint32 tipo, qint32 especie) {
+        return [&, tipo, especie](size_t i) {
+            const PedidoBaixa &p = pedidos[i];
+            return linhaDetalhe(tipo, especie, p.valor, p.SPSDetalhe ? p.SPSDetalhe : p.SPS, s);
+        };
+    };
+    const auto guardarDetalhe = [&](size_t i, qint32 chave) { k[i].nDepositoSaque = chave; };
+    inserirDosPedidos(c, pedidos, kInsercaoSaque, kLinhaDetalhe, pagar, detalhe(kTipoSaque, kEspecieSaque),
+                      guardarDetalhe);
+    inserirDosPedidos(c, pedidos, kInsercaoDeposito, kLinhaDetalhe, receber, detalhe(kTipoDeposito, kEspecieDeposito),
+                      guardarDetalhe);
+
+    inserirDosPedidos(
+        c, pedidos, kInsercaoBaixa, kLinhaBaixa, todos,
+        [&](size_t i) {
+            const PedidoBaixa &p = pedidos[i];
+            DadosBaixa b;
+            b.lado = p.lado;
+            b.NR_OPCX = k[i].NR_OPCX;
+            b.lancamento = p.lancamento;
+            b.PSE = p.PSE;
+            b.SPS = p.SPS;
+            if (p.baixaDeCaixa) {
+                b.IDtRS = p.IDtRS;
+                b.cRS = p.cRS;
+                b.vTotBAIXA = p.valor;
+                b.vTotPAGO = p.valor;
+                b.cMOPAGO = titulos[i].cMO;
+                b.CFMPAGO = titulos[i].CFMO;
+                b.DT_PAGO = p.pagamento;
+                b.Opfi = k[i].OPFI;
+            }
+            return linhaBaixa(b, s);
+        },
+        [&](size_t i, qint32 chave) { k[i].nBAIXA = chave; });
+
+    const auto tituloBaixado = [&](size_t i) {
+        const PedidoBaixa &p = pedidos[i];
+        DadosTituloBaixado t;
+        t.lado = p.lado;
+        t.titulo = p.titulo;
+        t.nBAIXA = k[i].nBAIXA;
+        t.valorPago = p.valorPagoTitulo ? p.valorPagoTitulo : (p.lado == Lado::Pagar ? p.valor : std::nullopt);
+        t.pagamento = p.pagamento;
+        t.conta = p.conta;
+        t.PSE = p.PSE;
+        t.vBAIXA = p.vBAIXA;
+        t.vACRE = p.vACRE;
+        t.vDESC = p.vDESC;
+        t.cMOPAGO = p.cMOPAGO;
+        t.CFMPAGO = p.CFMPAGO;
+        t.OPFIPago = p.OPFIPago;
+        return linhaTituloBaixado(t, titulos[i], s);
+    };
+    inserirDosPedidos(c, pedidos, kInsercaoDuplicataBaixada, kLinhaTituloBaixado, pagar, tituloBaixado, semChave);
+    inserirDosPedidos(c, pedidos, kInsercaoFaturaBaixada, kLinhaTituloBaixado, receber, tituloBaixado, semChave);
+
+    inserirDosPedidos(
+        c, pedidos, kInsercaoMovimento, kLinhaMovimento, todos,
+        [&](size_t i) {
+            const PedidoBaixa &p = pedidos[i];
+            DadosMovimento m;
+            m.lado = p.lado;
+            m.cCTA = p.cCTA;
+            m.data = p.pagamento;
+            m.nBAIXA = k[i].nBAIXA;
+            m.valor = p.valor;
+            m.nDepositoSaque = k[i].nDepositoSaque;
+            m.OPFI = k[i].OPFI;
+            m.documento = p.documento;
+            m.observacao = p.observacao;
+            return linhaMovimento(m);
+        },
+        [&](size_t i, qint32 chave) { k[i].NR_MOVE = chave; });
+
+    inserirDosPedidos(
+        c, pedidos, kInsercaoTituloDaBaixa, kLinhaTituloDaBaixa, [&](size_t i) { return pedidos[i].baixaDeCaixa; },
+        [&](size_t i) {
+            const PedidoBaixa &p = pedidos[i];
+            return linhaTituloDaBaixa(
+                {p.lado, k[i].nBAIXA, p.titulo, p.lado == Lado::Pagar ? k[i].nDepositoSaque : 0, p.valor});
+        },
+        semChave);
     return k;
 }
 
 void gravarTituloDaBaixa(db::Conexao &c, const TituloDaBaixa &t)
 {
-    const bool pagar = t.lado == Lado::Pagar;
-    c.executar(QStringLiteral("INSERT INTO fin_conta_opcx_baixa_ARQDADOS (nBAIXA, NR_DUPLICATA, NR_FATURA, NR_SAQUE, "
-                              "vBAIXA, vACRE, vDESC, vPAGO, SIT_REG) VALUES (?, ?, ?, ?, ?, NULL, NULL, ?, 'E')"),
-               {t.nBAIXA, pagar ? db::Valor(t.titulo) : db::Valor::nulo(),
-                pagar ? db::Valor::nulo() : db::Valor(t.titulo), v::codigoOuNulo(t.nSAQUE), v::dinheiro(t.valor),
-                v::dinheiro(t.valor)});
+    c.executar(umaLinha(kInsercaoTituloDaBaixa, kLinhaTituloDaBaixa), linhaTituloDaBaixa(t));
 }
 
 std::optional<ChavesBaixa> EFETUAR_BAIXA(db::Conexao &c, PedidoBaixa p, const db::Sessao &s)

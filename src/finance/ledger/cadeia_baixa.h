@@ -137,6 +137,10 @@ struct PedidoBaixa {
     // title (with the withdrawal that paid a bill) in fin_conta_opcx_baixa_ARQDADOS.
     bool baixaDeCaixa = false;
     Codigo IDtRS, cRS;
+    // The title as the caller's transaction has just written it, or has already
+    // read it under lock: taken as it is instead of being read again. Without it,
+    // the title is read and locked here.
+    std::optional<TituloLido> tituloGravado;
 };
 
 struct ChavesBaixa {
@@ -162,6 +166,12 @@ void gravarTituloDaBaixa(db::Conexao &c, const TituloDaBaixa &t);
 // and movement. Throws ErroBanco when the title does not exist, so the caller's
 // transaction writes none of it.
 ChavesBaixa baixarTitulo(db::Conexao &c, const PedidoBaixa &p, const db::Sessao &s);
+
+// Several titles settled together (the instalments of one conclusion paid at
+// once): the same rows as one baixarTitulo each, in the order of the requests,
+// with each table's rows written by one statement. Their keys, in that order.
+std::vector<ChavesBaixa> baixarTitulos(db::Conexao &c, const std::vector<PedidoBaixa> &pedidos,
+                                       const db::Sessao &s);
 
 // A receivable received at once outside a conclusion: the same chain, unless the
 // operation is the courtesy one (9), which settles nothing.

@@ -164,8 +164,10 @@ public:
         r_.SPS = statusDaConclusao(l_);
         gravarCabecalhoReceita(r_.SPS, l_.NR_CTRLE, prazo);
         const QString meio = pg.meio;
-        for (const Parcela &p : parcelas.parcelas) {
-            TituloConcluido t = gravarFatura(p, r_.SPS);
+        const std::vector<TituloConcluido> faturas = gravarFaturas(parcelas.parcelas, r_.SPS);
+        for (size_t i = 0; i < faturas.size(); ++i) {
+            const Parcela &p = parcelas.parcelas[i];
+            TituloConcluido t = faturas[i];
             // The older reversal finds the invoice's revenue and kind of money by these.
             c_.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET OPERACAO_FINANCEIRA = ? WHERE NR_FATURA = ?"),
                         {db::textoOuNulo(meio), t.numero});
@@ -222,8 +224,7 @@ public:
         if (l_.PSE != etapa::XmlParcelas) {
             const TabelaParcelas parcelas = parcelasDoLancamento(prazo);
             gravarCabecalhoDespesa(r_.SPS, prazo);
-            for (const Parcela &p : parcelas.parcelas)
-                r_.titulos.push_back(gravarDuplicata(p, l_.fOPFI, l_.OPFI, r_.SPS));
+            r_.titulos = gravarDuplicatas(parcelas.parcelas, l_.fOPFI, l_.OPFI, r_.SPS);
             r_.gravada = true;
             return std::move(r_);
         }
@@ -295,12 +296,10 @@ private:
         r_.SPS = statusDaConclusao(l_);
 
         gravarCabecalhoDespesa(r_.SPS, prazo);
-        for (const Parcela &p : parcelas.parcelas) {
-            TituloConcluido t = gravarDuplicata(p, l_.fOPFI, l_.OPFI, r_.SPS);
-            if (l_.pagarAgora)
-                baixarAgora(t, Lado::Pagar, l_.cCTA, {}, l_.pagamento, l_.documento);
-            r_.titulos.push_back(t);
-        }
+        std::vector<TituloConcluido> titulos = gravarDuplicatas(parcelas.parcelas, l_.fOPFI, l_.OPFI, r_.SPS);
+        if (l_.pagarAgora)
+            baixarTodosAgora(titulos, Lado::Pagar);
+        r_.titulos.insert(r_.titulos.end(), titulos.begin(), titulos.end());
         if (l_.PRC == processo::DespesaFiscal)
             gravarVinculosFiscais();
     }
@@ -345,21 +344,58 @@ private:
 
     TituloConcluido gravarDuplicata(const Parcela &p, const Codigo &fOPFI, const Codigo &OPFI, qint32 sps)
     {
-        const Dinheiro valor = OPFI == operacao::Cortesia ? Dinheiro() : p.valor;
-        c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, "
-                                   "vPag, vTroco, vACRE, vDesc, cMO, CFMO, fOPFI, OPFI, PGB, DT_DUPLI, CUS, DT_EM, HR_EM, "
-                                   "SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                    {r_.numero, p.rotulo, v::data(p.vencimento), v::dinheiro(valor), v::dinheiro(valor),
-                     v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO), v::codigo(fOPFI), v::codigo(OPFI),
-                     OPFI == operacao::Boleto ? QStringLiteral("S") : QStringLiteral("N"), v::data(p.vencimento),
-                     v::usuario(s_), hoje(), agora(), sps});
-        TituloConcluido t;
-        t.numero = static_cast<qint32>(c_.ultimoId());
-        t.NR_PAR = p.rotulo;
-        t.valor = valor;
-        t.vencimento = p.vencimento;
-        t.SPS = sps;
-        return t;
+        return gravarDuplicatas({p}, fOPFI, OPFI, sps).front();
+    }
+
+    // The bills of one posting in one statement; their keys come back in order.
+    std::vector<TituloConcluido> gravarDuplicatas(const std::vector<Parcela> &parcelas, const Codigo &fOPFI,
+                                                  const Codigo &OPFI, qint32 sps)
+    {
+        std::vector<db::Parametros> linhas;
+        for (const Parcela &p : parcelas) {
+            const Dinheiro valor = valorDaDuplicata(p, OPFI);
+            linhas.push_back({r_.numero, p.rotulo, v::data(p.vencimento), v::dinheiro(valor), v::dinheiro(valor),
+                              v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO), v::codigo(fOPFI), v::codigo(OPFI),
+                              OPFI == operacao::Boleto ? QStringLiteral("S") : QStringLiteral("N"),
+                              v::data(p.vencimento), v::usuario(s_), hoje(), agora(), sps});
+        }
+        const std::vector<qint64> chaves = c_.inserirLinhas(
+            QStringLiteral("INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, vOrig, vPag, "
+                           "vTroco, vACRE, vDesc, cMO, CFMO, fOPFI, OPFI, PGB, DT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG)"),
+            QStringLiteral("(?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"), linhas);
+        std::vector<TituloConcluido> titulos;
+        for (size_t i = 0; i < parcelas.size(); ++i) {
+            const Parcela &p = parcelas[i];
+            TituloConcluido t;
+            t.numero = static_cast<qint32>(chaves[i]);
+            t.NR_PAR = p.rotulo;
+            t.valor = valorDaDuplicata(p, OPFI);
+            t.vencimento = p.vencimento;
+            t.SPS = sps;
+            titulos.push_back(t);
+        }
+        return titulos;
+    }
+
+    static Dinheiro valorDaDuplicata(const Parcela &p, const Codigo &OPFI)
+    {
+        return OPFI == operacao::Cortesia ? Dinheiro() : p.valor;
+    }
+
+    // A bill or invoice this conclusion has just written, as it wrote it: the
+    // settlement takes it from here instead of reading it back.
+    TituloLido tituloGravado(const TituloConcluido &t, const Codigo &OPFI) const
+    {
+        TituloLido g;
+        g.numero = t.numero;
+        g.lancamento = r_.numero;
+        g.cMO = l_.cMO;
+        g.CFMO = l_.CFMO;
+        g.OPFI = OPFI;
+        g.valor = t.valor;
+        g.SPS = t.SPS;
+        g.SIT_REG = QStringLiteral("E");
+        return g;
     }
 
     void gravarVinculosFiscais()
@@ -400,12 +436,10 @@ private:
         gravarRegistroOrigem(controle, origemFilial);
         if (l_.PSE == etapa::ReceitaNFe || l_.PSE == etapa::ReceitaNFSe)
             gravarNotaFatura();
-        for (const Parcela &p : parcelas.parcelas) {
-            TituloConcluido t = gravarFatura(p, r_.SPS);
-            if (l_.pagarAgora)
-                baixarAgora(t, Lado::Receber, l_.cCTA, {}, l_.pagamento, l_.documento);
-            r_.titulos.push_back(t);
-        }
+        std::vector<TituloConcluido> titulos = gravarFaturas(parcelas.parcelas, r_.SPS);
+        if (l_.pagarAgora)
+            baixarTodosAgora(titulos, Lado::Receber);
+        r_.titulos.insert(r_.titulos.end(), titulos.begin(), titulos.end());
         if (l_.PRC == processo::DespesaFiscal)
             gravarVinculosFiscais();
     }
@@ -490,31 +524,40 @@ private:
                      v::data(l_.DT_DF)});
     }
 
-    TituloConcluido gravarFatura(const Parcela &p, qint32 sps)
+    // The invoices of one posting in one statement; their keys come back in order.
+    std::vector<TituloConcluido> gravarFaturas(const std::vector<Parcela> &parcelas, qint32 sps)
     {
-        c_.executar(QStringLiteral("INSERT INTO FIN_RECEITA_FATURA (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, DT_PPGTO, "
-                                   "cMO, CFMO, vOrig, vPAG, vFATURA, vTroco, vACRE, vDESC, fOPFI, OPFI, OBSERVACAO, CUS, "
-                                   "DT_EM, HR_EM, SPS, SIT_REG) "
-                                   "VALUES (?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                    {r_.numero, p.rotulo, v::data(p.vencimento), v::data(p.vencimento), v::codigo(l_.cMO),
-                     v::taxa(l_.CFMO), v::dinheiro(p.valor), v::dinheiro(p.valor), v::dinheiro(p.valor),
-                     v::codigo(l_.fOPFI), v::codigo(l_.OPFI), v::texto(l_.observacao, kLarguraObservacaoFatura),
-                     v::usuario(s_), s_.data.isValid() ? v::data(s_.data) : hoje(), agora(), sps});
-        TituloConcluido t;
-        t.numero = static_cast<qint32>(c_.ultimoId());
-        t.NR_PAR = p.rotulo;
-        t.valor = p.valor;
-        t.vencimento = p.vencimento;
-        t.SPS = sps;
-        return t;
+        std::vector<db::Parametros> linhas;
+        for (const Parcela &p : parcelas)
+            linhas.push_back({r_.numero, p.rotulo, v::data(p.vencimento), v::data(p.vencimento), v::codigo(l_.cMO),
+                              v::taxa(l_.CFMO), v::dinheiro(p.valor), v::dinheiro(p.valor), v::dinheiro(p.valor),
+                              v::codigo(l_.fOPFI), v::codigo(l_.OPFI), v::texto(l_.observacao, kLarguraObservacaoFatura),
+                              v::usuario(s_), s_.data.isValid() ? v::data(s_.data) : hoje(), agora(), sps});
+        const std::vector<qint64> chaves = c_.inserirLinhas(
+            QStringLiteral("INSERT INTO FIN_RECEITA_FATURA (NR_RECEITA, NR_PAR, DUPLICATA, DT_VCTO, DT_PPGTO, cMO, CFMO, "
+                           "vOrig, vPAG, vFATURA, vTroco, vACRE, vDESC, fOPFI, OPFI, OBSERVACAO, CUS, DT_EM, HR_EM, SPS, "
+                           "SIT_REG)"),
+            QStringLiteral("(?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, 'E')"), linhas);
+        std::vector<TituloConcluido> titulos;
+        for (size_t i = 0; i < parcelas.size(); ++i) {
+            TituloConcluido t;
+            t.numero = static_cast<qint32>(chaves[i]);
+            t.NR_PAR = parcelas[i].rotulo;
+            t.valor = parcelas[i].valor;
+            t.vencimento = parcelas[i].vencimento;
+            t.SPS = sps;
+            titulos.push_back(t);
+        }
+        return titulos;
     }
 
     // ---- settlement at once ----
 
-    void baixarAgora(TituloConcluido &t, Lado lado, const Codigo &cCTA, const Codigo &operacaoExistente,
-                     const QDate &pagamento, const QString &documento)
+    PedidoBaixa pedidoAgora(const TituloConcluido &t, Lado lado, const Codigo &cCTA, const Codigo &operacaoExistente,
+                            const QDate &pagamento, const QString &documento, const TituloLido &gravado) const
     {
         PedidoBaixa p;
+        p.tituloGravado = gravado;
         p.lado = lado;
         p.titulo = t.numero;
         p.NR_OPCX = operacaoExistente ? operacaoExistente : l_.NR_OPCXCaixa;
@@ -533,9 +576,30 @@ private:
         p.OPFI = l_.OPFI;
         p.documento = documento;
         p.observacao = l_.observacao;
-        const ChavesBaixa k = baixarTitulo(c_, p, s_);
+        return p;
+    }
+
+    void baixarAgora(TituloConcluido &t, Lado lado, const Codigo &cCTA, const Codigo &operacaoExistente,
+                     const QDate &pagamento, const QString &documento, const TituloLido &gravado)
+    {
+        const ChavesBaixa k =
+            baixarTitulo(c_, pedidoAgora(t, lado, cCTA, operacaoExistente, pagamento, documento, gravado), s_);
         t.NR_OPCX = k.NR_OPCX;
         t.nBAIXA = k.nBAIXA;
+    }
+
+    // Every title of the posting paid now, each table's rows of the chain in one statement.
+    void baixarTodosAgora(std::vector<TituloConcluido> &titulos, Lado lado)
+    {
+        std::vector<PedidoBaixa> pedidos;
+        for (const TituloConcluido &t : titulos)
+            pedidos.push_back(
+                pedidoAgora(t, lado, l_.cCTA, {}, l_.pagamento, l_.documento, tituloGravado(t, l_.OPFI)));
+        const std::vector<ChavesBaixa> k = baixarTitulos(c_, pedidos, s_);
+        for (size_t i = 0; i < titulos.size(); ++i) {
+            titulos[i].NR_OPCX = k[i].NR_OPCX;
+            titulos[i].nBAIXA = k[i].nBAIXA;
+        }
     }
 
     // ---- bank-slip batch ----
@@ -676,7 +740,8 @@ private:
                     const Codigo conta = ln.cCTA ? ln.cCTA : l_.cCTA;
                     if (!operacaoDoComposto)
                         operacaoDoComposto = gravarOperacao(c_, l_.cCTA ? l_.cCTA : conta, s_);
-                    baixarAgora(t, Lado::Pagar, conta, operacaoDoComposto, pagamento, ln.documento);
+                    baixarAgora(t, Lado::Pagar, conta, operacaoDoComposto, pagamento, ln.documento,
+                                tituloGravado(t, ln.OPFI));
                 }
                 r_.titulos.push_back(t);
             }
@@ -799,6 +864,16 @@ qint32 lancarTarifaTed(db::Conexao &c, const TarifaTed &t, const db::Sessao &s)
     p.documento = QStringLiteral("TARIFA TED");
     p.observacao = QStringLiteral("TARIFA TED -NR DUPLICATA ")
         + (t.NR_DUPLICATA ? QString::number(*t.NR_DUPLICATA) : QString());
+    TituloLido gravado;
+    gravado.numero = duplicata;
+    gravado.lancamento = despesa;
+    gravado.cMO = 1;
+    gravado.CFMO = texto::Taxa::deInteiro(1);
+    gravado.OPFI = kOperacaoTarifa;
+    gravado.valor = tarifa;
+    gravado.SPS = kStatusTarifa;
+    gravado.SIT_REG = QStringLiteral("E");
+    p.tituloGravado = gravado;
     baixarTitulo(c, p, s);
     return duplicata;
 }

@@ -526,6 +526,54 @@ private Q_SLOTS:
                  QStringLiteral("100.00|DINHEIRO"));
     }
 
+    // What one payable of six instalments paid now costs the server, counted by the
+    // server on the conclusion's own connection once its statements are prepared:
+    // a change that adds round trips shows here. The rows are those of the
+    // instalments of despesaPagaAgoraEmTres, six times.
+    void comandosPorDespesaPagaAgora()
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const auto comandos = [&] {
+            return c.valor(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                          "WHERE VARIABLE_NAME = 'QUESTIONS'"))
+                .value_or(QString())
+                .toLongLong();
+        };
+        Lancamento l = despesa("6.000,05", 6);
+        l.pagarAgora = true;
+        l.pagamento = QDate(2024, 1, 20);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(concluir(c, l, sessao()).gravada);
+            comandos();
+        }
+        const qint64 primeira = comandos();
+        const qint64 leitura = comandos() - primeira;
+        const qint64 antes = comandos();
+        const Conclusao r = concluir(c, l, sessao());
+        const qint64 gastos = comandos() - antes - leitura;
+        QVERIFY(r.gravada);
+        QCOMPARE(r.titulos.size(), size_t(6));
+        qInfo("%lld statements for one payable of six instalments paid now", gastos);
+        QVERIFY2(gastos <= 45, qPrintable(QString::number(gastos)));
+
+        QCOMPARE(lista(QStringLiteral("SELECT D.NR_PAR, D.vDUPLICATA, B.vPAGO, X.nBAIXA = B.nBAIXA, M.vSAQUE, S.vSAQUE "
+                                      "FROM FIN_DESPESA_DUPLICATA D "
+                                      "JOIN fin_despesa_duplicata_baixa B ON B.NR_DUPLICATA = D.NR_DUPLICATA "
+                                      "JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA "
+                                      "JOIN FIN_CONTA_MOVE M ON M.nBAIXA = X.nBAIXA "
+                                      "JOIN FIN_CONTA_MOVE_SAQUE S ON S.nSAQUE = M.nSAQUE "
+                                      "WHERE D.NR_DESPESA = ? ORDER BY D.NR_DUPLICATA"),
+                       {r.numero}),
+                 QStringLiteral("001/006|1000.01|1000.01|1|1000.01|1000.01;002/006|1000.01|1000.01|1|1000.01|1000.01;"
+                                "003/006|1000.01|1000.01|1|1000.01|1000.01;004/006|1000.01|1000.01|1|1000.01|1000.01;"
+                                "005/006|1000.01|1000.01|1|1000.01|1000.01;006/006|1000.00|1000.00|1|1000.00|1000.00"));
+        QCOMPARE(um(QStringLiteral("SELECT COUNT(DISTINCT X.NR_OPCX) FROM fin_conta_opcx_baixa X "
+                                   "JOIN fin_despesa_duplicata_baixa B ON B.nBAIXA = X.nBAIXA "
+                                   "JOIN FIN_DESPESA_DUPLICATA D ON D.NR_DUPLICATA = B.NR_DUPLICATA WHERE D.NR_DESPESA = ?"),
+                    {r.numero}),
+                 QStringLiteral("6"));
+    }
+
     // "Encerrar" while part of the amount is still open is refused.
     void compostoAbertoRecusado()
     {

@@ -89,7 +89,7 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
         const db::Resultado titulos = c.consultar(
             QStringLiteral("SELECT ") + t.numero + QStringLiteral(" AS NUMERO, ") + t.lancamento
                 + QStringLiteral(" AS LANCAMENTO, SPS, SIT_REG, nLOG, DT_VCTO, ") + t.valor
-                + QStringLiteral(" AS VALOR, vACRE, vDESC FROM ") + t.titulo + QStringLiteral(" WHERE ") + t.numero
+                + QStringLiteral(" AS VALOR, vACRE, vDESC, cMO, CFMO, OPFI FROM ") + t.titulo + QStringLiteral(" WHERE ") + t.numero
                 + QStringLiteral(" IN (") + lista + QStringLiteral(") ORDER BY ") + t.numero
                 + QStringLiteral(" FOR UPDATE"),
             valores);
@@ -109,6 +109,7 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
             qint32 lancamento;
             QDate vencimento;
             std::optional<Dinheiro> valor, vACRE, vDESC;
+            TituloLido lido; // as locked above: the chain does not read it again
         };
         std::vector<Apto> aptos;
         std::vector<qint32> vistos;
@@ -122,9 +123,17 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                 r.ignorados.push_back(nr);
                 continue;
             }
-            aptos.push_back({nr, static_cast<qint32>(l.inteiro(u"LANCAMENTO")), v::dataDoBanco(l.campo(u"DT_VCTO")),
-                             v::dinheiroDoBanco(l.campo(u"VALOR")), v::dinheiroDoBanco(l.campo(u"vACRE")),
-                             v::dinheiroDoBanco(l.campo(u"vDESC"))});
+            TituloLido lido;
+            lido.numero = nr;
+            lido.lancamento = static_cast<qint32>(l.inteiro(u"LANCAMENTO"));
+            lido.cMO = v::codigoDoBanco(l.campo(u"cMO"));
+            lido.CFMO = v::taxaDoBanco(l.campo(u"CFMO"));
+            lido.OPFI = v::codigoDoBanco(l.campo(u"OPFI"));
+            lido.valor = v::dinheiroDoBanco(l.campo(u"VALOR"));
+            lido.SPS = sps;
+            lido.SIT_REG = l.texto(u"SIT_REG");
+            aptos.push_back({nr, lido.lancamento, v::dataDoBanco(l.campo(u"DT_VCTO")), lido.valor,
+                             v::dinheiroDoBanco(l.campo(u"vACRE")), v::dinheiroDoBanco(l.campo(u"vDESC")), lido});
         }
         for (qint32 nr : pedidos)
             if (std::find(vistos.begin(), vistos.end(), nr) == vistos.end())
@@ -162,9 +171,13 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
         const QString lancamento = p.PSE && *p.PSE == pse::VariosBoletos
             ? QStringLiteral("Pagamento de Varios Boletos")
             : QStringLiteral("CTRLE DE BAIXA");
+        // Each title's status first, then the chain of every title, each table's rows in one statement.
+        std::vector<PedidoBaixa> baixas;
+        std::vector<std::optional<Ajuste>> ajustes;
         for (const Apto &a : aptos) {
             const LinhaTrabalho &w = linhas.at(a.numero);
             PedidoBaixa b;
+            b.tituloGravado = a.lido;
             b.lado = p.lado;
             b.titulo = a.numero;
             b.NR_OPCX = r.NR_OPCX;
@@ -184,9 +197,9 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                 b.OPFIPago = w.OPFI;
                 b.cMOPAGO = w.cMOPAGO;
                 b.CFMPAGO = w.CFMPAGO;
-                baixarTitulo(c, b, s);
                 c.executar(QStringLiteral("UPDATE FIN_RECEITA_FATURA SET SPS = ? WHERE NR_FATURA = ? AND SIT_REG = 'E'"),
                            {sps, a.numero});
+                ajustes.emplace_back();
             } else {
                 // The bill settles at its own value, the adjusted one when it was marked so.
                 std::optional<Dinheiro> valor = a.valor;
@@ -208,20 +221,27 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                 b.vACRE = a.vACRE;
                 b.vDESC = a.vDESC;
                 b.SPS = kDuplicataBaixada;
-                const ChavesBaixa k = baixarTitulo(c, b, s);
+                std::optional<Ajuste> aj;
                 if (w.ajuste) {
-                    Ajuste aj;
-                    aj.NR_DUPLICATA = a.numero;
-                    aj.vMulta = w.vMulta;
-                    aj.vJuros = w.vJuros;
-                    aj.vOutros = w.vOutros;
-                    aj.vAJUSTAR = w.vAjuste;
-                    aj.vAJUSTADO = valor;
-                    aj.nBAIXA = k.nBAIXA;
-                    gravarAjuste(c, aj, s);
+                    aj.emplace();
+                    aj->NR_DUPLICATA = a.numero;
+                    aj->vMulta = w.vMulta;
+                    aj->vJuros = w.vJuros;
+                    aj->vOutros = w.vOutros;
+                    aj->vAJUSTAR = w.vAjuste;
+                    aj->vAJUSTADO = valor;
                 }
+                ajustes.push_back(aj);
             }
+            baixas.push_back(b);
             r.baixados.push_back(a.numero);
+        }
+        const std::vector<ChavesBaixa> chaves = baixarTitulos(c, baixas, s);
+        for (size_t i = 0; i < ajustes.size(); ++i) {
+            if (!ajustes[i])
+                continue;
+            ajustes[i]->nBAIXA = chaves[i].nBAIXA;
+            gravarAjuste(c, *ajustes[i], s);
         }
         r.gravada = true;
         return r;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <list>
+
+namespace arv::db::detalhe {
+
+// The statements of one connection kept prepared by their text. A text met the
+// first time runs directly (prepared and executed in one exchange by the driver)
+// and is only remembered; met again, it is prepared once and its handle kept, so
+// every later run only binds and executes. Bounded: the statement used least
+// recently is closed first. The owner closes them all before it disconnects.
+class SentencasGuardadas {
+public:
+    static constexpr qsizetype kLimite = 64;
+
+    SentencasGuardadas() = default;
+    ~SentencasGuardadas();
+    SentencasGuardadas(const SentencasGuardadas &) = delete;
+    SentencasGuardadas &operator=(const SentencasGuardadas &) = delete;
+
+    // The kept statement handle of the text (nullptr when there is none yet);
+    // *vista tells whether the text was met before. Marks it as the latest used.
+    void *procurar(const QString &sql, bool *vista);
+    // Keeps a handle just prepared for a text met before; the handle is then theirs.
+    void guardar(const QString &sql, void *handle);
+    // Closes every kept statement (before the connection is closed).
+    void fechar();
+
+    qsizetype tamanho() const { return ordem_.size(); }
+
+private:
+    struct Entrada {
+        QString sql;
+        void *handle = nullptr; // nullptr: met once, not prepared
+    };
+    void limitar();
+
+    std::list<Entrada> ordem_; // latest used first
+    QHash<QString, std::list<Entrada>::iterator> porTexto_;
+};
+
+} // namespace arv::db::detalhe
