@@ -31,7 +31,7 @@ class tst_FinanceiroFrmInfo : public QObject {
         return t;
     }
 
-    static void gravarAjuste(const QString &chave, const QString &valor)
+    static void GRAVAR_FIN_AJUSTE(const QString &chave, const QString &valor)
     {
         QSettings s(QStringLiteral("VB and VBA Program Settings"), QCoreApplication::applicationName());
         s.setValue(QStringLiteral("Reg/") + chave, valor);
@@ -120,9 +120,9 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(QString, linha);
         if (!progName.isEmpty())
-            gravarAjuste(QStringLiteral("ProgName"), progName);
+            GRAVAR_FIN_AJUSTE(QStringLiteral("ProgName"), progName);
         if (!version.isEmpty())
-            gravarAjuste(QStringLiteral("Version"), version);
+            GRAVAR_FIN_AJUSTE(QStringLiteral("Version"), version);
         QCOMPARE(abrir()->LBLVERSAOSIS->text(), linha);
     }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int kLarguraJustificativa = 255;
 }
 
-qint32 gravarAjuste(db::Conexao &c, const Ajuste &a, const db::Sessao &s)
+qint32 GRAVAR_FIN_AJUSTE(db::Conexao &c, const Ajuste &a, const db::Sessao &s)
 {
     c.executar(QStringLiteral("INSERT INTO FIN_AJUSTE (IDtAjuste, jAjuste, NR_FATURA, NR_DUPLICATA, vMulta, vJuros, "
                               "vOutros, vAJUSTAR, vAJUSTADO, nBAIXA, JUSTIFICATIVA, DT_VCTO_NOVO, CUS, DT_EM, HR_EM, "
@@ -29,7 +29,7 @@ void ligarAjusteBaixa(db::Conexao &c, qint32 nAJUSTE, qint32 nBAIXA)
     c.executar(QStringLiteral("UPDATE FIN_AJUSTE SET nBAIXA = ? WHERE nAJUSTE = ?"), {nBAIXA, nAJUSTE});
 }
 
-Codigo ajustarDuplicataDoLote(db::Conexao &c, qint32 NR_DUPLICATA, const Codigo &sps, const db::Sessao &s)
+Codigo ATUALIZAR_AJUSTE_DUPLICATA(db::Conexao &c, qint32 NR_DUPLICATA, const Codigo &sps, const db::Sessao &s)
 {
     const db::Resultado r = c.consultar(QStringLiteral("SELECT vMulta, vJuros, vOutros, vAjuste, vPAGO "
                                                        "FROM zxtemp_despesa_duplicata_baixa "
@@ -46,7 +46,7 @@ Codigo ajustarDuplicataDoLote(db::Conexao &c, qint32 NR_DUPLICATA, const Codigo 
         a.vOutros = v::dinheiroDoBanco(l.campo(u"vOutros"));
         a.vAJUSTAR = v::dinheiroDoBanco(l.campo(u"vAjuste"));
         a.vAJUSTADO = v::dinheiroDoBanco(l.campo(u"vPAGO"));
-        nAJUSTE = gravarAjuste(c, a, s);
+        nAJUSTE = GRAVAR_FIN_AJUSTE(c, a, s);
         acrescimo = a.vAJUSTAR.value_or(texto::Dinheiro());
     }
     // The adjustment accumulates on the bill in SQL: two batches never lose one another's.

@@ -31,7 +31,7 @@ struct Ajuste {
 };
 
 // Writes the row on the caller's transaction; its nAJUSTE.
-qint32 gravarAjuste(db::Conexao &c, const Ajuste &a, const db::Sessao &s);
+qint32 GRAVAR_FIN_AJUSTE(db::Conexao &c, const Ajuste &a, const db::Sessao &s);
 // Ties an adjustment to the settlement that met it: a reversal of that settlement
 // takes the adjustment back with it.
 void ligarAjusteBaixa(db::Conexao &c, qint32 nAJUSTE, qint32 nBAIXA);
@@ -41,6 +41,6 @@ void ligarAjusteBaixa(db::Conexao &c, qint32 nAJUSTE, qint32 nBAIXA);
 // adjustment, adds the net amount to the bill's vAJUSTE and gives the live bill its
 // new status. Without a work row nothing is recorded and nothing is added. The
 // adjustment row's nAJUSTE, so that the caller can tie it to the bill's settlement.
-Codigo ajustarDuplicataDoLote(db::Conexao &c, qint32 NR_DUPLICATA, const Codigo &sps, const db::Sessao &s);
+Codigo ATUALIZAR_AJUSTE_DUPLICATA(db::Conexao &c, qint32 NR_DUPLICATA, const Codigo &sps, const db::Sessao &s);
 
 } // namespace arv::lancamentos

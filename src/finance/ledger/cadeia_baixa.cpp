@@ -82,6 +82,24 @@ db::Parametros linhaDetalhe(qint32 tipo, qint32 especie, const std::optional<tex
     return {tipo, especie, v::dinheiro(valor), v::usuario(s), hoje(), agora(), v::codigo(sps)};
 }
 
+// One settled-title row. A receivable keeps the invoice's own value as paid unless
+// the caller names the amount; a payable keeps `valorPago`.
+struct DadosTituloBaixado {
+    Lado lado = Lado::Pagar;
+    qint32 titulo = 0;
+    qint32 nBAIXA = 0;
+    std::optional<texto::Dinheiro> valorPago;
+    QDate pagamento;
+    QString conta;                      // the account by name
+    Codigo PSE;
+    std::optional<texto::Dinheiro> vBAIXA, vACRE, vDESC; // title settlement: settled value, surcharge, discount
+    // What the title was paid with when it is not the title's own currency, rate and
+    // operation (the title settlement records the payment entered for it).
+    Codigo cMOPAGO;
+    std::optional<texto::Taxa> CFMPAGO;
+    Codigo OPFIPago;
+};
+
 const QString kInsercaoDuplicataBaixada = QStringLiteral(
     "INSERT INTO fin_despesa_duplicata_baixa (NR_DUPLICATA, nBAIXA, vBAIXA, vACRE, vDESC, vPAGO, cMOPAGO, CFMPAGO, "
     "DT_PAGO, OPFI, CONTA, PSE, CUS, DT_EM, HR_EM, SIT_REG)");
@@ -134,27 +152,27 @@ db::Parametros linhaTituloDaBaixa(const TituloDaBaixa &t)
 
 } // namespace
 
-qint32 gravarOperacao(db::Conexao &c, const Codigo &cCTA, const db::Sessao &s, qint32 tipo, qint32 sps)
+qint32 GRAVAR_FIN_CONTA_OPCX(db::Conexao &c, const Codigo &cCTA, const db::Sessao &s, qint32 tipo, qint32 sps)
 {
     c.executar(umaLinha(kInsercaoOperacao, kLinhaOperacao), linhaOperacao(cCTA, s, tipo, sps));
     return chaveNova(c);
 }
 
-qint32 gravarBaixa(db::Conexao &c, const DadosBaixa &d, const db::Sessao &s)
+qint32 GRAVAR_FIN_CONTA_OPCX_BAIXA(db::Conexao &c, const DadosBaixa &d, const db::Sessao &s)
 {
     c.executar(umaLinha(kInsercaoBaixa, kLinhaBaixa), linhaBaixa(d, s));
     return chaveNova(c);
 }
 
-qint32 gravarSaque(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
-                   const db::Sessao &s, qint32 tipo, qint32 especie)
+qint32 GRAVAR_FIN_CONTA_MOVE_SAQUE(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
+                                   const db::Sessao &s, qint32 tipo, qint32 especie)
 {
     c.executar(umaLinha(kInsercaoSaque, kLinhaDetalhe), linhaDetalhe(tipo, especie, valor, sps, s));
     return chaveNova(c);
 }
 
-qint32 gravarDeposito(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
-                      const db::Sessao &s, qint32 tipo, qint32 especie)
+qint32 GRAVAR_FIN_CONTA_MOVE_DEPOSITO(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
+                                      const db::Sessao &s, qint32 tipo, qint32 especie)
 {
     c.executar(umaLinha(kInsercaoDeposito, kLinhaDetalhe), linhaDetalhe(tipo, especie, valor, sps, s));
     return chaveNova(c);
@@ -186,13 +204,7 @@ std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero)
     return t;
 }
 
-void gravarTituloBaixado(db::Conexao &c, const DadosTituloBaixado &d, const TituloLido &t, const db::Sessao &s)
-{
-    c.executar(umaLinha(d.lado == Lado::Pagar ? kInsercaoDuplicataBaixada : kInsercaoFaturaBaixada, kLinhaTituloBaixado),
-               linhaTituloBaixado(d, t, s));
-}
-
-qint32 gravarMovimento(db::Conexao &c, const DadosMovimento &d)
+qint32 GRAVAR_FIN_CONTA_MOVE(db::Conexao &c, const DadosMovimento &d)
 {
     c.executar(umaLinha(kInsercaoMovimento, kLinhaMovimento), linhaMovimento(d));
     return chaveNova(c);
@@ -224,118 +236,178 @@ void inserirDosPedidos(db::Conexao &c, const std::vector<PedidoBaixa> &pedidos, 
         chave(quais[j], static_cast<qint32>(chaves[j]));
 }
 
+
+// The chain of one or more titles settled together, step by step in the order the
+// screens write it; each step writes its table's rows of every title in one statement.
+class CadeiaDeBaixas {
+public:
+    CadeiaDeBaixas(db::Conexao &c, const std::vector<PedidoBaixa> &pedidos, const db::Sessao &s)
+        : c_(c), pedidos_(pedidos), s_(s), k_(pedidos.size())
+    {
+    }
+
+    std::vector<ChavesBaixa> gravar()
+    {
+        lerTitulos();
+        GRAVAR_FIN_CONTA_OPCX();
+        GRAVAR_FIN_CONTA_MOVE_SAQUE();
+        GRAVAR_FIN_CONTA_MOVE_DEPOSITO();
+        GRAVAR_FIN_CONTA_OPCX_BAIXA();
+        GRAVAR_FIN_DESPESA_DUPLICATA_BAIXA();
+        GRAVAR_FIN_RECEITA_FATURA_BAIXA();
+        GRAVAR_FIN_CONTA_MOVE();
+        gravarTitulosDasBaixasDeCaixa();
+        return std::move(k_);
+    }
+
+private:
+    bool pagar(size_t i) const { return pedidos_[i].lado == Lado::Pagar; }
+
+    template <typename Incluir, typename Linha, typename Chave>
+    void inserir(const QString &insercao, const QString &linha, Incluir incluir, Linha valores, Chave chave)
+    {
+        inserirDosPedidos(c_, pedidos_, insercao, linha, incluir, valores, chave);
+    }
+
+    // A title the engine has just written comes with the request; any other is read under lock.
+    void lerTitulos()
+    {
+        for (size_t i = 0; i < pedidos_.size(); ++i) {
+            const PedidoBaixa &p = pedidos_[i];
+            std::optional<TituloLido> titulo = p.tituloGravado ? p.tituloGravado : lerTitulo(c_, p.lado, p.titulo);
+            if (!titulo)
+                throw db::ErroBanco(QStringLiteral("título %1 não encontrado para a baixa").arg(p.titulo));
+            k_[i].lancamento = titulo->lancamento;
+            // The movement carries the title's own operation when it has one.
+            k_[i].OPFI = p.OPFIPago ? p.OPFIPago : (titulo->OPFI ? titulo->OPFI : p.OPFI);
+            if (p.NR_OPCX)
+                k_[i].NR_OPCX = *p.NR_OPCX;
+            titulos_.push_back(std::move(*titulo));
+        }
+    }
+
+    // The operation of each title that brings none of its own.
+    void GRAVAR_FIN_CONTA_OPCX()
+    {
+        inserir(
+            kInsercaoOperacao, kLinhaOperacao, [&](size_t i) { return !pedidos_[i].NR_OPCX; },
+            [&](size_t i) { return linhaOperacao(pedidos_[i].cCTA, s_, kTipoOperacaoBaixa, kStatusOperacao); },
+            [&](size_t i, qint32 chave) { k_[i].NR_OPCX = chave; });
+    }
+
+    void detalhes(const QString &insercao, bool saque, qint32 tipo, qint32 especie)
+    {
+        inserir(
+            insercao, kLinhaDetalhe, [&](size_t i) { return pagar(i) == saque; },
+            [&](size_t i) {
+                const PedidoBaixa &p = pedidos_[i];
+                return linhaDetalhe(tipo, especie, p.valor, p.SPSDetalhe ? p.SPSDetalhe : p.SPS, s_);
+            },
+            [&](size_t i, qint32 chave) { k_[i].nDepositoSaque = chave; });
+    }
+    void GRAVAR_FIN_CONTA_MOVE_SAQUE() { detalhes(kInsercaoSaque, true, kTipoSaque, kEspecieSaque); }
+    void GRAVAR_FIN_CONTA_MOVE_DEPOSITO() { detalhes(kInsercaoDeposito, false, kTipoDeposito, kEspecieDeposito); }
+
+    void GRAVAR_FIN_CONTA_OPCX_BAIXA()
+    {
+        inserir(
+            kInsercaoBaixa, kLinhaBaixa, [](size_t) { return true; },
+            [&](size_t i) {
+                const PedidoBaixa &p = pedidos_[i];
+                DadosBaixa b;
+                b.lado = p.lado;
+                b.NR_OPCX = k_[i].NR_OPCX;
+                b.lancamento = p.lancamento;
+                b.PSE = p.PSE;
+                b.SPS = p.SPS;
+                if (p.baixaDeCaixa) {
+                    b.IDtRS = p.IDtRS;
+                    b.cRS = p.cRS;
+                    b.vTotBAIXA = p.valor;
+                    b.vTotPAGO = p.valor;
+                    b.cMOPAGO = titulos_[i].cMO;
+                    b.CFMPAGO = titulos_[i].CFMO;
+                    b.DT_PAGO = p.pagamento;
+                    b.Opfi = k_[i].OPFI;
+                }
+                return linhaBaixa(b, s_);
+            },
+            [&](size_t i, qint32 chave) { k_[i].nBAIXA = chave; });
+    }
+
+    void titulosBaixados(const QString &insercao, bool doLadoPagar)
+    {
+        inserir(
+            insercao, kLinhaTituloBaixado, [&](size_t i) { return pagar(i) == doLadoPagar; },
+            [&](size_t i) {
+                const PedidoBaixa &p = pedidos_[i];
+                DadosTituloBaixado t;
+                t.lado = p.lado;
+                t.titulo = p.titulo;
+                t.nBAIXA = k_[i].nBAIXA;
+                t.valorPago = p.valorPagoTitulo ? p.valorPagoTitulo : (pagar(i) ? p.valor : std::nullopt);
+                t.pagamento = p.pagamento;
+                t.conta = p.conta;
+                t.PSE = p.PSE;
+                t.vBAIXA = p.vBAIXA;
+                t.vACRE = p.vACRE;
+                t.vDESC = p.vDESC;
+                t.cMOPAGO = p.cMOPAGO;
+                t.CFMPAGO = p.CFMPAGO;
+                t.OPFIPago = p.OPFIPago;
+                return linhaTituloBaixado(t, titulos_[i], s_);
+            },
+            [](size_t, qint32) {});
+    }
+    void GRAVAR_FIN_DESPESA_DUPLICATA_BAIXA() { titulosBaixados(kInsercaoDuplicataBaixada, true); }
+    void GRAVAR_FIN_RECEITA_FATURA_BAIXA() { titulosBaixados(kInsercaoFaturaBaixada, false); }
+
+    void GRAVAR_FIN_CONTA_MOVE()
+    {
+        inserir(
+            kInsercaoMovimento, kLinhaMovimento, [](size_t) { return true; },
+            [&](size_t i) {
+                const PedidoBaixa &p = pedidos_[i];
+                DadosMovimento m;
+                m.lado = p.lado;
+                m.cCTA = p.cCTA;
+                m.data = p.pagamento;
+                m.nBAIXA = k_[i].nBAIXA;
+                m.valor = p.valor;
+                m.nDepositoSaque = k_[i].nDepositoSaque;
+                m.OPFI = k_[i].OPFI;
+                m.documento = p.documento;
+                m.observacao = p.observacao;
+                return linhaMovimento(m);
+            },
+            [&](size_t i, qint32 chave) { k_[i].NR_MOVE = chave; });
+    }
+
+    // The cash register's settlements also list the title they settled.
+    void gravarTitulosDasBaixasDeCaixa()
+    {
+        inserir(
+            kInsercaoTituloDaBaixa, kLinhaTituloDaBaixa, [&](size_t i) { return pedidos_[i].baixaDeCaixa; },
+            [&](size_t i) {
+                const PedidoBaixa &p = pedidos_[i];
+                return linhaTituloDaBaixa(
+                    {p.lado, k_[i].nBAIXA, p.titulo, pagar(i) ? k_[i].nDepositoSaque : 0, p.valor});
+            },
+            [](size_t, qint32) {});
+    }
+
+    db::Conexao &c_;
+    const std::vector<PedidoBaixa> &pedidos_;
+    const db::Sessao &s_;
+    std::vector<ChavesBaixa> k_;
+    std::vector<TituloLido> titulos_;
+};
+
 } // namespace
 
 std::vector<ChavesBaixa> baixarTitulos(db::Conexao &c, const std::vector<PedidoBaixa> &pedidos, const db::Sessao &s)
 {
-    std::vector<TituloLido> titulos;
-    std::vector<ChavesBaixa> k(pedidos.size());
-    for (size_t i = 0; i < pedidos.size(); ++i) {
-        const PedidoBaixa &p = pedidos[i];
-        std::optional<TituloLido> titulo = p.tituloGravado ? p.tituloGravado : lerTitulo(c, p.lado, p.titulo);
-        if (!titulo)
-            throw db::ErroBanco(QStringLiteral("título %1 não encontrado para a baixa").arg(p.titulo));
-        k[i].lancamento = titulo->lancamento;
-        // The movement carries the title's own operation when it has one.
-        k[i].OPFI = p.OPFIPago ? p.OPFIPago : (titulo->OPFI ? titulo->OPFI : p.OPFI);
-        if (p.NR_OPCX)
-            k[i].NR_OPCX = *p.NR_OPCX;
-        titulos.push_back(std::move(*titulo));
-    }
-    const auto todos = [](size_t) { return true; };
-    const auto pagar = [&](size_t i) { return pedidos[i].lado == Lado::Pagar; };
-    const auto receber = [&](size_t i) { return pedidos[i].lado != Lado::Pagar; };
-    const auto semChave = [](size_t, qint32) {};
-
-    inserirDosPedidos(
-        c, pedidos, kInsercaoOperacao, kLinhaOperacao, [&](size_t i) { return !pedidos[i].NR_OPCX; },
-        [&](size_t i) { return linhaOperacao(pedidos[i].cCTA, s, kTipoOperacaoBaixa, kStatusOperacao); },
-        [&](size_t i, qint32 chave) { k[i].NR_OPCX = chave; });
-
-    const auto detalhe = [&](qint32 tipo, qint32 especie) {
-        return [&, tipo, especie](size_t i) {
-            const PedidoBaixa &p = pedidos[i];
-            return linhaDetalhe(tipo, especie, p.valor, p.SPSDetalhe ? p.SPSDetalhe : p.SPS, s);
-        };
-    };
-    const auto guardarDetalhe = [&](size_t i, qint32 chave) { k[i].nDepositoSaque = chave; };
-    inserirDosPedidos(c, pedidos, kInsercaoSaque, kLinhaDetalhe, pagar, detalhe(kTipoSaque, kEspecieSaque),
-                      guardarDetalhe);
-    inserirDosPedidos(c, pedidos, kInsercaoDeposito, kLinhaDetalhe, receber, detalhe(kTipoDeposito, kEspecieDeposito),
-                      guardarDetalhe);
-
-    inserirDosPedidos(
-        c, pedidos, kInsercaoBaixa, kLinhaBaixa, todos,
-        [&](size_t i) {
-            const PedidoBaixa &p = pedidos[i];
-            DadosBaixa b;
-            b.lado = p.lado;
-            b.NR_OPCX = k[i].NR_OPCX;
-            b.lancamento = p.lancamento;
-            b.PSE = p.PSE;
-            b.SPS = p.SPS;
-            if (p.baixaDeCaixa) {
-                b.IDtRS = p.IDtRS;
-                b.cRS = p.cRS;
-                b.vTotBAIXA = p.valor;
-                b.vTotPAGO = p.valor;
-                b.cMOPAGO = titulos[i].cMO;
-                b.CFMPAGO = titulos[i].CFMO;
-                b.DT_PAGO = p.pagamento;
-                b.Opfi = k[i].OPFI;
-            }
-            return linhaBaixa(b, s);
-        },
-        [&](size_t i, qint32 chave) { k[i].nBAIXA = chave; });
-
-    const auto tituloBaixado = [&](size_t i) {
-        const PedidoBaixa &p = pedidos[i];
-        DadosTituloBaixado t;
-        t.lado = p.lado;
-        t.titulo = p.titulo;
-        t.nBAIXA = k[i].nBAIXA;
-        t.valorPago = p.valorPagoTitulo ? p.valorPagoTitulo : (p.lado == Lado::Pagar ? p.valor : std::nullopt);
-        t.pagamento = p.pagamento;
-        t.conta = p.conta;
-        t.PSE = p.PSE;
-        t.vBAIXA = p.vBAIXA;
-        t.vACRE = p.vACRE;
-        t.vDESC = p.vDESC;
-        t.cMOPAGO = p.cMOPAGO;
-        t.CFMPAGO = p.CFMPAGO;
-        t.OPFIPago = p.OPFIPago;
-        return linhaTituloBaixado(t, titulos[i], s);
-    };
-    inserirDosPedidos(c, pedidos, kInsercaoDuplicataBaixada, kLinhaTituloBaixado, pagar, tituloBaixado, semChave);
-    inserirDosPedidos(c, pedidos, kInsercaoFaturaBaixada, kLinhaTituloBaixado, receber, tituloBaixado, semChave);
-
-    inserirDosPedidos(
-        c, pedidos, kInsercaoMovimento, kLinhaMovimento, todos,
-        [&](size_t i) {
-            const PedidoBaixa &p = pedidos[i];
-            DadosMovimento m;
-            m.lado = p.lado;
-            m.cCTA = p.cCTA;
-            m.data = p.pagamento;
-            m.nBAIXA = k[i].nBAIXA;
-            m.valor = p.valor;
-            m.nDepositoSaque = k[i].nDepositoSaque;
-            m.OPFI = k[i].OPFI;
-            m.documento = p.documento;
-            m.observacao = p.observacao;
-            return linhaMovimento(m);
-        },
-        [&](size_t i, qint32 chave) { k[i].NR_MOVE = chave; });
-
-    inserirDosPedidos(
-        c, pedidos, kInsercaoTituloDaBaixa, kLinhaTituloDaBaixa, [&](size_t i) { return pedidos[i].baixaDeCaixa; },
-        [&](size_t i) {
-            const PedidoBaixa &p = pedidos[i];
-            return linhaTituloDaBaixa(
-                {p.lado, k[i].nBAIXA, p.titulo, p.lado == Lado::Pagar ? k[i].nDepositoSaque : 0, p.valor});
-        },
-        semChave);
-    return k;
+    return CadeiaDeBaixas(c, pedidos, s).gravar();
 }
 
 void gravarTituloDaBaixa(db::Conexao &c, const TituloDaBaixa &t)

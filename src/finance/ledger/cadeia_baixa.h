@@ -33,8 +33,8 @@ inline constexpr qint32 kTipoOperacaoBaixa = 4;
 inline constexpr qint32 kStatusOperacao = 999;
 
 // fin_conta_opcx on the account; its NR_OPCX.
-qint32 gravarOperacao(db::Conexao &c, const Codigo &cCTA, const db::Sessao &s,
-                      qint32 tipo = kTipoOperacaoBaixa, qint32 sps = kStatusOperacao);
+qint32 GRAVAR_FIN_CONTA_OPCX(db::Conexao &c, const Codigo &cCTA, const db::Sessao &s,
+                             qint32 tipo = kTipoOperacaoBaixa, qint32 sps = kStatusOperacao);
 
 // One settlement row. The columns after SPS are those the cash register fills; the
 // posting screen leaves them empty.
@@ -51,15 +51,16 @@ struct DadosBaixa {
     QDate DT_PAGO;
     Codigo Opfi;
 };
-qint32 gravarBaixa(db::Conexao &c, const DadosBaixa &d, const db::Sessao &s);
+qint32 GRAVAR_FIN_CONTA_OPCX_BAIXA(db::Conexao &c, const DadosBaixa &d, const db::Sessao &s);
 
 // Withdrawal and deposit details; their nSAQUE / nDEPO.
 inline constexpr qint32 kTipoSaque = 9, kEspecieSaque = 2;
 inline constexpr qint32 kTipoDeposito = 9, kEspecieDeposito = 4;
-qint32 gravarSaque(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
-                   const db::Sessao &s, qint32 tipo = kTipoSaque, qint32 especie = kEspecieSaque);
-qint32 gravarDeposito(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
-                      const db::Sessao &s, qint32 tipo = kTipoDeposito, qint32 especie = kEspecieDeposito);
+qint32 GRAVAR_FIN_CONTA_MOVE_SAQUE(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
+                                   const db::Sessao &s, qint32 tipo = kTipoSaque, qint32 especie = kEspecieSaque);
+qint32 GRAVAR_FIN_CONTA_MOVE_DEPOSITO(db::Conexao &c, const std::optional<texto::Dinheiro> &valor, const Codigo &sps,
+                                      const db::Sessao &s, qint32 tipo = kTipoDeposito,
+                                      qint32 especie = kEspecieDeposito);
 
 // A title as the chain reads it.
 struct TituloLido {
@@ -75,25 +76,6 @@ struct TituloLido {
 // The title, locked for the caller's transaction; nullopt when there is none.
 std::optional<TituloLido> lerTitulo(db::Conexao &c, Lado lado, qint32 numero);
 
-// One settled-title row. A receivable keeps the invoice's own value as paid unless
-// the caller names the amount; a payable keeps `valorPago`.
-struct DadosTituloBaixado {
-    Lado lado = Lado::Pagar;
-    qint32 titulo = 0;
-    qint32 nBAIXA = 0;
-    std::optional<texto::Dinheiro> valorPago;
-    QDate pagamento;
-    QString conta;                      // the account by name
-    Codigo PSE;
-    std::optional<texto::Dinheiro> vBAIXA, vACRE, vDESC; // title settlement: settled value, surcharge, discount
-    // What the title was paid with when it is not the title's own currency, rate and
-    // operation (the title settlement records the payment entered for it).
-    Codigo cMOPAGO;
-    std::optional<texto::Taxa> CFMPAGO;
-    Codigo OPFIPago;
-};
-void gravarTituloBaixado(db::Conexao &c, const DadosTituloBaixado &d, const TituloLido &t, const db::Sessao &s);
-
 // One account movement; its NR_MOVE.
 struct DadosMovimento {
     Lado lado = Lado::Pagar;
@@ -107,7 +89,7 @@ struct DadosMovimento {
     QString observacao;
     Codigo OPCTRAL;                     // the central-cash journal or exit it belongs to
 };
-qint32 gravarMovimento(db::Conexao &c, const DadosMovimento &d);
+qint32 GRAVAR_FIN_CONTA_MOVE(db::Conexao &c, const DadosMovimento &d);
 
 // Settling one title at once: the whole chain in the order the screens write it.
 struct PedidoBaixa {

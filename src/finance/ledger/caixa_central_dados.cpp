@@ -179,12 +179,13 @@ void movimentarConta(db::Conexao &c, const ContaBancaria &k, lancamentos::Lado l
     m.cCTA = k.cCTA;
     m.data = dia;
     m.valor = valor;
-    m.nDepositoSaque = lado == lancamentos::Lado::Pagar ? lancamentos::gravarSaque(c, valor, kStatusMovimento, s)
-                                                        : lancamentos::gravarDeposito(c, valor, kStatusMovimento, s);
+    m.nDepositoSaque = lado == lancamentos::Lado::Pagar
+        ? lancamentos::GRAVAR_FIN_CONTA_MOVE_SAQUE(c, valor, kStatusMovimento, s)
+        : lancamentos::GRAVAR_FIN_CONTA_MOVE_DEPOSITO(c, valor, kStatusMovimento, s);
     m.documento = documento;
     m.observacao = observacao;
     m.OPCTRAL = numero;
-    lancamentos::gravarMovimento(c, m);
+    lancamentos::GRAVAR_FIN_CONTA_MOVE(c, m);
 }
 
 db::Aviso aviso(const QString &t)

@@ -618,7 +618,7 @@ private:
             throw Recusa{avisoDoLote(*recusado)};
         r_.SPS = statusDaConclusao(l_);
 
-        const qint32 operacaoLote = gravarOperacao(c_, l_.cCTA, s_);
+        const qint32 operacaoLote = GRAVAR_FIN_CONTA_OPCX(c_, l_.cCTA, s_);
         for (const BoletoLote &b : l_.lote) {
             // Checked again, under its lock, right before it is paid: whatever ran before
             // it in this batch must have left it open.
@@ -628,7 +628,7 @@ private:
             const qint32 sps = statusDaConclusao(Natureza::Despesa, true, b.pagamento, b.vencimento);
             Codigo ajuste;
             if (b.comAjuste)
-                ajuste = ajustarDuplicataDoLote(c_, b.NR_DUPLICATA, sps, s_);
+                ajuste = ATUALIZAR_AJUSTE_DUPLICATA(c_, b.NR_DUPLICATA, sps, s_);
             else
                 atualizarStatusTitulo(c_, Lado::Pagar, b.NR_DUPLICATA, sps);
 
@@ -669,7 +669,7 @@ private:
                 tarifa.NR_DUPLICATA = b.NR_DUPLICATA;
                 tarifa.NR_OPCX = operacaoLote;
                 tarifa.pagamento = b.pagamento;
-                if (const qint32 nr = lancarTarifaTed(c_, tarifa, s_))
+                if (const qint32 nr = LANCAR_TARIFA_TED(c_, tarifa, s_))
                     r_.tarifas.push_back(nr);
             }
         }
@@ -739,7 +739,7 @@ private:
                 if (ln.baixar) {
                     const Codigo conta = ln.cCTA ? ln.cCTA : l_.cCTA;
                     if (!operacaoDoComposto)
-                        operacaoDoComposto = gravarOperacao(c_, l_.cCTA ? l_.cCTA : conta, s_);
+                        operacaoDoComposto = GRAVAR_FIN_CONTA_OPCX(c_, l_.cCTA ? l_.cCTA : conta, s_);
                     baixarAgora(t, Lado::Pagar, conta, operacaoDoComposto, pagamento, ln.documento,
                                 tituloGravado(t, ln.OPFI));
                 }
@@ -811,7 +811,7 @@ Conclusao CONCLUIR_DESPESA_XML(const Lancamento &l, const db::Sessao &s)
     return detalhe::comRecusa<Conclusao>([&](db::Conexao &c) { return Motor(c, l, s).concluirDespesaXml(); });
 }
 
-qint32 lancarTarifaTed(db::Conexao &c, const TarifaTed &t, const db::Sessao &s)
+qint32 LANCAR_TARIFA_TED(db::Conexao &c, const TarifaTed &t, const db::Sessao &s)
 {
     if (!t.cCTA)
         return 0;
@@ -852,7 +852,7 @@ qint32 lancarTarifaTed(db::Conexao &c, const TarifaTed &t, const db::Sessao &s)
     PedidoBaixa p;
     p.lado = Lado::Pagar;
     p.titulo = duplicata;
-    p.NR_OPCX = t.NR_OPCX ? t.NR_OPCX : Codigo(gravarOperacao(c, t.cCTA, s));
+    p.NR_OPCX = t.NR_OPCX ? t.NR_OPCX : Codigo(GRAVAR_FIN_CONTA_OPCX(c, t.cCTA, s));
     p.cCTA = t.cCTA;
     p.valor = tarifa;
     p.pagamento = t.pagamento;

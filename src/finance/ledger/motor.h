@@ -69,6 +69,6 @@ struct TarifaTed {
     QDate pagamento;
 };
 // The fee's trade bill (NR_DUPLICATA), 0 when no fee was booked.
-qint32 lancarTarifaTed(db::Conexao &c, const TarifaTed &t, const db::Sessao &s);
+qint32 LANCAR_TARIFA_TED(db::Conexao &c, const TarifaTed &t, const db::Sessao &s);
 
 } // namespace arv::lancamentos

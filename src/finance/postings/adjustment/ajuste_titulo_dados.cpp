@@ -384,7 +384,7 @@ ResultadoAjuste gravarAjusteDuplicata(const PedidoAjuste &p, const db::Sessao &s
         a.JUSTIFICATIVA = p.justificativa;
         a.DT_VCTO_NOVO = p.novoVencimento;
         ResultadoAjuste res;
-        res.nAJUSTE = gravarAjuste(c, a, s);
+        res.nAJUSTE = GRAVAR_FIN_AJUSTE(c, a, s);
 
         // Discounts and surcharges accumulate, so the value stays original + charges - discounts.
         db::Consulta u(QStringLiteral("UPDATE fin_despesa_duplicata SET SPS = ?, SIT_REG = 'E'"), {kStatusAjustada});

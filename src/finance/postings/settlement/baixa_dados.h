@@ -233,7 +233,7 @@ struct ResultadoEstorno {
 // movements with their details, its settled-title row, the title's work rows, the
 // operation when no other settlement uses it, the adjustment and TED fee it met),
 // and the title takes its open status back.
-ResultadoEstorno estornarBaixa(const PedidoEstorno &p, const db::Sessao &s);
+ResultadoEstorno ESTORNAR_BAIXA(const PedidoEstorno &p, const db::Sessao &s);
 QString textoEstornoConcluido();
 
 // ---- bank statement ----

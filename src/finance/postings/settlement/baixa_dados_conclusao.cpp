@@ -167,7 +167,7 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
                 documentos.emplace(static_cast<qint32>(l.inteiro(u"NR")), l.texto(u"DOCUMENTO"));
         }
 
-        r.NR_OPCX = gravarOperacao(c, p.cCTA, s);
+        r.NR_OPCX = GRAVAR_FIN_CONTA_OPCX(c, p.cCTA, s);
         const QString lancamento = p.PSE && *p.PSE == pse::VariosBoletos
             ? QStringLiteral("Pagamento de Varios Boletos")
             : QStringLiteral("CTRLE DE BAIXA");
@@ -241,7 +241,7 @@ ResultadoConclusao concluirBaixa(db::Conexao &conexao, const PedidoConclusao &p,
             if (!ajustes[i])
                 continue;
             ajustes[i]->nBAIXA = chaves[i].nBAIXA;
-            gravarAjuste(c, *ajustes[i], s);
+            GRAVAR_FIN_AJUSTE(c, *ajustes[i], s);
         }
         r.gravada = true;
         return r;

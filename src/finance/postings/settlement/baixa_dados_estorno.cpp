@@ -70,7 +70,7 @@ bool protestado(db::Conexao &c, Lado lado, qint32 numero)
 
 } // namespace
 
-ResultadoEstorno estornarBaixa(const PedidoEstorno &p, const db::Sessao &s)
+ResultadoEstorno ESTORNAR_BAIXA(const PedidoEstorno &p, const db::Sessao &s)
 {
     return db::emTransacao(kConexao, [&](db::Conexao &c) {
         ResultadoEstorno r;

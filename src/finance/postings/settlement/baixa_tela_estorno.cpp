@@ -114,7 +114,7 @@ void FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::BTESTORNAR_Click()
     e.PSE = PSE.value_or(0);
     e.CES = numero(LBLCES);
     e.justificativa = TXTJUSTIFICATIVA->text();
-    const b::ResultadoEstorno r = b::estornarBaixa(e, sessao());
+    const b::ResultadoEstorno r = b::ESTORNAR_BAIXA(e, sessao());
     if (r.feito) {
         ui::MSG(b::textoEstornoConcluido(), QString(), this);
         TXTJUSTIFICATIVA->clear();

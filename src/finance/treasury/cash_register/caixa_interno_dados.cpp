@@ -228,8 +228,8 @@ qint32 gravarMovimentoDaSessao(db::Conexao &c, lancamentos::Lado lado, qint32 NR
 {
     using lancamentos::Lado;
     const std::optional<qint32> opfi = operacaoDaEspecie(especie);
-    const qint32 detalhe = lado == Lado::Pagar ? lancamentos::gravarSaque(c, valor, std::nullopt, s)
-                                               : lancamentos::gravarDeposito(c, valor, std::nullopt, s);
+    const qint32 detalhe = lado == Lado::Pagar ? lancamentos::GRAVAR_FIN_CONTA_MOVE_SAQUE(c, valor, std::nullopt, s)
+                                               : lancamentos::GRAVAR_FIN_CONTA_MOVE_DEPOSITO(c, valor, std::nullopt, s);
     lancamentos::DadosBaixa b;
     b.lado = lado;
     b.NR_OPCX = NR_OPCX;
@@ -243,7 +243,7 @@ qint32 gravarMovimentoDaSessao(db::Conexao &c, lancamentos::Lado lado, qint32 NR
     b.CFMPAGO = texto::Taxa::deInteiro(1);
     b.DT_PAGO = s.data;
     b.Opfi = opfi;
-    const qint32 nBAIXA = lancamentos::gravarBaixa(c, b, s);
+    const qint32 nBAIXA = lancamentos::GRAVAR_FIN_CONTA_OPCX_BAIXA(c, b, s);
 
     lancamentos::DadosMovimento m;
     m.lado = lado;
@@ -255,7 +255,7 @@ qint32 gravarMovimentoDaSessao(db::Conexao &c, lancamentos::Lado lado, qint32 NR
     m.OPFI = opfi;
     m.documento = documento;
     m.observacao = observacao;
-    lancamentos::gravarMovimento(c, m);
+    lancamentos::GRAVAR_FIN_CONTA_MOVE(c, m);
     return nBAIXA;
 }
 
@@ -489,8 +489,8 @@ db::ComAviso<qint32> abrirCaixa(const PedidoAbertura &p, const db::Sessao &s)
                                    .arg(q.inteiro(u"NR_OPCX")))};
         }
 
-        const qint32 NR_OPCX = lancamentos::gravarOperacao(c, p.cCTA, s, kTipoOperacaoSessao,
-                                                           statusCaixa::SessaoAberta);
+        const qint32 NR_OPCX = lancamentos::GRAVAR_FIN_CONTA_OPCX(c, p.cCTA, s, kTipoOperacaoSessao,
+                                                                  statusCaixa::SessaoAberta);
         const QDateTime agora = db::agora();
         c.executar(QStringLiteral("INSERT INTO FIN_CONTA_OPCX_CAIXA (NR_OPCX, IDcaixa, NR_CXA, DT_INI, HR_INI, ABERTURA, "
                                   "ABERTURADH, ABERTURACH, ABERTURACC, ABERTURAVALE, SIT_REG) "

@@ -374,7 +374,7 @@ private Q_SLOTS:
             a.vJuros = reais("2,50");
             a.vAJUSTAR = reais("12,50");
             a.vAJUSTADO = reais("512,50");
-            gravarAjuste(cx, a, sessao_);
+            GRAVAR_FIN_AJUSTE(cx, a, sessao_);
             cx.executar(u"UPDATE FIN_DESPESA_DUPLICATA SET vACRE = 12.50, vDUPLICATA = 512.50 WHERE NR_DUPLICATA = ?"_s,
                         {nr});
         });

@@ -297,7 +297,7 @@ private Q_SLOTS:
         e.PSE = pse::EstornoFatura;
         e.CES = 9830;
         e.justificativa = QStringLiteral("PAGO EM DUPLICIDADE D'ÁVILA");
-        const ResultadoEstorno feito = estornarBaixa(e, sessao());
+        const ResultadoEstorno feito = ESTORNAR_BAIXA(e, sessao());
         QVERIFY(feito.feito);
         // Paid a day after its due date, no adjustment, no protest: 795.
         QCOMPARE(feito.SPS, 795);
@@ -315,7 +315,7 @@ private Q_SLOTS:
                  QStringLiteral("9830/NR FATURA/502/9830/PAGO EM DUPLICIDADE D'ÁVILA/7"));
 
         // The same settlement again: nothing found, nothing written.
-        const ResultadoEstorno outra = estornarBaixa(e, sessao());
+        const ResultadoEstorno outra = ESTORNAR_BAIXA(e, sessao());
         QVERIFY(!outra.feito);
         QVERIFY(outra.aviso);
         QCOMPARE(contar(QStringLiteral("SIS_REG_ESTORNO")), 1);
@@ -324,7 +324,7 @@ private Q_SLOTS:
         const std::optional<TituloBaixado> t501 = lerTituloBaixado(Lado::Receber, 501);
         e.titulo = 501;
         e.nBAIXA = *t501->nBAIXA;
-        QVERIFY(estornarBaixa(e, sessao()).feito);
+        QVERIFY(ESTORNAR_BAIXA(e, sessao()).feito);
         QCOMPARE(contar(QStringLiteral("fin_conta_opcx")), 0);
         QCOMPARE(um(QStringLiteral("SELECT SPS FROM FIN_RECEITA_FATURA WHERE NR_FATURA = 501")), QStringLiteral("790"));
         QCOMPARE(saldoConta(), QStringLiteral("0.00"));
@@ -345,7 +345,7 @@ private Q_SLOTS:
         e.nBAIXA = *t->nBAIXA;
         e.PSE = pse::EstornoDuplicata;
         e.justificativa = QStringLiteral("CONTA ERRADA");
-        const ResultadoEstorno r = estornarBaixa(e, sessao());
+        const ResultadoEstorno r = ESTORNAR_BAIXA(e, sessao());
         QVERIFY(r.feito);
         QCOMPARE(r.SPS, 730);
         QCOMPARE(um(QStringLiteral("SELECT CONCAT(vDUPLICATA, '/', vAJUSTE, '/', SPS) FROM FIN_DESPESA_DUPLICATA "

@@ -108,21 +108,21 @@ qint32 movimento(db::Conexao &c, qint32 cCTA, Lado lado, const char *valor, cons
     m.data = dia;
     m.nBAIXA = nBAIXA;
     m.valor = v;
-    m.nDepositoSaque = lado == Lado::Pagar ? lancamentos::gravarSaque(c, v, 999, fx::sessao())
-                                           : lancamentos::gravarDeposito(c, v, 999, fx::sessao());
+    m.nDepositoSaque = lado == Lado::Pagar ? lancamentos::GRAVAR_FIN_CONTA_MOVE_SAQUE(c, v, 999, fx::sessao())
+                                           : lancamentos::GRAVAR_FIN_CONTA_MOVE_DEPOSITO(c, v, 999, fx::sessao());
     m.OPFI = opfi;
     m.documento = documento;
-    return lancamentos::gravarMovimento(c, m);
+    return lancamentos::GRAVAR_FIN_CONTA_MOVE(c, m);
 }
 
 qint32 baixaAvulsa(db::Conexao &c, Lado lado, const QString &texto, std::optional<qint32> opfi)
 {
     lancamentos::DadosBaixa b;
     b.lado = lado;
-    b.NR_OPCX = lancamentos::gravarOperacao(c, 1, fx::sessao());
+    b.NR_OPCX = lancamentos::GRAVAR_FIN_CONTA_OPCX(c, 1, fx::sessao());
     b.lancamento = texto;
     b.Opfi = opfi;
-    return lancamentos::gravarBaixa(c, b, fx::sessao());
+    return lancamentos::GRAVAR_FIN_CONTA_OPCX_BAIXA(c, b, fx::sessao());
 }
 
 // The rows of a grid, columns given, cells joined by "|" and rows by ";".
