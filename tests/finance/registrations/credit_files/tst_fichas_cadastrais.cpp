@@ -407,10 +407,14 @@ private Q_SLOTS:
         escolher(t->CMBSEL, passoCliente(1015));
         escolherNaGrade(t.get(), QStringLiteral("CLIENTE FICHA"), QStringLiteral("9100"));
         QCOMPARE(t->GRIDSOCIO->linhasDados(), 1);
+        // The client comes first; the partners are on the "Socios" tab.
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        t->TABGERAL->setCurrentIndex(1);
         QCOMPARE(t->GRIDSOCIO->textosLinha(1),
                  (QStringList{chave, QStringLiteral("SOCIO DA TELA"), QStringLiteral("3456-1111"), QString(),
                               QStringLiteral("PESSOA FISICA"), QStringLiteral("CPF -> 529.982.247-25-RG -> 7654321"),
-                              QStringLiteral("SAO PAULO - BAIRRO FICHA"), QString(), QStringLiteral("33,33")}));
+                              QStringLiteral("SAO PAULO - BAIRRO FICHA"), QStringLiteral("SAO PAULO-SP"),
+                              QStringLiteral("33,33")}));
         teste::clicarLinha(t->GRIDSOCIO, 1);
         QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_SOCIO"));
         QVERIFY(!t->BtAlterar->isHidden());
@@ -429,6 +433,7 @@ private Q_SLOTS:
         // Deleted after the question.
         escolher(t->CMBSEL, passoCliente(1015));
         escolherNaGrade(t.get(), QStringLiteral("CLIENTE FICHA"), QStringLiteral("9100"));
+        t->TABGERAL->setCurrentIndex(1);
         teste::clicarLinha(t->GRIDSOCIO, 1);
         Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
         t->BtExcluir->click();
