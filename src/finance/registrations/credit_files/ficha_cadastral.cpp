@@ -118,19 +118,20 @@ void FichaCadastral::montarOpcoes()
     LBLAJUDA->setWordWrap(true);
     CMBOPCAO = nomeado(new QComboBox(FRAOPCAO), "CMBOPCAO");
     CMBOPCAO->setMinimumWidth(220);
-    CMBORDENAR = nomeado(new QComboBox(FRAOPCAO), "CMBORDENAR");
     auto *g = new QGridLayout(FRAOPCAO);
     g->addWidget(CMBOPCAO, 0, 0);
-    g->addWidget(new QLabel(QStringLiteral("ORDENAR POR"), FRAOPCAO), 0, 1);
-    g->addWidget(CMBORDENAR, 0, 2);
-    g->addWidget(LBLAJUDA, 0, 3);
-    g->setColumnStretch(3, 1);
+    g->addWidget(LBLAJUDA, 0, 1);
+    g->setColumnStretch(1, 1);
 
     // The search of the clients or companies (and, on the company file, of the
     // partner register): the party search of the registries.
     PESQUISA = new partes::PesquisaPartes(corpo());
     FRAGRID = PESQUISA->FRAGRID;
     GRIDDADOS = PESQUISA->GRIDDADOS;
+    // The order of the list stands with the search.
+    CMBORDENAR = nomeado(new QComboBox(FRAGRID), "CMBORDENAR");
+    FRAGRID->grade()->addWidget(new QLabel(QStringLiteral("ORDENAR POR"), FRAGRID), ui::QuadroBusca::linhaLivre(), 0);
+    FRAGRID->grade()->addWidget(CMBORDENAR, ui::QuadroBusca::linhaLivre(), 1);
     PESQUISA->vincular(this, {D.proc.CARREGAR_GRIDSELRAZAO, D.proc.AJUSTAR_GRIDSELRAZAO, D.proc.GRIDDADOS_Click,
                               D.proc.TXTPESQUISA_KeyPress, D.proc.TXTPESQUISA_Change, D.proc.OPTFIM_Click,
                               D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click});

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 namespace arv::cadastros {
@@ -65,6 +66,19 @@ QStringList celulasSocioEncontrado(const partes::ParteEncontrada &p)
             p.cidade ? *p.cidade + QStringLiteral(" - ") + t(p.bairro) : QString(),
             p.estado ? *p.estado + u'-' + t(p.uf) : QString(),
             parte ? textoParticipacao(*parte) : QString()};
+}
+
+// A tab page is shown by its tab: showing or hiding it by hand would draw it
+// over the page in front.
+bool paginaDeAbas(const QWidget *w)
+{
+    return qobject_cast<const QStackedWidget *>(w->parentWidget()) != nullptr;
+}
+
+void mostrarSeNaoPagina(QWidget *w, bool visivel)
+{
+    if (w && !paginaDeAbas(w))
+        w->setVisible(visivel);
 }
 
 } // namespace
@@ -230,8 +244,7 @@ void FichaCadastral::MOSTRAR_OBJETOS()
 void FichaCadastral::aplicar(const Disposicao &d)
 {
     for (const QString &nome : paineisDaFicha(D.ficha))
-        if (QWidget *w = findChild<QWidget *>(nome))
-            w->hide();
+        mostrarSeNaoPagina(findChild<QWidget *>(nome), false);
     for (const QString &nome : abasDaFicha(D.ficha))
         if (auto *t = findChild<QTabWidget *>(nome))
             for (int i = 0; i < t->count(); ++i)
@@ -242,10 +255,8 @@ void FichaCadastral::aplicar(const Disposicao &d)
     if (d.registro)
         CMBSEL->setEnabled(false);
     for (const QString &nome : d.mostrar) {
-        if (nome == u"CMBSEL")
-            continue;
-        if (QWidget *w = findChild<QWidget *>(nome))
-            w->show();
+        if (nome != u"CMBSEL")
+            mostrarSeNaoPagina(findChild<QWidget *>(nome), true);
     }
     for (const QString &nome : d.habilitar) {
         if (nome == u"CMBSEL")
@@ -412,9 +423,7 @@ void FichaCadastral::exibirSocioSomenteLeitura()
     TABSOCIO->show();
     for (int i = 0; i < TABSOCIO->count(); ++i)
         TABSOCIO->setTabVisible(i, true);
-    FRADADOS_SOCIO->show();
     FRADADOS_SOCIO->setEnabled(false);
-    ENDERECO->show();
     ENDERECO->FRAENDERECO_PRINCIPAL_CAD->show();
     ENDERECO->setEnabled(false);
     TABREFSOCIO->show();

@@ -477,6 +477,10 @@ private Q_SLOTS:
         escolherNaGrade(t.get(), QStringLiteral("EMPRESA FICHA"), QStringLiteral("9100"));
         QCOMPARE(t->GRIDSOCIO->linhasDados(), 1);
         QCOMPARE(t->GRIDSOCIO->texto(1, 0), chave);
+        // Only the page in front shows; the others do not draw over it.
+        for (QTabWidget *abas : {t->TABGERAL, t->TABREFDONO})
+            for (int p = 0; p < abas->count(); ++p)
+                QCOMPARE(abas->widget(p)->isVisible(), abas->isVisible() && p == abas->currentIndex());
     }
 };
 
