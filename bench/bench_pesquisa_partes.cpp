@@ -45,7 +45,8 @@ void semear()
 {
     arv::teste::BancoTeste::atual().executarScript(
         QStringLiteral("arventis"),
-        QStringLiteral("INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, TELEFONE, SIT_REG) "
+        QStringLiteral("SET STATEMENT max_recursive_iterations = 200000 FOR "
+                       "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, TELEFONE, SIT_REG) "
                        "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                        "SELECT 500000 + i, CONCAT('CLIENTE ', ELT(1 + MOD(i, 5), 'ALFA', 'BETA', 'GAMA', 'DELTA', 'OMEGA'), "
                        "' ', LPAD(i, 6, '0')), 1, 3, 'J', '11.222.333/0001-81', '3000-0000', 'E' FROM n")
