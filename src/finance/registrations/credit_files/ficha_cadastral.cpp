@@ -8,13 +8,16 @@
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,6 +99,19 @@ FichaCadastral::FichaCadastral(const DescritorFicha &descritor, const db::Sessao
     BTAJUDA->setText(QStringLiteral("AJUDA"));
     connect(BtExcluir, &QPushButton::clicked, this,
             [this] { guardar(D.proc.BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
+
+    if (D.ficha == Ficha::Cliente) {
+        // The registries of partner firms and restriction bodies are not part of the
+        // program yet: their entries stand disabled.
+        MNU_CADFICHA = new QMenu(QStringLiteral("CADASTRO FINANCEIRO"), this);
+        MNU_CADFICHA->setObjectName(QStringLiteral("MNU_CADFICHA"));
+        for (const auto &[nome, legenda] : {std::pair{"MNU_CADPARCEIRO", "CADASTRO DE PARCEIROS COMERCIAIS"},
+                                            std::pair{"MNU_CADORGAORESTRICAO", "CADASTRO DE ORGÃO DE RESTRIÇÃO"}}) {
+            QAction *a = MNU_CADFICHA->addAction(QString::fromUtf8(legenda));
+            a->setObjectName(QString::fromLatin1(nome));
+            a->setEnabled(false);
+        }
+    }
 
     ligarRegras();
 
@@ -386,6 +402,12 @@ void FichaCadastral::ligarRegras()
                 BtSalvar->show();
         });
     });
+}
+
+void FichaCadastral::contextMenuEvent(QContextMenuEvent *evento)
+{
+    if (MNU_CADFICHA)
+        MNU_CADFICHA->popup(evento->globalPos());
 }
 
 bool FichaCadastral::eventFilter(QObject *objeto, QEvent *evento)

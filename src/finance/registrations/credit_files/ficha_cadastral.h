@@ -11,6 +11,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -100,6 +101,8 @@ public:
 
     // The owner's references (tab 2 of TABGERAL): TABREFCLI with TABOUTRAS, or TABREFEMPRESA.
     QTabWidget *TABREFDONO, *TABOUTRAS = nullptr;
+    // The client file's right-click menu "CADASTRO FINANCEIRO".
+    QMenu *MNU_CADFICHA = nullptr;
 
     // Handlers the tests drive as the user would.
     void CmbOpcao_Click();
@@ -130,6 +133,7 @@ protected:
     void BtAlterar_Click() override;
     void BTAJUDA_Click() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void contextMenuEvent(QContextMenuEvent *evento) override;
 
 private:
     // Building the screen, in the order of its tabs.
