@@ -373,8 +373,10 @@ void FichaCadastral::exibirParte(const db::Linha &a)
         const bool fisica = classe == u"F";
         LBLIERG->show();
         LBLCNPJCPF->show();
-        LBLIERG->setText(a.texto(fisica ? u"RG" : u"IE"));
-        LBLCNPJCPF->setText(a.texto(fisica ? u"CPF" : u"CNPJ"));
+        // A company of class "F" shows no documents: its register keeps a company's.
+        const bool semDocumentos = fisica && D.ficha == Ficha::Empresa;
+        LBLIERG->setText(semDocumentos ? QString() : a.texto(fisica ? u"RG" : u"IE"));
+        LBLCNPJCPF->setText(semDocumentos ? QString() : a.texto(fisica ? u"CPF" : u"CNPJ"));
         // The titles name the document shown.
         LBLMOSTRARG->setText(fisica ? QStringLiteral("R.G.:") : QStringLiteral("I. E:"));
         LBLMOSTRACPF->setText(fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));

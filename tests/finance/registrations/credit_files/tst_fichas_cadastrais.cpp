@@ -46,7 +46,12 @@ const QString kDados = QStringLiteral(
     "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, TELEFONE, IDcep, SIT_REG) VALUES "
     " (9100, 'CLIENTE FICHA TESTE LTDA', 1, 1, 'J', '11.222.333/0001-81', '123.456', '3000-0001', 9101, 'E');"
     "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IDcep, EaSis, SIT_REG) VALUES "
-    " (9100, 'EMPRESA FICHA TESTE LTDA', 10, 1, 'J', '44.555.666/0001-07', 9101, 'N', 'E');");
+    " (9100, 'EMPRESA FICHA TESTE LTDA', 10, 1, 'J', '44.555.666/0001-07', 9101, 'N', 'E');"
+    // A person as client and as company.
+    "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CPF, RG, SIT_REG) VALUES "
+    " (9101, 'PESSOA FICHA TESTE', 1, 1, 'F', '111.444.777-35', '998877', 'E');"
+    "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CPF, RG, EaSis, SIT_REG) VALUES "
+    " (9101, 'PESSOA FICHA TESTE', 10, 1, 'F', '111.444.777-35', '998877', 'N', 'E');");
 
 const QString kCpf = QStringLiteral("529.982.247-25");
 const QString kCnpj = QStringLiteral("11.444.777/0001-61");
@@ -371,6 +376,31 @@ private Q_SLOTS:
         if (modo == u"CONSULTAR")
             QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NOME"));
         QVERIFY(!t->BTCANCELAR->isHidden());
+    }
+
+    // The header names a person's documents on the client file; a company of
+    // class "F" shows none.
+    void cabecalhoPorClasse_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<QString>("segundo");
+        QTest::newRow("client") << Ficha::Cliente << "111.444.777-35" << "998877";
+        QTest::newRow("company") << Ficha::Empresa << "" << "";
+    }
+    void cabecalhoPorClasse()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, documento);
+        QFETCH(QString, segundo);
+        auto t = abrir(ficha);
+        escolher(t->CMBSEL, passoCliente(ficha == Ficha::Cliente ? 69 : 2245));
+        escolherNaGrade(t.get(), QStringLiteral("PESSOA FICHA"), QStringLiteral("9101"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLCLASSE->text(), QStringLiteral("F"));
+        QCOMPARE(t->LBLCNPJCPF->text(), documento);
+        QCOMPARE(t->LBLIERG->text(), segundo);
+        QCOMPARE(t->GRIDSOCIO->linhasDados(), 0);
     }
 
     // A client's partner added, changed and deleted through the screen.
