@@ -19,6 +19,25 @@ RegistroPartes RegistroPartes::fornecedores()
     return r;
 }
 
+RegistroPartes RegistroPartes::empresas()
+{
+    RegistroPartes r;
+    r.tabela = db::tabelaDoTipoRS(10);
+    return r;
+}
+
+RegistroPartes RegistroPartes::socios()
+{
+    RegistroPartes r;
+    r.tabela = db::tabelaDoTipoRS(7);
+    r.temNomeFilial = false;
+    r.temFantasia = false;
+    r.temContato = false;
+    r.temCelular = true;
+    r.temPartSoc = true;
+    return r;
+}
+
 namespace {
 
 QString coluna(bool tem, const char *nome)
@@ -35,6 +54,7 @@ db::Consulta montarPesquisa(const FiltroPartes &f)
                    + coluna(r.temTelefone, "TELEFONE") + u", " + coluna(r.temContato, "CONTATO_PRINCIPAL") + u", "
                    + coluna(r.temClasse, "CLASSE") + u", " + coluna(r.temCnpj, "CNPJ") + u", "
                    + coluna(r.temIe, "IE") + u", " + coluna(r.temCpf, "CPF") + u", " + coluna(r.temRg, "RG")
+                   + u", " + coluna(r.temCelular, "CELULAR") + u", " + coluna(r.temPartSoc, "PartSoc")
                    + QStringLiteral(", E.CADASTRO, G.TIPO_RS, S1.DDD, S.CIDADE, B.BAIRRO, F.ESTADO, F.UF, Z.STATUS "
                                     "FROM ")
                    + db::exigirIdentificador(r.tabela)
@@ -99,6 +119,8 @@ ResultadoPartes pesquisarPartes(db::Conexao &c, const FiltroPartes &filtro)
         p.cpf = l.campo(u"CPF");
         p.rg = l.campo(u"RG");
         p.status = l.campo(u"STATUS");
+        p.celular = l.campo(u"CELULAR");
+        p.partSoc = l.campo(u"PartSoc");
         r.partes.push_back(std::move(p));
     }
     return r;

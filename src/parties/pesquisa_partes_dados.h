@@ -29,9 +29,15 @@ struct RegistroPartes {
     bool temRg = true;
     bool temTelefone = true;
     bool temClasse = true;
+    // Columns only the partner register keeps: mobile phone and share in the capital.
+    bool temCelular = false;
+    bool temPartSoc = false;
 
     static RegistroPartes clientes();
     static RegistroPartes fornecedores();
+    // The user's own companies, and the system-wide partner register.
+    static RegistroPartes empresas();
+    static RegistroPartes socios();
 };
 
 enum class OrdemPartes { Nome, Codigo, Nenhuma };
@@ -60,6 +66,7 @@ struct ParteEncontrada {
     db::Campo razaoSocial, nomeFilial, fantasia, cadastro, tipoRS;
     db::Campo telefone, ddd, contato, cidade, bairro, estado, uf;
     db::Campo classe, cnpj, ie, cpf, rg, status;
+    db::Campo celular, partSoc;
 
     bool filial() const { return cadastro.value_or(QString()) == u"FILIAL"; }
 };

@@ -11,6 +11,8 @@
 #include "finance/registrations/accounts/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/cards/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/cards/financeiro_frmcadastro_cartaocredito.h"
+#include "finance/registrations/credit_files/financeiro_frmcadastro_cliente_fichacadastral.h"
+#include "finance/registrations/credit_files/financeiro_frmcadastro_empresa_fichacadastral.h"
 #include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
 #include "finance/registrations/operations/financeiro_frmcadastro_convenio.h"
 #include "finance/registrations/operations/financeiro_frmcadastro_opfi.h"
@@ -129,6 +131,14 @@ void abrirInstituicaoFinanceira(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroBanco(e.sessao(), e.ambiente.janela);
 }
+void abrirFichaCadastralCliente(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroClienteFichaCadastral(e.sessao(), e.ambiente.janela);
+}
+void abrirFichaCadastralEmpresa(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmCadastroEmpresaFichaCadastral(e.sessao(), e.ambiente.janela);
+}
 void abrirAdministradora(EstadoMenus &e, const QString &)
 {
     cadastros::abrirSisFrmCadastroAdministradora(e.sessao(), e.ambiente.janela);
@@ -244,7 +254,7 @@ const Entrada ENTRADAS[] = {
     {u"MNUCADFINRS", u"CADASTRO FINANCEIRO DA RAZAO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Submenu, Efeito::Nenhum, -1,
      SEM, nullptr},
     {u"MNU_CADFICHACADASTRAL", u"CADASTRO CLIENTE - FICHA CADASTRAL", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 18,
-     SEM, nullptr},
+     SEM, abrirFichaCadastralCliente},
     {u"MNU_CADCLIFIN", u"CADASTRO CLIENTE - FICHA FINANCEIRO", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 36, SEM,
      abrirClienteFin},
     {u"MNU_CADFORNFIN", u"CADASTRO FORNECEDOR_FICHA FINANCEIRA", u"MNUCADFINRS", Tipo::Acao, Efeito::Tela, 20, SEM,
@@ -254,7 +264,7 @@ const Entrada ENTRADAS[] = {
      nullptr},
     {u"MNU_CADSOCIO", u"CADASTRO SOCIO", u"MNUCADEMPRESA", Tipo::Acao, Efeito::Tela, 57, SEM, nullptr},
     {u"MNU_CADFICHACADE", u"CADASTRO EMPRESA - FICHA DE CADASTRO", u"MNUCADEMPRESA", Tipo::Acao, Efeito::Tela, 19, SEM,
-     nullptr},
+     abrirFichaCadastralEmpresa},
 
     {u"MNU_FIM_CADMOEDA", u"CADASTRO DA MOEDA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 27, SEM,
      abrirMoeda},

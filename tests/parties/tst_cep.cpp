@@ -378,6 +378,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("devolve");
         QTest::newRow("partner registry") << "CADASTRO SOCIO" << true;
         QTest::newRow("union, insurer, notary (public-body title)") << "CADASTRO ORGAOPUBLICO" << true;
+        QTest::newRow("client credit file") << "CADASTRO FICHACADASTRO CLIENTE" << true;
+        QTest::newRow("company credit file") << "CADASTRO FICHACADASTRO EMPRESA" << true;
         QTest::newRow("address book") << "AGENDA" << false;
         QTest::newRow("no title") << QString() << false;
     }

@@ -15,6 +15,8 @@
 #include "finance/registrations/cards/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/cards/financeiro_frmcadastro_cartaocredito.h"
 #include "finance/registrations/cards/financeiro_subfrmcartao.h"
+#include "finance/registrations/credit_files/financeiro_frmcadastro_cliente_fichacadastral.h"
+#include "finance/registrations/credit_files/financeiro_frmcadastro_empresa_fichacadastral.h"
 #include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
 #include "finance/registrations/operations/financeiro_frmcadastro_convenio.h"
 #include "finance/registrations/operations/financeiro_frmcadastro_opfi.h"
@@ -162,6 +164,10 @@ const std::map<QString, Fabrica> &telas()
         {QStringLiteral("ACESSO"), [](const db::Sessao &) { return std::make_unique<sessao::ABERTURA_SENHA>(); }},
         {QStringLiteral("CADASTRO BANCO"),
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_BANCO>(s); }},
+        {QStringLiteral("FICHA CLIENTE"),
+         [](const db::Sessao &s) { return std::make_unique<FINANCEIRO_FRMCADASTRO_CLIENTE_FICHACADASTRAL>(s); }},
+        {QStringLiteral("FICHA EMPRESA"),
+         [](const db::Sessao &s) { return std::make_unique<FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL>(s); }},
         {QStringLiteral("CADASTRO ADMINISTRADORA"),
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_ADMINISTRADORA>(s); }},
         {QStringLiteral("ADM CARTAO"),
@@ -400,6 +406,19 @@ private Q_SLOTS:
         linha("RCFI", "TXTDETALHE_ASSUNTO", "ARVENTIS_RCFI", "DETALHE_RCFI");
         linha("ACESSO", "TXTUSUARIO", "SISINI_ACESSO", "USUARIO");
         linha("ACESSO", "TXTSENHA", "SISINI_ACESSO", "ACESSO");
+        linha("FICHA CLIENTE", "TXTNOMECLIENTE", "SIS_RS_CLIENTE_SOCIO", "NOME_SOCIO");
+        linha("FICHA CLIENTE", "TXTIE", "SIS_RS_CLIENTE_SOCIO", "IE");
+        linha("FICHA CLIENTE", "TXTRG", "SIS_RS_CLIENTE_SOCIO", "RG");
+        linha("FICHA CLIENTE", "TXTCELULAR", "SIS_RS_CLIENTE_SOCIO", "CELULAR");
+        linha("FICHA CLIENTE", "TXTEMail", "SIS_RS_CLIENTE_SOCIO", "EMAIL");
+        linha("FICHA CLIENTE", "TXTNUMERO", "SIS_RS_CLIENTE_SOCIO", "NUMERO");
+        linha("FICHA CLIENTE", "TXTCOMPLEMENTO", "SIS_RS_CLIENTE_SOCIO", "COMPLEMENTO");
+        linha("FICHA EMPRESA", "TXTNOMECLIENTE", "SIS_RS_SOCIO", "RAZAO_SOCIAL");
+        linha("FICHA EMPRESA", "TXTIE", "SIS_RS_SOCIO", "IE");
+        linha("FICHA EMPRESA", "TXTRG", "SIS_RS_SOCIO", "RG");
+        linha("FICHA EMPRESA", "TXTCELULAR", "SIS_RS_SOCIO", "CELULAR");
+        linha("FICHA EMPRESA", "TXTEMail", "SIS_RS_SOCIO", "EMAIL");
+        linha("FICHA EMPRESA", "TXTNUMERO", "SIS_RS_SOCIO", "NUMERO");
         linha("SENHA", "TXTUSUARIO", "SISINI_ACESSO", "USUARIO");
         linha("SENHA", "TXTSENHA", "SISINI_ACESSO", "ACESSO");
         linha("SENHA", "TXTUSUARIO_NOVO", "SISINI_ACESSO", "USUARIO");

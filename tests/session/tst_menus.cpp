@@ -245,6 +245,8 @@ private Q_SLOTS:
         linha("MNU_CADORGAOPUBLICO", QStringLiteral("CADASTRO ORGÃO PUBLICO"), false);
         linha("MNUCADRS", QStringLiteral("CADASTRO RAZAO"), false);
         linha("MNU_CADFORNFIN", QStringLiteral("CADASTRO FORNECEDOR_FICHA FINANCEIRA"), true);
+        linha("MNU_CADFICHACADASTRAL", QStringLiteral("CADASTRO CLIENTE - FICHA CADASTRAL"), true);
+        linha("MNU_CADFICHACADE", QStringLiteral("CADASTRO EMPRESA - FICHA DE CADASTRO"), true);
         linha("MNU_FIM_CADMOEDA", QStringLiteral("CADASTRO DA MOEDA"), true);
         linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), false);
         linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), false);
@@ -316,6 +318,13 @@ private Q_SLOTS:
         QTest::newRow("card receivable accounts")
             << QStringLiteral("MNU_CAD_CCCARTAO") << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO")
             << QStringLiteral("F-0325-00037 MNU_CAD_CCCARTAO_Click");
+        QTest::newRow("client credit file")
+            << QStringLiteral("MNU_CADFICHACADASTRAL")
+            << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CLIENTE_FICHACADASTRAL")
+            << QStringLiteral("F-0325-00018 MNU_CADFICHACADASTRAL_Click");
+        QTest::newRow("company credit file")
+            << QStringLiteral("MNU_CADFICHACADE") << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL")
+            << QStringLiteral("F-0325-00019 MNU_CADFICHACADE_Click");
         QTest::newRow("currencies") << QStringLiteral("MNU_FIM_CADMOEDA")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_MOEDA")
                                     << QStringLiteral("F-0325-00027 MNU_FIM_CADMOEDA_Click");

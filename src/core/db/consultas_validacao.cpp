@@ -129,6 +129,11 @@ Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString
 Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento, qint32 crs)
 {
     Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return checarSocioCliente(c, tipoPessoa, documento, crs);
+}
+
+Checagem checarSocioCliente(Conexao &c, const QString &tipoPessoa, const QString &documento, qint32 crs)
+{
     const Resultado res = c.consultar(QStringLiteral("SELECT CRSocio, NOME_SOCIO FROM SIS_RS_CLIENTE_SOCIO WHERE ")
                                               + colunaDocumento(tipoPessoa)
                                               + QStringLiteral(" = ? AND CRS = ? AND SIT_REG = 'E' LIMIT 1"),
@@ -137,6 +142,19 @@ Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento,
         return Checagem::aprovada();
     const Linha &l = res.primeira();
     return Checagem::recusada(aberturaSocio + l.texto(u"CRSocio") + u'-' + l.texto(u"NOME_SOCIO"));
+}
+
+Checagem checarSocioEmpresa(Conexao &c, const QString &tipoPessoa, const QString &documento, qint32 ce)
+{
+    const Resultado res = c.consultar(
+        QStringLiteral("SELECT A.CRS, A.RAZAO_SOCIAL FROM SIS_RS_SOCIO A WHERE A.") + colunaDocumento(tipoPessoa)
+            + QStringLiteral(" = ? AND A.SIT_REG = 'E' AND EXISTS (SELECT 1 FROM SIS_RS_EMPRESA_SOCIO L "
+                             "WHERE L.cRSocio = A.CRS AND L.CE = ? AND L.SIT_REG = 'E') ORDER BY A.CRS LIMIT 1"),
+        {documento, ce});
+    if (res.vazio())
+        return Checagem::aprovada();
+    const Linha &l = res.primeira();
+    return Checagem::recusada(aberturaSocio + l.texto(u"CRS") + u'-' + l.texto(u"RAZAO_SOCIAL"));
 }
 
 Checagem checarSocio(const QString &tipoPessoa, const QString &documento, qint32 crs)

@@ -8,6 +8,8 @@
 
 namespace arv::db {
 
+class Conexao;
+
 using texto::Checagem;
 
 // The lookups that the validation and formatting routines of core/text need:
@@ -44,6 +46,10 @@ Checagem checarCnpjCpfExistente(qint16 pse, qint32 crs, int idtRS, const QString
 // The same for the live partners of one client / one partner code.
 Checagem checarSocioCliente(const QString &tipoPessoa, const QString &documento, qint32 crs);
 Checagem checarSocio(const QString &tipoPessoa, const QString &documento, qint32 crs);
+// Inside a save's transaction, on its connection: a live partner of the client
+// crs, or a live partner tied to the company ce, with the same document.
+Checagem checarSocioCliente(Conexao &c, const QString &tipoPessoa, const QString &documento, qint32 crs);
+Checagem checarSocioEmpresa(Conexao &c, const QString &tipoPessoa, const QString &documento, qint32 ce);
 
 // ---- Postal codes (ZTR_CEP on "ARVENTIS") ----------------------------------
 Checagem checarCepCadastro(qint16 pse, qint16 idtCEP, qint32 cMun, qint32 cBairro, qint16 clg, const QString &cep,

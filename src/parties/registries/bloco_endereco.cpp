@@ -134,6 +134,12 @@ BlocoEndereco::BlocoEndereco(ui::Tela &tela, const QString &titulo, const Proced
     mostrarAjuda();
 }
 
+void BlocoEndereco::definirSufixoNomes(const QString &sufixo)
+{
+    for (QLabel *l : {LBLENDERECO, LBLBAIRRO, LBLREGIAOCIDADE, LBLCIDADE, LBLCMUN, LBLESTADO, LBLUF, LBLPAIS, LBLCPAIS})
+        l->setObjectName(l->objectName() + sufixo);
+}
+
 void BlocoEndereco::carregarComplementos()
 {
     CMBCOMPLEMENTO->clear();
@@ -199,7 +205,7 @@ void BlocoEndereco::MSKCEP_Enter()
     }
     qint32 id = idCepPorCodigo(cep);
     if (id == 0) {
-        const db::ComAviso<bool> importado = CONSULTAR_CEP(cep);
+        const db::ComAviso<bool> importado = importa_ ? CONSULTAR_CEP(cep) : db::ComAviso<bool>{false, std::nullopt};
         ui::mostrarAviso(importado.aviso, &tela_);
         if (!importado.valor) {
             LBLIDcep.clear();

@@ -79,6 +79,13 @@ public:
 
     static QString semComplemento() { return QStringLiteral("S/COMPLEMENTO"); }
 
+    // A screen with a second address display beside the block gives the
+    // block's labels a suffix to their names ("_SOCIO": LBLBAIRRO_SOCIO, ...).
+    void definirSufixoNomes(const QString &sufixo);
+    // Whether a code missing from the local register is imported from the
+    // postal-code database (the default) or only reported as not found.
+    void definirImportacao(bool importa) { importa_ = importa; }
+
 private:
     void escolherComplemento(const QString &nome, std::optional<qint64> codigo);
 
@@ -86,6 +93,7 @@ private:
     QString titulo_;
     ProcedimentosEndereco proc_;
     std::function<bool()> emInclusao_;
+    bool importa_ = true;
 };
 
 } // namespace arv::partes

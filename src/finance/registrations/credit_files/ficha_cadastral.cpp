@@ -1,0 +1,434 @@
+#include "finance/registrations/credit_files/ficha_cadastral.h"
+
+#include "parties/pesquisa_partes.h"
+#include "parties/registries/bloco_endereco.h"
+
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::cadastros {
+
+namespace {
+
+using ui::nomeado;
+
+QLabel *valor(QWidget *pai, const char *nome)
+{
+    auto *l = nomeado(new QLabel(pai), nome);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setMinimumWidth(80);
+    return l;
+}
+
+QLineEdit *caixa(QWidget *pai, const char *nome, int maximo)
+{
+    auto *c = nomeado(new QLineEdit(pai), nome);
+    c->setMaxLength(maximo);
+    return c;
+}
+
+// An entry panel or a list panel of a reference kind: the references' own
+// screens put their fields and lists in it.
+QGroupBox *painel(QWidget *pai, const char *nome, const QString &legenda = QString())
+{
+    auto *g = nomeado(new QGroupBox(legenda, pai), nome);
+    new QVBoxLayout(g);
+    return g;
+}
+
+// One tab of a reference tab set: its entry panel above its list panel.
+QWidget *paginaReferencia(QTabWidget *abas, const char *entrada, const char *lista, const QString &legenda = QString())
+{
+    auto *pagina = new QWidget(abas);
+    auto *v = new QVBoxLayout(pagina);
+    v->addWidget(painel(pagina, entrada, legenda));
+    v->addWidget(painel(pagina, lista));
+    v->addStretch(1);
+    return pagina;
+}
+
+} // namespace
+
+FichaCadastral::FichaCadastral(const DescritorFicha &descritor, const db::Sessao &sessao, QWidget *pai)
+    : ui::Tela(u'F', descritor.cfs, sessao, pai), D(descritor)
+{
+    renomearModelo();
+    setWindowTitle(D.legenda);
+    resize(1000, 720);
+
+    montarOpcoes();
+    TABGERAL = nomeado(new QTabWidget(corpo()), "TABGERAL");
+    TABGERAL->addTab(montarDono(), D.abaDono);
+    TABGERAL->addTab(montarSocios(), QStringLiteral("Socios"));
+    montarReferencias();
+
+    auto *v = new QVBoxLayout(corpo());
+    v->addWidget(FRAOPCAO);
+    v->addWidget(PESQUISA, 1);
+    v->addWidget(TABGERAL, 1);
+
+    BtSalvar = nomeado(botao(Botao::BTSALVAR), "BtSalvar");
+    BtAlterar = nomeado(botao(Botao::BtAlterar), "BtAlterar");
+    BtExcluir = nomeado(botao(Botao::BtExcluir), "BtExcluir");
+    BTCANCELAR = nomeado(botao(Botao::BtCancelar), "BTCANCELAR");
+    BTAJUDA = botao(Botao::BTAJUDA);
+    BTSAIR = nomeado(botao(Botao::BTSAIR), "BTSAIR");
+    BtSalvar->setText(QStringLiteral("&Salvar"));
+    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
+    BTSAIR->setText(QStringLiteral("&Sair"));
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
+    connect(BtExcluir, &QPushButton::clicked, this,
+            [this] { guardar(D.proc.BtExcluir_Click, QStringLiteral("BtExcluir_Click"), [this] { BtExcluir_Click(); }); });
+
+    if (D.ficha == Ficha::Cliente) {
+        // The registries of partner firms and restriction bodies are not part of the
+        // program yet: their entries stand disabled.
+        MNU_CADFICHA = new QMenu(QStringLiteral("CADASTRO FINANCEIRO"), this);
+        MNU_CADFICHA->setObjectName(QStringLiteral("MNU_CADFICHA"));
+        for (const auto &[nome, legenda] : {std::pair{"MNU_CADPARCEIRO", "CADASTRO DE PARCEIROS COMERCIAIS"},
+                                            std::pair{"MNU_CADORGAORESTRICAO", "CADASTRO DE ORGÃO DE RESTRIÇÃO"}}) {
+            QAction *a = MNU_CADFICHA->addAction(QString::fromUtf8(legenda));
+            a->setObjectName(QString::fromLatin1(nome));
+            a->setEnabled(false);
+        }
+    }
+
+    ligarRegras();
+
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] { reiniciarEm(ui::modo::INICIAR); });
+}
+
+void FichaCadastral::renomearModelo()
+{
+    if (D.ficha == Ficha::Cliente)
+        renomearProcedimento(ui::proc::INICIAR_TELA, QStringLiteral("F-0199-000002"), QStringLiteral("INICIAR_TELA"));
+    renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
+                         QStringLiteral("BTCANCELAR_Click"));
+    renomearProcedimento(ui::proc::BtAlterar_Click, etiqueta(D.proc.BtAlterar_Click), QStringLiteral("BtAlterar_Click"));
+}
+
+void FichaCadastral::montarOpcoes()
+{
+    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("SELECIONE"), corpo()), "FRAOPCAO");
+    LBLAJUDA = nomeado(new QLabel(FRAOPCAO), "LBLAJUDA");
+    LBLAJUDA->setWordWrap(true);
+    CMBOPCAO = nomeado(new QComboBox(FRAOPCAO), "CMBOPCAO");
+    CMBOPCAO->setMinimumWidth(220);
+    auto *g = new QGridLayout(FRAOPCAO);
+    g->addWidget(CMBOPCAO, 0, 0);
+    g->addWidget(LBLAJUDA, 0, 1);
+    g->setColumnStretch(1, 1);
+
+    // The search of the clients or companies (and, on the company file, of the
+    // partner register): the party search of the registries.
+    PESQUISA = new partes::PesquisaPartes(corpo());
+    FRAGRID = PESQUISA->FRAGRID;
+    GRIDDADOS = PESQUISA->GRIDDADOS;
+    // The order of the list stands with the search.
+    CMBORDENAR = nomeado(new QComboBox(FRAGRID), "CMBORDENAR");
+    FRAGRID->grade()->addWidget(new QLabel(QStringLiteral("ORDENAR POR"), FRAGRID), ui::QuadroBusca::linhaLivre(), 0);
+    FRAGRID->grade()->addWidget(CMBORDENAR, ui::QuadroBusca::linhaLivre(), 1);
+    PESQUISA->vincular(this, {D.proc.CARREGAR_GRIDSELRAZAO, D.proc.AJUSTAR_GRIDSELRAZAO, D.proc.GRIDDADOS_Click,
+                              D.proc.TXTPESQUISA_KeyPress, D.proc.TXTPESQUISA_Change, D.proc.OPTFIM_Click,
+                              D.proc.OPTQQPARTE_Click, D.proc.OPTCOMECA_Click});
+    ajustarPesquisa();
+    connect(PESQUISA, &partes::PesquisaPartes::parteEscolhida, this,
+            [this](const partes::ParteEncontrada &p) { parteEscolhida(p.CRS); });
+    connect(CMBOPCAO, &QComboBox::activated, this,
+            [this] { guardar(D.proc.CmbOpcao_Click, QStringLiteral("CmbOpcao_Click"), [this] { CmbOpcao_Click(); }); });
+}
+
+QWidget *FichaCadastral::montarDono()
+{
+    FRARAZAOSOCIAL = nomeado(new QGroupBox(TABGERAL), "FRARAZAOSOCIAL");
+    LBLTIPORAZAO = nomeado(new QLabel(QStringLiteral("TIPO DE RAZAO SOCIAL"), FRARAZAOSOCIAL), "LBLTIPORAZAO");
+    LBLRAZAOSOCIAL = valor(FRARAZAOSOCIAL, "LBLRAZAOSOCIAL");
+    LBLENDERECO = valor(FRARAZAOSOCIAL, "LBLENDERECO");
+    LBLNUMERO = valor(FRARAZAOSOCIAL, "LBLNUMERO");
+    LBLCOMPLEMENTO = valor(FRARAZAOSOCIAL, "LBLCOMPLEMENTO");
+    LBLBAIRRO = valor(FRARAZAOSOCIAL, "LBLBAIRRO");
+    LBLCIDADE = valor(FRARAZAOSOCIAL, "LBLCIDADE");
+    LBLTELEFONE = valor(FRARAZAOSOCIAL, "LBLTELEFONE");
+    LBLUFDESTINO = valor(FRARAZAOSOCIAL, "LBLUFDESTINO");
+    LBLEMAIL = valor(FRARAZAOSOCIAL, "LBLEMAIL");
+    LBLddd = valor(FRARAZAOSOCIAL, "LBLddd");
+    LBLCEP = valor(FRARAZAOSOCIAL, "LBLCEP");
+    LBLCLASSE = valor(FRARAZAOSOCIAL, "LBLCLASSE");
+    LBLMOSTRARG = nomeado(new QLabel(QStringLiteral("I. E:"), FRARAZAOSOCIAL), "LBLMOSTRARG");
+    LBLIERG = valor(FRARAZAOSOCIAL, "LBLIERG");
+    LBLMOSTRACPF = nomeado(new QLabel(QStringLiteral("CNPJ"), FRARAZAOSOCIAL), "LBLMOSTRACPF");
+    LBLCNPJCPF = valor(FRARAZAOSOCIAL, "LBLCNPJCPF");
+    LBLCONTATO_PRINCIPAL = valor(FRARAZAOSOCIAL, "LBLCONTATO_PRINCIPAL");
+
+    auto *g = new QGridLayout(FRARAZAOSOCIAL);
+    const auto rot = [this](const char *texto) { return new QLabel(QString::fromUtf8(texto), FRARAZAOSOCIAL); };
+    g->addWidget(LBLTIPORAZAO, 0, 0);
+    g->addWidget(LBLRAZAOSOCIAL, 0, 1, 1, 3);
+    g->addWidget(rot("CLASSE"), 0, 4);
+    g->addWidget(LBLCLASSE, 0, 5);
+    g->addWidget(rot("ENDEREÇO"), 1, 0);
+    g->addWidget(LBLENDERECO, 1, 1, 1, 3);
+    g->addWidget(rot("NUMERO"), 1, 4);
+    g->addWidget(LBLNUMERO, 1, 5);
+    g->addWidget(rot("COMPL."), 2, 0);
+    g->addWidget(LBLCOMPLEMENTO, 2, 1);
+    g->addWidget(rot("BAIRRO"), 2, 2);
+    g->addWidget(LBLBAIRRO, 2, 3);
+    g->addWidget(rot("CEP :"), 2, 4);
+    g->addWidget(LBLCEP, 2, 5);
+    g->addWidget(rot("CIDADE"), 3, 0);
+    g->addWidget(LBLCIDADE, 3, 1);
+    g->addWidget(rot("UF :"), 3, 2);
+    g->addWidget(LBLUFDESTINO, 3, 3);
+    g->addWidget(rot("DDD:"), 3, 4);
+    g->addWidget(LBLddd, 3, 5);
+    g->addWidget(rot("TELEFONE:"), 4, 0);
+    g->addWidget(LBLTELEFONE, 4, 1);
+    g->addWidget(rot("EMAIL"), 4, 2);
+    g->addWidget(LBLEMAIL, 4, 3, 1, 3);
+    g->addWidget(LBLMOSTRACPF, 5, 0);
+    g->addWidget(LBLCNPJCPF, 5, 1);
+    g->addWidget(LBLMOSTRARG, 5, 2);
+    g->addWidget(LBLIERG, 5, 3);
+    g->addWidget(rot("CONTATO PRINCIPAL:"), 6, 0);
+    g->addWidget(LBLCONTATO_PRINCIPAL, 6, 1, 1, 3);
+    g->setColumnStretch(3, 1);
+    g->setRowStretch(7, 1);
+    return FRARAZAOSOCIAL;
+}
+
+QWidget *FichaCadastral::montarSocios()
+{
+    auto *pagina = new QWidget(TABGERAL);
+    GRIDSOCIO = nomeado(new ui::Grade(pagina), "GRIDSOCIO");
+    TABSOCIO = nomeado(new QTabWidget(pagina), "TABSOCIO");
+    BTFECHARSOCIO = nomeado(new QPushButton(QStringLiteral("FECHAR"), pagina), "BTFECHARSOCIO");
+    BTFECHARSOCIO->setAutoDefault(false);
+    BTFECHARSOCIO->hide();
+    const bool cliente = D.ficha == Ficha::Cliente;
+    TABSOCIO->addTab(montarDadosSocio(), cliente ? QStringLiteral("DADOS PRINCIPAIS") : QStringLiteral("Dados Principais"));
+
+    ENDERECO = new partes::BlocoEndereco(*this, D.titulo,
+                                         {D.proc.MSKCEP_KeyPress, D.proc.CMBCOMPLEMENTO_Click, D.proc.MSKCEP_KeyPress,
+                                          D.proc.MOSTRAR_CEP_SOCIO},
+                                         [this] { return LBLPROCESSO == ui::modo::INCLUIR && passoSocio(); }, TABSOCIO);
+    // The client's address is shown beside the partner's: the partner's labels carry "_SOCIO".
+    ENDERECO->definirSufixoNomes(QStringLiteral("_SOCIO"));
+    // A code missing from the local register is not imported here: the user registers it in "CEP".
+    ENDERECO->definirImportacao(false);
+    ENDERECO->TXTREFERENCIALOCALEND->hide();
+    TABSOCIO->addTab(ENDERECO, cliente ? QStringLiteral("ENDEREÇO") : QStringLiteral("Endereço"));
+
+    auto *refs = new QWidget(TABSOCIO);
+    TABREFSOCIO = nomeado(new QTabWidget(refs), "TABREFSOCIO");
+    auto *gridRef = nomeado(new ui::Grade(refs), "GRIDREFSOCIO");
+    gridRef->hide();
+    TABREFSOCIO->addTab(paginaReferencia(TABREFSOCIO, "FRAREFSOCIO_BANCARIA", "FRAREFSOCIO_BANCARIA_GRID"),
+                        cliente ? QStringLiteral("BANCARIA") : QStringLiteral("Bancaria"));
+    TABREFSOCIO->addTab(paginaReferencia(TABREFSOCIO, "FRAREFSOCIO_COMERCIAL", "FRAREFSOCIO_COMERCIAL_GRID"),
+                        cliente ? QStringLiteral("COMERCIAL") : QStringLiteral("Comercial"));
+    if (cliente)
+        TABREFSOCIO->addTab(paginaReferencia(TABREFSOCIO, "FRAREFSOCIO_ORGRSTR", "FRAREFSOCIO_ORGRSTR_GRID"),
+                            QStringLiteral("ORGAO RESTRIÇÃO"));
+    else
+        TABREFSOCIO->addTab(paginaReferencia(TABREFSOCIO, "FRAREFSOCIO_OUTRAS", "FRAREFSOCIO_OUTRAS_GRID",
+                                             QStringLiteral("OUTRAS REFERENCIAS")),
+                            QStringLiteral("Outras"));
+    {
+        auto *v = new QVBoxLayout(refs);
+        v->addWidget(gridRef);
+        v->addWidget(TABREFSOCIO);
+    }
+    TABSOCIO->addTab(refs, cliente ? QStringLiteral("REFERENCIA ") : QStringLiteral("Referencia"));
+
+    auto *v = new QVBoxLayout(pagina);
+    v->addWidget(GRIDSOCIO, 1);
+    v->addWidget(TABSOCIO, 1);
+    auto *h = new QHBoxLayout;
+    h->addStretch(1);
+    h->addWidget(BTFECHARSOCIO);
+    v->addLayout(h);
+    return pagina;
+}
+
+QWidget *FichaCadastral::montarDadosSocio()
+{
+    FRADADOS_SOCIO = nomeado(new QGroupBox(TABSOCIO), "FRADADOS_SOCIO");
+    QGroupBox *f = FRADADOS_SOCIO;
+    TXTNOMECLIENTE = caixa(f, "TXTNOMECLIENTE", 100);
+    CMBCLASSE = nomeado(new QComboBox(f), "CMBCLASSE");
+    LBLMCPFCNPJ = nomeado(new QLabel(QStringLiteral("CPF:"), f), "LBLMCPFCNPJ");
+    MSKCPF = nomeado(new ui::CaixaMascara(ui::mascara::CPF, f), "MSKCPF");
+    MSKCNPJ = nomeado(new ui::CaixaMascara(ui::mascara::CNPJ, f), "MSKCNPJ");
+    LBLMRGIE = nomeado(new QLabel(QStringLiteral("R.G.:"), f), "LBLMRGIE");
+    TXTRG = caixa(f, "TXTRG", 20);
+    TXTIE = caixa(f, "TXTIE", 20);
+    OPTIE = nomeado(new QRadioButton(QStringLiteral("I.ESTADUAL"), f), "OPTIE");
+    OPTISENTO = nomeado(new QRadioButton(QStringLiteral("ISENTO"), f), "OPTISENTO");
+    LBLMindIE = nomeado(new QLabel(QStringLiteral("INDICADOR IE:"), f), "LBLMindIE");
+    CMBINDICADORIE = nomeado(new QComboBox(f), "CMBINDICADORIE");
+    MSKTELEFONE = nomeado(new ui::CaixaMascara(ui::mascara::FONE, f), "MSKTELEFONE");
+    TXTCELULAR = caixa(f, "TXTCELULAR", 14);
+    TXTEMail = caixa(f, "TXTEMail", 100);
+    CMBOCCARGO = nomeado(new QComboBox(f), "CMBOCCARGO");
+    TXTPARTEP = caixa(f, "TXTPARTEP", 6);
+    TXTCAPITAL = caixa(f, "TXTCAPITAL", ui::filtros::LARGURA_VALOR);
+    for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, MSKCPF, MSKCNPJ, LBLMRGIE, TXTRG, TXTIE, OPTIE,
+                                                       OPTISENTO})
+        w->hide();
+
+    auto *g = new QGridLayout(f);
+    const auto rot = [f](const char *texto) { return new QLabel(QString::fromUtf8(texto), f); };
+    g->addWidget(rot("NOME DO SOCIO:"), 0, 0);
+    g->addWidget(TXTNOMECLIENTE, 0, 1, 1, 5);
+    g->addWidget(rot("CLASSE:"), 1, 0);
+    g->addWidget(CMBCLASSE, 1, 1);
+    g->addWidget(LBLMindIE, 1, 2);
+    g->addWidget(CMBINDICADORIE, 1, 3, 1, 3);
+    g->addWidget(LBLMCPFCNPJ, 2, 0);
+    g->addWidget(MSKCPF, 2, 1);
+    g->addWidget(MSKCNPJ, 2, 1);
+    g->addWidget(LBLMRGIE, 2, 2);
+    g->addWidget(TXTRG, 2, 3);
+    g->addWidget(TXTIE, 2, 3);
+    g->addWidget(OPTIE, 2, 4);
+    g->addWidget(OPTISENTO, 2, 5);
+    g->addWidget(rot("TELEFONE:"), 3, 0);
+    g->addWidget(MSKTELEFONE, 3, 1);
+    g->addWidget(rot("CELULAR:"), 3, 2);
+    g->addWidget(TXTCELULAR, 3, 3);
+    g->addWidget(rot("EMAIL:"), 4, 0);
+    g->addWidget(TXTEMail, 4, 1, 1, 5);
+    g->addWidget(rot("OCUPA CARGO NA EMPRESA:"), 5, 0);
+    g->addWidget(CMBOCCARGO, 5, 1);
+    g->addWidget(rot("PARTICIPAÇÃO %:"), 5, 2);
+    g->addWidget(TXTPARTEP, 5, 3);
+    g->addWidget(rot("CAPITAL SOCIAL: R$"), 6, 0);
+    g->addWidget(TXTCAPITAL, 6, 1);
+    g->setColumnStretch(5, 1);
+    g->setRowStretch(7, 1);
+    return FRADADOS_SOCIO;
+}
+
+void FichaCadastral::montarReferencias()
+{
+    if (D.ficha == Ficha::Cliente) {
+        TABREFDONO = nomeado(new QTabWidget(TABGERAL), "TABREFCLI");
+        TABREFDONO->addTab(paginaReferencia(TABREFDONO, "FRAREFCLI_BANCARIA", "FRAREFCLI_BANCARIA_GRID"),
+                           QStringLiteral("Bancaria"));
+        TABREFDONO->addTab(paginaReferencia(TABREFDONO, "FRAREFCLI_COMERCIAL", "FRAREFCLI_COMERCIAL_GRID"),
+                           QStringLiteral("Comercial"));
+        TABOUTRAS = nomeado(new QTabWidget(TABREFDONO), "TABOUTRAS");
+        TABOUTRAS->addTab(paginaReferencia(TABOUTRAS, "FRAREFCLI_ORGRESTRICAO", "FRAREFCLI_ORGRESTRICAO_GRID",
+                                           QStringLiteral("ORGAOS DE RESTRIÇÃO")),
+                          QStringLiteral("Orgão de Restrição"));
+        TABOUTRAS->addTab(paginaReferencia(TABOUTRAS, "FRAREFCLI_PARCEIRO", "FRAREFCLI_PARCEIRO_GRID",
+                                           QStringLiteral("PARCEIROS COMERCIAIS")),
+                          QStringLiteral("Parceiros"));
+        TABOUTRAS->addTab(paginaReferencia(TABOUTRAS, "FRAREFCLI_INFO", "FRAREFCLI_INFO_GRID"),
+                          QStringLiteral("+ Informaçoes"));
+        TABREFDONO->addTab(TABOUTRAS, QStringLiteral("Outras"));
+    } else {
+        TABREFDONO = nomeado(new QTabWidget(TABGERAL), "TABREFEMPRESA");
+        TABREFDONO->addTab(paginaReferencia(TABREFDONO, "FRAREFEMPRESA_BANCARIA", "FRAREFEMPRESA_BANCARIA_GRID"),
+                           QStringLiteral("Bancarias"));
+        TABREFDONO->addTab(paginaReferencia(TABREFDONO, "FRAREFEMPRESA_COMERCIAL", "FRAREFEMPRESA_COMERCIAL_GRID"),
+                           QStringLiteral("Comercial"));
+        TABREFDONO->addTab(paginaReferencia(TABREFDONO, "FRAREFEMPRESA_OUTROS", "FRAREFEMPRESA_OUTROS_GRID"),
+                           QStringLiteral("Outras"));
+    }
+    TABGERAL->addTab(TABREFDONO, QStringLiteral("Referencias"));
+}
+
+void FichaCadastral::ligarRegras()
+{
+    // Documents and phones take digits; Enter moves along the partner's data.
+    ui::filtros::enterExecuta(MSKCNPJ, [this] { TXTIE->setFocus(); });
+    ui::filtros::enterExecuta(MSKCPF, [this] { TXTRG->setFocus(); });
+    ui::filtros::enterExecuta(TXTPARTEP, [this] { TXTCELULAR->setFocus(); });
+    ui::filtros::somenteDigitos(TXTRG);
+    ui::filtros::somenteValor(TXTPARTEP);
+    ui::filtros::somenteValor(TXTCAPITAL);
+    // The state registration takes digits and points.
+    TXTIE->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), TXTIE));
+    ui::filtros::semVirgula(TXTEMail);
+    // The class and the office are only picked from their lists.
+    CMBCLASSE->installEventFilter(this);
+    CMBOCCARGO->installEventFilter(this);
+
+    // The document tests run when their box is left (eventFilter).
+    const auto aoSair = [this](QWidget *w, int numero, const char *nome) {
+        w->installEventFilter(this);
+        w->setProperty("regraSaida", numero);
+        w->setProperty("nomeSaida", QString::fromLatin1(nome));
+    };
+    aoSair(MSKCNPJ, D.proc.MSKCNPJ_LostFocus, "MSKCNPJ_LostFocus");
+    aoSair(MSKCPF, D.proc.MSKCPF_LostFocus, "MSKCPF_LostFocus");
+    aoSair(TXTIE, D.proc.TXTIE_LostFocus, "TXTIE_LostFocus");
+
+    connect(CMBCLASSE, &QComboBox::activated, this,
+            [this] { guardar(D.proc.CmbClasse_Click, QStringLiteral("CmbClasse_Click"), [this] { CmbClasse_Click(); }); });
+    connect(CMBINDICADORIE, &QComboBox::activated, this, [this] {
+        guardar(D.proc.CMBINDICADORIE_Click, QStringLiteral("CMBINDICADORIE_Click"), [this] { CMBINDICADORIE_Click(); });
+    });
+    connect(GRIDSOCIO, &QTableWidget::cellClicked, this,
+            [this] { guardar(D.proc.GRIDSOCIO_Click, QStringLiteral("GRIDSOCIO_Click"), [this] { GRIDSOCIO_Click(); }); });
+    connect(BTFECHARSOCIO, &QPushButton::clicked, this, [this] {
+        guardar(D.proc.BTFECHARSOCIO_Click, QStringLiteral("BTFECHARSOCIO_Click  "), [this] { BTFECHARSOCIO_Click(); });
+    });
+    connect(ENDERECO->TXTNUMERO, &QLineEdit::textChanged, this, [this] {
+        guardar(D.proc.TXTNUMERO_Change, QStringLiteral("TXTNUMERO_Change"), [this] {
+            if (LBLPROCESSO == ui::modo::ALTERAR || LBLPROCESSO == ui::modo::INCLUIR)
+                BtSalvar->show();
+        });
+    });
+}
+
+void FichaCadastral::contextMenuEvent(QContextMenuEvent *evento)
+{
+    if (MNU_CADFICHA)
+        MNU_CADFICHA->popup(evento->globalPos());
+}
+
+bool FichaCadastral::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if ((objeto == CMBCLASSE || objeto == CMBOCCARGO) && evento->type() == QEvent::KeyPress)
+        return true;
+    if (evento->type() == QEvent::FocusOut) {
+        const QVariant numero = objeto->property("regraSaida");
+        if (numero.isValid()) {
+            const QString nome = objeto->property("nomeSaida").toString();
+            guardar(numero.toInt(), nome, [this, objeto] {
+                if (objeto == MSKCNPJ)
+                    MSKCNPJ_LostFocus();
+                else if (objeto == MSKCPF)
+                    MSKCPF_LostFocus();
+                else if (objeto == TXTIE)
+                    TXTIE_LostFocus();
+            });
+        }
+    }
+    return ui::Tela::eventFilter(objeto, evento);
+}
+
+} // namespace arv::cadastros

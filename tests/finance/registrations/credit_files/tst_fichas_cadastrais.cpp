@@ -1,0 +1,519 @@
+#include "finance/registrations/credit_files/financeiro_frmcadastro_cliente_fichacadastral.h"
+#include "finance/registrations/credit_files/financeiro_frmcadastro_empresa_fichacadastral.h"
+
+#include "parties/pesquisa_partes.h"
+#include "parties/registries/bloco_endereco.h"
+
+#include "core/db/erro_banco.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using arv::teste::BancoTeste;
+using arv::teste::escolher;
+using arv::teste::Servicos;
+using arv::teste::valor;
+using cadastros::Ficha;
+using cadastros::FichaCadastral;
+using cadastros::SocioFicha;
+
+Q_DECLARE_METATYPE(arv::cadastros::Ficha)
+
+namespace {
+
+// A client and a company of their own, and a postal code in a district of Sao Paulo.
+const QString kDados = QStringLiteral(
+    "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF, SIT_REG) VALUES (3550308, 'SAO PAULO', 35, 'E');"
+    "INSERT INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun, SIT_REG) VALUES (9101, 'BAIRRO FICHA', 3550308, 'E');"
+    "INSERT INTO ZTR_CEP_IDTIPO (IDtCEP, TIPO_CEP, SIT_REG) VALUES (95, 'NORMAL', 'E');"
+    "INSERT INTO ZTR_CEP (IDcep, CEP, IDtCEP, CLG, ENDERECO, cBAIRRO, SIT_REG) VALUES "
+    " (9101, '04077-950', 95, 2, 'RUA FICHA', 9101, 'E');"
+    "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, TELEFONE, IDcep, SIT_REG) VALUES "
+    " (9100, 'CLIENTE FICHA TESTE LTDA', 1, 1, 'J', '11.222.333/0001-81', '123.456', '3000-0001', 9101, 'E');"
+    "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IDcep, EaSis, SIT_REG) VALUES "
+    " (9100, 'EMPRESA FICHA TESTE LTDA', 10, 1, 'J', '44.555.666/0001-07', 9101, 'N', 'E');"
+    // A person as client and as company.
+    "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CPF, RG, SIT_REG) VALUES "
+    " (9101, 'PESSOA FICHA TESTE', 1, 1, 'F', '111.444.777-35', '998877', 'E');"
+    "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CPF, RG, EaSis, SIT_REG) VALUES "
+    " (9101, 'PESSOA FICHA TESTE', 10, 1, 'F', '111.444.777-35', '998877', 'N', 'E');");
+
+const QString kCpf = QStringLiteral("529.982.247-25");
+const QString kCnpj = QStringLiteral("11.444.777/0001-61");
+
+QString passoCliente(qint32 pse)
+{
+    return teste::valorEm(QStringLiteral("ARVENTIS_DOC"),
+                          QStringLiteral("SELECT SEL FROM arventis_doc_pse_processo WHERE PSE = ?"), {pse});
+}
+
+SocioFicha socioNovo()
+{
+    SocioFicha s;
+    s.dono = QStringLiteral("9100");
+    s.nome = QStringLiteral("SOCIO TESTE");
+    s.IDcep = QStringLiteral("9101");
+    s.numero = QStringLiteral("10");
+    s.CCE = QStringLiteral("3");
+    s.classe = QStringLiteral("PESSOA FISICA");
+    s.cnpj = kCnpj; // typed, then the class changed: not written
+    s.cpf = kCpf;
+    s.ie = QStringLiteral("999");
+    s.rg = QStringLiteral("1234567");
+    s.indIEDest = QStringLiteral("2");
+    s.telefone = QStringLiteral("____-____");
+    s.partSoc = texto::Taxa::doBrasil(u"33,33");
+    s.capital = texto::Dinheiro::doBrasil(u"1.234,56");
+    s.ocupaCargo = true;
+    return s;
+}
+
+QString tabelaSocios(Ficha f)
+{
+    return f == Ficha::Cliente ? QStringLiteral("SIS_RS_CLIENTE_SOCIO") : QStringLiteral("SIS_RS_SOCIO");
+}
+
+QString linhaSocio(Ficha f, qint32 chave)
+{
+    const QString nome = f == Ficha::Cliente ? QStringLiteral("NOME_SOCIO") : QStringLiteral("RAZAO_SOCIAL");
+    const QString coluna = f == Ficha::Cliente ? QStringLiteral("CRSocio") : QStringLiteral("CRS");
+    return valor(QStringLiteral("SELECT CONCAT_WS('|', ") + nome
+                     + QStringLiteral(", CLASSE, IFNULL(CNPJ, 'NULL'), IFNULL(CPF, 'NULL'), IFNULL(IE, 'NULL'), "
+                                      "IFNULL(RG, 'NULL'), indIEDest, TELEFONE, IFNULL(CELULAR, 'NULL'), "
+                                      "IFNULL(PartSoc, 'NULL'), IFNULL(vCAPSOCIAL, 'NULL'), OC_EP, CUS, DT_EM, SIT_REG) "
+                                      "FROM ")
+                     + tabelaSocios(f) + QStringLiteral(" WHERE ") + coluna + QStringLiteral(" = ?"),
+                 {chave});
+}
+
+} // namespace
+
+class tst_FichasCadastrais : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<FichaCadastral> abrir(Ficha f)
+    {
+        if (f == Ficha::Cliente)
+            cadastros::abrirFinanceiroFrmCadastroClienteFichaCadastral(sessao_, nullptr);
+        else
+            cadastros::abrirFinanceiroFrmCadastroEmpresaFichaCadastral(sessao_, nullptr);
+        auto *t = qobject_cast<FichaCadastral *>(Servicos::atual().navegador.ultima());
+        if (t)
+            t->setAttribute(Qt::WA_DeleteOnClose, false);
+        return std::unique_ptr<FichaCadastral>(t);
+    }
+
+    // Searches a name and clicks the row of that code.
+    static void escolherNaGrade(FichaCadastral *t, const QString &nome, const QString &codigo)
+    {
+        t->FRAGRID->TXTPESQUISA->setText(nome);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == codigo) {
+                teste::clicarLinha(t->GRIDDADOS, r);
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no row %1").arg(codigo)));
+    }
+
+    // A natural-person partner typed in full.
+    static void preencherSocio(FichaCadastral *t, const QString &parte, const QString &capital)
+    {
+        t->TXTNOMECLIENTE->setText(QStringLiteral("SOCIO DA TELA"));
+        escolher(t->CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+        t->MSKCPF->setText(QStringLiteral("52998224725"));
+        t->TXTRG->setText(QStringLiteral("7654321"));
+        escolher(t->CMBOCCARGO, QStringLiteral("SIM"));
+        t->TXTPARTEP->setText(parte);
+        t->TXTCAPITAL->setText(capital);
+        t->ENDERECO->MSKCEP->setText(QStringLiteral("04077950"));
+        t->ENDERECO->MSKCEP_Enter();
+        t->ENDERECO->TXTNUMERO->setText(QStringLiteral("10"));
+    }
+
+    // The screen at a new partner of the fixture's client or company.
+    std::unique_ptr<FichaCadastral> novoSocio(Ficha f)
+    {
+        auto t = abrir(f);
+        escolher(t->CMBSEL, passoCliente(f == Ficha::Cliente ? 1014 : 2240));
+        escolherNaGrade(t.get(), f == Ficha::Cliente ? QStringLiteral("CLIENTE FICHA") : QStringLiteral("EMPRESA FICHA"),
+                        QStringLiteral("9100"));
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2024, 5, 10);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), kDados);
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), {QStringLiteral("SIS_RS_CLIENTE_SOCIO"),
+                                                               QStringLiteral("SIS_RS_SOCIO"),
+                                                               QStringLiteral("SIS_RS_EMPRESA_SOCIO")});
+    }
+
+    // New, changed, refused as a duplicate and deleted, on both files.
+    void gravacao_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("incluido");
+        QTest::addColumn<QString>("alterado");
+        QTest::newRow("client") << Ficha::Cliente
+                                << "SOCIO TESTE|F|NULL|529.982.247-25|NULL|1234567|2|____-____||33.3300|1234.56|S|7|"
+                                   "2024-05-10|E"
+                                << "SOCIO ALTERADO|J|11.444.777/0001-61|NULL|ISENTO|NULL|1|3456-7890|NULL|NULL|"
+                                   "1234.56|N|7|2024-05-10|E";
+        QTest::newRow("company") << Ficha::Empresa
+                                 << "SOCIO TESTE|F|NULL|529.982.247-25|NULL|1234567|2|____-____|NULL|33.3300|1234.56|"
+                                    "S|7|2024-05-10|E"
+                                 << "SOCIO ALTERADO|J|11.444.777/0001-61|NULL|ISENTO|NULL|1|3456-7890|NULL|NULL|"
+                                    "1234.56|N|7|2024-05-10|E";
+    }
+    void gravacao()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, incluido);
+        QFETCH(QString, alterado);
+        SocioFicha s = socioNovo();
+        const db::ComAviso<qint32> novo = cadastros::gravarSocio(ficha, s, true, 7, sessao_.data);
+        QVERIFY(!novo.aviso);
+        QVERIFY(novo.valor > 0);
+        QCOMPARE(linhaSocio(ficha, novo.valor), incluido);
+        if (ficha == Ficha::Empresa)
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT(CE, SIT_REG) FROM SIS_RS_EMPRESA_SOCIO WHERE cRSocio = ?"),
+                           {novo.valor}),
+                     QStringLiteral("9100E"));
+
+        // The change: the other document pair, a phone, no share; creator and date stay.
+        s.CRSocio = QString::number(novo.valor);
+        s.nome = QStringLiteral("SOCIO ALTERADO");
+        s.classe = QStringLiteral("PESSOA JURIDICA");
+        s.ie = QStringLiteral("ISENTO");
+        s.indIEDest = QStringLiteral("1");
+        s.telefone = QStringLiteral("3456-7890");
+        s.partSoc.reset();
+        s.ocupaCargo = false;
+        const db::ComAviso<qint32> mudado = cadastros::gravarSocio(ficha, s, false, 99, QDate(2025, 1, 1));
+        QVERIFY(!mudado.aviso);
+        QCOMPARE(mudado.valor, novo.valor);
+        QCOMPARE(linhaSocio(ficha, novo.valor), alterado);
+
+        // The same document again for the same owner is refused, naming the partner there.
+        SocioFicha outro = socioNovo();
+        outro.classe = QStringLiteral("PESSOA JURIDICA");
+        const db::ComAviso<qint32> repetido = cadastros::gravarSocio(ficha, outro, true, 7, sessao_.data);
+        QVERIFY(repetido.aviso);
+        QCOMPARE(repetido.aviso->texto,
+                 QStringLiteral("ESTE SOCIO JA POSSUI CADASTRO NO SISTEMA , POR FAVOR VERIFIQUE O CADASTRO >> CRSocio ")
+                     + QString::number(novo.valor) + QStringLiteral("-SOCIO ALTERADO"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabelaSocios(ficha)), QStringLiteral("1"));
+
+        // A change with no partner chosen writes nothing and says so.
+        s.CRSocio.clear();
+        const db::ComAviso<qint32> semChave = cadastros::gravarSocio(ficha, s, false, 7, sessao_.data);
+        QVERIFY(semChave.aviso);
+        QCOMPARE(semChave.aviso->texto, cadastros::avisoSemSocio().texto);
+
+        if (ficha == Ficha::Cliente) {
+            QVERIFY(cadastros::excluirSocioCliente(QString::number(novo.valor)).ok);
+            QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CLIENTE_SOCIO WHERE CRSocio = ?"), {novo.valor}),
+                     QStringLiteral("X"));
+            // Deleted: a second delete and a change are refused, and the document is free again.
+            QVERIFY(!cadastros::excluirSocioCliente(QString::number(novo.valor)).ok);
+            s.CRSocio = QString::number(novo.valor);
+            QVERIFY(cadastros::gravarSocio(ficha, s, false, 7, sessao_.data).aviso);
+            QVERIFY(!cadastros::gravarSocio(ficha, outro, true, 7, sessao_.data).aviso);
+            QVERIFY(!cadastros::excluirSocioCliente(QString()).ok);
+        }
+    }
+
+    // A company partner whose tie cannot be written leaves no partner behind.
+    void vinculoFalhoNaoDeixaSocio()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("ALTER TABLE SIS_RS_EMPRESA_SOCIO ADD CONSTRAINT CK_TESTE_VINCULO CHECK (CE < 0)"));
+        bool falhou = false;
+        try {
+            cadastros::gravarSocio(Ficha::Empresa, socioNovo(), true, 7, sessao_.data);
+        } catch (const db::ErroBanco &) {
+            falhou = true;
+        }
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"),
+                                           QStringLiteral("ALTER TABLE SIS_RS_EMPRESA_SOCIO DROP CONSTRAINT CK_TESTE_VINCULO"));
+        QVERIFY(falhou);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_SOCIO")), QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_EMPRESA_SOCIO")), QStringLiteral("0"));
+    }
+
+    // Workstations saving one person for one client at once: one gets it.
+    void estacoesNoMesmoCliente()
+    {
+        const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_ficha_socio");
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int i = 0; i < 4; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->start(programa, {QStringLiteral("9100"), kCpf});
+            estacoes.push_back(std::move(p));
+        }
+        QStringList saidas;
+        for (auto &p : estacoes) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+            saidas << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        }
+        QCOMPARE(saidas.filter(QStringLiteral("GRAVADO")).size(), 1);
+        QCOMPARE(saidas.filter(QStringLiteral("RECUSADO")).size(), 3);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE_SOCIO WHERE CPF = ? AND SIT_REG = 'E'"), {kCpf}),
+                 QStringLiteral("1"));
+    }
+
+    // Share and capital as typed: the one Brazilian reader, with its refusals.
+    void numerosDigitados_data()
+    {
+        QTest::addColumn<QString>("parte");
+        QTest::addColumn<QString>("capital");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("decimal comma") << "12,5" << "1.234,56" << "" << "12.5000|1234.56";
+        QTest::newRow("whole") << "100" << "50000" << "" << "100.0000|50000.00";
+        QTest::newRow("share no number") << "abc" << "10" << "A PARTICIPAÇÃO SOCIETARIA INFORMADA NÃO É UM NUMERO VALIDO !"
+                                         << "";
+        QTest::newRow("share over 100") << "150" << "10" << "A PARTICIPAÇÃO SOCIETARIA NÃO PODE SER MAIOR QUE 100 !" << "";
+        QTest::newRow("capital no number") << "10" << "1,2,3"
+                                           << "O VALOR DO CAPITAL SOCIAL INFORMADO NÃO É UM NUMERO VALIDO !" << "";
+        QTest::newRow("share empty") << "" << "10" << "É Obrigatório Informar a Participação Societaria Do Socio !" << "";
+    }
+    void numerosDigitados()
+    {
+        QFETCH(QString, parte);
+        QFETCH(QString, capital);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, gravado);
+        auto t = novoSocio(Ficha::Cliente);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        preencherSocio(t.get(), parte, capital);
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        if (mensagem.isEmpty()) {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', PartSoc, vCAPSOCIAL) FROM SIS_RS_CLIENTE_SOCIO")), gravado);
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        } else {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{mensagem});
+            QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE_SOCIO")), QStringLiteral("0"));
+            QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+            // The box to mend is in front.
+            QCOMPARE(t->TABGERAL->currentIndex(), 1);
+        }
+    }
+
+    // The panels of a few steps, through the real widgets.
+    void disposicao_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<qint32>("pse");
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QStringList>("visiveis");
+        QTest::addColumn<QStringList>("ocultos");
+        QTest::addColumn<int>("tipos");
+        QTest::newRow("client partner") << Ficha::Cliente << 1014 << "NOVO" << QStringList{"FRAGRID", "GRIDDADOS"}
+                                        << QStringList{"TABGERAL", "CMBOPCAO", "LBLAJUDA"} << 0;
+        QTest::newRow("client consult") << Ficha::Cliente << 69 << "CONSULTAR" << QStringList{"FRAGRID"}
+                                        << QStringList{"TABGERAL"} << 0;
+        QTest::newRow("client reference") << Ficha::Cliente << 67 << "INFORMAR" << QStringList{"CMBOPCAO", "LBLAJUDA"}
+                                          << QStringList{"FRAGRID", "TABGERAL"} << 5;
+        QTest::newRow("client partner reference") << Ficha::Cliente << 1016 << "INFORMAR" << QStringList{"CMBOPCAO"}
+                                                  << QStringList{"FRAGRID"} << 3;
+        QTest::newRow("company partner reference") << Ficha::Empresa << 2246 << "INFORMAR" << QStringList{"CMBOPCAO"}
+                                                   << QStringList{"FRAGRID"} << 2;
+        QTest::newRow("company partner search") << Ficha::Empresa << 2241 << "CONSULTAR" << QStringList{"FRAGRID"}
+                                                << QStringList{"CMBOPCAO", "TABGERAL"} << 0;
+    }
+    void disposicao()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(qint32, pse);
+        QFETCH(QString, modo);
+        QFETCH(QStringList, visiveis);
+        QFETCH(QStringList, ocultos);
+        QFETCH(int, tipos);
+        auto t = abrir(ficha);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QVERIFY(!t->BTSAIR->isHidden());
+        QVERIFY(t->BTCANCELAR->isHidden());
+        QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+        escolher(t->CMBSEL, passoCliente(pse));
+        QCOMPARE(t->LBLPROCESSO, modo);
+        for (const QString &v : visiveis)
+            QVERIFY2(t->findChild<QWidget *>(v)->isVisibleTo(t.get()), qPrintable(v));
+        for (const QString &o : ocultos)
+            QVERIFY2(!t->findChild<QWidget *>(o)->isVisibleTo(t.get()), qPrintable(o));
+        if (tipos > 0)
+            QCOMPARE(t->CMBOPCAO->count(), tipos);
+        if (modo == u"CONSULTAR")
+            QCOMPARE(t->CMBORDENAR->currentText(), QStringLiteral("NOME"));
+        QVERIFY(!t->BTCANCELAR->isHidden());
+    }
+
+    // The header names a person's documents on the client file; a company of
+    // class "F" shows none.
+    void cabecalhoPorClasse_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<QString>("segundo");
+        QTest::newRow("client") << Ficha::Cliente << "111.444.777-35" << "998877";
+        QTest::newRow("company") << Ficha::Empresa << "" << "";
+    }
+    void cabecalhoPorClasse()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(QString, documento);
+        QFETCH(QString, segundo);
+        auto t = abrir(ficha);
+        escolher(t->CMBSEL, passoCliente(ficha == Ficha::Cliente ? 69 : 2245));
+        escolherNaGrade(t.get(), QStringLiteral("PESSOA FICHA"), QStringLiteral("9101"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLCLASSE->text(), QStringLiteral("F"));
+        QCOMPARE(t->LBLCNPJCPF->text(), documento);
+        QCOMPARE(t->LBLIERG->text(), segundo);
+        QCOMPARE(t->GRIDSOCIO->linhasDados(), 0);
+    }
+
+    // A client's partner added, changed and deleted through the screen.
+    void socioDoCliente()
+    {
+        auto t = novoSocio(Ficha::Cliente);
+        QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA INCLUIR O CADASTRO DO SOCIO"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("CLIENTE FICHA TESTE LTDA"));
+        QVERIFY(t->TABSOCIO->isVisibleTo(t.get()));
+        QVERIFY(t->FRADADOS_SOCIO->isEnabled());
+        QVERIFY(!t->TABGERAL->isTabVisible(2));
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+        // The person class: CPF and RG, the indicator fixed at "exempt".
+        escolher(t->CMBCLASSE, QStringLiteral("PESSOA FISICA"));
+        QVERIFY(t->MSKCPF->isVisibleTo(t.get()));
+        QVERIFY(!t->MSKCNPJ->isVisibleTo(t.get()));
+        QCOMPARE(t->CMBINDICADORIE->currentText(), QStringLiteral("2-CONTRIBUINTE ISENTO DO ICMS"));
+        QVERIFY(!t->CMBINDICADORIE->isEnabled());
+        QCOMPARE(t->LBLCODIDIE, QStringLiteral("2"));
+        preencherSocio(t.get(), QStringLiteral("33,33"), QStringLiteral("1.000,00"));
+        t->MSKTELEFONE->setText(QStringLiteral("34561111"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        const QString chave = valor(QStringLiteral("SELECT CRSocio FROM SIS_RS_CLIENTE_SOCIO"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CRS, CPF, TELEFONE, CELULAR, IDcep, CCE) FROM SIS_RS_CLIENTE_SOCIO")),
+                 QStringLiteral("9100|529.982.247-25|3456-1111||9101|3"));
+        // Back at the start, every box is empty again: the next partner inherits nothing.
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(t->TXTCAPITAL->text(), QString());
+        QCOMPARE(t->MSKCPF->text(), QStringLiteral("___.___.___-__"));
+        QCOMPARE(t->MSKTELEFONE->text(), QStringLiteral("____-____"));
+
+        // The partner picked in the client's list, then changed without a touch.
+        escolher(t->CMBSEL, passoCliente(1015));
+        escolherNaGrade(t.get(), QStringLiteral("CLIENTE FICHA"), QStringLiteral("9100"));
+        QCOMPARE(t->GRIDSOCIO->linhasDados(), 1);
+        // The client comes first; the partners are on the "Socios" tab.
+        QCOMPARE(t->TABGERAL->currentIndex(), 0);
+        t->TABGERAL->setCurrentIndex(1);
+        QCOMPARE(t->GRIDSOCIO->textosLinha(1),
+                 (QStringList{chave, QStringLiteral("SOCIO DA TELA"), QStringLiteral("3456-1111"), QString(),
+                              QStringLiteral("PESSOA FISICA"), QStringLiteral("CPF -> 529.982.247-25-RG -> 7654321"),
+                              QStringLiteral("SAO PAULO - BAIRRO FICHA"), QStringLiteral("SAO PAULO-SP"),
+                              QStringLiteral("33,33")}));
+        teste::clicarLinha(t->GRIDSOCIO, 1);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_SOCIO"));
+        QVERIFY(!t->BtAlterar->isHidden());
+        QVERIFY(!t->BtExcluir->isHidden());
+        QCOMPARE(t->TXTPARTEP->text(), QStringLiteral("33,33"));
+        QCOMPARE(t->TXTCAPITAL->text(), QStringLiteral("1.000,00"));
+        QCOMPARE(t->CMBOCCARGO->currentText(), QStringLiteral("SIM"));
+        t->BtAlterar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QVERIFY(t->BTSAIR->isHidden());
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', PartSoc, vCAPSOCIAL, CELULAR IS NULL) FROM SIS_RS_CLIENTE_SOCIO")),
+                 QStringLiteral("33.3300|1000.00|1"));
+
+        // Deleted after the question.
+        escolher(t->CMBSEL, passoCliente(1015));
+        escolherNaGrade(t.get(), QStringLiteral("CLIENTE FICHA"), QStringLiteral("9100"));
+        t->TABGERAL->setCurrentIndex(1);
+        teste::clicarLinha(t->GRIDSOCIO, 1);
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO !"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CLIENTE_SOCIO")), QStringLiteral("X"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // A company's partner added, found in the register and changed.
+    void socioDaEmpresa()
+    {
+        auto t = novoSocio(Ficha::Empresa);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        preencherSocio(t.get(), QStringLiteral("50"), QStringLiteral("500,00"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        const QString chave = valor(QStringLiteral("SELECT CRS FROM SIS_RS_SOCIO"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(cRSocio, '|', CE) FROM SIS_RS_EMPRESA_SOCIO")), chave + u"|9100");
+
+        // Found in the register's own search, with the company it is tied to.
+        escolher(t->CMBSEL, passoCliente(2242));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("CONSULTAR"));
+        escolherNaGrade(t.get(), QStringLiteral("SOCIO DA"), chave);
+        QCOMPARE(t->GRIDDADOS->colunas(), 9);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_SOCIO"));
+        QCOMPARE(t->TXTNOMECLIENTE->text(), QStringLiteral("SOCIO DA TELA"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("EMPRESA FICHA TESTE LTDA"));
+        QCOMPARE(t->LBLCRS, QString());
+        QVERIFY(!t->BtAlterar->isHidden());
+        QVERIFY(!t->BtExcluir->isEnabled());
+        t->BtAlterar->click();
+        QVERIFY(!t->BTSAIR->isHidden());
+        t->TXTPARTEP->setText(QStringLiteral("25,5"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT PartSoc FROM SIS_RS_SOCIO")), QStringLiteral("25.5000"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_EMPRESA_SOCIO")), QStringLiteral("1"));
+
+        // The company's list shows it once.
+        escolher(t->CMBSEL, passoCliente(2245));
+        escolherNaGrade(t.get(), QStringLiteral("EMPRESA FICHA"), QStringLiteral("9100"));
+        QCOMPARE(t->GRIDSOCIO->linhasDados(), 1);
+        QCOMPARE(t->GRIDSOCIO->texto(1, 0), chave);
+        // Only the page in front shows; the others do not draw over it.
+        for (QTabWidget *abas : {t->TABGERAL, t->TABREFDONO})
+            for (int p = 0; p < abas->count(); ++p)
+                QCOMPARE(abas->widget(p)->isVisible(), abas->isVisible() && p == abas->currentIndex());
+    }
+};
+
+
+ARV_TEST_MAIN(tst_FichasCadastrais)
+#include "tst_fichas_cadastrais.moc"
