@@ -171,6 +171,11 @@ void PesquisaPartes::pesquisar()
         pedir(true);
 }
 
+void PesquisaPartes::pesquisarPorCondicoes()
+{
+    pedir(true);
+}
+
 bool PesquisaPartes::pesquisando() const
 {
     return emVoo_ || pendente_ || pausa_->isActive();
