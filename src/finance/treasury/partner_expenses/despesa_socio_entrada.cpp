@@ -488,22 +488,28 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::formaEscolhida()
 
 void FINANCEIRO_FRMSOCIO_DESPESAS::operacaoEscolhida(qint32 OPFI)
 {
-    for (QGroupBox *q : {FRAOPFI_BOLETO, FRAOPFI_CtaCC, FRAOPFI_CtaCartao, FRAOPFI_DOCUMENTOOP})
-        q->hide();
+    mostrarPainelDaOperacao(OPFI);
     if (seletor->escolha().tOPFI == 3) {
         CMBPRAZO_OPFI->setVisible(OPFI == 3);
         return;
     }
-    switch (OPFI) {
-    case 10: case 11: case 12: case 15: FRAOPFI_CtaCC->show(); break;
-    case 4: case 5: case 19: case 20: case 22: case 23: case 24: case 26: case 27: FRAOPFI_CtaCartao->show(); break;
-    case 6: {
+    if (OPFI == 6) {
         // The capture in its starting mode: nothing handed over, nothing recorded.
         PedidoCheque pedido;
         pedido.modo = ModoCheque::Iniciar;
         capturarCheque(sessao(), pedido, this);
-        break;
     }
+}
+
+void FINANCEIRO_FRMSOCIO_DESPESAS::mostrarPainelDaOperacao(qint32 OPFI)
+{
+    for (QGroupBox *q : {FRAOPFI_BOLETO, FRAOPFI_CtaCC, FRAOPFI_CtaCartao, FRAOPFI_DOCUMENTOOP})
+        q->hide();
+    if (seletor->escolha().tOPFI == 3)
+        return;
+    switch (OPFI) {
+    case 10: case 11: case 12: case 15: FRAOPFI_CtaCC->show(); break;
+    case 4: case 5: case 19: case 20: case 22: case 23: case 24: case 26: case 27: FRAOPFI_CtaCartao->show(); break;
     case 21:
         FRAOPFI_DOCUMENTOOP->show();
         LBLMDOCUMENTOOP->setText(QStringLiteral("CARTA DE CREDITO"));

@@ -142,7 +142,10 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::AJUSTAR_GRIDDUPLICATA(ui::Grade *grade)
 void FINANCEIRO_FRMSOCIO_DESPESAS::CARREGAR_GRIDDUPLICATA()
 {
     guardar(32, QStringLiteral("CARREGAR_GRIDDUPLICATA"), [this] {
+        // The main grid keeps its place on the screen: shown only at the start.
+        const bool principalVisivel = !GRIDDESPESA->isHidden();
         AJUSTAR_GRIDDUPLICATA(GRIDDESPESA);
+        GRIDDESPESA->setVisible(principalVisivel);
         AJUSTAR_GRIDDUPLICATA(GRIDDADOS);
         const std::optional<qint32> xml = codigoDe(LBLVNRXML);
         if (!xml)

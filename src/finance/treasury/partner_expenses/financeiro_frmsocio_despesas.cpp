@@ -252,8 +252,11 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaRazao()
     razao->addWidget(FRADOC);
     razao->addWidget(pesquisa, 1);
     razao->addWidget(FRADETALHE);
+    razao->addStretch(0);
+    FRADETALHE->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *pagina = new QWidget(TABGERAL);
-    (new QVBoxLayout(pagina))->addWidget(FRARAZAOSOCIAL);
+    auto *v = new QVBoxLayout(pagina);
+    v->addWidget(FRARAZAOSOCIAL, 1);
     return pagina;
 }
 
@@ -593,7 +596,9 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_BOTOES()
 void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_OBJETOS()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{FRASTATUS, FRAOPCAO, LBLAJUDA, CMBOPCAO, TABGERAL, GRIDDESPESA,
-                                                        FRAOPFI_XML, FRAOPFI_XML_DETALHE})
+                                                        FRAOPFI, FRAOPFI_PARCELA, FRAOPFI_BOLETO, FRAOPFI_CtaCartao,
+                                                        FRAOPFI_CtaCC, FRAOPFI_DOCUMENTOOP, FRAOPFI_XML,
+                                                        FRAOPFI_XML_DETALHE})
         w->hide();
     for (int i = RazaoSocial; i <= Pagamento; ++i)
         TABGERAL->setTabVisible(i, false);
@@ -672,8 +677,6 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_OBJETOS()
         // The payment lies on its own tab; for the XML opener its instalments too.
         TABGERAL->setTabVisible(Pagamento, true);
         FRAOPFI->show();
-        for (QGroupBox *q : {FRAOPFI_CtaCC, FRAOPFI_CtaCartao, FRAOPFI_DOCUMENTOOP, FRAOPFI_BOLETO, FRAOPFI_PARCELA})
-            q->hide();
         FRAOPFI_VENCTO->show();
         if (rotaXml()) {
             FRAOPFI_XML->show();
@@ -691,6 +694,16 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_OBJETOS()
         LBLAJUDA->show();
         for (int i = RazaoSocial; i <= Pagamento; ++i)
             TABGERAL->setTabVisible(i, true);
+        // The payment as chosen so far, with the panel of its operation.
+        FRAOPFI->show();
+        const bool parcelado = seletor->escolha().tOPFI == 3;
+        FRAOPFI_PARCELA->setVisible(parcelado);
+        FRAOPFI_VENCTO->setVisible(!parcelado);
+        mostrarPainelDaOperacao(seletor->escolha().OPFI);
+        if (rotaXml()) {
+            FRAOPFI_XML->show();
+            GRIDDADOS->show();
+        }
         TABGERAL->setCurrentIndex(Pagamento);
         return;
     }

@@ -271,6 +271,7 @@ private:
     void tipoEscolhido(qint32 tOPFI);
     void formaEscolhida();
     void operacaoEscolhida(qint32 OPFI);
+    void mostrarPainelDaOperacao(qint32 OPFI);
     void CMBCONTA_CORRENTE_Click();
     void VALIDAR_STATUS();
 

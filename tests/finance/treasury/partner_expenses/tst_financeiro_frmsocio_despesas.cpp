@@ -90,8 +90,10 @@ void ateInclusao(Tela &t, const QString &nome = u"ANA D'AVILA 100%"_s)
     t.GRIDRAZAO->definirLinhaAtual(1);
     Q_EMIT t.GRIDRAZAO->cellClicked(0, 0);
     QVERIFY(t.BTCARREGARRAZAO->isVisible());
+    teste::retratar(t, u"socio_despesas_socio"_s);
     t.BTCARREGARRAZAO->click();
     QCOMPARE(t.LBLPROCESSO, u"INCLUIR"_s);
+    teste::retratar(t, u"socio_despesas_inclusao"_s);
 }
 
 void pagamento(Tela &t, const QString &tipo, const QString &operacao, const QString &parcelas = QString())
@@ -167,6 +169,7 @@ private Q_SLOTS:
     void abertura()
     {
         auto t = abrir();
+        teste::retratar(*t, u"socio_despesas_inicio"_s);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(t->LBLSELECAO, u"SOCIOS DESPESA"_s);
         QVERIFY(t->CMBSEL->findText(u"DESPESA DE SOCIO"_s) >= 0);
@@ -275,7 +278,14 @@ private Q_SLOTS:
         escolher(t->CMBMOEDA_ORIGINAL, moeda);
         QCOMPARE(t->LBLCFMO->text(), taxa);
         QTest::keyClicks(t->TXTvDESPESA, valor.remove(u'.'));
+        // "Lançar Despesas" leads to the payment.
+        QVERIFY(t->BTPAGAR->isVisible());
+        t->BTPAGAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"ENCERRAR"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::Pagamento));
+        QVERIFY(t->FRAOPFI_OPERACAO->isVisible());
         pagamento(*t, tipo, operacao, parcelas);
+        QCOMPARE(t->FRAOPFI_PARCELA->isVisible(), !parcelas.isEmpty());
         QVERIFY(t->BtSalvar->isVisible());
         t->BtSalvar->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList{});
@@ -402,6 +412,8 @@ private Q_SLOTS:
         Q_EMIT t->GRIDDADOS->cellClicked(1, 0);
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"ESTA PARCELA JA FOI LANÇADA ,DESEJA EXLUIR O LANÇAMENTO!!!!"_s);
         QCOMPARE(t->LBLPARCELA->text(), QString());
+        t->TABGERAL->setCurrentIndex(Tela::Pagamento);
+        teste::retratar(*t, u"socio_despesas_xml"_s);
         t->BTCONFIRMA_COBRA->click();
         QVERIFY(t->BtConcluir->isVisible());
         QVERIFY(!t->BTCANCELAR->isVisible());
