@@ -14,6 +14,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/ledger/xml_cobranca.h"
+#include "finance/postings/panels/paineis_dados.h"
 #include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
 #include "parties/pesquisa_partes.h"
 
@@ -428,6 +429,17 @@ private Q_SLOTS:
                                                 u"despesaXmlLancada"_s}));
         QCOMPARE(abridor.ultima.NR_DESPESA, teste::valor(u"SELECT NR_DESPESA FROM FIN_DESPESA"_s).toInt());
         QCOMPARE(t->result(), int(QDialog::Accepted));
+        // The payables panel lists the three open bills under the partner.
+        lancamentos::paineis::FiltroPainel filtro;
+        filtro.hoje = kSessao;
+        filtro.parte.idtRS = 7;
+        filtro.parte.crs = 901;
+        filtro.ordem = lancamentos::paineis::ORDEM_VENCIMENTO.toString();
+        const auto painel = lancamentos::paineis::carregarPainel(filtro);
+        QCOMPARE(int(painel.duplicatas.size()), 3);
+        using Col = lancamentos::paineis::ColunaPainel;
+        QCOMPARE(painel.duplicatas[0].celulas[Col::RAZAO_SOCIAL], u"ANA D'AVILA 100% SOCIA"_s);
+        QCOMPARE(painel.aberto, texto::Dinheiro::deCentavos(325963));
         // The XML's rows are the XML screen's: nothing written into them.
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM XML_COBRANCA_DETALHE WHERE VNRXML = 7001 AND SPS = 729"_s),
                  u"3"_s);
