@@ -588,6 +588,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_BOTOES()
     BTAJUDA->show();
     if (LBLPROCESSO != ui::modo::INICIAR)
         BTCANCELAR->show();
+    if (LBLPROCESSO == modo::SELECIONAR && !LBLcRS.isEmpty() && !FRADETALHE->isHidden())
+        BTCARREGARRAZAO->show();
     // "Salvar" follows a chosen payment type (the chain shows it when picked).
     if ((LBLPROCESSO == ui::modo::INCLUIR || LBLPROCESSO == modo::ENCERRAR) && seletor->escolha().tOPFI != 0)
         BtSalvar->show();
@@ -647,6 +649,9 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_OBJETOS()
         CMBTIPORAZAO_Click();
         OPTPESQ_NOME->setChecked(true);
         SELECIONAR_OPCAO_PESQUISA();
+        // A partner the opener handed in is shown, ready to be taken.
+        if (abertura_.CRS && LBLcRS == QString::number(*abertura_.CRS))
+            MOSTRAR_RAZAO();
         VALIDAR_STATUS();
         return;
     }
@@ -708,6 +713,11 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_OBJETOS()
         return;
     }
     if (m == modo::LANCAR_DESPESA) {
+        // The partner is the opener's; the step is still the user's choice.
+        FRAOPCAO->show();
+        CMBSEL->setEnabled(true);
+        LBLAJUDA->setText(kAjudaInicio);
+        LBLAJUDA->show();
         FRASTATUS->show();
         TABGERAL->show();
         TABGERAL->setTabVisible(RazaoSocial, true);

@@ -71,6 +71,12 @@ struct Abridor final : ReceptorDespesaSocio {
     }
 };
 
+// The freight sub-form as an opener leaves it open.
+struct Frete final : ReceptorFrete {
+    std::vector<PagamentoFrete> recebidos;
+    void receberPagamento(const PagamentoFrete &p) override { recebidos.push_back(p); }
+};
+
 std::unique_ptr<Tela> abrir(AberturaDespesaSocio a = {})
 {
     auto t = std::make_unique<Tela>(sessao(), u"REAL"_s, a);
@@ -180,6 +186,50 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isVisible());
         QVERIFY(t->GRIDDESPESA->isVisible());
         QCOMPARE(t->GRIDDESPESA->texto(0, 3), u"VENCIMENTO"_s);
+    }
+
+    // A partner handed in by the opener is shown at once; a step chosen, it is taken as it is.
+    void socioEntregue_data()
+    {
+        QTest::addColumn<bool>("comFrete");
+        QTest::newRow("sem sub-form de frete") << false;
+        QTest::newRow("com sub-form de frete") << true;
+    }
+    void socioEntregue()
+    {
+        QFETCH(bool, comFrete);
+        Frete frete;
+        AberturaDespesaSocio a;
+        if (comFrete)
+            a.frete = &frete;
+        a.CRS = 902;
+        a.IDtDespesa = 16;
+        auto t = abrir(a);
+        QCOMPARE(t->LBLPROCESSO, u"LANCAR DESPESA"_s);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"ANA DAVILA 1000 SOCIA"_s);
+        QCOMPARE(t->LBLCNPJCPF->text(), u"111.444.777-35"_s);
+        QVERIFY(t->CMBSEL->isVisible());
+        escolher(t->CMBSEL, u"COMPRA"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONAR"_s);
+        QCOMPARE(t->LBLIDtDespesa, u"16"_s);
+        QCOMPARE(t->CMBOPCAO->currentText(), u"DESPESA PRESTADOR DE SERVIÇO"_s);
+        QVERIFY(t->BTCARREGARRAZAO->isVisible());
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QCOMPARE(t->LBLcRS, u"902"_s);
+        QTest::keyClicks(t->TXTvDESPESA, u"12,34"_s);
+        pagamento(*t, u"A VISTA"_s, u"DINHEIRO"_s);
+        // "COMPRA": the expense is saved, an open freight sub-form takes the terms, the screen closes.
+        t->BtSalvar->click();
+        QCOMPARE(t->result(), int(QDialog::Accepted));
+        QCOMPARE(despesa(), u"1|12.34|1.0000|1|7|902|16|730"_s);
+        QCOMPARE(int(frete.recebidos.size()), comFrete ? 1 : 0);
+        if (comFrete) {
+            QCOMPARE(frete.recebidos[0].valor, u"12,34"_s);
+            QCOMPARE(frete.recebidos[0].tipoOpfi, u"A VISTA"_s);
+            QCOMPARE(frete.recebidos[0].operacao, u"DINHEIRO"_s);
+            QCOMPARE(frete.recebidos[0].OPFI, 14);
+        }
     }
 
     // The finder: a name with an apostrophe and "%" matches itself only; a phone
