@@ -15,6 +15,7 @@
 #include "core/ui/quadro_busca.h"
 #include "finance/ledger/xml_cobranca.h"
 #include "finance/postings/panels/paineis_dados.h"
+#include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 #include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
 #include "parties/pesquisa_partes.h"
 
@@ -186,6 +187,61 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isVisible());
         QVERIFY(t->GRIDDESPESA->isVisible());
         QCOMPARE(t->GRIDDESPESA->texto(0, 3), u"VENCIMENTO"_s);
+    }
+
+    // The expense type: the opener's, the user's pick when none was handed in,
+    // and type 7 on the partner step whatever the opener handed in.
+    void tipoDespesa()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"DESPESA XML"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->CMBOPCAO->isVisible());
+        QCOMPARE(t->CMBOPCAO->currentText(), QString());
+        escolher(t->CMBOPCAO, u"COMISSAO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONAR"_s);
+        QCOMPARE(t->LBLIDtDespesa, u"34"_s);
+
+        AberturaDespesaSocio a;
+        a.IDtDespesa = 16;
+        auto u = abrir(a);
+        escolher(u->CMBSEL, u"DESPESA DE SOCIO"_s);
+        QCOMPARE(u->LBLIDtDespesa, u"7"_s);
+        QCOMPARE(u->CMBOPCAO->currentText(), u"DESPESA ORGAO PUBLICO"_s);
+        QVERIFY(!u->CMBOPCAO->isEnabled());
+    }
+
+    // A cheque opens the capture in its starting mode, records nothing, and the
+    // expense then needs the account and the cheque's number; the lights follow.
+    void cheque()
+    {
+        auto t = abrir();
+        ateInclusao(*t);
+        QCOMPARE(t->LBLSTATUSRS->property("verde").toBool(), true);
+        QCOMPARE(t->LBLSTATUSESTATISTICA->property("verde").toBool(), false);
+        QCOMPARE(t->LBLSTATUSFIN->property("verde").toBool(), false);
+        escolher(t->CMBCCSP, u"RETIRADA DE SOCIO"_s);
+        QCOMPARE(t->LBLSTATUSESTATISTICA->property("verde").toBool(), true);
+        QTest::keyClicks(t->TXTvDESPESA, u"80,00"_s);
+        const int abertas = servicos().navegador.abertas().size();
+        pagamento(*t, u"A VISTA"_s, u"CHEQUE"_s);
+        QCOMPARE(servicos().navegador.abertas().size(), abertas + 1);
+        auto *captura = qobject_cast<FINANCEIRO_SUBFRMCHEQUE *>(servicos().navegador.ultima());
+        QVERIFY(captura);
+        QCOMPARE(captura->LBLPROCESSO, u"INICIAR"_s);
+        captura->close();
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR SELECIONAR A CONTA !"_s);
+        escolher(t->CMBCONTA_CORRENTE, u"BANCO TESTE"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O NUMERO DO CHEQUE !"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE"_s), u"0"_s);
+        QTest::keyClicks(t->TXTNRDOCBANCARIO, u"000123"_s);
+        servicos().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(teste::valor(u"SELECT CONCAT_WS('|', vDESPESA, OPFI, CCSP) FROM FIN_DESPESA"_s), u"80.00|6|9801"_s);
     }
 
     // A partner handed in by the opener is shown at once; a step chosen, it is taken as it is.
