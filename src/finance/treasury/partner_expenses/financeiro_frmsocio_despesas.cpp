@@ -104,7 +104,8 @@ FINANCEIRO_FRMSOCIO_DESPESAS::FINANCEIRO_FRMSOCIO_DESPESAS(const db::Sessao &ses
       GRIDRAZAO(pesquisa->GRIDDADOS),
       FRATELEFONE(quadro("TELEFONE", "FRATELEFONE", this)),
       CMBFONE(combo("CMBFONE", this)),
-      MSKTEL(nomeado(new ui::CaixaMascara(u"____.____", this), "MSKTEL")),
+      // Nine places: a mobile number has nine digits, a fixed line eight.
+      MSKTEL(nomeado(new ui::CaixaMascara(u"_____.____", this), "MSKTEL")),
       LBLMTEL(nomeado(rotulo("INFORME O TELEFONE E TECLE ENTER", this), "LBLMTEL")),
       FRADOC(quadro("DOCUMENTO", "FRADOC", this)),
       CMBDOC(combo("CMBDOC", this)),

@@ -141,7 +141,7 @@ private Q_SLOTS:
     {
         teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
             INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, CPF, RG, TELEFONE, CELULAR, SIT_REG) VALUES
-              (901, 'ANA D''AVILA 100% SOCIA', 1, 7, 'F', '529.982.247-25', '1', '3251-7788', '8123-4567', 'E'),
+              (901, 'ANA D''AVILA 100% SOCIA', 1, 7, 'F', '529.982.247-25', '1', '3251-7788', '98123-4567', 'E'),
               (902, 'ANA DAVILA 1000 SOCIA', 1, 7, 'F', '111.444.777-35', '2', '3333-0000', NULL, 'E'),
               (903, 'ANA D''AVILA 100% ANTIGA', 1, 7, 'F', '529.982.247-25', '3', '3251-7788', NULL, 'F');
             INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, SIGLA, INDICE, SIT_REG) VALUES (91, 'DOLAR TESTE', 'US$', 5.4321, 'E');
@@ -298,7 +298,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("codigos");
         QTest::newRow("nome") << u"NOME"_s << u"d'avila 100%"_s << QStringList{u"901"_s};
         QTest::newRow("telefone") << u"FONE"_s << u"32517788"_s << QStringList{u"901"_s};
-        QTest::newRow("celular") << u"FONE"_s << u"81234567"_s << QStringList{u"901"_s};
+        QTest::newRow("celular") << u"FONE"_s << u"981234567"_s << QStringList{u"901"_s};
         QTest::newRow("cpf") << u"CPF"_s << u"52998224725"_s << QStringList{u"901"_s};
         QTest::newRow("cpf de outro") << u"CPF"_s << u"11144477735"_s << QStringList{u"902"_s};
     }
