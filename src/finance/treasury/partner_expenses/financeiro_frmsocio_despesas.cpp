@@ -422,6 +422,9 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::montarTela()
     TXTOBSERVACAO->setMaxLength(255);
     TXTNRDOCBANCARIO->setMaxLength(20);
     TXTDOC->setMaxLength(20);
+    TXTNRORPAG->setMaxLength(20);
+    TXTNRDOCUMENTOOP->setMaxLength(20);
+    TXTcBARRABOLETO->setMaxLength(60);
     for (QComboBox *cb : {CMBOPCAO, CMBTIPORAZAO, CMBFONE, CMBDOC, CMBCCSP, CMBMES, CMBANO, CMBMODELOFISCAL,
                           CMBMOEDA_ORIGINAL, CMBCONTA_CORRENTE})
         ui::eventos::semDigitacao(cb);
