@@ -477,7 +477,8 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::ligarEventos()
         guardar(39, QStringLiteral("CMBMODELOFISCAL_Click"), [this] { CMBMODELOFISCAL_Click(); });
     });
     connect(CMBCCSP, &QComboBox::activated, this, [this] {
-        guardar(ui::proc::CMBSEL_Click, QStringLiteral("CMBCCSP_Click"), [this] {
+        // The statistics choice has no tag of its own: the registry takes it under its name.
+        guardar(QString(), QStringLiteral("CMBCCSP_Click"), [this] {
             cCCSP_ = despesa_socio::estatisticaDoNome(CMBCCSP->currentText(), PSE.value_or(0));
             VALIDAR_STATUS();
         });
