@@ -42,14 +42,15 @@ std::optional<Comissao> comissaoDoCargo(const QString &cargo)
 std::optional<Comissao> classificarComissao(db::Conexao &c, qint32 cf)
 {
     const std::optional<QString> cargo =
-        c.valor(QStringLiteral("SELECT CARGO FROM SIS_FUNCIONARIO WHERE CF = ? AND STATUS = 'A' LIMIT 1"), {cf});
+        c.valor(QStringLiteral("SELECT CARGO FROM SIS_FUNCIONARIO WHERE CF = ? AND STATUS = 'A' AND SIT_REG = 'E' LIMIT 1"), {cf});
     return cargo ? comissaoDoCargo(*cargo) : std::nullopt;
 }
 
 std::optional<Moeda> lerMoeda(const QString &nome)
 {
     const db::Resultado r = db::lerEm(
-        kArventis, QStringLiteral("SELECT cMO, SIGLA, INDICE FROM fin_moeda WHERE MOEDA_ORIGINAL = ? ORDER BY cMO LIMIT 1"),
+        kArventis, QStringLiteral("SELECT cMO, SIGLA, INDICE FROM fin_moeda WHERE MOEDA_ORIGINAL = ? AND SIT_REG = 'E' "
+                               "ORDER BY cMO LIMIT 1"),
         {nome});
     if (r.vazio())
         return std::nullopt;
@@ -76,14 +77,14 @@ QString textoTaxa(texto::Taxa t)
 std::optional<qint32> tipoDespesaDoNome(const QString &nome)
 {
     const db::Resultado r = db::lerEm(
-        kArventis, QStringLiteral("SELECT IDtDESPESA FROM fin_despesa_idtipo WHERE TIPO_DESPESA = ? LIMIT 1"), {nome});
+        kArventis, QStringLiteral("SELECT IDtDESPESA FROM fin_despesa_idtipo WHERE TIPO_DESPESA = ? AND SIT_REG = 'E' LIMIT 1"), {nome});
     return r.vazio() ? std::nullopt : codigo(r.primeira().campo(u"IDtDESPESA"));
 }
 
 QString nomeDoTipoDespesa(qint32 idtDespesa)
 {
     const db::Resultado r = db::lerEm(
-        kArventis, QStringLiteral("SELECT TIPO_DESPESA FROM fin_despesa_idtipo WHERE IDtDESPESA = ? LIMIT 1"),
+        kArventis, QStringLiteral("SELECT TIPO_DESPESA FROM fin_despesa_idtipo WHERE IDtDESPESA = ? AND SIT_REG = 'E' LIMIT 1"),
         {idtDespesa});
     return r.vazio() ? QString() : r.primeira().texto(u"TIPO_DESPESA");
 }

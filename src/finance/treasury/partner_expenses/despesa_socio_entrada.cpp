@@ -156,7 +156,7 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::CMBMODELOFISCAL_Click()
         return;
     const db::Resultado r = db::lerEm(
         QStringLiteral("ARVENTIS"),
-        QStringLiteral("SELECT mDF FROM FISCALZTR_MODELODOCFISCAL WHERE MODELO_FISCAL = ? LIMIT 1"), {nome});
+        QStringLiteral("SELECT mDF FROM FISCALZTR_MODELODOCFISCAL WHERE MODELO_FISCAL = ? AND SIT_REG = 'E' LIMIT 1"), {nome});
     LBLmDF->setText(r.vazio() ? QString() : r.primeira().texto(u"mDF"));
 }
 

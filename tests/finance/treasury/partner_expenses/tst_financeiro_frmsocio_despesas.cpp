@@ -15,6 +15,7 @@
 #include "core/ui/quadro_busca.h"
 #include "finance/ledger/xml_cobranca.h"
 #include "finance/postings/panels/paineis_dados.h"
+#include "finance/postings/settlement/baixa_dados.h"
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 #include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
 #include "parties/pesquisa_partes.h"
@@ -142,7 +143,7 @@ private Q_SLOTS:
         teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
             INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, CPF, RG, TELEFONE, CELULAR, SIT_REG) VALUES
               (901, 'ANA D''AVILA 100% SOCIA', 1, 7, 'F', '529.982.247-25', '1', '3251-7788', '98123-4567', 'E'),
-              (902, 'ANA DAVILA 1000 SOCIA', 1, 7, 'F', '111.444.777-35', '2', '3333-0000', NULL, 'E'),
+              (902, 'ANA D''AVILA 1000 SOCIA', 1, 7, 'F', '111.444.777-35', '2', '3333-0000', NULL, 'E'),
               (903, 'ANA D''AVILA 100% ANTIGA', 1, 7, 'F', '529.982.247-25', '3', '3251-7788', NULL, 'F');
             INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, SIGLA, INDICE, SIT_REG) VALUES (91, 'DOLAR TESTE', 'US$', 5.4321, 'E');
             INSERT INTO adm_estatistica (CCSP, NOME_CCSP, PSE, SIT_REG) VALUES (9801, 'RETIRADA DE SOCIO', 980, 'E');
@@ -262,7 +263,7 @@ private Q_SLOTS:
         a.IDtDespesa = 16;
         auto t = abrir(a);
         QCOMPARE(t->LBLPROCESSO, u"LANCAR DESPESA"_s);
-        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"ANA DAVILA 1000 SOCIA"_s);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"ANA D'AVILA 1000 SOCIA"_s);
         QCOMPARE(t->LBLCNPJCPF->text(), u"111.444.777-35"_s);
         QVERIFY(t->CMBSEL->isVisible());
         escolher(t->CMBSEL, u"COMPRA"_s);
@@ -546,6 +547,14 @@ private Q_SLOTS:
         using Col = lancamentos::paineis::ColunaPainel;
         QCOMPARE(painel.duplicatas[0].celulas[Col::RAZAO_SOCIAL], u"ANA D'AVILA 100% SOCIA"_s);
         QCOMPARE(painel.aberto, texto::Dinheiro::deCentavos(325963));
+        // So does the settlement screen's list of open titles.
+        lancamentos::baixa::FiltroTitulos titulos;
+        titulos.lado = lancamentos::Lado::Pagar;
+        titulos.IDtRS = 7;
+        titulos.CRS = 901;
+        const auto abertos = lancamentos::baixa::listarTitulosAbertos(titulos, kSessao);
+        QCOMPARE(abertos.quantidade, 3);
+        QCOMPARE(abertos.total, texto::Dinheiro::deCentavos(325963));
         // The XML's rows are the XML screen's: nothing written into them.
         QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM XML_COBRANCA_DETALHE WHERE VNRXML = 7001 AND SPS = 729"_s),
                  u"3"_s);
