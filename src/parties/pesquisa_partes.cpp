@@ -176,7 +176,7 @@ void PesquisaPartes::pesquisar()
         pedir(true);
 }
 
-void PesquisaPartes::pesquisarCondicoes()
+void PesquisaPartes::pesquisarPorCondicoes()
 {
     pedir(true);
 }

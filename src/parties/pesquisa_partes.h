@@ -77,8 +77,9 @@ public:
     void AJUSTAR_GRIDSELRAZAO();
     // Searches now for the text in the box (nothing when it is empty).
     void pesquisar();
-    // Searches now whatever the box holds: a search by the conditions alone.
-    void pesquisarCondicoes();
+    // Searches now by the conditions alone, whatever the box holds (a search by
+    // phone or document, with definirPorNome(false)).
+    void pesquisarPorCondicoes();
     // Empties the text and the grid.
     void limpar();
 

@@ -35,6 +35,7 @@
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
+#include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "parties/sis_frmcadastro_contato.h"
 #include "parties/sis_frmcep.h"
@@ -201,6 +202,11 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) {
              return iniciada(std::make_unique<tesouraria::FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO>(
                  s, QStringLiteral("EMPRESTIMO-RECEITA"), QStringLiteral("REAL")));
+         }},
+        {QStringLiteral("DESPESA SOCIO"),
+         [](const db::Sessao &s) {
+             return iniciada(std::make_unique<tesouraria::FINANCEIRO_FRMSOCIO_DESPESAS>(
+                 s, QStringLiteral("REAL"), tesouraria::AberturaDespesaSocio{}));
          }},
         {QStringLiteral("FLUXO CAIXA"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<tesouraria::FINANCEIRO_FRMFLUXOCAIXA>(s)); }},
@@ -432,6 +438,9 @@ private Q_SLOTS:
         linha("CHEQUE RECEBIDO", "TXTENDCLI", "FIN_OPFI_CHQ_CTA_CADASTRO", "END_CLIBALCAO");
         linha("CHEQUE RECEBIDO", "TXTNRCHEQUE", "FIN_CHQ_CADCHEQUE", "NR_CHQ");
         linha("AJUSTE", "TXTJUSTIFICATIVA", "FIN_AJUSTE", "JUSTIFICATIVA");
+        linha("DESPESA SOCIO", "TXTDOCUMENTO", "FIN_DESPESA", "DOCUMENTO");
+        linha("DESPESA SOCIO", "TXTOBSERVACAO", "FIN_DESPESA", "OBSERVACAO");
+        linha("DESPESA SOCIO", "TXTDOC", "SIS_RS_SOCIO", "RG");
         linha("PREVISAO", "TXTIR_CLIENTE", "fin_receita_fatura_prevpag", "IR_CLIENTE");
         linha("CAIXA CENTRAL", "TXTNRCHEQUE", "RELMOVIMENTO", "NR_CHQ");
         linha("AUTORIZACAO", "TXTUSUARIO", "SISINI_ACESSO", "USUARIO");

@@ -149,6 +149,15 @@ struct Lancamento {
     // Received fiscal XML whose instalments the bills follow (step 4219).
     Codigo VNRXML;
 
+    // Choices of the screens that book an expense their own way (the partners'
+    // expenses): the header's amounts at the rate, as the bills add up; one bill
+    // "001/001" for the whole value whatever TPAR counts (TPAR is still stored);
+    // the bills following the instalments of VNRXML whatever the step, each at
+    // its own value times the rate.
+    bool valorNaTaxa = false;
+    bool tituloUnico = false;
+    bool parcelasDoXml = false;
+
     bool receita() const { return natureza == Natureza::Receita; }
     bool despesa() const { return natureza == Natureza::Despesa; }
     bool loteBoletos() const { return PRC == processo::LoteBoletos; }

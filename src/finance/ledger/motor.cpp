@@ -74,10 +74,14 @@ bool gratuito(const Lancamento &l)
     return l.cortesia() || l.OPFI == operacao::Cortesia;
 }
 
-// The amount the posting carries as typed (0 for a courtesy).
+// The amount the posting carries as typed, or at the rate when the screen asks so
+// (0 for a courtesy).
 Dinheiro valorDoLancamento(const Lancamento &l)
 {
-    return gratuito(l) ? Dinheiro() : l.valor.value_or(Dinheiro());
+    if (gratuito(l))
+        return Dinheiro();
+    const Dinheiro valor = l.valor.value_or(Dinheiro());
+    return l.valorNaTaxa ? converter(valor, l.CFMO) : valor;
 }
 
 // The settlement's text: the party, or the batch label when paying several slips.
@@ -142,6 +146,8 @@ public:
     Conclusao concluir(Botao botao)
     {
         exigirValoresNasColunas();
+        if (l_.despesa() && l_.parcelasDoXml && botao == Botao::Concluir)
+            return concluirDespesaXml();
         if (l_.loteBoletos())
             pagarLote();
         else if (botao == Botao::Encerrar)
@@ -221,7 +227,7 @@ public:
         exigirValoresNasColunas();
         const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
         r_.SPS = statusDaConclusao(l_.natureza, false, {}, {});
-        if (l_.PSE != etapa::XmlParcelas) {
+        if (l_.PSE != etapa::XmlParcelas && !l_.parcelasDoXml) {
             const TabelaParcelas parcelas = parcelasDoLancamento(prazo);
             gravarCabecalhoDespesa(r_.SPS, prazo);
             r_.titulos = gravarDuplicatas(parcelas.parcelas, l_.fOPFI, l_.OPFI, r_.SPS);
@@ -246,7 +252,10 @@ public:
             // An XML instalment without a due date falls due on the session date.
             const QDate vencimento = v::dataDoBanco(linha.campo(u"DT_VCTO"));
             p.vencimento = vencimento.isValid() ? vencimento : s_.data;
-            p.valor = v::dinheiroDoBanco(linha.campo(u"vDup")).value_or(partes[static_cast<size_t>(i)]);
+            std::optional<Dinheiro> vDup = v::dinheiroDoBanco(linha.campo(u"vDup"));
+            if (l_.parcelasDoXml && vDup)
+                vDup = gratuito(l_) ? Dinheiro() : converter(*vDup, l_.CFMO);
+            p.valor = vDup.value_or(gratuito(l_) && l_.parcelasDoXml ? Dinheiro() : partes[static_cast<size_t>(i)]);
             r_.titulos.push_back(gravarDuplicata(p, l_.fOPFI, l_.OPFI, r_.SPS));
             ++i;
         }
@@ -279,6 +288,21 @@ private:
         return t;
     }
 
+    // One bill for the whole value at the rate, due on the posting's due date.
+    TabelaParcelas tituloUnico() const
+    {
+        if (!l_.valor)
+            throw Recusa{mensagens::semValor()};
+        Parcela p;
+        p.numero = 1;
+        p.rotulo = rotuloParcela(1, 1);
+        p.valor = gratuito(l_) ? Dinheiro() : converter(*l_.valor, l_.CFMO);
+        p.vencimento = l_.vencimento;
+        TabelaParcelas t;
+        t.parcelas.push_back(p);
+        return t;
+    }
+
     void exigirConta(const Codigo &cCTA)
     {
         if (!cCTA || *cCTA == 0)
@@ -290,7 +314,7 @@ private:
     void concluirDespesa()
     {
         const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
-        const TabelaParcelas parcelas = parcelasDoLancamento(prazo);
+        const TabelaParcelas parcelas = l_.tituloUnico ? tituloUnico() : parcelasDoLancamento(prazo);
         if (l_.pagarAgora)
             exigirConta(l_.cCTA);
         r_.SPS = statusDaConclusao(l_);

@@ -123,7 +123,7 @@ void CadastroRazao::BTPESQUISAR_Click()
         return;
     PESQUISA->definirPorNome(false);
     PESQUISA->definirCondicoes(condicao);
-    PESQUISA->pesquisarCondicoes();
+    PESQUISA->pesquisarPorCondicoes();
 }
 
 // ---- Contact area -----------------------------------------------------------------

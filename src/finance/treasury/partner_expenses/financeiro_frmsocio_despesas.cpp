@@ -1,0 +1,747 @@
+#include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
+
+#include "core/db/consultas_validacao.h"
+#include "core/db/leitura.h"
+#include "core/db/relogio.h"
+#include "core/text/datas.h"
+#include "core/ui/ajuda.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/navegador.h"
+#include "core/ui/preencher_combo.h"
+#include "core/ui/quadro_busca.h"
+#include "core/ui/texto_invalido.h"
+#include "finance/registrations/party_finance/seletor_operacao.h"
+#include "parties/pesquisa_partes.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::tesouraria {
+
+using ui::nomeado;
+namespace modo = despesa_socio::modo;
+
+namespace {
+
+QLabel *rotulo(const char *texto, QWidget *pai)
+{
+    return new QLabel(QString::fromUtf8(texto), pai);
+}
+
+QLabel *campo(const char *nome, QWidget *pai)
+{
+    auto *l = nomeado(new QLabel(pai), nome);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QPushButton *botaoTela(const char *legenda, const char *nome, QWidget *pai)
+{
+    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QGroupBox *quadro(const char *legenda, const char *nome, QWidget *pai)
+{
+    return nomeado(new QGroupBox(QString::fromUtf8(legenda), pai), nome);
+}
+
+QComboBox *combo(const char *nome, QWidget *pai)
+{
+    auto *c = nomeado(new QComboBox(pai), nome);
+    c->setMinimumContentsLength(14);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return c;
+}
+
+cadastros::ConfiguracaoSeletor configuracaoSeletor()
+{
+    cadastros::ConfiguracaoSeletor c;
+    c.lado = cadastros::Lado::Despesa;
+    c.nomes.operacao = "CMBOPERACAO_FINANCEIRA";
+    c.layoutProprio = false;
+    return c;
+}
+
+const QString kAjudaInicio = QStringLiteral("SELECIONE UMA DAS OPÇOES DE LANÇAMENTO E SIGA A TELA DE AJUDA");
+
+} // namespace
+
+FINANCEIRO_FRMSOCIO_DESPESAS::FINANCEIRO_FRMSOCIO_DESPESAS(const db::Sessao &sessao, const QString &moedaPadrao,
+                                                           const AberturaDespesaSocio &abertura, QWidget *pai)
+    : ui::Tela(u'F', 492, sessao, pai),
+      FRAOPCAO(quadro("SELECIONE", "FRAOPCAO", this)),
+      CMBOPCAO(combo("CMBOPCAO", this)),
+      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRASTATUS(quadro("STATUS DO PROCESSO", "FRASTATUS", this)),
+      LBLSTATUSRS(nomeado(rotulo("RAZAO SOCIAL", this), "LBLSTATUSRS")),
+      LBLSTATUSESTATISTICA(nomeado(rotulo("ESTATISTICA", this), "LBLSTATUSESTATISTICA")),
+      LBLSTATUSNOTAFISCAL(nomeado(rotulo("DOCUMENTO", this), "LBLSTATUSNOTAFISCAL")),
+      LBLSTATUSFIN(nomeado(rotulo("FINANCEIRO", this), "LBLSTATUSFIN")),
+      LBLMSGAJUDA(nomeado(new QLabel(this), "LBLMSGAJUDA")),
+      LBLSELECIONADO(nomeado(new QLabel(this), "LBLSELECIONADO")),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      FRARAZAOSOCIAL(quadro("", "FRARAZAOSOCIAL", this)),
+      CMBTIPORAZAO(combo("CMBTIPORAZAO", this)),
+      FRAOPCSTRAZAO(quadro("OPÇOES  CONSUTA", "FRAOPCSTRAZAO", this)),
+      OPTPESQ_NOME(nomeado(new QRadioButton(QStringLiteral("NOME"), this), "OPTPESQ_NOME")),
+      OPTPESQ_DOCUMENTO(nomeado(new QRadioButton(QStringLiteral("DOCUMENTO"), this), "OPTPESQ_DOCUMENTO")),
+      OPTPESQFONE(nomeado(new QRadioButton(QStringLiteral("FONE"), this), "OPTPESQFONE")),
+      pesquisa(nomeado(new partes::PesquisaPartes(this), "pesquisa")),
+      GRIDRAZAO(pesquisa->GRIDDADOS),
+      FRATELEFONE(quadro("TELEFONE", "FRATELEFONE", this)),
+      CMBFONE(combo("CMBFONE", this)),
+      // Nine places: a mobile number has nine digits, a fixed line eight.
+      MSKTEL(nomeado(new ui::CaixaMascara(u"_____.____", this), "MSKTEL")),
+      LBLMTEL(nomeado(rotulo("INFORME O TELEFONE E TECLE ENTER", this), "LBLMTEL")),
+      FRADOC(quadro("DOCUMENTO", "FRADOC", this)),
+      CMBDOC(combo("CMBDOC", this)),
+      MSKCNPJ(nomeado(new ui::CaixaMascara(ui::mascara::CNPJ, this), "MSKCNPJ")),
+      MSKCPF(nomeado(new ui::CaixaMascara(ui::mascara::CPF, this), "MSKCPF")),
+      TXTDOC(nomeado(new QLineEdit(this), "TXTDOC")),
+      LBLMDOC(nomeado(rotulo("INFORME O DOCUMENTO", this), "LBLMDOC")),
+      FRADETALHE(quadro("SOCIO", "FRADETALHE", this)),
+      LBLRAZAOSOCIAL(campo("LBLRAZAOSOCIAL", this)),
+      LBLTIPORAZAO(campo("LBLTIPORAZAO", this)),
+      LBLENDERECO(campo("LBLENDERECO", this)),
+      LBLNUMERO(campo("LBLNUMERO", this)),
+      LBLCOMPLEMENTO(campo("LBLCOMPLEMENTO", this)),
+      LBLBAIRRO(campo("LBLBAIRRO", this)),
+      LBLCIDADE(campo("LBLCIDADE", this)),
+      LBLUFDESTINO(campo("LBLUFDESTINO", this)),
+      LBLTELEFONE(campo("LBLTELEFONE", this)),
+      LBLemail(campo("LBLemail", this)),
+      LBLCEP(campo("LBLCEP", this)),
+      LBLCLASSE(campo("LBLCLASSE", this)),
+      LBLCNPJCPF(campo("LBLCNPJCPF", this)),
+      LBLIERG(campo("LBLIERG", this)),
+      LBLCONTATO_PRINCIPAL(campo("LBLCONTATO_PRINCIPAL", this)),
+      FRADESPESA(quadro("DADOS DA DESPESA", "FRADESPESA", this)),
+      FRAESTATISTICA(quadro("ESTATISTICA", "FRAESTATISTICA", this)),
+      CMBCCSP(combo("CMBCCSP", this)),
+      FRAESCRITURACAO(quadro("MES/ANO DE ESCRITURAÇÃO", "FRAESCRITURACAO", this)),
+      CMBMES(combo("CMBMES", this)),
+      CMBANO(combo("CMBANO", this)),
+      FRADOCUMENTO(quadro("DOCUMENTO", "FRADOCUMENTO", this)),
+      TXTDOCUMENTO(nomeado(new QLineEdit(this), "TXTDOCUMENTO")),
+      MSKDT_DESPESA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_DESPESA")),
+      FRADOCUMENTO_FISCAL(quadro("DOCUMENTO FISCAL", "FRADOCUMENTO_FISCAL", this)),
+      CMBMODELOFISCAL(combo("CMBMODELOFISCAL", this)),
+      LBLmDF(campo("LBLmDF", this)),
+      CMBMOEDA_ORIGINAL(combo("CMBMOEDA_ORIGINAL", this)),
+      LBLSIGLA(campo("LBLSIGLA", this)),
+      LBLCFMO(campo("LBLCFMO", this)),
+      TXTvDESPESA(nomeado(new QLineEdit(this), "TXTvDESPESA")),
+      TXTOBSERVACAO(nomeado(new QLineEdit(this), "TXTOBSERVACAO")),
+      LBLNR_DESPESA(campo("LBLNR_DESPESA", this)),
+      LBLCFDTHR_EMISSAO(campo("LBLCFDTHR_EMISSAO", this)),
+      FRAOPFI(quadro("", "FRAOPFI", this)),
+      FRAOPFI_OPERACAO(quadro("PAGAMENTO", "FRAOPFI_OPERACAO", this)),
+      seletor(new cadastros::SeletorOperacao(configuracaoSeletor(), this)),
+      CMBTIPO_OPFI(seletor->CMBTIPO_OPFI),
+      CMBFORMA_OPFI(seletor->CMBFORMA_OPFI),
+      CMBOPERACAO_FINANCEIRA(seletor->CMBOPFI),
+      CMBPARCELA(seletor->CMBPARCELA),
+      CMBPRAZO_OPFI(seletor->CMBPRAZO_OPFI),
+      FRAOPFI_VENCTO(quadro("VENCIMENTO", "FRAOPFI_VENCTO", this)),
+      MSKDT_VCTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_VCTO")),
+      FRAOPFI_PARCELA(quadro("FORMA DE PARCELAMENTO", "FRAOPFI_PARCELA", this)),
+      FRAOPFI_CtaCC(quadro("CONTA CORRENTE", "FRAOPFI_CtaCC", this)),
+      CMBCONTA_CORRENTE(combo("CMBCONTA_CORRENTE", this)),
+      TXTNRDOCBANCARIO(nomeado(new QLineEdit(this), "TXTNRDOCBANCARIO")),
+      FRAOPFI_CtaCartao(quadro("CARTÃO DE CREDITO", "FRAOPFI_CtaCartao", this)),
+      TXTNRORPAG(nomeado(new QLineEdit(this), "TXTNRORPAG")),
+      FRAOPFI_DOCUMENTOOP(quadro("", "FRAOPFI_DOCUMENTOOP", this)),
+      LBLMDOCUMENTOOP(campo("LBLMDOCUMENTOOP", this)),
+      LBLMSGDOCUMENTOOP(campo("LBLMSGDOCUMENTOOP", this)),
+      TXTNRDOCUMENTOOP(nomeado(new QLineEdit(this), "TXTNRDOCUMENTOOP")),
+      FRAOPFI_BOLETO(quadro("BOLETO BANCARIO", "FRAOPFI_BOLETO", this)),
+      TXTcBARRABOLETO(nomeado(new QLineEdit(this), "TXTcBARRABOLETO")),
+      FRAOPFI_XML(quadro("DUPLICATAS DO DOCUMENTO FISCAL", "FRAOPFI_XML", this)),
+      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
+      FRAOPFI_XML_DETALHE(quadro("", "FRAOPFI_XML_DETALHE", this)),
+      LBLPARCELA(campo("LBLPARCELA", this)),
+      LBLnDup(campo("LBLnDup", this)),
+      LBLDATAVENCIMENTO(campo("LBLDATAVENCIMENTO", this)),
+      LBLVLLIQUIDO(campo("LBLVLLIQUIDO", this)),
+      BTCONFIRMA_COBRA(botaoTela("Confirmar", "BTCONFIRMA_COBRA", this)),
+      BTCANCELAR_COBR(botaoTela("Cancelar", "BTCANCELAR_COBR", this)),
+      GRIDDESPESA(nomeado(new ui::Grade(this), "GRIDDESPESA")),
+      BTPAGAR(botaoTela("Lançar Despesas", "BTPAGAR", this)),
+      BtSalvar(botaoTela("Salvar", "BtSalvar", this)),
+      BtConcluir(botaoTela("Concluir", "BtConcluir", this)),
+      BtAbortar(botaoTela("Ab&ortar", "BtAbortar", this)),
+      BTCARREGARRAZAO(botaoTela("Selecionar Razão", "BTCARREGARRAZAO", this)),
+      BTCANCELAR(botaoTela("&Cancelar", "BTCANCELAR", this)),
+      BTAJUDA(botaoTela("AJUDA", "BTAJUDA", this)),
+      BtSair(botaoTela("&Sair", "BtSair", this)),
+      moedaPadrao_(moedaPadrao),
+      abertura_(abertura)
+{
+    setWindowTitle(QStringLiteral("DESPESA DE SOCIO"));
+    GRIDRAZAO->setObjectName(QStringLiteral("GRIDRAZAO"));
+    LBLOUTROFORM = abertura.titulo;
+    gTITULO_ORIGEM = abertura.titulo;
+    LBLOUTROPROCESSO = abertura.processo;
+    if (abertura.VNRXML)
+        LBLVNRXML = QString::number(*abertura.VNRXML);
+    if (abertura.IDtDespesa)
+        LBLIDtDespesa = QString::number(*abertura.IDtDespesa);
+    montarTela();
+    ligarEventos();
+}
+
+FINANCEIRO_FRMSOCIO_DESPESAS::~FINANCEIRO_FRMSOCIO_DESPESAS() = default;
+
+QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaRazao()
+{
+    auto *opcoes = new QHBoxLayout(FRAOPCSTRAZAO);
+    opcoes->addWidget(rotulo("TIPO", this));
+    opcoes->addWidget(CMBTIPORAZAO);
+    for (QRadioButton *o : {OPTPESQ_NOME, OPTPESQ_DOCUMENTO, OPTPESQFONE})
+        opcoes->addWidget(o);
+    opcoes->addStretch(1);
+
+    auto *fone = new QHBoxLayout(FRATELEFONE);
+    fone->addWidget(CMBFONE);
+    fone->addWidget(MSKTEL);
+    fone->addWidget(LBLMTEL, 1);
+    auto *doc = new QHBoxLayout(FRADOC);
+    doc->addWidget(CMBDOC);
+    doc->addWidget(MSKCNPJ);
+    doc->addWidget(MSKCPF);
+    doc->addWidget(TXTDOC);
+    doc->addWidget(LBLMDOC, 1);
+
+    auto *detalhe = new QGridLayout(FRADETALHE);
+    const std::pair<const char *, QLabel *> linhas[] = {
+        {"RAZÃO SOCIAL", LBLRAZAOSOCIAL}, {"TIPO", LBLTIPORAZAO},      {"ENDEREÇO", LBLENDERECO},
+        {"NUMERO", LBLNUMERO},            {"COMPLEMENTO", LBLCOMPLEMENTO}, {"BAIRRO", LBLBAIRRO},
+        {"CIDADE", LBLCIDADE},            {"UF", LBLUFDESTINO},         {"CEP", LBLCEP},
+        {"TELEFONE", LBLTELEFONE},        {"E-MAIL", LBLemail},         {"CLASSE", LBLCLASSE},
+        {"CNPJ/CPF", LBLCNPJCPF},         {"IE/RG", LBLIERG},           {"CONTATO", LBLCONTATO_PRINCIPAL}};
+    int i = 0;
+    for (const auto &[legenda, valor] : linhas) {
+        detalhe->addWidget(rotulo(legenda, this), i / 3, (i % 3) * 2);
+        detalhe->addWidget(valor, i / 3, (i % 3) * 2 + 1);
+        ++i;
+    }
+    detalhe->setColumnStretch(1, 2);
+    detalhe->setColumnStretch(3, 1);
+    detalhe->setColumnStretch(5, 1);
+    QFont destaque = LBLRAZAOSOCIAL->font();
+    destaque.setBold(true);
+    LBLRAZAOSOCIAL->setFont(destaque);
+
+    auto *razao = new QVBoxLayout(FRARAZAOSOCIAL);
+    razao->addWidget(FRAOPCSTRAZAO);
+    razao->addWidget(pesquisa->FRAGRID);
+    razao->addWidget(FRATELEFONE);
+    razao->addWidget(FRADOC);
+    razao->addWidget(pesquisa, 1);
+    razao->addWidget(FRADETALHE);
+    razao->addStretch(0);
+    FRADETALHE->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto *pagina = new QWidget(TABGERAL);
+    auto *v = new QVBoxLayout(pagina);
+    v->addWidget(FRARAZAOSOCIAL, 1);
+    return pagina;
+}
+
+QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaDespesa()
+{
+    (new QHBoxLayout(FRAESTATISTICA))->addWidget(CMBCCSP);
+    auto *escrit = new QHBoxLayout(FRAESCRITURACAO);
+    escrit->addWidget(CMBMES);
+    escrit->addWidget(CMBANO);
+    auto *documento = new QGridLayout(FRADOCUMENTO);
+    documento->addWidget(rotulo("DATA", this), 0, 0);
+    documento->addWidget(MSKDT_DESPESA, 0, 1);
+    documento->addWidget(rotulo("NUMERO", this), 0, 2);
+    documento->addWidget(TXTDOCUMENTO, 0, 3);
+    auto *fiscal = new QHBoxLayout(FRADOCUMENTO_FISCAL);
+    fiscal->addWidget(CMBMODELOFISCAL, 1);
+    fiscal->addWidget(LBLmDF);
+
+    auto *despesa = new QGridLayout(FRADESPESA);
+    despesa->addWidget(FRAESTATISTICA, 0, 0, 1, 2);
+    despesa->addWidget(FRAESCRITURACAO, 0, 2, 1, 2);
+    despesa->addWidget(FRADOCUMENTO, 1, 0, 1, 2);
+    despesa->addWidget(FRADOCUMENTO_FISCAL, 1, 2, 1, 2);
+    despesa->addWidget(rotulo("MOEDA", this), 2, 0);
+    despesa->addWidget(CMBMOEDA_ORIGINAL, 2, 1);
+    auto *taxa = new QHBoxLayout;
+    taxa->addWidget(LBLSIGLA);
+    taxa->addWidget(rotulo("TAXA", this));
+    taxa->addWidget(LBLCFMO);
+    taxa->addStretch(1);
+    despesa->addLayout(taxa, 2, 2, 1, 2);
+    despesa->addWidget(rotulo("VALOR DA DESPESA", this), 3, 0);
+    despesa->addWidget(TXTvDESPESA, 3, 1);
+    despesa->addWidget(rotulo("NR DESPESA", this), 3, 2);
+    despesa->addWidget(LBLNR_DESPESA, 3, 3);
+    despesa->addWidget(rotulo("OBSERVAÇÃO", this), 4, 0);
+    despesa->addWidget(TXTOBSERVACAO, 4, 1, 1, 3);
+    despesa->addWidget(rotulo("EMITIDO POR -DATA-HORA", this), 5, 0);
+    despesa->addWidget(LBLCFDTHR_EMISSAO, 5, 1, 1, 3);
+    despesa->setColumnStretch(1, 1);
+    despesa->setColumnStretch(3, 1);
+    despesa->setRowStretch(6, 1);
+    auto *pagina = new QWidget(TABGERAL);
+    (new QVBoxLayout(pagina))->addWidget(FRADESPESA);
+    return pagina;
+}
+
+QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaPagamento()
+{
+    auto *op = new QGridLayout(FRAOPFI_OPERACAO);
+    op->addWidget(rotulo("TIPO PAGAMENTO", this), 0, 0);
+    op->addWidget(CMBTIPO_OPFI, 1, 0);
+    op->addWidget(rotulo("FORMA PAGAMENTO", this), 0, 1);
+    op->addWidget(CMBFORMA_OPFI, 1, 1);
+    op->addWidget(rotulo("PAGAMENTO", this), 0, 2);
+    op->addWidget(CMBOPERACAO_FINANCEIRA, 1, 2);
+    auto *venc = new QHBoxLayout(FRAOPFI_VENCTO);
+    venc->addWidget(rotulo("DATA VENCTO:", this));
+    venc->addWidget(MSKDT_VCTO);
+    auto *parcela = new QHBoxLayout(FRAOPFI_PARCELA);
+    parcela->addWidget(rotulo("NR DE PARCELAS", this));
+    parcela->addWidget(CMBPARCELA);
+    parcela->addWidget(CMBPRAZO_OPFI, 1);
+    auto *cc = new QGridLayout(FRAOPFI_CtaCC);
+    cc->addWidget(CMBCONTA_CORRENTE, 0, 0);
+    cc->addWidget(TXTNRDOCBANCARIO, 0, 1);
+    cc->addWidget(rotulo("SELECIONE A CONTA CORRENTE E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO", this), 1, 0, 1, 2);
+    auto *cartao = new QGridLayout(FRAOPFI_CtaCartao);
+    cartao->addWidget(rotulo("NR ORPAG.:", this), 0, 0);
+    cartao->addWidget(TXTNRORPAG, 0, 1);
+    cartao->addWidget(rotulo("SELECIONE A ADMINISTRADORA E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO", this), 1, 0, 1, 2);
+    auto *docop = new QGridLayout(FRAOPFI_DOCUMENTOOP);
+    docop->addWidget(LBLMDOCUMENTOOP, 0, 0);
+    docop->addWidget(TXTNRDOCUMENTOOP, 0, 1);
+    docop->addWidget(LBLMSGDOCUMENTOOP, 1, 0, 1, 2);
+    auto *boleto = new QGridLayout(FRAOPFI_BOLETO);
+    boleto->addWidget(rotulo("INFORME O CODIGO DE BARRAS ", this), 0, 0);
+    boleto->addWidget(TXTcBARRABOLETO, 0, 1);
+    boleto->addWidget(rotulo("FAÇA A LEITURA DO CODIGO DE BARRA  DO BOLETO", this), 1, 0, 1, 2);
+
+    auto *detalhe = new QGridLayout(FRAOPFI_XML_DETALHE);
+    const std::pair<const char *, QLabel *> cols[] = {{"PARCELA", LBLPARCELA},
+                                                      {"nDup", LBLnDup},
+                                                      {"VENCIMENTO", LBLDATAVENCIMENTO},
+                                                      {"Valor Liquido", LBLVLLIQUIDO}};
+    int c = 0;
+    for (const auto &[legenda, valor] : cols) {
+        detalhe->addWidget(rotulo(legenda, this), 0, c);
+        detalhe->addWidget(valor, 1, c);
+        ++c;
+    }
+    detalhe->addWidget(BTCONFIRMA_COBRA, 1, c);
+    detalhe->addWidget(BTCANCELAR_COBR, 1, c + 1);
+    auto *xml = new QVBoxLayout(FRAOPFI_XML);
+    xml->addWidget(GRIDDADOS, 1);
+    xml->addWidget(FRAOPFI_XML_DETALHE);
+
+    auto *opfi = new QGridLayout(FRAOPFI);
+    opfi->addWidget(FRAOPFI_OPERACAO, 0, 0, 1, 2);
+    opfi->addWidget(FRAOPFI_VENCTO, 1, 0);
+    opfi->addWidget(FRAOPFI_PARCELA, 1, 1);
+    opfi->addWidget(FRAOPFI_CtaCC, 2, 0, 1, 2);
+    opfi->addWidget(FRAOPFI_CtaCartao, 3, 0, 1, 2);
+    opfi->addWidget(FRAOPFI_DOCUMENTOOP, 4, 0, 1, 2);
+    opfi->addWidget(FRAOPFI_BOLETO, 5, 0, 1, 2);
+    opfi->setColumnStretch(1, 1);
+    auto *pagina = new QWidget(TABGERAL);
+    auto *v = new QVBoxLayout(pagina);
+    v->addWidget(FRAOPFI);
+    v->addWidget(FRAOPFI_XML, 1);
+    v->addStretch(0);
+    return pagina;
+}
+
+void FINANCEIRO_FRMSOCIO_DESPESAS::montarTela()
+{
+    auto *opcao = new QHBoxLayout(FRAOPCAO);
+    opcao->addWidget(CMBSEL, 1);
+    opcao->addWidget(CMBOPCAO, 1);
+    LBLAJUDA->setWordWrap(true);
+    LBLMSGAJUDA->setWordWrap(true);
+
+    auto *status = new QGridLayout(FRASTATUS);
+    int c = 0;
+    for (QLabel *l : {LBLSTATUSRS, LBLSTATUSESTATISTICA, LBLSTATUSNOTAFISCAL, LBLSTATUSFIN}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        l->setMinimumWidth(110);
+        status->addWidget(l, 0, c++);
+    }
+    status->addWidget(LBLSELECIONADO, 0, c, 1, 1);
+    status->addWidget(LBLMSGAJUDA, 1, 0, 1, c + 1);
+    status->setColumnStretch(c, 1);
+
+    TABGERAL->addTab(montarAbaRazao(), QStringLiteral("Razão Social"));
+    TABGERAL->addTab(montarAbaDespesa(), QStringLiteral("Despesa"));
+    TABGERAL->addTab(montarAbaPagamento(), QStringLiteral("Pagamento"));
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    for (QPushButton *b : {BTCARREGARRAZAO, BTPAGAR, BtSalvar, BtConcluir, BtAbortar, BTCANCELAR, BTAJUDA, BtSair})
+        botoes->addWidget(b);
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(FRAOPCAO);
+    corpo->addWidget(LBLAJUDA);
+    corpo->addWidget(FRASTATUS);
+    corpo->addWidget(TABGERAL, 1);
+    corpo->addWidget(GRIDDESPESA, 1);
+    corpo->addLayout(botoes);
+    resize(1000, 680);
+
+    // Every letter typed arrives in capitals; the value takes digits and ",".
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTDOCUMENTO, TXTOBSERVACAO, TXTDOC, TXTNRDOCBANCARIO,
+                                                        TXTNRORPAG, TXTNRDOCUMENTOOP, TXTcBARRABOLETO})
+        ui::filtros::maiusculas(w);
+    ui::marcarCaixaValor(TXTvDESPESA);
+    TXTvDESPESA->setMaxLength(ui::filtros::LARGURA_VALOR);
+    TXTvDESPESA->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TXTDOCUMENTO->setMaxLength(60);
+    TXTOBSERVACAO->setMaxLength(255);
+    TXTNRDOCBANCARIO->setMaxLength(20);
+    TXTDOC->setMaxLength(20);
+    TXTNRORPAG->setMaxLength(20);
+    TXTNRDOCUMENTOOP->setMaxLength(20);
+    TXTcBARRABOLETO->setMaxLength(60);
+    for (QComboBox *cb : {CMBOPCAO, CMBTIPORAZAO, CMBFONE, CMBDOC, CMBCCSP, CMBMES, CMBANO, CMBMODELOFISCAL,
+                          CMBMOEDA_ORIGINAL, CMBCONTA_CORRENTE})
+        ui::eventos::semDigitacao(cb);
+    CMBFONE->addItems({QStringLiteral("CELULAR"), QStringLiteral("RESIDENCIAL"), QStringLiteral("COMERCIAL")});
+    LBLMDOC->setWordWrap(true);
+    BTAJUDA->setEnabled(ui::ajudaDisponivel());
+
+    // The partner register and its search: by name in the frame, by phone and
+    // document through conditions.
+    partes::RegistroPartes registro;
+    registro.tabela = QStringLiteral("SIS_RS_SOCIO");
+    registro.temNomeFilial = false;
+    pesquisa->definirRegistro(registro);
+    // A branch row shows its legal name: partners keep no branch name.
+    pesquisa->definirCelulas([](const partes::ParteEncontrada &p) {
+        partes::ParteEncontrada copia = p;
+        copia.nomeFilial = p.razaoSocial;
+        return partes::celulasParte(copia);
+    });
+}
+
+void FINANCEIRO_FRMSOCIO_DESPESAS::ligarEventos()
+{
+    const auto ligar = [this](QPushButton *b, int numero, const char *nome, auto metodo) {
+        connect(b, &QPushButton::clicked, this, [this, numero, nome, metodo] {
+            guardar(numero, QString::fromLatin1(nome), [this, metodo] { (this->*metodo)(); });
+        });
+    };
+    using T = FINANCEIRO_FRMSOCIO_DESPESAS;
+    ligar(BtSalvar, ui::proc::BTSALVAR_Click, "BtSalvar_Click ", &T::BtSalvar_Click);
+    ligar(BtConcluir, 109, "BtConcluir_Click", &T::BtConcluir_Click);
+    ligar(BTCANCELAR, ui::proc::BtCancelar_Click, "BTCANCELAR_Click ", &T::BtCancelar_Click);
+    ligar(BTPAGAR, 38, "BTPAGAR_Click ", &T::BTPAGAR_Click);
+    ligar(BTCARREGARRAZAO, 63, "BTCARREGARRAZAO_Click", &T::BTCARREGARRAZAO_Click);
+    ligar(BTCONFIRMA_COBRA, 37, "BTPAGAR_Click", &T::BTCONFIRMA_COBRA_Click);
+    ligar(BTCANCELAR_COBR, 36, "BTCancelar_Click", &T::BTCANCELAR_COBR_Click);
+    connect(BtSair, &QPushButton::clicked, this,
+            [this] { guardar(ui::proc::BTSAIR_Click, QStringLiteral("BtSair_Click "), [this] { reject(); }); });
+    // Help changes nothing of what the opener handed in.
+    connect(BTAJUDA, &QPushButton::clicked, this, [this] {
+        guardar(ui::proc::BTAJUDA_Click, QStringLiteral("btajuda_Click "),
+                [this] { ui::abrirAjuda(sessao(), QStringLiteral("CONTAS A PAGAR"), this); });
+    });
+    connect(CMBOPCAO, &QComboBox::activated, this,
+            [this] { guardar(40, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); }); });
+    connect(CMBMOEDA_ORIGINAL, &QComboBox::activated, this, [this] {
+        guardar(29, QStringLiteral("CMBMOEDA_ORIGINAL_Click"), [this] { CMBMOEDA_ORIGINAL_Click(); });
+    });
+    connect(CMBMODELOFISCAL, &QComboBox::activated, this, [this] {
+        guardar(39, QStringLiteral("CMBMODELOFISCAL_Click"), [this] { CMBMODELOFISCAL_Click(); });
+    });
+    connect(CMBCCSP, &QComboBox::activated, this, [this] {
+        // The statistics choice has no tag of its own: the registry takes it under its name.
+        guardar(QString(), QStringLiteral("CMBCCSP_Click"), [this] {
+            cCCSP_ = despesa_socio::estatisticaDoNome(CMBCCSP->currentText(), PSE.value_or(0));
+            VALIDAR_STATUS();
+        });
+    });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this,
+            [this] { guardar(33, QStringLiteral("GRIDDADOS_Click"), [this] { GRIDDADOS_Click(); }); });
+    ui::eventos::regraTecla(TXTvDESPESA, [this](QKeyEvent *k) {
+        const int codigo = ui::eventos::codigoTecla(k);
+        if (codigo == 0)
+            return false;
+        bool recusada = false;
+        guardar(20, QStringLiteral("TXTvDESPESA_KeyPress "), [&] { recusada = TXTvDESPESA_Tecla(codigo); });
+        return recusada;
+    });
+    connect(TXTvDESPESA, &QLineEdit::textEdited, this, [this] {
+        guardar(19, QStringLiteral("TXTvDESPESA_Change"), [this] {
+            static const QStringList fiscais = {QStringLiteral("FISCAL"), QStringLiteral("XML"),
+                                                QStringLiteral("EMISSOR NFe"), QStringLiteral("FISCAL_CONTABIL_NFSe"),
+                                                QStringLiteral("FISCAL_CONTABIL")};
+            if (!fiscais.contains(gTITULO_ORIGEM))
+                BTPAGAR->show();
+        });
+    });
+    connect(TXTNRDOCBANCARIO, &QLineEdit::textEdited, this,
+            [this] { guardar(17, QStringLiteral("TXTNRDOCBANCARIO_Change"), [this] { BtSalvar->show(); }); });
+    ui::filtros::enterExecuta(MSKDT_VCTO, [this] { TXTDOCUMENTO->setFocus(Qt::OtherFocusReason); });
+    ligarPesquisa();
+    ligarPagamento();
+}
+
+void FINANCEIRO_FRMSOCIO_DESPESAS::iniciar()
+{
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load "), [this] {
+        if (abertura_.CRS) {
+            // A partner handed in: the screen identifies itself and shows the partner.
+            reiniciarEm(ui::modo::INICIAR);
+            LBLcRS = QString::number(*abertura_.CRS);
+            reiniciarEm(modo::LANCAR_DESPESA);
+            return;
+        }
+        reiniciarEm(ui::modo::INICIAR);
+    });
+}
+
+void FINANCEIRO_FRMSOCIO_DESPESAS::LIMPAR_CAMPOS()
+{
+    CMBSEL->setCurrentIndex(-1);
+    seletor->recarregar();
+    LBLcRS.clear();
+    LBLTPAR.clear();
+    LBLIDcTB.clear();
+    cCCSP_.reset();
+    pesquisa->limpar();
+    MSKDT_VCTO->clear();
+    for (QLineEdit *e : {TXTOBSERVACAO, TXTvDESPESA, TXTDOCUMENTO, TXTNRDOCBANCARIO})
+        e->clear();
+    LBLNR_DESPESA->clear();
+    LBLNOME_GASTO.clear();
+    codigoGasto1.reset();
+    codigoGasto2.reset();
+}
+
+void FINANCEIRO_FRMSOCIO_DESPESAS::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO == ui::modo::INICIAR || LBLPROCESSO == ui::modo::INFORMAR) {
+        // The expense types the user may pick when the opener handed none in.
+        const auto tipos = db::lerLista(QStringLiteral("ARVENTIS"),
+                                        QStringLiteral("SELECT TIPO_DESPESA FROM fin_despesa_idtipo WHERE SIT_REG = 'E' "
+                                                       "ORDER BY TIPO_DESPESA"),
+                                        {}, false);
+        CMBOPCAO->clear();
+        CMBOPCAO->addItems(tipos.valor);
+        CMBOPCAO->setCurrentIndex(-1);
+        return;
+    }
+    if (LBLPROCESSO != modo::SELECIONAR && LBLPROCESSO != modo::LANCAR_DESPESA)
+        return;
+    ui::PREENCHER_COMBO(CMBMOEDA_ORIGINAL, QStringLiteral("fin_moeda"), QStringLiteral("MOEDA_ORIGINAL"));
+    CMBMOEDA_ORIGINAL->setCurrentIndex(CMBMOEDA_ORIGINAL->findText(moedaPadrao_));
+    LBLSIGLA->setText(QStringLiteral("R$"));
+    ui::PREENCHER_COMBO_FILTRO(CMBCCSP, QStringLiteral("ADM_ESTATISTICA"), QStringLiteral("NOME_CCSP"),
+                               QStringLiteral("PSE"), textoPSE());
+    const auto meses = db::lerLista(QStringLiteral("ARVENTIS"), QStringLiteral("SELECT MES FROM ZTR_MES ORDER BY MES"),
+                                    {}, false);
+    CMBMES->clear();
+    CMBMES->addItems(meses.valor);
+    MSKDT_DESPESA->setText(sessao().data.toString(QStringLiteral("dd/MM/yyyy")));
+    CMBMES->setCurrentIndex(CMBMES->findText(db::OBTER_NOME_MES(sessao().data)));
+    const auto anos = db::lerLista(QStringLiteral("ARVENTIS"),
+                                   QStringLiteral("SELECT ANO FROM ARVENTIS_ANOS ORDER BY ANO"), {}, false);
+    CMBANO->clear();
+    CMBANO->addItems(anos.valor);
+    CMBANO->setCurrentIndex(CMBANO->findText(texto::OBTER_ANO(MSKDT_DESPESA->text())));
+    const auto modelos = db::lerLista(QStringLiteral("ARVENTIS"),
+                                      QStringLiteral("SELECT MODELO_FISCAL FROM fiscalztr_modelodocfiscal "
+                                                     "WHERE SIT_REG = 'E' ORDER BY MODELO_FISCAL"),
+                                      {}, false);
+    CMBMODELOFISCAL->clear();
+    CMBMODELOFISCAL->addItems(modelos.valor);
+    CMBMODELOFISCAL->setCurrentIndex(-1);
+    CMBCONTA_CORRENTE->clear();
+    for (const despesa_socio::ContaCorrente &c : despesa_socio::contasCorrentes())
+        CMBCONTA_CORRENTE->addItem(c.nome, c.CRS);
+    CMBCONTA_CORRENTE->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_BOTOES()
+{
+    for (QPushButton *b : {BtAbortar, BTCARREGARRAZAO, BtSalvar, BTCANCELAR, BtConcluir, BTPAGAR, BtSair})
+        b->hide();
+    BtSair->show();
+    BTAJUDA->show();
+    if (LBLPROCESSO != ui::modo::INICIAR)
+        BTCANCELAR->show();
+    if (LBLPROCESSO == modo::SELECIONAR && !LBLcRS.isEmpty() && !FRADETALHE->isHidden())
+        BTCARREGARRAZAO->show();
+    // "Salvar" follows a chosen payment type (the chain shows it when picked).
+    if ((LBLPROCESSO == ui::modo::INCLUIR || LBLPROCESSO == modo::ENCERRAR) && seletor->escolha().tOPFI != 0)
+        BtSalvar->show();
+}
+
+void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_OBJETOS()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{FRASTATUS, FRAOPCAO, LBLAJUDA, CMBOPCAO, TABGERAL, GRIDDESPESA,
+                                                        FRAOPFI, FRAOPFI_PARCELA, FRAOPFI_BOLETO, FRAOPFI_CtaCartao,
+                                                        FRAOPFI_CtaCC, FRAOPFI_DOCUMENTOOP, FRAOPFI_XML,
+                                                        FRAOPFI_XML_DETALHE})
+        w->hide();
+    for (int i = RazaoSocial; i <= Pagamento; ++i)
+        TABGERAL->setTabVisible(i, false);
+
+    const QString &m = LBLPROCESSO;
+    if (m == ui::modo::INICIAR || m == ui::modo::INFORMAR) {
+        FRAOPCAO->show();
+        FRAOPCAO->setEnabled(true);
+        CMBSEL->setEnabled(true);
+        LBLAJUDA->setText(kAjudaInicio);
+        LBLAJUDA->show();
+        GRIDDESPESA->show();
+        AJUSTAR_GRIDDUPLICATA(GRIDDESPESA);
+        if (m == ui::modo::INFORMAR) {
+            CMBOPCAO->show();
+            CMBOPCAO->setEnabled(true);
+            LBLRAZAOSOCIAL->setToolTip(
+                QStringLiteral("RAZAO SOCIAL - SE DESEJAR LIMPAR A SELEÇÃO DE UM DUPLO CLICK NO LABEL"));
+            if (PSE == despesa_socio::kPassoSocio)
+                LBLIDtDespesa = QString::number(despesa_socio::kTipoSocio);
+            bool ok = false;
+            const qint32 tipo = LBLIDtDespesa.toInt(&ok);
+            CMBOPCAO->setCurrentIndex(ok ? CMBOPCAO->findText(despesa_socio::nomeDoTipoDespesa(tipo)) : -1);
+            CMBOPCAO_Click();
+        }
+        return;
+    }
+    if (m == modo::SELECIONAR) {
+        FRASTATUS->show();
+        LBLSELECIONADO->setText(CMBSEL->currentText());
+        TABGERAL->show();
+        TABGERAL->setTabVisible(RazaoSocial, true);
+        FRAOPCAO->show();
+        CMBOPCAO->show();
+        CMBOPCAO->setEnabled(false);
+        TABGERAL->setCurrentIndex(RazaoSocial);
+        FRARAZAOSOCIAL->setEnabled(true);
+        FRAOPCSTRAZAO->show();
+        pesquisa->show();
+        FRADETALHE->hide();
+        pesquisa->limpar();
+        LBLMSGAJUDA->setText(QStringLiteral("SELECIONE A RAZAO SOCIAL ,QUE DESEJA INFORMAR A DESPESA"));
+        CMBTIPORAZAO->clear();
+        CMBTIPORAZAO->addItem(QStringLiteral("SOCIO"));
+        CMBTIPORAZAO->setCurrentIndex(0);
+        CMBTIPORAZAO_Click();
+        OPTPESQ_NOME->setChecked(true);
+        SELECIONAR_OPCAO_PESQUISA();
+        // A partner the opener handed in is shown, ready to be taken.
+        if (abertura_.CRS && LBLcRS == QString::number(*abertura_.CRS))
+            MOSTRAR_RAZAO();
+        VALIDAR_STATUS();
+        return;
+    }
+    if (m == ui::modo::INCLUIR) {
+        FRASTATUS->show();
+        TABGERAL->show();
+        LBLMSGAJUDA->setText(QStringLiteral("INFORME OS DADOS ESTATISTICOS E O VALOR DA DESPESA E OS DOCUMENTOS DA "
+                                            "OPERAÇÃO E TECLE CONFIRMAR PARA PROCEGUIR COM O PROCESSO"));
+        LBLNR_DESPESA->setText(QStringLiteral("NOVA"));
+        LBLCFDTHR_EMISSAO->setText(sessao().usuario + u'-' + sessao().data.toString(QStringLiteral("dd/MM/yyyy"))
+                                   + u'-' + db::agora().time().toString(QStringLiteral("HH:mm:ss")));
+        LBLCFMO->setText(QStringLiteral("1,00"));
+        CMBMOEDA_ORIGINAL->setCurrentIndex(CMBMOEDA_ORIGINAL->findText(moedaPadrao_));
+        LBLSIGLA->setText(QStringLiteral("R$"));
+        if (const auto moeda = despesa_socio::lerMoeda(moedaPadrao_))
+            LBLcMO = QString::number(moeda->cMO);
+        TABGERAL->setTabVisible(RazaoSocial, true);
+        FRARAZAOSOCIAL->setEnabled(false);
+        TABGERAL->setTabVisible(Despesa, true);
+        for (QGroupBox *q : {FRAESTATISTICA, FRAESCRITURACAO, FRADOCUMENTO, FRADESPESA}) {
+            q->show();
+            q->setEnabled(true);
+        }
+        const QString hoje = sessao().data.toString(QStringLiteral("dd/MM/yyyy"));
+        MSKDT_DESPESA->setText(hoje);
+        MSKDT_VCTO->setText(hoje);
+        TXTvDESPESA->setEnabled(true);
+        // The payment lies on its own tab; for the XML opener its instalments too.
+        TABGERAL->setTabVisible(Pagamento, true);
+        FRAOPFI->show();
+        FRAOPFI_VENCTO->show();
+        if (rotaXml()) {
+            FRAOPFI_XML->show();
+            GRIDDADOS->show();
+            CARREGAR_GRIDDUPLICATA();
+        }
+        TABGERAL->setCurrentIndex(Despesa);
+        CMBCCSP->setFocus(Qt::OtherFocusReason);
+        VALIDAR_STATUS();
+        return;
+    }
+    if (m == modo::ENCERRAR) {
+        FRAOPCAO->show();
+        TABGERAL->show();
+        LBLAJUDA->show();
+        for (int i = RazaoSocial; i <= Pagamento; ++i)
+            TABGERAL->setTabVisible(i, true);
+        // The payment as chosen so far, with the panel of its operation.
+        FRAOPFI->show();
+        const bool parcelado = seletor->escolha().tOPFI == 3;
+        FRAOPFI_PARCELA->setVisible(parcelado);
+        FRAOPFI_VENCTO->setVisible(!parcelado);
+        mostrarPainelDaOperacao(seletor->escolha().OPFI);
+        if (rotaXml()) {
+            FRAOPFI_XML->show();
+            GRIDDADOS->show();
+        }
+        TABGERAL->setCurrentIndex(Pagamento);
+        return;
+    }
+    if (m == modo::LANCAR_DESPESA) {
+        // The partner is the opener's; the step is still the user's choice.
+        FRAOPCAO->show();
+        CMBSEL->setEnabled(true);
+        LBLAJUDA->setText(kAjudaInicio);
+        LBLAJUDA->show();
+        FRASTATUS->show();
+        TABGERAL->show();
+        TABGERAL->setTabVisible(RazaoSocial, true);
+        MOSTRAR_RAZAO();
+    }
+}
+
+void FINANCEIRO_FRMSOCIO_DESPESAS::BtCancelar_Click()
+{
+    reiniciarEm(ui::modo::INICIAR);
+}
+
+void abrirFinanceiroFrmSocioDespesas(const db::Sessao &sessao, const QString &moedaPadrao,
+                                     const AberturaDespesaSocio &abertura, QWidget *pai)
+{
+    QPointer<FINANCEIRO_FRMSOCIO_DESPESAS> tela = new FINANCEIRO_FRMSOCIO_DESPESAS(sessao, moedaPadrao, abertura, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::tesouraria

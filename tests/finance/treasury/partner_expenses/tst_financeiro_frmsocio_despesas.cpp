@@ -1,0 +1,715 @@
+// The partners' expense screen driven through its widgets by a harness opener
+// that plays each caller: the partner found by name, phone and CPF, the expense
+// saved as a payable with its bills (one for the whole value, or one per XML
+// instalment) and checked to the cent, the checks in their order, the XML
+// panel's click checks, a failed save that leaves nothing, and the hand-backs
+// (also after help was opened); the commission classification and the term
+// check of an XML's due dates as tables.
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include "core/db/conexao.h"
+#include "core/ui/ajuda.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+#include "finance/ledger/xml_cobranca.h"
+#include "finance/postings/panels/paineis_dados.h"
+#include "finance/postings/settlement/baixa_dados.h"
+#include "finance/treasury/cheques/financeiro_subfrmcheque.h"
+#include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
+#include "parties/pesquisa_partes.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::tesouraria;
+using namespace Qt::StringLiterals;
+using teste::escolher;
+using Tela = FINANCEIRO_FRMSOCIO_DESPESAS;
+
+namespace {
+
+const QDate kSessao(2025, 1, 31);
+constexpr qint32 kXml = 7001;
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+db::Sessao sessao()
+{
+    db::Sessao s;
+    s.CUS = 1;
+    s.usuario = u"DEMO"_s;
+    s.cRSS = 1;
+    s.data = kSessao;
+    return s;
+}
+
+// The harness opener: records what the screen hands back.
+struct Abridor final : ReceptorDespesaSocio {
+    QStringList chamadas;
+    DespesaLancada ultima;
+    void despesaLancada(const DespesaLancada &d) override
+    {
+        chamadas << u"despesaLancada"_s;
+        ultima = d;
+    }
+    void CARREGAR_GRIDDUPLICATA() override { chamadas << u"CARREGAR_GRIDDUPLICATA"_s; }
+    void VERIFICAR_STATUS_COBRANCA() override { chamadas << u"VERIFICAR_STATUS_COBRANCA"_s; }
+    void despesaXmlLancada(const DespesaLancada &d) override
+    {
+        chamadas << u"despesaXmlLancada"_s;
+        ultima = d;
+    }
+};
+
+// The freight sub-form as an opener leaves it open.
+struct Frete final : ReceptorFrete {
+    std::vector<PagamentoFrete> recebidos;
+    void receberPagamento(const PagamentoFrete &p) override { recebidos.push_back(p); }
+};
+
+std::unique_ptr<Tela> abrir(AberturaDespesaSocio a = {})
+{
+    auto t = std::make_unique<Tela>(sessao(), u"REAL"_s, a);
+    t->iniciar();
+    t->show();
+    return t;
+}
+
+// Step, then the partner found by name and handed over: mode "INCLUIR".
+void ateInclusao(Tela &t, const QString &nome = u"ANA D'AVILA 100%"_s)
+{
+    escolher(t.CMBSEL, u"DESPESA DE SOCIO"_s);
+    QCOMPARE(t.LBLPROCESSO, u"SELECIONAR"_s);
+    QTest::keyClicks(t.pesquisa->FRAGRID->TXTPESQUISA, nome);
+    QTest::keyClick(t.pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+    QVERIFY(t.pesquisa->aguardarPesquisa());
+    QVERIFY(t.GRIDRAZAO->linhasDados() >= 1);
+    t.GRIDRAZAO->definirLinhaAtual(1);
+    Q_EMIT t.GRIDRAZAO->cellClicked(0, 0);
+    QVERIFY(t.BTCARREGARRAZAO->isVisible());
+    teste::retratar(t, u"socio_despesas_socio"_s);
+    t.BTCARREGARRAZAO->click();
+    QCOMPARE(t.LBLPROCESSO, u"INCLUIR"_s);
+    teste::retratar(t, u"socio_despesas_inclusao"_s);
+}
+
+void pagamento(Tela &t, const QString &tipo, const QString &operacao, const QString &parcelas = QString())
+{
+    escolher(t.CMBTIPO_OPFI, tipo);
+    if (!parcelas.isEmpty())
+        escolher(t.CMBPARCELA, parcelas);
+    escolher(t.CMBOPERACAO_FINANCEIRA, operacao);
+}
+
+QStringList duplicatas()
+{
+    QStringList r;
+    db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+    for (const db::Linha &l : c.consultar(u"SELECT NR_PAR, vDUPLICATA, CFMO, DT_VCTO, SPS FROM FIN_DESPESA_DUPLICATA "
+                                          "ORDER BY NR_DUPLICATA"_s))
+        r << l.texto(u"NR_PAR") + u'|' + l.texto(u"vDUPLICATA") + u'|' + l.texto(u"CFMO") + u'|'
+                + l.texto(u"DT_VCTO") + u'|' + l.texto(u"SPS");
+    return r;
+}
+
+QString despesa()
+{
+    return teste::valor(u"SELECT CONCAT_WS('|', COUNT(*), MAX(vDESPESA), MAX(CFMO), MAX(TPAR), MAX(IDtRS), MAX(CRS), "
+                        "MAX(IDtDespesa), MAX(SPS), MAX(CCSP)) FROM FIN_DESPESA"_s);
+}
+
+} // namespace
+
+class tst_FinanceiroFrmsocioDespesas : public QObject {
+    Q_OBJECT
+
+    QStringList ajudas_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
+            INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, IDcRS, IDtRS, CLASSE, CPF, RG, TELEFONE, CELULAR, SIT_REG) VALUES
+              (901, 'ANA D''AVILA 100% SOCIA', 1, 7, 'F', '529.982.247-25', '1', '3251-7788', '98123-4567', 'E'),
+              (902, 'ANA D''AVILA 1000 SOCIA', 1, 7, 'F', '111.444.777-35', '2', '3333-0000', NULL, 'E'),
+              (903, 'ANA D''AVILA 100% ANTIGA', 1, 7, 'F', '529.982.247-25', '3', '3251-7788', NULL, 'F');
+            INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, SIGLA, INDICE, SIT_REG) VALUES (91, 'DOLAR TESTE', 'US$', 5.4321, 'E');
+            INSERT INTO adm_estatistica (CCSP, NOME_CCSP, PSE, SIT_REG) VALUES (9801, 'RETIRADA DE SOCIO', 980, 'E');
+            INSERT INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, CRS, RAZAO_SOCIAL, SIT_REG) VALUES ('1-1', 41, 'BANCO TESTE', 'E');
+            INSERT INTO XML_COBRANCA_DETALHE (VNRXML, ITEM, nDup, dVenc, vDup, NR_PAR, DT_VCTO, SPS, SIT_REG) VALUES
+              (7001, 3, '3', '2025-04-02', 300.00, '003/003', '2025-04-02', 729, 'E'),
+              (7001, 1, '1', '2025-02-01', 100.10, '001/003', '2025-02-01', 729, 'E'),
+              (7001, 2, '2', '2025-03-03', 200.20, '002/003', '2025-03-03', 729, 'E'),
+              (7002, 1, '1', '2025-03-02', 100.00, NULL, NULL, NULL, 'E'),
+              (7002, 2, '2', '2025-04-01', 100.00, NULL, NULL, NULL, 'E'),
+              (7002, 3, '3', '2025-05-01', 100.00, NULL, NULL, NULL, 'E');
+            INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, SIT_REG) VALUES
+              (9901, 'TESTE 30/60/90', 3, 30, 60, 90, 'E'), (9902, 'TESTE 30/45/90', 3, 30, 45, 90, 'E');
+            INSERT INTO SIS_FUNCIONARIO (CF, NOME, CARGO, STATUS, SIT_REG) VALUES
+              (501, 'TECNICO A', 'TÉCNICO', 'A', 'E'), (502, 'VENDEDOR A', 'VENDEDOR', 'A', 'E'),
+              (503, 'GERENTE A', 'GERENTE', 'A', 'E'), (504, 'VENDEDOR I', 'VENDEDOR', 'I', 'E');
+        )"_s);
+        ui::definirAbridorAjuda([this](const db::Sessao &, const QString &titulo, QWidget *) { ajudas_ << titulo; });
+    }
+
+    void cleanupTestCase() { ui::definirAbridorAjuda({}); }
+
+    void init()
+    {
+        servicos().limpar();
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
+            DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_ARQLDESP;
+        )"_s);
+    }
+
+    // Opened with nothing handed in: identity and the start state.
+    void abertura()
+    {
+        auto t = abrir();
+        teste::retratar(*t, u"socio_despesas_inicio"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->LBLSELECAO, u"SOCIOS DESPESA"_s);
+        QVERIFY(t->CMBSEL->findText(u"DESPESA DE SOCIO"_s) >= 0);
+        QVERIFY(t->BtSair->isVisible());
+        QVERIFY(t->BTAJUDA->isVisible());
+        QVERIFY(!t->BTCANCELAR->isVisible());
+        QVERIFY(!t->TABGERAL->isVisible());
+        QVERIFY(t->GRIDDESPESA->isVisible());
+        QCOMPARE(t->GRIDDESPESA->texto(0, 3), u"VENCIMENTO"_s);
+    }
+
+    // The expense type: the opener's, the user's pick when none was handed in,
+    // and type 7 on the partner step whatever the opener handed in.
+    void tipoDespesa()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"DESPESA XML"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(t->CMBOPCAO->isVisible());
+        QCOMPARE(t->CMBOPCAO->currentText(), QString());
+        escolher(t->CMBOPCAO, u"COMISSAO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONAR"_s);
+        QCOMPARE(t->LBLIDtDespesa, u"34"_s);
+
+        AberturaDespesaSocio a;
+        a.IDtDespesa = 16;
+        auto u = abrir(a);
+        escolher(u->CMBSEL, u"DESPESA DE SOCIO"_s);
+        QCOMPARE(u->LBLIDtDespesa, u"7"_s);
+        QCOMPARE(u->CMBOPCAO->currentText(), u"DESPESA ORGAO PUBLICO"_s);
+        QVERIFY(!u->CMBOPCAO->isEnabled());
+    }
+
+    // A cheque opens the capture in its starting mode, records nothing, and the
+    // expense then needs the account and the cheque's number; the lights follow.
+    void cheque()
+    {
+        auto t = abrir();
+        ateInclusao(*t);
+        QCOMPARE(t->LBLSTATUSRS->property("verde").toBool(), true);
+        QCOMPARE(t->LBLSTATUSESTATISTICA->property("verde").toBool(), false);
+        QCOMPARE(t->LBLSTATUSFIN->property("verde").toBool(), false);
+        escolher(t->CMBCCSP, u"RETIRADA DE SOCIO"_s);
+        QCOMPARE(t->LBLSTATUSESTATISTICA->property("verde").toBool(), true);
+        QTest::keyClicks(t->TXTvDESPESA, u"80,00"_s);
+        const int abertas = servicos().navegador.abertas().size();
+        pagamento(*t, u"A VISTA"_s, u"CHEQUE"_s);
+        QCOMPARE(servicos().navegador.abertas().size(), abertas + 1);
+        auto *captura = qobject_cast<FINANCEIRO_SUBFRMCHEQUE *>(servicos().navegador.ultima());
+        QVERIFY(captura);
+        QCOMPARE(captura->LBLPROCESSO, u"INICIAR"_s);
+        captura->close();
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR SELECIONAR A CONTA !"_s);
+        escolher(t->CMBCONTA_CORRENTE, u"BANCO TESTE"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O NUMERO DO CHEQUE !"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_CHQ_CADCHEQUE"_s), u"0"_s);
+        QTest::keyClicks(t->TXTNRDOCBANCARIO, u"000123"_s);
+        servicos().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(teste::valor(u"SELECT CONCAT_WS('|', vDESPESA, OPFI, CCSP) FROM FIN_DESPESA"_s), u"80.00|6|9801"_s);
+    }
+
+    // A partner handed in by the opener is shown at once; a step chosen, it is taken as it is.
+    void socioEntregue_data()
+    {
+        QTest::addColumn<bool>("comFrete");
+        QTest::newRow("sem sub-form de frete") << false;
+        QTest::newRow("com sub-form de frete") << true;
+    }
+    void socioEntregue()
+    {
+        QFETCH(bool, comFrete);
+        Frete frete;
+        AberturaDespesaSocio a;
+        if (comFrete)
+            a.frete = &frete;
+        a.CRS = 902;
+        a.IDtDespesa = 16;
+        auto t = abrir(a);
+        QCOMPARE(t->LBLPROCESSO, u"LANCAR DESPESA"_s);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"ANA D'AVILA 1000 SOCIA"_s);
+        QCOMPARE(t->LBLCNPJCPF->text(), u"111.444.777-35"_s);
+        QVERIFY(t->CMBSEL->isVisible());
+        escolher(t->CMBSEL, u"COMPRA"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONAR"_s);
+        QCOMPARE(t->LBLIDtDespesa, u"16"_s);
+        QCOMPARE(t->CMBOPCAO->currentText(), u"DESPESA PRESTADOR DE SERVIÇO"_s);
+        QVERIFY(t->BTCARREGARRAZAO->isVisible());
+        t->BTCARREGARRAZAO->click();
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QCOMPARE(t->LBLcRS, u"902"_s);
+        QTest::keyClicks(t->TXTvDESPESA, u"12,34"_s);
+        pagamento(*t, u"A VISTA"_s, u"DINHEIRO"_s);
+        // "COMPRA": the expense is saved, an open freight sub-form takes the terms, the screen closes.
+        t->BtSalvar->click();
+        QCOMPARE(t->result(), int(QDialog::Accepted));
+        QCOMPARE(despesa(), u"1|12.34|1.0000|1|7|902|16|730"_s);
+        QCOMPARE(int(frete.recebidos.size()), comFrete ? 1 : 0);
+        if (comFrete) {
+            QCOMPARE(frete.recebidos[0].valor, u"12,34"_s);
+            QCOMPARE(frete.recebidos[0].tipoOpfi, u"A VISTA"_s);
+            QCOMPARE(frete.recebidos[0].operacao, u"DINHEIRO"_s);
+            QCOMPARE(frete.recebidos[0].OPFI, 14);
+        }
+    }
+
+    // The finder: a name with an apostrophe and "%" matches itself only; a phone
+    // by its digits against the phone and the mobile; a CPF by its digits. Only
+    // live partners are listed.
+    void pesquisaSocio_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QStringList>("codigos");
+        QTest::newRow("nome") << u"NOME"_s << u"d'avila 100%"_s << QStringList{u"901"_s};
+        QTest::newRow("telefone") << u"FONE"_s << u"32517788"_s << QStringList{u"901"_s};
+        QTest::newRow("celular") << u"FONE"_s << u"981234567"_s << QStringList{u"901"_s};
+        QTest::newRow("cpf") << u"CPF"_s << u"52998224725"_s << QStringList{u"901"_s};
+        QTest::newRow("cpf de outro") << u"CPF"_s << u"11144477735"_s << QStringList{u"902"_s};
+    }
+    void pesquisaSocio()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, digitado);
+        QFETCH(QStringList, codigos);
+        auto t = abrir();
+        escolher(t->CMBSEL, u"DESPESA DE SOCIO"_s);
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), u"SOCIO"_s);
+        QCOMPARE(t->LBLIDtRS, u"7"_s);
+        if (opcao == u"NOME") {
+            QTest::keyClicks(t->pesquisa->FRAGRID->TXTPESQUISA, digitado);
+            QTest::keyClick(t->pesquisa->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        } else if (opcao == u"FONE") {
+            t->OPTPESQFONE->click();
+            QVERIFY(t->FRATELEFONE->isVisible());
+            QTest::keyClick(t->MSKTEL, Qt::Key_Return);
+            QCOMPARE(servicos().mensagens.ultimoTexto(),
+                     u"FAVOR INFORMAR O NUMERO DO TELEFONE OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO CADASTRO"_s);
+            QTest::keyClicks(t->MSKTEL, digitado);
+            QTest::keyClick(t->MSKTEL, Qt::Key_Return);
+        } else {
+            t->OPTPESQ_DOCUMENTO->click();
+            QCOMPARE(t->CMBDOC->currentText(), u"CPF"_s);
+            QTest::keyClicks(t->MSKCPF, digitado);
+            QTest::keyClick(t->MSKCPF, Qt::Key_Return);
+        }
+        QVERIFY(t->pesquisa->aguardarPesquisa());
+        QStringList achados;
+        for (int i = 1; i < t->GRIDRAZAO->linhas(); ++i)
+            achados << t->GRIDRAZAO->texto(i, 0);
+        QCOMPARE(achados, codigos);
+
+        t->GRIDRAZAO->definirLinhaAtual(1);
+        Q_EMIT t->GRIDRAZAO->cellClicked(0, 0);
+        QCOMPARE(t->LBLcRS, codigos.first());
+        QVERIFY(t->BTCARREGARRAZAO->isVisible());
+        QVERIFY(!t->GRIDRAZAO->isVisible());
+    }
+
+    // A save of each kind, with the header and its bills checked to the cent.
+    void salvar_data()
+    {
+        QTest::addColumn<QString>("moeda");
+        QTest::addColumn<QString>("taxa");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<QString>("parcelas");
+        QTest::addColumn<QString>("cabecalho");
+        QTest::addColumn<QStringList>("contas");
+        QTest::newRow("real") << u"REAL"_s << u"1,00"_s << u"1.234,56"_s << u"A VISTA"_s << u"DINHEIRO"_s << QString()
+                              << u"1|1234.56|1.0000|1|7|901|7|730|9801"_s
+                              << QStringList{u"001/001|1234.56|1.0000|2025-01-31|730"_s};
+        QTest::newRow("dolar") << u"DOLAR TESTE"_s << u"5,43"_s << u"1.234,56"_s << u"A VISTA"_s << u"DINHEIRO"_s
+                               << QString() << u"1|6703.66|5.4300|1|7|901|7|730|9801"_s
+                               << QStringList{u"001/001|6703.66|5.4300|2025-01-31|730"_s};
+        QTest::newRow("parcelado em 3") << u"REAL"_s << u"1,00"_s << u"900,00"_s << u"PARCELADO"_s
+                                        << u"BOLETO BANCARIO"_s << u"3 PARCELA"_s
+                                        << u"1|900.00|1.0000|3|7|901|7|730|9801"_s
+                                        << QStringList{u"001/001|900.00|1.0000|2025-01-31|730"_s};
+        QTest::newRow("cortesia") << u"REAL"_s << u"1,00"_s << u"500,00"_s << u"A VISTA"_s << u"CORTESIA"_s
+                                  << QString() << u"1|0.00|1.0000|1|7|901|7|730|9801"_s
+                                  << QStringList{u"001/001|0.00|1.0000|2025-01-31|730"_s};
+    }
+    void salvar()
+    {
+        QFETCH(QString, moeda);
+        QFETCH(QString, taxa);
+        QFETCH(QString, valor);
+        QFETCH(QString, tipo);
+        QFETCH(QString, operacao);
+        QFETCH(QString, parcelas);
+        QFETCH(QString, cabecalho);
+        QFETCH(QStringList, contas);
+        auto t = abrir();
+        ateInclusao(*t);
+        QVERIFY(t->TABGERAL->isTabVisible(Tela::Pagamento));
+        QCOMPARE(t->LBLNR_DESPESA->text(), u"NOVA"_s);
+        QCOMPARE(t->LBLCFMO->text(), u"1,00"_s);
+        escolher(t->CMBCCSP, u"RETIRADA DE SOCIO"_s);
+        escolher(t->CMBMOEDA_ORIGINAL, moeda);
+        QCOMPARE(t->LBLCFMO->text(), taxa);
+        QTest::keyClicks(t->TXTvDESPESA, valor.remove(u'.'));
+        // "Lançar Despesas" leads to the payment.
+        QVERIFY(t->BTPAGAR->isVisible());
+        t->BTPAGAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"ENCERRAR"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::Pagamento));
+        QVERIFY(t->FRAOPFI_OPERACAO->isVisible());
+        pagamento(*t, tipo, operacao, parcelas);
+        QCOMPARE(t->FRAOPFI_PARCELA->isVisible(), !parcelas.isEmpty());
+        QVERIFY(t->BtSalvar->isVisible());
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(despesa(), cabecalho);
+        QCOMPARE(duplicatas(), contas);
+        // No opener waits for it: the screen starts over for the next expense.
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(t->isVisible());
+    }
+
+    // The checks stop at the first failure, in their order.
+    void consisteEmOrdem()
+    {
+        auto t = abrir();
+        ateInclusao(*t);
+        const auto salvar = [&] {
+            servicos().mensagens.limpar();
+            t->BtSalvar->click();
+            return servicos().mensagens.ultimoTexto();
+        };
+        t->MSKDT_VCTO->clear();
+        QCOMPARE(salvar(), u"FAVOR INFORMAR O VALOR DA DESPESA !"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇAO"_s);
+        QTest::keyClicks(t->TXTvDESPESA, u"10,00"_s);
+        t->LBLCFMO->clear();
+        QCOMPARE(salvar(), u"FAVOR INFORMAR A MOEDA ORIGINAL !"_s);
+        escolher(t->CMBMOEDA_ORIGINAL, u"REAL"_s);
+        QCOMPARE(salvar(), u"FAVOR INFORMAR O TIPO DE PAGAMENTO !"_s);
+        escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        QCOMPARE(salvar(), u"FAVOR INFORMAR A FORMA DE PAGAMENTO !"_s);
+        escolher(t->CMBFORMA_OPFI, u"30 DIAS"_s);
+        QCOMPARE(t->MSKDT_VCTO->text(), u"02/03/2025"_s); // the form's days from the expense date
+        QCOMPARE(salvar(), u"FAVOR INFORMAR O PAGAMENTO !"_s);
+        escolher(t->CMBOPERACAO_FINANCEIRA, u"DEBITO C.CORRENTE"_s);
+        t->MSKDT_VCTO->clear();
+        QCOMPARE(salvar(), u"FAVOR INFORMAR A DATA DO VENCIMENTO !"_s);
+        t->MSKDT_VCTO->setText(u"28/02/2025"_s);
+        QCOMPARE(salvar(), u"FAVOR SELECIONAR A CONTA !"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+        QVERIFY(!t->FRAOPFI_CtaCC->isHidden());
+        escolher(t->CMBCONTA_CORRENTE, u"BANCO TESTE"_s);
+        QCOMPARE(t->LBLIDcTB, u"41"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        QCOMPARE(salvar(), QString());
+        QCOMPARE(teste::valor(u"SELECT CONCAT_WS('|', vDESPESA, DT_VCTO, OPFI) FROM FIN_DESPESA"_s),
+                 u"10.00|2025-02-28|12"_s);
+    }
+
+    // The XML panel's click checks against the payment entered.
+    void conferenciaXml_data()
+    {
+        QTest::addColumn<int>("itens");
+        QTest::addColumn<QString>("tpar");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("vencimentoXml");
+        QTest::addColumn<QString>("vencimento");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<bool>("liberar");
+        QTest::newRow("contagem") << 3 << u"2"_s << u"PARCELADO"_s << QString() << QString()
+                                  << u"O NUMERO DE PARCELAS DA NOTA FISCAL-> 3 E DIFERENTE DO NUMERO DE PARCELAS DA "
+                                     "ORDEM DE COMPRA-> 2 - POR FAVOR"_s
+                                  << false;
+        QTest::newRow("tipo de varias") << 3 << u"3"_s << u"A VISTA"_s << QString() << QString()
+                                        << u"ESTA FORMA DE PAGAMENTO ===> A VISTA <=== ESTA ERRADA ,VOCE TEM MAIS DE "
+                                           "UM ITEM"_s
+                                        << false;
+        QTest::newRow("varias conferem") << 3 << u"3"_s << u"PARCELADO"_s << u"01/02/2025"_s << u"09/09/2025"_s
+                                         << QString() << false;
+        QTest::newRow("tipo de uma") << 1 << u"1"_s << u"PARCELADO"_s << QString() << QString()
+                                     << u"ESTA FORMA DE PAGAMENTO ESTA ERRADA ,VOCE TEM APENAS UM ITEM"_s << false;
+        QTest::newRow("uma sem data") << 1 << u"1"_s << u"A VISTA"_s << QString() << u"31/01/2025"_s << QString()
+                                      << true;
+        QTest::newRow("uma data diferente")
+            << 1 << u"1"_s << u"A VISTA"_s << u"01/02/2025"_s << u"31/01/2025"_s
+            << u"A DATA DE VENCIMENTO DA ORDEM DE COMPRA ==> 31/01/2025 <== E DIFERENTE DA DATA DO DOCUMENTO FISCAL "
+               "==> 01/02/2025 <== PORTANTO"_s
+            << false;
+        QTest::newRow("uma data igual") << 1 << u"1"_s << u"A VISTA"_s << u"01/02/2025"_s << u"01/02/2025"_s
+                                        << QString() << false;
+    }
+    void conferenciaXml()
+    {
+        QFETCH(int, itens);
+        QFETCH(QString, tpar);
+        QFETCH(QString, tipo);
+        QFETCH(QString, vencimentoXml);
+        QFETCH(QString, vencimento);
+        QFETCH(QString, inicio);
+        QFETCH(bool, liberar);
+        const despesa_socio::ConferenciaXml r =
+            despesa_socio::conferirParcelaXml(itens, tpar, tipo, vencimentoXml, vencimento);
+        QCOMPARE(r.mensagem.has_value(), !inicio.isEmpty());
+        if (r.mensagem)
+            QVERIFY2(r.mensagem->startsWith(inicio), qPrintable(*r.mensagem));
+        QCOMPARE(r.liberarVencimento, liberar);
+    }
+
+    // The XML opener: its instalments listed in item order, a click checked and
+    // detailed, "Concluir" once every instalment is posted; the expense and three
+    // bills in item order, each at its own value times the rate; the XML opener
+    // reloads and takes the expense.
+    void concluirXml()
+    {
+        Abridor abridor;
+        AberturaDespesaSocio a;
+        a.titulo = u"XML"_s;
+        a.processo = u"XML"_s;
+        a.VNRXML = kXml;
+        a.receptor = &abridor;
+        auto t = abrir(a);
+        ateInclusao(*t);
+        QVERIFY(!t->GRIDDADOS->isHidden());
+        QCOMPARE(t->LBLITG, u"3"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 8), u"1"_s);
+        QCOMPARE(t->GRIDDADOS->texto(3, 4), u"300,00"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"OK"_s);
+        escolher(t->CMBMOEDA_ORIGINAL, u"DOLAR TESTE"_s);
+        QTest::keyClicks(t->TXTvDESPESA, u"600,30"_s);
+        pagamento(*t, u"PARCELADO"_s, u"BOLETO BANCARIO"_s, u"3 PARCELA"_s);
+        QCOMPARE(t->LBLTPAR, u"3"_s);
+        // A posted instalment asks before anything else.
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->GRIDDADOS->definirLinhaAtual(2);
+        Q_EMIT t->GRIDDADOS->cellClicked(1, 0);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"ESTA PARCELA JA FOI LANÇADA ,DESEJA EXLUIR O LANÇAMENTO!!!!"_s);
+        QCOMPARE(t->LBLPARCELA->text(), QString());
+        t->TABGERAL->setCurrentIndex(Tela::Pagamento);
+        teste::retratar(*t, u"socio_despesas_xml"_s);
+        t->BTCONFIRMA_COBRA->click();
+        QVERIFY(t->BtConcluir->isVisible());
+        QVERIFY(!t->BTCANCELAR->isVisible());
+        servicos().mensagens.limpar();
+        t->BtConcluir->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(despesa(), u"1|3259.63|5.4300|3|7|901|7|730"_s);
+        QCOMPARE(duplicatas(), (QStringList{u"001/003|543.54|5.4300|2025-02-01|730"_s,
+                                            u"002/003|1087.09|5.4300|2025-03-03|730"_s,
+                                            u"003/003|1629.00|5.4300|2025-04-02|730"_s}));
+        QCOMPARE(abridor.chamadas, (QStringList{u"CARREGAR_GRIDDUPLICATA"_s, u"VERIFICAR_STATUS_COBRANCA"_s,
+                                                u"despesaXmlLancada"_s}));
+        QCOMPARE(abridor.ultima.NR_DESPESA, teste::valor(u"SELECT NR_DESPESA FROM FIN_DESPESA"_s).toInt());
+        QCOMPARE(t->result(), int(QDialog::Accepted));
+        // The payables panel lists the three open bills under the partner.
+        lancamentos::paineis::FiltroPainel filtro;
+        filtro.hoje = kSessao;
+        filtro.parte.idtRS = 7;
+        filtro.parte.crs = 901;
+        filtro.ordem = lancamentos::paineis::ORDEM_VENCIMENTO.toString();
+        const auto painel = lancamentos::paineis::carregarPainel(filtro);
+        QCOMPARE(int(painel.duplicatas.size()), 3);
+        using Col = lancamentos::paineis::ColunaPainel;
+        QCOMPARE(painel.duplicatas[0].celulas[Col::RAZAO_SOCIAL], u"ANA D'AVILA 100% SOCIA"_s);
+        QCOMPARE(painel.aberto, texto::Dinheiro::deCentavos(325963));
+        // So does the settlement screen's list of open titles.
+        lancamentos::baixa::FiltroTitulos titulos;
+        titulos.lado = lancamentos::Lado::Pagar;
+        titulos.IDtRS = 7;
+        titulos.CRS = 901;
+        const auto abertos = lancamentos::baixa::listarTitulosAbertos(titulos, kSessao);
+        QCOMPARE(abertos.quantidade, 3);
+        QCOMPARE(abertos.total, texto::Dinheiro::deCentavos(325963));
+        // The XML's rows are the XML screen's: nothing written into them.
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM XML_COBRANCA_DETALHE WHERE VNRXML = 7001 AND SPS = 729"_s),
+                 u"3"_s);
+    }
+
+    // An XML with instalments not yet posted: the click checks, and no "Concluir".
+    void xmlNaoLancado()
+    {
+        AberturaDespesaSocio a;
+        a.processo = u"XML"_s;
+        a.VNRXML = 7002;
+        auto t = abrir(a);
+        ateInclusao(*t);
+        QTest::keyClicks(t->TXTvDESPESA, u"300,00"_s);
+        pagamento(*t, u"PARCELADO"_s, u"BOLETO BANCARIO"_s, u"2 PARCELA"_s);
+        t->GRIDDADOS->definirLinhaAtual(1);
+        Q_EMIT t->GRIDDADOS->cellClicked(0, 0);
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(
+            u"O NUMERO DE PARCELAS DA NOTA FISCAL-> 3 E DIFERENTE DO NUMERO DE PARCELAS DA ORDEM DE COMPRA-> 2"_s));
+        QVERIFY(t->FRAOPFI_XML_DETALHE->isHidden());
+        escolher(t->CMBPARCELA, u"3 PARCELA"_s);
+        Q_EMIT t->GRIDDADOS->cellClicked(0, 0);
+        QVERIFY(!t->FRAOPFI_XML_DETALHE->isHidden());
+        QCOMPARE(t->LBLnDup->text(), u"1"_s);
+        QCOMPARE(t->LBLDATAVENCIMENTO->text(), u"02/03/2025"_s);
+        QCOMPARE(t->MSKDT_VCTO->text(), u"02/03/2025"_s);
+        QCOMPARE(t->LBLVLLIQUIDO->text(), u"100,00"_s);
+        t->BTCONFIRMA_COBRA->click();
+        QVERIFY(!t->BtConcluir->isVisible());
+        QVERIFY(t->BtAbortar->isVisible());
+        QVERIFY(t->FRAOPFI_XML_DETALHE->isHidden());
+    }
+
+    // A failure after the expense's insert writes nothing, and the failure is
+    // recorded as every runtime error is.
+    void falhaNaoDeixaLinhas()
+    {
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
+            CREATE TRIGGER tst_socio_falha BEFORE INSERT ON FIN_DESPESA_DUPLICATA FOR EACH ROW
+              SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste';
+        )"_s);
+        auto t = abrir();
+        ateInclusao(*t);
+        QTest::keyClicks(t->TXTvDESPESA, u"10,00"_s);
+        pagamento(*t, u"A VISTA"_s, u"DINHEIRO"_s);
+        t->BtSalvar->click();
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, u"DROP TRIGGER tst_socio_falha;"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA_ARQLDESP"_s), u"0"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA"_s), u"0"_s);
+    }
+
+    // The fiscal-accounting opener gets its hand-back, also after help was opened.
+    void devolucaoFiscalContabil_data()
+    {
+        QTest::addColumn<bool>("ajuda");
+        QTest::newRow("direto") << false;
+        QTest::newRow("depois da ajuda") << true;
+    }
+    void devolucaoFiscalContabil()
+    {
+        QFETCH(bool, ajuda);
+        Abridor abridor;
+        AberturaDespesaSocio a;
+        a.titulo = u"FISCAL_CONTABIL"_s;
+        a.receptor = &abridor;
+        auto t = abrir(a);
+        ajudas_.clear();
+        if (ajuda) {
+            t->BTAJUDA->click();
+            QCOMPARE(ajudas_, QStringList{u"CONTAS A PAGAR"_s});
+        }
+        ateInclusao(*t);
+        QTest::keyClicks(t->TXTvDESPESA, u"75,00"_s);
+        // The opener's own title keeps the button from the value box.
+        QVERIFY(!t->BTPAGAR->isVisible());
+        pagamento(*t, u"A VISTA"_s, u"DINHEIRO"_s);
+        t->BtSalvar->click();
+        QCOMPARE(abridor.chamadas, QStringList{u"despesaLancada"_s});
+        QCOMPARE(abridor.ultima.NR_DESPESA, teste::valor(u"SELECT NR_DESPESA FROM FIN_DESPESA"_s).toInt());
+        QCOMPARE(abridor.ultima.tipoOpfi, u"A VISTA"_s);
+        QCOMPARE(abridor.ultima.formaOpfi, u"A VISTA"_s);
+        QCOMPARE(abridor.ultima.operacao, u"DINHEIRO"_s);
+        QCOMPARE(abridor.ultima.vencimento, u"31/01/2025"_s);
+        QCOMPARE(t->result(), int(QDialog::Accepted));
+    }
+
+    // "Concluir" outside the XML route classifies a commission by the employee's role.
+    void comissao_data()
+    {
+        QTest::addColumn<int>("cf");
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("tecnico") << 501 << u"SERVIÇO"_s << 2;
+        QTest::newRow("vendedor") << 502 << u"VENDA"_s << 1;
+        QTest::newRow("outro cargo") << 503 << QString() << 0;
+        QTest::newRow("inativo") << 504 << QString() << 0;
+        QTest::newRow("desconhecido") << 999 << QString() << 0;
+    }
+    void comissao()
+    {
+        QFETCH(int, cf);
+        QFETCH(QString, classe);
+        QFETCH(int, codigo);
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        const auto r = despesa_socio::classificarComissao(c, cf);
+        QCOMPARE(r.has_value(), !classe.isEmpty());
+        if (r) {
+            QCOMPARE(r->classe, classe);
+            QCOMPARE(r->codigo1, codigo);
+            QCOMPARE(r->codigo2, codigo);
+            QCOMPARE(r->IDtDespesa, 34);
+            QCOMPARE(r->tipo, u"COMISSAO"_s);
+        }
+        auto t = abrir();
+        t->LBLcRS = QString::number(cf);
+        t->concluirComissao();
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QCOMPARE(t->LBLNOME_GASTO, classe);
+        QCOMPARE(t->LBLIDtDespesa, u"34"_s);
+        QCOMPARE(t->CMBOPCAO->currentText(), u"COMISSAO"_s);
+        QVERIFY(t->BtSalvar->isVisible());
+        QVERIFY(!t->BtConcluir->isVisible());
+    }
+
+    // The term check of an XML's due dates: instalments in item order against the
+    // term's days from the base date; from two instalments on.
+    void prazoFatura_data()
+    {
+        QTest::addColumn<int>("prazo");
+        QTest::addColumn<int>("tpar");
+        QTest::addColumn<QString>("mensagem");
+        // XML 7001 falls due on 01/02, 03/03 and 02/04/2025: 30, 60 and 90 days from 02/01/2025.
+        QTest::newRow("iguais") << 9901 << 3 << QString();
+        QTest::newRow("segunda diferente")
+            << 9902 << 3
+            << u" A DATA DE VENCIMENTO DO DOCUMENTO FISCAL ==> 03/03/2025 <=== E DIFERENTE DA DATA DA ORDEM DE COMPRA "
+               "==> 16/02/2025<== PORTANTO VERIFIQUE A ORDEM DE COMPRA SE O PRAZO DE PAGAMENTO FOI INFORMADO "
+               "CORRETAMENTE"_s;
+        QTest::newRow("uma parcela") << 9902 << 1 << QString();
+    }
+    void prazoFatura()
+    {
+        QFETCH(int, prazo);
+        QFETCH(int, tpar);
+        QFETCH(QString, mensagem);
+        lancamentos::Lancamento l;
+        l.TPAR = tpar;
+        l.pOPFI = prazo;
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        const auto r = lancamentos::VERIFICAR_PRAZOFATURA(c, kXml, QDate(2025, 1, 2), l);
+        QCOMPARE(r ? r->texto : QString(), mensagem);
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmsocioDespesas)
+#include "tst_financeiro_frmsocio_despesas.moc"
