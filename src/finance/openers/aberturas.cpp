@@ -58,4 +58,9 @@ void abrirEmprestimo(const db::Sessao &sessao, const QString &titulo, const QStr
     exigir(instaladas().emprestimo, "FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO")(sessao, titulo, moedaPadrao, pai);
 }
 
+void abrirComissao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)
+{
+    exigir(instaladas().comissao, "FINANCEIRO_FRMCOMISSAOVDASERV")(sessao, moedaPadrao, pai);
+}
+
 } // namespace arv::aberturas

@@ -30,6 +30,9 @@ using CapturaCheque = std::function<std::optional<tesouraria::ChequeCapturado>(
 using AbridorEmprestimo = std::function<void(const db::Sessao &sessao, const QString &titulo,
                                              const QString &moedaPadrao, QWidget *pai)>;
 
+// Opens a screen that takes the company's default currency.
+using AbridorComMoeda = std::function<void(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)>;
+
 struct Aberturas {
     CapturaCheque capturaCheque;   // FINANCEIRO_SUBFRMCHEQUE
     AbridorTela controleCheque;    // FINANCEIRO_FRMCHEQUE, general kind
@@ -37,6 +40,7 @@ struct Aberturas {
     AbridorTela cartaoCredito;     // FINANCEIRO_FRMCARTAO_CREDITO
     AbridorTela cadastroAcerto;    // FINANCEIRO_FRMCADASTRO_ACERTO
     AbridorEmprestimo emprestimo;  // FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO
+    AbridorComMoeda comissao;      // FINANCEIRO_FRMCOMISSAOVDASERV
 };
 
 // The program's openers, installed once at start (tests install the same).
@@ -51,5 +55,6 @@ void abrirControleBoleto(const db::Sessao &sessao, QWidget *pai);
 void abrirCartaoCredito(const db::Sessao &sessao, QWidget *pai);
 void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai);
 void abrirEmprestimo(const db::Sessao &sessao, const QString &titulo, const QString &moedaPadrao, QWidget *pai);
+void abrirComissao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);
 
 } // namespace arv::aberturas

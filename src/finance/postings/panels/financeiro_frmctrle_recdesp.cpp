@@ -76,6 +76,7 @@ inline constexpr int BTGERENCIADOR_Click = 22;
 inline constexpr int BTPREVPAG_Click = 23;
 inline constexpr int BTSOCIO_Click = 24;
 inline constexpr int BTEMPRESTIMO_Click = 25;
+inline constexpr int BTCOMISSAO_Click = 26;
 inline constexpr int MNU_REPARO_Click = 30;
 inline constexpr int MENU_REIMPRIMIR_Click = 31;
 inline constexpr int MENU_ESTORNAR_Click = 32;
@@ -195,9 +196,9 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     corpo->addLayout(meio, 1);
     corpo->addLayout(rodape);
 
-    // Screens of later work stay disabled until they come; "COMISSÃO" and
-    // "Relatorios Faturamento" have no screen behind them.
-    for (QPushButton *b : {BTDCC, BTOC, BTCONSULTA, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTCOMISSAO, BTRELFAT})
+    // Screens of later work stay disabled until they come; "Relatorios
+    // Faturamento" has no screen behind it.
+    for (QPushButton *b : {BTDCC, BTOC, BTCONSULTA, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTRELFAT})
         b->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
@@ -209,6 +210,7 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     ligar(BTSOCIO, proc::BTSOCIO_Click, "BTSOCIO_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTSOCIO_Click);
     ligar(BTEMPRESTIMO, proc::BTEMPRESTIMO_Click, "BTEMPRESTIMO_Click",
           &FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click);
+    ligar(BTCOMISSAO, proc::BTCOMISSAO_Click, "BTCOMISSAO_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTCOMISSAO_Click);
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
         guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), [this] { BTAJUDA_Click(); });
     });
@@ -420,6 +422,11 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click()
         aberturas::abrirEmprestimo(sessao(), QStringLiteral("EMPRESTIMO-DESPESA"), moedaPadrao_, this);
     else if (LBLMLCTO->text() == u"RECEITA")
         aberturas::abrirEmprestimo(sessao(), QStringLiteral("EMPRESTIMO-RECEITA"), moedaPadrao_, this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTCOMISSAO_Click()
+{
+    aberturas::abrirComissao(sessao(), moedaPadrao_, this);
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::manutencao(const QString &acao)
