@@ -29,6 +29,7 @@
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
+#include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "parties/sis_frmcadastro_contato.h"
@@ -187,6 +188,10 @@ const std::map<QString, Fabrica> &telas()
                  std::make_unique<tesouraria::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL>(s, QStringLiteral("CONTROLE BOLETO"));
              t->iniciar();
              return t;
+         }},
+        {QStringLiteral("COMISSAO"),
+         [](const db::Sessao &s) {
+             return iniciada(std::make_unique<tesouraria::FINANCEIRO_FRMCOMISSAOVDASERV>(s, QStringLiteral("REAL")));
          }},
         {QStringLiteral("EMPRESTIMO"),
          [](const db::Sessao &s) {
@@ -403,6 +408,10 @@ private Q_SLOTS:
         linha("CONTA CARTAO", "TXTNR_MAQUINA", "FIN_OPFI_RECEITA_CTARC_CADASTRO", "nr_maquina");
         linha("ACERTO FINANCEIRO", "TXTNRCHEQUE", "FIN_CHQ_TALAOCHEQUE", "NR_CHQ");
         linha("ACERTO FINANCEIRO", "TXTAUTORIZA", "fin_despesa_duplicata", "NR_ORPAG");
+        linha("COMISSAO", "TXTNRCHEQUE", "fin_despesa_duplicata", "NR_CHQ");
+        linha("COMISSAO", "TXTDOCUMENTO", "fin_despesa_duplicata", "DOCUMENTO");
+        linha("COMISSAO", "TXTNRDOC", "fin_despesa", "NR_CONS");
+        linha("COMISSAO", "TXTOBS", "fin_despesa", "observacao");
     }
     void caixaCabeNaColuna()
     {

@@ -147,7 +147,9 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::BtConcluir_Click()
 {
     LBLPROCESSO = ui::modo::INCLUIR.toString();
     LBLTIPORAZAO_RESUMO = PAINEL->CMBTIPORAZAO->currentText();
-    LBLRAZAOSOCIAL_RESUMO = PAINEL->CMBRAZAOSOCIAL->currentText();
+    // The register's name of the employee chosen (the list shows the short name).
+    LBLRAZAOSOCIAL_RESUMO = PAINEL->LBLRAZAOSOCIAL->text().isEmpty() ? PAINEL->CMBRAZAOSOCIAL->currentText()
+                                                                      : PAINEL->LBLRAZAOSOCIAL->text();
     LBLESPECIE = QStringLiteral("FUNCIONARIO");
     LBLCRS = LBLCODIGORAZAO;
     FRAESTATISTICA->show();

@@ -162,6 +162,8 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     TXTNRDOC->setMaxLength(30);
     TXTOBS->setMaxLength(255);
     TXTNR_DESPESA->setMaxLength(9);
+    CMBFORMAOPERACAOFI->lineEdit()->setMaxLength(30);
+    CMBOPERACAOFI->lineEdit()->setMaxLength(30);
 
     auto *operacao = new QFormLayout(FRAOPERACAO);
     operacao->addRow(QStringLiteral("TIPO PAGAMENTO:"), CMBTIPOOPERACAOFI);
