@@ -6,6 +6,8 @@
 #include "core/ui/mensagens.h"
 #include "finance/treasury/commissions/comissao_interno.h"
 #include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
+#include "core/ui/navegador.h"
+#include "finance/treasury/commissions/pagamento_direto.h"
 #include "parties/painel_parte.h"
 
 #include <QComboBox>
@@ -258,6 +260,17 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::CmbTpDespesa_Click()
         else
             ok(this, QStringLiteral("NÃO HA DADOS NA TABELA GASTO,FAVOR CADASTRAR"));
     }
+}
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::BTDESPCOD_Click()
+{
+    // The statistics module's registration; the list is read again when it closes.
+    auto *tela = new FINANCEIRO_FRMTIPO_DESPESA(this);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    ui::Navegador::atual().abrirModal(tela);
+    const QString escolhido = CmbTpDespesa->currentText();
+    CARREGAR_DESPCOD();
+    CmbTpDespesa->setCurrentText(escolhido);
 }
 
 } // namespace arv::tesouraria

@@ -250,7 +250,6 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     corpo->addLayout(rodape);
 
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
-    BTDESPCOD->setEnabled(false); // the statistics module's registration is not part of this program
     imprimir_ = [this](const comissao::Recibo &r) { comissao::imprimirRecibo(r, this->sessao()); };
     ligarEventos();
 }
@@ -302,6 +301,8 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::ligarEventos()
     connect(OPTSIM, &QRadioButton::clicked, this, [this] { guardarEm(p::OPTSIM_Click, "OPTSIM_Click ", &T::OPTSIM_Click); });
     connect(CMBCONTA, &QComboBox::activated, this,
             [this] { guardarEm(p::CMBCONTA_Click, "CMBCONTA_Click ", &T::CMBCONTA_Click); });
+    connect(BTDESPCOD, &QPushButton::clicked, this,
+            [this] { guardarEm(p::BTDESPCOD_Click, "BTDESPCOD_Click", &T::BTDESPCOD_Click); });
     connect(CmbTpDespesa, &QComboBox::activated, this,
             [this] { guardarEm(p::CmbTpDespesa_Click, "CmbTpDespesa_Click ", &T::CmbTpDespesa_Click); });
     ui::eventos::aoDeixar(TxtVLDADO, [this] {

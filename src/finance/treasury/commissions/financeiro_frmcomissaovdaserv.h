@@ -169,6 +169,7 @@ private:
     void buscasClassificacao();
     void CARREGAR_DESPCOD();
     void CmbTpDespesa_Click();
+    void BTDESPCOD_Click();
 
     QString moedaPadrao_;
     ImpressaoRecibo imprimir_;

@@ -1,6 +1,10 @@
 #include "finance/treasury/commissions/pagamento_direto.h"
 
 #include "core/text/datas.h"
+#include "core/ui/grade.h"
+#include "finance/treasury/commissions/comissao_dados.h"
+
+#include <array>
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -49,6 +53,35 @@ FINANCEIRO_FRMPAGAMENTO_DIRETO::FINANCEIRO_FRMPAGAMENTO_DIRETO(const PagamentoDi
 QLabel *FINANCEIRO_FRMPAGAMENTO_DIRETO::valor(const QString &nome) const
 {
     return findChild<QLabel *>(nome);
+}
+
+FINANCEIRO_FRMTIPO_DESPESA::FINANCEIRO_FRMTIPO_DESPESA(QWidget *pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("FINANCEIRO_FRMTIPO_DESPESA"));
+    setWindowTitle(QStringLiteral("TIPO DE DESPESA"));
+    auto *grade = new ui::Grade(this);
+    grade->setObjectName(QStringLiteral("GRIDDADOS"));
+    using A = ui::Grade::Alinhamento;
+    static const std::array<ui::Grade::Cabecalho, 4> colunas{{
+        {u"CODIGO", 1000, A::CentroCentro},
+        {u"TIPO DE DESPESA", 4000, A::EsquerdaCentro},
+        {u"CENTRO DE CUSTO", 2500, A::EsquerdaCentro},
+        {u"GASTO", 2500, A::EsquerdaCentro},
+    }};
+    grade->montarDeNovo(colunas);
+    std::vector<QStringList> linhas;
+    for (const comissao::TipoDespesa &t : comissao::tiposDespesa())
+        linhas.push_back({QString::number(t.TPD), t.nome, t.CCC ? comissao::centroCusto(*t.CCC).value_or(QString()) : QString(),
+                          t.CGD ? comissao::gasto(*t.CGD).value_or(QString()) : QString()});
+    grade->adicionarLinhas(linhas);
+    grade->show();
+    auto *fechar = new QPushButton(QStringLiteral("&Sair"), this);
+    fechar->setObjectName(QStringLiteral("BTSAIR"));
+    connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(grade, 1);
+    v->addWidget(fechar, 0, Qt::AlignRight);
+    resize(ui::Grade::twipsParaPixels(10500), ui::Grade::twipsParaPixels(4500));
 }
 
 } // namespace arv::tesouraria

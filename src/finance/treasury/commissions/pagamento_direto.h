@@ -28,4 +28,14 @@ public:
     QLabel *valor(const QString &nome) const;
 };
 
+// "TIPO DE DESPESA": the statistics module keeps the expense types; this stand-in
+// shows those the commission screen can choose from, with their cost centre and
+// spend class. The screen reads the types again when it closes.
+class FINANCEIRO_FRMTIPO_DESPESA final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FINANCEIRO_FRMTIPO_DESPESA(QWidget *pai = nullptr);
+};
+
 } // namespace arv::tesouraria

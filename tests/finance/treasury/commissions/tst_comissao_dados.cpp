@@ -7,7 +7,9 @@
 #include "core/db/conexao.h"
 #include "core/db/unidade_trabalho.h"
 #include "finance/ledger/antigo.h"
+#include "core/print/escritor_gravador.h"
 #include "finance/treasury/commissions/comissao_dados.h"
+#include "finance/treasury/commissions/comissao_interno.h"
 #include "fixture_comissao.h"
 
 #include <QCoreApplication>
@@ -185,6 +187,20 @@ private Q_SLOTS:
         QCOMPARE(recibo->funcionario, u"ANA VENDEDORA"_s);
         QCOMPARE(recibo->cpf, u"123.456.789-09"_s);
         QCOMPARE(recibo->valor, reais("199,50"));
+    }
+
+    // The receipt page: the company, the expense, the employee with the CPF, the value.
+    void paginaDoRecibo()
+    {
+        impressao::EscritorGravador e;
+        escreverRecibo(e, Recibo{42, u"ANA VENDEDORA"_s, u"123.456.789-09"_s, reais("199,50"), u"EMPRESA DEMO"_s});
+        QStringList textos;
+        for (const auto &o : e.textos())
+            textos << o.texto;
+        for (const QString &t : {u"RECIBO DE COMISSÃO"_s, u"EMPRESA DEMO"_s, u"DESPESA NR.: 42"_s,
+                                 u"FUNCIONARIO: ANA VENDEDORA"_s, u"CPF: 123.456.789-09"_s, u"VALOR R$: 199,50"_s})
+            QVERIFY2(textos.contains(t), qPrintable(t));
+        QCOMPARE(e.operacoes().back().tipo, impressao::EscritorGravador::Operacao::Tipo::FimDocumento);
     }
 
     // A shortfall up to the limit is accepted, beyond it refused.
