@@ -128,6 +128,9 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::consultarPorNumero()
     if (const std::optional<QString> tipo = comissao::tipoDaEspecie(d->especie, true))
         LBLTIPORAZAO_RESUMO = *tipo;
     PAINEL->mostrarParte(LBLTIPORAZAO_RESUMO, LBLRAZAOSOCIAL_RESUMO);
+    PAINEL->mostrarEscolhida();
+    PAINEL->show();
+    PAINEL->setEnabled(false);
     TxtVlDespesa->setText(d->valor.formatar());
     if (const std::optional<QString> sigla = comissao::siglaDaMoeda(d->moeda))
         LBLSIGLA->setText(*sigla);

@@ -64,7 +64,7 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
       LBLBANCO(rotulo("LBLBANCO", this)),
       LBLMNR_DESPESA(nomeado(new QLabel(QStringLiteral("NR DESPESA:"), this), "LBLMNR_DESPESA")),
       TXTNR_DESPESA(nomeado(new QLineEdit(this), "TXTNR_DESPESA")),
-      PAINEL(new partes::PainelParte(sessao, partes::fonteNomes(), partes::PainelParte::Exibicao::Conjunta, this)),
+      PAINEL(new partes::PainelParte(sessao, partes::fonteNomes(), partes::PainelParte::Exibicao::Alternada, this)),
       GridComissao(nomeado(new ui::Grade(this), "GridComissao")),
       LblVlCom(nomeado(new QLabel(QStringLiteral("VL. TOTAL DE COMISSÃO:"), this), "LblVlCom")),
       Lblvlcomissao(rotulo("Lblvlcomissao", this)),
@@ -135,12 +135,13 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     auto *opcao = new QGridLayout(FRAOPCAO);
     opcao->addWidget(CMBSEL, 0, 0);
     opcao->addWidget(CMBOPCAO, 0, 1);
-    opcao->addWidget(CMBFILTROBOLETO, 0, 2);
-    opcao->addWidget(LBLBANCO, 0, 3);
-    opcao->addWidget(LBLMNR_DESPESA, 0, 4);
-    opcao->addWidget(TXTNR_DESPESA, 0, 5);
-    opcao->addWidget(LBLAJUDA, 1, 0, 1, 6);
-    opcao->setColumnStretch(3, 1);
+    opcao->addWidget(CMBFILTROBOLETO, 1, 0);
+    opcao->addWidget(LBLBANCO, 1, 1);
+    opcao->addWidget(LBLMNR_DESPESA, 2, 0);
+    opcao->addWidget(TXTNR_DESPESA, 2, 1);
+    opcao->addWidget(LBLAJUDA, 3, 0, 1, 2);
+    LBLAJUDA->setWordWrap(true);
+    opcao->setRowStretch(4, 1);
     PAINEL->definirTituloFilial(QStringLiteral("COMISSAO VDASERV"));
 
     // The payment part.
@@ -190,11 +191,16 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     telaPag->addWidget(OPTSIM);
     telaPag->addWidget(OPTNAO);
 
-    auto *dinheiro = new QFormLayout(FRADINHEIRO);
-    dinheiro->addRow(QStringLiteral("VALOR:"), TxtVLDADO);
-    dinheiro->addRow(QStringLiteral("TROCO:"), LblTroco);
-    dinheiro->addRow(QStringLiteral("TR.DEVOLVIDO:"), TxtTroco);
-    dinheiro->addRow(QStringLiteral("VL.PAGO:"), LBLVLPAGO);
+    auto *dinheiro = new QGridLayout(FRADINHEIRO);
+    dinheiro->addWidget(new QLabel(QStringLiteral("VALOR:"), this), 0, 0);
+    dinheiro->addWidget(TxtVLDADO, 0, 1);
+    dinheiro->addWidget(new QLabel(QStringLiteral("TROCO:"), this), 0, 2);
+    dinheiro->addWidget(LblTroco, 0, 3);
+    dinheiro->addWidget(new QLabel(QStringLiteral("TR.DEVOLVIDO:"), this), 1, 0);
+    dinheiro->addWidget(TxtTroco, 1, 1);
+    dinheiro->addWidget(new QLabel(QStringLiteral("VL.PAGO:"), this), 1, 2);
+    dinheiro->addWidget(LBLVLPAGO, 1, 3);
+    dinheiro->setColumnStretch(1, 1);
 
     auto *cheque = new QGridLayout(FRACHEQUE);
     cheque->addWidget(LBLMCONTA, 0, 0);
@@ -218,17 +224,21 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     auto *obs = new QHBoxLayout(FRAOBS);
     obs->addWidget(TXTOBS);
 
-    auto *pagamento = new QGridLayout(FRAPAGAMENTO);
+    // Three columns: how it is paid, the value and the source, the classification and document.
+    auto *pagamento = new QHBoxLayout(FRAPAGAMENTO);
     pagamento->setContentsMargins(0, 0, 0, 0);
-    pagamento->addWidget(FRAOPERACAO, 0, 0, 2, 1);
-    pagamento->addWidget(FRAVALORDESPESA, 0, 1);
-    pagamento->addWidget(FRATELAPAG, 1, 1);
-    pagamento->addWidget(FRAESTATISTICA, 0, 2, 2, 1);
-    pagamento->addWidget(FRADINHEIRO, 2, 0);
-    pagamento->addWidget(FRACHEQUE, 2, 1, 1, 2);
-    pagamento->addWidget(FRADOCUMENTO, 3, 0, 1, 2);
-    pagamento->addWidget(FRAOBS, 3, 2);
-    pagamento->setColumnStretch(2, 1);
+    const auto coluna = [pagamento](std::initializer_list<QWidget *> quadros, int esticar) {
+        auto *v = new QVBoxLayout;
+        for (QWidget *q : quadros)
+            v->addWidget(q);
+        v->addStretch(1);
+        pagamento->addLayout(v, esticar);
+    };
+    coluna({FRAOPERACAO, FRADINHEIRO}, 4);
+    coluna({FRAVALORDESPESA, FRATELAPAG, FRACHEQUE}, 3);
+    coluna({FRAESTATISTICA, FRADOCUMENTO, FRAOBS}, 4);
+    for (QComboBox *c : {CMBTIPOOPERACAOFI, CMBFORMAOPERACAOFI, CMBOPERACAOFI, CMBOPCAO})
+        c->setMinimumContentsLength(12);
 
     auto *total = new QHBoxLayout;
     total->addStretch(1);
@@ -242,13 +252,17 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(FRAOPCAO);
-    corpo->addWidget(PAINEL);
+    // The selection and the employee side by side leave the height to the list.
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(FRAOPCAO, 1);
+    topo->addWidget(PAINEL, 1);
+    corpo->addLayout(topo);
     corpo->addWidget(GridComissao, 1);
     corpo->addLayout(total);
     corpo->addWidget(FRAPAGAMENTO);
     corpo->addLayout(rodape);
 
+    GridComissao->setMinimumHeight(ui::Grade::twipsParaPixels(1200));
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
     imprimir_ = [this](const comissao::Recibo &r) { comissao::imprimirRecibo(r, this->sessao()); };
     ligarEventos();
@@ -271,6 +285,11 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::ligarEventos()
             PAINEL->CMBRAZAOSOCIAL_Click();
             escolherFuncionario();
         });
+    });
+    // Another employee while the list is still being marked: back to the names.
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this] {
+        if (LBLPROCESSO == comissao::modo::COMISSAO)
+            PAINEL->reiniciarEscolha();
     });
     connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
         guardar(p::CMBOPCAO_Click, QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); });
@@ -434,8 +453,9 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::MOSTRAR_OBJETOS()
         LBLAJUDA->setText(QStringLiteral("ESCOLHA A OPÇÃO E O FUNCIONARIO"));
         PAINEL->show();
         PAINEL->definirTipos({QStringLiteral("FUNCIONARIO")});
+        PAINEL->setEnabled(true);
         PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
-        PAINEL->CMBTIPORAZAO_Click();
+        PAINEL->reiniciarEscolha();
         PAINEL->CMBTIPORAZAO->setEnabled(false);
         PAINEL->CMBRAZAOSOCIAL->setEditText(QString());
         PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(-1);
@@ -444,6 +464,8 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::MOSTRAR_OBJETOS()
         // A bank expense: any party, a typed value, the type chosen from the list.
         PAINEL->show();
         PAINEL->definirTipos(comissao::tiposDeParte());
+        PAINEL->setEnabled(true);
+        PAINEL->reiniciarEscolha();
         PAINEL->CMBTIPORAZAO->setEnabled(true);
         FRAPAGAMENTO->show();
         GridComissao->hide();
