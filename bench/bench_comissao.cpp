@@ -33,9 +33,9 @@ void rodar(const QString &sql)
 
 void semear()
 {
-    rodar(QStringLiteral("INSERT INTO fin_moeda (cMO, MOEDA_ORIGINAL, NOME_MOEDA, SIGLA, INDICE, SIT_REG) VALUES "
+    rodar(QStringLiteral("INSERT IGNORE INTO fin_moeda (cMO, MOEDA_ORIGINAL, NOME_MOEDA, SIGLA, INDICE, SIT_REG) VALUES "
                          "(1, 'REAL', 'REAL', 'R$', 1, 'E');"
-                         "INSERT INTO SIS_FUNCIONARIO (CF, NOME, CARGO, STATUS, CPF, SIT_REG) VALUES "
+                         "INSERT IGNORE INTO SIS_FUNCIONARIO (CF, NOME, CARGO, STATUS, CPF, SIT_REG) VALUES "
                          "(71, 'ANA VENDEDORA', 'VENDEDOR', 'A', '123.456.789-09', 'E');"));
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     for (int bloco = 0; bloco < kDuplicatas; bloco += kBloco) {

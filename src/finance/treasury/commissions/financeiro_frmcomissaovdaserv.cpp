@@ -245,10 +245,9 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     total->addWidget(LblVlCom);
     total->addWidget(Lblvlcomissao);
 
-    auto *rodape = new QHBoxLayout;
-    rodape->addStretch(1);
+    // The buttons stay in sight above the body, which scrolls on a small monitor.
     for (QPushButton *b : {BtConcluir, BtSalvar, BTAJUDA, BTCancel, BTSAIR})
-        rodape->addWidget(b);
+        linhaAcao()->addWidget(b);
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
@@ -260,7 +259,6 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     corpo->addWidget(GridComissao, 1);
     corpo->addLayout(total);
     corpo->addWidget(FRAPAGAMENTO);
-    corpo->addLayout(rodape);
 
     GridComissao->setMinimumHeight(ui::Grade::twipsParaPixels(1200));
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
@@ -448,6 +446,7 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::MOSTRAR_OBJETOS()
     CMBSEL->setEnabled(false);
     CMBOPCAO->show();
     CMBOPCAO->setEnabled(true);
+    LBLAJUDA->setText(QStringLiteral("ESCOLHA A OPÇÃO"));
     opcoesDoTipo();
     if (m == comissao::modo::COMISSAO) {
         LBLAJUDA->setText(QStringLiteral("ESCOLHA A OPÇÃO E O FUNCIONARIO"));
