@@ -139,15 +139,24 @@ std::optional<QString> contaCaixaDoUsuario(qint32 cus)
     return r.primeira().texto(u"CONTA_INTERNA");
 }
 
-std::optional<texto::Taxa> cotacaoDaMoeda(const QString &moeda)
+namespace {
+
+std::optional<texto::Taxa> cotacaoNa(db::Conexao &c, const QString &moeda)
 {
     if (moeda.isEmpty())
         return std::nullopt;
-    const db::Resultado r = db::lerEm(
-        kArventis,
+    const db::Resultado r = c.consultar(
         QStringLiteral("SELECT INDICE FROM fin_moeda WHERE NOME_MOEDA = ? OR MOEDA_ORIGINAL = ? ORDER BY cMO LIMIT 1"),
         {moeda, moeda});
     return r.vazio() ? std::nullopt : r.primeira().taxa(u"INDICE");
+}
+
+} // namespace
+
+std::optional<texto::Taxa> cotacaoDaMoeda(const QString &moeda)
+{
+    db::Conexao c = conectar();
+    return cotacaoNa(c, moeda);
 }
 
 int diasDoPrazo(const QString &prazo)
@@ -243,7 +252,7 @@ namespace {
 class Gravacao {
 public:
     Gravacao(db::Conexao &c, const PedidoPagamento &p, const db::Sessao &s)
-        : c_(c), p_(p), s_(s), baixa_(p.baixaAutomatica == u"S"), cotacao_(cotacaoNaConexao())
+        : c_(c), p_(p), s_(s), baixa_(p.baixaAutomatica == u"S"), cotacao_(cotacaoNa(c, p.moedaPadrao))
     {
     }
 
@@ -267,16 +276,6 @@ public:
     }
 
 private:
-    std::optional<texto::Taxa> cotacaoNaConexao()
-    {
-        if (p_.moedaPadrao.isEmpty())
-            return std::nullopt;
-        const db::Resultado r = c_.consultar(
-            QStringLiteral("SELECT INDICE FROM fin_moeda WHERE NOME_MOEDA = ? OR MOEDA_ORIGINAL = ? ORDER BY cMO LIMIT 1"),
-            {p_.moedaPadrao, p_.moedaPadrao});
-        return r.vazio() ? std::nullopt : r.primeira().taxa(u"INDICE");
-    }
-
     db::Valor cotacao() const { return cotacao_ ? db::Valor(cotacao_->paraBanco()) : db::Valor(std::nullopt); }
 
     // Every ticked commission is locked and must still be emitted: a second
@@ -336,6 +335,18 @@ private:
         return especie;
     }
 
+    // The payee and the dates every payable row of the payment carries.
+    void parte(Insercao &i, const QString &tipoRS) const
+    {
+        i.texto(QStringLiteral("RAZAO_SOCIAL"), p_.razaoSocial, 150)
+            .texto(QStringLiteral("TIPO_RS"), tipoRS, 30)
+            .texto(QStringLiteral("ESPECIE_RS"), p_.especie, 60)
+            .com(QStringLiteral("CRS"), p_.CRS)
+            .com(QStringLiteral("IDtRS"), p_.IDtRS)
+            .data(QStringLiteral("DT_EM"), p_.emissao)
+            .data(QStringLiteral("DT_VCTO"), p_.vencimento);
+    }
+
     void moedas(Insercao &i) const
     {
         i.texto(QStringLiteral("MOEDA_PADRAO"), p_.moedaPadrao, 60)
@@ -348,14 +359,8 @@ private:
     {
         const Estados e = estadosDespesa(p_.pagarAgora, baixa_, p_.alterar, p_.meio);
         Insercao i(QStringLiteral("FIN_DESPESA"));
-        i.texto(QStringLiteral("RAZAO_SOCIAL"), p_.razaoSocial, 150)
-            .texto(QStringLiteral("TIPO_RS"), tipoDaEspecie(p_.especie), 30)
-            .texto(QStringLiteral("ESPECIE_RS"), p_.especie, 60)
-            .com(QStringLiteral("CRS"), p_.CRS)
-            .com(QStringLiteral("IDtRS"), p_.IDtRS)
-            .data(QStringLiteral("DT_EM"), p_.emissao)
-            .data(QStringLiteral("DT_VCTO"), p_.vencimento)
-            .dinheiro(QStringLiteral("vDESPESA"), p_.valor)
+        parte(i, tipoDaEspecie(p_.especie));
+        i.dinheiro(QStringLiteral("vDESPESA"), p_.valor)
             .dinheiro(QStringLiteral("vDESPESAMO"), p_.valor);
         moedas(i);
         if (p_.TPD)
@@ -395,15 +400,10 @@ private:
     {
         const Estados e = estadosDuplicata(p_.pagarAgora, baixa_, p_.meio);
         Insercao i(QStringLiteral("FIN_DESPESA_DUPLICATA"));
-        i.com(QStringLiteral("NR_DESPESA"), nrDespesa)
-            .texto(QStringLiteral("RAZAO_SOCIAL"), p_.razaoSocial, 150)
-            .texto(QStringLiteral("TIPO_RS"), p_.tipoRS, 30)
-            .texto(QStringLiteral("ESPECIE_RS"), p_.especie, 60)
-            .com(QStringLiteral("CRS"), p_.CRS)
-            .com(QStringLiteral("IDtRS"), p_.IDtRS)
-            .data(QStringLiteral("DT_EM"), p_.emissao)
-            .data(QStringLiteral("DT_VCTO"), p_.vencimento)
-            .dinheiro(QStringLiteral("vDUPLICATAMO"), p_.valor)
+        i.com(QStringLiteral("NR_DESPESA"), nrDespesa);
+        // The bill keeps the payee type as given, without the expense's mapping.
+        parte(i, p_.tipoRS);
+        i.dinheiro(QStringLiteral("vDUPLICATAMO"), p_.valor)
             .dinheiro(QStringLiteral("vDUPLICATA"), p_.valor);
         moedas(i);
         i.codigo(QStringLiteral("TPD"), p_.TPD)
