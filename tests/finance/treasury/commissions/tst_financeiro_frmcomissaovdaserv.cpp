@@ -159,6 +159,64 @@ private Q_SLOTS:
         QCOMPARE(recibos_.at(0).cpf, u"123.456.789-09"_s);
     }
 
+    // The validation tells one failure at a time, in its order, and writes nothing.
+    void validacaoNaOrdem()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"COMISSAO"_s);
+        escolher(t->CMBOPCAO, u"PAGAMENTO"_s);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"ANA VENDEDORA"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.vistas().back().texto, u"FAVOR INFORMAR O VALOR DA DESPESA !"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇAO"_s);
+        teste::clicarLinha(t->GridComissao, 1);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O TIPO DE PAGAMENTO !"_s);
+        escolher(t->CMBTIPOOPERACAOFI, u"A VISTA"_s);
+        escolher(t->CMBFORMAOPERACAOFI, u"ATRASADO"_s);
+        escolher(t->CMBOPERACAOFI, u"CHEQUE"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR A DATA DO VENCIMENTO !"_s);
+        t->MSKVENCIMENTO->setText(u"10/06/2024"_s);
+        deixar(t->MSKVENCIMENTO);
+        t->BtConcluir->click();
+        t->OPTSIM->click();
+        QCOMPARE(t->LBLMNRCHEQUE->text(), u"NR CHEQUE"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O VALOR DE PAGAMENTO !"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+        t->TxtVLDADO->setText(u"150,00"_s);
+        deixar(t->TxtVLDADO);
+        t->TxtTroco->setText(u"0,00"_s);
+        deixar(t->TxtTroco);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR SELECIONAR A CONTA !"_s);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT IGNORE INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, SIT_REG) VALUES ('BB 1', 'E')"_s);
+        t->OPTNAO->click();
+        t->OPTSIM->click();
+        QVERIFY(!t->CMBOPERACAOFI->isEnabled());
+        t->TxtVLDADO->setText(u"150,00"_s);
+        deixar(t->TxtVLDADO);
+        t->TxtTroco->setText(u"0,00"_s);
+        deixar(t->TxtTroco);
+        escolher(t->CMBCONTA, u"BB 1"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O NUMERO DO CHEQUE !"_s);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        // With the cheque number and a payment date before the session's, the
+        // automatic settlement is asked; No leaves the bill open.
+        t->TXTNRCHEQUE->setText(u"000123"_s);
+        t->MSKDATAPAGO->setText(u"05/06/2024"_s);
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"ATENÇAO !!!! DESEJA QUE SEJA EFETUADA A BAIXA AUTOMATICA NA CONTA CORRENTE ?"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI, NR_CHQ, NR_CONTA) FROM "
+                   "FIN_DESPESA_DUPLICATA"_s),
+                 u"E|A|F|000123|BB 1"_s);
+    }
+
     // A shortfall above the limit is refused and the amount paid not shown.
     void trocoAlemDoLimite()
     {
