@@ -82,7 +82,9 @@ comissao::PedidoPagamento FINANCEIRO_FRMCOMISSAOVDASERV::pedido() const
     p.tipoLista = CMBSEL->currentText();
     const bool comissao = p.tipoLista == comissao::kComissao;
     // A commission pays the employee fixed by "Concluir"; another expense the party chosen.
-    p.razaoSocial = comissao || alterando_ ? LBLRAZAOSOCIAL_RESUMO : PAINEL->CMBRAZAOSOCIAL->currentText();
+    const QString nomeEscolhido =
+        PAINEL->LBLRAZAOSOCIAL->text().isEmpty() ? PAINEL->CMBRAZAOSOCIAL->currentText() : PAINEL->LBLRAZAOSOCIAL->text();
+    p.razaoSocial = comissao || alterando_ ? LBLRAZAOSOCIAL_RESUMO : nomeEscolhido;
     p.tipoRS = comissao || alterando_ ? LBLTIPORAZAO_RESUMO : PAINEL->CMBTIPORAZAO->currentText();
     p.especie = comissao ? QStringLiteral("FUNCIONARIO") : (alterando_ ? LBLESPECIE : p.tipoRS);
     p.CRS = (comissao || alterando_ ? LBLCRS : PAINEL->parte.CRS).toInt();

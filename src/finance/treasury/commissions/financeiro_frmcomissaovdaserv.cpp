@@ -531,9 +531,15 @@ void FINANCEIRO_FRMCOMISSAOVDASERV::CMBOPCAO_Click()
         }
         carregarBoletos();
     } else if (tipo == u"BANCARIA") {
-        if (const std::optional<QString> banco = emprestimo::bancoDaConta(opcao))
+        const std::optional<QString> banco = emprestimo::bancoDaConta(opcao);
+        if (banco)
             LBLBANCO->setText(*banco);
         reiniciarEm(ui::modo::INCLUIR);
+        // The bank means pay from the account chosen here.
+        CMBCONTA->clear();
+        CMBCONTA->addItem(opcao);
+        CMBCONTA->setCurrentIndex(0);
+        LBLFANTASIABANCO->setText(banco.value_or(QString()));
     }
 }
 

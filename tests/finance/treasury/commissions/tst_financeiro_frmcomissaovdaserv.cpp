@@ -217,6 +217,38 @@ private Q_SLOTS:
                  u"E|A|F|000123|BB 1"_s);
     }
 
+    // "BANCARIA": an expense paid from the account chosen as the option; no commission
+    // is closed and no receipt printed.
+    void despesaBancaria()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT IGNORE INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, SIT_REG) VALUES ('BB 2', 'E')"_s);
+        auto t = abrir();
+        escolher(t->CMBSEL, u"BANCARIA"_s);
+        escolher(t->CMBOPCAO, u"BB 2"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QCOMPARE(t->CMBCONTA->currentText(), u"BB 2"_s);
+        QVERIFY(!t->TxtVlDespesa->isReadOnly());
+        escolher(t->PAINEL->CMBTIPORAZAO, u"FUNCIONARIO"_s);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"BETO TECNICO"_s);
+        t->TxtVlDespesa->setText(u"35,90"_s);
+        escolher(t->CmbTpDespesa, u"COMISSAO"_s);
+        QCOMPARE(t->LBLTIPODESPESA->text(), u"34"_s);
+        QCOMPARE(t->LBLCCUSTO->text(), u"VENDA"_s);
+        escolher(t->CMBTIPOOPERACAOFI, u"A VISTA"_s);
+        escolher(t->CMBFORMAOPERACAOFI, u"ATRASADO"_s);
+        escolher(t->CMBOPERACAOFI, u"DEBITO AUTOMATICO"_s);
+        t->MSKVENCIMENTO->setText(u"10/06/2024"_s);
+        t->TXTDOCUMENTO->setText(u"TARIFA"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', RAZAO_SOCIAL, CRS, vDESPESA, DOCUMENTO, SIT_REG) FROM FIN_DESPESA"_s),
+                 u"BETO TECNICO|72|35.90|TARIFA|E"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI) FROM FIN_DESPESA_DUPLICATA"_s), u"F|F|F"_s);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_COMISSAO WHERE SIT_COMISSAO = 'L'"_s), u"1"_s);
+        QVERIFY(recibos_.isEmpty());
+    }
+
     // A shortfall above the limit is refused and the amount paid not shown.
     void trocoAlemDoLimite()
     {
