@@ -6,6 +6,7 @@
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
 #include "finance/treasury/cheques/financeiro_frmcheque.h"
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
+#include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 
@@ -21,6 +22,7 @@ void instalarAberturas()
     a.cadastroAcerto = &cadastros::abrirFinanceiroFrmCadastroAcerto;
     a.emprestimo = &tesouraria::abrirFinanceiroFrmEmprestimosFinanciamento;
     a.cadastroMoeda = &cadastros::abrirFinanceiroFrmCadastroMoeda;
+    a.comissao = &tesouraria::abrirFinanceiroFrmComissaoVdaServ;
     aberturas::instalar(std::move(a));
 }
 

@@ -34,6 +34,7 @@
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
+#include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 #include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
 #include "parties/sis_frmacesso_cstproduto.h"
@@ -197,6 +198,10 @@ const std::map<QString, Fabrica> &telas()
                  std::make_unique<tesouraria::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL>(s, QStringLiteral("CONTROLE BOLETO"));
              t->iniciar();
              return t;
+         }},
+        {QStringLiteral("COMISSAO"),
+         [](const db::Sessao &s) {
+             return iniciada(std::make_unique<tesouraria::FINANCEIRO_FRMCOMISSAOVDASERV>(s, QStringLiteral("REAL")));
          }},
         {QStringLiteral("EMPRESTIMO"),
          [](const db::Sessao &s) {
@@ -456,6 +461,10 @@ private Q_SLOTS:
         linha("ACERTO FINANCEIRO", "TXTAUTORIZA", "fin_despesa_duplicata", "NR_ORPAG");
         linha("CAMBIO", "TXTOC", "fin_occ", "OCC");
         linha("CAMBIO", "TXTJUSTIFICATIVA", "SIS_REG_ESTORNO", "JUSTIFICATIVA");
+        linha("COMISSAO", "TXTNRCHEQUE", "fin_despesa_duplicata", "NR_CHQ");
+        linha("COMISSAO", "TXTDOCUMENTO", "fin_despesa_duplicata", "DOCUMENTO");
+        linha("COMISSAO", "TXTNRDOC", "fin_despesa", "NR_CONS");
+        linha("COMISSAO", "TXTOBS", "fin_despesa", "observacao");
     }
     void caixaCabeNaColuna()
     {

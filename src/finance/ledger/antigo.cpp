@@ -238,4 +238,31 @@ void GRAVAR_FIN_DESPESA_NFFATURA(db::Conexao &c, qint32 NR_DESPESA, const QStrin
                {v::codigoOuNulo(NR_DESPESA), tipo, v::texto(NR_DF, 20), v::data(DT_DF)});
 }
 
+void GRAVAR_RELBAIXA(db::Conexao &c, const RegistroBaixa &r)
+{
+    const bool v = r.colunas == RegistroBaixa::Colunas::v;
+    Insercao i(QStringLiteral("fin_conta_opcx_baixa"));
+    i.com(r.tipoTitulo == RegistroBaixa::Titulo::Fatura ? QStringLiteral("NR_FATURA") : QStringLiteral("NR_DUPLICATA"),
+          r.titulo)
+        .com(QStringLiteral("BAIXA"), r.BAIXA);
+    if (r.valorTitulo)
+        i.dinheiro(v ? QStringLiteral("vTITULO") : QStringLiteral("VALOR_TITULO"), *r.valorTitulo);
+    if (r.estado == RegistroBaixa::Estado::Aberto) {
+        i.texto(QStringLiteral("RAZAO_SOCIAL"), r.razaoSocial, 150)
+            .texto(QStringLiteral("TIPO_RS"), r.tipoRS, 30)
+            .texto(QStringLiteral("ESPECIE_RS"), r.especie, 60)
+            .codigo(QStringLiteral("CRS"), r.CRS)
+            .data(QStringLiteral("DT_EM"), r.emissao)
+            .data(QStringLiteral("DT_VCTO"), r.vencimento)
+            .com(QStringLiteral("SIT_TITULO"), QStringLiteral("A"))
+            .com(QStringLiteral("SIT_REG"), QStringLiteral("E"));
+    } else if (r.estado == RegistroBaixa::Estado::Baixado) {
+        i.dinheiro(v ? QStringLiteral("vBAIXA") : QStringLiteral("VALOR_BAIXA"), r.valorBaixa)
+            .data(QStringLiteral("DT_BAIXA"), r.pagamento)
+            .com(QStringLiteral("SIT_TITULO"), QStringLiteral("F"))
+            .com(QStringLiteral("SIT_REG"), QStringLiteral("F"));
+    }
+    i.inserir(c);
+}
+
 } // namespace arv::lancamentos

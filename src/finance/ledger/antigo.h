@@ -114,6 +114,33 @@ void GRAVAR_CLIENTE(db::Conexao &c, qint32 crsCliente, qint32 caf);
 void incluirCadastroAcerto(qint32 crsCliente, const QString &razaoSocial, const QString &classe,
                            const QDate &dataSessao);
 
+// ---- settlement register row of a title ----
+
+// One older settlement-register row (fin_conta_opcx_baixa) of an invoice or a bill:
+// open with the party and dates for its settlement later, or settled at once.
+struct RegistroBaixa {
+    enum class Titulo { Fatura, Duplicata };        // keyed by NR_FATURA or NR_DUPLICATA
+    // The value columns: the account settlement keeps VALOR_TITULO / VALOR_BAIXA,
+    // the commission payment vTITULO / vBAIXA.
+    enum class Colunas { Valor, v };
+    enum class Estado { Aberto, Baixado, SemEstado }; // BAIXA_AUTOMATICA empty, "S", anything else
+    Titulo tipoTitulo = Titulo::Duplicata;
+    qint32 titulo = 0;
+    QString BAIXA;                      // "RECEITA", "DEBITOS", "DESPESA"
+    Colunas colunas = Colunas::Valor;
+    Estado estado = Estado::Aberto;
+    std::optional<texto::Dinheiro> valorTitulo; // written whenever set
+    texto::Dinheiro valorBaixa;         // written when settled
+    QString razaoSocial;
+    QString tipoRS;                     // the payee type
+    QString especie;
+    Codigo CRS;
+    QDate emissao;
+    QDate vencimento;
+    QDate pagamento;                    // DT_BAIXA
+};
+void GRAVAR_RELBAIXA(db::Conexao &c, const RegistroBaixa &r);
+
 // ---- card receivable ----
 
 struct CartaoReceber {

@@ -55,4 +55,16 @@ qint32 Insercao::inserir(db::Conexao &c) const
     return static_cast<qint32>(c.ultimoId());
 }
 
+qint64 Insercao::atualizar(db::Conexao &c, const QString &colunaChave, qint32 chave) const
+{
+    QStringList atribuicoes;
+    for (const QString &coluna : colunas_)
+        atribuicoes << coluna + QStringLiteral(" = ?");
+    db::Parametros valores = valores_;
+    valores.push_back(chave);
+    return c.executar(QStringLiteral("UPDATE ") + tabela_ + QStringLiteral(" SET ") + atribuicoes.join(QStringLiteral(", "))
+                          + QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = ?"),
+                      valores);
+}
+
 } // namespace arv::lancamentos

@@ -34,6 +34,8 @@ public:
 
     // Runs the insert; the AUTO_INCREMENT key it created (0 for a table without one).
     qint32 inserir(db::Conexao &c) const;
+    // The same columns set on the row whose key column holds chave; the rows changed.
+    qint64 atualizar(db::Conexao &c, const QString &colunaChave, qint32 chave) const;
 
 private:
     QString tabela_;

@@ -63,4 +63,9 @@ void abrirCadastroMoeda(const db::Sessao &sessao, const QString &moedaPadrao, QW
     exigir(instaladas().cadastroMoeda, "FINANCEIRO_FRMCADASTRO_MOEDA")(sessao, moedaPadrao, pai);
 }
 
+void abrirComissao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)
+{
+    exigir(instaladas().comissao, "FINANCEIRO_FRMCOMISSAOVDASERV")(sessao, moedaPadrao, pai);
+}
+
 } // namespace arv::aberturas

@@ -32,6 +32,9 @@ using CapturaCheque = std::function<std::optional<tesouraria::ChequeCapturado>(
 using AbridorEmprestimo = std::function<void(const db::Sessao &sessao, const QString &titulo,
                                              const QString &moedaPadrao, QWidget *pai)>;
 
+// Opens a screen that takes the company's default currency.
+using AbridorComMoeda = std::function<void(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)>;
+
 struct Aberturas {
     CapturaCheque capturaCheque;   // FINANCEIRO_SUBFRMCHEQUE
     AbridorTela controleCheque;    // FINANCEIRO_FRMCHEQUE, general kind
@@ -40,6 +43,7 @@ struct Aberturas {
     AbridorTela cadastroAcerto;    // FINANCEIRO_FRMCADASTRO_ACERTO
     AbridorEmprestimo emprestimo;  // FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO
     AbridorTelaMoeda cadastroMoeda; // FINANCEIRO_FRMCADASTRO_MOEDA
+    AbridorComMoeda comissao;      // FINANCEIRO_FRMCOMISSAOVDASERV
 };
 
 // The program's openers, installed once at start (tests install the same).
@@ -55,5 +59,6 @@ void abrirCartaoCredito(const db::Sessao &sessao, QWidget *pai);
 void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai);
 void abrirEmprestimo(const db::Sessao &sessao, const QString &titulo, const QString &moedaPadrao, QWidget *pai);
 void abrirCadastroMoeda(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);
+void abrirComissao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);
 
 } // namespace arv::aberturas

@@ -604,27 +604,24 @@ void Gravacao::GRAVAR_FIN_DESPESA_RELDEBITO(const ItemPagamento *item, Dinheiro 
 
 void Gravacao::GRAVAR_RELBAIXA(bool receber, qint32 titulo, Dinheiro valor)
 {
-    Insercao i(QStringLiteral("fin_conta_opcx_baixa"));
-    i.com(receber ? QStringLiteral("NR_FATURA") : QStringLiteral("NR_DUPLICATA"), titulo)
-        .com(QStringLiteral("BAIXA"), receber ? QStringLiteral("RECEITA") : QStringLiteral("DEBITOS"))
-        .dinheiro(QStringLiteral("VALOR_TITULO"), valor);
-    if (baixa_.isEmpty()) {
-        // Open: with the party and the settlement's dates, for the title's own settlement later.
-        i.texto(QStringLiteral("RAZAO_SOCIAL"), p_.parte.razaoSocial, 150)
-            .com(QStringLiteral("TIPO_RS"), QStringLiteral("CLIENTE"))
-            .texto(QStringLiteral("ESPECIE_RS"), p_.parte.especie, 60)
-            .codigo(QStringLiteral("CRS"), p_.parte.CRS)
-            .data(QStringLiteral("DT_EM"), p_.emissao)
-            .data(QStringLiteral("DT_VCTO"), p_.vencimento)
-            .com(QStringLiteral("SIT_TITULO"), QStringLiteral("A"))
-            .com(QStringLiteral("SIT_REG"), QStringLiteral("E"));
-    } else if (baixa_ == u"S") {
-        i.dinheiro(QStringLiteral("VALOR_BAIXA"), valor)
-            .data(QStringLiteral("DT_BAIXA"), p_.pagamento)
-            .com(QStringLiteral("SIT_TITULO"), QStringLiteral("F"))
-            .com(QStringLiteral("SIT_REG"), QStringLiteral("F"));
-    }
-    i.inserir(c_);
+    RegistroBaixa r;
+    r.tipoTitulo = receber ? RegistroBaixa::Titulo::Fatura : RegistroBaixa::Titulo::Duplicata;
+    r.titulo = titulo;
+    r.BAIXA = receber ? QStringLiteral("RECEITA") : QStringLiteral("DEBITOS");
+    r.colunas = RegistroBaixa::Colunas::Valor;
+    r.estado = baixa_.isEmpty() ? RegistroBaixa::Estado::Aberto
+                                : (baixa_ == u"S" ? RegistroBaixa::Estado::Baixado : RegistroBaixa::Estado::SemEstado);
+    r.valorTitulo = valor;
+    r.valorBaixa = valor;
+    // Open: with the party and the settlement's dates, for the title's own settlement later.
+    r.razaoSocial = p_.parte.razaoSocial;
+    r.tipoRS = QStringLiteral("CLIENTE");
+    r.especie = p_.parte.especie;
+    r.CRS = p_.parte.CRS;
+    r.emissao = p_.emissao;
+    r.vencimento = p_.vencimento;
+    r.pagamento = p_.pagamento;
+    lancamentos::GRAVAR_RELBAIXA(c_, r);
 }
 
 void Gravacao::GRAVAR_CTACARTAOCREDITO(const ItemPagamento &item, qint32 nrFatura)

@@ -78,6 +78,7 @@ inline constexpr int BTPREVPAG_Click = 23;
 inline constexpr int BTSOCIO_Click = 24;
 inline constexpr int BTEMPRESTIMO_Click = 25;
 inline constexpr int BTDCC_Click = 26;
+inline constexpr int BTCOMISSAO_Click = 27;
 inline constexpr int MNU_REPARO_Click = 30;
 inline constexpr int MENU_REIMPRIMIR_Click = 31;
 inline constexpr int MENU_ESTORNAR_Click = 32;
@@ -197,9 +198,9 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     corpo->addLayout(meio, 1);
     corpo->addLayout(rodape);
 
-    // Screens of later work stay disabled until they come; "COMISSÃO" and
-    // "Relatorios Faturamento" have no screen behind them.
-    for (QPushButton *b : {BTOC, BTCONSULTA, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTCOMISSAO, BTRELFAT})
+    // Screens of later work stay disabled until they come; "Relatorios
+    // Faturamento" has no screen behind it.
+    for (QPushButton *b : {BTOC, BTCONSULTA, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTRELFAT})
         b->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
@@ -212,6 +213,7 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     ligar(BTEMPRESTIMO, proc::BTEMPRESTIMO_Click, "BTEMPRESTIMO_Click",
           &FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click);
     ligar(BTDCC, proc::BTDCC_Click, "BTDCC_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTDCC_Click);
+    ligar(BTCOMISSAO, proc::BTCOMISSAO_Click, "BTCOMISSAO_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTCOMISSAO_Click);
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
         guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), [this] { BTAJUDA_Click(); });
     });
@@ -432,6 +434,11 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click()
         aberturas::abrirEmprestimo(sessao(), QStringLiteral("EMPRESTIMO-DESPESA"), moedaPadrao_, this);
     else if (LBLMLCTO->text() == u"RECEITA")
         aberturas::abrirEmprestimo(sessao(), QStringLiteral("EMPRESTIMO-RECEITA"), moedaPadrao_, this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTCOMISSAO_Click()
+{
+    aberturas::abrirComissao(sessao(), moedaPadrao_, this);
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::manutencao(const QString &acao)

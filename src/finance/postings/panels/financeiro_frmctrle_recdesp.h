@@ -93,6 +93,7 @@ private:
     void BTSOCIO_Click();
     void BTEMPRESTIMO_Click();
     void BTDCC_Click();
+    void BTCOMISSAO_Click();
     void BTAJUDA_Click() override;
     void manutencao(const QString &acao);
     // Opens the list of the mode's titles; false when the mode has none yet.

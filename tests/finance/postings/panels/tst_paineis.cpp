@@ -11,6 +11,7 @@
 #include "finance/postings/settlement/financeiro_frmbaixa_conciliabancaria.h"
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
 #include "finance/treasury/cheques/financeiro_frmcheque.h"
+#include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 #include "parties/painel_parte.h"
 
@@ -941,6 +942,31 @@ private Q_SLOTS:
         QVERIFY(t);
         QCOMPARE(t->LBLOUTROFORM, titulo);
         QCOMPARE(t->windowTitle(), u"Financiamento"_s);
+        t->close();
+        h->close();
+    }
+
+    // "COMISSÃO" of both manager modes opens the commission payment at its start.
+    void comissaoDoGerenciador_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::newRow("receita") << u"CTRLE RECEITA"_s;
+        QTest::newRow("despesa") << u"CTRLE DESPESA"_s;
+    }
+    void comissaoDoGerenciador()
+    {
+        QFETCH(QString, contexto);
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, contexto);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        h->BTGERENCIADOR->click();
+        QVERIFY(h->BTCOMISSAO->isVisible() && h->BTCOMISSAO->isEnabled());
+        QTest::mouseClick(h->BTCOMISSAO, Qt::LeftButton);
+        auto *t = qobject_cast<tesouraria::FINANCEIRO_FRMCOMISSAOVDASERV *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->windowTitle(), u"COMISSAO"_s);
         t->close();
         h->close();
     }

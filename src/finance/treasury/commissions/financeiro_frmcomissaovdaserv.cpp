@@ -1,0 +1,562 @@
+#include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
+
+#include "core/db/leitura.h"
+#include "core/ui/ajuda.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/navegador.h"
+#include "finance/treasury/commissions/comissao_interno.h"
+#include "finance/treasury/loans/emprestimo_dados.h"
+#include "parties/fonte_nomes.h"
+#include "parties/painel_parte.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace arv::tesouraria {
+
+using ui::nomeado;
+namespace p = comissao::proc;
+
+namespace {
+
+QPushButton *criarBotao(const char *texto, const char *nome, QWidget *pai)
+{
+    return nomeado(new QPushButton(QString::fromUtf8(texto), pai), nome);
+}
+
+QGroupBox *quadro(const char *titulo, const char *nome, QWidget *pai)
+{
+    return nomeado(new QGroupBox(QString::fromUtf8(titulo), pai), nome);
+}
+
+QLabel *rotulo(const char *nome, QWidget *pai)
+{
+    return nomeado(new QLabel(pai), nome);
+}
+
+QComboBox *combo(const char *nome, QWidget *pai, bool digitavel = false)
+{
+    auto *c = nomeado(new QComboBox(pai), nome);
+    c->setEditable(digitavel);
+    return c;
+}
+
+} // namespace
+
+FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &sessao, const QString &moedaPadrao,
+                                                             QWidget *pai)
+    : ui::Tela(u'F', 246, sessao, pai),
+      FRAOPCAO(quadro("SELEÇÃO:", "FRAOPCAO", this)),
+      CMBOPCAO(combo("CMBOPCAO", this)),
+      LBLAJUDA(nomeado(new QLabel(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), this), "LBLAJUDA")),
+      CMBFILTROBOLETO(combo("CMBFILTROBOLETO", this)),
+      LBLBANCO(rotulo("LBLBANCO", this)),
+      LBLMNR_DESPESA(nomeado(new QLabel(QStringLiteral("NR DESPESA:"), this), "LBLMNR_DESPESA")),
+      TXTNR_DESPESA(nomeado(new QLineEdit(this), "TXTNR_DESPESA")),
+      PAINEL(new partes::PainelParte(sessao, partes::fonteNomes(), partes::PainelParte::Exibicao::Alternada, this)),
+      GridComissao(nomeado(new ui::Grade(this), "GridComissao")),
+      LblVlCom(nomeado(new QLabel(QStringLiteral("VL. TOTAL DE COMISSÃO:"), this), "LblVlCom")),
+      Lblvlcomissao(rotulo("Lblvlcomissao", this)),
+      FRAPAGAMENTO(nomeado(new QWidget(this), "FRAPAGAMENTO")),
+      FRAOPERACAO(quadro("PAGAMENTO", "FRAOPERAÇÃO", this)),
+      CMBTIPOOPERACAOFI(combo("CMBTIPOOPERACAOFI", this)),
+      CMBFORMAOPERACAOFI(combo("CMBFORMAOPERACAOFI", this, true)),
+      CMBOPERACAOFI(combo("CMBOPERACAOFI", this, true)),
+      MSKVENCIMENTO(nomeado(new ui::CaixaMascara(this), "MSKVENCIMENTO")),
+      FRAVALORDESPESA(quadro("VALOR DA DESPESA", "FRAVALORDESPESA", this)),
+      TxtVlDespesa(nomeado(new QLineEdit(this), "TxtVlDespesa")),
+      LBLSIGLA(rotulo("LBLSIGLA", this)),
+      FRAESTATISTICA(quadro("ESTATISTICA", "FRAESTATISTICA", this)),
+      CmbTpDespesa(combo("CmbTpDespesa", this)),
+      BTDESPCOD(criarBotao("TIPO DE DESPESA", "BTDESPCOD", this)),
+      LBLTIPODESPESA(rotulo("LBLTIPODESPESA", this)),
+      LBLCODIGOCCUSTO(rotulo("LBLCODIGOCCUSTO", this)),
+      LBLCCUSTO(rotulo("LBLCCUSTO", this)),
+      LBLCODIGOGASTO(rotulo("LBLCODIGOGASTO", this)),
+      LBLGASTO(rotulo("LBLGASTO", this)),
+      FRATELAPAG(quadro("EFETUAR O PAGAMENTO", "FRATELAPAG", this)),
+      OPTSIM(nomeado(new QRadioButton(QStringLiteral("PAGAR AGORA"), this), "OPTSIM")),
+      OPTNAO(nomeado(new QRadioButton(QStringLiteral("NÃO PAGAR AGORA"), this), "OPTNÃO")),
+      FRADINHEIRO(quadro("", "FRADINHEIRO", this)),
+      TxtVLDADO(nomeado(new QLineEdit(this), "TxtVLDADO")),
+      LblTroco(rotulo("LblTroco", this)),
+      TxtTroco(nomeado(new QLineEdit(this), "TxtTroco")),
+      LBLVLPAGO(rotulo("LBLVLPAGO", this)),
+      FRACHEQUE(quadro("", "FRACHEQUE", this)),
+      LBLMCONTA(nomeado(new QLabel(QStringLiteral("CONTA :"), this), "LBLMCONTA")),
+      CMBCONTA(combo("CMBCONTA", this)),
+      LBLFANTASIABANCO(rotulo("LBLFANTASIABANCO", this)),
+      LBLNROP(rotulo("LBLNROP", this)),
+      LBLMNRCHEQUE(nomeado(new QLabel(QStringLiteral("NR. DOCUMENTO:"), this), "LBLMNRCHEQUE")),
+      TXTNRCHEQUE(nomeado(new QLineEdit(this), "TXTNRCHEQUE")),
+      LBLMDTPAG(nomeado(new QLabel(QStringLiteral("Dt. Pgto:"), this), "LBLMDTPAG")),
+      MSKDATAPAGO(nomeado(new ui::CaixaMascara(this), "MSKDATAPAGO")),
+      FRADOCUMENTO(quadro("DOCUMENTOS", "FRADOCUMENTO", this)),
+      TXTDOCUMENTO(nomeado(new QLineEdit(this), "TXTDOCUMENTO")),
+      LblNrDoc(nomeado(new QLabel(QStringLiteral("NUMERO:"), this), "LblNrDoc")),
+      TXTNRDOC(nomeado(new QLineEdit(this), "TXTNRDOC")),
+      LBLDATA(nomeado(new QLabel(QStringLiteral("DATA:"), this), "LBLDATA")),
+      MaskDtDoc(nomeado(new ui::CaixaMascara(this), "MaskDtDoc")),
+      FRAOBS(quadro("OBSERVAÇÃO:", "FRAOBS", this)),
+      TXTOBS(nomeado(new QLineEdit(this), "TXTOBS")),
+      BtConcluir(criarBotao("Concluir", "BtConcluir", this)),
+      BtSalvar(criarBotao("Salvar", "BtSalvar", this)),
+      BTCancel(criarBotao("&Cancelar", "BTCancel", this)),
+      BTAJUDA(criarBotao("AJUDA", "BTAJUDA", this)),
+      BTSAIR(criarBotao("&Sair", "BTSAIR", this)),
+      moedaPadrao_(moedaPadrao)
+{
+    setWindowTitle(QStringLiteral("COMISSAO"));
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+    PAINEL->setObjectName(QStringLiteral("PAINEL"));
+    renomearProcedimento(ui::proc::Form_Load, etiqueta(ui::proc::Form_Load), QStringLiteral("Form_Load "));
+    renomearProcedimento(ui::proc::INICIAR_TELA, etiqueta(ui::proc::INICIAR_TELA),
+                         QStringLiteral("IDENTIFICAR_FORMULARIO"));
+    renomearProcedimento(ui::proc::CARREGAR_COMBO, etiqueta(ui::proc::CARREGAR_COMBO), QStringLiteral("CARREGAR_COMBO "));
+    renomearProcedimento(ui::proc::CMBSEL_Click, etiqueta(ui::proc::CMBSEL_Click), QStringLiteral("CMBSEL_Click "));
+
+    // Selection: kind, option, and what an option brings (bill filter, bank, number).
+    linhaAcao()->removeWidget(CMBSEL);
+    ui::eventos::semDigitacao(CMBSEL);
+    ui::eventos::semDigitacao(CMBOPCAO);
+    ui::eventos::semDigitacao(CMBFILTROBOLETO);
+    ui::filtros::somenteDigitos(TXTNR_DESPESA);
+    auto *opcao = new QGridLayout(FRAOPCAO);
+    opcao->addWidget(CMBSEL, 0, 0);
+    opcao->addWidget(CMBOPCAO, 0, 1);
+    opcao->addWidget(CMBFILTROBOLETO, 1, 0);
+    opcao->addWidget(LBLBANCO, 1, 1);
+    opcao->addWidget(LBLMNR_DESPESA, 2, 0);
+    opcao->addWidget(TXTNR_DESPESA, 2, 1);
+    opcao->addWidget(LBLAJUDA, 3, 0, 1, 2);
+    LBLAJUDA->setWordWrap(true);
+    opcao->setRowStretch(4, 1);
+    PAINEL->definirTituloFilial(QStringLiteral("COMISSAO VDASERV"));
+
+    // The payment part.
+    ui::filtros::somenteValor(TxtVlDespesa);
+    ui::filtros::somenteValor(TxtVLDADO);
+    ui::filtros::somenteValor(TxtTroco);
+    ui::eventos::semDigitacao(CMBTIPOOPERACAOFI);
+    ui::eventos::semDigitacao(CmbTpDespesa);
+    ui::eventos::semDigitacao(CMBCONTA);
+    for (QWidget *w : {static_cast<QWidget *>(TXTDOCUMENTO), static_cast<QWidget *>(TXTNRCHEQUE),
+                       static_cast<QWidget *>(TXTOBS), static_cast<QWidget *>(CMBFORMAOPERACAOFI),
+                       static_cast<QWidget *>(CMBOPERACAOFI), static_cast<QWidget *>(TXTNRDOC)})
+        ui::filtros::maiusculas(w);
+    TxtVlDespesa->setMaxLength(ui::filtros::LARGURA_VALOR);
+    TxtVLDADO->setMaxLength(ui::filtros::LARGURA_VALOR);
+    TxtTroco->setMaxLength(ui::filtros::LARGURA_VALOR);
+    TXTNRCHEQUE->setMaxLength(20);
+    TXTDOCUMENTO->setMaxLength(60);
+    TXTNRDOC->setMaxLength(30);
+    TXTOBS->setMaxLength(255);
+    TXTNR_DESPESA->setMaxLength(9);
+    CMBFORMAOPERACAOFI->lineEdit()->setMaxLength(30);
+    CMBOPERACAOFI->lineEdit()->setMaxLength(30);
+
+    auto *operacao = new QFormLayout(FRAOPERACAO);
+    operacao->addRow(QStringLiteral("TIPO PAGAMENTO:"), CMBTIPOOPERACAOFI);
+    operacao->addRow(QStringLiteral("FORMA PAGAMENTO"), CMBFORMAOPERACAOFI);
+    operacao->addRow(QStringLiteral("PAGAMENTO:"), CMBOPERACAOFI);
+    operacao->addRow(QStringLiteral("DATA VENCTO:"), MSKVENCIMENTO);
+
+    auto *valor = new QHBoxLayout(FRAVALORDESPESA);
+    valor->addWidget(LBLSIGLA);
+    valor->addWidget(TxtVlDespesa, 1);
+
+    auto *estatistica = new QGridLayout(FRAESTATISTICA);
+    estatistica->addWidget(CmbTpDespesa, 0, 0, 1, 2);
+    estatistica->addWidget(BTDESPCOD, 0, 2);
+    estatistica->addWidget(LBLTIPODESPESA, 0, 3);
+    estatistica->addWidget(new QLabel(QStringLiteral("CENTRO DE CUSTO"), this), 1, 0);
+    estatistica->addWidget(LBLCODIGOCCUSTO, 1, 1);
+    estatistica->addWidget(LBLCCUSTO, 1, 2, 1, 2);
+    estatistica->addWidget(new QLabel(QStringLiteral("GASTO"), this), 2, 0);
+    estatistica->addWidget(LBLCODIGOGASTO, 2, 1);
+    estatistica->addWidget(LBLGASTO, 2, 2, 1, 2);
+
+    auto *telaPag = new QVBoxLayout(FRATELAPAG);
+    telaPag->addWidget(OPTSIM);
+    telaPag->addWidget(OPTNAO);
+
+    auto *dinheiro = new QGridLayout(FRADINHEIRO);
+    dinheiro->addWidget(new QLabel(QStringLiteral("VALOR:"), this), 0, 0);
+    dinheiro->addWidget(TxtVLDADO, 0, 1);
+    dinheiro->addWidget(new QLabel(QStringLiteral("TROCO:"), this), 0, 2);
+    dinheiro->addWidget(LblTroco, 0, 3);
+    dinheiro->addWidget(new QLabel(QStringLiteral("TR.DEVOLVIDO:"), this), 1, 0);
+    dinheiro->addWidget(TxtTroco, 1, 1);
+    dinheiro->addWidget(new QLabel(QStringLiteral("VL.PAGO:"), this), 1, 2);
+    dinheiro->addWidget(LBLVLPAGO, 1, 3);
+    dinheiro->setColumnStretch(1, 1);
+
+    auto *cheque = new QGridLayout(FRACHEQUE);
+    cheque->addWidget(LBLMCONTA, 0, 0);
+    cheque->addWidget(CMBCONTA, 0, 1);
+    cheque->addWidget(LBLFANTASIABANCO, 0, 2);
+    cheque->addWidget(LBLNROP, 0, 3);
+    cheque->addWidget(LBLMNRCHEQUE, 1, 0);
+    cheque->addWidget(TXTNRCHEQUE, 1, 1);
+    cheque->addWidget(LBLMDTPAG, 2, 0);
+    cheque->addWidget(MSKDATAPAGO, 2, 1);
+    cheque->setColumnStretch(1, 1);
+
+    auto *documento = new QGridLayout(FRADOCUMENTO);
+    documento->addWidget(new QLabel(QStringLiteral("DOCUMENTO:"), this), 0, 0);
+    documento->addWidget(TXTDOCUMENTO, 0, 1, 1, 3);
+    documento->addWidget(LblNrDoc, 1, 0);
+    documento->addWidget(TXTNRDOC, 1, 1);
+    documento->addWidget(LBLDATA, 1, 2);
+    documento->addWidget(MaskDtDoc, 1, 3);
+
+    auto *obs = new QHBoxLayout(FRAOBS);
+    obs->addWidget(TXTOBS);
+
+    // Three columns: how it is paid, the value and the source, the classification and document.
+    auto *pagamento = new QHBoxLayout(FRAPAGAMENTO);
+    pagamento->setContentsMargins(0, 0, 0, 0);
+    const auto coluna = [pagamento](std::initializer_list<QWidget *> quadros, int esticar) {
+        auto *v = new QVBoxLayout;
+        for (QWidget *q : quadros)
+            v->addWidget(q);
+        v->addStretch(1);
+        pagamento->addLayout(v, esticar);
+    };
+    coluna({FRAOPERACAO, FRADINHEIRO}, 4);
+    coluna({FRAVALORDESPESA, FRATELAPAG, FRACHEQUE}, 3);
+    coluna({FRAESTATISTICA, FRADOCUMENTO, FRAOBS}, 4);
+    for (QComboBox *c : {CMBTIPOOPERACAOFI, CMBFORMAOPERACAOFI, CMBOPERACAOFI, CMBOPCAO})
+        c->setMinimumContentsLength(12);
+
+    auto *total = new QHBoxLayout;
+    total->addStretch(1);
+    total->addWidget(LblVlCom);
+    total->addWidget(Lblvlcomissao);
+
+    // The buttons stay in sight above the body, which scrolls on a small monitor.
+    for (QPushButton *b : {BtConcluir, BtSalvar, BTAJUDA, BTCancel, BTSAIR})
+        linhaAcao()->addWidget(b);
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->setContentsMargins(0, 0, 0, 0);
+    // The selection and the employee side by side leave the height to the list.
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(FRAOPCAO, 1);
+    topo->addWidget(PAINEL, 1);
+    corpo->addLayout(topo);
+    corpo->addWidget(GridComissao, 1);
+    corpo->addLayout(total);
+    corpo->addWidget(FRAPAGAMENTO);
+
+    GridComissao->setMinimumHeight(ui::Grade::twipsParaPixels(1200));
+    BTAJUDA->setEnabled(ui::ajudaDisponivel());
+    imprimir_ = [this](const comissao::Recibo &r) { comissao::imprimirRecibo(r, this->sessao()); };
+    ligarEventos();
+}
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::guardarEm(int procedimento, const char *nome,
+                                              void (FINANCEIRO_FRMCOMISSAOVDASERV::*acao)())
+{
+    guardar(procedimento, QString::fromUtf8(nome), [this, acao] { (this->*acao)(); });
+}
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::ligarEventos()
+{
+    using T = FINANCEIRO_FRMCOMISSAOVDASERV;
+    connect(CMBOPCAO, &QComboBox::activated, this, [this] { guardarEm(p::CMBOPCAO_Click, "CMBOPCAO_Click ", &T::CMBOPCAO_Click); });
+    connect(CMBFILTROBOLETO, &QComboBox::activated, this,
+            [this] { guardarEm(p::AJUSTA_GRIDBOLETOS, "AJUSTA_GRIDBOLETOS ", &T::carregarBoletos); });
+    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
+        guardar(p::SELECIONAR_COMISSAO, QStringLiteral("SELECIONAR_COMISSAO "), [this] {
+            PAINEL->CMBRAZAOSOCIAL_Click();
+            escolherFuncionario();
+        });
+    });
+    // Another employee while the list is still being marked: back to the names.
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this] {
+        if (LBLPROCESSO == comissao::modo::COMISSAO)
+            PAINEL->reiniciarEscolha();
+    });
+    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
+        guardar(p::CMBOPCAO_Click, QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); });
+    });
+    connect(GridComissao, &QTableWidget::cellClicked, this,
+            [this] { guardarEm(p::GridComissao_Click, "GridComissao_Click ", &T::GridComissao_Click); });
+    ui::filtros::enterExecuta(TXTNR_DESPESA, [this] {
+        guardarEm(p::MOSTRAR_DADOS, "MOSTRAR_DADOS", &T::consultarPorNumero);
+    });
+    connect(BtConcluir, &QPushButton::clicked, this,
+            [this] { guardarEm(p::BtConcluir_Click, "BtConcluir_Click", &T::BtConcluir_Click); });
+    connect(BtSalvar, &QPushButton::clicked, this,
+            [this] { guardarEm(ui::proc::BTSALVAR_Click, "BtSalvar_Click ", &T::BtSalvar_Click); });
+    connect(BTCancel, &QPushButton::clicked, this, [this] {
+        guardar(ui::proc::BtCancelar_Click, QStringLiteral("BTCancelar_Click"), [this] { BtCancelar_Click(); });
+    });
+    connect(BTAJUDA, &QPushButton::clicked, this, [this] {
+        guardar(ui::proc::BTAJUDA_Click, QStringLiteral("btajuda_Click "), [this] { BTAJUDA_Click(); });
+    });
+    connect(BTSAIR, &QPushButton::clicked, this,
+            [this] { guardar(ui::proc::BTSAIR_Click, QStringLiteral("BtSair_Click "), [this] { BTSAIR_Click(); }); });
+    connect(CMBFORMAOPERACAOFI, &QComboBox::activated, this, [this] {
+        guardarEm(p::CMBFORMAOPERACAOFI_Click, "CMBFORMAOPERACAOFI_Click ", &T::CMBFORMAOPERACAOFI_Click);
+    });
+    connect(CMBOPERACAOFI, &QComboBox::activated, this,
+            [this] { guardarEm(p::CMBOPERACAOFI_Click, "CMBOPERACAOFI_Click ", &T::CMBOPERACAOFI_Click); });
+    connect(OPTNAO, &QRadioButton::clicked, this, [this] { guardarEm(p::OPTNAO_Click, "OPTNÃO_Click ", &T::OPTNAO_Click); });
+    connect(OPTSIM, &QRadioButton::clicked, this, [this] { guardarEm(p::OPTSIM_Click, "OPTSIM_Click ", &T::OPTSIM_Click); });
+    connect(CMBCONTA, &QComboBox::activated, this,
+            [this] { guardarEm(p::CMBCONTA_Click, "CMBCONTA_Click ", &T::CMBCONTA_Click); });
+    connect(BTDESPCOD, &QPushButton::clicked, this,
+            [this] { guardarEm(p::BTDESPCOD_Click, "BTDESPCOD_Click", &T::BTDESPCOD_Click); });
+    connect(CmbTpDespesa, &QComboBox::activated, this,
+            [this] { guardarEm(p::CmbTpDespesa_Click, "CmbTpDespesa_Click ", &T::CmbTpDespesa_Click); });
+    ui::eventos::aoDeixar(TxtVLDADO, [this] {
+        guardarEm(p::TXTVLDADO_LostFocus, "TXTVLDADO_LostFocus ", &T::TXTVLDADO_LostFocus);
+    });
+    ui::eventos::aoDeixar(TxtTroco, [this] {
+        guardarEm(p::TxtTroco_LostFocus, "TxtTroco_LostFocus ", &T::TxtTroco_LostFocus);
+    });
+    ui::eventos::aoDeixar(MSKVENCIMENTO, [this] {
+        guardarEm(p::MSKVENCIMENTO_LostFocus, "MSKVENCIMENTO_LostFocus ", &T::MSKVENCIMENTO_LostFocus);
+    });
+    ui::eventos::aoDeixar(TxtVlDespesa, [this] {
+        guardar(p::TxtVlDespesa_LostFocus, QStringLiteral("TxtVlDespesa_LostFocus "),
+                [this] { TxtVLDADO->setText(TxtVlDespesa->text()); });
+    });
+    ui::filtros::enterAvanca(MSKVENCIMENTO);
+    ui::filtros::enterAvanca(TXTDOCUMENTO);
+    ui::filtros::enterAvanca(TxtVLDADO);
+}
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::iniciar()
+{
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load "), [this] { reiniciarEm(ui::modo::INICIAR); });
+}
+
+// ---- Template -------------------------------------------------------------------------
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::LIMPAR_CAMPOS()
+{
+    CMBOPCAO->clear();
+    CMBFILTROBOLETO->clear();
+    for (QLineEdit *e : {TxtVlDespesa, TXTOBS, TXTNRDOC, TxtVLDADO, TxtTroco, TXTDOCUMENTO, TXTNRCHEQUE, TXTNR_DESPESA})
+        e->clear();
+    CmbTpDespesa->setCurrentIndex(-1);
+    CMBTIPOOPERACAOFI->setCurrentIndex(-1);
+    CMBFORMAOPERACAOFI->setEditText(QString());
+    CMBOPERACAOFI->setEditText(QString());
+    CMBCONTA->clear();
+    MSKVENCIMENTO->clear();
+    MaskDtDoc->clear();
+    MSKDATAPAGO->clear();
+    for (QWidget *w : {static_cast<QWidget *>(LblNrDoc), static_cast<QWidget *>(LBLDATA),
+                       static_cast<QWidget *>(TXTNRDOC), static_cast<QWidget *>(MaskDtDoc),
+                       static_cast<QWidget *>(LblVlCom), static_cast<QWidget *>(Lblvlcomissao)})
+        w->hide();
+    for (QLabel *l : {LBLCODIGOCCUSTO, LBLCODIGOGASTO, LBLCCUSTO, LBLTIPODESPESA, LBLGASTO, LBLFANTASIABANCO, LblTroco,
+                      LBLVLPAGO, Lblvlcomissao, LBLNROP, LBLBANCO, LBLSIGLA})
+        l->clear();
+    OPTNAO->setChecked(true);
+    LBLCODIGORAZAO.clear();
+    LBLCRS.clear();
+    LBLESPECIE.clear();
+    LBLTIPORAZAO_RESUMO.clear();
+    LBLRAZAOSOCIAL_RESUMO.clear();
+    MSKDT_EM = sessao().data;
+    PAINEL->limpar();
+    alterando_ = excluindo_ = caixaConfirmado_ = false;
+    contaCaixa_.clear();
+    idsLinhas_.clear();
+    duplicatasLinhas_.clear();
+    vTOTAL_LISTA = vTOTAL_MARCADO = comissao::Dinheiro();
+    QTDE_MARCADA = 0;
+}
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::IDENTIFICAR_FORMULARIO()
+{
+    ui::Tela::IDENTIFICAR_FORMULARIO();
+}
+
+QString FINANCEIRO_FRMCOMISSAOVDASERV::modoDoPasso(qint32)
+{
+    return CMBSEL->currentText() == comissao::kComissao ? comissao::modo::COMISSAO.toString() : ui::modo::SEL.toString();
+}
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::MOSTRAR_BOTOES()
+{
+    for (QPushButton *b : {BtSalvar, BTCancel, BtConcluir, BTAJUDA, BTSAIR})
+        b->hide();
+    if (LBLPROCESSO == ui::modo::INICIAR) {
+        BTAJUDA->show();
+        BTSAIR->show();
+    } else if (LBLPROCESSO == ui::modo::SEL) {
+        BTCancel->show();
+        BTSAIR->show();
+    } else if (LBLPROCESSO == comissao::modo::COMISSAO) {
+        BTCancel->show();
+    } else if (LBLPROCESSO == ui::modo::INCLUIR) {
+        BtSalvar->show();
+        BTCancel->show();
+    }
+}
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::MOSTRAR_OBJETOS()
+{
+    FRAOPCAO->show();
+    CMBOPCAO->hide();
+    CMBFILTROBOLETO->hide();
+    LBLMNR_DESPESA->hide();
+    TXTNR_DESPESA->hide();
+    FRAPAGAMENTO->hide();
+    PAINEL->hide();
+    const QString &m = LBLPROCESSO;
+    if (m == ui::modo::INICIAR) {
+        FRAOPCAO->setEnabled(true);
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA OPÇÃO RECEITA OU DESPESA"));
+        CMBSEL->show();
+        CMBSEL->setEnabled(true);
+        CMBOPCAO->setEnabled(false);
+        CmbTpDespesa->setEnabled(false);
+        MSKVENCIMENTO->setEnabled(true);
+        for (QWidget *w : {static_cast<QWidget *>(LblVlCom), static_cast<QWidget *>(Lblvlcomissao),
+                           static_cast<QWidget *>(LBLNROP)})
+            w->hide();
+        for (QWidget *w : {static_cast<QWidget *>(CMBTIPOOPERACAOFI), static_cast<QWidget *>(CMBFORMAOPERACAOFI),
+                           static_cast<QWidget *>(CMBOPERACAOFI), static_cast<QWidget *>(FRAVALORDESPESA),
+                           static_cast<QWidget *>(FRATELAPAG), static_cast<QWidget *>(FRAESTATISTICA),
+                           static_cast<QWidget *>(FRAOPERACAO), static_cast<QWidget *>(FRADOCUMENTO),
+                           static_cast<QWidget *>(FRAOBS), static_cast<QWidget *>(TxtVlDespesa)})
+            w->setEnabled(true);
+        GridComissao->show();
+        AJUSTA_GRIDCOMISSAO();
+        return;
+    }
+    CMBSEL->setEnabled(false);
+    CMBOPCAO->show();
+    CMBOPCAO->setEnabled(true);
+    LBLAJUDA->setText(QStringLiteral("ESCOLHA A OPÇÃO"));
+    opcoesDoTipo();
+    if (m == comissao::modo::COMISSAO) {
+        LBLAJUDA->setText(QStringLiteral("ESCOLHA A OPÇÃO E O FUNCIONARIO"));
+        PAINEL->show();
+        PAINEL->definirTipos({QStringLiteral("FUNCIONARIO")});
+        PAINEL->setEnabled(true);
+        PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
+        PAINEL->reiniciarEscolha();
+        PAINEL->CMBTIPORAZAO->setEnabled(false);
+        PAINEL->CMBRAZAOSOCIAL->setEditText(QString());
+        PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(-1);
+        PAINEL->CMBRAZAOSOCIAL->setEnabled(true);
+    } else if (m == ui::modo::INCLUIR) {
+        // A bank expense: any party, a typed value, the type chosen from the list.
+        PAINEL->show();
+        PAINEL->definirTipos(comissao::tiposDeParte());
+        PAINEL->setEnabled(true);
+        PAINEL->reiniciarEscolha();
+        PAINEL->CMBTIPORAZAO->setEnabled(true);
+        FRAPAGAMENTO->show();
+        GridComissao->hide();
+        CmbTpDespesa->setEnabled(true);
+        CARREGAR_DESPCOD();
+        comissao::preencherPagamento(*this);
+    } else {
+        CMBOPERACAOFI->setEnabled(false);
+        CMBFORMAOPERACAOFI->setEnabled(false);
+    }
+}
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::BTAJUDA_Click()
+{
+    // The mode stays: a save after the help still inserts.
+    ui::abrirAjuda(sessao(), QStringLiteral("COMISSAO VDASERV"), this);
+}
+
+// ---- Kind and option ------------------------------------------------------------------
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::opcoesDoTipo()
+{
+    const QString tipo = CMBSEL->currentText();
+    CMBOPCAO->clear();
+    if (tipo == comissao::kComissao)
+        CMBOPCAO->addItems({QStringLiteral("PAGAMENTO"), QStringLiteral("CONSULTA"), QStringLiteral("PENDENTE")});
+    else if (tipo == u"BOLETOS")
+        CMBOPCAO->addItems(QStringList{QStringLiteral("TODOS")} + comissao::filtrosBoleto());
+    else if (tipo == u"CONSUMO")
+        CMBOPCAO->addItem(QStringLiteral("NOVO"));
+    else if (tipo == u"BANCARIA")
+        CMBOPCAO->addItems(emprestimo::contasCorrentes());
+    CMBOPCAO->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::CMBOPCAO_Click()
+{
+    const QString opcao = CMBOPCAO->currentText();
+    if (opcao.isEmpty()) {
+        CMBOPCAO->setFocus();
+        return;
+    }
+    CMBSEL->setEnabled(false);
+    const QString tipo = CMBSEL->currentText();
+    if (tipo == comissao::kComissao) {
+        const bool pagar = opcao == u"PAGAMENTO";
+        FRAPAGAMENTO->setVisible(pagar);
+        if (pagar)
+            comissao::preencherPagamento(*this);
+        // The list follows the option: the pending view shows its own words.
+        if (!LBLCODIGORAZAO.isEmpty())
+            SELECIONAR_COMISSAO();
+    } else if (tipo == u"BOLETOS") {
+        GridComissao->limpar();
+        GridComissao->definirColunas(2);
+        GridComissao->definirLinhas(2);
+        const bool todos = opcao == u"TODOS";
+        CMBFILTROBOLETO->setVisible(!todos);
+        CMBFILTROBOLETO->clear();
+        if (!todos) {
+            CMBFILTROBOLETO->addItems(comissao::filtrosBoleto());
+            CMBFILTROBOLETO->setCurrentText(opcao);
+            CMBFILTROBOLETO->setFocus();
+        }
+        carregarBoletos();
+    } else if (tipo == u"BANCARIA") {
+        const std::optional<QString> banco = emprestimo::bancoDaConta(opcao);
+        if (banco)
+            LBLBANCO->setText(*banco);
+        reiniciarEm(ui::modo::INCLUIR);
+        // The bank means pay from the account chosen here.
+        CMBCONTA->clear();
+        CMBCONTA->addItem(opcao);
+        CMBCONTA->setCurrentIndex(0);
+        LBLFANTASIABANCO->setText(banco.value_or(QString()));
+    }
+}
+
+void FINANCEIRO_FRMCOMISSAOVDASERV::escolherFuncionario()
+{
+    LBLCODIGORAZAO = PAINEL->parte.CRS;
+    LBLESPECIE = QStringLiteral("FUNCIONARIO");
+    if (!LBLCODIGORAZAO.isEmpty())
+        SELECIONAR_COMISSAO();
+}
+
+void abrirFinanceiroFrmComissaoVdaServ(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMCOMISSAOVDASERV(sessao, moedaPadrao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::tesouraria

@@ -1,0 +1,382 @@
+// The commission payment's save: the rows and states of each way of paying, the
+// closed commissions, the receipt staging per workstation, the deletion, the two
+// writers the save leaves alone, and two workstations paying the same commissions.
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include "core/db/conexao.h"
+#include "core/db/unidade_trabalho.h"
+#include "finance/ledger/antigo.h"
+#include "core/print/escritor_gravador.h"
+#include "finance/treasury/commissions/comissao_dados.h"
+#include "finance/treasury/commissions/comissao_interno.h"
+#include "fixture_comissao.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QProcess>
+
+using namespace arv;
+using namespace Qt::Literals::StringLiterals;
+using namespace arv::tesouraria::comissao;
+using texto::Dinheiro;
+
+namespace {
+
+const QDate kHoje(2024, 6, 10);
+
+db::Sessao sessao(qint32 estacao = 5)
+{
+    db::Sessao s;
+    s.CUS = 1;
+    s.cRSS = 1;
+    s.cCUARV = estacao;
+    s.data = kHoje;
+    return s;
+}
+
+Dinheiro reais(const char *texto)
+{
+    return *Dinheiro::doBrasil(QString::fromLatin1(texto));
+}
+
+// Ana's two emitted commissions, 150,00 and 49,50, paid by the means given.
+PedidoPagamento pedidoAna(bool pagarAgora, const QString &meio, const QString &baixa)
+{
+    PedidoPagamento p;
+    p.tipoLista = QStringLiteral("COMISSAO");
+    p.razaoSocial = QStringLiteral("ANA VENDEDORA");
+    p.tipoRS = QStringLiteral("FUNCIONARIO");
+    p.especie = QStringLiteral("FUNCIONARIO");
+    p.CRS = 71;
+    p.emissao = kHoje;
+    p.vencimento = kHoje;
+    p.pagamento = pagarAgora ? kHoje : QDate();
+    p.valor = reais("199,50");
+    p.pago = reais("199,50");
+    p.TPD = 34;
+    p.CCC = 1;
+    p.CGD = 1;
+    p.tipoOpfi = QStringLiteral("A VISTA");
+    p.formaOpfi = QStringLiteral("ATRASADO");
+    p.operacaoFinanceira = meio;
+    p.meio = meio;
+    p.pagarAgora = pagarAgora;
+    p.baixaAutomatica = baixa;
+    p.conta = meio == u"DINHEIRO" ? QStringLiteral("CAIXA 01") : QStringLiteral("BB 12345-6");
+    p.fantasiaBanco = QStringLiteral("BANCO DO BRASIL");
+    p.nrCheque = QStringLiteral("850101");
+    p.moedaPadrao = QStringLiteral("REAL");
+    p.comissoes = {1, 2};
+    return p;
+}
+
+QString v(const QString &sql, const db::Parametros &p = {})
+{
+    return teste::valor(sql, p);
+}
+
+QString estados(const QString &tabela, const QString &chave, qint32 nr)
+{
+    return v(QStringLiteral("SELECT CONCAT_WS('/', SIT_REG, SIT_TITULO, IFNULL(SIT_DUPLI, '-'), IFNULL(vPAGO, '-')) FROM ")
+                 + tabela + QStringLiteral(" WHERE ") + chave + QStringLiteral(" = ?"),
+             {nr});
+}
+
+QString programaTrabalhador()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_comissao");
+}
+
+} // namespace
+
+class tst_ComissaoDados : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { teste::comissao::preparar(); }
+
+    // The state tables as saves: expense / bill / link as "SIT_REG/SIT_TITULO/SIT_DUPLI/vPAGO".
+    void estadosDoPagamento_data()
+    {
+        QTest::addColumn<bool>("agora");
+        QTest::addColumn<QString>("meio");
+        QTest::addColumn<QString>("baixa");
+        QTest::addColumn<QString>("despesa");
+        QTest::addColumn<QString>("duplicata");
+        QTest::addColumn<QString>("vinculo");
+        const QString pago = QStringLiteral("F/F/F/199.50");
+        QTest::newRow("agora dinheiro") << true << u"DINHEIRO"_s << u"S"_s << pago << pago << u"F/F/-/199.50"_s;
+        QTest::newRow("agora cheque baixado") << true << u"CHEQUE"_s << u"S"_s << pago << pago << u"F/F/-/199.50"_s;
+        QTest::newRow("agora cheque aberto") << true << u"CHEQUE"_s << u"N"_s << u"E/A/F/-"_s << u"E/A/F/-"_s
+                                             << u"E/A/-/-"_s;
+        QTest::newRow("agora cartao credito") << true << u"CARTAO CREDITO"_s << u"N"_s << u"E/A/F/-"_s
+                                              << u"E/C/F/-"_s << u"E/A/-/-"_s;
+        QTest::newRow("agora acerto") << true << u"ACERTO"_s << u"N"_s << u"E/A/F/-"_s << u"E/B/F/-"_s
+                                      << u"E/A/-/-"_s;
+        QTest::newRow("depois debito automatico") << false << u"DEBITO AUTOMATICO"_s << u"N"_s << u"E/A/E/-"_s
+                                                  << pago << u"E/A/-/-"_s;
+        QTest::newRow("depois acerto") << false << u"ACERTO"_s << u"N"_s << u"E/A/F/-"_s << u"E/A/F/-"_s
+                                       << u"E/A/-/-"_s;
+        QTest::newRow("depois boleto: so a despesa") << false << u"BOLETO BANCARIO"_s << u"N"_s << u"E/A/A/-"_s
+                                                     << u"NULL"_s << u"NULL"_s;
+        QTest::newRow("depois dinheiro: so a despesa") << false << u"DINHEIRO"_s << u"N"_s << u"E/A/E/-"_s
+                                                       << u"NULL"_s << u"NULL"_s;
+    }
+    void estadosDoPagamento()
+    {
+        QFETCH(bool, agora);
+        QFETCH(QString, meio);
+        QFETCH(QString, baixa);
+        QFETCH(QString, despesa);
+        QFETCH(QString, duplicata);
+        QFETCH(QString, vinculo);
+        const ResultadoPagamento r = gravarPagamento(pedidoAna(agora, meio, baixa), sessao());
+        QVERIFY(!r.aviso);
+        QCOMPARE(estados(u"FIN_DESPESA"_s, u"NR_DESPESA"_s, r.NR_DESPESA), despesa);
+        const qint32 dup = r.NR_DUPLICATA.value_or(-1);
+        QCOMPARE(estados(u"FIN_DESPESA_DUPLICATA"_s, u"NR_DUPLICATA"_s, dup), duplicata);
+        QCOMPARE(estados(u"FIN_DESPESA_RELDEBITO"_s, u"NR_DUPLICATA"_s, dup), vinculo);
+        if (r.NR_DUPLICATA)
+            QCOMPARE(v(u"SELECT NR_DESPESA FROM FIN_DESPESA_RELDEBITO WHERE NR_DUPLICATA = ?"_s, {dup}),
+                     QString::number(r.NR_DESPESA));
+        // The expense: the employee, the commission classification, the newer status columns.
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', RAZAO_SOCIAL, TIPO_RS, ESPECIE_RS, CRS, IDtRS, vDESPESA, vDESPESAMO, TPD, "
+                   "CCC, CGD, MOEDA_PADRAO, CFMP, CFMO) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s,
+                   {r.NR_DESPESA}),
+                 u"ANA VENDEDORA|FUNCIONARIO|FUNCIONARIO|71|3|199.50|199.50|34|1|1|REAL|1.0000|1.0000"_s);
+        QCOMPARE(v(u"SELECT SPS FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s, {r.NR_DESPESA}),
+                 despesa.startsWith(u'F') ? u"943"_s : u"730"_s);
+        // Under "COMISSAO" the expense carries no document columns.
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA WHERE NR_DESPESA = ? AND DOCUMENTO IS NULL"_s, {r.NR_DESPESA}),
+                 u"1"_s);
+        // The ticked commissions are closed with the expense; the others stay as they were.
+        QCOMPARE(v(u"SELECT GROUP_CONCAT(CONCAT(ID_COMISSAO, SIT_COMISSAO, SIT_REG, IFNULL(NR_DESPESA, 0) = ?) "
+                   "ORDER BY ID_COMISSAO) FROM FIN_COMISSAO"_s,
+                   {r.NR_DESPESA}),
+                 u"1LF1,2LF1,3LF0,4EE0"_s);
+        // No cash or bank movement: those belong to the settlement screens.
+        for (const char *t : {"FIN_CONTA_MOVE", "FIN_CTACC", "FIN_CTACXA", "fin_conta_opcx_baixa", "DEBITOAUTO"})
+            QCOMPARE(v(u"SELECT COUNT(*) FROM "_s + QString::fromLatin1(t)), u"0"_s);
+        QCOMPARE(v(u"SELECT VLDUPLICATA FROM IMPRDESPESA WHERE cCUARV = 5 AND NR_DESPESA = ?"_s, {r.NR_DESPESA}),
+                 u"199.50"_s);
+    }
+
+    // 150,00 + 49,50 in cash, 200,00 handed, 0,50 given back: 199,50 paid; the receipt
+    // stages the expense value with the employee's CPF.
+    void casoTrabalhado()
+    {
+        const Dinheiro despesa = reais("150,00") + reais("49,50");
+        const Dinheiro devido = reais("200,00") - despesa;
+        QCOMPARE(devido, reais("0,50"));
+        const Troco t = calcularPago(despesa, reais("0,50"), devido, trocoMaximo());
+        QVERIFY(t.aceito);
+        QCOMPARE(t.pago, reais("199,50"));
+        PedidoPagamento p = pedidoAna(true, u"DINHEIRO"_s, u"S"_s);
+        p.pago = t.pago;
+        const ResultadoPagamento r = gravarPagamento(p, sessao());
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', vDESPESA, vPAGO, DT_PAGO) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s,
+                   {r.NR_DESPESA}),
+                 u"199.50|199.50|2024-06-10"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', NR_CONTA, vDUPLICATA) FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ?"_s,
+                   {*r.NR_DUPLICATA}),
+                 u"CAIXA 01|199.50"_s);
+        const std::optional<Recibo> recibo = reciboDaEstacao(5);
+        QVERIFY(recibo);
+        QCOMPARE(recibo->NR_DESPESA, r.NR_DESPESA);
+        QCOMPARE(recibo->funcionario, u"ANA VENDEDORA"_s);
+        QCOMPARE(recibo->cpf, u"123.456.789-09"_s);
+        QCOMPARE(recibo->valor, reais("199,50"));
+    }
+
+    // The receipt page: the company, the expense, the employee with the CPF, the value.
+    void paginaDoRecibo()
+    {
+        impressao::EscritorGravador e;
+        escreverRecibo(e, Recibo{42, u"ANA VENDEDORA"_s, u"123.456.789-09"_s, reais("199,50"), u"EMPRESA DEMO"_s});
+        QStringList textos;
+        for (const auto &o : e.textos())
+            textos << o.texto;
+        for (const QString &t : {u"RECIBO DE COMISSÃO"_s, u"EMPRESA DEMO"_s, u"DESPESA NR.: 42"_s,
+                                 u"FUNCIONARIO: ANA VENDEDORA"_s, u"CPF: 123.456.789-09"_s, u"VALOR R$: 199,50"_s})
+            QVERIFY2(textos.contains(t), qPrintable(t));
+        QCOMPARE(e.operacoes().back().tipo, impressao::EscritorGravador::Operacao::Tipo::FimDocumento);
+    }
+
+    // A shortfall up to the limit is accepted, beyond it refused.
+    void limiteDoTroco_data()
+    {
+        QTest::addColumn<QString>("devolvido");
+        QTest::addColumn<QString>("pago");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("troco exato") << u"5,00"_s << u"95,00"_s << true;
+        QTest::newRow("cinco centavos a mais: no limite") << u"5,05"_s << u"94,95"_s << true;
+        QTest::newRow("dez centavos a mais: recusado") << u"5,10"_s << u"94,90"_s << false;
+        QTest::newRow("troco a menos") << u"4,90"_s << u"95,10"_s << true;
+    }
+    void limiteDoTroco()
+    {
+        QFETCH(QString, devolvido);
+        QFETCH(QString, pago);
+        QFETCH(bool, aceito);
+        QCOMPARE(trocoMaximo(), reais("0,05"));
+        const Troco t = calcularPago(reais("95,00"), *Dinheiro::doBrasil(devolvido), reais("5,00"), trocoMaximo());
+        QCOMPARE(t.pago, *Dinheiro::doBrasil(pago));
+        QCOMPARE(t.aceito, aceito);
+    }
+
+    // A commission no longer emitted refuses the whole save, naming it; nothing is written.
+    void comissaoJaPagaRecusada()
+    {
+        PedidoPagamento p = pedidoAna(true, u"DINHEIRO"_s, u"S"_s);
+        p.comissoes = {1, 3};
+        const ResultadoPagamento r = gravarPagamento(p, sessao());
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto, u"A COMISSÃO PDV 503 JA FOI PAGA OU NÃO ESTA MAIS EMITIDA. NADA FOI GRAVADO."_s);
+        for (const char *t : {"FIN_DESPESA", "FIN_DESPESA_DUPLICATA", "FIN_DESPESA_RELDEBITO", "IMPRDESPESA"})
+            QCOMPARE(v(u"SELECT COUNT(*) FROM "_s + QString::fromLatin1(t)), u"0"_s);
+        QCOMPARE(v(u"SELECT SIT_COMISSAO FROM FIN_COMISSAO WHERE ID_COMISSAO = 1"_s), u"E"_s);
+    }
+
+    // Each workstation keeps its own receipt row.
+    void recibosPorEstacao()
+    {
+        PedidoPagamento a = pedidoAna(false, u"FATURA"_s, u"N"_s);
+        a.comissoes = {1};
+        PedidoPagamento b = pedidoAna(false, u"FATURA"_s, u"N"_s);
+        b.comissoes = {2};
+        b.valor = reais("49,50");
+        const ResultadoPagamento ra = gravarPagamento(a, sessao(11));
+        const ResultadoPagamento rb = gravarPagamento(b, sessao(12));
+        QCOMPARE(reciboDaEstacao(11)->NR_DESPESA, ra.NR_DESPESA);
+        QCOMPARE(reciboDaEstacao(12)->NR_DESPESA, rb.NR_DESPESA);
+        QCOMPARE(reciboDaEstacao(12)->valor, reais("49,50"));
+        QCOMPARE(v(u"SELECT COUNT(*) FROM IMPRDESPESA"_s), u"2"_s);
+        // A second receipt of one workstation replaces only its own row.
+        PedidoPagamento c = pedidoAna(false, u"FATURA"_s, u"N"_s);
+        c.comissoes = {4};
+        const ResultadoPagamento rc = gravarPagamento(c, sessao(11));
+        QCOMPARE(reciboDaEstacao(11)->NR_DESPESA, rc.NR_DESPESA);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM IMPRDESPESA"_s), u"2"_s);
+    }
+
+    // The deletion marks expense, bill and link "X" and reopens the commissions; a paid
+    // expense is refused, and so is its alteration.
+    void exclusao()
+    {
+        const ResultadoPagamento aberta = gravarPagamento(pedidoAna(false, u"FATURA"_s, u"N"_s), sessao());
+        QVERIFY(excluirDespesa(aberta.NR_DESPESA).ok);
+        QCOMPARE(estados(u"FIN_DESPESA"_s, u"NR_DESPESA"_s, aberta.NR_DESPESA).left(1), u"X"_s);
+        QCOMPARE(v(u"SELECT SIT_REG FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ?"_s, {*aberta.NR_DUPLICATA}),
+                 u"X"_s);
+        QCOMPARE(v(u"SELECT SIT_REG FROM FIN_DESPESA_RELDEBITO WHERE NR_DESPESA = ?"_s, {aberta.NR_DESPESA}), u"X"_s);
+        QCOMPARE(v(u"SELECT GROUP_CONCAT(CONCAT(SIT_COMISSAO, SIT_REG, IFNULL(NR_DESPESA, 'N')) ORDER BY ID_COMISSAO) "
+                   "FROM FIN_COMISSAO WHERE ID_COMISSAO IN (1, 2)"_s),
+                 u"EEN,EEN"_s);
+
+        const ResultadoPagamento paga = gravarPagamento(pedidoAna(true, u"DINHEIRO"_s, u"S"_s), sessao());
+        const db::Verificacao recusa = excluirDespesa(paga.NR_DESPESA);
+        QVERIFY(!recusa.ok);
+        QCOMPARE(recusa.aviso->texto, u"ESTA DESPESA NÃO PODE SER EXCLUIDA ,POIS JA FOI EFETUADO O PAGAMENTO DA "
+                                      "MESMA,FAVOR EXCLUIR O PAGAMENTO E DEPOIS EXCLUIR A DESPESA"_s);
+        QCOMPARE(v(u"SELECT SIT_REG FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s, {paga.NR_DESPESA}), u"F"_s);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_COMISSAO WHERE SIT_COMISSAO = 'L' AND NR_DESPESA = ?"_s,
+                   {paga.NR_DESPESA}),
+                 u"2"_s);
+
+        PedidoPagamento alteracao = pedidoAna(false, u"FATURA"_s, u"N"_s);
+        alteracao.alterar = true;
+        alteracao.NR_DESPESA = paga.NR_DESPESA;
+        alteracao.tipoLista = u"BOLETOS"_s;
+        const ResultadoPagamento r = gravarPagamento(alteracao, sessao());
+        QVERIFY(r.aviso);
+        QVERIFY(r.aviso->texto.startsWith(u"ESTA DESPESA NÃO PODE SER ALTERADA"_s));
+    }
+
+    // The two writers the save does not call.
+    void registroDeBaixa_data()
+    {
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QString>("linha");
+        QTest::newRow("aberto") << int(lancamentos::RegistroBaixa::Estado::Aberto)
+                                << u"DESPESA|7|ANA VENDEDORA|FUNCIONARIO|199.50|-|A|E"_s;
+        QTest::newRow("baixado") << int(lancamentos::RegistroBaixa::Estado::Baixado)
+                                 << u"DESPESA|7|-|-|-|199.00|F|F"_s;
+    }
+    void registroDeBaixa()
+    {
+        QFETCH(int, estado);
+        QFETCH(QString, linha);
+        lancamentos::RegistroBaixa r;
+        r.titulo = 7;
+        r.BAIXA = u"DESPESA"_s;
+        r.colunas = lancamentos::RegistroBaixa::Colunas::v;
+        r.estado = static_cast<lancamentos::RegistroBaixa::Estado>(estado);
+        if (r.estado == lancamentos::RegistroBaixa::Estado::Aberto)
+            r.valorTitulo = reais("199,50");
+        r.valorBaixa = reais("199,00");
+        r.razaoSocial = u"ANA VENDEDORA"_s;
+        r.tipoRS = u"FUNCIONARIO"_s;
+        r.CRS = 71;
+        r.emissao = r.vencimento = r.pagamento = kHoje;
+        db::executarEmTransacao(u"ARVENTIS"_s, [&](db::Conexao &c) { lancamentos::GRAVAR_RELBAIXA(c, r); });
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', BAIXA, NR_DUPLICATA, IFNULL(RAZAO_SOCIAL, '-'), IFNULL(TIPO_RS, '-'), "
+                   "IFNULL(vTITULO, '-'), IFNULL(vBAIXA, '-'), SIT_TITULO, SIT_REG) FROM fin_conta_opcx_baixa"_s),
+                 linha);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM fin_conta_opcx_baixa WHERE VALOR_TITULO IS NOT NULL"_s), u"0"_s);
+    }
+
+    void debitoAutomatico_data()
+    {
+        QTest::addColumn<QDate>("pagamento");
+        QTest::addColumn<bool>("gravado");
+        QTest::newRow("antes da referencia") << QDate(2024, 6, 9) << false;
+        QTest::newRow("na referencia") << kHoje << true;
+        QTest::newRow("depois") << QDate(2024, 6, 20) << true;
+    }
+    void debitoAutomatico()
+    {
+        QFETCH(QDate, pagamento);
+        QFETCH(bool, gravado);
+        DebitoAutomatico d{u"BB 12345-6"_s, u"ANA VENDEDORA"_s, u"BANCO DO BRASIL"_s, pagamento, kHoje,
+                           reais("199,50"), 7};
+        bool escrito = false;
+        db::executarEmTransacao(u"ARVENTIS"_s, [&](db::Conexao &c) { escrito = GRAVAR_DEBITOAUTO(c, d); });
+        QCOMPARE(escrito, gravado);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', Conta_Corrente, DT_DEBITO, vSAQUE, Nr_Duplicata, SIT_REG) FROM DEBITOAUTO"_s),
+                 gravado ? u"BB 12345-6|"_s + pagamento.toString(Qt::ISODate) + u"|199.50|7|E"_s : u"NULL"_s);
+    }
+
+    // Two workstations, each a process with its own connection, pay Ana's commissions
+    // at the same moment: one expense, the commissions closed once.
+    void duasEstacoes()
+    {
+        QVERIFY2(QFile::exists(programaTrabalhador()), qPrintable(programaTrabalhador()));
+        const qint64 inicio = QDateTime::currentMSecsSinceEpoch() + 1500;
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int i = 0; i < 2; ++i) {
+            auto proc = std::make_unique<QProcess>();
+            proc->start(programaTrabalhador(), {QString::number(21 + i), QString::number(inicio)});
+            estacoes.push_back(std::move(proc));
+        }
+        int pagos = 0;
+        QStringList avisos;
+        for (auto &proc : estacoes) {
+            QVERIFY(proc->waitForFinished(60000));
+            QCOMPARE(proc->exitCode(), 0);
+            const QString saida = QString::fromUtf8(proc->readAllStandardOutput()).trimmed();
+            if (saida.section(u'|', 0, 0).toInt() > 0)
+                ++pagos;
+            else
+                avisos << saida.section(u'|', 1);
+        }
+        QCOMPARE(pagos, 1);
+        QCOMPARE(avisos, QStringList{u"A COMISSÃO PDV 501 JA FOI PAGA OU NÃO ESTA MAIS EMITIDA. NADA FOI GRAVADO."_s});
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"1"_s);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA"_s), u"1"_s);
+        QCOMPARE(v(u"SELECT COUNT(DISTINCT NR_DESPESA) FROM FIN_COMISSAO WHERE ID_COMISSAO IN (1, 2)"_s), u"1"_s);
+    }
+};
+
+ARV_TEST_MAIN(tst_ComissaoDados)
+#include "tst_comissao_dados.moc"

@@ -1,0 +1,421 @@
+// The commission payment screen driven as its user drives it: the list of an
+// employee's emitted commissions, the marks and their total, the conclusion by the
+// employee's role, the payment at once or later, the cash desk, the receipt and
+// the expense shown from its bill.
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include "core/ui/autorizacao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
+#include "finance/treasury/commissions/pagamento_direto.h"
+#include "fixture_comissao.h"
+#include "parties/painel_parte.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace arv;
+using namespace arv::tesouraria;
+using namespace Qt::Literals::StringLiterals;
+using teste::escolher;
+
+namespace {
+
+using Tela = FINANCEIRO_FRMCOMISSAOVDASERV;
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+void deixar(QWidget *w)
+{
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &saida);
+}
+
+QString v(const QString &sql, const db::Parametros &p = {})
+{
+    return teste::valor(sql, p);
+}
+
+// Answers the cashier's authorisation as told.
+class AutorizadorTeste final : public ui::Autorizador {
+public:
+    bool autorizar(QWidget *, const QString &perfil, qint32 *) override
+    {
+        perfis << perfil;
+        return resposta;
+    }
+    bool resposta = true;
+    QStringList perfis;
+};
+
+} // namespace
+
+class tst_FinanceiroFrmComissaoVdaServ : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.cRSS = 1;
+        sessao_.cCUARV = 7;
+        sessao_.usuario = u"DEMO"_s;
+        sessao_.data = QDate(2024, 6, 10);
+        ui::Autorizador::instalar(&autorizador_);
+    }
+    void cleanupTestCase() { ui::Autorizador::instalar(nullptr); }
+
+    void init()
+    {
+        teste::comissao::preparar();
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT INTO FIN_CTACXA_CADCTACAIXA (CONTA_INTERNA, CF_CXA, SIT_REG) VALUES "
+                           "('CAIXA 01', 1, 'E');"_s);
+        servicos().limpar();
+        autorizador_.resposta = true;
+        autorizador_.perfis.clear();
+        recibos_.clear();
+    }
+
+    // The employee's emitted commissions, marked and unmarked, their total in the value box.
+    void listaEMarcas()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"COMISSAO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"COMISSAO"_s);
+        escolher(t->CMBOPCAO, u"PAGAMENTO"_s);
+        QVERIFY(!t->CMBSEL->isEnabled());
+        QVERIFY(!t->PAINEL->CMBTIPORAZAO->isEnabled());
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"ANA VENDEDORA"_s);
+        QCOMPARE(t->GridComissao->linhasDados(), 2);
+        QCOMPARE(t->GridComissao->textosLinha(1),
+                 (QStringList{u"ANA VENDEDORA"_s, u"03/06/2024"_s, QString(), u"501"_s, u"150,00"_s, u"0,00"_s,
+                              u"150,00"_s, QString(), QString(), u"EMITIDA"_s, QString()}));
+        QCOMPARE(t->Lblvlcomissao->text(), u"199,50"_s);
+        QVERIFY(t->BtConcluir->isHidden());
+        teste::clicarLinha(t->GridComissao, 1);
+        teste::clicarLinha(t->GridComissao, 2);
+        QCOMPARE(t->GridComissao->texto(2, 10), u"SIM"_s);
+        QCOMPARE(t->TxtVlDespesa->text(), u"199,50"_s);
+        QVERIFY(t->TxtVlDespesa->isReadOnly());
+        QVERIFY(t->BtConcluir->isVisible());
+        teste::clicarLinha(t->GridComissao, 1);
+        QCOMPARE(t->TxtVlDespesa->text(), u"49,50"_s);
+        QCOMPARE(t->quantidadeMarcada(), 1);
+        teste::clicarLinha(t->GridComissao, 2);
+        QVERIFY(t->BtConcluir->isHidden());
+        teste::retratar(*t, u"comissao_lista"_s);
+    }
+
+    // The worked case through the screen: 150,00 and 49,50 paid in cash with 200,00
+    // handed and 0,50 given back; the receipt printed from the staging row.
+    void pagamentoEmDinheiro()
+    {
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
+        t->BtConcluir->click();
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QCOMPARE(t->LBLTIPODESPESA->text(), u"34"_s);
+        QCOMPARE(t->CmbTpDespesa->currentText(), u"COMISSAO"_s);
+        QCOMPARE((QStringList{t->LBLCODIGOCCUSTO->text(), t->LBLCODIGOGASTO->text(), t->LBLCCUSTO->text(),
+                              t->LBLGASTO->text()}),
+                 (QStringList{u"1"_s, u"1"_s, u"VENDA"_s, u"VENDA"_s}));
+        QVERIFY(!t->CMBOPERACAOFI->isEnabled());
+        t->OPTSIM->click();
+        QVERIFY(t->FRADINHEIRO->isVisible());
+        escolher(t->CMBCONTA, u"CAIXA 01"_s);
+        t->TxtVLDADO->setText(u"200,00"_s);
+        deixar(t->TxtVLDADO);
+        QCOMPARE(t->LblTroco->text(), u"0,50"_s);
+        t->TxtTroco->setText(u"0,50"_s);
+        deixar(t->TxtTroco);
+        QCOMPARE(t->LBLVLPAGO->text(), u"199,50"_s);
+        teste::retratar(*t, u"comissao_pagamento"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        const QString nr = v(u"SELECT MAX(NR_DESPESA) FROM FIN_DESPESA"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', RAZAO_SOCIAL, CRS, vDESPESA, vPAGO, SIT_REG, SIT_TITULO, SIT_DUPLI, "
+                   "OPERACAO_FINANCEIRA, DT_VCTO) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s,
+                   {nr}),
+                 u"ANA VENDEDORA|71|199.50|199.50|F|F|F|DINHEIRO|2024-06-10"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', NR_CONTA, vPAGO, SIT_REG) FROM FIN_DESPESA_DUPLICATA"_s),
+                 u"CAIXA 01|199.50|F"_s);
+        QCOMPARE(v(u"SELECT GROUP_CONCAT(SIT_COMISSAO ORDER BY ID_COMISSAO) FROM FIN_COMISSAO WHERE CRS = 71"_s),
+                 u"L,L,L"_s);
+        QCOMPARE(recibos_.size(), 1);
+        QCOMPARE(QString::number(recibos_.at(0).NR_DESPESA), nr);
+        QCOMPARE(recibos_.at(0).valor, *texto::Dinheiro::doBrasil(u"199,50"));
+        QCOMPARE(recibos_.at(0).cpf, u"123.456.789-09"_s);
+    }
+
+    // The validation tells one failure at a time, in its order, and writes nothing.
+    void validacaoNaOrdem()
+    {
+        auto t = abrir();
+        escolher(t->CMBSEL, u"COMISSAO"_s);
+        escolher(t->CMBOPCAO, u"PAGAMENTO"_s);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"ANA VENDEDORA"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.vistas().back().texto, u"FAVOR INFORMAR O VALOR DA DESPESA !"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇAO"_s);
+        teste::clicarLinha(t->GridComissao, 1);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O TIPO DE PAGAMENTO !"_s);
+        escolher(t->CMBTIPOOPERACAOFI, u"A VISTA"_s);
+        escolher(t->CMBFORMAOPERACAOFI, u"ATRASADO"_s);
+        escolher(t->CMBOPERACAOFI, u"CHEQUE"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR A DATA DO VENCIMENTO !"_s);
+        t->MSKVENCIMENTO->setText(u"10/06/2024"_s);
+        deixar(t->MSKVENCIMENTO);
+        t->BtConcluir->click();
+        t->OPTSIM->click();
+        QCOMPARE(t->LBLMNRCHEQUE->text(), u"NR CHEQUE"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O VALOR DE PAGAMENTO !"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"_s);
+        t->TxtVLDADO->setText(u"150,00"_s);
+        deixar(t->TxtVLDADO);
+        t->TxtTroco->setText(u"0,00"_s);
+        deixar(t->TxtTroco);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR SELECIONAR A CONTA !"_s);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT IGNORE INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, SIT_REG) VALUES ('BB 1', 'E')"_s);
+        t->OPTNAO->click();
+        t->OPTSIM->click();
+        QVERIFY(!t->CMBOPERACAOFI->isEnabled());
+        t->TxtVLDADO->setText(u"150,00"_s);
+        deixar(t->TxtVLDADO);
+        t->TxtTroco->setText(u"0,00"_s);
+        deixar(t->TxtTroco);
+        escolher(t->CMBCONTA, u"BB 1"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O NUMERO DO CHEQUE !"_s);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        // With the cheque number and a payment date before the session's, the
+        // automatic settlement is asked; No leaves the bill open.
+        t->TXTNRCHEQUE->setText(u"000123"_s);
+        t->MSKDATAPAGO->setText(u"05/06/2024"_s);
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"ATENÇAO !!!! DESEJA QUE SEJA EFETUADA A BAIXA AUTOMATICA NA CONTA CORRENTE ?"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI, NR_CHQ, NR_CONTA) FROM "
+                   "FIN_DESPESA_DUPLICATA"_s),
+                 u"E|A|F|000123|BB 1"_s);
+    }
+
+    // "BANCARIA": an expense paid from the account chosen as the option; no commission
+    // is closed and no receipt printed.
+    void despesaBancaria()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT IGNORE INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, SIT_REG) VALUES ('BB 2', 'E')"_s);
+        auto t = abrir();
+        escolher(t->CMBSEL, u"BANCARIA"_s);
+        escolher(t->CMBOPCAO, u"BB 2"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QCOMPARE(t->CMBCONTA->currentText(), u"BB 2"_s);
+        QVERIFY(!t->TxtVlDespesa->isReadOnly());
+        escolher(t->PAINEL->CMBTIPORAZAO, u"FUNCIONARIO"_s);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"BETO TECNICO"_s);
+        t->TxtVlDespesa->setText(u"35,90"_s);
+        escolher(t->CmbTpDespesa, u"COMISSAO"_s);
+        QCOMPARE(t->LBLTIPODESPESA->text(), u"34"_s);
+        QCOMPARE(t->LBLCCUSTO->text(), u"VENDA"_s);
+        escolher(t->CMBTIPOOPERACAOFI, u"A VISTA"_s);
+        escolher(t->CMBFORMAOPERACAOFI, u"ATRASADO"_s);
+        escolher(t->CMBOPERACAOFI, u"DEBITO AUTOMATICO"_s);
+        t->MSKVENCIMENTO->setText(u"10/06/2024"_s);
+        t->TXTDOCUMENTO->setText(u"TARIFA"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', RAZAO_SOCIAL, CRS, vDESPESA, DOCUMENTO, SIT_REG) FROM FIN_DESPESA"_s),
+                 u"BETO TECNICO|72|35.90|TARIFA|E"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI) FROM FIN_DESPESA_DUPLICATA"_s), u"F|F|F"_s);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_COMISSAO WHERE SIT_COMISSAO = 'L'"_s), u"1"_s);
+        QVERIFY(recibos_.isEmpty());
+    }
+
+    // A shortfall above the limit is refused and the amount paid not shown.
+    void trocoAlemDoLimite()
+    {
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
+        t->BtConcluir->click();
+        t->OPTSIM->click();
+        t->TxtVLDADO->setText(u"200,00"_s);
+        deixar(t->TxtVLDADO);
+        t->TxtTroco->setText(u"0,60"_s);
+        deixar(t->TxtTroco);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"O Valor Pago não poderá ser Menor do que o \r"
+                                                     "Limite Estipulado no Troco Máximo. Favor Consultar o Gerente!"_s);
+        QVERIFY(t->LBLVLPAGO->text().isEmpty());
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O VALOR DE PAGAMENTO !"_s);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+    }
+
+    // "AJUDA" keeps the mode: a save after it still inserts, paid later by invoice.
+    void ajudaESalvarInclui()
+    {
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBOPERACAOFI, u"DEBITO AUTOMATICO"_s);
+        t->BtConcluir->click();
+        QVERIFY(t->OPTNAO->isChecked());
+        if (t->BTAJUDA->isEnabled())
+            t->BTAJUDA->click();
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        t->BtSalvar->click();
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"1"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI, SPS) FROM FIN_DESPESA"_s), u"E|A|E|730"_s);
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', SIT_REG, SIT_TITULO, SIT_DUPLI) FROM FIN_DESPESA_DUPLICATA"_s),
+                 u"F|F|F"_s);
+        QCOMPARE(recibos_.size(), 1);
+    }
+
+    // The cash desk asks for the cashier and an open session only when it is chosen.
+    void caixaDaMesa_data()
+    {
+        QTest::addColumn<bool>("aberto");
+        QTest::newRow("caixa fechado") << false;
+        QTest::newRow("caixa aberto") << true;
+    }
+    void caixaDaMesa()
+    {
+        QFETCH(bool, aberto);
+        if (aberto)
+            teste::BancoTeste::atual().executarScript(
+                u"arventis"_s, u"INSERT INTO FIN_CTACXA_SALDO (NR_OPCXA, CONTA_INTERNA, NOME_OPERADOR, SALDO_ATUAL, "
+                               "DT_MOVE, SIT_CXA, SIT_REG) VALUES (3701, 'CAIXA 01', 'DEMO', 0, '2024-06-10', 'A', "
+                               "'E')"_s);
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBOPERACAOFI, u"DH/CH/MOEDA"_s);
+        t->BtConcluir->click();
+        QVERIFY(autorizador_.perfis.isEmpty());
+        t->OPTSIM->click();
+        QCOMPARE(autorizador_.perfis, QStringList{u"CAIXA"_s});
+        if (!aberto) {
+            QCOMPARE(servicos().mensagens.ultimoTexto(), u"CAIXA FECHADO FAVOR PROVIDENCIAR A ABERTURA"_s);
+            t->LBLVLPAGO->setText(u"199,50"_s);
+            t->BtSalvar->click();
+            QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+            return;
+        }
+        QCOMPARE(t->CMBCONTA->currentText(), u"CAIXA 01"_s);
+        QCOMPARE(t->LBLNROP->text(), u"3701"_s);
+        QCOMPARE(t->LBLFANTASIABANCO->text(), u"DEMO"_s);
+        t->TxtVLDADO->setText(u"199,50"_s);
+        deixar(t->TxtVLDADO);
+        t->TxtTroco->setText(u"0,00"_s);
+        deixar(t->TxtTroco);
+        t->BtSalvar->click();
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"1"_s);
+        auto *direto = qobject_cast<FINANCEIRO_FRMPAGAMENTO_DIRETO *>(servicos().navegador.ultima());
+        QVERIFY(direto);
+        QCOMPARE(direto->windowTitle(), u"PAGAMENTO DIRETO CONTAS A PAGAR"_s);
+        QCOMPARE(direto->valor(u"LBLCAIXA"_s)->text(), u"CAIXA 01"_s);
+        QCOMPARE(direto->valor(u"LBLNROP"_s)->text(), u"3701"_s);
+        QCOMPARE(direto->valor(u"LBLCONTROLE"_s)->text(), v(u"SELECT MAX(NR_DESPESA) FROM FIN_DESPESA"_s));
+        QCOMPARE(direto->valor(u"LBLVLMOEDA"_s)->text(), u"199,50"_s);
+        direto->close();
+    }
+
+    // An expense is shown from its bill for alteration; a paid one is refused.
+    void despesaPeloBoleto()
+    {
+        // One open expense of Ana's first commission left to the settlement, one paid expense.
+        comissao::PedidoPagamento p;
+        p.tipoLista = u"COMISSAO"_s;
+        p.razaoSocial = u"ANA VENDEDORA"_s;
+        p.tipoRS = p.especie = u"FUNCIONARIO"_s;
+        p.CRS = 71;
+        p.emissao = p.vencimento = sessao_.data;
+        p.valor = *texto::Dinheiro::doBrasil(u"150,00");
+        p.TPD = 34;
+        p.CCC = p.CGD = 1;
+        p.tipoOpfi = u"A VISTA"_s;
+        p.formaOpfi = u"ATRASADO"_s;
+        p.operacaoFinanceira = p.meio = u"FATURA"_s;
+        p.moedaPadrao = u"REAL"_s;
+        p.comissoes = {1};
+        QVERIFY(!comissao::gravarPagamento(p, sessao_).aviso);
+        auto t = abrir();
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"UPDATE FIN_DESPESA_DUPLICATA SET OPERACAO_FINANCEIRA = 'BOLETO BANCARIO', PG_BOLETO = "
+                           "'SIM';"
+                           "INSERT INTO FIN_DESPESA (NR_DESPESA, RAZAO_SOCIAL, ESPECIE_RS, CRS, vDESPESA, SIT_DUPLI, "
+                           "SIT_TITULO, SIT_REG) VALUES (9900, 'PAGA LTDA', 'CONSUMO', 5, 10.00, 'F', 'A', 'E');"
+                           "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DUPLICATA, NR_DESPESA, RAZAO_SOCIAL, vDUPLICATA, "
+                           "DT_VCTO, OPERACAO_FINANCEIRA, SIT_TITULO, SIT_REG) VALUES (9900, 9900, 'PAGA LTDA', 10.00, "
+                           "'2024-07-01', 'BOLETO BANCARIO', 'A', 'E');"
+                           "INSERT INTO FIN_DESPESA_RELDEBITO (NR_DUPLICATA, NR_DESPESA) VALUES (9900, 9900);"_s);
+        escolher(t->CMBSEL, u"BOLETOS"_s);
+        escolher(t->CMBOPCAO, u"TODOS"_s);
+        QCOMPARE(t->GridComissao->linhasDados(), 2);
+        QCOMPARE(t->GridComissao->texto(2, 0), u"9900"_s);
+        teste::clicarLinha(t->GridComissao, 2);
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"ESTA DESPESA NÃO PODE SER ALTERADA ,POIS JA FOI EFETUADO O PAGAMENTO DA MESMA,FAVOR EXCLUIR O "
+                 "PAGAMENTO E DEPOIS EXCLUIR A DESPESA"_s);
+        QVERIFY(t->TXTNR_DESPESA->text().isEmpty());
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+
+        teste::clicarLinha(t->GridComissao, 1);
+        QCOMPARE(t->LBLPROCESSO, u"ALTERAR"_s);
+        QCOMPARE(t->FRAOPCAO->title(), u"ALTERANDO A  DESPESA"_s);
+        QCOMPARE(t->TxtVlDespesa->text(), u"150,00"_s);
+        QCOMPARE(t->CmbTpDespesa->currentText(), u"COMISSAO"_s);
+        QCOMPARE(t->LBLCCUSTO->text(), u"VENDA"_s);
+        t->TXTOBS->setText(u"ALTERADA"_s);
+        t->BtSalvar->click();
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"2"_s);
+        QCOMPARE(v(u"SELECT observacao FROM FIN_DESPESA WHERE NR_DESPESA <> 9900"_s), u"ALTERADA"_s);
+    }
+
+private:
+    std::unique_ptr<Tela> abrir()
+    {
+        auto t = std::make_unique<Tela>(sessao_, u"REAL"_s);
+        t->definirImpressao([this](const comissao::Recibo &r) { recibos_ << r; });
+        t->iniciar();
+        t->show();
+        return t;
+    }
+
+    // Ana's commissions marked, the payment stated as paid at sight, overdue, due today.
+    void marcarAna(Tela &t, const QList<int> &linhas = {1, 2})
+    {
+        escolher(t.CMBSEL, u"COMISSAO"_s);
+        escolher(t.CMBOPCAO, u"PAGAMENTO"_s);
+        escolher(t.PAINEL->CMBRAZAOSOCIAL, u"ANA VENDEDORA"_s);
+        for (int l : linhas)
+            teste::clicarLinha(t.GridComissao, l);
+        escolher(t.CMBTIPOOPERACAOFI, u"A VISTA"_s);
+        escolher(t.CMBFORMAOPERACAOFI, u"ATRASADO"_s);
+        t.MSKVENCIMENTO->setText(u"10/06/2024"_s);
+        deixar(t.MSKVENCIMENTO);
+    }
+
+    db::Sessao sessao_;
+    AutorizadorTeste autorizador_;
+    QList<comissao::Recibo> recibos_;
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmComissaoVdaServ)
+#include "tst_financeiro_frmcomissaovdaserv.moc"
