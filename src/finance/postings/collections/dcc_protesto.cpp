@@ -168,7 +168,8 @@ ResultadoProtesto protestar(db::Conexao &c, const Protesto &p, const db::Sessao 
         if (t.vazio() || t.primeira().texto(u"SIT_REG") != u"E")
             throw Recusa{avisoTituloRecusado(ladoDoMotor(p.lado), {titulo, false})};
         const std::optional<qint64> atual = t.primeira().numero(u"SPS");
-        if (atual && *atual > statusMaximoProtesto(p.lado))
+        // Protested already at this status (an invoice on 4207 again): nothing to protest.
+        if (atual && (*atual > statusMaximoProtesto(p.lado) || *atual == *sps))
             throw Recusa{avisoTituloRecusado(ladoDoMotor(p.lado), {titulo, true})};
 
         ResultadoProtesto r;

@@ -236,6 +236,8 @@ void FINANCEIRO_FRMDCC::mostrarPaginasDoTitulo()
     const qint32 passo = PSE.value_or(0);
     const QString emissao = sessao().usuario + QStringLiteral(" - ") + textoData(sessao().data) + QStringLiteral(" - ")
         + db::agora().time().toString(QStringLiteral("HH:mm:ss"));
+    // The payment-date frame shows only when its choice asks for it.
+    FRADATAPAG->hide();
     if (passo == dcc::PASSO_ACORDO || passo == dcc::PASSO_ACORDO_DESPESA) {
         mostrarPagina(PAGINA_ACORDO, true);
         FRAACORDO->show();

@@ -140,7 +140,7 @@ private Q_SLOTS:
         QTest::newRow("duplicata 750") << false << 4217 << 913 << u"A DUPLICATA 913 NÃO ESTA EM ABERTO !"_s;
         QTest::newRow("duplicata excluida") << false << 4217 << 915 << u"A DUPLICATA 915 NÃO FOI LOCALIZADA !"_s;
         QTest::newRow("fatura paga") << true << 4207 << 903 << u"A FATURA 903 NÃO ESTA EM ABERTO !"_s;
-        QTest::newRow("fatura protestada") << true << 4207 << 905 << u"A FATURA 905 NÃO FOI LOCALIZADA !"_s;
+        QTest::newRow("fatura protestada") << true << 4207 << 905 << u"A FATURA 905 NÃO ESTA EM ABERTO !"_s;
         QTest::newRow("fatura inexistente") << true << 4207 << 999 << u"A FATURA 999 NÃO FOI LOCALIZADA !"_s;
     }
     void recusas()
