@@ -129,20 +129,30 @@ void FINANCEIRO_FRMDCC::montarAcordo()
     auto *g = new QFormLayout(FRADATAPAG);
     g->addRow(QStringLiteral("ENCARGOS"), TXTENCARGOS);
     g->addRow(QStringLiteral("VALOR DIVIDA INFORMADA .:"), TXTNOVOVALOR);
-    const std::pair<const char *, const char *> campos[] = {
-        {"DOCUMENTO", "TXTDOCUMENTO_DIVIDA"}, {"INSTUIÇÃO COBRANÇA", "TXTINSTITUICAO"},
-        {"OPERADOR", "TXTOPERADOR"},          {"FONE:", "TXTFONE"},
+    struct Campo {
+        const char *legenda;
+        const char *nome;
+        int largura;
     };
-    for (auto [legenda, nome] : campos)
-        g->addRow(QString::fromUtf8(legenda), nomeado(new QLineEdit(FRADATAPAG), nome));
+    const Campo campos[] = {
+        {"DOCUMENTO", "TXTDOCUMENTO_DIVIDA", 30}, {"INSTUIÇÃO COBRANÇA", "TXTINSTITUICAO", 60},
+        {"OPERADOR", "TXTOPERADOR", 60},          {"FONE:", "TXTFONE", 20},
+    };
+    for (const Campo &c : campos) {
+        auto *caixa = nomeado(new QLineEdit(FRADATAPAG), c.nome);
+        caixa->setMaxLength(c.largura);
+        g->addRow(QString::fromUtf8(c.legenda), caixa);
+    }
     const std::pair<const char *, const char *> datas[] = {
         {"DATA DO ACORDO", "MSKDATA_ACORDO"}, {"ACORDO ATUAL", "MSKACORDO_ATUAL"},
         {"DATA VENCIMENTO", "MSKDATA_VENCIMENTO"}, {"NOVO VENCIMENTO", "MSKNOVO_VENCIMENTO"},
     };
     for (auto [legenda, nome] : datas)
         g->addRow(QString::fromUtf8(legenda), nomeado(new ui::CaixaMascara(ui::mascara::DATA, FRADATAPAG), nome));
-    for (QLineEdit *t : {TXTENCARGOS, TXTNOVOVALOR})
+    for (QLineEdit *t : {TXTENCARGOS, TXTNOVOVALOR}) {
         ui::instalarFiltroValor(t);
+        t->setMaxLength(ui::filtros::LARGURA_VALOR);
+    }
     (new QVBoxLayout(PAGINA_DIVIDA))->addWidget(FRADATAPAG);
 }
 

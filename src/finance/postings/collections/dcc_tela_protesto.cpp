@@ -278,10 +278,6 @@ void FINANCEIRO_FRMDCC::MOSTRAR_DADOS()
             LBLDOCUMENTO->setText(t->DOCUMENTO);
             LBLOBSERVACAO->setText(t->OBSERVACAO);
         }
-        const auto lido = [](const QLabel *x) {
-            return texto::Dinheiro::doBrasil(x->text()).value_or(texto::Dinheiro());
-        };
-        LBLvAjuste->setText((lido(LBLvACRE) - lido(LBLvDESC)).formatar());
         LBLSACADO->setText(sessao().empresa);
     } else if (l == dcc::Lado::Receber) {
         // The invoice's value is the protest's balance, with its due date.
@@ -300,6 +296,11 @@ void FINANCEIRO_FRMDCC::MOSTRAR_DADOS()
             LBLOBSERVACAO->setText(t->OBSERVACAO);
         }
     }
+    if (!l)
+        return;
+    // The adjustment as shown: surcharge less discount.
+    const auto lido = [](const QLabel *x) { return texto::Dinheiro::doBrasil(x->text()).value_or(texto::Dinheiro()); };
+    LBLvAjuste->setText((lido(LBLvACRE) - lido(LBLvDESC)).formatar());
 }
 
 // ---- The protest page ---------------------------------------------------------------------------
