@@ -98,6 +98,9 @@ struct Lancamento {
     Codigo pOPFI;                          // LBLpOPFI: instalment term
     QString prazo;                         // CMBPRAZO_OPFI: the term's name, used when pOPFI is empty
     int TPAR = 1;                          // LBLTPAR: number of instalments
+    // Several instalments fall due monthly from `vencimento` instead of by a term
+    // (a debt agreement's new payable).
+    bool vencimentosMensais = false;
 
     // Money account.
     Codigo cCTA;                           // LBLcCTA

@@ -282,7 +282,8 @@ private:
         if (!l_.valor)
             throw Recusa{mensagens::semValor()};
         const Dinheiro total = gratuito(l_) ? Dinheiro() : converter(*l_.valor, l_.CFMO);
-        TabelaParcelas t = calcularParcelas(total, l_.TPAR, prazo, l_.vencimento, baseDosPrazos(l_, s_));
+        TabelaParcelas t =
+            calcularParcelas(total, l_.TPAR, prazo, l_.vencimento, baseDosPrazos(l_, s_), l_.vencimentosMensais);
         if (!t.ok())
             throw Recusa{*t.recusa};
         return t;
@@ -804,7 +805,8 @@ db::Verificacao validarLancamento(db::Conexao &c, const Lancamento &l, Botao bot
             return db::Verificacao::recusada(mensagens::compostoSemLinhas());
         return db::Verificacao::aceita();
     }
-    const TabelaParcelas t = calcularParcelas(Dinheiro(), l.TPAR, lerPrazo(c, l.pOPFI, l.prazo), l.vencimento, QDate());
+    const TabelaParcelas t = calcularParcelas(Dinheiro(), l.TPAR, lerPrazo(c, l.pOPFI, l.prazo), l.vencimento, QDate(),
+                                              l.vencimentosMensais);
     if (!t.ok())
         return db::Verificacao::recusada(*t.recusa);
     if (l.pagarAgora && (!l.cCTA || *l.cCTA == 0))

@@ -58,7 +58,7 @@ std::vector<Dinheiro> dividirValor(Dinheiro total, int n)
 }
 
 TabelaParcelas calcularParcelas(Dinheiro total, int n, const std::optional<PrazoParcelas> &prazo,
-                                const QDate &vencimento, const QDate &base)
+                                const QDate &vencimento, const QDate &base, bool mensal)
 {
     TabelaParcelas t;
     if (n < 1 || n > 6) {
@@ -66,12 +66,13 @@ TabelaParcelas calcularParcelas(Dinheiro total, int n, const std::optional<Prazo
         return t;
     }
     std::vector<QDate> datas;
-    if (n == 1) {
+    if (n == 1 || mensal) {
         if (!vencimento.isValid()) {
             t.recusa = mensagens::semVencimento();
             return t;
         }
-        datas.push_back(vencimento);
+        for (int k = 0; k < n; ++k)
+            datas.push_back(vencimento.addMonths(k));
     } else {
         if (!prazo) {
             t.recusa = mensagens::prazoNaoLocalizado();

@@ -50,9 +50,10 @@ struct TabelaParcelas {
 // Splits `total` (already at the rate) into n instalments: each the total divided
 // by n, half up to the cent, the last one taking what is left so that they add up
 // to the total. One instalment falls due on `vencimento`; several on `base` plus
-// the term's days, and a term without the days of an instalment is refused.
+// the term's days, and a term without the days of an instalment is refused. With
+// `mensal` the instalments fall due on `vencimento` and each next a month later.
 TabelaParcelas calcularParcelas(texto::Dinheiro total, int n, const std::optional<PrazoParcelas> &prazo,
-                                const QDate &vencimento, const QDate &base);
+                                const QDate &vencimento, const QDate &base, bool mensal = false);
 
 // The same split alone.
 std::vector<texto::Dinheiro> dividirValor(texto::Dinheiro total, int n);

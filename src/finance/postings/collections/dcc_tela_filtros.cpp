@@ -292,6 +292,10 @@ std::optional<ui::Inconsistencia> FINANCEIRO_FRMDCC::CONSISTE()
 {
     if (LBLPROCESSO == ui::modo::INFORMAR && blocoDatasAplica())
         return CONSISTE_TEMPO();
+    if (LBLPROCESSO == u"PROTESTAR")
+        return CONSISTE_PROTESTO();
+    if (LBLPROCESSO == u"INCLUIR")
+        return CONSISTE_ACORDO();
     return std::nullopt;
 }
 

@@ -135,6 +135,8 @@ FINANCEIRO_FRMDCC::FINANCEIRO_FRMDCC(const db::Sessao &sessao, const QString &pa
     montar();
     ligar();
     ligarFiltros();
+    ligarProtesto();
+    ligarAcordo();
 }
 
 // ---- Layout ---------------------------------------------------------------------------------
@@ -162,8 +164,10 @@ void FINANCEIRO_FRMDCC::montar()
     d->addWidget(LBLDT_FATURA, 2, 1);
     d->addWidget(LBLDT_DUPLI, 2, 1);
     d->setColumnStretch(2, 1);
-    d->setRowStretch(3, 1);
+    montarTitulo(d);
     (new QVBoxLayout(PAGINA_DUPLIFAT))->addWidget(FRADUPLIFAT);
+    montarProtesto();
+    montarAcordo();
 
     // "Informa": what the desk is for.
     auto *info = new QVBoxLayout(FRADADOS);
@@ -190,12 +194,16 @@ void FINANCEIRO_FRMDCC::montar()
 
     TABGERAL->addTab(PAGINA_PESQUISA, QStringLiteral("Pesquisa"));
     TABGERAL->addTab(PAGINA_DUPLIFAT, QStringLiteral("DupliFAT"));
+    TABGERAL->addTab(PAGINA_ACORDO, QStringLiteral("Acordo"));
+    TABGERAL->addTab(PAGINA_PROTESTO, QStringLiteral("Protesto"));
+    TABGERAL->addTab(PAGINA_DIVIDA, QStringLiteral("Divida"));
     TABGERAL->addTab(PAGINA_RESULTADO, QStringLiteral("Resultado"));
     TABGERAL->addTab(PAGINA_INFORMA, QStringLiteral("Informa"));
 
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    for (QPushButton *b : {BTPESQUISAR, BTPROTESTAR, BTRELATORIO, BtAviso, BtAlterar, BTAJUDA, BTCANCELAR, BtSair})
+    for (QPushButton *b : {BTPESQUISAR, BTPROTESTAR, BTRELATORIO, BtAviso, BtAlterar, BtProtesto, BtConcluir, BTAJUDA,
+                           BTCANCELAR, BtSair})
         botoes->addWidget(b);
 
     auto *corpo = new QVBoxLayout(this->corpo());
@@ -340,10 +348,13 @@ void FINANCEIRO_FRMDCC::IDENTIFICAR_FORMULARIO()
 void FINANCEIRO_FRMDCC::LIMPAR_CAMPOS()
 {
     TXTNR_NFFAT->clear();
+    limparTitulo();
 }
 
 void FINANCEIRO_FRMDCC::CARREGAR_COMBO()
 {
+    if (LBLPROCESSO == modo::SEL)
+        carregarListasDoTitulo();
     if (LBLPROCESSO != modo::INFORMAR)
         return;
     const std::optional<dcc::Lado> l = lado();
@@ -390,7 +401,8 @@ void FINANCEIRO_FRMDCC::MOSTRAR_OBJETOS()
     FRAOPCAO->hide();
     LBLAJUDA->hide();
     TABGERAL->hide();
-    for (QWidget *p : {PAGINA_PESQUISA, PAGINA_DUPLIFAT, PAGINA_RESULTADO, PAGINA_INFORMA})
+    for (QWidget *p : {PAGINA_PESQUISA, PAGINA_DUPLIFAT, PAGINA_ACORDO, PAGINA_PROTESTO, PAGINA_DIVIDA,
+                       PAGINA_RESULTADO, PAGINA_INFORMA})
         mostrarPagina(p, false);
     for (QWidget *w : {static_cast<QWidget *>(FRAPESQUISA), static_cast<QWidget *>(PAINEL->FRARAZAO),
                        static_cast<QWidget *>(PAINEL->FRAMOSTRARRS), static_cast<QWidget *>(FRANOTAFISCAL_FATURA),
@@ -456,12 +468,14 @@ void FINANCEIRO_FRMDCC::MOSTRAR_OBJETOS()
             TABGERAL->setTabText(TABGERAL->indexOf(PAGINA_DUPLIFAT), QStringLiteral("Duplicata"));
         }
         abrir(PAGINA_DUPLIFAT);
+        mostrarPaginasDoTitulo();
     }
 }
 
 void FINANCEIRO_FRMDCC::MOSTRAR_BOTOES()
 {
-    for (QPushButton *b : {BtSair, BTPESQUISAR, BtAlterar, BTCANCELAR, BtAviso, BTRELATORIO, BTPROTESTAR})
+    for (QPushButton *b :
+         {BtSair, BTPESQUISAR, BtAlterar, BTCANCELAR, BtAviso, BtProtesto, BtConcluir, BTRELATORIO, BTPROTESTAR})
         b->hide();
     if (LBLPROCESSO == modo::INICIAR) {
         for (QPushButton *b : {BtSair, BTRELATORIO, BTPROTESTAR})

@@ -4,11 +4,14 @@
 #include "core/text/dinheiro.h"
 #include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
+#include "finance/postings/collections/dcc_acordo.h"
 #include "finance/postings/collections/dcc_dados.h"
 
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -32,8 +35,9 @@ namespace arv::lancamentos {
 // office and branches), dates, numbers, value and invoice note, lists the titles
 // in the normal or detailed layout with their count and totals, and double-clicks
 // one to work it. The date block (FRADATAS ... MSKDATAFIM) is the shared one.
-// The protest and agreement pages of a chosen title come with their own work: the
-// step tables below already name their steps.
+// A chosen title is shown on its page; on a protest step it is protested at a
+// notary office (dcc_tela_protesto.cpp), on the payable agreement step the party's
+// listed bills are replaced by a debt agreement (dcc_tela_acordo.cpp).
 class FINANCEIRO_FRMDCC final : public ui::Tela, public ui::BlocoDatas {
     Q_OBJECT
 
@@ -150,7 +154,90 @@ public:
     // "Acordo": a manager's consent, then the mode "ACORDO".
     void BtAlterar_Click() override;
 
+    // ---- The chosen title (dcc_tela_protesto.cpp) ----
+    QLabel *LBLDT_EM = nullptr;
+    QLabel *LBLNR_PAR = nullptr;
+    QLabel *LBLSACADOR = nullptr;
+    QLabel *LBLSACADO = nullptr;
+    QLabel *LBLvDUPLICATA = nullptr;
+    QLabel *LBLvOrig = nullptr;
+    QLabel *LBLvACRE = nullptr;
+    QLabel *LBLvDESC = nullptr;
+    QLabel *LBLvAjuste = nullptr;
+    QLabel *LBLDT_VCTO = nullptr;
+    QLabel *LBLDT_PPGTO = nullptr;
+    QLabel *LBLDOCUMENTO = nullptr;
+    QLabel *LBLOBSERVACAO = nullptr;
+
+    // ---- "Protesto" ----
+    QWidget *PAGINA_PROTESTO = nullptr;
+    QGroupBox *FRAPROTESTO = nullptr;
+    QComboBox *CMBCARTORIO = nullptr;
+    QLineEdit *TXTPROTOCOLO = nullptr;
+    QComboBox *CMBNATUREZA_TITULO = nullptr;
+    QComboBox *CMBENDOSSO = nullptr;
+    QComboBox *CMBTIPO_PROTESTO = nullptr;
+    QLineEdit *TXTvCustas = nullptr;
+    ui::CaixaMascara *MSKDT_PL = nullptr;
+    QLabel *LBLvSALDO = nullptr;
+    QLabel *LBLvPROTESTO = nullptr;
+    QLabel *LBLnProtesto = nullptr;
+    QLabel *LBLFC_DT_HR_EM = nullptr;
+    QPushButton *BtProtesto = nullptr;
+    // The chosen entries' codes: empty until chosen, "0" for a name without a row.
+    QString LBLcCartorio, LBLcNatTit, LBLcEndosso, LBLIDtPROTESTO;
+
+    void CMBCARTORIO_Click();
+    void CMBNATUREZA_TITULO_Click();
+    void CMBENDOSSO_Click();
+    void CMBTIPO_PROTESTO_Click();
+    void TXTvCustas_LostFocus();
+    void MSKDT_PL_LostFocus();
+    // "Protestar": checks, the status, the protest in one transaction, back to the start.
+    void BtProtesto_Click();
+    // The protest's checks in order; the first failure, told.
+    std::optional<ui::Inconsistencia> CONSISTE_PROTESTO();
+    // DEFINIR_STATUS_PROTESTO: LBLSPS_NEW for the side and step; false when they give none.
+    bool CONSISTE_STATUS();
+
+    // ---- "Acordo" and "Divida" (dcc_tela_acordo.cpp) ----
+    QWidget *PAGINA_ACORDO = nullptr;
+    QWidget *PAGINA_DIVIDA = nullptr;
+    QGroupBox *FRAACORDO = nullptr;
+    QComboBox *CMBTIPO_ACORDO = nullptr;
+    QComboBox *CMBMOTIVO = nullptr;
+    QLineEdit *TXTJUSTIFICATIVA = nullptr;
+    QLabel *LBLTOTDIVIDA = nullptr;
+    QLineEdit *TXTENCARGO = nullptr;
+    QLabel *LBLVLACORDO = nullptr;
+    ui::CaixaMascara *MSKVENC = nullptr;
+    QGroupBox *FRAPARCELAMENTO = nullptr;
+    QComboBox *CMBPARCELA = nullptr;
+    QLabel *LBLVLPARCELA = nullptr;
+    QLabel *LBLnAcordo = nullptr;
+    QLabel *LBLFC_DT_HR_EM_ACORDO = nullptr;
+    QPushButton *BtConcluir = nullptr;
+    QString LBLIDtACORDO;
+    // "ALTERAR DATA DE PAGAMENTO": laid out; nothing reads or stores it.
+    QGroupBox *FRADATAPAG = nullptr;
+    QLineEdit *TXTENCARGOS = nullptr;
+    QLineEdit *TXTNOVOVALOR = nullptr;
+
+    void CMBTIPO_ACORDO_Click();
+    void TXTENCARGO_LostFocus();
+    void CMBPARCELA_Click();
+    // "Concluir": the agreement's inputs, the manager's consent, the agreement in one transaction.
+    void BtConcluir_Click();
+    // Its checks: a chosen party, the kind, a valid due date, 1 to 6 instalments.
+    std::optional<ui::Inconsistencia> CONSISTE_ACORDO();
+    // The agreement of the page and the listed bills.
+    dcc::Acordo acordoDaTela() const;
+    // The frames of the choices that no control offers.
+    void CMBACORDO_Click(const QString &escolha);
+    void CMBACORDOPAGAMENTO_Click(const QString &escolha);
+
 protected:
+    void MOSTRAR_DADOS() override;
     void LIMPAR_CAMPOS() override;
     void IDENTIFICAR_FORMULARIO() override;
     void CARREGAR_COMBO() override;
@@ -163,6 +250,16 @@ protected:
 
 private:
     void montar();
+    void montarTitulo(QGridLayout *grade);
+    void montarProtesto();
+    void montarAcordo();
+    void ligarProtesto();
+    void ligarAcordo();
+    // The title's lists, pages and captions on a protest or agreement step.
+    void carregarListasDoTitulo();
+    void mostrarPaginasDoTitulo();
+    void limparTitulo();
+    void mostrarEscolhaAcordo(const QString &escolha);
     void montarPesquisa();
     void montarResultado();
     void ligar();

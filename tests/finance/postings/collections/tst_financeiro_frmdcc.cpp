@@ -152,7 +152,7 @@ private Q_SLOTS:
                                              t->BtAlterar,   t->BTCANCELAR,  t->BtSair};
         QCOMPARE(visiveis(botoes), (QStringList{u"BTPROTESTAR"_s, u"BTRELATORIO"_s, u"BtSair"_s}));
         QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_INFORMA);
-        QCOMPARE(t->TABGERAL->count(), 4);
+        QCOMPARE(t->TABGERAL->count(), 7); // with the agreement, protest and debt pages
         QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_PESQUISA)));
 
         teste::escolher(t->CMBSEL, receita ? u"FATURAS VENCIDAS"_s : u"DUPLICATAS VENCIDAS"_s);

@@ -1,0 +1,394 @@
+// The collections desk's protest and agreement pages driven through their widgets:
+// a title chosen on each protest step and protested, the protest's checks in order,
+// the title page, an agreement closed with and without the manager's consent, and
+// the frames of the choices no control offers.
+#include "finance/postings/collections/financeiro_frmdcc.h"
+
+#include "core/ui/autorizacao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
+#include "parties/painel_parte.h"
+
+#include "fixture_dcc_acordo.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::lancamentos;
+using namespace arv::teste::lancamentos;
+using namespace Qt::Literals::StringLiterals;
+using Tela = FINANCEIRO_FRMDCC;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+class AutorizadorTeste final : public ui::Autorizador {
+public:
+    bool autorizar(QWidget *, const QString &perfil, qint32 *) override
+    {
+        perfis << perfil;
+        return concede;
+    }
+    QStringList perfis;
+    bool concede = true;
+};
+
+void sair(QWidget *w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+int linhaDo(const ui::Grade *g, const QString &numero)
+{
+    for (int r = 1; r < g->linhas(); ++r)
+        if (g->texto(r, 0) == numero)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+class tst_FinanceiroFrmDccProtesto : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    AutorizadorTeste autorizador_;
+
+    // The desk opened from the hub on a side, the step chosen, listed, a title chosen.
+    Tela *noTitulo(bool receita, const QString &passo, const QString &numero)
+    {
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, receita ? u"CTRLE RECEITA"_s : u"CTRLE DESPESA"_s);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        servicos().navegador.limpar();
+        h->BTDCC->click();
+        auto *t = qobject_cast<Tela *>(servicos().navegador.ultima());
+        if (!t)
+            return nullptr;
+        t->show();
+        teste::escolher(t->CMBSEL, passo);
+        t->BTPESQUISAR->click();
+        const int linha = linhaDo(t->GRIDDADOS, numero);
+        if (linha < 0)
+            return nullptr;
+        t->GRIDDADOS_DblClick(linha);
+        return t;
+    }
+
+    // Every protest field filled as a user would.
+    void preencher(Tela *t, const QString &custas)
+    {
+        teste::escolher(t->CMBCARTORIO, u"CARTORIO TESTE"_s);
+        t->TXTPROTOCOLO->setText(u"PROT-77"_s);
+        teste::escolher(t->CMBNATUREZA_TITULO, u"DUPLICATA DE SERVIÇO"_s);
+        teste::escolher(t->CMBENDOSSO, u"SEM ENDOSSO"_s);
+        teste::escolher(t->CMBTIPO_PROTESTO, u"FALTA DE DEVOLUÇÃO"_s);
+        t->TXTvCustas->setText(custas);
+        sair(t->TXTvCustas);
+        t->MSKDT_PL->setText(u"15/02/2024"_s);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_ = teste::dcc::prepararTeste();
+        ui::Autorizador::instalar(&autorizador_);
+    }
+    void cleanupTestCase()
+    {
+        ui::Autorizador::instalar(nullptr);
+        db::definirRelogio({});
+    }
+    void init()
+    {
+        teste::dcc::prepararProtestoAcordo();
+        teste::dcc::faturas();
+        teste::dcc::duplicatas();
+        rodar(u"DELETE FROM SIS_RS_CARTORIO WHERE CRS = 77;"
+              "INSERT INTO SIS_RS_CARTORIO (CRS, RAZAO_SOCIAL, SIT_REG) VALUES (77, 'CARTORIO TESTE', 'E')"_s);
+        autorizador_.perfis.clear();
+        autorizador_.concede = true;
+    }
+    void cleanup() { teste::dcc::fecharTelas(); }
+
+    // A title chosen on each side's protest step shows its balance and the protest
+    // page; "Protestar" appears once the costs are left, and writes the protest.
+    void protestoPelaTela_data()
+    {
+        QTest::addColumn<bool>("receita");
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("saldo");
+        QTest::addColumn<QString>("protesto");
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("duplicata") << false << u"PROTESTAR DUPLICATA"_s << u"000000917"_s << u"30,03"_s
+                                   << u"180,03"_s << u"77|2|1|3|917|0|30.03|150.00|180.03|2024-02-15|733"_s
+                                   << u"SELECT vOrig, vAcre, vDUPLICATA, DT_VCTO, SPS FROM fin_despesa_duplicata "
+                                      "WHERE NR_DUPLICATA = 917|30.03|150.00|180.03|2024-02-15|733"_s;
+        QTest::newRow("fatura") << true << u"PROTESTAR FATURA"_s << u"000000906"_s << u"300,30"_s << u"450,30"_s
+                                << u"77|2|1|3|0|906|300.30|150.00|450.30|2024-02-15|798"_s
+                                << u"SELECT vFATURA, DT_VCTO, SPS FROM fin_receita_fatura "
+                                   "WHERE NR_FATURA = 906|300.30|2024-01-15|798"_s;
+    }
+    void protestoPelaTela()
+    {
+        QFETCH(bool, receita);
+        QFETCH(QString, passo);
+        QFETCH(QString, numero);
+        QFETCH(QString, saldo);
+        QFETCH(QString, protesto);
+        QFETCH(QString, linha);
+        QFETCH(QString, titulo);
+        Tela *t = noTitulo(receita, passo, numero);
+        QVERIFY(t);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_PROTESTO)));
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_ACORDO)));
+        QCOMPARE(t->LBLnProtesto->text(), u"Novo"_s);
+        QVERIFY(t->LBLFC_DT_HR_EM->text().contains(u" - 22/01/2024 - "_s));
+        QCOMPARE(t->LBLvSALDO->text(), saldo);
+        QVERIFY(t->CMBCARTORIO->findText(u"CARTORIO TESTE"_s) >= 0);
+        QVERIFY(!t->BtProtesto->isVisible());
+        preencher(t, u"150"_s);
+        QCOMPARE(t->LBLcCartorio, u"77"_s);
+        QCOMPARE(t->LBLvPROTESTO->text(), protesto);
+        QVERIFY(t->BtProtesto->isVisible());
+        t->BtProtesto->click();
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        QCOMPARE(lista(u"SELECT 77, cNatTit, cEndosso, IDtProtesto, NR_DUPLICATA, NR_FATURA, vSaldo, vCustas, "
+                       "vProtesto, DT_PL, SPS FROM fin_dcc_protesto"_s),
+                 linha);
+        const QStringList consulta = titulo.split(u'|');
+        QCOMPARE(lista(consulta.front()), consulta.mid(1).join(u'|'));
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
+    // The checks in order: each one missing names its field, brings its page and
+    // writes nothing; a name without a row (code 0) fails like no choice, and so
+    // does a date that is not whole or not a date.
+    void checagens_data()
+    {
+        QTest::addColumn<QString>("falta");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("cartorio") << u"cartorio"_s << u"Razão Social do Cartorio de Protesto"_s;
+        QTest::newRow("cartorio sem linha") << u"cartorio0"_s << u"Razão Social do Cartorio de Protesto"_s;
+        QTest::newRow("protocolo") << u"protocolo"_s << u"Protocolo do Protesto"_s;
+        QTest::newRow("natureza") << u"natureza"_s << u"Natureza do Titulo"_s;
+        QTest::newRow("endosso sem linha") << u"endosso0"_s << u"Endosso do Protesto"_s;
+        QTest::newRow("tipo") << u"tipo"_s << u"Tipo de Protesto"_s;
+        QTest::newRow("prazo") << u"prazo"_s << u"Data do Prazo Limite Para Pagamento do Protesto"_s;
+        QTest::newRow("prazo incompleto") << u"prazo parcial"_s << QString();
+        QTest::newRow("prazo invalido") << u"prazo 31/02"_s << QString();
+    }
+    void checagens()
+    {
+        QFETCH(QString, falta);
+        QFETCH(QString, legenda);
+        Tela *t = noTitulo(false, u"PROTESTAR DUPLICATA"_s, u"000000911"_s);
+        QVERIFY(t);
+        preencher(t, u"10,00"_s);
+        if (falta == u"cartorio")
+            t->LBLcCartorio.clear();
+        else if (falta == u"cartorio0")
+            t->LBLcCartorio = u"0"_s;
+        else if (falta == u"protocolo")
+            t->TXTPROTOCOLO->clear();
+        else if (falta == u"natureza")
+            t->LBLcNatTit.clear();
+        else if (falta == u"endosso0")
+            t->LBLcEndosso = u"0"_s;
+        else if (falta == u"tipo")
+            t->CMBTIPO_PROTESTO->setCurrentIndex(-1);
+        else if (falta == u"prazo")
+            t->MSKDT_PL->clear();
+        else if (falta == u"prazo parcial")
+            t->MSKDT_PL->setText(u"15/02"_s);
+        else
+            t->MSKDT_PL->setText(u"31/02/2024"_s);
+        t->TABGERAL->setCurrentWidget(t->PAGINA_DUPLIFAT);
+        t->BtProtesto->click();
+        const QStringList textos = servicos().mensagens.textos();
+        QCOMPARE(textos.size(), 1);
+        if (!legenda.isEmpty())
+            QVERIFY2(textos.front().contains(u"!! "_s + legenda + u" !!"_s), qPrintable(textos.front()));
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_PROTESTO);
+        QCOMPARE(t->LBLPROCESSO, u"PROTESTAR"_s);
+        QCOMPARE(contar(u"fin_dcc_protesto"_s), 0);
+        QCOMPARE(um(u"SELECT SPS FROM fin_despesa_duplicata WHERE NR_DUPLICATA = 911"_s), u"730"_s);
+    }
+
+    // The title page of a bill: values, party and the adjustment worked out.
+    void titulo()
+    {
+        rodar(u"UPDATE fin_despesa_duplicata SET vAcre = 10.00, vDesc = 12.50, DT_DUPLI = '2023-12-20', "
+              "OBSERVACAO = 'VER COM O COMPRADOR' WHERE NR_DUPLICATA = 917"_s);
+        Tela *t = noTitulo(false, u"PROTESTAR DUPLICATA"_s, u"000000917"_s);
+        QVERIFY(t);
+        QCOMPARE(t->LBLNR_DUPLICATA->text(), u"000000917"_s);
+        QCOMPARE(t->LBLNR_DESPESA->text(), u"000000083"_s);
+        QCOMPARE(t->LBLNR_PAR->text(), u"002/003"_s);
+        QCOMPARE(t->LBLSACADOR->text(), u"OUTRO FORNECEDOR"_s);
+        QCOMPARE(t->LBLSACADO->text(), sessao_.empresa);
+        QCOMPARE(t->LBLvDUPLICATA->text(), u"30,03"_s);
+        QCOMPARE(t->LBLvAjuste->text(), u"-2,50"_s);
+        QCOMPARE(t->LBLDT_VCTO->text(), u"12/01/2024"_s);
+        QCOMPARE(t->LBLDOCUMENTO->text(), u"NF 83"_s);
+        QCOMPARE(t->LBLOBSERVACAO->text(), u"VER COM O COMPRADOR"_s);
+    }
+
+    // The agreement page on the payable step: the party's listed debt, the value and
+    // instalments worked out, "Concluir" after the kind; the manager's consent decides.
+    void acordoPelaTela_data()
+    {
+        QTest::addColumn<bool>("concede");
+        QTest::newRow("concedido") << true;
+        QTest::newRow("recusado") << false;
+    }
+    void acordoPelaTela()
+    {
+        QFETCH(bool, concede);
+        teste::dcc::duplicatasDoAcordo();
+        autorizador_.concede = concede;
+        auto *h = new FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE DESPESA"_s);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        servicos().navegador.limpar();
+        h->BTDCC->click();
+        auto *t = qobject_cast<Tela *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        t->show();
+        teste::escolher(t->CMBSEL, u"ACORDO DE DIVIDA"_s);
+        teste::escolher(t->PAINEL->CMBTIPORAZAO, u"FORNECEDOR"_s);
+        t->PAINEL->CMBRAZAOSOCIAL->addItem(u"FORNECEDOR MATRIZ"_s);
+        t->PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(t->PAINEL->CMBRAZAOSOCIAL->count() - 1);
+        t->PAINEL->receberEscolhaFilial({u"210"_s, partes::TipoEscolhaFilial::Matriz, u"FORNECEDOR MATRIZ"_s});
+        t->PAINEL->parte.IDtRS = u"4"_s;
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 4); // 931, 932, 933 and 911
+        t->GRIDDADOS_DblClick(1);
+        QVERIFY(t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_ACORDO)));
+        QCOMPARE(t->LBLnAcordo->text(), u"Novo"_s);
+        QCOMPARE(t->LBLTOTDIVIDA->text(), u"343,34"_s);
+        QVERIFY(!t->BtConcluir->isVisible());
+        QVERIFY(!t->CMBMOTIVO->isEnabled());
+        teste::escolher(t->CMBTIPO_ACORDO, u"PARCELAR DIVIDA"_s);
+        QCOMPARE(t->LBLIDtACORDO, u"1"_s);
+        QCOMPARE(t->CMBMOTIVO->count(), 2);
+        QVERIFY(t->BtConcluir->isVisible());
+        t->TXTENCARGO->setText(u"150,00"_s);
+        sair(t->TXTENCARGO);
+        QCOMPARE(t->LBLVLACORDO->text(), u"493,34"_s);
+        teste::escolher(t->CMBPARCELA, u"3"_s);
+        QCOMPARE(t->LBLVLPARCELA->text(), u"164,4467"_s);
+        t->MSKVENC->setText(u"10/02/2024"_s);
+        t->BtConcluir->click();
+        QCOMPARE(autorizador_.perfis, QStringList{u"GERENTE"_s});
+        QVERIFY2(servicos().mensagens.textos().isEmpty(), qPrintable(servicos().mensagens.textos().join(u'|')));
+        if (!concede) {
+            QCOMPARE(contar(u"FIN_ACORDO"_s), 0);
+            QCOMPARE(um(u"SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA WHERE SIT_REG = 'F'"_s), u"0"_s);
+            QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+            return;
+        }
+        QCOMPARE(lista(u"SELECT CRS, vDEBITO, vENCARGOS, vDIVIDA, TIPO_ACORDO FROM FIN_ACORDO"_s),
+                 u"210|493.34|150.00|343.34|PARCELAR DIVIDA"_s);
+        QCOMPARE(um(u"SELECT GROUP_CONCAT(NR_DUPLICATA ORDER BY NR_DUPLICATA) FROM FIN_ACORDO_RELDADOS"_s),
+                 u"911,931,932,933"_s);
+        QCOMPARE(um(u"SELECT GROUP_CONCAT(vDUPLICATA ORDER BY NR_DUPLICATA) FROM FIN_DESPESA_DUPLICATA "
+                    "WHERE SIT_REG = 'E' AND NR_DESPESA = (SELECT MAX(NR_DESPESA) FROM FIN_DESPESA)"_s),
+                 u"164.45,164.45,164.44"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
+    // "Concluir" needs a party, the kind, a valid due date and a count; nothing is asked or written before.
+    void acordoChecagens_data()
+    {
+        QTest::addColumn<QString>("falta");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("parte") << u"parte"_s << u"Razão Social"_s;
+        QTest::newRow("tipo") << u"tipo"_s << u"Tipo de Acordo"_s;
+        QTest::newRow("vencimento") << u"vencimento"_s << u"Vencimento do Acordo"_s;
+        QTest::newRow("parcelas") << u"parcelas"_s << u"Parcelas do Acordo"_s;
+    }
+    void acordoChecagens()
+    {
+        QFETCH(QString, falta);
+        QFETCH(QString, legenda);
+        Tela *t = noTitulo(false, u"ACORDO DE DIVIDA"_s, u"000000911"_s);
+        QVERIFY(t);
+        t->PAINEL->parte.IDtRS = u"4"_s;
+        t->PAINEL->parte.CRS = u"210"_s;
+        t->PAINEL->CMBRAZAOSOCIAL->addItem(u"FORNECEDOR MATRIZ"_s);
+        t->PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(t->PAINEL->CMBRAZAOSOCIAL->count() - 1);
+        teste::escolher(t->CMBTIPO_ACORDO, u"ALTERAR DATA PAGAMENTO"_s);
+        teste::escolher(t->CMBPARCELA, u"1"_s);
+        t->MSKVENC->setText(u"10/02/2024"_s);
+        if (falta == u"parte")
+            t->PAINEL->parte.CRS.clear();
+        else if (falta == u"tipo")
+            t->CMBTIPO_ACORDO->setCurrentIndex(-1);
+        else if (falta == u"vencimento")
+            t->MSKVENC->clear();
+        else
+            t->CMBPARCELA->setCurrentIndex(-1);
+        t->BtConcluir->click();
+        const QStringList textos = servicos().mensagens.textos();
+        QCOMPARE(textos.size(), 1);
+        QVERIFY2(textos.front().contains(u"!! "_s + legenda + u" !!"_s), qPrintable(textos.front()));
+        QVERIFY(autorizador_.perfis.isEmpty());
+        QCOMPARE(contar(u"FIN_ACORDO"_s), 0);
+    }
+
+    // The choices no control offers show their frame; the refinancing names none.
+    void escolhasDoAcordo_data()
+    {
+        QTest::addColumn<bool>("pagamento");
+        QTest::addColumn<QString>("escolha");
+        QTest::addColumn<bool>("dataPag");
+        QTest::addColumn<bool>("parcelamento");
+        for (bool pagamento : {false, true}) {
+            const char *h = pagamento ? "CMBACORDOPAGAMENTO " : "CMBACORDO ";
+            QTest::addRow("%salterar", h) << pagamento << u"ALTERAR DATA PAGAMENTO"_s << true << false;
+            QTest::addRow("%sparcelar", h) << pagamento << u"PARCELAR DIVIDA"_s << false << true;
+            QTest::addRow("%srefinanciar", h) << pagamento << u"REFINANCIAR A DIVIDA ATUAL"_s << false << false;
+        }
+    }
+    void escolhasDoAcordo()
+    {
+        QFETCH(bool, pagamento);
+        QFETCH(QString, escolha);
+        QFETCH(bool, dataPag);
+        QFETCH(bool, parcelamento);
+        Tela *t = noTitulo(false, u"ACORDO DE DIVIDA"_s, u"000000911"_s);
+        QVERIFY(t);
+        t->FRAPARCELAMENTO->hide();
+        QVERIFY(!t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_DIVIDA)));
+        if (pagamento)
+            t->CMBACORDOPAGAMENTO_Click(escolha);
+        else
+            t->CMBACORDO_Click(escolha);
+        QCOMPARE(t->TABGERAL->isTabVisible(t->TABGERAL->indexOf(t->PAGINA_DIVIDA)), dataPag);
+        QCOMPARE(t->FRADATAPAG->isVisibleTo(t->PAGINA_DIVIDA), dataPag);
+        QCOMPARE(t->FRAPARCELAMENTO->isVisibleTo(t->FRAACORDO), parcelamento);
+        QCOMPARE(t->FRADATAPAG->title(), u"ALTERAR DATA DE PAGAMENTO"_s);
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmDccProtesto)
+#include "tst_financeiro_frmdcc_protesto.moc"
