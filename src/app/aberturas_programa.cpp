@@ -7,6 +7,7 @@
 #include "finance/treasury/cheques/financeiro_subfrmcheque.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 
 namespace arv::programa {
 
@@ -19,6 +20,7 @@ void instalarAberturas()
     a.cartaoCredito = &tesouraria::abrirFinanceiroFrmCartaoCredito;
     a.cadastroAcerto = &cadastros::abrirFinanceiroFrmCadastroAcerto;
     a.emprestimo = &tesouraria::abrirFinanceiroFrmEmprestimosFinanciamento;
+    a.ordemCompraOcf = &compras::abrirFinanceiroFrmOrdemDeCompraOcf;
     aberturas::instalar(std::move(a));
 }
 

@@ -58,4 +58,9 @@ void abrirEmprestimo(const db::Sessao &sessao, const QString &titulo, const QStr
     exigir(instaladas().emprestimo, "FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO")(sessao, titulo, moedaPadrao, pai);
 }
 
+void abrirOrdemCompraOcf(const db::Sessao &sessao, QWidget *pai)
+{
+    exigir(instaladas().ordemCompraOcf, "FINANCEIRO_FRMORDEMDECOMPRA_OCF")(sessao, pai);
+}
+
 } // namespace arv::aberturas

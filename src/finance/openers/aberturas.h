@@ -37,6 +37,7 @@ struct Aberturas {
     AbridorTela cartaoCredito;     // FINANCEIRO_FRMCARTAO_CREDITO
     AbridorTela cadastroAcerto;    // FINANCEIRO_FRMCADASTRO_ACERTO
     AbridorEmprestimo emprestimo;  // FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO
+    AbridorTela ordemCompraOcf;    // FINANCEIRO_FRMORDEMDECOMPRA_OCF, context "OCF"
 };
 
 // The program's openers, installed once at start (tests install the same).
@@ -51,5 +52,6 @@ void abrirControleBoleto(const db::Sessao &sessao, QWidget *pai);
 void abrirCartaoCredito(const db::Sessao &sessao, QWidget *pai);
 void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai);
 void abrirEmprestimo(const db::Sessao &sessao, const QString &titulo, const QString &moedaPadrao, QWidget *pai);
+void abrirOrdemCompraOcf(const db::Sessao &sessao, QWidget *pai);
 
 } // namespace arv::aberturas

@@ -76,6 +76,7 @@ inline constexpr int BTGERENCIADOR_Click = 22;
 inline constexpr int BTPREVPAG_Click = 23;
 inline constexpr int BTSOCIO_Click = 24;
 inline constexpr int BTEMPRESTIMO_Click = 25;
+inline constexpr int BTOC_Click = 26;
 inline constexpr int MNU_REPARO_Click = 30;
 inline constexpr int MENU_REIMPRIMIR_Click = 31;
 inline constexpr int MENU_ESTORNAR_Click = 32;
@@ -197,7 +198,7 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
 
     // Screens of later work stay disabled until they come; "COMISSÃO" and
     // "Relatorios Faturamento" have no screen behind them.
-    for (QPushButton *b : {BTDCC, BTOC, BTCONSULTA, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTCOMISSAO, BTRELFAT})
+    for (QPushButton *b : {BTDCC, BTCONSULTA, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTCOMISSAO, BTRELFAT})
         b->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
@@ -209,6 +210,7 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     ligar(BTSOCIO, proc::BTSOCIO_Click, "BTSOCIO_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTSOCIO_Click);
     ligar(BTEMPRESTIMO, proc::BTEMPRESTIMO_Click, "BTEMPRESTIMO_Click",
           &FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click);
+    ligar(BTOC, proc::BTOC_Click, "BTOC_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTOC_Click);
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
         guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), [this] { BTAJUDA_Click(); });
     });
@@ -309,6 +311,9 @@ void FINANCEIRO_FRMCTRLE_RECDESP::MOSTRAR_BOTOES()
     BTCancelar->hide();
     BtSair->show();
     BTAJUDA->show();
+    // Supplier orders are approved on the payables side; the customer orders of
+    // the receivables side come with their own work.
+    BTOC->setEnabled(PRC == PRC_CTRLE_DESPESA);
     if (LBLPROCESSO != modo::INICIAR) {
         BTCancelar->show();
         return;
@@ -411,6 +416,12 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BTSOCIO_Click()
         abrirLancamento(sessao(), moedaPadrao_, AberturaLancamento::em(Modo::SocioReceita), this);
     else if (PRC == PRC_GER_DESPESA)
         abrirLancamento(sessao(), moedaPadrao_, AberturaLancamento::em(Modo::SocioDespesa), this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTOC_Click()
+{
+    if (PRC == PRC_CTRLE_DESPESA)
+        aberturas::abrirOrdemCompraOcf(sessao(), this);
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click()

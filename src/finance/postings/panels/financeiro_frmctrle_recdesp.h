@@ -92,6 +92,7 @@ private:
     void BTPREVPAG_Click();
     void BTSOCIO_Click();
     void BTEMPRESTIMO_Click();
+    void BTOC_Click();
     void BTAJUDA_Click() override;
     void manutencao(const QString &acao);
     // Opens the list of the mode's titles; false when the mode has none yet.
