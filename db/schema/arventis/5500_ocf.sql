@@ -226,3 +226,7 @@ ALTER TABLE OS
 
 -- The product's origin code, shown in the item grids.
 ALTER TABLE SIS_PRODUTO ADD COLUMN IF NOT EXISTS orig VARCHAR(2);
+
+-- The statistics lists of the filters offer live rows.
+ALTER TABLE adm_estatistica_centrocusto ADD COLUMN IF NOT EXISTS SIT_REG CHAR(1) NOT NULL DEFAULT 'E';
+ALTER TABLE adm_estatistica_despesa_despcod ADD COLUMN IF NOT EXISTS SIT_REG CHAR(1) NOT NULL DEFAULT 'E';

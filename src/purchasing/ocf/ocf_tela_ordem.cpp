@@ -310,7 +310,9 @@ bool FINANCEIRO_FRMORDEMDECOMPRA_OCF::decidir(int posicao)
     d.posicao = static_cast<Posicao>(posicao);
     if (MSKDTVALOC->texto() != ui::mascara::DATA)
         d.validade = texto::lerDataBrasil(MSKDTVALOC->texto());
-    d.motivo = TXTOBS_REPROVADO->toPlainText();
+    // Only a reproval records the reason.
+    if (d.posicao == Posicao::Reprovar)
+        d.motivo = TXTOBS_REPROVADO->toPlainText();
     d.cus = sessao().CUS;
     d.dataSessao = sessao().data;
     d.cfs = CFS;

@@ -1,0 +1,264 @@
+// The approval screen driven through its widgets: start view and validity
+// control, the list of step 162 with its filters, an order of each kind opened,
+// approved, reproved and renegotiated, and the hub's and launcher's openings.
+#include "teste_main.h"
+
+#include "fixture_ocf.h"
+#include "tela_teste.h"
+
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::compras;
+using namespace arv::teste::ocf;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+QStringList abas(QTabWidget *t)
+{
+    QStringList r;
+    for (int i = 0; i < t->count(); ++i)
+        if (t->isTabVisible(i))
+            r << t->tabText(i);
+    return r;
+}
+
+QStringList visiveis(std::initializer_list<QPushButton *> botoes)
+{
+    QStringList r;
+    for (QPushButton *b : botoes)
+        if (b->isVisible())
+            r << b->text();
+    return r;
+}
+
+} // namespace
+
+class tst_FinanceiroFrmOrdemDeCompraOcf : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    FINANCEIRO_FRMORDEMDECOMPRA_OCF *t = nullptr;
+
+    // The screen opened with "OCF" and its list loaded (step 162).
+    void abrirLista()
+    {
+        t = new FINANCEIRO_FRMORDEMDECOMPRA_OCF(sessao_, u"OCF"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        teste::escolher(t->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+    }
+
+    void abrirOrdem(const QString &nr)
+    {
+        abrirLista();
+        if (nr == u"9002") {
+            t->CMBTIPO_OCF->setCurrentIndex(-1);
+            t->findChild<QLabel *>(u"LBLMTIPO_OCF"_s);
+            t->LBLIDtOCF.clear();
+            QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        }
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            if (t->GRIDDADOS->texto(l, 1) == nr) {
+                teste::clicarLinha(t->GRIDDADOS, l);
+                return;
+            }
+        QFAIL("order not listed");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.data = QDate(2024, 1, 16);
+    }
+
+    void init()
+    {
+        limparOcf();
+        carregarOcf();
+        servicos().limpar();
+    }
+
+    void cleanup()
+    {
+        if (t)
+            t->close();
+        t = nullptr;
+        servicos().limpar();
+    }
+
+    void inicioEValidade()
+    {
+        t = new FINANCEIRO_FRMORDEMDECOMPRA_OCF(sessao_, u"OCF"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        QCOMPARE(t->PRC, 34301);
+        QCOMPARE(t->LBLMDADOS->text(), u"ORDEM DE COMPRA-OCF"_s);
+        QCOMPARE(abas(t->TABGERAL), QStringList{u"Informação"_s});
+        QCOMPARE(visiveis({t->BTCTRL_VAL_OCF, t->BTOC, t->BTCONSULTA, t->BTRELATORIO, t->BTAJUDA, t->BTSAIR}),
+                 (QStringList{u"Ctrl Validade OCF"_s, u"OCF"_s, u"Consultar"_s, u"Relatorio"_s, u"AJ&UDA"_s,
+                              u"&Sair"_s}));
+        // The query and viewer screens come with their own work.
+        QVERIFY(!t->BTCONSULTA->isEnabled() && !t->BTRELATORIO->isEnabled());
+        QTest::mouseClick(t->BTCTRL_VAL_OCF, Qt::LeftButton);
+        QCOMPARE(t->PRC, 34302);
+        QCOMPARE(t->LBLMDADOS->text(), u"CTRLE DE VALIDADE-OCF"_s);
+        QCOMPARE(visiveis({t->BTCTRL_VAL_OCF, t->BTOC, t->BTCONSULTA, t->BTAJUDA, t->BTSAIR}),
+                 (QStringList{u"AJ&UDA"_s, u"&Sair"_s}));
+        QCOMPARE(t->CMBSEL->count(), 1);
+    }
+
+    void listaDoPasso162()
+    {
+        abrirLista();
+        QCOMPARE(t->LBLPROCESSO, u"LIBERAR"_s);
+        QCOMPARE(abas(t->TABGERAL), (QStringList{u"Liberar OCF"_s, u"Pesquisa"_s}));
+        QCOMPARE(t->CMBTIPO_OCF->currentText(), u"1-COMPRA"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->textosLinha(1).mid(0, 7),
+                 (QStringList{u"1"_s, u"9001"_s, u"OCF-A"_s, u"FORNECEDOR ALFA"_s, u"300"_s, u"01/04/2024"_s,
+                              u"1.234,56"_s}));
+        QCOMPARE(t->findChild<QLabel *>(u"LBLITENSELECIONADOS"_s)->text(), u"Foram selecionados >> 1 Items"_s);
+    }
+
+    // The amount box: a Brazilian amount filters, text that is no amount is refused.
+    void filtroDeValor_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("1.234,56") << "1.234,56" << 1 << "";
+        QTest::newRow("9,99") << "9,99" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
+        QTest::newRow("abc") << ",," << 1 << "VALOR INVÁLIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO";
+    }
+    void filtroDeValor()
+    {
+        QFETCH(QString, valor);
+        abrirLista();
+        servicos().mensagens.limpar();
+        t->TXTVALOR->setText(valor);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QTEST(t->GRIDDADOS->linhasDados(), "linhas");
+        QTEST(servicos().mensagens.textos().join(u'\n'), "mensagem");
+    }
+
+    // A date kind with its box left incomplete is refused before the search.
+    void filtroDeDataIncompleto()
+    {
+        abrirLista();
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"_s});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        t->MSKDATA->setText(u"02/2024"_s);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s});
+    }
+
+    void ordemDeCadaTipo_data()
+    {
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QStringList>("abas");
+        QTest::addColumn<QString>("cabecalho");
+        QTest::addColumn<int>("itens");
+        QTest::addColumn<QString>("subitens");
+        QTest::newRow("compra") << "9001" << QStringList{u"OCF"_s, u"PCFOR"_s, u"Produto(s)"_s} << "NR PCFOR" << 2
+                                << "5";
+        QTest::newRow("reparo") << "9002" << QStringList{u"OCF"_s, u"Produto(s)"_s} << "NR CTRLEPF" << 3 << "0";
+    }
+    void ordemDeCadaTipo()
+    {
+        QFETCH(QString, nr);
+        abrirOrdem(nr);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QTEST(abas(t->TABGERAL), "abas");
+        QTEST(t->GRIDRELDADOS->texto(0, 1), "cabecalho");
+        QTEST(t->GRIDRELDADOS->linhasDados(), "itens");
+        QTEST(t->LBLTOTALSUBITEMS->text(), "subitens");
+        QCOMPARE(t->MSKDTVALOC->texto(), u"15/02/2024"_s);
+        QCOMPARE(t->CMBPOSICAOFIN->count(), 3);
+    }
+
+    void aprovarPelaTela()
+    {
+        abrirOrdem(u"9001"_s);
+        t->TXTOBS_REPROVADO->setPlainText(u"SOBROU DE OUTRA ORDEM"_s);
+        teste::escolher(t->CMBPOSICAOFIN, u"01-APROVAR A ORDEM DE COMPRA"_s);
+        QVERIFY(t->BTAPROVAR->isVisible() && !t->BtReprovar->isVisible());
+        QTest::mouseClick(t->BTAPROVAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(um(u"SELECT CONCAT(SPS, '|', DT_VALOC) FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"774|2024-02-15"_s);
+        QCOMPARE(um(u"SELECT CONCAT(PFIN, '|', COALESCE(OBS_PFIN, 'NULL')) FROM FIN_OCF_POSICAO"_s), u"1|NULL"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"2"_s);
+    }
+
+    void reprovarPelaTela()
+    {
+        abrirOrdem(u"9001"_s);
+        teste::escolher(t->CMBPOSICAOFIN, u"02-REPROVAR A ORDEM DE COMPRA"_s);
+        QVERIFY(t->BtReprovar->isVisible() && !t->BTAPROVAR->isVisible());
+        QCOMPARE(t->TABFIN->currentWidget(), t->TABOBSERVACAO);
+        QTest::mouseClick(t->BtReprovar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.vistas().size(), size_t(1));
+        QVERIFY(servicos().mensagens.vistas().front().texto.contains(u"Motivo da Reprovação"_s));
+        QCOMPARE(um(u"SELECT SPS FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"770"_s);
+        t->TXTOBS_REPROVADO->setPlainText(u"SEM VERBA"_s);
+        QTest::mouseClick(t->BtReprovar, Qt::LeftButton);
+        QCOMPARE(um(u"SELECT SPS FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"772"_s);
+        QCOMPARE(um(u"SELECT OBS_PFIN FROM FIN_OCF_POSICAO"_s), u"SEM VERBA"_s);
+        QCOMPARE(um(u"SELECT CONCAT(COMENTARIO, '|', SIT_REG) FROM FLUXO_TRABALHO"_s), u"FLUXO ENCERRADO|F"_s);
+    }
+
+    // The new validity must be a real date before anything is written.
+    void renegociarPelaTela()
+    {
+        abrirOrdem(u"9001"_s);
+        teste::escolher(t->CMBPOSICAOFIN, u"03-COMPRA RENEGOCIAR PRAZO"_s);
+        QVERIFY(t->BtSalvar->isVisible());
+        t->MSKDTVALOC->setText(u"31/02/2024"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(um(u"SELECT DT_VALOC FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"2024-04-01"_s);
+        t->MSKDTVALOC->setText(u"30/04/2024"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(um(u"SELECT CONCAT(SPS, '|', DT_VALOC) FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"770|2024-04-30"_s);
+    }
+
+    // The hub opens the screen from "Ordem de Compra" on payables only.
+    void abertaPeloControleDeDespesa()
+    {
+        auto *h = new lancamentos::FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE DESPESA"_s);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        QVERIFY(h->BTOC->isVisible() && h->BTOC->isEnabled());
+        QTest::mouseClick(h->BTOC, Qt::LeftButton);
+        QVERIFY(qobject_cast<FINANCEIRO_FRMORDEMDECOMPRA_OCF *>(servicos().navegador.ultima()));
+        t = static_cast<FINANCEIRO_FRMORDEMDECOMPRA_OCF *>(servicos().navegador.ultima());
+        QCOMPARE(t->contexto(), u"OCF"_s);
+        h->close();
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmOrdemDeCompraOcf)
+#include "tst_financeiro_frmordemdecompra_ocf.moc"
