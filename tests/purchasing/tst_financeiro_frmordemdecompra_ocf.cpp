@@ -10,6 +10,7 @@
 #include "core/ui/grade.h"
 #include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -118,7 +119,7 @@ private Q_SLOTS:
                  (QStringList{u"Ctrl Validade OCF"_s, u"OCF"_s, u"Consultar"_s, u"Relatorio"_s, u"AJ&UDA"_s,
                               u"&Sair"_s}));
         // The query and viewer screens come with their own work.
-        QVERIFY(!t->BTCONSULTA->isEnabled() && !t->BTRELATORIO->isEnabled());
+        QVERIFY(!t->BTCONSULTA->isEnabled() && !t->BTRELATORIO->isEnabled() && t->BTOC->isEnabled());
         QTest::mouseClick(t->BTCTRL_VAL_OCF, Qt::LeftButton);
         QCOMPARE(t->PRC, 34302);
         QCOMPARE(t->LBLMDADOS->text(), u"CTRLE DE VALIDADE-OCF"_s);
@@ -242,6 +243,71 @@ private Q_SLOTS:
         t->MSKDTVALOC->setText(u"30/04/2024"_s);
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QCOMPARE(um(u"SELECT CONCAT(SPS, '|', DT_VALOC) FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"770|2024-04-30"_s);
+    }
+
+    // The viewer, opened from "OCF", finds any live order by number or text and shows it.
+    void visualizador_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("razao");
+        QTest::addColumn<int>("previsao");
+        QTest::addColumn<int>("posicoes");
+        QTest::newRow("compra por numero") << "NR OCF" << "9001" << "FORNECEDOR ALFA" << 2 << 1;
+        QTest::newRow("reparo por texto") << "OCF" << "OCF-B" << "REPARADORA BETA" << 1 << 0;
+    }
+    void visualizador()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, digitado);
+        rodar(u"INSERT INTO FIN_OCF_POSICAO (NR_OCF, CF_PFIN, DT_PFIN, HR_PFIN, PFIN, SIT_REG) VALUES "
+              "(9001, 1, '2024-03-01', '10:00:00', 2, 'E')"_s);
+        rodar(u"UPDATE FIN_OCF SET SPS = 772 WHERE NR_OCF = 9001"_s);
+        t = new FINANCEIRO_FRMORDEMDECOMPRA_OCF(sessao_, u"OCF"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        QTest::mouseClick(t->BTOC, Qt::LeftButton);
+        auto *v = qobject_cast<FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC *>(servicos().navegador.ultima());
+        QVERIFY(v);
+        QCOMPARE(v->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(!v->TABGERAL->isVisible());
+        teste::escolher(v->CMBOPCAO, opcao);
+        if (opcao == u"NR OCF") {
+            // Letters are refused in the number.
+            QTest::keyClicks(v->TXTNUMERO, u"x"_s);
+            QCOMPARE(v->TXTNUMERO->text(), QString());
+            QCOMPARE(servicos().mensagens.textos().size(), 1);
+        }
+        QTest::keyClicks(v->TXTNUMERO, digitado);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(v->TABGERAL->isVisible());
+        QTEST(v->LBLRAZAOSOCIAL->text(), "razao");
+        QTEST(v->GRIDPCX->linhasDados(), "previsao");
+        QTEST(v->GRIDPOSICAO->linhasDados(), "posicoes");
+        if (digitado == u"9001") {
+            // Every line of the supplier order, the deleted one too; the status of the order itself.
+            QCOMPARE(v->GRIDRELDADOS->linhasDados(), 3);
+            QCOMPARE(v->GRIDPOSICAO->texto(1, 6), u"OCF REPROVADA PELO FINANCEIRO"_s);
+        }
+        QCOMPARE(abas(v->TABGERAL),
+                 (QStringList{u"Ordem de Compra"_s, u"Razão Social"_s, u"Produto(s)"_s, u"Financeiro"_s, u"PCFOR"_s}));
+        v->close();
+    }
+
+    void visualizadorSemOrdem()
+    {
+        auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->iniciar();
+        v->show();
+        QTest::keyClicks(v->TXTNUMERO, u"4242"_s);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI LOCALIZADA A ORDEM DE COMPRA "_s});
+        QVERIFY(!v->TABGERAL->isVisible());
+        QCOMPARE(v->TXTNUMERO->text(), QString());
+        v->close();
     }
 
     // The hub opens the screen from "Ordem de Compra" on payables only.

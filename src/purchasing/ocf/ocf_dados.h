@@ -57,9 +57,9 @@ db::Resultado listarAguardando(db::Conexao &c, const FiltrosOcf &f, QDate hoje);
 // number is no live order.
 std::optional<db::Linha> lerOcf(db::Conexao &c, qint64 nrOcf);
 
-// The items of the order's supplier order (live lines) and of its repair
+// The items of the order's supplier order (live lines; every line for the viewer) and of its repair
 // shipments (live shipment links, every control of each shipment).
-db::Resultado itensPcfor(db::Conexao &c, qint64 nrPcfor);
+db::Resultado itensPcfor(db::Conexao &c, qint64 nrPcfor, bool todasAsLinhas = false);
 db::Resultado itensReparo(db::Conexao &c, qint64 nrOcf);
 
 // Item totals: rows and the quantity summed in fixed point (2,5 + 2,5 = 5).
@@ -69,9 +69,18 @@ struct TotaisItens {
 };
 TotaisItens totalizarPcfor(const db::Resultado &itens);
 
-// The forecast rows still awaiting (770) and the order's positions.
+// The order's forecast: the rows still awaiting finance (770, any row state), or
+// every live row whatever its status.
 db::Resultado previsaoAguardando(db::Conexao &c, qint64 nrOcf);
+db::Resultado previsaoViva(db::Conexao &c, qint64 nrOcf);
+// The order's live position rows, each with the order's present status text.
 db::Resultado posicoes(db::Conexao &c, qint64 nrOcf);
+
+// The viewer's read of one live order: the order, its supplier with address and
+// registration, its first supplier-order link; nullopt when no live order.
+std::optional<db::Linha> lerOcfDetalhe(db::Conexao &c, qint64 nrOcf);
+// A live order by its number or by its whole text number; 0 when none.
+qint64 localizarOcf(db::Conexao &c, const QString &digitado, bool porTexto);
 
 // A decision on one order. validade empty keeps DT_VALOC.
 struct Decisao {

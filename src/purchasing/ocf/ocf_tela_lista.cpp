@@ -14,6 +14,7 @@
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/painel_parte.h"
 #include "purchasing/ocf/ocf_dados.h"
+#include "purchasing/ocf/ocf_grades.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -53,26 +54,16 @@ constexpr std::array<ui::Grade::Cabecalho, 18> kColunasLista{{
     {u"STATUS", 10000, A::EsquerdaCentro},
 }};
 
+using grades::cambio;
+
 QString celulaData(const db::Linha &l, QStringView coluna)
 {
-    const std::optional<QDate> d = l.data(coluna);
-    return d ? texto::FORMATAR_DATA(*d) : QString();
+    return grades::data(l, coluna);
 }
 
 QString celulaDinheiro(const db::Linha &l, QStringView coluna)
 {
-    const std::optional<texto::Dinheiro> v = l.dinheiro(coluna);
-    return v ? v->formatar() : QString();
-}
-
-// "##0.000": the rate with three decimals.
-QString cambio(const db::Linha &l, QStringView coluna)
-{
-    const std::optional<texto::Taxa> t = l.taxa(coluna);
-    if (!t)
-        return QString();
-    const qint64 milesimos = (t->dezMilesimos() + (t->dezMilesimos() >= 0 ? 5 : -5)) / 10;
-    return QString::number(milesimos / 1000) + u',' + QStringLiteral("%1").arg(qAbs(milesimos % 1000), 3, 10, QChar(u'0'));
+    return grades::dinheiro(l, coluna);
 }
 
 std::optional<qint32> codigo(const QString &texto)

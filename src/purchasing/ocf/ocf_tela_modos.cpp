@@ -11,6 +11,7 @@
 #include "core/ui/validacao.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/painel_parte.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 #include "purchasing/ocf/ocf_dados.h"
 
 #include <QComboBox>
@@ -115,8 +116,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_BOTOES()
         BTSAIR->show();
         BTCANCELAR->show();
     }
-    // The order viewer and the query screens come with their own work.
-    for (QPushButton *b : {BTOC, BTRELATORIO, BTCONSULTA})
+    // The query and report screens come with the order maintenance and queries.
+    for (QPushButton *b : {BTRELATORIO, BTCONSULTA})
         b->setEnabled(false);
 }
 
@@ -231,6 +232,15 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarBotoes()
     ligar(BtReprovar, "F-0192-00033", "BtReprovar_Click", &FINANCEIRO_FRMORDEMDECOMPRA_OCF::BtReprovar_Click);
     ligar(BTCTRL_VAL_OCF, "Y089011", "BTCTRL_VAL_OCF_Click", &FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTCTRL_VAL_OCF_Click);
     ligar(BTPESQUISAR, "F-0192-00016", "BTPESQUISAR_Click", &FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTPESQUISAR_Click);
+    connect(BTOC, &QPushButton::clicked, this, [this] {
+        guardar(QStringLiteral("F-0192-00022"), QStringLiteral("BTOC_Click"), [this] {
+            // The viewer finds its order by itself: nothing is handed over.
+            auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao(), this);
+            v->setAttribute(Qt::WA_DeleteOnClose);
+            v->iniciar();
+            ui::Navegador::atual().abrirModal(v);
+        });
+    });
     connect(CMBPOSICAOFIN, &QComboBox::activated, this, [this] {
         guardar(QStringLiteral("F-0192-00034"), QStringLiteral("CMBPOSICAOFIN_Click"),
                 [this] { CMBPOSICAOFIN_Click(); });

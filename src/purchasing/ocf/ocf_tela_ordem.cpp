@@ -9,6 +9,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "purchasing/ocf/ocf_dados.h"
+#include "purchasing/ocf/ocf_grades.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,77 +24,11 @@ namespace arv::compras {
 
 namespace {
 
-using A = ui::Grade::Alinhamento;
-
-constexpr std::array<ui::Grade::Cabecalho, 13> kColunasPcfor{{
-    {u"ITEM", 600, A::CentroCentro},          {u"NR PCFOR", 1200, A::CentroCentro},
-    {u"PARTNUMBER", 1500, A::EsquerdaCentro}, {u"CODIGO", 800, A::EsquerdaCentro},
-    {u"DESCRIÇÃO DO ITEM", 4500, A::EsquerdaCentro}, {u"QTDE", 1200, A::CentroCentro},
-    {u"VL.UNITARIO", 1200, A::CentroCentro},  {u"VL.TOTAL", 1200, A::CentroCentro},
-    {u"MOEDA", 1200, A::CentroCentro},        {u"CFMO", 1000, A::CentroCentro},
-    {u"uCOM", 700, A::CentroCentro},          {u"orig", 500, A::CentroCentro},
-    {u"NCM", 1000, A::CentroCentro},
-}};
-
-constexpr std::array<ui::Grade::Cabecalho, 13> kColunasReparo{{
-    {u"ITEM", 600, A::CentroCentro},          {u"NR CTRLEPF", 1200, A::CentroCentro},
-    {u"PARTNUMBER", 1500, A::EsquerdaCentro}, {u"CODIGO", 800, A::EsquerdaCentro},
-    {u"DESCRIÇÃO DO ITEM", 4500, A::EsquerdaCentro}, {u"QTDE", 1200, A::CentroCentro},
-    {u"VL.UNITARIO", 1200, A::CentroCentro},  {u"VL.TOTAL", 1200, A::CentroCentro},
-    {u"MOEDA", 1200, A::CentroCentro},        {u"CFMO", 1000, A::CentroCentro},
-    {u"OS", 700, A::CentroCentro},            {u"CLIENTE", 5000, A::CentroCentro},
-    {u"ENVIO", 1000, A::CentroCentro},
-}};
-
-constexpr std::array<ui::Grade::Cabecalho, 10> kColunasPrevisao{{
-    {u"NR OCF", 900, A::CentroCentro},        {u"PARCELA", 900, A::CentroCentro},
-    {u"DATA PREVISTA", 1300, A::CentroCentro}, {u"VALOR OCF", 1300, A::CentroCentro},
-    {u"VALOR REALIZADO", 1300, A::CentroCentro}, {u"VALOR PREVISTO", 1300, A::CentroCentro},
-    {u"PAGAMENTO", 2000, A::EsquerdaCentro},  {u"FORMA PAGAMENTO", 2000, A::EsquerdaCentro},
-    {u"PRAZO", 1500, A::EsquerdaCentro},      {u"STATUS", 4000, A::EsquerdaCentro},
-}};
-
-constexpr std::array<ui::Grade::Cabecalho, 7> kColunasPosicao{{
-    {u"NR OCF", 900, A::CentroCentro},       {u"POSIÇÃO", 3000, A::EsquerdaCentro},
-    {u"OBSERVAÇÃO", 3000, A::EsquerdaCentro}, {u"USUARIO", 2500, A::EsquerdaCentro},
-    {u"DATA", 1200, A::CentroCentro},        {u"HORA", 1000, A::CentroCentro},
-    {u"NR ESTORNO", 1100, A::CentroCentro},
-}};
+using grades::dinheiro;
 
 QString celulaData(const db::Linha &l, QStringView coluna)
 {
-    const std::optional<QDate> d = l.data(coluna);
-    return d ? texto::FORMATAR_DATA(*d) : QString();
-}
-
-QString celulaDinheiro(const db::Linha &l, QStringView coluna, const QString &nulo = QString())
-{
-    const std::optional<texto::Dinheiro> v = l.dinheiro(coluna);
-    return v ? v->formatar() : nulo;
-}
-
-QString cambio(const db::Linha &l, QStringView coluna)
-{
-    const std::optional<texto::Taxa> t = l.taxa(coluna);
-    if (!t)
-        return QString();
-    const qint64 milesimos = (t->dezMilesimos() + 5) / 10;
-    return QString::number(milesimos / 1000) + u',' + QStringLiteral("%1").arg(milesimos % 1000, 3, 10, QChar(u'0'));
-}
-
-// A quantity as plain number text: "5", "2,5".
-QString quantidade(texto::Taxa q)
-{
-    const qint64 v = q.dezMilesimos();
-    QString t = QString::number(v / 10000);
-    QString frac = QStringLiteral("%1").arg(qAbs(v % 10000), 4, 10, QChar(u'0'));
-    while (frac.endsWith(u'0'))
-        frac.chop(1);
-    if (!frac.isEmpty())
-        t += u',' + frac;
-    if (v < 0 && v > -10000)
-        t.prepend(u'-');
-    return t;
+    return grades::data(l, coluna);
 }
 
 // A code with its name: both empty when there is no code.
@@ -138,7 +73,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         if (!l.nulo(u"CCSP"))
             CMBCCSP->addItem(l.texto(u"NOME_CCSP"));
         MSKDTVALOC->setText(texto::FORMATAR_DATA(sessao().data.addDays(30)));
-        LBLVALOROC->setText(celulaDinheiro(l, u"vOCF"));
+        LBLVALOROC->setText(dinheiro(l, u"vOCF"));
         if (l.nulo(u"fOPFI")) {
             LBLFORMAPAGAMENTO->clear();
             LBLTIPOPAGAMENTO->clear();
@@ -152,11 +87,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         const bool parcelado = LBLTIPOPAGAMENTO->text() == u"PARCELADO";
         for (QLabel *w : {LBLMPRAZOOPFI, LBLPRAZOOPFI, LBLTPAR})
             w->setVisible(parcelado);
-        LBLVLOC_PRODUTO->setText(celulaDinheiro(l, u"vTotCPRA", QStringLiteral("0,00")));
-        LBLvIST->setText(celulaDinheiro(l, u"vTotICMSST", QStringLiteral("0,00")));
-        LBLvIPI->setText(celulaDinheiro(l, u"vTotIPI", QStringLiteral("0,00")));
-        LBLVLOC_TRANSPORTE->setText(celulaDinheiro(l, u"vTotFRETE", QStringLiteral("0,00")));
-        LBLVLOC_OUTROS->setText(celulaDinheiro(l, u"vTotOUTROS", QStringLiteral("0,00")));
+        LBLVLOC_PRODUTO->setText(dinheiro(l, u"vTotCPRA", QStringLiteral("0,00")));
+        LBLvIST->setText(dinheiro(l, u"vTotICMSST", QStringLiteral("0,00")));
+        LBLvIPI->setText(dinheiro(l, u"vTotIPI", QStringLiteral("0,00")));
+        LBLVLOC_TRANSPORTE->setText(dinheiro(l, u"vTotFRETE", QStringLiteral("0,00")));
+        LBLVLOC_OUTROS->setText(dinheiro(l, u"vTotOUTROS", QStringLiteral("0,00")));
         LBLSPS = l.texto(u"SPS");
         LBLSTATUS_ARVENTIS->setText(l.texto(u"STATUS"));
         LBLNRPCFOR->setText(l.texto(u"NR_PCFOR"));
@@ -188,8 +123,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor)
 {
-    GRIDRELDADOS->montarDeNovo(kColunasPcfor);
-    GRIDRELDADOS->show();
+    grades::itensPcfor(*GRIDRELDADOS, {});
     if (nrPcfor <= 0)
         return;
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
@@ -200,80 +134,42 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor
         CMBSEL->setCurrentIndex(-1);
         return;
     }
-    std::vector<QStringList> linhas;
-    for (int i = 0; i < r.linhas(); ++i) {
-        const db::Linha &l = r[i];
-        const std::optional<texto::Taxa> q = l.taxa(u"QTDE");
-        const std::optional<texto::Dinheiro> v = l.dinheiro(u"vCPRA");
-        QString total;
-        if (q && v)
-            total = v->vezes(*q, texto::Arredondamento::MetadeParaCima).formatar();
-        linhas.push_back({l.texto(u"ITEM"), l.texto(u"NR_PCFOR"), l.texto(u"PARTNUMBER"), l.texto(u"CODIGO"),
-                          l.texto(u"NOME_PRODUTO"), q ? quantidade(*q) : QString(), celulaDinheiro(l, u"vCPRA"), total,
-                          l.texto(u"MOEDA_ORIGINAL"), cambio(l, u"CFMO"), l.texto(u"uCOM"), l.texto(u"orig"),
-                          l.texto(u"NCM")});
-    }
-    GRIDRELDADOS->adicionarLinhas(linhas);
+    grades::itensPcfor(*GRIDRELDADOS, r);
     const TotaisItens t = totalizarPcfor(r);
     LBLTOTALITEMS->setText(QString::number(t.itens));
-    LBLTOTALSUBITEMS->setText(quantidade(t.quantidade));
+    LBLTOTALSUBITEMS->setText(grades::quantidade(t.quantidade));
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_CTRLEPF(qint64 nrOcf)
 {
-    GRIDRELDADOS->montarDeNovo(kColunasReparo);
-    GRIDRELDADOS->show();
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = itensReparo(c, nrOcf);
     c.fechar();
+    grades::itensReparo(*GRIDRELDADOS, r);
     if (r.vazio()) {
         ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
         return;
     }
-    std::vector<QStringList> linhas;
-    for (int i = 0; i < r.linhas(); ++i) {
-        const db::Linha &l = r[i];
-        linhas.push_back({l.texto(u"ITEM"), l.texto(u"NR_CTRLEPF"), l.texto(u"PN_CLIENTE"), l.texto(u"CODIGO"),
-                          l.texto(u"NOME_PRODUTO"), QStringLiteral("1"), celulaDinheiro(l, u"vOCF"), celulaDinheiro(l, u"vOCF"),
-                          l.texto(u"MOEDA_ORIGINAL"), cambio(l, u"CFMO"), l.texto(u"NR_OS"), l.texto(u"RAZAO_SOCIAL"),
-                          l.texto(u"NR_ENVIO")});
-    }
-    GRIDRELDADOS->adicionarLinhas(linhas);
     LBLTOTALITEMS->setText(QString::number(r.linhas()));
     LBLTOTALSUBITEMS->setText(QStringLiteral("0"));
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDFIN_OCF_PREVISAO(qint64 nrOcf)
 {
-    GRIDPCX->montarDeNovo(kColunasPrevisao);
-    GRIDPCX->show();
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     const db::Resultado r = previsaoAguardando(c, nrOcf);
     c.fechar();
-    std::vector<QStringList> linhas;
-    for (int i = 0; i < r.linhas(); ++i) {
-        const db::Linha &l = r[i];
-        linhas.push_back({l.texto(u"NR_OCF"), l.texto(u"PARCELA"), celulaData(l, u"DT_PCX"), celulaDinheiro(l, u"vPOC"),
-                          celulaDinheiro(l, u"vPRE"), celulaDinheiro(l, u"vPCX"), l.texto(u"OPERACAO_FINANCEIRA"),
-                          l.texto(u"FORMA_OPFI"), l.texto(u"PRAZO_OPFI"), l.texto(u"STATUS")});
+    grades::previsaoAprovacao(*GRIDPCX, r);
+    if (r.vazio()) {
+        ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO-PREVISAO DA OCF"), QString(), this);
+        CMBSEL->setCurrentIndex(-1);
     }
-    GRIDPCX->adicionarLinhas(linhas);
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDPOSICAO(qint64 nrOcf)
 {
-    GRIDPOSICAO->montarDeNovo(kColunasPosicao);
-    GRIDPOSICAO->show();
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    const db::Resultado r = posicoes(c, nrOcf);
-    c.fechar();
-    std::vector<QStringList> linhas;
-    for (int i = 0; i < r.linhas(); ++i) {
-        const db::Linha &l = r[i];
-        linhas.push_back({l.texto(u"NR_OCF"), l.texto(u"POSICAO_FIN"), l.texto(u"OBS_PFIN"), l.texto(u"NOME"),
-                          celulaData(l, u"DT_PFIN"), l.texto(u"HR_PFIN"), l.texto(u"NR_REGEST")});
-    }
-    GRIDPOSICAO->adicionarLinhas(linhas);
+    grades::posicoes(*GRIDPOSICAO, posicoes(c, nrOcf));
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CMBPOSICAOFIN_Click()
