@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizePolicy>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -257,22 +258,31 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaOcf()
     par("OUTROS R$", LBLVLOC_OUTROS, 1);
     par("EMITIDO  POR -DATA HORA", LBLPCFOR_EMITOPOR, 2);
     ++l;
-    par("POSIÇÃO DO FINANCEIRO", CMBPOSICAOFIN, 0);
-    par("VALIDADE", MSKDTVALOC, 1);
+    g->addWidget(new QLabel(QStringLiteral("POSIÇÃO DO FINANCEIRO"), fra), l, 0);
+    g->addWidget(CMBPOSICAOFIN, l, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("VALIDADE"), fra), l, 4);
+    g->addWidget(MSKDTVALOC, l, 5);
     ++l;
     g->addWidget(TABFIN, l, 0, 1, 6);
     g->setRowStretch(l, 1);
+    for (int c : {1, 3, 5})
+        g->setColumnStretch(c, 1);
 
-    auto *prev = new QHBoxLayout(FRAPREVISAO);
-    auto *grades = new QVBoxLayout;
-    grades->addWidget(GRIDPCX, 2);
-    grades->addWidget(GRIDPOSICAO, 1);
-    prev->addLayout(grades, 3);
+    CMBPOSICAOFIN->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    LBLPCFOR_EMITOPOR->setWordWrap(true);
+    // The order fits a 1024x768 screen: the grids give up height before the window grows.
+    for (ui::Grade *g : {GRIDPCX, GRIDPOSICAO, GRIDRELDADOS, GRIDDADOS}) {
+        g->setMinimumHeight(70);
+        g->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    }
+    auto *prev = new QVBoxLayout(FRAPREVISAO);
+    prev->addWidget(GRIDPCX, 2);
+    prev->addWidget(GRIDPOSICAO, 1);
     auto *dica = new QLabel(QStringLiteral("FINANCEIRO - VERIFIQUE O FLUXO DE CAIXA -INFORME A POSIÇÃO DO FINANCEIRO "
                                            "E TECLE SALVAR PARA CONTINUAR COM O PROCESSO"),
                             FRAPREVISAO);
     dica->setWordWrap(true);
-    prev->addWidget(dica, 1);
+    prev->addWidget(dica);
     (new QVBoxLayout(TABPREVISAO))->addWidget(FRAPREVISAO);
 
     (new QVBoxLayout(FRAREPROVADO))->addWidget(TXTOBS_REPROVADO);
