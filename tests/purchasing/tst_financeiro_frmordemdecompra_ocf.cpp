@@ -9,6 +9,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
+#include "parties/painel_parte.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 
@@ -160,6 +161,40 @@ private Q_SLOTS:
         QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
         QTEST(t->GRIDDADOS->linhasDados(), "linhas");
         QTEST(servicos().mensagens.textos().join(u'\n'), "mensagem");
+    }
+
+    // The party filter (a head office opens the branch picker, which changes nothing
+    // here) and the order number, which takes digits up to a 32-bit number.
+    void filtroDeParteENumero_data()
+    {
+        QTest::addColumn<QString>("fornecedor");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QStringList>("ordens");
+        QTest::newRow("fornecedor") << "FORNECEDOR ALFA" << "" << "" << QStringList{u"9001"_s};
+        QTest::newRow("reparadora") << "REPARADORA BETA" << "" << "" << QStringList{};
+        QTest::newRow("numero") << "" << "9001" << "9001" << QStringList{u"9001"_s};
+        QTest::newRow("letras e numero grande") << "" << "9a0x0199999999999" << "900199999" << QStringList{};
+    }
+    void filtroDeParteENumero()
+    {
+        QFETCH(QString, fornecedor);
+        QFETCH(QString, digitado);
+        abrirLista();
+        if (!fornecedor.isEmpty()) {
+            teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, fornecedor);
+            QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), fornecedor);
+        }
+        if (!digitado.isEmpty()) {
+            QTest::keyClicks(t->TXTOCF, digitado);
+            QTEST(t->TXTOCF->text(), "numero");
+            t->TXTVALOR->setFocus();
+        }
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QStringList listadas;
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            listadas << t->GRIDDADOS->texto(l, 1);
+        QTEST(listadas, "ordens");
     }
 
     // A date kind with its box left incomplete is refused before the search.

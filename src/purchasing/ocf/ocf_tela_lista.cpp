@@ -155,6 +155,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::GRIDDADOS_Click()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTPESQUISAR_Click()
 {
+    // The number box is read as it stands, also when the focus never left it.
+    TXTOCF_LostFocus();
     if (!consistir())
         return;
     if (!CMBDATA->currentText().isEmpty()) {
@@ -189,8 +191,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CMBTIPO_OCF_Click()
     MOSTRAR_BTPESQUISAR();
 }
 
-// The order number, or the order's text number looked up; a number too big for
-// a key is refused as no order.
+// The order number, or the order's text number looked up.
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::TXTOCF_LostFocus()
 {
     const QString t = TXTOCF->text().trimmed();
@@ -204,13 +205,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::TXTOCF_LostFocus()
         else
             LBLNR_OCF = QStringLiteral("0");
     } else {
+        // Text that is no order number (pasted) matches no order.
         const std::optional<qint32> nr = codigo(t);
-        if (!nr) {
-            ui::MSG(QStringLiteral("NR OCF INVÁLIDO"), QString(), this);
-            TXTOCF->clear();
-            return;
-        }
-        LBLNR_OCF = QString::number(*nr);
+        LBLNR_OCF = nr ? QString::number(*nr) : QStringLiteral("0");
     }
     MOSTRAR_BTPESQUISAR();
 }
@@ -270,11 +267,18 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
         LBLNR_OCF.clear();
     });
     ui::eventos::regraTecla(TXTOCF, [this](QKeyEvent *k) {
-        // The number takes digits only; the text number takes what the order has.
-        if (!OPTNR_OCF->isChecked() || k->text().isEmpty() || k->text().at(0).isDigit()
-            || ui::eventos::codigoTecla(k) == 8 || ui::eventos::codigoTecla(k) == 13)
+        // The number takes digits, and no more than an order number can hold; the
+        // text number takes what the order has.
+        if (!OPTNR_OCF->isChecked() || k->text().isEmpty() || !k->text().at(0).isPrint())
             return false;
-        return true;
+        if (!k->text().at(0).isDigit())
+            return true;
+        QString depois = TXTOCF->text();
+        depois.insert(TXTOCF->cursorPosition(), k->text());
+        if (TXTOCF->hasSelectedText())
+            depois = TXTOCF->text().left(TXTOCF->selectionStart()) + k->text()
+                   + TXTOCF->text().mid(TXTOCF->selectionStart() + TXTOCF->selectedText().size());
+        return !codigo(depois).has_value() || depois.toLongLong() > std::numeric_limits<qint32>::max();
     });
     ui::eventos::aoDeixar(TXTOCF, [this] {
         guardar(QStringLiteral("F-0192-00045"), QStringLiteral("TXTOCF_LostFocus"), [this] { TXTOCF_LostFocus(); });
