@@ -249,6 +249,21 @@ private Q_SLOTS:
         QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"2"_s);
     }
 
+    // Another workstation decided the order meanwhile: the user is told, nothing is written.
+    void ordemDecididaEmOutraEstacao()
+    {
+        abrirOrdem(u"9001"_s);
+        rodar(u"UPDATE FIN_OCF SET SPS = 772 WHERE NR_OCF = 9001"_s);
+        teste::escolher(t->CMBPOSICAOFIN, u"01-APROVAR A ORDEM DE COMPRA"_s);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BTAPROVAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"ESTA ORDEM DE COMPRA NÃO ESTÁ MAIS AGUARDANDO A POSIÇÃO DO FINANCEIRO"_s});
+        QCOMPARE(um(u"SELECT SPS FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"772"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"0"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM FIN_OCF_POSICAO"_s), u"0"_s);
+    }
+
     void reprovarPelaTela()
     {
         abrirOrdem(u"9001"_s);
@@ -343,6 +358,40 @@ private Q_SLOTS:
         QVERIFY(!v->TABGERAL->isVisible());
         QCOMPARE(v->TXTNUMERO->text(), QString());
         v->close();
+    }
+
+    // The status rule: first matching row wins; "unchanged" keeps what the caption held.
+    void regraDeStatus_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("pfin");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("aprovar reparo") << "APROVAR" << "1" << "2" << "" << "776";
+        QTest::newRow("aprovar compra") << "APROVAR" << "1" << "1" << "" << "774";
+        QTest::newRow("aprovar posicao 2") << "APROVAR" << "2" << "2" << "" << "788";
+        QTest::newRow("aprovar posicao 3") << "APROVAR" << "3" << "1" << "" << "769";
+        QTest::newRow("aprovar sem posicao") << "APROVAR" << "" << "1" << "774" << "774";
+        QTest::newRow("especifico reparo") << "AT.ESPECIFICO" << "1" << "2" << "776" << "382";
+        QTest::newRow("especifico compra") << "AT.ESPECIFICO" << "1" << "1" << "774" << "774";
+        QTest::newRow("especifico posicao 2") << "AT.ESPECIFICO" << "2" << "1" << "788" << "788";
+        QTest::newRow("reprovar") << "REPROVAR" << "3" << "2" << "" << "772";
+        QTest::newRow("outro modo") << "SEL" << "1" << "1" << "" << "";
+    }
+    void regraDeStatus()
+    {
+        QFETCH(QString, modo);
+        QFETCH(QString, pfin);
+        QFETCH(QString, tipo);
+        QFETCH(QString, antes);
+        FINANCEIRO_FRMORDEMDECOMPRA_OCF tela(sessao_, u"OCF"_s);
+        tela.LBLPROCESSO = modo;
+        tela.LBLPFIN = pfin;
+        tela.LBLIDtOCF = tipo;
+        tela.LBLSPS_NEW = antes;
+        tela.ATUALIZAR_STATUS_ARVENTIS();
+        QTEST(tela.LBLSPS_NEW, "depois");
     }
 
     // The hub opens the screen from "Ordem de Compra" on payables only.
