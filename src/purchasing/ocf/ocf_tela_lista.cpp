@@ -291,6 +291,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
 
     // Payment, company, amount and statistics.
     connect(OPFI, &cadastros::SeletorOperacao::escolhaMudou, this, [this] { MOSTRAR_BTPESQUISAR(); });
+    aoRotulo("LBLMTIPO_OPFI", "F-0192-00056", "LBLMTIPO_OPFI_Click", [this] {
+        OPFI->recarregar();
+        MOSTRAR_BTPESQUISAR();
+    });
+    aoRotulo("LBLMFORMA_OPFI", "F-0192-00057", "LBLMFORMA_OPFI_Click", [this] {
+        OPFI->limparEscolha();
+        MOSTRAR_BTPESQUISAR();
+    });
     aoEscolher(CMBEMPRESA, "F-0192-00047", "CMBEMPRESA_Click", [this, codigoDe] {
         LBLCE = CMBEMPRESA->currentText() == u"TODAS" ? QString()
                                                        : codigoDe(CMBEMPRESA, "SIS_RS_EMPRESA", "FANTASIA", "CRS");

@@ -54,12 +54,19 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::IDENTIFICAR_FORMULARIO()
     if (contexto_ == kContextoValidade) {
         PRC = kPrcValidade;
         LBLMDADOS->setText(QStringLiteral("CTRLE DE VALIDADE-OCF"));
-    } else {
+    } else if (contexto_ == kContextoOcf) {
         PRC = kPrcAprovacao;
         LBLMDADOS->setText(QStringLiteral("ORDEM DE COMPRA-OCF"));
     }
-    LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(*PRC);
-    preencherAcoes();
+    LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(PRC.value_or(0));
+    if (contexto_ == kContextoValidade || contexto_ == kContextoOcf) {
+        preencherAcoes();
+        return;
+    }
+    // Another word offers only the steps of the process meant for it.
+    ui::PREENCHER_COMBO_DOC_CMER(CMBSEL, QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"), contexto_,
+                                 QStringLiteral("PRC"), QString::number(PRC.value_or(0)));
+    CMBSEL->setCurrentIndex(-1);
 }
 
 QString FINANCEIRO_FRMORDEMDECOMPRA_OCF::modoDoPasso(qint32 pse)
