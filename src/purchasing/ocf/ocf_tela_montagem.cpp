@@ -172,6 +172,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
         w->hide();
     ui::filtros::somenteDigitos(TXTNR_PCFOR);
     ui::filtros::somenteValor(TXTVALOR);
+    TXTVALOR->setMaxLength(ui::filtros::LARGURA_VALOR);
     TXTNR_PCFOR->setMaxLength(10);
     TXTOCF->setMaxLength(60);
     ui::filtros::limitar(TXTOBS_REPROVADO, 255);
