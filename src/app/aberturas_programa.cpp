@@ -9,6 +9,7 @@
 #include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 
 namespace arv::programa {
 
@@ -23,6 +24,7 @@ void instalarAberturas()
     a.emprestimo = &tesouraria::abrirFinanceiroFrmEmprestimosFinanciamento;
     a.cadastroMoeda = &cadastros::abrirFinanceiroFrmCadastroMoeda;
     a.comissao = &tesouraria::abrirFinanceiroFrmComissaoVdaServ;
+    a.ordemCompraOcf = &compras::abrirFinanceiroFrmOrdemDeCompraOcf;
     aberturas::instalar(std::move(a));
 }
 

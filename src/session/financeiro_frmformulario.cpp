@@ -4,6 +4,7 @@
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/settlement/abertura_baixa.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "session/sis_frmatualiza_senha.h"
 
 #include <QComboBox>
@@ -62,6 +63,12 @@ void abrirDetalhe(const db::Sessao &sessao, const QString &, const QString &cont
 {
     lancamentos::abrirFinanceiroFrmCstaDetalheDuplifat(sessao, contexto, pai);
 }
+// Finance's approval of supplier purchase orders, with the context "OCF".
+void abrirOcf(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+{
+    compras::abrirFinanceiroFrmOrdemDeCompraOcf(sessao, pai);
+}
+
 // The receivable and payable control, as the main menu's "RECEITA" and "DESPESA" open it.
 void abrirControle(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai)
 {
@@ -88,7 +95,7 @@ const BotaoPainel BOTOES[] = {
      u"SERVIÇOS DE LOGISTICA E ENTREGA",
      QStyle::SP_ArrowRight, E::AbreTela, nullptr},
     {u"BTOCC", u"OCC", 0, 2, 21, u"OCC", DICA_COMPRAS, QStyle::SP_FileDialogNewFolder, E::AbreTela, nullptr},
-    {u"BTOCF", u"OCF", 0, 3, 22, u"OCF", DICA_COMPRAS, QStyle::SP_FileDialogNewFolder, E::AbreTela, nullptr},
+    {u"BTOCF", u"OCF", 0, 3, 22, u"OCF", DICA_COMPRAS, QStyle::SP_FileDialogNewFolder, E::AbreTela, abrirOcf},
     {u"BTSOLCPRA", u"&Solicitação de Compra", 0, 4, 9, u"",
      u"SOLICITAR COMPRA - SOLICITA AO DEPTO DE COMPRAS OS PRODUTOS INDICADOS NA SOLICITAÇÃO",
      QStyle::SP_FileDialogStart, E::AbreTela, nullptr},

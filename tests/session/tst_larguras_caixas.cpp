@@ -38,6 +38,8 @@
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 #include "finance/treasury/partner_expenses/financeiro_frmsocio_despesas.h"
 #include "parties/sis_frmacesso_cstproduto.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 #include "parties/sis_frmcadastro_contato.h"
 #include "parties/sis_frmcep.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
@@ -317,6 +319,12 @@ const std::map<QString, Fabrica> &telas()
         {QStringLiteral("FORMULARIO"),
          [](const db::Sessao &s) { return std::make_unique<sessao::FINANCEIRO_FRMFORMULARIO>(s); }},
         {QStringLiteral("INFO"), [](const db::Sessao &s) { return std::make_unique<sessao::FINANCEIRO_FRMINFO>(s); }},
+        {QStringLiteral("OCF"),
+         [](const db::Sessao &s) {
+             return iniciada(std::make_unique<compras::FINANCEIRO_FRMORDEMDECOMPRA_OCF>(s, QStringLiteral("OCF")));
+         }},
+        {QStringLiteral("DETALHE OCF"),
+         [](const db::Sessao &s) { return iniciada(std::make_unique<compras::FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC>(s)); }},
     };
     return mapa;
 }
@@ -371,6 +379,9 @@ private Q_SLOTS:
             QTest::addRow("%s %s", tela, caixa) << QString::fromLatin1(tela) << QString::fromLatin1(caixa)
                                                 << QString::fromLatin1(tabela) << QString::fromLatin1(coluna);
         };
+        linha("OCF", "TXTOBS_REPROVADO", "FIN_OCF_POSICAO", "OBS_PFIN");
+        linha("OCF", "TXTOCF", "FIN_OCF", "OCF");
+        linha("DETALHE OCF", "TXTNUMERO", "FIN_OCF", "OCF");
         linha("CADASTRO BANCO", "TXTNOMECLIENTE", "SIS_RS_INSTITUICAO_FINANCEIRA", "RAZAO_SOCIAL");
         linha("CADASTRO BANCO", "TXTFANTASIA", "SIS_RS_INSTITUICAO_FINANCEIRA", "FANTASIA");
         linha("CADASTRO BANCO", "TXTIE", "SIS_RS_INSTITUICAO_FINANCEIRA", "IE");

@@ -1,7 +1,10 @@
 #include "core/ui/bloco_datas.h"
 
+#include "core/db/aviso.h"
+#include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/tela.h"
+#include "core/ui/validacao.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -181,6 +184,73 @@ void BlocoDatas::CMBFILTRO_Click()
     else
         CMBDATA->addItems({QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
     CMBDATA->setCurrentIndex(-1);
+}
+
+texto::EntradasFiltroData BlocoDatas::entradasDatas() const
+{
+    texto::EntradasFiltroData e;
+    e.legenda = CMBFILTRO->currentText();
+    e.tipo = CMBDATA->currentText();
+    e.data = MSKDATA->texto();
+    e.inicio = MSKDATAINICIO->texto();
+    e.fim = MSKDATAFIM->texto();
+    if (CMBANO)
+        e.ano = CMBANO->currentText();
+    if (CMBPB)
+        e.periodo = CMBPB->currentText();
+    return e;
+}
+
+std::optional<Inconsistencia> BlocoDatas::consistirDatas(QWidget *tela) const
+{
+    auto falha = [tela](const char *texto, QWidget *foco) {
+        mostrarAviso(db::Aviso{QString::fromUtf8(texto),
+                               QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"),
+                               db::Aviso::Icone::Informacao},
+                     tela);
+        return std::optional(Inconsistencia::jaMostrada(foco));
+    };
+    // A shared check has told the user already; the focus stays where it is.
+    const std::optional recusa = Inconsistencia::jaMostrada(nullptr);
+    if (CMBFILTRO->currentText().isEmpty())
+        return falha("FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", CMBFILTRO);
+    const QString tipo = CMBDATA->currentText();
+    const QString data = MSKDATA->texto();
+    const bool vazia = data == mascaraVazia(tipo);
+    if (tipo == u"ANO") {
+        if (vazia)
+            return falha("FAVOR INFORMAR O ANO DA PESQUISA", MSKDATA);
+        if (!CONSISTIR_ANO(data))
+            return recusa;
+    } else if (tipo == u"DIA/MES/ANO") {
+        if (vazia)
+            return falha("FAVOR INFORMAR A DATA A SER PESQUISADO", MSKDATA);
+        if (!CONSISTIR_DATA(data))
+            return recusa;
+    } else if (tipo == u"DIA/MES") {
+        if (vazia)
+            return falha("FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO", MSKDATA);
+        if (!CONSISTIR_DIA_MES(data))
+            return recusa;
+    } else if (tipo == u"MES/ANO") {
+        if (vazia)
+            return falha("FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO", MSKDATA);
+        if (!CONSISTIR_MES_ANO(data))
+            return recusa;
+    } else if (tipo == u"DIA/ANO") {
+        if (!CONSISTIR_DIA_ANO(data))
+            return recusa;
+    } else if (tipo == u"PERIODO") {
+        const QString inicio = MSKDATAINICIO->texto();
+        const QString fim = MSKDATAFIM->texto();
+        if (inicio == mascara::DATA)
+            return falha("FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO", MSKDATAINICIO);
+        if (fim == mascara::DATA)
+            return falha("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", MSKDATAFIM);
+        if (!CONSISTIR_DATA(inicio) || !CONSISTIR_DATA(fim) || !CONSISTIR_PERIODO(inicio, fim))
+            return recusa;
+    }
+    return std::nullopt;
 }
 
 } // namespace arv::ui

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/text/filtro_data.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <Qt>
+
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
@@ -14,6 +18,7 @@ class QWidget;
 namespace arv::ui {
 
 class CaixaMascara;
+struct Inconsistencia;
 
 // A search's date block ("TEMPO"): which date of the rows it filters on (CMBFILTRO),
 // the kind of filter (CMBDATA) and the kind's boxes, one date in the kind's mask
@@ -86,6 +91,15 @@ public:
 
     // A date column chosen: no box shown, the kinds offered anew, none chosen.
     void CMBFILTRO_Click();
+
+    // What the block holds, as the condition builder (db::MONTAR_FILTRO_DATA) reads it.
+    texto::EntradasFiltroData entradasDatas() const;
+
+    // Before a search: a date column chosen, and the box (or both boxes of a
+    // period) of the chosen kind filled and valid. A missing box is told here
+    // (title "ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"); a wrong date by
+    // its own check. The first failure with the control to go to, or nothing.
+    std::optional<Inconsistencia> consistirDatas(QWidget *tela) const;
 
 private:
     const Tipos tiposDatas_;

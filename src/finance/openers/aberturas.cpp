@@ -68,4 +68,9 @@ void abrirComissao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget
     exigir(instaladas().comissao, "FINANCEIRO_FRMCOMISSAOVDASERV")(sessao, moedaPadrao, pai);
 }
 
+void abrirOrdemCompraOcf(const db::Sessao &sessao, QWidget *pai)
+{
+    exigir(instaladas().ordemCompraOcf, "FINANCEIRO_FRMORDEMDECOMPRA_OCF")(sessao, pai);
+}
+
 } // namespace arv::aberturas

@@ -44,6 +44,7 @@ struct Aberturas {
     AbridorEmprestimo emprestimo;  // FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO
     AbridorTelaMoeda cadastroMoeda; // FINANCEIRO_FRMCADASTRO_MOEDA
     AbridorComMoeda comissao;      // FINANCEIRO_FRMCOMISSAOVDASERV
+    AbridorTela ordemCompraOcf;    // FINANCEIRO_FRMORDEMDECOMPRA_OCF, context "OCF"
 };
 
 // The program's openers, installed once at start (tests install the same).
@@ -60,5 +61,6 @@ void abrirCadastroAcerto(const db::Sessao &sessao, QWidget *pai);
 void abrirEmprestimo(const db::Sessao &sessao, const QString &titulo, const QString &moedaPadrao, QWidget *pai);
 void abrirCadastroMoeda(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);
 void abrirComissao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);
+void abrirOrdemCompraOcf(const db::Sessao &sessao, QWidget *pai);
 
 } // namespace arv::aberturas

@@ -79,6 +79,7 @@ inline constexpr int BTSOCIO_Click = 24;
 inline constexpr int BTEMPRESTIMO_Click = 25;
 inline constexpr int BTDCC_Click = 26;
 inline constexpr int BTCOMISSAO_Click = 27;
+inline constexpr int BTOC_Click = 28;
 inline constexpr int MNU_REPARO_Click = 30;
 inline constexpr int MENU_REIMPRIMIR_Click = 31;
 inline constexpr int MENU_ESTORNAR_Click = 32;
@@ -200,7 +201,7 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
 
     // Screens of later work stay disabled until they come; "Relatorios
     // Faturamento" has no screen behind it.
-    for (QPushButton *b : {BTOC, BTCONSULTA, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTRELFAT})
+    for (QPushButton *b : {BTCONSULTA, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTRELFAT})
         b->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
@@ -214,6 +215,7 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
           &FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click);
     ligar(BTDCC, proc::BTDCC_Click, "BTDCC_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTDCC_Click);
     ligar(BTCOMISSAO, proc::BTCOMISSAO_Click, "BTCOMISSAO_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTCOMISSAO_Click);
+    ligar(BTOC, proc::BTOC_Click, "BTOC_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTOC_Click);
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
         guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), [this] { BTAJUDA_Click(); });
     });
@@ -314,6 +316,9 @@ void FINANCEIRO_FRMCTRLE_RECDESP::MOSTRAR_BOTOES()
     BTCancelar->hide();
     BtSair->show();
     BTAJUDA->show();
+    // Supplier orders are approved on the payables side; the customer orders of
+    // the receivables side come with their own work.
+    BTOC->setEnabled(PRC == PRC_CTRLE_DESPESA);
     if (LBLPROCESSO != modo::INICIAR) {
         BTCancelar->show();
         return;
@@ -425,6 +430,12 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BTSOCIO_Click()
         abrirLancamento(sessao(), moedaPadrao_, AberturaLancamento::em(Modo::SocioReceita), this);
     else if (PRC == PRC_GER_DESPESA)
         abrirLancamento(sessao(), moedaPadrao_, AberturaLancamento::em(Modo::SocioDespesa), this);
+}
+
+void FINANCEIRO_FRMCTRLE_RECDESP::BTOC_Click()
+{
+    if (PRC == PRC_CTRLE_DESPESA)
+        aberturas::abrirOrdemCompraOcf(sessao(), this);
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click()

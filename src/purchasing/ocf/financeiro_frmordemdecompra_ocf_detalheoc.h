@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/ui/tela.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace arv::ui {
+class Grade;
+}
+
+namespace arv::compras {
+
+// One live supplier purchase order shown in full, read only: the order with its
+// payment and statistics, the supplier with its address, the supplier order, the
+// items, the forecast and finance's positions. Found by its number or its text
+// number. Form 231.
+class FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC final : public ui::Tela {
+    Q_OBJECT
+
+public:
+    explicit FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(const db::Sessao &sessao, QWidget *pai = nullptr);
+
+    // Form_Load.
+    void iniciar();
+
+    QGroupBox *const FRAOPCAO;
+    QComboBox *const CMBOPCAO;
+    QLabel *const LBLMOSTRAR;
+    QLineEdit *const TXTNUMERO;
+    QGroupBox *const FRASTATUS_ARVENTIS;
+    QLabel *const LBLSTATUS_ARVENTIS;
+    QTabWidget *const TABGERAL;
+    QPushButton *const BtCancelar;
+    QPushButton *const BtSair;
+    QPushButton *const BTAJUDA;
+
+    // "Ordem de Compra".
+    QLabel *const LBLNROCF;
+    QLabel *const LBLORDEMCOMPRA;
+    QLabel *const LBLDTVALOC;
+    QLabel *const LBLVALOROC;
+    QLabel *const LBLVLOC_PRODUTO;
+    QLabel *const LBLVLOC_TRANSPORTE;
+    QLabel *const LBLVLOC_OUTROS;
+    QLabel *const LBLTIPOOPFI;
+    QLabel *const LBLFORMAOPFI;
+    QLabel *const LBLOPFI;
+    QLabel *const LBLOPERACAOFI;
+    QLabel *const LBLMPRAZOOPFI;
+    QLabel *const LBLTPAR;
+    QLabel *const LBLPRAZOOPFI;
+    QLabel *const LBLCENTROCUSTO;
+    QLabel *const LBLGASTO;
+    QLabel *const LBLTIPODEDESPESA;
+    QLabel *const LBLGRUPODESPESA;
+    ui::Grade *const GRIDPCX;
+    // "Razão Social".
+    QLabel *const LBLTIPORAZAO;
+    QLabel *const LBLRAZAOSOCIAL;
+    QLabel *const LBLENDERECO;
+    QLabel *const LBLNUMERO;
+    QLabel *const LBLCOMPLEMENTO;
+    QLabel *const LBLBAIRRO;
+    QLabel *const LBLCIDADE;
+    QLabel *const LBLUFDESTINO;
+    QLabel *const LBLCEP;
+    QLabel *const LBLddd;
+    QLabel *const LBLTELEFONE;
+    QLabel *const LBLEMAIL;
+    QLabel *const LBLCONTATO_PRINCIPAL;
+    QLabel *const LBLCLASSE;
+    QLabel *const LBLMOSTRARG;
+    QLabel *const LBLIERG;
+    QLabel *const LBLMOSTRACPF;
+    QLabel *const LBLCNPJCPF;
+    // "Produto(s)", "Financeiro", "PCFOR".
+    ui::Grade *const GRIDRELDADOS;
+    QLabel *const LBLTOTALITEMS;
+    QLabel *const LBLTOTALSUBITEMS;
+    ui::Grade *const GRIDPOSICAO;
+    QLabel *const LBLNRPCFOR;
+    QLabel *const LBLTIPOCOMPRA;
+    QLabel *const LBLTIPODEESTOQUE;
+    QLabel *const LBLPCFOR_EMITOPOR;
+    QLabel *const LBLVENDEDOR;
+    QLabel *const LBLPEDIDOFORN;
+    QLabel *const LBLDTPEDFORN;
+    QLabel *const LBLPRAZO;
+    QLabel *const LBLDTPRAZO;
+    QLabel *const LBLOBSERVACAO;
+
+protected:
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+    std::optional<ui::Inconsistencia> CONSISTE() override;
+    void BtCancelar_Click() override;
+
+private:
+    QWidget *paginaOrdem();
+    QWidget *paginaParte();
+    QWidget *paginaProdutos();
+    QWidget *paginaFinanceiro();
+    QWidget *paginaPcfor();
+    void CMBOPCAO_Click();
+    void TXTNUMERO_Enter();
+    void carregarGrades(qint64 nrOcf, qint64 nrPcfor);
+
+    qint64 nrOcf_ = 0;
+};
+
+} // namespace arv::compras

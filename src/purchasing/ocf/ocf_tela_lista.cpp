@@ -1,0 +1,375 @@
+// The list of orders awaiting finance, its filters and the row pick.
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
+
+#include "core/db/conexao.h"
+#include "core/db/configuracao.h"
+#include "core/db/consultas_ordens.h"
+#include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/validacao.h"
+#include "finance/postings/panels/filtro_parte.h"
+#include "finance/registrations/party_finance/seletor_operacao.h"
+#include "parties/painel_parte.h"
+#include "purchasing/ocf/ocf_dados.h"
+#include "purchasing/ocf/ocf_grades.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <array>
+#include <limits>
+
+namespace arv::compras {
+
+namespace {
+
+using A = ui::Grade::Alinhamento;
+
+constexpr std::array<ui::Grade::Cabecalho, 18> kColunasLista{{
+    {u"ITEM", 600, A::CentroCentro},
+    {u"NR OCF", 900, A::CentroCentro},
+    {u"ORDEM COMPRA", 1500, A::CentroCentro},
+    {u"RAZAO SOCIAL", 4500, A::EsquerdaCentro},
+    {u"CRS", 800, A::CentroCentro},
+    {u"VALIDADE", 1200, A::CentroCentro},
+    {u"VALOR", 1200, A::CentroCentro},
+    {u"MOEDA", 1200, A::CentroCentro},
+    {u"CFMO", 1200, A::CentroCentro},
+    {u"TIPO PAGAMENTO", 2000, A::EsquerdaCentro},
+    {u"FORMA PAGAMENTO", 2000, A::EsquerdaCentro},
+    {u"PAGAMENTO", 2000, A::EsquerdaCentro},
+    {u"EMISSÃO", 1200, A::CentroCentro},
+    {u"CENTRO DE CUSTO", 2000, A::EsquerdaCentro},
+    {u"GASTO", 2000, A::EsquerdaCentro},
+    {u"TIPO DE DESPESA", 3000, A::EsquerdaCentro},
+    {u"NR PCFOR", 1000, A::CentroCentro},
+    {u"STATUS", 10000, A::EsquerdaCentro},
+}};
+
+using grades::cambio;
+
+QString celulaData(const db::Linha &l, QStringView coluna)
+{
+    return grades::data(l, coluna);
+}
+
+QString celulaDinheiro(const db::Linha &l, QStringView coluna)
+{
+    return grades::dinheiro(l, coluna);
+}
+
+std::optional<qint32> codigo(const QString &texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<qint32>(n);
+}
+
+std::optional<qint32> codigoNaoZero(const QString &texto)
+{
+    const std::optional<qint32> c = codigo(texto);
+    return c && *c != 0 ? c : std::nullopt;
+}
+
+} // namespace
+
+
+FiltrosOcf FINANCEIRO_FRMORDEMDECOMPRA_OCF::filtros() const
+{
+    FiltrosOcf f;
+    const lancamentos::paineis::ParteFiltro parte = lancamentos::parteDoFiltro(*PAINEL, true);
+    f.idtRS = parte.idtRS;
+    f.crs = parte.crs;
+    if (CMBEMPRESA->currentText() != u"TODAS")
+        f.ce = codigoNaoZero(LBLCE);
+    f.idtOcf = codigoNaoZero(LBLIDtOCF);
+    f.nrOcf = codigo(LBLNR_OCF);
+    f.nrPcfor = codigo(TXTNR_PCFOR->text());
+    if (!TXTVALOR->text().trimmed().isEmpty())
+        f.valor = texto::Dinheiro::doBrasil(TXTVALOR->text().trimmed());
+    const cadastros::EscolhaOperacao &pg = OPFI->escolha();
+    if (pg.fOPFI)
+        f.fOpfi = pg.fOPFI;
+    if (pg.OPFI)
+        f.opfi = pg.OPFI;
+    f.ccc = codigoNaoZero(LBLCCC);
+    f.tpd = codigoNaoZero(LBLTPD);
+    f.cgd = codigoNaoZero(LBLcGD);
+    f.datas = entradasDatas();
+    const QString ordem = CMBORDENAR->currentText();
+    f.ordem = ordem == u"Nr Ordem Compra" ? FiltrosOcf::Ordem::Numero
+            : ordem == u"Razão Social"    ? FiltrosOcf::Ordem::Parte
+            : ordem == u"Data de Emissão" ? FiltrosOcf::Ordem::Emissao
+                                          : FiltrosOcf::Ordem::Nenhuma;
+    return f;
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDFIN_OCF()
+{
+    GRIDDADOS->montarDeNovo(kColunasLista);
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const db::Resultado r = listarAguardando(c, filtros(), sessao().data);
+    c.fechar();
+    TABGERAL->setCurrentWidget(TABLIBERAR);
+    if (r.vazio()) {
+        ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+        LBLITENSELECIONADOS->hide();
+        return;
+    }
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(r.linhas()));
+    for (int i = 0; i < r.linhas(); ++i) {
+        const db::Linha &l = r[i];
+        linhas.push_back({QString::number(i + 1), l.texto(u"NR_OCF"), l.texto(u"OCF"), l.texto(u"RAZAO_SOCIAL"),
+                          l.texto(u"CRS"), celulaData(l, u"DT_VALOC"), celulaDinheiro(l, u"vOCF"), l.texto(u"MOEDA_ORIGINAL"),
+                          cambio(l, u"CFMO"), l.texto(u"TIPO_OPFI"), l.texto(u"FORMA_OPFI"),
+                          l.texto(u"OPERACAO_FINANCEIRA"), celulaData(l, u"DT_EM"), l.texto(u"CENTRO_CUSTO"),
+                          l.texto(u"NOME_GASTO"), l.texto(u"NOME_DESPCOD"), l.texto(u"NR_PCFOR"),
+                          l.texto(u"STATUS")});
+    }
+    GRIDDADOS->adicionarLinhas(linhas);
+    GRIDDADOS->show();
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") + QString::number(r.linhas())
+                                 + QStringLiteral(" Items"));
+    LBLITENSELECIONADOS->show();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::GRIDDADOS_Click()
+{
+    const int linha = GRIDDADOS->linhaAtual();
+    if (linha < 1)
+        return;
+    LBLNROCF->setText(GRIDDADOS->texto(linha, 1));
+    reiniciarEm(ui::modo::SEL);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTPESQUISAR_Click()
+{
+    // The number box is read as it stands, also when the focus never left it.
+    TXTOCF_LostFocus();
+    if (!consistir())
+        return;
+    if (!CMBDATA->currentText().isEmpty()) {
+        if (const std::optional<ui::Inconsistencia> falha = consistirDatas(this)) {
+            if (falha->controle)
+                falha->controle->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    // An amount that is no amount is told, not searched as nothing.
+    const QString valor = TXTVALOR->text().trimmed();
+    if (!valor.isEmpty() && !texto::Dinheiro::doBrasil(valor)) {
+        ui::MSG(QStringLiteral("VALOR INVÁLIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO"), QString(), this);
+        TXTVALOR->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    CARREGAR_GRIDFIN_OCF();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_BTPESQUISAR()
+{
+    BTPESQUISAR->show();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CMBTIPO_OCF_Click()
+{
+    if (CMBTIPO_OCF->currentText().isEmpty())
+        return;
+    LBLIDtOCF = QString::number(
+        db::OBTER_CODIGO(CMBTIPO_OCF->currentText(), QStringLiteral("FIN_OCF_IDTIPO"), QStringLiteral("TIPO_OCF"),
+                         QStringLiteral("IDtOCF")));
+    MOSTRAR_BTPESQUISAR();
+}
+
+// The order number, or the order's text number looked up.
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::TXTOCF_LostFocus()
+{
+    const QString t = TXTOCF->text().trimmed();
+    LBLNR_OCF.clear();
+    if (t.isEmpty())
+        return;
+    if (OPTOCF->isChecked()) {
+        const qint64 nr = db::OBTER_NR_OCF(t);
+        if (nr)
+            LBLNR_OCF = QString::number(nr);
+        else
+            LBLNR_OCF = QStringLiteral("0");
+    } else {
+        // Text that is no order number (pasted) matches no order.
+        const std::optional<qint32> nr = codigo(t);
+        LBLNR_OCF = nr ? QString::number(*nr) : QStringLiteral("0");
+    }
+    MOSTRAR_BTPESQUISAR();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CMBDATA_Click()
+{
+    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
+    MOSTRAR_BTPESQUISAR();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
+{
+    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoRotulo = [this](const char *objeto, const char *tag, const char *nome, std::function<void()> acao) {
+        auto *l = findChild<QLabel *>(QString::fromLatin1(objeto));
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto codigoDe = [](QComboBox *c, const char *tabela, const char *coluna, const char *chave) {
+        return QString::number(db::OBTER_CODIGO(c->currentText(), QString::fromLatin1(tabela),
+                                                QString::fromLatin1(coluna), QString::fromLatin1(chave)));
+    };
+
+    // Party: suppliers only; a head office opens the branch picker, which hands nothing back here.
+    aoEscolher(PAINEL->CMBTIPORAZAO, "F-0192-00040", "CMBTIPORAZAO_Click", [this] { PAINEL->CMBTIPORAZAO_Click(); });
+    aoEscolher(PAINEL->CMBRAZAOSOCIAL, "F-0192-00041", "CMBRAZAOSOCIAL_Click",
+               [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        BTCANCELAR->show();
+        MOSTRAR_BTPESQUISAR();
+    });
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
+        guardar(QStringLiteral("F-0192-00042"), QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
+            lancamentos::reiniciarFiltroParte(*PAINEL);
+            MOSTRAR_BTPESQUISAR();
+        });
+    });
+
+    // Order kind and number.
+    aoEscolher(CMBTIPO_OCF, "F-0192-00043", "CMBTIPO_OCF_Click", [this] { CMBTIPO_OCF_Click(); });
+    aoRotulo("LBLMTIPO_OCF", "F-0192-00044", "LBLMTIPO_OCF_Click", [this] {
+        CMBTIPO_OCF->setCurrentIndex(-1);
+        LBLIDtOCF.clear();
+        MOSTRAR_BTPESQUISAR();
+    });
+    connect(OPTOCF, &QRadioButton::clicked, this, [this] {
+        LBLMPESQUISA_OCF->setText(QStringLiteral("OCF .:"));
+        TXTOCF->clear();
+        LBLNR_OCF.clear();
+    });
+    connect(OPTNR_OCF, &QRadioButton::clicked, this, [this] {
+        LBLMPESQUISA_OCF->setText(QStringLiteral("NR OCF .:"));
+        TXTOCF->clear();
+        LBLNR_OCF.clear();
+    });
+    ui::eventos::regraTecla(TXTOCF, [this](QKeyEvent *k) {
+        // The number takes digits, and no more than an order number can hold; the
+        // text number takes what the order has.
+        if (!OPTNR_OCF->isChecked() || k->text().isEmpty() || !k->text().at(0).isPrint())
+            return false;
+        if (!k->text().at(0).isDigit())
+            return true;
+        QString depois = TXTOCF->text();
+        depois.insert(TXTOCF->cursorPosition(), k->text());
+        if (TXTOCF->hasSelectedText())
+            depois = TXTOCF->text().left(TXTOCF->selectionStart()) + k->text()
+                   + TXTOCF->text().mid(TXTOCF->selectionStart() + TXTOCF->selectedText().size());
+        return !codigo(depois).has_value() || depois.toLongLong() > std::numeric_limits<qint32>::max();
+    });
+    ui::eventos::aoDeixar(TXTOCF, [this] {
+        guardar(QStringLiteral("F-0192-00045"), QStringLiteral("TXTOCF_LostFocus"), [this] { TXTOCF_LostFocus(); });
+    });
+    aoRotulo("LBLMPESQUISA_OCF", "F-0192-00046", "LBLMPESQUISA_OCF_Click", [this] {
+        TXTOCF->clear();
+        LBLNR_OCF.clear();
+        MOSTRAR_BTPESQUISAR();
+    });
+
+    // Payment, company, amount and statistics.
+    connect(OPFI, &cadastros::SeletorOperacao::escolhaMudou, this, [this] { MOSTRAR_BTPESQUISAR(); });
+    aoRotulo("LBLMTIPO_OPFI", "F-0192-00056", "LBLMTIPO_OPFI_Click", [this] {
+        OPFI->recarregar();
+        MOSTRAR_BTPESQUISAR();
+    });
+    aoRotulo("LBLMFORMA_OPFI", "F-0192-00057", "LBLMFORMA_OPFI_Click", [this] {
+        OPFI->limparEscolha();
+        MOSTRAR_BTPESQUISAR();
+    });
+    aoEscolher(CMBEMPRESA, "F-0192-00047", "CMBEMPRESA_Click", [this, codigoDe] {
+        LBLCE = CMBEMPRESA->currentText() == u"TODAS" ? QString()
+                                                       : codigoDe(CMBEMPRESA, "SIS_RS_EMPRESA", "FANTASIA", "CRS");
+        MOSTRAR_BTPESQUISAR();
+    });
+    aoRotulo("LBLMRECEITA_EMPRESA", "F-0192-00048", "LBLMRECEITA_EMPRESA_Click", [this] {
+        CMBEMPRESA->setCurrentIndex(CMBEMPRESA->findText(QStringLiteral("TODAS")));
+        LBLCE.clear();
+        MOSTRAR_BTPESQUISAR();
+    });
+    connect(TXTVALOR, &QLineEdit::textEdited, this, [this] { MOSTRAR_BTPESQUISAR(); });
+    connect(TXTNR_PCFOR, &QLineEdit::textEdited, this, [this] { MOSTRAR_BTPESQUISAR(); });
+    aoRotulo("LBLMvFATURA", "F-0192-00049", "LBLMvFATURA_Click", [this] { TXTVALOR->clear(); });
+    aoEscolher(CMBCENTRO_CUSTO, "F-0192-00050", "CMBCENTRO_CUSTO_Click", [this, codigoDe] {
+        LBLCCC = codigoDe(CMBCENTRO_CUSTO, "ADM_ESTATISTICA_CENTROCUSTO", "CENTRO_CUSTO", "CCC");
+        MOSTRAR_BTPESQUISAR();
+    });
+    aoEscolher(CMBNOME_GASTO, "F-0192-00051", "CMBNOME_GASTO_Click", [this, codigoDe] {
+        LBLcGD = codigoDe(CMBNOME_GASTO, "FINZTR_DESPESA_GASTO", "NOME_GASTO", "cGD");
+        MOSTRAR_BTPESQUISAR();
+    });
+    aoEscolher(CMBNOME_DESPCOD, "F-0192-00052", "CMBNOME_DESPCOD_Click", [this, codigoDe] {
+        LBLTPD = codigoDe(CMBNOME_DESPCOD, "adm_estatistica_despesa_despcod", "NOME_DESPCOD", "TPD");
+        MOSTRAR_BTPESQUISAR();
+    });
+    aoRotulo("LBLMCCUSTO", "F-0192-00053", "LBLMCCUSTO_Click", [this] {
+        CMBCENTRO_CUSTO->setCurrentIndex(-1);
+        LBLCCC.clear();
+    });
+    aoRotulo("LBLMGASTO", "F-0192-00054", "LBLMGASTO_Click", [this] {
+        CMBNOME_GASTO->setCurrentIndex(-1);
+        LBLcGD.clear();
+    });
+    aoRotulo("LBLMDESPCOD", "F-0192-00055", "LBLMDESPCOD_Click", [this] {
+        CMBNOME_DESPCOD->setCurrentIndex(-1);
+        LBLTPD.clear();
+    });
+
+    // The date filter.
+    aoEscolher(CMBFILTRO, "F-0192-00060", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
+    aoEscolher(CMBDATA, "F-0192-00061", "CMBDATA_Click", [this] { CMBDATA_Click(); });
+    auto reiniciarDatas = [this] {
+        CMBDATA->setCurrentIndex(-1);
+        CMBFILTRO_Click();
+        MOSTRAR_BTPESQUISAR();
+    };
+    for (QLabel *l : {LBLMFILTRAR, LBLMSEL})
+        connect(l, &QLabel::linkActivated, this, [this, reiniciarDatas] {
+            guardar(QStringLiteral("F-0192-00062"), QStringLiteral("LBLMFILTRAR_Click"), reiniciarDatas);
+        });
+    auto periodo = [this](ui::CaixaMascara *caixa) {
+        if (caixa->texto() == ui::mascara::DATA || ui::CONSISTIR_DATA(caixa->texto()))
+            return;
+        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+        caixa->setText(ui::mascara::DATA.toString());
+    };
+    ui::eventos::aoDeixar(MSKDATAINICIO, [this, periodo] {
+        guardar(QStringLiteral("F-0192-00063"), QStringLiteral("MSKDATAINICIO_LostFocus"),
+                [periodo, this] { periodo(MSKDATAINICIO); });
+    });
+    ui::eventos::aoDeixar(MSKDATAFIM, [this, periodo] {
+        guardar(QStringLiteral("F-0192-00064"), QStringLiteral("MSKDATAFIM_LostFocus"),
+                [periodo, this] { periodo(MSKDATAFIM); });
+    });
+    ui::eventos::aoDeixar(MSKDATA, [this] {
+        guardar(QStringLiteral("F-0192-00065"), QStringLiteral("MSKDATA_LostFocus"), [this] {
+            if (CMBDATA->currentText() == u"DIA/MES/ANO" && MSKDATA->texto() != ui::mascara::DATA
+                && !ui::CONSISTIR_DATA(MSKDATA->texto()))
+                ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
+        });
+    });
+}
+
+} // namespace arv::compras

@@ -1,0 +1,256 @@
+// One order on the approval screen: its header, items, forecast and positions,
+// and the position finance records on it.
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
+
+#include "core/db/conexao.h"
+#include "core/db/configuracao.h"
+#include "core/text/datas.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "purchasing/ocf/ocf_dados.h"
+#include "purchasing/ocf/ocf_grades.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <array>
+
+namespace arv::compras {
+
+namespace {
+
+using grades::dinheiro;
+
+QString celulaData(const db::Linha &l, QStringView coluna)
+{
+    return grades::data(l, coluna);
+}
+
+// A code with its name: both empty when there is no code.
+void par(const db::Linha &l, QStringView codigo, QStringView nome, QString *campoCodigo, QLabel *campoNome)
+{
+    if (l.nulo(codigo)) {
+        if (campoCodigo)
+            campoCodigo->clear();
+        campoNome->clear();
+        return;
+    }
+    if (campoCodigo)
+        *campoCodigo = l.texto(codigo);
+    campoNome->setText(l.texto(nome));
+}
+
+} // namespace
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
+{
+    bool ok = false;
+    const qint64 nr = LBLNROCF->text().toLongLong(&ok);
+    if (!ok)
+        return;
+    nrOcf_ = nr;
+    // Every order starts with an empty reason, so no reason of another order is recorded.
+    TXTOBS_REPROVADO->clear();
+    LBLSPS_NEW.clear();
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    if (const std::optional<db::Linha> o = lerOcf(c, nr)) {
+        const db::Linha &l = *o;
+        LBLNROCF->setText(l.texto(u"NR_OCF"));
+        LBLORDEMCOMPRA->setText(l.texto(u"OCF"));
+        LBLIDtOCF = l.texto(u"IDtOCF");
+        LBLCRS = l.texto(u"CRS");
+        LBLFORNECEDOR->setText(l.texto(u"RAZAO_SOCIAL"));
+        par(l, u"GRD", u"GRUPO_DESPESA", nullptr, LBLGRUPO_DESPESA);
+        par(l, u"cGD", u"NOME_GASTO", &LBLcGD, LBLNOME_GASTO);
+        par(l, u"TPD", u"NOME_DESPCOD", &LBLTPD, LBLNOME_DESPCOD);
+        par(l, u"CCC", u"CENTRO_CUSTO", &LBLCCC, LBLCENTRO_CUSTO);
+        CMBCCSP->clear();
+        if (!l.nulo(u"CCSP"))
+            CMBCCSP->addItem(l.texto(u"NOME_CCSP"));
+        MSKDTVALOC->setText(texto::FORMATAR_DATA(sessao().data.addDays(30)));
+        LBLVALOROC->setText(dinheiro(l, u"vOCF"));
+        if (l.nulo(u"fOPFI")) {
+            LBLFORMAPAGAMENTO->clear();
+            LBLTIPOPAGAMENTO->clear();
+        } else {
+            LBLFORMAPAGAMENTO->setText(l.texto(u"FORMA_OPFI"));
+            par(l, u"tOPFI", u"TIPO_OPFI", nullptr, LBLTIPOPAGAMENTO);
+        }
+        par(l, u"OPFI", u"OPERACAO_FINANCEIRA", nullptr, LBLPAGAMENTO);
+        LBLTPAR->setText(l.texto(u"TPAR"));
+        par(l, u"pOPFI", u"PRAZO_OPFI", nullptr, LBLPRAZOOPFI);
+        const bool parcelado = LBLTIPOPAGAMENTO->text() == u"PARCELADO";
+        for (QLabel *w : {LBLMPRAZOOPFI, LBLPRAZOOPFI, LBLTPAR})
+            w->setVisible(parcelado);
+        LBLVLOC_PRODUTO->setText(dinheiro(l, u"vTotCPRA", QStringLiteral("0,00")));
+        LBLvIST->setText(dinheiro(l, u"vTotICMSST", QStringLiteral("0,00")));
+        LBLvIPI->setText(dinheiro(l, u"vTotIPI", QStringLiteral("0,00")));
+        LBLVLOC_TRANSPORTE->setText(dinheiro(l, u"vTotFRETE", QStringLiteral("0,00")));
+        LBLVLOC_OUTROS->setText(dinheiro(l, u"vTotOUTROS", QStringLiteral("0,00")));
+        LBLSPS = l.texto(u"SPS");
+        LBLSTATUS_ARVENTIS->setText(l.texto(u"STATUS"));
+        LBLNRPCFOR->setText(l.texto(u"NR_PCFOR"));
+        LBLTIPOCOMPRA->setText(l.texto(u"TIPO_CPRA"));
+        par(l, u"TE", u"NOME_ESTOQUE", nullptr, LBLTIPODEESTOQUE);
+        par(l, u"CF_CPRA", u"COMPRADOR", nullptr, LBLNOME_COMPRADOR);
+        LBLVENDEDOR->setText(l.texto(u"NOME_VENDEDORFOR"));
+        LBLPEDIDOFORN->setText(l.texto(u"PEDIDO_FOR"));
+        LBLDTPEDFORN->setText(celulaData(l, u"DT_PEDFOR"));
+        LBLPRAZO->setText(l.texto(u"PRAZO_ENTREGA"));
+        LBLDTPRAZO->setText(celulaData(l, u"DT_PRZ"));
+        LBLOBSERVACAO->setText(l.texto(u"OBSERVACAO"));
+        // Who issued the order and when.
+        QString emitido = l.texto(u"NOME_EMITENTE");
+        if (!l.nulo(u"DT_EM"))
+            emitido += u'-' + celulaData(l, u"DT_EM");
+        if (!l.nulo(u"HR_EM"))
+            emitido += u'-' + l.texto(u"HR_EM").left(5);
+        LBLPCFOR_EMITOPOR->setText(emitido);
+    }
+    c.fechar();
+    if (LBLIDtOCF == QString::number(kOcfReparo))
+        CARREGAR_GRIDRELDADOS_CTRLEPF(nr);
+    else
+        CARREGAR_GRIDRELDADOS_PCFOR(LBLNRPCFOR->text().toLongLong());
+    CARREGAR_GRIDFIN_OCF_PREVISAO(nr);
+    CARREGAR_GRIDPOSICAO(nr);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor)
+{
+    grades::itensPcfor(*GRIDRELDADOS, {});
+    if (nrPcfor <= 0)
+        return;
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const db::Resultado r = itensPcfor(c, nrPcfor);
+    c.fechar();
+    if (r.vazio()) {
+        ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+        CMBSEL->setCurrentIndex(-1);
+        return;
+    }
+    grades::itensPcfor(*GRIDRELDADOS, r);
+    const TotaisItens t = totalizarPcfor(r);
+    LBLTOTALITEMS->setText(QString::number(t.itens));
+    LBLTOTALSUBITEMS->setText(grades::quantidade(t.quantidade));
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDRELDADOS_CTRLEPF(qint64 nrOcf)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const db::Resultado r = itensReparo(c, nrOcf);
+    c.fechar();
+    grades::itensReparo(*GRIDRELDADOS, r);
+    if (r.vazio()) {
+        ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+        return;
+    }
+    LBLTOTALITEMS->setText(QString::number(r.linhas()));
+    LBLTOTALSUBITEMS->setText(QStringLiteral("0"));
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDFIN_OCF_PREVISAO(qint64 nrOcf)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const db::Resultado r = previsaoAguardando(c, nrOcf);
+    c.fechar();
+    grades::previsaoAprovacao(*GRIDPCX, r);
+    if (r.vazio()) {
+        ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO-PREVISAO DA OCF"), QString(), this);
+        CMBSEL->setCurrentIndex(-1);
+    }
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CARREGAR_GRIDPOSICAO(qint64 nrOcf)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    grades::posicoes(*GRIDPOSICAO, posicoes(c, nrOcf));
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CMBPOSICAOFIN_Click()
+{
+    const QString texto = CMBPOSICAOFIN->currentText();
+    if (texto.isEmpty())
+        return;
+    LBLPFIN = QString::number(db::OBTER_CODIGO(texto, QStringLiteral("FIN_OCF_POSICAO_IDTIPO"),
+                                               QStringLiteral("POSICAO_FIN"), QStringLiteral("PFIN")));
+    FRAREPROVADO->hide();
+    FRAPREVISAO->hide();
+    TABFIN->setTabVisible(TABFIN->indexOf(TABOBSERVACAO), false);
+    for (QPushButton *b : {BTAPROVAR, BtReprovar, BtSalvar})
+        b->hide();
+    if (LBLPFIN == u"1") {
+        FRAPREVISAO->show();
+        TABFIN->setCurrentWidget(TABPREVISAO);
+        BTAPROVAR->show();
+    } else if (LBLPFIN == u"2") {
+        // The reason is typed on its own tab, offered with the reproval.
+        TABFIN->setTabVisible(TABFIN->indexOf(TABOBSERVACAO), true);
+        FRAREPROVADO->show();
+        TABFIN->setCurrentWidget(TABOBSERVACAO);
+        BtReprovar->show();
+    } else if (LBLPFIN == u"3") {
+        BtSalvar->show();
+    }
+}
+
+bool FINANCEIRO_FRMORDEMDECOMPRA_OCF::decidir(int posicao)
+{
+    Decisao d;
+    d.nrOcf = nrOcf_;
+    d.posicao = static_cast<Posicao>(posicao);
+    if (MSKDTVALOC->texto() != ui::mascara::DATA)
+        d.validade = texto::lerDataBrasil(MSKDTVALOC->texto());
+    // Only a reproval records the reason.
+    if (d.posicao == Posicao::Reprovar)
+        d.motivo = TXTOBS_REPROVADO->toPlainText();
+    d.cus = sessao().CUS;
+    d.dataSessao = sessao().data;
+    d.cfs = CFS;
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    if (!compras::decidir(c, d)) {
+        ui::MSG(QStringLiteral("ESTA ORDEM DE COMPRA NÃO ESTÁ MAIS AGUARDANDO A POSIÇÃO DO FINANCEIRO"), QString(),
+                this);
+        return false;
+    }
+    return true;
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::BTAPROVAR_Click()
+{
+    LBLPROCESSO = QStringLiteral("APROVAR");
+    if (!consistir())
+        return;
+    if (PSE != 162)
+        return;
+    ATUALIZAR_STATUS_ARVENTIS();
+    decidir(static_cast<int>(Posicao::Aprovar));
+    LBLPROCESSO = QStringLiteral("AT.ESPECIFICO");
+    ATUALIZAR_STATUS_ARVENTIS();
+    reiniciarEm(ui::modo::INICIAR);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::BtReprovar_Click()
+{
+    LBLPROCESSO = QStringLiteral("REPROVAR");
+    if (!consistir())
+        return;
+    ATUALIZAR_STATUS_ARVENTIS();
+    decidir(static_cast<int>(Posicao::Reprovar));
+    reiniciarEm(ui::modo::INICIAR);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF::BtSalvar_Click()
+{
+    if (!consistir())
+        return;
+    decidir(static_cast<int>(Posicao::Renegociar));
+    reiniciarEm(ui::modo::INICIAR);
+}
+
+} // namespace arv::compras

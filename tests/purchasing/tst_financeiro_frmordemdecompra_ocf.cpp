@@ -1,0 +1,414 @@
+// The approval screen driven through its widgets: start view and validity
+// control, the list of step 162 with its filters, an order of each kind opened,
+// approved, reproved and renegotiated, and the hub's and launcher's openings.
+#include "teste_main.h"
+
+#include "fixture_ocf.h"
+#include "tela_teste.h"
+
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
+#include "parties/painel_parte.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::compras;
+using namespace arv::teste::ocf;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+QStringList abas(QTabWidget *t)
+{
+    QStringList r;
+    for (int i = 0; i < t->count(); ++i)
+        if (t->isTabVisible(i))
+            r << t->tabText(i);
+    return r;
+}
+
+QStringList visiveis(std::initializer_list<QPushButton *> botoes)
+{
+    QStringList r;
+    for (QPushButton *b : botoes)
+        if (b->isVisible())
+            r << b->text();
+    return r;
+}
+
+} // namespace
+
+class tst_FinanceiroFrmOrdemDeCompraOcf : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    FINANCEIRO_FRMORDEMDECOMPRA_OCF *t = nullptr;
+
+    // The screen opened with "OCF" and its list loaded (step 162).
+    void abrirLista()
+    {
+        t = new FINANCEIRO_FRMORDEMDECOMPRA_OCF(sessao_, u"OCF"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        teste::escolher(t->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+    }
+
+    void abrirOrdem(const QString &nr)
+    {
+        abrirLista();
+        if (nr == u"9002") {
+            t->CMBTIPO_OCF->setCurrentIndex(-1);
+            t->findChild<QLabel *>(u"LBLMTIPO_OCF"_s);
+            t->LBLIDtOCF.clear();
+            QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        }
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            if (t->GRIDDADOS->texto(l, 1) == nr) {
+                teste::clicarLinha(t->GRIDDADOS, l);
+                return;
+            }
+        QFAIL("order not listed");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.data = QDate(2024, 1, 16);
+    }
+
+    void init()
+    {
+        limparOcf();
+        carregarOcf();
+        servicos().limpar();
+    }
+
+    void cleanup()
+    {
+        if (t)
+            t->close();
+        t = nullptr;
+        servicos().limpar();
+    }
+
+    void inicioEValidade()
+    {
+        t = new FINANCEIRO_FRMORDEMDECOMPRA_OCF(sessao_, u"OCF"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        QCOMPARE(t->PRC, 34301);
+        QCOMPARE(t->LBLMDADOS->text(), u"ORDEM DE COMPRA-OCF"_s);
+        QCOMPARE(abas(t->TABGERAL), QStringList{u"Informação"_s});
+        QCOMPARE(visiveis({t->BTCTRL_VAL_OCF, t->BTOC, t->BTCONSULTA, t->BTRELATORIO, t->BTAJUDA, t->BTSAIR}),
+                 (QStringList{u"Ctrl Validade OCF"_s, u"OCF"_s, u"Consultar"_s, u"Relatorio"_s, u"AJ&UDA"_s,
+                              u"&Sair"_s}));
+        // The query and viewer screens come with their own work.
+        QVERIFY(!t->BTCONSULTA->isEnabled() && !t->BTRELATORIO->isEnabled() && t->BTOC->isEnabled());
+        QTest::mouseClick(t->BTCTRL_VAL_OCF, Qt::LeftButton);
+        QCOMPARE(t->PRC, 34302);
+        QCOMPARE(t->LBLMDADOS->text(), u"CTRLE DE VALIDADE-OCF"_s);
+        QCOMPARE(visiveis({t->BTCTRL_VAL_OCF, t->BTOC, t->BTCONSULTA, t->BTAJUDA, t->BTSAIR}),
+                 (QStringList{u"AJ&UDA"_s, u"&Sair"_s}));
+        QCOMPARE(t->CMBSEL->count(), 1);
+    }
+
+    void listaDoPasso162()
+    {
+        abrirLista();
+        QCOMPARE(t->LBLPROCESSO, u"LIBERAR"_s);
+        QCOMPARE(abas(t->TABGERAL), (QStringList{u"Liberar OCF"_s, u"Pesquisa"_s}));
+        QCOMPARE(t->CMBTIPO_OCF->currentText(), u"1-COMPRA"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->textosLinha(1).mid(0, 7),
+                 (QStringList{u"1"_s, u"9001"_s, u"OCF-A"_s, u"FORNECEDOR ALFA"_s, u"300"_s, u"01/04/2024"_s,
+                              u"1.234,56"_s}));
+        QCOMPARE(t->findChild<QLabel *>(u"LBLITENSELECIONADOS"_s)->text(), u"Foram selecionados >> 1 Items"_s);
+    }
+
+    // The amount box: a Brazilian amount filters, text that is no amount is refused.
+    void filtroDeValor_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("1.234,56") << "1.234,56" << 1 << "";
+        QTest::newRow("9,99") << "9,99" << 0 << "NÃO FOI ENCONTRADO NENHUM ARQUIVO";
+        QTest::newRow("abc") << ",," << 1 << "VALOR INVÁLIDO ,POR FAVOR VERIFIQUE O VALOR DIGITADO";
+    }
+    void filtroDeValor()
+    {
+        QFETCH(QString, valor);
+        abrirLista();
+        servicos().mensagens.limpar();
+        t->TXTVALOR->setText(valor);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QTEST(t->GRIDDADOS->linhasDados(), "linhas");
+        QTEST(servicos().mensagens.textos().join(u'\n'), "mensagem");
+    }
+
+    // The party filter (a head office opens the branch picker, which changes nothing
+    // here) and the order number, which takes digits up to a 32-bit number.
+    void filtroDeParteENumero_data()
+    {
+        QTest::addColumn<QString>("fornecedor");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QStringList>("ordens");
+        QTest::newRow("fornecedor") << "FORNECEDOR ALFA" << "" << "" << QStringList{u"9001"_s};
+        QTest::newRow("reparadora") << "REPARADORA BETA" << "" << "" << QStringList{};
+        QTest::newRow("numero") << "" << "9001" << "9001" << QStringList{u"9001"_s};
+        QTest::newRow("letras e numero grande") << "" << "9a0x0199999999999" << "900199999" << QStringList{};
+    }
+    void filtroDeParteENumero()
+    {
+        QFETCH(QString, fornecedor);
+        QFETCH(QString, digitado);
+        abrirLista();
+        if (!fornecedor.isEmpty()) {
+            teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, fornecedor);
+            QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), fornecedor);
+        }
+        if (!digitado.isEmpty()) {
+            QTest::keyClicks(t->TXTOCF, digitado);
+            QTEST(t->TXTOCF->text(), "numero");
+            t->TXTVALOR->setFocus();
+        }
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QStringList listadas;
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            listadas << t->GRIDDADOS->texto(l, 1);
+        QTEST(listadas, "ordens");
+    }
+
+    // A date kind with its box left incomplete is refused before the search.
+    void filtroDeDataIncompleto()
+    {
+        abrirLista();
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO"_s});
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        t->MSKDATA->setText(u"02/2024"_s);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI ENCONTRADO NENHUM ARQUIVO"_s});
+    }
+
+    void ordemDeCadaTipo_data()
+    {
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QStringList>("abas");
+        QTest::addColumn<QString>("cabecalho");
+        QTest::addColumn<int>("itens");
+        QTest::addColumn<QString>("subitens");
+        QTest::newRow("compra") << "9001" << QStringList{u"OCF"_s, u"PCFOR"_s, u"Produto(s)"_s} << "NR PCFOR" << 2
+                                << "5";
+        QTest::newRow("reparo") << "9002" << QStringList{u"OCF"_s, u"Produto(s)"_s} << "NR CTRLEPF" << 3 << "0";
+    }
+    void ordemDeCadaTipo()
+    {
+        QFETCH(QString, nr);
+        abrirOrdem(nr);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QTEST(abas(t->TABGERAL), "abas");
+        QTEST(t->GRIDRELDADOS->texto(0, 1), "cabecalho");
+        QTEST(t->GRIDRELDADOS->linhasDados(), "itens");
+        QTEST(t->LBLTOTALSUBITEMS->text(), "subitens");
+        QCOMPARE(t->MSKDTVALOC->texto(), u"15/02/2024"_s);
+        QCOMPARE(t->CMBPOSICAOFIN->count(), 3);
+    }
+
+    void aprovarPelaTela()
+    {
+        abrirOrdem(u"9001"_s);
+        t->TXTOBS_REPROVADO->setPlainText(u"SOBROU DE OUTRA ORDEM"_s);
+        teste::escolher(t->CMBPOSICAOFIN, u"01-APROVAR A ORDEM DE COMPRA"_s);
+        QVERIFY(t->BTAPROVAR->isVisible() && !t->BtReprovar->isVisible());
+        QTest::mouseClick(t->BTAPROVAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(um(u"SELECT CONCAT(SPS, '|', DT_VALOC) FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"774|2024-02-15"_s);
+        QCOMPARE(um(u"SELECT CONCAT(PFIN, '|', COALESCE(OBS_PFIN, 'NULL')) FROM FIN_OCF_POSICAO"_s), u"1|NULL"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"2"_s);
+    }
+
+    // Another workstation decided the order meanwhile: the user is told, nothing is written.
+    void ordemDecididaEmOutraEstacao()
+    {
+        abrirOrdem(u"9001"_s);
+        rodar(u"UPDATE FIN_OCF SET SPS = 772 WHERE NR_OCF = 9001"_s);
+        teste::escolher(t->CMBPOSICAOFIN, u"01-APROVAR A ORDEM DE COMPRA"_s);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BTAPROVAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"ESTA ORDEM DE COMPRA NÃO ESTÁ MAIS AGUARDANDO A POSIÇÃO DO FINANCEIRO"_s});
+        QCOMPARE(um(u"SELECT SPS FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"772"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_CORREIO"_s), u"0"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM FIN_OCF_POSICAO"_s), u"0"_s);
+    }
+
+    void reprovarPelaTela()
+    {
+        abrirOrdem(u"9001"_s);
+        teste::escolher(t->CMBPOSICAOFIN, u"02-REPROVAR A ORDEM DE COMPRA"_s);
+        QVERIFY(t->BtReprovar->isVisible() && !t->BTAPROVAR->isVisible());
+        QCOMPARE(t->TABFIN->currentWidget(), t->TABOBSERVACAO);
+        QTest::mouseClick(t->BtReprovar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.vistas().size(), size_t(1));
+        QVERIFY(servicos().mensagens.vistas().front().texto.contains(u"Motivo da Reprovação"_s));
+        QCOMPARE(um(u"SELECT SPS FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"770"_s);
+        t->TXTOBS_REPROVADO->setPlainText(u"SEM VERBA"_s);
+        QTest::mouseClick(t->BtReprovar, Qt::LeftButton);
+        QCOMPARE(um(u"SELECT SPS FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"772"_s);
+        QCOMPARE(um(u"SELECT OBS_PFIN FROM FIN_OCF_POSICAO"_s), u"SEM VERBA"_s);
+        QCOMPARE(um(u"SELECT CONCAT(COMENTARIO, '|', SIT_REG) FROM FLUXO_TRABALHO"_s), u"FLUXO ENCERRADO|F"_s);
+    }
+
+    // The new validity must be a real date before anything is written.
+    void renegociarPelaTela()
+    {
+        abrirOrdem(u"9001"_s);
+        teste::escolher(t->CMBPOSICAOFIN, u"03-COMPRA RENEGOCIAR PRAZO"_s);
+        QVERIFY(t->BtSalvar->isVisible());
+        t->MSKDTVALOC->setText(u"31/02/2024"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(um(u"SELECT DT_VALOC FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"2024-04-01"_s);
+        t->MSKDTVALOC->setText(u"30/04/2024"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(um(u"SELECT CONCAT(SPS, '|', DT_VALOC) FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"770|2024-04-30"_s);
+    }
+
+    // The viewer, opened from "OCF", finds any live order by number or text and shows it.
+    void visualizador_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("razao");
+        QTest::addColumn<int>("previsao");
+        QTest::addColumn<int>("posicoes");
+        QTest::newRow("compra por numero") << "NR OCF" << "9001" << "FORNECEDOR ALFA" << 2 << 1;
+        QTest::newRow("reparo por texto") << "OCF" << "OCF-B" << "REPARADORA BETA" << 1 << 0;
+    }
+    void visualizador()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, digitado);
+        rodar(u"INSERT INTO FIN_OCF_POSICAO (NR_OCF, CF_PFIN, DT_PFIN, HR_PFIN, PFIN, SIT_REG) VALUES "
+              "(9001, 1, '2024-03-01', '10:00:00', 2, 'E')"_s);
+        rodar(u"UPDATE FIN_OCF SET SPS = 772 WHERE NR_OCF = 9001"_s);
+        t = new FINANCEIRO_FRMORDEMDECOMPRA_OCF(sessao_, u"OCF"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        QTest::mouseClick(t->BTOC, Qt::LeftButton);
+        auto *v = qobject_cast<FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC *>(servicos().navegador.ultima());
+        QVERIFY(v);
+        QCOMPARE(v->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(!v->TABGERAL->isVisible());
+        teste::escolher(v->CMBOPCAO, opcao);
+        if (opcao == u"NR OCF") {
+            // Letters are refused in the number.
+            QTest::keyClicks(v->TXTNUMERO, u"x"_s);
+            QCOMPARE(v->TXTNUMERO->text(), QString());
+            QCOMPARE(servicos().mensagens.textos().size(), 1);
+        }
+        QTest::keyClicks(v->TXTNUMERO, digitado);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(v->TABGERAL->isVisible());
+        QTEST(v->LBLRAZAOSOCIAL->text(), "razao");
+        QTEST(v->GRIDPCX->linhasDados(), "previsao");
+        QTEST(v->GRIDPOSICAO->linhasDados(), "posicoes");
+        if (digitado == u"9001") {
+            // Every line of the supplier order, the deleted one too; the status of the order itself.
+            QCOMPARE(v->GRIDRELDADOS->linhasDados(), 3);
+            QCOMPARE(v->GRIDPOSICAO->texto(1, 6), u"OCF REPROVADA PELO FINANCEIRO"_s);
+        }
+        QCOMPARE(abas(v->TABGERAL),
+                 (QStringList{u"Ordem de Compra"_s, u"Razão Social"_s, u"Produto(s)"_s, u"Financeiro"_s, u"PCFOR"_s}));
+        v->close();
+    }
+
+    void visualizadorSemOrdem()
+    {
+        auto *v = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(sessao_);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->iniciar();
+        v->show();
+        QTest::keyClicks(v->TXTNUMERO, u"4242"_s);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"NÃO FOI LOCALIZADA A ORDEM DE COMPRA "_s});
+        QVERIFY(!v->TABGERAL->isVisible());
+        QCOMPARE(v->TXTNUMERO->text(), QString());
+        v->close();
+    }
+
+    // The status rule: first matching row wins; "unchanged" keeps what the caption held.
+    void regraDeStatus_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("pfin");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("aprovar reparo") << "APROVAR" << "1" << "2" << "" << "776";
+        QTest::newRow("aprovar compra") << "APROVAR" << "1" << "1" << "" << "774";
+        QTest::newRow("aprovar posicao 2") << "APROVAR" << "2" << "2" << "" << "788";
+        QTest::newRow("aprovar posicao 3") << "APROVAR" << "3" << "1" << "" << "769";
+        QTest::newRow("aprovar sem posicao") << "APROVAR" << "" << "1" << "774" << "774";
+        QTest::newRow("especifico reparo") << "AT.ESPECIFICO" << "1" << "2" << "776" << "382";
+        QTest::newRow("especifico compra") << "AT.ESPECIFICO" << "1" << "1" << "774" << "774";
+        QTest::newRow("especifico posicao 2") << "AT.ESPECIFICO" << "2" << "1" << "788" << "788";
+        QTest::newRow("reprovar") << "REPROVAR" << "3" << "2" << "" << "772";
+        QTest::newRow("outro modo") << "SEL" << "1" << "1" << "" << "";
+    }
+    void regraDeStatus()
+    {
+        QFETCH(QString, modo);
+        QFETCH(QString, pfin);
+        QFETCH(QString, tipo);
+        QFETCH(QString, antes);
+        FINANCEIRO_FRMORDEMDECOMPRA_OCF tela(sessao_, u"OCF"_s);
+        tela.LBLPROCESSO = modo;
+        tela.LBLPFIN = pfin;
+        tela.LBLIDtOCF = tipo;
+        tela.LBLSPS_NEW = antes;
+        tela.ATUALIZAR_STATUS_ARVENTIS();
+        QTEST(tela.LBLSPS_NEW, "depois");
+    }
+
+    // The hub opens the screen from "Ordem de Compra" on payables only.
+    void abertaPeloControleDeDespesa()
+    {
+        auto *h = new lancamentos::FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE DESPESA"_s);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        QVERIFY(h->BTOC->isVisible() && h->BTOC->isEnabled());
+        QTest::mouseClick(h->BTOC, Qt::LeftButton);
+        QVERIFY(qobject_cast<FINANCEIRO_FRMORDEMDECOMPRA_OCF *>(servicos().navegador.ultima()));
+        t = static_cast<FINANCEIRO_FRMORDEMDECOMPRA_OCF *>(servicos().navegador.ultima());
+        QCOMPARE(t->contexto(), u"OCF"_s);
+        h->close();
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmOrdemDeCompraOcf)
+#include "tst_financeiro_frmordemdecompra_ocf.moc"
