@@ -332,6 +332,9 @@ void FINANCEIRO_FRMCAMBIO::LIMPAR_CAMPOS()
 {
     LBLnTroca = QStringLiteral("Novo");
     LBLnTrocaTela->setText(LBLnTroca);
+    LBLnBordero.clear();
+    LBLNR_DESPESA->clear();
+    travarValoresOperacao(false);
     TXTNUMERO->clear();
     LBLSPS_NEW.clear();
 }
@@ -400,8 +403,7 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_COMBO()
         return;
     }
     if (LBLPROCESSO == modo::SEL && PRC == PRC_MANUTENCAO && PSE == 4119)
-        ui::PREENCHER_COMBO_FILTRO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
-                                   QStringLiteral("PSE"), QStringLiteral("4119"));
+        carregarMotivos();
 }
 
 void FINANCEIRO_FRMCAMBIO::mostrarBotoes()
@@ -517,7 +519,12 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
         FRAOPCAO->show();
         if (m == modo::CONCLUIR) {
             carimbar();
+            CARREGAR_GRIDBORDERO();
+            BtConcluir->hide();
+            CARREGAR_GRIDDEBITO();
             padroesReceita();
+            CARREGAR_GRIDCREDITO();
+            BTADRECEITA->show();
             TABGERAL->setCurrentIndex(aba::RECEITA);
         } else {
             if (PRC == PRC_MANUTENCAO && PSE == 4119) {
