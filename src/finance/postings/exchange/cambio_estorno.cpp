@@ -61,14 +61,14 @@ EstornoCambio estornarOperacao(db::Conexao &c, const PedidoEstornoCambio &p, con
                                "WHERE F.NR_RECEITA = ? ORDER BY B.NR_FATURA, B.nBAIXA FOR UPDATE"),
                 {*receita});
             for (const db::Linha &l : baixas) {
-                PedidoEstorno e;
+                baixa::PedidoEstorno e;
                 e.lado = Lado::Receber;
                 e.titulo = static_cast<qint32>(l.inteiro(u"NR_FATURA"));
                 e.nBAIXA = static_cast<qint32>(l.inteiro(u"nBAIXA"));
                 e.PSE = p.PSE;
                 e.CES = p.CES;
                 e.justificativa = p.justificativa;
-                const ResultadoEstorno feito = estornarBaixa(cx, e, s);
+                const baixa::ResultadoEstorno feito = baixa::estornarBaixa(cx, e, s);
                 if (!feito.feito)
                     throw db::ErroBanco(feito.aviso ? feito.aviso->texto : QStringLiteral("estorno da baixa"));
             }

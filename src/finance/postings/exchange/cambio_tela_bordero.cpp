@@ -9,6 +9,7 @@
 #include "core/db/sessao.h"
 #include "core/text/datas.h"
 #include "core/text/decimal.h"
+#include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -266,7 +267,7 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("IDtTroca"), inteiro(LBLIDtTROCA)},
         {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
         {QStringLiteral("IDtCambio"), inteiro(LBLIDtCambio)},
-        {QStringLiteral("DT_OPER"), data(MSKDT_OPER->texto())},
+        {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
         {QStringLiteral("vFACE"), decimal(TXTvFaceFatura->text())},
         {QStringLiteral("IDtTxJuros"), inteiro(LBLIDtTxJuros)},
         {QStringLiteral("TxJr_Oper"), decimal(LBLTxJr_Oper->text())},
@@ -293,7 +294,7 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
     };
     const cambio::Colunas titulo{
         {QStringLiteral("vFATURA"), decimal(LBLvFATURA->text())},
-        {QStringLiteral("DT_VCTO"), data(MSKDTDEPOSITO->texto())},
+        {QStringLiteral("DT_VCTO"), dataSql(MSKDTDEPOSITO->texto())},
         {QStringLiteral("SACADO"), textoOuNulo(LBLSACADO->text())},
         {QStringLiteral("vFACE"), decimal(TXTvFaceFatura->text())},
         {QStringLiteral("Dias_Dep"), inteiro(LBLDIAS->text())},
@@ -318,7 +319,7 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("vLIQUIDO"), decimal(LBLvLiquidoFatura->text())},
         {QStringLiteral("vTotDescOper"), db::Valor(desconto.paraBanco())},
         {QStringLiteral("NR_NFFat"), inteiro(LBLNR_NFFATURA->text())},
-        {QStringLiteral("DT_NFFat"), data(LBLDT_NFFATURA->text())},
+        {QStringLiteral("DT_NFFat"), dataSql(LBLDT_NFFATURA->text())},
         {QStringLiteral("Especie_Titulo"), textoOuNulo(LBLOPER_TROCA)},
         {QStringLiteral("CUS"), sessao().CUS != 0 ? db::Valor(sessao().CUS) : db::Valor::nulo()},
         {QStringLiteral("DT_EM"), db::Valor(QDate::currentDate().toString(u"yyyy-MM-dd"))},
@@ -373,8 +374,8 @@ void FINANCEIRO_FRMCAMBIO::voltarAosTitulos()
 void FINANCEIRO_FRMCAMBIO::BTADRECEITA_Click()
 {
     DadosCambio d;
-    d.PRC = PRC;
-    d.PSE = PSE;
+    d.PRC = PRC.value_or(0);
+    d.PSE = PSE.value_or(0);
     d.acao = CMBSEL->currentText();
     d.IDtRECEITA = QString();
     d.cFACTOR = LBLcFACTOR;

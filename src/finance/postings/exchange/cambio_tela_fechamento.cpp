@@ -7,6 +7,7 @@
 #include "core/db/leitura.h"
 #include "core/db/sessao.h"
 #include "core/text/datas.h"
+#include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"
 #include "finance/ledger/lancamento.h"
@@ -50,8 +51,8 @@ void FINANCEIRO_FRMCAMBIO::BTENCERRAR_Click()
     cambio::Fechamento f;
     f.nTroca = *troca;
     f.NR_RECEITA = *receita;
-    f.PSE = PSE;
-    f.despesa = cambio::despesaDaOperacao({PRC, PSE, codigoDe(LBLcFACTOR), codigoDe(LBLcMO),
+    f.PSE = PSE.value_or(0);
+    f.despesa = cambio::despesaDaOperacao({PRC.value_or(0), PSE.value_or(0), codigoDe(LBLcFACTOR), codigoDe(LBLcMO),
                                            texto::Taxa::doBrasil(LBLCFMO->text()),
                                            texto::lerDataBrasil(MSKDT_OPER->texto()).value_or(QDate()), *troca});
 
@@ -62,7 +63,7 @@ void FINANCEIRO_FRMCAMBIO::BTENCERRAR_Click()
     f.operacao = {
         {QStringLiteral("IDtCambio"), inteiro(LBLIDtCambio)},
         {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
-        {QStringLiteral("DT_OPER"), data(MSKDT_OPER->texto())},
+        {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
         {QStringLiteral("vFACE"), decimalOuZero(LBLvFace->text())},
         {QStringLiteral("TxJr"), decimal(TXTTxJr->text())},
         {QStringLiteral("IDtTxJuros"), inteiro(LBLIDtTxJuros)},
@@ -153,7 +154,7 @@ void FINANCEIRO_FRMCAMBIO::BTESTORNAR_Click()
                          QStringLiteral("Atenção Muito Cuidado Voce Esta Prestes a Estornar o Processo"), this)) {
         cambio::PedidoEstornoCambio p;
         p.nCambio = *numero;
-        p.PSE = PSE;
+        p.PSE = PSE.value_or(0);
         const QVariant ces = CMBJUSTIFICATIVA->currentData();
         if (ces.isValid())
             p.CES = static_cast<qint32>(ces.toLongLong());

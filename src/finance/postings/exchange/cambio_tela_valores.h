@@ -27,7 +27,7 @@ inline db::Valor decimalOuZero(const QString &t)
     return v.ehNulo() ? db::Valor(QStringLiteral("0")) : v;
 }
 
-inline db::Valor data(const QString &t)
+inline db::Valor dataSql(const QString &t)
 {
     const std::optional<QDate> d = texto::lerDataBrasil(t);
     return d ? db::Valor(d->toString(u"yyyy-MM-dd")) : db::Valor::nulo();

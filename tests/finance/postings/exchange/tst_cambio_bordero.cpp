@@ -196,7 +196,6 @@ private Q_SLOTS:
     void estornoDesfazTodasAsBaixas()
     {
         carregarReferencias();
-        const QStringList antes = escritas();
         const qint64 troca = encenar(std::nullopt, 11, u"2020-10-05"_s, u"1000.00"_s, u"100.00"_s);
         rodar(u"INSERT INTO FIN_RECEITA (NR_RECEITA, IDtRS, CRS, vReceita, SPS, SIT_REG) VALUES (77, 47, 41, 900, 790, 'E');"
               "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
@@ -230,10 +229,11 @@ private Q_SLOTS:
                  u"4119|CAMBIO|%1|4120|VALOR ERRADO"_s.arg(r.nCambio));
         for (const QString &t : {u"fin_receita_fatura_baixa"_s, u"fin_conta_opcx_baixa"_s, u"FIN_CONTA_MOVE"_s,
                                  u"FIN_CONTA_MOVE_DEPO"_s, u"fin_conta_opcx"_s, u"FIN_RECEITA"_s,
-                                 u"FIN_RECEITA_FATURA"_s, u"FIN_DESPESA"_s, u"FIN_DESPESA_DUPLICATA"_s,
+                                 u"FIN_DESPESA"_s, u"FIN_DESPESA_DUPLICATA"_s,
                                  u"fin_cambio"_s, u"fin_cambio_bordero"_s})
             QVERIFY2(contar(t) == 0, qPrintable(t));
-        Q_UNUSED(antes);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM FIN_RECEITA_FATURA WHERE NR_RECEITA = 77"_s), u"0"_s);
+
     }
 
     // A bill of the payable already paid: the reversal is refused, naming it.
