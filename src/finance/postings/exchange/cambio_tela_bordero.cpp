@@ -128,6 +128,7 @@ void FINANCEIRO_FRMCAMBIO::ligarBordero()
     clique(BTADRECEITA, "F-0430-00001", "BTCANCELASEL_Click", [this] { BTADRECEITA_Click(); });
     clique(BTENCERRAR, "F-0430-00012", "BTENCERRARPEDIDO_Click", [this] { BTENCERRAR_Click(); });
     clique(BtAbortar, "F-0430-00102", "BtAbortar_Click", [this] { BtAbortar_Click(); });
+    clique(BTIMPRIMIR, "Y-0454-00048", "BTREIMPRIMIR_Click", [this] { BTIMPRIMIR_Click(); });
     clique(BTESTORNAR, "F-0233-00044", "BTESTORNAR_Click", [this] { BTESTORNAR_Click(); });
     connect(CHKESTORNO, &QCheckBox::toggled, this, [this](bool marcado) { BTESTORNAR->setVisible(marcado); });
     connect(GRIDFATURA, &QTableWidget::cellClicked, this, [this](int r, int) {

@@ -11,12 +11,20 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"
 #include "finance/ledger/lancamento.h"
+#include "core/db/relogio.h"
+#include "core/print/escritor_impressora.h"
+#include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/ui/grade.h"
 #include "finance/postings/exchange/cambio_bordero.h"
+#include "finance/postings/exchange/cambio_documento.h"
 #include "finance/postings/exchange/cambio_tela_interno.h"
 #include "finance/postings/exchange/cambio_tela_valores.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +116,11 @@ void FINANCEIRO_FRMCAMBIO::BTENCERRAR_Click()
     LBLnCambioTela->setText(LBLnCambio);
     LBLnLDesp = QString::number(r.nLRec);
     CARREGAR_GRIDDUPLICATA();
+    // The operation is closed whatever the printer does.
+    if (!imprimirDocumento())
+        ui::MSG(QStringLiteral("Não Foi Possível Imprimir o Documento do Cambio ") + LBLnCambio
+                    + QStringLiteral(", Reimprima-o Pelo Menu REMPRIMIR"),
+                QStringLiteral("ATENÇÃO"), this);
     ui::MSG(QStringLiteral("Cambio Efetuado Com Sucesso!!!"), QString(), this);
     reiniciarEm(modo::INICIAR);
 }
@@ -128,6 +141,84 @@ void FINANCEIRO_FRMCAMBIO::BtAbortar_Click()
         ui::MSG(QStringLiteral("A Receita Nr ") + LBLNR_RECEITA->text()
                     + QStringLiteral(" Lançada Para a Operação Continua Ativa. Estorne-a na Tela de Lançamentos !!!"),
                 QStringLiteral("ATENÇÃO"), this);
+    BtCancelar_Click();
+}
+
+bool FINANCEIRO_FRMCAMBIO::imprimirDocumento()
+{
+    cambio::DocumentoCambio d;
+    d.empresa = sessao().empresa;
+    d.nCambio = LBLnCambio;
+    d.contratada = CMBRAZAO_SOCIAL->currentText();
+    d.NR_RECEITA = LBLNR_RECEITA->text();
+    d.NR_DESPESA = LBLNR_DESPESA->text();
+    const auto linhas = [](const ui::Grade *g, std::initializer_list<int> colunas) {
+        std::vector<QStringList> r;
+        for (int i = 1; i < g->linhas(); ++i) {
+            QStringList l;
+            for (int c : colunas)
+                l << (c < 0 ? QString() : g->texto(i, c));
+            r.push_back(l);
+        }
+        return r;
+    };
+    d.titulos = linhas(GRIDFATURA, {32, 31, 2, 3, 4, 9, 11, 33, 34, 36, 18, 19});
+    d.creditos = linhas(GRIDCREDITO, {0, 2, -1, 4, 3, -1, -1, -1, 6});
+    d.debitos = linhas(GRIDDADOS, {0, 2, 9, 3, 4, -1, -1, 7});
+    d.vFace = LBLvFace->text();
+    d.vCompra = LBLvCompra->text();
+    d.vADValor = LBLvADValor->text();
+    d.vDespServ = TXTvDespServ->text();
+    d.vOutras = TXTvOutrasDespesa->text();
+    d.vTarifa = LBLvTARIFA->text();
+    d.vISS = LBLvISS->text();
+    d.vIOF = LBLvIOF->text();
+    d.vImpostos = LBLvIMPOSTOS->text();
+    d.vLiqOperacao = LBLvLiqOperacao->text();
+    d.vDebito = TXTvAcerto_Debito->text();
+    d.vCredito = TXTvAcerto_Credito->text();
+    d.vAcerto = LBLvAcerto->text();
+    d.vLiquido = LBLvLIQUIDO->text();
+    try {
+        if (fabricaEscritor_) {
+            cambio::DOCIMPR_CAMBIO(*fabricaEscritor_(), d);
+            return true;
+        }
+        // The workstation's report printer; without any printer, a PDF for the user.
+        if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
+            const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao().cCUARV);
+            if (nome != QStringView(impressao::INDISPONIVEL))
+                impressao::SELECIONAR_IMPRESSORA(nome);
+            impressao::EscritorImpressora e;
+            cambio::DOCIMPR_CAMBIO(e, d);
+            return true;
+        }
+        const QString arquivo = QDir(QDir::tempPath())
+                                    .filePath(QStringLiteral("CAMBIO_%1_%2.pdf")
+                                                  .arg(LBLnCambio, db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
+        {
+            impressao::EscritorImpressora e(arquivo);
+            cambio::DOCIMPR_CAMBIO(e, d);
+        }
+        planilha::AbridorArquivo::atual().abrir(arquivo);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+void FINANCEIRO_FRMCAMBIO::BTIMPRIMIR_Click()
+{
+    BTIMPRIMIR->hide();
+    if (ui::PERGUNTAR(QStringLiteral("ATENÇÃO !!!!!!!! Por Favor Muita Atenção !!!! Prepare a Impressora para Impressão "
+                                     "do  Documento - Apos Tecle Sim Para Confirmar a Impressão"),
+                      QStringLiteral("Atenção Selecione a Impressora para a Impressão do Documento"), this)) {
+        if (imprimirDocumento())
+            ui::MSG(QStringLiteral("Documento Impresso Com Sucesso"), QString(), this);
+        else
+            ui::MSG(QStringLiteral("Não Foi Possível Imprimir o Documento do Cambio ") + LBLnCambio,
+                    QStringLiteral("ATENÇÃO"), this);
+    }
     BtCancelar_Click();
 }
 

@@ -336,8 +336,6 @@ void FINANCEIRO_FRMCAMBIO::regrasTeclas()
     LBLMTIPO_OC->setCursor(Qt::PointingHandCursor);
     LBLmItemOCC->setCursor(Qt::PointingHandCursor);
     LBLMFIN_EMPRESA->setCursor(Qt::PointingHandCursor);
-    // The document's reprint is not built yet.
-    BTIMPRIMIR->setEnabled(false);
 }
 
 void FINANCEIRO_FRMCAMBIO::ligar()

@@ -333,7 +333,6 @@ void FINANCEIRO_FRMCAMBIO::LIMPAR_CAMPOS()
     LBLnTroca = QStringLiteral("Novo");
     LBLnTrocaTela->setText(LBLnTroca);
     LBLnBordero.clear();
-    LBLNR_DESPESA->clear();
     travarValoresOperacao(false);
     TXTNUMERO->clear();
     LBLSPS_NEW.clear();
@@ -495,6 +494,7 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
                           LBLMAIORVENC, LBLMENORVENC})
             l->clear();
         LBLIDtTxJuros.clear();
+        LBLNR_DESPESA->clear();
         TABGERAL->setCurrentIndex(aba::OPERACAO);
     } else if (m == modo::AD_FATURA) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE AS FATURAS PARA TROCAR"));
@@ -527,6 +527,10 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
             BTADRECEITA->show();
             TABGERAL->setCurrentIndex(aba::RECEITA);
         } else {
+            // The stored operation's titles, invoices and bills, as the document prints them.
+            CARREGAR_GRIDBORDERO();
+            CARREGAR_GRIDCREDITO();
+            CARREGAR_GRIDDUPLICATA();
             if (PRC == PRC_MANUTENCAO && PSE == 4119) {
                 TABGERAL->setTabText(aba::INFORMACAO, QStringLiteral("Estornar"));
                 mostrarAba(aba::INFORMACAO, true);

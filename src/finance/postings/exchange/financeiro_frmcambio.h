@@ -6,6 +6,8 @@
 #include "finance/postings/exchange/precificacao.h"
 #include "finance/postings/posting/abertura_lancamento.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -18,6 +20,9 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+namespace arv::impressao {
+class EscritorPagina;
+}
 namespace arv::partes {
 class PainelParte;
 }
@@ -304,6 +309,13 @@ public:
     void BTENCERRAR_Click();
     void BtAbortar_Click();
     void BTESTORNAR_Click();
+    // The operation document (cambio_tela_fechamento.cpp): printed after the
+    // closing and reprinted for a stored operation (step 4118).
+    void BTIMPRIMIR_Click();
+    bool imprimirDocumento();
+    // Where the document goes; none: the workstation's report printer.
+    using FabricaEscritor = std::function<std::shared_ptr<impressao::EscritorPagina>()>;
+    void definirEscritor(FabricaEscritor fabrica) { fabricaEscritor_ = std::move(fabrica); }
     // Typed into the rate boxes by the rate calculator.
     void receberTaxas(const QString &taxaJuros, const QString &taxaServico, const QString &pISS, const QString &pIOF,
                       const QString &tipoJuros);
@@ -376,6 +388,7 @@ private:
 
     const QString moedaPadrao_;
     const QString contexto_;
+    FabricaEscritor fabricaEscritor_;
 };
 
 } // namespace arv::lancamentos

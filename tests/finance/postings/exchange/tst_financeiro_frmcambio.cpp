@@ -1,3 +1,4 @@
+#include "core/print/escritor_gravador.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
@@ -641,9 +642,17 @@ private Q_SLOTS:
         QVERIFY(t->TXTvDespServ->isReadOnly());
         teste::retratar(*t, u"cambio_concluir"_s);
 
+        auto gravador = std::make_shared<impressao::EscritorGravador>();
+        t->definirEscritor([gravador] { return gravador; });
         servicos().limpar();
         t->BTENCERRAR->click();
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"Cambio Efetuado Com Sucesso!!!"_s});
+        QVERIFY(!gravador->operacoes().empty());
+        QCOMPARE(gravador->operacoes().back().tipo, impressao::EscritorGravador::Operacao::Tipo::FimDocumento);
+        QStringList impressos;
+        for (const auto &o : gravador->textos())
+            impressos << o.texto;
+        QVERIFY(impressos.contains(u"DETALHES DO DEBITO(S)- DESPESA >>.:"_s + um(u"SELECT NR_DESPESA FROM FIN_DESPESA"_s)));
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(t->LBLnTroca, u"Novo"_s);
         QCOMPARE(lista(u"SELECT nTroca, NR_RECEITA, vFACE, QTDE_TITULOS, SPS FROM fin_cambio WHERE SIT_REG = 'E' "
