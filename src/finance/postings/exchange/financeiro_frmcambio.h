@@ -379,6 +379,7 @@ private:
     cambio::EntradaTitulo entradaTitulo() const;
     void mostrarTitulo(const cambio::ValoresTitulo &v, bool porTaxa);
     void calcularCompensacao();
+    void marcarTitulo(int linha);
 
     // Bordero (cambio_tela_bordero.cpp).
     void ligarBordero();

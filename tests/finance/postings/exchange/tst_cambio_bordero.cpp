@@ -6,6 +6,10 @@
 #include "../../ledger/fixture_lancamentos.h"
 #include "teste_main.h"
 
+#include <QProcess>
+
+#include <memory>
+
 using namespace arv;
 using namespace arv::lancamentos;
 using namespace arv::teste::lancamentos;
@@ -54,6 +58,24 @@ cambio::Fechamento fechamento(qint64 troca, const db::Sessao &s)
                   {u"vLIQUIDO"_s, u"3700.00"_s}, {u"vTotDescOper"_s, u"300.00"_s}, {u"cMO"_s, 1}, {u"CCSP"_s, 979}};
     (void)s;
     return f;
+}
+
+// Runs the workstations at once; their printed answers, in start order.
+QStringList estacoes(const std::vector<QStringList> &argumentos)
+{
+    std::vector<std::unique_ptr<QProcess>> ps;
+    for (const QStringList &a : argumentos) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationDirPath() + u"/trabalhador_cambio"_s, a);
+        ps.push_back(std::move(p));
+    }
+    QStringList r;
+    for (auto &p : ps) {
+        p->waitForFinished(120000);
+        r << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+    }
+    return r;
 }
 
 const QStringList kTabelas{u"zxtemp_cambio"_s, u"zxtemp_cambio_bordero"_s, u"fin_cambio"_s, u"fin_cambio_bordero"_s};
@@ -163,6 +185,33 @@ private Q_SLOTS:
         QVERIFY(r.recusa);
         QCOMPARE(r.recusa->texto, u"A FATURA 11 JÁ ESTÁ EM OUTRA OPERAÇÃO DE CAMBIO !"_s);
         QCOMPARE(escritas(), antes);
+    }
+
+    // Two workstations stage the same invoice into one trade: one row, one refusal.
+    void duasEstacoesEncenamOMesmoTitulo()
+    {
+        const qint64 troca = encenar(std::nullopt, 12, u"2020-11-03"_s, u"2500.00"_s, u"150.00"_s);
+        const QString t = QString::number(troca);
+        QStringList r = estacoes({{u"encenar"_s, t, u"11"_s}, {u"encenar"_s, t, u"11"_s}});
+        r.sort();
+        QCOMPARE(r, (QStringList{u"A FATURA 11 JÁ ESTÁ NO BORDERO DESTA OPERAÇÃO !"_s, u"ok"_s}));
+        QCOMPARE(um(u"SELECT COUNT(*) FROM zxtemp_cambio_bordero WHERE NR_FATURA = 11"_s), u"1"_s);
+    }
+
+    // Two workstations close borderos that share an invoice: one closes, the other
+    // is refused naming it and writes nothing.
+    void duasEstacoesFechamSobreposto()
+    {
+        const qint64 a = encenar(std::nullopt, 11, u"2020-10-05"_s, u"1000.00"_s, u"100.00"_s);
+        QCOMPARE(encenar(a, 12, u"2020-11-03"_s, u"2500.00"_s, u"150.00"_s), a);
+        const qint64 b = encenar(std::nullopt, 13, u"2020-12-01"_s, u"500.00"_s, u"50.00"_s);
+        QCOMPARE(encenar(b, 12, u"2020-11-03"_s, u"2500.00"_s, u"150.00"_s), b);
+        QStringList r = estacoes({{u"fechar"_s, QString::number(a)}, {u"fechar"_s, QString::number(b)}});
+        r.sort();
+        QCOMPARE(r, (QStringList{u"A FATURA 12 JÁ ESTÁ EM OUTRA OPERAÇÃO DE CAMBIO !"_s, u"ok"_s}));
+        QCOMPARE(contar(u"fin_cambio"_s), 1);
+        QCOMPARE(contar(u"FIN_DESPESA"_s), 1);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio_bordero WHERE NR_FATURA = 12"_s), u"1"_s);
     }
 
     // A failure after the payable is written leaves nothing of the closing.
