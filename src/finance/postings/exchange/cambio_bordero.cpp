@@ -65,16 +65,21 @@ db::Aviso tituloJaNoBordero(qint64 fatura)
 // the transaction's snapshot so that a closing committed meanwhile is seen.
 std::optional<qint64> tituloEmBorderoGravado(db::Conexao &c, const std::vector<qint32> &faturas)
 {
+    if (faturas.empty())
+        return std::nullopt;
+    QStringList marcas;
+    db::Parametros valores;
     for (qint32 f : faturas) {
-        const std::optional<QString> achado =
-            c.valor(QStringLiteral("SELECT B.NR_FATURA FROM fin_cambio_bordero B JOIN fin_cambio C "
-                                   "ON C.nCAMBIO = B.nCAMBIO AND C.SIT_REG = 'E' "
-                                   "WHERE B.SIT_REG = 'E' AND B.NR_FATURA = ? LIMIT 1 LOCK IN SHARE MODE"),
-                    {f});
-        if (achado)
-            return f;
+        marcas << QStringLiteral("?");
+        valores.push_back(f);
     }
-    return std::nullopt;
+    const std::optional<QString> achado =
+        c.valor(QStringLiteral("SELECT B.NR_FATURA FROM fin_cambio_bordero B JOIN fin_cambio C "
+                               "ON C.nCAMBIO = B.nCAMBIO AND C.SIT_REG = 'E' "
+                               "WHERE B.SIT_REG = 'E' AND B.NR_FATURA IN (")
+                    + marcas.join(u',') + QStringLiteral(") ORDER BY B.NR_FATURA LIMIT 1 LOCK IN SHARE MODE"),
+                valores);
+    return achado ? std::optional<qint64>(achado->toLongLong()) : std::nullopt;
 }
 
 const QString kColunasBordero = QStringLiteral(
