@@ -40,7 +40,7 @@ using A = ui::Grade::Alinhamento;
 
 // The bordero list's 40 columns.
 constexpr std::array<ui::Grade::Cabecalho, 40> kColunasBordero{{
-    {u"NR BORDERO", 1100},     {u"FATURA", 1100},        {u"VENCTO", 1100},        {u"VL.FATURA", 1300},
+    {u"NR BORDERO", 1100},     {u"FATURA", 1300},        {u"VENCTO", 1300},        {u"VL.FATURA", 1300},
     {u"VALOR FACE", 1300},     {u"DIAS_DEPO", 900},      {u"TxJuros %", 1000},     {u"Jr.Oper %", 1000},
     {u"Vl.JUROS", 1200},       {u"Vl.COMPRA", 1300},     {u"TxServ %", 1000},      {u"Vl.ADVALOREM", 1200},
     {u"DespesaServ", 1200},    {u"Outras Despesa", 1200}, {u"pISS %", 900},        {u"VALOR ISS", 1100},
