@@ -63,29 +63,49 @@ constexpr std::array<ui::Grade::Cabecalho, 8> kColunasDebito{{
     {u"SACADOR", 1500},
 }};
 
-constexpr std::array<ui::Grade::Cabecalho, 8> kColunasCredito{{
-    {u"NR FATURA", 1200},
-    {u"NR RECEITA", 1200},
-    {u"PARCELA", 900},
+constexpr std::array<ui::Grade::Cabecalho, 9> kColunasCredito{{
+    {u"NR FATURA", 1000},
+    {u"PARCELA", 1000},
+    {u"EMISSÃO", 1200},
+    {u"VALOR FATURA", 1500},
     {u"VENCTO", 1200, A::CentroCentro},
-    {u"VALOR", 1500},
-    {u"MOEDA", 1500},
-    {u"OPERAÇÃO", 2000},
-    {u"STATUS", 2000},
+    {u"DOCUMENTO", 2000, A::CentroCentro},
+    {u"TIPO OPERAÇÃO", 3500},
+    {u"FORMA OPERAÇÃO", 3500},
+    {u"OPERAÇÃO FINANCEIRA", 3500},
 }};
 
-constexpr std::array<ui::Grade::Cabecalho, 10> kColunasDuplicata{{
-    {u"NR DUPLICATA", 1200},
-    {u"NR DESPESA", 1200},
+constexpr std::array<ui::Grade::Cabecalho, 14> kColunasDuplicata{{
+    {u"DUPLICATA", 1000, A::CentroCentro},
     {u"PARCELA", 900},
-    {u"VENCTO", 1200, A::CentroCentro},
-    {u"VALOR", 1500},
-    {u"NR LANCTO", 1100},
-    {u"MOEDA", 1500},
-    {u"OPERAÇÃO", 2000},
-    {u"STATUS", 2000},
-    {u"RAZÃO SOCIAL", 4000},
+    {u"RAZAO SOCIAL", 5000},
+    {u"VENCTO", 1200},
+    {u"VL.DUPLICATAMO", 1500},
+    {u"MOEDA ORIGINAL", 1800},
+    {u"CFMO", 800, A::CentroCentro},
+    {u"VL.DUPLICATA", 1500},
+    {u"NF.FATURA", 2500},
+    {u"TIPO PAGAMENTO", 2000},
+    {u"FORMA PAGAMENTO", 2000},
+    {u"PAGAMENTO", 2000},
+    {u"DOCUMENTO", 4000},
+    {u"STATUS", 10000},
 }};
+
+// The payable's fiscal document, else its invoice note by model, else nothing.
+QString notaDaDespesa(const db::Linha &l)
+{
+    const auto nota = [&](const QString &prefixo, QStringView numero, QStringView data) {
+        return prefixo + celulaNumero(l.campo(numero)) + QStringLiteral(" - ") + celulaData(l.campo(data));
+    };
+    if (!l.nulo(u"NR_DF"))
+        return nota(QStringLiteral("NFe- "), u"NR_DF", u"DT_DF");
+    if (l.nulo(u"NR_NFFat"))
+        return {};
+    const QString modelo = l.texto(u"mDFat");
+    return nota(modelo == u"1" ? QStringLiteral("NFe- ") : modelo == u"2" ? QStringLiteral("NFSe- ") : QStringLiteral("NF- "),
+                u"NR_NFFat", u"DT_NFFat");
+}
 
 QString celula(const db::Linha &l, QStringView coluna)
 {
@@ -212,9 +232,9 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDCREDITO()
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     std::vector<QStringList> linhas;
     for (const db::Linha &l : cambio::lerFaturasReceita(c, *receita))
-        linhas.push_back({l.texto(u"NR_FATURA"), l.texto(u"NR_RECEITA"), l.texto(u"NR_PAR"),
-                          celulaData(l.campo(u"DT_VCTO")), celulaDinheiro(l.campo(u"vFATURA")),
-                          l.texto(u"MOEDA_ORIGINAL"), l.texto(u"OPERACAO_FINANCEIRA"), l.texto(u"STATUS")});
+        linhas.push_back({l.texto(u"NR_FATURA"), l.texto(u"NR_PAR"), celulaData(l.campo(u"DT_EM")),
+                          celulaDinheiro(l.campo(u"vFATURA")), celulaData(l.campo(u"DT_VCTO")), l.texto(u"DOCUMENTO"),
+                          l.texto(u"TIPO_OPFI"), l.texto(u"FORMA_OPFI"), l.texto(u"OPERACAO_FINANCEIRA")});
     preencherLimitado(GRIDCREDITO, linhas, cambio::LIMITE_DUPLICATAS);
 }
 
@@ -226,11 +246,15 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDUPLICATA()
         return;
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
     std::vector<QStringList> linhas;
-    for (const db::Linha &l : cambio::lerDuplicatasDespesa(c, *despesa))
-        linhas.push_back({l.texto(u"NR_DUPLICATA"), l.texto(u"NR_DESPESA"), l.texto(u"NR_PAR"),
+    for (const db::Linha &l : cambio::lerDuplicatasDespesa(c, *despesa)) {
+        const std::optional<texto::Decimal> indice = texto::Decimal::doBanco(l.texto(u"INDICE"));
+        linhas.push_back({celulaNumero(l.campo(u"NR_DUPLICATA")), l.texto(u"NR_PAR"), l.texto(u"RAZAO_SOCIAL"),
                           celulaData(l.campo(u"DT_VCTO")), celulaDinheiro(l.campo(u"vDUPLICATA")),
-                          l.texto(u"nLDesp"), l.texto(u"MOEDA_ORIGINAL"), l.texto(u"OPERACAO_FINANCEIRA"),
-                          l.texto(u"STATUS"), l.texto(u"RAZAO_SOCIAL")});
+                          l.texto(u"MOEDA_ORIGINAL"), indice ? indice->formatar(3) : QString(),
+                          celulaDinheiro(l.campo(u"vDUPLICATA")), notaDaDespesa(l), l.texto(u"TIPO_OPFI"),
+                          l.texto(u"FORMA_OPFI"), l.texto(u"OPERACAO_FINANCEIRA"), l.texto(u"DOCUMENTO"),
+                          l.texto(u"STATUS")});
+    }
     preencherLimitado(GRIDDADOS, linhas, cambio::LIMITE_DUPLICATAS);
 }
 

@@ -157,14 +157,14 @@ bool FINANCEIRO_FRMCAMBIO::imprimirDocumento()
         for (int i = 1; i < g->linhas(); ++i) {
             QStringList l;
             for (int c : colunas)
-                l << (c < 0 ? QString() : g->texto(i, c));
+                l << g->texto(i, c);
             r.push_back(l);
         }
         return r;
     };
     d.titulos = linhas(GRIDFATURA, {32, 31, 2, 3, 4, 9, 11, 33, 34, 36, 18, 19});
-    d.creditos = linhas(GRIDCREDITO, {0, 2, -1, 4, 3, -1, -1, -1, 6});
-    d.debitos = linhas(GRIDDADOS, {0, 2, 9, 3, 4, -1, -1, 7});
+    d.creditos = linhas(GRIDCREDITO, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    d.debitos = linhas(GRIDDADOS, {0, 1, 2, 3, 7, 9, 10, 11});
     d.vFace = LBLvFace->text();
     d.vCompra = LBLvCompra->text();
     d.vADValor = LBLvADValor->text();

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -663,11 +664,58 @@ private Q_SLOTS:
         QCOMPARE(lista(u"SELECT NR_PAR, vDUPLICATA, SPS FROM FIN_DESPESA_DUPLICATA ORDER BY NR_DUPLICATA"_s),
                  u"001/002|1000.00|730;002/002|2500.00|730"_s);
         QCOMPARE(um(u"SELECT COUNT(*) FROM fin_receita_arqlancamento WHERE nr_receita = 77"_s), u"1"_s);
+        // The payable's bills, as the document printed them.
+        QCOMPARE(t->GRIDDADOS->colunas(), 14);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), u"001/002"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), u"FOMENTO D'OESTE LTDA"_s);
+        QCOMPARE(t->GRIDDADOS->texto(2, 7), u"2.500,00"_s);
+        const QString nCambio = um(u"SELECT nCAMBIO FROM fin_cambio WHERE NR_RECEITA = 77"_s);
+
+        // Reprinted from the maintenance context, step 4118.
+        gravador->limpar();
+        t->MNU_REIMPRIMIR->trigger();
+        teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
+        t->TXTNUMERO->setText(nCambio);
+        enter(t->TXTNUMERO);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 2);
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 1);
+        servicos().limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BTIMPRIMIR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Documento Impresso Com Sucesso"_s);
+        QVERIFY(!gravador->operacoes().empty());
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+
+        // Reversed from the maintenance context, step 4119, with its reason.
+        t->MNU_ESTORNAR->trigger();
+        teste::escolher(t->CMBSEL, u"ESTORNAR CAMBIO"_s);
+        t->TXTNUMERO->setText(nCambio);
+        enter(t->TXTNUMERO);
+        QVERIFY(t->abaVisivel(8));
+        teste::escolher(t->CMBJUSTIFICATIVA, u"OPERACAO DE CAMBIO COM VALOR INCORRETO"_s);
+        t->TXTJUSTIFICATIVA->setPlainText(u"TAXA ERRADA"_s);
+        t->CHKESTORNO->click();
+        QVERIFY(t->BTESTORNAR->isVisibleTo(t));
+        servicos().limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BTESTORNAR->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"Confirma o Estorno da Operação de Cambio ? NR.: "_s + nCambio
+                             + u" Atenção Confirma o Numero do Cambio "_s});
+        QCOMPARE(lista(u"SELECT PSE, CTRL, CES, JUSTIFICATIVA FROM SIS_REG_ESTORNO WHERE NR_CTRL = ?"_s,
+                       {nCambio.toLongLong()}),
+                 u"4119|CAMBIO|4120|TAXA ERRADA"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio WHERE NCAMBIO = ?"_s, {nCambio.toLongLong()}), u"0"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM FIN_RECEITA WHERE NR_RECEITA = 77"_s), u"0"_s);
+        QCOMPARE(contar(u"FIN_DESPESA"_s), 0);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
 
         rodar(u"DELETE FROM fin_cambio WHERE nCAMBIO NOT IN (4301, 4302); DELETE FROM fin_cambio_bordero;"
               "DELETE FROM FIN_RECEITA WHERE NR_RECEITA = 77; DELETE FROM FIN_RECEITA_FATURA WHERE NR_RECEITA = 77;"
               "DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA_ARQLDESP;"
-              "DELETE FROM fin_receita_arqlancamento;"_s);
+              "DELETE FROM fin_receita_arqlancamento; DELETE FROM SIS_REG_ESTORNO;"_s);
     }
 
     // Abort after the revenue was posted: the revenue stays and is named.
