@@ -718,6 +718,34 @@ private Q_SLOTS:
               "DELETE FROM fin_receita_arqlancamento; DELETE FROM SIS_REG_ESTORNO;"_s);
     }
 
+    // A printer that fails after the commit: the operation stays closed, the user is told.
+    void encerramentoComFalhaDeImpressao()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTADICIONAR->click();
+        t->BtConcluir->click();
+        t->lancamentoConcluido(u"79"_s);
+        t->definirEscritor([]() -> std::shared_ptr<impressao::EscritorPagina> {
+            throw std::runtime_error("impressora desligada");
+        });
+        servicos().limpar();
+        t->BTENCERRAR->click();
+        const QString nCambio = um(u"SELECT nCAMBIO FROM fin_cambio WHERE NR_RECEITA = 79"_s);
+        QCOMPARE(servicos().mensagens.textos(),
+                 (QStringList{u"Não Foi Possível Imprimir o Documento do Cambio "_s + nCambio
+                                  + u", Reimprima-o Pelo Menu REMPRIMIR"_s,
+                              u"Cambio Efetuado Com Sucesso!!!"_s}));
+        QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio_bordero WHERE nCAMBIO = ?"_s, {nCambio.toLongLong()}), u"1"_s);
+        rodar(u"DELETE FROM fin_cambio WHERE nCAMBIO NOT IN (4301, 4302); DELETE FROM fin_cambio_bordero;"
+              "DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA_ARQLDESP;"
+              "DELETE FROM fin_receita_arqlancamento;"_s);
+    }
+
     // Abort after the revenue was posted: the revenue stays and is named.
     void abortoDepoisDaReceita()
     {
