@@ -61,6 +61,21 @@ struct BoletoLote {
     bool comAjuste = false;                 // paid with fine, interest or other charges
 };
 
+// A bill whose value and due date the caller fixes.
+struct ParcelaFixa {
+    texto::Dinheiro valor;
+    QDate vencimento;
+};
+
+// The launch record's own columns, for an expense that another process posts (the
+// payable of an exchange operation names its operation there).
+struct RegistroDespesa {
+    qint32 IDtDESPESA = 0;
+    QString documento;
+    QString CTRLE;
+    Codigo NR_CTRLE;
+};
+
 // Everything the posting screen gathers for one conclusion. The engine reads
 // nothing else from the screen: party, classification, currency, value, terms,
 // account, documents, dates and the pay-now choice. An empty screen field is a
@@ -151,6 +166,11 @@ struct Lancamento {
 
     // Received fiscal XML whose instalments the bills follow (step 4219).
     Codigo VNRXML;
+    // An expense whose bills are fixed by the caller, in order (labelled 001/00n),
+    // in place of the term's instalments; their sum is the value.
+    std::vector<ParcelaFixa> parcelasFixas;
+    Codigo IDoOF;                          // origin code of the expense; none: the posting screen's
+    std::optional<RegistroDespesa> registro; // launch record's columns; none: value and audit only
 
     // Choices of the screens that book an expense their own way (the partners'
     // expenses): the header's amounts at the rate, as the bills add up; one bill

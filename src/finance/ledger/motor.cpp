@@ -304,6 +304,22 @@ private:
         return t;
     }
 
+    // The caller's own bills, in order.
+    TabelaParcelas parcelasFixas() const
+    {
+        TabelaParcelas t;
+        const int total = static_cast<int>(l_.parcelasFixas.size());
+        for (int i = 0; i < total; ++i) {
+            Parcela p;
+            p.numero = i + 1;
+            p.rotulo = rotuloParcela(p.numero, total);
+            p.valor = l_.parcelasFixas[static_cast<size_t>(i)].valor;
+            p.vencimento = l_.parcelasFixas[static_cast<size_t>(i)].vencimento;
+            t.parcelas.push_back(p);
+        }
+        return t;
+    }
+
     void exigirConta(const Codigo &cCTA)
     {
         if (!cCTA || *cCTA == 0)
@@ -315,7 +331,9 @@ private:
     void concluirDespesa()
     {
         const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
-        const TabelaParcelas parcelas = l_.tituloUnico ? tituloUnico() : parcelasDoLancamento(prazo);
+        const TabelaParcelas parcelas = !l_.parcelasFixas.empty() ? parcelasFixas()
+            : l_.tituloUnico                                  ? tituloUnico()
+                                                              : parcelasDoLancamento(prazo);
         if (l_.pagarAgora)
             exigirConta(l_.cCTA);
         r_.SPS = statusDaConclusao(l_);
@@ -333,9 +351,19 @@ private:
     void gravarCabecalhoDespesa(qint32 sps, const std::optional<PrazoParcelas> &prazo)
     {
         const Dinheiro valor = valorDoLancamento(l_);
-        c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, vTotLDesp, CUS, DT_EM, HR_EM, PSE, "
-                                   "SIT_REG) VALUES (NULL, ?, ?, ?, ?, ?, 'E')"),
-                    {v::dinheiro(valor), v::usuario(s_), hoje(), agora(), v::codigoOuNulo(l_.PSE)});
+        if (l_.registro)
+            c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, IDtDESPESA, vTotLDesp, vTotServ, "
+                                       "vTotVda, vTotTransp, vTotEntrega, vTotSegurado, vTotOutros, cMO, CFMO, DOCUMENTO, "
+                                       "CTRLE, NR_CTRLE, CUS, DT_EM, HR_EM, PSE, SIT_REG) "
+                                       "VALUES (NULL, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                        {l_.registro->IDtDESPESA, v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO),
+                         v::taxa(l_.CFMO), v::texto(l_.registro->documento, kLarguraDocumento),
+                         v::texto(l_.registro->CTRLE, kLarguraCtrle), v::codigo(l_.registro->NR_CTRLE), v::usuario(s_),
+                         hoje(), agora(), v::codigoOuNulo(l_.PSE)});
+        else
+            c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, vTotLDesp, CUS, DT_EM, HR_EM, PSE, "
+                                       "SIT_REG) VALUES (NULL, ?, ?, ?, ?, ?, 'E')"),
+                        {v::dinheiro(valor), v::usuario(s_), hoje(), agora(), v::codigoOuNulo(l_.PSE)});
         r_.nLDesp = static_cast<qint32>(c_.ultimoId());
 
         const bool ted = l_.OPFI == operacao::Transferencia;
@@ -355,7 +383,7 @@ private:
                            "CTRLE, NR_CTRLE, DOCUMENTO, OBSERVACAO, SIT_DUPLI, CUS, DT_EM, HR_EM, SPS, SIT_REG, nLDesp) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, 0, 0, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                            "?, ?, ?, ?, ?, 'E', ?)"),
-            {v::codigo(tipo), v::data(l_.dataLancamento), kOrigemDespesa, v::codigo(l_.nAEF), v::codigo(estatistica),
+            {v::codigo(tipo), v::data(l_.dataLancamento), l_.IDoOF.value_or(kOrigemDespesa), v::codigo(l_.nAEF), v::codigo(estatistica),
              empresa(s_), v::codigo(l_.IDtRS), v::codigo(l_.CRS), v::codigo(matriz), v::dinheiro(valor),
              v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO), v::data(l_.vencimento),
              v::codigo(l_.fOPFI), v::codigo(l_.OPFI), l_.TPAR, v::codigo(termo), v::texto(l_.CTRLE, kLarguraCtrle),

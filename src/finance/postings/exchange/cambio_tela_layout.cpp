@@ -336,11 +336,6 @@ void FINANCEIRO_FRMCAMBIO::regrasTeclas()
     LBLMTIPO_OC->setCursor(Qt::PointingHandCursor);
     LBLmItemOCC->setCursor(Qt::PointingHandCursor);
     LBLMFIN_EMPRESA->setCursor(Qt::PointingHandCursor);
-    // The adding of titles, the posting of the revenue, the closing, the reprint and
-    // the reversal come with the operation's bordero; until then they stay disabled.
-    for (QPushButton *b : {BTADICIONAR, BTDESMARCAR, BTADRECEITA, BTENCERRAR, BtAbortar, BTIMPRIMIR, BTESTORNAR})
-        b->setEnabled(false);
-    CHKESTORNO->setEnabled(false);
 }
 
 void FINANCEIRO_FRMCAMBIO::ligar()
@@ -397,6 +392,7 @@ void FINANCEIRO_FRMCAMBIO::ligar()
     ligarOperacao();
     ligarPesquisa();
     ligarTitulo();
+    ligarBordero();
 }
 
 } // namespace arv::lancamentos

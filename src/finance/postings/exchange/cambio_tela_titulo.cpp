@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -125,6 +126,28 @@ void FINANCEIRO_FRMCAMBIO::GRIDDADOS_Click(int linha)
     BTDESMARCAR->hide();
     CALCULAR_DIAS();
     MOSTRAR_VALOR_TITULO();
+    marcarTitulo(r);
+}
+
+// The mark and the pending and selected totals only show the user's choice: what
+// enters the bordero is the title whose detail is shown.
+void FINANCEIRO_FRMCAMBIO::marcarTitulo(int linha)
+{
+    const Decimal valor = Decimal::doBrasilOuZero(GRIDDADOS->texto(linha, C::VALOR_PADRAO));
+    Decimal pendente = Decimal::doBrasilOuZero(LBLvPDTE->text());
+    Decimal selecionado = Decimal::doBrasilOuZero(LBLvSelecionado->text());
+    if (GRIDDADOS->texto(linha, 0).isEmpty()) {
+        GRIDDADOS->definirTexto(linha, 0, QStringLiteral("SIM"));
+        pendente = pendente - valor;
+        selecionado = selecionado + valor;
+        GRIDDADOS->definirCorLinha(linha, palette().color(QPalette::Highlight));
+    } else {
+        GRIDDADOS->definirTexto(linha, 0, QString());
+        pendente = pendente + valor;
+        selecionado = selecionado - valor;
+    }
+    LBLvPDTE->setText(pendente.formatar(2));
+    LBLvSelecionado->setText(selecionado.formatar(2));
 }
 
 void FINANCEIRO_FRMCAMBIO::CALCULAR_DIAS()

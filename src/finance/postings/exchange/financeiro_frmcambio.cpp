@@ -332,6 +332,8 @@ void FINANCEIRO_FRMCAMBIO::LIMPAR_CAMPOS()
 {
     LBLnTroca = QStringLiteral("Novo");
     LBLnTrocaTela->setText(LBLnTroca);
+    LBLnBordero.clear();
+    travarValoresOperacao(false);
     TXTNUMERO->clear();
     LBLSPS_NEW.clear();
 }
@@ -400,8 +402,7 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_COMBO()
         return;
     }
     if (LBLPROCESSO == modo::SEL && PRC == PRC_MANUTENCAO && PSE == 4119)
-        ui::PREENCHER_COMBO_FILTRO(CMBJUSTIFICATIVA, QStringLiteral("ZTR_ESTORNO"), QStringLiteral("STATUS"),
-                                   QStringLiteral("PSE"), QStringLiteral("4119"));
+        carregarMotivos();
 }
 
 void FINANCEIRO_FRMCAMBIO::mostrarBotoes()
@@ -493,6 +494,7 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
                           LBLMAIORVENC, LBLMENORVENC})
             l->clear();
         LBLIDtTxJuros.clear();
+        LBLNR_DESPESA->clear();
         TABGERAL->setCurrentIndex(aba::OPERACAO);
     } else if (m == modo::AD_FATURA) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE AS FATURAS PARA TROCAR"));
@@ -517,9 +519,18 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
         FRAOPCAO->show();
         if (m == modo::CONCLUIR) {
             carimbar();
+            CARREGAR_GRIDBORDERO();
+            BtConcluir->hide();
+            CARREGAR_GRIDDEBITO();
             padroesReceita();
+            CARREGAR_GRIDCREDITO();
+            BTADRECEITA->show();
             TABGERAL->setCurrentIndex(aba::RECEITA);
         } else {
+            // The stored operation's titles, invoices and bills, as the document prints them.
+            CARREGAR_GRIDBORDERO();
+            CARREGAR_GRIDCREDITO();
+            CARREGAR_GRIDDUPLICATA();
             if (PRC == PRC_MANUTENCAO && PSE == 4119) {
                 TABGERAL->setTabText(aba::INFORMACAO, QStringLiteral("Estornar"));
                 mostrarAba(aba::INFORMACAO, true);

@@ -4,7 +4,10 @@
 #include "core/ui/tela.h"
 #include "finance/postings/exchange/cambio_dados.h"
 #include "finance/postings/exchange/precificacao.h"
+#include "finance/postings/posting/abertura_lancamento.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -17,6 +20,9 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+namespace arv::impressao {
+class EscritorPagina;
+}
 namespace arv::partes {
 class PainelParte;
 }
@@ -36,7 +42,7 @@ namespace arv::lancamentos {
 // purchase value; a stored operation is shown by its number. One class over
 // several files: the widgets and modes here, the layout, the operation tab, the
 // search and the title's pricing each in a cambio_tela_*.cpp file.
-class FINANCEIRO_FRMCAMBIO final : public ui::Tela, public ui::BlocoDatas {
+class FINANCEIRO_FRMCAMBIO final : public ui::Tela, public ui::BlocoDatas, public RetornoLancamento {
     Q_OBJECT
 
 public:
@@ -53,6 +59,8 @@ public:
     QString LBLSPS_NEW;
     QString LBLnCambio = QStringLiteral("Novo");
     QString LBLnTroca = QStringLiteral("Novo");
+    QString LBLnBordero;              // the work row last staged or clicked
+    QString LBLnLDesp;                // the revenue's origin row of the last closing
     QString LBLcFACTOR;
     QString LBLIDtCambio;
     QString LBLOPER_TROCA;
@@ -284,6 +292,30 @@ public:
     // The status code the writers of the closing store, by the mode word:
     // "FECHAR DESPESA" 730, "FECHAR OPERACAO" 999.
     void ATUALIZAR_STATUS_ARVENTIS();
+    // The bordero (cambio_tela_bordero.cpp): the work or stored titles with the
+    // operation's totals, the payable's titles, the revenue's invoices and the
+    // payable's bills.
+    void CARREGAR_GRIDBORDERO();
+    void CARREGAR_GRIDDEBITO();
+    void CARREGAR_GRIDCREDITO();
+    void CARREGAR_GRIDDUPLICATA();
+    void GRIDFATURA_Click(int linha);
+    void BTADICIONAR_Click();
+    void BTDESMARCAR_Click();
+    void BTADRECEITA_Click();
+    // The posting screen hands the new revenue's number back.
+    void lancamentoConcluido(const QString &numeroLancamento) override;
+    // Closing and abort (cambio_tela_fechamento.cpp).
+    void BTENCERRAR_Click();
+    void BtAbortar_Click();
+    void BTESTORNAR_Click();
+    // The operation document (cambio_tela_fechamento.cpp): printed after the
+    // closing and reprinted for a stored operation (step 4118).
+    void BTIMPRIMIR_Click();
+    bool imprimirDocumento();
+    // Where the document goes; none: the workstation's report printer.
+    using FabricaEscritor = std::function<std::shared_ptr<impressao::EscritorPagina>()>;
+    void definirEscritor(FabricaEscritor fabrica) { fabricaEscritor_ = std::move(fabrica); }
     // Typed into the rate boxes by the rate calculator.
     void receberTaxas(const QString &taxaJuros, const QString &taxaServico, const QString &pISS, const QString &pIOF,
                       const QString &tipoJuros);
@@ -347,9 +379,17 @@ private:
     cambio::EntradaTitulo entradaTitulo() const;
     void mostrarTitulo(const cambio::ValoresTitulo &v, bool porTaxa);
     void calcularCompensacao();
+    void marcarTitulo(int linha);
+
+    // Bordero (cambio_tela_bordero.cpp).
+    void ligarBordero();
+    void voltarAosTitulos();
+    void travarValoresOperacao(bool travar);
+    void carregarMotivos();
 
     const QString moedaPadrao_;
     const QString contexto_;
+    FabricaEscritor fabricaEscritor_;
 };
 
 } // namespace arv::lancamentos

@@ -234,6 +234,8 @@ struct ResultadoEstorno {
 // operation when no other settlement uses it, the adjustment and TED fee it met),
 // and the title takes its open status back.
 ResultadoEstorno ESTORNAR_BAIXA(const PedidoEstorno &p, const db::Sessao &s);
+// The same on the caller's connection, inside the caller's transaction when it has one.
+ResultadoEstorno ESTORNAR_BAIXA(db::Conexao &c, const PedidoEstorno &p, const db::Sessao &s);
 QString textoEstornoConcluido();
 
 // ---- bank statement ----

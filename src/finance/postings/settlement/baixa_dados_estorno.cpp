@@ -72,7 +72,12 @@ bool protestado(db::Conexao &c, Lado lado, qint32 numero)
 
 ResultadoEstorno ESTORNAR_BAIXA(const PedidoEstorno &p, const db::Sessao &s)
 {
-    return db::emTransacao(kConexao, [&](db::Conexao &c) {
+    return db::emTransacao(kConexao, [&](db::Conexao &c) { return estornarBaixa(c, p, s); });
+}
+
+ResultadoEstorno estornarBaixa(db::Conexao &conexao, const PedidoEstorno &p, const db::Sessao &s)
+{
+    return db::emTransacao(conexao, [&](db::Conexao &c) {
         ResultadoEstorno r;
         const Tabelas &t = tabelas(p.lado);
         const QString tipo = p.lado == Lado::Pagar ? QStringLiteral("DUPLICATA") : QStringLiteral("FATURA");

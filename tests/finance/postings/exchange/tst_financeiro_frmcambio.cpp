@@ -1,3 +1,4 @@
+#include "core/print/escritor_gravador.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -572,6 +574,199 @@ private Q_SLOTS:
         teste::escolher(t->CMBSEL, u"NOVO DESCONTO"_s);
         QCOMPARE(t->LBLQtde_Titulo->text(), QString());
         QCOMPARE(t->LBLnCambio, u"Novo"_s);
+    }
+
+    // ---- Bordero, revenue and closing ------------------------------------------------------------
+
+    // Two titles staged from the screen, the revenue handed back, the closing.
+    void borderoReceitaEEncerramento()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QVERIFY(!t->BtConcluir->isVisibleTo(t));
+
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTADICIONAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        QVERIFY(t->LBLnTroca != u"Novo"_s);
+        const QString troca = t->LBLnTroca;
+        QCOMPARE(t->LBLPROCESSO, u"AD.FATURA"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), 2);
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        t->BTADICIONAR->click();
+        QCOMPARE(t->LBLnTroca, troca);
+        QCOMPARE(lista(u"SELECT NR_FATURA, DT_VCTO, vFACE, vJUROS, vTotDescOper FROM zxtemp_cambio_bordero "
+                       "WHERE nTroca = ? ORDER BY nBordero"_s, {troca.toLongLong()}),
+                 u"11|2020-10-01|1000.00|30.00|40.00;12|2020-11-02|2500.00|155.00|180.00"_s);
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 2);
+        QCOMPARE(t->GRIDFATURA->texto(1, 1), u"000000011"_s);
+        QCOMPARE(t->LBLvFace->text(), u"3.500,00"_s);
+        QCOMPARE(t->LBLvTotDescOper->text(), u"220,00"_s);
+        QCOMPARE(t->LBLQtde_Titulo->text(), u"2"_s);
+        QVERIFY(t->BtConcluir->isVisibleTo(t));
+
+        // A title clicked in the bordero and taken out, then put back.
+        teste::clicarLinha(t->GRIDFATURA, 2);
+        QCOMPARE(t->LBLPROCESSO, u"REMOVER_BORDERO"_s);
+        t->BTDESMARCAR->click();
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 1);
+        QCOMPARE(t->LBLvFace->text(), u"1.000,00"_s);
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        t->BTADICIONAR->click();
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 2);
+
+        t->BtConcluir->click();
+        QCOMPARE(t->LBLPROCESSO, u"CONCLUIR"_s);
+        QCOMPARE(t->GridDebito->linhasDados(), 2);
+        QCOMPARE(t->GridDebito->texto(1, 3), u"1.000,00"_s);
+        QCOMPARE(t->GridDebito->texto(1, 4), u"01/10/2020"_s);
+        QCOMPARE(t->LBLNR_RECEITA->text(), u"Nova"_s);
+
+        // No revenue yet: nothing closes.
+        servicos().limpar();
+        t->BTENCERRAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Por Favor Lance a Receita da Operação !!!!"_s});
+        QCOMPARE(contar(u"fin_cambio_bordero"_s), 0);
+
+        // The posting screen hands the new revenue back.
+        rodar(u"INSERT INTO FIN_RECEITA (NR_RECEITA, IDtRS, CRS, vReceita, SPS, SIT_REG) VALUES (77, 47, 41, 3276.67, 790, 'E');"
+              "INSERT INTO FIN_RECEITA_FATURA (NR_FATURA, NR_RECEITA, NR_PAR, DT_VCTO, cMO, vFATURA, SPS, SIT_REG) "
+              "VALUES (71, 77, '001/001', '2020-09-01', 1, 3276.67, 790, 'E');"_s);
+        t->LBLPROCESSO = u"CONCLUIR"_s;
+        t->lancamentoConcluido(u"77"_s);
+        QCOMPARE(t->LBLNR_RECEITA->text(), u"77"_s);
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 1);
+        QVERIFY(t->TXTvDespServ->isReadOnly());
+        teste::retratar(*t, u"cambio_concluir"_s);
+
+        auto gravador = std::make_shared<impressao::EscritorGravador>();
+        t->definirEscritor([gravador] { return gravador; });
+        servicos().limpar();
+        t->BTENCERRAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Cambio Efetuado Com Sucesso!!!"_s});
+        QVERIFY(!gravador->operacoes().empty());
+        QCOMPARE(gravador->operacoes().back().tipo, impressao::EscritorGravador::Operacao::Tipo::FimDocumento);
+        QStringList impressos;
+        for (const auto &o : gravador->textos())
+            impressos << o.texto;
+        QVERIFY(impressos.contains(u"DETALHES DO DEBITO(S)- DESPESA >>.:"_s + um(u"SELECT NR_DESPESA FROM FIN_DESPESA"_s)));
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->LBLnTroca, u"Novo"_s);
+        QCOMPARE(lista(u"SELECT nTroca, NR_RECEITA, vFACE, QTDE_TITULOS, SPS FROM fin_cambio WHERE SIT_REG = 'E' "
+                       "AND nTroca IS NOT NULL AND nCAMBIO NOT IN (4301)"_s),
+                 troca + u"|77|3500.00|2|999"_s);
+        QCOMPARE(lista(u"SELECT NR_FATURA, DT_VCTO FROM fin_cambio_bordero ORDER BY nBordero"_s),
+                 u"11|2020-10-01;12|2020-11-02"_s);
+        QCOMPARE(lista(u"SELECT NR_PAR, vDUPLICATA, SPS FROM FIN_DESPESA_DUPLICATA ORDER BY NR_DUPLICATA"_s),
+                 u"001/002|1000.00|730;002/002|2500.00|730"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM fin_receita_arqlancamento WHERE nr_receita = 77"_s), u"1"_s);
+        // The payable's bills, as the document printed them.
+        QCOMPARE(t->GRIDDADOS->colunas(), 14);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), u"001/002"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), u"FOMENTO D'OESTE LTDA"_s);
+        QCOMPARE(t->GRIDDADOS->texto(2, 7), u"2.500,00"_s);
+        const QString nCambio = um(u"SELECT nCAMBIO FROM fin_cambio WHERE NR_RECEITA = 77"_s);
+
+        // Reprinted from the maintenance context, step 4118.
+        gravador->limpar();
+        t->MNU_REIMPRIMIR->trigger();
+        teste::escolher(t->CMBSEL, u"REIMPRIMIR CAMBIO"_s);
+        t->TXTNUMERO->setText(nCambio);
+        enter(t->TXTNUMERO);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 2);
+        QCOMPARE(t->GRIDCREDITO->linhasDados(), 1);
+        servicos().limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BTIMPRIMIR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Documento Impresso Com Sucesso"_s);
+        QVERIFY(!gravador->operacoes().empty());
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+
+        // Reversed from the maintenance context, step 4119, with its reason.
+        t->MNU_ESTORNAR->trigger();
+        teste::escolher(t->CMBSEL, u"ESTORNAR CAMBIO"_s);
+        t->TXTNUMERO->setText(nCambio);
+        enter(t->TXTNUMERO);
+        QVERIFY(t->abaVisivel(8));
+        teste::escolher(t->CMBJUSTIFICATIVA, u"OPERACAO DE CAMBIO COM VALOR INCORRETO"_s);
+        t->TXTJUSTIFICATIVA->setPlainText(u"TAXA ERRADA"_s);
+        t->CHKESTORNO->click();
+        QVERIFY(t->BTESTORNAR->isVisibleTo(t));
+        servicos().limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BTESTORNAR->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"Confirma o Estorno da Operação de Cambio ? NR.: "_s + nCambio
+                             + u" Atenção Confirma o Numero do Cambio "_s});
+        QCOMPARE(lista(u"SELECT PSE, CTRL, CES, JUSTIFICATIVA FROM SIS_REG_ESTORNO WHERE NR_CTRL = ?"_s,
+                       {nCambio.toLongLong()}),
+                 u"4119|CAMBIO|4120|TAXA ERRADA"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio WHERE NCAMBIO = ?"_s, {nCambio.toLongLong()}), u"0"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM FIN_RECEITA WHERE NR_RECEITA = 77"_s), u"0"_s);
+        QCOMPARE(contar(u"FIN_DESPESA"_s), 0);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+
+        rodar(u"DELETE FROM fin_cambio WHERE nCAMBIO NOT IN (4301, 4302); DELETE FROM fin_cambio_bordero;"
+              "DELETE FROM FIN_RECEITA WHERE NR_RECEITA = 77; DELETE FROM FIN_RECEITA_FATURA WHERE NR_RECEITA = 77;"
+              "DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA_ARQLDESP;"
+              "DELETE FROM fin_receita_arqlancamento; DELETE FROM SIS_REG_ESTORNO;"_s);
+    }
+
+    // A printer that fails after the commit: the operation stays closed, the user is told.
+    void encerramentoComFalhaDeImpressao()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTADICIONAR->click();
+        t->BtConcluir->click();
+        t->lancamentoConcluido(u"79"_s);
+        t->definirEscritor([]() -> std::shared_ptr<impressao::EscritorPagina> {
+            throw std::runtime_error("impressora desligada");
+        });
+        servicos().limpar();
+        t->BTENCERRAR->click();
+        const QString nCambio = um(u"SELECT nCAMBIO FROM fin_cambio WHERE NR_RECEITA = 79"_s);
+        QCOMPARE(servicos().mensagens.textos(),
+                 (QStringList{u"Não Foi Possível Imprimir o Documento do Cambio "_s + nCambio
+                                  + u", Reimprima-o Pelo Menu REMPRIMIR"_s,
+                              u"Cambio Efetuado Com Sucesso!!!"_s}));
+        QCOMPARE(um(u"SELECT COUNT(*) FROM fin_cambio_bordero WHERE nCAMBIO = ?"_s, {nCambio.toLongLong()}), u"1"_s);
+        rodar(u"DELETE FROM fin_cambio WHERE nCAMBIO NOT IN (4301, 4302); DELETE FROM fin_cambio_bordero;"
+              "DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA_ARQLDESP;"
+              "DELETE FROM fin_receita_arqlancamento;"_s);
+    }
+
+    // Abort after the revenue was posted: the revenue stays and is named.
+    void abortoDepoisDaReceita()
+    {
+        FINANCEIRO_FRMCAMBIO *t = novoDesconto();
+        t->TXTTxJr->setText(u"3"_s);
+        t->TXTTxServ->setText(u"1"_s);
+        t->BtConfirmar->click();
+        t->BTPESQUISAR->click();
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BTADICIONAR->click();
+        t->BtConcluir->click();
+        t->lancamentoConcluido(u"78"_s);
+        servicos().limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BtAbortar->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 (QStringList{u"Voce Esta Prestes a Sair do Processo  !!!! Atenção Deseja Abortar o Processo "_s,
+                              u"A Receita Nr 78 Lançada Para a Operação Continua Ativa. Estorne-a na Tela de "
+                              "Lançamentos !!!"_s}));
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(contar(u"zxtemp_cambio_bordero"_s) > 0, true);
     }
 };
 

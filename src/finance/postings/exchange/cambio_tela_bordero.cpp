@@ -1,0 +1,438 @@
+// The exchange screen's bordero: staging and removing titles, the bordero list
+// with the operation's totals, the payable's titles, and the revenue handed to
+// the posting screen and back.
+
+#include "finance/postings/exchange/financeiro_frmcambio.h"
+
+#include "core/db/conexao.h"
+#include "core/db/leitura.h"
+#include "core/db/sessao.h"
+#include "core/text/datas.h"
+#include "core/text/decimal.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "finance/postings/exchange/cambio_bordero.h"
+#include "finance/postings/exchange/cambio_tela_interno.h"
+#include "finance/postings/exchange/cambio_tela_valores.h"
+#include "parties/painel_parte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <array>
+
+namespace arv::lancamentos {
+
+using namespace cambio_tela;
+using namespace cambio_tela::valores;
+using texto::Decimal;
+
+namespace {
+
+using A = ui::Grade::Alinhamento;
+
+// The bordero list's 40 columns.
+constexpr std::array<ui::Grade::Cabecalho, 40> kColunasBordero{{
+    {u"NR BORDERO", 1100},     {u"FATURA", 1300},        {u"VENCTO", 1300},        {u"VL.FATURA", 1300},
+    {u"VALOR FACE", 1300},     {u"DIAS_DEPO", 900},      {u"TxJuros %", 1000},     {u"Jr.Oper %", 1000},
+    {u"Vl.JUROS", 1200},       {u"Vl.COMPRA", 1300},     {u"TxServ %", 1000},      {u"Vl.ADVALOREM", 1200},
+    {u"DespesaServ", 1200},    {u"Outras Despesa", 1200}, {u"pISS %", 900},        {u"VALOR ISS", 1100},
+    {u"pIOF %", 900},          {u"VALOR IOF", 1100},     {u"Vl.LIQUIDO", 1300},    {u"SACADO DEVEDOR", 3500},
+    {u"NR NFFATURA", 1100},    {u"DT NFFATURA", 1100},   {u"NR DF", 1000},         {u"DT DF", 1000},
+    {u"TIPO COBRANÇA", 1500},  {u"FORMA COBRANÇA", 1500}, {u"COBRANCA", 1500},     {u"MOEDA ORIGINAL", 1500},
+    {u"CFMO", 900},            {u"NR RECEITA", 1100},    {u"PARCELA", 900},        {u"Nr do Titulo", 1100},
+    {u"Especie Titulo", 1300}, {u"VALOR TARIFA", 1200},  {u"VALOR IMPOSTO", 1200}, {u"Vl.Faturização", 1300},
+    {u"TOT.Desconto", 1300},   {u"DIAS COMP", 900},      {u"DIAS PAG", 900},       {u"STATUS", 1500},
+}};
+
+constexpr std::array<ui::Grade::Cabecalho, 8> kColunasDebito{{
+    {u"ITEM", 500},
+    {u"SACADO", 4000},
+    {u"EMISSÃO", 1200},
+    {u"VALOR DESPESA", 1500},
+    {u"VENCTO", 1200, A::CentroCentro},
+    {u"DOCUMENTO", 2000, A::CentroCentro},
+    {u"NR BORDERO", 1500},
+    {u"SACADOR", 1500},
+}};
+
+constexpr std::array<ui::Grade::Cabecalho, 9> kColunasCredito{{
+    {u"NR FATURA", 1000},
+    {u"PARCELA", 1000},
+    {u"EMISSÃO", 1200},
+    {u"VALOR FATURA", 1500},
+    {u"VENCTO", 1200, A::CentroCentro},
+    {u"DOCUMENTO", 2000, A::CentroCentro},
+    {u"TIPO OPERAÇÃO", 3500},
+    {u"FORMA OPERAÇÃO", 3500},
+    {u"OPERAÇÃO FINANCEIRA", 3500},
+}};
+
+constexpr std::array<ui::Grade::Cabecalho, 14> kColunasDuplicata{{
+    {u"DUPLICATA", 1000, A::CentroCentro},
+    {u"PARCELA", 900},
+    {u"RAZAO SOCIAL", 5000},
+    {u"VENCTO", 1200},
+    {u"VL.DUPLICATAMO", 1500},
+    {u"MOEDA ORIGINAL", 1800},
+    {u"CFMO", 800, A::CentroCentro},
+    {u"VL.DUPLICATA", 1500},
+    {u"NF.FATURA", 2500},
+    {u"TIPO PAGAMENTO", 2000},
+    {u"FORMA PAGAMENTO", 2000},
+    {u"PAGAMENTO", 2000},
+    {u"DOCUMENTO", 4000},
+    {u"STATUS", 10000},
+}};
+
+// The payable's fiscal document, else its invoice note by model, else nothing.
+QString notaDaDespesa(const db::Linha &l)
+{
+    const auto nota = [&](const QString &prefixo, QStringView numero, QStringView data) {
+        return prefixo + celulaNumero(l.campo(numero)) + QStringLiteral(" - ") + celulaData(l.campo(data));
+    };
+    if (!l.nulo(u"NR_DF"))
+        return nota(QStringLiteral("NFe- "), u"NR_DF", u"DT_DF");
+    if (l.nulo(u"NR_NFFat"))
+        return {};
+    const QString modelo = l.texto(u"mDFat");
+    return nota(modelo == u"1" ? QStringLiteral("NFe- ") : modelo == u"2" ? QStringLiteral("NFSe- ") : QStringLiteral("NF- "),
+                u"NR_NFFat", u"DT_NFFat");
+}
+
+QString celula(const db::Linha &l, QStringView coluna)
+{
+    return l.texto(coluna);
+}
+
+// The bordero row of the list from a work or stored bordero row.
+QStringList linhaBordero(const db::Linha &l)
+{
+    const auto m = [&](QStringView c) { return celulaDinheiro(l.campo(c)); };
+    const auto d = [&](QStringView c) { return celulaData(l.campo(c)); };
+    return {
+        celulaNumero(l.campo(u"nBordero")), celulaNumero(l.campo(u"NR_FATURA")), d(u"DT_VCTO"), m(u"vFATURA"),
+        m(u"vFACE"), celula(l, u"Dias_Dep"), m(u"TxJr"), m(u"JrOper"), m(u"vJUROS"), m(u"vCOMPRA"), m(u"TxServ"),
+        m(u"vADValor"), m(u"vDespServ"), m(u"vOutros"), m(u"pISS"), m(u"vISS"), m(u"pIOF"), m(u"vIOF"),
+        m(u"vLIQUIDO"), celula(l, u"SACADO"), celulaNumero(l.campo(u"NR_NFFat")), d(u"DT_NFFat"), QString(),
+        QString(), celula(l, u"TIPO_OPFI"), celula(l, u"FORMA_OPFI"), celula(l, u"OPERACAO_FINANCEIRA"),
+        celula(l, u"MOEDA_ORIGINAL"), m(u"INDICE"), celula(l, u"NR_RECEITA"), celula(l, u"NR_PAR"),
+        celula(l, u"NR_FATURA"), celula(l, u"Especie_Titulo"), m(u"vTARIFA"), m(u"vImpostos"), m(u"vFaturizacao"),
+        m(u"vTotDescOper"), celula(l, u"dias_Comp"), celula(l, u"dias_Pagto"), celula(l, u"STATUS"),
+    };
+}
+
+// Fills a list from rows; one row past the limit only tells the user the limit.
+void preencherLimitado(ui::Grade *g, const std::vector<QStringList> &linhas, int limite)
+{
+    g->adicionarLinhasLimitado(linhas, limite);
+}
+
+} // namespace
+
+void FINANCEIRO_FRMCAMBIO::ligarBordero()
+{
+    auto clique = [this](QPushButton *b, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        connect(b, &QPushButton::clicked, this, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    clique(BTADICIONAR, "F-0430-00001", "BTCANCELASEL_Click", [this] { BTADICIONAR_Click(); });
+    clique(BTDESMARCAR, "F-0430-00001", "BTDESMARCAR_Click", [this] { BTDESMARCAR_Click(); });
+    clique(BTADRECEITA, "F-0430-00001", "BTCANCELASEL_Click", [this] { BTADRECEITA_Click(); });
+    clique(BTENCERRAR, "F-0430-00012", "BTENCERRARPEDIDO_Click", [this] { BTENCERRAR_Click(); });
+    clique(BtAbortar, "F-0430-00102", "BtAbortar_Click", [this] { BtAbortar_Click(); });
+    clique(BTIMPRIMIR, "Y-0454-00048", "BTREIMPRIMIR_Click", [this] { BTIMPRIMIR_Click(); });
+    clique(BTESTORNAR, "F-0233-00044", "BTESTORNAR_Click", [this] { BTESTORNAR_Click(); });
+    connect(CHKESTORNO, &QCheckBox::toggled, this, [this](bool marcado) { BTESTORNAR->setVisible(marcado); });
+    connect(GRIDFATURA, &QTableWidget::cellClicked, this, [this](int r, int) {
+        guardar(QStringLiteral("F-0430-00011"), QStringLiteral("GRIDFATURA_Click"), [this, r] { GRIDFATURA_Click(r + 1); });
+    });
+}
+
+void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
+{
+    GRIDFATURA->montarDeNovo(kColunasBordero);
+    GRIDFATURA->show();
+    const bool gravado = LBLPROCESSO == modo::SEL;
+    const std::optional<qint64> chave = db::chaveNumerica(gravado ? LBLnCambio : LBLnTroca);
+    std::vector<QStringList> linhas;
+    Totais t;
+    if (chave) {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const db::Resultado r =
+            gravado ? cambio::lerBorderoGravado(c, *chave) : cambio::lerBorderoTrabalho(c, *chave);
+        for (const db::Linha &l : r) {
+            linhas.push_back(linhaBordero(l));
+            if (static_cast<int>(linhas.size()) <= cambio::LIMITE_BORDERO)
+                t.somar(l);
+        }
+    }
+    preencherLimitado(GRIDFATURA, linhas, cambio::LIMITE_BORDERO);
+    if (!gravado) {
+        LBLvFace->setText(t.face.formatar());
+        LBLvCompra->setText(t.compra.formatar());
+        LBLvADValor->setText(t.adValorem.formatar());
+        TXTvDespServ->setText(t.despesaServico.formatar());
+        TXTvOutrasDespesa->setText(t.outras.formatar());
+        LBLvISS->setText(t.iss.formatar());
+        LBLvIOF->setText(t.iof.formatar());
+        LBLvLiqOperacao->setText(t.liquido.formatar());
+        LBLvLIQUIDO->setText(t.liquido.formatar());
+        LBLvFATURIZACAO->setText(t.faturizacao.formatar());
+        LBLvIMPOSTOS->setText(t.impostos.formatar());
+        LBLvTARIFA->setText(t.tarifa.formatar());
+        LBLvTotJr_Oper->setText(t.juros.formatar());
+        LBLvTotDescOper->setText(t.desconto.formatar());
+        LBLvAcerto->setText(QStringLiteral("0,00"));
+        LBLQtde_Titulo->setText(QString::number(GRIDFATURA->linhasDados()));
+    }
+    mostrarAba(aba::RESULTADO, true);
+    FRALIMITES->show();
+    // An operation closes only with titles.
+    BtConcluir->setVisible(!gravado && GRIDFATURA->linhasDados() > 0);
+}
+
+void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDEBITO()
+{
+    GridDebito->montarDeNovo(kColunasDebito);
+    GridDebito->show();
+    const std::optional<qint64> troca = db::chaveNumerica(LBLnTroca);
+    if (!troca)
+        return;
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    std::vector<QStringList> linhas;
+    int item = 0;
+    for (const db::Linha &l : cambio::lerBorderoTrabalho(c, *troca)) {
+        const std::optional<texto::Dinheiro> fatura = l.dinheiro(u"vFATURA");
+        const std::optional<texto::Dinheiro> face = l.dinheiro(u"vFACE");
+        QString documento = l.texto(u"NR_NFFat");
+        if (!fatura || !face || *fatura != *face)
+            documento += QStringLiteral("P");
+        linhas.push_back({QString::number(++item), l.texto(u"SACADO"), celulaData(l.campo(u"DT_EM")),
+                          celulaDinheiro(l.campo(u"vFACE")), celulaData(l.campo(u"DT_VCTO")), documento,
+                          l.texto(u"nBordero"), CMBRAZAO_SOCIAL->currentText()});
+    }
+    preencherLimitado(GridDebito, linhas, cambio::LIMITE_BORDERO);
+}
+
+void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDCREDITO()
+{
+    GRIDCREDITO->montarDeNovo(kColunasCredito);
+    GRIDCREDITO->show();
+    const std::optional<qint64> receita = db::chaveNumerica(LBLNR_RECEITA->text());
+    if (!receita)
+        return;
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    std::vector<QStringList> linhas;
+    for (const db::Linha &l : cambio::lerFaturasReceita(c, *receita))
+        linhas.push_back({l.texto(u"NR_FATURA"), l.texto(u"NR_PAR"), celulaData(l.campo(u"DT_EM")),
+                          celulaDinheiro(l.campo(u"vFATURA")), celulaData(l.campo(u"DT_VCTO")), l.texto(u"DOCUMENTO"),
+                          l.texto(u"TIPO_OPFI"), l.texto(u"FORMA_OPFI"), l.texto(u"OPERACAO_FINANCEIRA")});
+    preencherLimitado(GRIDCREDITO, linhas, cambio::LIMITE_DUPLICATAS);
+}
+
+void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDUPLICATA()
+{
+    GRIDDADOS->montarDeNovo(kColunasDuplicata);
+    const std::optional<qint64> despesa = db::chaveNumerica(LBLNR_DESPESA->text());
+    if (!despesa)
+        return;
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    std::vector<QStringList> linhas;
+    for (const db::Linha &l : cambio::lerDuplicatasDespesa(c, *despesa)) {
+        const std::optional<texto::Decimal> indice = texto::Decimal::doBanco(l.texto(u"INDICE"));
+        linhas.push_back({celulaNumero(l.campo(u"NR_DUPLICATA")), l.texto(u"NR_PAR"), l.texto(u"RAZAO_SOCIAL"),
+                          celulaData(l.campo(u"DT_VCTO")), celulaDinheiro(l.campo(u"vDUPLICATA")),
+                          l.texto(u"MOEDA_ORIGINAL"), indice ? indice->formatar(3) : QString(),
+                          celulaDinheiro(l.campo(u"vDUPLICATA")), notaDaDespesa(l), l.texto(u"TIPO_OPFI"),
+                          l.texto(u"FORMA_OPFI"), l.texto(u"OPERACAO_FINANCEIRA"), l.texto(u"DOCUMENTO"),
+                          l.texto(u"STATUS")});
+    }
+    preencherLimitado(GRIDDADOS, linhas, cambio::LIMITE_DUPLICATAS);
+}
+
+void FINANCEIRO_FRMCAMBIO::GRIDFATURA_Click(int linha)
+{
+    if (linha < 1 || linha >= GRIDFATURA->linhas())
+        return;
+    LBLnBordero = QString::number(GRIDFATURA->texto(linha, 0).toLongLong());
+    LBLNR_FATURA->setText(GRIDFATURA->texto(linha, 1));
+    LBLNR_PAR->setText(GRIDFATURA->texto(linha, 30));
+    LBLDATA_VENCTO->setText(GRIDFATURA->texto(linha, 2));
+    LBLvFATURA->setText(GRIDFATURA->texto(linha, 3));
+    LBLSACADO->setText(GRIDFATURA->texto(linha, 19));
+    LBLNR_NFFATURA->setText(GRIDFATURA->texto(linha, 20));
+    LBLDT_NFFATURA->setText(GRIDFATURA->texto(linha, 21));
+    LBLNR_RECEITA_TITULO->setText(GRIDFATURA->texto(linha, 29));
+    TXTvFaceFatura->setText(GRIDFATURA->texto(linha, 4));
+    reiniciarEm(modo::REMOVER_BORDERO);
+}
+
+// The title shown in the detail, as its work row stores it.
+void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
+{
+    LBLPROCESSO = modo::AD_BORDERO.toString();
+    if (!consistir())
+        return;
+    const std::optional<qint64> fatura = db::chaveNumerica(LBLNR_FATURA->text());
+    if (!fatura)
+        return;
+    // The title's own discount: interest, ad valorem, service and other expenses.
+    const texto::Dinheiro desconto = dinheiroDe(LBLvJurosFatura->text()) + dinheiroDe(TXTvAdValorFATURA->text())
+                                   + dinheiroDe(TXTvDespServFatura->text())
+                                   + dinheiroDe(TXTvOutrasDespesaFatura->text());
+    const cambio::Colunas cabecalho{
+        {QStringLiteral("IDtTroca"), inteiro(LBLIDtTROCA)},
+        {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
+        {QStringLiteral("IDtCambio"), inteiro(LBLIDtCambio)},
+        {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
+        {QStringLiteral("vFACE"), decimal(TXTvFaceFatura->text())},
+        {QStringLiteral("IDtTxJuros"), inteiro(LBLIDtTxJuros)},
+        {QStringLiteral("TxJr_Oper"), decimal(LBLTxJr_Oper->text())},
+        {QStringLiteral("vJUROS"), decimal(LBLvJurosFatura->text())},
+        {QStringLiteral("vTarifa"), decimal(LBLvTARIFA->text())},
+        {QStringLiteral("vADValor"), decimal(LBLvADValor->text())},
+        {QStringLiteral("vDespServ"), decimalOuZero(TXTvDespServ->text())},
+        {QStringLiteral("vOutros"), decimalOuZero(TXTvOutrasDespesa->text())},
+        {QStringLiteral("vImposto"), decimalOuZero(LBLvIMPOSTOS->text())},
+        {QStringLiteral("vIOF"), decimalOuZero(LBLvIOF->text())},
+        {QStringLiteral("vISS"), decimalOuZero(LBLvISS->text())},
+        {QStringLiteral("vFaturizacao"), decimalOuZero(LBLvFATURIZACAO->text())},
+        {QStringLiteral("vLIQUIDO_Oper"), decimalOuZero(LBLvLiqOperacao->text())},
+        {QStringLiteral("vAcerto"), decimalOuZero(LBLvAcerto->text())},
+        {QStringLiteral("vLIQUIDO"), decimalOuZero(LBLvLIQUIDO->text())},
+        {QStringLiteral("NR_RECEITA"), inteiro(LBLNR_RECEITA->text())},
+        {QStringLiteral("NR_DESPESA"), inteiro(LBLNR_DESPESA->text())},
+        {QStringLiteral("QTDE_TITULOS"), textoOuNulo(LBLQtde_Titulo->text())},
+        {QStringLiteral("CUS"), sessao().CUS != 0 ? db::Valor(sessao().CUS) : db::Valor::nulo()},
+        {QStringLiteral("DT_EM"), db::Valor(QDate::currentDate().toString(u"yyyy-MM-dd"))},
+        {QStringLiteral("HR_EM"), db::Valor(QTime::currentTime().toString(u"HH:mm:ss"))},
+        {QStringLiteral("SPS"), inteiro(LBLSPS_NEW)},
+        {QStringLiteral("SIT_REG"), db::Valor(QStringLiteral("E"))},
+    };
+    const cambio::Colunas titulo{
+        {QStringLiteral("vFATURA"), decimal(LBLvFATURA->text())},
+        {QStringLiteral("DT_VCTO"), dataSql(MSKDTDEPOSITO->texto())},
+        {QStringLiteral("SACADO"), textoOuNulo(LBLSACADO->text())},
+        {QStringLiteral("vFACE"), decimal(TXTvFaceFatura->text())},
+        {QStringLiteral("Dias_Dep"), inteiro(LBLDIAS->text())},
+        {QStringLiteral("dias_Pagto"), inteiro(LBLDiasPagto->text())},
+        {QStringLiteral("dias_Comp"), inteiro(LBLDiasComp->text())},
+        {QStringLiteral("TxJr"), decimal(TXTTxJr->text())},
+        {QStringLiteral("JrOper"), decimal(LBLjrOper->text())},
+        {QStringLiteral("vJUROS"), decimal(LBLvJurosFatura->text())},
+        {QStringLiteral("vCOMPRA"), decimal(TXTvCompraFatura->text())},
+        {QStringLiteral("vADValor"), decimal(TXTvAdValorFATURA->text())},
+        {QStringLiteral("TxServ"), decimal(TXTTxServ->text())},
+        {QStringLiteral("vDespServ"), decimal(TXTvDespServFatura->text())},
+        {QStringLiteral("vOutros"), decimal(TXTvOutrasDespesaFatura->text())},
+        {QStringLiteral("vTARIFA"), decimal(LBLvTARIFAFATURA->text())},
+        {QStringLiteral("vIOF"), decimal(LBLvIOFFatura->text())},
+        {QStringLiteral("pIOF"), decimal(TXTpIOF->text())},
+        {QStringLiteral("vISS"), decimal(LBLvISSFATURA->text())},
+        {QStringLiteral("pISS"), decimal(TXTpISS->text())},
+        {QStringLiteral("vImpostos"), decimal(LBLvIMPOSTOSFATURA->text())},
+        {QStringLiteral("vFaturizacao"), decimal(LBLvFATURIZACAOFATURA->text())},
+        {QStringLiteral("vAcerto"), decimal(LBLvAcerto->text())},
+        {QStringLiteral("vLIQUIDO"), decimal(LBLvLiquidoFatura->text())},
+        {QStringLiteral("vTotDescOper"), db::Valor(desconto.paraBanco())},
+        {QStringLiteral("NR_NFFat"), inteiro(LBLNR_NFFATURA->text())},
+        {QStringLiteral("DT_NFFat"), dataSql(LBLDT_NFFATURA->text())},
+        {QStringLiteral("Especie_Titulo"), textoOuNulo(LBLOPER_TROCA)},
+        {QStringLiteral("CUS"), sessao().CUS != 0 ? db::Valor(sessao().CUS) : db::Valor::nulo()},
+        {QStringLiteral("DT_EM"), db::Valor(QDate::currentDate().toString(u"yyyy-MM-dd"))},
+        {QStringLiteral("HR_EM"), db::Valor(QTime::currentTime().toString(u"HH:mm:ss"))},
+        {QStringLiteral("SPS"), inteiro(LBLSPS_NEW)},
+        {QStringLiteral("SIT_REG"), db::Valor(QStringLiteral("E"))},
+    };
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const cambio::Encenacao e =
+        cambio::encenarTitulo(c, LBLnTroca == u"Novo" ? std::nullopt : db::chaveNumerica(LBLnTroca), cabecalho,
+                              *fatura, titulo);
+    if (e.recusa) {
+        ui::mostrarAviso(*e.recusa, this);
+        LBLPROCESSO = modo::AD_FATURA.toString();
+        return;
+    }
+    LBLnTroca = QString::number(e.nTroca);
+    LBLnTrocaTela->setText(LBLnTroca);
+    LBLnBordero = QString::number(e.nBordero);
+    CARREGAR_GRIDBORDERO();
+    voltarAosTitulos();
+}
+
+void FINANCEIRO_FRMCAMBIO::BTDESMARCAR_Click()
+{
+    if (const std::optional<qint64> n = db::chaveNumerica(LBLnBordero)) {
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        cambio::removerTitulo(c, *n);
+    }
+    mostrarBotoes();
+    CARREGAR_GRIDBORDERO();
+    voltarAosTitulos();
+}
+
+// After a title enters or leaves: back to the search, on the bordero's tab.
+void FINANCEIRO_FRMCAMBIO::voltarAosTitulos()
+{
+    for (int a : {aba::PESQUISA, aba::FATURAS, aba::TITULOS_SEL, aba::OPERACAO})
+        mostrarAba(a, true);
+    FRAPESQUISA->show();
+    FRARESULTADO->show();
+    FRARESULTADO_SEL->hide();
+    FRATITULO_SEL->show();
+    FRAFACTORY->show();
+    FRAFACTORY_PARAMETROS->show();
+    TXTNR_NFFAT->clear();
+    PAINEL->reiniciarEscolha();
+    LBLPROCESSO = modo::AD_FATURA.toString();
+    TABGERAL->setCurrentIndex(aba::TITULOS_SEL);
+}
+
+void FINANCEIRO_FRMCAMBIO::BTADRECEITA_Click()
+{
+    DadosCambio d;
+    d.PRC = PRC.value_or(0);
+    d.PSE = PSE.value_or(0);
+    d.acao = CMBSEL->currentText();
+    d.IDtRECEITA = QString();
+    d.cFACTOR = LBLcFACTOR;
+    d.razaoSocial = CMBRAZAO_SOCIAL->currentText();
+    d.vReceita = dinheiroDe(LBLvReceita->text());
+    d.dataOperacao = texto::lerDataBrasil(MSKDT_OPER->texto()).value_or(sessao().data);
+    d.cMO = LBLcMO;
+    d.CFMO = texto::Taxa::doBrasil(LBLCFMO->text()).value_or(texto::Taxa::deInteiro(1));
+    d.moeda = LBLMOEDA_ORIGINAL->text();
+    d.estatistica = {LBLCCSP, CMBCCSP->currentText(), LBLcCR, LBLNOME_RECCOD->text(),
+                     LBLcCC, LBLCENTRO_CUSTO->text(), LBLCAR, LBLNOME_ARRECADACAO->text()};
+    d.nTroca = LBLnTroca;
+    // While the operation is new it has no number: the closing writes the revenue's origin.
+    d.nCambio = LBLnCambio == u"Novo" ? QString() : LBLnCambio;
+    abrirLancamento(sessao(), moedaPadrao_, AberturaLancamento::doCambio(d, this), this);
+}
+
+void FINANCEIRO_FRMCAMBIO::lancamentoConcluido(const QString &numeroLancamento)
+{
+    guardar(QStringLiteral("F-0430-00001"), QStringLiteral("CARREGAR_GRIDCREDITO"), [this, numeroLancamento] {
+        LBLNR_RECEITA->setText(numeroLancamento);
+        BTADRECEITA->hide();
+        // The posted revenue is the net the operation stores: its values stay as posted.
+        travarValoresOperacao(true);
+        CARREGAR_GRIDCREDITO();
+    });
+}
+
+void FINANCEIRO_FRMCAMBIO::travarValoresOperacao(bool travar)
+{
+    for (QLineEdit *e : {TXTvDespServ, TXTvOutrasDespesa, TXTvAcerto_Credito, TXTvAcerto_Debito})
+        e->setReadOnly(travar);
+}
+
+} // namespace arv::lancamentos

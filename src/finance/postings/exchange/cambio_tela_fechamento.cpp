@@ -1,0 +1,263 @@
+// The exchange screen's closing and abort: the payable, the operation, its stored
+// bordero and the revenue's origin in one transaction, then the bills listed.
+
+#include "finance/postings/exchange/financeiro_frmcambio.h"
+
+#include "core/db/conexao.h"
+#include "core/db/leitura.h"
+#include "core/db/sessao.h"
+#include "core/text/datas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/mensagens.h"
+#include "finance/ledger/lancamento.h"
+#include "core/db/relogio.h"
+#include "core/print/escritor_impressora.h"
+#include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/ui/grade.h"
+#include "finance/postings/exchange/cambio_bordero.h"
+#include "finance/postings/exchange/cambio_documento.h"
+#include "finance/postings/exchange/cambio_tela_interno.h"
+#include "finance/postings/exchange/cambio_tela_valores.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QComboBox>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace arv::lancamentos {
+
+using namespace cambio_tela;
+using namespace cambio_tela::valores;
+
+namespace {
+
+Codigo codigoDe(const QString &t)
+{
+    const std::optional<qint64> n = db::chaveNumerica(t.trimmed());
+    return n ? Codigo(static_cast<qint32>(*n)) : Codigo();
+}
+
+} // namespace
+
+void FINANCEIRO_FRMCAMBIO::BTENCERRAR_Click()
+{
+    LBLPROCESSO = modo::ENCERRAR.toString();
+    if (!consistir())
+        return;
+    const std::optional<qint64> troca = db::chaveNumerica(LBLnTroca);
+    const std::optional<qint64> receita = db::chaveNumerica(LBLNR_RECEITA->text());
+    if (!troca || !receita)
+        return;
+
+    LBLPROCESSO = modo::FECHAR_DESPESA.toString();
+    ATUALIZAR_STATUS_ARVENTIS();
+    cambio::Fechamento f;
+    f.nTroca = *troca;
+    f.NR_RECEITA = *receita;
+    f.PSE = PSE.value_or(0);
+    f.despesa = cambio::despesaDaOperacao({PRC.value_or(0), PSE.value_or(0), codigoDe(LBLcFACTOR), codigoDe(LBLcMO),
+                                           texto::Taxa::doBrasil(LBLCFMO->text()),
+                                           texto::lerDataBrasil(MSKDT_OPER->texto()).value_or(QDate()), *troca});
+
+    LBLPROCESSO = modo::FECHAR_OPERACAO.toString();
+    ATUALIZAR_STATUS_ARVENTIS();
+    // The statistics of a new operation are not computed: the closing stores the
+    // title count and the due-date range from the bordero and null in the others.
+    f.operacao = {
+        {QStringLiteral("IDtCambio"), inteiro(LBLIDtCambio)},
+        {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
+        {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
+        {QStringLiteral("vFACE"), decimalOuZero(LBLvFace->text())},
+        {QStringLiteral("TxJr"), decimal(TXTTxJr->text())},
+        {QStringLiteral("IDtTxJuros"), inteiro(LBLIDtTxJuros)},
+        {QStringLiteral("TxJr_Oper"), decimal(LBLTxJr_Oper->text())},
+        {QStringLiteral("vTotJr_Oper"), decimal(LBLvTotJr_Oper->text())},
+        {QStringLiteral("cMO"), inteiro(LBLcMO)},
+        {QStringLiteral("CFMO"), decimal(LBLCFMO->text())},
+        {QStringLiteral("CCSP"), inteiro(LBLCCSP)},
+        {QStringLiteral("vCompra"), decimal(LBLvCompra->text())},
+        {QStringLiteral("vTarifa"), decimal(LBLvTARIFA->text())},
+        {QStringLiteral("vADValor"), decimal(LBLvADValor->text())},
+        {QStringLiteral("TxServ"), decimal(TXTTxServ->text())},
+        {QStringLiteral("vDespServ"), decimalOuZero(TXTvDespServ->text())},
+        {QStringLiteral("vOutros"), decimalOuZero(TXTvOutrasDespesa->text())},
+        {QStringLiteral("vImposto"), decimalOuZero(LBLvIMPOSTOS->text())},
+        {QStringLiteral("pIOF"), decimalOuZero(TXTpIOF->text())},
+        {QStringLiteral("vIOF"), decimalOuZero(LBLvIOF->text())},
+        {QStringLiteral("pISS"), decimalOuZero(TXTpISS->text())},
+        {QStringLiteral("vISS"), decimalOuZero(LBLvISS->text())},
+        {QStringLiteral("vFaturizacao"), decimalOuZero(LBLvFATURIZACAO->text())},
+        {QStringLiteral("vLIQUIDO_Oper"), decimalOuZero(LBLvLiqOperacao->text())},
+        {QStringLiteral("vAcerto"), decimalOuZero(LBLvAcerto->text())},
+        {QStringLiteral("vLIQUIDO"), decimalOuZero(LBLvLIQUIDO->text())},
+        {QStringLiteral("vTotDescOper"), decimalOuZero(LBLvTotDescOper->text())},
+        {QStringLiteral("pDescOper"), decimalOuZero(LBLpDescOper->text())},
+        {QStringLiteral("vLimiteCredito"), decimalOuZero(LBLvLimiteCredito->text())},
+        {QStringLiteral("vLimiteCredito_Utilizado"), decimalOuZero(LBLvLimiteCredito_Utilizado->text())},
+        {QStringLiteral("vLimiteCredito_Disponivel"), decimalOuZero(LBLvLimiteCredito_Disponivel->text())},
+    };
+
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const cambio::OperacaoFechada r = cambio::fecharOperacao(c, f, sessao());
+    c.fechar();
+    if (r.recusa) {
+        ui::mostrarAviso(*r.recusa, this);
+        LBLPROCESSO = modo::CONCLUIR.toString();
+        return;
+    }
+    LBLSPS_NEW = QStringLiteral("999");
+    LBLNR_DESPESA->setText(QString::number(r.NR_DESPESA));
+    LBLnCambio = QString::number(r.nCambio);
+    LBLnCambioTela->setText(LBLnCambio);
+    LBLnLDesp = QString::number(r.nLRec);
+    CARREGAR_GRIDDUPLICATA();
+    // The operation is closed whatever the printer does.
+    if (!imprimirDocumento())
+        ui::MSG(QStringLiteral("Não Foi Possível Imprimir o Documento do Cambio ") + LBLnCambio
+                    + QStringLiteral(", Reimprima-o Pelo Menu REMPRIMIR"),
+                QStringLiteral("ATENÇÃO"), this);
+    ui::MSG(QStringLiteral("Cambio Efetuado Com Sucesso!!!"), QString(), this);
+    reiniciarEm(modo::INICIAR);
+}
+
+void FINANCEIRO_FRMCAMBIO::BtAbortar_Click()
+{
+    if (!ui::PERGUNTAR(QStringLiteral("Voce Esta Prestes a Sair do Processo  !!!! Atenção Deseja Abortar o Processo "),
+                       QStringLiteral("ATENÇÃO"), this))
+        return;
+    if (LBLnCambio != u"Novo") {
+        if (const std::optional<qint64> n = db::chaveNumerica(LBLnCambio)) {
+            db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+            cambio::abortarOperacao(c, *n);
+        }
+    }
+    // A revenue already posted stays: the user reverses it on the posting screen.
+    if (db::chaveNumerica(LBLNR_RECEITA->text()))
+        ui::MSG(QStringLiteral("A Receita Nr ") + LBLNR_RECEITA->text()
+                    + QStringLiteral(" Lançada Para a Operação Continua Ativa. Estorne-a na Tela de Lançamentos !!!"),
+                QStringLiteral("ATENÇÃO"), this);
+    BtCancelar_Click();
+}
+
+bool FINANCEIRO_FRMCAMBIO::imprimirDocumento()
+{
+    cambio::DocumentoCambio d;
+    d.empresa = sessao().empresa;
+    d.nCambio = LBLnCambio;
+    d.contratada = CMBRAZAO_SOCIAL->currentText();
+    d.NR_RECEITA = LBLNR_RECEITA->text();
+    d.NR_DESPESA = LBLNR_DESPESA->text();
+    const auto linhas = [](const ui::Grade *g, std::initializer_list<int> colunas) {
+        std::vector<QStringList> r;
+        for (int i = 1; i < g->linhas(); ++i) {
+            QStringList l;
+            for (int c : colunas)
+                l << g->texto(i, c);
+            r.push_back(l);
+        }
+        return r;
+    };
+    d.titulos = linhas(GRIDFATURA, {32, 31, 2, 3, 4, 9, 11, 33, 34, 36, 18, 19});
+    d.creditos = linhas(GRIDCREDITO, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    d.debitos = linhas(GRIDDADOS, {0, 1, 2, 3, 7, 9, 10, 11});
+    d.vFace = LBLvFace->text();
+    d.vCompra = LBLvCompra->text();
+    d.vADValor = LBLvADValor->text();
+    d.vDespServ = TXTvDespServ->text();
+    d.vOutras = TXTvOutrasDespesa->text();
+    d.vTarifa = LBLvTARIFA->text();
+    d.vISS = LBLvISS->text();
+    d.vIOF = LBLvIOF->text();
+    d.vImpostos = LBLvIMPOSTOS->text();
+    d.vLiqOperacao = LBLvLiqOperacao->text();
+    d.vDebito = TXTvAcerto_Debito->text();
+    d.vCredito = TXTvAcerto_Credito->text();
+    d.vAcerto = LBLvAcerto->text();
+    d.vLiquido = LBLvLIQUIDO->text();
+    try {
+        if (fabricaEscritor_) {
+            cambio::DOCIMPR_CAMBIO(*fabricaEscritor_(), d);
+            return true;
+        }
+        // The workstation's report printer; without any printer, a PDF for the user.
+        if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
+            const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao().cCUARV);
+            if (nome != QStringView(impressao::INDISPONIVEL))
+                impressao::SELECIONAR_IMPRESSORA(nome);
+            impressao::EscritorImpressora e;
+            cambio::DOCIMPR_CAMBIO(e, d);
+            return true;
+        }
+        const QString arquivo = QDir(QDir::tempPath())
+                                    .filePath(QStringLiteral("CAMBIO_%1_%2.pdf")
+                                                  .arg(LBLnCambio, db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
+        {
+            impressao::EscritorImpressora e(arquivo);
+            cambio::DOCIMPR_CAMBIO(e, d);
+        }
+        planilha::AbridorArquivo::atual().abrir(arquivo);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+void FINANCEIRO_FRMCAMBIO::BTIMPRIMIR_Click()
+{
+    BTIMPRIMIR->hide();
+    if (ui::PERGUNTAR(QStringLiteral("ATENÇÃO !!!!!!!! Por Favor Muita Atenção !!!! Prepare a Impressora para Impressão "
+                                     "do  Documento - Apos Tecle Sim Para Confirmar a Impressão"),
+                      QStringLiteral("Atenção Selecione a Impressora para a Impressão do Documento"), this)) {
+        if (imprimirDocumento())
+            ui::MSG(QStringLiteral("Documento Impresso Com Sucesso"), QString(), this);
+        else
+            ui::MSG(QStringLiteral("Não Foi Possível Imprimir o Documento do Cambio ") + LBLnCambio,
+                    QStringLiteral("ATENÇÃO"), this);
+    }
+    BtCancelar_Click();
+}
+
+// The live reasons of the reversal step, each with its code.
+void FINANCEIRO_FRMCAMBIO::carregarMotivos()
+{
+    CMBJUSTIFICATIVA->clear();
+    for (const db::Linha &l :
+         db::lerEm(QStringLiteral("ARVENTIS"),
+                   QStringLiteral("SELECT CES, STATUS FROM ZTR_ESTORNO WHERE SIT_REG = 'E' AND PSE = 4119 ORDER BY STATUS")))
+        CMBJUSTIFICATIVA->addItem(l.texto(u"STATUS"), l.inteiro(u"CES"));
+    CMBJUSTIFICATIVA->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMCAMBIO::BTESTORNAR_Click()
+{
+    LBLPROCESSO = modo::ESTORNAR.toString();
+    if (!consistir())
+        return;
+    const std::optional<qint64> numero = db::chaveNumerica(LBLnCambio);
+    if (PSE == 4119 && numero
+        && ui::PERGUNTAR(QStringLiteral("Confirma o Estorno da Operação de Cambio ? NR.: ") + LBLnCambio
+                             + QStringLiteral(" Atenção Confirma o Numero do Cambio "),
+                         QStringLiteral("Atenção Muito Cuidado Voce Esta Prestes a Estornar o Processo"), this)) {
+        cambio::PedidoEstornoCambio p;
+        p.nCambio = *numero;
+        p.PSE = PSE.value_or(0);
+        const QVariant ces = CMBJUSTIFICATIVA->currentData();
+        if (ces.isValid())
+            p.CES = static_cast<qint32>(ces.toLongLong());
+        p.justificativa = TXTJUSTIFICATIVA->toPlainText();
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const cambio::EstornoCambio r = cambio::estornarOperacao(c, p, sessao());
+        if (r.recusa) {
+            ui::mostrarAviso(*r.recusa, this);
+            return;
+        }
+    }
+    BtCancelar_Click();
+}
+
+} // namespace arv::lancamentos

@@ -1,0 +1,85 @@
+#include "core/print/escritor_gravador.h"
+#include "finance/postings/exchange/cambio_documento.h"
+
+#include "teste_main.h"
+
+using namespace arv;
+using namespace arv::lancamentos::cambio;
+using impressao::EscritorGravador;
+using namespace Qt::Literals::StringLiterals;
+
+class tst_CambioDocumento : public QObject {
+    Q_OBJECT
+
+    static DocumentoCambio documento(int titulos)
+    {
+        DocumentoCambio d;
+        d.empresa = u"EMPRESA DEMO"_s;
+        d.nCambio = u"55"_s;
+        d.contratada = u"FOMENTO D'OESTE LTDA"_s;
+        d.NR_RECEITA = u"77"_s;
+        d.NR_DESPESA = u"88"_s;
+        for (int i = 1; i <= titulos; ++i)
+            d.titulos.push_back({u"DUPLICATA"_s, u"TIT%1"_s.arg(i), u"01/10/2020"_s, u"1.000,00"_s, u"1.000,00"_s,
+                                 u"970,00"_s, u"10,00"_s, u"0,00"_s, u"3,80"_s, u"40,00"_s, u"960,00"_s, u"SACADO"_s});
+        d.creditos.push_back({u"71"_s, u"001/001"_s, QString(), u"3.700,00"_s, u"01/09/2020"_s});
+        d.debitos.push_back({u"90"_s, u"001/001"_s, u"FOMENTO"_s, u"01/10/2020"_s, u"1.000,00"_s});
+        d.vFace = u"4.000,00"_s;
+        d.vLiquido = u"3.700,00"_s;
+        return d;
+    }
+
+    // Page of each recorded text that starts with the given prefix, in order.
+    static std::vector<int> paginasDe(const EscritorGravador &g, const QString &prefixo)
+    {
+        std::vector<int> r;
+        for (const auto &o : g.textos())
+            if (o.texto.startsWith(prefixo))
+                r.push_back(o.pagina);
+        return r;
+    }
+
+private Q_SLOTS:
+    // 200 titles: rows 1 to 66 on the first page, 79 on the next, the rest on
+    // the third, whose footer closes the document.
+    void quebraDePaginas()
+    {
+        EscritorGravador g;
+        DOCIMPR_CAMBIO(g, documento(200));
+        const std::vector<int> paginas = paginasDe(g, u"TIT"_s);
+        QCOMPARE(paginas.size(), size_t(200));
+        QCOMPARE(paginas[0], 1);
+        QCOMPARE(paginas[65], 1);
+        QCOMPARE(paginas[66], 2);
+        QCOMPARE(paginas[144], 2);
+        QCOMPARE(paginas[145], 3);
+        QCOMPARE(paginas[199], 3);
+        // Footers 1 to 3, the heading again on each continuation page.
+        QStringList rodapes;
+        for (const auto &o : g.textos())
+            if (o.texto.startsWith(u"Pág .:"_s))
+                rodapes << QString::number(o.pagina) + u':' + g.textoDaLinha(o.pagina, o.y).section(u"Pág .:"_s, 1).trimmed();
+        QCOMPARE(rodapes, (QStringList{u"1:1"_s, u"2:2"_s, u"3:3"_s}));
+        QCOMPARE(paginasDe(g, u"Especie"_s), (std::vector<int>{1, 2, 3}));
+        QCOMPARE(g.operacoes().back().tipo, EscritorGravador::Operacao::Tipo::FimDocumento);
+    }
+
+    void conteudo()
+    {
+        EscritorGravador g;
+        DOCIMPR_CAMBIO(g, documento(1));
+        QStringList textos;
+        for (const auto &o : g.textos())
+            textos << o.texto;
+        for (const QString &t : {u"Cambio ->>> 55"_s, u"CONTRATANTE >>.:EMPRESA DEMO"_s,
+                                 u"CONTRATADA >>.:FOMENTO D'OESTE LTDA"_s, u"DETALHES DO CREDITO(S)- RECEITA >>.:77"_s,
+                                 u"DETALHES DO DEBITO(S)- DESPESA >>.:88"_s,
+                                 u"Valor de Face---------------------- >> 4.000,00"_s,
+                                 u"LIQUIDO LIBERADO ------------------ >> 3.700,00"_s})
+            QVERIFY2(textos.contains(t), qPrintable(t));
+        QCOMPARE(g.operacoes().front().tipo, EscritorGravador::Operacao::Tipo::Orientacao);
+    }
+};
+
+ARV_TEST_MAIN_SEM_BANCO(tst_CambioDocumento)
+#include "tst_cambio_documento.moc"
