@@ -332,8 +332,8 @@ private:
     {
         const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
         const TabelaParcelas parcelas = !l_.parcelasFixas.empty() ? parcelasFixas()
-            : l_.tituloUnico                                  ? tituloUnico()
-                                                              : parcelasDoLancamento(prazo);
+                                        : l_.tituloUnico           ? tituloUnico()
+                                                                   : parcelasDoLancamento(prazo);
         if (l_.pagarAgora)
             exigirConta(l_.cCTA);
         r_.SPS = statusDaConclusao(l_);

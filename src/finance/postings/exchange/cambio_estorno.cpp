@@ -68,7 +68,7 @@ EstornoCambio estornarOperacao(db::Conexao &c, const PedidoEstornoCambio &p, con
                 e.PSE = p.PSE;
                 e.CES = p.CES;
                 e.justificativa = p.justificativa;
-                const baixa::ResultadoEstorno feito = baixa::estornarBaixa(cx, e, s);
+                const baixa::ResultadoEstorno feito = baixa::ESTORNAR_BAIXA(cx, e, s);
                 if (!feito.feito)
                     throw db::ErroBanco(feito.aviso ? feito.aviso->texto : QStringLiteral("estorno da baixa"));
             }

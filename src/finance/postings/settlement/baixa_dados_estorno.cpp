@@ -72,10 +72,10 @@ bool protestado(db::Conexao &c, Lado lado, qint32 numero)
 
 ResultadoEstorno ESTORNAR_BAIXA(const PedidoEstorno &p, const db::Sessao &s)
 {
-    return db::emTransacao(kConexao, [&](db::Conexao &c) { return estornarBaixa(c, p, s); });
+    return db::emTransacao(kConexao, [&](db::Conexao &c) { return ESTORNAR_BAIXA(c, p, s); });
 }
 
-ResultadoEstorno estornarBaixa(db::Conexao &conexao, const PedidoEstorno &p, const db::Sessao &s)
+ResultadoEstorno ESTORNAR_BAIXA(db::Conexao &conexao, const PedidoEstorno &p, const db::Sessao &s)
 {
     return db::emTransacao(conexao, [&](db::Conexao &c) {
         ResultadoEstorno r;
