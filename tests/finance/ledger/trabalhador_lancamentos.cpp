@@ -9,6 +9,7 @@
 //     (a batch naming the bill twice, then a batch naming it once)
 #include "core/db/sessao.h"
 #include "exemplos_lancamentos.h"
+#include "core/db/unidade_trabalho.h"
 #include "finance/ledger/motor.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,7 @@ int main(int argc, char **argv)
                     ++recusadas;
             }
             std::printf("CONCLUIDAS %d PAGAS %d RECUSADAS %d\n", concluidas, pagas, recusadas);
+            std::fprintf(stderr, "REPETICOES %d\n", db::vezesRepetidasPorConflito());
             return 0;
         }
     } catch (const std::exception &e) {
