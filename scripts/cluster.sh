@@ -62,13 +62,22 @@ cluster_subir() {
   local dir; dir=$(cluster_dir "$n")
   cluster_config "$n"
   rm -f "$(cluster_sock "$n")"
-  if [ ! -d "$dir/data/mysql" ]; then
-    mkdir -p "$dir/data"
-    # An empty node takes the whole state by rsync, whose daemon, started by a
-    # server running as root, writes as "nobody": the folder it fills is that user's.
-    if [ "$(id -u)" -eq 0 ]; then chown nobody "$dir/data"; fi
+  mkdir -p "$dir/data"
+  # A node that was killed does not know how far it got: its position is read back
+  # from its own tables, so that it takes only what it missed (incremental transfer).
+  local inicio=()
+  if [ -d "$dir/data/mysql" ] && grep -q '^seqno: *-1' "$dir/data/grastate.dat" 2>/dev/null; then
+    mariadbd --defaults-file="$dir/my.cnf" --user="$(id -un)" --wsrep-recover --log-error="$dir/recover.log" \
+      >/dev/null 2>&1 || true
+    local pos
+    pos=$(sed -n 's/.*WSREP: Recovered position: *\([^ ]*\).*/\1/p' "$dir/recover.log" | tail -n 1)
+    rm -f "$dir/recover.log"
+    [ -n "$pos" ] && inicio=(--wsrep-start-position="$pos")
   fi
-  setsid mariadbd --defaults-file="$dir/my.cnf" --user="$(id -un)" "$@" </dev/null >/dev/null 2>&1 &
+  # A node that needs the whole state takes it by rsync, whose daemon, started by a
+  # server running as root, writes as "nobody": the data folder is that user's.
+  if [ "$(id -u)" -eq 0 ]; then chown -R nobody "$dir/data"; fi
+  setsid mariadbd --defaults-file="$dir/my.cnf" --user="$(id -un)" "${inicio[@]}" "$@" </dev/null >/dev/null 2>&1 &
   for _ in $(seq 1 1200); do
     [ "$(cluster_estado "$n")" = Synced ] && return 0
     sleep 0.1

@@ -102,6 +102,8 @@ class tst_Galera : public QObject {
     QString umNoNo(int no, const QString &sql)
     {
         db::Conexao c = conexaoDoNo(no);
+        if (!c.conectado())
+            return QStringLiteral("<node %1 down>").arg(no);
         return c.valor(sql).value_or(QStringLiteral("<null>"));
     }
 
@@ -109,6 +111,8 @@ class tst_Galera : public QObject {
     QStringList somasDoNo(int no)
     {
         db::Conexao c = conexaoDoNo(no);
+        if (!c.conectado())
+            return {QStringLiteral("<node %1 down>").arg(no)};
         QStringList r;
         for (const db::Linha &l : c.consultar(QStringLiteral("CHECKSUM TABLE ") + tabelasEscritas().join(u',')))
             r << l.texto(u"Table").section(u'.', 1) + u'=' + l.texto(u"Checksum");
@@ -131,6 +135,11 @@ class tst_Galera : public QObject {
         db::Conexao c = conexaoDoNo(1);
         for (const db::Linha &l : c.consultar(QStringLiteral("SELECT NR_DUPLICATA FROM FIN_DESPESA_DUPLICATA")))
             numeros << l.texto(u"NR_DUPLICATA");
+        // Every node has applied them (its reads wait for that) before a workstation
+        // reads them there.
+        for (int no = 2; no <= kNos; ++no)
+            if (umNoNo(no, QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA")) != QString::number(numeros.size()))
+                return {};
         return numeros;
     }
 
@@ -140,6 +149,10 @@ class tst_Galera : public QObject {
     template <typename NoDe, typename Durante>
     void cargaDeOitoEstacoes(const char *titulo, NoDe noDe, Durante duranteACarga)
     {
+        QString limpar;
+        for (const QString &t : tabelasEscritas())
+            limpar += QStringLiteral("DELETE FROM ") + t + u';';
+        executarNoNo(1, limpar);
         const QStringList abertas = duplicatasAbertas();
         QCOMPARE(abertas.size(), 6);
         std::vector<std::unique_ptr<QProcess>> estacoes;
@@ -182,6 +195,7 @@ class tst_Galera : public QObject {
                  QStringLiteral("6"));
         for (int no = 1; no <= kNos; ++no) {
             db::Conexao c = conexaoDoNo(no);
+            QVERIFY2(c.conectado(), qPrintable(QStringLiteral("node %1 down").arg(no)));
             const QStringList erradas = falhasDeIntegridade(c);
             QVERIFY2(erradas.isEmpty(), qPrintable(QStringLiteral("node %1:\n").arg(no) + erradas.join(u'\n')));
         }
@@ -215,7 +229,13 @@ private Q_SLOTS:
     void atualizacoesPorDoisNos()
     {
         {
-            db::Conexao c = conexaoDoNo(1);
+            db::EstadoIni e;
+            e.servidor = QStringLiteral("127.0.0.1");
+            e.porta = QString::number(portaDoNo(1));
+            e.usuario = qEnvironmentVariable("ARV_DB_USER", QStringLiteral("arventis"));
+            e.senha = qEnvironmentVariable("ARV_DB_PASSWORD", QStringLiteral("arventis18"));
+            db::Conexao c = db::abrirPorTexto(db::textoConexao(e));
+            QVERIFY(c.conectado());
             for (const char *banco : {"arventis18", "arventis18_doc", "arventis18_log", "arventis18_confarv",
                                       "arventis18_cep"})
                 c.executar(QStringLiteral("DROP DATABASE IF EXISTS ") + QString::fromLatin1(banco));
@@ -236,14 +256,6 @@ private Q_SLOTS:
                                                            " + (SELECT COUNT(*) FROM arventis18_cep.ARV_MIGRACAO)")));
         QVERIFY(aplicados > 50);
         executarNoNo(1, textoReferencias());
-    }
-
-    void init()
-    {
-        QString limpar;
-        for (const QString &t : tabelasEscritas())
-            limpar += QStringLiteral("DELETE FROM ") + t + u';';
-        executarNoNo(1, limpar);
     }
 
     void todasPorUmNo()

@@ -61,6 +61,18 @@ void pausaAntesDeRepetir(int tentativa)
     std::this_thread::sleep_for(std::chrono::milliseconds(10 * tentativa + espalhar(gerador)));
 }
 
+// A unit that failed in its own work may have failed because its transaction was
+// gone under it (a row it wrote is not found any more): the savepoint tells.
+bool transacaoSumiu(Conexao &c)
+{
+    try {
+        c.executar(kConfereInicio);
+        return false;
+    } catch (const ErroBanco &e) {
+        return decidirFalha(e, PassoUnidade::Verificacao) == DecisaoFalha::Repetir;
+    }
+}
+
 // One run of the unit with its retries; *passo tells where a failure that goes
 // out happened.
 void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, PassoUnidade *passo)
@@ -70,7 +82,19 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, PassoU
         try {
             Transacao t(c);
             c.executar(kMarcaInicio);
-            trabalho(c);
+            try {
+                trabalho(c);
+            } catch (const std::exception &e) {
+                const auto *banco = dynamic_cast<const ErroBanco *>(&e);
+                if (banco && decidirFalha(*banco, *passo) != DecisaoFalha::Desistir)
+                    throw;
+                if (!transacaoSumiu(c))
+                    throw;
+                // Run again as the lost transaction it is.
+                *passo = PassoUnidade::Verificacao;
+                throw ErroBanco(QStringLiteral("a transação foi desfeita pelo servidor durante a unidade"), {},
+                                QStringLiteral("42000"), 1305);
+            }
             *passo = PassoUnidade::Verificacao;
             c.executar(kConfereInicio);
             *passo = PassoUnidade::Confirmacao;

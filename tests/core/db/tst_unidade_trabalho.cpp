@@ -202,6 +202,35 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(V ORDER BY ID) FROM t_unidade")), QStringLiteral("1,10"));
     }
 
+    // The lost transaction shows itself inside the unit: a row it wrote is not
+    // found, and the unit gives up with an error of its own. The runner sees the
+    // transaction gone and runs the unit again whole, instead of reporting the
+    // error; an error of a unit whose transaction is whole still goes out.
+    void transacaoDesfeitaFazAUnidadeFalhar()
+    {
+        int execucoes = 0;
+        executarEmTransacao(kArventis, [&](Conexao &c) {
+            ++execucoes;
+            c.executar(QStringLiteral("INSERT INTO t_unidade VALUES (3, 0)"));
+            if (execucoes == 1)
+                c.executar(QStringLiteral("ROLLBACK"));
+            if (!c.valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 3")))
+                throw std::runtime_error("linha 3 não encontrada");
+            c.executar(QStringLiteral("UPDATE t_unidade SET V = 30 WHERE ID = 3"));
+        });
+        QCOMPARE(execucoes, 2);
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(V ORDER BY ID) FROM t_unidade")), QStringLiteral("0,0,30"));
+
+        execucoes = 0;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, executarEmTransacao(kArventis, [&](Conexao &c) {
+                                     ++execucoes;
+                                     c.executar(QStringLiteral("UPDATE t_unidade SET V = 5 WHERE ID = 1"));
+                                     throw std::runtime_error("recusada");
+                                 }));
+        QCOMPARE(execucoes, 1);
+        QCOMPARE(valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 1")), QStringLiteral("0"));
+    }
+
     // A unit that loses its transaction every time goes out after the tries, and
     // none of its halves was committed.
     void transacaoSempreDesfeitaNadaGrava()
