@@ -1,8 +1,8 @@
 // The money road on the tests' three-node Galera cluster (scripts/db start
 // cluster), loaded by the project's own upgrade: eight workstation processes post
-// payables paid now and pay the same open bills, all through one node, then spread
-// over the three, then with a node killed in the middle of the load and brought
-// back. Every confirmed save is stored whole, no bill is paid twice, the money adds
+// payables paid now and pay the same open bills, on the tests' single server (the
+// rate to compare with), all through one node, then spread over the three, then
+// with a node killed in the middle of the load and brought back. Every confirmed save is stored whole, no bill is paid twice, the money adds
 // up, and the three nodes hold the same rows.
 #include "fixture_lancamentos.h"
 #include "teste_main.h"
@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace arv;
@@ -80,12 +81,13 @@ class tst_Galera : public QObject {
 
     QTemporaryDir pastas_;
     std::array<QString, kNos> instalacao_; // settings folder of each node
+    int nos_ = kNos; // 1 while the load runs on the tests' single server
 
     db::Conexao conexaoDoNo(int no)
     {
         qputenv("ARVENTIS_HOME", QFile::encodeName(instalacao_[no - 1]));
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        if (c.conectado())
+        if (c.conectado() && nos_ > 1)
             // Reads wait until the node has applied everything the cluster committed.
             c.executar(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
         return c;
@@ -137,7 +139,7 @@ class tst_Galera : public QObject {
             numeros << l.texto(u"NR_DUPLICATA");
         // Every node has applied them (its reads wait for that) before a workstation
         // reads them there.
-        for (int no = 2; no <= kNos; ++no)
+        for (int no = 2; no <= nos_; ++no)
             if (umNoNo(no, QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA")) != QString::number(numeros.size()))
                 return {};
         return numeros;
@@ -193,7 +195,7 @@ class tst_Galera : public QObject {
         QCOMPARE(pagas, 6);
         QCOMPARE(umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM fin_despesa_duplicata_baixa WHERE CONTA = 'PAGTO BOLETO'")),
                  QStringLiteral("6"));
-        for (int no = 1; no <= kNos; ++no) {
+        for (int no = 1; no <= nos_; ++no) {
             db::Conexao c = conexaoDoNo(no);
             QVERIFY2(c.conectado(), qPrintable(QStringLiteral("node %1 down").arg(no)));
             const QStringList erradas = falhasDeIntegridade(c);
@@ -203,7 +205,7 @@ class tst_Galera : public QObject {
         const QString saques = umNoNo(1, QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE"));
         QCOMPARE(umNoNo(1, QStringLiteral("SELECT SUM(vPAGO) FROM fin_despesa_duplicata_baixa")), saques);
         const QStringList somas = somasDoNo(1);
-        for (int no = 2; no <= kNos; ++no)
+        for (int no = 2; no <= nos_; ++no)
             QCOMPARE(somasDoNo(no), somas);
     }
 
@@ -222,6 +224,17 @@ private Q_SLOTS:
             QString motivo;
             QVERIFY2(db::escreverArquivosIni(instalacao_[no - 1], p, &motivo), qPrintable(motivo));
         }
+    }
+
+    // The same load on the tests' single server: the figure to compare with.
+    void umServidor()
+    {
+        const QString no1 = std::exchange(instalacao_[0], teste::BancoTeste::atual().pastaInstalacao());
+        nos_ = 1;
+        executarNoNo(1, textoReferencias());
+        cargaDeOitoEstacoes("one server", [](int) { return 1; }, [] {});
+        instalacao_[0] = no1;
+        nos_ = kNos;
     }
 
     // Two upgrades started at once through two nodes on empty databases: the
@@ -288,5 +301,5 @@ private Q_SLOTS:
     }
 };
 
-ARV_TEST_MAIN_SEM_BANCO(tst_Galera)
+ARV_TEST_MAIN(tst_Galera)
 #include "tst_galera.moc"

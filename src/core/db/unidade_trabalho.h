@@ -55,7 +55,10 @@ int vezesRepetidasPorConflito();
 // the server rolled back unseen never commits the unit's second half. After a
 // deadlock, a certification failure, a lock-wait timeout or such a lost transaction
 // the transaction is rolled back and the whole unit runs again (a short random pause
-// between tries), up to the limits above; any other error rolls back and goes out.
+// between tries), up to the limits above; so does a unit that failed with an error
+// of its own because its transaction was gone under it (a row it wrote not found).
+// Any other error rolls back and goes out. The check costs two statements per
+// unit (the savepoint and its release), and one more when a unit fails.
 // The unit must read what it needs inside the transaction and keep no state of its
 // own between runs, so that running it again is right. On a connection already
 // inside a transaction the unit runs in it (no commit, no retry): the outer unit
