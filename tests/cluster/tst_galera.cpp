@@ -28,6 +28,7 @@ namespace {
 constexpr int kNos = 3;
 constexpr int kEstacoes = 8;
 constexpr int kRodadas = 60; // per workstation: a posting and a pair of bills each
+constexpr int kRodadasLongas = 400; // long enough for a killed node to come back during the load
 
 int portaDoNo(int no)
 {
@@ -149,7 +150,7 @@ class tst_Galera : public QObject {
     // they run, duranteACarga() is called once. Checks everything a user or the
     // books would see afterwards and prints the rate.
     template <typename NoDe, typename Durante>
-    void cargaDeOitoEstacoes(const char *titulo, NoDe noDe, Durante duranteACarga)
+    void cargaDeOitoEstacoes(const char *titulo, NoDe noDe, Durante duranteACarga, int rodadas = kRodadas)
     {
         QString limpar;
         for (const QString &t : tabelasEscritas())
@@ -166,7 +167,7 @@ class tst_Galera : public QObject {
             env.insert(QStringLiteral("ARVENTIS_HOME"), instalacao_[noDe(id) - 1]);
             p->setProcessEnvironment(env);
             p->start(QStringLiteral(TRABALHADOR_LANCAMENTOS),
-                     {QStringLiteral("misto"), QString::number(id), QString::number(kRodadas), abertas.join(u',')});
+                     {QStringLiteral("misto"), QString::number(id), QString::number(rodadas), abertas.join(u',')});
             estacoes.push_back(std::move(p));
         }
         duranteACarga();
@@ -183,14 +184,14 @@ class tst_Galera : public QObject {
         const qint64 ms = relogio.elapsed();
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas));
         // Each round is two saves, and each workstation ends with a save per bill.
-        const int unidades = kEstacoes * (2 * kRodadas + static_cast<int>(abertas.size()));
+        const int unidades = kEstacoes * (2 * rodadas + static_cast<int>(abertas.size()));
         qInfo("%s: %d saves in %lld ms (%.0f saves/s), %d run again after a conflict", titulo, unidades, ms,
               unidades * 1000.0 / qMax<qint64>(ms, 1), repeticoes);
 
         // Every save a workstation was told was done is there, whole.
-        QCOMPARE(concluidas, kEstacoes * kRodadas);
+        QCOMPARE(concluidas, kEstacoes * rodadas);
         QCOMPARE(umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'")),
-                 QString::number(kEstacoes * kRodadas));
+                 QString::number(kEstacoes * rodadas));
         // Every open bill paid exactly once, whichever workstation came first.
         QCOMPARE(pagas, 6);
         QCOMPARE(umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM fin_despesa_duplicata_baixa WHERE CONTA = 'PAGTO BOLETO'")),
@@ -285,19 +286,35 @@ private Q_SLOTS:
     }
 
     // Node 3 dies in the middle of the load written through nodes 1 and 2, and
-    // comes back: it takes what it missed and holds the same rows as the others.
+    // comes back while the load goes on: it takes what it missed by incremental
+    // transfer and holds the same rows as the others.
     void noMortoVoltaNoMeio()
     {
+        QFile registro(qEnvironmentVariable("ARV_SOURCE_DIR") + QStringLiteral("/.local/db/cluster/n3/error.log"));
+        const auto transferencias = [&] {
+            return registro.open(QIODevice::ReadOnly) ? QString::fromUtf8(registro.readAll()).count(u"IST received") : -1;
+        };
+        const qsizetype antes = transferencias();
+        registro.close();
         QString erro;
+        QString noRetorno;
         cargaDeOitoEstacoes("two nodes, the third killed", [](int id) { return 1 + id % 2; }, [&] {
-            QThread::msleep(1500);
-            erro = rodarScriptDb({QStringLiteral("kill"), QStringLiteral("cluster"), QStringLiteral("3")});
-            if (erro.isEmpty()) {
-                QThread::msleep(1500);
-                erro = rodarScriptDb({QStringLiteral("start"), QStringLiteral("cluster")});
+            // A quarter of the postings in, node 3 goes down at once.
+            const QString quarto = QString::number(kEstacoes * kRodadasLongas / 4);
+            for (int i = 0; i < 6000; ++i) {
+                const QString feitas = umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'"));
+                if (feitas.toInt() >= quarto.toInt())
+                    break;
+                QThread::msleep(20);
             }
-        });
+            erro = rodarScriptDb({QStringLiteral("kill"), QStringLiteral("cluster"), QStringLiteral("3")});
+            if (erro.isEmpty())
+                erro = rodarScriptDb({QStringLiteral("start"), QStringLiteral("cluster")});
+            noRetorno = umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'"));
+        }, kRodadasLongas);
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        qInfo("node 3 back after %s of %d postings", qPrintable(noRetorno), kEstacoes * kRodadasLongas);
+        QCOMPARE(transferencias(), antes + 1);
     }
 };
 
