@@ -72,7 +72,8 @@ QString donoDaTrava(db::Conexao &c)
 }
 
 // A statement in autocommit that a cluster may roll back for a conflict with
-// another node's write: such a rollback counts as "not done".
+// another node's write (or a table definition another upgrade sends to every
+// node): such a rollback counts as "not done".
 qint64 escreverSemConflito(db::Conexao &c, const QString &sql, const db::Parametros &p = {})
 {
     try {
@@ -82,6 +83,31 @@ qint64 escreverSemConflito(db::Conexao &c, const QString &sql, const db::Paramet
             return 0;
         throw;
     }
+}
+
+// The same, for a write that must be done: tried again a few times.
+void escreverAteConseguir(db::Conexao &c, const QString &sql, const db::Parametros &p = {})
+{
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            c.executar(sql, p);
+            return;
+        } catch (const db::ErroBanco &e) {
+            if (!db::conflitoDeTrava(e) || tentativa >= db::kTentativasTransacao)
+                throw;
+        }
+        QThread::msleep(50 * tentativa);
+    }
+}
+
+// A table definition goes to every node of a cluster and rolls back what other
+// sessions are doing on the table there: one that is already there is not sent.
+void criarTabelaSeFalta(db::Conexao &c, const QString &tabela, const QString &criar)
+{
+    if (!c.valor(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                "AND LOWER(TABLE_NAME) = LOWER(?)"),
+                 {tabela}))
+        c.executar(criar);
 }
 
 struct Aplicado {
@@ -223,10 +249,10 @@ QString nomeBancoPadrao(const QString &chave, const QString &prefixo)
 TravaCarga::TravaCarga(db::Conexao &c, const QString &banco, int esperaSegundos, const std::function<void(const QString &)> &aviso)
     : conexao_(c), banco_(banco)
 {
-    c.executar(kTabelaTrava);
-    escreverSemConflito(c, QStringLiteral("INSERT IGNORE INTO ARV_MIGRACAO_TRAVA (ID) VALUES (1)"));
+    criarTabelaSeFalta(c, QStringLiteral("ARV_MIGRACAO_TRAVA"), kTabelaTrava);
+    escreverAteConseguir(c, QStringLiteral("INSERT IGNORE INTO ARV_MIGRACAO_TRAVA (ID) VALUES (1)"));
     dono_ = donoDaTrava(c);
-    const QDeadlineTimer prazo{std::chrono::seconds(esperaSegundos)};
+    const QDeadlineTimer prazo(qint64(esperaSegundos) * 1000);
     bool avisado = false;
     for (;;) {
         if (escreverSemConflito(c,
@@ -254,7 +280,8 @@ void TravaCarga::renovar()
 {
     // The server counts changed rows: a renewal within the same second changes none,
     // so the holder is read back rather than counted.
-    conexao_.executar(QStringLiteral("UPDATE ARV_MIGRACAO_TRAVA SET RENOVADA = NOW() WHERE ID = 1 AND DONO = ?"), {dono_});
+    escreverAteConseguir(conexao_, QStringLiteral("UPDATE ARV_MIGRACAO_TRAVA SET RENOVADA = NOW() WHERE ID = 1 AND DONO = ?"),
+                         {dono_});
     if (conexao_.valor(QStringLiteral("SELECT DONO FROM ARV_MIGRACAO_TRAVA WHERE ID = 1")) != dono_)
         throw ErroCarga(banco_ + QStringLiteral(": the upgrade's lock was taken over by another upgrade"));
 }
@@ -268,8 +295,8 @@ void TravaCarga::retomar()
 TravaCarga::~TravaCarga()
 {
     try {
-        conexao_.executar(
-            QStringLiteral("UPDATE ARV_MIGRACAO_TRAVA SET DONO = NULL, RENOVADA = NULL WHERE ID = 1 AND DONO = ?"),
+        escreverAteConseguir(
+            conexao_, QStringLiteral("UPDATE ARV_MIGRACAO_TRAVA SET DONO = NULL, RENOVADA = NULL WHERE ID = 1 AND DONO = ?"),
             {dono_});
     } catch (const db::ErroBanco &) {
         // Given up by time when it cannot be given back now.
@@ -307,13 +334,14 @@ int Carga::atualizar(const QString &banco, const QString &chave, const std::vect
     try {
         {
             db::Conexao c = conectar(QString());
-            c.executar(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + citado(banco)
-                       + QStringLiteral(" CHARACTER SET utf8mb4"));
+            if (!existeBanco(c, banco))
+                c.executar(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + citado(banco)
+                           + QStringLiteral(" CHARACTER SET utf8mb4"));
         }
         db::Conexao b = conectar(banco);
         TravaCarga trava(b, banco, esperaTrava_, aviso_);
         b.executar(QStringLiteral("SET SESSION sql_mode = '") + kModoSql + u'\'');
-        b.executar(kTabelaRegistro);
+        criarTabelaSeFalta(b, QStringLiteral("ARV_MIGRACAO"), kTabelaRegistro);
         Plano p = planoDe(chave, arquivos, lerRegistro(b, chave), true);
         if (!p.conflitos.isEmpty()) {
             if (seMudou == SeMudou::Recusar)

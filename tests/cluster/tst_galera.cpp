@@ -8,6 +8,7 @@
 #include "teste_main.h"
 
 #include "core/db/configuracao_ini.h"
+#include "core/db/unidade_trabalho.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -270,6 +271,32 @@ private Q_SLOTS:
                                                            " + (SELECT COUNT(*) FROM arventis18_cep.ARV_MIGRACAO)")));
         QVERIFY(aplicados > 50);
         executarNoNo(1, textoReferencias());
+    }
+
+    // A save through node 2 meets a write committed through node 1 on the same
+    // row: the cluster rolls the save back (at a statement, at the check or at its
+    // commit, as the timing falls) and the runner runs it again whole, once.
+    void conflitoEntreNosRodaDeNovo()
+    {
+        executarNoNo(1, QStringLiteral("CREATE TABLE IF NOT EXISTS zxtemp_galera (ID INT NOT NULL PRIMARY KEY, V INT) "
+                                       "ENGINE=InnoDB; DELETE FROM zxtemp_galera; INSERT INTO zxtemp_galera VALUES (1, 0)"));
+        QCOMPARE(umNoNo(2, QStringLiteral("SELECT V FROM zxtemp_galera WHERE ID = 1")), QStringLiteral("0"));
+        db::Conexao pelo2 = conexaoDoNo(2);
+        int execucoes = 0;
+        db::executarEmTransacao(pelo2, [&](db::Conexao &c) {
+            ++execucoes;
+            c.executar(QStringLiteral("UPDATE zxtemp_galera SET V = V + 1 WHERE ID = 1"));
+            if (execucoes == 1) {
+                db::Conexao pelo1 = conexaoDoNo(1);
+                pelo1.executar(QStringLiteral("UPDATE zxtemp_galera SET V = V + 10 WHERE ID = 1"));
+                QThread::msleep(300); // node 2 applies it meanwhile
+            }
+            c.valor(QStringLiteral("SELECT V FROM zxtemp_galera WHERE ID = 1"));
+        });
+        QCOMPARE(execucoes, 2);
+        for (int no = 1; no <= kNos; ++no)
+            QCOMPARE(umNoNo(no, QStringLiteral("SELECT V FROM zxtemp_galera WHERE ID = 1")), QStringLiteral("11"));
+        executarNoNo(1, QStringLiteral("DROP TABLE zxtemp_galera"));
     }
 
     void todasPorUmNo()
