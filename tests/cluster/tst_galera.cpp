@@ -29,7 +29,9 @@ namespace {
 constexpr int kNos = 3;
 constexpr int kEstacoes = 8;
 constexpr int kRodadas = 60; // per workstation: a posting and a pair of bills each
-constexpr int kRodadasLongas = 400; // long enough for a killed node to come back during the load
+// Long enough for a killed node to come back during the load, and for the saves
+// spread over three nodes to meet many times.
+constexpr int kRodadasLongas = 400;
 
 int portaDoNo(int no)
 {
@@ -309,7 +311,7 @@ private Q_SLOTS:
     // without the driver hearing of it.
     void espalhadasPelosTresNos()
     {
-        cargaDeOitoEstacoes("three nodes", [](int id) { return 1 + id % kNos; }, [] {});
+        cargaDeOitoEstacoes("three nodes", [](int id) { return 1 + id % kNos; }, [] {}, kRodadasLongas);
     }
 
     // Node 3 dies in the middle of the load written through nodes 1 and 2, and

@@ -18,8 +18,17 @@ bool ligacaoPerdida(const ErroBanco &e)
         || e.codigoNativo() == 2013;
 }
 
+bool foraDoComponentePrimario(const ErroBanco &e)
+{
+    // The cluster node was cut from the nodes that hold the majority (a node
+    // leaving or joining): it replicates nothing and rolls the transaction back.
+    return e.codigoNativo() == 1180 && e.mensagem().contains(u"Primary Component");
+}
+
 DecisaoFalha decidirFalha(const ErroBanco &e, PassoUnidade passo)
 {
+    if (foraDoComponentePrimario(e))
+        return DecisaoFalha::Repetir;
     switch (passo) {
     case PassoUnidade::Trabalho:
         if (conflitoDeTrava(e))
@@ -77,6 +86,7 @@ bool transacaoSumiu(Conexao &c)
 // out happened.
 void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, PassoUnidade *passo)
 {
+    bool ultimaForaDoPrimario = false;
     for (int tentativa = 1;; ++tentativa) {
         *passo = PassoUnidade::Trabalho;
         try {
@@ -103,12 +113,16 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, PassoU
         } catch (const ErroBanco &e) {
             if (decidirFalha(e, *passo) != DecisaoFalha::Repetir)
                 throw;
+            ultimaForaDoPrimario = foraDoComponentePrimario(e);
             const int limite = e.codigoNativo() == 1205 ? kTentativasEsperaTrava : kTentativasTransacao;
             if (tentativa >= limite)
                 throw;
         }
         ++repeticoes;
         pausaAntesDeRepetir(tentativa);
+        if (ultimaForaDoPrimario)
+            // The cluster takes a moment to agree on its members again.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500 * tentativa));
     }
 }
 

@@ -20,6 +20,10 @@ bool conflitoDeTrava(const ErroBanco &e);
 // The link to the server was lost (server restart, network break, killed connection).
 bool ligacaoPerdida(const ErroBanco &e);
 
+// A Galera node outside the cluster's primary component for a moment (a node
+// leaving or joining) refused to replicate the transaction and rolled it back.
+bool foraDoComponentePrimario(const ErroBanco &e);
+
 // Times a unit of work runs before a deadlock goes out to the caller; a lock-wait
 // timeout, which already made the user wait the server's whole lock wait, runs
 // it twice at most.
@@ -42,7 +46,8 @@ enum class DecisaoFalha {
 
 // The rule, apart so that it can be read and tested as a table. A failed commit has
 // an unknown outcome and is never run again, unless the server said it rolled the
-// transaction back (a deadlock or a certification failure reported at COMMIT).
+// transaction back (a deadlock or a certification failure reported at COMMIT, or a
+// node outside the primary component, at any step).
 DecisaoFalha decidirFalha(const ErroBanco &e, PassoUnidade passo);
 
 // Times this process ran a unit of work again after a lock conflict (a number for

@@ -136,6 +136,7 @@ private Q_SLOTS:
     // Which failures, at which step, run the unit again.
     void decisaoDaFalha_data()
     {
+        QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("estado");
         QTest::addColumn<int>("nativo");
         QTest::addColumn<PassoUnidade>("passo");
@@ -167,18 +168,27 @@ private Q_SLOTS:
             {"ligacao perdida no commit", "08S01", 2013, C, desistir},
             {"servidor sumiu no commit", "HY000", 2006, C, desistir},
             {"outro erro no commit", "HY000", 1180, C, desistir},
+            {"no fora do componente primario no commit", "HY000", 1180, C, repetir},
+            {"no fora do componente primario no trabalho", "HY000", 1180, T, repetir},
         };
-        for (const auto &c : casos)
-            QTest::newRow(c.nome) << QString::fromLatin1(c.estado) << c.nativo << c.passo << c.decisao;
+        for (const auto &c : casos) {
+            // The cluster says so in the text of a generic commit error.
+            const QString mensagem = QString::fromLatin1(c.nome).contains(u"componente primario")
+                ? QStringLiteral("Error while appending streaming replication fragment(provider status: Not "
+                                 "connected to Primary Component)")
+                : QStringLiteral("falha");
+            QTest::newRow(c.nome) << mensagem << QString::fromLatin1(c.estado) << c.nativo << c.passo << c.decisao;
+        }
     }
 
     void decisaoDaFalha()
     {
+        QFETCH(QString, mensagem);
         QFETCH(QString, estado);
         QFETCH(int, nativo);
         QFETCH(PassoUnidade, passo);
         QFETCH(DecisaoFalha, decisao);
-        QCOMPARE(decidirFalha(ErroBanco(QStringLiteral("falha"), {}, estado, nativo), passo), decisao);
+        QCOMPARE(decidirFalha(ErroBanco(mensagem, {}, estado, nativo), passo), decisao);
     }
 
     // The server rolls the unit's transaction back in the middle and the program
