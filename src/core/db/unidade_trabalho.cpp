@@ -21,8 +21,10 @@ bool ligacaoPerdida(const ErroBanco &e)
 bool foraDoComponentePrimario(const ErroBanco &e)
 {
     // The cluster node was cut from the nodes that hold the majority (a node
-    // leaving or joining): it replicates nothing and rolls the transaction back.
-    return e.codigoNativo() == 1180 && e.mensagem().contains(u"Primary Component");
+    // leaving or joining): it refuses statements, or replicates nothing at the
+    // commit and rolls the transaction back.
+    return (e.codigoNativo() == 1180 && e.mensagem().contains(u"Primary Component"))
+        || (e.codigoNativo() == 1047 && e.mensagem().contains(u"WSREP"));
 }
 
 DecisaoFalha decidirFalha(const ErroBanco &e, PassoUnidade passo)
@@ -122,7 +124,7 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, PassoU
         pausaAntesDeRepetir(tentativa);
         if (ultimaForaDoPrimario)
             // The cluster takes a moment to agree on its members again.
-            std::this_thread::sleep_for(std::chrono::milliseconds(500 * tentativa));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000 * tentativa));
     }
 }
 

@@ -21,7 +21,8 @@ bool conflitoDeTrava(const ErroBanco &e);
 bool ligacaoPerdida(const ErroBanco &e);
 
 // A Galera node outside the cluster's primary component for a moment (a node
-// leaving or joining) refused to replicate the transaction and rolled it back.
+// leaving or joining) refused the statement, or refused to replicate the
+// transaction and rolled it back: run again after a longer pause.
 bool foraDoComponentePrimario(const ErroBanco &e);
 
 // Times a unit of work runs before a deadlock goes out to the caller; a lock-wait

@@ -170,13 +170,16 @@ private Q_SLOTS:
             {"outro erro no commit", "HY000", 1180, C, desistir},
             {"no fora do componente primario no commit", "HY000", 1180, C, repetir},
             {"no fora do componente primario no trabalho", "HY000", 1180, T, repetir},
+            {"no ainda nao pronto (componente primario)", "08S01", 1047, T, repetir},
+            {"no ainda nao pronto no commit (componente primario)", "08S01", 1047, C, repetir},
         };
         for (const auto &c : casos) {
             // The cluster says so in the text of a generic commit error.
-            const QString mensagem = QString::fromLatin1(c.nome).contains(u"componente primario")
-                ? QStringLiteral("Error while appending streaming replication fragment(provider status: Not "
-                                 "connected to Primary Component)")
-                : QStringLiteral("falha");
+            const QString mensagem = !QString::fromLatin1(c.nome).contains(u"componente primario")
+                ? QStringLiteral("falha")
+                : c.nativo == 1047 ? QStringLiteral("WSREP has not yet prepared node for application use")
+                                   : QStringLiteral("Error while appending streaming replication fragment(provider "
+                                                    "status: Not connected to Primary Component)");
             QTest::newRow(c.nome) << mensagem << QString::fromLatin1(c.estado) << c.nativo << c.passo << c.decisao;
         }
     }
