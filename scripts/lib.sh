@@ -8,8 +8,10 @@ export ODBCINI="$LOCAL/odbc/odbc.ini"
 say() { printf '== %s\n' "$*"; }
 die() { printf 'error: %s\n' "$*" >&2; exit 1; }
 
-# Database instance: "run" for the application, "test" for the test suite.
-db_port() { case "$1" in run) echo "${ARV_RUN_PORT:-3391}";; test) echo "${ARV_TEST_PORT:-3392}";; *) die "unknown instance $1";; esac; }
+# Database instance: "run" for the application, "test" for the test suite, "cluster"
+# for the tests' Galera cluster (the first of its ports).
+db_port() { case "$1" in run) echo "${ARV_RUN_PORT:-3391}";; test) echo "${ARV_TEST_PORT:-3392}";;
+  cluster) echo "${ARV_CLUSTER_PORT:-3393}";; *) die "unknown instance $1";; esac; }
 db_dir() { echo "$LOCAL/db/$1"; }
 db_sock() { echo "$(db_dir "$1")/mysqld.sock"; }
 # As the server's administrator: the account of this system user, through the socket.

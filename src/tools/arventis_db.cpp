@@ -47,9 +47,11 @@ db::EstadoIni settingsDe(const QString &chave)
     const QString proprio = db::arquivoDaConexao(chave.toUpper());
     if (proprio.isEmpty())
         falhar(QStringLiteral("db/ has files for \"%1\", a database the program has no settings file for").arg(chave));
-    db::lerArquivoIni(principal);
+    if (!db::lerArquivoIni(principal) && !db::erroUltimaLeituraIni().isEmpty())
+        falhar(db::erroUltimaLeituraIni());
     if (!db::lerArquivoIni(proprio))
-        falhar(QStringLiteral("cannot read %1").arg(proprio));
+        falhar(db::erroUltimaLeituraIni().isEmpty() ? QStringLiteral("cannot read %1").arg(proprio)
+                                                    : db::erroUltimaLeituraIni());
     return db::estadoIni();
 }
 

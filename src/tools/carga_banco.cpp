@@ -4,7 +4,14 @@
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 
+#include "core/db/unidade_trabalho.h"
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QSysInfo>
+#include <QThread>
+#include <QUuid>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -39,11 +46,68 @@ QString citado(const QString &banco)
     return u'`' + exigirNomeBanco(banco) + u'`';
 }
 
-// One lock per database, held while its files are applied.
-QString nomeTrava(const QString &banco)
+// The upgrade's lock: one row per database, taken by a committed write. A lock of
+// the server's own (GET_LOCK, SELECT ... FOR UPDATE) holds on one node of a
+// cluster only; a committed write is certified across the cluster, so two
+// upgrades through two nodes never both take the row. The holder renews it after
+// every file; one not renewed for kTravaAbandonada seconds was left by an upgrade
+// that died, and the next upgrade takes it over.
+const QString kTabelaTrava = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS ARV_MIGRACAO_TRAVA ("
+    " ID TINYINT NOT NULL PRIMARY KEY,"
+    " DONO VARCHAR(200) NULL,"
+    " RENOVADA DATETIME NULL"
+    ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
+constexpr int kTravaAbandonada = 600;
+
+// Who holds the lock, readable by the one who waits for it.
+QString donoDaTrava(db::Conexao &c)
 {
-    return QStringLiteral("arv_carga.")
-        + QString::fromLatin1(QCryptographicHash::hash(banco.toUtf8(), QCryptographicHash::Sha1).toHex().left(32));
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT @@hostname AS H, @@port AS P, CONNECTION_ID() AS C"));
+    return QStringLiteral("%1 pid %2 via %3:%4 #%5 %6")
+        .arg(QSysInfo::machineHostName())
+        .arg(QCoreApplication::applicationPid())
+        .arg(r[0].texto(u"H"), r[0].texto(u"P"), r[0].texto(u"C"),
+             QUuid::createUuid().toString(QUuid::WithoutBraces).left(8));
+}
+
+// A statement in autocommit that a cluster may roll back for a conflict with
+// another node's write (or a table definition another upgrade sends to every
+// node): such a rollback counts as "not done".
+qint64 escreverSemConflito(db::Conexao &c, const QString &sql, const db::Parametros &p = {})
+{
+    try {
+        return c.executar(sql, p);
+    } catch (const db::ErroBanco &e) {
+        if (db::conflitoDeTrava(e))
+            return 0;
+        throw;
+    }
+}
+
+// The same, for a write that must be done: tried again a few times.
+void escreverAteConseguir(db::Conexao &c, const QString &sql, const db::Parametros &p = {})
+{
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            c.executar(sql, p);
+            return;
+        } catch (const db::ErroBanco &e) {
+            if (!db::conflitoDeTrava(e) || tentativa >= db::kTentativasTransacao)
+                throw;
+        }
+        QThread::msleep(50 * tentativa);
+    }
+}
+
+// A table definition goes to every node of a cluster and rolls back what other
+// sessions are doing on the table there: one that is already there is not sent.
+void criarTabelaSeFalta(db::Conexao &c, const QString &tabela, const QString &criar)
+{
+    if (!c.valor(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                "AND LOWER(TABLE_NAME) = LOWER(?)"),
+                 {tabela}))
+        c.executar(criar);
 }
 
 struct Aplicado {
@@ -182,6 +246,63 @@ QString nomeBancoPadrao(const QString &chave, const QString &prefixo)
     return prefixo + QStringLiteral("arventis18_") + (chave.startsWith(u"arventis_") ? chave.mid(9) : chave);
 }
 
+TravaCarga::TravaCarga(db::Conexao &c, const QString &banco, int esperaSegundos, const std::function<void(const QString &)> &aviso)
+    : conexao_(c), banco_(banco)
+{
+    criarTabelaSeFalta(c, QStringLiteral("ARV_MIGRACAO_TRAVA"), kTabelaTrava);
+    escreverAteConseguir(c, QStringLiteral("INSERT IGNORE INTO ARV_MIGRACAO_TRAVA (ID) VALUES (1)"));
+    dono_ = donoDaTrava(c);
+    const QDeadlineTimer prazo(qint64(esperaSegundos) * 1000);
+    bool avisado = false;
+    for (;;) {
+        if (escreverSemConflito(c,
+                                QStringLiteral("UPDATE ARV_MIGRACAO_TRAVA SET DONO = ?, RENOVADA = NOW() WHERE ID = 1 "
+                                               "AND (DONO IS NULL OR RENOVADA < NOW() - INTERVAL ? SECOND)"),
+                                {dono_, kTravaAbandonada})
+            == 1)
+            return;
+        const QString outro =
+            c.valor(QStringLiteral("SELECT CONCAT(DONO, ', ', RENOVADA) FROM ARV_MIGRACAO_TRAVA WHERE ID = 1"))
+                .value_or(QString());
+        if (prazo.hasExpired())
+            throw ErroCarga(QStringLiteral("%1: another upgrade of this database (%2) did not finish in time; one "
+                                           "that stopped gives its lock up %3 minutes after its last file")
+                                .arg(banco, outro)
+                                .arg(kTravaAbandonada / 60));
+        if (!avisado && aviso)
+            aviso(banco + QStringLiteral(": waiting for another upgrade (") + outro + u')');
+        avisado = true;
+        QThread::msleep(500);
+    }
+}
+
+void TravaCarga::renovar()
+{
+    // The server counts changed rows: a renewal within the same second changes none,
+    // so the holder is read back rather than counted.
+    escreverAteConseguir(conexao_, QStringLiteral("UPDATE ARV_MIGRACAO_TRAVA SET RENOVADA = NOW() WHERE ID = 1 AND DONO = ?"),
+                         {dono_});
+    if (conexao_.valor(QStringLiteral("SELECT DONO FROM ARV_MIGRACAO_TRAVA WHERE ID = 1")) != dono_)
+        throw ErroCarga(banco_ + QStringLiteral(": the upgrade's lock was taken over by another upgrade"));
+}
+
+void TravaCarga::retomar()
+{
+    conexao_.executar(kTabelaTrava);
+    conexao_.executar(QStringLiteral("INSERT INTO ARV_MIGRACAO_TRAVA (ID, DONO, RENOVADA) VALUES (1, ?, NOW())"), {dono_});
+}
+
+TravaCarga::~TravaCarga()
+{
+    try {
+        escreverAteConseguir(
+            conexao_, QStringLiteral("UPDATE ARV_MIGRACAO_TRAVA SET DONO = NULL, RENOVADA = NULL WHERE ID = 1 AND DONO = ?"),
+            {dono_});
+    } catch (const db::ErroBanco &) {
+        // Given up by time when it cannot be given back now.
+    }
+}
+
 Carga::Carga(db::EstadoIni servidor, Aviso aviso) : servidor_(std::move(servidor)), aviso_(std::move(aviso)) {}
 
 db::Conexao Carga::conectar(const QString &banco) const
@@ -213,25 +334,14 @@ int Carga::atualizar(const QString &banco, const QString &chave, const std::vect
     try {
         {
             db::Conexao c = conectar(QString());
-            c.executar(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + citado(banco)
-                       + QStringLiteral(" CHARACTER SET utf8mb4"));
+            if (!existeBanco(c, banco))
+                c.executar(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + citado(banco)
+                           + QStringLiteral(" CHARACTER SET utf8mb4"));
         }
         db::Conexao b = conectar(banco);
-        if (b.valor(QStringLiteral("SELECT GET_LOCK(?, 600)"), {nomeTrava(banco)}) != QStringLiteral("1"))
-            throw ErroCarga(QStringLiteral("%1: another upgrade of this database did not finish in 10 minutes").arg(banco));
-        struct Soltar {
-            db::Conexao &c;
-            QString nome;
-            ~Soltar()
-            {
-                try {
-                    c.valor(QStringLiteral("SELECT RELEASE_LOCK(?)"), {nome});
-                } catch (const db::ErroBanco &) {
-                }
-            }
-        } soltar{b, nomeTrava(banco)};
+        TravaCarga trava(b, banco, esperaTrava_, aviso_);
         b.executar(QStringLiteral("SET SESSION sql_mode = '") + kModoSql + u'\'');
-        b.executar(kTabelaRegistro);
+        criarTabelaSeFalta(b, QStringLiteral("ARV_MIGRACAO"), kTabelaRegistro);
         Plano p = planoDe(chave, arquivos, lerRegistro(b, chave), true);
         if (!p.conflitos.isEmpty()) {
             if (seMudou == SeMudou::Recusar)
@@ -244,6 +354,7 @@ int Carga::atualizar(const QString &banco, const QString &chave, const std::vect
             b.executar(QStringLiteral("DROP DATABASE ") + citado(banco));
             b.executar(QStringLiteral("CREATE DATABASE ") + citado(banco) + QStringLiteral(" CHARACTER SET utf8mb4"));
             b.executar(QStringLiteral("USE ") + citado(banco));
+            trava.retomar();
             b.executar(kTabelaRegistro);
             p = planoDe(chave, arquivos, {}, true);
         }
@@ -255,6 +366,7 @@ int Carga::atualizar(const QString &banco, const QString &chave, const std::vect
                        {chave, nomeParte(a->parte), a->nome, a->soma});
             if (aviso_)
                 aviso_(banco + QStringLiteral(": applied ") + a->rotulo());
+            trava.renovar();
         }
         return static_cast<int>(p.aplicar.size());
     } catch (const db::ErroBanco &e) {

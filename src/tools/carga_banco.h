@@ -75,11 +75,15 @@ public:
     Plano planejar(const QString &banco, const QString &chave, const std::vector<Arquivo> &arquivos);
 
     // Creates the database when missing and applies what the plan lists, under a
-    // lock per database so two upgrades never run at once. Returns the number of
-    // files applied. Throws ErroCarga on a conflict (SeMudou::Recusar) or on a
+    // lock per database that holds across a cluster's nodes, so two upgrades never
+    // run at once (the later waits up to esperaTrava() seconds). Returns the number
+    // of files applied. Throws ErroCarga on a conflict (SeMudou::Recusar) or on a
     // statement the server refuses (the file stays unrecorded).
     int atualizar(const QString &banco, const QString &chave, const std::vector<Arquivo> &arquivos,
                   SeMudou seMudou = SeMudou::Recusar);
+
+    // Seconds an upgrade waits for another one of the same database (10 minutes).
+    void definirEsperaTrava(int segundos) { esperaTrava_ = segundos; }
 
     // Drops the database (the explicit reset only).
     void apagar(const QString &banco);
@@ -92,6 +96,28 @@ private:
 
     db::EstadoIni servidor_;
     Aviso aviso_;
+    int esperaTrava_ = 600;
+};
+
+// The upgrade lock of one database, held by the connection's upgrade while it
+// lives: taken by a committed write to ARV_MIGRACAO_TRAVA, renewed after every
+// file, given back at the end. Throws ErroCarga when another upgrade holds it
+// longer than the wait.
+class TravaCarga {
+public:
+    TravaCarga(db::Conexao &c, const QString &banco, int esperaSegundos,
+               const std::function<void(const QString &)> &aviso);
+    ~TravaCarga();
+    TravaCarga(const TravaCarga &) = delete;
+    TravaCarga &operator=(const TravaCarga &) = delete;
+    void renovar();
+    // Held again on a database built again under it (its table went with it).
+    void retomar();
+
+private:
+    db::Conexao &conexao_;
+    QString banco_;
+    QString dono_;
 };
 
 // Refuses a database name that is not a plain identifier.

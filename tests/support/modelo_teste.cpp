@@ -268,6 +268,35 @@ QStringList chavesTeste()
     return carga::chaves(pastaDb());
 }
 
+namespace {
+
+// The statement that copies a template table's rows into the set's table. An
+// invisible column (a generated key) is left out of SELECT *, and the copy would
+// number its rows anew: such a table is copied with every column named.
+QString copiaDasLinhas(db::Conexao &c, const QString &modelo, const QString &tabela)
+{
+    static QHash<QString, QHash<QString, QString>> invisiveis; // per template, once per executable
+    auto m = invisiveis.find(modelo);
+    if (m == invisiveis.end()) {
+        m = invisiveis.insert(modelo, {});
+        const db::Resultado r = c.consultar(
+            QStringLiteral("SELECT TABLE_NAME AS T, GROUP_CONCAT(CONCAT('`', COLUMN_NAME, '`') ORDER BY ORDINAL_POSITION) "
+                           "AS C FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? GROUP BY TABLE_NAME "
+                           "HAVING SUM(EXTRA LIKE '%INVISIBLE%') > 0"),
+            {modelo});
+        for (int i = 0; i < r.linhas(); ++i)
+            m->insert(r[i].texto(u"T").toLower(), r[i].texto(u"C"));
+    }
+    const QString colunas = m->value(tabela.toLower());
+    const QString origem = u'`' + modelo + QStringLiteral("`.`") + tabela + u'`';
+    if (colunas.isEmpty())
+        return QStringLiteral("INSERT INTO `") + tabela + QStringLiteral("` SELECT * FROM ") + origem;
+    return QStringLiteral("INSERT INTO `") + tabela + QStringLiteral("` (") + colunas + QStringLiteral(") SELECT ")
+        + colunas + QStringLiteral(" FROM ") + origem;
+}
+
+} // namespace
+
 QString prefixoModelo()
 {
     return QStringLiteral("arvt_m_");
@@ -329,8 +358,7 @@ Sincronia sincronizarConjunto(const QString &prefixo)
                     continue;
                 if (atual->soma != t->soma) {
                     b.executar(QStringLiteral("DELETE FROM `") + t.key() + u'`');
-                    b.executar(QStringLiteral("INSERT INTO `") + t.key() + QStringLiteral("` SELECT * FROM `") + modelo
-                               + QStringLiteral("`.`") + t.key() + u'`');
+                    b.executar(copiaDasLinhas(c, modelo, t.key()));
                 }
                 if (!t->autoIncremento.isEmpty())
                     b.executar(QStringLiteral("ALTER TABLE `") + t.key() + QStringLiteral("` AUTO_INCREMENT = ")
@@ -345,8 +373,7 @@ Sincronia sincronizarConjunto(const QString &prefixo)
             b.executar((visao ? QStringLiteral("DROP VIEW IF EXISTS `") : QStringLiteral("DROP TABLE IF EXISTS `")) + t.key()
                        + u'`');
             b.executar(criar);
-            b.executar(QStringLiteral("INSERT INTO `") + t.key() + QStringLiteral("` SELECT * FROM `") + modelo
-                       + QStringLiteral("`.`") + t.key() + u'`');
+            b.executar(copiaDasLinhas(c, modelo, t.key()));
             ++s.tabelasRefeitas;
         }
         // The connection goes back to the pool the tests draw from.

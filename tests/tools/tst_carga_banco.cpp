@@ -1,7 +1,8 @@
 // The loader of db/: statement splitting, file order and names, the record of
 // applied files (a schema file once, a changed seed again, a changed schema file
-// refused), and the project's own files: each applies on an empty database and
-// applying all of them again changes nothing.
+// refused), the lock that keeps two upgrades of one database apart, and the
+// project's own files: each applies on an empty database, applying all of them
+// again changes nothing, and every table they make has a primary key.
 #include "teste_main.h"
 
 #include "core/db/conexao.h"
@@ -14,6 +15,10 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <latch>
+#include <thread>
 
 using namespace arv;
 using namespace Qt::StringLiterals;
@@ -269,6 +274,72 @@ private Q_SLOTS:
         for (const QString &chave : teste::chavesTeste())
             c.atualizar(carga::nomeBancoPadrao(chave, prefixo), chave, carga::arquivos(teste::pastaDb(), chave, true));
         QCOMPARE(somas(bancos), antes);
+
+        // Every table has a primary key: a cluster replicates rows by it, and one
+        // set to require it refuses the upgrade otherwise.
+        db::Conexao b = c.conectar(QString());
+        QStringList semChave;
+        for (const QString &banco : bancos)
+            for (const db::Linha &l : b.consultar(
+                     u"SELECT T.TABLE_NAME FROM information_schema.TABLES T WHERE T.TABLE_SCHEMA = ? "
+                     "AND T.TABLE_TYPE = 'BASE TABLE' AND NOT EXISTS (SELECT 1 FROM information_schema.TABLE_CONSTRAINTS K "
+                     "WHERE K.TABLE_SCHEMA = T.TABLE_SCHEMA AND K.TABLE_NAME = T.TABLE_NAME "
+                     "AND K.CONSTRAINT_TYPE = 'PRIMARY KEY') ORDER BY 1"_s,
+                     {banco}))
+                semChave << banco + u'.' + l.texto(u"TABLE_NAME");
+        QCOMPARE(semChave, QStringList());
+    }
+
+    // An upgrade through another node holds the database's lock: this one waits,
+    // and gives up without applying a file when the other does not finish. A lock
+    // its holder stopped renewing long ago was left by an upgrade that died: the
+    // next upgrade takes it over, applies the files and gives it back.
+    void travaDeOutraAtualizacao()
+    {
+        PastaDb db;
+        db.escrever(u"schema/k/0100_t.sql"_s, "CREATE TABLE IF NOT EXISTS T (ID INT NOT NULL PRIMARY KEY);");
+        const QString b = banco(u"x_trava"_s);
+        carga::Carga c(teste::servidorTeste());
+        c.conectar(QString()).executar(u"CREATE DATABASE IF NOT EXISTS `"_s + b + u'`');
+        {
+            db::Conexao outro = c.conectar(b);
+            carga::TravaCarga trava(outro, b, 5, {});
+        } // created and given back
+        db::Conexao outroNo = c.conectar(b);
+        outroNo.executar(u"UPDATE ARV_MIGRACAO_TRAVA SET DONO = 'outro-no', RENOVADA = NOW() WHERE ID = 1"_s);
+
+        c.definirEsperaTrava(1);
+        const QString esperou = recusa([&] { c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false)); });
+        QVERIFY2(esperou.startsWith(b + u": another upgrade of this database (outro-no, "_s), qPrintable(esperou));
+        QCOMPARE(valor(b, u"SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                          "AND TABLE_NAME = 't'"_s),
+                 u"0"_s);
+
+        outroNo.executar(u"UPDATE ARV_MIGRACAO_TRAVA SET RENOVADA = NOW() - INTERVAL 11 MINUTE WHERE ID = 1"_s);
+        QCOMPARE(c.atualizar(b, u"k"_s, carga::arquivos(db.caminho(), u"k"_s, false)), 1);
+        QCOMPARE(valor(b, u"SELECT CONCAT(IFNULL(DONO, '-'), IFNULL(RENOVADA, '-')) FROM ARV_MIGRACAO_TRAVA"_s), u"--"_s);
+    }
+
+    // Two upgrades of one database started at once: the files are applied once.
+    void duasAtualizacoesAoMesmoTempo()
+    {
+        PastaDb db;
+        db.escrever(u"schema/k/0100_t.sql"_s, "CREATE TABLE IF NOT EXISTS T (ID INT NOT NULL PRIMARY KEY);");
+        db.escrever(u"seed/k/0100_t.sql"_s, "INSERT INTO T (ID) SELECT COALESCE(MAX(ID), 0) + 1 FROM T;");
+        const QString b = banco(u"x_juntas"_s);
+        std::atomic<int> aplicados{0};
+        std::latch largada(2);
+        auto atualizar = [&] {
+            carga::Carga c(teste::servidorTeste());
+            const auto arquivos = carga::arquivos(db.caminho(), u"k"_s, false);
+            largada.arrive_and_wait();
+            aplicados += c.atualizar(b, u"k"_s, arquivos);
+        };
+        std::thread um(atualizar), outro(atualizar);
+        um.join();
+        outro.join();
+        QCOMPARE(aplicados.load(), 2);
+        QCOMPARE(valor(b, u"SELECT COUNT(*) FROM T"_s), u"1"_s);
     }
 
     // Screens seed their procedures and steps in files of their own; a number two

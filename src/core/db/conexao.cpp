@@ -408,7 +408,13 @@ void terminar(Ligacao &l, SQLSMALLINT como)
     l.transacao = false;
     if (!SQL_SUCCEEDED(r)) {
         const Diagnostico d = diagnostico(SQL_HANDLE_DBC, l.dbc);
-        l.quebrada = true; // the transaction's outcome is unknown: do not reuse
+        // A deadlock or a cluster's certification failure at COMMIT: the server
+        // rolled the transaction back and the link is sound.
+        const bool desfeitaPeloServidor = como == SQL_COMMIT && (d.nativo == 1213 || d.estado == u"40001");
+        if (desfeitaPeloServidor)
+            autocommit(l, true);
+        else
+            l.quebrada = true; // the transaction's outcome is unknown: do not reuse
         throw ErroBanco(d.mensagem, {}, d.estado, d.nativo);
     }
     autocommit(l, true);
@@ -428,6 +434,7 @@ Conexao &Conexao::operator=(Conexao &&outra) noexcept
     if (this != &outra) {
         fechar();
         ligacao_ = std::move(outra.ligacao_);
+        motivoFalha_ = std::move(outra.motivoFalha_);
     }
     return *this;
 }
@@ -439,8 +446,12 @@ bool Conexao::conectado() const
 
 detalhe::Ligacao &Conexao::ligacao(const QString &sql)
 {
-    if (!ligacao_)
-        throw ErroBanco(QStringLiteral("conexão com o banco de dados não aberta"), sql);
+    if (!ligacao_) {
+        QString m = QStringLiteral("conexão com o banco de dados não aberta");
+        if (!motivoFalha_.isEmpty())
+            m += QStringLiteral(": ") + motivoFalha_;
+        throw ErroBanco(m, sql);
+    }
     return *ligacao_;
 }
 
@@ -721,8 +732,13 @@ Conexao ABRIR_CONEXAO(const QString &nomeConexao)
         static std::mutex leitura;
         std::lock_guard trava(leitura);
         const QString arquivo = arquivoDaConexao(nomeConexao);
-        if (arquivo.isEmpty() || !lerArquivoIni(arquivo))
+        if (arquivo.isEmpty())
             return Conexao();
+        if (!lerArquivoIni(arquivo)) {
+            Conexao recusada;
+            recusada.motivoFalha_ = erroUltimaLeituraIni();
+            return recusada;
+        }
         texto = textoConexao(estadoIni());
     }
     return abrirPorTexto(texto);

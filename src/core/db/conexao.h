@@ -75,14 +75,18 @@ public:
 
 private:
     friend Conexao abrirPorTexto(const QString &texto);
+    friend Conexao ABRIR_CONEXAO(const QString &nomeConexao);
     explicit Conexao(std::unique_ptr<detalhe::Ligacao> l);
     detalhe::Ligacao &ligacao(const QString &sql);
 
     std::unique_ptr<detalhe::Ligacao> ligacao_;
+    QString motivoFalha_; // why the open failed, when the settings said so
 };
 
 // Opens the named connection from the installation folder's settings files.
-// Never shows a message and never throws: the outcome is conectado().
+// Never shows a message and never throws: the outcome is conectado(). A settings
+// file refused by the reader (a malformed port) leaves it not connected, and the
+// error of its first statement says why.
 Conexao ABRIR_CONEXAO(const QString &nomeConexao);
 
 // Opens a connection from a complete ODBC connection text (tests and tools).

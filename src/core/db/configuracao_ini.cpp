@@ -36,7 +36,27 @@ struct Cache {
     qint64 tamanho = -1;
     std::vector<Entrada> entradas;
     QString ultimaLinha;
+    QString erro; // why the file is refused; empty when it is not
 };
+
+QString &ultimoErro()
+{
+    static QString erro;
+    return erro;
+}
+
+// A port is a number the server can listen on; anything else would reach the
+// driver, which reads the digits it can and connects elsewhere without a word.
+bool portaValida(const QString &v)
+{
+    if (v.isEmpty() || v.size() > 5)
+        return false;
+    for (const QChar ch : v)
+        if (ch < u'0' || ch > u'9')
+            return false;
+    const int n = v.toInt();
+    return n >= 1 && n <= 65535;
+}
 
 QHash<QString, Cache> &cacheArquivos()
 {
@@ -67,6 +87,7 @@ bool analisar(const QString &caminho, Cache &c)
     const QByteArray dados = f.readAll();
     c.entradas.clear();
     c.ultimaLinha.clear();
+    c.erro.clear();
     // Single-byte code page: every byte is one character.
     const QList<QByteArray> linhas = dados.split('\n');
     for (qsizetype n = 0; n < linhas.size(); ++n) {
@@ -82,6 +103,9 @@ bool analisar(const QString &caminho, Cache &c)
                 QString valor = aparar(linha.mid(r.posicao - 1));
                 if (r.chave == Chave::Senha)
                     valor = EMBARALHAR_SENHA(valor);
+                if (r.chave == Chave::Porta && !valor.isEmpty() && !portaValida(valor) && c.erro.isEmpty())
+                    c.erro = QStringLiteral("Porta inválida em %1: \"%2\" (deve ser um número de 1 a 65535)")
+                                 .arg(QFileInfo(caminho).fileName(), valor);
                 c.entradas.push_back({r.chave, valor, linha});
                 break;
             }
@@ -163,8 +187,14 @@ QString arquivoDaConexao(const QString &nome)
     return {};
 }
 
+QString erroUltimaLeituraIni()
+{
+    return ultimoErro();
+}
+
 bool lerArquivoIni(const QString &caminho)
 {
+    ultimoErro().clear();
     const QFileInfo info(caminho);
     if (!info.isFile())
         return false;
@@ -176,6 +206,10 @@ bool lerArquivoIni(const QString &caminho)
         }
         c.tamanho = info.size();
         c.modificado = info.lastModified();
+    }
+    if (!c.erro.isEmpty()) {
+        ultimoErro() = c.erro;
+        return false;
     }
     EstadoIni &e = estadoIni();
     for (const Entrada &en : c.entradas) {

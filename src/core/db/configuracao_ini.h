@@ -35,8 +35,11 @@ QString pastaInstalacao();
 // Settings file of a connection name (exact letter case); empty for an unknown name.
 QString arquivoDaConexao(const QString &nomeConexao);
 
-// Reads one settings file into estadoIni(). False when it cannot be read.
+// Reads one settings file into estadoIni(). False when it cannot be read, or when
+// it is refused (a malformed "Porta"): then nothing of it is taken, and
+// erroUltimaLeituraIni() says why.
 bool lerArquivoIni(const QString &caminho);
+QString erroUltimaLeituraIni();
 
 // The ODBC connection text of the current settings.
 QString textoConexao(const EstadoIni &estado);

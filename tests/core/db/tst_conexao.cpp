@@ -212,6 +212,47 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ErroBanco, c.consultar(QStringLiteral("SELECT 1")));
     }
 
+    // A port the reader cannot take whole is refused with a message, never read in
+    // part: "4901_4902_4903" would otherwise reach the driver as 4901.
+    void portaMalFormadaRecusada_data()
+    {
+        QTest::addColumn<QByteArray>("porta");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("varias portas") << QByteArray("4901_4902_4903") << false;
+        QTest::newRow("lista com virgula") << QByteArray("4901,4902") << false;
+        QTest::newRow("letras") << QByteArray("33a9") << false;
+        QTest::newRow("negativa") << QByteArray("-3306") << false;
+        QTest::newRow("zero") << QByteArray("0") << false;
+        QTest::newRow("acima do limite") << QByteArray("65536") << false;
+        QTest::newRow("a do servidor de testes") << qgetenv("ARV_TEST_PORT") << true;
+    }
+
+    void portaMalFormadaRecusada()
+    {
+        QFETCH(QByteArray, porta);
+        QFETCH(bool, aceita);
+        OutraInstalacao inst;
+        escrever(inst.arquivo("ARVENTIS18.INI"),
+                 "Servidor = 127.0.0.1\r\nusuario=arventis\r\nBanco = arventis18\r\nPorta = " + porta + "\r\n");
+        QCOMPARE(lerArquivoIni(inst.arquivo("ARVENTIS18.INI")), aceita);
+        if (aceita) {
+            QCOMPARE(erroUltimaLeituraIni(), QString());
+            QCOMPARE(estadoIni().porta, QString::fromLatin1(porta));
+            return;
+        }
+        Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        QVERIFY(!c.conectado());
+        const QString esperado = QStringLiteral("Porta inválida em ARVENTIS18.INI: \"") + QString::fromLatin1(porta)
+            + QStringLiteral("\" (deve ser um número de 1 a 65535)");
+        QCOMPARE(erroUltimaLeituraIni(), esperado);
+        try {
+            c.consultar(QStringLiteral("SELECT 1"));
+            QFAIL("a refused connection ran a statement");
+        } catch (const ErroBanco &e) {
+            QCOMPARE(e.mensagem(), QStringLiteral("conexão com o banco de dados não aberta: ") + esperado);
+        }
+    }
+
     void conectaPelosArquivosDaInstalacao()
     {
         Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));

@@ -1,5 +1,5 @@
 // The transaction runner: what runs again after a lock conflict, what never does,
-// and a unit inside another.
+// a transaction the server rolled back unseen, and a unit inside another.
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
 #include "core/db/unidade_trabalho.h"
@@ -26,6 +26,9 @@ QString valor(const QString &sql)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(arv::db::PassoUnidade)
+Q_DECLARE_METATYPE(arv::db::DecisaoFalha)
 
 class tst_UnidadeTrabalho : public QObject {
     Q_OBJECT
@@ -128,6 +131,137 @@ private Q_SLOTS:
         });
         QCOMPARE(execucoes, 2);
         QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(V ORDER BY ID) FROM t_unidade")), QStringLiteral("1,0"));
+    }
+
+    // Which failures, at which step, run the unit again.
+    void decisaoDaFalha_data()
+    {
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<int>("nativo");
+        QTest::addColumn<PassoUnidade>("passo");
+        QTest::addColumn<DecisaoFalha>("decisao");
+        const auto T = PassoUnidade::Trabalho, V = PassoUnidade::Verificacao, C = PassoUnidade::Confirmacao;
+        const auto desistir = DecisaoFalha::Desistir, repetir = DecisaoFalha::Repetir,
+                   novaLigacao = DecisaoFalha::RepetirEmNovaLigacao;
+        const struct {
+            const char *nome;
+            const char *estado;
+            int nativo;
+            PassoUnidade passo;
+            DecisaoFalha decisao;
+        } casos[] = {
+            {"impasse num comando", "40001", 1213, T, repetir},
+            {"espera de trava num comando", "HY000", 1205, T, repetir},
+            {"serializacao sem codigo", "40001", 0, T, repetir},
+            {"chave duplicada", "23000", 1062, T, desistir},
+            {"procedimento inexistente no trabalho", "42000", 1305, T, desistir},
+            {"ligacao perdida no trabalho", "08S01", 2013, T, novaLigacao},
+            {"servidor sumiu no trabalho", "HY000", 2006, T, novaLigacao},
+            {"ponto de salvamento sumiu", "42000", 1305, V, repetir},
+            {"impasse na verificacao", "40001", 1213, V, repetir},
+            {"ligacao perdida na verificacao", "08S01", 2013, V, novaLigacao},
+            {"outro erro na verificacao", "HY000", 1064, V, desistir},
+            {"impasse ou certificacao no commit", "40001", 1213, C, repetir},
+            {"impasse no commit sem estado", "", 1213, C, repetir},
+            {"espera de trava no commit", "HY000", 1205, C, desistir},
+            {"ligacao perdida no commit", "08S01", 2013, C, desistir},
+            {"servidor sumiu no commit", "HY000", 2006, C, desistir},
+            {"outro erro no commit", "HY000", 1180, C, desistir},
+            {"no fora do componente primario no commit", "HY000", 1180, C, repetir},
+            {"no fora do componente primario no trabalho", "HY000", 1180, T, repetir},
+            {"no ainda nao pronto (componente primario)", "08S01", 1047, T, repetir},
+            {"no ainda nao pronto no commit (componente primario)", "08S01", 1047, C, repetir},
+        };
+        for (const auto &c : casos) {
+            // The cluster says so in the text of a generic commit error.
+            const QString mensagem = !QString::fromLatin1(c.nome).contains(u"componente primario")
+                ? QStringLiteral("falha")
+                : c.nativo == 1047 ? QStringLiteral("WSREP has not yet prepared node for application use")
+                                   : QStringLiteral("Error while appending streaming replication fragment(provider "
+                                                    "status: Not connected to Primary Component)");
+            QTest::newRow(c.nome) << mensagem << QString::fromLatin1(c.estado) << c.nativo << c.passo << c.decisao;
+        }
+    }
+
+    void decisaoDaFalha()
+    {
+        QFETCH(QString, mensagem);
+        QFETCH(QString, estado);
+        QFETCH(int, nativo);
+        QFETCH(PassoUnidade, passo);
+        QFETCH(DecisaoFalha, decisao);
+        QCOMPARE(decidirFalha(ErroBanco(mensagem, {}, estado, nativo), passo), decisao);
+    }
+
+    // The server rolls the unit's transaction back in the middle and the program
+    // does not hear of it (a plain ROLLBACK stands in for the abort the driver
+    // lost): the second half, run in a fresh transaction, is never committed; the
+    // unit runs again whole and lands once.
+    void transacaoDesfeitaSemAvisoRodaDeNovo()
+    {
+        int execucoes = 0;
+        const int antes = vezesRepetidasPorConflito();
+        executarEmTransacao(kArventis, [&](Conexao &c) {
+            ++execucoes;
+            c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = 1"));
+            QCOMPARE(c.valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 2")).value_or(QString()), QStringLiteral("0"));
+            if (execucoes == 1)
+                c.executar(QStringLiteral("ROLLBACK"));
+            c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 10 WHERE ID = 2"));
+        });
+        QCOMPARE(execucoes, 2);
+        QCOMPARE(vezesRepetidasPorConflito(), antes + 1);
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(V ORDER BY ID) FROM t_unidade")), QStringLiteral("1,10"));
+    }
+
+    // The lost transaction shows itself inside the unit: a row it wrote is not
+    // found, and the unit gives up with an error of its own. The runner sees the
+    // transaction gone and runs the unit again whole, instead of reporting the
+    // error; an error of a unit whose transaction is whole still goes out.
+    void transacaoDesfeitaFazAUnidadeFalhar()
+    {
+        int execucoes = 0;
+        executarEmTransacao(kArventis, [&](Conexao &c) {
+            ++execucoes;
+            c.executar(QStringLiteral("INSERT INTO t_unidade VALUES (3, 0)"));
+            if (execucoes == 1)
+                c.executar(QStringLiteral("ROLLBACK"));
+            if (!c.valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 3")))
+                throw std::runtime_error("linha 3 não encontrada");
+            c.executar(QStringLiteral("UPDATE t_unidade SET V = 30 WHERE ID = 3"));
+        });
+        QCOMPARE(execucoes, 2);
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(V ORDER BY ID) FROM t_unidade")), QStringLiteral("0,0,30"));
+
+        execucoes = 0;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, executarEmTransacao(kArventis, [&](Conexao &c) {
+                                     ++execucoes;
+                                     c.executar(QStringLiteral("UPDATE t_unidade SET V = 5 WHERE ID = 1"));
+                                     throw std::runtime_error("recusada");
+                                 }));
+        QCOMPARE(execucoes, 1);
+        QCOMPARE(valor(QStringLiteral("SELECT V FROM t_unidade WHERE ID = 1")), QStringLiteral("0"));
+    }
+
+    // A unit that loses its transaction every time goes out after the tries, and
+    // none of its halves was committed.
+    void transacaoSempreDesfeitaNadaGrava()
+    {
+        int execucoes = 0;
+        try {
+            executarEmTransacao(kArventis, [&](Conexao &c) {
+                ++execucoes;
+                c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 1 WHERE ID = 1"));
+                c.executar(QStringLiteral("ROLLBACK"));
+                c.executar(QStringLiteral("UPDATE t_unidade SET V = V + 10 WHERE ID = 2"));
+            });
+            QFAIL("the lost transaction was committed");
+        } catch (const ErroBanco &e) {
+            QCOMPARE(e.codigoNativo(), 1305);
+        }
+        QCOMPARE(execucoes, kTentativasTransacao);
+        QCOMPARE(valor(QStringLiteral("SELECT GROUP_CONCAT(V ORDER BY ID) FROM t_unidade")), QStringLiteral("0,0"));
     }
 
     // A unit inside another's transaction runs in it: no commit of its own, and the

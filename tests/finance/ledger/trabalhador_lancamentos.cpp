@@ -7,8 +7,10 @@
 //   trabalhador_lancamentos sem-fim <id>
 //   trabalhador_lancamentos dobrado <id> <duplicata>
 //     (a batch naming the bill twice, then a batch naming it once)
+#include "core/db/erro_banco.h"
 #include "core/db/sessao.h"
 #include "exemplos_lancamentos.h"
+#include "core/db/unidade_trabalho.h"
 #include "finance/ledger/motor.h"
 
 #include <QCoreApplication>
@@ -117,8 +119,12 @@ int main(int argc, char **argv)
                     ++recusadas;
             }
             std::printf("CONCLUIDAS %d PAGAS %d RECUSADAS %d\n", concluidas, pagas, recusadas);
+            std::fprintf(stderr, "REPETICOES %d\n", db::vezesRepetidasPorConflito());
             return 0;
         }
+    } catch (const db::ErroBanco &e) {
+        std::fprintf(stderr, "erro: %s (%s, %d)\n", e.what(), qPrintable(e.estadoSql()), e.codigoNativo());
+        return 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "erro: %s\n", e.what());
         return 1;

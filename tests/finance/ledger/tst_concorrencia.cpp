@@ -54,61 +54,6 @@ Saidas rodarEstacoes(const QString &modo, int quantas, const QStringList &argume
     return r;
 }
 
-// Every check returns the offending rows; empty means whole.
-QStringList falhasDeIntegridade()
-{
-    struct Regra {
-        const char *nome;
-        const char *sql;
-    };
-    static const Regra regras[] = {
-        {"parcelas que nao somam o lancamento",
-         "SELECT E.NR_DESPESA FROM FIN_DESPESA E LEFT JOIN (SELECT NR_DESPESA, COUNT(*) N, SUM(vDUPLICATA) S "
-         "FROM FIN_DESPESA_DUPLICATA GROUP BY NR_DESPESA) D ON D.NR_DESPESA = E.NR_DESPESA "
-         "WHERE E.DOCUMENTO = 'CONC' AND (D.N IS NULL OR D.N <> E.TPAR OR D.S <> E.vDESPESA)"},
-        {"duplicata paga agora sem exatamente uma baixa",
-         "SELECT D.NR_DUPLICATA FROM FIN_DESPESA_DUPLICATA D JOIN FIN_DESPESA E ON E.NR_DESPESA = D.NR_DESPESA "
-         "WHERE E.DOCUMENTO = 'CONC' AND (SELECT COUNT(*) FROM fin_despesa_duplicata_baixa B "
-         "WHERE B.NR_DUPLICATA = D.NR_DUPLICATA) <> 1"},
-        {"duplicata baixada mais de uma vez",
-         "SELECT NR_DUPLICATA FROM fin_despesa_duplicata_baixa GROUP BY NR_DUPLICATA HAVING COUNT(*) > 1"},
-        {"baixa sem cadeia completa",
-         "SELECT B.NR_DUPLICATA FROM fin_despesa_duplicata_baixa B "
-         "LEFT JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA "
-         "LEFT JOIN fin_conta_opcx O ON O.NR_OPCX = X.NR_OPCX "
-         "LEFT JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA "
-         "LEFT JOIN FIN_CONTA_MOVE_SAQUE S ON S.nSAQUE = M.nSAQUE "
-         "WHERE X.nBAIXA IS NULL OR O.NR_OPCX IS NULL OR M.NR_MOVE IS NULL OR S.nSAQUE IS NULL "
-         "OR M.vSAQUE <> B.vPAGO OR S.vSAQUE <> B.vPAGO"},
-        {"movimento sem baixa",
-         "SELECT M.NR_MOVE FROM FIN_CONTA_MOVE M LEFT JOIN fin_despesa_duplicata_baixa B ON B.nBAIXA = M.nBAIXA "
-         "WHERE B.nBAIXA IS NULL"},
-        {"baixa sem titulo", "SELECT X.nBAIXA FROM fin_conta_opcx_baixa X LEFT JOIN fin_despesa_duplicata_baixa B "
-                             "ON B.nBAIXA = X.nBAIXA WHERE B.nBAIXA IS NULL"},
-        {"operacao sem baixa", "SELECT O.NR_OPCX FROM fin_conta_opcx O LEFT JOIN fin_conta_opcx_baixa X "
-                               "ON X.NR_OPCX = O.NR_OPCX WHERE X.NR_OPCX IS NULL"},
-        {"saque sem movimento", "SELECT S.nSAQUE FROM FIN_CONTA_MOVE_SAQUE S LEFT JOIN FIN_CONTA_MOVE M "
-                                "ON M.nSAQUE = S.nSAQUE WHERE M.nSAQUE IS NULL"},
-        {"registro de lancamento sem despesa",
-         "SELECT A.nLDesp FROM FIN_DESPESA_ARQLDESP A LEFT JOIN FIN_DESPESA E ON E.NR_DESPESA = A.NR_DESPESA "
-         "AND E.nLDesp = A.nLDesp WHERE E.NR_DESPESA IS NULL"},
-        {"despesa sem registro de lancamento",
-         "SELECT E.NR_DESPESA FROM FIN_DESPESA E LEFT JOIN FIN_DESPESA_ARQLDESP A ON A.nLDesp = E.nLDesp "
-         "AND A.NR_DESPESA = E.NR_DESPESA WHERE E.DOCUMENTO = 'CONC' AND A.nLDesp IS NULL"},
-        {"saques e baixas com somas diferentes",
-         "SELECT 1 FROM DUAL WHERE (SELECT COALESCE(SUM(vSAQUE), 0) FROM FIN_CONTA_MOVE) <> "
-         "(SELECT COALESCE(SUM(vPAGO), 0) FROM fin_despesa_duplicata_baixa)"},
-    };
-    QStringList falhas;
-    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-    for (const Regra &r : regras) {
-        const db::Resultado linhas = c.consultar(QString::fromLatin1(r.sql));
-        for (const db::Linha &l : linhas)
-            falhas << QString::fromLatin1(r.nome) + QStringLiteral(": ") + l.campo(0).value_or(QString());
-    }
-    return falhas;
-}
-
 } // namespace
 
 class tst_Concorrencia : public QObject {
@@ -158,7 +103,8 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA WHERE NR_PAR LIKE '%/006' AND SPS = 943")),
                  QStringLiteral("6"));
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'")), QStringLiteral("48"));
-        const QStringList falhas = falhasDeIntegridade();
+        db::Conexao conexao = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const QStringList falhas = falhasDeIntegridade(conexao);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
     }
 
@@ -184,7 +130,8 @@ private Q_SLOTS:
         QCOMPARE(um(QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE")), QStringLiteral("100.00"));
         QCOMPARE(um(QStringLiteral("SELECT SPS FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = 910001")),
                  QStringLiteral("943"));
-        const QStringList falhas = falhasDeIntegridade();
+        db::Conexao conexao = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const QStringList falhas = falhasDeIntegridade(conexao);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
     }
 
@@ -205,7 +152,8 @@ private Q_SLOTS:
         QCOMPARE(mortes, 15);
         qInfo("%d postings whole after %d kills", contar(QStringLiteral("FIN_DESPESA")), mortes);
         QVERIFY(contar(QStringLiteral("FIN_DESPESA")) > 0);
-        const QStringList falhas = falhasDeIntegridade();
+        db::Conexao conexao = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        const QStringList falhas = falhasDeIntegridade(conexao);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(u'\n')));
         // Every posting that exists has its six bills, each paid.
         QCOMPARE(um(QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA")),

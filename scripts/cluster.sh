@@ -1,0 +1,148 @@
+# The tests' three-node Galera cluster on loopback, sourced by scripts/db.
+#   scripts/db start cluster      bootstrap it (a fresh one) or bring back the nodes that are down
+#   scripts/db stop cluster       stop every node
+#   scripts/db status cluster     all three nodes up and synced
+#   scripts/db kill cluster N     kill node N at once (SIGKILL), as a crash would
+# Ports from ARV_CLUSTER_PORT (P): the nodes' SQL ports P, P+1, P+2; their group
+# ports P+3, P+4, P+5; the incremental (P+6) and full (P+7) state transfer ports,
+# which a node uses only while it joins: nodes join one at a time.
+# Test data only: a start with no node up builds the cluster from nothing.
+
+cluster_dir() { echo "$LOCAL/db/cluster/n$1"; }
+cluster_sock() { echo "$(cluster_dir "$1")/mysqld.sock"; }
+cluster_client() { local n="$1"; shift; mariadb --no-defaults --protocol=socket --socket="$(cluster_sock "$n")" -u"$(id -un)" "$@"; }
+cluster_ping() { mariadb-admin --no-defaults --protocol=socket --socket="$(cluster_sock "$1")" -u"$(id -un)" ping >/dev/null 2>&1; }
+cluster_estado() { cluster_client "$1" -N -e "SHOW STATUS LIKE 'wsrep_local_state_comment'" 2>/dev/null | awk '{print $2}'; }
+cluster_vivos() { local n c=0; for n in 1 2 3; do cluster_ping "$n" && c=$((c + 1)); done; echo "$c"; }
+
+cluster_config() {
+  local n="$1" base; base=$(db_port cluster)
+  local dir; dir=$(cluster_dir "$n")
+  local lista="127.0.0.1:$((base + 3)),127.0.0.1:$((base + 4)),127.0.0.1:$((base + 5))"
+  local provider
+  provider=$(dpkg -L galera-4 2>/dev/null | grep -m1 '/libgalera_smm\.so$' || true)
+  [ -n "$provider" ] || provider=/usr/lib/galera/libgalera_smm.so
+  [ -f "$provider" ] || die "the Galera library is missing (Debian package galera-4)"
+  mkdir -p "$dir/tmp"
+  cat > "$dir/my.cnf" <<CNF
+[mysqld]
+datadir=$dir/data
+socket=$(cluster_sock "$n")
+port=$((base + n - 1))
+bind-address=127.0.0.1
+pid-file=$dir/mysqld.pid
+log-error=$dir/error.log
+tmpdir=$dir/tmp
+lower_case_table_names=1
+character-set-server=utf8mb4
+collation-server=utf8mb4_general_ci
+skip-name-resolve
+max_connections=300
+innodb_buffer_pool_size=128M
+innodb_log_file_size=48M
+innodb_flush_log_at_trx_commit=0
+binlog_format=ROW
+default_storage_engine=InnoDB
+innodb_autoinc_lock_mode=2
+wsrep_on=ON
+wsrep_provider=$provider
+wsrep_cluster_name=arventis_teste
+wsrep_cluster_address=gcomm://$lista
+wsrep_node_name=n$n
+wsrep_node_address=127.0.0.1
+wsrep_provider_options="gmcast.listen_addr=tcp://127.0.0.1:$((base + 2 + n)); ist.recv_addr=127.0.0.1:$((base + 6)); gcache.size=256M"
+wsrep_sst_method=rsync
+wsrep_sst_receive_address=127.0.0.1:$((base + 7))
+CNF
+}
+
+# Starts node N (a new cluster with --wsrep-new-cluster) and waits until it is synced.
+cluster_subir() {
+  local n="$1"; shift
+  local dir; dir=$(cluster_dir "$n")
+  cluster_config "$n"
+  rm -f "$(cluster_sock "$n")"
+  mkdir -p "$dir/data"
+  # A node that was killed does not know how far it got: its position is read back
+  # from its own tables, so that it takes only what it missed (incremental transfer).
+  local inicio=()
+  if [ -d "$dir/data/mysql" ] && grep -q '^seqno: *-1' "$dir/data/grastate.dat" 2>/dev/null; then
+    mariadbd --defaults-file="$dir/my.cnf" --user="$(id -un)" --wsrep-recover --log-error="$dir/recover.log" \
+      >/dev/null 2>&1 || true
+    local pos
+    pos=$(sed -n 's/.*WSREP: Recovered position: *\([^ ]*\).*/\1/p' "$dir/recover.log" | tail -n 1)
+    rm -f "$dir/recover.log"
+    [ -n "$pos" ] && inicio=(--wsrep-start-position="$pos")
+  fi
+  # A node that needs the whole state takes it by rsync, whose daemon, started by a
+  # server running as root, writes as "nobody": the data folder is that user's.
+  if [ "$(id -u)" -eq 0 ]; then chown -R nobody "$dir/data"; fi
+  setsid mariadbd --defaults-file="$dir/my.cnf" --user="$(id -un)" "${inicio[@]}" "$@" </dev/null >/dev/null 2>&1 &
+  for _ in $(seq 1 1200); do
+    [ "$(cluster_estado "$n")" = Synced ] && return 0
+    sleep 0.1
+  done
+  tail -n 40 "$dir/error.log" >&2
+  die "cluster node $n did not join"
+}
+
+cluster_parar() {
+  local n="$1" pid
+  cluster_ping "$n" || return 0
+  mariadb-admin --no-defaults --protocol=socket --socket="$(cluster_sock "$n")" -u"$(id -un)" shutdown >/dev/null 2>&1 || true
+  for _ in $(seq 1 300); do cluster_ping "$n" || break; sleep 0.1; done
+  # The process may still be writing its state out after it stopped answering.
+  pid=$(cat "$(cluster_dir "$n")/mysqld.pid" 2>/dev/null || true)
+  if [ -n "$pid" ]; then for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done; fi
+}
+
+cluster_grants() {
+  local pw=${ARV_DB_PASSWORD//\\/\\\\}; pw=${pw//\'/\'\'}
+  local host
+  {
+    for host in 127.0.0.1 localhost; do
+      echo "CREATE USER IF NOT EXISTS '$ARV_DB_USER'@'$host' IDENTIFIED BY '$pw';"
+      echo "GRANT ALL PRIVILEGES ON \`arventis18\`.* TO '$ARV_DB_USER'@'$host';"
+      echo "GRANT ALL PRIVILEGES ON \`arventis18\\_%\`.* TO '$ARV_DB_USER'@'$host';"
+    done
+  } | cluster_client 1
+}
+
+cluster_start() {
+  local n
+  if [ "$(cluster_vivos)" = 0 ]; then
+    say "building the tests' Galera cluster on ports $(db_port cluster)-$(( $(db_port cluster) + 7 ))"
+    for n in 1 2 3; do rm -rf "$(cluster_dir "$n")"; done
+    mkdir -p "$(cluster_dir 1)"
+    cluster_config 1
+    mariadb-install-db --defaults-file="$(cluster_dir 1)/my.cnf" --datadir="$(cluster_dir 1)/data" --user="$(id -un)" \
+        --auth-root-authentication-method=socket --skip-test-db --wsrep-on=OFF >"$(cluster_dir 1)/install.log" 2>&1 \
+      || { cat "$(cluster_dir 1)/install.log" >&2; die "mariadb-install-db failed"; }
+    cluster_subir 1 --wsrep-new-cluster
+    cluster_grants
+  fi
+  # Nodes join one at a time: they share the state transfer ports.
+  for n in 1 2 3; do
+    cluster_ping "$n" && continue
+    say "cluster node $n joining"
+    cluster_subir "$n"
+  done
+}
+
+cluster_stop() {
+  local n
+  for n in 3 2 1; do cluster_parar "$n"; done
+}
+
+cluster_kill() {
+  local n="${1:?node}" pid
+  pid=$(cat "$(cluster_dir "$n")/mysqld.pid" 2>/dev/null || true)
+  [ -n "$pid" ] || die "cluster node $n is not running"
+  kill -9 "$pid"
+  for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+}
+
+cluster_status() {
+  local n
+  for n in 1 2 3; do [ "$(cluster_estado "$n")" = Synced ] || return 1; done
+}
