@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 
 #include <stdexcept>
@@ -77,6 +78,8 @@ QString valorDoControle(const QWidget &controle)
         return c->currentText();
     if (auto *l = qobject_cast<const QLabel *>(&controle))
         return l->text();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(&controle))
+        return p->toPlainText();
     throw std::logic_error("controle sem valor padrao: " + controle.objectName().toStdString());
 }
 
