@@ -65,6 +65,9 @@ COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA(const db::Sessao &sessao, con
     construirPaginas();
     construirBotoes();
     ligar();
+    for (QLabel *codigo : {LBLIDtSCPRA, LBLDOE, LBLCODESTQ, LBLCFSCPRA})
+        codigo->setMaximumWidth(70);
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
 }
 
 void COMPRA_FRMSOLICITACOMPRA::construirPaginas()

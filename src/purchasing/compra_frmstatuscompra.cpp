@@ -91,6 +91,8 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA(const db::Sessao &sessao, QWidget
     raiz->addWidget(TABGERAL, 1);
     raiz->addLayout(botoes);
 
+    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+
     connect(BTPESQUISAR, &QPushButton::clicked, this,
             [this] { guardar(QStringLiteral("P-0275-00002"), QStringLiteral("BTPESQUISAR_Click "), [this] { BTPESQUISAR_Click(); }); });
     connect(BTCANCELAR, &QPushButton::clicked, this, [this] { BtCancelar_Click(); });
