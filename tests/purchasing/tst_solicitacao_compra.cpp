@@ -264,6 +264,31 @@ private Q_SLOTS:
                  u"2.5000"_s);
     }
 
+    // The requester's change writes both quantities, read as Brazilian decimals; a
+    // write after the restart (no status on screen) leaves the item's status alone.
+    void alterarItem()
+    {
+        const qint32 n = solicitacao(150, {{1, 501, u"2"_s, 150}, {2, 502, u"3"_s, 150}});
+        compras::EscritaItem e;
+        e.nrScpra = n;
+        e.item = 2;
+        e.codprod = 502;
+        e.pse = 705;
+        e.modo = u"ALTERAR"_s;
+        e.quantidade = u"1.234,5"_s;
+        e.urgencia = u"URGENTE"_s;
+        QVERIFY(compras::gravarItem(sessao_, e).ok);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', QTDE_SOL, QTDE_SCPRA, STATUS_SCPRA, SPS) FROM COMPRA_SCPRA_ARQPEDIDO "
+                       "WHERE NR_SCPRA = ? AND ITEM = 2"_s,
+                       {n}),
+                 u"1234.5000|1234.5000|URGENTE|150"_s);
+        e.quantidade = u"1,2,3"_s;
+        const db::Verificacao v = compras::gravarItem(sessao_, e);
+        QVERIFY(!v.ok);
+        QCOMPARE(valor(u"SELECT QTDE_SOL FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND ITEM = 2"_s, {n}),
+                 u"1234.5000"_s);
+    }
+
     // Deleting the last live item is refused under the header's lock; aborting marks everything "X".
     void excluirEAbortar()
     {
