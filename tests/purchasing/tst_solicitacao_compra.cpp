@@ -289,6 +289,49 @@ private Q_SLOTS:
                  u"1234.5000"_s);
     }
 
+    // On the screen: the only item cannot be deleted, its quantity change is written,
+    // and "ABORTAR" marks the request and its item "X".
+    void manutencaoPelaTela()
+    {
+        auto *t = abrir(u"SCPRA"_s);
+        escolher(t->CMBSEL, u"SCPRA - SOLICITAR COMPRA"_s);
+        t->TXTJUSTIFICATIVA->setPlainText(u"CANETAS"_s);
+        svc().navegador.aoAbrir([](QDialog *d) {
+            auto *e = qobject_cast<compras::ESTOQUE_SOLICITACAO *>(d);
+            e->receberProduto({u"P-501"_s, u"501"_s, u"TONER PRETO"_s, QString()}, false);
+            e->TXTQTDE->setText(u"4"_s);
+            e->BTINCLUIR->click();
+            e->close();
+            return 0;
+        });
+        t->BtSalvar->click();
+        const QString n = t->LBLnScpra->text();
+        QVERIFY(t->BtAbortar->isVisible());
+        teste::clicarLinha(t->GRIDPEDIDO, 1);
+        QCOMPARE(t->LBLPROCESSO, u"REPARO"_s);
+        t->BtExcluir->click();
+        QCOMPARE(svc().mensagens.ultimoTexto(), QString::fromUtf16(compras::kItemUnico));
+        t->BtAlterar->click();
+        QTest::keyClicks(t->TXTQTDENOVA, u"6,5"_s);
+        t->BtConfirmar->click();
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', QTDE_SOL, QTDE_SCPRA, SPS) FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"_s,
+                       {n}),
+                 u"6.5000|6.5000|150"_s);
+        QVERIFY(t->BTENCERRARPEDIDO->isVisible());
+        t->reiniciarEm(ui::modo::INCLUIR.toString());
+        svc().navegador.aoAbrir([](QDialog *d) {
+            d->close();
+            return 0;
+        });
+        t->BtAbortar->click();
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"_s);
+        QCOMPARE(valor(u"SELECT CONCAT(A.SIT_REG, B.SIT_REG) FROM COMPRA_SCPRA A JOIN COMPRA_SCPRA_ARQPEDIDO B "
+                       "ON B.NR_SCPRA = A.NR_SCPRA WHERE A.NR_SCPRA = ?"_s,
+                       {n}),
+                 u"XX"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
     // Deleting the last live item is refused under the header's lock; aborting marks everything "X".
     void excluirEAbortar()
     {
