@@ -107,7 +107,7 @@ Veredito CONSISTIR_STATUS_OCF(qint32 nrOcf, qint32 pse)
     return aplicar(tabelaStatusOcf(), pse, f);
 }
 
-Veredito CONSISTIR_SOLICITACAO_COMPRA(qint32 pse, qint32 idtScpra, qint32 nrScpra)
+Veredito CONSISTIR_SOLICITACAO_COMPRA(db::Conexao &conexao, qint32 pse, qint32 idtScpra, qint32 nrScpra)
 {
     db::Consulta q(QStringLiteral("SELECT A.SPS, Z.STATUS FROM COMPRA_SCPRA AS A "
                                   "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
@@ -115,8 +115,13 @@ Veredito CONSISTIR_SOLICITACAO_COMPRA(qint32 pse, qint32 idtScpra, qint32 nrScpr
                    {nrScpra});
     if (idtScpra != kQualquerTipoSolicitacao)
         q.add(QStringLiteral("AND A.IDtSCPRA = ?"), {idtScpra});
+    return aplicar(tabelaSolicitacaoCompra(), pse, fatosDoStatus(conexao.consultar(q)));
+}
+
+Veredito CONSISTIR_SOLICITACAO_COMPRA(qint32 pse, qint32 idtScpra, qint32 nrScpra)
+{
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    return aplicar(tabelaSolicitacaoCompra(), pse, fatosDoStatus(c.consultar(q)));
+    return CONSISTIR_SOLICITACAO_COMPRA(c, pse, idtScpra, nrScpra);
 }
 
 } // namespace arv::verificacoes

@@ -52,4 +52,8 @@ Veredito CONSISTIR_STATUS_OCF(qint32 nrOcf, qint32 pse);
 // (kQualquerTipoSolicitacao for any type).
 Veredito CONSISTIR_SOLICITACAO_COMPRA(qint32 pse, qint32 idtScpra, qint32 nrScpra);
 
+// The same on the caller's connection, inside the transaction that writes the
+// request once it holds the header's row lock.
+Veredito CONSISTIR_SOLICITACAO_COMPRA(db::Conexao &conexao, qint32 pse, qint32 idtScpra, qint32 nrScpra);
+
 } // namespace arv::verificacoes

@@ -51,6 +51,8 @@ const std::vector<RegraProduto> &regrasProduto()
         {QStringLiteral("RELATORIO FIN GERAL"), true, true},
         {QStringLiteral("OCC-ORDEM DE COMPRA"), false, false},
         {QStringLiteral("RELATORIO FATURAMENTO"), false, false},
+        // The purchase request's items: products bought, never services.
+        {QStringLiteral("SOLICITA COMPRA"), true, false},
     };
     return regras;
 }

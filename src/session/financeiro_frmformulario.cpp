@@ -5,6 +5,7 @@
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/settlement/abertura_baixa.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
+#include "purchasing/compra_frmsolicitacompra.h"
 #include "session/sis_frmatualiza_senha.h"
 
 #include <QComboBox>
@@ -44,6 +45,12 @@ using E = BotaoPainel::Efeito;
 void abrirPrevisaoReceita(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
 {
     lancamentos::abrirFinanceiroFrmPrevisaoPagReceita(sessao, pai);
+}
+
+// The purchase request screen takes its identity from the title it is handed: none here.
+void abrirSolicitacaoCompra(const db::Sessao &sessao, const QString &, const QString &contexto, QWidget *pai)
+{
+    compras::abrirSolicitacaoCompra(sessao, contexto, pai);
 }
 
 const char16_t DICA_COMPRAS[] = u"GERENCIADOR DE COMPRAS";
@@ -98,7 +105,7 @@ const BotaoPainel BOTOES[] = {
     {u"BTOCF", u"OCF", 0, 3, 22, u"OCF", DICA_COMPRAS, QStyle::SP_FileDialogNewFolder, E::AbreTela, abrirOcf},
     {u"BTSOLCPRA", u"&Solicitação de Compra", 0, 4, 9, u"",
      u"SOLICITAR COMPRA - SOLICITA AO DEPTO DE COMPRAS OS PRODUTOS INDICADOS NA SOLICITAÇÃO",
-     QStyle::SP_FileDialogStart, E::AbreTela, nullptr},
+     QStyle::SP_FileDialogStart, E::AbreTela, abrirSolicitacaoCompra},
     {u"BTCTRLE_RECEITA", u"Ctrle Receita", 1, 0, 14, u"CTRLE RECEITA", nullptr, QStyle::SP_ArrowDown, E::AbreTela,
      abrirControle},
     {u"BTBAIXAR_RECEITA", u"Baixar Receita", 1, 1, 11, u"BAIXAR FATURA", nullptr, QStyle::SP_DialogApplyButton,

@@ -45,6 +45,9 @@
 #include "parties/sis_subfrmcadastro_idfone.h"
 #include "parties/sis_subfrmcep.h"
 #include "parties/sis_subfrmfilial.h"
+#include "purchasing/compra_frmsolicitacompra.h"
+#include "purchasing/compra_frmstatuscompra.h"
+#include "purchasing/estoque_solicitacao.h"
 #include "services/sis_frmrcfi_log.h"
 #include "session/abertura_senha.h"
 #include "session/financeiro_frmformulario.h"
@@ -161,6 +164,14 @@ const std::map<QString, Fabrica> &telas()
         {QStringLiteral("PRODUTO"),
          [](const db::Sessao &s) { return comInicio(std::make_unique<partes::SIS_FRMACESSO_CSTPRODUTO>(s, nullptr)); }},
         {QStringLiteral("RCFI"), [](const db::Sessao &s) { return std::make_unique<servicos::SIS_FRMRCFI_LOG>(s); }},
+        {QStringLiteral("SOLICITACAO COMPRA"),
+         [](const db::Sessao &s) {
+             return comInicio(std::make_unique<compras::COMPRA_FRMSOLICITACOMPRA>(s, QStringLiteral("SCPRA")));
+         }},
+        {QStringLiteral("STATUS COMPRA"),
+         [](const db::Sessao &s) { return comInicio(std::make_unique<compras::COMPRA_FRMSTATUSCOMPRA>(s)); }},
+        {QStringLiteral("ESTOQUE SOLICITACAO"),
+         [](const db::Sessao &s) { return std::make_unique<compras::ESTOQUE_SOLICITACAO>(s, 1, 705); }},
         {QStringLiteral("AJUDA"),
          [](const db::Sessao &s) { return std::make_unique<sessao::SIS_FRMAJUDA>(s, QString()); }},
         {QStringLiteral("SENHA"),
@@ -426,6 +437,8 @@ private Q_SLOTS:
         linha("COMUNICACAO", "TXTCOMUNICA", "SIS_RS_IDCOM", "COMUNICACAO");
         linha("COMUNICACAO", "TXTOBSERVACAO", "SIS_RS_IDCOM", "OBSERVACAO");
         linha("RCFI", "TXTDETALHE_ASSUNTO", "ARVENTIS_RCFI", "DETALHE_RCFI");
+        linha("SOLICITACAO COMPRA", "TXTJUSTIFICATIVA", "COMPRA_SCPRA", "JUSTIFICATIVA");
+        linha("STATUS COMPRA", "TXTCODPECA", "ESTOQUE_CCPRA", "C_PECA");
         linha("ACESSO", "TXTUSUARIO", "SISINI_ACESSO", "USUARIO");
         linha("ACESSO", "TXTSENHA", "SISINI_ACESSO", "ACESSO");
         linha("FICHA CLIENTE", "TXTNOMECLIENTE", "SIS_RS_CLIENTE_SOCIO", "NOME_SOCIO");

@@ -421,7 +421,7 @@ private Q_SLOTS:
         QTest::newRow("BTDIAS") << QStringLiteral("BTDIAS") << QStringLiteral("DIAS") << true << QString();
         QTest::newRow("BTOCC") << QStringLiteral("BTOCC") << QStringLiteral("OCC") << false << compras;
         QTest::newRow("BTOCF") << QStringLiteral("BTOCF") << QStringLiteral("OCF") << true << compras;
-        QTest::newRow("BTSOLCPRA") << QStringLiteral("BTSOLCPRA") << QStringLiteral("&Solicitação de Compra") << false
+        QTest::newRow("BTSOLCPRA") << QStringLiteral("BTSOLCPRA") << QStringLiteral("&Solicitação de Compra") << true
                                    << QStringLiteral("SOLICITAR COMPRA - SOLICITA AO DEPTO DE COMPRAS OS PRODUTOS "
                                                      "INDICADOS NA SOLICITAÇÃO");
         QTest::newRow("BTSTTL") << QStringLiteral("BTSTTL") << QStringLiteral("Solicitação Transp Tarefa a Logistica")

@@ -101,6 +101,8 @@ CREATE TABLE IF NOT EXISTS SIS_ORDEMCOMPRA_RELDADOS (
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E',
   KEY IX_ORDEMCOMPRA_OC (OC)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- No key of its own; a cluster replicates rows by their primary key.
+ALTER TABLE SIS_ORDEMCOMPRA_RELDADOS ADD COLUMN IF NOT EXISTS ARV_ID BIGINT NOT NULL AUTO_INCREMENT INVISIBLE PRIMARY KEY;
 
 -- Workflow notes of every document kind (CTRL/NR_CTRL: "OCF", "SCPRA", "OS").
 -- NR_FLUXO is numbered by the server for every writer.
