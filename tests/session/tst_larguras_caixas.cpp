@@ -43,6 +43,7 @@
 #include "parties/sis_subfrmcadastro_idfone.h"
 #include "parties/sis_subfrmcep.h"
 #include "parties/sis_subfrmfilial.h"
+#include "purchasing/financeiro_subfrmfrete.h"
 #include "services/sis_frmrcfi_log.h"
 #include "session/abertura_senha.h"
 #include "session/financeiro_frmformulario.h"
@@ -314,6 +315,18 @@ const std::map<QString, Fabrica> &telas()
          }},
         {QStringLiteral("FILIAL"),
          [](const db::Sessao &s) { return std::make_unique<partes::SIS_SUBFRMFILIAL>(s, nullptr); }},
+        {QStringLiteral("TRANSPORTE"),
+         [](const db::Sessao &s) {
+             // A document that hands over nothing.
+             struct Documento final : compras::DocumentoFrete {
+                 QString tituloFrete() const override { return QString(); }
+                 QString campoFrete(const QString &) const override { return QString(); }
+                 void definirCampoFrete(const QString &, const QString &) override {}
+                 void mostrarCampoFrete(const QString &, bool) override {}
+             };
+             static Documento documento;
+             return std::make_unique<compras::FINANCEIRO_SUBFRMFRETE>(s, documento);
+         }},
         {QStringLiteral("FORMULARIO"),
          [](const db::Sessao &s) { return std::make_unique<sessao::FINANCEIRO_FRMFORMULARIO>(s); }},
         {QStringLiteral("INFO"), [](const db::Sessao &s) { return std::make_unique<sessao::FINANCEIRO_FRMINFO>(s); }},
