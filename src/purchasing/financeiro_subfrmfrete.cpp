@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -173,6 +174,7 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE(const db::Sessao &sessao, Documen
     t->addWidget(LBLcTP);
 
     LBLVLTRANSPORTE->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LBLVLTRANSPORTE->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,99")) + 8);
     LBLVLTRANSPORTE->setFrameShape(QFrame::Panel);
     LBLVLTRANSPORTE->setFrameShadow(QFrame::Sunken);
     auto *v = new QGridLayout(FRAVALORES);
@@ -218,7 +220,10 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE(const db::Sessao &sessao, Documen
         case E::Prazo: guardar(proc::CMBPRAZO_OPFI_Click, QStringLiteral("CMBPRAZO_OPFI_Click "), corpo); break;
         }
     });
-    connect(seletor, &cadastros::SeletorOperacao::parcelamentoVisivel, FRAOPFI_PARCELA, &QWidget::setVisible);
+    connect(seletor, &cadastros::SeletorOperacao::parcelamentoVisivel, this, [this](bool visivel) {
+        FRAOPFI_PARCELA->setVisible(visivel);
+        crescer();
+    });
     FRAOPFI_PARCELA->hide();
 
     LBLAJUDA->setWordWrap(true);
@@ -362,6 +367,21 @@ void FINANCEIRO_SUBFRMFRETE::MOSTRAR_OBJETOS()
     FRAFRETE->setEnabled(false);
 }
 
+// The screen opens small and grows with the frames it shows, so nothing scrolls.
+void FINANCEIRO_SUBFRMFRETE::crescer()
+{
+    if (!isVisible())
+        return;
+    if (QLayout *l = corpo()->layout())
+        l->activate();
+    // The scrolling body's sizes are cached up to the screen's layout.
+    for (QWidget *w = corpo(); w && w != this; w = w->parentWidget())
+        w->updateGeometry();
+    if (QLayout *l = layout())
+        l->activate();
+    resize(size().expandedTo(sizeHint()));
+}
+
 // ---- carrier and amounts -------------------------------------------------------------------
 
 void FINANCEIRO_SUBFRMFRETE::CMBTRANSPORTADORA_Click(int indice)
@@ -390,6 +410,7 @@ void FINANCEIRO_SUBFRMFRETE::CMBTRANSPORTADORA_Click(int indice)
         LBLMSG->setText(QStringLiteral("1-POR CONTA DO DESTINATARIO  - NESTE TIPO DE OPERAÇÃO O TRANSPORTE DA "
                                        "MERCADORIA E POR CONTA DO CLIENTE E O ACERTO DO TRANSPORTE E FEITO ENTRE "
                                        "TRANSPORTADORA E CLIENTE"));
+    crescer();
 }
 
 void FINANCEIRO_SUBFRMFRETE::MOSTRAR_VALOR()
@@ -455,11 +476,13 @@ void FINANCEIRO_SUBFRMFRETE::enterNoValor(QLineEdit *caixa)
     const bool comTotal = mvTRANSP != texto::Dinheiro{};
     if (caixa == TXTENTREGA) {
         FRAPAG->setVisible(comTotal);
+        crescer();
         if (comTotal)
             seletor->CMBTIPO_OPFI->setFocus();
         return;
     }
     FRAPAG->setVisible(comTotal);
+    crescer();
     (caixa == TXTFRETE ? TXTSEGURADO : caixa == TXTSEGURADO ? TXTSEGURO : TXTENTREGA)->setFocus();
 }
 
@@ -477,6 +500,7 @@ void FINANCEIRO_SUBFRMFRETE::CMBPOSICAO_Click()
         FRAPAG->show();
     else if (posicao == kControle)
         FRAMSG->show();
+    crescer();
 }
 
 void FINANCEIRO_SUBFRMFRETE::receberPagamento(const aberturas::PagamentoFrete &p)

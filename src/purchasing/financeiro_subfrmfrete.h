@@ -98,6 +98,7 @@ protected:
 
 private:
     void copiarDoDocumento();
+    void crescer();
     void CMBTRANSPORTADORA_Click(int indice);
     void MOSTRAR_VALOR();
     void CMBPOSICAO_Click();

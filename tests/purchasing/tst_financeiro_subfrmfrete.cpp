@@ -191,6 +191,7 @@ private Q_SLOTS:
         d.preencher(QStringLiteral("1"), QStringLiteral("2"));
         FINANCEIRO_SUBFRMFRETE *t = abrir(d);
         QVERIFY(t);
+        t->show(); // as the user sees it: the screen grows with the frames it shows
         QCOMPARE(t->windowTitle(), u"TRANSPORTE"_s);
         QCOMPARE(t->LBLENTRFORM, titulo);
         QCOMPARE(t->PSE.value_or(0), 1030);
@@ -201,6 +202,8 @@ private Q_SLOTS:
                  copiados);
         QVERIFY(!t->FRAFRETE->isEnabled());
         QVERIFY(t->FRAVALORES->isHidden() && t->FRAPAG->isHidden() && t->FRAMSG->isHidden());
+        if (titulo == u"OCC-ORDEM DE COMPRA")
+            teste::retratar(*t, u"frete_inicio"_s);
         QCOMPARE(t->CMBPOSICAO->currentText(), u"GERAR CONTROLE"_s);
         // Live carriers of kind 2, by name; the two of one name stay apart by code.
         QCOMPARE(itens(t->CMBTRANSPORTADORA),
@@ -214,6 +217,8 @@ private Q_SLOTS:
         digitarValor(t->TXTSEGURO, u"2"_s);
         digitarValor(t->TXTENTREGA, u"1,5"_s);
         QCOMPARE(t->LBLVLTRANSPORTE->text(), u"13,50"_s);
+        if (titulo == u"OCC-ORDEM DE COMPRA")
+            teste::retratar(*t, u"frete_valores"_s);
         t->BtConfirmar->click();
         QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
         QCOMPARE(d.passos, passos);
@@ -471,6 +476,7 @@ private Q_SLOTS:
         QFETCH(int, opfiFixa);
         DocumentoTeste d;
         FINANCEIRO_SUBFRMFRETE *t = abrirCom(d, u"2"_s, u"2"_s);
+        t->show();
         QCOMPARE(itens(t->seletor->CMBTIPO_OPFI), (QStringList{u"INCLUSO N.FISCAL"_s, u"A VISTA"_s, u"A PRAZO"_s,
                                                                u"PARCELADO"_s, u"FATURA"_s, u"ACERTO"_s}));
         escolher(t->CMBPOSICAO, u"GERAR DESPESA"_s);
@@ -501,6 +507,7 @@ private Q_SLOTS:
             QCOMPARE(t->pagamento().pOPFI.value_or(0), 9302);
             escolher(t->seletor->CMBOPFI, u"CHEQUE PRE"_s);
             QVERIFY(!t->FRAOPFI_PARCELA->isHidden());
+            teste::retratar(*t, u"frete_parcelado"_s);
         }
         // Back to "GERAR CONTROLE": the frame hides, the terms stay.
         escolher(t->CMBPOSICAO, u"GERAR CONTROLE"_s);
