@@ -228,6 +228,9 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE(const db::Sessao &sessao, Documen
 
     LBLAJUDA->setWordWrap(true);
     LBLMSG->setWordWrap(true);
+    // The longest explanation takes three lines at the screen's width; its room is
+    // kept, as the screen's size does not follow wrapped text.
+    LBLMSG->setMinimumHeight(3 * fontMetrics().lineSpacing() + 4);
     auto *m = new QVBoxLayout(FRAMSG);
     m->addWidget(LBLMSG);
 
