@@ -48,6 +48,7 @@
 #include "purchasing/compra_frmsolicitacompra.h"
 #include "purchasing/compra_frmstatuscompra.h"
 #include "purchasing/estoque_solicitacao.h"
+#include "purchasing/financeiro_subfrmfrete.h"
 #include "services/sis_frmrcfi_log.h"
 #include "session/abertura_senha.h"
 #include "session/financeiro_frmformulario.h"
@@ -327,6 +328,18 @@ const std::map<QString, Fabrica> &telas()
          }},
         {QStringLiteral("FILIAL"),
          [](const db::Sessao &s) { return std::make_unique<partes::SIS_SUBFRMFILIAL>(s, nullptr); }},
+        {QStringLiteral("TRANSPORTE"),
+         [](const db::Sessao &s) {
+             // A document that hands over nothing.
+             struct Documento final : compras::DocumentoFrete {
+                 QString tituloFrete() const override { return QString(); }
+                 QString campoFrete(const QString &) const override { return QString(); }
+                 void definirCampoFrete(const QString &, const QString &) override {}
+                 void mostrarCampoFrete(const QString &, bool) override {}
+             };
+             static Documento documento;
+             return std::make_unique<compras::FINANCEIRO_SUBFRMFRETE>(s, documento);
+         }},
         {QStringLiteral("FORMULARIO"),
          [](const db::Sessao &s) { return std::make_unique<sessao::FINANCEIRO_FRMFORMULARIO>(s); }},
         {QStringLiteral("INFO"), [](const db::Sessao &s) { return std::make_unique<sessao::FINANCEIRO_FRMINFO>(s); }},

@@ -13,6 +13,7 @@
 #include "core/ui/mensagens.h"
 #include "finance/ledger/motor.h"
 #include "finance/ledger/pagamento_composto.h"
+#include "finance/openers/frete.h"
 #include "finance/postings/posting/grade_pagamento_composto.h"
 #include "parties/sis_subfrmfilial.h"
 
@@ -190,6 +191,12 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::concluir(lancamentos::Botao botao)
         LBLNR_DUPLICATA = QString::number(c.titulos.back().numero);
         LBLNR_FATURA = LBLNR_DUPLICATA;
     }
+    // Step 4219 hands its terms to the freight sub-form open behind it, if any.
+    if (PSE == lancamentos::etapa::XmlParcelas)
+        if (aberturas::ReceptorFrete *frete = aberturas::freteAberto())
+            frete->receberPagamento({TXTVALOR->text(), CMBTIPO_OPFI->currentText(), CMBFORMA_OPFI->currentText(),
+                                     CMBOPERACAO_FINANCEIRA->currentText(), LBLtOpfi.toInt(), LBLfOpfi.toInt(),
+                                     LBLOPFI.toInt()});
     if (modoDeAcesso(LBLOUTROFORM)) {
         if (abertura_.retorno)
             abertura_.retorno->lancamentoConcluido(TXTNR_DESPREC->text());

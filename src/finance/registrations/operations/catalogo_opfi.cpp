@@ -234,6 +234,16 @@ std::vector<ItemCatalogo> itensOperacoesComFlags(const QStringList &flags)
     return itens(sql + QStringLiteral(" ORDER BY OPERACAO_FINANCEIRA, OPFI"));
 }
 
+std::vector<ItemCatalogo> itensTiposComoOperacoes(const QString &opsel)
+{
+    std::vector<ItemCatalogo> r;
+    for (const QString &nome : nomes(QStringLiteral("SELECT TIPO_OPFI FROM FINZTR_OPFI_TIPO WHERE OPSEL = ? AND SPS = 760 "
+                                                    "AND TIPO_OPFI IS NOT NULL ORDER BY TIPO_OPFI"),
+                                     {opsel}))
+        r.push_back({codigoOperacao(nome), nome});
+    return r;
+}
+
 std::vector<ItemCatalogo> itensPrazosDaContagem(int tpar)
 {
     return itens(QStringLiteral("SELECT pOpfi, PRAZO_OPFI FROM FINZTR_OPFI_PRAZO_FATURA WHERE SIT_REG = 'E' "

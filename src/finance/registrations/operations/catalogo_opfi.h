@@ -75,6 +75,10 @@ std::vector<ItemCatalogo> itensFormasDoTipo(qint32 tOPFI);
 std::optional<ItemCatalogo> formaDoTipo(qint32 tOPFI, const QString &nomeTipo);
 // Active operations (SPS 760) whose flags are all "S", in name order.
 std::vector<ItemCatalogo> itensOperacoesComFlags(const QStringList &flags);
+// The payment types offered (SPS 760) whose selection flag OPSEL is opsel, in
+// name order, each standing for the operation of the same name (its key; 0 when
+// no operation bears that name). The freight sub-form lists its operations so.
+std::vector<ItemCatalogo> itensTiposComoOperacoes(const QString &opsel);
 // Live instalment terms of a count, in name order.
 std::vector<ItemCatalogo> itensPrazosDaContagem(int tpar);
 

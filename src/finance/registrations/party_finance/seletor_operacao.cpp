@@ -150,6 +150,10 @@ void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
         c->clear();
     CMBPARCELA->setEnabled(false);
     CMBPRAZO_OPFI->setEnabled(false);
+    if (config_.perfil == PerfilSeletor::Frete) {
+        preencherDoTipoFrete(t, nome);
+        return;
+    }
     if (t == 1) {
         encher(CMBFORMA_OPFI, itensFormasDoTipo(t));
         CMBFORMA_OPFI->setEnabled(true);
@@ -191,6 +195,38 @@ void SeletorOperacao::preencherDoTipo(qint32 t, const QString &nome)
     default:
         encher(CMBOPFI, itensOperacoesComFlags(flagsOperacoes(t)));
         escolha_.vencimentoEditavel = true;
+        break;
+    }
+}
+
+void SeletorOperacao::preencherDoTipoFrete(qint32 t, const QString &nome)
+{
+    CMBOPFI->setEnabled(true);
+    if (t == 1) {
+        encher(CMBFORMA_OPFI, itensFormasDoTipo(t));
+        CMBFORMA_OPFI->setEnabled(true);
+        encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_AP")));
+        return;
+    }
+    // Cash and instalments name their form; any other type is its own form and operation.
+    const QString forma = t == 2 ? QStringLiteral("A VISTA") : t == 3 ? QStringLiteral("PARCELADO") : nome;
+    escolha_.forma = forma;
+    escolha_.fOPFI = codigoForma(forma);
+    mostrarItem(CMBFORMA_OPFI, escolha_.fOPFI, forma);
+    CMBFORMA_OPFI->setEnabled(false);
+    switch (t) {
+    case 2: encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_AV"))); break;
+    case 3:
+        encher(CMBOPFI, itensTiposComoOperacoes(QStringLiteral("P_PA")));
+        for (int n = 2; n <= 6; ++n)
+            CMBPARCELA->addItem(QString::number(n) + QStringLiteral(" PARCELA"), n);
+        CMBPARCELA->setEnabled(true);
+        CMBPARCELA->setCurrentIndex(0);
+        escolha_.parcelas = 2;
+        reconstruirPrazos();
+        break;
+    default:
+        escolherOperacaoFixa(nome);
         break;
     }
 }

@@ -35,8 +35,11 @@ EscolhaOperacao escolhaGuardada(const OperacaoGuardada &o);
 // Which screen's rules the chain follows. The posting screens offer the side's
 // operations for every type; the finance records of clients and suppliers keep
 // their own lists for cash, instalments and discounts, and the client's record
-// refuses the form "ATRASADO" and the operations that do not bill.
-enum class PerfilSeletor { Lancamento, FichaCliente, FichaFornecedor };
+// refuses the form "ATRASADO" and the operations that do not bill. The freight
+// sub-form fixes the form for every type but 1, lists type names flagged for
+// cash, term and instalments as its operations, and takes any other type as its
+// own form and operation.
+enum class PerfilSeletor { Lancamento, FichaCliente, FichaFornecedor, Frete };
 
 // objectNames of the five combos (a screen with two chains names them apart).
 struct NomesSeletor {
@@ -115,7 +118,11 @@ private:
     bool recusarOperacao();
     void reconstruirPrazos();
     QStringList flagsOperacoes(qint32 tipo) const;
-    bool ficha() const { return config_.perfil != PerfilSeletor::Lancamento; }
+    bool ficha() const
+    {
+        return config_.perfil == PerfilSeletor::FichaCliente || config_.perfil == PerfilSeletor::FichaFornecedor;
+    }
+    void preencherDoTipoFrete(qint32 t, const QString &nome);
 
     void rodar(Etapa etapa, void (SeletorOperacao::*reacao)());
 

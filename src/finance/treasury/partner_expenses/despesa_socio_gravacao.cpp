@@ -279,9 +279,9 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::BtSalvar_Click()
     const QString passo = CMBSEL->currentText();
     if (passo == u"COMPRA") {
         // The freight sub-form takes the terms when one is open; nothing else is written.
-        if (abertura_.frete) {
+        if (ReceptorFrete *frete = abertura_.frete ? abertura_.frete : aberturas::freteAberto()) {
             const cadastros::EscolhaOperacao &e = seletor->escolha();
-            abertura_.frete->receberPagamento({TXTvDESPESA->text(), CMBTIPO_OPFI->currentText(),
+            frete->receberPagamento({TXTvDESPESA->text(), CMBTIPO_OPFI->currentText(),
                                                CMBFORMA_OPFI->currentText(), CMBOPERACAO_FINANCEIRA->currentText(),
                                                e.tOPFI, e.fOPFI, e.OPFI});
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
+#include "finance/openers/frete.h"
 #include "finance/treasury/partner_expenses/despesa_socio_dados.h"
 
 #include <optional>
@@ -60,16 +61,8 @@ public:
 };
 
 // The freight sub-form takes the payment terms of a freight expense on "COMPRA".
-struct PagamentoFrete {
-    QString valor;                  // the freight amount as typed
-    QString tipoOpfi, formaOpfi, operacao;
-    qint32 tOPFI = 0, fOPFI = 0, OPFI = 0;
-};
-class ReceptorFrete {
-public:
-    virtual ~ReceptorFrete() = default;
-    virtual void receberPagamento(const PagamentoFrete &pagamento) = 0;
-};
+using PagamentoFrete = aberturas::PagamentoFrete;
+using ReceptorFrete = aberturas::ReceptorFrete;
 
 // What an opener hands in.
 struct AberturaDespesaSocio {
@@ -79,7 +72,7 @@ struct AberturaDespesaSocio {
     std::optional<qint32> IDtDespesa; // the expense type, for a step other than 980
     std::optional<qint32> CRS;      // a partner handed in: the screen opens in "LANCAR DESPESA"
     ReceptorDespesaSocio *receptor = nullptr;
-    ReceptorFrete *frete = nullptr; // the freight sub-form, when one is open
+    ReceptorFrete *frete = nullptr; // the freight sub-form; else the one open, if any
 };
 
 // "DESPESA DE SOCIO": books an expense paid to or for a partner as a payable

@@ -2,6 +2,7 @@
 #include "lancto_fixture.h"
 
 #include "finance/ledger/motor.h"
+#include "finance/openers/frete.h"
 
 using namespace lancto_teste;
 
@@ -31,6 +32,41 @@ class tst_FinanceiroFrmarquivoLanctoOpfi : public QObject {
 private Q_SLOTS:
     void initTestCase() { carregarFixture(); }
     void init() { Servicos::atual().limpar(); }
+
+    // Step 4219 hands its terms to the freight sub-form open behind it; with none
+    // open nothing is handed and the posting concludes as ever.
+    void etapaXmlEntregaTermosAoFrete_data()
+    {
+        QTest::addColumn<bool>("aberto");
+        QTest::newRow("sub-form de frete aberto") << true;
+        QTest::newRow("nenhum aberto") << false;
+    }
+    void etapaXmlEntregaTermosAoFrete()
+    {
+        QFETCH(bool, aberto);
+        struct Frete final : aberturas::ReceptorFrete {
+            std::vector<aberturas::PagamentoFrete> recebidos;
+            void receberPagamento(const aberturas::PagamentoFrete &p) override { recebidos.push_back(p); }
+        } frete;
+        std::optional<aberturas::FreteAberto> registro;
+        if (aberto)
+            registro.emplace(&frete);
+        auto t = despesaPronta();
+        t->PSE = etapa::XmlParcelas;
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa"));
+        t->BtConcluir->click();
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa")).toInt(), antes.toInt() + 1);
+        QCOMPARE(int(frete.recebidos.size()), aberto ? 1 : 0);
+        if (aberto) {
+            const aberturas::PagamentoFrete &p = frete.recebidos[0];
+            QCOMPARE((QStringList{p.valor, p.tipoOpfi, p.formaOpfi, p.operacao}),
+                     (QStringList{QStringLiteral("300,00"), QStringLiteral("A VISTA"), QStringLiteral("A VISTA"),
+                                  QStringLiteral("DINHEIRO")}));
+            QCOMPARE(p.tOPFI, 2);
+            QCOMPARE(p.OPFI, 14);
+        }
+    }
 
     // An HR expense from the start to the point where the engine concludes it.
     void despesaRhAteConcluir()

@@ -249,16 +249,22 @@ private Q_SLOTS:
     void socioEntregue_data()
     {
         QTest::addColumn<bool>("comFrete");
-        QTest::newRow("sem sub-form de frete") << false;
-        QTest::newRow("com sub-form de frete") << true;
+        QTest::addColumn<bool>("freteAberto"); // not handed in, but open behind the screen
+        QTest::newRow("sem sub-form de frete") << false << false;
+        QTest::newRow("com sub-form de frete") << true << false;
+        QTest::newRow("sub-form de frete aberto") << false << true;
     }
     void socioEntregue()
     {
         QFETCH(bool, comFrete);
+        QFETCH(bool, freteAberto);
         Frete frete;
         AberturaDespesaSocio a;
         if (comFrete)
             a.frete = &frete;
+        std::optional<aberturas::FreteAberto> aberto;
+        if (freteAberto)
+            aberto.emplace(&frete);
         a.CRS = 902;
         a.IDtDespesa = 16;
         auto t = abrir(a);
@@ -280,8 +286,8 @@ private Q_SLOTS:
         t->BtSalvar->click();
         QCOMPARE(t->result(), int(QDialog::Accepted));
         QCOMPARE(despesa(), u"1|12.34|1.0000|1|7|902|16|730"_s);
-        QCOMPARE(int(frete.recebidos.size()), comFrete ? 1 : 0);
-        if (comFrete) {
+        QCOMPARE(int(frete.recebidos.size()), comFrete || freteAberto ? 1 : 0);
+        if (comFrete || freteAberto) {
             QCOMPARE(frete.recebidos[0].valor, u"12,34"_s);
             QCOMPARE(frete.recebidos[0].tipoOpfi, u"A VISTA"_s);
             QCOMPARE(frete.recebidos[0].operacao, u"DINHEIRO"_s);
