@@ -107,6 +107,17 @@ Veredito CONSISTIR_STATUS_OCF(qint32 nrOcf, qint32 pse)
     return aplicar(tabelaStatusOcf(), pse, f);
 }
 
+Veredito CONSISTIR_ESTORNO_OCF(db::Conexao &conexao, qint32 nrOcf, qint32 pse)
+{
+    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT A.SIT_REG, A.SPS, Z.STATUS FROM FIN_OCF AS A "
+                                                             "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+                                                             "WHERE A.NR_OCF = ?"),
+                                              {nrOcf});
+    Fatos f = fatosDoStatus(r);
+    f.definir(Campo::SituacaoRegistro, r.vazio() ? std::nullopt : letra(r.primeira(), u"SIT_REG"));
+    return aplicar(tabelaEstornoOcf(), pse, f);
+}
+
 Veredito CONSISTIR_SOLICITACAO_COMPRA(db::Conexao &conexao, qint32 pse, qint32 idtScpra, qint32 nrScpra)
 {
     db::Consulta q(QStringLiteral("SELECT A.SPS, Z.STATUS FROM COMPRA_SCPRA AS A "
