@@ -109,12 +109,17 @@ Veredito CONSISTIR_STATUS_OCF(qint32 nrOcf, qint32 pse)
 
 Veredito CONSISTIR_ESTORNO_OCF(db::Conexao &conexao, qint32 nrOcf, qint32 pse)
 {
-    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT A.SIT_REG, A.SPS, Z.STATUS FROM FIN_OCF AS A "
-                                                             "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-                                                             "WHERE A.NR_OCF = ?"),
-                                              {nrOcf});
+    // A locking read sees what another workstation committed while this one waited
+    // for the lock; the status text is read apart so the status table stays unlocked.
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT SIT_REG, SPS FROM FIN_OCF WHERE NR_OCF = ? FOR UPDATE"), {nrOcf});
     Fatos f = fatosDoStatus(r);
     f.definir(Campo::SituacaoRegistro, r.vazio() ? std::nullopt : letra(r.primeira(), u"SIT_REG"));
+    if (!r.vazio() && !r.primeira().nulo(u"SPS"))
+        f.definirTexto(QStringLiteral("STATUS"),
+                       conexao.valor(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"),
+                                     {r.primeira().texto(u"SPS")})
+                           .value_or(QString()));
     return aplicar(tabelaEstornoOcf(), pse, f);
 }
 

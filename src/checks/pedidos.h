@@ -53,7 +53,7 @@ Veredito CONSISTIR_STATUS_OCF(qint32 nrOcf, qint32 pse);
 // Whether finance's decision on the supplier purchase order may be reversed by
 // the step, judged by the order's own status (FIN_OCF.SPS): approved (774, 776)
 // for 9357, reproved (772) for 9360. On the caller's connection, inside the
-// reversal's transaction once it holds the order's row lock.
+// reversal's transaction: it takes the order's row lock itself.
 Veredito CONSISTIR_ESTORNO_OCF(db::Conexao &conexao, qint32 nrOcf, qint32 pse);
 
 // Whether the process step may work on the live purchase request of the type

@@ -24,9 +24,8 @@ ResultadoEstornoOcf estornarOcf(db::Conexao &c, const EstornoOcf &e, const db::S
     return db::emTransacao(c, [&](db::Conexao &cx) {
         ResultadoEstornoOcf r;
         const long long nr = e.nrOcf;
-        // The order's row lock first: a second workstation waits here and then
-        // finds the order already back at 770.
-        (void)cx.valor(QStringLiteral("SELECT NR_OCF FROM FIN_OCF WHERE NR_OCF = ? FOR UPDATE"), {nr});
+        // The guard locks the order's row: a second workstation waits there and
+        // then finds the order already back at 770.
         const verificacoes::Veredito v =
             verificacoes::CONSISTIR_ESTORNO_OCF(cx, static_cast<qint32>(e.nrOcf), e.pse);
         if (!v) {
