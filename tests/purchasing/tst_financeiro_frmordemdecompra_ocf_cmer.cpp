@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -127,7 +128,7 @@ private Q_SLOTS:
     {
         limparOcf();
         carregarOcf();
-        BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_REG_ESTORNO"_s, u"SIS_REG_ESTORNO_DETALHE"_s,
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_REG_ESTORNO"_s, u"SIS_REG_ESTORNO_DETALHE"_s,
                                                    u"FINZTR_OPFI_PRAZO_FATURA"_s});
         rodar(u"INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, PRAZO_4, "
               "SIT_REG) VALUES (3, '30/60/90 DIAS', 3, 30, 60, 90, NULL, 'E'), "
@@ -154,7 +155,7 @@ private Q_SLOTS:
         limparOcf();
         rodar(u"DELETE FROM FINZTR_OPFI_TIPO WHERE tOPFI = 4; DELETE FROM FINZTR_OPFI_FORMA WHERE fOPFI = 40;"
               "DELETE FROM FINZTR_OPFI WHERE OPFI = 40"_s);
-        BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_REG_ESTORNO"_s, u"SIS_REG_ESTORNO_DETALHE"_s,
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_REG_ESTORNO"_s, u"SIS_REG_ESTORNO_DETALHE"_s,
                                                    u"FINZTR_OPFI_PRAZO_FATURA"_s});
     }
 

@@ -80,7 +80,7 @@ private Q_SLOTS:
     {
         limparOcf();
         carregarOcf();
-        BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_REG_ESTORNO"_s, u"SIS_REG_ESTORNO_DETALHE"_s,
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_REG_ESTORNO"_s, u"SIS_REG_ESTORNO_DETALHE"_s,
                                                    u"FINZTR_OPFI_PRAZO_FATURA"_s});
         rodar(u"INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, PRAZO_4, "
               "SIT_REG) VALUES (3, '30/60/90 DIAS', 3, 30, 60, 90, NULL, 'E'), "
@@ -90,7 +90,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         limparOcf();
-        BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_REG_ESTORNO"_s, u"SIS_REG_ESTORNO_DETALHE"_s,
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_REG_ESTORNO"_s, u"SIS_REG_ESTORNO_DETALHE"_s,
                                                    u"FINZTR_OPFI_PRAZO_FATURA"_s});
     }
 
@@ -142,8 +142,8 @@ private Q_SLOTS:
         // Live forecast rows are stamped; the deleted one keeps its own.
         QCOMPARE(linhas(u"SELECT PARCELA, SPS, NR_REGEST, vPCX FROM FIN_OCF_PREVISAO WHERE NR_OCF = "_s + n
                         + u" ORDER BY PARCELA"_s),
-                 nr == 9001 ? u"1|770|"_s + reg + u"|617.28;2|770|"_s + reg + u"|617.28;9|700|55|1.00"_s
-                            : u"1|770|"_s + reg + u"|850.00;9|700|55|1.00"_s);
+                 nr == 9001 ? QString(u"1|770|"_s + reg + u"|617.28;2|770|"_s + reg + u"|617.28;9|700|55|1.00"_s)
+                            : QString(u"1|770|"_s + reg + u"|850.00;9|700|55|1.00"_s));
         QCOMPARE(linhas(u"SELECT PFIN, NR_REGEST, SIT_REG FROM FIN_OCF_POSICAO WHERE NR_OCF = "_s + n
                         + u" ORDER BY PFIN"_s),
                  u"1|"_s + reg + u"|E;2|44|X"_s);
