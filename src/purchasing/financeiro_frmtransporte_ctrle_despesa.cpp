@@ -342,7 +342,9 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarTela()
     corpo->addWidget(TABGERAL, 1);
     corpo->addWidget(GRIDDESPESA, 1);
     corpo->addLayout(botoes);
-    resize(1000, 680);
+    // 12000 by 9000 twips at the top left corner.
+    move(0, 0);
+    resize(800, 600);
 
     // Every letter typed on the screen arrives in capitals; the value takes digits and ",".
     for (QWidget *w : std::initializer_list<QWidget *>{TXTOBSERVACAO, TXTNR_DF, TXTNRDOCBANCARIO})
@@ -356,6 +358,7 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarTela()
     for (QComboBox *cb : {CMBOPCAO, CMBTIPORAZAO, CMBCONTA, CMBMOEDA_ORIGINAL, CMBCONTA_CORRENTE})
         ui::eventos::semDigitacao(cb);
     LBLSIGLA->setText(QStringLiteral("R$"));
+    BTAJUDA->setEnabled(ui::ajudaDisponivel());
 }
 
 void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::ligarEventos()
@@ -628,7 +631,7 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::BtCancelar_Click()
 
 void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::BTAJUDA_Click()
 {
-    ui::abrirAjuda(sessao(), QStringLiteral("CONTAS A PAGAR"), this);
+    ui::abrirAjuda(sessao(), QStringLiteral("CTRLE DESPESA TRANSPORTE"), this);
 }
 
 void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::ATUALIZAR_STATUS_ARVENTIS()
@@ -679,10 +682,7 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::mostrarPelaDuplicata()
     const std::optional<texto::Dinheiro> valor = texto::Dinheiro::doBrasil(GRIDDESPESA->texto(linha, 1));
     TXTvDESPESA->setText(valor ? valor->formatar() : GRIDDESPESA->texto(linha, 1));
     TXTvDESPESA->setEnabled(false);
-    cadastros::EscolhaOperacao e;
-    e.tipo = GRIDDESPESA->texto(linha, 5);
-    e.forma = GRIDDESPESA->texto(linha, 6);
-    seletor->mostrar(e);
+    mostrarPagamento(GRIDDESPESA->texto(linha, 5), GRIDDESPESA->texto(linha, 6), QString());
     CMBTIPO_OPFI->setEnabled(false);
     CMBFORMA_OPFI->setEnabled(false);
     TABGERAL->setTabVisible(Pagamento, true);
@@ -691,6 +691,7 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::mostrarPelaDuplicata()
     MSKDT_VCTO->setText(GRIDDESPESA->texto(linha, 3));
     MSKDT_VCTO->setEnabled(false);
     MSKDT_VCTO->show();
+    TABGERAL->setCurrentIndex(Despesa);
 
     const std::optional<dados::DespesaGuardada> d = dados::lerDespesa(*nr);
     if (!d)
@@ -704,6 +705,25 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::mostrarPelaDuplicata()
     // A kind the table does not know is shown as it is.
     const QString tipo = dados::tipoDaEspecie(d->especie);
     definirTipoRazao(tipo.isEmpty() ? d->especie : tipo);
+}
+
+// The stored payment texts in the chain's combos, the type with its code when the
+// list holds it.
+void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::mostrarPagamento(const QString &tipo, const QString &forma,
+                                                             const QString &operacao)
+{
+    cadastros::EscolhaOperacao e;
+    e.tipo = tipo;
+    e.forma = forma;
+    e.operacao = operacao;
+    const int i = CMBTIPO_OPFI->findText(tipo);
+    if (i >= 0)
+        e.tOPFI = CMBTIPO_OPFI->itemData(i).toInt();
+    seletor->mostrar(e);
+    if (e.tOPFI == 0 && !tipo.isEmpty()) {
+        CMBTIPO_OPFI->addItem(tipo, 0);
+        CMBTIPO_OPFI->setCurrentIndex(CMBTIPO_OPFI->count() - 1);
+    }
 }
 
 bool FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::mostrarPeloNumero()
@@ -747,11 +767,7 @@ bool FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::mostrarPeloNumero()
     if (d->DT_NFCONS)
         MSKDT_DF->setText(dataTexto(*d->DT_NFCONS));
     MSKDT_VCTO->setText(d->vencimento.isValid() ? dataTexto(d->vencimento) : kVazia);
-    cadastros::EscolhaOperacao e;
-    e.tipo = d->tipoOpfi;
-    e.forma = d->formaOpfi;
-    e.operacao = d->operacao;
-    seletor->mostrar(e);
+    mostrarPagamento(d->tipoOpfi, d->formaOpfi, d->operacao);
     TXTOBSERVACAO->setText(d->observacao.value_or(QString()));
     if (d->TPD)
         LBLTPD->setText(QString::number(*d->TPD));
@@ -768,6 +784,7 @@ bool FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::mostrarPeloNumero()
     FRAOPFI_OPERACAO->show();
     FRAOPFI_VENCTO->show();
     GRIDDESPESA->hide();
+    TABGERAL->setCurrentIndex(Despesa);
     return true;
 }
 

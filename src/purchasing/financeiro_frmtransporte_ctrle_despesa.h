@@ -63,6 +63,7 @@ public:
     bool CONSISTE_ARQUIVO();
 
     // Hidden state of the old labels.
+    const QString LBLFORMULARIO = QStringLiteral("CTRLE DESPESA TRANSPORTE");
     QString gTITULO_ORIGEM;
     QString LBLIDtDespesa;
     QString LBLCRS;
@@ -182,6 +183,7 @@ private:
     void preencherTiposPagamento();
     void escolherMoeda(const QString &nome);
     void definirTipoRazao(const QString &tipo);
+    void mostrarPagamento(const QString &tipo, const QString &forma, const QString &operacao);
     void mostrarPelaDuplicata();
     bool mostrarPeloNumero();
     void mostrarEstatistica();

@@ -247,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.vistas().front().titulo, u"ATENÇAO"_s);
         QCOMPARE(servicos().mensagens.vistas().front().icone, ui::Mensagens::Icone::Informacao);
         QCOMPARE(t->gVER, u"VER"_s);
-        QTest::keyClicks(t->TXTvDESPESA, u"1234,56"_s);
+        t->TXTvDESPESA->setText(u"1234,56"_s); // the page is hidden in "INCLUIR"
         escolher(t->CMBMOEDA_ORIGINAL, u"MOEDA SEM INDICE"_s);
         QCOMPARE(t->LBLCFMO->text(), QString());
         QCOMPARE(consistir(t), u"FAVOR INFORMAR A MOEDA ORIGINAL !"_s);
@@ -274,7 +274,7 @@ private Q_SLOTS:
         escolher(t->CMBTIPO_OPFI, u"A VISTA"_s);
         escolher(t->CMBOPERACAO_FINANCEIRA, u"CHEQUE"_s);
         QCOMPARE(consistir(t), u"FAVOR INFORMAR O NUMERO DO CHEQUE !"_s);
-        QTest::keyClicks(t->TXTNRDOCBANCARIO, u"000123"_s);
+        t->TXTNRDOCBANCARIO->setText(u"000123"_s);
         // Step 4222 takes one instalment for a payment that is not in instalments.
         t->PSE = 4222;
         QCOMPARE(consistir(t), QString());
@@ -325,7 +325,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"TRANSVALE LOGISTICA LTDA"_s);
         QCOMPARE(t->CMBTIPORAZAO->currentText(), u"TRANSPORTADORA"_s);
         QCOMPARE(t->LBLCRS, u"9101"_s);
-        QCOMPARE(t->FRARAZAOSOCIAL->isVisibleTo(t), modo == u"ALTERAR");
+        QCOMPARE(!t->FRARAZAOSOCIAL->isHidden(), modo == u"ALTERAR");
+        QCOMPARE(t->TABGERAL->isTabVisible(Tela::RazaoSocial), modo == u"ALTERAR");
         QCOMPARE(t->TXTvDESPESA->text(), u"1.234,56"_s);
         QCOMPARE(t->LBLSIGLA->text(), u"R$"_s);
         QCOMPARE(t->TXTNR_DF->text(), u"NF 88"_s);
@@ -357,8 +358,7 @@ private Q_SLOTS:
         QTest::newRow("paga") << u"802"_s << u"502"_s << u"TRANSVALE LOGISTICA LTDA"_s << u"TRANSPORTADORA"_s
                               << QStringList{};
         QTest::newRow("codigos sem nome") << u"803"_s << u"503"_s << u"PAPELARIA CENTRAL"_s << u"FORNECEDOR"_s
-                                          << QStringList{u"NÃO FOI INFORMADO A DESPESA,FAVOR INFORMAR"_s,
-                                                         u"NÃO FOI INFORMADO O GASTO,FAVOR INFORMAR"_s};
+                                          << QStringList{u"NÃO FOI INFORMADO A DESPESA,FAVOR INFORMAR"_s};
         QTest::newRow("sem despesa") << u"899"_s << QString() << QString() << QString()
                                      << QStringList{u"NÃO HÁ DESPESA RELACIONADA COM ESSA DUPLICATA "_s};
     }
@@ -389,6 +389,21 @@ private Q_SLOTS:
         QVERIFY(!t->TXTvDESPESA->isEnabled() && !t->CMBTIPO_OPFI->isEnabled() && !t->MSKDT_VCTO->isEnabled());
         QCOMPARE(t->MSKDT_VCTO->text(), u"10/04/2026"_s);
         QCOMPARE(t->CMBTIPO_OPFI->currentText(), u"A VISTA"_s);
+    }
+
+    // By number the expense's own codes are looked up too: each one without a name is
+    // told, and the next lookup goes on.
+    void codigosSemNome()
+    {
+        Tela *t = abrir(u"OCC-ORDEM DE COMPRA"_s, u"ALTERAR"_s);
+        t->LBLNR_DESPESA->setText(u"503"_s);
+        servicos().mensagens.limpar();
+        t->mostrarDados();
+        QCOMPARE(servicos().mensagens.textos(), (QStringList{u"NÃO FOI INFORMADO A DESPESA,FAVOR INFORMAR"_s,
+                                                             u"NÃO FOI INFORMADO O GASTO,FAVOR INFORMAR"_s}));
+        QCOMPARE(t->LBLCENTRO_CUSTO->text(), u"LOGISTICA"_s);
+        QCOMPARE(t->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
+        QVERIFY(t->FRAESTATISTICA->isEnabled() && t->LBLNOME_DESPCOD->isEnabled());
     }
 
     // The duplicate check asks kind by kind; a No stops it and marks the check.
