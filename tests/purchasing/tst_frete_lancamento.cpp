@@ -184,6 +184,19 @@ private Q_SLOTS:
                  u"1|<null>|DESPESA|1234.56"_s);
     }
 
+    // The factors are the company currency's quotation, on every row that keeps one.
+    void cotacaoDaMoedaPadrao()
+    {
+        LancamentoFrete l = frete(u"CHEQUE"_s, true);
+        l.moedaPadrao = u"EURO"_s;
+        lancarFrete(l, sessao_);
+        QCOMPARE(lista(u"SELECT MOEDA_PADRAO, CFMP, CFMO FROM FIN_DESPESA"_s), u"EURO|5.8731|5.8731"_s);
+        QCOMPARE(lista(u"SELECT CFMP, CFMO, MOEDA_PAGO, CFMPAGO FROM FIN_DESPESA_DUPLICATA"_s),
+                 u"5.8731|5.8731|EURO|5.8731"_s);
+        QCOMPARE(lista(u"SELECT CFMP, CFMO, CFMPAGO FROM FIN_DESPESA_RELDEBITO"_s), u"5.8731|5.8731|5.8731"_s);
+        QCOMPARE(lista(u"SELECT CFMP, CFMO FROM FIN_RECEITA"_s), u"5.8731|5.8731"_s);
+    }
+
     // Without a due date, type or operation code, those columns stay empty; the bill
     // keeps an empty type and form.
     void semVencimentoNemTipo()
