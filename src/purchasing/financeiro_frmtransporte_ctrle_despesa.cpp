@@ -313,6 +313,7 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarTela()
     opcao->addWidget(CMBOPCAO, 1);
     LBLAJUDA->setWordWrap(true);
     LBLMSGAJUDA->setWordWrap(true);
+    FRASTATUS->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *status = new QVBoxLayout(FRASTATUS);
     status->addWidget(LBLSELECIONADO);
     status->addWidget(LBLMSGAJUDA);
@@ -341,6 +342,7 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarTela()
     corpo->addWidget(FRASTATUS);
     corpo->addWidget(TABGERAL, 1);
     corpo->addWidget(GRIDDESPESA, 1);
+    corpo->addStretch(0);
     corpo->addLayout(botoes);
     // 12000 by 9000 twips at the top left corner.
     move(0, 0);
@@ -921,6 +923,15 @@ void abrirFinanceiroFrmTransporteCtrleDespesa(const db::Sessao &sessao, const QS
     tela->Form_Load(abertura.titulo);
     if (tela && !abertura.modo.isEmpty() && abertura.modo != ui::modo::INICIAR)
         tela->reiniciarEm(abertura.modo);
+    if (tela && (abertura.NR_DESPESA || !abertura.duplicatas.empty())) {
+        if (abertura.NR_DESPESA)
+            tela->LBLNR_DESPESA->setText(QString::number(*abertura.NR_DESPESA));
+        if (!abertura.duplicatas.empty()) {
+            tela->GRIDDESPESA->adicionarLinhas(abertura.duplicatas);
+            tela->GRIDDESPESA->definirLinhaAtual(abertura.duplicataAtual);
+        }
+        tela->mostrarDados();
+    }
     if (tela)
         ui::Navegador::atual().abrirModal(tela);
 }

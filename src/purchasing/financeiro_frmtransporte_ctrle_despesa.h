@@ -2,7 +2,10 @@
 
 #include "core/ui/tela.h"
 
+#include <QStringList>
+
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -31,11 +34,15 @@ inline constexpr QStringView ENCERRAR = u"ENCERRAR";
 
 // What an opener hands over: its title and the mode the screen starts in (empty:
 // "INICIAR"). For a stored expense, its number ("ALTERAR", "EXCLUIR") or the bill
-// list with its current row (the other modes) are written into the screen before
-// MOSTRAR_DADOS runs.
+// list with its current row (the other modes): the screen shows it before it opens.
 struct AberturaTransporte {
     QString titulo;
     QString modo;
+    std::optional<qint32> NR_DESPESA;
+    // Rows of the bill list (bill number, value, entry date, due date, instalment,
+    // payment type and form) and the current one, 1 the first.
+    std::vector<QStringList> duplicatas;
+    int duplicataAtual = 1;
 };
 
 // "CONTROLE DE DESPESA TRANSPORTE": the control of a transport expense. The user

@@ -56,9 +56,14 @@ class tst_FinanceiroFrmTransporteCtrleDespesa : public QObject {
     // As the suite's openers do: their title, the mode, INICIAR_TELA.
     Tela *abrir(const QString &titulo, const QString &modo = QString())
     {
+        return abrirCom({titulo, modo, std::nullopt, {}, 1});
+    }
+
+    Tela *abrirCom(const AberturaTransporte &abertura)
+    {
         aberta_.reset();
         servicos().limpar();
-        abrirFinanceiroFrmTransporteCtrleDespesa(sessao_, u"REAL"_s, {titulo, modo}, nullptr);
+        abrirFinanceiroFrmTransporteCtrleDespesa(sessao_, u"REAL"_s, abertura, nullptr);
         auto *t = qobject_cast<Tela *>(servicos().navegador.ultima());
         if (t)
             t->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -164,11 +169,13 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
         QCOMPARE(t->PSE, std::optional<qint32>(7701));
         QVERIFY(t->CMBOPCAO->isVisible() && t->BTCANCELAR->isVisible());
+        teste::retratar(*t, u"transporte_informar"_s);
         QCOMPARE(itens(t->CMBOPCAO),
                  (QStringList{u"B-BANCARIA"_s, u"COMPRA"_s, u"ORGAO PUBLICO"_s, u"TRANSPORTE"_s}));
         escolher(t->CMBOPCAO, tipo);
         QCOMPARE(t->LBLPROCESSO, u"SELECIONAR"_s);
         QCOMPARE(t->LBLIDtDespesa, id);
+        teste::retratar(*t, u"transporte_selecionar"_s);
         QCOMPARE(itens(t->CMBTIPO_OPFI), (QStringList{u"A PRAZO"_s, u"A VISTA"_s, u"ACERTO"_s, u"CARTAO CREDITO"_s,
                                                       u"CHEQUE"_s, u"PARCELADO"_s}));
         QCOMPARE(t->CMBTIPORAZAO->currentText(), tipoRazao);
@@ -310,10 +317,7 @@ private Q_SLOTS:
         QFETCH(QString, modo);
         QFETCH(QString, numero);
         QFETCH(QString, mensagem);
-        Tela *t = abrir(u"OCC-ORDEM DE COMPRA"_s, modo);
-        t->LBLNR_DESPESA->setText(numero);
-        servicos().mensagens.limpar();
-        t->mostrarDados();
+        Tela *t = abrirCom({u"OCC-ORDEM DE COMPRA"_s, modo, numero.toInt(), {}, 1});
         QCOMPARE(servicos().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
         if (!mensagem.isEmpty()) {
             QCOMPARE(t->LBLNR_DESPESA->text(), QString());
@@ -369,12 +373,12 @@ private Q_SLOTS:
         QFETCH(QString, razao);
         QFETCH(QString, tipoRazao);
         QFETCH(QStringList, mensagens);
-        Tela *t = abrir(u"OCC-ORDEM DE COMPRA"_s);
-        t->GRIDDESPESA->adicionarLinha(
-            {duplicata, u"1.234,56"_s, u"05/03/2026"_s, u"10/04/2026"_s, u"1"_s, u"A VISTA"_s, u"A VISTA"_s});
-        t->GRIDDESPESA->definirLinhaAtual(1);
-        servicos().mensagens.limpar();
-        t->mostrarDados();
+        // The bill chosen is the second of the list.
+        Tela *t = abrirCom({u"OCC-ORDEM DE COMPRA"_s, QString(), std::nullopt,
+                            {{u"801"_s, u"10,00"_s, u"01/01/2026"_s, u"01/02/2026"_s, u"1"_s, u"A PRAZO"_s, u"30 DIAS"_s},
+                             {duplicata, u"1.234,56"_s, u"05/03/2026"_s, u"10/04/2026"_s, u"1"_s, u"A VISTA"_s,
+                              u"A VISTA"_s}},
+                            2});
         QCOMPARE(servicos().mensagens.textos(), mensagens);
         QCOMPARE(t->LBLNR_DESPESA->text(), despesa);
         QCOMPARE(t->LBLRAZAOSOCIAL->text(), razao);
@@ -395,10 +399,7 @@ private Q_SLOTS:
     // told, and the next lookup goes on.
     void codigosSemNome()
     {
-        Tela *t = abrir(u"OCC-ORDEM DE COMPRA"_s, u"ALTERAR"_s);
-        t->LBLNR_DESPESA->setText(u"503"_s);
-        servicos().mensagens.limpar();
-        t->mostrarDados();
+        Tela *t = abrirCom({u"OCC-ORDEM DE COMPRA"_s, u"ALTERAR"_s, 503, {}, 1});
         QCOMPARE(servicos().mensagens.textos(), (QStringList{u"NÃO FOI INFORMADO A DESPESA,FAVOR INFORMAR"_s,
                                                              u"NÃO FOI INFORMADO O GASTO,FAVOR INFORMAR"_s}));
         QCOMPARE(t->LBLCENTRO_CUSTO->text(), u"LOGISTICA"_s);
