@@ -438,16 +438,17 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::CARREGAR_COMBO()
     }
     if (m == modo::SELECIONAR) {
         preencherTiposPagamento();
+        // A bank expense lists the current accounts; a purchase leaves the party
+        // type free; any other kind fixes it.
         if (LBLIDtDespesa == u"3") {
             ui::PREENCHER_COMBO_CONTA(CMBCONTA_CORRENTE);
-        } else if (CMBOPCAO->currentText() == u"COMPRA") {
-        } else if (CMBOPCAO->currentText() == u"ORGAO PUBLICO") {
-            definirTipoRazao(QStringLiteral("ORGAO PUBLICO"));
-            CMBTIPORAZAO->setEnabled(false);
-        } else {
-            definirTipoRazao(QStringLiteral("FORNECEDOR"));
-            CMBTIPORAZAO->setEnabled(false);
+            return;
         }
+        if (CMBOPCAO->currentText() == u"COMPRA")
+            return;
+        definirTipoRazao(CMBOPCAO->currentText() == u"ORGAO PUBLICO" ? QStringLiteral("ORGAO PUBLICO")
+                                                                     : QStringLiteral("FORNECEDOR"));
+        CMBTIPORAZAO->setEnabled(false);
         return;
     }
     // The account the cheque or debit leaves from, in every mode that checks one.
