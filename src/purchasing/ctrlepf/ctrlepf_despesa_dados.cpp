@@ -60,7 +60,7 @@ struct ControleJaFaturado {
 
 } // namespace
 
-std::vector<ControleFaturavel> pesquisarControlesFaturaveis(const FiltroCtrlepf &f)
+db::Consulta consultaControlesFaturaveis(const FiltroCtrlepf &f)
 {
     // One row per control: the joined texts that may repeat (several part numbers,
     // returns or receipts) are taken once.
@@ -128,9 +128,13 @@ std::vector<ControleFaturavel> pesquisarControlesFaturaveis(const FiltroCtrlepf 
         q.add(QStringLiteral("ORDER BY MIN(A.NR_OS), A.NR_CTRLEPF"));
     else
         q.add(QStringLiteral("ORDER BY A.NR_CTRLEPF"));
+    return q;
+}
 
+std::vector<ControleFaturavel> pesquisarControlesFaturaveis(const FiltroCtrlepf &f)
+{
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(q);
+    const db::Resultado r = c.consultar(consultaControlesFaturaveis(f));
     std::vector<ControleFaturavel> controles;
     controles.reserve(static_cast<size_t>(r.linhas()));
     for (const db::Linha &l : r) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/aviso.h"
+#include "core/db/consulta.h"
 #include "core/db/sessao.h"
 #include "core/text/dinheiro.h"
 #include "purchasing/ctrlepf/impostos_ctrlepf.h"
@@ -52,6 +53,8 @@ struct ControleFaturavel {
 };
 
 std::vector<ControleFaturavel> pesquisarControlesFaturaveis(const FiltroCtrlepf &f);
+// Its statement, as the search runs it.
+db::Consulta consultaControlesFaturaveis(const FiltroCtrlepf &f);
 
 // The company's service-tax rates (Simples Nacional unless CRT is "3"); nullopt
 // when the company has no live fiscal configuration or no rate row.

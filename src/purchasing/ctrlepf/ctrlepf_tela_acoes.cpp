@@ -15,6 +15,8 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/panels/filtro_parte.h"
+#include "fiscal/localizar_documento.h"
+#include "fiscal/prenota.h"
 #include "parties/painel_parte.h"
 
 #include <QComboBox>
@@ -164,12 +166,22 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
     });
     for (QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_NFR, TXTNFE, TXTNR_DF})
         ui::filtros::somenteDigitos(c);
-    for (QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_NFR, TXTNFE,
-                         static_cast<QLineEdit *>(MSKDTDOCFISCAL), static_cast<QLineEdit *>(MSKDT_NFR), TXTCTRLINTERNO,
+    for (QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_NFR, TXTCTRLINTERNO,
+                         static_cast<QLineEdit *>(MSKDTDOCFISCAL), static_cast<QLineEdit *>(MSKDT_NFR),
                          TXTSERIE_PECA, TXTSERIAL_CLIENTE, static_cast<QLineEdit *>(MSKDATA),
                          static_cast<QLineEdit *>(MSKDATAINICIO), static_cast<QLineEdit *>(MSKDATAFIM)})
         connect(c, &QLineEdit::textEdited, this,
                 [this] { guardar(52, QStringLiteral("ATUALIZAR_PESQUISA"), [this] { ATUALIZAR_PESQUISA(); }); });
+    const auto aoSair = [this](QLineEdit *c, int proc, const char *nome, std::function<void()> f) {
+        const QString n = QString::fromLatin1(nome);
+        connect(c, &QLineEdit::editingFinished, this, [this, proc, n, f] { guardar(proc, n, f); });
+    };
+    aoSair(TXTDOCFISCAL, 32, "TXTDOCFISCAL_LostFocus", [this] { TXTDOCFISCAL_LostFocus(); });
+    aoSair(TXTNR_FISCAL, 35, "TXTNR_FISCAL_LostFocus", [this] { TXTNR_FISCAL_LostFocus(); });
+    aoSair(TXTNFE, 36, "TXTNFE_LostFocus", [this] { TXTNFE_LostFocus(); });
+    aoSair(MSKDTDOCFISCAL, 31, "MSKDTDOCFISCAL_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDTDOCFISCAL, true); });
+    aoSair(MSKDT_NFE, 27, "MSKDT_NFE_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFE, false); });
+    aoSair(MSKDT_NFR, 92, "MSKDT_NFR_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFR, false); });
     ui::filtros::semVirgulaPonto(TXTOBSERVACAO);
     ui::filtros::enterAvanca(TXTNR_DF);
     connect(MSKDT_DF, &QLineEdit::editingFinished, this,
@@ -592,6 +604,70 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::MSKDT_DF_LostFocus()
         MSKDT_DF->clear();
         MSKDT_DF->setFocus();
     }
+}
+
+// The remittance's own NF-e must be in the fiscal book: issued to the chosen
+// repairer when one is chosen, to anyone otherwise.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTDOCFISCAL_LostFocus()
+{
+    if (!TXTDOCFISCAL->text().isEmpty()) {
+        const QString origem = QStringLiteral("DOCUMENTO FISCAL - PROPRIO");
+        const qint32 numero = TXTDOCFISCAL->text().toInt();
+        if (!PAINEL->CMBTIPORAZAO->currentText().isEmpty() && !LBLCRS.isEmpty()) {
+            if (!ui::aceitar(fiscal::LOCALIZAR_DOCUMENTO_FISCAL(origem, 55, QStringLiteral("SAIDA"), numero,
+                                                                LBLIDtRS.toInt(), LBLCRS.toInt()),
+                             this)) {
+                TXTDOCFISCAL->clear();
+                return;
+            }
+        } else if (!ui::aceitar(fiscal::LOCALIZAR_NFSE(origem, 55, QStringLiteral("SAIDA"), numero), this)) {
+            ui::MSG(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"), {}, this);
+            TXTDOCFISCAL->clear();
+            return;
+        }
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+// The remittance's fiscal record: an own exit pre-note of model 55.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTNR_FISCAL_LostFocus()
+{
+    if (TXTNR_FISCAL->text().isEmpty())
+        return;
+    if (!ui::aceitar(fiscal::CONSISTIR_PRENOTA(PSE.value_or(0), TXTNR_FISCAL->text().toInt(), 0, 1, 55, sessao().data,
+                                               sessao().cRSS),
+                     this)) {
+        TXTNR_FISCAL->clear();
+        TXTNR_FISCAL->setFocus();
+        return;
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+// The customer's entry note, as the fiscal book keeps received NF-e.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTNFE_LostFocus()
+{
+    if (TXTNFE->text().isEmpty())
+        return;
+    if (!ui::aceitar(fiscal::LOCALIZAR_DOCUMENTO_FISCAL_TIPO(1, 55, 1, TXTNFE->text().toInt()), this)) {
+        TXTNFE->clear();
+        TXTNFE->setFocus();
+        return;
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::dataDoFiltro_LostFocus(ui::CaixaMascara *caixa, bool manterFoco)
+{
+    if (caixa->vazia())
+        return;
+    if (!ui::CONSISTIR_DATA(caixa->texto())) {
+        caixa->clear();
+        if (manterFoco)
+            caixa->setFocus();
+        return;
+    }
+    ATUALIZAR_PESQUISA();
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBTIPO_OPFI_Click()

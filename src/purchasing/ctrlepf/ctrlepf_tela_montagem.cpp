@@ -99,6 +99,7 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
       TXTNR_NFR(caixa(this, "TXTNR_NFR")),
       MSKDT_NFR(caixaData(this, "MSKDT_NFR")),
       TXTNFE(caixa(this, "TXTNFE")),
+      MSKDT_NFE(caixaData(this, "MSKDT_NFE")),
       TXTCTRLINTERNO(caixa(this, "TXTCTRLINTERNO")),
       TXTSERIE_PECA(caixa(this, "TXTSERIE_PECA")),
       TXTSERIAL_CLIENTE(caixa(this, "TXTSERIAL_CLIENTE")),
@@ -270,6 +271,7 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarPesquisa()
     nt->addWidget(MSKDT_NFR, 1, 2);
     nt->addWidget(legenda("NFE-NOTA FISCAL DE ENTRADA"), 2, 0);
     nt->addWidget(TXTNFE, 2, 1);
+    nt->addWidget(MSKDT_NFE, 2, 2);
     nt->addWidget(legenda("CTRLE INTERNO"), 3, 0);
     nt->addWidget(TXTCTRLINTERNO, 3, 1);
     nt->addWidget(legenda("SERIE FABRICANTE (NR_SERIE)"), 4, 0);

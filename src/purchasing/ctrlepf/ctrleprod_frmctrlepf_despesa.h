@@ -62,6 +62,7 @@ public:
     QLineEdit *const TXTNR_NFR;
     ui::CaixaMascara *const MSKDT_NFR;
     QLineEdit *const TXTNFE;
+    ui::CaixaMascara *const MSKDT_NFE;
     QLineEdit *const TXTCTRLINTERNO;
     QLineEdit *const TXTSERIE_PECA;
     QLineEdit *const TXTSERIAL_CLIENTE;
@@ -170,6 +171,10 @@ private:
     void CMBPARCELA_Click();
     void CMBPRAZO_OPFI_Click();
     void MSKDT_DF_LostFocus();
+    void TXTDOCFISCAL_LostFocus();
+    void TXTNR_FISCAL_LostFocus();
+    void TXTNFE_LostFocus();
+    void dataDoFiltro_LostFocus(ui::CaixaMascara *caixa, bool manterFoco);
     void menuManutencao(const QString &palavra);
     FaturaCtrlepf fatura() const;
     texto::Dinheiro selecionado() const;

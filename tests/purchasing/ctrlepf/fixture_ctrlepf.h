@@ -45,7 +45,7 @@ inline void montar()
                           "fiscal_arqlf_arqsaida", "fiscal_arqlf_nfe_proprio", "FIN_DESPESA_CTRLEPF",
                           "fiscal_arqlf_nfseter_terceiro_rps", "fiscal_arqlf_nfseter_terceiro",
                           "sis_rs_fornecedor_fin_credserv", "FIN_DESPESA", "FIN_DESPESA_ARQLDESP",
-                          "FIN_DESPESA_DUPLICATA", "fiscal_lfrelretorno"})
+                          "FIN_DESPESA_DUPLICATA", "fiscal_lfrelretorno", "FISCAL_ARQLF"})
         executar(QStringLiteral("DELETE FROM ") + QLatin1StringView(t));
     executar(QStringLiteral("DELETE FROM SIS_RS_FORNECEDOR WHERE CRS IN (?, ?)"), {kReparadora, kOutroFornecedor});
     executar(QStringLiteral("INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, SIT_REG) VALUES "
@@ -57,6 +57,9 @@ inline void montar()
     executar(QStringLiteral("INSERT INTO os_ctrlepf_rmt (NR_RMT, RMX, SIT_REG) VALUES (31, 41, 'E')"));
     executar(QStringLiteral("INSERT INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL) VALUES (41, 51)"));
     executar(QStringLiteral("INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF) VALUES (51, 55501, '2024-05-10')"));
+    executar(QStringLiteral("INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, SIT_REG) "
+                            "VALUES (51, 0, 1, 55, 4, ?, 'E')"),
+             {kReparadora});
     executar(QStringLiteral("INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES "
                             "(201, 77, 'CI-1', 'S-1', 'E'), (202, 77, 'CI-2', 'S-2', 'E'), (203, 78, 'CI-3', 'S-3', 'E')"));
     executar(QStringLiteral("INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD) VALUES ('PN-A', 77), ('PN-B', 77)"));

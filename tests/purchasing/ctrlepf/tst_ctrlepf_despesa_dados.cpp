@@ -5,7 +5,11 @@
 #include "fixture_ctrlepf.h"
 #include "teste_main.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
+
+#include <memory>
 
 using namespace arv;
 using namespace arv::compras;
@@ -280,6 +284,38 @@ private Q_SLOTS:
                               "FIN_DESPESA_DUPLICATA", "FIN_DESPESA_CTRLEPF", "fiscal_arqlf_nfseter_terceiro"})
             QCOMPARE(contar(QString::fromLatin1(t)), 0);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM OS_CTRLEPF WHERE SIT_PAG = 2")), QStringLiteral("1"));
+    }
+
+    // Two workstations (separate processes) bill the same controls: one posts,
+    // the other is told and writes nothing.
+    void duasEstacoes()
+    {
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int id = 1; id <= 2; ++id) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationDirPath() + QStringLiteral("/estacao_ctrlepf"), {QString::number(id)});
+            estacoes.push_back(std::move(p));
+        }
+        int postaram = 0;
+        for (auto &p : estacoes) {
+            QVERIFY(p->waitForFinished(60000));
+            QVERIFY(p->exitStatus() == QProcess::NormalExit);
+            const int codigo = p->exitCode();
+            QVERIFY2(codigo == 0 || codigo == 3, qPrintable(QString::number(codigo)));
+            postaram += codigo == 0 ? 1 : 0;
+        }
+        QCOMPARE(postaram, 1);
+        for (const char *t : {"fiscal_arqlf_nfseter_terceiro_rps", "FIN_DESPESA_ARQLDESP", "FIN_DESPESA",
+                              "fiscal_arqlf_nfseter_terceiro"})
+            QCOMPARE(contar(QString::fromLatin1(t)), 1);
+        QCOMPARE(contar(QStringLiteral("FIN_DESPESA_DUPLICATA")), 2);
+        QCOMPARE(contar(QStringLiteral("FIN_DESPESA_CTRLEPF")), 2);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(DISTINCT NR_DESPESA) FROM OS_CTRLEPF WHERE NR_CTRLEPF IN (101, 102) "
+                                      "AND SIT_PAG = 2")),
+                 QStringLiteral("1"));
+        QCOMPARE(valor(QStringLiteral("SELECT vUtilizado FROM sis_rs_fornecedor_fin_credserv")),
+                 QStringLiteral("1000.00"));
     }
 
     void regraServico()

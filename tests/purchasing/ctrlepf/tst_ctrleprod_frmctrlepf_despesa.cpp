@@ -187,6 +187,27 @@ private Q_SLOTS:
         t->close();
     }
 
+    // The remittance NF-e typed as a filter must be the repairer's in the fiscal book.
+    void documentoFiscal()
+    {
+        auto *t = abrir();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        t->TXTDOCFISCAL->setText(u"55599"_s);
+        Q_EMIT t->TXTDOCFISCAL->editingFinished();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - Por "
+                             "Favor Verifique o Numero Informado ,Se Esta Correto"_s});
+        QCOMPARE(t->TXTDOCFISCAL->text(), QString());
+        servicos().mensagens.limpar();
+        t->TXTDOCFISCAL->setText(u"55501"_s);
+        Q_EMIT t->TXTDOCFISCAL->editingFinished();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2);
+        t->close();
+    }
+
     // A company without its fiscal configuration cannot be billed.
     void semConfiguracaoFiscal()
     {
