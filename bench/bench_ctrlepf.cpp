@@ -29,7 +29,8 @@ void rodar(const QString &sql)
     arv::teste::BancoTeste::atual().executarScript(QStringLiteral("arventis"), sql);
 }
 
-// 1,000 shipments of 100 repairers, 500 controls each; three in five unbilled.
+// 1,000 shipments of 100 repairers, 500 controls each; three in five unbilled
+// (each shipment's by the thousand its controls fall in).
 void semear()
 {
     rodar(QStringLiteral(
@@ -41,7 +42,7 @@ void semear()
         "CONCAT('S', seq), 'E' FROM seq_1_to_%1;"
         "INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD) SELECT CONCAT('PN', seq), seq % 50 FROM seq_1_to_100;"
         "INSERT INTO OS_CTRLEPF (NR_CTRLEPF, NR_OS, NR_ENVIO, vSERV, vFATURA, SIT_PAG, DT_EM, SIT_REG) "
-        "SELECT seq, seq, 1 + seq % 1000, 100 + seq % 900, 100 + seq % 900, IF(seq % 5 < 3, 1, 2), '2024-05-01', 'E' "
+        "SELECT seq, seq, 1 + seq % 1000, 100 + seq % 900, 100 + seq % 900, IF((seq DIV 1000) % 5 < 3, 1, 2), '2024-05-01', 'E' "
         "FROM seq_1_to_%1")
               .arg(kControles));
 }

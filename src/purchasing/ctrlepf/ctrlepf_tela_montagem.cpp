@@ -44,7 +44,7 @@ QLabel *valor(QWidget *pai, const char *nome)
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(90);
+    l->setMinimumWidth(64);
     return l;
 }
 
@@ -211,6 +211,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
     i->addStretch(1);
     TABGERAL->addTab(info, QStringLiteral("Informação"));
 
+    LBLAJUDA->setWordWrap(true);
     linhaAcao()->addWidget(LBLAJUDA, 1);
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
