@@ -171,6 +171,73 @@ std::vector<ControleFaturavel> pesquisarControlesFaturaveis(const FiltroCtrlepf 
     return controles;
 }
 
+std::vector<QStringList> detalharControle(qint32 nrCtrlepf)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT A.NR_CTRLEPF, A.NR_OS, A.vFATURA, A.DT_EM, A.NR_NFFAT, B.CTRL_INTERNO, B.SERIE_PECA, B.CCSP, "
+                       "B.SIT_ITEM, B.DM, BF.RMR, BF.NR_NFE, BF.DT_NFE, BF1.OCC, FL.NR_FISCAL, P.CODIGO, "
+                       "P.NOME_PRODUTO, P1.PN_CLIENTE, S.NOME_SETOR, R.RAZAO_SOCIAL, E2.NR_RMT, E2.RMX, "
+                       "NR.NR_DF AS NR_NFRMT, NR.DT_DF AS DT_NFRMT, B4.NR_CTRLS, B6.TIPO_CTRLS, B7.NR_ERM, B7.DT_FIN, "
+                       "Z.STATUS FROM OS_CTRLEPF AS A "
+                       "LEFT JOIN OS AS B ON B.NR_OS = A.NR_OS "
+                       "LEFT JOIN fiscal_lfrelretorno AS BF ON BF.NR_OS = A.NR_OS "
+                       "LEFT JOIN FIN_OCC AS BF1 ON BF1.NR_OCC = BF.NR_OCC "
+                       "LEFT JOIN fiscal_arqlf_arqentrada AS FL ON FL.RMR = B.RMR "
+                       "LEFT JOIN FISCAL_ARQLF AS F ON F.NR_FISCAL = FL.NR_FISCAL "
+                       "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = B.CODPROD "
+                       "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = B.CODPROD "
+                       "LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.SETOR = P.cSetor "
+                       "LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = F.CRS "
+                       "LEFT JOIN os_ctrlepf_rmt AS E2 ON E2.NR_RMT = A.NR_RMT "
+                       "LEFT JOIN fiscal_arqlf_arqsaida AS FR ON FR.RMX = E2.RMX "
+                       "LEFT JOIN fiscal_arqlf_nfe_proprio AS NR ON NR.NR_FISCAL = FR.NR_FISCAL "
+                       "LEFT JOIN DEREC_CTRLS_ARQPEDIDO AS B4 ON B4.NR_FISCAL = FR.NR_FISCAL "
+                       "LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS "
+                       "LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS = B5.IDtCTRLS "
+                       "LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM "
+                       "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+                       "WHERE A.NR_CTRLEPF = ?"),
+        {nrCtrlepf});
+    const auto dia = [](const db::Linha &l, QStringView col) {
+        const std::optional<QDate> d = l.data(col);
+        return d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    };
+    std::vector<QStringList> linhas;
+    for (const db::Linha &l : r) {
+        const QString nfe = l.nulo(u"DT_NFE") ? QString() : numeroEData(l, u"NR_NFE", u"DT_NFE", QStringLiteral(" - "));
+        linhas.push_back({l.texto(u"NR_CTRLEPF"),
+                          l.texto(u"NR_OS"),
+                          l.texto(u"CODIGO"),
+                          l.texto(u"NOME_PRODUTO"),
+                          l.texto(u"PN_CLIENTE"),
+                          valor(l, u"vFATURA"),
+                          l.texto(u"SERIE_PECA"),
+                          l.texto(u"CTRL_INTERNO"),
+                          l.texto(u"RMR"),
+                          nfe,
+                          l.texto(u"RAZAO_SOCIAL"),
+                          l.texto(u"CCSP"),
+                          l.texto(u"NR_RMT"),
+                          l.texto(u"SIT_ITEM"),
+                          l.texto(u"OCC"),
+                          l.texto(u"NOME_SETOR"),
+                          // The control's own billing invoice, once it has one.
+                          l.texto(u"NR_NFFAT"),
+                          dia(l, u"DT_EM"),
+                          l.nulo(u"RMX") ? QString() : QStringLiteral("RMX -> ") + l.texto(u"RMX"),
+                          l.texto(u"NR_FISCAL"),
+                          numeroEData(l, u"NR_NFRMT", u"DT_NFRMT", QStringLiteral("-")),
+                          l.texto(u"TIPO_CTRLS"),
+                          l.texto(u"NR_CTRLS"),
+                          l.texto(u"NR_ERM"),
+                          dia(l, u"DT_FIN"),
+                          l.texto(u"DM"),
+                          l.texto(u"STATUS")});
+    }
+    return linhas;
+}
+
 std::optional<ConfiguracaoFiscal> lerConfiguracaoFiscal(qint32 cRSS)
 {
     db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("CONFARV"));

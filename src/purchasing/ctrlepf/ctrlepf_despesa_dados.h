@@ -56,6 +56,10 @@ std::vector<ControleFaturavel> pesquisarControlesFaturaveis(const FiltroCtrlepf 
 // Its statement, as the search runs it.
 db::Consulta consultaControlesFaturaveis(const FiltroCtrlepf &f);
 
+// The detail of one control with everything linked to it, one row per
+// combination of its linked rows: the 27 cells as the detail grid shows them.
+std::vector<QStringList> detalharControle(qint32 nrCtrlepf);
+
 // The company's service-tax rates (Simples Nacional unless CRT is "3"); nullopt
 // when the company has no live fiscal configuration or no rate row.
 struct ConfiguracaoFiscal {

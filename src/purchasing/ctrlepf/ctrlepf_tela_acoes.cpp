@@ -539,6 +539,52 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::GRIDDADOS_Click(int linha)
 void CTRLEPROD_FRMCTRLEPF_DESPESA::BTDETALHAR_Click()
 {
     LBLPROCESSO = QStringLiteral("DETALHAR");
+    for (int l = 1; l < GRIDDADOS->linhas(); ++l)
+        if (GRIDDADOS->texto(l, 0) == u"SIM")
+            LBLNR_CTRLEPF = GRIDDADOS->texto(l, 1);
+    CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP();
+    mostrarAba(TABGERAL, aba::Detalhe, true);
+    TABGERAL->setCurrentIndex(aba::Detalhe);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
+{
+    using A = ui::Grade::Alinhamento;
+    static const ui::Grade::Cabecalho colunas[] = {
+        {u"NR CTRLEPF", 1200, A::CentroCentro},   {u"OS", 1000, A::CentroCentro},
+        {u"CODIGO", 1000, A::EsquerdaCentro},      {u"DESCRICAO PRODUTO", 5000, A::EsquerdaCentro},
+        {u"PN CLIENTE", 1500, A::EsquerdaCentro},  {u"Valor Serviço", 1500, A::EsquerdaCentro},
+        {u"SERIE", 2500, A::EsquerdaBase},         {u"CTRLI", 1000, A::CentroCentro},
+        {u"RMR", 1000, A::CentroCentro},           {u"NOTA ENTRADA", 2000, A::CentroCentro},
+        {u"RAZÃO SOCIAL", 5000, A::EsquerdaCentro}, {u"CCSP", 700, A::CentroCentro},
+        {u"NR RMT", 1200, A::CentroCentro},        {u"SITUAÇÃO DO ITEM", 1800, A::CentroCentro},
+        {u"ORDEM COMPRA", 1800, A::CentroCentro},  {u"SETOR", 900, A::CentroCentro},
+        {u"NR_FAT", 700, A::CentroCentro},         {u"DT EM", 1700, A::CentroCentro},
+        {u"RMX/RME", 1200, A::CentroCentro},       {u"NR FISCAL", 900, A::CentroCentro},
+        {u"NF.SAIDA", 2000, A::CentroCentro},      {u"TIPO CTRLS", 2000, A::CentroCentro},
+        {u"NR_CTRLS", 1200, A::CentroCentro},      {u"NR_ERM", 1000, A::CentroCentro},
+        {u"DT_ERM", 1200, A::CentroCentro},        {u"DM", 600, A::CentroCentro},
+        {u"STATUS DO PROCESSO", 10000, A::EsquerdaCentro}};
+    GRIDRELDADOS->montarDeNovo(colunas);
+    LBLITENSELECIONADOS->hide();
+    const std::vector<QStringList> linhas = detalharControle(LBLNR_CTRLEPF.toInt());
+    if (linhas.empty()) {
+        LBLITENSELECIONADOS_DET->hide();
+        ui::mostrarAviso(db::Aviso{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"),
+                                   QStringLiteral("ATENÇÃO"), db::Aviso::Icone::Exclamacao},
+                         this);
+        return;
+    }
+    GRIDRELDADOS->definirLinhas(static_cast<int>(linhas.size()) + 1);
+    int l = 1;
+    for (const QStringList &celulas : linhas) {
+        for (int c = 0; c < celulas.size(); ++c)
+            GRIDRELDADOS->definirTexto(l, c, celulas[c]);
+        ++l;
+    }
+    LBLITENSELECIONADOS_DET->setText(QStringLiteral("Foram selecionados >> ") % QString::number(linhas.size())
+                                     % QStringLiteral(" Items"));
+    LBLITENSELECIONADOS_DET->show();
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDFAT_SEL_CTRLEPF()

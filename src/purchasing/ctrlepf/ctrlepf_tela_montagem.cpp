@@ -111,6 +111,8 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
       LBLvSELECIONADO(valor(this, "LBLvSELECIONADO")),
       GRIDLDESP_CTRLEPF(nomeado(new ui::Grade(this), "GRIDLDESP_CTRLEPF")),
       LBLITENSELECIONADOS_fat(rotulo(this, "LBLITENSELECIONADOS_fat", "FORAM SELECIONADOS ITEMS")),
+      GRIDRELDADOS(nomeado(new ui::Grade(this), "GRIDRELDADOS")),
+      LBLITENSELECIONADOS_DET(rotulo(this, "LBLITENSELECIONADOS_DET", "FORAM SELECIONADOS ITEMS")),
       TXTNR_DF(caixa(this, "TXTNR_DF")),
       MSKDT_DF(caixaData(this, "MSKDT_DF")),
       TXTOBSERVACAO(nomeado(new QPlainTextEdit(this), "TXTOBSERVACAO")),
@@ -190,7 +192,11 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
     r->addWidget(LBLITENSELECIONADOS_fat);
     TABGERAL->addTab(relacao, QStringLiteral("Relação -CTRLEPF"));
     TABGERAL->addTab(montarDespesa(), QStringLiteral("Despesa"));
-    TABGERAL->addTab(new QWidget, QStringLiteral("Detalhe nLDesp"));
+    auto *detalhe = nomeado(new QWidget, "FRADETALHE_LDESP");
+    auto *d = new QVBoxLayout(detalhe);
+    d->addWidget(GRIDRELDADOS, 1);
+    d->addWidget(LBLITENSELECIONADOS_DET);
+    TABGERAL->addTab(detalhe, QStringLiteral("Detalhe nLDesp"));
     TABGERAL->addTab(montarNotaServico(), QStringLiteral("N.F  Serviço"));
     TABGERAL->addTab(new QWidget, QStringLiteral("Tab 6"));
     TABGERAL->addTab(new QWidget, QStringLiteral("Resultado"));

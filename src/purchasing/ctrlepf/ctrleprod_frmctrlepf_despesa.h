@@ -75,6 +75,8 @@ public:
     QLabel *const LBLvPdteFaturar;
     QLabel *const LBLvSELECIONADO;
     ui::Grade *const GRIDLDESP_CTRLEPF;
+    ui::Grade *const GRIDRELDADOS;
+    QLabel *const LBLITENSELECIONADOS_DET;
     QLabel *const LBLITENSELECIONADOS_fat;
 
     // The payable.
@@ -130,6 +132,7 @@ public:
     QString LBLtOpfi, LBLfOpfi, LBLOPFI, LBLpOpfi, LBLTpar;
     QString LBLIDtRPS, LBLcNopServ;
     QString LBLSPS_NEW;
+    QString LBLNR_CTRLEPF;
 
     // What the billing view computed last (CALCULAR_VALOR).
     const ImpostosServico &impostos() const { return impostos_; }
@@ -161,6 +164,7 @@ private:
     void GRIDDADOS_Click(int linha);
     void CARREGAR_GRIDFAT_SEL_CTRLEPF();
     void BTDETALHAR_Click();
+    void CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP();
     void BtFaturar_Click();
     void BtConcluir_Click();
     void CALCULAR_VALOR();

@@ -84,6 +84,24 @@ private Q_SLOTS:
         QVERIFY(!r[2].vFATURA);
     }
 
+    // The detail lists every combination of the linked rows: two part numbers, two rows.
+    void detalhe()
+    {
+        const std::vector<QStringList> d = detalharControle(101);
+        QCOMPARE(d.size(), size_t(2));
+        QCOMPARE(d[0].size(), 27);
+        QCOMPARE(d[0][0], QStringLiteral("101"));
+        QCOMPARE(d[0][5], QStringLiteral("600,00"));
+        QCOMPARE(d[0][18], QStringLiteral("RMX -> 41"));
+        QCOMPARE(d[0][20], QStringLiteral("000055501-10/05/2024"));
+        QCOMPARE(d[0][17], QStringLiteral("11/05/2024"));
+        const std::vector<QStringList> semNada = detalharControle(103);
+        QCOMPARE(semNada.size(), size_t(1));
+        QCOMPARE(semNada[0][18], QString());
+        QCOMPARE(semNada[0][20], QString());
+        QVERIFY(detalharControle(999).empty());
+    }
+
     void filtros_data()
     {
         QTest::addColumn<FiltroCtrlepf>("filtro");

@@ -114,6 +114,11 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(2, 0), u"SIM"_s);
         QVERIFY(t->BtFaturar->isVisible());
         QVERIFY(t->BTDETALHAR->isVisible());
+        t->BTDETALHAR->click();
+        QCOMPARE(t->TABGERAL->currentIndex(), 4);
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 2);
+        QCOMPARE(t->GRIDRELDADOS->texto(1, 0), u"101"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS_DET->text(), u"Foram selecionados >> 2 Items"_s);
         teste::clicarLinha(t->GRIDDADOS, 3);
         QVERIFY(!t->BTDETALHAR->isVisible());
         QCOMPARE(t->LBLvSELECIONADO->text(), u"1.000,00"_s);
