@@ -270,6 +270,24 @@ private Q_SLOTS:
                  QStringLiteral("9.30|190.70"));
     }
 
+    // A courtesy (operation 9) posts a payable of nothing; the invoice keeps its taxes.
+    void cortesia()
+    {
+        FaturaCtrlepf f = fatura();
+        f.OPFI = 9;
+        const FaturaConcluida r = concluirFaturaCtrlepf(f, sessao());
+        QVERIFY(r.gravada);
+        QCOMPARE(valor(QStringLiteral("SELECT vDESPESA FROM FIN_DESPESA WHERE NR_DESPESA = ?"), {r.NR_DESPESA}),
+                 QStringLiteral("0.00"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), SUM(vDUPLICATA)) FROM FIN_DESPESA_DUPLICATA "
+                                      "WHERE NR_DESPESA = ?"),
+                       {r.NR_DESPESA}),
+                 QStringLiteral("3|0.00"));
+        QCOMPARE(valor(QStringLiteral("SELECT vTotNFSe FROM fiscal_arqlf_nfseter_terceiro WHERE NR_DESPESA = ?"),
+                       {r.NR_DESPESA}),
+                 QStringLiteral("903.50"));
+    }
+
     // A control billed meanwhile undoes the whole posting and says which.
     void jaFaturado()
     {
