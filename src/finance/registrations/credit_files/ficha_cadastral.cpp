@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -415,6 +416,11 @@ bool FichaCadastral::eventFilter(QObject *objeto, QEvent *evento)
 {
     if ((objeto == CMBCLASSE || objeto == CMBOCCARGO) && evento->type() == QEvent::KeyPress)
         return true;
+    if (evento->type() == QEvent::KeyPress && objeto->property("soDaLista").toBool()) {
+        const QString texto = static_cast<QKeyEvent *>(evento)->text();
+        if (!texto.isEmpty() && texto.at(0).isPrint())
+            return true;
+    }
     if (evento->type() == QEvent::FocusOut && objeto->property("regraReferencia").toBool())
         saidaReferencia(objeto);
     if (evento->type() == QEvent::FocusOut) {

@@ -138,6 +138,9 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
             // Only a pick from the list: a typed name would keep another name's code.
             auto *cb = new QComboBox(p.entrada);
             cb->setEditable(false);
+            // Typed letters pick nothing either (no search by the first letters).
+            cb->installEventFilter(this);
+            cb->setProperty("soDaLista", true);
             cb->setMinimumWidth(c.forma == FormaCampo::Codigo ? 260 : 220);
             w = cb;
             break;

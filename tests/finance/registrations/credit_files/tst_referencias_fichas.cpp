@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -470,9 +471,12 @@ private Q_SLOTS:
         trazerAFrente(banco);
         banco->setFocus();
         QTest::keyClicks(banco, QStringLiteral("NU PAG"));
-        // Whatever the keys chose, the code is the one of the name shown.
+        QCOMPARE(banco->currentText(), QStringLiteral("BANCO INTER"));
+        // Moving along the list is a pick: the code follows the name shown.
+        QTest::keyClick(banco, Qt::Key_Down);
         QCOMPARE(p->codigo, valor(QStringLiteral("SELECT cBCO FROM FINZTR_BANCO_CENTRAL WHERE NOME_BANCO = ?"),
                                   {banco->currentText()}));
+        QVERIFY(banco->currentText() != u"BANCO INTER");
         preencher(t.get(), {"TXTGERENTE_REFCLI=G", "TXTAGENCIA_REFCLI=1", "TXTCC_REFCLI=2", "TXTCONTADESDE_REFCLI=2000",
                             "MSKTELEFONE_REFCLI_BANCARIO=1111-2222", "TXTEMAIL_REFCLI_BANCARIA=a@b.com.br",
                             "TXTREFERENCIA_BANCARIA=X"});
@@ -485,6 +489,35 @@ private Q_SLOTS:
         // Back at the start the bank's code is gone with its name.
         QCOMPARE(p->codigo, QString());
         QCOMPARE(banco->currentIndex(), -1);
+    }
+
+    // Leaving an e-mail box that holds no e-mail empties it; a CNPJ that fails its
+    // check digits is refused at once and its box starts over.
+    void saidaDasCaixas()
+    {
+        auto t = ate({Ficha::Cliente, LadoReferencia::Socio, QStringLiteral("1-COMERCIAL")}, false, sessao_);
+        auto *email = t->findChild<QLineEdit *>(QStringLiteral("TXTEMAIL_REFSOCIO_COM"));
+        auto *cnpj = t->findChild<QLineEdit *>(QStringLiteral("MSKCNPJ_REFSOCIO_COM"));
+        const auto sair = [](QWidget *w) {
+            QFocusEvent e(QEvent::FocusOut);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        email->setText(QStringLiteral("sem.arroba"));
+        sair(email);
+        QCOMPARE(email->text(), QString());
+        email->setText(QStringLiteral("a@firma.com.br"));
+        sair(email);
+        QCOMPARE(email->text(), QStringLiteral("a@firma.com.br"));
+        cnpj->setText(QStringLiteral("11.444.777/0001-62"));
+        sair(cnpj);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - "
+                                            "POR FAVOR VERIFIQUE O NUMERO INFORMADO")});
+        QCOMPARE(cnpj->text(), QStringLiteral("__.___.___/____-__"));
+        cnpj->setText(QStringLiteral("11.444.777/0001-61"));
+        sair(cnpj);
+        QCOMPARE(Servicos::atual().mensagens.textos().size(), 1);
+        QCOMPARE(cnpj->text(), QStringLiteral("11.444.777/0001-61"));
     }
 
     // A seeded bank reads the same through both pairs of names.
