@@ -561,7 +561,7 @@ db::Verificacao excluirReferencia(const DescritorReferencia &d, const QString &c
         const db::Verificacao vivo = db::travarRegistroVivo(c, s(d.tabela), s(d.chave), k);
         if (vivo)
             c.executar(QStringLiteral("UPDATE ") + s(d.tabela) + QStringLiteral(" SET SIT_REG = 'X' WHERE ") + s(d.chave)
-                           + QStringLiteral(" = ?"),
+                           + QStringLiteral(" = ? AND SIT_REG = 'E'"),
                        {k});
         return vivo;
     });
@@ -575,7 +575,7 @@ db::Verificacao excluirSocioEmpresa(const QString &crSocio)
     return db::emTransacao(kConexao, [&](db::Conexao &c) {
         const db::Verificacao vivo = db::travarRegistroVivo(c, QStringLiteral("SIS_RS_SOCIO"), QStringLiteral("CRS"), k);
         if (vivo)
-            c.executar(QStringLiteral("UPDATE SIS_RS_SOCIO SET SIT_REG = 'X' WHERE CRS = ?"), {k});
+            c.executar(QStringLiteral("UPDATE SIS_RS_SOCIO SET SIT_REG = 'X' WHERE CRS = ? AND SIT_REG = 'E'"), {k});
         return vivo;
     });
 }
