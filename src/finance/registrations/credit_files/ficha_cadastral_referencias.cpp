@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace arv::cadastros {
 
 namespace {
@@ -114,13 +117,22 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
         p.entrada->setTitle(s(d.legendaPainel));
 
     auto *g = new QGridLayout;
-    int linhaDetalhes = 3;
-    for (const CampoReferencia &c : d.campos) {
+    // The boxes in the order of their rows, three to a line; the details below them all.
+    std::vector<const CampoReferencia *> ordem;
+    for (const CampoReferencia &c : d.campos)
+        ordem.push_back(&c);
+    std::stable_sort(ordem.begin(), ordem.end(), [](const CampoReferencia *a, const CampoReferencia *b) {
+        return std::pair(a->linha, a->coluna_) < std::pair(b->linha, b->coluna_);
+    });
+    int posicao = 0;
+    for (const CampoReferencia *campo : ordem) {
+        const CampoReferencia &c = *campo;
         QWidget *w = nullptr;
         switch (c.forma) {
         case FormaCampo::Texto: {
             auto *l = new QLineEdit(p.entrada);
             l->setMaxLength(c.limite);
+            l->setMinimumWidth(l->fontMetrics().averageCharWidth() * std::clamp(c.limite, 10, 24) + 12);
             w = l;
             break;
         }
@@ -149,16 +161,17 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
         w->setObjectName(s(c.controle));
         p.controles[s(c.coluna)] = w;
         if (c.forma == FormaCampo::Detalhes) {
-            linhaDetalhes = c.linha + 1;
-            g->addWidget(new QLabel(s(c.legenda), p.entrada), c.linha + 1, 0, 1, 10);
-            g->addWidget(w, c.linha + 2, 0, 1, 10);
+            g->addWidget(new QLabel(s(c.legenda), p.entrada), 10, 0, 1, 7);
+            g->addWidget(w, 11, 0, 1, 7);
         } else {
-            g->addWidget(new QLabel(s(c.legenda), p.entrada), c.linha, 2 * c.coluna_);
-            g->addWidget(w, c.linha, 2 * c.coluna_ + 1);
+            const int linha = posicao / 3, coluna = 2 * (posicao % 3);
+            if (!c.legenda.isEmpty())
+                g->addWidget(new QLabel(s(c.legenda), p.entrada), linha, coluna);
+            g->addWidget(w, linha, coluna + 1);
+            ++posicao;
         }
     }
-    Q_UNUSED(linhaDetalhes);
-    g->setColumnStretch(9, 1);
+    g->setColumnStretch(6, 1);
     qobject_cast<QVBoxLayout *>(p.entrada->layout())->addLayout(g);
     // The close button stands beside the entry frame, not in it: an opened
     // reference is shown disabled and can still be closed.
