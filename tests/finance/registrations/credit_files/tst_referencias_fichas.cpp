@@ -594,6 +594,50 @@ private Q_SLOTS:
                  QStringLiteral("CLIENTE COM RESTRIÇOES"));
     }
 
+    // The lists follow the order box: "NOME" by the list's name, "CODIGO" by key.
+    void ordemDasListas()
+    {
+        const DescritorReferencia *d = cadastros::descritorReferencia(Ficha::Empresa, LadoReferencia::Socio, u"1-COMERCIAL");
+        for (const QString &contato : {QStringLiteral("ZECA"), QStringLiteral("ANA"), QStringLiteral("MARIA")}) {
+            cadastros::ReferenciaFicha r;
+            r.dono = QStringLiteral("9200");
+            r.valores = {{QStringLiteral("CONTATO_EMPRESA"), contato}, {QStringLiteral("CNPJ"), contato}};
+            QVERIFY(!cadastros::gravarReferencia(*d, r, true, 7, sessao_.data).aviso);
+        }
+        const auto contatos = [d](const QString &ordem) {
+            QStringList v;
+            for (const QStringList &l : cadastros::linhasReferencias(*d, 9200, ordem))
+                v << l.at(2);
+            return v;
+        };
+        QCOMPARE(contatos(QStringLiteral("NOME")), (QStringList{"ANA", "MARIA", "ZECA"}));
+        QCOMPARE(contatos(QStringLiteral("CODIGO")), (QStringList{"ZECA", "ANA", "MARIA"}));
+        QCOMPARE(contatos(QString()).size(), 3);
+        // Another owner's list has none of them.
+        QCOMPARE(cadastros::linhasReferencias(*d, 9100, QStringLiteral("NOME")).size(), size_t(0));
+    }
+
+    // A company partner picked in the company's consultation shows its references.
+    void referenciasDoSocioNaConsulta()
+    {
+        const DescritorReferencia *d = cadastros::descritorReferencia(Ficha::Empresa, LadoReferencia::Socio, u"2-BANCARIA");
+        cadastros::ReferenciaFicha r;
+        r.dono = QStringLiteral("9200");
+        r.valores = {{QStringLiteral("cBCO"), QStringLiteral("237")}, {QStringLiteral("CONTATO_BANCARIO"), QStringLiteral("GER")}};
+        QVERIFY(!cadastros::gravarReferencia(*d, r, true, 7, sessao_.data).aviso);
+        auto t = abrir(Ficha::Empresa, sessao_);
+        escolher(t->CMBSEL, passo(2245));
+        escolherNaGrade(t.get(), QStringLiteral("EMPRESA REF"), QStringLiteral("9100"));
+        trazerAFrente(t->GRIDSOCIO);
+        teste::clicarLinha(t->GRIDSOCIO, 1);
+        FichaCadastral::PainelReferencia *p = painel(t.get(), {Ficha::Empresa, LadoReferencia::Socio, "2-BANCARIA"});
+        QVERIFY(!p->lista->isHidden());
+        QCOMPARE(p->grade->linhasDados(), 1);
+        QCOMPARE(p->grade->texto(1, 1), QStringLiteral("GER"));
+        QCOMPARE(p->grade->texto(1, 6), QStringLiteral("BANCO BRADESCO"));
+        QCOMPARE(painel(t.get(), {Ficha::Empresa, LadoReferencia::Socio, "1-COMERCIAL"})->grade->linhasDados(), 0);
+    }
+
     // Workstations saving one bank account for one client at once: one gets it.
     void estacoesNaMesmaConta()
     {
