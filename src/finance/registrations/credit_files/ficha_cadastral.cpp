@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,8 +48,8 @@ QLineEdit *caixa(QWidget *pai, const char *nome, int maximo)
     return c;
 }
 
-// An entry panel or a list panel of a reference kind: the references' own
-// screens put their fields and lists in it.
+// An entry panel or a list panel of a reference kind: the reference panels
+// put their fields and lists in it.
 QGroupBox *painel(QWidget *pai, const char *nome, const QString &legenda = QString())
 {
     auto *g = nomeado(new QGroupBox(legenda, pai), nome);
@@ -81,6 +82,7 @@ FichaCadastral::FichaCadastral(const DescritorFicha &descritor, const db::Sessao
     TABGERAL->addTab(montarDono(), D.abaDono);
     TABGERAL->addTab(montarSocios(), QStringLiteral("Socios"));
     montarReferencias();
+    montarPaineisReferencia();
 
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(FRAOPCAO);
@@ -414,6 +416,13 @@ bool FichaCadastral::eventFilter(QObject *objeto, QEvent *evento)
 {
     if ((objeto == CMBCLASSE || objeto == CMBOCCARGO) && evento->type() == QEvent::KeyPress)
         return true;
+    if (evento->type() == QEvent::KeyPress && objeto->property("soDaLista").toBool()) {
+        const QString texto = static_cast<QKeyEvent *>(evento)->text();
+        if (!texto.isEmpty() && texto.at(0).isPrint())
+            return true;
+    }
+    if (evento->type() == QEvent::FocusOut && objeto->property("regraReferencia").toBool())
+        saidaReferencia(objeto);
     if (evento->type() == QEvent::FocusOut) {
         const QVariant numero = objeto->property("regraSaida");
         if (numero.isValid()) {

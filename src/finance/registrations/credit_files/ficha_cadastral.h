@@ -2,10 +2,14 @@
 
 #include "finance/registrations/credit_files/ficha_cadastral_dados.h"
 #include "finance/registrations/credit_files/ficha_cadastral_disposicao.h"
+#include "finance/registrations/credit_files/ficha_referencias.h"
 
 #include "core/ui/tela.h"
 
 #include <QString>
+
+#include <map>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -104,6 +108,25 @@ public:
     // The client file's right-click menu "CADASTRO FINANCEIRO".
     QMenu *MNU_CADFICHA = nullptr;
 
+    // One panel per reference table: its entry frame, its list, its close
+    // button, the key of the reference opened (LBLIDfcB ...) and the code picked
+    // in its registry box (LBLcBCO_REFCLI ...).
+    struct PainelReferencia {
+        const DescritorReferencia *d = nullptr;
+        QGroupBox *entrada = nullptr, *lista = nullptr;
+        ui::Grade *grade = nullptr;
+        QPushButton *fechar = nullptr;
+        QString chave;
+        QString codigo;
+        std::map<QString, QWidget *> controles; // by column
+        QWidget *controle(QStringView coluna) const;
+    };
+    std::vector<PainelReferencia> referencias;
+    // The panel of a kind of one side (nothing for a kind the file does not keep).
+    PainelReferencia *painelReferencia(LadoReferencia lado, QStringView tipo);
+    // The panel the step and the kind chosen work on.
+    PainelReferencia *painelAtual();
+
     // Handlers the tests drive as the user would.
     void CmbOpcao_Click();
     void CmbClasse_Click();
@@ -114,6 +137,8 @@ public:
     void MSKCNPJ_LostFocus();
     void MSKCPF_LostFocus();
     void TXTIE_LostFocus();
+    void abrirReferencia(PainelReferencia &p);
+    void fecharReferencia(PainelReferencia &p);
     void parteEscolhida(qint32 crs);
     // The partner on screen, as the save writes it.
     SocioFicha socioDaTela() const;
@@ -142,6 +167,8 @@ private:
     QWidget *montarSocios();
     QWidget *montarDadosSocio();
     void montarReferencias();
+    void montarPaineisReferencia();
+    void montarPainel(PainelReferencia &p);
     void ligarRegras();
     void renomearModelo();
 
@@ -153,6 +180,18 @@ private:
     void CARREGAR_GRIDSOCIO();
     void aplicar(const Disposicao &d);
     void exibirSocioSomenteLeitura();
+    // The references' side of the screen.
+    std::optional<LadoReferencia> ladoDoPasso() const;
+    void preencherListas(PainelReferencia &p);
+    void carregarLista(PainelReferencia &p);
+    void carregarListas(LadoReferencia lado);
+    void limparReferencias();
+    void exibirReferencia(PainelReferencia &p, const db::Linha &l);
+    ReferenciaFicha referenciaDaTela(const PainelReferencia &p) const;
+    std::optional<ui::Inconsistencia> consistirReferencia(PainelReferencia &p) const;
+    bool gravarReferenciaDaTela(PainelReferencia &p);
+    bool excluirReferenciaDaTela(LadoReferencia lado, const QString &pergunta);
+    void saidaReferencia(QObject *objeto);
     std::optional<ui::Inconsistencia> falha(const QString &texto, QWidget *controle, int aba, bool comTitulo) const;
 };
 

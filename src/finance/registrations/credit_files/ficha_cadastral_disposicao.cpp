@@ -206,7 +206,7 @@ void modoSel(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
         d.mostrar << QStringLiteral("CMBOPCAO") << QStringLiteral("FRARAZAOSOCIAL") << QStringLiteral("GRIDSOCIO");
         d.abas.insert(d.abas.end(), {{kTabGeral, 1}, {kTabGeral, 2}});
         comTipoDono(d, f, tipo, true, false);
-        d.atuais.push_back({kTabGeral, 0});
+        d.atuais.push_back({kTabGeral, 2});
         break;
     case Trabalho::Consultar:
         d.dica = QStringLiteral("TECLE SOBRE O SOCIO PARA MAIS DETALHES ,TECLE SOBRE AS REFERENCIAS PARA MAIS DETALHES");
@@ -261,8 +261,8 @@ void modoSelSocio(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
         socioExibido(d);
         d.mostrar << QStringLiteral("CMBOPCAO");
         d.atuais.push_back({kTabSocio, 0});
-        comTipoSocio(d, f, tipo, false, tipo != u"3-ORGÃO RESTRIÇÃO");
-        d.atuais.push_back({kTabGeral, 0});
+        comTipoSocio(d, f, tipo, false, true);
+        d.atuais.push_back({kTabGeral, 1});
         d.modoSeguinte = QStringLiteral("INCLUIR");
         break;
     case Trabalho::ManterRefSocio:
@@ -271,7 +271,7 @@ void modoSelSocio(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
         d.mostrar << QStringLiteral("CMBOPCAO");
         d.atuais.push_back({kTabSocio, 0});
         comTipoSocio(d, f, tipo, true, true);
-        d.atuais.push_back({kTabGeral, 0});
+        d.atuais.push_back({kTabGeral, 1});
         break;
     default: d.atuais.push_back({kTabGeral, 0}); break;
     }
@@ -289,7 +289,7 @@ void modoIncluir(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
         d.abas.push_back({kTabGeral, 2});
         comTipoDono(d, f, tipo, false, true);
         // The entry panel is what the user fills: its page comes forward.
-        d.atuais.push_back({kTabGeral, f == Ficha::Cliente ? 0 : 2});
+        d.atuais.push_back({kTabGeral, 2});
     } else if (w == Trabalho::NovoSocio) {
         d.dica = QStringLiteral("INFORME OS DADOS E TECLE SALVAR PARA INCLUIR O CADASTRO DO SOCIO");
         d.mostrar << kTabSocio << QStringLiteral("FRADADOS_SOCIO") << QStringLiteral("FRAENDERECO_PRINCIPAL")
@@ -313,7 +313,7 @@ void modoAlterar(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
         d.desabilitar << QStringLiteral("GRIDSOCIO");
         d.abas.insert(d.abas.end(), {{kTabGeral, 0}, {kTabGeral, 1}, {kTabGeral, 2}});
         comTipoDono(d, f, tipo, false, false);
-        d.atuais.push_back({kTabGeral, 0});
+        d.atuais.push_back({kTabGeral, 2});
     } else if (w == Trabalho::ManterSocio) {
         d.dica = QStringLiteral("ALTERE OS DADOS DO SOCIO QUE DESEJA E TECLE SALVAR");
         d.mostrar << QStringLiteral("FRARAZAOSOCIAL") << kTabSocio << QStringLiteral("FRADADOS_SOCIO")
@@ -326,7 +326,8 @@ void modoAlterar(Disposicao &d, Ficha f, QStringView passo, QStringView tipo)
     } else if (w == Trabalho::ManterRefSocio) {
         socioExibido(d);
         d.mostrar << QStringLiteral("CMBOPCAO");
-        comTipoSocio(d, f, tipo, false, tipo == u"1-COMERCIAL");
+        comTipoSocio(d, f, tipo, false, true);
+        d.atuais.push_back({kTabGeral, 1});
     }
 }
 

@@ -163,6 +163,7 @@ void FichaCadastral::LIMPAR_CAMPOS()
         l->clear();
     FRAGRID->TXTPESQUISA->clear();
     GRIDSOCIO->limpar();
+    limparReferencias();
 }
 
 void FichaCadastral::CARREGAR_COMBO()
@@ -202,14 +203,23 @@ void FichaCadastral::CARREGAR_COMBO()
     } else if (modo == kSelSocio && p == D.passoManterSocio) {
         dadosSocio(false);
     }
-    // The reference panels' own lists (banks, bodies, partner firms) are the references' to fill.
-    Q_UNUSED(tipo);
+    // A new reference's registry and finding boxes: the owner's on entering it,
+    // the partner's when the partner is picked.
+    if (modo == u"INCLUIR") {
+        if (PainelReferencia *r = painelReferencia(LadoReferencia::Dono, tipo); r && p == r->d->passoIncluir)
+            preencherListas(*r);
+    } else if (modo == kSelSocio && p != D.passoManterSocio) {
+        if (PainelReferencia *r = painelReferencia(LadoReferencia::Socio, tipo))
+            preencherListas(*r);
+    }
 }
 
 void FichaCadastral::MOSTRAR_BOTOES()
 {
     for (QPushButton *b : {BtAlterar, BTCANCELAR, BtExcluir, BtSalvar, BTSAIR, BTFECHARSOCIO})
         b->hide();
+    for (PainelReferencia &r : referencias)
+        r.fechar->hide();
     const QString &m = LBLPROCESSO;
     if (m == u"INICIAR") {
         BTSAIR->show();
@@ -343,6 +353,11 @@ void FichaCadastral::MOSTRAR_DADOS()
     else
         ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
     guardar(D.proc.CARREGAR_GRIDSOCIO, QStringLiteral("CARREGAR_GRIDSOCIO"), [this] { CARREGAR_GRIDSOCIO(); });
+    // The owner's references, in the maintenance and the consultation of the owner.
+    const qint32 p = PSE.value_or(0);
+    const PainelReferencia &primeiro = referencias.front();
+    if (p == primeiro.d->passoManter || p == (D.ficha == Ficha::Cliente ? 69 : 2245))
+        carregarListas(LadoReferencia::Dono);
 }
 
 void FichaCadastral::exibirParte(const db::Linha &a)

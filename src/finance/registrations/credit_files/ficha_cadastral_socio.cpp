@@ -41,14 +41,12 @@ QString codigoIndicador(const QString &texto)
 // has to mend can be seen.
 void trazerAFrente(QWidget *controle)
 {
-    QWidget *filho = controle;
-    for (QWidget *w = controle ? controle->parentWidget() : nullptr; w; filho = w, w = w->parentWidget()) {
-        if (auto *abas = qobject_cast<QTabWidget *>(w)) {
-            const int i = abas->indexOf(filho);
-            if (i >= 0)
-                abas->setCurrentIndex(i);
-        }
-    }
+    // A tab set's pages sit in its stack: the page is the one that holds the control.
+    for (QWidget *w = controle ? controle->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto *abas = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < abas->count(); ++i)
+                if (abas->widget(i) == controle || abas->widget(i)->isAncestorOf(controle))
+                    abas->setCurrentIndex(i);
 }
 
 } // namespace
@@ -203,6 +201,18 @@ void FichaCadastral::MOSTRAR_SOCIO()
     else
         mostrarTextoCombo(CMBOCCARGO, a.texto(u"OC_EP") == u"S" ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
 
+    // The partner's references: the kind chosen in its maintenance (and the
+    // company's consultation), every kind where the owner is consulted.
+    const qint32 p = PSE.value_or(0);
+    const bool consulta = D.ficha == Ficha::Cliente ? (p == 68 || p == 69) : (p == 2244 || p == 2245);
+    const bool doTipo = D.ficha == Ficha::Cliente ? p == 1017 : (p == 2247 || p == 2248);
+    if (consulta) {
+        carregarListas(LadoReferencia::Socio);
+    } else if (doTipo) {
+        if (PainelReferencia *r = painelReferencia(LadoReferencia::Socio, CMBOPCAO->currentText()))
+            guardar(r->d->procCarregar, r->d->nomeCarregar.toString(), [this, r] { carregarLista(*r); });
+    }
+
     // A partner picked in the register, with no company open, shows the company it is tied to.
     if (D.ficha == Ficha::Empresa && LBLCRS.isEmpty())
         if (const std::optional<qint32> empresa = empresaDoSocio(chave))
@@ -271,9 +281,13 @@ std::optional<ui::Inconsistencia> FichaCadastral::CONSISTE()
 {
     if (LBLPROCESSO != ui::modo::INCLUIR && LBLPROCESSO != ui::modo::ALTERAR)
         return std::nullopt;
-    // The references' checks belong to their own panels.
-    if (!passoSocio())
+    if (!passoSocio()) {
+        // A reference: the required boxes of its kind; the same reference kept
+        // already is refused by the save itself, inside its transaction.
+        if (PainelReferencia *r = painelAtual())
+            return consistirReferencia(*r);
         return std::nullopt;
+    }
     const auto titulada = [this](const QString &t, QWidget *c, int aba) { return falha(t, c, aba, true); };
     const auto simples = [this](const QString &t, QWidget *c, int aba) { return falha(t, c, aba, false); };
     if (TXTNOMECLIENTE->text().isEmpty())
@@ -377,23 +391,37 @@ void FichaCadastral::BTSALVAR_Click()
         // A refused partner (already registered, or gone meanwhile) keeps the screen as it is.
         if (!gravado)
             return;
+    } else if (LBLPROCESSO == ui::modo::INCLUIR || LBLPROCESSO == ui::modo::ALTERAR) {
+        // A kind this file does not keep there writes nothing.
+        if (PainelReferencia *r = painelAtual(); r && !gravarReferenciaDaTela(*r))
+            return;
     }
-    // The references are written by their own panels.
     reiniciarEm(ui::modo::INICIAR);
 }
 
 void FichaCadastral::BtExcluir_Click()
 {
-    if (D.ficha == Ficha::Cliente && PSE.value_or(0) == D.passoManterSocio) {
+    const qint32 p = PSE.value_or(0);
+    const PainelReferencia *dono = painelReferencia(LadoReferencia::Dono, u"2-BANCARIA");
+    const PainelReferencia *socio = painelReferencia(LadoReferencia::Socio, u"2-BANCARIA");
+    if (p == D.passoManterSocio) {
         if (!ui::PERGUNTAR(QStringLiteral("Deseja Realmente Excluir esse SOCIO ?"), QStringLiteral("ATENÇÃO !"), this))
             return;
-        const db::Verificacao v = excluirSocioCliente(LBLCRSocio);
+        // A company partner leaves the register: every company's list loses it, its ties stay.
+        const db::Verificacao v =
+            D.ficha == Ficha::Cliente ? excluirSocioCliente(LBLCRSocio) : excluirSocioEmpresa(LBLCRSocio);
         if (!v) {
             ui::mostrarAviso(v.aviso, this);
             return;
         }
+    } else if (p == dono->d->passoManter) {
+        if (!excluirReferenciaDaTela(LadoReferencia::Dono, QStringLiteral("Deseja Realmente Excluir essa Referencia ?")))
+            return;
+    } else if (p == socio->d->passoManter) {
+        if (!excluirReferenciaDaTela(LadoReferencia::Socio,
+                                     QStringLiteral("Deseja Realmente Excluir essa Referencia Do Socio ?")))
+            return;
     }
-    // The references' deletes belong to their own panels.
     reiniciarEm(ui::modo::INICIAR);
 }
 

@@ -53,9 +53,6 @@ FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL::FINANCEIRO_FRMCADASTRO_EMPRESA_FI
                                                                                            QWidget *pai)
     : FichaCadastral(descritor(), sessao, pai)
 {
-    // A company partner is deleted with the references' delete, which is not
-    // part of this screen yet.
-    BtExcluir->setEnabled(false);
 }
 
 void abrirFinanceiroFrmCadastroEmpresaFichaCadastral(const db::Sessao &sessao, QWidget *pai)

@@ -493,7 +493,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("EMPRESA FICHA TESTE LTDA"));
         QCOMPARE(t->LBLCRS, QString());
         QVERIFY(!t->BtAlterar->isHidden());
-        QVERIFY(!t->BtExcluir->isEnabled());
+        QVERIFY(t->BtExcluir->isEnabled());
         t->BtAlterar->click();
         QVERIFY(!t->BTSAIR->isHidden());
         t->TXTPARTEP->setText(QStringLiteral("25,5"));

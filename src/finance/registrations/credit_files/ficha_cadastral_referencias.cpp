@@ -1,0 +1,446 @@
+#include "finance/registrations/credit_files/ficha_cadastral.h"
+
+#include "core/text/documentos.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace arv::cadastros {
+
+namespace {
+
+QString s(QStringView v)
+{
+    return v.toString();
+}
+
+QString mascaraVazia(FormaCampo forma)
+{
+    return forma == FormaCampo::Cnpj ? ui::mascara::CNPJ.toString() : ui::mascara::FONE.toString();
+}
+
+bool mascarada(FormaCampo forma)
+{
+    return forma == FormaCampo::Fone || forma == FormaCampo::Cnpj;
+}
+
+// The text a box holds, masks included.
+QString textoDe(const QWidget *w)
+{
+    if (const auto *t = qobject_cast<const QPlainTextEdit *>(w))
+        return t->toPlainText();
+    if (const auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    if (const auto *l = qobject_cast<const QLineEdit *>(w))
+        return l->text();
+    return QString();
+}
+
+void definirTexto(QWidget *w, const QString &texto)
+{
+    if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+        t->setPlainText(texto);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+        texto.isEmpty() ? c->setCurrentIndex(-1) : mostrarTextoCombo(c, texto);
+    else if (auto *l = qobject_cast<QLineEdit *>(w))
+        l->setText(texto);
+}
+
+} // namespace
+
+QWidget *FichaCadastral::PainelReferencia::controle(QStringView coluna) const
+{
+    const auto it = controles.find(coluna.toString());
+    return it == controles.end() ? nullptr : it->second;
+}
+
+FichaCadastral::PainelReferencia *FichaCadastral::painelReferencia(LadoReferencia lado, QStringView tipo)
+{
+    for (PainelReferencia &p : referencias)
+        if (p.d->lado == lado && p.d->textoTipo == tipo)
+            return &p;
+    return nullptr;
+}
+
+std::optional<LadoReferencia> FichaCadastral::ladoDoPasso() const
+{
+    const qint32 p = PSE.value_or(0);
+    for (const PainelReferencia &r : referencias) {
+        if (p == r.d->passoIncluir || p == r.d->passoManter)
+            return r.d->lado;
+    }
+    return std::nullopt;
+}
+
+FichaCadastral::PainelReferencia *FichaCadastral::painelAtual()
+{
+    const std::optional<LadoReferencia> lado = ladoDoPasso();
+    return lado ? painelReferencia(*lado, CMBOPCAO->currentText()) : nullptr;
+}
+
+// ---- Building ------------------------------------------------------------------------
+
+void FichaCadastral::montarPaineisReferencia()
+{
+    for (const DescritorReferencia &d : descritoresReferencia(D.ficha)) {
+        PainelReferencia p;
+        p.d = &d;
+        referencias.push_back(p);
+    }
+    for (PainelReferencia &p : referencias)
+        montarPainel(p);
+}
+
+void FichaCadastral::montarPainel(PainelReferencia &p)
+{
+    const DescritorReferencia &d = *p.d;
+    p.entrada = findChild<QGroupBox *>(s(d.painel));
+    p.lista = findChild<QGroupBox *>(s(d.painelGrade));
+    Q_ASSERT(p.entrada && p.lista);
+    if (!d.legendaPainel.isEmpty())
+        p.entrada->setTitle(s(d.legendaPainel));
+
+    auto *g = new QGridLayout;
+    // The boxes in the order of their rows, three to a line; the details below them all.
+    std::vector<const CampoReferencia *> ordem;
+    for (const CampoReferencia &c : d.campos)
+        ordem.push_back(&c);
+    std::stable_sort(ordem.begin(), ordem.end(), [](const CampoReferencia *a, const CampoReferencia *b) {
+        return std::pair(a->linha, a->coluna_) < std::pair(b->linha, b->coluna_);
+    });
+    int posicao = 0;
+    for (const CampoReferencia *campo : ordem) {
+        const CampoReferencia &c = *campo;
+        QWidget *w = nullptr;
+        switch (c.forma) {
+        case FormaCampo::Texto: {
+            auto *l = new QLineEdit(p.entrada);
+            l->setMaxLength(c.limite);
+            l->setMinimumWidth(l->fontMetrics().averageCharWidth() * std::clamp(c.limite, 10, 24) + 12);
+            w = l;
+            break;
+        }
+        case FormaCampo::Detalhes: {
+            auto *t = new QPlainTextEdit(p.entrada);
+            ui::filtros::limitar(t, c.limite);
+            t->setMinimumHeight(60);
+            w = t;
+            break;
+        }
+        case FormaCampo::Fone: w = new ui::CaixaMascara(ui::mascara::FONE, p.entrada); break;
+        case FormaCampo::Cnpj: w = new ui::CaixaMascara(ui::mascara::CNPJ, p.entrada); break;
+        case FormaCampo::Codigo:
+        case FormaCampo::Achado: {
+            // Only a pick from the list: a typed name would keep another name's code.
+            auto *cb = new QComboBox(p.entrada);
+            cb->setEditable(false);
+            // Typed letters pick nothing either (no search by the first letters).
+            cb->installEventFilter(this);
+            cb->setProperty("soDaLista", true);
+            cb->setMinimumWidth(c.forma == FormaCampo::Codigo ? 260 : 220);
+            w = cb;
+            break;
+        }
+        }
+        w->setObjectName(s(c.controle));
+        p.controles[s(c.coluna)] = w;
+        if (c.forma == FormaCampo::Detalhes) {
+            g->addWidget(new QLabel(s(c.legenda), p.entrada), 10, 0, 1, 7);
+            g->addWidget(w, 11, 0, 1, 7);
+        } else {
+            const int linha = posicao / 3, coluna = 2 * (posicao % 3);
+            if (!c.legenda.isEmpty())
+                g->addWidget(new QLabel(s(c.legenda), p.entrada), linha, coluna);
+            g->addWidget(w, linha, coluna + 1);
+            ++posicao;
+        }
+    }
+    g->setColumnStretch(6, 1);
+    qobject_cast<QVBoxLayout *>(p.entrada->layout())->addLayout(g);
+    // The close button stands beside the entry frame, not in it: an opened
+    // reference is shown disabled and can still be closed.
+    QWidget *pagina = p.entrada->parentWidget();
+    p.fechar = new QPushButton(QStringLiteral("FECHAR CONSULTA"), pagina);
+    p.fechar->setObjectName(s(d.fechar));
+    p.fechar->setAutoDefault(false);
+    p.fechar->hide();
+    auto *v = qobject_cast<QVBoxLayout *>(pagina->layout());
+    auto *h = new QHBoxLayout;
+    h->addStretch(1);
+    h->addWidget(p.fechar);
+    v->insertLayout(v->indexOf(p.entrada) + 1, h);
+
+    p.grade = new ui::Grade(p.lista);
+    p.grade->setObjectName(s(d.nomeGrade));
+    p.lista->layout()->addWidget(p.grade);
+    p.lista->setMinimumHeight(180);
+
+    PainelReferencia *painel = &p;
+    connect(p.grade, &QTableWidget::cellClicked, this, [this, painel] {
+        guardar(painel->d->procClique, s(painel->d->nomeGrade) + QStringLiteral("_Click"),
+                [this, painel] { abrirReferencia(*painel); });
+    });
+    connect(p.fechar, &QPushButton::clicked, this, [this, painel] {
+        guardar(painel->d->procFechar, s(painel->d->fechar) + QStringLiteral("_Click"),
+                [this, painel] { fecharReferencia(*painel); });
+    });
+
+    // The registry box sets its code, the finding fills the details; typing the
+    // details (or the company's other contact) shows the save button.
+    for (const CampoReferencia &c : d.campos) {
+        QWidget *w = p.controle(c.coluna);
+        if (c.forma == FormaCampo::Codigo) {
+            // The code follows the name shown, however it came there: a name
+            // with no live row (a stored one) has no code.
+            auto *cb = static_cast<QComboBox *>(w);
+            connect(cb, &QComboBox::currentIndexChanged, this, [painel, cb] {
+                const QVariant codigo = cb->currentData();
+                painel->codigo = codigo.isValid() ? QString::number(codigo.toLongLong()) : QString();
+            });
+        } else if (c.forma == FormaCampo::Achado) {
+            auto *cb = static_cast<QComboBox *>(w);
+            connect(cb, &QComboBox::activated, this, [painel, cb] {
+                if (!cb->currentText().isEmpty())
+                    definirTexto(painel->controle(u"REFERENCIA_OBTIDA"), cb->currentText());
+            });
+        } else if (c.controle.contains(u"EMAIL") || c.forma == FormaCampo::Cnpj) {
+            w->installEventFilter(this);
+            w->setProperty("regraReferencia", true);
+        }
+        if (c.controle == d.mostraSalvar) {
+            const auto mostrar = [this] {
+                if (LBLPROCESSO == ui::modo::INCLUIR || LBLPROCESSO == ui::modo::ALTERAR)
+                    BtSalvar->show();
+            };
+            if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+                connect(t, &QPlainTextEdit::textChanged, this, mostrar);
+            else if (auto *l = qobject_cast<QLineEdit *>(w))
+                connect(l, &QLineEdit::textChanged, this, mostrar);
+        }
+        // Input rules of the boxes: no separators in names and numbers, Enter moves on.
+        if (c.forma == FormaCampo::Texto) {
+            if (c.controle.contains(u"EMAIL"))
+                ui::filtros::semVirgula(w);
+            else if (c.coluna != u"CONTA_DESDE")
+                ui::filtros::semVirgulaPonto(w);
+            ui::filtros::enterAvanca(w);
+        } else if (mascarada(c.forma)) {
+            ui::filtros::enterAvanca(w);
+        }
+    }
+}
+
+// ---- Lists -----------------------------------------------------------------------------
+
+void FichaCadastral::carregarLista(PainelReferencia &p)
+{
+    const bool dono = p.d->lado == LadoReferencia::Dono;
+    bool ok = false;
+    const qint32 codigo = (dono ? LBLCRS : LBLCRSocio).toInt(&ok);
+    std::vector<ui::Grade::Cabecalho> cabecalhos;
+    for (const ColunaReferencia &c : p.d->grade)
+        cabecalhos.push_back({c.titulo, c.largura, c.alinhamento});
+    p.grade->montarDeNovo(cabecalhos);
+    // A list belongs to one client, company or partner.
+    if (ok)
+        p.grade->adicionarLinhasLimitado(linhasReferencias(*p.d, codigo, CMBORDENAR->currentText()));
+    p.grade->show();
+}
+
+void FichaCadastral::carregarListas(LadoReferencia lado)
+{
+    for (PainelReferencia &p : referencias)
+        if (p.d->lado == lado)
+            guardar(p.d->procCarregar, s(p.d->nomeCarregar), [this, &p] { carregarLista(p); });
+}
+
+void FichaCadastral::preencherListas(PainelReferencia &p)
+{
+    for (const CampoReferencia &c : p.d->campos) {
+        auto *cb = qobject_cast<QComboBox *>(p.controle(c.coluna));
+        if (!cb)
+            continue;
+        cb->clear();
+        if (c.forma == FormaCampo::Codigo) {
+            for (const ItemFonte &i : itensFonte(*c.fonte))
+                cb->addItem(i.nome, i.codigo);
+        } else {
+            cb->addItems(achadosReferencia());
+        }
+        cb->setCurrentIndex(-1);
+    }
+}
+
+void FichaCadastral::limparReferencias()
+{
+    for (PainelReferencia &p : referencias) {
+        for (const CampoReferencia &c : p.d->campos) {
+            QWidget *w = p.controle(c.coluna);
+            if (mascarada(c.forma))
+                static_cast<QLineEdit *>(w)->setText(mascaraVazia(c.forma));
+            else
+                definirTexto(w, QString());
+        }
+        // Nothing of an earlier pick is kept: no code, no key.
+        p.codigo.clear();
+        p.chave.clear();
+    }
+}
+
+// ---- Opening, closing ----------------------------------------------------------------
+
+void FichaCadastral::abrirReferencia(PainelReferencia &p)
+{
+    const int linha = p.grade->linhaAtual();
+    if (linha < 1)
+        return;
+    if (PSE.value_or(0) == p.d->passoManter) {
+        preencherListas(p);
+        BtAlterar->show();
+        BtExcluir->show();
+    }
+    p.chave = p.grade->texto(linha, 0);
+    p.fechar->show();
+    p.lista->hide();
+    p.entrada->show();
+    p.entrada->setEnabled(LBLPROCESSO == ui::modo::ALTERAR);
+    bool ok = false;
+    const qint32 chave = p.chave.toInt(&ok);
+    if (!ok)
+        return;
+    if (const std::optional<db::Linha> l = lerReferencia(*p.d, chave))
+        exibirReferencia(p, *l);
+}
+
+void FichaCadastral::exibirReferencia(PainelReferencia &p, const db::Linha &l)
+{
+    for (const CampoReferencia &c : p.d->campos) {
+        QWidget *w = p.controle(c.coluna);
+        const bool nulo = l.nulo(c.coluna);
+        if (c.forma == FormaCampo::Codigo) {
+            // The code is the live row's of the name shown: a registry row no
+            // longer live leaves none, and a change has to pick another.
+            definirTexto(w, nulo ? QString() : l.texto(u"NOME_FONTE"));
+            const QVariant codigo = static_cast<QComboBox *>(w)->currentData();
+            p.codigo = codigo.isValid() ? QString::number(codigo.toLongLong()) : QString();
+        } else if (mascarada(c.forma)) {
+            static_cast<QLineEdit *>(w)->setText(nulo ? mascaraVazia(c.forma) : l.texto(c.coluna));
+        } else {
+            definirTexto(w, l.texto(c.coluna));
+        }
+    }
+}
+
+void FichaCadastral::fecharReferencia(PainelReferencia &p)
+{
+    p.lista->show();
+    p.entrada->hide();
+    p.fechar->hide();
+    BtAlterar->hide();
+    BtExcluir->hide();
+}
+
+// ---- Checks, save, delete ----------------------------------------------------------
+
+std::optional<ui::Inconsistencia> FichaCadastral::consistirReferencia(PainelReferencia &p) const
+{
+    for (const CampoReferencia &c : p.d->campos) {
+        if (c.obrigatorio.isEmpty())
+            continue;
+        QWidget *w = p.controle(c.coluna);
+        bool vazio = false;
+        if (c.forma == FormaCampo::Codigo)
+            vazio = p.codigo.isEmpty();
+        else if (mascarada(c.forma))
+            vazio = textoDe(w) == mascaraVazia(c.forma) || textoDe(w).isEmpty();
+        else
+            vazio = textoDe(w).isEmpty();
+        if (vazio)
+            return falha(s(c.obrigatorio), w, -1, true);
+    }
+    return std::nullopt;
+}
+
+ReferenciaFicha FichaCadastral::referenciaDaTela(const PainelReferencia &p) const
+{
+    ReferenciaFicha r;
+    r.chave = p.chave;
+    r.dono = p.d->lado == LadoReferencia::Dono ? LBLCRS : LBLCRSocio;
+    r.IDtREF = LBLIDtREF;
+    for (const CampoReferencia &c : p.d->campos)
+        r.valores[s(c.coluna)] = c.forma == FormaCampo::Codigo ? p.codigo : textoDe(p.controle(c.coluna));
+    return r;
+}
+
+bool FichaCadastral::gravarReferenciaDaTela(PainelReferencia &p)
+{
+    bool gravado = false;
+    const QString nome = p.d->nomeGravar.isEmpty() ? QStringLiteral("GRAVAR_") + s(p.d->tabela).toUpper()
+                                                   : s(p.d->nomeGravar);
+    guardar(p.d->procGravar, nome, [this, &p, &gravado] {
+        const bool inclusao = PSE.value_or(0) == p.d->passoIncluir;
+        const db::ComAviso<qint32> r =
+            gravarReferencia(*p.d, referenciaDaTela(p), inclusao, sessao().CUS, sessao().data);
+        if (r.aviso) {
+            ui::mostrarAviso(r.aviso, this);
+            return;
+        }
+        gravado = true;
+    });
+    return gravado;
+}
+
+bool FichaCadastral::excluirReferenciaDaTela(LadoReferencia lado, const QString &pergunta)
+{
+    if (!ui::PERGUNTAR(pergunta, QStringLiteral("ATENÇÃO !"), this))
+        return false;
+    PainelReferencia *p = painelReferencia(lado, CMBOPCAO->currentText());
+    // A kind this file does not keep, or no reference opened: nothing to mark.
+    if (!p || p->chave.isEmpty())
+        return true;
+    const db::Verificacao v = excluirReferencia(*p->d, p->chave);
+    if (!v) {
+        ui::mostrarAviso(v.aviso, this);
+        return false;
+    }
+    return true;
+}
+
+void FichaCadastral::saidaReferencia(QObject *objeto)
+{
+    auto *w = qobject_cast<QLineEdit *>(objeto);
+    if (!w)
+        return;
+    if (qobject_cast<ui::CaixaMascara *>(w)) {
+        // The commercial CNPJ: its check digits are tested when the box is left.
+        if (w->text() == ui::mascara::CNPJ || texto::cnpjValido(w->text()))
+            return;
+        ui::MSG(QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - POR FAVOR "
+                               "VERIFIQUE O NUMERO INFORMADO"),
+                QString(), this);
+        w->setText(ui::mascara::CNPJ.toString());
+        w->setFocus();
+        return;
+    }
+    // An e-mail that is none is emptied.
+    if (!w->text().isEmpty() && !texto::CONSISTIR_EMAIL(w->text()))
+        w->clear();
+}
+
+} // namespace arv::cadastros

@@ -1,0 +1,664 @@
+#include "finance/registrations/credit_files/financeiro_frmcadastro_cliente_fichacadastral.h"
+#include "finance/registrations/credit_files/financeiro_frmcadastro_empresa_fichacadastral.h"
+
+#include "parties/pesquisa_partes.h"
+
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using arv::teste::BancoTeste;
+using arv::teste::escolher;
+using arv::teste::Servicos;
+using arv::teste::valor;
+using cadastros::DescritorReferencia;
+using cadastros::Ficha;
+using cadastros::FichaCadastral;
+using cadastros::LadoReferencia;
+
+Q_DECLARE_METATYPE(arv::cadastros::Ficha)
+Q_DECLARE_METATYPE(arv::cadastros::LadoReferencia)
+
+namespace {
+
+// A client and a company with one partner each, a restriction body and a
+// partner firm. The banks are the seeded list's.
+const QString kDados = QStringLiteral(
+    "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, SIT_REG) VALUES "
+    " (9100, 'CLIENTE REF TESTE LTDA', 1, 1, 'J', '11.222.333/0001-81', 'E');"
+    "INSERT INTO SIS_RS_EMPRESA (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, EaSis, SIT_REG) VALUES "
+    " (9100, 'EMPRESA REF TESTE LTDA', 10, 1, 'J', '44.555.666/0001-07', 'N', 'E');"
+    "INSERT INTO SIS_RS_CLIENTE_SOCIO (CRSocio, CRS, NOME_SOCIO, CLASSE, CPF, SIT_REG) VALUES "
+    " (9200, 9100, 'SOCIO REF CLIENTE', 'F', '529.982.247-25', 'E');"
+    "INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, CLASSE, CPF, SIT_REG) VALUES "
+    " (9200, 'SOCIO REF EMPRESA', 'F', '111.444.777-35', 'E');"
+    "INSERT INTO SIS_RS_EMPRESA_SOCIO (cRSocio, CE, SIT_REG) VALUES (9200, 9100, 'E');"
+    "INSERT INTO SIS_SRS_ORGAORESTRICAO (cORGR, NOME_ORGAO, SIT_REG) VALUES (9300, 'ORGAO TESTE', 'E');"
+    "INSERT INTO SIS_SRS_PARCEIRO (CPARCER, NOME_PARCEIRO, SIT_REG) VALUES (9400, 'PARCEIRO TESTE', 'E');");
+
+const QStringList kTabelas = {
+    QStringLiteral("SIS_RS_CLIENTE_FICHACADE_BANCARIA"),       QStringLiteral("SIS_RS_CLIENTE_FICHACADE_COMERCIAL"),
+    QStringLiteral("sis_rs_cliente_fichacade_ogrstr"),         QStringLiteral("SIS_RS_CLIENTE_FICHACADE_PARCEIRO"),
+    QStringLiteral("SIS_RS_CLIENTE_FICHACADE_OUTROS"),         QStringLiteral("SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA"),
+    QStringLiteral("SIS_RS_CLIENTE_SOCIO_FICHACADE_COMERCIAL"), QStringLiteral("SIS_RS_CLIENTE_SOCIO_FICHACADE_ORGRSTR"),
+    QStringLiteral("SIS_RS_EMPRESA_FICHACADE_BANCARIA"),       QStringLiteral("SIS_RS_EMPRESA_FICHACADE_COMERCIAL"),
+    QStringLiteral("SIS_RS_EMPRESA_FICHACADE_OUTROS"),         QStringLiteral("SIS_RS_SOCIO_FICHACADE_BANCARIA"),
+    QStringLiteral("SIS_RS_SOCIO_FICHACADE_COMERCIAL"),
+};
+
+QString passo(qint32 pse)
+{
+    return teste::valorEm(QStringLiteral("ARVENTIS_DOC"),
+                          QStringLiteral("SELECT SEL FROM arventis_doc_pse_processo WHERE PSE = ?"), {pse});
+}
+
+// Brings forward every tab page that holds the widget, as the user clicks the tabs.
+void trazerAFrente(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *abas = qobject_cast<QTabWidget *>(p))
+            for (int i = 0; i < abas->count(); ++i)
+                if (abas->widget(i) == w || abas->widget(i)->isAncestorOf(w))
+                    abas->setCurrentIndex(i);
+}
+
+// Types "CONTROL=value" pairs into the screen: boxes take the text, lists the item.
+void preencher(FichaCadastral *t, const QStringList &pares)
+{
+    for (const QString &par : pares) {
+        const QString nome = par.section(u'=', 0, 0);
+        const QString texto = par.section(u'=', 1);
+        QWidget *w = t->findChild<QWidget *>(nome);
+        QVERIFY2(w, qPrintable(nome));
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            escolher(c, texto);
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+            p->setPlainText(texto);
+        else if (auto *l = qobject_cast<QLineEdit *>(w))
+            l->setText(texto);
+    }
+}
+
+struct Caso {
+    Ficha ficha;
+    LadoReferencia lado;
+    QString tipo;
+};
+
+} // namespace
+
+class tst_ReferenciasFichas : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<FichaCadastral> abrir(Ficha f, const db::Sessao &sessao)
+    {
+        if (f == Ficha::Cliente)
+            cadastros::abrirFinanceiroFrmCadastroClienteFichaCadastral(sessao, nullptr);
+        else
+            cadastros::abrirFinanceiroFrmCadastroEmpresaFichaCadastral(sessao, nullptr);
+        auto *t = qobject_cast<FichaCadastral *>(Servicos::atual().navegador.ultima());
+        if (t)
+            t->setAttribute(Qt::WA_DeleteOnClose, false);
+        return std::unique_ptr<FichaCadastral>(t);
+    }
+
+    static void escolherNaGrade(FichaCadastral *t, const QString &nome, const QString &codigo)
+    {
+        t->FRAGRID->TXTPESQUISA->setText(nome);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == codigo) {
+                teste::clicarLinha(t->GRIDDADOS, r);
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no row %1").arg(codigo)));
+    }
+
+    // The screen at a step of a kind, with the fixture's client or company and,
+    // on the partner's side, its partner picked: "INCLUIR" for the new steps,
+    // the list of the kind for the maintenance steps.
+    std::unique_ptr<FichaCadastral> ate(const Caso &c, bool manter, const db::Sessao &sessao)
+    {
+        const bool cli = c.ficha == Ficha::Cliente;
+        const bool dono = c.lado == LadoReferencia::Dono;
+        const qint32 pse = cli ? (dono ? (manter ? 68 : 67) : (manter ? 1017 : 1016))
+                               : (dono ? (manter ? 2244 : 2243) : (manter ? 2248 : 2246));
+        auto t = abrir(c.ficha, sessao);
+        escolher(t->CMBSEL, passo(pse));
+        escolher(t->CMBOPCAO, c.tipo);
+        escolherNaGrade(t.get(), cli ? QStringLiteral("CLIENTE REF") : QStringLiteral("EMPRESA REF"),
+                        QStringLiteral("9100"));
+        if (!dono) {
+            trazerAFrente(t->GRIDSOCIO);
+            [&] { QCOMPARE(t->GRIDSOCIO->texto(1, 0), QStringLiteral("9200")); }();
+            teste::clicarLinha(t->GRIDSOCIO, 1);
+        }
+        return t;
+    }
+
+    static FichaCadastral::PainelReferencia *painel(FichaCadastral *t, const Caso &c)
+    {
+        return t->painelReferencia(c.lado, c.tipo);
+    }
+
+    static QString linha(const QString &tabela, const QString &colunas, const QString &chave, const QString &dono)
+    {
+        QString lista;
+        for (const QString &col : colunas.split(u','))
+            lista += QStringLiteral(", IFNULL(") + col.trimmed() + QStringLiteral(", 'NULL')");
+        return valor(QStringLiteral("SELECT CONCAT_WS('|', ") + dono + QStringLiteral(", IDtREF") + lista
+                         + QStringLiteral(", CUS, DT_EM, HR_EM, SIT_REG) FROM ") + tabela + QStringLiteral(" WHERE ")
+                         + chave + QStringLiteral(" = (SELECT MAX(") + chave + QStringLiteral(") FROM ") + tabela
+                         + QStringLiteral(")"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2024, 5, 10);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), kDados);
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+        QStringList tabelas = kTabelas;
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), tabelas);
+    }
+
+    // Every table of both files through its panel: added, listed, opened,
+    // changed, refused again while live and after its delete, and deleted.
+    void referencias_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<LadoReferencia>("lado");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("colunas");
+        QTest::addColumn<QStringList>("campos");
+        QTest::addColumn<QString>("gravado");
+        QTest::addColumn<QString>("alteracao");
+        QTest::addColumn<QString>("alterado");
+        QTest::addColumn<int>("colunaNome"); // the list's cell that names the registry row; -1 none
+        QTest::addColumn<QString>("nome");
+
+        const QString bancaria = QStringLiteral("cBCO, AGENCIA, CONTA, TELEFONE, CONTA_DESDE, CONTATO_BANCARIO, EMAIL, "
+                                                "REFERENCIA_BANCARIA");
+        const auto camposBanco = [](const QString &suf, const QString &fone, const QString &email, const QString &obs) {
+            return QStringList{"CMBBANCO_" + suf + "=BANCO DO BRASIL", "TXTAGENCIA_" + suf + "=1234",
+                               "TXTCC_" + suf + "=5678-9",           fone + "=3333-4444",
+                               "TXTCONTADESDE_" + suf + "=03/2010",  "TXTGERENTE_" + suf + "=GERENTE D'OURO",
+                               email + "=ger@banco.com.br",          obs + "=CONTA SEM\nOCORRENCIAS"};
+        };
+        const QString banco = "1|1234|5678-9|3333-4444|03/2010|GERENTE D'OURO|ger@banco.com.br|CONTA SEM\nOCORRENCIAS";
+        const QString bancoMudado = "1|1234|5678-9|3333-4444|03/2010|GERENTE D'OURO|ger@banco.com.br|MUDOU";
+        const QString comercial = QStringLiteral("NOME_EMPRESA, CNPJ, TELEFONE, CONTATO_EMPRESA, EMAIL, REFERENCIA_COMERCIAL");
+        const auto camposCom = [](const QString &nome, const QString &suf, const QString &contato, const QString &obs) {
+            return QStringList{nome + "=FIRMA UM",           "MSKCNPJ_" + suf + "_COM=11.444.777/0001-61",
+                               "MSKTELEFONE_" + suf + "_COM=3333-5555", contato + "=CONTATO UM",
+                               "TXTEMAIL_" + suf + "_COM=c@firma.com.br", obs + "=PAGA EM DIA"};
+        };
+        const QString com = "FIRMA UM|11.444.777/0001-61|3333-5555|CONTATO UM|c@firma.com.br|PAGA EM DIA";
+        const QString comMudado = "FIRMA UM|11.444.777/0001-61|3333-5555|CONTATO UM|c@firma.com.br|MUDOU";
+        const QString achado = QStringLiteral("cORGR, INFO_OBTIDA, REFERENCIA_OBTIDA");
+        const QString parceiro = QStringLiteral("cPARCER, INFO_OBTIDA, REFERENCIA_OBTIDA");
+        const QString outras = QStringLiteral("NOME_CONTATO, TELEFONE, EMAIL, INFO_OBTIDA, REFERENCIA_OBTIDA");
+
+        for (const Ficha f : {Ficha::Cliente, Ficha::Empresa}) {
+            const bool cli = f == Ficha::Cliente;
+            const QString p = QString::fromLatin1(cli ? "client " : "company ");
+            const QString t = QString::fromLatin1(cli ? "SIS_RS_CLIENTE" : "SIS_RS_EMPRESA");
+            const QString ts = QString::fromLatin1(cli ? "SIS_RS_CLIENTE_SOCIO" : "SIS_RS_SOCIO");
+            QTest::newRow(qPrintable(p + "bank")) << f << LadoReferencia::Dono << "2-BANCARIA"
+                << t + "_FICHACADE_BANCARIA" << "IDfcB" << bancaria
+                << camposBanco("REFCLI", "MSKTELEFONE_REFCLI_BANCARIO", "TXTEMAIL_REFCLI_BANCARIA", "TXTREFERENCIA_BANCARIA")
+                << "9100|2|" + banco << "TXTREFERENCIA_BANCARIA=MUDOU" << "9100|2|" + bancoMudado << 6 << "BANCO DO BRASIL";
+            QTest::newRow(qPrintable(p + "partner bank")) << f << LadoReferencia::Socio << "2-BANCARIA"
+                << ts + "_FICHACADE_BANCARIA" << "IDfsB" << bancaria
+                << camposBanco("REFSOCIO", "MSKTELEFONE_REFSOCIO_BANCARIO", "TXTEMAIL_REFSOCIO_BANCARIA",
+                               "TXTREFERENCIA_BANCARIA_SOCIO")
+                << "9200|2|" + banco << "TXTREFERENCIA_BANCARIA_SOCIO=MUDOU" << "9200|2|" + bancoMudado << 6
+                << "BANCO DO BRASIL";
+            QTest::newRow(qPrintable(p + "commercial")) << f << LadoReferencia::Dono << "1-COMERCIAL"
+                << t + "_FICHACADE_COMERCIAL" << "IDfcC" << comercial
+                << camposCom("TXTNOME_EMPRESA_REFCLI", "REFCLI", "TXTCONTATOEMPRESA_REFCLI", "TXTOBS_REFCLI_COM")
+                << "9100|1|" + com << "TXTOBS_REFCLI_COM=MUDOU" << "9100|1|" + comMudado << -1 << "";
+            QTest::newRow(qPrintable(p + "partner commercial")) << f << LadoReferencia::Socio << "1-COMERCIAL"
+                << ts + "_FICHACADE_COMERCIAL" << "IDfsC" << comercial
+                << camposCom("TXTNOMEEMPRESA_REFSOCIO", "REFSOCIO", "TXTCONTATOEMPRESA_REFSOCIO", "TXTOBS_REFSOCIO_COM")
+                << "9200|1|" + com << "TXTOBS_REFSOCIO_COM=MUDOU" << "9200|1|" + comMudado << -1 << "";
+        }
+        QTest::newRow("client restriction body") << Ficha::Cliente << LadoReferencia::Dono << "3-ORGÃO RESTRIÇÃO"
+            << "sis_rs_cliente_fichacade_ogrstr" << "IDfcR" << achado
+            << QStringList{"CMBORGAORESTRICAO=ORGAO TESTE", "CMBINFORESTRICAO=CLIENTE COM RESTRIÇOES",
+                           "TXTRESTRIÇOES=PROTESTO EM 2023"}
+            << "9100|3|9300|CLIENTE COM RESTRIÇOES|PROTESTO EM 2023" << "TXTRESTRIÇOES=MUDOU"
+            << "9100|3|9300|CLIENTE COM RESTRIÇOES|MUDOU" << 1 << "ORGAO TESTE";
+        QTest::newRow("client partner restriction body") << Ficha::Cliente << LadoReferencia::Socio
+            << "3-ORGÃO RESTRIÇÃO" << "SIS_RS_CLIENTE_SOCIO_FICHACADE_ORGRSTR" << "IDfsR" << achado
+            << QStringList{"CMBORGAORESTRREFSOCIO=ORGAO TESTE", "CMBINFORESTRICAO_SOCIO=NADA CONSTA-SEM RESTRIÇOES"}
+            << "9200|3|9300|NADA CONSTA-SEM RESTRIÇOES|NADA CONSTA-SEM RESTRIÇOES" << "TXTRESTRIÇOES_SOCIO=MUDOU"
+            << "9200|3|9300|NADA CONSTA-SEM RESTRIÇOES|MUDOU" << 1 << "ORGAO TESTE";
+        QTest::newRow("client partner firm") << Ficha::Cliente << LadoReferencia::Dono << "4-PARCEIROS"
+            << "SIS_RS_CLIENTE_FICHACADE_PARCEIRO" << "IDfcP" << parceiro
+            << QStringList{"CMBPARCEIROS=PARCEIRO TESTE", "CMBINFOPARCEIRO=NADA CONSTA-SEM RESTRIÇOES",
+                           "TXTREFERENCIA_PARCEIRO=BOM PAGADOR"}
+            << "9100|4|9400|NADA CONSTA-SEM RESTRIÇOES|BOM PAGADOR" << "TXTREFERENCIA_PARCEIRO=MUDOU"
+            << "9100|4|9400|NADA CONSTA-SEM RESTRIÇOES|MUDOU" << 1 << "PARCEIRO TESTE";
+        // Phone and e-mail left as they are: the mask and NULL are stored.
+        QTest::newRow("client other") << Ficha::Cliente << LadoReferencia::Dono << "5-OUTRAS"
+            << "SIS_RS_CLIENTE_FICHACADE_OUTROS" << "IDfcO" << outras
+            << QStringList{"TXTCONTATO_REFCLI_OUTROS=FULANO", "CMBINFOOUTROS=CLIENTE COM RESTRIÇOES",
+                           "TXTOUTRASREFERENCIAS=DEVE NA PRACA"}
+            << "9100|5|FULANO|____-____|NULL|CLIENTE COM RESTRIÇOES|DEVE NA PRACA"
+            << "MSKTELEFONE_REFCLI_OUTROS=3232-1111" << "9100|5|FULANO|3232-1111|NULL|CLIENTE COM RESTRIÇOES|DEVE NA PRACA"
+            << -1 << "";
+        QTest::newRow("company other") << Ficha::Empresa << LadoReferencia::Dono << "5-OUTRAS"
+            << "SIS_RS_EMPRESA_FICHACADE_OUTROS" << "IDfcO" << outras
+            << QStringList{"TXTOUTRASREFERENCIAS=FILIADA", "TXTCONTATO_REFCLI_OUTROS=SINDICATO"}
+            << "9100|5|SINDICATO|____-____|NULL|NULL|FILIADA" << "TXTEMAIL_REFCLI_OUTRAS=s@sind.org.br"
+            << "9100|5|SINDICATO|____-____|s@sind.org.br|NULL|FILIADA" << -1 << "";
+    }
+    void referencias()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(LadoReferencia, lado);
+        QFETCH(QString, tipo);
+        QFETCH(QString, tabela);
+        QFETCH(QString, chave);
+        QFETCH(QString, colunas);
+        QFETCH(QStringList, campos);
+        QFETCH(QString, gravado);
+        QFETCH(QString, alteracao);
+        QFETCH(QString, alterado);
+        QFETCH(int, colunaNome);
+        QFETCH(QString, nome);
+        const Caso caso{ficha, lado, tipo};
+        const QString dono = lado == LadoReferencia::Dono ? QStringLiteral("CRS") : QStringLiteral("CRSocio");
+        const QString auditoria = QStringLiteral("|7|2024-05-10|");
+
+        // Added.
+        auto t = ate(caso, false, sessao_);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        FichaCadastral::PainelReferencia *p = painel(t.get(), caso);
+        QVERIFY(p);
+        QVERIFY(!p->entrada->isHidden());
+        QVERIFY(p->entrada->isEnabled());
+        QVERIFY(t->BtSalvar->isHidden());
+        preencher(t.get(), campos);
+        QVERIFY(!t->BtSalvar->isHidden());
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        const QString linhaGravada = linha(tabela, colunas, chave, dono);
+        QCOMPARE(linhaGravada.section(u'|', 0, -3), gravado + QStringLiteral("|7|2024-05-10"));
+        QCOMPARE(linhaGravada.section(u'|', -1), QStringLiteral("E"));
+        const QString hora = linhaGravada.section(u'|', -2, -2);
+        const QString k = valor(QStringLiteral("SELECT MAX(") + chave + QStringLiteral(") FROM ") + tabela);
+
+        // The same again while it is live: refused, nothing written, the screen kept.
+        t = ate(caso, false, sessao_);
+        preencher(t.get(), campos);
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{cadastros::textoReferenciaRepetida()});
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela), QStringLiteral("1"));
+        Servicos::atual().mensagens.limpar();
+
+        // Listed and opened in the maintenance, then changed by another user on another day:
+        // owner, kind, creator, date and time stay.
+        db::Sessao outra = sessao_;
+        outra.CUS = 99;
+        outra.data = QDate(2025, 1, 2);
+        t = ate(caso, true, outra);
+        p = painel(t.get(), caso);
+        QVERIFY(!p->lista->isHidden());
+        QCOMPARE(p->grade->linhasDados(), 1);
+        QCOMPARE(p->grade->texto(1, 0), k);
+        if (colunaNome >= 0)
+            QCOMPARE(p->grade->texto(1, colunaNome), nome);
+        trazerAFrente(p->grade);
+        teste::clicarLinha(p->grade, 1);
+        QCOMPARE(p->chave, k);
+        QVERIFY(!p->entrada->isHidden());
+        QVERIFY(!p->entrada->isEnabled());
+        QVERIFY(p->lista->isHidden());
+        QVERIFY(!t->BtAlterar->isHidden());
+        QVERIFY(!t->BtExcluir->isHidden());
+        QVERIFY(!p->fechar->isHidden());
+        // Closed and opened again.
+        p->fechar->click();
+        QVERIFY(!p->lista->isHidden());
+        QVERIFY(t->BtExcluir->isHidden());
+        teste::clicarLinha(p->grade, 1);
+        t->BtAlterar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        QVERIFY(p->entrada->isEnabled());
+        QVERIFY(!t->BtSalvar->isHidden());
+        preencher(t.get(), {alteracao});
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(linha(tabela, colunas, chave, dono), alterado + auditoria + hora + QStringLiteral("|E"));
+
+        // Deleted after its question; then the same data is refused though deleted.
+        t = ate(caso, true, sessao_);
+        p = painel(t.get(), caso);
+        trazerAFrente(p->grade);
+        teste::clicarLinha(p->grade, 1);
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BtExcluir->click();
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM ") + tabela), QStringLiteral("E"));
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO !"));
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().texto,
+                 lado == LadoReferencia::Dono ? QStringLiteral("Deseja Realmente Excluir essa Referencia ?")
+                                              : QStringLiteral("Deseja Realmente Excluir essa Referencia Do Socio ?"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(linha(tabela, colunas, chave, dono), alterado + auditoria + hora + QStringLiteral("|X"));
+        Servicos::atual().mensagens.limpar();
+        t = ate(caso, true, sessao_);
+        QCOMPARE(painel(t.get(), caso)->grade->linhasDados(), 0);
+        t = ate(caso, false, sessao_);
+        preencher(t.get(), campos);
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{cadastros::textoReferenciaRepetida()});
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela), QStringLiteral("1"));
+
+        // The writer alone: an untouched phone or CNPJ box is stored as its mask.
+        const DescritorReferencia *d = cadastros::descritorReferencia(ficha, lado, tipo);
+        QVERIFY(d);
+        cadastros::ReferenciaFicha r;
+        r.dono = lado == LadoReferencia::Dono ? QStringLiteral("9100") : QStringLiteral("9200");
+        r.IDtREF = QStringLiteral("9");
+        for (const QStringView col : d->duplicado)
+            if (col != u"CNPJ")
+                r.valores[col.toString()] = col.startsWith(u'c') ? QStringLiteral("1") : QStringLiteral("OUTRO");
+        if (d->duplicado.front() == u"cORGR")
+            r.valores[QStringLiteral("cORGR")] = QStringLiteral("9301");
+        const db::ComAviso<qint32> g = cadastros::gravarReferencia(*d, r, true, 7, sessao_.data);
+        QVERIFY(!g.aviso);
+        for (const QString &col : {QStringLiteral("TELEFONE"), QStringLiteral("CNPJ")}) {
+            if (!d->campo(col))
+                continue;
+            QCOMPARE(valor(QStringLiteral("SELECT ") + col + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ")
+                               + chave + QStringLiteral(" = ?"),
+                           {g.valor}),
+                     col == u"CNPJ" ? QStringLiteral("__.___.___/____-__") : QStringLiteral("____-____"));
+        }
+    }
+
+    // The required boxes, in their order, with the kind's messages; nothing is written.
+    void obrigatorios_data()
+    {
+        QTest::addColumn<Ficha>("ficha");
+        QTest::addColumn<LadoReferencia>("lado");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("campos");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("bank without bank") << Ficha::Cliente << LadoReferencia::Dono << "2-BANCARIA"
+            << QStringList{"TXTGERENTE_REFCLI=G", "TXTREFERENCIA_BANCARIA=X"}
+            << "É Obrigatório Informar o Nome do BANCO !" << "CMBBANCO_REFCLI";
+        QTest::newRow("bank without phone") << Ficha::Empresa << LadoReferencia::Socio << "2-BANCARIA"
+            << QStringList{"TXTGERENTE_REFSOCIO=G", "CMBBANCO_REFSOCIO=BANCO INTER", "TXTAGENCIA_REFSOCIO=1",
+                           "TXTCC_REFSOCIO=2", "TXTCONTADESDE_REFSOCIO=2000", "TXTREFERENCIA_BANCARIA_SOCIO=X"}
+            << "É Obrigatório Informar o TELEFONE DO CONTATO DA CONTA CORRENTE !" << "MSKTELEFONE_REFSOCIO_BANCARIO";
+        QTest::newRow("commercial without CNPJ") << Ficha::Cliente << LadoReferencia::Socio << "1-COMERCIAL"
+            << QStringList{"TXTNOMEEMPRESA_REFSOCIO=F", "TXTCONTATOEMPRESA_REFSOCIO=C", "MSKTELEFONE_REFSOCIO_COM=1111-2222",
+                           "TXTEMAIL_REFSOCIO_COM=a@b.com.br", "TXTOBS_REFSOCIO_COM=X"}
+            << "É Obrigatório Informar O CNPJ !" << "MSKCNPJ_REFSOCIO_COM";
+        QTest::newRow("restriction without finding") << Ficha::Cliente << LadoReferencia::Dono << "3-ORGÃO RESTRIÇÃO"
+            << QStringList{"CMBORGAORESTRICAO=ORGAO TESTE", "TXTRESTRIÇOES=X"}
+            << "É Obrigatório Informar A INFORMAÇÃO OBTIDA ATRAVES DO ORGAO DE RESTRIÇÃO !" << "CMBINFORESTRICAO";
+        QTest::newRow("partner firm without firm") << Ficha::Cliente << LadoReferencia::Dono << "4-PARCEIROS"
+            << QStringList{"TXTREFERENCIA_PARCEIRO=X"} << "É Obrigatório Informar o PARCEIRO !" << "CMBPARCEIROS";
+        QTest::newRow("client other without finding") << Ficha::Cliente << LadoReferencia::Dono << "5-OUTRAS"
+            << QStringList{"TXTCONTATO_REFCLI_OUTROS=C", "TXTOUTRASREFERENCIAS=X"}
+            << "É Obrigatório Informar A INFORMAÇÃO OBTIDA ATRAVES DO PARCEIRO !" << "CMBINFOOUTROS";
+        QTest::newRow("company other without details") << Ficha::Empresa << LadoReferencia::Dono << "5-OUTRAS"
+            << QStringList{"TXTCONTATO_REFCLI_OUTROS=C"}
+            << "É Obrigatório Informar OS DETALHES DAS REFERENCIA OBTIDAS  !" << "TXTOUTRASREFERENCIAS";
+    }
+    void obrigatorios()
+    {
+        QFETCH(Ficha, ficha);
+        QFETCH(LadoReferencia, lado);
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, campos);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        auto t = ate({ficha, lado, tipo}, false, sessao_);
+        preencher(t.get(), campos);
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{mensagem});
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo,
+                 QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
+        QCOMPARE(t->focusWidget() ? t->focusWidget()->objectName() : QString(), foco);
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        const DescritorReferencia *d = cadastros::descritorReferencia(ficha, lado, tipo);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ") + d->tabela.toString()), QStringLiteral("0"));
+    }
+
+    // The bank box takes picks only: typing never gives a name another bank's code.
+    void bancoDigitadoNaoVale()
+    {
+        auto t = ate({Ficha::Cliente, LadoReferencia::Dono, QStringLiteral("2-BANCARIA")}, false, sessao_);
+        auto *banco = t->findChild<QComboBox *>(QStringLiteral("CMBBANCO_REFCLI"));
+        QVERIFY(!banco->isEditable());
+        escolher(banco, QStringLiteral("BANCO INTER"));
+        FichaCadastral::PainelReferencia *p = painel(t.get(), {Ficha::Cliente, LadoReferencia::Dono, "2-BANCARIA"});
+        QCOMPARE(p->codigo, QStringLiteral("77"));
+        trazerAFrente(banco);
+        banco->setFocus();
+        QTest::keyClicks(banco, QStringLiteral("NU PAG"));
+        QCOMPARE(banco->currentText(), QStringLiteral("BANCO INTER"));
+        // Moving along the list is a pick: the code follows the name shown.
+        QTest::keyClick(banco, Qt::Key_Down);
+        QCOMPARE(p->codigo, valor(QStringLiteral("SELECT cBCO FROM FINZTR_BANCO_CENTRAL WHERE NOME_BANCO = ?"),
+                                  {banco->currentText()}));
+        QVERIFY(banco->currentText() != u"BANCO INTER");
+        preencher(t.get(), {"TXTGERENTE_REFCLI=G", "TXTAGENCIA_REFCLI=1", "TXTCC_REFCLI=2", "TXTCONTADESDE_REFCLI=2000",
+                            "MSKTELEFONE_REFCLI_BANCARIO=1111-2222", "TXTEMAIL_REFCLI_BANCARIA=a@b.com.br",
+                            "TXTREFERENCIA_BANCARIA=X"});
+        const QString mostrado = banco->currentText();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(valor(QStringLiteral("SELECT B.NOME_BANCO FROM SIS_RS_CLIENTE_FICHACADE_BANCARIA A JOIN "
+                                      "FINZTR_BANCO_CENTRAL B ON B.cBCO = A.cBCO")),
+                 mostrado);
+        // Back at the start the bank's code is gone with its name.
+        QCOMPARE(p->codigo, QString());
+        QCOMPARE(banco->currentIndex(), -1);
+    }
+
+    // Leaving an e-mail box that holds no e-mail empties it; a CNPJ that fails its
+    // check digits is refused at once and its box starts over.
+    void saidaDasCaixas()
+    {
+        auto t = ate({Ficha::Cliente, LadoReferencia::Socio, QStringLiteral("1-COMERCIAL")}, false, sessao_);
+        auto *email = t->findChild<QLineEdit *>(QStringLiteral("TXTEMAIL_REFSOCIO_COM"));
+        auto *cnpj = t->findChild<QLineEdit *>(QStringLiteral("MSKCNPJ_REFSOCIO_COM"));
+        const auto sair = [](QWidget *w) {
+            QFocusEvent e(QEvent::FocusOut);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        email->setText(QStringLiteral("sem.arroba"));
+        sair(email);
+        QCOMPARE(email->text(), QString());
+        email->setText(QStringLiteral("a@firma.com.br"));
+        sair(email);
+        QCOMPARE(email->text(), QStringLiteral("a@firma.com.br"));
+        cnpj->setText(QStringLiteral("11.444.777/0001-62"));
+        sair(cnpj);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("O CNPJ INFORMADO NÃO E VALIDO DE ACORDO COM AS REGRAS DA RECEITA FEDERAL - "
+                                            "POR FAVOR VERIFIQUE O NUMERO INFORMADO")});
+        QCOMPARE(cnpj->text(), QStringLiteral("__.___.___/____-__"));
+        cnpj->setText(QStringLiteral("11.444.777/0001-61"));
+        sair(cnpj);
+        QCOMPARE(Servicos::atual().mensagens.textos().size(), 1);
+        QCOMPARE(cnpj->text(), QStringLiteral("11.444.777/0001-61"));
+    }
+
+    // A seeded bank reads the same through both pairs of names.
+    void bancoDasDuasFormas()
+    {
+        QVERIFY(valor(QStringLiteral("SELECT COUNT(*) FROM FINZTR_BANCO_CENTRAL")).toInt() >= 13);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM FINZTR_BANCO_CENTRAL "
+                                      "WHERE NOT (cBCO <=> NR_BCO AND NOME_BANCO <=> FANTASIA_BANCO)")),
+                 QStringLiteral("0"));
+        QCOMPARE(valor(QStringLiteral("SELECT NOME_BANCO FROM FINZTR_BANCO_CENTRAL WHERE cBCO = 341")),
+                 valor(QStringLiteral("SELECT FANTASIA_BANCO FROM FINZTR_BANCO_CENTRAL WHERE NR_BCO = 341")));
+    }
+
+    // The company partner deleted in its maintenance: gone from the register's
+    // lists, its ties and references kept.
+    void socioDaEmpresaExcluido()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_SOCIO (CRS, RAZAO_SOCIAL, CLASSE, CPF, SIT_REG) VALUES "
+                           " (9201, 'SOCIO REF SAI', 'F', '123.456.789-09', 'E');"
+                           "INSERT INTO SIS_RS_EMPRESA_SOCIO (cRSocio, CE, SIT_REG) VALUES (9201, 9100, 'E');"
+                           "INSERT INTO SIS_RS_SOCIO_FICHACADE_BANCARIA (CRSocio, IDtREF, cBCO, AGENCIA, CONTA, TELEFONE,"
+                           " SIT_REG) VALUES (9201, 2, 1, '1', '2', '____-____', 'E');"));
+        auto t = abrir(Ficha::Empresa, sessao_);
+        escolher(t->CMBSEL, passo(2242));
+        escolherNaGrade(t.get(), QStringLiteral("SOCIO REF SAI"), QStringLiteral("9201"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL_SOCIO"));
+        QVERIFY(!t->BtExcluir->isHidden());
+        QVERIFY(t->BtExcluir->isEnabled());
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().texto, QStringLiteral("Deseja Realmente Excluir esse SOCIO ?"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_SOCIO WHERE CRS = 9201")), QStringLiteral("X"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_EMPRESA_SOCIO WHERE cRSocio = 9201")),
+                 QStringLiteral("E"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_SOCIO_FICHACADE_BANCARIA WHERE CRSocio = 9201")),
+                 QStringLiteral("E"));
+        // The company's partner list no longer has it.
+        escolher(t->CMBSEL, passo(2245));
+        escolherNaGrade(t.get(), QStringLiteral("EMPRESA REF"), QStringLiteral("9100"));
+        QCOMPARE(t->GRIDSOCIO->linhasDados(), 1);
+        QCOMPARE(t->GRIDSOCIO->texto(1, 0), QStringLiteral("9200"));
+    }
+
+    // The consultation shows every list of the client; a reference opens read-only.
+    void consulta()
+    {
+        const DescritorReferencia *d =
+            cadastros::descritorReferencia(Ficha::Cliente, LadoReferencia::Dono, u"4-PARCEIROS");
+        cadastros::ReferenciaFicha r;
+        r.dono = QStringLiteral("9100");
+        r.valores = {{QStringLiteral("cPARCER"), QStringLiteral("9400")},
+                     {QStringLiteral("INFO_OBTIDA"), QStringLiteral("CLIENTE COM RESTRIÇOES")}};
+        QVERIFY(!cadastros::gravarReferencia(*d, r, true, 7, sessao_.data).aviso);
+        auto t = abrir(Ficha::Cliente, sessao_);
+        escolher(t->CMBSEL, passo(69));
+        escolherNaGrade(t.get(), QStringLiteral("CLIENTE REF"), QStringLiteral("9100"));
+        FichaCadastral::PainelReferencia *p = painel(t.get(), {Ficha::Cliente, LadoReferencia::Dono, "4-PARCEIROS"});
+        for (const FichaCadastral::PainelReferencia &q : t->referencias)
+            if (q.d->lado == LadoReferencia::Dono)
+                QVERIFY2(!q.lista->isHidden(), qPrintable(q.d->painelGrade.toString()));
+        QCOMPARE(p->grade->textosLinha(1).mid(1),
+                 (QStringList{QStringLiteral("PARCEIRO TESTE"), QStringLiteral("CLIENTE COM RESTRIÇOES"), QString()}));
+        trazerAFrente(p->grade);
+        teste::clicarLinha(p->grade, 1);
+        QVERIFY(!p->entrada->isHidden());
+        QVERIFY(!p->entrada->isEnabled());
+        QVERIFY(t->BtAlterar->isHidden());
+        QVERIFY(t->BtExcluir->isHidden());
+        QCOMPARE(t->findChild<QComboBox *>(QStringLiteral("CMBPARCEIROS"))->currentText(), QStringLiteral("PARCEIRO TESTE"));
+        QCOMPARE(t->findChild<QComboBox *>(QStringLiteral("CMBINFOPARCEIRO"))->currentText(),
+                 QStringLiteral("CLIENTE COM RESTRIÇOES"));
+    }
+
+    // The lists follow the order box: "NOME" by the list's name, "CODIGO" by key.
+    void ordemDasListas()
+    {
+        const DescritorReferencia *d = cadastros::descritorReferencia(Ficha::Empresa, LadoReferencia::Socio, u"1-COMERCIAL");
+        for (const QString &contato : {QStringLiteral("ZECA"), QStringLiteral("ANA"), QStringLiteral("MARIA")}) {
+            cadastros::ReferenciaFicha r;
+            r.dono = QStringLiteral("9200");
+            r.valores = {{QStringLiteral("CONTATO_EMPRESA"), contato}, {QStringLiteral("CNPJ"), contato}};
+            QVERIFY(!cadastros::gravarReferencia(*d, r, true, 7, sessao_.data).aviso);
+        }
+        const auto contatos = [d](const QString &ordem) {
+            QStringList v;
+            for (const QStringList &l : cadastros::linhasReferencias(*d, 9200, ordem))
+                v << l.at(2);
+            return v;
+        };
+        QCOMPARE(contatos(QStringLiteral("NOME")), (QStringList{"ANA", "MARIA", "ZECA"}));
+        QCOMPARE(contatos(QStringLiteral("CODIGO")), (QStringList{"ZECA", "ANA", "MARIA"}));
+        QCOMPARE(contatos(QString()).size(), 3);
+        // Another owner's list has none of them.
+        QCOMPARE(cadastros::linhasReferencias(*d, 9100, QStringLiteral("NOME")).size(), size_t(0));
+    }
+
+    // A company partner picked in the company's consultation shows its references.
+    void referenciasDoSocioNaConsulta()
+    {
+        const DescritorReferencia *d = cadastros::descritorReferencia(Ficha::Empresa, LadoReferencia::Socio, u"2-BANCARIA");
+        cadastros::ReferenciaFicha r;
+        r.dono = QStringLiteral("9200");
+        r.valores = {{QStringLiteral("cBCO"), QStringLiteral("237")}, {QStringLiteral("CONTATO_BANCARIO"), QStringLiteral("GER")}};
+        QVERIFY(!cadastros::gravarReferencia(*d, r, true, 7, sessao_.data).aviso);
+        auto t = abrir(Ficha::Empresa, sessao_);
+        escolher(t->CMBSEL, passo(2245));
+        escolherNaGrade(t.get(), QStringLiteral("EMPRESA REF"), QStringLiteral("9100"));
+        trazerAFrente(t->GRIDSOCIO);
+        teste::clicarLinha(t->GRIDSOCIO, 1);
+        FichaCadastral::PainelReferencia *p = painel(t.get(), {Ficha::Empresa, LadoReferencia::Socio, "2-BANCARIA"});
+        QVERIFY(!p->lista->isHidden());
+        QCOMPARE(p->grade->linhasDados(), 1);
+        QCOMPARE(p->grade->texto(1, 1), QStringLiteral("GER"));
+        QCOMPARE(p->grade->texto(1, 6), QStringLiteral("BANCO BRADESCO"));
+        QCOMPARE(painel(t.get(), {Ficha::Empresa, LadoReferencia::Socio, "1-COMERCIAL"})->grade->linhasDados(), 0);
+    }
+
+    // Workstations saving one bank account for one client at once: one gets it.
+    void estacoesNaMesmaConta()
+    {
+        const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_ficha_referencia");
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int i = 0; i < 2; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->start(programa, {QStringLiteral("9100"), QStringLiteral("1"), QStringLiteral("0001"), QStringLiteral("777-1")});
+            estacoes.push_back(std::move(p));
+        }
+        QStringList saidas;
+        for (auto &p : estacoes) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+            saidas << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        }
+        QCOMPARE(saidas.filter(QStringLiteral("GRAVADO")).size(), 1);
+        QCOMPARE(saidas.filter(QStringLiteral("RECUSADO")).size(), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM SIS_RS_CLIENTE_FICHACADE_BANCARIA")), QStringLiteral("1"));
+    }
+};
+
+ARV_TEST_MAIN(tst_ReferenciasFichas)
+#include "tst_referencias_fichas.moc"
