@@ -472,9 +472,11 @@ ClienteOcc lerClienteOcc(const QString &crs, const QString &tipoOcc)
                        {db::codigoOuNulo(crs)})
                    .value_or(QString());
     QString tabela;
+    // Goods orders bill by the goods terms; services, RMA and any other kind of
+    // order (repair orders, as a rule) by the service terms.
     if (tipoOcc == u"2-VENDA")
         tabela = QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_FATCOM");
-    else if (tipoOcc == u"1-SERVIÇO" || tipoOcc == u"3-RMA")
+    else if (!tipoOcc.isEmpty())
         tabela = QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_FATSERV");
     if (!tabela.isEmpty())
         r.TFOP = c.valor(QStringLiteral("SELECT TFOP FROM ") + tabela + QStringLiteral(" WHERE CRS = ?"),
