@@ -1,7 +1,8 @@
 #pragma once
 
 // Fixture of the customer-order query tests: a head office (500) with its branch
-// (501) and a second customer (510) that uses the same order text "PED-1"; three
+// (501), a second customer (510) that uses the same order text "PED-1" and a
+// third (520) of the second's name; three
 // live orders and a deleted one; units at 736, 735 and no status over two
 // families, one deleted, two without item or product.
 #include "banco_teste.h"
@@ -40,7 +41,7 @@ inline void carregarOcc()
         " (3, '3-RMA', 'E');"
         "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, NOME_FILIAL, IDtRS, IDcRS, CMZ, SIT_REG) VALUES "
         "(500, 'CLIENTE ALFA LTDA', NULL, 1, 3, 500, 'E'), (501, 'CLIENTE ALFA LTDA', 'ALFA FILIAL', 1, 4, 500, 'E'),"
-        " (510, 'CLIENTE BETA SA', NULL, 1, 1, 510, 'E');"
+        " (510, 'CLIENTE BETA SA', NULL, 1, 1, 510, 'E'), (520, 'CLIENTE BETA SA', NULL, 1, 1, 520, 'E');"
         "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (CRS, TFOP, SIT_REG) VALUES (500, 1, 'E');"
         "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, TFOP, SIT_REG) VALUES (500, 2, 'E');"
         "INSERT INTO sis_rs_cliente_partn (cRS, cPartn) VALUES (500, 40);"

@@ -162,6 +162,7 @@ private Q_SLOTS:
         QCOMPARE(t->MSKDATA->texto(), u"__/__"_s);
         QCOMPARE(t->LBLMDATA->text(), u"DIA/MES"_s);
         QVERIFY(t->BTPESQUISAR->isVisible());
+        teste::retratar(*t, u"occ_consulta_filtros"_s);
 
         teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA SA"_s);
         QCOMPARE(t->PAINEL->parte.CRS, u"510"_s);
@@ -173,6 +174,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->texto(1, 5), u"CLIENTE BETA SA"_s);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
+        teste::retratar(*t, u"occ_consulta_resultado"_s);
         QVERIFY(t->BTIMPRIMIR->isVisible() && t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
 
         // A filter change withdraws the result; a search that finds nothing says so.
@@ -185,6 +187,24 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não ocorreu Seleção de Dados !"_s);
         QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO"_s);
         QCOMPARE(t->GRIDDADOS->linhas(), 1);
+    }
+
+    // Two customers of one name: the line chosen tells which.
+    void homonimos()
+    {
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        QCOMPARE(itens(t->PAINEL->CMBRAZAOSOCIAL),
+                 (QStringList{u"CLIENTE ALFA LTDA"_s, u"CLIENTE BETA SA"_s, u"CLIENTE BETA SA"_s}));
+        t->PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(2);
+        Q_EMIT t->PAINEL->CMBRAZAOSOCIAL->activated(2);
+        QCOMPARE(t->PAINEL->parte.CRS, u"520"_s);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não ocorreu Seleção de Dados !"_s);
+        // Clearing the choice leaves no customer behind.
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
     }
 
     // Step and report choose the pages; 7391 and 7392 ask for customer, type and order.
@@ -268,6 +288,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDRELDADOS->linhas(), 9);
         QCOMPARE(t->LBLITENSELECIONADOS_DETALHE->text(), u"Foram selecionados >> 8 Items"_s);
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::DETALHE));
+        teste::retratar(*t, u"occ_detalhe"_s);
 
         impressao::EscritorGravador e;
         t->imprimirEm(e);
@@ -295,6 +316,7 @@ private Q_SLOTS:
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 3);
         QCOMPARE(t->GRIDDADOS->texto(1, 24), u" Prazo  1 Dias"_s);
+        teste::retratar(*t, u"occ_lista_ordens"_s);
         impressao::EscritorGravador e;
         t->imprimirEm(e);
         QCOMPARE(t->gAGRUPAMENTO_RELATORIO, u"GERAL"_s);

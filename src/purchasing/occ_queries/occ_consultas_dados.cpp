@@ -515,4 +515,31 @@ std::optional<FamiliaOcc> lerFamilia(const QString &cFamProd)
     return FamiliaOcc{r.primeira().texto(u"FAMILIA"), r.primeira().texto(u"cFamProd")};
 }
 
+std::vector<ClienteListado> clientesDoTipo(qint32 idtRS)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE SIT_REG = 'E' AND IDtRS = ? "
+                       "AND (IDcRS IS NULL OR IDcRS <> 4) AND RAZAO_SOCIAL IS NOT NULL ORDER BY RAZAO_SOCIAL, CRS"),
+        {idtRS});
+    std::vector<ClienteListado> v;
+    v.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r)
+        v.push_back({l.texto(u"CRS"), l.texto(u"RAZAO_SOCIAL")});
+    return v;
+}
+
+std::optional<ClienteDoCodigo> clienteDoCodigo(const QString &crs)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL FROM SIS_RS_CLIENTE "
+                                                       "WHERE SIT_REG = 'E' AND CRS = ? AND (IDcRS IS NULL OR IDcRS <> 4)"),
+                                        {db::codigoOuNulo(crs)});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return ClienteDoCodigo{l.texto(u"CRS"), l.texto(u"IDtRS"), l.texto(u"IDcRS"), l.texto(u"CMZ"),
+                           l.texto(u"RAZAO_SOCIAL")};
+}
+
 } // namespace arv::compras::occ

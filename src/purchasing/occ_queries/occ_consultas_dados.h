@@ -84,4 +84,15 @@ struct FamiliaOcc {
 };
 std::optional<FamiliaOcc> lerFamilia(const QString &cFamProd);
 
+// The live customers of a party type offered by name (branches left out), each
+// with its code, in name order; and a customer found again by its code.
+struct ClienteListado {
+    QString CRS, RAZAO_SOCIAL;
+};
+std::vector<ClienteListado> clientesDoTipo(qint32 idtRS);
+struct ClienteDoCodigo {
+    QString CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL;
+};
+std::optional<ClienteDoCodigo> clienteDoCodigo(const QString &crs);
+
 } // namespace arv::compras::occ

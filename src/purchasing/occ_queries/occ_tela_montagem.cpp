@@ -6,6 +6,8 @@
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "finance/postings/panels/filtro_parte.h"
+#include "core/ui/preencher_combo.h"
+#include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
 #include "purchasing/occ_queries/occ_consultas_dados.h"
 
@@ -21,6 +23,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace arv::compras {
 
@@ -81,6 +85,35 @@ ui::CaixaMascara *caixaData(QWidget *pai, const char *nome)
     return nomeado(new ui::CaixaMascara(ui::mascara::DATA, pai), nome);
 }
 
+// The customer filter: the name list carries each customer's code, so two
+// customers of one name are told apart by the line chosen.
+partes::PainelParte *criarFiltroClientes(const db::Sessao &sessao, const QString &titulo, QWidget *pai)
+{
+    auto lista = std::make_shared<QComboBox *>(nullptr);
+    partes::FonteParte f = partes::fonteNomes();
+    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) {
+        // The shared filler tells an unknown type or an empty list.
+        ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo);
+        const std::optional<qint32> idtRS = partes::tipoDaParte(tipo);
+        if (!idtRS || nomes->count() == 0)
+            return;
+        nomes->clear();
+        for (const occ::ClienteListado &c : occ::clientesDoTipo(*idtRS))
+            nomes->addItem(c.RAZAO_SOCIAL, c.CRS);
+    };
+    const auto porNome = f.localizar;
+    f.localizar = [lista, porNome](const QString &tipo, const QString &nome) -> std::optional<partes::ParteDoNome> {
+        QComboBox *c = *lista;
+        if (c && c->currentText() == nome && c->currentData().isValid())
+            if (const std::optional<occ::ClienteDoCodigo> p = occ::clienteDoCodigo(c->currentData().toString()))
+                return partes::ParteDoNome{p->CRS, p->IDtRS, p->IDcRS, p->CMZ, p->RAZAO_SOCIAL};
+        return porNome(tipo, nome);
+    };
+    auto *p = lancamentos::criarFiltroParte(sessao, titulo, pai, std::move(f));
+    *lista = p->CMBRAZAOSOCIAL;
+    return p;
+}
+
 } // namespace
 
 FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST(const db::Sessao &sessao,
@@ -102,7 +135,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRE
       FRADADOS(quadro(this, "FRADADOS", "")),
       FRARESULTADO(quadro(this, "FRARESULTADO", "")),
       FRAAGRUPAMENTO(quadro(this, "FRAAGRUPAMENTO", "OPÇOES DE AGRUPAMENTO")),
-      PAINEL(lancamentos::criarFiltroParte(sessao, TITULO, this)),
+      PAINEL(criarFiltroClientes(sessao, TITULO, this)),
       FRAOCC(quadro(this, "FRAOCC", "Ordem de Compra")),
       OPTOCC(opcao(this, "OPTOCC", "OCC")),
       OPTNR_OCC(opcao(this, "OPTNR_OCC", "NR OCC")),
