@@ -152,6 +152,9 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::PESQUISAR));
         QVERIFY(!t->CMBOPCAO->isVisible());
         QVERIFY(!t->BTPESQUISAR->isVisible());
+        // Each frame's options are its own.
+        QVERIFY(t->OPTOCC->isChecked() && t->OPTANALITICO->isChecked() && t->OPTTIPO_SERVICO->isChecked()
+                && t->OPTBUSCA_PNCLIENTE->isChecked() && t->OPTNF_SAIDA->isChecked());
         // The date block: issue date held, the six kinds, none chosen.
         QCOMPARE(t->CMBFILTRO->currentText(), u"DATA EMISSÃO"_s);
         QVERIFY(!t->CMBFILTRO->isEnabled());

@@ -259,11 +259,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
-    OPTOCC->setChecked(true);
-    OPTANALITICO->setChecked(true);
-    OPTTIPO_COMERCIO->setChecked(true);
-    OPTBUSCA_CODIGO->setChecked(true);
-    OPTNF_SAIDA->setChecked(true);
     TXTCODPECA->setMaxLength(6);
     TXTPNCLIENTE->setMaxLength(25);
     for (QLineEdit *c : {TXTDOCFISCAL, TXTNR_NFFAT, TXTNR_PEDIDO, TXTNR_OS, TXTCTRL_INTERNO})
@@ -304,14 +299,20 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     rel->addWidget(CMBORDENAR, 1, 1);
     rel->addWidget(LBLMRELATORIO, 2, 0);
     rel->addWidget(CMBRELATORIO, 2, 1);
-    rel->addWidget(new QLabel(QStringLiteral("Grid"), FRARELATORIO), 3, 0);
-    rel->addWidget(CMBGRID, 3, 1);
+    rel->addWidget(new QLabel(QStringLiteral("Grid"), FRARELATORIO), 1, 2);
+    rel->addWidget(CMBGRID, 1, 3);
 
-    auto *pag = new QFormLayout(FRAPAGAMENTO_COBRANCA);
-    pag->addRow(LBLMPAGTO, CMBPAGAMENTO);
-    pag->addRow(LBLMCCUSTO, CMBCENTRO_CUSTO);
-    pag->addRow(LBLMARRECADACAO, CMBNOME_ARRECADACAO);
-    pag->addRow(LBLMRECCOD, CMBNOME_RECCOD);
+    auto *pag = new QGridLayout(FRAPAGAMENTO_COBRANCA);
+    pag->addWidget(LBLMPAGTO, 0, 0);
+    pag->addWidget(CMBPAGAMENTO, 0, 1);
+    pag->addWidget(LBLMCCUSTO, 0, 2);
+    pag->addWidget(CMBCENTRO_CUSTO, 0, 3);
+    pag->addWidget(LBLMARRECADACAO, 1, 0);
+    pag->addWidget(CMBNOME_ARRECADACAO, 1, 1);
+    pag->addWidget(LBLMRECCOD, 1, 2);
+    pag->addWidget(CMBNOME_RECCOD, 1, 3);
+    pag->setColumnStretch(1, 1);
+    pag->setColumnStretch(3, 1);
 
     auto *fat = new QFormLayout(FRANOTAFISCAL_FATURA);
     fat->addRow(LBLMDOCFATURA);
@@ -335,6 +336,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     busca->addWidget(OPTBUSCA_PNCLIENTE);
     auto *buscaGrupo = new QWidget(FRAPRODUTO);
     buscaGrupo->setLayout(busca);
+    tipos->setContentsMargins(0, 0, 0, 0);
+    busca->setContentsMargins(0, 0, 0, 0);
     prod->addWidget(tipoGrupo, 0, 0, 1, 3);
     prod->addWidget(buscaGrupo, 1, 0, 1, 3);
     prod->addWidget(TXTCODPECA, 2, 0);
@@ -473,6 +476,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     corpo->addWidget(TABGERAL, 1);
     corpo->addLayout(botoes);
     resize(1180, 780);
+
+    // Once each option sits in its frame, so each frame's options exclude only each other.
+    OPTOCC->setChecked(true);
+    OPTANALITICO->setChecked(true);
+    OPTTIPO_COMERCIO->setChecked(true);
+    OPTBUSCA_CODIGO->setChecked(true);
+    OPTNF_SAIDA->setChecked(true);
 
     // Every letter typed on the screen arrives in capitals.
     for (QLineEdit *c : findChildren<QLineEdit *>())
