@@ -15,6 +15,7 @@
 #include "parties/sis_subfrmfilial.h"
 #include "purchasing/occ_queries/financeiro_frmordemdecompra_occ_cstrelest.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -208,6 +209,58 @@ private Q_SLOTS:
         QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
         QVERIFY(t->PAINEL->parte.CRS.isEmpty());
         QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+    }
+
+    // A product found by its code in the chosen stock kind narrows the item reports.
+    void produtoDireto()
+    {
+        relatorio(u"FAMILIA OCC"_s, u"FAMILIA DE PRODUTOS OCC"_s);
+        t->OPTTIPO_COMERCIO->click();
+        QCOMPARE(t->FRAPRODUTO->title(), u"ESTOQUE"_s);
+        t->OPTBUSCA_CODIGO->click();
+        QTest::keyClicks(t->TXTCODPECA, u"P10"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s);
+        QVERIFY(t->LBLCODPROD.isEmpty());
+        t->TXTCODPECA->clear();
+        QTest::keyClicks(t->TXTCODPECA, u"p12"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"12"_s);
+        QCOMPARE(t->LBLPRODUTO->text(), u"ARRUELA"_s);
+        QVERIFY(t->FRAPRODUTO_SELECIONADO->isVisible() && !t->FRAPRODUTO->isVisible());
+        QVERIFY(t->CHKAGRP_PRODUTO->isHidden());
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa();
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, 4), u"F6"_s);
+        // The eraser gives the product up.
+        t->BTAPAGADOR->click();
+        QVERIFY(t->LBLCODPROD.isEmpty() && !t->FRAPRODUTO->isHidden() && t->FRAPRODUTO_SELECIONADO->isHidden());
+        QVERIFY(!t->CHKAGRP_PRODUTO->isHidden());
+    }
+
+    // Fiscal-document and invoice numbers are looked up when their box is left.
+    void filtrosFiscais()
+    {
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        t->TXTNR_NFFAT->setFocus();
+        QTest::keyClicks(t->TXTNR_NFFAT, u"999"_s);
+        t->TXTOCC->setFocus();
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(
+            u"Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro 2018"_s));
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+        // A document number with a customer and no model asks for the model.
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA SA"_s);
+        t->TABGERAL->setCurrentIndex(Tela::SAIDA);
+        servicos().mensagens.limpar();
+        t->TXTDOCFISCAL->setFocus();
+        QTest::keyClicks(t->TXTDOCFISCAL, u"123"_s);
+        t->MSKDTDOCFISCAL->setFocus();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"_s);
+        QCOMPARE(t->TXTDOCFISCAL->text(), u"123"_s);
     }
 
     // Step and report choose the pages; 7391 and 7392 ask for customer, type and order.

@@ -235,6 +235,8 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRE
       contexto_(contexto)
 {
     setWindowTitle(TITULO);
+    renomearProcedimento(ui::proc::CMBSEL_Click, etiqueta(10), QStringLiteral("CMBSEL_Click"));
+    renomearProcedimento(ui::proc::MOSTRAR_BOTOES, etiqueta(5), QStringLiteral("MOSTRAR_BOTAO"));
     montarTela();
     ligarEventos();
     ligarFiltros();

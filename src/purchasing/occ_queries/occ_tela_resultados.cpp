@@ -122,30 +122,34 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::mostrarResultado(int linhas)
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDDADOS()
 {
-    GRIDDADOS->montarDeNovo(kConsulta);
-    const std::vector<QStringList> linhas = occ::listarOrdens(filtros(), sessao().data);
-    if (linhas.empty()) {
-        semSelecao();
-        LBLITENSELECIONADOS->hide();
-        BTIMPRIMIR->hide();
-        return;
-    }
-    GRIDDADOS->adicionarLinhas(linhas);
-    mostrarResultado(static_cast<int>(linhas.size()));
+    guardar(QStringLiteral("F-0237-00600"), QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
+        GRIDDADOS->montarDeNovo(kConsulta);
+        const std::vector<QStringList> linhas = occ::listarOrdens(filtros(), sessao().data);
+        if (linhas.empty()) {
+            semSelecao();
+            LBLITENSELECIONADOS->hide();
+            BTIMPRIMIR->hide();
+            return;
+        }
+        GRIDDADOS->adicionarLinhas(linhas);
+        mostrarResultado(static_cast<int>(linhas.size()));
+    });
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDDADOS_OCC()
 {
-    GRIDDADOS->montarDeNovo(kOrdens);
-    const std::vector<QStringList> linhas = occ::listarOrdensRelatorio(filtros(), sessao().data);
-    if (linhas.empty()) {
-        semSelecao();
-        LBLITENSELECIONADOS->hide();
-        BTIMPRIMIR->hide();
-        return;
-    }
-    GRIDDADOS->adicionarLinhas(linhas);
-    mostrarResultado(static_cast<int>(linhas.size()));
+    guardar(QStringLiteral("F-0237-00021"), QStringLiteral("CARREGAR_GRIDDADOS"), [this] {
+        GRIDDADOS->montarDeNovo(kOrdens);
+        const std::vector<QStringList> linhas = occ::listarOrdensRelatorio(filtros(), sessao().data);
+        if (linhas.empty()) {
+            semSelecao();
+            LBLITENSELECIONADOS->hide();
+            BTIMPRIMIR->hide();
+            return;
+        }
+        GRIDDADOS->adicionarLinhas(linhas);
+        mostrarResultado(static_cast<int>(linhas.size()));
+    });
 }
 
 bool FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::carregarItens(ui::Grade *grade)
@@ -193,33 +197,37 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDPEDIDO()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDRELDADOS()
 {
-    GRIDRELDADOS->montarDeNovo(kUnidades);
-    const std::vector<QStringList> linhas = occ::listarUnidades(filtros());
-    if (linhas.empty()) {
-        semSelecao();
-        LBLITENSELECIONADOS_DETALHE->hide();
-        BTIMPRIMIR->hide();
-        return;
-    }
-    GRIDRELDADOS->adicionarLinhas(linhas);
-    BTIMPRIMIR->show();
-    BTEXCEL->show();
-    LBLITENSELECIONADOS_DETALHE->setText(ui::Grade::textoContagem(static_cast<qint64>(linhas.size())));
-    LBLITENSELECIONADOS_DETALHE->show();
+    guardar(QStringLiteral("F-0237-00021"), QStringLiteral("CARREGAR_GRIDRELDADOS"), [this] {
+        GRIDRELDADOS->montarDeNovo(kUnidades);
+        const std::vector<QStringList> linhas = occ::listarUnidades(filtros());
+        if (linhas.empty()) {
+            semSelecao();
+            LBLITENSELECIONADOS_DETALHE->hide();
+            BTIMPRIMIR->hide();
+            return;
+        }
+        GRIDRELDADOS->adicionarLinhas(linhas);
+        BTIMPRIMIR->show();
+        BTEXCEL->show();
+        LBLITENSELECIONADOS_DETALHE->setText(ui::Grade::textoContagem(static_cast<qint64>(linhas.size())));
+        LBLITENSELECIONADOS_DETALHE->show();
+    });
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::CARREGAR_GRIDOCC_FINANCEIRO()
 {
-    GRIDDADOS->montarDeNovo(kFamilias);
-    const std::vector<QStringList> linhas = occ::listarFamilias(filtros());
-    if (linhas.empty()) {
-        semSelecao();
-        LBLITENSELECIONADOS->hide();
-        BTIMPRIMIR->hide();
-        return;
-    }
-    GRIDDADOS->adicionarLinhas(linhas);
-    mostrarResultado(static_cast<int>(linhas.size()));
+    guardar(QStringLiteral("F-0237-00021"), QStringLiteral("CARREGAR_GRIDOCC_FINANCEIRO"), [this] {
+        GRIDDADOS->montarDeNovo(kFamilias);
+        const std::vector<QStringList> linhas = occ::listarFamilias(filtros());
+        if (linhas.empty()) {
+            semSelecao();
+            LBLITENSELECIONADOS->hide();
+            BTIMPRIMIR->hide();
+            return;
+        }
+        GRIDDADOS->adicionarLinhas(linhas);
+        mostrarResultado(static_cast<int>(linhas.size()));
+    });
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::BTEXCEL_Click()
