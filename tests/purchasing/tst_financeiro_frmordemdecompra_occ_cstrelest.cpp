@@ -361,6 +361,10 @@ private Q_SLOTS:
         QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
         QCOMPARE(abridor_.abertos.size(), 1);
         QVERIFY(!t->BTEXCEL->isVisible());
+
+        // The order's number goes with the order field.
+        t->TXTOCC->clear();
+        QVERIFY(t->LBLNR_OCC.isEmpty());
     }
 
     // The order list printed: its filter lines and one row per order.

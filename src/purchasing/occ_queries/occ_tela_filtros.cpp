@@ -371,6 +371,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
             return OPTNR_OCC->isChecked();
         });
     aoDeixar(TXTOCC, g(63, "TXTOCC_LostFocus", [this] { TXTOCC_LostFocus(); }));
+    // The order's number goes with the order field: an emptied field leaves none behind.
+    connect(TXTOCC, &QLineEdit::textChanged, this, [this](const QString &texto) {
+        if (texto.isEmpty())
+            LBLNR_OCC.clear();
+    });
     aoDeixar(TXTItemOCC, g(64, "TXTItemOCC_LostFocus", [this] { ATUALIZAR_PESQUISA(); }));
     aoClicar(LBLMPESQUISA_OCC, [this] {
         TXTOCC->clear();
