@@ -3,12 +3,16 @@
 #include "core/db/aviso.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/preencher_combo.h"
 #include "core/ui/tela.h"
 #include "core/ui/validacao.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -47,6 +51,32 @@ QString legenda(QStringView texto, bool link)
         return texto.toString();
     return QStringLiteral("<a href=\"#\">") + texto.toString().toHtmlEscaped() + QStringLiteral("</a>");
 }
+
+using E = BlocoDatas::EntradaTempo;
+using K = BlocoDatas::ChecagemTempo;
+
+// The kinds of the report screens' block.
+constexpr BlocoDatas::TipoTempo kTiposTempo[] = {
+    {u"DIA/MES/ANO", E::Caixa, mascara::DATA, u"DATA(DIA)", K::Data, u"FAVOR INFORMAR A DATA A SER PESQUISADO", 0},
+    {u"DIA/MES", E::Caixa, u"__/__", u"DIA/MES", K::DiaMes, u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO", 0},
+    {u"DIA/ANO", E::Caixa, u"__/____", u"DIA/ANO", K::DiaAno, u"", 0},
+    {u"DIA", E::Caixa, u"__", u"DIA", K::Nenhuma, u"FAVOR INFORMAR O DIA A SER PESQUISADO", 0},
+    {u"MES/ANO", E::Caixa, mascara::MES_ANO, u"MES/ANO", K::MesAno, u"FAVOR INFORMAR A DATA E O ANO A SER PESQUISADO",
+     0},
+    {u"ANO", E::Caixa, u"____", u"ANO", K::Ano, u"FAVOR INFORMAR O ANO DA PESQUISA", 0},
+    {u"APOS A DATA", E::Caixa, mascara::DATA, u"DATA > QUE", K::Data, u"FAVOR INFORMAR A DATA A SER PESQUISADO", 0},
+    {u"ANTES DA DATA", E::Caixa, mascara::DATA, u"DATA < QUE", K::Data, u"FAVOR INFORMAR A DATA A SER PESQUISADO", 0},
+    {u"PARTIR DATA", E::Caixa, mascara::DATA, u"DATA >= QUE", K::Data, u"FAVOR INFORMAR A DATA A SER PESQUISADO", 0},
+    {u"PARTIR ANTES DATA", E::Caixa, mascara::DATA, u"DATA <= QUE", K::Data, u"FAVOR INFORMAR A DATA A SER PESQUISADO",
+     0},
+    {u"PERIODO", E::Periodo, mascara::DATA, u"", K::Data, u"", 0},
+    {u"BIMESTRE", E::Listas, u"", u"BIMESTRE", K::Nenhuma, u"FAVOR INFORMAR O BIMESTRE", 6},
+    {u"TRIMESTRE", E::Listas, u"", u"TRIMESTRE", K::Nenhuma, u"FAVOR INFORMAR O TRIMESTRE", 4},
+    {u"SEMESTRE", E::Listas, u"", u"SEMESTRE", K::Nenhuma, u"FAVOR INFORMAR O SEMESTRE", 2},
+    {u"TODOS", E::Nenhuma, u"", u"", K::Nenhuma, u"", 0},
+};
+
+const QString kTituloTempo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 
 } // namespace
 
@@ -178,7 +208,9 @@ void BlocoDatas::CMBFILTRO_Click()
         return;
     esconderCaixasData();
     CMBDATA->clear();
-    if (tiposDatas_ == Tipos::Todos)
+    if (!tiposTempo_.isEmpty())
+        CMBDATA->addItems(tiposTempo_);
+    else if (tiposDatas_ == Tipos::Todos)
         CMBDATA->addItems({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
                            QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
     else
@@ -249,6 +281,262 @@ std::optional<Inconsistencia> BlocoDatas::consistirDatas(QWidget *tela) const
             return falha("FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", MSKDATAFIM);
         if (!CONSISTIR_DATA(inicio) || !CONSISTIR_DATA(fim) || !CONSISTIR_PERIODO(inicio, fim))
             return recusa;
+    }
+    return std::nullopt;
+}
+
+// ---- The whole block ------------------------------------------------------------
+
+const BlocoDatas::TipoTempo *BlocoDatas::tipoTempo(QStringView tipo)
+{
+    for (const TipoTempo &t : kTiposTempo)
+        if (tipo == t.tipo)
+            return &t;
+    return nullptr;
+}
+
+bool BlocoDatas::checarTempo(ChecagemTempo checagem, const QString &texto)
+{
+    switch (checagem) {
+    case K::Data: return CONSISTIR_DATA(texto);
+    case K::DiaMes: return CONSISTIR_DIA_MES(texto);
+    case K::DiaAno: return CONSISTIR_DIA_ANO(texto);
+    case K::MesAno: return CONSISTIR_MES_ANO(texto);
+    case K::Ano: return CONSISTIR_ANO(texto);
+    case K::Nenhuma: break;
+    }
+    return true;
+}
+
+void BlocoDatas::definirTiposTempo(const QStringList &tipos)
+{
+    tiposTempo_ = tipos;
+}
+
+void BlocoDatas::definirAtualizarPesquisa(std::function<void()> atualizar)
+{
+    atualizarPesquisa_ = std::move(atualizar);
+}
+
+void BlocoDatas::atualizarPesquisaTempo() const
+{
+    if (atualizarPesquisa_)
+        atualizarPesquisa_();
+}
+
+QGridLayout *BlocoDatas::montarBlocoTempo()
+{
+    auto *g = new QGridLayout(FRADATAS);
+    g->addWidget(LBLMFILTRAR, 0, 0);
+    g->addWidget(CMBFILTRO, 1, 0);
+    g->addWidget(LBLMSEL, 0, 1);
+    g->addWidget(CMBDATA, 1, 1);
+    // The third place: one caption and box, a period, or the two lists.
+    g->addWidget(LBLMDATA, 0, 2);
+    g->addWidget(MSKDATA, 1, 2);
+    g->addWidget(LBLINICIO, 0, 3);
+    g->addWidget(MSKDATAINICIO, 1, 3);
+    g->addWidget(LBLFIM, 0, 4);
+    g->addWidget(MSKDATAFIM, 1, 4);
+    if (CMBPB) {
+        g->addWidget(CMBPB, 1, 5);
+        g->addWidget(CMBANO, 1, 6);
+    }
+    for (QLabel *l : {LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM})
+        l->setCursor(Qt::PointingHandCursor);
+    return g;
+}
+
+void BlocoDatas::ligarTempo(const std::function<void(const QString &, const std::function<void()> &)> &guarda)
+{
+    for (QComboBox *c : {CMBFILTRO, CMBDATA, CMBPB, CMBANO})
+        if (c)
+            eventos::semDigitacao(c);
+    // Digits, Backspace and Enter; Enter in the start box goes on to the end box.
+    for (CaixaMascara *c : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
+        eventos::regraTecla(c, [this, c](QKeyEvent *k) {
+            const int t = eventos::codigoTecla(k);
+            if (t == 13) {
+                if (c == MSKDATAINICIO)
+                    MSKDATAFIM->setFocus(Qt::TabFocusReason);
+                return c == MSKDATAINICIO;
+            }
+            if (t == 0 || t == 8 || (t >= '0' && t <= '9'))
+                return false;
+            return true;
+        });
+    auto ligar = [&guarda](QLabel *l, const char *nome, std::function<void()> f) {
+        eventos::aoClicar(l, [guarda, nome = QString::fromLatin1(nome), f = std::move(f)] { guarda(nome, f); });
+    };
+    ligar(LBLMFILTRAR, "LBLMFILTRAR_Click", [this] { retirarTipoTempo(); });
+    ligar(LBLMSEL, "LBLMSEL_Click", [this] { retirarTipoTempo(); });
+    ligar(LBLMDATA, "LBLMDATA_Click", [this] { LBLMDATA_Click(); });
+    ligar(LBLINICIO, "LBLINICIO_Click", [this] { LBLINICIO_Click(); });
+    ligar(LBLFIM, "LBLFIM_Click", [this] { LBLFIM_Click(); });
+    QObject::connect(CMBFILTRO, &QComboBox::activated, FRADATAS,
+                     [this, guarda] { guarda(QStringLiteral("CMBFILTRO_Click"), [this] { CMBFILTRO_Click(); }); });
+    QObject::connect(CMBDATA, &QComboBox::activated, FRADATAS,
+                     [this, guarda] { guarda(QStringLiteral("CMBDATA_Click"), [this] { escolherTipoTempo(); }); });
+    eventos::aoDeixar(MSKDATA, [this, guarda] { guarda(QStringLiteral("MSKDATA_LostFocus"), [this] { MSKDATA_LostFocus(); }); });
+    eventos::aoDeixar(MSKDATAINICIO, [this, guarda] {
+        guarda(QStringLiteral("MSKDATAINICIO_LostFocus"), [this] { MSKDATAINICIO_LostFocus(); });
+    });
+    eventos::aoDeixar(MSKDATAFIM, [this, guarda] {
+        guarda(QStringLiteral("MSKDATAFIM_LostFocus"), [this] { MSKDATAFIM_LostFocus(); });
+    });
+}
+
+void BlocoDatas::escolherTipoTempo()
+{
+    esconderCaixasData();
+    atualizarPesquisaTempo();
+    const QString tipo = CMBDATA->currentText();
+    const TipoTempo *t = tipoTempo(tipo);
+    if (t && t->entrada == E::Periodo) {
+        mostrarCaixasData(tipo, Qt::OtherFocusReason);
+    } else if (t && t->entrada == E::Listas) {
+        CMBPB->clear();
+        for (int i = 1; i <= t->periodos; ++i)
+            CMBPB->addItem(QString::number(i));
+        CMBPB->setCurrentIndex(-1);
+        PREENCHER_COMBO(CMBANO, QStringLiteral("ARVENTIS_ANOS"), QStringLiteral("ANO"));
+        CMBANO->setCurrentIndex(-1);
+        CMBPB->show();
+        CMBANO->show();
+    } else if (t && t->entrada == E::Caixa) {
+        MSKDATA->setMascara(t->mascara);
+    }
+    if (!t || (t->entrada != E::Periodo && t->entrada != E::Nenhuma)) {
+        LBLMDATA->setText(legenda(t ? t->legenda : QStringView(tipo), legendasLinkDatas_));
+        LBLMDATA->show();
+        if (!t || t->entrada == E::Caixa) {
+            MSKDATA->setEnabled(true);
+            MSKDATA->show();
+            MSKDATA->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    atualizarPesquisaTempo();
+}
+
+void BlocoDatas::retirarTipoTempo()
+{
+    CMBDATA->setCurrentIndex(-1);
+    CMBDATA->setEditText(QString());
+    CMBFILTRO_Click();
+    atualizarPesquisaTempo();
+}
+
+void BlocoDatas::LBLMDATA_Click()
+{
+    const QString tipo = CMBDATA->currentText();
+    const TipoTempo *t = tipoTempo(tipo);
+    if (t && t->entrada == E::Listas) {
+        atualizarPesquisaTempo();
+        return;
+    }
+    if (t && t->entrada == E::Periodo) {
+        MSKDATAINICIO->setText(mascara::DATA.toString());
+        MSKDATAFIM->setText(mascara::DATA.toString());
+        atualizarPesquisaTempo();
+        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (t && t->entrada == E::Caixa)
+        MSKDATA->setText(t->mascara.toString());
+    atualizarPesquisaTempo();
+    MSKDATA->setFocus(Qt::OtherFocusReason);
+}
+
+void BlocoDatas::LBLINICIO_Click()
+{
+    MSKDATAINICIO->setText(mascara::DATA.toString());
+    atualizarPesquisaTempo();
+    MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
+}
+
+void BlocoDatas::LBLFIM_Click()
+{
+    MSKDATAFIM->setText(mascara::DATA.toString());
+    atualizarPesquisaTempo();
+    MSKDATAFIM->setFocus(Qt::OtherFocusReason);
+}
+
+void BlocoDatas::MSKDATA_LostFocus()
+{
+    const TipoTempo *t = tipoTempo(CMBDATA->currentText());
+    if (!t || t->entrada != E::Caixa || MSKDATA->texto() == t->mascara)
+        return;
+    // The text stays in the box: the user may still mend it.
+    if (!checarTempo(t->checagem, MSKDATA->texto()))
+        MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), MSKDATA->window());
+}
+
+namespace {
+
+void sairCaixaPeriodo(CaixaMascara *caixa)
+{
+    if (caixa->texto() == mascara::DATA)
+        return;
+    if (!CONSISTIR_DATA(caixa->texto())) {
+        MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), caixa->window());
+        caixa->setText(mascara::DATA.toString());
+    }
+}
+
+} // namespace
+
+void BlocoDatas::MSKDATAINICIO_LostFocus()
+{
+    sairCaixaPeriodo(MSKDATAINICIO);
+}
+
+void BlocoDatas::MSKDATAFIM_LostFocus()
+{
+    sairCaixaPeriodo(MSKDATAFIM);
+}
+
+std::optional<Inconsistencia> BlocoDatas::CONSISTE_TEMPO(QWidget *tela) const
+{
+    auto falha = [tela](QStringView texto, QWidget *foco) {
+        mostrarAviso(db::Aviso{texto.toString(), kTituloTempo, db::Aviso::Icone::Informacao}, tela);
+        return std::optional(Inconsistencia::jaMostrada(foco));
+    };
+    const std::optional recusa = Inconsistencia::jaMostrada(nullptr);
+    if (CMBFILTRO->currentText().isEmpty())
+        return falha(u"FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA", CMBFILTRO);
+    const QString tipo = CMBDATA->currentText();
+    if (tipo.isEmpty())
+        return std::nullopt;
+    const TipoTempo *t = tipoTempo(tipo);
+    if (!t)
+        return std::nullopt;
+    switch (t->entrada) {
+    case E::Caixa: {
+        const QString data = MSKDATA->texto();
+        if (!t->vazia.isEmpty() && data == t->mascara)
+            return falha(t->vazia, MSKDATA);
+        if (!checarTempo(t->checagem, data))
+            return recusa;
+        break;
+    }
+    case E::Periodo: {
+        const QString inicio = MSKDATAINICIO->texto();
+        const QString fim = MSKDATAFIM->texto();
+        if (inicio == mascara::DATA)
+            return falha(u"FAVOR INFORMAR A DATA DE INICIO DO PERIODO PESQUISADO", MSKDATAINICIO);
+        if (fim == mascara::DATA)
+            return falha(u"FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO", MSKDATAFIM);
+        if (!CONSISTIR_DATA(inicio) || !CONSISTIR_DATA(fim) || !CONSISTIR_PERIODO(inicio, fim))
+            return recusa;
+        break;
+    }
+    case E::Listas:
+        if (!CMBPB || CMBPB->currentText().isEmpty())
+            return falha(t->vazia, CMBPB);
+        if (CMBANO->currentText().isEmpty())
+            return falha(u"FAVOR INFORMAR O ANO", CMBANO);
+        break;
+    case E::Nenhuma: break;
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <Qt>
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -101,9 +102,66 @@ public:
     // its own check. The first failure with the control to go to, or nothing.
     std::optional<Inconsistencia> consistirDatas(QWidget *tela) const;
 
+    // ---- The whole block, as the report screens carry it ------------------------
+    // Which inputs a kind shows in the block's third place.
+    enum class EntradaTempo {
+        Caixa,   // the single box MSKDATA with the kind's mask
+        Periodo, // the start and end boxes
+        Listas,  // the period and year lists (CMBPB, CMBANO)
+        Nenhuma, // "TODOS"
+    };
+    // The check a typed value of a kind must pass.
+    enum class ChecagemTempo { Nenhuma, Data, DiaMes, DiaAno, MesAno, Ano };
+    // One kind of the block.
+    struct TipoTempo {
+        QStringView tipo;
+        EntradaTempo entrada;
+        QStringView mascara;   // empty text of the single box
+        QStringView legenda;   // caption of LBLMDATA
+        ChecagemTempo checagem;
+        QStringView vazia;     // CONSISTE_TEMPO's message for an empty box or period list
+        int periodos;          // numbers of the period list
+    };
+    // A kind of the block by its text; null for a kind the block does not know.
+    static const TipoTempo *tipoTempo(QStringView tipo);
+    // The check of a kind on a box's text (it tells the user when it refuses).
+    static bool checarTempo(ChecagemTempo checagem, const QString &texto);
+
+    // The kinds a change of column restores on this screen, in their order (in
+    // place of Opcoes::tipos).
+    void definirTiposTempo(const QStringList &tipos);
+    // The screen's search reset, run after every change of kind and every emptying.
+    void definirAtualizarPesquisa(std::function<void()> atualizar);
+    // Lays the block out, captions over the inputs, with the period and year lists.
+    QGridLayout *montarBlocoTempo();
+    // Wires the block's events; guarda runs each handler under the screen's guard
+    // (name of the handler, handler).
+    void ligarTempo(const std::function<void(const QString &, const std::function<void()> &)> &guarda);
+
+    // A kind chosen: its inputs shown, empty (CMBDATA_Click).
+    void escolherTipoTempo();
+    // "Filtrar Por Data" or "Opcoes de Filtro " clicked: no kind, the block reset.
+    void retirarTipoTempo();
+    // "DATA" (or the kind's caption) clicked: the kind's inputs emptied.
+    void LBLMDATA_Click();
+    // "INICIO:" or "FIM.:" clicked: that box emptied.
+    void LBLINICIO_Click();
+    void LBLFIM_Click();
+    // A box left: its date checked ("POR FAVOR INFORME A DATA CORRETA" after the check's own message).
+    void MSKDATA_LostFocus();
+    void MSKDATAINICIO_LostFocus();
+    void MSKDATAFIM_LostFocus();
+    // Before a search: the column chosen and the inputs of the chosen kind filled
+    // and valid; the first failure with the control to go to, or nothing.
+    std::optional<Inconsistencia> CONSISTE_TEMPO(QWidget *tela) const;
+
 private:
+    void atualizarPesquisaTempo() const;
+
     const Tipos tiposDatas_;
     const bool legendasLinkDatas_;
+    QStringList tiposTempo_;
+    std::function<void()> atualizarPesquisa_;
 };
 
 } // namespace arv::ui

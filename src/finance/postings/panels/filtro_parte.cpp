@@ -23,7 +23,13 @@ std::optional<qint32> numero(const QString &texto)
 
 partes::PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, QWidget *pai)
 {
-    auto *p = new partes::PainelParte(sessao, partes::fonteNomes(), partes::PainelParte::Exibicao::Alternada, pai);
+    return criarFiltroParte(sessao, titulo, pai, partes::fonteNomes());
+}
+
+partes::PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, QWidget *pai,
+                                      partes::FonteParte fonte)
+{
+    auto *p = new partes::PainelParte(sessao, std::move(fonte), partes::PainelParte::Exibicao::Alternada, pai);
     p->definirTituloFilial(titulo);
     p->FRARAZAO->setObjectName(QStringLiteral("FRARAZAOSOCIAL"));
     p->FRARAZAO->setTitle(QStringLiteral("RAZÃO SOCIAL"));

@@ -13,6 +13,7 @@ struct Sessao;
 
 namespace arv::partes {
 class PainelParte;
+struct FonteParte;
 }
 
 namespace arv::lancamentos {
@@ -23,6 +24,9 @@ namespace arv::lancamentos {
 // the trade name their list shows), the branch picker opened for a head office
 // under the screen's title, and the chosen name in place of the lists.
 partes::PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, QWidget *pai);
+// The same filter over a screen's own party source.
+partes::PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, QWidget *pai,
+                                      partes::FonteParte fonte);
 
 // What a search reads of it. With tipoSozinho a chosen party type narrows the
 // search even before a party is chosen; otherwise only a chosen party does.

@@ -1,0 +1,545 @@
+#include "purchasing/occ_queries/occ_consultas_dados.h"
+
+#include "core/db/conexao.h"
+#include "core/db/consulta.h"
+#include "core/db/filtro_data_sql.h"
+#include "core/db/unidade_trabalho.h"
+#include "core/text/datas.h"
+#include "core/text/dinheiro.h"
+
+#include <QHash>
+
+namespace arv::compras::occ {
+
+namespace {
+
+const QString kArventis = QStringLiteral("ARVENTIS");
+
+QString dinheiro(const db::Linha &l, QStringView coluna)
+{
+    const std::optional<texto::Dinheiro> d = l.dinheiro(coluna);
+    return d ? d->formatar() : QString();
+}
+
+QString data(const db::Linha &l, QStringView coluna)
+{
+    const std::optional<QDate> d = l.data(coluna);
+    return d ? texto::FORMATAR_DATA(*d) : QString();
+}
+
+// The order's customer: a branch by its head office, the whole group when the
+// picker answered "MATRIZ + FILIAL", else the customer itself.
+void condicaoCliente(db::Consulta &q, const FiltrosOcc &f)
+{
+    if (f.IDcRS == u"4") {
+        if (!f.CMZ.isEmpty())
+            q.add(QStringLiteral("AND A.CMZ = ?"), {db::codigoOuNulo(f.CMZ)});
+        return;
+    }
+    if (f.CRS.isEmpty())
+        return;
+    if (f.matrizEFiliais)
+        q.add(QStringLiteral("AND (A.CRS = ? OR A.CMZ = ?)"), {db::codigoOuNulo(f.CRS), db::codigoOuNulo(f.CRS)});
+    else
+        q.add(QStringLiteral("AND A.CRS = ?"), {db::codigoOuNulo(f.CRS)});
+}
+
+void condicaoOrdem(db::Consulta &q, const FiltrosOcc &f)
+{
+    if (f.OCC.isEmpty())
+        return;
+    if (f.porNumero)
+        q.add(QStringLiteral("AND A.NR_OCC = ?"), {db::codigoOuNulo(f.OCC)});
+    else
+        q.add(QStringLiteral("AND A.OCC = ?"), {f.OCC});
+}
+
+// The issue-date condition; false when the typed inputs cannot make one.
+bool condicaoData(db::Consulta &q, const FiltrosOcc &f, QDate hoje)
+{
+    if (f.datas.tipo.isEmpty() || f.datas.legenda != u"DATA EMISSÃO")
+        return true;
+    return db::MONTAR_FILTRO_DATA(q, QStringLiteral("A.DT_EM"), f.datas, hoje) != texto::FiltroData::Recusado;
+}
+
+// The order lists sort by issue date or number; "CODIGO" names no column of an order.
+void ordemDasOrdens(db::Consulta &q, const QString &ordenar)
+{
+    if (ordenar == u"EMISSÃO")
+        q.add(QStringLiteral("ORDER BY A.DT_EM, A.NR_OCC"));
+    else if (ordenar == u"NR_OCC")
+        q.add(QStringLiteral("ORDER BY A.NR_OCC"));
+}
+
+const QString kOrdensBase = QStringLiteral(
+    "SELECT A.NR_OCC, A.OCC, A.IDtOCC, A.CRS, A.IDtRS, A.cCprCli, A.DT_OCC, A.DT_VAL, A.NR_CTRATO, A.ModFrete, "
+    "A.CFrete, A.CTP, A.fOPFI, A.OPFI, A.PR_BOL, A.vTotOC, A.vTotVDA, A.vTotSERV, A.vTotORCA, A.vTotOUTROS, A.QTDE, "
+    "A.QTDE_ATDE, A.QTDE_PDTE, A.vFATURADO, A.vPAGO, A.vABERTO, A.PN_CLIENTE, A.NR_NFE, A.CUS, A.DT_EM, A.SPS, "
+    "A.SIT_REG, A1.RAZAO_SOCIAL AS CLIENTE, A2.NOME AS USUARIO_EMITENTE, B1.OPERACAO_FINANCEIRA, D1.CONTA_FRETE, "
+    "D2.NOME_FRETE, D3.RAZAO_SOCIAL AS TRANSPORTADORA, Z.STATUS");
+
+std::vector<QStringList> ordens(const FiltrosOcc &f, QDate hoje, bool relatorio)
+{
+    db::Consulta q(kOrdensBase);
+    if (relatorio)
+        q.add(QStringLiteral(", AT.TIPO_OC, A3.COMPRADOR, A4.TIPO_RS, BF.FORMA_OPFI, BT.TIPO_OPFI"));
+    q.add(QStringLiteral("FROM FIN_OCC AS A"));
+    if (relatorio)
+        q.add(QStringLiteral("LEFT JOIN FIN_OCC_IDTIPO AS AT ON AT.IDtOCC = A.IDtOCC"));
+    q.add(QStringLiteral("LEFT JOIN SIS_RS_CLIENTE AS A1 ON A1.CRS = A.CRS "
+                         "LEFT JOIN SIS_SRS_USUARIO AS A2 ON A2.CUS = A.CUS"));
+    if (relatorio)
+        q.add(QStringLiteral("LEFT JOIN sis_rs_cliente_comercio_comprador AS A3 ON A3.cCprCli = A.cCprCli "
+                             "LEFT JOIN SIS_RS_IDTIPO AS A4 ON A4.IDtRS = A.IDtRS"));
+    else
+        q.add(QStringLiteral("LEFT JOIN ADM_CONTRATO_FINANCEIRO AS B ON B.NR_CTRATO = A.NR_CTRATO"));
+    q.add(QStringLiteral("LEFT JOIN FINZTR_OPFI AS B1 ON B1.OPFI = A.OPFI"));
+    if (relatorio)
+        q.add(QStringLiteral("LEFT JOIN FINZTR_OPFI_FORMA AS BF ON BF.fOPFI = A.fOPFI "
+                             "LEFT JOIN FINZTR_OPFI_TIPO AS BT ON BT.tOPFI = BF.tOPFI"));
+    q.add(QStringLiteral("LEFT JOIN sis_transporte_modfrete AS D1 ON D1.ModFrete = A.ModFrete "
+                         "LEFT JOIN sis_transporte_frete AS D2 ON D2.cFrete = A.CFrete "
+                         "LEFT JOIN sis_rs_transportadora AS D3 ON D3.CRS = A.CTP "
+                         "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS WHERE A.SIT_REG = 'E'"));
+    if (relatorio) {
+        if (f.cREL == u"328")
+            q.add(QStringLiteral("AND A.SPS = 920"));
+        else if (f.cREL == u"329")
+            q.add(QStringLiteral("AND A.SPS = 921"));
+        else if (f.cREL == u"330")
+            q.add(QStringLiteral("AND A.SPS = 922"));
+    }
+    condicaoCliente(q, f);
+    if (relatorio) {
+        if (!condicaoData(q, f, hoje))
+            return {};
+        condicaoOrdem(q, f);
+        if (!f.IDtOCC.isEmpty())
+            q.add(QStringLiteral("AND A.IDtOCC = ?"), {db::codigoOuNulo(f.IDtOCC)});
+    } else {
+        condicaoOrdem(q, f);
+        if (!condicaoData(q, f, hoje))
+            return {};
+    }
+    ordemDasOrdens(q, f.ordenar);
+
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(q);
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r) {
+        if (!relatorio) {
+            QStringList p(16);
+            p[0] = l.texto(u"NR_OCC");
+            p[1] = l.texto(u"OCC");
+            p[2] = data(l, u"DT_EM");
+            p[5] = l.texto(u"CLIENTE");
+            p[6] = l.texto(u"CRS");
+            p[7] = l.texto(u"TRANSPORTADORA");
+            p[8] = l.texto(u"CTP");
+            p[15] = l.texto(u"STATUS");
+            linhas.push_back(p);
+            continue;
+        }
+        QStringList p(29);
+        p[0] = l.texto(u"NR_OCC");
+        p[1] = l.texto(u"OCC");
+        p[2] = l.texto(u"TIPO_OC");
+        p[3] = data(l, u"DT_EM");
+        p[4] = data(l, u"DT_VAL");
+        p[5] = l.texto(u"TIPO_RS");
+        p[6] = l.texto(u"CLIENTE");
+        p[7] = l.texto(u"NR_CTRATO");
+        p[8] = l.texto(u"COMPRADOR");
+        p[9] = l.texto(u"TRANSPORTADORA");
+        p[10] = l.texto(u"TIPO_OPFI");
+        p[11] = l.texto(u"FORMA_OPFI");
+        p[12] = l.texto(u"OPERACAO_FINANCEIRA");
+        p[13] = dinheiro(l, u"vTotOC");
+        p[14] = dinheiro(l, u"vTotVDA");
+        p[15] = dinheiro(l, u"vTotSERV");
+        p[16] = dinheiro(l, u"vTotORCA");
+        p[17] = dinheiro(l, u"vTotOUTROS");
+        p[18] = l.texto(u"QTDE");
+        p[19] = l.texto(u"QTDE_ATDE");
+        p[20] = l.texto(u"QTDE_PDTE");
+        p[21] = dinheiro(l, u"vFATURADO");
+        p[22] = dinheiro(l, u"vPAGO");
+        p[23] = dinheiro(l, u"vABERTO");
+        p[24] = textoPrazoValidade(l.data(u"DT_VAL"), hoje);
+        p[25] = l.texto(u"PN_CLIENTE");
+        p[26] = l.texto(u"NR_NFE");
+        p[27] = l.texto(u"STATUS");
+        linhas.push_back(p);
+    }
+    return linhas;
+}
+
+// A unit's key value as the fold compares it; a null folds with the other nulls.
+QString parteChave(const std::optional<QString> &v)
+{
+    return v ? QStringLiteral("=") + *v : QStringLiteral("N");
+}
+
+struct Dobra {
+    db::Parametros valores; // the first unit's values, the counts last
+    int qtde = 0, fat = 0, dispo = 0;
+};
+
+} // namespace
+
+std::vector<QStringList> listarOrdens(const FiltrosOcc &f, QDate hoje)
+{
+    return ordens(f, hoje, false);
+}
+
+std::vector<QStringList> listarOrdensRelatorio(const FiltrosOcc &f, QDate hoje)
+{
+    return ordens(f, hoje, true);
+}
+
+QString textoPrazoValidade(const std::optional<QDate> &validade, QDate hoje)
+{
+    if (!validade)
+        return {};
+    const qint64 n = hoje.daysTo(*validade);
+    if (n > 0)
+        return QStringLiteral(" Prazo  ") + QString::number(n) + QStringLiteral(" Dias");
+    if (n == 0)
+        return QStringLiteral(" Vencendo Hoje");
+    return QStringLiteral("Atrazada ") + QString::number(n) + QStringLiteral(" Dias");
+}
+
+int GRAVAR_fin_occ_zrelatorio_pedido(const FiltrosOcc &f, qint64 nrLog)
+{
+    db::Consulta q(QStringLiteral(
+        "SELECT A.NR_OCC, U.ITEM, U.CODPROD, U.cFamProd, U.PN_CLIENTE, U.vVDA, U.vSERV, U.vOC, U.SPS, "
+        "P.NOME_PRODUTO, F.FAMILIA FROM fin_occ_arqpedido_detalhe AS U JOIN FIN_OCC AS A ON A.NR_OCC = U.NR_OCC "
+        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = U.CODPROD "
+        "LEFT JOIN sis_produto_partn_familia AS F ON F.cFamProd = U.cFamProd "
+        "WHERE A.SIT_REG = 'E' AND U.SIT_REG = 'E'"));
+    condicaoCliente(q, f);
+    if (!f.CODPROD.isEmpty())
+        q.add(QStringLiteral("AND U.CODPROD = ?"), {db::codigoOuNulo(f.CODPROD)});
+    if (!f.cFamProd.isEmpty())
+        q.add(QStringLiteral("AND U.cFamProd = ?"), {db::codigoOuNulo(f.cFamProd)});
+    // The order field counts only once an order type is shown.
+    if (!f.tipoOcc.isEmpty())
+        condicaoOrdem(q, f);
+    if (!f.SPS.isEmpty())
+        q.add(QStringLiteral("AND U.SPS = ?"), {db::codigoOuNulo(f.SPS)});
+    // The sort decides which unit comes first to a row; the unit's key keeps ties stable.
+    if (f.ordenar == u"EMISSÃO")
+        q.add(QStringLiteral("ORDER BY A.DT_EM, U.IDOCC"));
+    else if (f.ordenar == u"CODIGO")
+        q.add(QStringLiteral("ORDER BY U.CODPROD, U.IDOCC"));
+    else if (f.ordenar == u"NR_OCC")
+        q.add(QStringLiteral("ORDER BY A.NR_OCC, U.IDOCC"));
+    else
+        q.add(QStringLiteral("ORDER BY U.IDOCC"));
+
+    return db::emTransacao(kArventis, [&](db::Conexao &c) {
+        c.executar(QStringLiteral("DELETE FROM fin_occ_zrelatorio_pedido WHERE NR_LOG = ?"),
+                   {static_cast<long long>(nrLog)});
+        const db::Resultado r = c.consultar(q);
+        std::vector<Dobra> dobras;
+        QHash<QString, size_t> indice;
+        for (const db::Linha &l : r) {
+            QString chave = parteChave(l.campo(u"ITEM"));
+            if (f.TFOP == u"1")
+                chave += u'|' + parteChave(l.campo(u"CODPROD"));
+            else if (f.TFOP == u"2")
+                chave += u'|' + parteChave(l.campo(u"cFamProd"));
+            auto it = indice.constFind(chave);
+            if (it == indice.constEnd()) {
+                Dobra d;
+                d.valores = {static_cast<long long>(nrLog), l.campo(u"NR_OCC"), l.campo(u"ITEM"),
+                             l.campo(u"CODPROD"), l.campo(u"cFamProd"), l.campo(u"FAMILIA"),
+                             l.campo(u"PN_CLIENTE"), l.campo(u"NOME_PRODUTO"), l.campo(u"vVDA"),
+                             l.campo(u"vSERV"), l.campo(u"vOC")};
+                it = indice.insert(chave, dobras.size());
+                dobras.push_back(std::move(d));
+            }
+            Dobra &d = dobras[*it];
+            ++d.qtde;
+            if (const std::optional<qint64> sps = l.numero(u"SPS")) {
+                if (*sps == kSpsDisponivel)
+                    ++d.dispo;
+                else
+                    ++d.fat;
+            }
+        }
+        std::vector<db::Parametros> linhas;
+        linhas.reserve(dobras.size());
+        for (Dobra &d : dobras) {
+            d.valores.insert(d.valores.end(), {d.qtde, d.fat, d.dispo, d.dispo});
+            linhas.push_back(std::move(d.valores));
+        }
+        if (!linhas.empty())
+            c.inserirLinhas(QStringLiteral("INSERT INTO fin_occ_zrelatorio_pedido (NR_LOG, NR_OCC, ITEM, CODPROD, "
+                                           "cFamProd, familia, PN_CLIENTE, NOME_PRODUTO, vVDA, vSERV, vOC, QTDE, "
+                                           "QTDE_FAT, QTDE_DISPO, QTDE_SALDO, SIT_REG)"),
+                            QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"), linhas);
+        return static_cast<int>(linhas.size());
+    });
+}
+
+std::vector<QStringList> listarItensQtde(qint64 nrLog, const QString &tfop)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    // The product's code and the family's name come with the row, for the two
+    // cells whose headings name them.
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT Z.*, P.CODIGO, F.NOME_FAMILIA FROM fin_occ_zrelatorio_pedido AS Z "
+                       "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = Z.CODPROD "
+                       "LEFT JOIN sis_produto_partn_familia AS F ON F.cFamProd = Z.cFamProd "
+                       "WHERE Z.NR_LOG = ? AND Z.SIT_REG = 'E' ORDER BY Z.ITEM, Z.ARV_ID"),
+        {static_cast<long long>(nrLog)});
+    const bool produto = tfop == u"1";
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r) {
+        QStringList p(17);
+        p[0] = l.texto(u"NR_OCC");
+        p[2] = l.texto(u"ITEM");
+        if (produto) {
+            p[3] = l.texto(u"PN_CLIENTE");
+            p[4] = l.texto(u"CODIGO");
+            p[5] = l.texto(u"NOME_PRODUTO");
+        } else {
+            p[3] = l.texto(u"cFamProd");
+            p[4] = l.texto(u"familia");
+            p[5] = l.texto(u"NOME_FAMILIA");
+        }
+        p[6] = dinheiro(l, u"vSERV");
+        p[7] = dinheiro(l, u"vVDA");
+        p[8] = dinheiro(l, u"vOC");
+        p[9] = l.texto(u"QTDE");
+        p[10] = l.texto(u"QTDE_FAT");
+        p[11] = l.texto(u"QTDE_DISPO");
+        p[12] = l.texto(u"QTDE_SALDO");
+        p[13] = l.texto(u"QTDE_SURG");
+        p[14] = l.texto(u"QTDE_CANC");
+        p[15] = l.texto(u"QTDE_AGPGTO");
+        p[16] = l.texto(u"QTDE_PAGA");
+        linhas.push_back(p);
+    }
+    return linhas;
+}
+
+namespace {
+
+QString documento(const db::Linha &l, QStringView numero, QStringView dataDoc)
+{
+    const std::optional<qint64> n = l.numero(numero);
+    if (!n)
+        return {};
+    return QStringLiteral("%1").arg(*n, 9, 10, QLatin1Char('0')) + QStringLiteral(" - ") + data(l, dataDoc);
+}
+
+} // namespace
+
+std::vector<QStringList> listarUnidades(const FiltrosOcc &f)
+{
+    db::Consulta q(QStringLiteral(
+        "SELECT A.NR_OCC, A.OCC, B.IDOCC, B.ITEM, B.SUBITEM, B.QTDE, B.vSERV, B.vVDA, B.vOC, B.vORCA, B.vOUTROS, "
+        "B.NR_FAT, B.NR_OS, B.nVDA, B.CODPROD, B.cFamProd, B.PN_CLIENTE, P.CODIGO, P.NOME_PRODUTO, P1.NOME_FAMILIA, "
+        "P1.FAMILIA, F.NR_FISCAL, F1.NR_DF, F1.DT_DF, FL.nFAT, FR.NR_NFFAT, FR.DT_NFFAT, Z.STATUS "
+        "FROM FIN_OCC AS A JOIN fin_occ_arqpedido_detalhe AS B ON B.NR_OCC = A.NR_OCC "
+        "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = B.CODPROD "
+        "LEFT JOIN sis_produto_partn_familia AS P1 ON P1.cFamProd = B.cFamProd "
+        "LEFT JOIN fatlog_fatfiscal AS F ON F.NR_FAT = B.NR_FAT "
+        "LEFT JOIN fiscal_arqlf_nfe_proprio AS F1 ON F1.NR_FISCAL = F.NR_FISCAL "
+        "LEFT JOIN fatlog_faturamento_relfat AS FL ON FL.NR_FAT = F.NR_FAT "
+        "LEFT JOIN fatlog_faturamento AS FR ON FR.nFAT = FL.nFAT "
+        "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS "
+        "WHERE A.SIT_REG = 'E' AND B.SIT_REG = 'E' AND A.OCC = ?"),
+        {f.OCC});
+    condicaoCliente(q, f);
+    if (!f.CODPROD.isEmpty())
+        q.add(QStringLiteral("AND B.CODPROD = ?"), {db::codigoOuNulo(f.CODPROD)});
+    if (!f.cFamProd.isEmpty())
+        q.add(QStringLiteral("AND B.cFamProd = ?"), {db::codigoOuNulo(f.cFamProd)});
+    q.add(QStringLiteral("ORDER BY B.SUBITEM, B.IDOCC"));
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(q);
+    std::vector<QStringList> linhas;
+    linhas.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r) {
+        QStringList p(20);
+        p[0] = l.texto(u"IDOCC");
+        p[1] = l.texto(u"ITEM");
+        p[2] = l.texto(u"SUBITEM");
+        p[3] = l.texto(u"PN_CLIENTE");
+        p[4] = l.texto(u"FAMILIA");
+        p[5] = l.texto(u"NOME_PRODUTO");
+        p[6] = dinheiro(l, u"vSERV");
+        p[7] = dinheiro(l, u"vVDA");
+        p[8] = dinheiro(l, u"vOC");
+        p[9] = l.texto(u"nFAT");
+        p[10] = l.texto(u"NR_FISCAL");
+        p[12] = l.texto(u"NR_FAT");
+        p[13] = documento(l, u"NR_DF", u"DT_DF");
+        p[14] = documento(l, u"NR_NFFAT", u"DT_NFFAT");
+        p[15] = l.texto(u"NR_OS");
+        p[16] = l.texto(u"nVDA");
+        p[19] = l.texto(u"STATUS");
+        linhas.push_back(p);
+    }
+    return linhas;
+}
+
+std::vector<QStringList> listarFamilias(const FiltrosOcc &f)
+{
+    // Each family's sum, and its first unit (the lowest key) for the order, item,
+    // part number and value shown beside it.
+    db::Consulta q(QStringLiteral(
+        "SELECT G.QTDp, U.ITEM, U.PN_CLIENTE, U.vOC, O.OCC, P1.FAMILIA FROM (SELECT A.cFamProd, SUM(A.QTDE) AS QTDp, "
+        "MIN(A.IDOCC) AS PRIMEIRA FROM fin_occ_arqpedido_detalhe AS A JOIN FIN_OCC AS A1 ON A1.NR_OCC = A.NR_OCC "
+        "WHERE A.SIT_REG = 'E' AND A1.SIT_REG = 'E' AND A.SPS = ?"),
+        {kSpsDisponivel});
+    if (!f.OCC.isEmpty())
+        q.add(QStringLiteral("AND A1.OCC = ?"), {f.OCC});
+    // The customer chosen, as the other item reports read it (alias A1 is the order).
+    if (f.IDcRS == u"4") {
+        if (!f.CMZ.isEmpty())
+            q.add(QStringLiteral("AND A1.CMZ = ?"), {db::codigoOuNulo(f.CMZ)});
+    } else if (!f.CRS.isEmpty()) {
+        if (f.matrizEFiliais)
+            q.add(QStringLiteral("AND (A1.CRS = ? OR A1.CMZ = ?)"), {db::codigoOuNulo(f.CRS), db::codigoOuNulo(f.CRS)});
+        else
+            q.add(QStringLiteral("AND A1.CRS = ?"), {db::codigoOuNulo(f.CRS)});
+    }
+    if (!f.CODPROD.isEmpty())
+        q.add(QStringLiteral("AND A.CODPROD = ?"), {db::codigoOuNulo(f.CODPROD)});
+    if (!f.cFamProd.isEmpty())
+        q.add(QStringLiteral("AND A.cFamProd = ?"), {db::codigoOuNulo(f.cFamProd)});
+    q.add(QStringLiteral(
+        "GROUP BY A.cFamProd) AS G JOIN fin_occ_arqpedido_detalhe AS U ON U.IDOCC = G.PRIMEIRA "
+        "LEFT JOIN FIN_OCC AS O ON O.NR_OCC = U.NR_OCC "
+        "LEFT JOIN sis_produto_partn_familia AS P1 ON P1.cFamProd = G.cFamProd ORDER BY G.PRIMEIRA"));
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(q);
+    std::vector<QStringList> linhas;
+    int n = 0;
+    for (const db::Linha &l : r) {
+        QStringList p(7);
+        p[0] = QString::number(++n);
+        p[1] = l.texto(u"OCC");
+        p[2] = l.texto(u"ITEM");
+        p[3] = l.texto(u"PN_CLIENTE");
+        p[4] = l.texto(u"FAMILIA");
+        p[5] = l.texto(u"QTDp");
+        p[6] = dinheiro(l, u"vOC");
+        linhas.push_back(p);
+    }
+    return linhas;
+}
+
+QString chaveAgrupamento(const QString &nrOcc, const QString &crs, const QString &codprod, const QString &docFiscal,
+                         const QString &sps)
+{
+    QString k;
+    if (!nrOcc.isEmpty())
+        k += QStringLiteral("+OCC");
+    if (!crs.isEmpty())
+        k += QStringLiteral("+RAZAO");
+    if (!codprod.isEmpty())
+        k += QStringLiteral("+PRODUTO");
+    if (!docFiscal.isEmpty())
+        k += QStringLiteral("+NOTA");
+    if (!sps.isEmpty())
+        k += QStringLiteral("+STATUS");
+    return k.isEmpty() ? QStringLiteral("GERAL") : k;
+}
+
+qint64 OBTER_NR_OCC(const QString &occ, const QString &crs)
+{
+    db::Consulta q(QStringLiteral("SELECT NR_OCC FROM FIN_OCC WHERE SIT_REG = 'E' AND OCC = ?"), {occ});
+    if (!crs.isEmpty())
+        q.add(QStringLiteral("AND (CRS = ? OR CMZ = ?)"), {db::codigoOuNulo(crs), db::codigoOuNulo(crs)});
+    q.add(QStringLiteral("ORDER BY NR_OCC LIMIT 1"));
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const std::optional<QString> v = c.valor(q.sql(), q.parametros());
+    return v ? v->toLongLong() : 0;
+}
+
+ClienteOcc lerClienteOcc(const QString &crs, const QString &tipoOcc)
+{
+    ClienteOcc r;
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    r.cPARTN = c.valor(QStringLiteral("SELECT cPartn FROM sis_rs_cliente_partn WHERE cRS = ? ORDER BY ARV_ID LIMIT 1"),
+                       {db::codigoOuNulo(crs)})
+                   .value_or(QString());
+    QString tabela;
+    // Goods orders bill by the goods terms; services, RMA and any other kind of
+    // order (repair orders, as a rule) by the service terms.
+    if (tipoOcc == u"2-VENDA")
+        tabela = QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_FATCOM");
+    else if (!tipoOcc.isEmpty())
+        tabela = QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_FATSERV");
+    if (!tabela.isEmpty())
+        r.TFOP = c.valor(QStringLiteral("SELECT TFOP FROM ") + tabela + QStringLiteral(" WHERE CRS = ?"),
+                         {db::codigoOuNulo(crs)})
+                     .value_or(QString());
+    return r;
+}
+
+std::optional<ProdutoOcc> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio)
+{
+    db::Consulta q(QStringLiteral("SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO, P.TC, N.PN_CLIENTE FROM SIS_PRODUTO AS P "
+                                  "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS N ON N.CODPROD = P.CODPROD "
+                                  "WHERE P.SIT_REG = 'E'"));
+    switch (busca) {
+    case BuscaProduto::Codigo: q.add(QStringLiteral("AND P.CODIGO = ?"), {texto}); break;
+    case BuscaProduto::Nome: q.add(QStringLiteral("AND P.NOME_PRODUTO = ?"), {texto}); break;
+    case BuscaProduto::PnCliente: q.add(QStringLiteral("AND N.PN_CLIENTE = ?"), {texto}); break;
+    }
+    q.add(QStringLiteral("AND P.TC = ? ORDER BY P.CODPROD LIMIT 1"), {comercio ? "E" : "S"});
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(q);
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return ProdutoOcc{l.texto(u"CODPROD"), l.texto(u"CODIGO"), l.texto(u"NOME_PRODUTO"), l.texto(u"PN_CLIENTE")};
+}
+
+std::optional<FamiliaOcc> lerFamilia(const QString &cFamProd)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT FAMILIA, cFamProd FROM sis_produto_partn_familia "
+                                                       "WHERE SIT_REG = 'E' AND cFamProd = ?"),
+                                        {db::codigoOuNulo(cFamProd)});
+    if (r.vazio())
+        return std::nullopt;
+    return FamiliaOcc{r.primeira().texto(u"FAMILIA"), r.primeira().texto(u"cFamProd")};
+}
+
+std::vector<ClienteListado> clientesDoTipo(qint32 idtRS)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT CRS, RAZAO_SOCIAL FROM SIS_RS_CLIENTE WHERE SIT_REG = 'E' AND IDtRS = ? "
+                       "AND (IDcRS IS NULL OR IDcRS <> 4) AND RAZAO_SOCIAL IS NOT NULL ORDER BY RAZAO_SOCIAL, CRS"),
+        {idtRS});
+    std::vector<ClienteListado> v;
+    v.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r)
+        v.push_back({l.texto(u"CRS"), l.texto(u"RAZAO_SOCIAL")});
+    return v;
+}
+
+std::optional<ClienteDoCodigo> clienteDoCodigo(const QString &crs)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(QStringLiteral("SELECT CRS, IDtRS, IDcRS, CMZ, RAZAO_SOCIAL FROM SIS_RS_CLIENTE "
+                                                       "WHERE SIT_REG = 'E' AND CRS = ? AND (IDcRS IS NULL OR IDcRS <> 4)"),
+                                        {db::codigoOuNulo(crs)});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return ClienteDoCodigo{l.texto(u"CRS"), l.texto(u"IDtRS"), l.texto(u"IDcRS"), l.texto(u"CMZ"),
+                           l.texto(u"RAZAO_SOCIAL")};
+}
+
+} // namespace arv::compras::occ

@@ -1,0 +1,429 @@
+// The customer-order query screen driven through its widgets, opened through its
+// opener with the customer-order screen's two words: the consult list, the
+// report kinds with their validation, the branch picker, the item detail with
+// its units, export and listing, the family totals and the cancel button.
+#include "teste_main.h"
+
+#include "fixture_occ.h"
+#include "tela_teste.h"
+
+#include "core/print/escritor_gravador.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "parties/painel_parte.h"
+#include "parties/sis_subfrmfilial.h"
+#include "purchasing/occ_queries/financeiro_frmordemdecompra_occ_cstrelest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::compras;
+using namespace Qt::Literals::StringLiterals;
+using Tela = FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+QStringList abas(QTabWidget *t)
+{
+    QStringList r;
+    for (int i = 0; i < t->count(); ++i)
+        if (t->isTabVisible(i))
+            r << t->tabText(i);
+    return r;
+}
+
+QStringList itens(QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+class AbridorGravador final : public planilha::AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return true;
+    }
+    QStringList abertos;
+};
+
+} // namespace
+
+class tst_FinanceiroFrmOrdemDeCompraOccCstRelEst : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    Tela *t = nullptr;
+    AbridorGravador abridor_;
+
+    // Opened as the customer-order screen's buttons open it.
+    void abrir(const QString &palavra)
+    {
+        abrirFinanceiroFrmOrdemDeCompraOccCstRelEst(sessao_, palavra, nullptr);
+        t = qobject_cast<Tela *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+    }
+
+    void relatorio(const QString &passo, const QString &nome)
+    {
+        abrir(u"RELATORIO OCC"_s);
+        teste::escolher(t->CMBSEL, passo);
+        QVERIFY(t->CMBOPCAO->isVisible());
+        teste::escolher(t->CMBOPCAO, nome);
+    }
+
+    // The head office chosen alone on the branch picker.
+    void escolherAlfa(const char *opcao = "OPTMATRIZ")
+    {
+        servicos().navegador.aoAbrir([opcao](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            f->findChild<QRadioButton *>(QString::fromLatin1(opcao))->click();
+            f->BtConfirma->click();
+            return d->result();
+        });
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE ALFA LTDA"_s);
+    }
+
+    void pesquisar()
+    {
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.NR_LOG = 77;
+        sessao_.empresa = u"EMPRESA DEMO"_s;
+        sessao_.data = QDate(2024, 3, 19);
+        planilha::AbridorArquivo::instalar(&abridor_);
+    }
+
+    void cleanupTestCase() { planilha::AbridorArquivo::instalar(nullptr); }
+
+    void init()
+    {
+        teste::occ::limparOcc();
+        teste::occ::carregarOcc();
+        servicos().limpar();
+        abridor_.abertos.clear();
+    }
+
+    void cleanup()
+    {
+        if (t)
+            t->close();
+        t = nullptr;
+        servicos().limpar();
+    }
+
+    void consulta()
+    {
+        abrir(u"CONSULTAR OCC"_s);
+        QCOMPARE(t->windowTitle(), u"Consultar OCC"_s);
+        QCOMPARE(t->PRC, 90903);
+        QCOMPARE(t->LBLMDADOS->text(), u"CONSULTAR ORDEM DE COMPRA-OCC"_s);
+        QCOMPARE(abas(t->TABGERAL), QStringList{u"Informação"_s});
+        QCOMPARE(itens(t->CMBSEL), QStringList{u"CONSULTAR OCC"_s});
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        QCOMPARE(abas(t->TABGERAL),
+                 (QStringList{u"Pesquisar"_s, u"Entrada"_s, u"Produto"_s, u"Saida"_s, u"Outros Filtros"_s}));
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::PESQUISAR));
+        QVERIFY(!t->CMBOPCAO->isVisible());
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        // Each frame's options are its own.
+        QVERIFY(t->OPTOCC->isChecked() && t->OPTANALITICO->isChecked() && t->OPTTIPO_SERVICO->isChecked()
+                && t->OPTBUSCA_PNCLIENTE->isChecked() && t->OPTNF_SAIDA->isChecked());
+        // The date block: issue date held, the six kinds, none chosen.
+        QCOMPARE(t->CMBFILTRO->currentText(), u"DATA EMISSÃO"_s);
+        QVERIFY(!t->CMBFILTRO->isEnabled());
+        QCOMPARE(itens(t->CMBDATA), (QStringList{u"ANO"_s, u"DIA/MES/ANO"_s, u"DIA/MES"_s, u"DIA/ANO"_s,
+                                                 u"MES/ANO"_s, u"PERIODO"_s}));
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        teste::escolher(t->CMBDATA, u"DIA/MES"_s);
+        QCOMPARE(t->MSKDATA->texto(), u"__/__"_s);
+        QCOMPARE(t->LBLMDATA->text(), u"DIA/MES"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        teste::retratar(*t, u"occ_consulta_filtros"_s);
+
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA SA"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, u"510"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(0, 15), u"STATUS DO PROCESSO ARVENTIS"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), u"7002"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 1), u"PED-1"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 5), u"CLIENTE BETA SA"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
+        teste::retratar(*t, u"occ_consulta_resultado"_s);
+        QVERIFY(t->BTIMPRIMIR->isVisible() && t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+
+        // A filter change withdraws the result; a search that finds nothing says so.
+        QTest::keyClicks(t->TXTOCC, u"nada"_s);
+        QCOMPARE(t->TXTOCC->text(), u"NADA"_s);
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
+        QVERIFY(!t->BTIMPRIMIR->isVisible());
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não ocorreu Seleção de Dados !"_s);
+        QCOMPARE(servicos().mensagens.vistas().back().titulo, u"ATENÇÃO"_s);
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+    }
+
+    // Two customers of one name: the line chosen tells which.
+    void homonimos()
+    {
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        QCOMPARE(itens(t->PAINEL->CMBRAZAOSOCIAL),
+                 (QStringList{u"CLIENTE ALFA LTDA"_s, u"CLIENTE BETA SA"_s, u"CLIENTE BETA SA"_s}));
+        t->PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(2);
+        Q_EMIT t->PAINEL->CMBRAZAOSOCIAL->activated(2);
+        QCOMPARE(t->PAINEL->parte.CRS, u"520"_s);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Não ocorreu Seleção de Dados !"_s);
+        // Clearing the choice leaves no customer behind.
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+    }
+
+    // A product found by its code in the chosen stock kind narrows the item reports.
+    void produtoDireto()
+    {
+        relatorio(u"FAMILIA OCC"_s, u"FAMILIA DE PRODUTOS OCC"_s);
+        t->OPTTIPO_COMERCIO->click();
+        QCOMPARE(t->FRAPRODUTO->title(), u"ESTOQUE"_s);
+        t->OPTBUSCA_CODIGO->click();
+        QTest::keyClicks(t->TXTCODPECA, u"P10"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s);
+        QVERIFY(t->LBLCODPROD.isEmpty());
+        t->TXTCODPECA->clear();
+        QTest::keyClicks(t->TXTCODPECA, u"p12"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"12"_s);
+        QCOMPARE(t->LBLPRODUTO->text(), u"ARRUELA"_s);
+        QVERIFY(t->FRAPRODUTO_SELECIONADO->isVisible() && !t->FRAPRODUTO->isVisible());
+        QVERIFY(t->CHKAGRP_PRODUTO->isHidden());
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa();
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, 4), u"F6"_s);
+        // The eraser gives the product up.
+        t->BTAPAGADOR->click();
+        QVERIFY(t->LBLCODPROD.isEmpty() && !t->FRAPRODUTO->isHidden() && t->FRAPRODUTO_SELECIONADO->isHidden());
+        QVERIFY(!t->CHKAGRP_PRODUTO->isHidden());
+    }
+
+    // Fiscal-document and invoice numbers are looked up when their box is left.
+    void filtrosFiscais()
+    {
+        abrir(u"CONSULTAR OCC"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCC"_s);
+        t->TABGERAL->setCurrentIndex(Tela::PESQUISAR);
+        t->TXTNR_NFFAT->setFocus();
+        QTest::keyClicks(t->TXTNR_NFFAT, u"999"_s);
+        t->TXTOCC->setFocus();
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(
+            u"Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro 2018"_s));
+        QCOMPARE(t->TXTNR_NFFAT->text(), QString());
+        // A document number with a customer and no model asks for the model.
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE BETA SA"_s);
+        t->TABGERAL->setCurrentIndex(Tela::SAIDA);
+        servicos().mensagens.limpar();
+        t->TXTDOCFISCAL->setFocus();
+        QTest::keyClicks(t->TXTDOCFISCAL, u"123"_s);
+        t->MSKDTDOCFISCAL->setFocus();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME O MODELO DO DOCUMENTO FISCAL"_s);
+        QCOMPARE(t->TXTDOCFISCAL->text(), u"123"_s);
+    }
+
+    // Step and report choose the pages; 7391 and 7392 ask for customer, type and order.
+    void validacao_data()
+    {
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("relatorio");
+        QTest::addColumn<QStringList>("paginas");
+        QTest::addColumn<bool>("cliente");
+        QTest::addColumn<bool>("tipo");
+        QTest::addColumn<QString>("mensagem");
+        const QStringList base{u"Pesquisar"_s, u"Entrada"_s, u"Produto"_s, u"Saida"_s, u"Outros Filtros"_s};
+        const QString faltaOcc = u"Informação Obrigatoria Ausente !! Ordem de Compra !! não Foi Informado * "
+                                 "Informação Obrigatoria!,Por Favor Informe a Informação Solicitada"_s;
+        QTest::newRow("7391 sem cliente")
+            << u"QTDE ITEMS OCC"_s << u"QTDE ITEMS OCC"_s
+            << QStringList{u"Pesquisar"_s, u"Entrada"_s, u"Produto"_s, u"Outros Filtros"_s} << false << false
+            << u"Informação Obrigatoria Ausente !! Razao Social !! não Foi Informado * Informação Obrigatorio!,"
+               "Por Favor Informe a Informação Solicitada"_s;
+        QTest::newRow("7391 sem tipo") << u"QTDE ITEMS OCC"_s << u"QTDE ITEMS OCC"_s
+                                       << QStringList{u"Pesquisar"_s, u"Entrada"_s, u"Produto"_s, u"Outros Filtros"_s}
+                                       << true << false
+                                       << u"Informação Obrigatoria Ausente !! Tipo de Ordem de Compra !! não Foi "
+                                          "Informado * Informação Obrigatoria!,Por Favor Informe a Informação "
+                                          "Solicitada"_s;
+        QTest::newRow("7392 sem ordem") << u"DETALHE ITEMS OCC"_s << u"RELATORIO DETALHADO OCC"_s
+                                        << (QStringList(base) << u"Detalhe"_s) << true << true << faltaOcc;
+        QTest::newRow("7390 sem nada") << u"RELATORIO OCC"_s << u"OCC GERAL"_s << base << false << false
+                                       << QString();
+    }
+
+    void validacao()
+    {
+        QFETCH(QString, passo);
+        QFETCH(QString, relatorio);
+        QFETCH(bool, cliente);
+        QFETCH(bool, tipo);
+        QFETCH(QString, mensagem);
+        this->relatorio(passo, relatorio);
+        QTEST(abas(t->TABGERAL), "paginas");
+        if (tipo)
+            teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        if (cliente)
+            escolherAlfa();
+        t->ATUALIZAR_PESQUISA();
+        servicos().mensagens.limpar();
+        pesquisar();
+        if (mensagem.isEmpty()) {
+            QVERIFY(servicos().mensagens.vistas().empty());
+            QCOMPARE(t->GRIDDADOS->linhas(), 4);
+            return;
+        }
+        QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+        if (passo == u"DETALHE ITEMS OCC")
+            QCOMPARE(t->focusWidget(), t->TXTOCC);
+    }
+
+    // The item detail of the head office's order, analytic: items and units,
+    // exported and printed.
+    void detalheAnalitico()
+    {
+        relatorio(u"DETALHE ITEMS OCC"_s, u"RELATORIO DETALHADO OCC"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        QCOMPARE(t->LBLIDtOCC, u"1"_s);
+        escolherAlfa();
+        QCOMPARE(t->PAINEL->parte.CRS, u"500"_s);
+        QCOMPARE(t->LBLTFOP, u"1"_s);
+        QCOMPARE(t->LBLcPARTN, u"40"_s);
+        QCOMPARE(itens(t->CMBFAMILIA_PRODUTO), (QStringList{u"FAMILIA CINCO"_s, u"FAMILIA SEIS"_s}));
+        t->TXTOCC->setFocus();
+        QTest::keyClicks(t->TXTOCC, u"PED-1"_s);
+        t->CMBORDENAR->setFocus();
+        QCOMPARE(t->LBLNR_OCC, u"7001"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDPEDIDO->linhas(), 5);
+        QCOMPARE(t->GRIDPEDIDO->texto(0, 3), u"PN CLIENTE"_s);
+        QCOMPARE(t->GRIDPEDIDO->texto(0, 4), u"CODIGO"_s);
+        QCOMPARE(t->GRIDPEDIDO->texto(2, 4), u"P10"_s);
+        QCOMPARE(t->GRIDPEDIDO->texto(2, 9), u"3"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS_DETPED->text(), u"Foram selecionados >> 4 Items"_s);
+        QCOMPARE(t->GRIDRELDADOS->linhas(), 9);
+        QCOMPARE(t->LBLITENSELECIONADOS_DETALHE->text(), u"Foram selecionados >> 8 Items"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::DETALHE));
+        teste::retratar(*t, u"occ_detalhe"_s);
+
+        impressao::EscritorGravador e;
+        t->imprimirEm(e);
+        QCOMPARE(t->gAGRUPAMENTO_RELATORIO, u"+OCC+RAZAO"_s);
+        QStringList textos;
+        for (const auto &op : e.textos())
+            textos << op.texto;
+        QVERIFY(textos.contains(u"RAZAO SOCIAL .:CLIENTE ALFA LTDA - MATRIZ"_s));
+        QVERIFY(textos.contains(u"OCC.:PED-1    NR OCC >7001"_s));
+        QVERIFY(textos.contains(u"Descrição do Produto"_s));
+        QVERIFY(textos.contains(u"0058-RDPDREPARORS"_s));
+
+        // The analytic export takes the unit grid.
+        QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
+        QCOMPARE(abridor_.abertos.size(), 1);
+        QVERIFY(!t->BTEXCEL->isVisible());
+
+        // The order's number goes with the order field.
+        t->TXTOCC->clear();
+        QVERIFY(t->LBLNR_OCC.isEmpty());
+    }
+
+    // The order list printed: its filter lines and one row per order.
+    void listaDeOrdensImpressa()
+    {
+        relatorio(u"RELATORIO OCC"_s, u"OCC PENDENTES"_s);
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"032024"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+        QCOMPARE(t->GRIDDADOS->texto(1, 24), u" Prazo  1 Dias"_s);
+        teste::retratar(*t, u"occ_lista_ordens"_s);
+        impressao::EscritorGravador e;
+        t->imprimirEm(e);
+        QCOMPARE(t->gAGRUPAMENTO_RELATORIO, u"GERAL"_s);
+        QStringList textos;
+        for (const auto &op : e.textos())
+            textos << op.texto;
+        QVERIFY(textos.contains(u"Filtro.: DATA EMISSÃO MES/ANO 03/2024"_s));
+        QVERIFY(textos.contains(u"RELATORIO OCC    Relatorio .: -GERAL - Ordenadas Por .: EMISSÃO"_s));
+        QVERIFY(textos.contains(u" 2 "_s));
+        QVERIFY(textos.contains(u"0208-RFOCCPDTERS"_s));
+    }
+
+    void familias()
+    {
+        relatorio(u"FAMILIA OCC"_s, u"FAMILIA DE PRODUTOS OCC"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa("OPTMATRIZFILIAL");
+        QCOMPARE(t->PAINEL->parte.tipoEscolha, u"MATRIZ + FILIAL"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 4);
+        QCOMPARE(t->GRIDDADOS->texto(1, 5), u"4"_s);
+        QCOMPARE(t->GRIDDADOS->texto(3, 5), u"2"_s);
+        // A family chosen: the totals narrow to it.
+        t->TABGERAL->setCurrentIndex(Tela::PRODUTO);
+        teste::escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA SEIS"_s);
+        QCOMPARE(t->LBLcFamProd, u"6"_s);
+        QCOMPARE(t->LBLFAMILIA->text(), u"F6"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, 4), u"F6"_s);
+    }
+
+    // "Cancelar" goes back to the start and leaves no customer, product, family or order behind.
+    void cancelar()
+    {
+        relatorio(u"FAMILIA OCC"_s, u"FAMILIA DE PRODUTOS OCC"_s);
+        teste::escolher(t->CMBTIPO_OCC, u"1-SERVIÇO"_s);
+        escolherAlfa();
+        t->LBLCODPROD = u"10"_s;
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(abas(t->TABGERAL), QStringList{u"Informação"_s});
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        QVERIFY(t->LBLTFOP.isEmpty() && t->LBLCODPROD.isEmpty() && t->LBLIDtOCC.isEmpty());
+        QCOMPARE(t->CMBTIPO_OCC->currentText(), QString());
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmOrdemDeCompraOccCstRelEst)
+#include "tst_financeiro_frmordemdecompra_occ_cstrelest.moc"
