@@ -183,7 +183,7 @@ private Q_SLOTS:
     void init()
     {
         limparOcf();
-        BancoTeste::atual().limpar(u"arventis"_s,
+        teste::BancoTeste::atual().limpar(u"arventis"_s,
                                    {u"SIS_PRODUTO"_s, u"DEREC_RMR"_s, u"compra_rmerc"_s, u"FISCAL_ARQLF"_s,
                                     u"FISCAL_ARQLF_ARQENTRADA"_s, u"FISCAL_ARQLF_NFe_TERCEIRO"_s, u"fin_despesa"_s,
                                     u"fin_despesa_ocf"_s, u"FIN_DESPESA_RELDADOS"_s});
@@ -328,6 +328,7 @@ private Q_SLOTS:
         pesquisar();
         QCOMPARE(coluna(0), QStringList{u"9001"_s});
 
+        t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISAR);
         QTest::mouseClick(t->BTAPAGADOR, Qt::LeftButton);
         QVERIFY(t->LBLCODPROD.isEmpty() && t->FRAPRODUTO->isVisible());
         // Emission in March 2024, by order number.
@@ -349,7 +350,8 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não ocorreu Seleção de Dados !"_s});
 
         // February: only the repair order of the other supplier.
-        QTest::mouseClick(t->findChild<QLabel *>(u"LBLMSPS"_s), Qt::LeftButton);
+        t->TABGERAL->setCurrentWidget(t->PAGINA_OUTROS);
+        QTest::mouseClick(t->LBLMSPS, Qt::LeftButton);
         QVERIFY(t->LBLSPS.isEmpty());
         t->MSKDATA->setText(u"02/2024"_s);
         pesquisar();
@@ -362,7 +364,8 @@ private Q_SLOTS:
     {
         abrirConsulta();
         fornecedor(u"FORNECEDOR ALFA"_s);
-        QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton);
+        QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton, {}, QPoint(6, t->OPTSINTETICO->height() / 2));
+        QVERIFY(t->OPTSINTETICO->isChecked());
         QVERIFY(abas(t->TABGERAL).contains(u"Sintético"_s));
         t->CHKAGRP_RAZAO->setChecked(true);
         t->CHKAGRP_STATUS->setChecked(true);
@@ -447,8 +450,12 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(QString, mensagem);
         abrirConsulta();
-        if (numeroOcf)
-            QTest::mouseClick(t->OPTNR_OCF, Qt::LeftButton);
+        if (numeroOcf) {
+            // On the option's mark, as the user clicks it.
+            QTest::mouseClick(t->OPTNR_OCF, Qt::LeftButton, {}, QPoint(6, t->OPTNR_OCF->height() / 2));
+            QVERIFY(t->OPTNR_OCF->isChecked());
+            QCOMPARE(t->LBLMPESQUISA_OCF->text(), u"NR OCF .:"_s);
+        }
         auto *box = t->findChild<QLineEdit *>(caixa);
         digitar(box, texto);
         servicos().mensagens.limpar();

@@ -165,7 +165,8 @@ private Q_SLOTS:
         f.hoje = QDate(2024, 3, 20);
         c.montar(f);
         const db::Consulta q = consultaCstRelEst(f);
-        const QString sql = q.sql().simplified();
+        // Fragments join with one blank; brackets are read without it.
+        const QString sql = q.sql().simplified().replace(u"( "_s, u"("_s).replace(u" )"_s, u")"_s);
         for (const QString &frag : c.fragmentos)
             QVERIFY2(sql.contains(frag), qPrintable(u"missing: "_s + frag + u"\n"_s + sql));
         for (const QString &frag : c.ausentes)

@@ -269,7 +269,8 @@ int FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::imprimirLista(impressao::Escritor
             break;
         --larga->largura;
     }
-    int inicio = 0;
+    // Columns 0 and 1 are both the left edge: the first column starts at 1.
+    int inicio = 1;
     for (Coluna &c : colunas) {
         c.inicio = inicio;
         inicio += c.largura + 1;

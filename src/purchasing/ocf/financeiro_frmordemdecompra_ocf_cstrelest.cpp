@@ -60,7 +60,7 @@ QGroupBox *quadro(const char *titulo, const char *nome, QWidget *pai)
     return nomeado(new QGroupBox(QString::fromUtf8(titulo), pai), nome);
 }
 
-QPushButton *botao(const char *texto, const char *nome, QWidget *pai)
+QPushButton *novoBotao(const char *texto, const char *nome, QWidget *pai)
 {
     auto *b = nomeado(new QPushButton(QString::fromUtf8(texto), pai), nome);
     b->setAutoDefault(false);
@@ -123,12 +123,12 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRE
       TXTCODPECA(nomeado(new QLineEdit(this), "TXTCODPECA")),
       LBLMCSTPNPRODUTO(rotulo("PRODUTO", "LBLMCSTPNPRODUTO", this)),
       TXTPNCLIENTE(nomeado(new QLineEdit(this), "TXTPNCLIENTE")),
-      BTCSTPRODUTO(botao("...", "BTCSTPRODUTO", this)),
+      BTCSTPRODUTO(novoBotao("...", "BTCSTPRODUTO", this)),
       FRAPRODUTO_SELECIONADO(quadro("", "FRAPRODUTO_SELECIONADO", this)),
       LBLCODIGO(campo("LBLCODIGO", this)),
       LBLPNCLIENTE(campo("LBLPNCLIENTE", this)),
       LBLPRODUTO(campo("LBLPRODUTO", this)),
-      BTAPAGADOR(botao("X", "BTAPAGADOR", this)),
+      BTAPAGADOR(novoBotao("X", "BTAPAGADOR", this)),
       FRARMERC(quadro("Prenota de Entrada--Rmerc", "FRARMERC", this)),
       LBLMRMR(rotulo("RMR", "LBLMRMR", this)),
       TXTRMR(nomeado(new QLineEdit(this), "TXTRMR")),
@@ -163,12 +163,12 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRE
       CHKAGRP_RAZAO(nomeado(new QCheckBox(u"RAZÃO SOCIAL"_s, this), "CHKAGRP_RAZAO")),
       CHKAGRP_PRODUTO(nomeado(new QCheckBox(u"PRODUTO"_s, this), "CHKAGRP_PRODUTO")),
       LBLAJUDASINTETICO(nomeado(new QLabel(this), "LBLAJUDASINTETICO")),
-      BTPESQUISAR(botao("&Pesquisar", "BTPESQUISAR", this)),
-      BtImp(botao("Imprimir", "BtImp", this)),
-      BTEXCEL(botao("&Exportar", "BTEXCEL", this)),
-      BTAJUDA(botao("AJUDA", "BTAJUDA", this)),
-      BTCANCELAR(botao("Cancelar", "BTCANCELAR", this)),
-      BTSAIR(botao("&Sair", "BTSAIR", this)),
+      BTPESQUISAR(novoBotao("&Pesquisar", "BTPESQUISAR", this)),
+      BtImp(novoBotao("Imprimir", "BtImp", this)),
+      BTEXCEL(novoBotao("&Exportar", "BTEXCEL", this)),
+      BTAJUDA(novoBotao("AJUDA", "BTAJUDA", this)),
+      BTCANCELAR(novoBotao("Cancelar", "BTCANCELAR", this)),
+      BTSAIR(novoBotao("&Sair", "BTSAIR", this)),
       contexto_(contexto)
 {
     resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
