@@ -14,6 +14,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "parties/painel_parte.h"
+#include "parties/sis_frmacesso_cstproduto.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cstrelest.h"
 
@@ -320,11 +321,17 @@ private Q_SLOTS:
     void produtoDatasEOrdem()
     {
         abrirRelatorio(u"REL01-OCF POR PRODUTO"_s);
+        // The picture button opens the shared product finder for this screen.
+        QTest::mouseClick(t->BTCSTPRODUTO, Qt::LeftButton);
+        auto *finder = qobject_cast<partes::SIS_FRMACESSO_CSTPRODUTO *>(servicos().navegador.ultima());
+        QVERIFY(finder);
+        finder->close();
         digitar(t->TXTCODPECA, u"P41"_s);
         QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
         QVERIFY(t->FRAPRODUTO_SELECIONADO->isVisible() && !t->FRAPRODUTO->isVisible());
         QCOMPARE(t->LBLPRODUTO->text(), u"PARAFUSO SEXTAVADO"_s);
         QCOMPARE(t->LBLCODPROD, u"41"_s);
+        teste::retratar(*t, u"cstrelest_produto"_s);
         pesquisar();
         QCOMPARE(coluna(0), QStringList{u"9001"_s});
 
@@ -351,6 +358,7 @@ private Q_SLOTS:
 
         // February: only the repair order of the other supplier.
         t->TABGERAL->setCurrentWidget(t->PAGINA_OUTROS);
+        teste::retratar(*t, u"cstrelest_outros"_s);
         QTest::mouseClick(t->LBLMSPS, Qt::LeftButton);
         QVERIFY(t->LBLSPS.isEmpty());
         t->MSKDATA->setText(u"02/2024"_s);
@@ -384,6 +392,7 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->textosLinha(1), (QStringList{QString(), u"FORNECEDOR ALFA"_s, u"1"_s}));
         QCOMPARE(t->GRIDDADOS->textosLinha(2), (QStringList{QString(), u"REPARADORA BETA"_s, u"1"_s}));
         QCOMPARE(t->GRIDDADOS->textosLinha(3), (QStringList{u"555"_s, u"FORNECEDOR ALFA"_s, u"1"_s}));
+        teste::retratar(*t, u"cstrelest_sintetico"_s);
     }
 
     // "&Exportar" writes the list as shown; "Imprimir" prints it in the page frame,
@@ -393,6 +402,7 @@ private Q_SLOTS:
         abrirConsulta();
         fornecedor(u"FORNECEDOR ALFA"_s);
         pesquisar();
+        teste::retratar(*t, u"cstrelest_resultado"_s);
         QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
         QCOMPARE(abridor_.abertos.size(), 1);
         QVERIFY(!t->BTEXCEL->isVisible());

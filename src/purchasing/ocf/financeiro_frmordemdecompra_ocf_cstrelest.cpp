@@ -171,7 +171,8 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRE
       BTSAIR(novoBotao("&Sair", "BTSAIR", this)),
       contexto_(contexto)
 {
-    resize(ui::Grade::twipsParaPixels(12000), ui::Grade::twipsParaPixels(9000));
+    // A little wider than the old 12000 twips: the search page's two columns need it with our fonts.
+    resize(ui::Grade::twipsParaPixels(12900), ui::Grade::twipsParaPixels(9000));
     montar();
     ligar();
     ligarFiltros();
@@ -249,8 +250,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montar()
 
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->setContentsMargins(0, 0, 0, 0);
+    // The action frame keeps its height while the report is chosen with the tab set hidden.
+    FRAOPCAO->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     corpo->addWidget(FRAOPCAO);
     corpo->addWidget(TABGERAL, 1);
+    corpo->addStretch(0);
     corpo->addLayout(botoes);
 
     // Lists are picked from, never typed into; numbers take digits; letters become capitals.
@@ -269,8 +273,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montar()
     ui::filtros::maiusculas(TXTPNCLIENTE);
     ui::filtros::semVirgula(TXTPNCLIENTE);
     TXTPNCLIENTE->setMaxLength(25);
+    // The date column's name and the kinds stay readable in the narrow "Tempo" frame.
     for (QComboBox *c : {CMBFILTRO, CMBDATA})
-        c->setMinimumContentsLength(14);
+        c->setMinimumWidth(c->fontMetrics().horizontalAdvance(u"DATA EMISSÃO"_s) + 40);
     OPTOCF->setChecked(true);
     OPTBUSCA_CODIGO->setChecked(true);
     OPTTIPO_COMERCIO->setChecked(true);
@@ -316,7 +321,7 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montarPaginaPesquisar()
     pr->addWidget(TXTCODPECA, 2, 0, 1, 3);
     pr->addWidget(LBLMCSTPNPRODUTO, 3, 0, 1, 4);
     pr->addWidget(TXTPNCLIENTE, 4, 0, 1, 3);
-    pr->addWidget(BTCSTPRODUTO, 2, 3);
+    pr->addWidget(BTCSTPRODUTO, 2, 3, Qt::AlignLeft);
     LBLMCSTCODIGO->setWordWrap(true);
     auto *sel = new QGridLayout(FRAPRODUTO_SELECIONADO);
     sel->addWidget(new QLabel(u"     CODIGO              PN CLIENTE                                              NOME DO "
@@ -328,6 +333,9 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montarPaginaPesquisar()
     sel->addWidget(LBLPRODUTO, 1, 2);
     sel->addWidget(BTAPAGADOR, 1, 3);
     sel->setColumnStretch(2, 1);
+    // A long name in large letters does not widen the page: it is cut at the frame's edge.
+    LBLPRODUTO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    LBLPRODUTO->setMinimumWidth(200);
 
     auto *g = new QGridLayout(FRAPESQUISA);
     g->addWidget(PAINEL, 0, 0);
