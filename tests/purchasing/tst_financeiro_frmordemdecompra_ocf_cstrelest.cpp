@@ -326,6 +326,13 @@ private Q_SLOTS:
         auto *finder = qobject_cast<partes::SIS_FRMACESSO_CSTPRODUTO *>(servicos().navegador.ultima());
         QVERIFY(finder);
         finder->close();
+        // A code no commerce product has: told, and the search frame stays.
+        digitar(t->TXTCODPECA, u"P99"_s);
+        servicos().mensagens.limpar();
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s});
+        QVERIFY(t->FRAPRODUTO->isVisible() && t->LBLCODPROD.isEmpty());
         digitar(t->TXTCODPECA, u"P41"_s);
         QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
         QVERIFY(t->FRAPRODUTO_SELECIONADO->isVisible() && !t->FRAPRODUTO->isVisible());
@@ -393,6 +400,14 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDADOS->textosLinha(2), (QStringList{QString(), u"REPARADORA BETA"_s, u"1"_s}));
         QCOMPARE(t->GRIDDADOS->textosLinha(3), (QStringList{u"555"_s, u"FORNECEDOR ALFA"_s, u"1"_s}));
         teste::retratar(*t, u"cstrelest_sintetico"_s);
+        // Printed like the list: its columns and the count line.
+        impressao::EscritorGravador e;
+        QCOMPARE(t->imprimirLista(e), 1);
+        const auto textos = e.textos();
+        for (const QString &esperado : {u"NOTA FISCAL"_s, u"QTDE"_s, u"REPARADORA BETA"_s, u"555"_s,
+                                        u"Foram selecionados >> 3 Items"_s})
+            QVERIFY2(std::any_of(textos.begin(), textos.end(), [&](const auto &o) { return o.texto == esperado; }),
+                     qPrintable(esperado));
     }
 
     // "&Exportar" writes the list as shown; "Imprimir" prints it in the page frame,
