@@ -119,8 +119,8 @@ private Q_SLOTS:
         QCOMPARE(visiveis({t->BTCTRL_VAL_OCF, t->BTOC, t->BTCONSULTA, t->BTRELATORIO, t->BTAJUDA, t->BTSAIR}),
                  (QStringList{u"Ctrl Validade OCF"_s, u"OCF"_s, u"Consultar"_s, u"Relatorio"_s, u"AJ&UDA"_s,
                               u"&Sair"_s}));
-        // The query and viewer screens come with their own work.
-        QVERIFY(!t->BTCONSULTA->isEnabled() && !t->BTRELATORIO->isEnabled() && t->BTOC->isEnabled());
+        // The query and report screen and the viewer open from here.
+        QVERIFY(t->BTCONSULTA->isEnabled() && t->BTRELATORIO->isEnabled() && t->BTOC->isEnabled());
         QTest::mouseClick(t->BTCTRL_VAL_OCF, Qt::LeftButton);
         QCOMPARE(t->PRC, 34302);
         QCOMPARE(t->LBLMDADOS->text(), u"CTRLE DE VALIDADE-OCF"_s);

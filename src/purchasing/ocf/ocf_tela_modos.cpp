@@ -11,6 +11,7 @@
 #include "core/ui/validacao.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/painel_parte.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cstrelest.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 #include "purchasing/ocf/ocf_dados.h"
 
@@ -123,9 +124,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_BOTOES()
         BTSAIR->show();
         BTCANCELAR->show();
     }
-    // The query and report screens come with the order maintenance and queries.
-    for (QPushButton *b : {BTRELATORIO, BTCONSULTA})
-        b->setEnabled(false);
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_OBJETOS()
@@ -248,6 +246,21 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarBotoes()
             ui::Navegador::atual().abrirModal(v);
         });
     });
+    // The query and report screen, in the mode of the button; nothing comes back.
+    auto abrirConsulta = [this](QPushButton *b, const QString &etiqueta, const QString &nome, const QString &contexto) {
+        connect(b, &QPushButton::clicked, this, [this, etiqueta, nome, contexto] {
+            guardar(etiqueta, nome, [this, contexto] {
+                auto *c = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST(sessao(), contexto, this);
+                c->setAttribute(Qt::WA_DeleteOnClose);
+                c->iniciar();
+                ui::Navegador::atual().abrirModal(c);
+            });
+        });
+    };
+    abrirConsulta(BTCONSULTA, QStringLiteral("F-0192-00021"), QStringLiteral("BTCONSULTA_Click"),
+                  QStringLiteral("CONSULTAR OCF"));
+    abrirConsulta(BTRELATORIO, QStringLiteral("F-0192-00023"), QStringLiteral("BTRELATORIO_Click"),
+                  QStringLiteral("RELATORIO OCF"));
     connect(CMBPOSICAOFIN, &QComboBox::activated, this, [this] {
         guardar(QStringLiteral("F-0192-00034"), QStringLiteral("CMBPOSICAOFIN_Click"),
                 [this] { CMBPOSICAOFIN_Click(); });

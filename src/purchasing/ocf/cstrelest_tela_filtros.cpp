@@ -1,0 +1,595 @@
+// The supplier-order query's event rules: the action and report lists, the
+// supplier, the date filter, the field filters of each page and the product search.
+
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cstrelest.h"
+
+#include "checks/pedidos.h"
+#include "checks/protocolos.h"
+#include "core/db/configuracao.h"
+#include "core/db/consultas_ordens.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/validacao.h"
+#include "finance/postings/panels/filtro_parte.h"
+#include "parties/painel_parte.h"
+#include "parties/sis_frmacesso_cstproduto.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace arv::compras {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool ehEnter(const QKeyEvent *k)
+{
+    return ui::eventos::codigoTecla(k) == 13;
+}
+
+// Font size of the product's name and part number by their length.
+int tamanhoNome(qsizetype n)
+{
+    return n <= 10 ? 24 : n <= 20 ? 20 : n <= 30 ? 18 : 8;
+}
+
+void definirTamanho(QLabel *l, int pontos)
+{
+    QFont f = l->font();
+    f.setPointSize(pontos);
+    l->setFont(f);
+}
+
+} // namespace
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligar()
+{
+    auto aoClicar = [this](QPushButton *b, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        connect(b, &QPushButton::clicked, this, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    aoClicar(BTPESQUISAR, "F-0230-00510", "BTPESQUISAR_Click", [this] { BTPESQUISAR_Click(); });
+    aoClicar(BTEXCEL, "F-0230-00023", "BTEXCEL_Click", [this] { BTEXCEL_Click(); });
+    aoClicar(BtImp, "F-0230-00022", "BtImp_Click", [this] { IMPRESSAO(); });
+    aoClicar(BTCANCELAR, "F-0230-00101", "BTCancelar_Click", [this] { BtCancelar_Click(); });
+    aoClicar(BTAJUDA, "F-0230-00100", "BTAJUDA_Click ", [this] { BTAJUDA_Click(); });
+    aoClicar(BTSAIR, "F-0230-00102", "BTSAIR_Click", [this] { BTSAIR_Click(); });
+    connect(CMBOPCAO, &QComboBox::activated, this,
+            [this] { guardar(u"F-0230-00010"_s, u"CMBOPCAO_Click"_s, [this] { CMBOPCAO_Click(); }); });
+    connect(OPTANALITICO, &QRadioButton::clicked, this, [this] {
+        guardar(u"F-0230-00019"_s, u"OPTANALITICO_Click"_s, [this] {
+            mostrarPagina(PAGINA_SINTETICO, false);
+            ATUALIZAR_PESQUISA();
+        });
+    });
+    connect(OPTSINTETICO, &QRadioButton::clicked, this, [this] {
+        guardar(u"F-0230-00020"_s, u"OPTSINTETICO_Click"_s, [this] {
+            mostrarPagina(PAGINA_SINTETICO, true);
+            ATUALIZAR_PESQUISA();
+        });
+    });
+    for (QCheckBox *c : {CHKAGRP_NFS, CHKAGRP_CCSP, CHKAGRP_STATUS, CHKAGRP_NOTAENTRADA, CHKAGRP_RAZAO,
+                         CHKAGRP_PRODUTO})
+        connect(c, &QCheckBox::clicked, this, [this] { ATUALIZAR_PESQUISA(); });
+    connect(CMBORDENAR, &QComboBox::activated, this, [this] {
+        guardar(u"F232016"_s, u"CMBORDENAR_Click"_s, [this] {
+            if (!CMBORDENAR->currentText().isEmpty())
+                ATUALIZAR_PESQUISA();
+        });
+    });
+    ui::eventos::aoClicar(LBLMORDENAR, [this] {
+        guardar(u"F-0230-00017"_s, u"LBLMORDENAR_Click"_s, [this] {
+            CMBORDENAR->setCurrentIndex(-1);
+            CMBORDENAR->setFocus(Qt::OtherFocusReason);
+            ATUALIZAR_PESQUISA();
+        });
+    });
+
+    // The supplier: suppliers only; a head office opens the branch picker, which hands nothing back here.
+    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
+        guardar(u"F-0230-00029"_s, u"CMBRAZAOSOCIAL_Click"_s, [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
+    });
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        BTCANCELAR->show();
+        ATUALIZAR_PESQUISA();
+    });
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
+        const bool tipo = rotulo == PAINEL->LBLTIPORAZAO;
+        guardar(tipo ? u"F-0230-00028"_s : u"F-0230-00030"_s,
+                tipo ? u"LBLTIPORS_Click"_s : u"LBLRAZAOSOCIAL_Click"_s, [this] {
+                    lancamentos::reiniciarFiltroParte(*PAINEL);
+                    ATUALIZAR_PESQUISA();
+                });
+    });
+    ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
+        guardar(u"F-0230-00028"_s, u"LBLTIPORS_Click"_s, [this] {
+            lancamentos::reiniciarFiltroParte(*PAINEL);
+            ATUALIZAR_PESQUISA();
+        });
+    });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
+{
+    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
+    };
+    auto aoTecla = [this](QWidget *w, const char *tag, const char *nome, std::function<bool(QKeyEvent *)> regra) {
+        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
+        ui::eventos::regraTecla(w, [this, t, n, regra](QKeyEvent *k) {
+            bool usada = false;
+            guardar(t, n, [&] { usada = regra(k); });
+            return usada;
+        });
+    };
+    auto codigoDe = [](QComboBox *c, const char *tabela, const char *coluna, const char *chave) {
+        return QString::number(db::OBTER_CODIGO(c->currentText(), QString::fromLatin1(tabela),
+                                                QString::fromLatin1(coluna), QString::fromLatin1(chave)));
+    };
+    // Any typed change of a filter shows the search button again.
+    for (QLineEdit *t : {TXTOCF, TXTNR_NFE, TXTRMR, TXTNR_FISCAL, TXTnLDesp, TXTNR_DESPESA, TXTNR_CPRA,
+                         static_cast<QLineEdit *>(MSKDT_NFE), static_cast<QLineEdit *>(MSKDATA),
+                         static_cast<QLineEdit *>(MSKDATAINICIO), static_cast<QLineEdit *>(MSKDATAFIM)})
+        connect(t, &QLineEdit::textEdited, this, [this] { ATUALIZAR_PESQUISA(); });
+
+    // The date filter.
+    aoEscolher(CMBFILTRO, "F-0230-00031", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
+    aoEscolher(CMBDATA, "F-0230-00033", "CMBDATA_Click", [this] { CMBDATA_Click(); });
+    aoRotulo(LBLMFILTRAR, "F-0230-00039", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
+    aoRotulo(LBLMSEL, "F-0230-00040", "LBLMSEL_Click", [this] { restituirTipoData(); });
+    aoRotulo(LBLMDATA, "F-0230-00041", "LBLMDATA_Click", [this] {
+        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
+        ATUALIZAR_PESQUISA();
+        MSKDATA->setFocus(Qt::OtherFocusReason);
+    });
+    aoRotulo(LBLINICIO, "F-0230-00042", "LBLINICIO_Click", [this] {
+        MSKDATAINICIO->setText(ui::mascara::DATA.toString());
+        ATUALIZAR_PESQUISA();
+        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
+    });
+    aoRotulo(LBLFIM, "F-0230-00043", "LBLFIM_Click", [this] {
+        MSKDATAFIM->setText(ui::mascara::DATA.toString());
+        ATUALIZAR_PESQUISA();
+        MSKDATAFIM->setFocus(Qt::OtherFocusReason);
+    });
+    aoTecla(MSKDATAINICIO, "F-0230-00046", "MSKDATAINICIO_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        MSKDATAFIM->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    auto periodo = [this](ui::CaixaMascara *caixa) {
+        if (caixa->texto() == ui::mascara::DATA || ui::CONSISTIR_DATA(caixa->texto()))
+            return;
+        ui::MSG(u"POR FAVOR INFORME A DATA CORRETA"_s, QString(), this);
+        caixa->setText(ui::mascara::DATA.toString());
+    };
+    aoSair(MSKDATAINICIO, "F-0230-00047", "MSKDATAINICIO_LostFocus", [periodo, this] { periodo(MSKDATAINICIO); });
+    aoSair(MSKDATAFIM, "F-0230-00049", "MSKDATAFIM_LostFocus", [periodo, this] { periodo(MSKDATAFIM); });
+    aoSair(MSKDATA, "F-0230-00045", "MSKDATA_LostFocus", [this] {
+        if (CMBDATA->currentText() == u"DIA/MES/ANO" && MSKDATA->texto() != ui::mascara::DATA
+            && !ui::CONSISTIR_DATA(MSKDATA->texto()))
+            ui::MSG(u"POR FAVOR INFORME A DATA CORRETA"_s, QString(), this);
+    });
+
+    // Order type and number.
+    aoEscolher(CMBTIPO_OCF, "F-0230-00090", "CMBTIPOCF_Click ", [this, codigoDe] {
+        if (CMBTIPO_OCF->currentText().isEmpty())
+            return;
+        LBLIDtOCF = codigoDe(CMBTIPO_OCF, "FIN_OCF_IDTIPO", "TIPO_OCF", "IDtOCF");
+        ATUALIZAR_PESQUISA();
+    });
+    // The type shown is the type searched: emptying the list drops its code.
+    aoRotulo(LBLMTIPO_OCF, "F-0230-00095", "LBLMTIPO_OCF_Click", [this] {
+        CMBTIPO_OCF->setCurrentIndex(-1);
+        LBLIDtOCF.clear();
+        CMBTIPO_OCF->setFocus(Qt::OtherFocusReason);
+        ATUALIZAR_PESQUISA();
+    });
+    auto opcaoOcf = [this](const QString &legenda) {
+        LBLMPESQUISA_OCF->setText(legenda);
+        ATUALIZAR_PESQUISA();
+        TXTOCF->clear();
+        LBLNR_OCF.clear();
+        LBLOCF.clear();
+        ocfVerificado_.clear();
+        TXTOCF->setFocus(Qt::OtherFocusReason);
+    };
+    connect(OPTOCF, &QRadioButton::clicked, this, [this, opcaoOcf] {
+        guardar(u"F-0230-00093"_s, u"OPTOCF_Click "_s, [opcaoOcf] { opcaoOcf(u"OCF .:"_s); });
+    });
+    connect(OPTNR_OCF, &QRadioButton::clicked, this, [this, opcaoOcf] {
+        guardar(u"F-0230-00094"_s, u"OPTNR_OCF_Click "_s, [opcaoOcf] { opcaoOcf(u"NR OCF .:"_s); });
+    });
+    aoTecla(TXTOCF, "F-0230-00091", "TXTOCF_KeyPress  ", [this](QKeyEvent *k) {
+        if (ehEnter(k)) {
+            ATUALIZAR_PESQUISA();
+            return true;
+        }
+        const QString t = k->text();
+        if (t.isEmpty() || !t.at(0).isPrint())
+            return false;
+        // The number takes digits only; the order's code takes neither "," nor ".".
+        if (OPTNR_OCF->isChecked())
+            return !t.at(0).isDigit();
+        return t == u"," || t == u".";
+    });
+    aoSair(TXTOCF, "F-0230-00092", "TXTOCF_LostFocus", [this] { TXTOCF_LostFocus(); });
+    aoRotulo(LBLMPESQUISA_OCF, "F-0230-00096", "LBLMPESQUISA_OCF_Click ", [this] {
+        TXTOCF->clear();
+        for (QString *s : {&LBLIDtOCF, &LBLOCF, &LBLNR_OCF, &ocfVerificado_})
+            s->clear();
+        CMBTIPO_OCF->setCurrentIndex(-1);
+        TXTOCF->setFocus(Qt::OtherFocusReason);
+        ATUALIZAR_PESQUISA();
+    });
+
+    // NF-e of the goods receipts.
+    aoRotulo(LBLMDOCTERCEIRO, "F-0230-00053", "LBLMDT_EM_Click ", [this] {
+        MSKDT_NFE->setText(ui::mascara::DATA.toString());
+        TXTNR_NFE->clear();
+        ATUALIZAR_PESQUISA();
+        TXTNR_NFE->setFocus(Qt::OtherFocusReason);
+    });
+    aoTecla(MSKDT_NFE, "F-0230-00054", "MSKDT_NFE_KeyPress ", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        ATUALIZAR_PESQUISA();
+        return true;
+    });
+    aoSair(MSKDT_NFE, "F-0230-00055", "MSKDT_NFE_LostFocus", [this] {
+        if (MSKDT_NFE->texto() == ui::mascara::DATA)
+            return;
+        if (ui::CONSISTIR_DATA(MSKDT_NFE->texto())) {
+            ATUALIZAR_PESQUISA();
+            return;
+        }
+        MSKDT_NFE->setText(ui::mascara::DATA.toString());
+        MSKDT_NFE->setFocus(Qt::OtherFocusReason);
+    });
+
+    // Goods receipt and fiscal number: Enter searches at once.
+    aoTecla(TXTRMR, "F-0230-00193", "TXTRMR_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        ATUALIZAR_PESQUISA();
+        if (TXTRMR_LostFocus())
+            BTPESQUISAR_Click();
+        return true;
+    });
+    aoSair(TXTRMR, "F-0230-00194", "TXTRMR_LostFocus ", [this] { TXTRMR_LostFocus(); });
+    aoRotulo(LBLMRMR, "F-0230-00195", "LBLMRMR_Click ", [this] {
+        TXTRMR->clear();
+        rmrVerificado_.clear();
+        ATUALIZAR_PESQUISA();
+    });
+    aoTecla(TXTNR_FISCAL, "F-0230-00196", "TXTNR_FISCAL_KeyPress ", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        ATUALIZAR_PESQUISA();
+        BTPESQUISAR_Click();
+        return true;
+    });
+    aoRotulo(LBLMFISCAL, "F-0230-00197", "LBLMFISCAL_Click", [this] {
+        TXTNR_FISCAL->clear();
+        ATUALIZAR_PESQUISA();
+    });
+
+    // The order's payables.
+    aoTecla(TXTnLDesp, "F-0230-00200", "TXTnLDesp_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        ATUALIZAR_PESQUISA();
+        TXTNR_DESPESA->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    aoRotulo(LBLMnLDesp, "F-0230-00202", "LBLMnLDesp_Click", [this] {
+        TXTnLDesp->clear();
+        ATUALIZAR_PESQUISA();
+    });
+    aoTecla(TXTNR_DESPESA, "F-0230-00203", "TXTNR_DESPESA_KeyPress ", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        ATUALIZAR_PESQUISA();
+        TXTNR_CPRA->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+
+    // Status, user and the statistics codes.
+    aoEscolher(CMBSTATUS, "F-0230-00081", "CMBSTATUS_Click ", [this, codigoDe] {
+        if (CMBSTATUS->currentText().isEmpty())
+            return;
+        LBLSPS = codigoDe(CMBSTATUS, "ztr_status_fatura", "STATUS", "SPS");
+        CHKAGRP_STATUS->setChecked(false);
+        CHKAGRP_STATUS->hide();
+        ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMSPS, "F-0230-00082", "LBLMSPS_Click", [this] {
+        CMBSTATUS->setCurrentIndex(-1);
+        LBLSPS.clear();
+        CMBSTATUS->setFocus(Qt::OtherFocusReason);
+        ATUALIZAR_PESQUISA();
+    });
+    aoEscolher(CMBUSUARIO, "F-0230-00231", "CMBUSUARIO_Click", [this, codigoDe] {
+        if (CMBUSUARIO->currentText().isEmpty())
+            return;
+        LBLCUS = codigoDe(CMBUSUARIO, "sis_srs_usuario", "NOME", "CUS");
+        ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMEMITENTEOCF, "F-0230-002333", "LBLMEMITENTEOCF_Click(", [this] {
+        CMBUSUARIO->setCurrentIndex(-1);
+        LBLCUS.clear();
+        ATUALIZAR_PESQUISA();
+    });
+    aoEscolher(CMBCENTRO_CUSTO, "F-0230-00134", "CMBCENTRO_CUSTO_Click", [this, codigoDe] {
+        if (CMBCENTRO_CUSTO->currentText().isEmpty())
+            return;
+        LBLCCC = codigoDe(CMBCENTRO_CUSTO, "adm_estatistica_centrocusto", "CENTRO_CUSTO", "CCC");
+        ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMCCUSTO, "F-0230-00135", "LBLMCCUSTO_Click", [this] {
+        CMBCENTRO_CUSTO->setCurrentIndex(-1);
+        LBLCCC.clear();
+        ATUALIZAR_PESQUISA();
+    });
+    aoEscolher(CMBNOME_GASTO, "F-0230-00136", "CMBGASTO_Click", [this, codigoDe] {
+        if (CMBNOME_GASTO->currentText().isEmpty())
+            return;
+        LBLcGD = codigoDe(CMBNOME_GASTO, "finztr_despesa_gasto", "NOME_GASTO", "cGD");
+        ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMGASTO, "F-0230-00138", "LBLMGASTO_Click", [this] {
+        CMBNOME_GASTO->setCurrentIndex(-1);
+        LBLcGD.clear();
+        ATUALIZAR_PESQUISA();
+    });
+    aoEscolher(CMBNOME_DESPCOD, "F-0230-00140", "CMBNOME_DESPCOD_Click", [this, codigoDe] {
+        if (CMBNOME_DESPCOD->currentText().isEmpty())
+            return;
+        LBLTPD = codigoDe(CMBNOME_DESPCOD, "finztr_despesa_despcod", "NOME_DESPCOD", "TPD");
+        ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMDESPCOD, "F-0230-00114", "LBLMDESPCOD_Click", [this] {
+        CMBNOME_DESPCOD->setCurrentIndex(-1);
+        LBLTPD.clear();
+        ATUALIZAR_PESQUISA();
+    });
+
+    // The product.
+    connect(OPTBUSCA_CODIGO, &QRadioButton::clicked, this, [this] {
+        guardar(u"F-0230-00075"_s, u"OPTBUSCA_CODIGO_Click"_s, [this] { OPTBUSCA_Click(OPTBUSCA_CODIGO); });
+    });
+    connect(OPTBUSCA_NOME, &QRadioButton::clicked, this, [this] {
+        guardar(u"F-0230-00076"_s, u"OPTBUSCA_NOME_Click"_s, [this] { OPTBUSCA_Click(OPTBUSCA_NOME); });
+    });
+    connect(OPTBUSCA_PNCLIENTE, &QRadioButton::clicked, this, [this] {
+        guardar(u"F-0230-00077"_s, u"OPTBUSCA_PNCLIENTE_Click"_s, [this] { OPTBUSCA_Click(OPTBUSCA_PNCLIENTE); });
+    });
+    connect(OPTTIPO_COMERCIO, &QRadioButton::clicked, this, [this] {
+        guardar(u"F-0230-00078"_s, u"OPTTIPO_COMERCIO_Click"_s, [this] { FRAPRODUTO->setTitle(u"ESTOQUE"_s); });
+    });
+    connect(OPTTIPO_SERVICO, &QRadioButton::clicked, this, [this] {
+        guardar(u"F-0230-000079"_s, u"OPTTIPO_SERVICO_Click"_s, [this] { FRAPRODUTO->setTitle(u"PRODUTO"_s); });
+    });
+    aoRotulo(LBLMCSTCODIGO, "F-0230-00071", "LBLMCSTCODIGO_Click ", [this] { TXTCODPECA->clear(); });
+    aoTecla(TXTCODPECA, "F-0230-00072", "TXTCODPECA_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        guardar(u"F-0230-00074"_s, u"EXIBIR_TELA_PRODUTO"_s, [this] { EXIBIR_TELA_PRODUTO(); });
+        return true;
+    });
+    aoTecla(TXTPNCLIENTE, "F-0230-00073", "TXTPNCLIENTE_KeyPress", [this](QKeyEvent *k) {
+        if (!ehEnter(k))
+            return false;
+        guardar(u"F-0230-00074"_s, u"EXIBIR_TELA_PRODUTO"_s, [this] { EXIBIR_TELA_PRODUTO(); });
+        return true;
+    });
+    connect(BTAPAGADOR, &QPushButton::clicked, this,
+            [this] { guardar(u"F-0230-00080"_s, u"BTAPAGADOR_Click"_s, [this] { BTAPAGADOR_Click(); }); });
+    connect(BTCSTPRODUTO, &QPushButton::clicked, this,
+            [this] { guardar(u"F-0230-00070"_s, u"BTCSTPRODUTO_Click"_s, [this] { BTCSTPRODUTO_Click(); }); });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ATUALIZAR_PESQUISA()
+{
+    guardar(u"F-0230-00021"_s, u"ATUALIZAR_PESQUISA"_s, [this] { BTPESQUISAR->show(); });
+}
+
+// ---- Date filter ------------------------------------------------------------------------------
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::CMBDATA_Click()
+{
+    esconderCaixasData();
+    ATUALIZAR_PESQUISA();
+    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::restituirTipoData()
+{
+    CMBDATA->setCurrentIndex(-1);
+    CMBFILTRO_Click();
+    ATUALIZAR_PESQUISA();
+}
+
+// ---- Order number and receiving protocol -------------------------------------------------------
+
+bool FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::TXTOCF_LostFocus()
+{
+    const QString t = TXTOCF->text().trimmed();
+    if (t.isEmpty()) {
+        LBLNR_OCF.clear();
+        LBLOCF.clear();
+        ocfVerificado_.clear();
+        return true;
+    }
+    if (t == ocfVerificado_)
+        return true;
+    auto recusar = [this] {
+        TXTOCF->clear();
+        LBLNR_OCF.clear();
+        LBLOCF.clear();
+        ocfVerificado_.clear();
+        return false;
+    };
+    qint32 nr = 0;
+    if (OPTOCF->isChecked()) {
+        nr = db::OBTER_NR_OCF(t);
+        LBLOCF = t;
+    } else {
+        // A number no order number can be is refused before the order is looked for.
+        const std::optional<qint32> n = cstrelest::numero32(t);
+        if (!n) {
+            ui::MSG(cstrelest::kNumeroInvalido.toString(), QString(), this);
+            return recusar();
+        }
+        nr = *n;
+        LBLOCF = db::OBTER_OCF(nr);
+    }
+    LBLNR_OCF = QString::number(nr);
+    if (!ui::aceitar(verificacoes::CONSISTIR_STATUS_OCF(nr, PSE.value_or(0)), this))
+        return recusar();
+    ocfVerificado_ = t;
+    return true;
+}
+
+bool FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::TXTRMR_LostFocus()
+{
+    const QString t = TXTRMR->text().trimmed();
+    if (t.isEmpty() || t == rmrVerificado_)
+        return true;
+    const std::optional<qint32> rmr = cstrelest::numero32(t);
+    bool aceito = false;
+    if (!rmr)
+        ui::MSG(cstrelest::kNumeroInvalido.toString(), QString(), this);
+    else
+        aceito = ui::aceitar(verificacoes::CONSISTIR_RMR(PSE.value_or(0), *rmr, sessao().data, sessao().cRSS), this);
+    if (aceito) {
+        rmrVerificado_ = t;
+        return true;
+    }
+    TXTRMR->clear();
+    rmrVerificado_.clear();
+    // First in the tab order of its page, where the user types it again.
+    TXTRMR->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+// ---- Product ----------------------------------------------------------------------------------
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::OPTBUSCA_Click(QRadioButton *opcao)
+{
+    opcao->setChecked(true);
+    FRATIPODEESTOQUE->show();
+    const bool codigo = opcao == OPTBUSCA_CODIGO;
+    LBLMCSTCODIGO->setVisible(codigo);
+    TXTCODPECA->setVisible(codigo);
+    LBLMCSTPNPRODUTO->setVisible(!codigo);
+    TXTPNCLIENTE->setVisible(!codigo);
+    if (opcao == OPTBUSCA_NOME)
+        LBLMCSTPNPRODUTO->setText(u"PRODUTO"_s);
+    else if (opcao == OPTBUSCA_PNCLIENTE)
+        LBLMCSTPNPRODUTO->setText(u"PN CLIENTE"_s);
+    TXTPNCLIENTE->clear();
+    TXTCODPECA->clear();
+    (codigo ? TXTCODPECA : TXTPNCLIENTE)->setFocus(Qt::OtherFocusReason);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::EXIBIR_TELA_PRODUTO()
+{
+    using cstrelest::BuscaProduto;
+    const BuscaProduto busca = OPTBUSCA_CODIGO->isChecked() ? BuscaProduto::Codigo
+                             : OPTBUSCA_NOME->isChecked()   ? BuscaProduto::Nome
+                                                            : BuscaProduto::PnCliente;
+    const QString texto = busca == BuscaProduto::Codigo ? TXTCODPECA->text() : TXTPNCLIENTE->text();
+    const std::optional<cstrelest::ProdutoAchado> p =
+        cstrelest::localizarProduto(busca, texto, OPTTIPO_COMERCIO->isChecked());
+    if (!p) {
+        FRAPRODUTO->show();
+        FRAPRODUTO_SELECIONADO->hide();
+        ui::MSG(busca == BuscaProduto::Codigo ? u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s
+                : busca == BuscaProduto::Nome ? u"NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS"_s
+                                              : u"NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"_s,
+                QString(), this);
+        return;
+    }
+    if (!p->NOME_PRODUTO.isEmpty())
+        definirTamanho(LBLPRODUTO, tamanhoNome(p->NOME_PRODUTO.size()));
+    const qsizetype pn = p->PN_CLIENTE.size();
+    if (!p->PN_CLIENTE.isEmpty() && pn <= 30)
+        definirTamanho(LBLPNCLIENTE, pn <= 8 ? 24 : pn <= 12 ? 18 : 10);
+    receberProduto({p->CODIGO, p->CODPROD, p->NOME_PRODUTO, p->PN_CLIENTE}, true);
+}
+
+bool FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::comercioSelecionado() const
+{
+    return OPTTIPO_COMERCIO->isChecked();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::receberProduto(const partes::ProdutoEscolhido &produto,
+                                                                bool mostrarPesquisar)
+{
+    LBLCODPROD = produto.CODPROD;
+    LBLCODIGO->setText(produto.CODIGO);
+    LBLPRODUTO->setText(produto.PRODUTO);
+    LBLPNCLIENTE->setText(produto.PNCLIENTE);
+    FRAPRODUTO->hide();
+    FRAPRODUTO_SELECIONADO->show();
+    // A product searched for cannot be a grouping as well.
+    CHKAGRP_PRODUTO->setChecked(false);
+    CHKAGRP_PRODUTO->hide();
+    if (mostrarPesquisar)
+        ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::limparProduto()
+{
+    LBLCODPROD.clear();
+    for (QLabel *l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO})
+        l->clear();
+    TXTCODPECA->clear();
+    TXTPNCLIENTE->clear();
+    CHKAGRP_PRODUTO->show();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::BTAPAGADOR_Click()
+{
+    limparProduto();
+    FRAPRODUTO->show();
+    FRAPRODUTO_SELECIONADO->hide();
+    ATUALIZAR_PESQUISA();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::BTCSTPRODUTO_Click()
+{
+    auto *finder = new partes::SIS_FRMACESSO_CSTPRODUTO(sessao(), this, this);
+    finder->setAttribute(Qt::WA_DeleteOnClose);
+    finder->LBLPROCESSO = ui::modo::INICIAR.toString();
+    finder->INICIAR_TELA();
+    ui::Navegador::atual().abrirModal(finder);
+}
+
+} // namespace arv::compras

@@ -1,0 +1,510 @@
+// The supplier-order query and report driven through its widgets: opened from the
+// approval screen's buttons, its modes, a search on a small fixture (two orders of
+// one supplier, only one with the receipt, NF-e, product and payable sought),
+// the synthetic counts, the export and the printed list, and the refused numbers.
+#include "teste_main.h"
+
+#include "fixture_ocf.h"
+#include "tela_teste.h"
+
+#include "core/print/escritor_gravador.h"
+#include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/sheet/leitor_xlsx.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "parties/painel_parte.h"
+#include "parties/sis_frmacesso_cstproduto.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cstrelest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <algorithm>
+
+using namespace arv;
+using namespace arv::compras;
+using namespace arv::teste::ocf;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+QStringList abas(QTabWidget *t)
+{
+    QStringList r;
+    for (int i = 0; i < t->count(); ++i)
+        if (t->isTabVisible(i))
+            r << t->tabText(i);
+    return r;
+}
+
+void sair(QWidget *w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void digitar(QLineEdit *t, const QString &texto)
+{
+    t->clear();
+    QTest::keyClicks(t, texto);
+}
+
+class AbridorGravador final : public planilha::AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return true;
+    }
+    QStringList abertos;
+};
+
+class SemImpressoras final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {}; }
+};
+
+// A second order of supplier 300 with its own supplier order and product; the first
+// order's receipt with its fiscal entry and received NF-e, a product on its line,
+// and a payable with its purchase link.
+void carregarDocumentos()
+{
+    rodar(u"INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
+          "(41, 'P41', 'PARAFUSO SEXTAVADO', 'E', 'E'), (42, 'P42', 'PORCA', 'E', 'E');"
+          "INSERT INTO compra_pcfor_arqpedido (NR_PCFOR, ITEM, CODPROD, QTDE, vCPRA, cMO, CFMO, SIT_REG) VALUES "
+          "(501, 4, 41, 1.0000, 3.00, 1, 1, 'E'), (502, 1, 42, 1.0000, 3.00, 1, 1, 'E'),"
+          "(502, 2, 41, 1.0000, 3.00, 1, 1, 'X');"
+          "INSERT INTO compra_pcfor (NR_PCFOR, CF_CPRA, SIT_REG) VALUES (502, 7, 'E');"
+          "INSERT INTO FIN_OCF (NR_OCF, OCF, IDtOCF, DT_EM, DT_VALOC, vOCF, cMO, CFMO, IDtRS, CRS, CE, CUS, SPS, SIT_REG) "
+          "VALUES (9003, 'OCF-C', 1, '2024-03-12', '2024-04-01', 99.00, 1, 1, 4, 300, 1, 1, 774, 'E'),"
+          "(9004, 'OCF-D', 1, '2024-03-13', '2024-04-01', 10.00, 1, 1, 4, 300, 1, 1, 774, 'X');"
+          "INSERT INTO COMPRA_PCFOR_OCF (NR_PCFOR, NR_OCF, SPS, SIT_REG) VALUES (502, 9003, 774, 'E');"
+          "INSERT INTO DEREC_RMR (RMR, SPS, DT_EM, SIT_REG) VALUES (6001, 1, '2024-03-06', 'E');"
+          "INSERT INTO compra_rmerc (RMR, NR_OCF, SIT_REG) VALUES (6001, 9001, 'E'), (6002, 9003, 'X');"
+          "INSERT INTO FISCAL_ARQLF (NR_FISCAL, CRS, IDtRS, SIT_REG) VALUES (7001, 300, 4, 'E'), (7002, 300, 4, 'E');"
+          "INSERT INTO FISCAL_ARQLF_ARQENTRADA (RMR, NR_FISCAL) VALUES (6001, 7001), (6002, 7002);"
+          "INSERT INTO FISCAL_ARQLF_NFe_TERCEIRO (NR_FISCAL, NR_DF, DT_DF, SIT_REG) VALUES "
+          "(7001, 555, '2024-03-06', 'E'), (7002, 556, '2024-03-06', 'E');"
+          "INSERT INTO fin_despesa (NR_DESPESA, nLDesp, SIT_REG) VALUES (8001, 81, 'E');"
+          "INSERT INTO fin_despesa_ocf (NR_DESPESA, NR_OCF) VALUES (8001, 9001);"
+          "INSERT INTO FIN_DESPESA_RELDADOS (NR_DESPESA, nCPRA, SIT_REG) VALUES (8001, 91, 'E');"_s);
+}
+
+const QStringList kLinha9001{u"9001"_s, u"OCF-A"_s, u"05/03/2024"_s, u"501"_s, QString(), u"FORNECEDOR ALFA"_s,
+                             u"300"_s,  QString(),  QString(),       QString(), QString(), QString(),
+                             QString(), QString(),  QString(),       u"OCF AGUARDANDO LIBERAÇÃO DO FINANCEIRO"_s};
+
+} // namespace
+
+class tst_FinanceiroFrmOrdemDeCompraOcfCstRelEst : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    AbridorGravador abridor_;
+    SemImpressoras impressoras_;
+    FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST *t = nullptr;
+
+    void abrir(const QString &contexto)
+    {
+        t = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST(sessao_, contexto);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+    }
+
+    void abrirConsulta()
+    {
+        abrir(u"CONSULTAR OCF"_s);
+        teste::escolher(t->CMBSEL, u"CONSULTAR OCF - ORDEM DE COMPRA"_s);
+    }
+
+    void abrirRelatorio(const QString &relatorio)
+    {
+        abrir(u"RELATORIO OCF"_s);
+        teste::escolher(t->CMBSEL, u"REL01-RELATORIO OCF"_s);
+        teste::escolher(t->CMBOPCAO, relatorio);
+    }
+
+    // The supplier chosen by name; the branch picker of a head office closes choosing nothing.
+    void fornecedor(const QString &nome)
+    {
+        servicos().navegador.aoAbrir([](QDialog *d) {
+            d->close();
+            return 0;
+        });
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, nome);
+    }
+
+    void pesquisar()
+    {
+        servicos().mensagens.limpar();
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+    }
+
+    QStringList coluna(int c)
+    {
+        QStringList r;
+        for (int l = 1; l < t->GRIDDADOS->linhas(); ++l)
+            r << t->GRIDDADOS->texto(l, c);
+        return r;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.cRSS = 1;
+        sessao_.data = QDate(2024, 3, 20);
+        planilha::AbridorArquivo::instalar(&abridor_);
+        impressao::ListaImpressoras::instalar(&impressoras_);
+    }
+
+    void cleanupTestCase()
+    {
+        planilha::AbridorArquivo::instalar(nullptr);
+        impressao::ListaImpressoras::instalar(nullptr);
+    }
+
+    void init()
+    {
+        limparOcf();
+        teste::BancoTeste::atual().limpar(u"arventis"_s,
+                                   {u"SIS_PRODUTO"_s, u"DEREC_RMR"_s, u"compra_rmerc"_s, u"FISCAL_ARQLF"_s,
+                                    u"FISCAL_ARQLF_ARQENTRADA"_s, u"FISCAL_ARQLF_NFe_TERCEIRO"_s, u"fin_despesa"_s,
+                                    u"fin_despesa_ocf"_s, u"FIN_DESPESA_RELDADOS"_s});
+        carregarOcf();
+        carregarDocumentos();
+        servicos().limpar();
+        abridor_.abertos.clear();
+    }
+
+    void cleanup()
+    {
+        if (t)
+            t->close();
+        t = nullptr;
+        for (const QPointer<QDialog> &d : servicos().navegador.abertas())
+            if (d)
+                d->close();
+        servicos().limpar();
+        for (const QString &a : abridor_.abertos)
+            QFile::remove(a);
+    }
+
+    // "Consultar" and "Relatorio" of the approval screen open this screen in their modes.
+    void abertaPelaAprovacao()
+    {
+        auto *a = new FINANCEIRO_FRMORDEMDECOMPRA_OCF(sessao_, u"OCF"_s);
+        a->setAttribute(Qt::WA_DeleteOnClose);
+        a->iniciar();
+        a->show();
+        QVERIFY(a->BTCONSULTA->isEnabled() && a->BTRELATORIO->isEnabled());
+        for (const auto &[botao, prc, titulo] :
+             {std::tuple{a->BTCONSULTA, FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::PRC_CONSULTAR, u"Consultar OCF"_s},
+              std::tuple{a->BTRELATORIO, FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::PRC_RELATORIO, u"Relatorio OCF"_s}}) {
+            QTest::mouseClick(botao, Qt::LeftButton);
+            auto *c = qobject_cast<FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST *>(servicos().navegador.ultima());
+            QVERIFY(c);
+            QCOMPARE(c->PRC, prc);
+            QCOMPARE(c->windowTitle(), titulo);
+            QCOMPARE(c->LBLPROCESSO, u"INICIAR"_s);
+            QCOMPARE(abas(c->TABGERAL), QStringList{u"Informação"_s});
+            c->close();
+        }
+        a->close();
+    }
+
+    // Consultation: the action leads straight to the search pages. Report: the report
+    // list first; its product report shows the product filter. Another word: no actions.
+    void modos()
+    {
+        abrirConsulta();
+        QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
+        QCOMPARE(abas(t->TABGERAL),
+                 (QStringList{u"Pesquisar"_s, u"Compras"_s, u"Financeiro"_s, u"Outros Filtros"_s}));
+        QVERIFY(!t->CMBOPCAO->isVisible());
+        QVERIFY(!t->FRAPRODUTO->isVisible());
+        QCOMPARE(t->CMBFILTRO->currentText(), u"DATA EMISSÃO"_s);
+        QCOMPARE(t->CMBFILTRO->count(), 1);
+        QVERIFY(!t->CMBFILTRO->isEnabled());
+        QCOMPARE(t->CMBDATA->count(), 6);
+        QCOMPARE(t->CMBORDENAR->currentText(), u"EMISSÃO"_s);
+        QCOMPARE(t->CMBTIPO_OCF->count(), 2);
+        QVERIFY(t->CMBSTATUS->findText(u"OCF APROVADA PELO FINANCEIRO"_s) >= 0);
+        QVERIFY(!t->PAINEL->CMBTIPORAZAO->isEnabled());
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
+        t->close();
+
+        abrir(u"RELATORIO OCF"_s);
+        teste::escolher(t->CMBSEL, u"REL03-RELATORIO OCF"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(!t->TABGERAL->isVisible());
+        QCOMPARE(t->CMBOPCAO->count(), 2);
+        teste::escolher(t->CMBOPCAO, u"REL03-OCF POR PRODUTO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"RELATORIO"_s);
+        QCOMPARE(t->LBLcREL, u"141"_s);
+        QVERIFY(t->FRAPRODUTO->isVisible());
+        QVERIFY(t->OPTBUSCA_CODIGO->isChecked() && t->OPTTIPO_COMERCIO->isChecked());
+        teste::escolher(t->CMBOPCAO, u"REL03-OCF GERAL"_s);
+        QVERIFY(!t->FRAPRODUTO->isVisible());
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        t->close();
+
+        abrir(u"OUTRA COISA"_s);
+        QVERIFY(!t->PRC);
+        QCOMPARE(t->CMBSEL->count(), 0);
+        QCOMPARE(abas(t->TABGERAL), QStringList{u"Informação"_s});
+    }
+
+    // Two orders of the supplier; each document filter keeps only the one that has it.
+    void pesquisaPorFiltro_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("sem filtro") << QString() << QString();
+        QTest::newRow("protocolo") << u"TXTRMR"_s << u"6001"_s;
+        QTest::newRow("nr fiscal") << u"TXTNR_FISCAL"_s << u"7001"_s;
+        QTest::newRow("nfe") << u"TXTNR_NFE"_s << u"555"_s;
+        QTest::newRow("nfe de recebimento excluido") << u"TXTNR_NFE"_s << u"556"_s;
+        QTest::newRow("lancamento") << u"TXTnLDesp"_s << u"81"_s;
+        QTest::newRow("despesa") << u"TXTNR_DESPESA"_s << u"8001"_s;
+        QTest::newRow("compra") << u"TXTNR_CPRA"_s << u"91"_s;
+    }
+
+    void pesquisaPorFiltro()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(QString, texto);
+        abrirConsulta();
+        fornecedor(u"FORNECEDOR ALFA"_s);
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"FORNECEDOR ALFA"_s);
+        if (!caixa.isEmpty()) {
+            auto *box = t->findChild<QLineEdit *>(caixa);
+            digitar(box, texto);
+            sair(box);
+        }
+        pesquisar();
+        if (texto == u"556") {
+            QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não ocorreu Seleção de Dados !"_s});
+            QCOMPARE(t->GRIDDADOS->linhasDados(), 0);
+            QVERIFY(!t->BtImp->isVisible());
+            return;
+        }
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(coluna(0), caixa.isEmpty() ? (QStringList{u"9001"_s, u"9003"_s}) : QStringList{u"9001"_s});
+        QCOMPARE(t->GRIDDADOS->textosLinha(1), kLinha9001);
+        QCOMPARE(t->TABGERAL->currentWidget(), t->PAGINA_RESULTADO);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(),
+                 caixa.isEmpty() ? u"Foram selecionados >> 2 Items"_s : u"Foram selecionados >> 1 Items"_s);
+        QVERIFY(t->BtImp->isVisible() && t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+    }
+
+    // The report with the product filter: the product found by its code narrows the
+    // list to the order whose live line carries it; dates, status and order words too.
+    void produtoDatasEOrdem()
+    {
+        abrirRelatorio(u"REL01-OCF POR PRODUTO"_s);
+        // The picture button opens the shared product finder for this screen.
+        QTest::mouseClick(t->BTCSTPRODUTO, Qt::LeftButton);
+        auto *finder = qobject_cast<partes::SIS_FRMACESSO_CSTPRODUTO *>(servicos().navegador.ultima());
+        QVERIFY(finder);
+        finder->close();
+        // A code no commerce product has: told, and the search frame stays.
+        digitar(t->TXTCODPECA, u"P99"_s);
+        servicos().mensagens.limpar();
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS"_s});
+        QVERIFY(t->FRAPRODUTO->isVisible() && t->LBLCODPROD.isEmpty());
+        digitar(t->TXTCODPECA, u"P41"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QVERIFY(t->FRAPRODUTO_SELECIONADO->isVisible() && !t->FRAPRODUTO->isVisible());
+        QCOMPARE(t->LBLPRODUTO->text(), u"PARAFUSO SEXTAVADO"_s);
+        QCOMPARE(t->LBLCODPROD, u"41"_s);
+        teste::retratar(*t, u"cstrelest_produto"_s);
+        pesquisar();
+        QCOMPARE(coluna(0), QStringList{u"9001"_s});
+
+        t->TABGERAL->setCurrentWidget(t->PAGINA_PESQUISAR);
+        QTest::mouseClick(t->BTAPAGADOR, Qt::LeftButton);
+        QVERIFY(t->LBLCODPROD.isEmpty() && t->FRAPRODUTO->isVisible());
+        // Emission in March 2024, by order number.
+        teste::escolher(t->CMBDATA, u"MES/ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"032024"_s);
+        teste::escolher(t->CMBORDENAR, u"NR CTRL"_s);
+        pesquisar();
+        QCOMPARE(coluna(0), (QStringList{u"9001"_s, u"9003"_s}));
+        QCOMPARE(coluna(5), (QStringList{u"FORNECEDOR ALFA"_s, u"FORNECEDOR ALFA"_s}));
+        teste::escolher(t->CMBORDENAR, u"RAZÃO SOCIAL"_s);
+        pesquisar();
+        QCOMPARE(coluna(0), (QStringList{u"9001"_s, u"9003"_s}));
+        teste::escolher(t->CMBSTATUS, u"OCF APROVADA PELO FINANCEIRO"_s);
+        QVERIFY(!t->CHKAGRP_STATUS->isVisible());
+        pesquisar();
+        QCOMPARE(coluna(0), QStringList{u"9003"_s});
+        teste::escolher(t->CMBTIPO_OCF, u"2-REPARO EXTERNO"_s);
+        pesquisar();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"Não ocorreu Seleção de Dados !"_s});
+
+        // February: only the repair order of the other supplier.
+        t->TABGERAL->setCurrentWidget(t->PAGINA_OUTROS);
+        teste::retratar(*t, u"cstrelest_outros"_s);
+        QTest::mouseClick(t->LBLMSPS, Qt::LeftButton);
+        QVERIFY(t->LBLSPS.isEmpty());
+        t->MSKDATA->setText(u"02/2024"_s);
+        pesquisar();
+        QCOMPARE(coluna(0), QStringList{u"9002"_s});
+        QCOMPARE(coluna(15), QStringList{QString()});
+    }
+
+    // "Sintetico": orders counted by status (the supplier, a criterion, is no grouping).
+    void sintetico()
+    {
+        abrirConsulta();
+        fornecedor(u"FORNECEDOR ALFA"_s);
+        QTest::mouseClick(t->OPTSINTETICO, Qt::LeftButton, {}, QPoint(6, t->OPTSINTETICO->height() / 2));
+        QVERIFY(t->OPTSINTETICO->isChecked());
+        QVERIFY(abas(t->TABGERAL).contains(u"Sintético"_s));
+        t->CHKAGRP_RAZAO->setChecked(true);
+        t->CHKAGRP_STATUS->setChecked(true);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->textosLinha(0), (QStringList{u"STATUS DO PROCESSO ARVENTIS"_s, u"QTDE"_s}));
+        QCOMPARE(t->GRIDDADOS->textosLinha(1), (QStringList{u"OCF AGUARDANDO LIBERAÇÃO DO FINANCEIRO"_s, u"1"_s}));
+        QCOMPARE(t->GRIDDADOS->textosLinha(2), (QStringList{u"OCF APROVADA PELO FINANCEIRO"_s, u"1"_s}));
+
+        // Without the supplier: by supplier, and the NF-e of the receipts.
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        t->CHKAGRP_STATUS->setChecked(false);
+        t->CHKAGRP_NFS->setChecked(true);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->textosLinha(0), (QStringList{u"NOTA FISCAL"_s, u"RAZÃO SOCIAL"_s, u"QTDE"_s}));
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+        QCOMPARE(t->GRIDDADOS->textosLinha(1), (QStringList{QString(), u"FORNECEDOR ALFA"_s, u"1"_s}));
+        QCOMPARE(t->GRIDDADOS->textosLinha(2), (QStringList{QString(), u"REPARADORA BETA"_s, u"1"_s}));
+        QCOMPARE(t->GRIDDADOS->textosLinha(3), (QStringList{u"555"_s, u"FORNECEDOR ALFA"_s, u"1"_s}));
+        teste::retratar(*t, u"cstrelest_sintetico"_s);
+        // Printed like the list: its columns and the count line.
+        impressao::EscritorGravador e;
+        QCOMPARE(t->imprimirLista(e), 1);
+        const auto textos = e.textos();
+        for (const QString &esperado : {u"NOTA FISCAL"_s, u"QTDE"_s, u"REPARADORA BETA"_s, u"555"_s,
+                                        u"Foram selecionados >> 3 Items"_s})
+            QVERIFY2(std::any_of(textos.begin(), textos.end(), [&](const auto &o) { return o.texto == esperado; }),
+                     qPrintable(esperado));
+    }
+
+    // "&Exportar" writes the list as shown; "Imprimir" prints it in the page frame,
+    // on a PDF handed to the user when the workstation has no printer.
+    void exportarEImprimir()
+    {
+        abrirConsulta();
+        fornecedor(u"FORNECEDOR ALFA"_s);
+        pesquisar();
+        teste::retratar(*t, u"cstrelest_resultado"_s);
+        QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
+        QCOMPARE(abridor_.abertos.size(), 1);
+        QVERIFY(!t->BTEXCEL->isVisible());
+        QString erro;
+        const auto lida = planilha::LeitorXlsx::ler(abridor_.abertos.first(), &erro);
+        QVERIFY2(lida, qPrintable(erro));
+        QCOMPARE(lida->texto(1, 2), u"RELATORIO OCF"_s);
+        QCOMPARE(lida->texto(3, 1), u"NR OCF"_s);
+        QCOMPARE(lida->texto(4, 1), u"9001"_s);
+        QCOMPARE(lida->texto(5, 6), u"FORNECEDOR ALFA"_s);
+        QCOMPARE(lida->ultimaLinha(), 5);
+
+        impressao::EscritorGravador e;
+        QCOMPARE(t->imprimirLista(e), 1);
+        const auto textos = e.textos();
+        auto impresso = [&](const QString &texto) {
+            return std::any_of(textos.begin(), textos.end(), [&](const auto &o) { return o.texto == texto; });
+        };
+        for (const QString &esperado :
+             {u"RELATORIO OCF"_s, u"ARVENTIS18"_s, u"NR OCF"_s, u"RAZAO SOCIAL"_s, u"9001"_s, u"OCF-C"_s,
+              u"05/03/2024"_s, u"FORNECEDOR ALFA"_s, u"OCF APROVADA PELO FINANCEIRO"_s,
+              u"Foram selecionados >> 2 Items"_s, u"Pág .:"_s})
+            QVERIFY2(impresso(esperado), qPrintable(esperado));
+        // The columns no row fills are left off the page.
+        QVERIFY(!impresso(u"TRANSPORTADORA"_s));
+
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(abridor_.abertos.size(), 2);
+        QVERIFY(abridor_.abertos.last().endsWith(u".pdf"));
+        QCOMPARE(t->paginasImpressas(), 1);
+    }
+
+    // A refused protocol or order number empties its box; a number past what the
+    // column holds is refused before any check.
+    void numerosRecusados_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<bool>("numeroOcf");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("protocolo inexistente") << u"TXTRMR"_s << false << u"999"_s << u"PROTOCOLO RMR NÃO LOCALIZADO"_s;
+        QTest::newRow("protocolo longo") << u"TXTRMR"_s << false << u"9999999999"_s
+                                         << u"NUMERO INVÁLIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"_s;
+        QTest::newRow("ocf inexistente") << u"TXTOCF"_s << true << u"12345"_s << u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s;
+        QTest::newRow("ocf longa") << u"TXTOCF"_s << true << u"3000000000"_s
+                                   << u"NUMERO INVÁLIDO ,POR FAVOR VERIFIQUE O NUMERO DIGITADO"_s;
+        QTest::newRow("codigo sem ordem") << u"TXTOCF"_s << false << u"NAO EXISTE"_s
+                                          << u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s;
+    }
+
+    void numerosRecusados()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(bool, numeroOcf);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        abrirConsulta();
+        if (numeroOcf) {
+            // On the option's mark, as the user clicks it.
+            QTest::mouseClick(t->OPTNR_OCF, Qt::LeftButton, {}, QPoint(6, t->OPTNR_OCF->height() / 2));
+            QVERIFY(t->OPTNR_OCF->isChecked());
+            QCOMPARE(t->LBLMPESQUISA_OCF->text(), u"NR OCF .:"_s);
+        }
+        auto *box = t->findChild<QLineEdit *>(caixa);
+        digitar(box, texto);
+        servicos().mensagens.limpar();
+        sair(box);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{mensagem});
+        QVERIFY(box->text().isEmpty());
+        QVERIFY(t->LBLNR_OCF.isEmpty());
+        // Nothing refused stays behind to narrow the search.
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 3);
+    }
+
+    // An order found by its code passes its check and narrows the list to itself.
+    void ordemPeloCodigo()
+    {
+        abrirConsulta();
+        digitar(t->TXTOCF, u"ocf-c"_s);
+        QCOMPARE(t->TXTOCF->text(), u"OCF-C"_s);
+        sair(t->TXTOCF);
+        QCOMPARE(t->LBLNR_OCF, u"9003"_s);
+        pesquisar();
+        QCOMPARE(coluna(0), QStringList{u"9003"_s});
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmOrdemDeCompraOcfCstRelEst)
+#include "tst_financeiro_frmordemdecompra_ocf_cstrelest.moc"
