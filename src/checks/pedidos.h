@@ -48,6 +48,12 @@ Veredito CONSISTIR_OCC_ESTORNO(qint32 nrOcc, qint32 pse);
 // it exists, is neither deleted nor reversed, and its status suits the step.
 Veredito CONSISTIR_STATUS_OCF(qint32 nrOcf, qint32 pse);
 
+// The same on the caller's connection, inside the transaction that acts on the
+// order once it holds the order's row lock: the order and its links are read as
+// last committed (a locking read), whatever the transaction read before, so an
+// approval another workstation committed meanwhile is seen.
+Veredito CONSISTIR_STATUS_OCF(db::Conexao &conexao, qint32 nrOcf, qint32 pse);
+
 // Whether the process step may work on the live purchase request of the type
 // (kQualquerTipoSolicitacao for any type).
 Veredito CONSISTIR_SOLICITACAO_COMPRA(qint32 pse, qint32 idtScpra, qint32 nrScpra);
