@@ -1,0 +1,238 @@
+#include "purchasing/ocf/ocf_impressao.h"
+
+#include "core/db/conexao.h"
+#include "core/db/relogio.h"
+#include "core/db/sessao.h"
+#include "core/db/versao.h"
+#include "core/print/escritor_impressora.h"
+#include "core/print/escritor_pagina.h"
+#include "core/print/impressoras.h"
+#include "core/print/moldura.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/text/dinheiro.h"
+#include "core/text/taxa.h"
+#include "purchasing/ocf/ocf_dados.h"
+#include "purchasing/ocf/ocf_grades.h"
+
+#include <QDir>
+
+#include <utility>
+
+namespace arv::compras {
+
+namespace {
+
+using impressao::EscritorPagina;
+
+const QString kTitulo = QStringLiteral("ORDEM DE COMPRA - OCF");
+const QString kCodigo = QStringLiteral("OCF");
+
+// Lines the footer takes: rule, blank line and its text line.
+constexpr int kLinhasRodape = 3;
+
+class Pagina {
+public:
+    Pagina(EscritorPagina &e, const QString &versao, bool reimpressao)
+        : e_(e), versao_(versao), marca_(reimpressao ? QStringLiteral("REIMPRESSAO") : QString())
+    {
+    }
+
+    void comecar()
+    {
+        e_.definirOrientacao(impressao::Orientacao::Retrato);
+        e_.definirFonte(QStringLiteral("Courier New"), 8);
+        cabecalho();
+    }
+
+    void linha(const std::vector<std::pair<int, QString>> &textos)
+    {
+        proximaLinha();
+        for (const auto &[coluna, texto] : textos)
+            e_.imprimirNaColuna(coluna, texto);
+        e_.terminarLinha();
+    }
+
+    void regua(const QString &padrao = QStringLiteral("-"))
+    {
+        proximaLinha();
+        impressao::IMPRIMIR_LINHA(e_, padrao);
+        e_.terminarLinha();
+    }
+
+    void terminar()
+    {
+        rodape();
+        e_.encerrarDocumento();
+    }
+
+private:
+    void proximaLinha()
+    {
+        if (e_.y() + e_.alturaTexto() * (kLinhasRodape + 1) > e_.alturaPagina()) {
+            rodape();
+            e_.novaPagina();
+            cabecalho();
+        }
+    }
+
+    void cabecalho()
+    {
+        ++pagina_;
+        impressao::IMPRIMIR_CABECALHO_2(e_, kTitulo);
+        e_.terminarLinha();
+        impressao::IMPRIMIR_LINHA(e_, QStringLiteral("="));
+        e_.terminarLinha();
+    }
+
+    void rodape()
+    {
+        // The footer sits at the foot of the page, whatever the last line was.
+        e_.definirY(e_.alturaPagina() - e_.alturaTexto() * kLinhasRodape);
+        impressao::IMPRIMIR_RODAPE_2(e_, kCodigo, versao_, marca_, pagina_);
+    }
+
+    EscritorPagina &e_;
+    QString versao_;
+    QString marca_;
+    int pagina_ = 0;
+};
+
+QString juntar(const QStringList &partes, const QString &sep)
+{
+    QStringList p;
+    for (const QString &s : partes)
+        if (!s.trimmed().isEmpty())
+            p << s.trimmed();
+    return p.join(sep);
+}
+
+} // namespace
+
+std::optional<FolhaOcf> lerFolhaOcf(db::Conexao &c, qint64 nrOcf)
+{
+    const std::optional<db::Linha> o = lerOcfDetalhe(c, nrOcf);
+    if (!o)
+        return std::nullopt;
+    const db::Linha &l = *o;
+    FolhaOcf f;
+    f.nrOcf = l.texto(u"NR_OCF");
+    f.ocf = l.texto(u"OCF");
+    f.emissao = grades::data(l, u"DT_EM");
+    f.validade = grades::data(l, u"DT_VALOC");
+    f.emitente = l.texto(u"NOME_EMITENTE");
+    f.nrPcfor = l.texto(u"NR_PCFOR");
+    f.status = l.texto(u"STATUS");
+    f.fornecedor = l.texto(u"CADASTRO") == u"FILIAL" && !l.nulo(u"NOME_FILIAL") ? l.texto(u"NOME_FILIAL")
+                                                                                 : l.texto(u"RAZAO_SOCIAL");
+    f.endereco = juntar({l.texto(u"ENDERECO"), l.texto(u"NUMERO"), l.texto(u"COMPLEMENTO")}, QStringLiteral(", "));
+    f.bairro = l.texto(u"BAIRRO");
+    f.cidade = juntar({l.texto(u"CIDADE"), l.texto(u"UF")}, QStringLiteral(" - "));
+    f.cep = l.texto(u"CEP");
+    f.telefone = juntar({l.nulo(u"DDD") ? QString() : u'(' + l.texto(u"DDD") + u')', l.texto(u"TELEFONE")},
+                        QStringLiteral(" "));
+    const bool pessoa = l.texto(u"CLASSE") == u"F";
+    f.documento = pessoa ? l.texto(u"CPF") : l.texto(u"CNPJ");
+    f.inscricao = pessoa ? l.texto(u"RG") : l.texto(u"IE");
+    f.tipo = l.texto(u"TIPO_OPFI");
+    f.forma = l.texto(u"FORMA_OPFI");
+    f.operacao = l.texto(u"OPERACAO_FINANCEIRA");
+    f.prazo = l.texto(u"PRAZO_OPFI");
+    f.parcelas = l.texto(u"TPAR");
+    f.produtos = grades::dinheiro(l, u"vTotPROD");
+    f.transporte = grades::dinheiro(l, u"vTotTRANSP");
+    f.outros = grades::dinheiro(l, u"vTotOUTROS");
+    f.total = grades::dinheiro(l, u"vOCF");
+
+    if (!f.nrPcfor.isEmpty()) {
+        for (const db::Linha &it : itensPcfor(c, f.nrPcfor.toLongLong())) {
+            const std::optional<texto::Taxa> q = it.taxa(u"QTDE");
+            const std::optional<texto::Dinheiro> v = it.dinheiro(u"vCPRA");
+            const QString total =
+                q && v ? v->vezes(*q, texto::Arredondamento::MetadeParaCima).formatar() : QString();
+            f.itens.push_back({it.texto(u"ITEM"), it.texto(u"CODIGO"), it.texto(u"NOME_PRODUTO"),
+                               q ? grades::quantidade(*q) : QString(), grades::dinheiro(it, u"vCPRA"), total,
+                               it.texto(u"MOEDA_ORIGINAL")});
+        }
+    }
+    for (const db::Linha &p : previsaoViva(c, nrOcf))
+        f.previsao.push_back({p.texto(u"PARCELA"), grades::data(p, u"DT_PCX"), grades::dinheiro(p, u"vPCX"),
+                              p.texto(u"OPERACAO_FINANCEIRA")});
+    return f;
+}
+
+void IMPRIMIR_OCF(EscritorPagina &e, const FolhaOcf &f, const QString &versao, bool reimpressao)
+{
+    Pagina p(e, versao, reimpressao);
+    p.comecar();
+    p.linha({{0, QStringLiteral("OCF: ") + f.ocf},
+             {30, QStringLiteral("NR OCF: ") + f.nrOcf},
+             {55, QStringLiteral("EMISSÃO: ") + f.emissao},
+             {80, QStringLiteral("VALIDADE: ") + f.validade}});
+    p.linha({{0, QStringLiteral("NR PCFOR: ") + f.nrPcfor}, {30, QStringLiteral("EMITIDO POR: ") + f.emitente}});
+    p.linha({{0, QStringLiteral("STATUS: ") + f.status}});
+    p.regua();
+    p.linha({{0, QStringLiteral("FORNECEDOR: ") + f.fornecedor}});
+    p.linha({{0, QStringLiteral("ENDEREÇO: ") + f.endereco}, {80, QStringLiteral("BAIRRO: ") + f.bairro}});
+    p.linha({{0, QStringLiteral("CIDADE: ") + f.cidade},
+             {55, QStringLiteral("CEP: ") + f.cep},
+             {80, QStringLiteral("FONE: ") + f.telefone}});
+    p.linha({{0, QStringLiteral("CNPJ/CPF: ") + f.documento}, {55, QStringLiteral("I.E./RG: ") + f.inscricao}});
+    p.regua();
+    p.linha({{0, QStringLiteral("TIPO: ") + f.tipo},
+             {30, QStringLiteral("FORMA: ") + f.forma},
+             {65, QStringLiteral("OPERAÇÃO: ") + f.operacao}});
+    p.linha({{0, QStringLiteral("PRAZO: ") + f.prazo}, {65, QStringLiteral("PARCELAS: ") + f.parcelas}});
+    p.linha({{0, QStringLiteral("PRODUTOS: ") + f.produtos},
+             {30, QStringLiteral("TRANSPORTE: ") + f.transporte},
+             {55, QStringLiteral("OUTROS: ") + f.outros},
+             {80, QStringLiteral("VALOR TOTAL: ") + f.total}});
+    p.regua();
+    p.linha({{0, QStringLiteral("ITEM")},
+             {6, QStringLiteral("CODIGO")},
+             {18, QStringLiteral("DESCRIÇÃO DO ITEM")},
+             {62, QStringLiteral("QTDE")},
+             {72, QStringLiteral("VL.UNITARIO")},
+             {88, QStringLiteral("VL.TOTAL")},
+             {104, QStringLiteral("MOEDA")}});
+    for (const QStringList &i : f.itens)
+        p.linha({{0, i.value(0)},
+                 {6, i.value(1).left(11)},
+                 {18, i.value(2).left(43)},
+                 {62, i.value(3)},
+                 {72, i.value(4)},
+                 {88, i.value(5)},
+                 {104, i.value(6).left(20)}});
+    p.regua();
+    p.linha({{0, QStringLiteral("PARCELA")},
+             {14, QStringLiteral("DATA PREVISAO")},
+             {30, QStringLiteral("VALOR PREVISTO")},
+             {50, QStringLiteral("OPERAÇÃO FINANCEIRA")}});
+    for (const QStringList &v : f.previsao)
+        p.linha({{0, v.value(0)}, {14, v.value(1)}, {30, v.value(2)}, {50, v.value(3)}});
+    p.terminar();
+}
+
+void imprimirOcf(const db::Sessao &sessao, const FolhaOcf &f, bool reimpressao)
+{
+    const db::Versao v = db::versaoPrograma();
+    const QString versao = QStringLiteral("%1.%2.%3").arg(v.maior).arg(v.menor).arg(v.rev);
+    // The workstation's report printer; without any printer, a PDF for the user.
+    if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
+        const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao.cCUARV);
+        if (nome != QStringView(impressao::INDISPONIVEL))
+            impressao::SELECIONAR_IMPRESSORA(nome);
+        impressao::EscritorImpressora e;
+        IMPRIMIR_OCF(e, f, versao, reimpressao);
+        return;
+    }
+    const QString arquivo = QDir(QDir::tempPath())
+                                .filePath(QStringLiteral("OCF_%1_%2.pdf")
+                                              .arg(f.nrOcf, db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
+    {
+        impressao::EscritorImpressora e(arquivo);
+        IMPRIMIR_OCF(e, f, versao, reimpressao);
+    }
+    planilha::AbridorArquivo::atual().abrir(arquivo);
+}
+
+} // namespace arv::compras
