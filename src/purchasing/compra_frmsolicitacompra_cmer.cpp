@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -89,6 +90,21 @@ void campo(QGridLayout *g, int linha, int coluna, const QString &legenda, QWidge
     h->addWidget(c2, 1);
     g->addLayout(h, linha, coluna + 1);
 }
+
+// Typed characters choose nothing in the reason list: a reason is picked from it.
+class SemDigitacao final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent *>(e)->text().isEmpty()
+            && static_cast<QKeyEvent *>(e)->text().at(0).isPrint())
+            return true;
+        return QObject::eventFilter(alvo, e);
+    }
+};
 
 QString valorDe(const db::Linha &l, QStringView coluna)
 {
@@ -229,7 +245,7 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::construirAbas()
     // 5 "Estorno".
     FRAESTORNAR = nomeado(new QGroupBox(QStringLiteral("JUSTIFICATIVA")), "FRAESTORNAR");
     CMBJUSTIFICATIVA = nomeado(new QComboBox(FRAESTORNAR), "CMBJUSTIFICATIVA");
-    CMBJUSTIFICATIVA->setEditable(false); // chosen from the list only
+    CMBJUSTIFICATIVA->installEventFilter(new SemDigitacao(CMBJUSTIFICATIVA));
     TXTJUSTIFICATIVA = nomeado(new QPlainTextEdit(FRAESTORNAR), "TXTJUSTIFICATIVA");
     ui::filtros::limitar(TXTJUSTIFICATIVA, 255);
     ui::filtros::maiusculas(TXTJUSTIFICATIVA);

@@ -131,7 +131,7 @@ private:
     void BTESTORNAR_Click();
 
 public:
-    // The reprint of the order on screen.
+    // The reprint of the order on screen (the OCF sheet, marked as a reprint).
     void IMPRESSAO();
 
 private:

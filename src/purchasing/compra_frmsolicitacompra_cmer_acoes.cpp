@@ -1,5 +1,6 @@
 #include "purchasing/compra_frmsolicitacompra_cmer.h"
 
+#include "core/db/conexao.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
@@ -8,6 +9,7 @@
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "purchasing/manutencao_compra_calculos.h"
 #include "purchasing/manutencao_compra_dados.h"
+#include "purchasing/ocf/ocf_impressao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,6 +116,10 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::BTREIMPRIMIR_Click()
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::IMPRESSAO()
 {
+    // The order on screen, printed again with the reprint mark.
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    if (const std::optional<FolhaOcf> f = lerFolhaOcf(c, LBLNROCF->text().toLongLong()))
+        imprimirOcf(sessao(), *f, true);
 }
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::BTPECA_Click()

@@ -42,10 +42,8 @@ FimExclusao excluirItemCompraDireta(QWidget *pai, const CompraDireta &compra, co
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         itens = itensDaCompra(c, compra.nCPRA);
     }
-    if (itens > 1) {
-        EXCLUIR_ITEM_COMPRA(compra, cPeca);
+    if (itens > 1 && EXCLUIR_ITEM_COMPRA(compra, cPeca))
         return FimExclusao::ItemExcluido;
-    }
     if (!ui::PERGUNTAR(QStringLiteral("VOCE ESTA EXCLUINDO O UNICO ITEM DESTE PEDIDO A EXCLUSÃO DESTE ITEM IMPLICA NA "
                                       "EXCLUSÃO DO PEDIDO VOCE CONFIRMA ? "),
                        kAtencao, pai)) {

@@ -203,16 +203,21 @@ db::Verificacao EXCLUIR_COMPRA_DIRETA(const CompraDireta &compra)
     });
 }
 
-void EXCLUIR_ITEM_COMPRA(const CompraDireta &compra, const QString &cPeca)
+bool EXCLUIR_ITEM_COMPRA(const CompraDireta &compra, const QString &cPeca)
 {
     db::Conexao c = abrir();
-    db::emTransacao(c, [&](db::Conexao &cx) {
+    return db::emTransacao(c, [&](db::Conexao &cx) {
+        // Two workstations taking the last two items never leave a purchase without any.
+        cx.consultar(QStringLiteral("SELECT nCPRA FROM ESTOQUE_CPRA WHERE nCPRA = ? FOR UPDATE"), {compra.nCPRA});
+        if (itensDaCompra(cx, compra.nCPRA) <= 1)
+            return false;
         for (const char *tabela : {"ESTOQUE_CPRA_PEDIDO_RELDADOS", "ESTOQUE_CPRA_PEDIDO", "FISCAL_LFRELESTQVDA"})
             cx.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela)
                             + QStringLiteral(" WHERE nCPRA = ? AND C_PECA = ?"),
                         {compra.nCPRA, cPeca});
         cx.executar(QStringLiteral("DELETE FROM FISCAL_LFRELVENDA WHERE NR_RECEBIMENTO = ? AND C_PECA = ?"),
                     {compra.rmr, cPeca});
+        return true;
     });
 }
 

@@ -77,8 +77,10 @@ int itensDaCompra(db::Conexao &c, qint32 nCPRA);
 // purchase, its items and details, its stock book lines, its payables with their
 // bills and links, and the fiscal entry of its receipt are deleted.
 db::Verificacao EXCLUIR_COMPRA_DIRETA(const CompraDireta &compra);
-// One item of the purchase, with its fiscal book lines of the receipt.
-void EXCLUIR_ITEM_COMPRA(const CompraDireta &compra, const QString &cPeca);
+// One item of the purchase, with its fiscal book lines of the receipt. False, with
+// nothing deleted, when under the purchase's lock the item is its last: that one
+// goes only with the purchase.
+bool EXCLUIR_ITEM_COMPRA(const CompraDireta &compra, const QString &cPeca);
 // The supplier order of the stock module and its priced lines, in one transaction.
 void ABORTAR_PCFOR(qint32 nrPcfor);
 

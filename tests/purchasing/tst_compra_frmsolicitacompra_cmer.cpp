@@ -1,6 +1,8 @@
 #include "core/db/conexao.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
+#include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
 #include "core/ui/grade.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "purchasing/compra_frmsolicitacompra_cmer.h"
@@ -10,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -79,6 +83,21 @@ void carregarOrdens()
         "(9201, '3', '2024-06-01', 411.52, 3, 770, 'E'), (9201, '4', '2024-07-01', 1.00, 3, 770, 'X'), "
         "(9202, '1', '2024-04-01', 10.00, 3, 770, 'E');"_s);
 }
+
+class AbridorGravador final : public planilha::AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return true;
+    }
+    QStringList abertos;
+};
+
+class SemImpressoras final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {}; }
+};
 
 } // namespace
 
@@ -359,8 +378,11 @@ private Q_SLOTS:
         QCOMPARE(svc().mensagens.textos(), QStringList{u"POR FAVOR INFORMAR O MOTIVO DO ESTORNO"_s});
         QCOMPARE(t->LBLPROCESSO, u"CONCLUIR"_s);
         QVERIFY(t->TABGERAL->isVisible());
-        const int itens = t->CMBJUSTIFICATIVA->count();
-        QVERIFY(itens >= 3);
+        QVERIFY(t->CMBJUSTIFICATIVA->count() >= 3);
+        // Typing chooses no reason.
+        QTest::keyClicks(t->CMBJUSTIFICATIVA, u"ORDEM"_s);
+        QCOMPARE(t->CMBJUSTIFICATIVA->currentIndex(), -1);
+        QVERIFY(t->LBLCES.isEmpty());
         escolher(t->CMBJUSTIFICATIVA, u"ORDEM DE COMPRA COM VALOR INCORRETO"_s);
         QCOMPARE(t->LBLCES, u"1354"_s);
         svc().mensagens.limpar();
@@ -509,6 +531,30 @@ private Q_SLOTS:
         QCOMPARE(t->LBLNROCF->text(), mostra ? u"9201"_s : QString());
         QCOMPARE(t->LBLORDEMCOMPRA->text(), mostra ? u"OCF-9201"_s : QString());
         QCOMPARE(t->TABGERAL->isVisible(), mostra);
+    }
+
+    // Under 1355 the order shown is printed again, marked as a reprint.
+    void reimpressao()
+    {
+        AbridorGravador abridor;
+        SemImpressoras impressoras;
+        planilha::AbridorArquivo::instalar(&abridor);
+        impressao::ListaImpressoras::instalar(&impressoras);
+        COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Reimprimir);
+        procurar(t, kReimprimir, u"NR PCFOR"_s, u"611"_s);
+        QVERIFY(t->BTREIMPRIMIR->isVisible());
+        t->BTREIMPRIMIR->click();
+        planilha::AbridorArquivo::instalar(nullptr);
+        impressao::ListaImpressoras::instalar(nullptr);
+        QCOMPARE(abridor.abertos.size(), 1);
+        QVERIFY(QFileInfo(abridor.abertos.first()).fileName().startsWith(u"OCF_9201_"_s));
+        QFile pdf(abridor.abertos.first());
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        pdf.close();
+        pdf.remove();
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QVERIFY(svc().mensagens.vistas().empty());
     }
 
     // The hidden buttons' handlers set their modes.

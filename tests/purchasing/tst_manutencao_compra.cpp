@@ -541,6 +541,18 @@ private Q_SLOTS:
         QVERIFY(autorizador_.perfis.isEmpty());
     }
 
+    // The writer itself keeps the last item: it goes only with the purchase.
+    void exclusaoDoItemGuardaOUltimo()
+    {
+        compraDireta(40, 400, 4000, {u"PC-1"_s});
+        QVERIFY(!EXCLUIR_ITEM_COMPRA({40, 400}, u"PC-1"_s));
+        QCOMPARE(restos(40, 400, 4000), u"1 1 1 1 1 1 2 2 1 2 1"_s);
+        compraDireta(42, 420, 4200, {u"PC-1"_s, u"PC-2"_s});
+        QVERIFY(EXCLUIR_ITEM_COMPRA({42, 420}, u"PC-2"_s));
+        QVERIFY(!EXCLUIR_ITEM_COMPRA({42, 420}, u"PC-1"_s));
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(C_PECA) FROM ESTOQUE_CPRA_PEDIDO WHERE nCPRA = 42"_s), u"PC-1"_s);
+    }
+
     void exclusaoDoUltimoItem_data()
     {
         QTest::addColumn<bool>("confirma");
