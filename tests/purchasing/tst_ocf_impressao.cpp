@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 using namespace arv;
 using namespace arv::compras;
 using namespace arv::teste::ocf;
@@ -36,6 +38,15 @@ QStringList linhasImpressas(const impressao::EscritorGravador &g)
         }
     }
     return r;
+}
+
+// The pages the document took (the writer forgets them when the document ends).
+int paginas(const impressao::EscritorGravador &g)
+{
+    int n = 0;
+    for (const auto &op : g.operacoes())
+        n = std::max(n, op.pagina);
+    return n;
 }
 
 FolhaOcf folha(qint64 nr)
@@ -72,7 +83,7 @@ private Q_SLOTS:
     {
         limparOcf();
         carregarOcf();
-        BancoTeste::atual().limpar(QStringLiteral("arventis"), {QStringLiteral("SIS_PRODUTO")});
+        teste::BancoTeste::atual().limpar(QStringLiteral("arventis"), {QStringLiteral("SIS_PRODUTO")});
         rodar(QStringLiteral(
             "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES "
             "(41, 'P-41', 'ROLAMENTO 6204', 'E'), (42, 'P-42', 'CORREIA EM V', 'E');"
@@ -110,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(l.value(prev + 2), QStringLiteral("2|01/05/2024|617,28|"));
         QCOMPARE(l.value(prev + 3), QStringLiteral("3|01/06/2024|0,00|"));
         QVERIFY(l.last().startsWith(QStringLiteral("OCF|Versão.:1.2.3|REIMPRESSÃO|Pág .:| 1 ")));
-        QCOMPARE(g.paginas(), 1);
+        QCOMPARE(paginas(g), 1);
         QCOMPARE(g.operacoes().back().tipo, impressao::EscritorGravador::Operacao::Tipo::FimDocumento);
     }
 
@@ -122,10 +133,10 @@ private Q_SLOTS:
             f.previsao.push_back({QString::number(i + 10), QStringLiteral("01/01/2025"), QStringLiteral("1,00"), {}});
         impressao::EscritorGravador g;
         IMPRIMIR_OCF(g, f, QStringLiteral("1.2.3"), false);
-        QVERIFY(g.paginas() >= 2);
+        QVERIFY(paginas(g) >= 2);
         const QStringList l = linhasImpressas(g);
-        QCOMPARE(l.filter(QStringLiteral("ORDEM DE COMPRA - OCF|ARVENTIS18")).size(), g.paginas());
-        QCOMPARE(l.filter(QStringLiteral("Pág .:")).size(), g.paginas());
+        QCOMPARE(l.filter(QStringLiteral("ORDEM DE COMPRA - OCF|ARVENTIS18")).size(), paginas(g));
+        QCOMPARE(l.filter(QStringLiteral("Pág .:")).size(), paginas(g));
         QVERIFY(l.filter(QStringLiteral("REIMPRESSÃO")).isEmpty());
         for (const auto &op : g.textos())
             QVERIFY(op.y + 20 <= 2000);
