@@ -188,6 +188,7 @@ private Q_SLOTS:
         QVERIFY(t->BTSAIR->isVisible() && t->BTAJUDA->isVisible());
         QVERIFY(!t->BTCANCELAR->isVisible());
         QVERIFY(svc().mensagens.vistas().empty());
+        teste::retratar(*t, u"cmer_inicio_"_s + compras::textoPalavra(palavra));
     }
 
     // Found by either number, refused by the guard or not found.
@@ -299,6 +300,10 @@ private Q_SLOTS:
         QVERIFY(!t->BTREIMPRIMIR->isVisible() && !t->BtAlterar->isVisible() && !t->BTESTORNAR->isVisible());
         QVERIFY(svc().mensagens.vistas().empty());
         teste::retratar(*t, u"cmer_ordem"_s);
+        t->TABGERAL->setCurrentIndex(COMPRA_FRMSOLICITACOMPRA_CMER::Produtos);
+        teste::retratar(*t, u"cmer_produtos"_s);
+        t->TABGERAL->setCurrentIndex(COMPRA_FRMSOLICITACOMPRA_CMER::Pcfor);
+        teste::retratar(*t, u"cmer_pcfor"_s);
     }
 
     void botoesDoPasso_data()
@@ -337,6 +342,7 @@ private Q_SLOTS:
         COMPRA_FRMSOLICITACOMPRA_CMER *t = abrir(PalavraCmer::Estornar);
         escolher(t->CMBSEL, kEstornar);
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        teste::retratar(*t, u"cmer_informar"_s);
         QVERIFY(t->TXTNUMERO->hasFocus() || t->TXTNUMERO->isEnabled());
         QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
@@ -391,6 +397,7 @@ private Q_SLOTS:
         QCOMPARE(valor(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO"_s), u"0"_s);
 
         QTest::keyClicks(t->TXTJUSTIFICATIVA, u"valor digitado errado"_s);
+        teste::retratar(*t, u"cmer_estorno"_s);
         svc().mensagens.limpar();
         t->BTESTORNAR->click();
         QCOMPARE(svc().mensagens.textos(),
