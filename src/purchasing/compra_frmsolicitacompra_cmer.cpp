@@ -538,6 +538,8 @@ std::optional<ui::Inconsistencia> COMPRA_FRMSOLICITACOMPRA_CMER::consistirAltera
 void COMPRA_FRMSOLICITACOMPRA_CMER::MOSTRAR_DADOS()
 {
     limparOrdem();
+    // The supplier order comes with the order read, or there is none: never the items of an earlier one.
+    LBLNRPCFOR->clear();
     // Without a number there is no order to show.
     if (!LBLNROCF->text().isEmpty()) {
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
