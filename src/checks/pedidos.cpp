@@ -121,6 +121,22 @@ Veredito CONSISTIR_STATUS_OCF(qint32 nrOcf, qint32 pse)
     return CONSISTIR_STATUS_OCF(c, nrOcf, pse);
 }
 
+Veredito CONSISTIR_ESTORNO_OCF(db::Conexao &conexao, qint32 nrOcf, qint32 pse)
+{
+    // A locking read sees what another workstation committed while this one waited
+    // for the lock; the status text is read apart so the status table stays unlocked.
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT SIT_REG, SPS FROM FIN_OCF WHERE NR_OCF = ? FOR UPDATE"), {nrOcf});
+    Fatos f = fatosDoStatus(r);
+    f.definir(Campo::SituacaoRegistro, r.vazio() ? std::nullopt : letra(r.primeira(), u"SIT_REG"));
+    if (!r.vazio() && !r.primeira().nulo(u"SPS"))
+        f.definirTexto(QStringLiteral("STATUS"),
+                       conexao.valor(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"),
+                                     {r.primeira().texto(u"SPS")})
+                           .value_or(QString()));
+    return aplicar(tabelaEstornoOcf(), pse, f);
+}
+
 Veredito CONSISTIR_SOLICITACAO_COMPRA(db::Conexao &conexao, qint32 pse, qint32 idtScpra, qint32 nrScpra)
 {
     db::Consulta q(QStringLiteral("SELECT A.SPS, Z.STATUS FROM COMPRA_SCPRA AS A "

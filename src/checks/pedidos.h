@@ -21,6 +21,8 @@ inline constexpr qint32 kPseOcfConsultar = 1355;
 inline constexpr qint32 kPseOcfAlterarDados = 1356;
 inline constexpr qint32 kPseOcfEstornarAprovacao = 1357;
 inline constexpr qint32 kPseOcfEncerrarEntrada = 1359;
+inline constexpr qint32 kPseOcfEstornarAprovacaoFin = 9357; // reverse finance's approval
+inline constexpr qint32 kPseOcfEstornarReprovacaoFin = 9360; // reverse finance's reproval
 inline constexpr qint32 kPseSolicitacaoAprovar = 706;   // needs request status 150
 inline constexpr qint32 kPseSolicitacaoLiberar = 707;   // needs request status 151
 inline constexpr qint32 kQualquerTipoSolicitacao = 9999;
@@ -53,6 +55,12 @@ Veredito CONSISTIR_STATUS_OCF(qint32 nrOcf, qint32 pse);
 // last committed (a locking read), whatever the transaction read before, so an
 // approval another workstation committed meanwhile is seen.
 Veredito CONSISTIR_STATUS_OCF(db::Conexao &conexao, qint32 nrOcf, qint32 pse);
+
+// Whether finance's decision on the supplier purchase order may be reversed by
+// the step, judged by the order's own status (FIN_OCF.SPS): approved (774, 776)
+// for 9357, reproved (772) for 9360. On the caller's connection, inside the
+// reversal's transaction: it takes the order's row lock itself.
+Veredito CONSISTIR_ESTORNO_OCF(db::Conexao &conexao, qint32 nrOcf, qint32 pse);
 
 // Whether the process step may work on the live purchase request of the type
 // (kQualquerTipoSolicitacao for any type).

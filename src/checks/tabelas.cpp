@@ -150,6 +150,26 @@ const Tabela &tabelaStatusOcf()
     return t;
 }
 
+const Tabela &tabelaEstornoOcf()
+{
+    static const Tabela t = {
+        recusa(kTodos, {semLinha()}, informacao(u"ORDEM DE CONSERTO NÃO LOCALIZADA")),
+        recusa(kTodos, {{Campo::SituacaoRegistro, Teste::Em, {'X'}}},
+               informacao(u"POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA FOI EXCLUIDA DO SISTEMA ,POR FAVOR VERIFIQUE O "
+                          u"STATUS DO PROCESSO -> {STATUS}<-")),
+        recusa(kTodos, {{Campo::SituacaoRegistro, Teste::Em, {'Z'}}},
+               informacao(u"POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA FOI ESTORNADA DO SISTEMA ,POR FAVOR VERIFIQUE O "
+                          u"STATUS DO PROCESSO -> {STATUS}<-")),
+        // The approval is reversed from an approved order, the reproval from a reproved one.
+        admite({9357}, {status(Teste::Em, {774, 776})}),
+        admite({9360}, {status(Teste::Em, {772})}),
+        recusa({9357, 9360}, {},
+               informacao(u"POR FAVOR VERIFIQUE ,O PROCESSO NÃO PODE SER ESTORNADO,POR FAVOR VERIFIQUE O STATUS DO "
+                          u"PROCESSO -> {STATUS}")),
+    };
+    return t;
+}
+
 const Tabela &tabelaSolicitacaoCompra()
 {
     static const Tabela t = {

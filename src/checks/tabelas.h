@@ -17,6 +17,9 @@ const Tabela &tabelaStatusFornecedorCpra();
 const Tabela &tabelaOccEstorno();
 // Supplier purchase order by step (Linha, SituacaoRegistro, Status of its link).
 const Tabela &tabelaStatusOcf();
+// Supplier purchase order before finance's decision is reversed (Linha,
+// SituacaoRegistro, Status of the order itself).
+const Tabela &tabelaEstornoOcf();
 // Purchase request by step (Linha, Status).
 const Tabela &tabelaSolicitacaoCompra();
 

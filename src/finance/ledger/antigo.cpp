@@ -238,31 +238,39 @@ void GRAVAR_FIN_DESPESA_NFFATURA(db::Conexao &c, qint32 NR_DESPESA, const QStrin
                {v::codigoOuNulo(NR_DESPESA), tipo, v::texto(NR_DF, 20), v::data(DT_DF)});
 }
 
-void GRAVAR_RELBAIXA(db::Conexao &c, const RegistroBaixa &r)
+qint32 GRAVAR_RELBAIXA(db::Conexao &c, const RegistroBaixa &r)
 {
-    const bool v = r.colunas == RegistroBaixa::Colunas::v;
+    const bool v = r.colunas != RegistroBaixa::Colunas::Valor;
+    const bool pago = r.colunas == RegistroBaixa::Colunas::Pago;
     Insercao i(QStringLiteral("fin_conta_opcx_baixa"));
     i.com(r.tipoTitulo == RegistroBaixa::Titulo::Fatura ? QStringLiteral("NR_FATURA") : QStringLiteral("NR_DUPLICATA"),
           r.titulo)
         .com(QStringLiteral("BAIXA"), r.BAIXA);
+    if (r.CE)
+        i.com(QStringLiteral("CE"), *r.CE);
     if (r.valorTitulo)
         i.dinheiro(v ? QStringLiteral("vTITULO") : QStringLiteral("VALOR_TITULO"), *r.valorTitulo);
-    if (r.estado == RegistroBaixa::Estado::Aberto) {
+    const auto parte = [&] {
         i.texto(QStringLiteral("RAZAO_SOCIAL"), r.razaoSocial, 150)
             .texto(QStringLiteral("TIPO_RS"), r.tipoRS, 30)
             .texto(QStringLiteral("ESPECIE_RS"), r.especie, 60)
             .codigo(QStringLiteral("CRS"), r.CRS)
             .data(QStringLiteral("DT_EM"), r.emissao)
-            .data(QStringLiteral("DT_VCTO"), r.vencimento)
-            .com(QStringLiteral("SIT_TITULO"), QStringLiteral("A"))
-            .com(QStringLiteral("SIT_REG"), QStringLiteral("E"));
+            .data(QStringLiteral("DT_VCTO"), r.vencimento);
+    };
+    if (r.estado == RegistroBaixa::Estado::Aberto) {
+        parte();
+        i.com(QStringLiteral("SIT_TITULO"), QStringLiteral("A")).com(QStringLiteral("SIT_REG"), QStringLiteral("E"));
     } else if (r.estado == RegistroBaixa::Estado::Baixado) {
-        i.dinheiro(v ? QStringLiteral("vBAIXA") : QStringLiteral("VALOR_BAIXA"), r.valorBaixa)
-            .data(QStringLiteral("DT_BAIXA"), r.pagamento)
+        if (r.parteAoBaixar)
+            parte();
+        i.dinheiro(pago ? QStringLiteral("vPAGO") : v ? QStringLiteral("vBAIXA") : QStringLiteral("VALOR_BAIXA"),
+                   r.valorBaixa)
+            .data(pago ? QStringLiteral("DT_PAGO") : QStringLiteral("DT_BAIXA"), r.pagamento)
             .com(QStringLiteral("SIT_TITULO"), QStringLiteral("F"))
             .com(QStringLiteral("SIT_REG"), QStringLiteral("F"));
     }
-    i.inserir(c);
+    return i.inserir(c);
 }
 
 } // namespace arv::lancamentos

@@ -121,8 +121,9 @@ void incluirCadastroAcerto(qint32 crsCliente, const QString &razaoSocial, const 
 struct RegistroBaixa {
     enum class Titulo { Fatura, Duplicata };        // keyed by NR_FATURA or NR_DUPLICATA
     // The value columns: the account settlement keeps VALOR_TITULO / VALOR_BAIXA,
-    // the commission payment vTITULO / vBAIXA.
-    enum class Colunas { Valor, v };
+    // the commission payment vTITULO / vBAIXA, the freight posting vTITULO with the
+    // settlement in vPAGO / DT_PAGO.
+    enum class Colunas { Valor, v, Pago };
     enum class Estado { Aberto, Baixado, SemEstado }; // BAIXA_AUTOMATICA empty, "S", anything else
     Titulo tipoTitulo = Titulo::Duplicata;
     qint32 titulo = 0;
@@ -137,9 +138,13 @@ struct RegistroBaixa {
     Codigo CRS;
     QDate emissao;
     QDate vencimento;
-    QDate pagamento;                    // DT_BAIXA
+    QDate pagamento;                    // DT_BAIXA (DT_PAGO with Colunas::Pago)
+    std::optional<qint32> CE;           // the company's establishment, when the row keeps it
+    // The freight posting keeps the party and the dates on a settled row too.
+    bool parteAoBaixar = false;
 };
-void GRAVAR_RELBAIXA(db::Conexao &c, const RegistroBaixa &r);
+// The row's nBAIXA.
+qint32 GRAVAR_RELBAIXA(db::Conexao &c, const RegistroBaixa &r);
 
 // ---- card receivable ----
 

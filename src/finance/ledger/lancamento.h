@@ -74,6 +74,10 @@ struct RegistroDespesa {
     QString documento;
     QString CTRLE;
     Codigo NR_CTRLE;
+    // The fiscal document the expense pays (a repairer's service invoice).
+    Codigo IDmDF;
+    QString NR_DF;
+    QDate DT_DF;
 };
 
 // Everything the posting screen gathers for one conclusion. The engine reads
@@ -180,6 +184,9 @@ struct Lancamento {
     bool valorNaTaxa = false;
     bool tituloUnico = false;
     bool parcelasDoXml = false;
+    // Every bill falls due on `vencimento` (the outside-repair invoice has one due
+    // date); the value splits as the term's instalments do.
+    bool vencimentoUnico = false;
 
     bool receita() const { return natureza == Natureza::Receita; }
     bool despesa() const { return natureza == Natureza::Despesa; }

@@ -304,6 +304,27 @@ private:
         return t;
     }
 
+    // TPAR bills (at least one) splitting the value at the rate, all due on the
+    // posting's due date.
+    TabelaParcelas parcelasNoVencimento() const
+    {
+        if (!l_.valor)
+            throw Recusa{mensagens::semValor()};
+        const int total = std::max(1, l_.TPAR);
+        const std::vector<Dinheiro> partes =
+            dividirValor(gratuito(l_) ? Dinheiro() : converter(*l_.valor, l_.CFMO), total);
+        TabelaParcelas t;
+        for (int i = 0; i < total; ++i) {
+            Parcela p;
+            p.numero = i + 1;
+            p.rotulo = rotuloParcela(p.numero, total);
+            p.valor = partes[static_cast<size_t>(i)];
+            p.vencimento = l_.vencimento;
+            t.parcelas.push_back(p);
+        }
+        return t;
+    }
+
     // The caller's own bills, in order.
     TabelaParcelas parcelasFixas() const
     {
@@ -333,6 +354,7 @@ private:
         const std::optional<PrazoParcelas> prazo = prazoDe(l_.pOPFI, l_.prazo);
         const TabelaParcelas parcelas = !l_.parcelasFixas.empty() ? parcelasFixas()
                                         : l_.tituloUnico           ? tituloUnico()
+                                        : l_.vencimentoUnico       ? parcelasNoVencimento()
                                                                    : parcelasDoLancamento(prazo);
         if (l_.pagarAgora)
             exigirConta(l_.cCTA);
@@ -354,12 +376,13 @@ private:
         if (l_.registro)
             c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, IDtDESPESA, vTotLDesp, vTotServ, "
                                        "vTotVda, vTotTransp, vTotEntrega, vTotSegurado, vTotOutros, cMO, CFMO, DOCUMENTO, "
-                                       "CTRLE, NR_CTRLE, CUS, DT_EM, HR_EM, PSE, SIT_REG) "
-                                       "VALUES (NULL, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                                       "CTRLE, NR_CTRLE, IDmDF, NR_DF, DT_DF, CUS, DT_EM, HR_EM, PSE, SIT_REG) "
+                                       "VALUES (NULL, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
                         {l_.registro->IDtDESPESA, v::dinheiro(valor), v::dinheiro(valor), v::codigo(l_.cMO),
                          v::taxa(l_.CFMO), v::texto(l_.registro->documento, kLarguraDocumento),
-                         v::texto(l_.registro->CTRLE, kLarguraCtrle), v::codigo(l_.registro->NR_CTRLE), v::usuario(s_),
-                         hoje(), agora(), v::codigoOuNulo(l_.PSE)});
+                         v::texto(l_.registro->CTRLE, kLarguraCtrle), v::codigo(l_.registro->NR_CTRLE),
+                         v::codigo(l_.registro->IDmDF), v::texto(l_.registro->NR_DF, 20), v::data(l_.registro->DT_DF),
+                         v::usuario(s_), hoje(), agora(), v::codigoOuNulo(l_.PSE)});
         else
             c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, vTotLDesp, CUS, DT_EM, HR_EM, PSE, "
                                        "SIT_REG) VALUES (NULL, ?, ?, ?, ?, ?, 'E')"),

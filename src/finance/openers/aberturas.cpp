@@ -73,4 +73,9 @@ void abrirOrdemCompraOcf(const db::Sessao &sessao, QWidget *pai)
     exigir(instaladas().ordemCompraOcf, "FINANCEIRO_FRMORDEMDECOMPRA_OCF")(sessao, pai);
 }
 
+void abrirDespesaCtrlepf(const db::Sessao &sessao, QWidget *pai)
+{
+    exigir(instaladas().despesaCtrlepf, "CTRLEPROD_FRMCTRLEPF_DESPESA")(sessao, pai);
+}
+
 } // namespace arv::aberturas

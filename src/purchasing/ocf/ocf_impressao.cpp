@@ -164,7 +164,7 @@ void IMPRIMIR_OCF(EscritorPagina &e, const FolhaOcf &f, const QString &versao, b
 {
     Pagina p(e, versao, reimpressao);
     p.comecar();
-    p.linha({{0, QStringLiteral("OCF: ") + f.ocf},
+    p.linha({{0, QStringLiteral("OCF: ") + f.ocf.left(24)},
              {30, QStringLiteral("NR OCF: ") + f.nrOcf},
              {55, QStringLiteral("EMISSÃO: ") + f.emissao},
              {80, QStringLiteral("VALIDADE: ") + f.validade}});
@@ -172,36 +172,37 @@ void IMPRIMIR_OCF(EscritorPagina &e, const FolhaOcf &f, const QString &versao, b
     p.linha({{0, QStringLiteral("STATUS: ") + f.status}});
     p.regua();
     p.linha({{0, QStringLiteral("FORNECEDOR: ") + f.fornecedor}});
-    p.linha({{0, QStringLiteral("ENDEREÇO: ") + f.endereco}, {80, QStringLiteral("BAIRRO: ") + f.bairro}});
-    p.linha({{0, QStringLiteral("CIDADE: ") + f.cidade},
+    p.linha({{0, QStringLiteral("ENDEREÇO: ") + f.endereco.left(68)}, {80, QStringLiteral("BAIRRO: ") + f.bairro}});
+    p.linha({{0, QStringLiteral("CIDADE: ") + f.cidade.left(46)},
              {55, QStringLiteral("CEP: ") + f.cep},
              {80, QStringLiteral("FONE: ") + f.telefone}});
-    p.linha({{0, QStringLiteral("CNPJ/CPF: ") + f.documento}, {55, QStringLiteral("I.E./RG: ") + f.inscricao}});
+    p.linha({{0, QStringLiteral("CNPJ/CPF: ") + f.documento.left(44)}, {55, QStringLiteral("I.E./RG: ") + f.inscricao}});
     p.regua();
-    p.linha({{0, QStringLiteral("TIPO: ") + f.tipo},
-             {30, QStringLiteral("FORMA: ") + f.forma},
+    p.linha({{0, QStringLiteral("TIPO: ") + f.tipo.left(22)},
+             {30, QStringLiteral("FORMA: ") + f.forma.left(27)},
              {65, QStringLiteral("OPERAÇÃO: ") + f.operacao}});
-    p.linha({{0, QStringLiteral("PRAZO: ") + f.prazo}, {65, QStringLiteral("PARCELAS: ") + f.parcelas}});
+    p.linha({{0, QStringLiteral("PRAZO: ") + f.prazo.left(56)}, {65, QStringLiteral("PARCELAS: ") + f.parcelas}});
     p.linha({{0, QStringLiteral("PRODUTOS: ") + f.produtos},
              {30, QStringLiteral("TRANSPORTE: ") + f.transporte},
              {55, QStringLiteral("OUTROS: ") + f.outros},
              {80, QStringLiteral("VALOR TOTAL: ") + f.total}});
     p.regua();
+    // The item line stays within the narrow page's width (about 110 columns).
     p.linha({{0, QStringLiteral("ITEM")},
-             {6, QStringLiteral("CODIGO")},
-             {18, QStringLiteral("DESCRIÇÃO DO ITEM")},
-             {62, QStringLiteral("QTDE")},
-             {72, QStringLiteral("VL.UNITARIO")},
-             {88, QStringLiteral("VL.TOTAL")},
-             {104, QStringLiteral("MOEDA")}});
+             {5, QStringLiteral("CODIGO")},
+             {16, QStringLiteral("DESCRIÇÃO DO ITEM")},
+             {57, QStringLiteral("QTDE")},
+             {66, QStringLiteral("VL.UNITARIO")},
+             {80, QStringLiteral("VL.TOTAL")},
+             {95, QStringLiteral("MOEDA")}});
     for (const QStringList &i : f.itens)
         p.linha({{0, i.value(0)},
-                 {6, i.value(1).left(11)},
-                 {18, i.value(2).left(43)},
-                 {62, i.value(3)},
-                 {72, i.value(4)},
-                 {88, i.value(5)},
-                 {104, i.value(6).left(20)}});
+                 {5, i.value(1).left(10)},
+                 {16, i.value(2).left(40)},
+                 {57, i.value(3).left(8)},
+                 {66, i.value(4)},
+                 {80, i.value(5)},
+                 {95, i.value(6).left(12)}});
     p.regua();
     p.linha({{0, QStringLiteral("PARCELA")},
              {14, QStringLiteral("DATA PREVISAO")},

@@ -8,6 +8,7 @@
 #include "finance/postings/panels/filtro_parte.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/painel_parte.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cmer.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -23,6 +24,8 @@
 #include <QSizePolicy>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace arv::compras {
 
@@ -224,9 +227,16 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
     MNU_SISOC->addAction(QStringLiteral("ESTORNO"))->setObjectName(QStringLiteral("MNU_SISOC_ESTORNO"));
     MNU_SISOC->addAction(QStringLiteral("MANUTENÇÃO"))->setObjectName(QStringLiteral("MNU_SISOC_REPARO"));
     MNU_SISOC->addAction(QStringLiteral("REIMPRIMIR"))->setObjectName(QStringLiteral("MNU_SISOC_REIMPRESSAO"));
-    // Their screens come with the order maintenance.
-    for (QAction *a : MNU_SISOC->actions())
-        a->setEnabled(false);
+    // Each opens the order maintenance with its context word.
+    const std::array<std::pair<const char *, const char *>, 3> contextos{
+        {{"MNU_SISOC_ESTORNO", "ESTORNAR"}, {"MNU_SISOC_REPARO", "REPARO"}, {"MNU_SISOC_REIMPRESSAO", "REIMPRIMIR"}}};
+    for (const auto &[nome, contexto] : contextos) {
+        QAction *a = MNU_SISOC->findChild<QAction *>(QString::fromLatin1(nome));
+        const QString n = QString::fromLatin1(nome) + QStringLiteral("_Click"), c = QString::fromLatin1(contexto);
+        connect(a, &QAction::triggered, this, [this, n, c] {
+            guardar(QStringLiteral("999999"), n, [this, c] { abrirFinanceiroFrmOrdemDeCompraOcfCmer(sessao(), c, this); });
+        });
+    }
     resize(1000, 680);
 }
 

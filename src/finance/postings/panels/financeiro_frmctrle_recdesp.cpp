@@ -80,6 +80,7 @@ inline constexpr int BTEMPRESTIMO_Click = 25;
 inline constexpr int BTDCC_Click = 26;
 inline constexpr int BTCOMISSAO_Click = 27;
 inline constexpr int BTOC_Click = 28;
+inline constexpr int BTDESPESA_CTRLEPF_Click = 29;
 inline constexpr int MNU_REPARO_Click = 30;
 inline constexpr int MENU_REIMPRIMIR_Click = 31;
 inline constexpr int MENU_ESTORNAR_Click = 32;
@@ -201,7 +202,7 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
 
     // Screens of later work stay disabled until they come; "Relatorios
     // Faturamento" has no screen behind it.
-    for (QPushButton *b : {BTCONSULTA, BTDESPESA_CTRLEPF, BTRELATORIO, BTESTATISTICA, BTRELFAT})
+    for (QPushButton *b : {BTCONSULTA, BTRELATORIO, BTESTATISTICA, BTRELFAT})
         b->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
@@ -216,6 +217,8 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     ligar(BTDCC, proc::BTDCC_Click, "BTDCC_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTDCC_Click);
     ligar(BTCOMISSAO, proc::BTCOMISSAO_Click, "BTCOMISSAO_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTCOMISSAO_Click);
     ligar(BTOC, proc::BTOC_Click, "BTOC_Click", &FINANCEIRO_FRMCTRLE_RECDESP::BTOC_Click);
+    ligar(BTDESPESA_CTRLEPF, proc::BTDESPESA_CTRLEPF_Click, "BTDESPESA_CTRLEPF_Click",
+          &FINANCEIRO_FRMCTRLE_RECDESP::BTDESPESA_CTRLEPF_Click);
     connect(BTAJUDA, &QPushButton::clicked, this, [this] {
         guardar(ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), [this] { BTAJUDA_Click(); });
     });
@@ -319,6 +322,7 @@ void FINANCEIRO_FRMCTRLE_RECDESP::MOSTRAR_BOTOES()
     // Supplier orders are approved on the payables side; the customer orders of
     // the receivables side come with their own work.
     BTOC->setEnabled(PRC == PRC_CTRLE_DESPESA);
+    BTDESPESA_CTRLEPF->setEnabled(PRC == PRC_CTRLE_DESPESA);
     if (LBLPROCESSO != modo::INICIAR) {
         BTCancelar->show();
         return;
@@ -436,6 +440,13 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BTOC_Click()
 {
     if (PRC == PRC_CTRLE_DESPESA)
         aberturas::abrirOrdemCompraOcf(sessao(), this);
+}
+
+// The outside-repair expense opens in posting: the button posts a repairer's invoice.
+void FINANCEIRO_FRMCTRLE_RECDESP::BTDESPESA_CTRLEPF_Click()
+{
+    if (PRC == PRC_CTRLE_DESPESA)
+        aberturas::abrirDespesaCtrlepf(sessao(), this);
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click()

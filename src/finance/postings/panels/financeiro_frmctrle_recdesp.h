@@ -95,6 +95,7 @@ private:
     void BTDCC_Click();
     void BTCOMISSAO_Click();
     void BTOC_Click();
+    void BTDESPESA_CTRLEPF_Click();
     void BTAJUDA_Click() override;
     void manutencao(const QString &acao);
     // Opens the list of the mode's titles; false when the mode has none yet.

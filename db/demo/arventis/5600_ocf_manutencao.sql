@@ -1,0 +1,36 @@
+-- Supplier purchase orders finance has already decided on, for its maintenance
+-- screen: a purchase approved in three instalments of 30/60/90 days and one
+-- reproved, each with its supplier order, lines, forecast and position.
+INSERT IGNORE INTO compra_pcfor_idpedido (IDpcfor, NOME_VENDEDORFOR, PEDIDO_FOR, DT_PEDFOR, PRAZO_ENTREGA, DT_PRZ,
+                                          OBSERVACAO, SIT_REG) VALUES
+  (5601, 'CARLA VENDAS', 'PV-7802', '2024-03-08', '10 DIAS', '2024-03-18', NULL, 'E');
+
+INSERT IGNORE INTO compra_pcfor (NR_PCFOR, CF_CPRA, TE, IDtCPRA, IDpcfor, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (5601, 5501, NULL, 1, 5601, 1, '2024-03-08', '09:20:00', 'E'),
+  (5602, 5501, NULL, 2, NULL, 1, '2024-03-09', '16:05:00', 'E');
+
+INSERT IGNORE INTO compra_pcfor_arqpedido (NR_PCFOR, ITEM, CODPROD, QTDE, vCPRA, cMO, CFMO, SIT_REG) VALUES
+  (5601, 1, 1, 1.0000, 1850.00, 1, 1.0000, 'E'),
+  (5601, 2, 3, 4.0000, 120.00, 1, 1.0000, 'E'),
+  (5602, 1, 2, 2.0000, 390.00, 1, 1.0000, 'E');
+
+INSERT IGNORE INTO FIN_OCF (NR_OCF, OCF, IDtOCF, DT_EM, HR_EM, CUS, DT_VALOC, vOCF, cMO, CFMO, fOPFI, OPFI, pOPFI, TPAR,
+                            IDtRS, CRS, CMZ, CE, CCSP, vTotPROD, vTotNF, vTotOUTROS, vTotCPRA, SPS, SIT_REG) VALUES
+  (5601, 'OCF-2024-0111', 1, '2024-03-09', '10:00:00', 1, '2024-04-30', 2330.00, 1, 1.0000, 30, 3, 3, 3,
+   4, 201, 201, 1, 1601, 2330.00, 2330.00, 0.00, 2330.00, 774, 'E'),
+  (5602, 'OCF-2024-0112', 1, '2024-03-10', '11:15:00', 1, '2024-04-30', 780.00, 1, 1.0000, 4, 3, NULL, 1,
+   4, 202, 202, 1, 1604, 780.00, 780.00, 0.00, 780.00, 772, 'E');
+
+INSERT IGNORE INTO COMPRA_PCFOR_OCF (NR_PCFOR, NR_OCF, SPS, SIT_REG) VALUES
+  (5601, 5601, 774, 'E'),
+  (5602, 5602, 772, 'E');
+
+INSERT IGNORE INTO FIN_OCF_PREVISAO (NR_PREVISAO, NR_OCF, PARCELA, DT_PCX, vPOC, vPRE, vPCX, OPFI, fOPFI, pOPFI, SPS, SIT_REG) VALUES
+  (5601, 5601, '001/003', '2024-04-08', 776.66, 0.00, 776.66, 3, 30, 3, 774, 'E'),
+  (5602, 5601, '002/003', '2024-05-08', 776.67, 0.00, 776.67, 3, 30, 3, 774, 'E'),
+  (5603, 5601, '003/003', '2024-06-07', 776.67, 0.00, 776.67, 3, 30, 3, 774, 'E'),
+  (5604, 5602, '001/001', '2024-04-09', 780.00, 0.00, 780.00, 3, 4, NULL, 772, 'E');
+
+INSERT IGNORE INTO FIN_OCF_POSICAO (idPOCF, NR_OCF, CF_PFIN, DT_PFIN, HR_PFIN, PFIN, OBS_PFIN, SIT_REG) VALUES
+  (5601, 5601, 1, '2024-03-11', '08:30:00', 1, NULL, 'E'),
+  (5602, 5602, 1, '2024-03-11', '08:45:00', 2, 'PRECO ACIMA DA COTACAO', 'E');

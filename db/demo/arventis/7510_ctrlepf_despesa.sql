@@ -1,0 +1,24 @@
+-- The outside repairer of the demo company: a shipment of three repaired units
+-- not yet billed, sent under the remittance NF-e 75001, with the repairer's
+-- service terms (bank slip, 30 days) and a service credit.
+INSERT IGNORE INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, DT_EM, SIT_REG) VALUES
+  (7501, 1, 'CI-7501', 'SN-7501', 'CLI-7501', '2026-11-10', 'E'),
+  (7502, 1, 'CI-7502', 'SN-7502', 'CLI-7502', '2026-11-10', 'E'),
+  (7503, 2, 'CI-7503', 'SN-7503', 'CLI-7503', '2026-11-11', 'E');
+INSERT IGNORE INTO os_ctrlepf_rmt (NR_RMT, RMX, SIT_REG) VALUES (7501, 7501, 'E');
+INSERT IGNORE INTO fiscal_arqlf_arqsaida (RMX, NR_FISCAL, SIT_REG) VALUES (7501, 7501, 'E');
+INSERT IGNORE INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, SPS, DT_EM, SIT_REG) VALUES
+  (7501, 0, 1, 55, 4, 206, 530, '2026-11-12', 'E');
+INSERT IGNORE INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, DT_DF, DT_EM, SIT_REG) VALUES
+  (7501, 75001, '2026-11-12', '2026-11-12', 'E');
+INSERT IGNORE INTO OS_CTRLEPF_ENVIO (NR_ENVIO, IDtRS, cRS, CMZ, SPS, SIT_REG) VALUES
+  (7501, 4, 206, 206, 380, 'E');
+INSERT IGNORE INTO OS_CTRLEPF (NR_CTRLEPF, NR_OS, NR_ENVIO, NR_RMT, SPS, vSERV, vFATURA, SIT_PAG, DT_EM, HR_EM, SIT_REG) VALUES
+  (7501, 7501, 7501, 7501, 380, 600.00, 600.00, 1, '2026-11-12', '08:00:00', 'E'),
+  (7502, 7502, 7501, 7501, 380, 400.00, 400.00, 1, '2026-11-12', '08:05:00', 'E'),
+  (7503, 7503, 7501, 7501, 380, 250.50, 250.50, 1, '2026-11-12', '08:10:00', 'E');
+INSERT IGNORE INTO SIS_RS_FORNECEDOR_FIN_SERVICO (CRS, OPFI, fOPFI, TPAR, pOPFI, CUS, DT_EM, HR_EM, SIT_REG) VALUES
+  (206, 3, 4, 1, NULL, 1, '2026-11-01', '08:00:00', 'E');
+INSERT INTO sis_rs_fornecedor_fin_credserv (cRS, vCredito, vDisponivel, vUtilizado, SIT_REG)
+SELECT 206, 10000.00, NULL, NULL, 'E' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM sis_rs_fornecedor_fin_credserv WHERE cRS = 206);

@@ -1,0 +1,427 @@
+#include "purchasing/ctrlepf/ctrlepf_despesa_dados.h"
+
+#include "core/db/conexao.h"
+#include "core/db/consulta.h"
+#include "core/db/unidade_trabalho.h"
+#include "finance/ledger/lancamento.h"
+#include "finance/ledger/motor.h"
+
+#include <QStringBuilder>
+#include <QTime>
+
+namespace arv::compras {
+
+using texto::Dinheiro;
+using texto::Taxa;
+
+namespace {
+
+const QString kArventis = QStringLiteral("ARVENTIS");
+
+QString iso(const QDate &d)
+{
+    return d.toString(Qt::ISODate);
+}
+
+db::Valor codigo(const Codigo &c)
+{
+    return c ? db::Valor(*c) : db::Valor::nulo();
+}
+
+db::Valor dinheiro(const Dinheiro &d)
+{
+    return db::Valor(d.paraBanco());
+}
+
+db::Valor data(const QDate &d)
+{
+    return d.isValid() ? db::Valor(iso(d)) : db::Valor::nulo();
+}
+
+QString numeroEData(const db::Linha &l, QStringView numero, QStringView dataCol, const QString &separador)
+{
+    if (l.nulo(numero))
+        return {};
+    const std::optional<QDate> d = l.data(dataCol);
+    return QStringLiteral("%1").arg(l.inteiro(numero), 9, 10, QLatin1Char('0')) % separador
+        % (d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
+
+QString valor(const db::Linha &l, QStringView coluna)
+{
+    const std::optional<Dinheiro> d = l.dinheiro(coluna);
+    return d ? d->formatar() : QString();
+}
+
+// A control refused at the marking: the whole posting goes back.
+struct ControleJaFaturado {
+    qint32 numero;
+};
+
+} // namespace
+
+db::Consulta consultaControlesFaturaveis(const FiltroCtrlepf &f)
+{
+    // One row per control: the joined texts that may repeat (several part numbers,
+    // returns or receipts) are taken once.
+    db::Consulta q(QStringLiteral(
+        "SELECT A.NR_CTRLEPF, MIN(A.NR_ENVIO) AS NR_ENVIO, MIN(R.RAZAO_SOCIAL) AS CLIENTE, "
+        "MIN(P1.PN_CLIENTE) AS PN_CLIENTE, MIN(B.SERIE_PECA) AS SERIE_PECA, MIN(B.CTRL_INTERNO) AS CTRL_INTERNO, "
+        "MIN(B.SERIAL_CLIENTE) AS SERIAL_CLIENTE, MIN(BF.NR_NFE) AS NR_NFE, MIN(BF.DT_NFE) AS DT_NFE, "
+        "MIN(A.NR_OS) AS NR_OS, MIN(B.CCSP) AS CCSP, MIN(BF1.OCC) AS OCC, MIN(A.NR_RMT) AS NR_RMT, "
+        "MIN(EF.RAZAO_SOCIAL) AS FORNECEDOR, MIN(NR.NR_DF) AS NR_DF, MIN(NR.DT_DF) AS DT_DF, MIN(A.cCSF) AS cCSF, "
+        "MIN(A.RMR) AS RMR, MIN(A.NR_NFR) AS NR_NFR, MIN(A.DT_NFR) AS DT_NFR, MIN(A.vSERV) AS vSERV, "
+        "MIN(A.vDESCONTO) AS vDESCONTO, MIN(A.vTERZ) AS vTERZ, MIN(A.vFrete) AS vFrete, MIN(A.vOUTROS) AS vOUTROS, "
+        "MIN(A.vDesc) AS vDesc, MIN(A.vFATURA) AS vFATURA, MIN(A.DT_EM) AS DT_EM "
+        "FROM OS_CTRLEPF AS A "
+        "LEFT JOIN OS AS B ON B.NR_OS = A.NR_OS "
+        "LEFT JOIN fiscal_lfrelretorno AS BF ON BF.NR_OS = A.NR_OS "
+        "LEFT JOIN FIN_OCC AS BF1 ON BF1.NR_OCC = BF.NR_OCC "
+        "LEFT JOIN fiscal_arqlf_arqentrada AS FL ON FL.RMR = B.RMR "
+        "LEFT JOIN FISCAL_ARQLF AS F ON F.NR_FISCAL = FL.NR_FISCAL "
+        "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = B.CODPROD "
+        "LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = F.CRS "
+        "LEFT JOIN OS_CTRLEPF_ENVIO AS E1 ON E1.NR_ENVIO = A.NR_ENVIO "
+        "LEFT JOIN SIS_RS_FORNECEDOR AS EF ON EF.CRS = E1.cRS "
+        "LEFT JOIN os_ctrlepf_rmt AS E2 ON E2.NR_RMT = A.NR_RMT "
+        "LEFT JOIN fiscal_arqlf_arqsaida AS FR ON FR.RMX = E2.RMX "
+        "LEFT JOIN fiscal_arqlf_nfe_proprio AS NR ON NR.NR_FISCAL = FR.NR_FISCAL "
+        "WHERE A.SIT_PAG = 1 AND A.SIT_REG <> 'X' AND E1.cRS = ?"),
+        {f.fornecedor});
+    bool ok = false;
+    if (const qint64 n = f.nrDfRemessa.toLongLong(&ok); ok)
+        q.add(QStringLiteral("AND NR.NR_DF = ?"), {static_cast<long long>(n)});
+    if (f.dtRemessa.isValid())
+        q.add(QStringLiteral("AND NR.DT_DF = ?"), {iso(f.dtRemessa)});
+    if (const qint64 n = f.nrNfr.toLongLong(&ok); ok)
+        q.add(QStringLiteral("AND A.NR_NFR = ?"), {static_cast<long long>(n)});
+    if (f.dtNfr.isValid())
+        q.add(QStringLiteral("AND A.DT_NFR = ?"), {iso(f.dtNfr)});
+    if (!f.ctrlInterno.isEmpty())
+        q.add(QStringLiteral("AND B.CTRL_INTERNO = ?"), {f.ctrlInterno});
+    if (!f.seriePeca.isEmpty())
+        q.add(QStringLiteral("AND B.SERIE_PECA = ?"), {f.seriePeca});
+    if (!f.serialCliente.isEmpty())
+        q.add(QStringLiteral("AND B.SERIAL_CLIENTE = ?"), {f.serialCliente});
+    if (f.nrCtrlepf)
+        q.add(QStringLiteral("AND A.NR_CTRLEPF = ?"), {*f.nrCtrlepf});
+    if (f.nrRmt)
+        q.add(QStringLiteral("AND A.NR_RMT = ?"), {*f.nrRmt});
+    if (f.rmx)
+        q.add(QStringLiteral("AND E2.RMX = ?"), {*f.rmx});
+    if (f.nrFiscal)
+        q.add(QStringLiteral("AND FR.NR_FISCAL = ?"), {*f.nrFiscal});
+    if (f.nfe)
+        q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fiscal_lfrelretorno AS X WHERE X.NR_OS = A.NR_OS "
+                             "AND X.NR_NFE = ?)"),
+              {*f.nfe});
+    if (f.remessaDe.isValid())
+        q.add(QStringLiteral("AND NR.DT_DF >= ?"), {iso(f.remessaDe)});
+    if (f.remessaAte.isValid())
+        q.add(QStringLiteral("AND NR.DT_DF <= ?"), {iso(f.remessaAte)});
+    q.add(QStringLiteral("GROUP BY A.NR_CTRLEPF"));
+    if (f.ordem == u"Nr NFe Saida")
+        q.add(QStringLiteral("ORDER BY MIN(NR.NR_DF), A.NR_CTRLEPF"));
+    else if (f.ordem == u"Data Emissão")
+        q.add(QStringLiteral("ORDER BY MIN(A.DT_EM), A.NR_CTRLEPF"));
+    else if (f.ordem == u"Ordem Serviço")
+        q.add(QStringLiteral("ORDER BY MIN(A.NR_OS), A.NR_CTRLEPF"));
+    else
+        q.add(QStringLiteral("ORDER BY A.NR_CTRLEPF"));
+    return q;
+}
+
+std::vector<ControleFaturavel> pesquisarControlesFaturaveis(const FiltroCtrlepf &f)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(consultaControlesFaturaveis(f));
+    std::vector<ControleFaturavel> controles;
+    controles.reserve(static_cast<size_t>(r.linhas()));
+    for (const db::Linha &l : r) {
+        ControleFaturavel ct;
+        ct.NR_CTRLEPF = static_cast<qint32>(l.inteiro(u"NR_CTRLEPF"));
+        ct.vFATURA = l.dinheiro(u"vFATURA");
+        const QString nfe = l.nulo(u"DT_NFE") ? QString() : numeroEData(l, u"NR_NFE", u"DT_NFE", QStringLiteral(" - "));
+        ct.celulas = {l.texto(u"NR_CTRLEPF"),
+                      l.texto(u"NR_ENVIO"),
+                      l.texto(u"CLIENTE"),
+                      l.texto(u"PN_CLIENTE"),
+                      l.texto(u"SERIE_PECA"),
+                      l.texto(u"CTRL_INTERNO"),
+                      l.texto(u"SERIAL_CLIENTE"),
+                      nfe,
+                      l.texto(u"NR_OS"),
+                      l.texto(u"CCSP"),
+                      l.texto(u"OCC"),
+                      l.texto(u"NR_RMT"),
+                      l.texto(u"FORNECEDOR"),
+                      numeroEData(l, u"NR_DF", u"DT_DF", QStringLiteral("-")),
+                      l.texto(u"cCSF"),
+                      l.texto(u"RMR"),
+                      numeroEData(l, u"NR_NFR", u"DT_NFR", QStringLiteral("-")),
+                      valor(l, u"vSERV"),
+                      valor(l, u"vDESCONTO"),
+                      valor(l, u"vTERZ"),
+                      valor(l, u"vFrete"),
+                      valor(l, u"vOUTROS"),
+                      valor(l, u"vDesc"),
+                      valor(l, u"vFATURA")};
+        controles.push_back(std::move(ct));
+    }
+    return controles;
+}
+
+std::vector<QStringList> detalharControle(qint32 nrCtrlepf)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT A.NR_CTRLEPF, A.NR_OS, A.vFATURA, A.DT_EM, A.NR_NFFAT, B.CTRL_INTERNO, B.SERIE_PECA, B.CCSP, "
+                       "B.SIT_ITEM, B.DM, BF.RMR, BF.NR_NFE, BF.DT_NFE, BF1.OCC, FL.NR_FISCAL, P.CODIGO, "
+                       "P.NOME_PRODUTO, P1.PN_CLIENTE, S.NOME_SETOR, R.RAZAO_SOCIAL, E2.NR_RMT, E2.RMX, "
+                       "NR.NR_DF AS NR_NFRMT, NR.DT_DF AS DT_NFRMT, B4.NR_CTRLS, B6.TIPO_CTRLS, B7.NR_ERM, B7.DT_FIN, "
+                       "Z.STATUS FROM OS_CTRLEPF AS A "
+                       "LEFT JOIN OS AS B ON B.NR_OS = A.NR_OS "
+                       "LEFT JOIN fiscal_lfrelretorno AS BF ON BF.NR_OS = A.NR_OS "
+                       "LEFT JOIN FIN_OCC AS BF1 ON BF1.NR_OCC = BF.NR_OCC "
+                       "LEFT JOIN fiscal_arqlf_arqentrada AS FL ON FL.RMR = B.RMR "
+                       "LEFT JOIN FISCAL_ARQLF AS F ON F.NR_FISCAL = FL.NR_FISCAL "
+                       "LEFT JOIN SIS_PRODUTO AS P ON P.CODPROD = B.CODPROD "
+                       "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS P1 ON P1.CODPROD = B.CODPROD "
+                       "LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.SETOR = P.cSetor "
+                       "LEFT JOIN SIS_RS_CLIENTE AS R ON R.CRS = F.CRS "
+                       "LEFT JOIN os_ctrlepf_rmt AS E2 ON E2.NR_RMT = A.NR_RMT "
+                       "LEFT JOIN fiscal_arqlf_arqsaida AS FR ON FR.RMX = E2.RMX "
+                       "LEFT JOIN fiscal_arqlf_nfe_proprio AS NR ON NR.NR_FISCAL = FR.NR_FISCAL "
+                       "LEFT JOIN DEREC_CTRLS_ARQPEDIDO AS B4 ON B4.NR_FISCAL = FR.NR_FISCAL "
+                       "LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS "
+                       "LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS = B5.IDtCTRLS "
+                       "LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM "
+                       "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+                       "WHERE A.NR_CTRLEPF = ?"),
+        {nrCtrlepf});
+    const auto dia = [](const db::Linha &l, QStringView col) {
+        const std::optional<QDate> d = l.data(col);
+        return d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    };
+    std::vector<QStringList> linhas;
+    for (const db::Linha &l : r) {
+        const QString nfe = l.nulo(u"DT_NFE") ? QString() : numeroEData(l, u"NR_NFE", u"DT_NFE", QStringLiteral(" - "));
+        linhas.push_back({l.texto(u"NR_CTRLEPF"),
+                          l.texto(u"NR_OS"),
+                          l.texto(u"CODIGO"),
+                          l.texto(u"NOME_PRODUTO"),
+                          l.texto(u"PN_CLIENTE"),
+                          valor(l, u"vFATURA"),
+                          l.texto(u"SERIE_PECA"),
+                          l.texto(u"CTRL_INTERNO"),
+                          l.texto(u"RMR"),
+                          nfe,
+                          l.texto(u"RAZAO_SOCIAL"),
+                          l.texto(u"CCSP"),
+                          l.texto(u"NR_RMT"),
+                          l.texto(u"SIT_ITEM"),
+                          l.texto(u"OCC"),
+                          l.texto(u"NOME_SETOR"),
+                          // The control's own billing invoice, once it has one.
+                          l.texto(u"NR_NFFAT"),
+                          dia(l, u"DT_EM"),
+                          l.nulo(u"RMX") ? QString() : QStringLiteral("RMX -> ") + l.texto(u"RMX"),
+                          l.texto(u"NR_FISCAL"),
+                          numeroEData(l, u"NR_NFRMT", u"DT_NFRMT", QStringLiteral("-")),
+                          l.texto(u"TIPO_CTRLS"),
+                          l.texto(u"NR_CTRLS"),
+                          l.texto(u"NR_ERM"),
+                          dia(l, u"DT_FIN"),
+                          l.texto(u"DM"),
+                          l.texto(u"STATUS")});
+    }
+    return linhas;
+}
+
+std::optional<ConfiguracaoFiscal> lerConfiguracaoFiscal(qint32 cRSS)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("CONFARV"));
+    const db::Resultado cfg = c.consultar(QStringLiteral("SELECT A.CRT, A.cTF, B.TFA_SN FROM CONFARV_FISCAL AS A "
+                                                         "LEFT JOIN CONFARV_FISCAL_SN AS B ON B.cRSS = A.cRSS "
+                                                         "WHERE A.SIT_REG = 'E' AND A.cRSS = ? "
+                                                         "ORDER BY A.idFISCAL LIMIT 1"),
+                                          {cRSS});
+    if (cfg.vazio() || cfg.primeira().nulo(u"CRT"))
+        return std::nullopt;
+    ConfiguracaoFiscal r;
+    r.CRT = cfg.primeira().texto(u"CRT").trimmed();
+    const bool normal = r.CRT == u"3";
+    const db::Resultado t =
+        normal ? c.consultar(QStringLiteral("SELECT * FROM confarv_fiscal_rn_tributos WHERE cTF = ? LIMIT 1"),
+                             {static_cast<long long>(cfg.primeira().numero(u"cTF").value_or(0))})
+               : c.consultar(QStringLiteral("SELECT * FROM CONFARV_FISCAL_SN_TRIBUTOS WHERE TFA_SN = ? LIMIT 1"),
+                             {static_cast<long long>(cfg.primeira().numero(u"TFA_SN").value_or(0))});
+    if (t.vazio())
+        return std::nullopt;
+    const db::Linha &l = t.primeira();
+    const auto taxa = [&](QStringView col) { return l.taxa(col).value_or(Taxa()); };
+    r.aliquotas = {taxa(u"pPIS"), taxa(u"pCofins"), taxa(u"pISS"), taxa(u"pCSLL_SERV"), taxa(u"pIRPJ_SERV"),
+                   taxa(u"pINSS")};
+    return r;
+}
+
+std::optional<RegraServico> lerRegraServico(qint32 crs)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT S.OPFI, S.fOPFI, S.TPAR, S.pOPFI, O.OPERACAO_FINANCEIRA, F.FORMA_OPFI, F.tOPFI, "
+                       "T.TIPO_OPFI, P.PRAZO_OPFI FROM SIS_RS_FORNECEDOR AS A "
+                       "LEFT JOIN sis_rs_fornecedor_fin_servico AS S ON S.CRS = A.CRS "
+                       "LEFT JOIN finztr_opfi AS O ON O.OPFI = S.OPFI "
+                       "LEFT JOIN finztr_opfi_forma AS F ON F.fOPFI = S.fOPFI "
+                       "LEFT JOIN finztr_opfi_tipo AS T ON T.tOPFI = F.tOPFI "
+                       "LEFT JOIN finztr_opfi_prazo_fatura AS P ON P.pOPFI = S.pOPFI "
+                       "WHERE A.CRS = ? AND A.SIT_REG = 'E' LIMIT 1"),
+        {crs});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    const auto cod = [&](QStringView col) -> Codigo {
+        const std::optional<qint64> n = l.numero(col);
+        return n ? Codigo(static_cast<qint32>(*n)) : Codigo();
+    };
+    RegraServico g;
+    g.OPFI = cod(u"OPFI");
+    g.fOPFI = cod(u"fOPFI");
+    g.pOPFI = cod(u"pOPFI");
+    g.TPAR = cod(u"TPAR");
+    g.tOPFI = g.fOPFI ? cod(u"tOPFI") : Codigo();
+    g.operacao = l.texto(u"OPERACAO_FINANCEIRA");
+    g.forma = l.texto(u"FORMA_OPFI");
+    g.tipo = g.tOPFI ? l.texto(u"TIPO_OPFI") : QString();
+    g.prazo = l.texto(u"PRAZO_OPFI");
+    return g;
+}
+
+namespace {
+
+qint32 gravarRps(db::Conexao &c, const FaturaCtrlepf &f, const db::Sessao &s)
+{
+    c.executar(QStringLiteral("INSERT INTO fiscal_arqlf_nfseter_terceiro_rps (IDtRPS, cNopServ, QTD, SERIE, "
+                              "OUTRAS_INFORMACOES, Descricao_Servico, TsSimNao, cObra, cArte, NR_LOTE, nPrcRPS, SLRPS, "
+                              "MSG_ALERTA, MENSAGEM_ALERTA, CF_EM, DT_EM, HR_EM, SPS, SIT_REG) "
+                              "VALUES (?, ?, 1, 1, NULL, ?, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, ?, ?, ?, 999, "
+                              "'E')"),
+               {codigo(f.IDtRPS), codigo(f.cNopServ), db::textoOuNulo(f.descricao), s.CUS, iso(s.data),
+                QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
+    return static_cast<qint32>(c.ultimoId());
+}
+
+lancamentos::Lancamento lancamentoDaFatura(const FaturaCtrlepf &f)
+{
+    lancamentos::Lancamento l;
+    l.natureza = lancamentos::Natureza::Despesa;
+    l.PRC = kPrcDespesaCtrlepf;
+    l.PSE = f.PSE;
+    l.IDtRS = 4;
+    l.CRS = f.fornecedor;
+    l.CMZ = f.CMZ;
+    l.IDtRecDesp = 15;
+    l.CCSP = 2600;
+    l.cMO = 1;
+    l.CFMO = Taxa::deInteiro(1);
+    l.valor = f.impostos.despesa;
+    l.tOPFI = f.tOPFI;
+    l.fOPFI = f.fOPFI;
+    l.OPFI = f.OPFI;
+    l.pOPFI = f.pOPFI;
+    l.TPAR = f.TPAR < 1 ? 1 : f.TPAR;
+    l.vencimentoUnico = true;
+    l.documento = QStringLiteral("Despesas com Tercerização");
+    // Blanks alone are no observation; one with text is kept as typed.
+    l.observacao = f.observacao.trimmed().isEmpty() ? QString() : f.observacao;
+    l.dataLancamento = f.dtNfse;
+    l.vencimento = f.vencimento;
+    lancamentos::RegistroDespesa r;
+    r.IDtDESPESA = 15;
+    r.IDmDF = 99;
+    r.NR_DF = f.nrNfse;
+    r.DT_DF = f.dtNfse;
+    l.registro = r;
+    return l;
+}
+
+void gravarNfse(db::Conexao &c, const FaturaCtrlepf &f, const db::Sessao &s, qint32 nrDespesa, qint32 rps)
+{
+    const ImpostosServico &i = f.impostos;
+    bool ok = false;
+    const qint64 nr = f.nrNfse.toLongLong(&ok);
+    c.executar(
+        QStringLiteral("INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_DESPESA, NR_NFSe, DT_NFSe, IDF_EM, TLF, AAMM, "
+                       "DT_LDF, DT_VDF, RPS_terc, RETNFSe, cNopServ, cListServ, indISS, cRegTrib, vTotBC_ISS, vTotIss, "
+                       "vTotIssRet, vTotDeducao, vTotDescCond, vTotDescInCond, vTotOutros_Serv, vTotBC_IRRF, vTotIRRF, "
+                       "vTotCSLL, vTotRetCSLL, vTotRetPis, vTotRetCofins, vTotBC_RetPrev, vTotRetPrev, dCompet, "
+                       "cVerifica, St_NFSe, IDTAG, vTotRET, vTotNFSe, PSE, CF_EM, DT_EM, HR_EM, SPS, SIT_REG) "
+                       "VALUES (?, ?, ?, 1, 'E', ?, ?, ?, ?, NULL, ?, NULL, NULL, NULL, ?, ?, ?, NULL, ?, ?, NULL, ?, ?, "
+                       "?, ?, ?, ?, ?, NULL, ?, NULL, '1', NULL, ?, ?, ?, ?, ?, ?, 730, 'E')"),
+        {nrDespesa, ok ? db::Valor(QString::number(nr)) : db::textoOuNulo(f.nrNfse), data(f.dtNfse),
+         s.data.toString(QStringLiteral("yyMM")).toInt(), iso(s.data), iso(s.data.addDays(1830)), rps,
+         codigo(f.cNopServ), dinheiro(i.base), dinheiro(i.iss), dinheiro(i.issRetido), dinheiro(i.descontoCondicionado),
+         dinheiro(i.descontoIncondicionado), dinheiro(i.base), dinheiro(i.irrf), dinheiro(i.csll),
+         dinheiro(i.csllRetido), dinheiro(i.pisRetido), dinheiro(i.cofinsRetido), dinheiro(i.base),
+         iso(QDate::currentDate()), dinheiro(i.retencaoFederal), dinheiro(i.liquido), f.PSE, s.CUS, iso(s.data),
+         QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
+    // Its number in the fiscal file is the row's own key.
+    c.executar(QStringLiteral("UPDATE fiscal_arqlf_nfseter_terceiro SET NR_LCDF = ARV_ID WHERE ARV_ID = ?"),
+               {static_cast<long long>(c.ultimoId())});
+}
+
+} // namespace
+
+FaturaConcluida concluirFaturaCtrlepf(const FaturaCtrlepf &f, const db::Sessao &s)
+{
+    try {
+        return db::emTransacao(kArventis, [&](db::Conexao &c) {
+            FaturaConcluida r;
+            r.RPS_TERC = gravarRps(c, f, s);
+            const lancamentos::Conclusao d = lancamentos::concluir(c, lancamentoDaFatura(f), s);
+            if (!d.gravada)
+                throw d.aviso.value_or(db::Aviso{});
+            r.nLDesp = d.nLDesp;
+            r.NR_DESPESA = d.numero;
+            for (qint32 nr : f.controles)
+                c.executar(QStringLiteral("INSERT INTO FIN_DESPESA_CTRLEPF (NR_DESPESA, NR_CTRLEPF, SIT_REG) "
+                                          "VALUES (?, ?, 'E')"),
+                           {r.NR_DESPESA, nr});
+            gravarNfse(c, f, s, r.NR_DESPESA, r.RPS_TERC);
+            bool ok = false;
+            const qint64 nrNf = f.nrNfse.toLongLong(&ok);
+            for (qint32 nr : f.controles) {
+                // Only an unbilled live control is billed: another workstation may
+                // have billed it since the search.
+                const qint64 n = c.executar(
+                    QStringLiteral("UPDATE OS_CTRLEPF SET NR_DESPESA = ?, mDFat = 2, NR_NFFAT = ?, DT_NFFAT = ?, "
+                                   "SIT_PAG = 2 WHERE NR_CTRLEPF = ? AND SIT_PAG = 1 AND SIT_REG = 'E'"),
+                    {r.NR_DESPESA, ok ? db::Valor(static_cast<long long>(nrNf)) : db::Valor::nulo(), data(f.dtNfse),
+                     nr});
+                if (n != 1)
+                    throw ControleJaFaturado{nr};
+            }
+            c.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET DT_UCTO = ? WHERE CRS = ?"),
+                       {iso(s.data), f.fornecedor});
+            c.executar(QStringLiteral("UPDATE sis_rs_fornecedor_fin_credserv SET "
+                                      "vUtilizado = COALESCE(vUtilizado, 0) + ?, "
+                                      "vDisponivel = COALESCE(vDisponivel, vCredito) - ? "
+                                      "WHERE cRS = ? AND SIT_REG = 'E'"),
+                       {dinheiro(f.impostos.base), dinheiro(f.impostos.base), f.fornecedor});
+            r.gravada = true;
+            return r;
+        });
+    } catch (const ControleJaFaturado &j) {
+        FaturaConcluida r;
+        r.aviso = db::Aviso{QStringLiteral("O CTRLEPF %1 JA FOI FATURADO - PESQUISE NOVAMENTE").arg(j.numero), {},
+                            db::Aviso::Icone::Exclamacao};
+        return r;
+    } catch (const db::Aviso &a) {
+        FaturaConcluida r;
+        r.aviso = a;
+        return r;
+    }
+}
+
+} // namespace arv::compras

@@ -1,0 +1,921 @@
+// The outside-repair expense screen's modes and actions: identification by the
+// opener's word, the search and its ticks, the billing view with the taxes and
+// the payment terms, and "&Concluir".
+#include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
+
+#include "core/db/configuracao.h"
+#include "core/db/documentacao.h"
+#include "core/text/filtro_data.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/ui/preencher_combo.h"
+#include "core/ui/validacao.h"
+#include "finance/postings/panels/filtro_parte.h"
+#include "fiscal/localizar_documento.h"
+#include "fiscal/prenota.h"
+#include "parties/painel_parte.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringBuilder>
+#include <QTabWidget>
+#include <QTime>
+
+namespace arv::compras {
+
+using texto::Dinheiro;
+using texto::Taxa;
+
+namespace {
+
+namespace aba {
+inline constexpr int Pesquisar = 0, Resultado = 1, Relacao = 2, Despesa = 3, Detalhe = 4, NotaServico = 5, Tab6 = 6,
+                     Resultado2 = 7, Informacao = 8;
+}
+
+const QString kReter = QStringLiteral("RETER IMPOSTO NA FONTE");
+const QString kNaoPagar = QStringLiteral("NÃO PAGAR IMPOSTO A PARTE");
+const QString kAtencao = QStringLiteral("ATENÇAO");
+
+const ui::Grade::Cabecalho kColunas[] = {
+    {u"Faturar", 1000, ui::Grade::Alinhamento::CentroCentro},
+    {u"NR CTRLEPF", 1200, ui::Grade::Alinhamento::CentroCentro},
+    {u"NR ENVIO", 1200, ui::Grade::Alinhamento::CentroCentro},
+    {u"CLIENTE", 5000, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"PN CLIENTE", 1500, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"SERIE", 2500, ui::Grade::Alinhamento::EsquerdaBase},
+    {u"CTRLI", 1000, ui::Grade::Alinhamento::CentroCentro},
+    {u"SERIAL CLIENTE", 2500, ui::Grade::Alinhamento::CentroCentro},
+    {u"NOTA ENTRADA", 2000, ui::Grade::Alinhamento::CentroCentro},
+    {u"NR OS", 1200, ui::Grade::Alinhamento::CentroCentro},
+    {u"CCSP", 700, ui::Grade::Alinhamento::CentroCentro},
+    {u"ORDEM COMPRA", 1800, ui::Grade::Alinhamento::CentroCentro},
+    {u"NR RMT", 1200, ui::Grade::Alinhamento::CentroCentro},
+    {u"FORNECEDOR", 5000, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"NOTA FISCAL-REMESSA", 2000, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"cCSF", 700, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"RMR", 1000, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"NOTA FISCAL-RETORNO", 2000, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"Valor Serviço", 1500, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"Valor Desconto", 1500, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"Valor Terz", 1500, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"Valor Frete", 1500, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"Valor Outros", 1500, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"Valor Desc", 1500, ui::Grade::Alinhamento::EsquerdaCentro},
+    {u"Valor fatura", 1500, ui::Grade::Alinhamento::EsquerdaCentro},
+};
+
+// A non-editable list shows a text only when it holds it as an item.
+void mostrarTexto(QComboBox *c, const QString &texto)
+{
+    if (texto.isEmpty()) {
+        c->setCurrentIndex(-1);
+        return;
+    }
+    int i = c->findText(texto);
+    if (i < 0) {
+        c->addItem(texto);
+        i = c->count() - 1;
+    }
+    c->setCurrentIndex(i);
+}
+
+Codigo codigo(const QString &texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? Codigo(n) : Codigo();
+}
+
+QString codigoDe(const QString &nome, const char *tabela, const char *coluna, const char *chave)
+{
+    return QString::number(db::OBTER_CODIGO(nome, QString::fromLatin1(tabela), QString::fromLatin1(coluna),
+                                            QString::fromLatin1(chave)));
+}
+
+QString taxa4(Taxa t)
+{
+    return t.formatar();
+}
+
+// "###,##0.00": the rate already has two decimals.
+QString taxa2(Taxa t)
+{
+    QString s = t.formatar();
+    return s.left(s.size() - 2);
+}
+
+QString dataBr(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QDate dataDaCaixa(const ui::CaixaMascara *c)
+{
+    return QDate::fromString(c->texto(), QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
+{
+    const auto aoEscolher = [this](QComboBox *c, int proc, const char *nome, void (CTRLEPROD_FRMCTRLEPF_DESPESA::*f)()) {
+        const QString n = QString::fromLatin1(nome);
+        connect(c, &QComboBox::activated, this, [this, proc, n, f] { guardar(proc, n, [this, f] { (this->*f)(); }); });
+    };
+    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this,
+            [this] { guardar(21, QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); }); });
+    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
+        guardar(24, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
+    });
+    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
+        guardar(24, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] {
+            LBLCRS = PAINEL->parte.CRS;
+            LBLIDtRS = PAINEL->parte.IDtRS;
+            LBLIDcRS = PAINEL->parte.IDcRS;
+            LBLCMZ = PAINEL->parte.CMZ;
+            LBLFORNECEDOR->setText(PAINEL->LBLRAZAOSOCIAL->text());
+            botao(Botao::BtCancelar)->show();
+            ATUALIZAR_PESQUISA();
+        });
+    });
+    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this] {
+        guardar(25, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
+            lancamentos::reiniciarFiltroParte(*PAINEL);
+            LBLCRS.clear();
+        });
+    });
+    connect(CMBFILTRO, &QComboBox::activated, this,
+            [this] { guardar(30, QStringLiteral("CMBFILTRO_Click"), [this] { CMBFILTRO_Click(); }); });
+    connect(CMBDATA, &QComboBox::activated, this, [this] {
+        guardar(31, QStringLiteral("CMBDATA_Click"), [this] {
+            mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
+            ATUALIZAR_PESQUISA();
+        });
+    });
+    for (QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_NFR, TXTNFE, TXTNR_DF})
+        ui::filtros::somenteDigitos(c);
+    for (QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_NFR, TXTCTRLINTERNO,
+                         static_cast<QLineEdit *>(MSKDTDOCFISCAL), static_cast<QLineEdit *>(MSKDT_NFR),
+                         TXTSERIE_PECA, TXTSERIAL_CLIENTE, static_cast<QLineEdit *>(MSKDATA),
+                         static_cast<QLineEdit *>(MSKDATAINICIO), static_cast<QLineEdit *>(MSKDATAFIM)})
+        connect(c, &QLineEdit::textEdited, this,
+                [this] { guardar(52, QStringLiteral("ATUALIZAR_PESQUISA"), [this] { ATUALIZAR_PESQUISA(); }); });
+    const auto aoSair = [this](QLineEdit *c, int proc, const char *nome, std::function<void()> f) {
+        const QString n = QString::fromLatin1(nome);
+        connect(c, &QLineEdit::editingFinished, this, [this, proc, n, f] { guardar(proc, n, f); });
+    };
+    aoSair(TXTDOCFISCAL, 32, "TXTDOCFISCAL_LostFocus", [this] { TXTDOCFISCAL_LostFocus(); });
+    aoSair(TXTNR_FISCAL, 35, "TXTNR_FISCAL_LostFocus", [this] { TXTNR_FISCAL_LostFocus(); });
+    aoSair(TXTNFE, 36, "TXTNFE_LostFocus", [this] { TXTNFE_LostFocus(); });
+    aoSair(MSKDTDOCFISCAL, 31, "MSKDTDOCFISCAL_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDTDOCFISCAL, true); });
+    aoSair(MSKDT_NFE, 27, "MSKDT_NFE_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFE, false); });
+    aoSair(MSKDT_NFR, 92, "MSKDT_NFR_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFR, false); });
+    ui::filtros::semVirgulaPonto(TXTOBSERVACAO);
+    ui::filtros::enterAvanca(TXTNR_DF);
+    connect(MSKDT_DF, &QLineEdit::editingFinished, this,
+            [this] { guardar(89, QStringLiteral("MSKDT_DF_LostFocus"), [this] { MSKDT_DF_LostFocus(); }); });
+
+    connect(BTPESQUISAR, &QPushButton::clicked, this,
+            [this] { guardar(10, QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); }); });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int linha, int) {
+        guardar(15, QStringLiteral("GRIDDADOS_Click"), [this, linha] { GRIDDADOS_Click(linha + 1); });
+    });
+    connect(BTDETALHAR, &QPushButton::clicked, this,
+            [this] { guardar(11, QStringLiteral("BTDETALHAR_Click"), [this] { BTDETALHAR_Click(); }); });
+    connect(BtFaturar, &QPushButton::clicked, this,
+            [this] { guardar(56, QStringLiteral("BtFaturar_Click"), [this] { BtFaturar_Click(); }); });
+    connect(BtConcluir, &QPushButton::clicked, this,
+            [this] { guardar(57, QStringLiteral("BtConcluir_Click"), [this] { BtConcluir_Click(); }); });
+    aoEscolher(CMBRETER_FONTE, 82, "CMBRETER_FONTE_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBRETER_FONTE_Click);
+    connect(OPTISS_SIM, &QRadioButton::clicked, this,
+            [this] { guardar(29, QStringLiteral("OPTISS_SIM_Click"), [this] { CALCULAR_VALOR(); }); });
+    connect(OPTISS_NAO, &QRadioButton::clicked, this,
+            [this] { guardar(28, QStringLiteral("OPTISS_NAO_Click"), [this] { CALCULAR_VALOR(); }); });
+    connect(CMBTIPO_RPS, &QComboBox::activated, this, [this] {
+        guardar(13, QStringLiteral("CMBTIPO_RPS_Click"),
+                [this] { LBLIDtRPS = codigoDe(CMBTIPO_RPS->currentText(), "fiscalztr_nfse_tiporps", "TIPO_RPS", "IDtRPS"); });
+    });
+    connect(CMBNATUREZANFSE, &QComboBox::activated, this, [this] {
+        guardar(73, QStringLiteral("CMBNATUREZANFSE_Click"), [this] {
+            LBLcNopServ =
+                codigoDe(CMBNATUREZANFSE->currentText(), "fiscalztr_naturezaopserv", "NOME_NATUREZAOP", "cNopServ");
+        });
+    });
+    aoEscolher(CMBTIPO_OPFI, 65, "CMBTIPO_OPFI_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBTIPO_OPFI_Click);
+    aoEscolher(CMBFORMA_OPFI, 66, "CMBFORMA_OPFI_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBFORMA_OPFI_Click);
+    aoEscolher(CMBOPERACAO_FINANCEIRA, 67, "CMBOPERACAO_FINANCEIRA_Click",
+               &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBOPERACAO_FINANCEIRA_Click);
+    aoEscolher(CMBPARCELA, 68, "CMBPARCELA_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPARCELA_Click);
+    aoEscolher(CMBPRAZO_OPFI, 69, "CMBPRAZO_OPFI_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPRAZO_OPFI_Click);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::iniciar()
+{
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        LBLOUTROFORM = contexto_;
+        reiniciarEm(ui::modo::INICIAR);
+    });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::LIMPAR_CAMPOS()
+{
+    lancamentos::reiniciarFiltroParte(*PAINEL);
+    LBLCRS.clear();
+    for (QLineEdit *c : {TXTDOCFISCAL, TXTNFE, TXTNR_FISCAL, TXTRMX})
+        c->clear();
+    TXTDESCRICAO_SERVICO->clear();
+    TXTOBSERVACAO->clear();
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::IDENTIFICAR_FORMULARIO()
+{
+    const bool lancamento = LBLOUTROFORM == kTitulo;
+    PRC = lancamento ? kPrcDespesaCtrlepf : kPrcManutencaoCtrlepf;
+    LBLMDADOS->setText(lancamento ? QStringLiteral("DESPESA CTRLEPF") : QStringLiteral("CMER-DESPESA CTRLEPF"));
+    LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(*PRC);
+    if (lancamento) {
+        preencherAcoes();
+        return;
+    }
+    // Maintenance offers the steps meant for the opener's word.
+    ui::PREENCHER_COMBO_DOC_CMER(CMBSEL, QStringLiteral("arventis_doc_pse_processo"), QStringLiteral("SEL"),
+                                 LBLOUTROFORM, QStringLiteral("PRC"), QString::number(*PRC));
+    CMBSEL->setCurrentIndex(-1);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO == ui::modo::INFORMAR) {
+        // Suppliers are the only parties this screen bills.
+        mostrarTexto(PAINEL->CMBTIPORAZAO, QStringLiteral("FORNECEDOR"));
+        if (LBLCRS.isEmpty())
+            PAINEL->CMBTIPORAZAO_Click();
+        CMBFILTRO->clear();
+        CMBFILTRO->addItems({QStringLiteral("Data Emissão"), QStringLiteral("Data NFe Saida")});
+        CMBFILTRO->setCurrentIndex(1);
+        CMBFILTRO->setEnabled(false);
+        CMBFILTRO_Click();
+        CMBORDENAR->clear();
+        CMBORDENAR->addItems(
+            {QStringLiteral("Nr NFe Saida"), QStringLiteral("Data Emissão"), QStringLiteral("Ordem Serviço")});
+        CMBORDENAR->setCurrentIndex(0);
+    } else if (LBLPROCESSO == ui::modo::SEL) {
+        ui::PREENCHER_COMBO_TIPO_OPFI_R(CMBTIPO_OPFI);
+        CMBTIPO_OPFI->setEnabled(true);
+        ui::PREENCHER_COMBO(CMBNATUREZANFSE, QStringLiteral("fiscalztr_naturezaopserv"), QStringLiteral("NOME_NATUREZAOP"));
+        LBLcNopServ = QStringLiteral("1");
+        mostrarTexto(CMBNATUREZANFSE, db::OBTER_CAMPO(QStringLiteral("1"), QStringLiteral("fiscalztr_naturezaopserv"),
+                                                      QStringLiteral("cNopServ"), QStringLiteral("NOME_NATUREZAOP")));
+        ui::PREENCHER_COMBO(CMBTIPO_RPS, QStringLiteral("fiscalztr_nfse_tiporps"), QStringLiteral("TIPO_RPS"));
+        mostrarTexto(CMBTIPO_RPS, QStringLiteral("1-RPS"));
+        LBLIDtRPS = codigoDe(CMBTIPO_RPS->currentText(), "fiscalztr_nfse_tiporps", "TIPO_RPS", "IDtRPS");
+        CMBRETER_FONTE->clear();
+        CMBRETER_FONTE->addItems({kReter, kNaoPagar});
+        CMBRETER_FONTE->setCurrentIndex(1);
+    }
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_DADOS()
+{
+    configuracao_ = lerConfiguracaoFiscal(sessao().cRSS);
+    if (configuracao_) {
+        const AliquotasServico a = aliquotasComoMostradas(configuracao_->aliquotas);
+        LBLpPis->setText(taxa4(a.pPIS));
+        LBLpCofins->setText(taxa4(a.pCofins));
+        LBLpISS->setText(taxa2(a.pISS));
+        LBLpCSLL->setText(taxa2(a.pCSLL));
+        LBLpIRPJ->setText(taxa2(a.pIRPJ));
+        LBLpINSS->setText(taxa2(a.pINSS));
+    }
+    const std::optional<RegraServico> regra = lerRegraServico(LBLCRS.toInt());
+    if (!regra) {
+        ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), {}, this);
+    } else {
+        const auto par = [](QString &rotulo, QComboBox *c, const Codigo &codigo, const QString &nome) {
+            rotulo = codigo ? QString::number(*codigo) : QString();
+            mostrarTexto(c, codigo ? nome : QString());
+        };
+        par(LBLtOpfi, CMBTIPO_OPFI, regra->tOPFI, regra->tipo);
+        par(LBLfOpfi, CMBFORMA_OPFI, regra->fOPFI, regra->forma);
+        par(LBLOPFI, CMBOPERACAO_FINANCEIRA, regra->OPFI, regra->operacao);
+        LBLTpar = regra->TPAR ? QString::number(*regra->TPAR) : QStringLiteral("1");
+        par(LBLpOpfi, CMBPRAZO_OPFI, regra->pOPFI, regra->prazo);
+    }
+    TXTDESCRICAO_SERVICO->setPlainText(QStringLiteral("SERVIÇO - MANUTENÇÃO DE PRODUTOS"));
+    CALCULAR_VALOR();
+    LBLRPS->setText(QStringLiteral("NOVO"));
+    LBLNR_NFSe->setText(QStringLiteral("INFORMAR"));
+    LBLDT_NFSe->setText(QStringLiteral("INFORMAR"));
+    LBLSERIE->setText(QStringLiteral("1"));
+    LBLDESPESA->setText(db::OBTER_CAMPO(QStringLiteral("15"), QStringLiteral("fin_despesa_idtipo"),
+                                        QStringLiteral("IDtDESPESA"), QStringLiteral("TIPO_DESPESA")));
+    LBLNOME_CCSP->setText(db::OBTER_CAMPO(QStringLiteral("2600"), QStringLiteral("adm_estatistica"),
+                                          QStringLiteral("ccsp"), QStringLiteral("nome_ccsp")));
+    LBLMODELO_FISCAL->setText(db::OBTER_CAMPO(QStringLiteral("99"), QStringLiteral("fiscalztr_modelodocfiscal"),
+                                              QStringLiteral("IDmDF"), QStringLiteral("MODELO_FISCAL")));
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::mostrarAba(QTabWidget *abas, int indice, bool visivel)
+{
+    abas->setTabVisible(indice, visivel);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_BOTOES()
+{
+    for (QPushButton *b : {BTPESQUISAR, BtFaturar, BtConcluir, BTDETALHAR, botao(Botao::BtCancelar)})
+        b->hide();
+    botao(Botao::BTAJUDA)->show();
+    botao(Botao::BTSAIR)->show();
+    if (LBLPROCESSO == ui::modo::INICIAR)
+        return;
+    botao(Botao::BtCancelar)->show();
+    if (LBLPROCESSO == ui::modo::SEL)
+        BtConcluir->show();
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_OBJETOS()
+{
+    MOSTRAR_BOTOES();
+    for (int i = 0; i < TABGERAL->count(); ++i)
+        mostrarAba(TABGERAL, i, false);
+    if (LBLPROCESSO == ui::modo::INICIAR) {
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS-E SIGA O MENU DE AJUDA "));
+        mostrarAba(TABGERAL, aba::Informacao, true);
+        TABGERAL->setCurrentIndex(aba::Informacao);
+    } else if (LBLPROCESSO == ui::modo::INFORMAR) {
+        LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DE PESQUISA E TECLE PESQUISAR"));
+        mostrarAba(TABGERAL, aba::Pesquisar, true);
+        TABGERAL->setCurrentIndex(aba::Pesquisar);
+    } else if (LBLPROCESSO == ui::modo::SEL) {
+        LBLAJUDA->setText(QStringLiteral("INFORME A NATUREZA DA OPERAÇÃO DA NFSE,A DESCRIÇÃO DO SERVIÇOS ,CONFIRA OS "
+                                         "DADOS DE COBRANCA E TECLE CONCLUIR "));
+        mostrarAba(TABGERAL, aba::Relacao, true);
+        CARREGAR_GRIDFAT_SEL_CTRLEPF();
+        mostrarAba(TABGERAL, aba::Despesa, true);
+        LBLnLDesp->setText(QStringLiteral("NOVO"));
+        LBLFCDTHR_EMISSAO->setText(sessao().usuario % u"-" % dataBr(sessao().data) % u"-"
+                                   % QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        LBLNR_DESPESA->setText(QStringLiteral("NOVO"));
+        LBLMOEDA_ORIGINAL->setText(QStringLiteral("REAL"));
+        LBLCFMO->setText(QStringLiteral("1,00"));
+        // The posted payable's grids belong to the reversal: laid out empty.
+        GRIDDUPLICATA->montarDeNovo(std::span<const ui::Grade::Cabecalho>(kColunas, 0));
+        GRIDINFOPag->montarDeNovo(std::span<const ui::Grade::Cabecalho>(kColunas, 0));
+        mostrarAba(TABGERAL, aba::NotaServico, true);
+        TABGERAL->setCurrentIndex(aba::Relacao);
+    }
+}
+
+// ---- search ----
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::ATUALIZAR_PESQUISA()
+{
+    BTPESQUISAR->show();
+    BtFaturar->hide();
+    BTDETALHAR->hide();
+    mostrarAba(TABGERAL, aba::Resultado, false);
+}
+
+std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
+{
+    if (LBLPROCESSO == u"FATURAR") {
+        const auto falta = [](const QString &texto, QWidget *c, const QString &titulo = {}) {
+            return std::optional<ui::Inconsistencia>(ui::Inconsistencia{texto, c, titulo});
+        };
+        if (TXTNR_DF->text().isEmpty())
+            return falta(QStringLiteral("FAVOR INFORMAR O NUMERO DA NOTA FISCAL DE SERVIÇO !"), TXTNR_DF, kAtencao);
+        if (MSKDT_DF->vazia())
+            return falta(QStringLiteral("FAVOR INFORMAR A DATA DA EMISSÃO DA NOTA DE SERVIÇO !"), MSKDT_DF, kAtencao);
+        // A date typed in part is no date.
+        if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_DF->texto(), sessao().data))
+            return ui::Inconsistencia::jaMostrada(MSKDT_DF);
+        if (CMBNATUREZANFSE->currentText().isEmpty())
+            return falta(QStringLiteral("POR FAVOR INFORME A NATUREZA DA OPERAÇÃO DE SERVIÇO"), CMBNATUREZANFSE);
+        if (CMBTIPO_RPS->currentText().isEmpty())
+            return falta(QStringLiteral("POR FAVOR INFORME O TIPO DE RPS"), CMBTIPO_RPS);
+        if (TXTDESCRICAO_SERVICO->toPlainText().isEmpty())
+            return falta(QStringLiteral("POR FAVOR INFORME A DESCRIÇÃO DO SERVIÇO"), TXTDESCRICAO_SERVICO);
+        if (CMBTIPO_OPFI->currentText().trimmed().isEmpty())
+            return falta(QStringLiteral("FAVOR INFORMAR O TIPO DE PAGAMENTO !"), CMBTIPO_OPFI, kAtencao);
+        if (CMBFORMA_OPFI->currentText().trimmed().isEmpty())
+            return falta(QStringLiteral("FAVOR INFORMAR A FORMA DE PAGAMENTO !"), CMBFORMA_OPFI, kAtencao);
+        if (CMBOPERACAO_FINANCEIRA->currentText().trimmed().isEmpty())
+            return falta(QStringLiteral("FAVOR INFORMAR O PAGAMENTO !"), CMBOPERACAO_FINANCEIRA, kAtencao);
+        if (MSKDT_VCTO->vazia())
+            return falta(QStringLiteral("FAVOR INFORMAR A DATA DO VENCIMENTO !"), MSKDT_VCTO, kAtencao);
+        if (!ui::CONSISTIR_DATA(MSKDT_VCTO->texto()))
+            return ui::Inconsistencia::jaMostrada(MSKDT_VCTO);
+        if (CMBRETER_FONTE->currentText().isEmpty())
+            return falta(QStringLiteral("FAVOR INFORMAR SE HAVERA OU NÃO RETENÇÃO DE IMPOSTOS !"), CMBRETER_FONTE,
+                         kAtencao);
+        return std::nullopt;
+    }
+    if (LBLPROCESSO == u"PESQUISAR") {
+        if (LBLCRS.isEmpty())
+            return ui::Inconsistencia{QStringLiteral("POR FAVOR SELECIONE O CLIENTE - PARAMETRO OBRIGATORIO NA PESQUISA"),
+                                      nullptr, {}};
+        if (!CMBDATA->currentText().isEmpty())
+            return consistirDatas(this);
+    }
+    return std::nullopt;
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::BTPESQUISAR_Click()
+{
+    LBLPROCESSO = QStringLiteral("PESQUISAR");
+    if (!consistir())
+        return;
+    CARREGAR_GRIDFATTERZ();
+    BTPESQUISAR->hide();
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::AJUSTAR_GRIDFATTERZ(ui::Grade *grade, const QString &primeira)
+{
+    ui::Grade::Cabecalho colunas[25];
+    std::copy(std::begin(kColunas), std::end(kColunas), colunas);
+    colunas[0].titulo = primeira;
+    grade->montarDeNovo(colunas);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDFATTERZ()
+{
+    AJUSTAR_GRIDFATTERZ(GRIDDADOS, QStringLiteral("Faturar"));
+    LBLITENSELECIONADOS->hide();
+    LBLTOTALITEMSEL->hide();
+    FiltroCtrlepf f;
+    f.fornecedor = LBLCRS.toInt();
+    f.nrDfRemessa = TXTDOCFISCAL->text();
+    if (!MSKDTDOCFISCAL->vazia())
+        f.dtRemessa = dataDaCaixa(MSKDTDOCFISCAL);
+    f.nrNfr = TXTNR_NFR->text();
+    if (!MSKDT_NFR->vazia())
+        f.dtNfr = dataDaCaixa(MSKDT_NFR);
+    f.ctrlInterno = TXTCTRLINTERNO->text();
+    f.seriePeca = TXTSERIE_PECA->text();
+    f.serialCliente = TXTSERIAL_CLIENTE->text();
+    f.nrCtrlepf = codigo(TXTNR_CTRLEPF->text());
+    f.nrRmt = codigo(TXTNR_RMT->text());
+    f.rmx = codigo(TXTRMX->text());
+    f.nrFiscal = codigo(TXTNR_FISCAL->text());
+    f.nfe = codigo(TXTNFE->text());
+    const texto::PeriodoFiltro periodo = texto::periodoDoFiltro(entradasDatas());
+    if (periodo.estado == texto::FiltroData::Aplicado) {
+        f.remessaDe = periodo.inicio;
+        f.remessaAte = periodo.fim;
+    }
+    f.ordem = CMBORDENAR->currentText();
+    const std::vector<ControleFaturavel> controles = pesquisarControlesFaturaveis(f);
+    if (controles.empty()) {
+        mostrarAba(TABGERAL, aba::Relacao, false);
+        mostrarAba(TABGERAL, aba::Resultado, false);
+        ui::mostrarAviso(db::Aviso{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"),
+                                   QStringLiteral("ATENÇÃO"), db::Aviso::Icone::Exclamacao},
+                         this);
+        return;
+    }
+    Dinheiro total;
+    GRIDDADOS->setUpdatesEnabled(false);
+    GRIDDADOS->definirLinhas(static_cast<int>(controles.size()) + 1);
+    int linha = 1;
+    for (const ControleFaturavel &c : controles) {
+        GRIDDADOS->definirTexto(linha, 0, QString());
+        for (int col = 0; col < c.celulas.size(); ++col)
+            GRIDDADOS->definirTexto(linha, col + 1, c.celulas[col]);
+        total += c.vFATURA.value_or(Dinheiro());
+        ++linha;
+    }
+    GRIDDADOS->setUpdatesEnabled(true);
+    LBLvDISPOFAT->setText(total.formatar());
+    LBLvPdteFaturar->setText(total.formatar());
+    LBLvSELECIONADO->setText(Dinheiro().formatar());
+    LBLITENSELECIONADOS->setText(QStringLiteral("Foram selecionados >> ") % QString::number(controles.size())
+                                 % QStringLiteral(" Items"));
+    LBLITENSELECIONADOS->show();
+    mostrarAba(TABGERAL, aba::Resultado, true);
+    TABGERAL->setCurrentIndex(aba::Resultado);
+}
+
+// The money sum of the ticked rows.
+Dinheiro CTRLEPROD_FRMCTRLEPF_DESPESA::selecionado() const
+{
+    Dinheiro soma;
+    for (int l = 1; l < GRIDDADOS->linhas(); ++l)
+        if (GRIDDADOS->texto(l, 0) == u"SIM")
+            soma += Dinheiro::doBrasil(GRIDDADOS->texto(l, 24)).value_or(Dinheiro());
+    return soma;
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::GRIDDADOS_Click(int linha)
+{
+    if (linha < 1 || linha >= GRIDDADOS->linhas())
+        return;
+    GRIDDADOS->definirTexto(linha, 0, GRIDDADOS->texto(linha, 0).isEmpty() ? QStringLiteral("SIM") : QString());
+    int marcados = 0;
+    for (int l = 1; l < GRIDDADOS->linhas(); ++l)
+        if (GRIDDADOS->texto(l, 0) == u"SIM")
+            ++marcados;
+    BtFaturar->setVisible(marcados > 0);
+    BTDETALHAR->setVisible(marcados == 1);
+    LBLTOTALITEMSEL->setVisible(marcados > 0);
+    LBLTOTALITEMSEL->setText(QStringLiteral("Total de Items Adicionados .: ") % QString::number(marcados));
+    const Dinheiro sel = selecionado();
+    const Dinheiro total = Dinheiro::doBrasil(LBLvDISPOFAT->text()).value_or(Dinheiro());
+    LBLvSELECIONADO->setText(sel.formatar());
+    LBLvPdteFaturar->setText((total - sel).formatar());
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::BTDETALHAR_Click()
+{
+    LBLPROCESSO = QStringLiteral("DETALHAR");
+    for (int l = 1; l < GRIDDADOS->linhas(); ++l)
+        if (GRIDDADOS->texto(l, 0) == u"SIM")
+            LBLNR_CTRLEPF = GRIDDADOS->texto(l, 1);
+    CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP();
+    mostrarAba(TABGERAL, aba::Detalhe, true);
+    TABGERAL->setCurrentIndex(aba::Detalhe);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
+{
+    using A = ui::Grade::Alinhamento;
+    static const ui::Grade::Cabecalho colunas[] = {
+        {u"NR CTRLEPF", 1200, A::CentroCentro},   {u"OS", 1000, A::CentroCentro},
+        {u"CODIGO", 1000, A::EsquerdaCentro},      {u"DESCRICAO PRODUTO", 5000, A::EsquerdaCentro},
+        {u"PN CLIENTE", 1500, A::EsquerdaCentro},  {u"Valor Serviço", 1500, A::EsquerdaCentro},
+        {u"SERIE", 2500, A::EsquerdaBase},         {u"CTRLI", 1000, A::CentroCentro},
+        {u"RMR", 1000, A::CentroCentro},           {u"NOTA ENTRADA", 2000, A::CentroCentro},
+        {u"RAZÃO SOCIAL", 5000, A::EsquerdaCentro}, {u"CCSP", 700, A::CentroCentro},
+        {u"NR RMT", 1200, A::CentroCentro},        {u"SITUAÇÃO DO ITEM", 1800, A::CentroCentro},
+        {u"ORDEM COMPRA", 1800, A::CentroCentro},  {u"SETOR", 900, A::CentroCentro},
+        {u"NR_FAT", 700, A::CentroCentro},         {u"DT EM", 1700, A::CentroCentro},
+        {u"RMX/RME", 1200, A::CentroCentro},       {u"NR FISCAL", 900, A::CentroCentro},
+        {u"NF.SAIDA", 2000, A::CentroCentro},      {u"TIPO CTRLS", 2000, A::CentroCentro},
+        {u"NR_CTRLS", 1200, A::CentroCentro},      {u"NR_ERM", 1000, A::CentroCentro},
+        {u"DT_ERM", 1200, A::CentroCentro},        {u"DM", 600, A::CentroCentro},
+        {u"STATUS DO PROCESSO", 10000, A::EsquerdaCentro}};
+    GRIDRELDADOS->montarDeNovo(colunas);
+    LBLITENSELECIONADOS->hide();
+    const std::vector<QStringList> linhas = detalharControle(LBLNR_CTRLEPF.toInt());
+    if (linhas.empty()) {
+        LBLITENSELECIONADOS_DET->hide();
+        ui::mostrarAviso(db::Aviso{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO COM OS DADOS INFORMADOS !"),
+                                   QStringLiteral("ATENÇÃO"), db::Aviso::Icone::Exclamacao},
+                         this);
+        return;
+    }
+    GRIDRELDADOS->definirLinhas(static_cast<int>(linhas.size()) + 1);
+    int l = 1;
+    for (const QStringList &celulas : linhas) {
+        for (int c = 0; c < celulas.size(); ++c)
+            GRIDRELDADOS->definirTexto(l, c, celulas[c]);
+        ++l;
+    }
+    LBLITENSELECIONADOS_DET->setText(QStringLiteral("Foram selecionados >> ") % QString::number(linhas.size())
+                                     % QStringLiteral(" Items"));
+    LBLITENSELECIONADOS_DET->show();
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDFAT_SEL_CTRLEPF()
+{
+    AJUSTAR_GRIDFATTERZ(GRIDLDESP_CTRLEPF, QStringLiteral("ITEM"));
+    int item = 0;
+    for (int l = 1; l < GRIDDADOS->linhas(); ++l) {
+        if (GRIDDADOS->texto(l, 0) != u"SIM")
+            continue;
+        ++item;
+        GRIDLDESP_CTRLEPF->definirLinhas(item + 1);
+        GRIDLDESP_CTRLEPF->definirTexto(item, 0, QString::number(item));
+        for (int c = 1; c < 25; ++c)
+            GRIDLDESP_CTRLEPF->definirTexto(item, c, GRIDDADOS->texto(l, c));
+    }
+    LBLITENSELECIONADOS_fat->setVisible(item > 1);
+    LBLITENSELECIONADOS_fat->setText(QStringLiteral("Foram selecionados >> ") % QString::number(item)
+                                     % QStringLiteral(" Items"));
+}
+
+// ---- billing ----
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::BtFaturar_Click()
+{
+    if (!consistir())
+        return;
+    if (!lerConfiguracaoFiscal(sessao().cRSS)) {
+        ui::MSG(kSemConfiguracaoFiscal, {}, this);
+        return;
+    }
+    reiniciarEm(ui::modo::SEL);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CALCULAR_VALOR()
+{
+    const AliquotasServico aliquotas = configuracao_ ? configuracao_->aliquotas : AliquotasServico{};
+    impostos_ = calcularImpostosServico(selecionado(), aliquotas, CMBRETER_FONTE->currentText() == kReter,
+                                        OPTISS_SIM->isChecked());
+    const ImpostosServico &i = impostos_;
+    const std::pair<QLabel *, Dinheiro> valores[] = {
+        {LBLvTotNFServ, i.liquido},          {LBLvTotBC_Iss, i.base},           {LBLvTotIss, i.iss},
+        {LBLvTotISSRet, i.issRetido},        {LBLvTotCSLL, i.csll},             {LBLvTotRetCSLL, i.csllRetido},
+        {LBLvTotPIS, i.pis},                 {LBLvTotRetPis, i.pisRetido},      {LBLvTotCofins, i.cofins},
+        {LBLvTotRetCofins, i.cofinsRetido},  {LBLvTotBC_IRRF, i.base},          {LBLvTotIRRF, i.irrf},
+        {LBLvTotBC_RetPrev, i.base},         {LBLvTotPrev, i.inss},             {LBLvTotDescCond, i.descontoCondicionado},
+        {LBLvTotDescInCond, i.descontoIncondicionado}, {LBLvRETENCAOFEDERAL, i.retencaoFederal},
+        {LBLvTotRet, i.retencaoFederal},     {LBLvLIQUIDO, i.despesa},          {LBLvDESPESA, i.despesa}};
+    for (const auto &[rotulo, v] : valores)
+        rotulo->setText(v.formatar());
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBRETER_FONTE_Click()
+{
+    if (!CMBRETER_FONTE->currentText().isEmpty())
+        CALCULAR_VALOR();
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::MSKDT_DF_LostFocus()
+{
+    if (MSKDT_DF->vazia())
+        return;
+    if (!ui::CONSISTIR_DATA_PASSADA(MSKDT_DF->texto(), sessao().data)) {
+        MSKDT_DF->clear();
+        MSKDT_DF->setFocus();
+    }
+}
+
+// The remittance's own NF-e must be in the fiscal book: issued to the chosen
+// repairer when one is chosen, to anyone otherwise.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTDOCFISCAL_LostFocus()
+{
+    if (!TXTDOCFISCAL->text().isEmpty()) {
+        const QString origem = QStringLiteral("DOCUMENTO FISCAL - PROPRIO");
+        const qint32 numero = TXTDOCFISCAL->text().toInt();
+        if (!PAINEL->CMBTIPORAZAO->currentText().isEmpty() && !LBLCRS.isEmpty()) {
+            if (!ui::aceitar(fiscal::LOCALIZAR_DOCUMENTO_FISCAL(origem, 55, QStringLiteral("SAIDA"), numero,
+                                                                LBLIDtRS.toInt(), LBLCRS.toInt()),
+                             this)) {
+                TXTDOCFISCAL->clear();
+                return;
+            }
+        } else if (!ui::aceitar(fiscal::LOCALIZAR_NFSE(origem, 55, QStringLiteral("SAIDA"), numero), this)) {
+            ui::MSG(QStringLiteral("DOCUMENTO FISCAL NÃO LOCALIZADO NO LIVRO FISCAL"), {}, this);
+            TXTDOCFISCAL->clear();
+            return;
+        }
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+// The remittance's fiscal record: an own exit pre-note of model 55.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTNR_FISCAL_LostFocus()
+{
+    if (TXTNR_FISCAL->text().isEmpty())
+        return;
+    if (!ui::aceitar(fiscal::CONSISTIR_PRENOTA(PSE.value_or(0), TXTNR_FISCAL->text().toInt(), 0, 1, 55, sessao().data,
+                                               sessao().cRSS),
+                     this)) {
+        TXTNR_FISCAL->clear();
+        TXTNR_FISCAL->setFocus();
+        return;
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+// The customer's entry note, as the fiscal book keeps received NF-e.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::TXTNFE_LostFocus()
+{
+    if (TXTNFE->text().isEmpty())
+        return;
+    if (!ui::aceitar(fiscal::LOCALIZAR_DOCUMENTO_FISCAL_TIPO(1, 55, 1, TXTNFE->text().toInt()), this)) {
+        TXTNFE->clear();
+        TXTNFE->setFocus();
+        return;
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::dataDoFiltro_LostFocus(ui::CaixaMascara *caixa, bool manterFoco)
+{
+    if (caixa->vazia())
+        return;
+    if (!ui::CONSISTIR_DATA(caixa->texto())) {
+        caixa->clear();
+        if (manterFoco)
+            caixa->setFocus();
+        return;
+    }
+    ATUALIZAR_PESQUISA();
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBTIPO_OPFI_Click()
+{
+    const QString tipo = CMBTIPO_OPFI->currentText();
+    if (tipo.isEmpty())
+        return;
+    if (MSKDT_DF->vazia()) {
+        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA DE EMISSSAO DA NOTA DE SERVIÇO ,PARA CALCULAR CORRETEMENTE AS "
+                               "DATA DE VENCIMENTO"),
+                {}, this);
+        return;
+    }
+    MSKDT_VCTO->clear();
+    MSKDT_VCTO->setEnabled(true);
+    CMBOPERACAO_FINANCEIRA->setEnabled(true);
+    CMBOPERACAO_FINANCEIRA->setCurrentIndex(-1);
+    LBLOPFI.clear();
+    CMBPRAZO_OPFI->setCurrentIndex(-1);
+    LBLpOpfi.clear();
+    LBLTpar = QStringLiteral("1");
+    CMBPARCELA->clear();
+    LBLtOpfi = codigoDe(tipo, "FINZTR_OPFI_TIPO", "TIPO_OPFI", "tOPFI");
+    if (LBLtOpfi == u"1") {
+        ui::PREENCHER_COMBO_FILTRO(CMBFORMA_OPFI, QStringLiteral("FINZTR_OPFI_FORMA"), QStringLiteral("FORMA_OPFI"),
+                                   QStringLiteral("tOPFI"), LBLtOpfi);
+        CMBFORMA_OPFI->setCurrentIndex(-1);
+        LBLfOpfi.clear();
+        CMBFORMA_OPFI->setEnabled(true);
+        ui::PREENCHER_COMBO_OPFI_2(CMBOPERACAO_FINANCEIRA, QStringLiteral("SELR"), QStringLiteral("P_AP"));
+        CMBFORMA_OPFI->setFocus();
+        return;
+    }
+    mostrarTexto(CMBFORMA_OPFI, tipo);
+    LBLfOpfi = LBLtOpfi;
+    CMBFORMA_OPFI->setEnabled(false);
+    const QDate hoje = sessao().data;
+    const int t = LBLtOpfi.toInt();
+    if (t == 2) {
+        ui::PREENCHER_COMBO_OPFI_2(CMBOPERACAO_FINANCEIRA, QStringLiteral("SELD"), QStringLiteral("P_AV"));
+        MSKDT_VCTO->setText(dataBr(hoje));
+        MSKDT_VCTO->setEnabled(false);
+    } else if (t == 3) {
+        ui::PREENCHER_COMBO_OPFI_2(CMBOPERACAO_FINANCEIRA, QStringLiteral("SELD"), QStringLiteral("P_PA"));
+        LBLTpar.clear();
+        CMBPARCELA->addItems({QStringLiteral("2 PARCELA"), QStringLiteral("3 PARCELA"), QStringLiteral("4 PARCELA"),
+                              QStringLiteral("5 PARCELA"), QStringLiteral("6 PARCELA")});
+        CMBPARCELA->setCurrentIndex(0);
+        // The one due date of every instalment is still typed.
+        CMBFORMA_OPFI->setEnabled(true);
+    } else if (t == 4 || t == 8) {
+        mostrarTexto(CMBOPERACAO_FINANCEIRA, tipo);
+        CMBOPERACAO_FINANCEIRA->setEnabled(false);
+        MSKDT_VCTO->setText(dataBr(hoje.addDays(t == 4 ? 30 : 7)));
+        MSKDT_VCTO->setEnabled(false);
+    } else if (t == 5 || t == 6 || t == 7 || t == 9 || t == 10 || t == 17) {
+        mostrarTexto(CMBOPERACAO_FINANCEIRA, tipo);
+        CMBOPERACAO_FINANCEIRA->setEnabled(false);
+        CMBOPERACAO_FINANCEIRA_Click();
+        MSKDT_VCTO->setText(dataBr(hoje));
+    } else if (t == 16) {
+        ui::PREENCHER_COMBO_OPFI_2(CMBOPERACAO_FINANCEIRA, QStringLiteral("SELD"), QStringLiteral("P_DP"));
+        MSKDT_VCTO->setText(dataBr(hoje));
+        MSKDT_VCTO->setEnabled(false);
+    } else {
+        ui::PREENCHER_COMBO_OPFI_2(CMBOPERACAO_FINANCEIRA, QStringLiteral("SELR"), QStringLiteral("P_AP"));
+        MSKDT_VCTO->setText(dataBr(hoje));
+    }
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBFORMA_OPFI_Click()
+{
+    const QString forma = CMBFORMA_OPFI->currentText();
+    if (forma.isEmpty())
+        return;
+    if (MSKDT_DF->vazia()) {
+        ui::MSG(QStringLiteral("INFORME A DATA DE EMISSÃO DA NOTA ,ANTES DE INFORMAR O PRAZO DE PAGAMENTO,POIS O MESMO "
+                               "E CALCULADO SOBRE A DATA DE EMISSÃO DA NFSe"),
+                {}, this);
+        return;
+    }
+    LBLfOpfi = codigoDe(forma, "FINZTR_OPFI_FORMA", "FORMA_OPFI", "fOPFI");
+    if (LBLtOpfi == u"1") {
+        const int dias = LBLfOpfi == u"1366" ? 0 : db::OBTER_DIAS_PRAZO(forma).value_or(QString()).toInt();
+        MSKDT_VCTO->setText(dataBr(dataDaCaixa(MSKDT_DF).addDays(dias)));
+        MSKDT_VCTO->setEnabled(false);
+    }
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBOPERACAO_FINANCEIRA_Click()
+{
+    const QString operacao = CMBOPERACAO_FINANCEIRA->currentText();
+    if (operacao.isEmpty())
+        return;
+    LBLOPFI = codigoDe(operacao, "FINZTR_OPFI", "OPERACAO_FINANCEIRA", "OPFI");
+    if (LBLtOpfi == u"3")
+        CMBPARCELA_Click();
+    else if (LBLOPFI == u"21")
+        ui::MSG(QStringLiteral("INFORME O NR DA CARTA DE CREDITO E TECLE ENTER"), {}, this);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPARCELA_Click()
+{
+    const QString parcela = CMBPARCELA->currentText();
+    if (parcela.isEmpty())
+        return;
+    if (LBLOPFI.isEmpty()) {
+        ui::MSG(QStringLiteral("POR FAVOR INFORME A OPERAÇÃO FINANCEIRA PRIMEIRO PARA DEPOIS INFORMAR A QTDE DE PARCELAS"),
+                {}, this);
+        return;
+    }
+    if (parcela.endsWith(QStringLiteral(" PARCELA")))
+        LBLTpar = parcela.left(1);
+    if (LBLOPFI == u"3" || LBLOPFI == u"6" || LBLOPFI == u"15")
+        ui::PREENCHER_COMBO_FILTRO(CMBPRAZO_OPFI, QStringLiteral("FINZTR_OPFI_PRAZO_FATURA"),
+                                   QStringLiteral("PRAZO_OPFI"), QStringLiteral("Tpar"), LBLTpar);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPRAZO_OPFI_Click()
+{
+    if (!CMBPRAZO_OPFI->currentText().isEmpty())
+        LBLpOpfi = codigoDe(CMBPRAZO_OPFI->currentText(), "FINZTR_OPFI_PRAZO_FATURA", "PRAZO_OPFI", "pOPFI");
+}
+
+FaturaCtrlepf CTRLEPROD_FRMCTRLEPF_DESPESA::fatura() const
+{
+    FaturaCtrlepf f;
+    f.PSE = PSE.value_or(0);
+    f.fornecedor = LBLCRS.toInt();
+    f.CMZ = codigo(LBLCMZ);
+    for (int l = 1; l < GRIDLDESP_CTRLEPF->linhas(); ++l)
+        if (const Codigo nr = codigo(GRIDLDESP_CTRLEPF->texto(l, 1)))
+            f.controles.push_back(*nr);
+    f.impostos = impostos_;
+    f.nrNfse = TXTNR_DF->text();
+    f.dtNfse = dataDaCaixa(MSKDT_DF);
+    f.IDtRPS = codigo(LBLIDtRPS);
+    f.cNopServ = codigo(LBLcNopServ);
+    f.descricao = TXTDESCRICAO_SERVICO->toPlainText();
+    f.observacao = TXTOBSERVACAO->toPlainText();
+    f.tOPFI = codigo(LBLtOpfi);
+    f.fOPFI = codigo(LBLfOpfi);
+    f.OPFI = codigo(LBLOPFI);
+    f.pOPFI = codigo(LBLpOpfi);
+    // An empty count is one instalment.
+    f.TPAR = LBLTpar.toInt() < 1 ? 1 : LBLTpar.toInt();
+    f.vencimento = dataDaCaixa(MSKDT_VCTO);
+    return f;
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::BtConcluir_Click()
+{
+    LBLPROCESSO = QStringLiteral("FATURAR");
+    if (!consistir())
+        return;
+    CALCULAR_VALOR();
+    LBLPROCESSO = QStringLiteral("FATFISCAL");
+    LBLSPS_NEW = QStringLiteral("999");
+    const FaturaConcluida r = concluirFaturaCtrlepf(fatura(), sessao());
+    if (!r.gravada) {
+        LBLPROCESSO = QStringLiteral("FATURAR");
+        ui::mostrarAviso(r.aviso, this);
+        return;
+    }
+    LBLPROCESSO = QStringLiteral("FATFIN");
+    LBLSPS_NEW = QStringLiteral("730");
+    LBLRPS->setText(QString::number(r.RPS_TERC));
+    LBLnLDesp->setText(QString::number(r.nLDesp));
+    LBLNR_DESPESA->setText(QString::number(r.NR_DESPESA));
+    BtCancelar_Click();
+}
+
+// ---- leaving, the maintenance menu ----
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::BtCancelar_Click()
+{
+    reiniciarEm(ui::modo::INICIAR);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::menuManutencao(const QString &palavra)
+{
+    guardar(palavra == u"ESTORNAR" ? 18 : palavra == u"REPARO" ? 20 : 19, QStringLiteral("MNU_CMER_Click"),
+            [this, palavra] {
+                contexto_ = palavra;
+                LBLOUTROFORM = palavra;
+                reiniciarEm(ui::modo::INICIAR);
+            });
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton)
+        MNU_CMER->popup(e->globalPosition().toPoint());
+    ui::Tela::mouseReleaseEvent(e);
+}
+
+void abrirCtrleprodFrmCtrlepfDespesa(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new CTRLEPROD_FRMCTRLEPF_DESPESA(sessao, CTRLEPROD_FRMCTRLEPF_DESPESA::kTitulo.toString(), pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::compras

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "core/ui/bloco_datas.h"
+#include "core/ui/tela.h"
+#include "purchasing/ctrlepf/ctrlepf_despesa_dados.h"
+
+#include <QString>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace arv::ui {
+class CaixaMascara;
+class Grade;
+} // namespace arv::ui
+
+namespace arv::partes {
+class PainelParte;
+}
+
+namespace arv::compras {
+
+// The outside-repair expense (form 701, "LANCAMENTO DE DESPESA-CTRLEPF"): a
+// repairer's unbilled outside-repair controls, ticked against its service
+// invoice, billed with the withheld taxes and the payment terms into the
+// received NFS-e and an open payable. The opener's word "DESPESA CTRLEPF" opens
+// the posting process (30104); any other word the maintenance process (30198),
+// whose steps that word filters.
+class CTRLEPROD_FRMCTRLEPF_DESPESA final : public ui::Tela, public ui::BlocoDatas {
+    Q_OBJECT
+
+public:
+    static constexpr QStringView kTitulo = u"DESPESA CTRLEPF";
+
+    CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &sessao, const QString &contexto, QWidget *pai = nullptr);
+
+    // Form_Load.
+    void iniciar();
+
+    QTabWidget *const TABGERAL;
+    QTabWidget *const TABFIN_DESPESA;
+    QTabWidget *const TABNOTASERV;
+    QLabel *const LBLAJUDA;
+    QLabel *const LBLMDADOS;
+
+    // Search.
+    partes::PainelParte *const PAINEL;
+    QComboBox *const CMBORDENAR;
+    QLineEdit *const TXTNR_CTRLEPF;
+    QLineEdit *const TXTNR_RMT;
+    QLineEdit *const TXTRMX;
+    QLineEdit *const TXTNR_FISCAL;
+    QLineEdit *const TXTDOCFISCAL;
+    ui::CaixaMascara *const MSKDTDOCFISCAL;
+    QLineEdit *const TXTNR_NFR;
+    ui::CaixaMascara *const MSKDT_NFR;
+    QLineEdit *const TXTNFE;
+    ui::CaixaMascara *const MSKDT_NFE;
+    QLineEdit *const TXTCTRLINTERNO;
+    QLineEdit *const TXTSERIE_PECA;
+    QLineEdit *const TXTSERIAL_CLIENTE;
+
+    // Result and selection.
+    ui::Grade *const GRIDDADOS;
+    QLabel *const LBLITENSELECIONADOS;
+    QLabel *const LBLTOTALITEMSEL;
+    QLabel *const LBLvDISPOFAT;
+    QLabel *const LBLvPdteFaturar;
+    QLabel *const LBLvSELECIONADO;
+    ui::Grade *const GRIDLDESP_CTRLEPF;
+    ui::Grade *const GRIDRELDADOS;
+    QLabel *const LBLITENSELECIONADOS_DET;
+    QLabel *const LBLITENSELECIONADOS_fat;
+
+    // The payable.
+    QLineEdit *const TXTNR_DF;
+    ui::CaixaMascara *const MSKDT_DF;
+    QPlainTextEdit *const TXTOBSERVACAO;
+    QLabel *const LBLnLDesp;
+    QLabel *const LBLDESPESA;
+    QLabel *const LBLNOME_CCSP;
+    QLabel *const LBLFCDTHR_EMISSAO;
+    QLabel *const LBLFORNECEDOR;
+    QLabel *const LBLMODELO_FISCAL;
+    QComboBox *const CMBTIPO_OPFI;
+    QComboBox *const CMBFORMA_OPFI;
+    QComboBox *const CMBOPERACAO_FINANCEIRA;
+    QComboBox *const CMBPARCELA;
+    QComboBox *const CMBPRAZO_OPFI;
+    ui::CaixaMascara *const MSKDT_VCTO;
+    QLabel *const LBLvDESPESA;
+    QLabel *const LBLNR_DESPESA;
+    QLabel *const LBLMOEDA_ORIGINAL;
+    QLabel *const LBLCFMO;
+    ui::Grade *const GRIDDUPLICATA;
+    ui::Grade *const GRIDINFOPag;
+
+    // The service invoice.
+    QComboBox *const CMBTIPO_RPS;
+    QComboBox *const CMBNATUREZANFSE;
+    QComboBox *const CMBRETER_FONTE;
+    QLabel *const LBLRPS;
+    QLabel *const LBLSERIE;
+    QLabel *const LBLNR_NFSe;
+    QLabel *const LBLDT_NFSe;
+    QLabel *const LBLvTotRet;
+    QPlainTextEdit *const TXTDESCRICAO_SERVICO;
+    QRadioButton *const OPTISS_SIM;
+    QRadioButton *const OPTISS_NAO;
+    QLabel *const LBLvTotNFServ, *const LBLvRETENCAOFEDERAL, *const LBLvTotDescCond, *const LBLvTotDescInCond,
+        *const LBLvTotISSRet, *const LBLvLIQUIDO, *const LBLvTotBC_Iss, *const LBLpISS, *const LBLvTotIss,
+        *const LBLvTotBC_RetPrev, *const LBLpINSS, *const LBLvTotPrev, *const LBLvTotRetPrev, *const LBLvTotBC_IRRF,
+        *const LBLpIRPJ, *const LBLvTotIRRF, *const LBLvTotCSLL, *const LBLvTotRetCSLL, *const LBLpCSLL,
+        *const LBLvTotPIS, *const LBLvTotRetPis, *const LBLpPis, *const LBLvTotCofins, *const LBLvTotRetCofins,
+        *const LBLpCofins;
+
+    QPushButton *const BTPESQUISAR;
+    QPushButton *const BTDETALHAR;
+    QPushButton *const BtFaturar;
+    QPushButton *const BtConcluir;
+    QMenu *const MNU_CMER;
+
+    // Hidden state.
+    QString LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ;
+    QString LBLtOpfi, LBLfOpfi, LBLOPFI, LBLpOpfi, LBLTpar;
+    QString LBLIDtRPS, LBLcNopServ;
+    QString LBLSPS_NEW;
+    QString LBLNR_CTRLEPF;
+
+    // What the billing view computed last (CALCULAR_VALOR).
+    const ImpostosServico &impostos() const { return impostos_; }
+
+protected:
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override;
+    std::optional<ui::Inconsistencia> CONSISTE() override;
+    void BtCancelar_Click() override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    void montarTela();
+    QWidget *montarPesquisa();
+    QWidget *montarResultado();
+    QWidget *montarDespesa();
+    QWidget *montarNotaServico();
+    void ligar();
+
+    void mostrarAba(QTabWidget *abas, int indice, bool visivel);
+    void ATUALIZAR_PESQUISA();
+    void BTPESQUISAR_Click();
+    void CARREGAR_GRIDFATTERZ();
+    void AJUSTAR_GRIDFATTERZ(ui::Grade *grade, const QString &primeira);
+    void GRIDDADOS_Click(int linha);
+    void CARREGAR_GRIDFAT_SEL_CTRLEPF();
+    void BTDETALHAR_Click();
+    void CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP();
+    void BtFaturar_Click();
+    void BtConcluir_Click();
+    void CALCULAR_VALOR();
+    void CMBRETER_FONTE_Click();
+    void CMBTIPO_OPFI_Click();
+    void CMBFORMA_OPFI_Click();
+    void CMBOPERACAO_FINANCEIRA_Click();
+    void CMBPARCELA_Click();
+    void CMBPRAZO_OPFI_Click();
+    void MSKDT_DF_LostFocus();
+    void TXTDOCFISCAL_LostFocus();
+    void TXTNR_FISCAL_LostFocus();
+    void TXTNFE_LostFocus();
+    void dataDoFiltro_LostFocus(ui::CaixaMascara *caixa, bool manterFoco);
+    void menuManutencao(const QString &palavra);
+    FaturaCtrlepf fatura() const;
+    texto::Dinheiro selecionado() const;
+
+    QString contexto_;
+    std::optional<ConfiguracaoFiscal> configuracao_;
+    ImpostosServico impostos_;
+};
+
+// Opens the screen modally for the control hub on payables ("DESPESA CTRLEPF").
+void abrirCtrleprodFrmCtrlepfDespesa(const db::Sessao &sessao, QWidget *pai);
+
+} // namespace arv::compras

@@ -1,0 +1,438 @@
+// The maintenance screen's controls and layout: the find, the state strip, the
+// six pages and the buttons, and what each control runs.
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cmer.h"
+
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "finance/registrations/party_finance/seletor_operacao.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::compras {
+
+using ui::nomeado;
+
+namespace {
+
+QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
+{
+    auto *l = nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QPushButton *novoBotao(QWidget *pai, const char *nome, const char *legenda)
+{
+    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QGroupBox *quadro(QWidget *pai, const char *nome, const char *titulo)
+{
+    return nomeado(new QGroupBox(QString::fromUtf8(titulo), pai), nome);
+}
+
+cadastros::ConfiguracaoSeletor seletorReparo()
+{
+    cadastros::ConfiguracaoSeletor c;
+    c.lado = cadastros::Lado::Despesa;
+    c.nomes.operacao = "CMBOPERACAO_FINANCEIRA";
+    c.layoutProprio = false;
+    return c;
+}
+
+// The step boxes of the strip, left to right.
+constexpr std::array<const char *, 18> kCaixasEtapa = {
+    "LBLMS_RECBTO",       "LBLMS_RMR",          "LBLMS_CTRLP_RMR",           "LBLMS_CTRLP_INSP",
+    "LBLMS_TECNICO",      "LBLMS_STEC",         "LBLMS_CTRLQ",               "LBLMS_CTRLP_RME",
+    "LBLMS_RME",          "LBLMS_EMBALAGEM_RME", "LBLMS_EMBALAGEM_EMBALAR",  "LBLMS_EMBALAGEM_ENVIARRME",
+    "LBLMS_EXPEDICAO",    "LBLMS_NF_EMISSAO",   "LBLMS_NF_REGISTRO",         "LBLMS_NF_LIBERAR",
+    "LBLMS_CTRLSAIDA_COL_ENTREGA", "LBLMS_NF_CTRLSAIDA"};
+constexpr std::array<const char *, 18> kTitulosEtapa = {
+    "RECBTO", "RMR", "CTRLP", "CTRLP", "TÉCNICO", "S.TÉC", "CTRLQ", "CTRLP", "RME", "EMBALAGEM", "EMBALAGEM",
+    "EMBALAGEM", "EXPEDIÇÃO", "NOTA FISCAL", "NOTA FISCAL", "NOTA FISCAL", "CTRLSAIDA", "CTRLSAIDA"};
+
+void fundo(QLabel *l, const QColor &cor)
+{
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, cor);
+    l->setPalette(p);
+}
+
+} // namespace
+
+FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER(const db::Sessao &sessao,
+                                                                           const QString &contexto, QWidget *pai)
+    : ui::Tela(u'F', 233, sessao, pai),
+      FRAOPCAO(quadro(this, "FRAOPCAO", "OPÇÃO DE SELEÇÃO")),
+      LBLAJUDA(rotulo(this, "LBLAJUDA")),
+      FRACONTROLE(quadro(this, "FRACONTROLE", "INFORME O NUMERO E TECLE ENTER")),
+      CMBOPCAO(nomeado(new QComboBox(this), "CMBOPCAO")),
+      LBLMOSTRAR(rotulo(this, "LBLMOSTRAR")),
+      TXTNUMERO(nomeado(new QLineEdit(this), "TXTNUMERO")),
+      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
+      FRAMOSTRA(quadro(this, "FRAMOSTRA", "")),
+      LBLMS{},
+      LBLSTATUSARVENTIS(rotulo(this, "LBLSTATUSARVENTIS")),
+      LBLSTATUSPARADO(rotulo(this, "LBLSTATUSPARADO")),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      FRARAZAOSOCIAL(quadro(this, "FRARAZAOSOCIAL", "")),
+      FRAOCF(quadro(this, "FRAOCF", "ORDEM DE COMPRA - OCF")),
+      FRAPCFOR(quadro(this, "FRAPCFOR", "PCFOR-PEDIDO AO FORNECEDOR")),
+      FRAESTORNAR(quadro(this, "FRAESTORNAR", "JUSTIFICATIVA")),
+      FRAREPARO(quadro(this, "FRAREPARO", "")),
+      FRAPRODUTOS(quadro(this, "FRAPRODUTOS", "")),
+      LBLNR_OCF(rotulo(this, "LBLNR_OCF")),
+      LBLOCF(rotulo(this, "LBLOCF")),
+      LBLDTVALOC(rotulo(this, "LBLDTVALOC")),
+      LBLVALOROC(rotulo(this, "LBLVALOROC")),
+      LBLVLOC_PRODUTO(rotulo(this, "LBLVLOC_PRODUTO")),
+      LBLVLOC_TRANSPORTE(rotulo(this, "LBLVLOC_TRANSPORTE")),
+      LBLVLOC_OUTROS(rotulo(this, "LBLVLOC_OUTROS")),
+      LBLGRD(rotulo(this, "LBLGRD")), LBLGRUPO_DESPESA(rotulo(this, "LBLGRUPO_DESPESA")),
+      LBLTPD(rotulo(this, "LBLTPD")), LBLNOME_DESPCOD(rotulo(this, "LBLNOME_DESPCOD")),
+      LBLCCC(rotulo(this, "LBLCCC")), LBLCENTRO_CUSTO(rotulo(this, "LBLCENTRO_CUSTO")),
+      LBLcGD(rotulo(this, "LBLcGD")), LBLGASTO(rotulo(this, "LBLGASTO")),
+      LBLTIPO_OPFI(rotulo(this, "LBLTIPO_OPFI")),
+      LBLFORMA_OPFI(rotulo(this, "LBLFORMA_OPFI")),
+      LBLOPERACAO_FINANCEIRA(rotulo(this, "LBLOPERACAO_FINANCEIRA")),
+      LBLTPAR(rotulo(this, "LBLTPAR")),
+      LBLPRAZO_OPFI(rotulo(this, "LBLPRAZO_OPFI")),
+      GRIDPCX(nomeado(new ui::Grade(this), "GRIDPCX")),
+      LBLTIPORAZAO(rotulo(this, "LBLTIPORAZAO")),
+      LBLRAZAOSOCIAL(rotulo(this, "LBLRAZAOSOCIAL")),
+      LBLENDERECO(rotulo(this, "LBLENDERECO")),
+      LBLNUMERO(rotulo(this, "LBLNUMERO")),
+      LBLCOMPLEMENTO(rotulo(this, "LBLCOMPLEMENTO")),
+      LBLBAIRRO(rotulo(this, "LBLBAIRRO")),
+      LBLCIDADE(rotulo(this, "LBLCIDADE")),
+      LBLUFDESTINO(rotulo(this, "LBLUFDESTINO")),
+      LBLCEP(rotulo(this, "LBLCEP")),
+      LBLTELEFONE(rotulo(this, "LBLTELEFONE")),
+      LBLddd(rotulo(this, "LBLddd")),
+      LBLEMAIL(rotulo(this, "LBLEMAIL")),
+      LBLCLASSE(rotulo(this, "LBLCLASSE")),
+      LBLMOSTRARG(rotulo(this, "LBLMOSTRARG", "I. E:")),
+      LBLIERG(rotulo(this, "LBLIERG")),
+      LBLMOSTRACPF(rotulo(this, "LBLMOSTRACPF", "CNPJ")),
+      LBLCNPJCPF(rotulo(this, "LBLCNPJCPF")),
+      LBLNRPCFOR(rotulo(this, "LBLNRPCFOR")),
+      LBLTIPOCOMPRA(rotulo(this, "LBLTIPOCOMPRA")),
+      LBLTE(rotulo(this, "LBLTE")), LBLTIPODEESTOQUE(rotulo(this, "LBLTIPODEESTOQUE")),
+      LBLVENDEDOR(rotulo(this, "LBLVENDEDOR")),
+      LBLPEDIDOFORN(rotulo(this, "LBLPEDIDOFORN")),
+      LBLDTPEDFORN(rotulo(this, "LBLDTPEDFORN")),
+      LBLPRAZOVAL(rotulo(this, "LBLPRAZOVAL")), LBLPRAZO(rotulo(this, "LBLPRAZO")),
+      LBLDATAVALIDADE(rotulo(this, "LBLDATAVALIDADE")), LBLDTPRAZO(rotulo(this, "LBLDTPRAZO")),
+      LBLOBSERVACAO(rotulo(this, "LBLOBSERVACAO")),
+      LBLPCFOR_EMITOPOR(rotulo(this, "LBLPCFOR_EMITOPOR")),
+      CMBJUSTIFICATIVA(nomeado(new QComboBox(this), "CMBJUSTIFICATIVA")),
+      TXTJUSTIFICATIVA(nomeado(new QLineEdit(this), "TXTJUSTIFICATIVA")),
+      LBLMSGESTORNO(rotulo(this, "LBLMSGESTORNO",
+                           "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO "
+                           "CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O "
+                           "ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS "
+                           "TERMOS DE ESTORNO E TECLE ESTORNAR")),
+      CHKESTORNO(nomeado(new QCheckBox(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), this),
+                         "CHKESTORNO")),
+      OPFI(nomeado(new cadastros::SeletorOperacao(seletorReparo(), this), "OPFI")),
+      MSKDTEMISSAO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTEMISSAO")),
+      FRAOPFI_VENCTO(quadro(this, "FRAOPFI_VENCTO", "----  DATA DE VENCIMENTO -----")),
+      MSKDT_VCTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_VCTO")),
+      FRAOPFI_PARCELA(quadro(this, "FRAOPFI_PARCELA", "FORMA DE PARCELAMENTO")),
+      GRIDRELDADOS(nomeado(new ui::Grade(this), "GRIDRELDADOS")),
+      LBLTOTALITEMS(rotulo(this, "LBLTOTALITEMS")),
+      LBLTOTALSUBITEMS(rotulo(this, "LBLTOTALSUBITEMS")),
+      BTAJUDA(novoBotao(this, "BTAJUDA", "A&JUDA")),
+      BTCancelar(novoBotao(this, "BTCancelar", "&Cancelar")),
+      BtSair(novoBotao(this, "BtSair", "&Sair")),
+      BtSalvar(novoBotao(this, "BtSalvar", "&Salvar")),
+      BtAlterar(novoBotao(this, "BtAlterar", "ALTERAR")),
+      BTREIMPRIMIR(novoBotao(this, "BTREIMPRIMIR", "Reimprimir")),
+      BTESTORNAR(novoBotao(this, "BTESTORNAR", "Estornar")),
+      BTDIAS(novoBotao(this, "BTDIAS", "DIAS")),
+      LBLENTRFORN(contexto)
+{
+    setWindowTitle(QStringLiteral("CENTRAL DE MANUTENÇÃO/ESTORNO/REIMPRESSAO -ORDEM DE COMPRA -OCF"));
+    for (size_t i = 0; i < LBLMS.size(); ++i) {
+        LBLMS[i] = rotulo(FRAMOSTRA, kCaixasEtapa[i]);
+        LBLMS[i]->setMinimumSize(28, 19);
+        fundo(LBLMS[i], i == 5 ? QColor(255, 192, 192) : QColor(255, 128, 128));
+    }
+    fundo(LBLSTATUSARVENTIS, QColor(255, 255, 0));
+    fundo(LBLSTATUSPARADO, QColor(255, 128, 0));
+    montarTela();
+    ligar();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::montarTela()
+{
+    TXTNUMERO->setMaxLength(10);
+    ui::filtros::somenteDigitos(TXTNUMERO);
+    auto *controle = new QHBoxLayout(FRACONTROLE);
+    controle->addWidget(CMBOPCAO);
+    controle->addWidget(LBLMOSTRAR);
+    controle->addWidget(TXTNUMERO, 1);
+    // The action list stays in the screen's action row, above the frame.
+    auto *opcao = new QVBoxLayout(FRAOPCAO);
+    opcao->addWidget(FRACONTROLE);
+    opcao->addWidget(LBLAJUDA);
+    CMBSEL->setMinimumWidth(360);
+
+    auto *strip = new QGridLayout(FRAMOSTRA);
+    strip->setHorizontalSpacing(2);
+    for (int i = 0; i < 18; ++i) {
+        auto *t = new QLabel(QString::fromUtf8(kTitulosEtapa[static_cast<size_t>(i)]), FRAMOSTRA);
+        QFont f = t->font();
+        f.setPointSizeF(6.5);
+        t->setFont(f);
+        strip->addWidget(t, 0, i, Qt::AlignHCenter);
+        strip->addWidget(LBLMS[static_cast<size_t>(i)], 1, i);
+    }
+    auto *sps = new QHBoxLayout;
+    sps->addWidget(new QLabel(QStringLiteral("SPS"), FRAMOSTRA));
+    sps->addWidget(LBLSTATUSARVENTIS, 3);
+    sps->addWidget(LBLSTATUSPARADO, 1);
+    strip->addLayout(sps, 2, 0, 1, 18);
+
+    TABGERAL->addTab(paginaRazao(), QStringLiteral("Razão Social"));
+    TABGERAL->addTab(paginaOcf(), QStringLiteral("OCF"));
+    TABGERAL->addTab(paginaPcfor(), QStringLiteral("PCFOR"));
+    TABGERAL->addTab(paginaEstorno(), QStringLiteral("Estorno"));
+    TABGERAL->addTab(paginaReparo(), QStringLiteral("Manutenção"));
+    TABGERAL->addTab(paginaProdutos(), QStringLiteral("Produto(s)"));
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(BTDIAS);
+    botoes->addStretch(1);
+    for (QPushButton *b : {BtAlterar, BtSalvar, BTREIMPRIMIR, BTESTORNAR, BTCancelar, BTAJUDA, BtSair})
+        botoes->addWidget(b);
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->addWidget(FRAOPCAO);
+    corpo->addWidget(GRIDDADOS, 1);
+    corpo->addWidget(FRAMOSTRA);
+    corpo->addWidget(TABGERAL, 1);
+    corpo->addLayout(botoes);
+    resize(1000, 700);
+}
+
+QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaRazao()
+{
+    auto *w = new QWidget(this);
+    auto *f = new QFormLayout(FRARAZAOSOCIAL);
+    f->addRow(LBLTIPORAZAO, LBLRAZAOSOCIAL);
+    f->addRow(QStringLiteral("ENDEREÇO"), LBLENDERECO);
+    f->addRow(QStringLiteral("NUMERO"), LBLNUMERO);
+    f->addRow(QStringLiteral("COMPL."), LBLCOMPLEMENTO);
+    f->addRow(QStringLiteral("BAIRRO"), LBLBAIRRO);
+    f->addRow(QStringLiteral("CIDADE"), LBLCIDADE);
+    f->addRow(QStringLiteral("UF :"), LBLUFDESTINO);
+    f->addRow(QStringLiteral("CEP :"), LBLCEP);
+    f->addRow(QStringLiteral("DDD:"), LBLddd);
+    f->addRow(QStringLiteral("TELEFONE:"), LBLTELEFONE);
+    f->addRow(QStringLiteral("EMAIL"), LBLEMAIL);
+    f->addRow(QString(), LBLCLASSE);
+    f->addRow(LBLMOSTRARG, LBLIERG);
+    f->addRow(LBLMOSTRACPF, LBLCNPJCPF);
+    (new QVBoxLayout(w))->addWidget(FRARAZAOSOCIAL);
+    return w;
+}
+
+QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaOcf()
+{
+    auto *w = new QWidget(this);
+    auto *g = new QGridLayout(FRAOCF);
+    auto par = [&](int l, int col, const char *legenda, QWidget *x) {
+        g->addWidget(new QLabel(QString::fromUtf8(legenda), FRAOCF), l, col * 2);
+        g->addWidget(x, l, col * 2 + 1);
+    };
+    par(0, 0, "NR OCF", LBLNR_OCF);
+    par(0, 1, "OCF", LBLOCF);
+    par(0, 2, "VALIDADE", LBLDTVALOC);
+    par(1, 0, "PRODUTOS R$", LBLVLOC_PRODUTO);
+    par(1, 1, "TRANSPORTE R$", LBLVLOC_TRANSPORTE);
+    par(1, 2, "OUTROS R$", LBLVLOC_OUTROS);
+    par(1, 3, "VALOR TOTAL R$", LBLVALOROC);
+    par(2, 0, "TIPO PAGAMENTO", LBLTIPO_OPFI);
+    par(2, 1, "FORMA PAGAMENTO", LBLFORMA_OPFI);
+    par(2, 2, "PAGAMENTO", LBLOPERACAO_FINANCEIRA);
+    auto *prazo = new QHBoxLayout;
+    prazo->addWidget(LBLTPAR);
+    prazo->addWidget(LBLPRAZO_OPFI, 1);
+    g->addLayout(prazo, 2, 7);
+
+    auto *est = quadro(FRAOCF, "FRAESTATISTICA", "ESTATISTICA");
+    auto *e = new QGridLayout(est);
+    int c = 0;
+    for (const char *t : {"GRUPO DE DESPESA", "TIPO DE DESPESA", "CENTRO DE CUSTO", "GASTO"})
+        e->addWidget(new QLabel(QString::fromUtf8(t), est), 0, (c++) * 2, 1, 2);
+    c = 0;
+    for (QLabel *l : {LBLGRD, LBLGRUPO_DESPESA, LBLTPD, LBLNOME_DESPCOD, LBLCCC, LBLCENTRO_CUSTO, LBLcGD, LBLGASTO})
+        e->addWidget(l, 1, c++);
+    g->addWidget(est, 3, 0, 1, 8);
+    g->addWidget(GRIDPCX, 4, 0, 1, 8);
+    g->setRowStretch(4, 1);
+    (new QVBoxLayout(w))->addWidget(FRAOCF);
+    return w;
+}
+
+QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaPcfor()
+{
+    auto *w = new QWidget(this);
+    auto *f = new QFormLayout(FRAPCFOR);
+    f->addRow(QStringLiteral("PCFOR"), LBLNRPCFOR);
+    f->addRow(QStringLiteral("TIPO DE COMPRA"), LBLTIPOCOMPRA);
+    auto *te = new QHBoxLayout;
+    te->addWidget(LBLTE);
+    te->addWidget(LBLTIPODEESTOQUE, 1);
+    f->addRow(QStringLiteral("TIPO DE ESTOQUE"), te);
+    f->addRow(QStringLiteral("EMITIDO  POR -DATA HORA"), LBLPCFOR_EMITOPOR);
+    auto *ped = quadro(FRAPCFOR, "FRADADOSPEDIDOFOR", "DADOS DO PEDIDO DO FORNECEDOR");
+    auto *p = new QFormLayout(ped);
+    p->addRow(QStringLiteral("VENDEDOR"), LBLVENDEDOR);
+    p->addRow(QStringLiteral("NR PEDIDO"), LBLPEDIDOFORN);
+    p->addRow(QStringLiteral("DATA PEDIDO"), LBLDTPEDFORN);
+    auto *validade = new QHBoxLayout;
+    validade->addWidget(LBLPRAZOVAL);
+    validade->addWidget(LBLDATAVALIDADE, 1);
+    p->addRow(QStringLiteral("VALIDADE:"), validade);
+    auto *prazo = new QHBoxLayout;
+    prazo->addWidget(LBLPRAZO);
+    prazo->addWidget(LBLDTPRAZO, 1);
+    p->addRow(QStringLiteral("PRAZO DE ENTREGA:"), prazo);
+    LBLOBSERVACAO->setWordWrap(true);
+    p->addRow(QStringLiteral("OBSERVAÇÕES DO PEDIDO"), LBLOBSERVACAO);
+    f->addRow(ped);
+    (new QVBoxLayout(w))->addWidget(FRAPCFOR);
+    return w;
+}
+
+QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaEstorno()
+{
+    auto *w = new QWidget(this);
+    auto *f = new QFormLayout(FRAESTORNAR);
+    f->addRow(QStringLiteral("MOTIVO"), CMBJUSTIFICATIVA);
+    TXTJUSTIFICATIVA->setMaxLength(255);
+    ui::filtros::maiusculas(TXTJUSTIFICATIVA);
+    f->addRow(QStringLiteral("JUSTIFICATIVA"), TXTJUSTIFICATIVA);
+    LBLMSGESTORNO->setWordWrap(true);
+    f->addRow(LBLMSGESTORNO);
+    f->addRow(CHKESTORNO);
+    // A reason is picked from the list, never typed.
+    ui::eventos::semDigitacao(CMBJUSTIFICATIVA);
+    (new QVBoxLayout(w))->addWidget(FRAESTORNAR);
+    return w;
+}
+
+QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaReparo()
+{
+    auto *w = new QWidget(this);
+    auto *f = new QFormLayout(FRAREPARO);
+    f->addRow(QStringLiteral("TIPO PAGAMENTO"), OPFI->CMBTIPO_OPFI);
+    f->addRow(QStringLiteral("FORMA PAGAMENTO"), OPFI->CMBFORMA_OPFI);
+    f->addRow(QStringLiteral("PAGAMENTO"), OPFI->CMBOPFI);
+    f->addRow(QStringLiteral("DATA DE EMISSÃO DA NOTA"), MSKDTEMISSAO);
+    (new QHBoxLayout(FRAOPFI_VENCTO))->addWidget(MSKDT_VCTO);
+    f->addRow(FRAOPFI_VENCTO);
+    auto *parc = new QFormLayout(FRAOPFI_PARCELA);
+    parc->addRow(QStringLiteral("PARCELAS"), OPFI->CMBPARCELA);
+    parc->addRow(QStringLiteral("PRAZO"), OPFI->CMBPRAZO_OPFI);
+    f->addRow(FRAOPFI_PARCELA);
+    OPFI->hide();
+    (new QVBoxLayout(w))->addWidget(FRAREPARO);
+    return w;
+}
+
+QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaProdutos()
+{
+    auto *w = new QWidget(this);
+    auto *v = new QVBoxLayout(FRAPRODUTOS);
+    auto *t = new QHBoxLayout;
+    t->addWidget(new QLabel(QStringLiteral("ITEMS.:"), FRAPRODUTOS));
+    t->addWidget(LBLTOTALITEMS);
+    t->addSpacing(20);
+    t->addWidget(new QLabel(QStringLiteral("SUBITEMS .:"), FRAPRODUTOS));
+    t->addWidget(LBLTOTALSUBITEMS);
+    t->addStretch(1);
+    v->addLayout(t);
+    v->addWidget(GRIDRELDADOS, 1);
+    (new QVBoxLayout(w))->addWidget(FRAPRODUTOS);
+    return w;
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::ligar()
+{
+    auto guardado = [this](const char *etiqueta, const char *nome, std::function<void()> f) {
+        const QString t = QString::fromLatin1(etiqueta), n = QString::fromLatin1(nome);
+        return [this, t, n, f] { guardar(t, n, f); };
+    };
+    connect(CMBOPCAO, &QComboBox::activated, this,
+            guardado("F-0233-00006", "CMBOPCAO_Click", [this] { CMBOPCAO_Click(); }));
+    ui::eventos::regraTecla(TXTNUMERO, [this](QKeyEvent *k) {
+        if (ui::eventos::codigoTecla(k) != 13)
+            return false;
+        guardar(QStringLiteral("F-0233-00015"), QStringLiteral("TXTNUMERO_KeyPress"), [this] { TXTNUMERO_Enter(); });
+        return true;
+    });
+    connect(CHKESTORNO, &QCheckBox::clicked, this,
+            guardado("F-0233-00003", "CHKESTORNO_Click", [this] { CHKESTORNO_Click(); }));
+    connect(CMBJUSTIFICATIVA, &QComboBox::activated, this,
+            guardado("F-0233-00004", "CMBJUSTIFICATIVA_Click", [this] { CMBJUSTIFICATIVA_Click(); }));
+    connect(BTESTORNAR, &QPushButton::clicked, this,
+            guardado("F-0233-00044", "BTESTORNAR_Click", [this] { BTESTORNAR_Click(); }));
+    connect(BTREIMPRIMIR, &QPushButton::clicked, this,
+            guardado("F-0233-00002", "BTREIMPRIMIR_Click", [this] { BTREIMPRIMIR_Click(); }));
+    connect(BTDIAS, &QPushButton::clicked, this,
+            guardado("F-0233-00046", "BTDIAS_Click", [this] { BTDIAS_Click(); }));
+    connect(BTAJUDA, &QPushButton::clicked, this, guardado("F-0233-00100", "BTAJUDA_Click ", [] {}));
+    connect(BTCancelar, &QPushButton::clicked, this, [this] {
+        guardar(ui::proc::BtCancelar_Click, QStringLiteral("BtCancelar_Click"), [this] { BtCancelar_Click(); });
+    });
+    connect(BtSair, &QPushButton::clicked, this,
+            [this] { guardar(ui::proc::BTSAIR_Click, QStringLiteral("BtSair_Click"), [this] { BTSAIR_Click(); }); });
+    connect(BtAlterar, &QPushButton::clicked, this, [this] {
+        guardar(ui::proc::BtAlterar_Click, QStringLiteral("BtAlterar_Click"), [this] { BtAlterar_Click(); });
+    });
+    connect(BtSalvar, &QPushButton::clicked, this, [this] {
+        guardar(ui::proc::BTSALVAR_Click, QStringLiteral("BtSalvar_Click"), [this] { BtSalvar_Click(); });
+    });
+    OPFI->definirGuarda([this](cadastros::SeletorOperacao::Etapa etapa, const std::function<void()> &corpo) {
+        using E = cadastros::SeletorOperacao::Etapa;
+        const char *etiqueta = etapa == E::Tipo       ? "F-0233-00039"
+                               : etapa == E::Forma    ? "F-0233-00040"
+                               : etapa == E::Operacao ? "F-0233-00041"
+                               : etapa == E::Parcela  ? "F-0233-00042"
+                                                      : "F-0233-00045";
+        const char *nome = etapa == E::Tipo       ? "CMBTIPO_OPFI_Click"
+                           : etapa == E::Forma    ? "CMBFORMA_OPFI_Click"
+                           : etapa == E::Operacao ? "CMBOPERACAO_FINANCEIRA_Click"
+                           : etapa == E::Parcela  ? "CMBPARCELA_Click"
+                                                  : "CMBPRAZO_OPFI_Click";
+        guardar(QString::fromLatin1(etiqueta), QString::fromLatin1(nome), corpo);
+    });
+    connect(OPFI, &cadastros::SeletorOperacao::tipoEscolhido, this, [this](qint32 t) { tipoEscolhido(t); });
+    connect(OPFI, &cadastros::SeletorOperacao::escolhaMudou, this, [this] { escolhaMudou(); });
+    // Runs after the chain has taken the form.
+    connect(OPFI->CMBFORMA_OPFI, &QComboBox::activated, this,
+            guardado("F-0233-00040", "CMBFORMA_OPFI_Click", [this] { formaEscolhida(); }));
+}
+
+} // namespace arv::compras

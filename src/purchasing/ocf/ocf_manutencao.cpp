@@ -1,0 +1,115 @@
+#include "purchasing/ocf/ocf_manutencao.h"
+
+#include "checks/pedidos.h"
+#include "core/db/conexao.h"
+#include "core/db/configuracao.h"
+#include "core/db/sessao.h"
+#include "core/db/unidade_trabalho.h"
+#include "finance/ledger/estorno.h"
+#include "purchasing/ocf/ocf_dados.h"
+
+namespace arv::compras {
+
+namespace {
+
+db::Valor codigoOuNulo(qint32 v)
+{
+    return v ? db::Valor(static_cast<int>(v)) : db::Valor::nulo();
+}
+
+} // namespace
+
+ResultadoEstornoOcf estornarOcf(db::Conexao &c, const EstornoOcf &e, const db::Sessao &s)
+{
+    return db::emTransacao(c, [&](db::Conexao &cx) {
+        ResultadoEstornoOcf r;
+        const long long nr = e.nrOcf;
+        // The guard locks the order's row: a second workstation waits there and
+        // then finds the order already back at 770.
+        const verificacoes::Veredito v =
+            verificacoes::CONSISTIR_ESTORNO_OCF(cx, static_cast<qint32>(e.nrOcf), e.pse);
+        if (!v) {
+            r.aviso = v.aviso;
+            return r;
+        }
+        lancamentos::Justificativa j;
+        j.PSE = e.pse;
+        if (e.ces)
+            j.CES = e.ces;
+        j.texto = e.justificativa;
+        const QString novo = QString::number(status::AGUARDANDO);
+        r.NR_REGEST = lancamentos::GRAVAR_REG_ESTORNO(
+            cx, j, QStringLiteral("OCF"), static_cast<qint32>(e.nrOcf),
+            {{QStringLiteral("FIN_OCF"), QStringLiteral("SPS"), QStringLiteral("ALTERADO STATUS PARA ") + novo}}, s);
+        cx.executar(QStringLiteral("UPDATE FIN_OCF SET NR_REGEST = ?, SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
+                    {r.NR_REGEST, status::AGUARDANDO, nr});
+        cx.executar(QStringLiteral("UPDATE FIN_OCF_POSICAO SET NR_REGEST = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
+                    {r.NR_REGEST, nr});
+        cx.executar(
+            QStringLiteral("UPDATE FIN_OCF_PREVISAO SET NR_REGEST = ?, SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
+            {r.NR_REGEST, status::AGUARDANDO, nr});
+        cx.executar(QStringLiteral("UPDATE COMPRA_PCFOR_OCF SET SPS = ? WHERE NR_OCF = ?"), {status::AGUARDANDO, nr});
+        r.feito = true;
+        return r;
+    });
+}
+
+QString rotuloParcela(int i, int n)
+{
+    return QStringLiteral("%1/%2").arg(i, 3, 10, QChar(u'0')).arg(n, 3, 10, QChar(u'0'));
+}
+
+std::optional<db::Aviso> repararOcf(db::Conexao &c, const ReparoOcf &r)
+{
+    return db::emTransacao(c, [&](db::Conexao &cx) -> std::optional<db::Aviso> {
+        const long long nr = r.nrOcf;
+        if (!cx.valor(QStringLiteral("SELECT NR_OCF FROM FIN_OCF WHERE NR_OCF = ? AND SIT_REG = 'E' FOR UPDATE"),
+                      {nr}))
+            return db::Aviso{QStringLiteral("ORDEM DE CONSERTO NÃO LOCALIZADA"), {}, db::Aviso::Icone::Informacao};
+        const bool parcelado = r.tOpfi == kTipoParcelado;
+
+        QString sql = QStringLiteral("UPDATE FIN_OCF SET fOPFI = ?");
+        db::Parametros p = {codigoOuNulo(r.fOpfi)};
+        if (r.opfiNovo) {
+            sql += QStringLiteral(", OPFI = ?");
+            p.push_back(static_cast<int>(r.opfiNovo));
+        }
+        sql += QStringLiteral(", TPAR = ?, pOPFI = ? WHERE NR_OCF = ? AND SIT_REG = 'E'");
+        p.push_back(parcelado ? r.tpar : 1);
+        p.push_back(parcelado && r.pOpfi ? db::Valor(static_cast<int>(*r.pOpfi)) : db::Valor::nulo());
+        p.push_back(nr);
+        cx.executar(sql, p);
+
+        // Date, operation and form of the forecast; its amounts and rows stay.
+        auto previsao = [&](const std::optional<QDate> &data, const std::optional<QString> &parcela) {
+            QString s = QStringLiteral("UPDATE FIN_OCF_PREVISAO SET fOPFI = ?");
+            db::Parametros v = {codigoOuNulo(r.fOpfi)};
+            if (data) {
+                s += QStringLiteral(", DT_PCX = ?");
+                v.push_back(data->toString(u"yyyy-MM-dd"));
+            }
+            if (r.opfiNovo) {
+                s += QStringLiteral(", OPFI = ?");
+                v.push_back(static_cast<int>(r.opfiNovo));
+            }
+            s += QStringLiteral(" WHERE NR_OCF = ? AND SIT_REG = 'E'");
+            v.push_back(nr);
+            if (parcela) {
+                s += QStringLiteral(" AND PARCELA = ?");
+                v.push_back(*parcela);
+            }
+            cx.executar(s, v);
+        };
+        if (!parcelado) {
+            previsao(r.vencimento, std::nullopt);
+            return std::nullopt;
+        }
+        for (int i = 1; i <= r.tpar; ++i) {
+            const qint32 dias = db::OBTER_PRAZO_FATURA(cx, r.prazo, i);
+            previsao(r.emissao.addDays(dias), rotuloParcela(i, r.tpar));
+        }
+        return std::nullopt;
+    });
+}
+
+} // namespace arv::compras

@@ -1,0 +1,541 @@
+// The maintenance screen of decided supplier purchase orders driven through its
+// widgets: the steps each context word offers, the find by OCF and by PCFOR, the
+// reversal with its checks and question, the term repair with its dates, the
+// reprint, and the approval screen's pop-up entries that open it.
+#include "teste_main.h"
+
+#include "fixture_ocf.h"
+#include "tela_teste.h"
+
+#include "core/print/escritor_gravador.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "finance/registrations/party_finance/seletor_operacao.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
+#include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cmer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace arv::compras;
+using namespace arv::teste::ocf;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+QStringList abas(QTabWidget *t)
+{
+    QStringList r;
+    for (int i = 0; i < t->count(); ++i)
+        if (t->isTabVisible(i))
+            r << t->tabText(i);
+    return r;
+}
+
+QStringList visiveis(std::initializer_list<QPushButton *> botoes)
+{
+    QStringList r;
+    for (QPushButton *b : botoes)
+        if (b->isVisible())
+            r << b->objectName();
+    return r;
+}
+
+QString linhas(const QString &sql)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+    const db::Resultado r = c.consultar(sql);
+    QStringList out;
+    for (int i = 0; i < r.linhas(); ++i) {
+        QStringList campos;
+        for (int j = 0; j < r[i].tamanho(); ++j)
+            campos << r[i].campo(j).value_or(u"NULL"_s);
+        out << campos.join(u'|');
+    }
+    return out.join(u';');
+}
+
+const QString kEstornarAprovacao = u"ESTORNAR APROVAÇÃO DO FINANCEIRO - OCF"_s;
+const QString kEstornarReprovacao = u"ESTORNAR REPROVAÇÃO DO FINANCEIRO - OCF"_s;
+const QString kReparo = u"MANUTENÇÃO DO PRAZO DE PAGAMENTO - OCF"_s;
+const QString kReimprimir = u"REIMPRIMIR ORDEM DE COMPRA - OCF"_s;
+
+void digitar(QLineEdit *caixa, const QString &texto)
+{
+    caixa->setFocus();
+    caixa->clear();
+    QTest::keyClicks(caixa, texto);
+}
+
+} // namespace
+
+class tst_FinanceiroFrmOrdemDeCompraOcfCmer : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER *t = nullptr;
+
+    void abrir(const QString &contexto)
+    {
+        t = new FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER(sessao_, contexto);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+    }
+
+    // The step chosen and the order found by its number.
+    void achar(const QString &contexto, const QString &passo, const QString &nr, const QString &tipo = u"NR OCF"_s)
+    {
+        abrir(contexto);
+        teste::escolher(t->CMBSEL, passo);
+        teste::escolher(t->CMBOPCAO, tipo);
+        digitar(t->TXTNUMERO, nr);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+    }
+
+    void decidida(int sps)
+    {
+        const QString s = QString::number(sps);
+        rodar(u"UPDATE FIN_OCF SET SPS = "_s + s + u" WHERE NR_OCF = 9001;"_s
+              + u"UPDATE FIN_OCF_PREVISAO SET SPS = "_s + s + u" WHERE NR_OCF = 9001;"_s
+              + u"UPDATE COMPRA_PCFOR_OCF SET SPS = "_s + s + u" WHERE NR_OCF = 9001;"_s
+              + u"INSERT INTO FIN_OCF_POSICAO (NR_OCF, CF_PFIN, DT_PFIN, PFIN, SIT_REG) VALUES "_s
+              + u"(9001, 1, '2024-03-01', "_s + (sps == 772 ? u"2"_s : u"1"_s) + u", 'E')"_s);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.data = QDate(2020, 1, 31);
+    }
+
+    void init()
+    {
+        limparOcf();
+        carregarOcf();
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_REG_ESTORNO"_s, u"SIS_REG_ESTORNO_DETALHE"_s,
+                                                   u"FINZTR_OPFI_PRAZO_FATURA"_s});
+        rodar(u"INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, PRAZO_4, "
+              "SIT_REG) VALUES (3, '30/60/90 DIAS', 3, 30, 60, 90, NULL, 'E'), "
+              "(4, '30/60/90/120 DIAS', 4, 30, 60, 90, 120, 'E');"
+              "INSERT IGNORE INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI, SELR, SELD, PGBol, OPSEL, SPS, SIT_REG) VALUES "
+              "(4, 'BOLETO 30 DIAS', 'N', 'S', 'N', 'SELD', 760, 'E');"
+              "INSERT IGNORE INTO FINZTR_OPFI_FORMA (fOPFI, FORMA_OPFI, tOPFI, SIT_REG) VALUES "
+              "(40, 'BOLETO 30 DIAS', 4, 'E');"
+              "INSERT IGNORE INTO FINZTR_OPFI (OPFI, OPERACAO_FINANCEIRA, SELR, SELD, SPS, SIT_REG) VALUES "
+              "(40, 'BOLETO 30 DIAS', 'N', 'S', 760, 'E')"_s);
+        servicos().limpar();
+    }
+
+    void cleanup()
+    {
+        if (t)
+            t->close();
+        t = nullptr;
+        servicos().limpar();
+    }
+
+    void cleanupTestCase()
+    {
+        limparOcf();
+        rodar(u"DELETE FROM FINZTR_OPFI_TIPO WHERE tOPFI = 4; DELETE FROM FINZTR_OPFI_FORMA WHERE fOPFI = 40;"
+              "DELETE FROM FINZTR_OPFI WHERE OPFI = 40"_s);
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_REG_ESTORNO"_s, u"SIS_REG_ESTORNO_DETALHE"_s,
+                                                   u"FINZTR_OPFI_PRAZO_FATURA"_s});
+    }
+
+    void passosDaPalavra_data()
+    {
+        QTest::addColumn<QString>("contexto");
+        QTest::addColumn<QStringList>("passos");
+        QTest::newRow("ESTORNAR") << u"ESTORNAR"_s << QStringList{kEstornarAprovacao, kEstornarReprovacao};
+        QTest::newRow("REPARO") << u"REPARO"_s << QStringList{kReparo};
+        QTest::newRow("REIMPRIMIR") << u"REIMPRIMIR"_s << QStringList{kReimprimir};
+        QTest::newRow("outra") << u"OCF"_s << QStringList{};
+    }
+
+    void passosDaPalavra()
+    {
+        QFETCH(QString, contexto);
+        QFETCH(QStringList, passos);
+        abrir(contexto);
+        QCOMPARE(t->windowTitle(), u"CENTRAL DE MANUTENÇÃO/ESTORNO/REIMPRESSAO -ORDEM DE COMPRA -OCF"_s);
+        QCOMPARE(t->PRC, 23301);
+        QStringList itens;
+        for (int i = 0; i < t->CMBSEL->count(); ++i)
+            itens << t->CMBSEL->itemText(i);
+        QCOMPARE(itens, passos);
+        QCOMPARE(servicos().mensagens.textos(),
+                 passos.isEmpty() ? QStringList{u"NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA BUSCA SELECIONADA"_s}
+                                  : QStringList{});
+        QCOMPARE(visiveis({t->BtAlterar, t->BTCancelar, t->BtSair, t->BTREIMPRIMIR, t->BTESTORNAR, t->BtSalvar,
+                           t->BTDIAS, t->BTAJUDA}),
+                 (QStringList{u"BtSair"_s, u"BTDIAS"_s, u"BTAJUDA"_s}));
+        QVERIFY(t->GRIDDADOS->isVisible());
+        QCOMPARE(t->GRIDDADOS->texto(0, 5), u"PSE-PROCESSO ARVENTIS A EXECUTAR"_s);
+    }
+
+    // By its OCF number or by its supplier order: the order's pages, items and forecast.
+    void acharPorNumero_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("NR OCF") << u"NR OCF"_s << u"9001"_s;
+        QTest::newRow("NR PCFOR") << u"NR PCFOR"_s << u"501"_s;
+    }
+
+    void acharPorNumero()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, numero);
+        decidida(774);
+        achar(u"ESTORNAR"_s, kEstornarAprovacao, numero, tipo);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->PSE, 9357);
+        QCOMPARE(abas(t->TABGERAL),
+                 (QStringList{u"Razão Social"_s, u"OCF"_s, u"PCFOR"_s, u"Estorno"_s, u"Produto(s)"_s}));
+        QCOMPARE(t->TABGERAL->currentIndex(), 1);
+        QCOMPARE(t->LBLNR_OCF->text(), u"9001"_s);
+        QCOMPARE(t->LBLOCF->text(), u"OCF-A"_s);
+        QCOMPARE(t->LBLVALOROC->text(), u"1.234,56"_s);
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), u"FORNECEDOR ALFA"_s);
+        QCOMPARE(t->LBLNRPCFOR->text(), u"501"_s);
+        QCOMPARE(t->LBLSTATUSARVENTIS->text(), u"OCF APROVADA PELO FINANCEIRO"_s);
+        // Every line of the supplier order, the quantity summed in fixed point.
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 3);
+        QCOMPARE(t->LBLTOTALITEMS->text(), u"3"_s);
+        QCOMPARE(t->LBLTOTALSUBITEMS->text(), u"14"_s);
+        QCOMPARE(t->GRIDPCX->linhasDados(), 2);
+        QCOMPARE(t->GRIDPCX->textosLinha(1).mid(0, 4),
+                 (QStringList{u"1"_s, u"1"_s, u"01/04/2024"_s, u"617,28"_s}));
+        QCOMPARE(t->CMBJUSTIFICATIVA->count(), 3);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(visiveis({t->BtAlterar, t->BTCancelar, t->BtSair, t->BTREIMPRIMIR, t->BTESTORNAR}),
+                 (QStringList{u"BTCancelar"_s, u"BtSair"_s}));
+    }
+
+    void numeroNaoAchado_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("PCFOR sem OCF") << u"NR PCFOR"_s << u"777"_s
+                                       << u"NUMERO DE PEDIDO DE COMPRA PCFOR NÃO FOI LOCALIZADO,POR FAVOR VERIFIQUE O "
+                                          "NUMERO DIGITADO"_s;
+        QTest::newRow("OCF inexistente") << u"NR OCF"_s << u"123"_s << u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s;
+        QTest::newRow("OCF grande demais") << u"NR OCF"_s << u"9999999999"_s << u"ORDEM DE CONSERTO NÃO LOCALIZADA"_s;
+    }
+
+    void numeroNaoAchado()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, numero);
+        achar(u"ESTORNAR"_s, kEstornarAprovacao, numero, tipo);
+        QTEST(servicos().mensagens.textos().join(u'\n'), "mensagem");
+        // The find stays on screen with the number, for another Enter.
+        QVERIFY(t->FRACONTROLE->isVisible());
+        QVERIFY(!t->TABGERAL->isVisible());
+        QCOMPARE(t->TXTNUMERO->text(), numero);
+    }
+
+    void teclasDoNumero()
+    {
+        abrir(u"ESTORNAR"_s);
+        teste::escolher(t->CMBSEL, kEstornarAprovacao);
+        QTest::keyClicks(t->TXTNUMERO, u"9a,0.01"_s);
+        QCOMPARE(t->TXTNUMERO->text(), u"9001"_s);
+        t->TXTNUMERO->clear();
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+    }
+
+    void estornoPelaTela_data()
+    {
+        QTest::addColumn<int>("sps");
+        QTest::addColumn<QString>("passo");
+        QTest::addColumn<QString>("pergunta");
+        QTest::newRow("aprovação") << 774 << kEstornarAprovacao
+                                   << u"CONFIRMA O ESTORNO DA APROVAÇÃO DA ORDEM DE COMPRA ? NR >>>>> 9001 ATENÇÃO "
+                                      "CONFIRA O NUMERO DA ORDEM DE COMPRA "_s;
+        QTest::newRow("reprovação") << 772 << kEstornarReprovacao
+                                    << u"CONFIRMA O ESTORNO DA REPROVAÇÃO DA ORDEM DE COMPRA ? NR >>>>> 9001 ATENÇÃO "
+                                       "CONFIRA O NUMERO DA ORDEM DE COMPRA "_s;
+    }
+
+    void estornoPelaTela()
+    {
+        QFETCH(int, sps);
+        QFETCH(QString, passo);
+        QFETCH(QString, pergunta);
+        decidida(sps);
+        achar(u"ESTORNAR"_s, passo, u"9001"_s);
+        QVERIFY(!t->BTESTORNAR->isVisible());
+        QTest::mouseClick(t->CHKESTORNO, Qt::LeftButton);
+        QVERIFY(t->BTESTORNAR->isVisible());
+        // No reason, then no justification: nothing is written.
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        teste::escolher(t->CMBJUSTIFICATIVA, sps == 774 ? u"APROVAÇÃO DADA POR ENGANO"_s
+                                                        : u"REPROVAÇÃO DADA POR ENGANO"_s);
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), (QStringList{u"POR FAVOR INFORMAR O MOTIVO DO ESTORNO"_s,
+                                                             u"POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"_s}));
+        QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO"_s), u"0"_s);
+        QTest::keyClicks(t->TXTJUSTIFICATIVA, u"decidida sem o orcamento"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->text(), u"DECIDIDA SEM O ORCAMENTO"_s);
+        servicos().mensagens.limpar();
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{pergunta});
+        QCOMPARE(servicos().mensagens.vistas().front().titulo, u"ATENÇÃO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(linhas(u"SELECT PSE, CTRL, NR_CTRL, CES, JUSTIFICATIVA, CUS FROM SIS_REG_ESTORNO"_s),
+                 QString::number(sps == 774 ? 9357 : 9360) + u"|OCF|9001|"_s
+                     + QString::number(sps == 774 ? 9357 : 9360) + u"|DECIDIDA SEM O ORCAMENTO|1"_s);
+        QCOMPARE(t->LBLREGESTORNO, um(u"SELECT NR_REGEST FROM SIS_REG_ESTORNO"_s));
+        QCOMPARE(linhas(u"SELECT SPS, NR_REGEST FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"770|"_s + t->LBLREGESTORNO);
+        QCOMPARE(um(u"SELECT GROUP_CONCAT(DISTINCT SPS) FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001"_s), u"770"_s);
+        QCOMPARE(um(u"SELECT SPS FROM COMPRA_PCFOR_OCF WHERE NR_OCF = 9001"_s), u"770"_s);
+        QCOMPARE(um(u"SELECT NR_REGEST FROM FIN_OCF_POSICAO WHERE NR_OCF = 9001"_s), t->LBLREGESTORNO);
+        // The acknowledgement keeps its state; the button waits for it again.
+        QVERIFY(t->CHKESTORNO->isChecked());
+        QVERIFY(!t->BTESTORNAR->isVisible());
+    }
+
+    void estornoRecusadoOuNegado()
+    {
+        decidida(774);
+        achar(u"ESTORNAR"_s, kEstornarAprovacao, u"9001"_s);
+        QTest::mouseClick(t->CHKESTORNO, Qt::LeftButton);
+        teste::escolher(t->CMBJUSTIFICATIVA, u"APROVAÇÃO DADA POR ENGANO"_s);
+        QTest::keyClicks(t->TXTJUSTIFICATIVA, u"X"_s);
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(um(u"SELECT SPS FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"774"_s);
+        QVERIFY(t->TXTJUSTIFICATIVA->text().isEmpty());
+
+        // Another workstation put the order back meanwhile: refused, nothing written.
+        teste::escolher(t->CMBSEL, kEstornarAprovacao);
+        digitar(t->TXTNUMERO, u"9001"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        rodar(u"UPDATE FIN_OCF SET SPS = 770 WHERE NR_OCF = 9001"_s);
+        teste::escolher(t->CMBJUSTIFICATIVA, u"APROVAÇÃO DADA POR ENGANO"_s);
+        QTest::keyClicks(t->TXTJUSTIFICATIVA, u"X"_s);
+        if (!t->BTESTORNAR->isVisible())
+            QTest::mouseClick(t->CHKESTORNO, Qt::LeftButton);
+        if (!t->BTESTORNAR->isVisible())
+            QTest::mouseClick(t->CHKESTORNO, Qt::LeftButton);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos().size(), 2);
+        QCOMPARE(servicos().mensagens.textos().at(1),
+                 u"POR FAVOR VERIFIQUE ,O PROCESSO NÃO PODE SER ESTORNADO,POR FAVOR VERIFIQUE O STATUS DO PROCESSO "
+                 "-> OCF AGUARDANDO LIBERAÇÃO DO FINANCEIRO"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO"_s), u"0"_s);
+    }
+
+    // Reversed, then approved again on the approval screen: two positions.
+    void estornadaEAprovadaDeNovo()
+    {
+        decidida(774);
+        achar(u"ESTORNAR"_s, kEstornarAprovacao, u"9001"_s);
+        QTest::mouseClick(t->CHKESTORNO, Qt::LeftButton);
+        teste::escolher(t->CMBJUSTIFICATIVA, u"APROVAÇÃO DADA POR ENGANO"_s);
+        QTest::keyClicks(t->TXTJUSTIFICATIVA, u"X"_s);
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QCOMPARE(um(u"SELECT SPS FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"770"_s);
+        t->close();
+        t = nullptr;
+
+        auto *a = new FINANCEIRO_FRMORDEMDECOMPRA_OCF(sessao_, u"OCF"_s);
+        a->setAttribute(Qt::WA_DeleteOnClose);
+        a->iniciar();
+        a->show();
+        teste::escolher(a->CMBSEL, u"LIBERAR OCF - FINANCEIRO"_s);
+        int linha = 0;
+        for (int l = 1; l < a->GRIDDADOS->linhas(); ++l)
+            if (a->GRIDDADOS->texto(l, 1) == u"9001")
+                linha = l;
+        QVERIFY(linha > 0);
+        teste::clicarLinha(a->GRIDDADOS, linha);
+        teste::escolher(a->CMBPOSICAOFIN, u"01-APROVAR A ORDEM DE COMPRA"_s);
+        QTest::mouseClick(a->BTAPROVAR, Qt::LeftButton);
+        a->close();
+        QCOMPARE(um(u"SELECT SPS FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"774"_s);
+        QCOMPARE(linhas(u"SELECT PFIN, NR_REGEST IS NULL FROM FIN_OCF_POSICAO WHERE NR_OCF = 9001 AND SIT_REG = 'E' "
+                        "ORDER BY idPOCF"_s),
+                 u"1|0;1|1"_s);
+    }
+
+    // Three instalments of 30/60/90 days from an invoice of 10/01/2020.
+    void reparoParcelado()
+    {
+        rodar(u"DELETE FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001;"
+              "UPDATE FIN_OCF SET SPS = 774, fOPFI = 4, OPFI = 3, TPAR = 1 WHERE NR_OCF = 9001;"
+              "INSERT INTO FIN_OCF_PREVISAO (NR_OCF, PARCELA, DT_PCX, vPCX, OPFI, fOPFI, SPS, SIT_REG) VALUES "
+              "(9001, '001/003', '2024-04-01', 411.52, 3, 4, 774, 'E'), "
+              "(9001, '002/003', '2024-05-01', 411.52, 3, 4, 774, 'E'), "
+              "(9001, '003/003', '2024-06-01', 411.52, 3, 4, 774, 'E')"_s);
+        achar(u"REPARO"_s, kReparo, u"9001"_s);
+        QCOMPARE(visiveis({t->BtAlterar, t->BTCancelar, t->BtSair, t->BtSalvar}),
+                 (QStringList{u"BtAlterar"_s, u"BTCancelar"_s, u"BtSair"_s}));
+        QCOMPARE(t->OPFI->CMBTIPO_OPFI->currentText(), u"A PRAZO"_s);
+        QCOMPARE(t->OPFI->CMBFORMA_OPFI->currentText(), u"30 DIAS"_s);
+        QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"ALTERAR"_s);
+        QCOMPARE(abas(t->TABGERAL),
+                 (QStringList{u"Razão Social"_s, u"OCF"_s, u"PCFOR"_s, u"Manutenção"_s, u"Produto(s)"_s}));
+        QVERIFY(!t->OPFI->CMBFORMA_OPFI->isEnabled() && !t->OPFI->CMBOPFI->isEnabled());
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, u"PARCELADO"_s);
+        QVERIFY(t->FRAOPFI_PARCELA->isVisible() && !t->FRAOPFI_VENCTO->isVisible());
+        teste::escolher(t->OPFI->CMBPARCELA, u"3 PARCELA"_s);
+        teste::escolher(t->OPFI->CMBPRAZO_OPFI, u"30/60/90 DIAS"_s);
+        teste::escolher(t->OPFI->CMBOPFI, u"CHEQUE"_s);
+        // The issue date is asked before anything is written.
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR INFORME A DATA DE EMISSÃO DA NOTA"_s});
+        t->MSKDTEMISSAO->setText(u"10/01/2020"_s);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(linhas(u"SELECT fOPFI, OPFI, TPAR, pOPFI FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"30|6|3|3"_s);
+        QCOMPARE(linhas(u"SELECT PARCELA, DT_PCX, fOPFI, OPFI, vPCX FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001 "
+                        "ORDER BY PARCELA"_s),
+                 u"001/003|2020-02-09|30|6|411.52;002/003|2020-03-10|30|6|411.52;003/003|2020-04-09|30|6|411.52"_s);
+    }
+
+    void dataDoTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("vencimento");
+        QTest::addColumn<bool>("editavel");
+        QTest::newRow("4: mais 30 dias") << u"BOLETO 30 DIAS"_s << u"01/03/2020"_s << false;
+        QTest::newRow("2: a vista") << u"A VISTA"_s << u"31/01/2020"_s << false;
+        QTest::newRow("6: cheque") << u"CHEQUE"_s << u"31/01/2020"_s << true;
+    }
+
+    // The due date each type proposes from the session date of 31/01/2020.
+    void dataDoTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, vencimento);
+        QFETCH(bool, editavel);
+        rodar(u"UPDATE FIN_OCF SET SPS = 774 WHERE NR_OCF = 9001"_s);
+        achar(u"REPARO"_s, kReparo, u"9001"_s);
+        QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, tipo);
+        QCOMPARE(t->MSKDT_VCTO->texto(), vencimento);
+        QCOMPARE(t->MSKDT_VCTO->isEnabled() && t->FRAOPFI_VENCTO->isEnabled(), editavel);
+    }
+
+    // One payment of type 4: every live forecast row takes the one date.
+    void reparoUmPagamento()
+    {
+        rodar(u"UPDATE FIN_OCF SET SPS = 774, TPAR = 2, pOPFI = 1 WHERE NR_OCF = 9001"_s);
+        achar(u"REPARO"_s, kReparo, u"9001"_s);
+        QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, u"BOLETO 30 DIAS"_s);
+        t->MSKDTEMISSAO->setText(u"15/01/2020"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY(servicos().mensagens.textos().isEmpty());
+        QCOMPARE(linhas(u"SELECT fOPFI, OPFI, TPAR, pOPFI FROM FIN_OCF WHERE NR_OCF = 9001"_s), u"40|40|1|NULL"_s);
+        QCOMPARE(linhas(u"SELECT PARCELA, DT_PCX, fOPFI, OPFI, vPCX FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001 "
+                        "ORDER BY PARCELA"_s),
+                 u"1|2020-03-01|40|40|617.28;2|2020-03-01|40|40|617.28"_s);
+    }
+
+    void dataImpossivel_data()
+    {
+        QTest::addColumn<QString>("emissao");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("31 de fevereiro") << u"31/02/2020"_s << u"O DIA INFORMADO NÃO E VALIDO PARA ESTA DATA"_s;
+        QTest::newRow("mês 13") << u"10/13/2020"_s << u"O MES INFORMADO NÃO E VALIDO "_s;
+    }
+
+    void dataImpossivel()
+    {
+        QFETCH(QString, emissao);
+        rodar(u"UPDATE FIN_OCF SET SPS = 774 WHERE NR_OCF = 9001"_s);
+        achar(u"REPARO"_s, kReparo, u"9001"_s);
+        QTest::mouseClick(t->BtAlterar, Qt::LeftButton);
+        teste::escolher(t->OPFI->CMBTIPO_OPFI, u"PARCELADO"_s);
+        teste::escolher(t->OPFI->CMBPARCELA, u"3 PARCELA"_s);
+        teste::escolher(t->OPFI->CMBPRAZO_OPFI, u"30/60/90 DIAS"_s);
+        teste::escolher(t->OPFI->CMBOPFI, u"CHEQUE"_s);
+        t->MSKDTEMISSAO->setText(emissao);
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QTEST(servicos().mensagens.textos().join(u'\n'), "mensagem");
+        QCOMPARE(t->LBLPROCESSO, u"ALTERAR"_s);
+        QCOMPARE(um(u"SELECT CONCAT(COALESCE(fOPFI, 'NULL'), '|', COALESCE(TPAR, 'NULL')) FROM FIN_OCF "
+                    "WHERE NR_OCF = 9001"_s),
+                 u"NULL|NULL"_s);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM FIN_OCF_PREVISAO WHERE DT_PCX < '2021-01-01'"_s), u"0"_s);
+    }
+
+    void reimpressao()
+    {
+        rodar(u"UPDATE FIN_OCF SET SPS = 774 WHERE NR_OCF = 9001"_s);
+        achar(u"REIMPRIMIR"_s, kReimprimir, u"9001"_s);
+        QVERIFY(t->BTREIMPRIMIR->isVisible());
+        auto gravador = std::make_shared<impressao::EscritorGravador>();
+        t->definirEscritor([gravador] { return gravador; });
+        QTest::mouseClick(t->BTREIMPRIMIR, Qt::LeftButton);
+        QStringList textos;
+        for (const auto &op : gravador->textos())
+            textos << op.texto;
+        QVERIFY(textos.contains(u"ORDEM DE COMPRA - OCF"_s));
+        QVERIFY(textos.contains(u"OCF: OCF-A"_s));
+        QVERIFY(textos.contains(u"REIMPRESSÃO"_s));
+        QCOMPARE(gravador->operacoes().back().tipo, impressao::EscritorGravador::Operacao::Tipo::FimDocumento);
+    }
+
+    // The approval screen's pop-up entries open this screen with their words.
+    void entradasDaAprovacao_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("contexto");
+        QTest::newRow("ESTORNO") << u"MNU_SISOC_ESTORNO"_s << u"ESTORNAR"_s;
+        QTest::newRow("MANUTENÇÃO") << u"MNU_SISOC_REPARO"_s << u"REPARO"_s;
+        QTest::newRow("REIMPRIMIR") << u"MNU_SISOC_REIMPRESSAO"_s << u"REIMPRIMIR"_s;
+    }
+
+    void entradasDaAprovacao()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(QString, contexto);
+        auto *a = new FINANCEIRO_FRMORDEMDECOMPRA_OCF(sessao_, u"OCF"_s);
+        a->setAttribute(Qt::WA_DeleteOnClose);
+        a->iniciar();
+        QAction *acao = a->MNU_SISOC->findChild<QAction *>(entrada);
+        QVERIFY(acao && acao->isEnabled());
+        acao->trigger();
+        auto *m = qobject_cast<FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER *>(servicos().navegador.ultima());
+        QVERIFY(m);
+        QCOMPARE(m->LBLENTRFORN, contexto);
+        QCOMPARE(m->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(m->CMBSEL->count(), contexto == u"ESTORNAR" ? 2 : 1);
+        m->close();
+        a->close();
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmOrdemDeCompraOcfCmer)
+#include "tst_financeiro_frmordemdecompra_ocf_cmer.moc"
