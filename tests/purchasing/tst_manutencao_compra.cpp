@@ -12,6 +12,9 @@
 #include "teste_main.h"
 #include "tela_teste.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace arv;
 using namespace arv::compras::cmer;
 using namespace Qt::StringLiterals;
@@ -455,6 +458,30 @@ private Q_SLOTS:
         QCOMPARE(valor(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO"_s), u"0"_s);
         QCOMPARE(valor(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO_DETALHE"_s), u"0"_s);
         QCOMPARE(valor(u"SELECT CONCAT(IFNULL(NR_REGEST, '-'), ':', SPS) FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9104"_s),
+                 u"-:770"_s);
+    }
+
+    // An approval still being written when the reversal starts: the reversal waits
+    // for the order's lock, then its guard sees the approval and writes nothing.
+    void estornoEsperaAprovacaoEmCurso()
+    {
+        executar(u"INSERT INTO FIN_OCF (NR_OCF, OCF, SPS, SIT_REG) VALUES (9105, 'OCF-9105', 770, 'E');"
+                 "INSERT INTO COMPRA_PCFOR_OCF (NR_PCFOR, NR_OCF, SPS, SIT_REG) VALUES (605, 9105, 770, 'E');"
+                 "INSERT INTO FIN_OCF_PREVISAO (NR_OCF, PARCELA, vPCX, SPS, SIT_REG) VALUES (9105, '1', 50.00, 770, 'E')"_s);
+        db::Conexao aprovacao = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        aprovacao.iniciarTransacao();
+        aprovacao.executar(u"UPDATE FIN_OCF SET SPS = 774 WHERE NR_OCF = 9105"_s);
+        aprovacao.executar(u"UPDATE COMPRA_PCFOR_OCF SET SPS = 774 WHERE NR_OCF = 9105"_s);
+        std::thread confirma([&aprovacao] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            aprovacao.confirmar();
+        });
+        const ResultadoEstornoOcf r = ESTORNAR_OCF({9105, 1353, u"ERRO"_s}, sessao_);
+        confirma.join();
+        QVERIFY(!r.feito);
+        QVERIFY(r.aviso && r.aviso->texto.contains(u"ESTA ORDEM DE COMPRA JA ESTA APROVADA"_s));
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM SIS_REG_ESTORNO"_s), u"0"_s);
+        QCOMPARE(valor(u"SELECT CONCAT(IFNULL(NR_REGEST, '-'), ':', SPS) FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9105"_s),
                  u"-:770"_s);
     }
 
