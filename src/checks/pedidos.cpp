@@ -91,20 +91,34 @@ Veredito CONSISTIR_OCC_ESTORNO(qint32 nrOcc, qint32 pse)
     return aplicar(tabelaOccEstorno(), pse, fatosDoStatus(r));
 }
 
-Veredito CONSISTIR_STATUS_OCF(qint32 nrOcf, qint32 pse)
+Veredito CONSISTIR_STATUS_OCF(db::Conexao &conexao, qint32 nrOcf, qint32 pse)
 {
     // The order's status is its links'; they move together, and a live link, then
-    // the latest supplier order, speaks when they do not.
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(QStringLiteral("SELECT A.SIT_REG, B.SPS, Z.STATUS FROM FIN_OCF AS A "
-                                                       "LEFT JOIN COMPRA_PCFOR_OCF AS B ON B.NR_OCF = A.NR_OCF "
-                                                       "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS "
-                                                       "WHERE A.NR_OCF = ? "
-                                                       "ORDER BY (B.SIT_REG = 'E') DESC, B.NR_PCFOR DESC LIMIT 1"),
-                                        {nrOcf});
+    // the latest supplier order, speaks when they do not. Read under a shared lock:
+    // the last committed state, waiting for a decision still being written.
+    const db::Resultado r = conexao.consultar(QStringLiteral("SELECT A.SIT_REG, B.SPS FROM FIN_OCF AS A "
+                                                             "LEFT JOIN COMPRA_PCFOR_OCF AS B ON B.NR_OCF = A.NR_OCF "
+                                                             "WHERE A.NR_OCF = ? "
+                                                             "ORDER BY (B.SIT_REG = 'E') DESC, B.NR_PCFOR DESC LIMIT 1 "
+                                                             "LOCK IN SHARE MODE"),
+                                              {nrOcf});
     Fatos f = fatosDoStatus(r);
     f.definir(Campo::SituacaoRegistro, r.vazio() ? std::nullopt : letra(r.primeira(), u"SIT_REG"));
+    if (!r.vazio()) {
+        const bool comStatus = !r.primeira().nulo(u"SPS");
+        f.definirTexto(QStringLiteral("STATUS"),
+                       comStatus ? conexao.valor(QStringLiteral("SELECT STATUS FROM ztr_status WHERE SPS = ?"),
+                                                 {r.primeira().texto(u"SPS")})
+                                       .value_or(QString())
+                                 : QString());
+    }
     return aplicar(tabelaStatusOcf(), pse, f);
+}
+
+Veredito CONSISTIR_STATUS_OCF(qint32 nrOcf, qint32 pse)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    return CONSISTIR_STATUS_OCF(c, nrOcf, pse);
 }
 
 Veredito CONSISTIR_ESTORNO_OCF(db::Conexao &conexao, qint32 nrOcf, qint32 pse)

@@ -50,6 +50,12 @@ Veredito CONSISTIR_OCC_ESTORNO(qint32 nrOcc, qint32 pse);
 // it exists, is neither deleted nor reversed, and its status suits the step.
 Veredito CONSISTIR_STATUS_OCF(qint32 nrOcf, qint32 pse);
 
+// The same on the caller's connection, inside the transaction that acts on the
+// order once it holds the order's row lock: the order and its links are read as
+// last committed (a locking read), whatever the transaction read before, so an
+// approval another workstation committed meanwhile is seen.
+Veredito CONSISTIR_STATUS_OCF(db::Conexao &conexao, qint32 nrOcf, qint32 pse);
+
 // Whether finance's decision on the supplier purchase order may be reversed by
 // the step, judged by the order's own status (FIN_OCF.SPS): approved (774, 776)
 // for 9357, reproved (772) for 9360. On the caller's connection, inside the

@@ -304,6 +304,32 @@ private Q_SLOTS:
                      {p[0].toInt(), p[1] == u"-" ? db::Valor::nulo() : db::Valor(p[1].toInt()), p[2]});
         }
         conferirVereditoDaLinha(CONSISTIR_STATUS_OCF(existe ? 50 : 0, pse));
+        // The same verdicts inside a caller's transaction.
+        db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        c.iniciarTransacao();
+        conferirVereditoDaLinha(CONSISTIR_STATUS_OCF(c, existe ? 50 : 0, pse));
+        c.desfazer();
+    }
+
+    // The re-check under the order's lock sees an approval another workstation
+    // committed after the transaction had already read the order.
+    void statusOcfNaTransacaoVeAprovacaoDeOutraEstacao()
+    {
+        executar(QStringLiteral("DELETE FROM FIN_OCF WHERE NR_OCF = 51"));
+        executar(QStringLiteral("DELETE FROM COMPRA_PCFOR_OCF WHERE NR_OCF = 51"));
+        executar(QStringLiteral("INSERT INTO FIN_OCF (NR_OCF, OCF, SIT_REG) VALUES (51, 'OCF-51', 'E')"));
+        executar(QStringLiteral("INSERT INTO COMPRA_PCFOR_OCF (NR_PCFOR, NR_OCF, SPS, SIT_REG) VALUES (3, 51, 770, 'E')"));
+        db::Conexao a = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+        a.iniciarTransacao();
+        QCOMPARE(a.valor(QStringLiteral("SELECT SPS FROM COMPRA_PCFOR_OCF WHERE NR_OCF = 51")), QStringLiteral("770"));
+        executar(QStringLiteral("UPDATE COMPRA_PCFOR_OCF SET SPS = 774 WHERE NR_OCF = 51"));
+        a.consultar(QStringLiteral("SELECT NR_OCF FROM FIN_OCF WHERE NR_OCF = 51 FOR UPDATE"));
+        conferirVeredito(CONSISTIR_STATUS_OCF(a, 51, 1353), false,
+                         QStringLiteral("POR FAVOR VERIFIQUE ,ESTA ORDEM DE COMPRA JA ESTA APROVADA,PARA ESTORNALA E "
+                                        "PRECISO PRIMEIRO ESTORNAR A APROVAÇÃO DESTA,POR FAVOR VERIFIQUE O STATUS DO "
+                                        "PROCESSO -> APROVADO FINANCEIRO<-"),
+                         {}, kInformacao);
+        a.desfazer();
     }
 
     // A purchase request against its type and the step's status.
