@@ -9,6 +9,7 @@
 #include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
+#include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 
 namespace arv::programa {
@@ -25,6 +26,7 @@ void instalarAberturas()
     a.cadastroMoeda = &cadastros::abrirFinanceiroFrmCadastroMoeda;
     a.comissao = &tesouraria::abrirFinanceiroFrmComissaoVdaServ;
     a.ordemCompraOcf = &compras::abrirFinanceiroFrmOrdemDeCompraOcf;
+    a.ordemCompraOcc = &compras::abrirFinanceiroFrmOrdemDeCompraOcc;
     aberturas::instalar(std::move(a));
 }
 

@@ -73,4 +73,9 @@ void abrirOrdemCompraOcf(const db::Sessao &sessao, QWidget *pai)
     exigir(instaladas().ordemCompraOcf, "FINANCEIRO_FRMORDEMDECOMPRA_OCF")(sessao, pai);
 }
 
+void abrirOrdemCompraOcc(const db::Sessao &sessao, QWidget *pai)
+{
+    exigir(instaladas().ordemCompraOcc, "FINANCEIRO_FRMORDEMDECOMPRA_OCC")(sessao, pai);
+}
+
 } // namespace arv::aberturas

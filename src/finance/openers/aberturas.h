@@ -45,6 +45,7 @@ struct Aberturas {
     AbridorTelaMoeda cadastroMoeda; // FINANCEIRO_FRMCADASTRO_MOEDA
     AbridorComMoeda comissao;      // FINANCEIRO_FRMCOMISSAOVDASERV
     AbridorTela ordemCompraOcf;    // FINANCEIRO_FRMORDEMDECOMPRA_OCF, context "OCF"
+    AbridorTela ordemCompraOcc;    // FINANCEIRO_FRMORDEMDECOMPRA_OCC, context "OCC"
 };
 
 // The program's openers, installed once at start (tests install the same).
@@ -62,5 +63,6 @@ void abrirEmprestimo(const db::Sessao &sessao, const QString &titulo, const QStr
 void abrirCadastroMoeda(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);
 void abrirComissao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);
 void abrirOrdemCompraOcf(const db::Sessao &sessao, QWidget *pai);
+void abrirOrdemCompraOcc(const db::Sessao &sessao, QWidget *pai);
 
 } // namespace arv::aberturas

@@ -316,9 +316,9 @@ void FINANCEIRO_FRMCTRLE_RECDESP::MOSTRAR_BOTOES()
     BTCancelar->hide();
     BtSair->show();
     BTAJUDA->show();
-    // Supplier orders are approved on the payables side; the customer orders of
-    // the receivables side come with their own work.
-    BTOC->setEnabled(PRC == PRC_CTRLE_DESPESA);
+    // Supplier orders are approved on the payables side, customer orders entered
+    // on the receivables side.
+    BTOC->setEnabled(PRC == PRC_CTRLE_DESPESA || PRC == PRC_CTRLE_RECEITA);
     if (LBLPROCESSO != modo::INICIAR) {
         BTCancelar->show();
         return;
@@ -436,6 +436,8 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BTOC_Click()
 {
     if (PRC == PRC_CTRLE_DESPESA)
         aberturas::abrirOrdemCompraOcf(sessao(), this);
+    else if (PRC == PRC_CTRLE_RECEITA)
+        aberturas::abrirOrdemCompraOcc(sessao(), this);
 }
 
 void FINANCEIRO_FRMCTRLE_RECDESP::BTEMPRESTIMO_Click()
