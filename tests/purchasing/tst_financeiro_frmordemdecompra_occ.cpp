@@ -86,11 +86,13 @@ private:
         QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
         QVERIFY(t->PESQUISA->aguardarPesquisa());
         QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        teste::retratar(*t, u"occ_razao_"_s + QString::number(pse));
         teste::clicarLinha(t->GRIDRAZAO, 1);
         QVERIFY(t->BTCARREGARRAZAO->isVisible());
         QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
         QCOMPARE(t->LBLPROCESSO, u"CADASTRAR"_s);
         QCOMPARE(t->GRIDDADOS->linhasDados(), 1); // the one contract of the step's kind
+        teste::retratar(*t, u"occ_contratos_"_s + QString::number(pse));
         teste::clicarLinha(t->GRIDDADOS, 1);
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
         QTest::keyClicks(t->TXTOCC, occ);
@@ -102,6 +104,7 @@ private:
         QTest::keyClicks(t->MSKDATAVALIDADE, u"31122024"_s);
         escolher(t->CMBCOMPRADOR, u"COMPRADOR UM"_s);
         QVERIFY(t->BtSalvar->isVisible());
+        teste::retratar(*t, u"occ_cabecalho_"_s + QString::number(pse));
         QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
         QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
         QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
@@ -262,6 +265,7 @@ private Q_SLOTS:
         item(t, {u"PN-B"_s, u"3"_s, vOC2});
         QCOMPARE(t->GRIDRELDADOS->linhasDados(), 2);
         QCOMPARE(t->LBLTOTALITEMS->text(), u"2"_s);
+        teste::retratar(*t, u"occ_itens_"_s + QString::number(pse));
         QTest::mouseClick(t->BtConcluir, Qt::LeftButton);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QVERIFY(!t->ordemSalva());
