@@ -1,9 +1,8 @@
--- Statuses of customer orders and contracts, and the kinds of contract.
+-- Statuses of customer orders and contracts that no other file gives (735 and 990
+-- are already there), and the kinds of contract.
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (735, 'OCC - ORDEM DE VENDA EM ABERTO', 'E'),
   (736, 'OCC - ORDEM DE CONSERTO EM ABERTO', 'E'),
-  (850, 'CONTRATO EM ANDAMENTO', 'E'),
-  (990, 'ORDEM DE CONSERTO ENCERRADA', 'E');
+  (850, 'CONTRATO EM ANDAMENTO', 'E');
 
 INSERT IGNORE INTO adm_contrato_idtipo (IDtCTRATO, NOME_TIPOCTRATO, SIT_REG) VALUES
   (1, 'CONTRATO DE VENDA', 'E'),
