@@ -10,6 +10,7 @@
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
 #include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
+#include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 
 namespace arv::programa {
@@ -27,6 +28,7 @@ void instalarAberturas()
     a.comissao = &tesouraria::abrirFinanceiroFrmComissaoVdaServ;
     a.ordemCompraOcf = &compras::abrirFinanceiroFrmOrdemDeCompraOcf;
     a.despesaCtrlepf = &compras::abrirCtrleprodFrmCtrlepfDespesa;
+    a.ordemCompraOcc = &compras::abrirFinanceiroFrmOrdemDeCompraOcc;
     aberturas::instalar(std::move(a));
 }
 

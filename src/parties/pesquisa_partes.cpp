@@ -72,10 +72,18 @@ PesquisaPartes::PesquisaPartes(QWidget *pai)
     pausa_->setSingleShot(true);
     pausa_->setInterval(kPausaDigitacaoMs);
     connect(pausa_, &QTimer::timeout, this, [this] { disparar(); });
-    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this,
-            [this] { guardar(proc_.teclaPesquisa, "TXTPESQUISA_KeyPress", [this] { pedir(true); }); });
-    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this,
-            [this] { guardar(proc_.mudancaPesquisa, "TXTPESQUISA_Change", [this] { pedir(false); }); });
+    connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
+        guardar(proc_.teclaPesquisa, "TXTPESQUISA_KeyPress", [this] {
+            campo_ = CampoPartes::Nome;
+            pedir(true);
+        });
+    });
+    connect(FRAGRID, &ui::QuadroBusca::textoMudou, this, [this] {
+        guardar(proc_.mudancaPesquisa, "TXTPESQUISA_Change", [this] {
+            campo_ = CampoPartes::Nome;
+            pedir(false);
+        });
+    });
     connect(FRAGRID, &ui::QuadroBusca::casamentoEscolhido, this, &PesquisaPartes::opcaoClicada);
     connect(GRIDDADOS, &QTableWidget::cellClicked, this,
             [this] { guardar(proc_.escolher, "GRIDDADOS_Click", [this] { escolher(); }); });
@@ -172,12 +180,21 @@ void PesquisaPartes::limpar()
 
 void PesquisaPartes::pesquisar()
 {
+    campo_ = CampoPartes::Nome;
     if (!FRAGRID->texto().isEmpty())
         pedir(true);
 }
 
 void PesquisaPartes::pesquisarPorCondicoes()
 {
+    campo_ = CampoPartes::Nome;
+    pedir(true);
+}
+
+void PesquisaPartes::pesquisarPor(CampoPartes campo, const QString &valor)
+{
+    campo_ = campo;
+    valorCampo_ = valor;
     pedir(true);
 }
 
@@ -225,7 +242,8 @@ void PesquisaPartes::disparar()
     guardar(proc_.carregar, "CARREGAR_GRIDSELRAZAO", [this] {
         auto trabalho = std::make_shared<Trabalho>();
         trabalho->filtro = filtro_;
-        trabalho->filtro.texto = FRAGRID->texto();
+        trabalho->filtro.campo = campo_;
+        trabalho->filtro.texto = campo_ == CampoPartes::Nome ? FRAGRID->texto() : valorCampo_;
         trabalho->filtro.posicao = FRAGRID->casamento();
         // The connection is taken here, where the settings are read; the worker only runs the query.
         trabalho->conexao = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));

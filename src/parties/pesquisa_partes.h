@@ -80,6 +80,10 @@ public:
     // Searches now by the conditions alone, whatever the box holds (a search by
     // phone or document, with definirPorNome(false)).
     void pesquisarPorCondicoes();
+    // Searches now for the parties whose phone or document (campo) equals valor,
+    // the text of the phone or document box as it reads. The next name search
+    // (Enter, typing, a match mode) goes back to the name.
+    void pesquisarPor(CampoPartes campo, const QString &valor);
     // Empties the text and the grid.
     void limpar();
 
@@ -113,6 +117,8 @@ private:
     ui::Tela *tela_ = nullptr;
     ProcedimentosPesquisa proc_;
     FiltroPartes filtro_;
+    CampoPartes campo_ = CampoPartes::Nome;
+    QString valorCampo_;
     std::function<QStringList(const ParteEncontrada &)> celulas_;
     std::function<void(ui::Grade &)> ajuste_;
     std::vector<ParteEncontrada> partes_;

@@ -3,6 +3,8 @@
 #include "core/db/conexao.h"
 #include "core/db/tipos_parte.h"
 
+#include <utility>
+
 namespace arv::partes {
 
 RegistroPartes RegistroPartes::clientes()
@@ -38,7 +40,34 @@ RegistroPartes RegistroPartes::socios()
     return r;
 }
 
+std::optional<CampoPartes> campoDoDocumento(const QString &tipo)
+{
+    if (tipo == u"CNPJ")
+        return CampoPartes::Cnpj;
+    if (tipo == u"CPF")
+        return CampoPartes::Cpf;
+    if (tipo == u"RG")
+        return CampoPartes::Rg;
+    if (tipo == u"IE")
+        return CampoPartes::Ie;
+    return std::nullopt;
+}
+
 namespace {
+
+// The column a phone or document search compares, and whether the register has it.
+std::pair<const char *, bool> colunaDoCampo(const RegistroPartes &r, CampoPartes campo)
+{
+    switch (campo) {
+    case CampoPartes::Telefone: return {"TELEFONE", r.temTelefone};
+    case CampoPartes::Cnpj: return {"CNPJ", r.temCnpj};
+    case CampoPartes::Cpf: return {"CPF", r.temCpf};
+    case CampoPartes::Rg: return {"RG", r.temRg};
+    case CampoPartes::Ie: return {"IE", r.temIe};
+    case CampoPartes::Nome: break;
+    }
+    return {nullptr, false};
+}
 
 QString coluna(bool tem, const char *nome)
 {
@@ -68,7 +97,14 @@ db::Consulta montarPesquisa(const FiltroPartes &f)
                                     "LEFT JOIN ZTR_UF AS F ON F.cUF = S.cUF "
                                     "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
                                     "WHERE A.SIT_REG = 'E'"));
-    if (f.porNome)
+    if (f.campo != CampoPartes::Nome) {
+        const auto [nome, tem] = colunaDoCampo(r, f.campo);
+        // A register without the column has no party with that value.
+        if (tem)
+            q.add(QStringLiteral("AND A.") + QString::fromLatin1(nome) + QStringLiteral(" = ?"), {f.texto});
+        else
+            q.add(QStringLiteral("AND 1 = 0"));
+    } else if (f.porNome)
         q.add(QStringLiteral("AND A.") + db::exigirIdentificador(f.colunaNome) + QStringLiteral(" LIKE ?"),
               {db::padraoLike(f.texto, f.posicao)});
     if (!f.condicoes.vazia())

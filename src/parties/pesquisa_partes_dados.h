@@ -42,11 +42,22 @@ struct RegistroPartes {
 
 enum class OrdemPartes { Nome, Codigo, Nenhuma };
 
+// What a search compares the typed text with: the legal name (by the match mode),
+// or the phone or one document column, equal to the text exactly as typed (a
+// masked box's text, literals and placeholders included).
+enum class CampoPartes { Nome, Telefone, Cnpj, Cpf, Rg, Ie };
+
+// The document kinds of the document search ("CNPJ", "CPF", "RG", "IE"); nullopt
+// for any other text.
+std::optional<CampoPartes> campoDoDocumento(const QString &tipo);
+
 // What one search asks for.
 struct FiltroPartes {
     RegistroPartes registro;
     QString texto;
     texto::Casamento posicao = texto::Casamento::QualquerParte;
+    // Nome: the name condition below; any other: that column equals the text.
+    CampoPartes campo = CampoPartes::Nome;
     // False lists every live party of the register (no name condition).
     bool porNome = true;
     // The name column the text is searched in ("RAZAO_SOCIAL", "FANTASIA", ...).
@@ -76,7 +87,7 @@ struct ResultadoPartes {
     bool haMais = false; // more parties matched than the limit lets through
 };
 
-// Live parties of the register whose legal name matches, on the given connection
+// Live parties of the register whose legal name (or phone, or document) matches, on the given connection
 // (any thread: the connection is the caller's).
 ResultadoPartes pesquisarPartes(db::Conexao &c, const FiltroPartes &filtro);
 

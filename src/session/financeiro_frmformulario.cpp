@@ -4,6 +4,7 @@
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/settlement/abertura_baixa.h"
+#include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/compra_frmsolicitacompra.h"
 #include "session/sis_frmatualiza_senha.h"
@@ -76,6 +77,11 @@ void abrirOcf(const db::Sessao &sessao, const QString &, const QString &, QWidge
     compras::abrirFinanceiroFrmOrdemDeCompraOcf(sessao, pai);
 }
 
+void abrirOcc(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+{
+    compras::abrirFinanceiroFrmOrdemDeCompraOcc(sessao, pai);
+}
+
 // The receivable and payable control, as the main menu's "RECEITA" and "DESPESA" open it.
 void abrirControle(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai)
 {
@@ -101,7 +107,7 @@ const BotaoPainel BOTOES[] = {
      u"SOLICITAÇÃO TRANSPORTE E TAREFA A LOGISTICA  -PERMITE ABRIR UMA SOLICITAÇÃO A LOGISTICA PARA A EXECUÇÃO DE "
      u"SERVIÇOS DE LOGISTICA E ENTREGA",
      QStyle::SP_ArrowRight, E::AbreTela, nullptr},
-    {u"BTOCC", u"OCC", 0, 2, 21, u"OCC", DICA_COMPRAS, QStyle::SP_FileDialogNewFolder, E::AbreTela, nullptr},
+    {u"BTOCC", u"OCC", 0, 2, 21, u"OCC", DICA_COMPRAS, QStyle::SP_FileDialogNewFolder, E::AbreTela, abrirOcc},
     {u"BTOCF", u"OCF", 0, 3, 22, u"OCF", DICA_COMPRAS, QStyle::SP_FileDialogNewFolder, E::AbreTela, abrirOcf},
     {u"BTSOLCPRA", u"&Solicitação de Compra", 0, 4, 9, u"",
      u"SOLICITAR COMPRA - SOLICITA AO DEPTO DE COMPRAS OS PRODUTOS INDICADOS NA SOLICITAÇÃO",

@@ -1,15 +1,20 @@
 #include "parties/pesquisa_partes.h"
 
+#include "core/ui/caixa_mascara.h"
+#include "parties/opcoes_pesquisa_partes.h"
+
 #include "core/db/conexao.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 
+#include "../support/tela_teste.h"
 #include "../support/teste_main.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QComboBox>
 #include <QSignalSpy>
 
 using namespace arv;
@@ -45,6 +50,17 @@ ResultadoPartes buscar(const QString &texto, texto::Casamento posicao = texto::C
     return pesquisarPartes(c, f);
 }
 
+ResultadoPartes buscarCampo(CampoPartes campo, const QString &texto)
+{
+    FiltroPartes f;
+    f.registro = RegistroPartes::clientes();
+    f.campo = campo;
+    f.texto = texto;
+    f.ordem = OrdemPartes::Codigo;
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    return pesquisarPartes(c, f);
+}
+
 void clicarRotulo(QLabel *l)
 {
     QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(2, 2));
@@ -76,7 +92,13 @@ private Q_SLOTS:
             "(4, 'AMICO_BAR LTDA', 'AMICO FILIAL SUL', 1, 4, 'J', NULL, NULL, NULL, NULL, NULL, '5555', NULL, 821, 'E'),"
             "(5, 'AMICOXBAR LTDA', NULL, 1, 3, 'F', NULL, NULL, '123.456.789-09', NULL, NULL, NULL, NULL, 821, 'E'),"
             "(6, 'AMICO EXCLUIDO LTDA', NULL, 1, 3, 'J', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 821, 'X'),"
-            "(7, 'JOSE SEM CPF', NULL, 1, 1, 'F', NULL, NULL, NULL, '12.345', NULL, NULL, NULL, 821, 'E');"
+            "(7, 'JOSE SEM CPF', NULL, 1, 1, 'F', NULL, NULL, NULL, '12.345', NULL, NULL, NULL, 821, 'E'),"
+            "(8, 'FONE PONTO ME', NULL, 1, 3, 'J', '22.333.444/0001-55', '998877', NULL, NULL, NULL, '3030.4444', "
+            "NULL, 821, 'E'),"
+            "(9, 'JOSE DOCUMENTOS', NULL, 1, 1, 'F', NULL, NULL, '111.444.777-35', '4455', NULL, '3030.4444', NULL, "
+            "821, 'E'),"
+            "(10, 'FONE EXCLUIDO ME', NULL, 1, 3, 'J', '22.333.444/0001-55', NULL, NULL, NULL, NULL, '3030.4444', "
+            "NULL, 821, 'X');"
             "INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES (1, 'CLIENTE', 'E');"));
     }
 
@@ -102,6 +124,110 @@ private Q_SLOTS:
         QFETCH(int, posicao);
         QFETCH(QList<qint32>, esperados);
         QCOMPARE(codigos(buscar(texto, static_cast<texto::Casamento>(posicao))), esperados);
+    }
+
+    // Phone and documents: the column equals the box's text exactly, mask
+    // characters included; typed quotes are values, never statement text.
+    void buscaPorFoneEDocumento_data()
+    {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QList<qint32>>("esperados");
+        const int fone = int(CampoPartes::Telefone), cnpj = int(CampoPartes::Cnpj), cpf = int(CampoPartes::Cpf),
+                  rg = int(CampoPartes::Rg), ie = int(CampoPartes::Ie);
+        QTest::newRow("fone mascarado") << fone << QStringLiteral("3030.4444") << QList<qint32>{8, 9};
+        QTest::newRow("fone sem ponto") << fone << QStringLiteral("30304444") << QList<qint32>{};
+        QTest::newRow("fone guardado com hifen") << fone << QStringLiteral("3030.1111") << QList<qint32>{};
+        QTest::newRow("fone incompleto") << fone << QStringLiteral("3030.____") << QList<qint32>{};
+        QTest::newRow("cnpj") << cnpj << QStringLiteral("01.234.567/0001-84") << QList<qint32>{1};
+        QTest::newRow("cnpj sem excluidos") << cnpj << QStringLiteral("22.333.444/0001-55") << QList<qint32>{8};
+        QTest::newRow("cnpj de pessoa fisica") << cnpj << QStringLiteral("111.444.777-35") << QList<qint32>{};
+        QTest::newRow("cpf") << cpf << QStringLiteral("123.456.789-09") << QList<qint32>{5};
+        QTest::newRow("cpf incompleto") << cpf << QStringLiteral("111.444.___-__") << QList<qint32>{};
+        QTest::newRow("rg") << rg << QStringLiteral("12.345") << QList<qint32>{7};
+        QTest::newRow("rg de outro") << rg << QStringLiteral("4455") << QList<qint32>{9};
+        QTest::newRow("ie") << ie << QStringLiteral("110.220") << QList<qint32>{1};
+        QTest::newRow("ie nao e rg") << ie << QStringLiteral("4455") << QList<qint32>{};
+        QTest::newRow("aspas") << cnpj << QStringLiteral("' OR '1'='1") << QList<qint32>{};
+        QTest::newRow("porcento literal") << rg << QStringLiteral("%") << QList<qint32>{};
+    }
+    void buscaPorFoneEDocumento()
+    {
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QFETCH(QList<qint32>, esperados);
+        QCOMPARE(codigos(buscarCampo(static_cast<CampoPartes>(campo), texto)), esperados);
+    }
+
+    void tiposDeDocumento()
+    {
+        QCOMPARE(campoDoDocumento(QStringLiteral("CNPJ")), std::optional(CampoPartes::Cnpj));
+        QCOMPARE(campoDoDocumento(QStringLiteral("IE")), std::optional(CampoPartes::Ie));
+        QVERIFY(!campoDoDocumento(QStringLiteral("cpf")));
+    }
+
+    // The option frame: an untouched box is refused with its message; Enter in a
+    // typed box searches that column and asks the screen to drop the party shown.
+    void opcoesFoneEDocumento()
+    {
+        PesquisaPartes w;
+        OpcoesPesquisaPartes op(&w);
+        w.show();
+        op.show();
+        QSignalSpy limpar(&op, &OpcoesPesquisaPartes::limparParte);
+        op.OPTPESQFONE->click();
+        QVERIFY(!op.FRATELEFONE->isHidden());
+        QVERIFY(op.FRADOC->isHidden());
+        QVERIFY(w.FRAGRID->isHidden());
+        QCOMPARE(op.CMBFONE->currentText(), QStringLiteral("COMERCIAL"));
+        QVERIFY(!op.CMBFONE->isEnabled());
+        QCOMPARE(op.LBLMTEL->text(), QStringLiteral("INFORME O FONE COMERCIAL E TECLE ENTER"));
+
+        QTest::keyClick(op.MSKTEL, Qt::Key_Return);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("FAVOR INFORMAR O NUMERO DO TELEFONE OU UTILIZE O BOTAO AZUL DO CLIENTE "
+                                            "PARA ACESSO AO CADASTRO")});
+        QCOMPARE(limpar.count(), 0);
+        QTest::keyClicks(op.MSKTEL, QStringLiteral("30304444"));
+        QCOMPARE(op.MSKTEL->texto(), QStringLiteral("3030.4444"));
+        QTest::keyClick(op.MSKTEL, Qt::Key_Return);
+        QVERIFY(w.aguardarPesquisa());
+        QCOMPARE(limpar.count(), 1);
+        QCOMPARE(w.GRIDDADOS->linhasDados(), 2);
+
+        // Documents: "CPF" chosen first; the kind decides the box and its column.
+        op.OPTPESQ_DOCUMENTO->click();
+        QCOMPARE(op.CMBDOC->currentText(), QStringLiteral("CPF"));
+        QCOMPARE(limpar.count(), 2);
+        QVERIFY(!op.MSKCPF->isHidden());
+        QCOMPARE(op.LBLMDOC->text(), QStringLiteral("INFORME O CPF E TECLE ENTER"));
+        QTest::keyClicks(op.MSKCPF, QStringLiteral("12345678909"));
+        QTest::keyClick(op.MSKCPF, Qt::Key_Return);
+        QVERIFY(w.aguardarPesquisa());
+        QCOMPARE(w.partes().size(), size_t(1));
+        QCOMPARE(w.partes().front().CRS, 5);
+
+        teste::escolher(op.CMBDOC, QStringLiteral("IE"));
+        QVERIFY(!op.TXTDOC->isHidden());
+        QVERIFY(op.MSKCPF->isHidden());
+        Servicos::atual().mensagens.limpar();
+        QTest::keyClick(op.TXTDOC, Qt::Key_Return);
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(),
+                 QStringLiteral("FAVOR INFORMAR O NUMERO DA IE OU UTILIZE O BOTAO AZUL DO CLIENTE PARA ACESSO AO "
+                                "CADASTRO"));
+        QTest::keyClicks(op.TXTDOC, QStringLiteral("998877"));
+        QTest::keyClick(op.TXTDOC, Qt::Key_Return);
+        QVERIFY(w.aguardarPesquisa());
+        QCOMPARE(w.partes().size(), size_t(1));
+        QCOMPARE(w.partes().front().CRS, 8);
+
+        // Back to the name: its frame shows and Enter searches the name again.
+        op.OPTPESQ_NOME->click();
+        QVERIFY(!w.FRAGRID->isHidden());
+        QTest::keyClicks(w.FRAGRID->TXTPESQUISA, QStringLiteral("JOSE DOC"));
+        QTest::keyClick(w.FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(w.aguardarPesquisa());
+        QCOMPARE(w.partes().front().CRS, 9);
     }
 
     void ordemELimite()

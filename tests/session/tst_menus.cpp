@@ -419,7 +419,7 @@ private Q_SLOTS:
                                          << true << QString();
         QTest::newRow("BTSAIR") << QStringLiteral("BTSAIR") << QStringLiteral("SAIR") << true << QString();
         QTest::newRow("BTDIAS") << QStringLiteral("BTDIAS") << QStringLiteral("DIAS") << true << QString();
-        QTest::newRow("BTOCC") << QStringLiteral("BTOCC") << QStringLiteral("OCC") << false << compras;
+        QTest::newRow("BTOCC") << QStringLiteral("BTOCC") << QStringLiteral("OCC") << true << compras;
         QTest::newRow("BTOCF") << QStringLiteral("BTOCF") << QStringLiteral("OCF") << true << compras;
         QTest::newRow("BTSOLCPRA") << QStringLiteral("BTSOLCPRA") << QStringLiteral("&Solicitação de Compra") << true
                                    << QStringLiteral("SOLICITAR COMPRA - SOLICITA AO DEPTO DE COMPRAS OS PRODUTOS "

@@ -78,4 +78,9 @@ void abrirDespesaCtrlepf(const db::Sessao &sessao, QWidget *pai)
     exigir(instaladas().despesaCtrlepf, "CTRLEPROD_FRMCTRLEPF_DESPESA")(sessao, pai);
 }
 
+void abrirOrdemCompraOcc(const db::Sessao &sessao, QWidget *pai)
+{
+    exigir(instaladas().ordemCompraOcc, "FINANCEIRO_FRMORDEMDECOMPRA_OCC")(sessao, pai);
+}
+
 } // namespace arv::aberturas

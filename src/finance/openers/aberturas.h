@@ -46,6 +46,7 @@ struct Aberturas {
     AbridorComMoeda comissao;      // FINANCEIRO_FRMCOMISSAOVDASERV
     AbridorTela ordemCompraOcf;    // FINANCEIRO_FRMORDEMDECOMPRA_OCF, context "OCF"
     AbridorTela despesaCtrlepf;    // CTRLEPROD_FRMCTRLEPF_DESPESA, posting ("DESPESA CTRLEPF")
+    AbridorTela ordemCompraOcc;    // FINANCEIRO_FRMORDEMDECOMPRA_OCC, context "OCC"
 };
 
 // The program's openers, installed once at start (tests install the same).
@@ -64,5 +65,6 @@ void abrirCadastroMoeda(const db::Sessao &sessao, const QString &moedaPadrao, QW
 void abrirComissao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai);
 void abrirOrdemCompraOcf(const db::Sessao &sessao, QWidget *pai);
 void abrirDespesaCtrlepf(const db::Sessao &sessao, QWidget *pai);
+void abrirOrdemCompraOcc(const db::Sessao &sessao, QWidget *pai);
 
 } // namespace arv::aberturas

@@ -319,9 +319,9 @@ void FINANCEIRO_FRMCTRLE_RECDESP::MOSTRAR_BOTOES()
     BTCancelar->hide();
     BtSair->show();
     BTAJUDA->show();
-    // Supplier orders are approved on the payables side; the customer orders of
-    // the receivables side come with their own work.
-    BTOC->setEnabled(PRC == PRC_CTRLE_DESPESA);
+    // Supplier orders are approved on the payables side, customer orders entered
+    // on the receivables side.
+    BTOC->setEnabled(PRC == PRC_CTRLE_DESPESA || PRC == PRC_CTRLE_RECEITA);
     BTDESPESA_CTRLEPF->setEnabled(PRC == PRC_CTRLE_DESPESA);
     if (LBLPROCESSO != modo::INICIAR) {
         BTCancelar->show();
@@ -440,6 +440,8 @@ void FINANCEIRO_FRMCTRLE_RECDESP::BTOC_Click()
 {
     if (PRC == PRC_CTRLE_DESPESA)
         aberturas::abrirOrdemCompraOcf(sessao(), this);
+    else if (PRC == PRC_CTRLE_RECEITA)
+        aberturas::abrirOrdemCompraOcc(sessao(), this);
 }
 
 // The outside-repair expense opens in posting: the button posts a repairer's invoice.

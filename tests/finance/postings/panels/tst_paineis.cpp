@@ -913,7 +913,9 @@ private Q_SLOTS:
         h->iniciar();
         h->show();
         QVERIFY(h->BTDCC->isVisible() && h->BTDCC->isEnabled());
-        for (QPushButton *b : {h->BTOC, h->BTCONSULTA}) {
+        // BTOC opens the customer orders (the order screen's own tests drive it).
+        QVERIFY(h->BTOC->isVisible() && h->BTOC->isEnabled());
+        for (QPushButton *b : {h->BTCONSULTA}) {
             QVERIFY2(b->isVisible() && !b->isEnabled(), qPrintable(b->objectName()));
             QTest::mouseClick(b, Qt::LeftButton);
         }

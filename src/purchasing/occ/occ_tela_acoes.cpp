@@ -1,0 +1,658 @@
+// The order screen's handlers: the customer and its contracts, the header's
+// fields, the product and family of an item with its contract price, and the
+// saves (header, item, conclusion, abort, contract price).
+#include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
+
+#include "checks/pedidos.h"
+#include "core/db/relogio.h"
+#include "core/text/datas.h"
+#include "core/ui/avisos.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/preencher_combo.h"
+#include "core/ui/quadro_busca.h"
+#include "finance/postings/posting/lancamento_dados.h"
+#include "finance/registrations/party_finance/seletor_operacao.h"
+#include "parties/opcoes_pesquisa_partes.h"
+#include "parties/pesquisa_partes.h"
+#include "parties/sis_frmacesso_cstproduto.h"
+#include "purchasing/occ/occ_dados.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace arv::compras {
+
+using namespace occ;
+
+namespace {
+
+constexpr int kAbaItem = 1;
+constexpr int kAbaProdutos = 4;
+
+void campo(QLabel *l, const db::Campo &c)
+{
+    l->setText(c.value_or(QString()));
+}
+
+QString dinheiroOuVazio(const std::optional<texto::Dinheiro> &d)
+{
+    return d ? d->formatar() : QString();
+}
+
+} // namespace
+
+// ---- Customer ----
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::LIMPAR_CLIENTE()
+{
+    LBLCRS.clear();
+    for (QLabel *l : {LBLCNPJCPF, LBLENDERECO, LBLBAIRRO, LBLCONTATO_PRINCIPAL, LBLTELEFONE, LBLEMAIL, LBLNUMERO,
+                      LBLCOMPLEMENTO, LBLCIDADE, LBLCEP, LBLIERG, LBLddd})
+        l->clear();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::GRIDRAZAO_Click(const partes::ParteEncontrada &parte)
+{
+    if (FRAOPCSTRAZAO->opcao() == partes::OpcoesPesquisaPartes::Opcao::Nome && PESQUISA->FRAGRID->texto().isEmpty())
+        return;
+    LBLCRS = QString::number(parte.CRS);
+    guardar(78, QStringLiteral("MOSTRAR_RAZAO"), [this] { MOSTRAR_RAZAO(); });
+    BTCANCELAR->show();
+    BTCARREGARRAZAO->show();
+    LBLAJUDA->setText(QStringLiteral("VERIFIQUE SE OS DADOS DO CLIENTE ESTAO CORRETOS , EM SEGUIDA TECLE SELECIONAR "
+                                     "RAZAO PARA INICIAR O PROCESSO,SE DESEJAR SELECIONAR OUTRO CLIENTE ,TECLE NO "
+                                     "LABEL VERDE COM O NOME DO CLIENTE"));
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_RAZAO()
+{
+    const std::optional<ClienteExibido> c = lerCliente(LBLCRS.toInt(), passo());
+    if (!c) {
+        ui::MSG(QStringLiteral("NAO HA DADOS NA TABELA !"), QString(), this);
+    } else {
+        LBLTIPORAZAO->show();
+        if (c->TIPO_RS)
+            LBLTIPORAZAO->setText(*c->TIPO_RS);
+        LBLRAZAOSOCIAL->setText(!c->RAZAO_SOCIAL ? QString()
+                                : c->CADASTRO.value_or(QString()) == u"FILIAL" ? c->NOME_FILIAL.value_or(QString())
+                                                                               : *c->RAZAO_SOCIAL);
+        campo(LBLENDERECO, c->ENDERECO);
+        campo(LBLNUMERO, c->NUMERO);
+        campo(LBLCOMPLEMENTO, c->COMPLEMENTO);
+        campo(LBLBAIRRO, c->BAIRRO);
+        campo(LBLCIDADE, c->CIDADE);
+        campo(LBLTELEFONE, c->TELEFONE);
+        campo(LBLUFDESTINO, c->UF);
+        campo(LBLEMAIL, c->EMAIL);
+        campo(LBLddd, c->DDD);
+        campo(LBLCEP, c->CEP);
+        campo(LBLCLASSE, c->CLASSE);
+        const QString classe = c->CLASSE.value_or(QString());
+        LBLIERG->setVisible(!classe.isEmpty());
+        LBLCNPJCPF->setVisible(!classe.isEmpty());
+        if (classe == u"F") {
+            campo(LBLIERG, c->RG);
+            campo(LBLCNPJCPF, c->CPF);
+        } else if (classe == u"J") {
+            campo(LBLIERG, c->IE);
+            campo(LBLCNPJCPF, c->CNPJ);
+        }
+        campo(LBLCONTATO_PRINCIPAL, c->CONTATO_PRINCIPAL);
+        LBLcPARTN = c->cPARTN.value_or(QString());
+        LBLTFOP = c->TFOP.value_or(QString());
+        LBLCMZ = c->CMZ.value_or(QString());
+    }
+    GRIDRAZAO->hide();
+    PESQUISA->hide();
+    FRAOPCSTRAZAO->hide();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BTCARREGARRAZAO_Click()
+{
+    // A customer whose finance record says neither "by product" nor "by family"
+    // cannot be given items: it is refused here, before any order exists.
+    if (LBLTFOP != u"1" && LBLTFOP != u"2") {
+        ui::MSG(QStringLiteral("O CLIENTE NÃO TEM A FORMA DE PEDIDO (POR PRODUTO OU POR FAMILIA) NO SEU CADASTRO "
+                               "FINANCEIRO ,FAVOR VERIFICAR"),
+                QString(), this);
+        return;
+    }
+    reiniciarEm(CADASTRAR);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::LBLRAZAOSOCIAL_Click()
+{
+    LIMPAR_CLIENTE();
+    PESQUISA->FRAGRID->limpar();
+    PESQUISA->show();
+    reiniciarEm(SELECIONANDO_RAZAO);
+}
+
+// ---- Contracts ----
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CARREGAR_GRIDCONTRATO()
+{
+    guardar(40, QStringLiteral("CARREGAR_GRIDCONTRATO"), [this] {
+        using A = ui::Grade::Alinhamento;
+        static constexpr ui::Grade::Cabecalho colunas[] = {
+            {u"NR_CONTRATO", 1800, A::CentroCentro},        {u"CONTRATO", 2500, A::CentroCentro},
+            {u"TIPO DE CONTRATO", 2500, A::CentroCentro},   {u"INICIO", 1200, A::EsquerdaCentro},
+            {u"FIM", 1200, A::EsquerdaCentro},              {u"CLIENTE", 4500, A::CentroCentro},
+            {u"TIPO OPERAÇÃO", 2000, A::CentroCentro},      {u"FORMA OPERAÇÃO", 2000, A::CentroCentro},
+            {u"OPERAÇÃO FINANCEIRA", 2000, A::CentroCentro}, {u"MADALIDADE FRETE", 3000, A::CentroCentro},
+            {u"TIPO FRETE", 3000, A::CentroCentro},         {u"TRANSPORTADORA", 5000, A::CentroCentro},
+            {u"EMISSÃO", 1200, A::CentroCentro},            {u"STATUS DO CONTRATO", 2500, A::CentroCentro}};
+        GRIDDADOS->definirCabecalhos(colunas);
+        const std::vector<QStringList> linhas = listarContratos(LBLCRS.toInt(), passo());
+        if (linhas.empty()) {
+            ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM CONTRATO EM ANDAMENTO"), QString(), this);
+            return;
+        }
+        GRIDDADOS->adicionarLinhas(linhas);
+        GRIDDADOS->definirLinhaAtual(GRIDDADOS->linhas() - 1);
+        LBLAJUDA->setText(QStringLiteral(
+            "DE UM DUPLO CLICK NA GRID PARA SELECIONAR O CONTRATO OU TECLE CANCELAR PARA CANCELAR O PROCESSO"));
+        GRIDDADOS->show();
+        TABDETALHE->hide();
+    });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::GRIDDADOS_Click()
+{
+    const int linha = GRIDDADOS->linhaAtual();
+    if (LBLPROCESSO != CADASTRAR || linha < 1 || GRIDDADOS->linhasDados() < 1)
+        return;
+    LBLNR_CTRATO->setText(GRIDDADOS->texto(linha, 0));
+    reiniciarEm(ui::modo::SEL);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBCONTRATO_Click()
+{
+    LBLNR_CTRATO->setText(CMBCONTRATO->currentIndex() < 0 ? QString()
+                                                          : QString::number(CMBCONTRATO->currentData().toInt()));
+}
+
+// ---- Header ----
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::TXTOCC_LostFocus()
+{
+    if (LBLPROCESSO != ui::modo::SEL || TXTOCC->text().isEmpty())
+        return;
+    if (LBLCRS.isEmpty()) {
+        // No customer, no number to check: the finder comes first.
+        TXTOCC->clear();
+        return;
+    }
+    if (!ui::aceitar(verificacoes::CONSISTIR_OCC(TXTOCC->text(), LBLCRS.toInt()), this)) {
+        TXTOCC->clear();
+        TXTOCC->setFocus();
+        return;
+    }
+    BtSalvar->show();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBCOMPRADOR_Click()
+{
+    if (CMBCOMPRADOR->currentIndex() >= 0)
+        LBLcCprCli = QString::number(CMBCOMPRADOR->currentData().toInt());
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBMODOOC_Click()
+{
+    const QString modo = CMBMODOOC->currentText();
+    if (modo == u"SERVIÇO")
+        ui::PREENCHER_COMBO(CMBPARTN, QStringLiteral("osztr_partn"), QStringLiteral("PARTN"));
+    else if (modo == u"VENDA")
+        ui::PREENCHER_COMBO(CMBPARTN, QStringLiteral("SIS_PRODUTO_PARTN"), QStringLiteral("PARTN"));
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBCONTA_Click()
+{
+    if (CMBCONTA->currentIndex() < 0)
+        return;
+    const QVariant codigo = CMBCONTA->currentData();
+    LBLcCSP = QString::number(codigo.isValid() ? codigo.toInt() : codigoEstatistica(CMBCONTA->currentText()));
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBMODFRETE_Click()
+{
+    if (CMBMODFRETE->currentIndex() < 0)
+        return;
+    LBLcFRETE.clear();
+    LBLModFrete = QString::number(CMBMODFRETE->currentData().toInt());
+    if (LBLModFrete == u"9") {
+        LBLTRANSPORTADORA->setText(QStringLiteral("CLIENTE RETIRA"));
+        LBLTRANSPORTADORA->show();
+        LBLMTRANSPORTADORA->show();
+        LBLMFRETE->hide();
+        CMBFRETE->hide();
+        LBLVLTRANSPORTE->setText(QStringLiteral("0,00"));
+        return;
+    }
+    LBLMFRETE->show();
+    CMBFRETE->show();
+    LBLTRANSPORTADORA->hide();
+    LBLMTRANSPORTADORA->hide();
+    CMBFRETE->clear();
+    for (const auto &[codigo, nome] : tiposFrete())
+        CMBFRETE->addItem(nome, codigo);
+    CMBFRETE->setCurrentIndex(-1);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBFRETE_Click()
+{
+    // The kind's code; the freight sub-form that would hand the carrier back comes
+    // with its own work, so the carrier stays the contract's.
+    if (CMBFRETE->currentIndex() >= 0)
+        LBLcFRETE = QString::number(CMBFRETE->currentData().toInt());
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::operacaoEscolhida()
+{
+    const cadastros::EscolhaOperacao &e = OPFI->escolha();
+    LBLtOpfi = e.tOPFI ? QString::number(e.tOPFI) : QString();
+    LBLfOpfi = e.fOPFI ? QString::number(e.fOPFI) : QString();
+    LBLOPFI = e.OPFI ? QString::number(e.OPFI) : QString();
+    LBLTPAR = QString::number(e.parcelas);
+    if (e.OPFI == 0)
+        return;
+    if (e.OPFI == 10 || e.OPFI == 11 || e.OPFI == 12 || e.OPFI == 15) {
+        CMBTIPO_CONTA->clear();
+        CMBTIPO_CONTA->addItem(QStringLiteral("CONTA CORRENTE"));
+        CMBTIPO_CONTA->setEnabled(false);
+        CMBCTACORRENTE->clear();
+        for (const auto &[codigo, nome] : contasCorrentes())
+            CMBCTACORRENTE->addItem(nome, codigo);
+        CMBCTACORRENTE->setCurrentIndex(-1);
+        FRACONTA_MOVIMENTO_CORRENTE->hide();
+        FRACONTA_MOVIMENTO->show();
+    }
+    FRABOLETO->setVisible(e.OPFI == 3 || e.OPFI == 15);
+    BtSalvar->show();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBCTACORRENTE_Click()
+{
+    if (CMBCTACORRENTE->currentIndex() < 0)
+        return;
+    LBLcCTA = QString::number(CMBCTACORRENTE->currentData().toInt());
+    guardar(QStringLiteral("F-0193-00105"), QStringLiteral("MOSTRAR_FRACONTA_CORRENTE "),
+            [this] { MOSTRAR_FRACONTA_CORRENTE(); });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_FRACONTA_CORRENTE()
+{
+    if (const auto conta = lancamentos::contaExibida(LBLcCTA.toInt())) {
+        LBLNOMECTA_CORRENTE->setText(conta->nomeConta);
+        LBLAGENCIA->setText(conta->agencia);
+        LBLFANTASIABCO->setText(conta->banco);
+    }
+    FRACONTA_MOVIMENTO->hide();
+    FRACONTA_MOVIMENTO_CORRENTE->show();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::LBLNOMECTA_CORRENTE_Click()
+{
+    if (CMBCTACORRENTE->count() == 0)
+        for (const auto &[codigo, nome] : contasCorrentes())
+            CMBCTACORRENTE->addItem(nome, codigo);
+    FRACONTA_MOVIMENTO_CORRENTE->hide();
+    FRACONTA_MOVIMENTO->show();
+}
+
+// ---- Product, family and price ----
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::OPTBUSCA_Click(QRadioButton *opcao)
+{
+    opcao->setChecked(true);
+    FRATIPODEESTOQUE->show();
+    const bool codigo = opcao == OPTBUSCA_CODIGO;
+    LBLMCSTCODIGO->setVisible(codigo);
+    TXTCODPECA->setVisible(codigo);
+    LBLMCSTPNPRODUTO->setVisible(!codigo);
+    TXTPNCLIENTE->setVisible(!codigo);
+    LBLMCSTPNPRODUTO->setText(opcao == OPTBUSCA_PNCLIENTE ? QStringLiteral("PN CLIENTE") : QStringLiteral("PRODUTO"));
+    TXTCODPECA->clear();
+    TXTPNCLIENTE->clear();
+    (codigo ? TXTCODPECA : TXTPNCLIENTE)->setFocus();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::OPTTIPO_Click(bool servico)
+{
+    (servico ? OPTTIPO_SERVICO : OPTTIPO_COMERCIO)->setChecked(true);
+    FRAPRODUTO->setTitle(servico ? QStringLiteral("PRODUTO") : QStringLiteral("ESTOQUE"));
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::EXIBIR_TELA_PRODUTO()
+{
+    BuscaProduto busca = BuscaProduto::Codigo;
+    QString texto = TXTCODPECA->text();
+    if (OPTBUSCA_NOME->isChecked()) {
+        busca = BuscaProduto::Nome;
+        texto = TXTPNCLIENTE->text();
+    } else if (OPTBUSCA_PNCLIENTE->isChecked()) {
+        busca = BuscaProduto::PnCliente;
+        texto = TXTPNCLIENTE->text();
+    }
+    const std::optional<qint32> partn =
+        LBLcPARTN.isEmpty() ? std::nullopt : std::optional<qint32>(LBLcPARTN.toInt());
+    const std::optional<ProdutoAchado> p = buscarProduto(busca, texto, OPTTIPO_SERVICO->isChecked(), partn);
+    if (!p) {
+        FRAPRODUTO->show();
+        FRAPRODUTO_SELECIONADO->hide();
+        ui::MSG(busca == BuscaProduto::Codigo ? QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE PRODUTOS")
+                : busca == BuscaProduto::Nome
+                    ? QStringLiteral("NÃO FOI LOCALIZADO O NOME PESQUISADO NA TABELA DE PRODUTOS")
+                    : QStringLiteral("NÃO FOI LOCALIZADO O PN DO CLIENTE PESQUISADO NA TABELA DE PRODUTOS"),
+                QString(), this);
+        return;
+    }
+    FRAPRODUTO->hide();
+    FRAPRODUTO_SELECIONADO->show();
+    LBLCODPROD = p->CODPROD;
+    LBLCODIGO->setText(p->CODIGO);
+    LBLPRODUTO->setText(p->NOME_PRODUTO);
+    LBLPNCLIENTE->setText(p->PN_CLIENTE);
+    if (passo() == kPseServico) {
+        guardar(31, QStringLiteral("EXIBIR_VALOROC"), [this] { EXIBIR_VALOROC(); });
+        TXTQTDE->setFocus();
+    } else if (passo() == kPseRma) {
+        for (QLineEdit *v : {TXTvOC, TXTvSERV, TXTvVDA})
+            v->setText(texto::Dinheiro().formatar());
+    } else if (passo() == kPseValorServico) {
+        TXTvOC->setFocus();
+    }
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::EXIBIR_VALOROC()
+{
+    // The price of the order's own contract: another contract's price never prices it.
+    const bool porFamilia = LBLTFOP == u"2";
+    const QString codigo = porFamilia ? LBLcFamProd : LBLCODPROD;
+    const std::optional<PrecoContrato> p =
+        codigo.isEmpty() || LBLNR_CTRATO->text().isEmpty()
+            ? std::nullopt
+            : precoContrato(LBLNR_CTRATO->text().toInt(), porFamilia, codigo.toInt());
+    if (!p) {
+        ui::MSG(QStringLiteral("POR FAVOR CADASTRE O VALOR DO PRODUTO"), QString(), this);
+        return;
+    }
+    TXTvOC->setText(dinheiroOuVazio(p->vFAT));
+    TXTvSERV->setText(dinheiroOuVazio(p->vSERV));
+    TXTvVDA->setText(dinheiroOuVazio(p->vVDA));
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BTAPAGADOR_Click()
+{
+    LBLCODPROD.clear();
+    for (QLabel *l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO})
+        l->clear();
+    TXTCODPECA->clear();
+    TXTPNCLIENTE->clear();
+    FRAPRODUTO->show();
+    FRAPRODUTO_SELECIONADO->hide();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BTCSTPRODUTO_Click()
+{
+    partes::abrirSisFrmAcessoCstProduto(sessao(), *this, this);
+}
+
+QString FINANCEIRO_FRMORDEMDECOMPRA_OCC::tituloProduto() const
+{
+    return QStringLiteral("OCC-ORDEM DE COMPRA");
+}
+
+bool FINANCEIRO_FRMORDEMDECOMPRA_OCC::comercioSelecionado() const
+{
+    return OPTTIPO_COMERCIO->isChecked();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::receberProduto(const partes::ProdutoEscolhido &produto, bool)
+{
+    LBLCODIGO->setText(produto.CODIGO);
+    LBLCODPROD = produto.CODPROD;
+    LBLPRODUTO->setText(produto.PRODUTO);
+    LBLPNCLIENTE->setText(produto.PNCLIENTE);
+    FRAPRODUTO->hide();
+    FRAPRODUTO_SELECIONADO->show();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBFAMILIA_PRODUTO_Click()
+{
+    const QString nome = CMBFAMILIA_PRODUTO->currentText();
+    if (nome.isEmpty())
+        return;
+    LBLCODPROD.clear();
+    FRAFAMILIA_PRODUTOS->show();
+    FRAVALORES->show();
+    BtConfirmar->show();
+    const std::optional<FamiliaProduto> f = familiaPorNome(nome, LBLcPARTN.toInt());
+    if (!f) {
+        LBLcFamProd = QStringLiteral("0");
+        ui::MSG(QStringLiteral("NÃO FOI LOCALIZADO O CODIGO PESQUISADO NA TABELA DE FAMILIA"), QString(), this);
+        return;
+    }
+    LBLFAMILIA->setText(f->FAMILIA);
+    LBLcFamProd = QString::number(f->cFamProd);
+    if (passo() == kPseServico) {
+        TXTvOC->setText(dinheiroOuVazio(f->vContrato));
+        TXTvSERV->setText(dinheiroOuVazio(f->vContrato));
+        TXTvVDA->setText(texto::Dinheiro().formatar());
+        TXTQTDE->setFocus();
+    } else if (passo() == kPseRma) {
+        for (QLineEdit *v : {TXTvOC, TXTvSERV, TXTvVDA})
+            v->setText(texto::Dinheiro().formatar());
+    }
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::TXTvOC_Enter()
+{
+    if (LBLTIPOOC->text() == u"VENDA") {
+        TXTvSERV->setText(QStringLiteral("0,00"));
+        TXTvVDA->setText(TXTvOC->text());
+        TXTvVDA->setFocus();
+        return;
+    }
+    TXTvSERV->setFocus();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BTADICIONAR_Click()
+{
+    TABGERAL->setTabVisible(kAbaItem, true);
+    FRACADASTRO->show();
+    if (LBLTFOP != u"2") {
+        FRAPRODUTO->show();
+        FRAPRODUTO->setEnabled(true);
+        FRAPRODUTO_SELECIONADO->hide();
+    } else {
+        FRAFAMILIA_PRODUTOS->show();
+    }
+    const bool servico = passo() == kPseServico || passo() == kPseRma;
+    FRAQTDE->setVisible(servico || passo() == kPseVenda);
+    FRAQTDE->setEnabled(true);
+    FRAVALORES->show();
+    FRAVALORES->setEnabled(!servico);
+    BTADICIONAR->hide();
+    BtConfirmar->show();
+    CMBFAMILIA_PRODUTO->setCurrentIndex(-1);
+    LBLcFamProd.clear();
+    LBLFAMILIA->clear();
+    LBLCODPROD.clear();
+    // The search boxes too: the next product is looked for afresh.
+    for (QLineEdit *c : {TXTvOC, TXTvSERV, TXTvVDA, TXTQTDE, TXTCODPECA, TXTPNCLIENTE})
+        c->clear();
+    TABGERAL->setCurrentIndex(kAbaItem);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CARREGAR_GRIDPEDIDO()
+{
+    guardar(61, QStringLiteral("CARREGAR_GRIDPEDIDO"), [this] {
+        BTIMPRIMIR->hide();
+        using A = ui::Grade::Alinhamento;
+        const bool familia = LBLTFOP == u"2";
+        const ui::Grade::Cabecalho colunas[] = {{u"ITEM", 600, A::CentroCentro},
+                                                {u"IDpOCC", 800, A::EsquerdaCentro},
+                                                {familia ? u"cFamProd" : u"CODIGO", 800, A::EsquerdaCentro},
+                                                {familia ? u"FAMILIA" : u"PN CLIENTE", 2500, A::EsquerdaCentro},
+                                                {familia ? u"NOME FAMILIA" : u"DESCRIÇÃO DO PRODUTO", 5000,
+                                                 A::CentroCentro},
+                                                {u"QTDE", 1200, A::CentroCentro},
+                                                {u"VL.OC", 1200, A::CentroCentro},
+                                                {u"VL.SERV", 1200, A::CentroCentro},
+                                                {u"VL.VDA", 1200, A::CentroCentro}};
+        GRIDRELDADOS->definirCabecalhos(colunas);
+        if (!nrOccSalvo_)
+            return;
+        const GradeItens g = listarItens(*nrOccSalvo_, familia);
+        if (!g.existe) {
+            ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+            return;
+        }
+        GRIDRELDADOS->adicionarLinhas(g.linhas);
+        // A full grid leaves the counters and totals as they were.
+        if (static_cast<int>(g.linhas.size()) >= kLimiteItens)
+            return;
+        LBLTOTALITEMS->setText(QString::number(g.itens));
+        LBLTOTALSUBITEMS->clear();
+        TOTALIZAR_PEDIDO();
+    });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::TOTALIZAR_PEDIDO()
+{
+    if (!nrOccSalvo_)
+        return;
+    const TotaisOcc t = totaisOcc(*nrOccSalvo_);
+    LBLvTotOC->setText(t.vTotOC.formatar());
+    LBLvTotVDA->setText(t.vTotVDA.formatar());
+    LBLvTotSERV->setText(t.vTotSERV.formatar());
+    LBLvTotORCA->setText(t.vTotORCA.formatar());
+    LBLvTotOUTROS->setText(t.vTotOUTROS.formatar());
+    FRACONCLUIR->show();
+}
+
+// ---- Saves ----
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BtSalvar_Click()
+{
+    if (!consistir())
+        return;
+    ATUALIZAR_STATUS_ARVENTIS();
+    const qint32 p = passo();
+    if (p == kPseValorServico || p == kPseValorVenda) {
+        ValorContrato v;
+        v.NR_CTRATO = CMBCONTRATO->currentData().toInt();
+        v.CODPROD = LBLCODPROD.toInt();
+        v.PN_CLIENTE = LBLPNCLIENTE->text();
+        v.CCSP = LBLcCSP;
+        v.vFAT = *texto::Dinheiro::doBrasil(TXTvOC->text());
+        v.vVDA = *texto::Dinheiro::doBrasil(TXTvVDA->text());
+        v.vSERV = *texto::Dinheiro::doBrasil(TXTvSERV->text());
+        v.CUS = sessao().CUS;
+        v.DT_EM = sessao().data;
+        v.HR_EM = db::agora().time();
+        GRAVAR_FIN_TABVALCONTRATO(v);
+        BtCancelar_Click();
+        return;
+    }
+    if ((p != kPseServico && p != kPseVenda && p != kPseRma) || LBLPROCESSO != ui::modo::SEL)
+        return;
+    CabecalhoOcc h;
+    h.OCC = TXTOCC->text();
+    h.IDtOCC = LBLIDtOCC.toInt();
+    h.DT_OCC = texto::lerDataBrasil(MSKDATAOC->texto());
+    h.DT_VAL = texto::lerDataBrasil(MSKDATAVALIDADE->texto());
+    h.IDtRS = LBLIDtRS.isEmpty() ? 1 : LBLIDtRS.toInt();
+    h.CRS = LBLCRS.toInt();
+    h.CMZ = LBLCMZ;
+    h.NR_CTRATO = LBLNR_CTRATO->text();
+    h.cCprCli = LBLcCprCli;
+    h.MODFRETE = LBLModFrete;
+    h.CFRETE = LBLcFRETE;
+    h.CTP = LBLcTP;
+    h.fOPFI = LBLfOpfi;
+    h.OPFI = LBLOPFI;
+    h.cCTA = LBLcCTA;
+    const QString boleto = CMBIMPRBOLETO->currentText();
+    h.PR_BOL = boleto.isEmpty() ? QString() : boleto == u"IMPRIME" ? QStringLiteral("S") : QStringLiteral("N");
+    h.CUS = sessao().CUS;
+    h.DT_EM = sessao().data;
+    h.HR_EM = db::agora().time();
+    h.SPS = LBLSPS_NEW.toInt();
+    const HeaderGravado g = gravarCabecalho(h);
+    if (!g.veredito) {
+        ui::aceitar(g.veredito, this);
+        TXTOCC->setFocus();
+        return;
+    }
+    nrOccSalvo_ = g.NR_OCC;
+    reiniciarEm(ui::modo::INCLUIR);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BtConfirmar_Click()
+{
+    LBLPROCESSO = ui::modo::INCLUIR.toString();
+    if (!consistir())
+        return;
+    // Items go only to the order this screen saved in this run.
+    if (!nrOccSalvo_) {
+        ui::MSG(QStringLiteral("FAVOR SALVAR A ORDEM DE COMPRA ANTES DE INCLUIR OS ITEMS !"), QString(), this);
+        return;
+    }
+    ATUALIZAR_STATUS_ARVENTIS();
+    ItemOcc item;
+    item.NR_OCC = *nrOccSalvo_;
+    item.CODPROD = LBLTFOP == u"1" ? LBLCODPROD : QString();
+    item.cFamProd = LBLTFOP == u"1" ? QString() : LBLcFamProd;
+    item.PN_CLIENTE = LBLPNCLIENTE->text();
+    item.vVDA = *texto::Dinheiro::doBrasil(TXTvVDA->text());
+    item.vSERV = *texto::Dinheiro::doBrasil(TXTvSERV->text());
+    item.vOC = *texto::Dinheiro::doBrasil(TXTvOC->text());
+    item.QTDE = TXTQTDE->text().toInt();
+    item.SPS = LBLSPS_NEW.toInt();
+    item.IDsOCC = LBLIDsOCC.isEmpty() ? 1 : LBLIDsOCC.toInt();
+    item.comUnidades = passo() == kPseServico || passo() == kPseRma;
+    CONFIRMAR_ITEM(item);
+    BtConcluir->show();
+    CARREGAR_GRIDPEDIDO();
+    BTADICIONAR->setVisible(LBLTIOC != u"U");
+    BtSalvar->hide();
+    BtConfirmar->hide();
+    TABGERAL->setTabVisible(kAbaItem, false);
+    TABGERAL->setTabVisible(kAbaProdutos, true);
+    FRAPEDIDO_PRODUTOS->show();
+    FRAVALORES->show();
+    TABGERAL->setCurrentIndex(kAbaProdutos);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BtConcluir_Click()
+{
+    LBLPROCESSO = CONCLUIR.toString();
+    if (nrOccSalvo_)
+        concluirOcc(*nrOccSalvo_, LBLSPS_NEW.isEmpty() ? std::nullopt : std::optional<qint32>(LBLSPS_NEW.toInt()));
+    BtCancelar_Click();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BtAbortar_Click()
+{
+    using M = ui::Mensagens;
+    if (M::atual().mostrar(this, QStringLiteral("ATENÇÃO VOCE DESEJA REALMENTE ABORTAR ESTE PROCESSO"),
+                           QStringLiteral("ATENÇÃO"), M::Icone::Pergunta, M::Botoes::OkCancelar)
+        != M::Resposta::Ok)
+        return;
+    if (passo() != kPseServico && passo() != kPseVenda && passo() != kPseRma)
+        return;
+    if (nrOccSalvo_)
+        abortarOcc(*nrOccSalvo_);
+    BtCancelar_Click();
+}
+
+} // namespace arv::compras

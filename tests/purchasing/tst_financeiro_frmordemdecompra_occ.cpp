@@ -1,0 +1,589 @@
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/db/relogio.h"
+#include "core/db/sessao.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+#include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
+#include "parties/pesquisa_partes.h"
+#include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
+#include "purchasing/occ/occ_dados.h"
+#include "purchasing/occ_queries/financeiro_frmordemdecompra_occ_cstrelest.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+using arv::compras::FINANCEIRO_FRMORDEMDECOMPRA_OCC;
+using arv::compras::FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST;
+using arv::teste::escolher;
+using arv::teste::valor;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+void executar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(u"arventis"_s, sql);
+}
+
+QString passoDe(int pse)
+{
+    switch (pse) {
+    case 290: return u"OCC - ORDEM DE CONSERTO"_s;
+    case 291: return u"OCC - ORDEM DE VENDA"_s;
+    case 292: return u"OCC - ORDEM RMA"_s;
+    case 293: return u"CADASTRAR VALOR CONTRATO - SERVIÇO"_s;
+    default: return u"CADASTRAR VALOR CONTRATO - VENDA"_s;
+    }
+}
+
+// One item as the user enters it: the customer part number searched, the
+// quantity, and the order value typed where the step lets the user type it.
+struct ItemDigitado {
+    QString pn;
+    QString qtde;
+    QString vOC;
+};
+
+} // namespace
+
+class tst_FinanceiroFrmOrdemDeCompraOcc : public QObject {
+    Q_OBJECT
+
+private:
+    db::Sessao sessao_;
+
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC *abrir()
+    {
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        return t;
+    }
+
+    // From the start to a saved header: step, customer by name, contract, header.
+    void cabecalho(FINANCEIRO_FRMORDEMDECOMPRA_OCC *t, int pse, const QString &cliente, const QString &occ)
+    {
+        escolher(t->CMBSEL, passoDe(pse));
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, cliente);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        QCOMPARE(t->GRIDRAZAO->linhasDados(), 1);
+        teste::retratar(*t, u"occ_razao_"_s + QString::number(pse));
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QVERIFY(t->BTCARREGARRAZAO->isVisible());
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"CADASTRAR"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1); // the one contract of the step's kind
+        teste::retratar(*t, u"occ_contratos_"_s + QString::number(pse));
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QTest::keyClicks(t->TXTOCC, occ);
+        QTest::keyClick(t->TXTOCC, Qt::Key_Tab);
+        Q_EMIT t->TXTOCC->editingFinished();
+        t->MSKDATAOC->setFocus();
+        QTest::keyClicks(t->MSKDATAOC, u"01032024"_s);
+        t->MSKDATAVALIDADE->setFocus();
+        QTest::keyClicks(t->MSKDATAVALIDADE, u"31122024"_s);
+        escolher(t->CMBCOMPRADOR, u"COMPRADOR UM"_s);
+        QVERIFY(t->BtSalvar->isVisible());
+        teste::retratar(*t, u"occ_cabecalho_"_s + QString::number(pse));
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+    }
+
+    void item(FINANCEIRO_FRMORDEMDECOMPRA_OCC *t, const ItemDigitado &i)
+    {
+        if (t->BTADICIONAR->isVisible())
+            QTest::mouseClick(t->BTADICIONAR, Qt::LeftButton);
+        QVERIFY(t->OPTBUSCA_PNCLIENTE->isChecked());
+        QTest::keyClicks(t->TXTPNCLIENTE, i.pn);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QVERIFY2(!t->LBLCODIGO->text().isEmpty(), qPrintable(servicos().mensagens.ultimoTexto()));
+        if (!i.vOC.isEmpty()) {
+            QVERIFY(t->FRAVALORES->isEnabled());
+            QTest::keyClicks(t->TXTvOC, i.vOC);
+            QTest::keyClick(t->TXTvOC, Qt::Key_Return);
+        }
+        QTest::keyClicks(t->TXTQTDE, i.qtde);
+        QTest::mouseClick(t->BtConfirmar, Qt::LeftButton);
+    }
+
+    static QString somaDetalhe(const QString &coluna, qint32 nr)
+    {
+        return valor(u"SELECT COALESCE(SUM("_s + coluna + u"), 0) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?"_s,
+                     {nr});
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });
+        sessao_.CUS = 7;
+        sessao_.usuario = u"USER1"_s;
+        sessao_.empresa = u"EMPRESA TESTE"_s;
+        sessao_.NA_SHA = 2;
+        sessao_.data = QDate(2024, 3, 15);
+        executar(
+            u"INSERT IGNORE INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES (7, 'USER1', 'E');"
+            "INSERT IGNORE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS, SIT_REG) VALUES (1, 'CLIENTE', 'E');"
+            "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, CNPJ, IE, TELEFONE, SIT_REG) VALUES "
+            "(901, 'CLIENTE OCC UM LTDA', 1, 3, 901, 'J', '11.111.111/0001-91', '111', '3000.0001', 'E'),"
+            "(902, 'CLIENTE OCC DOIS LTDA', 1, 3, 902, 'J', '22.222.222/0001-91', '222', '3000.0002', 'E'),"
+            "(903, 'CLIENTE OCC SEM FORMA LTDA', 1, 3, 903, 'J', NULL, NULL, NULL, 'E'),"
+            "(904, 'CLIENTE OCC FAMILIA LTDA', 1, 3, 904, 'J', NULL, NULL, NULL, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, TFOP, SIT_REG) VALUES (904, 2, 'E');"
+            "INSERT INTO sis_rs_cliente_partn (cRS, cPARTN, SIT_REG) VALUES (904, 9901, 'E');"
+            "INSERT INTO sis_produto_partn_familia (cFamProd, FAMILIA, NOME_FAMILIA, vContrato, cPartn, SIT_REG) VALUES "
+            "(9801, 'FT', 'FAMILIA TESTE', 10.00, 9901, 'E'), (9802, 'FO', 'FAMILIA DE OUTRO', 10.00, 9902, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (CRS, TFOP, SIT_REG) VALUES (901, 1, 'E'), (902, 1, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, TFOP, SIT_REG) VALUES (901, 1, 'E'), (902, 1, 'E');"
+            "INSERT INTO sis_rs_cliente_comercio_comprador (cCprCli, CRS, COMPRADOR, SIT_REG) VALUES "
+            "(71, 902, 'COMPRADOR UM', 'E'), (72, 901, 'COMPRADOR UM', 'E');"
+            "INSERT IGNORE INTO adm_estatistica (CCSP, NOME_CCSP) VALUES (19, 'OC-ORDEM CONSERTO (GOOD)');"
+            "INSERT IGNORE INTO OSZTR_CONTA (CCSP, NOME_CCSP, CS, RMA, SIT_REG) VALUES (16, 'OC-RMA', '10', 'S', 'E');"
+            "INSERT INTO adm_contrato (NR_CTRATO, CONTRATO, IDtCTRATO, CRS, IDtRS, DT_INI, CUS, DT_EM, HR_EM, SPS, "
+            "SIT_REG) VALUES "
+            "(9101, 'SERVICO UM', 3, 901, 1, '2024-01-01', 7, '2024-01-02', '08:00:00', 850, 'E'),"
+            "(9102, 'VENDA UM', 1, 901, 1, '2024-01-01', 7, '2024-01-02', '08:00:00', 850, 'E'),"
+            "(9103, 'SERVICO DOIS', 3, 902, 1, '2024-01-01', 7, '2024-01-02', '08:00:00', 850, 'E'),"
+            "(9104, 'SERVICO UM ENCERRADO', 3, 901, 1, '2023-01-01', 7, '2023-01-02', '08:00:00', 851, 'E'),"
+            "(9105, 'VENDA FAMILIA', 1, 904, 1, '2024-01-01', 7, '2024-01-02', '08:00:00', 850, 'E');"
+            "INSERT INTO adm_contrato_financeiro (NR_CTRATO, fOPFI, OPFI, PR_BOL, CCSP, cCTA, SIT_REG) VALUES "
+            "(9105, 4, 3, 'N', 19, 1, 'E');"
+            "INSERT INTO adm_contrato_transporte (NR_CTRATO, ModFrete, SIT_REG) VALUES (9105, 9, 'E');"
+            "INSERT INTO adm_contrato_financeiro (NR_CTRATO, fOPFI, OPFI, PR_BOL, CCSP, cCTA, SIT_REG) VALUES "
+            "(9101, 4, 3, 'S', 19, 1, 'E'), (9102, 4, 3, 'N', 19, 2, 'E'), (9103, 4, 3, 'S', 19, 1, 'E');"
+            "INSERT INTO adm_contrato_transporte (NR_CTRATO, ModFrete, SIT_REG) VALUES "
+            "(9101, 9, 'E'), (9102, 9, 'E'), (9103, 9, 'E');"
+            "INSERT INTO adm_contrato_reldados (NR_CTRATO, TIOC, SIT_REG) VALUES (9101, 'M', 'E'), (9102, 'M', 'E');"
+            "INSERT INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
+            "(9501, 'S9501', 'CONSERTO DE PLACA', 'S', 'E'), (9502, 'S9502', 'CONSERTO DE FONTE', 'S', 'E');"
+            "INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, cPARTN, SIT_REG) VALUES "
+            "('PN-A', 9501, NULL, 'E'), ('PN-B', 9502, NULL, 'E');"
+            "INSERT INTO FIN_TABVALCONTRATO (NR_CTRATO, CODPROD, CCSP, vFAT, vVDA, vSERV, SIT_REG) VALUES "
+            "(9101, 9501, 19, 150.00, 50.00, 100.00, 'E'), (9101, 9502, 19, 80.10, 0.00, 80.10, 'E'),"
+            "(9103, 9501, 19, 180.00, 60.00, 120.00, 'E');"_s);
+    }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(u"arventis"_s,
+                                           {u"FIN_OCC"_s, u"fin_occ_arqpedido"_s, u"fin_occ_arqpedido_detalhe"_s});
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        servicos().limpar();
+    }
+
+    // The start: the entry variant with its buttons; the viewers are shown but locked
+    // until their screens are built; "Consultar" and "Relatorio" open the query and
+    // report screen in their modes.
+    void abertura()
+    {
+        auto *t = abrir();
+        QCOMPARE(t->PRC, std::optional<qint32>(34601));
+        QCOMPARE(t->LBLMDADOS->text(), u"ORDEM DE COMPRA-OCC"_s);
+        QCOMPARE(t->TABGERAL->tabText(8), u"Informação"_s);
+        for (int a = 0; a < 8; ++a)
+            QVERIFY(!t->TABGERAL->isTabVisible(a));
+        for (QPushButton *b : {t->BTOC, t->BTOAC})
+            QVERIFY2(b->isVisible() && !b->isEnabled(), qPrintable(b->objectName()));
+        for (const auto &[botao, prc, titulo] : {std::tuple{t->BTCONSULTA, 90903, u"Consultar OCC"_s},
+                                                 std::tuple{t->BTRELATORIO, 91007, u"Relatorio OCC"_s}}) {
+            QVERIFY2(botao->isVisible() && botao->isEnabled(), qPrintable(botao->objectName()));
+            QTest::mouseClick(botao, Qt::LeftButton);
+            auto *c = qobject_cast<FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST *>(servicos().navegador.ultima());
+            QVERIFY(c);
+            QCOMPARE(c->PRC, prc);
+            QCOMPARE(c->windowTitle(), titulo);
+            c->close();
+        }
+        QVERIFY(t->BTCTRL_VAL_OCC->isVisible() && t->BTSAIR->isVisible());
+        QCOMPARE(t->CMBSEL->count(), 5);
+    }
+
+    // Steps 290, 291 and 292: header, two items of quantity 3, "Concluir".
+    void pedidoCompleto_data()
+    {
+        QTest::addColumn<int>("pse");
+        QTest::addColumn<QString>("vOC1");
+        QTest::addColumn<QString>("vOC2");
+        QTest::addColumn<qint32>("contrato");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("sps");
+        QTest::addColumn<int>("unidades");
+        QTest::addColumn<QString>("ccsp");
+        QTest::addColumn<QStringList>("totais"); // OC, VDA, SERV, ORCA, OUTROS
+        QTest::addColumn<QStringList>("itens");  // per item: vOC|vVDA|vSERV
+        QTest::newRow("290 conserto") << 290 << QString() << QString() << 9101 << 1 << 736 << 6 << u"19"_s
+                                      << QStringList{u"690.30"_s, u"150.00"_s, u"540.30"_s, u"0.00"_s, u"0.00"_s}
+                                      << QStringList{u"150.00|50.00|100.00"_s, u"80.10|0.00|80.10"_s};
+        QTest::newRow("291 venda") << 291 << u"200,00"_s << u"35,55"_s << 9102 << 2 << 735 << 0 << u"19"_s
+                                   << QStringList{u"706.65"_s, u"706.65"_s, u"0.00"_s, u"0.00"_s, u"0.00"_s}
+                                   << QStringList{u"200.00|200.00|0.00"_s, u"35.55|35.55|0.00"_s};
+        QTest::newRow("292 rma") << 292 << QString() << QString() << 9101 << 3 << 736 << 6 << u"16"_s
+                                 << QStringList{u"0.00"_s, u"0.00"_s, u"0.00"_s, u"0.00"_s, u"0.00"_s}
+                                 << QStringList{u"0.00|0.00|0.00"_s, u"0.00|0.00|0.00"_s};
+    }
+    void pedidoCompleto()
+    {
+        QFETCH(int, pse);
+        QFETCH(QString, vOC1);
+        QFETCH(QString, vOC2);
+        QFETCH(qint32, contrato);
+        QFETCH(int, tipo);
+        QFETCH(int, sps);
+        QFETCH(int, unidades);
+        QFETCH(QString, ccsp);
+        QFETCH(QStringList, totais);
+        QFETCH(QStringList, itens);
+
+        auto *t = abrir();
+        cabecalho(t, pse, u"OCC UM"_s, u"OC-"_s + QString::number(pse));
+        if (QTest::currentTestFailed())
+            return;
+        const qint32 nr = *t->ordemSalva();
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', OCC, IDtOCC, CRS, IDtRS, NR_CTRATO, cCprCli, MODFRETE, fOPFI, OPFI, "
+                       "PR_BOL, cCTA, CUS, DT_EM, HR_EM, SPS, SIT_REG, IFNULL(DT_OCC, 'N'), IFNULL(DT_VAL, 'N'), "
+                       "IFNULL(CE, 'N'), IFNULL(vTotOC, 'N')) FROM FIN_OCC WHERE NR_OCC = ?"_s,
+                       {nr}),
+                 QStringList({u"OC-"_s + QString::number(pse), QString::number(tipo), u"901"_s, u"1"_s,
+                              QString::number(contrato), u"72"_s, u"9"_s, u"4"_s, u"3"_s,
+                              contrato == 9101 ? u"S"_s : u"N"_s, contrato == 9101 ? u"1"_s : u"2"_s, u"7"_s,
+                              u"2024-03-15"_s, u"10:20:30"_s, QString::number(sps), u"E"_s, u"2024-03-01"_s,
+                              u"2024-12-31"_s, u"N"_s, u"N"_s})
+                     .join(u'|'));
+        QCOMPARE(t->LBLcCSP, ccsp);
+
+        item(t, {u"PN-A"_s, u"3"_s, vOC1});
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 1);
+        QVERIFY(t->BtConcluir->isVisible() && t->BTADICIONAR->isVisible());
+        item(t, {u"PN-B"_s, u"3"_s, vOC2});
+        QCOMPARE(t->GRIDRELDADOS->linhasDados(), 2);
+        QCOMPARE(t->LBLTOTALITEMS->text(), u"2"_s);
+        teste::retratar(*t, u"occ_itens_"_s + QString::number(pse));
+        QTest::mouseClick(t->BtConcluir, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(!t->ordemSalva());
+
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', vTotOC, vTotVDA, vTotSERV, vTotORCA, vTotOUTROS) FROM FIN_OCC "
+                       "WHERE NR_OCC = ?"_s,
+                       {nr}),
+                 totais.join(u'|'));
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(valor(u"SELECT CONCAT_WS('|', vOC, vVDA, vSERV) FROM fin_occ_arqpedido WHERE NR_OCC = ? AND "
+                           "ITEM = ? AND QTDE = 3 AND QTDE_FAT = 0 AND QTDE_CANC = 0 AND SPS = ? AND SIT_REG = 'E'"_s,
+                           {nr, i + 1, sps}),
+                     itens.at(i));
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ? AND QTDE = 1 AND OPF = 'N' "
+                       "AND IDsOCC = 1 AND SPS = ? AND SIT_REG = 'E'"_s,
+                       {nr, sps}),
+                 QString::number(unidades));
+        if (unidades) {
+            // SUBITEM 1..3 under each item, with the item's key and unit values.
+            QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT(D.ITEM, '.', D.SUBITEM) ORDER BY D.ITEM, D.SUBITEM) FROM "
+                           "fin_occ_arqpedido_detalhe AS D JOIN fin_occ_arqpedido AS I ON I.IDpOCC = D.IDpOCC AND "
+                           "I.ITEM = D.ITEM AND I.vOC = D.vOC AND I.CODPROD = D.CODPROD WHERE D.NR_OCC = ?"_s,
+                           {nr}),
+                     u"1.1,1.2,1.3,2.1,2.2,2.3"_s);
+            QCOMPARE(somaDetalhe(u"vOC"_s, nr), totais.at(0));
+        }
+    }
+
+    // A customer that orders by family: the family list is its part-number
+    // group's; the item carries the family and no product; a sale order has no unit rows.
+    void pedidoPorFamilia()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(291));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC FAMILIA"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(t->LBLTFOP, u"2"_s);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QTest::keyClicks(t->TXTOCC, u"OC-FAM"_s);
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        Q_EMIT t->TXTOCC->editingFinished();
+        t->MSKDATAOC->setFocus();
+        QTest::keyClicks(t->MSKDATAOC, u"01032024"_s);
+        t->MSKDATAVALIDADE->setFocus();
+        QTest::keyClicks(t->MSKDATAVALIDADE, u"31122024"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QVERIFY(!t->FRAFAMILIA_PRODUTOS->isHidden());
+        QCOMPARE(t->CMBFAMILIA_PRODUTO->count(), 1);
+        escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA TESTE"_s);
+        QCOMPARE(t->LBLFAMILIA->text(), u"FT"_s);
+        QTest::keyClicks(t->TXTvOC, u"99,90"_s);
+        QTest::keyClick(t->TXTvOC, Qt::Key_Return);
+        QCOMPARE(t->TXTvVDA->text(), u"99,90"_s);
+        QCOMPARE(t->TXTvSERV->text(), u"0,00"_s);
+        QTest::keyClicks(t->TXTQTDE, u"2"_s);
+        QTest::mouseClick(t->BtConfirmar, Qt::LeftButton);
+        const qint32 nr = *t->ordemSalva();
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', ITEM, IFNULL(CODPROD, 'N'), cFamProd, QTDE, vOC, vVDA, vSERV, SPS) FROM "
+                       "fin_occ_arqpedido WHERE NR_OCC = ?"_s,
+                       {nr}),
+                 u"1|N|9801|2|99.90|99.90|0.00|735"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?"_s, {nr}), u"0"_s);
+        QCOMPARE(t->GRIDRELDADOS->horizontalHeaderItem(2)->text(), u"cFamProd"_s);
+        QCOMPARE(t->GRIDRELDADOS->texto(1, 4), u"FAMILIA TESTE"_s);
+    }
+
+    // "ABORTAR" after two items leaves nothing of the order; Cancel keeps it.
+    void abortarApagaTudo()
+    {
+        auto *t = abrir();
+        cabecalho(t, 290, u"OCC UM"_s, u"OC-ABORTA"_s);
+        if (QTest::currentTestFailed())
+            return;
+        const qint32 nr = *t->ordemSalva();
+        item(t, {u"PN-A"_s, u"2"_s, QString()});
+        item(t, {u"PN-B"_s, u"1"_s, QString()});
+        servicos().mensagens.responder(ui::Mensagens::Resposta::Cancelar);
+        QTest::mouseClick(t->BtAbortar, Qt::LeftButton);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?"_s, {nr}), u"3"_s);
+        QTest::mouseClick(t->BtAbortar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"ATENÇÃO VOCE DESEJA REALMENTE ABORTAR ESTE PROCESSO"_s);
+        for (const QString &tabela : {u"FIN_OCC"_s, u"fin_occ_arqpedido"_s, u"fin_occ_arqpedido_detalhe"_s})
+            QCOMPARE(valor(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE NR_OCC = ?"_s, {nr}), u"0"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
+    // A failure in the middle of the unit rows leaves no item behind.
+    void falhaNoConfirmarNaoDeixaItem()
+    {
+        executar(u"INSERT INTO FIN_OCC (NR_OCC, OCC, CRS, IDtRS, SPS, SIT_REG) VALUES (8801, 'OC-FALHA', 901, 1, 736, 'E');"
+                 "CREATE TRIGGER tst_occ_falha BEFORE INSERT ON fin_occ_arqpedido_detalhe FOR EACH ROW "
+                 "SET NEW.SUBITEM = IF(NEW.SUBITEM = 2, (SELECT 1 UNION SELECT 2), NEW.SUBITEM)"_s);
+        compras::occ::ItemOcc i;
+        i.NR_OCC = 8801;
+        i.CODPROD = u"9501"_s;
+        i.vOC = texto::Dinheiro::deReais(150);
+        i.vVDA = texto::Dinheiro::deReais(50);
+        i.vSERV = texto::Dinheiro::deReais(100);
+        i.QTDE = 3;
+        i.SPS = 736;
+        bool falhou = false;
+        try {
+            compras::occ::CONFIRMAR_ITEM(i);
+        } catch (const db::ErroBanco &) {
+            falhou = true;
+        }
+        executar(u"DROP TRIGGER IF EXISTS tst_occ_falha"_s);
+        QVERIFY(falhou);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido WHERE NR_OCC = 8801"_s), u"0"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = 8801"_s), u"0"_s);
+        // Without the fault the same item goes in whole.
+        QCOMPARE(compras::occ::CONFIRMAR_ITEM(i).ITEM, 1);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = 8801"_s), u"3"_s);
+    }
+
+    // Quantities are whole numbers from 1 to 32,767; an item needs its amounts.
+    void quantidadeRecusada_data()
+    {
+        QTest::addColumn<QString>("qtde");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("vazia") << QString() << u"FAVOR INFORMAR QTDE DA OC !"_s;
+        QTest::newRow("zero") << u"0"_s << u"QUANTIDADE INVALIDA ,INFORME UMA QTDE DE 1 A 32767 !"_s;
+        QTest::newRow("acima") << u"32768"_s << u"QUANTIDADE INVALIDA ,INFORME UMA QTDE DE 1 A 32767 !"_s;
+    }
+    void quantidadeRecusada()
+    {
+        QFETCH(QString, qtde);
+        QFETCH(QString, mensagem);
+        auto *t = abrir();
+        cabecalho(t, 290, u"OCC UM"_s, u"OC-QTDE-"_s + qtde);
+        if (QTest::currentTestFailed())
+            return;
+        item(t, {u"PN-A"_s, qtde, QString()});
+        QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido WHERE NR_OCC = ?"_s, {*t->ordemSalva()}), u"0"_s);
+    }
+
+    // A product without a price under the order's own contract gets none from
+    // another contract, and cannot be confirmed without amounts.
+    void precoDoProprioContrato()
+    {
+        auto *t = abrir();
+        cabecalho(t, 290, u"OCC DOIS"_s, u"OC-DOIS"_s);
+        if (QTest::currentTestFailed())
+            return;
+        item(t, {u"PN-B"_s, u"1"_s, QString()});
+        QCOMPARE(servicos().mensagens.textos(),
+                 (QStringList{u"POR FAVOR CADASTRE O VALOR DO PRODUTO"_s, u"FAVOR INFORMAR O VALOR DA ORDEM DE COMPRA !"_s}));
+        QTest::mouseClick(t->BTAPAGADOR, Qt::LeftButton);
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QCOMPARE(t->TXTvOC->text(), u"180,00"_s); // contract 9103's price, not 9101's
+        QCOMPARE(t->TXTvSERV->text(), u"120,00"_s);
+        QCOMPARE(t->TXTvVDA->text(), u"60,00"_s);
+    }
+
+    // A product priced under two contracts: the registration changes the chosen
+    // contract's price only; a new product is inserted for that contract.
+    void registroDePreco()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(293));
+        QCOMPARE(t->LBLPROCESSO, u"CADVALOR"_s);
+        QVERIFY(t->OPTTIPO_SERVICO->isChecked() && t->OPTBUSCA_PNCLIENTE->isChecked());
+        escolher(t->CMBCONTRATO, u"9101 - SERVICO UM - CLIENTE OCC UM LTDA"_s);
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-A"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QTest::keyClicks(t->TXTvOC, u"170,00"_s);
+        QTest::keyClicks(t->TXTvVDA, u"60,00"_s);
+        QTest::keyClicks(t->TXTvSERV, u"100,00"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"A SOMA DOS VALORES NÃO CONFERE ,POR FAVOR VERIFIQUE OS DADOS INFORMADOS ,O VALOR DA OC ,CORRESPONDE "
+                 "A SOMA DOS DOS VALORES DE VENDA E SERVIÇO"_s);
+        t->TXTvSERV->clear();
+        QTest::keyClicks(t->TXTvSERV, u"110,00"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', NR_CTRATO, vFAT, vVDA, vSERV) ORDER BY NR_CTRATO) FROM "
+                       "FIN_TABVALCONTRATO WHERE CODPROD = 9501 AND SIT_REG = 'E'"_s),
+                 u"9101/170.00/60.00/110.00,9103/180.00/60.00/120.00"_s);
+
+        escolher(t->CMBSEL, passoDe(293));
+        escolher(t->CMBCONTRATO, u"9103 - SERVICO DOIS - CLIENTE OCC DOIS LTDA"_s);
+        QTest::keyClicks(t->TXTPNCLIENTE, u"PN-B"_s);
+        QTest::keyClick(t->TXTPNCLIENTE, Qt::Key_Return);
+        QTest::keyClicks(t->TXTvOC, u"1.234,50"_s.remove(u'.'));
+        QTest::keyClicks(t->TXTvVDA, u"34,50"_s);
+        QTest::keyClicks(t->TXTvSERV, u"1200"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', vFAT, vVDA, vSERV, PN_CLIENTE, CCSP, CUS, DT_EM, HR_EM) FROM "
+                       "FIN_TABVALCONTRATO WHERE NR_CTRATO = 9103 AND CODPROD = 9502 AND SIT_REG = 'E'"_s),
+                 u"1234.50|34.50|1200.00|PN-B|19|7|2024-03-15|10:20:30"_s);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('/', vFAT, vVDA, vSERV) FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 9101 AND "
+                       "CODPROD = 9502"_s),
+                 u"80.10/0.00/80.10"_s);
+        // Put the fixture's prices back for the other tests.
+        executar(u"UPDATE FIN_TABVALCONTRATO SET vFAT = 150, vVDA = 50, vSERV = 100 WHERE NR_CTRATO = 9101 AND "
+                 "CODPROD = 9501; DELETE FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 9103 AND CODPROD = 9502"_s);
+    }
+
+    // The customer order number is unique per customer: the screen refuses a number
+    // in use, and a customer without an order-form kind is refused at the start.
+    void numeroRepetidoEClienteSemForma()
+    {
+        executar(u"INSERT INTO FIN_OCC (OCC, CRS, IDtRS, SPS, SIT_REG) VALUES ('OC-USADA', 901, 1, 736, 'E')"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(290));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"SEM FORMA"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"SELECIONANDO RAZAO"_s);
+        QVERIFY(servicos().mensagens.ultimoTexto().startsWith(u"O CLIENTE NÃO TEM A FORMA DE PEDIDO"_s));
+
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        escolher(t->CMBSEL, passoDe(290));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC UM"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QTest::keyClicks(t->TXTOCC, u"OC-USADA"_s);
+        Q_EMIT t->TXTOCC->editingFinished();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"ORDEM DE CONSERTO JA CADASTRADA"_s);
+        QCOMPARE(t->TXTOCC->text(), QString());
+    }
+
+    // Two workstations saving one number for one customer: one is refused.
+    void duasEstacoesMesmoNumero()
+    {
+        QTemporaryDir dir;
+        const QString partida = dir.filePath(u"partida"_s);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"ARV_PARTIDA"_s, partida);
+        std::vector<std::unique_ptr<QProcess>> processos;
+        for (int i = 0; i < 2; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessEnvironment(env);
+            p->start(QStringLiteral(ESTACAO_OCC), {u"gravar"_s, u"OC-CORRIDA"_s, u"902"_s});
+            processos.push_back(std::move(p));
+        }
+        for (auto &p : processos)
+            QVERIFY(p->waitForStarted(30000));
+        QThread::msleep(500);
+        QFile sinal(partida);
+        QVERIFY(sinal.open(QIODevice::WriteOnly));
+        sinal.close();
+        QStringList saidas;
+        for (auto &p : processos) {
+            QVERIFY(p->waitForFinished(120000));
+            QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+            saidas << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+        }
+        QCOMPARE(saidas.count(u"ORDEM DE CONSERTO JA CADASTRADA"_s), 1);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM FIN_OCC WHERE OCC = 'OC-CORRIDA' AND CRS = 902"_s), u"1"_s);
+    }
+
+    // The receivables hub's "Ordem de Compra" opens the entry variant.
+    void abertaPeloControleDeReceita()
+    {
+        auto *h = new lancamentos::FINANCEIRO_FRMCTRLE_RECDESP(sessao_, u"REAL"_s, u"CTRLE RECEITA"_s);
+        h->setAttribute(Qt::WA_DeleteOnClose);
+        h->iniciar();
+        h->show();
+        QVERIFY(h->BTOC->isVisible() && h->BTOC->isEnabled());
+        QTest::mouseClick(h->BTOC, Qt::LeftButton);
+        auto *t = qobject_cast<FINANCEIRO_FRMORDEMDECOMPRA_OCC *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        QCOMPARE(t->contexto(), u"OCC"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        h->close();
+    }
+
+    // The service-order workflow view: a user's live "OS" rows at a step.
+    void fluxoTrabalho()
+    {
+        executar(u"INSERT INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SIT_REG) VALUES "
+                 "(77001, 9501, 'P000123', 'SER-1', 'E');"
+                 "INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, PSE, CUS, SPS, SIT_REG) VALUES "
+                 "('OS', 77001, 'AGUARDANDO PECA', 290, 7, 736, 'E'), ('OS', 77001, 'OUTRO USUARIO', 290, 8, 736, 'E'),"
+                 "('OS', 77001, 'APAGADO', 290, 7, 736, 'X'), ('SCPRA', 77001, 'OUTRO TIPO', 290, 7, 736, 'E')"_s);
+        const auto linhas = compras::occ::listarFluxoTrabalho(7, 290);
+        QCOMPARE(linhas.size(), size_t(1));
+        QCOMPARE(linhas.front(), (QStringList{u"77001"_s, u"PN-A"_s, u"CONSERTO DE PLACA"_s, u"P000123"_s, u"SER-1"_s,
+                                              u"USER1"_s, u"AGUARDANDO PECA"_s, QString(), QString(),
+                                              u"OCC - ORDEM DE CONSERTO EM ABERTO"_s}));
+        executar(u"DELETE FROM FLUXO_TRABALHO WHERE NR_CTRL = 77001; DELETE FROM OS WHERE NR_OS = 77001"_s);
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmOrdemDeCompraOcc)
+#include "tst_financeiro_frmordemdecompra_occ.moc"
