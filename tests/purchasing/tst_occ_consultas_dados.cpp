@@ -149,17 +149,17 @@ private Q_SLOTS:
         f.OCC = u"PED-1"_s;
         QTest::newRow("7392 unidades")
             << 7392 << f
-            << QStringList{u"1|1|PARAFUSO|1.234,50||||ITEM DISPONIVEL PARA FATURAMENTO"_s,
-                           u"2|2|PARAFUSO|1,00||||ITEM DISPONIVEL PARA FATURAMENTO"_s,
+            << QStringList{u"1|1|PARAFUSO|1.234,50||||OCC - ORDEM DE CONSERTO EM ABERTO"_s,
+                           u"2|2|PARAFUSO|1,00||||OCC - ORDEM DE CONSERTO EM ABERTO"_s,
                            u"3|3|PARAFUSO|1,00|60|900|000001234 - 05/03/2024|DUPLICATA LIBERADA PARA PAGAMENTO"_s,
-                           u"4|4|PORCA D'AGUA|||||ITEM DISPONIVEL PARA FATURAMENTO"_s,
-                           u"5|5|ARRUELA|||||"_s, u"6|6|ARRUELA|||||ITEM DISPONIVEL PARA FATURAMENTO"_s,
-                           u"8|8||||||ITEM DISPONIVEL PARA FATURAMENTO"_s,
-                           u"9|9||||||ITEM DISPONIVEL PARA FATURAMENTO"_s};
+                           u"4|4|PORCA D'AGUA|||||OCC - ORDEM DE CONSERTO EM ABERTO"_s,
+                           u"5|5|ARRUELA|||||"_s, u"6|6|ARRUELA|||||OCC - ORDEM DE CONSERTO EM ABERTO"_s,
+                           u"8|8||||||OCC - ORDEM DE CONSERTO EM ABERTO"_s,
+                           u"9|9||||||OCC - ORDEM DE CONSERTO EM ABERTO"_s};
         f.cFamProd = u"6"_s;
         QTest::newRow("7392 familia") << 7392 << f
                                       << QStringList{u"5|5|ARRUELA|||||"_s,
-                                                     u"6|6|ARRUELA|||||ITEM DISPONIVEL PARA FATURAMENTO"_s};
+                                                     u"6|6|ARRUELA|||||OCC - ORDEM DE CONSERTO EM ABERTO"_s};
 
         f = cliente(u"500"_s);
         QTest::newRow("7393 cliente") << 7393 << f

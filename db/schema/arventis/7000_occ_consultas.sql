@@ -60,6 +60,11 @@ CREATE TABLE IF NOT EXISTS fin_occ_arqpedido_detalhe (
   HR_EM TIME,
   SIT_REG CHAR(1) NOT NULL DEFAULT 'E'
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+-- The entry screen's file may have made the table first.
+ALTER TABLE fin_occ_arqpedido_detalhe
+  ADD COLUMN IF NOT EXISTS CUS INT,
+  ADD COLUMN IF NOT EXISTS DT_EM DATE,
+  ADD COLUMN IF NOT EXISTS HR_EM TIME;
 CREATE INDEX IF NOT EXISTS IX_OCC_DETALHE_ORDEM ON fin_occ_arqpedido_detalhe (NR_OCC);
 CREATE INDEX IF NOT EXISTS IX_OCC_DETALHE_FAMILIA ON fin_occ_arqpedido_detalhe (cFamProd, SPS);
 

@@ -1,7 +1,6 @@
--- Status texts the customer-order reports show: units available to invoice, and
--- the order states the order list filters by.
+-- Status texts of the order states the order list filters by (736, a unit still
+-- to invoice, comes with the customer orders).
 INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
-  (736, 'ITEM DISPONIVEL PARA FATURAMENTO', 'E'),
   (920, 'OCC PENDENTE', 'E'),
   (921, 'OCC PARCIALMENTE ATENDIDA', 'E'),
   (922, 'OCC ATENDIDA', 'E');
