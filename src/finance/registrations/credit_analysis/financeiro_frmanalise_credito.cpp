@@ -262,8 +262,9 @@ QWidget *FINANCEIRO_FRMANALISE_CREDITO::montarFinanceiro()
     TXTvOPERACAO->setAlignment(Qt::AlignCenter);
     TXTvOPERACAO->setMaxLength(ui::filtros::LARGURA_VALOR);
     TXTREFERENCIA_EXTERNA = nomeado(new QPlainTextEdit(FRAHISTORICOEX_CAD), "TXTREFERENCIA_EXTERNA");
+    // Outside the entry frame: it stays usable while the entry is shown read-only.
     BTFECHAR_REFHISTEXT =
-        nomeado(new QPushButton(QStringLiteral("FECHAR CONSULTA"), FRAHISTORICOEX_CAD), "BTFECHAR_REFHISTEXT");
+        nomeado(new QPushButton(QStringLiteral("FECHAR CONSULTA"), paginaExterna), "BTFECHAR_REFHISTEXT");
     auto *gc = new QGridLayout(FRAHISTORICOEX_CAD);
     const auto rot = [this](const char *t) { return new QLabel(QString::fromUtf8(t), FRAHISTORICOEX_CAD); };
     gc->addWidget(rot("OPERAÇÃO REALIZADA:"), 0, 0);
@@ -276,10 +277,10 @@ QWidget *FINANCEIRO_FRMANALISE_CREDITO::montarFinanceiro()
     gc->addWidget(TXTvOPERACAO, 2, 3);
     gc->addWidget(rot("OBSERVAÇOES OBTIDAS NA PESQUISA REALIZADA .:"), 3, 0, 1, 4);
     gc->addWidget(TXTREFERENCIA_EXTERNA, 4, 0, 1, 4);
-    gc->addWidget(BTFECHAR_REFHISTEXT, 5, 3);
     auto *ve = new QVBoxLayout(paginaExterna);
     ve->addWidget(FRAHISTORICOEX, 1);
     ve->addWidget(FRAHISTORICOEX_CAD, 1);
+    ve->addWidget(BTFECHAR_REFHISTEXT, 0, Qt::AlignRight);
 
     TABFINANCEIRO->addTab(FRAFICHACADASTRAL, QStringLiteral("Ficha Cadastral"));
     TABFINANCEIRO->addTab(FRAHISTRORICO_INTERNO, QStringLiteral("Historico Interno"));

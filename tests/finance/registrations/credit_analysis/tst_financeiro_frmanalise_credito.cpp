@@ -449,6 +449,14 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvCAPITALSOCIAL->text(), QStringLiteral("0,00"));
         QVERIFY(!t->FRAANILSECREDITO->isEnabled());
         QCOMPARE(t->GRIDHEXTERNO->linhasDados(), 1);
+        // The consultation shows an entry read-only, with only the way back.
+        clicarEntrada(t.get());
+        QCOMPARE(t->TXTRAZAO->text(), QStringLiteral("OUTRA FIRMA"));
+        QVERIFY(!t->FRAHISTORICOEX_CAD->isEnabled());
+        QVERIFY(t->BtAlterar->isHidden());
+        QVERIFY(!t->BTFECHAR_REFHISTEXT->isHidden() && t->BTFECHAR_REFHISTEXT->isEnabled());
+        t->BTFECHAR_REFHISTEXT->click();
+        QVERIFY(!t->FRAHISTORICOEX->isHidden());
 
         escolher(t->CMBHISTORICO_INTERNO, QStringLiteral("FATURAMENTO INTERNO GERAL"));
         QCOMPARE(t->GRIDDETALHE->linhasDados(), 3);
