@@ -130,8 +130,10 @@ FINANCEIRO_FRMANALISE_CREDITO::FINANCEIRO_FRMANALISE_CREDITO(const db::Sessao &s
                                : t == u"CODIGO" ? partes::OrdemPartes::Codigo
                                                 : partes::OrdemPartes::Nenhuma);
     });
+    // The step list stands in the options frame, above the search.
     auto *vo = new QVBoxLayout(FRAOPCAO);
-    vo->addWidget(PESQUISA);
+    vo->addWidget(CMBSEL, 0, Qt::AlignLeft);
+    vo->addWidget(PESQUISA, 1);
 
     TABGERAL = nomeado(new QTabWidget(corpo()), "TABGERAL");
     TABGERAL->addTab(montarCliente(), QStringLiteral("Dados do Cliente"));
@@ -143,6 +145,7 @@ FINANCEIRO_FRMANALISE_CREDITO::FINANCEIRO_FRMANALISE_CREDITO(const db::Sessao &s
     v->addWidget(LBLAJUDA);
     v->addWidget(FRAOPCAO, 1);
     v->addWidget(TABGERAL, 1);
+    v->addStretch(0);
 
     BtSalvar = nomeado(botao(Botao::BTSALVAR), "BtSalvar");
     BtAlterar = nomeado(botao(Botao::BtAlterar), "BtAlterar");
@@ -217,7 +220,9 @@ QWidget *FINANCEIRO_FRMANALISE_CREDITO::montarCliente()
     g->setRowStretch(7, 1);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    return FRARAZAOSOCIAL;
+    auto *pagina = new QWidget(TABGERAL);
+    (new QVBoxLayout(pagina))->addWidget(FRARAZAOSOCIAL);
+    return pagina;
 }
 
 QWidget *FINANCEIRO_FRMANALISE_CREDITO::montarFinanceiro()
@@ -282,8 +287,14 @@ QWidget *FINANCEIRO_FRMANALISE_CREDITO::montarFinanceiro()
     ve->addWidget(FRAHISTORICOEX_CAD, 1);
     ve->addWidget(BTFECHAR_REFHISTEXT, 0, Qt::AlignRight);
 
-    TABFINANCEIRO->addTab(FRAFICHACADASTRAL, QStringLiteral("Ficha Cadastral"));
-    TABFINANCEIRO->addTab(FRAHISTRORICO_INTERNO, QStringLiteral("Historico Interno"));
+    // The frames stand inside their pages: a frame the mode hides never covers another page.
+    const auto pagina = [this](QWidget *quadro) {
+        auto *p = new QWidget(TABFINANCEIRO);
+        (new QVBoxLayout(p))->addWidget(quadro);
+        return p;
+    };
+    TABFINANCEIRO->addTab(pagina(FRAFICHACADASTRAL), QStringLiteral("Ficha Cadastral"));
+    TABFINANCEIRO->addTab(pagina(FRAHISTRORICO_INTERNO), QStringLiteral("Historico Interno"));
     TABFINANCEIRO->addTab(paginaExterna, QStringLiteral("Historico Externo"));
     return TABFINANCEIRO;
 }
@@ -517,8 +528,8 @@ void FINANCEIRO_FRMANALISE_CREDITO::exibirCliente(const db::Linha &a)
 void FINANCEIRO_FRMANALISE_CREDITO::mostrarPaginas(std::initializer_list<int> geral,
                                                    std::initializer_list<int> financeiro)
 {
+    // The inner tab set is a page of the outer one: only its pages are switched.
     TABGERAL->setVisible(geral.size() > 0);
-    TABFINANCEIRO->setVisible(financeiro.size() > 0);
     for (int i = 0; i < TABGERAL->count(); ++i)
         TABGERAL->setTabVisible(i, std::find(geral.begin(), geral.end(), i) != geral.end());
     for (int i = 0; i < TABFINANCEIRO->count(); ++i)
@@ -542,6 +553,9 @@ void FINANCEIRO_FRMANALISE_CREDITO::MOSTRAR_OBJETOS()
         w->setEnabled(true);
     CMBSEL->show();
 
+    // The options frame takes the height only while it holds the search list.
+    const bool comLista = m == ui::modo::INFORMAR;
+    FRAOPCAO->setSizePolicy(QSizePolicy::Preferred, comLista ? QSizePolicy::Expanding : QSizePolicy::Maximum);
     if (m == ui::modo::INICIAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
         LBLAJUDA->show();
@@ -555,6 +569,7 @@ void FINANCEIRO_FRMANALISE_CREDITO::MOSTRAR_OBJETOS()
         return;
     }
     // Once a client is on screen the step stands until the analyst cancels.
+    FRAOPCAO->show();
     FRAOPCAO->setEnabled(false);
     CMBSEL->setEnabled(false);
     LBLAJUDA->show();
