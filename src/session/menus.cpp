@@ -11,6 +11,7 @@
 #include "finance/registrations/accounts/financeiro_frmcadastro_operadorcaixa.h"
 #include "finance/registrations/cards/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/cards/financeiro_frmcadastro_cartaocredito.h"
+#include "finance/registrations/credit_analysis/financeiro_frmanalise_credito.h"
 #include "finance/registrations/credit_files/financeiro_frmcadastro_cliente_fichacadastral.h"
 #include "finance/registrations/credit_files/financeiro_frmcadastro_empresa_fichacadastral.h"
 #include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
@@ -135,6 +136,10 @@ void abrirFichaCadastralCliente(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroClienteFichaCadastral(e.sessao(), e.ambiente.janela);
 }
+void abrirAnaliseCredito(EstadoMenus &e, const QString &)
+{
+    cadastros::abrirFinanceiroFrmAnaliseCredito(e.sessao(), e.ambiente.janela);
+}
 void abrirFichaCadastralEmpresa(EstadoMenus &e, const QString &)
 {
     cadastros::abrirFinanceiroFrmCadastroEmpresaFichaCadastral(e.sessao(), e.ambiente.janela);
@@ -198,7 +203,7 @@ constexpr const char16_t *SEM = u"";
 // Every menu entry and button of the main window, in screen order, with what
 // choosing it does. Later work fills in the screens still missing here.
 const Entrada ENTRADAS[] = {
-    {u"NNU_FIN_ANALISECRED", u"ANALISE CREDITO", BARRA, Tipo::Acao, Efeito::Tela, 45, SEM, nullptr},
+    {u"NNU_FIN_ANALISECRED", u"ANALISE CREDITO", BARRA, Tipo::Acao, Efeito::Tela, 45, SEM, abrirAnaliseCredito},
     {u"MNU_CONTACC", u"CONTA CORRENTE", BARRA, Tipo::Acao, Efeito::Tela, 23, u"CONTA CORRENTE", abrirContaCorrente},
     {u"MNU_CTRLBAIXA", u"BAIXA", BARRA, Tipo::Acao, Efeito::Tela, 24, u"CTRLE DE BAIXA", abrirBaixa},
     // The account settlement of a registered party's credits and debits.

@@ -15,6 +15,7 @@
 #include "finance/registrations/cards/financeiro_frmcadastro_adm.h"
 #include "finance/registrations/cards/financeiro_frmcadastro_cartaocredito.h"
 #include "finance/registrations/cards/financeiro_subfrmcartao.h"
+#include "finance/registrations/credit_analysis/financeiro_frmanalise_credito.h"
 #include "finance/registrations/credit_files/financeiro_frmcadastro_cliente_fichacadastral.h"
 #include "finance/registrations/credit_files/financeiro_frmcadastro_empresa_fichacadastral.h"
 #include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
@@ -182,6 +183,8 @@ const std::map<QString, Fabrica> &telas()
          [](const db::Sessao &s) { return std::make_unique<SIS_FRMCADASTRO_BANCO>(s); }},
         {QStringLiteral("FICHA CLIENTE"),
          [](const db::Sessao &s) { return std::make_unique<FINANCEIRO_FRMCADASTRO_CLIENTE_FICHACADASTRAL>(s); }},
+        {QStringLiteral("ANALISE CREDITO"),
+         [](const db::Sessao &s) { return std::make_unique<FINANCEIRO_FRMANALISE_CREDITO>(s); }},
         {QStringLiteral("FICHA EMPRESA"),
          [](const db::Sessao &s) { return std::make_unique<FINANCEIRO_FRMCADASTRO_EMPRESA_FICHACADASTRAL>(s); }},
         {QStringLiteral("CADASTRO ADMINISTRADORA"),

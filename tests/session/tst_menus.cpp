@@ -227,7 +227,7 @@ private Q_SLOTS:
         auto linha = [](const char *c, const QString &l, bool h) {
             QTest::newRow(c) << QString::fromUtf8(c) << l << h;
         };
-        linha("NNU_FIN_ANALISECRED", QStringLiteral("ANALISE CREDITO"), false);
+        linha("NNU_FIN_ANALISECRED", QStringLiteral("ANALISE CREDITO"), true);
         linha("MNU_CONTACC", QStringLiteral("CONTA CORRENTE"), true);
         linha("MNU_CAIXAINTERNO", QStringLiteral("CAIXA INTERNO"), true);
         linha("MNU_CAIXACENTRAL", QStringLiteral("CX CENTRAL"), true);

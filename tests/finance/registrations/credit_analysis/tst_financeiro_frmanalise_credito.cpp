@@ -1,0 +1,526 @@
+#include "finance/registrations/credit_analysis/analise_credito_dados.h"
+#include "finance/registrations/credit_analysis/financeiro_frmanalise_credito.h"
+#include "finance/registrations/party_finance/ficha_cliente_dados.h"
+
+#include "parties/pesquisa_partes.h"
+
+#include "core/db/erro_banco.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using arv::teste::BancoTeste;
+using arv::teste::escolher;
+using arv::teste::Servicos;
+using arv::teste::valor;
+using cadastros::FINANCEIRO_FRMANALISE_CREDITO;
+
+namespace {
+
+// Two clients: one with a partner, references, receivables, a settlement and
+// an external-history entry, one with nothing; a position no rule knows.
+const QString kDados = QStringLiteral(
+    "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CLASSE, CNPJ, IE, SIT_REG) VALUES "
+    " (9500, 'ANALISADA TESTE LTDA', 1, 1, 'J', '11.222.333/0001-81', '123.456', 'E'),"
+    " (9501, 'VAZIA TESTE LTDA', 1, 1, 'F', NULL, NULL, 'E');"
+    "INSERT INTO finztr_analisecredito (PAFCC, ANALISE_CREDITO, SIT_REG) VALUES (7, 'POSICAO SEM REGRA', 'E');"
+    "INSERT INTO SIS_RS_CLIENTE_SOCIO (CRSocio, CRS, NOME_SOCIO, CLASSE, SIT_REG) VALUES (9600, 9500, 'SOCIO A', 'F', 'X');"
+    "INSERT INTO SIS_RS_CLIENTE_FICHACADE_BANCARIA (CRS, CONTATO_BANCARIO, CONTA, cBCO, SIT_REG) VALUES "
+    " (9500, 'GERENTE VIVO', '1-1', 999999, 'E'), (9500, 'GERENTE EXCLUIDO', '2-2', NULL, 'X');"
+    "INSERT INTO SIS_RS_CLIENTE_SOCIO_FICHACADE_BANCARIA (CRSocio, CONTATO_BANCARIO, CONTA, SIT_REG) VALUES "
+    " (9600, 'GERENTE DO SOCIO', '3-3', 'E');"
+    "INSERT INTO fin_receita (cRS, vRECEITA, DT_VCTO, OBSERVACAO, SPS, SIT_REG) VALUES "
+    " (9500, 100.00, '2024-01-10', 'PRIMEIRA', 799, 'E'), (9500, 250.50, '2024-02-10', NULL, 0, 'E'),"
+    " (9500, NULL, NULL, NULL, 0, 'E'), (9500, 999.00, NULL, 'EXCLUIDA', 799, 'X');"
+    "INSERT INTO fin_conta_opcx_baixa (NR_FATURA, BAIXA, CRS, vTITULO, vPAGO, SPFB, SIT_REG) VALUES "
+    " (1, 'RECEITA', 9500, 100.00, 110.00, 2, 'E'), (2, 'RECEITA', 9500, 200.00, 205.00, NULL, 'E'),"
+    " (3, 'DESPESA', 9500, 50.00, 50.00, NULL, 'E');");
+
+const QStringList kTabelas = {QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO"),
+                              QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDCOM"),
+                              QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDSERV"),
+                              QStringLiteral("SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT")};
+
+QString passo(qint32 pse)
+{
+    return teste::valorEm(QStringLiteral("ARVENTIS_DOC"),
+                          QStringLiteral("SELECT SEL FROM arventis_doc_pse_processo WHERE PSE = ?"), {pse});
+}
+
+QString financeiro(qint32 crs)
+{
+    return valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(PAFCC, 'NULL'), IFNULL(OBSERVACAO, 'NULL'), DT_ATUA, "
+                                "IFNULL(ConPGTO, 'NULL'), IFNULL(SPS, 'NULL'), IFNULL(CUS, 'NULL'), SIT_REG) "
+                                "FROM SIS_RS_CLIENTE_FINANCEIRO WHERE CRS = ?"),
+                 {crs});
+}
+
+QString credito(const QString &tabela, qint32 crs)
+{
+    return valor(QStringLiteral("SELECT CONCAT_WS('|', IFNULL(cCFIN, 'NULL'), IFNULL(vCREDITO, 'NULL'), CUS) FROM ")
+                     + tabela + QStringLiteral(" WHERE CRS = ?"),
+                 {crs});
+}
+
+int contar(const QString &tabela)
+{
+    return valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
+}
+
+} // namespace
+
+class tst_FinanceiroFrmAnaliseCredito : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    std::unique_ptr<FINANCEIRO_FRMANALISE_CREDITO> abrir()
+    {
+        cadastros::abrirFinanceiroFrmAnaliseCredito(sessao_, nullptr);
+        auto *t = qobject_cast<FINANCEIRO_FRMANALISE_CREDITO *>(Servicos::atual().navegador.ultima());
+        if (t)
+            t->setAttribute(Qt::WA_DeleteOnClose, false);
+        return std::unique_ptr<FINANCEIRO_FRMANALISE_CREDITO>(t);
+    }
+
+    // The step chosen and the client picked in the search, as the analyst does.
+    static void ate(FINANCEIRO_FRMANALISE_CREDITO *t, qint32 pse, const QString &nome, const QString &codigo)
+    {
+        escolher(t->CMBSEL, passo(pse));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INFORMAR"));
+        t->FRAGRID->TXTPESQUISA->setText(nome);
+        t->PESQUISA->pesquisar();
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        for (int r = 1; r <= t->GRIDDADOS->linhasDados(); ++r)
+            if (t->GRIDDADOS->texto(r, 0) == codigo) {
+                teste::clicarLinha(t->GRIDDADOS, r);
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no row %1").arg(codigo)));
+    }
+
+    // The analyst brings the external-history page forward and clicks the first entry.
+    static void clicarEntrada(FINANCEIRO_FRMANALISE_CREDITO *t)
+    {
+        t->TABGERAL->setCurrentIndex(1);
+        t->TABFINANCEIRO->setCurrentIndex(2);
+        // The page lays itself out once it is shown.
+        QTest::qWait(20);
+        teste::clicarLinha(t->GRIDHEXTERNO, 1);
+    }
+
+    static QString nomeTipo(int c)
+    {
+        return valor(QStringLiteral("SELECT NOME_CREDITO FROM finztr_fat_tipocredito WHERE cCFIN = ?"), {c});
+    }
+    static QString nomePosicao(int c)
+    {
+        return valor(QStringLiteral("SELECT ANALISE_CREDITO FROM finztr_analisecredito WHERE PAFCC = ?"), {c});
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 7;
+        sessao_.data = QDate(2024, 5, 10);
+        BancoTeste::atual().executarScript(QStringLiteral("arventis"), kDados);
+    }
+    void init()
+    {
+        Servicos::atual().limpar();
+        BancoTeste::atual().limpar(QStringLiteral("arventis"), kTabelas);
+    }
+
+    void abreNoInicio()
+    {
+        auto t = abrir();
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), QStringLiteral("FINANCEIRO - ANALISE DE CREDITO"));
+        QCOMPARE(t->LBLAJUDA->text(), QStringLiteral("SELECIONE UMA DAS OPÇOES E SIGA A TELA DE AJUDA"));
+        QVERIFY(!t->TABGERAL->isVisibleTo(t.get()));
+        QVERIFY(t->BTSAIR->isVisibleTo(t.get()));
+        QVERIFY(!t->BTCancel->isVisibleTo(t.get()));
+        QCOMPARE(t->CMBSEL->count(), 4);
+    }
+
+    // Each position over a first analysis and over rows already there: the
+    // finance record keeps the other screen's columns, the credits follow the rule.
+    void posicoes_data()
+    {
+        QTest::addColumn<int>("posicao");
+        QTest::addColumn<bool>("existente");
+        QTest::addColumn<QString>("credcom");
+        QTest::addColumn<QString>("credserv");
+        for (bool existente : {false, true}) {
+            const char *s = existente ? " existente" : " primeira";
+            QTest::newRow(qPrintable(QStringLiteral("1") + QLatin1String(s)))
+                << 1 << existente << QStringLiteral("4|1500.00|") << QStringLiteral("5|750.50|");
+            QTest::newRow(qPrintable(QStringLiteral("2") + QLatin1String(s)))
+                << 2 << existente << QStringLiteral("3|0.00|") << QStringLiteral("3|0.00|");
+            QTest::newRow(qPrintable(QStringLiteral("4") + QLatin1String(s)))
+                << 4 << existente << QStringLiteral("1|0.00|") << QStringLiteral("1|0.00|");
+            QTest::newRow(qPrintable(QStringLiteral("6") + QLatin1String(s)))
+                << 6 << existente << QStringLiteral("2|0.00|") << QStringLiteral("2|0.00|");
+            QTest::newRow(qPrintable(QStringLiteral("sem regra") + QLatin1String(s)))
+                << 7 << existente << QStringLiteral("NULL|NULL|") << QStringLiteral("NULL|NULL|");
+        }
+    }
+    void posicoes()
+    {
+        QFETCH(int, posicao);
+        QFETCH(bool, existente);
+        QFETCH(QString, credcom);
+        QFETCH(QString, credserv);
+        const QString cusCredito = existente ? QStringLiteral("3") : QStringLiteral("7");
+        if (existente)
+            BancoTeste::atual().executarScript(
+                QStringLiteral("arventis"),
+                QStringLiteral("INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, OBSERVACAO, ConPGTO, DT_ATUA, SPS, "
+                               "CUS, DT_EM, HR_EM, SIT_REG) VALUES (9500, 2, 'ANTES', 'S', '2024-01-01', 823, 3, "
+                               "'2024-01-01', '08:00:00', 'E');"
+                               "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_CREDCOM (CRS, cCFIN, vCREDITO, CUS, DT_EM, SIT_REG) "
+                               "VALUES (9500, 5, 99.00, 3, '2024-01-01', 'E');"
+                               "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_CREDSERV (CRS, cCFIN, vCREDITO, CUS, DT_EM, SIT_REG) "
+                               "VALUES (9500, 5, 98.00, 3, '2024-01-01', 'E');"));
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QVERIFY(!t->BtSalvar->isVisibleTo(t.get()));
+        escolher(t->CMBPOSICAOANALISE, nomePosicao(posicao));
+        QVERIFY(t->BtSalvar->isVisibleTo(t.get()));
+        QCOMPARE(!t->FRACREDITO->isHidden(), posicao == 1);
+        if (posicao == 1) {
+            escolher(t->CMBCREDITO_COM, nomeTipo(4));
+            escolher(t->CMBCREDITO_SERV, nomeTipo(5));
+            t->TXTvCREDITOCOM->setText(QStringLiteral("1.500,00"));
+            t->TXTvCREDITOSERV->setText(QStringLiteral("750,5"));
+        }
+        t->TXTOBS_ANALISE->setText(QStringLiteral("ANALISE FEITA"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(financeiro(9500), QStringLiteral("%1|ANALISE FEITA|2024-05-10|%2|E")
+                                       .arg(posicao)
+                                       .arg(existente ? QStringLiteral("S|823|3") : QStringLiteral("NULL|NULL|7")));
+        QCOMPARE(credito(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDCOM"), 9500), credcom + cusCredito);
+        QCOMPARE(credito(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDSERV"), 9500), credserv + cusCredito);
+        // The client finance record reads the position its approved gate tests.
+        const std::optional<cadastros::FichaCliente> f = cadastros::lerFichaCliente(9500);
+        QVERIFY(f);
+        QCOMPARE(f->PAFCC.value_or(QString()) == QString::number(cadastros::PAFCC_APROVADO), posicao == 1);
+    }
+
+    // A position that fixed the types, then position 1: the types must be chosen again.
+    void posicaoUmPedeTiposDeNovo()
+    {
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        escolher(t->CMBPOSICAOANALISE, nomePosicao(2));
+        QCOMPARE(t->LBLCCFIN_COM, QStringLiteral("3"));
+        escolher(t->CMBPOSICAOANALISE, nomePosicao(1));
+        QCOMPARE(t->LBLCCFIN_COM, QString());
+        QCOMPARE(t->CMBCREDITO_COM->currentIndex(), -1);
+        QCOMPARE(t->TXTvCREDITOCOM->text(), QString());
+        t->TXTvCREDITOCOM->setText(QStringLiteral("10,00"));
+        t->TXTvCREDITOSERV->setText(QStringLiteral("10,00"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("É Obrigatório Informar O TIPO DE CREDITO DE COMERCIO !")});
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo,
+                 QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        escolher(t->CMBCREDITO_COM, nomeTipo(4));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("É Obrigatório Informar O TIPO DE CREDITO DE SERVIÇO !")});
+        QCOMPARE(contar(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO")), 0);
+    }
+
+    // Amount texts of the commerce credit: refused with the field named, or stored to the cent.
+    void valores_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("gravado");
+        const QString recusado = QStringLiteral("O VALOR DE CREDITO DE COMERCIO INFORMADO NÃO É UM VALOR VÁLIDO !");
+        QTest::newRow("milhar") << QStringLiteral("1.234,56") << QStringLiteral("1234.56");
+        QTest::newRow("uma casa") << QStringLiteral("750,5") << QStringLiteral("750.50");
+        QTest::newRow("inteiro") << QStringLiteral("12") << QStringLiteral("12.00");
+        QTest::newRow("letras") << QStringLiteral("12A") << recusado;
+        QTest::newRow("negativo") << QStringLiteral("-5,00") << recusado;
+        QTest::newRow("duas virgulas") << QStringLiteral("1,2,3") << recusado;
+        QTest::newRow("tres casas") << QStringLiteral("1,234") << recusado;
+    }
+    void valores()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, gravado);
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        escolher(t->CMBPOSICAOANALISE, nomePosicao(1));
+        escolher(t->CMBCREDITO_COM, nomeTipo(4));
+        escolher(t->CMBCREDITO_SERV, nomeTipo(4));
+        t->TXTvCREDITOCOM->setText(digitado);
+        t->TXTvCREDITOSERV->setText(QStringLiteral("1,00"));
+        t->BtSalvar->click();
+        if (gravado.contains(u'!')) {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{gravado});
+            QCOMPARE(contar(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDCOM")), 0);
+        } else {
+            QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+            QCOMPARE(valor(QStringLiteral("SELECT vCREDITO FROM SIS_RS_CLIENTE_FINANCEIRO_CREDCOM WHERE CRS = 9500")),
+                     gravado);
+        }
+    }
+
+    // The service credit that the column cannot hold fails after two writes: nothing stays.
+    void falhaDepoisDaPrimeiraEscrita()
+    {
+        cadastros::AnaliseCredito a;
+        a.CRS = 9500;
+        a.PAFCC = 1;
+        a.comercio = {4, texto::Dinheiro::deReais(10)};
+        a.servico = {4, texto::Dinheiro::deCentavos(Q_INT64_C(100000000000000000))};
+        QVERIFY_THROWS_EXCEPTION(db::ErroBanco, cadastros::gravarAnaliseCredito(a, sessao_));
+        for (const QString &tab : kTabelas)
+            QCOMPARE(contar(tab), 0);
+    }
+
+    // Analysts saving one client at once, each in its own process: one whole analysis stays.
+    void analistasNoMesmoCliente()
+    {
+        const QString programa =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/trabalhador_analise_credito");
+        std::vector<std::unique_ptr<QProcess>> analistas;
+        for (int i = 1; i <= 4; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->start(programa, {QStringLiteral("9500"), QString::number(i)});
+            analistas.push_back(std::move(p));
+        }
+        for (auto &p : analistas) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+            QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()).trimmed(), QStringLiteral("GRAVADO"));
+        }
+        for (const QString &tab : kTabelas.mid(0, 3))
+            QCOMPARE(contar(tab), 1);
+        const int n = valor(QStringLiteral("SELECT SUBSTRING(OBSERVACAO, 10) FROM SIS_RS_CLIENTE_FINANCEIRO")).toInt();
+        QVERIFY(n >= 1 && n <= 4);
+        QCOMPARE(valor(QStringLiteral("SELECT vCREDITO FROM SIS_RS_CLIENTE_FINANCEIRO_CREDCOM")),
+                 QStringLiteral("%1.00").arg(n * 100));
+        QCOMPARE(valor(QStringLiteral("SELECT vCREDITO FROM SIS_RS_CLIENTE_FINANCEIRO_CREDSERV")),
+                 QStringLiteral("%1.00").arg(n * 10));
+    }
+
+    // An entry recorded, listed, changed, and a change to one deleted meanwhile refused.
+    void historicoExterno()
+    {
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_HISTORICO_INCLUIR, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QVERIFY(!t->BtSalvar->isVisibleTo(t.get()));
+        escolher(t->CMBOPERACAOREALIZADA, QStringLiteral("COMPRA A PRAZO"));
+        QVERIFY(t->BtSalvar->isVisibleTo(t.get()));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{QStringLiteral("É Obrigatório Informar o A RAZAO  !")});
+        Servicos::atual().mensagens.limpar();
+        t->TXTRAZAO->setText(QStringLiteral("FORNECEDOR X"));
+        t->MSKDATA->setText(QStringLiteral("15/03/2024"));
+        t->TXTvOPERACAO->setText(QStringLiteral("1234,5"));
+        t->TXTREFERENCIA_EXTERNA->setPlainText(QStringLiteral("PAGA EM DIA"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        const QString id = valor(QStringLiteral("SELECT MAX(IDfcH) FROM SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', CRS, IDopR, RAZAO, DATA, vOPERACAO, OBSERVACAO, CUS, "
+                                      "DT_EM, SIT_REG) FROM SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT WHERE IDfcH = ?"),
+                       {id.toInt()}),
+                 QStringLiteral("9500|1|FORNECEDOR X|2024-03-15|1234.50|PAGA EM DIA|7|2024-05-10|E"));
+
+        // Kept in step 1019: listed, opened, changed.
+        ate(t.get(), cadastros::PSE_HISTORICO_MANTER, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->GRIDHEXTERNO->linhasDados(), 1);
+        QCOMPARE(t->GRIDHEXTERNO->textosLinha(1),
+                 (QStringList{id, QStringLiteral("FORNECEDOR X"), QStringLiteral("COMPRA A PRAZO"),
+                              QStringLiteral("15/03/2024"), QStringLiteral("1.234,50"), QStringLiteral("PAGA EM DIA")}));
+        clicarEntrada(t.get());
+        QVERIFY(t->BtAlterar->isVisibleTo(t.get()));
+        QCOMPARE(t->TXTvOPERACAO->text(), QStringLiteral("1.234,50"));
+        t->BtAlterar->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("ALTERAR"));
+        t->TXTRAZAO->setText(QStringLiteral("FORNECEDOR Y"));
+        t->BtSalvar->click();
+        QCOMPARE(valor(QStringLiteral("SELECT RAZAO FROM SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT WHERE IDfcH = ?"),
+                       {id.toInt()}),
+                 QStringLiteral("FORNECEDOR Y"));
+
+        // Another analyst deletes it while this one edits it: nothing is written.
+        ate(t.get(), cadastros::PSE_HISTORICO_MANTER, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        clicarEntrada(t.get());
+        t->BtAlterar->click();
+        QVERIFY(cadastros::excluirHistoricoExterno(id.toInt()));
+        t->TXTRAZAO->setText(QStringLiteral("FORNECEDOR Z"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("ESTA REFERENCIA EXTERNA JÁ FOI EXCLUIDA POR OUTRO USUARIO: NADA FOI ALTERADO !")});
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT(RAZAO, SIT_REG) FROM SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT "
+                                      "WHERE IDfcH = ?"),
+                       {id.toInt()}),
+                 QStringLiteral("FORNECEDOR YX"));
+        QVERIFY(!cadastros::alterarHistoricoExterno(id.toInt(), {}));
+        QVERIFY(!cadastros::excluirHistoricoExterno(id.toInt()));
+    }
+
+    // Deleting asks first; Yes marks the entry deleted.
+    void excluirHistorico()
+    {
+        cadastros::EntradaHistorico e;
+        e.CRS = 9500;
+        e.razao = QStringLiteral("A EXCLUIR");
+        const qint32 id = cadastros::incluirHistoricoExterno(e, sessao_);
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_HISTORICO_MANTER, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        clicarEntrada(t.get());
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Nao);
+        t->BtExcluir->click();
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT WHERE IDfcH = ?"), {id}),
+                 QStringLiteral("E"));
+        Servicos::atual().mensagens.responder(ui::Mensagens::Resposta::Sim);
+        t->BtExcluir->click();
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().texto,
+                 QStringLiteral("Deseja Realmente Excluir essa Referencia Externa ?"));
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, QStringLiteral("ATENÇÃO !"));
+        QCOMPARE(valor(QStringLiteral("SELECT SIT_REG FROM SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT WHERE IDfcH = ?"), {id}),
+                 QStringLiteral("X"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+    }
+
+    // Date texts on leaving the box: a partial or impossible date empties it.
+    void datas_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("fica");
+        QTest::addColumn<bool>("aviso");
+        QTest::newRow("valida") << QStringLiteral("15/03/2024") << true << false;
+        QTest::newRow("31 de abril") << QStringLiteral("31/04/2020") << false << true;
+        QTest::newRow("parcial") << QStringLiteral("12/0_/____") << false << true;
+        QTest::newRow("vazia") << QString() << false << false;
+    }
+    void datas()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(bool, fica);
+        QFETCH(bool, aviso);
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_HISTORICO_INCLUIR, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        t->MSKDATA->setText(digitado);
+        t->MSKDATA_LostFocus();
+        QCOMPARE(t->MSKDATA->vazia(), !fica);
+        QCOMPARE(Servicos::atual().mensagens.textos().size(), aviso ? 1 : 0);
+    }
+
+    // The client's lists, then another client: no list keeps the first one's rows.
+    void doisClientesSeguidos()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT (CRS, IDopR, RAZAO, SIT_REG) VALUES "
+                           "(9500, 1, 'OUTRA FIRMA', 'E');"));
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE_CONSULTA, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("SEL"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("ANALISADA TESTE LTDA"));
+        QCOMPARE(t->LBLCNPJCPF->text(), QStringLiteral("11.222.333/0001-81"));
+        QCOMPARE(t->LBLvCAPITALSOCIAL->text(), QStringLiteral("0,00"));
+        QVERIFY(!t->FRAANILSECREDITO->isEnabled());
+        QCOMPARE(t->GRIDHEXTERNO->linhasDados(), 1);
+        // The consultation shows an entry read-only, with only the way back.
+        clicarEntrada(t.get());
+        QCOMPARE(t->TXTRAZAO->text(), QStringLiteral("OUTRA FIRMA"));
+        QVERIFY(!t->FRAHISTORICOEX_CAD->isEnabled());
+        QVERIFY(t->BtAlterar->isHidden());
+        QVERIFY(!t->BTFECHAR_REFHISTEXT->isHidden() && t->BTFECHAR_REFHISTEXT->isEnabled());
+        t->BTFECHAR_REFHISTEXT->click();
+        QVERIFY(!t->FRAHISTORICOEX->isHidden());
+
+        escolher(t->CMBHISTORICO_INTERNO, QStringLiteral("FATURAMENTO INTERNO GERAL"));
+        QCOMPARE(t->GRIDDETALHE->linhasDados(), 3);
+        QCOMPARE(t->LBLMSGHISTORICOINT->text(),
+                 QStringLiteral("ITEMS SELECIONADOS  -> 3 VALOR TOTAL RECEITA ->350,5 REAIS"));
+        escolher(t->CMBHISTORICO_INTERNO, QStringLiteral("INFORMAÇOES DO DCC"));
+        QCOMPARE(t->GRIDDETALHE->linhasDados(), 1);
+        QCOMPARE(t->GRIDDETALHE->texto(1, 5), QStringLiteral("PRIMEIRA"));
+        escolher(t->CMBHISTORICO_INTERNO, QStringLiteral("PAGAMENTO FORA PRAZO"));
+        QCOMPARE(t->GRIDDETALHE->colunas(), 7);
+        QCOMPARE(t->GRIDDETALHE->linhasDados(), 2);
+        QCOMPARE(t->GRIDDETALHE->texto(1, 5), QStringLiteral("PAGO FORA DO PRAZO"));
+        QCOMPARE(t->LBLMSGHISTORICOINT->text(), QStringLiteral("ITEMS SELECIONADOS  -> 2 VALOR TOTAL FATURA ->300 REAIS"));
+
+        escolher(t->CMBDETALHARFICHACAD, QStringLiteral("DETALHES DAS REFERENCIAS DA EMPRESA-BANCARIA"));
+        QCOMPARE(t->GRIDREFERENCIAS->linhasDados(), 1);
+        QCOMPARE(t->GRIDREFERENCIAS->texto(1, 1), QStringLiteral("GERENTE VIVO"));
+        QCOMPARE(t->GRIDREFERENCIAS->texto(1, 6), QString());
+        escolher(t->CMBDETALHARFICHACAD, QStringLiteral("DETALHES DAS REFERENCIAS DO SOCIO-BANCARIA"));
+        QCOMPARE(t->GRIDREFERENCIAS->colunas(), 10);
+        QCOMPARE(t->GRIDREFERENCIAS->textosLinha(1).mid(0, 3),
+                 (QStringList{t->GRIDREFERENCIAS->texto(1, 0), QStringLiteral("SOCIO A"), QStringLiteral("GERENTE DO SOCIO")}));
+        Servicos::atual().mensagens.limpar();
+        escolher(t->CMBDETALHARFICHACAD, QStringLiteral("DETALHES DAS REFERENCIAS DA EMPRESA-COMERCIAL"));
+        QCOMPARE(t->GRIDREFERENCIAS->colunas(), 7);
+        QCOMPARE(t->GRIDREFERENCIAS->linhasDados(), 0);
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("NÃO FOI LOCALIZADO NENHUM REGISTRO ,ATRAVES DA PESQUISA INFORMADA")});
+
+        t->BTCancel->click();
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        ate(t.get(), cadastros::PSE_ANALISE, QStringLiteral("VAZIA"), QStringLiteral("9501"));
+        QCOMPARE(t->LBLRAZAOSOCIAL->text(), QStringLiteral("VAZIA TESTE LTDA"));
+        QCOMPARE(t->GRIDHEXTERNO->linhasDados(), 0);
+        QCOMPARE(t->GRIDDETALHE->linhasDados(), 0);
+        QCOMPARE(t->GRIDREFERENCIAS->linhasDados(), 0);
+        QCOMPARE(t->LBLMSGHISTORICOINT->text(), QString());
+        QCOMPARE(t->CMBPOSICAOANALISE->currentIndex(), -1);
+        QVERIFY(!!t->FRACREDITO->isHidden());
+    }
+
+    // A client approved before shows its credits formatted with their type names.
+    void clienteAprovadoMostraCreditos()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, OBSERVACAO, SIT_REG) VALUES "
+                           "(9500, 1, 'OK', 'E');"
+                           "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_CREDCOM (CRS, cCFIN, vCREDITO, SIT_REG) VALUES "
+                           "(9500, 4, 1500.50, 'E');"
+                           "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_CREDSERV (CRS, cCFIN, vCREDITO, SIT_REG) VALUES "
+                           "(9500, 5, 20, 'E');"));
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        QCOMPARE(t->CMBPOSICAOANALISE->currentText(), nomePosicao(1));
+        QCOMPARE(t->TXTOBS_ANALISE->text(), QStringLiteral("OK"));
+        QCOMPARE(t->TXTvCREDITOCOM->text(), QStringLiteral("1.500,50"));
+        QCOMPARE(t->TXTvCREDITOSERV->text(), QStringLiteral("20,00"));
+        QCOMPARE(t->CMBCREDITO_COM->currentText(), nomeTipo(4));
+        QCOMPARE(t->CMBCREDITO_SERV->currentText(), nomeTipo(5));
+        QVERIFY(!t->FRACREDITO->isHidden());
+        QCOMPARE(t->LBLCCFIN_COM, QString());
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmAnaliseCredito)
+#include "tst_financeiro_frmanalise_credito.moc"
