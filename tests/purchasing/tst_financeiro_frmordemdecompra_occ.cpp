@@ -203,7 +203,7 @@ private Q_SLOTS:
         for (QPushButton *b : {t->BTOC, t->BTOAC, t->BTCONSULTA, t->BTRELATORIO})
             QVERIFY2(b->isVisible() && !b->isEnabled(), qPrintable(b->objectName()));
         QVERIFY(t->BTCTRL_VAL_OCC->isVisible() && t->BTSAIR->isVisible());
-        QCOMPARE(t->CMBSEL->count(), 6); // with the surcharge release
+        QCOMPARE(t->CMBSEL->count(), 7); // with the surcharge release and the import
     }
 
     // Steps 290, 291 and 292: header, two items of quantity 3, "Concluir".

@@ -3,8 +3,10 @@
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
+#include "core/ui/grade.h"
 #include "purchasing/occ/occ_acoes_extras.h"
 
+#include "planilha_teste.h"
 #include "teste_main.h"
 #include "tela_teste.h"
 
@@ -18,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QFileDialog>
+#include <QTemporaryDir>
 
 using namespace arv;
 using namespace Qt::StringLiterals;
@@ -377,6 +381,96 @@ private Q_SLOTS:
         QTest::keyClicks(t->TXTNUMERO, u"9"_s);
         QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"OC NÃO LOCALIZADA"_s);
+    }
+
+    // A customer's workbook: a good row with date cells, an unknown part number,
+    // a blank column A, an order number customer 4 already has, and a numeric part
+    // number with text dates. Two orders are written, each with its item and units
+    // priced from contract 1; the two refused rows are named before the closing message.
+    void importacao()
+    {
+        using teste::CelulaTeste;
+        executar(u"INSERT IGNORE INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (4, 'CLIENTE KUV', 1, 'E');"
+                 "INSERT IGNORE INTO adm_contrato (NR_CTRATO, CONTRATO, IDtCTRATO, CRS, IDtRS, SPS, SIT_REG) VALUES "
+                 "(1, 'CONTRATO KUV', 3, 4, 1, 850, 'E');"
+                 "INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
+                 "(9601, 'S9601', 'CONSERTO KUV', 'S', 'E'), (9602, 'S9602', 'CONSERTO KUV 2', 'S', 'E');"
+                 "INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, cPARTN, SIT_REG) VALUES "
+                 "('PN-IMP-A', 9601, NULL, 'E'), ('12345', 9602, NULL, 'E');"
+                 "DELETE FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 1 AND CODPROD IN (9601, 9602);"
+                 "INSERT INTO FIN_TABVALCONTRATO (NR_CTRATO, CODPROD, CCSP, vFAT, vVDA, vSERV, SIT_REG) VALUES "
+                 "(1, 9601, 19, 120.50, 20.50, 100.00, 'E'), (1, 9602, 19, 70.00, 0.00, 70.00, 'E');"
+                 "INSERT INTO FIN_OCC (NR_OCC, OCC, CRS, IDtRS, SPS, SIT_REG) VALUES (8950, '4600003', 4, 1, 736, 'E');"_s);
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(u"kuv.xls"_s);
+        auto t_ = [](const char *s) { return std::optional(CelulaTeste::txt(QString::fromUtf8(s))); };
+        const teste::LinhasTeste linhas = {
+            {t_("PN CLIENTE"), t_("QTDE"), t_("ORDEM COMPRA"), t_("SI"), t_("DATA OCC"), t_("DT VAL")},
+            {t_("PN-IMP-A"), CelulaTeste::num(2), t_("4600001"), t_("SI-1"), CelulaTeste::dia(QDate(2024, 3, 1)),
+             CelulaTeste::dia(QDate(2024, 12, 31))},
+            {t_("PN-NAO-EXISTE"), CelulaTeste::num(1), t_("4600002"), t_("SI-2"), std::nullopt, std::nullopt},
+            {std::nullopt, CelulaTeste::num(1), t_("4600009"), t_("SI-9"), std::nullopt, std::nullopt},
+            {t_("PN-IMP-A"), CelulaTeste::num(1), t_("4600003"), t_("SI-3"), std::nullopt, std::nullopt},
+            {CelulaTeste::num(12345), CelulaTeste::num(3), t_("4600004"), t_("SI-4"), t_("05/03/2024"), std::nullopt},
+        };
+        QVERIFY(teste::gravarXlsTeste(caminho, linhas));
+
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"OCC - GERAR OCC DA PLANILHA DO CLIENTE"_s);
+        QCOMPARE(t->LBLPROCESSO, u"GERAR_PLANILHA"_s);
+        AcoesExtrasOcc *x = extras(t);
+        QVERIFY(t->FRAARQUIVO->isVisible() && !t->BTIMPORTAR->isVisible());
+        QCOMPARE(x->CMBTIPODEARQUIVO->currentText(), u"*.XLS"_s);
+        servicos().navegador.aoAbrir([caminho](QDialog *d) {
+            auto *escolha = qobject_cast<QFileDialog *>(d);
+            if (!escolha)
+                return int(QDialog::Rejected);
+            escolha->selectFile(caminho);
+            static_cast<QDialog *>(escolha)->accept();
+            return int(QDialog::Accepted);
+        });
+        x->BTARQUIVO->click();
+        QCOMPARE(x->LBLARQUIVO->text(), u"kuv.xls"_s);
+        QVERIFY(t->BTIMPORTAR->isVisible());
+
+        // The count must be a whole number from 0 up.
+        QTest::keyClicks(x->TXTQTDE_REG, u"-1"_s);
+        t->BTIMPORTAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"A QTDE DE REGISTROS DEVE SER UM NUMERO INTEIRO A PARTIR DE 0"_s);
+        QCOMPARE(x->GRIDIMPORTA->linhasDados(), 0);
+        x->TXTQTDE_REG->setText(u"6"_s);
+        t->BTIMPORTAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"IMPORTAR"_s);
+        QVERIFY2(t->BtSalvar->isVisible(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QVERIFY(t->FRAPLANILHACLIENTE->isVisible());
+        QCOMPARE(x->GRIDIMPORTA->linhasDados(), 4);
+        QCOMPARE(x->GRIDIMPORTA->textosLinha(1), QStringList({u"PN-IMP-A"_s, u"2"_s, u"4600001"_s, u"SI-1"_s,
+                                                              u"01/03/2024"_s, u"31/12/2024"_s}));
+        QCOMPARE(x->GRIDIMPORTA->texto(4, 0), u"12345"_s);
+        QCOMPARE(x->LBLITENSELECIONADOS_IMPORTACAO->text(), u"Foram selecionados >> 4 Items"_s);
+        teste::retratar(*t, u"occ_importacao"_s);
+
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        const QStringList msgs = servicos().mensagens.textos();
+        QCOMPARE(msgs.size(), 2);
+        QVERIFY2(msgs.at(0).contains(u"LINHA 3 - OC 4600002 - PN PN-NAO-EXISTE : PARTNUMBER NÃO LOCALIZADO"_s),
+                 qPrintable(msgs.at(0)));
+        QVERIFY2(msgs.at(0).contains(u"LINHA 5 - OC 4600003 - PN PN-IMP-A : ORDEM DE CONSERTO JA CADASTRADA"_s),
+                 qPrintable(msgs.at(0)));
+        QCOMPARE(msgs.at(1), u"Registros Gravados Com Sucesso!!"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', OCC, IDtOCC, CRS, CMZ, NR_CTRATO, cCprCli, SPS, "
+                       "IFNULL(DT_OCC, '-'), IFNULL(DT_VAL, '-'), CUS, DT_EM) ORDER BY OCC) FROM FIN_OCC "
+                       "WHERE CRS = 4 AND NR_OCC <> 8950"_s),
+                 u"4600001/1/4/0/1/1/736/2024-03-01/2024-12-31/7/2024-03-15,"
+                 "4600004/1/4/0/1/1/736/2024-03-05/-/7/2024-03-15"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', A.OCC, I.ITEM, I.CODPROD, I.QTDE, I.vOC, I.vVDA, I.vSERV, "
+                       "(SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe AS D WHERE D.IDpOCC = I.IDpOCC AND D.vOC = I.vOC)) "
+                       "ORDER BY A.OCC) FROM FIN_OCC AS A JOIN fin_occ_arqpedido AS I ON I.NR_OCC = A.NR_OCC "
+                       "WHERE A.CRS = 4"_s),
+                 u"4600001/1/9601/2/120.50/20.50/100.00/2,4600004/1/9602/3/70.00/0.00/70.00/3"_s);
     }
 };
 

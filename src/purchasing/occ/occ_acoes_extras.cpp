@@ -5,6 +5,8 @@
 #include "checks/pedidos.h"
 #include "core/db/relogio.h"
 #include "core/ui/avisos.h"
+#include "core/ui/grade.h"
+#include "core/ui/navegador.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
@@ -14,6 +16,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,18 +43,13 @@ const QString kSelOc = QStringLiteral("SEL_OC");
 const QString kEstornar = QStringLiteral("ESTORNAR");
 const QString kSurcharge = QStringLiteral("SURCHARGE");
 const QString kLiberarSurcharge = QStringLiteral("LIBERAR SURCHARGE");
+const QString kGerarPlanilha = QStringLiteral("GERAR_PLANILHA");
+const QString kImportar = QStringLiteral("IMPORTAR");
 constexpr qint32 kPrcManutencao = 34699;
-
-template <typename W>
-W *nomeado(W *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
 
 QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
 {
-    return nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
+    return ui::nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
 }
 
 QString valor(const std::optional<texto::Dinheiro> &v)
@@ -66,25 +66,25 @@ int abaDe(QTabWidget *abas, QWidget *quadro)
 
 AcoesExtrasOcc::AcoesExtrasOcc(FINANCEIRO_FRMORDEMDECOMPRA_OCC &tela)
     : QObject(&tela),
-      OPTOCC(nomeado(new QRadioButton(QStringLiteral("OCC"), &tela), "OPTOCC")),
-      OPTNR_OCC(nomeado(new QRadioButton(QStringLiteral("NR OCC"), &tela), "OPTNR_OCC")),
+      OPTOCC(ui::nomeado(new QRadioButton(QStringLiteral("OCC"), &tela), "OPTOCC")),
+      OPTNR_OCC(ui::nomeado(new QRadioButton(QStringLiteral("NR OCC"), &tela), "OPTNR_OCC")),
       LBLNR_OCC(rotulo(&tela, "LBLNR_OCC")),
       LBLOCC(rotulo(&tela, "LBLOCC")),
       LBLRAZAO_OCC(rotulo(&tela, "LBLRAZAO_OCC")),
       LBLDATAS_OCC(rotulo(&tela, "LBLDATAS_OCC")),
-      CMBJUSTIFICATIVA(nomeado(new QComboBox(&tela), "CMBJUSTIFICATIVA")),
-      TXTJUSTIFICATIVA(nomeado(new QLineEdit(&tela), "TXTJUSTIFICATIVA")),
+      CMBJUSTIFICATIVA(ui::nomeado(new QComboBox(&tela), "CMBJUSTIFICATIVA")),
+      TXTJUSTIFICATIVA(ui::nomeado(new QLineEdit(&tela), "TXTJUSTIFICATIVA")),
       LBLMSGESTORNO(rotulo(&tela, "LBLMSGESTORNO",
                            "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO "
                            "CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O "
                            "ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE "
                            "OS TERMOS DE ESTORNO E TECLE ESTORNAR")),
-      CHKESTORNO(nomeado(new QCheckBox(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), &tela),
+      CHKESTORNO(ui::nomeado(new QCheckBox(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), &tela),
                          "CHKESTORNO")),
-      FRAOS(nomeado(new QGroupBox(&tela), "FRAOS")),
-      OPTOS(nomeado(new QRadioButton(QStringLiteral("OS"), &tela), "OPTOS")),
-      OPTCTRLI(nomeado(new QRadioButton(QStringLiteral("CTRL INTERNO"), &tela), "OPTCTRLI")),
-      OPTSERIE(nomeado(new QRadioButton(QStringLiteral("Nº SERIE"), &tela), "OPTSERIE")),
+      FRAOS(ui::nomeado(new QGroupBox(&tela), "FRAOS")),
+      OPTOS(ui::nomeado(new QRadioButton(QStringLiteral("OS"), &tela), "OPTOS")),
+      OPTCTRLI(ui::nomeado(new QRadioButton(QStringLiteral("CTRL INTERNO"), &tela), "OPTCTRLI")),
+      OPTSERIE(ui::nomeado(new QRadioButton(QStringLiteral("Nº SERIE"), &tela), "OPTSERIE")),
       LBLMSGNUMERO(rotulo(&tela, "LBLMSGNUMERO")),
       LBLMOSTRAOS(rotulo(&tela, "LBLMOSTRAOS", "OS")),
       LBLOS(rotulo(&tela, "LBLOS")),
@@ -92,19 +92,30 @@ AcoesExtrasOcc::AcoesExtrasOcc(FINANCEIRO_FRMORDEMDECOMPRA_OCC &tela)
       LBLVALORORDECPRA(rotulo(&tela, "LBLVALORORDECPRA")),
       LBLVALORVENDA(rotulo(&tela, "LBLVALORVENDA")),
       LBLVALORSERVICO(rotulo(&tela, "LBLVALORSERVICO")),
-      CMBSURCHARGE(nomeado(new QComboBox(&tela), "CMBSURCHARGE")),
-      TXTITEM(nomeado(new QLineEdit(&tela), "TXTITEM")),
-      TXTVLORCA(nomeado(new QLineEdit(&tela), "TXTVLORCA")),
+      CMBSURCHARGE(ui::nomeado(new QComboBox(&tela), "CMBSURCHARGE")),
+      TXTITEM(ui::nomeado(new QLineEdit(&tela), "TXTITEM")),
+      TXTVLORCA(ui::nomeado(new QLineEdit(&tela), "TXTVLORCA")),
+      CMBTIPODEARQUIVO(ui::nomeado(new QComboBox(&tela), "CMBTIPODEARQUIVO")),
+      BTARQUIVO(ui::nomeado(new QPushButton(QStringLiteral("..."), &tela), "BTARQUIVO")),
+      LBLDIRETORIO(rotulo(&tela, "LBLDIRETORIO")),
+      LBLARQUIVO(rotulo(&tela, "LBLARQUIVO")),
+      LBLNOME_ARQUIVO(rotulo(&tela, "LBLNOME_ARQUIVO", "NOME DO ARQUIVO .: LASTRO OCC")),
+      TXTQTDE_REG(ui::nomeado(new QLineEdit(&tela), "TXTQTDE_REG")),
+      GRIDIMPORTA(ui::nomeado(new ui::Grade(&tela), "GRIDIMPORTA")),
+      LBLITENSELECIONADOS_IMPORTACAO(rotulo(&tela, "LBLITENSELECIONADOS_IMPORTACAO", "FORAM SELECIONADOS ITEMS")),
       tela_(tela)
 {
     montarEstorno();
     montarSurcharge();
+    montarImportacao();
 }
 
 std::optional<QString> AcoesExtrasOcc::modoDoPasso(qint32 pse) const
 {
     if (pse == kPseSurcharge)
         return kSurcharge;
+    if (pse == kPsePlanilha)
+        return kGerarPlanilha;
     return std::nullopt;
 }
 
@@ -115,7 +126,40 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
     t.FRAESTORNAR->hide();
     FRAOS->hide();
     t.FRAORCA->hide();
+    t.FRAARQUIVO->hide();
+    t.FRAPLANILHACLIENTE->hide();
+    t.FRAPESQUISA->hide();
+    t.TABGERAL->setTabText(abaDe(t.TABGERAL, t.FRAARQUIVO), QStringLiteral("Pesquisar"));
+    t.TABGERAL->setTabText(abaDe(t.TABGERAL, t.FRAPLANILHACLIENTE), QStringLiteral("Resultado"));
+    if (m == kGerarPlanilha || m == kImportar) {
+        const bool arquivo = m == kGerarPlanilha;
+        QWidget *quadro = arquivo ? t.FRAARQUIVO : t.FRAPLANILHACLIENTE;
+        const int aba = abaDe(t.TABGERAL, quadro);
+        t.TABGERAL->setTabText(aba, arquivo ? QStringLiteral("Arquivo") : QStringLiteral("Planilha Kuv"));
+        t.TABGERAL->setTabVisible(aba, true);
+        t.TABGERAL->setTabVisible(abaDe(t.TABGERAL, t.FRAARQUIVO), true);
+        t.LBLAJUDA->setText(arquivo
+                                ? QStringLiteral("Selecione o Arquivo e Tecle Importar para Dar Inicio ao Processo de "
+                                                 "Geração das OCC")
+                                : QStringLiteral("Tecle Salvar para Dar Inicio ao Processo de Geração das OCC"));
+        t.FRAARQUIVO->show();
+        t.FRAARQUIVO->setEnabled(true);
+        t.FRARESULTADO->hide();
+        t.FRAPLANILHACLIENTE->setVisible(!arquivo);
+        t.FRAPLANILHACLIENTE->setEnabled(true);
+        t.CMBSEL->setEnabled(arquivo);
+        t.TABGERAL->setCurrentIndex(aba);
+        return true;
+    }
     if (m == u"INICIAR") {
+        importadas_.clear();
+        GRIDIMPORTA->limparDados();
+        LBLARQUIVO->clear();
+        LBLARQUIVO->hide();
+        LBLDIRETORIO->clear();
+        LBLNOME_ARQUIVO->setText(QStringLiteral("NOME DO ARQUIVO .: LASTRO OCC"));
+        TXTQTDE_REG->clear();
+        LBLITENSELECIONADOS_IMPORTACAO->hide();
         ordem_.reset();
         limparSurcharge();
         for (QLabel *l : {LBLNR_OCC, LBLOCC, LBLRAZAO_OCC, LBLDATAS_OCC})
@@ -178,8 +222,10 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
 void AcoesExtrasOcc::MOSTRAR_BOTOES()
 {
     FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
-    if (t.LBLPROCESSO == kLiberarSurcharge)
+    if (t.LBLPROCESSO == kLiberarSurcharge || t.LBLPROCESSO == kImportar)
         t.BtSalvar->show();
+    if (t.LBLPROCESSO == kGerarPlanilha || t.LBLPROCESSO == kImportar)
+        t.BTIMPORTAR->setVisible(!LBLARQUIVO->text().isEmpty());
     else if (t.LBLPROCESSO == kSelOc && ordem_ && t.PSE == kPseEstornoOcc)
         t.BTESTORNAR->setVisible(CHKESTORNO->isChecked());
 }
@@ -471,6 +517,10 @@ void AcoesExtrasOcc::TXTNUMERO_Enter()
 bool AcoesExtrasOcc::BtSalvar_Click()
 {
     FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    if (t.PSE == kPsePlanilha && t.PRC != kPrcManutencao) {
+        salvarImportacao();
+        return true;
+    }
     if (t.PSE != kPseSurcharge || t.PRC == kPrcManutencao)
         return false;
     if (t.LBLPROCESSO != kLiberarSurcharge || unidade_ == 0)
@@ -507,6 +557,138 @@ bool AcoesExtrasOcc::BtSalvar_Click()
     }
     t.BtCancelar_Click();
     return true;
+}
+
+// ---- Spreadsheet import ----
+
+void AcoesExtrasOcc::montarImportacao()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    t.FRAARQUIVO->setTitle(QStringLiteral("ARQUIVO DA NFe P/EMITIR"));
+    auto *a = new QGridLayout(t.FRAARQUIVO);
+    a->addWidget(new QLabel(QStringLiteral("TIPO DE ARQUIVO"), t.FRAARQUIVO), 0, 0);
+    a->addWidget(CMBTIPODEARQUIVO, 0, 1);
+    a->addWidget(BTARQUIVO, 0, 2);
+    a->addWidget(new QLabel(QStringLiteral("DIRETORIO:"), t.FRAARQUIVO), 1, 0);
+    a->addWidget(LBLDIRETORIO, 1, 1, 1, 3);
+    a->addWidget(LBLNOME_ARQUIVO, 2, 0, 1, 4);
+    a->addWidget(LBLARQUIVO, 3, 0, 1, 4);
+    a->addWidget(new QLabel(QStringLiteral("QTDE DE REGISTROS .:"), t.FRAARQUIVO), 4, 0);
+    a->addWidget(TXTQTDE_REG, 4, 1);
+    t.BTIMPORTAR->setParent(t.FRAARQUIVO);
+    a->addWidget(t.BTIMPORTAR, 4, 2);
+    int linha = 5;
+    for (const char *c : {"COLUNA A: PN CLIENTE", "COLUNA B: QTDE", "COLUNA C:OCC-Ordem de Compra", "COLUNA D: SI",
+                          "COLUNA E: DT_OCC - Data da OCC", "COLUNA F: DT_VAL - Data de Validade"})
+        a->addWidget(new QLabel(QString::fromUtf8(c), t.FRAARQUIVO), linha++, 0, 1, 4);
+    a->setColumnStretch(3, 1);
+    LBLARQUIVO->hide();
+    TXTQTDE_REG->setMaxLength(7);
+    CMBTIPODEARQUIVO->addItem(QStringLiteral("*.XLS"));
+    CMBTIPODEARQUIVO->setEnabled(false);
+
+    static const ui::Grade::Cabecalho colunas[] = {
+        {u"PN CLIENTE", 1500, ui::Grade::Alinhamento::CentroCentro},
+        {u"QTDE", 1000, ui::Grade::Alinhamento::EsquerdaCentro},
+        {u"ORDEM COMPRA", 2300, ui::Grade::Alinhamento::EsquerdaCentro},
+        {u"SI", 1200, ui::Grade::Alinhamento::EsquerdaCentro},
+        {u"DATA OCC", 1200, ui::Grade::Alinhamento::EsquerdaCentro},
+        {u"DT VAL", 1200, ui::Grade::Alinhamento::EsquerdaCentro},
+    };
+    GRIDIMPORTA->definirCabecalhos(colunas);
+    auto *p = new QVBoxLayout(t.FRAPLANILHACLIENTE);
+    p->addWidget(GRIDIMPORTA, 1);
+    p->addWidget(LBLITENSELECIONADOS_IMPORTACAO);
+    LBLITENSELECIONADOS_IMPORTACAO->hide();
+
+    connect(BTARQUIVO, &QPushButton::clicked, this, [this] {
+        tela_.guardar(QStringLiteral("F-0509-00095"), QStringLiteral("File1_Click"), [this] { BTARQUIVO_Click(); });
+    });
+    connect(t.BTIMPORTAR, &QPushButton::clicked, this, [this] {
+        tela_.guardar(QStringLiteral("K-0838-00101"), QStringLiteral("BTIMPORTAR_Click"), [this] { BTIMPORTAR_Click(); });
+    });
+    t.BTIMPORTAR->setEnabled(true);
+}
+
+void AcoesExtrasOcc::BTARQUIVO_Click()
+{
+    // Through the navigator, so the choice is scripted in tests like any other modal screen.
+    auto *escolha = new QFileDialog(&tela_, QStringLiteral("ARQUIVO DA OCC"));
+    escolha->setAttribute(Qt::WA_DeleteOnClose);
+    escolha->setObjectName(QStringLiteral("ESCOLHA_ARQUIVO"));
+    escolha->setFileMode(QFileDialog::ExistingFile);
+    escolha->setNameFilters({QStringLiteral("Planilhas (*.xls *.XLS *.xlsx *.XLSX)"), QStringLiteral("*")});
+    connect(escolha, &QFileDialog::fileSelected, this, [this](const QString &caminho) {
+        if (caminho.isEmpty())
+            return;
+        const QFileInfo f(caminho);
+        LBLDIRETORIO->setText(f.absolutePath());
+        LBLARQUIVO->setText(f.fileName());
+        LBLARQUIVO->show();
+        LBLNOME_ARQUIVO->setText(LBLDIRETORIO->text() + QStringLiteral(" \\ ") + LBLARQUIVO->text());
+        tela_.BTIMPORTAR->show();
+    });
+    ui::Navegador::atual().abrirModal(escolha);
+}
+
+bool AcoesExtrasOcc::consistirImportacao()
+{
+    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBTIPODEARQUIVO, QStringLiteral("Tipo de Arquivo"))
+        || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*LBLARQUIVO, QStringLiteral("Nome do Arquivo"))
+        || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTQTDE_REG, QStringLiteral("Qtde de Registros")))
+        return false;
+    // The count is the number at the start of the box; a negative or fractional one
+    // would never be reached row by row, and is refused.
+    static const QRegularExpression invalido(QStringLiteral("^\\s*(-|\\d+[.,]\\d)"));
+    if (invalido.match(TXTQTDE_REG->text()).hasMatch()) {
+        ui::MSG(QStringLiteral("A QTDE DE REGISTROS DEVE SER UM NUMERO INTEIRO A PARTIR DE 0"), QString(), &tela_);
+        TXTQTDE_REG->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void AcoesExtrasOcc::BTIMPORTAR_Click()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    t.LBLPROCESSO = kImportar;
+    if (!consistirImportacao())
+        return;
+    static const QRegularExpression inicio(QStringLiteral("^\\s*(\\d+)"));
+    const QRegularExpressionMatch m = inicio.match(TXTQTDE_REG->text());
+    const int ultima = m.hasMatch() ? m.captured(1).toInt() : 0;
+    LBLNOME_ARQUIVO->setText(LBLDIRETORIO->text() + QStringLiteral(" \\ ") + LBLARQUIVO->text());
+    QString erro;
+    const auto linhas = lerPlanilhaOcc(LBLDIRETORIO->text() + u'/' + LBLARQUIVO->text(), ultima, &erro);
+    if (!linhas) {
+        ui::MSG(erro, QString(), &t);
+        return;
+    }
+    importadas_ = *linhas;
+    GRIDIMPORTA->limparDados();
+    std::vector<QStringList> grade;
+    for (const LinhaPlanilhaOcc &l : importadas_)
+        grade.push_back({l.PN_CLIENTE, l.QTDE, l.OCC, l.SI, l.DATA_OCC, l.DT_VAL});
+    GRIDIMPORTA->adicionarLinhas(grade);
+    LBLITENSELECIONADOS_IMPORTACAO->setText(
+        QStringLiteral("Foram selecionados >> ")
+        + (importadas_.empty() ? QString() : QString::number(importadas_.size())) + QStringLiteral(" Items"));
+    LBLITENSELECIONADOS_IMPORTACAO->show();
+    t.INICIAR_TELA();
+}
+
+void AcoesExtrasOcc::salvarImportacao()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    if (t.LBLPROCESSO != kImportar || !consistirImportacao())
+        return;
+    const OrdensGeradas g = gerarOrdens(importadas_, t.sessao().CUS,
+                                        t.sessao().data.isValid() ? t.sessao().data : db::agora().date(),
+                                        db::agora().time());
+    if (!g.puladas.isEmpty())
+        ui::MSG(QStringLiteral("LINHAS NÃO GERADAS .:\n") + g.puladas.join(u'\n'), QString(), &t);
+    ui::MSG(QStringLiteral("Registros Gravados Com Sucesso!!"), QString(), &t);
+    t.BtCancelar_Click();
 }
 
 } // namespace arv::compras

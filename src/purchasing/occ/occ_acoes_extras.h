@@ -1,6 +1,7 @@
 #pragma once
 
 #include "purchasing/occ/occ_estorno.h"
+#include "purchasing/occ/occ_importacao.h"
 
 #include <QObject>
 #include <QString>
@@ -13,7 +14,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QPushButton;
 class QWidget;
+
+namespace arv::ui {
+class Grade;
+}
 
 namespace arv::compras {
 
@@ -21,7 +27,8 @@ class FINANCEIRO_FRMORDEMDECOMPRA_OCC;
 
 // The order screen's actions on orders already stored or on their units: the
 // reversal of an order from the maintenance variant (step 9361) and the surcharge
-// release of a service order's budget (step 296). It builds their controls into
+// release of a service order's budget (step 296) and the orders generated from
+// a customer's spreadsheet (step 298). It builds their controls into
 // the screen's frames, shows them by the screen's mode and runs their writers.
 class AcoesExtrasOcc final : public QObject {
     Q_OBJECT
@@ -35,7 +42,7 @@ public:
     bool MOSTRAR_OBJETOS();
     // The buttons of those modes, after the screen's own.
     void MOSTRAR_BOTOES();
-    // The save of step 296; true when the step is one of these.
+    // The save of steps 296 and 298; true when the step is one of these.
     bool BtSalvar_Click();
 
     // Stored-order search (frame FRAPESQUISA).
@@ -70,6 +77,16 @@ public:
     QLineEdit *const TXTITEM;
     QLineEdit *const TXTVLORCA;
 
+    // Spreadsheet import: the file (frame FRAARQUIVO) and its lines (FRAPLANILHACLIENTE).
+    QComboBox *const CMBTIPODEARQUIVO;
+    QPushButton *const BTARQUIVO;
+    QLabel *const LBLDIRETORIO;
+    QLabel *const LBLARQUIVO;
+    QLabel *const LBLNOME_ARQUIVO;
+    QLineEdit *const TXTQTDE_REG;
+    ui::Grade *const GRIDIMPORTA;
+    QLabel *const LBLITENSELECIONADOS_IMPORTACAO;
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
@@ -84,11 +101,17 @@ private:
     void TXTNUMERO_Enter();
     bool TXTNUMERO_Tecla(int tecla);
     void limparSurcharge();
+    void montarImportacao();
+    void BTARQUIVO_Click();
+    void BTIMPORTAR_Click();
+    bool consistirImportacao();
+    void salvarImportacao();
 
     FINANCEIRO_FRMORDEMDECOMPRA_OCC &tela_;
     std::optional<occ::OccEncontrada> ordem_;
     qint64 unidade_ = 0; // IDOCC of the unit the surcharge look-up found
     int contagemP_ = 0;  // "P" letters typed into the number box
+    std::vector<occ::LinhaPlanilhaOcc> importadas_;
 };
 
 } // namespace arv::compras
