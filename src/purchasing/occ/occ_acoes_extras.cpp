@@ -265,6 +265,8 @@ void AcoesExtrasOcc::montarEstorno()
     LBLMSGESTORNO->setWordWrap(true);
     g->addWidget(LBLMSGESTORNO, 5, 0, 1, 4);
     g->addWidget(CHKESTORNO, 6, 0, 1, 3);
+    g->setRowStretch(7, 1);
+    g->setColumnStretch(3, 1);
     // The list takes no typing: the reason is one of the step's reasons.
     CMBJUSTIFICATIVA->setEditable(false);
     TXTJUSTIFICATIVA->setMaxLength(255);
