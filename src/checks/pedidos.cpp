@@ -83,6 +83,13 @@ std::optional<Veredito> recusaOccDuplicada(const db::ErroBanco &erro)
     return std::nullopt;
 }
 
+Veredito CONSISTIR_OCC_ESTORNO(db::Conexao &conexao, qint32 nrOcc, qint32 pse)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT SPS FROM FIN_OCC WHERE NR_OCC = ? FOR UPDATE"), {nrOcc});
+    return aplicar(tabelaOccEstorno(), pse, fatosDoStatus(r));
+}
+
 Veredito CONSISTIR_OCC_ESTORNO(qint32 nrOcc, qint32 pse)
 {
     // By key and whatever the row state: a deleted order is still judged by its status.

@@ -46,6 +46,10 @@ std::optional<Veredito> recusaOccDuplicada(const db::ErroBanco &erro);
 // it exists, is not closed, and for the reversal step is in status 736.
 Veredito CONSISTIR_OCC_ESTORNO(qint32 nrOcc, qint32 pse);
 
+// The same on the caller's connection, holding the order's row lock until the
+// caller's transaction ends, so that what it admitted still holds for the write.
+Veredito CONSISTIR_OCC_ESTORNO(db::Conexao &conexao, qint32 nrOcc, qint32 pse);
+
 // Whether the process step may work on the supplier purchase order (by NR_OCF):
 // it exists, is neither deleted nor reversed, and its status suits the step.
 Veredito CONSISTIR_STATUS_OCF(qint32 nrOcf, qint32 pse);

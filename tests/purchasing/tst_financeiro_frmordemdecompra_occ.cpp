@@ -225,7 +225,7 @@ private Q_SLOTS:
             c->close();
         }
         QVERIFY(t->BTCTRL_VAL_OCC->isVisible() && t->BTSAIR->isVisible());
-        QCOMPARE(t->CMBSEL->count(), 5);
+        QCOMPARE(t->CMBSEL->count(), 7); // with the surcharge release and the import
     }
 
     // Steps 290, 291 and 292: header, two items of quantity 3, "Concluir".

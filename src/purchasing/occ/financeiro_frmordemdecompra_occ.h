@@ -34,6 +34,8 @@ class SeletorOperacao;
 
 namespace arv::compras {
 
+class AcoesExtrasOcc;
+
 // The customer purchase order (OCC), form 193, "ORDEM DE COMPRA - OCC": a customer
 // is found, one of its contracts in progress chosen, the header typed and saved,
 // items priced from the contract confirmed with one row per ordered unit, and the
@@ -310,6 +312,10 @@ private:
 
     QString contexto_;
     std::optional<qint32> nrOccSalvo_;
+
+    // The reversal and the surcharge release.
+    friend class AcoesExtrasOcc;
+    AcoesExtrasOcc *extras_ = nullptr;
 };
 
 // Opens the order screen modally with the word "OCC" (the launcher panel's BTOCC,

@@ -351,27 +351,30 @@ void GRAVAR_FIN_TABVALCONTRATO(const ValorContrato &v)
     });
 }
 
+HeaderGravado gravarCabecalho(db::Conexao &c, const CabecalhoOcc &h)
+{
+    HeaderGravado g;
+    g.veredito = verificacoes::CONSISTIR_OCC(c, h.OCC, h.CRS);
+    if (!g.veredito)
+        return g;
+    c.executar(QStringLiteral("INSERT INTO FIN_OCC (OCC, IDtOCC, DT_OCC, DT_VAL, CE, IDtRS, CRS, CMZ, NR_CTRATO, "
+                              "cCprCli, MODFRETE, CFRETE, CTP, fOPFI, OPFI, PR_BOL, cCTA, CUS, DT_EM, HR_EM, "
+                              "SPS, SIT_REG) VALUES (?, ?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                              "?, ?, ?, 'E')"),
+               {h.OCC, h.IDtOCC, dataOuNulo(h.DT_OCC), dataOuNulo(h.DT_VAL), h.IDtRS, h.CRS,
+                db::codigoOuNulo(h.CMZ), db::codigoOuNulo(h.NR_CTRATO), db::codigoOuNulo(h.cCprCli),
+                db::codigoOuNulo(h.MODFRETE), db::codigoOuNulo(h.CFRETE), db::codigoOuNulo(h.CTP),
+                db::codigoOuNulo(h.fOPFI), db::codigoOuNulo(h.OPFI), db::textoOuNulo(h.PR_BOL),
+                db::codigoOuNulo(h.cCTA), h.CUS, h.DT_EM.toString(QStringLiteral("yyyy-MM-dd")),
+                h.HR_EM.toString(QStringLiteral("HH:mm:ss")), h.SPS});
+    g.NR_OCC = static_cast<qint32>(c.ultimoId());
+    return g;
+}
+
 HeaderGravado gravarCabecalho(const CabecalhoOcc &h)
 {
     try {
-        return db::emTransacao(kArventis, [&](db::Conexao &c) {
-            HeaderGravado g;
-            g.veredito = verificacoes::CONSISTIR_OCC(c, h.OCC, h.CRS);
-            if (!g.veredito)
-                return g;
-            c.executar(QStringLiteral("INSERT INTO FIN_OCC (OCC, IDtOCC, DT_OCC, DT_VAL, CE, IDtRS, CRS, CMZ, NR_CTRATO, "
-                                      "cCprCli, MODFRETE, CFRETE, CTP, fOPFI, OPFI, PR_BOL, cCTA, CUS, DT_EM, HR_EM, "
-                                      "SPS, SIT_REG) VALUES (?, ?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                      "?, ?, ?, 'E')"),
-                       {h.OCC, h.IDtOCC, dataOuNulo(h.DT_OCC), dataOuNulo(h.DT_VAL), h.IDtRS, h.CRS,
-                        db::codigoOuNulo(h.CMZ), db::codigoOuNulo(h.NR_CTRATO), db::codigoOuNulo(h.cCprCli),
-                        db::codigoOuNulo(h.MODFRETE), db::codigoOuNulo(h.CFRETE), db::codigoOuNulo(h.CTP),
-                        db::codigoOuNulo(h.fOPFI), db::codigoOuNulo(h.OPFI), db::textoOuNulo(h.PR_BOL),
-                        db::codigoOuNulo(h.cCTA), h.CUS, h.DT_EM.toString(QStringLiteral("yyyy-MM-dd")),
-                        h.HR_EM.toString(QStringLiteral("HH:mm:ss")), h.SPS});
-            g.NR_OCC = static_cast<qint32>(c.ultimoId());
-            return g;
-        });
+        return db::emTransacao(kArventis, [&](db::Conexao &c) { return gravarCabecalho(c, h); });
     } catch (const db::ErroBanco &e) {
         if (auto recusa = verificacoes::recusaOccDuplicada(e))
             return HeaderGravado{0, *recusa};

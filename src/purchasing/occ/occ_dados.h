@@ -149,6 +149,8 @@ struct HeaderGravado {
     verificacoes::Veredito veredito;
 };
 HeaderGravado gravarCabecalho(const CabecalhoOcc &c);
+// The same on the caller's connection (inside the caller's transaction).
+HeaderGravado gravarCabecalho(db::Conexao &conexao, const CabecalhoOcc &c);
 
 // One item with its unit rows (GRAVAR_fin_occ_arqpedido and
 // GRAVAR_fin_occ_arqpedido_detalhe).

@@ -2,6 +2,7 @@
 // fields, the product and family of an item with its contract price, and the
 // saves (header, item, conclusion, abort, contract price).
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
+#include "purchasing/occ/occ_acoes_extras.h"
 
 #include "checks/pedidos.h"
 #include "core/db/relogio.h"
@@ -543,6 +544,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::TOTALIZAR_PEDIDO()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BtSalvar_Click()
 {
+    if (extras_->BtSalvar_Click())
+        return;
     if (!consistir())
         return;
     ATUALIZAR_STATUS_ARVENTIS();

@@ -2,6 +2,7 @@
 // reset, the lists, the contract display, what each mode shows, the checks and
 // the status rule.
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
+#include "purchasing/occ/occ_acoes_extras.h"
 
 #include "core/db/documentacao.h"
 #include "core/text/datas.h"
@@ -89,6 +90,8 @@ QString FINANCEIRO_FRMORDEMDECOMPRA_OCC::modoDoPasso(qint32 pse)
         ui::MSG(QString::fromUtf8(texto), QString(), this);
         return QString();
     };
+    if (auto m = extras_->modoDoPasso(pse))
+        return *m;
     switch (pse) {
     case kPseServico:
     case kPseVenda:
@@ -360,6 +363,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_BOTOES()
         BTSAIR->show();
         BTCANCELAR->show();
     }
+    extras_->MOSTRAR_BOTOES();
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
@@ -522,6 +526,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
         LBLTOTALSUBITEMS->setText(QStringLiteral("0"));
         TABGERAL->setCurrentIndex(AbaItem);
     }
+    extras_->MOSTRAR_OBJETOS();
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ATUALIZAR_STATUS_ARVENTIS()

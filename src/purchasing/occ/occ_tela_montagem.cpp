@@ -1,6 +1,7 @@
 // The order screen's controls and layout: the tab set with its pages, the action
 // frame, the status frame and the buttons; the handlers' wiring.
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
+#include "purchasing/occ/occ_acoes_extras.h"
 
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
@@ -246,6 +247,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC::FINANCEIRO_FRMORDEMDECOMPRA_OCC(const db::Sessa
     OPFI->CMBPRAZO_OPFI->setParent(FRAOPFI_PARCELA);
     montarTela();
     ligar();
+    extras_ = new AcoesExtrasOcc(*this);
 }
 
 FINANCEIRO_FRMORDEMDECOMPRA_OCC::~FINANCEIRO_FRMORDEMDECOMPRA_OCC() = default;
@@ -352,7 +354,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
         ->setObjectName(QStringLiteral("MNU_SISOC_REPARO"));
     MNU_SISOC->addAction(QStringLiteral("REIMPRIMIR ORDEM DE COMPRAS OCC"))
         ->setObjectName(QStringLiteral("MNU_SISOC_REIMPRESSAO"));
-    // The maintenance of a stored order (reversal, repair, reprint) comes with its own work.
+    // The maintenance of a stored order: the reversal enables its own entry.
     for (QAction *a : MNU_SISOC->actions())
         a->setEnabled(false);
     // So do the viewers and the import.

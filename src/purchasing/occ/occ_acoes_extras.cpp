@@ -1,0 +1,696 @@
+// The order screen's reversal of a stored order and the surcharge release of a
+// service order's budget: their controls, what each mode shows, their handlers.
+#include "purchasing/occ/occ_acoes_extras.h"
+
+#include "checks/pedidos.h"
+#include "core/db/relogio.h"
+#include "core/ui/avisos.h"
+#include "core/ui/grade.h"
+#include "core/ui/navegador.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/validacao.h"
+#include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
+#include "purchasing/occ/occ_surcharge.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::compras {
+
+using namespace occ;
+
+namespace {
+
+const QString kInformar = QStringLiteral("INFORMAR");
+const QString kSelOc = QStringLiteral("SEL_OC");
+const QString kEstornar = QStringLiteral("ESTORNAR");
+const QString kSurcharge = QStringLiteral("SURCHARGE");
+const QString kLiberarSurcharge = QStringLiteral("LIBERAR SURCHARGE");
+const QString kGerarPlanilha = QStringLiteral("GERAR_PLANILHA");
+const QString kImportar = QStringLiteral("IMPORTAR");
+constexpr qint32 kPrcManutencao = 34699;
+
+QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
+{
+    return ui::nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
+}
+
+QString valor(const std::optional<texto::Dinheiro> &v)
+{
+    return v ? v->formatar() : QString();
+}
+
+int abaDe(QTabWidget *abas, QWidget *quadro)
+{
+    return abas->indexOf(quadro->parentWidget());
+}
+
+} // namespace
+
+AcoesExtrasOcc::AcoesExtrasOcc(FINANCEIRO_FRMORDEMDECOMPRA_OCC &tela)
+    : QObject(&tela),
+      OPTOCC(ui::nomeado(new QRadioButton(QStringLiteral("OCC"), &tela), "OPTOCC")),
+      OPTNR_OCC(ui::nomeado(new QRadioButton(QStringLiteral("NR OCC"), &tela), "OPTNR_OCC")),
+      LBLNR_OCC(rotulo(&tela, "LBLNR_OCC")),
+      LBLOCC(rotulo(&tela, "LBLOCC")),
+      LBLRAZAO_OCC(rotulo(&tela, "LBLRAZAO_OCC")),
+      LBLDATAS_OCC(rotulo(&tela, "LBLDATAS_OCC")),
+      CMBJUSTIFICATIVA(ui::nomeado(new QComboBox(&tela), "CMBJUSTIFICATIVA")),
+      TXTJUSTIFICATIVA(ui::nomeado(new QLineEdit(&tela), "TXTJUSTIFICATIVA")),
+      LBLMSGESTORNO(rotulo(&tela, "LBLMSGESTORNO",
+                           "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO "
+                           "CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O "
+                           "ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE "
+                           "OS TERMOS DE ESTORNO E TECLE ESTORNAR")),
+      CHKESTORNO(ui::nomeado(new QCheckBox(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), &tela),
+                         "CHKESTORNO")),
+      FRAOS(ui::nomeado(new QGroupBox(&tela), "FRAOS")),
+      OPTOS(ui::nomeado(new QRadioButton(QStringLiteral("OS"), &tela), "OPTOS")),
+      OPTCTRLI(ui::nomeado(new QRadioButton(QStringLiteral("CTRL INTERNO"), &tela), "OPTCTRLI")),
+      OPTSERIE(ui::nomeado(new QRadioButton(QStringLiteral("Nº SERIE"), &tela), "OPTSERIE")),
+      LBLMSGNUMERO(rotulo(&tela, "LBLMSGNUMERO")),
+      LBLMOSTRAOS(rotulo(&tela, "LBLMOSTRAOS", "OS")),
+      LBLOS(rotulo(&tela, "LBLOS")),
+      LBLORDECPRA(rotulo(&tela, "LBLORDECPRA")),
+      LBLVALORORDECPRA(rotulo(&tela, "LBLVALORORDECPRA")),
+      LBLVALORVENDA(rotulo(&tela, "LBLVALORVENDA")),
+      LBLVALORSERVICO(rotulo(&tela, "LBLVALORSERVICO")),
+      CMBSURCHARGE(ui::nomeado(new QComboBox(&tela), "CMBSURCHARGE")),
+      TXTITEM(ui::nomeado(new QLineEdit(&tela), "TXTITEM")),
+      TXTVLORCA(ui::nomeado(new QLineEdit(&tela), "TXTVLORCA")),
+      CMBTIPODEARQUIVO(ui::nomeado(new QComboBox(&tela), "CMBTIPODEARQUIVO")),
+      BTARQUIVO(ui::nomeado(new QPushButton(QStringLiteral("..."), &tela), "BTARQUIVO")),
+      LBLDIRETORIO(rotulo(&tela, "LBLDIRETORIO")),
+      LBLARQUIVO(rotulo(&tela, "LBLARQUIVO")),
+      LBLNOME_ARQUIVO(rotulo(&tela, "LBLNOME_ARQUIVO", "NOME DO ARQUIVO .: LASTRO OCC")),
+      TXTQTDE_REG(ui::nomeado(new QLineEdit(&tela), "TXTQTDE_REG")),
+      GRIDIMPORTA(ui::nomeado(new ui::Grade(&tela), "GRIDIMPORTA")),
+      LBLITENSELECIONADOS_IMPORTACAO(rotulo(&tela, "LBLITENSELECIONADOS_IMPORTACAO", "FORAM SELECIONADOS ITEMS")),
+      tela_(tela)
+{
+    montarEstorno();
+    montarSurcharge();
+    montarImportacao();
+}
+
+std::optional<QString> AcoesExtrasOcc::modoDoPasso(qint32 pse) const
+{
+    if (pse == kPseSurcharge)
+        return kSurcharge;
+    if (pse == kPsePlanilha)
+        return kGerarPlanilha;
+    return std::nullopt;
+}
+
+bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    const QString &m = t.LBLPROCESSO;
+    t.FRAESTORNAR->hide();
+    FRAOS->hide();
+    t.FRAORCA->hide();
+    t.FRAARQUIVO->hide();
+    t.FRAPLANILHACLIENTE->hide();
+    t.FRAPESQUISA->hide();
+    t.TABGERAL->setTabText(abaDe(t.TABGERAL, t.FRAARQUIVO), QStringLiteral("Pesquisar"));
+    t.TABGERAL->setTabText(abaDe(t.TABGERAL, t.FRAPLANILHACLIENTE), QStringLiteral("Resultado"));
+    if (m == kGerarPlanilha || m == kImportar) {
+        const bool arquivo = m == kGerarPlanilha;
+        QWidget *quadro = arquivo ? t.FRAARQUIVO : t.FRAPLANILHACLIENTE;
+        const int aba = abaDe(t.TABGERAL, quadro);
+        t.TABGERAL->setTabText(aba, arquivo ? QStringLiteral("Arquivo") : QStringLiteral("Planilha Kuv"));
+        t.TABGERAL->setTabVisible(aba, true);
+        t.TABGERAL->setTabVisible(abaDe(t.TABGERAL, t.FRAARQUIVO), true);
+        t.LBLAJUDA->setText(arquivo
+                                ? QStringLiteral("Selecione o Arquivo e Tecle Importar para Dar Inicio ao Processo de "
+                                                 "Geração das OCC")
+                                : QStringLiteral("Tecle Salvar para Dar Inicio ao Processo de Geração das OCC"));
+        t.FRAARQUIVO->show();
+        t.FRAARQUIVO->setEnabled(true);
+        t.FRARESULTADO->hide();
+        t.FRAPLANILHACLIENTE->setVisible(!arquivo);
+        t.FRAPLANILHACLIENTE->setEnabled(true);
+        t.CMBSEL->setEnabled(arquivo);
+        t.TABGERAL->setCurrentIndex(aba);
+        return true;
+    }
+    if (m == u"INICIAR") {
+        importadas_.clear();
+        GRIDIMPORTA->limparDados();
+        LBLARQUIVO->clear();
+        LBLARQUIVO->hide();
+        LBLDIRETORIO->clear();
+        LBLNOME_ARQUIVO->setText(QStringLiteral("NOME DO ARQUIVO .: LASTRO OCC"));
+        TXTQTDE_REG->clear();
+        LBLITENSELECIONADOS_IMPORTACAO->hide();
+        ordem_.reset();
+        limparSurcharge();
+        for (QLabel *l : {LBLNR_OCC, LBLOCC, LBLRAZAO_OCC, LBLDATAS_OCC})
+            l->clear();
+        t.TXTORDEMCPRA->clear();
+        TXTJUSTIFICATIVA->clear();
+        CMBJUSTIFICATIVA->clear();
+        LBLCES.clear();
+        CHKESTORNO->setChecked(false);
+        return false;
+    }
+    if (t.PRC == kPrcManutencao && (m == kInformar || m == kSelOc)) {
+        const int pesquisa = abaDe(t.TABGERAL, t.FRAPESQUISA);
+        t.TABGERAL->setTabVisible(pesquisa, true);
+        t.FRAPESQUISA->show();
+        t.FRAPESQUISA->setEnabled(true);
+        t.TXTORDEMCPRA->setEnabled(true);
+        t.CMBSEL->setEnabled(m == kInformar);
+        t.LBLAJUDA->setText(QStringLiteral("INFORME O NUMERO DA ORDEM DE COMPRA E TECLE ENTER"));
+        t.TABGERAL->setCurrentIndex(pesquisa);
+        if (m == kSelOc && ordem_ && t.PSE == kPseEstornoOcc) {
+            const int aba = abaDe(t.TABGERAL, t.FRAESTORNAR);
+            t.TABGERAL->setTabText(aba, QStringLiteral("Estornar"));
+            t.TABGERAL->setTabVisible(aba, true);
+            t.FRADADOS->hide();
+            t.FRAESTORNAR->show();
+            t.FRAESTORNAR->setEnabled(true);
+            if (CMBJUSTIFICATIVA->count() == 0)
+                for (const auto &[ces, texto] : motivosEstorno(kPseEstornoOcc))
+                    CMBJUSTIFICATIVA->addItem(texto, ces);
+            CMBJUSTIFICATIVA->setCurrentIndex(-1);
+            t.BTESTORNAR->setEnabled(true);
+            t.TABGERAL->setCurrentIndex(aba);
+        } else {
+            t.TXTORDEMCPRA->setFocus();
+        }
+        return true;
+    }
+    if (m == kSurcharge || m == kLiberarSurcharge) {
+        const int aba = abaDe(t.TABGERAL, t.FRAORCA);
+        t.TABGERAL->setTabVisible(aba, true);
+        t.TABGERAL->setCurrentIndex(aba);
+        t.CMBSEL->setEnabled(m == kSurcharge);
+        FRAOS->show();
+        FRAOS->setEnabled(true);
+        if (m == kSurcharge) {
+            t.LBLAJUDA->setText(QStringLiteral("INFORME A ORDEM DE SERVIÇO (ORÇAMENTO) E TECLE ENTER"));
+            limparSurcharge();
+            OPTOS->setChecked(true);
+            OPTNUMERO_Click(OPTOS);
+        } else {
+            t.FRAORCA->show();
+            t.FRAORCA->setEnabled(true);
+        }
+        return true;
+    }
+    return false;
+}
+
+void AcoesExtrasOcc::MOSTRAR_BOTOES()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    if (t.LBLPROCESSO == kLiberarSurcharge || t.LBLPROCESSO == kImportar)
+        t.BtSalvar->show();
+    if (t.LBLPROCESSO == kGerarPlanilha || t.LBLPROCESSO == kImportar)
+        t.BTIMPORTAR->setVisible(!LBLARQUIVO->text().isEmpty());
+    else if (t.LBLPROCESSO == kSelOc && ordem_ && t.PSE == kPseEstornoOcc)
+        t.BTESTORNAR->setVisible(CHKESTORNO->isChecked());
+}
+
+// ---- Reversal ----
+
+void AcoesExtrasOcc::montarEstorno()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    auto *ps = qobject_cast<QFormLayout *>(t.FRAPESQUISA->layout());
+    auto *opcoes = new QHBoxLayout;
+    opcoes->addWidget(OPTOCC);
+    opcoes->addWidget(OPTNR_OCC);
+    opcoes->addStretch(1);
+    ps->insertRow(0, opcoes);
+    // The search finds stored orders; the order kind and the service-order number belong to other work.
+    ps->setRowVisible(t.CMBTIPO_OCC, false);
+    ps->setRowVisible(t.TXTNUMERO, false);
+    OPTOCC->setChecked(true);
+    ui::filtros::somenteDigitos(t.TXTORDEMCPRA);
+    ui::filtros::enterExecuta(t.TXTORDEMCPRA, [this] {
+        tela_.guardar(QStringLiteral("F-0234-00016"), QStringLiteral("TXTORDEMCPRA_KeyPress"),
+                      [this] { TXTORDEMCPRA_Enter(); });
+    });
+
+    auto *g = new QGridLayout(t.FRAESTORNAR);
+    g->addWidget(new QLabel(QStringLiteral("OCC"), t.FRAESTORNAR), 0, 0);
+    g->addWidget(LBLOCC, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("NR OCC"), t.FRAESTORNAR), 0, 2);
+    g->addWidget(LBLNR_OCC, 0, 3);
+    g->addWidget(LBLRAZAO_OCC, 1, 0, 1, 4);
+    g->addWidget(LBLDATAS_OCC, 2, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("MOTIVO DO ESTORNO"), t.FRAESTORNAR), 3, 0);
+    g->addWidget(CMBJUSTIFICATIVA, 3, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("JUSTIFICATIVA"), t.FRAESTORNAR), 4, 0);
+    g->addWidget(TXTJUSTIFICATIVA, 4, 1, 1, 3);
+    LBLMSGESTORNO->setWordWrap(true);
+    g->addWidget(LBLMSGESTORNO, 5, 0, 1, 4);
+    g->addWidget(CHKESTORNO, 6, 0, 1, 3);
+    g->setRowStretch(7, 1);
+    g->setColumnStretch(3, 1);
+    // The list takes no typing: the reason is one of the step's reasons.
+    CMBJUSTIFICATIVA->setEditable(false);
+    TXTJUSTIFICATIVA->setMaxLength(255);
+
+    connect(CMBJUSTIFICATIVA, &QComboBox::activated, this, [this] {
+        tela_.guardar(QStringLiteral("F-0193-00050"), QStringLiteral("CMBJUSTIFICATIVA_Click"),
+                      [this] { CMBJUSTIFICATIVA_Click(); });
+    });
+    connect(CHKESTORNO, &QCheckBox::toggled, this, [this](bool marcado) { tela_.BTESTORNAR->setVisible(marcado); });
+    connect(t.BTESTORNAR, &QPushButton::clicked, this, [this] {
+        tela_.guardar(QStringLiteral("F-0193-00052"), QStringLiteral("BTESTORNAR_Click"), [this] { BTESTORNAR_Click(); });
+    });
+    for (QAction *a : t.MNU_SISOC->actions())
+        if (a->objectName() == u"MNU_SISOC_ESTORNO") {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, [this] {
+                tela_.guardar(QStringLiteral("F-0193-00018"), QStringLiteral("MNU_SISOC_ESTORNO_Click"),
+                              [this] { MNU_SISOC_ESTORNO_Click(); });
+            });
+        }
+}
+
+void AcoesExtrasOcc::MNU_SISOC_ESTORNO_Click()
+{
+    // The variant changes at the next start; in another mode the set-up reruns.
+    tela_.contexto_ = kEstornar;
+    tela_.INICIAR_TELA();
+}
+
+void AcoesExtrasOcc::TXTORDEMCPRA_Enter()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    if (t.TXTORDEMCPRA->text().trimmed().isEmpty())
+        return;
+    t.LBLPROCESSO = kSelOc;
+    ordem_ = localizarOcc(t.TXTORDEMCPRA->text(), OPTOCC->isChecked());
+    for (QLabel *l : {LBLNR_OCC, LBLOCC, LBLRAZAO_OCC, LBLDATAS_OCC})
+        l->clear();
+    if (!ordem_) {
+        ui::MSG(QStringLiteral("Ordem de Serviço Não Foi Localizada"), QString(), &t);
+        t.INICIAR_TELA();
+        return;
+    }
+    // The guard judges this order by its key, not its number, which customers may share.
+    if (t.PSE && !ui::aceitar(verificacoes::CONSISTIR_OCC_ESTORNO(ordem_->NR_OCC, *t.PSE), &t)) {
+        ordem_.reset();
+        t.INICIAR_TELA();
+        return;
+    }
+    LBLNR_OCC->setText(QString::number(ordem_->NR_OCC));
+    LBLOCC->setText(ordem_->OCC);
+    LBLRAZAO_OCC->setText(ordem_->RAZAO_SOCIAL);
+    LBLDATAS_OCC->setText(QStringLiteral("DATA OCC .: ") + ordem_->DT_OCC + QStringLiteral("   VALIDADE .: ")
+                          + ordem_->DT_VAL);
+    t.LBLSTATUS_ARVENTIS->setText(ordem_->STATUS);
+    t.INICIAR_TELA();
+    t.FRASTATUS_ARVENTIS->setVisible(!ordem_->STATUS.isEmpty());
+}
+
+void AcoesExtrasOcc::CMBJUSTIFICATIVA_Click()
+{
+    if (CMBJUSTIFICATIVA->currentText().isEmpty())
+        return;
+    LBLCES = QString::number(CMBJUSTIFICATIVA->currentData().toInt());
+}
+
+void AcoesExtrasOcc::BTESTORNAR_Click()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    t.LBLPROCESSO = kEstornar;
+    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBJUSTIFICATIVA, QStringLiteral("Motivo do Estorno"))
+        || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTJUSTIFICATIVA, QStringLiteral("Justificativa do Estorno")) || !ordem_) {
+        t.LBLPROCESSO = kSelOc;
+        return;
+    }
+    lancamentos::Justificativa j;
+    j.PSE = kPseEstornoOcc;
+    if (CMBJUSTIFICATIVA->currentIndex() >= 0)
+        j.CES = CMBJUSTIFICATIVA->currentData().toInt();
+    j.texto = TXTJUSTIFICATIVA->text();
+    const EstornoOcc e = ESTORNAR_OCC(ordem_->NR_OCC, j, t.sessao());
+    if (!ui::aceitar(e.veredito, &t)) {
+        t.LBLPROCESSO = kSelOc;
+        return;
+    }
+    ui::MSG(QStringLiteral("Estorno Realizado Com Sucesso!!! Evite Estornos ."), QString(), &t);
+    t.BtCancelar_Click();
+}
+
+// ---- Surcharge ----
+
+void AcoesExtrasOcc::montarSurcharge()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    auto *pagina = t.FRAORCA->parentWidget();
+    auto *v = qobject_cast<QVBoxLayout *>(pagina->layout());
+    v->insertWidget(0, FRAOS);
+    v->addStretch(1);
+    auto *n = new QGridLayout(FRAOS);
+    n->addWidget(OPTOS, 0, 0);
+    n->addWidget(OPTCTRLI, 0, 1);
+    n->addWidget(OPTSERIE, 0, 2);
+    n->addWidget(LBLMSGNUMERO, 1, 0, 1, 3);
+    LBLMOSTRAOS->setAutoFillBackground(true);
+    LBLMOSTRAOS->setMinimumWidth(160);
+    n->addWidget(LBLMOSTRAOS, 2, 0);
+    t.TXTNUMERO->setParent(FRAOS);
+    n->addWidget(t.TXTNUMERO, 2, 1, 1, 2);
+    t.TXTNUMERO->installEventFilter(this);
+    for (QRadioButton *o : {OPTOS, OPTCTRLI, OPTSERIE})
+        connect(o, &QRadioButton::clicked, this, [this, o] {
+            const char *nome = o == OPTOS ? "OPTOS_Click" : o == OPTCTRLI ? "OPTCTRLI_Click" : "OPTSERIE_Click";
+            const char *tag = o == OPTOS ? "F-0193-00030" : o == OPTCTRLI ? "F-0193-00029" : "F-0193-00028";
+            tela_.guardar(QString::fromLatin1(tag), QString::fromLatin1(nome), [this, o] { OPTNUMERO_Click(o); });
+        });
+
+    auto *g = new QGridLayout(t.FRAORCA);
+    int col = 0;
+    for (auto [titulo, l] : {std::pair{"ORÇAMENTO", LBLOS}, std::pair{"ORDEM DE COMPRA", LBLORDECPRA},
+                             std::pair{"VALOR OC", LBLVALORORDECPRA}, std::pair{"VENDA", LBLVALORVENDA},
+                             std::pair{"SERVIÇO", LBLVALORSERVICO}}) {
+        g->addWidget(new QLabel(QString::fromUtf8(titulo), t.FRAORCA), 0, col);
+        l->setFrameShape(QFrame::Panel);
+        g->addWidget(l, 1, col++);
+    }
+    g->addWidget(new QLabel(QStringLiteral("SITUACAO DA SURCHARGE"), t.FRAORCA), 2, 0, 1, 2);
+    g->addWidget(CMBSURCHARGE, 3, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("ITEM"), t.FRAORCA), 2, 2);
+    g->addWidget(TXTITEM, 3, 2);
+    g->addWidget(new QLabel(QStringLiteral("VALOR ORCAMENTO"), t.FRAORCA), 2, 3);
+    g->addWidget(TXTVLORCA, 3, 3);
+    ui::filtros::somenteValor(TXTVLORCA);
+    TXTVLORCA->setMaxLength(ui::filtros::LARGURA_VALOR);
+    TXTITEM->setMaxLength(30);
+}
+
+void AcoesExtrasOcc::limparSurcharge()
+{
+    unidade_ = 0;
+    contagemP_ = 0;
+    for (QLabel *l : {LBLOS, LBLORDECPRA, LBLVALORORDECPRA, LBLVALORVENDA, LBLVALORSERVICO})
+        l->clear();
+    CMBSURCHARGE->clear();
+    TXTITEM->clear();
+    TXTVLORCA->clear();
+}
+
+void AcoesExtrasOcc::OPTNUMERO_Click(QRadioButton *opcao)
+{
+    struct Tipo {
+        const char *prompt, *legenda;
+        QColor cor;
+    };
+    // Light yellow, light green, light cyan.
+    const Tipo t = opcao == OPTOS      ? Tipo{"INFORME A ORDEM DE SERVIÇO - TECLE ENTER", "ORDEN DE SERVIÇO",
+                                         QColor(0xFF, 0xFF, 0xC0)}
+                   : opcao == OPTCTRLI ? Tipo{"INFORME O CTRL INTERNO PXXXXXX - TECLE ENTER", "CONTROLE INTERNO",
+                                              QColor(0xC0, 0xFF, 0xC0)}
+                                       : Tipo{"INFORME NUMERO DE SERIE DO PRODUTO - TECLE ENTER", "NUMERO DE SERIE",
+                                              QColor(0xC0, 0xFF, 0xFF)};
+    LBLMSGNUMERO->setText(QString::fromUtf8(t.prompt));
+    LBLMOSTRAOS->setText(QString::fromUtf8(t.legenda));
+    QPalette p = LBLMOSTRAOS->palette();
+    p.setColor(QPalette::Window, t.cor);
+    LBLMOSTRAOS->setPalette(p);
+    tela_.TXTNUMERO->show();
+    tela_.TXTNUMERO->clear();
+    tela_.TXTNUMERO->setFocus();
+}
+
+bool AcoesExtrasOcc::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto != tela_.TXTNUMERO || evento->type() != QEvent::KeyPress)
+        return QObject::eventFilter(objeto, evento);
+    auto *k = static_cast<QKeyEvent *>(evento);
+    return TXTNUMERO_Tecla(k->key() == Qt::Key_Backspace ? 8
+                           : (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) ? 13
+                           : k->text().isEmpty() ? -1
+                                                 : k->text().at(0).unicode());
+}
+
+bool AcoesExtrasOcc::TXTNUMERO_Tecla(int tecla)
+{
+    // True drops the key.
+    if (tecla == -1)
+        return false; // editing keys (arrows, Delete) move as usual
+    if (tecla == 8) {
+        contagemP_ = 0;
+        return false;
+    }
+    if (tecla == 13) {
+        tela_.guardar(QStringLiteral("F-0193-00032"), QStringLiteral("TXTNUMERO_KeyPress"),
+                      [this] { TXTNUMERO_Enter(); });
+        return true;
+    }
+    if (tecla >= '0' && tecla <= '9')
+        return false;
+    if (tecla == 'P') {
+        ++contagemP_;
+        return !(OPTCTRLI->isChecked() && contagemP_ == 1);
+    }
+    return true;
+}
+
+void AcoesExtrasOcc::TXTNUMERO_Enter()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    const QString numero = t.TXTNUMERO->text();
+    if (numero.trimmed().isEmpty()) {
+        ui::MSG(OPTOS->isChecked()      ? QStringLiteral("FAVOR INFORMAR O NUMERO DA OS")
+                : OPTCTRLI->isChecked() ? QStringLiteral("FAVOR INFORMAR O NUMERO DO CONTROLE INTERNO")
+                                        : QStringLiteral("FAVOR INFORMAR O NUMERO DE SERIE DO EQUIPAMENTO"),
+                QString(), &t);
+        return;
+    }
+    const NumeroUnidade tipo = OPTOS->isChecked()      ? NumeroUnidade::OrdemServico
+                               : OPTCTRLI->isChecked() ? NumeroUnidade::ControleInterno
+                                                       : NumeroUnidade::Serie;
+    unidade_ = 0;
+    const std::optional<UnidadeSurcharge> u = localizarUnidade(tipo, numero);
+    if (!u) {
+        ui::MSG(QStringLiteral("OC NÃO LOCALIZADA"), QString(), &t);
+        return;
+    }
+    LBLOS->setText(u->NR_OS ? QString::number(*u->NR_OS) : QString());
+    LBLORDECPRA->setText(u->OC);
+    LBLVALORORDECPRA->setText(valor(u->vOC));
+    LBLVALORVENDA->setText(valor(u->vVDA));
+    LBLVALORSERVICO->setText(valor(u->vSERV));
+    if (u->SIT_FAT != u"E") {
+        ui::MSG(QStringLiteral("ESTA OC NÃO PODE SER ALTERADO ,POIS JA FOI UTILIZADA PELO SISTEMA"), QString(), &t);
+        return;
+    }
+    if (u->SIT_OC != u"A") {
+        ui::MSG(QStringLiteral("POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇO SITUAÇÃO DA OC NÃO PERMITIDA -> ")
+                    + u->SIT_OC,
+                QString(), &t);
+        return;
+    }
+    unidade_ = u->IDOCC;
+    CMBSURCHARGE->clear();
+    CMBSURCHARGE->addItems({QStringLiteral("APROVADA-AG.LIBERAÇÃO"), QStringLiteral("APROVADA-LIBERADA"),
+                            QStringLiteral("APROVADA-AG.CORREÇÃO")});
+    CMBSURCHARGE->setCurrentText(QStringLiteral("APROVADA-LIBERADA"));
+    t.LBLPROCESSO = kLiberarSurcharge;
+    t.INICIAR_TELA();
+    TXTVLORCA->setFocus();
+}
+
+bool AcoesExtrasOcc::BtSalvar_Click()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    if (t.PSE == kPsePlanilha && t.PRC != kPrcManutencao) {
+        salvarImportacao();
+        return true;
+    }
+    if (t.PSE != kPseSurcharge || t.PRC == kPrcManutencao)
+        return false;
+    if (t.LBLPROCESSO != kLiberarSurcharge || unidade_ == 0)
+        return true;
+    if (TXTVLORCA->text().trimmed().isEmpty()) {
+        ui::MSG(QStringLiteral("POR FAVOR INFORME O VALOR DA SURCHARGE"), QString(), &t);
+        TXTVLORCA->setFocus();
+        return true;
+    }
+    if (TXTITEM->text().trimmed().isEmpty()) {
+        ui::MSG(QStringLiteral("POR FAVOR INFORME O ITEM DA SURCHARGE-OC"), QString(), &t);
+        TXTITEM->setFocus();
+        return true;
+    }
+    const std::optional<texto::Dinheiro> orca = texto::Dinheiro::doBrasil(TXTVLORCA->text());
+    if (!orca) {
+        ui::MSG(QStringLiteral("POR FAVOR INFORME O VALOR DA SURCHARGE"), QString(), &t);
+        TXTVLORCA->setFocus();
+        return true;
+    }
+    LiberacaoSurcharge l;
+    l.IDOCC = unidade_;
+    l.vORCA = *orca;
+    l.posicao = CMBSURCHARGE->currentText();
+    l.item = TXTITEM->text();
+    l.TIPO_RS = t.LBLTIPORAZAO->text();
+    l.CCSP = t.LBLcCSP;
+    l.CUS = t.sessao().CUS;
+    l.data = t.sessao().data.isValid() ? t.sessao().data : db::agora().date();
+    l.hora = db::agora().time();
+    if (!liberarSurcharge(l).feito) {
+        ui::MSG(QStringLiteral("ESTA OC NÃO PODE SER ALTERADO ,POIS JA FOI UTILIZADA PELO SISTEMA"), QString(), &t);
+        return true;
+    }
+    t.BtCancelar_Click();
+    return true;
+}
+
+// ---- Spreadsheet import ----
+
+void AcoesExtrasOcc::montarImportacao()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    t.FRAARQUIVO->setTitle(QStringLiteral("ARQUIVO DA NFe P/EMITIR"));
+    auto *a = new QGridLayout(t.FRAARQUIVO);
+    a->addWidget(new QLabel(QStringLiteral("TIPO DE ARQUIVO"), t.FRAARQUIVO), 0, 0);
+    a->addWidget(CMBTIPODEARQUIVO, 0, 1);
+    a->addWidget(BTARQUIVO, 0, 2);
+    a->addWidget(new QLabel(QStringLiteral("DIRETORIO:"), t.FRAARQUIVO), 1, 0);
+    a->addWidget(LBLDIRETORIO, 1, 1, 1, 3);
+    a->addWidget(LBLNOME_ARQUIVO, 2, 0, 1, 4);
+    a->addWidget(LBLARQUIVO, 3, 0, 1, 4);
+    a->addWidget(new QLabel(QStringLiteral("QTDE DE REGISTROS .:"), t.FRAARQUIVO), 4, 0);
+    a->addWidget(TXTQTDE_REG, 4, 1);
+    t.BTIMPORTAR->setParent(t.FRAARQUIVO);
+    a->addWidget(t.BTIMPORTAR, 4, 2);
+    int linha = 5;
+    for (const char *c : {"COLUNA A: PN CLIENTE", "COLUNA B: QTDE", "COLUNA C:OCC-Ordem de Compra", "COLUNA D: SI",
+                          "COLUNA E: DT_OCC - Data da OCC", "COLUNA F: DT_VAL - Data de Validade"})
+        a->addWidget(new QLabel(QString::fromUtf8(c), t.FRAARQUIVO), linha++, 0, 1, 4);
+    a->setColumnStretch(3, 1);
+    LBLARQUIVO->hide();
+    TXTQTDE_REG->setMaxLength(7);
+    CMBTIPODEARQUIVO->addItem(QStringLiteral("*.XLS"));
+    CMBTIPODEARQUIVO->setEnabled(false);
+
+    static const ui::Grade::Cabecalho colunas[] = {
+        {u"PN CLIENTE", 1500, ui::Grade::Alinhamento::CentroCentro},
+        {u"QTDE", 1000, ui::Grade::Alinhamento::EsquerdaCentro},
+        {u"ORDEM COMPRA", 2300, ui::Grade::Alinhamento::EsquerdaCentro},
+        {u"SI", 1200, ui::Grade::Alinhamento::EsquerdaCentro},
+        {u"DATA OCC", 1200, ui::Grade::Alinhamento::EsquerdaCentro},
+        {u"DT VAL", 1200, ui::Grade::Alinhamento::EsquerdaCentro},
+    };
+    GRIDIMPORTA->definirCabecalhos(colunas);
+    auto *p = new QVBoxLayout(t.FRAPLANILHACLIENTE);
+    p->addWidget(GRIDIMPORTA, 1);
+    p->addWidget(LBLITENSELECIONADOS_IMPORTACAO);
+    LBLITENSELECIONADOS_IMPORTACAO->hide();
+
+    connect(BTARQUIVO, &QPushButton::clicked, this, [this] {
+        tela_.guardar(QStringLiteral("F-0509-00095"), QStringLiteral("File1_Click"), [this] { BTARQUIVO_Click(); });
+    });
+    connect(t.BTIMPORTAR, &QPushButton::clicked, this, [this] {
+        tela_.guardar(QStringLiteral("K-0838-00101"), QStringLiteral("BTIMPORTAR_Click"), [this] { BTIMPORTAR_Click(); });
+    });
+    t.BTIMPORTAR->setEnabled(true);
+}
+
+void AcoesExtrasOcc::BTARQUIVO_Click()
+{
+    // Through the navigator, so the choice is scripted in tests like any other modal screen.
+    auto *escolha = new QFileDialog(&tela_, QStringLiteral("ARQUIVO DA OCC"));
+    escolha->setAttribute(Qt::WA_DeleteOnClose);
+    escolha->setObjectName(QStringLiteral("ESCOLHA_ARQUIVO"));
+    escolha->setFileMode(QFileDialog::ExistingFile);
+    escolha->setNameFilters({QStringLiteral("Planilhas (*.xls *.XLS *.xlsx *.XLSX)"), QStringLiteral("*")});
+    connect(escolha, &QFileDialog::fileSelected, this, [this](const QString &caminho) {
+        if (caminho.isEmpty())
+            return;
+        const QFileInfo f(caminho);
+        LBLDIRETORIO->setText(f.absolutePath());
+        LBLARQUIVO->setText(f.fileName());
+        LBLARQUIVO->show();
+        LBLNOME_ARQUIVO->setText(LBLDIRETORIO->text() + QStringLiteral(" \\ ") + LBLARQUIVO->text());
+        tela_.BTIMPORTAR->show();
+    });
+    ui::Navegador::atual().abrirModal(escolha);
+}
+
+bool AcoesExtrasOcc::consistirImportacao()
+{
+    if (!ui::CONSISTIR_CAMPO_OBRIGATORIO(*CMBTIPODEARQUIVO, QStringLiteral("Tipo de Arquivo"))
+        || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*LBLARQUIVO, QStringLiteral("Nome do Arquivo"))
+        || !ui::CONSISTIR_CAMPO_OBRIGATORIO(*TXTQTDE_REG, QStringLiteral("Qtde de Registros")))
+        return false;
+    // The count is the number at the start of the box; a negative or fractional one
+    // would never be reached row by row, and is refused.
+    static const QRegularExpression invalido(QStringLiteral("^\\s*(-|\\d+[.,]\\d)"));
+    if (invalido.match(TXTQTDE_REG->text()).hasMatch()) {
+        ui::MSG(QStringLiteral("A QTDE DE REGISTROS DEVE SER UM NUMERO INTEIRO A PARTIR DE 0"), QString(), &tela_);
+        TXTQTDE_REG->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void AcoesExtrasOcc::BTIMPORTAR_Click()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    t.LBLPROCESSO = kImportar;
+    if (!consistirImportacao())
+        return;
+    static const QRegularExpression inicio(QStringLiteral("^\\s*(\\d+)"));
+    const QRegularExpressionMatch m = inicio.match(TXTQTDE_REG->text());
+    const int ultima = m.hasMatch() ? m.captured(1).toInt() : 0;
+    LBLNOME_ARQUIVO->setText(LBLDIRETORIO->text() + QStringLiteral(" \\ ") + LBLARQUIVO->text());
+    QString erro;
+    const auto linhas = lerPlanilhaOcc(LBLDIRETORIO->text() + u'/' + LBLARQUIVO->text(), ultima, &erro);
+    if (!linhas) {
+        ui::MSG(erro, QString(), &t);
+        return;
+    }
+    importadas_ = *linhas;
+    GRIDIMPORTA->limparDados();
+    std::vector<QStringList> grade;
+    for (const LinhaPlanilhaOcc &l : importadas_)
+        grade.push_back({l.PN_CLIENTE, l.QTDE, l.OCC, l.SI, l.DATA_OCC, l.DT_VAL});
+    GRIDIMPORTA->adicionarLinhas(grade);
+    LBLITENSELECIONADOS_IMPORTACAO->setText(
+        QStringLiteral("Foram selecionados >> ")
+        + (importadas_.empty() ? QString() : QString::number(importadas_.size())) + QStringLiteral(" Items"));
+    LBLITENSELECIONADOS_IMPORTACAO->show();
+    t.INICIAR_TELA();
+}
+
+void AcoesExtrasOcc::salvarImportacao()
+{
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
+    if (t.LBLPROCESSO != kImportar || !consistirImportacao())
+        return;
+    const OrdensGeradas g = gerarOrdens(importadas_, t.sessao().CUS,
+                                        t.sessao().data.isValid() ? t.sessao().data : db::agora().date(),
+                                        db::agora().time());
+    if (!g.puladas.isEmpty())
+        ui::MSG(QStringLiteral("LINHAS NÃO GERADAS .:\n") + g.puladas.join(u'\n'), QString(), &t);
+    ui::MSG(QStringLiteral("Registros Gravados Com Sucesso!!"), QString(), &t);
+    t.BtCancelar_Click();
+}
+
+} // namespace arv::compras

@@ -1,0 +1,478 @@
+// The order screen's reversal of a stored order (step 9361, maintenance variant)
+// and the surcharge release of a service order's budget (step 296).
+#include "core/db/relogio.h"
+#include "core/db/sessao.h"
+#include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
+#include "core/ui/grade.h"
+#include "purchasing/occ/occ_acoes_extras.h"
+
+#include "planilha_teste.h"
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+using arv::compras::AcoesExtrasOcc;
+using arv::compras::FINANCEIRO_FRMORDEMDECOMPRA_OCC;
+using arv::teste::escolher;
+using arv::teste::valor;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+void executar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(u"arventis"_s, sql);
+}
+
+AcoesExtrasOcc *extras(FINANCEIRO_FRMORDEMDECOMPRA_OCC *t)
+{
+    return t->findChild<AcoesExtrasOcc *>();
+}
+
+QString contar(const QString &tabela, const QString &onde, const db::Parametros &p)
+{
+    return valor(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE "_s + onde, p);
+}
+
+} // namespace
+
+class tst_OccManutencao : public QObject {
+    Q_OBJECT
+
+private:
+    db::Sessao sessao_;
+
+    FINANCEIRO_FRMORDEMDECOMPRA_OCC *abrir()
+    {
+        auto *t = new FINANCEIRO_FRMORDEMDECOMPRA_OCC(sessao_, u"OCC"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        return t;
+    }
+
+    // The maintenance variant from the pop-up entry, step 9361, an order searched.
+    AcoesExtrasOcc *selecionar(FINANCEIRO_FRMORDEMDECOMPRA_OCC *t, const QString &numero, bool porNumeroInterno)
+    {
+        QAction *estorno = nullptr;
+        for (QAction *a : t->MNU_SISOC->actions())
+            if (a->objectName() == u"MNU_SISOC_ESTORNO")
+                estorno = a;
+        if (!estorno || !estorno->isEnabled())
+            return nullptr;
+        estorno->trigger();
+        if (t->PRC != std::optional<qint32>(34699) || t->LBLMDADOS->text() != u"CMER-ORDEM DE COMPRA OCC"_s)
+            return nullptr;
+        escolher(t->CMBSEL, u"ESTORNAR ORDEM DE COMPRA OCC"_s);
+        if (t->LBLPROCESSO != u"INFORMAR"_s || !t->TXTORDEMCPRA->isVisible())
+            return nullptr;
+        AcoesExtrasOcc *x = extras(t);
+        (porNumeroInterno ? x->OPTNR_OCC : x->OPTOCC)->setChecked(true);
+        QTest::keyClicks(t->TXTORDEMCPRA, numero);
+        QTest::keyClick(t->TXTORDEMCPRA, Qt::Key_Return);
+        return x;
+    }
+
+    // The order of the fixture, with two items and their live units (and one unit
+    // already deleted, which the reversal neither records nor deletes).
+    static void ordem(qint32 nr, const QString &occ, qint32 crs, qint32 sps)
+    {
+        executar(u"INSERT INTO FIN_OCC (NR_OCC, OCC, CRS, IDtRS, DT_OCC, DT_VAL, SPS, SIT_REG) VALUES ("_s
+                 + QString::number(nr) + u", '"_s + occ + u"', "_s + QString::number(crs)
+                 + u", 1, '2024-03-01', '2024-12-31', "_s + QString::number(sps)
+                 + u", 'E');"
+                   "INSERT INTO fin_occ_arqpedido (NR_OCC, ITEM, CODPROD, cFamProd, QTDE, SPS, SIT_REG) VALUES "_s
+                 + u"(%1, 1, 9501, NULL, 2, 736, 'E'), (%1, 2, NULL, 31, 1, 736, 'E');"
+                   "INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, ITEM, SUBITEM, CODPROD, cFamProd, QTDE, SPS, "
+                   "SIT_REG) VALUES (%1, 1, 1, 9501, NULL, 1, 736, 'E'), (%1, 1, 2, 9501, NULL, 1, 736, 'E'), "
+                   "(%1, 2, 1, NULL, 31, 1, 736, 'E'), (%1, 1, 3, 9502, NULL, 1, 736, 'X');"_s.arg(nr));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });
+        sessao_.CUS = 7;
+        sessao_.usuario = u"USER1"_s;
+        sessao_.empresa = u"EMPRESA TESTE"_s;
+        sessao_.NA_SHA = 2;
+        sessao_.data = QDate(2024, 3, 15);
+        executar(u"INSERT IGNORE INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES (7, 'USER1', 'E');"
+                 "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES "
+                 "(901, 'CLIENTE OCC UM LTDA', 1, 'E'), (902, 'CLIENTE OCC DOIS LTDA', 1, 'E');"_s);
+    }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(u"arventis"_s,
+                                           {u"FIN_OCC"_s, u"fin_occ_arqpedido"_s, u"fin_occ_arqpedido_detalhe"_s,
+                                            u"SIS_REG_ESTORNO"_s, u"SIS_REG_ESTORNO_DETALHE"_s, u"FLUXO_TRABALHO"_s,
+                                            u"OS_ORCA_POSICAO"_s});
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        servicos().limpar();
+    }
+
+    // The selected order is reversed: register, one detail per live unit, and the
+    // order with its items and live units gone. The guard judges this order by its
+    // key, though another customer's closed order carries the same number.
+    void estornoCompleto_data()
+    {
+        QTest::addColumn<bool>("porNumeroInterno");
+        QTest::newRow("pelo numero interno") << true;
+        QTest::newRow("pelo numero do cliente") << false;
+    }
+    void estornoCompleto()
+    {
+        QFETCH(bool, porNumeroInterno);
+        ordem(8901, u"4500001"_s, 901, 736);
+        ordem(8902, u"4500001"_s, 902, 990);
+        auto *t = abrir();
+        AcoesExtrasOcc *x = selecionar(t, porNumeroInterno ? u"8901"_s : u"4500001"_s, porNumeroInterno);
+        QVERIFY2(x, qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QCOMPARE(t->LBLPROCESSO, u"SEL_OC"_s);
+        QCOMPARE(x->LBLNR_OCC->text(), u"8901"_s);
+        QCOMPARE(x->LBLRAZAO_OCC->text(), u"CLIENTE OCC UM LTDA"_s);
+        QVERIFY(t->FRAESTORNAR->isVisible());
+        QCOMPARE(x->CMBJUSTIFICATIVA->count(), 3);
+        teste::retratar(*t, u"occ_estorno"_s);
+
+        // The button comes with the acknowledgement and goes without it.
+        QVERIFY(!t->BTESTORNAR->isVisible());
+        x->CHKESTORNO->click();
+        QVERIFY(t->BTESTORNAR->isVisible());
+        x->CHKESTORNO->click();
+        QVERIFY(!t->BTESTORNAR->isVisible());
+        x->CHKESTORNO->click();
+
+        // A reason without a justification writes nothing.
+        escolher(x->CMBJUSTIFICATIVA, u"OCC LANCADA PARA O CLIENTE ERRADO"_s);
+        QCOMPARE(x->LBLCES, u"9362"_s);
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QVERIFY(servicos().mensagens.ultimoTexto().contains(u"Justificativa do Estorno"_s));
+        QCOMPARE(contar(u"SIS_REG_ESTORNO"_s, u"1"_s, {}), u"0"_s);
+        QCOMPARE(contar(u"FIN_OCC"_s, u"NR_OCC = 8901"_s, {}), u"1"_s);
+
+        QTest::keyClicks(x->TXTJUSTIFICATIVA, u"Digitada em dobro"_s);
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Estorno Realizado Com Sucesso!!! Evite Estornos ."_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', PSE, CTRL, NR_CTRL, CES, JUSTIFICATIVA, CUS, DT_EM, HR_EM, SIT_REG) "
+                       "FROM SIS_REG_ESTORNO"_s),
+                 u"9361|NR OCC|8901|9362|Digitada em dobro|7|2024-03-15|10:20:30|E"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT(D.TABELA, ':', D.CAMPO, ':', D.INFORMACAO) ORDER BY D.INFORMACAO) "
+                       "FROM SIS_REG_ESTORNO_DETALHE AS D JOIN SIS_REG_ESTORNO AS R ON R.NR_REGEST = D.NR_REGEST"_s),
+                 u"fin_occ_arqpedido_detalhe:CODPROD:,fin_occ_arqpedido_detalhe:CODPROD:9501,"
+                 "fin_occ_arqpedido_detalhe:CODPROD:9501"_s);
+        QCOMPARE(contar(u"FIN_OCC"_s, u"NR_OCC = 8901"_s, {}), u"0"_s);
+        QCOMPARE(contar(u"fin_occ_arqpedido"_s, u"NR_OCC = 8901"_s, {}), u"0"_s);
+        // Only the live units go; the deleted one stays as it was.
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(SIT_REG) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = 8901"_s), u"X"_s);
+        // The other customer's order is untouched.
+        QCOMPARE(contar(u"fin_occ_arqpedido_detalhe"_s, u"NR_OCC = 8902 AND SIT_REG = 'E'"_s, {}), u"3"_s);
+    }
+
+    // Orders not at 736 are refused when searched, and nothing is written.
+    void estornoRecusado_data()
+    {
+        QTest::addColumn<int>("sps");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("735") << 735 << u"ORDEM DE COMPRA ,NÃO PODE SER ESTORNADA "_s;
+        QTest::newRow("990") << 990 << u"ORDEM DE CONSERTO ENCERRADA ,FAVOR VERIFICAR"_s;
+    }
+    void estornoRecusado()
+    {
+        QFETCH(int, sps);
+        QFETCH(QString, mensagem);
+        ordem(8903, u"4500003"_s, 901, sps);
+        auto *t = abrir();
+        AcoesExtrasOcc *x = selecionar(t, u"8903"_s, true);
+        QVERIFY(x);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+        QVERIFY(!t->FRAESTORNAR->isVisible());
+        QCOMPARE(contar(u"FIN_OCC"_s, u"NR_OCC = 8903"_s, {}), u"1"_s);
+    }
+
+    // The order changed by another workstation after it was shown: the guard under
+    // the lock refuses, and neither register nor deletes are written.
+    void estornoJulgadoDeNovoAoGravar()
+    {
+        ordem(8904, u"4500004"_s, 901, 736);
+        auto *t = abrir();
+        AcoesExtrasOcc *x = selecionar(t, u"8904"_s, true);
+        QVERIFY(x && t->FRAESTORNAR->isVisible());
+        executar(u"UPDATE FIN_OCC SET SPS = 990 WHERE NR_OCC = 8904"_s);
+        x->CHKESTORNO->click();
+        escolher(x->CMBJUSTIFICATIVA, u"OCC LANCADA EM DUPLICIDADE"_s);
+        QTest::keyClicks(x->TXTJUSTIFICATIVA, u"Teste"_s);
+        QTest::mouseClick(t->BTESTORNAR, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"ORDEM DE CONSERTO ENCERRADA ,FAVOR VERIFICAR"_s);
+        QCOMPARE(contar(u"SIS_REG_ESTORNO"_s, u"1"_s, {}), u"0"_s);
+        QCOMPARE(contar(u"fin_occ_arqpedido_detalhe"_s, u"NR_OCC = 8904 AND SIT_REG = 'E'"_s, {}), u"3"_s);
+    }
+
+    // An unknown number: the search says so and stays.
+    void estornoNaoLocalizado()
+    {
+        auto *t = abrir();
+        QVERIFY(selecionar(t, u"777"_s, true));
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Ordem de Serviço Não Foi Localizada"_s);
+    }
+
+    // Surcharge release end to end, with the service order's workflow note new or
+    // already there; the unit found by its internal control typed with its "P".
+    void surcharge_data()
+    {
+        QTest::addColumn<bool>("notaExistente");
+        QTest::newRow("nota nova") << false;
+        QTest::newRow("nota existente") << true;
+    }
+    void surcharge()
+    {
+        QFETCH(bool, notaExistente);
+        ordem(8905, u"4500005"_s, 901, 736);
+        executar(u"UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 7001, SIT_FAT = 'E', SIT_OC = 'A', vOC = 150.00, "
+                 "vVDA = 50.00, vSERV = 100.00, CTRL_INTERNO = 'P000123', SERIE_PECA = 'SN-1' "
+                 "WHERE NR_OCC = 8905 AND ITEM = 1 AND SUBITEM = 1;"
+                 "INSERT INTO OS_ORCA_POSICAO (NR_OS, POSICAO, SIT_REG) VALUES (7001, 'ORCADO', 'E'), "
+                 "(7001, 'ORCADO', 'E'), (7002, 'ORCADO', 'E');"_s);
+        if (notaExistente)
+            executar(u"INSERT INTO FLUXO_TRABALHO (NR_FLUXO, CTRL, NR_CTRL, COMENTARIO, STATUS, CUS, DT_EM, SIT_REG) "
+                     "VALUES (55, 'OS', 7001, 'ORCAMENTO ENVIADO', 'PENDENTE', 3, '2024-03-01', 'E')"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"OCC - LIBERAR SURCHARGE"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SURCHARGE"_s);
+        AcoesExtrasOcc *x = extras(t);
+        QVERIFY(x->OPTOS->isChecked() && x->FRAOS->isVisible() && !t->FRAORCA->isVisible());
+        QCOMPARE(x->LBLMOSTRAOS->text(), u"ORDEN DE SERVIÇO"_s);
+
+        // Enter on an empty box names the kind; a "P" only once and only for the internal control.
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"FAVOR INFORMAR O NUMERO DA OS"_s);
+        QTest::keyClicks(t->TXTNUMERO, u"P1p,"_s);
+        QCOMPARE(t->TXTNUMERO->text(), u"1"_s);
+        x->OPTCTRLI->click();
+        QCOMPARE(t->TXTNUMERO->text(), QString());
+        QTest::keyClicks(t->TXTNUMERO, u"PP"_s);
+        QCOMPARE(t->TXTNUMERO->text(), QString()); // the counted "P" from before still counts
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Backspace);
+        QTest::keyClicks(t->TXTNUMERO, u"P123P"_s);
+        QCOMPARE(t->TXTNUMERO->text(), u"P123"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"LIBERAR SURCHARGE"_s);
+        QVERIFY(t->BtSalvar->isVisible());
+        QVERIFY(t->FRAORCA->isVisible());
+        QCOMPARE(x->LBLOS->text(), u"7001"_s);
+        QCOMPARE(x->LBLORDECPRA->text(), u"4500005"_s);
+        QCOMPARE(x->LBLVALORORDECPRA->text(), u"150,00"_s);
+        QCOMPARE(x->CMBSURCHARGE->currentText(), u"APROVADA-LIBERADA"_s);
+        teste::retratar(*t, u"occ_surcharge"_s);
+
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME O VALOR DA SURCHARGE"_s);
+        QTest::keyClicks(x->TXTVLORCA, u"40,25"_s);
+        escolher(x->CMBSURCHARGE, u"APROVADA-AG.CORREÇÃO"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME O ITEM DA SURCHARGE-OC"_s);
+        QTest::keyClicks(x->TXTITEM, u"10"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', TOC, OPF, vOC, vSERV, vVDA, vORCA, vFATURA, SIT_OC, IT_OC, CCSP, "
+                       "SIT_ITEM) FROM fin_occ_arqpedido_detalhe WHERE NR_OS = 7001"_s),
+                 u"O|S|150.00|150.00|40.25|40.25|190.25|G|10|21|OK"_s);
+        // One budget position stamped; the other service order's untouched.
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', NR_OS, IFNULL(DT_LOC, '-'), IFNULL(HR_LOC, '-'), "
+                       "IFNULL(CF_LOC, '-')) ORDER BY IDoPOS) FROM OS_ORCA_POSICAO"_s),
+                 u"7001/2024-03-15/10:20:30/7,7001/-/-/-,7002/-/-/-"_s);
+        QCOMPARE(contar(u"FLUXO_TRABALHO"_s, u"CTRL = 'OS' AND NR_CTRL = 7001"_s, {}), u"1"_s);
+        if (notaExistente)
+            QCOMPARE(valor(u"SELECT CONCAT_WS('|', NR_FLUXO, PSE, COMENTARIO, STATUS, DAR, CF_AR, CUS, DT_EM) "
+                           "FROM FLUXO_TRABALHO"_s),
+                     u"55|296|ORÇAMENTO APROVADO-LIBERAR P/REPARO|NORMAL|15/03/2024-10:20:30|7|3|2024-03-01"_s);
+        else
+            QCOMPARE(valor(u"SELECT CONCAT_WS('|', PSE, COMENTARIO, STATUS, SIT_REG, REGISTRO, TC, DT_EM, HR_EM, DIR, "
+                           "CUS, CTRL_INTERNO, SERIE_PECA) FROM FLUXO_TRABALHO"_s),
+                     u"296|ORÇAMENTO APROVADO-LIBERAR P/REPARO|NORMAL|E|TECNICO|S|2024-03-15|10:20:30|"
+                     "15/03/2024-10:20:30|7|P000123|SN-1"_s);
+    }
+
+    // Another workstation released the unit after this one found it: nothing written.
+    void surchargeJaLiberadaPorOutraEstacao()
+    {
+        ordem(8906, u"4500006"_s, 901, 736);
+        executar(u"UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 7003, SIT_FAT = 'E', SIT_OC = 'A', vOC = 90.00, "
+                 "SERIE_PECA = 'SN-3' WHERE NR_OCC = 8906 AND ITEM = 1 AND SUBITEM = 2;"
+                 "INSERT INTO OS_ORCA_POSICAO (NR_OS, POSICAO, SIT_REG) VALUES (7003, 'ORCADO', 'E');"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"OCC - LIBERAR SURCHARGE"_s);
+        AcoesExtrasOcc *x = extras(t);
+        x->OPTSERIE->click();
+        QCOMPARE(x->LBLMOSTRAOS->text(), u"NUMERO DE SERIE"_s);
+        t->TXTNUMERO->setText(u"SN-3"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"LIBERAR SURCHARGE"_s);
+        QTest::keyClicks(x->TXTVLORCA, u"10,00"_s);
+        QTest::keyClicks(x->TXTITEM, u"1"_s);
+        executar(u"UPDATE fin_occ_arqpedido_detalhe SET SIT_OC = 'B', vFATURA = 95.00 WHERE NR_OS = 7003"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"ESTA OC NÃO PODE SER ALTERADO ,POIS JA FOI UTILIZADA PELO SISTEMA"_s);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', vOC, vVDA IS NULL, vFATURA, SIT_OC) FROM fin_occ_arqpedido_detalhe "
+                       "WHERE NR_OS = 7003"_s),
+                 u"90.00|1|95.00|B"_s);
+        QCOMPARE(valor(u"SELECT IFNULL(DT_LOC, '-') FROM OS_ORCA_POSICAO WHERE NR_OS = 7003"_s), u"-"_s);
+        QCOMPARE(contar(u"FLUXO_TRABALHO"_s, u"1"_s, {}), u"0"_s);
+    }
+
+    // Units not releasable are refused at the look-up.
+    void surchargeRecusada_data()
+    {
+        QTest::addColumn<QString>("sitFat");
+        QTest::addColumn<QString>("sitOc");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("faturada") << u"F"_s << u"A"_s
+                                  << u"ESTA OC NÃO PODE SER ALTERADO ,POIS JA FOI UTILIZADA PELO SISTEMA"_s;
+        QTest::newRow("liberada") << u"E"_s << u"B"_s
+                                  << u"POR FAVOR VERIFIQUE O STATUS DA ORDEM DE SERVIÇO SITUAÇÃO DA OC NÃO PERMITIDA "
+                                     "-> B"_s;
+    }
+    void surchargeRecusada()
+    {
+        QFETCH(QString, sitFat);
+        QFETCH(QString, sitOc);
+        QFETCH(QString, mensagem);
+        ordem(8907, u"4500007"_s, 901, 736);
+        executar(u"UPDATE fin_occ_arqpedido_detalhe SET NR_OS = 7004, SIT_FAT = '%1', SIT_OC = '%2' "
+                 "WHERE NR_OCC = 8907 AND ITEM = 1 AND SUBITEM = 1"_s.arg(sitFat, sitOc));
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"OCC - LIBERAR SURCHARGE"_s);
+        QTest::keyClicks(t->TXTNUMERO, u"7004"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(t->LBLPROCESSO, u"SURCHARGE"_s);
+        QVERIFY(!t->FRAORCA->isVisible());
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Backspace);
+        QTest::keyClicks(t->TXTNUMERO, u"9"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"OC NÃO LOCALIZADA"_s);
+    }
+
+    // A customer's workbook: a good row with date cells, an unknown part number,
+    // a blank column A, an order number customer 4 already has, and a numeric part
+    // number with text dates. Two orders are written, each with its item and units
+    // priced from contract 1; the two refused rows are named before the closing message.
+    void importacao()
+    {
+        using teste::CelulaTeste;
+        executar(u"INSERT IGNORE INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, SIT_REG) VALUES (4, 'CLIENTE KUV', 1, 'E');"
+                 "INSERT IGNORE INTO adm_contrato (NR_CTRATO, CONTRATO, IDtCTRATO, CRS, IDtRS, SPS, SIT_REG) VALUES "
+                 "(1, 'CONTRATO KUV', 3, 4, 1, 850, 'E');"
+                 "INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, TC, SIT_REG) VALUES "
+                 "(9601, 'S9601', 'CONSERTO KUV', 'S', 'E'), (9602, 'S9602', 'CONSERTO KUV 2', 'S', 'E');"
+                 "INSERT INTO SIS_PRODUTO_PNCLIENTE (PN_CLIENTE, CODPROD, cPARTN, SIT_REG) VALUES "
+                 "('PN-IMP-A', 9601, NULL, 'E'), ('12345', 9602, NULL, 'E');"
+                 "DELETE FROM FIN_TABVALCONTRATO WHERE NR_CTRATO = 1 AND CODPROD IN (9601, 9602);"
+                 "INSERT INTO FIN_TABVALCONTRATO (NR_CTRATO, CODPROD, CCSP, vFAT, vVDA, vSERV, SIT_REG) VALUES "
+                 "(1, 9601, 19, 120.50, 20.50, 100.00, 'E'), (1, 9602, 19, 70.00, 0.00, 70.00, 'E');"
+                 "INSERT INTO FIN_OCC (NR_OCC, OCC, CRS, IDtRS, SPS, SIT_REG) VALUES (8950, '4600003', 4, 1, 736, 'E');"_s);
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(u"kuv.xls"_s);
+        auto t_ = [](const char *s) { return std::optional(CelulaTeste::txt(QString::fromUtf8(s))); };
+        const teste::LinhasTeste linhas = {
+            {t_("PN CLIENTE"), t_("QTDE"), t_("ORDEM COMPRA"), t_("SI"), t_("DATA OCC"), t_("DT VAL")},
+            {t_("PN-IMP-A"), CelulaTeste::num(2), t_("4600001"), t_("SI-1"), CelulaTeste::dia(QDate(2024, 3, 1)),
+             CelulaTeste::dia(QDate(2024, 12, 31))},
+            {t_("PN-NAO-EXISTE"), CelulaTeste::num(1), t_("4600002"), t_("SI-2"), std::nullopt, std::nullopt},
+            {std::nullopt, CelulaTeste::num(1), t_("4600009"), t_("SI-9"), std::nullopt, std::nullopt},
+            {t_("PN-IMP-A"), CelulaTeste::num(1), t_("4600003"), t_("SI-3"), std::nullopt, std::nullopt},
+            {CelulaTeste::num(12345), CelulaTeste::num(3), t_("4600004"), t_("SI-4"), t_("05/03/2024"), std::nullopt},
+        };
+        QVERIFY(teste::gravarXlsTeste(caminho, linhas));
+
+        auto *t = abrir();
+        escolher(t->CMBSEL, u"OCC - GERAR OCC DA PLANILHA DO CLIENTE"_s);
+        QCOMPARE(t->LBLPROCESSO, u"GERAR_PLANILHA"_s);
+        AcoesExtrasOcc *x = extras(t);
+        QVERIFY(t->FRAARQUIVO->isVisible() && !t->BTIMPORTAR->isVisible());
+        QCOMPARE(x->CMBTIPODEARQUIVO->currentText(), u"*.XLS"_s);
+        servicos().navegador.aoAbrir([caminho](QDialog *d) {
+            auto *escolha = qobject_cast<QFileDialog *>(d);
+            if (!escolha)
+                return int(QDialog::Rejected);
+            escolha->selectFile(caminho);
+            static_cast<QDialog *>(escolha)->accept();
+            return int(QDialog::Accepted);
+        });
+        x->BTARQUIVO->click();
+        QCOMPARE(x->LBLARQUIVO->text(), u"kuv.xls"_s);
+        QVERIFY(t->BTIMPORTAR->isVisible());
+
+        // The count must be a whole number from 0 up.
+        QTest::keyClicks(x->TXTQTDE_REG, u"-1"_s);
+        t->BTIMPORTAR->click();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"A QTDE DE REGISTROS DEVE SER UM NUMERO INTEIRO A PARTIR DE 0"_s);
+        QCOMPARE(x->GRIDIMPORTA->linhasDados(), 0);
+        x->TXTQTDE_REG->setText(u"6"_s);
+        t->BTIMPORTAR->click();
+        QCOMPARE(t->LBLPROCESSO, u"IMPORTAR"_s);
+        QVERIFY2(t->BtSalvar->isVisible(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QVERIFY(t->FRAPLANILHACLIENTE->isVisible());
+        QCOMPARE(x->GRIDIMPORTA->linhasDados(), 4);
+        QCOMPARE(x->GRIDIMPORTA->textosLinha(1), QStringList({u"PN-IMP-A"_s, u"2"_s, u"4600001"_s, u"SI-1"_s,
+                                                              u"01/03/2024"_s, u"31/12/2024"_s}));
+        QCOMPARE(x->GRIDIMPORTA->texto(4, 0), u"12345"_s);
+        QCOMPARE(x->LBLITENSELECIONADOS_IMPORTACAO->text(), u"Foram selecionados >> 4 Items"_s);
+        teste::retratar(*t, u"occ_importacao"_s);
+
+        servicos().mensagens.limpar();
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        const QStringList msgs = servicos().mensagens.textos();
+        QCOMPARE(msgs.size(), 2);
+        QVERIFY2(msgs.at(0).contains(u"LINHA 3 - OC 4600002 - PN PN-NAO-EXISTE : PARTNUMBER NÃO LOCALIZADO"_s),
+                 qPrintable(msgs.at(0)));
+        QVERIFY2(msgs.at(0).contains(u"LINHA 5 - OC 4600003 - PN PN-IMP-A : ORDEM DE CONSERTO JA CADASTRADA"_s),
+                 qPrintable(msgs.at(0)));
+        QCOMPARE(msgs.at(1), u"Registros Gravados Com Sucesso!!"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', OCC, IDtOCC, CRS, CMZ, NR_CTRATO, cCprCli, SPS, "
+                       "IFNULL(DT_OCC, '-'), IFNULL(DT_VAL, '-'), CUS, DT_EM) ORDER BY OCC) FROM FIN_OCC "
+                       "WHERE CRS = 4 AND NR_OCC <> 8950"_s),
+                 u"4600001/1/4/0/1/1/736/2024-03-01/2024-12-31/7/2024-03-15,"
+                 "4600004/1/4/0/1/1/736/2024-03-05/-/7/2024-03-15"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('/', A.OCC, I.ITEM, I.CODPROD, I.QTDE, I.vOC, I.vVDA, I.vSERV, "
+                       "(SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe AS D WHERE D.IDpOCC = I.IDpOCC AND D.vOC = I.vOC)) "
+                       "ORDER BY A.OCC) FROM FIN_OCC AS A JOIN fin_occ_arqpedido AS I ON I.NR_OCC = A.NR_OCC "
+                       "WHERE A.CRS = 4"_s),
+                 u"4600001/1/9601/2/120.50/20.50/100.00/2,4600004/1/9602/3/70.00/0.00/70.00/3"_s);
+    }
+};
+
+ARV_TEST_MAIN(tst_OccManutencao)
+#include "tst_occ_manutencao.moc"
