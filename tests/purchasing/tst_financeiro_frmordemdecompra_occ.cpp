@@ -190,8 +190,8 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
-    // The start: the entry variant with its buttons; the viewers, query and report
-    // are shown but locked until their screens are built.
+    // The start: the entry variant with its buttons; the query and report are shown
+    // but locked until their screens are built.
     void abertura()
     {
         auto *t = abrir();
@@ -200,7 +200,9 @@ private Q_SLOTS:
         QCOMPARE(t->TABGERAL->tabText(8), u"Informação"_s);
         for (int a = 0; a < 8; ++a)
             QVERIFY(!t->TABGERAL->isTabVisible(a));
-        for (QPushButton *b : {t->BTOC, t->BTOAC, t->BTCONSULTA, t->BTRELATORIO})
+        for (QPushButton *b : {t->BTOC, t->BTOAC})
+            QVERIFY2(b->isVisible() && b->isEnabled(), qPrintable(b->objectName()));
+        for (QPushButton *b : {t->BTCONSULTA, t->BTRELATORIO})
             QVERIFY2(b->isVisible() && !b->isEnabled(), qPrintable(b->objectName()));
         QVERIFY(t->BTCTRL_VAL_OCC->isVisible() && t->BTSAIR->isVisible());
         QCOMPARE(t->CMBSEL->count(), 5);
