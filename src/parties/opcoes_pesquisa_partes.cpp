@@ -61,6 +61,9 @@ OpcoesPesquisaPartes::OpcoesPesquisaPartes(PesquisaPartes *pesquisa, QWidget *pa
     caixas->addWidget(MSKCPF);
     caixas->addWidget(TXTDOC);
     doc->addLayout(caixas, 1, 1);
+    // The kind list stays narrow; the box takes the width.
+    doc->setColumnStretch(1, 1);
+    fone->setColumnStretch(1, 1);
 
     auto *v = new QVBoxLayout(this);
     v->addLayout(opcoes);

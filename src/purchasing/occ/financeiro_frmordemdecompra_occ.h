@@ -98,6 +98,7 @@ public:
 
     // Item entry (tab "Incluir Produto").
     QGroupBox *const FRACADASTRO;
+    QLabel *const LBLMCONTRATO;
     QComboBox *const CMBCONTRATO; // the contract of a price registration
     QGroupBox *const FRAPRODUTO;
     QRadioButton *const OPTBUSCA_CODIGO;

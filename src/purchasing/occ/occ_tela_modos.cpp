@@ -382,7 +382,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
                        static_cast<QWidget *>(FRACONTA_MOVIMENTO_CORRENTE), static_cast<QWidget *>(FRABOLETO),
                        static_cast<QWidget *>(FRAOPFI_PARCELA), static_cast<QWidget *>(FRAOPFI_VENCTO),
                        static_cast<QWidget *>(FRARESULTADO), static_cast<QWidget *>(FRADADOS),
-                       static_cast<QWidget *>(CMBCONTRATO)})
+                       static_cast<QWidget *>(CMBCONTRATO), static_cast<QWidget *>(LBLMCONTRATO),
+                       static_cast<QWidget *>(FRAESTORNAR), static_cast<QWidget *>(FRAPLANILHACLIENTE),
+                       static_cast<QWidget *>(FRAARQUIVO), static_cast<QWidget *>(FRAPESQUISA)})
         w->hide();
     CMBSEL->setEnabled(true);
     LBLAJUDA->show();
@@ -411,6 +413,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
         FRAOPCSTRAZAO->show();
         FRAOPCSTRAZAO->escolher(partes::OpcoesPesquisaPartes::Opcao::Nome);
         TABGERAL->setCurrentIndex(AbaRazao);
+        PESQUISA->FRAGRID->TXTPESQUISA->setFocus();
     } else if (m == CADASTRAR) {
         ajuda("INFORME OS DADOS DA ORDEM DE COMPRA E TECLE SALVAR");
         CMBSEL->setEnabled(false);
@@ -466,6 +469,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
         FRACADASTRO->show();
         FRACADASTRO->setEnabled(true);
         CMBCONTRATO->show();
+        LBLMCONTRATO->show();
         FRAPRODUTO->show();
         FRAPRODUTO->setEnabled(true);
         const bool servico = passo() == kPseValorServico;
@@ -502,6 +506,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::MOSTRAR_OBJETOS()
         } else {
             FRAPRODUTO->show();
             FRAPRODUTO->setEnabled(true);
+            FRATIPODEESTOQUE->setEnabled(true);
             OPTTIPO_Click(true);
             OPTBUSCA_Click(OPTBUSCA_PNCLIENTE);
         }

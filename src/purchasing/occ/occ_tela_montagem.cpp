@@ -133,6 +133,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC::FINANCEIRO_FRMORDEMDECOMPRA_OCC(const db::Sessa
       LBLNR_CTRATO(rotulo(this, "LBLNR_CTRATO")),
       LBLFCEMISSAO(rotulo(this, "LBLFCEMISSAO")),
       FRACADASTRO(quadro(this, "FRACADASTRO")),
+      LBLMCONTRATO(rotulo(this, "LBLMCONTRATO", "CONTRATO")),
       CMBCONTRATO(lista(this, "CMBCONTRATO")),
       FRAPRODUTO(quadro(this, "FRAPRODUTO", "PRODUTO")),
       OPTBUSCA_CODIGO(nomeado(new QRadioButton(QStringLiteral("CODIGO"), this), "OPTBUSCA_CODIGO")),
@@ -262,8 +263,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
     }
     ui::filtros::semVirgulaPonto(TXTOCC);
     TXTOCC->setMaxLength(60);
-    ui::filtros::enterAvanca(TXTOCC);
-    ui::filtros::enterAvanca(MSKDATAOC);
+    // Enter walks the header: order number, order date, validity.
+    ui::filtros::enterExecuta(TXTOCC, [this] { MSKDATAOC->setFocus(); });
+    ui::filtros::enterExecuta(MSKDATAOC, [this] { MSKDATAVALIDADE->setFocus(); });
     ui::filtros::semVirgulaPonto(TXTCODPECA);
     ui::filtros::semVirgulaPonto(TXTPNCLIENTE);
     TXTCODPECA->setMaxLength(6);
@@ -482,7 +484,7 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaItem()
     v->addWidget(LBLTIPOOC, 1, 3);
 
     auto *cad = new QGridLayout(FRACADASTRO);
-    cad->addWidget(new QLabel(QStringLiteral("CONTRATO"), FRACADASTRO), 0, 0);
+    cad->addWidget(LBLMCONTRATO, 0, 0);
     cad->addWidget(CMBCONTRATO, 0, 1, 1, 2);
     cad->addWidget(FRAPRODUTO, 1, 0, 1, 3);
     cad->addWidget(FRAPRODUTO_SELECIONADO, 2, 0, 1, 3);
