@@ -148,7 +148,12 @@ private Q_SLOTS:
             "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, CNPJ, IE, TELEFONE, SIT_REG) VALUES "
             "(901, 'CLIENTE OCC UM LTDA', 1, 3, 901, 'J', '11.111.111/0001-91', '111', '3000.0001', 'E'),"
             "(902, 'CLIENTE OCC DOIS LTDA', 1, 3, 902, 'J', '22.222.222/0001-91', '222', '3000.0002', 'E'),"
-            "(903, 'CLIENTE OCC SEM FORMA LTDA', 1, 3, 903, 'J', NULL, NULL, NULL, 'E');"
+            "(903, 'CLIENTE OCC SEM FORMA LTDA', 1, 3, 903, 'J', NULL, NULL, NULL, 'E'),"
+            "(904, 'CLIENTE OCC FAMILIA LTDA', 1, 3, 904, 'J', NULL, NULL, NULL, 'E');"
+            "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, TFOP, SIT_REG) VALUES (904, 2, 'E');"
+            "INSERT INTO sis_rs_cliente_partn (cRS, cPARTN, SIT_REG) VALUES (904, 9901, 'E');"
+            "INSERT INTO sis_produto_partn_familia (cFamProd, FAMILIA, NOME_FAMILIA, vContrato, cPartn, SIT_REG) VALUES "
+            "(9801, 'FT', 'FAMILIA TESTE', 10.00, 9901, 'E'), (9802, 'FO', 'FAMILIA DE OUTRO', 10.00, 9902, 'E');"
             "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATSERV (CRS, TFOP, SIT_REG) VALUES (901, 1, 'E'), (902, 1, 'E');"
             "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_FATCOM (CRS, TFOP, SIT_REG) VALUES (901, 1, 'E'), (902, 1, 'E');"
             "INSERT INTO sis_rs_cliente_comercio_comprador (cCprCli, CRS, COMPRADOR, SIT_REG) VALUES "
@@ -160,7 +165,11 @@ private Q_SLOTS:
             "(9101, 'SERVICO UM', 3, 901, 1, '2024-01-01', 7, '2024-01-02', '08:00:00', 850, 'E'),"
             "(9102, 'VENDA UM', 1, 901, 1, '2024-01-01', 7, '2024-01-02', '08:00:00', 850, 'E'),"
             "(9103, 'SERVICO DOIS', 3, 902, 1, '2024-01-01', 7, '2024-01-02', '08:00:00', 850, 'E'),"
-            "(9104, 'SERVICO UM ENCERRADO', 3, 901, 1, '2023-01-01', 7, '2023-01-02', '08:00:00', 851, 'E');"
+            "(9104, 'SERVICO UM ENCERRADO', 3, 901, 1, '2023-01-01', 7, '2023-01-02', '08:00:00', 851, 'E'),"
+            "(9105, 'VENDA FAMILIA', 1, 904, 1, '2024-01-01', 7, '2024-01-02', '08:00:00', 850, 'E');"
+            "INSERT INTO adm_contrato_financeiro (NR_CTRATO, fOPFI, OPFI, PR_BOL, CCSP, cCTA, SIT_REG) VALUES "
+            "(9105, 4, 3, 'N', 19, 1, 'E');"
+            "INSERT INTO adm_contrato_transporte (NR_CTRATO, ModFrete, SIT_REG) VALUES (9105, 9, 'E');"
             "INSERT INTO adm_contrato_financeiro (NR_CTRATO, fOPFI, OPFI, PR_BOL, CCSP, cCTA, SIT_REG) VALUES "
             "(9101, 4, 3, 'S', 19, 1, 'E'), (9102, 4, 3, 'N', 19, 2, 'E'), (9103, 4, 3, 'S', 19, 1, 'E');"
             "INSERT INTO adm_contrato_transporte (NR_CTRATO, ModFrete, SIT_REG) VALUES "
@@ -294,6 +303,48 @@ private Q_SLOTS:
                      u"1.1,1.2,1.3,2.1,2.2,2.3"_s);
             QCOMPARE(somaDetalhe(u"vOC"_s, nr), totais.at(0));
         }
+    }
+
+    // A customer that orders by family: the family list is its part-number
+    // group's; the item carries the family and no product; a sale order has no unit rows.
+    void pedidoPorFamilia()
+    {
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(291));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"OCC FAMILIA"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QCOMPARE(t->LBLTFOP, u"2"_s);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QTest::keyClicks(t->TXTOCC, u"OC-FAM"_s);
+        QTest::keyClick(t->TXTOCC, Qt::Key_Return);
+        Q_EMIT t->TXTOCC->editingFinished();
+        t->MSKDATAOC->setFocus();
+        QTest::keyClicks(t->MSKDATAOC, u"01032024"_s);
+        t->MSKDATAVALIDADE->setFocus();
+        QTest::keyClicks(t->MSKDATAVALIDADE, u"31122024"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QVERIFY(!t->FRAFAMILIA_PRODUTOS->isHidden());
+        QCOMPARE(t->CMBFAMILIA_PRODUTO->count(), 1);
+        escolher(t->CMBFAMILIA_PRODUTO, u"FAMILIA TESTE"_s);
+        QCOMPARE(t->LBLFAMILIA->text(), u"FT"_s);
+        QTest::keyClicks(t->TXTvOC, u"99,90"_s);
+        QTest::keyClick(t->TXTvOC, Qt::Key_Return);
+        QCOMPARE(t->TXTvVDA->text(), u"99,90"_s);
+        QCOMPARE(t->TXTvSERV->text(), u"0,00"_s);
+        QTest::keyClicks(t->TXTQTDE, u"2"_s);
+        QTest::mouseClick(t->BtConfirmar, Qt::LeftButton);
+        const qint32 nr = *t->ordemSalva();
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', ITEM, IFNULL(CODPROD, 'N'), cFamProd, QTDE, vOC, vVDA, vSERV, SPS) FROM "
+                       "fin_occ_arqpedido WHERE NR_OCC = ?"_s,
+                       {nr}),
+                 u"1|N|9801|2|99.90|99.90|0.00|735"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM fin_occ_arqpedido_detalhe WHERE NR_OCC = ?"_s, {nr}), u"0"_s);
+        QCOMPARE(t->GRIDRELDADOS->horizontalHeaderItem(2)->text(), u"cFamProd"_s);
+        QCOMPARE(t->GRIDRELDADOS->texto(1, 4), u"FAMILIA TESTE"_s);
     }
 
     // "ABORTAR" after two items leaves nothing of the order; Cancel keeps it.
