@@ -214,6 +214,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETAL
     corpo->addWidget(TABGERAL, 1);
     resize(1000, 640);
 
+    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(ui::proc::BTSAIR_Click), QStringLiteral("BtSair_Click"));
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
     ligar();
 }
