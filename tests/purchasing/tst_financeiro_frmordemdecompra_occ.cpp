@@ -201,9 +201,8 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
-    // The start: the entry variant with its buttons; the viewers are shown but locked
-    // until their screens are built; "Consultar" and "Relatorio" open the query and
-    // report screen in their modes.
+    // The start: the entry variant with its buttons, the viewers enabled; "Consultar"
+    // and "Relatorio" open the query and report screen in their modes.
     void abertura()
     {
         auto *t = abrir();
@@ -213,7 +212,7 @@ private Q_SLOTS:
         for (int a = 0; a < 8; ++a)
             QVERIFY(!t->TABGERAL->isTabVisible(a));
         for (QPushButton *b : {t->BTOC, t->BTOAC})
-            QVERIFY2(b->isVisible() && !b->isEnabled(), qPrintable(b->objectName()));
+            QVERIFY2(b->isVisible() && b->isEnabled(), qPrintable(b->objectName()));
         for (const auto &[botao, prc, titulo] : {std::tuple{t->BTCONSULTA, 90903, u"Consultar OCC"_s},
                                                  std::tuple{t->BTRELATORIO, 91007, u"Relatorio OCC"_s}}) {
             QVERIFY2(botao->isVisible() && botao->isEnabled(), qPrintable(botao->objectName()));

@@ -41,6 +41,7 @@
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
+#include "purchasing/occ/financeiro_frmordemdecompra_occ_detalheoc.h"
 #include "parties/sis_frmcadastro_contato.h"
 #include "parties/sis_frmcep.h"
 #include "parties/sis_subfrmcadastro_idfone.h"
@@ -352,6 +353,8 @@ const std::map<QString, Fabrica> &telas()
          }},
         {QStringLiteral("DETALHE OCF"),
          [](const db::Sessao &s) { return iniciada(std::make_unique<compras::FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC>(s)); }},
+        {QStringLiteral("DETALHE OCC"),
+         [](const db::Sessao &s) { return iniciada(std::make_unique<compras::FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC>(s)); }},
     };
     return mapa;
 }
@@ -409,6 +412,7 @@ private Q_SLOTS:
         linha("OCF", "TXTOBS_REPROVADO", "FIN_OCF_POSICAO", "OBS_PFIN");
         linha("OCF", "TXTOCF", "FIN_OCF", "OCF");
         linha("DETALHE OCF", "TXTNUMERO", "FIN_OCF", "OCF");
+        linha("DETALHE OCC", "TXTNUMERO", "FIN_OCC", "OCC");
         linha("CADASTRO BANCO", "TXTNOMECLIENTE", "SIS_RS_INSTITUICAO_FINANCEIRA", "RAZAO_SOCIAL");
         linha("CADASTRO BANCO", "TXTFANTASIA", "SIS_RS_INSTITUICAO_FINANCEIRA", "FANTASIA");
         linha("CADASTRO BANCO", "TXTIE", "SIS_RS_INSTITUICAO_FINANCEIRA", "IE");

@@ -2,6 +2,8 @@
 // frame, the status frame and the buttons; the handlers' wiring.
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/occ/occ_acoes_extras.h"
+#include "purchasing/occ/financeiro_frmordemdecompra_oac.h"
+#include "purchasing/occ/financeiro_frmordemdecompra_occ_detalheoc.h"
 
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
@@ -357,8 +359,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
     // The maintenance of a stored order: the reversal enables its own entry.
     for (QAction *a : MNU_SISOC->actions())
         a->setEnabled(false);
-    // So do the viewers and the import.
-    for (QPushButton *b : {BTOC, BTOAC, BTIMPORTAR, BTESTORNAR, BTIMPRIMIR})
+    // So does the import.
+    for (QPushButton *b : {BTIMPORTAR, BTESTORNAR, BTIMPRIMIR})
         b->setEnabled(false);
     resize(1000, 700);
 }
@@ -635,6 +637,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::ligar()
     ligarBotao(BTCARREGARRAZAO, 85, "BTCARREGARRAZAO_Click", &T::BTCARREGARRAZAO_Click);
     ligarBotao(BTAPAGADOR, 99, "BTAPAGADOR_Click", &T::BTAPAGADOR_Click);
     ligarBotao(BTCSTPRODUTO, 89, "BTCSTPRODUTO_Click", &T::BTCSTPRODUTO_Click);
+    // The viewer and the OAC screen find what they show by themselves: nothing is handed over.
+    connect(BTOC, &QPushButton::clicked, this, [this] {
+        guardar(49, QStringLiteral("BTOC_Click"), [this] { abrirFinanceiroFrmOrdemDeCompraOccDetalheOc(sessao(), this); });
+    });
+    connect(BTOAC, &QPushButton::clicked, this, [this] {
+        guardar(QStringLiteral("F237021"), QStringLiteral("BTOAC_Click "),
+                [this] { abrirFinanceiroFrmOrdemDeCompraOac(sessao(), this); });
+    });
     connect(BTCTRL_VAL_OCC, &QPushButton::clicked, this, [this] {
         guardar(QStringLiteral("F237021"), QStringLiteral("BTCTRL_VAL_OCC_Click "), [this] { BTCTRL_VAL_OCC_Click(); });
     });

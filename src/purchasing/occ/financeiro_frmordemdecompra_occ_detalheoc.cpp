@@ -1,0 +1,610 @@
+#include "purchasing/occ/financeiro_frmordemdecompra_occ_detalheoc.h"
+
+#include "core/db/documentacao.h"
+#include "core/ui/ajuda.h"
+#include "core/ui/eventos.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/navegador.h"
+#include "core/text/datas.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <array>
+#include <limits>
+
+namespace arv::compras {
+
+using ui::nomeado;
+
+namespace {
+
+const QString kAcao = QStringLiteral("COR01-CONSULTAR DETALHES -ORDEM DE COMPRA OCC");
+const QString kTitulo = QStringLiteral("CST DETALHE OCC");
+const QString kPorNumero = QStringLiteral("NR OCC");
+const QString kPorTexto = QStringLiteral("OCC");
+// The customer's order number as FIN_OCC keeps it; the internal number is 32 bits.
+constexpr int kTamanhoOcc = 60;
+constexpr int kTamanhoNrOcc = 10;
+// The list keeps the internal number of each order in a column of its own, unseen.
+constexpr int kColunaNrOcc = 6;
+
+// Procedures without a template place.
+constexpr int kCMBOPCAO_Click = 10;
+constexpr int kTXTNUMERO_KeyPress = 11;
+constexpr int kAJUSTAR_GRIDPEDIDO = 14;
+constexpr int kCARREGAR_GRIDPEDIDO = 15;
+constexpr int kGRIDDADOS_Click = 16;
+
+using A = ui::Grade::Alinhamento;
+
+constexpr std::array<ui::Grade::Cabecalho, 7> kColunasLista{{
+    {u"ITEM", 500, A::Geral},
+    {u"ORDEM COMPRA", 1000, A::EsquerdaCentro},
+    {u"QTDE", 1500, A::CentroCentro},
+    {u"EMISSAO", 2400, A::CentroCentro},
+    {u"VALIDADE", 1800, A::CentroCentro},
+    {u"RAZAO SOCIAL", 5000, A::CentroCentro},
+    {u"", 0, A::Geral},
+}};
+
+constexpr std::array<ui::Grade::Cabecalho, 22> kColunasPedido{{
+    {u"ITEM", 600, A::CentroCentro},
+    {u"SUBITEM", 800, A::EsquerdaCentro},
+    {u"CODIGO", 800, A::EsquerdaCentro},
+    {u"PN CLIENTE", 2500, A::EsquerdaCentro},
+    {u"DESCRIÇÃO DO PRODUTO", 5000, A::EsquerdaCentro},
+    {u"QTDE", 1200, A::CentroCentro},
+    {u"VL.OC", 1200, A::CentroCentro},
+    {u"VL.SERV", 1200, A::CentroCentro},
+    {u"VL.VDA", 1200, A::CentroCentro},
+    {u"VL.ORCA", 1200, A::CentroCentro},
+    {u"VL.OUTROS", 1200, A::CentroCentro},
+    {u"Familia", 1200, A::CentroCentro},
+    {u"ID", 1200, A::CentroCentro},
+    {u"NR_VDA", 1200, A::CentroCentro},
+    {u"NR_OS", 1200, A::CentroCentro},
+    {u"LSTR", 1200, A::CentroCentro},
+    {u"RMR", 1200, A::CentroCentro},
+    {u"NOTA DE ENTRADA", 2500, A::CentroCentro},
+    {u"NR_FAT", 1200, A::CentroCentro},
+    {u"NR FISCAL", 1200, A::CentroCentro},
+    {u"NOTA DE FATURA", 2500, A::CentroCentro},
+    {u"STATUS ARVENTIS", 10000, A::CentroCentro},
+}};
+
+QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
+{
+    auto *l = nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QPushButton *botaoDe(QPushButton *b, const char *nome, const char *legenda)
+{
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QString::fromUtf8(legenda));
+    return b;
+}
+
+void texto(QLabel *l, const db::Linha &r, QStringView coluna)
+{
+    l->setText(r.texto(coluna));
+}
+
+QString dataDe(const db::Linha &l, QStringView coluna)
+{
+    const std::optional<QDate> d = l.data(coluna);
+    return d ? texto::FORMATAR_DATA(*d) : QString();
+}
+
+QString dinheiro(const db::Linha &l, QStringView coluna)
+{
+    const auto v = l.dinheiro(coluna);
+    return v ? v->formatar() : QString();
+}
+
+} // namespace
+
+FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC(const db::Sessao &sessao,
+                                                                                   QWidget *pai)
+    : ui::Tela(u'F', 236, sessao, pai),
+      FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
+      CMBOPCAO(nomeado(new QComboBox(this), "CMBOPCAO")),
+      FRACONTROLE(nomeado(new QGroupBox(QStringLiteral("INFORME O NUMERO E TECLE ENTER"), this), "FRACONTROLE")),
+      LBLMOSTRAR(rotulo(this, "LBLMOSTRAR", "OCC .: ")),
+      TXTNUMERO(nomeado(new QLineEdit(this), "TXTNUMERO")),
+      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
+      FRASTATUS_ARVENTIS(nomeado(new QGroupBox(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), this),
+                                 "FRASTATUS_ARVENTIS")),
+      LBLSTATUS_ARVENTIS(rotulo(this, "LBLSTATUS_ARVENTIS")),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      LBLOCC(rotulo(this, "LBLOCC")),
+      LBLNR_OCC(rotulo(this, "LBLNR_OCC")),
+      LBLFC_DT_HR_EM(rotulo(this, "LBLFC_DT_HR_EM")),
+      LBLTIPOOC(rotulo(this, "LBLTIPOOC")),
+      LBLDT_OC(rotulo(this, "LBLDT_OC")),
+      LBLDT_VAL(rotulo(this, "LBLDT_VAL")),
+      LBLTIPOOPFI(rotulo(this, "LBLTIPOOPFI")),
+      LBLFORMAOPFI(rotulo(this, "LBLFORMAOPFI")),
+      LBLOPERACAOFI(rotulo(this, "LBLOPERACAOFI")),
+      LBLOPFI(rotulo(this, "LBLOPFI")),
+      LBLPRAZOOPFI(rotulo(this, "LBLPRAZOOPFI")),
+      LBLTPAR(rotulo(this, "LBLTPAR")),
+      LBLNOME_CCSP(rotulo(this, "LBLNOME_CCSP")),
+      LBLCOMPRADOR(rotulo(this, "LBLCOMPRADOR")),
+      LBLQTD(rotulo(this, "LBLQTD")),
+      LBLvTotServ(rotulo(this, "LBLvTotServ")),
+      LBLvTotVda(rotulo(this, "LBLvTotVda")),
+      LBLvTotOC(rotulo(this, "LBLvTotOC")),
+      LBLvTotORCA(rotulo(this, "LBLvTotORCA")),
+      LBLvTotOUTROS(rotulo(this, "LBLvTotOUTROS")),
+      LBLTIPORAZAO(rotulo(this, "LBLTIPORAZAO", "CLIENTE")),
+      LBLRAZAOSOCIAL(rotulo(this, "LBLRAZAOSOCIAL")),
+      LBLENDERECO(rotulo(this, "LBLENDERECO")),
+      LBLNUMERO(rotulo(this, "LBLNUMERO")),
+      LBLCOMPLEMENTO(rotulo(this, "LBLCOMPLEMENTO")),
+      LBLCIDADE(rotulo(this, "LBLCIDADE")),
+      LBLUFDESTINO(rotulo(this, "LBLUFDESTINO")),
+      LBLCEP(rotulo(this, "LBLCEP")),
+      LBLBAIRRO(rotulo(this, "LBLBAIRRO")),
+      LBLMOSTRACPF(rotulo(this, "LBLMOSTRACPF", "CNPJ")),
+      LBLCNPJCPF(rotulo(this, "LBLCNPJCPF")),
+      LBLMOSTRARG(rotulo(this, "LBLMOSTRARG", "I. E:")),
+      LBLIERG(rotulo(this, "LBLIERG")),
+      LBLEMAIL(rotulo(this, "LBLEMAIL")),
+      LBLddd(rotulo(this, "LBLddd")),
+      LBLTELEFONE(rotulo(this, "LBLTELEFONE")),
+      LBLCONTATO_PRINCIPAL(rotulo(this, "LBLCONTATO_PRINCIPAL")),
+      GRIDPEDIDO(nomeado(new ui::Grade(this), "GRIDPEDIDO")),
+      LBLTOTALITEMS(rotulo(this, "LBLTOTALITEMS")),
+      LBLTOTALSUBITEMS(rotulo(this, "LBLTOTALSUBITEMS")),
+      LBLNR_CTRATO(rotulo(this, "LBLNR_CTRATO")),
+      LBLModFrete(rotulo(this, "LBLModFrete")),
+      LBLcFRETE(rotulo(this, "LBLcFRETE")),
+      LBLcTP(rotulo(this, "LBLcTP")),
+      BtCancelar(botaoDe(botao(Botao::BtCancelar), "BtCancelar", "CANCELAR")),
+      BtSair(botaoDe(botao(Botao::BTSAIR), "BtSair", "&Sair")),
+      BTAJUDA(botaoDe(botao(Botao::BTAJUDA), "BTAJUDA", "AJUDA"))
+{
+    setWindowTitle(QStringLiteral("DETALHE - ORDEM DE COMPRA - OCC"));
+    TXTNUMERO->setToolTip(QStringLiteral("INFORME O NR E TECLE ENTER"));
+    TXTNUMERO->setMaxLength(kTamanhoOcc);
+
+    // The step, the search kind and the number sit together in the entry frame,
+    // which the status frame replaces while an order is shown.
+    linhaAcao()->removeWidget(CMBSEL);
+    auto *controle = new QHBoxLayout(FRACONTROLE);
+    controle->addWidget(LBLMOSTRAR);
+    controle->addWidget(TXTNUMERO, 1);
+    auto *op = new QHBoxLayout(FRAOPCAO);
+    op->addWidget(CMBSEL);
+    op->addWidget(CMBOPCAO);
+    op->addWidget(FRACONTROLE, 1);
+    (new QHBoxLayout(FRASTATUS_ARVENTIS))->addWidget(LBLSTATUS_ARVENTIS);
+
+    TABGERAL->addTab(paginaOcc(), QStringLiteral("OCC"));
+    TABGERAL->addTab(paginaRazao(), QStringLiteral("Razão Social"));
+    TABGERAL->addTab(paginaProdutos(), QStringLiteral("Produto(s)"));
+    // Nothing fills these on this screen: they stay hidden.
+    TABGERAL->addTab(paginaOculta({}), QStringLiteral("Financeiro"));
+    TABGERAL->addTab(paginaOculta({{"NR DE CONTRATO", LBLNR_CTRATO}}), QStringLiteral("Lastro"));
+    TABGERAL->addTab(paginaOculta({{"MODALIDADE", LBLModFrete}, {"FRETE", LBLcFRETE}, {"TRANSPORTADORA", LBLcTP}}),
+                     QStringLiteral("Transporte"));
+    TABGERAL->addTab(paginaOculta({}), QStringLiteral("CTRLS"));
+    TABGERAL->addTab(paginaOculta({}), QStringLiteral("Faturamento"));
+    TABGERAL->addTab(paginaOculta({}), QStringLiteral("+Detalhes"));
+    for (int i = 3; i < TABGERAL->count(); ++i)
+        TABGERAL->setTabVisible(i, false);
+
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->addWidget(FRAOPCAO);
+    corpo->addWidget(FRASTATUS_ARVENTIS);
+    corpo->addWidget(GRIDDADOS, 1);
+    corpo->addWidget(TABGERAL, 1);
+    resize(1000, 640);
+
+    renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(ui::proc::BTSAIR_Click), QStringLiteral("BtSair_Click"));
+    BTAJUDA->setEnabled(ui::ajudaDisponivel());
+    ligar();
+}
+
+QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::paginaOcc()
+{
+    auto *w = new QWidget(this);
+    auto *fra = nomeado(new QGroupBox(QStringLiteral("Ordem de Compra -OCC"), w), "FRAOCC");
+    auto *g = new QGridLayout(fra);
+    // Caption above the value, three to a row.
+    auto campo = [&](int l, int c, const char *legenda, QWidget *valor, int largura = 1) {
+        g->addWidget(new QLabel(QString::fromUtf8(legenda), fra), l * 2, c, 1, largura);
+        g->addWidget(valor, l * 2 + 1, c, 1, largura);
+    };
+    campo(0, 0, "ORDEM DE COMPRA-OCC", LBLOCC);
+    campo(0, 1, "NR OCC", LBLNR_OCC);
+    campo(0, 2, "EMITIDO POR - DATA-HORA", LBLFC_DT_HR_EM);
+    campo(1, 0, "TIPO DE OC", LBLTIPOOC);
+    campo(1, 1, "DATA OC", LBLDT_OC);
+    campo(1, 2, "VALIDADE", LBLDT_VAL);
+    campo(2, 0, "TIPO PAGAMENTO", LBLTIPOOPFI);
+    campo(2, 1, "FORMA PAGAMENTO", LBLFORMAOPFI);
+    auto *pagamento = new QWidget(fra);
+    auto *p = new QHBoxLayout(pagamento);
+    p->setContentsMargins(0, 0, 0, 0);
+    p->addWidget(LBLOPERACAOFI, 1);
+    p->addWidget(LBLOPFI);
+    campo(2, 2, "PAGAMENTO", pagamento);
+    auto *prazo = new QWidget(fra);
+    auto *pz = new QHBoxLayout(prazo);
+    pz->setContentsMargins(0, 0, 0, 0);
+    pz->addWidget(LBLPRAZOOPFI, 1);
+    pz->addWidget(LBLTPAR);
+    campo(3, 0, "PRAZO OPFI -PARCELAS", prazo);
+    campo(3, 1, "NOME DA CONTA CCSP", LBLNOME_CCSP);
+    campo(3, 2, "COMPRADOR", LBLCOMPRADOR);
+    campo(4, 0, "QTD ITENS", LBLQTD);
+    for (int c = 0; c < 3; ++c)
+        g->setColumnStretch(c, 1);
+
+    auto *totais = new QGroupBox(w);
+    auto *t = new QGridLayout(totais);
+    int c = 0;
+    for (const auto &[legenda, valor] : {std::pair{"VL TOTAL DE SERVIÇO", LBLvTotServ}, {"VL TOTAL VENDA", LBLvTotVda},
+                                         {"VL TOTAL DA OC", LBLvTotOC}, {"VL TOTAL ORCA", LBLvTotORCA},
+                                         {"VL TOTAL OUTROS", LBLvTotOUTROS}}) {
+        t->addWidget(new QLabel(QString::fromUtf8(legenda), totais), 0, c);
+        valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        t->addWidget(valor, 1, c++);
+    }
+    auto *v = new QVBoxLayout(w);
+    v->addWidget(fra);
+    v->addStretch(1);
+    v->addWidget(totais);
+    return w;
+}
+
+QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::paginaRazao()
+{
+    auto *w = new QWidget(this);
+    auto *fra = nomeado(new QGroupBox(w), "FRARAZAOSOCIAL");
+    auto *f = new QFormLayout(fra);
+    f->addRow(LBLTIPORAZAO, LBLRAZAOSOCIAL);
+    f->addRow(QStringLiteral("ENDEREÇO"), LBLENDERECO);
+    f->addRow(QStringLiteral("NUMERO"), LBLNUMERO);
+    f->addRow(QStringLiteral("COMPL."), LBLCOMPLEMENTO);
+    f->addRow(QStringLiteral("BAIRRO"), LBLBAIRRO);
+    f->addRow(QStringLiteral("CIDADE"), LBLCIDADE);
+    f->addRow(QStringLiteral("UF :"), LBLUFDESTINO);
+    f->addRow(QStringLiteral("CEP :"), LBLCEP);
+    f->addRow(LBLMOSTRACPF, LBLCNPJCPF);
+    f->addRow(LBLMOSTRARG, LBLIERG);
+    f->addRow(QStringLiteral("EMAIL"), LBLEMAIL);
+    f->addRow(QStringLiteral("DDD:"), LBLddd);
+    f->addRow(QStringLiteral("TELEFONE:"), LBLTELEFONE);
+    f->addRow(QStringLiteral("CONTATO PRINCIPAL:"), LBLCONTATO_PRINCIPAL);
+    auto *v = new QVBoxLayout(w);
+    v->addWidget(fra);
+    v->addStretch(1);
+    return w;
+}
+
+QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::paginaProdutos()
+{
+    auto *w = new QWidget(this);
+    auto *fra = nomeado(new QGroupBox(w), "FRAPRODUTOS");
+    auto *v = new QVBoxLayout(fra);
+    auto *t = new QHBoxLayout;
+    t->addWidget(new QLabel(QStringLiteral("ITEMS.:"), fra));
+    t->addWidget(LBLTOTALITEMS);
+    t->addSpacing(20);
+    t->addWidget(new QLabel(QStringLiteral("SUBITEMS .:"), fra));
+    t->addWidget(LBLTOTALSUBITEMS);
+    t->addStretch(1);
+    v->addLayout(t);
+    v->addWidget(GRIDPEDIDO, 1);
+    (new QVBoxLayout(w))->addWidget(fra);
+    return w;
+}
+
+QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::paginaOculta(
+    std::initializer_list<std::pair<const char *, QLabel *>> campos)
+{
+    auto *w = new QWidget(this);
+    auto *f = new QFormLayout(w);
+    for (const auto &[legenda, valor] : campos)
+        f->addRow(QString::fromUtf8(legenda), valor);
+    return w;
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::ligar()
+{
+    connect(CMBOPCAO, &QComboBox::activated, this,
+            [this] { guardar(kCMBOPCAO_Click, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); }); });
+    ui::eventos::regraTecla(TXTNUMERO, [this](QKeyEvent *k) {
+        bool usada = false;
+        guardar(kTXTNUMERO_KeyPress, QStringLiteral("TXTNUMERO_KeyPress"), [this, k, &usada] { usada = teclaNumero(k); });
+        return usada;
+    });
+    connect(GRIDDADOS, &QTableWidget::cellClicked, this, [this](int linha) {
+        guardar(kGRIDDADOS_Click, QStringLiteral("GRIDDADOS_Click"), [this, linha] { GRIDDADOS_Click(linha + 1); });
+    });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::iniciar()
+{
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] { reiniciarEm(ui::modo::INICIAR); });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::LIMPAR_CAMPOS()
+{
+    // The other labels are hidden until an order is shown, which fills them all.
+    TXTNUMERO->clear();
+    for (QLabel *l : {LBLvTotOC, LBLvTotServ, LBLRAZAOSOCIAL, LBLSTATUS_ARVENTIS})
+        l->clear();
+    nrOcc_.reset();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::IDENTIFICAR_FORMULARIO()
+{
+    ui::Tela::IDENTIFICAR_FORMULARIO();
+    FRAOPCAO->setTitle(LBLSELECAO);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO != ui::modo::INFORMAR)
+        return;
+    CMBOPCAO->clear();
+    CMBOPCAO->addItems({kPorNumero, kPorTexto});
+    CMBOPCAO->setCurrentText(kPorTexto);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::MOSTRAR_BOTOES()
+{
+    BtSair->show();
+    BtCancelar->setVisible(LBLPROCESSO == ui::modo::SEL);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::MOSTRAR_OBJETOS()
+{
+    MOSTRAR_BOTOES();
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, CMBOPCAO, FRASTATUS_ARVENTIS, GRIDDADOS, TABGERAL})
+        w->hide();
+    if (LBLPROCESSO == ui::modo::INICIAR) {
+        FRAOPCAO->show();
+        AJUSTAR_GRIDDADOS();
+        GRIDDADOS->show();
+        // The screen's one step, chosen at once: it comes up ready for the number.
+        const int i = CMBSEL->findText(kAcao);
+        if (i < 0)
+            return;
+        CMBSEL->setCurrentIndex(i);
+        PSE = db::OBTER_PSE(kAcao, PRC.value_or(0));
+        reiniciarEm(ui::modo::INFORMAR);
+    } else if (LBLPROCESSO == ui::modo::INFORMAR) {
+        FRAOPCAO->show();
+        GRIDDADOS->show();
+        CMBOPCAO->show();
+        CMBOPCAO_Click();
+    } else if (LBLPROCESSO == ui::modo::SEL) {
+        FRASTATUS_ARVENTIS->show();
+        TABGERAL->show();
+        CARREGAR_GRIDPEDIDO();
+        LBLQTD->setText(LBLTOTALITEMS->text());
+        TABGERAL->setCurrentIndex(0);
+    }
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::CMBOPCAO_Click()
+{
+    const QString opcao = CMBOPCAO->currentText();
+    if (opcao.isEmpty())
+        return;
+    if (opcao == kPorNumero || opcao == kPorTexto)
+        LBLMOSTRAR->setText(opcao);
+    TXTNUMERO->setMaxLength(LBLMOSTRAR->text() == kPorNumero ? kTamanhoNrOcc : kTamanhoOcc);
+    TXTNUMERO->setEnabled(true);
+    TXTNUMERO->clear();
+    TXTNUMERO->setFocus(Qt::OtherFocusReason);
+}
+
+bool FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::teclaNumero(QKeyEvent *k)
+{
+    const int codigo = ui::eventos::codigoTecla(k);
+    if (codigo == 13) {
+        TXTNUMERO_Enter();
+        return true;
+    }
+    // Backspace, Tab and the keys that type nothing pass.
+    if (codigo < 32)
+        return false;
+    if (codigo == u',' || codigo == u'.')
+        return true;
+    const bool porNumero = LBLMOSTRAR->text() == kPorNumero;
+    if (codigo >= u'0' && codigo <= u'9') {
+        if (!porNumero)
+            return false;
+        // The internal number is 32 bits: a digit that would take it past them is not typed.
+        QString depois = TXTNUMERO->text();
+        const int inicio = TXTNUMERO->hasSelectedText() ? TXTNUMERO->selectionStart() : TXTNUMERO->cursorPosition();
+        depois.remove(inicio, TXTNUMERO->selectedText().size());
+        depois.insert(inicio, QChar(codigo));
+        return depois.toLongLong() > std::numeric_limits<qint32>::max();
+    }
+    return porNumero;
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::TXTNUMERO_Enter()
+{
+    if (TXTNUMERO->text().isEmpty()) {
+        ui::MSG(QStringLiteral("FAVOR INFORMAR O NUMERO DA ORDEM DE COMPRA"), QString(), this);
+        return;
+    }
+    LBLPROCESSO = ui::modo::SEL.toString();
+    if (!consistir())
+        return;
+    INICIAR_TELA();
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::CONSISTE()
+{
+    if (LBLPROCESSO != ui::modo::SEL)
+        return std::nullopt;
+    const std::vector<occ::OccLocalizada> ordens =
+        occ::localizarOccs(TXTNUMERO->text(), LBLMOSTRAR->text() == kPorTexto);
+    if (ordens.empty()) {
+        ui::MSG(QStringLiteral("NÃO FOI LOCALIZADA A ORDEM DE COMPRA "), QString(), this);
+        TXTNUMERO->setEnabled(true);
+        TXTNUMERO->clear();
+        return ui::Inconsistencia::jaMostrada(TXTNUMERO);
+    }
+    if (ordens.size() > 1) {
+        // Customers each number their own orders: the user picks the one meant.
+        LBLPROCESSO = ui::modo::INFORMAR.toString();
+        listarCandidatas(ordens);
+        return ui::Inconsistencia::jaMostrada(GRIDDADOS);
+    }
+    nrOcc_ = ordens.front().NR_OCC;
+    LBLNR_OCC->setText(QString::number(*nrOcc_));
+    return std::nullopt;
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::listarCandidatas(const std::vector<occ::OccLocalizada> &ordens)
+{
+    AJUSTAR_GRIDDADOS();
+    std::vector<QStringList> linhas;
+    linhas.reserve(ordens.size());
+    int n = 0;
+    for (const occ::OccLocalizada &o : ordens)
+        linhas.push_back({QString::number(++n), o.OCC, o.QTDE, o.EMISSAO, o.VALIDADE, o.RAZAO_SOCIAL,
+                          QString::number(o.NR_OCC)});
+    GRIDDADOS->adicionarLinhas(linhas);
+    GRIDDADOS->show();
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::GRIDDADOS_Click(int linha)
+{
+    bool ok = false;
+    const qint32 nr = GRIDDADOS->texto(linha, kColunaNrOcc).toInt(&ok);
+    if (!ok)
+        return;
+    nrOcc_ = nr;
+    LBLNR_OCC->setText(QString::number(nr));
+    reiniciarEm(ui::modo::SEL);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::AJUSTAR_GRIDDADOS()
+{
+    GRIDDADOS->montarDeNovo(kColunasLista);
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::MOSTRAR_DADOS()
+{
+    if (!nrOcc_)
+        return;
+    const std::optional<db::Linha> o = occ::lerOccDetalhe(*nrOcc_);
+    if (!o)
+        return;
+    const db::Linha &l = *o;
+    texto(LBLNR_OCC, l, u"NR_OCC");
+    texto(LBLOCC, l, u"OCC");
+    LBLIDtOCC = l.texto(u"IDtOCC");
+    LBLTIPOOC->setText(l.nulo(u"IDtOCC") ? QString() : l.texto(u"TIPO_OC"));
+    LBLDT_OC->setText(dataDe(l, u"DT_OCC"));
+    LBLDT_VAL->setText(dataDe(l, u"DT_VAL"));
+    texto(LBLNR_CTRATO, l, u"NR_CTRATO");
+    texto(LBLCOMPRADOR, l, u"COMPRADOR");
+    LBLvTotServ->setText(dinheiro(l, u"vTotSERV"));
+    LBLvTotVda->setText(dinheiro(l, u"vTotVDA"));
+    LBLvTotOC->setText(dinheiro(l, u"vTotOC"));
+    LBLvTotORCA->setText(dinheiro(l, u"vTotORCA"));
+    LBLvTotOUTROS->setText(dinheiro(l, u"vTotOUTROS"));
+    texto(LBLNOME_CCSP, l, u"NOME_CCSP");
+    LBLFC_DT_HR_EM->setText(l.nulo(u"USUARIO_EMITENTE") ? QString()
+                                                        : l.texto(u"USUARIO_EMITENTE") + u" - " + dataDe(l, u"DT_EM")
+                                                              + u" - " + l.texto(u"HR_EM").left(8));
+
+    LBLTIPORAZAO->show();
+    LBLRAZAOSOCIAL->setText(l.nulo(u"RAZAO_SOCIAL")             ? QString()
+                            : l.texto(u"CADASTRO") == u"FILIAL" ? l.texto(u"NOME_FILIAL")
+                                                                : l.texto(u"RAZAO_SOCIAL"));
+    texto(LBLENDERECO, l, u"ENDERECO");
+    texto(LBLNUMERO, l, u"NUMERO");
+    texto(LBLCOMPLEMENTO, l, u"COMPLEMENTO");
+    texto(LBLBAIRRO, l, u"BAIRRO");
+    texto(LBLCIDADE, l, u"CIDADE");
+    texto(LBLTELEFONE, l, u"TELEFONE");
+    texto(LBLUFDESTINO, l, u"UF");
+    texto(LBLEMAIL, l, u"EMAIL");
+    texto(LBLddd, l, u"DDD");
+    texto(LBLCEP, l, u"CEP");
+    LBLCLASSE = l.texto(u"CLASSE");
+    if (l.nulo(u"CLASSE")) {
+        tipoPessoa_ = QStringLiteral("0");
+        LBLIERG->hide();
+        LBLCNPJCPF->hide();
+    } else {
+        tipoPessoa_ = LBLCLASSE;
+        const bool pessoa = LBLCLASSE == u"F";
+        if (pessoa || LBLCLASSE == u"J") {
+            LBLIERG->setText(l.texto(pessoa ? u"RG" : u"IE"));
+            LBLCNPJCPF->setText(l.texto(pessoa ? u"CPF" : u"CNPJ"));
+            LBLIERG->show();
+            LBLCNPJCPF->show();
+        }
+    }
+    texto(LBLCONTATO_PRINCIPAL, l, u"CONTATO_PRINCIPAL");
+    texto(LBLModFrete, l, u"MODFRETE");
+    texto(LBLcFRETE, l, u"CFRETE");
+    texto(LBLcTP, l, u"CTP");
+    texto(LBLTIPOOPFI, l, u"TIPO_OPFI");
+    texto(LBLFORMAOPFI, l, u"FORMA_OPFI");
+    texto(LBLOPFI, l, u"OPFI");
+    LBLOPERACAOFI->setText(l.nulo(u"OPFI") ? QString() : l.texto(u"OPERACAO_FINANCEIRA"));
+    LBLSTATUS_ARVENTIS->setText(l.nulo(u"SPS") ? QString() : l.texto(u"STATUS"));
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::AJUSTAR_GRIDPEDIDO()
+{
+    guardar(kAJUSTAR_GRIDPEDIDO, QStringLiteral("AJUSTAR_GRIDPEDIDO"),
+            [this] { GRIDPEDIDO->definirCabecalhos(kColunasPedido); });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::CARREGAR_GRIDPEDIDO()
+{
+    guardar(kCARREGAR_GRIDPEDIDO, QStringLiteral("CARREGAR_GRIDPEDIDO"), [this] {
+        AJUSTAR_GRIDPEDIDO();
+        const occ::UnidadesOcc u = occ::listarUnidadesOcc(nrOcc_.value_or(0));
+        if (!u.existe) {
+            ui::MSG(QStringLiteral("NÃO FOI ENCONTRADO NENHUM ARQUIVO"), QString(), this);
+            return;
+        }
+        GRIDPEDIDO->adicionarLinhas(u.linhas);
+        LBLTOTALITEMS->setText(QString::number(u.itens));
+        LBLTOTALSUBITEMS->setText(QString::number(u.unidades));
+    });
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::BTAJUDA_Click()
+{
+    ui::abrirAjuda(sessao(), kTitulo, this);
+}
+
+void abrirFinanceiroFrmOrdemDeCompraOccDetalheOc(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::compras
