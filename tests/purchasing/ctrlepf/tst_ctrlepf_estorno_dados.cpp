@@ -1,6 +1,7 @@
 #include "purchasing/ctrlepf/ctrlepf_estorno_dados.h"
 
 #include "fixture_ctrlepf.h"
+#include "postagem_ctrlepf.h"
 #include "teste_main.h"
 
 #include <QCoreApplication>
@@ -21,34 +22,6 @@ QString valor(const QString &sql, const db::Parametros &p = {})
 {
     db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
     return c.valor(sql, p).value_or(u"NULL"_s);
-}
-
-// The repairer's controls billed by its invoice into an open payable through
-// the posting's own writer: 1.000,00 of service for 101 and 102 withheld, two
-// bills; 80,00 for 103 alone otherwise.
-FaturaConcluida postar(std::vector<qint32> controles, const QString &nota, qint64 servico, int parcelas)
-{
-    FaturaCtrlepf f;
-    f.PSE = 7501;
-    f.fornecedor = kReparadora;
-    f.controles = std::move(controles);
-    const std::optional<ConfiguracaoFiscal> cfg = lerConfiguracaoFiscal(1);
-    f.impostos = calcularImpostosServico(Dinheiro::deReais(servico), cfg->aliquotas, true, true);
-    f.nrNfse = nota;
-    f.dtNfse = QDate(2024, 5, 15);
-    f.IDtRPS = 1;
-    f.cNopServ = 1;
-    f.descricao = u"SERVIÇO"_s;
-    f.tOPFI = 1;
-    f.fOPFI = 2;
-    f.OPFI = 3;
-    f.pOPFI = 4;
-    f.TPAR = parcelas;
-    f.vencimento = QDate(2024, 6, 20);
-    const FaturaConcluida r = concluirFaturaCtrlepf(f, sessao());
-    if (!r.gravada)
-        qFatal("posting refused");
-    return r;
 }
 
 // Every row a posting writes or marks, one part each, to compare before and after.
