@@ -53,9 +53,10 @@ struct Recusa {
 
 DespesaLocalizada localizarDespesaCtrlepf(qint32 fornecedor, Codigo nrNffat, Codigo nrDespesa)
 {
-    db::Consulta q(QStringLiteral("SELECT A.NR_DESPESA, D.SPS FROM OS_CTRLEPF AS A "
+    db::Consulta q(QStringLiteral("SELECT A.NR_DESPESA, D.SPS, D.vDESPESA, D.CFMO, M.MOEDA_ORIGINAL FROM OS_CTRLEPF AS A "
                                   "LEFT JOIN os_ctrlepf_envio AS E ON E.NR_ENVIO = A.NR_ENVIO "
                                   "LEFT JOIN FIN_DESPESA AS D ON D.NR_DESPESA = A.NR_DESPESA "
+                                  "LEFT JOIN fin_moeda AS M ON M.cMO = D.cMO "
                                   "WHERE A.SIT_PAG = 2"));
     if (fornecedor != 0)
         q.add(QStringLiteral("AND E.cRS = ?"), {fornecedor});
@@ -76,6 +77,13 @@ DespesaLocalizada localizarDespesaCtrlepf(qint32 fornecedor, Codigo nrNffat, Cod
     if (l.nulo(u"NR_DESPESA"))
         return d;
     d.NR_DESPESA = static_cast<qint32>(l.inteiro(u"NR_DESPESA"));
+    d.vDESPESA = valor(l, u"vDESPESA");
+    d.MOEDA_ORIGINAL = l.texto(u"MOEDA_ORIGINAL");
+    if (const std::optional<texto::Taxa> f = l.taxa(u"CFMO")) {
+        // Two decimals, as the posting shows the factor.
+        d.CFMO = f->formatar();
+        d.CFMO.chop(2);
+    }
     if (l.nulo(u"SPS"))
         return d;
     if (l.inteiro(u"SPS") != 730) {
@@ -135,7 +143,7 @@ std::vector<QStringList> duplicatasDaDespesa(qint32 nrDespesa, int limite)
                 "LEFT JOIN ztr_status AS Z ON Z.SPS = B.SPS "
                 "LEFT JOIN SIS_RS_IDTIPO AS TR ON TR.IDtRS = D.IDtRS "
                 "WHERE D.SIT_REG = 'E' AND D.NR_DESPESA = ? "
-                "ORDER BY B.NR_DUPLICATA LIMIT ?"),
+                "ORDER BY B.NR_DUPLICATA, BA.IDarqdados LIMIT ?"),
         {nrDespesa, limite + 1});
     std::vector<QStringList> linhas;
     linhas.reserve(static_cast<size_t>(r.linhas()));

@@ -27,6 +27,8 @@ struct DespesaLocalizada {
     bool aceita = false;
     std::optional<qint32> NR_DESPESA;
     std::optional<db::Aviso> aviso;
+    // The payable's value, currency and factor as its frame shows them.
+    QString vDESPESA, MOEDA_ORIGINAL, CFMO;
 };
 DespesaLocalizada localizarDespesaCtrlepf(qint32 fornecedor, Codigo nrNffat, Codigo nrDespesa);
 

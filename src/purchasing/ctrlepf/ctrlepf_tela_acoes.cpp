@@ -1011,6 +1011,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDDUPLICATA_DESPESA()
         return;
     }
     GRIDDUPLICATA->adicionarLinhasLimitado(linhas);
+    GRIDDUPLICATA->alargarAoConteudo({0});
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDINFOPag_DESPESA()
@@ -1040,8 +1041,12 @@ bool CTRLEPROD_FRMCTRLEPF_DESPESA::VALIDAR_FATURAMENTO()
     LBLNR_DESPESA->setText(d.NR_DESPESA ? QString::number(*d.NR_DESPESA) : QString());
     if (d.aviso)
         ui::mostrarAviso(*d.aviso, this);
-    if (d.aceita)
+    if (d.aceita) {
         despesaEstorno_ = d.NR_DESPESA;
+        LBLvDESPESA->setText(d.vDESPESA);
+        LBLMOEDA_ORIGINAL->setText(d.MOEDA_ORIGINAL);
+        LBLCFMO->setText(d.CFMO);
+    }
     return d.aceita;
 }
 
@@ -1049,8 +1054,6 @@ bool CTRLEPROD_FRMCTRLEPF_DESPESA::VALIDAR_FATURAMENTO()
 void CTRLEPROD_FRMCTRLEPF_DESPESA::mostrarDespesaEstorno()
 {
     LBLNR_DESPESA->setText(QString::number(*despesaEstorno_));
-    for (QLabel *l : {LBLvDESPESA, LBLMOEDA_ORIGINAL, LBLCFMO})
-        l->clear();
     for (const char *f : {"FRAOPFI_OPERACAO", "FRAOPFI_PARCELA", "FRAOPFI_VENCTO"})
         findChild<QWidget *>(QLatin1StringView(f))->hide();
     CARREGAR_GRIDDUPLICATA_DESPESA();

@@ -123,6 +123,9 @@ private Q_SLOTS:
         QCOMPARE(servicos().mensagens.textos(), QStringList{});
         QCOMPARE(t->despesaEstorno(), std::optional<qint32>(a.NR_DESPESA));
         QCOMPARE(t->LBLNR_DESPESA->text(), QString::number(a.NR_DESPESA));
+        QCOMPARE(t->LBLvDESPESA->text(), u"953,50"_s);
+        QCOMPARE(t->LBLMOEDA_ORIGINAL->text(), u"REAL"_s);
+        QCOMPARE(t->LBLCFMO->text(), u"1,00"_s);
         QCOMPARE(t->TABGERAL->currentIndex(), 3);
         QCOMPARE(t->GRIDDUPLICATA->colunas(), 16);
         QCOMPARE(t->GRIDDUPLICATA->linhasDados(), 2);
