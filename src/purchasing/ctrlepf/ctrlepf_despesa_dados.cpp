@@ -171,7 +171,10 @@ std::vector<ControleFaturavel> pesquisarControlesFaturaveis(const FiltroCtrlepf 
     return controles;
 }
 
-std::vector<QStringList> detalharControle(qint32 nrCtrlepf)
+namespace {
+
+// The detail rows of the controls the condition picks.
+std::vector<QStringList> detalheDeControles(const QString &condicao, const db::Parametros &valores)
 {
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     const db::Resultado r = c.consultar(
@@ -196,9 +199,9 @@ std::vector<QStringList> detalharControle(qint32 nrCtrlepf)
                        "LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS "
                        "LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS = B5.IDtCTRLS "
                        "LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM "
-                       "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
-                       "WHERE A.NR_CTRLEPF = ?"),
-        {nrCtrlepf});
+                       "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS ")
+            + condicao,
+        valores);
     const auto dia = [](const db::Linha &l, QStringView col) {
         const std::optional<QDate> d = l.data(col);
         return d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QString();
@@ -236,6 +239,21 @@ std::vector<QStringList> detalharControle(qint32 nrCtrlepf)
                           l.texto(u"STATUS")});
     }
     return linhas;
+}
+
+} // namespace
+
+std::vector<QStringList> detalharControle(qint32 nrCtrlepf)
+{
+    return detalheDeControles(QStringLiteral("WHERE A.NR_CTRLEPF = ?"), {nrCtrlepf});
+}
+
+std::vector<QStringList> controlesDaDespesa(qint32 nrDespesa)
+{
+    // The payable's own live links, never the control's label of a later billing.
+    return detalheDeControles(QStringLiteral("WHERE A.NR_CTRLEPF IN (SELECT L.NR_CTRLEPF FROM FIN_DESPESA_CTRLEPF AS L "
+                                             "WHERE L.NR_DESPESA = ? AND L.SIT_REG = 'E') ORDER BY A.NR_CTRLEPF"),
+                              {nrDespesa});
 }
 
 std::optional<ConfiguracaoFiscal> lerConfiguracaoFiscal(qint32 cRSS)

@@ -59,6 +59,8 @@ db::Consulta consultaControlesFaturaveis(const FiltroCtrlepf &f);
 // The detail of one control with everything linked to it, one row per
 // combination of its linked rows: the 27 cells as the detail grid shows them.
 std::vector<QStringList> detalharControle(qint32 nrCtrlepf);
+// The same rows for every control a payable billed (its live links), by control.
+std::vector<QStringList> controlesDaDespesa(qint32 nrDespesa);
 
 // The company's service-tax rates (Simples Nacional unless CRT is "3"); nullopt
 // when the company has no live fiscal configuration or no rate row.

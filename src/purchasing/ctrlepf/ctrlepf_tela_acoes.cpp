@@ -18,7 +18,9 @@
 #include "fiscal/localizar_documento.h"
 #include "fiscal/prenota.h"
 #include "parties/painel_parte.h"
+#include "purchasing/ctrlepf/ctrlepf_estorno_dados.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,6 +49,8 @@ inline constexpr int Pesquisar = 0, Resultado = 1, Relacao = 2, Despesa = 3, Det
 const QString kReter = QStringLiteral("RETER IMPOSTO NA FONTE");
 const QString kNaoPagar = QStringLiteral("NÃO PAGAR IMPOSTO A PARTE");
 const QString kAtencao = QStringLiteral("ATENÇAO");
+const QString kPesquisarEstornar = QStringLiteral("PESQUISAR_ESTORNAR");
+const QString kEstornar = QStringLiteral("ESTORNAR");
 
 const ui::Grade::Cabecalho kColunas[] = {
     {u"Faturar", 1000, ui::Grade::Alinhamento::CentroCentro},
@@ -219,6 +223,22 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
                &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBOPERACAO_FINANCEIRA_Click);
     aoEscolher(CMBPARCELA, 68, "CMBPARCELA_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPARCELA_Click);
     aoEscolher(CMBPRAZO_OPFI, 69, "CMBPRAZO_OPFI_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPRAZO_OPFI_Click);
+
+    for (QLineEdit *c : {TXTNR_NFFAT, TXTNR_DESPESA}) {
+        ui::filtros::somenteDigitos(c);
+        connect(c, &QLineEdit::textEdited, this,
+                [this] { guardar(52, QStringLiteral("ATUALIZAR_PESQUISA"), [this] { ATUALIZAR_PESQUISA(); }); });
+    }
+    connect(CMBJUSTIFICATIVA, &QComboBox::activated, this, [this] {
+        guardar(ui::etiquetaErro(u'Y', 454, 46), QStringLiteral("CMBJUSTIFICATIVA_Click"),
+                [this] { CMBJUSTIFICATIVA_Click(); });
+    });
+    connect(CHKESTORNO, &QCheckBox::clicked, this, [this] {
+        guardar(ui::etiquetaErro(u'Y', 454, 45), QStringLiteral("CHKESTORNO_Click"), [this] { CHKESTORNO_Click(); });
+    });
+    connect(BTESTORNAR, &QPushButton::clicked, this, [this] {
+        guardar(ui::etiquetaErro(u'Y', 702, 34), QStringLiteral("BTESTORNAR_Click "), [this] { BTESTORNAR_Click(); });
+    });
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::iniciar()
@@ -237,6 +257,9 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::LIMPAR_CAMPOS()
         c->clear();
     TXTDESCRICAO_SERVICO->clear();
     TXTOBSERVACAO->clear();
+    TXTNR_NFFAT->clear();
+    TXTNR_DESPESA->clear();
+    despesaEstorno_.reset();
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::IDENTIFICAR_FORMULARIO()
@@ -334,7 +357,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::mostrarAba(QTabWidget *abas, int indice, bool
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_BOTOES()
 {
-    for (QPushButton *b : {BTPESQUISAR, BtFaturar, BtConcluir, BTDETALHAR, botao(Botao::BtCancelar)})
+    for (QPushButton *b : {BTPESQUISAR, BtFaturar, BtConcluir, BTDETALHAR, BTESTORNAR, botao(Botao::BtCancelar)})
         b->hide();
     botao(Botao::BTAJUDA)->show();
     botao(Botao::BTSAIR)->show();
@@ -350,12 +373,20 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_OBJETOS()
     MOSTRAR_BOTOES();
     for (int i = 0; i < TABGERAL->count(); ++i)
         mostrarAba(TABGERAL, i, false);
+    // The reversal frame shows only with a payable found.
+    FRAESTORNAR->hide();
+    findChild<QWidget *>(QStringLiteral("FRADADOS"))->show();
     if (LBLPROCESSO == ui::modo::INICIAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS-E SIGA O MENU DE AJUDA "));
         mostrarAba(TABGERAL, aba::Informacao, true);
         TABGERAL->setCurrentIndex(aba::Informacao);
     } else if (LBLPROCESSO == ui::modo::INFORMAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DE PESQUISA E TECLE PESQUISAR"));
+        // The reversal searches by the billing invoice or the payable only.
+        const bool estorno = variaEstorno();
+        FRAPESQUISA_ESTORNO->setVisible(estorno);
+        for (QWidget *w : filtrosLancamento_)
+            w->setVisible(!estorno);
         mostrarAba(TABGERAL, aba::Pesquisar, true);
         TABGERAL->setCurrentIndex(aba::Pesquisar);
     } else if (LBLPROCESSO == ui::modo::SEL) {
@@ -370,9 +401,13 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_OBJETOS()
         LBLNR_DESPESA->setText(QStringLiteral("NOVO"));
         LBLMOEDA_ORIGINAL->setText(QStringLiteral("REAL"));
         LBLCFMO->setText(QStringLiteral("1,00"));
-        // The posted payable's grids belong to the reversal: laid out empty.
-        GRIDDUPLICATA->montarDeNovo(std::span<const ui::Grade::Cabecalho>(kColunas, 0));
-        GRIDINFOPag->montarDeNovo(std::span<const ui::Grade::Cabecalho>(kColunas, 0));
+        mostrarAba(TABFIN_DESPESA, 0, true);
+        for (const char *f : {"FRAOPFI_OPERACAO", "FRAOPFI_PARCELA", "FRAOPFI_VENCTO"})
+            findChild<QWidget *>(QLatin1StringView(f))->show();
+        TABFIN_DESPESA->setCurrentIndex(0);
+        // A payable not written yet has no bills to show.
+        AJUSTAR_GRIDDUPLICATA_DESPESA();
+        AJUSTAR_GRIDINFOPag_DESPESA();
         mostrarAba(TABGERAL, aba::NotaServico, true);
         TABGERAL->setCurrentIndex(aba::Relacao);
     }
@@ -386,6 +421,14 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ATUALIZAR_PESQUISA()
     BtFaturar->hide();
     BTDETALHAR->hide();
     mostrarAba(TABGERAL, aba::Resultado, false);
+    if (despesaEstorno_) {
+        // Another search: the payable shown is no longer the one to reverse.
+        despesaEstorno_.reset();
+        BTESTORNAR->hide();
+        FRAESTORNAR->hide();
+        for (int a : {aba::Despesa, aba::Detalhe, aba::Informacao})
+            mostrarAba(TABGERAL, a, false);
+    }
 }
 
 std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
@@ -429,11 +472,41 @@ std::optional<ui::Inconsistencia> CTRLEPROD_FRMCTRLEPF_DESPESA::CONSISTE()
         if (!CMBDATA->currentText().isEmpty())
             return consistirDatas(this);
     }
+    if (LBLPROCESSO == kPesquisarEstornar) {
+        if (LBLCRS.isEmpty())
+            return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O FORNECEDOR"), PAINEL->CMBRAZAOSOCIAL, {}};
+        if (TXTNR_DESPESA->text().isEmpty() && TXTNR_NFFAT->text().isEmpty())
+            return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O NUMERO DA NOTA FISCAL DE FATURA"),
+                                      TXTNR_NFFAT, {}};
+        if (!VALIDAR_FATURAMENTO())
+            return ui::Inconsistencia::jaMostrada(nullptr);
+    }
+    if (LBLPROCESSO == kEstornar) {
+        if (CMBJUSTIFICATIVA->currentText().isEmpty()) {
+            ui::MSG(QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"), {}, this);
+            return ui::Inconsistencia::jaMostrada(nullptr);
+        }
+        if (LBLCES.isEmpty())
+            return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR O MOTIVO DO ESTORNO"), CMBJUSTIFICATIVA, {}};
+        // Blanks alone justify nothing.
+        if (TXTJUSTIFICATIVA->text().trimmed().isEmpty())
+            return ui::Inconsistencia{QStringLiteral("POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"), TXTJUSTIFICATIVA,
+                                      {}};
+    }
     return std::nullopt;
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::BTPESQUISAR_Click()
 {
+    if (variaEstorno()) {
+        LBLPROCESSO = kPesquisarEstornar;
+        despesaEstorno_.reset();
+        if (!consistir())
+            return;
+        mostrarDespesaEstorno();
+        BTPESQUISAR->hide();
+        return;
+    }
     LBLPROCESSO = QStringLiteral("PESQUISAR");
     if (!consistir())
         return;
@@ -547,7 +620,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::BTDETALHAR_Click()
     TABGERAL->setCurrentIndex(aba::Detalhe);
 }
 
-void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
+void CTRLEPROD_FRMCTRLEPF_DESPESA::AJUSTAR_GRIDRELDADOS()
 {
     using A = ui::Grade::Alinhamento;
     static const ui::Grade::Cabecalho colunas[] = {
@@ -566,6 +639,11 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
         {u"DT_ERM", 1200, A::CentroCentro},        {u"DM", 600, A::CentroCentro},
         {u"STATUS DO PROCESSO", 10000, A::EsquerdaCentro}};
     GRIDRELDADOS->montarDeNovo(colunas);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDRELDADOS_CTRLEPF_LDESP()
+{
+    AJUSTAR_GRIDRELDADOS();
     LBLITENSELECIONADOS->hide();
     const std::vector<QStringList> linhas = detalharControle(LBLNR_CTRLEPF.toInt());
     if (linhas.empty()) {
@@ -883,6 +961,152 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::BtConcluir_Click()
     LBLRPS->setText(QString::number(r.RPS_TERC));
     LBLnLDesp->setText(QString::number(r.nLDesp));
     LBLNR_DESPESA->setText(QString::number(r.NR_DESPESA));
+    BtCancelar_Click();
+}
+
+// ---- the posted payable and its reversal ----
+
+bool CTRLEPROD_FRMCTRLEPF_DESPESA::variaEstorno() const
+{
+    return LBLOUTROFORM == kEstornar;
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::AJUSTAR_GRIDDUPLICATA_DESPESA()
+{
+    using A = ui::Grade::Alinhamento;
+    static const ui::Grade::Cabecalho colunas[] = {
+        {u"DUPLICATA", 1000, A::CentroCentro},         {u"PARCELA", 900, A::EsquerdaCentro},
+        {u"RAZAO SOCIAL", 5000, A::EsquerdaCentro},    {u"VENCTO", 1200, A::EsquerdaCentro},
+        {u"VL.DUPLICATAMO", 1500, A::EsquerdaCentro},  {u"MOEDA ORIGINAL", 1800, A::EsquerdaCentro},
+        {u"CFMO", 800, A::CentroCentro},               {u"VL.DUPLICATA", 1500, A::EsquerdaCentro},
+        {u"NOTA FISCAL / DATA", 2000, A::EsquerdaCentro}, {u"TIPO PAGAMENTO", 2000, A::EsquerdaCentro},
+        {u"FORMA PAGAMENTO", 2000, A::EsquerdaCentro}, {u"PAGAMENTO", 2000, A::EsquerdaCentro},
+        {u"DOCUMENTO", 4000, A::EsquerdaCentro},       {u"DATA PGTO", 1500, A::EsquerdaCentro},
+        {u"VALOR PGTO", 1500, A::EsquerdaCentro},      {u"STATUS", 10000, A::EsquerdaCentro}};
+    GRIDDUPLICATA->montarDeNovo(colunas);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::AJUSTAR_GRIDINFOPag_DESPESA()
+{
+    using A = ui::Grade::Alinhamento;
+    static const ui::Grade::Cabecalho colunas[] = {{u"MEIO DE PAGAMENTO", 2500, A::CentroCentro},
+                                                   {u"VALOR DO PAGAMENTO", 2000, A::CentroCentro},
+                                                   {u"FORMA DO PAGAMENTO", 2500, A::CentroCentro},
+                                                   {u"VALOR DO TROCO", 2000, A::CentroCentro}};
+    GRIDINFOPag->montarDeNovo(colunas);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDDUPLICATA_DESPESA()
+{
+    const Codigo nr = codigo(LBLNR_DESPESA->text());
+    if (!nr || *nr == 0)
+        return;
+    AJUSTAR_GRIDDUPLICATA_DESPESA();
+    const std::vector<QStringList> linhas = duplicatasDaDespesa(*nr, ui::Grade::LIMITE_PADRAO);
+    if (linhas.empty()) {
+        ui::mostrarAviso(db::Aviso{QStringLiteral("Não Ocorreu Seleção de registros da Duplicata !"),
+                                   QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"),
+                                   db::Aviso::Icone::Informacao},
+                         this);
+        return;
+    }
+    GRIDDUPLICATA->adicionarLinhasLimitado(linhas);
+    GRIDDUPLICATA->alargarAoConteudo({0});
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDINFOPag_DESPESA()
+{
+    AJUSTAR_GRIDINFOPag_DESPESA();
+    const Codigo nr = codigo(LBLNR_DESPESA->text());
+    if (!nr || *nr == 0)
+        return;
+    GRIDINFOPag->adicionarLinhas(pagamentosDaDespesa(*nr));
+}
+
+// The controls the payable billed, in the detail's columns.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDRELDADOS_DESPESA()
+{
+    AJUSTAR_GRIDRELDADOS();
+    const std::vector<QStringList> linhas = controlesDaDespesa(despesaEstorno_.value_or(0));
+    GRIDRELDADOS->adicionarLinhas(linhas);
+    LBLITENSELECIONADOS_DET->setText(ui::Grade::textoContagem(static_cast<qint64>(linhas.size())));
+    LBLITENSELECIONADOS_DET->setVisible(!linhas.empty());
+}
+
+bool CTRLEPROD_FRMCTRLEPF_DESPESA::VALIDAR_FATURAMENTO()
+{
+    const DespesaLocalizada d =
+        localizarDespesaCtrlepf(PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty() ? 0 : LBLCRS.toInt(),
+                                codigo(TXTNR_NFFAT->text()), codigo(TXTNR_DESPESA->text()));
+    LBLNR_DESPESA->setText(d.NR_DESPESA ? QString::number(*d.NR_DESPESA) : QString());
+    if (d.aviso)
+        ui::mostrarAviso(*d.aviso, this);
+    if (d.aceita) {
+        despesaEstorno_ = d.NR_DESPESA;
+        LBLvDESPESA->setText(d.vDESPESA);
+        LBLMOEDA_ORIGINAL->setText(d.MOEDA_ORIGINAL);
+        LBLCFMO->setText(d.CFMO);
+    }
+    return d.aceita;
+}
+
+// The payable found: its bills, payments and controls, and the reversal frame.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::mostrarDespesaEstorno()
+{
+    LBLNR_DESPESA->setText(QString::number(*despesaEstorno_));
+    for (const char *f : {"FRAOPFI_OPERACAO", "FRAOPFI_PARCELA", "FRAOPFI_VENCTO"})
+        findChild<QWidget *>(QLatin1StringView(f))->hide();
+    CARREGAR_GRIDDUPLICATA_DESPESA();
+    CARREGAR_GRIDINFOPag_DESPESA();
+    CARREGAR_GRIDRELDADOS_DESPESA();
+
+    // Each payable is confirmed on its own.
+    CMBJUSTIFICATIVA->clear();
+    for (const MotivoEstorno &m : motivosDeEstorno(PSE.value_or(0)))
+        CMBJUSTIFICATIVA->addItem(m.STATUS, m.CES);
+    CMBJUSTIFICATIVA->setCurrentIndex(-1);
+    LBLCES.clear();
+    TXTJUSTIFICATIVA->clear();
+    CHKESTORNO->setChecked(false);
+    BTESTORNAR->hide();
+
+    mostrarAba(TABGERAL, aba::Despesa, true);
+    mostrarAba(TABFIN_DESPESA, 0, false);
+    mostrarAba(TABFIN_DESPESA, 1, true);
+    mostrarAba(TABFIN_DESPESA, 2, true);
+    TABFIN_DESPESA->setCurrentIndex(1);
+    mostrarAba(TABGERAL, aba::Detalhe, true);
+    findChild<QWidget *>(QStringLiteral("FRADADOS"))->hide();
+    FRAESTORNAR->show();
+    mostrarAba(TABGERAL, aba::Informacao, true);
+    TABGERAL->setCurrentIndex(aba::Despesa);
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBJUSTIFICATIVA_Click()
+{
+    if (CMBJUSTIFICATIVA->currentIndex() < 0)
+        return;
+    LBLCES = QString::number(CMBJUSTIFICATIVA->currentData().toInt());
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::CHKESTORNO_Click()
+{
+    BTESTORNAR->setVisible(CHKESTORNO->isChecked() && despesaEstorno_.has_value());
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::BTESTORNAR_Click()
+{
+    LBLPROCESSO = kEstornar;
+    if (!consistir())
+        return;
+    if (!despesaEstorno_)
+        return;
+    const EstornoCtrlepf r = estornarDespesaCtrlepf(*despesaEstorno_);
+    if (!r.estornado) {
+        LBLPROCESSO = kPesquisarEstornar;
+        ui::mostrarAviso(r.aviso, this);
+        return;
+    }
     BtCancelar_Click();
 }
 

@@ -10,6 +10,7 @@
 #include "parties/painel_parte.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -103,6 +104,10 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
       TXTCTRLINTERNO(caixa(this, "TXTCTRLINTERNO")),
       TXTSERIE_PECA(caixa(this, "TXTSERIE_PECA")),
       TXTSERIAL_CLIENTE(caixa(this, "TXTSERIAL_CLIENTE")),
+      FRAPESQUISA_ESTORNO(nomeado(new QGroupBox(QStringLiteral("ESTORNO DO FATURAMENTO CTRLEPF"), this),
+                                  "FRAPESQUISA_ESTORNO")),
+      TXTNR_NFFAT(caixa(this, "TXTNR_NFFAT")),
+      TXTNR_DESPESA(caixa(this, "TXTNR_DESPESA")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       LBLITENSELECIONADOS(rotulo(this, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS")),
       LBLTOTALITEMSEL(rotulo(this, "LBLTOTALITEMSEL", "Total de Items Adicionados .:")),
@@ -170,10 +175,21 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
       LBLvTotCofins(valor(this, "LBLvTotCofins")),
       LBLvTotRetCofins(valor(this, "LBLvTotRetCofins")),
       LBLpCofins(valor(this, "LBLpCofins")),
+      FRAESTORNAR(nomeado(new QGroupBox(QStringLiteral("JUSTIFICATIVA"), this), "FRAESTORNAR")),
+      CMBJUSTIFICATIVA(lista(this, "CMBJUSTIFICATIVA")),
+      TXTJUSTIFICATIVA(caixa(this, "TXTJUSTIFICATIVA")),
+      CHKESTORNO(nomeado(new QCheckBox(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), this),
+                         "CHKESTORNO")),
+      LBLMSGESTORNO(rotulo(this, "LBLMSGESTORNO",
+                           "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO "
+                           "CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O "
+                           "ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS "
+                           "TERMOS DE ESTORNO E TECLE ESTORNAR")),
       BTPESQUISAR(novoBotao(this, "BTPESQUISAR", "&Pesquisar")),
       BTDETALHAR(novoBotao(this, "BTDETALHAR", "Detalhar")),
       BtFaturar(novoBotao(this, "BtFaturar", "Faturar")),
       BtConcluir(novoBotao(this, "BtConcluir", "&Concluir")),
+      BTESTORNAR(novoBotao(this, "BTESTORNAR", "Estornar")),
       MNU_CMER(nomeado(new QMenu(QStringLiteral("MENU"), this), "MNU_CMER")),
       contexto_(contexto)
 {
@@ -202,7 +218,10 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
     TABGERAL->addTab(new QWidget, QStringLiteral("Resultado"));
     auto *info = new QWidget;
     auto *i = new QVBoxLayout(info);
-    i->addWidget(LBLMDADOS);
+    auto *dados = nomeado(new QWidget, "FRADADOS");
+    auto *da = new QVBoxLayout(dados);
+    da->setContentsMargins(0, 0, 0, 0);
+    da->addWidget(LBLMDADOS);
     for (const char *t : {"1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
                           "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS "
                           "ENVIADOS E OS ITEMS PENDENTE",
@@ -212,8 +231,23 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
                           "DETALHES DO PROCESSO"}) {
         QLabel *l = legenda(t);
         l->setWordWrap(true);
-        i->addWidget(l);
+        da->addWidget(l);
     }
+    i->addWidget(dados);
+    auto *e = new QGridLayout(FRAESTORNAR);
+    e->addWidget(legenda("MOTIVO"), 0, 0);
+    e->addWidget(CMBJUSTIFICATIVA, 0, 1);
+    e->addWidget(legenda("JUSTIFICATIVA"), 1, 0);
+    e->addWidget(TXTJUSTIFICATIVA, 1, 1);
+    auto *estorno = legenda("ESTORNO");
+    estorno->setStyleSheet(QStringLiteral("font-weight: bold; color: #c00000"));
+    e->addWidget(estorno, 2, 0);
+    LBLMSGESTORNO->setWordWrap(true);
+    LBLMSGESTORNO->setStyleSheet(QStringLiteral("color: #c00000"));
+    e->addWidget(LBLMSGESTORNO, 2, 1);
+    e->addWidget(CHKESTORNO, 3, 1);
+    e->setColumnStretch(1, 1);
+    i->addWidget(FRAESTORNAR);
     i->addStretch(1);
     TABGERAL->addTab(info, QStringLiteral("Informação"));
 
@@ -223,7 +257,8 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
     corpo->setContentsMargins(0, 0, 0, 0);
     corpo->addWidget(TABGERAL, 1);
     auto *botoes = new QHBoxLayout;
-    for (QPushButton *b : {BTPESQUISAR, BtFaturar, BtConcluir})
+    BTESTORNAR->setToolTip(QStringLiteral("ESTORNA O DOCUMENTO SELECIONADO"));
+    for (QPushButton *b : {BTPESQUISAR, BtFaturar, BtConcluir, BTESTORNAR})
         botoes->addWidget(b);
     botoes->addStretch(1);
     corpo->addLayout(botoes);
@@ -286,7 +321,12 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarPesquisa()
     nt->addWidget(legenda("SERIAL CLIENTE"), 5, 0);
     nt->addWidget(TXTSERIAL_CLIENTE, 5, 1);
     grade->addWidget(notas, 2, 1);
+    auto *est = new QFormLayout(FRAPESQUISA_ESTORNO);
+    est->addRow(QStringLiteral("NOTA FISCAL DE FATURA"), TXTNR_NFFAT);
+    est->addRow(QStringLiteral("NR DESPESA"), TXTNR_DESPESA);
+    grade->addWidget(FRAPESQUISA_ESTORNO, 1, 0, 1, 2);
     grade->setRowStretch(3, 1);
+    filtrosLancamento_ = {FRADATAS, opcoes, numeros, notas};
     return pagina;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -66,6 +67,10 @@ public:
     QLineEdit *const TXTCTRLINTERNO;
     QLineEdit *const TXTSERIE_PECA;
     QLineEdit *const TXTSERIAL_CLIENTE;
+    // The reversal search: the billing invoice or the payable.
+    QGroupBox *const FRAPESQUISA_ESTORNO;
+    QLineEdit *const TXTNR_NFFAT;
+    QLineEdit *const TXTNR_DESPESA;
 
     // Result and selection.
     ui::Grade *const GRIDDADOS;
@@ -121,10 +126,18 @@ public:
         *const LBLvTotPIS, *const LBLvTotRetPis, *const LBLpPis, *const LBLvTotCofins, *const LBLvTotRetCofins,
         *const LBLpCofins;
 
+    // The reversal frame on "Informação".
+    QGroupBox *const FRAESTORNAR;
+    QComboBox *const CMBJUSTIFICATIVA;
+    QLineEdit *const TXTJUSTIFICATIVA;
+    QCheckBox *const CHKESTORNO;
+    QLabel *const LBLMSGESTORNO;
+
     QPushButton *const BTPESQUISAR;
     QPushButton *const BTDETALHAR;
     QPushButton *const BtFaturar;
     QPushButton *const BtConcluir;
+    QPushButton *const BTESTORNAR;
     QMenu *const MNU_CMER;
 
     // Hidden state.
@@ -133,6 +146,14 @@ public:
     QString LBLIDtRPS, LBLcNopServ;
     QString LBLSPS_NEW;
     QString LBLNR_CTRLEPF;
+    QString LBLCES;
+
+    // The payable the reversal search found and shows; empty otherwise.
+    std::optional<qint32> despesaEstorno() const { return despesaEstorno_; }
+
+    // The posted payable's grids, from LBLNR_DESPESA.
+    void CARREGAR_GRIDDUPLICATA_DESPESA();
+    void CARREGAR_GRIDINFOPag_DESPESA();
 
     // What the billing view computed last (CALCULAR_VALOR).
     const ImpostosServico &impostos() const { return impostos_; }
@@ -180,10 +201,22 @@ private:
     void TXTNFE_LostFocus();
     void dataDoFiltro_LostFocus(ui::CaixaMascara *caixa, bool manterFoco);
     void menuManutencao(const QString &palavra);
+    bool variaEstorno() const;
+    void AJUSTAR_GRIDDUPLICATA_DESPESA();
+    void AJUSTAR_GRIDINFOPag_DESPESA();
+    bool VALIDAR_FATURAMENTO();
+    void mostrarDespesaEstorno();
+    void CARREGAR_GRIDRELDADOS_DESPESA();
+    void AJUSTAR_GRIDRELDADOS();
+    void BTESTORNAR_Click();
+    void CHKESTORNO_Click();
+    void CMBJUSTIFICATIVA_Click();
     FaturaCtrlepf fatura() const;
     texto::Dinheiro selecionado() const;
 
     QString contexto_;
+    std::optional<qint32> despesaEstorno_;
+    std::vector<QWidget *> filtrosLancamento_;
     std::optional<ConfiguracaoFiscal> configuracao_;
     ImpostosServico impostos_;
 };

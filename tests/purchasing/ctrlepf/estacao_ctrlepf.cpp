@@ -1,10 +1,13 @@
 // One workstation of the outside-repair concurrency test: started by
 // tst_ctrlepf_despesa_dados with the test's installation folder in ARVENTIS_HOME,
-// it bills controls 101 and 102 of the test's repairer.
-// Exit 0 when it posted, 3 when told a control was billed already, 1 on error.
+// it bills controls 101 and 102 of the test's repairer, or reverses a payable.
+// Exit 0 when it posted (reversed), 3 when told a control was billed already
+// (the payable cannot be reversed), 1 on error.
 //
 //   estacao_ctrlepf <id>
+//   estacao_ctrlepf estornar <payable> <id>
 #include "purchasing/ctrlepf/ctrlepf_despesa_dados.h"
+#include "purchasing/ctrlepf/ctrlepf_estorno_dados.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -25,6 +28,12 @@ int main(int argc, char **argv)
     s.cRSS = 1;
     s.data = QDate(2024, 5, 20);
     try {
+        if (a.at(1) == u"estornar") {
+            if (a.size() < 3)
+                return 2;
+            const EstornoCtrlepf r = estornarDespesaCtrlepf(a.at(2).toInt());
+            return r.estornado ? 0 : r.aviso ? 3 : 1;
+        }
         const std::optional<ConfiguracaoFiscal> cfg = lerConfiguracaoFiscal(1);
         if (!cfg)
             return 1;

@@ -1,0 +1,275 @@
+#include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
+
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "parties/painel_parte.h"
+#include "purchasing/ctrlepf/ctrlepf_estorno_dados.h"
+
+#include "fixture_ctrlepf.h"
+#include "postagem_ctrlepf.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace arv;
+using namespace arv::compras;
+using namespace arv::teste::ctrlepf;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+CTRLEPROD_FRMCTRLEPF_DESPESA *abrir()
+{
+    auto *t = new CTRLEPROD_FRMCTRLEPF_DESPESA(sessao(), u"DESPESA CTRLEPF"_s);
+    t->setAttribute(Qt::WA_DeleteOnClose);
+    t->iniciar();
+    t->show();
+    return t;
+}
+
+// The right-button menu's "ESTORNAR", its step and the repairer.
+void irParaEstorno(CTRLEPROD_FRMCTRLEPF_DESPESA *t)
+{
+    QAction *estornar = t->MNU_CMER->actions().at(0);
+    QCOMPARE(estornar->text(), u"ESTORNAR"_s);
+    estornar->trigger();
+    QCOMPARE(t->PRC, std::optional<qint32>(30198));
+    teste::escolher(t->CMBSEL, u"ESTORNAR DESPESA CTRLEPF"_s);
+    QVERIFY(t->FRAPESQUISA_ESTORNO->isVisible());
+    QVERIFY(!t->TXTNR_CTRLEPF->isVisible());
+    teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+}
+
+void buscar(CTRLEPROD_FRMCTRLEPF_DESPESA *t, const QString &nota, const QString &despesa = {})
+{
+    t->TXTNR_NFFAT->clear();
+    t->TXTNR_DESPESA->clear();
+    QTest::keyClicks(t->TXTNR_NFFAT, nota);
+    QTest::keyClicks(t->TXTNR_DESPESA, despesa);
+    QVERIFY(t->BTPESQUISAR->isVisible());
+    t->BTPESQUISAR->click();
+}
+
+// Reason, justification and the tick, then "Estornar".
+void confirmar(CTRLEPROD_FRMCTRLEPF_DESPESA *t)
+{
+    teste::escolher(t->CMBJUSTIFICATIVA, u"NFSE DO REPARO LANCADA EM DUPLICIDADE"_s);
+    QCOMPARE(t->LBLCES, u"7600"_s);
+    t->TXTJUSTIFICATIVA->setText(u"NOTA LANCADA DUAS VEZES"_s);
+    if (!t->CHKESTORNO->isChecked())
+        t->CHKESTORNO->click();
+    QVERIFY(t->BTESTORNAR->isVisible());
+    t->BTESTORNAR->click();
+}
+
+int contar(const QString &sql, qint32 chave)
+{
+    return teste::valor(sql, {chave}).toInt();
+}
+
+} // namespace
+
+class tst_CtrlepfEstornoTela : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        montar();
+        executar(u"DELETE FROM fin_despesa_duplicata_baixa"_s);
+        executar(u"DELETE FROM fin_conta_opcx_baixa_ARQDADOS"_s);
+        executar(u"DELETE FROM fin_conta_opcx_baixa"_s);
+        servicos().mensagens.limpar();
+    }
+
+    // The search's checks in their order, the payable shown with its bills,
+    // payments and controls, the frame's checks, and the reversal.
+    void pesquisaEEstorno()
+    {
+        const FaturaConcluida a = postar({101, 102}, u"4321"_s, 1000, 2);
+        executar(u"INSERT INTO fin_conta_opcx_baixa (nBAIXA, DT_PAGO, vTotPAGO) VALUES (901, '2024-06-01', 10)"_s);
+        auto *t = abrir();
+        QAction *estornar = t->MNU_CMER->actions().at(0);
+        estornar->trigger();
+        teste::escolher(t->CMBSEL, u"ESTORNAR DESPESA CTRLEPF"_s);
+        QMetaObject::invokeMethod(t->BTPESQUISAR, "click");
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR INFORMAR O FORNECEDOR"_s});
+        servicos().mensagens.limpar();
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR INFORMAR O NUMERO DA NOTA FISCAL DE FATURA"_s});
+        servicos().mensagens.limpar();
+        buscar(t, u"9999"_s);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{kDespesaNaoLocalizada});
+        QVERIFY(!t->despesaEstorno());
+        servicos().mensagens.limpar();
+
+        buscar(t, u"4321"_s);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(t->despesaEstorno(), std::optional<qint32>(a.NR_DESPESA));
+        QCOMPARE(t->LBLNR_DESPESA->text(), QString::number(a.NR_DESPESA));
+        QCOMPARE(t->LBLvDESPESA->text(), u"953,50"_s);
+        QCOMPARE(t->LBLMOEDA_ORIGINAL->text(), u"REAL"_s);
+        QCOMPARE(t->LBLCFMO->text(), u"1,00"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), 3);
+        QCOMPARE(t->GRIDDUPLICATA->colunas(), 16);
+        QCOMPARE(t->GRIDDUPLICATA->linhasDados(), 2);
+        QCOMPARE(t->GRIDDUPLICATA->texto(1, 1), u"001/002"_s);
+        QCOMPARE(t->GRIDDUPLICATA->texto(1, 2), u"REPARADORA TESTE"_s);
+        QCOMPARE(t->GRIDINFOPag->colunas(), 4);
+        QCOMPARE(t->GRIDINFOPag->linhasDados(), 2);
+        // The controls it billed: 101 and 102, each once per customer part number.
+        QCOMPARE(t->GRIDRELDADOS->colunas(), 27);
+        QStringList controles;
+        for (int l = 1; l < t->GRIDRELDADOS->linhas(); ++l)
+            controles << t->GRIDRELDADOS->texto(l, 0);
+        QCOMPARE(controles, (QStringList{u"101"_s, u"101"_s, u"102"_s, u"102"_s}));
+        QVERIFY(t->TABGERAL->isTabVisible(8));
+        QVERIFY(!t->FRAESTORNAR->isHidden());
+        t->TABGERAL->setCurrentIndex(8);
+        QVERIFY(t->FRAESTORNAR->isVisible());
+        QCOMPARE(t->CMBJUSTIFICATIVA->count(), 3);
+        QVERIFY(!t->BTESTORNAR->isVisible());
+
+        t->CHKESTORNO->click();
+        QVERIFY(t->BTESTORNAR->isVisible());
+        t->BTESTORNAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR INFORMAR O MOTIVO DO ESTORNO"_s});
+        servicos().mensagens.limpar();
+        teste::escolher(t->CMBJUSTIFICATIVA, u"NFSE DO REPARO LANCADA EM DUPLICIDADE"_s);
+        t->TXTJUSTIFICATIVA->setText(u"   "_s);
+        t->BTESTORNAR->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"POR FAVOR INFORMAR A JUSTIFICATIVA DO ESTORNO"_s});
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s, a.NR_DESPESA), 1);
+        servicos().mensagens.limpar();
+
+        confirmar(t);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(!t->despesaEstorno());
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s, a.NR_DESPESA), 0);
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA_ARQLDESP WHERE nLDesp = ?"_s, a.nLDesp), 0);
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM fiscal_arqlf_nfseter_terceiro_rps WHERE RPS_TERC = ?"_s, a.RPS_TERC), 0);
+        QCOMPARE(teste::valor(u"SELECT GROUP_CONCAT(SIT_PAG ORDER BY NR_CTRLEPF) FROM OS_CTRLEPF "
+                              "WHERE NR_CTRLEPF IN (101, 102)"_s),
+                 u"1,1"_s);
+
+        // Billable again: the posting's search lists them.
+        t->close();
+        FiltroCtrlepf f;
+        f.fornecedor = kReparadora;
+        QCOMPARE(pesquisarControlesFaturaveis(f).size(), size_t(3));
+    }
+
+    // A posting made in the same opening leaves its keys on the screen; the
+    // reversal of another payable takes the keys of the payable found only.
+    void chavesDeOutroLancamento()
+    {
+        const FaturaConcluida a = postar({101, 102}, u"4321"_s, 1000, 2);
+        auto *t = abrir();
+        teste::escolher(t->CMBSEL, u"LANCAR DESPESA CTRLEPF"_s);
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"REPARADORA TESTE"_s);
+        t->BTPESQUISAR->click();
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        t->BtFaturar->click();
+        t->TXTNR_DF->setText(u"4400"_s);
+        t->MSKDT_DF->setText(u"15/05/2024"_s);
+        teste::escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        teste::escolher(t->CMBFORMA_OPFI, u"30 DIAS"_s);
+        teste::escolher(t->CMBOPERACAO_FINANCEIRA, u"BOLETO BANCARIO"_s);
+        servicos().mensagens.limpar();
+        t->BtConcluir->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        const qint32 b = t->LBLNR_DESPESA->text().toInt();
+        QVERIFY(b > a.NR_DESPESA);
+        const QString rpsB = t->LBLRPS->text();
+        const QString nLDespB = t->LBLnLDesp->text();
+
+        irParaEstorno(t);
+        buscar(t, u"4321"_s);
+        QCOMPARE(t->despesaEstorno(), std::optional<qint32>(a.NR_DESPESA));
+        confirmar(t);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s, a.NR_DESPESA), 0);
+        // The later posting keeps every row.
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s, b), 1);
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA_ARQLDESP WHERE nLDesp = ?"_s, nLDespB.toInt()), 1);
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM fiscal_arqlf_nfseter_terceiro_rps WHERE RPS_TERC = ?"_s, rpsB.toInt()), 1);
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM fiscal_arqlf_nfseter_terceiro WHERE NR_DESPESA = ?"_s, b), 1);
+        QCOMPARE(teste::valor(u"SELECT CONCAT_WS(':', SIT_PAG, NR_DESPESA) FROM OS_CTRLEPF WHERE NR_CTRLEPF = 103"_s),
+                 u"2:"_s + QString::number(b));
+        t->close();
+    }
+
+    // A bill settled after the search: the reversal refuses and writes nothing.
+    void duplicataBaixadaDepoisDaPesquisa()
+    {
+        const FaturaConcluida a = postar({101, 102}, u"4321"_s, 1000, 2);
+        auto *t = abrir();
+        irParaEstorno(t);
+        buscar(t, QString(), QString::number(a.NR_DESPESA));
+        QCOMPARE(t->despesaEstorno(), std::optional<qint32>(a.NR_DESPESA));
+        executar(u"INSERT INTO fin_despesa_duplicata_baixa (nBAIXA, NR_DUPLICATA) SELECT 1, MIN(NR_DUPLICATA) "
+                 "FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = ?"_s,
+                 {a.NR_DESPESA});
+        confirmar(t);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{kDespesaEncerrada});
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = ?"_s, a.NR_DESPESA), 2);
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA_CTRLEPF WHERE NR_DESPESA = ?"_s, a.NR_DESPESA), 2);
+        t->close();
+    }
+
+    // The bill grid: one row per settlement line, and the 2000-row stop.
+    void gradeDeDuplicatas()
+    {
+        const FaturaConcluida a = postar({101}, u"4321"_s, 600, 1);
+        const QString bill =
+            teste::valor(u"SELECT MIN(NR_DUPLICATA) FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = ?"_s, {a.NR_DESPESA});
+        executar(u"INSERT INTO fin_conta_opcx_baixa (nBAIXA, DT_PAGO, vTotPAGO) VALUES (901, '2024-06-01', 100), "
+                 "(902, '2024-06-05', 200.5)"_s);
+        executar(u"INSERT INTO fin_conta_opcx_baixa_ARQDADOS (nBAIXA, NR_DUPLICATA) VALUES (901, ?), (902, ?)"_s,
+                 {bill, bill});
+        auto *t = abrir();
+        irParaEstorno(t);
+        buscar(t, u"4321"_s);
+        QCOMPARE(t->GRIDDUPLICATA->linhasDados(), 2);
+        QCOMPARE(t->GRIDDUPLICATA->texto(1, 14), u"100,00"_s);
+        QCOMPARE(t->GRIDDUPLICATA->texto(2, 14), u"200,50"_s);
+        QCOMPARE(t->GRIDINFOPag->linhasDados(), 1);
+
+        executar(u"DELETE FROM fin_conta_opcx_baixa_ARQDADOS"_s);
+        executar(u"INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, vDUPLICATA, SPS, SIT_REG) "
+                 "SELECT ?, 'X', 1, 730, 'E' FROM (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL "
+                 "SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL "
+                 "SELECT 8 UNION ALL SELECT 9) AS x, (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL "
+                 "SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL "
+                 "SELECT 8 UNION ALL SELECT 9) AS y, (SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL "
+                 "SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL "
+                 "SELECT 8 UNION ALL SELECT 9) AS z, (SELECT 0 AS d UNION ALL SELECT 1) AS w LIMIT 2000"_s,
+                 {a.NR_DESPESA});
+        servicos().mensagens.limpar();
+        buscar(t, u"4321"_s);
+        QCOMPARE(t->GRIDDUPLICATA->linhasDados(), 2000);
+        QCOMPARE(servicos().mensagens.textos(), QStringList{ui::Grade::textoLimite()});
+        t->close();
+    }
+};
+
+ARV_TEST_MAIN(tst_CtrlepfEstornoTela)
+#include "tst_ctrlepf_estorno_tela.moc"
