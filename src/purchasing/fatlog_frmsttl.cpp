@@ -237,6 +237,14 @@ void FATLOG_FRMSTTL::IDENTIFICAR_FORMULARIO()
     identificarProcedimento();
     if (sessao().NA_SHA > 2) {
         preencherAcoes();
+        // The supervisor's step belongs to the purchase-request process; this
+        // screen offers it beside its own.
+        textoSupervisor_ = db::OBTER_SEL_PROCESSO(kPseSupervisor);
+        if (textoSupervisor_ == u"SEM PSE")
+            textoSupervisor_.clear();
+        if (!textoSupervisor_.isEmpty() && CMBSEL->findText(textoSupervisor_) < 0)
+            CMBSEL->addItem(textoSupervisor_);
+        CMBSEL->setCurrentIndex(-1);
     } else {
         CMBSEL->clear();
         CMBSEL->addItem(QStringLiteral("PSC01-EMISSÃO DO PEDIDO SOLCPRA"));
@@ -264,6 +272,10 @@ void FATLOG_FRMSTTL::CARREGAR_COMBO()
 
 QString FATLOG_FRMSTTL::modoDoPasso(qint32 pse)
 {
+    if (pse == 0 && !textoSupervisor_.isEmpty() && CMBSEL->currentText() == textoSupervisor_) {
+        pse = kPseSupervisor;
+        PSE = pse;
+    }
     LBLPSE = QString::number(pse);
     if (pse == kPseNovo)
         return kNovo;
@@ -387,7 +399,7 @@ std::optional<ui::Inconsistencia> FATLOG_FRMSTTL::CONSISTE()
             return ui::Inconsistencia::jaMostrada(TXTNUMERO);
         }
         const db::Verificacao v = verificacoes::CONSISTIR_SOLICITACAO_COMPRA(
-            LBLPSE.toInt(), tipoDoSetor(tituloOrigem).value_or(0), TXTNUMERO->text().toInt());
+            LBLPSE.toInt(), tipoDoSetor(tituloOrigem).value_or(verificacoes::kQualquerTipoSolicitacao), TXTNUMERO->text().toInt());
         if (!ui::aceitar(v, this))
             return ui::Inconsistencia::jaMostrada(TXTNUMERO);
     }

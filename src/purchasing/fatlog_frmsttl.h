@@ -99,6 +99,7 @@ private:
     void BTIMPRIMIR_Click();
 
     bool tarefaEscolhida_ = false;
+    QString textoSupervisor_; // the supervisor step's action text
 };
 
 // Opens the screen modally, as the launcher panel's button does.

@@ -104,7 +104,8 @@ private Q_SLOTS:
 
     void init()
     {
-        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_RS_CLIENTE"_s, u"SIS_RS_FORNECEDOR"_s});
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_RS_CLIENTE"_s, u"SIS_RS_FORNECEDOR"_s,
+                                                          u"COMPRA_SCPRA"_s, u"COMPRA_SCPRA_ARQPEDIDO"_s});
         carregarPartes();
     }
 
@@ -348,6 +349,45 @@ private Q_SLOTS:
         QCOMPARE(p->LBLCNPJCPF->text(), u"222.222.222-22"_s);
         QCOMPARE(p->LBLIERG->text(), u"22.222.222-2"_s);
         QVERIFY(svc().mensagens.vistas().empty());
+    }
+
+    // The supervisor lists the requests awaiting him; a click or a typed number
+    // shows one read-only with its items; one past the supervisor is refused.
+    void supervisor()
+    {
+        executar(u"INSERT INTO COMPRA_SCPRA (NR_SCPRA, IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, CUS, DT_EM, "
+                 "HR_EM, SPS, SIT_REG) VALUES (7401, 9, 2, 2, 'URGENTE', 'TONER', 7, '2024-03-15', '09:30:00', 150, 'E'),"
+                 "(7402, 9, 2, 2, 'NORMAL', 'PAPEL', 7, '2024-03-15', '09:40:00', 151, 'E');"
+                 "INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, QTDE, STATUS_SCPRA, "
+                 "SIT_REG) VALUES (7401, 1, 9701, 2, 2, 2, 'NORMAL', 'E'), (7401, 2, 9702, 3, 3, 3, 'NORMAL', 'E')"_s);
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SUPERVISOR"_s);
+        QCOMPARE(t->LBLPSE, u"706"_s);
+        QList<QString> numeros;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            numeros << t->GRIDDADOS->texto(l, 0);
+        QVERIFY(numeros.contains(u"7401"_s));
+        QVERIFY(!numeros.contains(u"7402"_s));
+        teste::clicarLinha(t->GRIDDADOS, numeros.indexOf(u"7401"_s) + 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLnScpra->text(), u"7401"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"TONER"_s);
+        QCOMPARE(t->CMBSTATUSSCPRA->currentText(), u"URGENTE"_s);
+        QCOMPARE(t->GRIDPEDIDO->linhasDados(), 2);
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        QVERIFY(!t->TXTJUSTIFICATIVA->isEnabled());
+        // A typed number past the supervisor is refused by the guard.
+        QTest::mouseClick(t->botao(ui::Tela::Botao::BtCancelar), Qt::LeftButton);
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        t->TXTNUMERO->setText(u"7402"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.vistas().size(), size_t(1));
+        QCOMPARE(t->LBLnScpra->text(), u"7401"_s);
+        t->TXTNUMERO->clear();
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"POR FAVOR INFORME O NUMERO DA SCPRA "_s);
     }
 
     // Each menu entry opens the maintenance screen with its word.
