@@ -1,5 +1,7 @@
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
+#include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
@@ -13,6 +15,7 @@
 #include "tela_teste.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +66,21 @@ void carregarPartes()
         "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, CNPJ, TELEFONE, SIT_REG) VALUES "
         "(7401, 'FORNECEDOR GAMA', 4, 3, 7401, 'J', '44.444.444/0001-44', '3333.0004', 'E');"_s);
 }
+
+class AbridorGravador final : public planilha::AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return true;
+    }
+    QStringList abertos;
+};
+
+class SemImpressoras final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {}; }
+};
 
 } // namespace
 
@@ -378,6 +396,17 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDPEDIDO->linhasDados(), 2);
         QVERIFY(t->BTIMPRIMIR->isVisible());
         QVERIFY(!t->TXTJUSTIFICATIVA->isEnabled());
+        // Printed to a PDF the desktop opens when the workstation has no printer.
+        AbridorGravador abridor;
+        SemImpressoras impressoras;
+        planilha::AbridorArquivo::instalar(&abridor);
+        impressao::ListaImpressoras::instalar(&impressoras);
+        QTest::mouseClick(t->BTIMPRIMIR, Qt::LeftButton);
+        planilha::AbridorArquivo::instalar(nullptr);
+        impressao::ListaImpressoras::instalar(nullptr);
+        QCOMPARE(abridor.abertos.size(), 1);
+        QVERIFY(QFileInfo(abridor.abertos.front()).size() > 0);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA_DETALHES WHERE NR_CTRLE = 7401"_s), u"2"_s);
         // A typed number past the supervisor is refused by the guard.
         QTest::mouseClick(t->botao(ui::Tela::Botao::BtCancelar), Qt::LeftButton);
         escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
