@@ -28,6 +28,20 @@ RegistroPartes RegistroPartes::empresas()
     return r;
 }
 
+RegistroPartes RegistroPartes::bancos()
+{
+    RegistroPartes r;
+    r.tabela = db::tabelaDoTipoRS(8);
+    return r;
+}
+
+RegistroPartes RegistroPartes::cartorios()
+{
+    RegistroPartes r;
+    r.tabela = db::tabelaDoTipoRS(18);
+    return r;
+}
+
 RegistroPartes RegistroPartes::socios()
 {
     RegistroPartes r;

@@ -38,6 +38,9 @@ struct RegistroPartes {
     // The user's own companies, and the system-wide partner register.
     static RegistroPartes empresas();
     static RegistroPartes socios();
+    // The banks (type 8) and the notary offices (type 18).
+    static RegistroPartes bancos();
+    static RegistroPartes cartorios();
 };
 
 enum class OrdemPartes { Nome, Codigo, Nenhuma };

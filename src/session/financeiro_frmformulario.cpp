@@ -7,6 +7,7 @@
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/compra_frmsolicitacompra.h"
+#include "purchasing/fatlog_frmsttl.h"
 #include "session/sis_frmatualiza_senha.h"
 
 #include <QComboBox>
@@ -77,6 +78,11 @@ void abrirOcf(const db::Sessao &sessao, const QString &, const QString &, QWidge
     compras::abrirFinanceiroFrmOrdemDeCompraOcf(sessao, pai);
 }
 
+// The transport task request: the launcher hands no sector title.
+void abrirSttl(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+{
+    compras::abrirSttl(sessao, QString(), pai);
+}
 void abrirOcc(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
 {
     compras::abrirFinanceiroFrmOrdemDeCompraOcc(sessao, pai);
@@ -106,7 +112,7 @@ const BotaoPainel BOTOES[] = {
     {u"BTSTTL", u"Solicitação Transp Tarefa a Logistica", 0, 1, 12, u"",
      u"SOLICITAÇÃO TRANSPORTE E TAREFA A LOGISTICA  -PERMITE ABRIR UMA SOLICITAÇÃO A LOGISTICA PARA A EXECUÇÃO DE "
      u"SERVIÇOS DE LOGISTICA E ENTREGA",
-     QStyle::SP_ArrowRight, E::AbreTela, nullptr},
+     QStyle::SP_ArrowRight, E::AbreTela, abrirSttl},
     {u"BTOCC", u"OCC", 0, 2, 21, u"OCC", DICA_COMPRAS, QStyle::SP_FileDialogNewFolder, E::AbreTela, abrirOcc},
     {u"BTOCF", u"OCF", 0, 3, 22, u"OCF", DICA_COMPRAS, QStyle::SP_FileDialogNewFolder, E::AbreTela, abrirOcf},
     {u"BTSOLCPRA", u"&Solicitação de Compra", 0, 4, 9, u"",

@@ -425,7 +425,7 @@ private Q_SLOTS:
                                    << QStringLiteral("SOLICITAR COMPRA - SOLICITA AO DEPTO DE COMPRAS OS PRODUTOS "
                                                      "INDICADOS NA SOLICITAÇÃO");
         QTest::newRow("BTSTTL") << QStringLiteral("BTSTTL") << QStringLiteral("Solicitação Transp Tarefa a Logistica")
-                                << false
+                                << true
                                 << QStringLiteral("SOLICITAÇÃO TRANSPORTE E TAREFA A LOGISTICA  -PERMITE ABRIR UMA "
                                                   "SOLICITAÇÃO A LOGISTICA PARA A EXECUÇÃO DE SERVIÇOS DE LOGISTICA E "
                                                   "ENTREGA");

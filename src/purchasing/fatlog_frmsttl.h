@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/ui/tela.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace arv::ui {
+class Grade;
+}
+
+namespace arv::compras {
+
+class PainelParteSttl;
+
+// Transport task request screen (form 695, "STTL-SOLICITAÇÃO DE TAREFAS DE
+// TRANSPORTES E LOGISTICA"): a task type and task, a priority, an observation and
+// the origin and destination parties the type calls for. The request is checked,
+// not recorded. The pop-up menu opens the purchase-request maintenance screen.
+class FATLOG_FRMSTTL final : public ui::Tela {
+    Q_OBJECT
+
+public:
+    // tituloOrigem: the opener's sector title; the launcher hands none.
+    FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai = nullptr);
+
+    QString LBLPSE;          // the chosen step as text
+    QString LBLIDtSTLL;      // task type code
+    QString LBLcSTTL;        // task code
+    QString LBLCF_EM;        // requesting user's code
+    const QString tituloOrigem;
+
+    QLabel *const LBLAJUDA;
+    QGroupBox *const FRACONTROLE;
+    QLineEdit *const TXTNUMERO;
+    QTabWidget *const TABGERAL;
+    // Tab "SOLICITAÇÃO A LOGISTICA".
+    QGroupBox *const FRASOLICITA;
+    QLabel *const LBLNR_STTL;
+    QLabel *const LBLSOLICITANTE;
+    QLabel *const LBLDATA;
+    QLabel *const LBLHORA;
+    QLabel *const LBLDEPARTAMENTO;
+    QLabel *const LBLDOE;
+    QComboBox *const CMBTIPO_STL;
+    QComboBox *const CMBSTATUSSCPRA;
+    QGroupBox *const FRATAREFA;
+    QComboBox *const CMBTAREFA_STTL;
+    QPlainTextEdit *const TXTJUSTIFICATIVA;
+    QGroupBox *const FRATAREFA_AJUDA;
+    // Tabs "ORIGEM" and "DESTINO".
+    PainelParteSttl *const ORIG;
+    PainelParteSttl *const DEST;
+    // Tab "CONSULTAS": the purchase request shown to the supervisor.
+    QGroupBox *const FRARESULTADO;
+    QLabel *const LBLnScpra;
+    QLabel *const LBLTIPOSCPRA;
+    QLabel *const LBLUSUARIO_SCPRA;
+    QLabel *const LBLTIPODEESTOQUE;
+    ui::Grade *const GRIDPEDIDO;
+    QLabel *const LBLITENSELECIONADOS;
+
+    ui::Grade *const GRIDDADOS;
+    QPushButton *const BtConfirmar;
+    QPushButton *const BTIMPRIMIR;
+    QMenu *const MNU_SCPRA;
+
+    enum Aba { Solicita = 0, Origem, Destino, Consultas };
+
+    void CMBTIPO_STL_Click();
+    void CMBTAREFA_STTL_Click();
+    void BtConfirmar_Click();
+    // The pop-up menu's entries: the maintenance screen with the word.
+    void MNU_SCPRA_Click(int palavra);
+
+protected:
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_DADOS() override;
+    void MOSTRAR_OBJETOS() override;
+    void MOSTRAR_BOTOES() override;
+    std::optional<ui::Inconsistencia> CONSISTE() override;
+    QString modoDoPasso(qint32 pse) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    void IDENTIFICAR_OUTROFORMULARIO();
+    void AJUSTAR_GRIDFLUXO_TRABALHO();
+    void GRIDDADOS_Click(int linha);
+    void TXTNUMERO_Enter();
+    void BTIMPRIMIR_Click();
+
+    bool tarefaEscolhida_ = false;
+    QString textoSupervisor_; // the supervisor step's action text
+};
+
+// Opens the screen modally, as the launcher panel's button does.
+void abrirSttl(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai);
+
+} // namespace arv::compras
