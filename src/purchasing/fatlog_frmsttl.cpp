@@ -4,6 +4,7 @@
 #include "core/db/configuracao.h"
 #include "core/db/documentacao.h"
 #include "core/db/relogio.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
@@ -165,6 +166,7 @@ FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOr
     botao(Botao::BTAJUDA);
     botao(Botao::BtCancelar);
     botao(Botao::BTSAIR);
+    botao(Botao::BTAJUDA)->setText(QStringLiteral("A&JUDA"));
     botao(Botao::BTAJUDA)->setToolTip(
         QStringLiteral("FORNECE TODAS AS INFORMAÇOES NECESSARIA PARA ENTENDER O SISTEMA "));
     botao(Botao::BtCancelar)->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
@@ -513,6 +515,12 @@ void FATLOG_FRMSTTL::BTIMPRIMIR_Click()
     if (folha.nrCtrle.isEmpty())
         return;
     imprimirFolha(sessao(), folha);
+}
+
+// The help window asks for nothing before it opens and hands nothing back.
+void FATLOG_FRMSTTL::BTAJUDA_Click()
+{
+    ui::abrirAjuda(sessao(), windowTitle(), this);
 }
 
 void abrirSttl(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai)

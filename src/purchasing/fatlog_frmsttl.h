@@ -90,6 +90,7 @@ protected:
     QString modoDoPasso(qint32 pse) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void BTAJUDA_Click() override;
 
 private:
     void IDENTIFICAR_OUTROFORMULARIO();

@@ -2,12 +2,14 @@
 #include "core/db/sessao.h"
 #include "core/print/impressoras.h"
 #include "core/sheet/exportar_grade.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
 #include "parties/opcoes_pesquisa_partes.h"
 #include "parties/pesquisa_partes.h"
 #include "purchasing/compra_frmsolicitacompra_cmer.h"
+#include "core/ui/ajuda.h"
 #include "purchasing/fatlog_frmsttl.h"
 #include "purchasing/painel_parte_sttl.h"
 
@@ -148,6 +150,23 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isVisible());
         QVERIFY(!t->BtConfirmar->isVisible());
         QVERIFY(t->LBLDOE->text().isEmpty());
+    }
+
+    // "A&JUDA" shows the help window for this screen, in every mode.
+    void ajuda()
+    {
+        QStringList pedidos;
+        ui::definirAbridorAjuda([&](const db::Sessao &, const QString &titulo, QWidget *) { pedidos << titulo; });
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        QPushButton *b = t->botao(ui::Tela::Botao::BTAJUDA);
+        QCOMPARE(b->text(), u"A&JUDA"_s);
+        QVERIFY(b->isVisible() && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        escolher(t->CMBSEL, kNovo);
+        QTest::mouseClick(b, Qt::LeftButton);
+        ui::definirAbridorAjuda({});
+        QCOMPARE(pedidos, QStringList(2, u"STTL-SOLICITAÇÃO DE TAREFAS DE TRANSPORTES E LOGISTICA"_s));
     }
 
     void nivelBaixo()
