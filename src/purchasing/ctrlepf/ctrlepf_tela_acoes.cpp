@@ -18,7 +18,7 @@
 #include "fiscal/localizar_documento.h"
 #include "fiscal/prenota.h"
 #include "parties/painel_parte.h"
-#include "purchasing/ctrlepf/ctrlepf_estorno_dados.h"
+#include "purchasing/ctrlepf/ctrlepf_tela_comum.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,21 +36,16 @@
 
 namespace arv::compras {
 
+using namespace ctrlepf_tela;
+
 using texto::Dinheiro;
 using texto::Taxa;
 
 namespace {
 
-namespace aba {
-inline constexpr int Pesquisar = 0, Resultado = 1, Relacao = 2, Despesa = 3, Detalhe = 4, NotaServico = 5, Tab6 = 6,
-                     Resultado2 = 7, Informacao = 8;
-}
-
 const QString kReter = QStringLiteral("RETER IMPOSTO NA FONTE");
 const QString kNaoPagar = QStringLiteral("NÃO PAGAR IMPOSTO A PARTE");
 const QString kAtencao = QStringLiteral("ATENÇAO");
-const QString kPesquisarEstornar = QStringLiteral("PESQUISAR_ESTORNAR");
-const QString kEstornar = QStringLiteral("ESTORNAR");
 
 const ui::Grade::Cabecalho kColunas[] = {
     {u"Faturar", 1000, ui::Grade::Alinhamento::CentroCentro},
@@ -93,13 +88,6 @@ void mostrarTexto(QComboBox *c, const QString &texto)
         i = c->count() - 1;
     }
     c->setCurrentIndex(i);
-}
-
-Codigo codigo(const QString &texto)
-{
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    return ok ? Codigo(n) : Codigo();
 }
 
 QString codigoDe(const QString &nome, const char *tabela, const char *coluna, const char *chave)
@@ -961,152 +949,6 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::BtConcluir_Click()
     LBLRPS->setText(QString::number(r.RPS_TERC));
     LBLnLDesp->setText(QString::number(r.nLDesp));
     LBLNR_DESPESA->setText(QString::number(r.NR_DESPESA));
-    BtCancelar_Click();
-}
-
-// ---- the posted payable and its reversal ----
-
-bool CTRLEPROD_FRMCTRLEPF_DESPESA::variaEstorno() const
-{
-    return LBLOUTROFORM == kEstornar;
-}
-
-void CTRLEPROD_FRMCTRLEPF_DESPESA::AJUSTAR_GRIDDUPLICATA_DESPESA()
-{
-    using A = ui::Grade::Alinhamento;
-    static const ui::Grade::Cabecalho colunas[] = {
-        {u"DUPLICATA", 1000, A::CentroCentro},         {u"PARCELA", 900, A::EsquerdaCentro},
-        {u"RAZAO SOCIAL", 5000, A::EsquerdaCentro},    {u"VENCTO", 1200, A::EsquerdaCentro},
-        {u"VL.DUPLICATAMO", 1500, A::EsquerdaCentro},  {u"MOEDA ORIGINAL", 1800, A::EsquerdaCentro},
-        {u"CFMO", 800, A::CentroCentro},               {u"VL.DUPLICATA", 1500, A::EsquerdaCentro},
-        {u"NOTA FISCAL / DATA", 2000, A::EsquerdaCentro}, {u"TIPO PAGAMENTO", 2000, A::EsquerdaCentro},
-        {u"FORMA PAGAMENTO", 2000, A::EsquerdaCentro}, {u"PAGAMENTO", 2000, A::EsquerdaCentro},
-        {u"DOCUMENTO", 4000, A::EsquerdaCentro},       {u"DATA PGTO", 1500, A::EsquerdaCentro},
-        {u"VALOR PGTO", 1500, A::EsquerdaCentro},      {u"STATUS", 10000, A::EsquerdaCentro}};
-    GRIDDUPLICATA->montarDeNovo(colunas);
-}
-
-void CTRLEPROD_FRMCTRLEPF_DESPESA::AJUSTAR_GRIDINFOPag_DESPESA()
-{
-    using A = ui::Grade::Alinhamento;
-    static const ui::Grade::Cabecalho colunas[] = {{u"MEIO DE PAGAMENTO", 2500, A::CentroCentro},
-                                                   {u"VALOR DO PAGAMENTO", 2000, A::CentroCentro},
-                                                   {u"FORMA DO PAGAMENTO", 2500, A::CentroCentro},
-                                                   {u"VALOR DO TROCO", 2000, A::CentroCentro}};
-    GRIDINFOPag->montarDeNovo(colunas);
-}
-
-void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDDUPLICATA_DESPESA()
-{
-    const Codigo nr = codigo(LBLNR_DESPESA->text());
-    if (!nr || *nr == 0)
-        return;
-    AJUSTAR_GRIDDUPLICATA_DESPESA();
-    const std::vector<QStringList> linhas = duplicatasDaDespesa(*nr, ui::Grade::LIMITE_PADRAO);
-    if (linhas.empty()) {
-        ui::mostrarAviso(db::Aviso{QStringLiteral("Não Ocorreu Seleção de registros da Duplicata !"),
-                                   QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"),
-                                   db::Aviso::Icone::Informacao},
-                         this);
-        return;
-    }
-    GRIDDUPLICATA->adicionarLinhasLimitado(linhas);
-    GRIDDUPLICATA->alargarAoConteudo({0});
-}
-
-void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDINFOPag_DESPESA()
-{
-    AJUSTAR_GRIDINFOPag_DESPESA();
-    const Codigo nr = codigo(LBLNR_DESPESA->text());
-    if (!nr || *nr == 0)
-        return;
-    GRIDINFOPag->adicionarLinhas(pagamentosDaDespesa(*nr));
-}
-
-// The controls the payable billed, in the detail's columns.
-void CTRLEPROD_FRMCTRLEPF_DESPESA::CARREGAR_GRIDRELDADOS_DESPESA()
-{
-    AJUSTAR_GRIDRELDADOS();
-    const std::vector<QStringList> linhas = controlesDaDespesa(despesaEstorno_.value_or(0));
-    GRIDRELDADOS->adicionarLinhas(linhas);
-    LBLITENSELECIONADOS_DET->setText(ui::Grade::textoContagem(static_cast<qint64>(linhas.size())));
-    LBLITENSELECIONADOS_DET->setVisible(!linhas.empty());
-}
-
-bool CTRLEPROD_FRMCTRLEPF_DESPESA::VALIDAR_FATURAMENTO()
-{
-    const DespesaLocalizada d =
-        localizarDespesaCtrlepf(PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty() ? 0 : LBLCRS.toInt(),
-                                codigo(TXTNR_NFFAT->text()), codigo(TXTNR_DESPESA->text()));
-    LBLNR_DESPESA->setText(d.NR_DESPESA ? QString::number(*d.NR_DESPESA) : QString());
-    if (d.aviso)
-        ui::mostrarAviso(*d.aviso, this);
-    if (d.aceita) {
-        despesaEstorno_ = d.NR_DESPESA;
-        LBLvDESPESA->setText(d.vDESPESA);
-        LBLMOEDA_ORIGINAL->setText(d.MOEDA_ORIGINAL);
-        LBLCFMO->setText(d.CFMO);
-    }
-    return d.aceita;
-}
-
-// The payable found: its bills, payments and controls, and the reversal frame.
-void CTRLEPROD_FRMCTRLEPF_DESPESA::mostrarDespesaEstorno()
-{
-    LBLNR_DESPESA->setText(QString::number(*despesaEstorno_));
-    for (const char *f : {"FRAOPFI_OPERACAO", "FRAOPFI_PARCELA", "FRAOPFI_VENCTO"})
-        findChild<QWidget *>(QLatin1StringView(f))->hide();
-    CARREGAR_GRIDDUPLICATA_DESPESA();
-    CARREGAR_GRIDINFOPag_DESPESA();
-    CARREGAR_GRIDRELDADOS_DESPESA();
-
-    // Each payable is confirmed on its own.
-    CMBJUSTIFICATIVA->clear();
-    for (const MotivoEstorno &m : motivosDeEstorno(PSE.value_or(0)))
-        CMBJUSTIFICATIVA->addItem(m.STATUS, m.CES);
-    CMBJUSTIFICATIVA->setCurrentIndex(-1);
-    LBLCES.clear();
-    TXTJUSTIFICATIVA->clear();
-    CHKESTORNO->setChecked(false);
-    BTESTORNAR->hide();
-
-    mostrarAba(TABGERAL, aba::Despesa, true);
-    mostrarAba(TABFIN_DESPESA, 0, false);
-    mostrarAba(TABFIN_DESPESA, 1, true);
-    mostrarAba(TABFIN_DESPESA, 2, true);
-    TABFIN_DESPESA->setCurrentIndex(1);
-    mostrarAba(TABGERAL, aba::Detalhe, true);
-    findChild<QWidget *>(QStringLiteral("FRADADOS"))->hide();
-    FRAESTORNAR->show();
-    mostrarAba(TABGERAL, aba::Informacao, true);
-    TABGERAL->setCurrentIndex(aba::Despesa);
-}
-
-void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBJUSTIFICATIVA_Click()
-{
-    if (CMBJUSTIFICATIVA->currentIndex() < 0)
-        return;
-    LBLCES = QString::number(CMBJUSTIFICATIVA->currentData().toInt());
-}
-
-void CTRLEPROD_FRMCTRLEPF_DESPESA::CHKESTORNO_Click()
-{
-    BTESTORNAR->setVisible(CHKESTORNO->isChecked() && despesaEstorno_.has_value());
-}
-
-void CTRLEPROD_FRMCTRLEPF_DESPESA::BTESTORNAR_Click()
-{
-    LBLPROCESSO = kEstornar;
-    if (!consistir())
-        return;
-    if (!despesaEstorno_)
-        return;
-    const EstornoCtrlepf r = estornarDespesaCtrlepf(*despesaEstorno_);
-    if (!r.estornado) {
-        LBLPROCESSO = kPesquisarEstornar;
-        ui::mostrarAviso(r.aviso, this);
-        return;
-    }
     BtCancelar_Click();
 }
 
