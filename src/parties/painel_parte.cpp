@@ -1,4 +1,5 @@
 #include "parties/painel_parte.h"
+#include "core/ui/kit.h"
 
 #include "parties/sis_subfrmfilial.h"
 
@@ -13,11 +14,7 @@ namespace arv::partes {
 
 namespace {
 
-template <typename T> T *nomeado(T *w, const char *nome)
-{
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
+using ui::nomeado;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "parties/sis_frmacesso_cstproduto.h"
+#include "core/ui/kit.h"
 
 #include "core/db/configuracao.h"
 #include "core/db/documentacao.h"
@@ -64,12 +65,7 @@ constexpr int OPTTIPO_SERVICO_Click_41 = 41;
 
 const QString kTituloAviso = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 
-template <typename T>
-T *nomeado(T *w, const QString &nome)
-{
-    w->setObjectName(nome);
-    return w;
-}
+using ui::nomeado;
 
 QLabel *rotulo(const QString &nome, QWidget *pai)
 {

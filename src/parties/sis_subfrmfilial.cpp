@@ -1,4 +1,5 @@
 #include "parties/sis_subfrmfilial.h"
+#include "core/ui/kit.h"
 
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
@@ -29,12 +30,7 @@ constexpr int OPTMATRIZ_Click = 11;
 constexpr int OPTMATRIZFILIAL_Click = 12;
 } // namespace proc
 
-template <typename T>
-T *nomeado(T *w, const QString &nome)
-{
-    w->setObjectName(nome);
-    return w;
-}
+using ui::nomeado;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "services/sis_frmrcfi_log.h"
+#include "core/ui/kit.h"
 
 #include "core/db/documentacao.h"
 #include "core/db/log_acesso.h"
@@ -43,12 +44,7 @@ constexpr int CHKVER_Click = 21;
 constexpr int CMBPROCESSOS_Click_ = 22;
 constexpr int TXTDETALHE_ASSUNTO_Change_ = 22;
 
-template <typename T>
-T *nomeado(T *w, const QString &nome)
-{
-    w->setObjectName(nome);
-    return w;
-}
+using ui::nomeado;
 
 // One level of the documentation cascade: its frame with the list and the code label.
 QGroupBox *nivel(const QString &nome, const QString &legenda, QComboBox *&lista, const QString &nomeLista,

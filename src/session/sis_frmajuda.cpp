@@ -1,4 +1,5 @@
 #include "session/sis_frmajuda.h"
+#include "core/ui/kit.h"
 
 #include "core/db/configuracao.h"
 #include "core/db/usuarios.h"
@@ -68,12 +69,7 @@ QString linhaDaArea(const QString &titulo)
     return AJUDA_GERAL;
 }
 
-template <typename T>
-T *nomeado(T *w, const QString &nome)
-{
-    w->setObjectName(nome);
-    return w;
-}
+using ui::nomeado;
 
 QToolButton *botaoFigura(const QString &nome, const QString &legenda, QStyle::StandardPixmap figura, QWidget *pai)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/sessao.h"
+#include "core/ui/kit.h"
 
 #include <QDialog>
 #include <QMap>
@@ -47,14 +48,6 @@ inline constexpr QStringView CONSULTAR = u"CONSULTAR";
 inline constexpr QStringView EXCLUIR = u"EXCLUIR";
 inline constexpr QStringView SEL = u"SEL";
 } // namespace modo
-
-// Names a control after its member, so tests and hand-backs find it by that name.
-template <typename T>
-T *nomeado(T *controle, const char *nome)
-{
-    controle->setObjectName(QString::fromLatin1(nome));
-    return controle;
-}
 
 // "F-0325-00012" (area letter, form in 4 digits, procedure in 5) or the compact
 // "F574001" (form and procedure in 3 digits each) that some screens use.

@@ -1,0 +1,46 @@
+#include "core/ui/kit.h"
+
+#include "teste_main.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace arv;
+
+class tst_Kit : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Enter on a screen runs no button: the key rules of its controls decide.
+    void botaoNuncaPadrao()
+    {
+        QDialog tela;
+        auto *b = ui::kit::botao(&tela, "BtSalvar", QStringLiteral("&Salvar"));
+        auto *t = ui::kit::caixa(&tela, "TXTNOME", {.maximo = 5});
+        QCOMPARE(tela.findChild<QPushButton *>(QStringLiteral("BtSalvar")), b);
+        int cliques = 0;
+        connect(b, &QPushButton::clicked, this, [&] { ++cliques; });
+        tela.show();
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(cliques, 0);
+        QVERIFY(tela.isVisible());
+        QTest::keyClicks(t, QStringLiteral("ABCDEFG"));
+        QCOMPARE(t->text(), QStringLiteral("ABCDE"));
+    }
+
+    // A text of several lines keeps the column's width, pasted or typed.
+    void textoLimitado()
+    {
+        QWidget pai;
+        auto *t = ui::kit::texto(&pai, "TXTOBS", 10);
+        t->setPlainText(QStringLiteral("0123456789XYZ"));
+        QCOMPARE(t->toPlainText(), QStringLiteral("0123456789"));
+        QCOMPARE(t->property("maxLength").toInt(), 10);
+    }
+};
+
+ARV_TEST_MAIN_SEM_BANCO(tst_Kit)
+#include "tst_kit.moc"
