@@ -1,19 +1,15 @@
 #include "purchasing/solicitacao_compra_impressao.h"
 
 #include "core/db/conexao.h"
-#include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/unidade_trabalho.h"
-#include "core/print/escritor_impressora.h"
-#include "core/print/impressoras.h"
+#include "core/print/escolha_impressora.h"
+#include "core/print/escritor_pagina.h"
 #include "core/print/moldura.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
 #include "purchasing/solicitacao_compra_listas.h"
-
-#include <QDir>
 
 #include <array>
 
@@ -191,22 +187,8 @@ void imprimirFolha(impressao::EscritorPagina &e, const FolhaSolicitacao &f)
 
 void imprimirFolha(const db::Sessao &sessao, const FolhaSolicitacao &f)
 {
-    if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
-        const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao.cCUARV);
-        if (nome != QStringView(impressao::INDISPONIVEL))
-            impressao::SELECIONAR_IMPRESSORA(nome);
-        impressao::EscritorImpressora e;
-        imprimirFolha(e, f);
-        return;
-    }
-    const QString arquivo = QDir(QDir::tempPath())
-                                .filePath(QStringLiteral("SCPRA_%1_%2.pdf")
-                                              .arg(f.nrCtrle, db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
-    {
-        impressao::EscritorImpressora e(arquivo);
-        imprimirFolha(e, f);
-    }
-    planilha::AbridorArquivo::atual().abrir(arquivo);
+    impressao::imprimirDocumento(sessao.cCUARV, QStringLiteral("SCPRA_") + f.nrCtrle,
+                                 [&f](impressao::EscritorPagina &e) { imprimirFolha(e, f); });
 }
 
 } // namespace arv::compras

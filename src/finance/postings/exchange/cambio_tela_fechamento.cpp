@@ -11,10 +11,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"
 #include "finance/ledger/lancamento.h"
-#include "core/db/relogio.h"
-#include "core/print/escritor_impressora.h"
-#include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
+#include "core/print/escolha_impressora.h"
 #include "core/ui/grade.h"
 #include "finance/postings/exchange/cambio_bordero.h"
 #include "finance/postings/exchange/cambio_documento.h"
@@ -22,7 +19,6 @@
 #include "finance/postings/exchange/cambio_tela_valores.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -184,23 +180,8 @@ bool FINANCEIRO_FRMCAMBIO::imprimirDocumento()
             cambio::DOCIMPR_CAMBIO(*fabricaEscritor_(), d);
             return true;
         }
-        // The workstation's report printer; without any printer, a PDF for the user.
-        if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
-            const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao().cCUARV);
-            if (nome != QStringView(impressao::INDISPONIVEL))
-                impressao::SELECIONAR_IMPRESSORA(nome);
-            impressao::EscritorImpressora e;
-            cambio::DOCIMPR_CAMBIO(e, d);
-            return true;
-        }
-        const QString arquivo = QDir(QDir::tempPath())
-                                    .filePath(QStringLiteral("CAMBIO_%1_%2.pdf")
-                                                  .arg(LBLnCambio, db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
-        {
-            impressao::EscritorImpressora e(arquivo);
-            cambio::DOCIMPR_CAMBIO(e, d);
-        }
-        planilha::AbridorArquivo::atual().abrir(arquivo);
+        impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("CAMBIO_") + LBLnCambio,
+                                     [&d](impressao::EscritorPagina &e) { cambio::DOCIMPR_CAMBIO(e, d); });
         return true;
     } catch (const std::exception &) {
         return false;

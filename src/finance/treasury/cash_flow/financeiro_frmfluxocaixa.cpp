@@ -1,10 +1,7 @@
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 
-#include "core/db/relogio.h"
 #include "core/db/versao.h"
-#include "core/print/escritor_impressora.h"
-#include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
+#include "core/print/escolha_impressora.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
@@ -16,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -927,23 +923,8 @@ void FINANCEIRO_FRMFLUXOCAIXA::IMPRESSAO()
             fluxo::IMPRIMIR_FLUXO(*fabricaEscritor_(), r, versao);
             return;
         }
-        // The workstation's report printer; without any printer, a PDF for the user.
-        if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
-            const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao().cCUARV);
-            if (nome != QStringView(impressao::INDISPONIVEL))
-                impressao::SELECIONAR_IMPRESSORA(nome);
-            impressao::EscritorImpressora e;
-            fluxo::IMPRIMIR_FLUXO(e, r, versao);
-            return;
-        }
-        const QString arquivo = QDir(QDir::tempPath())
-                                    .filePath(QStringLiteral("FLUXO_CAIXA_%1.pdf")
-                                                  .arg(db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
-        {
-            impressao::EscritorImpressora e(arquivo);
-            fluxo::IMPRIMIR_FLUXO(e, r, versao);
-        }
-        planilha::AbridorArquivo::atual().abrir(arquivo);
+        impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("FLUXO_CAIXA"),
+                                     [&](impressao::EscritorPagina &e) { fluxo::IMPRIMIR_FLUXO(e, r, versao); });
     });
 }
 
