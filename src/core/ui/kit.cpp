@@ -42,6 +42,8 @@ void aplicar(QLabel *l, const Rotulo &r)
         l->setCursor(Qt::PointingHandCursor);
     if (r.quebra)
         l->setWordWrap(true);
+    if (r.altura > 0)
+        l->setMinimumHeight(r.altura);
 }
 
 } // namespace

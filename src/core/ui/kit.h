@@ -55,6 +55,7 @@ struct Rotulo {
     bool alturaFixa = false;         // keeps its height when the layout stretches
     bool mao = false;                // a hand over it: the caption is clicked
     bool quebra = false;             // long texts wrap
+    int altura = 0;                  // minimum height in pixels; 0 for none
 };
 
 // A value label as the newer screens draw it: a panel the user can copy from.

@@ -3,6 +3,7 @@
 #include "teste_main.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +40,18 @@ private Q_SLOTS:
         t->setPlainText(QStringLiteral("0123456789XYZ"));
         QCOMPARE(t->toPlainText(), QStringLiteral("0123456789"));
         QCOMPARE(t->property("maxLength").toInt(), 10);
+    }
+
+    // A value label keeps the room it was given even while empty: width and height.
+    void valorComAltura()
+    {
+        QWidget pai;
+        auto *l = ui::kit::valor(&pai, "LBLVALOR", {.moldura = ui::kit::Moldura::Painel, .largura = 70, .altura = 22});
+        QCOMPARE(pai.findChild<QLabel *>(QStringLiteral("LBLVALOR")), l);
+        QCOMPARE(l->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(l->minimumWidth(), 70);
+        QCOMPARE(l->minimumHeight(), 22);
+        QCOMPARE(ui::kit::valor(&pai, "LBLOUTRO")->minimumHeight(), 0);
     }
 };
 

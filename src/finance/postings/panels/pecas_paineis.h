@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/kit.h"
+
 #include <QString>
 
 #include <optional>
@@ -25,16 +27,14 @@ struct Inconsistencia;
 } // namespace arv::ui
 
 // What the payables panels and the detail query build their screens of alike:
-// the controls both hold (declared above), buttons and captions made the one way,
-// the title of their warnings, and the check of the date block before a search.
+// the controls both hold (declared above), the title of their warnings, and the
+// check of the date block before a search.
 namespace arv::lancamentos::paineis {
 
 inline const QString kTituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 
-// A button named after its member; it is never the default button.
-QPushButton *novoBotao(const char *legenda, const char *nome, QWidget *pai);
-// A caption named after its member.
-QLabel *rotulo(const char *texto, const char *nome, QWidget *pai);
+// The value labels of the detail query and of the collection desk: wider than the kit's own.
+inline constexpr ui::kit::Rotulo kValorLargo{ui::kit::Moldura::Painel, 120, {}, true};
 
 // Before a search over every due date ("TUDO"): a date column chosen, and the box
 // (or both boxes of a period) of the chosen kind filled and valid. A box missing is
