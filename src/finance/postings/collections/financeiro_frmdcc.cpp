@@ -14,8 +14,8 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -78,7 +78,7 @@ FINANCEIRO_FRMDCC::FINANCEIRO_FRMDCC(const db::Sessao &sessao, const QString &pa
       PAGINA_RESULTADO(new QWidget(this)),
       PAGINA_INFORMA(new QWidget(this)),
       FRAPESQUISA(nomeado(new QGroupBox(QStringLiteral("Pesquisa Financeiro Dados Principais"), this), "FRAPESQUISA")),
-      PAINEL(criarFiltroParte(sessao, LBLFORMULARIO, this)),
+      PAINEL(partes::criarFiltroParte(sessao, LBLFORMULARIO, this)),
       FRATITULO(nomeado(new QGroupBox(QStringLiteral("Detalhes da Fatura"), this), "FRATITULO")),
       LBLMDESPREC(rotulo("NUMERO REC/DESP", "LBLMDESPREC", this)),
       TXTNR_DESPREC(nomeado(new QLineEdit(this), "TXTNR_DESPREC")),

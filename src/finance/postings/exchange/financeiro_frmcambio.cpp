@@ -19,8 +19,8 @@
 #include "finance/openers/aberturas.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/exchange/cambio_tela_interno.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -103,7 +103,7 @@ FINANCEIRO_FRMCAMBIO::FINANCEIRO_FRMCAMBIO(const db::Sessao &sessao, const QStri
       PAGINAS{new QWidget(this), new QWidget(this), new QWidget(this), new QWidget(this), new QWidget(this),
               new QWidget(this), new QWidget(this), new QWidget(this), new QWidget(this)},
       FRAPESQUISA(quadro("Pesquisa Financeiro Dados Principais", "FRAPESQUISA", this)),
-      PAINEL(criarFiltroParte(sessao, QStringLiteral("ENTRADA FACTORY"), this)),
+      PAINEL(partes::criarFiltroParte(sessao, QStringLiteral("ENTRADA FACTORY"), this)),
       CMBOPCAO_PESQUISA(nomeado(new QComboBox(this), "CMBOPCAO_PESQUISA")),
       LBLTEMPO(nomeado(new QLabel(this), "LBLTEMPO")),
       FRAEMPRESA(quadro("Despesa/Receita", "FRAEMPRESA", this)),

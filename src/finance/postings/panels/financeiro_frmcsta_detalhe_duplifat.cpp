@@ -15,8 +15,8 @@
 #include "core/ui/validacao.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/panels/detalhe_tela_interno.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -96,7 +96,7 @@ FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(const d
       PAGINA_ARQUIVO(new QWidget(this)),
       PAGINA_PESQUISA(new QWidget(this)),
       PAGINA_RESULTADO(new QWidget(this)),
-      PAINEL(criarFiltroParte(sessao, QStringLiteral("DETALHAR_DUPLIFAT"), this)),
+      PAINEL(partes::criarFiltroParte(sessao, QStringLiteral("DETALHAR_DUPLIFAT"), this)),
       CMBOPCAO_PESQUISA(nomeado(new QComboBox(this), "CMBOPCAO_PESQUISA")),
       LBLTEMPO(nomeado(new QLabel(this), "LBLTEMPO")),
       FRATITULO(nomeado(new QGroupBox(this), "FRATITULO")),

@@ -17,9 +17,9 @@
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/panels/abertura_paineis.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "finance/postings/panels/paineis_dados.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QComboBox>
@@ -169,7 +169,7 @@ PainelDuplicatas::PainelDuplicatas(Variante v, qint32 cfs, const db::Sessao &ses
                        "FRADADOS")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRAPESQUISA(nomeado(new QGroupBox(this), "FRAPESQUISA")),
-      PAINEL(criarFiltroParte(sessao, LBLFORMULARIO, this)),
+      PAINEL(partes::criarFiltroParte(sessao, LBLFORMULARIO, this)),
       BTPESQUISAR(novoBotao("&Pesquisar", "BTPESQUISAR", this)),
       BtImp(novoBotao("Im&primir", "BtImp", this)),
       CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),

@@ -1,4 +1,4 @@
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 
 #include "core/db/leitura.h"
 #include "parties/fonte_nomes.h"
@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace arv::lancamentos {
+namespace arv::partes {
 
 namespace {
 
@@ -21,15 +21,15 @@ std::optional<qint32> numero(const QString &texto)
 
 } // namespace
 
-partes::PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, QWidget *pai)
+PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, QWidget *pai)
 {
-    return criarFiltroParte(sessao, titulo, pai, partes::fonteNomes());
+    return criarFiltroParte(sessao, titulo, pai, fonteNomes());
 }
 
-partes::PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, QWidget *pai,
-                                      partes::FonteParte fonte)
+PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, QWidget *pai,
+                              FonteParte fonte)
 {
-    auto *p = new partes::PainelParte(sessao, std::move(fonte), partes::PainelParte::Exibicao::Alternada, pai);
+    auto *p = new PainelParte(sessao, std::move(fonte), PainelParte::Exibicao::Alternada, pai);
     p->definirTituloFilial(titulo);
     p->FRARAZAO->setObjectName(QStringLiteral("FRARAZAOSOCIAL"));
     p->FRARAZAO->setTitle(QStringLiteral("RAZÃO SOCIAL"));
@@ -40,9 +40,9 @@ partes::PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &t
     return p;
 }
 
-paineis::ParteFiltro parteDoFiltro(const partes::PainelParte &filtro, bool tipoSozinho)
+ParteFiltro parteDoFiltro(const PainelParte &filtro, bool tipoSozinho)
 {
-    paineis::ParteFiltro r;
+    ParteFiltro r;
     const bool escolhida = !filtro.CMBRAZAOSOCIAL->currentText().isEmpty();
     if (!escolhida && !tipoSozinho)
         return r;
@@ -54,9 +54,9 @@ paineis::ParteFiltro parteDoFiltro(const partes::PainelParte &filtro, bool tipoS
     return r;
 }
 
-void reiniciarFiltroParte(partes::PainelParte &filtro)
+void reiniciarFiltroParte(PainelParte &filtro)
 {
     filtro.reiniciarEscolha();
 }
 
-} // namespace arv::lancamentos
+} // namespace arv::partes
