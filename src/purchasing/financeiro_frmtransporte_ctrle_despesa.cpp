@@ -12,7 +12,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/texto_invalido.h"
-#include "finance/postings/posting/lancamento_dados.h"
+#include "finance/ledger/moeda_conta_dados.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "purchasing/transporte_despesa_dados.h"
 
