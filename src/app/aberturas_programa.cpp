@@ -1,6 +1,7 @@
 #include "app/aberturas_programa.h"
 
 #include "finance/openers/aberturas.h"
+#include "finance/postings/panels/abertura_paineis.h"
 #include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
 #include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
@@ -29,6 +30,7 @@ void instalarAberturas()
     a.ordemCompraOcf = &compras::abrirFinanceiroFrmOrdemDeCompraOcf;
     a.despesaCtrlepf = &compras::abrirCtrleprodFrmCtrlepfDespesa;
     a.ordemCompraOcc = &compras::abrirFinanceiroFrmOrdemDeCompraOcc;
+    a.consultaPrazo = &lancamentos::abrirFinanceiroFrmCstaPrazo;
     aberturas::instalar(std::move(a));
 }
 

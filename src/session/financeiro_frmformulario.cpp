@@ -6,8 +6,8 @@
 #include "finance/postings/settlement/abertura_baixa.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
-#include "purchasing/compra_frmsolicitacompra.h"
-#include "purchasing/fatlog_frmsttl.h"
+#include "purchasing/purchase_requests/compra_frmsolicitacompra.h"
+#include "purchasing/transport_tasks/fatlog_frmsttl.h"
 #include "session/sis_frmatualiza_senha.h"
 
 #include <QComboBox>

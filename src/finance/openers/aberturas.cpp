@@ -83,4 +83,9 @@ void abrirOrdemCompraOcc(const db::Sessao &sessao, QWidget *pai)
     exigir(instaladas().ordemCompraOcc, "FINANCEIRO_FRMORDEMDECOMPRA_OCC")(sessao, pai);
 }
 
+void abrirConsultaPrazo(const db::Sessao &sessao, QWidget *pai)
+{
+    exigir(instaladas().consultaPrazo, "FINANCEIRO_FRMCSTA_PRAZO")(sessao, pai);
+}
+
 } // namespace arv::aberturas

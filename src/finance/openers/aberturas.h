@@ -47,6 +47,7 @@ struct Aberturas {
     AbridorTela ordemCompraOcf;    // FINANCEIRO_FRMORDEMDECOMPRA_OCF, context "OCF"
     AbridorTela despesaCtrlepf;    // CTRLEPROD_FRMCTRLEPF_DESPESA, posting ("DESPESA CTRLEPF")
     AbridorTela ordemCompraOcc;    // FINANCEIRO_FRMORDEMDECOMPRA_OCC, context "OCC"
+    AbridorTela consultaPrazo;     // FINANCEIRO_FRMCSTA_PRAZO, the days between two dates
 };
 
 // The program's openers, installed once at start (tests install the same).
@@ -66,5 +67,6 @@ void abrirComissao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget
 void abrirOrdemCompraOcf(const db::Sessao &sessao, QWidget *pai);
 void abrirDespesaCtrlepf(const db::Sessao &sessao, QWidget *pai);
 void abrirOrdemCompraOcc(const db::Sessao &sessao, QWidget *pai);
+void abrirConsultaPrazo(const db::Sessao &sessao, QWidget *pai);
 
 } // namespace arv::aberturas

@@ -14,9 +14,9 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "fiscal/localizar_documento.h"
 #include "fiscal/prenota.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "purchasing/ctrlepf/ctrlepf_tela_comum.h"
 
@@ -144,7 +144,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
     });
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this] {
         guardar(25, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
-            lancamentos::reiniciarFiltroParte(*PAINEL);
+            partes::reiniciarFiltroParte(*PAINEL);
             LBLCRS.clear();
         });
     });
@@ -239,7 +239,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::iniciar()
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::LIMPAR_CAMPOS()
 {
-    lancamentos::reiniciarFiltroParte(*PAINEL);
+    partes::reiniciarFiltroParte(*PAINEL);
     LBLCRS.clear();
     for (QLineEdit *c : {TXTDOCFISCAL, TXTNFE, TXTNR_FISCAL, TXTRMX})
         c->clear();

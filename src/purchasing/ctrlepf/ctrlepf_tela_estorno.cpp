@@ -13,9 +13,9 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "fiscal/localizar_documento.h"
 #include "fiscal/prenota.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QButtonGroup>
@@ -89,7 +89,7 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
       TABNOTASERV(nomeado(new QTabWidget(this), "TABNOTASERV")),
       LBLAJUDA(rotulo(this, "LBLAJUDA")),
       LBLMDADOS(rotulo(this, "LBLMDADOS", "LANÇAMENTO DESPESA-CTRLEPF")),
-      PAINEL(lancamentos::criarFiltroParte(sessao, kTitulo.toString(), this)),
+      PAINEL(partes::criarFiltroParte(sessao, kTitulo.toString(), this)),
       CMBORDENAR(lista(this, "CMBORDENAR")),
       TXTNR_CTRLEPF(caixa(this, "TXTNR_CTRLEPF")),
       TXTNR_RMT(caixa(this, "TXTNR_RMT")),

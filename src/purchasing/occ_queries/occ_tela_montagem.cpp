@@ -5,8 +5,8 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "core/ui/preencher_combo.h"
+#include "parties/filtro_parte.h"
 #include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
 #include "purchasing/occ_queries/occ_consultas_dados.h"
@@ -109,7 +109,7 @@ partes::PainelParte *criarFiltroClientes(const db::Sessao &sessao, const QString
                 return partes::ParteDoNome{p->CRS, p->IDtRS, p->IDcRS, p->CMZ, p->RAZAO_SOCIAL};
         return porNome(tipo, nome);
     };
-    auto *p = lancamentos::criarFiltroParte(sessao, titulo, pai, std::move(f));
+    auto *p = partes::criarFiltroParte(sessao, titulo, pai, std::move(f));
     *lista = p->CMBRAZAOSOCIAL;
     return p;
 }

@@ -14,7 +14,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 
@@ -111,13 +111,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligar()
         const bool tipo = rotulo == PAINEL->LBLTIPORAZAO;
         guardar(tipo ? u"F-0230-00028"_s : u"F-0230-00030"_s,
                 tipo ? u"LBLTIPORS_Click"_s : u"LBLRAZAOSOCIAL_Click"_s, [this] {
-                    lancamentos::reiniciarFiltroParte(*PAINEL);
+                    partes::reiniciarFiltroParte(*PAINEL);
                     ATUALIZAR_PESQUISA();
                 });
     });
     ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
         guardar(u"F-0230-00028"_s, u"LBLTIPORS_Click"_s, [this] {
-            lancamentos::reiniciarFiltroParte(*PAINEL);
+            partes::reiniciarFiltroParte(*PAINEL);
             ATUALIZAR_PESQUISA();
         });
     });

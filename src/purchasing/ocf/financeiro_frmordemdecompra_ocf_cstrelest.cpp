@@ -11,7 +11,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -94,7 +94,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRE
       PAGINA_RESULTADO(new QWidget(this)),
       PAGINA_SINTETICO(new QWidget(this)),
       FRAPESQUISA(quadro("", "FRAPESQUISA", this)),
-      PAINEL(lancamentos::criarFiltroParte(sessao, LBLFORMULARIO, this)),
+      PAINEL(partes::criarFiltroParte(sessao, LBLFORMULARIO, this)),
       FRARELATORIO(quadro("Opçoes de Relatorio", "FRARELATORIO", this)),
       LBLMORDENAR(rotulo("Ordenar Por.:", "LBLMORDENAR", this)),
       CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),

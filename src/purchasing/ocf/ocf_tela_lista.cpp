@@ -10,8 +10,8 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "purchasing/ocf/ocf_dados.h"
 #include "purchasing/ocf/ocf_grades.h"
@@ -87,7 +87,7 @@ std::optional<qint32> codigoNaoZero(const QString &texto)
 FiltrosOcf FINANCEIRO_FRMORDEMDECOMPRA_OCF::filtros() const
 {
     FiltrosOcf f;
-    const lancamentos::paineis::ParteFiltro parte = lancamentos::parteDoFiltro(*PAINEL, true);
+    const partes::ParteFiltro parte = partes::parteDoFiltro(*PAINEL, true);
     f.idtRS = parte.idtRS;
     f.crs = parte.crs;
     if (CMBEMPRESA->currentText() != u"TODAS")
@@ -244,7 +244,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
     });
     connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
         guardar(QStringLiteral("F-0192-00042"), QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
-            lancamentos::reiniciarFiltroParte(*PAINEL);
+            partes::reiniciarFiltroParte(*PAINEL);
             MOSTRAR_BTPESQUISAR();
         });
     });

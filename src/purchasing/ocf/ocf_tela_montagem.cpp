@@ -5,8 +5,8 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cmer.h"
 
@@ -92,7 +92,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF::FINANCEIRO_FRMORDEMDECOMPRA_OCF(const db::Sessa
       LBLSTATUS_ARVENTIS(rotulo(this, "LBLSTATUS_ARVENTIS")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       LBLITENSELECIONADOS(rotulo(this, "LBLITENSELECIONADOS")),
-      PAINEL(lancamentos::criarFiltroParte(sessao, QString(), this)),
+      PAINEL(partes::criarFiltroParte(sessao, QString(), this)),
       CMBTIPO_OCF(lista(this, "CMBTIPO_OCF")),
       LBLMTIPO_OCF(rotulo(this, "LBLMTIPO_OCF", "TIPO DE OCC .:")),
       OPTOCF(nomeado(new QRadioButton(QStringLiteral("OCF"), this), "OPTOCF")),

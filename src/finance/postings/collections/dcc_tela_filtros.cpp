@@ -12,8 +12,8 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>

@@ -15,7 +15,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
 #include "parties/painel_parte.h"
 
@@ -69,7 +69,7 @@ FINANCEIRO_FRMDCC::FINANCEIRO_FRMDCC(const db::Sessao &sessao, const QString &pa
       PAGINA_RESULTADO(new QWidget(this)),
       PAGINA_INFORMA(new QWidget(this)),
       FRAPESQUISA(kit::quadro(this, "FRAPESQUISA", QStringLiteral("Pesquisa Financeiro Dados Principais"))),
-      PAINEL(criarFiltroParte(sessao, LBLFORMULARIO, this)),
+      PAINEL(partes::criarFiltroParte(sessao, LBLFORMULARIO, this)),
       FRATITULO(kit::quadro(this, "FRATITULO", QStringLiteral("Detalhes da Fatura"))),
       LBLMDESPREC(kit::legenda(this, QStringLiteral("NUMERO REC/DESP"), "LBLMDESPREC")),
       TXTNR_DESPREC(kit::caixa(this, "TXTNR_DESPREC")),

@@ -14,8 +14,8 @@
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
 #include "finance/postings/exchange/cambio_tela_interno.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>

@@ -20,7 +20,7 @@
 #include "finance/openers/aberturas.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/exchange/cambio_tela_interno.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -72,7 +72,7 @@ FINANCEIRO_FRMCAMBIO::FINANCEIRO_FRMCAMBIO(const db::Sessao &sessao, const QStri
       PAGINAS{new QWidget(this), new QWidget(this), new QWidget(this), new QWidget(this), new QWidget(this),
               new QWidget(this), new QWidget(this), new QWidget(this), new QWidget(this)},
       FRAPESQUISA(kit::quadro(this, "FRAPESQUISA", QStringLiteral("Pesquisa Financeiro Dados Principais"))),
-      PAINEL(criarFiltroParte(sessao, QStringLiteral("ENTRADA FACTORY"), this)),
+      PAINEL(partes::criarFiltroParte(sessao, QStringLiteral("ENTRADA FACTORY"), this)),
       CMBOPCAO_PESQUISA(kit::lista(this, "CMBOPCAO_PESQUISA")),
       LBLTEMPO(kit::rotulo(this, "LBLTEMPO")),
       FRAEMPRESA(kit::quadro(this, "FRAEMPRESA", QStringLiteral("Despesa/Receita"))),

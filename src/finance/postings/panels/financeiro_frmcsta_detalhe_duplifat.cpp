@@ -16,7 +16,7 @@
 #include "core/ui/validacao.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/panels/detalhe_tela_interno.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
 #include "parties/painel_parte.h"
 
@@ -87,7 +87,7 @@ FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(const d
       PAGINA_ARQUIVO(new QWidget(this)),
       PAGINA_PESQUISA(new QWidget(this)),
       PAGINA_RESULTADO(new QWidget(this)),
-      PAINEL(criarFiltroParte(sessao, QStringLiteral("DETALHAR_DUPLIFAT"), this)),
+      PAINEL(partes::criarFiltroParte(sessao, QStringLiteral("DETALHAR_DUPLIFAT"), this)),
       CMBOPCAO_PESQUISA(kit::lista(this, "CMBOPCAO_PESQUISA")),
       LBLTEMPO(kit::rotulo(this, "LBLTEMPO")),
       FRATITULO(kit::quadro(this, "FRATITULO")),

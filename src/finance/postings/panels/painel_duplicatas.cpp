@@ -18,7 +18,7 @@
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/panels/abertura_paineis.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 #include "finance/postings/panels/paineis_dados.h"
 #include "finance/postings/panels/pecas_paineis.h"
 #include "parties/painel_parte.h"
@@ -168,7 +168,7 @@ PainelDuplicatas::PainelDuplicatas(Variante v, qint32 cfs, const db::Sessao &ses
                                                    : QStringLiteral("PREVISAO DE PAGAMENTO"))),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRAPESQUISA(kit::quadro(this, "FRAPESQUISA")),
-      PAINEL(criarFiltroParte(sessao, LBLFORMULARIO, this)),
+      PAINEL(partes::criarFiltroParte(sessao, LBLFORMULARIO, this)),
       BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
       BtImp(kit::botao(this, "BtImp", QStringLiteral("Im&primir"))),
       CMBORDENAR(kit::lista(this, "CMBORDENAR")),
