@@ -290,8 +290,25 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarEventos()
             CMBRELATORIO->setFocus();
         });
     });
-    definirAtualizarPesquisa([this] { ATUALIZAR_PESQUISA(); });
-    ligarTempo([this](const QString &nome, const std::function<void()> &f) { guardar(450, nome, f); });
+    // Every date handler under the one tag; the boxes' Enter outside the guard.
+    const QString tempo = etiqueta(450);
+    using V = Evento;
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, tempo, QStringLiteral("CMBFILTRO_Click")},
+                              {V::CMBDATA_Click, tempo, QStringLiteral("CMBDATA_Click")},
+                              {V::LBLMFILTRAR_Click, tempo, QStringLiteral("LBLMFILTRAR_Click")},
+                              {V::LBLMSEL_Click, tempo, QStringLiteral("LBLMSEL_Click")},
+                              {V::LBLMDATA_Click, tempo, QStringLiteral("LBLMDATA_Click")},
+                              {V::LBLINICIO_Click, tempo, QStringLiteral("LBLINICIO_Click")},
+                              {V::LBLFIM_Click, tempo, QStringLiteral("LBLFIM_Click")},
+                              {V::MSKDATAINICIO_KeyPress, {}, {}},
+                              {V::MSKDATA_LostFocus, tempo, QStringLiteral("MSKDATA_LostFocus")},
+                              {V::MSKDATAINICIO_LostFocus, tempo, QStringLiteral("MSKDATAINICIO_LostFocus")},
+                              {V::MSKDATAFIM_LostFocus, tempo, QStringLiteral("MSKDATAFIM_LostFocus")}},
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .desconhecidoComCaixa = true,
+                .saidaData = SaidaData::PorTipo,
+                .teclasDoBloco = true});
 }
 
 void abrirFinanceiroFrmOrdemDeCompraOccCstRelEst(const db::Sessao &sessao, const QString &contexto, QWidget *pai)
