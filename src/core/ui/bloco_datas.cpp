@@ -18,6 +18,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <iterator>
 #include <initializer_list>
 
 namespace arv::ui {
@@ -367,30 +368,40 @@ BlocoDatas::Guarda BlocoDatas::guardaDe(Tela &tela)
     };
 }
 
+QString BlocoDatas::nomeEvento(Evento evento)
+{
+    // In the order of Evento.
+    static constexpr QStringView nomes[] = {
+        u"CMBFILTRO_Click",        u"CMBDATA_Click",           u"LBLMFILTRAR_Click",
+        u"LBLMSEL_Click",          u"LBLMDATA_Click",          u"LBLINICIO_Click",
+        u"LBLFIM_Click",           u"MSKDATA_KeyPress",        u"MSKDATAINICIO_KeyPress",
+        u"MSKDATAFIM_KeyPress",    u"MSKDATA_LostFocus",       u"MSKDATAINICIO_LostFocus",
+        u"MSKDATAFIM_LostFocus",
+    };
+    static_assert(std::size(nomes) == std::size_t(Evento::MSKDATAFIM_LostFocus) + 1);
+    return nomes[int(evento)].toString();
+}
+
 std::vector<BlocoDatas::EtiquetaEvento> BlocoDatas::etiquetasNumeradas(const QString &prefixo,
                                                                        std::initializer_list<Evento> eventos)
 {
     using V = Evento;
-    static const std::pair<V, std::pair<QStringView, QStringView>> numeros[] = {
-        {V::CMBFILTRO_Click, {u"00531", u"CMBFILTRO_Click"}},
-        {V::CMBDATA_Click, {u"00533", u"CMBDATA_Click"}},
-        {V::LBLMFILTRAR_Click, {u"00539", u"LBLMFILTRAR_Click"}},
-        {V::LBLMSEL_Click, {u"00540", u"LBLMSEL_Click"}},
-        {V::LBLMDATA_Click, {u"00541", u"LBLMDATA_Click"}},
-        {V::LBLINICIO_Click, {u"00542", u"LBLINICIO_Click "}}, // spelt so in their registries
-        {V::LBLFIM_Click, {u"00543", u"LBLFIM_Click"}},
-        {V::MSKDATA_KeyPress, {u"00544", u"MSKDATA_KeyPress"}},
-        {V::MSKDATA_LostFocus, {u"00545", u"MSKDATA_LostFocus"}},
-        {V::MSKDATAINICIO_KeyPress, {u"00546", u"MSKDATAINICIO_KeyPress"}},
-        {V::MSKDATAINICIO_LostFocus, {u"00547", u"MSKDATAINICIO_LostFocus"}},
-        {V::MSKDATAFIM_KeyPress, {u"00548", u"MSKDATAFIM_KeyPress"}},
-        {V::MSKDATAFIM_LostFocus, {u"00549", u"MSKDATAFIM_LostFocus"}},
+    static const std::pair<V, QStringView> numeros[] = {
+        {V::CMBFILTRO_Click, u"00531"},         {V::CMBDATA_Click, u"00533"},
+        {V::LBLMFILTRAR_Click, u"00539"},       {V::LBLMSEL_Click, u"00540"},
+        {V::LBLMDATA_Click, u"00541"},          {V::LBLINICIO_Click, u"00542"},
+        {V::LBLFIM_Click, u"00543"},            {V::MSKDATA_KeyPress, u"00544"},
+        {V::MSKDATA_LostFocus, u"00545"},       {V::MSKDATAINICIO_KeyPress, u"00546"},
+        {V::MSKDATAINICIO_LostFocus, u"00547"}, {V::MSKDATAFIM_KeyPress, u"00548"},
+        {V::MSKDATAFIM_LostFocus, u"00549"},
     };
+    // "LBLINICIO_Click " is spelt with a space in their registries.
     std::vector<EtiquetaEvento> r;
     for (Evento e : eventos)
         for (const auto &[evento, numero] : numeros)
             if (evento == e)
-                r.push_back({e, prefixo + numero.first, numero.second.toString()});
+                r.push_back({e, prefixo + numero,
+                             e == V::LBLINICIO_Click ? QStringLiteral("LBLINICIO_Click ") : nomeEvento(e)});
     return r;
 }
 
@@ -415,7 +426,8 @@ void BlocoDatas::ligarDatas(Ligacao ligacao)
                 continue;
             if (t.etiqueta.isEmpty())
                 return corpo;
-            return [guarda = ligacao_.guarda, t, corpo = std::move(corpo)] { guarda(t.etiqueta, t.nome, corpo); };
+            return [guarda = ligacao_.guarda, etiqueta = t.etiqueta, nome = t.nome.isEmpty() ? nomeEvento(e) : t.nome,
+                    corpo = std::move(corpo)] { guarda(etiqueta, nome, corpo); };
         }
         return std::nullopt;
     };

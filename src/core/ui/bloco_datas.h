@@ -161,13 +161,16 @@ public:
         MSKDATAINICIO_LostFocus,
         MSKDATAFIM_LostFocus,
     };
-    // One event of the screen: its error tag and handler name. An empty tag runs
-    // the handler outside the guard, as some screens have it.
+    // One event of the screen: its error tag and handler name, the event's own
+    // name (nomeEvento) when none is given. An empty tag runs the handler outside
+    // the guard, as some screens have it.
     struct EtiquetaEvento {
         Evento evento;
         QString etiqueta;
-        QString nome;
+        QString nome = {};
     };
+    // The event's own name: "CMBFILTRO_Click", "MSKDATAINICIO_LostFocus", ...
+    static QString nomeEvento(Evento evento);
     // Runs a handler under the screen's guard: (tag, name, handler).
     using Guarda = std::function<void(const QString &, const QString &, const std::function<void()> &)>;
     // The guard of a screen (Tela::guardar).

@@ -149,8 +149,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
         });
     });
     // A kind chosen leaves the other kind's inputs shown.
-    ligarDatas({.etiquetas = {{Evento::CMBFILTRO_Click, etiqueta(30), QStringLiteral("CMBFILTRO_Click")},
-                              {Evento::CMBDATA_Click, etiqueta(31), QStringLiteral("CMBDATA_Click")}},
+    ligarDatas({.etiquetas = {{Evento::CMBFILTRO_Click, etiqueta(30)}, {Evento::CMBDATA_Click, etiqueta(31)}},
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
                 .foco = Qt::TabFocusReason,

@@ -157,17 +157,17 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
 
     // The date filter.
     using V = Evento;
-    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, u"F-0230-00031"_s, u"CMBFILTRO_Click"_s},
-                              {V::CMBDATA_Click, u"F-0230-00033"_s, u"CMBDATA_Click"_s},
-                              {V::LBLMFILTRAR_Click, u"F-0230-00039"_s, u"LBLMFILTRAR_Click"_s},
-                              {V::LBLMSEL_Click, u"F-0230-00040"_s, u"LBLMSEL_Click"_s},
-                              {V::LBLMDATA_Click, u"F-0230-00041"_s, u"LBLMDATA_Click"_s},
-                              {V::LBLINICIO_Click, u"F-0230-00042"_s, u"LBLINICIO_Click"_s},
-                              {V::LBLFIM_Click, u"F-0230-00043"_s, u"LBLFIM_Click"_s},
-                              {V::MSKDATAINICIO_KeyPress, u"F-0230-00046"_s, u"MSKDATAINICIO_KeyPress"_s},
-                              {V::MSKDATA_LostFocus, u"F-0230-00045"_s, u"MSKDATA_LostFocus"_s},
-                              {V::MSKDATAINICIO_LostFocus, u"F-0230-00047"_s, u"MSKDATAINICIO_LostFocus"_s},
-                              {V::MSKDATAFIM_LostFocus, u"F-0230-00049"_s, u"MSKDATAFIM_LostFocus"_s}},
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, u"F-0230-00031"_s},
+                              {V::CMBDATA_Click, u"F-0230-00033"_s},
+                              {V::LBLMFILTRAR_Click, u"F-0230-00039"_s},
+                              {V::LBLMSEL_Click, u"F-0230-00040"_s},
+                              {V::LBLMDATA_Click, u"F-0230-00041"_s},
+                              {V::LBLINICIO_Click, u"F-0230-00042"_s},
+                              {V::LBLFIM_Click, u"F-0230-00043"_s},
+                              {V::MSKDATAINICIO_KeyPress, u"F-0230-00046"_s},
+                              {V::MSKDATA_LostFocus, u"F-0230-00045"_s},
+                              {V::MSKDATAINICIO_LostFocus, u"F-0230-00047"_s},
+                              {V::MSKDATAFIM_LostFocus, u"F-0230-00049"_s}},
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this)});
 

@@ -335,13 +335,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
     // The two captions share one handler; a kind chosen leaves the other kind's inputs shown.
     using V = Evento;
     const QString datas = QStringLiteral("F-0192-000");
-    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, datas + u"60", QStringLiteral("CMBFILTRO_Click")},
-                              {V::CMBDATA_Click, datas + u"61", QStringLiteral("CMBDATA_Click")},
-                              {V::LBLMFILTRAR_Click, datas + u"62", QStringLiteral("LBLMFILTRAR_Click")},
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, datas + u"60"},
+                              {V::CMBDATA_Click, datas + u"61"},
+                              {V::LBLMFILTRAR_Click, datas + u"62"},
                               {V::LBLMSEL_Click, datas + u"62", QStringLiteral("LBLMFILTRAR_Click")},
-                              {V::MSKDATA_LostFocus, datas + u"65", QStringLiteral("MSKDATA_LostFocus")},
-                              {V::MSKDATAINICIO_LostFocus, datas + u"63", QStringLiteral("MSKDATAINICIO_LostFocus")},
-                              {V::MSKDATAFIM_LostFocus, datas + u"64", QStringLiteral("MSKDATAFIM_LostFocus")}},
+                              {V::MSKDATA_LostFocus, datas + u"65"},
+                              {V::MSKDATAINICIO_LostFocus, datas + u"63"},
+                              {V::MSKDATAFIM_LostFocus, datas + u"64"}},
                 .atualizar = [this] { MOSTRAR_BTPESQUISAR(); },
                 .guarda = guardaDe(*this),
                 .foco = Qt::TabFocusReason,

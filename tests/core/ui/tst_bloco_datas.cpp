@@ -559,12 +559,12 @@ private Q_SLOTS:
     }
 
     // An event the table leaves out is not wired; an empty tag runs its handler
-    // outside the guard.
+    // outside the guard; a name left out is the event's own.
     void eventosForaDaTabela()
     {
         TelaDatas t;
         Pedidos p;
-        ligar(t, p, {.etiquetas = {{Evento::CMBDATA_Click, u"F-0001-00033"_s, u"CMBDATA_Click"_s},
+        ligar(t, p, {.etiquetas = {{Evento::CMBDATA_Click, u"F-0001-00033"_s},
                                    {Evento::MSKDATAINICIO_KeyPress, {}, {}}}});
         preparar(t);
         auto &msgs = teste::Servicos::atual().mensagens;

@@ -445,15 +445,12 @@ void PainelDuplicatas::ligar()
 
     // The date block: the end caption puts today's date in its box.
     using V = Evento;
-    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, etiqueta(proc::CMBFILTRO_Click), QStringLiteral("CMBFILTRO_Click")},
-                              {V::CMBDATA_Click, etiqueta(proc::CMBDATA_Click), QStringLiteral("CMBDATA_Click")},
-                              {V::LBLFIM_Click, etiqueta(proc::LBLFIM_Click), QStringLiteral("LBLFIM_Click")},
-                              {V::MSKDATAINICIO_KeyPress, etiqueta(proc::MSKDATAINICIO_KeyPress),
-                               QStringLiteral("MSKDATAINICIO_KeyPress")},
-                              {V::MSKDATAINICIO_LostFocus, etiqueta(proc::MSKDATAINICIO_LostFocus),
-                               QStringLiteral("MSKDATAINICIO_LostFocus")},
-                              {V::MSKDATAFIM_LostFocus, etiqueta(proc::MSKDATAFIM_LostFocus),
-                               QStringLiteral("MSKDATAFIM_LostFocus")}},
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, etiqueta(proc::CMBFILTRO_Click)},
+                              {V::CMBDATA_Click, etiqueta(proc::CMBDATA_Click)},
+                              {V::LBLFIM_Click, etiqueta(proc::LBLFIM_Click)},
+                              {V::MSKDATAINICIO_KeyPress, etiqueta(proc::MSKDATAINICIO_KeyPress)},
+                              {V::MSKDATAINICIO_LostFocus, etiqueta(proc::MSKDATAINICIO_LostFocus)},
+                              {V::MSKDATAFIM_LostFocus, etiqueta(proc::MSKDATAFIM_LostFocus)}},
                 .atualizar = [this] { BTPESQUISAR->show(); },
                 .guarda = guardaDe(*this),
                 .foco = Qt::TabFocusReason,

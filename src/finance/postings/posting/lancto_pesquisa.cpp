@@ -48,17 +48,17 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
     // The date block; Enter in the start box outside the guard.
     using V = Evento;
     const QString datas = QStringLiteral("F-0434-");
-    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, datas + u"00330", QStringLiteral("CMBFILTRO_Click")},
-                              {V::CMBDATA_Click, datas + u"00331", QStringLiteral("CMBDATA_Click")},
-                              {V::LBLMFILTRAR_Click, datas + u"00332", QStringLiteral("LBLMFILTRAR_Click")},
-                              {V::LBLMSEL_Click, datas + u"00333", QStringLiteral("LBLMSEL_Click")},
-                              {V::LBLMDATA_Click, datas + u"00334", QStringLiteral("LBLMDATA_Click")},
-                              {V::LBLINICIO_Click, datas + u"00335", QStringLiteral("LBLINICIO_Click")},
-                              {V::LBLFIM_Click, datas + u"00336", QStringLiteral("LBLFIM_Click")},
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, datas + u"00330"},
+                              {V::CMBDATA_Click, datas + u"00331"},
+                              {V::LBLMFILTRAR_Click, datas + u"00332"},
+                              {V::LBLMSEL_Click, datas + u"00333"},
+                              {V::LBLMDATA_Click, datas + u"00334"},
+                              {V::LBLINICIO_Click, datas + u"00335"},
+                              {V::LBLFIM_Click, datas + u"00336"},
                               {V::MSKDATAINICIO_KeyPress, {}, {}},
-                              {V::MSKDATA_LostFocus, datas + u"00337", QStringLiteral("MSKDATA_LostFocus")},
-                              {V::MSKDATAINICIO_LostFocus, datas + u"00338", QStringLiteral("MSKDATAINICIO_LostFocus")},
-                              {V::MSKDATAFIM_LostFocus, datas + u"00339", QStringLiteral("MSKDATAFIM_LostFocus")}},
+                              {V::MSKDATA_LostFocus, datas + u"00337"},
+                              {V::MSKDATAINICIO_LostFocus, datas + u"00338"},
+                              {V::MSKDATAFIM_LostFocus, datas + u"00339"}},
                 .atualizar = [this] { OCULTAR_RESULTADO(); },
                 .guarda = guardaDe(*this)});
 
