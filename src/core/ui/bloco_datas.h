@@ -193,7 +193,7 @@ public:
     // The screen's table and its reset, and where its blocks differ.
     struct Ligacao {
         std::vector<EtiquetaEvento> etiquetas{}; // an event left out is not wired
-        std::function<void()> atualizar{};     // the search reset (definirAtualizarPesquisa)
+        std::function<void()> atualizar{};       // the search reset (definirAtualizarPesquisa)
         Guarda guarda{};
         // How a chosen kind and a clicked caption put the focus in the box: by Tab,
         // the cursor waits at the first free position.

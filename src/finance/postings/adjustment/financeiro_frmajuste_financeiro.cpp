@@ -450,7 +450,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     connect(BTPESQUISAR, &QPushButton::clicked, this,
             [this] { guardar(etq("F-0587-00510"), etq("CMBANO_Click"), [this] { BTPESQUISAR_Click(); }); });
 
-    // Date filter.
+    // Date filter; Enter in the start box moves on as a click would (no cursor placed).
     ligarDatas({.etiquetas = etiquetasNumeradas(g0248),
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),

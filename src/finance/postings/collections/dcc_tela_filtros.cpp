@@ -123,6 +123,7 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
         });
 
     // Date block.
+    // Ready for the digits: a kind chosen or a caption clicked puts the cursor at the box's first free position.
     ligarDatas({.etiquetas = etiquetasNumeradas(QStringLiteral("F-0248-")),
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),

@@ -101,6 +101,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
 
     // Due window and date filter.
     aoEscolher(CMBOPCAO_PESQUISA, "F-0258-00010", "CMBOPCAO_PESQUISA_Click", [this] { CMBOPCAO_PESQUISA_Click(); });
+    // Ready for the digits: a kind chosen or a caption clicked puts the cursor at the box's first free position.
     ligarDatas({.etiquetas = etiquetasNumeradas(QStringLiteral("F-0258-")),
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
                 .guarda = guardaDe(*this),
