@@ -148,14 +148,12 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
             LBLCRS.clear();
         });
     });
-    connect(CMBFILTRO, &QComboBox::activated, this,
-            [this] { guardar(30, QStringLiteral("CMBFILTRO_Click"), [this] { CMBFILTRO_Click(); }); });
-    connect(CMBDATA, &QComboBox::activated, this, [this] {
-        guardar(31, QStringLiteral("CMBDATA_Click"), [this] {
-            mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
-            ATUALIZAR_PESQUISA();
-        });
-    });
+    // A kind chosen leaves the other kind's inputs shown.
+    ligarDatas({.etiquetas = {{Evento::CMBFILTRO_Click, etiqueta(30)}, {Evento::CMBDATA_Click, etiqueta(31)}},
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .foco = Qt::TabFocusReason,
+                .esconderAoEscolher = false});
     for (QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_NFR, TXTNFE, TXTNR_DF})
         ui::filtros::somenteDigitos(c);
     for (QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_NFR, TXTCTRLINTERNO,

@@ -156,44 +156,20 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
         connect(t, &QLineEdit::textEdited, this, [this] { ATUALIZAR_PESQUISA(); });
 
     // The date filter.
-    aoEscolher(CMBFILTRO, "F-0230-00031", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
-    aoEscolher(CMBDATA, "F-0230-00033", "CMBDATA_Click", [this] { CMBDATA_Click(); });
-    aoRotulo(LBLMFILTRAR, "F-0230-00039", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMSEL, "F-0230-00040", "LBLMSEL_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMDATA, "F-0230-00041", "LBLMDATA_Click", [this] {
-        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
-        ATUALIZAR_PESQUISA();
-        MSKDATA->setFocus(Qt::OtherFocusReason);
-    });
-    aoRotulo(LBLINICIO, "F-0230-00042", "LBLINICIO_Click", [this] {
-        MSKDATAINICIO->setText(ui::mascara::DATA.toString());
-        ATUALIZAR_PESQUISA();
-        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
-    });
-    aoRotulo(LBLFIM, "F-0230-00043", "LBLFIM_Click", [this] {
-        MSKDATAFIM->setText(ui::mascara::DATA.toString());
-        ATUALIZAR_PESQUISA();
-        MSKDATAFIM->setFocus(Qt::OtherFocusReason);
-    });
-    aoTecla(MSKDATAINICIO, "F-0230-00046", "MSKDATAINICIO_KeyPress", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        MSKDATAFIM->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-    auto periodo = [this](ui::CaixaMascara *caixa) {
-        if (caixa->texto() == ui::mascara::DATA || ui::CONSISTIR_DATA(caixa->texto()))
-            return;
-        ui::MSG(u"POR FAVOR INFORME A DATA CORRETA"_s, QString(), this);
-        caixa->setText(ui::mascara::DATA.toString());
-    };
-    aoSair(MSKDATAINICIO, "F-0230-00047", "MSKDATAINICIO_LostFocus", [periodo, this] { periodo(MSKDATAINICIO); });
-    aoSair(MSKDATAFIM, "F-0230-00049", "MSKDATAFIM_LostFocus", [periodo, this] { periodo(MSKDATAFIM); });
-    aoSair(MSKDATA, "F-0230-00045", "MSKDATA_LostFocus", [this] {
-        if (CMBDATA->currentText() == u"DIA/MES/ANO" && MSKDATA->texto() != ui::mascara::DATA
-            && !ui::CONSISTIR_DATA(MSKDATA->texto()))
-            ui::MSG(u"POR FAVOR INFORME A DATA CORRETA"_s, QString(), this);
-    });
+    using V = Evento;
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, u"F-0230-00031"_s},
+                              {V::CMBDATA_Click, u"F-0230-00033"_s},
+                              {V::LBLMFILTRAR_Click, u"F-0230-00039"_s},
+                              {V::LBLMSEL_Click, u"F-0230-00040"_s},
+                              {V::LBLMDATA_Click, u"F-0230-00041"_s},
+                              {V::LBLINICIO_Click, u"F-0230-00042"_s},
+                              {V::LBLFIM_Click, u"F-0230-00043"_s},
+                              {V::MSKDATAINICIO_KeyPress, u"F-0230-00046"_s},
+                              {V::MSKDATA_LostFocus, u"F-0230-00045"_s},
+                              {V::MSKDATAINICIO_LostFocus, u"F-0230-00047"_s},
+                              {V::MSKDATAFIM_LostFocus, u"F-0230-00049"_s}},
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this)});
 
     // Order type and number.
     aoEscolher(CMBTIPO_OCF, "F-0230-00090", "CMBTIPOCF_Click ", [this, codigoDe] {
@@ -419,21 +395,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ATUALIZAR_PESQUISA()
 }
 
 // ---- Date filter ------------------------------------------------------------------------------
-
-void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::CMBDATA_Click()
-{
-    esconderCaixasData();
-    ATUALIZAR_PESQUISA();
-    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
-    ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::restituirTipoData()
-{
-    CMBDATA->setCurrentIndex(-1);
-    CMBFILTRO_Click();
-    ATUALIZAR_PESQUISA();
-}
 
 // ---- Order number and receiving protocol -------------------------------------------------------
 

@@ -186,7 +186,6 @@ private:
     void MOSTRAR_BTPESQUISAR();
     void CMBTIPO_OCF_Click();
     void TXTOCF_LostFocus();
-    void CMBDATA_Click();
 
     // The order.
     void CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor);

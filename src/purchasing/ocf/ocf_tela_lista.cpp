@@ -212,12 +212,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::TXTOCF_LostFocus()
     MOSTRAR_BTPESQUISAR();
 }
 
-void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CMBDATA_Click()
-{
-    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
-    MOSTRAR_BTPESQUISAR();
-}
-
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
 {
     auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
@@ -338,38 +332,20 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
     });
 
     // The date filter.
-    aoEscolher(CMBFILTRO, "F-0192-00060", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
-    aoEscolher(CMBDATA, "F-0192-00061", "CMBDATA_Click", [this] { CMBDATA_Click(); });
-    auto reiniciarDatas = [this] {
-        CMBDATA->setCurrentIndex(-1);
-        CMBFILTRO_Click();
-        MOSTRAR_BTPESQUISAR();
-    };
-    for (QLabel *l : {LBLMFILTRAR, LBLMSEL})
-        connect(l, &QLabel::linkActivated, this, [this, reiniciarDatas] {
-            guardar(QStringLiteral("F-0192-00062"), QStringLiteral("LBLMFILTRAR_Click"), reiniciarDatas);
-        });
-    auto periodo = [this](ui::CaixaMascara *caixa) {
-        if (caixa->texto() == ui::mascara::DATA || ui::CONSISTIR_DATA(caixa->texto()))
-            return;
-        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-        caixa->setText(ui::mascara::DATA.toString());
-    };
-    ui::eventos::aoDeixar(MSKDATAINICIO, [this, periodo] {
-        guardar(QStringLiteral("F-0192-00063"), QStringLiteral("MSKDATAINICIO_LostFocus"),
-                [periodo, this] { periodo(MSKDATAINICIO); });
-    });
-    ui::eventos::aoDeixar(MSKDATAFIM, [this, periodo] {
-        guardar(QStringLiteral("F-0192-00064"), QStringLiteral("MSKDATAFIM_LostFocus"),
-                [periodo, this] { periodo(MSKDATAFIM); });
-    });
-    ui::eventos::aoDeixar(MSKDATA, [this] {
-        guardar(QStringLiteral("F-0192-00065"), QStringLiteral("MSKDATA_LostFocus"), [this] {
-            if (CMBDATA->currentText() == u"DIA/MES/ANO" && MSKDATA->texto() != ui::mascara::DATA
-                && !ui::CONSISTIR_DATA(MSKDATA->texto()))
-                ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-        });
-    });
+    // The two captions share one handler; a kind chosen leaves the other kind's inputs shown.
+    using V = Evento;
+    const QString datas = QStringLiteral("F-0192-000");
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, datas + u"60"},
+                              {V::CMBDATA_Click, datas + u"61"},
+                              {V::LBLMFILTRAR_Click, datas + u"62"},
+                              {V::LBLMSEL_Click, datas + u"62", QStringLiteral("LBLMFILTRAR_Click")},
+                              {V::MSKDATA_LostFocus, datas + u"65"},
+                              {V::MSKDATAINICIO_LostFocus, datas + u"63"},
+                              {V::MSKDATAFIM_LostFocus, datas + u"64"}},
+                .atualizar = [this] { MOSTRAR_BTPESQUISAR(); },
+                .guarda = guardaDe(*this),
+                .foco = Qt::TabFocusReason,
+                .esconderAoEscolher = false});
 }
 
 } // namespace arv::compras

@@ -440,36 +440,11 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     connect(BTPESQUISAR, &QPushButton::clicked, this,
             [this] { guardar(etq("F-0587-00510"), etq("CMBANO_Click"), [this] { BTPESQUISAR_Click(); }); });
 
-    // Date filter.
-    aoEscolher(CMBFILTRO, g0248 + etq("00531"), etq("CMBFILTRO_Click"),
-               &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBFILTRO_Click);
-    aoEscolher(CMBDATA, g0248 + etq("00533"), etq("CMBDATA_Click"), &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBDATA_Click);
-    auto recomecarFiltro = [this] {
-        CMBDATA->setCurrentIndex(-1);
-        CMBFILTRO_Click();
-        ATUALIZAR_PESQUISA();
-    };
-    aoClicar(LBLMFILTRAR, g0248 + etq("00539"), etq("LBLMFILTRAR_Click"), recomecarFiltro);
-    aoClicar(LBLMSEL, g0248 + etq("00540"), etq("LBLMSEL_Click"), recomecarFiltro);
-    aoClicar(LBLMDATA, g0248 + etq("00541"), etq("LBLMDATA_Click"), [this] {
-        if (const TipoData *t = tipoData(CMBDATA->currentText()))
-            MSKDATA->setMascara(t->mascara);
-        ATUALIZAR_PESQUISA();
-        MSKDATA->setFocus();
-    });
-    aoClicar(LBLINICIO, g0248 + etq("00542"), etq("LBLINICIO_Click "), [this] {
-        MSKDATAINICIO->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAINICIO->setFocus();
-    });
-    aoClicar(LBLFIM, g0248 + etq("00543"), etq("LBLFIM_Click"), [this] {
-        MSKDATAFIM->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAFIM->setFocus();
-    });
-    ui::filtros::enterExecuta(MSKDATAINICIO, [this] {
-        guardar(g0248 + etq("00546"), etq("MSKDATAINICIO_KeyPress"), [this] { MSKDATAFIM->setFocus(); });
-    });
+    // Date filter; Enter in the start box moves on as a click would (no cursor placed).
+    ligarDatas({.etiquetas = etiquetasNumeradas(g0248),
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .focoEnter = Qt::OtherFocusReason});
 
     // Invoice note, title kind and the detail boxes.
     aoEscolher(CMBMODELO_NFFATURA, g0248 + etq("00561"), etq("CMBMODELO_NFFATURA_Click"),
@@ -513,9 +488,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     ui::filtros::enterExecuta(MSKDT_VENCTO, [this] {
         guardar(g0248 + etq("05013"), etq("MSKDT_VENCTO_KeyPress "), [this] { ATUALIZAR_PESQUISA(); });
     });
-    for (QObject *caixa : std::initializer_list<QObject *>{MSKDATA, MSKDATAINICIO, MSKDATAFIM, TXTNR_NFFAT,
-                                                           MSKDT_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat,
-                                                           MSKDT_EM, MSKDT_VENCTO, MSKDT_PROROGAR})
+    for (QObject *caixa : std::initializer_list<QObject *>{TXTNR_NFFAT, MSKDT_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT,
+                                                           TXTvDuplFat, MSKDT_EM, MSKDT_VENCTO, MSKDT_PROROGAR})
         caixa->installEventFilter(this);
 
     // Result grid.

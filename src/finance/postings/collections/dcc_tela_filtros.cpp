@@ -123,46 +123,11 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
         });
 
     // Date block.
-    aoEscolher(CMBFILTRO, "F-0248-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
-    aoEscolher(CMBDATA, "F-0248-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); });
-    aoRotulo(LBLMFILTRAR, "F-0248-00539", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMSEL, "F-0248-00540", "LBLMSEL_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMDATA, "F-0248-00541", "LBLMDATA_Click", [this] {
-        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
-        ATUALIZAR_PESQUISA();
-        MSKDATA->setFocus(Qt::TabFocusReason);
-    });
-    aoRotulo(LBLINICIO, "F-0248-00542", "LBLINICIO_Click ", [this] {
-        MSKDATAINICIO->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAINICIO->setFocus(Qt::TabFocusReason);
-    });
-    aoRotulo(LBLFIM, "F-0248-00543", "LBLFIM_Click", [this] {
-        MSKDATAFIM->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAFIM->setFocus(Qt::TabFocusReason);
-    });
-    aoTecla(MSKDATAINICIO, "F-0248-00546", "MSKDATAINICIO_KeyPress", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        MSKDATAFIM->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-    // A refused period box is emptied; the single box keeps what was typed.
-    auto periodo = [this](ui::CaixaMascara *caixa) {
-        if (caixa->texto() == kDataVazia || ui::CONSISTIR_DATA(caixa->texto()))
-            return;
-        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-        caixa->setText(kDataVazia);
-    };
-    aoSair(MSKDATAINICIO, "F-0248-00547", "MSKDATAINICIO_LostFocus", [periodo, this] { periodo(MSKDATAINICIO); });
-    aoSair(MSKDATAFIM, "F-0248-00549", "MSKDATAFIM_LostFocus", [periodo, this] { periodo(MSKDATAFIM); });
-    aoSair(MSKDATA, "F-0248-00545", "MSKDATA_LostFocus", [this] {
-        if (CMBDATA->currentText() != u"DIA/MES/ANO" || MSKDATA->texto() == kDataVazia)
-            return;
-        if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
-            ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-    });
+    // Ready for the digits: a kind chosen or a caption clicked puts the cursor at the box's first free position.
+    ligarDatas({.etiquetas = etiquetasNumeradas(QStringLiteral("F-0248-")),
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .foco = Qt::TabFocusReason});
 
     // Ordering and layout.
     aoEscolher(CMBORDENAR, "F-0248-00500", "CMBORDENAR_Click", [this] {
@@ -252,21 +217,6 @@ void FINANCEIRO_FRMDCC::CMBOPCAO_PESQUISA_Click()
     if (CMBOPCAO_PESQUISA->currentText().isEmpty())
         return;
     FRADATAS->setEnabled(blocoDatasAplica());
-}
-
-void FINANCEIRO_FRMDCC::CMBDATA_Click()
-{
-    esconderCaixasData();
-    ATUALIZAR_PESQUISA();
-    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
-    ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMDCC::restituirTipoData()
-{
-    CMBDATA->setCurrentIndex(-1);
-    CMBFILTRO_Click();
-    ATUALIZAR_PESQUISA();
 }
 
 void FINANCEIRO_FRMDCC::TXTNR_NFFAT_LostFocus()

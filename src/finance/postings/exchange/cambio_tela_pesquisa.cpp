@@ -90,46 +90,18 @@ void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
 
     // Due window and date block.
     aoEscolher(CMBOPCAO_PESQUISA, "F-0430-00019", "CMBOPCAO_PESQUISA_Click", [this] { CMBOPCAO_PESQUISA_Click(); });
-    aoEscolher(CMBFILTRO, "F-518-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
-    aoEscolher(CMBDATA, "F-518-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); });
-    aoRotulo(LBLMFILTRAR, "F-518-00539", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMSEL, "F-518-00540", "LBLMSEL_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMDATA, "F-518-00541", "LBLMDATA_Click", [this] {
-        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
-        ATUALIZAR_PESQUISA();
-        MSKDATA->setFocus(Qt::OtherFocusReason);
-    });
-    aoRotulo(LBLINICIO, "F-518-00542", "LBLINICIO_Click ", [this] {
-        MSKDATAINICIO->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
-    });
-    aoRotulo(LBLFIM, "F-518-00543", "LBLFIM_Click", [this] {
-        MSKDATAFIM->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAFIM->setFocus(Qt::OtherFocusReason);
-    });
-    ui::eventos::regraTecla(MSKDATAINICIO, [this](QKeyEvent *k) {
-        if (ehEnter(k))
-            MSKDATAFIM->setFocus(Qt::TabFocusReason);
-        return ehEnter(k);
-    });
-    // A box is checked by its kind: a value typed in part is told at once.
-    auto checarCaixa = [this](ui::CaixaMascara *caixa, bool esvaziar) {
-        texto::EntradasFiltroData e;
-        e.legenda = CMBFILTRO->currentText();
-        e.tipo = caixa == MSKDATA ? CMBDATA->currentText() : QStringLiteral("DIA/MES/ANO");
-        e.data = caixa->texto();
-        if (!cambio::checarDatasBusca(e))
-            return;
-        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-        if (esvaziar)
-            caixa->setText(kDataVazia);
-    };
-    aoSair(MSKDATA, "F-518-00545", "MSKDATA_LostFocus", [checarCaixa, this] { checarCaixa(MSKDATA, false); });
-    aoSair(MSKDATAINICIO, "F-518-00547", "MSKDATAINICIO_LostFocus",
-           [checarCaixa, this] { checarCaixa(MSKDATAINICIO, true); });
-    aoSair(MSKDATAFIM, "F-518-00549", "MSKDATAFIM_LostFocus", [checarCaixa, this] { checarCaixa(MSKDATAFIM, true); });
+    // The date block; a box left is checked by its kind, a value typed in part told at once.
+    std::vector<EtiquetaEvento> datas = etiquetasNumeradas(
+        QStringLiteral("F-518-"), {Evento::CMBFILTRO_Click, Evento::CMBDATA_Click, Evento::LBLMFILTRAR_Click,
+                                   Evento::LBLMSEL_Click, Evento::LBLMDATA_Click, Evento::LBLINICIO_Click,
+                                   Evento::LBLFIM_Click, Evento::MSKDATA_LostFocus, Evento::MSKDATAINICIO_LostFocus,
+                                   Evento::MSKDATAFIM_LostFocus});
+    datas.push_back({Evento::MSKDATAINICIO_KeyPress, {}, {}});
+    ligarDatas({.etiquetas = std::move(datas),
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .recusaSaida =
+                    [](const texto::EntradasFiltroData &e) { return cambio::checarDatasBusca(e).has_value(); }});
 
     // Company, and open or paid.
     aoEscolher(CMBEMPRESA, "F-518-05135", "CMBEMPRESA_Click", [this] {
@@ -282,21 +254,6 @@ void FINANCEIRO_FRMCAMBIO::CMBOPCAO_PESQUISA_Click()
     }
     LBLTEMPO->setText(janela);
     LBLTEMPO->show();
-    ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMCAMBIO::CMBDATA_Click()
-{
-    esconderCaixasData();
-    ATUALIZAR_PESQUISA();
-    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
-    ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMCAMBIO::restituirTipoData()
-{
-    CMBDATA->setCurrentIndex(-1);
-    CMBFILTRO_Click();
     ATUALIZAR_PESQUISA();
 }
 

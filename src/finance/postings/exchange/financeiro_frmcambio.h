@@ -368,8 +368,6 @@ private:
     // Search tab (cambio_tela_pesquisa.cpp).
     void ligarPesquisa();
     void CMBOPCAO_PESQUISA_Click();
-    void CMBDATA_Click();
-    void restituirTipoData();
     void statusClicado(QCheckBox *clicado);
     void opcaoOrdem(bool numero);
     std::optional<QString> ordemDaTela();

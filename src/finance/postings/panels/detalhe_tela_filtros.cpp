@@ -101,45 +101,11 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
 
     // Due window and date filter.
     aoEscolher(CMBOPCAO_PESQUISA, "F-0258-00010", "CMBOPCAO_PESQUISA_Click", [this] { CMBOPCAO_PESQUISA_Click(); });
-    aoEscolher(CMBFILTRO, "F-0258-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
-    aoEscolher(CMBDATA, "F-0258-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); });
-    aoRotulo(LBLMFILTRAR, "F-0258-00539", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMSEL, "F-0258-00540", "LBLMSEL_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMDATA, "F-0258-00541", "LBLMDATA_Click", [this] {
-        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
-        ATUALIZAR_PESQUISA();
-        MSKDATA->setFocus(Qt::TabFocusReason);
-    });
-    aoRotulo(LBLINICIO, "F-0258-00542", "LBLINICIO_Click ", [this] {
-        MSKDATAINICIO->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAINICIO->setFocus(Qt::TabFocusReason);
-    });
-    aoRotulo(LBLFIM, "F-0258-00543", "LBLFIM_Click", [this] {
-        MSKDATAFIM->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAFIM->setFocus(Qt::TabFocusReason);
-    });
-    aoTecla(MSKDATAINICIO, "F-0258-00546", "MSKDATAINICIO_KeyPress", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        MSKDATAFIM->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-    auto periodo = [this](ui::CaixaMascara *caixa) {
-        if (caixa->texto() == kDataVazia || ui::CONSISTIR_DATA(caixa->texto()))
-            return;
-        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-        caixa->setText(kDataVazia);
-    };
-    aoSair(MSKDATAINICIO, "F-0258-00547", "MSKDATAINICIO_LostFocus", [this, periodo] { periodo(MSKDATAINICIO); });
-    aoSair(MSKDATAFIM, "F-0258-00549", "MSKDATAFIM_LostFocus", [this, periodo] { periodo(MSKDATAFIM); });
-    aoSair(MSKDATA, "F-0258-00545", "MSKDATA_LostFocus", [this] {
-        if (CMBDATA->currentText() != u"DIA/MES/ANO" || MSKDATA->texto() == kDataVazia)
-            return;
-        if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
-            ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-    });
+    // Ready for the digits: a kind chosen or a caption clicked puts the cursor at the box's first free position.
+    ligarDatas({.etiquetas = etiquetasNumeradas(QStringLiteral("F-0258-")),
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .foco = Qt::TabFocusReason});
 
     // Fiscal note.
     aoTecla(TXTNR_NFFAT, "F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this](QKeyEvent *k) {
@@ -413,21 +379,6 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBOPCAO_PESQUISA_Click()
     LBLTEMPO->setFont(f);
     LBLTEMPO->show();
     BTPESQUISAR->show();
-}
-
-void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBDATA_Click()
-{
-    esconderCaixasData();
-    ATUALIZAR_PESQUISA();
-    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
-    ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::restituirTipoData()
-{
-    CMBDATA->setCurrentIndex(-1);
-    CMBFILTRO_Click();
-    ATUALIZAR_PESQUISA();
 }
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CONSISTE()

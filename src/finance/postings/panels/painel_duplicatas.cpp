@@ -50,8 +50,6 @@ namespace {
 namespace modo = ui::modo;
 using C = paineis::ColunaPainel;
 
-const QString kDataVazia = QStringLiteral("__/__/____");
-
 // Procedure numbers of the panels' handlers in their error tags.
 namespace proc {
 inline constexpr int CMBFILTRO_Click = 13;
@@ -442,31 +440,21 @@ void PainelDuplicatas::ligar()
         clique(BTAJUSTAR, proc::OUTRA_TELA + 3, "BTAJUSTAR_Click", [this] { abrirOutraTela(BTAJUSTAR); });
     }
 
-    connect(CMBFILTRO, &QComboBox::activated, this,
-            [this] { guardar(proc::CMBFILTRO_Click, QStringLiteral("CMBFILTRO_Click"), [this] { CMBFILTRO_Click(); }); });
-    connect(CMBDATA, &QComboBox::activated, this,
-            [this] { guardar(proc::CMBDATA_Click, QStringLiteral("CMBDATA_Click"), [this] { CMBDATA_Click(); }); });
+    // The date block: the end caption puts today's date in its box.
+    using V = Evento;
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, etiqueta(proc::CMBFILTRO_Click)},
+                              {V::CMBDATA_Click, etiqueta(proc::CMBDATA_Click)},
+                              {V::LBLFIM_Click, etiqueta(proc::LBLFIM_Click)},
+                              {V::MSKDATAINICIO_KeyPress, etiqueta(proc::MSKDATAINICIO_KeyPress)},
+                              {V::MSKDATAINICIO_LostFocus, etiqueta(proc::MSKDATAINICIO_LostFocus)},
+                              {V::MSKDATAFIM_LostFocus, etiqueta(proc::MSKDATAFIM_LostFocus)}},
+                .atualizar = [this] { BTPESQUISAR->show(); },
+                .guarda = guardaDe(*this),
+                .foco = Qt::TabFocusReason,
+                .saidaSoVisivel = true,
+                .fimHoje = sessao().data});
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardar(proc::CMBORDENAR_Click, QStringLiteral("CMBORDENAR_Click"), [this] { CMBORDENAR_Click(); });
-    });
-    ui::eventos::regraTecla(MSKDATAINICIO, [this](QKeyEvent *k) {
-        if (ui::eventos::codigoTecla(k) != 13)
-            return false;
-        guardar(proc::MSKDATAINICIO_KeyPress, QStringLiteral("MSKDATAINICIO_KeyPress"),
-                [this] { MSKDATAFIM->setFocus(Qt::TabFocusReason); });
-        return true;
-    });
-    ui::eventos::aoDeixar(MSKDATAINICIO, [this] {
-        guardar(proc::MSKDATAINICIO_LostFocus, QStringLiteral("MSKDATAINICIO_LostFocus"),
-                [this] { periodoDeixado(MSKDATAINICIO); });
-    });
-    ui::eventos::aoDeixar(MSKDATAFIM, [this] {
-        guardar(proc::MSKDATAFIM_LostFocus, QStringLiteral("MSKDATAFIM_LostFocus"),
-                [this] { periodoDeixado(MSKDATAFIM); });
-    });
-    ui::eventos::aoClicar(LBLFIM, [this] {
-        guardar(proc::LBLFIM_Click, QStringLiteral("LBLFIM_Click"),
-                [this] { MSKDATAFIM->setText(texto::FORMATAR_DATA(sessao().data)); });
     });
     ui::eventos::regraTecla(TXTDOCFISCAL, [this](QKeyEvent *k) {
         const int c = ui::eventos::codigoTecla(k);
@@ -622,25 +610,6 @@ std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE()
 }
 
 // ---- Date block ---------------------------------------------------------------------------
-
-void PainelDuplicatas::CMBDATA_Click()
-{
-    esconderCaixasData();
-    BTPESQUISAR->show();
-    // Ready for the digits: the cursor at the box's first free position.
-    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
-}
-
-void PainelDuplicatas::periodoDeixado(ui::CaixaMascara *caixa)
-{
-    // An untouched box is asked for by the search itself.
-    if (caixa->vazia() || !caixa->isVisible())
-        return;
-    if (ui::CONSISTIR_DATA(caixa->texto()))
-        return;
-    ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-    caixa->setText(kDataVazia);
-}
 
 std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE_TEMPO()
 {

@@ -45,35 +45,22 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
     LBLRAZAOSOCIAL->installEventFilter(this);
     LBLRAZAOSOCIAL->setProperty("clique", QStringList{QStringLiteral("F-0434-00322"), QStringLiteral("LBLRAZAOSOCIAL_Click")});
 
-    ligar(CMBFILTRO, &QComboBox::activated, QStringLiteral("F-0434-00330"), QStringLiteral("CMBFILTRO_Click"),
-          &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBFILTRO_Click);
-    ligar(CMBDATA, &QComboBox::activated, QStringLiteral("F-0434-00331"), QStringLiteral("CMBDATA_Click"),
-          &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBDATA_Click);
-    link(LBLMFILTRAR, QStringLiteral("F-0434-00332"), QStringLiteral("LBLMFILTRAR_Click"), [this] { limparTipoData(); });
-    link(LBLMSEL, QStringLiteral("F-0434-00333"), QStringLiteral("LBLMSEL_Click"), [this] { limparTipoData(); });
-    link(LBLMDATA, QStringLiteral("F-0434-00334"), QStringLiteral("LBLMDATA_Click"), [this] { LBLMDATA_Click(); });
-    link(LBLINICIO, QStringLiteral("F-0434-00335"), QStringLiteral("LBLINICIO_Click"), [this] {
-        MSKDATAINICIO->setText(kMascaraData);
-        OCULTAR_RESULTADO();
-        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
-    });
-    link(LBLFIM, QStringLiteral("F-0434-00336"), QStringLiteral("LBLFIM_Click"), [this] {
-        MSKDATAFIM->setText(kMascaraData);
-        OCULTAR_RESULTADO();
-        MSKDATAFIM->setFocus(Qt::OtherFocusReason);
-    });
-    aoSair(MSKDATA, QStringLiteral("F-0434-00337"), QStringLiteral("MSKDATA_LostFocus"),
-           [this] { MSKDATA_LostFocus(MSKDATA, false); });
-    aoSair(MSKDATAINICIO, QStringLiteral("F-0434-00338"), QStringLiteral("MSKDATAINICIO_LostFocus"),
-           [this] { MSKDATA_LostFocus(MSKDATAINICIO, true); });
-    aoSair(MSKDATAFIM, QStringLiteral("F-0434-00339"), QStringLiteral("MSKDATAFIM_LostFocus"),
-           [this] { MSKDATA_LostFocus(MSKDATAFIM, true); });
-    instalarRegraTecla(MSKDATAINICIO, [this](QKeyEvent *k) {
-        if (codigoTecla(k) != 13)
-            return false;
-        MSKDATAFIM->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    // The date block; Enter in the start box outside the guard.
+    using V = Evento;
+    const QString datas = QStringLiteral("F-0434-");
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, datas + u"00330"},
+                              {V::CMBDATA_Click, datas + u"00331"},
+                              {V::LBLMFILTRAR_Click, datas + u"00332"},
+                              {V::LBLMSEL_Click, datas + u"00333"},
+                              {V::LBLMDATA_Click, datas + u"00334"},
+                              {V::LBLINICIO_Click, datas + u"00335"},
+                              {V::LBLFIM_Click, datas + u"00336"},
+                              {V::MSKDATAINICIO_KeyPress, {}, {}},
+                              {V::MSKDATA_LostFocus, datas + u"00337"},
+                              {V::MSKDATAINICIO_LostFocus, datas + u"00338"},
+                              {V::MSKDATAFIM_LostFocus, datas + u"00339"}},
+                .atualizar = [this] { OCULTAR_RESULTADO(); },
+                .guarda = guardaDe(*this)});
 
     ligar(CMBMODELO_NFFATURA, &QComboBox::activated, QStringLiteral("F-0434-00340"),
           QStringLiteral("CMBMODELO_NFFATURA_Click"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBMODELO_NFFATURA_Click);
@@ -214,40 +201,6 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LBLRAZAOSOCIAL_Click()
     LBLRAZAOSOCIAL->clear();
     CMBTIPORAZAO->setCurrentIndex(-1);
     CMBRAZAOSOCIAL->setCurrentIndex(-1);
-}
-
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBDATA_Click()
-{
-    esconderCaixasData();
-    OCULTAR_RESULTADO();
-    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
-    OCULTAR_RESULTADO();
-}
-
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::limparTipoData()
-{
-    CMBDATA->setCurrentIndex(-1);
-    CMBFILTRO_Click();
-    OCULTAR_RESULTADO();
-}
-
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LBLMDATA_Click()
-{
-    if (const TipoData *d = tipoData(CMBDATA->currentText()))
-        MSKDATA->setText(d->mascara.toString());
-    OCULTAR_RESULTADO();
-    MSKDATA->setFocus(Qt::OtherFocusReason);
-}
-
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MSKDATA_LostFocus(ui::CaixaMascara *caixa, bool periodo)
-{
-    if (caixa->text() == kMascaraData)
-        return;
-    if (!ui::CONSISTIR_DATA(caixa->text())) {
-        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-        if (periodo)
-            caixa->setText(kMascaraData);
-    }
 }
 
 bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE_TEMPO()

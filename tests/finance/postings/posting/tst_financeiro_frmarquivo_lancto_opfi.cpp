@@ -1073,6 +1073,35 @@ private Q_SLOTS:
         escolher(t->CMBOPCAO_PESQUISA, QStringLiteral("VENCENDO + A VENCER"));
         QCOMPARE(t->LBLTITULO_OPCAO->font().pointSize(), 20);
     }
+
+    // Leaving the single box checks it as a date only under "DIA/MES/ANO": a year,
+    // a month or a day and month is no date to refuse.
+    void caixaUnicaDeixada_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("ano vazio") << QStringLiteral("ANO") << QString() << QString();
+        QTest::newRow("ano") << QStringLiteral("ANO") << QStringLiteral("2024") << QString();
+        QTest::newRow("mes e ano") << QStringLiteral("MES/ANO") << QStringLiteral("032024") << QString();
+        QTest::newRow("dia e mes") << QStringLiteral("DIA/MES") << QStringLiteral("1503") << QString();
+        QTest::newRow("data errada") << QStringLiteral("DIA/MES/ANO") << QStringLiteral("32012024")
+                                     << QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
+    }
+
+    void caixaUnicaDeixada()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, digitado);
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR DESPESA"));
+        escolher(t->CMBDATA, tipo);
+        if (!digitado.isEmpty())
+            t->MSKDATA->setText(digitado);
+        Servicos::atual().mensagens.limpar();
+        sair(t->MSKDATA);
+        QTEST(Servicos::atual().mensagens.ultimoTexto(), "mensagem");
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmarquivoLanctoOpfi)
