@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace arv::compras {
 
 namespace kit = ui::kit;
@@ -84,41 +86,37 @@ void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
     // SCpra: the request header.
     FRAPEDIDOCPRA = kit::quadro(nullptr, "FRAPEDIDOCPRA", QStringLiteral("SOLICITAÇÃO DE COMPRA"));
     auto *g = new QGridLayout(FRAPEDIDOCPRA);
-    LBLnScpra = kit::valor(FRAPEDIDOCPRA, "LBLnScpra", kCampo);
+    const std::pair<QLabel **, const char *> cabecalho[] = {
+        {&LBLnScpra, "LBLnScpra"}, {&LBLIDtSCPRA, "LBLIDtSCPRA"}, {&LBLTIPOSCPRA, "LBLTIPOSCPRA"}, {&LBLDOE, "LBLDOE"},
+        {&LBLDEPARTAMENTO, "LBLDEPARTAMENTO"}, {&LBLCODESTQ, "LBLCODESTQ"}, {&LBLTIPODEESTOQUE, "LBLTIPODEESTOQUE"},
+        {&LBLCFSCPRA, "LBLCFSCPRA"}, {&LBLCOMPRADOR, "LBLCOMPRADOR"}, {&LBLFC_DT_HR_EM_SCPRA, "LBLFC_DT_HR_EM_SCPRA"}};
+    for (const auto &[membro, nome] : cabecalho)
+        *membro = kit::valor(FRAPEDIDOCPRA, nome, kCampo);
     adicionarCampo(g, 0, 0, QStringLiteral("SCPRA"), LBLnScpra);
     CMBTIPOSCPRA = kit::lista(FRAPEDIDOCPRA, "CMBTIPOSCPRA");
     auto *tipo = new QHBoxLayout;
-    LBLIDtSCPRA = kit::valor(FRAPEDIDOCPRA, "LBLIDtSCPRA", kCampo);
     tipo->addWidget(LBLIDtSCPRA);
-    LBLTIPOSCPRA = kit::valor(FRAPEDIDOCPRA, "LBLTIPOSCPRA", kCampo);
     tipo->addWidget(LBLTIPOSCPRA, 1);
     tipo->addWidget(CMBTIPOSCPRA, 1);
     g->addWidget(kit::legenda(nullptr, QStringLiteral("TIPO SCPRA")), 0, 2);
     g->addLayout(tipo, 0, 3);
     auto *depto = new QHBoxLayout;
-    LBLDOE = kit::valor(FRAPEDIDOCPRA, "LBLDOE", kCampo);
     depto->addWidget(LBLDOE);
-    LBLDEPARTAMENTO = kit::valor(FRAPEDIDOCPRA, "LBLDEPARTAMENTO", kCampo);
     depto->addWidget(LBLDEPARTAMENTO, 1);
     g->addWidget(kit::legenda(nullptr, QStringLiteral("DEPARTAMENTO")), 1, 0);
     g->addLayout(depto, 1, 1);
     auto *estoque = new QHBoxLayout;
-    LBLCODESTQ = kit::valor(FRAPEDIDOCPRA, "LBLCODESTQ", kCampo);
     estoque->addWidget(LBLCODESTQ);
-    LBLTIPODEESTOQUE = kit::valor(FRAPEDIDOCPRA, "LBLTIPODEESTOQUE", kCampo);
     estoque->addWidget(LBLTIPODEESTOQUE, 1);
     g->addWidget(kit::legenda(nullptr, QStringLiteral("TIPO DE ESTOQUE")), 1, 2);
     g->addLayout(estoque, 1, 3);
     auto *solicitante = new QHBoxLayout;
-    LBLCFSCPRA = kit::valor(FRAPEDIDOCPRA, "LBLCFSCPRA", kCampo);
     solicitante->addWidget(LBLCFSCPRA);
-    LBLCOMPRADOR = kit::valor(FRAPEDIDOCPRA, "LBLCOMPRADOR", kCampo);
     solicitante->addWidget(LBLCOMPRADOR, 1);
     g->addWidget(kit::legenda(nullptr, QStringLiteral("SOLICITANTE")), 2, 0);
     g->addLayout(solicitante, 2, 1);
     CMBSTATUSSCPRA = kit::lista(FRAPEDIDOCPRA, "CMBSTATUSSCPRA");
     adicionarCampo(g, 2, 2, QStringLiteral("STATUS DO PEDIDO"), CMBSTATUSSCPRA);
-    LBLFC_DT_HR_EM_SCPRA = kit::valor(FRAPEDIDOCPRA, "LBLFC_DT_HR_EM_SCPRA", kCampo);
     adicionarCampo(g, 3, 0, QStringLiteral("EMISSÃO"), LBLFC_DT_HR_EM_SCPRA, 3);
     TXTJUSTIFICATIVA = kit::texto(FRAPEDIDOCPRA, "TXTJUSTIFICATIVA");
     ui::filtros::limitar(TXTJUSTIFICATIVA, 255);
@@ -142,21 +140,22 @@ void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
     GRIDPEDIDO = nomeado(new ui::Grade(FRAPRODUTOS), "GRIDPEDIDO");
     auto *lp = new QGridLayout(FRAPRODUTOS);
     lp->addWidget(GRIDPEDIDO, 0, 0, 1, 4);
-    LBLITEMS = kit::valor(FRAPRODUTOS, "LBLITEMS", kCampo);
+    const std::pair<QLabel **, const char *> itens[] = {{&LBLITEMS, "LBLITEMS"}, {&LBLQTDEITEM, "LBLQTDEITEM"}};
+    for (const auto &[membro, nome] : itens)
+        *membro = kit::valor(FRAPRODUTOS, nome, kCampo);
     adicionarCampo(lp, 1, 0, QStringLiteral("ITENS"), LBLITEMS);
-    LBLQTDEITEM = kit::valor(FRAPRODUTOS, "LBLQTDEITEM", kCampo);
     adicionarCampo(lp, 1, 2, QStringLiteral("QTDE TOTAL"), LBLQTDEITEM);
     FRAREPARO = kit::quadro(nullptr, "FRAREPARO", QStringLiteral("MANUTENÇÃO DO PEDIDO"));
     auto *lr = new QGridLayout(FRAREPARO);
-    LBLITEM = kit::valor(FRAREPARO, "LBLITEM", kCampo);
+    const std::pair<QLabel **, const char *> reparo[] = {
+        {&LBLITEM, "LBLITEM"}, {&LBLCODIGO, "LBLCODIGO"}, {&LBLCODPROD, "LBLCODPROD"},
+        {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO"}, {&LBLQTDE, "LBLQTDE"}};
+    for (const auto &[membro, nome] : reparo)
+        *membro = kit::valor(FRAREPARO, nome, kCampo);
     adicionarCampo(lr, 0, 0, QStringLiteral("ITEM"), LBLITEM);
-    LBLCODIGO = kit::valor(FRAREPARO, "LBLCODIGO", kCampo);
     adicionarCampo(lr, 0, 2, QStringLiteral("CÓDIGO"), LBLCODIGO);
-    LBLCODPROD = kit::valor(FRAREPARO, "LBLCODPROD", kCampo);
     adicionarCampo(lr, 0, 4, QStringLiteral("CÓDPROD"), LBLCODPROD);
-    LBLNOMEPRODUTO = kit::valor(FRAREPARO, "LBLNOMEPRODUTO", kCampo);
     adicionarCampo(lr, 1, 0, QStringLiteral("DESCRIÇÃO"), LBLNOMEPRODUTO, 3);
-    LBLQTDE = kit::valor(FRAREPARO, "LBLQTDE", kCampo);
     adicionarCampo(lr, 1, 4, QStringLiteral("QTDE"), LBLQTDE);
     FRAALTERAR = kit::quadro(FRAREPARO, "FRAALTERAR", QStringLiteral("ALTERAR ITEM"));
     CMBSTATUS_ITEM = kit::lista(FRAALTERAR, "CMBSTATUS_ITEM");
@@ -178,13 +177,14 @@ void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
     // Posição: the supervisor's position on the selected item.
     FRAPOSICAO_COMPRAS = kit::quadro(nullptr, "FRAPOSICAO_COMPRAS", QStringLiteral("DADOS DO ITEM SELECIONADO"));
     auto *lpc = new QGridLayout(FRAPOSICAO_COMPRAS);
-    LBLITEMSEL = kit::valor(FRAPOSICAO_COMPRAS, "LBLITEMSEL", kCampo);
+    const std::pair<QLabel **, const char *> posicao[] = {
+        {&LBLITEMSEL, "LBLITEMSEL"}, {&LBLCODIGOPECA, "LBLCODIGOPECA"}, {&LBLNOMEPECA, "LBLNOMEPECA"},
+        {&LBLQTDSCPRA, "LBLQTDSCPRA"}};
+    for (const auto &[membro, nome] : posicao)
+        *membro = kit::valor(FRAPOSICAO_COMPRAS, nome, kCampo);
     adicionarCampo(lpc, 0, 0, QStringLiteral("ITEM"), LBLITEMSEL);
-    LBLCODIGOPECA = kit::valor(FRAPOSICAO_COMPRAS, "LBLCODIGOPECA", kCampo);
     adicionarCampo(lpc, 0, 2, QStringLiteral("CÓDIGO"), LBLCODIGOPECA);
-    LBLNOMEPECA = kit::valor(FRAPOSICAO_COMPRAS, "LBLNOMEPECA", kCampo);
     adicionarCampo(lpc, 1, 0, QStringLiteral("DESCRIÇÃO"), LBLNOMEPECA, 3);
-    LBLQTDSCPRA = kit::valor(FRAPOSICAO_COMPRAS, "LBLQTDSCPRA", kCampo);
     adicionarCampo(lpc, 2, 0, QStringLiteral("QTDE SCPRA"), LBLQTDSCPRA);
     FRASOLITACPRA = kit::quadro(nullptr, "FRASOLITACPRA", QStringLiteral("INFORME A QTDE DESEJADA "));
     TXTQTDE = kit::caixa(FRASOLITACPRA, "TXTQTDE");

@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include <array>
 
 namespace arv::compras {
@@ -163,12 +165,12 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::construirAbas()
     // 0 "Razão Social": the supplier.
     FRARAZAOSOCIAL = kit::quadro(nullptr, "FRARAZAOSOCIAL", QStringLiteral("FORNECEDOR"));
     auto *g0 = new QGridLayout(FRARAZAOSOCIAL);
-    LBLCRS = kit::valor(FRARAZAOSOCIAL, "LBLCRS", kCampo);
-    LBLRAZAOSOCIAL = kit::valor(FRARAZAOSOCIAL, "LBLRAZAOSOCIAL", kCampo);
+    const std::pair<QLabel **, const char *> razao[] = {
+        {&LBLCRS, "LBLCRS"}, {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"}, {&LBLCMZ, "LBLCMZ"}, {&LBLCLASSE, "LBLCLASSE"}};
+    for (const auto &[membro, nome] : razao)
+        *membro = kit::valor(FRARAZAOSOCIAL, nome, kCampo);
     campo(g0, 0, 0, QStringLiteral("RAZÃO SOCIAL"), LBLCRS, LBLRAZAOSOCIAL);
-    LBLCMZ = kit::valor(FRARAZAOSOCIAL, "LBLCMZ", kCampo);
     campo(g0, 1, 0, QStringLiteral("MATRIZ"), LBLCMZ);
-    LBLCLASSE = kit::valor(FRARAZAOSOCIAL, "LBLCLASSE", kCampo);
     campo(g0, 2, 0, QStringLiteral("CLASSE"), LBLCLASSE);
     g0->setColumnStretch(1, 1);
     g0->setRowStretch(3, 1);
@@ -176,40 +178,30 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::construirAbas()
     // 1 "Ordem de Compra": the order with its payment and statistics.
     FRAOCF = kit::quadro(nullptr, "FRAOCF", QStringLiteral("ORDEM DE COMPRA"));
     auto *g1 = new QGridLayout(FRAOCF);
-    LBLNROCF = kit::valor(FRAOCF, "LBLNROCF", kCampo);
-    LBLORDEMCOMPRA = kit::valor(FRAOCF, "LBLORDEMCOMPRA", kCampo);
+    const std::pair<QLabel **, const char *> ordem[] = {
+        {&LBLNROCF, "LBLNROCF"}, {&LBLORDEMCOMPRA, "LBLORDEMCOMPRA"}, {&LBLVALOROC, "LBLVALOROC"}, {&LBLGRD, "LBLGRD"},
+        {&LBLGRUPODESPESA, "LBLGRUPODESPESA"}, {&LBLcGD, "LBLcGD"}, {&LBLGASTO, "LBLGASTO"}, {&LBLTPD, "LBLTPD"},
+        {&LBLTIPODEDESPESA, "LBLTIPODEDESPESA"}, {&LBLCCC, "LBLCCC"}, {&LBLCENTROCUSTO, "LBLCENTROCUSTO"},
+        {&LBLPRAZOVAL, "LBLPRAZOVAL"}, {&LBLDATAVALIDADE, "LBLDATAVALIDADE"}, {&LBLTIPOPAGAMENTO, "LBLTIPOPAGAMENTO"},
+        {&LBLFORMAPAGAMENTO, "LBLFORMAPAGAMENTO"}, {&LBLOPFI, "LBLOPFI"}, {&LBLPAGAMENTO, "LBLPAGAMENTO"},
+        {&LBLPRAZOOPFI, "LBLPRAZOOPFI"}, {&LBLTPAR, "LBLTPAR"}};
+    for (const auto &[membro, nome] : ordem)
+        *membro = kit::valor(FRAOCF, nome, kCampo);
     campo(g1, 0, 0, QStringLiteral("NR OCF"), LBLNROCF, LBLORDEMCOMPRA);
-    LBLVALOROC = kit::valor(FRAOCF, "LBLVALOROC", kCampo);
     campo(g1, 0, 2, QStringLiteral("VALOR OC  R$"), LBLVALOROC);
-    LBLGRD = kit::valor(FRAOCF, "LBLGRD", kCampo);
-    LBLGRUPODESPESA = kit::valor(FRAOCF, "LBLGRUPODESPESA", kCampo);
     campo(g1, 1, 0, QStringLiteral("GRUPO DESPESA"), LBLGRD, LBLGRUPODESPESA);
-    LBLcGD = kit::valor(FRAOCF, "LBLcGD", kCampo);
-    LBLGASTO = kit::valor(FRAOCF, "LBLGASTO", kCampo);
     campo(g1, 1, 2, QStringLiteral("GASTO"), LBLcGD, LBLGASTO);
-    LBLTPD = kit::valor(FRAOCF, "LBLTPD", kCampo);
-    LBLTIPODEDESPESA = kit::valor(FRAOCF, "LBLTIPODEDESPESA", kCampo);
     campo(g1, 2, 0, QStringLiteral("TIPO DE DESPESA"), LBLTPD, LBLTIPODEDESPESA);
-    LBLCCC = kit::valor(FRAOCF, "LBLCCC", kCampo);
-    LBLCENTROCUSTO = kit::valor(FRAOCF, "LBLCENTROCUSTO", kCampo);
     campo(g1, 2, 2, QStringLiteral("CENTRO DE CUSTO"), LBLCCC, LBLCENTROCUSTO);
-    LBLPRAZOVAL = kit::valor(FRAOCF, "LBLPRAZOVAL", kCampo);
     campo(g1, 3, 0, QStringLiteral("PRAZO VALIDADE"), LBLPRAZOVAL);
-    LBLDATAVALIDADE = kit::valor(FRAOCF, "LBLDATAVALIDADE", kCampo);
     campo(g1, 3, 2, QStringLiteral("DATA VALIDADE"), LBLDATAVALIDADE);
-    LBLTIPOPAGAMENTO = kit::valor(FRAOCF, "LBLTIPOPAGAMENTO", kCampo);
     campo(g1, 4, 0, QStringLiteral("TIPO PAGAMENTO"), LBLTIPOPAGAMENTO);
-    LBLFORMAPAGAMENTO = kit::valor(FRAOCF, "LBLFORMAPAGAMENTO", kCampo);
     campo(g1, 4, 2, QStringLiteral("FORMA PAGAMENTO"), LBLFORMAPAGAMENTO);
-    LBLOPFI = kit::valor(FRAOCF, "LBLOPFI", kCampo);
-    LBLPAGAMENTO = kit::valor(FRAOCF, "LBLPAGAMENTO", kCampo);
     campo(g1, 5, 0, QStringLiteral("PAGAMENTO"), LBLOPFI, LBLPAGAMENTO);
     LBLMPRAZOOPFI = kit::legenda(FRAOCF, QStringLiteral("PRAZO OPFI -PARCELAS"), "LBLMPRAZOOPFI");
     g1->addWidget(LBLMPRAZOOPFI, 5, 2);
     auto *prazo = new QHBoxLayout;
-    LBLPRAZOOPFI = kit::valor(FRAOCF, "LBLPRAZOOPFI", kCampo);
     prazo->addWidget(LBLPRAZOOPFI, 1);
-    LBLTPAR = kit::valor(FRAOCF, "LBLTPAR", kCampo);
     prazo->addWidget(LBLTPAR);
     g1->addLayout(prazo, 5, 3);
     g1->setColumnStretch(1, 1);
@@ -219,29 +211,25 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::construirAbas()
     // 2 "PCFOR ": the supplier order.
     FRAPCFOR = kit::quadro(nullptr, "FRAPCFOR", QStringLiteral("PEDIDO AO FORNECEDOR"));
     auto *g2 = new QGridLayout(FRAPCFOR);
-    LBLNRPCFOR = kit::valor(FRAPCFOR, "LBLNRPCFOR", kCampo);
+    const std::pair<QLabel **, const char *> pedido[] = {
+        {&LBLNRPCFOR, "LBLNRPCFOR"}, {&LBLTIPOCOMPRA, "LBLTIPOCOMPRA"}, {&LBLTE, "LBLTE"},
+        {&LBLTIPODEESTOQUE, "LBLTIPODEESTOQUE"}, {&LBLVENDEDOR, "LBLVENDEDOR"}, {&LBLPEDIDOFORN, "LBLPEDIDOFORN"},
+        {&LBLDTPEDFORN, "LBLDTPEDFORN"}, {&LBLPRAZO, "LBLPRAZO"}, {&LBLDTPRAZO, "LBLDTPRAZO"},
+        {&LBLOBSERVACAO, "LBLOBSERVACAO"}, {&LBLPCFOR_EMITOPOR, "LBLPCFOR_EMITOPOR"}};
+    for (const auto &[membro, nome] : pedido)
+        *membro = kit::valor(FRAPCFOR, nome, kCampo);
     campo(g2, 0, 0, QStringLiteral("NR PCFOR"), LBLNRPCFOR);
-    LBLTIPOCOMPRA = kit::valor(FRAPCFOR, "LBLTIPOCOMPRA", kCampo);
     campo(g2, 0, 2, QStringLiteral("TIPO DE COMPRA"), LBLTIPOCOMPRA);
-    LBLTE = kit::valor(FRAPCFOR, "LBLTE", kCampo);
-    LBLTIPODEESTOQUE = kit::valor(FRAPCFOR, "LBLTIPODEESTOQUE", kCampo);
     campo(g2, 1, 0, QStringLiteral("TIPO DE ESTOQUE"), LBLTE, LBLTIPODEESTOQUE);
-    LBLVENDEDOR = kit::valor(FRAPCFOR, "LBLVENDEDOR", kCampo);
     campo(g2, 1, 2, QStringLiteral("VENDEDOR"), LBLVENDEDOR);
-    LBLPEDIDOFORN = kit::valor(FRAPCFOR, "LBLPEDIDOFORN", kCampo);
     campo(g2, 2, 0, QStringLiteral("PEDIDO FORNECEDOR"), LBLPEDIDOFORN);
-    LBLDTPEDFORN = kit::valor(FRAPCFOR, "LBLDTPEDFORN", kCampo);
     campo(g2, 2, 2, QStringLiteral("DATA PEDIDO"), LBLDTPEDFORN);
-    LBLPRAZO = kit::valor(FRAPCFOR, "LBLPRAZO", kCampo);
     campo(g2, 3, 0, QStringLiteral("PRAZO ENTREGA"), LBLPRAZO);
-    LBLDTPRAZO = kit::valor(FRAPCFOR, "LBLDTPRAZO", kCampo);
     campo(g2, 3, 2, QStringLiteral("DATA PRAZO"), LBLDTPRAZO);
     g2->addWidget(kit::legenda(nullptr, QStringLiteral("OBSERVAÇÃO")), 4, 0);
-    LBLOBSERVACAO = kit::valor(FRAPCFOR, "LBLOBSERVACAO", kCampo);
     g2->addWidget(LBLOBSERVACAO, 4, 1, 1, 3);
     LBLOBSERVACAO->setWordWrap(true);
     g2->addWidget(kit::legenda(nullptr, QStringLiteral("EMITIDO POR")), 5, 0);
-    LBLPCFOR_EMITOPOR = kit::valor(FRAPCFOR, "LBLPCFOR_EMITOPOR", kCampo);
     g2->addWidget(LBLPCFOR_EMITOPOR, 5, 1, 1, 3);
     g2->setColumnStretch(1, 1);
     g2->setColumnStretch(3, 1);
@@ -253,9 +241,11 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::construirAbas()
     GRIDPCX = nomeado(new ui::Grade(FRAPRODUTOS), "GRIDPCX");
     auto *g3 = new QGridLayout(FRAPRODUTOS);
     g3->addWidget(GRIDRELDADOS, 0, 0, 1, 4);
-    LBLTOTALITEMS = kit::valor(FRAPRODUTOS, "LBLTOTALITEMS", kCampo);
+    const std::pair<QLabel **, const char *> itens[] = {
+        {&LBLTOTALITEMS, "LBLTOTALITEMS"}, {&LBLTOTALSUBITEMS, "LBLTOTALSUBITEMS"}};
+    for (const auto &[membro, nome] : itens)
+        *membro = kit::valor(FRAPRODUTOS, nome, kCampo);
     campo(g3, 1, 0, QStringLiteral("TOTAL ITEMS"), LBLTOTALITEMS);
-    LBLTOTALSUBITEMS = kit::valor(FRAPRODUTOS, "LBLTOTALSUBITEMS", kCampo);
     campo(g3, 1, 2, QStringLiteral("TOTAL SUB-ITEMS"), LBLTOTALSUBITEMS);
     g3->addWidget(kit::legenda(nullptr, QStringLiteral("PREVISÃO DE PAGAMENTO")), 2, 0, 1, 4);
     g3->addWidget(GRIDPCX, 3, 0, 1, 4);

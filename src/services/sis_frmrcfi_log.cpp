@@ -90,8 +90,8 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::T
                       FRAPESQUISA_RCFI);
     FRAPROCEDIMENTO = nivel("FRAPROCEDIMENTO", QStringLiteral("PROCEDIMENTO PRC"), CMBDOC_PROCEDIMENTO,
                             "CMBDOC_PROCEDIMENTO", LBLTPPAST, "LBLTPPAST", FRAPESQUISA_RCFI);
-    FRAPROCESSOS = nivel("FRAPROCESSOS", QStringLiteral("PROCESSOS PSE"), CMBPROCESSOS, "CMBPROCESSOS", LBLPSE, "LBLPSE",
-                         FRAPESQUISA_RCFI);
+    FRAPROCESSOS = nivel("FRAPROCESSOS", QStringLiteral("PROCESSOS PSE"), CMBPROCESSOS, "CMBPROCESSOS", LBLPSE,
+                         "LBLPSE", FRAPESQUISA_RCFI);
     auto *pesquisa = new QVBoxLayout(FRAPESQUISA_RCFI);
     for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS})
         pesquisa->addWidget(f);
