@@ -1,6 +1,7 @@
 #include "session/financeiro_frmformulario.h"
 
 #include "core/db/log_acesso.h"
+#include "core/ui/kit.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/settlement/abertura_baixa.h"
@@ -19,6 +20,8 @@
 #include <QToolButton>
 
 namespace arv::sessao {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -158,7 +161,7 @@ void montarFigura(QToolButton *bt, const QString &legenda, const QIcon &icone)
     bt->setIconSize(QSize(1, 1));
     bt->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bt->setFixedSize(120, 81); // 1455 x 1215 twips, a little wider for the captions
-    auto *figura = new QLabel(bt);
+    auto *figura = kit::legenda(bt, QString());
     figura->setPixmap(icone.pixmap(32, 32));
     figura->setAlignment(Qt::AlignCenter);
     // The shortcut letter underlined, as the button's own caption would show it.
@@ -168,7 +171,7 @@ void montarFigura(QToolButton *bt, const QString &legenda, const QIcon &icone)
         rotulo = legenda.left(atalho).toHtmlEscaped() + QStringLiteral("<u>")
             + QString(legenda.at(atalho + 1)).toHtmlEscaped() + QStringLiteral("</u>")
             + legenda.mid(atalho + 2).toHtmlEscaped();
-    auto *texto = new QLabel(rotulo, bt);
+    auto *texto = kit::legenda(bt, rotulo);
     texto->setTextFormat(Qt::RichText);
     texto->setWordWrap(true);
     texto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -193,9 +196,8 @@ FINANCEIRO_FRMFORMULARIO::FINANCEIRO_FRMFORMULARIO(const db::Sessao &sessao, con
     auto *grade = new QGridLayout(corpo());
     grade->setSpacing(8);
     for (const BotaoPainel &b : BOTOES) {
-        auto *bt = new QToolButton(this);
         const QString nome = QString::fromUtf16(b.nome);
-        bt->setObjectName(nome);
+        auto *bt = ui::nomeado(new QToolButton(this), nome);
         montarFigura(bt, QString::fromUtf16(b.legenda), style()->standardIcon(b.figura));
         if (b.dica)
             bt->setToolTip(QString::fromUtf16(b.dica));

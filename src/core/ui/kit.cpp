@@ -85,7 +85,8 @@ QComboBox *lista(QWidget *pai, const char *nome, const Lista &l)
     c->setEditable(l.digitavel);
     if (l.largura > 0) {
         c->setMinimumContentsLength(l.largura);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (!l.cresce)
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
     return c;
 }

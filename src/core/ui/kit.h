@@ -79,6 +79,7 @@ QGroupBox *quadro(QWidget *pai, const char *nome, const QString &titulo = QStrin
 struct Lista {
     int largura = 0;         // minimum contents length in characters; 0 for Qt's own
     bool digitavel = false;  // the user may type a value of his own
+    bool cresce = false;     // with largura: still widens to its longest item, largura only a floor
 };
 // A list (CMB...).
 QComboBox *lista(QWidget *pai, const char *nome, const Lista &l = {});

@@ -6,6 +6,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
@@ -28,55 +29,17 @@
 namespace arv::compras {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
-QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
-{
-    auto *l = nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-// A value label: framed, right-aligned, as the old value boxes.
-QLabel *valor(QWidget *pai, const char *nome)
-{
-    QLabel *l = rotulo(pai, nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(64);
-    return l;
-}
-
-QPushButton *novoBotao(QWidget *pai, const char *nome, const char *legenda)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QComboBox *lista(QWidget *pai, const char *nome)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setEditable(false);
-    return c;
-}
-
-QLineEdit *caixa(QWidget *pai, const char *nome)
-{
-    return nomeado(new QLineEdit(pai), nome);
-}
-
-ui::CaixaMascara *caixaData(QWidget *pai, const char *nome)
-{
-    return nomeado(new ui::CaixaMascara(ui::mascara::DATA, pai), nome);
-}
-
-QLabel *legenda(const char *texto)
-{
-    return new QLabel(QString::fromUtf8(texto));
-}
+// The screen's values may be selected and copied; the amounts sit framed and
+// right-aligned, as the old value boxes.
+constexpr kit::Rotulo kCopiavel{.selecionavel = true};
+constexpr kit::Rotulo kValorAfundado{.moldura = kit::Moldura::Afundada,
+                                     .largura = 64,
+                                     .alinhamento = Qt::AlignRight | Qt::AlignVCenter,
+                                     .selecionavel = true};
 
 } // namespace
 
@@ -87,109 +50,122 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       TABFIN_DESPESA(nomeado(new QTabWidget(this), "TABFIN_DESPESA")),
       TABNOTASERV(nomeado(new QTabWidget(this), "TABNOTASERV")),
-      LBLAJUDA(rotulo(this, "LBLAJUDA")),
-      LBLMDADOS(rotulo(this, "LBLMDADOS", "LANÇAMENTO DESPESA-CTRLEPF")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA", kCopiavel)),
+      LBLMDADOS(kit::legenda(this, QStringLiteral("LANÇAMENTO DESPESA-CTRLEPF"), "LBLMDADOS", kCopiavel)),
       PAINEL(partes::criarFiltroParte(sessao, kTitulo.toString(), this)),
-      CMBORDENAR(lista(this, "CMBORDENAR")),
-      TXTNR_CTRLEPF(caixa(this, "TXTNR_CTRLEPF")),
-      TXTNR_RMT(caixa(this, "TXTNR_RMT")),
-      TXTRMX(caixa(this, "TXTRMX")),
-      TXTNR_FISCAL(caixa(this, "TXTNR_FISCAL")),
-      TXTDOCFISCAL(caixa(this, "TXTDOCFISCAL")),
-      MSKDTDOCFISCAL(caixaData(this, "MSKDTDOCFISCAL")),
-      TXTNR_NFR(caixa(this, "TXTNR_NFR")),
-      MSKDT_NFR(caixaData(this, "MSKDT_NFR")),
-      TXTNFE(caixa(this, "TXTNFE")),
-      MSKDT_NFE(caixaData(this, "MSKDT_NFE")),
-      TXTCTRLINTERNO(caixa(this, "TXTCTRLINTERNO")),
-      TXTSERIE_PECA(caixa(this, "TXTSERIE_PECA")),
-      TXTSERIAL_CLIENTE(caixa(this, "TXTSERIAL_CLIENTE")),
-      FRAPESQUISA_ESTORNO(nomeado(new QGroupBox(QStringLiteral("ESTORNO DO FATURAMENTO CTRLEPF"), this),
-                                  "FRAPESQUISA_ESTORNO")),
-      TXTNR_NFFAT(caixa(this, "TXTNR_NFFAT")),
-      TXTNR_DESPESA(caixa(this, "TXTNR_DESPESA")),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      TXTNR_CTRLEPF(kit::caixa(this, "TXTNR_CTRLEPF")),
+      TXTNR_RMT(kit::caixa(this, "TXTNR_RMT")),
+      TXTRMX(kit::caixa(this, "TXTRMX")),
+      TXTNR_FISCAL(kit::caixa(this, "TXTNR_FISCAL")),
+      TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL")),
+      MSKDTDOCFISCAL(kit::caixaMascara(this, "MSKDTDOCFISCAL")),
+      TXTNR_NFR(kit::caixa(this, "TXTNR_NFR")),
+      MSKDT_NFR(kit::caixaMascara(this, "MSKDT_NFR")),
+      TXTNFE(kit::caixa(this, "TXTNFE")),
+      MSKDT_NFE(kit::caixaMascara(this, "MSKDT_NFE")),
+      TXTCTRLINTERNO(kit::caixa(this, "TXTCTRLINTERNO")),
+      TXTSERIE_PECA(kit::caixa(this, "TXTSERIE_PECA")),
+      TXTSERIAL_CLIENTE(kit::caixa(this, "TXTSERIAL_CLIENTE")),
+      FRAPESQUISA_ESTORNO(kit::quadro(this, "FRAPESQUISA_ESTORNO", QStringLiteral("ESTORNO DO FATURAMENTO CTRLEPF"))),
+      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
+      TXTNR_DESPESA(kit::caixa(this, "TXTNR_DESPESA")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(rotulo(this, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS")),
-      LBLTOTALITEMSEL(rotulo(this, "LBLTOTALITEMSEL", "Total de Items Adicionados .:")),
-      LBLvDISPOFAT(valor(this, "LBLvDISPOFAT")),
-      LBLvPdteFaturar(valor(this, "LBLvPdteFaturar")),
-      LBLvSELECIONADO(valor(this, "LBLvSELECIONADO")),
+      LBLITENSELECIONADOS(kit::legenda(this,
+                                       QStringLiteral("FORAM SELECIONADOS ITEMS"),
+                                       "LBLITENSELECIONADOS",
+                                       kCopiavel)),
+      LBLTOTALITEMSEL(kit::legenda(this,
+                                   QStringLiteral("Total de Items Adicionados .:"),
+                                   "LBLTOTALITEMSEL",
+                                   kCopiavel)),
+      LBLvDISPOFAT(kit::valor(this, "LBLvDISPOFAT", kValorAfundado)),
+      LBLvPdteFaturar(kit::valor(this, "LBLvPdteFaturar", kValorAfundado)),
+      LBLvSELECIONADO(kit::valor(this, "LBLvSELECIONADO", kValorAfundado)),
       GRIDLDESP_CTRLEPF(nomeado(new ui::Grade(this), "GRIDLDESP_CTRLEPF")),
-      LBLITENSELECIONADOS_fat(rotulo(this, "LBLITENSELECIONADOS_fat", "FORAM SELECIONADOS ITEMS")),
+      LBLITENSELECIONADOS_fat(kit::legenda(this,
+                                           QStringLiteral("FORAM SELECIONADOS ITEMS"),
+                                           "LBLITENSELECIONADOS_fat",
+                                           kCopiavel)),
       GRIDRELDADOS(nomeado(new ui::Grade(this), "GRIDRELDADOS")),
-      LBLITENSELECIONADOS_DET(rotulo(this, "LBLITENSELECIONADOS_DET", "FORAM SELECIONADOS ITEMS")),
-      TXTNR_DF(caixa(this, "TXTNR_DF")),
-      MSKDT_DF(caixaData(this, "MSKDT_DF")),
-      TXTOBSERVACAO(nomeado(new QPlainTextEdit(this), "TXTOBSERVACAO")),
-      LBLnLDesp(valor(this, "LBLnLDesp")),
-      LBLDESPESA(valor(this, "LBLDESPESA")),
-      LBLNOME_CCSP(valor(this, "LBLNOME_CCSP")),
-      LBLFCDTHR_EMISSAO(valor(this, "LBLFCDTHR_EMISSAO")),
-      LBLFORNECEDOR(valor(this, "LBLFORNECEDOR")),
-      LBLMODELO_FISCAL(valor(this, "LBLMODELO_FISCAL")),
-      CMBTIPO_OPFI(lista(this, "CMBTIPO_OPFI")),
-      CMBFORMA_OPFI(lista(this, "CMBFORMA_OPFI")),
-      CMBOPERACAO_FINANCEIRA(lista(this, "CMBOPERACAO_FINANCEIRA")),
-      CMBPARCELA(lista(this, "CMBPARCELA")),
-      CMBPRAZO_OPFI(lista(this, "CMBPRAZO_OPFI")),
-      MSKDT_VCTO(caixaData(this, "MSKDT_VCTO")),
-      LBLvDESPESA(valor(this, "LBLvDESPESA")),
-      LBLNR_DESPESA(valor(this, "LBLNR_DESPESA")),
-      LBLMOEDA_ORIGINAL(valor(this, "LBLMOEDA_ORIGINAL")),
-      LBLCFMO(valor(this, "LBLCFMO")),
+      LBLITENSELECIONADOS_DET(kit::legenda(this,
+                                           QStringLiteral("FORAM SELECIONADOS ITEMS"),
+                                           "LBLITENSELECIONADOS_DET",
+                                           kCopiavel)),
+      TXTNR_DF(kit::caixa(this, "TXTNR_DF")),
+      MSKDT_DF(kit::caixaMascara(this, "MSKDT_DF")),
+      TXTOBSERVACAO(kit::texto(this, "TXTOBSERVACAO")),
+      LBLnLDesp(kit::valor(this, "LBLnLDesp", kValorAfundado)),
+      LBLDESPESA(kit::valor(this, "LBLDESPESA", kValorAfundado)),
+      LBLNOME_CCSP(kit::valor(this, "LBLNOME_CCSP", kValorAfundado)),
+      LBLFCDTHR_EMISSAO(kit::valor(this, "LBLFCDTHR_EMISSAO", kValorAfundado)),
+      LBLFORNECEDOR(kit::valor(this, "LBLFORNECEDOR", kValorAfundado)),
+      LBLMODELO_FISCAL(kit::valor(this, "LBLMODELO_FISCAL", kValorAfundado)),
+      CMBTIPO_OPFI(kit::lista(this, "CMBTIPO_OPFI")),
+      CMBFORMA_OPFI(kit::lista(this, "CMBFORMA_OPFI")),
+      CMBOPERACAO_FINANCEIRA(kit::lista(this, "CMBOPERACAO_FINANCEIRA")),
+      CMBPARCELA(kit::lista(this, "CMBPARCELA")),
+      CMBPRAZO_OPFI(kit::lista(this, "CMBPRAZO_OPFI")),
+      MSKDT_VCTO(kit::caixaMascara(this, "MSKDT_VCTO")),
+      LBLvDESPESA(kit::valor(this, "LBLvDESPESA", kValorAfundado)),
+      LBLNR_DESPESA(kit::valor(this, "LBLNR_DESPESA", kValorAfundado)),
+      LBLMOEDA_ORIGINAL(kit::valor(this, "LBLMOEDA_ORIGINAL", kValorAfundado)),
+      LBLCFMO(kit::valor(this, "LBLCFMO", kValorAfundado)),
       GRIDDUPLICATA(nomeado(new ui::Grade(this), "GRIDDUPLICATA")),
       GRIDINFOPag(nomeado(new ui::Grade(this), "GRIDINFOPag")),
-      CMBTIPO_RPS(lista(this, "CMBTIPO_RPS")),
-      CMBNATUREZANFSE(lista(this, "CMBNATUREZANFSE")),
-      CMBRETER_FONTE(lista(this, "CMBRETER_FONTE")),
-      LBLRPS(valor(this, "LBLRPS")),
-      LBLSERIE(valor(this, "LBLSERIE")),
-      LBLNR_NFSe(valor(this, "LBLNR_NFSe")),
-      LBLDT_NFSe(valor(this, "LBLDT_NFSe")),
-      LBLvTotRet(valor(this, "LBLvTotRet")),
-      TXTDESCRICAO_SERVICO(nomeado(new QPlainTextEdit(this), "TXTDESCRICAO_SERVICO")),
-      OPTISS_SIM(nomeado(new QRadioButton(QStringLiteral("ISS-RETER"), this), "OPTISS_SIM")),
-      OPTISS_NAO(nomeado(new QRadioButton(QStringLiteral("ISS-NÃO RETER"), this), "OPTISS_NAO")),
-      LBLvTotNFServ(valor(this, "LBLvTotNFServ")),
-      LBLvRETENCAOFEDERAL(valor(this, "LBLvRETENCAOFEDERAL")),
-      LBLvTotDescCond(valor(this, "LBLvTotDescCond")),
-      LBLvTotDescInCond(valor(this, "LBLvTotDescInCond")),
-      LBLvTotISSRet(valor(this, "LBLvTotISSRet")),
-      LBLvLIQUIDO(valor(this, "LBLvLIQUIDO")),
-      LBLvTotBC_Iss(valor(this, "LBLvTotBC_Iss")),
-      LBLpISS(valor(this, "LBLpISS")),
-      LBLvTotIss(valor(this, "LBLvTotIss")),
-      LBLvTotBC_RetPrev(valor(this, "LBLvTotBC_RetPrev")),
-      LBLpINSS(valor(this, "LBLpINSS")),
-      LBLvTotPrev(valor(this, "LBLvTotPrev")),
-      LBLvTotRetPrev(valor(this, "LBLvTotRetPrev")),
-      LBLvTotBC_IRRF(valor(this, "LBLvTotBC_IRRF")),
-      LBLpIRPJ(valor(this, "LBLpIRPJ")),
-      LBLvTotIRRF(valor(this, "LBLvTotIRRF")),
-      LBLvTotCSLL(valor(this, "LBLvTotCSLL")),
-      LBLvTotRetCSLL(valor(this, "LBLvTotRetCSLL")),
-      LBLpCSLL(valor(this, "LBLpCSLL")),
-      LBLvTotPIS(valor(this, "LBLvTotPIS")),
-      LBLvTotRetPis(valor(this, "LBLvTotRetPis")),
-      LBLpPis(valor(this, "LBLpPis")),
-      LBLvTotCofins(valor(this, "LBLvTotCofins")),
-      LBLvTotRetCofins(valor(this, "LBLvTotRetCofins")),
-      LBLpCofins(valor(this, "LBLpCofins")),
-      FRAESTORNAR(nomeado(new QGroupBox(QStringLiteral("JUSTIFICATIVA"), this), "FRAESTORNAR")),
-      CMBJUSTIFICATIVA(lista(this, "CMBJUSTIFICATIVA")),
-      TXTJUSTIFICATIVA(caixa(this, "TXTJUSTIFICATIVA")),
-      CHKESTORNO(nomeado(new QCheckBox(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), this),
-                         "CHKESTORNO")),
-      LBLMSGESTORNO(rotulo(this, "LBLMSGESTORNO",
-                           "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO "
-                           "CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O "
-                           "ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS "
-                           "TERMOS DE ESTORNO E TECLE ESTORNAR")),
-      BTPESQUISAR(novoBotao(this, "BTPESQUISAR", "&Pesquisar")),
-      BTDETALHAR(novoBotao(this, "BTDETALHAR", "Detalhar")),
-      BtFaturar(novoBotao(this, "BtFaturar", "Faturar")),
-      BtConcluir(novoBotao(this, "BtConcluir", "&Concluir")),
-      BTESTORNAR(novoBotao(this, "BTESTORNAR", "Estornar")),
+      CMBTIPO_RPS(kit::lista(this, "CMBTIPO_RPS")),
+      CMBNATUREZANFSE(kit::lista(this, "CMBNATUREZANFSE")),
+      CMBRETER_FONTE(kit::lista(this, "CMBRETER_FONTE")),
+      LBLRPS(kit::valor(this, "LBLRPS", kValorAfundado)),
+      LBLSERIE(kit::valor(this, "LBLSERIE", kValorAfundado)),
+      LBLNR_NFSe(kit::valor(this, "LBLNR_NFSe", kValorAfundado)),
+      LBLDT_NFSe(kit::valor(this, "LBLDT_NFSe", kValorAfundado)),
+      LBLvTotRet(kit::valor(this, "LBLvTotRet", kValorAfundado)),
+      TXTDESCRICAO_SERVICO(kit::texto(this, "TXTDESCRICAO_SERVICO")),
+      OPTISS_SIM(kit::opcao(this, "OPTISS_SIM", QStringLiteral("ISS-RETER"))),
+      OPTISS_NAO(kit::opcao(this, "OPTISS_NAO", QStringLiteral("ISS-NÃO RETER"))),
+      LBLvTotNFServ(kit::valor(this, "LBLvTotNFServ", kValorAfundado)),
+      LBLvRETENCAOFEDERAL(kit::valor(this, "LBLvRETENCAOFEDERAL", kValorAfundado)),
+      LBLvTotDescCond(kit::valor(this, "LBLvTotDescCond", kValorAfundado)),
+      LBLvTotDescInCond(kit::valor(this, "LBLvTotDescInCond", kValorAfundado)),
+      LBLvTotISSRet(kit::valor(this, "LBLvTotISSRet", kValorAfundado)),
+      LBLvLIQUIDO(kit::valor(this, "LBLvLIQUIDO", kValorAfundado)),
+      LBLvTotBC_Iss(kit::valor(this, "LBLvTotBC_Iss", kValorAfundado)),
+      LBLpISS(kit::valor(this, "LBLpISS", kValorAfundado)),
+      LBLvTotIss(kit::valor(this, "LBLvTotIss", kValorAfundado)),
+      LBLvTotBC_RetPrev(kit::valor(this, "LBLvTotBC_RetPrev", kValorAfundado)),
+      LBLpINSS(kit::valor(this, "LBLpINSS", kValorAfundado)),
+      LBLvTotPrev(kit::valor(this, "LBLvTotPrev", kValorAfundado)),
+      LBLvTotRetPrev(kit::valor(this, "LBLvTotRetPrev", kValorAfundado)),
+      LBLvTotBC_IRRF(kit::valor(this, "LBLvTotBC_IRRF", kValorAfundado)),
+      LBLpIRPJ(kit::valor(this, "LBLpIRPJ", kValorAfundado)),
+      LBLvTotIRRF(kit::valor(this, "LBLvTotIRRF", kValorAfundado)),
+      LBLvTotCSLL(kit::valor(this, "LBLvTotCSLL", kValorAfundado)),
+      LBLvTotRetCSLL(kit::valor(this, "LBLvTotRetCSLL", kValorAfundado)),
+      LBLpCSLL(kit::valor(this, "LBLpCSLL", kValorAfundado)),
+      LBLvTotPIS(kit::valor(this, "LBLvTotPIS", kValorAfundado)),
+      LBLvTotRetPis(kit::valor(this, "LBLvTotRetPis", kValorAfundado)),
+      LBLpPis(kit::valor(this, "LBLpPis", kValorAfundado)),
+      LBLvTotCofins(kit::valor(this, "LBLvTotCofins", kValorAfundado)),
+      LBLvTotRetCofins(kit::valor(this, "LBLvTotRetCofins", kValorAfundado)),
+      LBLpCofins(kit::valor(this, "LBLpCofins", kValorAfundado)),
+      FRAESTORNAR(kit::quadro(this, "FRAESTORNAR", QStringLiteral("JUSTIFICATIVA"))),
+      CMBJUSTIFICATIVA(kit::lista(this, "CMBJUSTIFICATIVA")),
+      TXTJUSTIFICATIVA(kit::caixa(this, "TXTJUSTIFICATIVA")),
+      CHKESTORNO(kit::marca(this, "CHKESTORNO", QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"))),
+      LBLMSGESTORNO(kit::legenda(
+          this,
+          QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO "
+                         "CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O "
+                         "ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS "
+                         "TERMOS DE ESTORNO E TECLE ESTORNAR"),
+          "LBLMSGESTORNO",
+          kCopiavel)),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BTDETALHAR(kit::botao(this, "BTDETALHAR", QStringLiteral("Detalhar"))),
+      BtFaturar(kit::botao(this, "BtFaturar", QStringLiteral("Faturar"))),
+      BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("&Concluir"))),
+      BTESTORNAR(kit::botao(this, "BTESTORNAR", QStringLiteral("Estornar"))),
       MNU_CMER(nomeado(new QMenu(QStringLiteral("MENU"), this), "MNU_CMER")),
       contexto_(contexto)
 {
@@ -229,17 +205,17 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
                           "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
                           "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS "
                           "DETALHES DO PROCESSO"}) {
-        QLabel *l = legenda(t);
+        QLabel *l = kit::legenda(nullptr, QString::fromUtf8(t));
         l->setWordWrap(true);
         da->addWidget(l);
     }
     i->addWidget(dados);
     auto *e = new QGridLayout(FRAESTORNAR);
-    e->addWidget(legenda("MOTIVO"), 0, 0);
+    e->addWidget(kit::legenda(nullptr, QStringLiteral("MOTIVO")), 0, 0);
     e->addWidget(CMBJUSTIFICATIVA, 0, 1);
-    e->addWidget(legenda("JUSTIFICATIVA"), 1, 0);
+    e->addWidget(kit::legenda(nullptr, QStringLiteral("JUSTIFICATIVA")), 1, 0);
     e->addWidget(TXTJUSTIFICATIVA, 1, 1);
-    auto *estorno = legenda("ESTORNO");
+    auto *estorno = kit::legenda(nullptr, QStringLiteral("ESTORNO"));
     estorno->setStyleSheet(QStringLiteral("font-weight: bold; color: #c00000"));
     e->addWidget(estorno, 2, 0);
     LBLMSGESTORNO->setWordWrap(true);
@@ -287,12 +263,12 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarPesquisa()
     (void)tempo;
     grade->addWidget(FRADATAS, 1, 0);
 
-    auto *opcoes = nomeado(new QGroupBox(QStringLiteral("Opcoes de Consulta")), "FRAOPCAO_CSTA");
+    auto *opcoes = kit::quadro(nullptr, "FRAOPCAO_CSTA", QStringLiteral("Opcoes de Consulta"));
     auto *o = new QFormLayout(opcoes);
     o->addRow(QStringLiteral("Ordenar Por"), CMBORDENAR);
     grade->addWidget(opcoes, 1, 1);
 
-    auto *numeros = nomeado(new QGroupBox, "FRA");
+    auto *numeros = kit::quadro(nullptr, "FRA");
     auto *n = new QFormLayout(numeros);
     n->addRow(QStringLiteral("CTRLEPF"), TXTNR_CTRLEPF);
     n->addRow(QStringLiteral("RMT"), TXTNR_RMT);
@@ -300,25 +276,25 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarPesquisa()
     n->addRow(QStringLiteral("NR FISCAL"), TXTNR_FISCAL);
     grade->addWidget(numeros, 2, 0);
 
-    auto *notas = new QGroupBox;
+    auto *notas = kit::quadro(nullptr, nullptr);
     auto *nt = new QGridLayout(notas);
-    auto *doc = nomeado(new QGroupBox(QStringLiteral("DOCUMENTO FISCAL")), "FRADOCUMENTOFISCAL");
+    auto *doc = kit::quadro(nullptr, "FRADOCUMENTOFISCAL", QStringLiteral("DOCUMENTO FISCAL"));
     auto *d = new QHBoxLayout(doc);
-    d->addWidget(legenda("DOCUMENTO FISCAL - PROPRIO"));
+    d->addWidget(kit::legenda(nullptr, QStringLiteral("DOCUMENTO FISCAL - PROPRIO")));
     d->addWidget(TXTDOCFISCAL);
     d->addWidget(MSKDTDOCFISCAL);
     nt->addWidget(doc, 0, 0, 1, 3);
-    nt->addWidget(legenda("NFR-NOTA FISCAL DE RETORNO"), 1, 0);
+    nt->addWidget(kit::legenda(nullptr, QStringLiteral("NFR-NOTA FISCAL DE RETORNO")), 1, 0);
     nt->addWidget(TXTNR_NFR, 1, 1);
     nt->addWidget(MSKDT_NFR, 1, 2);
-    nt->addWidget(legenda("NFE-NOTA FISCAL DE ENTRADA"), 2, 0);
+    nt->addWidget(kit::legenda(nullptr, QStringLiteral("NFE-NOTA FISCAL DE ENTRADA")), 2, 0);
     nt->addWidget(TXTNFE, 2, 1);
     nt->addWidget(MSKDT_NFE, 2, 2);
-    nt->addWidget(legenda("CTRLE INTERNO"), 3, 0);
+    nt->addWidget(kit::legenda(nullptr, QStringLiteral("CTRLE INTERNO")), 3, 0);
     nt->addWidget(TXTCTRLINTERNO, 3, 1);
-    nt->addWidget(legenda("SERIE FABRICANTE (NR_SERIE)"), 4, 0);
+    nt->addWidget(kit::legenda(nullptr, QStringLiteral("SERIE FABRICANTE (NR_SERIE)")), 4, 0);
     nt->addWidget(TXTSERIE_PECA, 4, 1);
-    nt->addWidget(legenda("SERIAL CLIENTE"), 5, 0);
+    nt->addWidget(kit::legenda(nullptr, QStringLiteral("SERIAL CLIENTE")), 5, 0);
     nt->addWidget(TXTSERIAL_CLIENTE, 5, 1);
     grade->addWidget(notas, 2, 1);
     auto *est = new QFormLayout(FRAPESQUISA_ESTORNO);
@@ -339,11 +315,11 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarResultado()
     linha->addWidget(LBLITENSELECIONADOS);
     linha->addWidget(LBLTOTALITEMSEL);
     linha->addStretch(1);
-    linha->addWidget(legenda("TOTAL DISPONIVEL"));
+    linha->addWidget(kit::legenda(nullptr, QStringLiteral("TOTAL DISPONIVEL")));
     linha->addWidget(LBLvDISPOFAT);
-    linha->addWidget(legenda("EM ABERTO"));
+    linha->addWidget(kit::legenda(nullptr, QStringLiteral("EM ABERTO")));
     linha->addWidget(LBLvPdteFaturar);
-    linha->addWidget(legenda("SELECIONADO"));
+    linha->addWidget(kit::legenda(nullptr, QStringLiteral("SELECIONADO")));
     linha->addWidget(LBLvSELECIONADO);
     linha->addWidget(BTDETALHAR);
     v->addLayout(linha);
@@ -365,20 +341,20 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarDespesa()
     l->addRow(QStringLiteral("OBSERVAÇOES DA DESPESA : Maximo 255 caracteres"), TXTOBSERVACAO);
     TABFIN_DESPESA->addTab(lancamento, QStringLiteral("Lançamento de Despesa"));
 
-    auto *despesa = nomeado(new QGroupBox(QStringLiteral("DESPESA")), "FRADESPESA");
+    auto *despesa = kit::quadro(nullptr, "FRADESPESA", QStringLiteral("DESPESA"));
     auto *g = new QGridLayout(despesa);
-    auto *pagamento = nomeado(new QGroupBox(QStringLiteral("PAGAMENTO")), "FRAOPFI_OPERACAO");
+    auto *pagamento = kit::quadro(nullptr, "FRAOPFI_OPERACAO", QStringLiteral("PAGAMENTO"));
     auto *p = new QFormLayout(pagamento);
     p->addRow(QStringLiteral("TIPO PAGAMENTO"), CMBTIPO_OPFI);
     p->addRow(QStringLiteral("FORMA PAGAMENTO"), CMBFORMA_OPFI);
     p->addRow(QStringLiteral("PAGAMENTO"), CMBOPERACAO_FINANCEIRA);
     g->addWidget(pagamento, 0, 0, 2, 1);
-    auto *parcela = nomeado(new QGroupBox(QStringLiteral("FORMA DE PARCELAMENTO")), "FRAOPFI_PARCELA");
+    auto *parcela = kit::quadro(nullptr, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"));
     auto *pa = new QFormLayout(parcela);
     pa->addRow(QStringLiteral("NR PARCELA .:"), CMBPARCELA);
     pa->addRow(QString(), CMBPRAZO_OPFI);
     g->addWidget(parcela, 0, 1);
-    auto *vencimento = nomeado(new QGroupBox(QStringLiteral("----  DATA DE VENCIMENTO -----")), "FRAOPFI_VENCTO");
+    auto *vencimento = kit::quadro(nullptr, "FRAOPFI_VENCTO", QStringLiteral("----  DATA DE VENCIMENTO -----"));
     auto *ve = new QHBoxLayout(vencimento);
     ve->addWidget(MSKDT_VCTO);
     g->addWidget(vencimento, 1, 1);
@@ -392,7 +368,7 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarDespesa()
     g->addWidget(GRIDDUPLICATA, 2, 0, 1, 3);
     TABFIN_DESPESA->addTab(despesa, QStringLiteral("DESPESA/DUPLICATA"));
 
-    auto *cobranca = nomeado(new QGroupBox(QStringLiteral("COBRANÇA")), "FRACOBRANCA");
+    auto *cobranca = kit::quadro(nullptr, "FRACOBRANCA", QStringLiteral("COBRANÇA"));
     auto *c = new QVBoxLayout(cobranca);
     c->addWidget(GRIDINFOPag);
     TABFIN_DESPESA->addTab(cobranca, QStringLiteral("DETALHE COBRANÇA"));
@@ -415,13 +391,13 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarNotaServico()
     n->addRow(QStringLiteral("Total de Imposto Retido .:"), LBLvTotRet);
     TABNOTASERV->addTab(nfse, QStringLiteral("NFSe"));
 
-    auto *descricao = nomeado(new QGroupBox(QStringLiteral("Descrição do Serviço")), "FRANOTASERV_DESCRICAO");
+    auto *descricao = kit::quadro(nullptr, "FRANOTASERV_DESCRICAO", QStringLiteral("Descrição do Serviço"));
     auto *d = new QFormLayout(descricao);
     d->addRow(QStringLiteral("DESCRIÇÃO DO SERVIÇO"), TXTDESCRICAO_SERVICO);
     TABNOTASERV->addTab(descricao, QStringLiteral("Descrição do Serviço"));
 
     auto *valores =
-        nomeado(new QGroupBox(QStringLiteral("DETALHAMENTO DE VALORES -PRESTADOR DE SERVIÇO")), "FRANOTASERVICO");
+        kit::quadro(nullptr, "FRANOTASERVICO", QStringLiteral("DETALHAMENTO DE VALORES -PRESTADOR DE SERVIÇO"));
     auto *g = new QGridLayout(valores);
     auto *iss = new QButtonGroup(valores);
     iss->addButton(OPTISS_SIM);
@@ -440,22 +416,23 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarNotaServico()
              {"Base Calculo Iss .:", LBLvTotBC_Iss},
              {"Aliquota Iss .:", LBLpISS},
              {"Valor do  Iss  .:", LBLvTotIss}}) {
-        g->addWidget(legenda(texto), linha, 0);
+        g->addWidget(kit::legenda(nullptr, QString::fromUtf8(texto)), linha, 0);
         g->addWidget(rot, linha, 1);
         ++linha;
     }
-    g->addWidget(legenda("Valor  CSLL   Valor Retido   %pCSLL  Valor Pis Valor Retido     %PIS  Valor Cofins  Valor "
-                         "Retido %Cofins"),
+    g->addWidget(kit::legenda(nullptr,
+                              QStringLiteral("Valor  CSLL   Valor Retido   %pCSLL  Valor Pis Valor Retido     %PIS  "
+                                             "Valor Cofins  Valor Retido %Cofins")),
                  0, 2, 1, 9);
     int coluna = 2;
     for (QLabel *l : {LBLvTotCSLL, LBLvTotRetCSLL, LBLpCSLL, LBLvTotPIS, LBLvTotRetPis, LBLpPis, LBLvTotCofins,
                       LBLvTotRetCofins, LBLpCofins})
         g->addWidget(l, 1, coluna++);
-    g->addWidget(legenda("BASE CALCULO IRRF -IMPOSTO RETIDO"), 2, 2, 1, 3);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("BASE CALCULO IRRF -IMPOSTO RETIDO")), 2, 2, 1, 3);
     coluna = 2;
     for (QLabel *l : {LBLvTotBC_IRRF, LBLvTotIRRF, LBLpIRPJ})
         g->addWidget(l, 3, coluna++);
-    g->addWidget(legenda("BASE CALCULO -INSS -PREVIDENCIA"), 4, 2, 1, 4);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("BASE CALCULO -INSS -PREVIDENCIA")), 4, 2, 1, 4);
     coluna = 2;
     for (QLabel *l : {LBLvTotBC_RetPrev, LBLvTotPrev, LBLvTotRetPrev, LBLpINSS})
         g->addWidget(l, 5, coluna++);

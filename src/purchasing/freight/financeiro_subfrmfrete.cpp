@@ -2,6 +2,7 @@
 
 #include "core/db/documentacao.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
@@ -21,6 +22,8 @@
 #include <QVBoxLayout>
 
 namespace arv::compras {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -61,25 +64,8 @@ const QString kAtencao = QStringLiteral("ATENÇAO");
 const QStringList kTipos{QStringLiteral("INCLUSO N.FISCAL"), QStringLiteral("A VISTA"), QStringLiteral("A PRAZO"),
                          QStringLiteral("PARCELADO"), QStringLiteral("FATURA"), QStringLiteral("ACERTO")};
 
-QComboBox *combo(QWidget *pai, const char *nome)
-{
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QLineEdit *caixaValor(QWidget *pai, const char *nome)
-{
-    auto *c = ui::nomeado(new QLineEdit(pai), nome);
-    c->setAlignment(Qt::AlignRight);
-    c->setMaxLength(16);
-    return c;
-}
-
-QGroupBox *quadro(QWidget *pai, const char *nome, const QString &legenda = QString())
-{
-    return ui::nomeado(new QGroupBox(legenda, pai), nome);
-}
+// The amount boxes: right-aligned, as wide as the columns' amounts.
+constexpr kit::Caixa kValor{.maximo = 16, .alinhamento = Qt::AlignRight};
 
 // A display combo: the one text it was given.
 void mostrarTexto(QComboBox *c, const QString &texto)
@@ -112,34 +98,34 @@ cadastros::ConfiguracaoSeletor configuracaoPagamento()
 
 FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE(const db::Sessao &sessao, DocumentoFrete &documento, QWidget *pai)
     : ui::Tela(u'F', kCfs, sessao, pai),
-      LBLSEL(ui::nomeado(new QLabel(this), "LBLSEL")),
-      rotuloSelecao(ui::nomeado(new QLabel(this), "LBLSELECAO")),
-      FRAFRETE(quadro(this, "FRAFRETE")),
-      CMBMODALIDADE_FRETE(combo(this, "CMBMODALIDADE_FRETE")),
-      LBLModFrete(ui::nomeado(new QLabel(this), "LBLModFrete")),
-      CMBNOME_FRETE(combo(this, "CMBNOME_FRETE")),
-      LBLMFRETE(ui::nomeado(new QLabel(QStringLiteral("FRETE"), this), "LBLMFRETE")),
-      FRATRANSPORTADORA(quadro(this, "FRATRANSPORTADORA", QStringLiteral("TRANSPORTADORA"))),
-      CMBTRANSPORTADORA(combo(this, "CMBTRANSPORTADORA")),
-      LBLcTP(ui::nomeado(new QLabel(this), "LBLcTP")),
-      FRAVALORES(quadro(this, "FRAVALORES", QStringLiteral("VALORES"))),
-      TXTFRETE(caixaValor(this, "TXTFRETE")),
-      TXTSEGURADO(caixaValor(this, "TXTSEGURADO")),
-      TXTSEGURO(caixaValor(this, "TXTSEGURO")),
-      TXTENTREGA(caixaValor(this, "TXTENTREGA")),
-      LBLVLTRANSPORTE(ui::nomeado(new QLabel(this), "LBLVLTRANSPORTE")),
-      FRAPOSICAO(quadro(this, "FRAPOSICAO", QStringLiteral("POSIÇÃO FINANCEIRO"))),
-      CMBPOSICAO(combo(this, "CMBPOSICAO")),
-      FRAPAG(quadro(this, "FRAPAG")),
+      LBLSEL(kit::rotulo(this, "LBLSEL")),
+      rotuloSelecao(kit::rotulo(this, "LBLSELECAO")),
+      FRAFRETE(kit::quadro(this, "FRAFRETE")),
+      CMBMODALIDADE_FRETE(kit::lista(this, "CMBMODALIDADE_FRETE")),
+      LBLModFrete(kit::rotulo(this, "LBLModFrete")),
+      CMBNOME_FRETE(kit::lista(this, "CMBNOME_FRETE")),
+      LBLMFRETE(kit::legenda(this, QStringLiteral("FRETE"), "LBLMFRETE")),
+      FRATRANSPORTADORA(kit::quadro(this, "FRATRANSPORTADORA", QStringLiteral("TRANSPORTADORA"))),
+      CMBTRANSPORTADORA(kit::lista(this, "CMBTRANSPORTADORA")),
+      LBLcTP(kit::rotulo(this, "LBLcTP")),
+      FRAVALORES(kit::quadro(this, "FRAVALORES", QStringLiteral("VALORES"))),
+      TXTFRETE(kit::caixa(this, "TXTFRETE", kValor)),
+      TXTSEGURADO(kit::caixa(this, "TXTSEGURADO", kValor)),
+      TXTSEGURO(kit::caixa(this, "TXTSEGURO", kValor)),
+      TXTENTREGA(kit::caixa(this, "TXTENTREGA", kValor)),
+      LBLVLTRANSPORTE(kit::rotulo(this, "LBLVLTRANSPORTE")),
+      FRAPOSICAO(kit::quadro(this, "FRAPOSICAO", QStringLiteral("POSIÇÃO FINANCEIRO"))),
+      CMBPOSICAO(kit::lista(this, "CMBPOSICAO")),
+      FRAPAG(kit::quadro(this, "FRAPAG")),
       seletor(new cadastros::SeletorOperacao(configuracaoPagamento(), this)),
-      FRAOPFI_PARCELA(quadro(this, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"))),
-      FRAOPFI_VENCTO(quadro(this, "FRAOPFI_VENCTO", QStringLiteral("----  DATA DE VENCIMENTO -----"))),
-      MSKDT_VCTO(ui::nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_VCTO")),
-      LBLAJUDA(ui::nomeado(new QLabel(QStringLiteral("INFORME A TRANSPORTADORA"), this), "LBLAJUDA")),
-      FRAMSG(quadro(this, "FRAMSG")),
-      LBLMSG(ui::nomeado(new QLabel(this), "LBLMSG")),
-      BtConfirmar(ui::nomeado(new QPushButton(QStringLiteral("Confirmar"), this), "BtConfirmar")),
-      BtCancel(ui::nomeado(new QPushButton(QStringLiteral("Cancelar"), this), "BtCancel")),
+      FRAOPFI_PARCELA(kit::quadro(this, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"))),
+      FRAOPFI_VENCTO(kit::quadro(this, "FRAOPFI_VENCTO", QStringLiteral("----  DATA DE VENCIMENTO -----"))),
+      MSKDT_VCTO(kit::caixaMascara(this, "MSKDT_VCTO")),
+      LBLAJUDA(kit::legenda(this, QStringLiteral("INFORME A TRANSPORTADORA"), "LBLAJUDA")),
+      FRAMSG(kit::quadro(this, "FRAMSG")),
+      LBLMSG(kit::rotulo(this, "LBLMSG")),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
+      BtCancel(kit::botao(this, "BtCancel", QStringLiteral("Cancelar"))),
       documento_(documento)
 {
     setWindowTitle(QStringLiteral("TRANSPORTE"));
@@ -160,7 +146,7 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE(const db::Sessao &sessao, Documen
     CMBMODALIDADE_FRETE->setMinimumContentsLength(30);
     CMBNOME_FRETE->setMinimumContentsLength(30);
     auto *f = new QGridLayout(FRAFRETE);
-    f->addWidget(new QLabel(QStringLiteral("MODALIDADE DE FRETE"), FRAFRETE), 0, 0);
+    f->addWidget(kit::legenda(FRAFRETE, QStringLiteral("MODALIDADE DE FRETE")), 0, 0);
     f->addWidget(CMBMODALIDADE_FRETE, 0, 1);
     f->addWidget(LBLModFrete, 0, 2);
     f->addWidget(LBLMFRETE, 1, 0);
@@ -185,7 +171,7 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE(const db::Sessao &sessao, Documen
                                                           {"TOTAL", LBLVLTRANSPORTE}};
     int coluna = 0;
     for (const auto &[legenda, controle] : valores) {
-        v->addWidget(new QLabel(QString::fromUtf8(legenda), FRAVALORES), 0, coluna);
+        v->addWidget(kit::legenda(FRAVALORES, QString::fromUtf8(legenda)), 0, coluna);
         v->addWidget(controle, 1, coluna++);
     }
 
@@ -199,11 +185,11 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE(const db::Sessao &sessao, Documen
     auto *vencimento = new QHBoxLayout(FRAOPFI_VENCTO);
     vencimento->addWidget(MSKDT_VCTO);
     auto *pag = new QGridLayout(FRAPAG);
-    pag->addWidget(new QLabel(QStringLiteral("TIPO DE PAGAMENTO"), FRAPAG), 0, 0);
+    pag->addWidget(kit::legenda(FRAPAG, QStringLiteral("TIPO DE PAGAMENTO")), 0, 0);
     pag->addWidget(seletor->CMBTIPO_OPFI, 1, 0);
-    pag->addWidget(new QLabel(QStringLiteral("FORMA DE PAGAMENTO"), FRAPAG), 0, 1);
+    pag->addWidget(kit::legenda(FRAPAG, QStringLiteral("FORMA DE PAGAMENTO")), 0, 1);
     pag->addWidget(seletor->CMBFORMA_OPFI, 1, 1);
-    pag->addWidget(new QLabel(QStringLiteral(" PAGAMENTO"), FRAPAG), 0, 2);
+    pag->addWidget(kit::legenda(FRAPAG, QStringLiteral(" PAGAMENTO")), 0, 2);
     pag->addWidget(seletor->CMBOPFI, 1, 2);
     pag->addWidget(FRAOPFI_PARCELA, 2, 0, 1, 2);
     pag->addWidget(FRAOPFI_VENCTO, 2, 2);
@@ -234,8 +220,6 @@ FINANCEIRO_SUBFRMFRETE::FINANCEIRO_SUBFRMFRETE(const db::Sessao &sessao, Documen
     auto *m = new QVBoxLayout(FRAMSG);
     m->addWidget(LBLMSG);
 
-    for (QPushButton *b : {BtConfirmar, BtCancel})
-        b->setAutoDefault(false);
     BtConfirmar->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     BtCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     auto *botoes = new QHBoxLayout;

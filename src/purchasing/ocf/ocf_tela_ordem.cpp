@@ -94,6 +94,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         LBLVLOC_OUTROS->setText(dinheiro(l, u"vTotOUTROS", QStringLiteral("0,00")));
         LBLSPS = l.texto(u"SPS");
         LBLSTATUS_ARVENTIS->setText(l.texto(u"STATUS"));
+        // Not the block's filling: this query gives the order's own hour and stock and
+        // buyer codes that may be null.
         LBLNRPCFOR->setText(l.texto(u"NR_PCFOR"));
         LBLTIPOCOMPRA->setText(l.texto(u"TIPO_CPRA"));
         par(l, u"TE", u"NOME_ESTOQUE", nullptr, LBLTIPODEESTOQUE);

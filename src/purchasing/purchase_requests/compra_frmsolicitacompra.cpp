@@ -7,6 +7,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
@@ -25,7 +26,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace arv::compras {
+
+namespace kit = ui::kit;
 
 using ui::nomeado;
 
@@ -40,18 +45,12 @@ constexpr int CMBTIPOSCPRA_Click_ = 44;
 constexpr int TXTNUMERO_KeyPress_ = 45;
 constexpr int CARREGAR_GRIDSCPRA_ = 29;
 
-QLabel *rotulo(QLabel *&membro, const char *nome, QWidget *pai)
-{
-    membro = nomeado(new QLabel(pai), nome);
-    membro->setFrameShape(QFrame::Panel);
-    membro->setFrameShadow(QFrame::Sunken);
-    membro->setMinimumWidth(60);
-    return membro;
-}
+// The request's values sit in sunken panels, as the old value boxes.
+constexpr kit::Rotulo kCampo{.moldura = kit::Moldura::Afundada, .largura = 60};
 
 void adicionarCampo(QGridLayout *g, int linha, int coluna, const QString &legenda, QWidget *campo, int vao = 1)
 {
-    g->addWidget(new QLabel(legenda), linha, coluna);
+    g->addWidget(kit::legenda(nullptr, legenda), linha, coluna);
     g->addWidget(campo, linha, coluna + 1, 1, vao);
 }
 
@@ -72,8 +71,8 @@ COMPRA_FRMSOLICITACOMPRA::COMPRA_FRMSOLICITACOMPRA(const db::Sessao &sessao, con
 
 void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
 {
-    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("SELECIONE"), corpo()), "FRAOPCAO");
-    LBLAJUDA = nomeado(new QLabel(FRAOPCAO), "LBLAJUDA");
+    FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"));
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
     auto *opcao = new QVBoxLayout(FRAOPCAO);
     auto *acao = new QHBoxLayout;
@@ -85,43 +84,49 @@ void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
     TABGERAL = nomeado(new QTabWidget(corpo()), "TABGERAL");
 
     // SCpra: the request header.
-    FRAPEDIDOCPRA = nomeado(new QGroupBox(QStringLiteral("SOLICITAÇÃO DE COMPRA")), "FRAPEDIDOCPRA");
+    FRAPEDIDOCPRA = kit::quadro(nullptr, "FRAPEDIDOCPRA", QStringLiteral("SOLICITAÇÃO DE COMPRA"));
     auto *g = new QGridLayout(FRAPEDIDOCPRA);
-    adicionarCampo(g, 0, 0, QStringLiteral("SCPRA"), rotulo(LBLnScpra, "LBLnScpra", FRAPEDIDOCPRA));
-    CMBTIPOSCPRA = nomeado(new QComboBox(FRAPEDIDOCPRA), "CMBTIPOSCPRA");
+    const std::pair<QLabel **, const char *> cabecalho[] = {
+        {&LBLnScpra, "LBLnScpra"}, {&LBLIDtSCPRA, "LBLIDtSCPRA"}, {&LBLTIPOSCPRA, "LBLTIPOSCPRA"}, {&LBLDOE, "LBLDOE"},
+        {&LBLDEPARTAMENTO, "LBLDEPARTAMENTO"}, {&LBLCODESTQ, "LBLCODESTQ"}, {&LBLTIPODEESTOQUE, "LBLTIPODEESTOQUE"},
+        {&LBLCFSCPRA, "LBLCFSCPRA"}, {&LBLCOMPRADOR, "LBLCOMPRADOR"}, {&LBLFC_DT_HR_EM_SCPRA, "LBLFC_DT_HR_EM_SCPRA"}};
+    for (const auto &[membro, nome] : cabecalho)
+        *membro = kit::valor(FRAPEDIDOCPRA, nome, kCampo);
+    adicionarCampo(g, 0, 0, QStringLiteral("SCPRA"), LBLnScpra);
+    CMBTIPOSCPRA = kit::lista(FRAPEDIDOCPRA, "CMBTIPOSCPRA");
     auto *tipo = new QHBoxLayout;
-    tipo->addWidget(rotulo(LBLIDtSCPRA, "LBLIDtSCPRA", FRAPEDIDOCPRA));
-    tipo->addWidget(rotulo(LBLTIPOSCPRA, "LBLTIPOSCPRA", FRAPEDIDOCPRA), 1);
+    tipo->addWidget(LBLIDtSCPRA);
+    tipo->addWidget(LBLTIPOSCPRA, 1);
     tipo->addWidget(CMBTIPOSCPRA, 1);
-    g->addWidget(new QLabel(QStringLiteral("TIPO SCPRA")), 0, 2);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("TIPO SCPRA")), 0, 2);
     g->addLayout(tipo, 0, 3);
     auto *depto = new QHBoxLayout;
-    depto->addWidget(rotulo(LBLDOE, "LBLDOE", FRAPEDIDOCPRA));
-    depto->addWidget(rotulo(LBLDEPARTAMENTO, "LBLDEPARTAMENTO", FRAPEDIDOCPRA), 1);
-    g->addWidget(new QLabel(QStringLiteral("DEPARTAMENTO")), 1, 0);
+    depto->addWidget(LBLDOE);
+    depto->addWidget(LBLDEPARTAMENTO, 1);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("DEPARTAMENTO")), 1, 0);
     g->addLayout(depto, 1, 1);
     auto *estoque = new QHBoxLayout;
-    estoque->addWidget(rotulo(LBLCODESTQ, "LBLCODESTQ", FRAPEDIDOCPRA));
-    estoque->addWidget(rotulo(LBLTIPODEESTOQUE, "LBLTIPODEESTOQUE", FRAPEDIDOCPRA), 1);
-    g->addWidget(new QLabel(QStringLiteral("TIPO DE ESTOQUE")), 1, 2);
+    estoque->addWidget(LBLCODESTQ);
+    estoque->addWidget(LBLTIPODEESTOQUE, 1);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("TIPO DE ESTOQUE")), 1, 2);
     g->addLayout(estoque, 1, 3);
     auto *solicitante = new QHBoxLayout;
-    solicitante->addWidget(rotulo(LBLCFSCPRA, "LBLCFSCPRA", FRAPEDIDOCPRA));
-    solicitante->addWidget(rotulo(LBLCOMPRADOR, "LBLCOMPRADOR", FRAPEDIDOCPRA), 1);
-    g->addWidget(new QLabel(QStringLiteral("SOLICITANTE")), 2, 0);
+    solicitante->addWidget(LBLCFSCPRA);
+    solicitante->addWidget(LBLCOMPRADOR, 1);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("SOLICITANTE")), 2, 0);
     g->addLayout(solicitante, 2, 1);
-    CMBSTATUSSCPRA = nomeado(new QComboBox(FRAPEDIDOCPRA), "CMBSTATUSSCPRA");
+    CMBSTATUSSCPRA = kit::lista(FRAPEDIDOCPRA, "CMBSTATUSSCPRA");
     adicionarCampo(g, 2, 2, QStringLiteral("STATUS DO PEDIDO"), CMBSTATUSSCPRA);
-    adicionarCampo(g, 3, 0, QStringLiteral("EMISSÃO"), rotulo(LBLFC_DT_HR_EM_SCPRA, "LBLFC_DT_HR_EM_SCPRA", FRAPEDIDOCPRA),
-                   3);
-    TXTJUSTIFICATIVA = nomeado(new QPlainTextEdit(FRAPEDIDOCPRA), "TXTJUSTIFICATIVA");
+    adicionarCampo(g, 3, 0, QStringLiteral("EMISSÃO"), LBLFC_DT_HR_EM_SCPRA, 3);
+    TXTJUSTIFICATIVA = kit::texto(FRAPEDIDOCPRA, "TXTJUSTIFICATIVA");
     ui::filtros::limitar(TXTJUSTIFICATIVA, 255);
     ui::filtros::maiusculas(TXTJUSTIFICATIVA);
-    g->addWidget(new QLabel(QStringLiteral("JUSTIFICATIVA PARA COMPRA DOS ITENS -maximo de 255 caracters")), 4, 0, 1, 4);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("JUSTIFICATIVA PARA COMPRA DOS ITENS -maximo de 255 caracters")),
+                 4, 0, 1, 4);
     g->addWidget(TXTJUSTIFICATIVA, 5, 0, 1, 4);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    FRASUPERVISOR = nomeado(new QGroupBox(QStringLiteral("POSIÇÃO DO SUPERVISOR")), "FRASUPERVISOR");
+    FRASUPERVISOR = kit::quadro(nullptr, "FRASUPERVISOR", QStringLiteral("POSIÇÃO DO SUPERVISOR"));
     FRASUPERVISOR->hide();
     auto *p0 = new QWidget;
     auto *l0 = new QVBoxLayout(p0);
@@ -131,28 +136,36 @@ void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
     TABGERAL->addTab(p0, QStringLiteral("SCpra"));
 
     // Produtos: the item list and the item maintenance.
-    FRAPRODUTOS = nomeado(new QGroupBox(QStringLiteral("ITENS DO PEDIDO")), "FRAPRODUTOS");
+    FRAPRODUTOS = kit::quadro(nullptr, "FRAPRODUTOS", QStringLiteral("ITENS DO PEDIDO"));
     GRIDPEDIDO = nomeado(new ui::Grade(FRAPRODUTOS), "GRIDPEDIDO");
     auto *lp = new QGridLayout(FRAPRODUTOS);
     lp->addWidget(GRIDPEDIDO, 0, 0, 1, 4);
-    adicionarCampo(lp, 1, 0, QStringLiteral("ITENS"), rotulo(LBLITEMS, "LBLITEMS", FRAPRODUTOS));
-    adicionarCampo(lp, 1, 2, QStringLiteral("QTDE TOTAL"), rotulo(LBLQTDEITEM, "LBLQTDEITEM", FRAPRODUTOS));
-    FRAREPARO = nomeado(new QGroupBox(QStringLiteral("MANUTENÇÃO DO PEDIDO")), "FRAREPARO");
+    const std::pair<QLabel **, const char *> itens[] = {{&LBLITEMS, "LBLITEMS"}, {&LBLQTDEITEM, "LBLQTDEITEM"}};
+    for (const auto &[membro, nome] : itens)
+        *membro = kit::valor(FRAPRODUTOS, nome, kCampo);
+    adicionarCampo(lp, 1, 0, QStringLiteral("ITENS"), LBLITEMS);
+    adicionarCampo(lp, 1, 2, QStringLiteral("QTDE TOTAL"), LBLQTDEITEM);
+    FRAREPARO = kit::quadro(nullptr, "FRAREPARO", QStringLiteral("MANUTENÇÃO DO PEDIDO"));
     auto *lr = new QGridLayout(FRAREPARO);
-    adicionarCampo(lr, 0, 0, QStringLiteral("ITEM"), rotulo(LBLITEM, "LBLITEM", FRAREPARO));
-    adicionarCampo(lr, 0, 2, QStringLiteral("CÓDIGO"), rotulo(LBLCODIGO, "LBLCODIGO", FRAREPARO));
-    adicionarCampo(lr, 0, 4, QStringLiteral("CÓDPROD"), rotulo(LBLCODPROD, "LBLCODPROD", FRAREPARO));
-    adicionarCampo(lr, 1, 0, QStringLiteral("DESCRIÇÃO"), rotulo(LBLNOMEPRODUTO, "LBLNOMEPRODUTO", FRAREPARO), 3);
-    adicionarCampo(lr, 1, 4, QStringLiteral("QTDE"), rotulo(LBLQTDE, "LBLQTDE", FRAREPARO));
-    FRAALTERAR = nomeado(new QGroupBox(QStringLiteral("ALTERAR ITEM"), FRAREPARO), "FRAALTERAR");
-    CMBSTATUS_ITEM = nomeado(new QComboBox(FRAALTERAR), "CMBSTATUS_ITEM");
-    TXTQTDENOVA = nomeado(new QLineEdit(FRAALTERAR), "TXTQTDENOVA");
+    const std::pair<QLabel **, const char *> reparo[] = {
+        {&LBLITEM, "LBLITEM"}, {&LBLCODIGO, "LBLCODIGO"}, {&LBLCODPROD, "LBLCODPROD"},
+        {&LBLNOMEPRODUTO, "LBLNOMEPRODUTO"}, {&LBLQTDE, "LBLQTDE"}};
+    for (const auto &[membro, nome] : reparo)
+        *membro = kit::valor(FRAREPARO, nome, kCampo);
+    adicionarCampo(lr, 0, 0, QStringLiteral("ITEM"), LBLITEM);
+    adicionarCampo(lr, 0, 2, QStringLiteral("CÓDIGO"), LBLCODIGO);
+    adicionarCampo(lr, 0, 4, QStringLiteral("CÓDPROD"), LBLCODPROD);
+    adicionarCampo(lr, 1, 0, QStringLiteral("DESCRIÇÃO"), LBLNOMEPRODUTO, 3);
+    adicionarCampo(lr, 1, 4, QStringLiteral("QTDE"), LBLQTDE);
+    FRAALTERAR = kit::quadro(FRAREPARO, "FRAALTERAR", QStringLiteral("ALTERAR ITEM"));
+    CMBSTATUS_ITEM = kit::lista(FRAALTERAR, "CMBSTATUS_ITEM");
+    TXTQTDENOVA = kit::caixa(FRAALTERAR, "TXTQTDENOVA");
     ui::filtros::somenteValor(TXTQTDENOVA);
     TXTQTDENOVA->setMaxLength(12);
     auto *la = new QHBoxLayout(FRAALTERAR);
-    la->addWidget(new QLabel(QStringLiteral("STATUS")));
+    la->addWidget(kit::legenda(nullptr, QStringLiteral("STATUS")));
     la->addWidget(CMBSTATUS_ITEM);
-    la->addWidget(new QLabel(QStringLiteral("NOVA QTDE")));
+    la->addWidget(kit::legenda(nullptr, QStringLiteral("NOVA QTDE")));
     la->addWidget(TXTQTDENOVA);
     lr->addWidget(FRAALTERAR, 2, 0, 1, 6);
     auto *p1 = new QWidget;
@@ -162,21 +175,26 @@ void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
     TABGERAL->addTab(p1, QStringLiteral("Produtos"));
 
     // Posição: the supervisor's position on the selected item.
-    FRAPOSICAO_COMPRAS = nomeado(new QGroupBox(QStringLiteral("DADOS DO ITEM SELECIONADO")), "FRAPOSICAO_COMPRAS");
+    FRAPOSICAO_COMPRAS = kit::quadro(nullptr, "FRAPOSICAO_COMPRAS", QStringLiteral("DADOS DO ITEM SELECIONADO"));
     auto *lpc = new QGridLayout(FRAPOSICAO_COMPRAS);
-    adicionarCampo(lpc, 0, 0, QStringLiteral("ITEM"), rotulo(LBLITEMSEL, "LBLITEMSEL", FRAPOSICAO_COMPRAS));
-    adicionarCampo(lpc, 0, 2, QStringLiteral("CÓDIGO"), rotulo(LBLCODIGOPECA, "LBLCODIGOPECA", FRAPOSICAO_COMPRAS));
-    adicionarCampo(lpc, 1, 0, QStringLiteral("DESCRIÇÃO"), rotulo(LBLNOMEPECA, "LBLNOMEPECA", FRAPOSICAO_COMPRAS), 3);
-    adicionarCampo(lpc, 2, 0, QStringLiteral("QTDE SCPRA"), rotulo(LBLQTDSCPRA, "LBLQTDSCPRA", FRAPOSICAO_COMPRAS));
-    FRASOLITACPRA = nomeado(new QGroupBox(QStringLiteral("INFORME A QTDE DESEJADA ")), "FRASOLITACPRA");
-    TXTQTDE = nomeado(new QLineEdit(FRASOLITACPRA), "TXTQTDE");
+    const std::pair<QLabel **, const char *> posicao[] = {
+        {&LBLITEMSEL, "LBLITEMSEL"}, {&LBLCODIGOPECA, "LBLCODIGOPECA"}, {&LBLNOMEPECA, "LBLNOMEPECA"},
+        {&LBLQTDSCPRA, "LBLQTDSCPRA"}};
+    for (const auto &[membro, nome] : posicao)
+        *membro = kit::valor(FRAPOSICAO_COMPRAS, nome, kCampo);
+    adicionarCampo(lpc, 0, 0, QStringLiteral("ITEM"), LBLITEMSEL);
+    adicionarCampo(lpc, 0, 2, QStringLiteral("CÓDIGO"), LBLCODIGOPECA);
+    adicionarCampo(lpc, 1, 0, QStringLiteral("DESCRIÇÃO"), LBLNOMEPECA, 3);
+    adicionarCampo(lpc, 2, 0, QStringLiteral("QTDE SCPRA"), LBLQTDSCPRA);
+    FRASOLITACPRA = kit::quadro(nullptr, "FRASOLITACPRA", QStringLiteral("INFORME A QTDE DESEJADA "));
+    TXTQTDE = kit::caixa(FRASOLITACPRA, "TXTQTDE");
     ui::filtros::somenteValor(TXTQTDE);
     TXTQTDE->setMaxLength(12);
-    CMBSTATUS = nomeado(new QComboBox(FRASOLITACPRA), "CMBSTATUS");
+    CMBSTATUS = kit::lista(FRASOLITACPRA, "CMBSTATUS");
     auto *ls = new QHBoxLayout(FRASOLITACPRA);
-    ls->addWidget(new QLabel(QStringLiteral("QTDE")));
+    ls->addWidget(kit::legenda(nullptr, QStringLiteral("QTDE")));
     ls->addWidget(TXTQTDE);
-    ls->addWidget(new QLabel(QStringLiteral("STATUS")));
+    ls->addWidget(kit::legenda(nullptr, QStringLiteral("STATUS")));
     ls->addWidget(CMBSTATUS);
     lpc->addWidget(FRASOLITACPRA, 3, 0, 1, 4);
     auto *p2 = new QWidget;
@@ -191,8 +209,8 @@ void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
 
     // Pesquisa: the number entry.
     FRAPESQUISA = nomeado(new QWidget, "FRAPESQUISA");
-    FRACONTROLE = nomeado(new QGroupBox(QStringLiteral("SCPRA"), FRAPESQUISA), "FRACONTROLE");
-    TXTNUMERO = nomeado(new QLineEdit(FRACONTROLE), "TXTNUMERO");
+    FRACONTROLE = kit::quadro(FRAPESQUISA, "FRACONTROLE", QStringLiteral("SCPRA"));
+    TXTNUMERO = kit::caixa(FRACONTROLE, "TXTNUMERO");
     TXTNUMERO->setMaxLength(9);
     ui::filtros::somenteDigitos(TXTNUMERO);
     auto *lc = new QHBoxLayout(FRACONTROLE);
@@ -204,15 +222,15 @@ void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
     TABGERAL->addTab(FRAPESQUISA, QStringLiteral("Pesquisa"));
 
     // Resultado: the request list.
-    FRARESULTADO = nomeado(new QGroupBox(QStringLiteral("Resultado")), "FRARESULTADO");
+    FRARESULTADO = kit::quadro(nullptr, "FRARESULTADO", QStringLiteral("Resultado"));
     GRIDDADOS = nomeado(new ui::Grade(FRARESULTADO), "GRIDDADOS");
     auto *lres = new QVBoxLayout(FRARESULTADO);
     lres->addWidget(GRIDDADOS);
     TABGERAL->addTab(FRARESULTADO, QStringLiteral("Resultado"));
 
     // Informação.
-    FRADADOS = nomeado(new QGroupBox(QStringLiteral("INFORMAÇÃO")), "FRADADOS");
-    LBLMDADOS = nomeado(new QLabel(FRADADOS), "LBLMDADOS");
+    FRADADOS = kit::quadro(nullptr, "FRADADOS", QStringLiteral("INFORMAÇÃO"));
+    LBLMDADOS = kit::rotulo(FRADADOS, "LBLMDADOS");
     QFont grande = LBLMDADOS->font();
     grande.setPointSize(16);
     grande.setBold(true);
@@ -224,32 +242,30 @@ void COMPRA_FRMSOLICITACOMPRA::construirPaginas()
 
 void COMPRA_FRMSOLICITACOMPRA::construirBotoes()
 {
-    auto botao = [this](QPushButton *&membro, const char *nome, const QString &legenda) {
-        membro = nomeado(new QPushButton(legenda, corpo()), nome);
-        membro->setAutoDefault(false);
-        return membro;
-    };
     auto *linha1 = new QHBoxLayout;
     auto *linha2 = new QHBoxLayout;
-    for (QPushButton *b : {botao(BtSalvar, "BtSalvar", QStringLiteral("&Salvar")),
-                           botao(BtAlterar, "BtAlterar", QStringLiteral("Alterar Item")),
-                           botao(BtConfirmar, "BtConfirmar", QStringLiteral("Confirmar")),
-                           botao(BtExcluir, "BtExcluir", QStringLiteral("Excluir Item")),
-                           botao(BTANULAR, "BTANULAR", QStringLiteral("ANULAR")),
-                           botao(BTAPROVAR, "BTAPROVAR", QStringLiteral("Apro&var")),
-                           botao(BtReprovar, "BtReprovar", QStringLiteral("&Reprovar")),
-                           botao(BtConcluir, "BtConcluir", QStringLiteral("Conclui&r")),
-                           botao(BTENCERRARPEDIDO, "BTENCERRARPEDIDO", QStringLiteral("&Encerrar Pedido"))})
+    BtSalvar = kit::botao(corpo(), "BtSalvar", QStringLiteral("&Salvar"));
+    BtAlterar = kit::botao(corpo(), "BtAlterar", QStringLiteral("Alterar Item"));
+    BtConfirmar = kit::botao(corpo(), "BtConfirmar", QStringLiteral("Confirmar"));
+    BtExcluir = kit::botao(corpo(), "BtExcluir", QStringLiteral("Excluir Item"));
+    BTANULAR = kit::botao(corpo(), "BTANULAR", QStringLiteral("ANULAR"));
+    BTAPROVAR = kit::botao(corpo(), "BTAPROVAR", QStringLiteral("Apro&var"));
+    BtReprovar = kit::botao(corpo(), "BtReprovar", QStringLiteral("&Reprovar"));
+    BtConcluir = kit::botao(corpo(), "BtConcluir", QStringLiteral("Conclui&r"));
+    BTENCERRARPEDIDO = kit::botao(corpo(), "BTENCERRARPEDIDO", QStringLiteral("&Encerrar Pedido"));
+    for (QPushButton *b : {BtSalvar, BtAlterar, BtConfirmar, BtExcluir, BTANULAR, BTAPROVAR, BtReprovar, BtConcluir,
+                           BTENCERRARPEDIDO})
         linha1->addWidget(b);
     linha1->addStretch(1);
-    for (QPushButton *b : {botao(BTESTOQUE, "BTESTOQUE", QStringLiteral("ESTOQUE")),
-                           botao(BTCSTESTOQUE, "BTCSTESTOQUE", QString()),
-                           botao(BTSTATUSCOMPRA, "BTSTATUSCOMPRA", QStringLiteral("&STATUS Compra")),
-                           botao(BTIMPRIMIR, "BTIMPRIMIR", QStringLiteral("Imprimir")),
-                           botao(BtAbortar, "BtAbortar", QStringLiteral("ABORTAR")),
-                           botao(BTCANCELAR, "BTCANCELAR", QStringLiteral("&Cancelar")),
-                           botao(BTAJUDA, "BTAJUDA", QStringLiteral("A&JUDA")),
-                           botao(BTSAIR, "BTSAIR", QStringLiteral("&Sair"))})
+    BTESTOQUE = kit::botao(corpo(), "BTESTOQUE", QStringLiteral("ESTOQUE"));
+    BTCSTESTOQUE = kit::botao(corpo(), "BTCSTESTOQUE", QString());
+    BTSTATUSCOMPRA = kit::botao(corpo(), "BTSTATUSCOMPRA", QStringLiteral("&STATUS Compra"));
+    BTIMPRIMIR = kit::botao(corpo(), "BTIMPRIMIR", QStringLiteral("Imprimir"));
+    BtAbortar = kit::botao(corpo(), "BtAbortar", QStringLiteral("ABORTAR"));
+    BTCANCELAR = kit::botao(corpo(), "BTCANCELAR", QStringLiteral("&Cancelar"));
+    BTAJUDA = kit::botao(corpo(), "BTAJUDA", QStringLiteral("A&JUDA"));
+    BTSAIR = kit::botao(corpo(), "BTSAIR", QStringLiteral("&Sair"));
+    for (QPushButton *b : {BTESTOQUE, BTCSTESTOQUE, BTSTATUSCOMPRA, BTIMPRIMIR, BtAbortar, BTCANCELAR, BTAJUDA, BTSAIR})
         linha2->addWidget(b);
     linha2->insertStretch(3, 1);
     BTCSTESTOQUE->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

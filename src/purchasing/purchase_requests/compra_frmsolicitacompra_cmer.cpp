@@ -5,6 +5,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -26,9 +27,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include <array>
 
 namespace arv::compras {
+
+namespace kit = ui::kit;
 
 using ui::nomeado;
 using namespace cmer;
@@ -66,20 +71,13 @@ constexpr std::array<ui::Grade::Cabecalho, 8> kDuplicata{{
     {u"OPERAÇÃO FINANCEIRA", 2500, A::CentroCentro},
 }};
 
-QLabel *rotulo(QLabel *&membro, const char *nome, QWidget *pai)
-{
-    membro = nomeado(new QLabel(pai), nome);
-    membro->setFrameShape(QFrame::Panel);
-    membro->setFrameShadow(QFrame::Sunken);
-    membro->setMinimumWidth(60);
-    membro->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return membro;
-}
+// The order's values sit in sunken panels, as the old value boxes, and may be copied.
+constexpr kit::Rotulo kCampo{.moldura = kit::Moldura::Afundada, .largura = 60, .selecionavel = true};
 
 // Caption and field(s) on one row of a frame's grid.
 void campo(QGridLayout *g, int linha, int coluna, const QString &legenda, QWidget *c1, QWidget *c2 = nullptr)
 {
-    g->addWidget(new QLabel(legenda), linha, coluna);
+    g->addWidget(kit::legenda(nullptr, legenda), linha, coluna);
     if (!c2) {
         g->addWidget(c1, linha, coluna + 1);
         return;
@@ -139,9 +137,9 @@ COMPRA_FRMSOLICITACOMPRA_CMER::COMPRA_FRMSOLICITACOMPRA_CMER(const db::Sessao &s
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::construirAbas()
 {
-    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("SELECIONE"), corpo()), "FRAOPCAO");
-    CMBOPCAO = nomeado(new QComboBox(FRAOPCAO), "CMBOPCAO");
-    LBLAJUDA = nomeado(new QLabel(FRAOPCAO), "LBLAJUDA");
+    FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"));
+    CMBOPCAO = kit::lista(FRAOPCAO, "CMBOPCAO");
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
     auto *opcao = new QGridLayout(FRAOPCAO);
     opcao->addWidget(CMBSEL, 0, 0);
@@ -151,9 +149,9 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::construirAbas()
     opcao->setColumnStretch(1, 1);
     CMBSEL->setMinimumContentsLength(40);
 
-    FRADADOS = nomeado(new QGroupBox(QStringLiteral("INFORME O NUMERO E TECLE ENTER"), corpo()), "FRADADOS");
-    LBLMOSTRAR = nomeado(new QLabel(FRADADOS), "LBLMOSTRAR");
-    TXTNUMERO = nomeado(new QLineEdit(FRADADOS), "TXTNUMERO");
+    FRADADOS = kit::quadro(corpo(), "FRADADOS", QStringLiteral("INFORME O NUMERO E TECLE ENTER"));
+    LBLMOSTRAR = kit::rotulo(FRADADOS, "LBLMOSTRAR");
+    TXTNUMERO = kit::caixa(FRADADOS, "TXTNUMERO");
     TXTNUMERO->setMaxLength(9);
     ui::filtros::somenteDigitos(TXTNUMERO);
     auto *ld = new QHBoxLayout(FRADADOS);
@@ -165,74 +163,91 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::construirAbas()
     TABGERAL = nomeado(new QTabWidget(corpo()), "TABGERAL");
 
     // 0 "Razão Social": the supplier.
-    FRARAZAOSOCIAL = nomeado(new QGroupBox(QStringLiteral("FORNECEDOR")), "FRARAZAOSOCIAL");
+    FRARAZAOSOCIAL = kit::quadro(nullptr, "FRARAZAOSOCIAL", QStringLiteral("FORNECEDOR"));
     auto *g0 = new QGridLayout(FRARAZAOSOCIAL);
-    campo(g0, 0, 0, QStringLiteral("RAZÃO SOCIAL"), rotulo(LBLCRS, "LBLCRS", FRARAZAOSOCIAL),
-          rotulo(LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL", FRARAZAOSOCIAL));
-    campo(g0, 1, 0, QStringLiteral("MATRIZ"), rotulo(LBLCMZ, "LBLCMZ", FRARAZAOSOCIAL));
-    campo(g0, 2, 0, QStringLiteral("CLASSE"), rotulo(LBLCLASSE, "LBLCLASSE", FRARAZAOSOCIAL));
+    const std::pair<QLabel **, const char *> razao[] = {
+        {&LBLCRS, "LBLCRS"}, {&LBLRAZAOSOCIAL, "LBLRAZAOSOCIAL"}, {&LBLCMZ, "LBLCMZ"}, {&LBLCLASSE, "LBLCLASSE"}};
+    for (const auto &[membro, nome] : razao)
+        *membro = kit::valor(FRARAZAOSOCIAL, nome, kCampo);
+    campo(g0, 0, 0, QStringLiteral("RAZÃO SOCIAL"), LBLCRS, LBLRAZAOSOCIAL);
+    campo(g0, 1, 0, QStringLiteral("MATRIZ"), LBLCMZ);
+    campo(g0, 2, 0, QStringLiteral("CLASSE"), LBLCLASSE);
     g0->setColumnStretch(1, 1);
     g0->setRowStretch(3, 1);
 
     // 1 "Ordem de Compra": the order with its payment and statistics.
-    FRAOCF = nomeado(new QGroupBox(QStringLiteral("ORDEM DE COMPRA")), "FRAOCF");
+    FRAOCF = kit::quadro(nullptr, "FRAOCF", QStringLiteral("ORDEM DE COMPRA"));
     auto *g1 = new QGridLayout(FRAOCF);
-    campo(g1, 0, 0, QStringLiteral("NR OCF"), rotulo(LBLNROCF, "LBLNROCF", FRAOCF),
-          rotulo(LBLORDEMCOMPRA, "LBLORDEMCOMPRA", FRAOCF));
-    campo(g1, 0, 2, QStringLiteral("VALOR OC  R$"), rotulo(LBLVALOROC, "LBLVALOROC", FRAOCF));
-    campo(g1, 1, 0, QStringLiteral("GRUPO DESPESA"), rotulo(LBLGRD, "LBLGRD", FRAOCF),
-          rotulo(LBLGRUPODESPESA, "LBLGRUPODESPESA", FRAOCF));
-    campo(g1, 1, 2, QStringLiteral("GASTO"), rotulo(LBLcGD, "LBLcGD", FRAOCF), rotulo(LBLGASTO, "LBLGASTO", FRAOCF));
-    campo(g1, 2, 0, QStringLiteral("TIPO DE DESPESA"), rotulo(LBLTPD, "LBLTPD", FRAOCF),
-          rotulo(LBLTIPODEDESPESA, "LBLTIPODEDESPESA", FRAOCF));
-    campo(g1, 2, 2, QStringLiteral("CENTRO DE CUSTO"), rotulo(LBLCCC, "LBLCCC", FRAOCF),
-          rotulo(LBLCENTROCUSTO, "LBLCENTROCUSTO", FRAOCF));
-    campo(g1, 3, 0, QStringLiteral("PRAZO VALIDADE"), rotulo(LBLPRAZOVAL, "LBLPRAZOVAL", FRAOCF));
-    campo(g1, 3, 2, QStringLiteral("DATA VALIDADE"), rotulo(LBLDATAVALIDADE, "LBLDATAVALIDADE", FRAOCF));
-    campo(g1, 4, 0, QStringLiteral("TIPO PAGAMENTO"), rotulo(LBLTIPOPAGAMENTO, "LBLTIPOPAGAMENTO", FRAOCF));
-    campo(g1, 4, 2, QStringLiteral("FORMA PAGAMENTO"), rotulo(LBLFORMAPAGAMENTO, "LBLFORMAPAGAMENTO", FRAOCF));
-    campo(g1, 5, 0, QStringLiteral("PAGAMENTO"), rotulo(LBLOPFI, "LBLOPFI", FRAOCF),
-          rotulo(LBLPAGAMENTO, "LBLPAGAMENTO", FRAOCF));
-    LBLMPRAZOOPFI = nomeado(new QLabel(QStringLiteral("PRAZO OPFI -PARCELAS"), FRAOCF), "LBLMPRAZOOPFI");
+    const std::pair<QLabel **, const char *> ordem[] = {
+        {&LBLNROCF, "LBLNROCF"}, {&LBLORDEMCOMPRA, "LBLORDEMCOMPRA"}, {&LBLVALOROC, "LBLVALOROC"}, {&LBLGRD, "LBLGRD"},
+        {&LBLGRUPODESPESA, "LBLGRUPODESPESA"}, {&LBLcGD, "LBLcGD"}, {&LBLGASTO, "LBLGASTO"}, {&LBLTPD, "LBLTPD"},
+        {&LBLTIPODEDESPESA, "LBLTIPODEDESPESA"}, {&LBLCCC, "LBLCCC"}, {&LBLCENTROCUSTO, "LBLCENTROCUSTO"},
+        {&LBLPRAZOVAL, "LBLPRAZOVAL"}, {&LBLDATAVALIDADE, "LBLDATAVALIDADE"}, {&LBLTIPOPAGAMENTO, "LBLTIPOPAGAMENTO"},
+        {&LBLFORMAPAGAMENTO, "LBLFORMAPAGAMENTO"}, {&LBLOPFI, "LBLOPFI"}, {&LBLPAGAMENTO, "LBLPAGAMENTO"},
+        {&LBLPRAZOOPFI, "LBLPRAZOOPFI"}, {&LBLTPAR, "LBLTPAR"}};
+    for (const auto &[membro, nome] : ordem)
+        *membro = kit::valor(FRAOCF, nome, kCampo);
+    campo(g1, 0, 0, QStringLiteral("NR OCF"), LBLNROCF, LBLORDEMCOMPRA);
+    campo(g1, 0, 2, QStringLiteral("VALOR OC  R$"), LBLVALOROC);
+    campo(g1, 1, 0, QStringLiteral("GRUPO DESPESA"), LBLGRD, LBLGRUPODESPESA);
+    campo(g1, 1, 2, QStringLiteral("GASTO"), LBLcGD, LBLGASTO);
+    campo(g1, 2, 0, QStringLiteral("TIPO DE DESPESA"), LBLTPD, LBLTIPODEDESPESA);
+    campo(g1, 2, 2, QStringLiteral("CENTRO DE CUSTO"), LBLCCC, LBLCENTROCUSTO);
+    campo(g1, 3, 0, QStringLiteral("PRAZO VALIDADE"), LBLPRAZOVAL);
+    campo(g1, 3, 2, QStringLiteral("DATA VALIDADE"), LBLDATAVALIDADE);
+    campo(g1, 4, 0, QStringLiteral("TIPO PAGAMENTO"), LBLTIPOPAGAMENTO);
+    campo(g1, 4, 2, QStringLiteral("FORMA PAGAMENTO"), LBLFORMAPAGAMENTO);
+    campo(g1, 5, 0, QStringLiteral("PAGAMENTO"), LBLOPFI, LBLPAGAMENTO);
+    LBLMPRAZOOPFI = kit::legenda(FRAOCF, QStringLiteral("PRAZO OPFI -PARCELAS"), "LBLMPRAZOOPFI");
     g1->addWidget(LBLMPRAZOOPFI, 5, 2);
     auto *prazo = new QHBoxLayout;
-    prazo->addWidget(rotulo(LBLPRAZOOPFI, "LBLPRAZOOPFI", FRAOCF), 1);
-    prazo->addWidget(rotulo(LBLTPAR, "LBLTPAR", FRAOCF));
+    prazo->addWidget(LBLPRAZOOPFI, 1);
+    prazo->addWidget(LBLTPAR);
     g1->addLayout(prazo, 5, 3);
     g1->setColumnStretch(1, 1);
     g1->setColumnStretch(3, 1);
     g1->setRowStretch(6, 1);
 
     // 2 "PCFOR ": the supplier order.
-    FRAPCFOR = nomeado(new QGroupBox(QStringLiteral("PEDIDO AO FORNECEDOR")), "FRAPCFOR");
+    FRAPCFOR = kit::quadro(nullptr, "FRAPCFOR", QStringLiteral("PEDIDO AO FORNECEDOR"));
     auto *g2 = new QGridLayout(FRAPCFOR);
-    campo(g2, 0, 0, QStringLiteral("NR PCFOR"), rotulo(LBLNRPCFOR, "LBLNRPCFOR", FRAPCFOR));
-    campo(g2, 0, 2, QStringLiteral("TIPO DE COMPRA"), rotulo(LBLTIPOCOMPRA, "LBLTIPOCOMPRA", FRAPCFOR));
-    campo(g2, 1, 0, QStringLiteral("TIPO DE ESTOQUE"), rotulo(LBLTE, "LBLTE", FRAPCFOR),
-          rotulo(LBLTIPODEESTOQUE, "LBLTIPODEESTOQUE", FRAPCFOR));
-    campo(g2, 1, 2, QStringLiteral("VENDEDOR"), rotulo(LBLVENDEDOR, "LBLVENDEDOR", FRAPCFOR));
-    campo(g2, 2, 0, QStringLiteral("PEDIDO FORNECEDOR"), rotulo(LBLPEDIDOFORN, "LBLPEDIDOFORN", FRAPCFOR));
-    campo(g2, 2, 2, QStringLiteral("DATA PEDIDO"), rotulo(LBLDTPEDFORN, "LBLDTPEDFORN", FRAPCFOR));
-    campo(g2, 3, 0, QStringLiteral("PRAZO ENTREGA"), rotulo(LBLPRAZO, "LBLPRAZO", FRAPCFOR));
-    campo(g2, 3, 2, QStringLiteral("DATA PRAZO"), rotulo(LBLDTPRAZO, "LBLDTPRAZO", FRAPCFOR));
-    g2->addWidget(new QLabel(QStringLiteral("OBSERVAÇÃO")), 4, 0);
-    g2->addWidget(rotulo(LBLOBSERVACAO, "LBLOBSERVACAO", FRAPCFOR), 4, 1, 1, 3);
+    const std::pair<QLabel **, const char *> pedido[] = {
+        {&LBLNRPCFOR, "LBLNRPCFOR"}, {&LBLTIPOCOMPRA, "LBLTIPOCOMPRA"}, {&LBLTE, "LBLTE"},
+        {&LBLTIPODEESTOQUE, "LBLTIPODEESTOQUE"}, {&LBLVENDEDOR, "LBLVENDEDOR"}, {&LBLPEDIDOFORN, "LBLPEDIDOFORN"},
+        {&LBLDTPEDFORN, "LBLDTPEDFORN"}, {&LBLPRAZO, "LBLPRAZO"}, {&LBLDTPRAZO, "LBLDTPRAZO"},
+        {&LBLOBSERVACAO, "LBLOBSERVACAO"}, {&LBLPCFOR_EMITOPOR, "LBLPCFOR_EMITOPOR"}};
+    for (const auto &[membro, nome] : pedido)
+        *membro = kit::valor(FRAPCFOR, nome, kCampo);
+    campo(g2, 0, 0, QStringLiteral("NR PCFOR"), LBLNRPCFOR);
+    campo(g2, 0, 2, QStringLiteral("TIPO DE COMPRA"), LBLTIPOCOMPRA);
+    campo(g2, 1, 0, QStringLiteral("TIPO DE ESTOQUE"), LBLTE, LBLTIPODEESTOQUE);
+    campo(g2, 1, 2, QStringLiteral("VENDEDOR"), LBLVENDEDOR);
+    campo(g2, 2, 0, QStringLiteral("PEDIDO FORNECEDOR"), LBLPEDIDOFORN);
+    campo(g2, 2, 2, QStringLiteral("DATA PEDIDO"), LBLDTPEDFORN);
+    campo(g2, 3, 0, QStringLiteral("PRAZO ENTREGA"), LBLPRAZO);
+    campo(g2, 3, 2, QStringLiteral("DATA PRAZO"), LBLDTPRAZO);
+    g2->addWidget(kit::legenda(nullptr, QStringLiteral("OBSERVAÇÃO")), 4, 0);
+    g2->addWidget(LBLOBSERVACAO, 4, 1, 1, 3);
     LBLOBSERVACAO->setWordWrap(true);
-    g2->addWidget(new QLabel(QStringLiteral("EMITIDO POR")), 5, 0);
-    g2->addWidget(rotulo(LBLPCFOR_EMITOPOR, "LBLPCFOR_EMITOPOR", FRAPCFOR), 5, 1, 1, 3);
+    g2->addWidget(kit::legenda(nullptr, QStringLiteral("EMITIDO POR")), 5, 0);
+    g2->addWidget(LBLPCFOR_EMITOPOR, 5, 1, 1, 3);
     g2->setColumnStretch(1, 1);
     g2->setColumnStretch(3, 1);
     g2->setRowStretch(6, 1);
 
     // 3 "Produto(s)": the supplier order's items and the forecast awaiting finance.
-    FRAPRODUTOS = nomeado(new QGroupBox(QStringLiteral("PRODUTO(S)")), "FRAPRODUTOS");
+    FRAPRODUTOS = kit::quadro(nullptr, "FRAPRODUTOS", QStringLiteral("PRODUTO(S)"));
     GRIDRELDADOS = nomeado(new ui::Grade(FRAPRODUTOS), "GRIDRELDADOS");
     GRIDPCX = nomeado(new ui::Grade(FRAPRODUTOS), "GRIDPCX");
     auto *g3 = new QGridLayout(FRAPRODUTOS);
     g3->addWidget(GRIDRELDADOS, 0, 0, 1, 4);
-    campo(g3, 1, 0, QStringLiteral("TOTAL ITEMS"), rotulo(LBLTOTALITEMS, "LBLTOTALITEMS", FRAPRODUTOS));
-    campo(g3, 1, 2, QStringLiteral("TOTAL SUB-ITEMS"), rotulo(LBLTOTALSUBITEMS, "LBLTOTALSUBITEMS", FRAPRODUTOS));
-    g3->addWidget(new QLabel(QStringLiteral("PREVISÃO DE PAGAMENTO")), 2, 0, 1, 4);
+    const std::pair<QLabel **, const char *> itens[] = {
+        {&LBLTOTALITEMS, "LBLTOTALITEMS"}, {&LBLTOTALSUBITEMS, "LBLTOTALSUBITEMS"}};
+    for (const auto &[membro, nome] : itens)
+        *membro = kit::valor(FRAPRODUTOS, nome, kCampo);
+    campo(g3, 1, 0, QStringLiteral("TOTAL ITEMS"), LBLTOTALITEMS);
+    campo(g3, 1, 2, QStringLiteral("TOTAL SUB-ITEMS"), LBLTOTALSUBITEMS);
+    g3->addWidget(kit::legenda(nullptr, QStringLiteral("PREVISÃO DE PAGAMENTO")), 2, 0, 1, 4);
     g3->addWidget(GRIDPCX, 3, 0, 1, 4);
     g3->setRowStretch(0, 3);
     g3->setRowStretch(3, 2);
@@ -240,32 +255,29 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::construirAbas()
     GRIDPCX->definirCabecalhos(kPrevisao);
 
     // 4 "Manutenção".
-    FRAMANUTENCAO = nomeado(new QGroupBox(QStringLiteral("ALTERAR O FORNECEDOR")), "FRAMANUTENCAO");
+    FRAMANUTENCAO = kit::quadro(nullptr, "FRAMANUTENCAO", QStringLiteral("ALTERAR O FORNECEDOR"));
 
     // 5 "Estorno".
-    FRAESTORNAR = nomeado(new QGroupBox(QStringLiteral("JUSTIFICATIVA")), "FRAESTORNAR");
-    CMBJUSTIFICATIVA = nomeado(new QComboBox(FRAESTORNAR), "CMBJUSTIFICATIVA");
+    FRAESTORNAR = kit::quadro(nullptr, "FRAESTORNAR", QStringLiteral("JUSTIFICATIVA"));
+    CMBJUSTIFICATIVA = kit::lista(FRAESTORNAR, "CMBJUSTIFICATIVA");
     CMBJUSTIFICATIVA->installEventFilter(new SemDigitacao(CMBJUSTIFICATIVA));
-    TXTJUSTIFICATIVA = nomeado(new QPlainTextEdit(FRAESTORNAR), "TXTJUSTIFICATIVA");
+    TXTJUSTIFICATIVA = kit::texto(FRAESTORNAR, "TXTJUSTIFICATIVA");
     ui::filtros::limitar(TXTJUSTIFICATIVA, 255);
     ui::filtros::maiusculas(TXTJUSTIFICATIVA);
-    LBLMSGESTORNO = nomeado(
-        new QLabel(QStringLiteral(
-                       "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS "
+    LBLMSGESTORNO = kit::legenda(
+        FRAESTORNAR,
+        QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO CORRETOS "
                        ",CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O ESTORNO DE UM "
                        "REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS TERMOS DE "
                        "ESTORNO E TECLE ESTORNAR"),
-                   FRAESTORNAR),
-        "LBLMSGESTORNO");
-    LBLMSGESTORNO->setWordWrap(true);
-    CHKESTORNO = nomeado(new QCheckBox(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), FRAESTORNAR),
-                         "CHKESTORNO");
-    BTESTORNAR = nomeado(new QPushButton(QStringLiteral("Estornar"), FRAESTORNAR), "BTESTORNAR");
-    BTESTORNAR->setAutoDefault(false);
+        "LBLMSGESTORNO",
+        {.quebra = true});
+    CHKESTORNO = kit::marca(FRAESTORNAR, "CHKESTORNO", QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"));
+    BTESTORNAR = kit::botao(FRAESTORNAR, "BTESTORNAR", QStringLiteral("Estornar"));
     auto *g5 = new QGridLayout(FRAESTORNAR);
-    g5->addWidget(new QLabel(QStringLiteral("MOTIVO DO ESTORNO")), 0, 0);
+    g5->addWidget(kit::legenda(nullptr, QStringLiteral("MOTIVO DO ESTORNO")), 0, 0);
     g5->addWidget(CMBJUSTIFICATIVA, 0, 1);
-    g5->addWidget(new QLabel(QStringLiteral("JUSTIFICATIVA")), 1, 0, Qt::AlignTop);
+    g5->addWidget(kit::legenda(nullptr, QStringLiteral("JUSTIFICATIVA")), 1, 0, Qt::AlignTop);
     g5->addWidget(TXTJUSTIFICATIVA, 1, 1);
     g5->addWidget(LBLMSGESTORNO, 2, 0, 1, 2);
     auto *confirma = new QHBoxLayout;
@@ -290,30 +302,28 @@ void COMPRA_FRMSOLICITACOMPRA_CMER::construirAbas()
 
 void COMPRA_FRMSOLICITACOMPRA_CMER::construirBotoes()
 {
-    auto botao = [this](QPushButton *&membro, const char *nome, const QString &legenda) {
-        membro = nomeado(new QPushButton(legenda, corpo()), nome);
-        membro->setAutoDefault(false);
-        return membro;
-    };
     auto *linha = new QHBoxLayout;
-    for (QPushButton *b : {botao(BtConcluir, "BtConcluir", QStringLiteral("Concluir ")),
-                           botao(BTENCERRARPEDIDO, "BTENCERRARPEDIDO", QStringLiteral("&Encerrar Pedido")),
-                           botao(BTVER, "BTVER", QStringLiteral("VER")),
-                           botao(BtExcluir, "BtExcluir", QStringLiteral("EXCLUIR")),
-                           botao(BTINCLUIR, "BTINCLUIR", QStringLiteral("&Incluir")),
-                           botao(BTLIBERAR, "BTLIBERAR", QStringLiteral("&Liberar")),
-                           botao(BtAbortar, "BtAbortar", QStringLiteral("ABORTAR")),
-                           botao(BtVoltar, "BtVoltar", QStringLiteral("&Voltar")),
-                           botao(BTCARREGARRAZAO, "BTCARREGARRAZAO", QStringLiteral("Selecionar Razão")),
-                           botao(BtAlterar, "BtAlterar", QStringLiteral("ALTERAR")),
-                           botao(BtSalvar, "BtSalvar", QStringLiteral("&Salvar")),
-                           botao(BTREIMPRIMIR, "BTREIMPRIMIR", QStringLiteral("Reimprimir")),
-                           botao(BTPECA, "BTPECA", QStringLiteral("&Estoque"))})
+    BtConcluir = kit::botao(corpo(), "BtConcluir", QStringLiteral("Concluir "));
+    BTENCERRARPEDIDO = kit::botao(corpo(), "BTENCERRARPEDIDO", QStringLiteral("&Encerrar Pedido"));
+    BTVER = kit::botao(corpo(), "BTVER", QStringLiteral("VER"));
+    BtExcluir = kit::botao(corpo(), "BtExcluir", QStringLiteral("EXCLUIR"));
+    BTINCLUIR = kit::botao(corpo(), "BTINCLUIR", QStringLiteral("&Incluir"));
+    BTLIBERAR = kit::botao(corpo(), "BTLIBERAR", QStringLiteral("&Liberar"));
+    BtAbortar = kit::botao(corpo(), "BtAbortar", QStringLiteral("ABORTAR"));
+    BtVoltar = kit::botao(corpo(), "BtVoltar", QStringLiteral("&Voltar"));
+    BTCARREGARRAZAO = kit::botao(corpo(), "BTCARREGARRAZAO", QStringLiteral("Selecionar Razão"));
+    BtAlterar = kit::botao(corpo(), "BtAlterar", QStringLiteral("ALTERAR"));
+    BtSalvar = kit::botao(corpo(), "BtSalvar", QStringLiteral("&Salvar"));
+    BTREIMPRIMIR = kit::botao(corpo(), "BTREIMPRIMIR", QStringLiteral("Reimprimir"));
+    BTPECA = kit::botao(corpo(), "BTPECA", QStringLiteral("&Estoque"));
+    for (QPushButton *b : {BtConcluir, BTENCERRARPEDIDO, BTVER, BtExcluir, BTINCLUIR, BTLIBERAR, BtAbortar, BtVoltar,
+                           BTCARREGARRAZAO, BtAlterar, BtSalvar, BTREIMPRIMIR, BTPECA})
         linha->addWidget(b);
     linha->addStretch(1);
-    for (QPushButton *b : {botao(BTCANCELAR, "BTCANCELAR", QStringLiteral("&Cancelar")),
-                           botao(BTAJUDA, "BTAJUDA", QStringLiteral("A&JUDA")),
-                           botao(BTSAIR, "BTSAIR", QStringLiteral("&Sair"))})
+    BTCANCELAR = kit::botao(corpo(), "BTCANCELAR", QStringLiteral("&Cancelar"));
+    BTAJUDA = kit::botao(corpo(), "BTAJUDA", QStringLiteral("A&JUDA"));
+    BTSAIR = kit::botao(corpo(), "BTSAIR", QStringLiteral("&Sair"));
+    for (QPushButton *b : {BTCANCELAR, BTAJUDA, BTSAIR})
         linha->addWidget(b);
 
     auto *raiz = new QVBoxLayout(corpo());
@@ -491,8 +501,7 @@ std::optional<ui::Inconsistencia> COMPRA_FRMSOLICITACOMPRA_CMER::consistirNumero
             LBLNRPCFOR->clear();
             ui::mostrarAviso(db::Aviso{QStringLiteral("NUMERO DE PEDIDO DE COMPRA PCFOR NÃO FOI LOCALIZADO,POR FAVOR "
                                                       "VERIFIQUE O NUMERO DIGITADO"),
-                                       {}, db::Aviso::Icone::Informacao},
-                             this);
+                                       {}, db::Aviso::Icone::Informacao}, this);
             return ui::Inconsistencia::jaMostrada(TXTNUMERO);
         }
         LBLNROCF->setText(QString::number(*ocf));

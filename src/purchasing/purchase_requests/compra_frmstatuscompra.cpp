@@ -4,6 +4,7 @@
 #include "core/ui/ajuda.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/preencher_combo.h"
 #include "purchasing/purchase_requests/status_compra_dados.h"
 
@@ -19,6 +20,8 @@
 
 namespace arv::compras {
 
+namespace kit = ui::kit;
+
 using ui::nomeado;
 
 namespace {
@@ -31,23 +34,23 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA(const db::Sessao &sessao, QWidget
     setWindowTitle(QStringLiteral("STATUS COMPRA"));
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(100), QStringLiteral("BTCancelar_Click"));
 
-    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("SELECIONE"), corpo()), "FRAOPCAO");
-    LBLAJUDA = nomeado(new QLabel(FRAOPCAO), "LBLAJUDA");
-    TXTNR_CCPRA = nomeado(new QLineEdit(FRAOPCAO), "TXTNR_CCPRA");
+    FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"));
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
+    TXTNR_CCPRA = kit::caixa(FRAOPCAO, "TXTNR_CCPRA");
     TXTNR_CCPRA->setMaxLength(9);
     ui::filtros::somenteDigitos(TXTNR_CCPRA);
-    TXTCODPECA = nomeado(new QLineEdit(FRAOPCAO), "TXTCODPECA");
+    TXTCODPECA = kit::caixa(FRAOPCAO, "TXTCODPECA");
     TXTCODPECA->setMaxLength(30);
     ui::filtros::maiusculas(TXTCODPECA);
-    BTPESQUISAR = nomeado(new QPushButton(QStringLiteral("&Pesquisar"), FRAOPCAO), "BTPESQUISAR");
+    BTPESQUISAR = kit::botao(FRAOPCAO, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
     auto *lo = new QVBoxLayout(FRAOPCAO);
     auto *acao = new QHBoxLayout;
     acao->addWidget(CMBSEL, 1);
     lo->addLayout(acao);
     auto *filtros = new QHBoxLayout;
-    filtros->addWidget(new QLabel(QStringLiteral("COTAÇÃO")));
+    filtros->addWidget(kit::legenda(nullptr, QStringLiteral("COTAÇÃO")));
     filtros->addWidget(TXTNR_CCPRA);
-    filtros->addWidget(new QLabel(QStringLiteral("CÓDIGO DA PEÇA")));
+    filtros->addWidget(kit::legenda(nullptr, QStringLiteral("CÓDIGO DA PEÇA")));
     filtros->addWidget(TXTCODPECA);
     filtros->addWidget(BTPESQUISAR);
     filtros->addStretch(1);
@@ -60,9 +63,7 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA(const db::Sessao &sessao, QWidget
     auto *lote = new QWidget;
     auto *fl = new QFormLayout(lote);
     auto campo = [lote, fl](QLabel *&membro, const char *nome, const QString &legenda) {
-        membro = nomeado(new QLabel(lote), nome);
-        membro->setFrameShape(QFrame::Panel);
-        membro->setFrameShadow(QFrame::Sunken);
+        membro = kit::valor(lote, nome, {.moldura = kit::Moldura::Afundada});
         fl->addRow(legenda, membro);
     };
     campo(LBLSELECIONADO, "LBLSELECIONADO", QStringLiteral("SCPRA/ITEM"));
@@ -74,14 +75,12 @@ COMPRA_FRMSTATUSCOMPRA::COMPRA_FRMSTATUSCOMPRA(const db::Sessao &sessao, QWidget
     campo(LBLTIPO_CLTP, "LBLTIPO_CLTP", QStringLiteral("TIPO DO LOTE"));
     TABGERAL->addTab(lote, QStringLiteral("LOTE"));
 
-    BTCANCELAR = nomeado(new QPushButton(QStringLiteral("&Cancelar"), corpo()), "BTCANCELAR");
+    BTCANCELAR = kit::botao(corpo(), "BTCANCELAR", QStringLiteral("&Cancelar"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-    BTSAIR = nomeado(new QPushButton(QStringLiteral("&Sair"), corpo()), "BTSAIR");
-    BTAJUDA = nomeado(new QPushButton(QStringLiteral("Ajuda"), corpo()), "BTAJUDA");
+    BTSAIR = kit::botao(corpo(), "BTSAIR", QStringLiteral("&Sair"));
+    BTAJUDA = kit::botao(corpo(), "BTAJUDA", QStringLiteral("Ajuda"));
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    for (QPushButton *b : {BTPESQUISAR, BTCANCELAR, BTAJUDA, BTSAIR})
-        b->setAutoDefault(false);
     for (QPushButton *b : {BTCANCELAR, BTAJUDA, BTSAIR})
         botoes->addWidget(b);
 

@@ -2,6 +2,7 @@
 
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/tela.h"
@@ -16,44 +17,39 @@
 
 namespace arv::compras {
 
-using ui::nomeado;
+namespace kit = ui::kit;
 
 ESTOQUE_SOLICITACAO::ESTOQUE_SOLICITACAO(const db::Sessao &sessao, qint32 nrPedido, qint32 pse, QWidget *pai)
     : QDialog(pai), sessao_(sessao), nrPedido_(nrPedido), pse_(pse)
 {
     setObjectName(QStringLiteral("ESTOQUE_SOLICITACAO"));
     setWindowTitle(QStringLiteral("ESTOQUE - ITENS DA SOLICITAÇÃO DE COMPRA"));
-    LBLNRPEDIDO = nomeado(new QLabel(QString::number(nrPedido), this), "LBLNRPEDIDO");
-    BTPRODUTO = nomeado(new QPushButton(QStringLiteral("&Produto"), this), "BTPRODUTO");
-    LBLCODIGO = nomeado(new QLabel(this), "LBLCODIGO");
-    LBLCODPROD = nomeado(new QLabel(this), "LBLCODPROD");
-    LBLPRODUTO = nomeado(new QLabel(this), "LBLPRODUTO");
-    TXTQTDE = nomeado(new QLineEdit(this), "TXTQTDE");
+    LBLNRPEDIDO = kit::legenda(this, QString::number(nrPedido), "LBLNRPEDIDO");
+    BTPRODUTO = kit::botao(this, "BTPRODUTO", QStringLiteral("&Produto"));
+    // The chosen product in sunken panels, as the old value boxes.
+    const kit::Rotulo campo{.moldura = kit::Moldura::Afundada, .largura = 80};
+    LBLCODIGO = kit::valor(this, "LBLCODIGO", campo);
+    LBLCODPROD = kit::valor(this, "LBLCODPROD", campo);
+    LBLPRODUTO = kit::valor(this, "LBLPRODUTO", campo);
+    TXTQTDE = kit::caixa(this, "TXTQTDE");
     TXTQTDE->setMaxLength(12);
     ui::filtros::somenteValor(TXTQTDE);
-    CMBSTATUS = nomeado(new QComboBox(this), "CMBSTATUS");
+    CMBSTATUS = kit::lista(this, "CMBSTATUS");
     CMBSTATUS->addItems({QStringLiteral("NORMAL"), QStringLiteral("URGENTE"), QStringLiteral("URGENTISSIMO")});
-    BTINCLUIR = nomeado(new QPushButton(QStringLiteral("&Incluir"), this), "BTINCLUIR");
-    BTSAIR = nomeado(new QPushButton(QStringLiteral("&Sair"), this), "BTSAIR");
-    LBLINCLUIDOS = nomeado(new QLabel(this), "LBLINCLUIDOS");
-    for (QLabel *l : {LBLCODIGO, LBLCODPROD, LBLPRODUTO}) {
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(80);
-    }
-    for (QPushButton *b : {BTPRODUTO, BTINCLUIR, BTSAIR})
-        b->setAutoDefault(false);
+    BTINCLUIR = kit::botao(this, "BTINCLUIR", QStringLiteral("&Incluir"));
+    BTSAIR = kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
+    LBLINCLUIDOS = kit::rotulo(this, "LBLINCLUIDOS");
 
     auto *g = new QGridLayout(this);
-    g->addWidget(new QLabel(QStringLiteral("SCPRA")), 0, 0);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("SCPRA")), 0, 0);
     g->addWidget(LBLNRPEDIDO, 0, 1);
     g->addWidget(BTPRODUTO, 1, 0);
     g->addWidget(LBLCODIGO, 1, 1);
     g->addWidget(LBLCODPROD, 1, 2);
     g->addWidget(LBLPRODUTO, 2, 0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("QTDE")), 3, 0);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("QTDE")), 3, 0);
     g->addWidget(TXTQTDE, 3, 1);
-    g->addWidget(new QLabel(QStringLiteral("STATUS")), 3, 2);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("STATUS")), 3, 2);
     g->addWidget(CMBSTATUS, 3, 3);
     g->addWidget(LBLINCLUIDOS, 4, 0, 1, 2);
     g->addWidget(BTINCLUIR, 4, 2);

@@ -8,6 +8,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -35,6 +36,8 @@
 
 namespace arv::compras {
 
+namespace kit = ui::kit;
+
 using ui::nomeado;
 
 namespace {
@@ -44,50 +47,40 @@ constexpr qint32 kPseNovo = 7600;
 const QString kNovo = QStringLiteral("NOVO");
 const QString kSupervisor = QStringLiteral("SUPERVISOR");
 
-QLabel *rotulo(QWidget *pai, const char *nome)
-{
-    return nomeado(new QLabel(pai), nome);
-}
-
-QGroupBox *quadro(QWidget *pai, const char *nome, const QString &titulo = QString())
-{
-    return nomeado(new QGroupBox(titulo, pai), nome);
-}
-
 } // namespace
 
 FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOrigem_, QWidget *pai)
     : ui::Tela(u'L', kCfs, sessao, pai),
       tituloOrigem(tituloOrigem_),
-      LBLAJUDA(rotulo(this, "LBLAJUDA")),
-      FRACONTROLE(quadro(this, "FRACONTROLE", QStringLiteral("INFORME A STL OU DE DUPLO CLICK NO ITEM DA GRID"))),
-      TXTNUMERO(nomeado(new QLineEdit(this), "TXTNUMERO")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
+      FRACONTROLE(kit::quadro(this, "FRACONTROLE", QStringLiteral("INFORME A STL OU DE DUPLO CLICK NO ITEM DA GRID"))),
+      TXTNUMERO(kit::caixa(this, "TXTNUMERO")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRASOLICITA(quadro(this, "FRASOLICITA")),
-      LBLNR_STTL(rotulo(this, "LBLNR_STTL")),
-      LBLSOLICITANTE(rotulo(this, "LBLSOLICITANTE")),
-      LBLDATA(rotulo(this, "LBLDATA")),
-      LBLHORA(rotulo(this, "LBLHORA")),
-      LBLDEPARTAMENTO(rotulo(this, "LBLDEPARTAMENTO")),
-      LBLDOE(rotulo(this, "LBLDOE")),
-      CMBTIPO_STL(nomeado(new QComboBox(this), "CMBTIPO_STL")),
-      CMBSTATUSSCPRA(nomeado(new QComboBox(this), "CMBSTATUSSCPRA")),
-      FRATAREFA(quadro(this, "FRATAREFA")),
-      CMBTAREFA_STTL(nomeado(new QComboBox(this), "CMBTAREFA_STTL")),
-      TXTJUSTIFICATIVA(nomeado(new QPlainTextEdit(this), "TXTJUSTIFICATIVA")),
-      FRATAREFA_AJUDA(quadro(this, "FRATAREFA_AJUDA")),
+      FRASOLICITA(kit::quadro(this, "FRASOLICITA")),
+      LBLNR_STTL(kit::rotulo(this, "LBLNR_STTL")),
+      LBLSOLICITANTE(kit::rotulo(this, "LBLSOLICITANTE")),
+      LBLDATA(kit::rotulo(this, "LBLDATA")),
+      LBLHORA(kit::rotulo(this, "LBLHORA")),
+      LBLDEPARTAMENTO(kit::rotulo(this, "LBLDEPARTAMENTO")),
+      LBLDOE(kit::rotulo(this, "LBLDOE")),
+      CMBTIPO_STL(kit::lista(this, "CMBTIPO_STL")),
+      CMBSTATUSSCPRA(kit::lista(this, "CMBSTATUSSCPRA")),
+      FRATAREFA(kit::quadro(this, "FRATAREFA")),
+      CMBTAREFA_STTL(kit::lista(this, "CMBTAREFA_STTL")),
+      TXTJUSTIFICATIVA(kit::texto(this, "TXTJUSTIFICATIVA")),
+      FRATAREFA_AJUDA(kit::quadro(this, "FRATAREFA_AJUDA")),
       ORIG(new PainelParteSttl(PainelParteSttl::Lado::Origem, this)),
       DEST(new PainelParteSttl(PainelParteSttl::Lado::Destino, this)),
-      FRARESULTADO(quadro(this, "FRARESULTADO")),
-      LBLnScpra(rotulo(this, "LBLnScpra")),
-      LBLTIPOSCPRA(rotulo(this, "LBLTIPOSCPRA")),
-      LBLUSUARIO_SCPRA(rotulo(this, "LBLUSUARIO_SCPRA")),
-      LBLTIPODEESTOQUE(rotulo(this, "LBLTIPODEESTOQUE")),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
+      LBLnScpra(kit::rotulo(this, "LBLnScpra")),
+      LBLTIPOSCPRA(kit::rotulo(this, "LBLTIPOSCPRA")),
+      LBLUSUARIO_SCPRA(kit::rotulo(this, "LBLUSUARIO_SCPRA")),
+      LBLTIPODEESTOQUE(kit::rotulo(this, "LBLTIPODEESTOQUE")),
       GRIDPEDIDO(nomeado(new ui::Grade(this), "GRIDPEDIDO")),
-      LBLITENSELECIONADOS(nomeado(new QLabel(QStringLiteral("FORAM SELECIONADOS ITEMS"), this), "LBLITENSELECIONADOS")),
+      LBLITENSELECIONADOS(kit::legenda(this, QStringLiteral("FORAM SELECIONADOS ITEMS"), "LBLITENSELECIONADOS")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      BtConfirmar(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), "BtConfirmar")),
-      BTIMPRIMIR(nomeado(new QPushButton(QStringLiteral("Im&primir"), this), "BTIMPRIMIR")),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
+      BTIMPRIMIR(kit::botao(this, "BTIMPRIMIR", QStringLiteral("Im&primir"))),
       MNU_SCPRA(nomeado(new QMenu(this), "MNU_SCPRA"))
 {
     setWindowTitle(QStringLiteral("STTL-SOLICITAÇÃO DE TAREFAS DE TRANSPORTES E LOGISTICA"));
@@ -117,11 +110,11 @@ FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOr
     ft->addRow(QStringLiteral("TAREFA SOLICITADA .:"), CMBTAREFA_STTL);
     ft->addRow(QStringLiteral("OBSERVAÇÃO DA SOLICITAÇÃO maximo de 255 caracters"), TXTJUSTIFICATIVA);
     auto *fa = new QVBoxLayout(FRATAREFA_AJUDA);
-    auto *msg = nomeado(new QLabel(QStringLiteral("SELECIONE A TAREFA A SER REALIZADA E INFORME A ORIGEM E O DESTINO "
-                                                  "DO SERVIÇO SOLICITADO"),
-                                   FRATAREFA_AJUDA),
-                        "LBLMSGTAREFA");
-    msg->setWordWrap(true);
+    auto *msg = kit::legenda(FRATAREFA_AJUDA,
+                             QStringLiteral("SELECIONE A TAREFA A SER REALIZADA E INFORME A ORIGEM E O DESTINO "
+                                            "DO SERVIÇO SOLICITADO"),
+                             "LBLMSGTAREFA",
+                             {.quebra = true});
     fa->addWidget(msg);
     fs->addRow(FRATAREFA);
     fs->addRow(FRATAREFA_AJUDA);
@@ -147,7 +140,7 @@ FATLOG_FRMSTTL::FATLOG_FRMSTTL(const db::Sessao &sessao, const QString &tituloOr
     TABGERAL->addTab(FRARESULTADO, QStringLiteral("CONSULTAS"));
 
     auto *fc = new QHBoxLayout(FRACONTROLE);
-    fc->addWidget(new QLabel(QStringLiteral("SCPRA"), FRACONTROLE));
+    fc->addWidget(kit::legenda(FRACONTROLE, QStringLiteral("SCPRA")));
     fc->addWidget(TXTNUMERO);
     fc->addStretch(1);
 

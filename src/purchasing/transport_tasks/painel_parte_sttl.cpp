@@ -5,6 +5,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
@@ -23,15 +24,12 @@
 namespace arv::compras {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
-QLabel *rotulo(QWidget *pai, const char *nome)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
+// The panel's values may be selected and copied.
+constexpr kit::Rotulo kCopiavel{.selecionavel = true};
 
 } // namespace
 
@@ -41,23 +39,23 @@ PainelParteSttl::PainelParteSttl(Lado lado_, QWidget *pai)
       PESQUISA(nomeado(new partes::PesquisaPartes(this), "PESQUISA")),
       FRAOPCSTRAZAO(new partes::OpcoesPesquisaPartes(PESQUISA, this)),
       CMBTIPORAZAO(FRAOPCSTRAZAO->CMBTIPORAZAO),
-      FRAMOSTRAR(nomeado(new QGroupBox(this), "FRAMOSTRAR")),
-      LBLRAZAOSOCIAL(nomeado(new ui::RotuloLink(QString(), this), "LBLRAZAOSOCIAL")),
-      LBLTIPORAZAO(rotulo(this, "LBLTIPORAZAO")),
-      LBLCNPJCPF(rotulo(this, "LBLCNPJCPF")),
-      LBLIERG(rotulo(this, "LBLIERG")),
-      LBLENDERECO(rotulo(this, "LBLENDERECO")),
-      LBLNUMERO(rotulo(this, "LBLNUMERO")),
-      LBLCOMPLEMENTO(rotulo(this, "LBLCOMPLEMENTO")),
-      LBLBAIRRO(rotulo(this, "LBLBAIRRO")),
-      LBLCIDADE(rotulo(this, "LBLCIDADE")),
-      LBLUF(rotulo(this, "LBLUF")),
-      LBLCEP(rotulo(this, "LBLCEP")),
-      LBLddd(rotulo(this, "LBLddd")),
-      LBLTELEFONE(rotulo(this, "LBLTELEFONE")),
-      LBLemail(rotulo(this, "LBLemail")),
-      LBLCONTATO_PRINCIPAL(rotulo(this, "LBLCONTATO_PRINCIPAL")),
-      LBLCLASSE(rotulo(this, "LBLCLASSE"))
+      FRAMOSTRAR(kit::quadro(this, "FRAMOSTRAR")),
+      LBLRAZAOSOCIAL(kit::link(this, "LBLRAZAOSOCIAL", QString())),
+      LBLTIPORAZAO(kit::rotulo(this, "LBLTIPORAZAO", kCopiavel)),
+      LBLCNPJCPF(kit::rotulo(this, "LBLCNPJCPF", kCopiavel)),
+      LBLIERG(kit::rotulo(this, "LBLIERG", kCopiavel)),
+      LBLENDERECO(kit::rotulo(this, "LBLENDERECO", kCopiavel)),
+      LBLNUMERO(kit::rotulo(this, "LBLNUMERO", kCopiavel)),
+      LBLCOMPLEMENTO(kit::rotulo(this, "LBLCOMPLEMENTO", kCopiavel)),
+      LBLBAIRRO(kit::rotulo(this, "LBLBAIRRO", kCopiavel)),
+      LBLCIDADE(kit::rotulo(this, "LBLCIDADE", kCopiavel)),
+      LBLUF(kit::rotulo(this, "LBLUF", kCopiavel)),
+      LBLCEP(kit::rotulo(this, "LBLCEP", kCopiavel)),
+      LBLddd(kit::rotulo(this, "LBLddd", kCopiavel)),
+      LBLTELEFONE(kit::rotulo(this, "LBLTELEFONE", kCopiavel)),
+      LBLemail(kit::rotulo(this, "LBLemail", kCopiavel)),
+      LBLCONTATO_PRINCIPAL(kit::rotulo(this, "LBLCONTATO_PRINCIPAL", kCopiavel)),
+      LBLCLASSE(kit::rotulo(this, "LBLCLASSE", kCopiavel))
 {
     setObjectName(lado == Lado::Origem ? QStringLiteral("FRARAZAOSOCIAL_ORIG") : QStringLiteral("FRARAZAOSOCIAL_DEST"));
     PESQUISA->GRIDDADOS->setObjectName(lado == Lado::Origem ? QStringLiteral("GRIDRAZAO_ORIG")

@@ -2,6 +2,7 @@
 
 #include "teste_main.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,27 @@ private Q_SLOTS:
         QCOMPARE(l->minimumWidth(), 70);
         QCOMPARE(l->minimumHeight(), 22);
         QCOMPARE(ui::kit::valor(&pai, "LBLOUTRO")->minimumHeight(), 0);
+    }
+
+    // A list kept to its minimum ignores a long item; one that grows still shows it whole.
+    void listaLargura_data()
+    {
+        QTest::addColumn<bool>("cresce");
+        QTest::addColumn<bool>("mostraItem");
+        QTest::newRow("minimo") << false << false;
+        QTest::newRow("cresce") << true << true;
+    }
+
+    void listaLargura()
+    {
+        QFETCH(bool, cresce);
+        QFETCH(bool, mostraItem);
+        QWidget pai;
+        auto *c = ui::kit::lista(&pai, "CMBLISTA", {.largura = 4, .cresce = cresce});
+        const QString longo(40, u'W');
+        c->addItem(longo);
+        QCOMPARE(c->sizeHint().width() > c->fontMetrics().horizontalAdvance(longo), mostraItem);
+        QVERIFY(c->sizeHint().width() >= c->fontMetrics().horizontalAdvance(QString(4, u'X')));
     }
 };
 
