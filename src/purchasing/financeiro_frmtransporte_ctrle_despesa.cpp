@@ -40,7 +40,8 @@ namespace {
 // The party's and the expense's fields: the user may copy what they show.
 constexpr kit::Rotulo kCampo{.selecionavel = true};
 constexpr kit::Lista kLista{.largura = 14};
-constexpr kit::Caixa kCaixaValor{.maximo = ui::filtros::LARGURA_VALOR, .alinhamento = Qt::AlignRight | Qt::AlignVCenter};
+constexpr kit::Caixa kCaixaValor{.maximo = ui::filtros::LARGURA_VALOR,
+                                 .alinhamento = Qt::AlignRight | Qt::AlignVCenter};
 
 const QString kAtencao = QStringLiteral("ATENÇAO");
 const QString kAtencaoSistema = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
@@ -416,11 +417,11 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::MOSTRAR_OBJETOS()
 {
     FRASTATUS->show();
     cadastros::ocultarDespesa(
-        TABGERAL, {FRAOPCAO, LBLAJUDA, CMBOPCAO, TABGERAL, FRACONTACORRENTE, FRARAZAOSOCIAL, FRAOPCSTRAZAO, FRADOC, FRAGRID,
-                   FRATELEFONE, FRADESPESA, FRAESTATISTICA, FRADOCUMENTO_FISCAL, FRACHAVEACESSO, FRACTRL, FRAOPFI,
-                   FRAOPFI_OPERACAO, FRAOPFI_VENCTO, FRAOPFI_PARCELA, FRAOPFI_BOLETO, FRAOPFI_CtaCartao, FRAOPFI_CtaCC,
-                   FRAOPFI_DOCUMENTOOP, FRAOPFI_XML, FRAOPFI_XML_OPERACAO, FRAOPFI_XML_DETALHE, FRAOPFI_XML_PARCELA,
-                   FRAOPFI_XML_VENCTO, GRIDDESPESA, GRIDDADOS});
+        TABGERAL, {FRAOPCAO, LBLAJUDA, CMBOPCAO, TABGERAL, FRACONTACORRENTE, FRARAZAOSOCIAL, FRAOPCSTRAZAO, FRADOC,
+                   FRAGRID, FRATELEFONE, FRADESPESA, FRAESTATISTICA, FRADOCUMENTO_FISCAL, FRACHAVEACESSO, FRACTRL,
+                   FRAOPFI, FRAOPFI_OPERACAO, FRAOPFI_VENCTO, FRAOPFI_PARCELA, FRAOPFI_BOLETO, FRAOPFI_CtaCartao,
+                   FRAOPFI_CtaCC, FRAOPFI_DOCUMENTOOP, FRAOPFI_XML, FRAOPFI_XML_OPERACAO, FRAOPFI_XML_DETALHE,
+                   FRAOPFI_XML_PARCELA, FRAOPFI_XML_VENCTO, GRIDDESPESA, GRIDDADOS});
 
     const QString &m = LBLPROCESSO;
     if (m == ui::modo::INICIAR || m == ui::modo::INFORMAR) {

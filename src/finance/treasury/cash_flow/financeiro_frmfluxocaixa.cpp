@@ -121,7 +121,8 @@ std::optional<L> listaDoTitulo(const std::array<Comando, fluxo::kListas> &comand
 }
 
 // A figure of the flow: a panel, amounts to the right.
-constexpr kit::Rotulo kFigura{.moldura = kit::Moldura::Painel, .largura = 130, .alinhamento = Qt::AlignRight | Qt::AlignVCenter};
+constexpr kit::Rotulo kFigura{
+    .moldura = kit::Moldura::Painel, .largura = 130, .alinhamento = Qt::AlignRight | Qt::AlignVCenter};
 
 // "##,###,##0.00"; an empty cell for no value or zero.
 QString valorDaLinha(const std::optional<Dinheiro> &v)
@@ -374,15 +375,16 @@ QWidget *FINANCEIRO_FRMFLUXOCAIXA::montarFluxo()
         ++linha;
     };
 
-    par(kit::botao(FRAFLUXO, "BTPREVISAO", QStringLiteral("PREVISAO")), LBLSITUACAO, kit::botao(FRAFLUXO, "BTFLUXOCAIXA", QStringLiteral("FLUXO DE CAIXA")),
-        LBLTOTALFLUXO);
+    par(kit::botao(FRAFLUXO, "BTPREVISAO", QStringLiteral("PREVISAO")), LBLSITUACAO,
+        kit::botao(FRAFLUXO, "BTFLUXOCAIXA", QStringLiteral("FLUXO DE CAIXA")), LBLTOTALFLUXO);
     titulo(QStringLiteral("SALDO CAIXA  // CONTA"), 0, 5);
     ++linha;
-    par(kit::botao(FRAFLUXO, "BTSALDOCAIXA", QStringLiteral("CAIXA")), LBLSALDOCAIXA, kit::botao(FRAFLUXO, "BTSALDOCONTA", QStringLiteral("CONTA")),
-        LBLSALDOBANCO);
-    par(kit::botao(FRAFLUXO, "BTCREDITOS", QStringLiteral("CREDITOS")), LBLTOTCREDITO, kit::botao(FRAFLUXO, "BTDEBITOS", QStringLiteral("DEBITOS")),
-        LBLTOTDEBITO);
-    par(BTCREDITOFATURA, LBLCREDITOFATURA, kit::botao(FRAFLUXO, "BTDEBITODUPLICATA", QStringLiteral("DUPLICATA")), LBLDEBITODUPLICATA);
+    par(kit::botao(FRAFLUXO, "BTSALDOCAIXA", QStringLiteral("CAIXA")), LBLSALDOCAIXA,
+        kit::botao(FRAFLUXO, "BTSALDOCONTA", QStringLiteral("CONTA")), LBLSALDOBANCO);
+    par(kit::botao(FRAFLUXO, "BTCREDITOS", QStringLiteral("CREDITOS")), LBLTOTCREDITO,
+        kit::botao(FRAFLUXO, "BTDEBITOS", QStringLiteral("DEBITOS")), LBLTOTDEBITO);
+    par(BTCREDITOFATURA, LBLCREDITOFATURA, kit::botao(FRAFLUXO, "BTDEBITODUPLICATA", QStringLiteral("DUPLICATA")),
+        LBLDEBITODUPLICATA);
     par(kit::botao(FRAFLUXO, "BTCREDITOCHEQUE", QStringLiteral("CHEQUE")), LBLCREDITOCHEQUE,
         kit::botao(FRAFLUXO, "BTDEBITOCHEQUE", QStringLiteral(" CHEQUE")), LBLDEBITOCHEQUE);
     par(kit::botao(FRAFLUXO, "BTCREDITOACERTO", QStringLiteral("ACERTO")), LBLCREDITOACERTO,

@@ -38,7 +38,8 @@ constexpr int kLarguraValor = 16;
 
 // A value label: selectable, amounts to the right.
 constexpr kit::Rotulo kRotulo{.largura = 90, .selecionavel = true};
-constexpr kit::Rotulo kRotuloValor{.largura = 90, .alinhamento = Qt::AlignRight | Qt::AlignVCenter, .selecionavel = true};
+constexpr kit::Rotulo kRotuloValor{
+    .largura = 90, .alinhamento = Qt::AlignRight | Qt::AlignVCenter, .selecionavel = true};
 // The heading of a column of amounts.
 constexpr kit::Rotulo kColuna{.alinhamento = Qt::AlignRight | Qt::AlignVCenter};
 constexpr kit::Caixa kCaixaValor{.maximo = kLarguraValor, .alinhamento = Qt::AlignRight};

@@ -147,7 +147,8 @@ FINANCEIRO_SUBFRMCHEQUE::FINANCEIRO_SUBFRMCHEQUE(const db::Sessao &sessao, Pedid
     auto *manual = new QHBoxLayout(FRAMANUAL);
     manual->addWidget(kit::legenda(this, QStringLiteral("DIGITE OS DADOS")));
     auto *cmc7 = new QHBoxLayout(FRACMC7);
-    cmc7->addWidget(kit::legenda(this, QStringLiteral("PASSE O CHEQUE NO CARTAO CMC7 E DIGITE OS RESTANTES DOS DADOS")));
+    cmc7->addWidget(
+        kit::legenda(this, QStringLiteral("PASSE O CHEQUE NO CARTAO CMC7 E DIGITE OS RESTANTES DOS DADOS")));
     for (QLineEdit *c : {TXTC1, TXTC2, TXTC3})
         cmc7->addWidget(c);
 
@@ -219,8 +220,9 @@ FINANCEIRO_SUBFRMCHEQUE::FINANCEIRO_SUBFRMCHEQUE(const db::Sessao &sessao, Pedid
     proprio->addWidget(CMBCONTA_CORRENTE, 0, 1);
     proprio->addWidget(kit::legenda(this, QStringLiteral("NR CHEQUE .:")), 1, 0);
     proprio->addWidget(TXTNRCHQ, 1, 1);
-    proprio->addWidget(kit::legenda(this, QStringLiteral("SELECIONE A CONTA CORRENTE E INFORME O NUMERO DO CHEQUE"), "LBLMSG_CCC"),
-                       2, 0, 1, 2);
+    proprio->addWidget(
+        kit::legenda(this, QStringLiteral("SELECIONE A CONTA CORRENTE E INFORME O NUMERO DO CHEQUE"), "LBLMSG_CCC"), 2,
+        0, 1, 2);
     proprio->setColumnStretch(1, 1);
     auto *dados = new QGridLayout(FRAPAGAMENTO_DADOS);
     const std::pair<const char *, QLabel *> campos[] = {

@@ -96,7 +96,8 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       // "Conta"
-      FRAPESQUISA_CONTA(kit::quadro(this, "FRAPESQUISA_CONTA", QStringLiteral("Pesquisa Financeira -  Conta Corrente"))),
+      FRAPESQUISA_CONTA(kit::quadro(this, "FRAPESQUISA_CONTA",
+                                    QStringLiteral("Pesquisa Financeira -  Conta Corrente"))),
       FRACONTA_MOVIMENTO(kit::quadro(this, "FRACONTA_MOVIMENTO", QStringLiteral("CONTA DE MOVIMENTO"))),
       CMBTIPO_CONTA(kit::lista(this, "CMBTIPO_CONTA", kLista)),
       OPTCCATIVA(kit::opcao(this, "OPTCCATIVA", QStringLiteral("ATIVA"))),
@@ -136,7 +137,8 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       LblDisponivel(kit::rotulo(this, "LblDisponivel", kDado)),
       LblVeredito(kit::rotulo(this, "LblVeredito", kDado)),
       // "Pesquisar"
-      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA", QStringLiteral("Pesquisa Financeiro Dados Principais - Conta Corrente"))),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA",
+                              QStringLiteral("Pesquisa Financeiro Dados Principais - Conta Corrente"))),
       FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL", QStringLiteral("RAZÃO SOCIAL"))),
       PAINEL(new partes::PainelParte(sessao, partes::fonteNomes(), partes::PainelParte::Exibicao::Alternada, this)),
       FRANOTAFISCAL_FATURA(kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
@@ -173,13 +175,15 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       LBLGRIDSEL(kit::legenda(this, QStringLiteral("Grid Sel"), "LBLGRIDSEL")),
       LBLGRIDDETALHE(kit::legenda(this, QStringLiteral("Grid Det"), "LBLGRIDDETALHE")),
       // "+Detalhes"
-      FRAPESQUISA_BAIXA(kit::quadro(this, "FRAPESQUISA_BAIXA", QStringLiteral("Pesquisa-Financeiro - Detalhes da Baixa Conta Corrente"))),
+      FRAPESQUISA_BAIXA(kit::quadro(this, "FRAPESQUISA_BAIXA",
+                                    QStringLiteral("Pesquisa-Financeiro - Detalhes da Baixa Conta Corrente"))),
       FRAMOVE(kit::quadro(this, "FRAMOVE", QStringLiteral("Movimentação"))),
       LBLMTIPO_MOVE(kit::legenda(this, QStringLiteral("TIPO DE MOVE"), "LBLMTIPO_MOVE")),
       CMBTIPO_MOVE(kit::lista(this, "CMBTIPO_MOVE", kLista)),
       LBLMNR_MOVE(kit::legenda(this, QStringLiteral("NR MOVE"), "LBLMNR_MOVE")),
       TXTNR_MOVE(kit::caixa(this, "TXTNR_MOVE", {.maximo = 10})),
-      LBLLEGENDA_MOVE(kit::legenda(this, QStringLiteral("1-DEPOSITO      2-SAQUE      3-TRANSFERENCIA"), "LBLLEGENDA_MOVE")),
+      LBLLEGENDA_MOVE(kit::legenda(this,
+                                   QStringLiteral("1-DEPOSITO      2-SAQUE      3-TRANSFERENCIA"), "LBLLEGENDA_MOVE")),
       FRAMOVE_DEPOSITO(kit::quadro(this, "FRAMOVE_DEPOSITO", QStringLiteral("Deposito"))),
       LBLMTIPO_DEPO(kit::legenda(this, QStringLiteral("ESPECIE DE DEPOSITO        TIPO DE DEPOSITO"), "LBLMTIPO_DEPO")),
       CMBESPECIE_DEPO(kit::lista(this, "CMBESPECIE_DEPO", kLista)),
@@ -203,7 +207,9 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       CMBTIPO_OPCX(kit::lista(this, "CMBTIPO_OPCX", kLista)),
       LBLMNR_OPCX(kit::legenda(this, QStringLiteral("NR_OPCX"), "LBLMNR_OPCX")),
       TXTNR_OPCX(kit::caixa(this, "TXTNR_OPCX", {.maximo = 10})),
-      LBLLEGENDA_OPCX(kit::legenda(this, QStringLiteral("1-MOVIMENTAÇÃO CAIXA      2-CONCILIAÇÃO BANCARIA      3-CTRL DE BAIXA"), "LBLLEGENDA_OPCX")),
+      LBLLEGENDA_OPCX(kit::legenda(this,
+                                   QStringLiteral("1-MOVIMENTAÇÃO CAIXA      2-CONCILIAÇÃO BANCARIA      3-CTRL DE BAIXA"),
+                                   "LBLLEGENDA_OPCX")),
       FRAOPCX_CAIXA(kit::quadro(this, "FRAOPCX_CAIXA", QStringLiteral("Dados do Caixa"))),
       LBLMTIPO_CX(kit::legenda(this, QStringLiteral("TIPO DE CAIXA"), "LBLMTIPO_CX")),
       CMBTIPO_CX(kit::lista(this, "CMBTIPO_CX", kLista)),
@@ -234,9 +240,13 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
       LBLDT_EM(kit::rotulo(this, "LBLDT_EM", kDado)),
       LBLHR_EM(kit::rotulo(this, "LBLHR_EM", kDado)),
       BTFECHAR_BAIXADET(kit::botao(this, "BTFECHAR_BAIXADET")),
-      LBLMDEPOSITOSAQUEBAIXA(kit::legenda(this, QStringLiteral("DEPOSITOS OU SAQUES ASSOCIADOS A BAIXA SELECIONADA"), "LBLMDEPOSITOSAQUEBAIXA")),
+      LBLMDEPOSITOSAQUEBAIXA(kit::legenda(this,
+                                          QStringLiteral("DEPOSITOS OU SAQUES ASSOCIADOS A BAIXA SELECIONADA"),
+                                          "LBLMDEPOSITOSAQUEBAIXA")),
       GRIDBAIXACTA(nomeado(new ui::Grade(this), "GRIDBAIXACTA")),
-      LBLMFATURADUPLICATABAIXA(kit::legenda(this, QStringLiteral("FATURAS OU DUPLICATAS - ASSOCIADAS A BAIXA SELECIONADA"), "LBLMFATURADUPLICATABAIXA")),
+      LBLMFATURADUPLICATABAIXA(kit::legenda(this,
+                                            QStringLiteral("FATURAS OU DUPLICATAS - ASSOCIADAS A BAIXA SELECIONADA"),
+                                            "LBLMFATURADUPLICATABAIXA")),
       GRIDDUPLIFAT(nomeado(new ui::Grade(this), "GRIDDUPLIFAT")),
       // "Extrato"
       FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
@@ -258,8 +268,8 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
     // Lists the user only picks from, numbers typed digit by digit, buttons drawn
     // as a picture with what they do as their tip.
     for (QComboBox *c : {CMBTIPO_CONTA, CMBNOME_CONTA, CMBMODELO_NFFATURA, CMBGRID, CMBORDENAR, CMBTIPO_MOVE,
-                         CMBESPECIE_DEPO, CMBTIPO_DEPO, CMBESPECIE_SAQUE, CMBTIPO_SAQUE, CMBESPECIE_TRANSF, CMBTIPO_TRANSF,
-                         CMBTIPO_OPCX, CMBTIPO_CX, CMBTIPO_Cbca, CMBTIPO_BAIXA, CMBDOCUMENTO})
+                         CMBESPECIE_DEPO, CMBTIPO_DEPO, CMBESPECIE_SAQUE, CMBTIPO_SAQUE, CMBESPECIE_TRANSF,
+                         CMBTIPO_TRANSF, CMBTIPO_OPCX, CMBTIPO_CX, CMBTIPO_Cbca, CMBTIPO_BAIXA, CMBDOCUMENTO})
         descartarTeclas(c);
     for (QLineEdit *t : {TXTNR_DUPLFAT, TXTNR_MOVE, TXTNR_DEPO, TXTNR_SAQUE, TXTNR_TRANSF, TXTNR_OPCX, TXTnCX, TXTnCbca,
                          TXTnBAIXA})

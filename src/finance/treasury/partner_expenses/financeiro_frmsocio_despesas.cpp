@@ -40,7 +40,8 @@ namespace {
 // The partner's and the expense's fields: the user may copy what they show.
 constexpr kit::Rotulo kCampo{.selecionavel = true};
 constexpr kit::Lista kLista{.largura = 14};
-constexpr kit::Caixa kCaixaValor{.maximo = ui::filtros::LARGURA_VALOR, .alinhamento = Qt::AlignRight | Qt::AlignVCenter};
+constexpr kit::Caixa kCaixaValor{.maximo = ui::filtros::LARGURA_VALOR,
+                                 .alinhamento = Qt::AlignRight | Qt::AlignVCenter};
 
 const QString kAjudaInicio = QStringLiteral("SELECIONE UMA DAS OPÇOES DE LANÇAMENTO E SIGA A TELA DE AJUDA");
 
@@ -270,11 +271,15 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaPagamento()
     auto *cc = new QGridLayout(FRAOPFI_CtaCC);
     cc->addWidget(CMBCONTA_CORRENTE, 0, 0);
     cc->addWidget(TXTNRDOCBANCARIO, 0, 1);
-    cc->addWidget(kit::legenda(this, QStringLiteral("SELECIONE A CONTA CORRENTE E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO")), 1, 0, 1, 2);
+    cc->addWidget(
+        kit::legenda(this, QStringLiteral("SELECIONE A CONTA CORRENTE E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO")), 1,
+        0, 1, 2);
     auto *cartao = new QGridLayout(FRAOPFI_CtaCartao);
     cartao->addWidget(kit::legenda(this, QStringLiteral("NR ORPAG.:")), 0, 0);
     cartao->addWidget(TXTNRORPAG, 0, 1);
-    cartao->addWidget(kit::legenda(this, QStringLiteral("SELECIONE A ADMINISTRADORA E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO")), 1, 0, 1, 2);
+    cartao->addWidget(
+        kit::legenda(this, QStringLiteral("SELECIONE A ADMINISTRADORA E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO")), 1,
+        0, 1, 2);
     auto *docop = new QGridLayout(FRAOPFI_DOCUMENTOOP);
     docop->addWidget(LBLMDOCUMENTOOP, 0, 0);
     docop->addWidget(TXTNRDOCUMENTOOP, 0, 1);
@@ -318,14 +323,15 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::montarTela()
     status->addWidget(LBLMSGAJUDA, 1, 0, 1, c + 1);
     status->setColumnStretch(c, 1);
 
-    cadastros::montarCorpoDespesa(corpo(), {FRAOPCAO, CMBSEL, CMBOPCAO, LBLAJUDA, FRASTATUS, TABGERAL, GRIDDESPESA},
-                                  {montarAbaRazao(), montarAbaDespesa(), montarAbaPagamento()},
-                                  {BTCARREGARRAZAO, BTPAGAR, BtSalvar, BtConcluir, BtAbortar, BTCANCELAR, BTAJUDA, BtSair});
+    cadastros::montarCorpoDespesa(
+        corpo(), {FRAOPCAO, CMBSEL, CMBOPCAO, LBLAJUDA, FRASTATUS, TABGERAL, GRIDDESPESA},
+        {montarAbaRazao(), montarAbaDespesa(), montarAbaPagamento()},
+        {BTCARREGARRAZAO, BTPAGAR, BtSalvar, BtConcluir, BtAbortar, BTCANCELAR, BTAJUDA, BtSair});
     resize(1000, 680);
 
     // Every letter typed arrives in capitals; the value takes digits and ",".
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{TXTDOCUMENTO, TXTOBSERVACAO, TXTDOC, TXTNRORPAG, TXTNRDOCUMENTOOP, TXTcBARRABOLETO})
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTDOCUMENTO, TXTOBSERVACAO, TXTDOC, TXTNRORPAG,
+                                                       TXTNRDOCUMENTOOP, TXTcBARRABOLETO})
         ui::filtros::maiusculas(w);
     ui::marcarCaixaValor(TXTvDESPESA);
     for (QComboBox *cb : {CMBOPCAO, CMBTIPORAZAO, CMBFONE, CMBDOC, CMBCCSP, CMBMES, CMBANO, CMBMODELOFISCAL,
