@@ -8,6 +8,7 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -30,51 +31,17 @@
 namespace arv::compras {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 namespace modo = transporte::modo;
 namespace dados = transporte;
 
 namespace {
 
-QLabel *rotulo(const char *texto, QWidget *pai)
-{
-    return new QLabel(QString::fromUtf8(texto), pai);
-}
-
-QLabel *campo(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QPushButton *botaoTela(const char *legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QGroupBox *quadro(const char *legenda, const char *nome, QWidget *pai)
-{
-    return nomeado(new QGroupBox(QString::fromUtf8(legenda), pai), nome);
-}
-
-QComboBox *combo(const char *nome, QWidget *pai)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setMinimumContentsLength(14);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
-
-cadastros::ConfiguracaoSeletor configuracaoSeletor()
-{
-    cadastros::ConfiguracaoSeletor c;
-    c.lado = cadastros::Lado::Despesa;
-    c.nomes.operacao = "CMBOPERACAO_FINANCEIRA";
-    c.layoutProprio = false;
-    return c;
-}
+// The party's and the expense's fields: the user may copy what they show.
+constexpr kit::Rotulo kCampo{.selecionavel = true};
+constexpr kit::Lista kLista{.largura = 14};
+constexpr kit::Caixa kCaixaValor{.maximo = ui::filtros::LARGURA_VALOR,
+                                 .alinhamento = Qt::AlignRight | Qt::AlignVCenter};
 
 const QString kAtencao = QStringLiteral("ATENÇAO");
 const QString kAtencaoSistema = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
@@ -98,77 +65,69 @@ bool tituloFiscal(const QString &t)
 FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA(const db::Sessao &sessao,
                                                                              const QString &moedaPadrao, QWidget *pai)
     : ui::Tela(u'F', 575, sessao, pai),
-      FRAOPCAO(quadro("SELECIONE", "FRAOPCAO", this)),
-      CMBOPCAO(combo("CMBOPCAO", this)),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      FRASTATUS(quadro("STATUS DO PROCESSO", "FRASTATUS", this)),
-      LBLSELECIONADO(campo("LBLSELECIONADO", this)),
-      LBLMSGAJUDA(campo("LBLMSGAJUDA", this)),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO", kLista)),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA", {.quebra = true})),
+      FRASTATUS(kit::quadro(this, "FRASTATUS", QStringLiteral("STATUS DO PROCESSO"))),
+      LBLSELECIONADO(kit::rotulo(this, "LBLSELECIONADO", kCampo)),
+      LBLMSGAJUDA(kit::rotulo(this, "LBLMSGAJUDA", {.selecionavel = true, .quebra = true})),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRARAZAOSOCIAL(quadro("RAZÃO SOCIAL", "FRARAZAOSOCIAL", this)),
-      LBLRAZAOSOCIAL(campo("LBLRAZAOSOCIAL", this)),
-      CMBTIPORAZAO(combo("CMBTIPORAZAO", this)),
-      FRAOPCSTRAZAO(quadro("OPÇOES  CONSUTA", "FRAOPCSTRAZAO", this)),
-      FRAGRID(quadro("", "FRAGRID", this)),
-      FRATELEFONE(quadro("TELEFONE", "FRATELEFONE", this)),
-      FRADOC(quadro("DOCUMENTO", "FRADOC", this)),
-      FRACONTA(quadro("", "FRACONTA", this)),
-      FRACONTACORRENTE(quadro("CONTA CORRENTE", "FRACONTACORRENTE", this)),
-      CMBCONTA(combo("CMBCONTA", this)),
-      FRADESPESA(quadro("DADOS DA DESPESA", "FRADESPESA", this)),
-      LBLNR_DESPESA(campo("LBLNR_DESPESA", this)),
-      LBLCFDTHR_EMISSAO(campo("LBLCFDTHR_EMISSAO", this)),
-      MSKDT_DESPESA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_DESPESA")),
-      TXTvDESPESA(nomeado(new QLineEdit(this), "TXTvDESPESA")),
-      CMBMOEDA_ORIGINAL(combo("CMBMOEDA_ORIGINAL", this)),
-      LBLSIGLA(campo("LBLSIGLA", this)),
-      LBLCFMO(campo("LBLCFMO", this)),
-      TXTOBSERVACAO(nomeado(new QLineEdit(this), "TXTOBSERVACAO")),
-      FRAESTATISTICA(quadro("ESTATISTICA", "FRAESTATISTICA", this)),
-      LBLTPD(campo("LBLTPD", this)),
-      LBLNOME_DESPCOD(campo("LBLNOME_DESPCOD", this)),
-      LBLCENTRO_CUSTO(campo("LBLCENTRO_CUSTO", this)),
-      LBLcGD(campo("LBLcGD", this)),
-      LBLNOME_GASTO(campo("LBLNOME_GASTO", this)),
-      LBLGRD(campo("LBLGRD", this)),
-      FRADOCUMENTO_FISCAL(quadro("DOCUMENTO FISCAL", "FRADOCUMENTO_FISCAL", this)),
-      TXTNR_DF(nomeado(new QLineEdit(this), "TXTNR_DF")),
-      MSKDT_DF(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_DF")),
-      FRACHAVEACESSO(quadro("CHAVE DE ACESSO", "FRACHAVEACESSO", this)),
-      FRACTRL(quadro("CTRL", "FRACTRL", this)),
-      LBLCTRL(campo("LBLCTRL", this)),
-      LBLNRCTRL(campo("LBLNRCTRL", this)),
-      FRAOPFI(quadro("", "FRAOPFI", this)),
-      FRAOPFI_OPERACAO(quadro("PAGAMENTO", "FRAOPFI_OPERACAO", this)),
-      seletor(new cadastros::SeletorOperacao(configuracaoSeletor(), this)),
-      CMBTIPO_OPFI(seletor->CMBTIPO_OPFI),
-      CMBFORMA_OPFI(seletor->CMBFORMA_OPFI),
-      CMBOPERACAO_FINANCEIRA(seletor->CMBOPFI),
-      LBLOPFI(campo("LBLOPFI", this)),
-      FRAOPFI_VENCTO(quadro("VENCIMENTO", "FRAOPFI_VENCTO", this)),
-      MSKDT_VCTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_VCTO")),
-      FRAOPFI_CtaCC(quadro("CONTA CORRENTE", "FRAOPFI_CtaCC", this)),
-      CMBCONTA_CORRENTE(combo("CMBCONTA_CORRENTE", this)),
-      TXTNRDOCBANCARIO(nomeado(new QLineEdit(this), "TXTNRDOCBANCARIO")),
-      FRAOPFI_PARCELA(quadro("FORMA DE PARCELAMENTO", "FRAOPFI_PARCELA", this)),
-      FRAOPFI_CtaCartao(quadro("CARTÃO DE CREDITO", "FRAOPFI_CtaCartao", this)),
-      FRAOPFI_DOCUMENTOOP(quadro("", "FRAOPFI_DOCUMENTOOP", this)),
-      FRAOPFI_BOLETO(quadro("BOLETO BANCARIO", "FRAOPFI_BOLETO", this)),
-      FRAOPFI_XML(quadro("DUPLICATAS DO DOCUMENTO FISCAL", "FRAOPFI_XML", this)),
-      FRAOPFI_XML_DETALHE(quadro("", "FRAOPFI_XML_DETALHE", this)),
-      FRAOPFI_XML_OPERACAO(quadro("PAGAMENTO", "FRAOPFI_XML_OPERACAO", this)),
-      FRAOPFI_XML_VENCTO(quadro("VENCIMENTO", "FRAOPFI_XML_VENCTO", this)),
-      FRAOPFI_XML_PARCELA(quadro("PARCELAS", "FRAOPFI_XML_PARCELA", this)),
+      FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL", QStringLiteral("RAZÃO SOCIAL"))),
+      LBLRAZAOSOCIAL(kit::rotulo(this, "LBLRAZAOSOCIAL", kCampo)),
+      CMBTIPORAZAO(kit::lista(this, "CMBTIPORAZAO", kLista)),
+      FRAOPCSTRAZAO(kit::quadro(this, "FRAOPCSTRAZAO", QStringLiteral("OPÇOES  CONSUTA"))),
+      FRAGRID(kit::quadro(this, "FRAGRID")),
+      FRATELEFONE(kit::quadro(this, "FRATELEFONE", QStringLiteral("TELEFONE"))),
+      FRADOC(kit::quadro(this, "FRADOC", QStringLiteral("DOCUMENTO"))),
+      FRACONTA(kit::quadro(this, "FRACONTA")),
+      FRACONTACORRENTE(kit::quadro(this, "FRACONTACORRENTE", QStringLiteral("CONTA CORRENTE"))),
+      CMBCONTA(kit::lista(this, "CMBCONTA", kLista)),
+      FRADESPESA(kit::quadro(this, "FRADESPESA", QStringLiteral("DADOS DA DESPESA"))),
+      LBLNR_DESPESA(kit::rotulo(this, "LBLNR_DESPESA", kCampo)),
+      LBLCFDTHR_EMISSAO(kit::rotulo(this, "LBLCFDTHR_EMISSAO", kCampo)),
+      MSKDT_DESPESA(kit::caixaMascara(this, "MSKDT_DESPESA")),
+      TXTvDESPESA(kit::caixa(this, "TXTvDESPESA", kCaixaValor)),
+      CMBMOEDA_ORIGINAL(kit::lista(this, "CMBMOEDA_ORIGINAL", kLista)),
+      LBLSIGLA(kit::rotulo(this, "LBLSIGLA", kCampo)),
+      LBLCFMO(kit::rotulo(this, "LBLCFMO", kCampo)),
+      TXTOBSERVACAO(kit::caixa(this, "TXTOBSERVACAO", {.maximo = 255})),
+      FRAESTATISTICA(kit::quadro(this, "FRAESTATISTICA", QStringLiteral("ESTATISTICA"))),
+      LBLTPD(kit::rotulo(this, "LBLTPD", kCampo)),
+      LBLNOME_DESPCOD(kit::rotulo(this, "LBLNOME_DESPCOD", kCampo)),
+      LBLCENTRO_CUSTO(kit::rotulo(this, "LBLCENTRO_CUSTO", kCampo)),
+      LBLcGD(kit::rotulo(this, "LBLcGD", kCampo)),
+      LBLNOME_GASTO(kit::rotulo(this, "LBLNOME_GASTO", kCampo)),
+      LBLGRD(kit::rotulo(this, "LBLGRD", kCampo)),
+      FRADOCUMENTO_FISCAL(kit::quadro(this, "FRADOCUMENTO_FISCAL", QStringLiteral("DOCUMENTO FISCAL"))),
+      TXTNR_DF(kit::caixa(this, "TXTNR_DF", {.maximo = 30})),
+      MSKDT_DF(kit::caixaMascara(this, "MSKDT_DF")),
+      FRACHAVEACESSO(kit::quadro(this, "FRACHAVEACESSO", QStringLiteral("CHAVE DE ACESSO"))),
+      FRACTRL(kit::quadro(this, "FRACTRL", QStringLiteral("CTRL"))),
+      LBLCTRL(kit::rotulo(this, "LBLCTRL", kCampo)),
+      LBLNRCTRL(kit::rotulo(this, "LBLNRCTRL", kCampo)),
+      // The payment page's own controls under this screen's names.
+      pagamento(this), FRAOPFI(pagamento.FRAOPFI), FRAOPFI_OPERACAO(pagamento.FRAOPFI_OPERACAO),
+      seletor(pagamento.seletor), CMBTIPO_OPFI(seletor->CMBTIPO_OPFI), CMBFORMA_OPFI(seletor->CMBFORMA_OPFI),
+      CMBOPERACAO_FINANCEIRA(seletor->CMBOPFI), LBLOPFI(kit::rotulo(this, "LBLOPFI", kCampo)),
+      FRAOPFI_VENCTO(pagamento.FRAOPFI_VENCTO), MSKDT_VCTO(pagamento.MSKDT_VCTO),
+      FRAOPFI_CtaCC(pagamento.FRAOPFI_CtaCC), CMBCONTA_CORRENTE(pagamento.CMBCONTA_CORRENTE),
+      TXTNRDOCBANCARIO(pagamento.TXTNRDOCBANCARIO), FRAOPFI_PARCELA(pagamento.FRAOPFI_PARCELA),
+      FRAOPFI_CtaCartao(pagamento.FRAOPFI_CtaCartao), FRAOPFI_DOCUMENTOOP(pagamento.FRAOPFI_DOCUMENTOOP),
+      FRAOPFI_BOLETO(pagamento.FRAOPFI_BOLETO), FRAOPFI_XML(pagamento.FRAOPFI_XML),
+      FRAOPFI_XML_DETALHE(pagamento.FRAOPFI_XML_DETALHE),
+      FRAOPFI_XML_OPERACAO(kit::quadro(this, "FRAOPFI_XML_OPERACAO", QStringLiteral("PAGAMENTO"))),
+      FRAOPFI_XML_VENCTO(kit::quadro(this, "FRAOPFI_XML_VENCTO", QStringLiteral("VENCIMENTO"))),
+      FRAOPFI_XML_PARCELA(kit::quadro(this, "FRAOPFI_XML_PARCELA", QStringLiteral("PARCELAS"))),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       GRIDDESPESA(nomeado(new ui::Grade(this), "GRIDDESPESA")),
-      BtSalvar(botaoTela("Salvar", "BtSalvar", this)),
-      BtConcluir(botaoTela("Concluir", "BtConcluir", this)),
-      BtConfirmar(botaoTela("Confirmar", "BtConfirmar", this)),
-      BtAbortar(botaoTela("Ab&ortar", "BtAbortar", this)),
-      BTCARREGARRAZAO(botaoTela("Selecionar Razão", "BTCARREGARRAZAO", this)),
-      BTCANCELAR(botaoTela("&Cancelar", "BTCANCELAR", this)),
-      BTAJUDA(botaoTela("AJUDA", "BTAJUDA", this)),
-      BTSAIR(botaoTela("&Sair", "BTSAIR", this)),
+      BtSalvar(kit::botao(this, "BtSalvar", QStringLiteral("Salvar"))),
+      BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("Concluir"))),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
+      BtAbortar(kit::botao(this, "BtAbortar", QStringLiteral("Ab&ortar"))),
+      BTCARREGARRAZAO(kit::botao(this, "BTCARREGARRAZAO", QStringLiteral("Selecionar Razão"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
       moedaPadrao_(moedaPadrao)
 {
     setWindowTitle(QStringLiteral("CONTROLE DE DESPESA TRANSPORTE"));
@@ -185,12 +144,9 @@ FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::~FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA(
 
 QWidget *FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarAbaRazao()
 {
-    auto *opcoes = new QHBoxLayout(FRAOPCSTRAZAO);
-    opcoes->addWidget(rotulo("TIPO", this));
-    opcoes->addWidget(CMBTIPORAZAO);
-    opcoes->addStretch(1);
+    cadastros::montarOpcoesRazao(FRAOPCSTRAZAO, CMBTIPORAZAO);
     auto *razao = new QGridLayout(FRARAZAOSOCIAL);
-    razao->addWidget(rotulo("RAZÃO SOCIAL", this), 0, 0);
+    razao->addWidget(kit::legenda(this, QStringLiteral("RAZÃO SOCIAL")), 0, 0);
     razao->addWidget(LBLRAZAOSOCIAL, 0, 1);
     razao->addWidget(FRAOPCSTRAZAO, 1, 0, 1, 2);
     razao->addWidget(FRAGRID, 2, 0, 1, 2);
@@ -214,42 +170,42 @@ QWidget *FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarAbaRazao()
 QWidget *FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarAbaDespesa()
 {
     auto *estat = new QGridLayout(FRAESTATISTICA);
-    estat->addWidget(rotulo("TIPO DE DESPESA", this), 0, 0);
+    estat->addWidget(kit::legenda(this, QStringLiteral("TIPO DE DESPESA")), 0, 0);
     estat->addWidget(LBLTPD, 0, 1);
     estat->addWidget(LBLNOME_DESPCOD, 0, 2);
-    estat->addWidget(rotulo("CENTRO DE CUSTO", this), 1, 0);
+    estat->addWidget(kit::legenda(this, QStringLiteral("CENTRO DE CUSTO")), 1, 0);
     estat->addWidget(LBLCENTRO_CUSTO, 1, 1, 1, 2);
-    estat->addWidget(rotulo("GASTO", this), 2, 0);
+    estat->addWidget(kit::legenda(this, QStringLiteral("GASTO")), 2, 0);
     estat->addWidget(LBLcGD, 2, 1);
     estat->addWidget(LBLNOME_GASTO, 2, 2);
     estat->addWidget(LBLGRD, 3, 1, 1, 2);
     estat->setColumnStretch(2, 1);
     auto *fiscal = new QGridLayout(FRADOCUMENTO_FISCAL);
-    fiscal->addWidget(rotulo("NUMERO", this), 0, 0);
+    fiscal->addWidget(kit::legenda(this, QStringLiteral("NUMERO")), 0, 0);
     fiscal->addWidget(TXTNR_DF, 0, 1);
-    fiscal->addWidget(rotulo("DATA", this), 0, 2);
+    fiscal->addWidget(kit::legenda(this, QStringLiteral("DATA")), 0, 2);
     fiscal->addWidget(MSKDT_DF, 0, 3);
     auto *ctrl = new QHBoxLayout(FRACTRL);
     ctrl->addWidget(LBLCTRL);
     ctrl->addWidget(LBLNRCTRL, 1);
 
     auto *despesa = new QGridLayout(FRADESPESA);
-    despesa->addWidget(rotulo("NR DESPESA", this), 0, 0);
+    despesa->addWidget(kit::legenda(this, QStringLiteral("NR DESPESA")), 0, 0);
     despesa->addWidget(LBLNR_DESPESA, 0, 1);
-    despesa->addWidget(rotulo("DATA", this), 0, 2);
+    despesa->addWidget(kit::legenda(this, QStringLiteral("DATA")), 0, 2);
     despesa->addWidget(MSKDT_DESPESA, 0, 3);
-    despesa->addWidget(rotulo("VALOR DA DESPESA", this), 1, 0);
+    despesa->addWidget(kit::legenda(this, QStringLiteral("VALOR DA DESPESA")), 1, 0);
     despesa->addWidget(TXTvDESPESA, 1, 1);
-    despesa->addWidget(rotulo("MOEDA", this), 1, 2);
+    despesa->addWidget(kit::legenda(this, QStringLiteral("MOEDA")), 1, 2);
     auto *moeda = new QHBoxLayout;
     moeda->addWidget(CMBMOEDA_ORIGINAL, 1);
     moeda->addWidget(LBLSIGLA);
-    moeda->addWidget(rotulo("TAXA", this));
+    moeda->addWidget(kit::legenda(this, QStringLiteral("TAXA")));
     moeda->addWidget(LBLCFMO);
     despesa->addLayout(moeda, 1, 3);
-    despesa->addWidget(rotulo("OBSERVAÇÃO", this), 2, 0);
+    despesa->addWidget(kit::legenda(this, QStringLiteral("OBSERVAÇÃO")), 2, 0);
     despesa->addWidget(TXTOBSERVACAO, 2, 1, 1, 3);
-    despesa->addWidget(rotulo("EMITIDO POR -DATA-HORA", this), 3, 0);
+    despesa->addWidget(kit::legenda(this, QStringLiteral("EMITIDO POR -DATA-HORA")), 3, 0);
     despesa->addWidget(LBLCFDTHR_EMISSAO, 3, 1, 1, 3);
     despesa->addWidget(FRAESTATISTICA, 4, 0, 1, 4);
     despesa->addWidget(FRADOCUMENTO_FISCAL, 5, 0, 1, 2);
@@ -266,21 +222,11 @@ QWidget *FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarAbaDespesa()
 
 QWidget *FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarAbaPagamento()
 {
-    auto *op = new QGridLayout(FRAOPFI_OPERACAO);
-    op->addWidget(rotulo("TIPO PAGAMENTO", this), 0, 0);
-    op->addWidget(CMBTIPO_OPFI, 1, 0);
-    op->addWidget(rotulo("FORMA PAGAMENTO", this), 0, 1);
-    op->addWidget(CMBFORMA_OPFI, 1, 1);
-    op->addWidget(rotulo("PAGAMENTO", this), 0, 2);
-    op->addWidget(CMBOPERACAO_FINANCEIRA, 1, 2);
-    op->addWidget(LBLOPFI, 1, 3);
-    auto *venc = new QHBoxLayout(FRAOPFI_VENCTO);
-    venc->addWidget(rotulo("DATA VENCTO:", this));
-    venc->addWidget(MSKDT_VCTO);
-    venc->addStretch(1);
+    pagamento.montarOperacao()->addWidget(LBLOPFI, 1, 3);
+    pagamento.montarVencimento()->addStretch(1);
     auto *cc = new QHBoxLayout(FRAOPFI_CtaCC);
     cc->addWidget(CMBCONTA_CORRENTE, 1);
-    cc->addWidget(rotulo("NR DOCUMENTO", this));
+    cc->addWidget(kit::legenda(this, QStringLiteral("NR DOCUMENTO")));
     cc->addWidget(TXTNRDOCBANCARIO, 1);
     (new QHBoxLayout(FRAOPFI_PARCELA))->addWidget(seletor->CMBPARCELA);
     FRAOPFI_PARCELA->layout()->addWidget(seletor->CMBPRAZO_OPFI);
@@ -288,39 +234,23 @@ QWidget *FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarAbaPagamento()
     for (QGroupBox *q : {FRAOPFI_XML_DETALHE, FRAOPFI_XML_OPERACAO, FRAOPFI_XML_VENCTO, FRAOPFI_XML_PARCELA})
         xml->addWidget(q);
     xml->addWidget(GRIDDADOS, 1);
-
-    auto *opfi = new QGridLayout(FRAOPFI);
-    opfi->addWidget(FRAOPFI_OPERACAO, 0, 0, 1, 2);
-    opfi->addWidget(FRAOPFI_VENCTO, 1, 0);
-    opfi->addWidget(FRAOPFI_PARCELA, 1, 1);
-    opfi->addWidget(FRAOPFI_CtaCC, 2, 0, 1, 2);
-    opfi->addWidget(FRAOPFI_CtaCartao, 3, 0, 1, 2);
-    opfi->addWidget(FRAOPFI_DOCUMENTOOP, 4, 0, 1, 2);
-    opfi->addWidget(FRAOPFI_BOLETO, 5, 0, 1, 2);
-    opfi->setColumnStretch(1, 1);
-    auto *pagina = new QWidget(TABGERAL);
-    auto *v = new QVBoxLayout(pagina);
-    v->addWidget(FRAOPFI);
-    v->addWidget(FRAOPFI_XML, 1);
-    v->addStretch(0);
-    return pagina;
+    return pagamento.montarPagina(TABGERAL);
 }
 
 void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarTela()
 {
-    auto *opcao = new QHBoxLayout(FRAOPCAO);
-    opcao->addWidget(CMBSEL, 1);
-    opcao->addWidget(CMBOPCAO, 1);
-    LBLAJUDA->setWordWrap(true);
-    LBLMSGAJUDA->setWordWrap(true);
     FRASTATUS->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *status = new QVBoxLayout(FRASTATUS);
     status->addWidget(LBLSELECIONADO);
     status->addWidget(LBLMSGAJUDA);
 
-    TABGERAL->addTab(montarAbaRazao(), QStringLiteral("Razão Social"));
-    TABGERAL->addTab(montarAbaDespesa(), QStringLiteral("Despesa"));
-    TABGERAL->addTab(montarAbaPagamento(), QStringLiteral("Pagamento"));
+    QVBoxLayout *corpo = cadastros::montarCorpoDespesa(
+        this->corpo(), {FRAOPCAO, CMBSEL, CMBOPCAO, LBLAJUDA, FRASTATUS, TABGERAL, GRIDDESPESA},
+        {montarAbaRazao(), montarAbaDespesa(), montarAbaPagamento()},
+        {BTCARREGARRAZAO, BtSalvar, BtConcluir, BtConfirmar, BtAbortar, BTCANCELAR, BTAJUDA, BTSAIR});
+    // This screen keeps a spacer above its buttons: in a mode that shows neither a
+    // page nor the bill list, the buttons stay at the foot.
+    corpo->insertStretch(corpo->count() - 1, 0);
 
     using A = ui::Grade::Alinhamento;
     static const ui::Grade::Cabecalho colunas[] = {
@@ -330,34 +260,15 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::montarTela()
         {u"FORMA PAGAMENTO", 2000, A::EsquerdaCentro}};
     GRIDDESPESA->definirCabecalhos(colunas);
 
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    for (QPushButton *b : {BTCARREGARRAZAO, BtSalvar, BtConcluir, BtConfirmar, BtAbortar, BTCANCELAR, BTAJUDA, BTSAIR})
-        botoes->addWidget(b);
-
-    auto *corpo = new QVBoxLayout(this->corpo());
-    corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(FRAOPCAO);
-    corpo->addWidget(LBLAJUDA);
-    corpo->addWidget(FRASTATUS);
-    corpo->addWidget(TABGERAL, 1);
-    corpo->addWidget(GRIDDESPESA, 1);
-    corpo->addStretch(0);
-    corpo->addLayout(botoes);
     // 12000 by 9000 twips at the top left corner.
     move(0, 0);
     resize(800, 600);
 
     // Every letter typed on the screen arrives in capitals; the value takes digits and ",".
-    for (QWidget *w : std::initializer_list<QWidget *>{TXTOBSERVACAO, TXTNR_DF, TXTNRDOCBANCARIO})
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTOBSERVACAO, TXTNR_DF})
         ui::filtros::maiusculas(w);
     ui::marcarCaixaValor(TXTvDESPESA);
-    TXTvDESPESA->setMaxLength(ui::filtros::LARGURA_VALOR);
-    TXTvDESPESA->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TXTOBSERVACAO->setMaxLength(255);
-    TXTNR_DF->setMaxLength(30);
-    TXTNRDOCBANCARIO->setMaxLength(20);
-    for (QComboBox *cb : {CMBOPCAO, CMBTIPORAZAO, CMBCONTA, CMBMOEDA_ORIGINAL, CMBCONTA_CORRENTE})
+    for (QComboBox *cb : {CMBOPCAO, CMBTIPORAZAO, CMBCONTA, CMBMOEDA_ORIGINAL})
         ui::eventos::semDigitacao(cb);
     LBLSIGLA->setText(QStringLiteral("R$"));
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
@@ -505,15 +416,12 @@ void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::MOSTRAR_BOTOES()
 void FINANCEIRO_FRMTRANSPORTE_CTRLE_DESPESA::MOSTRAR_OBJETOS()
 {
     FRASTATUS->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             FRAOPCAO, LBLAJUDA, CMBOPCAO, TABGERAL, FRACONTACORRENTE, FRARAZAOSOCIAL, FRAOPCSTRAZAO, FRADOC, FRAGRID,
-             FRATELEFONE, FRADESPESA, FRAESTATISTICA, FRADOCUMENTO_FISCAL, FRACHAVEACESSO, FRACTRL, FRAOPFI,
-             FRAOPFI_OPERACAO, FRAOPFI_VENCTO, FRAOPFI_PARCELA, FRAOPFI_BOLETO, FRAOPFI_CtaCartao, FRAOPFI_CtaCC,
-             FRAOPFI_DOCUMENTOOP, FRAOPFI_XML, FRAOPFI_XML_OPERACAO, FRAOPFI_XML_DETALHE, FRAOPFI_XML_PARCELA, FRAOPFI_XML_VENCTO,
-             GRIDDESPESA, GRIDDADOS})
-        w->hide();
-    for (int i = RazaoSocial; i <= Pagamento; ++i)
-        TABGERAL->setTabVisible(i, false);
+    cadastros::ocultarDespesa(
+        TABGERAL, {FRAOPCAO, LBLAJUDA, CMBOPCAO, TABGERAL, FRACONTACORRENTE, FRARAZAOSOCIAL, FRAOPCSTRAZAO, FRADOC,
+                   FRAGRID, FRATELEFONE, FRADESPESA, FRAESTATISTICA, FRADOCUMENTO_FISCAL, FRACHAVEACESSO, FRACTRL,
+                   FRAOPFI, FRAOPFI_OPERACAO, FRAOPFI_VENCTO, FRAOPFI_PARCELA, FRAOPFI_BOLETO, FRAOPFI_CtaCartao,
+                   FRAOPFI_CtaCC, FRAOPFI_DOCUMENTOOP, FRAOPFI_XML, FRAOPFI_XML_OPERACAO, FRAOPFI_XML_DETALHE,
+                   FRAOPFI_XML_PARCELA, FRAOPFI_XML_VENCTO, GRIDDESPESA, GRIDDADOS});
 
     const QString &m = LBLPROCESSO;
     if (m == ui::modo::INICIAR || m == ui::modo::INFORMAR) {

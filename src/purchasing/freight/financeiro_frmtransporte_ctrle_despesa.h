@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
+#include "finance/registrations/operations/entrada_despesa.h"
 
 #include <QStringList>
 
@@ -14,13 +15,9 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-namespace arv::cadastros {
-class SeletorOperacao;
-}
 namespace arv::ui {
-class CaixaMascara;
 class Grade;
-} // namespace arv::ui
+}
 
 namespace arv::compras {
 
@@ -127,7 +124,8 @@ public:
     QLabel *const LBLCTRL;
     QLabel *const LBLNRCTRL;
 
-    // Page 2 "Pagamento".
+    // Page 2 "Pagamento", laid out as the other expense screens lay it.
+    cadastros::PagamentoDespesa pagamento;
     QGroupBox *const FRAOPFI;
     QGroupBox *const FRAOPFI_OPERACAO;
     cadastros::SeletorOperacao *const seletor;
