@@ -52,7 +52,7 @@ QLabel *legenda(QWidget *pai, const QString &texto, const char *nome, const Rotu
 {
     auto *l = new QLabel(texto, pai);
     if (nome)
-        l->setObjectName(QString::fromLatin1(nome));
+        l->setObjectName(QString::fromUtf8(nome));
     aplicar(l, r);
     return l;
 }

@@ -23,7 +23,7 @@ class RotuloLink;
 template <typename T>
 T *nomeado(T *controle, const char *nome)
 {
-    controle->setObjectName(QString::fromLatin1(nome));
+    controle->setObjectName(QString::fromUtf8(nome));
     return controle;
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace arv;
 
@@ -31,6 +32,14 @@ private Q_SLOTS:
         QVERIFY(tela.isVisible());
         QTest::keyClicks(t, QStringLiteral("ABCDEFG"));
         QCOMPARE(t->text(), QStringLiteral("ABCDE"));
+    }
+
+    // Members named with accents are found by the name as written in the source.
+    void nomeAcentuado()
+    {
+        QWidget pai;
+        auto *o = ui::kit::opcao(&pai, "OPTNÃO", QStringLiteral("NÃO"));
+        QCOMPARE(pai.findChild<QRadioButton *>(QStringLiteral("OPTNÃO")), o);
     }
 
     // A text of several lines keeps the column's width, pasted or typed.

@@ -130,7 +130,7 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
     int posicao = 0;
     for (const CampoReferencia *campo : ordem) {
         const CampoReferencia &c = *campo;
-        const QByteArray nome = s(c.controle).toLatin1();
+        const QByteArray nome = s(c.controle).toUtf8();
         QWidget *w = nullptr;
         switch (c.forma) {
         case FormaCampo::Texto: {
@@ -178,7 +178,7 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
     // The close button stands beside the entry frame, not in it: an opened
     // reference is shown disabled and can still be closed.
     QWidget *pagina = p.entrada->parentWidget();
-    p.fechar = kit::botao(pagina, s(d.fechar).toLatin1().constData(), QStringLiteral("FECHAR CONSULTA"));
+    p.fechar = kit::botao(pagina, s(d.fechar).toUtf8().constData(), QStringLiteral("FECHAR CONSULTA"));
     p.fechar->hide();
     auto *v = qobject_cast<QVBoxLayout *>(pagina->layout());
     auto *h = new QHBoxLayout;
