@@ -45,7 +45,7 @@ void montarProtocolo()
     executar(u"REPLACE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO) VALUES (7202, 'P-7202', 'IMPRESSORA')"_s);
     executar(u"DELETE FROM OS WHERE NR_OS = 99999"_s);
     executar(u"REPLACE INTO OS (NR_OS, CODPROD, CTRL_INTERNO, SERIE_PECA, SERIAL_CLIENTE, CCSP) VALUES "
-             "(72301, 7202, 'CI-1', 'SP-1', 'SC-1', 17), (72302, 7202, 'CI-2', 'SP-2', 'SC-2', 18), "
+             "(72301, 7299, 'CI-1', 'SP-1', 'SC-1', 17), (72302, 7202, 'CI-2', 'SP-2', 'SC-2', 18), "
              "(72399, 7202, 'CI-UTIL', 'SP-U', 'SC-U', 19)"_s);
     executar(u"DELETE FROM DEREC_RMX_RELDADOS WHERE RMX IN (72100, 72101, 72199)"_s);
     executar(u"INSERT INTO DEREC_RMX_RELDADOS (RMX, ITEM, SUBITEM, CODPROD, PN_CLIENTE, QTDE, NR_NFE, DT_NFE, vNFE, "
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QTest::newRow("product code") << 4 << int(C::CODIGO) << "P-7202";
         QTest::newRow("product name") << 4 << int(C::NOME_DO_PRODUTO) << "IMPRESSORA";
         QTest::newRow("part number") << 4 << int(C::PN_CLIENTE) << "PN-X";
-        QTest::newRow("product key") << 4 << int(C::CODPROD) << "7202";
+        QTest::newRow("the item's product key, not the order's") << 4 << int(C::CODPROD) << "7202";
         QTest::newRow("invoice item") << 4 << int(C::IDpRNF) << "5";
         QTest::newRow("client's order") << 4 << int(C::OSADECLI) << "72301";
         QTest::newRow("piece serial") << 4 << int(C::SERIE) << "SP-1";

@@ -58,6 +58,8 @@ QString formatar(const db::Campo &campo, Forma forma)
 
 std::vector<QStringList> linhas(const db::Resultado &r, std::span<const Fonte> fontes, int colunas)
 {
+    if (r.vazio())
+        return {};
     const ui::formato::Indices indices(r);
     std::vector<int> posicao;
     posicao.reserve(fontes.size());
