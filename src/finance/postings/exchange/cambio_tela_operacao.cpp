@@ -98,11 +98,13 @@ void FINANCEIRO_FRMCAMBIO::ligarOperacao()
     // Rate boxes: digits and one comma; Enter moves along the rates.
     const std::pair<QLineEdit *, QLineEdit *> cadeia[] = {
         {TXTTxJr, TXTTxServ}, {TXTTxServ, TXTpIOF}, {TXTpIOF, TXTpISS}, {TXTpISS, nullptr}};
-    for (const auto &[caixa, proxima] : cadeia)
-        ui::instalarFiltroValor(caixa, [proxima] {
+    for (const auto &par : cadeia) {
+        QLineEdit *proxima = par.second;
+        ui::instalarFiltroValor(par.first, [proxima] {
             if (proxima)
                 proxima->setFocus(Qt::TabFocusReason);
         });
+    }
 }
 
 void FINANCEIRO_FRMCAMBIO::CMBTIPO_CAMBIO_Click()
