@@ -3,6 +3,7 @@
 
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
@@ -32,8 +33,6 @@ using namespace caixa_interno;
 namespace {
 
 // A money box holds a DECIMAL(15,2): thirteen digits, the comma and two decimals.
-constexpr int kLarguraValor = 16;
-
 // A value label: selectable, amounts to the right.
 QLabel *rotulo(QWidget *pai, const char *nome, bool valor = false)
 {
@@ -48,7 +47,7 @@ QLabel *rotulo(QWidget *pai, const char *nome, bool valor = false)
 QLineEdit *caixaValor(QWidget *pai, const char *nome)
 {
     auto *t = nomeado(new QLineEdit(pai), nome);
-    t->setMaxLength(kLarguraValor);
+    t->setMaxLength(ui::filtros::LARGURA_VALOR);
     t->setAlignment(Qt::AlignRight);
     return t;
 }
