@@ -32,7 +32,10 @@ using namespace caixa_interno;
 
 namespace {
 
-// A money box holds a DECIMAL(15,2): thirteen digits, the comma and two decimals.
+// A money box holds a DECIMAL(15,2) as the screens write it, thousands points
+// included: "9.999.999.999.999,99".
+constexpr int kLarguraValor = ui::filtros::LARGURA_VALOR;
+
 // A value label: selectable, amounts to the right.
 QLabel *rotulo(QWidget *pai, const char *nome, bool valor = false)
 {
@@ -47,7 +50,7 @@ QLabel *rotulo(QWidget *pai, const char *nome, bool valor = false)
 QLineEdit *caixaValor(QWidget *pai, const char *nome)
 {
     auto *t = nomeado(new QLineEdit(pai), nome);
-    t->setMaxLength(ui::filtros::LARGURA_VALOR);
+    t->setMaxLength(kLarguraValor);
     t->setAlignment(Qt::AlignRight);
     return t;
 }
