@@ -375,6 +375,8 @@ private Q_SLOTS:
         QCOMPARE(linhas, (QStringList{u"TOTAL DIVIDA=LBLTOTDIVIDA"_s, u"ENCARGOS=TXTENCARGO"_s,
                                       u"VALOR ACORDO=LBLVLACORDO"_s, u"PARCELAS=CMBPARCELA"_s,
                                       u"VALOR PARCELAS=LBLVLPARCELA"_s, u"VENCIMENTO=MSKVENC"_s}));
+        t->TABGERAL->setCurrentWidget(t->PAGINA_ACORDO);
+        teste::retratar(*t, u"dcc_acordo"_s);
     }
 
     // The choices no control offers show their frame; the refinancing names none.

@@ -630,6 +630,11 @@ private Q_SLOTS:
 
         t->BtConcluir->click();
         QCOMPARE(t->LBLPROCESSO, u"CONCLUIR"_s);
+        // Concluding, the statistics tab shows them before the operation is closed.
+        QVERIFY(t->abaVisivel(5));
+        QCOMPARE(t->LBLPrz_MEDIO->text(), u"52,86"_s);
+        t->TABGERAL->setCurrentIndex(5);
+        teste::retratar(*t, u"cambio_estatisticas"_s);
         QCOMPARE(t->GridDebito->linhasDados(), 2);
         QCOMPARE(t->GridDebito->texto(1, 3), u"1.000,00"_s);
         QCOMPARE(t->GridDebito->texto(1, 4), u"01/10/2020"_s);
