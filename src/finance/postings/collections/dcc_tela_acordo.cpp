@@ -72,25 +72,30 @@ std::optional<qint32> inteiro(const QString &t)
 void FINANCEIRO_FRMDCC::montarAcordo()
 {
     PAGINA_ACORDO = new QWidget(this);
-    FRAACORDO = kit::quadro(this, "FRAACORDO", QStringLiteral("ACORDO"));
+    FRAACORDO = kit::quadro(this, "FRAACORDO", QStringLiteral("ACORDO DE DIVIDA "));
     CMBTIPO_ACORDO = kit::lista(FRAACORDO, "CMBTIPO_ACORDO");
     CMBMOTIVO = kit::lista(FRAACORDO, "CMBMOTIVO");
     TXTJUSTIFICATIVA = kit::caixa(FRAACORDO, "TXTJUSTIFICATIVA");
-    LBLTOTDIVIDA = kit::valor(FRAACORDO, "LBLTOTDIVIDA", kValorAcordo);
-    TXTENCARGO = kit::caixa(FRAACORDO, "TXTENCARGO");
-    LBLVLACORDO = kit::valor(FRAACORDO, "LBLVLACORDO", kValorAcordo);
-    MSKVENC = kit::caixaMascara(FRAACORDO, "MSKVENC");
-    FRAPARCELAMENTO = kit::quadro(FRAACORDO, "FRAPARCELAMENTO", QStringLiteral("PARCELAMENTO"));
+    // The debt's plan: what is owed, the charges, the agreed value, its instalments and due date.
+    FRAPARCELAMENTO = kit::quadro(FRAACORDO, "FRAPARCELAMENTO", QStringLiteral("PARCELAMENTO DA DIVIDA"));
+    LBLTOTDIVIDA = kit::valor(FRAPARCELAMENTO, "LBLTOTDIVIDA", kValorAcordo);
+    TXTENCARGO = kit::caixa(FRAPARCELAMENTO, "TXTENCARGO");
+    LBLVLACORDO = kit::valor(FRAPARCELAMENTO, "LBLVLACORDO", kValorAcordo);
     CMBPARCELA = kit::lista(FRAPARCELAMENTO, "CMBPARCELA");
     LBLVLPARCELA = kit::valor(FRAPARCELAMENTO, "LBLVLPARCELA", kValorAcordo);
+    MSKVENC = kit::caixaMascara(FRAPARCELAMENTO, "MSKVENC");
     LBLnAcordo = kit::valor(FRAACORDO, "LBLnAcordo", kValorAcordo);
     LBLFC_DT_HR_EM_ACORDO = kit::valor(FRAACORDO, "LBLFC_DT_HR_EM_ACORDO", kValorAcordo);
     LBLFC_DT_HR_EM_ACORDO->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     BtConcluir = kit::botao(this, "BtConcluir", QStringLiteral("Concluir"));
 
     auto *parc = new QFormLayout(FRAPARCELAMENTO);
+    parc->addRow(QStringLiteral("TOTAL DIVIDA"), LBLTOTDIVIDA);
+    parc->addRow(QStringLiteral("ENCARGOS"), TXTENCARGO);
+    parc->addRow(QStringLiteral("VALOR ACORDO"), LBLVLACORDO);
     parc->addRow(QStringLiteral("PARCELAS"), CMBPARCELA);
     parc->addRow(QStringLiteral("VALOR PARCELAS"), LBLVLPARCELA);
+    parc->addRow(QStringLiteral("VENCIMENTO"), MSKVENC);
 
     auto *f = new QFormLayout(FRAACORDO);
     f->addRow(QStringLiteral("nAcordo"), LBLnAcordo);
@@ -98,10 +103,6 @@ void FINANCEIRO_FRMDCC::montarAcordo()
     f->addRow(QStringLiteral("TIPO DE ACORDO"), CMBTIPO_ACORDO);
     f->addRow(QStringLiteral("JUSTIFICATIVA DO AJUSTE  -maximo de 255 caracters"), CMBMOTIVO);
     f->addRow(QString(), TXTJUSTIFICATIVA);
-    f->addRow(QStringLiteral("TOTAL DIVIDA"), LBLTOTDIVIDA);
-    f->addRow(QStringLiteral("ENCARGOS"), TXTENCARGO);
-    f->addRow(QStringLiteral("VALOR ACORDO"), LBLVLACORDO);
-    f->addRow(QStringLiteral("VENCIMENTO"), MSKVENC);
     f->addRow(FRAPARCELAMENTO);
     (new QVBoxLayout(PAGINA_ACORDO))->addWidget(FRAACORDO);
 

@@ -62,15 +62,15 @@ void FINANCEIRO_FRMCAMBIO::BTENCERRAR_Click()
 
     LBLPROCESSO = modo::FECHAR_OPERACAO.toString();
     ATUALIZAR_STATUS_ARVENTIS();
-    // The statistics of a new operation are not computed: the closing stores the
-    // title count and the due-date range from the bordero and null in the others.
+    // The title count, the due-date range and the statistics come from the bordero
+    // as the closing reads it under lock.
     f.operacao = {
         {QStringLiteral("IDtCambio"), inteiro(LBLIDtCambio)},
         {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
         {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
         {QStringLiteral("vFACE"), decimalOuZero(LBLvFace->text())},
         {QStringLiteral("TxJr"), decimal(TXTTxJr->text())},
-        {QStringLiteral("IDtTxJuros"), inteiro(LBLIDtTxJuros)},
+        {QStringLiteral("IDtTxJuros"), codigoTipoJuros()},
         {QStringLiteral("TxJr_Oper"), decimal(LBLTxJr_Oper->text())},
         {QStringLiteral("vTotJr_Oper"), decimal(LBLvTotJr_Oper->text())},
         {QStringLiteral("cMO"), inteiro(LBLcMO)},

@@ -74,11 +74,13 @@ void FINANCEIRO_FRMCAMBIO::ligarTitulo()
         {TXTvOutrasDespesaFatura, nullptr},  {TXTvDespServ, TXTvOutrasDespesa},
         {TXTvOutrasDespesa, nullptr},        {TXTvAcerto_Credito, nullptr},
         {TXTvAcerto_Debito, nullptr}};
-    for (const auto &[caixa, proxima] : cadeia)
-        ui::instalarFiltroValor(caixa, [proxima] {
+    for (const auto &par : cadeia) {
+        QLineEdit *proxima = par.second;
+        ui::instalarFiltroValor(par.first, [proxima] {
             if (proxima)
                 proxima->setFocus(Qt::TabFocusReason);
         });
+    }
     aoSair(TXTvFaceFatura, "TXTvFaceFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_TITULO);
     aoSair(TXTvCompraFatura, "TXTvCompraFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA);
     aoSair(TXTvAdValorFATURA, "TXTvAdValorFATURA_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA);

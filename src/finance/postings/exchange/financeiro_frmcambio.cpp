@@ -463,6 +463,8 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
             l->clear();
         LBLIDtTxJuros.clear();
         LBLNR_DESPESA->clear();
+        // Nor its revenue: the new operation posts its own.
+        LBLNR_RECEITA->setText(QStringLiteral("Nova"));
         TABGERAL->setCurrentIndex(aba::OPERACAO);
     } else if (m == modo::AD_FATURA) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE AS FATURAS PARA TROCAR"));
@@ -492,7 +494,7 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
             CARREGAR_GRIDDEBITO();
             padroesReceita();
             CARREGAR_GRIDCREDITO();
-            BTADRECEITA->show();
+            BTADRECEITA->setVisible(LBLNR_RECEITA->text() == u"Nova");
             TABGERAL->setCurrentIndex(aba::RECEITA);
         } else {
             // The stored operation's titles, invoices and bills, as the document prints them.
@@ -521,7 +523,9 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
 // company's currency, under the statistics of an exchange operation.
 void FINANCEIRO_FRMCAMBIO::padroesReceita()
 {
-    LBLNR_RECEITA->setText(QStringLiteral("Nova"));
+    // A revenue already posted for this operation stays its revenue.
+    if (!db::chaveNumerica(LBLNR_RECEITA->text()))
+        LBLNR_RECEITA->setText(QStringLiteral("Nova"));
     LBLvReceita->setText(LBLvLIQUIDO->text());
     LBLcMO = QStringLiteral("1");
     LBLCFMO->setText(QStringLiteral("1,00"));

@@ -382,6 +382,8 @@ private:
     // Bordero (cambio_tela_bordero.cpp).
     void ligarBordero();
     void voltarAosTitulos();
+    void mostrarEstatisticas(const cambio::EstatisticasBordero &e);
+    db::Valor codigoTipoJuros() const; // IDtTxJuros of the rate kind chosen
     void travarValoresOperacao(bool travar);
     void carregarMotivos();
 

@@ -5,6 +5,7 @@
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "finance/postings/posting/lancto_interno.h"
@@ -38,7 +39,7 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPagamento()
     esq->addWidget(kit::legenda(FRAOPFI, QStringLiteral("MODELO PAGAMENTO")), l, 0);
     esq->addWidget(CMBMODELO_PAGTO, l++, 1);
     esq->addWidget(kit::legenda(FRAOPFI, QStringLiteral("VALOR A PAGAR")), l, 0);
-    TXTVALOR->setMaxLength(18);
+    TXTVALOR->setMaxLength(ui::filtros::LARGURA_VALOR);
     TXTVALOR->setAlignment(Qt::AlignRight);
     esq->addWidget(TXTVALOR, l++, 1);
     for (auto [rotulo, texto] : {std::pair{LBLvTOTAL, "TOTAL"}, std::pair{LBLvLANCADO, "LANÇADO"},
@@ -152,10 +153,10 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPagamento()
     FRAVALORES->setTitle(QStringLiteral("VALORES"));
     auto *va = new QGridLayout(FRAVALORES);
     va->addWidget(kit::legenda(FRAVALORES, QStringLiteral("Valor Dado .:")), 0, 0);
-    TXTvDADO->setMaxLength(18);
+    TXTvDADO->setMaxLength(ui::filtros::LARGURA_VALOR);
     va->addWidget(TXTvDADO, 0, 1);
     va->addWidget(kit::legenda(FRAVALORES, QStringLiteral("Troco Devolvido .:")), 0, 2);
-    TXTvTrocoDado->setMaxLength(18);
+    TXTvTrocoDado->setMaxLength(ui::filtros::LARGURA_VALOR);
     va->addWidget(TXTvTrocoDado, 0, 3);
     int col = 0;
     for (auto [rotulo, texto] : {std::pair{LBLvPago, "PAGO"}, std::pair{LBLvDesc, "DESCONTO"},

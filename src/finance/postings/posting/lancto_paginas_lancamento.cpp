@@ -4,6 +4,7 @@
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/quadro_busca.h"
@@ -154,7 +155,7 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaLancamento()
     LBLMVALOR->setText(QStringLiteral("VALOR DE LANCTO"));
     LBLMVALOR->setStyleSheet(QStringLiteral("font-weight: bold;"));
     g->addWidget(LBLMVALOR, 4, 0);
-    TXTvValor->setMaxLength(18);
+    TXTvValor->setMaxLength(ui::filtros::LARGURA_VALOR);
     TXTvValor->setAlignment(Qt::AlignRight);
     TXTvValor->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold;"));
     g->addWidget(TXTvValor, 4, 1, 1, 2);

@@ -4,6 +4,7 @@
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "finance/postings/posting/lancto_interno.h"
@@ -45,7 +46,7 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
     TXTNR_DUPLFAT->setMaxLength(11);
     t->addWidget(TXTNR_DUPLFAT, 1, 3);
     t->addWidget(kit::legenda(FRATITULO, QStringLiteral("VALOR PARCELA")), 2, 0);
-    TXTvDuplFat->setMaxLength(18);
+    TXTvDuplFat->setMaxLength(ui::filtros::LARGURA_VALOR);
     t->addWidget(TXTvDuplFat, 2, 1);
     t->addWidget(kit::legenda(FRATITULO, QStringLiteral("EMISSÃO")), 2, 2);
     t->addWidget(MSKDT_EM, 2, 3);

@@ -409,7 +409,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     TXTOBSERVACAO->setMaxLength(255);
     TXTCFMPAGO->setMaxLength(12);
     for (QLineEdit *e : {TXTvJuros, TXTvMulta, TXTvOutros, TXTvDesc, TXTvDuplFat}) {
-        e->setMaxLength(16);
+        e->setMaxLength(ui::filtros::LARGURA_VALOR);
         new FiltroValor(e, u',');
         ui::marcarCaixaValor(e);
     }

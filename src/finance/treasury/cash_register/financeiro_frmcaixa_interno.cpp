@@ -3,6 +3,7 @@
 
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
@@ -33,8 +34,9 @@ using namespace caixa_interno;
 
 namespace {
 
-// A money box holds a DECIMAL(15,2): thirteen digits, the comma and two decimals.
-constexpr int kLarguraValor = 16;
+// A money box holds a DECIMAL(15,2) as the screens write it, thousands points
+// included: "9.999.999.999.999,99".
+constexpr int kLarguraValor = ui::filtros::LARGURA_VALOR;
 
 // A value label: selectable, amounts to the right.
 constexpr kit::Rotulo kRotulo{.largura = 90, .selecionavel = true};

@@ -270,7 +270,7 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     for (const auto &[legenda, caixa] : contados) {
         fco->addWidget(kit::legenda(FRACONFERENCIA, s(legenda)), linha, 0);
         fco->addWidget(caixa, linha++, 2);
-        caixa->setMaxLength(15);
+        caixa->setMaxLength(ui::filtros::LARGURA_VALOR);
         ui::instalarFiltroValor(caixa);
     }
     fco->setColumnStretch(4, 1);
@@ -297,7 +297,7 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     BtLocal->setAutoDefault(false);
 
     for (QLineEdit *caixa : {TXTVALORSAQUE, TXTVLTRANSF, TxtVlPago}) {
-        caixa->setMaxLength(15);
+        caixa->setMaxLength(ui::filtros::LARGURA_VALOR);
         caixa->setAlignment(Qt::AlignRight);
         ui::instalarFiltroValor(caixa);
     }
