@@ -2,7 +2,7 @@
 
 #include "core/db/conexao.h"
 #include "core/db/configuracao.h"
-#include "core/db/leitura.h"
+#include "core/text/decimal.h"
 
 #include <QStringBuilder>
 
@@ -217,22 +217,6 @@ Veredito pendentesAntigas(db::Conexao &c, qint64 pse, const Prenota &p, const QD
                               % nr % QStringLiteral(" Libere a, Para a Liberação Das Demais "));
 }
 
-// A quantity in ten-thousandths as the messages show it: Brazilian decimals,
-// without trailing zeros.
-QString quantidade(qint64 q)
-{
-    const bool negativo = q < 0;
-    const qint64 a = negativo ? -q : q;
-    QString t = QString::number(a / 10000);
-    if (const qint64 f = a % 10000) {
-        QString d = QStringLiteral("%1").arg(f, 4, 10, QLatin1Char('0'));
-        while (d.endsWith(u'0'))
-            d.chop(1);
-        t += u',' + d;
-    }
-    return negativo ? u'-' + t : t;
-}
-
 // Each controlled item of an own exit goes out in the quantity its shipping
 // protocol carries, the protocol's rows of the product summed exactly.
 Veredito itensContraProtocolo(db::Conexao &c, qint64 nrFiscal, qint64 rmx)
@@ -247,16 +231,16 @@ Veredito itensContraProtocolo(db::Conexao &c, qint64 nrFiscal, qint64 rmx)
         const QString op = item.texto(u"OP_CTRL");
         if (op.isEmpty() || op == u"INSUMO" || op == u"SERVIÇO" || op == u"DevMerc")
             continue;
-        const std::optional<qint64> pedida = db::decimalEscalado(item.texto(u"qCom"), 4);
-        const qint64 enviada = db::decimalEscalado(item.texto(u"ENVIADO"), 4).value_or(0);
+        const std::optional<texto::Decimal> pedida = texto::Decimal::doBanco(item.texto(u"qCom"));
+        const texto::Decimal enviada = texto::Decimal::doBanco(item.texto(u"ENVIADO")).value_or(texto::Decimal());
         // An item without a quantity has nothing to compare.
         if (!pedida || *pedida == enviada)
             continue;
         return recusaNumerada(QStringLiteral("128"),
                               QStringLiteral("Esta Prenota Fiscal ,Não Passou Pelo Teste De Validade - Qtde de Registro "
                                              "Relnota # RMX Reldados ,CODPROD >>")
-                                  % item.texto(u"CODPROD") % QStringLiteral(" Qtde Relnota >> ") % quantidade(*pedida)
-                                  % QStringLiteral("  QTDE RELRMX >") % quantidade(enviada)
+                                  % item.texto(u"CODPROD") % QStringLiteral(" Qtde Relnota >> ") % pedida->textoSimples()
+                                  % QStringLiteral("  QTDE RELRMX >") % enviada.textoSimples()
                                   % QStringLiteral("  Por Favor Informe ao Supervisor do Sistema o Erro de Validação "
                                                    "Ocorrido ERRO 128 "));
     }
