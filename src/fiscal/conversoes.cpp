@@ -68,6 +68,8 @@ qint32 OBTER_PR_NFSE(db::Conexao &c, const QString &chave, qint64 numero)
 
 qint32 OBTER_NR_FISCAL(db::Conexao &c, qint64 emissor, qint64 nrDf)
 {
+    if (!cabe16(emissor))
+        return 0;
     const db::Consulta q(emissor == 0 ? QStringLiteral("SELECT NR_FISCAL FROM fiscal_arqlf_nfe_proprio "
                                                        "WHERE SIT_REG = 'E' AND NR_DF = ? ORDER BY NR_FISCAL LIMIT 1")
                                       : QStringLiteral("SELECT NR_FISCAL FROM fiscal_arqlf_nfe_terceiro "
@@ -88,6 +90,8 @@ qint32 OBTER_NR_FISCAL_PROTOCOLO(db::Conexao &c, const QString &tipo, qint64 pro
 
 qint32 OBTER_NR_DF(db::Conexao &c, qint64 emissor, qint64 nrFiscal)
 {
+    if (!cabe16(emissor))
+        return 0;
     const db::Consulta q(emissor == 0 ? QStringLiteral("SELECT NR_DF FROM fiscal_arqlf_nfe_proprio "
                                                        "WHERE SIT_REG = 'E' AND NR_FISCAL = ? ORDER BY NR_DF LIMIT 1")
                                       : QStringLiteral("SELECT NR_DF FROM fiscal_arqlf_nfe_terceiro "
@@ -96,7 +100,7 @@ qint32 OBTER_NR_DF(db::Conexao &c, qint64 emissor, qint64 nrFiscal)
     return primeiro(c, q, nrFiscal);
 }
 
-QString CONSISTIR_NR_DF_TERCEIRO(db::Conexao &c, qint64, const QString &tipo, qint64 nrDf)
+QString CONSISTIR_NR_DF_TERCEIRO(db::Conexao &c, qint64 pse, const QString &tipo, qint64 nrDf)
 {
     std::optional<db::Consulta> q;
     // Only none, one or more matter: two rows are enough to tell.
@@ -108,7 +112,7 @@ QString CONSISTIR_NR_DF_TERCEIRO(db::Conexao &c, qint64, const QString &tipo, qi
         q = db::Consulta(QStringLiteral("SELECT NR_DF FROM fiscal_arqlf_nfse_terceiro "
                                         "WHERE NR_DF = ? AND SIT_REG <> 'X' LIMIT 2"),
                          {n(nrDf)});
-    if (!q || !cabe32(nrDf))
+    if (!q || !cabe32(nrDf) || !cabe16(pse))
         return QStringLiteral("I");
     const int linhas = c.consultar(*q).linhas();
     return linhas == 0 ? QStringLiteral("I") : linhas == 1 ? QStringLiteral("U") : QStringLiteral("V");

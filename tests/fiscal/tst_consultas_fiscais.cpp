@@ -162,6 +162,7 @@ private Q_SLOTS:
         r("fiscal number of two live rows: the lowest", "OBTER_NR_FISCAL", {"1", "8032"}, "8032");
         r("fiscal number of a deleted number row", "OBTER_NR_FISCAL", {"0", "8035"}, "0");
         r("fiscal number wider than 32 bits", "OBTER_NR_FISCAL", {"0", "4294975326"}, "0", {}, true);
+        r("fiscal number, issuer wider than 16 bits", "OBTER_NR_FISCAL", {"65536", "8030"}, "0", {}, true);
         r("fiscal number by receipt", "OBTER_NR_FISCAL_PROTOCOLO", {"RMR", "8031"}, "8031");
         r("fiscal number by shipping", "OBTER_NR_FISCAL_PROTOCOLO", {"RMX", "8030"}, "8030");
         r("rmr in lower case reads the shipping links", "OBTER_NR_FISCAL_PROTOCOLO", {"rmr", "8031"}, "0");
@@ -179,6 +180,7 @@ private Q_SLOTS:
         r("unique: a received service invoice", U, {"6270", "NR NFSE", "8050"}, "U");
         r("unique: another step builds its own statement", U, {"1", "NR NFE", "8032"}, "V");
         r("unique: another kind", U, {"6270", "NR CTE", "8032"}, "I", {}, true);
+        r("unique: a step wider than 16 bits", U, {"70000", "NR NFE", "8032"}, "I", {}, true);
     }
 
     void tabela()
