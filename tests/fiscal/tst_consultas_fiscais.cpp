@@ -233,6 +233,31 @@ private Q_SLOTS:
         QCOMPARE(OBTER_PR_NFSE(QStringLiteral("NFSe"), 80047), 0); // another connection does not
     }
 
+    // Each row of the form tables is read by the routines it names and by no other.
+    void tabelasDeFormas()
+    {
+        const Leitor leitores[] = {Leitor::Documento, Leitor::Nfse, Leitor::Detalhe, Leitor::Servico};
+        int quantas = 0;
+        const FormaEmissor *emissores = formasEmissor(quantas);
+        QCOMPARE(quantas, 8);
+        for (int i = 0; i < quantas; ++i)
+            for (Leitor l : leitores) {
+                const bool lista = emissores[i].leitores & (1u << static_cast<unsigned>(l));
+                const std::optional<Emissor> e = emissorDoTexto(QString::fromUtf16(emissores[i].texto), l);
+                QVERIFY2(e.has_value() == lista, qPrintable(QString::fromUtf16(emissores[i].texto)));
+                if (e)
+                    QVERIFY(*e == emissores[i].emissor);
+            }
+        const FormaDirecao *direcoes = formasDirecao(quantas);
+        QCOMPARE(quantas, 7);
+        for (int i = 0; i < quantas; ++i)
+            for (Leitor l : leitores) {
+                const bool lista = direcoes[i].leitores & (1u << static_cast<unsigned>(l));
+                QCOMPARE(direcaoDoTexto(QString::fromUtf16(direcoes[i].texto), l).value_or(-1),
+                         lista ? direcoes[i].tpNF : -1);
+            }
+    }
+
     // The accepted forms are a table; each routine reads only its own rows.
     void formasAceitas_data()
     {
