@@ -12,6 +12,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
+#include "finance/ledger/notas_fiscais.h"
 #include "finance/postings/panels/detalhe_tela_interno.h"
 #include "finance/postings/panels/pecas_paineis.h"
 #include "parties/painel_parte.h"
@@ -118,7 +119,10 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
         const std::optional<qint64> nr = db::chaveNumerica(TXTNR_NFFAT->text());
         if (TXTNR_NFFAT->text().isEmpty())
             return;
-        if (nr && ui::aceitar(duplifat::notaDoLado(ladoDoTipo(LBLTIPO), static_cast<qint32>(*nr), modelo_), this))
+        // The side's own notes: the payables' for bills, the receivables' for invoices.
+        if (nr && ui::aceitar(lancamentos::CONSISTIR_NF_FATURA_DC(modelo_.value_or(lancamentos::kQualquerModelo),
+                                                                  LBLTIPO, *nr),
+                              this))
             return;
         TXTNR_NFFAT->clear();
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
