@@ -10,6 +10,7 @@
 #include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
+#include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
 #include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
@@ -31,6 +32,7 @@ void instalarAberturas()
     a.despesaCtrlepf = &compras::abrirCtrleprodFrmCtrlepfDespesa;
     a.ordemCompraOcc = &compras::abrirFinanceiroFrmOrdemDeCompraOcc;
     a.consultaPrazo = &lancamentos::abrirFinanceiroFrmCstaPrazo;
+    a.detalheRazao = &fiscal::abrirFiscalSubfrmDetalheRazao;
     aberturas::instalar(std::move(a));
 }
 

@@ -943,6 +943,37 @@ private Q_SLOTS:
         cheque->close();
     }
 
+    // "R.Social" shows the chosen party's registration record in the party viewer,
+    // with no document numbers, and the posting keeps its party.
+    void razaoSocialAbreDetalhe()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        QVERIFY(t->BTSACADO->isVisible() && t->BTSACADO->isEnabled());
+        QCOMPARE(t->BTSACADO->text(), QStringLiteral("R.Social"));
+        QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
+        t->BTSACADO->click();
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
+        QDialog *detalhe = Servicos::atual().navegador.ultima();
+        QCOMPARE(QString::fromLatin1(detalhe->metaObject()->className()),
+                 QStringLiteral("arv::fiscal::FISCAL_SUBFRMDETALHE_RAZAO"));
+        QCOMPARE(detalhe->windowTitle(), QStringLiteral("DADOS DA RAZAO SOCIAL"));
+        const auto rotulo = [detalhe](const char *nome) {
+            const QLabel *l = detalhe->findChild<QLabel *>(QString::fromLatin1(nome));
+            return l ? l->text() : QStringLiteral("(none)");
+        };
+        QCOMPARE(rotulo("LBLCRS"), QStringLiteral("1601"));
+        QCOMPARE(rotulo("LBLRAZAO_SOCIAL"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        QCOMPARE(rotulo("LBLTIPO_RS"), QStringLiteral("FUNCIONARIO"));
+        QCOMPARE(rotulo("LBLCEP"), QStringLiteral("01001-000"));
+        QVERIFY(!detalhe->findChild<QLabel *>(QStringLiteral("LBLNR_FISCAL"))->isVisible());
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        detalhe->close();
+        QCOMPARE(t->LBLCRS, QStringLiteral("1601"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("3"));
+    }
+
     // A courtesy is booked at no value.
     void cortesiaSemValor()
     {
