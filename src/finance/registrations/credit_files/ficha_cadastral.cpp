@@ -310,10 +310,16 @@ void FichaCadastral::ligarRegras()
     CMBCLASSE->installEventFilter(this);
     CMBOCCARGO->installEventFilter(this);
 
-    // The document tests run when their box is left.
-    aoSair(MSKCNPJ, D.proc.MSKCNPJ_LostFocus, "MSKCNPJ_LostFocus", [this] { MSKCNPJ_LostFocus(); });
-    aoSair(MSKCPF, D.proc.MSKCPF_LostFocus, "MSKCPF_LostFocus", [this] { MSKCPF_LostFocus(); });
-    aoSair(TXTIE, D.proc.TXTIE_LostFocus, "TXTIE_LostFocus", [this] { TXTIE_LostFocus(); });
+    // The document tests run when their box is left (eventFilter): on any focus loss,
+    // a window switch too, as the references' boxes of this screen, not by Tela::aoSair.
+    const auto aoSair = [this](QWidget *w, int numero, const char *nome) {
+        w->installEventFilter(this);
+        w->setProperty("regraSaida", numero);
+        w->setProperty("nomeSaida", QString::fromLatin1(nome));
+    };
+    aoSair(MSKCNPJ, D.proc.MSKCNPJ_LostFocus, "MSKCNPJ_LostFocus");
+    aoSair(MSKCPF, D.proc.MSKCPF_LostFocus, "MSKCPF_LostFocus");
+    aoSair(TXTIE, D.proc.TXTIE_LostFocus, "TXTIE_LostFocus");
 
     connect(CMBCLASSE, &QComboBox::activated, this,
             [this] { guardar(D.proc.CmbClasse_Click, QStringLiteral("CmbClasse_Click"), [this] { CmbClasse_Click(); }); });
@@ -350,6 +356,20 @@ bool FichaCadastral::eventFilter(QObject *objeto, QEvent *evento)
     }
     if (evento->type() == QEvent::FocusOut && objeto->property("regraReferencia").toBool())
         saidaReferencia(objeto);
+    if (evento->type() == QEvent::FocusOut) {
+        const QVariant numero = objeto->property("regraSaida");
+        if (numero.isValid()) {
+            const QString nome = objeto->property("nomeSaida").toString();
+            guardar(numero.toInt(), nome, [this, objeto] {
+                if (objeto == MSKCNPJ)
+                    MSKCNPJ_LostFocus();
+                else if (objeto == MSKCPF)
+                    MSKCPF_LostFocus();
+                else if (objeto == TXTIE)
+                    TXTIE_LostFocus();
+            });
+        }
+    }
     return ui::Tela::eventFilter(objeto, evento);
 }
 
