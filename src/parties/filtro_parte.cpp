@@ -1,12 +1,17 @@
 #include "parties/filtro_parte.h"
 
 #include "core/db/leitura.h"
+#include "core/ui/eventos.h"
 #include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
 
 namespace arv::partes {
 
@@ -57,6 +62,79 @@ ParteFiltro parteDoFiltro(const PainelParte &filtro, bool tipoSozinho)
 void reiniciarFiltroParte(PainelParte &filtro)
 {
     filtro.reiniciarEscolha();
+}
+
+QString nomeEventoParte(EventoParte evento)
+{
+    // In the order of EventoParte.
+    static constexpr QStringView nomes[] = {
+        u"CMBTIPORAZAO_Click",   u"CMBRAZAOSOCIAL_Click", u"parteEscolhida",
+        u"LBLRAZAOSOCIAL_Click", u"LBLTIPORAZAO_Click",   u"LBLTIPORS_Click",
+    };
+    static_assert(std::size(nomes) == std::size_t(EventoParte::LBLMTIPORAZAO_Click) + 1);
+    return nomes[int(evento)].toString();
+}
+
+void ligarFiltroParte(PainelParte &filtro, LigacaoParte ligacao)
+{
+    using E = EventoParte;
+    // Shared by the handlers; lives as long as the filter's connections.
+    const auto l = std::make_shared<const LigacaoParte>(std::move(ligacao));
+    PainelParte *const f = &filtro;
+    const auto &tabela = l->etiquetas;
+    const bool tipoProprio =
+        std::any_of(tabela.begin(), tabela.end(), [](const EtiquetaParte &e) { return e.evento == E::LBLTIPORAZAO_Click; });
+
+    for (const EtiquetaParte &e : tabela) {
+        std::function<void()> acao = e.acao;
+        if (!acao) {
+            switch (e.evento) {
+            case E::CMBTIPORAZAO_Click: acao = [f] { f->CMBTIPORAZAO_Click(); }; break;
+            case E::CMBRAZAOSOCIAL_Click: acao = [f] { f->CMBRAZAOSOCIAL_Click(); }; break;
+            case E::parteEscolhida:
+                acao = [l] {
+                    if (l->cancelar)
+                        l->cancelar->show();
+                };
+                break;
+            case E::LBLRAZAOSOCIAL_Click:
+            case E::LBLTIPORAZAO_Click:
+            case E::LBLMTIPORAZAO_Click: acao = [f] { reiniciarFiltroParte(*f); }; break;
+            }
+        }
+        const ui::Etiqueta etiqueta = e.etiqueta;
+        const QString nome = e.nome.isEmpty() ? nomeEventoParte(e.evento) : e.nome;
+        const bool atualiza = e.atualiza;
+        auto rodar = [l, etiqueta, nome, atualiza, acao] {
+            auto corpo = [l, atualiza, &acao] {
+                acao();
+                if (atualiza && l->atualizar)
+                    l->atualizar();
+            };
+            if (etiqueta.vazia())
+                corpo();
+            else
+                l->guarda(etiqueta, nome, corpo);
+        };
+        switch (e.evento) {
+        case E::CMBTIPORAZAO_Click: QObject::connect(f->CMBTIPORAZAO, &QComboBox::activated, f, rodar); break;
+        case E::CMBRAZAOSOCIAL_Click: QObject::connect(f->CMBRAZAOSOCIAL, &QComboBox::activated, f, rodar); break;
+        case E::parteEscolhida: QObject::connect(f, &PainelParte::parteEscolhida, f, rodar); break;
+        case E::LBLRAZAOSOCIAL_Click:
+            QObject::connect(f, &PainelParte::rotuloClicado, f, [f, tipoProprio, rodar](QLabel *rotulo) {
+                if (!tipoProprio || rotulo != f->LBLTIPORAZAO)
+                    rodar();
+            });
+            break;
+        case E::LBLTIPORAZAO_Click:
+            QObject::connect(f, &PainelParte::rotuloClicado, f, [f, rodar](QLabel *rotulo) {
+                if (rotulo == f->LBLTIPORAZAO)
+                    rodar();
+            });
+            break;
+        case E::LBLMTIPORAZAO_Click: ui::eventos::aoClicar(f->LBLMTIPORAZAO, rodar); break;
+        }
+    }
 }
 
 } // namespace arv::partes

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/ui/tela.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -42,5 +46,42 @@ ParteFiltro parteDoFiltro(const PainelParte &filtro, bool tipoSozinho);
 
 // The chosen party given up: lists shown again, no party, the type kept.
 void reiniciarFiltroParte(PainelParte &filtro);
+
+// ---- The filter's events ------------------------------------------------------------
+// What the user does on the filter; each handler runs under the screen's guard
+// with the tag and the name the screen gives it.
+enum class EventoParte {
+    CMBTIPORAZAO_Click,   // a type chosen: its names listed
+    CMBRAZAOSOCIAL_Click, // a name chosen: the party, the branch picker for a head office
+    parteEscolhida,       // a party chosen (after the branch picker): the cancel button shown
+    LBLRAZAOSOCIAL_Click, // the chosen party's name clicked, and its type unless LBLTIPORAZAO_Click
+                          // is in the table: the choice given up (reiniciarFiltroParte)
+    LBLTIPORAZAO_Click,   // the chosen party's type clicked, where a screen tags it on its own
+    LBLMTIPORAZAO_Click,  // the type list's caption clicked: the choice given up
+};
+// The event's own name, the handler's name where the table gives none:
+// "CMBTIPORAZAO_Click", ..., and "LBLTIPORS_Click" for the caption, as the
+// filter names it.
+QString nomeEventoParte(EventoParte evento);
+
+// One event of the screen. An empty tag runs the handler outside the guard.
+struct EtiquetaParte {
+    EventoParte evento;
+    ui::Etiqueta etiqueta;
+    QString nome = {};
+    bool atualiza = false;           // the search refreshed after the handler
+    std::function<void()> acao = {}; // in place of the filter's own handler
+};
+
+// The screen's table, its refresh and its guard.
+struct LigacaoParte {
+    std::vector<EtiquetaParte> etiquetas{}; // an event left out is not wired
+    std::function<void()> atualizar{};      // the search refresh
+    QWidget *cancelar = nullptr;            // shown when a party is chosen
+    ui::GuardaEvento guarda{};              // the screen's (Tela::guarda)
+};
+
+// Wires the filter's events as the screen has them.
+void ligarFiltroParte(PainelParte &filtro, LigacaoParte ligacao);
 
 } // namespace arv::partes

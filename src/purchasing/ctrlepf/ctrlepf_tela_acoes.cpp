@@ -122,32 +122,27 @@ QDate dataDaCaixa(const ui::CaixaMascara *c)
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
 {
-    const auto aoEscolher = [this](QComboBox *c, int proc, const char *nome, void (CTRLEPROD_FRMCTRLEPF_DESPESA::*f)()) {
-        const QString n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this, [this, proc, n, f] { guardar(proc, n, [this, f] { (this->*f)(); }); });
-    };
-    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this,
-            [this] { guardar(21, QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); }); });
-    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
-        guardar(24, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        guardar(24, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] {
-            LBLCRS = PAINEL->parte.CRS;
-            LBLIDtRS = PAINEL->parte.IDtRS;
-            LBLIDcRS = PAINEL->parte.IDcRS;
-            LBLCMZ = PAINEL->parte.CMZ;
-            LBLFORNECEDOR->setText(PAINEL->LBLRAZAOSOCIAL->text());
-            botao(Botao::BtCancelar)->show();
-            ATUALIZAR_PESQUISA();
-        });
-    });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this] {
-        guardar(25, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
-            partes::reiniciarFiltroParte(*PAINEL);
-            LBLCRS.clear();
-        });
-    });
+    // The supplier: the chosen party's codes are kept on the screen, under the name's
+    // tag; giving it up drops the code kept.
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, 21},
+                                                     {P::CMBRAZAOSOCIAL_Click, 24},
+                                                     {P::parteEscolhida, 24, "CMBRAZAOSOCIAL_Click", true,
+                                                      [this] {
+                                                          LBLCRS = PAINEL->parte.CRS;
+                                                          LBLIDtRS = PAINEL->parte.IDtRS;
+                                                          LBLIDcRS = PAINEL->parte.IDcRS;
+                                                          LBLCMZ = PAINEL->parte.CMZ;
+                                                          LBLFORNECEDOR->setText(PAINEL->LBLRAZAOSOCIAL->text());
+                                                          botao(Botao::BtCancelar)->show();
+                                                      }},
+                                                     {P::LBLRAZAOSOCIAL_Click, 25, {}, false,
+                                                      [this] {
+                                                          partes::reiniciarFiltroParte(*PAINEL);
+                                                          LBLCRS.clear();
+                                                      }}},
+                                       .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                       .guarda = guarda()});
     // A kind chosen leaves the other kind's inputs shown.
     ligarDatas({.etiquetas = {{Evento::CMBFILTRO_Click, etiqueta(30)}, {Evento::CMBDATA_Click, etiqueta(31)}},
                 .atualizar = [this] { ATUALIZAR_PESQUISA(); },
@@ -162,16 +157,14 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
                          static_cast<QLineEdit *>(MSKDATAINICIO), static_cast<QLineEdit *>(MSKDATAFIM)})
         connect(c, &QLineEdit::textEdited, this,
                 [this] { guardar(52, QStringLiteral("ATUALIZAR_PESQUISA"), [this] { ATUALIZAR_PESQUISA(); }); });
-    const auto aoSair = [this](QLineEdit *c, int proc, const char *nome, std::function<void()> f) {
-        const QString n = QString::fromLatin1(nome);
-        connect(c, &QLineEdit::editingFinished, this, [this, proc, n, f] { guardar(proc, n, f); });
-    };
-    aoSair(TXTDOCFISCAL, 32, "TXTDOCFISCAL_LostFocus", [this] { TXTDOCFISCAL_LostFocus(); });
-    aoSair(TXTNR_FISCAL, 35, "TXTNR_FISCAL_LostFocus", [this] { TXTNR_FISCAL_LostFocus(); });
-    aoSair(TXTNFE, 36, "TXTNFE_LostFocus", [this] { TXTNFE_LostFocus(); });
-    aoSair(MSKDTDOCFISCAL, 31, "MSKDTDOCFISCAL_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDTDOCFISCAL, true); });
-    aoSair(MSKDT_NFE, 27, "MSKDT_NFE_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFE, false); });
-    aoSair(MSKDT_NFR, 92, "MSKDT_NFR_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFR, false); });
+    // These checks run once editing is finished (Enter, or the box left after a change),
+    // not on every leaving.
+    aoConcluir(TXTDOCFISCAL, 32, "TXTDOCFISCAL_LostFocus", [this] { TXTDOCFISCAL_LostFocus(); });
+    aoConcluir(TXTNR_FISCAL, 35, "TXTNR_FISCAL_LostFocus", [this] { TXTNR_FISCAL_LostFocus(); });
+    aoConcluir(TXTNFE, 36, "TXTNFE_LostFocus", [this] { TXTNFE_LostFocus(); });
+    aoConcluir(MSKDTDOCFISCAL, 31, "MSKDTDOCFISCAL_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDTDOCFISCAL, true); });
+    aoConcluir(MSKDT_NFE, 27, "MSKDT_NFE_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFE, false); });
+    aoConcluir(MSKDT_NFR, 92, "MSKDT_NFR_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFR, false); });
     ui::filtros::semVirgulaPonto(TXTOBSERVACAO);
     ui::filtros::enterAvanca(TXTNR_DF);
     connect(MSKDT_DF, &QLineEdit::editingFinished, this,
@@ -188,7 +181,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
             [this] { guardar(56, QStringLiteral("BtFaturar_Click"), [this] { BtFaturar_Click(); }); });
     connect(BtConcluir, &QPushButton::clicked, this,
             [this] { guardar(57, QStringLiteral("BtConcluir_Click"), [this] { BtConcluir_Click(); }); });
-    aoEscolher(CMBRETER_FONTE, 82, "CMBRETER_FONTE_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBRETER_FONTE_Click);
+    aoEscolher(CMBRETER_FONTE, 82, "CMBRETER_FONTE_Click", [this] { CMBRETER_FONTE_Click(); });
     connect(OPTISS_SIM, &QRadioButton::clicked, this,
             [this] { guardar(29, QStringLiteral("OPTISS_SIM_Click"), [this] { CALCULAR_VALOR(); }); });
     connect(OPTISS_NAO, &QRadioButton::clicked, this,
@@ -203,12 +196,12 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
                 codigoDe(CMBNATUREZANFSE->currentText(), "fiscalztr_naturezaopserv", "NOME_NATUREZAOP", "cNopServ");
         });
     });
-    aoEscolher(CMBTIPO_OPFI, 65, "CMBTIPO_OPFI_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBTIPO_OPFI_Click);
-    aoEscolher(CMBFORMA_OPFI, 66, "CMBFORMA_OPFI_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBFORMA_OPFI_Click);
+    aoEscolher(CMBTIPO_OPFI, 65, "CMBTIPO_OPFI_Click", [this] { CMBTIPO_OPFI_Click(); });
+    aoEscolher(CMBFORMA_OPFI, 66, "CMBFORMA_OPFI_Click", [this] { CMBFORMA_OPFI_Click(); });
     aoEscolher(CMBOPERACAO_FINANCEIRA, 67, "CMBOPERACAO_FINANCEIRA_Click",
-               &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBOPERACAO_FINANCEIRA_Click);
-    aoEscolher(CMBPARCELA, 68, "CMBPARCELA_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPARCELA_Click);
-    aoEscolher(CMBPRAZO_OPFI, 69, "CMBPRAZO_OPFI_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPRAZO_OPFI_Click);
+               [this] { CMBOPERACAO_FINANCEIRA_Click(); });
+    aoEscolher(CMBPARCELA, 68, "CMBPARCELA_Click", [this] { CMBPARCELA_Click(); });
+    aoEscolher(CMBPRAZO_OPFI, 69, "CMBPRAZO_OPFI_Click", [this] { CMBPRAZO_OPFI_Click(); });
 
     for (QLineEdit *c : {TXTNR_NFFAT, TXTNR_DESPESA}) {
         ui::filtros::somenteDigitos(c);

@@ -58,16 +58,12 @@ void definirTamanho(QLabel *l, int pontos)
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligar()
 {
-    auto aoClicar = [this](QPushButton *b, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(b, &QPushButton::clicked, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    aoClicar(BTPESQUISAR, "F-0230-00510", "BTPESQUISAR_Click", [this] { BTPESQUISAR_Click(); });
-    aoClicar(BTEXCEL, "F-0230-00023", "BTEXCEL_Click", [this] { BTEXCEL_Click(); });
-    aoClicar(BtImp, "F-0230-00022", "BtImp_Click", [this] { IMPRESSAO(); });
-    aoClicar(BTCANCELAR, "F-0230-00101", "BTCancelar_Click", [this] { BtCancelar_Click(); });
-    aoClicar(BTAJUDA, "F-0230-00100", "BTAJUDA_Click ", [this] { BTAJUDA_Click(); });
-    aoClicar(BTSAIR, "F-0230-00102", "BTSAIR_Click", [this] { BTSAIR_Click(); });
+    aoClicarBotao(BTPESQUISAR, "F-0230-00510", "BTPESQUISAR_Click", [this] { BTPESQUISAR_Click(); });
+    aoClicarBotao(BTEXCEL, "F-0230-00023", "BTEXCEL_Click", [this] { BTEXCEL_Click(); });
+    aoClicarBotao(BtImp, "F-0230-00022", "BtImp_Click", [this] { IMPRESSAO(); });
+    aoClicarBotao(BTCANCELAR, "F-0230-00101", "BTCancelar_Click", [this] { BtCancelar_Click(); });
+    aoClicarBotao(BTAJUDA, "F-0230-00100", "BTAJUDA_Click ", [this] { BTAJUDA_Click(); });
+    aoClicarBotao(BTSAIR, "F-0230-00102", "BTSAIR_Click", [this] { BTSAIR_Click(); });
     connect(CMBOPCAO, &QComboBox::activated, this,
             [this] { guardar(u"F-0230-00010"_s, u"CMBOPCAO_Click"_s, [this] { CMBOPCAO_Click(); }); });
     connect(OPTANALITICO, &QRadioButton::clicked, this, [this] {
@@ -99,52 +95,21 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligar()
         });
     });
 
-    // The supplier: suppliers only; a head office opens the branch picker, which hands nothing back here.
-    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
-        guardar(u"F-0230-00029"_s, u"CMBRAZAOSOCIAL_Click"_s, [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        BTCANCELAR->show();
-        ATUALIZAR_PESQUISA();
-    });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
-        const bool tipo = rotulo == PAINEL->LBLTIPORAZAO;
-        guardar(tipo ? u"F-0230-00028"_s : u"F-0230-00030"_s,
-                tipo ? u"LBLTIPORS_Click"_s : u"LBLRAZAOSOCIAL_Click"_s, [this] {
-                    partes::reiniciarFiltroParte(*PAINEL);
-                    ATUALIZAR_PESQUISA();
-                });
-    });
-    ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
-        guardar(u"F-0230-00028"_s, u"LBLTIPORS_Click"_s, [this] {
-            partes::reiniciarFiltroParte(*PAINEL);
-            ATUALIZAR_PESQUISA();
-        });
-    });
+    // The supplier: suppliers only, the type fixed; a head office opens the branch picker,
+    // which hands nothing back here. The chosen type is its own handler, as its caption.
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBRAZAOSOCIAL_Click, "F-0230-00029"},
+                                                     {P::parteEscolhida, {}, {}, true},
+                                                     {P::LBLTIPORAZAO_Click, "F-0230-00028", "LBLTIPORS_Click", true},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-0230-00030", {}, true},
+                                                     {P::LBLMTIPORAZAO_Click, "F-0230-00028", {}, true}},
+                                       .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
 {
-    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoTecla = [this](QWidget *w, const char *tag, const char *nome, std::function<bool(QKeyEvent *)> regra) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::regraTecla(w, [this, t, n, regra](QKeyEvent *k) {
-            bool usada = false;
-            guardar(t, n, [&] { usada = regra(k); });
-            return usada;
-        });
-    };
     auto codigoDe = [](QComboBox *c, const char *tabela, const char *coluna, const char *chave) {
         return QString::number(db::OBTER_CODIGO(c->currentText(), QString::fromLatin1(tabela),
                                                 QString::fromLatin1(coluna), QString::fromLatin1(chave)));

@@ -214,38 +214,26 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::TXTOCF_LostFocus()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
 {
-    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoRotulo = [this](const char *objeto, const char *tag, const char *nome, std::function<void()> acao) {
-        auto *l = findChild<QLabel *>(QString::fromLatin1(objeto));
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
-    };
+    // The captions by their names: most are no members of the screen.
+    auto rotuloDe = [this](const char *objeto) { return findChild<QLabel *>(QString::fromLatin1(objeto)); };
     auto codigoDe = [](QComboBox *c, const char *tabela, const char *coluna, const char *chave) {
         return QString::number(db::OBTER_CODIGO(c->currentText(), QString::fromLatin1(tabela),
                                                 QString::fromLatin1(coluna), QString::fromLatin1(chave)));
     };
 
     // Party: suppliers only; a head office opens the branch picker, which hands nothing back here.
-    aoEscolher(PAINEL->CMBTIPORAZAO, "F-0192-00040", "CMBTIPORAZAO_Click", [this] { PAINEL->CMBTIPORAZAO_Click(); });
-    aoEscolher(PAINEL->CMBRAZAOSOCIAL, "F-0192-00041", "CMBRAZAOSOCIAL_Click",
-               [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        BTCANCELAR->show();
-        MOSTRAR_BTPESQUISAR();
-    });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
-        guardar(QStringLiteral("F-0192-00042"), QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
-            partes::reiniciarFiltroParte(*PAINEL);
-            MOSTRAR_BTPESQUISAR();
-        });
-    });
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0192-00040"},
+                                                     {P::CMBRAZAOSOCIAL_Click, "F-0192-00041"},
+                                                     {P::parteEscolhida, {}, {}, true},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-0192-00042", {}, true}},
+                                       .atualizar = [this] { MOSTRAR_BTPESQUISAR(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 
     // Order kind and number.
     aoEscolher(CMBTIPO_OCF, "F-0192-00043", "CMBTIPO_OCF_Click", [this] { CMBTIPO_OCF_Click(); });
-    aoRotulo("LBLMTIPO_OCF", "F-0192-00044", "LBLMTIPO_OCF_Click", [this] {
+    aoRotulo(rotuloDe("LBLMTIPO_OCF"), "F-0192-00044", "LBLMTIPO_OCF_Click", [this] {
         CMBTIPO_OCF->setCurrentIndex(-1);
         LBLIDtOCF.clear();
         MOSTRAR_BTPESQUISAR();
@@ -277,7 +265,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
     ui::eventos::aoDeixar(TXTOCF, [this] {
         guardar(QStringLiteral("F-0192-00045"), QStringLiteral("TXTOCF_LostFocus"), [this] { TXTOCF_LostFocus(); });
     });
-    aoRotulo("LBLMPESQUISA_OCF", "F-0192-00046", "LBLMPESQUISA_OCF_Click", [this] {
+    aoRotulo(rotuloDe("LBLMPESQUISA_OCF"), "F-0192-00046", "LBLMPESQUISA_OCF_Click", [this] {
         TXTOCF->clear();
         LBLNR_OCF.clear();
         MOSTRAR_BTPESQUISAR();
@@ -285,11 +273,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
 
     // Payment, company, amount and statistics.
     connect(OPFI, &cadastros::SeletorOperacao::escolhaMudou, this, [this] { MOSTRAR_BTPESQUISAR(); });
-    aoRotulo("LBLMTIPO_OPFI", "F-0192-00056", "LBLMTIPO_OPFI_Click", [this] {
+    aoRotulo(rotuloDe("LBLMTIPO_OPFI"), "F-0192-00056", "LBLMTIPO_OPFI_Click", [this] {
         OPFI->recarregar();
         MOSTRAR_BTPESQUISAR();
     });
-    aoRotulo("LBLMFORMA_OPFI", "F-0192-00057", "LBLMFORMA_OPFI_Click", [this] {
+    aoRotulo(rotuloDe("LBLMFORMA_OPFI"), "F-0192-00057", "LBLMFORMA_OPFI_Click", [this] {
         OPFI->limparEscolha();
         MOSTRAR_BTPESQUISAR();
     });
@@ -298,14 +286,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
                                                        : codigoDe(CMBEMPRESA, "SIS_RS_EMPRESA", "FANTASIA", "CRS");
         MOSTRAR_BTPESQUISAR();
     });
-    aoRotulo("LBLMRECEITA_EMPRESA", "F-0192-00048", "LBLMRECEITA_EMPRESA_Click", [this] {
+    aoRotulo(rotuloDe("LBLMRECEITA_EMPRESA"), "F-0192-00048", "LBLMRECEITA_EMPRESA_Click", [this] {
         CMBEMPRESA->setCurrentIndex(CMBEMPRESA->findText(QStringLiteral("TODAS")));
         LBLCE.clear();
         MOSTRAR_BTPESQUISAR();
     });
     connect(TXTVALOR, &QLineEdit::textEdited, this, [this] { MOSTRAR_BTPESQUISAR(); });
     connect(TXTNR_PCFOR, &QLineEdit::textEdited, this, [this] { MOSTRAR_BTPESQUISAR(); });
-    aoRotulo("LBLMvFATURA", "F-0192-00049", "LBLMvFATURA_Click", [this] { TXTVALOR->clear(); });
+    aoRotulo(rotuloDe("LBLMvFATURA"), "F-0192-00049", "LBLMvFATURA_Click", [this] { TXTVALOR->clear(); });
     aoEscolher(CMBCENTRO_CUSTO, "F-0192-00050", "CMBCENTRO_CUSTO_Click", [this, codigoDe] {
         LBLCCC = codigoDe(CMBCENTRO_CUSTO, "ADM_ESTATISTICA_CENTROCUSTO", "CENTRO_CUSTO", "CCC");
         MOSTRAR_BTPESQUISAR();
@@ -318,15 +306,15 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
         LBLTPD = codigoDe(CMBNOME_DESPCOD, "adm_estatistica_despesa_despcod", "NOME_DESPCOD", "TPD");
         MOSTRAR_BTPESQUISAR();
     });
-    aoRotulo("LBLMCCUSTO", "F-0192-00053", "LBLMCCUSTO_Click", [this] {
+    aoRotulo(rotuloDe("LBLMCCUSTO"), "F-0192-00053", "LBLMCCUSTO_Click", [this] {
         CMBCENTRO_CUSTO->setCurrentIndex(-1);
         LBLCCC.clear();
     });
-    aoRotulo("LBLMGASTO", "F-0192-00054", "LBLMGASTO_Click", [this] {
+    aoRotulo(rotuloDe("LBLMGASTO"), "F-0192-00054", "LBLMGASTO_Click", [this] {
         CMBNOME_GASTO->setCurrentIndex(-1);
         LBLcGD.clear();
     });
-    aoRotulo("LBLMDESPCOD", "F-0192-00055", "LBLMDESPCOD_Click", [this] {
+    aoRotulo(rotuloDe("LBLMDESPCOD"), "F-0192-00055", "LBLMDESPCOD_Click", [this] {
         CMBNOME_DESPCOD->setCurrentIndex(-1);
         LBLTPD.clear();
     });

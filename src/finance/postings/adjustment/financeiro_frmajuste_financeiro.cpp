@@ -13,6 +13,7 @@
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/adjustment/ajuste_tela_interno.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -407,33 +408,24 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarResultado()
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
 {
-    auto aoEscolher
-        = [this](QComboBox *c, const QString &tag, const QString &nome, void (FINANCEIRO_FRMAJUSTE_FINANCEIRO::*f)()) {
-              connect(c, &QComboBox::activated, this,
-                      [this, tag, nome, f] { guardar(tag, nome, [this, f] { (this->*f)(); }); });
-          };
-    auto aoClicar = [this](QLabel *l, const QString &tag, const QString &nome, std::function<void()> f) {
-        connect(l, &QLabel::linkActivated, this, [this, tag, nome, f] { guardar(tag, nome, f); });
-    };
-
-    // Party, ordering and the search button.
-    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
-        guardar(etq("F-0587-00062"), etq("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); });
-    });
-    aoEscolher(PAINEL->CMBRAZAOSOCIAL, etq("F-0587-00529"), etq("CMBRAZAOSOCIAL_Click"),
-               &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBRAZAOSOCIAL_Click);
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
-        const bool tipo = rotulo == PAINEL->LBLTIPORAZAO;
-        guardar(etq(tipo ? "F-0587-00061" : "F-0587-00530"), etq(tipo ? "LBLTIPORS_Click" : "LBLRAZAOSOCIAL_Click"),
-                [this] { LBLRAZAOSOCIAL_Click(); });
-    });
+    // Party, ordering and the search button. The name and the chosen party run the
+    // screen's own handlers; the chosen type is a handler of its own.
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0587-00062"},
+                                                     {P::CMBRAZAOSOCIAL_Click, "F-0587-00529", {}, false,
+                                                      [this] { CMBRAZAOSOCIAL_Click(); }},
+                                                     {P::LBLTIPORAZAO_Click, "F-0587-00061", "LBLTIPORS_Click", false,
+                                                      [this] { LBLRAZAOSOCIAL_Click(); }},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-0587-00530", {}, false,
+                                                      [this] { LBLRAZAOSOCIAL_Click(); }}},
+                                       .guarda = guarda()});
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardar(etq("F-0248-00500"), etq("CMBORDENAR_Click"), [this] {
             if (!CMBORDENAR->currentText().isEmpty())
                 ATUALIZAR_PESQUISA();
         });
     });
-    aoClicar(LBLMORDENAR, etq("F-0248-00501"), etq("LBLMORDENAR_Click"), [this] {
+    aoLink(LBLMORDENAR, etq("F-0248-00501"), etq("LBLMORDENAR_Click"), [this] {
         CMBORDENAR->setCurrentIndex(-1);
         CMBORDENAR->setFocus();
     });
@@ -447,9 +439,9 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
                 .focoEnter = Qt::OtherFocusReason});
 
     // Invoice note, title kind and the detail boxes.
-    aoEscolher(CMBMODELO_NFFATURA, g0248 + etq("00561"), etq("CMBMODELO_NFFATURA_Click"),
-               &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBMODELO_NFFATURA_Click);
-    aoClicar(LBLMDOCFATURA, g0248 + etq("00565"), etq("LBLMDOCFATURA_Click"), [this] {
+    aoEscolher(CMBMODELO_NFFATURA, QString(g0248 + etq("00561")), etq("CMBMODELO_NFFATURA_Click"),
+               [this] { CMBMODELO_NFFATURA_Click(); });
+    aoLink(LBLMDOCFATURA, QString(g0248 + etq("00565")), etq("LBLMDOCFATURA_Click"), [this] {
         CMBMODELO_NFFATURA->setCurrentIndex(-1);
         TXTNR_NFFAT->clear();
         LBLmDFat.clear();
@@ -461,7 +453,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this] {
         guardar(etq("F-0247-05003"), etq("CMBOPCAO_PESQUISA_Click"), [this] { OPTNFDUPLICATA_Click(); });
     });
-    aoClicar(LBLMDESPREC, g0248 + etq("05008"), etq("LBLMNUMERO_Click "), [this] {
+    aoLink(LBLMDESPREC, QString(g0248 + etq("05008")), etq("LBLMNUMERO_Click "), [this] {
         TXTNR_DESPREC->clear();
         TXTNR_DUPLFAT->clear();
         TXTvDuplFat->clear();
@@ -498,8 +490,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
 
     // Adjustment: type, reason, amounts and the save.
     aoEscolher(CMBTIPO_AJUSTE, etiqueta(proc::CMBTIPO_AJUSTE_Click), etq("CMBTIPO_AJUSTE_Click"),
-               &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBTIPO_AJUSTE_Click);
-    aoEscolher(CMBMOTIVO, etiqueta(proc::CMBMOTIVO_Click), etq("CMBMOTIVO_Click"), &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBMOTIVO_Click);
+               [this] { CMBTIPO_AJUSTE_Click(); });
+    aoEscolher(CMBMOTIVO, etiqueta(proc::CMBMOTIVO_Click), etq("CMBMOTIVO_Click"), [this] { CMBMOTIVO_Click(); });
     struct Montante {
         QLineEdit *caixa;
         QLineEdit *proxima;

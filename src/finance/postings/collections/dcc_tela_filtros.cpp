@@ -52,19 +52,15 @@ std::optional<QDate> dataDaCaixa(const ui::CaixaMascara *caixa)
 
 void FINANCEIRO_FRMDCC::ligar()
 {
-    auto aoClicar = [this](QPushButton *b, const QString &tag, const char *nome, std::function<void()> acao) {
-        const QString n = QString::fromLatin1(nome);
-        connect(b, &QPushButton::clicked, this, [this, tag, n, acao] { guardar(tag, n, acao); });
-    };
-    aoClicar(BTAJUDA, etiqueta(ui::proc::BTAJUDA_Click), "BTAJUDA_Click", [this] { BTAJUDA_Click(); });
-    aoClicar(BTCANCELAR, etiqueta(ui::proc::BtCancelar_Click), "BTCANCELAR_Click", [this] { BtCancelar_Click(); });
-    aoClicar(BtSair, etiqueta(ui::proc::BTSAIR_Click), "BTSAIR_Click ", [this] { BTSAIR_Click(); });
+    aoClicarBotao(BTAJUDA, etiqueta(ui::proc::BTAJUDA_Click), "BTAJUDA_Click", [this] { BTAJUDA_Click(); });
+    aoClicarBotao(BTCANCELAR, etiqueta(ui::proc::BtCancelar_Click), "BTCANCELAR_Click", [this] { BtCancelar_Click(); });
+    aoClicarBotao(BtSair, etiqueta(ui::proc::BTSAIR_Click), "BTSAIR_Click ", [this] { BTSAIR_Click(); });
     // Taken over from the guarantee screen, with its tag.
-    aoClicar(BTPROTESTAR, QStringLiteral("D-0157-00100"), "BTGARANTIA_Click", [this] { BTPROTESTAR_Click(); });
-    aoClicar(BtAlterar, etiqueta(ui::proc::LIMPAR_CAMPOS), "BtAlterar_Click", [this] { BtAlterar_Click(); });
-    aoClicar(BtAviso, etiqueta(ui::proc::CARREGAR_COMBO), "BtAviso_Click", [this] { BtAviso_Click(); });
-    aoClicar(BTPESQUISAR, QStringLiteral("F-0248-00510"), "BTPESQUISAR_Click", [this] { BTPESQUISAR_Click(); });
-    aoClicar(BTRELATORIO, QStringLiteral("F-0248-00510"), "BTPESQUISAR_Click", [this] { BTRELATORIO_Click(); });
+    aoClicarBotao(BTPROTESTAR, QStringLiteral("D-0157-00100"), "BTGARANTIA_Click", [this] { BTPROTESTAR_Click(); });
+    aoClicarBotao(BtAlterar, etiqueta(ui::proc::LIMPAR_CAMPOS), "BtAlterar_Click", [this] { BtAlterar_Click(); });
+    aoClicarBotao(BtAviso, etiqueta(ui::proc::CARREGAR_COMBO), "BtAviso_Click", [this] { BtAviso_Click(); });
+    aoClicarBotao(BTPESQUISAR, QStringLiteral("F-0248-00510"), "BTPESQUISAR_Click", [this] { BTPESQUISAR_Click(); });
+    aoClicarBotao(BTRELATORIO, QStringLiteral("F-0248-00510"), "BTPESQUISAR_Click", [this] { BTRELATORIO_Click(); });
 
     connect(GRIDDADOS, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
         guardar(QStringLiteral("F-0054-00033"), QStringLiteral("GRIDDADOS_DblClick"),
@@ -74,43 +70,16 @@ void FINANCEIRO_FRMDCC::ligar()
 
 void FINANCEIRO_FRMDCC::ligarFiltros()
 {
-    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoTecla = [this](QWidget *w, const char *tag, const char *nome, std::function<bool(QKeyEvent *)> regra) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::regraTecla(w, [this, t, n, regra](QKeyEvent *k) {
-            bool usada = false;
-            guardar(t, n, [&] { usada = regra(k); });
-            return usada;
-        });
-    };
-
     // Party: a type lists its names; a name (and the branch picker's choice) asks for a new search.
-    aoEscolher(PAINEL->CMBTIPORAZAO, "F-0248-00528", "CMBTIPORAZAO_Click", [this] {
-        PAINEL->CMBTIPORAZAO_Click();
-        ATUALIZAR_PESQUISA();
-    });
-    aoEscolher(PAINEL->CMBRAZAOSOCIAL, "F-0248-00529", "CMBRAZAOSOCIAL_Click",
-               [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        BTCANCELAR->show();
-        ATUALIZAR_PESQUISA();
-    });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
-        guardar(QStringLiteral("F-0248-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { reiniciarFiltroParte(*PAINEL); });
-    });
-    aoRotulo(PAINEL->LBLMTIPORAZAO, "F-0248-00528", "LBLTIPORS_Click", [this] { reiniciarFiltroParte(*PAINEL); });
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0248-00528", {}, true},
+                                                     {P::CMBRAZAOSOCIAL_Click, "F-0248-00529"},
+                                                     {P::parteEscolhida, {}, {}, true},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-0248-00530"},
+                                                     {P::LBLMTIPORAZAO_Click, "F-0248-00528"}},
+                                       .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 
     // Receivables' due window and status.
     aoEscolher(CMBOPCAO_PESQUISA, "F-0248-00503", "ATUALIZAR_PESQUISA", [this] {

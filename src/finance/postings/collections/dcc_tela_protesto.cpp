@@ -163,15 +163,12 @@ void FINANCEIRO_FRMDCC::montarProtesto()
 
 void FINANCEIRO_FRMDCC::ligarProtesto()
 {
-    auto aoEscolher = [this](QComboBox *c, const char *nome, void (FINANCEIRO_FRMDCC::*acao)()) {
-        const QString n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this,
-                [this, n, acao] { guardar(QStringLiteral("F-0054-00037"), n, [this, acao] { (this->*acao)(); }); });
-    };
-    aoEscolher(CMBCARTORIO, "CMBCARTORIO_Click ", &FINANCEIRO_FRMDCC::CMBCARTORIO_Click);
-    aoEscolher(CMBNATUREZA_TITULO, "CMBNATUREZA_TITULO_Click ", &FINANCEIRO_FRMDCC::CMBNATUREZA_TITULO_Click);
-    aoEscolher(CMBENDOSSO, "CMBENDOSSO_Click ", &FINANCEIRO_FRMDCC::CMBENDOSSO_Click);
-    aoEscolher(CMBTIPO_PROTESTO, "CMBTIPO_PROTESTO_Click ", &FINANCEIRO_FRMDCC::CMBTIPO_PROTESTO_Click);
+    // The protest's lists share one tag.
+    const QString lista = QStringLiteral("F-0054-00037");
+    aoEscolher(CMBCARTORIO, lista, "CMBCARTORIO_Click ", [this] { CMBCARTORIO_Click(); });
+    aoEscolher(CMBNATUREZA_TITULO, lista, "CMBNATUREZA_TITULO_Click ", [this] { CMBNATUREZA_TITULO_Click(); });
+    aoEscolher(CMBENDOSSO, lista, "CMBENDOSSO_Click ", [this] { CMBENDOSSO_Click(); });
+    aoEscolher(CMBTIPO_PROTESTO, lista, "CMBTIPO_PROTESTO_Click ", [this] { CMBTIPO_PROTESTO_Click(); });
     ui::eventos::aoDeixar(TXTvCustas, [this] {
         guardar(QStringLiteral("F-0248-05005"), QStringLiteral("TXTvCustas_LostFocus"), [this] { TXTvCustas_LostFocus(); });
     });

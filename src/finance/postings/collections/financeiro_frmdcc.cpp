@@ -304,23 +304,14 @@ std::optional<dcc::Lado> FINANCEIRO_FRMDCC::lado() const
 
 void FINANCEIRO_FRMDCC::iniciar()
 {
-    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
-        LBLOUTROFORM = palavraLado_;
-        reiniciarEm(modo::INICIAR);
-    });
+    paineis::iniciarNoLado(*this, palavraLado_);
 }
 
 void FINANCEIRO_FRMDCC::IDENTIFICAR_FORMULARIO()
 {
     // The side is the opener's word, exactly; the desk keeps it while it is open.
-    for (const LadoDesk &l : kLados) {
-        if (LBLOUTROFORM != l.palavra)
-            continue;
-        PRC = l.prc;
-        setWindowTitle(l.legenda.toString());
-        LBLTIPO = l.tipo.toString();
-    }
-    LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(PRC.value_or(0));
+    if (const LadoDesk *l = paineis::identificarLado(*this, kLados))
+        LBLTIPO = l->tipo.toString();
     if (PRC)
         preencherAcoes();
     // The older-layout loader's side, when an opener names the control's title.

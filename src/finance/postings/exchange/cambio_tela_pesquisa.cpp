@@ -32,61 +32,24 @@ namespace arv::lancamentos {
 
 using namespace cambio_tela;
 
-namespace {
-
-bool ehEnter(const QKeyEvent *k)
-{
-    return ui::eventos::codigoTecla(k) == 13;
-}
-
-} // namespace
-
 void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
 {
-    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoEnter = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::regraTecla(w, [this, t, n, acao](QKeyEvent *k) {
-            if (!ehEnter(k))
-                return false;
-            guardar(t, n, acao);
-            return true;
-        });
-    };
-
-    // Party: the type, the name, the branch picker for a head office, the reset.
-    aoEscolher(PAINEL->CMBTIPORAZAO, "F-518-00527", "CMBTIPORAZAO_Click", [this] {
-        PAINEL->CMBTIPORAZAO_Click();
-        ATUALIZAR_PESQUISA();
-    });
-    aoEscolher(PAINEL->CMBRAZAOSOCIAL, "F-518-00529", "CMBRAZAOSOCIAL_Click",
-               [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        BTCANCELAR->show();
-        ATUALIZAR_PESQUISA();
-    });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
-        guardar(QStringLiteral("F-518-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
-            reiniciarFiltroParte(*PAINEL);
-            ATUALIZAR_PESQUISA();
-        });
-    });
-    aoRotulo(PAINEL->LBLMTIPORAZAO, "F-518-00528", "LBLTIPORS_Click", [this] {
-        PAINEL->limpar();
-        PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
-        PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(-1);
-    });
+    // Party: the type, the name, the branch picker for a head office, the reset. The
+    // type's caption empties the party and the type but leaves the lists in place.
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-518-00527", {}, true},
+                                                     {P::CMBRAZAOSOCIAL_Click, "F-518-00529"},
+                                                     {P::parteEscolhida, {}, {}, true},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-518-00530", {}, true},
+                                                     {P::LBLMTIPORAZAO_Click, "F-518-00528", {}, false,
+                                                      [this] {
+                                                          PAINEL->limpar();
+                                                          PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
+                                                          PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(-1);
+                                                      }}},
+                                       .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 
     // Due window and date block.
     aoEscolher(CMBOPCAO_PESQUISA, "F-0430-00019", "CMBOPCAO_PESQUISA_Click", [this] { CMBOPCAO_PESQUISA_Click(); });

@@ -15,6 +15,7 @@
 #include "finance/ledger/notas_fiscais.h"
 #include "finance/postings/panels/detalhe_tela_interno.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -44,10 +45,6 @@ bool ehEnter(const QKeyEvent *k)
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
 {
     // Handlers carry the error tags of the screens they were taken from.
-    auto aoClicarBotao = [this](QPushButton *b, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(b, &QPushButton::clicked, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
     aoClicarBotao(BTPESQUISAR, "F-0258-00510", "BTPESQUISAR_Click", [this] {
         if (consistir())
             guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDDUPLFAT_TEMP"),
@@ -57,48 +54,23 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     aoClicarBotao(BTSAIR, "F-0258-00102", "BtSair_Click", [this] { BTSAIR_Click(); });
     aoClicarBotao(BTAJUDA, "F-0258-00100", "BTAJUDA_Click", [this] { BTAJUDA_Click(); });
 
-    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoTecla = [this](QWidget *w, const char *tag, const char *nome, std::function<bool(QKeyEvent *)> regra) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::regraTecla(w, [this, t, n, regra](QKeyEvent *k) {
-            bool usada = false;
-            guardar(t, n, [&] { usada = regra(k); });
-            return usada;
-        });
-    };
-
-    // Party filter.
-    aoEscolher(PAINEL->CMBTIPORAZAO, "F-0258-00526", "CMBTIPORAZAO_Click", [this] {
-        PAINEL->CMBTIPORAZAO_Click();
-        ATUALIZAR_PESQUISA();
-    });
-    aoEscolher(PAINEL->CMBRAZAOSOCIAL, "F-0258-00529", "CMBRAZAOSOCIAL_Click",
-               [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        BTCANCELAR->show();
-        ATUALIZAR_PESQUISA();
-    });
+    // Party filter. Giving the party up gives its type up too here, where the other
+    // searches keep the type: the query starts again from the type.
     auto reiniciarParte = [this] {
         PAINEL->limpar();
         PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
         PAINEL->FRAMOSTRARRS->hide();
         PAINEL->FRARAZAO->show();
     };
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this, reiniciarParte](QLabel *) {
-        guardar(QStringLiteral("F-0258-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"), reiniciarParte);
-    });
-    aoRotulo(PAINEL->LBLMTIPORAZAO, "F-0258-00528", "LBLTIPORS_Click", reiniciarParte);
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0258-00526", {}, true},
+                                                     {P::CMBRAZAOSOCIAL_Click, "F-0258-00529"},
+                                                     {P::parteEscolhida, {}, {}, true},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-0258-00530", {}, false, reiniciarParte},
+                                                     {P::LBLMTIPORAZAO_Click, "F-0258-00528", {}, false, reiniciarParte}},
+                                       .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 
     // Due window and date filter.
     aoEscolher(CMBOPCAO_PESQUISA, "F-0258-00010", "CMBOPCAO_PESQUISA_Click", [this] { CMBOPCAO_PESQUISA_Click(); });

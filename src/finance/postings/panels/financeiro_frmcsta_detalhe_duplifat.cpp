@@ -328,22 +328,13 @@ std::optional<duplifat::Lado> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ladoDaTela() 
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::iniciar()
 {
-    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
-        LBLOUTROFORM = contexto_;
-        reiniciarEm(modo::INICIAR);
-    });
+    paineis::iniciarNoLado(*this, contexto_);
 }
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::IDENTIFICAR_FORMULARIO()
 {
-    for (const LadoTela &l : kLados) {
-        if (LBLOUTROFORM != l.palavra)
-            continue;
-        PRC = l.prc;
-        setWindowTitle(l.legenda.toString());
-        LBLTIPO = duplifat::tipoDoLado(l.lado);
-    }
-    LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(PRC.value_or(0));
+    if (const LadoTela *l = paineis::identificarLado(*this, kLados))
+        LBLTIPO = duplifat::tipoDoLado(l->lado);
     if (PRC)
         preencherAcoes();
 }

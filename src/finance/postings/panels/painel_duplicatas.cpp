@@ -466,27 +466,17 @@ void PainelDuplicatas::ligar()
     if (!operacao())
         ui::eventos::regraTecla(TXTDUPLICATA, [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) == 13; });
 
-    // Party filter.
-    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
-        guardar(proc::CMBTIPORAZAO_Click, QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); });
-    });
-    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
-        guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"),
-                [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    });
-    // A party chosen (or at least looked for): the search can run, the choice be given up.
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        BTCANCELAR->show();
-        BTPESQUISAR->show();
-    });
-    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] { BTPESQUISAR->show(); });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
-        guardar(proc::LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { reiniciarFiltroParte(*PAINEL); });
-    });
-    ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
-        guardar(proc::LBLTIPORS_Click, QStringLiteral("LBLTIPORS_Click"), [this] { reiniciarFiltroParte(*PAINEL); });
-    });
+    // Party filter. A party chosen (or at least looked for): the search can run, the
+    // choice be given up.
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, proc::CMBTIPORAZAO_Click},
+                                                     {P::CMBRAZAOSOCIAL_Click, proc::CMBRAZAOSOCIAL_Click, {}, true},
+                                                     {P::parteEscolhida, {}, {}, true},
+                                                     {P::LBLRAZAOSOCIAL_Click, proc::LBLRAZAOSOCIAL_Click},
+                                                     {P::LBLMTIPORAZAO_Click, proc::LBLTIPORS_Click}},
+                                       .atualizar = [this] { BTPESQUISAR->show(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 }
 
 // ---- Identity and modes -----------------------------------------------------------------

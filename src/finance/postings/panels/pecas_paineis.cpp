@@ -14,4 +14,12 @@ std::optional<ui::Inconsistencia> consistirTempo(const ui::BlocoDatas &datas, QW
     return datas.consistirDatas(tela);
 }
 
+void iniciarNoLado(ui::Tela &tela, const QString &palavra)
+{
+    tela.guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [&tela, palavra] {
+        tela.LBLOUTROFORM = palavra;
+        tela.reiniciarEm(ui::modo::INICIAR);
+    });
+}
+
 } // namespace arv::lancamentos::paineis

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/db/documentacao.h"
 #include "core/ui/kit.h"
+#include "core/ui/tela.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 
 class QComboBox;
@@ -41,5 +44,27 @@ inline constexpr ui::kit::Rotulo kValorLargo{ui::kit::Moldura::Painel, 120, {}, 
 // told under kTituloAtencao; a wrong date was told by its check. The first failure,
 // with the control to go to, or nothing.
 std::optional<ui::Inconsistencia> consistirTempo(const ui::BlocoDatas &datas, QWidget *tela);
+
+// The screens opened for one of their sides by the opener's word (the collection
+// desk, the detail query). Form_Load: the word kept in LBLOUTROFORM, the screen
+// started.
+void iniciarNoLado(ui::Tela &tela, const QString &palavra);
+// Their identification: the side whose word LBLOUTROFORM holds, exactly, gives the
+// screen its process and title; then the process's procedure name is read. The
+// side found, or null.
+template <typename Lado, std::size_t N>
+const Lado *identificarLado(ui::Tela &tela, const Lado (&lados)[N])
+{
+    const Lado *achado = nullptr;
+    for (const Lado &l : lados) {
+        if (tela.LBLOUTROFORM != l.palavra)
+            continue;
+        achado = &l;
+        tela.PRC = l.prc;
+        tela.setWindowTitle(l.legenda.toString());
+    }
+    tela.LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(tela.PRC.value_or(0));
+    return achado;
+}
 
 } // namespace arv::lancamentos::paineis

@@ -26,22 +26,12 @@ using namespace lancto_tela;
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
 {
-    auto ligar = [this](auto *emissor, auto sinal, const QString &tag, const QString &nome,
-                        void (FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::*h)()) {
-        connect(emissor, sinal, this, [this, tag, nome, h] { guardar(tag, nome, [this, h] { (this->*h)(); }); });
-    };
-    auto link = [this](QLabel *l, const QString &tag, const QString &nome, std::function<void()> acao) {
-        connect(l, &QLabel::linkActivated, this, [this, tag, nome, acao] { guardar(tag, nome, acao); });
-    };
-    auto aoSair = [this](QWidget *w, const QString &tag, const QString &nome, std::function<void()> acao) {
-        filtrosSaida_.push_back(instalarAoSair(w, [this, tag, nome, acao] { guardar(tag, nome, acao); }));
-    };
     auto ocultar = [this] { OCULTAR_RESULTADO(); };
 
-    ligar(CMBTIPORAZAO, &QComboBox::activated, QStringLiteral("F-0434-00320"), QStringLiteral("CMBTIPORAZAO_Click"),
-          &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBTIPORAZAO_Click);
-    ligar(CMBRAZAOSOCIAL, &QComboBox::activated, QStringLiteral("F-0434-00321"),
-          QStringLiteral("CMBRAZAOSOCIAL_Click"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBRAZAOSOCIAL_Click);
+    aoEscolher(CMBTIPORAZAO, QStringLiteral("F-0434-00320"), QStringLiteral("CMBTIPORAZAO_Click"),
+               [this] { CMBTIPORAZAO_Click(); });
+    aoEscolher(CMBRAZAOSOCIAL, QStringLiteral("F-0434-00321"), QStringLiteral("CMBRAZAOSOCIAL_Click"),
+               [this] { CMBRAZAOSOCIAL_Click(); });
     LBLRAZAOSOCIAL->installEventFilter(this);
     LBLRAZAOSOCIAL->setProperty("clique", QStringList{QStringLiteral("F-0434-00322"), QStringLiteral("LBLRAZAOSOCIAL_Click")});
 
@@ -62,8 +52,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
                 .atualizar = [this] { OCULTAR_RESULTADO(); },
                 .guarda = guardaDe(*this)});
 
-    ligar(CMBMODELO_NFFATURA, &QComboBox::activated, QStringLiteral("F-0434-00340"),
-          QStringLiteral("CMBMODELO_NFFATURA_Click"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBMODELO_NFFATURA_Click);
+    aoEscolher(CMBMODELO_NFFATURA, QStringLiteral("F-0434-00340"), QStringLiteral("CMBMODELO_NFFATURA_Click"),
+               [this] { CMBMODELO_NFFATURA_Click(); });
     instalarRegraTecla(TXTNR_NFFAT, [ocultar](QKeyEvent *k) {
         const int t = codigoTecla(k);
         if (t == 13) {
@@ -72,8 +62,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         }
         return t != 0 && !soDigitos(t);
     });
-    aoSair(TXTNR_NFFAT, QStringLiteral("F-0434-00341"), QStringLiteral("TXTNR_NFFAT_LostFocus"),
-           [this] { TXTNR_NFFAT_LostFocus(); });
+    filtrosSaida_.push_back(aoSair(TXTNR_NFFAT, "F-0434-00341", "TXTNR_NFFAT_LostFocus",
+                                   [this] { TXTNR_NFFAT_LostFocus(); }));
     instalarRegraTecla(MSKDT_NFFAT, [ocultar](QKeyEvent *k) {
         if (codigoTecla(k) == 13) {
             ocultar();
@@ -81,8 +71,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         }
         return false;
     });
-    aoSair(MSKDT_NFFAT, QStringLiteral("F-0434-00342"), QStringLiteral("MSKDT_NFFAT_LostFocus"),
-           [this] { MSKDT_NFFAT_LostFocus(); });
+    filtrosSaida_.push_back(aoSair(MSKDT_NFFAT, "F-0434-00342", "MSKDT_NFFAT_LostFocus",
+                                   [this] { MSKDT_NFFAT_LostFocus(); }));
     instalarRegraTecla(TXTNR_DESPREC, [ocultar](QKeyEvent *k) {
         const int t = codigoTecla(k);
         if (t == 13) {
@@ -91,10 +81,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         }
         return t != 0 && !soDigitos(t);
     });
-    aoSair(TXTNR_DESPREC, QStringLiteral("F-0434-00343"), QStringLiteral("TXTNR_DESPREC_LostFocus"), [this] {
+    filtrosSaida_.push_back(aoSair(TXTNR_DESPREC, "F-0434-00343", "TXTNR_DESPREC_LostFocus", [this] {
         if (!TXTNR_DESPREC->text().isEmpty())
             OCULTAR_RESULTADO();
-    });
+    }));
     instalarRegraTecla(TXTNR_DUPLFAT, [this](QKeyEvent *k) {
         const int t = codigoTecla(k);
         if (t == 13) {
@@ -104,33 +94,32 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         }
         return t == '.';
     });
-    aoSair(TXTNR_DUPLFAT, QStringLiteral("F-0434-00344"), QStringLiteral("TXTNR_DUPLFAT_LostFocus"),
-           [this] { TXTNR_DUPLFAT_LostFocus(); });
+    filtrosSaida_.push_back(aoSair(TXTNR_DUPLFAT, "F-0434-00344", "TXTNR_DUPLFAT_LostFocus",
+                                   [this] { TXTNR_DUPLFAT_LostFocus(); }));
     ui::instalarFiltroValor(TXTvDuplFat, [this] { MSKDT_EM->setFocus(Qt::TabFocusReason); });
-    aoSair(TXTvDuplFat, QStringLiteral("F-0434-00345"), QStringLiteral("TXTvDuplFat_LostFocus"), [this] {
+    filtrosSaida_.push_back(aoSair(TXTvDuplFat, "F-0434-00345", "TXTvDuplFat_LostFocus", [this] {
         if (!TXTvDuplFat->text().isEmpty())
             OCULTAR_RESULTADO();
-    });
+    }));
     instalarRegraTecla(MSKDT_EM, [this](QKeyEvent *k) {
         if (codigoTecla(k) != 13)
             return false;
         MSKDT_VENCTO->setFocus(Qt::TabFocusReason);
         return true;
     });
-    aoSair(MSKDT_EM, QStringLiteral("F-0434-00346"), QStringLiteral("MSKDT_EM_LostFocus"),
-           [this] { MSKDT_EM_LostFocus(); });
+    filtrosSaida_.push_back(aoSair(MSKDT_EM, "F-0434-00346", "MSKDT_EM_LostFocus", [this] { MSKDT_EM_LostFocus(); }));
     instalarRegraTecla(MSKDT_VENCTO, [ocultar](QKeyEvent *k) {
         if (codigoTecla(k) != 13)
             return false;
         ocultar();
         return true;
     });
-    aoSair(MSKDT_VENCTO, QStringLiteral("F-0434-00347"), QStringLiteral("MSKDT_VENCTO_LostFocus"),
-           [this] { MSKDT_VENCTO_LostFocus(); });
-    link(LBLMDESPREC, QStringLiteral("F-0434-00348"), QStringLiteral("LBLMDESPREC_Click"),
-         [this] { LBLMDESPREC_Click(); });
-    ligar(CMBOPCAO_PESQUISA, &QComboBox::activated, QStringLiteral("F-0434-00349"),
-          QStringLiteral("CMBOPCAO_PESQUISA_Click"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBOPCAO_PESQUISA_Click);
+    filtrosSaida_.push_back(aoSair(MSKDT_VENCTO, "F-0434-00347", "MSKDT_VENCTO_LostFocus",
+                                   [this] { MSKDT_VENCTO_LostFocus(); }));
+    aoLink(LBLMDESPREC, QStringLiteral("F-0434-00348"), QStringLiteral("LBLMDESPREC_Click"),
+           [this] { LBLMDESPREC_Click(); });
+    aoEscolher(CMBOPCAO_PESQUISA, QStringLiteral("F-0434-00349"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
+               [this] { CMBOPCAO_PESQUISA_Click(); });
     ui::filtros::somenteDigitos(TXTNUMERO);
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
         // No search of stored titles runs from this screen.

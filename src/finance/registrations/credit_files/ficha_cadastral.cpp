@@ -310,7 +310,8 @@ void FichaCadastral::ligarRegras()
     CMBCLASSE->installEventFilter(this);
     CMBOCCARGO->installEventFilter(this);
 
-    // The document tests run when their box is left (eventFilter).
+    // The document tests run when their box is left (eventFilter): on any focus loss,
+    // a window switch too, as the references' boxes of this screen, not by Tela::aoSair.
     const auto aoSair = [this](QWidget *w, int numero, const char *nome) {
         w->installEventFilter(this);
         w->setProperty("regraSaida", numero);

@@ -315,19 +315,13 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
 
 void FINANCEIRO_FRMCXCENTRAL::ligarEventos()
 {
-    auto aoEscolher = [this](QComboBox *c, int procedimento, const char *nome,
-                             void (FINANCEIRO_FRMCXCENTRAL::*f)()) {
-        const QString n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this,
-                [this, procedimento, n, f] { guardar(procedimento, n, [this, f] { (this->*f)(); }); });
-    };
-    aoEscolher(CMBCXCENTRAL, proc::CMBCXCENTRAL_Click, "CMBCXCENTRAL_Click", &FINANCEIRO_FRMCXCENTRAL::CMBCXCENTRAL_Click);
-    aoEscolher(CMBTIPO, proc::CMBTIPO_Click, "CMBTIPO_Click", &FINANCEIRO_FRMCXCENTRAL::CMBTIPO_Click);
-    aoEscolher(CMBOPCAO, proc::CMBOPCAO_Click, "CmbOpcao_Click", &FINANCEIRO_FRMCXCENTRAL::CMBOPCAO_Click);
-    aoEscolher(CMBOPSEL, proc::CMBOPSEL_Click, "CMBOPSEL_Click", &FINANCEIRO_FRMCXCENTRAL::CMBOPSEL_Click);
-    aoEscolher(CMBCTAINTER, proc::CMBCTAINTER_Click, "CMBCTAINTER_Click", &FINANCEIRO_FRMCXCENTRAL::CMBCTAINTER_Click);
-    aoEscolher(CMBOPERACAO, proc::CMBOPERACAO_Click, "CMBOPERACAO_Click", &FINANCEIRO_FRMCXCENTRAL::CMBOPERACAO_Click);
-    aoEscolher(CMBDATA, proc::CMBDATA_Click, "CMBDATA_Click", &FINANCEIRO_FRMCXCENTRAL::CMBDATA_Click);
+    aoEscolher(CMBCXCENTRAL, proc::CMBCXCENTRAL_Click, "CMBCXCENTRAL_Click", [this] { CMBCXCENTRAL_Click(); });
+    aoEscolher(CMBTIPO, proc::CMBTIPO_Click, "CMBTIPO_Click", [this] { CMBTIPO_Click(); });
+    aoEscolher(CMBOPCAO, proc::CMBOPCAO_Click, "CmbOpcao_Click", [this] { CMBOPCAO_Click(); });
+    aoEscolher(CMBOPSEL, proc::CMBOPSEL_Click, "CMBOPSEL_Click", [this] { CMBOPSEL_Click(); });
+    aoEscolher(CMBCTAINTER, proc::CMBCTAINTER_Click, "CMBCTAINTER_Click", [this] { CMBCTAINTER_Click(); });
+    aoEscolher(CMBOPERACAO, proc::CMBOPERACAO_Click, "CMBOPERACAO_Click", [this] { CMBOPERACAO_Click(); });
+    aoEscolher(CMBDATA, proc::CMBDATA_Click, "CMBDATA_Click", [this] { CMBDATA_Click(); });
     connect(BtLocal, &QPushButton::clicked, this,
             [this] { guardar(proc::BtLocal_Click, QStringLiteral("BtLocal_Click"), [this] { BtLocal_Click(); }); });
     connect(GRIDMOVIMENTO, &QTableWidget::cellClicked, this,
