@@ -40,6 +40,16 @@ constexpr kit::Rotulo kValorAfundado{.moldura = kit::Moldura::Afundada,
                                      .largura = 64,
                                      .alinhamento = Qt::AlignRight | Qt::AlignVCenter,
                                      .selecionavel = true};
+// Names sit framed on the left.
+constexpr kit::Rotulo kNomeAfundado{.moldura = kit::Moldura::Afundada, .largura = 64, .selecionavel = true};
+// A switch is a framed caption whose colour is its state, clicked to turn.
+constexpr kit::Rotulo kInterruptor{.moldura = kit::Moldura::Painel,
+                                   .largura = 64,
+                                   .alinhamento = Qt::AlignCenter,
+                                   .mao = true};
+
+// "VALOR SEGURADO ...": the summary captions carry the old screen's hint as it is.
+const QString kDicaResumo = QStringLiteral("VALOR SEGURADO E O VALOR QUE A APOLICE DA MERCADORIA ESTA SEGURADA");
 
 } // namespace
 
@@ -52,6 +62,8 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
       TABNOTASERV(nomeado(new QTabWidget(this), "TABNOTASERV")),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA", kCopiavel)),
       LBLMDADOS(kit::legenda(this, QStringLiteral("LANÇAMENTO DESPESA-CTRLEPF"), "LBLMDADOS", kCopiavel)),
+      LBLGRIDSEL(kit::legenda(this, QStringLiteral("Grid Sel"), "LBLGRIDSEL", kInterruptor)),
+      LBLCOLORVIEW(kit::legenda(this, QStringLiteral("C. View"), "LBLCOLORVIEW", kInterruptor)),
       PAINEL(partes::criarFiltroParte(sessao, kTitulo.toString(), this)),
       CMBORDENAR(kit::lista(this, "CMBORDENAR")),
       TXTNR_CTRLEPF(kit::caixa(this, "TXTNR_CTRLEPF")),
@@ -101,21 +113,43 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
       LBLFCDTHR_EMISSAO(kit::valor(this, "LBLFCDTHR_EMISSAO", kValorAfundado)),
       LBLFORNECEDOR(kit::valor(this, "LBLFORNECEDOR", kValorAfundado)),
       LBLMODELO_FISCAL(kit::valor(this, "LBLMODELO_FISCAL", kValorAfundado)),
+      FRAOPFI_OPERACAO(kit::quadro(this, "FRAOPFI_OPERACAO", QStringLiteral("PAGAMENTO"))),
       CMBTIPO_OPFI(kit::lista(this, "CMBTIPO_OPFI")),
       CMBFORMA_OPFI(kit::lista(this, "CMBFORMA_OPFI")),
       CMBOPERACAO_FINANCEIRA(kit::lista(this, "CMBOPERACAO_FINANCEIRA")),
+      FRAOPFI_PARCELA(kit::quadro(this, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"))),
       CMBPARCELA(kit::lista(this, "CMBPARCELA")),
       CMBPRAZO_OPFI(kit::lista(this, "CMBPRAZO_OPFI")),
+      FRAOPFI_VENCTO(kit::quadro(this, "FRAOPFI_VENCTO", QStringLiteral("----  DATA DE VENCIMENTO -----"))),
       MSKDT_VCTO(kit::caixaMascara(this, "MSKDT_VCTO")),
+      FRAOPFI_BOLETO(kit::quadro(this, "FRAOPFI_BOLETO", QStringLiteral("BOLETO"))),
+      CMBIMPRBOLETO(kit::lista(this, "CMBIMPRBOLETO")),
+      FRACONTA_MOVIMENTO(kit::quadro(this, "FRACONTA_MOVIMENTO", QStringLiteral("CONTA DE MOVIMENTO"))),
+      CMBTIPO_CONTA(kit::lista(this, "CMBTIPO_CONTA")),
+      CMBCTACORRENTE(kit::lista(this, "CMBCTACORRENTE")),
+      FRACONTA_MOVIMENTO_CORRENTE(
+          kit::quadro(this, "FRACONTA_MOVIMENTO_CORRENTE", QStringLiteral("CONTA CORRENTE-AGENCIA -BANCO"))),
+      LBLNOMECTA_CORRENTE(kit::valor(this, "LBLNOMECTA_CORRENTE", kNomeAfundado)),
+      LBLAGENCIA(kit::valor(this, "LBLAGENCIA", kNomeAfundado)),
+      LBLFANTASIABCO(kit::valor(this, "LBLFANTASIABCO", kNomeAfundado)),
       LBLvDESPESA(kit::valor(this, "LBLvDESPESA", kValorAfundado)),
       LBLNR_DESPESA(kit::valor(this, "LBLNR_DESPESA", kValorAfundado)),
       LBLMOEDA_ORIGINAL(kit::valor(this, "LBLMOEDA_ORIGINAL", kValorAfundado)),
       LBLCFMO(kit::valor(this, "LBLCFMO", kValorAfundado)),
+      LBLvOrig(kit::valor(this, "LBLvOrig", kValorAfundado)),
+      LBLvDesc(kit::valor(this, "LBLvDesc", kValorAfundado)),
+      LBLvLiq(kit::valor(this, "LBLvLiq", kValorAfundado)),
+      LBLvTroco(kit::valor(this, "LBLvTroco", kValorAfundado)),
+      LBLvPag(kit::valor(this, "LBLvPag", kValorAfundado)),
       GRIDDUPLICATA(nomeado(new ui::Grade(this), "GRIDDUPLICATA")),
       GRIDINFOPag(nomeado(new ui::Grade(this), "GRIDINFOPag")),
       CMBTIPO_RPS(kit::lista(this, "CMBTIPO_RPS")),
       CMBNATUREZANFSE(kit::lista(this, "CMBNATUREZANFSE")),
       CMBRETER_FONTE(kit::lista(this, "CMBRETER_FONTE")),
+      FRACONSTRUCAO_CIVIL(kit::quadro(this, "FRACONSTRUCAO_CIVIL", QStringLiteral("CONSTRUÇÃO CIVIL"))),
+      CMBOBRA_CADE(kit::lista(this, "CMBOBRA_CADE")),
+      CMBARTE(kit::lista(this, "CMBARTE")),
+      CMBOBRA(kit::lista(this, "CMBOBRA")),
       LBLRPS(kit::valor(this, "LBLRPS", kValorAfundado)),
       LBLSERIE(kit::valor(this, "LBLSERIE", kValorAfundado)),
       LBLNR_NFSe(kit::valor(this, "LBLNR_NFSe", kValorAfundado)),
@@ -237,6 +271,10 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
     for (QPushButton *b : {BTPESQUISAR, BtFaturar, BtConcluir, BTESTORNAR})
         botoes->addWidget(b);
     botoes->addStretch(1);
+    for (QLabel *l : {LBLGRIDSEL, LBLCOLORVIEW}) {
+        l->setAutoFillBackground(true);
+        botoes->addWidget(l);
+    }
     corpo->addLayout(botoes);
     botao(Botao::BtCancelar)->setText(QStringLiteral("Cancelar"));
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
@@ -343,29 +381,57 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarDespesa()
 
     auto *despesa = kit::quadro(nullptr, "FRADESPESA", QStringLiteral("DESPESA"));
     auto *g = new QGridLayout(despesa);
-    auto *pagamento = kit::quadro(nullptr, "FRAOPFI_OPERACAO", QStringLiteral("PAGAMENTO"));
-    auto *p = new QFormLayout(pagamento);
+    auto *p = new QFormLayout(FRAOPFI_OPERACAO);
     p->addRow(QStringLiteral("TIPO PAGAMENTO"), CMBTIPO_OPFI);
     p->addRow(QStringLiteral("FORMA PAGAMENTO"), CMBFORMA_OPFI);
     p->addRow(QStringLiteral("PAGAMENTO"), CMBOPERACAO_FINANCEIRA);
-    g->addWidget(pagamento, 0, 0, 2, 1);
-    auto *parcela = kit::quadro(nullptr, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"));
-    auto *pa = new QFormLayout(parcela);
+    g->addWidget(FRAOPFI_OPERACAO, 0, 0, 2, 1);
+    auto *pa = new QFormLayout(FRAOPFI_PARCELA);
     pa->addRow(QStringLiteral("NR PARCELA .:"), CMBPARCELA);
     pa->addRow(QString(), CMBPRAZO_OPFI);
-    g->addWidget(parcela, 0, 1);
-    auto *vencimento = kit::quadro(nullptr, "FRAOPFI_VENCTO", QStringLiteral("----  DATA DE VENCIMENTO -----"));
-    auto *ve = new QHBoxLayout(vencimento);
+    g->addWidget(FRAOPFI_PARCELA, 0, 1);
+    auto *ve = new QHBoxLayout(FRAOPFI_VENCTO);
     ve->addWidget(MSKDT_VCTO);
-    g->addWidget(vencimento, 1, 1);
-    auto *valores = new QFormLayout;
-    valores->addRow(QStringLiteral("VALOR DA  DESPESA :"), LBLvDESPESA);
-    valores->addRow(QStringLiteral("MOEDA"), LBLMOEDA_ORIGINAL);
-    valores->addRow(QStringLiteral("CFMO"), LBLCFMO);
-    valores->addRow(QStringLiteral("NR DESPESA"), LBLNR_DESPESA);
-    g->addLayout(valores, 0, 2, 2, 1);
+    g->addWidget(FRAOPFI_VENCTO, 1, 1);
+    auto *bo = new QHBoxLayout(FRAOPFI_BOLETO);
+    bo->addWidget(CMBIMPRBOLETO);
+    g->addWidget(FRAOPFI_BOLETO, 2, 1);
+    FRAOPFI_BOLETO->hide();
+    auto *conta = new QFormLayout(FRACONTA_MOVIMENTO);
+    conta->addRow(QStringLiteral("TIPO .:"), CMBTIPO_CONTA);
+    conta->addRow(QStringLiteral("CONTA .:"), CMBCTACORRENTE);
+    g->addWidget(FRACONTA_MOVIMENTO, 2, 0);
+    auto *corrente = new QVBoxLayout(FRACONTA_MOVIMENTO_CORRENTE);
+    for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO}) {
+        l->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA"));
+        corrente->addWidget(l);
+    }
+    g->addWidget(FRACONTA_MOVIMENTO_CORRENTE, 2, 0);
+    auto *valores = new QGridLayout;
+    valores->addWidget(kit::legenda(nullptr, QStringLiteral("VALOR DA  DESPESA :")), 0, 0);
+    valores->addWidget(LBLvDESPESA, 0, 1, 1, 2);
+    valores->addWidget(kit::legenda(nullptr, QStringLiteral("MOEDA")), 1, 0);
+    valores->addWidget(LBLMOEDA_ORIGINAL, 1, 1);
+    valores->addWidget(LBLCFMO, 1, 2);
+    int linha = 2;
+    for (const auto &[texto, rotulo] : std::initializer_list<std::pair<const char *, QLabel *>>{
+             {"NR DESPESA", LBLNR_DESPESA},
+             {"VL.ORIGINAL (vOrig)", LBLvOrig},
+             {"Desconto (vDesc)", LBLvDesc},
+             {"VL. LIQUIDO (vLiq)", LBLvLiq},
+             {"VL.TROCO (vTroco)", LBLvTroco},
+             {"VL.PAGO (vPag)", LBLvPag}}) {
+        QLabel *legenda = kit::legenda(nullptr, QString::fromUtf8(texto));
+        legenda->setToolTip(kDicaResumo);
+        valores->addWidget(legenda, linha, 0);
+        valores->addWidget(rotulo, linha, 1, 1, 2);
+        ++linha;
+    }
+    valores->setRowStretch(linha, 1);
+    g->addLayout(valores, 0, 2, 3, 1);
     // The posted payable's instalments and payments belong to the reversal; laid out empty.
-    g->addWidget(GRIDDUPLICATA, 2, 0, 1, 3);
+    g->addWidget(GRIDDUPLICATA, 3, 0, 1, 3);
+    g->setRowStretch(3, 1);
     TABFIN_DESPESA->addTab(despesa, QStringLiteral("DESPESA/DUPLICATA"));
 
     auto *cobranca = kit::quadro(nullptr, "FRACOBRANCA", QStringLiteral("COBRANÇA"));
@@ -389,6 +455,13 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarNotaServico()
     n->addRow(QStringLiteral("CODIGO DO SERVIÇO / ATIVIDADE"), CMBNATUREZANFSE);
     n->addRow(QStringLiteral("Retenção de Impostos Federal na Fonte"), CMBRETER_FONTE);
     n->addRow(QStringLiteral("Total de Imposto Retido .:"), LBLvTotRet);
+    auto *obra = new QFormLayout(FRACONSTRUCAO_CIVIL);
+    obra->addRow(QStringLiteral("Lista de Obras Cadastradas"), CMBOBRA_CADE);
+    obra->addRow(QStringLiteral("Código A.R.T:"), CMBARTE);
+    obra->addRow(QStringLiteral("Código Obra:"), CMBOBRA);
+    for (QComboBox *c : {CMBOBRA_CADE, CMBARTE, CMBOBRA})
+        c->setEnabled(false);
+    n->addRow(FRACONSTRUCAO_CIVIL);
     TABNOTASERV->addTab(nfse, QStringLiteral("NFSe"));
 
     auto *descricao = kit::quadro(nullptr, "FRANOTASERV_DESCRICAO", QStringLiteral("Descrição do Serviço"));
@@ -428,14 +501,17 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarNotaServico()
     for (QLabel *l : {LBLvTotCSLL, LBLvTotRetCSLL, LBLpCSLL, LBLvTotPIS, LBLvTotRetPis, LBLpPis, LBLvTotCofins,
                       LBLvTotRetCofins, LBLpCofins})
         g->addWidget(l, 1, coluna++);
-    g->addWidget(kit::legenda(nullptr, QStringLiteral("BASE CALCULO IRRF -IMPOSTO RETIDO")), 2, 2, 1, 3);
+    QLabel *outras = kit::legenda(nullptr, QStringLiteral("OUTRAS RETENÇOES"));
+    outras->setStyleSheet(QStringLiteral("font-weight: bold"));
+    g->addWidget(outras, 2, 2, 1, 4);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("BASE CALCULO IRRF -IMPOSTO RETIDO")), 3, 2, 1, 3);
     coluna = 2;
     for (QLabel *l : {LBLvTotBC_IRRF, LBLvTotIRRF, LBLpIRPJ})
-        g->addWidget(l, 3, coluna++);
-    g->addWidget(kit::legenda(nullptr, QStringLiteral("BASE CALCULO -INSS -PREVIDENCIA")), 4, 2, 1, 4);
+        g->addWidget(l, 4, coluna++);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("BASE CALCULO -INSS -PREVIDENCIA")), 5, 2, 1, 4);
     coluna = 2;
     for (QLabel *l : {LBLvTotBC_RetPrev, LBLvTotPrev, LBLvTotRetPrev, LBLpINSS})
-        g->addWidget(l, 5, coluna++);
+        g->addWidget(l, 6, coluna++);
     for (QLabel *l : {LBLvTotRetPis, LBLvTotRetCofins, LBLvTotRetCSLL, LBLvTotISSRet})
         l->setStyleSheet(QStringLiteral("background-color: #ffffe0"));
     g->setRowStretch(linha, 1);
