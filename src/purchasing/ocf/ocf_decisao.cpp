@@ -141,10 +141,16 @@ void enviarCorreio(db::Conexao &c, const Decisao &d)
 bool decidir(db::Conexao &c, const Decisao &d)
 {
     return db::emTransacao(c, [&d](db::Conexao &cx) {
-        const bool reparo = cx.valor(QStringLiteral("SELECT IDtOCF FROM FIN_OCF WHERE NR_OCF = ?"),
-                                     {static_cast<long long>(d.nrOcf)})
-                                .value_or(QString())
-                            == QString::number(kOcfReparo);
+        // The order under its lock before anything else: a plain read first would fix
+        // the snapshot before a reversal this decision waits on, and the later reads
+        // (the position already there) would still see the reversed rows.
+        const db::Resultado ordem =
+            cx.consultar(QStringLiteral("SELECT IDtOCF, SPS FROM FIN_OCF WHERE NR_OCF = ? AND SIT_REG = 'E' "
+                                        "FOR UPDATE"),
+                         {static_cast<long long>(d.nrOcf)});
+        if (ordem.vazio() || ordem.primeira().texto(u"SPS") != QString::number(status::AGUARDANDO))
+            return false;
+        const bool reparo = ordem.primeira().texto(u"IDtOCF") == QString::number(kOcfReparo);
         switch (d.posicao) {
         case Posicao::Aprovar: {
             const int novo = reparo ? status::APROVADA_REPARO : status::APROVADA;
