@@ -201,6 +201,33 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
+    // Closed while the order number holds the focus (one this customer already has,
+    // which the number's check refuses on leaving the box): the screen goes without
+    // running a handler of its own, for Qt takes the controls down after the
+    // screen's parts are gone.
+    void fechadaComFocoNoNumero()
+    {
+        executar(u"INSERT INTO FIN_OCC (NR_OCC, OCC, IDtOCC, CRS, IDtRS, CMZ, SPS, SIT_REG) VALUES "
+                 "(9990, '9999', 1, 901, 1, 901, 736, 'E')"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(290));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"CLIENTE OCC UM"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QApplication::setActiveWindow(t);
+        t->TXTOCC->setFocus();
+        QTest::keyClicks(t->TXTOCC, u"9999"_s);
+        QVERIFY(t->TXTOCC->hasFocus());
+        servicos().limpar();
+        delete t;
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QVERIFY(!servicos().encerramento.encerrada());
+    }
+
     // The start: the entry variant with its buttons, the viewers enabled; "Consultar"
     // and "Relatorio" open the query and report screen in their modes.
     void abertura()

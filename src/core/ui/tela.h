@@ -166,6 +166,11 @@ protected:
     // CMBSEL with the action texts of PRC, none chosen; the not-found box when there is none.
     void preencherAcoes();
 
+    // Ends every connection of the screen's controls to the screen. A screen's
+    // destructor runs it before its own parts go; the base runs it again for the
+    // rest, so no handler runs on a screen that is being taken down.
+    void desligarControles();
+
     // Enter and Escape do nothing on a screen unless a control's own rule says so:
     // the old screens had no default or cancel button.
     void keyPressEvent(QKeyEvent *e) override;

@@ -231,7 +231,14 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC::FINANCEIRO_FRMORDEMDECOMPRA_OCC(const db::Sessa
     extras_ = new AcoesExtrasOcc(*this);
 }
 
-FINANCEIRO_FRMORDEMDECOMPRA_OCC::~FINANCEIRO_FRMORDEMDECOMPRA_OCC() = default;
+FINANCEIRO_FRMORDEMDECOMPRA_OCC::~FINANCEIRO_FRMORDEMDECOMPRA_OCC()
+{
+    // The extra actions watch the number box and answer its signals: they go first,
+    // then every control lets go of this screen, before its members do.
+    delete extras_;
+    extras_ = nullptr;
+    desligarControles();
+}
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
 {
