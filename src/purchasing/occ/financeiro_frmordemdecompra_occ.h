@@ -2,6 +2,7 @@
 
 #include "core/ui/tela.h"
 #include "parties/produto.h"
+#include "purchasing/freight/frete.h"
 
 #include <QString>
 
@@ -41,7 +42,9 @@ class AcoesExtrasOcc;
 // items priced from the contract confirmed with one row per ordered unit, and the
 // order concluded or aborted; contract prices are registered per contract and
 // product. Processes 34601 (entry), 34603 (validity control), 34699 (maintenance).
-class FINANCEIRO_FRMORDEMDECOMPRA_OCC final : public ui::Tela, public partes::ReceptorProduto {
+class FINANCEIRO_FRMORDEMDECOMPRA_OCC final : public ui::Tela,
+                                              public partes::ReceptorProduto,
+                                              public DocumentoFrete {
     Q_OBJECT
 
 public:
@@ -238,6 +241,13 @@ public:
     bool comercioSelecionado() const override;
     void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
 
+    // DocumentoFrete: the freight sub-form reads the modality and kind and hands
+    // the carrier and the amounts back by the names of this screen's controls.
+    QString tituloFrete() const override;
+    QString campoFrete(const QString &campo) const override;
+    void definirCampoFrete(const QString &campo, const QString &valor) override;
+    void mostrarCampoFrete(const QString &campo, bool visivel) override;
+
 protected:
     void LIMPAR_CAMPOS() override;
     void IDENTIFICAR_FORMULARIO() override;
@@ -285,6 +295,7 @@ private:
     void CMBCONTA_Click();
     void CMBMODFRETE_Click();
     void CMBFRETE_Click();
+    QWidget *controleFrete(const QString &campo) const;
     void operacaoEscolhida();
     void CMBCTACORRENTE_Click();
     void MOSTRAR_FRACONTA_CORRENTE();

@@ -247,14 +247,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBMODFRETE_Click()
     CMBFRETE->setCurrentIndex(-1);
 }
 
-void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBFRETE_Click()
-{
-    // The kind's code; the freight sub-form that would hand the carrier back comes
-    // with its own work, so the carrier stays the contract's.
-    if (CMBFRETE->currentIndex() >= 0)
-        LBLcFRETE = QString::number(CMBFRETE->currentData().toInt());
-}
-
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::operacaoEscolhida()
 {
     const cadastros::EscolhaOperacao &e = OPFI->escolha();
