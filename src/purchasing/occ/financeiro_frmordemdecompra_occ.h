@@ -36,6 +36,9 @@ class SeletorOperacao;
 namespace arv::compras {
 
 class AcoesExtrasOcc;
+namespace occ {
+struct PrecoContrato;
+}
 
 // The customer purchase order (OCC), form 193, "ORDEM DE COMPRA - OCC": a customer
 // is found, one of its contracts in progress chosen, the header typed and saved,
@@ -307,6 +310,9 @@ private:
     void OPTTIPO_Click(bool servico);
     void EXIBIR_TELA_PRODUTO();
     void EXIBIR_VALOROC();
+    std::optional<occ::PrecoContrato> precoDoContrato() const;
+    void mostrarPreco(const occ::PrecoContrato &p);
+    void precoDaVenda();
     void BTAPAGADOR_Click();
     void BTCSTPRODUTO_Click();
     void CMBFAMILIA_PRODUTO_Click();
