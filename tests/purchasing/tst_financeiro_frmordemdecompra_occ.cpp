@@ -329,6 +329,7 @@ private Q_SLOTS:
             QVERIFY(!t->TABGERAL->isTabVisible(a));
         for (QPushButton *b : {t->BTOC, t->BTOAC})
             QVERIFY2(b->isVisible() && b->isEnabled(), qPrintable(b->objectName()));
+        QCOMPARE(t->BTOAC->toolTip(), u"Ordem de Autorização de Compra"_s);
         for (const auto &[botao, prc, titulo] : {std::tuple{t->BTCONSULTA, 90903, u"Consultar OCC"_s},
                                                  std::tuple{t->BTRELATORIO, 91007, u"Relatorio OCC"_s}}) {
             QVERIFY2(botao->isVisible() && botao->isEnabled(), qPrintable(botao->objectName()));

@@ -342,7 +342,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
         ->setObjectName(QStringLiteral("MNU_SISOC_REPARO"));
     MNU_SISOC->addAction(QStringLiteral("REIMPRIMIR ORDEM DE COMPRAS OCC"))
         ->setObjectName(QStringLiteral("MNU_SISOC_REIMPRESSAO"));
-    // The maintenance of a stored order: the reversal enables its own entry.
+    BTOAC->setToolTip(QStringLiteral("Ordem de Autorização de Compra"));
+    // The maintenance of a stored order: the extra actions enable the entries.
     for (QAction *a : MNU_SISOC->actions())
         a->setEnabled(false);
     // So does the import.
