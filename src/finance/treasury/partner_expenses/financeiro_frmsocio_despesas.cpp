@@ -87,10 +87,10 @@ FINANCEIRO_FRMSOCIO_DESPESAS::FINANCEIRO_FRMSOCIO_DESPESAS(const db::Sessao &ses
       CMBOPCAO(combo("CMBOPCAO", this)),
       LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
       FRASTATUS(quadro("STATUS DO PROCESSO", "FRASTATUS", this)),
-      LBLSTATUSRS(nomeado(rotulo("RAZAO SOCIAL", this), "LBLSTATUSRS")),
-      LBLSTATUSESTATISTICA(nomeado(rotulo("ESTATISTICA", this), "LBLSTATUSESTATISTICA")),
-      LBLSTATUSNOTAFISCAL(nomeado(rotulo("DOCUMENTO", this), "LBLSTATUSNOTAFISCAL")),
-      LBLSTATUSFIN(nomeado(rotulo("FINANCEIRO", this), "LBLSTATUSFIN")),
+      LBLSTATUSRS(nomeado(new QLabel(this), "LBLSTATUSRS")),
+      LBLSTATUSESTATISTICA(nomeado(new QLabel(this), "LBLSTATUSESTATISTICA")),
+      LBLSTATUSNOTAFISCAL(nomeado(new QLabel(this), "LBLSTATUSNOTAFISCAL")),
+      LBLSTATUSFIN(nomeado(new QLabel(this), "LBLSTATUSFIN")),
       LBLMSGAJUDA(nomeado(new QLabel(this), "LBLMSGAJUDA")),
       LBLSELECIONADO(nomeado(new QLabel(this), "LBLSELECIONADO")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
@@ -380,16 +380,21 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::montarTela()
     LBLAJUDA->setWordWrap(true);
     LBLMSGAJUDA->setWordWrap(true);
 
+    // One heading names the four lights beneath it; each light takes a quarter of it.
+    auto *cabecalho =
+        nomeado(rotulo("   RAZAO SOCIAL   ESTATISTICA      DOCUMENTO      FINANCEIRO", FRASTATUS), "LBLMSTATUS");
+    const int luz = (cabecalho->sizeHint().width() + 3) / 4;
     auto *status = new QGridLayout(FRASTATUS);
+    status->setHorizontalSpacing(0);
+    status->addWidget(cabecalho, 0, 0, 1, 4);
     int c = 0;
     for (QLabel *l : {LBLSTATUSRS, LBLSTATUSESTATISTICA, LBLSTATUSNOTAFISCAL, LBLSTATUSFIN}) {
-        l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
-        l->setMinimumWidth(110);
-        status->addWidget(l, 0, c++);
+        l->setFixedSize(luz - 6, fontMetrics().height());
+        status->addWidget(l, 1, c++, Qt::AlignCenter);
     }
-    status->addWidget(LBLSELECIONADO, 0, c, 1, 1);
-    status->addWidget(LBLMSGAJUDA, 1, 0, 1, c + 1);
+    status->addWidget(LBLSELECIONADO, 1, c, 1, 1);
+    status->addWidget(LBLMSGAJUDA, 2, 0, 1, c + 1);
     status->setColumnStretch(c, 1);
 
     TABGERAL->addTab(montarAbaRazao(), QStringLiteral("Razão Social"));
