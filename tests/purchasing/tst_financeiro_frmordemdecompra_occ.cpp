@@ -2,6 +2,7 @@
 #include "core/db/erro_banco.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
@@ -315,6 +316,44 @@ private Q_SLOTS:
         QCOMPARE(valor(u"SELECT CONCAT_WS('|', MODFRETE, CFRETE, CTP) FROM FIN_OCC WHERE NR_OCC = ?"_s,
                        {*t->ordemSalva()}),
                  u"1|2|9601"_s);
+    }
+
+    // The screens the order screen opens from its start come up within the monitor,
+    // frame and title bar included, with their buttons in sight.
+    void abertasCabemNaTela_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QSize>("monitor");
+        for (const QSize monitor : {QSize(1024, 768), QSize(1280, 1024)})
+            for (const char *b : {"BTCONSULTA", "BTRELATORIO", "BTOC", "BTOAC"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3").arg(QLatin1String(b)).arg(monitor.width())
+                                             .arg(monitor.height())))
+                    << QString::fromLatin1(b) << monitor;
+    }
+    void abertasCabemNaTela()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QSize, monitor);
+        const QRect area(QPoint(0, 0), monitor);
+        ui::fixarAreaDisponivel(area);
+        const teste::MolduraDeDesktop desktop;
+        auto *t = abrir();
+        QTest::mouseClick(t->findChild<QPushButton *>(botao), Qt::LeftButton);
+        QDialog *aberta = servicos().navegador.ultima();
+        QVERIFY(aberta && aberta != t && aberta->isVisible());
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect moldura = teste::naTela(aberta);
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+        QVERIFY2(area.contains(moldura), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(moldura.x())
+                                                        .arg(moldura.y())
+                                                        .arg(moldura.width())
+                                                        .arg(moldura.height())));
+        const QString fora = teste::botaoForaDeVista(aberta);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        teste::retratar(*aberta, u"occ_aberta_"_s + botao + u'_' + QString::number(monitor.width()));
+        aberta->close();
     }
 
     // The start: the entry variant with its buttons, the viewers enabled; "Consultar"

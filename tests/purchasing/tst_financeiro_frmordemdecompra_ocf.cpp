@@ -6,6 +6,7 @@
 #include "fixture_ocf.h"
 #include "tela_teste.h"
 
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
@@ -401,6 +402,46 @@ private Q_SLOTS:
         teste::retratar(*v, u"ocf_detalhe_pcfor_validade"_s);
         v->close();
         teste::BancoTeste::atual().limpar(u"arventis"_s, {u"compra_pcfor_idpedido"_s});
+    }
+
+    // The screens the approval screen opens from its start come up within the
+    // monitor, frame and title bar included, with their buttons in sight.
+    void abertasCabemNaTela_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QSize>("monitor");
+        for (const QSize monitor : {QSize(1024, 768), QSize(1280, 1024)})
+            for (const char *b : {"BTCONSULTA", "BTRELATORIO", "BTOC"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3").arg(QLatin1String(b)).arg(monitor.width())
+                                             .arg(monitor.height())))
+                    << QString::fromLatin1(b) << monitor;
+    }
+    void abertasCabemNaTela()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QSize, monitor);
+        const QRect area(QPoint(0, 0), monitor);
+        ui::fixarAreaDisponivel(area);
+        const teste::MolduraDeDesktop desktop;
+        t = new FINANCEIRO_FRMORDEMDECOMPRA_OCF(sessao_, u"OCF"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        QTest::mouseClick(t->findChild<QPushButton *>(botao), Qt::LeftButton);
+        QDialog *aberta = servicos().navegador.ultima();
+        QVERIFY(aberta && aberta != t && aberta->isVisible());
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect moldura = teste::naTela(aberta);
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+        QVERIFY2(area.contains(moldura), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(moldura.x())
+                                                        .arg(moldura.y())
+                                                        .arg(moldura.width())
+                                                        .arg(moldura.height())));
+        const QString fora = teste::botaoForaDeVista(aberta);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        aberta->close();
     }
 
     void visualizadorSemOrdem()

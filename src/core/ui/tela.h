@@ -137,6 +137,9 @@ protected:
     QWidget *corpo() const { return corpo_; }
     // The row of CMBSEL; a screen may add controls beside it.
     QHBoxLayout *linhaAcao() const { return linhaAcao_; }
+    // The row of buttons under the body, which stays in sight when the body scrolls;
+    // a screen puts its own buttons there after the stretch that leads it.
+    QHBoxLayout *linhaBotoes() const { return linhaBotoes_; }
 
     virtual void LIMPAR_CAMPOS() {}
     // Default: procedure name from the form number, process from the name, CMBSEL
