@@ -120,7 +120,7 @@ private Q_SLOTS:
         QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
         QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
 
-        // The first item, priced from the order's contract.
+        // The first item, priced from the order's contract (a repair) or typed (a sale).
         servicos().mensagens.limpar();
         if (familia.isEmpty()) {
             if (passo == u"OCC - ORDEM DE VENDA")
@@ -131,7 +131,18 @@ private Q_SLOTS:
         } else {
             escolher(t->CMBFAMILIA_PRODUTO, familia);
         }
-        QCOMPARE((QStringList{t->TXTvOC->text(), t->TXTvSERV->text(), t->TXTvVDA->text()}), valores);
+        if (passo == u"OCC - ORDEM DE VENDA") {
+            // A sale's amounts have no default: the order value typed is the sale's.
+            QCOMPARE((QStringList{t->TXTvOC->text(), t->TXTvSERV->text(), t->TXTvVDA->text()}),
+                     (QStringList{QString(), QString(), QString()}));
+            t->TXTvOC->setFocus();
+            QTest::keyClicks(t->TXTvOC, QString(valores.at(0)).remove(u'.'));
+            QTest::keyClick(t->TXTvOC, Qt::Key_Return);
+            QCOMPARE(t->TXTvSERV->text(), u"0,00"_s);
+            QCOMPARE(t->TXTvVDA->text(), t->TXTvOC->text());
+        } else {
+            QCOMPARE((QStringList{t->TXTvOC->text(), t->TXTvSERV->text(), t->TXTvVDA->text()}), valores);
+        }
         QTest::keyClicks(t->TXTQTDE, u"2"_s);
         teste::retratar(*t, u"occ_demo_item_"_s + contrato);
         QTest::mouseClick(t->BtConfirmar, Qt::LeftButton);

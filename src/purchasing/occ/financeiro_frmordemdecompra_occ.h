@@ -312,7 +312,6 @@ private:
     void EXIBIR_VALOROC();
     std::optional<occ::PrecoContrato> precoDoContrato() const;
     void mostrarPreco(const occ::PrecoContrato &p);
-    void precoDaVenda();
     void BTAPAGADOR_Click();
     void BTCSTPRODUTO_Click();
     void CMBFAMILIA_PRODUTO_Click();

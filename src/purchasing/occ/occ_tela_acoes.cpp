@@ -356,8 +356,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::EXIBIR_TELA_PRODUTO()
     if (passo() == kPseServico) {
         guardar(31, QStringLiteral("EXIBIR_VALOROC"), [this] { EXIBIR_VALOROC(); });
         TXTQTDE->setFocus();
-    } else if (passo() == kPseVenda) {
-        guardar(31, QStringLiteral("EXIBIR_VALOROC"), [this] { precoDaVenda(); });
     } else if (passo() == kPseRma) {
         for (QLineEdit *v : {TXTvOC, TXTvSERV, TXTvVDA})
             v->setText(texto::Dinheiro().formatar());
@@ -391,18 +389,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::EXIBIR_VALOROC()
         return;
     }
     mostrarPreco(*p);
-}
-
-void FINANCEIRO_FRMORDEMDECOMPRA_OCC::precoDaVenda()
-{
-    // A sale item's amounts are the user's to type; the contract's price of the
-    // product, where the contract has one, is put in the boxes to start from.
-    if (const std::optional<PrecoContrato> p = precoDoContrato()) {
-        mostrarPreco(*p);
-        TXTQTDE->setFocus();
-        return;
-    }
-    TXTvOC->setFocus();
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BTAPAGADOR_Click()
@@ -463,8 +449,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBFAMILIA_PRODUTO_Click()
         TXTvSERV->setText(dinheiroOuVazio(f->vContrato));
         TXTvVDA->setText(texto::Dinheiro().formatar());
         TXTQTDE->setFocus();
-    } else if (passo() == kPseVenda) {
-        precoDaVenda();
     } else if (passo() == kPseRma) {
         for (QLineEdit *v : {TXTvOC, TXTvSERV, TXTvVDA})
             v->setText(texto::Dinheiro().formatar());
