@@ -43,7 +43,8 @@ void montarArquivo()
 REPLACE INTO fiscalztr_cst_icms (IDcstICMS, CST_ICMS, NOME_CSTICMS) VALUES
   (7501, '00', 'TRIBUTADA INTEGRALMENTE'), (7502, '30', 'ISENTA COM COBRANÇA POR ST');
 REPLACE INTO fiscalztr_cst_ipi (IDcstIPI, CST_IPI, NOME_CSTIPI) VALUES (7501, '00', 'ENTRADA COM RECUPERAÇÃO');
-REPLACE INTO fiscalztr_cst_pis (IDcstPIS, CST_PIS, NOME_CSTPIS) VALUES (7501, '03', 'ALIQUOTA POR UNIDADE'), (7502, '1', 'UM');
+REPLACE INTO fiscalztr_cst_pis (IDcstPIS, CST_PIS, NOME_CSTPIS) VALUES
+  (7501, '03', 'ALIQUOTA POR UNIDADE'), (7502, '1', 'UM');
 REPLACE INTO fiscalztr_cst_cofins (IDcstCOFINS, CST_COFINS, NOME_CSTCOFINS) VALUES
   (7501, '03', 'ALIQUOTA POR UNIDADE'), (7502, '99', 'OUTRAS');
 REPLACE INTO fiscalztr_origem (orig, ORIGEM_MERCADORIA) VALUES ('0', 'NACIONAL');
@@ -489,9 +490,10 @@ private Q_SLOTS:
     void falhaDaCargaRegistraSuaEtiqueta()
     {
         teste::limparRegistroErros();
-        teste::BancoTeste::atual().executarScript(u"arventis"_s, u"RENAME TABLE fiscalztr_origem TO tst_origem_fora;"_s);
+        teste::BancoTeste &banco = teste::BancoTeste::atual();
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE fiscalztr_origem TO tst_origem_fora;"_s);
         abrir(aberturaDe(titulo_vista::PROPRIO_SAIDA, 75011));
-        teste::BancoTeste::atual().executarScript(u"arventis"_s, u"RENAME TABLE tst_origem_fora TO fiscalztr_origem;"_s);
+        banco.executarScript(u"arventis"_s, u"RENAME TABLE tst_origem_fora TO fiscalztr_origem;"_s);
         QVERIFY(Servicos::atual().encerramento.encerrada());
         const db::Resultado r = teste::registroErros();
         QCOMPARE(r.linhas(), 1);

@@ -1,5 +1,6 @@
 #include "fiscal/screens/annexes/anexo_nfe.h"
 
+#include "core/ui/formato_grade.h"
 #include "core/ui/kit.h"
 
 #include <QComboBox>
@@ -24,9 +25,33 @@ constexpr int kLarguraLegendaMinima = 170;
 
 } // namespace
 
-AnexoNfe::AnexoNfe(qint32 cfs, const db::Sessao &sessao, QWidget *pai) : ui::Tela(u'T', cfs, sessao, pai)
+AnexoNfe::AnexoNfe(qint32 cfs, const db::Sessao &sessao, QWidget *pai)
+    : ui::Tela(u'T', cfs, sessao, pai),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO")),
+      LBLmNFVXML(kit::legenda(this, QStringLiteral("NR FISCAL .:"), "LBLmNFVXML")),
+      LBLNR_FISCAL(novoValor(this, "LBLNR_FISCAL")),
+      LBLMNOTAFISCAL(kit::legenda(this, QStringLiteral("NOTA FISCAL .:"), "LBLMNOTAFISCAL")),
+      LBLNR_DF(novoValor(this, "LBLNR_DF")),
+      rotuloSelecao(kit::rotulo(this, "LBLSELECAO"))
 {
     CMBSEL->hide(); // a view's document shown, no action to choose
+    for (QLabel *l : {LBLNR_FISCAL, LBLNR_DF, LBLMNOTAFISCAL})
+        l->hide();
+}
+
+void AnexoNfe::identificar(const QString &etiquetaOutro)
+{
+    identificarProcedimento();
+    rotuloSelecao->setText(LBLSELECAO);
+    guardar(etiquetaOutro, QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"), [this] { IDENTIFICAR_OUTROFORMULARIO(); });
+}
+
+void AnexoNfe::mostrarChavesDoDocumento()
+{
+    LBLNR_FISCAL->setText(abertura_.NR_FISCAL ? QString::number(*abertura_.NR_FISCAL) : QString());
+    for (QLabel *l : {LBLNR_FISCAL, LBLNR_DF, LBLMNOTAFISCAL})
+        l->show();
+    LBLNR_DF->setText(abertura_.NR_DF ? ui::formato::numeroNoveDigitos(QString::number(*abertura_.NR_DF)) : QString());
 }
 
 QLabel *AnexoNfe::rotulo(QStringView nome) const

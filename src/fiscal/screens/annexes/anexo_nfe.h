@@ -23,9 +23,26 @@ namespace arv::fiscal {
 class AnexoNfe : public ui::Tela {
     Q_OBJECT
 
+protected:
+    // The screen's labels, frames and switched pairs by name; first, for the
+    // header's controls below are registered as they are made.
+    QHash<QString, QLabel *> rotulos_;
+    QHash<QString, QGroupBox *> quadros_;
+    QHash<QString, QList<QWidget *>> pares_;
+    AberturaAnexo abertura_;
+
 public:
     // The title of the view that opened the annex.
     QString LBLENTRFORM;
+
+    // The header: the document's keys, shown when a known view handed them, and
+    // the screen's procedure name.
+    QGroupBox *const FRAOPCAO;
+    QLabel *const LBLmNFVXML;
+    QLabel *const LBLNR_FISCAL;
+    QLabel *const LBLMNOTAFISCAL;
+    QLabel *const LBLNR_DF;
+    QLabel *const rotuloSelecao; // objectName "LBLSELECAO": shows Tela::LBLSELECAO
 
     // A value label, a caption or a frame of the screen by its object name.
     QLabel *rotulo(QStringView nome) const;
@@ -40,6 +57,14 @@ protected:
     void iniciarAnexo(const AberturaAnexo &abertura, const QString &etiquetaDados, const QString &nomeDados);
     // Runs between the load and the offer of the pages.
     virtual void depois() {}
+    // The procedure name and process from the documentation, then the opener
+    // under the given tag.
+    void identificar(const QString &etiquetaOutro);
+    // Recognises the opener and takes its keys.
+    virtual void IDENTIFICAR_OUTROFORMULARIO() = 0;
+    // The fiscal number and the document number (in nine digits) handed by the
+    // opener, and their captions, shown.
+    void mostrarChavesDoDocumento();
 
     // One caption with the value labels beside it; `valores` switch with it as one
     // pair (found under the first one's name), `fixos` stand in its row unswitched.
@@ -60,10 +85,6 @@ protected:
     void mostrarQuadro(QStringView nome, bool visivel);
     void mostrarPar(QStringView chave, bool visivel);
 
-    AberturaAnexo abertura_;
-    QHash<QString, QLabel *> rotulos_;
-    QHash<QString, QGroupBox *> quadros_;
-    QHash<QString, QList<QWidget *>> pares_;
 };
 
 } // namespace arv::fiscal

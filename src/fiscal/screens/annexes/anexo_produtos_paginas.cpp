@@ -55,7 +55,8 @@ QWidget *FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::paginaDados()
 {
     auto *w = new QWidget(this);
     QGroupBox *dados = novoQuadro(w, "FRADADOS", QString());
-    QGroupBox *nota = novoQuadro(dados, "FRAPRODUTO_NOTA", QStringLiteral("INFORME OS DADOS DO PRODUTO - NOME E DESCRIÇÃO"));
+    QGroupBox *nota =
+        novoQuadro(dados, "FRAPRODUTO_NOTA", QStringLiteral("INFORME OS DADOS DO PRODUTO - NOME E DESCRIÇÃO"));
     campos(nota, {
         {nullptr, "H02 nItem", {"LBLnItem"}},
         {nullptr, "* I01 cProd", {"LBLcProd"}},

@@ -72,13 +72,7 @@ const ui::Grade::Cabecalho kMedicamento[] = {
 
 FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS(const db::Sessao &sessao, QWidget *pai)
     : AnexoNfe(704, sessao, pai),
-      FRAOPCAO(kit::quadro(this, "FRAOPCAO")),
-      LBLmNFVXML(kit::legenda(this, QStringLiteral("NR FISCAL .:"), "LBLmNFVXML")),
-      LBLNR_FISCAL(kit::valor(this, "LBLNR_FISCAL")),
-      LBLMNOTAFISCAL(kit::legenda(this, QStringLiteral("NOTA FISCAL .:"), "LBLMNOTAFISCAL")),
-      LBLNR_DF(kit::valor(this, "LBLNR_DF")),
-      LBLIDpRNF(kit::valor(this, "LBLIDpRNF")),
-      rotuloSelecao(kit::rotulo(this, "LBLSELECAO")),
+      LBLIDpRNF(novoValor(this, "LBLIDpRNF")),
       BTCONFIRMAR(kit::botao(this, "BTCONFIRMAR")),
       TABPRODUTO(nomeado(new QTabWidget(this), "TABPRODUTO")),
       TABTRIBUTOS(nomeado(new QTabWidget(this), "TABTRIBUTOS")),
@@ -90,12 +84,6 @@ FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS(const
 {
     setWindowTitle(QStringLiteral("DETALHES DE PRODUTOS E SERVIÇOS -NFe"));
     BTCONFIRMAR->hide();
-    for (QLabel *l : {LBLNR_FISCAL, LBLNR_DF, LBLIDpRNF})
-        rotulos_.insert(l->objectName(), l);
-    // The keys of the document show only when a known view handed them.
-    for (QWidget *w : {static_cast<QWidget *>(LBLNR_FISCAL), static_cast<QWidget *>(LBLNR_DF),
-                       static_cast<QWidget *>(LBLMNOTAFISCAL)})
-        w->hide();
 
     auto *op = new QHBoxLayout(FRAOPCAO);
     op->addWidget(LBLmNFVXML);
@@ -128,10 +116,7 @@ void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::iniciar(const AberturaAnexo &abertura
 
 void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::IDENTIFICAR_FORMULARIO()
 {
-    identificarProcedimento();
-    rotuloSelecao->setText(LBLSELECAO);
-    guardar(QStringLiteral("T-0704-00004"), QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"),
-            [this] { IDENTIFICAR_OUTROFORMULARIO(); });
+    identificar(QStringLiteral("T-0704-00004"));
 }
 
 void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::IDENTIFICAR_OUTROFORMULARIO()
@@ -141,11 +126,7 @@ void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::IDENTIFICAR_OUTROFORMULARIO()
     IDpRNF_ = abertura_.IDpRNF;
     VNRXML_ = abertura_.VNRXML;
     LBLIDpRNF->setText(IDpRNF_ ? QString::number(*IDpRNF_) : QString());
-    LBLNR_FISCAL->setText(abertura_.NR_FISCAL ? QString::number(*abertura_.NR_FISCAL) : QString());
-    for (QWidget *w : {static_cast<QWidget *>(LBLNR_FISCAL), static_cast<QWidget *>(LBLNR_DF),
-                       static_cast<QWidget *>(LBLMNOTAFISCAL)})
-        w->show();
-    LBLNR_DF->setText(abertura_.NR_DF ? ui::formato::numeroNoveDigitos(QString::number(*abertura_.NR_DF)) : QString());
+    mostrarChavesDoDocumento();
 }
 
 void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::MOSTRAR_DADOS()
@@ -285,9 +266,11 @@ void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::MOSTRAR_OBJETOS()
         TABTRIBUTOS->setCurrentIndex(aba::ICMS);
     }
     if (mOP_IPI == u"S")
-        guardar(QStringLiteral("T-0704-00014"), QStringLiteral("MOSTRAR_OBJETOS_IPI"), [this] { MOSTRAR_OBJETOS_IPI(); });
+        guardar(QStringLiteral("T-0704-00014"), QStringLiteral("MOSTRAR_OBJETOS_IPI"),
+                [this] { MOSTRAR_OBJETOS_IPI(); });
     if (mOP_PIS == u"S")
-        guardar(QStringLiteral("T-0704-00015"), QStringLiteral("MOSTRAR_OBJETOS_PIS"), [this] { MOSTRAR_OBJETOS_PIS(); });
+        guardar(QStringLiteral("T-0704-00015"), QStringLiteral("MOSTRAR_OBJETOS_PIS"),
+                [this] { MOSTRAR_OBJETOS_PIS(); });
     if (mOP_COFINS == u"S")
         guardar(QStringLiteral("T-0704-00016"), QStringLiteral("MOSTRAR_OBJETOS_COFINS"),
                 [this] { MOSTRAR_OBJETOS_COFINS(); });
@@ -319,7 +302,8 @@ void FISCAL_FRMNFe_ANEXO_DETALHE_PRODUTOS::MOSTRAR_OBJETOS()
         if (mENFAMCV == u"A")
             especificos = {"FRAESPECIFICO_ARMA", "FRAESPECIFICO_ARMA_INCLUIR"};
         else if (mENFAMCV == u"C")
-            especificos = {"FRAESPECIFICO_COMBUSTIVEL", "FRAESPECIFICO_COMBUSTIVEL_ANP", "FRAESPECIFICO_COMBUSTIVEL_CIDE"};
+            especificos = {"FRAESPECIFICO_COMBUSTIVEL", "FRAESPECIFICO_COMBUSTIVEL_ANP",
+                           "FRAESPECIFICO_COMBUSTIVEL_CIDE"};
         else if (mENFAMCV == u"M")
             especificos = {"FRAESPECIFICO_MEDICAMENTO", "FRAESPECIFICO_MEDICAMENTO_INCLUIR"};
         for (const char *q : especificos)

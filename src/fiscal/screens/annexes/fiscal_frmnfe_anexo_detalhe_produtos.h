@@ -46,13 +46,7 @@ public:
     QString mOP_ICMS, mFCP, mOP_IPI, mOP_PIS, mOP_COFINS;
     QString mRASTRO, mENFAMCV, mIMPORTACAO, mISSQN;
 
-    QGroupBox *const FRAOPCAO;
-    QLabel *const LBLmNFVXML;
-    QLabel *const LBLNR_FISCAL;
-    QLabel *const LBLMNOTAFISCAL;
-    QLabel *const LBLNR_DF;
     QLabel *const LBLIDpRNF;
-    QLabel *const rotuloSelecao; // objectName "LBLSELECAO": shows Tela::LBLSELECAO
     QPushButton *const BTCONFIRMAR;
     QTabWidget *const TABPRODUTO;
     QTabWidget *const TABTRIBUTOS;
@@ -97,7 +91,7 @@ private:
     void carregarIpiPisCofins(const db::Linha &l);
     void carregarImportacaoEspecifico(const db::Linha &l);
 
-    void IDENTIFICAR_OUTROFORMULARIO();
+    void IDENTIFICAR_OUTROFORMULARIO() override;
     void AJUSTAR_GRIDIMPORTACAO();
     void AJUSTAR_GRIDMEDICAMENTO();
     void MOSTRAR_OBJETOS_ICMS();

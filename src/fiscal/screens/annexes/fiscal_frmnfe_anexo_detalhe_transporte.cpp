@@ -41,13 +41,7 @@ T *inerte(T *w)
 
 FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE(const db::Sessao &sessao, QWidget *pai)
     : AnexoNfe(694, sessao, pai),
-      FRAOPCAO(kit::quadro(this, "FRAOPCAO")),
-      rotuloSelecao(kit::rotulo(this, "LBLSELECAO")),
       LBLIDtransp(novoValor(this, "LBLIDtransp")),
-      LBLMNOTAFISCAL(kit::legenda(this, QStringLiteral("NOTA FISCAL .:"), "LBLMNOTAFISCAL")),
-      LBLNR_DF(novoValor(this, "LBLNR_DF")),
-      LBLmNFVXML(kit::legenda(this, QStringLiteral("NR FISCAL .:"), "LBLmNFVXML")),
-      LBLNR_FISCAL(novoValor(this, "LBLNR_FISCAL")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       TABMODAL(nomeado(new QTabWidget(this), "TABMODAL")),
       CHKICMS(inerte(kit::marca(this, "CHKICMS", QStringLiteral("Isento Do ICMS")))),
@@ -60,8 +54,6 @@ FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE(c
     // No columns of these lists are settled: they are kept out of sight.
     for (ui::Grade *g : {GRIDESPECIEVOL, GRIDLacreVolume, GridReboque})
         g->hide();
-    LBLNR_FISCAL->hide();
-    LBLNR_DF->hide();
 
     auto *op = new QHBoxLayout(FRAOPCAO);
     op->addWidget(kit::legenda(FRAOPCAO, QStringLiteral("IDtransp .:"), "LBL_1"));
@@ -197,10 +189,12 @@ QWidget *FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::paginaVeiculo()
         v->addStretch(1);
         return p;
     };
-    TABMODAL->addTab(umCampo("FRAMODAL_AQUAVIARIO", {"LBLM25B", "X25b -balsa", {"LBLBALSA"}, {}, "Identificação da Balsa"}),
-                     QStringLiteral("AQUAVIARIO"));
-    TABMODAL->addTab(umCampo("FRAMODAL_FERROVIARIO", {"LBLM25A", "X25A -vagao", {"LBLVAGAO"}, {}, "Identificação do vagao"}),
-                     QStringLiteral("FERROVIARIO"));
+    TABMODAL->addTab(
+        umCampo("FRAMODAL_AQUAVIARIO", {"LBLM25B", "X25b -balsa", {"LBLBALSA"}, {}, "Identificação da Balsa"}),
+        QStringLiteral("AQUAVIARIO"));
+    TABMODAL->addTab(
+        umCampo("FRAMODAL_FERROVIARIO", {"LBLM25A", "X25A -vagao", {"LBLVAGAO"}, {}, "Identificação do vagao"}),
+        QStringLiteral("FERROVIARIO"));
 
     auto *v = new QVBoxLayout(w);
     v->addLayout(modal);
@@ -261,10 +255,7 @@ void FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::iniciar(const AberturaAnexo &abertu
 
 void FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::IDENTIFICAR_FORMULARIO()
 {
-    identificarProcedimento();
-    rotuloSelecao->setText(LBLSELECAO);
-    guardar(QStringLiteral("T-0694-00009"), QStringLiteral("IDENTIFICAR_OUTROFORMULARIO"),
-            [this] { IDENTIFICAR_OUTROFORMULARIO(); });
+    identificar(QStringLiteral("T-0694-00009"));
 }
 
 void FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::IDENTIFICAR_OUTROFORMULARIO()
@@ -276,11 +267,7 @@ void FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::IDENTIFICAR_OUTROFORMULARIO()
     LBLmNFVXML->setText(QStringLiteral("NR FISCAL"));
     nrFiscal_ = abertura_.NR_FISCAL;
     vnrXml_ = abertura_.VNRXML;
-    LBLNR_FISCAL->setText(nrFiscal_ ? QString::number(*nrFiscal_) : QString());
-    LBLNR_FISCAL->show();
-    LBLNR_DF->show();
-    LBLMNOTAFISCAL->show();
-    LBLNR_DF->setText(abertura_.NR_DF ? ui::formato::numeroNoveDigitos(QString::number(*abertura_.NR_DF)) : QString());
+    mostrarChavesDoDocumento();
 }
 
 void FISCAL_FRMNFe_ANEXO_DETALHE_TRANSPORTE::MOSTRAR_DADOS()

@@ -39,13 +39,7 @@ public:
 
     const QString LBLFORMULARIO = QStringLiteral("NFe-TRANSPORTE-DETALHE");
 
-    QGroupBox *const FRAOPCAO;
-    QLabel *const rotuloSelecao; // objectName "LBLSELECAO": shows Tela::LBLSELECAO
     QLabel *const LBLIDtransp;
-    QLabel *const LBLMNOTAFISCAL;
-    QLabel *const LBLNR_DF;
-    QLabel *const LBLmNFVXML;
-    QLabel *const LBLNR_FISCAL;
     QTabWidget *const TABGERAL;
     QTabWidget *const TABMODAL;
     QCheckBox *const CHKICMS;
@@ -65,7 +59,7 @@ private:
     QWidget *paginaVeiculo();
     QWidget *paginaVolume();
     QWidget *paginaVolumeSelecionado();
-    void IDENTIFICAR_OUTROFORMULARIO();
+    void IDENTIFICAR_OUTROFORMULARIO() override;
     void preencher(const db::Linha &l);
     // The pages and their frames, in the order they are hidden and shown again.
     void mostrarPaginas(bool visivel);

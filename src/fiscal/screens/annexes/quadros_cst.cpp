@@ -33,7 +33,8 @@ const std::vector<Regra> &regras()
         Regra{Tributo::ICMS, tributado, false, u"FRAICMS",
               {u"LBLMODALIDADE_BC", u"LBLpICMS", u"LBLvBC_ICMS", u"LBLvICMS"}, Condicao::Sempre},
         Regra{Tributo::ICMS, tributado, false, u"FRAICMS_FCP", {}, Condicao::ComFcp},
-        Regra{Tributo::ICMS, {u"10", u"20", u"51", u"70", u"90"}, false, u"FRAICMS", {u"LBLpRedBC_ICMS"}, Condicao::Sempre},
+        Regra{Tributo::ICMS, {u"10", u"20", u"51", u"70", u"90"}, false, u"FRAICMS", {u"LBLpRedBC_ICMS"},
+              Condicao::Sempre},
         Regra{Tributo::ICMS, {u"10"}, false, u"FRAICMS", {u"LBLPMVAST"}, Condicao::ComPartilha},
         // "41" is not relieved: its frame stays hidden whatever reason the item holds.
         Regra{Tributo::ICMS, {u"20", u"30", u"40", u"50", u"51", u"70", u"90"}, false, u"FRAICMS",

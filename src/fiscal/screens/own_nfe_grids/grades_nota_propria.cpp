@@ -208,7 +208,8 @@ void GradeLivroFiscal::AJUSTAR_GRIDFISCAL()
 int GradeLivroFiscal::CARREGAR_GRIDFISCAL_ARQSF()
 {
     int escritas = 0;
-    vista_.guardar(QStringLiteral("T-0759-00069"), QStringLiteral("AJUSTAR_GRIDFISCAL"), [this] { AJUSTAR_GRIDFISCAL(); });
+    vista_.guardar(QStringLiteral("T-0759-00069"), QStringLiteral("AJUSTAR_GRIDFISCAL"),
+                   [this] { AJUSTAR_GRIDFISCAL(); });
     vista_.guardar(QStringLiteral("T-0759-00070"), QStringLiteral("CARREGAR_GRIDFISCAL_ARQSF"), [&] {
         // Without a document the grid lists nothing, never every document's lines.
         const std::optional<qint32> nr = nota_.numeroFiscal();
