@@ -42,7 +42,7 @@ namespace modo = ui::modo;
 namespace {
 
 constexpr kit::Rotulo kMao{.mao = true};
-constexpr kit::Lista kFiltro{.largura = 28};
+constexpr kit::Lista kFiltro{.largura = 20};
 
 // The parties of the pick-list: the list of a type carries each party's code,
 // and the party chosen is read again by that code.
@@ -259,33 +259,40 @@ void FISCAL_FRMDETALHE_DOCFISCAL::montarFiltros()
     for (QLabel *l : {LBLMFILTRAR, LBLMSEL})
         l->setCursor(Qt::PointingHandCursor);
 
+    // The NF-e attributes three to a row, each caption over its list.
     auto *atributos = new QGridLayout;
-    int linha = 0;
+    int i = 0;
     for (auto [legenda, lista] : {std::pair{LBLMFORMADEEMI, CMBTIPODE_EMISSAONFe}, {LBLMDESTOP, CMBDESTINO_OPERACAO},
                                   {LBLMFINALIDADE, CMBFINALIDADE}, {LBLMTIPOPRENOTA, CMBNOME_PRENOTA},
                                   {LBLMTIPOOFE, CMBTIPO_OPFE}, {LBLMOFE, CMBOPERACAO_ESPECIFICA},
                                   {LBLMSITDF, CMBSITUACAO_DF}, {LBLMNATUREZAOP, CMBNATUREZA_OPERACAO},
                                   {LBLMSTATUS, CMBSTATUS_ARVENTIS}}) {
-        legenda->setWordWrap(true);
-        atributos->addWidget(legenda, linha, 0);
-        atributos->addWidget(lista, linha, 1, 1, lista == CMBNATUREZA_OPERACAO ? 1 : 2);
+        const int linha = (i / 3) * 2, coluna = i % 3;
+        atributos->addWidget(legenda, linha, coluna);
+        if (lista == CMBNATUREZA_OPERACAO) {
+            auto *natureza = new QHBoxLayout;
+            natureza->addWidget(lista, 1);
+            natureza->addWidget(LBLCNOP);
+            atributos->addLayout(natureza, linha + 1, coluna);
+        } else {
+            atributos->addWidget(lista, linha + 1, coluna);
+        }
         lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        ++linha;
+        ++i;
     }
-    atributos->addWidget(LBLCNOP, 7, 2);
-    atributos->setColumnStretch(1, 1);
+    for (int c = 0; c < 3; ++c)
+        atributos->setColumnStretch(c, 1);
 
-    auto *esquerda = new QVBoxLayout;
-    esquerda->addWidget(PAINEL);
-    esquerda->addWidget(FRADATAS);
-    esquerda->addWidget(FRAOPCAO_CSTA);
-    esquerda->addStretch(1);
-    auto *f = new QHBoxLayout(FRAFILTRAR_DETALHES);
-    f->addLayout(esquerda);
-    f->addLayout(atributos, 1);
+    auto *f = new QGridLayout(FRAFILTRAR_DETALHES);
+    f->addWidget(PAINEL, 0, 0, Qt::AlignTop);
+    f->addWidget(FRADATAS, 0, 1, Qt::AlignTop);
+    f->addWidget(FRAOPCAO_CSTA, 0, 2, Qt::AlignTop);
+    f->addLayout(atributos, 1, 0, 1, 3);
+    f->setRowStretch(2, 1);
     (new QVBoxLayout(PAGINA_FILTRAR))->addWidget(FRAFILTRAR_DETALHES);
     for (QComboBox *c : {CMBFILTRO, CMBDATA})
-        c->setMinimumContentsLength(14);
+        c->setMinimumContentsLength(12);
+    PAINEL->CMBRAZAOSOCIAL->setMinimumContentsLength(24);
 }
 
 // ---- Identity, lists and modes ---------------------------------------------------------------
