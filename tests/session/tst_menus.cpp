@@ -410,7 +410,7 @@ private Q_SLOTS:
         QTest::newRow("BTDETALHAR_FATURA") << QStringLiteral("BTDETALHAR_FATURA") << QStringLiteral("Detalhar Fatura")
                                            << true << QString();
         QTest::newRow("BTNOTAFISCAL") << QStringLiteral("BTNOTAFISCAL") << QStringLiteral("&Detalhe Documento Fiscal")
-                                      << false << QString();
+                                      << true << QString();
         QTest::newRow("BTCALCULADORA") << QStringLiteral("BTCALCULADORA") << QStringLiteral("Calculadora") << false
                                        << QString();
         QTest::newRow("BTLANCAR") << QStringLiteral("BTLANCAR") << QStringLiteral("Despesas OD") << false << QString();
@@ -445,6 +445,9 @@ private Q_SLOTS:
                                            << QString() << QString() << 35121;
         QTest::newRow("BTDIAS") << QStringLiteral("BTDIAS") << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_PRAZO")
                                 << QString() << QString() << 0;
+        QTest::newRow("BTNOTAFISCAL") << QStringLiteral("BTNOTAFISCAL")
+                                      << QStringLiteral("arv::fiscal::FISCAL_FRMDETALHE_DOCFISCAL") << QString()
+                                      << QString() << 16601;
         QTest::newRow("BTDETALHAR") << QStringLiteral("BTDETALHAR")
                                     << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT")
                                     << QStringLiteral("DEBITO") << QString() << 0;
