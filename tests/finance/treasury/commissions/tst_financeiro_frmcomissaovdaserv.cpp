@@ -159,6 +159,29 @@ private Q_SLOTS:
         QCOMPARE(recibos_.at(0).cpf, u"123.456.789-09"_s);
     }
 
+    // A commission changed by its module after the list was read: "Salvar" tells the
+    // new sum, writes nothing, closes nothing, and the screen keeps what was typed.
+    void comissaoMudadaAntesDeSalvar()
+    {
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
+        t->BtConcluir->click();
+        QCOMPARE(t->TxtVlDespesa->text(), u"199,50"_s);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"UPDATE FIN_COMISSAO SET vTotComissao = 52.00 WHERE ID_COMISSAO = 2"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"AS COMISSÕES SELECIONADAS SOMAM AGORA 202,00 E NÃO 199,50. SELECIONE AS COMISSÕES "
+                             "NOVAMENTE. NADA FOI GRAVADO."_s});
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QCOMPARE(t->TxtVlDespesa->text(), u"199,50"_s);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        QCOMPARE(v(u"SELECT GROUP_CONCAT(SIT_COMISSAO ORDER BY ID_COMISSAO) FROM FIN_COMISSAO WHERE CRS = 71"_s),
+                 u"E,E,L"_s);
+        QVERIFY(recibos_.isEmpty());
+    }
+
     // The validation tells one failure at a time, in its order, and writes nothing.
     void validacaoNaOrdem()
     {
