@@ -265,6 +265,14 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::CMBOPCAO_Click()
     reiniciarEm(kRelatorio);
 }
 
+QString FINANCEIRO_FRMRELATORIO_GERAIS::modoDoPasso(qint32)
+{
+    // Another action starts over: its reports are chosen anew, with no filter left.
+    LBLcREL.clear();
+    LIMPAR_CAMPOS();
+    return kInformar;
+}
+
 void FINANCEIRO_FRMRELATORIO_GERAIS::BtCancelar_Click()
 {
     LBLcREL.clear();

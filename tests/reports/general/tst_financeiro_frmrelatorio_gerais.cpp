@@ -331,6 +331,14 @@ private Q_SLOTS:
         pesquisar();
         QCOMPARE(t->GRIDDADOS->linhas(), 6);
 
+        // So does another action.
+        QTest::keyClicks(t->TXTRMR, u"8662"_s);
+        teste::escolher(t->CMBSEL, u"RELATORIO FISCAL DE ENTRADA"_s);
+        QCOMPARE(t->TXTRMR->text(), QString());
+        QCOMPARE(t->LBLcREL, QString());
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        teste::escolher(t->CMBOPCAO, u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+
         // So does "Cancelar".
         teste::escolher(t->CMBESTOQUE, u"ESTOQUE DE VENDA"_s);
         QTest::keyClicks(t->TXTRMR, u"8662"_s);
