@@ -225,6 +225,7 @@ private Q_SLOTS:
         linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), false);
         linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), false);
         linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
+        linha("MNU_RELFIN", QStringLiteral("RELATORIOS GERAIS"), true);
         linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), true);
         linha("MNU_DESPESA", QStringLiteral("DESPESA"), true);
         linha("MNU_RECEITA", QStringLiteral("RECEITA"), true);
@@ -258,6 +259,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("controle");
         QTest::addColumn<QString>("tela");
         QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("general reports") << QStringLiteral("MNU_RELFIN")
+                                         << QStringLiteral("arv::relatorios::gerais::FINANCEIRO_FRMRELATORIO_GERAIS")
+                                         << QStringLiteral("F-0325-00044 MNU_RELFIN_Click");
         QTest::newRow("agreements") << QStringLiteral("MNUCADCONVENIO")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CONVENIO")
                                     << QStringLiteral("F-0325-00045 MNUCADCONVENIO_Click");
