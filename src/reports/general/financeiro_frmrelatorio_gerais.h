@@ -36,7 +36,8 @@ struct ListagemEntrada;
 // The general reports (form 550, "RELATORIO FIN GERAL"): under the fiscal entry step
 // the fiscal entry documents (report 12) and their items (report 13), narrowed by
 // date, supplier, document, product, stock type and receipt, printed by the grouping
-// the filled filters give, the documents also exported.
+// the filled filters give, the documents also exported; and where the goods of an
+// incoming document went (report 30), from the screen session's own work rows.
 class FINANCEIRO_FRMRELATORIO_GERAIS final : public ui::Tela,
                                              public ui::BlocoDatas,
                                              public partes::ReceptorProduto {
@@ -184,6 +185,11 @@ public:
     QString LBLTE;
     QString LBLmDF, LBLIDmDF, LBLMODARQFISCAL, LBLmDFat;
     QString LBLIDtOCF, LBLNR_OCF, LBLOCF, LBLIDtCTRLS, LBLCNOP, LBLCODCONSUTA;
+    // The incoming document of the last stock movement that found items (with LBLOCF).
+    QString LBLRMR, LBLNR_FISCAL, LBLnCPRA, LBLDT_DF;
+    // The screen's work session (zxtemp_log), taken when it opens: the stock movement's
+    // work rows are this session's alone.
+    qint32 nLOG = 0;
     // The grouping word of the last print (IDENTIFICAR_RELATORIO).
     QString gAGRUPAMENTO;
 
@@ -202,6 +208,10 @@ public:
     void CARREGAR_GRIDFISCAL_ENTRADA_RELNOTA();
     void AJUSTAR_GRIDCOMPRA();
     void CARREGAR_GRIDCOMPRA();
+    // The stock movement: its rebuild, layout and loader.
+    void GRAVAR_RELATORIO_ESTOQUE();
+    void AJUSTAR_GRIDAQVDAMOVE();
+    void CARREGAR_GRIDAQVDAMOVE();
 
     // Search reset of every filter change.
     void ATUALIZAR_PESQUISA();
@@ -259,6 +269,7 @@ private:
     void BtImp_Click();
     void BTEXCEL_Click();
     void mostrarResultado(qint32 quantidade, bool exportar);
+    void BtSair_Click();
     void semSelecao();
 };
 

@@ -65,11 +65,6 @@ QString nomeDaParte()
     return db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.CRS"), {1, 4, 28});
 }
 
-QString tabelaDocumento(const FiltroEntradaFiscal &f)
-{
-    return f.terceiros ? QStringLiteral("fiscal_arqlf_nfe_terceiro") : QStringLiteral("fiscal_arqlf_nfe_proprio");
-}
-
 // The joins every fiscal entry report has: receipt, fiscal document, names.
 void juncoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
 {
@@ -79,8 +74,28 @@ void juncoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
                          "LEFT JOIN SIS_RS_IDTIPO AS TR ON TR.IDtRS = A.IDtRS"));
 }
 
-// Date, party, receipt, document and ordering conditions; false when the date
-// inputs make no filter.
+void ordem(db::Consulta &q, const FiltroEntradaFiscal &f, const QString &desempate)
+{
+    if (f.ordenar == u"NR FISCAL")
+        q.add(QStringLiteral("ORDER BY A.NR_FISCAL, ") + desempate);
+    else if (f.ordenar == u"NOME")
+        q.add(QStringLiteral("ORDER BY A.CRS, A.NR_FISCAL, ") + desempate);
+    else if (f.ordenar == u"NOTA FISCAL")
+        q.add(QStringLiteral("ORDER BY K.NR_DF, A.NR_FISCAL, ") + desempate);
+}
+
+QString razaoSocial(const db::Linha &l)
+{
+    return l.nulo(u"RAZAO_SOCIAL") ? QStringLiteral("NÃO LOCALIZADO NO CADASTRO DE RAZAO") : l.texto(u"RAZAO_SOCIAL");
+}
+
+} // namespace
+
+QString tabelaDocumento(const FiltroEntradaFiscal &f)
+{
+    return f.terceiros ? QStringLiteral("fiscal_arqlf_nfe_terceiro") : QStringLiteral("fiscal_arqlf_nfe_proprio");
+}
+
 bool condicoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
 {
     q.add(QStringLiteral("WHERE A.SIT_REG = 'E'"));
@@ -106,23 +121,6 @@ bool condicoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
         q.add(QStringLiteral("AND K.DT_DF = ?"), {f.dtDF->toString(u"yyyy-MM-dd")});
     return true;
 }
-
-void ordem(db::Consulta &q, const FiltroEntradaFiscal &f, const QString &desempate)
-{
-    if (f.ordenar == u"NR FISCAL")
-        q.add(QStringLiteral("ORDER BY A.NR_FISCAL, ") + desempate);
-    else if (f.ordenar == u"NOME")
-        q.add(QStringLiteral("ORDER BY A.CRS, A.NR_FISCAL, ") + desempate);
-    else if (f.ordenar == u"NOTA FISCAL")
-        q.add(QStringLiteral("ORDER BY K.NR_DF, A.NR_FISCAL, ") + desempate);
-}
-
-QString razaoSocial(const db::Linha &l)
-{
-    return l.nulo(u"RAZAO_SOCIAL") ? QStringLiteral("NÃO LOCALIZADO NO CADASTRO DE RAZAO") : l.texto(u"RAZAO_SOCIAL");
-}
-
-} // namespace
 
 std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal &f)
 {

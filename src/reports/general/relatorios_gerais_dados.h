@@ -36,6 +36,13 @@ struct FiltroEntradaFiscal {
     QString ordenar;                 // "NR FISCAL", "NOTA FISCAL" or "NOME"
 };
 
+// The fiscal document table the filter reads: suppliers' NF-e or the company's own.
+QString tabelaDocumento(const FiltroEntradaFiscal &f);
+// The conditions every fiscal entry search shares, on the record A, its receipt link B
+// and its document K: live record, date, party, receipt, document number and date.
+// False when the date inputs make no filter.
+bool condicoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f);
+
 // The statements, every value bound; nothing when the date inputs make no filter.
 std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal &f);
 std::optional<db::Consulta> consultaItensEntrada(const FiltroEntradaFiscal &f);
