@@ -205,7 +205,8 @@ private Q_SLOTS:
         QCOMPARE(l[15], u"100,00"_s);
         QCOMPARE(l[16], u"0,00"_s);
         QCOMPARE(l[17], u"20,00"_s);
-        QCOMPARE(l[18], u"0-EMITENTE"_s);
+        // The modality as the transport row keeps it: its code.
+        QCOMPARE(l[18], u"0"_s);
         QCOMPARE(coluna(d, 12), (QStringList{u"3"_s, u"5"_s, QString()}));
         QCOMPARE(d.linhas[2][14], u"2.469,00"_s);
         QCOMPARE(d.linhas[2][15], QString());
