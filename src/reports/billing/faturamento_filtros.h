@@ -22,10 +22,12 @@ inline constexpr qint32 FATURADOS = 7702; // billed documents
 namespace relatorio {
 inline constexpr qint32 PENDENTES = 104; // the pending list
 inline constexpr qint32 DETALHE = 105;   // the detail list
+inline constexpr qint32 FATURADOS = 109; // the billed documents of status 719 (step 7702)
 } // namespace relatorio
 
-// Status of a billing file awaiting billing.
+// Status of a billing file awaiting billing, and of a billed document.
 inline constexpr qint32 kSpsPendente = 714;
+inline constexpr qint32 kSpsFaturado = 719;
 
 // The list a search of the chosen step and report fills.
 enum class Lista {

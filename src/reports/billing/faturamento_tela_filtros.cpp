@@ -130,6 +130,8 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::limparFiltros()
     for (ui::CaixaMascara *c : {MSKDT_NFE, MSKDTDOCFISCAL})
         c->setText(kVazia);
     OPTNF_SAIDA->setChecked(true);
+    LBLmDF.clear();
+    LBLIDmDF.clear();
     LBLIDF_EM = u"0"_s;
     LBLTpNF = u"1"_s;
     for (QComboBox *c : {CMBNOME_CCSP, CMBTIPO_CTRLS, CMBORDENAR})

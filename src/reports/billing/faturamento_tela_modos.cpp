@@ -181,12 +181,18 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_COMBO()
     CMBORDENAR->addItems({u"Nr NFe Saida"_s, u"Data Emissão"_s, u"Ordem Serviço"_s});
     CMBORDENAR->setCurrentIndex(0);
 
-    ui::PREENCHER_COMBO(CMBMODELOFISCAL, u"FISCALZTR_MODELODOCFISCAL"_s, u"MODELO_FISCAL"_s);
-    CMBMODELOFISCAL->setCurrentIndex(CMBMODELOFISCAL->findText(u"Nota Fiscal Eletrônica-Nfe"_s));
-    CMBMODELOFISCAL_Click();
-    preencherComCodigos(CMBTIPO_CTRLS, u"derec_ctrls_idtipo"_s, u"TIPO_CTRLS"_s, u"IDtCTRLS"_s);
-    CMBTIPO_CTRLS->setCurrentIndex(CMBTIPO_CTRLS->findText(u"CM-COLETA MATERIAL"_s));
-    preencherComCodigos(CMBNOME_CCSP, u"OSZTR_CONTA"_s, u"NOME_CCSP"_s, u"CCSP"_s);
+    // The lists of the filters the list reads.
+    if (faturamento::listaLe(l, Filtro::DocumentoProprio)) {
+        ui::PREENCHER_COMBO(CMBMODELOFISCAL, u"FISCALZTR_MODELODOCFISCAL"_s, u"MODELO_FISCAL"_s);
+        CMBMODELOFISCAL->setCurrentIndex(CMBMODELOFISCAL->findText(u"Nota Fiscal Eletrônica-Nfe"_s));
+        CMBMODELOFISCAL_Click();
+    }
+    if (faturamento::listaLe(l, Filtro::Controle)) {
+        preencherComCodigos(CMBTIPO_CTRLS, u"derec_ctrls_idtipo"_s, u"TIPO_CTRLS"_s, u"IDtCTRLS"_s);
+        CMBTIPO_CTRLS->setCurrentIndex(CMBTIPO_CTRLS->findText(u"CM-COLETA MATERIAL"_s));
+    }
+    if (faturamento::listaLe(l, Filtro::ContaServico))
+        preencherComCodigos(CMBNOME_CCSP, u"OSZTR_CONTA"_s, u"NOME_CCSP"_s, u"CCSP"_s);
     carregarStatus(l);
 }
 
@@ -196,11 +202,13 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::carregarStatus(Lista l)
     // another status.
     CMBSTATUS->clear();
     LBLSPS.clear();
+    namespace f = faturamento;
     const qint32 pse = PSE.value_or(0);
     const qint32 rel = LBLcREL.value_or(0);
-    if ((pse == faturamento::passo::PENDENTES && rel == faturamento::relatorio::PENDENTES)
-        || (pse == faturamento::passo::FATURADOS && rel == 109))
-        LBLSPS = pse == faturamento::passo::PENDENTES ? u"714"_s : u"719"_s;
+    if (pse == f::passo::PENDENTES && rel == f::relatorio::PENDENTES)
+        LBLSPS = QString::number(f::kSpsPendente);
+    else if (pse == f::passo::FATURADOS && rel == f::relatorio::FATURADOS)
+        LBLSPS = QString::number(f::kSpsFaturado);
     if (LBLSPS.isEmpty() || l == Lista::Nenhuma)
         return;
     CMBSTATUS->addItem(db::OBTER_CAMPO(LBLSPS, u"ztr_status_fatserv"_s, u"SPS"_s, u"STATUS"_s));
