@@ -226,7 +226,6 @@ private:
     // Filters (faturamento_tela_filtros.cpp).
     void limparFiltros();
     void limparParte();
-    void CMBRAZAOSOCIAL_Click();
     void CMBMODELOFISCAL_Click();
     void TXTDOCFISCAL_LostFocus();
     void testarDataDocumento(ui::CaixaMascara *caixa);

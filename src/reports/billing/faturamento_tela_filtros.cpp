@@ -13,6 +13,7 @@
 #include "core/ui/validacao.h"
 #include "fiscal/localizar_documento.h"
 #include "fiscal/prenota.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "reports/billing/faturamento_dados.h"
 #include "reports/billing/faturamento_procedimentos.h"
@@ -31,10 +32,7 @@ namespace arv::relatorios {
 
 namespace p = faturamento::proc;
 using faturamento::Filtro;
-using ui::eventos::aoClicar;
-using ui::eventos::aoDeixar;
 using ui::eventos::codigoTecla;
-using ui::eventos::regraTecla;
 
 namespace {
 
@@ -148,15 +146,6 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::limparParte()
     // type stays, its names offered anew.
     PAINEL->limpar();
     PAINEL->reiniciarEscolha();
-}
-
-void FATLOG_FRMCSTESTREL_FATURAMENTO::CMBRAZAOSOCIAL_Click()
-{
-    PAINEL->CMBRAZAOSOCIAL_Click();
-    if (PAINEL->LBLRAZAOSOCIAL->text().isEmpty() || PAINEL->parte.CRS.isEmpty())
-        return;
-    BTCANCELAR->show();
-    ATUALIZAR_PESQUISA();
 }
 
 // ---- The own fiscal document ------------------------------------------------------
@@ -310,74 +299,62 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::OPTOCC_Click(QRadioButton *opcao)
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
 {
-    auto g = [this](int n, const char *nome, std::function<void()> f) {
-        return [this, n, nome, f = std::move(f)] { guardar(n, QString::fromLatin1(nome), f); };
-    };
     // Digits, Backspace and Enter; Enter withdraws the result and may move on.
-    auto digitos = [this](QLineEdit *caixa, int n, const char *nome, QWidget *seguinte) {
-        regraTecla(caixa, [this, n, nome, seguinte](QKeyEvent *k) {
+    auto digitos = [this](QLineEdit *caixa, int n, const QString &nome, QWidget *seguinte) {
+        aoTecla(caixa, n, nome, [this, seguinte](QKeyEvent *k) {
             const int t = codigoTecla(k);
             if (t == 13) {
-                guardar(n, QString::fromLatin1(nome), [this, seguinte] {
-                    if (seguinte)
-                        seguinte->setFocus();
-                    ATUALIZAR_PESQUISA();
-                });
+                if (seguinte)
+                    seguinte->setFocus();
+                ATUALIZAR_PESQUISA();
                 return true;
             }
             return !(t == 0 || t == 8 || (t >= '0' && t <= '9'));
         });
     };
 
-    // Party.
-    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this,
-            g(p::CMBTIPORAZAO_Click, "CMBTIPORAZAO_Click", [this] { PAINEL->CMBTIPORAZAO_Click(); }));
+    // Party: giving the choice up takes every label of it away, the scope too.
+    using P = partes::EventoParte;
+    const auto limpar = [this] { limparParte(); };
     ui::eventos::semDigitacao(PAINEL->CMBTIPORAZAO);
-    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this,
-            g(p::CMBRAZAOSOCIAL_Click, "CMBRAZAOSOCIAL_Click", [this] { CMBRAZAOSOCIAL_Click(); }));
-    const auto limpar = [this] {
-        limparParte();
-        ATUALIZAR_PESQUISA();
-    };
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, g(p::LBLRAZAOSOCIAL_Click, "LBLRAZAOSOCIAL_Click", limpar));
-    aoClicar(PAINEL->LBLMTIPORAZAO, g(p::LBLTIPORS_Click, "LBLTIPORS_Click", limpar));
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, p::CMBTIPORAZAO_Click},
+                                                     {P::CMBRAZAOSOCIAL_Click, p::CMBRAZAOSOCIAL_Click, {}, true},
+                                                     {P::parteEscolhida, {}},
+                                                     {P::LBLRAZAOSOCIAL_Click, p::LBLRAZAOSOCIAL_Click, {}, true, limpar},
+                                                     {P::LBLMTIPORAZAO_Click, p::LBLTIPORS_Click, {}, true, limpar}},
+                                       .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 
     // The own fiscal document.
-    connect(OPTNF_ENTRADA, &QRadioButton::clicked, this, g(p::OPTNF_ENTRADA_Click, "OPTNF_ENTRADA_Click", [this] {
-                LBLIDF_EM = u"0"_s;
-                LBLTpNF = u"0"_s;
-            }));
-    connect(OPTNF_SAIDA, &QRadioButton::clicked, this, g(p::OPTNF_SAIDA_Click, "OPTNF_SAIDA_Click", [this] {
-                LBLIDF_EM = u"0"_s;
-                LBLTpNF = u"1"_s;
-            }));
-    connect(CMBMODELOFISCAL, &QComboBox::activated, this,
-            g(p::CMBMODELOFISCAL_Click, "CMBMODELOFISCAL_Click", [this] { CMBMODELOFISCAL_Click(); }));
-    digitos(TXTDOCFISCAL, p::TXTDOCFISCAL_KeyPress, "TXTDOCFISCAL_KeyPress", nullptr);
-    aoDeixar(TXTDOCFISCAL, g(p::TXTDOCFISCAL_LostFocus, "TXTDOCFISCAL_LostFocus", [this] { TXTDOCFISCAL_LostFocus(); }));
-    regraTecla(MSKDTDOCFISCAL, [this](QKeyEvent *k) {
-        if (codigoTecla(k) != 13)
-            return false;
-        guardar(p::MSKDTDOCFISCAL_KeyPress, u"MSKDTDOCFISCAL_KeyPress"_s, [this] { ATUALIZAR_PESQUISA(); });
-        return true;
+    aoClicarBotao(OPTNF_ENTRADA, p::OPTNF_ENTRADA_Click, u"OPTNF_ENTRADA_Click"_s, [this] {
+        LBLIDF_EM = u"0"_s;
+        LBLTpNF = u"0"_s;
     });
-    aoDeixar(MSKDTDOCFISCAL, g(p::MSKDTDOCFISCAL_LostFocus, "MSKDTDOCFISCAL_LostFocus",
-                               [this] { testarDataDocumento(MSKDTDOCFISCAL); }));
-    aoClicar(LBLMDOCUMENTO, g(p::LBLMDOCUMENTO_Click, "LBLMDOCUMENTO_Click", [this] {
-                 TXTDOCFISCAL->clear();
-                 MSKDTDOCFISCAL->setText(kVazia);
-                 ATUALIZAR_PESQUISA();
-             }));
+    aoClicarBotao(OPTNF_SAIDA, p::OPTNF_SAIDA_Click, u"OPTNF_SAIDA_Click"_s, [this] {
+        LBLIDF_EM = u"0"_s;
+        LBLTpNF = u"1"_s;
+    });
+    aoEscolher(CMBMODELOFISCAL, p::CMBMODELOFISCAL_Click, u"CMBMODELOFISCAL_Click"_s,
+               [this] { CMBMODELOFISCAL_Click(); });
+    digitos(TXTDOCFISCAL, p::TXTDOCFISCAL_KeyPress, u"TXTDOCFISCAL_KeyPress"_s, nullptr);
+    aoSair(TXTDOCFISCAL, p::TXTDOCFISCAL_LostFocus, u"TXTDOCFISCAL_LostFocus"_s, [this] { TXTDOCFISCAL_LostFocus(); });
+    aoEnter(MSKDTDOCFISCAL, p::MSKDTDOCFISCAL_KeyPress, u"MSKDTDOCFISCAL_KeyPress"_s, [this] { ATUALIZAR_PESQUISA(); });
+    aoSair(MSKDTDOCFISCAL, p::MSKDTDOCFISCAL_LostFocus, u"MSKDTDOCFISCAL_LostFocus"_s,
+           [this] { testarDataDocumento(MSKDTDOCFISCAL); });
+    aoRotulo(LBLMDOCUMENTO, p::LBLMDOCUMENTO_Click, u"LBLMDOCUMENTO_Click"_s, [this] {
+        TXTDOCFISCAL->clear();
+        MSKDTDOCFISCAL->setText(kVazia);
+        ATUALIZAR_PESQUISA();
+    });
 
     // Customer purchase order: a code of any letters, or digits in the number mode.
-    for (QRadioButton *o : {OPTOCC, OPTNR_OCC})
-        connect(o, &QRadioButton::clicked, this,
-                g(o == OPTOCC ? p::OPTOCC_Click : p::OPTNR_OCC_Click, o == OPTOCC ? "OPTOCC_Click" : "OPTNR_OCC_Click",
-                  [this, o] { OPTOCC_Click(o); }));
-    regraTecla(TXTOCC, [this](QKeyEvent *k) {
+    aoClicarBotao(OPTOCC, p::OPTOCC_Click, u"OPTOCC_Click"_s, [this] { OPTOCC_Click(OPTOCC); });
+    aoClicarBotao(OPTNR_OCC, p::OPTNR_OCC_Click, u"OPTNR_OCC_Click"_s, [this] { OPTOCC_Click(OPTNR_OCC); });
+    aoTecla(TXTOCC, p::TXTOCC_KeyPress, u"TXTOCC_KeyPress"_s, [this](QKeyEvent *k) {
         const int t = codigoTecla(k);
         if (t == 13) {
-            guardar(p::TXTOCC_KeyPress, u"TXTOCC_KeyPress"_s, [this] { ATUALIZAR_PESQUISA(); });
+            ATUALIZAR_PESQUISA();
             return true;
         }
         if (t == 0 || t == 8 || (t >= '0' && t <= '9'))
@@ -386,70 +363,67 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarFiltros()
             return true;
         return OPTNR_OCC->isChecked();
     });
-    aoDeixar(TXTOCC, g(p::TXTOCC_LostFocus, "TXTOCC_LostFocus", [this] { TXTOCC_LostFocus(); }));
+    aoSair(TXTOCC, p::TXTOCC_LostFocus, u"TXTOCC_LostFocus"_s, [this] { TXTOCC_LostFocus(); });
     // The order's key goes with its code: an emptied box leaves none behind.
     connect(TXTOCC, &QLineEdit::textChanged, this, [this](const QString &texto) {
         if (!texto.isEmpty() || LBLNR_OCC.isEmpty())
             return;
-        LBLNR_OCC.clear();
-        guardar(p::ATUALIZAR_PESQUISA, u"ATUALIZAR_PESQUISA"_s, [this] { ATUALIZAR_PESQUISA(); });
+        guardar(p::ATUALIZAR_PESQUISA, u"ATUALIZAR_PESQUISA"_s, [this] {
+            LBLNR_OCC.clear();
+            ATUALIZAR_PESQUISA();
+        });
     });
-    aoClicar(LBLMPESQUISA_OCC, g(p::LBLMPESQUISA_OCC_Click, "LBLMPESQUISA_OCC_Click", [this] {
-                 TXTOCC->clear();
-                 LBLNR_OCC.clear();
-                 TXTOCC->setFocus();
-             }));
+    aoRotulo(LBLMPESQUISA_OCC, p::LBLMPESQUISA_OCC_Click, u"LBLMPESQUISA_OCC_Click"_s, [this] {
+        TXTOCC->clear();
+        LBLNR_OCC.clear();
+        TXTOCC->setFocus();
+    });
 
     // Billing number, goods-issue protocol, fiscal key.
-    digitos(TXTNR_FAT, p::TXTNR_FAT_KeyPress, "TXTNR_FAT_KeyPress", TXTRMX);
-    aoDeixar(TXTNR_FAT, g(p::TXTNR_FAT_LostFocus, "TXTNR_FAT_LostFocus", [this] {
-                 if (!TXTNR_FAT->text().isEmpty())
-                     ATUALIZAR_PESQUISA();
-             }));
-    digitos(TXTRMX, p::TXTRMX_KeyPress, "TXTRMX_KeyPress", nullptr);
-    aoDeixar(TXTRMX, g(p::TXTRMX_LostFocus, "TXTRMX_LostFocus", [this] { TXTRMX_LostFocus(); }));
-    digitos(TXTNR_FISCAL, p::TXTNR_FISCAL_KeyPress, "TXTNR_FISCAL_KeyPress", nullptr);
-    aoDeixar(TXTNR_FISCAL, g(p::TXTNR_FISCAL_LostFocus, "TXTNR_FISCAL_LostFocus", [this] { TXTNR_FISCAL_LostFocus(); }));
-    aoClicar(LBLMNR_FAT, g(p::LBLMNR_FAT_Click, "LBLMNR_FAT_Click", [this] { TXTNR_FAT->clear(); }));
-    aoClicar(LBLMRMX, g(p::LBLMRMX_Click, "LBLMRMX_Click", [this] { TXTRMX->clear(); }));
-    aoClicar(LBLMNRFISCAL, g(p::LBLMNRFISCAL_Click, "LBLMNRFISCAL_Click", [this] { TXTNR_FISCAL->clear(); }));
+    digitos(TXTNR_FAT, p::TXTNR_FAT_KeyPress, u"TXTNR_FAT_KeyPress"_s, TXTRMX);
+    aoSair(TXTNR_FAT, p::TXTNR_FAT_LostFocus, u"TXTNR_FAT_LostFocus"_s, [this] {
+        if (!TXTNR_FAT->text().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    digitos(TXTRMX, p::TXTRMX_KeyPress, u"TXTRMX_KeyPress"_s, nullptr);
+    aoSair(TXTRMX, p::TXTRMX_LostFocus, u"TXTRMX_LostFocus"_s, [this] { TXTRMX_LostFocus(); });
+    digitos(TXTNR_FISCAL, p::TXTNR_FISCAL_KeyPress, u"TXTNR_FISCAL_KeyPress"_s, nullptr);
+    aoSair(TXTNR_FISCAL, p::TXTNR_FISCAL_LostFocus, u"TXTNR_FISCAL_LostFocus"_s, [this] { TXTNR_FISCAL_LostFocus(); });
+    aoRotulo(LBLMNR_FAT, p::LBLMNR_FAT_Click, u"LBLMNR_FAT_Click"_s, [this] { TXTNR_FAT->clear(); });
+    aoRotulo(LBLMRMX, p::LBLMRMX_Click, u"LBLMRMX_Click"_s, [this] { TXTRMX->clear(); });
+    aoRotulo(LBLMNRFISCAL, p::LBLMNRFISCAL_Click, u"LBLMNRFISCAL_Click"_s, [this] { TXTNR_FISCAL->clear(); });
 
     // Another issuer's NF-e.
-    digitos(TXTNFE, p::TXTNFE_KeyPress, "TXTNFE_KeyPress", nullptr);
-    aoDeixar(TXTNFE, g(p::TXTNFE_LostFocus, "TXTNFE_LostFocus", [this] { TXTNFE_LostFocus(); }));
-    regraTecla(MSKDT_NFE, [this](QKeyEvent *k) {
-        if (codigoTecla(k) != 13)
-            return false;
-        guardar(p::MSKDT_NFE_KeyPress, u"MSKDT_NFE_KeyPress"_s, [this] { ATUALIZAR_PESQUISA(); });
-        return true;
-    });
-    aoDeixar(MSKDT_NFE, g(p::MSKDT_NFE_LostFocus, "MSKDT_NFE_LostFocus", [this] { testarDataDocumento(MSKDT_NFE); }));
+    digitos(TXTNFE, p::TXTNFE_KeyPress, u"TXTNFE_KeyPress"_s, nullptr);
+    aoSair(TXTNFE, p::TXTNFE_LostFocus, u"TXTNFE_LostFocus"_s, [this] { TXTNFE_LostFocus(); });
+    aoEnter(MSKDT_NFE, p::MSKDT_NFE_KeyPress, u"MSKDT_NFE_KeyPress"_s, [this] { ATUALIZAR_PESQUISA(); });
+    aoSair(MSKDT_NFE, p::MSKDT_NFE_LostFocus, u"MSKDT_NFE_LostFocus"_s, [this] { testarDataDocumento(MSKDT_NFE); });
 
     // Shipping control and its protocol.
-    connect(CMBTIPO_CTRLS, &QComboBox::activated, this, g(p::CMBTIPO_CTRLS_Click, "CMBTIPO_CTRLS_Click", [this] {
-                if (CMBTIPO_CTRLS->currentText().isEmpty())
-                    return;
-                TXTNR_CTRLS->clear();
-                TXTNR_CTRLS->setFocus();
-            }));
-    digitos(TXTNR_CTRLS, p::TXTNR_CTRLS_KeyPress, "TXTNR_CTRLS_KeyPress", nullptr);
-    digitos(TXTNR_ERM, p::TXTNR_ERM_KeyPress, "TXTNR_ERM_KeyPress", nullptr);
-    aoClicar(LBLMNR_CTRLS, g(p::LBLMNR_CTRLS_Click, "LBLMNR_CTRLS_Click", [this] { TXTNR_CTRLS->clear(); }));
-    aoClicar(LBLMCTRLS, g(p::LBLMCTRLS_Click, "LBLMCTRLS_Click", [this] {
-                 CMBTIPO_CTRLS->setCurrentIndex(-1);
-                 TXTNR_CTRLS->clear();
-             }));
-    aoClicar(LBLMERM, g(p::LBLMERM_Click, "LBLMERM_Click", [this] { TXTNR_ERM->clear(); }));
+    aoEscolher(CMBTIPO_CTRLS, p::CMBTIPO_CTRLS_Click, u"CMBTIPO_CTRLS_Click"_s, [this] {
+        if (CMBTIPO_CTRLS->currentText().isEmpty())
+            return;
+        TXTNR_CTRLS->clear();
+        TXTNR_CTRLS->setFocus();
+    });
+    digitos(TXTNR_CTRLS, p::TXTNR_CTRLS_KeyPress, u"TXTNR_CTRLS_KeyPress"_s, nullptr);
+    digitos(TXTNR_ERM, p::TXTNR_ERM_KeyPress, u"TXTNR_ERM_KeyPress"_s, nullptr);
+    aoRotulo(LBLMNR_CTRLS, p::LBLMNR_CTRLS_Click, u"LBLMNR_CTRLS_Click"_s, [this] { TXTNR_CTRLS->clear(); });
+    aoRotulo(LBLMCTRLS, p::LBLMCTRLS_Click, u"LBLMCTRLS_Click"_s, [this] {
+        CMBTIPO_CTRLS->setCurrentIndex(-1);
+        TXTNR_CTRLS->clear();
+    });
+    aoRotulo(LBLMERM, p::LBLMERM_Click, u"LBLMERM_Click"_s, [this] { TXTNR_ERM->clear(); });
 
     // Service account.
-    connect(CMBNOME_CCSP, &QComboBox::activated, this, g(p::CMBNOME_CCSP_Click, "CMBNOME_CCSP_Click", [this] {
-                if (!CMBNOME_CCSP->currentText().isEmpty())
-                    ATUALIZAR_PESQUISA();
-            }));
-    aoClicar(LBLMCCSP, g(p::LBLMCCSP_Click, "LBLMCCSP_Click", [this] {
-                 CMBNOME_CCSP->setCurrentIndex(-1);
-                 ATUALIZAR_PESQUISA();
-             }));
+    aoEscolher(CMBNOME_CCSP, p::CMBNOME_CCSP_Click, u"CMBNOME_CCSP_Click"_s, [this] {
+        if (!CMBNOME_CCSP->currentText().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMCCSP, p::LBLMCCSP_Click, u"LBLMCCSP_Click"_s, [this] {
+        CMBNOME_CCSP->setCurrentIndex(-1);
+        ATUALIZAR_PESQUISA();
+    });
 
     // A number typed, emptied or refused is a new filter at once.
     for (QLineEdit *c : {TXTNR_FAT, TXTRMX, TXTNR_FISCAL, TXTNFE, TXTDOCFISCAL, TXTNR_CTRLS, TXTNR_ERM})

@@ -393,30 +393,20 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarEventos()
     using ui::eventos::semDigitacao;
     semDigitacao(CMBSEL);
     semDigitacao(CMBOPCAO);
-    connect(CMBOPCAO, &QComboBox::activated, this,
-            [this] { guardar(p::CMBOPCAO_Click, u"CMBOPCAO_Click"_s, [this] { CMBOPCAO_Click(); }); });
-    connect(BTPESQUISAR, &QPushButton::clicked, this,
-            [this] { guardar(p::BTPESQUISAR_Click, u"BTPESQUISAR_Click"_s, [this] { BTPESQUISAR_Click(); }); });
-    connect(BTCANCELAR, &QPushButton::clicked, this, [this] {
-        guardar(ui::proc::BtCancelar_Click, u"BtCancelar_Click"_s, [this] { BtCancelar_Click(); });
-    });
-    connect(BTAJUDA, &QPushButton::clicked, this,
-            [this] { guardar(ui::proc::BTAJUDA_Click, u"BTAJUDA_Click"_s, [this] { BTAJUDA_Click(); }); });
-    connect(BtSair, &QPushButton::clicked, this,
-            [this] { guardar(ui::proc::BTSAIR_Click, u"BtSair_Click"_s, [this] { close(); }); });
-    connect(CMBORDENAR, &QComboBox::activated, this, [this] {
-        guardar(p::CMBORDENAR_Click, u"CMBORDENAR_Click"_s, [this] {
-            if (!CMBORDENAR->currentText().isEmpty())
-                ATUALIZAR_PESQUISA();
-        });
-    });
-    ui::eventos::aoClicar(LBLMORDENAR, [this] {
-        guardar(p::LBLMORDENAR_Click, u"LBLMORDENAR_Click"_s, [this] {
-            // No ordering: the rows come as the database gives them, a new search.
-            CMBORDENAR->setCurrentIndex(-1);
-            CMBORDENAR->setFocus();
+    aoEscolher(CMBOPCAO, p::CMBOPCAO_Click, u"CMBOPCAO_Click"_s, [this] { CMBOPCAO_Click(); });
+    aoClicarBotao(BTPESQUISAR, p::BTPESQUISAR_Click, u"BTPESQUISAR_Click"_s, [this] { BTPESQUISAR_Click(); });
+    aoClicarBotao(BTCANCELAR, ui::proc::BtCancelar_Click, u"BtCancelar_Click"_s, [this] { BtCancelar_Click(); });
+    aoClicarBotao(BTAJUDA, ui::proc::BTAJUDA_Click, u"BTAJUDA_Click"_s, [this] { BTAJUDA_Click(); });
+    aoClicarBotao(BtSair, ui::proc::BTSAIR_Click, u"BtSair_Click"_s, [this] { close(); });
+    aoEscolher(CMBORDENAR, p::CMBORDENAR_Click, u"CMBORDENAR_Click"_s, [this] {
+        if (!CMBORDENAR->currentText().isEmpty())
             ATUALIZAR_PESQUISA();
-        });
+    });
+    aoRotulo(LBLMORDENAR, p::LBLMORDENAR_Click, u"LBLMORDENAR_Click"_s, [this] {
+        // No ordering: the rows come as the database gives them, a new search.
+        CMBORDENAR->setCurrentIndex(-1);
+        CMBORDENAR->setFocus();
+        ATUALIZAR_PESQUISA();
     });
 
     // The date block, each event under its own number; a new base or kind
@@ -442,8 +432,7 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarEventos()
                 .foco = Qt::TabFocusReason,
                 .saidaData = SaidaData::SoDiaMesAno,
                 .teclasDoBloco = true});
-    connect(CMBFILTRO, &QComboBox::activated, this,
-            [this] { guardar(p::ATUALIZAR_PESQUISA, u"ATUALIZAR_PESQUISA"_s, [this] { ATUALIZAR_PESQUISA(); }); });
+    aoEscolher(CMBFILTRO, p::ATUALIZAR_PESQUISA, u"ATUALIZAR_PESQUISA"_s, [this] { ATUALIZAR_PESQUISA(); });
 }
 
 void abrirFatlogFrmCstEstRelFaturamento(const db::Sessao &sessao, ModoFaturamento modo, QWidget *pai)

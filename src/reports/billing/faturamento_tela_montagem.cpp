@@ -322,13 +322,11 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
     TABGERAL->addTab(pagina(FRADADOS), QStringLiteral("Informação"));
     TABGERAL->addTab(pagina(FRARESULTADO), QStringLiteral("Resultado"));
 
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch(1);
+    // The buttons stay in sight when the body scrolls.
     for (QPushButton *b : {BTPESQUISAR, BtImp, BTEXCEL, BTCANCELAR, BTAJUDA, BtSair})
-        botoes->addWidget(b);
+        linhaBotoes()->addWidget(b);
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->addWidget(TABGERAL, 1);
-    corpo->addLayout(botoes);
     resize(1000, 720);
 
     // Once each option sits in its frame, so each frame's options exclude only each other.

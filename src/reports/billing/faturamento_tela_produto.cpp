@@ -3,8 +3,6 @@
 // search until it is erased.
 #include "reports/billing/fatlog_frmcstestrel_faturamento.h"
 
-#include "core/ui/eventos.h"
-#include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "reports/billing/faturamento_dados.h"
@@ -137,32 +135,22 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::BTAPAGADOR_Click()
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::ligarProduto()
 {
-    auto g = [this](int n, const char *nome, std::function<void()> f) {
-        return [this, n, nome, f = std::move(f)] { guardar(n, QString::fromLatin1(nome), f); };
-    };
-    connect(OPTBUSCA_CODIGO, &QRadioButton::clicked, this,
-            g(p::OPTBUSCA_CODIGO_Click, "OPTBUSCA_CODIGO_Click", [this] { OPTBUSCA_Click(OPTBUSCA_CODIGO); }));
-    connect(OPTBUSCA_NOME, &QRadioButton::clicked, this,
-            g(p::OPTBUSCA_NOME_Click, "OPTBUSCA_NOME_Click", [this] { OPTBUSCA_Click(OPTBUSCA_NOME); }));
-    connect(OPTBUSCA_PNCLIENTE, &QRadioButton::clicked, this,
-            g(p::OPTBUSCA_PNCLIENTE_Click, "OPTBUSCA_PNCLIENTE_Click", [this] { OPTBUSCA_Click(OPTBUSCA_PNCLIENTE); }));
-    connect(OPTTIPO_COMERCIO, &QRadioButton::clicked, this,
-            g(p::OPTTIPO_COMERCIO_Click, "OPTTIPO_COMERCIO_Click", [this] { OPTTIPO_Click(OPTTIPO_COMERCIO); }));
-    connect(OPTTIPO_SERVICO, &QRadioButton::clicked, this,
-            g(p::OPTTIPO_SERVICO_Click, "OPTTIPO_SERVICO_Click", [this] { OPTTIPO_Click(OPTTIPO_SERVICO); }));
-    ui::filtros::enterExecuta(TXTCODPECA, g(p::TXTCODPECA_KeyPress, "TXTCODPECA_KeyPress", [this] {
-                                  guardar(p::EXIBIR_TELA_PRODUTO, u"EXIBIR_TELA_PRODUTO"_s,
-                                          [this] { EXIBIR_TELA_PRODUTO(); });
-                              }));
-    ui::filtros::enterExecuta(TXTPNCLIENTE, g(p::TXTPNCLIENTE_KeyPress, "TXTPNCLIENTE_KeyPress", [this] {
-                                  guardar(p::EXIBIR_TELA_PRODUTO, u"EXIBIR_TELA_PRODUTO"_s,
-                                          [this] { EXIBIR_TELA_PRODUTO(); });
-                              }));
-    ui::eventos::aoClicar(LBLMCSTCODIGO, g(p::LBLMCSTCODIGO_Click, "LBLMCSTCODIGO_Click", [this] { TXTCODPECA->clear(); }));
-    connect(BTCSTPRODUTO, &QPushButton::clicked, this,
-            g(p::BTCSTPRODUTO_Click, "BTCSTPRODUTO_Click", [this] { BTCSTPRODUTO_Click(); }));
-    connect(BTAPAGADOR, &QPushButton::clicked, this,
-            g(p::BTAPAGADOR_Click, "BTAPAGADOR_Click", [this] { BTAPAGADOR_Click(); }));
+    aoClicarBotao(OPTBUSCA_CODIGO, p::OPTBUSCA_CODIGO_Click, u"OPTBUSCA_CODIGO_Click"_s,
+                  [this] { OPTBUSCA_Click(OPTBUSCA_CODIGO); });
+    aoClicarBotao(OPTBUSCA_NOME, p::OPTBUSCA_NOME_Click, u"OPTBUSCA_NOME_Click"_s,
+                  [this] { OPTBUSCA_Click(OPTBUSCA_NOME); });
+    aoClicarBotao(OPTBUSCA_PNCLIENTE, p::OPTBUSCA_PNCLIENTE_Click, u"OPTBUSCA_PNCLIENTE_Click"_s,
+                  [this] { OPTBUSCA_Click(OPTBUSCA_PNCLIENTE); });
+    aoClicarBotao(OPTTIPO_COMERCIO, p::OPTTIPO_COMERCIO_Click, u"OPTTIPO_COMERCIO_Click"_s,
+                  [this] { OPTTIPO_Click(OPTTIPO_COMERCIO); });
+    aoClicarBotao(OPTTIPO_SERVICO, p::OPTTIPO_SERVICO_Click, u"OPTTIPO_SERVICO_Click"_s,
+                  [this] { OPTTIPO_Click(OPTTIPO_SERVICO); });
+    // Enter looks the text up; the code box takes no "," or ".", the other box no ",".
+    for (QLineEdit *c : {TXTCODPECA, TXTPNCLIENTE})
+        aoEnter(c, p::EXIBIR_TELA_PRODUTO, u"EXIBIR_TELA_PRODUTO"_s, [this] { EXIBIR_TELA_PRODUTO(); });
+    aoRotulo(LBLMCSTCODIGO, p::LBLMCSTCODIGO_Click, u"LBLMCSTCODIGO_Click"_s, [this] { TXTCODPECA->clear(); });
+    aoClicarBotao(BTCSTPRODUTO, p::BTCSTPRODUTO_Click, u"BTCSTPRODUTO_Click"_s, [this] { BTCSTPRODUTO_Click(); });
+    aoClicarBotao(BTAPAGADOR, p::BTAPAGADOR_Click, u"BTAPAGADOR_Click"_s, [this] { BTAPAGADOR_Click(); });
 }
 
 } // namespace arv::relatorios
