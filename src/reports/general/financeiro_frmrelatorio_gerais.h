@@ -2,7 +2,7 @@
 
 #include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
-#include "parties/produto.h"
+#include "parties/quadro_produto.h"
 #include "reports/general/relatorios_gerais_dados.h"
 
 #include <QString>
@@ -40,7 +40,7 @@ struct ListagemEntrada;
 // incoming document went (report 30), from the screen session's own work rows.
 class FINANCEIRO_FRMRELATORIO_GERAIS final : public ui::Tela,
                                              public ui::BlocoDatas,
-                                             public partes::ReceptorProduto {
+                                             public partes::QuadroProduto {
     Q_OBJECT
 
 public:
@@ -76,24 +76,6 @@ public:
     QComboBox *const CMBMODELOFISCAL;
     QLineEdit *const TXTDOCFISCAL;
     ui::CaixaMascara *const MSKDTDOCFISCAL;
-
-    // Product.
-    QGroupBox *const FRAPRODUTO;
-    QRadioButton *const OPTBUSCA_CODIGO;
-    QRadioButton *const OPTBUSCA_NOME;
-    QRadioButton *const OPTBUSCA_PNCLIENTE;
-    QPushButton *const BTCSTPRODUTO;
-    QLineEdit *const TXTCODPECA;
-    QLineEdit *const TXTPNCLIENTE;
-    QLabel *const LBLMCSTCODIGO;
-    QLabel *const LBLMCSTPNPRODUTO;
-    QRadioButton *const OPTTIPO_COMERCIO;
-    QRadioButton *const OPTTIPO_SERVICO;
-    QGroupBox *const FRAPRODUTO_SELECIONADO;
-    QPushButton *const BTAPAGADOR;
-    QLabel *const LBLCODIGO;
-    QLabel *const LBLPRODUTO;
-    QLabel *const LBLPNCLIENTE;
 
     // Stock type.
     QGroupBox *const FRACSTATIPODEESTQ;
@@ -181,7 +163,6 @@ public:
 
     // Hidden fields.
     QString LBLcREL;
-    QString LBLCODPROD;
     QString LBLTE;
     QString LBLmDF, LBLIDmDF, LBLMODARQFISCAL, LBLmDFat;
     QString LBLIDtOCF, LBLNR_OCF, LBLOCF, LBLIDtCTRLS, LBLCNOP, LBLCODCONSUTA;
@@ -218,7 +199,6 @@ public:
 
     // The product finder's hand-back.
     QString tituloProduto() const override { return TITULO; }
-    bool comercioSelecionado() const override;
     void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
 
 protected:
@@ -248,8 +228,6 @@ private:
     void TXTDOCFISCAL_LostFocus();
     void testarData(ui::CaixaMascara *caixa, bool voltarFoco);
     // Product.
-    void OPTBUSCA_Click(QRadioButton *opcao);
-    void OPTTIPO_Click(QRadioButton *opcao);
     void EXIBIR_TELA_PRODUTO();
     void BTCSTPRODUTO_Click();
     void BTAPAGADOR_Click();

@@ -70,23 +70,6 @@ std::optional<db::Consulta> consultaCompras(const FiltroCompras &f, QDate hoje);
 std::vector<QStringList> listarCompras(const FiltroCompras &f, QDate hoje);
 
 // ---- The screen's look-ups --------------------------------------------------------
-// The live parties of a type as the name list shows them, each with its code.
-struct ParteListada {
-    QString nome;
-    qint32 CRS = 0;
-};
-std::vector<ParteListada> partesDoTipo(qint32 idtRS);
-// A live party of the type by its code, through the type map.
-std::optional<partes::ParteDoNome> parteDoCodigo(qint32 idtRS, qint32 crs);
-
-// The product of the direct search: by code, whole name or customer part number,
-// of the kind chosen (commerce "E", service "S"); of several, the lowest key.
-enum class BuscaProduto { Codigo, Nome, PnCliente };
-struct ProdutoEncontrado {
-    QString CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE;
-};
-std::optional<ProdutoEncontrado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio);
-
 // The live supplier order by its code (OBTER_NR_OCF: 0 when none) and its code by
 // its number (OBTER_OCF: empty when none, "0" for a null code).
 qint32 OBTER_NR_OCF(const QString &ocf);
