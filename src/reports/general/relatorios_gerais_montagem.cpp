@@ -7,6 +7,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/kit.h"
 #include "core/ui/navegador.h"
+#include "core/ui/pagina_informacao.h"
 #include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
@@ -171,27 +172,7 @@ void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
     LBLAJUDA->setWordWrap(true);
 
     // The introduction.
-    auto *info = new QVBoxLayout(FRADADOS);
-    auto *titulo = kit::legenda(FRADADOS, QStringLiteral("RELATORIOS GERAIS "));
-    QFont f = titulo->font();
-    f.setPointSize(f.pointSize() + 6);
-    f.setBold(true);
-    titulo->setFont(f);
-    titulo->setAlignment(Qt::AlignCenter);
-    info->addWidget(titulo);
-    for (const char *linha :
-         {"1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
-          "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS "
-          "ITEMS PENDENTE",
-          "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
-          "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
-          "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
-          "PROCESSO"}) {
-        auto *l = kit::legenda(FRADADOS, QString::fromUtf8(linha));
-        l->setWordWrap(true);
-        info->addWidget(l);
-    }
-    info->addStretch(1);
+    ui::montarInformacao(FRADADOS, kit::legenda(FRADADOS, QStringLiteral("RELATORIOS GERAIS ")));
 
     // Fiscal document.
     auto *doc = new QGridLayout(FRADOCUMENTOFISCAL);
