@@ -62,6 +62,7 @@ constexpr int kTempoComando = 60;       // seconds a statement may run
 constexpr qint64 kVerificarApos = 200;  // ms idle after which a kept connection is pinged before reuse
 constexpr size_t kGuardadasPorTexto = 8;
 constexpr int kLimitePreparadas = 1461; // ER_MAX_PREPARED_STMT_COUNT_REACHED
+constexpr int kSentencaDesconhecida = 1243; // ER_UNKNOWN_STMT_HANDLER
 // The driver sends a statement directly (prepared and executed in one exchange)
 // only up to this size of text and values: past about 32 KB its answer is lost
 // (a long insert with its keys came back empty and the connection out of step).
@@ -131,6 +132,17 @@ bool ligacaoPerdida(const Diagnostico &d)
     return d.estado == u"08S01" || d.estado == u"08003" || d.nativo == 2006 || d.nativo == 2013;
 }
 
+// After these the statements a connection keeps prepared no longer stand for
+// what the server holds: the link is gone or timed out, the server does not know
+// a statement, the cluster node refused it, or the server rolled the transaction
+// back (a deadlock, a certification failure, a lock wait given up). They are
+// dropped, and each is prepared again when it is next used.
+bool derrubaSentencas(const Diagnostico &d)
+{
+    return ligacaoPerdida(d) || d.estado.startsWith(u"HYT") || d.estado == u"40001" || d.nativo == kSentencaDesconhecida
+        || d.nativo == 1047 || d.nativo == 1180 || d.nativo == 1205 || d.nativo == 1213;
+}
+
 class Guardadas {
 public:
     std::unique_ptr<Ligacao> tomar(const QString &texto)
@@ -169,6 +181,19 @@ public:
     {
         std::lock_guard trava(mutex_);
         livres_.clear();
+    }
+
+    // The kept links of one database, dropped when one of them failed: they went
+    // to the same server.
+    void esquecer(const QString &texto)
+    {
+        std::vector<std::unique_ptr<Ligacao>> velhas;
+        std::lock_guard trava(mutex_);
+        const auto it = livres_.find(texto);
+        if (it != livres_.end()) {
+            velhas = std::move(it->second);
+            livres_.erase(it);
+        }
     }
 
 private:
@@ -224,8 +249,15 @@ public:
             h_ = static_cast<SQLHSTMT>(ligacao_.sentencas.procurar(sql_, &vista));
         if (h_ != SQL_NULL_HSTMT) {
             vincular(valores);
-            verificar(SQLExecute(h_));
-            return;
+            const SQLRETURN r = SQLExecute(h_);
+            if (SQL_SUCCEEDED(r) || r == SQL_NO_DATA)
+                return;
+            const Diagnostico d = diagnostico(SQL_HANDLE_STMT, h_);
+            if (d.nativo != kSentencaDesconhecida)
+                falhar(d);
+            // The server ran nothing: it no longer knows the statement, so none of
+            // the kept ones stands. They go, and this one is prepared and run once more.
+            descartarSentencas();
         }
         alocar();
         if ((direta_ || !vista) && tamanhoEnviado(sql_, valores) <= kDiretaMaxima) {
@@ -336,13 +368,25 @@ private:
         falhar(SQL_HANDLE_STMT, h_);
     }
 
-    [[noreturn]] void falhar(SQLSMALLINT tipo, SQLHANDLE h)
+    [[noreturn]] void falhar(SQLSMALLINT tipo, SQLHANDLE h) { falhar(diagnostico(tipo, h)); }
+
+    [[noreturn]] void falhar(const Diagnostico &d)
     {
-        const Diagnostico d = diagnostico(tipo, h);
         if (ligacaoPerdida(d))
             ligacao_.quebrada = true;
+        if (derrubaSentencas(d))
+            descartarSentencas();
         throw ErroBanco(d.mensagem.isEmpty() ? QStringLiteral("falha do driver de banco de dados") : d.mensagem,
                         sql_, d.estado, d.nativo);
+    }
+
+    // Every statement the connection keeps goes; a kept handle this run holds goes
+    // with them, so it is not touched again.
+    void descartarSentencas()
+    {
+        if (!proprio_)
+            h_ = SQL_NULL_HSTMT;
+        ligacao_.sentencas.fechar();
     }
 
     Ligacao &ligacao_;
@@ -370,8 +414,13 @@ std::unique_ptr<Ligacao> ligar(const QString &texto)
     // timeout attribute is not applied to the handshake), so it is added here and
     // the text of the settings stays the standard one. Rows are read as UTF-8 bytes:
     // the session's character set is named, never left to the driver's default.
-    const QString comTempo =
+    // The waits for the server's answers are bounded too, by the settings or by default.
+    QString comTempo =
         texto + QStringLiteral(";CONN_TIMEOUT=") + QString::number(kTempoConexao) + QStringLiteral(";CHARSET=utf8mb4");
+    if (!texto.contains(QStringLiteral(";READ_TIMEOUT="), Qt::CaseInsensitive))
+        comTempo += QStringLiteral(";READ_TIMEOUT=") + QString::number(kTempoLeitura);
+    if (!texto.contains(QStringLiteral(";WRITE_TIMEOUT="), Qt::CaseInsensitive))
+        comTempo += QStringLiteral(";WRITE_TIMEOUT=") + QString::number(kTempoEscrita);
     const SQLRETURN r = SQLDriverConnectW(l->dbc, nullptr, const_cast<SQLWCHAR *>(w(comTempo)), SQL_NTS, nullptr, 0,
                                           nullptr, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(r)) {
@@ -411,9 +460,10 @@ void terminar(Ligacao &l, SQLSMALLINT como)
         // A deadlock or a cluster's certification failure at COMMIT: the server
         // rolled the transaction back and the link is sound.
         const bool desfeitaPeloServidor = como == SQL_COMMIT && (d.nativo == 1213 || d.estado == u"40001");
-        if (desfeitaPeloServidor)
+        if (desfeitaPeloServidor) {
+            l.sentencas.fechar();
             autocommit(l, true);
-        else
+        } else
             l.quebrada = true; // the transaction's outcome is unknown: do not reuse
         throw ErroBanco(d.mensagem, {}, d.estado, d.nativo);
     }
@@ -683,6 +733,27 @@ void Conexao::fechar()
         }
     }
     guardadas().devolver(std::move(ligacao_));
+}
+
+const QString &detalhe::textoDaLigacao(const Conexao &c)
+{
+    static const QString nenhum;
+    return c.ligacao_ ? c.ligacao_->texto : nenhum;
+}
+
+bool Conexao::religar()
+{
+    if (!ligacao_)
+        return false;
+    const QString texto = ligacao_->texto;
+    guardadas().esquecer(texto);
+    std::unique_ptr<Ligacao> nova = ligar(texto);
+    if (!nova) {
+        ligacao_->quebrada = true;
+        return false;
+    }
+    ligacao_ = std::move(nova);
+    return true;
 }
 
 Conexao Conexao::abrirOutra() const
