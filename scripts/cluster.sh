@@ -5,7 +5,9 @@
 #   scripts/db kill cluster N     kill node N at once (SIGKILL), as a crash would
 # Ports from ARV_CLUSTER_PORT (P): the nodes' SQL ports P, P+1, P+2; their group
 # ports P+3, P+4, P+5; the incremental (P+6) and full (P+7) state transfer ports,
-# which a node uses only while it joins: nodes join one at a time.
+# which a node uses only while it joins: nodes join one at a time; HAProxy in front
+# of the nodes on P+8 (node 1 active, the others as backups), as the README's
+# deployment has it.
 # Test data only: a start with no node up builds the cluster from nothing.
 
 cluster_dir() { echo "$LOCAL/db/cluster/n$1"; }
@@ -108,6 +110,59 @@ cluster_grants() {
   } | cluster_client 1
 }
 
+proxy_dir() { echo "$LOCAL/db/cluster/proxy"; }
+proxy_pid() { cat "$(proxy_dir)/haproxy.pid" 2>/dev/null || true; }
+proxy_vivo() { local pid; pid=$(proxy_pid); [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
+
+# HAProxy in front of the nodes: node 1 takes every connection while its check
+# passes, nodes 2 and 3 stand by. A node marked down has its sessions cut, so the
+# workstations on it reconnect at once, to the next node.
+proxy_start() {
+  proxy_vivo && return 0
+  command -v haproxy >/dev/null || die "HAProxy is missing (Debian package haproxy; scripts/setup installs it)"
+  local base dir n; base=$(db_port cluster); dir=$(proxy_dir)
+  # The health check signs in as this user, which may do nothing.
+  for n in 1 2 3; do
+    cluster_ping "$n" || continue
+    echo "CREATE USER IF NOT EXISTS 'haproxy'@'127.0.0.1';" | cluster_client "$n"
+    break
+  done
+  mkdir -p "$dir"
+  cat > "$dir/haproxy.cfg" <<CFG
+global
+    daemon
+    pidfile $dir/haproxy.pid
+    maxconn 2000
+
+defaults
+    mode tcp
+    timeout connect 2s
+    timeout client 8h
+    timeout server 8h
+    retries 3
+    option redispatch
+
+listen arventis
+    bind 127.0.0.1:$((base + 8))
+    option mysql-check user haproxy post-41
+    default-server check inter 1s fall 2 rise 2 on-marked-down shutdown-sessions
+    server n1 127.0.0.1:$base
+    server n2 127.0.0.1:$((base + 1)) backup
+    server n3 127.0.0.1:$((base + 2)) backup
+CFG
+  haproxy -q -f "$dir/haproxy.cfg" || die "HAProxy did not start"
+  for _ in $(seq 1 50); do proxy_vivo && return 0; sleep 0.1; done
+  die "HAProxy did not start"
+}
+
+proxy_stop() {
+  local pid; pid=$(proxy_pid)
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  rm -f "$(proxy_dir)/haproxy.pid"
+}
+
 cluster_start() {
   local n
   if [ "$(cluster_vivos)" = 0 ]; then
@@ -127,10 +182,12 @@ cluster_start() {
     say "cluster node $n joining"
     cluster_subir "$n"
   done
+  proxy_start
 }
 
 cluster_stop() {
   local n
+  proxy_stop
   for n in 3 2 1; do cluster_parar "$n"; done
 }
 
@@ -145,4 +202,5 @@ cluster_kill() {
 cluster_status() {
   local n
   for n in 1 2 3; do [ "$(cluster_estado "$n")" = Synced ] || return 1; done
+  proxy_vivo
 }
