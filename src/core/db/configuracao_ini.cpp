@@ -45,9 +45,8 @@ QString &ultimoErro()
     return erro;
 }
 
-// A port is a number the server can listen on; anything else would reach the
-// driver, which reads the digits it can and connects elsewhere without a word.
-bool portaValida(const QString &v)
+// Digits only (no sign, no blanks), from `minimo` to `maximo`.
+bool numeroEntre(const QString &v, int minimo, int maximo)
 {
     if (v.isEmpty() || v.size() > 5)
         return false;
@@ -55,20 +54,21 @@ bool portaValida(const QString &v)
         if (ch < u'0' || ch > u'9')
             return false;
     const int n = v.toInt();
-    return n >= 1 && n <= 65535;
+    return n >= minimo && n <= maximo;
+}
+
+// A port is a number the server can listen on; anything else would reach the
+// driver, which reads the digits it can and connects elsewhere without a word.
+bool portaValida(const QString &v)
+{
+    return numeroEntre(v, 1, 65535);
 }
 
 // A timeout is a whole number of seconds, at least one and at most a day: 0 would
 // mean "wait for ever" to the driver.
 bool tempoValido(const QString &v)
 {
-    if (v.isEmpty() || v.size() > 5)
-        return false;
-    for (const QChar ch : v)
-        if (ch < u'0' || ch > u'9')
-            return false;
-    const int n = v.toInt();
-    return n >= 1 && n <= 86400;
+    return numeroEntre(v, 1, 86400);
 }
 
 QHash<QString, Cache> &cacheArquivos()
