@@ -614,6 +614,13 @@ private Q_SLOTS:
         cargaDeOitoEstacoes("three nodes", porNo([](int id) { return 1 + id % kNos; }), [] {}, true);
     }
 
+    // Every workstation through the proxy, as a company runs it (node 1 answers,
+    // the others stand by): the rate of the deployment.
+    void peloProxy()
+    {
+        cargaDeOitoEstacoes("through the proxy", [this](int) { return instalacaoProxy_; }, [] {}, true);
+    }
+
     // A save through node 1 whose link breaks at the commit: a COMMIT lost on its
     // way leaves nothing and the save runs again; one whose answer is lost, or
     // never comes, was stored and is reported done. Stored once on every node.

@@ -15,8 +15,10 @@
 #include <sqlucode.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,7 @@ using detalhe::Ligacao;
 constexpr int kTempoComando = 60;       // seconds a statement may run
 constexpr qint64 kVerificarApos = 200;  // ms idle after which a kept connection is pinged before reuse
 constexpr size_t kGuardadasPorTexto = 8;
+constexpr qint64 kInsistirAbertura = 5000; // ms a refused connection is tried again
 constexpr int kLimitePreparadas = 1461; // ER_MAX_PREPARED_STMT_COUNT_REACHED
 constexpr int kSentencaDesconhecida = 1243; // ER_UNKNOWN_STMT_HANDLER
 // The driver sends a statement directly (prepared and executed in one exchange)
@@ -421,12 +424,27 @@ std::unique_ptr<Ligacao> ligar(const QString &texto)
         comTempo += QStringLiteral(";READ_TIMEOUT=") + QString::number(kTempoLeitura);
     if (!texto.contains(QStringLiteral(";WRITE_TIMEOUT="), Qt::CaseInsensitive))
         comTempo += QStringLiteral(";WRITE_TIMEOUT=") + QString::number(kTempoEscrita);
-    const SQLRETURN r = SQLDriverConnectW(l->dbc, nullptr, const_cast<SQLWCHAR *>(w(comTempo)), SQL_NTS, nullptr, 0,
-                                          nullptr, SQL_DRIVER_NOPROMPT);
-    if (!SQL_SUCCEEDED(r)) {
-        SQLFreeHandle(SQL_HANDLE_DBC, l->dbc);
-        l->dbc = SQL_NULL_HDBC;
-        return nullptr;
+    // A server that refuses or drops the connection at once (a node failing over
+    // behind the proxy, a server restarting) is tried again for a few seconds; one
+    // that does not answer, or refuses the user, is not.
+    QElapsedTimer desde;
+    desde.start();
+    for (;;) {
+        QElapsedTimer tentativa;
+        tentativa.start();
+        const SQLRETURN r = SQLDriverConnectW(l->dbc, nullptr, const_cast<SQLWCHAR *>(w(comTempo)), SQL_NTS, nullptr,
+                                              0, nullptr, SQL_DRIVER_NOPROMPT);
+        if (SQL_SUCCEEDED(r))
+            break;
+        const Diagnostico d = diagnostico(SQL_HANDLE_DBC, l->dbc);
+        const bool recusada = tentativa.elapsed() < 1000
+            && (ligacaoPerdida(d) || d.estado == u"08001" || d.nativo == 2002 || d.nativo == 2003);
+        if (!recusada || desde.elapsed() >= kInsistirAbertura) {
+            SQLFreeHandle(SQL_HANDLE_DBC, l->dbc);
+            l->dbc = SQL_NULL_HDBC;
+            return nullptr;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     SQLHSTMT h = SQL_NULL_HSTMT;
     const bool modo = SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, l->dbc, &h))
