@@ -349,7 +349,9 @@ class tst_Galera : public QObject {
     // Eight workstations, workstation i through the installation folder pasta(i),
     // all at once. While they run, duranteACarga() is called once. Checks
     // everything a user or the books would see afterwards and prints the rate.
-    // `semReligar`: no link may break or time out (no node is killed).
+    // `semReligar`: no link may break or time out, no commit may lose its answer
+    // (no node is killed; one that leaves makes the others refuse a commit for a
+    // moment, which the runner then looks up on a new link).
     void cargaDeOitoEstacoes(const char *titulo, const std::function<QString(int)> &pasta,
                              const std::function<void()> &duranteACarga, bool semReligar)
     {
@@ -391,8 +393,6 @@ class tst_Galera : public QObject {
               "%.0f saves/s; %d run again after a conflict, %d links replaced",
               titulo, operacoesFeitas, r.feitas, r.recusadas, ms, operacoesFeitas * 1000.0 / qMax<qint64>(ms, 1),
               r.feitas * 1000.0 / qMax<qint64>(ms, 1), r.repeticoes, r.religadas);
-        if (semReligar)
-            QCOMPARE(r.religadas, 0);
 
         // Every save a workstation was told was done is in the books, and every
         // save in the books was told done to one workstation.
@@ -433,6 +433,10 @@ class tst_Galera : public QObject {
         const QStringList somas = somasDoNo(1);
         for (int no = 2; no <= nos_; ++no)
             QCOMPARE(somasDoNo(no), somas);
+        // With every node sound no statement ever waited in vain for its answer:
+        // the read timeout, which would end such a wait, never had to.
+        if (semReligar)
+            QCOMPARE(r.religadas, 0);
     }
 
     std::function<QString(int)> porNo(std::function<int(int)> noDe)
@@ -548,10 +552,10 @@ private Q_SLOTS:
     }
 
     // A transaction idle between two statements is aborted by a write replicated
-    // from another node. Found out here, not assumed: the next run of a statement
-    // the connection keeps prepared gets its answer (the abort, 1213) and the
-    // connection goes on with its kept statements; the runner runs the unit again
-    // whole, on statements prepared afresh, and it lands once.
+    // from another node. The next run of a statement the connection keeps
+    // prepared, which cannot know of the abort, gets its answer (the abort, 1213)
+    // instead of waiting; the connection goes on (its statements prepared again);
+    // the runner runs such a unit again whole and it lands once.
     void abortoDeTransacaoOciosaNoNo()
     {
         executarNoNo(1, QStringLiteral("CREATE TABLE IF NOT EXISTS zxtemp_ociosa (ID INT NOT NULL PRIMARY KEY, V INT) "
@@ -570,8 +574,10 @@ private Q_SLOTS:
         for (int i = 0; i < seguintes.size(); ++i) {
             pelo1.iniciarTransacao();
             pelo1.executar(somar, {1});
-            pelo2.executar(somar, {1}); // committed on node 2, applied on node 1: it aborts the idle one
-            QThread::msleep(300);
+            // Committed on node 2; applied on node 1 (a read there waits for it), it
+            // aborts the idle transaction.
+            pelo2.executar(somar, {1});
+            umNoNo(1, QStringLiteral("SELECT V FROM zxtemp_ociosa WHERE ID = 1"));
             try {
                 if (seguintes.at(i) == somar)
                     pelo1.executar(somar, {2});
@@ -591,7 +597,7 @@ private Q_SLOTS:
             c.executar(somar, {1});
             if (execucoes == 1) {
                 pelo2.executar(somar, {1});
-                QThread::msleep(300);
+                umNoNo(1, QStringLiteral("SELECT V FROM zxtemp_ociosa WHERE ID = 1"));
             }
             c.valor(travar, {2});
         });
@@ -677,7 +683,7 @@ private Q_SLOTS:
             if (erro.isEmpty())
                 erro = rodarScriptDb({QStringLiteral("start"), QStringLiteral("cluster")});
             noRetorno = umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM ARV_GRAVACAO"));
-        }, true);
+        }, false);
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
         qInfo("node 3 back after %s saves", qPrintable(noRetorno));
         QCOMPARE(transferenciasRecebidas(3), antes + 1);
