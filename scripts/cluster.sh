@@ -115,8 +115,9 @@ proxy_pid() { cat "$(proxy_dir)/haproxy.pid" 2>/dev/null || true; }
 proxy_vivo() { local pid; pid=$(proxy_pid); [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
 
 # HAProxy in front of the nodes: node 1 takes every connection while its check
-# passes, nodes 2 and 3 stand by. A node marked down has its sessions cut, so the
-# workstations on it reconnect at once, to the next node.
+# passes (the node is synced with the cluster: scripts/galera-check), nodes 2
+# and 3 stand by. A node marked down has its sessions cut, so the workstations on
+# it reconnect at once, to the next node.
 proxy_start() {
   proxy_vivo && return 0
   command -v haproxy >/dev/null || die "HAProxy is missing (Debian package haproxy; scripts/setup installs it)"
@@ -133,6 +134,8 @@ global
     daemon
     pidfile $dir/haproxy.pid
     maxconn 2000
+    external-check
+    insecure-fork-wanted
 
 defaults
     mode tcp
@@ -144,7 +147,9 @@ defaults
 
 listen arventis
     bind 127.0.0.1:$((base + 8))
-    option mysql-check user haproxy post-41
+    option external-check
+    external-check path "/usr/bin:/bin"
+    external-check command $ROOT/scripts/galera-check
     default-server check inter 1s fall 2 rise 2 on-marked-down shutdown-sessions
     server n1 127.0.0.1:$base
     server n2 127.0.0.1:$((base + 1)) backup

@@ -10,7 +10,8 @@
 // without money) prints nothing; a save that failed prints "FALHA" with the error.
 // After the operations each shared bill is tried alone. Last line: "FIM <saves
 // done> <refused> <failed>"; on stderr the units run again after a conflict
-// (REPETICOES) and the links replaced (RELIGADAS).
+// (REPETICOES), the links replaced (RELIGADAS) and the saves whose lost commit
+// answer was found stored (ACHADAS).
 //
 //   estacao_mista <id> <operations> <bill,bill,...> <credit:debit,credit:debit,...>
 #include "fixture_acerto.h"
@@ -188,6 +189,7 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     }
     std::printf("FIM %d %d %d\n", feitas, recusadas, falhas);
-    std::fprintf(stderr, "REPETICOES %d RELIGADAS %d\n", db::vezesRepetidasPorConflito(), db::vezesReligadas());
+    std::fprintf(stderr, "REPETICOES %d RELIGADAS %d ACHADAS %d\n", db::vezesRepetidasPorConflito(), db::vezesReligadas(),
+                 db::vezesAchadasPelaFicha());
     return 0;
 }

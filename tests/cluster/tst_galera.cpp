@@ -191,7 +191,7 @@ QStringList falhasDaCarga(db::Conexao &c)
 // What the workstations printed, together.
 struct Relato {
     QStringList lancamentos, boletos, acertos, saidas, falhas;
-    int feitas = 0, recusadas = 0, repeticoes = 0, religadas = 0;
+    int feitas = 0, recusadas = 0, repeticoes = 0, religadas = 0, achadas = 0;
     QString congeladas;
 
     void ler(int id, const Saida &s)
@@ -219,6 +219,7 @@ struct Relato {
         }
         repeticoes += numeroApos(s.erros, QStringLiteral("REPETICOES"));
         religadas += numeroApos(s.erros, QStringLiteral("RELIGADAS"));
+        achadas += numeroApos(s.erros, QStringLiteral("ACHADAS"));
     }
 };
 
@@ -386,13 +387,13 @@ class tst_Galera : public QObject {
             r.ler(id, esperar(*estacoes[size_t(id - 1)], int(resta)));
         }
         const qint64 ms = relogio.elapsed();
-        QVERIFY2(r.congeladas.isEmpty(), qPrintable(r.congeladas));
-        QVERIFY2(r.falhas.isEmpty(), qPrintable(r.falhas.join(u'\n')));
         const int operacoesFeitas = kEstacoes * n;
         qInfo("%s: %d operations (%d saves, %d refused by the money rules) in %lld ms: %.0f operations/s, "
-              "%.0f saves/s; %d run again after a conflict, %d links replaced",
+              "%.0f saves/s; %d run again after a conflict, %d links replaced, %d lost commit answers found stored",
               titulo, operacoesFeitas, r.feitas, r.recusadas, ms, operacoesFeitas * 1000.0 / qMax<qint64>(ms, 1),
-              r.feitas * 1000.0 / qMax<qint64>(ms, 1), r.repeticoes, r.religadas);
+              r.feitas * 1000.0 / qMax<qint64>(ms, 1), r.repeticoes, r.religadas, r.achadas);
+        QVERIFY2(r.congeladas.isEmpty(), qPrintable(r.congeladas));
+        QVERIFY2(r.falhas.isEmpty(), qPrintable(r.falhas.join(u'\n')));
 
         // Every save a workstation was told was done is in the books, and every
         // save in the books was told done to one workstation.

@@ -63,9 +63,14 @@ using detalhe::Ligacao;
 constexpr int kTempoComando = 60;       // seconds a statement may run
 constexpr qint64 kVerificarApos = 200;  // ms idle after which a kept connection is pinged before reuse
 constexpr size_t kGuardadasPorTexto = 8;
-constexpr qint64 kInsistirAbertura = 5000; // ms a refused connection is tried again
+// ms a connection refused or dropped before the connect timeout is tried again:
+// more than a proxy takes to find its active node dead and send new connections
+// to the next (two missed checks a second apart, each connection it takes
+// meanwhile dropped after three tries of a second).
+constexpr qint64 kInsistirAbertura = 8000;
 constexpr int kLimitePreparadas = 1461; // ER_MAX_PREPARED_STMT_COUNT_REACHED
 constexpr int kSentencaDesconhecida = 1243; // ER_UNKNOWN_STMT_HANDLER
+constexpr int kNoNaoPronto = 1047;          // a cluster node not ready for statements
 // The driver sends a statement directly (prepared and executed in one exchange)
 // only up to this size of text and values: past about 32 KB its answer is lost
 // (a long insert with its keys came back empty and the connection out of step).
@@ -143,7 +148,7 @@ bool ligacaoPerdida(const Diagnostico &d)
 bool derrubaSentencas(const Diagnostico &d)
 {
     return ligacaoPerdida(d) || d.estado.startsWith(u"HYT") || d.estado == u"40001" || d.nativo == kSentencaDesconhecida
-        || d.nativo == 1047 || d.nativo == 1180 || d.nativo == 1205 || d.nativo == 1213;
+        || d.nativo == kNoNaoPronto || d.nativo == 1180 || d.nativo == 1205 || d.nativo == 1213;
 }
 
 class Guardadas {
@@ -424,36 +429,43 @@ std::unique_ptr<Ligacao> ligar(const QString &texto)
         comTempo += QStringLiteral(";READ_TIMEOUT=") + QString::number(kTempoLeitura);
     if (!texto.contains(QStringLiteral(";WRITE_TIMEOUT="), Qt::CaseInsensitive))
         comTempo += QStringLiteral(";WRITE_TIMEOUT=") + QString::number(kTempoEscrita);
-    // A server that refuses or drops the connection at once (a node failing over
-    // behind the proxy, a server restarting) is tried again for a few seconds; one
-    // that does not answer, or refuses the user, is not.
+    // A server that refuses or drops the connection before the connect timeout (a
+    // node failing over behind the proxy, a server restarting), or a cluster node
+    // not ready for statements yet (joining), is tried again for a few seconds;
+    // one that does not answer, or refuses the user, is not.
     QElapsedTimer desde;
     desde.start();
     for (;;) {
         QElapsedTimer tentativa;
         tentativa.start();
-        const SQLRETURN r = SQLDriverConnectW(l->dbc, nullptr, const_cast<SQLWCHAR *>(w(comTempo)), SQL_NTS, nullptr,
-                                              0, nullptr, SQL_DRIVER_NOPROMPT);
-        if (SQL_SUCCEEDED(r))
-            break;
-        const Diagnostico d = diagnostico(SQL_HANDLE_DBC, l->dbc);
-        const bool recusada = tentativa.elapsed() < 1000
-            && (ligacaoPerdida(d) || d.estado == u"08001" || d.nativo == 2002 || d.nativo == 2003);
-        if (!recusada || desde.elapsed() >= kInsistirAbertura) {
+        std::optional<Diagnostico> falha;
+        if (!SQL_SUCCEEDED(SQLDriverConnectW(l->dbc, nullptr, const_cast<SQLWCHAR *>(w(comTempo)), SQL_NTS, nullptr, 0,
+                                             nullptr, SQL_DRIVER_NOPROMPT))) {
+            falha = diagnostico(SQL_HANDLE_DBC, l->dbc);
+        } else {
+            SQLHSTMT h = SQL_NULL_HSTMT;
+            if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, l->dbc, &h)))
+                h = SQL_NULL_HSTMT;
+            if (h == SQL_NULL_HSTMT || !SQL_SUCCEEDED(SQLExecDirectW(h, const_cast<SQLWCHAR *>(w(kModoSql)), SQL_NTS)))
+                // A session in another SQL mode is not used.
+                falha = h == SQL_NULL_HSTMT ? Diagnostico{} : diagnostico(SQL_HANDLE_STMT, h);
+            if (h != SQL_NULL_HSTMT)
+                SQLFreeHandle(SQL_HANDLE_STMT, h);
+            if (!falha)
+                return l;
+            SQLDisconnect(l->dbc);
+        }
+        const Diagnostico &d = *falha;
+        const bool outraVez = d.nativo == kNoNaoPronto
+            || (tentativa.elapsed() < (kTempoConexao - 1) * 1000
+                && (ligacaoPerdida(d) || d.estado == u"08001" || d.nativo == 2002 || d.nativo == 2003));
+        if (!outraVez || desde.elapsed() >= kInsistirAbertura) {
             SQLFreeHandle(SQL_HANDLE_DBC, l->dbc);
             l->dbc = SQL_NULL_HDBC;
             return nullptr;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
-    SQLHSTMT h = SQL_NULL_HSTMT;
-    const bool modo = SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, l->dbc, &h))
-        && SQL_SUCCEEDED(SQLExecDirectW(h, const_cast<SQLWCHAR *>(w(kModoSql)), SQL_NTS));
-    if (h != SQL_NULL_HSTMT)
-        SQLFreeHandle(SQL_HANDLE_STMT, h);
-    if (!modo)
-        return nullptr; // a session in another SQL mode is not used
-    return l;
 }
 
 void autocommit(Ligacao &l, bool ligado)

@@ -23,8 +23,8 @@ const QString &textoDaLigacao(const Conexao &c);
 
 // Seconds a new connection may take to reach the server and be greeted by it; an
 // unreachable server fails the open after that (the sign-in then tells the user).
-// A server that refuses or drops the connection at once (a node failing over, a
-// server restarting) is tried again for up to five seconds first.
+// A server that refuses or drops the connection before that (a node failing over
+// behind the proxy, a server restarting) is tried again for up to eight seconds.
 inline constexpr int kTempoConexao = 5;
 
 // Seconds a connection waits for an answer of the server, and for the server to

@@ -61,6 +61,7 @@ namespace {
 
 std::atomic<int> repeticoes{0};
 std::atomic<int> religacoes{0};
+std::atomic<int> achadas{0};
 
 // A lock-wait timeout has already cost the user the server's whole wait: it is
 // tried once more only; a deadlock is found at once and may be tried more often.
@@ -341,8 +342,10 @@ void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const 
                 const std::optional<bool> gravada = conferirGravacao(c, ficha);
                 if (!gravada)
                     throw desfechoDesconhecido(e);
-                if (*gravada)
+                if (*gravada) {
+                    ++achadas;
                     return;
+                }
                 // Not stored: the unit runs again whole, with the same token.
                 continue;
             }
@@ -366,6 +369,11 @@ int vezesRepetidasPorConflito()
 int vezesReligadas()
 {
     return religacoes.load();
+}
+
+int vezesAchadasPelaFicha()
+{
+    return achadas.load();
 }
 
 void detalhe::executarComFicha(Conexao &c, const QString &ficha, const std::function<void(Conexao &)> &trabalho)

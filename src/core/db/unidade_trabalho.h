@@ -62,6 +62,10 @@ int vezesRepetidasPorConflito();
 // out or lost a commit's answer (diagnostics too: 0 while the servers are sound).
 int vezesReligadas();
 
+// Saves of this process whose commit lost its answer and whose token was then
+// found: stored, and reported done (diagnostics).
+int vezesAchadasPelaFicha();
+
 // Runs one unit of work inside one transaction on the connection and commits it.
 //
 // Each save writes a token of its own in its transaction (ARV_GRAVACAO, with the
