@@ -26,6 +26,10 @@ cluster_config() {
   [ -n "$provider" ] || provider=/usr/lib/galera/libgalera_smm.so
   [ -f "$provider" ] || die "the Galera library is missing (Debian package galera-4)"
   mkdir -p "$dir/tmp"
+  # Three nodes on one busy machine: a node short of processor time falls behind
+  # the writers at once, and the default flow control (16 write sets) would hold
+  # the cluster back; a node killed while it held it back leaves the others unable
+  # to form their new component for up to a minute.
   cat > "$dir/my.cnf" <<CNF
 [mysqld]
 datadir=$dir/data
@@ -52,7 +56,7 @@ wsrep_cluster_name=arventis_teste
 wsrep_cluster_address=gcomm://$lista
 wsrep_node_name=n$n
 wsrep_node_address=127.0.0.1
-wsrep_provider_options="gmcast.listen_addr=tcp://127.0.0.1:$((base + 2 + n)); ist.recv_addr=127.0.0.1:$((base + 6)); gcache.size=256M"
+wsrep_provider_options="gmcast.listen_addr=tcp://127.0.0.1:$((base + 2 + n)); ist.recv_addr=127.0.0.1:$((base + 6)); gcache.size=256M; gcs.fc_limit=256"
 wsrep_sst_method=rsync
 wsrep_sst_receive_address=127.0.0.1:$((base + 7))
 CNF

@@ -449,9 +449,20 @@ class tst_Galera : public QObject {
     void esperarGravacoes(int quantos)
     {
         for (int i = 0; i < 6000; ++i) {
-            if (umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM ARV_GRAVACAO")).toInt() >= quantos)
+            if (gravacoesNoNo1() >= quantos)
                 return;
             QThread::msleep(20);
+        }
+    }
+
+    // The saves node 1 holds; -1 when it cannot tell now (a node joining may hold
+    // the cluster's replication back longer than a read there waits).
+    int gravacoesNoNo1()
+    {
+        try {
+            return umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM ARV_GRAVACAO")).toInt();
+        } catch (const db::ErroBanco &) {
+            return -1;
         }
     }
 
@@ -683,7 +694,7 @@ private Q_SLOTS:
             erro = rodarScriptDb({QStringLiteral("kill"), QStringLiteral("cluster"), QStringLiteral("3")});
             if (erro.isEmpty())
                 erro = rodarScriptDb({QStringLiteral("start"), QStringLiteral("cluster")});
-            noRetorno = umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM ARV_GRAVACAO"));
+            noRetorno = QString::number(gravacoesNoNo1());
         }, false);
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
         qInfo("node 3 back after %s saves", qPrintable(noRetorno));
