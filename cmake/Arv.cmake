@@ -98,6 +98,25 @@ function(arv_forbid_links target)
   endforeach()
 endfunction()
 
+# arv_forbid_users(target [ALLOWED library...]): the build stops when a library of the
+# project other than the allowed ones reaches the target through its links (an area
+# whose screens only the session and the program open). Called after every library
+# is added, so that a library added later is checked too.
+function(arv_forbid_users target)
+  cmake_parse_arguments(PARSE_ARGV 1 A "" "" "ALLOWED")
+  arv_refuse_unknown(arv_forbid_users ${A_UNPARSED_ARGUMENTS})
+  get_property(bibliotecas GLOBAL PROPERTY ARV_LIBRARIES)
+  foreach(b IN LISTS bibliotecas)
+    if(b STREQUAL target OR b IN_LIST A_ALLOWED)
+      continue()
+    endif()
+    arv_link_closure(${b} alcance)
+    if(target IN_LIST alcance)
+      message(FATAL_ERROR "${b} must not link ${target}, but reaches it through its libraries")
+    endif()
+  endforeach()
+endfunction()
+
 # No two of the project's libraries need each other: a library never reaches itself
 # through its links. Static libraries would link a cycle without a word, so it is
 # checked here, at configure time.

@@ -1,6 +1,7 @@
 #include "app/aberturas_programa.h"
 
 #include "finance/openers/aberturas.h"
+#include "finance/postings/panels/abertura_paineis.h"
 #include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
 #include "finance/registrations/settlement_parties/financeiro_frmcadastro_acerto.h"
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
@@ -9,6 +10,7 @@
 #include "finance/treasury/commissions/financeiro_frmcomissaovdaserv.h"
 #include "finance/treasury/company_card/financeiro_frmcartao_credito.h"
 #include "finance/treasury/loans/financeiro_frmemprestimos_financiamento.h"
+#include "fiscal/screens/party_viewer/fiscal_subfrmdetalhe_razao.h"
 #include "purchasing/ctrlepf/ctrleprod_frmctrlepf_despesa.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
@@ -29,6 +31,8 @@ void instalarAberturas()
     a.ordemCompraOcf = &compras::abrirFinanceiroFrmOrdemDeCompraOcf;
     a.despesaCtrlepf = &compras::abrirCtrleprodFrmCtrlepfDespesa;
     a.ordemCompraOcc = &compras::abrirFinanceiroFrmOrdemDeCompraOcc;
+    a.consultaPrazo = &lancamentos::abrirFinanceiroFrmCstaPrazo;
+    a.detalheRazao = &fiscal::abrirFiscalSubfrmDetalheRazao;
     aberturas::instalar(std::move(a));
 }
 

@@ -1,30 +1,42 @@
 #pragma once
 
-#include "core/db/aviso.h"
+#include "core/db/consulta.h"
+#include "fiscal/formas.h"
 
 #include <QString>
 
-namespace arv::fiscal {
+namespace arv::db {
+class Conexao;
+}
 
-using Veredito = db::Verificacao;
+namespace arv::fiscal {
 
 // Issuer and direction come as the callers' own texts ("0-Emissão Propria",
 // "DOCUMENTO FISCAL - TERCEIROS", "1-Saida", "FATURA" ...), compared whole. An
 // empty direction refuses at once, with no message and no query; a direction
-// outside the lists adds no direction condition. An issuer outside the lists
-// names no number table, so it finds nothing.
+// outside the lists adds no direction condition. An issuer outside the lists, or
+// a number or code wider than it travels in, finds nothing. Each routine has a
+// form on the caller's connection, which then reads inside its transaction.
 
 // The live NF-e of the party with that number, model and direction.
-Veredito LOCALIZAR_DOCUMENTO_FISCAL(const QString &emissor, qint32 modelo, const QString &direcao, qint32 numero,
-                                    qint32 idtRS, qint32 crs);
+Veredito LOCALIZAR_DOCUMENTO_FISCAL(db::Conexao &c, const QString &emissor, qint64 modelo, const QString &direcao,
+                                    qint64 numero, qint64 idtRS, qint64 crs);
+Veredito LOCALIZAR_DOCUMENTO_FISCAL(const QString &emissor, qint64 modelo, const QString &direcao, qint64 numero,
+                                    qint64 idtRS, qint64 crs);
 
 // A document by number without a party: model 99 looks the service invoice up by
 // its municipal number (the direction then plays no part); any other model the
 // NF-e number tables, deleted and reversed headers included.
-Veredito LOCALIZAR_NFSE(const QString &emissor, qint32 modelo, const QString &direcao, qint32 numero);
+Veredito LOCALIZAR_NFSE(db::Conexao &c, const QString &emissor, qint64 modelo, const QString &direcao, qint64 numero);
+Veredito LOCALIZAR_NFSE(const QString &emissor, qint64 modelo, const QString &direcao, qint64 numero);
 
 // An NF-e by number, model and numeric issuer (0 own, 1 another party's) and
 // direction (0 entry, 1 exit); no party and no row-state condition.
-Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(qint32 emissor, qint32 modelo, qint32 direcao, qint32 numero);
+Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(db::Conexao &c, qint64 emissor, qint64 modelo, qint64 direcao, qint64 numero);
+Veredito LOCALIZAR_DOCUMENTO_FISCAL_TIPO(qint64 emissor, qint64 modelo, qint64 direcao, qint64 numero);
+
+// The header joined to the number table of its issuer (the own table serves
+// issuer 0, the received-document table issuer 1), by document number and model.
+db::Consulta documentoPorNumero(Emissor e, const QString &colunas, qint64 numero, qint64 modelo);
 
 } // namespace arv::fiscal

@@ -5,6 +5,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
 
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 
 namespace arv::partes {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -40,22 +43,8 @@ constexpr int CMBTIPOCEP_Click = 51;
 
 const QString tituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 
-using ui::nomeado;
-
-QComboBox *combo(QWidget *pai, const char *nome)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setMinimumContentsLength(18);
-    return c;
-}
-
-QLineEdit *caixa(QWidget *pai, const char *nome, int maximo)
-{
-    auto *t = nomeado(new QLineEdit(pai), nome);
-    t->setMaxLength(maximo);
-    ui::filtros::maiusculas(t);
-    return t;
-}
+// The lists show at least 18 characters and widen to their longest item.
+constexpr kit::Lista kLista{.largura = 18, .cresce = true};
 
 } // namespace
 
@@ -65,44 +54,45 @@ FormularioCep::FormularioCep(ui::Tela &tela, QWidget *pai) : QGroupBox(QStringLi
     auto *g = new QGridLayout(this);
 
     CHKHOMOLOGADO =
-        nomeado(new QCheckBox(QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO")), "CHKHOMOLOGADO");
-    FRATIPO = nomeado(new QGroupBox(QStringLiteral("TIPO DE CEP")), "FRATIPO");
-    CMBTIPOCEP = combo(FRATIPO, "CMBTIPOCEP");
+        kit::marca(nullptr, "CHKHOMOLOGADO", QStringLiteral("HOMOLOGAR A INFORMAÇÃO COM BASE DO CEP DO CORREIO"));
+    FRATIPO = kit::quadro(nullptr, "FRATIPO", QStringLiteral("TIPO DE CEP"));
+    CMBTIPOCEP = kit::lista(FRATIPO, "CMBTIPOCEP", kLista);
     {
         auto *l = new QHBoxLayout(FRATIPO);
-        l->addWidget(new QLabel(QStringLiteral("TIPO DE CEP:")));
+        l->addWidget(kit::legenda(nullptr, QStringLiteral("TIPO DE CEP:")));
         l->addWidget(CMBTIPOCEP, 1);
     }
-    MSKCEP = nomeado(new ui::CaixaMascara(ui::mascara::CEP), "MSKCEP");
+    MSKCEP = kit::caixaMascara(nullptr, "MSKCEP", ui::mascara::CEP);
     MSKCEP->installEventFilter(this);
-    LBLMIDCEP = nomeado(new QLabel(QStringLiteral("ID CEP:")), "LBLMIDCEP");
-    LBLIDcep = nomeado(new QLabel, "LBLIDcep");
-    CMBLOGRADOURO = combo(this, "CMBLOGRADOURO");
-    TXTENDERECO = caixa(this, "TXTENDERECO", 60);
-    CMBESTADO = combo(this, "CMBESTADO");
-    LBLUF = nomeado(new QLabel, "LBLUF");
-    LBLMCIDADE = nomeado(new QLabel(QStringLiteral("CIDADE/MUNICIPIO.:")), "LBLMCIDADE");
-    CMBCIDADE = combo(this, "CMBCIDADE");
-    BTBAIRRO = nomeado(new QPushButton(QStringLiteral("BAIRRO")), "BTBAIRRO");
+    LBLMIDCEP = kit::legenda(nullptr, QStringLiteral("ID CEP:"), "LBLMIDCEP");
+    LBLIDcep = kit::rotulo(nullptr, "LBLIDcep");
+    CMBLOGRADOURO = kit::lista(this, "CMBLOGRADOURO", kLista);
+    TXTENDERECO = kit::caixa(this, "TXTENDERECO", {.maximo = 60});
+    ui::filtros::maiusculas(TXTENDERECO);
+    CMBESTADO = kit::lista(this, "CMBESTADO", kLista);
+    LBLUF = kit::rotulo(nullptr, "LBLUF");
+    LBLMCIDADE = kit::legenda(nullptr, QStringLiteral("CIDADE/MUNICIPIO.:"), "LBLMCIDADE");
+    CMBCIDADE = kit::lista(this, "CMBCIDADE", kLista);
+    BTBAIRRO = kit::botao(nullptr, "BTBAIRRO", QStringLiteral("BAIRRO"));
     // The district registry belongs to another module, not built here.
     BTBAIRRO->setEnabled(false);
-    CMBBAIRRO = combo(this, "CMBBAIRRO");
-    LBLMREGIAO = nomeado(new QLabel(QStringLiteral("REGIÃO BAIRRO.:")), "LBLMREGIAO");
-    LBLREGIAOCID = nomeado(new QLabel, "LBLREGIAOCID");
-    LBLPAIS = nomeado(new QLabel, "LBLPAIS");
+    CMBBAIRRO = kit::lista(this, "CMBBAIRRO", kLista);
+    LBLMREGIAO = kit::legenda(nullptr, QStringLiteral("REGIÃO BAIRRO.:"), "LBLMREGIAO");
+    LBLREGIAOCID = kit::rotulo(nullptr, "LBLREGIAOCID");
+    LBLPAIS = kit::rotulo(nullptr, "LBLPAIS");
 
     int r = 0;
     g->addWidget(CHKHOMOLOGADO, r++, 0, 1, 4);
     g->addWidget(FRATIPO, r++, 0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("CEP:")), r, 0);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("CEP:")), r, 0);
     g->addWidget(MSKCEP, r, 1);
     g->addWidget(LBLMIDCEP, r, 2);
     g->addWidget(LBLIDcep, r++, 3);
-    g->addWidget(new QLabel(QStringLiteral("LOGRADOURO .:")), r, 0);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("LOGRADOURO .:")), r, 0);
     g->addWidget(CMBLOGRADOURO, r++, 1);
-    g->addWidget(new QLabel(QStringLiteral("ENDEREÇO .:")), r, 0);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("ENDEREÇO .:")), r, 0);
     g->addWidget(TXTENDERECO, r++, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("UF/ESTADO.:")), r, 0);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("UF/ESTADO.:")), r, 0);
     g->addWidget(CMBESTADO, r, 1);
     g->addWidget(LBLUF, r++, 2);
     g->addWidget(LBLMCIDADE, r, 0);
@@ -111,16 +101,18 @@ FormularioCep::FormularioCep(ui::Tela &tela, QWidget *pai) : QGroupBox(QStringLi
     g->addWidget(CMBBAIRRO, r++, 1);
     g->addWidget(LBLMREGIAO, r, 0);
     g->addWidget(LBLREGIAOCID, r++, 1);
-    g->addWidget(new QLabel(QStringLiteral("PAÍS.:")), r, 0);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("PAÍS.:")), r, 0);
     g->addWidget(LBLPAIS, r++, 1);
 
-    FRALADO_PAR = nomeado(new QGroupBox, "FRALADO_PAR");
-    (new QVBoxLayout(FRALADO_PAR))->addWidget(new QLabel(QStringLiteral("SOMENTE NUMEROS PAR")));
-    FRALADO_IMPAR = nomeado(new QGroupBox, "FRALADO_IMPAR");
-    (new QVBoxLayout(FRALADO_IMPAR))->addWidget(new QLabel(QStringLiteral("SOMENTE NUMEROS IMPAR")));
-    FRANUMERO = nomeado(new QGroupBox(QStringLiteral("NUMERO")), "FRANUMERO");
-    TXTNRI = caixa(FRANUMERO, "TXTNRI", 10);
-    TXTNRF = caixa(FRANUMERO, "TXTNRF", 10);
+    FRALADO_PAR = kit::quadro(nullptr, "FRALADO_PAR");
+    (new QVBoxLayout(FRALADO_PAR))->addWidget(kit::legenda(nullptr, QStringLiteral("SOMENTE NUMEROS PAR")));
+    FRALADO_IMPAR = kit::quadro(nullptr, "FRALADO_IMPAR");
+    (new QVBoxLayout(FRALADO_IMPAR))->addWidget(kit::legenda(nullptr, QStringLiteral("SOMENTE NUMEROS IMPAR")));
+    FRANUMERO = kit::quadro(nullptr, "FRANUMERO", QStringLiteral("NUMERO"));
+    TXTNRI = kit::caixa(FRANUMERO, "TXTNRI", {.maximo = 10});
+    ui::filtros::maiusculas(TXTNRI);
+    TXTNRF = kit::caixa(FRANUMERO, "TXTNRF", {.maximo = 10});
+    ui::filtros::maiusculas(TXTNRF);
     ui::filtros::somenteDigitos(TXTNRI);
     ui::filtros::somenteDigitos(TXTNRF);
     {
@@ -128,11 +120,14 @@ FormularioCep::FormularioCep(ui::Tela &tela, QWidget *pai) : QGroupBox(QStringLi
         f->addRow(QStringLiteral("NUMERO INICIAL"), TXTNRI);
         f->addRow(QStringLiteral("NUMERO  FINAL"), TXTNRF);
     }
-    FRACEPESPECIAL = nomeado(new QGroupBox(QStringLiteral("CODIGO POSTAL ESPECIAL")), "FRACEPESPECIAL");
-    TXTUSUARIO = caixa(FRACEPESPECIAL, "TXTUSUARIO", 100);
-    TXTNUMERO = caixa(FRACEPESPECIAL, "TXTNUMERO", 6);
-    CMBCOMPLEMENTO = combo(FRACEPESPECIAL, "CMBCOMPLEMENTO");
-    TXTCOMPLEMENTO = caixa(FRACEPESPECIAL, "TXTCOMPLEMENTO", 9);
+    FRACEPESPECIAL = kit::quadro(nullptr, "FRACEPESPECIAL", QStringLiteral("CODIGO POSTAL ESPECIAL"));
+    TXTUSUARIO = kit::caixa(FRACEPESPECIAL, "TXTUSUARIO", {.maximo = 100});
+    ui::filtros::maiusculas(TXTUSUARIO);
+    TXTNUMERO = kit::caixa(FRACEPESPECIAL, "TXTNUMERO", {.maximo = 6});
+    ui::filtros::maiusculas(TXTNUMERO);
+    CMBCOMPLEMENTO = kit::lista(FRACEPESPECIAL, "CMBCOMPLEMENTO", kLista);
+    TXTCOMPLEMENTO = kit::caixa(FRACEPESPECIAL, "TXTCOMPLEMENTO", {.maximo = 9});
+    ui::filtros::maiusculas(TXTCOMPLEMENTO);
     {
         auto *f = new QFormLayout(FRACEPESPECIAL);
         f->addRow(QStringLiteral("USUARIO .:"), TXTUSUARIO);

@@ -8,6 +8,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
 
@@ -21,6 +22,8 @@
 #include <QVBoxLayout>
 
 namespace arv::partes {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -49,13 +52,9 @@ constexpr int OPTCOMECA_Click = 49;
 
 using ui::nomeado;
 
-QComboBox *combo(QWidget *pai, const char *nome, bool editavel = false)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setEditable(editavel);
-    c->setMinimumContentsLength(18);
-    return c;
-}
+// The lists show at least 18 characters and widen to their longest item.
+constexpr kit::Lista kLista{.largura = 18, .cresce = true};
+constexpr kit::Lista kListaDigitavel{.largura = 18, .digitavel = true, .cresce = true};
 
 } // namespace
 
@@ -67,42 +66,40 @@ PesquisaCep::PesquisaCep(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(t
     FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     TXTPESQUISA->setMaxLength(100);
-    CMBORDENAR = combo(FRAGRID, "CMBORDENAR", true);
+    CMBORDENAR = kit::lista(FRAGRID, "CMBORDENAR", kListaDigitavel);
     CMBORDENAR->lineEdit()->setMaxLength(8); // CEP, ENDERECO
     ui::filtros::maiusculas(CMBORDENAR);
-    MSKCEPCST = nomeado(new ui::CaixaMascara(ui::mascara::CEP), "MSKCEPCST");
-    FRACIDADEBAIRRO = nomeado(new QGroupBox, "FRACIDADEBAIRRO");
-    CMBESTADO_CST = combo(FRACIDADEBAIRRO, "CMBESTADO_CST");
-    CMBCIDADE_CST = combo(FRACIDADEBAIRRO, "CMBCIDADE_CST");
-    CMBBAIRRO_CST = combo(FRACIDADEBAIRRO, "CMBBAIRRO_CST");
-    CMBLOGRADOURO_CST = combo(FRACIDADEBAIRRO, "CMBLOGRADOURO_CST");
+    MSKCEPCST = kit::caixaMascara(nullptr, "MSKCEPCST", ui::mascara::CEP);
+    FRACIDADEBAIRRO = kit::quadro(nullptr, "FRACIDADEBAIRRO");
+    CMBESTADO_CST = kit::lista(FRACIDADEBAIRRO, "CMBESTADO_CST", kLista);
+    CMBCIDADE_CST = kit::lista(FRACIDADEBAIRRO, "CMBCIDADE_CST", kLista);
+    CMBBAIRRO_CST = kit::lista(FRACIDADEBAIRRO, "CMBBAIRRO_CST", kLista);
+    CMBLOGRADOURO_CST = kit::lista(FRACIDADEBAIRRO, "CMBLOGRADOURO_CST", kLista);
     {
         auto *f = new QGridLayout(FRACIDADEBAIRRO);
-        f->addWidget(new QLabel(QStringLiteral("UF/ESTADO.:")), 0, 0);
+        f->addWidget(kit::legenda(nullptr, QStringLiteral("UF/ESTADO.:")), 0, 0);
         f->addWidget(CMBESTADO_CST, 0, 1);
-        f->addWidget(new QLabel(QStringLiteral("CIDADADE.:")), 0, 2);
+        f->addWidget(kit::legenda(nullptr, QStringLiteral("CIDADADE.:")), 0, 2);
         f->addWidget(CMBCIDADE_CST, 0, 3);
-        f->addWidget(new QLabel(QStringLiteral("BAIRRO.:")), 1, 0);
+        f->addWidget(kit::legenda(nullptr, QStringLiteral("BAIRRO.:")), 1, 0);
         f->addWidget(CMBBAIRRO_CST, 1, 1);
-        f->addWidget(new QLabel(QStringLiteral("LOGRADOURO.:")), 1, 2);
+        f->addWidget(kit::legenda(nullptr, QStringLiteral("LOGRADOURO.:")), 1, 2);
         f->addWidget(CMBLOGRADOURO_CST, 1, 3);
     }
-    BTLIMPARPESQUISA = nomeado(new QPushButton(QStringLiteral("LIMPAR")), "BTLIMPARPESQUISA");
+    BTLIMPARPESQUISA = kit::botao(nullptr, "BTLIMPARPESQUISA", QStringLiteral("LIMPAR"));
     BTLIMPARPESQUISA->setToolTip(QStringLiteral("PERMITE LIMPAR A PESQUISA"));
-    BTLIMPARPESQUISA->setAutoDefault(false);
     {
         QGridLayout *g = FRAGRID->grade();
-        g->addWidget(new QLabel(QStringLiteral("ORDENAR POR:")), ui::QuadroBusca::linhaLivre(), 0);
+        g->addWidget(kit::legenda(nullptr, QStringLiteral("ORDENAR POR:")), ui::QuadroBusca::linhaLivre(), 0);
         g->addWidget(CMBORDENAR, ui::QuadroBusca::linhaLivre(), 1);
-        g->addWidget(new QLabel(QStringLiteral("CEP:")), ui::QuadroBusca::linhaLivre(), 2);
+        g->addWidget(kit::legenda(nullptr, QStringLiteral("CEP:")), ui::QuadroBusca::linhaLivre(), 2);
         g->addWidget(MSKCEPCST, ui::QuadroBusca::linhaLivre(), 3);
         g->addWidget(BTLIMPARPESQUISA, ui::QuadroBusca::linhaLivre(), 4);
         g->addWidget(FRACIDADEBAIRRO, ui::QuadroBusca::linhaLivre() + 1, 0, 1, 5);
     }
     GRIDDADOS = nomeado(new ui::Grade(this), "GRIDDADOS");
-    LBLITG = nomeado(new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), this), "LBLITG");
-    BTPESQUISAR = nomeado(new QPushButton(QStringLiteral("&Pesquisar"), this), "BTPESQUISAR");
-    BTPESQUISAR->setAutoDefault(false);
+    LBLITG = kit::legenda(this, QStringLiteral("QTDE DE ITENS SELECIONADOS"), "LBLITG");
+    BTPESQUISAR = kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(LBLITG, 1);
     rodape->addWidget(BTPESQUISAR);

@@ -9,6 +9,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
 
@@ -24,6 +25,8 @@
 #include <QVBoxLayout>
 
 namespace arv::partes {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -46,13 +49,6 @@ const QString dataVazia = QStringLiteral("__/__/____");
 
 using ui::nomeado;
 
-QComboBox *combo(QWidget *pai, const char *nome)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setMinimumContentsLength(16);
-    return c;
-}
-
 // A non-editable combo shows a stored name even when its list lacks it.
 void mostrarTexto(QComboBox *c, const QString &texto)
 {
@@ -74,6 +70,9 @@ std::optional<QString> nascimentoInvalido(const QString &data)
     return !c.ok && !c.mensagem.isEmpty() ? c.mensagem : QStringLiteral("O ANO INFORMADO NÃO E VALIDO ");
 }
 
+// The lists show at least 16 characters and widen to their longest item.
+constexpr kit::Lista kLista{.largura = 16, .cresce = true};
+
 } // namespace
 
 FormularioContato::FormularioContato(ui::Tela &tela, QWidget *pai) : QGroupBox(pai), tela_(tela)
@@ -82,57 +81,57 @@ FormularioContato::FormularioContato(ui::Tela &tela, QWidget *pai) : QGroupBox(p
     TABCONTATO = nomeado(new QTabWidget(this), "TABCONTATO");
     (new QVBoxLayout(this))->addWidget(TABCONTATO);
 
-    FRACONTATOS = nomeado(new QGroupBox, "FRACONTATOS");
-    LBLCODCTATO = nomeado(new QLabel(QStringLiteral("NOVO")), "LBLCODCTATO");
-    LBLDTCADASTRO = nomeado(new QLabel, "LBLDTCADASTRO");
-    LBLDTATUALIZA = nomeado(new QLabel, "LBLDTATUALIZA");
-    TXTCONTATO = nomeado(new QLineEdit, "TXTCONTATO");
+    FRACONTATOS = kit::quadro(nullptr, "FRACONTATOS");
+    LBLCODCTATO = kit::legenda(nullptr, QStringLiteral("NOVO"), "LBLCODCTATO");
+    LBLDTCADASTRO = kit::rotulo(nullptr, "LBLDTCADASTRO");
+    LBLDTATUALIZA = kit::rotulo(nullptr, "LBLDTATUALIZA");
+    TXTCONTATO = kit::caixa(nullptr, "TXTCONTATO");
     TXTCONTATO->setMaxLength(100);
     ui::filtros::maiusculas(TXTCONTATO);
-    CMBCONTATO = combo(FRACONTATOS, "CMBCONTATO");
-    FRACARGO = nomeado(new QGroupBox(QStringLiteral("CARGO")), "FRACARGO");
-    CMBCARGO = combo(FRACARGO, "CMBCARGO");
+    CMBCONTATO = kit::lista(FRACONTATOS, "CMBCONTATO", kLista);
+    FRACARGO = kit::quadro(nullptr, "FRACARGO", QStringLiteral("CARGO"));
+    CMBCARGO = kit::lista(FRACARGO, "CMBCARGO", kLista);
     (new QHBoxLayout(FRACARGO))->addWidget(CMBCARGO);
-    MSKTELEFONE = nomeado(new ui::CaixaMascara(u"____.____"), "MSKTELEFONE");
-    OPT8 = nomeado(new QRadioButton(QStringLiteral("8 DIGITOS")), "OPT8");
-    OPT9 = nomeado(new QRadioButton(QStringLiteral("9 DIGITOS")), "OPT9");
+    MSKTELEFONE = kit::caixaMascara(nullptr, "MSKTELEFONE", u"____.____");
+    OPT8 = kit::opcao(nullptr, "OPT8", QStringLiteral("8 DIGITOS"));
+    OPT9 = kit::opcao(nullptr, "OPT9", QStringLiteral("9 DIGITOS"));
     OPT8->setChecked(true);
-    MSKCELULAR8 = nomeado(new ui::CaixaMascara(u"____.____"), "MSKCELULAR8");
-    MSKCELULAR9 = nomeado(new ui::CaixaMascara(u"_.____.____"), "MSKCELULAR9");
-    TXTEMAIL = nomeado(new QLineEdit, "TXTEMAIL");
+    MSKCELULAR8 = kit::caixaMascara(nullptr, "MSKCELULAR8", u"____.____");
+    MSKCELULAR9 = kit::caixaMascara(nullptr, "MSKCELULAR9", u"_.____.____");
+    TXTEMAIL = kit::caixa(nullptr, "TXTEMAIL");
     TXTEMAIL->setMaxLength(100);
     TXTEMAIL->installEventFilter(this);
-    FRADATANASC = nomeado(new QGroupBox(QStringLiteral("DT NASCIMENTO")), "FRADATANASC");
-    MSKNASCIMENTO = nomeado(new ui::CaixaMascara(ui::mascara::DATA, FRADATANASC), "MSKNASCIMENTO");
+    FRADATANASC = kit::quadro(nullptr, "FRADATANASC", QStringLiteral("DT NASCIMENTO"));
+    MSKNASCIMENTO = kit::caixaMascara(FRADATANASC, "MSKNASCIMENTO");
     (new QHBoxLayout(FRADATANASC))->addWidget(MSKNASCIMENTO);
 
     auto *g = new QGridLayout(FRACONTATOS);
-    g->addWidget(new QLabel(QStringLiteral("CODIGO .:")), 0, 0);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("CODIGO .:")), 0, 0);
     g->addWidget(LBLCODCTATO, 0, 1);
     auto *datas = new QHBoxLayout;
-    datas->addWidget(new QLabel(QStringLiteral("DT.CADASTRO")));
+    datas->addWidget(kit::legenda(nullptr, QStringLiteral("DT.CADASTRO")));
     datas->addWidget(LBLDTCADASTRO);
     datas->addSpacing(20);
-    datas->addWidget(new QLabel(QStringLiteral("DT.ATUALIZAÇÃO")));
+    datas->addWidget(kit::legenda(nullptr, QStringLiteral("DT.ATUALIZAÇÃO")));
     datas->addWidget(LBLDTATUALIZA);
     datas->addStretch(1);
     g->addLayout(datas, 0, 2, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("NOME DO CONTATO .:")), 1, 0);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("NOME DO CONTATO .:")), 1, 0);
     g->addWidget(TXTCONTATO, 1, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("TIPO DE CONTATO .:")), 2, 0);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("TIPO DE CONTATO .:")), 2, 0);
     g->addWidget(CMBCONTATO, 2, 1);
     g->addWidget(FRACARGO, 2, 2, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("TELEFONE .:")), 3, 0);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("TELEFONE .:")), 3, 0);
     g->addWidget(MSKTELEFONE, 3, 1);
     auto *celular = new QHBoxLayout;
-    celular->addWidget(new QLabel(QStringLiteral("CELULAR .:")));
+    celular->addWidget(kit::legenda(nullptr, QStringLiteral("CELULAR .:")));
     celular->addWidget(MSKCELULAR8);
     celular->addWidget(MSKCELULAR9);
     celular->addWidget(OPT8);
     celular->addWidget(OPT9);
     celular->addStretch(1);
     g->addLayout(celular, 3, 2, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("EMAIL .:")), 4, 0);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("EMAIL .:")), 4, 0);
     g->addWidget(TXTEMAIL, 4, 1);
     g->addWidget(FRADATANASC, 4, 2);
     g->setColumnStretch(3, 1);
@@ -140,7 +139,7 @@ FormularioContato::FormularioContato(ui::Tela &tela, QWidget *pai) : QGroupBox(p
     TABCONTATO->addTab(FRACONTATOS, QStringLiteral("Contato"));
     {
         auto *pagina = new QWidget;
-        BTTELEFONE = nomeado(new QPushButton(QStringLiteral("TELEFONE"), pagina), "BTTELEFONE");
+        BTTELEFONE = kit::botao(pagina, "BTTELEFONE", QStringLiteral("TELEFONE"));
         GRIDFONE = nomeado(new ui::Grade(pagina), "GRIDFONE");
         auto *l = new QVBoxLayout(pagina);
         l->addWidget(BTTELEFONE, 0, Qt::AlignLeft);
@@ -149,15 +148,13 @@ FormularioContato::FormularioContato(ui::Tela &tela, QWidget *pai) : QGroupBox(p
     }
     {
         auto *pagina = new QWidget;
-        BTCOMUNICACAO = nomeado(new QPushButton(QStringLiteral("MEIOS CONUNICAÇÃO"), pagina), "BTCOMUNICACAO");
+        BTCOMUNICACAO = kit::botao(pagina, "BTCOMUNICACAO", QStringLiteral("MEIOS CONUNICAÇÃO"));
         GRIDCOM = nomeado(new ui::Grade(pagina), "GRIDCOM");
         auto *l = new QVBoxLayout(pagina);
         l->addWidget(BTCOMUNICACAO, 0, Qt::AlignLeft);
         l->addWidget(GRIDCOM, 1);
         TABCONTATO->addTab(pagina, QStringLiteral("Outros Meios de Comunicação"));
     }
-    for (QPushButton *b : {BTTELEFONE, BTCOMUNICACAO})
-        b->setAutoDefault(false);
     connect(BTTELEFONE, &QPushButton::clicked, this, &FormularioContato::fonesPedidos);
     connect(BTCOMUNICACAO, &QPushButton::clicked, this, &FormularioContato::comunicacoesPedidas);
 

@@ -6,6 +6,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/preencher_combo.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 
 namespace arv::partes {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -57,12 +60,8 @@ using Cabecalho = ui::Grade::Cabecalho;
 constexpr auto centro = ui::Grade::Alinhamento::CentroCentro;
 constexpr auto esquerda = ui::Grade::Alinhamento::EsquerdaCentro;
 
-QComboBox *combo(QWidget *pai, const char *nome)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setMinimumContentsLength(16);
-    return c;
-}
+// The lists show at least 16 characters and widen to their longest item.
+constexpr kit::Lista kLista{.largura = 16, .cresce = true};
 
 } // namespace
 
@@ -77,15 +76,15 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
     FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     TXTPESQUISA->setMaxLength(100); // NOME_CONTATO
-    LBLMCARGO = nomeado(new QLabel(QStringLiteral(" CARGO"), FRAGRID), "LBLMCARGO");
-    CMBCARGOCST = combo(FRAGRID, "CMBCARGOCST");
-    CMBCONTATOCST = combo(FRAGRID, "CMBCONTATOCST");
-    CMBOPCST = combo(FRAGRID, "CMBOPCST");
-    MSKTEL8 = nomeado(new ui::CaixaMascara(u"____.____", FRAGRID), "MSKTEL8");
-    MSKTEL9 = nomeado(new ui::CaixaMascara(u"_.____.____", FRAGRID), "MSKTEL9");
-    FRACST = nomeado(new QGroupBox(FRAGRID), "FRACST");
-    OPT8CST = nomeado(new QRadioButton(QStringLiteral("8 Digitos"), FRACST), "OPT8CST");
-    OPT9CST = nomeado(new QRadioButton(QStringLiteral("9 Digitos"), FRACST), "OPT9CST");
+    LBLMCARGO = kit::legenda(FRAGRID, QStringLiteral(" CARGO"), "LBLMCARGO");
+    CMBCARGOCST = kit::lista(FRAGRID, "CMBCARGOCST", kLista);
+    CMBCONTATOCST = kit::lista(FRAGRID, "CMBCONTATOCST", kLista);
+    CMBOPCST = kit::lista(FRAGRID, "CMBOPCST", kLista);
+    MSKTEL8 = kit::caixaMascara(FRAGRID, "MSKTEL8", u"____.____");
+    MSKTEL9 = kit::caixaMascara(FRAGRID, "MSKTEL9", u"_.____.____");
+    FRACST = kit::quadro(FRAGRID, "FRACST");
+    OPT8CST = kit::opcao(FRACST, "OPT8CST", QStringLiteral("8 Digitos"));
+    OPT9CST = kit::opcao(FRACST, "OPT9CST", QStringLiteral("9 Digitos"));
     OPT9CST->setChecked(true);
     {
         auto *l = new QHBoxLayout(FRACST);
@@ -93,23 +92,22 @@ PesquisaContato::PesquisaContato(ui::Tela &tela, const ParteEscolhida &parte, QW
         l->addWidget(OPT8CST);
         l->addWidget(OPT9CST);
     }
-    CMBORDENAR = combo(FRAGRID, "CMBORDENAR");
-    BTPESQUISAR = nomeado(new QPushButton(QStringLiteral("&Pesquisar"), FRAGRID), "BTPESQUISAR");
-    BTPESQUISAR->setAutoDefault(false);
+    CMBORDENAR = kit::lista(FRAGRID, "CMBORDENAR", kLista);
+    BTPESQUISAR = kit::botao(FRAGRID, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
 
     // The filters keep to the width their captions need; the list takes the rest.
     FRAGRID->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     QGridLayout *g = FRAGRID->grade();
     g->addWidget(LBLMCARGO, 2, 0);
     g->addWidget(CMBCARGOCST, 2, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("TIPO DE CONTATO"), FRAGRID), 3, 0);
+    g->addWidget(kit::legenda(FRAGRID, QStringLiteral("TIPO DE CONTATO")), 3, 0);
     g->addWidget(CMBCONTATOCST, 3, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("OPÇÃO "), FRAGRID), 4, 0);
+    g->addWidget(kit::legenda(FRAGRID, QStringLiteral("OPÇÃO ")), 4, 0);
     g->addWidget(CMBOPCST, 4, 1);
     g->addWidget(MSKTEL8, 4, 2);
     g->addWidget(MSKTEL9, 4, 2);
     g->addWidget(FRACST, 5, 1, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), FRAGRID), 6, 0);
+    g->addWidget(kit::legenda(FRAGRID, QStringLiteral("ORDENAR POR:")), 6, 0);
     g->addWidget(CMBORDENAR, 6, 1);
     g->addWidget(BTPESQUISAR, 7, 1, 1, 3, Qt::AlignRight);
     g->setRowStretch(8, 1);

@@ -3,6 +3,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/tela.h"
@@ -18,24 +19,24 @@
 
 namespace arv::partes {
 
-using ui::nomeado;
+namespace kit = ui::kit;
 
 OpcoesPesquisaPartes::OpcoesPesquisaPartes(PesquisaPartes *pesquisa, QWidget *pai)
     : QGroupBox(QStringLiteral("OPÇOES  CONSUTA"), pai),
-      OPTPESQ_NOME(nomeado(new QRadioButton(QStringLiteral("NOME"), this), "OPTPESQ_NOME")),
-      OPTPESQFONE(nomeado(new QRadioButton(QStringLiteral("FONE"), this), "OPTPESQFONE")),
-      OPTPESQ_DOCUMENTO(nomeado(new QRadioButton(QStringLiteral("DOCUMENTO"), this), "OPTPESQ_DOCUMENTO")),
-      CMBTIPORAZAO(nomeado(new QComboBox(this), "CMBTIPORAZAO")),
-      FRATELEFONE(nomeado(new QGroupBox(this), "FRATELEFONE")),
-      CMBFONE(nomeado(new QComboBox(this), "CMBFONE")),
-      MSKTEL(nomeado(new ui::CaixaMascara(kMascaraFonePesquisa, this), "MSKTEL")),
-      LBLMTEL(nomeado(new QLabel(QStringLiteral("INFORME O TELEFONE E TECLE ENTER"), this), "LBLMTEL")),
-      FRADOC(nomeado(new QGroupBox(this), "FRADOC")),
-      CMBDOC(nomeado(new QComboBox(this), "CMBDOC")),
-      MSKCNPJ(nomeado(new ui::CaixaMascara(ui::mascara::CNPJ, this), "MSKCNPJ")),
-      MSKCPF(nomeado(new ui::CaixaMascara(ui::mascara::CPF, this), "MSKCPF")),
-      TXTDOC(nomeado(new QLineEdit(this), "TXTDOC")),
-      LBLMDOC(nomeado(new QLabel(QStringLiteral("INFORME O DOCUMENTO"), this), "LBLMDOC")),
+      OPTPESQ_NOME(kit::opcao(this, "OPTPESQ_NOME", QStringLiteral("NOME"))),
+      OPTPESQFONE(kit::opcao(this, "OPTPESQFONE", QStringLiteral("FONE"))),
+      OPTPESQ_DOCUMENTO(kit::opcao(this, "OPTPESQ_DOCUMENTO", QStringLiteral("DOCUMENTO"))),
+      CMBTIPORAZAO(kit::lista(this, "CMBTIPORAZAO")),
+      FRATELEFONE(kit::quadro(this, "FRATELEFONE")),
+      CMBFONE(kit::lista(this, "CMBFONE")),
+      MSKTEL(kit::caixaMascara(this, "MSKTEL", kMascaraFonePesquisa)),
+      LBLMTEL(kit::legenda(this, QStringLiteral("INFORME O TELEFONE E TECLE ENTER"), "LBLMTEL")),
+      FRADOC(kit::quadro(this, "FRADOC")),
+      CMBDOC(kit::lista(this, "CMBDOC")),
+      MSKCNPJ(kit::caixaMascara(this, "MSKCNPJ", ui::mascara::CNPJ)),
+      MSKCPF(kit::caixaMascara(this, "MSKCPF", ui::mascara::CPF)),
+      TXTDOC(kit::caixa(this, "TXTDOC")),
+      LBLMDOC(kit::legenda(this, QStringLiteral("INFORME O DOCUMENTO"), "LBLMDOC")),
       pesquisa_(pesquisa)
 {
     setObjectName(QStringLiteral("FRAOPCSTRAZAO"));

@@ -12,22 +12,18 @@
 
 namespace arv::partes {
 
-namespace {
-
-using ui::nomeado;
-
-} // namespace
+namespace kit = ui::kit;
 
 PainelParte::PainelParte(const db::Sessao &sessao, FonteParte fonte, Exibicao exibicao, QWidget *pai)
     : QWidget(pai),
-      FRARAZAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE A RAZÃO SOCIAL"), this), "FRARAZAO")),
-      LBLMTIPORAZAO(nomeado(new QLabel(QStringLiteral("TIPO RS :"), FRARAZAO), "LBLMTIPORAZAO")),
-      CMBTIPORAZAO(nomeado(new QComboBox(FRARAZAO), "CMBTIPORAZAO")),
-      LBLMRAZAOSOCIAL(nomeado(new QLabel(QStringLiteral("RAZÃO SOCIAL :"), FRARAZAO), "LBLMRAZAOSOCIAL")),
-      CMBRAZAOSOCIAL(nomeado(new QComboBox(FRARAZAO), "CMBRAZAOSOCIAL")),
-      FRAMOSTRARRS(nomeado(new QGroupBox(QStringLiteral("RAZAO SOCIAL SELECIONADA"), this), "FRAMOSTRARRS")),
-      LBLTIPORAZAO(nomeado(new QLabel(FRAMOSTRARRS), "LBLTIPORAZAO")),
-      LBLRAZAOSOCIAL(nomeado(new QLabel(FRAMOSTRARRS), "LBLRAZAOSOCIAL")),
+      FRARAZAO(kit::quadro(this, "FRARAZAO", QStringLiteral("SELECIONE A RAZÃO SOCIAL"))),
+      LBLMTIPORAZAO(kit::legenda(FRARAZAO, QStringLiteral("TIPO RS :"), "LBLMTIPORAZAO")),
+      CMBTIPORAZAO(kit::lista(FRARAZAO, "CMBTIPORAZAO")),
+      LBLMRAZAOSOCIAL(kit::legenda(FRARAZAO, QStringLiteral("RAZÃO SOCIAL :"), "LBLMRAZAOSOCIAL")),
+      CMBRAZAOSOCIAL(kit::lista(FRARAZAO, "CMBRAZAOSOCIAL")),
+      FRAMOSTRARRS(kit::quadro(this, "FRAMOSTRARRS", QStringLiteral("RAZAO SOCIAL SELECIONADA"))),
+      LBLTIPORAZAO(kit::rotulo(FRAMOSTRARRS, "LBLTIPORAZAO")),
+      LBLRAZAOSOCIAL(kit::rotulo(FRAMOSTRARRS, "LBLRAZAOSOCIAL")),
       sessao_(sessao),
       fonte_(std::move(fonte)),
       exibicao_(exibicao)

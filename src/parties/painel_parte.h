@@ -53,7 +53,8 @@ struct FonteParte {
 //             [this] { guardar(12, "CMBTIPORAZAO_Click", [this] { PAINEL->CMBTIPORAZAO_Click(); }); });
 //     connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this,
 //             [this] { guardar(51, "CMBRAZAOSOCIAL_Click", [this] { PAINEL->CMBRAZAOSOCIAL_Click(); }); });
-// and reads PAINEL->parte. The branch picker knows the screen by tituloFilial.
+// and reads PAINEL->parte; a search screen's filter wires them from the screen's
+// table instead (ligarFiltroParte). The branch picker knows the screen by tituloFilial.
 class PainelParte final : public QWidget, public ReceptorFilial {
     Q_OBJECT
 

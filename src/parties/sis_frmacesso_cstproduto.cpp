@@ -25,6 +25,8 @@
 
 namespace arv::partes {
 
+namespace kit = ui::kit;
+
 namespace {
 
 // The one step of the finder.
@@ -67,14 +69,8 @@ const QString kTituloAviso = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVEN
 
 using ui::nomeado;
 
-QLabel *rotulo(const QString &nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
+// The item's values in sunken panels, as the old value boxes, and may be copied.
+constexpr kit::Rotulo kValor{.moldura = kit::Moldura::Afundada, .selecionavel = true};
 
 using A = ui::Grade::Alinhamento;
 
@@ -89,21 +85,19 @@ void ajustarGrade(ui::Grade *g, std::initializer_list<ui::Grade::Cabecalho> colu
 SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, ReceptorProduto *chamador, QWidget *pai)
     : ui::Tela(u'S', 228, sessao, pai),
       TABGERAL(nomeado(new QTabWidget(this), QStringLiteral("TABGERAL"))),
-      LBLESTOQUE(nomeado(new QLabel(this), QStringLiteral("LBLESTOQUE"))),
-      LBLAJUDA(nomeado(new QLabel(this), QStringLiteral("LBLAJUDA"))),
-      CMBCSTESTOQUE(nomeado(new QComboBox(this), QStringLiteral("CMBCSTESTOQUE"))),
-      FRAESTOQUE(nomeado(new QGroupBox(QStringLiteral("ESTOQUE"), this), QStringLiteral("FRAESTOQUE"))),
-      OPTATUAL(nomeado(new QRadioButton(QStringLiteral("Atual"), FRAESTOQUE), QStringLiteral("OPTATUAL"))),
-      OPTGERAL(nomeado(new QRadioButton(QStringLiteral("Geral"), FRAESTOQUE), QStringLiteral("OPTGERAL"))),
-      CmbProducao(nomeado(new QComboBox(this), QStringLiteral("CmbProducao"))),
-      CMBORDEM(nomeado(new QComboBox(this), QStringLiteral("CMBORDEM"))),
-      FRAPNCLIENTE(
-          nomeado(new QGroupBox(QStringLiteral("PARTNUMBER DO CLIENTE"), this), QStringLiteral("FRAPNCLIENTE"))),
-      CMBPARTN(nomeado(new QComboBox(FRAPNCLIENTE), QStringLiteral("CMBPARTN"))),
-      TXTPNCLIENTE(nomeado(new QLineEdit(FRAPNCLIENTE), QStringLiteral("TXTPNCLIENTE"))),
-      FRAPROCURA(
-          nomeado(new QGroupBox(QStringLiteral("SELECIONE A OPÇÃO DESEJADA"), this), QStringLiteral("FRAPROCURA"))),
-      CMBPROCURAR(nomeado(new QComboBox(FRAPROCURA), QStringLiteral("CMBPROCURAR"))),
+      LBLESTOQUE(kit::rotulo(this, "LBLESTOQUE")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
+      CMBCSTESTOQUE(kit::lista(this, "CMBCSTESTOQUE")),
+      FRAESTOQUE(kit::quadro(this, "FRAESTOQUE", QStringLiteral("ESTOQUE"))),
+      OPTATUAL(kit::opcao(FRAESTOQUE, "OPTATUAL", QStringLiteral("Atual"))),
+      OPTGERAL(kit::opcao(FRAESTOQUE, "OPTGERAL", QStringLiteral("Geral"))),
+      CmbProducao(kit::lista(this, "CmbProducao")),
+      CMBORDEM(kit::lista(this, "CMBORDEM")),
+      FRAPNCLIENTE(kit::quadro(this, "FRAPNCLIENTE", QStringLiteral("PARTNUMBER DO CLIENTE"))),
+      CMBPARTN(kit::lista(FRAPNCLIENTE, "CMBPARTN")),
+      TXTPNCLIENTE(kit::caixa(FRAPNCLIENTE, "TXTPNCLIENTE")),
+      FRAPROCURA(kit::quadro(this, "FRAPROCURA", QStringLiteral("SELECIONE A OPÇÃO DESEJADA"))),
+      CMBPROCURAR(kit::lista(FRAPROCURA, "CMBPROCURAR")),
       // The caption names what is searched; the consultation kind sets it. A comma
       // has no place in a name search.
       FRAGRID(new ui::QuadroBusca(
@@ -113,48 +107,41 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
       OPTCOMECA(FRAGRID->OPTCOMECA),
       OPTQQPARTE(FRAGRID->OPTQQPARTE),
       LBLLIMPARPESQUISA(FRAGRID->LBLLIMPARPESQUISA),
-      FRACODIGOPECA(
-          nomeado(new QGroupBox(QStringLiteral("INFORME O CODIGO DA PEÇA"), this), QStringLiteral("FRACODIGOPECA"))),
-      LBLMCODIGO(nomeado(new QLabel(QStringLiteral("INFORME O CODIGO E TECLE ENTER"), FRACODIGOPECA),
-                         QStringLiteral("LBLMCODIGO"))),
-      TXTCODIGOESTOQUE(nomeado(new QLineEdit(FRACODIGOPECA), QStringLiteral("TXTCODIGOESTOQUE"))),
+      FRACODIGOPECA(kit::quadro(this, "FRACODIGOPECA", QStringLiteral("INFORME O CODIGO DA PEÇA"))),
+      LBLMCODIGO(kit::legenda(FRACODIGOPECA, QStringLiteral("INFORME O CODIGO E TECLE ENTER"), "LBLMCODIGO")),
+      TXTCODIGOESTOQUE(kit::caixa(FRACODIGOPECA, "TXTCODIGOESTOQUE")),
       GRIDESTOQUE(nomeado(new ui::Grade(this), QStringLiteral("GRIDESTOQUE"))),
-      FRAPRODUTO(
-          nomeado(new QGroupBox(QStringLiteral("DADOS DO ITEM SELECIONADO"), this), QStringLiteral("FRAPRODUTO"))),
-      LBLCODPROD(rotulo(QStringLiteral("LBLCODPROD"), this)),
-      LBLCODIGO(rotulo(QStringLiteral("LBLCODIGO"), this)),
-      LBLPRODUTO(rotulo(QStringLiteral("LBLPRODUTO"), this)),
-      LBLCLASSEFISCAL(rotulo(QStringLiteral("LBLCLASSEFISCAL"), this)),
-      LBLNCM(rotulo(QStringLiteral("LBLNCM"), this)),
-      LBLuCom(rotulo(QStringLiteral("LBLuCom"), this)),
-      LBLuTrib(rotulo(QStringLiteral("LBLuTrib"), this)),
-      LBLFABRICANTE(rotulo(QStringLiteral("LBLFABRICANTE"), this)),
-      LBLMARCA(rotulo(QStringLiteral("LBLMARCA"), this)),
-      LBLQTD_ATUAL(rotulo(QStringLiteral("LBLQTD_ATUAL"), this)),
-      FRASPE(nomeado(new QGroupBox(QStringLiteral("STATUS DO PRODUTO"), this), QStringLiteral("FRASPE"))),
-      LBLSPE(rotulo(QStringLiteral("LBLSPE"), this)),
-      LBLSTATUS_SITPECA(rotulo(QStringLiteral("LBLSTATUS_SITPECA"), this)),
-      FRACOMSERV(nomeado(new QGroupBox(this), QStringLiteral("FRACOMSERV"))),
-      OPTTIPO_COMERCIO(
-          nomeado(new QRadioButton(QStringLiteral("COMERCIO"), FRACOMSERV), QStringLiteral("OPTTIPO_COMERCIO"))),
-      OPTTIPO_SERVICO(
-          nomeado(new QRadioButton(QStringLiteral("SERVIÇO"), FRACOMSERV), QStringLiteral("OPTTIPO_SERVICO"))),
-      FRAPNCLIENTE_COMERCIO(
-          nomeado(new QGroupBox(QStringLiteral("PN CLIENTE"), this), QStringLiteral("FRAPNCLIENTE_COMERCIO"))),
+      FRAPRODUTO(kit::quadro(this, "FRAPRODUTO", QStringLiteral("DADOS DO ITEM SELECIONADO"))),
+      LBLCODPROD(kit::valor(this, "LBLCODPROD", kValor)),
+      LBLCODIGO(kit::valor(this, "LBLCODIGO", kValor)),
+      LBLPRODUTO(kit::valor(this, "LBLPRODUTO", kValor)),
+      LBLCLASSEFISCAL(kit::valor(this, "LBLCLASSEFISCAL", kValor)),
+      LBLNCM(kit::valor(this, "LBLNCM", kValor)),
+      LBLuCom(kit::valor(this, "LBLuCom", kValor)),
+      LBLuTrib(kit::valor(this, "LBLuTrib", kValor)),
+      LBLFABRICANTE(kit::valor(this, "LBLFABRICANTE", kValor)),
+      LBLMARCA(kit::valor(this, "LBLMARCA", kValor)),
+      LBLQTD_ATUAL(kit::valor(this, "LBLQTD_ATUAL", kValor)),
+      FRASPE(kit::quadro(this, "FRASPE", QStringLiteral("STATUS DO PRODUTO"))),
+      LBLSPE(kit::valor(this, "LBLSPE", kValor)),
+      LBLSTATUS_SITPECA(kit::valor(this, "LBLSTATUS_SITPECA", kValor)),
+      FRACOMSERV(kit::quadro(this, "FRACOMSERV")),
+      OPTTIPO_COMERCIO(kit::opcao(FRACOMSERV, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"))),
+      OPTTIPO_SERVICO(kit::opcao(FRACOMSERV, "OPTTIPO_SERVICO", QStringLiteral("SERVIÇO"))),
+      FRAPNCLIENTE_COMERCIO(kit::quadro(this, "FRAPNCLIENTE_COMERCIO", QStringLiteral("PN CLIENTE"))),
       GRIDPNCLIENTE(nomeado(new ui::Grade(this), QStringLiteral("GRIDPNCLIENTE"))),
-      FRAPNCLIENTE_SERVICO(
-          nomeado(new QGroupBox(QStringLiteral("PN CLIENTE"), this), QStringLiteral("FRAPNCLIENTE_SERVICO"))),
-      LBLPNCLIENTE(rotulo(QStringLiteral("LBLPNCLIENTE"), this)),
-      LBLMSG(nomeado(new QLabel(QStringLiteral("TECLE CONFIRMAR PARA SELECIONAR O ITEM , OU TECLE PESQUISAR PARA "
-                                               "EFETUAR UMA NOVA PESQUISA, OU TECLE VOLTAR PARA RETORNAR AO "
-                                               "FORMULARIO DE ORIGEM"),
-                                this),
-                     QStringLiteral("LBLMSG"))),
-      BTSAIR(nomeado(new QPushButton(QStringLiteral("&Sair"), this), QStringLiteral("BTSAIR"))),
-      BTPESQUISAR(nomeado(new QPushButton(QStringLiteral("&Pesquisar"), this), QStringLiteral("BTPESQUISAR"))),
-      BtVoltar(nomeado(new QPushButton(QStringLiteral("Voltar"), this), QStringLiteral("BtVoltar"))),
-      BtConfirmar(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), QStringLiteral("BtConfirmar"))),
-      BTAJUDA(nomeado(new QPushButton(QStringLiteral("AJUDA"), this), QStringLiteral("BTAJUDA"))),
+      FRAPNCLIENTE_SERVICO(kit::quadro(this, "FRAPNCLIENTE_SERVICO", QStringLiteral("PN CLIENTE"))),
+      LBLPNCLIENTE(kit::valor(this, "LBLPNCLIENTE", kValor)),
+      LBLMSG(kit::legenda(this,
+                          QStringLiteral("TECLE CONFIRMAR PARA SELECIONAR O ITEM , OU TECLE PESQUISAR PARA "
+                                         "EFETUAR UMA NOVA PESQUISA, OU TECLE VOLTAR PARA RETORNAR AO "
+                                         "FORMULARIO DE ORIGEM"),
+                          "LBLMSG")),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BtVoltar(kit::botao(this, "BtVoltar", QStringLiteral("Voltar"))),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
       chamador_(chamador)
 {
     setWindowTitle(QStringLiteral("CONSULTA DE PRODUTOS"));
@@ -162,10 +149,9 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
 
     // Search tab.
     auto *pesquisa = new QWidget;
-    auto *fraPesquisa = nomeado(new QGroupBox(QStringLiteral("ACESSO AO ESTOQUE DE PRODUTOS"), pesquisa),
-                                QStringLiteral("FRAPESQUISA"));
+    auto *fraPesquisa = kit::quadro(pesquisa, "FRAPESQUISA", QStringLiteral("ACESSO AO ESTOQUE DE PRODUTOS"));
     auto *linhaEstoque = new QHBoxLayout;
-    linhaEstoque->addWidget(new QLabel(QStringLiteral("ESTOQUE .:")));
+    linhaEstoque->addWidget(kit::legenda(nullptr, QStringLiteral("ESTOQUE .:")));
     linhaEstoque->addWidget(LBLESTOQUE, 1);
     auto *vPesquisa = new QVBoxLayout(fraPesquisa);
     vPesquisa->addLayout(linhaEstoque);
@@ -190,13 +176,13 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
     hCodigo->addStretch(1);
     LBLMCODIGO->setCursor(Qt::PointingHandCursor);
 
-    auto *fraPesquisar = nomeado(new QGroupBox(QStringLiteral("CONSULTA"), pesquisa), QStringLiteral("FRAPESQUISAR"));
+    auto *fraPesquisar = kit::quadro(pesquisa, "FRAPESQUISAR", QStringLiteral("CONSULTA"));
     auto *filtros = new QHBoxLayout;
     filtros->addWidget(CMBCSTESTOQUE);
     filtros->addWidget(FRAESTOQUE);
-    filtros->addWidget(new QLabel(QStringLiteral("PRODUÇÃO")));
+    filtros->addWidget(kit::legenda(nullptr, QStringLiteral("PRODUÇÃO")));
     filtros->addWidget(CmbProducao);
-    filtros->addWidget(new QLabel(QStringLiteral("ORDERNAR")));
+    filtros->addWidget(kit::legenda(nullptr, QStringLiteral("ORDERNAR")));
     filtros->addWidget(CMBORDEM);
     filtros->addStretch(1);
     CMBCSTESTOQUE->setMinimumContentsLength(16);
@@ -217,7 +203,7 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
     auto *produto = new QWidget;
     auto *form = new QGridLayout(FRAPRODUTO);
     auto par = [form](int linha, int coluna, const QString &legenda, QWidget *w, int largura = 1) {
-        form->addWidget(new QLabel(legenda), linha, coluna);
+        form->addWidget(kit::legenda(nullptr, legenda), linha, coluna);
         form->addWidget(w, linha, coluna + 1, 1, largura);
     };
     par(0, 0, QStringLiteral("CODPROD"), LBLCODPROD);
@@ -259,17 +245,15 @@ SIS_FRMACESSO_CSTPRODUTO::SIS_FRMACESSO_CSTPRODUTO(const db::Sessao &sessao, Rec
 
     auto *foto = new QWidget;
     auto *vFoto = new QVBoxLayout(foto);
-    vFoto->addWidget(nomeado(new QGroupBox(foto), QStringLiteral("FRAFOTO")));
+    vFoto->addWidget(kit::quadro(foto, "FRAFOTO"));
 
     TABGERAL->addTab(pesquisa, QStringLiteral("PESQUISA"));
     TABGERAL->addTab(produto, QStringLiteral("PRODUTO"));
     TABGERAL->addTab(foto, QStringLiteral("FOTO"));
 
     auto *botoes = new QHBoxLayout;
-    for (QPushButton *b : {BTAJUDA, BtConfirmar, BTPESQUISAR, BtVoltar, BTSAIR}) {
-        b->setAutoDefault(false);
+    for (QPushButton *b : {BTAJUDA, BtConfirmar, BTPESQUISAR, BtVoltar, BTSAIR})
         botoes->addWidget(b);
-    }
     botoes->insertStretch(1, 1);
 
     auto *layout = new QVBoxLayout(corpo());

@@ -7,6 +7,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 
@@ -21,6 +22,8 @@
 #include <QVBoxLayout>
 
 namespace arv::partes {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -127,8 +130,8 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     setWindowTitle(QStringLiteral("CADASTRO DE CONTATOS "));
     resize(1000, 660);
 
-    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("INFORME A OPÇÃO"), corpo()), "FRAOPCAO");
-    LBLAJUDA = nomeado(new QLabel(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), FRAOPCAO), "LBLAJUDA");
+    FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("INFORME A OPÇÃO"));
+    LBLAJUDA = kit::legenda(FRAOPCAO, QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
     (new QVBoxLayout(FRAOPCAO))->addWidget(LBLAJUDA);
 
@@ -158,7 +161,7 @@ SIS_FRMCADASTRO_CONTATO::SIS_FRMCADASTRO_CONTATO(const db::Sessao &sessao, const
     GRIDCONTATO = FRACONSULTAR->GRIDCONTATO;
 
     GRIDDADOS = nomeado(new ui::Grade(corpo()), "GRIDDADOS");
-    LBLITG = nomeado(new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), corpo()), "LBLITG");
+    LBLITG = kit::legenda(corpo(), QStringLiteral("QTDE DE ITENS SELECIONADOS"), "LBLITG");
     LBLITG->hide();
 
     auto *raiz = new QVBoxLayout(corpo());

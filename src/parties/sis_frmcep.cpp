@@ -7,6 +7,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 
@@ -22,6 +23,8 @@
 #include <QVBoxLayout>
 
 namespace arv::partes {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -68,13 +71,13 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
     setWindowTitle(QStringLiteral("CADASTRO DE CEP - ARVENTIS 18"));
     resize(980, 640);
 
-    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("INFORME A OPÇÃO"), this), "FRAOPCAO");
+    FRAOPCAO = kit::quadro(this, "FRAOPCAO", QStringLiteral("INFORME A OPÇÃO"));
     // The action combo sits inside its frame, in the action row.
     linhaAcao()->removeWidget(CMBSEL);
     (new QHBoxLayout(FRAOPCAO))->addWidget(CMBSEL);
     linhaAcao()->insertWidget(0, FRAOPCAO);
     TABGERAL = nomeado(new QTabWidget(corpo()), "TABGERAL");
-    FRADADOS = nomeado(new QGroupBox(QStringLiteral("INFORMAÇOES SOBRE O CADASTRO DE CEP")), "FRADADOS");
+    FRADADOS = kit::quadro(nullptr, "FRADADOS", QStringLiteral("INFORMAÇOES SOBRE O CADASTRO DE CEP"));
     {
         auto *l = new QVBoxLayout(FRADADOS);
         for (const QString &t :
@@ -82,7 +85,7 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
                              "NÃO É LOCALIZADO NO CADASTRO ATUAL."),
               QStringLiteral("SOMENTE OS CEPS CADASTRADOS PELOS USUARIOS PODEM SER ALTERADOS OU EXCLUIDOS."),
               QStringLiteral("HOMOLOGUE O CEP DEPOIS DE CONFERI-LO NA PAGINA DO CORREIO.")}) {
-            auto *lbl = new QLabel(t, FRADADOS);
+            auto *lbl = kit::legenda(FRADADOS, t);
             lbl->setWordWrap(true);
             l->addWidget(lbl);
         }
@@ -100,10 +103,9 @@ SIS_FRMCEP::SIS_FRMCEP(const db::Sessao &sessao, const QString &tituloOpener, Re
     TABGERAL->addTab(FRACADASTRO, QStringLiteral("CEP"));
     TABGERAL->addTab(FRAPESQUISA, QStringLiteral("Pesquisa"));
 
-    LBLAJUDA = nomeado(new QLabel(corpo()), "LBLAJUDA");
+    LBLAJUDA = kit::rotulo(corpo(), "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
-    BTCARREGAR = nomeado(new QPushButton(QStringLiteral("Carre&gar Cep"), corpo()), "BTCARREGAR");
-    BTCARREGAR->setAutoDefault(false);
+    BTCARREGAR = kit::botao(corpo(), "BTCARREGAR", QStringLiteral("Carre&gar Cep"));
     auto *extras = new QHBoxLayout;
     extras->addStretch(1);
     extras->addWidget(BTCARREGAR);

@@ -9,6 +9,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -26,6 +27,8 @@
 #include <QVBoxLayout>
 
 namespace arv::partes {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -47,13 +50,6 @@ constexpr int BtExcluir_Click = 105;
 const QString tituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 const QString tituloContato = QStringLiteral("CADASTRO CONTATO");
 
-template <typename T>
-T *nomear(T *w, const QString &nome)
-{
-    w->setObjectName(nome);
-    return w;
-}
-
 // Error-tag numbers of the procedures that differ between the two screens.
 struct Numeros {
     int gravar, gridClick, ajustar, carregar, cadastro, incluir, tipo;
@@ -61,6 +57,9 @@ struct Numeros {
 };
 constexpr Numeros numerosFone{9, 11, 16, 17, 18, 21, 24, "GRIDFONE_Click"};
 constexpr Numeros numerosCom{9, 11, 12, 13, 15, 18, 20, "GRIDDADOS_Click"};
+
+// The kind and carrier lists are typed into and show at least 24 characters.
+constexpr kit::Lista kLista{.largura = 24, .digitavel = true, .cresce = true};
 
 } // namespace
 
@@ -84,26 +83,21 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
     // No action list on these screens.
     CMBSEL->hide();
 
-    FRADADOS = nomear(new QGroupBox(corpo()), QStringLiteral("FRADADOS"));
+    FRADADOS = kit::quadro(corpo(), "FRADADOS");
     auto *f = new QFormLayout(FRADADOS);
-    CMBTIPO = nomear(new QComboBox(FRADADOS), fones_ ? QStringLiteral("CMBTIPOFONE") : QStringLiteral("CMBTIPOCOM"));
-    CMBTIPO->setEditable(true);
+    CMBTIPO = kit::lista(FRADADOS, fones_ ? "CMBTIPOFONE" : "CMBTIPOCOM", kLista);
     CMBTIPO->lineEdit()->setMaxLength(60); // NOME_IDFONE, NOME_IDCOM
-    CMBTIPO->setMinimumContentsLength(24);
     f->addRow(fones_ ? QStringLiteral("TIPO DE FONE .:") : QStringLiteral("TIPO DE COMUNICAÇÃO .:"), CMBTIPO);
     if (fones_) {
-        CMBOPERADORA = nomear(new QComboBox(FRADADOS), QStringLiteral("CMBOPERADORA"));
-        CMBOPERADORA->setEditable(true);
+        CMBOPERADORA = kit::lista(FRADADOS, "CMBOPERADORA", kLista);
         CMBOPERADORA->lineEdit()->setMaxLength(60); // NOME_OPERADORA
-        CMBOPERADORA->setMinimumContentsLength(24);
-        TXTDDD = nomear(new QLineEdit(FRADADOS), QStringLiteral("TXTDDD"));
-        TXTDDD->setMaxLength(2);
+        TXTDDD = kit::caixa(FRADADOS, "TXTDDD", {.maximo = 2});
         TXTDDD->setMaximumWidth(50);
         ui::filtros::maiusculas(TXTDDD);
-        OPT8 = nomear(new QRadioButton(QStringLiteral("8 DIGITOS"), FRADADOS), QStringLiteral("OPT8"));
-        OPT9 = nomear(new QRadioButton(QStringLiteral("9 DIGITOS"), FRADADOS), QStringLiteral("OPT9"));
-        MSKFONE = nomear(new ui::CaixaMascara(u"____.____", FRADADOS), QStringLiteral("MSKFONE"));
-        MSKCELULAR = nomear(new ui::CaixaMascara(u"_.____.____", FRADADOS), QStringLiteral("MSKCELULAR"));
+        OPT8 = kit::opcao(FRADADOS, "OPT8", QStringLiteral("8 DIGITOS"));
+        OPT9 = kit::opcao(FRADADOS, "OPT9", QStringLiteral("9 DIGITOS"));
+        MSKFONE = kit::caixaMascara(FRADADOS, "MSKFONE", u"____.____");
+        MSKCELULAR = kit::caixaMascara(FRADADOS, "MSKCELULAR", u"_.____.____");
         OPT8->setChecked(true);
         MSKCELULAR->hide();
         auto *numero = new QHBoxLayout;
@@ -116,38 +110,34 @@ SubCadastroFoneCom::SubCadastroFoneCom(bool fones, const db::Sessao &sessao, con
         f->addRow(QStringLiteral("DDD .:"), TXTDDD);
         f->addRow(QStringLiteral("NUMERO .:"), numero);
     } else {
-        TXTCOMUNICA = nomear(new QLineEdit(FRADADOS), QStringLiteral("TXTCOMUNICA"));
-        TXTCOMUNICA->setMaxLength(50);
+        TXTCOMUNICA = kit::caixa(FRADADOS, "TXTCOMUNICA", {.maximo = 50});
         f->addRow(QStringLiteral("COMUNICAÇÃO .:"), TXTCOMUNICA);
     }
-    TXTOBSERVACAO = nomear(new QPlainTextEdit(FRADADOS), QStringLiteral("TXTOBSERVACAO"));
+    TXTOBSERVACAO = kit::texto(FRADADOS, "TXTOBSERVACAO");
     TXTOBSERVACAO->setMaximumHeight(80);
     ui::filtros::limitar(TXTOBSERVACAO, 255);
     f->addRow(QStringLiteral("OBSERVAÇÃO .:"), TXTOBSERVACAO);
-    LBLRAZAOSOCIAL = nomear(new QLabel(FRADADOS), QStringLiteral("LBLRAZAOSOCIAL"));
+    LBLRAZAOSOCIAL = kit::rotulo(FRADADOS, "LBLRAZAOSOCIAL");
     f->addRow(QStringLiteral("RAZÃO SOCIAL  .:"), LBLRAZAOSOCIAL);
-    BTCADASTRO = nomear(new QPushButton(QStringLiteral("ALTERAR"), FRADADOS), QStringLiteral("BTCADASTRO"));
-    BTCADASTRO->setAutoDefault(false);
-    LBLAJUDA = nomear(
-        new QLabel(fones_ ? QStringLiteral("INFORME O TIPO DE TELEFONE ,A OPERADORA ,DDD E O NUMERO E TECLE SALVAR PARA "
-                                           "INCLUIR O FOME PARA A RAZAO SOCIAL,OU TECLE ALTERAR PARA EDITAR UM FONE")
-                          : QStringLiteral("INFORME O TIPO DE COMUNICAÇÃO E O NUMERO ,OBSERVAÇÃO SE TIVER,OU TECLE "
-                                           "ALTERAR PARA EDITAR UM REGISTRO EXISTENTE"),
-                   FRADADOS),
-        QStringLiteral("LBLAJUDA"));
-    LBLAJUDA->setWordWrap(true);
+    BTCADASTRO = kit::botao(FRADADOS, "BTCADASTRO", QStringLiteral("ALTERAR"));
+    LBLAJUDA = kit::legenda(FRADADOS,
+                            fones_ ? QStringLiteral("INFORME O TIPO DE TELEFONE ,A OPERADORA ,DDD E O NUMERO E TECLE "
+                                                    "SALVAR PARA INCLUIR O FOME PARA A RAZAO SOCIAL,OU TECLE ALTERAR "
+                                                    "PARA EDITAR UM FONE")
+                                   : QStringLiteral("INFORME O TIPO DE COMUNICAÇÃO E O NUMERO ,OBSERVAÇÃO SE TIVER,OU "
+                                                    "TECLE ALTERAR PARA EDITAR UM REGISTRO EXISTENTE"),
+                            "LBLAJUDA", {.quebra = true});
     f->addRow(BTCADASTRO, LBLAJUDA);
 
-    FRAGRID = nomear(new QGroupBox(corpo()), QStringLiteral("FRAGRID"));
-    GRID = nomear(new ui::Grade(FRAGRID), fones_ ? QStringLiteral("GRIDFONE") : QStringLiteral("GRIDCOM"));
-    BTINCLUIR = nomear(new QPushButton(QStringLiteral("INCLUIR"), FRAGRID), QStringLiteral("BTINCLUIR"));
-    BTINCLUIR->setAutoDefault(false);
-    auto *dica = new QLabel(fones_ ? QStringLiteral("DE UM DUPLO CLICK NA GRID PARA SELECIONAR O ITEM PARA ALTERAR ,SE "
-                                                    "DESEJAR TECLE INCLUIR PARA INCLUIR UM NOVO TELEFONE")
-                                   : QStringLiteral("DE UM DUPLO CLICK NA GRID PARA SELECIONAR O ITEM PARA ALTERAR ,SE "
-                                                    "DESEJAR TECLE INCLUIR PARA INCLUIR UM NOVO REGISTRO"),
-                            FRAGRID);
-    dica->setWordWrap(true);
+    FRAGRID = kit::quadro(corpo(), "FRAGRID");
+    GRID = ui::nomeado(new ui::Grade(FRAGRID), fones_ ? "GRIDFONE" : "GRIDCOM");
+    BTINCLUIR = kit::botao(FRAGRID, "BTINCLUIR", QStringLiteral("INCLUIR"));
+    auto *dica = kit::legenda(FRAGRID,
+                              fones_ ? QStringLiteral("DE UM DUPLO CLICK NA GRID PARA SELECIONAR O ITEM PARA ALTERAR "
+                                                      ",SE DESEJAR TECLE INCLUIR PARA INCLUIR UM NOVO TELEFONE")
+                                     : QStringLiteral("DE UM DUPLO CLICK NA GRID PARA SELECIONAR O ITEM PARA ALTERAR "
+                                                      ",SE DESEJAR TECLE INCLUIR PARA INCLUIR UM NOVO REGISTRO"),
+                              nullptr, {.quebra = true});
     auto *g = new QGridLayout(FRAGRID);
     g->addWidget(GRID, 0, 0, 1, 2);
     g->addWidget(dica, 1, 0);

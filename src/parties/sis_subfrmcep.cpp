@@ -5,6 +5,7 @@
 
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
 
@@ -19,6 +20,8 @@
 #include <QVBoxLayout>
 
 namespace arv::partes {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -39,15 +42,8 @@ constexpr int BTSAIR_Click = 102;
 
 using ui::nomeado;
 
-// An editable list box taking at most the width of the column it shows.
-QComboBox *combo(QWidget *pai, const char *nome, int maximo)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setEditable(true);
-    c->lineEdit()->setMaxLength(maximo);
-    c->setMinimumContentsLength(18);
-    return c;
-}
+// The lists are typed into, show at least 18 characters and widen to their longest item.
+constexpr kit::Lista kLista{.largura = 18, .digitavel = true, .cresce = true};
 
 } // namespace
 
@@ -61,17 +57,18 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
     // No action combo on this screen.
     CMBSEL->hide();
 
-    FRAAPRESENTA = nomeado(new QGroupBox(corpo()), "FRAAPRESENTA");
+    FRAAPRESENTA = kit::quadro(corpo(), "FRAAPRESENTA");
     FRAGRID =
         new ui::QuadroBusca(QStringLiteral("INFORME O NOME DO LOGRADOURO"), ui::QuadroBusca::Alternavel, FRAAPRESENTA);
     FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMOSTRAR"));
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     TXTPESQUISA->setMaxLength(100); // ENDERECO
-    CMBORDENAR = nomeado(new QComboBox(FRAGRID), "CMBORDENAR");
-    FRAGRID->grade()->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), FRAGRID), ui::QuadroBusca::linhaLivre(), 0);
+    CMBORDENAR = kit::lista(FRAGRID, "CMBORDENAR");
+    FRAGRID->grade()->addWidget(kit::legenda(FRAGRID, QStringLiteral("ORDENAR POR:")), ui::QuadroBusca::linhaLivre(),
+                                0);
     FRAGRID->grade()->addWidget(CMBORDENAR, ui::QuadroBusca::linhaLivre(), 1);
     GRIDDADOS = nomeado(new ui::Grade(FRAAPRESENTA), "GRIDDADOS");
-    LBLITG = nomeado(new QLabel(FRAAPRESENTA), "LBLITG");
+    LBLITG = kit::rotulo(FRAAPRESENTA, "LBLITG");
     {
         auto *l = new QVBoxLayout(FRAAPRESENTA);
         l->addWidget(FRAGRID);
@@ -79,48 +76,53 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
         l->addWidget(LBLITG);
     }
 
-    FRADADOS = nomeado(new QGroupBox(corpo()), "FRADADOS");
-    MSKCEP = nomeado(new ui::CaixaMascara(ui::mascara::CEP, FRADADOS), "MSKCEP");
-    CMBTIPOCEP = combo(FRADADOS, "CMBTIPOCEP", 60);
-    CMBLOGRADOURO = combo(FRADADOS, "CMBLOGRADOURO", 30);
-    LBLCLG = nomeado(new QLabel(FRADADOS), "LBLCLG");
-    TXTENDERECO = nomeado(new QLineEdit(FRADADOS), "TXTENDERECO");
+    FRADADOS = kit::quadro(corpo(), "FRADADOS");
+    MSKCEP = kit::caixaMascara(FRADADOS, "MSKCEP", ui::mascara::CEP);
+    CMBTIPOCEP = kit::lista(FRADADOS, "CMBTIPOCEP", kLista);
+    CMBTIPOCEP->lineEdit()->setMaxLength(60);
+    CMBLOGRADOURO = kit::lista(FRADADOS, "CMBLOGRADOURO", kLista);
+    CMBLOGRADOURO->lineEdit()->setMaxLength(30);
+    LBLCLG = kit::rotulo(FRADADOS, "LBLCLG");
+    TXTENDERECO = kit::caixa(FRADADOS, "TXTENDERECO");
     TXTENDERECO->setMaxLength(100);
-    CMBBAIRRO = combo(FRADADOS, "CMBBAIRRO", 100);
-    LBLCODBAIRRO = nomeado(new QLabel(FRADADOS), "LBLCODBAIRRO");
-    LBLREGIAOCID = nomeado(new QLabel(FRADADOS), "LBLREGIAOCID");
-    CMBCIDADE = combo(FRADADOS, "CMBCIDADE", 60);
-    CMBESTADO = combo(FRADADOS, "CMBESTADO", 60);
-    LBLUF = nomeado(new QLabel(FRADADOS), "LBLUF");
-    LBLPAIS = nomeado(new QLabel(FRADADOS), "LBLPAIS");
-    LBLIDcep = nomeado(new QLabel(FRADADOS), "LBLIDcep");
-    CHKHOMOLOGADO = nomeado(new QCheckBox(FRADADOS), "CHKHOMOLOGADO");
-    LBLCIDADE_ESTADO = nomeado(new QLabel(FRADADOS), "LBLCIDADE_ESTADO");
+    CMBBAIRRO = kit::lista(FRADADOS, "CMBBAIRRO", kLista);
+    CMBBAIRRO->lineEdit()->setMaxLength(100);
+    LBLCODBAIRRO = kit::rotulo(FRADADOS, "LBLCODBAIRRO");
+    LBLREGIAOCID = kit::rotulo(FRADADOS, "LBLREGIAOCID");
+    CMBCIDADE = kit::lista(FRADADOS, "CMBCIDADE", kLista);
+    CMBCIDADE->lineEdit()->setMaxLength(60);
+    CMBESTADO = kit::lista(FRADADOS, "CMBESTADO", kLista);
+    CMBESTADO->lineEdit()->setMaxLength(60);
+    LBLUF = kit::rotulo(FRADADOS, "LBLUF");
+    LBLPAIS = kit::rotulo(FRADADOS, "LBLPAIS");
+    LBLIDcep = kit::rotulo(FRADADOS, "LBLIDcep");
+    CHKHOMOLOGADO = kit::marca(FRADADOS, "CHKHOMOLOGADO");
+    LBLCIDADE_ESTADO = kit::rotulo(FRADADOS, "LBLCIDADE_ESTADO");
     {
         auto *g = new QGridLayout(FRADADOS);
         int r = 0;
-        g->addWidget(new QLabel(QStringLiteral("CEP:")), r, 0);
+        g->addWidget(kit::legenda(nullptr, QStringLiteral("CEP:")), r, 0);
         g->addWidget(MSKCEP, r, 1);
-        g->addWidget(new QLabel(QStringLiteral("ID CEP:")), r, 2);
+        g->addWidget(kit::legenda(nullptr, QStringLiteral("ID CEP:")), r, 2);
         g->addWidget(LBLIDcep, r++, 3);
-        g->addWidget(new QLabel(QStringLiteral("TIPO DE CEP:")), r, 0);
+        g->addWidget(kit::legenda(nullptr, QStringLiteral("TIPO DE CEP:")), r, 0);
         g->addWidget(CMBTIPOCEP, r++, 1, 1, 3);
-        g->addWidget(new QLabel(QStringLiteral("LOGRADOURO .:")), r, 0);
+        g->addWidget(kit::legenda(nullptr, QStringLiteral("LOGRADOURO .:")), r, 0);
         g->addWidget(CMBLOGRADOURO, r, 1);
         g->addWidget(LBLCLG, r++, 2);
-        g->addWidget(new QLabel(QStringLiteral("ENDEREÇO .:")), r, 0);
+        g->addWidget(kit::legenda(nullptr, QStringLiteral("ENDEREÇO .:")), r, 0);
         g->addWidget(TXTENDERECO, r++, 1, 1, 3);
-        g->addWidget(new QLabel(QStringLiteral("BAIRRO .:")), r, 0);
+        g->addWidget(kit::legenda(nullptr, QStringLiteral("BAIRRO .:")), r, 0);
         g->addWidget(CMBBAIRRO, r, 1);
         g->addWidget(LBLCODBAIRRO, r++, 2);
-        g->addWidget(new QLabel(QStringLiteral("REGIÃO BAIRRO.:")), r, 0);
+        g->addWidget(kit::legenda(nullptr, QStringLiteral("REGIÃO BAIRRO.:")), r, 0);
         g->addWidget(LBLREGIAOCID, r++, 1);
-        g->addWidget(new QLabel(QStringLiteral("CIDADE/MUNICIPIO.:")), r, 0);
+        g->addWidget(kit::legenda(nullptr, QStringLiteral("CIDADE/MUNICIPIO.:")), r, 0);
         g->addWidget(CMBCIDADE, r++, 1);
-        g->addWidget(new QLabel(QStringLiteral("UF/ESTADO.:")), r, 0);
+        g->addWidget(kit::legenda(nullptr, QStringLiteral("UF/ESTADO.:")), r, 0);
         g->addWidget(CMBESTADO, r, 1);
         g->addWidget(LBLUF, r++, 2);
-        g->addWidget(new QLabel(QStringLiteral("PAÍS.:")), r, 0);
+        g->addWidget(kit::legenda(nullptr, QStringLiteral("PAÍS.:")), r, 0);
         g->addWidget(LBLPAIS, r++, 1);
         g->addWidget(CHKHOMOLOGADO, r++, 0, 1, 4);
         g->addWidget(LBLCIDADE_ESTADO, r++, 0, 1, 4);
@@ -128,15 +130,13 @@ SIS_SUBFRMCEP::SIS_SUBFRMCEP(const db::Sessao &sessao, const QString &tituloOpen
         g->setColumnStretch(3, 1);
     }
 
-    BTCANCELAR = nomeado(new QPushButton(QStringLiteral("&Cancelar"), corpo()), "BTCANCELAR");
-    BTCONFIRMAR = nomeado(new QPushButton(QStringLiteral("C&onfirmar"), corpo()), "BTCONFIRMAR");
-    BTSAIR = nomeado(new QPushButton(QStringLiteral("&Sair"), corpo()), "BTSAIR");
+    BTCANCELAR = kit::botao(corpo(), "BTCANCELAR", QStringLiteral("&Cancelar"));
+    BTCONFIRMAR = kit::botao(corpo(), "BTCONFIRMAR", QStringLiteral("C&onfirmar"));
+    BTSAIR = kit::botao(corpo(), "BTSAIR", QStringLiteral("&Sair"));
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    for (QPushButton *b : {BTCANCELAR, BTCONFIRMAR, BTSAIR}) {
-        b->setAutoDefault(false);
+    for (QPushButton *b : {BTCANCELAR, BTCONFIRMAR, BTSAIR})
         botoes->addWidget(b);
-    }
     auto *raiz = new QVBoxLayout(corpo());
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->addWidget(FRAAPRESENTA, 1);

@@ -17,6 +17,8 @@
 
 namespace arv::partes {
 
+namespace kit = ui::kit;
+
 namespace {
 
 // Mode words of LBLPROCESSO.
@@ -30,21 +32,19 @@ constexpr int OPTMATRIZ_Click = 11;
 constexpr int OPTMATRIZFILIAL_Click = 12;
 } // namespace proc
 
-using ui::nomeado;
-
 } // namespace
 
 SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL(const db::Sessao &sessao, ReceptorFilial *abridor, QWidget *pai)
     : ui::Tela(u'S', 184, sessao, pai),
-      FRAFILIAL(nomeado(new QGroupBox(this), QStringLiteral("FRAFILIAL"))),
-      OPTFILIAL(nomeado(new QRadioButton(QStringLiteral("FILIAL"), this), QStringLiteral("OPTFILIAL"))),
-      OPTMATRIZ(nomeado(new QRadioButton(QStringLiteral("MATRIZ"), this), QStringLiteral("OPTMATRIZ"))),
+      FRAFILIAL(kit::quadro(this, "FRAFILIAL")),
+      OPTFILIAL(kit::opcao(this, "OPTFILIAL", QStringLiteral("FILIAL"))),
+      OPTMATRIZ(kit::opcao(this, "OPTMATRIZ", QStringLiteral("MATRIZ"))),
       OPTMATRIZFILIAL(
-          nomeado(new QRadioButton(QStringLiteral("MATRIZ E FILIAIS"), this), QStringLiteral("OPTMATRIZFILIAL"))),
-      CMBRAZAO(nomeado(new QComboBox(this), QStringLiteral("CMBRAZAO"))),
-      BtConfirma(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), QStringLiteral("BtConfirma"))),
-      BtCancela(nomeado(new QPushButton(QStringLiteral("Cancelar"), this), QStringLiteral("BtCancela"))),
-      rotuloSelecao(nomeado(new QLabel(this), QStringLiteral("LBLSELECAO"))),
+          kit::opcao(this, "OPTMATRIZFILIAL", QStringLiteral("MATRIZ E FILIAIS"))),
+      CMBRAZAO(kit::lista(this, "CMBRAZAO")),
+      BtConfirma(kit::botao(this, "BtConfirma", QStringLiteral("Confirmar"))),
+      BtCancela(kit::botao(this, "BtCancela", QStringLiteral("Cancelar"))),
+      rotuloSelecao(kit::rotulo(this, "LBLSELECAO")),
       abridor_(abridor)
 {
     setWindowTitle(QStringLiteral("FILIAL"));
@@ -64,10 +64,8 @@ SIS_SUBFRMFILIAL::SIS_SUBFRMFILIAL(const db::Sessao &sessao, ReceptorFilial *abr
 
     BtConfirma->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     BtConfirma->setToolTip(QStringLiteral("Carrega o Cliente Selecionado"));
-    BtConfirma->setAutoDefault(false);
     BtCancela->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     BtCancela->setToolTip(QStringLiteral("Cancela a Operação Selecionada"));
-    BtCancela->setAutoDefault(false);
 
     auto *opcoes = new QHBoxLayout;
     opcoes->addWidget(OPTFILIAL);

@@ -25,6 +25,8 @@
 
 namespace arv::servicos {
 
+namespace kit = ui::kit;
+
 namespace {
 
 // Mode words of LBLPROCESSO.
@@ -47,14 +49,12 @@ constexpr int TXTDETALHE_ASSUNTO_Change_ = 22;
 using ui::nomeado;
 
 // One level of the documentation cascade: its frame with the list and the code label.
-QGroupBox *nivel(const QString &nome, const QString &legenda, QComboBox *&lista, const QString &nomeLista,
-                 QLabel *&codigo, const QString &nomeCodigo, QWidget *pai)
+QGroupBox *nivel(const char *nome, const QString &legenda, QComboBox *&lista, const char *nomeLista,
+                 QLabel *&codigo, const char *nomeCodigo, QWidget *pai)
 {
-    auto *f = nomeado(new QGroupBox(legenda, pai), nome);
-    lista = nomeado(new QComboBox(f), nomeLista);
-    lista->setMinimumContentsLength(40);
-    codigo = nomeado(new QLabel(f), nomeCodigo);
-    codigo->setMinimumWidth(60);
+    auto *f = kit::quadro(pai, nome, legenda);
+    lista = kit::lista(f, nomeLista, {.largura = 40, .cresce = true});
+    codigo = kit::rotulo(f, nomeCodigo, {.largura = 60});
     auto *l = new QHBoxLayout(f);
     l->addWidget(lista, 1);
     l->addWidget(codigo);
@@ -69,12 +69,12 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::T
     setWindowTitle(QStringLiteral("RELATORIO COMUNICACAO FUNCIONARIO INTERNO -COM O SISTEMA ARVENTIS"));
     CMBSEL->hide();
 
-    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("SELECIONE"), corpo()), QStringLiteral("FRAOPCAO"));
-    LBLFORMULARIO = nomeado(new QLabel(FRAOPCAO), QStringLiteral("LBLFORMULARIO"));
+    FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"));
+    LBLFORMULARIO = kit::rotulo(FRAOPCAO, "LBLFORMULARIO");
     QFont negrito = LBLFORMULARIO->font();
     negrito.setBold(true);
     LBLFORMULARIO->setFont(negrito);
-    LBLAJUDA = nomeado(new QLabel(FRAOPCAO), QStringLiteral("LBLAJUDA"));
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     auto *opcao = new QHBoxLayout(FRAOPCAO);
     opcao->addWidget(LBLFORMULARIO);
     opcao->addWidget(LBLAJUDA, 1);
@@ -82,17 +82,16 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::T
     TABGERAL = nomeado(new QTabWidget(corpo()), QStringLiteral("TABGERAL"));
 
     // Tab "RCFI": the process tree.
-    FRADADOS = nomeado(new QGroupBox(QStringLiteral("ARVORE DOS PROCESSOS -ARVENTIS 18")), QStringLiteral("FRADADOS"));
+    FRADADOS = kit::quadro(nullptr, "FRADADOS", QStringLiteral("ARVORE DOS PROCESSOS -ARVENTIS 18"));
     FRAPESQUISA_RCFI = nomeado(new QWidget(FRADADOS), QStringLiteral("FRAPESQUISA_RCFI"));
-    FRAASSUNTO = nivel(QStringLiteral("FRAASSUNTO"), QStringLiteral("AST-ASSUNTOS DO SISTEMA ARVENTIS"), CMBDOC_AST,
-                       QStringLiteral("CMBDOC_AST"), LBLAST, QStringLiteral("LBLAST"), FRAPESQUISA_RCFI);
-    FRATOPICO = nivel(QStringLiteral("FRATOPICO"), QStringLiteral("TOPICOS -TOP"), CMBDOC_TOPICO,
-                      QStringLiteral("CMBDOC_TOPICO"), LBLTOP, QStringLiteral("LBLTOP"), FRAPESQUISA_RCFI);
-    FRAPROCEDIMENTO = nivel(QStringLiteral("FRAPROCEDIMENTO"), QStringLiteral("PROCEDIMENTO PRC"), CMBDOC_PROCEDIMENTO,
-                            QStringLiteral("CMBDOC_PROCEDIMENTO"), LBLTPPAST, QStringLiteral("LBLTPPAST"),
-                            FRAPESQUISA_RCFI);
-    FRAPROCESSOS = nivel(QStringLiteral("FRAPROCESSOS"), QStringLiteral("PROCESSOS PSE"), CMBPROCESSOS,
-                         QStringLiteral("CMBPROCESSOS"), LBLPSE, QStringLiteral("LBLPSE"), FRAPESQUISA_RCFI);
+    FRAASSUNTO = nivel("FRAASSUNTO", QStringLiteral("AST-ASSUNTOS DO SISTEMA ARVENTIS"), CMBDOC_AST, "CMBDOC_AST",
+                       LBLAST, "LBLAST", FRAPESQUISA_RCFI);
+    FRATOPICO = nivel("FRATOPICO", QStringLiteral("TOPICOS -TOP"), CMBDOC_TOPICO, "CMBDOC_TOPICO", LBLTOP, "LBLTOP",
+                      FRAPESQUISA_RCFI);
+    FRAPROCEDIMENTO = nivel("FRAPROCEDIMENTO", QStringLiteral("PROCEDIMENTO PRC"), CMBDOC_PROCEDIMENTO,
+                            "CMBDOC_PROCEDIMENTO", LBLTPPAST, "LBLTPPAST", FRAPESQUISA_RCFI);
+    FRAPROCESSOS = nivel("FRAPROCESSOS", QStringLiteral("PROCESSOS PSE"), CMBPROCESSOS, "CMBPROCESSOS", LBLPSE,
+                         "LBLPSE", FRAPESQUISA_RCFI);
     auto *pesquisa = new QVBoxLayout(FRAPESQUISA_RCFI);
     for (QGroupBox *f : {FRAASSUNTO, FRATOPICO, FRAPROCEDIMENTO, FRAPROCESSOS})
         pesquisa->addWidget(f);
@@ -105,31 +104,30 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::T
     TABGERAL->addTab(abaRcfi, QStringLiteral("RCFI"));
 
     // Tab "DIAGNOSTICO": the request.
-    FRASOLICITA = nomeado(new QGroupBox(QStringLiteral("SOLICITAÇÃO")), QStringLiteral("FRASOLICITA"));
-    auto *titulo = new QLabel(QStringLiteral("LIBERAÇÃO DE LOG DO SISTEMA ARVENTIS"), FRASOLICITA);
+    FRASOLICITA = kit::quadro(nullptr, "FRASOLICITA", QStringLiteral("SOLICITAÇÃO"));
+    auto *titulo = kit::legenda(FRASOLICITA, QStringLiteral("LIBERAÇÃO DE LOG DO SISTEMA ARVENTIS"));
     titulo->setFont(negrito);
-    TXTDETALHE_ASSUNTO = nomeado(new QPlainTextEdit(FRASOLICITA), QStringLiteral("TXTDETALHE_ASSUNTO"));
+    TXTDETALHE_ASSUNTO = kit::texto(FRASOLICITA, "TXTDETALHE_ASSUNTO");
     // DETALHE_RCFI is a TEXT column: 65535 bytes hold this many characters of any kind.
     ui::filtros::limitar(TXTDETALHE_ASSUNTO, 65535 / 4);
     TXTDETALHE_ASSUNTO->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto *prioridades = new QGroupBox(QStringLiteral("PRIORIDADE"), FRASOLICITA);
-    OPTPRI_SUPERALTA = nomeado(new QRadioButton(QStringLiteral("SUPER ALTA"), prioridades),
-                               QStringLiteral("OPTPRI_SUPERALTA"));
-    OPTPRI_MEDIA = nomeado(new QRadioButton(QStringLiteral("MEDIA"), prioridades), QStringLiteral("OPTPRI_MEDIA"));
-    OPTPRI_ALTA = nomeado(new QRadioButton(QStringLiteral("ALTA"), prioridades), QStringLiteral("OPTPRI_ALTA"));
-    OPTPRI_BAIXA = nomeado(new QRadioButton(QStringLiteral("BAIXA"), prioridades), QStringLiteral("OPTPRI_BAIXA"));
+    auto *prioridades = kit::quadro(FRASOLICITA, nullptr, QStringLiteral("PRIORIDADE"));
+    OPTPRI_SUPERALTA = kit::opcao(prioridades, "OPTPRI_SUPERALTA", QStringLiteral("SUPER ALTA"));
+    OPTPRI_MEDIA = kit::opcao(prioridades, "OPTPRI_MEDIA", QStringLiteral("MEDIA"));
+    OPTPRI_ALTA = kit::opcao(prioridades, "OPTPRI_ALTA", QStringLiteral("ALTA"));
+    OPTPRI_BAIXA = kit::opcao(prioridades, "OPTPRI_BAIXA", QStringLiteral("BAIXA"));
     OPTPRI_BAIXA->setChecked(true);
     auto *lp = new QVBoxLayout(prioridades);
     for (QRadioButton *o : {OPTPRI_SUPERALTA, OPTPRI_MEDIA, OPTPRI_ALTA, OPTPRI_BAIXA})
         lp->addWidget(o);
-    LBLRCFI = nomeado(new QLabel(QStringLiteral("NOVO"), FRASOLICITA), QStringLiteral("LBLRCFI"));
+    LBLRCFI = kit::legenda(FRASOLICITA, QStringLiteral("NOVO"), "LBLRCFI");
     LBLRCFI->setFont(negrito);
     auto *ls = new QGridLayout(FRASOLICITA);
     ls->addWidget(titulo, 0, 0, 1, 2);
-    ls->addWidget(new QLabel(QStringLiteral("DETALHES DO ASSUNTO 256caracters"), FRASOLICITA), 1, 0);
+    ls->addWidget(kit::legenda(FRASOLICITA, QStringLiteral("DETALHES DO ASSUNTO 256caracters")), 1, 0);
     ls->addWidget(TXTDETALHE_ASSUNTO, 2, 0, 3, 1);
     ls->addWidget(prioridades, 2, 1);
-    ls->addWidget(new QLabel(QStringLiteral("PROTOCOLO"), FRASOLICITA), 3, 1);
+    ls->addWidget(kit::legenda(FRASOLICITA, QStringLiteral("PROTOCOLO")), 3, 1);
     ls->addWidget(LBLRCFI, 4, 1, Qt::AlignTop);
     ls->setColumnStretch(0, 1);
     auto *abaDiag = new QWidget;
@@ -139,7 +137,8 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::T
 
     // Tab "SOLUÇÃO": what happened, and the user's word for it.
     FRASOLUCAO = nomeado(new QWidget, QStringLiteral("FRASOLUCAO"));
-    auto *explicacao = new QLabel(
+    auto *explicacao = kit::legenda(
+        FRASOLUCAO,
         QStringLiteral(
             "O FATO DE VOCE ESTAR NESTA TELA E QUE POR ALGUM MOTIVO DE FALHA  DO SISTEMA ERRO DE EXECUÇÃO DE ALGUM "
             "PROCESSO,OU DO HARDWARE ,COMO RESET DO PC , OU DESLIGAMENTO POR QUEDA DE ENERGIA ,PODE VIR A TER "
@@ -147,26 +146,22 @@ SIS_FRMRCFI_LOG::SIS_FRMRCFI_LOG(const db::Sessao &sessao, QWidget *pai) : ui::T
             "DESACORDO COM O PROCESSO ,PODENDO ACARRETAR ERROS NO SISTEMA E AO SISTEMA DE INFORMAÇOES .PARA QUE ESTE "
             "ERRO NAO INTERFIRA NO BOM ANDAMENTO DO SISTEMA E MUITO IMPORTANTE QUE AS INFORMAÇOES AQUI INFORMADAS "
             "ESTEJAM CORRETAS ."),
-        FRASOLUCAO);
-    explicacao->setWordWrap(true);
-    CHKVER = nomeado(new QCheckBox(QStringLiteral("Declaro ser verdade todas as informaçoes aqui declaradas"),
-                                   FRASOLUCAO),
-                     QStringLiteral("CHKVER"));
+        nullptr, {.quebra = true});
+    CHKVER = kit::marca(FRASOLUCAO, "CHKVER",
+                        QStringLiteral("Declaro ser verdade todas as informaçoes aqui declaradas"));
     auto *l2 = new QVBoxLayout(FRASOLUCAO);
     l2->addWidget(explicacao);
     l2->addWidget(CHKVER);
     l2->addStretch(1);
     TABGERAL->addTab(FRASOLUCAO, QStringLiteral("SOLUÇÃO"));
 
-    BtSair = nomeado(new QPushButton(QStringLiteral("&Sair"), corpo()), QStringLiteral("BtSair"));
-    BTCONFIRMAR = nomeado(new QPushButton(QStringLiteral("Confirmar"), corpo()), QStringLiteral("BTCONFIRMAR"));
-    BtCancelar = nomeado(new QPushButton(QStringLiteral("Cancelar"), corpo()), QStringLiteral("BtCancelar"));
+    BtSair = kit::botao(corpo(), "BtSair", QStringLiteral("&Sair"));
+    BTCONFIRMAR = kit::botao(corpo(), "BTCONFIRMAR", QStringLiteral("Confirmar"));
+    BtCancelar = kit::botao(corpo(), "BtCancelar", QStringLiteral("Cancelar"));
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    for (QPushButton *b : {BTCONFIRMAR, BtCancelar, BtSair}) {
-        b->setAutoDefault(false);
+    for (QPushButton *b : {BTCONFIRMAR, BtCancelar, BtSair})
         botoes->addWidget(b);
-    }
 
     auto *raiz = new QVBoxLayout(corpo());
     raiz->addWidget(FRAOPCAO);

@@ -7,6 +7,7 @@
 #include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/guarda.h"
+#include "core/ui/kit.h"
 #include "core/ui/tela.h"
 #include "session/menus.h"
 
@@ -30,6 +31,8 @@
 
 namespace arv::sessao {
 
+namespace kit = ui::kit;
+
 namespace {
 
 // Error tags of the window's own procedures.
@@ -42,13 +45,6 @@ constexpr int Form_Unload = 48;
 constexpr int ATUALIZAR_TELAABERTA_ = 50;
 
 constexpr int kTwipsPorPixel = 15;
-
-QLabel *rotulo(const QString &nome, QWidget *pai)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(nome);
-    return l;
-}
 
 void mostrarEntrada(QObject *raiz, const QString &nome, bool visivel)
 {
@@ -69,8 +65,7 @@ ABERTURA::ABERTURA(const db::Sessao &sessao, QWidget *pai) : QMainWindow(pai), s
     setObjectName(QStringLiteral("ABERTURA"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    barraBotoes_ = new QToolBar(QStringLiteral("BOTOES"), this);
-    barraBotoes_->setObjectName(QStringLiteral("BARRA_BOTOES"));
+    barraBotoes_ = ui::nomeado(new QToolBar(QStringLiteral("BOTOES"), this), "BARRA_BOTOES");
     barraBotoes_->setMovable(false);
     barraBotoes_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     addToolBar(Qt::TopToolBarArea, barraBotoes_);
@@ -78,7 +73,7 @@ ABERTURA::ABERTURA(const db::Sessao &sessao, QWidget *pai) : QMainWindow(pai), s
     auto *central = new QWidget(this);
     auto *raiz = new QVBoxLayout(central);
 
-    PCTLOGO = rotulo(QStringLiteral("PCTLOGO"), central);
+    PCTLOGO = kit::rotulo(central, "PCTLOGO");
     PCTLOGO->setText(QStringLiteral("ARVENTIS 18\nFINANCEIRO"));
     PCTLOGO->setAlignment(Qt::AlignCenter);
     QFont fonteLogo = PCTLOGO->font();
@@ -91,13 +86,13 @@ ABERTURA::ABERTURA(const db::Sessao &sessao, QWidget *pai) : QMainWindow(pai), s
     auto *painel = new QFrame(central);
     painel->setFrameShape(QFrame::StyledPanel);
     auto *grade = new QGridLayout(painel);
-    PCTFUNCIONARIO = rotulo(QStringLiteral("PCTFUNCIONARIO"), painel);
+    PCTFUNCIONARIO = kit::rotulo(painel, "PCTFUNCIONARIO");
     PCTFUNCIONARIO->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(32, 32));
-    LBLCUS = rotulo(QStringLiteral("LBLCUS"), painel);
-    LBLUSUARIO = rotulo(QStringLiteral("LBLUSUARIO"), painel);
-    LBLCOMPUTADOR = rotulo(QStringLiteral("LBLCOMPUTADOR"), painel);
-    LBLDATA = rotulo(QStringLiteral("LBLDATA"), painel);
-    LBLHORA = rotulo(QStringLiteral("LBLHORA"), painel);
+    LBLCUS = kit::rotulo(painel, "LBLCUS");
+    LBLUSUARIO = kit::rotulo(painel, "LBLUSUARIO");
+    LBLCOMPUTADOR = kit::rotulo(painel, "LBLCOMPUTADOR");
+    LBLDATA = kit::rotulo(painel, "LBLDATA");
+    LBLHORA = kit::rotulo(painel, "LBLHORA");
     QFont negrito = LBLUSUARIO->font();
     negrito.setBold(true);
     for (QLabel *l : {LBLCUS, LBLUSUARIO, LBLDATA, LBLHORA})
@@ -109,9 +104,9 @@ ABERTURA::ABERTURA(const db::Sessao &sessao, QWidget *pai) : QMainWindow(pai), s
     grade->addWidget(LBLUSUARIO, 0, 2);
     grade->addWidget(LBLCOMPUTADOR, 1, 1, 1, 2);
     grade->setColumnStretch(2, 1);
-    grade->addWidget(new QLabel(QStringLiteral("DATA"), painel), 0, 3, Qt::AlignRight);
+    grade->addWidget(kit::legenda(painel, QStringLiteral("DATA")), 0, 3, Qt::AlignRight);
     grade->addWidget(LBLDATA, 0, 4);
-    grade->addWidget(new QLabel(QStringLiteral("HORA"), painel), 1, 3, Qt::AlignRight);
+    grade->addWidget(kit::legenda(painel, QStringLiteral("HORA")), 1, 3, Qt::AlignRight);
     grade->addWidget(LBLHORA, 1, 4);
     raiz->addWidget(painel);
     setCentralWidget(central);

@@ -10,6 +10,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/guarda.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/texto_invalido.h"
@@ -32,6 +33,8 @@
 #include <QVBoxLayout>
 
 namespace arv::sessao {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -60,7 +63,7 @@ ABERTURA_SENHA::ABERTURA_SENHA(QWidget *pai) : ui::Tela(u'F', 474, semSessao(), 
     setWindowTitle(QStringLiteral("ACESSO AO SISTEMA ARVENTIS - FINANCEIRO 18.0"));
     CMBSEL->hide();
 
-    auto *titulo = new QLabel(QStringLiteral("ARVENTIS 18 - FINANCEIRO"), corpo());
+    auto *titulo = kit::legenda(corpo(), QStringLiteral("ARVENTIS 18 - FINANCEIRO"));
     QFont fonte = titulo->font();
     fonte.setPointSize(fonte.pointSize() + 6);
     fonte.setBold(true);
@@ -68,34 +71,20 @@ ABERTURA_SENHA::ABERTURA_SENHA(QWidget *pai) : ui::Tela(u'F', 474, semSessao(), 
     titulo->setAlignment(Qt::AlignCenter);
     titulo->setStyleSheet(QStringLiteral("color: #1f4e79;"));
 
-    LBLSENHA = new QLabel(QStringLiteral("LOGIN USUARIO E  SENHA POR FAVOR ATUALIZE SEU CADASTRO "), corpo());
-    LBLSENHA->setObjectName(QStringLiteral("LBLSENHA"));
-    LBLSENHA->setAlignment(Qt::AlignCenter);
+    LBLSENHA = kit::legenda(corpo(), QStringLiteral("LOGIN USUARIO E  SENHA POR FAVOR ATUALIZE SEU CADASTRO "),
+                            "LBLSENHA", {.alinhamento = Qt::AlignCenter});
 
-    LBLMUSUARIO = new QLabel(QStringLiteral("USUARIO"), corpo());
-    LBLMUSUARIO->setObjectName(QStringLiteral("LBLMUSUARIO"));
+    LBLMUSUARIO = kit::legenda(corpo(), QStringLiteral("USUARIO"), "LBLMUSUARIO");
     LBLMUSUARIO->installEventFilter(this);
-    LBLMSENHA = new QLabel(QStringLiteral("SENHA"), corpo());
-    LBLMSENHA->setObjectName(QStringLiteral("LBLMSENHA"));
+    LBLMSENHA = kit::legenda(corpo(), QStringLiteral("SENHA"), "LBLMSENHA");
 
-    TXTUSUARIO = new QLineEdit(corpo());
-    TXTUSUARIO->setObjectName(QStringLiteral("TXTUSUARIO"));
-    TXTSENHA = new QLineEdit(corpo());
-    TXTSENHA->setObjectName(QStringLiteral("TXTSENHA"));
-    TXTSENHA->setEchoMode(QLineEdit::Password);
     // USUARIO and ACESSO of SISINI_ACESSO.
-    TXTUSUARIO->setMaxLength(30);
-    TXTSENHA->setMaxLength(30);
-    for (QLineEdit *caixa : {TXTUSUARIO, TXTSENHA})
-        caixa->setMinimumWidth(220);
+    TXTUSUARIO = kit::caixa(corpo(), "TXTUSUARIO", {.maximo = 30, .largura = 220});
+    TXTSENHA = kit::caixa(corpo(), "TXTSENHA", {.maximo = 30, .senha = true, .largura = 220});
 
-    BtOK = new QPushButton(QStringLiteral("&OK"), corpo());
-    BtOK->setObjectName(QStringLiteral("BtOK"));
-    BTCANCELAR = new QPushButton(QStringLiteral("&CANCELAR"), corpo());
-    BTCANCELAR->setObjectName(QStringLiteral("BTCANCELAR"));
+    BtOK = kit::botao(corpo(), "BtOK", QStringLiteral("&OK"));
+    BTCANCELAR = kit::botao(corpo(), "BTCANCELAR", QStringLiteral("&CANCELAR"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
-    for (QPushButton *bt : {BtOK, BTCANCELAR})
-        bt->setAutoDefault(false);
 
     auto *form = new QGridLayout;
     form->addWidget(LBLMUSUARIO, 0, 0);

@@ -1,13 +1,15 @@
 #include "session/financeiro_frmformulario.h"
 
 #include "core/db/log_acesso.h"
+#include "core/ui/kit.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/settlement/abertura_baixa.h"
+#include "fiscal/screens/document_search/fiscal_frmdetalhe_docfiscal.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
-#include "purchasing/compra_frmsolicitacompra.h"
-#include "purchasing/fatlog_frmsttl.h"
+#include "purchasing/purchase_requests/compra_frmsolicitacompra.h"
+#include "purchasing/transport_tasks/fatlog_frmsttl.h"
 #include "session/sis_frmatualiza_senha.h"
 
 #include <QComboBox>
@@ -19,6 +21,8 @@
 #include <QToolButton>
 
 namespace arv::sessao {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -87,6 +91,11 @@ void abrirOcc(const db::Sessao &sessao, const QString &, const QString &, QWidge
 {
     compras::abrirFinanceiroFrmOrdemDeCompraOcc(sessao, pai);
 }
+// The fiscal-document search; it opens the detail screen of the document found.
+void abrirDocumentoFiscal(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+{
+    fiscal::abrirFiscalFrmDetalheDocfiscal(sessao, pai);
+}
 
 // The receivable and payable control, as the main menu's "RECEITA" and "DESPESA" open it.
 void abrirControle(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai)
@@ -127,7 +136,7 @@ const BotaoPainel BOTOES[] = {
     {u"BTDETALHAR_FATURA", u"Detalhar Fatura", 1, 3, 15, u"DETALHAR FATURA", nullptr,
      QStyle::SP_FileDialogContentsView, E::AbreTela, abrirDetalhe},
     {u"BTNOTAFISCAL", u"&Detalhe Documento Fiscal", 1, 4, 7, u"", nullptr, QStyle::SP_FileDialogInfoView,
-     E::AbreTela, nullptr},
+     E::AbreTela, abrirDocumentoFiscal},
     {u"BTCTRLE_DESPESA", u"Ctrle Despesa", 2, 0, 19, u"CTRLE DESPESA", nullptr, QStyle::SP_ArrowUp, E::AbreTela,
      abrirControle},
     {u"BTBAIXAR_DUPLICATA", u"Baixar Duplicata", 2, 1, 10, u"BAIXAR DUPLICATA", nullptr,
@@ -158,7 +167,7 @@ void montarFigura(QToolButton *bt, const QString &legenda, const QIcon &icone)
     bt->setIconSize(QSize(1, 1));
     bt->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bt->setFixedSize(120, 81); // 1455 x 1215 twips, a little wider for the captions
-    auto *figura = new QLabel(bt);
+    auto *figura = kit::legenda(bt, QString());
     figura->setPixmap(icone.pixmap(32, 32));
     figura->setAlignment(Qt::AlignCenter);
     // The shortcut letter underlined, as the button's own caption would show it.
@@ -168,7 +177,7 @@ void montarFigura(QToolButton *bt, const QString &legenda, const QIcon &icone)
         rotulo = legenda.left(atalho).toHtmlEscaped() + QStringLiteral("<u>")
             + QString(legenda.at(atalho + 1)).toHtmlEscaped() + QStringLiteral("</u>")
             + legenda.mid(atalho + 2).toHtmlEscaped();
-    auto *texto = new QLabel(rotulo, bt);
+    auto *texto = kit::legenda(bt, rotulo);
     texto->setTextFormat(Qt::RichText);
     texto->setWordWrap(true);
     texto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -193,9 +202,8 @@ FINANCEIRO_FRMFORMULARIO::FINANCEIRO_FRMFORMULARIO(const db::Sessao &sessao, con
     auto *grade = new QGridLayout(corpo());
     grade->setSpacing(8);
     for (const BotaoPainel &b : BOTOES) {
-        auto *bt = new QToolButton(this);
         const QString nome = QString::fromUtf16(b.nome);
-        bt->setObjectName(nome);
+        auto *bt = ui::nomeado(new QToolButton(this), nome);
         montarFigura(bt, QString::fromUtf16(b.legenda), style()->standardIcon(b.figura));
         if (b.dica)
             bt->setToolTip(QString::fromUtf16(b.dica));

@@ -4,6 +4,7 @@
 #include "core/db/relogio.h"
 #include "core/db/versao.h"
 #include "core/text/datas.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "session/info_dados.h"
 
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 
 namespace arv::sessao {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -52,26 +55,13 @@ QString duracao(qint64 ms)
         .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
+// The information may be selected and copied.
+constexpr ui::kit::Rotulo kCopiavel{.selecionavel = true};
+
 QString notaDeCompilacao()
 {
     const QDate data = QDate::fromString(QString::fromLatin1(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
     return QStringLiteral("ARVENTIS18 - FINANCEIRO - COMPILADO EM ") + texto::FORMATAR_DATA(data);
-}
-
-QLabel *rotulo(const QString &nome, QWidget *pai)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QPushButton *botaoSimples(const QString &nome, const QString &legenda, QWidget *pai)
-{
-    auto *b = new QPushButton(legenda, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -79,22 +69,25 @@ QPushButton *botaoSimples(const QString &nome, const QString &legenda, QWidget *
 FINANCEIRO_FRMINFO::FINANCEIRO_FRMINFO(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 574, sessao, pai, ui::FormaEtiqueta::Compacta),
       TABINFO(new QTabWidget(this)),
-      LBLMAJOR(rotulo(QStringLiteral("LBLMAJOR"), this)),
-      LBLMINOR(rotulo(QStringLiteral("LBLMINOR"), this)),
-      LBLREVISION(rotulo(QStringLiteral("LBLREVISION"), this)),
-      LBLINFOSISTEMA(rotulo(QStringLiteral("LBLINFOSISTEMA"), this)),
-      LBLUTC(rotulo(QStringLiteral("LBLUTC"), this)),
-      LBLTIPO(rotulo(QStringLiteral("LBLTIPO"), this)),
-      LBLVERSAOSIS(rotulo(QStringLiteral("LBLVERSAOSIS"), this)),
-      LBLDATAHORA_ATUALIZAÇÃO_SISTEMA(rotulo(QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA"), this)),
-      LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC(rotulo(QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC"), this)),
-      LBLCOMPUTADOR(rotulo(QStringLiteral("LBLCOMPUTADOR"), this)),
-      LBLPcTime(rotulo(QStringLiteral("LBLPcTime"), this)),
-      LBLSysTime(rotulo(QStringLiteral("LBLSysTime"), this)),
-      LBLLoadTime(rotulo(QStringLiteral("LBLLoadTime"), this)),
-      Command1(botaoSimples(QStringLiteral("Command1"), QStringLiteral("CONSULTAR OCC"), this)),
-      Command2(botaoSimples(QStringLiteral("Command2"), QStringLiteral("CONSULTAR OCF"), this)),
-      BTOK(botaoSimples(QStringLiteral("BTOK"), QStringLiteral("OK"), this))
+      LBLMAJOR(kit::rotulo(this, "LBLMAJOR", kCopiavel)),
+      LBLMINOR(kit::rotulo(this, "LBLMINOR", kCopiavel)),
+      LBLREVISION(kit::rotulo(this, "LBLREVISION", kCopiavel)),
+      LBLINFOSISTEMA(kit::rotulo(this, "LBLINFOSISTEMA", kCopiavel)),
+      LBLUTC(kit::rotulo(this, "LBLUTC", kCopiavel)),
+      LBLTIPO(kit::rotulo(this, "LBLTIPO", kCopiavel)),
+      LBLVERSAOSIS(kit::rotulo(this, "LBLVERSAOSIS", kCopiavel)),
+      // Names with accents: the kit names in Latin-1 only.
+      LBLDATAHORA_ATUALIZAÇÃO_SISTEMA(ui::nomeado(kit::legenda(this, QString(), nullptr, kCopiavel),
+                                                  QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA"))),
+      LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC(ui::nomeado(kit::legenda(this, QString(), nullptr, kCopiavel),
+                                                     QStringLiteral("LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC"))),
+      LBLCOMPUTADOR(kit::rotulo(this, "LBLCOMPUTADOR", kCopiavel)),
+      LBLPcTime(kit::rotulo(this, "LBLPcTime", kCopiavel)),
+      LBLSysTime(kit::rotulo(this, "LBLSysTime", kCopiavel)),
+      LBLLoadTime(kit::rotulo(this, "LBLLoadTime", kCopiavel)),
+      Command1(kit::botao(this, "Command1", QStringLiteral("CONSULTAR OCC"))),
+      Command2(kit::botao(this, "Command2", QStringLiteral("CONSULTAR OCF"))),
+      BTOK(kit::botao(this, "BTOK", QStringLiteral("OK")))
 {
     setWindowTitle(QStringLiteral("INFORMAÇOES DO SISTEMA ARVENTIS"));
     resize(640, 420);
@@ -131,28 +124,28 @@ QWidget *FINANCEIRO_FRMINFO::montarAbaSistema()
     auto *g = new QGridLayout(aba);
     auto *versao = new QHBoxLayout;
     versao->addWidget(LBLMAJOR);
-    versao->addWidget(new QLabel(QStringLiteral("."), aba));
+    versao->addWidget(kit::legenda(aba, QStringLiteral(".")));
     versao->addWidget(LBLMINOR);
-    versao->addWidget(new QLabel(QStringLiteral("."), aba));
+    versao->addWidget(kit::legenda(aba, QStringLiteral(".")));
     versao->addWidget(LBLREVISION);
     versao->addStretch(1);
     QFont destaque = LBLMAJOR->font();
     destaque.setBold(true);
     for (QLabel *l : {LBLMAJOR, LBLMINOR, LBLREVISION})
         l->setFont(destaque);
-    g->addWidget(new QLabel(QStringLiteral("Versão do Sistema "), aba), 0, 0);
+    g->addWidget(kit::legenda(aba, QStringLiteral("Versão do Sistema ")), 0, 0);
     g->addLayout(versao, 0, 1);
     LBLINFOSISTEMA->setWordWrap(true);
     g->addWidget(LBLINFOSISTEMA, 1, 0, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("UTC"), aba), 2, 0);
+    g->addWidget(kit::legenda(aba, QStringLiteral("UTC")), 2, 0);
     g->addWidget(LBLUTC, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("ACESSO"), aba), 3, 0);
+    g->addWidget(kit::legenda(aba, QStringLiteral("ACESSO")), 3, 0);
     g->addWidget(LBLTIPO, 3, 1);
-    g->addWidget(new QLabel(QStringLiteral("Relatorios "), aba), 4, 0);
-    g->addWidget(new QLabel(QStringLiteral("30"), aba), 4, 1);
-    g->addWidget(new QLabel(QStringLiteral("  Banco Dados -MYSQL"), aba), 5, 0);
-    g->addWidget(new QLabel(QStringLiteral("5.5-025"), aba), 5, 1);
-    g->addWidget(new QLabel(QStringLiteral("ATUALIZAÇÃO DO SISTEMA"), aba), 6, 0, 1, 2);
+    g->addWidget(kit::legenda(aba, QStringLiteral("Relatorios ")), 4, 0);
+    g->addWidget(kit::legenda(aba, QStringLiteral("30")), 4, 1);
+    g->addWidget(kit::legenda(aba, QStringLiteral("  Banco Dados -MYSQL")), 5, 0);
+    g->addWidget(kit::legenda(aba, QStringLiteral("5.5-025")), 5, 1);
+    g->addWidget(kit::legenda(aba, QStringLiteral("ATUALIZAÇÃO DO SISTEMA")), 6, 0, 1, 2);
     g->setColumnStretch(1, 1);
     g->setRowStretch(7, 1);
     return aba;
@@ -169,20 +162,20 @@ QWidget *FINANCEIRO_FRMINFO::montarAbaSisOperacional()
 QWidget *FINANCEIRO_FRMINFO::montarAbaAtualizacao()
 {
     auto *aba = new QWidget(this);
-    auto *quadro = new QGroupBox(QStringLiteral("Atualização do Sistema"), aba);
+    auto *quadro = kit::quadro(aba, nullptr, QStringLiteral("Atualização do Sistema"));
     auto *g = new QGridLayout(quadro);
-    g->addWidget(new QLabel(QStringLiteral("SISTEMA"), quadro), 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("COMPUTADOR"), quadro), 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-RELATORIOS"), quadro), 1, 0);
-    g->addWidget(new QLabel(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-BANCO DE DADOS"), quadro), 2, 0);
-    g->addWidget(new QLabel(QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-SISTEMA"), quadro), 3, 0);
+    g->addWidget(kit::legenda(quadro, QStringLiteral("SISTEMA")), 0, 1);
+    g->addWidget(kit::legenda(quadro, QStringLiteral("COMPUTADOR")), 0, 2);
+    g->addWidget(kit::legenda(quadro, QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-RELATORIOS")), 1, 0);
+    g->addWidget(kit::legenda(quadro, QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-BANCO DE DADOS")), 2, 0);
+    g->addWidget(kit::legenda(quadro, QStringLiteral("DATA E HORA DA ATUALIZAÇÃO-SISTEMA")), 3, 0);
     g->addWidget(LBLDATAHORA_ATUALIZAÇÃO_SISTEMA, 3, 1);
     g->addWidget(LBLDATAHORA_ATUALIZAÇÃO_SISTEMA_PC, 3, 2);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(2, 1);
     auto *v = new QVBoxLayout(aba);
     v->addWidget(quadro);
-    v->addWidget(new QLabel(QStringLiteral("Para Mais Informaçoes - Consulte o Painel de AJUDA "), aba));
+    v->addWidget(kit::legenda(aba, QStringLiteral("Para Mais Informaçoes - Consulte o Painel de AJUDA ")));
     v->addStretch(1);
     return aba;
 }

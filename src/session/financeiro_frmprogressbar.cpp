@@ -1,5 +1,7 @@
 #include "session/financeiro_frmprogressbar.h"
 
+#include "core/ui/kit.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -7,17 +9,17 @@
 
 namespace arv::sessao {
 
+namespace kit = ui::kit;
+
 FINANCEIRO_FRMPROGRESSBAR::FINANCEIRO_FRMPROGRESSBAR(QWidget *pai)
     : QDialog(pai),
       ProgressBar1(new QProgressBar(this)),
-      LBLMSGAJUDA(new QLabel(QStringLiteral("POR FAVOR AGUARDE O TERMINO DO PROCESSO"), this)),
-      LBLMSG(new QLabel(this)),
+      LBLMSGAJUDA(kit::legenda(this, QStringLiteral("POR FAVOR AGUARDE O TERMINO DO PROCESSO"), "LBLMSGAJUDA")),
+      LBLMSG(kit::rotulo(this, "LBLMSG")),
       Timer1(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("BARRA DE TAREFA"));
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    LBLMSGAJUDA->setObjectName(QStringLiteral("LBLMSGAJUDA"));
-    LBLMSG->setObjectName(QStringLiteral("LBLMSG"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     auto *v = new QVBoxLayout(this);

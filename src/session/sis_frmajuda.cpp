@@ -21,9 +21,12 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 namespace arv::sessao {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -71,56 +74,57 @@ QString linhaDaArea(const QString &titulo)
 
 using ui::nomeado;
 
-QToolButton *botaoFigura(const QString &nome, const QString &legenda, QStyle::StandardPixmap figura, QWidget *pai)
-{
-    auto *bt = nomeado(new QToolButton(pai), nome);
-    bt->setText(legenda);
-    bt->setIcon(pai->style()->standardIcon(figura));
-    bt->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    bt->setMinimumSize(66, 66); // 1000 x 1000 twips; wider where the caption needs it
-    bt->setAutoRaise(false);
-    return bt;
-}
-
 } // namespace
 
 SIS_FRMAJUDA::SIS_FRMAJUDA(const db::Sessao &sessao, const QString &tituloOrigem, QWidget *pai)
     : ui::Tela(u'S', 12, sessao, pai),
-      BTMANUALOPERACAO(botaoFigura(QStringLiteral("BTMANUALOPERACAO"), QStringLiteral("Manual Operaçâo"),
-                                   QStyle::SP_FileDialogContentsView, this)),
-      BTMANUALCONSULTARAPIDA(botaoFigura(QStringLiteral("BTMANUALCONSULTARAPIDA"), QStringLiteral("Consulta Rapida"),
-                                         QStyle::SP_FileDialogDetailedView, this)),
-      BTSUPORTETECNICO(botaoFigura(QStringLiteral("BTSUPORTETECNICO"), QStringLiteral("Suporte Técnico"),
-                                   QStyle::SP_MessageBoxQuestion, this)),
-      BTDSIC(botaoFigura(QStringLiteral("BTDSIC"), QStringLiteral("DSIC"), QStyle::SP_MessageBoxCritical, this)),
-      BTCANCELAR(botaoFigura(QStringLiteral("BTCANCELAR"), QStringLiteral("CANCELAR"), QStyle::SP_DialogCancelButton,
-                             this)),
-      BTSUGESTAO(botaoFigura(QStringLiteral("BTSUGESTAO"), QStringLiteral("E  agora o que faço"),
-                             QStyle::SP_MessageBoxInformation, this)),
-      BTOQISTO(botaoFigura(QStringLiteral("BTOQISTO"), QStringLiteral("O QUE E ISTO?"), QStyle::SP_TitleBarContextHelpButton,
-                           this)),
-      BTFALECONOSCO(botaoFigura(QStringLiteral("BTFALECONOSCO"), QStringLiteral("Fale Conosco"),
-                                QStyle::SP_DialogHelpButton, this)),
-      BTSAIR(botaoFigura(QStringLiteral("BTSAIR"), QStringLiteral("SAIR"), QStyle::SP_DialogCloseButton, this)),
-      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE"), this), QStringLiteral("FRAOPCAO"))),
-      LBLAJUDA(nomeado(new QLabel(this), QStringLiteral("LBLAJUDA"))),
+      BTMANUALOPERACAO(nomeado(new QToolButton(this), "BTMANUALOPERACAO")),
+      BTMANUALCONSULTARAPIDA(nomeado(new QToolButton(this), "BTMANUALCONSULTARAPIDA")),
+      BTSUPORTETECNICO(nomeado(new QToolButton(this), "BTSUPORTETECNICO")),
+      BTDSIC(nomeado(new QToolButton(this), "BTDSIC")),
+      BTCANCELAR(nomeado(new QToolButton(this), "BTCANCELAR")),
+      BTSUGESTAO(nomeado(new QToolButton(this), "BTSUGESTAO")),
+      BTOQISTO(nomeado(new QToolButton(this), "BTOQISTO")),
+      BTFALECONOSCO(nomeado(new QToolButton(this), "BTFALECONOSCO")),
+      BTSAIR(nomeado(new QToolButton(this), "BTSAIR")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), QStringLiteral("TABGERAL"))),
-      FRASTATUS(nomeado(new QGroupBox(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), this), QStringLiteral("FRASTATUS"))),
-      CMBTIPODESPS(nomeado(new QComboBox(this), QStringLiteral("CMBTIPODESPS"))),
-      TXTNUMERO(nomeado(new QLineEdit(this), QStringLiteral("TXTNUMERO"))),
-      CMBSTATUS(nomeado(new QComboBox(this), QStringLiteral("CMBSTATUS"))),
-      FRASPS(nomeado(new QGroupBox(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), this), QStringLiteral("FRASPS"))),
-      LBLSPS(nomeado(new QLabel(this), QStringLiteral("LBLSPS"))),
-      LBLSTATUS(nomeado(new QLabel(this), QStringLiteral("LBLSTATUS"))),
-      LBLDETALHE(nomeado(new QLabel(this), QStringLiteral("LBLDETALHE"))),
-      LBLOUTPSE(nomeado(new QLabel(this), QStringLiteral("LBLOUTPSE"))),
-      LBLPROCESSOPSE(nomeado(new QLabel(this), QStringLiteral("LBLPROCESSOPSE"))),
-      FRAMOSTRAR(nomeado(new QGroupBox(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), this),
-                         QStringLiteral("FRAMOSTRAR"))),
-      FRADADOS(nomeado(new QGroupBox(this), QStringLiteral("FRADADOS"))),
+      FRASTATUS(kit::quadro(this, "FRASTATUS", QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"))),
+      CMBTIPODESPS(kit::lista(this, "CMBTIPODESPS")),
+      TXTNUMERO(kit::caixa(this, "TXTNUMERO")),
+      CMBSTATUS(kit::lista(this, "CMBSTATUS")),
+      FRASPS(kit::quadro(this, "FRASPS", QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"))),
+      LBLSPS(kit::rotulo(this, "LBLSPS")),
+      LBLSTATUS(kit::rotulo(this, "LBLSTATUS")),
+      LBLDETALHE(kit::rotulo(this, "LBLDETALHE")),
+      LBLOUTPSE(kit::rotulo(this, "LBLOUTPSE")),
+      LBLPROCESSOPSE(kit::rotulo(this, "LBLPROCESSOPSE")),
+      FRAMOSTRAR(kit::quadro(this, "FRAMOSTRAR", QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"))),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
       tituloOrigem_(tituloOrigem)
 {
     setWindowTitle(QStringLiteral("AJUDA SISTEMA ARVENTIS 18.0"));
+    // The row of pictured buttons: each caption under its picture, at least 1000 x 1000
+    // twips, wider where the caption needs it.
+    const std::tuple<QToolButton *, QString, QStyle::StandardPixmap> figuras[] = {
+        {BTMANUALOPERACAO, QStringLiteral("Manual Operaçâo"), QStyle::SP_FileDialogContentsView},
+        {BTMANUALCONSULTARAPIDA, QStringLiteral("Consulta Rapida"), QStyle::SP_FileDialogDetailedView},
+        {BTSUPORTETECNICO, QStringLiteral("Suporte Técnico"), QStyle::SP_MessageBoxQuestion},
+        {BTDSIC, QStringLiteral("DSIC"), QStyle::SP_MessageBoxCritical},
+        {BTCANCELAR, QStringLiteral("CANCELAR"), QStyle::SP_DialogCancelButton},
+        {BTSUGESTAO, QStringLiteral("E  agora o que faço"), QStyle::SP_MessageBoxInformation},
+        {BTOQISTO, QStringLiteral("O QUE E ISTO?"), QStyle::SP_TitleBarContextHelpButton},
+        {BTFALECONOSCO, QStringLiteral("Fale Conosco"), QStyle::SP_DialogHelpButton},
+        {BTSAIR, QStringLiteral("SAIR"), QStyle::SP_DialogCloseButton},
+    };
+    for (const auto &[bt, legenda, figura] : figuras) {
+        bt->setText(legenda);
+        bt->setIcon(style()->standardIcon(figura));
+        bt->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        bt->setMinimumSize(66, 66);
+        bt->setAutoRaise(false);
+    }
     move(0, 0);
     resize(800, 600);
 
@@ -174,9 +178,9 @@ QWidget *SIS_FRMAJUDA::montarPaginaStatus()
 {
     auto *pagina = new QWidget(this);
     auto *escolha = new QGridLayout(FRASTATUS);
-    escolha->addWidget(new QLabel(QStringLiteral("TIPO DE STATUS"), FRASTATUS), 0, 0);
+    escolha->addWidget(kit::legenda(FRASTATUS, QStringLiteral("TIPO DE STATUS")), 0, 0);
     escolha->addWidget(CMBTIPODESPS, 0, 1);
-    escolha->addWidget(new QLabel(QStringLiteral("STATUS-SPS"), FRASTATUS), 0, 2);
+    escolha->addWidget(kit::legenda(FRASTATUS, QStringLiteral("STATUS-SPS")), 0, 2);
     TXTNUMERO->setMaximumWidth(80);
     escolha->addWidget(TXTNUMERO, 0, 3);
     escolha->addWidget(CMBSTATUS, 1, 1, 1, 3);
@@ -197,7 +201,7 @@ QWidget *SIS_FRMAJUDA::montarPaginaStatus()
     resultado->addWidget(LBLSPS, 0, 0);
     resultado->addWidget(LBLSTATUS, 0, 1, 1, 3);
     resultado->addWidget(LBLDETALHE, 1, 0, 1, 4);
-    resultado->addWidget(new QLabel(QStringLiteral("OUT PSE->"), FRASPS), 2, 0);
+    resultado->addWidget(kit::legenda(FRASPS, QStringLiteral("OUT PSE->")), 2, 0);
     resultado->addWidget(LBLOUTPSE, 2, 1);
     resultado->addWidget(LBLPROCESSOPSE, 2, 2, 1, 2);
     resultado->setColumnStretch(3, 1);
@@ -216,15 +220,16 @@ QWidget *SIS_FRMAJUDA::montarPaginaStatus()
     for (const auto &[area, codigos] : faixas) {
         const int linha = i % 7;
         const int coluna = (i / 7) * 2;
-        auto *lblArea = nomeado(new QLabel(QString::fromUtf16(area), FRAMOSTRAR), QStringLiteral("LBL_%1").arg(2 * i));
-        auto *lblFaixa =
-            nomeado(new QLabel(QString::fromUtf16(codigos), FRAMOSTRAR), QStringLiteral("LBL_%1").arg(2 * i + 1));
+        auto *lblArea = kit::legenda(FRAMOSTRAR, QString::fromUtf16(area));
+        auto *lblFaixa = kit::legenda(FRAMOSTRAR, QString::fromUtf16(codigos));
+        lblArea->setObjectName(QStringLiteral("LBL_%1").arg(2 * i));
+        lblFaixa->setObjectName(QStringLiteral("LBL_%1").arg(2 * i + 1));
         tabela->addWidget(lblArea, linha, coluna);
         tabela->addWidget(lblFaixa, linha, coluna + 1);
         ++i;
     }
-    tabela->addWidget(new QLabel(QStringLiteral("899-PROCESSO ESTORNADO"), FRAMOSTRAR), 7, 0, 1, 2);
-    tabela->addWidget(new QLabel(QStringLiteral("999-PROCESSO ENCERRADO"), FRAMOSTRAR), 7, 2, 1, 2);
+    tabela->addWidget(kit::legenda(FRAMOSTRAR, QStringLiteral("899-PROCESSO ESTORNADO")), 7, 0, 1, 2);
+    tabela->addWidget(kit::legenda(FRAMOSTRAR, QStringLiteral("999-PROCESSO ENCERRADO")), 7, 2, 1, 2);
 
     auto *layout = new QVBoxLayout(pagina);
     layout->addWidget(FRASTATUS);
@@ -238,7 +243,7 @@ QWidget *SIS_FRMAJUDA::montarPaginaInformacao()
 {
     auto *pagina = new QWidget(this);
     auto *dados = new QVBoxLayout(FRADADOS);
-    auto *titulo = new QLabel(QStringLiteral("AJUDA SISTEMA-ARVENTIS"), FRADADOS);
+    auto *titulo = kit::legenda(FRADADOS, QStringLiteral("AJUDA SISTEMA-ARVENTIS"));
     QFont f = titulo->font();
     f.setBold(true);
     titulo->setFont(f);
@@ -251,7 +256,7 @@ QWidget *SIS_FRMAJUDA::montarPaginaInformacao()
           u"5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
           u"6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
           u"PROCESSO"}) {
-        auto *l = new QLabel(QString::fromUtf16(linha), FRADADOS);
+        auto *l = kit::legenda(FRADADOS, QString::fromUtf16(linha));
         l->setWordWrap(true);
         dados->addWidget(l);
     }

@@ -8,6 +8,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/guarda.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/texto_invalido.h"
@@ -25,6 +26,8 @@
 #include <QVBoxLayout>
 
 namespace arv::sessao {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -64,29 +67,12 @@ protected:
     }
 };
 
-QLineEdit *caixa(const QString &nome, bool oculta, QWidget *pai)
+// The long texts wrap.
+constexpr ui::kit::Rotulo kQuebra{.quebra = true};
+
+void semPonto(QLineEdit *c)
 {
-    auto *c = new QLineEdit(pai);
-    c->setObjectName(nome);
-    if (oculta)
-        c->setEchoMode(QLineEdit::Password);
     c->installEventFilter(new SemPonto(c));
-    return c;
-}
-
-QPushButton *botaoDe(const QString &nome, const QString &legenda, QWidget *pai)
-{
-    auto *b = new QPushButton(legenda, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *texto(const QString &t, QWidget *pai)
-{
-    auto *l = new QLabel(t, pai);
-    l->setWordWrap(true);
-    return l;
 }
 
 } // namespace
@@ -99,44 +85,44 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA(const db::Sessao &sessao, const QSt
     LBLOUTROFORM = contexto;
     CMBSEL->hide();
 
-    FRAOPCAO = new QGroupBox(QStringLiteral("SELECIONE"), corpo());
-    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    LBLFORMULARIO = new QLabel(FRAOPCAO);
-    LBLFORMULARIO->setObjectName(QStringLiteral("LBLFORMULARIO"));
+    FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"));
+    LBLFORMULARIO = kit::rotulo(FRAOPCAO, "LBLFORMULARIO");
     QFont negrito = LBLFORMULARIO->font();
     negrito.setBold(true);
     LBLFORMULARIO->setFont(negrito);
-    LBLAJUDA = texto(QString(), FRAOPCAO);
-    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
-    BtSair = botaoDe(QStringLiteral("BtSair"), QStringLiteral("&Sair"), FRAOPCAO);
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", kQuebra);
+    BtSair = kit::botao(FRAOPCAO, "BtSair", QStringLiteral("&Sair"));
     auto *opcao = new QHBoxLayout(FRAOPCAO);
     opcao->addWidget(LBLFORMULARIO);
     opcao->addWidget(LBLAJUDA, 1);
     opcao->addWidget(BtSair);
 
-    FRASENHATUAL = new QGroupBox(corpo());
-    FRASENHATUAL->setObjectName(QStringLiteral("FRASENHATUAL"));
-    auto *cabecalho = new QLabel(QStringLiteral("SEGURANÇA DO SISTEMA ARVENTIS"), FRASENHATUAL);
+    FRASENHATUAL = kit::quadro(corpo(), "FRASENHATUAL");
+    auto *cabecalho = kit::legenda(FRASENHATUAL, QStringLiteral("SEGURANÇA DO SISTEMA ARVENTIS"));
     cabecalho->setFont(negrito);
-    TXTUSUARIO = caixa(QStringLiteral("TXTUSUARIO"), false, FRASENHATUAL);
-    TXTSENHA = caixa(QStringLiteral("TXTSENHA"), true, FRASENHATUAL);
+    TXTUSUARIO = kit::caixa(FRASENHATUAL, "TXTUSUARIO");
+    semPonto(TXTUSUARIO);
+    TXTSENHA = kit::caixa(FRASENHATUAL, "TXTSENHA", {.senha = true});
+    semPonto(TXTSENHA);
     TXTUSUARIO->setMaxLength(30); // SISINI_ACESSO.USUARIO
     TXTSENHA->setMaxLength(30);   // SISINI_ACESSO.ACESSO
-    BtOK = botaoDe(QStringLiteral("BtOK"), QStringLiteral("&OK"), FRASENHATUAL);
-    BTCANCEL = botaoDe(QStringLiteral("BTCANCEL"), QStringLiteral("&CANCELAR"), FRASENHATUAL);
+    BtOK = kit::botao(FRASENHATUAL, "BtOK", QStringLiteral("&OK"));
+    BTCANCEL = kit::botao(FRASENHATUAL, "BTCANCEL", QStringLiteral("&CANCELAR"));
     BTCANCEL->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     auto *atual = new QGridLayout(FRASENHATUAL);
     atual->addWidget(cabecalho, 0, 0, 1, 3);
-    atual->addWidget(
-        texto(QStringLiteral("POR QUESTOES DE SEGURANÇA O ARVENTIS SOLICITA A ALTERAÇÃO DE SENHA DENTRO DE UM "
-                             "DETERMINADO PERIODO DE USO,PORTANTO INFORME A NOVA SENHA ,SE NÃO DESEJAR EFETUAR ESTE "
-                             "PROCESSO AGORA AO SAIR DESTA TELA VOCE PODE TER SEU ACESSO BLOQUEADO PELO SISTEMA"),
-              FRASENHATUAL),
-        1, 0, 1, 3);
-    atual->addWidget(texto(QStringLiteral("INFORME A SUA SENHA ATUAL"), FRASENHATUAL), 2, 0, 1, 3);
-    atual->addWidget(new QLabel(QStringLiteral("USUARIO"), FRASENHATUAL), 3, 0);
+    auto *aviso = kit::legenda(
+        FRASENHATUAL,
+        QStringLiteral("POR QUESTOES DE SEGURANÇA O ARVENTIS SOLICITA A ALTERAÇÃO DE SENHA DENTRO DE UM "
+                       "DETERMINADO PERIODO DE USO,PORTANTO INFORME A NOVA SENHA ,SE NÃO DESEJAR EFETUAR ESTE "
+                       "PROCESSO AGORA AO SAIR DESTA TELA VOCE PODE TER SEU ACESSO BLOQUEADO PELO SISTEMA"),
+        nullptr, kQuebra);
+    atual->addWidget(aviso, 1, 0, 1, 3);
+    auto *informe = kit::legenda(FRASENHATUAL, QStringLiteral("INFORME A SUA SENHA ATUAL"), nullptr, kQuebra);
+    atual->addWidget(informe, 2, 0, 1, 3);
+    atual->addWidget(kit::legenda(FRASENHATUAL, QStringLiteral("USUARIO")), 3, 0);
     atual->addWidget(TXTUSUARIO, 3, 1);
-    atual->addWidget(new QLabel(QStringLiteral("SENHA"), FRASENHATUAL), 4, 0);
+    atual->addWidget(kit::legenda(FRASENHATUAL, QStringLiteral("SENHA")), 4, 0);
     atual->addWidget(TXTSENHA, 4, 1);
     auto *botoesAtual = new QHBoxLayout;
     botoesAtual->addStretch(1);
@@ -145,30 +131,32 @@ SIS_FRMATUALIZA_SENHA::SIS_FRMATUALIZA_SENHA(const db::Sessao &sessao, const QSt
     atual->addLayout(botoesAtual, 5, 0, 1, 3);
     atual->setColumnStretch(2, 1);
 
-    FRASENHA = new QGroupBox(QStringLiteral("CADASTRO DE SENHA:"), corpo());
-    FRASENHA->setObjectName(QStringLiteral("FRASENHA"));
-    TXTUSUARIO_NOVO = caixa(QStringLiteral("TXTUSUARIO_NOVO"), false, FRASENHA);
+    FRASENHA = kit::quadro(corpo(), "FRASENHA", QStringLiteral("CADASTRO DE SENHA:"));
+    TXTUSUARIO_NOVO = kit::caixa(FRASENHA, "TXTUSUARIO_NOVO");
+    semPonto(TXTUSUARIO_NOVO);
     TXTUSUARIO_NOVO->setMaxLength(20);
-    TXTSENHA_NOVA = caixa(QStringLiteral("TXTSENHA_NOVA"), true, FRASENHA);
-    TXTCONFIRMA = caixa(QStringLiteral("TXTCONFIRMA"), true, FRASENHA);
+    TXTSENHA_NOVA = kit::caixa(FRASENHA, "TXTSENHA_NOVA", {.senha = true});
+    semPonto(TXTSENHA_NOVA);
+    TXTCONFIRMA = kit::caixa(FRASENHA, "TXTCONFIRMA", {.senha = true});
+    semPonto(TXTCONFIRMA);
     // No cap on the password boxes: a password cut short here would be stored
     // shorter than typed, and the login, which cuts nothing, would never match it.
-    LBLNOME_USUARIO = new QLabel(FRASENHA);
-    LBLNOME_USUARIO->setObjectName(QStringLiteral("LBLNOME_USUARIO"));
+    LBLNOME_USUARIO = kit::rotulo(FRASENHA, "LBLNOME_USUARIO");
     LBLNOME_USUARIO->setFont(negrito);
-    BTATUALIZAR = botaoDe(QStringLiteral("BTATUALIZAR"), QStringLiteral("&ATUALIZAR"), FRASENHA);
-    BTCANCELAR = botaoDe(QStringLiteral("BTCANCELAR"), QStringLiteral("&CANCELAR"), FRASENHA);
+    BTATUALIZAR = kit::botao(FRASENHA, "BTATUALIZAR", QStringLiteral("&ATUALIZAR"));
+    BTCANCELAR = kit::botao(FRASENHA, "BTCANCELAR", QStringLiteral("&CANCELAR"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
     auto *nova = new QGridLayout(FRASENHA);
-    nova->addWidget(new QLabel(QStringLiteral("NOME DO USUARIO"), FRASENHA), 0, 0);
+    const QString limites = QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES");
+    nova->addWidget(kit::legenda(FRASENHA, QStringLiteral("NOME DO USUARIO")), 0, 0);
     nova->addWidget(LBLNOME_USUARIO, 0, 1, 1, 2);
-    nova->addWidget(new QLabel(QStringLiteral("USUARIO"), FRASENHA), 1, 0);
+    nova->addWidget(kit::legenda(FRASENHA, QStringLiteral("USUARIO")), 1, 0);
     nova->addWidget(TXTUSUARIO_NOVO, 1, 1);
-    nova->addWidget(texto(QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES"), FRASENHA), 1, 2);
-    nova->addWidget(new QLabel(QStringLiteral(" SENHA  "), FRASENHA), 2, 0);
+    nova->addWidget(kit::legenda(FRASENHA, limites, nullptr, kQuebra), 1, 2);
+    nova->addWidget(kit::legenda(FRASENHA, QStringLiteral(" SENHA  ")), 2, 0);
     nova->addWidget(TXTSENHA_NOVA, 2, 1);
-    nova->addWidget(texto(QStringLiteral("MINIMO DE 3 CARACTERES MAXIMO DE 20 CARATERES"), FRASENHA), 2, 2);
-    nova->addWidget(new QLabel(QStringLiteral("CONFIRME"), FRASENHA), 3, 0);
+    nova->addWidget(kit::legenda(FRASENHA, limites, nullptr, kQuebra), 2, 2);
+    nova->addWidget(kit::legenda(FRASENHA, QStringLiteral("CONFIRME")), 3, 0);
     nova->addWidget(TXTCONFIRMA, 3, 1);
     auto *botoesNova = new QHBoxLayout;
     botoesNova->addStretch(1);

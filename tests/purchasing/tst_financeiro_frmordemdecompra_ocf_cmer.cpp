@@ -535,6 +535,22 @@ private Q_SLOTS:
         m->close();
         a->close();
     }
+
+    // "DIAS" opens the day count of the payables panels over the screen, through the
+    // opener the program installs (purchasing links no postings screen).
+    void diasAbreAContagem()
+    {
+        abrir(u"REPARO"_s);
+        QVERIFY(t->BTDIAS->isVisible());
+        QTest::mouseClick(t->BTDIAS, Qt::LeftButton);
+        QVERIFY(!servicos().encerramento.encerrada());
+        QDialog *aberta = servicos().navegador.ultima();
+        QVERIFY(aberta);
+        QCOMPARE(QString::fromLatin1(aberta->metaObject()->className()),
+                 u"arv::lancamentos::FINANCEIRO_FRMCSTA_PRAZO"_s);
+        QCOMPARE(aberta->parentWidget(), t);
+        aberta->close();
+    }
 };
 
 ARV_TEST_MAIN(tst_FinanceiroFrmOrdemDeCompraOcfCmer)

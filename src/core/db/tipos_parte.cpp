@@ -5,6 +5,8 @@
 
 namespace arv::db {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kArventis = QStringLiteral("ARVENTIS");
@@ -20,10 +22,46 @@ TipoParte tipo(qint32 idtRS, QStringView nome, QStringView registro, QStringView
     t.comMatriz = idtRS == 1 || idtRS == 2 || idtRS == 4;
     t.empresa = idtRS == 10;
     t.comFantasia = idtRS != 11 && idtRS != 20 && idtRS != 34 && idtRS != 100;
+    switch (idtRS) {
+    case 1:
+    case 2: t.colunas = ColunasProprias::Cliente; break;
+    case 3:
+    case 7: t.colunas = ColunasProprias::Pessoa; break;
+    case 4:
+    case 6: t.colunas = ColunasProprias::Comercio; break;
+    case 10: t.colunas = ColunasProprias::Empresa; break;
+    case 11: t.colunas = ColunasProprias::Contador; break;
+    default: break;
+    }
+    // A sub-client shares the client register but not its fiscal record.
+    if (idtRS == 1) {
+        t.fiscal = GrupoFiscal::Cliente;
+        t.tabelaFiscal = u"sis_rs_cliente_fiscal";
+    } else if (idtRS == 4) {
+        t.fiscal = GrupoFiscal::Fornecedor;
+        t.tabelaFiscal = u"SIS_RS_FORNECEDOR_FISCAL";
+    }
     return t;
 }
 
 } // namespace
+
+QStringList colunasProprias(ColunasProprias grupo)
+{
+    switch (grupo) {
+    case ColunasProprias::Cliente:
+        return {u"CLISUB"_s, u"NOME_FILIAL"_s, u"CMZ"_s, u"CNPJ"_s,     u"DT_UCTO"_s,  u"RG"_s,   u"IE"_s,
+                u"indIEDest"_s, u"CPF"_s,  u"COND"_s, u"DT_NIVER"_s, u"CE_E"_s, u"CE_F"_s};
+    case ColunasProprias::Pessoa: return {u"RG"_s, u"CPF"_s};
+    case ColunasProprias::Comercio:
+        return {u"NOME_FILIAL"_s, u"CMZ"_s, u"RG"_s, u"IE"_s, u"indIEDest"_s, u"CPF"_s, u"CNPJ"_s, u"DT_UCTO"_s};
+    case ColunasProprias::Empresa:
+        return {u"CNPJ"_s, u"IE"_s, u"indIEDest"_s, u"NOME_FILIAL"_s, u"CE_E"_s, u"CE_F"_s};
+    case ColunasProprias::Contador: return {u"CNPJ"_s};
+    case ColunasProprias::Geral: break;
+    }
+    return {u"IE"_s, u"CNPJ"_s};
+}
 
 QString TipoParte::colunaNome() const
 {
@@ -168,6 +206,26 @@ std::optional<ParteLocalizada> parteDoNome(qint32 idtRS, const QString &nome)
         return std::nullopt;
     const Linha &l = r.primeira();
     ParteLocalizada p{l.texto(u"CRS"), l.texto(u"IDtRS"), l.texto(u"IDcRS"), l.texto(u"RAZAO_SOCIAL"), std::nullopt};
+    if (t->comMatriz)
+        p.CMZ = l.campo(u"CMZ");
+    return p;
+}
+
+std::optional<ParteLocalizada> parteDoCodigo(qint32 idtRS, qint32 crs)
+{
+    const TipoParte *t = tipoParte(idtRS);
+    if (!t)
+        return std::nullopt;
+    const Resultado r = lerEm(kArventis,
+                              QStringLiteral("SELECT ") + t->colunaNome() + QStringLiteral(" AS NOME, CRS, IDcRS, IDtRS")
+                                  + (t->comMatriz ? QStringLiteral(", CMZ") : QString()) + QStringLiteral(" FROM ")
+                                  + t->registro.toString()
+                                  + QStringLiteral(" WHERE SIT_REG = 'E' AND CRS = ? AND IDtRS = ? LIMIT 1"),
+                              {crs, idtRS});
+    if (r.vazio())
+        return std::nullopt;
+    const Linha &l = r.primeira();
+    ParteLocalizada p{l.texto(u"CRS"), l.texto(u"IDtRS"), l.texto(u"IDcRS"), l.texto(u"NOME"), std::nullopt};
     if (t->comMatriz)
         p.CMZ = l.campo(u"CMZ");
     return p;

@@ -17,6 +17,22 @@ namespace arv::db {
 // register of a type from here; a reader may name fewer types (by module, by
 // side), never another table.
 
+// The columns of its own a type's register row carries beside those every register
+// has, by the kind of party it keeps.
+enum class ColunasProprias {
+    Geral,    // IE, CNPJ
+    Cliente,  // 1, 2
+    Pessoa,   // 3, 7: RG, CPF
+    Comercio, // 4, 6
+    Empresa,  // 10
+    Contador, // 11: CNPJ
+};
+// Those columns, in the order the party viewer reads them.
+QStringList colunasProprias(ColunasProprias grupo);
+
+// The fiscal record a type keeps beside its register: clients and suppliers only.
+enum class GrupoFiscal { Nenhum, Cliente, Fornecedor };
+
 struct TipoParte {
     qint32 idtRS = 0;
     QStringView nome;     // SIS_RS_IDTIPO.TIPO_RS as the system compares it; empty for 100
@@ -26,6 +42,9 @@ struct TipoParte {
     bool comMatriz = false;  // 1, 2, 4: rows carry the head office's code CMZ
     bool empresa = false;    // 10: lists offer only EaSis "N" rows, by their trade name
     bool comFantasia = true; // the party lists read FANTASIA (all but 11, 20, 34 and 100)
+    ColunasProprias colunas = ColunasProprias::Geral;
+    GrupoFiscal fiscal = GrupoFiscal::Nenhum; // 1 client, 4 supplier
+    QStringView tabelaFiscal;                 // the fiscal record (key CRS); empty without one
 
     // The column a party list shows and a picked name is matched on.
     QString colunaNome() const;
@@ -62,6 +81,9 @@ struct ParteLocalizada {
     Campo CMZ; // types with head offices only
 };
 std::optional<ParteLocalizada> parteDoNome(qint32 idtRS, const QString &nome);
+// The same party by the code a list's line carries: the live row of the type's
+// register with that code.
+std::optional<ParteLocalizada> parteDoCodigo(qint32 idtRS, qint32 crs);
 
 // 4. A party's name. The SQL expression names the party of each row from the
 // register of its type, one look-up per row; with tipos, only the types a

@@ -1,9 +1,11 @@
 #include "core/ui/bloco_datas.h"
 
 #include "core/db/aviso.h"
+#include "core/text/datas.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/tela.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <iterator>
 #include <initializer_list>
 
 namespace arv::ui {
@@ -29,21 +32,6 @@ constexpr BlocoDatas::TipoData kTiposData[] = {
     {u"DIA/ANO", u"__/____", u"DIA/ANO"},
     {u"MES/ANO", mascara::MES_ANO, u"MES/ANO"},
 };
-
-QLabel *rotulo(QWidget *tela, const char *nome)
-{
-    return nomeado(new QLabel(tela), nome);
-}
-
-CaixaMascara *caixaData(QWidget *tela, const char *nome)
-{
-    return nomeado(new CaixaMascara(mascara::DATA, tela), nome);
-}
-
-QComboBox *lista(QWidget *tela, const char *nome)
-{
-    return nomeado(new QComboBox(tela), nome);
-}
 
 QString legenda(QStringView texto, bool link)
 {
@@ -81,19 +69,19 @@ const QString kTituloTempo = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVEN
 } // namespace
 
 BlocoDatas::BlocoDatas(QWidget *tela, const Opcoes &opcoes)
-    : FRADATAS(nomeado(new QGroupBox(QStringLiteral("TEMPO"), tela), "FRADATAS")),
-      LBLMFILTRAR(rotulo(tela, "LBLMFILTRAR")),
-      CMBFILTRO(lista(tela, "CMBFILTRO")),
-      LBLMSEL(rotulo(tela, "LBLMSEL")),
-      CMBDATA(lista(tela, "CMBDATA")),
-      LBLMDATA(rotulo(tela, "LBLMDATA")),
-      MSKDATA(caixaData(tela, "MSKDATA")),
-      LBLINICIO(rotulo(tela, "LBLINICIO")),
-      MSKDATAINICIO(caixaData(tela, "MSKDATAINICIO")),
-      LBLFIM(rotulo(tela, "LBLFIM")),
-      MSKDATAFIM(caixaData(tela, "MSKDATAFIM")),
-      CMBPB(opcoes.anoEPeriodo ? lista(tela, "CMBPB") : nullptr),
-      CMBANO(opcoes.anoEPeriodo ? lista(tela, "CMBANO") : nullptr),
+    : FRADATAS(kit::quadro(tela, "FRADATAS", QStringLiteral("TEMPO"))),
+      LBLMFILTRAR(kit::rotulo(tela, "LBLMFILTRAR")),
+      CMBFILTRO(kit::lista(tela, "CMBFILTRO")),
+      LBLMSEL(kit::rotulo(tela, "LBLMSEL")),
+      CMBDATA(kit::lista(tela, "CMBDATA")),
+      LBLMDATA(kit::rotulo(tela, "LBLMDATA")),
+      MSKDATA(kit::caixaMascara(tela, "MSKDATA")),
+      LBLINICIO(kit::rotulo(tela, "LBLINICIO")),
+      MSKDATAINICIO(kit::caixaMascara(tela, "MSKDATAINICIO")),
+      LBLFIM(kit::rotulo(tela, "LBLFIM")),
+      MSKDATAFIM(kit::caixaMascara(tela, "MSKDATAFIM")),
+      CMBPB(opcoes.anoEPeriodo ? kit::lista(tela, "CMBPB") : nullptr),
+      CMBANO(opcoes.anoEPeriodo ? kit::lista(tela, "CMBANO") : nullptr),
       tiposDatas_(opcoes.tipos),
       legendasLinkDatas_(opcoes.legendasLink)
 {
@@ -105,6 +93,12 @@ BlocoDatas::BlocoDatas(QWidget *tela, const Opcoes &opcoes)
     if (legendasLinkDatas_)
         for (QLabel *l : {LBLMFILTRAR, LBLMSEL, LBLMDATA, LBLINICIO, LBLFIM})
             l->setTextFormat(Qt::RichText);
+}
+
+BlocoDatas::~BlocoDatas()
+{
+    for (const QPointer<QObject> &s : saidas_)
+        delete s.data();
 }
 
 const BlocoDatas::TipoData *BlocoDatas::tipoData(QStringView tipo)
@@ -178,7 +172,16 @@ void BlocoDatas::esconderCaixasData()
 
 bool BlocoDatas::mostrarCaixasData(const QString &tipo, Qt::FocusReason motivo)
 {
-    if (tipo == u"PERIODO") {
+    if (tipo != u"PERIODO" && !tipoData(tipo))
+        return false;
+    mostrarTipo(tipo, motivo, false);
+    return true;
+}
+
+void BlocoDatas::mostrarTipo(const QString &tipo, Qt::FocusReason motivo, bool desconhecidoComCaixa)
+{
+    const TipoTempo *t = tipoTempo(tipo);
+    if (t && t->entrada == E::Periodo) {
         for (CaixaMascara *c : {MSKDATAINICIO, MSKDATAFIM}) {
             c->setText(mascara::DATA.toString());
             c->setEnabled(true);
@@ -187,19 +190,30 @@ bool BlocoDatas::mostrarCaixasData(const QString &tipo, Qt::FocusReason motivo)
         LBLINICIO->show();
         LBLFIM->show();
         MSKDATAINICIO->setFocus(motivo);
-        return true;
+        return;
     }
-    const TipoData *t = tipoData(tipo);
-    if (!t)
-        return false;
+    if (t && t->entrada == E::Listas && CMBPB) {
+        CMBPB->clear();
+        for (int i = 1; i <= t->periodos; ++i)
+            CMBPB->addItem(QString::number(i));
+        CMBPB->setCurrentIndex(-1);
+        PREENCHER_COMBO(CMBANO, QStringLiteral("ARVENTIS_ANOS"), QStringLiteral("ANO"));
+        CMBANO->setCurrentIndex(-1);
+        CMBPB->show();
+        CMBANO->show();
+    }
+    if ((t && t->entrada == E::Nenhuma) || (!t && !desconhecidoComCaixa))
+        return;
     // The mask first: the box always starts empty, even for the same kind again.
-    MSKDATA->setMascara(t->mascara);
-    LBLMDATA->setText(legenda(t->legenda, legendasLinkDatas_));
+    if (t && t->entrada == E::Caixa)
+        MSKDATA->setMascara(t->mascara);
+    LBLMDATA->setText(legenda(t ? t->legenda : QStringView(tipo), legendasLinkDatas_));
     LBLMDATA->show();
-    MSKDATA->setEnabled(true);
-    MSKDATA->show();
-    MSKDATA->setFocus(motivo);
-    return true;
+    if (!t || t->entrada == E::Caixa) {
+        MSKDATA->setEnabled(true);
+        MSKDATA->show();
+        MSKDATA->setFocus(motivo);
+    }
 }
 
 void BlocoDatas::CMBFILTRO_Click()
@@ -315,13 +329,13 @@ void BlocoDatas::definirTiposTempo(const QStringList &tipos)
 
 void BlocoDatas::definirAtualizarPesquisa(std::function<void()> atualizar)
 {
-    atualizarPesquisa_ = std::move(atualizar);
+    ligacao_.atualizar = std::move(atualizar);
 }
 
 void BlocoDatas::atualizarPesquisaTempo() const
 {
-    if (atualizarPesquisa_)
-        atualizarPesquisa_();
+    if (ligacao_.atualizar)
+        ligacao_.atualizar();
 }
 
 QGridLayout *BlocoDatas::montarBlocoTempo()
@@ -347,74 +361,144 @@ QGridLayout *BlocoDatas::montarBlocoTempo()
     return g;
 }
 
-void BlocoDatas::ligarTempo(const std::function<void(const QString &, const std::function<void()> &)> &guarda)
+BlocoDatas::Guarda BlocoDatas::guardaDe(Tela &tela)
 {
-    for (QComboBox *c : {CMBFILTRO, CMBDATA, CMBPB, CMBANO})
-        if (c)
-            eventos::semDigitacao(c);
-    // Digits, Backspace and Enter; Enter in the start box goes on to the end box.
-    for (CaixaMascara *c : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
-        eventos::regraTecla(c, [this, c](QKeyEvent *k) {
-            const int t = eventos::codigoTecla(k);
-            if (t == 13) {
-                if (c == MSKDATAINICIO)
-                    MSKDATAFIM->setFocus(Qt::TabFocusReason);
-                return c == MSKDATAINICIO;
-            }
-            if (t == 0 || t == 8 || (t >= '0' && t <= '9'))
-                return false;
-            return true;
-        });
-    auto ligar = [&guarda](QLabel *l, const char *nome, std::function<void()> f) {
-        eventos::aoClicar(l, [guarda, nome = QString::fromLatin1(nome), f = std::move(f)] { guarda(nome, f); });
+    return [&tela](const QString &etiqueta, const QString &nome, const std::function<void()> &corpo) {
+        tela.guardar(etiqueta, nome, corpo);
     };
-    ligar(LBLMFILTRAR, "LBLMFILTRAR_Click", [this] { retirarTipoTempo(); });
-    ligar(LBLMSEL, "LBLMSEL_Click", [this] { retirarTipoTempo(); });
-    ligar(LBLMDATA, "LBLMDATA_Click", [this] { LBLMDATA_Click(); });
-    ligar(LBLINICIO, "LBLINICIO_Click", [this] { LBLINICIO_Click(); });
-    ligar(LBLFIM, "LBLFIM_Click", [this] { LBLFIM_Click(); });
-    QObject::connect(CMBFILTRO, &QComboBox::activated, FRADATAS,
-                     [this, guarda] { guarda(QStringLiteral("CMBFILTRO_Click"), [this] { CMBFILTRO_Click(); }); });
-    QObject::connect(CMBDATA, &QComboBox::activated, FRADATAS,
-                     [this, guarda] { guarda(QStringLiteral("CMBDATA_Click"), [this] { escolherTipoTempo(); }); });
-    eventos::aoDeixar(MSKDATA, [this, guarda] { guarda(QStringLiteral("MSKDATA_LostFocus"), [this] { MSKDATA_LostFocus(); }); });
-    eventos::aoDeixar(MSKDATAINICIO, [this, guarda] {
-        guarda(QStringLiteral("MSKDATAINICIO_LostFocus"), [this] { MSKDATAINICIO_LostFocus(); });
+}
+
+QString BlocoDatas::nomeEvento(Evento evento)
+{
+    // In the order of Evento.
+    static constexpr QStringView nomes[] = {
+        u"CMBFILTRO_Click",        u"CMBDATA_Click",           u"LBLMFILTRAR_Click",
+        u"LBLMSEL_Click",          u"LBLMDATA_Click",          u"LBLINICIO_Click",
+        u"LBLFIM_Click",           u"MSKDATA_KeyPress",        u"MSKDATAINICIO_KeyPress",
+        u"MSKDATAFIM_KeyPress",    u"MSKDATA_LostFocus",       u"MSKDATAINICIO_LostFocus",
+        u"MSKDATAFIM_LostFocus",
+    };
+    static_assert(std::size(nomes) == std::size_t(Evento::MSKDATAFIM_LostFocus) + 1);
+    return nomes[int(evento)].toString();
+}
+
+std::vector<BlocoDatas::EtiquetaEvento> BlocoDatas::etiquetasNumeradas(const QString &prefixo,
+                                                                       std::initializer_list<Evento> eventos)
+{
+    using V = Evento;
+    static const std::pair<V, QStringView> numeros[] = {
+        {V::CMBFILTRO_Click, u"00531"},         {V::CMBDATA_Click, u"00533"},
+        {V::LBLMFILTRAR_Click, u"00539"},       {V::LBLMSEL_Click, u"00540"},
+        {V::LBLMDATA_Click, u"00541"},          {V::LBLINICIO_Click, u"00542"},
+        {V::LBLFIM_Click, u"00543"},            {V::MSKDATA_KeyPress, u"00544"},
+        {V::MSKDATA_LostFocus, u"00545"},       {V::MSKDATAINICIO_KeyPress, u"00546"},
+        {V::MSKDATAINICIO_LostFocus, u"00547"}, {V::MSKDATAFIM_KeyPress, u"00548"},
+        {V::MSKDATAFIM_LostFocus, u"00549"},
+    };
+    // "LBLINICIO_Click " is spelt with a space in their registries.
+    std::vector<EtiquetaEvento> r;
+    for (Evento e : eventos)
+        for (const auto &[evento, numero] : numeros)
+            if (evento == e)
+                r.push_back({e, prefixo + numero,
+                             e == V::LBLINICIO_Click ? QStringLiteral("LBLINICIO_Click ") : nomeEvento(e)});
+    return r;
+}
+
+std::vector<BlocoDatas::EtiquetaEvento> BlocoDatas::etiquetasNumeradas(const QString &prefixo)
+{
+    using V = Evento;
+    return etiquetasNumeradas(prefixo, {V::CMBFILTRO_Click, V::CMBDATA_Click, V::LBLMFILTRAR_Click, V::LBLMSEL_Click,
+                                        V::LBLMDATA_Click, V::LBLINICIO_Click, V::LBLFIM_Click,
+                                        V::MSKDATAINICIO_KeyPress, V::MSKDATA_LostFocus, V::MSKDATAINICIO_LostFocus,
+                                        V::MSKDATAFIM_LostFocus});
+}
+
+void BlocoDatas::ligarDatas(Ligacao ligacao)
+{
+    if (!ligacao.atualizar)
+        ligacao.atualizar = std::move(ligacao_.atualizar);
+    ligacao_ = std::move(ligacao);
+    // Each handler under the tag the screen gives its event; an event without one is not wired.
+    auto handler = [this](Evento e, std::function<void()> corpo) -> std::optional<std::function<void()>> {
+        for (const EtiquetaEvento &t : ligacao_.etiquetas) {
+            if (t.evento != e)
+                continue;
+            if (t.etiqueta.isEmpty())
+                return corpo;
+            return [guarda = ligacao_.guarda, etiqueta = t.etiqueta, nome = t.nome.isEmpty() ? nomeEvento(e) : t.nome,
+                    corpo = std::move(corpo)] { guarda(etiqueta, nome, corpo); };
+        }
+        return std::nullopt;
+    };
+    auto escolha = [&](QComboBox *c, Evento e, std::function<void()> corpo) {
+        if (auto h = handler(e, std::move(corpo)))
+            QObject::connect(c, &QComboBox::activated, FRADATAS, [h = *h] { h(); });
+    };
+    auto clique = [&](QLabel *l, Evento e, std::function<void()> corpo) {
+        auto h = handler(e, std::move(corpo));
+        if (!h)
+            return;
+        if (legendasLinkDatas_)
+            QObject::connect(l, &QLabel::linkActivated, FRADATAS, [h = *h] { h(); });
+        else
+            eventos::aoClicar(l, *h);
+    };
+    auto enter = [&](CaixaMascara *c, Evento e, std::function<void()> corpo) {
+        if (auto h = handler(e, std::move(corpo)))
+            eventos::regraTecla(c, [h = *h](QKeyEvent *k) {
+                if (eventos::codigoTecla(k) != 13)
+                    return false;
+                h();
+                return true;
+            });
+    };
+    auto saida = [&](CaixaMascara *c, Evento e, std::function<void()> corpo) {
+        if (auto h = handler(e, std::move(corpo)))
+            saidas_.push_back(eventos::aoDeixar(c, *h));
+    };
+
+    if (ligacao_.teclasDoBloco) {
+        for (QComboBox *c : {CMBFILTRO, CMBDATA, CMBPB, CMBANO})
+            if (c)
+                eventos::semDigitacao(c);
+        for (CaixaMascara *c : {MSKDATA, MSKDATAINICIO, MSKDATAFIM})
+            eventos::regraTecla(c, [](QKeyEvent *k) {
+                const int t = eventos::codigoTecla(k);
+                return !(t == 0 || t == 8 || t == 13 || (t >= '0' && t <= '9'));
+            });
+    }
+    escolha(CMBFILTRO, Evento::CMBFILTRO_Click, [this] { CMBFILTRO_Click(); });
+    escolha(CMBDATA, Evento::CMBDATA_Click, [this] { escolherTipoTempo(); });
+    clique(LBLMFILTRAR, Evento::LBLMFILTRAR_Click, [this] { retirarTipoTempo(); });
+    clique(LBLMSEL, Evento::LBLMSEL_Click, [this] { retirarTipoTempo(); });
+    clique(LBLMDATA, Evento::LBLMDATA_Click, [this] { LBLMDATA_Click(); });
+    clique(LBLINICIO, Evento::LBLINICIO_Click, [this] { LBLINICIO_Click(); });
+    clique(LBLFIM, Evento::LBLFIM_Click, [this] { LBLFIM_Click(); });
+    enter(MSKDATA, Evento::MSKDATA_KeyPress, [this] {
+        if (ligacao_.pesquisar)
+            ligacao_.pesquisar();
     });
-    eventos::aoDeixar(MSKDATAFIM, [this, guarda] {
-        guarda(QStringLiteral("MSKDATAFIM_LostFocus"), [this] { MSKDATAFIM_LostFocus(); });
+    enter(MSKDATAINICIO, Evento::MSKDATAINICIO_KeyPress, [this] {
+        if (ligacao_.enterPeriodo)
+            ligacao_.enterPeriodo();
+        MSKDATAFIM->setFocus(ligacao_.focoEnter);
     });
+    enter(MSKDATAFIM, Evento::MSKDATAFIM_KeyPress, [this] {
+        if (ligacao_.enterPeriodo)
+            ligacao_.enterPeriodo();
+    });
+    saida(MSKDATA, Evento::MSKDATA_LostFocus, [this] { MSKDATA_LostFocus(); });
+    saida(MSKDATAINICIO, Evento::MSKDATAINICIO_LostFocus, [this] { MSKDATAINICIO_LostFocus(); });
+    saida(MSKDATAFIM, Evento::MSKDATAFIM_LostFocus, [this] { MSKDATAFIM_LostFocus(); });
 }
 
 void BlocoDatas::escolherTipoTempo()
 {
-    esconderCaixasData();
+    if (ligacao_.esconderAoEscolher)
+        esconderCaixasData();
     atualizarPesquisaTempo();
-    const QString tipo = CMBDATA->currentText();
-    const TipoTempo *t = tipoTempo(tipo);
-    if (t && t->entrada == E::Periodo) {
-        mostrarCaixasData(tipo, Qt::OtherFocusReason);
-    } else if (t && t->entrada == E::Listas) {
-        CMBPB->clear();
-        for (int i = 1; i <= t->periodos; ++i)
-            CMBPB->addItem(QString::number(i));
-        CMBPB->setCurrentIndex(-1);
-        PREENCHER_COMBO(CMBANO, QStringLiteral("ARVENTIS_ANOS"), QStringLiteral("ANO"));
-        CMBANO->setCurrentIndex(-1);
-        CMBPB->show();
-        CMBANO->show();
-    } else if (t && t->entrada == E::Caixa) {
-        MSKDATA->setMascara(t->mascara);
-    }
-    if (!t || (t->entrada != E::Periodo && t->entrada != E::Nenhuma)) {
-        LBLMDATA->setText(legenda(t ? t->legenda : QStringView(tipo), legendasLinkDatas_));
-        LBLMDATA->show();
-        if (!t || t->entrada == E::Caixa) {
-            MSKDATA->setEnabled(true);
-            MSKDATA->show();
-            MSKDATA->setFocus(Qt::OtherFocusReason);
-        }
-    }
+    mostrarTipo(CMBDATA->currentText(), ligacao_.foco, ligacao_.desconhecidoComCaixa);
     atualizarPesquisaTempo();
 }
 
@@ -438,52 +522,94 @@ void BlocoDatas::LBLMDATA_Click()
         MSKDATAINICIO->setText(mascara::DATA.toString());
         MSKDATAFIM->setText(mascara::DATA.toString());
         atualizarPesquisaTempo();
-        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
+        MSKDATAINICIO->setFocus(ligacao_.foco);
         return;
     }
     if (t && t->entrada == E::Caixa)
         MSKDATA->setText(t->mascara.toString());
     atualizarPesquisaTempo();
-    MSKDATA->setFocus(Qt::OtherFocusReason);
+    MSKDATA->setFocus(ligacao_.foco);
 }
 
 void BlocoDatas::LBLINICIO_Click()
 {
     MSKDATAINICIO->setText(mascara::DATA.toString());
     atualizarPesquisaTempo();
-    MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
+    MSKDATAINICIO->setFocus(ligacao_.foco);
 }
 
 void BlocoDatas::LBLFIM_Click()
 {
+    if (ligacao_.fimHoje) {
+        MSKDATAFIM->setText(texto::FORMATAR_DATA(*ligacao_.fimHoje));
+        return;
+    }
     MSKDATAFIM->setText(mascara::DATA.toString());
     atualizarPesquisaTempo();
-    MSKDATAFIM->setFocus(Qt::OtherFocusReason);
-}
-
-void BlocoDatas::MSKDATA_LostFocus()
-{
-    const TipoTempo *t = tipoTempo(CMBDATA->currentText());
-    if (!t || t->entrada != E::Caixa || MSKDATA->texto() == t->mascara)
-        return;
-    // The text stays in the box: the user may still mend it.
-    if (!checarTempo(t->checagem, MSKDATA->texto()))
-        MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), MSKDATA->window());
+    MSKDATAFIM->setFocus(ligacao_.foco);
 }
 
 namespace {
 
-void sairCaixaPeriodo(CaixaMascara *caixa)
-{
-    if (caixa->texto() == mascara::DATA)
-        return;
-    if (!CONSISTIR_DATA(caixa->texto())) {
-        MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), caixa->window());
-        caixa->setText(mascara::DATA.toString());
-    }
-}
+const QString kDataCorreta = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
 
 } // namespace
+
+void BlocoDatas::MSKDATA_LostFocus()
+{
+    if (ligacao_.saidaSoVisivel && !MSKDATA->isVisible())
+        return;
+    // The text stays in the box: the user may still mend it.
+    if (ligacao_.recusaSaida) {
+        texto::EntradasFiltroData e;
+        e.legenda = CMBFILTRO->currentText();
+        e.tipo = CMBDATA->currentText();
+        e.data = MSKDATA->texto();
+        if (ligacao_.recusaSaida(e))
+            MSG(kDataCorreta, QString(), MSKDATA->window());
+        return;
+    }
+    switch (ligacao_.saidaData) {
+    case SaidaData::PorTipo: {
+        const TipoTempo *t = tipoTempo(CMBDATA->currentText());
+        if (!t || t->entrada != E::Caixa || MSKDATA->texto() == t->mascara)
+            return;
+        if (!checarTempo(t->checagem, MSKDATA->texto()))
+            MSG(kDataCorreta, QString(), MSKDATA->window());
+        return;
+    }
+    case SaidaData::SoDiaMesAno:
+        if (CMBDATA->currentText() != u"DIA/MES/ANO" || MSKDATA->texto() == mascara::DATA)
+            return;
+        break;
+    case SaidaData::MascaraData:
+        if (MSKDATA->mascara() != mascara::DATA || MSKDATA->vazia())
+            return;
+        break;
+    }
+    if (!CONSISTIR_DATA(MSKDATA->texto()))
+        MSG(kDataCorreta, QString(), MSKDATA->window());
+}
+
+void BlocoDatas::sairCaixaPeriodo(CaixaMascara *caixa)
+{
+    if (ligacao_.saidaSoVisivel && !caixa->isVisible())
+        return;
+    bool recusada = false;
+    if (ligacao_.recusaSaida) {
+        texto::EntradasFiltroData e;
+        e.legenda = CMBFILTRO->currentText();
+        e.tipo = QStringLiteral("DIA/MES/ANO");
+        e.data = caixa->texto();
+        recusada = ligacao_.recusaSaida(e);
+    } else {
+        recusada = caixa->texto() != mascara::DATA && !CONSISTIR_DATA(caixa->texto());
+    }
+    if (!recusada)
+        return;
+    MSG(kDataCorreta, QString(), caixa->window());
+    caixa->setText(mascara::DATA.toString());
+}
 
 void BlocoDatas::MSKDATAINICIO_LostFocus()
 {

@@ -2,13 +2,17 @@
 
 #include "core/text/filtro_data.h"
 
+#include <QDate>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <Qt>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -19,6 +23,7 @@ class QWidget;
 namespace arv::ui {
 
 class CaixaMascara;
+class Tela;
 struct Inconsistencia;
 
 // A search's date block ("TEMPO"): which date of the rows it filters on (CMBFILTRO),
@@ -26,7 +31,8 @@ struct Inconsistencia;
 // (MSKDATA) or a period (MSKDATAINICIO, MSKDATAFIM), each beside its caption; some
 // screens add a year list and a bimester, quarter or half list (CMBANO, CMBPB). A
 // screen derives from it publicly, so the controls keep their names on the screen,
-// and wires their events under its own error tags.
+// and hands the block its error tags and its search reset (ligarDatas): the block
+// wires its own events.
 class BlocoDatas {
 public:
     // The kinds the block offers once a date column is chosen.
@@ -56,6 +62,8 @@ public:
 
     // The controls, children of tela until the screen lays the block out.
     BlocoDatas(QWidget *tela, const Opcoes &opcoes);
+    // Its leave checks go first: the boxes lose the focus as the screen is taken apart.
+    ~BlocoDatas();
 
     QGroupBox *const FRADATAS;
     QLabel *const LBLMFILTRAR;
@@ -134,9 +142,90 @@ public:
     void definirAtualizarPesquisa(std::function<void()> atualizar);
     // Lays the block out, captions over the inputs, with the period and year lists.
     QGridLayout *montarBlocoTempo();
-    // Wires the block's events; guarda runs each handler under the screen's guard
-    // (name of the handler, handler).
-    void ligarTempo(const std::function<void(const QString &, const std::function<void()> &)> &guarda);
+
+    // ---- The block's events ---------------------------------------------------------
+    // What the user does on the block; each handler runs under the screen's guard
+    // with the error tag and the name the screen gives it.
+    enum class Evento {
+        CMBFILTRO_Click,         // a date column chosen
+        CMBDATA_Click,           // a kind chosen
+        LBLMFILTRAR_Click,       // "Filtrar Por Data" clicked
+        LBLMSEL_Click,           // "Opcoes de Filtro " clicked
+        LBLMDATA_Click,          // the kind's caption clicked
+        LBLINICIO_Click,         // "INICIO:" clicked
+        LBLFIM_Click,            // "FIM.:" clicked
+        MSKDATA_KeyPress,        // Enter in the single box
+        MSKDATAINICIO_KeyPress,  // Enter in the start box
+        MSKDATAFIM_KeyPress,     // Enter in the end box
+        MSKDATA_LostFocus,       // a box left
+        MSKDATAINICIO_LostFocus,
+        MSKDATAFIM_LostFocus,
+    };
+    // One event of the screen: its error tag and handler name, the event's own
+    // name (nomeEvento) when none is given. An empty tag runs the handler outside
+    // the guard, as some screens have it.
+    struct EtiquetaEvento {
+        Evento evento;
+        QString etiqueta;
+        QString nome = {};
+    };
+    // The event's own name: "CMBFILTRO_Click", "MSKDATAINICIO_LostFocus", ...
+    static QString nomeEvento(Evento evento);
+    // Runs a handler under the screen's guard: (tag, name, handler).
+    using Guarda = std::function<void(const QString &, const QString &, const std::function<void()> &)>;
+    // The guard of a screen (Tela::guardar).
+    static Guarda guardaDe(Tela &tela);
+    // The tags of the screens that number the block's procedures as the titles'
+    // search does, after the form's prefix ("F-0248-"): 531 CMBFILTRO_Click, 533
+    // CMBDATA_Click, 539 to 543 the captions, 544 to 549 the boxes' Enter and leaving.
+    static std::vector<EtiquetaEvento> etiquetasNumeradas(const QString &prefixo,
+                                                          std::initializer_list<Evento> eventos);
+    // The same for the events the titles' search wires: all but Enter in the single
+    // and the end box.
+    static std::vector<EtiquetaEvento> etiquetasNumeradas(const QString &prefixo);
+
+    // What leaving the single box checks.
+    enum class SaidaData {
+        PorTipo,     // the chosen kind's own check, then "POR FAVOR INFORME A DATA CORRETA"
+        SoDiaMesAno, // a date, and only while the kind is "DIA/MES/ANO"
+        MascaraData, // a date, and only while the box has the date mask, whatever the kind says
+    };
+    // The screen's table and its reset, and where its blocks differ.
+    struct Ligacao {
+        std::vector<EtiquetaEvento> etiquetas{}; // an event left out is not wired
+        std::function<void()> atualizar{};       // the search reset (definirAtualizarPesquisa)
+        Guarda guarda{};
+        // How a chosen kind and a clicked caption put the focus in the box: by Tab,
+        // the cursor waits at the first free position.
+        Qt::FocusReason foco = Qt::OtherFocusReason;
+        // How Enter in the start box goes on to the end box.
+        Qt::FocusReason focoEnter = Qt::TabFocusReason;
+        // A kind chosen hides the inputs of the kind before; without, they stay shown.
+        bool esconderAoEscolher = true;
+        // A kind the block does not know ("MES ATUAL") shows the single box under
+        // the kind's name; without, it shows nothing.
+        bool desconhecidoComCaixa = false;
+        SaidaData saidaData = SaidaData::SoDiaMesAno;
+        // A box left while no longer shown is not checked (the search asks for it).
+        bool saidaSoVisivel = false;
+        // The screen's own check of a box left (the single box with the chosen kind,
+        // a period box as "DIA/MES/ANO"), which tells nothing: true when it refuses.
+        // In place of the block's checks; the block tells the user and empties a
+        // refused period box.
+        std::function<bool(const texto::EntradasFiltroData &)> recusaSaida{};
+        // LBLFIM_Click writes this day in the end box and does nothing else (in
+        // place of emptying it).
+        std::optional<QDate> fimHoje{};
+        // Enter in the single box runs the search (MSKDATA_KeyPress).
+        std::function<void()> pesquisar{};
+        // Enter in a period box first does this (shows the search button).
+        std::function<void()> enterPeriodo{};
+        // The lists take no typing and the boxes digits only, Backspace and Enter:
+        // the report screens' key rules.
+        bool teclasDoBloco = false;
+    };
+    // Wires the block's events as the screen has them.
+    void ligarDatas(Ligacao ligacao);
 
     // A kind chosen: its inputs shown, empty (CMBDATA_Click).
     void escolherTipoTempo();
@@ -147,7 +236,9 @@ public:
     // "INICIO:" or "FIM.:" clicked: that box emptied.
     void LBLINICIO_Click();
     void LBLFIM_Click();
-    // A box left: its date checked ("POR FAVOR INFORME A DATA CORRETA" after the check's own message).
+    // A box left: its date checked ("POR FAVOR INFORME A DATA CORRETA" after the
+    // check's own message); a refused period box is emptied, the single box keeps
+    // what was typed.
     void MSKDATA_LostFocus();
     void MSKDATAINICIO_LostFocus();
     void MSKDATAFIM_LostFocus();
@@ -157,11 +248,15 @@ public:
 
 private:
     void atualizarPesquisaTempo() const;
+    // The inputs of a kind shown, empty, the focus in the (first) box.
+    void mostrarTipo(const QString &tipo, Qt::FocusReason motivo, bool desconhecidoComCaixa);
+    void sairCaixaPeriodo(CaixaMascara *caixa);
 
     const Tipos tiposDatas_;
     const bool legendasLinkDatas_;
     QStringList tiposTempo_;
-    std::function<void()> atualizarPesquisa_;
+    Ligacao ligacao_;
+    std::vector<QPointer<QObject>> saidas_; // the leave checks, taken off first
 };
 
 } // namespace arv::ui

@@ -39,9 +39,9 @@ void aoClicar(QLabel *rotulo, std::function<void()> acao)
     });
 }
 
-void aoDeixar(QWidget *controle, std::function<void()> acao)
+QObject *aoDeixar(QWidget *controle, std::function<void()> acao)
 {
-    new Regra(controle, [acao = std::move(acao)](QEvent *e) {
+    return new Regra(controle, [acao = std::move(acao)](QEvent *e) {
         if (e->type() != QEvent::FocusOut)
             return false;
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();

@@ -4,6 +4,7 @@
 
 class QKeyEvent;
 class QLabel;
+class QObject;
 class QWidget;
 
 // Small event rules of the screens' controls, each set on a control in one line
@@ -15,8 +16,9 @@ namespace arv::ui::eventos {
 void aoClicar(QLabel *rotulo, std::function<void()> acao);
 
 // Leaving the control for another control of the screen runs the action;
-// switching windows or opening a list is not leaving it.
-void aoDeixar(QWidget *controle, std::function<void()> acao);
+// switching windows or opening a list is not leaving it. The rule is returned so
+// an owner that goes before the control can take it off first.
+QObject *aoDeixar(QWidget *controle, std::function<void()> acao);
 
 // Typed characters never reach the control: a list is only picked from (its
 // arrow keys and the mouse still choose).

@@ -508,6 +508,11 @@ void Grade::adicionarLinhas(const db::LinhasSobDemanda &linhas)
 
 void Grade::definirCorLinha(int linha, const QColor &cor)
 {
+    definirCorLinha(linha, cor, QColor());
+}
+
+void Grade::definirCorLinha(int linha, const QColor &cor, const QColor &texto)
+{
     if (linha < 1 || linha > rowCount())
         foraDaGrade(linha, 0);
     for (int c = 0; c < columnCount(); ++c) {
@@ -517,6 +522,8 @@ void Grade::definirCorLinha(int linha, const QColor &cor)
             setItem(linha - 1, c, item);
         }
         item->setBackground(cor);
+        if (texto.isValid())
+            item->setForeground(texto);
     }
 }
 

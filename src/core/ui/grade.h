@@ -114,8 +114,10 @@ public:
     // tells the user the limit. Returns the rows actually shown.
     int adicionarLinhasLimitado(const std::vector<QStringList> &linhas, int limite = LIMITE_PADRAO);
 
-    // Paints every cell of a data row, the empty ones too.
+    // Paints every cell of a data row, the empty ones too; the second form colours
+    // their text as well.
     void definirCorLinha(int linha, const QColor &cor);
+    void definirCorLinha(int linha, const QColor &cor, const QColor &texto);
 
     // Editing is off by default; lists that take typed values switch it on.
     void definirEditavel(bool editavel);

@@ -42,6 +42,8 @@ void aplicar(QLabel *l, const Rotulo &r)
         l->setCursor(Qt::PointingHandCursor);
     if (r.quebra)
         l->setWordWrap(true);
+    if (r.altura > 0)
+        l->setMinimumHeight(r.altura);
 }
 
 } // namespace
@@ -50,7 +52,7 @@ QLabel *legenda(QWidget *pai, const QString &texto, const char *nome, const Rotu
 {
     auto *l = new QLabel(texto, pai);
     if (nome)
-        l->setObjectName(QString::fromLatin1(nome));
+        l->setObjectName(QString::fromUtf8(nome));
     aplicar(l, r);
     return l;
 }
@@ -83,7 +85,8 @@ QComboBox *lista(QWidget *pai, const char *nome, const Lista &l)
     c->setEditable(l.digitavel);
     if (l.largura > 0) {
         c->setMinimumContentsLength(l.largura);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (!l.cresce)
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
     return c;
 }

@@ -23,7 +23,7 @@ class RotuloLink;
 template <typename T>
 T *nomeado(T *controle, const char *nome)
 {
-    controle->setObjectName(QString::fromLatin1(nome));
+    controle->setObjectName(QString::fromUtf8(nome));
     return controle;
 }
 
@@ -55,6 +55,7 @@ struct Rotulo {
     bool alturaFixa = false;         // keeps its height when the layout stretches
     bool mao = false;                // a hand over it: the caption is clicked
     bool quebra = false;             // long texts wrap
+    int altura = 0;                  // minimum height in pixels; 0 for none
 };
 
 // A value label as the newer screens draw it: a panel the user can copy from.
@@ -78,6 +79,7 @@ QGroupBox *quadro(QWidget *pai, const char *nome, const QString &titulo = QStrin
 struct Lista {
     int largura = 0;         // minimum contents length in characters; 0 for Qt's own
     bool digitavel = false;  // the user may type a value of his own
+    bool cresce = false;     // with largura: still widens to its longest item, largura only a floor
 };
 // A list (CMB...).
 QComboBox *lista(QWidget *pai, const char *nome, const Lista &l = {});

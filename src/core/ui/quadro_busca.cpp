@@ -1,6 +1,7 @@
 #include "core/ui/quadro_busca.h"
 
 #include "core/ui/filtros_tecla.h"
+#include "core/ui/kit.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -12,20 +13,9 @@ namespace arv::ui {
 
 namespace {
 
-RotuloLink *rotuloSe(const QString &texto, const QString &nome, bool existe, QWidget *pai)
+RotuloLink *rotuloSe(const QString &texto, const char *nome, bool existe, QWidget *pai)
 {
-    if (!existe)
-        return nullptr;
-    auto *r = new RotuloLink(texto, pai);
-    r->setObjectName(nome);
-    return r;
-}
-
-QRadioButton *opcao(const QString &texto, const char *nome, QWidget *pai)
-{
-    auto *o = new QRadioButton(texto, pai);
-    o->setObjectName(QString::fromLatin1(nome));
-    return o;
+    return existe ? kit::link(pai, nome, texto) : nullptr;
 }
 
 } // namespace
@@ -45,16 +35,15 @@ void RotuloLink::mouseReleaseEvent(QMouseEvent *e)
 
 QuadroBusca::QuadroBusca(const QString &rotulo, Recursos recursos, QWidget *pai)
     : QGroupBox(titulo(Disparo::Enter), pai),
-      TXTPESQUISA(new QLineEdit(this)),
-      OPTQQPARTE(opcao(QStringLiteral("Q.Q PARTE"), "OPTQQPARTE", this)),
-      OPTCOMECA(opcao(QStringLiteral("COMEÇO"), "OPTCOMECA", this)),
-      OPTFIM(opcao(QStringLiteral("FIM"), "OPTFIM", this)),
-      LBLMNOME(rotuloSe(rotulo, QStringLiteral("LBLMNOME"), !rotulo.isEmpty() || recursos.testFlag(Alternavel), this)),
-      LBLLIMPARPESQUISA(rotuloSe(QStringLiteral("LIMPAR PESQUISA"), QStringLiteral("LBLLIMPARPESQUISA"),
-                                 recursos.testFlag(Limpar), this))
+      TXTPESQUISA(kit::caixa(this, "TXTPESQUISA")),
+      OPTQQPARTE(kit::opcao(this, "OPTQQPARTE", QStringLiteral("Q.Q PARTE"))),
+      OPTCOMECA(kit::opcao(this, "OPTCOMECA", QStringLiteral("COMEÇO"))),
+      OPTFIM(kit::opcao(this, "OPTFIM", QStringLiteral("FIM"))),
+      LBLMNOME(rotuloSe(rotulo, "LBLMNOME", !rotulo.isEmpty() || recursos.testFlag(Alternavel), this)),
+      LBLLIMPARPESQUISA(
+          rotuloSe(QStringLiteral("LIMPAR PESQUISA"), "LBLLIMPARPESQUISA", recursos.testFlag(Limpar), this))
 {
     setObjectName(QStringLiteral("FRAGRID"));
-    TXTPESQUISA->setObjectName(QStringLiteral("TXTPESQUISA"));
 
     // The three options are one choice even when the screen adds other options to the frame.
     auto *grupo = new QButtonGroup(this);

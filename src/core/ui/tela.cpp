@@ -3,13 +3,17 @@
 #include "core/db/documentacao.h"
 #include "core/db/erro_banco.h"
 #include "core/ui/area_tela.h"
+#include "core/ui/eventos.h"
 #include "core/ui/guarda.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/texto_invalido.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -144,7 +148,18 @@ Tela::Tela(QChar area, qint32 cfs, const db::Sessao &sessao, QWidget *pai, Forma
             [this] { guardar(proc::CMBSEL_Click, QStringLiteral("CMBSEL_Click"), [this] { CMBSEL_Click(); }); });
 }
 
-Tela::~Tela() = default;
+Tela::~Tela()
+{
+    desligarControles();
+}
+
+void Tela::desligarControles()
+{
+    // Qt deletes the controls after the screen's own parts: a control that loses the
+    // focus as the window goes, or a list that empties, must find no handler left.
+    for (QObject *controle : findChildren<QObject *>())
+        QObject::disconnect(controle, nullptr, this, nullptr);
+}
 
 QString Tela::etiqueta(int procedimento) const
 {
@@ -168,6 +183,79 @@ void Tela::guardar(int procedimento, const QString &nome, const std::function<vo
         guardar(renomeado->first, renomeado->second, corpo);
     else
         guardar(etiqueta(procedimento), nome, corpo);
+}
+
+void Tela::guardarEm(const Etiqueta &etiqueta, const QString &nome, const std::function<void()> &corpo)
+{
+    if (const std::optional<int> p = etiqueta.procedimento())
+        guardar(*p, nome, corpo);
+    else if (!etiqueta.texto().isEmpty())
+        guardar(etiqueta.texto(), nome, corpo);
+    else
+        corpo();
+}
+
+GuardaEvento Tela::guarda()
+{
+    return [this](const Etiqueta &etiqueta, const QString &nome, const std::function<void()> &corpo) {
+        guardarEm(etiqueta, nome, corpo);
+    };
+}
+
+void Tela::aoClicarBotao(QAbstractButton *botao, const Etiqueta &etiqueta, const QString &nome,
+                         std::function<void()> acao)
+{
+    connect(botao, &QAbstractButton::clicked, this,
+            [this, etiqueta, nome, acao = std::move(acao)] { guardarEm(etiqueta, nome, acao); });
+}
+
+void Tela::aoEscolher(QComboBox *lista, const Etiqueta &etiqueta, const QString &nome, std::function<void()> acao)
+{
+    connect(lista, &QComboBox::activated, this,
+            [this, etiqueta, nome, acao = std::move(acao)] { guardarEm(etiqueta, nome, acao); });
+}
+
+void Tela::aoRotulo(QLabel *rotulo, const Etiqueta &etiqueta, const QString &nome, std::function<void()> acao)
+{
+    eventos::aoClicar(rotulo, [this, etiqueta, nome, acao = std::move(acao)] { guardarEm(etiqueta, nome, acao); });
+}
+
+void Tela::aoLink(QLabel *rotulo, const Etiqueta &etiqueta, const QString &nome, std::function<void()> acao)
+{
+    connect(rotulo, &QLabel::linkActivated, this,
+            [this, etiqueta, nome, acao = std::move(acao)] { guardarEm(etiqueta, nome, acao); });
+}
+
+QObject *Tela::aoSair(QWidget *controle, const Etiqueta &etiqueta, const QString &nome, std::function<void()> acao)
+{
+    return eventos::aoDeixar(controle,
+                             [this, etiqueta, nome, acao = std::move(acao)] { guardarEm(etiqueta, nome, acao); });
+}
+
+void Tela::aoConcluir(QLineEdit *caixa, const Etiqueta &etiqueta, const QString &nome, std::function<void()> acao)
+{
+    connect(caixa, &QLineEdit::editingFinished, this,
+            [this, etiqueta, nome, acao = std::move(acao)] { guardarEm(etiqueta, nome, acao); });
+}
+
+void Tela::aoTecla(QWidget *controle, const Etiqueta &etiqueta, const QString &nome,
+                   std::function<bool(QKeyEvent *)> regra)
+{
+    eventos::regraTecla(controle, [this, etiqueta, nome, regra = std::move(regra)](QKeyEvent *k) {
+        bool usada = false;
+        guardarEm(etiqueta, nome, [&] { usada = regra(k); });
+        return usada;
+    });
+}
+
+void Tela::aoEnter(QWidget *controle, const Etiqueta &etiqueta, const QString &nome, std::function<void()> acao)
+{
+    eventos::regraTecla(controle, [this, etiqueta, nome, acao = std::move(acao)](QKeyEvent *k) {
+        if (eventos::codigoTecla(k) != 13)
+            return false;
+        guardarEm(etiqueta, nome, acao);
+        return true;
+    });
 }
 
 void Tela::renomearProcedimento(int procedimento, const QString &etiqueta, const QString &nome)

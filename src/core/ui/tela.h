@@ -10,9 +10,14 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
+class QAbstractButton;
 class QComboBox;
 class QHBoxLayout;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -53,6 +58,30 @@ inline constexpr QStringView SEL = u"SEL";
 // "F574001" (form and procedure in 3 digits each) that some screens use.
 enum class FormaEtiqueta { Hifenizada, Compacta };
 QString etiquetaErro(QChar area, qint32 cfs, int procedimento, FormaEtiqueta forma = FormaEtiqueta::Hifenizada);
+
+// Where a handler stands in the error registry: one of the screen's procedure
+// numbers (the tag etiqueta() gives it, or the one it was renamed to), or a tag
+// written out, for a procedure that keeps the tag of the screen it was copied
+// from. None: the handler runs outside the guard, as a few old handlers did.
+class Etiqueta {
+public:
+    Etiqueta() = default;
+    Etiqueta(int procedimento) : procedimento_(procedimento) {}
+    Etiqueta(QString texto) : texto_(std::move(texto)) {}
+    Etiqueta(const char *texto) : texto_(QString::fromLatin1(texto)) {}
+
+    bool vazia() const { return !procedimento_ && texto_.isEmpty(); }
+    std::optional<int> procedimento() const { return procedimento_; }
+    const QString &texto() const { return texto_; }
+
+private:
+    std::optional<int> procedimento_;
+    QString texto_;
+};
+
+// Runs a handler under a screen's guard: (tag, name, handler); for a piece that
+// wires its own events on a screen (Tela::guarda).
+using GuardaEvento = std::function<void(const Etiqueta &, const QString &, const std::function<void()> &)>;
 
 // The first thing CONSISTE found wrong, and where the user has to go to mend it.
 struct Inconsistencia {
@@ -112,6 +141,35 @@ public:
     // For a procedure that keeps the tag of the screen it was copied from.
     void guardar(const QString &etiqueta, const QString &nome, const std::function<void()> &corpo);
 
+    // Either kind of tag; none runs the handler outside the guard.
+    void guardarEm(const Etiqueta &etiqueta, const QString &nome, const std::function<void()> &corpo);
+    // This screen's guard, for a piece that wires its own events.
+    GuardaEvento guarda();
+
+    // The guarded connectors: each runs the action on a control's event under
+    // guardarEm() with the tag and the handler's name.
+    // A button clicked.
+    void aoClicarBotao(QAbstractButton *botao, const Etiqueta &etiqueta, const QString &nome,
+                       std::function<void()> acao);
+    // An item of a list chosen by the user (activated: not the screen's own refills).
+    void aoEscolher(QComboBox *lista, const Etiqueta &etiqueta, const QString &nome, std::function<void()> acao);
+    // A caption clicked (eventos::aoClicar).
+    void aoRotulo(QLabel *rotulo, const Etiqueta &etiqueta, const QString &nome, std::function<void()> acao);
+    // A caption drawn as a link clicked (linkActivated).
+    void aoLink(QLabel *rotulo, const Etiqueta &etiqueta, const QString &nome, std::function<void()> acao);
+    // The control left for another control of the screen (eventos::aoDeixar); the
+    // rule is returned so an owner that goes first can take it off.
+    QObject *aoSair(QWidget *controle, const Etiqueta &etiqueta, const QString &nome, std::function<void()> acao);
+    // A box's editing finished: Enter, or the box left after a change (editingFinished).
+    void aoConcluir(QLineEdit *caixa, const Etiqueta &etiqueta, const QString &nome, std::function<void()> acao);
+    // A key rule run under the guard: true when the key is used up. After a
+    // failure the key goes on to the control.
+    void aoTecla(QWidget *controle, const Etiqueta &etiqueta, const QString &nome,
+                 std::function<bool(QKeyEvent *)> regra);
+    // Enter runs the action under the guard and is used up; other keys go on to
+    // the control without the guard.
+    void aoEnter(QWidget *controle, const Etiqueta &etiqueta, const QString &nome, std::function<void()> acao);
+
     // A screen whose template procedure carries another tag or name in the error
     // registry (a copied procedure, a name spelled its own way) says so once, in
     // its constructor: guardar() of that procedure number then records these.
@@ -137,6 +195,9 @@ protected:
     QWidget *corpo() const { return corpo_; }
     // The row of CMBSEL; a screen may add controls beside it.
     QHBoxLayout *linhaAcao() const { return linhaAcao_; }
+    // The row of buttons under the body, which stays in sight when the body scrolls;
+    // a screen puts its own buttons there after the stretch that leads it.
+    QHBoxLayout *linhaBotoes() const { return linhaBotoes_; }
 
     virtual void LIMPAR_CAMPOS() {}
     // Default: procedure name from the form number, process from the name, CMBSEL
@@ -165,6 +226,11 @@ protected:
     void identificarProcedimento();
     // CMBSEL with the action texts of PRC, none chosen; the not-found box when there is none.
     void preencherAcoes();
+
+    // Ends every connection of the screen's controls to the screen. A screen's
+    // destructor runs it before its own parts go; the base runs it again for the
+    // rest, so no handler runs on a screen that is being taken down.
+    void desligarControles();
 
     // Enter and Escape do nothing on a screen unless a control's own rule says so:
     // the old screens had no default or cancel button.

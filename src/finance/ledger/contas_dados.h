@@ -167,6 +167,13 @@ std::optional<BancoLido> lerBanco(const QString &cBCO);
 // holder's name from the registry of its own party type.
 std::optional<ContaLida> lerConta(qint32 cCTA);
 
+// An account as the account frames show it: "name-check digit" (empty without a
+// name), agency and the bank's trade name; nullopt when the account is not live.
+struct ContaMostrada {
+    QString nome, agencia, banco;
+};
+std::optional<ContaMostrada> lerContaMostrada(qint32 cCTA);
+
 // Account list of a type, by the name's match; optionally only accounts of one
 // status and one species.
 using db::padraoLike;

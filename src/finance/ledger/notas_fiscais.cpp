@@ -2,13 +2,14 @@
 
 #include "core/db/conexao.h"
 #include "core/db/consulta.h"
-#include "core/db/leitura.h"
 
 namespace arv::lancamentos {
 
 namespace {
 
 const QString kArventis = QStringLiteral("ARVENTIS");
+
+enum class Tabela { Despesa, Receita };
 
 db::Verificacao naoLocalizada()
 {
@@ -19,40 +20,53 @@ db::Verificacao naoLocalizada()
         QString(), db::Aviso::Icone::Nenhum});
 }
 
+bool cabe(qint64 v, qint64 limite)
+{
+    return v >= -limite - 1 && v <= limite;
+}
+
+db::Verificacao procurar(db::Conexao &c, Tabela t, qint64 modelo, qint64 numero)
+{
+    if (!cabe(modelo, 32767) || !cabe(numero, 2147483647))
+        return naoLocalizada();
+    db::Consulta q(t == Tabela::Despesa
+                       ? QStringLiteral("SELECT NR_NFFAT FROM fin_despesa_nffatura WHERE SIT_REG = 'E' AND NR_NFFAT = ?")
+                       : QStringLiteral("SELECT NR_NFFAT FROM fin_receita_nffatura WHERE SIT_REG = 'E' AND NR_NFFAT = ?"),
+                   {static_cast<long long>(numero)});
+    if (modelo != kQualquerModelo)
+        q.add(QStringLiteral("AND mDFat = ?"), {static_cast<long long>(modelo)});
+    q.add(QStringLiteral("LIMIT 1"));
+    return c.consultar(q).vazio() ? naoLocalizada() : db::Verificacao::aceita();
+}
+
 } // namespace
 
-db::Verificacao CONSISTIR_NF_FATURA(qint32 modelo, qint32 pse, qint32 numero)
+db::Verificacao CONSISTIR_NF_FATURA(db::Conexao &c, qint64 modelo, qint64 pse, qint64 numero)
 {
-    db::Consulta q(pse == 6401
-                       ? QStringLiteral("SELECT NR_NFFAT FROM fin_despesa_arqldesp WHERE SIT_REG = 'E' AND NR_NFFAT = ?")
-                       : QStringLiteral("SELECT NR_NFFAT FROM fin_receita_nffatura WHERE SIT_REG = 'E' AND NR_NFFAT = ?"),
-                   {numero});
-    if (modelo != kQualquerModelo)
-        q.add(QStringLiteral("AND mDFat = ?"), {modelo});
-    q.add(QStringLiteral("LIMIT 1"));
-    if (!db::lerEm(kArventis, q.sql(), q.parametros()).vazio())
-        return db::Verificacao::aceita();
+    return procurar(c, pse == 6401 ? Tabela::Despesa : Tabela::Receita, modelo, numero);
+}
+
+db::Verificacao CONSISTIR_NF_FATURA(qint64 modelo, qint64 pse, qint64 numero)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    return CONSISTIR_NF_FATURA(c, modelo, pse, numero);
+}
+
+db::Verificacao CONSISTIR_NF_FATURA_DC(db::Conexao &c, qint64 modelo, const QString &lado, qint64 numero)
+{
+    if (lado == u"DEBITO")
+        return procurar(c, Tabela::Despesa, modelo, numero);
+    if (lado == u"CREDITO")
+        return procurar(c, Tabela::Receita, modelo, numero);
     return naoLocalizada();
 }
 
-db::Verificacao CONSISTIR_NF_FATURA_DC(qint32 modelo, const QString &tipo, qint32 numero)
+db::Verificacao CONSISTIR_NF_FATURA_DC(qint64 modelo, const QString &lado, qint64 numero)
 {
-    QString tabela;
-    if (tipo == u"CREDITO")
-        tabela = QStringLiteral("fin_receita_nffatura");
-    else if (tipo == u"DEBITO")
-        tabela = QStringLiteral("fin_despesa_nffatura");
-    if (!tabela.isEmpty()) {
-        db::Consulta q(QStringLiteral("SELECT 1 FROM ") + tabela
-                           + QStringLiteral(" WHERE SIT_REG = 'E' AND NR_NFFAT = ?"),
-                       {numero});
-        if (modelo != kQualquerModelo)
-            q.add(QStringLiteral("AND mDFat = ?"), {QString::number(modelo)});
-        q.add(QStringLiteral("LIMIT 1"));
-        if (!db::lerEm(kArventis, q.sql(), q.parametros()).vazio())
-            return db::Verificacao::aceita();
-    }
-    return naoLocalizada();
+    if (lado != u"DEBITO" && lado != u"CREDITO") // no table to read: no connection
+        return naoLocalizada();
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    return CONSISTIR_NF_FATURA_DC(c, modelo, lado, numero);
 }
 
 } // namespace arv::lancamentos

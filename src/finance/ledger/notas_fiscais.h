@@ -4,19 +4,26 @@
 
 #include <QString>
 
-// Checks that an invoice note typed on a screen is one the fiscal records hold.
+namespace arv::db {
+class Conexao;
+}
+
+// Checks that an invoice number typed on a screen is one recorded on a title.
 namespace arv::lancamentos {
 
 // The model code that matches a note of any model.
 inline constexpr qint32 kQualquerModelo = 9;
 
-// A stored invoice note of a model (9: any) exists; step 6401 looks among the
-// payables' links, every other step among the receivables' notes.
-db::Verificacao CONSISTIR_NF_FATURA(qint32 modelo, qint32 pse, qint32 numero);
+// A live invoice number recorded on a title, of the model unless the model is 9
+// (any model): step 6401 looks among the payables' numbers, every other step
+// among the receivables'. Otherwise the not-found message. A number or model
+// wider than it travels in is not found.
+db::Verificacao CONSISTIR_NF_FATURA(db::Conexao &c, qint64 modelo, qint64 pse, qint64 numero);
+db::Verificacao CONSISTIR_NF_FATURA(qint64 modelo, qint64 pse, qint64 numero);
 
-// A live invoice note of that number exists: receivable ("CREDITO") or payable
-// ("DEBITO"), of the model unless the model is 9 (any model); otherwise the
-// not-found message.
-db::Verificacao CONSISTIR_NF_FATURA_DC(qint32 modelo, const QString &tipo, qint32 numero);
+// The same by side: "DEBITO" the payables, "CREDITO" the receivables; any other
+// side finds nothing.
+db::Verificacao CONSISTIR_NF_FATURA_DC(db::Conexao &c, qint64 modelo, const QString &lado, qint64 numero);
+db::Verificacao CONSISTIR_NF_FATURA_DC(qint64 modelo, const QString &lado, qint64 numero);
 
 } // namespace arv::lancamentos

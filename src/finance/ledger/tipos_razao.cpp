@@ -46,33 +46,28 @@ bool TipoRazao::selecionaEspecie() const
 const std::vector<TipoRazao> &tiposRazao()
 {
     using C = ConjuntoColunas;
-    using F = GrupoFiscal;
-    // The posting screen's own columns and fiscal group per kind; the name and the
-    // register come from the party-type map.
-    struct Extra {
-        ConjuntoColunas conjunto = C::Padrao;
-        GrupoFiscal fiscal = F::Nenhum;
-    };
+    // The posting screen's own columns per kind; the name, the register and the
+    // fiscal record come from the party-type map.
     static const std::vector<TipoRazao> t = [] {
         std::vector<TipoRazao> v;
         for (const db::TipoParte &p : db::tiposParte()) {
             if (p.idtRS > 49)
                 continue;
-            Extra e;
+            C conjunto = C::Padrao;
             switch (p.idtRS) {
-            case 1: e = {C::Cliente, F::Cliente}; break;
-            case 2: e = {C::Cliente, F::Nenhum}; break;
-            case 3: e = {C::Funcionario, F::Nenhum}; break;
-            case 4: e = {C::Fornecedor, F::Fornecedor}; break;
-            case 6: e = {C::Fornecedor, F::Nenhum}; break;
-            case 7: e = {C::Socio, F::Nenhum}; break;
-            case 10: e = {C::Empresa, F::Nenhum}; break;
-            case 11: e = {C::Contabilidade, F::Nenhum}; break;
-            case 26: e = {C::PrestadorServico, F::Nenhum}; break;
-            case 34: e = {C::Nenhum, F::Nenhum}; break;
+            case 1:
+            case 2: conjunto = C::Cliente; break;
+            case 3: conjunto = C::Funcionario; break;
+            case 4:
+            case 6: conjunto = C::Fornecedor; break;
+            case 7: conjunto = C::Socio; break;
+            case 10: conjunto = C::Empresa; break;
+            case 11: conjunto = C::Contabilidade; break;
+            case 26: conjunto = C::PrestadorServico; break;
+            case 34: conjunto = C::Nenhum; break;
             default: break;
             }
-            v.push_back({p.nome, p.idtRS, p.registro, e.conjunto, e.fiscal});
+            v.push_back({p.nome, p.idtRS, p.registro, conjunto, p.fiscal});
         }
         return v;
     }();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/tipos_parte.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -26,7 +28,8 @@ enum class ConjuntoColunas {
 // Columns of a set, in the order the party search reads them.
 QStringList colunasDoConjunto(ConjuntoColunas c);
 
-enum class GrupoFiscal { Nenhum, Cliente, Fornecedor };
+// The fiscal record of a kind, as the party-type map gives it.
+using GrupoFiscal = db::GrupoFiscal;
 
 struct TipoRazao {
     QStringView nome;   // as CMBTIPO_RS shows it, accents included

@@ -83,4 +83,14 @@ void abrirOrdemCompraOcc(const db::Sessao &sessao, QWidget *pai)
     exigir(instaladas().ordemCompraOcc, "FINANCEIRO_FRMORDEMDECOMPRA_OCC")(sessao, pai);
 }
 
+void abrirConsultaPrazo(const db::Sessao &sessao, QWidget *pai)
+{
+    exigir(instaladas().consultaPrazo, "FINANCEIRO_FRMCSTA_PRAZO")(sessao, pai);
+}
+
+void abrirDetalheRazao(const db::Sessao &sessao, const DetalheRazao &detalhe, QWidget *pai)
+{
+    exigir(instaladas().detalheRazao, "FISCAL_SUBFRMDETALHE_RAZAO")(sessao, detalhe, pai);
+}
+
 } // namespace arv::aberturas

@@ -32,6 +32,22 @@ using CapturaCheque = std::function<std::optional<tesouraria::ChequeCapturado>(
 using AbridorEmprestimo = std::function<void(const db::Sessao &sessao, const QString &titulo,
                                              const QString &moedaPadrao, QWidget *pai)>;
 
+// The party whose registration record the party viewer shows, as its opener holds
+// it: the opener's role title, which decides whose record it is ("RAZAO
+// SOCIAL-LANÇAMENTO", "EMITENTE-NFe PROPRIO-SAIDA", ...), the party chosen there, and
+// for a document's party the document's company and numbers.
+struct DetalheRazao {
+    QString papel;
+    std::optional<qint32> IDtRS; // the party type; none while no party is chosen
+    std::optional<qint64> CRS;   // the party code
+    std::optional<qint64> CE;    // the document's company (its CRS); none when it names none
+    QString NR_FISCAL;           // the fiscal-document number, as the opener shows it
+    QString NR_DF;               // the note number, as the opener shows it
+};
+// Opens the party viewer modally and returns when it closes.
+using AbridorDetalheRazao =
+    std::function<void(const db::Sessao &sessao, const DetalheRazao &detalhe, QWidget *pai)>;
+
 // Opens a screen that takes the company's default currency.
 using AbridorComMoeda = std::function<void(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)>;
 
@@ -47,6 +63,8 @@ struct Aberturas {
     AbridorTela ordemCompraOcf;    // FINANCEIRO_FRMORDEMDECOMPRA_OCF, context "OCF"
     AbridorTela despesaCtrlepf;    // CTRLEPROD_FRMCTRLEPF_DESPESA, posting ("DESPESA CTRLEPF")
     AbridorTela ordemCompraOcc;    // FINANCEIRO_FRMORDEMDECOMPRA_OCC, context "OCC"
+    AbridorTela consultaPrazo;     // FINANCEIRO_FRMCSTA_PRAZO, the days between two dates
+    AbridorDetalheRazao detalheRazao; // FISCAL_SUBFRMDETALHE_RAZAO, the party viewer
 };
 
 // The program's openers, installed once at start (tests install the same).
@@ -66,5 +84,7 @@ void abrirComissao(const db::Sessao &sessao, const QString &moedaPadrao, QWidget
 void abrirOrdemCompraOcf(const db::Sessao &sessao, QWidget *pai);
 void abrirDespesaCtrlepf(const db::Sessao &sessao, QWidget *pai);
 void abrirOrdemCompraOcc(const db::Sessao &sessao, QWidget *pai);
+void abrirConsultaPrazo(const db::Sessao &sessao, QWidget *pai);
+void abrirDetalheRazao(const db::Sessao &sessao, const DetalheRazao &detalhe, QWidget *pai);
 
 } // namespace arv::aberturas

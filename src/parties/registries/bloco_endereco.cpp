@@ -7,6 +7,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/tela.h"
@@ -22,17 +23,12 @@
 
 namespace arv::partes {
 
+namespace kit = ui::kit;
+
 namespace {
 
-using ui::nomeado;
-
-QLabel *rotuloValor(QWidget *pai, const char *nome)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(120);
-    return l;
-}
+// The address's values in panels, wide enough for a city's name.
+constexpr kit::Rotulo kValor{.moldura = kit::Moldura::Painel, .largura = 120};
 
 // Kinds of postal code whose row the registries tell apart by name.
 constexpr QStringView kTipoNormal = u"NORMAL";
@@ -47,58 +43,58 @@ BlocoEndereco::BlocoEndereco(ui::Tela &tela, const QString &titulo, const Proced
     : QGroupBox(pai), tela_(tela), titulo_(titulo), proc_(procedimentos), emInclusao_(std::move(emInclusao))
 {
     setObjectName(QStringLiteral("FRAENDERECO_PRINCIPAL"));
-    BTCEP = nomeado(new QPushButton(QStringLiteral("CEP"), this), "BTCEP");
-    MSKCEP = nomeado(new ui::CaixaMascara(ui::mascara::CEP, this), "MSKCEP");
+    BTCEP = kit::botao(this, "BTCEP", QStringLiteral("CEP"));
+    MSKCEP = kit::caixaMascara(this, "MSKCEP", ui::mascara::CEP);
 
-    FRAENDERECO_PRINCIPAL_AJUDA = nomeado(new QGroupBox(QStringLiteral("AJUDA"), this), "FRAENDERECO_PRINCIPAL_AJUDA");
+    FRAENDERECO_PRINCIPAL_AJUDA = kit::quadro(this, "FRAENDERECO_PRINCIPAL_AJUDA", QStringLiteral("AJUDA"));
     {
-        auto *texto = new QLabel(QStringLiteral("DIGITE O CEP E TECLE ENTER ,OU SE NÃO DESEJA CADASTRAR O CEP TECLE ENTER "
-                                                "OU TECLE O BOTAO CEP E FAÇA A BUSCA DO ENDEREÇO "),
-                                 FRAENDERECO_PRINCIPAL_AJUDA);
+        auto *texto = kit::legenda(
+            FRAENDERECO_PRINCIPAL_AJUDA,
+            QStringLiteral("DIGITE O CEP E TECLE ENTER ,OU SE NÃO DESEJA CADASTRAR O CEP TECLE ENTER "
+                           "OU TECLE O BOTAO CEP E FAÇA A BUSCA DO ENDEREÇO "));
         texto->setWordWrap(true);
         (new QVBoxLayout(FRAENDERECO_PRINCIPAL_AJUDA))->addWidget(texto);
     }
 
-    FRAENDERECO_PRINCIPAL_CAD = nomeado(new QGroupBox(this), "FRAENDERECO_PRINCIPAL_CAD");
-    LBLENDERECO = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLENDERECO");
-    TXTNUMERO = nomeado(new QLineEdit(FRAENDERECO_PRINCIPAL_CAD), "TXTNUMERO");
+    FRAENDERECO_PRINCIPAL_CAD = kit::quadro(this, "FRAENDERECO_PRINCIPAL_CAD");
+    LBLENDERECO = kit::valor(FRAENDERECO_PRINCIPAL_CAD, "LBLENDERECO", kValor);
+    TXTNUMERO = kit::caixa(FRAENDERECO_PRINCIPAL_CAD, "TXTNUMERO");
     TXTNUMERO->setMaxLength(6);
-    CMBCOMPLEMENTO = nomeado(new QComboBox(FRAENDERECO_PRINCIPAL_CAD), "CMBCOMPLEMENTO");
-    TXTCOMPLEMENTO = nomeado(new QLineEdit(FRAENDERECO_PRINCIPAL_CAD), "TXTCOMPLEMENTO");
+    CMBCOMPLEMENTO = kit::lista(FRAENDERECO_PRINCIPAL_CAD, "CMBCOMPLEMENTO");
+    TXTCOMPLEMENTO = kit::caixa(FRAENDERECO_PRINCIPAL_CAD, "TXTCOMPLEMENTO");
     TXTCOMPLEMENTO->setMaxLength(9);
-    LBLBAIRRO = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLBAIRRO");
-    LBLREGIAOCIDADE = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLREGIAOCIDADE");
-    LBLCIDADE = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLCIDADE");
-    LBLCMUN = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLCMUN");
-    LBLESTADO = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLESTADO");
-    LBLUF = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLUF");
-    LBLPAIS = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLPAIS");
-    LBLCPAIS = rotuloValor(FRAENDERECO_PRINCIPAL_CAD, "LBLCPAIS");
+    LBLBAIRRO = kit::valor(FRAENDERECO_PRINCIPAL_CAD, "LBLBAIRRO", kValor);
+    LBLREGIAOCIDADE = kit::valor(FRAENDERECO_PRINCIPAL_CAD, "LBLREGIAOCIDADE", kValor);
+    LBLCIDADE = kit::valor(FRAENDERECO_PRINCIPAL_CAD, "LBLCIDADE", kValor);
+    LBLCMUN = kit::valor(FRAENDERECO_PRINCIPAL_CAD, "LBLCMUN", kValor);
+    LBLESTADO = kit::valor(FRAENDERECO_PRINCIPAL_CAD, "LBLESTADO", kValor);
+    LBLUF = kit::valor(FRAENDERECO_PRINCIPAL_CAD, "LBLUF", kValor);
+    LBLPAIS = kit::valor(FRAENDERECO_PRINCIPAL_CAD, "LBLPAIS", kValor);
+    LBLCPAIS = kit::valor(FRAENDERECO_PRINCIPAL_CAD, "LBLCPAIS", kValor);
     for (QLabel *curto : {LBLCMUN, LBLUF, LBLCPAIS})
         curto->setMinimumWidth(60);
-    TXTREFERENCIALOCALEND = nomeado(new QPlainTextEdit(this), "TXTREFERENCIALOCALEND");
+    TXTREFERENCIALOCALEND = kit::texto(this, "TXTREFERENCIALOCALEND");
     ui::filtros::limitar(TXTREFERENCIALOCALEND, 255);
     TXTREFERENCIALOCALEND->setMaximumHeight(70);
     {
         auto *g = new QGridLayout(FRAENDERECO_PRINCIPAL_CAD);
-        const auto rot = [this](const char *texto) { return new QLabel(QString::fromUtf8(texto), FRAENDERECO_PRINCIPAL_CAD); };
-        g->addWidget(rot("ENDREÇO"), 0, 0);
+        g->addWidget(kit::legenda(FRAENDERECO_PRINCIPAL_CAD, QStringLiteral("ENDREÇO")), 0, 0);
         g->addWidget(LBLENDERECO, 0, 1, 1, 5);
-        g->addWidget(rot("NUMERO .:"), 1, 0);
+        g->addWidget(kit::legenda(FRAENDERECO_PRINCIPAL_CAD, QStringLiteral("NUMERO .:")), 1, 0);
         g->addWidget(TXTNUMERO, 1, 1);
         g->addWidget(CMBCOMPLEMENTO, 1, 2, 1, 2);
         g->addWidget(TXTCOMPLEMENTO, 1, 4);
-        g->addWidget(rot("BAIRRO"), 2, 0);
+        g->addWidget(kit::legenda(FRAENDERECO_PRINCIPAL_CAD, QStringLiteral("BAIRRO")), 2, 0);
         g->addWidget(LBLBAIRRO, 2, 1, 1, 2);
-        g->addWidget(rot("REGIAO"), 2, 3);
+        g->addWidget(kit::legenda(FRAENDERECO_PRINCIPAL_CAD, QStringLiteral("REGIAO")), 2, 3);
         g->addWidget(LBLREGIAOCIDADE, 2, 4, 1, 2);
-        g->addWidget(rot("CIDADE"), 3, 0);
+        g->addWidget(kit::legenda(FRAENDERECO_PRINCIPAL_CAD, QStringLiteral("CIDADE")), 3, 0);
         g->addWidget(LBLCIDADE, 3, 1, 1, 2);
         g->addWidget(LBLCMUN, 3, 3);
-        g->addWidget(rot("ESTADO"), 4, 0);
+        g->addWidget(kit::legenda(FRAENDERECO_PRINCIPAL_CAD, QStringLiteral("ESTADO")), 4, 0);
         g->addWidget(LBLESTADO, 4, 1, 1, 2);
         g->addWidget(LBLUF, 4, 3);
-        g->addWidget(rot("PAIS"), 5, 0);
+        g->addWidget(kit::legenda(FRAENDERECO_PRINCIPAL_CAD, QStringLiteral("PAIS")), 5, 0);
         g->addWidget(LBLPAIS, 5, 1, 1, 2);
         g->addWidget(LBLCPAIS, 5, 3);
         g->setColumnStretch(5, 1);

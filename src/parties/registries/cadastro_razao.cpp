@@ -6,6 +6,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/quadro_busca.h"
 
 #include <QComboBox>
@@ -24,6 +25,8 @@
 #include <QVBoxLayout>
 
 namespace arv::partes {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -44,18 +47,6 @@ constexpr Cabecalho cabecalhosContato[] = {
     {u"CADASTRO", 1500, centro},
 };
 
-QLineEdit *caixa(QWidget *pai, const char *nome, int maximo)
-{
-    auto *c = nomeado(new QLineEdit(pai), nome);
-    c->setMaxLength(maximo);
-    return c;
-}
-
-QLabel *rotulo(QWidget *pai, const QString &texto)
-{
-    return new QLabel(texto, pai);
-}
-
 } // namespace
 
 CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessao &sessao, QWidget *pai)
@@ -65,11 +56,11 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
     setWindowTitle(D.legenda);
     resize(1000, 720);
 
-    LBLSELECAOTXT = nomeado(new QLabel(this), "LBLSELECAO");
-    LBLCRS = nomeado(new QLabel(this), "LBLCRS");
+    LBLSELECAOTXT = kit::rotulo(this, "LBLSELECAO");
+    LBLCRS = kit::rotulo(this, "LBLCRS");
     LBLCRS->setMinimumWidth(70);
     linhaAcao()->addWidget(LBLSELECAOTXT);
-    linhaAcao()->addWidget(new QLabel(QStringLiteral("CODIGO "), this));
+    linhaAcao()->addWidget(kit::legenda(this, QStringLiteral("CODIGO ")));
     linhaAcao()->addWidget(LBLCRS);
 
     montarPesquisa();
@@ -83,20 +74,21 @@ CadastroRazao::CadastroRazao(const DescritorCadastro &descritor, const db::Sessa
     TABGERAL->addTab(ENDERECO, QStringLiteral("ENDEREÇO"));
     TABGERAL->addTab(montarContatos(), QStringLiteral("INFORMAÇOES"));
     if (D.abaOutros) {
-        FRAOUTROS = nomeado(new QGroupBox(TABGERAL), "FRAOUTROS");
+        FRAOUTROS = kit::quadro(TABGERAL, "FRAOUTROS");
         auto *g = new QGridLayout(FRAOUTROS);
-        g->addWidget(rotulo(FRAOUTROS, QStringLiteral("DATA CADASTRO")), 0, 0);
+        g->addWidget(kit::legenda(FRAOUTROS, QStringLiteral("DATA CADASTRO")), 0, 0);
         g->addWidget(LblDtCadastro, 0, 1);
-        g->addWidget(rotulo(FRAOUTROS, QStringLiteral("DATA ATUALIZAÇÃO")), 1, 0);
+        g->addWidget(kit::legenda(FRAOUTROS, QStringLiteral("DATA ATUALIZAÇÃO")), 1, 0);
         g->addWidget(LblDtAtualizacao, 1, 1);
-        g->addWidget(rotulo(FRAOUTROS, QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ")), 2, 0);
+        g->addWidget(kit::legenda(FRAOUTROS, QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ")), 2, 0);
         g->addWidget(ENDERECO->TXTREFERENCIALOCALEND, 2, 1, 1, 2);
         g->setColumnStretch(2, 1);
         g->setRowStretch(3, 1);
         TABGERAL->addTab(FRAOUTROS, QStringLiteral("OUTROS"));
     } else {
         auto *g = qobject_cast<QGridLayout *>(ENDERECO->FRAENDERECO_PRINCIPAL_CAD->layout());
-        g->addWidget(rotulo(ENDERECO->FRAENDERECO_PRINCIPAL_CAD, QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ")), 6, 0);
+        g->addWidget(kit::legenda(ENDERECO->FRAENDERECO_PRINCIPAL_CAD, QStringLiteral("REFERENCIA DO LOCAL ENDEREÇO ")),
+                     6, 0);
         g->addWidget(ENDERECO->TXTREFERENCIALOCALEND, 6, 1, 1, 5);
     }
 
@@ -156,18 +148,18 @@ void CadastroRazao::renomearModelo()
 
 void CadastroRazao::montarPesquisa()
 {
-    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("SELECIONE"), corpo()), "FRAOPCAO");
-    LBLAJUDA = nomeado(new QLabel(FRAOPCAO), "LBLAJUDA");
+    FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"));
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA");
     LBLAJUDA->setWordWrap(true);
-    CMBOPCAO = nomeado(new QComboBox(FRAOPCAO), "CMBOPCAO");
+    CMBOPCAO = kit::lista(FRAOPCAO, "CMBOPCAO");
 
-    FRAPESQUISAR = nomeado(new QGroupBox(QStringLiteral("PESQUISAR"), FRAOPCAO), "FRAPESQUISAR");
-    CMBSELPESQUISA = nomeado(new QComboBox(FRAPESQUISAR), "CMBSELPESQUISA");
-    TXTOPCAO = caixa(FRAPESQUISAR, "TXTOPCAO", 20);
-    MSKCEP_PESQUISA = nomeado(new ui::CaixaMascara(ui::mascara::CEP, FRAPESQUISAR), "MSKCEP_PESQUISA");
-    MSKCNPJ_PESQUISA = nomeado(new ui::CaixaMascara(ui::mascara::CNPJ, FRAPESQUISAR), "MSKCNPJ_PESQUISA");
-    MSKFONE_PESQUISA = nomeado(new ui::CaixaMascara(ui::mascara::FONE, FRAPESQUISAR), "MSKFONE_PESQUISA");
-    BTPESQUISAR = nomeado(new QPushButton(QStringLiteral("&Pesquisar"), FRAPESQUISAR), "BTPESQUISAR");
+    FRAPESQUISAR = kit::quadro(FRAOPCAO, "FRAPESQUISAR", QStringLiteral("PESQUISAR"));
+    CMBSELPESQUISA = kit::lista(FRAPESQUISAR, "CMBSELPESQUISA");
+    TXTOPCAO = kit::caixa(FRAPESQUISAR, "TXTOPCAO", {.maximo = 20});
+    MSKCEP_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKCEP_PESQUISA", ui::mascara::CEP);
+    MSKCNPJ_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKCNPJ_PESQUISA", ui::mascara::CNPJ);
+    MSKFONE_PESQUISA = kit::caixaMascara(FRAPESQUISAR, "MSKFONE_PESQUISA", ui::mascara::FONE);
+    BTPESQUISAR = kit::botao(FRAPESQUISAR, "BTPESQUISAR", QStringLiteral("&Pesquisar"));
     {
         auto *h = new QHBoxLayout(FRAPESQUISAR);
         h->addWidget(CMBSELPESQUISA);
@@ -176,8 +168,8 @@ void CadastroRazao::montarPesquisa()
         h->addWidget(BTPESQUISAR);
         h->addStretch(1);
     }
-    FRAORDEN = nomeado(new QGroupBox(QStringLiteral("ORDENAR POR"), FRAOPCAO), "FRAORDEN");
-    CMBORDENAR = nomeado(new QComboBox(FRAORDEN), "CMBORDENAR");
+    FRAORDEN = kit::quadro(FRAOPCAO, "FRAORDEN", QStringLiteral("ORDENAR POR"));
+    CMBORDENAR = kit::lista(FRAORDEN, "CMBORDENAR");
     (new QHBoxLayout(FRAORDEN))->addWidget(CMBORDENAR);
 
     auto *g = new QGridLayout(FRAOPCAO);
@@ -192,8 +184,9 @@ void CadastroRazao::montarPesquisa()
     FRAGRID = PESQUISA->FRAGRID;
     TXTPESQUISA = FRAGRID->TXTPESQUISA;
     GRIDDADOS = PESQUISA->GRIDDADOS;
-    CMBPESQUISARPOR = nomeado(new QComboBox(FRAGRID), "CMBPESQUISARPOR");
-    FRAGRID->grade()->addWidget(rotulo(FRAGRID, QStringLiteral("PESQUISAR POR .:")), ui::QuadroBusca::linhaLivre(), 0);
+    CMBPESQUISARPOR = kit::lista(FRAGRID, "CMBPESQUISARPOR");
+    FRAGRID->grade()->addWidget(kit::legenda(FRAGRID, QStringLiteral("PESQUISAR POR .:")),
+                                ui::QuadroBusca::linhaLivre(), 0);
     FRAGRID->grade()->addWidget(CMBPESQUISARPOR, ui::QuadroBusca::linhaLivre(), 1);
     if (FRAGRID->LBLMNOME)
         FRAGRID->LBLMNOME->setObjectName(QStringLiteral("LBLMNOMEPRODUTO"));
@@ -218,67 +211,67 @@ void CadastroRazao::montarPesquisa()
 
 QWidget *CadastroRazao::montarDados()
 {
-    FRACLIENTE = nomeado(new QGroupBox(QStringLiteral("DADOS DO CLIENTE"), TABGERAL), "FRACLIENTE");
+    FRACLIENTE = kit::quadro(TABGERAL, "FRACLIENTE", QStringLiteral("DADOS DO CLIENTE"));
     auto *g = new QGridLayout(FRACLIENTE);
     int linha = 0;
-    CMBTIPO = nomeado(new QComboBox(FRACLIENTE), D.nomeComboTipo);
-    g->addWidget(rotulo(FRACLIENTE, D.legendaTipo), linha, 0);
+    CMBTIPO = kit::lista(FRACLIENTE, D.nomeComboTipo);
+    g->addWidget(kit::legenda(FRACLIENTE, D.legendaTipo), linha, 0);
     g->addWidget(CMBTIPO, linha, 1);
     if (!D.registro.tabelaEspecies.isEmpty()) {
-        CMBESPECIE_RS = nomeado(new QComboBox(FRACLIENTE), "CMBESPECIE_RS");
-        g->addWidget(rotulo(FRACLIENTE, QStringLiteral("ESPECIE")), linha, 2);
+        CMBESPECIE_RS = kit::lista(FRACLIENTE, "CMBESPECIE_RS");
+        g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ESPECIE")), linha, 2);
         g->addWidget(CMBESPECIE_RS, linha, 3);
     }
     ++linha;
     if (D.registro.temAgencia) {
-        CMBBANCO = nomeado(new QComboBox(FRACLIENTE), "CMBBANCO");
-        TXTAGENCIA = caixa(FRACLIENTE, "TXTAGENCIA", 7);
-        TXTDV_AGENCIA = caixa(FRACLIENTE, "TXTDV_AGENCIA", 2);
-        g->addWidget(rotulo(FRACLIENTE, QStringLiteral("BANCO")), linha, 0);
+        CMBBANCO = kit::lista(FRACLIENTE, "CMBBANCO");
+        TXTAGENCIA = kit::caixa(FRACLIENTE, "TXTAGENCIA", {.maximo = 7});
+        TXTDV_AGENCIA = kit::caixa(FRACLIENTE, "TXTDV_AGENCIA", {.maximo = 2});
+        g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("BANCO")), linha, 0);
         g->addWidget(CMBBANCO, linha, 1);
         auto *h = new QHBoxLayout;
-        h->addWidget(rotulo(FRACLIENTE, QStringLiteral("AGENCIA")));
+        h->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("AGENCIA")));
         h->addWidget(TXTAGENCIA);
-        h->addWidget(rotulo(FRACLIENTE, QStringLiteral("DV")));
+        h->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("DV")));
         h->addWidget(TXTDV_AGENCIA);
         h->addStretch(1);
         g->addLayout(h, linha, 2, 1, 2);
         ++linha;
     }
-    TXTNOMECLIENTE = caixa(FRACLIENTE, "TXTNOMECLIENTE", 60);
-    g->addWidget(rotulo(FRACLIENTE, D.legendaNome), linha++, 0, 1, 4);
+    TXTNOMECLIENTE = kit::caixa(FRACLIENTE, "TXTNOMECLIENTE", {.maximo = 60});
+    g->addWidget(kit::legenda(FRACLIENTE, D.legendaNome), linha++, 0, 1, 4);
     g->addWidget(TXTNOMECLIENTE, linha++, 0, 1, 4);
-    TXTFANTASIA = caixa(FRACLIENTE, "TXTFANTASIA", 40);
-    g->addWidget(rotulo(FRACLIENTE, D.legendaFantasia), linha++, 0, 1, 4);
+    TXTFANTASIA = kit::caixa(FRACLIENTE, "TXTFANTASIA", {.maximo = 40});
+    g->addWidget(kit::legenda(FRACLIENTE, D.legendaFantasia), linha++, 0, 1, 4);
     g->addWidget(TXTFANTASIA, linha++, 0, 1, 3);
-    MSKCNPJ = nomeado(new ui::CaixaMascara(ui::mascara::CNPJ, FRACLIENTE), "MSKCNPJ");
-    OPTIE = nomeado(new QRadioButton(QStringLiteral("I.ESTADUAL"), FRACLIENTE), "OPTIE");
-    OPTISENTO = nomeado(new QRadioButton(QStringLiteral("ISENTO"), FRACLIENTE), "OPTISENTO");
+    MSKCNPJ = kit::caixaMascara(FRACLIENTE, "MSKCNPJ", ui::mascara::CNPJ);
+    OPTIE = kit::opcao(FRACLIENTE, "OPTIE", QStringLiteral("I.ESTADUAL"));
+    OPTISENTO = kit::opcao(FRACLIENTE, "OPTISENTO", QStringLiteral("ISENTO"));
     OPTIE->setChecked(true);
-    TXTIE = caixa(FRACLIENTE, "TXTIE", 20);
-    g->addWidget(rotulo(FRACLIENTE, QStringLiteral("CNPJ")), linha, 0);
+    TXTIE = kit::caixa(FRACLIENTE, "TXTIE", {.maximo = 20});
+    g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("CNPJ")), linha, 0);
     g->addWidget(MSKCNPJ, linha, 1);
     {
         auto *h = new QHBoxLayout;
         h->addWidget(OPTIE);
         h->addWidget(OPTISENTO);
-        h->addWidget(rotulo(FRACLIENTE, QStringLiteral("IE")));
+        h->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("IE")));
         h->addWidget(TXTIE);
         g->addLayout(h, linha, 2, 1, 2);
     }
     ++linha;
-    LblDtCadastro = nomeado(new QLabel(FRACLIENTE), "LblDtCadastro");
-    LblDtAtualizacao = nomeado(new QLabel(FRACLIENTE), "LblDtAtualizacao");
+    LblDtCadastro = kit::rotulo(FRACLIENTE, "LblDtCadastro");
+    LblDtAtualizacao = kit::rotulo(FRACLIENTE, "LblDtAtualizacao");
     if (D.registro.temAgencia) {
-        TXTGERENTE = caixa(FRACLIENTE, "TXTGERENTE", 20);
-        g->addWidget(rotulo(FRACLIENTE, QStringLiteral("GERENTE.:")), linha, 0);
+        TXTGERENTE = kit::caixa(FRACLIENTE, "TXTGERENTE", {.maximo = 20});
+        g->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("GERENTE.:")), linha, 0);
         g->addWidget(TXTGERENTE, linha++, 1);
     }
     if (!D.abaOutros) {
         auto *h = new QHBoxLayout;
-        h->addWidget(rotulo(FRACLIENTE, QStringLiteral("CADASTRO")));
+        h->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("CADASTRO")));
         h->addWidget(LblDtCadastro);
-        h->addWidget(rotulo(FRACLIENTE, QStringLiteral("ATUALIZAÇÃO")));
+        h->addWidget(kit::legenda(FRACLIENTE, QStringLiteral("ATUALIZAÇÃO")));
         h->addWidget(LblDtAtualizacao);
         h->addStretch(1);
         g->addLayout(h, linha++, 0, 1, 4);
@@ -291,38 +284,38 @@ QWidget *CadastroRazao::montarDados()
 QWidget *CadastroRazao::montarContatos()
 {
     auto *pagina = new QWidget(TABGERAL);
-    FRACONTATOS_PRINCIPAL = nomeado(new QGroupBox(QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO CLIENTE"), pagina),
-                                    "FRACONTATOS_PRINCIPAL");
-    TXTCONTATOPRINCIPAL = caixa(FRACONTATOS_PRINCIPAL, "TXTCONTATOPRINCIPAL", 30);
-    MSKTELEFONE = nomeado(new ui::CaixaMascara(ui::mascara::FONE, FRACONTATOS_PRINCIPAL), "MSKTELEFONE");
-    MSKFAX = nomeado(new ui::CaixaMascara(ui::mascara::FONE, FRACONTATOS_PRINCIPAL), "MSKFAX");
-    TXTEMAIL = caixa(FRACONTATOS_PRINCIPAL, "TXTEMAIL", 30);
-    TXTSITE = caixa(FRACONTATOS_PRINCIPAL, "TXTSITE", 30);
+    FRACONTATOS_PRINCIPAL =
+        kit::quadro(pagina, "FRACONTATOS_PRINCIPAL", QStringLiteral("INFORMAÇÕES DO CONTATO PRINCIPAL DO CLIENTE"));
+    TXTCONTATOPRINCIPAL = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTCONTATOPRINCIPAL", {.maximo = 30});
+    MSKTELEFONE = kit::caixaMascara(FRACONTATOS_PRINCIPAL, "MSKTELEFONE", ui::mascara::FONE);
+    MSKFAX = kit::caixaMascara(FRACONTATOS_PRINCIPAL, "MSKFAX", ui::mascara::FONE);
+    TXTEMAIL = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTEMAIL", {.maximo = 30});
+    TXTSITE = kit::caixa(FRACONTATOS_PRINCIPAL, "TXTSITE", {.maximo = 30});
     for (QLineEdit *c : {TXTCONTATOPRINCIPAL, TXTEMAIL, TXTSITE})
         c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QString(32, u'W')));
     {
         auto *g = new QGridLayout(FRACONTATOS_PRINCIPAL);
-        g->addWidget(rotulo(FRACONTATOS_PRINCIPAL, QStringLiteral("CONTATO :")), 0, 0);
+        g->addWidget(kit::legenda(FRACONTATOS_PRINCIPAL, QStringLiteral("CONTATO :")), 0, 0);
         g->addWidget(TXTCONTATOPRINCIPAL, 0, 1, 1, 3);
-        g->addWidget(rotulo(FRACONTATOS_PRINCIPAL, QStringLiteral("FONE:")), 1, 0);
+        g->addWidget(kit::legenda(FRACONTATOS_PRINCIPAL, QStringLiteral("FONE:")), 1, 0);
         g->addWidget(MSKTELEFONE, 1, 1);
-        g->addWidget(rotulo(FRACONTATOS_PRINCIPAL, QStringLiteral("FAX:")), 1, 2);
+        g->addWidget(kit::legenda(FRACONTATOS_PRINCIPAL, QStringLiteral("FAX:")), 1, 2);
         g->addWidget(MSKFAX, 1, 3);
-        g->addWidget(rotulo(FRACONTATOS_PRINCIPAL, QStringLiteral("EMAIL:")), 2, 0);
+        g->addWidget(kit::legenda(FRACONTATOS_PRINCIPAL, QStringLiteral("EMAIL:")), 2, 0);
         g->addWidget(TXTEMAIL, 2, 1, 1, 3);
-        g->addWidget(rotulo(FRACONTATOS_PRINCIPAL, QStringLiteral("SITE:")), 3, 0);
+        g->addWidget(kit::legenda(FRACONTATOS_PRINCIPAL, QStringLiteral("SITE:")), 3, 0);
         g->addWidget(TXTSITE, 3, 1, 1, 3);
         g->setColumnStretch(4, 1);
     }
 
-    FRACONTATOS_OUTROS = nomeado(new QGroupBox(QStringLiteral("OUTROS"), pagina), "FRACONTATOS_OUTROS");
+    FRACONTATOS_OUTROS = kit::quadro(pagina, "FRACONTATOS_OUTROS", QStringLiteral("OUTROS"));
     TABCONTATO = nomeado(new QTabWidget(FRACONTATOS_OUTROS), "TABCONTATO");
     const auto aba = [this](const char *nomeBotao, const QString &legendaBotao, const char *nomeGrade,
                             const char *nomeContagem, ui::Grade *&grade, QLabel *&contagem) {
         auto *w = new QWidget(TABCONTATO);
-        auto *bt = nomeado(new QPushButton(legendaBotao, w), nomeBotao);
+        auto *bt = kit::botao(w, nomeBotao, legendaBotao);
         grade = nomeado(new ui::Grade(w), nomeGrade);
-        contagem = nomeado(new QLabel(QStringLiteral("QTDE DE ITENS SELECIONADOS"), w), nomeContagem);
+        contagem = kit::legenda(w, QStringLiteral("QTDE DE ITENS SELECIONADOS"), nomeContagem);
         auto *v = new QVBoxLayout(w);
         auto *h = new QHBoxLayout;
         h->addWidget(bt);
@@ -352,9 +345,9 @@ QWidget *CadastroRazao::montarContatos()
         l->hide();
 
     FRACONTATOS_MSGCAD =
-        nomeado(new QGroupBox(QStringLiteral("CADASTRO DE OUTRAS INFORMAÇOES"), pagina), "FRACONTATOS_MSGCAD");
+        kit::quadro(pagina, "FRACONTATOS_MSGCAD", QStringLiteral("CADASTRO DE OUTRAS INFORMAÇOES"));
     {
-        auto *texto = new QLabel(D.textoMsgCad, FRACONTATOS_MSGCAD);
+        auto *texto = kit::legenda(FRACONTATOS_MSGCAD, D.textoMsgCad);
         texto->setWordWrap(true);
         (new QVBoxLayout(FRACONTATOS_MSGCAD))->addWidget(texto);
     }

@@ -318,18 +318,6 @@ std::optional<RegraServico> lerRegraServico(qint32 crs)
 
 namespace {
 
-qint32 gravarRps(db::Conexao &c, const FaturaCtrlepf &f, const db::Sessao &s)
-{
-    c.executar(QStringLiteral("INSERT INTO fiscal_arqlf_nfseter_terceiro_rps (IDtRPS, cNopServ, QTD, SERIE, "
-                              "OUTRAS_INFORMACOES, Descricao_Servico, TsSimNao, cObra, cArte, NR_LOTE, nPrcRPS, SLRPS, "
-                              "MSG_ALERTA, MENSAGEM_ALERTA, CF_EM, DT_EM, HR_EM, SPS, SIT_REG) "
-                              "VALUES (?, ?, 1, 1, NULL, ?, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, ?, ?, ?, 999, "
-                              "'E')"),
-               {codigo(f.IDtRPS), codigo(f.cNopServ), db::textoOuNulo(f.descricao), s.CUS, iso(s.data),
-                QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
-    return static_cast<qint32>(c.ultimoId());
-}
-
 lancamentos::Lancamento lancamentoDaFatura(const FaturaCtrlepf &f)
 {
     lancamentos::Lancamento l;
@@ -364,71 +352,151 @@ lancamentos::Lancamento lancamentoDaFatura(const FaturaCtrlepf &f)
     return l;
 }
 
-void gravarNfse(db::Conexao &c, const FaturaCtrlepf &f, const db::Sessao &s, qint32 nrDespesa, qint32 rps)
-{
-    const ImpostosServico &i = f.impostos;
-    bool ok = false;
-    const qint64 nr = f.nrNfse.toLongLong(&ok);
-    c.executar(
-        QStringLiteral("INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_DESPESA, NR_NFSe, DT_NFSe, IDF_EM, TLF, AAMM, "
-                       "DT_LDF, DT_VDF, RPS_terc, RETNFSe, cNopServ, cListServ, indISS, cRegTrib, vTotBC_ISS, vTotIss, "
-                       "vTotIssRet, vTotDeducao, vTotDescCond, vTotDescInCond, vTotOutros_Serv, vTotBC_IRRF, vTotIRRF, "
-                       "vTotCSLL, vTotRetCSLL, vTotRetPis, vTotRetCofins, vTotBC_RetPrev, vTotRetPrev, dCompet, "
-                       "cVerifica, St_NFSe, IDTAG, vTotRET, vTotNFSe, PSE, CF_EM, DT_EM, HR_EM, SPS, SIT_REG) "
-                       "VALUES (?, ?, ?, 1, 'E', ?, ?, ?, ?, NULL, ?, NULL, NULL, NULL, ?, ?, ?, NULL, ?, ?, NULL, ?, ?, "
-                       "?, ?, ?, ?, ?, NULL, ?, NULL, '1', NULL, ?, ?, ?, ?, ?, ?, 730, 'E')"),
-        {nrDespesa, ok ? db::Valor(QString::number(nr)) : db::textoOuNulo(f.nrNfse), data(f.dtNfse),
-         s.data.toString(QStringLiteral("yyMM")).toInt(), iso(s.data), iso(s.data.addDays(1830)), rps,
-         codigo(f.cNopServ), dinheiro(i.base), dinheiro(i.iss), dinheiro(i.issRetido), dinheiro(i.descontoCondicionado),
-         dinheiro(i.descontoIncondicionado), dinheiro(i.base), dinheiro(i.irrf), dinheiro(i.csll),
-         dinheiro(i.csllRetido), dinheiro(i.pisRetido), dinheiro(i.cofinsRetido), dinheiro(i.base),
-         iso(QDate::currentDate()), dinheiro(i.retencaoFederal), dinheiro(i.liquido), f.PSE, s.CUS, iso(s.data),
-         QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
-    // Its number in the fiscal file is the row's own key.
-    c.executar(QStringLiteral("UPDATE fiscal_arqlf_nfseter_terceiro SET NR_LCDF = ARV_ID WHERE ARV_ID = ?"),
-               {static_cast<long long>(c.ultimoId())});
-}
+// Where the posting is when the database fails: the step's procedure number and
+// name; none inside the posting engine, whose failures are its own.
+struct Passo {
+    int procedimento = 0;
+    const char *nome = nullptr;
+};
+
+// The posting, step by step in the order the billing writes it; each step is
+// named as the error registry knows it.
+class GravacaoFatura {
+public:
+    GravacaoFatura(db::Conexao &c, const FaturaCtrlepf &f, const db::Sessao &s, Passo &passo)
+        : c_(c), f_(f), s_(s), passo_(passo)
+    {
+    }
+
+    FaturaConcluida gravar()
+    {
+        GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO_RPS();
+        lancarDespesa();
+        GRAVAR_FIN_DESPESA_CTRLEPF();
+        GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO();
+        GRAVAR_OS_CTRLEPF();
+        GRAVAR_SIS_RS_FORNECEDOR();
+        GRAVAR_SIS_RS_FORNECEDOR_FINANCEIRO_CREDSERV();
+        passo_ = {};
+        r_.gravada = true;
+        return r_;
+    }
+
+private:
+    void entrar(int procedimento, const char *nome) { passo_ = {procedimento, nome}; }
+
+    void GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO_RPS()
+    {
+        entrar(75, "GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO_RPS");
+        c_.executar(
+            QStringLiteral("INSERT INTO fiscal_arqlf_nfseter_terceiro_rps (IDtRPS, cNopServ, QTD, SERIE, "
+                           "OUTRAS_INFORMACOES, Descricao_Servico, TsSimNao, cObra, cArte, NR_LOTE, nPrcRPS, SLRPS, "
+                           "MSG_ALERTA, MENSAGEM_ALERTA, CF_EM, DT_EM, HR_EM, SPS, SIT_REG) "
+                           "VALUES (?, ?, 1, 1, NULL, ?, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, ?, ?, ?, 999, "
+                           "'E')"),
+            {codigo(f_.IDtRPS), codigo(f_.cNopServ), db::textoOuNulo(f_.descricao), s_.CUS, iso(s_.data),
+             QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
+        r_.RPS_TERC = static_cast<qint32>(c_.ultimoId());
+    }
+
+    // The posting record, the payable and its bills, through the posting engine.
+    void lancarDespesa()
+    {
+        passo_ = {};
+        const lancamentos::Conclusao d = lancamentos::concluir(c_, lancamentoDaFatura(f_), s_);
+        if (!d.gravada)
+            throw d.aviso.value_or(db::Aviso{});
+        r_.nLDesp = d.nLDesp;
+        r_.NR_DESPESA = d.numero;
+    }
+
+    void GRAVAR_FIN_DESPESA_CTRLEPF()
+    {
+        entrar(81, "GRAVAR_FIN_DESPESA_CTRLEPF");
+        for (qint32 nr : f_.controles)
+            c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_CTRLEPF (NR_DESPESA, NR_CTRLEPF, SIT_REG) "
+                                       "VALUES (?, ?, 'E')"),
+                        {r_.NR_DESPESA, nr});
+    }
+
+    void GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO()
+    {
+        entrar(74, "GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO");
+        const ImpostosServico &i = f_.impostos;
+        bool ok = false;
+        const qint64 nr = f_.nrNfse.toLongLong(&ok);
+        c_.executar(
+            QStringLiteral("INSERT INTO fiscal_arqlf_nfseter_terceiro (NR_DESPESA, NR_NFSe, DT_NFSe, IDF_EM, TLF, "
+                           "AAMM, DT_LDF, DT_VDF, RPS_terc, RETNFSe, cNopServ, cListServ, indISS, cRegTrib, vTotBC_ISS, "
+                           "vTotIss, vTotIssRet, vTotDeducao, vTotDescCond, vTotDescInCond, vTotOutros_Serv, "
+                           "vTotBC_IRRF, vTotIRRF, vTotCSLL, vTotRetCSLL, vTotRetPis, vTotRetCofins, vTotBC_RetPrev, "
+                           "vTotRetPrev, dCompet, cVerifica, St_NFSe, IDTAG, vTotRET, vTotNFSe, PSE, CF_EM, DT_EM, "
+                           "HR_EM, SPS, SIT_REG) "
+                           "VALUES (?, ?, ?, 1, 'E', ?, ?, ?, ?, NULL, ?, NULL, NULL, NULL, ?, ?, ?, NULL, ?, ?, NULL, "
+                           "?, ?, ?, ?, ?, ?, ?, NULL, ?, NULL, '1', NULL, ?, ?, ?, ?, ?, ?, 730, 'E')"),
+            {r_.NR_DESPESA, ok ? db::Valor(QString::number(nr)) : db::textoOuNulo(f_.nrNfse), data(f_.dtNfse),
+             s_.data.toString(QStringLiteral("yyMM")).toInt(), iso(s_.data), iso(s_.data.addDays(1830)), r_.RPS_TERC,
+             codigo(f_.cNopServ), dinheiro(i.base), dinheiro(i.iss), dinheiro(i.issRetido),
+             dinheiro(i.descontoCondicionado), dinheiro(i.descontoIncondicionado), dinheiro(i.base), dinheiro(i.irrf),
+             dinheiro(i.csll), dinheiro(i.csllRetido), dinheiro(i.pisRetido), dinheiro(i.cofinsRetido),
+             dinheiro(i.base), iso(QDate::currentDate()), dinheiro(i.retencaoFederal), dinheiro(i.liquido), f_.PSE,
+             s_.CUS, iso(s_.data), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
+        // Its number in the fiscal file is the row's own key.
+        c_.executar(QStringLiteral("UPDATE fiscal_arqlf_nfseter_terceiro SET NR_LCDF = ARV_ID WHERE ARV_ID = ?"),
+                    {static_cast<long long>(c_.ultimoId())});
+    }
+
+    void GRAVAR_OS_CTRLEPF()
+    {
+        entrar(80, "GRAVAR_OS_CTRLEPF");
+        bool ok = false;
+        const qint64 nrNf = f_.nrNfse.toLongLong(&ok);
+        for (qint32 nr : f_.controles) {
+            // Only an unbilled live control is billed: another workstation may
+            // have billed it since the search.
+            const qint64 n = c_.executar(
+                QStringLiteral("UPDATE OS_CTRLEPF SET NR_DESPESA = ?, mDFat = 2, NR_NFFAT = ?, DT_NFFAT = ?, "
+                               "SIT_PAG = 2 WHERE NR_CTRLEPF = ? AND SIT_PAG = 1 AND SIT_REG = 'E'"),
+                {r_.NR_DESPESA, ok ? db::Valor(static_cast<long long>(nrNf)) : db::Valor::nulo(), data(f_.dtNfse),
+                 nr});
+            if (n != 1)
+                throw ControleJaFaturado{nr};
+        }
+    }
+
+    void GRAVAR_SIS_RS_FORNECEDOR()
+    {
+        entrar(60, "GRAVAR_SIS_RS_FORNECEDOR");
+        c_.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET DT_UCTO = ? WHERE CRS = ?"),
+                    {iso(s_.data), f_.fornecedor});
+    }
+
+    void GRAVAR_SIS_RS_FORNECEDOR_FINANCEIRO_CREDSERV()
+    {
+        entrar(61, "GRAVAR_SIS_RS_FORNECEDOR_FINANCEIRO_CREDSERV");
+        c_.executar(QStringLiteral("UPDATE sis_rs_fornecedor_fin_credserv SET "
+                                   "vUtilizado = COALESCE(vUtilizado, 0) + ?, "
+                                   "vDisponivel = COALESCE(vDisponivel, vCredito) - ? "
+                                   "WHERE cRS = ? AND SIT_REG = 'E'"),
+                    {dinheiro(f_.impostos.base), dinheiro(f_.impostos.base), f_.fornecedor});
+    }
+
+    db::Conexao &c_;
+    const FaturaCtrlepf &f_;
+    const db::Sessao &s_;
+    Passo &passo_;
+    FaturaConcluida r_;
+};
 
 } // namespace
 
 FaturaConcluida concluirFaturaCtrlepf(const FaturaCtrlepf &f, const db::Sessao &s)
 {
+    Passo passo;
     try {
         return db::emTransacao(kArventis, [&](db::Conexao &c) {
-            FaturaConcluida r;
-            r.RPS_TERC = gravarRps(c, f, s);
-            const lancamentos::Conclusao d = lancamentos::concluir(c, lancamentoDaFatura(f), s);
-            if (!d.gravada)
-                throw d.aviso.value_or(db::Aviso{});
-            r.nLDesp = d.nLDesp;
-            r.NR_DESPESA = d.numero;
-            for (qint32 nr : f.controles)
-                c.executar(QStringLiteral("INSERT INTO FIN_DESPESA_CTRLEPF (NR_DESPESA, NR_CTRLEPF, SIT_REG) "
-                                          "VALUES (?, ?, 'E')"),
-                           {r.NR_DESPESA, nr});
-            gravarNfse(c, f, s, r.NR_DESPESA, r.RPS_TERC);
-            bool ok = false;
-            const qint64 nrNf = f.nrNfse.toLongLong(&ok);
-            for (qint32 nr : f.controles) {
-                // Only an unbilled live control is billed: another workstation may
-                // have billed it since the search.
-                const qint64 n = c.executar(
-                    QStringLiteral("UPDATE OS_CTRLEPF SET NR_DESPESA = ?, mDFat = 2, NR_NFFAT = ?, DT_NFFAT = ?, "
-                                   "SIT_PAG = 2 WHERE NR_CTRLEPF = ? AND SIT_PAG = 1 AND SIT_REG = 'E'"),
-                    {r.NR_DESPESA, ok ? db::Valor(static_cast<long long>(nrNf)) : db::Valor::nulo(), data(f.dtNfse),
-                     nr});
-                if (n != 1)
-                    throw ControleJaFaturado{nr};
-            }
-            c.executar(QStringLiteral("UPDATE SIS_RS_FORNECEDOR SET DT_UCTO = ? WHERE CRS = ?"),
-                       {iso(s.data), f.fornecedor});
-            c.executar(QStringLiteral("UPDATE sis_rs_fornecedor_fin_credserv SET "
-                                      "vUtilizado = COALESCE(vUtilizado, 0) + ?, "
-                                      "vDisponivel = COALESCE(vDisponivel, vCredito) - ? "
-                                      "WHERE cRS = ? AND SIT_REG = 'E'"),
-                       {dinheiro(f.impostos.base), dinheiro(f.impostos.base), f.fornecedor});
-            r.gravada = true;
-            return r;
+            passo = {};
+            return GravacaoFatura(c, f, s, passo).gravar();
         });
     } catch (const ControleJaFaturado &j) {
         FaturaConcluida r;
@@ -439,6 +507,10 @@ FaturaConcluida concluirFaturaCtrlepf(const FaturaCtrlepf &f, const db::Sessao &
         FaturaConcluida r;
         r.aviso = a;
         return r;
+    } catch (const db::ErroBanco &e) {
+        if (!passo.nome)
+            throw;
+        throw FalhaDoPasso(e, kFormularioCtrlepf, passo.procedimento, QString::fromLatin1(passo.nome));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/aviso.h"
 #include "core/db/consulta.h"
+#include "core/db/erro_banco.h"
 #include "core/db/sessao.h"
 #include "core/text/dinheiro.h"
 #include "purchasing/ctrlepf/impostos_ctrlepf.h"
@@ -21,6 +22,9 @@ using Codigo = std::optional<qint32>;
 
 inline constexpr qint32 kPrcDespesaCtrlepf = 30104;
 inline constexpr qint32 kPrcManutencaoCtrlepf = 30198;
+// The screen's form number; the reversal's steps keep the tags of form 702.
+inline constexpr qint32 kFormularioCtrlepf = 701;
+inline constexpr qint32 kFormularioEstornoCtrlepf = 702;
 
 // The search tab's filters; an empty text, an invalid date or a nullopt adds no
 // condition.
@@ -81,6 +85,20 @@ struct RegraServico {
 };
 std::optional<RegraServico> lerRegraServico(qint32 crs);
 
+// A database failure inside one of the writers' named steps: the error registry
+// records it under that step's own tag (form, procedure number) and name, as a
+// support analyst knows the step. The failure itself is kept whole.
+class FalhaDoPasso final : public db::ErroBanco {
+public:
+    FalhaDoPasso(const db::ErroBanco &falha, qint32 formulario, int procedimento, const QString &nome)
+        : db::ErroBanco(falha), formulario(formulario), procedimento(procedimento), nome(nome)
+    {
+    }
+    qint32 formulario;
+    int procedimento;
+    QString nome;
+};
+
 // Everything "&Concluir" writes from.
 struct FaturaCtrlepf {
     qint32 PSE = 0;
@@ -111,7 +129,9 @@ struct FaturaConcluida {
 // RPS record, the payable through the posting engine, the links, the NFS-e
 // record, the billed controls, the supplier's last purchase and service credit
 // (charged with the service value). A control already billed (or deleted) by
-// the time it is marked undoes everything and says so.
+// the time it is marked undoes everything and says so. A database failure in one
+// of its own steps comes out as FalhaDoPasso naming the step; one inside the
+// posting engine as the engine's own error.
 FaturaConcluida concluirFaturaCtrlepf(const FaturaCtrlepf &f, const db::Sessao &s);
 
 } // namespace arv::compras

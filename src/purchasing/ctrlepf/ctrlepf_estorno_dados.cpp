@@ -192,7 +192,7 @@ std::vector<QStringList> pagamentosDaDespesa(qint32 nrDespesa)
     return linhas;
 }
 
-EstornoCtrlepf estornarDespesaCtrlepf(qint32 nrDespesa)
+EstornoCtrlepf ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF(qint32 nrDespesa)
 {
     try {
         return db::emTransacao(kArventis, [&](db::Conexao &c) {
@@ -257,6 +257,8 @@ EstornoCtrlepf estornarDespesaCtrlepf(qint32 nrDespesa)
         EstornoCtrlepf r;
         r.aviso = x.aviso;
         return r;
+    } catch (const db::ErroBanco &e) {
+        throw FalhaDoPasso(e, kFormularioEstornoCtrlepf, 39, QStringLiteral("ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF"));
     }
 }
 

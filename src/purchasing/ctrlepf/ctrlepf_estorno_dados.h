@@ -49,12 +49,13 @@ std::vector<QStringList> pagamentosDaDespesa(qint32 nrDespesa);
 // (still 730, no bill off 730 or settled), then the RPS and NFS-e records, the
 // payable, its bills, its control links and its posting record deleted, its own
 // controls unbilled and the repairer's service credit given back. Nothing is
-// written when it is refused.
+// written when it is refused. A database failure comes out as FalhaDoPasso
+// naming this procedure.
 struct EstornoCtrlepf {
     bool estornado = false;
     std::optional<db::Aviso> aviso;
     std::vector<qint32> controles; // the controls returned to unbilled
 };
-EstornoCtrlepf estornarDespesaCtrlepf(qint32 nrDespesa);
+EstornoCtrlepf ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF(qint32 nrDespesa);
 
 } // namespace arv::compras

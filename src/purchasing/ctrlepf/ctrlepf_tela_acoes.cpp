@@ -8,25 +8,28 @@
 #include "core/text/filtro_data.h"
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "fiscal/localizar_documento.h"
 #include "fiscal/prenota.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "purchasing/ctrlepf/ctrlepf_tela_comum.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,6 +49,23 @@ namespace {
 const QString kReter = QStringLiteral("RETER IMPOSTO NA FONTE");
 const QString kNaoPagar = QStringLiteral("NÃO PAGAR IMPOSTO A PARTE");
 const QString kAtencao = QStringLiteral("ATENÇAO");
+
+// A switch's state is its back colour: green (65280) on, red (255) off.
+const QColor kLigado(0, 255, 0);
+const QColor kDesligado(255, 0, 0);
+
+void pintarInterruptor(QLabel *l, bool ligado)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, ligado ? kLigado : kDesligado);
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+}
+
+bool interruptorLigado(const QLabel *l)
+{
+    return l->palette().color(QPalette::Window) != kDesligado;
+}
 
 const ui::Grade::Cabecalho kColunas[] = {
     {u"Faturar", 1000, ui::Grade::Alinhamento::CentroCentro},
@@ -75,27 +95,6 @@ const ui::Grade::Cabecalho kColunas[] = {
     {u"Valor fatura", 1500, ui::Grade::Alinhamento::EsquerdaCentro},
 };
 
-// A non-editable list shows a text only when it holds it as an item.
-void mostrarTexto(QComboBox *c, const QString &texto)
-{
-    if (texto.isEmpty()) {
-        c->setCurrentIndex(-1);
-        return;
-    }
-    int i = c->findText(texto);
-    if (i < 0) {
-        c->addItem(texto);
-        i = c->count() - 1;
-    }
-    c->setCurrentIndex(i);
-}
-
-QString codigoDe(const QString &nome, const char *tabela, const char *coluna, const char *chave)
-{
-    return QString::number(db::OBTER_CODIGO(nome, QString::fromLatin1(tabela), QString::fromLatin1(coluna),
-                                            QString::fromLatin1(chave)));
-}
-
 QString taxa4(Taxa t)
 {
     return t.formatar();
@@ -108,54 +107,37 @@ QString taxa2(Taxa t)
     return s.left(s.size() - 2);
 }
 
-QString dataBr(const QDate &d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QDate dataDaCaixa(const ui::CaixaMascara *c)
-{
-    return QDate::fromString(c->texto(), QStringLiteral("dd/MM/yyyy"));
-}
-
 } // namespace
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
 {
-    const auto aoEscolher = [this](QComboBox *c, int proc, const char *nome, void (CTRLEPROD_FRMCTRLEPF_DESPESA::*f)()) {
-        const QString n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this, [this, proc, n, f] { guardar(proc, n, [this, f] { (this->*f)(); }); });
-    };
-    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this,
-            [this] { guardar(21, QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); }); });
-    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
-        guardar(24, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        guardar(24, QStringLiteral("CMBRAZAOSOCIAL_Click"), [this] {
-            LBLCRS = PAINEL->parte.CRS;
-            LBLIDtRS = PAINEL->parte.IDtRS;
-            LBLIDcRS = PAINEL->parte.IDcRS;
-            LBLCMZ = PAINEL->parte.CMZ;
-            LBLFORNECEDOR->setText(PAINEL->LBLRAZAOSOCIAL->text());
-            botao(Botao::BtCancelar)->show();
-            ATUALIZAR_PESQUISA();
-        });
-    });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this] {
-        guardar(25, QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
-            lancamentos::reiniciarFiltroParte(*PAINEL);
-            LBLCRS.clear();
-        });
-    });
-    connect(CMBFILTRO, &QComboBox::activated, this,
-            [this] { guardar(30, QStringLiteral("CMBFILTRO_Click"), [this] { CMBFILTRO_Click(); }); });
-    connect(CMBDATA, &QComboBox::activated, this, [this] {
-        guardar(31, QStringLiteral("CMBDATA_Click"), [this] {
-            mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
-            ATUALIZAR_PESQUISA();
-        });
-    });
+    // The supplier: the chosen party's codes are kept on the screen, under the name's
+    // tag; giving it up drops the code kept.
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, 21},
+                                                     {P::CMBRAZAOSOCIAL_Click, 24},
+                                                     {P::parteEscolhida, 24, "CMBRAZAOSOCIAL_Click", true,
+                                                      [this] {
+                                                          LBLCRS = PAINEL->parte.CRS;
+                                                          LBLIDtRS = PAINEL->parte.IDtRS;
+                                                          LBLIDcRS = PAINEL->parte.IDcRS;
+                                                          LBLCMZ = PAINEL->parte.CMZ;
+                                                          LBLFORNECEDOR->setText(PAINEL->LBLRAZAOSOCIAL->text());
+                                                          botao(Botao::BtCancelar)->show();
+                                                      }},
+                                                     {P::LBLRAZAOSOCIAL_Click, 25, {}, false,
+                                                      [this] {
+                                                          partes::reiniciarFiltroParte(*PAINEL);
+                                                          LBLCRS.clear();
+                                                      }}},
+                                       .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                       .guarda = guarda()});
+    // A kind chosen leaves the other kind's inputs shown.
+    ligarDatas({.etiquetas = {{Evento::CMBFILTRO_Click, etiqueta(30)}, {Evento::CMBDATA_Click, etiqueta(31)}},
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .foco = Qt::TabFocusReason,
+                .esconderAoEscolher = false});
     for (QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_NFR, TXTNFE, TXTNR_DF})
         ui::filtros::somenteDigitos(c);
     for (QLineEdit *c : {TXTNR_CTRLEPF, TXTNR_RMT, TXTRMX, TXTNR_NFR, TXTCTRLINTERNO,
@@ -164,16 +146,14 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
                          static_cast<QLineEdit *>(MSKDATAINICIO), static_cast<QLineEdit *>(MSKDATAFIM)})
         connect(c, &QLineEdit::textEdited, this,
                 [this] { guardar(52, QStringLiteral("ATUALIZAR_PESQUISA"), [this] { ATUALIZAR_PESQUISA(); }); });
-    const auto aoSair = [this](QLineEdit *c, int proc, const char *nome, std::function<void()> f) {
-        const QString n = QString::fromLatin1(nome);
-        connect(c, &QLineEdit::editingFinished, this, [this, proc, n, f] { guardar(proc, n, f); });
-    };
-    aoSair(TXTDOCFISCAL, 32, "TXTDOCFISCAL_LostFocus", [this] { TXTDOCFISCAL_LostFocus(); });
-    aoSair(TXTNR_FISCAL, 35, "TXTNR_FISCAL_LostFocus", [this] { TXTNR_FISCAL_LostFocus(); });
-    aoSair(TXTNFE, 36, "TXTNFE_LostFocus", [this] { TXTNFE_LostFocus(); });
-    aoSair(MSKDTDOCFISCAL, 31, "MSKDTDOCFISCAL_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDTDOCFISCAL, true); });
-    aoSair(MSKDT_NFE, 27, "MSKDT_NFE_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFE, false); });
-    aoSair(MSKDT_NFR, 92, "MSKDT_NFR_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFR, false); });
+    // These checks run once editing is finished (Enter, or the box left after a change),
+    // not on every leaving.
+    aoConcluir(TXTDOCFISCAL, 32, "TXTDOCFISCAL_LostFocus", [this] { TXTDOCFISCAL_LostFocus(); });
+    aoConcluir(TXTNR_FISCAL, 35, "TXTNR_FISCAL_LostFocus", [this] { TXTNR_FISCAL_LostFocus(); });
+    aoConcluir(TXTNFE, 36, "TXTNFE_LostFocus", [this] { TXTNFE_LostFocus(); });
+    aoConcluir(MSKDTDOCFISCAL, 31, "MSKDTDOCFISCAL_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDTDOCFISCAL, true); });
+    aoConcluir(MSKDT_NFE, 27, "MSKDT_NFE_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFE, false); });
+    aoConcluir(MSKDT_NFR, 92, "MSKDT_NFR_LostFocus", [this] { dataDoFiltro_LostFocus(MSKDT_NFR, false); });
     ui::filtros::semVirgulaPonto(TXTOBSERVACAO);
     ui::filtros::enterAvanca(TXTNR_DF);
     connect(MSKDT_DF, &QLineEdit::editingFinished, this,
@@ -190,7 +170,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
             [this] { guardar(56, QStringLiteral("BtFaturar_Click"), [this] { BtFaturar_Click(); }); });
     connect(BtConcluir, &QPushButton::clicked, this,
             [this] { guardar(57, QStringLiteral("BtConcluir_Click"), [this] { BtConcluir_Click(); }); });
-    aoEscolher(CMBRETER_FONTE, 82, "CMBRETER_FONTE_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBRETER_FONTE_Click);
+    aoEscolher(CMBRETER_FONTE, 82, "CMBRETER_FONTE_Click", [this] { CMBRETER_FONTE_Click(); });
     connect(OPTISS_SIM, &QRadioButton::clicked, this,
             [this] { guardar(29, QStringLiteral("OPTISS_SIM_Click"), [this] { CALCULAR_VALOR(); }); });
     connect(OPTISS_NAO, &QRadioButton::clicked, this,
@@ -205,12 +185,16 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::ligar()
                 codigoDe(CMBNATUREZANFSE->currentText(), "fiscalztr_naturezaopserv", "NOME_NATUREZAOP", "cNopServ");
         });
     });
-    aoEscolher(CMBTIPO_OPFI, 65, "CMBTIPO_OPFI_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBTIPO_OPFI_Click);
-    aoEscolher(CMBFORMA_OPFI, 66, "CMBFORMA_OPFI_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBFORMA_OPFI_Click);
-    aoEscolher(CMBOPERACAO_FINANCEIRA, 67, "CMBOPERACAO_FINANCEIRA_Click",
-               &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBOPERACAO_FINANCEIRA_Click);
-    aoEscolher(CMBPARCELA, 68, "CMBPARCELA_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPARCELA_Click);
-    aoEscolher(CMBPRAZO_OPFI, 69, "CMBPRAZO_OPFI_Click", &CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPRAZO_OPFI_Click);
+    // The payment handlers under their own tags and names, spelt as the registry keeps them.
+    aoEscolher(CMBTIPO_OPFI, 65, QStringLiteral("CMBTIPO_OPFI_Click "), [this] { CMBTIPO_OPFI_Click(); });
+    aoEscolher(CMBFORMA_OPFI, 66, QStringLiteral("CMBFORMA_OPFI_Click "), [this] { CMBFORMA_OPFI_Click(); });
+    aoEscolher(CMBPRAZO_OPFI, 67, QStringLiteral("CMBPRAZO_OPFI_Click "), [this] { CMBPRAZO_OPFI_Click(); });
+    aoEscolher(CMBOPERACAO_FINANCEIRA, 68, QStringLiteral("CMBOPERACAO_FINANCEIRAV_Click "),
+               [this] { CMBOPERACAO_FINANCEIRA_Click(); });
+    aoEscolher(CMBPARCELA, 69, QStringLiteral("CMBPARCELA_Click"), [this] { CMBPARCELA_Click(); });
+    aoEscolher(CMBCTACORRENTE, 71, QStringLiteral("CMBCTACORRENTE_Click"), [this] { CMBCTACORRENTE_Click(); });
+    aoRotulo(LBLGRIDSEL, 17, QStringLiteral("LBLGRIDSEL_Click"), [this] { LBLGRIDSEL_Click(); });
+    aoRotulo(LBLCOLORVIEW, 16, QStringLiteral("LBLCOLORVIEW_Click"), [this] { LBLCOLORVIEW_Click(); });
 
     for (QLineEdit *c : {TXTNR_NFFAT, TXTNR_DESPESA}) {
         ui::filtros::somenteDigitos(c);
@@ -239,7 +223,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::iniciar()
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::LIMPAR_CAMPOS()
 {
-    lancamentos::reiniciarFiltroParte(*PAINEL);
+    partes::reiniciarFiltroParte(*PAINEL);
     LBLCRS.clear();
     for (QLineEdit *c : {TXTDOCFISCAL, TXTNFE, TXTNR_FISCAL, TXTRMX})
         c->clear();
@@ -359,14 +343,22 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_BOTOES()
 void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_OBJETOS()
 {
     MOSTRAR_BOTOES();
-    for (int i = 0; i < TABGERAL->count(); ++i)
-        mostrarAba(TABGERAL, i, false);
-    // The reversal frame shows only with a payable found.
-    FRAESTORNAR->hide();
+    for (QTabWidget *abas : {TABGERAL, TABFIN_DESPESA, TABNOTASERV})
+        for (int i = 0; i < abas->count(); ++i)
+            mostrarAba(abas, i, false);
+    // The payment frames show as the terms are chosen; the reversal frame with a payable found.
+    for (QWidget *w : std::initializer_list<QWidget *>{GRIDDUPLICATA, FRACONTA_MOVIMENTO, FRACONTA_MOVIMENTO_CORRENTE,
+                                                        FRAOPFI_BOLETO, FRAOPFI_OPERACAO, FRAOPFI_PARCELA,
+                                                        FRAOPFI_VENCTO, FRAESTORNAR})
+        w->hide();
     findChild<QWidget *>(QStringLiteral("FRADADOS"))->show();
     if (LBLPROCESSO == ui::modo::INICIAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS-E SIGA O MENU DE AJUDA "));
         mostrarAba(TABGERAL, aba::Informacao, true);
+        pintarInterruptor(LBLCOLORVIEW, true);
+        pintarInterruptor(LBLGRIDSEL, true);
+        LBLcMO = QStringLiteral("1");
+        LBLCFMO->setText(QStringLiteral("1"));
         TABGERAL->setCurrentIndex(aba::Informacao);
     } else if (LBLPROCESSO == ui::modo::INFORMAR) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE A OPÇÃO DE PESQUISA E TECLE PESQUISAR"));
@@ -383,20 +375,30 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::MOSTRAR_OBJETOS()
         mostrarAba(TABGERAL, aba::Relacao, true);
         CARREGAR_GRIDFAT_SEL_CTRLEPF();
         mostrarAba(TABGERAL, aba::Despesa, true);
+        mostrarAba(TABFIN_DESPESA, 0, true);
         LBLnLDesp->setText(QStringLiteral("NOVO"));
         LBLFCDTHR_EMISSAO->setText(sessao().usuario % u"-" % dataBr(sessao().data) % u"-"
                                    % QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-        LBLNR_DESPESA->setText(QStringLiteral("NOVO"));
-        LBLMOEDA_ORIGINAL->setText(QStringLiteral("REAL"));
-        LBLCFMO->setText(QStringLiteral("1,00"));
-        mostrarAba(TABFIN_DESPESA, 0, true);
-        for (const char *f : {"FRAOPFI_OPERACAO", "FRAOPFI_PARCELA", "FRAOPFI_VENCTO"})
-            findChild<QWidget *>(QLatin1StringView(f))->show();
-        TABFIN_DESPESA->setCurrentIndex(0);
+        mostrarAba(TABFIN_DESPESA, 1, true);
+        FRAOPFI_OPERACAO->show();
         // A payable not written yet has no bills to show.
         AJUSTAR_GRIDDUPLICATA_DESPESA();
+        LBLNR_DESPESA->setText(QStringLiteral("NOVO"));
+        LBLvOrig->setText(LBLvTotNFServ->text());
+        LBLvDesc->setText(QStringLiteral("0,00"));
+        LBLvPag->setText(LBLvOrig->text());
+        LBLvLiq->setText(LBLvOrig->text());
+        LBLvTroco->setText(QStringLiteral("0,00"));
+        LBLcMO = QStringLiteral("1");
+        LBLCFMO->setText(QStringLiteral("1,00"));
+        LBLMOEDA_ORIGINAL->setText(QStringLiteral("REAL"));
+        mostrarPagamentoPreenchido();
+        mostrarAba(TABFIN_DESPESA, 2, true);
         AJUSTAR_GRIDINFOPag_DESPESA();
+        TABFIN_DESPESA->setCurrentIndex(0);
         mostrarAba(TABGERAL, aba::NotaServico, true);
+        for (int i = 0; i < TABNOTASERV->count(); ++i)
+            mostrarAba(TABNOTASERV, i, true);
         TABGERAL->setCurrentIndex(aba::Relacao);
     }
 }
@@ -582,7 +584,9 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::GRIDDADOS_Click(int linha)
 {
     if (linha < 1 || linha >= GRIDDADOS->linhas())
         return;
-    GRIDDADOS->definirTexto(linha, 0, GRIDDADOS->texto(linha, 0).isEmpty() ? QStringLiteral("SIM") : QString());
+    const bool marcar = GRIDDADOS->texto(linha, 0).isEmpty();
+    GRIDDADOS->definirTexto(linha, 0, marcar ? QStringLiteral("SIM") : QString());
+    pintarLinhaMarcada(linha, marcar);
     int marcados = 0;
     for (int l = 1; l < GRIDDADOS->linhas(); ++l)
         if (GRIDDADOS->texto(l, 0) == u"SIM")
@@ -595,6 +599,36 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::GRIDDADOS_Click(int linha)
     const Dinheiro total = Dinheiro::doBrasil(LBLvDISPOFAT->text()).value_or(Dinheiro());
     LBLvSELECIONADO->setText(sel.formatar());
     LBLvPdteFaturar->setText((total - sel).formatar());
+}
+
+// With "Grid Sel" on a ticked row takes the selection colours and an unticked one
+// the plain ones; with it off a tick only whitens the grid's background.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::pintarLinhaMarcada(int linha, bool marcada)
+{
+    const QPalette &p = GRIDDADOS->palette();
+    if (interruptorLigado(LBLGRIDSEL)) {
+        if (marcada) {
+            GRIDDADOS->definirCorLinha(linha, p.color(QPalette::Highlight), p.color(QPalette::Base));
+            GRIDDADOS->definirColunaAtual(0);
+        } else {
+            GRIDDADOS->definirCorLinha(linha, p.color(QPalette::Light), QColor(Qt::black));
+        }
+    } else if (marcada) {
+        QPalette branca = p;
+        branca.setColor(QPalette::Base, Qt::white);
+        GRIDDADOS->setPalette(branca);
+    }
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::LBLGRIDSEL_Click()
+{
+    pintarInterruptor(LBLGRIDSEL, !interruptorLigado(LBLGRIDSEL));
+}
+
+// Nothing reads "C. View": a click turns its colour only.
+void CTRLEPROD_FRMCTRLEPF_DESPESA::LBLCOLORVIEW_Click()
+{
+    pintarInterruptor(LBLCOLORVIEW, !interruptorLigado(LBLCOLORVIEW));
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::BTDETALHAR_Click()
@@ -700,6 +734,12 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::CALCULAR_VALOR()
         {LBLvTotRet, i.retencaoFederal},     {LBLvLIQUIDO, i.despesa},          {LBLvDESPESA, i.despesa}};
     for (const auto &[rotulo, v] : valores)
         rotulo->setText(v.formatar());
+    // The payable's summary follows its value: nothing is discounted or given back as change.
+    LBLvOrig->setText(LBLvDESPESA->text());
+    LBLvLiq->setText(LBLvOrig->text());
+    LBLvTroco->setText(QStringLiteral("0,00"));
+    LBLvDesc->setText(QStringLiteral("0,00"));
+    LBLvPag->setText(LBLvLiq->text());
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBRETER_FONTE_Click()
@@ -782,128 +822,6 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::dataDoFiltro_LostFocus(ui::CaixaMascara *caix
     ATUALIZAR_PESQUISA();
 }
 
-void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBTIPO_OPFI_Click()
-{
-    const QString tipo = CMBTIPO_OPFI->currentText();
-    if (tipo.isEmpty())
-        return;
-    if (MSKDT_DF->vazia()) {
-        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA DE EMISSSAO DA NOTA DE SERVIÇO ,PARA CALCULAR CORRETEMENTE AS "
-                               "DATA DE VENCIMENTO"),
-                {}, this);
-        return;
-    }
-    MSKDT_VCTO->clear();
-    MSKDT_VCTO->setEnabled(true);
-    CMBOPERACAO_FINANCEIRA->setEnabled(true);
-    CMBOPERACAO_FINANCEIRA->setCurrentIndex(-1);
-    LBLOPFI.clear();
-    CMBPRAZO_OPFI->setCurrentIndex(-1);
-    LBLpOpfi.clear();
-    LBLTpar = QStringLiteral("1");
-    CMBPARCELA->clear();
-    LBLtOpfi = codigoDe(tipo, "FINZTR_OPFI_TIPO", "TIPO_OPFI", "tOPFI");
-    if (LBLtOpfi == u"1") {
-        ui::PREENCHER_COMBO_FILTRO(CMBFORMA_OPFI, QStringLiteral("FINZTR_OPFI_FORMA"), QStringLiteral("FORMA_OPFI"),
-                                   QStringLiteral("tOPFI"), LBLtOpfi);
-        CMBFORMA_OPFI->setCurrentIndex(-1);
-        LBLfOpfi.clear();
-        CMBFORMA_OPFI->setEnabled(true);
-        ui::PREENCHER_COMBO_OPFI_2(CMBOPERACAO_FINANCEIRA, QStringLiteral("SELR"), QStringLiteral("P_AP"));
-        CMBFORMA_OPFI->setFocus();
-        return;
-    }
-    mostrarTexto(CMBFORMA_OPFI, tipo);
-    LBLfOpfi = LBLtOpfi;
-    CMBFORMA_OPFI->setEnabled(false);
-    const QDate hoje = sessao().data;
-    const int t = LBLtOpfi.toInt();
-    if (t == 2) {
-        ui::PREENCHER_COMBO_OPFI_2(CMBOPERACAO_FINANCEIRA, QStringLiteral("SELD"), QStringLiteral("P_AV"));
-        MSKDT_VCTO->setText(dataBr(hoje));
-        MSKDT_VCTO->setEnabled(false);
-    } else if (t == 3) {
-        ui::PREENCHER_COMBO_OPFI_2(CMBOPERACAO_FINANCEIRA, QStringLiteral("SELD"), QStringLiteral("P_PA"));
-        LBLTpar.clear();
-        CMBPARCELA->addItems({QStringLiteral("2 PARCELA"), QStringLiteral("3 PARCELA"), QStringLiteral("4 PARCELA"),
-                              QStringLiteral("5 PARCELA"), QStringLiteral("6 PARCELA")});
-        CMBPARCELA->setCurrentIndex(0);
-        // The one due date of every instalment is still typed.
-        CMBFORMA_OPFI->setEnabled(true);
-    } else if (t == 4 || t == 8) {
-        mostrarTexto(CMBOPERACAO_FINANCEIRA, tipo);
-        CMBOPERACAO_FINANCEIRA->setEnabled(false);
-        MSKDT_VCTO->setText(dataBr(hoje.addDays(t == 4 ? 30 : 7)));
-        MSKDT_VCTO->setEnabled(false);
-    } else if (t == 5 || t == 6 || t == 7 || t == 9 || t == 10 || t == 17) {
-        mostrarTexto(CMBOPERACAO_FINANCEIRA, tipo);
-        CMBOPERACAO_FINANCEIRA->setEnabled(false);
-        CMBOPERACAO_FINANCEIRA_Click();
-        MSKDT_VCTO->setText(dataBr(hoje));
-    } else if (t == 16) {
-        ui::PREENCHER_COMBO_OPFI_2(CMBOPERACAO_FINANCEIRA, QStringLiteral("SELD"), QStringLiteral("P_DP"));
-        MSKDT_VCTO->setText(dataBr(hoje));
-        MSKDT_VCTO->setEnabled(false);
-    } else {
-        ui::PREENCHER_COMBO_OPFI_2(CMBOPERACAO_FINANCEIRA, QStringLiteral("SELR"), QStringLiteral("P_AP"));
-        MSKDT_VCTO->setText(dataBr(hoje));
-    }
-}
-
-void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBFORMA_OPFI_Click()
-{
-    const QString forma = CMBFORMA_OPFI->currentText();
-    if (forma.isEmpty())
-        return;
-    if (MSKDT_DF->vazia()) {
-        ui::MSG(QStringLiteral("INFORME A DATA DE EMISSÃO DA NOTA ,ANTES DE INFORMAR O PRAZO DE PAGAMENTO,POIS O MESMO "
-                               "E CALCULADO SOBRE A DATA DE EMISSÃO DA NFSe"),
-                {}, this);
-        return;
-    }
-    LBLfOpfi = codigoDe(forma, "FINZTR_OPFI_FORMA", "FORMA_OPFI", "fOPFI");
-    if (LBLtOpfi == u"1") {
-        const int dias = LBLfOpfi == u"1366" ? 0 : db::OBTER_DIAS_PRAZO(forma).value_or(QString()).toInt();
-        MSKDT_VCTO->setText(dataBr(dataDaCaixa(MSKDT_DF).addDays(dias)));
-        MSKDT_VCTO->setEnabled(false);
-    }
-}
-
-void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBOPERACAO_FINANCEIRA_Click()
-{
-    const QString operacao = CMBOPERACAO_FINANCEIRA->currentText();
-    if (operacao.isEmpty())
-        return;
-    LBLOPFI = codigoDe(operacao, "FINZTR_OPFI", "OPERACAO_FINANCEIRA", "OPFI");
-    if (LBLtOpfi == u"3")
-        CMBPARCELA_Click();
-    else if (LBLOPFI == u"21")
-        ui::MSG(QStringLiteral("INFORME O NR DA CARTA DE CREDITO E TECLE ENTER"), {}, this);
-}
-
-void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPARCELA_Click()
-{
-    const QString parcela = CMBPARCELA->currentText();
-    if (parcela.isEmpty())
-        return;
-    if (LBLOPFI.isEmpty()) {
-        ui::MSG(QStringLiteral("POR FAVOR INFORME A OPERAÇÃO FINANCEIRA PRIMEIRO PARA DEPOIS INFORMAR A QTDE DE PARCELAS"),
-                {}, this);
-        return;
-    }
-    if (parcela.endsWith(QStringLiteral(" PARCELA")))
-        LBLTpar = parcela.left(1);
-    if (LBLOPFI == u"3" || LBLOPFI == u"6" || LBLOPFI == u"15")
-        ui::PREENCHER_COMBO_FILTRO(CMBPRAZO_OPFI, QStringLiteral("FINZTR_OPFI_PRAZO_FATURA"),
-                                   QStringLiteral("PRAZO_OPFI"), QStringLiteral("Tpar"), LBLTpar);
-}
-
-void CTRLEPROD_FRMCTRLEPF_DESPESA::CMBPRAZO_OPFI_Click()
-{
-    if (!CMBPRAZO_OPFI->currentText().isEmpty())
-        LBLpOpfi = codigoDe(CMBPRAZO_OPFI->currentText(), "FINZTR_OPFI_PRAZO_FATURA", "PRAZO_OPFI", "pOPFI");
-}
-
 FaturaCtrlepf CTRLEPROD_FRMCTRLEPF_DESPESA::fatura() const
 {
     FaturaCtrlepf f;
@@ -938,7 +856,13 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::BtConcluir_Click()
     CALCULAR_VALOR();
     LBLPROCESSO = QStringLiteral("FATFISCAL");
     LBLSPS_NEW = QStringLiteral("999");
-    const FaturaConcluida r = concluirFaturaCtrlepf(fatura(), sessao());
+    FaturaConcluida r;
+    try {
+        r = concluirFaturaCtrlepf(fatura(), sessao());
+    } catch (const FalhaDoPasso &f) {
+        registrarFalhaDoPasso(f);
+        return;
+    }
     if (!r.gravada) {
         LBLPROCESSO = QStringLiteral("FATURAR");
         ui::mostrarAviso(r.aviso, this);
@@ -950,6 +874,11 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::BtConcluir_Click()
     LBLnLDesp->setText(QString::number(r.nLDesp));
     LBLNR_DESPESA->setText(QString::number(r.NR_DESPESA));
     BtCancelar_Click();
+}
+
+void CTRLEPROD_FRMCTRLEPF_DESPESA::registrarFalhaDoPasso(const FalhaDoPasso &f)
+{
+    guardar(ui::etiquetaErro(AREA, f.formulario, f.procedimento), f.nome, [&f] { throw f; });
 }
 
 // ---- leaving, the maintenance menu ----

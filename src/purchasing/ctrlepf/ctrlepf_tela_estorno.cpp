@@ -13,9 +13,9 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "fiscal/localizar_documento.h"
 #include "fiscal/prenota.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +57,7 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::AJUSTAR_GRIDDUPLICATA_DESPESA()
         {u"DOCUMENTO", 4000, A::EsquerdaCentro},       {u"DATA PGTO", 1500, A::EsquerdaCentro},
         {u"VALOR PGTO", 1500, A::EsquerdaCentro},      {u"STATUS", 10000, A::EsquerdaCentro}};
     GRIDDUPLICATA->montarDeNovo(colunas);
+    GRIDDUPLICATA->show();
 }
 
 void CTRLEPROD_FRMCTRLEPF_DESPESA::AJUSTAR_GRIDINFOPag_DESPESA()
@@ -127,8 +128,8 @@ bool CTRLEPROD_FRMCTRLEPF_DESPESA::VALIDAR_FATURAMENTO()
 void CTRLEPROD_FRMCTRLEPF_DESPESA::mostrarDespesaEstorno()
 {
     LBLNR_DESPESA->setText(QString::number(*despesaEstorno_));
-    for (const char *f : {"FRAOPFI_OPERACAO", "FRAOPFI_PARCELA", "FRAOPFI_VENCTO"})
-        findChild<QWidget *>(QLatin1StringView(f))->hide();
+    for (QWidget *w : {FRAOPFI_OPERACAO, FRAOPFI_PARCELA, FRAOPFI_VENCTO})
+        w->hide();
     CARREGAR_GRIDDUPLICATA_DESPESA();
     CARREGAR_GRIDINFOPag_DESPESA();
     CARREGAR_GRIDRELDADOS_DESPESA();
@@ -174,7 +175,13 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::BTESTORNAR_Click()
         return;
     if (!despesaEstorno_)
         return;
-    const EstornoCtrlepf r = estornarDespesaCtrlepf(*despesaEstorno_);
+    EstornoCtrlepf r;
+    try {
+        r = ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF(*despesaEstorno_);
+    } catch (const FalhaDoPasso &f) {
+        registrarFalhaDoPasso(f);
+        return;
+    }
     if (!r.estornado) {
         LBLPROCESSO = kPesquisarEstornar;
         ui::mostrarAviso(r.aviso, this);

@@ -6,7 +6,8 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "core/ui/kit.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QButtonGroup>
@@ -28,55 +29,27 @@
 namespace arv::compras {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
-QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
-{
-    auto *l = nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
+// The screen's values may be selected and copied; the amounts sit framed and
+// right-aligned, as the old value boxes.
+constexpr kit::Rotulo kCopiavel{.selecionavel = true};
+constexpr kit::Rotulo kValorAfundado{.moldura = kit::Moldura::Afundada,
+                                     .largura = 64,
+                                     .alinhamento = Qt::AlignRight | Qt::AlignVCenter,
+                                     .selecionavel = true};
+// Names sit framed on the left.
+constexpr kit::Rotulo kNomeAfundado{.moldura = kit::Moldura::Afundada, .largura = 64, .selecionavel = true};
+// A switch is a framed caption whose colour is its state, clicked to turn.
+constexpr kit::Rotulo kInterruptor{.moldura = kit::Moldura::Painel,
+                                   .largura = 64,
+                                   .alinhamento = Qt::AlignCenter,
+                                   .mao = true};
 
-// A value label: framed, right-aligned, as the old value boxes.
-QLabel *valor(QWidget *pai, const char *nome)
-{
-    QLabel *l = rotulo(pai, nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(64);
-    return l;
-}
-
-QPushButton *novoBotao(QWidget *pai, const char *nome, const char *legenda)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QComboBox *lista(QWidget *pai, const char *nome)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setEditable(false);
-    return c;
-}
-
-QLineEdit *caixa(QWidget *pai, const char *nome)
-{
-    return nomeado(new QLineEdit(pai), nome);
-}
-
-ui::CaixaMascara *caixaData(QWidget *pai, const char *nome)
-{
-    return nomeado(new ui::CaixaMascara(ui::mascara::DATA, pai), nome);
-}
-
-QLabel *legenda(const char *texto)
-{
-    return new QLabel(QString::fromUtf8(texto));
-}
+// "VALOR SEGURADO ...": the summary captions carry the old screen's hint as it is.
+const QString kDicaResumo = QStringLiteral("VALOR SEGURADO E O VALOR QUE A APOLICE DA MERCADORIA ESTA SEGURADA");
 
 } // namespace
 
@@ -87,109 +60,146 @@ CTRLEPROD_FRMCTRLEPF_DESPESA::CTRLEPROD_FRMCTRLEPF_DESPESA(const db::Sessao &ses
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       TABFIN_DESPESA(nomeado(new QTabWidget(this), "TABFIN_DESPESA")),
       TABNOTASERV(nomeado(new QTabWidget(this), "TABNOTASERV")),
-      LBLAJUDA(rotulo(this, "LBLAJUDA")),
-      LBLMDADOS(rotulo(this, "LBLMDADOS", "LANÇAMENTO DESPESA-CTRLEPF")),
-      PAINEL(lancamentos::criarFiltroParte(sessao, kTitulo.toString(), this)),
-      CMBORDENAR(lista(this, "CMBORDENAR")),
-      TXTNR_CTRLEPF(caixa(this, "TXTNR_CTRLEPF")),
-      TXTNR_RMT(caixa(this, "TXTNR_RMT")),
-      TXTRMX(caixa(this, "TXTRMX")),
-      TXTNR_FISCAL(caixa(this, "TXTNR_FISCAL")),
-      TXTDOCFISCAL(caixa(this, "TXTDOCFISCAL")),
-      MSKDTDOCFISCAL(caixaData(this, "MSKDTDOCFISCAL")),
-      TXTNR_NFR(caixa(this, "TXTNR_NFR")),
-      MSKDT_NFR(caixaData(this, "MSKDT_NFR")),
-      TXTNFE(caixa(this, "TXTNFE")),
-      MSKDT_NFE(caixaData(this, "MSKDT_NFE")),
-      TXTCTRLINTERNO(caixa(this, "TXTCTRLINTERNO")),
-      TXTSERIE_PECA(caixa(this, "TXTSERIE_PECA")),
-      TXTSERIAL_CLIENTE(caixa(this, "TXTSERIAL_CLIENTE")),
-      FRAPESQUISA_ESTORNO(nomeado(new QGroupBox(QStringLiteral("ESTORNO DO FATURAMENTO CTRLEPF"), this),
-                                  "FRAPESQUISA_ESTORNO")),
-      TXTNR_NFFAT(caixa(this, "TXTNR_NFFAT")),
-      TXTNR_DESPESA(caixa(this, "TXTNR_DESPESA")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA", kCopiavel)),
+      LBLMDADOS(kit::legenda(this, QStringLiteral("LANÇAMENTO DESPESA-CTRLEPF"), "LBLMDADOS", kCopiavel)),
+      LBLGRIDSEL(kit::legenda(this, QStringLiteral("Grid Sel"), "LBLGRIDSEL", kInterruptor)),
+      LBLCOLORVIEW(kit::legenda(this, QStringLiteral("C. View"), "LBLCOLORVIEW", kInterruptor)),
+      PAINEL(partes::criarFiltroParte(sessao, kTitulo.toString(), this)),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      TXTNR_CTRLEPF(kit::caixa(this, "TXTNR_CTRLEPF")),
+      TXTNR_RMT(kit::caixa(this, "TXTNR_RMT")),
+      TXTRMX(kit::caixa(this, "TXTRMX")),
+      TXTNR_FISCAL(kit::caixa(this, "TXTNR_FISCAL")),
+      TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL")),
+      MSKDTDOCFISCAL(kit::caixaMascara(this, "MSKDTDOCFISCAL")),
+      TXTNR_NFR(kit::caixa(this, "TXTNR_NFR")),
+      MSKDT_NFR(kit::caixaMascara(this, "MSKDT_NFR")),
+      TXTNFE(kit::caixa(this, "TXTNFE")),
+      MSKDT_NFE(kit::caixaMascara(this, "MSKDT_NFE")),
+      TXTCTRLINTERNO(kit::caixa(this, "TXTCTRLINTERNO")),
+      TXTSERIE_PECA(kit::caixa(this, "TXTSERIE_PECA")),
+      TXTSERIAL_CLIENTE(kit::caixa(this, "TXTSERIAL_CLIENTE")),
+      FRAPESQUISA_ESTORNO(kit::quadro(this, "FRAPESQUISA_ESTORNO", QStringLiteral("ESTORNO DO FATURAMENTO CTRLEPF"))),
+      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
+      TXTNR_DESPESA(kit::caixa(this, "TXTNR_DESPESA")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(rotulo(this, "LBLITENSELECIONADOS", "FORAM SELECIONADOS ITEMS")),
-      LBLTOTALITEMSEL(rotulo(this, "LBLTOTALITEMSEL", "Total de Items Adicionados .:")),
-      LBLvDISPOFAT(valor(this, "LBLvDISPOFAT")),
-      LBLvPdteFaturar(valor(this, "LBLvPdteFaturar")),
-      LBLvSELECIONADO(valor(this, "LBLvSELECIONADO")),
+      LBLITENSELECIONADOS(kit::legenda(this,
+                                       QStringLiteral("FORAM SELECIONADOS ITEMS"),
+                                       "LBLITENSELECIONADOS",
+                                       kCopiavel)),
+      LBLTOTALITEMSEL(kit::legenda(this,
+                                   QStringLiteral("Total de Items Adicionados .:"),
+                                   "LBLTOTALITEMSEL",
+                                   kCopiavel)),
+      LBLvDISPOFAT(kit::valor(this, "LBLvDISPOFAT", kValorAfundado)),
+      LBLvPdteFaturar(kit::valor(this, "LBLvPdteFaturar", kValorAfundado)),
+      LBLvSELECIONADO(kit::valor(this, "LBLvSELECIONADO", kValorAfundado)),
       GRIDLDESP_CTRLEPF(nomeado(new ui::Grade(this), "GRIDLDESP_CTRLEPF")),
-      LBLITENSELECIONADOS_fat(rotulo(this, "LBLITENSELECIONADOS_fat", "FORAM SELECIONADOS ITEMS")),
+      LBLITENSELECIONADOS_fat(kit::legenda(this,
+                                           QStringLiteral("FORAM SELECIONADOS ITEMS"),
+                                           "LBLITENSELECIONADOS_fat",
+                                           kCopiavel)),
       GRIDRELDADOS(nomeado(new ui::Grade(this), "GRIDRELDADOS")),
-      LBLITENSELECIONADOS_DET(rotulo(this, "LBLITENSELECIONADOS_DET", "FORAM SELECIONADOS ITEMS")),
-      TXTNR_DF(caixa(this, "TXTNR_DF")),
-      MSKDT_DF(caixaData(this, "MSKDT_DF")),
-      TXTOBSERVACAO(nomeado(new QPlainTextEdit(this), "TXTOBSERVACAO")),
-      LBLnLDesp(valor(this, "LBLnLDesp")),
-      LBLDESPESA(valor(this, "LBLDESPESA")),
-      LBLNOME_CCSP(valor(this, "LBLNOME_CCSP")),
-      LBLFCDTHR_EMISSAO(valor(this, "LBLFCDTHR_EMISSAO")),
-      LBLFORNECEDOR(valor(this, "LBLFORNECEDOR")),
-      LBLMODELO_FISCAL(valor(this, "LBLMODELO_FISCAL")),
-      CMBTIPO_OPFI(lista(this, "CMBTIPO_OPFI")),
-      CMBFORMA_OPFI(lista(this, "CMBFORMA_OPFI")),
-      CMBOPERACAO_FINANCEIRA(lista(this, "CMBOPERACAO_FINANCEIRA")),
-      CMBPARCELA(lista(this, "CMBPARCELA")),
-      CMBPRAZO_OPFI(lista(this, "CMBPRAZO_OPFI")),
-      MSKDT_VCTO(caixaData(this, "MSKDT_VCTO")),
-      LBLvDESPESA(valor(this, "LBLvDESPESA")),
-      LBLNR_DESPESA(valor(this, "LBLNR_DESPESA")),
-      LBLMOEDA_ORIGINAL(valor(this, "LBLMOEDA_ORIGINAL")),
-      LBLCFMO(valor(this, "LBLCFMO")),
+      LBLITENSELECIONADOS_DET(kit::legenda(this,
+                                           QStringLiteral("FORAM SELECIONADOS ITEMS"),
+                                           "LBLITENSELECIONADOS_DET",
+                                           kCopiavel)),
+      TXTNR_DF(kit::caixa(this, "TXTNR_DF")),
+      MSKDT_DF(kit::caixaMascara(this, "MSKDT_DF")),
+      TXTOBSERVACAO(kit::texto(this, "TXTOBSERVACAO")),
+      LBLnLDesp(kit::valor(this, "LBLnLDesp", kValorAfundado)),
+      LBLDESPESA(kit::valor(this, "LBLDESPESA", kValorAfundado)),
+      LBLNOME_CCSP(kit::valor(this, "LBLNOME_CCSP", kValorAfundado)),
+      LBLFCDTHR_EMISSAO(kit::valor(this, "LBLFCDTHR_EMISSAO", kValorAfundado)),
+      LBLFORNECEDOR(kit::valor(this, "LBLFORNECEDOR", kValorAfundado)),
+      LBLMODELO_FISCAL(kit::valor(this, "LBLMODELO_FISCAL", kValorAfundado)),
+      FRAOPFI_OPERACAO(kit::quadro(this, "FRAOPFI_OPERACAO", QStringLiteral("PAGAMENTO"))),
+      CMBTIPO_OPFI(kit::lista(this, "CMBTIPO_OPFI")),
+      CMBFORMA_OPFI(kit::lista(this, "CMBFORMA_OPFI")),
+      CMBOPERACAO_FINANCEIRA(kit::lista(this, "CMBOPERACAO_FINANCEIRA")),
+      FRAOPFI_PARCELA(kit::quadro(this, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"))),
+      CMBPARCELA(kit::lista(this, "CMBPARCELA")),
+      CMBPRAZO_OPFI(kit::lista(this, "CMBPRAZO_OPFI")),
+      FRAOPFI_VENCTO(kit::quadro(this, "FRAOPFI_VENCTO", QStringLiteral("----  DATA DE VENCIMENTO -----"))),
+      MSKDT_VCTO(kit::caixaMascara(this, "MSKDT_VCTO")),
+      FRAOPFI_BOLETO(kit::quadro(this, "FRAOPFI_BOLETO", QStringLiteral("BOLETO"))),
+      CMBIMPRBOLETO(kit::lista(this, "CMBIMPRBOLETO")),
+      FRACONTA_MOVIMENTO(kit::quadro(this, "FRACONTA_MOVIMENTO", QStringLiteral("CONTA DE MOVIMENTO"))),
+      CMBTIPO_CONTA(kit::lista(this, "CMBTIPO_CONTA")),
+      CMBCTACORRENTE(kit::lista(this, "CMBCTACORRENTE")),
+      FRACONTA_MOVIMENTO_CORRENTE(
+          kit::quadro(this, "FRACONTA_MOVIMENTO_CORRENTE", QStringLiteral("CONTA CORRENTE-AGENCIA -BANCO"))),
+      LBLNOMECTA_CORRENTE(kit::valor(this, "LBLNOMECTA_CORRENTE", kNomeAfundado)),
+      LBLAGENCIA(kit::valor(this, "LBLAGENCIA", kNomeAfundado)),
+      LBLFANTASIABCO(kit::valor(this, "LBLFANTASIABCO", kNomeAfundado)),
+      LBLvDESPESA(kit::valor(this, "LBLvDESPESA", kValorAfundado)),
+      LBLNR_DESPESA(kit::valor(this, "LBLNR_DESPESA", kValorAfundado)),
+      LBLMOEDA_ORIGINAL(kit::valor(this, "LBLMOEDA_ORIGINAL", kValorAfundado)),
+      LBLCFMO(kit::valor(this, "LBLCFMO", kValorAfundado)),
+      LBLvOrig(kit::valor(this, "LBLvOrig", kValorAfundado)),
+      LBLvDesc(kit::valor(this, "LBLvDesc", kValorAfundado)),
+      LBLvLiq(kit::valor(this, "LBLvLiq", kValorAfundado)),
+      LBLvTroco(kit::valor(this, "LBLvTroco", kValorAfundado)),
+      LBLvPag(kit::valor(this, "LBLvPag", kValorAfundado)),
       GRIDDUPLICATA(nomeado(new ui::Grade(this), "GRIDDUPLICATA")),
       GRIDINFOPag(nomeado(new ui::Grade(this), "GRIDINFOPag")),
-      CMBTIPO_RPS(lista(this, "CMBTIPO_RPS")),
-      CMBNATUREZANFSE(lista(this, "CMBNATUREZANFSE")),
-      CMBRETER_FONTE(lista(this, "CMBRETER_FONTE")),
-      LBLRPS(valor(this, "LBLRPS")),
-      LBLSERIE(valor(this, "LBLSERIE")),
-      LBLNR_NFSe(valor(this, "LBLNR_NFSe")),
-      LBLDT_NFSe(valor(this, "LBLDT_NFSe")),
-      LBLvTotRet(valor(this, "LBLvTotRet")),
-      TXTDESCRICAO_SERVICO(nomeado(new QPlainTextEdit(this), "TXTDESCRICAO_SERVICO")),
-      OPTISS_SIM(nomeado(new QRadioButton(QStringLiteral("ISS-RETER"), this), "OPTISS_SIM")),
-      OPTISS_NAO(nomeado(new QRadioButton(QStringLiteral("ISS-NÃO RETER"), this), "OPTISS_NAO")),
-      LBLvTotNFServ(valor(this, "LBLvTotNFServ")),
-      LBLvRETENCAOFEDERAL(valor(this, "LBLvRETENCAOFEDERAL")),
-      LBLvTotDescCond(valor(this, "LBLvTotDescCond")),
-      LBLvTotDescInCond(valor(this, "LBLvTotDescInCond")),
-      LBLvTotISSRet(valor(this, "LBLvTotISSRet")),
-      LBLvLIQUIDO(valor(this, "LBLvLIQUIDO")),
-      LBLvTotBC_Iss(valor(this, "LBLvTotBC_Iss")),
-      LBLpISS(valor(this, "LBLpISS")),
-      LBLvTotIss(valor(this, "LBLvTotIss")),
-      LBLvTotBC_RetPrev(valor(this, "LBLvTotBC_RetPrev")),
-      LBLpINSS(valor(this, "LBLpINSS")),
-      LBLvTotPrev(valor(this, "LBLvTotPrev")),
-      LBLvTotRetPrev(valor(this, "LBLvTotRetPrev")),
-      LBLvTotBC_IRRF(valor(this, "LBLvTotBC_IRRF")),
-      LBLpIRPJ(valor(this, "LBLpIRPJ")),
-      LBLvTotIRRF(valor(this, "LBLvTotIRRF")),
-      LBLvTotCSLL(valor(this, "LBLvTotCSLL")),
-      LBLvTotRetCSLL(valor(this, "LBLvTotRetCSLL")),
-      LBLpCSLL(valor(this, "LBLpCSLL")),
-      LBLvTotPIS(valor(this, "LBLvTotPIS")),
-      LBLvTotRetPis(valor(this, "LBLvTotRetPis")),
-      LBLpPis(valor(this, "LBLpPis")),
-      LBLvTotCofins(valor(this, "LBLvTotCofins")),
-      LBLvTotRetCofins(valor(this, "LBLvTotRetCofins")),
-      LBLpCofins(valor(this, "LBLpCofins")),
-      FRAESTORNAR(nomeado(new QGroupBox(QStringLiteral("JUSTIFICATIVA"), this), "FRAESTORNAR")),
-      CMBJUSTIFICATIVA(lista(this, "CMBJUSTIFICATIVA")),
-      TXTJUSTIFICATIVA(caixa(this, "TXTJUSTIFICATIVA")),
-      CHKESTORNO(nomeado(new QCheckBox(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), this),
-                         "CHKESTORNO")),
-      LBLMSGESTORNO(rotulo(this, "LBLMSGESTORNO",
-                           "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO "
-                           "CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O "
-                           "ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS "
-                           "TERMOS DE ESTORNO E TECLE ESTORNAR")),
-      BTPESQUISAR(novoBotao(this, "BTPESQUISAR", "&Pesquisar")),
-      BTDETALHAR(novoBotao(this, "BTDETALHAR", "Detalhar")),
-      BtFaturar(novoBotao(this, "BtFaturar", "Faturar")),
-      BtConcluir(novoBotao(this, "BtConcluir", "&Concluir")),
-      BTESTORNAR(novoBotao(this, "BTESTORNAR", "Estornar")),
+      CMBTIPO_RPS(kit::lista(this, "CMBTIPO_RPS")),
+      CMBNATUREZANFSE(kit::lista(this, "CMBNATUREZANFSE")),
+      CMBRETER_FONTE(kit::lista(this, "CMBRETER_FONTE")),
+      FRACONSTRUCAO_CIVIL(kit::quadro(this, "FRACONSTRUCAO_CIVIL", QStringLiteral("CONSTRUÇÃO CIVIL"))),
+      CMBOBRA_CADE(kit::lista(this, "CMBOBRA_CADE")),
+      CMBARTE(kit::lista(this, "CMBARTE")),
+      CMBOBRA(kit::lista(this, "CMBOBRA")),
+      LBLRPS(kit::valor(this, "LBLRPS", kValorAfundado)),
+      LBLSERIE(kit::valor(this, "LBLSERIE", kValorAfundado)),
+      LBLNR_NFSe(kit::valor(this, "LBLNR_NFSe", kValorAfundado)),
+      LBLDT_NFSe(kit::valor(this, "LBLDT_NFSe", kValorAfundado)),
+      LBLvTotRet(kit::valor(this, "LBLvTotRet", kValorAfundado)),
+      TXTDESCRICAO_SERVICO(kit::texto(this, "TXTDESCRICAO_SERVICO")),
+      OPTISS_SIM(kit::opcao(this, "OPTISS_SIM", QStringLiteral("ISS-RETER"))),
+      OPTISS_NAO(kit::opcao(this, "OPTISS_NAO", QStringLiteral("ISS-NÃO RETER"))),
+      LBLvTotNFServ(kit::valor(this, "LBLvTotNFServ", kValorAfundado)),
+      LBLvRETENCAOFEDERAL(kit::valor(this, "LBLvRETENCAOFEDERAL", kValorAfundado)),
+      LBLvTotDescCond(kit::valor(this, "LBLvTotDescCond", kValorAfundado)),
+      LBLvTotDescInCond(kit::valor(this, "LBLvTotDescInCond", kValorAfundado)),
+      LBLvTotISSRet(kit::valor(this, "LBLvTotISSRet", kValorAfundado)),
+      LBLvLIQUIDO(kit::valor(this, "LBLvLIQUIDO", kValorAfundado)),
+      LBLvTotBC_Iss(kit::valor(this, "LBLvTotBC_Iss", kValorAfundado)),
+      LBLpISS(kit::valor(this, "LBLpISS", kValorAfundado)),
+      LBLvTotIss(kit::valor(this, "LBLvTotIss", kValorAfundado)),
+      LBLvTotBC_RetPrev(kit::valor(this, "LBLvTotBC_RetPrev", kValorAfundado)),
+      LBLpINSS(kit::valor(this, "LBLpINSS", kValorAfundado)),
+      LBLvTotPrev(kit::valor(this, "LBLvTotPrev", kValorAfundado)),
+      LBLvTotRetPrev(kit::valor(this, "LBLvTotRetPrev", kValorAfundado)),
+      LBLvTotBC_IRRF(kit::valor(this, "LBLvTotBC_IRRF", kValorAfundado)),
+      LBLpIRPJ(kit::valor(this, "LBLpIRPJ", kValorAfundado)),
+      LBLvTotIRRF(kit::valor(this, "LBLvTotIRRF", kValorAfundado)),
+      LBLvTotCSLL(kit::valor(this, "LBLvTotCSLL", kValorAfundado)),
+      LBLvTotRetCSLL(kit::valor(this, "LBLvTotRetCSLL", kValorAfundado)),
+      LBLpCSLL(kit::valor(this, "LBLpCSLL", kValorAfundado)),
+      LBLvTotPIS(kit::valor(this, "LBLvTotPIS", kValorAfundado)),
+      LBLvTotRetPis(kit::valor(this, "LBLvTotRetPis", kValorAfundado)),
+      LBLpPis(kit::valor(this, "LBLpPis", kValorAfundado)),
+      LBLvTotCofins(kit::valor(this, "LBLvTotCofins", kValorAfundado)),
+      LBLvTotRetCofins(kit::valor(this, "LBLvTotRetCofins", kValorAfundado)),
+      LBLpCofins(kit::valor(this, "LBLpCofins", kValorAfundado)),
+      FRAESTORNAR(kit::quadro(this, "FRAESTORNAR", QStringLiteral("JUSTIFICATIVA"))),
+      CMBJUSTIFICATIVA(kit::lista(this, "CMBJUSTIFICATIVA")),
+      TXTJUSTIFICATIVA(kit::caixa(this, "TXTJUSTIFICATIVA")),
+      CHKESTORNO(kit::marca(this, "CHKESTORNO", QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"))),
+      LBLMSGESTORNO(kit::legenda(
+          this,
+          QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO "
+                         "CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O "
+                         "ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS "
+                         "TERMOS DE ESTORNO E TECLE ESTORNAR"),
+          "LBLMSGESTORNO",
+          kCopiavel)),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BTDETALHAR(kit::botao(this, "BTDETALHAR", QStringLiteral("Detalhar"))),
+      BtFaturar(kit::botao(this, "BtFaturar", QStringLiteral("Faturar"))),
+      BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("&Concluir"))),
+      BTESTORNAR(kit::botao(this, "BTESTORNAR", QStringLiteral("Estornar"))),
       MNU_CMER(nomeado(new QMenu(QStringLiteral("MENU"), this), "MNU_CMER")),
       contexto_(contexto)
 {
@@ -229,17 +239,17 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
                           "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
                           "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS "
                           "DETALHES DO PROCESSO"}) {
-        QLabel *l = legenda(t);
+        QLabel *l = kit::legenda(nullptr, QString::fromUtf8(t));
         l->setWordWrap(true);
         da->addWidget(l);
     }
     i->addWidget(dados);
     auto *e = new QGridLayout(FRAESTORNAR);
-    e->addWidget(legenda("MOTIVO"), 0, 0);
+    e->addWidget(kit::legenda(nullptr, QStringLiteral("MOTIVO")), 0, 0);
     e->addWidget(CMBJUSTIFICATIVA, 0, 1);
-    e->addWidget(legenda("JUSTIFICATIVA"), 1, 0);
+    e->addWidget(kit::legenda(nullptr, QStringLiteral("JUSTIFICATIVA")), 1, 0);
     e->addWidget(TXTJUSTIFICATIVA, 1, 1);
-    auto *estorno = legenda("ESTORNO");
+    auto *estorno = kit::legenda(nullptr, QStringLiteral("ESTORNO"));
     estorno->setStyleSheet(QStringLiteral("font-weight: bold; color: #c00000"));
     e->addWidget(estorno, 2, 0);
     LBLMSGESTORNO->setWordWrap(true);
@@ -261,6 +271,10 @@ void CTRLEPROD_FRMCTRLEPF_DESPESA::montarTela()
     for (QPushButton *b : {BTPESQUISAR, BtFaturar, BtConcluir, BTESTORNAR})
         botoes->addWidget(b);
     botoes->addStretch(1);
+    for (QLabel *l : {LBLGRIDSEL, LBLCOLORVIEW}) {
+        l->setAutoFillBackground(true);
+        botoes->addWidget(l);
+    }
     corpo->addLayout(botoes);
     botao(Botao::BtCancelar)->setText(QStringLiteral("Cancelar"));
     botao(Botao::BTAJUDA)->setText(QStringLiteral("AJUDA"));
@@ -287,12 +301,12 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarPesquisa()
     (void)tempo;
     grade->addWidget(FRADATAS, 1, 0);
 
-    auto *opcoes = nomeado(new QGroupBox(QStringLiteral("Opcoes de Consulta")), "FRAOPCAO_CSTA");
+    auto *opcoes = kit::quadro(nullptr, "FRAOPCAO_CSTA", QStringLiteral("Opcoes de Consulta"));
     auto *o = new QFormLayout(opcoes);
     o->addRow(QStringLiteral("Ordenar Por"), CMBORDENAR);
     grade->addWidget(opcoes, 1, 1);
 
-    auto *numeros = nomeado(new QGroupBox, "FRA");
+    auto *numeros = kit::quadro(nullptr, "FRA");
     auto *n = new QFormLayout(numeros);
     n->addRow(QStringLiteral("CTRLEPF"), TXTNR_CTRLEPF);
     n->addRow(QStringLiteral("RMT"), TXTNR_RMT);
@@ -300,25 +314,25 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarPesquisa()
     n->addRow(QStringLiteral("NR FISCAL"), TXTNR_FISCAL);
     grade->addWidget(numeros, 2, 0);
 
-    auto *notas = new QGroupBox;
+    auto *notas = kit::quadro(nullptr, nullptr);
     auto *nt = new QGridLayout(notas);
-    auto *doc = nomeado(new QGroupBox(QStringLiteral("DOCUMENTO FISCAL")), "FRADOCUMENTOFISCAL");
+    auto *doc = kit::quadro(nullptr, "FRADOCUMENTOFISCAL", QStringLiteral("DOCUMENTO FISCAL"));
     auto *d = new QHBoxLayout(doc);
-    d->addWidget(legenda("DOCUMENTO FISCAL - PROPRIO"));
+    d->addWidget(kit::legenda(nullptr, QStringLiteral("DOCUMENTO FISCAL - PROPRIO")));
     d->addWidget(TXTDOCFISCAL);
     d->addWidget(MSKDTDOCFISCAL);
     nt->addWidget(doc, 0, 0, 1, 3);
-    nt->addWidget(legenda("NFR-NOTA FISCAL DE RETORNO"), 1, 0);
+    nt->addWidget(kit::legenda(nullptr, QStringLiteral("NFR-NOTA FISCAL DE RETORNO")), 1, 0);
     nt->addWidget(TXTNR_NFR, 1, 1);
     nt->addWidget(MSKDT_NFR, 1, 2);
-    nt->addWidget(legenda("NFE-NOTA FISCAL DE ENTRADA"), 2, 0);
+    nt->addWidget(kit::legenda(nullptr, QStringLiteral("NFE-NOTA FISCAL DE ENTRADA")), 2, 0);
     nt->addWidget(TXTNFE, 2, 1);
     nt->addWidget(MSKDT_NFE, 2, 2);
-    nt->addWidget(legenda("CTRLE INTERNO"), 3, 0);
+    nt->addWidget(kit::legenda(nullptr, QStringLiteral("CTRLE INTERNO")), 3, 0);
     nt->addWidget(TXTCTRLINTERNO, 3, 1);
-    nt->addWidget(legenda("SERIE FABRICANTE (NR_SERIE)"), 4, 0);
+    nt->addWidget(kit::legenda(nullptr, QStringLiteral("SERIE FABRICANTE (NR_SERIE)")), 4, 0);
     nt->addWidget(TXTSERIE_PECA, 4, 1);
-    nt->addWidget(legenda("SERIAL CLIENTE"), 5, 0);
+    nt->addWidget(kit::legenda(nullptr, QStringLiteral("SERIAL CLIENTE")), 5, 0);
     nt->addWidget(TXTSERIAL_CLIENTE, 5, 1);
     grade->addWidget(notas, 2, 1);
     auto *est = new QFormLayout(FRAPESQUISA_ESTORNO);
@@ -339,11 +353,11 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarResultado()
     linha->addWidget(LBLITENSELECIONADOS);
     linha->addWidget(LBLTOTALITEMSEL);
     linha->addStretch(1);
-    linha->addWidget(legenda("TOTAL DISPONIVEL"));
+    linha->addWidget(kit::legenda(nullptr, QStringLiteral("TOTAL DISPONIVEL")));
     linha->addWidget(LBLvDISPOFAT);
-    linha->addWidget(legenda("EM ABERTO"));
+    linha->addWidget(kit::legenda(nullptr, QStringLiteral("EM ABERTO")));
     linha->addWidget(LBLvPdteFaturar);
-    linha->addWidget(legenda("SELECIONADO"));
+    linha->addWidget(kit::legenda(nullptr, QStringLiteral("SELECIONADO")));
     linha->addWidget(LBLvSELECIONADO);
     linha->addWidget(BTDETALHAR);
     v->addLayout(linha);
@@ -365,34 +379,62 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarDespesa()
     l->addRow(QStringLiteral("OBSERVAÇOES DA DESPESA : Maximo 255 caracteres"), TXTOBSERVACAO);
     TABFIN_DESPESA->addTab(lancamento, QStringLiteral("Lançamento de Despesa"));
 
-    auto *despesa = nomeado(new QGroupBox(QStringLiteral("DESPESA")), "FRADESPESA");
+    auto *despesa = kit::quadro(nullptr, "FRADESPESA", QStringLiteral("DESPESA"));
     auto *g = new QGridLayout(despesa);
-    auto *pagamento = nomeado(new QGroupBox(QStringLiteral("PAGAMENTO")), "FRAOPFI_OPERACAO");
-    auto *p = new QFormLayout(pagamento);
+    auto *p = new QFormLayout(FRAOPFI_OPERACAO);
     p->addRow(QStringLiteral("TIPO PAGAMENTO"), CMBTIPO_OPFI);
     p->addRow(QStringLiteral("FORMA PAGAMENTO"), CMBFORMA_OPFI);
     p->addRow(QStringLiteral("PAGAMENTO"), CMBOPERACAO_FINANCEIRA);
-    g->addWidget(pagamento, 0, 0, 2, 1);
-    auto *parcela = nomeado(new QGroupBox(QStringLiteral("FORMA DE PARCELAMENTO")), "FRAOPFI_PARCELA");
-    auto *pa = new QFormLayout(parcela);
+    g->addWidget(FRAOPFI_OPERACAO, 0, 0, 2, 1);
+    auto *pa = new QFormLayout(FRAOPFI_PARCELA);
     pa->addRow(QStringLiteral("NR PARCELA .:"), CMBPARCELA);
     pa->addRow(QString(), CMBPRAZO_OPFI);
-    g->addWidget(parcela, 0, 1);
-    auto *vencimento = nomeado(new QGroupBox(QStringLiteral("----  DATA DE VENCIMENTO -----")), "FRAOPFI_VENCTO");
-    auto *ve = new QHBoxLayout(vencimento);
+    g->addWidget(FRAOPFI_PARCELA, 0, 1);
+    auto *ve = new QHBoxLayout(FRAOPFI_VENCTO);
     ve->addWidget(MSKDT_VCTO);
-    g->addWidget(vencimento, 1, 1);
-    auto *valores = new QFormLayout;
-    valores->addRow(QStringLiteral("VALOR DA  DESPESA :"), LBLvDESPESA);
-    valores->addRow(QStringLiteral("MOEDA"), LBLMOEDA_ORIGINAL);
-    valores->addRow(QStringLiteral("CFMO"), LBLCFMO);
-    valores->addRow(QStringLiteral("NR DESPESA"), LBLNR_DESPESA);
-    g->addLayout(valores, 0, 2, 2, 1);
+    g->addWidget(FRAOPFI_VENCTO, 1, 1);
+    auto *bo = new QHBoxLayout(FRAOPFI_BOLETO);
+    bo->addWidget(CMBIMPRBOLETO);
+    g->addWidget(FRAOPFI_BOLETO, 2, 1);
+    FRAOPFI_BOLETO->hide();
+    auto *conta = new QFormLayout(FRACONTA_MOVIMENTO);
+    conta->addRow(QStringLiteral("TIPO .:"), CMBTIPO_CONTA);
+    conta->addRow(QStringLiteral("CONTA .:"), CMBCTACORRENTE);
+    g->addWidget(FRACONTA_MOVIMENTO, 2, 0);
+    auto *corrente = new QVBoxLayout(FRACONTA_MOVIMENTO_CORRENTE);
+    for (QLabel *l : {LBLNOMECTA_CORRENTE, LBLAGENCIA, LBLFANTASIABCO}) {
+        l->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA"));
+        corrente->addWidget(l);
+    }
+    g->addWidget(FRACONTA_MOVIMENTO_CORRENTE, 2, 0);
+    auto *valores = new QGridLayout;
+    valores->addWidget(kit::legenda(nullptr, QStringLiteral("VALOR DA  DESPESA :")), 0, 0);
+    valores->addWidget(LBLvDESPESA, 0, 1, 1, 2);
+    valores->addWidget(kit::legenda(nullptr, QStringLiteral("MOEDA")), 1, 0);
+    valores->addWidget(LBLMOEDA_ORIGINAL, 1, 1);
+    valores->addWidget(LBLCFMO, 1, 2);
+    int linha = 2;
+    for (const auto &[texto, rotulo] : std::initializer_list<std::pair<const char *, QLabel *>>{
+             {"NR DESPESA", LBLNR_DESPESA},
+             {"VL.ORIGINAL (vOrig)", LBLvOrig},
+             {"Desconto (vDesc)", LBLvDesc},
+             {"VL. LIQUIDO (vLiq)", LBLvLiq},
+             {"VL.TROCO (vTroco)", LBLvTroco},
+             {"VL.PAGO (vPag)", LBLvPag}}) {
+        QLabel *legenda = kit::legenda(nullptr, QString::fromUtf8(texto));
+        legenda->setToolTip(kDicaResumo);
+        valores->addWidget(legenda, linha, 0);
+        valores->addWidget(rotulo, linha, 1, 1, 2);
+        ++linha;
+    }
+    valores->setRowStretch(linha, 1);
+    g->addLayout(valores, 0, 2, 3, 1);
     // The posted payable's instalments and payments belong to the reversal; laid out empty.
-    g->addWidget(GRIDDUPLICATA, 2, 0, 1, 3);
+    g->addWidget(GRIDDUPLICATA, 3, 0, 1, 3);
+    g->setRowStretch(3, 1);
     TABFIN_DESPESA->addTab(despesa, QStringLiteral("DESPESA/DUPLICATA"));
 
-    auto *cobranca = nomeado(new QGroupBox(QStringLiteral("COBRANÇA")), "FRACOBRANCA");
+    auto *cobranca = kit::quadro(nullptr, "FRACOBRANCA", QStringLiteral("COBRANÇA"));
     auto *c = new QVBoxLayout(cobranca);
     c->addWidget(GRIDINFOPag);
     TABFIN_DESPESA->addTab(cobranca, QStringLiteral("DETALHE COBRANÇA"));
@@ -413,15 +455,22 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarNotaServico()
     n->addRow(QStringLiteral("CODIGO DO SERVIÇO / ATIVIDADE"), CMBNATUREZANFSE);
     n->addRow(QStringLiteral("Retenção de Impostos Federal na Fonte"), CMBRETER_FONTE);
     n->addRow(QStringLiteral("Total de Imposto Retido .:"), LBLvTotRet);
+    auto *obra = new QFormLayout(FRACONSTRUCAO_CIVIL);
+    obra->addRow(QStringLiteral("Lista de Obras Cadastradas"), CMBOBRA_CADE);
+    obra->addRow(QStringLiteral("Código A.R.T:"), CMBARTE);
+    obra->addRow(QStringLiteral("Código Obra:"), CMBOBRA);
+    for (QComboBox *c : {CMBOBRA_CADE, CMBARTE, CMBOBRA})
+        c->setEnabled(false);
+    n->addRow(FRACONSTRUCAO_CIVIL);
     TABNOTASERV->addTab(nfse, QStringLiteral("NFSe"));
 
-    auto *descricao = nomeado(new QGroupBox(QStringLiteral("Descrição do Serviço")), "FRANOTASERV_DESCRICAO");
+    auto *descricao = kit::quadro(nullptr, "FRANOTASERV_DESCRICAO", QStringLiteral("Descrição do Serviço"));
     auto *d = new QFormLayout(descricao);
     d->addRow(QStringLiteral("DESCRIÇÃO DO SERVIÇO"), TXTDESCRICAO_SERVICO);
     TABNOTASERV->addTab(descricao, QStringLiteral("Descrição do Serviço"));
 
     auto *valores =
-        nomeado(new QGroupBox(QStringLiteral("DETALHAMENTO DE VALORES -PRESTADOR DE SERVIÇO")), "FRANOTASERVICO");
+        kit::quadro(nullptr, "FRANOTASERVICO", QStringLiteral("DETALHAMENTO DE VALORES -PRESTADOR DE SERVIÇO"));
     auto *g = new QGridLayout(valores);
     auto *iss = new QButtonGroup(valores);
     iss->addButton(OPTISS_SIM);
@@ -440,25 +489,29 @@ QWidget *CTRLEPROD_FRMCTRLEPF_DESPESA::montarNotaServico()
              {"Base Calculo Iss .:", LBLvTotBC_Iss},
              {"Aliquota Iss .:", LBLpISS},
              {"Valor do  Iss  .:", LBLvTotIss}}) {
-        g->addWidget(legenda(texto), linha, 0);
+        g->addWidget(kit::legenda(nullptr, QString::fromUtf8(texto)), linha, 0);
         g->addWidget(rot, linha, 1);
         ++linha;
     }
-    g->addWidget(legenda("Valor  CSLL   Valor Retido   %pCSLL  Valor Pis Valor Retido     %PIS  Valor Cofins  Valor "
-                         "Retido %Cofins"),
+    g->addWidget(kit::legenda(nullptr,
+                              QStringLiteral("Valor  CSLL   Valor Retido   %pCSLL  Valor Pis Valor Retido     %PIS  "
+                                             "Valor Cofins  Valor Retido %Cofins")),
                  0, 2, 1, 9);
     int coluna = 2;
     for (QLabel *l : {LBLvTotCSLL, LBLvTotRetCSLL, LBLpCSLL, LBLvTotPIS, LBLvTotRetPis, LBLpPis, LBLvTotCofins,
                       LBLvTotRetCofins, LBLpCofins})
         g->addWidget(l, 1, coluna++);
-    g->addWidget(legenda("BASE CALCULO IRRF -IMPOSTO RETIDO"), 2, 2, 1, 3);
+    QLabel *outras = kit::legenda(nullptr, QStringLiteral("OUTRAS RETENÇOES"));
+    outras->setStyleSheet(QStringLiteral("font-weight: bold"));
+    g->addWidget(outras, 2, 2, 1, 4);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("BASE CALCULO IRRF -IMPOSTO RETIDO")), 3, 2, 1, 3);
     coluna = 2;
     for (QLabel *l : {LBLvTotBC_IRRF, LBLvTotIRRF, LBLpIRPJ})
-        g->addWidget(l, 3, coluna++);
-    g->addWidget(legenda("BASE CALCULO -INSS -PREVIDENCIA"), 4, 2, 1, 4);
+        g->addWidget(l, 4, coluna++);
+    g->addWidget(kit::legenda(nullptr, QStringLiteral("BASE CALCULO -INSS -PREVIDENCIA")), 5, 2, 1, 4);
     coluna = 2;
     for (QLabel *l : {LBLvTotBC_RetPrev, LBLvTotPrev, LBLvTotRetPrev, LBLpINSS})
-        g->addWidget(l, 5, coluna++);
+        g->addWidget(l, 6, coluna++);
     for (QLabel *l : {LBLvTotRetPis, LBLvTotRetCofins, LBLvTotRetCSLL, LBLvTotISSRet})
         l->setStyleSheet(QStringLiteral("background-color: #ffffe0"));
     g->setRowStretch(linha, 1);

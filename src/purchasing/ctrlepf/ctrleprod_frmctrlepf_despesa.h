@@ -50,6 +50,9 @@ public:
     QTabWidget *const TABNOTASERV;
     QLabel *const LBLAJUDA;
     QLabel *const LBLMDADOS;
+    // The colour switches: green on, red off. "Grid Sel" colours the ticked rows.
+    QLabel *const LBLGRIDSEL;
+    QLabel *const LBLCOLORVIEW;
 
     // Search.
     partes::PainelParte *const PAINEL;
@@ -80,9 +83,9 @@ public:
     QLabel *const LBLvPdteFaturar;
     QLabel *const LBLvSELECIONADO;
     ui::Grade *const GRIDLDESP_CTRLEPF;
+    QLabel *const LBLITENSELECIONADOS_fat;
     ui::Grade *const GRIDRELDADOS;
     QLabel *const LBLITENSELECIONADOS_DET;
-    QLabel *const LBLITENSELECIONADOS_fat;
 
     // The payable.
     QLineEdit *const TXTNR_DF;
@@ -94,16 +97,31 @@ public:
     QLabel *const LBLFCDTHR_EMISSAO;
     QLabel *const LBLFORNECEDOR;
     QLabel *const LBLMODELO_FISCAL;
+    QGroupBox *const FRAOPFI_OPERACAO;
     QComboBox *const CMBTIPO_OPFI;
     QComboBox *const CMBFORMA_OPFI;
     QComboBox *const CMBOPERACAO_FINANCEIRA;
+    QGroupBox *const FRAOPFI_PARCELA;
     QComboBox *const CMBPARCELA;
     QComboBox *const CMBPRAZO_OPFI;
+    QGroupBox *const FRAOPFI_VENCTO;
     ui::CaixaMascara *const MSKDT_VCTO;
+    QGroupBox *const FRAOPFI_BOLETO;
+    QComboBox *const CMBIMPRBOLETO;
+    // The bank account of the account operations, shown only: the posting does not store it.
+    QGroupBox *const FRACONTA_MOVIMENTO;
+    QComboBox *const CMBTIPO_CONTA;
+    QComboBox *const CMBCTACORRENTE;
+    QGroupBox *const FRACONTA_MOVIMENTO_CORRENTE;
+    QLabel *const LBLNOMECTA_CORRENTE;
+    QLabel *const LBLAGENCIA;
+    QLabel *const LBLFANTASIABCO;
     QLabel *const LBLvDESPESA;
     QLabel *const LBLNR_DESPESA;
     QLabel *const LBLMOEDA_ORIGINAL;
     QLabel *const LBLCFMO;
+    // The payable's summary: original, discount, net, change and paid.
+    QLabel *const LBLvOrig, *const LBLvDesc, *const LBLvLiq, *const LBLvTroco, *const LBLvPag;
     ui::Grade *const GRIDDUPLICATA;
     ui::Grade *const GRIDINFOPag;
 
@@ -111,6 +129,12 @@ public:
     QComboBox *const CMBTIPO_RPS;
     QComboBox *const CMBNATUREZANFSE;
     QComboBox *const CMBRETER_FONTE;
+    // Building work of the service: no list of works or A.R.T. codes is kept, so
+    // nothing is offered and the invoice goes out without them.
+    QGroupBox *const FRACONSTRUCAO_CIVIL;
+    QComboBox *const CMBOBRA_CADE;
+    QComboBox *const CMBARTE;
+    QComboBox *const CMBOBRA;
     QLabel *const LBLRPS;
     QLabel *const LBLSERIE;
     QLabel *const LBLNR_NFSe;
@@ -143,6 +167,8 @@ public:
     // Hidden state.
     QString LBLCRS, LBLIDtRS, LBLIDcRS, LBLCMZ;
     QString LBLtOpfi, LBLfOpfi, LBLOPFI, LBLpOpfi, LBLTpar;
+    QString LBLcCTA;
+    QString LBLcMO;
     QString LBLIDtRPS, LBLcNopServ;
     QString LBLSPS_NEW;
     QString LBLNR_CTRLEPF;
@@ -195,12 +221,22 @@ private:
     void CMBOPERACAO_FINANCEIRA_Click();
     void CMBPARCELA_Click();
     void CMBPRAZO_OPFI_Click();
+    void CMBCTACORRENTE_Click();
+    void MOSTRAR_FRACONTA_CORRENTE();
+    void mostrarPagamentoPreenchido();
+    // A handler the screen runs itself, under the handler's own tag and name.
+    void passo(int procedimento, const char *nome, void (CTRLEPROD_FRMCTRLEPF_DESPESA::*f)());
+    void LBLGRIDSEL_Click();
+    void LBLCOLORVIEW_Click();
+    void pintarLinhaMarcada(int linha, bool marcada);
     void MSKDT_DF_LostFocus();
     void TXTDOCFISCAL_LostFocus();
     void TXTNR_FISCAL_LostFocus();
     void TXTNFE_LostFocus();
     void dataDoFiltro_LostFocus(ui::CaixaMascara *caixa, bool manterFoco);
     void menuManutencao(const QString &palavra);
+    // A database failure inside a named step of a writer, recorded under the step.
+    void registrarFalhaDoPasso(const FalhaDoPasso &f);
     bool variaEstorno() const;
     void AJUSTAR_GRIDDUPLICATA_DESPESA();
     void AJUSTAR_GRIDINFOPag_DESPESA();

@@ -2,6 +2,7 @@
 
 #include "core/ui/ajuda.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 
@@ -15,6 +16,8 @@
 #include <array>
 
 namespace arv::compras {
+
+namespace kit = ui::kit;
 
 using ui::nomeado;
 
@@ -34,25 +37,21 @@ constexpr std::array<ui::Grade::Cabecalho, 6> kColunas{{
     {u"MOEDA", 1500, A::CentroCentro},
 }};
 
-QPushButton *botaoDe(QPushButton *b, const char *nome, const char *legenda)
-{
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QString::fromUtf8(legenda));
-    return b;
-}
-
 } // namespace
 
 FINANCEIRO_FRMORDEMDECOMPRA_OAC::FINANCEIRO_FRMORDEMDECOMPRA_OAC(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 814, sessao, pai),
-      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE"), this), "FRAOPCAO")),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      BTCANCELAR(botaoDe(botao(Botao::BtCancelar), "BTCANCELAR", "&Cancelar")),
-      BTSAIR(botaoDe(botao(Botao::BTSAIR), "BTSAIR", "&Sair")),
-      BTAJUDA(botaoDe(botao(Botao::BTAJUDA), "BTAJUDA", "AJUDA"))
+      BTCANCELAR(nomeado(botao(Botao::BtCancelar), "BTCANCELAR")),
+      BTSAIR(nomeado(botao(Botao::BTSAIR), "BTSAIR")),
+      BTAJUDA(nomeado(botao(Botao::BTAJUDA), "BTAJUDA"))
 {
     setWindowTitle(QStringLiteral("ORDEM DE COMPRA OAC"));
+    BTCANCELAR->setText(QStringLiteral("&Cancelar"));
+    BTSAIR->setText(QStringLiteral("&Sair"));
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
     BTCANCELAR->setToolTip(QStringLiteral("CANCELA A OPERAÇAO DE MOMENTTO"));
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
                          QStringLiteral("BTCancelar_Click"));

@@ -4,6 +4,7 @@
 #include "core/ui/ajuda.h"
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/text/datas.h"
@@ -26,6 +27,7 @@
 namespace arv::compras {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -47,6 +49,9 @@ constexpr int kCARREGAR_GRIDPEDIDO = 15;
 constexpr int kGRIDDADOS_Click = 16;
 
 using A = ui::Grade::Alinhamento;
+
+// The viewer's values may be selected and copied.
+constexpr kit::Rotulo kCopiavel{.selecionavel = true};
 
 constexpr std::array<ui::Grade::Cabecalho, 7> kColunasLista{{
     {u"ITEM", 500, A::Geral},
@@ -83,20 +88,6 @@ constexpr std::array<ui::Grade::Cabecalho, 22> kColunasPedido{{
     {u"STATUS ARVENTIS", 10000, A::CentroCentro},
 }};
 
-QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
-{
-    auto *l = nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QPushButton *botaoDe(QPushButton *b, const char *nome, const char *legenda)
-{
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QString::fromUtf8(legenda));
-    return b;
-}
-
 void texto(QLabel *l, const db::Linha &r, QStringView coluna)
 {
     l->setText(r.texto(coluna));
@@ -119,64 +110,51 @@ QString dinheiro(const db::Linha &l, QStringView coluna)
 FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC(const db::Sessao &sessao,
                                                                                    QWidget *pai)
     : ui::Tela(u'F', 236, sessao, pai),
-      FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
-      CMBOPCAO(nomeado(new QComboBox(this), "CMBOPCAO")),
-      FRACONTROLE(nomeado(new QGroupBox(QStringLiteral("INFORME O NUMERO E TECLE ENTER"), this), "FRACONTROLE")),
-      LBLMOSTRAR(rotulo(this, "LBLMOSTRAR", "OCC .: ")),
-      TXTNUMERO(nomeado(new QLineEdit(this), "TXTNUMERO")),
+      RazaoOrdem(this, QStringLiteral("CLIENTE")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO")),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      FRACONTROLE(kit::quadro(this, "FRACONTROLE", QStringLiteral("INFORME O NUMERO E TECLE ENTER"))),
+      LBLMOSTRAR(kit::legenda(this, QStringLiteral("OCC .: "), "LBLMOSTRAR", kCopiavel)),
+      TXTNUMERO(kit::caixa(this, "TXTNUMERO")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      FRASTATUS_ARVENTIS(nomeado(new QGroupBox(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), this),
-                                 "FRASTATUS_ARVENTIS")),
-      LBLSTATUS_ARVENTIS(rotulo(this, "LBLSTATUS_ARVENTIS")),
+      FRASTATUS_ARVENTIS(kit::quadro(this, "FRASTATUS_ARVENTIS", QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"))),
+      LBLSTATUS_ARVENTIS(kit::rotulo(this, "LBLSTATUS_ARVENTIS", kCopiavel)),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      LBLOCC(rotulo(this, "LBLOCC")),
-      LBLNR_OCC(rotulo(this, "LBLNR_OCC")),
-      LBLFC_DT_HR_EM(rotulo(this, "LBLFC_DT_HR_EM")),
-      LBLTIPOOC(rotulo(this, "LBLTIPOOC")),
-      LBLDT_OC(rotulo(this, "LBLDT_OC")),
-      LBLDT_VAL(rotulo(this, "LBLDT_VAL")),
-      LBLTIPOOPFI(rotulo(this, "LBLTIPOOPFI")),
-      LBLFORMAOPFI(rotulo(this, "LBLFORMAOPFI")),
-      LBLOPERACAOFI(rotulo(this, "LBLOPERACAOFI")),
-      LBLOPFI(rotulo(this, "LBLOPFI")),
-      LBLPRAZOOPFI(rotulo(this, "LBLPRAZOOPFI")),
-      LBLTPAR(rotulo(this, "LBLTPAR")),
-      LBLNOME_CCSP(rotulo(this, "LBLNOME_CCSP")),
-      LBLCOMPRADOR(rotulo(this, "LBLCOMPRADOR")),
-      LBLQTD(rotulo(this, "LBLQTD")),
-      LBLvTotServ(rotulo(this, "LBLvTotServ")),
-      LBLvTotVda(rotulo(this, "LBLvTotVda")),
-      LBLvTotOC(rotulo(this, "LBLvTotOC")),
-      LBLvTotORCA(rotulo(this, "LBLvTotORCA")),
-      LBLvTotOUTROS(rotulo(this, "LBLvTotOUTROS")),
-      LBLTIPORAZAO(rotulo(this, "LBLTIPORAZAO", "CLIENTE")),
-      LBLRAZAOSOCIAL(rotulo(this, "LBLRAZAOSOCIAL")),
-      LBLENDERECO(rotulo(this, "LBLENDERECO")),
-      LBLNUMERO(rotulo(this, "LBLNUMERO")),
-      LBLCOMPLEMENTO(rotulo(this, "LBLCOMPLEMENTO")),
-      LBLCIDADE(rotulo(this, "LBLCIDADE")),
-      LBLUFDESTINO(rotulo(this, "LBLUFDESTINO")),
-      LBLCEP(rotulo(this, "LBLCEP")),
-      LBLBAIRRO(rotulo(this, "LBLBAIRRO")),
-      LBLMOSTRACPF(rotulo(this, "LBLMOSTRACPF", "CNPJ")),
-      LBLCNPJCPF(rotulo(this, "LBLCNPJCPF")),
-      LBLMOSTRARG(rotulo(this, "LBLMOSTRARG", "I. E:")),
-      LBLIERG(rotulo(this, "LBLIERG")),
-      LBLEMAIL(rotulo(this, "LBLEMAIL")),
-      LBLddd(rotulo(this, "LBLddd")),
-      LBLTELEFONE(rotulo(this, "LBLTELEFONE")),
-      LBLCONTATO_PRINCIPAL(rotulo(this, "LBLCONTATO_PRINCIPAL")),
+      LBLOCC(kit::rotulo(this, "LBLOCC", kCopiavel)),
+      LBLNR_OCC(kit::rotulo(this, "LBLNR_OCC", kCopiavel)),
+      LBLFC_DT_HR_EM(kit::rotulo(this, "LBLFC_DT_HR_EM", kCopiavel)),
+      LBLTIPOOC(kit::rotulo(this, "LBLTIPOOC", kCopiavel)),
+      LBLDT_OC(kit::rotulo(this, "LBLDT_OC", kCopiavel)),
+      LBLDT_VAL(kit::rotulo(this, "LBLDT_VAL", kCopiavel)),
+      LBLTIPOOPFI(kit::rotulo(this, "LBLTIPOOPFI", kCopiavel)),
+      LBLFORMAOPFI(kit::rotulo(this, "LBLFORMAOPFI", kCopiavel)),
+      LBLOPERACAOFI(kit::rotulo(this, "LBLOPERACAOFI", kCopiavel)),
+      LBLOPFI(kit::rotulo(this, "LBLOPFI", kCopiavel)),
+      LBLPRAZOOPFI(kit::rotulo(this, "LBLPRAZOOPFI", kCopiavel)),
+      LBLTPAR(kit::rotulo(this, "LBLTPAR", kCopiavel)),
+      LBLNOME_CCSP(kit::rotulo(this, "LBLNOME_CCSP", kCopiavel)),
+      LBLCOMPRADOR(kit::rotulo(this, "LBLCOMPRADOR", kCopiavel)),
+      LBLQTD(kit::rotulo(this, "LBLQTD", kCopiavel)),
+      LBLvTotServ(kit::rotulo(this, "LBLvTotServ", kCopiavel)),
+      LBLvTotVda(kit::rotulo(this, "LBLvTotVda", kCopiavel)),
+      LBLvTotOC(kit::rotulo(this, "LBLvTotOC", kCopiavel)),
+      LBLvTotORCA(kit::rotulo(this, "LBLvTotORCA", kCopiavel)),
+      LBLvTotOUTROS(kit::rotulo(this, "LBLvTotOUTROS", kCopiavel)),
+      LBLCONTATO_PRINCIPAL(kit::rotulo(this, "LBLCONTATO_PRINCIPAL", kCopiavel)),
       GRIDPEDIDO(nomeado(new ui::Grade(this), "GRIDPEDIDO")),
-      LBLTOTALITEMS(rotulo(this, "LBLTOTALITEMS")),
-      LBLTOTALSUBITEMS(rotulo(this, "LBLTOTALSUBITEMS")),
-      LBLNR_CTRATO(rotulo(this, "LBLNR_CTRATO")),
-      LBLModFrete(rotulo(this, "LBLModFrete")),
-      LBLcFRETE(rotulo(this, "LBLcFRETE")),
-      LBLcTP(rotulo(this, "LBLcTP")),
-      BtCancelar(botaoDe(botao(Botao::BtCancelar), "BtCancelar", "CANCELAR")),
-      BtSair(botaoDe(botao(Botao::BTSAIR), "BtSair", "&Sair")),
-      BTAJUDA(botaoDe(botao(Botao::BTAJUDA), "BTAJUDA", "AJUDA"))
+      LBLTOTALITEMS(kit::rotulo(this, "LBLTOTALITEMS", kCopiavel)),
+      LBLTOTALSUBITEMS(kit::rotulo(this, "LBLTOTALSUBITEMS", kCopiavel)),
+      LBLNR_CTRATO(kit::rotulo(this, "LBLNR_CTRATO", kCopiavel)),
+      LBLModFrete(kit::rotulo(this, "LBLModFrete", kCopiavel)),
+      LBLcFRETE(kit::rotulo(this, "LBLcFRETE", kCopiavel)),
+      LBLcTP(kit::rotulo(this, "LBLcTP", kCopiavel)),
+      BtCancelar(nomeado(botao(Botao::BtCancelar), "BtCancelar")),
+      BtSair(nomeado(botao(Botao::BTSAIR), "BtSair")),
+      BTAJUDA(nomeado(botao(Botao::BTAJUDA), "BTAJUDA"))
 {
+    BtCancelar->setText(QStringLiteral("CANCELAR"));
+    BtSair->setText(QStringLiteral("&Sair"));
+    BTAJUDA->setText(QStringLiteral("AJUDA"));
     setWindowTitle(QStringLiteral("DETALHE - ORDEM DE COMPRA - OCC"));
     TXTNUMERO->setToolTip(QStringLiteral("INFORME O NR E TECLE ENTER"));
     TXTNUMERO->setMaxLength(kTamanhoOcc);
@@ -222,11 +200,11 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETAL
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::paginaOcc()
 {
     auto *w = new QWidget(this);
-    auto *fra = nomeado(new QGroupBox(QStringLiteral("Ordem de Compra -OCC"), w), "FRAOCC");
+    auto *fra = kit::quadro(w, "FRAOCC", QStringLiteral("Ordem de Compra -OCC"));
     auto *g = new QGridLayout(fra);
     // Caption above the value, three to a row.
     auto campo = [&](int l, int c, const char *legenda, QWidget *valor, int largura = 1) {
-        g->addWidget(new QLabel(QString::fromUtf8(legenda), fra), l * 2, c, 1, largura);
+        g->addWidget(kit::legenda(fra, QString::fromUtf8(legenda)), l * 2, c, 1, largura);
         g->addWidget(valor, l * 2 + 1, c, 1, largura);
     };
     campo(0, 0, "ORDEM DE COMPRA-OCC", LBLOCC);
@@ -255,13 +233,13 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::paginaOcc()
     for (int c = 0; c < 3; ++c)
         g->setColumnStretch(c, 1);
 
-    auto *totais = new QGroupBox(w);
+    auto *totais = kit::quadro(w, nullptr);
     auto *t = new QGridLayout(totais);
     int c = 0;
     for (const auto &[legenda, valor] : {std::pair{"VL TOTAL DE SERVIÇO", LBLvTotServ}, {"VL TOTAL VENDA", LBLvTotVda},
                                          {"VL TOTAL DA OC", LBLvTotOC}, {"VL TOTAL ORCA", LBLvTotORCA},
                                          {"VL TOTAL OUTROS", LBLvTotOUTROS}}) {
-        t->addWidget(new QLabel(QString::fromUtf8(legenda), totais), 0, c);
+        t->addWidget(kit::legenda(totais, QString::fromUtf8(legenda)), 0, c);
         valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->addWidget(valor, 1, c++);
     }
@@ -275,16 +253,11 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::paginaOcc()
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::paginaRazao()
 {
     auto *w = new QWidget(this);
-    auto *fra = nomeado(new QGroupBox(w), "FRARAZAOSOCIAL");
+    auto *fra = kit::quadro(w, "FRARAZAOSOCIAL");
     auto *f = new QFormLayout(fra);
-    f->addRow(LBLTIPORAZAO, LBLRAZAOSOCIAL);
-    f->addRow(QStringLiteral("ENDEREÇO"), LBLENDERECO);
-    f->addRow(QStringLiteral("NUMERO"), LBLNUMERO);
-    f->addRow(QStringLiteral("COMPL."), LBLCOMPLEMENTO);
-    f->addRow(QStringLiteral("BAIRRO"), LBLBAIRRO);
-    f->addRow(QStringLiteral("CIDADE"), LBLCIDADE);
-    f->addRow(QStringLiteral("UF :"), LBLUFDESTINO);
-    f->addRow(QStringLiteral("CEP :"), LBLCEP);
+    linhasEndereco(f);
+    // The customer's documents come right under the address, the phones after them,
+    // as this viewer has always shown a customer.
     f->addRow(LBLMOSTRACPF, LBLCNPJCPF);
     f->addRow(LBLMOSTRARG, LBLIERG);
     f->addRow(QStringLiteral("EMAIL"), LBLEMAIL);
@@ -300,17 +273,8 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::paginaRazao()
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::paginaProdutos()
 {
     auto *w = new QWidget(this);
-    auto *fra = nomeado(new QGroupBox(w), "FRAPRODUTOS");
-    auto *v = new QVBoxLayout(fra);
-    auto *t = new QHBoxLayout;
-    t->addWidget(new QLabel(QStringLiteral("ITEMS.:"), fra));
-    t->addWidget(LBLTOTALITEMS);
-    t->addSpacing(20);
-    t->addWidget(new QLabel(QStringLiteral("SUBITEMS .:"), fra));
-    t->addWidget(LBLTOTALSUBITEMS);
-    t->addStretch(1);
-    v->addLayout(t);
-    v->addWidget(GRIDPEDIDO, 1);
+    auto *fra = kit::quadro(w, "FRAPRODUTOS");
+    montarItens(fra, LBLTOTALITEMS, LBLTOTALSUBITEMS, GRIDPEDIDO);
     (new QVBoxLayout(w))->addWidget(fra);
     return w;
 }
@@ -534,19 +498,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC::MOSTRAR_DADOS()
                                                               + u" - " + l.texto(u"HR_EM").left(8));
 
     LBLTIPORAZAO->show();
-    LBLRAZAOSOCIAL->setText(l.nulo(u"RAZAO_SOCIAL")             ? QString()
-                            : l.texto(u"CADASTRO") == u"FILIAL" ? l.texto(u"NOME_FILIAL")
-                                                                : l.texto(u"RAZAO_SOCIAL"));
-    texto(LBLENDERECO, l, u"ENDERECO");
-    texto(LBLNUMERO, l, u"NUMERO");
-    texto(LBLCOMPLEMENTO, l, u"COMPLEMENTO");
-    texto(LBLBAIRRO, l, u"BAIRRO");
-    texto(LBLCIDADE, l, u"CIDADE");
-    texto(LBLTELEFONE, l, u"TELEFONE");
-    texto(LBLUFDESTINO, l, u"UF");
-    texto(LBLEMAIL, l, u"EMAIL");
-    texto(LBLddd, l, u"DDD");
-    texto(LBLCEP, l, u"CEP");
+    mostrarEndereco(l);
     LBLCLASSE = l.texto(u"CLASSE");
     if (l.nulo(u"CLASSE")) {
         tipoPessoa_ = QStringLiteral("0");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
+#include "purchasing/ocf/blocos_ordem.h"
 #include "purchasing/occ/occ_detalhe_dados.h"
 
 #include <optional>
@@ -23,7 +24,7 @@ namespace arv::compras {
 // the status and every unit row with its billing, NF-e and service order. Found
 // by its internal number or by the customer's order number; an order number
 // that several customers use lists their orders to click one. Form 236.
-class FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC final : public ui::Tela {
+class FINANCEIRO_FRMORDEMDECOMPRA_OCC_DETALHEOC final : public ui::Tela, public RazaoOrdem {
     Q_OBJECT
 
 public:
@@ -64,23 +65,7 @@ public:
     QLabel *const LBLvTotOC;
     QLabel *const LBLvTotORCA;
     QLabel *const LBLvTotOUTROS;
-    // "Razão Social".
-    QLabel *const LBLTIPORAZAO;
-    QLabel *const LBLRAZAOSOCIAL;
-    QLabel *const LBLENDERECO;
-    QLabel *const LBLNUMERO;
-    QLabel *const LBLCOMPLEMENTO;
-    QLabel *const LBLCIDADE;
-    QLabel *const LBLUFDESTINO;
-    QLabel *const LBLCEP;
-    QLabel *const LBLBAIRRO;
-    QLabel *const LBLMOSTRACPF;
-    QLabel *const LBLCNPJCPF;
-    QLabel *const LBLMOSTRARG;
-    QLabel *const LBLIERG;
-    QLabel *const LBLEMAIL;
-    QLabel *const LBLddd;
-    QLabel *const LBLTELEFONE;
+    // "Razão Social", beside the block's labels.
     QLabel *const LBLCONTATO_PRINCIPAL;
     // "Produto(s)".
     ui::Grade *const GRIDPEDIDO;

@@ -6,6 +6,7 @@
 #include "core/db/relogio.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/mensagens.h"
@@ -34,6 +35,8 @@
 
 namespace arv::compras {
 
+namespace kit = ui::kit;
+
 using namespace occ;
 
 namespace {
@@ -46,11 +49,6 @@ const QString kLiberarSurcharge = QStringLiteral("LIBERAR SURCHARGE");
 const QString kGerarPlanilha = QStringLiteral("GERAR_PLANILHA");
 const QString kImportar = QStringLiteral("IMPORTAR");
 constexpr qint32 kPrcManutencao = 34699;
-
-QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
-{
-    return ui::nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
-}
 
 QString valor(const std::optional<texto::Dinheiro> &v)
 {
@@ -66,43 +64,46 @@ int abaDe(QTabWidget *abas, QWidget *quadro)
 
 AcoesExtrasOcc::AcoesExtrasOcc(FINANCEIRO_FRMORDEMDECOMPRA_OCC &tela)
     : QObject(&tela),
-      OPTOCC(ui::nomeado(new QRadioButton(QStringLiteral("OCC"), &tela), "OPTOCC")),
-      OPTNR_OCC(ui::nomeado(new QRadioButton(QStringLiteral("NR OCC"), &tela), "OPTNR_OCC")),
-      LBLNR_OCC(rotulo(&tela, "LBLNR_OCC")),
-      LBLOCC(rotulo(&tela, "LBLOCC")),
-      LBLRAZAO_OCC(rotulo(&tela, "LBLRAZAO_OCC")),
-      LBLDATAS_OCC(rotulo(&tela, "LBLDATAS_OCC")),
-      CMBJUSTIFICATIVA(ui::nomeado(new QComboBox(&tela), "CMBJUSTIFICATIVA")),
-      TXTJUSTIFICATIVA(ui::nomeado(new QLineEdit(&tela), "TXTJUSTIFICATIVA")),
-      LBLMSGESTORNO(rotulo(&tela, "LBLMSGESTORNO",
-                           "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO "
-                           "CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O "
-                           "ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE "
-                           "OS TERMOS DE ESTORNO E TECLE ESTORNAR")),
-      CHKESTORNO(ui::nomeado(new QCheckBox(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), &tela),
-                         "CHKESTORNO")),
-      FRAOS(ui::nomeado(new QGroupBox(&tela), "FRAOS")),
-      OPTOS(ui::nomeado(new QRadioButton(QStringLiteral("OS"), &tela), "OPTOS")),
-      OPTCTRLI(ui::nomeado(new QRadioButton(QStringLiteral("CTRL INTERNO"), &tela), "OPTCTRLI")),
-      OPTSERIE(ui::nomeado(new QRadioButton(QStringLiteral("Nº SERIE"), &tela), "OPTSERIE")),
-      LBLMSGNUMERO(rotulo(&tela, "LBLMSGNUMERO")),
-      LBLMOSTRAOS(rotulo(&tela, "LBLMOSTRAOS", "OS")),
-      LBLOS(rotulo(&tela, "LBLOS")),
-      LBLORDECPRA(rotulo(&tela, "LBLORDECPRA")),
-      LBLVALORORDECPRA(rotulo(&tela, "LBLVALORORDECPRA")),
-      LBLVALORVENDA(rotulo(&tela, "LBLVALORVENDA")),
-      LBLVALORSERVICO(rotulo(&tela, "LBLVALORSERVICO")),
-      CMBSURCHARGE(ui::nomeado(new QComboBox(&tela), "CMBSURCHARGE")),
-      TXTITEM(ui::nomeado(new QLineEdit(&tela), "TXTITEM")),
-      TXTVLORCA(ui::nomeado(new QLineEdit(&tela), "TXTVLORCA")),
-      CMBTIPODEARQUIVO(ui::nomeado(new QComboBox(&tela), "CMBTIPODEARQUIVO")),
-      BTARQUIVO(ui::nomeado(new QPushButton(QStringLiteral("..."), &tela), "BTARQUIVO")),
-      LBLDIRETORIO(rotulo(&tela, "LBLDIRETORIO")),
-      LBLARQUIVO(rotulo(&tela, "LBLARQUIVO")),
-      LBLNOME_ARQUIVO(rotulo(&tela, "LBLNOME_ARQUIVO", "NOME DO ARQUIVO .: LASTRO OCC")),
-      TXTQTDE_REG(ui::nomeado(new QLineEdit(&tela), "TXTQTDE_REG")),
+      OPTOCC(kit::opcao(&tela, "OPTOCC", QStringLiteral("OCC"))),
+      OPTNR_OCC(kit::opcao(&tela, "OPTNR_OCC", QStringLiteral("NR OCC"))),
+      LBLNR_OCC(kit::rotulo(&tela, "LBLNR_OCC")),
+      LBLOCC(kit::rotulo(&tela, "LBLOCC")),
+      LBLRAZAO_OCC(kit::rotulo(&tela, "LBLRAZAO_OCC")),
+      LBLDATAS_OCC(kit::rotulo(&tela, "LBLDATAS_OCC")),
+      CMBJUSTIFICATIVA(kit::lista(&tela, "CMBJUSTIFICATIVA")),
+      TXTJUSTIFICATIVA(kit::caixa(&tela, "TXTJUSTIFICATIVA")),
+      LBLMSGESTORNO(kit::legenda(
+          &tela,
+          QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO "
+                         "CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O "
+                         "ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE "
+                         "OS TERMOS DE ESTORNO E TECLE ESTORNAR"),
+          "LBLMSGESTORNO")),
+      CHKESTORNO(kit::marca(&tela, "CHKESTORNO", QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"))),
+      FRAOS(kit::quadro(&tela, "FRAOS")),
+      OPTOS(kit::opcao(&tela, "OPTOS", QStringLiteral("OS"))),
+      OPTCTRLI(kit::opcao(&tela, "OPTCTRLI", QStringLiteral("CTRL INTERNO"))),
+      OPTSERIE(kit::opcao(&tela, "OPTSERIE", QStringLiteral("Nº SERIE"))),
+      LBLMSGNUMERO(kit::rotulo(&tela, "LBLMSGNUMERO")),
+      LBLMOSTRAOS(kit::legenda(&tela, QStringLiteral("OS"), "LBLMOSTRAOS")),
+      LBLOS(kit::rotulo(&tela, "LBLOS")),
+      LBLORDECPRA(kit::rotulo(&tela, "LBLORDECPRA")),
+      LBLVALORORDECPRA(kit::rotulo(&tela, "LBLVALORORDECPRA")),
+      LBLVALORVENDA(kit::rotulo(&tela, "LBLVALORVENDA")),
+      LBLVALORSERVICO(kit::rotulo(&tela, "LBLVALORSERVICO")),
+      CMBSURCHARGE(kit::lista(&tela, "CMBSURCHARGE")),
+      TXTITEM(kit::caixa(&tela, "TXTITEM")),
+      TXTVLORCA(kit::caixa(&tela, "TXTVLORCA")),
+      CMBTIPODEARQUIVO(kit::lista(&tela, "CMBTIPODEARQUIVO")),
+      BTARQUIVO(kit::botao(&tela, "BTARQUIVO", QStringLiteral("..."))),
+      LBLDIRETORIO(kit::rotulo(&tela, "LBLDIRETORIO")),
+      LBLARQUIVO(kit::rotulo(&tela, "LBLARQUIVO")),
+      LBLNOME_ARQUIVO(kit::legenda(&tela, QStringLiteral("NOME DO ARQUIVO .: LASTRO OCC"), "LBLNOME_ARQUIVO")),
+      TXTQTDE_REG(kit::caixa(&tela, "TXTQTDE_REG")),
       GRIDIMPORTA(ui::nomeado(new ui::Grade(&tela), "GRIDIMPORTA")),
-      LBLITENSELECIONADOS_IMPORTACAO(rotulo(&tela, "LBLITENSELECIONADOS_IMPORTACAO", "FORAM SELECIONADOS ITEMS")),
+      LBLITENSELECIONADOS_IMPORTACAO(kit::legenda(&tela,
+                                                  QStringLiteral("FORAM SELECIONADOS ITEMS"),
+                                                  "LBLITENSELECIONADOS_IMPORTACAO")),
       tela_(tela)
 {
     montarEstorno();
@@ -178,7 +179,7 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
         t.FRAPESQUISA->setEnabled(true);
         t.TXTORDEMCPRA->setEnabled(true);
         t.CMBSEL->setEnabled(m == kInformar);
-        t.LBLAJUDA->setText(QStringLiteral("INFORME O NUMERO DA ORDEM DE COMPRA E TECLE ENTER"));
+        t.LBLAJUDA->setText(QStringLiteral("Informe o Numero da Ordem de Compra e Tecle Enter"));
         t.TABGERAL->setCurrentIndex(pesquisa);
         if (m == kSelOc && ordem_ && t.PSE == kPseEstornoOcc) {
             const int aba = abaDe(t.TABGERAL, t.FRAESTORNAR);
@@ -251,16 +252,21 @@ void AcoesExtrasOcc::montarEstorno()
                       [this] { TXTORDEMCPRA_Enter(); });
     });
 
+    // The order found, under the search, for every action of the maintenance.
+    auto *achada = new QGridLayout;
+    achada->addWidget(kit::legenda(t.FRAPESQUISA, QStringLiteral("OCC")), 0, 0);
+    achada->addWidget(LBLOCC, 0, 1);
+    achada->addWidget(kit::legenda(t.FRAPESQUISA, QStringLiteral("NR OCC")), 0, 2);
+    achada->addWidget(LBLNR_OCC, 0, 3);
+    achada->addWidget(LBLRAZAO_OCC, 1, 0, 1, 4);
+    achada->addWidget(LBLDATAS_OCC, 2, 0, 1, 4);
+    achada->setColumnStretch(3, 1);
+    ps->addRow(achada);
+
     auto *g = new QGridLayout(t.FRAESTORNAR);
-    g->addWidget(new QLabel(QStringLiteral("OCC"), t.FRAESTORNAR), 0, 0);
-    g->addWidget(LBLOCC, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("NR OCC"), t.FRAESTORNAR), 0, 2);
-    g->addWidget(LBLNR_OCC, 0, 3);
-    g->addWidget(LBLRAZAO_OCC, 1, 0, 1, 4);
-    g->addWidget(LBLDATAS_OCC, 2, 0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("MOTIVO DO ESTORNO"), t.FRAESTORNAR), 3, 0);
+    g->addWidget(kit::legenda(t.FRAESTORNAR, QStringLiteral("MOTIVO DO ESTORNO")), 3, 0);
     g->addWidget(CMBJUSTIFICATIVA, 3, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("JUSTIFICATIVA"), t.FRAESTORNAR), 4, 0);
+    g->addWidget(kit::legenda(t.FRAESTORNAR, QStringLiteral("JUSTIFICATIVA")), 4, 0);
     g->addWidget(TXTJUSTIFICATIVA, 4, 1, 1, 3);
     LBLMSGESTORNO->setWordWrap(true);
     g->addWidget(LBLMSGESTORNO, 5, 0, 1, 4);
@@ -279,20 +285,34 @@ void AcoesExtrasOcc::montarEstorno()
     connect(t.BTESTORNAR, &QPushButton::clicked, this, [this] {
         tela_.guardar(QStringLiteral("F-0193-00052"), QStringLiteral("BTESTORNAR_Click"), [this] { BTESTORNAR_Click(); });
     });
+    // The three entries of the pop-up menu: each word gives the maintenance of a
+    // stored order with the actions of that word.
+    struct Entrada {
+        QStringView nome;
+        QStringView etiqueta;
+        QStringView palavra;
+    };
+    static constexpr Entrada entradas[] = {
+        {u"MNU_SISOC_ESTORNO", u"F-0193-00018", u"ESTORNAR"},
+        {u"MNU_SISOC_REIMPRESSAO", u"F-0193-00019", u"REIMPRIMIR"},
+        {u"MNU_SISOC_REPARO", u"F-0193-00020", u"REPARO"},
+    };
     for (QAction *a : t.MNU_SISOC->actions())
-        if (a->objectName() == u"MNU_SISOC_ESTORNO") {
-            a->setEnabled(true);
-            connect(a, &QAction::triggered, this, [this] {
-                tela_.guardar(QStringLiteral("F-0193-00018"), QStringLiteral("MNU_SISOC_ESTORNO_Click"),
-                              [this] { MNU_SISOC_ESTORNO_Click(); });
-            });
-        }
+        for (const Entrada &e : entradas)
+            if (a->objectName() == e.nome) {
+                a->setEnabled(true);
+                const QString palavra = e.palavra.toString();
+                connect(a, &QAction::triggered, this, [this, e, palavra] {
+                    tela_.guardar(e.etiqueta.toString(), e.nome.toString() + QStringLiteral("_Click"),
+                                  [this, palavra] { MNU_SISOC_Click(palavra); });
+                });
+            }
 }
 
-void AcoesExtrasOcc::MNU_SISOC_ESTORNO_Click()
+void AcoesExtrasOcc::MNU_SISOC_Click(const QString &palavra)
 {
     // The variant changes at the next start; in another mode the set-up reruns.
-    tela_.contexto_ = kEstornar;
+    tela_.contexto_ = palavra;
     tela_.INICIAR_TELA();
 }
 
@@ -388,15 +408,15 @@ void AcoesExtrasOcc::montarSurcharge()
     for (auto [titulo, l] : {std::pair{"ORÇAMENTO", LBLOS}, std::pair{"ORDEM DE COMPRA", LBLORDECPRA},
                              std::pair{"VALOR OC", LBLVALORORDECPRA}, std::pair{"VENDA", LBLVALORVENDA},
                              std::pair{"SERVIÇO", LBLVALORSERVICO}}) {
-        g->addWidget(new QLabel(QString::fromUtf8(titulo), t.FRAORCA), 0, col);
+        g->addWidget(kit::legenda(t.FRAORCA, QString::fromUtf8(titulo)), 0, col);
         l->setFrameShape(QFrame::Panel);
         g->addWidget(l, 1, col++);
     }
-    g->addWidget(new QLabel(QStringLiteral("SITUACAO DA SURCHARGE"), t.FRAORCA), 2, 0, 1, 2);
+    g->addWidget(kit::legenda(t.FRAORCA, QStringLiteral("SITUACAO DA SURCHARGE")), 2, 0, 1, 2);
     g->addWidget(CMBSURCHARGE, 3, 0, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("ITEM"), t.FRAORCA), 2, 2);
+    g->addWidget(kit::legenda(t.FRAORCA, QStringLiteral("ITEM")), 2, 2);
     g->addWidget(TXTITEM, 3, 2);
-    g->addWidget(new QLabel(QStringLiteral("VALOR ORCAMENTO"), t.FRAORCA), 2, 3);
+    g->addWidget(kit::legenda(t.FRAORCA, QStringLiteral("VALOR ORCAMENTO")), 2, 3);
     g->addWidget(TXTVLORCA, 3, 3);
     ui::filtros::somenteValor(TXTVLORCA);
     TXTVLORCA->setMaxLength(ui::filtros::LARGURA_VALOR);
@@ -568,21 +588,21 @@ void AcoesExtrasOcc::montarImportacao()
     FINANCEIRO_FRMORDEMDECOMPRA_OCC &t = tela_;
     t.FRAARQUIVO->setTitle(QStringLiteral("ARQUIVO DA NFe P/EMITIR"));
     auto *a = new QGridLayout(t.FRAARQUIVO);
-    a->addWidget(new QLabel(QStringLiteral("TIPO DE ARQUIVO"), t.FRAARQUIVO), 0, 0);
+    a->addWidget(kit::legenda(t.FRAARQUIVO, QStringLiteral("TIPO DE ARQUIVO")), 0, 0);
     a->addWidget(CMBTIPODEARQUIVO, 0, 1);
     a->addWidget(BTARQUIVO, 0, 2);
-    a->addWidget(new QLabel(QStringLiteral("DIRETORIO:"), t.FRAARQUIVO), 1, 0);
+    a->addWidget(kit::legenda(t.FRAARQUIVO, QStringLiteral("DIRETORIO:")), 1, 0);
     a->addWidget(LBLDIRETORIO, 1, 1, 1, 3);
     a->addWidget(LBLNOME_ARQUIVO, 2, 0, 1, 4);
     a->addWidget(LBLARQUIVO, 3, 0, 1, 4);
-    a->addWidget(new QLabel(QStringLiteral("QTDE DE REGISTROS .:"), t.FRAARQUIVO), 4, 0);
+    a->addWidget(kit::legenda(t.FRAARQUIVO, QStringLiteral("QTDE DE REGISTROS .:")), 4, 0);
     a->addWidget(TXTQTDE_REG, 4, 1);
     t.BTIMPORTAR->setParent(t.FRAARQUIVO);
     a->addWidget(t.BTIMPORTAR, 4, 2);
     int linha = 5;
     for (const char *c : {"COLUNA A: PN CLIENTE", "COLUNA B: QTDE", "COLUNA C:OCC-Ordem de Compra", "COLUNA D: SI",
                           "COLUNA E: DT_OCC - Data da OCC", "COLUNA F: DT_VAL - Data de Validade"})
-        a->addWidget(new QLabel(QString::fromUtf8(c), t.FRAARQUIVO), linha++, 0, 1, 4);
+        a->addWidget(kit::legenda(t.FRAARQUIVO, QString::fromUtf8(c)), linha++, 0, 1, 4);
     a->setColumnStretch(3, 1);
     LBLARQUIVO->hide();
     TXTQTDE_REG->setMaxLength(7);

@@ -12,7 +12,7 @@
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
-#include "finance/postings/posting/lancamento_dados.h"
+#include "finance/ledger/moeda_conta_dados.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/opcoes_pesquisa_partes.h"
 #include "parties/pesquisa_partes.h"

@@ -8,6 +8,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/opcoes_pesquisa_partes.h"
@@ -32,37 +33,12 @@
 namespace arv::compras {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
-QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
-{
-    auto *l = nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QPushButton *novoBotao(QWidget *pai, const char *nome, const char *legenda)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QComboBox *lista(QWidget *pai, const char *nome)
-{
-    return nomeado(new QComboBox(pai), nome);
-}
-
-QGroupBox *quadro(QWidget *pai, const char *nome, const char *titulo = "")
-{
-    return nomeado(new QGroupBox(QString::fromUtf8(titulo), pai), nome);
-}
-
-QLineEdit *caixa(QWidget *pai, const char *nome)
-{
-    return nomeado(new QLineEdit(pai), nome);
-}
+// The screen's values may be selected and copied.
+constexpr kit::Rotulo kCopiavel{.selecionavel = true};
 
 cadastros::ConfiguracaoSeletor seletorCobranca()
 {
@@ -99,147 +75,150 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC::FINANCEIRO_FRMORDEMDECOMPRA_OCC(const db::Sessa
     : ui::Tela(u'F', 193, sessao, pai),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       TABDETALHE(nomeado(new QTabWidget(this), "TABDETALHE")),
-      LBLAJUDA(rotulo(this, "LBLAJUDA")),
-      LBLMDADOS(rotulo(this, "LBLMDADOS")),
-      LBLSTATUS_ARVENTIS(rotulo(this, "LBLSTATUS_ARVENTIS")),
-      FRASTATUS_ARVENTIS(quadro(this, "FRASTATUS_ARVENTIS", "SPS-STATUS DO PROCESSO ARVENTIS")),
-      CMBOPCAO(lista(this, "CMBOPCAO")),
-      CMBPARTN(lista(this, "CMBPARTN")),
-      FRADADOS_SEL(quadro(this, "FRADADOS_SEL")),
-      TXTOCC(caixa(this, "TXTOCC")),
-      CMBTIPOOC(lista(this, "CMBTIPOOC")),
-      TXTItemOC(caixa(this, "TXTItemOC")),
-      CMBCONTA(lista(this, "CMBCONTA")),
-      LBLMCCSP(rotulo(this, "LBLMCCSP", "CONTA ESTATISTICA")),
-      FRAEMISSAO(quadro(this, "FRAEMISSAO")),
-      CMBMODOOC(lista(this, "CMBMODOOC")),
-      CMBCOMPRADOR(lista(this, "CMBCOMPRADOR")),
-      MSKDATAOC(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAOC")),
-      MSKDATAVALIDADE(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAVALIDADE")),
-      CHKDIVERGE(nomeado(new QCheckBox(QStringLiteral("DIVERGENCIA"), this), "CHKDIVERGE")),
-      CMBDIVERGE(lista(this, "CMBDIVERGE")),
-      FRATRANSPORTE(quadro(this, "FRATRANSPORTE", "TRANSPORTE")),
-      CMBMODFRETE(lista(this, "CMBMODFRETE")),
-      LBLMFRETE(rotulo(this, "LBLMFRETE", "FRETE")),
-      CMBFRETE(lista(this, "CMBFRETE")),
-      LBLMTRANSPORTADORA(rotulo(this, "LBLMTRANSPORTADORA", "TRANSPORTADORA.:")),
-      LBLTRANSPORTADORA(rotulo(this, "LBLTRANSPORTADORA")),
-      LBLSEGURADO(rotulo(this, "LBLSEGURADO")),
-      LBLSEGURO(rotulo(this, "LBLSEGURO")),
-      LBLFRETE(rotulo(this, "LBLFRETE")),
-      LBLENTREGA(rotulo(this, "LBLENTREGA")),
-      LBLVLTRANSPORTE(rotulo(this, "LBLVLTRANSPORTE")),
-      FRADETALHE(quadro(this, "FRADETALHE")),
-      LBLTIPODECONTRATO(rotulo(this, "LBLTIPODECONTRATO")),
-      LBLCONTRATO(rotulo(this, "LBLCONTRATO")),
-      LBLNR_CTRATO(rotulo(this, "LBLNR_CTRATO")),
-      LBLFCEMISSAO(rotulo(this, "LBLFCEMISSAO")),
-      FRACADASTRO(quadro(this, "FRACADASTRO")),
-      LBLMCONTRATO(rotulo(this, "LBLMCONTRATO", "CONTRATO")),
-      CMBCONTRATO(lista(this, "CMBCONTRATO")),
-      FRAPRODUTO(quadro(this, "FRAPRODUTO", "PRODUTO")),
-      OPTBUSCA_CODIGO(nomeado(new QRadioButton(QStringLiteral("CODIGO"), this), "OPTBUSCA_CODIGO")),
-      OPTBUSCA_NOME(nomeado(new QRadioButton(QStringLiteral("NOME DO PRODUTO"), this), "OPTBUSCA_NOME")),
-      OPTBUSCA_PNCLIENTE(nomeado(new QRadioButton(QStringLiteral("PN CLIENTE"), this), "OPTBUSCA_PNCLIENTE")),
-      FRATIPODEESTOQUE(quadro(this, "FRATIPODEESTOQUE")),
-      OPTTIPO_COMERCIO(nomeado(new QRadioButton(QStringLiteral("COMERCIO"), this), "OPTTIPO_COMERCIO")),
-      OPTTIPO_SERVICO(nomeado(new QRadioButton(QStringLiteral("SERVIÇO"), this), "OPTTIPO_SERVICO")),
-      LBLMCSTCODIGO(rotulo(this, "LBLMCSTCODIGO",
-                           "TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER")),
-      LBLMCSTPNPRODUTO(rotulo(this, "LBLMCSTPNPRODUTO", "PRODUTO")),
-      TXTCODPECA(caixa(this, "TXTCODPECA")),
-      TXTPNCLIENTE(caixa(this, "TXTPNCLIENTE")),
-      BTCSTPRODUTO(novoBotao(this, "BTCSTPRODUTO", "...")),
-      FRAPRODUTO_SELECIONADO(quadro(this, "FRAPRODUTO_SELECIONADO")),
-      LBLCODIGO(rotulo(this, "LBLCODIGO")),
-      LBLPNCLIENTE(rotulo(this, "LBLPNCLIENTE")),
-      LBLPRODUTO(rotulo(this, "LBLPRODUTO")),
-      BTAPAGADOR(novoBotao(this, "BTAPAGADOR", "X")),
-      FRAFAMILIA_PRODUTOS(quadro(this, "FRAFAMILIA_PRODUTOS", "FAMILIA DE PRODUTOS")),
-      CMBFAMILIA_PRODUTO(lista(this, "CMBFAMILIA_PRODUTO")),
-      LBLFAMILIA(rotulo(this, "LBLFAMILIA")),
-      FRAQTDE(quadro(this, "FRAQTDE", "INFORME A QTDE")),
-      TXTQTDE(caixa(this, "TXTQTDE")),
-      FRAVALORES(quadro(this, "FRAVALORES")),
-      TXTvOC(caixa(this, "TXTvOC")),
-      TXTvSERV(caixa(this, "TXTvSERV")),
-      TXTvVDA(caixa(this, "TXTvVDA")),
-      LBLTIPOOC(rotulo(this, "LBLTIPOOC")),
-      FRAORCA(quadro(this, "FRAORCA", "INFORME O VALOR DO ORÇAMENTO ( SURCHARGE )")),
-      FRAPESQUISA(quadro(this, "FRAPESQUISA")),
-      TXTORDEMCPRA(caixa(this, "TXTORDEMCPRA")),
-      TXTNUMERO(caixa(this, "TXTNUMERO")),
-      CMBTIPO_OCC(lista(this, "CMBTIPO_OCC")),
-      FRAARQUIVO(quadro(this, "FRAARQUIVO")),
-      FRAPLANILHACLIENTE(quadro(this, "FRAPLANILHACLIENTE")),
-      FRAESTORNAR(quadro(this, "FRAESTORNAR", "JUSTIFICATIVA")),
-      FRARAZAOSOCIAL(quadro(this, "FRARAZAOSOCIAL")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA", kCopiavel)),
+      LBLMDADOS(kit::rotulo(this, "LBLMDADOS", kCopiavel)),
+      LBLSTATUS_ARVENTIS(kit::rotulo(this, "LBLSTATUS_ARVENTIS", kCopiavel)),
+      FRASTATUS_ARVENTIS(kit::quadro(this, "FRASTATUS_ARVENTIS", QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"))),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      CMBPARTN(kit::lista(this, "CMBPARTN")),
+      FRADADOS_SEL(kit::quadro(this, "FRADADOS_SEL")),
+      TXTOCC(kit::caixa(this, "TXTOCC")),
+      CMBTIPOOC(kit::lista(this, "CMBTIPOOC")),
+      TXTItemOC(kit::caixa(this, "TXTItemOC")),
+      CMBCONTA(kit::lista(this, "CMBCONTA")),
+      LBLMCCSP(kit::legenda(this, QStringLiteral("CONTA ESTATISTICA"), "LBLMCCSP", kCopiavel)),
+      FRAEMISSAO(kit::quadro(this, "FRAEMISSAO")),
+      CMBMODOOC(kit::lista(this, "CMBMODOOC")),
+      CMBCOMPRADOR(kit::lista(this, "CMBCOMPRADOR")),
+      MSKDATAOC(kit::caixaMascara(this, "MSKDATAOC")),
+      MSKDATAVALIDADE(kit::caixaMascara(this, "MSKDATAVALIDADE")),
+      CHKDIVERGE(kit::marca(this, "CHKDIVERGE", QStringLiteral("DIVERGENCIA"))),
+      CMBDIVERGE(kit::lista(this, "CMBDIVERGE")),
+      FRATRANSPORTE(kit::quadro(this, "FRATRANSPORTE", QStringLiteral("TRANSPORTE"))),
+      CMBMODFRETE(kit::lista(this, "CMBMODFRETE")),
+      LBLMFRETE(kit::legenda(this, QStringLiteral("FRETE"), "LBLMFRETE", kCopiavel)),
+      CMBFRETE(kit::lista(this, "CMBFRETE")),
+      LBLMTRANSPORTADORA(kit::legenda(this, QStringLiteral("TRANSPORTADORA.:"), "LBLMTRANSPORTADORA", kCopiavel)),
+      LBLTRANSPORTADORA(kit::rotulo(this, "LBLTRANSPORTADORA", kCopiavel)),
+      LBLSEGURADO(kit::rotulo(this, "LBLSEGURADO", kCopiavel)),
+      LBLSEGURO(kit::rotulo(this, "LBLSEGURO", kCopiavel)),
+      LBLFRETE(kit::rotulo(this, "LBLFRETE", kCopiavel)),
+      LBLENTREGA(kit::rotulo(this, "LBLENTREGA", kCopiavel)),
+      LBLVLTRANSPORTE(kit::rotulo(this, "LBLVLTRANSPORTE", kCopiavel)),
+      FRADETALHE(kit::quadro(this, "FRADETALHE")),
+      LBLTIPODECONTRATO(kit::rotulo(this, "LBLTIPODECONTRATO", kCopiavel)),
+      LBLCONTRATO(kit::rotulo(this, "LBLCONTRATO", kCopiavel)),
+      LBLNR_CTRATO(kit::rotulo(this, "LBLNR_CTRATO", kCopiavel)),
+      LBLFCEMISSAO(kit::rotulo(this, "LBLFCEMISSAO", kCopiavel)),
+      FRACADASTRO(kit::quadro(this, "FRACADASTRO")),
+      LBLMCONTRATO(kit::legenda(this, QStringLiteral("CONTRATO"), "LBLMCONTRATO", kCopiavel)),
+      CMBCONTRATO(kit::lista(this, "CMBCONTRATO")),
+      FRAPRODUTO(kit::quadro(this, "FRAPRODUTO", QStringLiteral("PRODUTO"))),
+      OPTBUSCA_CODIGO(kit::opcao(this, "OPTBUSCA_CODIGO", QStringLiteral("CODIGO"))),
+      OPTBUSCA_NOME(kit::opcao(this, "OPTBUSCA_NOME", QStringLiteral("NOME DO PRODUTO"))),
+      OPTBUSCA_PNCLIENTE(kit::opcao(this, "OPTBUSCA_PNCLIENTE", QStringLiteral("PN CLIENTE"))),
+      FRATIPODEESTOQUE(kit::quadro(this, "FRATIPODEESTOQUE")),
+      OPTTIPO_COMERCIO(kit::opcao(this, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"))),
+      OPTTIPO_SERVICO(kit::opcao(this, "OPTTIPO_SERVICO", QStringLiteral("SERVIÇO"))),
+      LBLMCSTCODIGO(kit::legenda(
+          this,
+          QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"),
+          "LBLMCSTCODIGO",
+          kCopiavel)),
+      LBLMCSTPNPRODUTO(kit::legenda(this, QStringLiteral("PRODUTO"), "LBLMCSTPNPRODUTO", kCopiavel)),
+      TXTCODPECA(kit::caixa(this, "TXTCODPECA")),
+      TXTPNCLIENTE(kit::caixa(this, "TXTPNCLIENTE")),
+      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO", QStringLiteral("..."))),
+      FRAPRODUTO_SELECIONADO(kit::quadro(this, "FRAPRODUTO_SELECIONADO")),
+      LBLCODIGO(kit::rotulo(this, "LBLCODIGO", kCopiavel)),
+      LBLPNCLIENTE(kit::rotulo(this, "LBLPNCLIENTE", kCopiavel)),
+      LBLPRODUTO(kit::rotulo(this, "LBLPRODUTO", kCopiavel)),
+      BTAPAGADOR(kit::botao(this, "BTAPAGADOR", QStringLiteral("X"))),
+      FRAFAMILIA_PRODUTOS(kit::quadro(this, "FRAFAMILIA_PRODUTOS", QStringLiteral("FAMILIA DE PRODUTOS"))),
+      CMBFAMILIA_PRODUTO(kit::lista(this, "CMBFAMILIA_PRODUTO")),
+      LBLFAMILIA(kit::rotulo(this, "LBLFAMILIA", kCopiavel)),
+      FRAQTDE(kit::quadro(this, "FRAQTDE", QStringLiteral("INFORME A QTDE"))),
+      TXTQTDE(kit::caixa(this, "TXTQTDE")),
+      FRAVALORES(kit::quadro(this, "FRAVALORES")),
+      TXTvOC(kit::caixa(this, "TXTvOC")),
+      TXTvSERV(kit::caixa(this, "TXTvSERV")),
+      TXTvVDA(kit::caixa(this, "TXTvVDA")),
+      LBLTIPOOC(kit::rotulo(this, "LBLTIPOOC", kCopiavel)),
+      FRAORCA(kit::quadro(this, "FRAORCA", QStringLiteral("INFORME O VALOR DO ORÇAMENTO ( SURCHARGE )"))),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA")),
+      TXTORDEMCPRA(kit::caixa(this, "TXTORDEMCPRA")),
+      TXTNUMERO(kit::caixa(this, "TXTNUMERO")),
+      CMBTIPO_OCC(kit::lista(this, "CMBTIPO_OCC")),
+      FRAARQUIVO(kit::quadro(this, "FRAARQUIVO")),
+      FRAPLANILHACLIENTE(kit::quadro(this, "FRAPLANILHACLIENTE")),
+      FRAESTORNAR(kit::quadro(this, "FRAESTORNAR", QStringLiteral("JUSTIFICATIVA"))),
+      FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL")),
       PESQUISA(nomeado(new partes::PesquisaPartes(this), "PESQUISA")),
       FRAOPCSTRAZAO(new partes::OpcoesPesquisaPartes(PESQUISA, this)),
       GRIDRAZAO(PESQUISA->GRIDDADOS),
-      LBLTIPORAZAO(rotulo(this, "LBLTIPORAZAO")),
-      LBLRAZAOSOCIAL(rotulo(this, "LBLRAZAOSOCIAL")),
-      LBLENDERECO(rotulo(this, "LBLENDERECO")),
-      LBLNUMERO(rotulo(this, "LBLNUMERO")),
-      LBLCOMPLEMENTO(rotulo(this, "LBLCOMPLEMENTO")),
-      LBLBAIRRO(rotulo(this, "LBLBAIRRO")),
-      LBLCIDADE(rotulo(this, "LBLCIDADE")),
-      LBLUFDESTINO(rotulo(this, "LBLUFDESTINO")),
-      LBLCEP(rotulo(this, "LBLCEP")),
-      LBLddd(rotulo(this, "LBLddd")),
-      LBLTELEFONE(rotulo(this, "LBLTELEFONE")),
-      LBLEMAIL(rotulo(this, "LBLEMAIL")),
-      LBLCLASSE(rotulo(this, "LBLCLASSE")),
-      LBLCNPJCPF(rotulo(this, "LBLCNPJCPF")),
-      LBLIERG(rotulo(this, "LBLIERG")),
-      LBLCONTATO_PRINCIPAL(rotulo(this, "LBLCONTATO_PRINCIPAL")),
-      FRAPEDIDO_PRODUTOS(quadro(this, "FRAPEDIDO_PRODUTOS")),
+      LBLTIPORAZAO(kit::rotulo(this, "LBLTIPORAZAO", kCopiavel)),
+      LBLRAZAOSOCIAL(kit::rotulo(this, "LBLRAZAOSOCIAL", kCopiavel)),
+      LBLENDERECO(kit::rotulo(this, "LBLENDERECO", kCopiavel)),
+      LBLNUMERO(kit::rotulo(this, "LBLNUMERO", kCopiavel)),
+      LBLCOMPLEMENTO(kit::rotulo(this, "LBLCOMPLEMENTO", kCopiavel)),
+      LBLBAIRRO(kit::rotulo(this, "LBLBAIRRO", kCopiavel)),
+      LBLCIDADE(kit::rotulo(this, "LBLCIDADE", kCopiavel)),
+      LBLUFDESTINO(kit::rotulo(this, "LBLUFDESTINO", kCopiavel)),
+      LBLCEP(kit::rotulo(this, "LBLCEP", kCopiavel)),
+      LBLddd(kit::rotulo(this, "LBLddd", kCopiavel)),
+      LBLTELEFONE(kit::rotulo(this, "LBLTELEFONE", kCopiavel)),
+      LBLEMAIL(kit::rotulo(this, "LBLEMAIL", kCopiavel)),
+      LBLCLASSE(kit::rotulo(this, "LBLCLASSE", kCopiavel)),
+      LBLCNPJCPF(kit::rotulo(this, "LBLCNPJCPF", kCopiavel)),
+      LBLIERG(kit::rotulo(this, "LBLIERG", kCopiavel)),
+      LBLCONTATO_PRINCIPAL(kit::rotulo(this, "LBLCONTATO_PRINCIPAL", kCopiavel)),
+      FRAPEDIDO_PRODUTOS(kit::quadro(this, "FRAPEDIDO_PRODUTOS")),
       GRIDRELDADOS(nomeado(new ui::Grade(this), "GRIDRELDADOS")),
-      LBLTOTALITEMS(rotulo(this, "LBLTOTALITEMS")),
-      LBLTOTALSUBITEMS(rotulo(this, "LBLTOTALSUBITEMS")),
-      FRAFINANCEIRO_RECEITA(quadro(this, "FRAFINANCEIRO_RECEITA", "COBRANÇA")),
+      LBLTOTALITEMS(kit::rotulo(this, "LBLTOTALITEMS", kCopiavel)),
+      LBLTOTALSUBITEMS(kit::rotulo(this, "LBLTOTALSUBITEMS", kCopiavel)),
+      FRAFINANCEIRO_RECEITA(kit::quadro(this, "FRAFINANCEIRO_RECEITA", QStringLiteral("COBRANÇA"))),
       OPFI(nomeado(new cadastros::SeletorOperacao(seletorCobranca(), this), "OPFI")),
       CMBTIPO_OPFI(OPFI->CMBTIPO_OPFI),
       CMBFORMA_OPFI(OPFI->CMBFORMA_OPFI),
       CMBOPERACAO_FINANCEIRA(OPFI->CMBOPFI),
-      FRAOPFI_VENCTO(quadro(this, "FRAOPFI_VENCTO", "----  DATA DE VENCIMENTO -----")),
-      MSKDT_VCTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_VCTO")),
-      FRAOPFI_PARCELA(quadro(this, "FRAOPFI_PARCELA", "FORMA DE PARCELAMENTO")),
-      FRACONCLUIR(quadro(this, "FRACONCLUIR")),
-      LBLvTotOC(rotulo(this, "LBLvTotOC")),
-      LBLvTotVDA(rotulo(this, "LBLvTotVDA")),
-      LBLvTotSERV(rotulo(this, "LBLvTotSERV")),
-      LBLvTotORCA(rotulo(this, "LBLvTotORCA")),
-      LBLvTotOUTROS(rotulo(this, "LBLvTotOUTROS")),
-      FRACONTA_MOVIMENTO(quadro(this, "FRACONTA_MOVIMENTO", "CONTA DE MOVIMENTO")),
-      CMBTIPO_CONTA(lista(this, "CMBTIPO_CONTA")),
-      CMBCTACORRENTE(lista(this, "CMBCTACORRENTE")),
-      FRACONTA_MOVIMENTO_CORRENTE(quadro(this, "FRACONTA_MOVIMENTO_CORRENTE")),
-      LBLFANTASIABCO(rotulo(this, "LBLFANTASIABCO")),
-      LBLAGENCIA(rotulo(this, "LBLAGENCIA")),
-      LBLNOMECTA_CORRENTE(rotulo(this, "LBLNOMECTA_CORRENTE")),
-      FRABOLETO(quadro(this, "FRABOLETO", "BOLETO")),
-      CMBIMPRBOLETO(lista(this, "CMBIMPRBOLETO")),
-      FRARESULTADO(quadro(this, "FRARESULTADO")),
+      FRAOPFI_VENCTO(kit::quadro(this, "FRAOPFI_VENCTO", QStringLiteral("----  DATA DE VENCIMENTO -----"))),
+      MSKDT_VCTO(kit::caixaMascara(this, "MSKDT_VCTO")),
+      FRAOPFI_PARCELA(kit::quadro(this, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"))),
+      FRACONCLUIR(kit::quadro(this, "FRACONCLUIR")),
+      LBLvTotOC(kit::rotulo(this, "LBLvTotOC", kCopiavel)),
+      LBLvTotVDA(kit::rotulo(this, "LBLvTotVDA", kCopiavel)),
+      LBLvTotSERV(kit::rotulo(this, "LBLvTotSERV", kCopiavel)),
+      LBLvTotORCA(kit::rotulo(this, "LBLvTotORCA", kCopiavel)),
+      LBLvTotOUTROS(kit::rotulo(this, "LBLvTotOUTROS", kCopiavel)),
+      FRACONTA_MOVIMENTO(kit::quadro(this, "FRACONTA_MOVIMENTO", QStringLiteral("CONTA DE MOVIMENTO"))),
+      CMBTIPO_CONTA(kit::lista(this, "CMBTIPO_CONTA")),
+      CMBCTACORRENTE(kit::lista(this, "CMBCTACORRENTE")),
+      FRACONTA_MOVIMENTO_CORRENTE(kit::quadro(this, "FRACONTA_MOVIMENTO_CORRENTE")),
+      LBLFANTASIABCO(kit::rotulo(this, "LBLFANTASIABCO", kCopiavel)),
+      LBLAGENCIA(kit::rotulo(this, "LBLAGENCIA", kCopiavel)),
+      LBLNOMECTA_CORRENTE(kit::rotulo(this, "LBLNOMECTA_CORRENTE", kCopiavel)),
+      FRABOLETO(kit::quadro(this, "FRABOLETO", QStringLiteral("BOLETO"))),
+      CMBIMPRBOLETO(kit::lista(this, "CMBIMPRBOLETO")),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      FRADADOS(quadro(this, "FRADADOS")),
-      BTAJUDA(novoBotao(this, "BTAJUDA", "AJ&UDA")),
-      BTSAIR(novoBotao(this, "BTSAIR", "&Sair")),
-      BTCANCELAR(novoBotao(this, "BTCANCELAR", "&Cancelar")),
-      BtSalvar(novoBotao(this, "BtSalvar", "&Salvar")),
-      BtConfirmar(novoBotao(this, "BtConfirmar", "Confirmar")),
-      BtAbortar(novoBotao(this, "BtAbortar", "ABORTAR")),
-      BtConcluir(novoBotao(this, "BtConcluir", "Conclui&r")),
-      BTADICIONAR(novoBotao(this, "BTADICIONAR", "Adicionar + ITEMS")),
-      BTIMPRIMIR(novoBotao(this, "BTIMPRIMIR", "Im&primir")),
-      BTOC(novoBotao(this, "BTOC", "OCC")),
-      BTOAC(novoBotao(this, "BTOAC", "OAC")),
-      BTCTRL_VAL_OCC(novoBotao(this, "BTCTRL_VAL_OCC", "Ctrl Validade OCC")),
-      BTCONSULTA(novoBotao(this, "BTCONSULTA", "Consultar")),
-      BTRELATORIO(novoBotao(this, "BTRELATORIO", "Relatorio")),
-      BTCARREGARRAZAO(novoBotao(this, "BTCARREGARRAZAO", "Selecionar Razão")),
-      BTIMPORTAR(novoBotao(this, "BTIMPORTAR", "&Importar")),
-      BTESTORNAR(novoBotao(this, "BTESTORNAR", "Estornar")),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJ&UDA"))),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
+      BtSalvar(kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"))),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
+      BtAbortar(kit::botao(this, "BtAbortar", QStringLiteral("ABORTAR"))),
+      BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("Conclui&r"))),
+      BTADICIONAR(kit::botao(this, "BTADICIONAR", QStringLiteral("Adicionar + ITEMS"))),
+      BTIMPRIMIR(kit::botao(this, "BTIMPRIMIR", QStringLiteral("Im&primir"))),
+      BTOC(kit::botao(this, "BTOC", QStringLiteral("OCC"))),
+      BTOAC(kit::botao(this, "BTOAC", QStringLiteral("OAC"))),
+      BTCTRL_VAL_OCC(kit::botao(this, "BTCTRL_VAL_OCC", QStringLiteral("Ctrl Validade OCC"))),
+      BTCONSULTA(kit::botao(this, "BTCONSULTA", QStringLiteral("Consultar"))),
+      BTRELATORIO(kit::botao(this, "BTRELATORIO", QStringLiteral("Relatorio"))),
+      BTCARREGARRAZAO(kit::botao(this, "BTCARREGARRAZAO", QStringLiteral("Selecionar Razão"))),
+      BTIMPORTAR(kit::botao(this, "BTIMPORTAR", QStringLiteral("&Importar"))),
+      BTESTORNAR(kit::botao(this, "BTESTORNAR", QStringLiteral("Estornar"))),
       MNU_SISOC(nomeado(new QMenu(QStringLiteral("ORDEMDECOMPRA"), this), "MNU_SISOC")),
       contexto_(contexto)
 {
@@ -252,7 +231,14 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC::FINANCEIRO_FRMORDEMDECOMPRA_OCC(const db::Sessa
     extras_ = new AcoesExtrasOcc(*this);
 }
 
-FINANCEIRO_FRMORDEMDECOMPRA_OCC::~FINANCEIRO_FRMORDEMDECOMPRA_OCC() = default;
+FINANCEIRO_FRMORDEMDECOMPRA_OCC::~FINANCEIRO_FRMORDEMDECOMPRA_OCC()
+{
+    // The extra actions watch the number box and answer its signals: they go first,
+    // then every control lets go of this screen, before its members do.
+    delete extras_;
+    extras_ = nullptr;
+    desligarControles();
+}
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
 {
@@ -281,7 +267,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
     // The action frame: the action list, the option and part-number lists, the help line.
     CMBOPCAO->hide();
     linhaAcao()->addWidget(CMBOPCAO);
-    linhaAcao()->addWidget(new QLabel(QStringLiteral("PARTN"), this));
+    linhaAcao()->addWidget(kit::legenda(this, QStringLiteral("PARTN")));
     linhaAcao()->addWidget(CMBPARTN);
     linhaAcao()->addWidget(LBLAJUDA, 1);
     LBLAJUDA->setWordWrap(true);
@@ -303,7 +289,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
           "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
           "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
           "PROCESSO"}) {
-        auto *l = new QLabel(QString::fromUtf8(linha), FRADADOS);
+        auto *l = kit::legenda(FRADADOS, QString::fromUtf8(linha));
         l->setWordWrap(true);
         info->addWidget(l);
     }
@@ -322,9 +308,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
     auto *pp = new QVBoxLayout(FRAPEDIDO_PRODUTOS);
     pp->addWidget(GRIDRELDADOS, 1);
     auto *contagem = new QHBoxLayout;
-    contagem->addWidget(new QLabel(QStringLiteral("ITEMS.:"), FRAPEDIDO_PRODUTOS));
+    contagem->addWidget(kit::legenda(FRAPEDIDO_PRODUTOS, QStringLiteral("ITEMS.:")));
     contagem->addWidget(LBLTOTALITEMS);
-    contagem->addWidget(new QLabel(QStringLiteral("SUBITEMS .:"), FRAPEDIDO_PRODUTOS));
+    contagem->addWidget(kit::legenda(FRAPEDIDO_PRODUTOS, QStringLiteral("SUBITEMS .:")));
     contagem->addWidget(LBLTOTALSUBITEMS);
     contagem->addStretch(1);
     pp->addLayout(contagem);
@@ -356,7 +342,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
         ->setObjectName(QStringLiteral("MNU_SISOC_REPARO"));
     MNU_SISOC->addAction(QStringLiteral("REIMPRIMIR ORDEM DE COMPRAS OCC"))
         ->setObjectName(QStringLiteral("MNU_SISOC_REIMPRESSAO"));
-    // The maintenance of a stored order: the reversal enables its own entry.
+    BTOAC->setToolTip(QStringLiteral("Ordem de Autorização de Compra"));
+    // The maintenance of a stored order: the extra actions enable the entries.
     for (QAction *a : MNU_SISOC->actions())
         a->setEnabled(false);
     // So does the import.
@@ -369,30 +356,30 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaOcc()
 {
     auto *pagina = new QWidget(this);
     auto *g = new QGridLayout(FRADADOS_SEL);
-    g->addWidget(new QLabel(QStringLiteral("OCC"), FRADADOS_SEL), 0, 0);
+    g->addWidget(kit::legenda(FRADADOS_SEL, QStringLiteral("OCC")), 0, 0);
     g->addWidget(TXTOCC, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("TIPO OC"), FRADADOS_SEL), 0, 2);
+    g->addWidget(kit::legenda(FRADADOS_SEL, QStringLiteral("TIPO OC")), 0, 2);
     g->addWidget(CMBTIPOOC, 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("ITEM"), FRADADOS_SEL), 0, 4);
+    g->addWidget(kit::legenda(FRADADOS_SEL, QStringLiteral("ITEM")), 0, 4);
     g->addWidget(TXTItemOC, 0, 5);
     g->addWidget(LBLMCCSP, 1, 0);
     g->addWidget(CMBCONTA, 1, 1, 1, 5);
 
     auto *em = new QGridLayout(FRAEMISSAO);
-    em->addWidget(new QLabel(QStringLiteral("MODO OC"), FRAEMISSAO), 0, 0);
+    em->addWidget(kit::legenda(FRAEMISSAO, QStringLiteral("MODO OC")), 0, 0);
     em->addWidget(CMBMODOOC, 0, 1);
-    em->addWidget(new QLabel(QStringLiteral("COMPRADOR"), FRAEMISSAO), 0, 2);
+    em->addWidget(kit::legenda(FRAEMISSAO, QStringLiteral("COMPRADOR")), 0, 2);
     em->addWidget(CMBCOMPRADOR, 0, 3);
-    em->addWidget(new QLabel(QStringLiteral("DATA OC"), FRAEMISSAO), 1, 0);
+    em->addWidget(kit::legenda(FRAEMISSAO, QStringLiteral("DATA OC")), 1, 0);
     em->addWidget(MSKDATAOC, 1, 1);
-    em->addWidget(new QLabel(QStringLiteral("VALIDADE"), FRAEMISSAO), 1, 2);
+    em->addWidget(kit::legenda(FRAEMISSAO, QStringLiteral("VALIDADE")), 1, 2);
     em->addWidget(MSKDATAVALIDADE, 1, 3);
     em->addWidget(CHKDIVERGE, 2, 0);
     em->addWidget(CMBDIVERGE, 2, 1, 1, 3);
     em->setRowStretch(3, 1);
 
     auto *tr = new QGridLayout(FRATRANSPORTE);
-    tr->addWidget(new QLabel(QStringLiteral("MODALIDADE"), FRATRANSPORTE), 0, 0);
+    tr->addWidget(kit::legenda(FRATRANSPORTE, QStringLiteral("MODALIDADE")), 0, 0);
     tr->addWidget(CMBMODFRETE, 0, 1);
     tr->addWidget(LBLMFRETE, 0, 2);
     tr->addWidget(CMBFRETE, 0, 3);
@@ -402,7 +389,7 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaOcc()
     for (auto [legenda, rot] : {std::pair{"SEGURADO", LBLSEGURADO}, std::pair{"SEGURO", LBLSEGURO},
                                 std::pair{"FRETE", LBLFRETE}, std::pair{"ENTREGA", LBLENTREGA},
                                 std::pair{"VL TOTAL DO  TRANSPORTE", LBLVLTRANSPORTE}}) {
-        tr->addWidget(new QLabel(QString::fromUtf8(legenda), FRATRANSPORTE), 2 + c / 2, (c % 2) * 2);
+        tr->addWidget(kit::legenda(FRATRANSPORTE, QString::fromUtf8(legenda)), 2 + c / 2, (c % 2) * 2);
         tr->addWidget(rot, 2 + c / 2, (c % 2) * 2 + 1);
         ++c;
     }
@@ -456,9 +443,9 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaItem()
     TXTPNCLIENTE->setAlignment(Qt::AlignCenter);
 
     auto *sel = new QGridLayout(FRAPRODUTO_SELECIONADO);
-    sel->addWidget(new QLabel(QStringLiteral("CODIGO"), FRAPRODUTO_SELECIONADO), 0, 0);
-    sel->addWidget(new QLabel(QStringLiteral("PN CLIENTE"), FRAPRODUTO_SELECIONADO), 0, 1);
-    sel->addWidget(new QLabel(QStringLiteral("NOME DO PRODUTO"), FRAPRODUTO_SELECIONADO), 0, 2);
+    sel->addWidget(kit::legenda(FRAPRODUTO_SELECIONADO, QStringLiteral("CODIGO")), 0, 0);
+    sel->addWidget(kit::legenda(FRAPRODUTO_SELECIONADO, QStringLiteral("PN CLIENTE")), 0, 1);
+    sel->addWidget(kit::legenda(FRAPRODUTO_SELECIONADO, QStringLiteral("NOME DO PRODUTO")), 0, 2);
     sel->addWidget(LBLCODIGO, 1, 0);
     sel->addWidget(LBLPNCLIENTE, 1, 1);
     sel->addWidget(LBLPRODUTO, 1, 2);
@@ -477,10 +464,10 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaItem()
     (new QHBoxLayout(FRAQTDE))->addWidget(TXTQTDE);
 
     auto *v = new QGridLayout(FRAVALORES);
-    v->addWidget(new QLabel(QStringLiteral("VL OC"), FRAVALORES), 0, 0);
-    v->addWidget(new QLabel(QStringLiteral("VL SERVICO"), FRAVALORES), 0, 1);
-    v->addWidget(new QLabel(QStringLiteral("VL VENDA"), FRAVALORES), 0, 2);
-    v->addWidget(new QLabel(QStringLiteral("TIPO DE ORDEM DE COMPRA"), FRAVALORES), 0, 3);
+    v->addWidget(kit::legenda(FRAVALORES, QStringLiteral("VL OC")), 0, 0);
+    v->addWidget(kit::legenda(FRAVALORES, QStringLiteral("VL SERVICO")), 0, 1);
+    v->addWidget(kit::legenda(FRAVALORES, QStringLiteral("VL VENDA")), 0, 2);
+    v->addWidget(kit::legenda(FRAVALORES, QStringLiteral("TIPO DE ORDEM DE COMPRA")), 0, 3);
     v->addWidget(TXTvOC, 1, 0);
     v->addWidget(TXTvSERV, 1, 1);
     v->addWidget(TXTvVDA, 1, 2);
@@ -508,7 +495,7 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaRazao()
     auto *dados = new QGridLayout;
     int l = 0, c = 0;
     auto par = [&](const char *legenda, QLabel *rot, int largura = 1) {
-        dados->addWidget(new QLabel(QString::fromUtf8(legenda), FRARAZAOSOCIAL), l, c * 2);
+        dados->addWidget(kit::legenda(FRARAZAOSOCIAL, QString::fromUtf8(legenda)), l, c * 2);
         dados->addWidget(rot, l, c * 2 + 1, 1, largura);
         c += largura;
         if (c >= 3) {
@@ -549,11 +536,11 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarPaginaFinanceiro()
 {
     auto *pagina = new QWidget(this);
     auto *cob = new QGridLayout(FRAFINANCEIRO_RECEITA);
-    cob->addWidget(new QLabel(QStringLiteral("TIPO"), FRAFINANCEIRO_RECEITA), 0, 0);
+    cob->addWidget(kit::legenda(FRAFINANCEIRO_RECEITA, QStringLiteral("TIPO")), 0, 0);
     cob->addWidget(CMBTIPO_OPFI, 0, 1);
-    cob->addWidget(new QLabel(QStringLiteral("FORMA"), FRAFINANCEIRO_RECEITA), 1, 0);
+    cob->addWidget(kit::legenda(FRAFINANCEIRO_RECEITA, QStringLiteral("FORMA")), 1, 0);
     cob->addWidget(CMBFORMA_OPFI, 1, 1);
-    cob->addWidget(new QLabel(QStringLiteral("OPERAÇÃO"), FRAFINANCEIRO_RECEITA), 2, 0);
+    cob->addWidget(kit::legenda(FRAFINANCEIRO_RECEITA, QStringLiteral("OPERAÇÃO")), 2, 0);
     cob->addWidget(CMBOPERACAO_FINANCEIRA, 2, 1);
     (new QHBoxLayout(FRAOPFI_VENCTO))->addWidget(MSKDT_VCTO);
     auto *parc = new QHBoxLayout(FRAOPFI_PARCELA);

@@ -30,10 +30,6 @@ struct DadosListagem {
     QString agrupamento;    // gAGRUPAMENTO_RELATORIO
 };
 
-// Rows a page takes: page 1 below its header up to line 53 from 15, later pages 53.
-inline constexpr int kLinhaInicial = 15;
-inline constexpr int kLinhaMaxima = 53;
-
 // The item detail listing ("0058-RDPDREPARORS"): the items, and with unidades the
 // units below them (the analytic variant). Returns the pages printed.
 int RELATORIO_OCC_DETALHEe(impressao::EscritorPagina &e, const DadosListagem &d, const ui::Grade &itens,

@@ -13,6 +13,7 @@
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
 #include "fiscal/localizar_documento.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 #include "purchasing/occ_queries/occ_consultas_dados.h"
@@ -332,15 +333,15 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarFiltros()
     auto g = [this](int n, const char *nome, std::function<void()> f) {
         return [this, n, nome, f = std::move(f)] { guardar(n, QString::fromLatin1(nome), f); };
     };
-    // Customer.
-    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this,
-            g(51, "CMBTIPORAZAO_Click", [this] { PAINEL->CMBTIPORAZAO_Click(); }));
+    // Customer: the screen's own name handler and reset (the customer's terms go with it).
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, 51},
+                                                     {P::CMBRAZAOSOCIAL_Click, 52, {}, false,
+                                                      [this] { CMBRAZAOSOCIAL_Click(); }},
+                                                     {P::LBLRAZAOSOCIAL_Click, 53, {}, false, [this] { limparCliente(); }},
+                                                     {P::LBLMTIPORAZAO_Click, 53, {}, false, [this] { limparCliente(); }}},
+                                       .guarda = guarda()});
     ui::eventos::semDigitacao(PAINEL->CMBTIPORAZAO);
-    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this,
-            g(52, "CMBRAZAOSOCIAL_Click", [this] { CMBRAZAOSOCIAL_Click(); }));
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this,
-            g(53, "LBLRAZAOSOCIAL_Click", [this] { limparCliente(); }));
-    aoClicar(PAINEL->LBLMTIPORAZAO, g(53, "LBLTIPORS_Click", [this] { limparCliente(); }));
 
     // Order.
     connect(CMBTIPO_OCC, &QComboBox::activated, this, g(60, "CMBTIPO_OCC_Click", [this] { CMBTIPO_OCC_Click(); }));

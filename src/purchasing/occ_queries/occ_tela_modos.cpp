@@ -290,8 +290,25 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::ligarEventos()
             CMBRELATORIO->setFocus();
         });
     });
-    definirAtualizarPesquisa([this] { ATUALIZAR_PESQUISA(); });
-    ligarTempo([this](const QString &nome, const std::function<void()> &f) { guardar(450, nome, f); });
+    // Every date handler under the one tag; the boxes' Enter outside the guard.
+    const QString tempo = etiqueta(450);
+    using V = Evento;
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, tempo},
+                              {V::CMBDATA_Click, tempo},
+                              {V::LBLMFILTRAR_Click, tempo},
+                              {V::LBLMSEL_Click, tempo},
+                              {V::LBLMDATA_Click, tempo},
+                              {V::LBLINICIO_Click, tempo},
+                              {V::LBLFIM_Click, tempo},
+                              {V::MSKDATAINICIO_KeyPress, {}, {}},
+                              {V::MSKDATA_LostFocus, tempo},
+                              {V::MSKDATAINICIO_LostFocus, tempo},
+                              {V::MSKDATAFIM_LostFocus, tempo}},
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .desconhecidoComCaixa = true,
+                .saidaData = SaidaData::PorTipo,
+                .teclasDoBloco = true});
 }
 
 void abrirFinanceiroFrmOrdemDeCompraOccCstRelEst(const db::Sessao &sessao, const QString &contexto, QWidget *pai)

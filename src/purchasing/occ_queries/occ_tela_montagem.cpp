@@ -5,7 +5,8 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
+#include "core/ui/kit.h"
 #include "core/ui/preencher_combo.h"
 #include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
@@ -28,62 +29,16 @@
 
 namespace arv::compras {
 
+namespace kit = ui::kit;
+
 using ui::nomeado;
 
 const QString FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::TITULO = QStringLiteral("RELATORIO FIN OCC");
 
 namespace {
 
-QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
-{
-    return nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
-}
-
-QLabel *legenda(QWidget *pai, const char *nome, const char *texto)
-{
-    auto *l = rotulo(pai, nome, texto);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
-}
-
-QPushButton *novoBotao(QWidget *pai, const char *nome, const char *texto)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(texto), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QComboBox *lista(QWidget *pai, const char *nome, bool editavel = false)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setEditable(editavel);
-    return c;
-}
-
-QGroupBox *quadro(QWidget *pai, const char *nome, const char *titulo)
-{
-    return nomeado(new QGroupBox(QString::fromUtf8(titulo), pai), nome);
-}
-
-QRadioButton *opcao(QWidget *pai, const char *nome, const char *texto)
-{
-    return nomeado(new QRadioButton(QString::fromUtf8(texto), pai), nome);
-}
-
-QCheckBox *marca(QWidget *pai, const char *nome, const char *texto)
-{
-    return nomeado(new QCheckBox(QString::fromUtf8(texto), pai), nome);
-}
-
-QLineEdit *caixa(QWidget *pai, const char *nome)
-{
-    return nomeado(new QLineEdit(pai), nome);
-}
-
-ui::CaixaMascara *caixaData(QWidget *pai, const char *nome)
-{
-    return nomeado(new ui::CaixaMascara(ui::mascara::DATA, pai), nome);
-}
+// The filters' captions are clicked.
+constexpr kit::Rotulo kMao{.mao = true};
 
 // The customer filter: the name list carries each customer's code, so two
 // customers of one name are told apart by the line chosen.
@@ -109,7 +64,7 @@ partes::PainelParte *criarFiltroClientes(const db::Sessao &sessao, const QString
                 return partes::ParteDoNome{p->CRS, p->IDtRS, p->IDcRS, p->CMZ, p->RAZAO_SOCIAL};
         return porNome(tipo, nome);
     };
-    auto *p = lancamentos::criarFiltroParte(sessao, titulo, pai, std::move(f));
+    auto *p = partes::criarFiltroParte(sessao, titulo, pai, std::move(f));
     *lista = p->CMBRAZAOSOCIAL;
     return p;
 }
@@ -122,116 +77,122 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRE
     : ui::Tela(u'F', 237, sessao, pai),
       ui::BlocoDatas(this, {.anoEPeriodo = true}),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRAOPCAO(quadro(this, "FRAOPCAO", "SELECIONE")),
-      CMBOPCAO(lista(this, "CMBOPCAO")),
-      LBLAJUDA(rotulo(this, "LBLAJUDA")),
-      LBLMDADOS(rotulo(this, "LBLMDADOS")),
-      FRAPESQUISA(quadro(this, "FRAPESQUISA", "")),
-      FRAPESQUISA_FILTRO_ENTRADA(quadro(this, "FRAPESQUISA_FILTRO_ENTRADA", "")),
-      FRAPESQUISA_FILTRO_PRODUTO(quadro(this, "FRAPESQUISA_FILTRO_PRODUTO", "")),
-      FRAPESQUISA_FILTRO_SAIDA(quadro(this, "FRAPESQUISA_FILTRO_SAIDA", "")),
-      FRAFILTRAR_DETALHES(quadro(this, "FRAFILTRAR_DETALHES", "")),
-      FRADETALHE(quadro(this, "FRADETALHE", "")),
-      FRADADOS(quadro(this, "FRADADOS", "")),
-      FRARESULTADO(quadro(this, "FRARESULTADO", "")),
-      FRAAGRUPAMENTO(quadro(this, "FRAAGRUPAMENTO", "OPÇOES DE AGRUPAMENTO")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
+      LBLMDADOS(kit::rotulo(this, "LBLMDADOS")),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA")),
+      FRAPESQUISA_FILTRO_ENTRADA(kit::quadro(this, "FRAPESQUISA_FILTRO_ENTRADA")),
+      FRAPESQUISA_FILTRO_PRODUTO(kit::quadro(this, "FRAPESQUISA_FILTRO_PRODUTO")),
+      FRAPESQUISA_FILTRO_SAIDA(kit::quadro(this, "FRAPESQUISA_FILTRO_SAIDA")),
+      FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
+      FRADETALHE(kit::quadro(this, "FRADETALHE")),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
+      FRAAGRUPAMENTO(kit::quadro(this, "FRAAGRUPAMENTO", QStringLiteral("OPÇOES DE AGRUPAMENTO"))),
       PAINEL(criarFiltroClientes(sessao, TITULO, this)),
-      FRAOCC(quadro(this, "FRAOCC", "Ordem de Compra")),
-      OPTOCC(opcao(this, "OPTOCC", "OCC")),
-      OPTNR_OCC(opcao(this, "OPTNR_OCC", "NR OCC")),
-      LBLMPESQUISA_OCC(legenda(this, "LBLMPESQUISA_OCC", "OCC:")),
-      TXTOCC(caixa(this, "TXTOCC")),
-      LBLMTIPO_OCC(legenda(this, "LBLMTIPO_OCC", "TIPO DE OCC .:")),
-      CMBTIPO_OCC(lista(this, "CMBTIPO_OCC", true)),
-      LBLmItemOCC(legenda(this, "LBLmItemOCC", "Item:")),
-      TXTItemOCC(caixa(this, "TXTItemOCC")),
-      FRAVENDA(quadro(this, "FRAVENDA", "Pedido de Venda")),
-      LBLMPEDIDOVDA(legenda(this, "LBLMPEDIDOVDA", "NR VDA")),
-      TXTNR_PEDIDO(caixa(this, "TXTNR_PEDIDO")),
-      LBLMSPS(legenda(this, "LBLMSPS", "STATUS PROCESSO ARVENTIS-STATUS DA ORDEM COMPRA OCC")),
-      CMBSTATUS(lista(this, "CMBSTATUS", true)),
-      FRARELATORIO(quadro(this, "FRARELATORIO", "Opçoes de Relatorio")),
-      OPTANALITICO(opcao(this, "OPTANALITICO", "Analitico")),
-      OPTSINTETICO(opcao(this, "OPTSINTETICO", "Sintetico")),
-      LBLMORDENAR(legenda(this, "LBLMORDENAR", "Ordenar Por.:")),
-      CMBORDENAR(lista(this, "CMBORDENAR", true)),
-      LBLMRELATORIO(legenda(this, "LBLMRELATORIO", "Relatorio")),
-      CMBRELATORIO(lista(this, "CMBRELATORIO")),
-      CMBGRID(lista(this, "CMBGRID")),
-      CHKFAMILIA(marca(this, "CHKFAMILIA", "FAMILIA")),
-      CHKAGRP_PRODUTO(marca(this, "CHKAGRP_PRODUTO", "PRODUTO")),
-      CHKAGRP_RAZAO(marca(this, "CHKAGRP_RAZAO", "RAZÃO SOCIAL")),
-      CHKAGRP_NOTAENTRADA(marca(this, "CHKAGRP_NOTAENTRADA", "OPERAÇÃO FINANCEIRA")),
-      CHKAGRP_STATUS(marca(this, "CHKAGRP_STATUS", "STATUS DO PROCESSO ARVENTIS")),
-      CHKAGRP_CCSP(marca(this, "CHKAGRP_CCSP", "CCSP-CODIGO CONTA SERVIÇO")),
-      CHKAGRP_NFS(marca(this, "CHKAGRP_NFS", "NOTA FISCAL")),
-      FRAPRODUTO(quadro(this, "FRAPRODUTO", "ESTOQUE")),
-      OPTTIPO_COMERCIO(opcao(this, "OPTTIPO_COMERCIO", "COMERCIO")),
-      OPTTIPO_SERVICO(opcao(this, "OPTTIPO_SERVICO", "SERVIÇO")),
-      OPTBUSCA_CODIGO(opcao(this, "OPTBUSCA_CODIGO", "CODIGO")),
-      OPTBUSCA_NOME(opcao(this, "OPTBUSCA_NOME", "NOME DO PRODUTO")),
-      OPTBUSCA_PNCLIENTE(opcao(this, "OPTBUSCA_PNCLIENTE", "PN CLIENTE")),
-      TXTCODPECA(caixa(this, "TXTCODPECA")),
-      LBLMCSTCODIGO(legenda(this, "LBLMCSTCODIGO",
-                            "TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER")),
-      TXTPNCLIENTE(caixa(this, "TXTPNCLIENTE")),
-      LBLMCSTPNPRODUTO(rotulo(this, "LBLMCSTPNPRODUTO", "PRODUTO")),
-      BTCSTPRODUTO(novoBotao(this, "BTCSTPRODUTO", "...")),
-      FRAPRODUTO_SELECIONADO(quadro(this, "FRAPRODUTO_SELECIONADO", "")),
-      LBLCODIGO(rotulo(this, "LBLCODIGO")),
-      LBLPNCLIENTE(rotulo(this, "LBLPNCLIENTE")),
-      LBLPRODUTO(rotulo(this, "LBLPRODUTO")),
-      BTAPAGADOR(novoBotao(this, "BTAPAGADOR", "Limpar")),
-      FRAFAMILIA_PRODUTOS(quadro(this, "FRAFAMILIA_PRODUTOS", "Familia De Produtos")),
-      LBLMFAMILIA(legenda(this, "LBLMFAMILIA", "FAMILIA DE PRODUTOS DO CLIENTE")),
-      CMBFAMILIA_PRODUTO(lista(this, "CMBFAMILIA_PRODUTO", true)),
-      LBLFAMILIA(rotulo(this, "LBLFAMILIA")),
-      LBLMPartn(legenda(this, "LBLMPartn", "PARTN")),
-      CMBPARTN(lista(this, "CMBPARTN", true)),
-      CMBFABRICANTE(lista(this, "CMBFABRICANTE", true)),
-      CMBEQUIPAMENTO(lista(this, "CMBEQUIPAMENTO", true)),
-      FRAPAGAMENTO_COBRANCA(quadro(this, "FRAPAGAMENTO_COBRANCA", "Pesquisa Pagamento/Cobrança")),
-      LBLMPAGTO(legenda(this, "LBLMPAGTO", "PAGAMENTO-OPERAÇÃO FINANCEIRA")),
-      CMBPAGAMENTO(lista(this, "CMBPAGAMENTO", true)),
-      LBLMCCUSTO(legenda(this, "LBLMCCUSTO", "Centro de Custo .:")),
-      CMBCENTRO_CUSTO(lista(this, "CMBCENTRO_CUSTO", true)),
-      LBLMARRECADACAO(legenda(this, "LBLMARRECADACAO", "Arrecadação")),
-      CMBNOME_ARRECADACAO(lista(this, "CMBNOME_ARRECADACAO", true)),
-      LBLMRECCOD(legenda(this, "LBLMRECCOD", "Tipo de Receita")),
-      CMBNOME_RECCOD(lista(this, "CMBNOME_RECCOD", true)),
-      FRAOS(quadro(this, "FRAOS", "Dados da Ordem de Serviço")),
-      LBLMOS(legenda(this, "LBLMOS", "OS")),
-      TXTNR_OS(caixa(this, "TXTNR_OS")),
-      LBLMCTRI(legenda(this, "LBLMCTRI", "CTRLI")),
-      TXTCTRL_INTERNO(caixa(this, "TXTCTRL_INTERNO")),
-      LBLMSERIE(legenda(this, "LBLMSERIE", "SERIE PECA")),
-      TXTSERIE_PECA(caixa(this, "TXTSERIE_PECA")),
-      LBLMSERIALCLI(legenda(this, "LBLMSERIALCLI", "Serial do Cliente .:")),
-      TXTSERIAL_CLIENTE(caixa(this, "TXTSERIAL_CLIENTE")),
-      FRADOC_PROPRIO(quadro(this, "FRADOC_PROPRIO", "Documento Fiscal Proprio")),
-      LBLMDOCUMENTO(legenda(this, "LBLMDOCUMENTO", "DOCUMENTO FISCAL - PROPRIO")),
-      TXTDOCFISCAL(caixa(this, "TXTDOCFISCAL")),
-      CMBMODELOFISCAL(lista(this, "CMBMODELOFISCAL", true)),
-      OPTNF_ENTRADA(opcao(this, "OPTNF_ENTRADA", "Entrada")),
-      OPTNF_SAIDA(opcao(this, "OPTNF_SAIDA", "Saida")),
-      MSKDTDOCFISCAL(caixaData(this, "MSKDTDOCFISCAL")),
-      FRANOTAFISCAL_FATURA(quadro(this, "FRANOTAFISCAL_FATURA", "Nota Fiscal de Fatura")),
-      LBLMDOCFATURA(rotulo(this, "LBLMDOCFATURA", "NOTA FISCAL FATURA -EMISSÃO PROPRIA")),
-      CMBMODELO_NFFATURA(lista(this, "CMBMODELO_NFFATURA")),
-      TXTNR_NFFAT(caixa(this, "TXTNR_NFFAT")),
-      MSKDT_NFFAT(caixaData(this, "MSKDT_NFFAT")),
+      FRAOCC(kit::quadro(this, "FRAOCC", QStringLiteral("Ordem de Compra"))),
+      OPTOCC(kit::opcao(this, "OPTOCC", QStringLiteral("OCC"))),
+      OPTNR_OCC(kit::opcao(this, "OPTNR_OCC", QStringLiteral("NR OCC"))),
+      LBLMPESQUISA_OCC(kit::legenda(this, QStringLiteral("OCC:"), "LBLMPESQUISA_OCC", kMao)),
+      TXTOCC(kit::caixa(this, "TXTOCC")),
+      LBLMTIPO_OCC(kit::legenda(this, QStringLiteral("TIPO DE OCC .:"), "LBLMTIPO_OCC", kMao)),
+      CMBTIPO_OCC(kit::lista(this, "CMBTIPO_OCC", {.digitavel = true})),
+      LBLmItemOCC(kit::legenda(this, QStringLiteral("Item:"), "LBLmItemOCC", kMao)),
+      TXTItemOCC(kit::caixa(this, "TXTItemOCC")),
+      FRAVENDA(kit::quadro(this, "FRAVENDA", QStringLiteral("Pedido de Venda"))),
+      LBLMPEDIDOVDA(kit::legenda(this, QStringLiteral("NR VDA"), "LBLMPEDIDOVDA", kMao)),
+      TXTNR_PEDIDO(kit::caixa(this, "TXTNR_PEDIDO")),
+      LBLMSPS(kit::legenda(this,
+                           QStringLiteral("STATUS PROCESSO ARVENTIS-STATUS DA ORDEM COMPRA OCC"),
+                           "LBLMSPS",
+                           kMao)),
+      CMBSTATUS(kit::lista(this, "CMBSTATUS", {.digitavel = true})),
+      FRARELATORIO(kit::quadro(this, "FRARELATORIO", QStringLiteral("Opçoes de Relatorio"))),
+      OPTANALITICO(kit::opcao(this, "OPTANALITICO", QStringLiteral("Analitico"))),
+      OPTSINTETICO(kit::opcao(this, "OPTSINTETICO", QStringLiteral("Sintetico"))),
+      LBLMORDENAR(kit::legenda(this, QStringLiteral("Ordenar Por.:"), "LBLMORDENAR", kMao)),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR", {.digitavel = true})),
+      LBLMRELATORIO(kit::legenda(this, QStringLiteral("Relatorio"), "LBLMRELATORIO", kMao)),
+      CMBRELATORIO(kit::lista(this, "CMBRELATORIO")),
+      CMBGRID(kit::lista(this, "CMBGRID")),
+      CHKFAMILIA(kit::marca(this, "CHKFAMILIA", QStringLiteral("FAMILIA"))),
+      CHKAGRP_PRODUTO(kit::marca(this, "CHKAGRP_PRODUTO", QStringLiteral("PRODUTO"))),
+      CHKAGRP_RAZAO(kit::marca(this, "CHKAGRP_RAZAO", QStringLiteral("RAZÃO SOCIAL"))),
+      CHKAGRP_NOTAENTRADA(kit::marca(this, "CHKAGRP_NOTAENTRADA", QStringLiteral("OPERAÇÃO FINANCEIRA"))),
+      CHKAGRP_STATUS(kit::marca(this, "CHKAGRP_STATUS", QStringLiteral("STATUS DO PROCESSO ARVENTIS"))),
+      CHKAGRP_CCSP(kit::marca(this, "CHKAGRP_CCSP", QStringLiteral("CCSP-CODIGO CONTA SERVIÇO"))),
+      CHKAGRP_NFS(kit::marca(this, "CHKAGRP_NFS", QStringLiteral("NOTA FISCAL"))),
+      FRAPRODUTO(kit::quadro(this, "FRAPRODUTO", QStringLiteral("ESTOQUE"))),
+      OPTTIPO_COMERCIO(kit::opcao(this, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"))),
+      OPTTIPO_SERVICO(kit::opcao(this, "OPTTIPO_SERVICO", QStringLiteral("SERVIÇO"))),
+      OPTBUSCA_CODIGO(kit::opcao(this, "OPTBUSCA_CODIGO", QStringLiteral("CODIGO"))),
+      OPTBUSCA_NOME(kit::opcao(this, "OPTBUSCA_NOME", QStringLiteral("NOME DO PRODUTO"))),
+      OPTBUSCA_PNCLIENTE(kit::opcao(this, "OPTBUSCA_PNCLIENTE", QStringLiteral("PN CLIENTE"))),
+      TXTCODPECA(kit::caixa(this, "TXTCODPECA")),
+      LBLMCSTCODIGO(kit::legenda(
+          this,
+          QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"),
+          "LBLMCSTCODIGO",
+          kMao)),
+      TXTPNCLIENTE(kit::caixa(this, "TXTPNCLIENTE")),
+      LBLMCSTPNPRODUTO(kit::legenda(this, QStringLiteral("PRODUTO"), "LBLMCSTPNPRODUTO")),
+      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO", QStringLiteral("..."))),
+      FRAPRODUTO_SELECIONADO(kit::quadro(this, "FRAPRODUTO_SELECIONADO")),
+      LBLCODIGO(kit::rotulo(this, "LBLCODIGO")),
+      LBLPNCLIENTE(kit::rotulo(this, "LBLPNCLIENTE")),
+      LBLPRODUTO(kit::rotulo(this, "LBLPRODUTO")),
+      BTAPAGADOR(kit::botao(this, "BTAPAGADOR", QStringLiteral("Limpar"))),
+      FRAFAMILIA_PRODUTOS(kit::quadro(this, "FRAFAMILIA_PRODUTOS", QStringLiteral("Familia De Produtos"))),
+      LBLMFAMILIA(kit::legenda(this, QStringLiteral("FAMILIA DE PRODUTOS DO CLIENTE"), "LBLMFAMILIA", kMao)),
+      CMBFAMILIA_PRODUTO(kit::lista(this, "CMBFAMILIA_PRODUTO", {.digitavel = true})),
+      LBLFAMILIA(kit::rotulo(this, "LBLFAMILIA")),
+      LBLMPartn(kit::legenda(this, QStringLiteral("PARTN"), "LBLMPartn", kMao)),
+      CMBPARTN(kit::lista(this, "CMBPARTN", {.digitavel = true})),
+      CMBFABRICANTE(kit::lista(this, "CMBFABRICANTE", {.digitavel = true})),
+      CMBEQUIPAMENTO(kit::lista(this, "CMBEQUIPAMENTO", {.digitavel = true})),
+      FRAPAGAMENTO_COBRANCA(kit::quadro(this, "FRAPAGAMENTO_COBRANCA", QStringLiteral("Pesquisa Pagamento/Cobrança"))),
+      LBLMPAGTO(kit::legenda(this, QStringLiteral("PAGAMENTO-OPERAÇÃO FINANCEIRA"), "LBLMPAGTO", kMao)),
+      CMBPAGAMENTO(kit::lista(this, "CMBPAGAMENTO", {.digitavel = true})),
+      LBLMCCUSTO(kit::legenda(this, QStringLiteral("Centro de Custo .:"), "LBLMCCUSTO", kMao)),
+      CMBCENTRO_CUSTO(kit::lista(this, "CMBCENTRO_CUSTO", {.digitavel = true})),
+      LBLMARRECADACAO(kit::legenda(this, QStringLiteral("Arrecadação"), "LBLMARRECADACAO", kMao)),
+      CMBNOME_ARRECADACAO(kit::lista(this, "CMBNOME_ARRECADACAO", {.digitavel = true})),
+      LBLMRECCOD(kit::legenda(this, QStringLiteral("Tipo de Receita"), "LBLMRECCOD", kMao)),
+      CMBNOME_RECCOD(kit::lista(this, "CMBNOME_RECCOD", {.digitavel = true})),
+      FRAOS(kit::quadro(this, "FRAOS", QStringLiteral("Dados da Ordem de Serviço"))),
+      LBLMOS(kit::legenda(this, QStringLiteral("OS"), "LBLMOS", kMao)),
+      TXTNR_OS(kit::caixa(this, "TXTNR_OS")),
+      LBLMCTRI(kit::legenda(this, QStringLiteral("CTRLI"), "LBLMCTRI", kMao)),
+      TXTCTRL_INTERNO(kit::caixa(this, "TXTCTRL_INTERNO")),
+      LBLMSERIE(kit::legenda(this, QStringLiteral("SERIE PECA"), "LBLMSERIE", kMao)),
+      TXTSERIE_PECA(kit::caixa(this, "TXTSERIE_PECA")),
+      LBLMSERIALCLI(kit::legenda(this, QStringLiteral("Serial do Cliente .:"), "LBLMSERIALCLI", kMao)),
+      TXTSERIAL_CLIENTE(kit::caixa(this, "TXTSERIAL_CLIENTE")),
+      FRADOC_PROPRIO(kit::quadro(this, "FRADOC_PROPRIO", QStringLiteral("Documento Fiscal Proprio"))),
+      LBLMDOCUMENTO(kit::legenda(this, QStringLiteral("DOCUMENTO FISCAL - PROPRIO"), "LBLMDOCUMENTO", kMao)),
+      TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL")),
+      CMBMODELOFISCAL(kit::lista(this, "CMBMODELOFISCAL", {.digitavel = true})),
+      OPTNF_ENTRADA(kit::opcao(this, "OPTNF_ENTRADA", QStringLiteral("Entrada"))),
+      OPTNF_SAIDA(kit::opcao(this, "OPTNF_SAIDA", QStringLiteral("Saida"))),
+      MSKDTDOCFISCAL(kit::caixaMascara(this, "MSKDTDOCFISCAL")),
+      FRANOTAFISCAL_FATURA(kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
+      LBLMDOCFATURA(kit::legenda(this, QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA")),
+      CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA")),
+      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
+      MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(rotulo(this, "LBLITENSELECIONADOS")),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
       GRIDPEDIDO(nomeado(new ui::Grade(this), "GRIDPEDIDO")),
-      LBLITENSELECIONADOS_DETPED(rotulo(this, "LBLITENSELECIONADOS_DETPED")),
+      LBLITENSELECIONADOS_DETPED(kit::rotulo(this, "LBLITENSELECIONADOS_DETPED")),
       GRIDRELDADOS(nomeado(new ui::Grade(this), "GRIDRELDADOS")),
-      LBLITENSELECIONADOS_DETALHE(rotulo(this, "LBLITENSELECIONADOS_DETALHE")),
-      BTPESQUISAR(novoBotao(this, "BTPESQUISAR", "&Pesquisar")),
-      BTIMPRIMIR(novoBotao(this, "BTIMPRIMIR", "Imprimir")),
-      BTEXCEL(novoBotao(this, "BTEXCEL", "&Exportar")),
-      BTCANCELAR(novoBotao(this, "BTCANCELAR", "Cancelar")),
-      BTAJUDA(novoBotao(this, "BTAJUDA", "AJUDA")),
-      BTSAIR(novoBotao(this, "BTSAIR", "&Sair")),
+      LBLITENSELECIONADOS_DETALHE(kit::rotulo(this, "LBLITENSELECIONADOS_DETALHE")),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BTIMPRIMIR(kit::botao(this, "BTIMPRIMIR", QStringLiteral("Imprimir"))),
+      BTEXCEL(kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("Cancelar"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
       contexto_(contexto)
 {
     setWindowTitle(TITULO);
@@ -301,7 +262,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     rel->addWidget(CMBORDENAR, 1, 1);
     rel->addWidget(LBLMRELATORIO, 2, 0);
     rel->addWidget(CMBRELATORIO, 2, 1);
-    rel->addWidget(new QLabel(QStringLiteral("Grid"), FRARELATORIO), 1, 2);
+    rel->addWidget(kit::legenda(FRARELATORIO, QStringLiteral("Grid")), 1, 2);
     rel->addWidget(CMBGRID, 1, 3);
 
     auto *pag = new QGridLayout(FRAPAGAMENTO_COBRANCA);
@@ -371,7 +332,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     fam->addWidget(CMBFAMILIA_PRODUTO, 1, 0);
     fam->addWidget(LBLFAMILIA, 1, 1);
     auto *p2 = new QGridLayout(FRAPESQUISA_FILTRO_PRODUTO);
-    auto *formacao = quadro(FRAPESQUISA_FILTRO_PRODUTO, "FRAFORMACAO", "FORMAÇÃO DO PRODUTO");
+    auto *formacao = kit::quadro(FRAPESQUISA_FILTRO_PRODUTO, "FRAFORMACAO", QStringLiteral("FORMAÇÃO DO PRODUTO"));
     auto *form = new QFormLayout(formacao);
     form->addRow(LBLMPartn, CMBPARTN);
     form->addRow(QStringLiteral("FABRICANTE"), CMBFABRICANTE);
@@ -384,11 +345,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     auto *doc = new QGridLayout(FRADOC_PROPRIO);
     doc->addWidget(LBLMDOCUMENTO, 0, 0);
     doc->addWidget(TXTDOCFISCAL, 0, 1);
-    doc->addWidget(new QLabel(QStringLiteral("MODELO"), FRADOC_PROPRIO), 1, 0);
+    doc->addWidget(kit::legenda(FRADOC_PROPRIO, QStringLiteral("MODELO")), 1, 0);
     doc->addWidget(CMBMODELOFISCAL, 1, 1);
     doc->addWidget(OPTNF_ENTRADA, 2, 0);
     doc->addWidget(OPTNF_SAIDA, 2, 1);
-    doc->addWidget(new QLabel(QStringLiteral("DATA"), FRADOC_PROPRIO), 3, 0);
+    doc->addWidget(kit::legenda(FRADOC_PROPRIO, QStringLiteral("DATA")), 3, 0);
     doc->addWidget(MSKDTDOCFISCAL, 3, 1);
     auto *p3 = new QVBoxLayout(FRAPESQUISA_FILTRO_SAIDA);
     p3->addWidget(FRADOC_PROPRIO);
@@ -433,7 +394,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
           "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
           "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
           "PROCESSO"}) {
-        auto *l = new QLabel(QString::fromUtf8(linha), FRADADOS);
+        auto *l = kit::legenda(FRADADOS, QString::fromUtf8(linha));
         l->setWordWrap(true);
         info->addWidget(l);
     }
@@ -449,13 +410,15 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     for (QCheckBox *c : {CHKFAMILIA, CHKAGRP_PRODUTO, CHKAGRP_RAZAO, CHKAGRP_NOTAENTRADA, CHKAGRP_STATUS, CHKAGRP_CCSP,
                          CHKAGRP_NFS})
         agr->addWidget(c);
-    auto *ajudaSint = rotulo(FRAAGRUPAMENTO, "LBLAJUDASINTETICO",
-                             "SELECIONE A OPÇÃO DE AGRUPAMENTO ,AO SELECIONAR A OPÇÃO O RELATORIO VAI TER UNICA E "
-                             "EXCLUISIVAMENTE,A INFORMAÇÃO DE QTDE DE REGISTROS E A INFORMAÇÃO SELECIONADA. QUANDO VOCE "
-                             "SELECIONA UMA DAS OPÇOES DE PESQUISA ,ELA AUTOMATICAMENTE E SUBTRAIDA DA OPÇÃO DE "
-                             "AGRUPAMENTO ,POIS NESTE TIPO DE PESQUISA ELA NÃO E VALIDA,OU SEJA SE VOCE SELECIONA O "
-                             "CLIENTE ,NÃO TEM COMO AGRUPAR AS INFORMAÇOES POR CLIENTE ,E OBVIO ,NESTE CASO VAI "
-                             "RESULTAR EM UM UNICO REGISTRO");
+    auto *ajudaSint = kit::legenda(
+        FRAAGRUPAMENTO,
+        QStringLiteral("SELECIONE A OPÇÃO DE AGRUPAMENTO ,AO SELECIONAR A OPÇÃO O RELATORIO VAI TER UNICA E "
+                       "EXCLUISIVAMENTE,A INFORMAÇÃO DE QTDE DE REGISTROS E A INFORMAÇÃO SELECIONADA. QUANDO VOCE "
+                       "SELECIONA UMA DAS OPÇOES DE PESQUISA ,ELA AUTOMATICAMENTE E SUBTRAIDA DA OPÇÃO DE "
+                       "AGRUPAMENTO ,POIS NESTE TIPO DE PESQUISA ELA NÃO E VALIDA,OU SEJA SE VOCE SELECIONA O "
+                       "CLIENTE ,NÃO TEM COMO AGRUPAR AS INFORMAÇOES POR CLIENTE ,E OBVIO ,NESTE CASO VAI "
+                       "RESULTAR EM UM UNICO REGISTRO"),
+        "LBLAJUDASINTETICO");
     ajudaSint->setWordWrap(true);
     agr->addWidget(ajudaSint);
     agr->addStretch(1);
@@ -470,13 +433,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     TABGERAL->addTab(pagina(FRARESULTADO), QStringLiteral("Resultado"));
     TABGERAL->addTab(pagina(FRAAGRUPAMENTO), QStringLiteral("Sintetico"));
 
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch(1);
+    // The buttons stay in sight under the body, which scrolls on a small monitor.
     for (QPushButton *b : {BTPESQUISAR, BTIMPRIMIR, BTEXCEL, BTCANCELAR, BTAJUDA, BTSAIR})
-        botoes->addWidget(b);
+        linhaBotoes()->addWidget(b);
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->addWidget(TABGERAL, 1);
-    corpo->addLayout(botoes);
     resize(1180, 780);
 
     // Once each option sits in its frame, so each frame's options exclude only each other.

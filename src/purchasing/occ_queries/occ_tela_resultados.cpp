@@ -2,9 +2,7 @@
 // analytic or synthetic choice, the export and the print dispatch.
 #include "purchasing/occ_queries/financeiro_frmordemdecompra_occ_cstrelest.h"
 
-#include "core/db/relogio.h"
-#include "core/print/escritor_impressora.h"
-#include "core/print/impressoras.h"
+#include "core/print/escolha_impressora.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
@@ -14,7 +12,6 @@
 #include "purchasing/occ_queries/occ_impressao.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,25 +280,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::BTIMPRIMIR_Click()
     if (!relatorio() || (PSE != 7390 && PSE != 7392))
         return;
     guardar(507, QStringLiteral("IMPRESSAO"), [this] {
-        // The workstation's report printer; without any printer, a PDF for the user.
-        if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
-            const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao().cCUARV);
-            if (nome != QStringView(impressao::INDISPONIVEL))
-                impressao::SELECIONAR_IMPRESSORA(nome);
-            impressao::EscritorImpressora e;
-            imprimirEm(e);
-            return;
-        }
-        const QString arquivo =
-            QDir(QDir::tempPath())
-                .filePath(QStringLiteral("OCC_%1_%2.pdf")
-                              .arg(PSE.value_or(0))
-                              .arg(db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
-        {
-            impressao::EscritorImpressora e(arquivo);
-            imprimirEm(e);
-        }
-        planilha::AbridorArquivo::atual().abrir(arquivo);
+        impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("OCC_%1").arg(PSE.value_or(0)),
+                                     [this](impressao::EscritorPagina &e) { imprimirEm(e); });
     });
 }
 

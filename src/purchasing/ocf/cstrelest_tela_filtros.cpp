@@ -14,7 +14,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "parties/sis_frmacesso_cstproduto.h"
 
@@ -58,16 +58,12 @@ void definirTamanho(QLabel *l, int pontos)
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligar()
 {
-    auto aoClicar = [this](QPushButton *b, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(b, &QPushButton::clicked, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    aoClicar(BTPESQUISAR, "F-0230-00510", "BTPESQUISAR_Click", [this] { BTPESQUISAR_Click(); });
-    aoClicar(BTEXCEL, "F-0230-00023", "BTEXCEL_Click", [this] { BTEXCEL_Click(); });
-    aoClicar(BtImp, "F-0230-00022", "BtImp_Click", [this] { IMPRESSAO(); });
-    aoClicar(BTCANCELAR, "F-0230-00101", "BTCancelar_Click", [this] { BtCancelar_Click(); });
-    aoClicar(BTAJUDA, "F-0230-00100", "BTAJUDA_Click ", [this] { BTAJUDA_Click(); });
-    aoClicar(BTSAIR, "F-0230-00102", "BTSAIR_Click", [this] { BTSAIR_Click(); });
+    aoClicarBotao(BTPESQUISAR, "F-0230-00510", "BTPESQUISAR_Click", [this] { BTPESQUISAR_Click(); });
+    aoClicarBotao(BTEXCEL, "F-0230-00023", "BTEXCEL_Click", [this] { BTEXCEL_Click(); });
+    aoClicarBotao(BtImp, "F-0230-00022", "BtImp_Click", [this] { IMPRESSAO(); });
+    aoClicarBotao(BTCANCELAR, "F-0230-00101", "BTCancelar_Click", [this] { BtCancelar_Click(); });
+    aoClicarBotao(BTAJUDA, "F-0230-00100", "BTAJUDA_Click ", [this] { BTAJUDA_Click(); });
+    aoClicarBotao(BTSAIR, "F-0230-00102", "BTSAIR_Click", [this] { BTSAIR_Click(); });
     connect(CMBOPCAO, &QComboBox::activated, this,
             [this] { guardar(u"F-0230-00010"_s, u"CMBOPCAO_Click"_s, [this] { CMBOPCAO_Click(); }); });
     connect(OPTANALITICO, &QRadioButton::clicked, this, [this] {
@@ -99,52 +95,21 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligar()
         });
     });
 
-    // The supplier: suppliers only; a head office opens the branch picker, which hands nothing back here.
-    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
-        guardar(u"F-0230-00029"_s, u"CMBRAZAOSOCIAL_Click"_s, [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        BTCANCELAR->show();
-        ATUALIZAR_PESQUISA();
-    });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
-        const bool tipo = rotulo == PAINEL->LBLTIPORAZAO;
-        guardar(tipo ? u"F-0230-00028"_s : u"F-0230-00030"_s,
-                tipo ? u"LBLTIPORS_Click"_s : u"LBLRAZAOSOCIAL_Click"_s, [this] {
-                    lancamentos::reiniciarFiltroParte(*PAINEL);
-                    ATUALIZAR_PESQUISA();
-                });
-    });
-    ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
-        guardar(u"F-0230-00028"_s, u"LBLTIPORS_Click"_s, [this] {
-            lancamentos::reiniciarFiltroParte(*PAINEL);
-            ATUALIZAR_PESQUISA();
-        });
-    });
+    // The supplier: suppliers only, the type fixed; a head office opens the branch picker,
+    // which hands nothing back here. The chosen type is its own handler, as its caption.
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBRAZAOSOCIAL_Click, "F-0230-00029"},
+                                                     {P::parteEscolhida, {}, {}, true},
+                                                     {P::LBLTIPORAZAO_Click, "F-0230-00028", "LBLTIPORS_Click", true},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-0230-00030", {}, true},
+                                                     {P::LBLMTIPORAZAO_Click, "F-0230-00028", {}, true}},
+                                       .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
 {
-    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoTecla = [this](QWidget *w, const char *tag, const char *nome, std::function<bool(QKeyEvent *)> regra) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::regraTecla(w, [this, t, n, regra](QKeyEvent *k) {
-            bool usada = false;
-            guardar(t, n, [&] { usada = regra(k); });
-            return usada;
-        });
-    };
     auto codigoDe = [](QComboBox *c, const char *tabela, const char *coluna, const char *chave) {
         return QString::number(db::OBTER_CODIGO(c->currentText(), QString::fromLatin1(tabela),
                                                 QString::fromLatin1(coluna), QString::fromLatin1(chave)));
@@ -156,44 +121,20 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
         connect(t, &QLineEdit::textEdited, this, [this] { ATUALIZAR_PESQUISA(); });
 
     // The date filter.
-    aoEscolher(CMBFILTRO, "F-0230-00031", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
-    aoEscolher(CMBDATA, "F-0230-00033", "CMBDATA_Click", [this] { CMBDATA_Click(); });
-    aoRotulo(LBLMFILTRAR, "F-0230-00039", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMSEL, "F-0230-00040", "LBLMSEL_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMDATA, "F-0230-00041", "LBLMDATA_Click", [this] {
-        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
-        ATUALIZAR_PESQUISA();
-        MSKDATA->setFocus(Qt::OtherFocusReason);
-    });
-    aoRotulo(LBLINICIO, "F-0230-00042", "LBLINICIO_Click", [this] {
-        MSKDATAINICIO->setText(ui::mascara::DATA.toString());
-        ATUALIZAR_PESQUISA();
-        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
-    });
-    aoRotulo(LBLFIM, "F-0230-00043", "LBLFIM_Click", [this] {
-        MSKDATAFIM->setText(ui::mascara::DATA.toString());
-        ATUALIZAR_PESQUISA();
-        MSKDATAFIM->setFocus(Qt::OtherFocusReason);
-    });
-    aoTecla(MSKDATAINICIO, "F-0230-00046", "MSKDATAINICIO_KeyPress", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        MSKDATAFIM->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-    auto periodo = [this](ui::CaixaMascara *caixa) {
-        if (caixa->texto() == ui::mascara::DATA || ui::CONSISTIR_DATA(caixa->texto()))
-            return;
-        ui::MSG(u"POR FAVOR INFORME A DATA CORRETA"_s, QString(), this);
-        caixa->setText(ui::mascara::DATA.toString());
-    };
-    aoSair(MSKDATAINICIO, "F-0230-00047", "MSKDATAINICIO_LostFocus", [periodo, this] { periodo(MSKDATAINICIO); });
-    aoSair(MSKDATAFIM, "F-0230-00049", "MSKDATAFIM_LostFocus", [periodo, this] { periodo(MSKDATAFIM); });
-    aoSair(MSKDATA, "F-0230-00045", "MSKDATA_LostFocus", [this] {
-        if (CMBDATA->currentText() == u"DIA/MES/ANO" && MSKDATA->texto() != ui::mascara::DATA
-            && !ui::CONSISTIR_DATA(MSKDATA->texto()))
-            ui::MSG(u"POR FAVOR INFORME A DATA CORRETA"_s, QString(), this);
-    });
+    using V = Evento;
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, u"F-0230-00031"_s},
+                              {V::CMBDATA_Click, u"F-0230-00033"_s},
+                              {V::LBLMFILTRAR_Click, u"F-0230-00039"_s},
+                              {V::LBLMSEL_Click, u"F-0230-00040"_s},
+                              {V::LBLMDATA_Click, u"F-0230-00041"_s},
+                              {V::LBLINICIO_Click, u"F-0230-00042"_s},
+                              {V::LBLFIM_Click, u"F-0230-00043"_s},
+                              {V::MSKDATAINICIO_KeyPress, u"F-0230-00046"_s},
+                              {V::MSKDATA_LostFocus, u"F-0230-00045"_s},
+                              {V::MSKDATAINICIO_LostFocus, u"F-0230-00047"_s},
+                              {V::MSKDATAFIM_LostFocus, u"F-0230-00049"_s}},
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this)});
 
     // Order type and number.
     aoEscolher(CMBTIPO_OCF, "F-0230-00090", "CMBTIPOCF_Click ", [this, codigoDe] {
@@ -369,7 +310,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ligarFiltros()
     aoEscolher(CMBNOME_DESPCOD, "F-0230-00140", "CMBNOME_DESPCOD_Click", [this, codigoDe] {
         if (CMBNOME_DESPCOD->currentText().isEmpty())
             return;
-        LBLTPD = codigoDe(CMBNOME_DESPCOD, "finztr_despesa_despcod", "NOME_DESPCOD", "TPD");
+        LBLTPD = codigoDe(CMBNOME_DESPCOD, "adm_estatistica_despesa_despcod", "NOME_DESPCOD", "TPD");
         ATUALIZAR_PESQUISA();
     });
     aoRotulo(LBLMDESPCOD, "F-0230-00114", "LBLMDESPCOD_Click", [this] {
@@ -419,21 +360,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::ATUALIZAR_PESQUISA()
 }
 
 // ---- Date filter ------------------------------------------------------------------------------
-
-void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::CMBDATA_Click()
-{
-    esconderCaixasData();
-    ATUALIZAR_PESQUISA();
-    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
-    ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::restituirTipoData()
-{
-    CMBDATA->setCurrentIndex(-1);
-    CMBFILTRO_Click();
-    ATUALIZAR_PESQUISA();
-}
 
 // ---- Order number and receiving protocol -------------------------------------------------------
 

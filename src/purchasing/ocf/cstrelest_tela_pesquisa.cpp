@@ -3,11 +3,9 @@
 
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cstrelest.h"
 
-#include "core/db/relogio.h"
 #include "core/db/versao.h"
-#include "core/print/escritor_impressora.h"
+#include "core/print/escolha_impressora.h"
 #include "core/print/escritor_pagina.h"
-#include "core/print/impressoras.h"
 #include "core/print/moldura.h"
 #include "core/sheet/exportar_grade.h"
 #include "core/ui/caixa_mascara.h"
@@ -18,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -208,23 +205,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::BTEXCEL_Click()
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::IMPRESSAO()
 {
     guardar(u"F-0230-00025"_s, u"IMPRESSAO"_s, [this] {
-        // The workstation's report printer; without any printer, a PDF for the user.
-        if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
-            const QString nome = impressao::OBTER_IMPRESSORA(u"RELATORIO"_s, sessao().cCUARV);
-            if (nome != QStringView(impressao::INDISPONIVEL))
-                impressao::SELECIONAR_IMPRESSORA(nome);
-            impressao::EscritorImpressora e;
-            paginasImpressas_ = imprimirLista(e);
-            return;
-        }
-        const QString arquivo =
-            QDir(QDir::tempPath())
-                .filePath(u"RELATORIO_OCF_%1.pdf"_s.arg(db::agora().toString(u"yyyyMMdd_HHmmss"_s)));
-        {
-            impressao::EscritorImpressora e(arquivo);
-            paginasImpressas_ = imprimirLista(e);
-        }
-        planilha::AbridorArquivo::atual().abrir(arquivo);
+        impressao::imprimirDocumento(sessao().cCUARV, u"RELATORIO_OCF"_s,
+                                     [this](impressao::EscritorPagina &e) { paginasImpressas_ = imprimirLista(e); });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ui/bloco_datas.h"
 #include "core/ui/tela.h"
+#include "purchasing/ocf/blocos_ordem.h"
 
 #include <QString>
 
@@ -37,7 +38,9 @@ struct FiltrosOcf;
 // finance with their filters, one order's header, items and forecast, and the
 // position finance records on it (approve, reprove with a reason, renegotiate
 // the validity). Form 192, processes 34301 (approval) and 34302 (validity control).
-class FINANCEIRO_FRMORDEMDECOMPRA_OCF final : public ui::Tela, public ui::BlocoDatas {
+class FINANCEIRO_FRMORDEMDECOMPRA_OCF final : public ui::Tela,
+                                              public ui::BlocoDatas,
+                                              public PedidoFornecedor {
     Q_OBJECT
 
 public:
@@ -85,7 +88,7 @@ public:
     QComboBox *const CMBNOME_DESPCOD;
     QComboBox *const CMBORDENAR;
 
-    // The order: header, supplier order, statistics.
+    // The order: header, statistics; the supplier order is the block's.
     QLabel *const LBLNROCF;
     QLabel *const LBLORDEMCOMPRA;
     QLabel *const LBLVALOROC;
@@ -101,7 +104,6 @@ public:
     QLabel *const LBLVLOC_TRANSPORTE;
     QLabel *const LBLVLOC_OUTROS;
     QLabel *const LBLFORNECEDOR;
-    QLabel *const LBLPCFOR_EMITOPOR;
     QComboBox *const CMBPOSICAOFIN;
     ui::CaixaMascara *const MSKDTVALOC;
     QPlainTextEdit *const TXTOBS_REPROVADO;
@@ -114,16 +116,7 @@ public:
     QLabel *const LBLNOME_GASTO;
     QLabel *const LBLNOME_DESPCOD;
     QLabel *const LBLGRUPO_DESPESA;
-    QLabel *const LBLNRPCFOR;
-    QLabel *const LBLTIPOCOMPRA;
-    QLabel *const LBLTIPODEESTOQUE;
-    QLabel *const LBLNOME_COMPRADOR;
-    QLabel *const LBLVENDEDOR;
-    QLabel *const LBLPEDIDOFORN;
-    QLabel *const LBLDTPEDFORN;
-    QLabel *const LBLPRAZO;
-    QLabel *const LBLDTPRAZO;
-    QLabel *const LBLOBSERVACAO;
+    QLabel *const LBLNOME_COMPRADOR; // beside the supplier order's block
     ui::Grade *const GRIDRELDADOS;
     QLabel *const LBLTOTALITEMS;
     QLabel *const LBLTOTALSUBITEMS;
@@ -186,7 +179,6 @@ private:
     void MOSTRAR_BTPESQUISAR();
     void CMBTIPO_OCF_Click();
     void TXTOCF_LostFocus();
-    void CMBDATA_Click();
 
     // The order.
     void CARREGAR_GRIDRELDADOS_PCFOR(qint64 nrPcfor);

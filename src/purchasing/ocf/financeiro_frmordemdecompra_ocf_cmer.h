@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
+#include "purchasing/ocf/blocos_ordem.h"
 #include "purchasing/ocf/ocf_manutencao.h"
 
 #include <QString>
@@ -38,7 +39,7 @@ namespace arv::compras {
 // reproval), its payment terms repaired with the forecast dates (9359), or
 // reprinted (9355). The context word the opener hands over ("ESTORNAR",
 // "REIMPRIMIR", "REPARO") chooses which steps are offered. Form 233.
-class FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER final : public ui::Tela {
+class FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER final : public ui::Tela, public RazaoOrdem, public PedidoFornecedor {
     Q_OBJECT
 
 public:
@@ -90,36 +91,11 @@ public:
     QLabel *const LBLPRAZO_OPFI;
     ui::Grade *const GRIDPCX;
 
-    // "Razão Social".
-    QLabel *const LBLTIPORAZAO;
-    QLabel *const LBLRAZAOSOCIAL;
-    QLabel *const LBLENDERECO;
-    QLabel *const LBLNUMERO;
-    QLabel *const LBLCOMPLEMENTO;
-    QLabel *const LBLBAIRRO;
-    QLabel *const LBLCIDADE;
-    QLabel *const LBLUFDESTINO;
-    QLabel *const LBLCEP;
-    QLabel *const LBLTELEFONE;
-    QLabel *const LBLddd;
-    QLabel *const LBLEMAIL;
+    // "Razão Social", beside the block's labels.
     QLabel *const LBLCLASSE;
-    QLabel *const LBLMOSTRARG;
-    QLabel *const LBLIERG;
-    QLabel *const LBLMOSTRACPF;
-    QLabel *const LBLCNPJCPF;
 
-    // "PCFOR".
-    QLabel *const LBLNRPCFOR;
-    QLabel *const LBLTIPOCOMPRA;
-    QLabel *const LBLTE, *const LBLTIPODEESTOQUE;
-    QLabel *const LBLVENDEDOR;
-    QLabel *const LBLPEDIDOFORN;
-    QLabel *const LBLDTPEDFORN;
-    QLabel *const LBLPRAZOVAL, *const LBLPRAZO;
-    QLabel *const LBLDATAVALIDADE, *const LBLDTPRAZO;
-    QLabel *const LBLOBSERVACAO;
-    QLabel *const LBLPCFOR_EMITOPOR;
+    // "PCFOR", beside the block's labels.
+    QLabel *const LBLTE;
 
     // "Estorno".
     QComboBox *const CMBJUSTIFICATIVA;

@@ -9,9 +9,10 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@ namespace arv::compras {
 
 using ui::nomeado;
 using namespace Qt::Literals::StringLiterals;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -48,32 +50,9 @@ struct RelatorioPasso {
 constexpr RelatorioPasso kRelatorios[] = {{8420, 136, 137}, {8421, 138, 139}, {8422, 140, 141}, {8423, 142, 143},
                                           {8424, 144, 145}, {8425, 146, 147}, {8426, 148, 149}};
 
-QLabel *rotulo(const char *texto, const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
-}
-
-QGroupBox *quadro(const char *titulo, const char *nome, QWidget *pai)
-{
-    return nomeado(new QGroupBox(QString::fromUtf8(titulo), pai), nome);
-}
-
-QPushButton *novoBotao(const char *texto, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(texto), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *campo(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(90);
-    return l;
-}
+// The filters' captions are clicked; the chosen product shows in panels.
+constexpr kit::Rotulo kMao{.mao = true};
+constexpr kit::Rotulo kCampo{.moldura = kit::Moldura::Painel, .largura = 90};
 
 } // namespace
 
@@ -82,9 +61,9 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRE
                                                                                      QWidget *pai)
     : ui::Tela(u'F', 230, sessao, pai),
       ui::BlocoDatas(this, {}),
-      FRAOPCAO(quadro("SELECIONE", "FRAOPCAO", this)),
-      CMBOPCAO(nomeado(new QComboBox(this), "CMBOPCAO")),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", u"SELECIONE"_s)),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       PAGINA_PESQUISAR(new QWidget(this)),
       PAGINA_COMPRAS(new QWidget(this)),
@@ -93,82 +72,85 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRE
       PAGINA_INFORMACAO(new QWidget(this)),
       PAGINA_RESULTADO(new QWidget(this)),
       PAGINA_SINTETICO(new QWidget(this)),
-      FRAPESQUISA(quadro("", "FRAPESQUISA", this)),
-      PAINEL(lancamentos::criarFiltroParte(sessao, LBLFORMULARIO, this)),
-      FRARELATORIO(quadro("Opçoes de Relatorio", "FRARELATORIO", this)),
-      LBLMORDENAR(rotulo("Ordenar Por.:", "LBLMORDENAR", this)),
-      CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
-      OPTANALITICO(nomeado(new QRadioButton(u"Analitico"_s, this), "OPTANALITICO")),
-      OPTSINTETICO(nomeado(new QRadioButton(u"Sintetico"_s, this), "OPTSINTETICO")),
-      FRAOCF(quadro("Ordem de Compra", "FRAOCF", this)),
-      LBLMTIPO_OCF(rotulo("TIPO DE OCC .:", "LBLMTIPO_OCF", this)),
-      CMBTIPO_OCF(nomeado(new QComboBox(this), "CMBTIPO_OCF")),
-      OPTOCF(nomeado(new QRadioButton(u"OCF"_s, this), "OPTOCF")),
-      OPTNR_OCF(nomeado(new QRadioButton(u"NR OCF"_s, this), "OPTNR_OCF")),
-      LBLMPESQUISA_OCF(rotulo("OCF:", "LBLMPESQUISA_OCF", this)),
-      TXTOCF(nomeado(new QLineEdit(this), "TXTOCF")),
-      FRANOTAENTRADA(quadro("", "FRANOTAENTRADA", this)),
-      LBLMDOCTERCEIRO(rotulo("NFE-Nota de Entrada- NFe Saida-Terceiros", "LBLMDOCTERCEIRO", this)),
-      TXTNR_NFE(nomeado(new QLineEdit(this), "TXTNR_NFE")),
-      MSKDT_NFE(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_NFE")),
-      FRAPRODUTO(quadro("ESTOQUE", "FRAPRODUTO", this)),
-      OPTBUSCA_CODIGO(nomeado(new QRadioButton(u"CODIGO"_s, this), "OPTBUSCA_CODIGO")),
-      OPTBUSCA_PNCLIENTE(nomeado(new QRadioButton(u"PN CLIENTE"_s, this), "OPTBUSCA_PNCLIENTE")),
-      OPTBUSCA_NOME(nomeado(new QRadioButton(u"NOME DO PRODUTO"_s, this), "OPTBUSCA_NOME")),
-      FRATIPODEESTOQUE(quadro("", "FRATIPODEESTOQUE", this)),
-      OPTTIPO_COMERCIO(nomeado(new QRadioButton(u"COMERCIO"_s, this), "OPTTIPO_COMERCIO")),
-      OPTTIPO_SERVICO(nomeado(new QRadioButton(u"SERVIÇO"_s, this), "OPTTIPO_SERVICO")),
-      LBLMCSTCODIGO(rotulo("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER",
-                           "LBLMCSTCODIGO", this)),
-      TXTCODPECA(nomeado(new QLineEdit(this), "TXTCODPECA")),
-      LBLMCSTPNPRODUTO(rotulo("PRODUTO", "LBLMCSTPNPRODUTO", this)),
-      TXTPNCLIENTE(nomeado(new QLineEdit(this), "TXTPNCLIENTE")),
-      BTCSTPRODUTO(novoBotao("...", "BTCSTPRODUTO", this)),
-      FRAPRODUTO_SELECIONADO(quadro("", "FRAPRODUTO_SELECIONADO", this)),
-      LBLCODIGO(campo("LBLCODIGO", this)),
-      LBLPNCLIENTE(campo("LBLPNCLIENTE", this)),
-      LBLPRODUTO(campo("LBLPRODUTO", this)),
-      BTAPAGADOR(novoBotao("X", "BTAPAGADOR", this)),
-      FRARMERC(quadro("Prenota de Entrada--Rmerc", "FRARMERC", this)),
-      LBLMRMR(rotulo("RMR", "LBLMRMR", this)),
-      TXTRMR(nomeado(new QLineEdit(this), "TXTRMR")),
-      LBLMFISCAL(rotulo("NR FISCAL", "LBLMFISCAL", this)),
-      TXTNR_FISCAL(nomeado(new QLineEdit(this), "TXTNR_FISCAL")),
-      FRALANCAMENTO_DESPESA(quadro("Lançamento de Despesa", "FRALANCAMENTO_DESPESA", this)),
-      LBLMnLDesp(rotulo("nLDesp", "LBLMnLDesp", this)),
-      TXTnLDesp(nomeado(new QLineEdit(this), "TXTnLDesp")),
-      TXTNR_DESPESA(nomeado(new QLineEdit(this), "TXTNR_DESPESA")),
-      TXTNR_CPRA(nomeado(new QLineEdit(this), "TXTNR_CPRA")),
-      FRAFILTRAR_DETALHES(quadro("", "FRAFILTRAR_DETALHES", this)),
-      LBLMSPS(rotulo("STATUS PROCESSO ARVENTIS-STATUS DA ORDEM COMPRA OCF", "LBLMSPS", this)),
-      CMBSTATUS(nomeado(new QComboBox(this), "CMBSTATUS")),
-      LBLMEMITENTEOCF(rotulo("USUARIO", "LBLMEMITENTEOCF", this)),
-      CMBUSUARIO(nomeado(new QComboBox(this), "CMBUSUARIO")),
-      LBLMCCUSTO(rotulo("Centro de Custo .:", "LBLMCCUSTO", this)),
-      CMBCENTRO_CUSTO(nomeado(new QComboBox(this), "CMBCENTRO_CUSTO")),
-      LBLMGASTO(rotulo("Gasto .:", "LBLMGASTO", this)),
-      CMBNOME_GASTO(nomeado(new QComboBox(this), "CMBNOME_GASTO")),
-      LBLMDESPCOD(rotulo("Tipo de Despesa .:", "LBLMDESPCOD", this)),
-      CMBNOME_DESPCOD(nomeado(new QComboBox(this), "CMBNOME_DESPCOD")),
-      FRADADOS(quadro("", "FRADADOS", this)),
-      LBLMDADOS(nomeado(new QLabel(this), "LBLMDADOS")),
-      FRARESULTADO(quadro("", "FRARESULTADO", this)),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA")),
+      PAINEL(partes::criarFiltroParte(sessao, LBLFORMULARIO, this)),
+      FRARELATORIO(kit::quadro(this, "FRARELATORIO", u"Opçoes de Relatorio"_s)),
+      LBLMORDENAR(kit::legenda(this, u"Ordenar Por.:"_s, "LBLMORDENAR", kMao)),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      OPTANALITICO(kit::opcao(this, "OPTANALITICO", u"Analitico"_s)),
+      OPTSINTETICO(kit::opcao(this, "OPTSINTETICO", u"Sintetico"_s)),
+      FRAOCF(kit::quadro(this, "FRAOCF", u"Ordem de Compra"_s)),
+      LBLMTIPO_OCF(kit::legenda(this, u"TIPO DE OCC .:"_s, "LBLMTIPO_OCF", kMao)),
+      CMBTIPO_OCF(kit::lista(this, "CMBTIPO_OCF")),
+      OPTOCF(kit::opcao(this, "OPTOCF", u"OCF"_s)),
+      OPTNR_OCF(kit::opcao(this, "OPTNR_OCF", u"NR OCF"_s)),
+      LBLMPESQUISA_OCF(kit::legenda(this, u"OCF:"_s, "LBLMPESQUISA_OCF", kMao)),
+      TXTOCF(kit::caixa(this, "TXTOCF")),
+      FRANOTAENTRADA(kit::quadro(this, "FRANOTAENTRADA")),
+      LBLMDOCTERCEIRO(kit::legenda(this, u"NFE-Nota de Entrada- NFe Saida-Terceiros"_s, "LBLMDOCTERCEIRO", kMao)),
+      TXTNR_NFE(kit::caixa(this, "TXTNR_NFE")),
+      MSKDT_NFE(kit::caixaMascara(this, "MSKDT_NFE")),
+      FRAPRODUTO(kit::quadro(this, "FRAPRODUTO", u"ESTOQUE"_s)),
+      OPTBUSCA_CODIGO(kit::opcao(this, "OPTBUSCA_CODIGO", u"CODIGO"_s)),
+      OPTBUSCA_PNCLIENTE(kit::opcao(this, "OPTBUSCA_PNCLIENTE", u"PN CLIENTE"_s)),
+      OPTBUSCA_NOME(kit::opcao(this, "OPTBUSCA_NOME", u"NOME DO PRODUTO"_s)),
+      FRATIPODEESTOQUE(kit::quadro(this, "FRATIPODEESTOQUE")),
+      OPTTIPO_COMERCIO(kit::opcao(this, "OPTTIPO_COMERCIO", u"COMERCIO"_s)),
+      OPTTIPO_SERVICO(kit::opcao(this, "OPTTIPO_SERVICO", u"SERVIÇO"_s)),
+      LBLMCSTCODIGO(kit::legenda(
+          this,
+          u"TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"_s,
+          "LBLMCSTCODIGO",
+          kMao)),
+      TXTCODPECA(kit::caixa(this, "TXTCODPECA")),
+      LBLMCSTPNPRODUTO(kit::legenda(this, u"PRODUTO"_s, "LBLMCSTPNPRODUTO", kMao)),
+      TXTPNCLIENTE(kit::caixa(this, "TXTPNCLIENTE")),
+      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO", u"..."_s)),
+      FRAPRODUTO_SELECIONADO(kit::quadro(this, "FRAPRODUTO_SELECIONADO")),
+      LBLCODIGO(kit::valor(this, "LBLCODIGO", kCampo)),
+      LBLPNCLIENTE(kit::valor(this, "LBLPNCLIENTE", kCampo)),
+      LBLPRODUTO(kit::valor(this, "LBLPRODUTO", kCampo)),
+      BTAPAGADOR(kit::botao(this, "BTAPAGADOR", u"X"_s)),
+      FRARMERC(kit::quadro(this, "FRARMERC", u"Prenota de Entrada--Rmerc"_s)),
+      LBLMRMR(kit::legenda(this, u"RMR"_s, "LBLMRMR", kMao)),
+      TXTRMR(kit::caixa(this, "TXTRMR")),
+      LBLMFISCAL(kit::legenda(this, u"NR FISCAL"_s, "LBLMFISCAL", kMao)),
+      TXTNR_FISCAL(kit::caixa(this, "TXTNR_FISCAL")),
+      FRALANCAMENTO_DESPESA(kit::quadro(this, "FRALANCAMENTO_DESPESA", u"Lançamento de Despesa"_s)),
+      LBLMnLDesp(kit::legenda(this, u"nLDesp"_s, "LBLMnLDesp", kMao)),
+      TXTnLDesp(kit::caixa(this, "TXTnLDesp")),
+      TXTNR_DESPESA(kit::caixa(this, "TXTNR_DESPESA")),
+      TXTNR_CPRA(kit::caixa(this, "TXTNR_CPRA")),
+      FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
+      LBLMSPS(kit::legenda(this, u"STATUS PROCESSO ARVENTIS-STATUS DA ORDEM COMPRA OCF"_s, "LBLMSPS", kMao)),
+      CMBSTATUS(kit::lista(this, "CMBSTATUS")),
+      LBLMEMITENTEOCF(kit::legenda(this, u"USUARIO"_s, "LBLMEMITENTEOCF", kMao)),
+      CMBUSUARIO(kit::lista(this, "CMBUSUARIO")),
+      LBLMCCUSTO(kit::legenda(this, u"Centro de Custo .:"_s, "LBLMCCUSTO", kMao)),
+      CMBCENTRO_CUSTO(kit::lista(this, "CMBCENTRO_CUSTO")),
+      LBLMGASTO(kit::legenda(this, u"Gasto .:"_s, "LBLMGASTO", kMao)),
+      CMBNOME_GASTO(kit::lista(this, "CMBNOME_GASTO")),
+      LBLMDESPCOD(kit::legenda(this, u"Tipo de Despesa .:"_s, "LBLMDESPCOD", kMao)),
+      CMBNOME_DESPCOD(kit::lista(this, "CMBNOME_DESPCOD")),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      LBLMDADOS(kit::rotulo(this, "LBLMDADOS")),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(nomeado(new QLabel(this), "LBLITENSELECIONADOS")),
-      FRAAGRUPAMENTO(quadro("OPÇOES DE AGRUPAMENTO", "FRAAGRUPAMENTO", this)),
-      CHKAGRP_NFS(nomeado(new QCheckBox(u"NOTA FISCAL"_s, this), "CHKAGRP_NFS")),
-      CHKAGRP_CCSP(nomeado(new QCheckBox(u"CCSP-CODIGO CONTA SERVIÇO"_s, this), "CHKAGRP_CCSP")),
-      CHKAGRP_STATUS(nomeado(new QCheckBox(u"STATUS DO PROCESSO ARVENTIS"_s, this), "CHKAGRP_STATUS")),
-      CHKAGRP_NOTAENTRADA(nomeado(new QCheckBox(u"OPERAÇÃO FINANCEIRA"_s, this), "CHKAGRP_NOTAENTRADA")),
-      CHKAGRP_RAZAO(nomeado(new QCheckBox(u"RAZÃO SOCIAL"_s, this), "CHKAGRP_RAZAO")),
-      CHKAGRP_PRODUTO(nomeado(new QCheckBox(u"PRODUTO"_s, this), "CHKAGRP_PRODUTO")),
-      LBLAJUDASINTETICO(nomeado(new QLabel(this), "LBLAJUDASINTETICO")),
-      BTPESQUISAR(novoBotao("&Pesquisar", "BTPESQUISAR", this)),
-      BtImp(novoBotao("Imprimir", "BtImp", this)),
-      BTEXCEL(novoBotao("&Exportar", "BTEXCEL", this)),
-      BTAJUDA(novoBotao("AJUDA", "BTAJUDA", this)),
-      BTCANCELAR(novoBotao("Cancelar", "BTCANCELAR", this)),
-      BTSAIR(novoBotao("&Sair", "BTSAIR", this)),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
+      FRAAGRUPAMENTO(kit::quadro(this, "FRAAGRUPAMENTO", u"OPÇOES DE AGRUPAMENTO"_s)),
+      CHKAGRP_NFS(kit::marca(this, "CHKAGRP_NFS", u"NOTA FISCAL"_s)),
+      CHKAGRP_CCSP(kit::marca(this, "CHKAGRP_CCSP", u"CCSP-CODIGO CONTA SERVIÇO"_s)),
+      CHKAGRP_STATUS(kit::marca(this, "CHKAGRP_STATUS", u"STATUS DO PROCESSO ARVENTIS"_s)),
+      CHKAGRP_NOTAENTRADA(kit::marca(this, "CHKAGRP_NOTAENTRADA", u"OPERAÇÃO FINANCEIRA"_s)),
+      CHKAGRP_RAZAO(kit::marca(this, "CHKAGRP_RAZAO", u"RAZÃO SOCIAL"_s)),
+      CHKAGRP_PRODUTO(kit::marca(this, "CHKAGRP_PRODUTO", u"PRODUTO"_s)),
+      LBLAJUDASINTETICO(kit::rotulo(this, "LBLAJUDASINTETICO")),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", u"&Pesquisar"_s)),
+      BtImp(kit::botao(this, "BtImp", u"Imprimir"_s)),
+      BTEXCEL(kit::botao(this, "BTEXCEL", u"&Exportar"_s)),
+      BTAJUDA(kit::botao(this, "BTAJUDA", u"AJUDA"_s)),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", u"Cancelar"_s)),
+      BTSAIR(kit::botao(this, "BTSAIR", u"&Sair"_s)),
       contexto_(contexto)
 {
     // A little wider than the old 12000 twips: the search page's two columns need it with our fonts.
@@ -203,7 +185,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montar()
           "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
           "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
           "PROCESSO"}) {
-        auto *l = new QLabel(QString::fromUtf8(linha), FRADADOS);
+        auto *l = kit::legenda(FRADADOS, QString::fromUtf8(linha));
         l->setWordWrap(true);
         dados->addWidget(l);
     }
@@ -241,10 +223,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montar()
     TABGERAL->addTab(PAGINA_RESULTADO, u"Resultado"_s);
     TABGERAL->addTab(PAGINA_SINTETICO, u"Sintético"_s);
 
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch(1);
+    // The buttons stay in sight under the body, which scrolls on a small monitor.
     for (QPushButton *b : {BTPESQUISAR, BtImp, BTEXCEL, BTAJUDA, BTCANCELAR, BTSAIR})
-        botoes->addWidget(b);
+        linhaBotoes()->addWidget(b);
     BTAJUDA->setToolTip(u"PERMITI ACESSO A AJUDA DO SISTEMA"_s);
     BTCANCELAR->setToolTip(u"CANCELA TODA A OPERAÇÃO EM ANDAMENTO"_s);
 
@@ -255,7 +236,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montar()
     corpo->addWidget(FRAOPCAO);
     corpo->addWidget(TABGERAL, 1);
     corpo->addStretch(0);
-    corpo->addLayout(botoes);
 
     // Lists are picked from, never typed into; numbers take digits; letters become capitals.
     for (QComboBox *c : {CMBSEL, CMBOPCAO, PAINEL->CMBTIPORAZAO, CMBFILTRO, CMBDATA, CMBORDENAR, CMBTIPO_OCF,
@@ -324,9 +304,9 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montarPaginaPesquisar()
     pr->addWidget(BTCSTPRODUTO, 2, 3, Qt::AlignLeft);
     LBLMCSTCODIGO->setWordWrap(true);
     auto *sel = new QGridLayout(FRAPRODUTO_SELECIONADO);
-    sel->addWidget(new QLabel(u"     CODIGO              PN CLIENTE                                              NOME DO "
-                              "PRODUTO"_s,
-                              FRAPRODUTO_SELECIONADO),
+    const QString colunas = u"     CODIGO              PN CLIENTE                                              NOME DO "
+                            "PRODUTO"_s;
+    sel->addWidget(kit::legenda(FRAPRODUTO_SELECIONADO, colunas),
                    0, 0, 1, 3);
     sel->addWidget(LBLCODIGO, 1, 0);
     sel->addWidget(LBLPNCLIENTE, 1, 1);
@@ -358,7 +338,7 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montarPaginaCompras()
     f->addRow(LBLMRMR, TXTRMR);
     f->addRow(LBLMFISCAL, TXTNR_FISCAL);
     auto *v = new QVBoxLayout(PAGINA_COMPRAS);
-    v->addWidget(nomeado(new QGroupBox(PAGINA_COMPRAS), "FRAPESQUISA_FILTRO_COMPRAS"));
+    v->addWidget(kit::quadro(PAGINA_COMPRAS, "FRAPESQUISA_FILTRO_COMPRAS"));
     (new QVBoxLayout(v->itemAt(0)->widget()))->addWidget(FRARMERC);
     v->addStretch(1);
     return PAGINA_COMPRAS;
@@ -371,7 +351,7 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montarPaginaFinanceiro()
     f->addRow(u"NR DESPESA"_s, TXTNR_DESPESA);
     f->addRow(u"NR COMPRA"_s, TXTNR_CPRA);
     auto *v = new QVBoxLayout(PAGINA_FINANCEIRO);
-    auto *fra = nomeado(new QGroupBox(PAGINA_FINANCEIRO), "FRAPESQUISA_FILTRO_FINANCEIRO");
+    auto *fra = kit::quadro(PAGINA_FINANCEIRO, "FRAPESQUISA_FILTRO_FINANCEIRO");
     (new QVBoxLayout(fra))->addWidget(FRALANCAMENTO_DESPESA);
     v->addWidget(fra);
     v->addStretch(1);
@@ -380,10 +360,10 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montarPaginaFinanceiro()
 
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montarPaginaOutros()
 {
-    auto *usuario = quadro("Selecione o Usuario do Sistema ", "FRAUSUSARIO", this);
+    auto *usuario = kit::quadro(this, "FRAUSUSARIO", u"Selecione o Usuario do Sistema "_s);
     auto *fu = new QFormLayout(usuario);
     fu->addRow(LBLMEMITENTEOCF, CMBUSUARIO);
-    auto *estatistica = quadro("Estatísticas de Despesa", "FRAESTATISTICA_DESPESA", this);
+    auto *estatistica = kit::quadro(this, "FRAESTATISTICA_DESPESA", u"Estatísticas de Despesa"_s);
     auto *fe = new QFormLayout(estatistica);
     fe->addRow(LBLMCCUSTO, CMBCENTRO_CUSTO);
     fe->addRow(LBLMGASTO, CMBNOME_GASTO);
@@ -464,7 +444,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::CARREGAR_COMBO()
     ui::PREENCHER_COMBO(CMBSTATUS, u"ztr_status_fatura"_s, u"STATUS"_s);
     ui::PREENCHER_COMBO(CMBCENTRO_CUSTO, u"adm_estatistica_centrocusto"_s, u"CENTRO_CUSTO"_s);
     ui::PREENCHER_COMBO(CMBNOME_GASTO, u"finztr_despesa_gasto"_s, u"NOME_GASTO"_s);
-    ui::PREENCHER_COMBO(CMBNOME_DESPCOD, u"finztr_despesa_despcod"_s, u"NOME_DESPCOD"_s);
+    ui::PREENCHER_COMBO(CMBNOME_DESPCOD, u"adm_estatistica_despesa_despcod"_s, u"NOME_DESPCOD"_s);
     for (QComboBox *c : {CMBUSUARIO, CMBTIPO_OCF, CMBSTATUS, CMBCENTRO_CUSTO, CMBNOME_GASTO, CMBNOME_DESPCOD})
         c->setCurrentIndex(-1);
     for (QString *s : {&LBLIDtOCF, &LBLSPS, &LBLCUS, &LBLCCC, &LBLcGD, &LBLTPD})

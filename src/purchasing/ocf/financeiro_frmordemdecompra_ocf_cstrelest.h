@@ -198,8 +198,6 @@ private:
     void BTEXCEL_Click();
     void IMPRESSAO();
     void CMBOPCAO_Click();
-    void CMBDATA_Click();
-    void restituirTipoData();
     // The order number typed: looked up and checked; false when refused (box emptied).
     bool TXTOCF_LostFocus();
     // The receiving protocol typed: checked; false when refused (box emptied).

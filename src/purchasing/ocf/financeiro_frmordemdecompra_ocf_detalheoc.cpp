@@ -3,6 +3,7 @@
 #include "core/db/conexao.h"
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "purchasing/ocf/ocf_dados.h"
 #include "purchasing/ocf/ocf_grades.h"
@@ -22,24 +23,14 @@
 namespace arv::compras {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
 const QString kAcao = QStringLiteral("COR01-CONSULTAR DETALHES -ORDEM DE COMPRA OCF");
 
-QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
-{
-    auto *l = nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QPushButton *novoBotao(QWidget *pai, const char *nome, const char *legenda)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
+// The viewer's values may be selected and copied.
+constexpr kit::Rotulo kCopiavel{.selecionavel = true};
 
 void texto(QLabel *l, const db::Linha &r, QStringView coluna)
 {
@@ -51,74 +42,52 @@ void texto(QLabel *l, const db::Linha &r, QStringView coluna)
 FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC(const db::Sessao &sessao,
                                                                                    QWidget *pai)
     : ui::Tela(u'F', 231, sessao, pai),
-      FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
-      CMBOPCAO(nomeado(new QComboBox(this), "CMBOPCAO")),
-      LBLMOSTRAR(rotulo(this, "LBLMOSTRAR", "OCF .:")),
-      TXTNUMERO(nomeado(new QLineEdit(this), "TXTNUMERO")),
-      FRASTATUS_ARVENTIS(nomeado(new QGroupBox(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), this),
-                                 "FRASTATUS_ARVENTIS")),
-      LBLSTATUS_ARVENTIS(rotulo(this, "LBLSTATUS_ARVENTIS")),
+      RazaoOrdem(this, QString()),
+      PedidoFornecedor(this),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO")),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      LBLMOSTRAR(kit::legenda(this, QStringLiteral("OCF .:"), "LBLMOSTRAR", kCopiavel)),
+      TXTNUMERO(kit::caixa(this, "TXTNUMERO", {.maximo = 60})),
+      FRASTATUS_ARVENTIS(kit::quadro(this, "FRASTATUS_ARVENTIS", QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"))),
+      LBLSTATUS_ARVENTIS(kit::rotulo(this, "LBLSTATUS_ARVENTIS", kCopiavel)),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      BtCancelar(novoBotao(this, "BtCancelar", "CANCELAR")),
-      BtSair(novoBotao(this, "BtSair", "&Sair")),
-      BTAJUDA(novoBotao(this, "BTAJUDA", "AJUDA")),
-      LBLNROCF(rotulo(this, "LBLNROCF")),
-      LBLORDEMCOMPRA(rotulo(this, "LBLORDEMCOMPRA")),
-      LBLDTVALOC(rotulo(this, "LBLDTVALOC")),
-      LBLVALOROC(rotulo(this, "LBLVALOROC")),
-      LBLVLOC_PRODUTO(rotulo(this, "LBLVLOC_PRODUTO")),
-      LBLVLOC_TRANSPORTE(rotulo(this, "LBLVLOC_TRANSPORTE")),
-      LBLVLOC_OUTROS(rotulo(this, "LBLVLOC_OUTROS")),
-      LBLTIPOOPFI(rotulo(this, "LBLTIPOOPFI")),
-      LBLFORMAOPFI(rotulo(this, "LBLFORMAOPFI")),
-      LBLOPFI(rotulo(this, "LBLOPFI")),
-      LBLOPERACAOFI(rotulo(this, "LBLOPERACAOFI")),
-      LBLMPRAZOOPFI(rotulo(this, "LBLMPRAZOOPFI", "PRAZO OPFI -PARCELAS")),
-      LBLTPAR(rotulo(this, "LBLTPAR")),
-      LBLPRAZOOPFI(rotulo(this, "LBLPRAZOOPFI")),
-      LBLCENTROCUSTO(rotulo(this, "LBLCENTROCUSTO")),
-      LBLGASTO(rotulo(this, "LBLGASTO")),
-      LBLTIPODEDESPESA(rotulo(this, "LBLTIPODEDESPESA")),
-      LBLGRUPODESPESA(rotulo(this, "LBLGRUPODESPESA")),
+      BtCancelar(kit::botao(this, "BtCancelar", QStringLiteral("CANCELAR"))),
+      BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
+      LBLNROCF(kit::rotulo(this, "LBLNROCF", kCopiavel)),
+      LBLORDEMCOMPRA(kit::rotulo(this, "LBLORDEMCOMPRA", kCopiavel)),
+      LBLDTVALOC(kit::rotulo(this, "LBLDTVALOC", kCopiavel)),
+      LBLVALOROC(kit::rotulo(this, "LBLVALOROC", kCopiavel)),
+      LBLVLOC_PRODUTO(kit::rotulo(this, "LBLVLOC_PRODUTO", kCopiavel)),
+      LBLVLOC_TRANSPORTE(kit::rotulo(this, "LBLVLOC_TRANSPORTE", kCopiavel)),
+      LBLVLOC_OUTROS(kit::rotulo(this, "LBLVLOC_OUTROS", kCopiavel)),
+      LBLTIPOOPFI(kit::rotulo(this, "LBLTIPOOPFI", kCopiavel)),
+      LBLFORMAOPFI(kit::rotulo(this, "LBLFORMAOPFI", kCopiavel)),
+      LBLOPFI(kit::rotulo(this, "LBLOPFI", kCopiavel)),
+      LBLOPERACAOFI(kit::rotulo(this, "LBLOPERACAOFI", kCopiavel)),
+      LBLMPRAZOOPFI(kit::legenda(this, QStringLiteral("PRAZO OPFI -PARCELAS"), "LBLMPRAZOOPFI", kCopiavel)),
+      LBLTPAR(kit::rotulo(this, "LBLTPAR", kCopiavel)),
+      LBLPRAZOOPFI(kit::rotulo(this, "LBLPRAZOOPFI", kCopiavel)),
+      LBLCCC(kit::rotulo(this, "LBLCCC", kCopiavel)),
+      LBLCENTROCUSTO(kit::rotulo(this, "LBLCENTROCUSTO", kCopiavel)),
+      LBLcGD(kit::rotulo(this, "LBLcGD", kCopiavel)),
+      LBLGASTO(kit::rotulo(this, "LBLGASTO", kCopiavel)),
+      LBLTPD(kit::rotulo(this, "LBLTPD", kCopiavel)),
+      LBLTIPODEDESPESA(kit::rotulo(this, "LBLTIPODEDESPESA", kCopiavel)),
+      LBLGRD(kit::rotulo(this, "LBLGRD", kCopiavel)),
+      LBLGRUPODESPESA(kit::rotulo(this, "LBLGRUPODESPESA", kCopiavel)),
       GRIDPCX(nomeado(new ui::Grade(this), "GRIDPCX")),
-      LBLTIPORAZAO(rotulo(this, "LBLTIPORAZAO")),
-      LBLRAZAOSOCIAL(rotulo(this, "LBLRAZAOSOCIAL")),
-      LBLENDERECO(rotulo(this, "LBLENDERECO")),
-      LBLNUMERO(rotulo(this, "LBLNUMERO")),
-      LBLCOMPLEMENTO(rotulo(this, "LBLCOMPLEMENTO")),
-      LBLBAIRRO(rotulo(this, "LBLBAIRRO")),
-      LBLCIDADE(rotulo(this, "LBLCIDADE")),
-      LBLUFDESTINO(rotulo(this, "LBLUFDESTINO")),
-      LBLCEP(rotulo(this, "LBLCEP")),
-      LBLddd(rotulo(this, "LBLddd")),
-      LBLTELEFONE(rotulo(this, "LBLTELEFONE")),
-      LBLEMAIL(rotulo(this, "LBLEMAIL")),
-      LBLCONTATO_PRINCIPAL(rotulo(this, "LBLCONTATO_PRINCIPAL")),
-      LBLCLASSE(rotulo(this, "LBLCLASSE")),
-      LBLMOSTRARG(rotulo(this, "LBLMOSTRARG", "I. E:")),
-      LBLIERG(rotulo(this, "LBLIERG")),
-      LBLMOSTRACPF(rotulo(this, "LBLMOSTRACPF", "CNPJ")),
-      LBLCNPJCPF(rotulo(this, "LBLCNPJCPF")),
+      LBLCONTATO_PRINCIPAL(kit::rotulo(this, "LBLCONTATO_PRINCIPAL", kCopiavel)),
+      LBLCLASSE(kit::rotulo(this, "LBLCLASSE", kCopiavel)),
       GRIDRELDADOS(nomeado(new ui::Grade(this), "GRIDRELDADOS")),
-      LBLTOTALITEMS(rotulo(this, "LBLTOTALITEMS")),
-      LBLTOTALSUBITEMS(rotulo(this, "LBLTOTALSUBITEMS")),
-      GRIDPOSICAO(nomeado(new ui::Grade(this), "GRIDPOSICAO")),
-      LBLNRPCFOR(rotulo(this, "LBLNRPCFOR")),
-      LBLTIPOCOMPRA(rotulo(this, "LBLTIPOCOMPRA")),
-      LBLTIPODEESTOQUE(rotulo(this, "LBLTIPODEESTOQUE")),
-      LBLPCFOR_EMITOPOR(rotulo(this, "LBLPCFOR_EMITOPOR")),
-      LBLVENDEDOR(rotulo(this, "LBLVENDEDOR")),
-      LBLPEDIDOFORN(rotulo(this, "LBLPEDIDOFORN")),
-      LBLDTPEDFORN(rotulo(this, "LBLDTPEDFORN")),
-      LBLPRAZO(rotulo(this, "LBLPRAZO")),
-      LBLDTPRAZO(rotulo(this, "LBLDTPRAZO")),
-      LBLOBSERVACAO(rotulo(this, "LBLOBSERVACAO"))
+      LBLTOTALITEMS(kit::rotulo(this, "LBLTOTALITEMS", kCopiavel)),
+      LBLTOTALSUBITEMS(kit::rotulo(this, "LBLTOTALSUBITEMS", kCopiavel)),
+      GRIDPOSICAO(nomeado(new ui::Grade(this), "GRIDPOSICAO"))
 {
     setWindowTitle(QStringLiteral("DETALHE - ORDEM DE COMPRA -OCF"));
     TXTNUMERO->setToolTip(QStringLiteral("INFORME O NR E TECLE ENTER"));
-    TXTNUMERO->setMaxLength(60);
 
-    auto *controle = new QGroupBox(QStringLiteral("INFORME O NUMERO E TECLE ENTER"), FRAOPCAO);
+    auto *controle = kit::quadro(FRAOPCAO, nullptr, QStringLiteral("INFORME O NUMERO E TECLE ENTER"));
     auto *c = new QHBoxLayout(controle);
     c->addWidget(LBLMOSTRAR);
     c->addWidget(TXTNUMERO, 1);
@@ -178,10 +147,11 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETAL
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::paginaOrdem()
 {
     auto *w = new QWidget(this);
-    auto *fra = new QGroupBox(QStringLiteral("ORDEM DE COMPRA - OCF"), w);
+    auto *fra = kit::quadro(w, nullptr, QStringLiteral("ORDEM DE COMPRA - OCF"));
+    // The viewer's own arrangement of the header: the maintenance places it otherwise.
     auto *f = new QGridLayout(fra);
     auto par = [&](int l, int col, const char *legenda, QWidget *x) {
-        f->addWidget(new QLabel(QString::fromUtf8(legenda), fra), l, col * 2);
+        f->addWidget(kit::legenda(fra, QString::fromUtf8(legenda)), l, col * 2);
         f->addWidget(x, l, col * 2 + 1);
     };
     par(0, 0, "NR OCF", LBLNROCF);
@@ -200,12 +170,21 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::paginaOrdem()
     prazo->addWidget(LBLTPAR);
     prazo->addWidget(LBLPRAZOOPFI, 1);
     f->addLayout(prazo, 3, 5);
-    auto *est = new QGroupBox(QStringLiteral("ESTATISTICA"), w);
+    auto *est = kit::quadro(w, nullptr, QStringLiteral("ESTATISTICA"));
     auto *e = new QFormLayout(est);
-    e->addRow(QStringLiteral("CENTRO DE CUSTO"), LBLCENTROCUSTO);
-    e->addRow(QStringLiteral("GASTO"), LBLGASTO);
-    e->addRow(QStringLiteral("TIPO DE DESPESA"), LBLTIPODEDESPESA);
-    e->addRow(QStringLiteral("GRUPO DE DESPESA"), LBLGRUPODESPESA);
+    // Each classification as its code and its name.
+    const std::pair<const char *, std::pair<QLabel *, QLabel *>> classes[] = {
+        {"CENTRO DE CUSTO", {LBLCCC, LBLCENTROCUSTO}},
+        {"GASTO", {LBLcGD, LBLGASTO}},
+        {"TIPO DE DESPESA", {LBLTPD, LBLTIPODEDESPESA}},
+        {"GRUPO DE DESPESA", {LBLGRD, LBLGRUPODESPESA}}};
+    for (const auto &[legenda, rotulos] : classes) {
+        auto *linha = new QHBoxLayout;
+        rotulos.first->setMinimumWidth(60);
+        linha->addWidget(rotulos.first);
+        linha->addWidget(rotulos.second, 1);
+        e->addRow(QString::fromLatin1(legenda), linha);
+    }
     auto *v = new QVBoxLayout(w);
     v->addWidget(fra);
     v->addWidget(est);
@@ -218,44 +197,23 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::paginaParte()
     auto *w = new QWidget(this);
     auto *f = new QFormLayout(w);
     LBLTIPORAZAO->setToolTip(QStringLiteral("TIPO DE RAZAO SOCIAL"));
-    f->addRow(LBLTIPORAZAO, LBLRAZAOSOCIAL);
-    f->addRow(QStringLiteral("ENDEREÇO"), LBLENDERECO);
-    f->addRow(QStringLiteral("NUMERO"), LBLNUMERO);
-    f->addRow(QStringLiteral("COMPL."), LBLCOMPLEMENTO);
-    f->addRow(QStringLiteral("BAIRRO"), LBLBAIRRO);
-    f->addRow(QStringLiteral("CIDADE"), LBLCIDADE);
-    f->addRow(QStringLiteral("UF :"), LBLUFDESTINO);
-    f->addRow(QStringLiteral("CEP :"), LBLCEP);
-    f->addRow(QStringLiteral("DDD:"), LBLddd);
-    f->addRow(QStringLiteral("TELEFONE:"), LBLTELEFONE);
-    f->addRow(QStringLiteral("EMAIL"), LBLEMAIL);
-    f->addRow(QStringLiteral("CONTATO PRINCIPAL:"), LBLCONTATO_PRINCIPAL);
-    f->addRow(QString(), LBLCLASSE);
-    f->addRow(LBLMOSTRARG, LBLIERG);
-    f->addRow(LBLMOSTRACPF, LBLCNPJCPF);
+    linhasEndereco(f);
+    linhasFornecedor(f, LBLCONTATO_PRINCIPAL, LBLCLASSE);
     return w;
 }
 
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::paginaProdutos()
 {
+    // The items sit on the page itself: this viewer draws no frame around them.
     auto *w = new QWidget(this);
-    auto *v = new QVBoxLayout(w);
-    auto *t = new QHBoxLayout;
-    t->addWidget(new QLabel(QStringLiteral("ITEMS.:"), w));
-    t->addWidget(LBLTOTALITEMS);
-    t->addSpacing(20);
-    t->addWidget(new QLabel(QStringLiteral("SUBITEMS .:"), w));
-    t->addWidget(LBLTOTALSUBITEMS);
-    t->addStretch(1);
-    v->addLayout(t);
-    v->addWidget(GRIDRELDADOS, 1);
+    montarItens(w, LBLTOTALITEMS, LBLTOTALSUBITEMS, GRIDRELDADOS);
     return w;
 }
 
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::paginaFinanceiro()
 {
     auto *w = new QWidget(this);
-    auto *fra = new QGroupBox(QStringLiteral("POSIÇÃO DO FINANCEIRO"), w);
+    auto *fra = kit::quadro(w, nullptr, QStringLiteral("POSIÇÃO DO FINANCEIRO"));
     (new QVBoxLayout(fra))->addWidget(GRIDPOSICAO);
     (new QVBoxLayout(w))->addWidget(fra);
     return w;
@@ -264,26 +222,15 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::paginaFinanceiro()
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::paginaPcfor()
 {
     auto *w = new QWidget(this);
-    auto *fra = new QGroupBox(QStringLiteral("PCFOR-PEDIDO AO FORNECEDOR"), w);
+    auto *fra = kit::quadro(w, nullptr, QStringLiteral("PCFOR-PEDIDO AO FORNECEDOR"));
     auto *f = new QFormLayout(fra);
     f->addRow(QStringLiteral("PCFOR"), LBLNRPCFOR);
     f->addRow(QStringLiteral("TIPO DE COMPRA"), LBLTIPOCOMPRA);
     f->addRow(QStringLiteral("TIPO DE ESTOQUE"), LBLTIPODEESTOQUE);
     f->addRow(QStringLiteral("EMITIDO  POR -DATA HORA"), LBLPCFOR_EMITOPOR);
-    auto *ped = new QGroupBox(QStringLiteral("DADOS DO PEDIDO DO FORNECEDOR"), w);
-    auto *p = new QFormLayout(ped);
-    p->addRow(QStringLiteral("VENDEDOR"), LBLVENDEDOR);
-    p->addRow(QStringLiteral("NR PEDIDO"), LBLPEDIDOFORN);
-    p->addRow(QStringLiteral("DATA PEDIDO"), LBLDTPEDFORN);
-    auto *prazo = new QHBoxLayout;
-    prazo->addWidget(LBLPRAZO);
-    prazo->addWidget(LBLDTPRAZO, 1);
-    p->addRow(QStringLiteral("PRAZO DE ENTREGA:"), prazo);
-    LBLOBSERVACAO->setWordWrap(true);
-    p->addRow(QStringLiteral("OBSERVAÇÕES DO PEDIDO-maximo de 255 caracters"), LBLOBSERVACAO);
     auto *v = new QVBoxLayout(w);
     v->addWidget(fra);
-    v->addWidget(ped);
+    v->addWidget(quadroPedido(w, QStringLiteral("OBSERVAÇÕES DO PEDIDO-maximo de 255 caracters")));
     v->addStretch(1);
     return w;
 }
@@ -392,13 +339,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
     qint64 nrPcfor = 0;
     if (o) {
         const db::Linha &l = *o;
-        texto(LBLNROCF, l, u"NR_OCF");
-        texto(LBLORDEMCOMPRA, l, u"OCF");
-        LBLDTVALOC->setText(grades::data(l, u"DT_VALOC"));
-        LBLVALOROC->setText(grades::dinheiro(l, u"vOCF"));
-        LBLVLOC_PRODUTO->setText(grades::dinheiro(l, u"vTotPROD"));
-        LBLVLOC_TRANSPORTE->setText(grades::dinheiro(l, u"vTotTRANSP"));
-        LBLVLOC_OUTROS->setText(grades::dinheiro(l, u"vTotOUTROS"));
+        mostrarValores({LBLNROCF, LBLORDEMCOMPRA, LBLDTVALOC, LBLVALOROC, LBLVLOC_PRODUTO, LBLVLOC_TRANSPORTE,
+                        LBLVLOC_OUTROS},
+                       l);
         texto(LBLTIPOOPFI, l, u"TIPO_OPFI");
         texto(LBLFORMAOPFI, l, u"FORMA_OPFI");
         texto(LBLOPFI, l, u"OPFI");
@@ -410,25 +353,17 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
             texto(LBLTPAR, l, u"TPAR");
             texto(LBLPRAZOOPFI, l, u"PRAZO_OPFI");
         }
+        texto(LBLCCC, l, u"CCC");
         texto(LBLCENTROCUSTO, l, u"CENTRO_CUSTO");
+        texto(LBLcGD, l, u"cGD");
         texto(LBLGASTO, l, u"NOME_GASTO");
+        texto(LBLTPD, l, u"TPD");
         texto(LBLTIPODEDESPESA, l, u"NOME_DESPCOD");
+        texto(LBLGRD, l, u"GRD");
         texto(LBLGRUPODESPESA, l, u"GRUPO_DESPESA");
         if (!l.nulo(u"TIPO_RS"))
             texto(LBLTIPORAZAO, l, u"TIPO_RS");
-        LBLRAZAOSOCIAL->setText(l.nulo(u"RAZAO_SOCIAL")       ? QString()
-                                : l.texto(u"CADASTRO") == u"FILIAL" ? l.texto(u"NOME_FILIAL")
-                                                                    : l.texto(u"RAZAO_SOCIAL"));
-        texto(LBLENDERECO, l, u"ENDERECO");
-        texto(LBLNUMERO, l, u"NUMERO");
-        texto(LBLCOMPLEMENTO, l, u"COMPLEMENTO");
-        texto(LBLBAIRRO, l, u"BAIRRO");
-        texto(LBLCIDADE, l, u"CIDADE");
-        texto(LBLUFDESTINO, l, u"UF");
-        texto(LBLCEP, l, u"CEP");
-        texto(LBLddd, l, u"DDD");
-        texto(LBLTELEFONE, l, u"TELEFONE");
-        texto(LBLEMAIL, l, u"EMAIL");
+        mostrarEndereco(l);
         texto(LBLCONTATO_PRINCIPAL, l, u"CONTATO_PRINCIPAL");
         texto(LBLCLASSE, l, u"CLASSE");
         const QString classe = l.texto(u"CLASSE");
@@ -441,18 +376,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
             texto(LBLIERG, l, pessoa ? u"RG" : u"IE");
             texto(LBLCNPJCPF, l, pessoa ? u"CPF" : u"CNPJ");
         }
-        texto(LBLNRPCFOR, l, u"NR_PCFOR");
+        mostrarPedido(l);
         nrPcfor = l.texto(u"NR_PCFOR").toLongLong();
-        texto(LBLTIPOCOMPRA, l, u"TIPO_CPRA");
-        texto(LBLTIPODEESTOQUE, l, u"NOME_ESTOQUE");
-        LBLPCFOR_EMITOPOR->setText(l.texto(u"NOME_EMITENTE") + u'-' + grades::data(l, u"DT_EM") + u'-'
-                                   + l.texto(u"HR_PCFOR").left(5));
-        texto(LBLVENDEDOR, l, u"NOME_VENDEDORFOR");
-        texto(LBLPEDIDOFORN, l, u"PEDIDO_FOR");
-        LBLDTPEDFORN->setText(grades::data(l, u"DT_PEDFOR"));
-        texto(LBLPRAZO, l, u"PRAZO_ENTREGA");
-        LBLDTPRAZO->setText(grades::data(l, u"DT_PRZ"));
-        texto(LBLOBSERVACAO, l, u"OBSERVACAO");
         if (!l.nulo(u"SPS"))
             texto(LBLSTATUS_ARVENTIS, l, u"STATUS");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/tela.h"
+#include "purchasing/ocf/blocos_ordem.h"
 
 class QComboBox;
 class QGroupBox;
@@ -19,7 +20,7 @@ namespace arv::compras {
 // payment and statistics, the supplier with its address, the supplier order, the
 // items, the forecast and finance's positions. Found by its number or its text
 // number. Form 231.
-class FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC final : public ui::Tela {
+class FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC final : public ui::Tela, public RazaoOrdem, public PedidoFornecedor {
     Q_OBJECT
 
 public:
@@ -54,45 +55,24 @@ public:
     QLabel *const LBLMPRAZOOPFI;
     QLabel *const LBLTPAR;
     QLabel *const LBLPRAZOOPFI;
+    // "ESTATISTICA": each classification's code and name.
+    QLabel *const LBLCCC;
     QLabel *const LBLCENTROCUSTO;
+    QLabel *const LBLcGD;
     QLabel *const LBLGASTO;
+    QLabel *const LBLTPD;
     QLabel *const LBLTIPODEDESPESA;
+    QLabel *const LBLGRD;
     QLabel *const LBLGRUPODESPESA;
     ui::Grade *const GRIDPCX;
-    // "Razão Social".
-    QLabel *const LBLTIPORAZAO;
-    QLabel *const LBLRAZAOSOCIAL;
-    QLabel *const LBLENDERECO;
-    QLabel *const LBLNUMERO;
-    QLabel *const LBLCOMPLEMENTO;
-    QLabel *const LBLBAIRRO;
-    QLabel *const LBLCIDADE;
-    QLabel *const LBLUFDESTINO;
-    QLabel *const LBLCEP;
-    QLabel *const LBLddd;
-    QLabel *const LBLTELEFONE;
-    QLabel *const LBLEMAIL;
+    // "Razão Social", beside the block's labels.
     QLabel *const LBLCONTATO_PRINCIPAL;
     QLabel *const LBLCLASSE;
-    QLabel *const LBLMOSTRARG;
-    QLabel *const LBLIERG;
-    QLabel *const LBLMOSTRACPF;
-    QLabel *const LBLCNPJCPF;
-    // "Produto(s)", "Financeiro", "PCFOR".
+    // "Produto(s)", "Financeiro"; "PCFOR" is the block's.
     ui::Grade *const GRIDRELDADOS;
     QLabel *const LBLTOTALITEMS;
     QLabel *const LBLTOTALSUBITEMS;
     ui::Grade *const GRIDPOSICAO;
-    QLabel *const LBLNRPCFOR;
-    QLabel *const LBLTIPOCOMPRA;
-    QLabel *const LBLTIPODEESTOQUE;
-    QLabel *const LBLPCFOR_EMITOPOR;
-    QLabel *const LBLVENDEDOR;
-    QLabel *const LBLPEDIDOFORN;
-    QLabel *const LBLDTPEDFORN;
-    QLabel *const LBLPRAZO;
-    QLabel *const LBLDTPRAZO;
-    QLabel *const LBLOBSERVACAO;
 
 protected:
     void LIMPAR_CAMPOS() override;

@@ -61,13 +61,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::MOSTRAR_DADOS()
     c.fechar();
     if (o) {
         const db::Linha &l = *o;
-        texto(LBLNR_OCF, l, u"NR_OCF");
-        texto(LBLOCF, l, u"OCF");
-        LBLDTVALOC->setText(grades::data(l, u"DT_VALOC"));
-        LBLVALOROC->setText(grades::dinheiro(l, u"vOCF"));
-        LBLVLOC_PRODUTO->setText(grades::dinheiro(l, u"vTotPROD"));
-        LBLVLOC_TRANSPORTE->setText(grades::dinheiro(l, u"vTotTRANSP"));
-        LBLVLOC_OUTROS->setText(grades::dinheiro(l, u"vTotOUTROS"));
+        mostrarValores(
+            {LBLNR_OCF, LBLOCF, LBLDTVALOC, LBLVALOROC, LBLVLOC_PRODUTO, LBLVLOC_TRANSPORTE, LBLVLOC_OUTROS}, l);
         texto(LBLGRD, l, u"GRD");
         texto(LBLGRUPO_DESPESA, l, u"GRUPO_DESPESA");
         texto(LBLTPD, l, u"TPD");
@@ -81,19 +76,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::MOSTRAR_DADOS()
             texto(LBLTIPORAZAO, l, u"TIPO_RS");
             LBLTIPORAZAO->show();
         }
-        LBLRAZAOSOCIAL->setText(l.nulo(u"RAZAO_SOCIAL")              ? QString()
-                                : l.texto(u"CADASTRO") == u"FILIAL" ? l.texto(u"NOME_FILIAL")
-                                                                    : l.texto(u"RAZAO_SOCIAL"));
-        texto(LBLENDERECO, l, u"ENDERECO");
-        texto(LBLNUMERO, l, u"NUMERO");
-        texto(LBLCOMPLEMENTO, l, u"COMPLEMENTO");
-        texto(LBLBAIRRO, l, u"BAIRRO");
-        texto(LBLCIDADE, l, u"CIDADE");
-        texto(LBLUFDESTINO, l, u"UF");
-        texto(LBLCEP, l, u"CEP");
-        texto(LBLTELEFONE, l, u"TELEFONE");
-        texto(LBLddd, l, u"DDD");
-        texto(LBLEMAIL, l, u"EMAIL");
+        mostrarEndereco(l);
         texto(LBLCLASSE, l, u"CLASSE");
         const QString classe = l.texto(u"CLASSE");
         if (l.nulo(u"CLASSE")) {
@@ -107,20 +90,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::MOSTRAR_DADOS()
             texto(LBLCNPJCPF, l, pessoa ? u"CPF" : u"CNPJ");
         }
 
-        texto(LBLNRPCFOR, l, u"NR_PCFOR");
-        texto(LBLTIPOCOMPRA, l, u"TIPO_CPRA");
+        mostrarPedido(l);
         texto(LBLTE, l, u"TE");
-        texto(LBLTIPODEESTOQUE, l, u"NOME_ESTOQUE");
-        texto(LBLVENDEDOR, l, u"NOME_VENDEDORFOR");
-        texto(LBLPEDIDOFORN, l, u"PEDIDO_FOR");
-        LBLDTPEDFORN->setText(grades::data(l, u"DT_PEDFOR"));
-        texto(LBLPRAZOVAL, l, u"PRAZO_ENTREGA");
-        texto(LBLPRAZO, l, u"PRAZO_ENTREGA");
-        LBLDATAVALIDADE->setText(grades::data(l, u"DT_PRZ"));
-        LBLDTPRAZO->setText(grades::data(l, u"DT_PRZ"));
-        texto(LBLOBSERVACAO, l, u"OBSERVACAO");
-        LBLPCFOR_EMITOPOR->setText(l.texto(u"NOME_EMITENTE") + u'-' + grades::data(l, u"DT_EM") + u'-'
-                                   + l.texto(u"HR_PCFOR").left(5));
         LBLSPS = l.texto(u"SPS");
     }
     if (termos) {

@@ -6,6 +6,7 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 
 #include <QCheckBox>
@@ -27,27 +28,12 @@
 namespace arv::compras {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
-QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
-{
-    auto *l = nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QPushButton *novoBotao(QWidget *pai, const char *nome, const char *legenda)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QGroupBox *quadro(QWidget *pai, const char *nome, const char *titulo)
-{
-    return nomeado(new QGroupBox(QString::fromUtf8(titulo), pai), nome);
-}
+// The screen's values may be selected and copied.
+constexpr kit::Rotulo kCopiavel{.selecionavel = true};
 
 cadastros::ConfiguracaoSeletor seletorReparo()
 {
@@ -82,98 +68,81 @@ void fundo(QLabel *l, const QColor &cor)
 FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER(const db::Sessao &sessao,
                                                                            const QString &contexto, QWidget *pai)
     : ui::Tela(u'F', 233, sessao, pai),
-      FRAOPCAO(quadro(this, "FRAOPCAO", "OPÇÃO DE SELEÇÃO")),
-      LBLAJUDA(rotulo(this, "LBLAJUDA")),
-      FRACONTROLE(quadro(this, "FRACONTROLE", "INFORME O NUMERO E TECLE ENTER")),
-      CMBOPCAO(nomeado(new QComboBox(this), "CMBOPCAO")),
-      LBLMOSTRAR(rotulo(this, "LBLMOSTRAR")),
-      TXTNUMERO(nomeado(new QLineEdit(this), "TXTNUMERO")),
+      RazaoOrdem(this, QString()),
+      PedidoFornecedor(this),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("OPÇÃO DE SELEÇÃO"))),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA", kCopiavel)),
+      FRACONTROLE(kit::quadro(this, "FRACONTROLE", QStringLiteral("INFORME O NUMERO E TECLE ENTER"))),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      LBLMOSTRAR(kit::rotulo(this, "LBLMOSTRAR", kCopiavel)),
+      TXTNUMERO(kit::caixa(this, "TXTNUMERO")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      FRAMOSTRA(quadro(this, "FRAMOSTRA", "")),
+      FRAMOSTRA(kit::quadro(this, "FRAMOSTRA")),
       LBLMS{},
-      LBLSTATUSARVENTIS(rotulo(this, "LBLSTATUSARVENTIS")),
-      LBLSTATUSPARADO(rotulo(this, "LBLSTATUSPARADO")),
+      LBLSTATUSARVENTIS(kit::rotulo(this, "LBLSTATUSARVENTIS", kCopiavel)),
+      LBLSTATUSPARADO(kit::rotulo(this, "LBLSTATUSPARADO", kCopiavel)),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRARAZAOSOCIAL(quadro(this, "FRARAZAOSOCIAL", "")),
-      FRAOCF(quadro(this, "FRAOCF", "ORDEM DE COMPRA - OCF")),
-      FRAPCFOR(quadro(this, "FRAPCFOR", "PCFOR-PEDIDO AO FORNECEDOR")),
-      FRAESTORNAR(quadro(this, "FRAESTORNAR", "JUSTIFICATIVA")),
-      FRAREPARO(quadro(this, "FRAREPARO", "")),
-      FRAPRODUTOS(quadro(this, "FRAPRODUTOS", "")),
-      LBLNR_OCF(rotulo(this, "LBLNR_OCF")),
-      LBLOCF(rotulo(this, "LBLOCF")),
-      LBLDTVALOC(rotulo(this, "LBLDTVALOC")),
-      LBLVALOROC(rotulo(this, "LBLVALOROC")),
-      LBLVLOC_PRODUTO(rotulo(this, "LBLVLOC_PRODUTO")),
-      LBLVLOC_TRANSPORTE(rotulo(this, "LBLVLOC_TRANSPORTE")),
-      LBLVLOC_OUTROS(rotulo(this, "LBLVLOC_OUTROS")),
-      LBLGRD(rotulo(this, "LBLGRD")), LBLGRUPO_DESPESA(rotulo(this, "LBLGRUPO_DESPESA")),
-      LBLTPD(rotulo(this, "LBLTPD")), LBLNOME_DESPCOD(rotulo(this, "LBLNOME_DESPCOD")),
-      LBLCCC(rotulo(this, "LBLCCC")), LBLCENTRO_CUSTO(rotulo(this, "LBLCENTRO_CUSTO")),
-      LBLcGD(rotulo(this, "LBLcGD")), LBLGASTO(rotulo(this, "LBLGASTO")),
-      LBLTIPO_OPFI(rotulo(this, "LBLTIPO_OPFI")),
-      LBLFORMA_OPFI(rotulo(this, "LBLFORMA_OPFI")),
-      LBLOPERACAO_FINANCEIRA(rotulo(this, "LBLOPERACAO_FINANCEIRA")),
-      LBLTPAR(rotulo(this, "LBLTPAR")),
-      LBLPRAZO_OPFI(rotulo(this, "LBLPRAZO_OPFI")),
+      FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL")),
+      FRAOCF(kit::quadro(this, "FRAOCF", QStringLiteral("ORDEM DE COMPRA - OCF"))),
+      FRAPCFOR(kit::quadro(this, "FRAPCFOR", QStringLiteral("PCFOR-PEDIDO AO FORNECEDOR"))),
+      FRAESTORNAR(kit::quadro(this, "FRAESTORNAR", QStringLiteral("JUSTIFICATIVA"))),
+      FRAREPARO(kit::quadro(this, "FRAREPARO")),
+      FRAPRODUTOS(kit::quadro(this, "FRAPRODUTOS")),
+      LBLNR_OCF(kit::rotulo(this, "LBLNR_OCF", kCopiavel)),
+      LBLOCF(kit::rotulo(this, "LBLOCF", kCopiavel)),
+      LBLDTVALOC(kit::rotulo(this, "LBLDTVALOC", kCopiavel)),
+      LBLVALOROC(kit::rotulo(this, "LBLVALOROC", kCopiavel)),
+      LBLVLOC_PRODUTO(kit::rotulo(this, "LBLVLOC_PRODUTO", kCopiavel)),
+      LBLVLOC_TRANSPORTE(kit::rotulo(this, "LBLVLOC_TRANSPORTE", kCopiavel)),
+      LBLVLOC_OUTROS(kit::rotulo(this, "LBLVLOC_OUTROS", kCopiavel)),
+      LBLGRD(kit::rotulo(this, "LBLGRD", kCopiavel)),
+      LBLGRUPO_DESPESA(kit::rotulo(this, "LBLGRUPO_DESPESA", kCopiavel)),
+      LBLTPD(kit::rotulo(this, "LBLTPD", kCopiavel)),
+      LBLNOME_DESPCOD(kit::rotulo(this, "LBLNOME_DESPCOD", kCopiavel)),
+      LBLCCC(kit::rotulo(this, "LBLCCC", kCopiavel)),
+      LBLCENTRO_CUSTO(kit::rotulo(this, "LBLCENTRO_CUSTO", kCopiavel)),
+      LBLcGD(kit::rotulo(this, "LBLcGD", kCopiavel)),
+      LBLGASTO(kit::rotulo(this, "LBLGASTO", kCopiavel)),
+      LBLTIPO_OPFI(kit::rotulo(this, "LBLTIPO_OPFI", kCopiavel)),
+      LBLFORMA_OPFI(kit::rotulo(this, "LBLFORMA_OPFI", kCopiavel)),
+      LBLOPERACAO_FINANCEIRA(kit::rotulo(this, "LBLOPERACAO_FINANCEIRA", kCopiavel)),
+      LBLTPAR(kit::rotulo(this, "LBLTPAR", kCopiavel)),
+      LBLPRAZO_OPFI(kit::rotulo(this, "LBLPRAZO_OPFI", kCopiavel)),
       GRIDPCX(nomeado(new ui::Grade(this), "GRIDPCX")),
-      LBLTIPORAZAO(rotulo(this, "LBLTIPORAZAO")),
-      LBLRAZAOSOCIAL(rotulo(this, "LBLRAZAOSOCIAL")),
-      LBLENDERECO(rotulo(this, "LBLENDERECO")),
-      LBLNUMERO(rotulo(this, "LBLNUMERO")),
-      LBLCOMPLEMENTO(rotulo(this, "LBLCOMPLEMENTO")),
-      LBLBAIRRO(rotulo(this, "LBLBAIRRO")),
-      LBLCIDADE(rotulo(this, "LBLCIDADE")),
-      LBLUFDESTINO(rotulo(this, "LBLUFDESTINO")),
-      LBLCEP(rotulo(this, "LBLCEP")),
-      LBLTELEFONE(rotulo(this, "LBLTELEFONE")),
-      LBLddd(rotulo(this, "LBLddd")),
-      LBLEMAIL(rotulo(this, "LBLEMAIL")),
-      LBLCLASSE(rotulo(this, "LBLCLASSE")),
-      LBLMOSTRARG(rotulo(this, "LBLMOSTRARG", "I. E:")),
-      LBLIERG(rotulo(this, "LBLIERG")),
-      LBLMOSTRACPF(rotulo(this, "LBLMOSTRACPF", "CNPJ")),
-      LBLCNPJCPF(rotulo(this, "LBLCNPJCPF")),
-      LBLNRPCFOR(rotulo(this, "LBLNRPCFOR")),
-      LBLTIPOCOMPRA(rotulo(this, "LBLTIPOCOMPRA")),
-      LBLTE(rotulo(this, "LBLTE")), LBLTIPODEESTOQUE(rotulo(this, "LBLTIPODEESTOQUE")),
-      LBLVENDEDOR(rotulo(this, "LBLVENDEDOR")),
-      LBLPEDIDOFORN(rotulo(this, "LBLPEDIDOFORN")),
-      LBLDTPEDFORN(rotulo(this, "LBLDTPEDFORN")),
-      LBLPRAZOVAL(rotulo(this, "LBLPRAZOVAL")), LBLPRAZO(rotulo(this, "LBLPRAZO")),
-      LBLDATAVALIDADE(rotulo(this, "LBLDATAVALIDADE")), LBLDTPRAZO(rotulo(this, "LBLDTPRAZO")),
-      LBLOBSERVACAO(rotulo(this, "LBLOBSERVACAO")),
-      LBLPCFOR_EMITOPOR(rotulo(this, "LBLPCFOR_EMITOPOR")),
-      CMBJUSTIFICATIVA(nomeado(new QComboBox(this), "CMBJUSTIFICATIVA")),
-      TXTJUSTIFICATIVA(nomeado(new QLineEdit(this), "TXTJUSTIFICATIVA")),
-      LBLMSGESTORNO(rotulo(this, "LBLMSGESTORNO",
-                           "MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO "
-                           "CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O "
-                           "ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS "
-                           "TERMOS DE ESTORNO E TECLE ESTORNAR")),
-      CHKESTORNO(nomeado(new QCheckBox(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), this),
-                         "CHKESTORNO")),
+      LBLCLASSE(kit::rotulo(this, "LBLCLASSE", kCopiavel)),
+      LBLTE(kit::rotulo(this, "LBLTE", kCopiavel)),
+      CMBJUSTIFICATIVA(kit::lista(this, "CMBJUSTIFICATIVA")),
+      TXTJUSTIFICATIVA(kit::caixa(this, "TXTJUSTIFICATIVA")),
+      LBLMSGESTORNO(kit::legenda(
+          this,
+          QStringLiteral("MUITO CUIDADO AO ESTORNAR UMA OPERAÇÃO,TENHA CERTEZA DA INFORMAÇÃO DOS DADOS SE ESTAO "
+                         "CORRETOS ,CLIENTE ,EMITENTE ,DESTINATARIO ,NUMERO DE NOTA PRODUTO E PROCESSOS ,POIS O "
+                         "ESTORNO DE UM REGISTRO ERRADO ,PODE TRAZER MUITOS TRANSTORNOS.APOS ESTA CIENCIA ,ACEITE OS "
+                         "TERMOS DE ESTORNO E TECLE ESTORNAR"),
+          "LBLMSGESTORNO",
+          kCopiavel)),
+      CHKESTORNO(kit::marca(this, "CHKESTORNO", QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"))),
       OPFI(nomeado(new cadastros::SeletorOperacao(seletorReparo(), this), "OPFI")),
-      MSKDTEMISSAO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTEMISSAO")),
-      FRAOPFI_VENCTO(quadro(this, "FRAOPFI_VENCTO", "----  DATA DE VENCIMENTO -----")),
-      MSKDT_VCTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_VCTO")),
-      FRAOPFI_PARCELA(quadro(this, "FRAOPFI_PARCELA", "FORMA DE PARCELAMENTO")),
+      MSKDTEMISSAO(kit::caixaMascara(this, "MSKDTEMISSAO")),
+      FRAOPFI_VENCTO(kit::quadro(this, "FRAOPFI_VENCTO", QStringLiteral("----  DATA DE VENCIMENTO -----"))),
+      MSKDT_VCTO(kit::caixaMascara(this, "MSKDT_VCTO")),
+      FRAOPFI_PARCELA(kit::quadro(this, "FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"))),
       GRIDRELDADOS(nomeado(new ui::Grade(this), "GRIDRELDADOS")),
-      LBLTOTALITEMS(rotulo(this, "LBLTOTALITEMS")),
-      LBLTOTALSUBITEMS(rotulo(this, "LBLTOTALSUBITEMS")),
-      BTAJUDA(novoBotao(this, "BTAJUDA", "A&JUDA")),
-      BTCancelar(novoBotao(this, "BTCancelar", "&Cancelar")),
-      BtSair(novoBotao(this, "BtSair", "&Sair")),
-      BtSalvar(novoBotao(this, "BtSalvar", "&Salvar")),
-      BtAlterar(novoBotao(this, "BtAlterar", "ALTERAR")),
-      BTREIMPRIMIR(novoBotao(this, "BTREIMPRIMIR", "Reimprimir")),
-      BTESTORNAR(novoBotao(this, "BTESTORNAR", "Estornar")),
-      BTDIAS(novoBotao(this, "BTDIAS", "DIAS")),
+      LBLTOTALITEMS(kit::rotulo(this, "LBLTOTALITEMS", kCopiavel)),
+      LBLTOTALSUBITEMS(kit::rotulo(this, "LBLTOTALSUBITEMS", kCopiavel)),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("A&JUDA"))),
+      BTCancelar(kit::botao(this, "BTCancelar", QStringLiteral("&Cancelar"))),
+      BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair"))),
+      BtSalvar(kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"))),
+      BtAlterar(kit::botao(this, "BtAlterar", QStringLiteral("ALTERAR"))),
+      BTREIMPRIMIR(kit::botao(this, "BTREIMPRIMIR", QStringLiteral("Reimprimir"))),
+      BTESTORNAR(kit::botao(this, "BTESTORNAR", QStringLiteral("Estornar"))),
+      BTDIAS(kit::botao(this, "BTDIAS", QStringLiteral("DIAS"))),
       LBLENTRFORN(contexto)
 {
     setWindowTitle(QStringLiteral("CENTRAL DE MANUTENÇÃO/ESTORNO/REIMPRESSAO -ORDEM DE COMPRA -OCF"));
     for (size_t i = 0; i < LBLMS.size(); ++i) {
-        LBLMS[i] = rotulo(FRAMOSTRA, kCaixasEtapa[i]);
+        LBLMS[i] = kit::rotulo(FRAMOSTRA, kCaixasEtapa[i], kCopiavel);
         LBLMS[i]->setMinimumSize(28, 19);
         fundo(LBLMS[i], i == 5 ? QColor(255, 192, 192) : QColor(255, 128, 128));
     }
@@ -200,7 +169,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::montarTela()
     auto *strip = new QGridLayout(FRAMOSTRA);
     strip->setHorizontalSpacing(2);
     for (int i = 0; i < 18; ++i) {
-        auto *t = new QLabel(QString::fromUtf8(kTitulosEtapa[static_cast<size_t>(i)]), FRAMOSTRA);
+        auto *t = kit::legenda(FRAMOSTRA, QString::fromUtf8(kTitulosEtapa[static_cast<size_t>(i)]));
         QFont f = t->font();
         f.setPointSizeF(6.5);
         t->setFont(f);
@@ -208,7 +177,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::montarTela()
         strip->addWidget(LBLMS[static_cast<size_t>(i)], 1, i);
     }
     auto *sps = new QHBoxLayout;
-    sps->addWidget(new QLabel(QStringLiteral("SPS"), FRAMOSTRA));
+    sps->addWidget(kit::legenda(FRAMOSTRA, QStringLiteral("SPS")));
     sps->addWidget(LBLSTATUSARVENTIS, 3);
     sps->addWidget(LBLSTATUSPARADO, 1);
     strip->addLayout(sps, 2, 0, 1, 18);
@@ -238,20 +207,9 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaRazao()
 {
     auto *w = new QWidget(this);
     auto *f = new QFormLayout(FRARAZAOSOCIAL);
-    f->addRow(LBLTIPORAZAO, LBLRAZAOSOCIAL);
-    f->addRow(QStringLiteral("ENDEREÇO"), LBLENDERECO);
-    f->addRow(QStringLiteral("NUMERO"), LBLNUMERO);
-    f->addRow(QStringLiteral("COMPL."), LBLCOMPLEMENTO);
-    f->addRow(QStringLiteral("BAIRRO"), LBLBAIRRO);
-    f->addRow(QStringLiteral("CIDADE"), LBLCIDADE);
-    f->addRow(QStringLiteral("UF :"), LBLUFDESTINO);
-    f->addRow(QStringLiteral("CEP :"), LBLCEP);
-    f->addRow(QStringLiteral("DDD:"), LBLddd);
-    f->addRow(QStringLiteral("TELEFONE:"), LBLTELEFONE);
-    f->addRow(QStringLiteral("EMAIL"), LBLEMAIL);
-    f->addRow(QString(), LBLCLASSE);
-    f->addRow(LBLMOSTRARG, LBLIERG);
-    f->addRow(LBLMOSTRACPF, LBLCNPJCPF);
+    // This screen shows no contact.
+    linhasEndereco(f);
+    linhasFornecedor(f, nullptr, LBLCLASSE);
     (new QVBoxLayout(w))->addWidget(FRARAZAOSOCIAL);
     return w;
 }
@@ -259,9 +217,10 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaRazao()
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaOcf()
 {
     auto *w = new QWidget(this);
+    // The maintenance's own arrangement of the header: the viewer places it otherwise.
     auto *g = new QGridLayout(FRAOCF);
     auto par = [&](int l, int col, const char *legenda, QWidget *x) {
-        g->addWidget(new QLabel(QString::fromUtf8(legenda), FRAOCF), l, col * 2);
+        g->addWidget(kit::legenda(FRAOCF, QString::fromUtf8(legenda)), l, col * 2);
         g->addWidget(x, l, col * 2 + 1);
     };
     par(0, 0, "NR OCF", LBLNR_OCF);
@@ -279,11 +238,11 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaOcf()
     prazo->addWidget(LBLPRAZO_OPFI, 1);
     g->addLayout(prazo, 2, 7);
 
-    auto *est = quadro(FRAOCF, "FRAESTATISTICA", "ESTATISTICA");
+    auto *est = kit::quadro(FRAOCF, "FRAESTATISTICA", QStringLiteral("ESTATISTICA"));
     auto *e = new QGridLayout(est);
     int c = 0;
     for (const char *t : {"GRUPO DE DESPESA", "TIPO DE DESPESA", "CENTRO DE CUSTO", "GASTO"})
-        e->addWidget(new QLabel(QString::fromUtf8(t), est), 0, (c++) * 2, 1, 2);
+        e->addWidget(kit::legenda(est, QString::fromUtf8(t)), 0, (c++) * 2, 1, 2);
     c = 0;
     for (QLabel *l : {LBLGRD, LBLGRUPO_DESPESA, LBLTPD, LBLNOME_DESPCOD, LBLCCC, LBLCENTRO_CUSTO, LBLcGD, LBLGASTO})
         e->addWidget(l, 1, c++);
@@ -305,22 +264,7 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaPcfor()
     te->addWidget(LBLTIPODEESTOQUE, 1);
     f->addRow(QStringLiteral("TIPO DE ESTOQUE"), te);
     f->addRow(QStringLiteral("EMITIDO  POR -DATA HORA"), LBLPCFOR_EMITOPOR);
-    auto *ped = quadro(FRAPCFOR, "FRADADOSPEDIDOFOR", "DADOS DO PEDIDO DO FORNECEDOR");
-    auto *p = new QFormLayout(ped);
-    p->addRow(QStringLiteral("VENDEDOR"), LBLVENDEDOR);
-    p->addRow(QStringLiteral("NR PEDIDO"), LBLPEDIDOFORN);
-    p->addRow(QStringLiteral("DATA PEDIDO"), LBLDTPEDFORN);
-    auto *validade = new QHBoxLayout;
-    validade->addWidget(LBLPRAZOVAL);
-    validade->addWidget(LBLDATAVALIDADE, 1);
-    p->addRow(QStringLiteral("VALIDADE:"), validade);
-    auto *prazo = new QHBoxLayout;
-    prazo->addWidget(LBLPRAZO);
-    prazo->addWidget(LBLDTPRAZO, 1);
-    p->addRow(QStringLiteral("PRAZO DE ENTREGA:"), prazo);
-    LBLOBSERVACAO->setWordWrap(true);
-    p->addRow(QStringLiteral("OBSERVAÇÕES DO PEDIDO"), LBLOBSERVACAO);
-    f->addRow(ped);
+    f->addRow(quadroPedido(FRAPCFOR, QStringLiteral("OBSERVAÇÕES DO PEDIDO")));
     (new QVBoxLayout(w))->addWidget(FRAPCFOR);
     return w;
 }
@@ -364,16 +308,7 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaReparo()
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaProdutos()
 {
     auto *w = new QWidget(this);
-    auto *v = new QVBoxLayout(FRAPRODUTOS);
-    auto *t = new QHBoxLayout;
-    t->addWidget(new QLabel(QStringLiteral("ITEMS.:"), FRAPRODUTOS));
-    t->addWidget(LBLTOTALITEMS);
-    t->addSpacing(20);
-    t->addWidget(new QLabel(QStringLiteral("SUBITEMS .:"), FRAPRODUTOS));
-    t->addWidget(LBLTOTALSUBITEMS);
-    t->addStretch(1);
-    v->addLayout(t);
-    v->addWidget(GRIDRELDADOS, 1);
+    montarItens(FRAPRODUTOS, LBLTOTALITEMS, LBLTOTALSUBITEMS, GRIDRELDADOS);
     (new QVBoxLayout(w))->addWidget(FRAPRODUTOS);
     return w;
 }

@@ -8,7 +8,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/abertura_paineis.h"
+#include "finance/openers/aberturas.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 
 #include <QComboBox>
@@ -154,7 +154,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::BtSalvar_Click()
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::BTDIAS_Click()
 {
-    lancamentos::abrirFinanceiroFrmCstaPrazo(sessao(), this);
+    aberturas::abrirConsultaPrazo(sessao(), this);
 }
 
 } // namespace arv::compras

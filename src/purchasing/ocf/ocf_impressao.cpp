@@ -1,20 +1,15 @@
 #include "purchasing/ocf/ocf_impressao.h"
 
 #include "core/db/conexao.h"
-#include "core/db/relogio.h"
 #include "core/db/sessao.h"
 #include "core/db/versao.h"
-#include "core/print/escritor_impressora.h"
+#include "core/print/escolha_impressora.h"
 #include "core/print/escritor_pagina.h"
-#include "core/print/impressoras.h"
 #include "core/print/moldura.h"
-#include "core/sheet/exportar_grade.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
 #include "purchasing/ocf/ocf_dados.h"
 #include "purchasing/ocf/ocf_grades.h"
-
-#include <QDir>
 
 #include <utility>
 
@@ -217,23 +212,8 @@ void imprimirOcf(const db::Sessao &sessao, const FolhaOcf &f, bool reimpressao)
 {
     const db::Versao v = db::versaoPrograma();
     const QString versao = QStringLiteral("%1.%2.%3").arg(v.maior).arg(v.menor).arg(v.rev);
-    // The workstation's report printer; without any printer, a PDF for the user.
-    if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
-        const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao.cCUARV);
-        if (nome != QStringView(impressao::INDISPONIVEL))
-            impressao::SELECIONAR_IMPRESSORA(nome);
-        impressao::EscritorImpressora e;
-        IMPRIMIR_OCF(e, f, versao, reimpressao);
-        return;
-    }
-    const QString arquivo = QDir(QDir::tempPath())
-                                .filePath(QStringLiteral("OCF_%1_%2.pdf")
-                                              .arg(f.nrOcf, db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
-    {
-        impressao::EscritorImpressora e(arquivo);
-        IMPRIMIR_OCF(e, f, versao, reimpressao);
-    }
-    planilha::AbridorArquivo::atual().abrir(arquivo);
+    impressao::imprimirDocumento(sessao.cCUARV, QStringLiteral("OCF_") + f.nrOcf,
+                                 [&](EscritorPagina &e) { IMPRIMIR_OCF(e, f, versao, reimpressao); });
 }
 
 } // namespace arv::compras

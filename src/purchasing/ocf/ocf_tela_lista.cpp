@@ -10,8 +10,8 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "purchasing/ocf/ocf_dados.h"
 #include "purchasing/ocf/ocf_grades.h"
@@ -87,7 +87,7 @@ std::optional<qint32> codigoNaoZero(const QString &texto)
 FiltrosOcf FINANCEIRO_FRMORDEMDECOMPRA_OCF::filtros() const
 {
     FiltrosOcf f;
-    const lancamentos::paineis::ParteFiltro parte = lancamentos::parteDoFiltro(*PAINEL, true);
+    const partes::ParteFiltro parte = partes::parteDoFiltro(*PAINEL, true);
     f.idtRS = parte.idtRS;
     f.crs = parte.crs;
     if (CMBEMPRESA->currentText() != u"TODAS")
@@ -212,46 +212,28 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::TXTOCF_LostFocus()
     MOSTRAR_BTPESQUISAR();
 }
 
-void FINANCEIRO_FRMORDEMDECOMPRA_OCF::CMBDATA_Click()
-{
-    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
-    MOSTRAR_BTPESQUISAR();
-}
-
 void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
 {
-    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoRotulo = [this](const char *objeto, const char *tag, const char *nome, std::function<void()> acao) {
-        auto *l = findChild<QLabel *>(QString::fromLatin1(objeto));
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
-    };
+    // The captions by their names: most are no members of the screen.
+    auto rotuloDe = [this](const char *objeto) { return findChild<QLabel *>(QString::fromLatin1(objeto)); };
     auto codigoDe = [](QComboBox *c, const char *tabela, const char *coluna, const char *chave) {
         return QString::number(db::OBTER_CODIGO(c->currentText(), QString::fromLatin1(tabela),
                                                 QString::fromLatin1(coluna), QString::fromLatin1(chave)));
     };
 
     // Party: suppliers only; a head office opens the branch picker, which hands nothing back here.
-    aoEscolher(PAINEL->CMBTIPORAZAO, "F-0192-00040", "CMBTIPORAZAO_Click", [this] { PAINEL->CMBTIPORAZAO_Click(); });
-    aoEscolher(PAINEL->CMBRAZAOSOCIAL, "F-0192-00041", "CMBRAZAOSOCIAL_Click",
-               [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        BTCANCELAR->show();
-        MOSTRAR_BTPESQUISAR();
-    });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
-        guardar(QStringLiteral("F-0192-00042"), QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
-            lancamentos::reiniciarFiltroParte(*PAINEL);
-            MOSTRAR_BTPESQUISAR();
-        });
-    });
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0192-00040"},
+                                                     {P::CMBRAZAOSOCIAL_Click, "F-0192-00041"},
+                                                     {P::parteEscolhida, {}, {}, true},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-0192-00042", {}, true}},
+                                       .atualizar = [this] { MOSTRAR_BTPESQUISAR(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 
     // Order kind and number.
     aoEscolher(CMBTIPO_OCF, "F-0192-00043", "CMBTIPO_OCF_Click", [this] { CMBTIPO_OCF_Click(); });
-    aoRotulo("LBLMTIPO_OCF", "F-0192-00044", "LBLMTIPO_OCF_Click", [this] {
+    aoRotulo(rotuloDe("LBLMTIPO_OCF"), "F-0192-00044", "LBLMTIPO_OCF_Click", [this] {
         CMBTIPO_OCF->setCurrentIndex(-1);
         LBLIDtOCF.clear();
         MOSTRAR_BTPESQUISAR();
@@ -283,7 +265,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
     ui::eventos::aoDeixar(TXTOCF, [this] {
         guardar(QStringLiteral("F-0192-00045"), QStringLiteral("TXTOCF_LostFocus"), [this] { TXTOCF_LostFocus(); });
     });
-    aoRotulo("LBLMPESQUISA_OCF", "F-0192-00046", "LBLMPESQUISA_OCF_Click", [this] {
+    aoRotulo(rotuloDe("LBLMPESQUISA_OCF"), "F-0192-00046", "LBLMPESQUISA_OCF_Click", [this] {
         TXTOCF->clear();
         LBLNR_OCF.clear();
         MOSTRAR_BTPESQUISAR();
@@ -291,11 +273,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
 
     // Payment, company, amount and statistics.
     connect(OPFI, &cadastros::SeletorOperacao::escolhaMudou, this, [this] { MOSTRAR_BTPESQUISAR(); });
-    aoRotulo("LBLMTIPO_OPFI", "F-0192-00056", "LBLMTIPO_OPFI_Click", [this] {
+    aoRotulo(rotuloDe("LBLMTIPO_OPFI"), "F-0192-00056", "LBLMTIPO_OPFI_Click", [this] {
         OPFI->recarregar();
         MOSTRAR_BTPESQUISAR();
     });
-    aoRotulo("LBLMFORMA_OPFI", "F-0192-00057", "LBLMFORMA_OPFI_Click", [this] {
+    aoRotulo(rotuloDe("LBLMFORMA_OPFI"), "F-0192-00057", "LBLMFORMA_OPFI_Click", [this] {
         OPFI->limparEscolha();
         MOSTRAR_BTPESQUISAR();
     });
@@ -304,14 +286,14 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
                                                        : codigoDe(CMBEMPRESA, "SIS_RS_EMPRESA", "FANTASIA", "CRS");
         MOSTRAR_BTPESQUISAR();
     });
-    aoRotulo("LBLMRECEITA_EMPRESA", "F-0192-00048", "LBLMRECEITA_EMPRESA_Click", [this] {
+    aoRotulo(rotuloDe("LBLMRECEITA_EMPRESA"), "F-0192-00048", "LBLMRECEITA_EMPRESA_Click", [this] {
         CMBEMPRESA->setCurrentIndex(CMBEMPRESA->findText(QStringLiteral("TODAS")));
         LBLCE.clear();
         MOSTRAR_BTPESQUISAR();
     });
     connect(TXTVALOR, &QLineEdit::textEdited, this, [this] { MOSTRAR_BTPESQUISAR(); });
     connect(TXTNR_PCFOR, &QLineEdit::textEdited, this, [this] { MOSTRAR_BTPESQUISAR(); });
-    aoRotulo("LBLMvFATURA", "F-0192-00049", "LBLMvFATURA_Click", [this] { TXTVALOR->clear(); });
+    aoRotulo(rotuloDe("LBLMvFATURA"), "F-0192-00049", "LBLMvFATURA_Click", [this] { TXTVALOR->clear(); });
     aoEscolher(CMBCENTRO_CUSTO, "F-0192-00050", "CMBCENTRO_CUSTO_Click", [this, codigoDe] {
         LBLCCC = codigoDe(CMBCENTRO_CUSTO, "ADM_ESTATISTICA_CENTROCUSTO", "CENTRO_CUSTO", "CCC");
         MOSTRAR_BTPESQUISAR();
@@ -324,52 +306,34 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::ligarFiltros()
         LBLTPD = codigoDe(CMBNOME_DESPCOD, "adm_estatistica_despesa_despcod", "NOME_DESPCOD", "TPD");
         MOSTRAR_BTPESQUISAR();
     });
-    aoRotulo("LBLMCCUSTO", "F-0192-00053", "LBLMCCUSTO_Click", [this] {
+    aoRotulo(rotuloDe("LBLMCCUSTO"), "F-0192-00053", "LBLMCCUSTO_Click", [this] {
         CMBCENTRO_CUSTO->setCurrentIndex(-1);
         LBLCCC.clear();
     });
-    aoRotulo("LBLMGASTO", "F-0192-00054", "LBLMGASTO_Click", [this] {
+    aoRotulo(rotuloDe("LBLMGASTO"), "F-0192-00054", "LBLMGASTO_Click", [this] {
         CMBNOME_GASTO->setCurrentIndex(-1);
         LBLcGD.clear();
     });
-    aoRotulo("LBLMDESPCOD", "F-0192-00055", "LBLMDESPCOD_Click", [this] {
+    aoRotulo(rotuloDe("LBLMDESPCOD"), "F-0192-00055", "LBLMDESPCOD_Click", [this] {
         CMBNOME_DESPCOD->setCurrentIndex(-1);
         LBLTPD.clear();
     });
 
     // The date filter.
-    aoEscolher(CMBFILTRO, "F-0192-00060", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
-    aoEscolher(CMBDATA, "F-0192-00061", "CMBDATA_Click", [this] { CMBDATA_Click(); });
-    auto reiniciarDatas = [this] {
-        CMBDATA->setCurrentIndex(-1);
-        CMBFILTRO_Click();
-        MOSTRAR_BTPESQUISAR();
-    };
-    for (QLabel *l : {LBLMFILTRAR, LBLMSEL})
-        connect(l, &QLabel::linkActivated, this, [this, reiniciarDatas] {
-            guardar(QStringLiteral("F-0192-00062"), QStringLiteral("LBLMFILTRAR_Click"), reiniciarDatas);
-        });
-    auto periodo = [this](ui::CaixaMascara *caixa) {
-        if (caixa->texto() == ui::mascara::DATA || ui::CONSISTIR_DATA(caixa->texto()))
-            return;
-        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-        caixa->setText(ui::mascara::DATA.toString());
-    };
-    ui::eventos::aoDeixar(MSKDATAINICIO, [this, periodo] {
-        guardar(QStringLiteral("F-0192-00063"), QStringLiteral("MSKDATAINICIO_LostFocus"),
-                [periodo, this] { periodo(MSKDATAINICIO); });
-    });
-    ui::eventos::aoDeixar(MSKDATAFIM, [this, periodo] {
-        guardar(QStringLiteral("F-0192-00064"), QStringLiteral("MSKDATAFIM_LostFocus"),
-                [periodo, this] { periodo(MSKDATAFIM); });
-    });
-    ui::eventos::aoDeixar(MSKDATA, [this] {
-        guardar(QStringLiteral("F-0192-00065"), QStringLiteral("MSKDATA_LostFocus"), [this] {
-            if (CMBDATA->currentText() == u"DIA/MES/ANO" && MSKDATA->texto() != ui::mascara::DATA
-                && !ui::CONSISTIR_DATA(MSKDATA->texto()))
-                ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-        });
-    });
+    // The two captions share one handler; a kind chosen leaves the other kind's inputs shown.
+    using V = Evento;
+    const QString datas = QStringLiteral("F-0192-000");
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, datas + u"60"},
+                              {V::CMBDATA_Click, datas + u"61"},
+                              {V::LBLMFILTRAR_Click, datas + u"62"},
+                              {V::LBLMSEL_Click, datas + u"62", QStringLiteral("LBLMFILTRAR_Click")},
+                              {V::MSKDATA_LostFocus, datas + u"65"},
+                              {V::MSKDATAINICIO_LostFocus, datas + u"63"},
+                              {V::MSKDATAFIM_LostFocus, datas + u"64"}},
+                .atualizar = [this] { MOSTRAR_BTPESQUISAR(); },
+                .guarda = guardaDe(*this),
+                .foco = Qt::TabFocusReason,
+                .esconderAoEscolher = false});
 }
 
 } // namespace arv::compras

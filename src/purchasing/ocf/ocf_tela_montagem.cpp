@@ -5,7 +5,8 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "core/ui/kit.h"
+#include "parties/filtro_parte.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
 #include "parties/painel_parte.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_cmer.h"
@@ -30,34 +31,12 @@
 namespace arv::compras {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
-QLabel *rotulo(QWidget *pai, const char *nome, const char *texto = "")
-{
-    auto *l = nomeado(new QLabel(QString::fromUtf8(texto), pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QPushButton *novoBotao(QWidget *pai, const char *nome, const char *legenda)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QComboBox *lista(QWidget *pai, const char *nome)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setEditable(false);
-    return c;
-}
-
-QGroupBox *quadro(QWidget *pai, const char *nome, const char *titulo)
-{
-    return nomeado(new QGroupBox(QString::fromUtf8(titulo), pai), nome);
-}
+// The screen's values may be selected and copied.
+constexpr kit::Rotulo kCopiavel{.selecionavel = true};
 
 cadastros::ConfiguracaoSeletor seletorPagamento()
 {
@@ -74,6 +53,7 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF::FINANCEIRO_FRMORDEMDECOMPRA_OCF(const db::Sessa
                                                                  QWidget *pai)
     : ui::Tela(u'F', 192, sessao, pai),
       ui::BlocoDatas(this, {.filtrar = QStringLiteral("Filtrar Por Data"), .legendasLink = true}),
+      PedidoFornecedor(this),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       TABOCF(nomeado(new QWidget(this), "TABOCF")),
       TABPCFOR(nomeado(new QWidget(this), "TABPCFOR")),
@@ -85,80 +65,70 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF::FINANCEIRO_FRMORDEMDECOMPRA_OCF(const db::Sessa
       TABPREVISAO(nomeado(new QWidget(this), "TABPREVISAO")),
       TABOBSERVACAO(nomeado(new QWidget(this), "TABOBSERVACAO")),
       TABESTATISTICA(nomeado(new QWidget(this), "TABESTATISTICA")),
-      FRAAJUDA(quadro(this, "FRAAJUDA", "MENSAGEM DE AJUDA")),
-      FRASTATUS_ARVENTIS(quadro(this, "FRASTATUS_ARVENTIS", "SPS-STATUS DO PROCESSO ARVENTIS")),
-      LBLAJUDA(rotulo(this, "LBLAJUDA")),
-      LBLMDADOS(rotulo(this, "LBLMDADOS")),
-      LBLSTATUS_ARVENTIS(rotulo(this, "LBLSTATUS_ARVENTIS")),
+      FRAAJUDA(kit::quadro(this, "FRAAJUDA", QStringLiteral("MENSAGEM DE AJUDA"))),
+      FRASTATUS_ARVENTIS(kit::quadro(this, "FRASTATUS_ARVENTIS", QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"))),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA", kCopiavel)),
+      LBLMDADOS(kit::rotulo(this, "LBLMDADOS", kCopiavel)),
+      LBLSTATUS_ARVENTIS(kit::rotulo(this, "LBLSTATUS_ARVENTIS", kCopiavel)),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(rotulo(this, "LBLITENSELECIONADOS")),
-      PAINEL(lancamentos::criarFiltroParte(sessao, QString(), this)),
-      CMBTIPO_OCF(lista(this, "CMBTIPO_OCF")),
-      LBLMTIPO_OCF(rotulo(this, "LBLMTIPO_OCF", "TIPO DE OCC .:")),
-      OPTOCF(nomeado(new QRadioButton(QStringLiteral("OCF"), this), "OPTOCF")),
-      OPTNR_OCF(nomeado(new QRadioButton(QStringLiteral("NR OCF"), this), "OPTNR_OCF")),
-      LBLMPESQUISA_OCF(rotulo(this, "LBLMPESQUISA_OCF", "NR OCF:")),
-      TXTOCF(nomeado(new QLineEdit(this), "TXTOCF")),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS", kCopiavel)),
+      PAINEL(partes::criarFiltroParte(sessao, QString(), this)),
+      CMBTIPO_OCF(kit::lista(this, "CMBTIPO_OCF")),
+      LBLMTIPO_OCF(kit::legenda(this, QStringLiteral("TIPO DE OCC .:"), "LBLMTIPO_OCF", kCopiavel)),
+      OPTOCF(kit::opcao(this, "OPTOCF", QStringLiteral("OCF"))),
+      OPTNR_OCF(kit::opcao(this, "OPTNR_OCF", QStringLiteral("NR OCF"))),
+      LBLMPESQUISA_OCF(kit::legenda(this, QStringLiteral("NR OCF:"), "LBLMPESQUISA_OCF", kCopiavel)),
+      TXTOCF(kit::caixa(this, "TXTOCF")),
       OPFI(nomeado(new cadastros::SeletorOperacao(seletorPagamento(), this), "OPFI")),
-      CMBEMPRESA(lista(this, "CMBEMPRESA")),
-      TXTNR_PCFOR(nomeado(new QLineEdit(this), "TXTNR_PCFOR")),
-      TXTVALOR(nomeado(new QLineEdit(this), "TXTVALOR")),
-      CMBCENTRO_CUSTO(lista(this, "CMBCENTRO_CUSTO")),
-      CMBNOME_GASTO(lista(this, "CMBNOME_GASTO")),
-      CMBNOME_DESPCOD(lista(this, "CMBNOME_DESPCOD")),
-      CMBORDENAR(lista(this, "CMBORDENAR")),
-      LBLNROCF(rotulo(this, "LBLNROCF")),
-      LBLORDEMCOMPRA(rotulo(this, "LBLORDEMCOMPRA")),
-      LBLVALOROC(rotulo(this, "LBLVALOROC")),
-      LBLTIPOPAGAMENTO(rotulo(this, "LBLTIPOPAGAMENTO")),
-      LBLFORMAPAGAMENTO(rotulo(this, "LBLFORMAPAGAMENTO")),
-      LBLPAGAMENTO(rotulo(this, "LBLPAGAMENTO")),
-      LBLMPRAZOOPFI(rotulo(this, "LBLMPRAZOOPFI", "PRAZO OPFI -PARCELAS")),
-      LBLPRAZOOPFI(rotulo(this, "LBLPRAZOOPFI")),
-      LBLTPAR(rotulo(this, "LBLTPAR")),
-      LBLVLOC_PRODUTO(rotulo(this, "LBLVLOC_PRODUTO")),
-      LBLvIST(rotulo(this, "LBLvIST")),
-      LBLvIPI(rotulo(this, "LBLvIPI")),
-      LBLVLOC_TRANSPORTE(rotulo(this, "LBLVLOC_TRANSPORTE")),
-      LBLVLOC_OUTROS(rotulo(this, "LBLVLOC_OUTROS")),
-      LBLFORNECEDOR(rotulo(this, "LBLFORNECEDOR")),
-      LBLPCFOR_EMITOPOR(rotulo(this, "LBLPCFOR_EMITOPOR")),
-      CMBPOSICAOFIN(lista(this, "CMBPOSICAOFIN")),
-      MSKDTVALOC(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTVALOC")),
-      TXTOBS_REPROVADO(nomeado(new QPlainTextEdit(this), "TXTOBS_REPROVADO")),
-      FRAREPROVADO(quadro(this, "FRAREPROVADO", "OBSERVAÇÕES DO PEDIDO-maximo de 255 caracters")),
-      FRAPREVISAO(quadro(this, "FRAPREVISAO", "")),
+      CMBEMPRESA(kit::lista(this, "CMBEMPRESA")),
+      TXTNR_PCFOR(kit::caixa(this, "TXTNR_PCFOR")),
+      TXTVALOR(kit::caixa(this, "TXTVALOR")),
+      CMBCENTRO_CUSTO(kit::lista(this, "CMBCENTRO_CUSTO")),
+      CMBNOME_GASTO(kit::lista(this, "CMBNOME_GASTO")),
+      CMBNOME_DESPCOD(kit::lista(this, "CMBNOME_DESPCOD")),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      LBLNROCF(kit::rotulo(this, "LBLNROCF", kCopiavel)),
+      LBLORDEMCOMPRA(kit::rotulo(this, "LBLORDEMCOMPRA", kCopiavel)),
+      LBLVALOROC(kit::rotulo(this, "LBLVALOROC", kCopiavel)),
+      LBLTIPOPAGAMENTO(kit::rotulo(this, "LBLTIPOPAGAMENTO", kCopiavel)),
+      LBLFORMAPAGAMENTO(kit::rotulo(this, "LBLFORMAPAGAMENTO", kCopiavel)),
+      LBLPAGAMENTO(kit::rotulo(this, "LBLPAGAMENTO", kCopiavel)),
+      LBLMPRAZOOPFI(kit::legenda(this, QStringLiteral("PRAZO OPFI -PARCELAS"), "LBLMPRAZOOPFI", kCopiavel)),
+      LBLPRAZOOPFI(kit::rotulo(this, "LBLPRAZOOPFI", kCopiavel)),
+      LBLTPAR(kit::rotulo(this, "LBLTPAR", kCopiavel)),
+      LBLVLOC_PRODUTO(kit::rotulo(this, "LBLVLOC_PRODUTO", kCopiavel)),
+      LBLvIST(kit::rotulo(this, "LBLvIST", kCopiavel)),
+      LBLvIPI(kit::rotulo(this, "LBLvIPI", kCopiavel)),
+      LBLVLOC_TRANSPORTE(kit::rotulo(this, "LBLVLOC_TRANSPORTE", kCopiavel)),
+      LBLVLOC_OUTROS(kit::rotulo(this, "LBLVLOC_OUTROS", kCopiavel)),
+      LBLFORNECEDOR(kit::rotulo(this, "LBLFORNECEDOR", kCopiavel)),
+      CMBPOSICAOFIN(kit::lista(this, "CMBPOSICAOFIN")),
+      MSKDTVALOC(kit::caixaMascara(this, "MSKDTVALOC")),
+      TXTOBS_REPROVADO(kit::texto(this, "TXTOBS_REPROVADO")),
+      FRAREPROVADO(kit::quadro(this, "FRAREPROVADO", QStringLiteral("OBSERVAÇÕES DO PEDIDO-maximo de 255 caracters"))),
+      FRAPREVISAO(kit::quadro(this, "FRAPREVISAO")),
       GRIDPCX(nomeado(new ui::Grade(this), "GRIDPCX")),
       GRIDPOSICAO(nomeado(new ui::Grade(this), "GRIDPOSICAO")),
-      CMBCCSP(lista(this, "CMBCCSP")),
-      LBLCENTRO_CUSTO(rotulo(this, "LBLCENTRO_CUSTO")),
-      LBLNOME_GASTO(rotulo(this, "LBLNOME_GASTO")),
-      LBLNOME_DESPCOD(rotulo(this, "LBLNOME_DESPCOD")),
-      LBLGRUPO_DESPESA(rotulo(this, "LBLGRUPO_DESPESA")),
-      LBLNRPCFOR(rotulo(this, "LBLNRPCFOR")),
-      LBLTIPOCOMPRA(rotulo(this, "LBLTIPOCOMPRA")),
-      LBLTIPODEESTOQUE(rotulo(this, "LBLTIPODEESTOQUE")),
-      LBLNOME_COMPRADOR(rotulo(this, "LBLNOME_COMPRADOR")),
-      LBLVENDEDOR(rotulo(this, "LBLVENDEDOR")),
-      LBLPEDIDOFORN(rotulo(this, "LBLPEDIDOFORN")),
-      LBLDTPEDFORN(rotulo(this, "LBLDTPEDFORN")),
-      LBLPRAZO(rotulo(this, "LBLPRAZO")),
-      LBLDTPRAZO(rotulo(this, "LBLDTPRAZO")),
-      LBLOBSERVACAO(rotulo(this, "LBLOBSERVACAO")),
+      CMBCCSP(kit::lista(this, "CMBCCSP")),
+      LBLCENTRO_CUSTO(kit::rotulo(this, "LBLCENTRO_CUSTO", kCopiavel)),
+      LBLNOME_GASTO(kit::rotulo(this, "LBLNOME_GASTO", kCopiavel)),
+      LBLNOME_DESPCOD(kit::rotulo(this, "LBLNOME_DESPCOD", kCopiavel)),
+      LBLGRUPO_DESPESA(kit::rotulo(this, "LBLGRUPO_DESPESA", kCopiavel)),
+      LBLNOME_COMPRADOR(kit::rotulo(this, "LBLNOME_COMPRADOR", kCopiavel)),
       GRIDRELDADOS(nomeado(new ui::Grade(this), "GRIDRELDADOS")),
-      LBLTOTALITEMS(rotulo(this, "LBLTOTALITEMS")),
-      LBLTOTALSUBITEMS(rotulo(this, "LBLTOTALSUBITEMS")),
-      BTAJUDA(novoBotao(this, "BTAJUDA", "AJ&UDA")),
-      BTSAIR(novoBotao(this, "BTSAIR", "&Sair")),
-      BTCANCELAR(novoBotao(this, "BTCANCELAR", "&Cancelar")),
-      BtSalvar(novoBotao(this, "BtSalvar", "&Salvar")),
-      BTCONSULTA(novoBotao(this, "BTCONSULTA", "Consultar")),
-      BTRELATORIO(novoBotao(this, "BTRELATORIO", "Relatorio")),
-      BTOC(novoBotao(this, "BTOC", "OCF")),
-      BTCTRL_VAL_OCF(novoBotao(this, "BTCTRL_VAL_OCF", "Ctrl Validade OCF")),
-      BTAPROVAR(novoBotao(this, "BTAPROVAR", "Apro&var")),
-      BtReprovar(novoBotao(this, "BtReprovar", "&Reprovar")),
-      BTPESQUISAR(novoBotao(this, "BTPESQUISAR", "&Pesquisar")),
+      LBLTOTALITEMS(kit::rotulo(this, "LBLTOTALITEMS", kCopiavel)),
+      LBLTOTALSUBITEMS(kit::rotulo(this, "LBLTOTALSUBITEMS", kCopiavel)),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJ&UDA"))),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
+      BtSalvar(kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"))),
+      BTCONSULTA(kit::botao(this, "BTCONSULTA", QStringLiteral("Consultar"))),
+      BTRELATORIO(kit::botao(this, "BTRELATORIO", QStringLiteral("Relatorio"))),
+      BTOC(kit::botao(this, "BTOC", QStringLiteral("OCF"))),
+      BTCTRL_VAL_OCF(kit::botao(this, "BTCTRL_VAL_OCF", QStringLiteral("Ctrl Validade OCF"))),
+      BTAPROVAR(kit::botao(this, "BTAPROVAR", QStringLiteral("Apro&var"))),
+      BtReprovar(kit::botao(this, "BtReprovar", QStringLiteral("&Reprovar"))),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
       MNU_SISOC(nomeado(new QMenu(QStringLiteral("ORDEMDECOMPRA"), this), "MNU_SISOC")),
       contexto_(contexto)
 {
@@ -206,7 +176,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
     TABGERAL->addTab(TABINFORMACAO, QStringLiteral("Informação"));
 
     auto *ajuda = new QVBoxLayout(FRAAJUDA);
-    ajuda->addWidget(new QLabel(QStringLiteral("INFORME A POSICAO DO FINANCEIRO E TECLE SALVAR"), FRAAJUDA));
+    ajuda->addWidget(kit::legenda(FRAAJUDA, QStringLiteral("INFORME A POSICAO DO FINANCEIRO E TECLE SALVAR")));
     auto *st = new QVBoxLayout(FRASTATUS_ARVENTIS);
     st->addWidget(LBLSTATUS_ARVENTIS);
     auto *topo = new QHBoxLayout;
@@ -242,11 +212,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarTela()
 
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaOcf()
 {
-    auto *fra = quadro(TABOCF, "FRAOCF", "ORDEM DE COMPRA - OCF");
+    auto *fra = kit::quadro(TABOCF, "FRAOCF", QStringLiteral("ORDEM DE COMPRA - OCF"));
     auto *g = new QGridLayout(fra);
     int l = 0;
     auto par = [&](const char *legenda, QWidget *w, int coluna) {
-        g->addWidget(new QLabel(QString::fromUtf8(legenda), fra), l, coluna * 2);
+        g->addWidget(kit::legenda(fra, QString::fromUtf8(legenda)), l, coluna * 2);
         g->addWidget(w, l, coluna * 2 + 1);
     };
     par("NR OCF", LBLNROCF, 0);
@@ -269,9 +239,9 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaOcf()
     par("OUTROS R$", LBLVLOC_OUTROS, 1);
     par("EMITIDO  POR -DATA HORA", LBLPCFOR_EMITOPOR, 2);
     ++l;
-    g->addWidget(new QLabel(QStringLiteral("POSIÇÃO DO FINANCEIRO"), fra), l, 0);
+    g->addWidget(kit::legenda(fra, QStringLiteral("POSIÇÃO DO FINANCEIRO")), l, 0);
     g->addWidget(CMBPOSICAOFIN, l, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("VALIDADE"), fra), l, 4);
+    g->addWidget(kit::legenda(fra, QStringLiteral("VALIDADE")), l, 4);
     g->addWidget(MSKDTVALOC, l, 5);
     ++l;
     g->addWidget(TABFIN, l, 0, 1, 6);
@@ -289,9 +259,9 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaOcf()
     auto *prev = new QVBoxLayout(FRAPREVISAO);
     prev->addWidget(GRIDPCX, 2);
     prev->addWidget(GRIDPOSICAO, 1);
-    auto *dica = new QLabel(QStringLiteral("FINANCEIRO - VERIFIQUE O FLUXO DE CAIXA -INFORME A POSIÇÃO DO FINANCEIRO "
-                                           "E TECLE SALVAR PARA CONTINUAR COM O PROCESSO"),
-                            FRAPREVISAO);
+    auto *dica = kit::legenda(FRAPREVISAO,
+                              QStringLiteral("FINANCEIRO - VERIFIQUE O FLUXO DE CAIXA -INFORME A POSIÇÃO DO FINANCEIRO "
+                                             "E TECLE SALVAR PARA CONTINUAR COM O PROCESSO"));
     dica->setWordWrap(true);
     prev->addWidget(dica);
     (new QVBoxLayout(TABPREVISAO))->addWidget(FRAPREVISAO);
@@ -315,54 +285,34 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaOcf()
 
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaPcfor()
 {
-    auto *fra = quadro(TABPCFOR, "FRAPCFOR", "PCFOR-PEDIDO AO FORNECEDOR");
+    auto *fra = kit::quadro(TABPCFOR, "FRAPCFOR", QStringLiteral("PCFOR-PEDIDO AO FORNECEDOR"));
     auto *f = new QFormLayout(fra);
     f->addRow(QStringLiteral("PCFOR"), LBLNRPCFOR);
     f->addRow(QStringLiteral("NOME DO FORNECEDOR"), LBLFORNECEDOR);
     f->addRow(QStringLiteral("TIPO DE COMPRA"), LBLTIPOCOMPRA);
     f->addRow(QStringLiteral("TIPO DE ESTOQUE"), LBLTIPODEESTOQUE);
     f->addRow(QStringLiteral("COMPRADOR .:"), LBLNOME_COMPRADOR);
-    auto *ped = quadro(TABPCFOR, "FRADADOSPEDIDOFOR", "DADOS DO PEDIDO DO FORNECEDOR");
-    auto *p = new QFormLayout(ped);
-    p->addRow(QStringLiteral("VENDEDOR"), LBLVENDEDOR);
-    p->addRow(QStringLiteral("NR PEDIDO"), LBLPEDIDOFORN);
-    p->addRow(QStringLiteral("DATA PEDIDO"), LBLDTPEDFORN);
-    auto *prazo = new QHBoxLayout;
-    prazo->addWidget(LBLPRAZO);
-    prazo->addWidget(LBLDTPRAZO, 1);
-    p->addRow(QStringLiteral("PRAZO DE ENTREGA:"), prazo);
-    LBLOBSERVACAO->setWordWrap(true);
-    p->addRow(QStringLiteral("OBSERVAÇÕES DO PEDIDO-maximo de 255 caracters"), LBLOBSERVACAO);
     auto *v = new QVBoxLayout(TABPCFOR);
     v->addWidget(fra);
-    v->addWidget(ped);
+    v->addWidget(quadroPedido(TABPCFOR, QStringLiteral("OBSERVAÇÕES DO PEDIDO-maximo de 255 caracters")));
     v->addStretch(1);
     return TABPCFOR;
 }
 
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaProdutos()
 {
-    auto *fra = quadro(TABPRODUTOS, "FRAPRODUTOS", "");
-    auto *v = new QVBoxLayout(fra);
-    auto *totais = new QHBoxLayout;
-    totais->addWidget(new QLabel(QStringLiteral("ITEMS.:"), fra));
-    totais->addWidget(LBLTOTALITEMS);
-    totais->addSpacing(20);
-    totais->addWidget(new QLabel(QStringLiteral("SUBITEMS .:"), fra));
-    totais->addWidget(LBLTOTALSUBITEMS);
-    totais->addStretch(1);
-    v->addLayout(totais);
-    v->addWidget(GRIDRELDADOS, 1);
+    auto *fra = kit::quadro(TABPRODUTOS, "FRAPRODUTOS");
+    montarItens(fra, LBLTOTALITEMS, LBLTOTALSUBITEMS, GRIDRELDADOS);
     (new QVBoxLayout(TABPRODUTOS))->addWidget(fra);
     return TABPRODUTOS;
 }
 
 QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaPesquisa()
 {
-    auto *fra = quadro(TABPESQUISA, "FRAPESQUISA", "");
+    auto *fra = kit::quadro(TABPESQUISA, "FRAPESQUISA");
     auto *g = new QGridLayout(fra);
 
-    auto *ordem = quadro(fra, "Frame2", "Ordem de Compra");
+    auto *ordem = kit::quadro(fra, "Frame2", QStringLiteral("Ordem de Compra"));
     auto *o = new QGridLayout(ordem);
     o->addWidget(LBLMTIPO_OCF, 0, 0);
     o->addWidget(CMBTIPO_OCF, 0, 1, 1, 2);
@@ -371,30 +321,33 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF::montarPaginaPesquisa()
     o->addWidget(LBLMPESQUISA_OCF, 2, 0);
     o->addWidget(TXTOCF, 2, 1, 1, 2);
 
-    auto *pag = quadro(fra, "FRAOUTROS_OPFI_OPERACAO", "Operação Financeira");
+    auto *pag = kit::quadro(fra, "FRAOUTROS_OPFI_OPERACAO", QStringLiteral("Operação Financeira"));
     auto *p = new QFormLayout(pag);
-    p->addRow(rotulo(pag, "LBLMTIPO_OPFI", "TIPO PAGAMENTO"), OPFI->CMBTIPO_OPFI);
-    p->addRow(rotulo(pag, "LBLMFORMA_OPFI", "FORMA PAGAMENTO"), OPFI->CMBFORMA_OPFI);
-    p->addRow(rotulo(pag, "LBLMOPFI", "PAGAMENTO"), OPFI->CMBOPFI);
+    p->addRow(kit::legenda(pag, QStringLiteral("TIPO PAGAMENTO"), "LBLMTIPO_OPFI", kCopiavel), OPFI->CMBTIPO_OPFI);
+    p->addRow(kit::legenda(pag, QStringLiteral("FORMA PAGAMENTO"), "LBLMFORMA_OPFI", kCopiavel), OPFI->CMBFORMA_OPFI);
+    p->addRow(kit::legenda(pag, QStringLiteral("PAGAMENTO"), "LBLMOPFI", kCopiavel), OPFI->CMBOPFI);
 
-    auto *emp = quadro(fra, "FRAEMPRESA", "MultiEmpresa");
-    (new QFormLayout(emp))->addRow(rotulo(emp, "LBLMRECEITA_EMPRESA", "EMPRESA"), CMBEMPRESA);
-    auto *compra = quadro(fra, "FRACOMPRA", "Compra ");
-    (new QFormLayout(compra))->addRow(rotulo(compra, "LBLMPCFOR", "NR PCFOR"), TXTNR_PCFOR);
-    auto *valor = quadro(fra, "FRAVALOR", "Valor");
-    (new QFormLayout(valor))->addRow(rotulo(valor, "LBLMvFATURA", "Valor Ordem de Compra"), TXTVALOR);
+    auto *emp = kit::quadro(fra, "FRAEMPRESA", QStringLiteral("MultiEmpresa"));
+    (new QFormLayout(emp))
+        ->addRow(kit::legenda(emp, QStringLiteral("EMPRESA"), "LBLMRECEITA_EMPRESA", kCopiavel), CMBEMPRESA);
+    auto *compra = kit::quadro(fra, "FRACOMPRA", QStringLiteral("Compra "));
+    (new QFormLayout(compra))
+        ->addRow(kit::legenda(compra, QStringLiteral("NR PCFOR"), "LBLMPCFOR", kCopiavel), TXTNR_PCFOR);
+    auto *valor = kit::quadro(fra, "FRAVALOR", QStringLiteral("Valor"));
+    (new QFormLayout(valor))
+        ->addRow(kit::legenda(valor, QStringLiteral("Valor Ordem de Compra"), "LBLMvFATURA", kCopiavel), TXTVALOR);
 
-    auto *est = quadro(fra, "FRAESTATISTICA_DESPESA", "Estatísticas de Despesa");
+    auto *est = kit::quadro(fra, "FRAESTATISTICA_DESPESA", QStringLiteral("Estatísticas de Despesa"));
     auto *e = new QFormLayout(est);
-    e->addRow(rotulo(est, "LBLMCCUSTO", "Centro de Custo .:"), CMBCENTRO_CUSTO);
-    e->addRow(rotulo(est, "LBLMGASTO", "Gasto .:"), CMBNOME_GASTO);
-    e->addRow(rotulo(est, "LBLMDESPCOD", "Tipo de Despesa .:"), CMBNOME_DESPCOD);
+    e->addRow(kit::legenda(est, QStringLiteral("Centro de Custo .:"), "LBLMCCUSTO", kCopiavel), CMBCENTRO_CUSTO);
+    e->addRow(kit::legenda(est, QStringLiteral("Gasto .:"), "LBLMGASTO", kCopiavel), CMBNOME_GASTO);
+    e->addRow(kit::legenda(est, QStringLiteral("Tipo de Despesa .:"), "LBLMDESPCOD", kCopiavel), CMBNOME_DESPCOD);
 
     FRADATAS->setTitle(QStringLiteral("Tempo"));
     QGridLayout *datas = montarBlocoDatas();
     datas->setRowStretch(5, 1);
     auto *ord = new QFormLayout;
-    ord->addRow(rotulo(fra, "LBLMORDENAR", "Ordenar Por"), CMBORDENAR);
+    ord->addRow(kit::legenda(fra, QStringLiteral("Ordenar Por"), "LBLMORDENAR", kCopiavel), CMBORDENAR);
 
     g->addWidget(PAINEL, 0, 0, 1, 2);
     g->addWidget(ordem, 1, 0);

@@ -94,6 +94,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         LBLVLOC_OUTROS->setText(dinheiro(l, u"vTotOUTROS", QStringLiteral("0,00")));
         LBLSPS = l.texto(u"SPS");
         LBLSTATUS_ARVENTIS->setText(l.texto(u"STATUS"));
+        // Not the block's filling: this query gives the order's own hour and stock and
+        // buyer codes that may be null.
         LBLNRPCFOR->setText(l.texto(u"NR_PCFOR"));
         LBLTIPOCOMPRA->setText(l.texto(u"TIPO_CPRA"));
         par(l, u"TE", u"NOME_ESTOQUE", nullptr, LBLTIPODEESTOQUE);
@@ -101,6 +103,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         LBLVENDEDOR->setText(l.texto(u"NOME_VENDEDORFOR"));
         LBLPEDIDOFORN->setText(l.texto(u"PEDIDO_FOR"));
         LBLDTPEDFORN->setText(celulaData(l, u"DT_PEDFOR"));
+        LBLPRAZOVAL->setText(l.texto(u"PRAZO_ENTREGA"));
+        LBLDATAVALIDADE->setText(celulaData(l, u"DT_PRZ"));
         LBLPRAZO->setText(l.texto(u"PRAZO_ENTREGA"));
         LBLDTPRAZO->setText(celulaData(l, u"DT_PRZ"));
         LBLOBSERVACAO->setText(l.texto(u"OBSERVACAO"));

@@ -2,9 +2,11 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/tela.h"
 
+#include "tela_teste.h"
 #include "teste_main.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,94 @@ struct TelaDatas : QWidget, ui::BlocoDatas {
     }
     QLineEdit *const antes;
     QLineEdit *const depois;
+};
+
+using Evento = ui::BlocoDatas::Evento;
+
+// The last event of the block's table.
+constexpr int kEventos = int(Evento::MSKDATAFIM_LostFocus) + 1;
+
+// A table that gives every event a tag and a name of its own.
+std::vector<ui::BlocoDatas::EtiquetaEvento> tabelaCompleta()
+{
+    std::vector<ui::BlocoDatas::EtiquetaEvento> t;
+    for (int i = 0; i < kEventos; ++i)
+        t.push_back({Evento(i), u"E-%1"_s.arg(i), u"H%1"_s.arg(i)});
+    return t;
+}
+
+// What the block asked of the screen.
+struct Pedidos {
+    QList<QPair<QString, QString>> guardados; // tag and name, in the order the guard ran them
+    int atualizacoes = 0;
+    int pesquisas = 0;
+    int enterPeriodo = 0;
+
+    void limpar() { *this = Pedidos(); }
+};
+
+// The block wired as a screen wires it: every event, counted by p.
+void ligar(TelaDatas &t, Pedidos &p, ui::BlocoDatas::Ligacao l = {})
+{
+    if (l.etiquetas.empty())
+        l.etiquetas = tabelaCompleta();
+    l.atualizar = [&p] { ++p.atualizacoes; };
+    l.guarda = [&p](const QString &tag, const QString &nome, const std::function<void()> &corpo) {
+        p.guardados.append({tag, nome});
+        corpo();
+    };
+    if (!l.pesquisar)
+        l.pesquisar = [&p] { ++p.pesquisas; };
+    if (!l.enterPeriodo)
+        l.enterPeriodo = [&p] { ++p.enterPeriodo; };
+    t.ligarDatas(std::move(l));
+}
+
+// The screen shown and active, a column chosen and its kinds offered.
+void preparar(TelaDatas &t)
+{
+    t.show();
+    t.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    t.CMBFILTRO->addItem(u"Data Vencto"_s);
+    t.CMBFILTRO->setCurrentIndex(0);
+    t.CMBFILTRO_Click();
+}
+
+// A kind chosen as the user chooses it, its inputs shown.
+void escolherTipo(TelaDatas &t, const QString &tipo)
+{
+    t.CMBDATA->setCurrentIndex(t.CMBDATA->findText(tipo));
+    QVERIFY2(t.CMBDATA->currentIndex() >= 0, qPrintable(tipo));
+    t.escolherTipoTempo();
+}
+
+void sair(QWidget *caixa)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(caixa, &e);
+}
+
+const QString kDataCorreta = u"POR FAVOR INFORME A DATA CORRETA"_s;
+
+// Writes down how a control receives the focus.
+class Entradas final : public QObject {
+public:
+    Entradas(QWidget *controle, QList<int> &motivos) : QObject(controle), motivos_(motivos)
+    {
+        controle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            motivos_.append(int(static_cast<QFocusEvent *>(e)->reason()));
+        return false;
+    }
+
+private:
+    QList<int> &motivos_;
 };
 
 // The names of the controls Tab goes through from `inicio`, up to `fim`.
@@ -355,6 +445,441 @@ private Q_SLOTS:
         QVERIFY(r);
         QCOMPARE(msgs.ultimoTexto(), u"FAVOR INFORMAR A DATA DE FILTRO A SER UTILIZADA NA PESQUISA"_s);
         QCOMPARE(r->controle, t.CMBFILTRO);
+    }
+
+    // Each event of the block runs under the tag and name the screen's table gives
+    // it, with the search reset and the messages of its handler.
+    void eventos_data()
+    {
+        QTest::addColumn<int>("evento");
+        QTest::addColumn<QString>("tipo");        // the kind chosen before
+        QTest::addColumn<QString>("caixa");       // the box typed into before and read after
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("depois");      // the box's text after
+        QTest::addColumn<int>("atualizacoes");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("pesquisas");
+        QTest::addColumn<int>("enterPeriodo");
+        const QString vazia = u"__/__/____"_s;
+        auto linha = [](const char *nome, Evento e) -> QTestData & { return QTest::newRow(nome) << int(e); };
+        linha("CMBFILTRO_Click", Evento::CMBFILTRO_Click)
+            << QString() << QString() << QString() << QString() << 0 << QString() << 0 << 0;
+        linha("CMBDATA_Click", Evento::CMBDATA_Click)
+            << QString() << u"MSKDATAINICIO"_s << QString() << vazia << 2 << QString() << 0 << 0;
+        linha("LBLMFILTRAR_Click", Evento::LBLMFILTRAR_Click)
+            << u"MES/ANO"_s << QString() << QString() << QString() << 1 << QString() << 0 << 0;
+        linha("LBLMSEL_Click", Evento::LBLMSEL_Click)
+            << u"ANO"_s << QString() << QString() << QString() << 1 << QString() << 0 << 0;
+        linha("LBLMDATA_Click", Evento::LBLMDATA_Click)
+            << u"DIA/MES"_s << u"MSKDATA"_s << u"1203"_s << u"__/__"_s << 1 << QString() << 0 << 0;
+        linha("LBLINICIO_Click", Evento::LBLINICIO_Click)
+            << u"PERIODO"_s << u"MSKDATAINICIO"_s << u"01022024"_s << vazia << 1 << QString() << 0 << 0;
+        linha("LBLFIM_Click", Evento::LBLFIM_Click)
+            << u"PERIODO"_s << u"MSKDATAFIM"_s << u"01022024"_s << vazia << 1 << QString() << 0 << 0;
+        linha("MSKDATA_KeyPress", Evento::MSKDATA_KeyPress)
+            << u"DIA/MES/ANO"_s << QString() << QString() << QString() << 0 << QString() << 1 << 0;
+        linha("MSKDATAINICIO_KeyPress", Evento::MSKDATAINICIO_KeyPress)
+            << u"PERIODO"_s << QString() << QString() << QString() << 0 << QString() << 0 << 1;
+        linha("MSKDATAFIM_KeyPress", Evento::MSKDATAFIM_KeyPress)
+            << u"PERIODO"_s << QString() << QString() << QString() << 0 << QString() << 0 << 1;
+        // A refused single box keeps what was typed; a refused period box is emptied.
+        linha("MSKDATA_LostFocus", Evento::MSKDATA_LostFocus)
+            << u"DIA/MES/ANO"_s << u"MSKDATA"_s << u"32012024"_s << u"32/01/2024"_s << 0 << kDataCorreta << 0 << 0;
+        linha("MSKDATAINICIO_LostFocus", Evento::MSKDATAINICIO_LostFocus)
+            << u"PERIODO"_s << u"MSKDATAINICIO"_s << u"32012024"_s << vazia << 0 << kDataCorreta << 0 << 0;
+        linha("MSKDATAFIM_LostFocus", Evento::MSKDATAFIM_LostFocus)
+            << u"PERIODO"_s << u"MSKDATAFIM"_s << u"32012024"_s << vazia << 0 << kDataCorreta << 0 << 0;
+    }
+
+    void eventos()
+    {
+        QFETCH(int, evento);
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, digitado);
+        TelaDatas t;
+        Pedidos p;
+        ligar(t, p);
+        preparar(t);
+        if (!tipo.isEmpty())
+            escolherTipo(t, tipo);
+        auto *box = caixa.isEmpty() ? nullptr : t.findChild<ui::CaixaMascara *>(caixa);
+        if (box && !digitado.isEmpty())
+            box->setText(digitado);
+        auto &msgs = teste::Servicos::atual().mensagens;
+        msgs.limpar();
+        p.limpar();
+
+        switch (Evento(evento)) {
+        case Evento::CMBFILTRO_Click: teste::escolher(t.CMBFILTRO, u"Data Vencto"_s); break;
+        case Evento::CMBDATA_Click: teste::escolher(t.CMBDATA, u"PERIODO"_s); break;
+        case Evento::LBLMFILTRAR_Click: QTest::mouseClick(t.LBLMFILTRAR, Qt::LeftButton); break;
+        case Evento::LBLMSEL_Click: QTest::mouseClick(t.LBLMSEL, Qt::LeftButton); break;
+        case Evento::LBLMDATA_Click: QTest::mouseClick(t.LBLMDATA, Qt::LeftButton); break;
+        case Evento::LBLINICIO_Click: QTest::mouseClick(t.LBLINICIO, Qt::LeftButton); break;
+        case Evento::LBLFIM_Click: QTest::mouseClick(t.LBLFIM, Qt::LeftButton); break;
+        case Evento::MSKDATA_KeyPress: QTest::keyClick(t.MSKDATA, Qt::Key_Return); break;
+        case Evento::MSKDATAINICIO_KeyPress: QTest::keyClick(t.MSKDATAINICIO, Qt::Key_Return); break;
+        case Evento::MSKDATAFIM_KeyPress: QTest::keyClick(t.MSKDATAFIM, Qt::Key_Enter); break;
+        case Evento::MSKDATA_LostFocus: sair(t.MSKDATA); break;
+        case Evento::MSKDATAINICIO_LostFocus: sair(t.MSKDATAINICIO); break;
+        case Evento::MSKDATAFIM_LostFocus: sair(t.MSKDATAFIM); break;
+        }
+
+        // The event's own handler first (leaving a box its handler moves from comes after).
+        QVERIFY(!p.guardados.isEmpty());
+        QCOMPARE(p.guardados.first(), (QPair<QString, QString>(u"E-%1"_s.arg(evento), u"H%1"_s.arg(evento))));
+        QTEST(p.atualizacoes, "atualizacoes");
+        QTEST(p.pesquisas, "pesquisas");
+        QTEST(p.enterPeriodo, "enterPeriodo");
+        QTEST(msgs.ultimoTexto(), "mensagem");
+        if (box)
+            QTEST(box->texto(), "depois");
+        switch (Evento(evento)) {
+        case Evento::CMBFILTRO_Click:
+            QCOMPARE(t.CMBDATA->count(), 6);
+            QCOMPARE(t.CMBDATA->currentIndex(), -1);
+            break;
+        case Evento::CMBDATA_Click:
+            QVERIFY(t.MSKDATAINICIO->isVisible() && t.MSKDATAFIM->isVisible() && !t.MSKDATA->isVisible());
+            QVERIFY(t.MSKDATAINICIO->hasFocus());
+            break;
+        case Evento::LBLMFILTRAR_Click:
+        case Evento::LBLMSEL_Click:
+            QCOMPARE(t.CMBDATA->currentIndex(), -1);
+            QCOMPARE(t.CMBDATA->count(), 6);
+            QVERIFY(!t.MSKDATA->isVisible() && !t.LBLMDATA->isVisible());
+            break;
+        case Evento::LBLMDATA_Click: QVERIFY(t.MSKDATA->hasFocus()); break;
+        case Evento::LBLINICIO_Click: QVERIFY(t.MSKDATAINICIO->hasFocus()); break;
+        case Evento::LBLFIM_Click: QVERIFY(t.MSKDATAFIM->hasFocus()); break;
+        case Evento::MSKDATAINICIO_KeyPress: QVERIFY(t.MSKDATAFIM->hasFocus()); break;
+        default: break;
+        }
+    }
+
+    // An event the table leaves out is not wired; an empty tag runs its handler
+    // outside the guard; a name left out is the event's own.
+    void eventosForaDaTabela()
+    {
+        TelaDatas t;
+        Pedidos p;
+        ligar(t, p, {.etiquetas = {{Evento::CMBDATA_Click, u"F-0001-00033"_s},
+                                   {Evento::MSKDATAINICIO_KeyPress, {}, {}}}});
+        preparar(t);
+        auto &msgs = teste::Servicos::atual().mensagens;
+        msgs.limpar();
+        teste::escolher(t.CMBDATA, u"PERIODO"_s);
+        QCOMPARE(p.guardados, (QList<QPair<QString, QString>>{{u"F-0001-00033"_s, u"CMBDATA_Click"_s}}));
+        p.limpar();
+        QTest::keyClick(t.MSKDATAINICIO, Qt::Key_Return);
+        QVERIFY(t.MSKDATAFIM->hasFocus());
+        QCOMPARE(p.enterPeriodo, 1);
+        t.MSKDATAFIM->setText(u"32012024"_s);
+        sair(t.MSKDATAFIM);
+        QTest::keyClick(t.MSKDATAFIM, Qt::Key_Return);
+        QCOMPARE(p.enterPeriodo, 1);
+        QTest::mouseClick(t.LBLMFILTRAR, Qt::LeftButton);
+        QTest::mouseClick(t.LBLFIM, Qt::LeftButton);
+        QCOMPARE(t.MSKDATAFIM->texto(), u"32/01/2024"_s);
+        QCOMPARE(t.CMBDATA->currentText(), u"PERIODO"_s);
+        QVERIFY(p.guardados.isEmpty());
+        QCOMPARE(p.atualizacoes, 0);
+        QVERIFY(msgs.vistas().empty());
+    }
+
+    // The tags of the screens that number the block's procedures after the form.
+    void etiquetasNumeradas()
+    {
+        const auto t = ui::BlocoDatas::etiquetasNumeradas(u"F-0248-"_s);
+        QStringList vistas;
+        for (const auto &e : t)
+            vistas << e.etiqueta + u' ' + e.nome;
+        QCOMPARE(vistas, (QStringList{u"F-0248-00531 CMBFILTRO_Click"_s, u"F-0248-00533 CMBDATA_Click"_s,
+                                      u"F-0248-00539 LBLMFILTRAR_Click"_s, u"F-0248-00540 LBLMSEL_Click"_s,
+                                      u"F-0248-00541 LBLMDATA_Click"_s, u"F-0248-00542 LBLINICIO_Click "_s,
+                                      u"F-0248-00543 LBLFIM_Click"_s, u"F-0248-00546 MSKDATAINICIO_KeyPress"_s,
+                                      u"F-0248-00545 MSKDATA_LostFocus"_s,
+                                      u"F-0248-00547 MSKDATAINICIO_LostFocus"_s,
+                                      u"F-0248-00549 MSKDATAFIM_LostFocus"_s}));
+        const auto enter = ui::BlocoDatas::etiquetasNumeradas(
+            u"F-518-"_s, {Evento::MSKDATA_KeyPress, Evento::MSKDATAFIM_KeyPress});
+        QCOMPARE(enter.size(), size_t(2));
+        QCOMPARE(enter[0].etiqueta, u"F-518-00544"_s);
+        QCOMPARE(enter[1].nome, u"MSKDATAFIM_KeyPress"_s);
+        QCOMPARE(int(enter[1].evento), int(Evento::MSKDATAFIM_KeyPress));
+    }
+
+    // Captions drawn as links act on the link, not on a click anywhere on them.
+    void legendasLink()
+    {
+        TelaDatas t({.legendasLink = true});
+        Pedidos p;
+        ligar(t, p);
+        preparar(t);
+        escolherTipo(t, u"PERIODO"_s);
+        t.MSKDATAINICIO->setText(u"01022024"_s);
+        p.limpar();
+        Q_EMIT t.LBLINICIO->linkActivated(u"#"_s);
+        QCOMPARE(p.guardados.first().first, u"E-%1"_s.arg(int(Evento::LBLINICIO_Click)));
+        QCOMPARE(t.MSKDATAINICIO->texto(), u"__/__/____"_s);
+        QCOMPARE(p.atualizacoes, 1);
+    }
+
+    // Where the screens' blocks differ: a chosen kind keeps the inputs of the kind
+    // before, or a kind the block does not know shows the single box.
+    void escolhaDoTipo_data()
+    {
+        QTest::addColumn<bool>("esconder");
+        QTest::addColumn<bool>("desconhecido");
+        QTest::addColumn<bool>("periodoFica");
+        QTest::addColumn<bool>("mesAtualComCaixa");
+        QTest::newRow("padrao") << true << false << false << false;
+        QTest::newRow("sem esconder") << false << false << true << false;
+        QTest::newRow("desconhecido com caixa") << true << true << false << true;
+    }
+
+    void escolhaDoTipo()
+    {
+        QFETCH(bool, esconder);
+        QFETCH(bool, desconhecido);
+        TelaDatas t;
+        Pedidos p;
+        ligar(t, p, {.esconderAoEscolher = esconder, .desconhecidoComCaixa = desconhecido});
+        preparar(t);
+        t.CMBDATA->addItem(u"MES ATUAL"_s);
+        teste::escolher(t.CMBDATA, u"PERIODO"_s);
+        teste::escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+        QVERIFY(t.MSKDATA->isVisible());
+        QTEST(t.MSKDATAINICIO->isVisible(), "periodoFica");
+        QTEST(t.LBLINICIO->isVisible(), "periodoFica");
+        t.esconderCaixasData();
+        teste::escolher(t.CMBDATA, u"MES ATUAL"_s);
+        QTEST(t.MSKDATA->isVisible(), "mesAtualComCaixa");
+        QTEST(t.LBLMDATA->isVisible(), "mesAtualComCaixa");
+        if (desconhecido)
+            QCOMPARE(t.LBLMDATA->text(), u"MES ATUAL"_s);
+        QCOMPARE(p.atualizacoes, 6);
+    }
+
+    // How a chosen kind, a clicked caption and Enter in the start box put the focus
+    // in the box (by Tab the cursor waits at the first free position).
+    void motivoDoFoco_data()
+    {
+        QTest::addColumn<int>("foco");
+        QTest::addColumn<int>("focoEnter");
+        QTest::newRow("padrao") << int(Qt::OtherFocusReason) << int(Qt::TabFocusReason);
+        QTest::newRow("tab") << int(Qt::TabFocusReason) << int(Qt::TabFocusReason);
+        QTest::newRow("enter sem tab") << int(Qt::OtherFocusReason) << int(Qt::OtherFocusReason);
+    }
+
+    void motivoDoFoco()
+    {
+        QFETCH(int, foco);
+        QFETCH(int, focoEnter);
+        TelaDatas t;
+        Pedidos p;
+        ligar(t, p, {.foco = Qt::FocusReason(foco), .focoEnter = Qt::FocusReason(focoEnter)});
+        preparar(t);
+        QList<int> motivos;
+        for (QWidget *c : std::initializer_list<QWidget *>{t.MSKDATA, t.MSKDATAINICIO, t.MSKDATAFIM})
+            new Entradas(c, motivos);
+        // Each time from a box outside the block.
+        auto deFora = [&] {
+            t.depois->setFocus();
+            motivos.clear();
+        };
+        deFora();
+        teste::escolher(t.CMBDATA, u"DIA/MES/ANO"_s);
+        QCOMPARE(motivos, QList<int>{foco});
+        deFora();
+        QTest::mouseClick(t.LBLMDATA, Qt::LeftButton);
+        QCOMPARE(motivos, QList<int>{foco});
+        deFora();
+        teste::escolher(t.CMBDATA, u"PERIODO"_s);
+        QCOMPARE(motivos, QList<int>{foco});
+        deFora();
+        QTest::mouseClick(t.LBLFIM, Qt::LeftButton);
+        QCOMPARE(motivos, QList<int>{foco});
+        t.MSKDATAINICIO->setFocus();
+        motivos.clear();
+        QTest::keyClick(t.MSKDATAINICIO, Qt::Key_Return);
+        QCOMPARE(motivos, QList<int>{focoEnter});
+    }
+
+    // What leaving the single box checks, by the screen's choice.
+    void saidaDaData_data()
+    {
+        QTest::addColumn<int>("saida");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<int>("mensagens"); // the check's own message and the block's
+        using S = ui::BlocoDatas::SaidaData;
+        QTest::newRow("so DIA/MES/ANO: data") << int(S::SoDiaMesAno) << u"DIA/MES/ANO"_s << u"32012024"_s << 2;
+        QTest::newRow("so DIA/MES/ANO: vazia") << int(S::SoDiaMesAno) << u"DIA/MES/ANO"_s << QString() << 0;
+        QTest::newRow("so DIA/MES/ANO: DIA/MES") << int(S::SoDiaMesAno) << u"DIA/MES"_s << u"3201"_s << 0;
+        QTest::newRow("por tipo: DIA/MES") << int(S::PorTipo) << u"DIA/MES"_s << u"3201"_s << 2;
+        QTest::newRow("por tipo: vazia") << int(S::PorTipo) << u"DIA/MES"_s << QString() << 0;
+        QTest::newRow("por tipo: data") << int(S::PorTipo) << u"DIA/MES/ANO"_s << u"32012024"_s << 2;
+        QTest::newRow("mascara: data") << int(S::MascaraData) << u"DIA/MES/ANO"_s << u"32012024"_s << 2;
+        QTest::newRow("mascara: MES/ANO") << int(S::MascaraData) << u"MES/ANO"_s << u"132024"_s << 0;
+        // The kind given up, the box still in the date mask.
+        QTest::newRow("mascara: sem tipo") << int(S::MascaraData) << QString() << u"32012024"_s << 2;
+        QTest::newRow("so DIA/MES/ANO: sem tipo") << int(S::SoDiaMesAno) << QString() << u"32012024"_s << 0;
+    }
+
+    void saidaDaData()
+    {
+        QFETCH(int, saida);
+        QFETCH(QString, tipo);
+        QFETCH(QString, digitado);
+        TelaDatas t;
+        Pedidos p;
+        ligar(t, p, {.saidaData = ui::BlocoDatas::SaidaData(saida)});
+        preparar(t);
+        escolherTipo(t, tipo.isEmpty() ? u"DIA/MES/ANO"_s : tipo);
+        if (!digitado.isEmpty())
+            t.MSKDATA->setText(digitado);
+        if (tipo.isEmpty())
+            t.CMBDATA->setCurrentIndex(-1);
+        const QString antes = t.MSKDATA->texto();
+        auto &msgs = teste::Servicos::atual().mensagens;
+        msgs.limpar();
+        sair(t.MSKDATA);
+        QTEST(int(msgs.vistas().size()), "mensagens");
+        if (!msgs.vistas().empty())
+            QCOMPARE(msgs.ultimoTexto(), kDataCorreta);
+        QCOMPARE(t.MSKDATA->texto(), antes);
+    }
+
+    // A period box no longer shown is left unchecked where the screen says so.
+    void saidaSoVisivel_data()
+    {
+        QTest::addColumn<bool>("soVisivel");
+        QTest::addColumn<bool>("visivel");
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("visivel") << true << true << true;
+        QTest::newRow("escondida") << true << false << false;
+        QTest::newRow("escondida, sempre checada") << false << false << true;
+    }
+
+    void saidaSoVisivel()
+    {
+        QFETCH(bool, soVisivel);
+        QFETCH(bool, visivel);
+        QFETCH(bool, recusada);
+        TelaDatas t;
+        Pedidos p;
+        ligar(t, p, {.saidaSoVisivel = soVisivel});
+        preparar(t);
+        escolherTipo(t, u"PERIODO"_s);
+        if (!visivel)
+            t.MSKDATAINICIO->hide();
+        t.MSKDATAINICIO->setText(u"32012024"_s);
+        auto &msgs = teste::Servicos::atual().mensagens;
+        msgs.limpar();
+        sair(t.MSKDATAINICIO);
+        QCOMPARE(msgs.ultimoTexto(), recusada ? kDataCorreta : QString());
+        QCOMPARE(t.MSKDATAINICIO->texto(), recusada ? u"__/__/____"_s : u"32/01/2024"_s);
+    }
+
+    // The screen's own check of a box left: silent, the block tells and empties a period box.
+    void recusaDaTela()
+    {
+        TelaDatas t;
+        Pedidos p;
+        QList<texto::EntradasFiltroData> vistas;
+        ligar(t, p, {.recusaSaida = [&vistas](const texto::EntradasFiltroData &e) {
+                         vistas.append(e);
+                         return e.data != u"01/02/2024";
+                     }});
+        preparar(t);
+        auto &msgs = teste::Servicos::atual().mensagens;
+        escolherTipo(t, u"MES/ANO"_s);
+        t.MSKDATA->setText(u"132024"_s);
+        msgs.limpar();
+        sair(t.MSKDATA);
+        QCOMPARE(msgs.vistas().size(), size_t(1));
+        QCOMPARE(msgs.ultimoTexto(), kDataCorreta);
+        QCOMPARE(t.MSKDATA->texto(), u"13/2024"_s);
+        escolherTipo(t, u"PERIODO"_s);
+        vistas.remove(1, vistas.size() - 1); // the single box left as it was hidden
+        t.MSKDATAFIM->setText(u"31022024"_s);
+        msgs.limpar();
+        sair(t.MSKDATAFIM);
+        QCOMPARE(msgs.ultimoTexto(), kDataCorreta);
+        QCOMPARE(t.MSKDATAFIM->texto(), u"__/__/____"_s);
+        t.MSKDATAINICIO->setText(u"01022024"_s);
+        msgs.limpar();
+        sair(t.MSKDATAINICIO);
+        QVERIFY(msgs.vistas().empty());
+        QCOMPARE(t.MSKDATAINICIO->texto(), u"01/02/2024"_s);
+        QCOMPARE(vistas.size(), 3);
+        QCOMPARE(vistas[0].legenda, u"Data Vencto"_s);
+        QCOMPARE(vistas[0].tipo, u"MES/ANO"_s);
+        QCOMPARE(vistas[0].data, u"13/2024"_s);
+        QCOMPARE(vistas[1].tipo, u"DIA/MES/ANO"_s);
+        QCOMPARE(vistas[1].data, u"31/02/2024"_s);
+    }
+
+    // An end caption that writes a day in its box does only that.
+    void fimHoje()
+    {
+        TelaDatas t;
+        Pedidos p;
+        ligar(t, p, {.fimHoje = QDate(2024, 3, 9)});
+        preparar(t);
+        escolherTipo(t, u"PERIODO"_s);
+        t.depois->setFocus();
+        p.limpar();
+        QTest::mouseClick(t.LBLFIM, Qt::LeftButton);
+        QCOMPARE(t.MSKDATAFIM->texto(), u"09/03/2024"_s);
+        QCOMPARE(p.atualizacoes, 0);
+        QVERIFY(t.depois->hasFocus());
+        QCOMPARE(p.guardados.size(), 1);
+    }
+
+    // The report screens' key rules: lists take no typing, boxes digits, Backspace and Enter.
+    void teclasDoBloco_data()
+    {
+        QTest::addColumn<bool>("regras");
+        QTest::newRow("com as regras do bloco") << true;
+        QTest::newRow("sem") << false;
+    }
+
+    void teclasDoBloco()
+    {
+        QFETCH(bool, regras);
+        TelaDatas t;
+        Pedidos p;
+        ligar(t, p, {.teclasDoBloco = regras});
+        preparar(t);
+        escolherTipo(t, u"DIA/MES/ANO"_s);
+        t.CMBDATA->setFocus();
+        QTest::keyClick(t.CMBDATA, Qt::Key_P);
+        // Typing a letter in a list picks the item it begins, unless the list refuses it.
+        QCOMPARE(t.CMBDATA->currentText(), regras ? u"DIA/MES/ANO"_s : u"PERIODO"_s);
+        QTest::keyClicks(t.MSKDATA, u"1x2"_s);
+        QCOMPARE(t.MSKDATA->texto(), u"12/__/____"_s);
+    }
+
+    // The leave checks go with the block: a screen taken apart with the focus in a
+    // box of a wrong date tells nothing.
+    void semChecagemAoDesmontar()
+    {
+        auto *t = new TelaDatas;
+        Pedidos p;
+        ligar(*t, p);
+        preparar(*t);
+        escolherTipo(*t, u"PERIODO"_s);
+        t->MSKDATAINICIO->setText(u"32012024"_s);
+        QVERIFY(t->MSKDATAINICIO->hasFocus());
+        auto &msgs = teste::Servicos::atual().mensagens;
+        msgs.limpar();
+        p.limpar();
+        delete t;
+        QVERIFY(msgs.vistas().empty());
+        QVERIFY(p.guardados.isEmpty());
     }
 
     void tabComLegendasDeTeclado()

@@ -2,10 +2,13 @@
 
 #include "teste_main.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace arv;
 
@@ -31,6 +34,14 @@ private Q_SLOTS:
         QCOMPARE(t->text(), QStringLiteral("ABCDE"));
     }
 
+    // Members named with accents are found by the name as written in the source.
+    void nomeAcentuado()
+    {
+        QWidget pai;
+        auto *o = ui::kit::opcao(&pai, "OPTNÃO", QStringLiteral("NÃO"));
+        QCOMPARE(pai.findChild<QRadioButton *>(QStringLiteral("OPTNÃO")), o);
+    }
+
     // A text of several lines keeps the column's width, pasted or typed.
     void textoLimitado()
     {
@@ -39,6 +50,39 @@ private Q_SLOTS:
         t->setPlainText(QStringLiteral("0123456789XYZ"));
         QCOMPARE(t->toPlainText(), QStringLiteral("0123456789"));
         QCOMPARE(t->property("maxLength").toInt(), 10);
+    }
+
+    // A value label keeps the room it was given even while empty: width and height.
+    void valorComAltura()
+    {
+        QWidget pai;
+        auto *l = ui::kit::valor(&pai, "LBLVALOR", {.moldura = ui::kit::Moldura::Painel, .largura = 70, .altura = 22});
+        QCOMPARE(pai.findChild<QLabel *>(QStringLiteral("LBLVALOR")), l);
+        QCOMPARE(l->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(l->minimumWidth(), 70);
+        QCOMPARE(l->minimumHeight(), 22);
+        QCOMPARE(ui::kit::valor(&pai, "LBLOUTRO")->minimumHeight(), 0);
+    }
+
+    // A list kept to its minimum ignores a long item; one that grows still shows it whole.
+    void listaLargura_data()
+    {
+        QTest::addColumn<bool>("cresce");
+        QTest::addColumn<bool>("mostraItem");
+        QTest::newRow("minimo") << false << false;
+        QTest::newRow("cresce") << true << true;
+    }
+
+    void listaLargura()
+    {
+        QFETCH(bool, cresce);
+        QFETCH(bool, mostraItem);
+        QWidget pai;
+        auto *c = ui::kit::lista(&pai, "CMBLISTA", {.largura = 4, .cresce = cresce});
+        const QString longo(40, u'W');
+        c->addItem(longo);
+        QCOMPARE(c->sizeHint().width() > c->fontMetrics().horizontalAdvance(longo), mostraItem);
+        QVERIFY(c->sizeHint().width() >= c->fontMetrics().horizontalAdvance(QString(4, u'X')));
     }
 };
 

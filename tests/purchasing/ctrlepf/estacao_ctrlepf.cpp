@@ -31,7 +31,7 @@ int main(int argc, char **argv)
         if (a.at(1) == u"estornar") {
             if (a.size() < 3)
                 return 2;
-            const EstornoCtrlepf r = estornarDespesaCtrlepf(a.at(2).toInt());
+            const EstornoCtrlepf r = ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF(a.at(2).toInt());
             return r.estornado ? 0 : r.aviso ? 3 : 1;
         }
         const std::optional<ConfiguracaoFiscal> cfg = lerConfiguracaoFiscal(1);

@@ -303,23 +303,66 @@ private Q_SLOTS:
         QCOMPARE(valor(QStringLiteral("SELECT vUtilizado FROM sis_rs_fornecedor_fin_credserv")), QStringLiteral("NULL"));
     }
 
-    // A failure after the bills leaves nothing behind.
-    void falhaDepoisDasParcelas()
+    // A failure in any step leaves nothing behind; one in a step of the billing's
+    // own comes out naming that step, one inside the posting engine as it is.
+    void falhaNumPasso_data()
     {
-        executar(QStringLiteral("CREATE TRIGGER tst_falha_nfse BEFORE INSERT ON fiscal_arqlf_nfseter_terceiro "
-                                "FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"));
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<int>("procedimento"); // 0: the engine's own failure
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("RPS") << QStringLiteral("fiscal_arqlf_nfseter_terceiro_rps") << QStringLiteral("INSERT") << 75
+                             << QStringLiteral("GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO_RPS");
+        QTest::newRow("payable") << QStringLiteral("FIN_DESPESA") << QStringLiteral("INSERT") << 0 << QString();
+        QTest::newRow("links") << QStringLiteral("FIN_DESPESA_CTRLEPF") << QStringLiteral("INSERT") << 81
+                               << QStringLiteral("GRAVAR_FIN_DESPESA_CTRLEPF");
+        QTest::newRow("NFS-e") << QStringLiteral("fiscal_arqlf_nfseter_terceiro") << QStringLiteral("INSERT") << 74
+                               << QStringLiteral("GRAVAR_FISCAL_ARQLF_NFSETER_TERCEIRO");
+        QTest::newRow("controls") << QStringLiteral("OS_CTRLEPF") << QStringLiteral("UPDATE") << 80
+                                  << QStringLiteral("GRAVAR_OS_CTRLEPF");
+        QTest::newRow("supplier") << QStringLiteral("SIS_RS_FORNECEDOR") << QStringLiteral("UPDATE") << 60
+                                  << QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR");
+        QTest::newRow("service credit") << QStringLiteral("sis_rs_fornecedor_fin_credserv") << QStringLiteral("UPDATE")
+                                        << 61 << QStringLiteral("GRAVAR_SIS_RS_FORNECEDOR_FINANCEIRO_CREDSERV");
+    }
+
+    void falhaNumPasso()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, evento);
+        QFETCH(int, procedimento);
+        QFETCH(QString, nome);
+        executar(QStringLiteral("CREATE TRIGGER tst_falha_passo BEFORE %1 ON %2 FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'")
+                     .arg(evento, tabela));
         bool falhou = false;
+        std::optional<FalhaDoPasso> passo;
         try {
             concluirFaturaCtrlepf(fatura(), sessao());
+        } catch (const FalhaDoPasso &f) {
+            falhou = true;
+            passo = f;
         } catch (const db::ErroBanco &) {
             falhou = true;
         }
-        executar(QStringLiteral("DROP TRIGGER tst_falha_nfse"));
+        executar(QStringLiteral("DROP TRIGGER tst_falha_passo"));
         QVERIFY(falhou);
+        if (procedimento == 0) {
+            QVERIFY(!passo);
+        } else {
+            QVERIFY(passo);
+            QCOMPARE(passo->formulario, 701);
+            QCOMPARE(passo->procedimento, procedimento);
+            QCOMPARE(passo->nome, nome);
+            QVERIFY(passo->mensagem().contains(QStringLiteral("falha de teste")));
+        }
         for (const char *t : {"fiscal_arqlf_nfseter_terceiro_rps", "FIN_DESPESA_ARQLDESP", "FIN_DESPESA",
                               "FIN_DESPESA_DUPLICATA", "FIN_DESPESA_CTRLEPF", "fiscal_arqlf_nfseter_terceiro"})
             QCOMPARE(contar(QString::fromLatin1(t)), 0);
         QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM OS_CTRLEPF WHERE SIT_PAG = 2")), QStringLiteral("1"));
+        QCOMPARE(valor(QStringLiteral("SELECT CONCAT_WS('|', vCredito, vUtilizado, vDisponivel) FROM "
+                                      "sis_rs_fornecedor_fin_credserv")),
+                 QStringLiteral("5000.00"));
     }
 
     // Two workstations (separate processes) bill the same controls: one posts,

@@ -77,7 +77,7 @@ private Q_SLOTS:
                  u"1080.00:3920.00"_s);
         const QString ucto = valor(u"SELECT DT_UCTO FROM SIS_RS_FORNECEDOR WHERE CRS = ?"_s, {kReparadora});
 
-        const EstornoCtrlepf r = estornarDespesaCtrlepf(a.NR_DESPESA);
+        const EstornoCtrlepf r = ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF(a.NR_DESPESA);
         QVERIFY(r.estornado);
         QVERIFY(!r.aviso);
         QCOMPARE(r.controles, (std::vector<qint32>{101, 102}));
@@ -103,7 +103,7 @@ private Q_SLOTS:
 
         // Reversing the other too leaves every row as before both postings, the credit included.
         Q_UNUSED(soB);
-        QVERIFY(estornarDespesaCtrlepf(b.NR_DESPESA).estornado);
+        QVERIFY(ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF(b.NR_DESPESA).estornado);
         QCOMPARE(retrato(), antes);
     }
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
         const FaturaConcluida a = postar({101, 102}, u"4321"_s, 1000, 2);
         executar(mudanca, {a.NR_DESPESA});
         const QStringList antes = retrato();
-        const EstornoCtrlepf r = estornarDespesaCtrlepf(a.NR_DESPESA);
+        const EstornoCtrlepf r = ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF(a.NR_DESPESA);
         QVERIFY(!r.estornado);
         QVERIFY(r.aviso);
         QCOMPARE(r.aviso->texto, mensagem);

@@ -7,6 +7,7 @@
 
 #include "fixture_ctrlepf.h"
 #include "postagem_ctrlepf.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
@@ -95,6 +96,7 @@ private Q_SLOTS:
         executar(u"DELETE FROM fin_conta_opcx_baixa_ARQDADOS"_s);
         executar(u"DELETE FROM fin_conta_opcx_baixa"_s);
         servicos().mensagens.limpar();
+        servicos().encerramento.limpar();
     }
 
     // The search's checks in their order, the payable shown with its bills,
@@ -233,6 +235,32 @@ private Q_SLOTS:
         QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = ?"_s, a.NR_DESPESA), 2);
         QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA_CTRLEPF WHERE NR_DESPESA = ?"_s, a.NR_DESPESA), 2);
         t->close();
+    }
+
+    // A database failure during the reversal is recorded under the reversal's
+    // own tag and name, and nothing is deleted.
+    void falhaNoEstorno()
+    {
+        const FaturaConcluida a = postar({101, 102}, u"4321"_s, 1000, 2);
+        auto *t = abrir();
+        irParaEstorno(t);
+        buscar(t, u"4321"_s);
+        QCOMPARE(t->despesaEstorno(), std::optional<qint32>(a.NR_DESPESA));
+        teste::limparRegistroErros();
+        executar(u"CREATE TRIGGER tst_falha_estorno BEFORE DELETE ON FIN_DESPESA_CTRLEPF FOR EACH ROW "
+                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        confirmar(t);
+        executar(u"DROP TRIGGER tst_falha_estorno"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), u"Y-0702-00039"_s);
+        QCOMPARE(r.primeira().texto(u"ERRO"), u"ESTORNAR_LANCAMENTO_DESPESA_CTRLEPF"_s);
+        QCOMPARE(r.primeira().texto(u"PRC"), u"30198"_s);
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s, a.NR_DESPESA), 1);
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM FIN_DESPESA_CTRLEPF WHERE NR_DESPESA = ?"_s, a.NR_DESPESA), 2);
+        QCOMPARE(contar(u"SELECT COUNT(*) FROM fiscal_arqlf_nfseter_terceiro_rps WHERE RPS_TERC = ?"_s, a.RPS_TERC), 1);
+        delete t;
     }
 
     // The bill grid: one row per settlement line, and the 2000-row stop.

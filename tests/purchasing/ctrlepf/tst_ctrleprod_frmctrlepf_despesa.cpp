@@ -5,10 +5,12 @@
 #include "parties/painel_parte.h"
 
 #include "fixture_ctrlepf.h"
+#include "registro_teste.h"
 #include "tela_teste.h"
 #include "teste_main.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,16 +49,79 @@ void pesquisar(CTRLEPROD_FRMCTRLEPF_DESPESA *t)
     t->BTPESQUISAR->click();
 }
 
+// The two open controls worth 1.000,00 ticked and taken to the billing view,
+// with the invoice typed.
+CTRLEPROD_FRMCTRLEPF_DESPESA *faturar()
+{
+    auto *t = abrir();
+    pesquisar(t);
+    teste::clicarLinha(t->GRIDDADOS, 2);
+    teste::clicarLinha(t->GRIDDADOS, 3);
+    t->BtFaturar->click();
+    t->TXTNR_DF->setText(u"4321"_s);
+    t->MSKDT_DF->setText(u"15/05/2024"_s);
+    servicos().mensagens.limpar();
+    return t;
+}
+
+QStringList itens(const QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+// The switch's back colour: green on, red off.
+QColor corDe(const QLabel *l)
+{
+    return l->palette().color(QPalette::Window);
+}
+
+const QColor kVerde(0, 255, 0);
+const QColor kVermelho(255, 0, 0);
+
+// Bank accounts: one with its bank and agency, one without a bank or a check
+// digit, one closed, one of another type. Payment types marked for the
+// instalment list and for the other types' list (one withdrawn), a type
+// outside the fixed codes, and the terms of two and of three instalments.
+void montarPagamentos()
+{
+    executar(u"DELETE FROM FIN_CONTA WHERE cCTA BETWEEN 7601 AND 7604"_s);
+    executar(u"DELETE FROM FIN_CONTA_CTACC_BANCARIA WHERE cCTA BETWEEN 7601 AND 7604"_s);
+    executar(u"DELETE FROM sis_rs_instituicao_financeira WHERE CRS = 7601"_s);
+    executar(u"INSERT INTO FIN_CONTA (cCTA, NOME_CONTA, DV_CTA, IDtCTA, SPS, SIT_REG) VALUES "
+             "(7601, 'CONTA REPARO', '5', 1, 785, 'E'), (7602, 'CONTA SEM BANCO', NULL, 1, 785, 'E'), "
+             "(7603, 'CONTA ENCERRADA', '1', 1, 786, 'E'), (7604, 'CAIXA INTERNO', '2', 4, 785, 'E')"_s);
+    executar(u"INSERT INTO sis_rs_instituicao_financeira (CRS, AGENCIA, NR_BCO, RAZAO_SOCIAL, SIT_REG) "
+             "VALUES (7601, '0123', 1, 'BB AGENCIA REPARO', 'E')"_s);
+    executar(u"INSERT INTO FIN_CONTA_CTACC_BANCARIA (cCTA, cBCO, SIT_REG) VALUES (7601, 7601, 'E')"_s);
+    executar(u"DELETE FROM FINZTR_OPFI_TIPO WHERE tOPFI BETWEEN 7601 AND 7606 OR tOPFI = 11"_s);
+    executar(u"INSERT INTO FINZTR_OPFI_TIPO (tOPFI, TIPO_OPFI, SELR, SELD, PGBol, OPSEL, SPS, SIT_REG) VALUES "
+             "(7601, 'BOLETO BANCARIO', 'N', 'N', 'N', 'P_PA', 760, 'E'), "
+             "(7602, 'CHEQUE PRE-DATADO', 'N', 'N', 'N', 'P_PA', 760, 'E'), "
+             "(7603, 'PROMISSORIA RETIRADA', 'N', 'N', 'N', 'P_PA', 761, 'E'), "
+             "(7604, 'DIA FIXO', 'N', 'N', 'N', 'P_DF', 760, 'E'), "
+             "(11, 'BONIFICACAO', 'S', 'S', 'N', 'SELR', 760, 'E')"_s);
+    executar(u"DELETE FROM FINZTR_OPFI_PRAZO_FATURA WHERE pOpfi BETWEEN 7601 AND 7603"_s);
+    executar(u"INSERT INTO FINZTR_OPFI_PRAZO_FATURA (pOpfi, PRAZO_OPFI, Tpar, PRAZO_1, PRAZO_2, PRAZO_3, SIT_REG) "
+             "VALUES (7601, '30/60 DIAS', 2, 30, 60, NULL, 'E'), (7602, '28/56 DIAS', 2, 28, 56, NULL, 'E'), "
+             "(7603, '30/60/90 DIAS', 3, 30, 60, 90, 'E')"_s);
+}
+
 } // namespace
 
 class tst_CtrleprodFrmCtrlepfDespesa : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { montarPagamentos(); }
+
     void init()
     {
         montar();
         servicos().mensagens.limpar();
+        servicos().encerramento.limpar();
     }
 
     // The hub's word opens the posting process; another word the maintenance
@@ -226,6 +291,307 @@ private Q_SLOTS:
                  QStringList{u"CONFIGURAÇÃO FISCAL DA EMPRESA NÃO LOCALIZADA - NÃO E POSSIVEL CALCULAR OS IMPOSTOS"_s});
         QCOMPARE(t->LBLPROCESSO, u"PESQUISAR"_s);
         t->close();
+    }
+
+    // The service invoice's page carries the building-work frame, the values page
+    // the other withholdings, and the payable its summary, which follows the
+    // payable's value; the exchange factor has no caption of its own.
+    void construcaoCivilEResumo()
+    {
+        auto *t = faturar();
+        QCOMPARE(t->FRACONSTRUCAO_CIVIL->title(), u"CONSTRUÇÃO CIVIL"_s);
+        for (QComboBox *c : {t->CMBOBRA_CADE, t->CMBARTE, t->CMBOBRA}) {
+            QCOMPARE(c->count(), 0);
+            QVERIFY(!c->isEnabled());
+        }
+        QStringList legendas;
+        for (const QLabel *l : t->findChildren<QLabel *>())
+            legendas << l->text();
+        for (const QString &c : {u"Lista de Obras Cadastradas"_s, u"Código A.R.T:"_s, u"Código Obra:"_s,
+                                 u"OUTRAS RETENÇOES"_s, u"VL.ORIGINAL (vOrig)"_s, u"Desconto (vDesc)"_s,
+                                 u"VL. LIQUIDO (vLiq)"_s, u"VL.TROCO (vTroco)"_s, u"VL.PAGO (vPag)"_s})
+            QVERIFY2(legendas.contains(c), qPrintable(c));
+        QVERIFY(!legendas.contains(u"CFMO"_s));
+        QCOMPARE(t->LBLCFMO->text(), u"1,00"_s);
+        t->TABGERAL->setCurrentIndex(5);
+        t->TABNOTASERV->setCurrentIndex(0);
+        QVERIFY(t->FRACONSTRUCAO_CIVIL->isVisible());
+        teste::retratar(*t, u"ctrlepf_nfse"_s);
+        t->TABNOTASERV->setCurrentIndex(2);
+        teste::retratar(*t, u"ctrlepf_valores"_s);
+
+        const auto resumo = [t] {
+            return QStringList{t->LBLvOrig->text(), t->LBLvDesc->text(), t->LBLvLiq->text(), t->LBLvTroco->text(),
+                               t->LBLvPag->text()};
+        };
+        QCOMPARE(resumo(), (QStringList{u"1.000,00"_s, u"0,00"_s, u"1.000,00"_s, u"0,00"_s, u"1.000,00"_s}));
+        teste::escolher(t->CMBRETER_FONTE, u"RETER IMPOSTO NA FONTE"_s);
+        QCOMPARE(resumo(), (QStringList{u"953,50"_s, u"0,00"_s, u"953,50"_s, u"0,00"_s, u"953,50"_s}));
+        t->TABGERAL->setCurrentIndex(3);
+        t->TABFIN_DESPESA->setCurrentIndex(1);
+        teste::retratar(*t, u"ctrlepf_despesa"_s);
+        t->close();
+    }
+
+    // Choosing not to withhold after withholding computes everything again: no
+    // withheld amount is left on screen and the payable is the whole service.
+    void naoPagarAParteRecalcula()
+    {
+        auto *t = faturar();
+        t->OPTISS_SIM->click();
+        teste::escolher(t->CMBRETER_FONTE, u"RETER IMPOSTO NA FONTE"_s);
+        QCOMPARE(t->LBLvTotRetPis->text(), u"6,50"_s);
+        teste::escolher(t->CMBRETER_FONTE, u"NÃO PAGAR IMPOSTO A PARTE"_s);
+        const QStringList retidos{t->LBLvTotRetPis->text(), t->LBLvTotRetCofins->text(), t->LBLvTotRetCSLL->text(),
+                                  t->LBLvRETENCAOFEDERAL->text(), t->LBLvTotRet->text()};
+        QCOMPARE(retidos, (QStringList{u"0,00"_s, u"0,00"_s, u"0,00"_s, u"0,00"_s, u"0,00"_s}));
+        QCOMPARE(t->LBLvTotISSRet->text(), u"50,00"_s);
+        QCOMPARE(t->LBLvTotNFServ->text(), u"950,00"_s);
+        QCOMPARE(t->LBLvDESPESA->text(), u"1.000,00"_s);
+        QCOMPARE(t->LBLvPag->text(), u"1.000,00"_s);
+        t->close();
+    }
+
+    // The account operations show the bank-account choice, "BANCARIA" fixed and
+    // the open bank accounts only; an account chosen shows its name with check
+    // digit, agency and bank in place of the choice. Other operations show none.
+    void contaDaOperacao_data()
+    {
+        QTest::addColumn<QString>("operacao");
+        QTest::addColumn<bool>("conta");
+        QTest::addColumn<QString>("escolhida");
+        QTest::addColumn<QStringList>("mostrada"); // name-digit, agency, bank
+        QTest::newRow("10") << u"CREDITO C.CORRENTE"_s << true << u"CONTA REPARO"_s
+                            << QStringList{u"CONTA REPARO-5"_s, u"0123"_s, u"BANCO DO BRASIL"_s};
+        QTest::newRow("11") << u"DEBITO AUTOMATICO"_s << true << u"CONTA SEM BANCO"_s
+                            << QStringList{u"CONTA SEM BANCO-"_s, QString(), QString()};
+        QTest::newRow("12") << u"DEBITO C.CORRENTE"_s << true << u"CONTA REPARO"_s
+                            << QStringList{u"CONTA REPARO-5"_s, u"0123"_s, u"BANCO DO BRASIL"_s};
+        QTest::newRow("15") << u"ESPECIAL"_s << true << u"CONTA SEM BANCO"_s
+                            << QStringList{u"CONTA SEM BANCO-"_s, QString(), QString()};
+        QTest::newRow("3 no account") << u"BOLETO BANCARIO"_s << false << QString() << QStringList();
+    }
+
+    void contaDaOperacao()
+    {
+        QFETCH(QString, operacao);
+        QFETCH(bool, conta);
+        QFETCH(QString, escolhida);
+        QFETCH(QStringList, mostrada);
+        auto *t = faturar();
+        t->TABGERAL->setCurrentIndex(3);
+        t->TABFIN_DESPESA->setCurrentIndex(1);
+        QVERIFY(!t->FRACONTA_MOVIMENTO->isVisible());
+        teste::escolher(t->CMBTIPO_OPFI, u"A VISTA"_s);
+        teste::escolher(t->CMBOPERACAO_FINANCEIRA, operacao);
+        QCOMPARE(t->FRACONTA_MOVIMENTO->isVisible(), conta);
+        QVERIFY(!t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+        QVERIFY(!t->FRAOPFI_BOLETO->isVisible());
+        if (!conta) {
+            t->close();
+            return;
+        }
+        QCOMPARE(t->CMBTIPO_CONTA->currentText(), u"BANCARIA"_s);
+        QVERIFY(!t->CMBTIPO_CONTA->isEnabled());
+        QCOMPARE(itens(t->CMBCTACORRENTE), (QStringList{u"CONTA REPARO"_s, u"CONTA SEM BANCO"_s}));
+        teste::escolher(t->CMBCTACORRENTE, escolhida);
+        QCOMPARE(t->LBLcCTA, escolhida == u"CONTA REPARO" ? u"7601"_s : u"7602"_s);
+        QCOMPARE((QStringList{t->LBLNOMECTA_CORRENTE->text(), t->LBLAGENCIA->text(), t->LBLFANTASIABCO->text()}),
+                 mostrada);
+        QVERIFY(!t->FRACONTA_MOVIMENTO->isVisible());
+        QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        teste::retratar(*t, u"ctrlepf_conta_"_s + QString::fromLatin1(QTest::currentDataTag()));
+
+        // The account is shown only: the payable is posted as without it.
+        t->MSKDT_VCTO->setText(u"15/05/2024"_s);
+        t->BtConcluir->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(teste::valor(u"SELECT CONCAT_WS('|', vDESPESA, OPFI) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s,
+                              {t->LBLNR_DESPESA->text()}),
+                 u"1000.00|"_s + teste::valor(u"SELECT OPFI FROM FINZTR_OPFI WHERE OPERACAO_FINANCEIRA = ?"_s,
+                                               {operacao}));
+        t->close();
+    }
+
+    // Entering the billing view again: the supplier's preset form sets its due
+    // date from the invoice date (or asks for that date first), and on an
+    // account operation the account kept from the last choice shows again.
+    void pagamentoAoEntrar()
+    {
+        executar(u"DELETE FROM sis_rs_fornecedor_fin_servico WHERE CRS = ?"_s, {kReparadora});
+        auto *t = faturar();
+        teste::escolher(t->CMBTIPO_OPFI, u"A VISTA"_s);
+        teste::escolher(t->CMBOPERACAO_FINANCEIRA, u"DEBITO C.CORRENTE"_s);
+        teste::escolher(t->CMBCTACORRENTE, u"CONTA REPARO"_s);
+        const auto faturarDeNovo = [t] {
+            t->botao(ui::Tela::Botao::BtCancelar)->click();
+            pesquisar(t);
+            teste::clicarLinha(t->GRIDDADOS, 2);
+            servicos().mensagens.limpar();
+            t->BtFaturar->click();
+            t->TABGERAL->setCurrentIndex(3);
+            t->TABFIN_DESPESA->setCurrentIndex(1);
+        };
+
+        executar(u"INSERT INTO sis_rs_fornecedor_fin_servico (CRS, OPFI, fOPFI, TPAR, SIT_REG) VALUES (?, 12, 20, 1, "
+                 "'E')"_s,
+                 {kReparadora});
+        faturarDeNovo();
+        QCOMPARE(t->LBLOPFI, u"12"_s);
+        QVERIFY(t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+        QVERIFY(!t->FRACONTA_MOVIMENTO->isVisible());
+        QCOMPARE(t->LBLNOMECTA_CORRENTE->text(), u"CONTA REPARO-5"_s);
+
+        executar(u"UPDATE sis_rs_fornecedor_fin_servico SET OPFI = 3, fOPFI = 4 WHERE CRS = ?"_s, {kReparadora});
+        faturarDeNovo();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QVERIFY(!t->FRACONTA_MOVIMENTO_CORRENTE->isVisible());
+        QVERIFY(t->FRAOPFI_VENCTO->isVisible());
+        QCOMPARE(t->MSKDT_VCTO->texto(), u"14/06/2024"_s);
+
+        t->MSKDT_DF->clear();
+        faturarDeNovo();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"INFORME A DATA DE EMISSÃO DA NOTA ,ANTES DE INFORMAR O PRAZO DE PAGAMENTO,POIS O MESMO E "
+                             "CALCULADO SOBRE A DATA DE EMISSÃO DA NFSe"_s});
+        QVERIFY(!t->FRAOPFI_VENCTO->isVisible());
+        t->close();
+        executar(u"DELETE FROM sis_rs_fornecedor_fin_servico WHERE CRS = ?"_s, {kReparadora});
+    }
+
+    // Instalments: the count asks for the operation first, the operations offered
+    // are the payment types marked for instalments, and the one due date of every
+    // instalment is typed and required.
+    void parcelado()
+    {
+        auto *t = faturar();
+        t->TABGERAL->setCurrentIndex(3);
+        t->TABFIN_DESPESA->setCurrentIndex(1);
+        teste::escolher(t->CMBTIPO_OPFI, u"PARCELADO"_s);
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"POR FAVOR INFORME A OPERAÇÃO FINANCEIRA PRIMEIRO PARA DEPOIS INFORMAR A QTDE DE "
+                             "PARCELAS"_s});
+        QCOMPARE(t->CMBPARCELA->currentText(), u"2 PARCELA"_s);
+        QCOMPARE(t->LBLTpar, QString());
+        QVERIFY(t->FRAOPFI_PARCELA->isVisible());
+        QVERIFY(t->FRAOPFI_VENCTO->isVisible());
+        QVERIFY(t->MSKDT_VCTO->vazia());
+        QCOMPARE(itens(t->CMBOPERACAO_FINANCEIRA), (QStringList{u"BOLETO BANCARIO"_s, u"CHEQUE PRE-DATADO"_s}));
+        servicos().mensagens.limpar();
+        teste::escolher(t->CMBOPERACAO_FINANCEIRA, u"BOLETO BANCARIO"_s);
+        QCOMPARE(t->LBLOPFI, u"3"_s);
+        QCOMPARE(t->LBLTpar, u"2"_s);
+        QCOMPARE(itens(t->CMBPRAZO_OPFI), (QStringList{u"28/56 DIAS"_s, u"30/60 DIAS"_s}));
+        teste::escolher(t->CMBPRAZO_OPFI, u"30/60 DIAS"_s);
+        t->BtConcluir->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{u"FAVOR INFORMAR A DATA DO VENCIMENTO !"_s});
+        QCOMPARE(t->LBLPROCESSO, u"FATURAR"_s);
+        servicos().mensagens.limpar();
+        t->MSKDT_VCTO->setText(u"20/06/2024"_s);
+        t->BtConcluir->click();
+        QCOMPARE(servicos().mensagens.textos(), QStringList{});
+        QCOMPARE(teste::valor(u"SELECT GROUP_CONCAT(CONCAT_WS(' ', NR_PAR, vDUPLICATA, DT_VCTO) ORDER BY NR_PAR) "
+                              "FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = ?"_s,
+                              {t->LBLNR_DESPESA->text()}),
+                 u"001/002 500.00 2024-06-20,002/002 500.00 2024-06-20"_s);
+        QCOMPARE(teste::valor(u"SELECT CONCAT_WS('|', TPAR, pOPFI, OPFI) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s,
+                              {t->LBLNR_DESPESA->text()}),
+                 u"2|7601|3"_s);
+        t->close();
+    }
+
+    // A type outside the fixed codes offers the types marked for it, by name.
+    void outroTipo()
+    {
+        auto *t = faturar();
+        teste::escolher(t->CMBTIPO_OPFI, u"BONIFICACAO"_s);
+        QCOMPARE(itens(t->CMBOPERACAO_FINANCEIRA), QStringList{u"DIA FIXO"_s});
+        QCOMPARE(t->CMBFORMA_OPFI->currentText(), u"BONIFICACAO"_s);
+        QVERIFY(!t->CMBFORMA_OPFI->isEnabled());
+        QCOMPARE(t->MSKDT_VCTO->texto(), u"20/05/2024"_s);
+        t->close();
+    }
+
+    // The colour switches start green; "C. View" only turns; with "Grid Sel" on a
+    // tick takes the selection colours and an untick the plain ones, with it off
+    // a tick whitens the grid and leaves the cells' colours.
+    void interruptores()
+    {
+        auto *t = abrir();
+        QCOMPARE(corDe(t->LBLGRIDSEL), kVerde);
+        QCOMPARE(corDe(t->LBLCOLORVIEW), kVerde);
+        QTest::mouseClick(t->LBLCOLORVIEW, Qt::LeftButton);
+        QCOMPARE(corDe(t->LBLCOLORVIEW), kVermelho);
+        QTest::mouseClick(t->LBLCOLORVIEW, Qt::LeftButton);
+        QCOMPARE(corDe(t->LBLCOLORVIEW), kVerde);
+        QCOMPARE(corDe(t->LBLGRIDSEL), kVerde);
+
+        pesquisar(t);
+        const QPalette p = t->GRIDDADOS->palette();
+        const auto fundo = [t](int linha) { return t->GRIDDADOS->item(linha - 1, 5)->background(); };
+        const auto texto = [t](int linha) { return t->GRIDDADOS->item(linha - 1, 5)->foreground(); };
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(fundo(1).color(), p.color(QPalette::Highlight));
+        QCOMPARE(texto(1).color(), p.color(QPalette::Base));
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(fundo(1).color(), p.color(QPalette::Light));
+        QCOMPARE(texto(1).color(), QColor(Qt::black));
+        teste::clicarLinha(t->GRIDDADOS, 2);
+
+        QTest::mouseClick(t->LBLGRIDSEL, Qt::LeftButton);
+        QCOMPARE(corDe(t->LBLGRIDSEL), kVermelho);
+        teste::clicarLinha(t->GRIDDADOS, 3);
+        QCOMPARE(fundo(3).style(), Qt::NoBrush);
+        QCOMPARE(t->GRIDDADOS->palette().color(QPalette::Base), QColor(Qt::white));
+        teste::retratar(*t, u"ctrlepf_resultado"_s);
+        QCOMPARE(fundo(2).color(), p.color(QPalette::Highlight));
+        teste::clicarLinha(t->GRIDDADOS, 2);
+        QCOMPARE(fundo(2).color(), p.color(QPalette::Highlight));
+        QCOMPARE(t->LBLvSELECIONADO->text(), u"400,00"_s);
+
+        // Back at the start both are on again.
+        t->botao(ui::Tela::Botao::BtCancelar)->click();
+        QCOMPARE(corDe(t->LBLGRIDSEL), kVerde);
+        t->close();
+    }
+
+    // A database failure in one of the posting's steps is recorded under that
+    // step's tag and name, and nothing of the posting stays.
+    void falhaNumPasso_data()
+    {
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("links") << u"BEFORE INSERT ON FIN_DESPESA_CTRLEPF"_s << u"Y-0701-00081"_s
+                               << u"GRAVAR_FIN_DESPESA_CTRLEPF"_s;
+        QTest::newRow("controls") << u"BEFORE UPDATE ON OS_CTRLEPF"_s << u"Y-0701-00080"_s << u"GRAVAR_OS_CTRLEPF"_s;
+    }
+
+    void falhaNumPasso()
+    {
+        QFETCH(QString, gatilho);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, nome);
+        auto *t = faturar();
+        teste::escolher(t->CMBTIPO_OPFI, u"A PRAZO"_s);
+        teste::escolher(t->CMBFORMA_OPFI, u"30 DIAS"_s);
+        teste::escolher(t->CMBOPERACAO_FINANCEIRA, u"BOLETO BANCARIO"_s);
+        teste::limparRegistroErros();
+        executar(u"CREATE TRIGGER tst_falha_tela "_s + gatilho
+                 + u" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falha de teste'"_s);
+        t->BtConcluir->click();
+        executar(u"DROP TRIGGER tst_falha_tela"_s);
+        QVERIFY(servicos().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r.primeira().texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r.primeira().texto(u"ERRO"), nome);
+        QCOMPARE(r.primeira().texto(u"PRC"), u"30104"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM OS_CTRLEPF WHERE SIT_PAG = 2"_s), u"1"_s);
+        delete t;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "finance/openers/aberturas.h"
@@ -27,6 +28,7 @@ namespace modo = acerto_tela::modo;
 namespace proc = acerto_tela::proc;
 using acerto::Posicao;
 using texto::Dinheiro;
+namespace kit = ui::kit;
 
 texto::Dinheiro acerto_tela::lerMoeda(const QString &texto)
 {
@@ -35,66 +37,10 @@ texto::Dinheiro acerto_tela::lerMoeda(const QString &texto)
 
 namespace {
 
-template <typename T>
-T *nomear(T *w, const char *nome)
-{
-    return ui::nomeado(w, nome);
-}
-
-QLabel *rotulo(const char *nome, const QString &texto = QString())
-{
-    auto *l = new QLabel(texto);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
 // A value label: framed and sunken, as the old screens showed their figures.
-QLabel *valor(const char *nome, Qt::Alignment alinhamento = Qt::AlignRight | Qt::AlignVCenter)
+constexpr kit::Rotulo valorAcerto(Qt::Alignment alinhamento = Qt::AlignRight | Qt::AlignVCenter)
 {
-    auto *l = rotulo(nome);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setAlignment(alinhamento);
-    l->setMinimumWidth(90);
-    return l;
-}
-
-QComboBox *lista(const char *nome, int largura = 20)
-{
-    auto *c = new QComboBox;
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setMinimumContentsLength(largura);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
-
-QLineEdit *caixa(const char *nome, int largura)
-{
-    auto *t = new QLineEdit;
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setMaxLength(largura);
-    return t;
-}
-
-ui::CaixaMascara *caixaData(const char *nome)
-{
-    auto *m = new ui::CaixaMascara(ui::mascara::DATA);
-    m->setObjectName(QString::fromLatin1(nome));
-    return m;
-}
-
-QGroupBox *quadro(const char *nome, const QString &titulo = QString())
-{
-    auto *g = new QGroupBox(titulo);
-    g->setObjectName(QString::fromLatin1(nome));
-    return g;
-}
-
-QPushButton *botaoTela(const char *nome, const QString &legenda)
-{
-    auto *b = new QPushButton(legenda);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
+    return {kit::Moldura::Afundada, 90, alinhamento};
 }
 
 // Amounts are typed with a decimal comma and no thousands point.
@@ -109,60 +55,94 @@ void caixaDeValor(QLineEdit *t, bool aceitaPonto)
 
 FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QString &moedaPadrao, QWidget *pai)
     : Tela(QLatin1Char('F'), 40, sessao, pai),
-      FRAOPCAO(quadro("FRAOPCAO", QStringLiteral("INFORME A OPÇÃO"))), CMBOPCAO(lista("CMBOPCAO", 14)),
-      CMBCONSULTA(lista("CMBCONSULTA", 14)), TXTNR_PDCIA(caixa("TXTNR_PDCIA", 9)),
-      CMBSITUACAO(lista("CMBSITUACAO", 12)), LBLAJUDA(rotulo("LBLAJUDA")),
-      FRARAZAOSOCIAL(quadro("FRARAZAOSOCIAL", QStringLiteral("RAZÃO SOCIAL"))),
-      CMBRAZAOSOCIAL(lista("CMBRAZAOSOCIAL", 40)), CMBTIPORAZAO(lista("CMBTIPORAZAO", 12)),
-      LBLESPECIE(valor("LBLESPECIE", Qt::AlignLeft | Qt::AlignVCenter)),
-      FRACAIXA(quadro("FRACAIXA", QStringLiteral("DADOS DO CAIXA"))),
-      LBLCAIXA(valor("LBLCAIXA", Qt::AlignLeft | Qt::AlignVCenter)),
-      LBLOPERADOR(valor("LBLOPERADOR", Qt::AlignLeft | Qt::AlignVCenter)), LBLNROP(valor("LBLNROP")),
-      FRASITACERTO(quadro("FRASITACERTO", QStringLiteral("SITUAÇÃO DO ACERTO"))),
-      MSKDATAEMISSAO(caixaData("MSKDATAEMISSAO")), LblCredito(valor("LblCredito")), LBLDEBITO(valor("LBLDEBITO")),
-      L12(rotulo("L12", QStringLiteral("RECEBER"))), LblReceber(valor("LblReceber")),
-      L17(rotulo("L17", QStringLiteral("PAGAR"))), LblPagar(valor("LblPagar")),
-      L24(rotulo("L24", QStringLiteral("VALOR  ACERTO"))), LblVlAcerto(valor("LblVlAcerto")),
-      FRAACERTOATUAL(quadro("FRAACERTOATUAL", QStringLiteral("ACERTO ATUAL"))), LBLACERTO(valor("LBLACERTO")),
-      LBLPAGO(valor("LBLPAGO")), LBLSALDO(valor("LBLSALDO")), LBLPENDENTE(valor("LBLPENDENTE")),
-      L1(rotulo("L1", QStringLiteral("Posição:"))), LBLPOSICAO(valor("LBLPOSICAO", Qt::AlignCenter)),
-      L2(rotulo("L2", QStringLiteral("NR:"))), LblNrAcerto(valor("LblNrAcerto", Qt::AlignCenter)),
-      L3(rotulo("L3", QStringLiteral("Dt.Acerto:"))), LblDtAcerto(valor("LblDtAcerto", Qt::AlignCenter)),
-      FRATOTAL(quadro("FRATOTAL")), LBLITG(valor("LBLITG")), LBLTOTALCREDITO(valor("LBLTOTALCREDITO")),
-      LBLTOTALDEBITO(valor("LBLTOTALDEBITO")), FRATOTAL1(quadro("FRATOTAL1")), LBLITG1(valor("LBLITG1")),
-      LBLTOTALCREDITO1(valor("LBLTOTALCREDITO1")), LBLTOTALDEBITO1(valor("LBLTOTALDEBITO1")),
-      GRIDCREDITO(nomear(new ui::Grade, "GRIDCREDITO")), GridDebito(nomear(new ui::Grade, "GridDebito")),
-      GRIDCHEQUE(nomear(new ui::Grade, "GRIDCHEQUE")), GRIDDADOS(nomear(new ui::Grade, "GRIDDADOS")),
-      FRAVALOR(quadro("FRAVALOR")), CMBOPERACAOFI(lista("CMBOPERACAOFI", 18)),
-      Label13(rotulo("Label13", QStringLiteral("VALOR:"))), TXTVALOR(caixa("TXTVALOR", 15)),
-      TxtTroco(caixa("TxtTroco", 15)), LblTroco(valor("LblTroco")), LBLVLPAGO(valor("LBLVLPAGO")),
-      MSKVENCIMENTO(caixaData("MSKVENCIMENTO")), MSKDATAPAGO(caixaData("MSKDATAPAGO")),
-      FRACONTACORRENTE(quadro("FRACONTACORRENTE", QStringLiteral("DADOS DO CHEQUE"))),
-      LBLCONTA(rotulo("LBLCONTA", QStringLiteral("CONTA:"))), CMBCONTA(lista("CMBCONTA", 16)),
-      LBLDOC(rotulo("LBLDOC", QStringLiteral("NR DO CHEQUE"))), TXTNRCHEQUE(caixa("TXTNRCHEQUE", 20)),
-      LBLBCO(rotulo("LBLBCO", QStringLiteral("BANCO"))), LBLBANCO(valor("LBLBANCO", Qt::AlignLeft | Qt::AlignVCenter)),
-      FRACHEQUE(quadro("FRACHEQUE", QStringLiteral("CHEQUE"))), LBLNRCHEQUE(valor("LBLNRCHEQUE")),
-      LBLFANTASIABANCO(valor("LBLFANTASIABANCO", Qt::AlignLeft | Qt::AlignVCenter)), LBLNRBCO(valor("LBLNRBCO")),
-      LBLCONTACH(valor("LBLCONTACH")), LBLAGENCIA(valor("LBLAGENCIA")), LBLCPFCNPJ(valor("LBLCPFCNPJ")),
-      LBLRG(valor("LBLRG")), LBLTELCHEQUE(valor("LBLTELCHEQUE")),
-      LBLTITULAR(valor("LBLTITULAR", Qt::AlignLeft | Qt::AlignVCenter)), LBLPRACA(valor("LBLPRACA")),
-      LBLTPCONTA(valor("LBLTPCONTA")), FRACCREDITO(quadro("FRACCREDITO", QStringLiteral("CARTAO DE CREDITO"))),
-      CMBADM(lista("CMBADM", 14)), CMBTIPOCREDITO(lista("CMBTIPOCREDITO", 9)),
-      LBLMPARCELADO(rotulo("LBLMPARCELADO", QStringLiteral("PARCELADO POR"))), CMBPARCELADO(lista("CMBPARCELADO", 14)),
-      LBLMPARCELA(rotulo("LBLMPARCELA", QStringLiteral("PARCELA"))), CMBPARCELA(lista("CMBPARCELA", 3)),
-      LBLMAUTORIZA(rotulo("LBLMAUTORIZA", QStringLiteral("AUTORIZACAO"))), TXTAUTORIZA(caixa("TXTAUTORIZA", 30)),
-      BtDINHEIRO(botaoTela("BtDINHEIRO", QStringLiteral("Dinheiro"))),
-      BtCHEQUE(botaoTela("BtCHEQUE", QStringLiteral("Cheque"))), BTMOEDA(botaoTela("BTMOEDA", QStringLiteral("Moeda"))),
-      BTCCREDITO(botaoTela("BTCCREDITO", QStringLiteral("Cartão Credito"))),
-      BTCDEBITO(botaoTela("BTCDEBITO", QStringLiteral("Cartão Debito"))),
-      BTCREDITOCC(botaoTela("BTCREDITOCC", QStringLiteral("Credito Cta Corrente"))),
-      BTFINANCIADO(botaoTela("BTFINANCIADO", QStringLiteral("Financiado"))),
-      BTOUTROS(botaoTela("BTOUTROS", QStringLiteral("OUTROS"))), BtSalvar(botaoTela("BtSalvar", QStringLiteral("Salvar"))),
-      BtConcluir(botaoTela("BtConcluir", QStringLiteral("Concluir"))),
-      BTINCLUIR(botaoTela("BTINCLUIR", QStringLiteral("Incluir"))),
-      BTACERTAR(botaoTela("BTACERTAR", QStringLiteral("ACERTAR"))), BTANULA(botaoTela("BTANULA", QStringLiteral("ANULAR"))),
-      BTCANCELAR(botaoTela("BTCANCELAR", QStringLiteral("Cancelar"))), BTSAIR(botaoTela("BTSAIR", QStringLiteral("&Sair"))),
-      BTAJUDA(botaoTela("BTAJUDA", QStringLiteral("AJUDA"))), moedaPadrao_(moedaPadrao)
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("INFORME A OPÇÃO"))),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO", {.largura = 14})),
+      CMBCONSULTA(kit::lista(this, "CMBCONSULTA", {.largura = 14})),
+      TXTNR_PDCIA(kit::caixa(this, "TXTNR_PDCIA", {.maximo = 9})),
+      CMBSITUACAO(kit::lista(this, "CMBSITUACAO", {.largura = 12})), LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
+      FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL", QStringLiteral("RAZÃO SOCIAL"))),
+      CMBRAZAOSOCIAL(kit::lista(this, "CMBRAZAOSOCIAL", {.largura = 40})),
+      CMBTIPORAZAO(kit::lista(this, "CMBTIPORAZAO", {.largura = 12})),
+      LBLESPECIE(kit::valor(this, "LBLESPECIE", valorAcerto(Qt::AlignLeft | Qt::AlignVCenter))),
+      FRACAIXA(kit::quadro(this, "FRACAIXA", QStringLiteral("DADOS DO CAIXA"))),
+      LBLCAIXA(kit::valor(this, "LBLCAIXA", valorAcerto(Qt::AlignLeft | Qt::AlignVCenter))),
+      LBLOPERADOR(kit::valor(this, "LBLOPERADOR", valorAcerto(Qt::AlignLeft | Qt::AlignVCenter))),
+      LBLNROP(kit::valor(this, "LBLNROP", valorAcerto())),
+      FRASITACERTO(kit::quadro(this, "FRASITACERTO", QStringLiteral("SITUAÇÃO DO ACERTO"))),
+      MSKDATAEMISSAO(kit::caixaMascara(this, "MSKDATAEMISSAO")),
+      LblCredito(kit::valor(this, "LblCredito", valorAcerto())),
+      LBLDEBITO(kit::valor(this, "LBLDEBITO", valorAcerto())),
+      L12(kit::legenda(this, QStringLiteral("RECEBER"), "L12")),
+      LblReceber(kit::valor(this, "LblReceber", valorAcerto())),
+      L17(kit::legenda(this, QStringLiteral("PAGAR"), "L17")), LblPagar(kit::valor(this, "LblPagar", valorAcerto())),
+      L24(kit::legenda(this, QStringLiteral("VALOR  ACERTO"), "L24")),
+      LblVlAcerto(kit::valor(this, "LblVlAcerto", valorAcerto())),
+      FRAACERTOATUAL(kit::quadro(this, "FRAACERTOATUAL", QStringLiteral("ACERTO ATUAL"))),
+      LBLACERTO(kit::valor(this, "LBLACERTO", valorAcerto())), LBLPAGO(kit::valor(this, "LBLPAGO", valorAcerto())),
+      LBLSALDO(kit::valor(this, "LBLSALDO", valorAcerto())),
+      LBLPENDENTE(kit::valor(this, "LBLPENDENTE", valorAcerto())),
+      L1(kit::legenda(this, QStringLiteral("Posição:"), "L1")),
+      LBLPOSICAO(kit::valor(this, "LBLPOSICAO", valorAcerto(Qt::AlignCenter))),
+      L2(kit::legenda(this, QStringLiteral("NR:"), "L2")),
+      LblNrAcerto(kit::valor(this, "LblNrAcerto", valorAcerto(Qt::AlignCenter))),
+      L3(kit::legenda(this, QStringLiteral("Dt.Acerto:"), "L3")),
+      LblDtAcerto(kit::valor(this, "LblDtAcerto", valorAcerto(Qt::AlignCenter))),
+      FRATOTAL(kit::quadro(this, "FRATOTAL")), LBLITG(kit::valor(this, "LBLITG", valorAcerto())),
+      LBLTOTALCREDITO(kit::valor(this, "LBLTOTALCREDITO", valorAcerto())),
+      LBLTOTALDEBITO(kit::valor(this, "LBLTOTALDEBITO", valorAcerto())), FRATOTAL1(kit::quadro(this, "FRATOTAL1")),
+      LBLITG1(kit::valor(this, "LBLITG1", valorAcerto())),
+      LBLTOTALCREDITO1(kit::valor(this, "LBLTOTALCREDITO1", valorAcerto())),
+      LBLTOTALDEBITO1(kit::valor(this, "LBLTOTALDEBITO1", valorAcerto())),
+      GRIDCREDITO(ui::nomeado(new ui::Grade(this), "GRIDCREDITO")),
+      GridDebito(ui::nomeado(new ui::Grade(this), "GridDebito")),
+      GRIDCHEQUE(ui::nomeado(new ui::Grade(this), "GRIDCHEQUE")),
+      GRIDDADOS(ui::nomeado(new ui::Grade(this), "GRIDDADOS")), FRAVALOR(kit::quadro(this, "FRAVALOR")),
+      CMBOPERACAOFI(kit::lista(this, "CMBOPERACAOFI", {.largura = 18})),
+      Label13(kit::legenda(this, QStringLiteral("VALOR:"), "Label13")),
+      TXTVALOR(kit::caixa(this, "TXTVALOR", {.maximo = 15})), TxtTroco(kit::caixa(this, "TxtTroco", {.maximo = 15})),
+      LblTroco(kit::valor(this, "LblTroco", valorAcerto())), LBLVLPAGO(kit::valor(this, "LBLVLPAGO", valorAcerto())),
+      MSKVENCIMENTO(kit::caixaMascara(this, "MSKVENCIMENTO")), MSKDATAPAGO(kit::caixaMascara(this, "MSKDATAPAGO")),
+      FRACONTACORRENTE(kit::quadro(this, "FRACONTACORRENTE", QStringLiteral("DADOS DO CHEQUE"))),
+      LBLCONTA(kit::legenda(this, QStringLiteral("CONTA:"), "LBLCONTA")),
+      CMBCONTA(kit::lista(this, "CMBCONTA", {.largura = 16})),
+      LBLDOC(kit::legenda(this, QStringLiteral("NR DO CHEQUE"), "LBLDOC")),
+      TXTNRCHEQUE(kit::caixa(this, "TXTNRCHEQUE", {.maximo = 20})),
+      LBLBCO(kit::legenda(this, QStringLiteral("BANCO"), "LBLBCO")),
+      LBLBANCO(kit::valor(this, "LBLBANCO", valorAcerto(Qt::AlignLeft | Qt::AlignVCenter))),
+      FRACHEQUE(kit::quadro(this, "FRACHEQUE", QStringLiteral("CHEQUE"))),
+      LBLNRCHEQUE(kit::valor(this, "LBLNRCHEQUE", valorAcerto())),
+      LBLFANTASIABANCO(kit::valor(this, "LBLFANTASIABANCO", valorAcerto(Qt::AlignLeft | Qt::AlignVCenter))),
+      LBLNRBCO(kit::valor(this, "LBLNRBCO", valorAcerto())), LBLCONTACH(kit::valor(this, "LBLCONTACH", valorAcerto())),
+      LBLAGENCIA(kit::valor(this, "LBLAGENCIA", valorAcerto())),
+      LBLCPFCNPJ(kit::valor(this, "LBLCPFCNPJ", valorAcerto())), LBLRG(kit::valor(this, "LBLRG", valorAcerto())),
+      LBLTELCHEQUE(kit::valor(this, "LBLTELCHEQUE", valorAcerto())),
+      LBLTITULAR(kit::valor(this, "LBLTITULAR", valorAcerto(Qt::AlignLeft | Qt::AlignVCenter))),
+      LBLPRACA(kit::valor(this, "LBLPRACA", valorAcerto())), LBLTPCONTA(kit::valor(this, "LBLTPCONTA", valorAcerto())),
+      FRACCREDITO(kit::quadro(this, "FRACCREDITO", QStringLiteral("CARTAO DE CREDITO"))),
+      CMBADM(kit::lista(this, "CMBADM", {.largura = 14})),
+      CMBTIPOCREDITO(kit::lista(this, "CMBTIPOCREDITO", {.largura = 9})),
+      LBLMPARCELADO(kit::legenda(this, QStringLiteral("PARCELADO POR"), "LBLMPARCELADO")),
+      CMBPARCELADO(kit::lista(this, "CMBPARCELADO", {.largura = 14})),
+      LBLMPARCELA(kit::legenda(this, QStringLiteral("PARCELA"), "LBLMPARCELA")),
+      CMBPARCELA(kit::lista(this, "CMBPARCELA", {.largura = 3})),
+      LBLMAUTORIZA(kit::legenda(this, QStringLiteral("AUTORIZACAO"), "LBLMAUTORIZA")),
+      TXTAUTORIZA(kit::caixa(this, "TXTAUTORIZA", {.maximo = 30})),
+      BtDINHEIRO(kit::botao(this, "BtDINHEIRO", QStringLiteral("Dinheiro"))),
+      BtCHEQUE(kit::botao(this, "BtCHEQUE", QStringLiteral("Cheque"))),
+      BTMOEDA(kit::botao(this, "BTMOEDA", QStringLiteral("Moeda"))),
+      BTCCREDITO(kit::botao(this, "BTCCREDITO", QStringLiteral("Cartão Credito"))),
+      BTCDEBITO(kit::botao(this, "BTCDEBITO", QStringLiteral("Cartão Debito"))),
+      BTCREDITOCC(kit::botao(this, "BTCREDITOCC", QStringLiteral("Credito Cta Corrente"))),
+      BTFINANCIADO(kit::botao(this, "BTFINANCIADO", QStringLiteral("Financiado"))),
+      BTOUTROS(kit::botao(this, "BTOUTROS", QStringLiteral("OUTROS"))),
+      BtSalvar(kit::botao(this, "BtSalvar", QStringLiteral("Salvar"))),
+      BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("Concluir"))),
+      BTINCLUIR(kit::botao(this, "BTINCLUIR", QStringLiteral("Incluir"))),
+      BTACERTAR(kit::botao(this, "BTACERTAR", QStringLiteral("ACERTAR"))),
+      BTANULA(kit::botao(this, "BTANULA", QStringLiteral("ANULAR"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("Cancelar"))),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))), moedaPadrao_(moedaPadrao)
 {
     setWindowTitle(QStringLiteral("ACERTO FINANCEIRO"));
     renomearProcedimento(ui::proc::MOSTRAR_OBJETOS, QStringLiteral("F-0040-0006"), QStringLiteral("MOSTRAR_OBJETOS"));
@@ -183,27 +163,27 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
 
     auto *razao = new QHBoxLayout(FRARAZAOSOCIAL);
     razao->addWidget(CMBRAZAOSOCIAL, 3);
-    razao->addWidget(new QLabel(QStringLiteral("TIPO RAZÃO :.")));
+    razao->addWidget(kit::legenda(nullptr, QStringLiteral("TIPO RAZÃO :.")));
     razao->addWidget(CMBTIPORAZAO, 1);
     razao->addWidget(LBLESPECIE, 1);
     CMBTIPORAZAO->setEnabled(false);
 
     auto *cx = new QHBoxLayout(FRACAIXA);
-    cx->addWidget(new QLabel(QStringLiteral("CAIXA")));
+    cx->addWidget(kit::legenda(nullptr, QStringLiteral("CAIXA")));
     cx->addWidget(LBLCAIXA);
     cx->addWidget(LBLOPERADOR, 1);
-    cx->addWidget(new QLabel(QStringLiteral("OPCX:")));
+    cx->addWidget(kit::legenda(nullptr, QStringLiteral("OPCX:")));
     cx->addWidget(LBLNROP);
     // The operator's name is read whole; the session number is short.
     LBLOPERADOR->setMinimumWidth(LBLOPERADOR->fontMetrics().horizontalAdvance(QStringLiteral("USUARIO DEMONSTRACAO W")));
     LBLNROP->setMinimumWidth(LBLNROP->fontMetrics().horizontalAdvance(QStringLiteral("9999999 ")));
 
     auto *sit = new QGridLayout(FRASITACERTO);
-    sit->addWidget(new QLabel(QStringLiteral("EMISSÃO")), 0, 0);
+    sit->addWidget(kit::legenda(nullptr, QStringLiteral("EMISSÃO")), 0, 0);
     sit->addWidget(MSKDATAEMISSAO, 0, 1);
-    sit->addWidget(new QLabel(QStringLiteral("CRÉDITO")), 0, 2);
+    sit->addWidget(kit::legenda(nullptr, QStringLiteral("CRÉDITO")), 0, 2);
     sit->addWidget(LblCredito, 0, 3);
-    sit->addWidget(new QLabel(QStringLiteral("DÉBITO")), 0, 4);
+    sit->addWidget(kit::legenda(nullptr, QStringLiteral("DÉBITO")), 0, 4);
     sit->addWidget(LBLDEBITO, 0, 5);
     sit->addWidget(L12, 1, 0);
     sit->addWidget(LblReceber, 1, 1);
@@ -213,15 +193,15 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     sit->addWidget(LblVlAcerto, 1, 5);
 
     auto *atual = new QGridLayout(FRAACERTOATUAL);
-    atual->addWidget(new QLabel(QStringLiteral("ACERTO")), 0, 0);
+    atual->addWidget(kit::legenda(nullptr, QStringLiteral("ACERTO")), 0, 0);
     atual->addWidget(LBLACERTO, 0, 1);
-    atual->addWidget(new QLabel(QStringLiteral("PAGO")), 0, 2);
+    atual->addWidget(kit::legenda(nullptr, QStringLiteral("PAGO")), 0, 2);
     atual->addWidget(LBLPAGO, 0, 3);
     atual->addWidget(L1, 0, 4);
     atual->addWidget(LBLPOSICAO, 0, 5);
-    atual->addWidget(new QLabel(QStringLiteral("SALDO")), 1, 0);
+    atual->addWidget(kit::legenda(nullptr, QStringLiteral("SALDO")), 1, 0);
     atual->addWidget(LBLSALDO, 1, 1);
-    atual->addWidget(new QLabel(QStringLiteral("PENDENTE")), 1, 2);
+    atual->addWidget(kit::legenda(nullptr, QStringLiteral("PENDENTE")), 1, 2);
     atual->addWidget(LBLPENDENTE, 1, 3);
     atual->addWidget(L2, 1, 4);
     atual->addWidget(LblNrAcerto, 1, 5);
@@ -230,11 +210,11 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
 
     auto totais = [](QGroupBox *g, QLabel *itg, QLabel *credito, QLabel *debito) {
         auto *t = new QGridLayout(g);
-        t->addWidget(new QLabel(QStringLiteral("ITG")), 0, 0);
+        t->addWidget(kit::legenda(nullptr, QStringLiteral("ITG")), 0, 0);
         t->addWidget(itg, 0, 1);
-        t->addWidget(new QLabel(QStringLiteral("TOTAL CREDITO")), 1, 0);
+        t->addWidget(kit::legenda(nullptr, QStringLiteral("TOTAL CREDITO")), 1, 0);
         t->addWidget(credito, 1, 1);
-        t->addWidget(new QLabel(QStringLiteral("TOTAL DEBITO")), 2, 0);
+        t->addWidget(kit::legenda(nullptr, QStringLiteral("TOTAL DEBITO")), 2, 0);
         t->addWidget(debito, 2, 1);
         // Alone on its row the frame is wide; the figures stay beside their captions.
         t->setColumnStretch(2, 1);
@@ -243,19 +223,19 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     totais(FRATOTAL1, LBLITG1, LBLTOTALCREDITO1, LBLTOTALDEBITO1);
 
     auto *val = new QGridLayout(FRAVALOR);
-    val->addWidget(new QLabel(QStringLiteral("OPERAÇÃO")), 0, 0);
+    val->addWidget(kit::legenda(nullptr, QStringLiteral("OPERAÇÃO")), 0, 0);
     val->addWidget(CMBOPERACAOFI, 0, 1);
     val->addWidget(Label13, 0, 2);
     val->addWidget(TXTVALOR, 0, 3);
-    val->addWidget(new QLabel(QStringLiteral("TR.DEVOLVIDO:")), 0, 4);
+    val->addWidget(kit::legenda(nullptr, QStringLiteral("TR.DEVOLVIDO:")), 0, 4);
     val->addWidget(TxtTroco, 0, 5);
-    val->addWidget(new QLabel(QStringLiteral("DT. VENCTO:")), 1, 0);
+    val->addWidget(kit::legenda(nullptr, QStringLiteral("DT. VENCTO:")), 1, 0);
     val->addWidget(MSKVENCIMENTO, 1, 1);
-    val->addWidget(new QLabel(QStringLiteral("TROCO:")), 1, 2);
+    val->addWidget(kit::legenda(nullptr, QStringLiteral("TROCO:")), 1, 2);
     val->addWidget(LblTroco, 1, 3);
-    val->addWidget(new QLabel(QStringLiteral("VL.PAGO:")), 1, 4);
+    val->addWidget(kit::legenda(nullptr, QStringLiteral("VL.PAGO:")), 1, 4);
     val->addWidget(LBLVLPAGO, 1, 5);
-    val->addWidget(new QLabel(QStringLiteral("DT. PGTO")), 2, 0);
+    val->addWidget(kit::legenda(nullptr, QStringLiteral("DT. PGTO")), 2, 0);
     val->addWidget(MSKDATAPAGO, 2, 1);
     // Room left over goes past the boxes, which keep their size whether or not the cheque frame is shown.
     val->setColumnStretch(6, 1);
@@ -279,7 +259,7 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
         {"TITULAR", LBLTITULAR},    {"PRAÇA", LBLPRACA},         {"TP CONTA", LBLTPCONTA}};
     int n = 0;
     for (const auto &[legenda, campo] : dadosCheque) {
-        chq->addWidget(new QLabel(QString::fromUtf8(legenda)), n / 4, (n % 4) * 2);
+        chq->addWidget(kit::legenda(nullptr, QString::fromUtf8(legenda)), n / 4, (n % 4) * 2);
         chq->addWidget(campo, n / 4, (n % 4) * 2 + 1);
         ++n;
     }
@@ -287,9 +267,9 @@ FINANCEIRO_FRMACERTO::FINANCEIRO_FRMACERTO(const db::Sessao &sessao, const QStri
     // One caption and box a row: side by side with the amounts, four columns would push
     // the screen past an office monitor's width.
     auto *cartao = new QGridLayout(FRACCREDITO);
-    cartao->addWidget(new QLabel(QStringLiteral("ADMINISTRADORA CARTAO")), 0, 0);
+    cartao->addWidget(kit::legenda(nullptr, QStringLiteral("ADMINISTRADORA CARTAO")), 0, 0);
     cartao->addWidget(CMBADM, 0, 1);
-    cartao->addWidget(new QLabel(QStringLiteral("TIPO DE CREDITO")), 1, 0);
+    cartao->addWidget(kit::legenda(nullptr, QStringLiteral("TIPO DE CREDITO")), 1, 0);
     cartao->addWidget(CMBTIPOCREDITO, 1, 1, Qt::AlignLeft);
     cartao->addWidget(LBLMPARCELADO, 2, 0);
     cartao->addWidget(CMBPARCELADO, 2, 1);

@@ -43,14 +43,6 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::LBLRAZAOSOCIAL_Click()
     PAINEL->reiniciarEscolha();
 }
 
-void FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBDATA_Click()
-{
-    esconderCaixasData();
-    ATUALIZAR_PESQUISA();
-    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
-    ATUALIZAR_PESQUISA();
-}
-
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMAJUSTE_FINANCEIRO::CONSISTE_TEMPO()
 {
     std::optional<ui::Inconsistencia> falha;
@@ -145,24 +137,7 @@ bool FINANCEIRO_FRMAJUSTE_FINANCEIRO::eventFilter(QObject *alvo, QEvent *e)
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::sairDaCaixa(QObject *caixa)
 {
     const QString g = QStringLiteral("F-0248-");
-    auto correta = [this] { ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this); };
-    if (caixa == MSKDATA) {
-        guardar(g + QStringLiteral("00545"), QStringLiteral("MSKDATA_LostFocus"), [&] {
-            if (CMBDATA->currentText() == u"DIA/MES/ANO" && MSKDATA->texto() != kDataVazia
-                && !ui::CONSISTIR_DATA(MSKDATA->texto()))
-                correta();
-        });
-    } else if (caixa == MSKDATAINICIO || caixa == MSKDATAFIM) {
-        auto *m = static_cast<ui::CaixaMascara *>(caixa);
-        const bool inicio = caixa == MSKDATAINICIO;
-        guardar(g + (inicio ? QStringLiteral("00547") : QStringLiteral("00549")),
-                inicio ? QStringLiteral("MSKDATAINICIO_LostFocus") : QStringLiteral("MSKDATAFIM_LostFocus"), [&] {
-                    if (m->texto() != kDataVazia && !ui::CONSISTIR_DATA(m->texto())) {
-                        correta();
-                        m->setText(kDataVazia);
-                    }
-                });
-    } else if (caixa == TXTNR_NFFAT) {
+    if (caixa == TXTNR_NFFAT) {
         guardar(g + QStringLiteral("00560"), QStringLiteral("TXTNR_NFFAT_LostFocus"), [&] {
             if (TXTNR_NFFAT->text().isEmpty())
                 return;

@@ -8,10 +8,12 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/adjustment/ajuste_tela_interno.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -30,6 +32,7 @@ namespace arv::lancamentos {
 
 using namespace ajuste_tela;
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -40,18 +43,10 @@ QString tituloDe(OrigemAjuste o)
     return o == OrigemAjuste::AjustarFatura ? QStringLiteral("AJUSTAR FATURA") : QStringLiteral("AJUSTAR DUPLICATA");
 }
 
-QLabel *rotulo(const QString &texto, QWidget *pai)
+// The text of a caption that acts when clicked: an anchor, so the label reports the click.
+QString ancora(const QString &texto)
 {
-    return new QLabel(texto, pai);
-}
-
-// A caption that acts when clicked.
-QLabel *link(const QString &texto, const char *nome, QWidget *pai)
-{
-    auto *l = new QLabel(QStringLiteral("<a href=\"#\">") + texto.toHtmlEscaped() + QStringLiteral("</a>"), pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setTextFormat(Qt::RichText);
-    return l;
+    return QStringLiteral("<a href=\"#\">") + texto.toHtmlEscaped() + QStringLiteral("</a>");
 }
 
 QString etq(const char *t)
@@ -82,81 +77,81 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
                                                                  const QString &tituloOrigem, QWidget *pai)
     : ui::Tela(u'F', kForm, sessao, pai),
       ui::BlocoDatas(this, {.legendasLink = true}),
-      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELEÇÃO:"), this), "FRAOPCAO")),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELEÇÃO:"))),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       FRAPESQUISA(nomeado(new QWidget(this), "FRAPESQUISA")),
       PAINEL(new partes::PainelParte(sessao, fonteDasPartes(), partes::PainelParte::Exibicao::Alternada, this)),
-      LBLMORDENAR(link(QStringLiteral("Ordenar Por"), "LBLMORDENAR", this)),
-      CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
+      LBLMORDENAR(kit::legenda(this, ancora(QStringLiteral("Ordenar Por")), "LBLMORDENAR")),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
       FRANOTAFISCAL_FATURA(
-          nomeado(new QGroupBox(QStringLiteral("Nota Fiscal de Fatura"), this), "FRANOTAFISCAL_FATURA")),
-      LBLMDOCFATURA(link(QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA", this)),
-      CMBMODELO_NFFATURA(nomeado(new QComboBox(this), "CMBMODELO_NFFATURA")),
-      TXTNR_NFFAT(nomeado(new QLineEdit(this), "TXTNR_NFFAT")),
-      MSKDT_NFFAT(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_NFFAT")),
-      FRADETALHES_FATURA(nomeado(new QGroupBox(QStringLiteral("Detalhes da Fatura"), this), "FRADETALHES_FATURA")),
-      OPTNFFATURA(nomeado(new QRadioButton(QStringLiteral("Fatura"), this), "OPTNFFATURA")),
-      OPTNFDUPLICATA(nomeado(new QRadioButton(QStringLiteral("Duplicata"), this), "OPTNFDUPLICATA")),
-      LBLMDESPREC(link(QStringLiteral("NUMERO REC/DESP"), "LBLMDESPREC", this)),
-      TXTNR_DESPREC(nomeado(new QLineEdit(this), "TXTNR_DESPREC")),
-      TXTNR_DUPLFAT(nomeado(new QLineEdit(this), "TXTNR_DUPLFAT")),
-      TXTvDuplFat(nomeado(new QLineEdit(this), "TXTvDuplFat")),
-      MSKDT_EM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_EM")),
-      MSKDT_VENCTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_VENCTO")),
-      BTPESQUISAR(nomeado(new QPushButton(QStringLiteral("&Pesquisar"), this), "BTPESQUISAR")),
+          kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
+      LBLMDOCFATURA(kit::legenda(this, ancora(QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA")), "LBLMDOCFATURA")),
+      CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA")),
+      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
+      MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
+      FRADETALHES_FATURA(kit::quadro(this, "FRADETALHES_FATURA", QStringLiteral("Detalhes da Fatura"))),
+      OPTNFFATURA(kit::opcao(this, "OPTNFFATURA", QStringLiteral("Fatura"))),
+      OPTNFDUPLICATA(kit::opcao(this, "OPTNFDUPLICATA", QStringLiteral("Duplicata"))),
+      LBLMDESPREC(kit::legenda(this, ancora(QStringLiteral("NUMERO REC/DESP")), "LBLMDESPREC")),
+      TXTNR_DESPREC(kit::caixa(this, "TXTNR_DESPREC")),
+      TXTNR_DUPLFAT(kit::caixa(this, "TXTNR_DUPLFAT")),
+      TXTvDuplFat(kit::caixa(this, "TXTvDuplFat")),
+      MSKDT_EM(kit::caixaMascara(this, "MSKDT_EM")),
+      MSKDT_VENCTO(kit::caixaMascara(this, "MSKDT_VENCTO")),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
       FRAPESQUISA_ARQDESPESA(nomeado(new QWidget(this), "FRAPESQUISA_ARQDESPESA")),
       FRAPESQUISA_FILTRO_FATURAMENTO(nomeado(new QWidget(this), "FRAPESQUISA_FILTRO_FATURAMENTO")),
       FRAFILTRAR_DETALHES(nomeado(new QWidget(this), "FRAFILTRAR_DETALHES")),
-      FRADUPLIFAT(nomeado(new QGroupBox(this), "FRADUPLIFAT")),
-      LBLMDUPLIFAT(nomeado(new QLabel(this), "LBLMDUPLIFAT")),
-      LBLMDESPESARECEITA(nomeado(new QLabel(this), "LBLMDESPESARECEITA")),
-      LBLMDATATITULO(nomeado(new QLabel(this), "LBLMDATATITULO")),
-      LBLNR_DUPLICATA(nomeado(new QLabel(this), "LBLNR_DUPLICATA")),
-      LBLNR_DESPESA(nomeado(new QLabel(this), "LBLNR_DESPESA")),
-      LBLDT_DUPLI(nomeado(new QLabel(this), "LBLDT_DUPLI")),
-      LBLNR_FATURA(nomeado(new QLabel(this), "LBLNR_FATURA")),
-      LBLNR_RECEITA(nomeado(new QLabel(this), "LBLNR_RECEITA")),
-      LBLDT_FATURA(nomeado(new QLabel(this), "LBLDT_FATURA")),
-      LBLNR_PAR(nomeado(new QLabel(this), "LBLNR_PAR")),
-      LBLDT_EM(nomeado(new QLabel(this), "LBLDT_EM")),
-      LBLDT_VCTO(nomeado(new QLabel(this), "LBLDT_VCTO")),
-      LBLDT_PPGTO(nomeado(new QLabel(this), "LBLDT_PPGTO")),
-      LBLvDuplicata(nomeado(new QLabel(this), "LBLvDuplicata")),
-      LBLvOrig(nomeado(new QLabel(this), "LBLvOrig")),
-      LBLvACRE(nomeado(new QLabel(this), "LBLvACRE")),
-      LBLvDesc(nomeado(new QLabel(this), "LBLvDesc")),
-      LBLvAjuste(nomeado(new QLabel(this), "LBLvAjuste")),
-      LBLDOCUMENTO(nomeado(new QLabel(this), "LBLDOCUMENTO")),
-      LBLOBSERVACAO(nomeado(new QLabel(this), "LBLOBSERVACAO")),
-      LBLSACADOR(nomeado(new QLabel(this), "LBLSACADOR")),
-      LBLSACADO(nomeado(new QLabel(this), "LBLSACADO")),
-      FRAAJUSTE(nomeado(new QGroupBox(this), "FRAAJUSTE")),
-      CMBTIPO_AJUSTE(nomeado(new QComboBox(this), "CMBTIPO_AJUSTE")),
-      LBLIDtAJUSTE(nomeado(new QLabel(this), "LBLIDtAJUSTE")),
-      CMBMOTIVO(nomeado(new QComboBox(this), "CMBMOTIVO")),
-      LBLjAjuste(nomeado(new QLabel(this), "LBLjAjuste")),
-      TXTJUSTIFICATIVA(nomeado(new QLineEdit(this), "TXTJUSTIFICATIVA")),
-      LBLnAJUSTE(nomeado(new QLabel(this), "LBLnAJUSTE")),
-      LBLFC_DT_HR_EM(nomeado(new QLabel(this), "LBLFC_DT_HR_EM")),
-      FRAATUALIZAR(nomeado(new QGroupBox(this), "FRAATUALIZAR")),
-      MSKDT_PROROGAR(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_PROROGAR")),
-      CHKVALIDA(nomeado(new QCheckBox(QStringLiteral("Não Validar Data Futura"), this), "CHKVALIDA")),
-      FRAAJUSTE_VALOR(nomeado(new QGroupBox(this), "FRAAJUSTE_VALOR")),
-      TXTvMulta(nomeado(new QLineEdit(this), "TXTvMulta")),
-      TXTvJuros(nomeado(new QLineEdit(this), "TXTvJuros")),
-      TXTvOutros(nomeado(new QLineEdit(this), "TXTvOutros")),
-      LBLvAJUSTAR(nomeado(new QLabel(this), "LBLvAJUSTAR")),
-      LBLvAJUSTADO(nomeado(new QLabel(this), "LBLvAJUSTADO")),
-      BtConcluir(nomeado(new QPushButton(QStringLiteral("Concluir"), this), "BtConcluir")),
-      FRARESULTADO(nomeado(new QGroupBox(this), "FRARESULTADO")),
+      FRADUPLIFAT(kit::quadro(this, "FRADUPLIFAT")),
+      LBLMDUPLIFAT(kit::rotulo(this, "LBLMDUPLIFAT")),
+      LBLMDESPESARECEITA(kit::rotulo(this, "LBLMDESPESARECEITA")),
+      LBLMDATATITULO(kit::rotulo(this, "LBLMDATATITULO")),
+      LBLNR_DUPLICATA(kit::rotulo(this, "LBLNR_DUPLICATA")),
+      LBLNR_DESPESA(kit::rotulo(this, "LBLNR_DESPESA")),
+      LBLDT_DUPLI(kit::rotulo(this, "LBLDT_DUPLI")),
+      LBLNR_FATURA(kit::rotulo(this, "LBLNR_FATURA")),
+      LBLNR_RECEITA(kit::rotulo(this, "LBLNR_RECEITA")),
+      LBLDT_FATURA(kit::rotulo(this, "LBLDT_FATURA")),
+      LBLNR_PAR(kit::rotulo(this, "LBLNR_PAR")),
+      LBLDT_EM(kit::rotulo(this, "LBLDT_EM")),
+      LBLDT_VCTO(kit::rotulo(this, "LBLDT_VCTO")),
+      LBLDT_PPGTO(kit::rotulo(this, "LBLDT_PPGTO")),
+      LBLvDuplicata(kit::rotulo(this, "LBLvDuplicata")),
+      LBLvOrig(kit::rotulo(this, "LBLvOrig")),
+      LBLvACRE(kit::rotulo(this, "LBLvACRE")),
+      LBLvDesc(kit::rotulo(this, "LBLvDesc")),
+      LBLvAjuste(kit::rotulo(this, "LBLvAjuste")),
+      LBLDOCUMENTO(kit::rotulo(this, "LBLDOCUMENTO")),
+      LBLOBSERVACAO(kit::rotulo(this, "LBLOBSERVACAO")),
+      LBLSACADOR(kit::rotulo(this, "LBLSACADOR")),
+      LBLSACADO(kit::rotulo(this, "LBLSACADO")),
+      FRAAJUSTE(kit::quadro(this, "FRAAJUSTE")),
+      CMBTIPO_AJUSTE(kit::lista(this, "CMBTIPO_AJUSTE")),
+      LBLIDtAJUSTE(kit::rotulo(this, "LBLIDtAJUSTE")),
+      CMBMOTIVO(kit::lista(this, "CMBMOTIVO")),
+      LBLjAjuste(kit::rotulo(this, "LBLjAjuste")),
+      TXTJUSTIFICATIVA(kit::caixa(this, "TXTJUSTIFICATIVA")),
+      LBLnAJUSTE(kit::rotulo(this, "LBLnAJUSTE")),
+      LBLFC_DT_HR_EM(kit::rotulo(this, "LBLFC_DT_HR_EM")),
+      FRAATUALIZAR(kit::quadro(this, "FRAATUALIZAR")),
+      MSKDT_PROROGAR(kit::caixaMascara(this, "MSKDT_PROROGAR")),
+      CHKVALIDA(kit::marca(this, "CHKVALIDA", QStringLiteral("Não Validar Data Futura"))),
+      FRAAJUSTE_VALOR(kit::quadro(this, "FRAAJUSTE_VALOR")),
+      TXTvMulta(kit::caixa(this, "TXTvMulta")),
+      TXTvJuros(kit::caixa(this, "TXTvJuros")),
+      TXTvOutros(kit::caixa(this, "TXTvOutros")),
+      LBLvAJUSTAR(kit::rotulo(this, "LBLvAJUSTAR")),
+      LBLvAJUSTADO(kit::rotulo(this, "LBLvAJUSTADO")),
+      BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("Concluir"))),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLTOTAL(nomeado(new QLabel(this), "LBLTOTAL")),
-      LBLPAGO(nomeado(new QLabel(this), "LBLPAGO")),
-      LBLABERTO(nomeado(new QLabel(this), "LBLABERTO")),
-      LBLITENSELECIONADOS(nomeado(new QLabel(this), "LBLITENSELECIONADOS")),
-      FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
-      LBLMDADOS(nomeado(new QLabel(this), "LBLMDADOS"))
+      LBLTOTAL(kit::rotulo(this, "LBLTOTAL")),
+      LBLPAGO(kit::rotulo(this, "LBLPAGO")),
+      LBLABERTO(kit::rotulo(this, "LBLABERTO")),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      LBLMDADOS(kit::rotulo(this, "LBLMDADOS"))
 {
     LBLOUTROFORM = tituloOrigem;
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
@@ -191,9 +186,7 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
                               u"SELECIONE O REGISTRO QUE DESEJA FAZER O AJUSTES ATRAVES DOS FILTROS DE PESQUISA .",
                               u"PERMITE INFORMAR AO SISTEMA ALTERAÇOES NOS VALORES DE TITULOS(DUPLICATAS/FATURAS)-E "
                               u"DETALHAR OS CUSTOS DESTAS OPERAÇOES"}) {
-        auto *l = rotulo(QString::fromUtf16(t), FRADADOS);
-        l->setWordWrap(true);
-        fd->addWidget(l);
+        fd->addWidget(kit::legenda(FRADADOS, QString::fromUtf16(t), nullptr, {.quebra = true}));
     }
     fd->addStretch(1);
 
@@ -221,8 +214,6 @@ FINANCEIRO_FRMAJUSTE_FINANCEIRO::FINANCEIRO_FRMAJUSTE_FINANCEIRO(const db::Sessa
     acoes->addWidget(BTPESQUISAR);
     acoes->addWidget(BtConcluir);
     corpo->addLayout(acoes);
-    for (QPushButton *b : {BTPESQUISAR, BtConcluir})
-        b->setAutoDefault(false);
 
     for (Botao b : {Botao::BtCancelar, Botao::BTAJUDA, Botao::BTSAIR})
         botao(b);
@@ -252,11 +243,11 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
 
     auto *fnf = new QGridLayout(FRANOTAFISCAL_FATURA);
     fnf->addWidget(LBLMDOCFATURA, 0, 0, 1, 2);
-    fnf->addWidget(rotulo(QStringLiteral("MODELO"), FRANOTAFISCAL_FATURA), 1, 0);
+    fnf->addWidget(kit::legenda(FRANOTAFISCAL_FATURA, QStringLiteral("MODELO")), 1, 0);
     fnf->addWidget(CMBMODELO_NFFATURA, 1, 1);
-    fnf->addWidget(rotulo(QStringLiteral("NUMERO"), FRANOTAFISCAL_FATURA), 2, 0);
+    fnf->addWidget(kit::legenda(FRANOTAFISCAL_FATURA, QStringLiteral("NUMERO")), 2, 0);
     fnf->addWidget(TXTNR_NFFAT, 2, 1);
-    fnf->addWidget(rotulo(QStringLiteral("DATA"), FRANOTAFISCAL_FATURA), 3, 0);
+    fnf->addWidget(kit::legenda(FRANOTAFISCAL_FATURA, QStringLiteral("DATA")), 3, 0);
     fnf->addWidget(MSKDT_NFFAT, 3, 1);
     fnf->setRowStretch(4, 1);
 
@@ -266,7 +257,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarPesquisa()
     fdet->addWidget(LBLMDESPREC, 1, 0, 1, 5);
     int coluna = 0;
     for (const char16_t *legenda : {u"NR DESPESA", u"NR DUPLICATA", u"VALOR", u"EMISSÃO", u"VENCTO"})
-        fdet->addWidget(rotulo(QString::fromUtf16(legenda), FRADETALHES_FATURA), 2, coluna++);
+        fdet->addWidget(kit::legenda(FRADETALHES_FATURA, QString::fromUtf16(legenda)), 2, coluna++);
     fdet->addWidget(TXTNR_DESPREC, 3, 0);
     fdet->addWidget(TXTNR_DUPLFAT, 3, 1);
     fdet->addWidget(TXTvDuplFat, 3, 2);
@@ -305,7 +296,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarTitulo()
 {
     auto *g = new QGridLayout(FRADUPLIFAT);
     auto linha = [&](int l, int c, const QString &legenda, QLabel *valor) {
-        g->addWidget(rotulo(legenda, FRADUPLIFAT), l, c * 2);
+        g->addWidget(kit::legenda(FRADUPLIFAT, legenda), l, c * 2);
         g->addWidget(valor, l, c * 2 + 1);
         valor->setFrameShape(QFrame::StyledPanel);
         valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -347,17 +338,17 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarAjuste()
          {u"1-DESCONTO -Utilize esta Opção Para Ajustes de Datas  e Inclusão de Desconto na Operação",
           u"2-ACRESCIMO -Utilize esta Opção Para Ajustes de Datas  Com Acrescimo de Valores na Operação",
           u"3-PRORROGAÇÃO -Utilize esta Opção Para Ajustes da Data Sem Alteração nos Valores"})
-        fa->addWidget(rotulo(QString::fromUtf16(t), FRAAJUSTE), l++, 0, 1, 4);
-    fa->addWidget(rotulo(QStringLiteral("TIPO DE AJUSTE"), FRAAJUSTE), l, 0);
+        fa->addWidget(kit::legenda(FRAAJUSTE, QString::fromUtf16(t)), l++, 0, 1, 4);
+    fa->addWidget(kit::legenda(FRAAJUSTE, QStringLiteral("TIPO DE AJUSTE")), l, 0);
     fa->addWidget(CMBTIPO_AJUSTE, l++, 1, 1, 3);
-    fa->addWidget(rotulo(QStringLiteral("MOTIVO DO AJUSTE"), FRAAJUSTE), l, 0);
+    fa->addWidget(kit::legenda(FRAAJUSTE, QStringLiteral("MOTIVO DO AJUSTE")), l, 0);
     fa->addWidget(CMBMOTIVO, l++, 1, 1, 3);
-    fa->addWidget(rotulo(QStringLiteral("JUSTIFICATIVA DO AJUSTE  -maximo de 255 caracters"), FRAAJUSTE), l++, 0, 1,
-                  4);
+    fa->addWidget(kit::legenda(FRAAJUSTE, QStringLiteral("JUSTIFICATIVA DO AJUSTE  -maximo de 255 caracters")),
+                  l++, 0, 1, 4);
     fa->addWidget(TXTJUSTIFICATIVA, l++, 0, 1, 4);
-    fa->addWidget(rotulo(QStringLiteral("nAJUSTE"), FRAAJUSTE), l, 0);
+    fa->addWidget(kit::legenda(FRAAJUSTE, QStringLiteral("nAJUSTE")), l, 0);
     fa->addWidget(LBLnAJUSTE, l, 1);
-    fa->addWidget(rotulo(QStringLiteral("EMITIDO POR -DATA E HORA"), FRAAJUSTE), l, 2);
+    fa->addWidget(kit::legenda(FRAAJUSTE, QStringLiteral("EMITIDO POR -DATA E HORA")), l, 2);
     fa->addWidget(LBLFC_DT_HR_EM, l++, 3);
     fa->setRowStretch(l, 1);
     fa->setColumnStretch(3, 1);
@@ -368,15 +359,15 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarAjuste()
     CMBMOTIVO->setMinimumContentsLength(40);
 
     auto *fv = new QGridLayout(FRAAJUSTE_VALOR);
-    fv->addWidget(rotulo(QStringLiteral("VALOR DA MULTA .:"), FRAAJUSTE_VALOR), 0, 0);
+    fv->addWidget(kit::legenda(FRAAJUSTE_VALOR, QStringLiteral("VALOR DA MULTA .:")), 0, 0);
     fv->addWidget(TXTvMulta, 0, 1);
-    fv->addWidget(rotulo(QStringLiteral("VALOR DO JUROS .:"), FRAAJUSTE_VALOR), 1, 0);
+    fv->addWidget(kit::legenda(FRAAJUSTE_VALOR, QStringLiteral("VALOR DO JUROS .:")), 1, 0);
     fv->addWidget(TXTvJuros, 1, 1);
-    fv->addWidget(rotulo(QStringLiteral("OUTROS VALORES .:"), FRAAJUSTE_VALOR), 2, 0);
+    fv->addWidget(kit::legenda(FRAAJUSTE_VALOR, QStringLiteral("OUTROS VALORES .:")), 2, 0);
     fv->addWidget(TXTvOutros, 2, 1);
-    fv->addWidget(rotulo(QStringLiteral("VALOR A AJUSTAR .:"), FRAAJUSTE_VALOR), 3, 0);
+    fv->addWidget(kit::legenda(FRAAJUSTE_VALOR, QStringLiteral("VALOR A AJUSTAR .:")), 3, 0);
     fv->addWidget(LBLvAJUSTAR, 3, 1);
-    fv->addWidget(rotulo(QStringLiteral("VALOR A AJUSTADO .:"), FRAAJUSTE_VALOR), 4, 0);
+    fv->addWidget(kit::legenda(FRAAJUSTE_VALOR, QStringLiteral("VALOR A AJUSTADO .:")), 4, 0);
     fv->addWidget(LBLvAJUSTADO, 4, 1);
     for (QLabel *v : {LBLvAJUSTAR, LBLvAJUSTADO}) {
         v->setFrameShape(QFrame::StyledPanel);
@@ -391,7 +382,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarAjuste()
     fv->setColumnStretch(2, 1);
 
     auto *fu = new QGridLayout(FRAATUALIZAR);
-    fu->addWidget(rotulo(QStringLiteral("NOVA DATA DE VENCIMENTO"), FRAATUALIZAR), 0, 0);
+    fu->addWidget(kit::legenda(FRAATUALIZAR, QStringLiteral("NOVA DATA DE VENCIMENTO")), 0, 0);
     fu->addWidget(MSKDT_PROROGAR, 0, 1);
     fu->addWidget(CHKVALIDA, 0, 2);
     fu->addWidget(FRAAJUSTE_VALOR, 1, 0, 1, 3);
@@ -403,11 +394,11 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarResultado()
 {
     auto *fr = new QGridLayout(FRARESULTADO);
     fr->addWidget(GRIDDADOS, 0, 0, 1, 6);
-    fr->addWidget(rotulo(QStringLiteral("TOTAL"), FRARESULTADO), 1, 0);
+    fr->addWidget(kit::legenda(FRARESULTADO, QStringLiteral("TOTAL")), 1, 0);
     fr->addWidget(LBLTOTAL, 1, 1);
-    fr->addWidget(rotulo(QStringLiteral("PAGO"), FRARESULTADO), 1, 2);
+    fr->addWidget(kit::legenda(FRARESULTADO, QStringLiteral("PAGO")), 1, 2);
     fr->addWidget(LBLPAGO, 1, 3);
-    fr->addWidget(rotulo(QStringLiteral("EM ABERTO"), FRARESULTADO), 1, 4);
+    fr->addWidget(kit::legenda(FRARESULTADO, QStringLiteral("EM ABERTO")), 1, 4);
     fr->addWidget(LBLABERTO, 1, 5);
     fr->addWidget(LBLITENSELECIONADOS, 2, 0, 1, 6);
     fr->setRowStretch(0, 1);
@@ -417,74 +408,40 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::montarResultado()
 
 void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
 {
-    auto aoEscolher
-        = [this](QComboBox *c, const QString &tag, const QString &nome, void (FINANCEIRO_FRMAJUSTE_FINANCEIRO::*f)()) {
-              connect(c, &QComboBox::activated, this,
-                      [this, tag, nome, f] { guardar(tag, nome, [this, f] { (this->*f)(); }); });
-          };
-    auto aoClicar = [this](QLabel *l, const QString &tag, const QString &nome, std::function<void()> f) {
-        connect(l, &QLabel::linkActivated, this, [this, tag, nome, f] { guardar(tag, nome, f); });
-    };
-
-    // Party, ordering and the search button.
-    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
-        guardar(etq("F-0587-00062"), etq("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); });
-    });
-    aoEscolher(PAINEL->CMBRAZAOSOCIAL, etq("F-0587-00529"), etq("CMBRAZAOSOCIAL_Click"),
-               &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBRAZAOSOCIAL_Click);
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *rotulo) {
-        const bool tipo = rotulo == PAINEL->LBLTIPORAZAO;
-        guardar(etq(tipo ? "F-0587-00061" : "F-0587-00530"), etq(tipo ? "LBLTIPORS_Click" : "LBLRAZAOSOCIAL_Click"),
-                [this] { LBLRAZAOSOCIAL_Click(); });
-    });
+    // Party, ordering and the search button. The name and the chosen party run the
+    // screen's own handlers; the chosen type is a handler of its own.
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0587-00062"},
+                                                     {P::CMBRAZAOSOCIAL_Click, "F-0587-00529", {}, false,
+                                                      [this] { CMBRAZAOSOCIAL_Click(); }},
+                                                     {P::LBLTIPORAZAO_Click, "F-0587-00061", "LBLTIPORS_Click", false,
+                                                      [this] { LBLRAZAOSOCIAL_Click(); }},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-0587-00530", {}, false,
+                                                      [this] { LBLRAZAOSOCIAL_Click(); }}},
+                                       .guarda = guarda()});
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardar(etq("F-0248-00500"), etq("CMBORDENAR_Click"), [this] {
             if (!CMBORDENAR->currentText().isEmpty())
                 ATUALIZAR_PESQUISA();
         });
     });
-    aoClicar(LBLMORDENAR, etq("F-0248-00501"), etq("LBLMORDENAR_Click"), [this] {
+    aoLink(LBLMORDENAR, etq("F-0248-00501"), etq("LBLMORDENAR_Click"), [this] {
         CMBORDENAR->setCurrentIndex(-1);
         CMBORDENAR->setFocus();
     });
     connect(BTPESQUISAR, &QPushButton::clicked, this,
             [this] { guardar(etq("F-0587-00510"), etq("CMBANO_Click"), [this] { BTPESQUISAR_Click(); }); });
 
-    // Date filter.
-    aoEscolher(CMBFILTRO, g0248 + etq("00531"), etq("CMBFILTRO_Click"),
-               &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBFILTRO_Click);
-    aoEscolher(CMBDATA, g0248 + etq("00533"), etq("CMBDATA_Click"), &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBDATA_Click);
-    auto recomecarFiltro = [this] {
-        CMBDATA->setCurrentIndex(-1);
-        CMBFILTRO_Click();
-        ATUALIZAR_PESQUISA();
-    };
-    aoClicar(LBLMFILTRAR, g0248 + etq("00539"), etq("LBLMFILTRAR_Click"), recomecarFiltro);
-    aoClicar(LBLMSEL, g0248 + etq("00540"), etq("LBLMSEL_Click"), recomecarFiltro);
-    aoClicar(LBLMDATA, g0248 + etq("00541"), etq("LBLMDATA_Click"), [this] {
-        if (const TipoData *t = tipoData(CMBDATA->currentText()))
-            MSKDATA->setMascara(t->mascara);
-        ATUALIZAR_PESQUISA();
-        MSKDATA->setFocus();
-    });
-    aoClicar(LBLINICIO, g0248 + etq("00542"), etq("LBLINICIO_Click "), [this] {
-        MSKDATAINICIO->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAINICIO->setFocus();
-    });
-    aoClicar(LBLFIM, g0248 + etq("00543"), etq("LBLFIM_Click"), [this] {
-        MSKDATAFIM->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAFIM->setFocus();
-    });
-    ui::filtros::enterExecuta(MSKDATAINICIO, [this] {
-        guardar(g0248 + etq("00546"), etq("MSKDATAINICIO_KeyPress"), [this] { MSKDATAFIM->setFocus(); });
-    });
+    // Date filter; Enter in the start box moves on as a click would (no cursor placed).
+    ligarDatas({.etiquetas = etiquetasNumeradas(g0248),
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .focoEnter = Qt::OtherFocusReason});
 
     // Invoice note, title kind and the detail boxes.
-    aoEscolher(CMBMODELO_NFFATURA, g0248 + etq("00561"), etq("CMBMODELO_NFFATURA_Click"),
-               &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBMODELO_NFFATURA_Click);
-    aoClicar(LBLMDOCFATURA, g0248 + etq("00565"), etq("LBLMDOCFATURA_Click"), [this] {
+    aoEscolher(CMBMODELO_NFFATURA, QString(g0248 + etq("00561")), etq("CMBMODELO_NFFATURA_Click"),
+               [this] { CMBMODELO_NFFATURA_Click(); });
+    aoLink(LBLMDOCFATURA, QString(g0248 + etq("00565")), etq("LBLMDOCFATURA_Click"), [this] {
         CMBMODELO_NFFATURA->setCurrentIndex(-1);
         TXTNR_NFFAT->clear();
         LBLmDFat.clear();
@@ -496,7 +453,7 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     connect(OPTNFDUPLICATA, &QRadioButton::clicked, this, [this] {
         guardar(etq("F-0247-05003"), etq("CMBOPCAO_PESQUISA_Click"), [this] { OPTNFDUPLICATA_Click(); });
     });
-    aoClicar(LBLMDESPREC, g0248 + etq("05008"), etq("LBLMNUMERO_Click "), [this] {
+    aoLink(LBLMDESPREC, QString(g0248 + etq("05008")), etq("LBLMNUMERO_Click "), [this] {
         TXTNR_DESPREC->clear();
         TXTNR_DUPLFAT->clear();
         TXTvDuplFat->clear();
@@ -523,9 +480,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
     ui::filtros::enterExecuta(MSKDT_VENCTO, [this] {
         guardar(g0248 + etq("05013"), etq("MSKDT_VENCTO_KeyPress "), [this] { ATUALIZAR_PESQUISA(); });
     });
-    for (QObject *caixa : std::initializer_list<QObject *>{MSKDATA, MSKDATAINICIO, MSKDATAFIM, TXTNR_NFFAT,
-                                                           MSKDT_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat,
-                                                           MSKDT_EM, MSKDT_VENCTO, MSKDT_PROROGAR})
+    for (QObject *caixa : std::initializer_list<QObject *>{TXTNR_NFFAT, MSKDT_NFFAT, TXTNR_DESPREC, TXTNR_DUPLFAT,
+                                                           TXTvDuplFat, MSKDT_EM, MSKDT_VENCTO, MSKDT_PROROGAR})
         caixa->installEventFilter(this);
 
     // Result grid.
@@ -534,8 +490,8 @@ void FINANCEIRO_FRMAJUSTE_FINANCEIRO::ligarEventos()
 
     // Adjustment: type, reason, amounts and the save.
     aoEscolher(CMBTIPO_AJUSTE, etiqueta(proc::CMBTIPO_AJUSTE_Click), etq("CMBTIPO_AJUSTE_Click"),
-               &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBTIPO_AJUSTE_Click);
-    aoEscolher(CMBMOTIVO, etiqueta(proc::CMBMOTIVO_Click), etq("CMBMOTIVO_Click"), &FINANCEIRO_FRMAJUSTE_FINANCEIRO::CMBMOTIVO_Click);
+               [this] { CMBTIPO_AJUSTE_Click(); });
+    aoEscolher(CMBMOTIVO, etiqueta(proc::CMBMOTIVO_Click), etq("CMBMOTIVO_Click"), [this] { CMBMOTIVO_Click(); });
     struct Montante {
         QLineEdit *caixa;
         QLineEdit *proxima;

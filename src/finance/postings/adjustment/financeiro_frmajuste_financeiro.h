@@ -178,7 +178,6 @@ private:
     void BTPESQUISAR_Click();
     void CMBRAZAOSOCIAL_Click();
     void LBLRAZAOSOCIAL_Click();
-    void CMBDATA_Click();
     std::optional<ui::Inconsistencia> CONSISTE_TEMPO();
     void CMBMODELO_NFFATURA_Click();
     void OPTNFFATURA_Click();

@@ -16,8 +16,9 @@ class Conexao;
 }
 
 // The collections desk's debt agreement: a party's listed overdue bills replaced by
-// one agreement, its link rows, the closed bills, links and postings, and one new
-// payable in the agreed instalments, all in one transaction.
+// one agreement, its link rows, the closed bills and links, the postings left with
+// no open bill closed, and one new payable in the agreed instalments, all in one
+// transaction.
 namespace arv::lancamentos::dcc {
 
 inline constexpr int kMaximoParcelasAcordo = 6;

@@ -11,9 +11,9 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/pecas_paineis.h"
 #include "parties/painel_parte.h"
 
 #include <QComboBox>
@@ -28,19 +28,12 @@
 
 namespace arv::lancamentos {
 
-using paineis::novoBotao;
-using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
-QLabel *valor(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(120);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
+// The agreement's figures: amounts, right-aligned in a frame wider than the kit's values.
+constexpr kit::Rotulo kValorAcordo{kit::Moldura::Painel, 120, Qt::AlignRight | Qt::AlignVCenter};
 
 // An amount of `casas` decimals as plain text: no thousands point, only the
 // decimals it needs ("1150", "1234,5", "383,3333").
@@ -79,25 +72,30 @@ std::optional<qint32> inteiro(const QString &t)
 void FINANCEIRO_FRMDCC::montarAcordo()
 {
     PAGINA_ACORDO = new QWidget(this);
-    FRAACORDO = nomeado(new QGroupBox(QStringLiteral("ACORDO"), this), "FRAACORDO");
-    CMBTIPO_ACORDO = nomeado(new QComboBox(FRAACORDO), "CMBTIPO_ACORDO");
-    CMBMOTIVO = nomeado(new QComboBox(FRAACORDO), "CMBMOTIVO");
-    TXTJUSTIFICATIVA = nomeado(new QLineEdit(FRAACORDO), "TXTJUSTIFICATIVA");
-    LBLTOTDIVIDA = valor("LBLTOTDIVIDA", FRAACORDO);
-    TXTENCARGO = nomeado(new QLineEdit(FRAACORDO), "TXTENCARGO");
-    LBLVLACORDO = valor("LBLVLACORDO", FRAACORDO);
-    MSKVENC = nomeado(new ui::CaixaMascara(ui::mascara::DATA, FRAACORDO), "MSKVENC");
-    FRAPARCELAMENTO = nomeado(new QGroupBox(QStringLiteral("PARCELAMENTO"), FRAACORDO), "FRAPARCELAMENTO");
-    CMBPARCELA = nomeado(new QComboBox(FRAPARCELAMENTO), "CMBPARCELA");
-    LBLVLPARCELA = valor("LBLVLPARCELA", FRAPARCELAMENTO);
-    LBLnAcordo = valor("LBLnAcordo", FRAACORDO);
-    LBLFC_DT_HR_EM_ACORDO = valor("LBLFC_DT_HR_EM_ACORDO", FRAACORDO);
+    FRAACORDO = kit::quadro(this, "FRAACORDO", QStringLiteral("ACORDO DE DIVIDA "));
+    CMBTIPO_ACORDO = kit::lista(FRAACORDO, "CMBTIPO_ACORDO");
+    CMBMOTIVO = kit::lista(FRAACORDO, "CMBMOTIVO");
+    TXTJUSTIFICATIVA = kit::caixa(FRAACORDO, "TXTJUSTIFICATIVA");
+    // The debt's plan: what is owed, the charges, the agreed value, its instalments and due date.
+    FRAPARCELAMENTO = kit::quadro(FRAACORDO, "FRAPARCELAMENTO", QStringLiteral("PARCELAMENTO DA DIVIDA"));
+    LBLTOTDIVIDA = kit::valor(FRAPARCELAMENTO, "LBLTOTDIVIDA", kValorAcordo);
+    TXTENCARGO = kit::caixa(FRAPARCELAMENTO, "TXTENCARGO");
+    LBLVLACORDO = kit::valor(FRAPARCELAMENTO, "LBLVLACORDO", kValorAcordo);
+    CMBPARCELA = kit::lista(FRAPARCELAMENTO, "CMBPARCELA");
+    LBLVLPARCELA = kit::valor(FRAPARCELAMENTO, "LBLVLPARCELA", kValorAcordo);
+    MSKVENC = kit::caixaMascara(FRAPARCELAMENTO, "MSKVENC");
+    LBLnAcordo = kit::valor(FRAACORDO, "LBLnAcordo", kValorAcordo);
+    LBLFC_DT_HR_EM_ACORDO = kit::valor(FRAACORDO, "LBLFC_DT_HR_EM_ACORDO", kValorAcordo);
     LBLFC_DT_HR_EM_ACORDO->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    BtConcluir = novoBotao("Concluir", "BtConcluir", this);
+    BtConcluir = kit::botao(this, "BtConcluir", QStringLiteral("Concluir"));
 
     auto *parc = new QFormLayout(FRAPARCELAMENTO);
+    parc->addRow(QStringLiteral("TOTAL DIVIDA"), LBLTOTDIVIDA);
+    parc->addRow(QStringLiteral("ENCARGOS"), TXTENCARGO);
+    parc->addRow(QStringLiteral("VALOR ACORDO"), LBLVLACORDO);
     parc->addRow(QStringLiteral("PARCELAS"), CMBPARCELA);
     parc->addRow(QStringLiteral("VALOR PARCELAS"), LBLVLPARCELA);
+    parc->addRow(QStringLiteral("VENCIMENTO"), MSKVENC);
 
     auto *f = new QFormLayout(FRAACORDO);
     f->addRow(QStringLiteral("nAcordo"), LBLnAcordo);
@@ -105,10 +103,6 @@ void FINANCEIRO_FRMDCC::montarAcordo()
     f->addRow(QStringLiteral("TIPO DE ACORDO"), CMBTIPO_ACORDO);
     f->addRow(QStringLiteral("JUSTIFICATIVA DO AJUSTE  -maximo de 255 caracters"), CMBMOTIVO);
     f->addRow(QString(), TXTJUSTIFICATIVA);
-    f->addRow(QStringLiteral("TOTAL DIVIDA"), LBLTOTDIVIDA);
-    f->addRow(QStringLiteral("ENCARGOS"), TXTENCARGO);
-    f->addRow(QStringLiteral("VALOR ACORDO"), LBLVLACORDO);
-    f->addRow(QStringLiteral("VENCIMENTO"), MSKVENC);
     f->addRow(FRAPARCELAMENTO);
     (new QVBoxLayout(PAGINA_ACORDO))->addWidget(FRAACORDO);
 
@@ -123,9 +117,9 @@ void FINANCEIRO_FRMDCC::montarAcordo()
 
     // "Divida": the payment-date change, laid out as the screen has it.
     PAGINA_DIVIDA = new QWidget(this);
-    FRADATAPAG = nomeado(new QGroupBox(QStringLiteral("ALTERAR DATA DE PAGAMENTO"), this), "FRADATAPAG");
-    TXTENCARGOS = nomeado(new QLineEdit(FRADATAPAG), "TXTENCARGOS");
-    TXTNOVOVALOR = nomeado(new QLineEdit(FRADATAPAG), "TXTNOVOVALOR");
+    FRADATAPAG = kit::quadro(this, "FRADATAPAG", QStringLiteral("ALTERAR DATA DE PAGAMENTO"));
+    TXTENCARGOS = kit::caixa(FRADATAPAG, "TXTENCARGOS");
+    TXTNOVOVALOR = kit::caixa(FRADATAPAG, "TXTNOVOVALOR");
     auto *g = new QFormLayout(FRADATAPAG);
     g->addRow(QStringLiteral("ENCARGOS"), TXTENCARGOS);
     g->addRow(QStringLiteral("VALOR DIVIDA INFORMADA .:"), TXTNOVOVALOR);
@@ -139,7 +133,7 @@ void FINANCEIRO_FRMDCC::montarAcordo()
         {"OPERADOR", "TXTOPERADOR", 60},          {"FONE:", "TXTFONE", 20},
     };
     for (const Campo &c : campos) {
-        auto *caixa = nomeado(new QLineEdit(FRADATAPAG), c.nome);
+        auto *caixa = kit::caixa(FRADATAPAG, c.nome);
         caixa->setMaxLength(c.largura);
         g->addRow(QString::fromUtf8(c.legenda), caixa);
     }
@@ -148,7 +142,7 @@ void FINANCEIRO_FRMDCC::montarAcordo()
         {"DATA VENCIMENTO", "MSKDATA_VENCIMENTO"}, {"NOVO VENCIMENTO", "MSKNOVO_VENCIMENTO"},
     };
     for (auto [legenda, nome] : datas)
-        g->addRow(QString::fromUtf8(legenda), nomeado(new ui::CaixaMascara(ui::mascara::DATA, FRADATAPAG), nome));
+        g->addRow(QString::fromUtf8(legenda), kit::caixaMascara(FRADATAPAG, nome));
     for (QLineEdit *t : {TXTENCARGOS, TXTNOVOVALOR}) {
         ui::instalarFiltroValor(t);
         t->setMaxLength(ui::filtros::LARGURA_VALOR);

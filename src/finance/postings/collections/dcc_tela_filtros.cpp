@@ -12,8 +12,8 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -52,19 +52,15 @@ std::optional<QDate> dataDaCaixa(const ui::CaixaMascara *caixa)
 
 void FINANCEIRO_FRMDCC::ligar()
 {
-    auto aoClicar = [this](QPushButton *b, const QString &tag, const char *nome, std::function<void()> acao) {
-        const QString n = QString::fromLatin1(nome);
-        connect(b, &QPushButton::clicked, this, [this, tag, n, acao] { guardar(tag, n, acao); });
-    };
-    aoClicar(BTAJUDA, etiqueta(ui::proc::BTAJUDA_Click), "BTAJUDA_Click", [this] { BTAJUDA_Click(); });
-    aoClicar(BTCANCELAR, etiqueta(ui::proc::BtCancelar_Click), "BTCANCELAR_Click", [this] { BtCancelar_Click(); });
-    aoClicar(BtSair, etiqueta(ui::proc::BTSAIR_Click), "BTSAIR_Click ", [this] { BTSAIR_Click(); });
+    aoClicarBotao(BTAJUDA, etiqueta(ui::proc::BTAJUDA_Click), "BTAJUDA_Click", [this] { BTAJUDA_Click(); });
+    aoClicarBotao(BTCANCELAR, etiqueta(ui::proc::BtCancelar_Click), "BTCANCELAR_Click", [this] { BtCancelar_Click(); });
+    aoClicarBotao(BtSair, etiqueta(ui::proc::BTSAIR_Click), "BTSAIR_Click ", [this] { BTSAIR_Click(); });
     // Taken over from the guarantee screen, with its tag.
-    aoClicar(BTPROTESTAR, QStringLiteral("D-0157-00100"), "BTGARANTIA_Click", [this] { BTPROTESTAR_Click(); });
-    aoClicar(BtAlterar, etiqueta(ui::proc::LIMPAR_CAMPOS), "BtAlterar_Click", [this] { BtAlterar_Click(); });
-    aoClicar(BtAviso, etiqueta(ui::proc::CARREGAR_COMBO), "BtAviso_Click", [this] { BtAviso_Click(); });
-    aoClicar(BTPESQUISAR, QStringLiteral("F-0248-00510"), "BTPESQUISAR_Click", [this] { BTPESQUISAR_Click(); });
-    aoClicar(BTRELATORIO, QStringLiteral("F-0248-00510"), "BTPESQUISAR_Click", [this] { BTRELATORIO_Click(); });
+    aoClicarBotao(BTPROTESTAR, QStringLiteral("D-0157-00100"), "BTGARANTIA_Click", [this] { BTPROTESTAR_Click(); });
+    aoClicarBotao(BtAlterar, etiqueta(ui::proc::LIMPAR_CAMPOS), "BtAlterar_Click", [this] { BtAlterar_Click(); });
+    aoClicarBotao(BtAviso, etiqueta(ui::proc::CARREGAR_COMBO), "BtAviso_Click", [this] { BtAviso_Click(); });
+    aoClicarBotao(BTPESQUISAR, QStringLiteral("F-0248-00510"), "BTPESQUISAR_Click", [this] { BTPESQUISAR_Click(); });
+    aoClicarBotao(BTRELATORIO, QStringLiteral("F-0248-00510"), "BTPESQUISAR_Click", [this] { BTRELATORIO_Click(); });
 
     connect(GRIDDADOS, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
         guardar(QStringLiteral("F-0054-00033"), QStringLiteral("GRIDDADOS_DblClick"),
@@ -74,43 +70,16 @@ void FINANCEIRO_FRMDCC::ligar()
 
 void FINANCEIRO_FRMDCC::ligarFiltros()
 {
-    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoTecla = [this](QWidget *w, const char *tag, const char *nome, std::function<bool(QKeyEvent *)> regra) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::regraTecla(w, [this, t, n, regra](QKeyEvent *k) {
-            bool usada = false;
-            guardar(t, n, [&] { usada = regra(k); });
-            return usada;
-        });
-    };
-
     // Party: a type lists its names; a name (and the branch picker's choice) asks for a new search.
-    aoEscolher(PAINEL->CMBTIPORAZAO, "F-0248-00528", "CMBTIPORAZAO_Click", [this] {
-        PAINEL->CMBTIPORAZAO_Click();
-        ATUALIZAR_PESQUISA();
-    });
-    aoEscolher(PAINEL->CMBRAZAOSOCIAL, "F-0248-00529", "CMBRAZAOSOCIAL_Click",
-               [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        BTCANCELAR->show();
-        ATUALIZAR_PESQUISA();
-    });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
-        guardar(QStringLiteral("F-0248-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { reiniciarFiltroParte(*PAINEL); });
-    });
-    aoRotulo(PAINEL->LBLMTIPORAZAO, "F-0248-00528", "LBLTIPORS_Click", [this] { reiniciarFiltroParte(*PAINEL); });
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0248-00528", {}, true},
+                                                     {P::CMBRAZAOSOCIAL_Click, "F-0248-00529"},
+                                                     {P::parteEscolhida, {}, {}, true},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-0248-00530"},
+                                                     {P::LBLMTIPORAZAO_Click, "F-0248-00528"}},
+                                       .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 
     // Receivables' due window and status.
     aoEscolher(CMBOPCAO_PESQUISA, "F-0248-00503", "ATUALIZAR_PESQUISA", [this] {
@@ -123,46 +92,11 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
         });
 
     // Date block.
-    aoEscolher(CMBFILTRO, "F-0248-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
-    aoEscolher(CMBDATA, "F-0248-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); });
-    aoRotulo(LBLMFILTRAR, "F-0248-00539", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMSEL, "F-0248-00540", "LBLMSEL_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMDATA, "F-0248-00541", "LBLMDATA_Click", [this] {
-        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
-        ATUALIZAR_PESQUISA();
-        MSKDATA->setFocus(Qt::TabFocusReason);
-    });
-    aoRotulo(LBLINICIO, "F-0248-00542", "LBLINICIO_Click ", [this] {
-        MSKDATAINICIO->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAINICIO->setFocus(Qt::TabFocusReason);
-    });
-    aoRotulo(LBLFIM, "F-0248-00543", "LBLFIM_Click", [this] {
-        MSKDATAFIM->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAFIM->setFocus(Qt::TabFocusReason);
-    });
-    aoTecla(MSKDATAINICIO, "F-0248-00546", "MSKDATAINICIO_KeyPress", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        MSKDATAFIM->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-    // A refused period box is emptied; the single box keeps what was typed.
-    auto periodo = [this](ui::CaixaMascara *caixa) {
-        if (caixa->texto() == kDataVazia || ui::CONSISTIR_DATA(caixa->texto()))
-            return;
-        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-        caixa->setText(kDataVazia);
-    };
-    aoSair(MSKDATAINICIO, "F-0248-00547", "MSKDATAINICIO_LostFocus", [periodo, this] { periodo(MSKDATAINICIO); });
-    aoSair(MSKDATAFIM, "F-0248-00549", "MSKDATAFIM_LostFocus", [periodo, this] { periodo(MSKDATAFIM); });
-    aoSair(MSKDATA, "F-0248-00545", "MSKDATA_LostFocus", [this] {
-        if (CMBDATA->currentText() != u"DIA/MES/ANO" || MSKDATA->texto() == kDataVazia)
-            return;
-        if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
-            ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-    });
+    // Ready for the digits: a kind chosen or a caption clicked puts the cursor at the box's first free position.
+    ligarDatas({.etiquetas = etiquetasNumeradas(QStringLiteral("F-0248-")),
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .foco = Qt::TabFocusReason});
 
     // Ordering and layout.
     aoEscolher(CMBORDENAR, "F-0248-00500", "CMBORDENAR_Click", [this] {
@@ -175,34 +109,10 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
     });
 
     // Invoice note.
-    aoTecla(TXTNR_NFFAT, "F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        ATUALIZAR_PESQUISA();
-        return true;
-    });
-    aoSair(TXTNR_NFFAT, "F-0248-00560", "TXTNR_NFFAT_LostFocus ", [this] { TXTNR_NFFAT_LostFocus(); });
-    aoEscolher(CMBMODELO_NFFATURA, "F-0248-00561", "CMBMODELO_NFFATURA_Click", [this] {
-        if (CMBMODELO_NFFATURA->currentText().isEmpty())
-            return;
-        TXTNR_NFFAT->clear();
-        modeloNota = duplifat::codigoModeloNota(CMBMODELO_NFFATURA->currentText()).value_or(0);
-        ATUALIZAR_PESQUISA();
-    });
-    aoTecla(MSKDT_NFFAT, "F-0248-00564", "MSKDT_NFFAT_LostFocus", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        ATUALIZAR_PESQUISA();
-        return true;
-    });
-    aoSair(MSKDT_NFFAT, "F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] {
-        if (MSKDT_NFFAT->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_NFFAT->setText(kDataVazia);
-    });
+    paineis::ligarFiltroNota(*this, {TXTNR_NFFAT, CMBMODELO_NFFATURA, MSKDT_NFFAT, &modeloNota,
+                                     QStringLiteral("TXTNR_NFFAT_LostFocus "), [this] { TXTNR_NFFAT_LostFocus(); },
+                                     QStringLiteral("F-0248-00564"), QStringLiteral("MSKDT_NFFAT_LostFocus"),
+                                     [this] { ATUALIZAR_PESQUISA(); }});
     aoTecla(MSKDT_EM, "F-518-00105", "MSKDT_EM_KeyPress", [this](QKeyEvent *k) {
         if (!ehEnter(k))
             return false;
@@ -252,21 +162,6 @@ void FINANCEIRO_FRMDCC::CMBOPCAO_PESQUISA_Click()
     if (CMBOPCAO_PESQUISA->currentText().isEmpty())
         return;
     FRADATAS->setEnabled(blocoDatasAplica());
-}
-
-void FINANCEIRO_FRMDCC::CMBDATA_Click()
-{
-    esconderCaixasData();
-    ATUALIZAR_PESQUISA();
-    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
-    ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMDCC::restituirTipoData()
-{
-    CMBDATA->setCurrentIndex(-1);
-    CMBFILTRO_Click();
-    ATUALIZAR_PESQUISA();
 }
 
 void FINANCEIRO_FRMDCC::TXTNR_NFFAT_LostFocus()

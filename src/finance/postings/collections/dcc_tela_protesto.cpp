@@ -10,6 +10,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
+#include "core/ui/kit.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/collections/dcc_protesto.h"
@@ -27,22 +28,12 @@
 
 namespace arv::lancamentos {
 
-using paineis::novoBotao;
-using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
 const QString kDataVazia = QStringLiteral("__/__/____");
 inline constexpr QStringView kModoProtestar = u"PROTESTAR";
-
-QLabel *valor(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(120);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
 
 QString textoData(const QDate &d)
 {
@@ -87,19 +78,19 @@ std::optional<qint32> codigoDoTexto(const QString &t)
 void FINANCEIRO_FRMDCC::montarTitulo(QGridLayout *d)
 {
     QWidget *pai = FRADUPLIFAT;
-    LBLDT_EM = valor("LBLDT_EM", pai);
-    LBLNR_PAR = valor("LBLNR_PAR", pai);
-    LBLSACADOR = valor("LBLSACADOR", pai);
-    LBLSACADO = valor("LBLSACADO", pai);
-    LBLvDUPLICATA = valor("LBLvDUPLICATA", pai);
-    LBLvOrig = valor("LBLvOrig", pai);
-    LBLvACRE = valor("LBLvACRE", pai);
-    LBLvDESC = valor("LBLvDESC", pai);
-    LBLvAjuste = valor("LBLvAjuste", pai);
-    LBLDT_VCTO = valor("LBLDT_VCTO", pai);
-    LBLDT_PPGTO = valor("LBLDT_PPGTO", pai);
-    LBLDOCUMENTO = valor("LBLDOCUMENTO", pai);
-    LBLOBSERVACAO = valor("LBLOBSERVACAO", pai);
+    LBLDT_EM = kit::valor(pai, "LBLDT_EM", paineis::kValorLargo);
+    LBLNR_PAR = kit::valor(pai, "LBLNR_PAR", paineis::kValorLargo);
+    LBLSACADOR = kit::valor(pai, "LBLSACADOR", paineis::kValorLargo);
+    LBLSACADO = kit::valor(pai, "LBLSACADO", paineis::kValorLargo);
+    LBLvDUPLICATA = kit::valor(pai, "LBLvDUPLICATA", paineis::kValorLargo);
+    LBLvOrig = kit::valor(pai, "LBLvOrig", paineis::kValorLargo);
+    LBLvACRE = kit::valor(pai, "LBLvACRE", paineis::kValorLargo);
+    LBLvDESC = kit::valor(pai, "LBLvDESC", paineis::kValorLargo);
+    LBLvAjuste = kit::valor(pai, "LBLvAjuste", paineis::kValorLargo);
+    LBLDT_VCTO = kit::valor(pai, "LBLDT_VCTO", paineis::kValorLargo);
+    LBLDT_PPGTO = kit::valor(pai, "LBLDT_PPGTO", paineis::kValorLargo);
+    LBLDOCUMENTO = kit::valor(pai, "LBLDOCUMENTO", paineis::kValorLargo);
+    LBLOBSERVACAO = kit::valor(pai, "LBLOBSERVACAO", paineis::kValorLargo);
     for (QLabel *l : {LBLvDUPLICATA, LBLvOrig, LBLvACRE, LBLvDESC, LBLvAjuste})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const std::pair<const char *, QLabel *> esquerda[] = {
@@ -114,12 +105,12 @@ void FINANCEIRO_FRMDCC::montarTitulo(QGridLayout *d)
     };
     int linha = 3;
     for (auto [legenda, l] : esquerda) {
-        d->addWidget(new QLabel(QString::fromUtf8(legenda), pai), linha, 0);
+        d->addWidget(kit::legenda(pai, QString::fromUtf8(legenda)), linha, 0);
         d->addWidget(l, linha++, 1);
     }
     linha = 0;
     for (auto [legenda, l] : direita) {
-        d->addWidget(new QLabel(QString::fromUtf8(legenda), pai), linha, 2);
+        d->addWidget(kit::legenda(pai, QString::fromUtf8(legenda)), linha, 2);
         d->addWidget(l, linha++, 3);
     }
     d->setColumnStretch(2, 0);
@@ -131,19 +122,19 @@ void FINANCEIRO_FRMDCC::montarTitulo(QGridLayout *d)
 void FINANCEIRO_FRMDCC::montarProtesto()
 {
     PAGINA_PROTESTO = new QWidget(this);
-    FRAPROTESTO = nomeado(new QGroupBox(QStringLiteral("PROTESTO"), this), "FRAPROTESTO");
-    CMBCARTORIO = nomeado(new QComboBox(FRAPROTESTO), "CMBCARTORIO");
-    TXTPROTOCOLO = nomeado(new QLineEdit(FRAPROTESTO), "TXTPROTOCOLO");
-    CMBNATUREZA_TITULO = nomeado(new QComboBox(FRAPROTESTO), "CMBNATUREZA_TITULO");
-    CMBENDOSSO = nomeado(new QComboBox(FRAPROTESTO), "CMBENDOSSO");
-    CMBTIPO_PROTESTO = nomeado(new QComboBox(FRAPROTESTO), "CMBTIPO_PROTESTO");
-    TXTvCustas = nomeado(new QLineEdit(FRAPROTESTO), "TXTvCustas");
-    MSKDT_PL = nomeado(new ui::CaixaMascara(ui::mascara::DATA, FRAPROTESTO), "MSKDT_PL");
-    LBLvSALDO = valor("LBLvSALDO", FRAPROTESTO);
-    LBLvPROTESTO = valor("LBLvPROTESTO", FRAPROTESTO);
-    LBLnProtesto = valor("LBLnProtesto", FRAPROTESTO);
-    LBLFC_DT_HR_EM = valor("LBLFC_DT_HR_EM", FRAPROTESTO);
-    BtProtesto = novoBotao("Protestar", "BtProtesto", this);
+    FRAPROTESTO = kit::quadro(this, "FRAPROTESTO", QStringLiteral("PROTESTO"));
+    CMBCARTORIO = kit::lista(FRAPROTESTO, "CMBCARTORIO");
+    TXTPROTOCOLO = kit::caixa(FRAPROTESTO, "TXTPROTOCOLO");
+    CMBNATUREZA_TITULO = kit::lista(FRAPROTESTO, "CMBNATUREZA_TITULO");
+    CMBENDOSSO = kit::lista(FRAPROTESTO, "CMBENDOSSO");
+    CMBTIPO_PROTESTO = kit::lista(FRAPROTESTO, "CMBTIPO_PROTESTO");
+    TXTvCustas = kit::caixa(FRAPROTESTO, "TXTvCustas");
+    MSKDT_PL = kit::caixaMascara(FRAPROTESTO, "MSKDT_PL");
+    LBLvSALDO = kit::valor(FRAPROTESTO, "LBLvSALDO", paineis::kValorLargo);
+    LBLvPROTESTO = kit::valor(FRAPROTESTO, "LBLvPROTESTO", paineis::kValorLargo);
+    LBLnProtesto = kit::valor(FRAPROTESTO, "LBLnProtesto", paineis::kValorLargo);
+    LBLFC_DT_HR_EM = kit::valor(FRAPROTESTO, "LBLFC_DT_HR_EM", paineis::kValorLargo);
+    BtProtesto = kit::botao(this, "BtProtesto", QStringLiteral("Protestar"));
     for (QLabel *l : {LBLvSALDO, LBLvPROTESTO})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -153,7 +144,7 @@ void FINANCEIRO_FRMDCC::montarProtesto()
     f->addRow(QStringLiteral("CARTORIO  DE PROTESTO DE TITULOS"), CMBCARTORIO);
     f->addRow(QStringLiteral("PROTOCOLO"), TXTPROTOCOLO);
     f->addRow(QStringLiteral("NATUREZA DO TITULO"), CMBNATUREZA_TITULO);
-    auto *endosso = new QLabel(QStringLiteral("TIPO DE ENDOSSO"), FRAPROTESTO);
+    auto *endosso = kit::legenda(FRAPROTESTO, QStringLiteral("TIPO DE ENDOSSO"));
     endosso->setToolTip(QStringLiteral("Endosso é o ato pelo qual o favorecido de um título o transfere a outro"));
     f->addRow(endosso, CMBENDOSSO);
     f->addRow(QStringLiteral("TIPO DE PROTESTO"), CMBTIPO_PROTESTO);
@@ -172,15 +163,12 @@ void FINANCEIRO_FRMDCC::montarProtesto()
 
 void FINANCEIRO_FRMDCC::ligarProtesto()
 {
-    auto aoEscolher = [this](QComboBox *c, const char *nome, void (FINANCEIRO_FRMDCC::*acao)()) {
-        const QString n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this,
-                [this, n, acao] { guardar(QStringLiteral("F-0054-00037"), n, [this, acao] { (this->*acao)(); }); });
-    };
-    aoEscolher(CMBCARTORIO, "CMBCARTORIO_Click ", &FINANCEIRO_FRMDCC::CMBCARTORIO_Click);
-    aoEscolher(CMBNATUREZA_TITULO, "CMBNATUREZA_TITULO_Click ", &FINANCEIRO_FRMDCC::CMBNATUREZA_TITULO_Click);
-    aoEscolher(CMBENDOSSO, "CMBENDOSSO_Click ", &FINANCEIRO_FRMDCC::CMBENDOSSO_Click);
-    aoEscolher(CMBTIPO_PROTESTO, "CMBTIPO_PROTESTO_Click ", &FINANCEIRO_FRMDCC::CMBTIPO_PROTESTO_Click);
+    // The protest's lists share one tag.
+    const QString lista = QStringLiteral("F-0054-00037");
+    aoEscolher(CMBCARTORIO, lista, "CMBCARTORIO_Click ", [this] { CMBCARTORIO_Click(); });
+    aoEscolher(CMBNATUREZA_TITULO, lista, "CMBNATUREZA_TITULO_Click ", [this] { CMBNATUREZA_TITULO_Click(); });
+    aoEscolher(CMBENDOSSO, lista, "CMBENDOSSO_Click ", [this] { CMBENDOSSO_Click(); });
+    aoEscolher(CMBTIPO_PROTESTO, lista, "CMBTIPO_PROTESTO_Click ", [this] { CMBTIPO_PROTESTO_Click(); });
     ui::eventos::aoDeixar(TXTvCustas, [this] {
         guardar(QStringLiteral("F-0248-05005"), QStringLiteral("TXTvCustas_LostFocus"), [this] { TXTvCustas_LostFocus(); });
     });

@@ -11,10 +11,11 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
 #include "parties/painel_parte.h"
 
@@ -33,9 +34,8 @@
 
 namespace arv::lancamentos {
 
-using paineis::novoBotao;
-using paineis::rotulo;
 using ui::nomeado;
+namespace kit = ui::kit;
 namespace modo = ui::modo;
 
 namespace {
@@ -56,74 +56,65 @@ constexpr LadoDesk kLados[] = {
     {u"DESPESA", dcc::PRC_DESPESA, dcc::Lado::Pagar, u"DCC Despesa", u"DEBITO"},
 };
 
-QLabel *campo(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(120);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
 } // namespace
 
 FINANCEIRO_FRMDCC::FINANCEIRO_FRMDCC(const db::Sessao &sessao, const QString &palavraLado, QWidget *pai)
     : ui::Tela(u'F', 54, sessao, pai),
       ui::BlocoDatas(this, {}),
-      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELECIONAR"), this), "FRAOPCAO")),
-      LBLAJUDA(rotulo("SELECIONE UMA DAS OPÇOES E TECLE ENTER", "LBLAJUDA", this)),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONAR"))),
+      LBLAJUDA(kit::legenda(this, QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       PAGINA_PESQUISA(new QWidget(this)),
       PAGINA_DUPLIFAT(new QWidget(this)),
       PAGINA_RESULTADO(new QWidget(this)),
       PAGINA_INFORMA(new QWidget(this)),
-      FRAPESQUISA(nomeado(new QGroupBox(QStringLiteral("Pesquisa Financeiro Dados Principais"), this), "FRAPESQUISA")),
-      PAINEL(criarFiltroParte(sessao, LBLFORMULARIO, this)),
-      FRATITULO(nomeado(new QGroupBox(QStringLiteral("Detalhes da Fatura"), this), "FRATITULO")),
-      LBLMDESPREC(rotulo("NUMERO REC/DESP", "LBLMDESPREC", this)),
-      TXTNR_DESPREC(nomeado(new QLineEdit(this), "TXTNR_DESPREC")),
-      TXTNR_DUPLFAT(nomeado(new QLineEdit(this), "TXTNR_DUPLFAT")),
-      TXTvDuplFat(nomeado(new QLineEdit(this), "TXTvDuplFat")),
-      MSKDT_EM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_EM")),
-      MSKDT_VENCTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_VENCTO")),
-      CMBOPCAO_PESQUISA(nomeado(new QComboBox(this), "CMBOPCAO_PESQUISA")),
-      CHKPENDENTE(nomeado(new QCheckBox(QStringLiteral("A Pagar"), this), "CHKPENDENTE")),
-      CHKPAGO(nomeado(new QCheckBox(QStringLiteral("Pagas"), this), "CHKPAGO")),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA", QStringLiteral("Pesquisa Financeiro Dados Principais"))),
+      PAINEL(partes::criarFiltroParte(sessao, LBLFORMULARIO, this)),
+      FRATITULO(kit::quadro(this, "FRATITULO", QStringLiteral("Detalhes da Fatura"))),
+      LBLMDESPREC(kit::legenda(this, QStringLiteral("NUMERO REC/DESP"), "LBLMDESPREC")),
+      TXTNR_DESPREC(kit::caixa(this, "TXTNR_DESPREC")),
+      TXTNR_DUPLFAT(kit::caixa(this, "TXTNR_DUPLFAT")),
+      TXTvDuplFat(kit::caixa(this, "TXTvDuplFat")),
+      MSKDT_EM(kit::caixaMascara(this, "MSKDT_EM")),
+      MSKDT_VENCTO(kit::caixaMascara(this, "MSKDT_VENCTO")),
+      CMBOPCAO_PESQUISA(kit::lista(this, "CMBOPCAO_PESQUISA")),
+      CHKPENDENTE(kit::marca(this, "CHKPENDENTE", QStringLiteral("A Pagar"))),
+      CHKPAGO(kit::marca(this, "CHKPAGO", QStringLiteral("Pagas"))),
       FRANOTAFISCAL_FATURA(
-          nomeado(new QGroupBox(QStringLiteral("Nota Fiscal de Fatura"), this), "FRANOTAFISCAL_FATURA")),
-      LBLMDOCFATURA(rotulo("NOTA FISCAL FATURA -EMISSÃO PROPRIA", "LBLMDOCFATURA", this)),
-      TXTNR_NFFAT(nomeado(new QLineEdit(this), "TXTNR_NFFAT")),
-      CMBMODELO_NFFATURA(nomeado(new QComboBox(this), "CMBMODELO_NFFATURA")),
-      MSKDT_NFFAT(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_NFFAT")),
-      LBLMORDENAR(rotulo("Ordenar Por", "LBLMORDENAR", this)),
-      CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
-      CMBGRID(nomeado(new QComboBox(this), "CMBGRID")),
-      FRADUPLIFAT(nomeado(new QGroupBox(this), "FRADUPLIFAT")),
-      LBLMDUPLIFAT(rotulo("", "LBLMDUPLIFAT", this)),
-      LBLMDESPESARECEITA(rotulo("", "LBLMDESPESARECEITA", this)),
-      LBLMDATATITULO(rotulo("", "LBLMDATATITULO", this)),
-      LBLNR_FATURA(campo("LBLNR_FATURA", this)),
-      LBLNR_DUPLICATA(campo("LBLNR_DUPLICATA", this)),
-      LBLNR_RECEITA(campo("LBLNR_RECEITA", this)),
-      LBLNR_DESPESA(campo("LBLNR_DESPESA", this)),
-      LBLDT_FATURA(campo("LBLDT_FATURA", this)),
-      LBLDT_DUPLI(campo("LBLDT_DUPLI", this)),
-      FRARESULTADO(nomeado(new QGroupBox(this), "FRARESULTADO")),
+          kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
+      LBLMDOCFATURA(kit::legenda(this, QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA")),
+      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
+      CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA")),
+      MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
+      LBLMORDENAR(kit::legenda(this, QStringLiteral("Ordenar Por"), "LBLMORDENAR")),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      CMBGRID(kit::lista(this, "CMBGRID")),
+      FRADUPLIFAT(kit::quadro(this, "FRADUPLIFAT")),
+      LBLMDUPLIFAT(kit::rotulo(this, "LBLMDUPLIFAT")),
+      LBLMDESPESARECEITA(kit::rotulo(this, "LBLMDESPESARECEITA")),
+      LBLMDATATITULO(kit::rotulo(this, "LBLMDATATITULO")),
+      LBLNR_FATURA(kit::valor(this, "LBLNR_FATURA", paineis::kValorLargo)),
+      LBLNR_DUPLICATA(kit::valor(this, "LBLNR_DUPLICATA", paineis::kValorLargo)),
+      LBLNR_RECEITA(kit::valor(this, "LBLNR_RECEITA", paineis::kValorLargo)),
+      LBLNR_DESPESA(kit::valor(this, "LBLNR_DESPESA", paineis::kValorLargo)),
+      LBLDT_FATURA(kit::valor(this, "LBLDT_FATURA", paineis::kValorLargo)),
+      LBLDT_DUPLI(kit::valor(this, "LBLDT_DUPLI", paineis::kValorLargo)),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      FRATOTAL(nomeado(new QGroupBox(this), "FRATOTAL")),
-      LBLTOTAL(campo("LBLTOTAL", this)),
-      LBLABERTO(campo("LBLABERTO", this)),
-      LBLPAGO(campo("LBLPAGO", this)),
-      LBLITENSELECIONADOS(nomeado(new QLabel(this), "LBLITENSELECIONADOS")),
-      FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
-      BTPESQUISAR(novoBotao("&Pesquisar", "BTPESQUISAR", this)),
-      BTPROTESTAR(novoBotao("Prostestar", "BTPROTESTAR", this)),
-      BTRELATORIO(novoBotao("Relatorio DCC", "BTRELATORIO", this)),
-      BtAviso(novoBotao("Aviso", "BtAviso", this)),
-      BtAlterar(novoBotao("Acordo", "BtAlterar", this)),
-      BTAJUDA(novoBotao("AJUDA", "BTAJUDA", this)),
-      BTCANCELAR(novoBotao("&Cancelar", "BTCANCELAR", this)),
-      BtSair(novoBotao("&Sair", "BtSair", this)),
+      FRATOTAL(kit::quadro(this, "FRATOTAL")),
+      LBLTOTAL(kit::valor(this, "LBLTOTAL", paineis::kValorLargo)),
+      LBLABERTO(kit::valor(this, "LBLABERTO", paineis::kValorLargo)),
+      LBLPAGO(kit::valor(this, "LBLPAGO", paineis::kValorLargo)),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BTPROTESTAR(kit::botao(this, "BTPROTESTAR", QStringLiteral("Prostestar"))),
+      BTRELATORIO(kit::botao(this, "BTRELATORIO", QStringLiteral("Relatorio DCC"))),
+      BtAviso(kit::botao(this, "BtAviso", QStringLiteral("Aviso"))),
+      BtAlterar(kit::botao(this, "BtAlterar", QStringLiteral("Acordo"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
+      BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair"))),
       palavraLado_(palavraLado)
 {
     setWindowTitle(QStringLiteral("DCC"));
@@ -171,7 +162,7 @@ void FINANCEIRO_FRMDCC::montar()
 
     // "Informa": what the desk is for.
     auto *info = new QVBoxLayout(FRADADOS);
-    auto *titulo = new QLabel(QStringLiteral("DCC-CREDITO - DEBITO"), FRADADOS);
+    auto *titulo = kit::legenda(FRADADOS, QStringLiteral("DCC-CREDITO - DEBITO"));
     QFont f = titulo->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 4);
@@ -184,11 +175,8 @@ void FINANCEIRO_FRMDCC::montar()
           "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
           "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
           "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
-          "PROCESSO"}) {
-        auto *l = new QLabel(QString::fromUtf8(linha), FRADADOS);
-        l->setWordWrap(true);
-        info->addWidget(l);
-    }
+          "PROCESSO"})
+        info->addWidget(kit::legenda(FRADADOS, QString::fromUtf8(linha), nullptr, {.quebra = true}));
     info->addStretch(1);
     (new QVBoxLayout(PAGINA_INFORMA))->addWidget(FRADADOS);
 
@@ -224,15 +212,12 @@ void FINANCEIRO_FRMDCC::montarPesquisa()
 
     // Numbers, value and dates of the title, and the receivables' status and due window.
     auto *t = new QGridLayout(FRATITULO);
-    auto *emissao = new QLabel(QStringLiteral("EMISSÃO"), FRATITULO);
-    auto *vencimento = new QLabel(QStringLiteral("VENCIMENTO"), FRATITULO);
-    auto *prazo = new QLabel(QStringLiteral("VENCIMENTO DAS FATURAS"), FRATITULO);
-    emissao->setObjectName(QStringLiteral("LBLMDT_EM"));
-    vencimento->setObjectName(QStringLiteral("LBLMDT_VENCTO"));
-    prazo->setObjectName(QStringLiteral("LBLMOPCAO_PESQUISA"));
+    auto *emissao = kit::legenda(FRATITULO, QStringLiteral("EMISSÃO"), "LBLMDT_EM");
+    auto *vencimento = kit::legenda(FRATITULO, QStringLiteral("VENCIMENTO"), "LBLMDT_VENCTO");
+    auto *prazo = kit::legenda(FRATITULO, QStringLiteral("VENCIMENTO DAS FATURAS"), "LBLMOPCAO_PESQUISA");
     t->addWidget(LBLMDESPREC, 0, 0);
-    t->addWidget(new QLabel(QStringLiteral("NUMERO TITULO"), FRATITULO), 0, 1);
-    t->addWidget(new QLabel(QStringLiteral("VALOR"), FRATITULO), 0, 2);
+    t->addWidget(kit::legenda(FRATITULO, QStringLiteral("NUMERO TITULO")), 0, 1);
+    t->addWidget(kit::legenda(FRATITULO, QStringLiteral("VALOR")), 0, 2);
     t->addWidget(emissao, 0, 3);
     t->addWidget(vencimento, 0, 4);
     t->addWidget(TXTNR_DESPREC, 1, 0);
@@ -251,7 +236,7 @@ void FINANCEIRO_FRMDCC::montarPesquisa()
     nota->addRow(QStringLiteral("Modelo"), CMBMODELO_NFFATURA);
     nota->addRow(QStringLiteral("Data NF"), MSKDT_NFFAT);
 
-    auto *lista = new QGroupBox(QStringLiteral("Lista"), this);
+    auto *lista = kit::quadro(this, nullptr, QStringLiteral("Lista"));
     auto *lf = new QFormLayout(lista);
     lf->addRow(LBLMORDENAR, CMBORDENAR);
     lf->addRow(QStringLiteral("Grid"), CMBGRID);
@@ -294,7 +279,7 @@ void FINANCEIRO_FRMDCC::montarResultado()
     int coluna = 0;
     for (auto [legenda, valor] : {std::pair{"TOTAL DEBITO R$", LBLTOTAL}, std::pair{"ABERTO", LBLABERTO},
                                   std::pair{"PAGO", LBLPAGO}}) {
-        totais->addWidget(new QLabel(QString::fromUtf8(legenda), FRATOTAL), 0, coluna++);
+        totais->addWidget(kit::legenda(FRATOTAL, QString::fromUtf8(legenda)), 0, coluna++);
         totais->addWidget(valor, 0, coluna++);
         valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -319,23 +304,14 @@ std::optional<dcc::Lado> FINANCEIRO_FRMDCC::lado() const
 
 void FINANCEIRO_FRMDCC::iniciar()
 {
-    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
-        LBLOUTROFORM = palavraLado_;
-        reiniciarEm(modo::INICIAR);
-    });
+    paineis::iniciarNoLado(*this, palavraLado_);
 }
 
 void FINANCEIRO_FRMDCC::IDENTIFICAR_FORMULARIO()
 {
     // The side is the opener's word, exactly; the desk keeps it while it is open.
-    for (const LadoDesk &l : kLados) {
-        if (LBLOUTROFORM != l.palavra)
-            continue;
-        PRC = l.prc;
-        setWindowTitle(l.legenda.toString());
-        LBLTIPO = l.tipo.toString();
-    }
-    LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(PRC.value_or(0));
+    if (const LadoDesk *l = paineis::identificarLado(*this, kLados))
+        LBLTIPO = l->tipo.toString();
     if (PRC)
         preencherAcoes();
     // The older-layout loader's side, when an opener names the control's title.

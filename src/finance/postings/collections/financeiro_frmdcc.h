@@ -267,8 +267,6 @@ private:
     void ATUALIZAR_PESQUISA();
     void mostrarPagina(QWidget *pagina, bool visivel);
     void CMBOPCAO_PESQUISA_Click();
-    void CMBDATA_Click();
-    void restituirTipoData();
     std::optional<ui::Inconsistencia> CONSISTE_TEMPO();
     bool blocoDatasAplica() const;
     std::optional<duplifat::FiltroData> filtroData() const;

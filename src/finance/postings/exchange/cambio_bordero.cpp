@@ -128,11 +128,25 @@ Encenacao encenarTitulo(db::Conexao &c, std::optional<qint64> nTroca, const Colu
     });
 }
 
-void removerTitulo(db::Conexao &c, qint64 nBordero)
+void removerTitulo(db::Conexao &c, qint64 nTroca, qint64 nBordero)
 {
     db::emTransacao(c, [&](db::Conexao &cx) {
-        cx.executar(QStringLiteral("DELETE FROM zxtemp_cambio_bordero WHERE nBordero = ?"), {nBordero});
+        cx.executar(QStringLiteral("DELETE FROM zxtemp_cambio_bordero WHERE nTroca = ? AND nBordero = ?"),
+                    {nTroca, nBordero});
     });
+}
+
+TituloBordero tituloDaLinha(const db::Linha &l)
+{
+    const auto decimal = [&l](QStringView c) { return Decimal::doBanco(l.texto(c)).value_or(Decimal()); };
+    TituloBordero t;
+    t.face = decimal(u"vFACE");
+    t.compra = decimal(u"vCOMPRA");
+    t.diasDeposito = l.numero(u"Dias_Dep").value_or(0);
+    t.diasCompensacao = l.numero(u"dias_Comp").value_or(0);
+    t.taxaPeriodo = decimal(u"JrOper");
+    t.vencimento = l.data(u"DT_VCTO").value_or(QDate());
+    return t;
 }
 
 db::Resultado lerBorderoTrabalho(db::Conexao &c, qint64 nTroca, int limite)
@@ -212,34 +226,95 @@ Lancamento despesaDaOperacao(const DadosDespesa &dd)
     return d;
 }
 
+namespace {
+
+db::Valor decimalOuNulo(const std::optional<Decimal> &d)
+{
+    return d ? db::Valor(d->textoSimples().replace(u',', u'.')) : db::Valor::nulo();
+}
+
+db::Valor dataOuNulo(const std::optional<QDate> &d)
+{
+    return d ? db::Valor(d->toString(u"yyyy-MM-dd")) : db::Valor::nulo();
+}
+
+// The steps of the closing keep the names the support team knows them by; each
+// runs inside the closing's transaction, on its connection.
+
+// The operation header: the screen's values, the closing's numbers and the
+// bordero's statistics; its key is the one the insert produced.
+qint64 GRAVAR_FIN_CAMBIO(db::Conexao &c, const Fechamento &f, qint64 NR_DESPESA, const EstatisticasBordero &e,
+                         const db::Sessao &s)
+{
+    Colunas operacao = f.operacao;
+    operacao.emplace_back(QStringLiteral("nTroca"), f.nTroca);
+    operacao.emplace_back(QStringLiteral("NR_RECEITA"), f.NR_RECEITA);
+    operacao.emplace_back(QStringLiteral("NR_DESPESA"), NR_DESPESA);
+    operacao.emplace_back(QStringLiteral("QTDE_TITULOS"), e.titulos);
+    operacao.emplace_back(QStringLiteral("Prz_MEDIO"), decimalOuNulo(e.prazoMedio));
+    operacao.emplace_back(QStringLiteral("FLOAT_MEDIO"), decimalOuNulo(e.floatMedio));
+    operacao.emplace_back(QStringLiteral("FLOAT_FACE"), decimalOuNulo(e.floatFace));
+    operacao.emplace_back(QStringLiteral("FLOAT_COMP"), decimalOuNulo(e.floatCompra));
+    operacao.emplace_back(QStringLiteral("Juros_Medio"), decimalOuNulo(e.jurosMedio));
+    operacao.emplace_back(QStringLiteral("MAIOR_VCTO"), dataOuNulo(e.maiorVencimento));
+    operacao.emplace_back(QStringLiteral("MENOR_VCTO"), dataOuNulo(e.menorVencimento));
+    operacao.emplace_back(QStringLiteral("SPS"), 999);
+    auditoria(operacao, s);
+    return inserir(c, QStringLiteral("fin_cambio"), operacao);
+}
+
+// The stored bordero is the work rows as staged: deposit dates and full rates.
+void GRAVAR_FIN_CAMBIO_BORDERO(db::Conexao &c, qint64 nCambio, qint64 nTroca, const db::Sessao &s)
+{
+    c.executar(QStringLiteral(
+                   "INSERT INTO fin_cambio_bordero (nCAMBIO, NR_FATURA, vFATURA, DT_VCTO, SACADO, vFACE, Dias_Dep, "
+                   "dias_Pagto, dias_Comp, TxJr, JrOper, vJUROS, vCOMPRA, vADValor, TxServ, vDespServ, vOutros, "
+                   "vTARIFA, vIOF, pIOF, vISS, pISS, vImpostos, vFaturizacao, vLIQUIDO, vTotDescOper, NR_NFFat, "
+                   "DT_NFFat, Especie_Titulo, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                   "SELECT ?, NR_FATURA, vFATURA, DT_VCTO, SACADO, vFACE, Dias_Dep, dias_Pagto, dias_Comp, TxJr, "
+                   "JrOper, vJUROS, vCOMPRA, vADValor, TxServ, vDespServ, vOutros, vTARIFA, vIOF, pIOF, vISS, pISS, "
+                   "vImpostos, vFaturizacao, vLIQUIDO, vTotDescOper, NR_NFFat, DT_NFFat, Especie_Titulo, ?, ?, ?, "
+                   "999, 'E' FROM zxtemp_cambio_bordero WHERE SIT_REG = 'E' AND nTroca = ? ORDER BY nBordero"),
+               {nCambio, usuario(s), db::dataBanco(), db::horaBanco(), nTroca});
+}
+
+// The revenue's origin row: the revenue the operation yielded, named by the operation.
+qint64 GRAVAR_FIN_RECEITA_ARQLANCAMENTO(db::Conexao &c, qint64 nCambio, const Fechamento &f, const db::Sessao &s)
+{
+    Colunas origem{{QStringLiteral("nCambio"), nCambio},
+                   {QStringLiteral("nr_receita"), f.NR_RECEITA},
+                   {QStringLiteral("PSE"), f.PSE != 0 ? db::Valor(f.PSE) : db::Valor::nulo()}};
+    auditoria(origem, s);
+    return inserir(c, QStringLiteral("fin_receita_arqlancamento"), origem);
+}
+
+} // namespace
+
 OperacaoFechada fecharOperacao(db::Conexao &c, const Fechamento &f, const db::Sessao &s)
 {
     return db::emTransacao(c, [&](db::Conexao &cx) {
         OperacaoFechada r;
-        const db::Resultado linhas =
-            cx.consultar(QStringLiteral("SELECT nBordero, NR_FATURA, vFACE, DT_VCTO FROM zxtemp_cambio_bordero "
-                                        "WHERE SIT_REG = 'E' AND nTroca = ? ORDER BY nBordero FOR UPDATE"),
-                         {f.nTroca});
+        const db::Resultado linhas = cx.consultar(
+            QStringLiteral("SELECT nBordero, NR_FATURA, vFACE, vCOMPRA, DT_VCTO, Dias_Dep, dias_Comp, JrOper "
+                           "FROM zxtemp_cambio_bordero WHERE SIT_REG = 'E' AND nTroca = ? ORDER BY nBordero FOR UPDATE"),
+            {f.nTroca});
         if (linhas.vazio()) {
             r.recusa = avisoTitulo(QStringLiteral("O BORDERO DA OPERAÇÃO ESTA VAZIO !"));
             return r;
         }
         std::vector<qint32> faturas;
+        std::vector<TituloBordero> titulos;
         Lancamento despesa = f.despesa;
         despesa.parcelasFixas.clear();
         texto::Dinheiro total;
-        QDate maior, menor;
         for (const db::Linha &l : linhas) {
             faturas.push_back(static_cast<qint32>(l.inteiro(u"NR_FATURA")));
             const texto::Dinheiro face = l.dinheiro(u"vFACE").value_or(texto::Dinheiro());
-            const QDate data = l.data(u"DT_VCTO").value_or(QDate());
-            despesa.parcelasFixas.push_back({face, data});
+            despesa.parcelasFixas.push_back({face, l.data(u"DT_VCTO").value_or(QDate())});
             total = total + face;
-            if (data.isValid()) {
-                maior = !maior.isValid() || data > maior ? data : maior;
-                menor = !menor.isValid() || data < menor ? data : menor;
-            }
+            titulos.push_back(tituloDaLinha(l));
         }
+        const EstatisticasBordero estatisticas = estatisticasBordero(titulos);
         // Key order, so that two closings over the same titles never deadlock.
         std::vector<qint32> ordenadas = faturas;
         std::sort(ordenadas.begin(), ordenadas.end());
@@ -253,7 +328,7 @@ OperacaoFechada fecharOperacao(db::Conexao &c, const Fechamento &f, const db::Se
         }
 
         despesa.valor = total;
-        despesa.vencimento = maior;
+        despesa.vencimento = estatisticas.maiorVencimento.value_or(QDate());
         const Conclusao pagar = concluir(cx, despesa, s);
         if (!pagar.gravada) {
             r.recusa = pagar.aviso;
@@ -261,36 +336,9 @@ OperacaoFechada fecharOperacao(db::Conexao &c, const Fechamento &f, const db::Se
         }
         r.NR_DESPESA = pagar.numero;
         r.titulos = linhas.linhas();
-
-        const auto data = [](const QDate &d) { return d.isValid() ? db::Valor(d.toString(u"yyyy-MM-dd")) : db::Valor::nulo(); };
-        Colunas operacao = f.operacao;
-        operacao.emplace_back(QStringLiteral("nTroca"), f.nTroca);
-        operacao.emplace_back(QStringLiteral("NR_RECEITA"), f.NR_RECEITA);
-        operacao.emplace_back(QStringLiteral("NR_DESPESA"), r.NR_DESPESA);
-        operacao.emplace_back(QStringLiteral("QTDE_TITULOS"), linhas.linhas());
-        operacao.emplace_back(QStringLiteral("MAIOR_VCTO"), data(maior));
-        operacao.emplace_back(QStringLiteral("MENOR_VCTO"), data(menor));
-        operacao.emplace_back(QStringLiteral("SPS"), 999);
-        auditoria(operacao, s);
-        r.nCambio = inserir(cx, QStringLiteral("fin_cambio"), operacao);
-
-        // The stored bordero is the work rows as staged: deposit dates and full rates.
-        cx.executar(QStringLiteral(
-                        "INSERT INTO fin_cambio_bordero (nCAMBIO, NR_FATURA, vFATURA, DT_VCTO, SACADO, vFACE, Dias_Dep, "
-                        "dias_Pagto, dias_Comp, TxJr, JrOper, vJUROS, vCOMPRA, vADValor, TxServ, vDespServ, vOutros, "
-                        "vTARIFA, vIOF, pIOF, vISS, pISS, vImpostos, vFaturizacao, vLIQUIDO, vTotDescOper, NR_NFFat, "
-                        "DT_NFFat, Especie_Titulo, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
-                        "SELECT ?, NR_FATURA, vFATURA, DT_VCTO, SACADO, vFACE, Dias_Dep, dias_Pagto, dias_Comp, TxJr, "
-                        "JrOper, vJUROS, vCOMPRA, vADValor, TxServ, vDespServ, vOutros, vTARIFA, vIOF, pIOF, vISS, pISS, "
-                        "vImpostos, vFaturizacao, vLIQUIDO, vTotDescOper, NR_NFFat, DT_NFFat, Especie_Titulo, ?, ?, ?, "
-                        "999, 'E' FROM zxtemp_cambio_bordero WHERE SIT_REG = 'E' AND nTroca = ? ORDER BY nBordero"),
-                    {r.nCambio, usuario(s), db::dataBanco(), db::horaBanco(), f.nTroca});
-
-        Colunas origem{{QStringLiteral("nCambio"), r.nCambio},
-                       {QStringLiteral("nr_receita"), f.NR_RECEITA},
-                       {QStringLiteral("PSE"), f.PSE != 0 ? db::Valor(f.PSE) : db::Valor::nulo()}};
-        auditoria(origem, s);
-        r.nLRec = inserir(cx, QStringLiteral("fin_receita_arqlancamento"), origem);
+        r.nCambio = GRAVAR_FIN_CAMBIO(cx, f, r.NR_DESPESA, estatisticas, s);
+        GRAVAR_FIN_CAMBIO_BORDERO(cx, r.nCambio, f.nTroca, s);
+        r.nLRec = GRAVAR_FIN_RECEITA_ARQLANCAMENTO(cx, r.nCambio, f, s);
         return r;
     });
 }

@@ -4,6 +4,7 @@
 #include "core/db/resultado.h"
 #include "core/db/valor.h"
 #include "finance/ledger/lancamento.h"
+#include "finance/postings/exchange/precificacao.h"
 
 #include <QString>
 
@@ -42,13 +43,17 @@ struct Encenacao {
 Encenacao encenarTitulo(db::Conexao &c, std::optional<qint64> nTroca, const Colunas &cabecalho, qint64 NR_FATURA,
                         const Colunas &titulo);
 
-// Takes one title out of the work bordero.
-void removerTitulo(db::Conexao &c, qint64 nBordero);
+// Takes one title out of the work bordero of that trade; a row of another trade,
+// another workstation's, is never touched.
+void removerTitulo(db::Conexao &c, qint64 nTroca, qint64 nBordero);
 
 // The live rows of a work bordero (nTroca) or of a stored one (nCambio), joined
 // to their invoice, in entry order; at most limite + 1 rows.
 db::Resultado lerBorderoTrabalho(db::Conexao &c, qint64 nTroca, int limite = LIMITE_BORDERO);
 db::Resultado lerBorderoGravado(db::Conexao &c, qint64 nCambio, int limite = LIMITE_BORDERO);
+
+// A row of a work or stored bordero as its statistics read it (empty values count 0).
+TituloBordero tituloDaLinha(const db::Linha &l);
 
 // The live invoices of a revenue and the live bills of a payable, in number order;
 // at most limite + 1 rows.
@@ -87,7 +92,9 @@ struct OperacaoFechada {
 
 // The closing, in one transaction: the work bordero read again, its titles locked
 // and checked, the payable with one bill per title (status 730), the operation
-// (999), its stored bordero copied from the work rows, and the revenue's origin row.
+// (999) with its title count, due-date range and statistics worked out from the
+// work rows read under lock, its stored bordero copied from them, and the
+// revenue's origin row.
 OperacaoFechada fecharOperacao(db::Conexao &c, const Fechamento &f, const db::Sessao &s);
 
 // The abort of a stored operation: its header and bordero rows, physically.

@@ -164,14 +164,17 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
     const std::optional<qint64> chave = db::chaveNumerica(gravado ? LBLnCambio : LBLnTroca);
     std::vector<QStringList> linhas;
     Totais t;
+    std::vector<cambio::TituloBordero> titulos;
     if (chave) {
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
         const db::Resultado r =
             gravado ? cambio::lerBorderoGravado(c, *chave) : cambio::lerBorderoTrabalho(c, *chave);
         for (const db::Linha &l : r) {
             linhas.push_back(linhaBordero(l));
-            if (static_cast<int>(linhas.size()) <= cambio::LIMITE_BORDERO)
+            if (static_cast<int>(linhas.size()) <= cambio::LIMITE_BORDERO) {
                 t.somar(l);
+                titulos.push_back(cambio::tituloDaLinha(l));
+            }
         }
     }
     preencherLimitado(GRIDFATURA, linhas, cambio::LIMITE_BORDERO);
@@ -191,6 +194,8 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDBORDERO()
         LBLvTotJr_Oper->setText(t.juros.formatar());
         LBLvTotDescOper->setText(t.desconto.formatar());
         LBLvAcerto->setText(QStringLiteral("0,00"));
+        // The statistics of the operation being built, as the closing will store them.
+        mostrarEstatisticas(cambio::estatisticasBordero(titulos));
         LBLQtde_Titulo->setText(QString::number(GRIDFATURA->linhasDados()));
     }
     mostrarAba(aba::RESULTADO, true);
@@ -258,9 +263,33 @@ void FINANCEIRO_FRMCAMBIO::CARREGAR_GRIDDUPLICATA()
     preencherLimitado(GRIDDADOS, linhas, cambio::LIMITE_DUPLICATAS);
 }
 
+void FINANCEIRO_FRMCAMBIO::mostrarEstatisticas(const cambio::EstatisticasBordero &e)
+{
+    const auto numero = [](const std::optional<Decimal> &v) { return v ? v->formatar(2) : QString(); };
+    const auto data = [](const std::optional<QDate> &d) { return d ? texto::FORMATAR_DATA(*d) : QString(); };
+    LBLPrz_MEDIO->setText(numero(e.prazoMedio));
+    LBLFLOAT_MEDIO->setText(numero(e.floatMedio));
+    LBLFLOAT_FACE->setText(numero(e.floatFace));
+    LBLFLOAT_COMP->setText(numero(e.floatCompra));
+    LBLJUROS_MEDIO->setText(numero(e.jurosMedio));
+    LBLMAIORVENC->setText(data(e.maiorVencimento));
+    LBLMENORVENC->setText(data(e.menorVencimento));
+}
+
+db::Valor FINANCEIRO_FRMCAMBIO::codigoTipoJuros() const
+{
+    const std::optional<qint32> c = cambio::codigoTipoJuros(cambio::tipoJurosDoTexto(CMBTIPO_JUROS->currentText()));
+    return c ? db::Valor(*c) : db::Valor::nulo();
+}
+
+// A title of the bordero under construction is shown for removal. A stored
+// operation keeps its titles (its reprint and reversal show them only), and so
+// does an operation being concluded: its revenue is posted on this bordero.
 void FINANCEIRO_FRMCAMBIO::GRIDFATURA_Click(int linha)
 {
     if (linha < 1 || linha >= GRIDFATURA->linhas())
+        return;
+    if (LBLPROCESSO != modo::AD_FATURA && LBLPROCESSO != modo::REMOVER_BORDERO)
         return;
     LBLnBordero = QString::number(GRIDFATURA->texto(linha, 0).toLongLong());
     LBLNR_FATURA->setText(GRIDFATURA->texto(linha, 1));
@@ -294,7 +323,7 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
         {QStringLiteral("IDtCambio"), inteiro(LBLIDtCambio)},
         {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
         {QStringLiteral("vFACE"), decimal(TXTvFaceFatura->text())},
-        {QStringLiteral("IDtTxJuros"), inteiro(LBLIDtTxJuros)},
+        {QStringLiteral("IDtTxJuros"), codigoTipoJuros()},
         {QStringLiteral("TxJr_Oper"), decimal(LBLTxJr_Oper->text())},
         {QStringLiteral("vJUROS"), decimal(LBLvJurosFatura->text())},
         {QStringLiteral("vTarifa"), decimal(LBLvTARIFA->text())},
@@ -368,11 +397,17 @@ void FINANCEIRO_FRMCAMBIO::BTADICIONAR_Click()
     voltarAosTitulos();
 }
 
+// The title shown leaves the work bordero of this screen's trade, and only while
+// the bordero is being built.
 void FINANCEIRO_FRMCAMBIO::BTDESMARCAR_Click()
 {
-    if (const std::optional<qint64> n = db::chaveNumerica(LBLnBordero)) {
+    if (LBLPROCESSO != modo::REMOVER_BORDERO)
+        return;
+    const std::optional<qint64> troca = db::chaveNumerica(LBLnTroca);
+    const std::optional<qint64> n = db::chaveNumerica(LBLnBordero);
+    if (troca && n) {
         db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
-        cambio::removerTitulo(c, *n);
+        cambio::removerTitulo(c, *troca, *n);
     }
     mostrarBotoes();
     CARREGAR_GRIDBORDERO();

@@ -11,10 +11,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/mensagens.h"
 #include "finance/ledger/lancamento.h"
-#include "core/db/relogio.h"
-#include "core/print/escritor_impressora.h"
-#include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
+#include "core/print/escolha_impressora.h"
 #include "core/ui/grade.h"
 #include "finance/postings/exchange/cambio_bordero.h"
 #include "finance/postings/exchange/cambio_documento.h"
@@ -22,7 +19,6 @@
 #include "finance/postings/exchange/cambio_tela_valores.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -66,15 +62,15 @@ void FINANCEIRO_FRMCAMBIO::BTENCERRAR_Click()
 
     LBLPROCESSO = modo::FECHAR_OPERACAO.toString();
     ATUALIZAR_STATUS_ARVENTIS();
-    // The statistics of a new operation are not computed: the closing stores the
-    // title count and the due-date range from the bordero and null in the others.
+    // The title count, the due-date range and the statistics come from the bordero
+    // as the closing reads it under lock.
     f.operacao = {
         {QStringLiteral("IDtCambio"), inteiro(LBLIDtCambio)},
         {QStringLiteral("CRS"), inteiro(LBLcFACTOR)},
         {QStringLiteral("DT_OPER"), dataSql(MSKDT_OPER->texto())},
         {QStringLiteral("vFACE"), decimalOuZero(LBLvFace->text())},
         {QStringLiteral("TxJr"), decimal(TXTTxJr->text())},
-        {QStringLiteral("IDtTxJuros"), inteiro(LBLIDtTxJuros)},
+        {QStringLiteral("IDtTxJuros"), codigoTipoJuros()},
         {QStringLiteral("TxJr_Oper"), decimal(LBLTxJr_Oper->text())},
         {QStringLiteral("vTotJr_Oper"), decimal(LBLvTotJr_Oper->text())},
         {QStringLiteral("cMO"), inteiro(LBLcMO)},
@@ -184,23 +180,8 @@ bool FINANCEIRO_FRMCAMBIO::imprimirDocumento()
             cambio::DOCIMPR_CAMBIO(*fabricaEscritor_(), d);
             return true;
         }
-        // The workstation's report printer; without any printer, a PDF for the user.
-        if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
-            const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao().cCUARV);
-            if (nome != QStringView(impressao::INDISPONIVEL))
-                impressao::SELECIONAR_IMPRESSORA(nome);
-            impressao::EscritorImpressora e;
-            cambio::DOCIMPR_CAMBIO(e, d);
-            return true;
-        }
-        const QString arquivo = QDir(QDir::tempPath())
-                                    .filePath(QStringLiteral("CAMBIO_%1_%2.pdf")
-                                                  .arg(LBLnCambio, db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
-        {
-            impressao::EscritorImpressora e(arquivo);
-            cambio::DOCIMPR_CAMBIO(e, d);
-        }
-        planilha::AbridorArquivo::atual().abrir(arquivo);
+        impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("CAMBIO_") + LBLnCambio,
+                                     [&d](impressao::EscritorPagina &e) { cambio::DOCIMPR_CAMBIO(e, d); });
         return true;
     } catch (const std::exception &) {
         return false;

@@ -7,6 +7,7 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/validacao.h"
 #include "core/ui/ajuda.h"
 #include "finance/openers/aberturas.h"
@@ -31,6 +32,7 @@
 
 namespace arv::lancamentos {
 
+namespace kit = ui::kit;
 using namespace cambio_tela;
 
 namespace {
@@ -40,7 +42,7 @@ void pares(QGridLayout *g, int linha, std::initializer_list<std::pair<const char
 {
     int coluna = 0;
     for (const auto &[legenda, controle] : itens) {
-        g->addWidget(new QLabel(QString::fromUtf8(legenda)), linha, coluna++);
+        g->addWidget(kit::legenda(nullptr, QString::fromUtf8(legenda)), linha, coluna++);
         g->addWidget(controle, linha, coluna++);
     }
 }
@@ -101,7 +103,7 @@ void FINANCEIRO_FRMCAMBIO::montar()
 
 QWidget *FINANCEIRO_FRMCAMBIO::montarPesquisa()
 {
-    auto *janela = new QGroupBox(QStringLiteral("Vencimento"), this);
+    auto *janela = kit::quadro(this, nullptr, QStringLiteral("Vencimento"));
     auto *jv = new QVBoxLayout(janela);
     jv->addWidget(CMBOPCAO_PESQUISA);
     jv->addWidget(LBLTEMPO);

@@ -98,11 +98,13 @@ void FINANCEIRO_FRMCAMBIO::ligarOperacao()
     // Rate boxes: digits and one comma; Enter moves along the rates.
     const std::pair<QLineEdit *, QLineEdit *> cadeia[] = {
         {TXTTxJr, TXTTxServ}, {TXTTxServ, TXTpIOF}, {TXTpIOF, TXTpISS}, {TXTpISS, nullptr}};
-    for (const auto &[caixa, proxima] : cadeia)
-        ui::instalarFiltroValor(caixa, [proxima] {
+    for (const auto &par : cadeia) {
+        QLineEdit *proxima = par.second;
+        ui::instalarFiltroValor(par.first, [proxima] {
             if (proxima)
                 proxima->setFocus(Qt::TabFocusReason);
         });
+    }
 }
 
 void FINANCEIRO_FRMCAMBIO::CMBTIPO_CAMBIO_Click()
@@ -237,12 +239,16 @@ void FINANCEIRO_FRMCAMBIO::mostrarOperacao()
     for (const auto &[caixa, coluna] : caixas)
         caixa->setText(comoDinheiro(l.campo(QStringView(coluna))));
     LBLIDtTxJuros = texto(u"IDtTxJuros");
-    const std::pair<QLabel *, const char16_t *> simples[] = {
-        {LBLQtde_Titulo, u"QTDE_TITULOS"}, {LBLPrz_MEDIO, u"Prz_MEDIO"},   {LBLFLOAT_MEDIO, u"FLOAT_MEDIO"},
-        {LBLFLOAT_FACE, u"FLOAT_FACE"},    {LBLFLOAT_COMP, u"FLOAT_COMP"}, {LBLJUROS_MEDIO, u"Juros_Medio"},
-        {LBLMAIORVENC, u"MAIOR_VCTO"},     {LBLMENORVENC, u"MENOR_VCTO"},  {LBLNR_DESPESA, u"NR_DESPESA"}};
-    for (const auto &[rotulo, coluna] : simples)
-        rotulo->setText(texto(QStringView(coluna)));
+    LBLQtde_Titulo->setText(texto(u"QTDE_TITULOS"));
+    LBLNR_DESPESA->setText(texto(u"NR_DESPESA"));
+    // The statistics as the entry of an operation shows them: two decimals, dates day first.
+    const std::pair<QLabel *, const char16_t *> estatisticas[] = {
+        {LBLPrz_MEDIO, u"Prz_MEDIO"},   {LBLFLOAT_MEDIO, u"FLOAT_MEDIO"},  {LBLFLOAT_FACE, u"FLOAT_FACE"},
+        {LBLFLOAT_COMP, u"FLOAT_COMP"}, {LBLJUROS_MEDIO, u"Juros_Medio"}};
+    for (const auto &[rotulo, coluna] : estatisticas)
+        rotulo->setText(comoDinheiro(l.campo(QStringView(coluna))));
+    LBLMAIORVENC->setText(comoData(l.campo(u"MAIOR_VCTO")));
+    LBLMENORVENC->setText(comoData(l.campo(u"MENOR_VCTO")));
     LBLvReceita->setText(LBLvLIQUIDO->text());
     BTADRECEITA->hide();
     LBLNR_RECEITA->setText(texto(u"NR_RECEITA"));

@@ -14,8 +14,8 @@
 #include "core/ui/validacao.h"
 #include "finance/ledger/notas_fiscais.h"
 #include "finance/postings/exchange/cambio_tela_interno.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -32,104 +32,39 @@ namespace arv::lancamentos {
 
 using namespace cambio_tela;
 
-namespace {
-
-bool ehEnter(const QKeyEvent *k)
-{
-    return ui::eventos::codigoTecla(k) == 13;
-}
-
-} // namespace
-
 void FINANCEIRO_FRMCAMBIO::ligarPesquisa()
 {
-    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoEnter = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::regraTecla(w, [this, t, n, acao](QKeyEvent *k) {
-            if (!ehEnter(k))
-                return false;
-            guardar(t, n, acao);
-            return true;
-        });
-    };
-
-    // Party: the type, the name, the branch picker for a head office, the reset.
-    aoEscolher(PAINEL->CMBTIPORAZAO, "F-518-00527", "CMBTIPORAZAO_Click", [this] {
-        PAINEL->CMBTIPORAZAO_Click();
-        ATUALIZAR_PESQUISA();
-    });
-    aoEscolher(PAINEL->CMBRAZAOSOCIAL, "F-518-00529", "CMBRAZAOSOCIAL_Click",
-               [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        BTCANCELAR->show();
-        ATUALIZAR_PESQUISA();
-    });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
-        guardar(QStringLiteral("F-518-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"), [this] {
-            reiniciarFiltroParte(*PAINEL);
-            ATUALIZAR_PESQUISA();
-        });
-    });
-    aoRotulo(PAINEL->LBLMTIPORAZAO, "F-518-00528", "LBLTIPORS_Click", [this] {
-        PAINEL->limpar();
-        PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
-        PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(-1);
-    });
+    // Party: the type, the name, the branch picker for a head office, the reset. The
+    // type's caption empties the party and the type but leaves the lists in place.
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-518-00527", {}, true},
+                                                     {P::CMBRAZAOSOCIAL_Click, "F-518-00529"},
+                                                     {P::parteEscolhida, {}, {}, true},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-518-00530", {}, true},
+                                                     {P::LBLMTIPORAZAO_Click, "F-518-00528", {}, false,
+                                                      [this] {
+                                                          PAINEL->limpar();
+                                                          PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
+                                                          PAINEL->CMBRAZAOSOCIAL->setCurrentIndex(-1);
+                                                      }}},
+                                       .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 
     // Due window and date block.
     aoEscolher(CMBOPCAO_PESQUISA, "F-0430-00019", "CMBOPCAO_PESQUISA_Click", [this] { CMBOPCAO_PESQUISA_Click(); });
-    aoEscolher(CMBFILTRO, "F-518-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
-    aoEscolher(CMBDATA, "F-518-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); });
-    aoRotulo(LBLMFILTRAR, "F-518-00539", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMSEL, "F-518-00540", "LBLMSEL_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMDATA, "F-518-00541", "LBLMDATA_Click", [this] {
-        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
-        ATUALIZAR_PESQUISA();
-        MSKDATA->setFocus(Qt::OtherFocusReason);
-    });
-    aoRotulo(LBLINICIO, "F-518-00542", "LBLINICIO_Click ", [this] {
-        MSKDATAINICIO->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
-    });
-    aoRotulo(LBLFIM, "F-518-00543", "LBLFIM_Click", [this] {
-        MSKDATAFIM->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAFIM->setFocus(Qt::OtherFocusReason);
-    });
-    ui::eventos::regraTecla(MSKDATAINICIO, [this](QKeyEvent *k) {
-        if (ehEnter(k))
-            MSKDATAFIM->setFocus(Qt::TabFocusReason);
-        return ehEnter(k);
-    });
-    // A box is checked by its kind: a value typed in part is told at once.
-    auto checarCaixa = [this](ui::CaixaMascara *caixa, bool esvaziar) {
-        texto::EntradasFiltroData e;
-        e.legenda = CMBFILTRO->currentText();
-        e.tipo = caixa == MSKDATA ? CMBDATA->currentText() : QStringLiteral("DIA/MES/ANO");
-        e.data = caixa->texto();
-        if (!cambio::checarDatasBusca(e))
-            return;
-        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-        if (esvaziar)
-            caixa->setText(kDataVazia);
-    };
-    aoSair(MSKDATA, "F-518-00545", "MSKDATA_LostFocus", [checarCaixa, this] { checarCaixa(MSKDATA, false); });
-    aoSair(MSKDATAINICIO, "F-518-00547", "MSKDATAINICIO_LostFocus",
-           [checarCaixa, this] { checarCaixa(MSKDATAINICIO, true); });
-    aoSair(MSKDATAFIM, "F-518-00549", "MSKDATAFIM_LostFocus", [checarCaixa, this] { checarCaixa(MSKDATAFIM, true); });
+    // The date block; a box left is checked by its kind, a value typed in part told at once.
+    std::vector<EtiquetaEvento> datas = etiquetasNumeradas(
+        QStringLiteral("F-518-"), {Evento::CMBFILTRO_Click, Evento::CMBDATA_Click, Evento::LBLMFILTRAR_Click,
+                                   Evento::LBLMSEL_Click, Evento::LBLMDATA_Click, Evento::LBLINICIO_Click,
+                                   Evento::LBLFIM_Click, Evento::MSKDATA_LostFocus, Evento::MSKDATAINICIO_LostFocus,
+                                   Evento::MSKDATAFIM_LostFocus});
+    datas.push_back({Evento::MSKDATAINICIO_KeyPress, {}, {}});
+    ligarDatas({.etiquetas = std::move(datas),
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .recusaSaida =
+                    [](const texto::EntradasFiltroData &e) { return cambio::checarDatasBusca(e).has_value(); }});
 
     // Company, and open or paid.
     aoEscolher(CMBEMPRESA, "F-518-05135", "CMBEMPRESA_Click", [this] {
@@ -282,21 +217,6 @@ void FINANCEIRO_FRMCAMBIO::CMBOPCAO_PESQUISA_Click()
     }
     LBLTEMPO->setText(janela);
     LBLTEMPO->show();
-    ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMCAMBIO::CMBDATA_Click()
-{
-    esconderCaixasData();
-    ATUALIZAR_PESQUISA();
-    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
-    ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMCAMBIO::restituirTipoData()
-{
-    CMBDATA->setCurrentIndex(-1);
-    CMBFILTRO_Click();
     ATUALIZAR_PESQUISA();
 }
 

@@ -58,15 +58,6 @@ QString formatarOuVazio(const std::optional<Decimal> &d, int casas)
 
 void FINANCEIRO_FRMCAMBIO::ligarTitulo()
 {
-    auto aoSair = [this](QLineEdit *caixa, const char *nome, void (FINANCEIRO_FRMCAMBIO::*calculo)()) {
-        const QString n = QString::fromLatin1(nome);
-        ui::eventos::aoDeixar(caixa, [this, caixa, n, calculo] {
-            guardar(QStringLiteral("F-0248-05004"), n, [this, caixa, calculo] {
-                if (!caixa->text().isEmpty())
-                    (this->*calculo)();
-            });
-        });
-    };
     // Value boxes: digits and one comma; Enter moves on where a next box is named.
     const std::pair<QLineEdit *, QLineEdit *> cadeia[] = {
         {TXTvFaceFatura, TXTvCompraFatura},  {TXTvCompraFatura, nullptr},
@@ -74,20 +65,34 @@ void FINANCEIRO_FRMCAMBIO::ligarTitulo()
         {TXTvOutrasDespesaFatura, nullptr},  {TXTvDespServ, TXTvOutrasDespesa},
         {TXTvOutrasDespesa, nullptr},        {TXTvAcerto_Credito, nullptr},
         {TXTvAcerto_Debito, nullptr}};
-    for (const auto &[caixa, proxima] : cadeia)
-        ui::instalarFiltroValor(caixa, [proxima] {
+    for (const auto &par : cadeia) {
+        QLineEdit *proxima = par.second;
+        ui::instalarFiltroValor(par.first, [proxima] {
             if (proxima)
                 proxima->setFocus(Qt::TabFocusReason);
         });
-    aoSair(TXTvFaceFatura, "TXTvFaceFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_TITULO);
-    aoSair(TXTvCompraFatura, "TXTvCompraFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA);
-    aoSair(TXTvAdValorFATURA, "TXTvAdValorFATURA_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA);
-    aoSair(TXTvOutrasDespesaFatura, "TXTvOutrasDespesa_LostFocus ", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA);
-    aoSair(TXTvDespServFatura, "TXTvDespServFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA);
-    aoSair(TXTvDespServ, "TXTvDespServ_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO);
-    aoSair(TXTvOutrasDespesa, "TXTvOutrasDespesa_LostFocus ", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO);
-    aoSair(TXTvAcerto_Credito, "TXTvAcerto_LostFocus ", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO);
-    aoSair(TXTvAcerto_Debito, "TXTvDespServFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO);
+    }
+    // A value box left with a value in it counts its total again, all under one tag.
+    const struct {
+        QLineEdit *caixa;
+        const char *nome;
+        void (FINANCEIRO_FRMCAMBIO::*calculo)();
+    } saidas[] = {
+        {TXTvFaceFatura, "TXTvFaceFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_TITULO},
+        {TXTvCompraFatura, "TXTvCompraFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA},
+        {TXTvAdValorFATURA, "TXTvAdValorFATURA_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA},
+        {TXTvOutrasDespesaFatura, "TXTvOutrasDespesa_LostFocus ", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA},
+        {TXTvDespServFatura, "TXTvDespServFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_COMPRA},
+        {TXTvDespServ, "TXTvDespServ_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO},
+        {TXTvOutrasDespesa, "TXTvOutrasDespesa_LostFocus ", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO},
+        {TXTvAcerto_Credito, "TXTvAcerto_LostFocus ", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO},
+        {TXTvAcerto_Debito, "TXTvDespServFatura_LostFocus", &FINANCEIRO_FRMCAMBIO::MOSTRAR_VALOR_OPERACAO},
+    };
+    for (const auto &saida : saidas)
+        aoSair(saida.caixa, QStringLiteral("F-0248-05004"), QString::fromLatin1(saida.nome), [this, saida] {
+            if (!saida.caixa->text().isEmpty())
+                (this->*saida.calculo)();
+        });
 
     // The deposit date: Enter does nothing; a valid date counts the days and prices the title.
     ui::eventos::regraTecla(MSKDTDEPOSITO, [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) == 13; });

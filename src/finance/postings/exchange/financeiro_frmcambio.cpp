@@ -12,6 +12,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -19,8 +20,7 @@
 #include "finance/openers/aberturas.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/exchange/cambio_tela_interno.h"
-#include "finance/postings/panels/filtro_parte.h"
-#include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -39,42 +39,11 @@
 namespace arv::lancamentos {
 
 using namespace cambio_tela;
-using paineis::novoBotao;
-using paineis::rotulo;
+
+namespace kit = ui::kit;
 using ui::nomeado;
 
 namespace {
-
-// A value the screen shows: a framed label.
-QLabel *valor(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(90);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QLineEdit *caixa(const char *nome, QWidget *pai)
-{
-    return nomeado(new QLineEdit(pai), nome);
-}
-
-QGroupBox *quadro(const char *titulo, const char *nome, QWidget *pai)
-{
-    return nomeado(new QGroupBox(QString::fromUtf8(titulo), pai), nome);
-}
-
-ui::CaixaMascara *caixaData(const char *nome, QWidget *pai)
-{
-    return nomeado(new ui::CaixaMascara(ui::mascara::DATA, pai), nome);
-}
-
-ui::Grade *grade(const char *nome, QWidget *pai)
-{
-    return nomeado(new ui::Grade(pai), nome);
-}
 
 // The context words, with their process and the mode title.
 struct Contexto {
@@ -97,174 +66,173 @@ FINANCEIRO_FRMCAMBIO::FINANCEIRO_FRMCAMBIO(const db::Sessao &sessao, const QStri
                                            const QString &contexto, QWidget *pai)
     : ui::Tela(u'F', CFS_CAMBIO, sessao, pai),
       ui::BlocoDatas(this, {}),
-      FRAOPCAO(quadro("SELECIONE", "FRAOPCAO", this)),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       PAGINAS{new QWidget(this), new QWidget(this), new QWidget(this), new QWidget(this), new QWidget(this),
               new QWidget(this), new QWidget(this), new QWidget(this), new QWidget(this)},
-      FRAPESQUISA(quadro("Pesquisa Financeiro Dados Principais", "FRAPESQUISA", this)),
-      PAINEL(criarFiltroParte(sessao, QStringLiteral("ENTRADA FACTORY"), this)),
-      CMBOPCAO_PESQUISA(nomeado(new QComboBox(this), "CMBOPCAO_PESQUISA")),
-      LBLTEMPO(nomeado(new QLabel(this), "LBLTEMPO")),
-      FRAEMPRESA(quadro("Despesa/Receita", "FRAEMPRESA", this)),
-      LBLMFIN_EMPRESA(rotulo("EMPRESA", "LBLMFIN_EMPRESA", this)),
-      CMBEMPRESA(nomeado(new QComboBox(this), "CMBEMPRESA")),
-      CHKPENDENTE(nomeado(new QCheckBox(QStringLiteral("A Pagar"), this), "CHKPENDENTE")),
-      CHKPAGO(nomeado(new QCheckBox(QStringLiteral("Pagas"), this), "CHKPAGO")),
-      FRATITULO(quadro("Detalhes da Fatura", "FRATITULO", this)),
-      TXTNR_DESPREC(caixa("TXTNR_DESPREC", this)),
-      TXTNR_DUPLFAT(caixa("TXTNR_DUPLFAT", this)),
-      TXTvDuplFat(caixa("TXTvDuplFat", this)),
-      MSKDT_EM(caixaData("MSKDT_EM", this)),
-      MSKDT_VENCTO(caixaData("MSKDT_VENCTO", this)),
-      FRAOC(quadro("Ordem de Compra", "FRAOC", this)),
-      OPTOC(nomeado(new QRadioButton(QStringLiteral("OCC"), this), "OPTOC")),
-      OPTNR_OC(nomeado(new QRadioButton(QStringLiteral("NR OCC"), this), "OPTNR_OC")),
-      LBLMTIPO_OC(rotulo("TIPO DE OCC .:", "LBLMTIPO_OC", this)),
-      CMBTIPO_OC(nomeado(new QComboBox(this), "CMBTIPO_OC")),
-      LBLMPESQUISA_OC(rotulo("OCC:", "LBLMPESQUISA_OC", this)),
-      TXTOC(caixa("TXTOC", this)),
-      LBLmItemOCC(rotulo("Item:", "LBLmItemOCC", this)),
-      TXTItemOC(caixa("TXTItemOC", this)),
-      CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
-      FRACONTROLE(quadro("", "FRACONTROLE", this)),
-      LBLMSELECAO(rotulo("", "LBLMSELECAO", this)),
-      TXTNUMERO(caixa("TXTNUMERO", this)),
-      FRANOTAFISCAL_FATURA(quadro("Nota Fiscal de Fatura", "FRANOTAFISCAL_FATURA", this)),
-      CMBMODELO_NFFATURA(nomeado(new QComboBox(this), "CMBMODELO_NFFATURA")),
-      TXTNR_NFFAT(caixa("TXTNR_NFFAT", this)),
-      MSKDT_NFFAT(caixaData("MSKDT_NFFAT", this)),
-      FRARESULTADO(quadro("", "FRARESULTADO", this)),
-      GRIDDADOS(grade("GRIDDADOS", this)),
-      LBLITENSELECIONADOS(nomeado(new QLabel(this), "LBLITENSELECIONADOS")),
-      LBLvDisponivel(valor("LBLvDisponivel", this)),
-      LBLvSelecionado(valor("LBLvSelecionado", this)),
-      LBLvPDTE(valor("LBLvPDTE", this)),
-      FRARESULTADO_SEL(quadro("DETALHE DO ITEM SELECIONADO", "FRARESULTADO_SEL", this)),
-      LBLNR_FATURA(valor("LBLNR_FATURA", this)),
-      LBLNR_PAR(valor("LBLNR_PAR", this)),
-      LBLvFATURA(valor("LBLvFATURA", this)),
-      LBLSACADO(valor("LBLSACADO", this)),
-      LBLNR_NFFATURA(valor("LBLNR_NFFATURA", this)),
-      LBLDT_NFFATURA(valor("LBLDT_NFFATURA", this)),
-      LBLDATA_VENCTO(valor("LBLDATA_VENCTO", this)),
-      LBLNR_RECEITA_TITULO(valor("LBLNR_RECEITA_TITULO", this)),
-      MSKDTDEPOSITO(caixaData("MSKDTDEPOSITO", this)),
-      LBLDIAS(valor("LBLDIAS", this)),
-      LBLDiasPagto(valor("LBLDiasPagto", this)),
-      LBLDiasComp(valor("LBLDiasComp", this)),
-      LBLDT_COMPENSACAO(valor("LBLDT_COMPENSACAO", this)),
-      TXTvFaceFatura(caixa("TXTvFaceFatura", this)),
-      TXTvCompraFatura(caixa("TXTvCompraFatura", this)),
-      TXTvAdValorFATURA(caixa("TXTvAdValorFATURA", this)),
-      TXTvDespServFatura(caixa("TXTvDespServFatura", this)),
-      TXTvOutrasDespesaFatura(caixa("TXTvOutrasDespesaFatura", this)),
-      LBLjrOper(valor("LBLjrOper", this)),
-      LBLvJurosFatura(valor("LBLvJurosFatura", this)),
-      LBLvTARIFAFATURA(valor("LBLvTARIFAFATURA", this)),
-      LBLvIOFFatura(valor("LBLvIOFFatura", this)),
-      LBLvISSFATURA(valor("LBLvISSFATURA", this)),
-      LBLvIMPOSTOSFATURA(valor("LBLvIMPOSTOSFATURA", this)),
-      LBLvFATURIZACAOFATURA(valor("LBLvFATURIZACAOFATURA", this)),
-      LBLvLiquidoFatura(valor("LBLvLiquidoFatura", this)),
-      BTADICIONAR(novoBotao("Adicionar", "BTADICIONAR", this)),
-      BTCANCELASEL(novoBotao("Cancelar Sel", "BTCANCELASEL", this)),
-      BTDESMARCAR(novoBotao("-", "BTDESMARCAR", this)),
-      BTCANCELAR_TITULO(novoBotao("Faturas", "BTCANCELAR_TITULO", this)),
-      FRATITULO_SEL(quadro("", "FRATITULO_SEL", this)),
-      GRIDFATURA(grade("GRIDFATURA", this)),
-      FRAFACTORY(quadro("", "FRAFACTORY", this)),
-      LBLMFACTORY(rotulo("FACTORYNG", "LBLMFACTORY", this)),
-      CMBRAZAO_SOCIAL(nomeado(new QComboBox(this), "CMBRAZAO_SOCIAL")),
-      LBLMTIPOOPER(rotulo("Tipo de Operação", "LBLMTIPOOPER", this)),
-      CMBTIPO_CAMBIO(nomeado(new QComboBox(this), "CMBTIPO_CAMBIO")),
-      MSKDT_OPER(caixaData("MSKDT_OPER", this)),
-      LBLnCambioTela(valor("LBLnCambio", this)),
-      LBLnTrocaTela(valor("LBLnTroca", this)),
-      LBLFC_DT_HR_EM(nomeado(new QLabel(this), "LBLFC_DT_HR_EM")),
-      FRAFACTORY_PARAMETROS(quadro("", "FRAFACTORY_PARAMETROS", this)),
-      CMBTIPO_JUROS(nomeado(new QComboBox(this), "CMBTIPO_JUROS")),
-      LBLMTXJUROS(rotulo("Taxa de Juros % .:", "LBLMTXJUROS", this)),
-      TXTTxJr(caixa("TXTTxJr", this)),
-      TXTTxServ(caixa("TXTTxServ", this)),
-      TXTpIOF(caixa("TXTpIOF", this)),
-      TXTpISS(caixa("TXTpISS", this)),
-      LBLvLimiteCredito(valor("LBLvLimiteCredito", this)),
-      LBLvLimiteCredito_Utilizado(valor("LBLvLimiteCredito_Utilizado", this)),
-      LBLvLimiteCredito_Disponivel(valor("LBLvLimiteCredito_Disponivel", this)),
-      FRALIMITES(quadro("", "FRALIMITES", this)),
-      LBLvFace(valor("LBLvFace", this)),
-      LBLvCompra(valor("LBLvCompra", this)),
-      LBLvTotJr_Oper(valor("LBLvTotJr_Oper", this)),
-      LBLTxJr_Oper(valor("LBLTxJr_Oper", this)),
-      LBLvADValor(valor("LBLvADValor", this)),
-      LBLvISS(valor("LBLvISS", this)),
-      LBLvIOF(valor("LBLvIOF", this)),
-      LBLvIMPOSTOS(valor("LBLvIMPOSTOS", this)),
-      TXTvDespServ(caixa("TXTvDespServ", this)),
-      TXTvOutrasDespesa(caixa("TXTvOutrasDespesa", this)),
-      LBLvTARIFA(valor("LBLvTARIFA", this)),
-      TXTvAcerto_Credito(caixa("TXTvAcerto_Credito", this)),
-      TXTvAcerto_Debito(caixa("TXTvAcerto_Debito", this)),
-      LBLvAcerto(valor("LBLvAcerto", this)),
-      LBLvFATURIZACAO(valor("LBLvFATURIZACAO", this)),
-      LBLvLiqOperacao(valor("LBLvLiqOperacao", this)),
-      LBLvLIQUIDO(valor("LBLvLIQUIDO", this)),
-      LBLvTotDescOper(valor("LBLvTotDescOper", this)),
-      LBLpDescOper(valor("LBLpDescOper", this)),
-      FRALIQUIDO(quadro("Estatisca da Operação", "FRALIQUIDO", this)),
-      LBLQtde_Titulo(valor("LBLQtde_Titulo", this)),
-      LBLPrz_MEDIO(valor("LBLPrz_MEDIO", this)),
-      LBLFLOAT_MEDIO(valor("LBLFLOAT_MEDIO", this)),
-      LBLFLOAT_FACE(valor("LBLFLOAT_FACE", this)),
-      LBLFLOAT_COMP(valor("LBLFLOAT_COMP", this)),
-      LBLJUROS_MEDIO(valor("LBLJUROS_MEDIO", this)),
-      LBLMAIORVENC(valor("LBLMAIORVENC", this)),
-      LBLMENORVENC(valor("LBLMENORVENC", this)),
-      FRADESPESA_APAGAR(quadro("COBRANÇA", "FRADESPESA_APAGAR", this)),
-      GridDebito(grade("GridDebito", this)),
-      LBLNR_DESPESA(valor("LBLNR_DESPESA", this)),
-      LBLOPFI_Deb(valor("LBLOPFI_Deb", this)),
-      LBLfOpfi_deb(valor("LBLfOpfi_deb", this)),
-      LBLcCTA_Deb(valor("LBLcCTA_Deb", this)),
-      FRARECEITA_ARECEBER(quadro("COBRANÇA", "FRARECEITA_ARECEBER", this)),
-      FRAESTATISTICA(quadro("ESTATISTICA", "FRAESTATISTICA", this)),
-      CMBCCSP(nomeado(new QComboBox(this), "CMBCCSP")),
-      LBLCENTRO_CUSTO(valor("LBLCENTRO_CUSTO", this)),
-      LBLNOME_ARRECADACAO(valor("LBLNOME_ARRECADACAO", this)),
-      LBLNOME_RECCOD(valor("LBLNOME_RECCOD", this)),
-      BTADRECEITA(novoBotao("Lançar Receita", "BTADRECEITA", this)),
-      GRIDCREDITO(grade("GRIDCREDITO", this)),
-      LBLNR_RECEITA(valor("LBLNR_RECEITA", this)),
-      LBLMOEDA_ORIGINAL(valor("LBLMOEDA_ORIGINAL", this)),
-      LBLCFMO(valor("LBLCFMO", this)),
-      LBLvReceita(valor("LBLvReceita", this)),
-      LBLOpfi_Cred(valor("LBLOpfi_Cred", this)),
-      LBLfOpfi_Cred(valor("LBLfOpfi_Cred", this)),
-      LBLcCTA_Cred(valor("LBLcCTA_Cred", this)),
-      FRADADOS(quadro("", "FRADADOS", this)),
-      LBLMDADOS_TELA(nomeado(new QLabel(this), "LBLMDADOS")),
-      FRAESTORNAR(quadro("JUSTIFICATIVA", "FRAESTORNAR", this)),
-      CMBJUSTIFICATIVA(nomeado(new QComboBox(this), "CMBJUSTIFICATIVA")),
-      TXTJUSTIFICATIVA(nomeado(new QPlainTextEdit(this), "TXTJUSTIFICATIVA")),
-      CHKESTORNO(nomeado(new QCheckBox(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), this),
-                         "CHKESTORNO")),
-      BtAbortar(novoBotao("ABORTAR", "BtAbortar", this)),
-      BTSAIR(novoBotao("&Sair", "BTSAIR", this)),
-      BTCANCELAR(novoBotao("&Cancelar", "BTCANCELAR", this)),
-      BtConcluir(novoBotao("Concluir", "BtConcluir", this)),
-      BTENCERRAR(novoBotao("&Encerrar ", "BTENCERRAR", this)),
-      BTPESQUISAR(novoBotao("&Pesquisar", "BTPESQUISAR", this)),
-      BtConfirmar(novoBotao("Confirmar", "BtConfirmar", this)),
-      BTMOEDA(novoBotao("Moeda", "BTMOEDA", this)),
-      BTDESCONTO(novoBotao("Desconto", "BTDESCONTO", this)),
-      BTFACTORYNG(novoBotao("Factoryng", "BTFACTORYNG", this)),
-      BTCONTA(novoBotao("Cta Cambio", "BTCONTA", this)),
-      BTEXCEL(novoBotao("Excel", "BTEXCEL", this)),
-      BTIMPRIMIR(novoBotao("Imprimir", "BTIMPRIMIR", this)),
-      BTCOTACAO(novoBotao("COTAÇAO", "BTCOTACAO", this)),
-      BTESTORNAR(novoBotao("Estornar", "BTESTORNAR", this)),
-      BTAJUDA(novoBotao("AJUDA", "BTAJUDA", this)),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA", QStringLiteral("Pesquisa Financeiro Dados Principais"))),
+      PAINEL(partes::criarFiltroParte(sessao, QStringLiteral("ENTRADA FACTORY"), this)),
+      CMBOPCAO_PESQUISA(kit::lista(this, "CMBOPCAO_PESQUISA")),
+      LBLTEMPO(kit::rotulo(this, "LBLTEMPO")),
+      FRAEMPRESA(kit::quadro(this, "FRAEMPRESA", QStringLiteral("Despesa/Receita"))),
+      LBLMFIN_EMPRESA(kit::legenda(this, QStringLiteral("EMPRESA"), "LBLMFIN_EMPRESA")),
+      CMBEMPRESA(kit::lista(this, "CMBEMPRESA")),
+      CHKPENDENTE(kit::marca(this, "CHKPENDENTE", QStringLiteral("A Pagar"))),
+      CHKPAGO(kit::marca(this, "CHKPAGO", QStringLiteral("Pagas"))),
+      FRATITULO(kit::quadro(this, "FRATITULO", QStringLiteral("Detalhes da Fatura"))),
+      TXTNR_DESPREC(kit::caixa(this, "TXTNR_DESPREC")),
+      TXTNR_DUPLFAT(kit::caixa(this, "TXTNR_DUPLFAT")),
+      TXTvDuplFat(kit::caixa(this, "TXTvDuplFat")),
+      MSKDT_EM(kit::caixaMascara(this, "MSKDT_EM")),
+      MSKDT_VENCTO(kit::caixaMascara(this, "MSKDT_VENCTO")),
+      FRAOC(kit::quadro(this, "FRAOC", QStringLiteral("Ordem de Compra"))),
+      OPTOC(kit::opcao(this, "OPTOC", QStringLiteral("OCC"))),
+      OPTNR_OC(kit::opcao(this, "OPTNR_OC", QStringLiteral("NR OCC"))),
+      LBLMTIPO_OC(kit::legenda(this, QStringLiteral("TIPO DE OCC .:"), "LBLMTIPO_OC")),
+      CMBTIPO_OC(kit::lista(this, "CMBTIPO_OC")),
+      LBLMPESQUISA_OC(kit::legenda(this, QStringLiteral("OCC:"), "LBLMPESQUISA_OC")),
+      TXTOC(kit::caixa(this, "TXTOC")),
+      LBLmItemOCC(kit::legenda(this, QStringLiteral("Item:"), "LBLmItemOCC")),
+      TXTItemOC(kit::caixa(this, "TXTItemOC")),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      FRACONTROLE(kit::quadro(this, "FRACONTROLE")),
+      LBLMSELECAO(kit::rotulo(this, "LBLMSELECAO")),
+      TXTNUMERO(kit::caixa(this, "TXTNUMERO")),
+      FRANOTAFISCAL_FATURA(kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
+      CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA")),
+      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
+      MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
+      GRIDDADOS(ui::nomeado(new ui::Grade(this), "GRIDDADOS")),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
+      LBLvDisponivel(kit::valor(this, "LBLvDisponivel", kit::kValorNumero)),
+      LBLvSelecionado(kit::valor(this, "LBLvSelecionado", kit::kValorNumero)),
+      LBLvPDTE(kit::valor(this, "LBLvPDTE", kit::kValorNumero)),
+      FRARESULTADO_SEL(kit::quadro(this, "FRARESULTADO_SEL", QStringLiteral("DETALHE DO ITEM SELECIONADO"))),
+      LBLNR_FATURA(kit::valor(this, "LBLNR_FATURA", kit::kValorNumero)),
+      LBLNR_PAR(kit::valor(this, "LBLNR_PAR", kit::kValorNumero)),
+      LBLvFATURA(kit::valor(this, "LBLvFATURA", kit::kValorNumero)),
+      LBLSACADO(kit::valor(this, "LBLSACADO", kit::kValorNumero)),
+      LBLNR_NFFATURA(kit::valor(this, "LBLNR_NFFATURA", kit::kValorNumero)),
+      LBLDT_NFFATURA(kit::valor(this, "LBLDT_NFFATURA", kit::kValorNumero)),
+      LBLDATA_VENCTO(kit::valor(this, "LBLDATA_VENCTO", kit::kValorNumero)),
+      LBLNR_RECEITA_TITULO(kit::valor(this, "LBLNR_RECEITA_TITULO", kit::kValorNumero)),
+      MSKDTDEPOSITO(kit::caixaMascara(this, "MSKDTDEPOSITO")),
+      LBLDIAS(kit::valor(this, "LBLDIAS", kit::kValorNumero)),
+      LBLDiasPagto(kit::valor(this, "LBLDiasPagto", kit::kValorNumero)),
+      LBLDiasComp(kit::valor(this, "LBLDiasComp", kit::kValorNumero)),
+      LBLDT_COMPENSACAO(kit::valor(this, "LBLDT_COMPENSACAO", kit::kValorNumero)),
+      TXTvFaceFatura(kit::caixa(this, "TXTvFaceFatura")),
+      TXTvCompraFatura(kit::caixa(this, "TXTvCompraFatura")),
+      TXTvAdValorFATURA(kit::caixa(this, "TXTvAdValorFATURA")),
+      TXTvDespServFatura(kit::caixa(this, "TXTvDespServFatura")),
+      TXTvOutrasDespesaFatura(kit::caixa(this, "TXTvOutrasDespesaFatura")),
+      LBLjrOper(kit::valor(this, "LBLjrOper", kit::kValorNumero)),
+      LBLvJurosFatura(kit::valor(this, "LBLvJurosFatura", kit::kValorNumero)),
+      LBLvTARIFAFATURA(kit::valor(this, "LBLvTARIFAFATURA", kit::kValorNumero)),
+      LBLvIOFFatura(kit::valor(this, "LBLvIOFFatura", kit::kValorNumero)),
+      LBLvISSFATURA(kit::valor(this, "LBLvISSFATURA", kit::kValorNumero)),
+      LBLvIMPOSTOSFATURA(kit::valor(this, "LBLvIMPOSTOSFATURA", kit::kValorNumero)),
+      LBLvFATURIZACAOFATURA(kit::valor(this, "LBLvFATURIZACAOFATURA", kit::kValorNumero)),
+      LBLvLiquidoFatura(kit::valor(this, "LBLvLiquidoFatura", kit::kValorNumero)),
+      BTADICIONAR(kit::botao(this, "BTADICIONAR", QStringLiteral("Adicionar"))),
+      BTCANCELASEL(kit::botao(this, "BTCANCELASEL", QStringLiteral("Cancelar Sel"))),
+      BTDESMARCAR(kit::botao(this, "BTDESMARCAR", QStringLiteral("-"))),
+      BTCANCELAR_TITULO(kit::botao(this, "BTCANCELAR_TITULO", QStringLiteral("Faturas"))),
+      FRATITULO_SEL(kit::quadro(this, "FRATITULO_SEL")),
+      GRIDFATURA(ui::nomeado(new ui::Grade(this), "GRIDFATURA")),
+      FRAFACTORY(kit::quadro(this, "FRAFACTORY")),
+      LBLMFACTORY(kit::legenda(this, QStringLiteral("FACTORYNG"), "LBLMFACTORY")),
+      CMBRAZAO_SOCIAL(kit::lista(this, "CMBRAZAO_SOCIAL")),
+      LBLMTIPOOPER(kit::legenda(this, QStringLiteral("Tipo de Operação"), "LBLMTIPOOPER")),
+      CMBTIPO_CAMBIO(kit::lista(this, "CMBTIPO_CAMBIO")),
+      MSKDT_OPER(kit::caixaMascara(this, "MSKDT_OPER")),
+      LBLnCambioTela(kit::valor(this, "LBLnCambio", kit::kValorNumero)),
+      LBLnTrocaTela(kit::valor(this, "LBLnTroca", kit::kValorNumero)),
+      LBLFC_DT_HR_EM(kit::rotulo(this, "LBLFC_DT_HR_EM")),
+      FRAFACTORY_PARAMETROS(kit::quadro(this, "FRAFACTORY_PARAMETROS")),
+      CMBTIPO_JUROS(kit::lista(this, "CMBTIPO_JUROS")),
+      LBLMTXJUROS(kit::legenda(this, QStringLiteral("Taxa de Juros % .:"), "LBLMTXJUROS")),
+      TXTTxJr(kit::caixa(this, "TXTTxJr")),
+      TXTTxServ(kit::caixa(this, "TXTTxServ")),
+      TXTpIOF(kit::caixa(this, "TXTpIOF")),
+      TXTpISS(kit::caixa(this, "TXTpISS")),
+      LBLvLimiteCredito(kit::valor(this, "LBLvLimiteCredito", kit::kValorNumero)),
+      LBLvLimiteCredito_Utilizado(kit::valor(this, "LBLvLimiteCredito_Utilizado", kit::kValorNumero)),
+      LBLvLimiteCredito_Disponivel(kit::valor(this, "LBLvLimiteCredito_Disponivel", kit::kValorNumero)),
+      FRALIMITES(kit::quadro(this, "FRALIMITES")),
+      LBLvFace(kit::valor(this, "LBLvFace", kit::kValorNumero)),
+      LBLvCompra(kit::valor(this, "LBLvCompra", kit::kValorNumero)),
+      LBLvTotJr_Oper(kit::valor(this, "LBLvTotJr_Oper", kit::kValorNumero)),
+      LBLTxJr_Oper(kit::valor(this, "LBLTxJr_Oper", kit::kValorNumero)),
+      LBLvADValor(kit::valor(this, "LBLvADValor", kit::kValorNumero)),
+      LBLvISS(kit::valor(this, "LBLvISS", kit::kValorNumero)),
+      LBLvIOF(kit::valor(this, "LBLvIOF", kit::kValorNumero)),
+      LBLvIMPOSTOS(kit::valor(this, "LBLvIMPOSTOS", kit::kValorNumero)),
+      TXTvDespServ(kit::caixa(this, "TXTvDespServ")),
+      TXTvOutrasDespesa(kit::caixa(this, "TXTvOutrasDespesa")),
+      LBLvTARIFA(kit::valor(this, "LBLvTARIFA", kit::kValorNumero)),
+      TXTvAcerto_Credito(kit::caixa(this, "TXTvAcerto_Credito")),
+      TXTvAcerto_Debito(kit::caixa(this, "TXTvAcerto_Debito")),
+      LBLvAcerto(kit::valor(this, "LBLvAcerto", kit::kValorNumero)),
+      LBLvFATURIZACAO(kit::valor(this, "LBLvFATURIZACAO", kit::kValorNumero)),
+      LBLvLiqOperacao(kit::valor(this, "LBLvLiqOperacao", kit::kValorNumero)),
+      LBLvLIQUIDO(kit::valor(this, "LBLvLIQUIDO", kit::kValorNumero)),
+      LBLvTotDescOper(kit::valor(this, "LBLvTotDescOper", kit::kValorNumero)),
+      LBLpDescOper(kit::valor(this, "LBLpDescOper", kit::kValorNumero)),
+      FRALIQUIDO(kit::quadro(this, "FRALIQUIDO", QStringLiteral("Estatisca da Operação"))),
+      LBLQtde_Titulo(kit::valor(this, "LBLQtde_Titulo", kit::kValorNumero)),
+      LBLPrz_MEDIO(kit::valor(this, "LBLPrz_MEDIO", kit::kValorNumero)),
+      LBLFLOAT_MEDIO(kit::valor(this, "LBLFLOAT_MEDIO", kit::kValorNumero)),
+      LBLFLOAT_FACE(kit::valor(this, "LBLFLOAT_FACE", kit::kValorNumero)),
+      LBLFLOAT_COMP(kit::valor(this, "LBLFLOAT_COMP", kit::kValorNumero)),
+      LBLJUROS_MEDIO(kit::valor(this, "LBLJUROS_MEDIO", kit::kValorNumero)),
+      LBLMAIORVENC(kit::valor(this, "LBLMAIORVENC", kit::kValorNumero)),
+      LBLMENORVENC(kit::valor(this, "LBLMENORVENC", kit::kValorNumero)),
+      FRADESPESA_APAGAR(kit::quadro(this, "FRADESPESA_APAGAR", QStringLiteral("COBRANÇA"))),
+      GridDebito(ui::nomeado(new ui::Grade(this), "GridDebito")),
+      LBLNR_DESPESA(kit::valor(this, "LBLNR_DESPESA", kit::kValorNumero)),
+      LBLOPFI_Deb(kit::valor(this, "LBLOPFI_Deb", kit::kValorNumero)),
+      LBLfOpfi_deb(kit::valor(this, "LBLfOpfi_deb", kit::kValorNumero)),
+      LBLcCTA_Deb(kit::valor(this, "LBLcCTA_Deb", kit::kValorNumero)),
+      FRARECEITA_ARECEBER(kit::quadro(this, "FRARECEITA_ARECEBER", QStringLiteral("COBRANÇA"))),
+      FRAESTATISTICA(kit::quadro(this, "FRAESTATISTICA", QStringLiteral("ESTATISTICA"))),
+      CMBCCSP(kit::lista(this, "CMBCCSP")),
+      LBLCENTRO_CUSTO(kit::valor(this, "LBLCENTRO_CUSTO", kit::kValorNumero)),
+      LBLNOME_ARRECADACAO(kit::valor(this, "LBLNOME_ARRECADACAO", kit::kValorNumero)),
+      LBLNOME_RECCOD(kit::valor(this, "LBLNOME_RECCOD", kit::kValorNumero)),
+      BTADRECEITA(kit::botao(this, "BTADRECEITA", QStringLiteral("Lançar Receita"))),
+      GRIDCREDITO(ui::nomeado(new ui::Grade(this), "GRIDCREDITO")),
+      LBLNR_RECEITA(kit::valor(this, "LBLNR_RECEITA", kit::kValorNumero)),
+      LBLMOEDA_ORIGINAL(kit::valor(this, "LBLMOEDA_ORIGINAL", kit::kValorNumero)),
+      LBLCFMO(kit::valor(this, "LBLCFMO", kit::kValorNumero)),
+      LBLvReceita(kit::valor(this, "LBLvReceita", kit::kValorNumero)),
+      LBLOpfi_Cred(kit::valor(this, "LBLOpfi_Cred", kit::kValorNumero)),
+      LBLfOpfi_Cred(kit::valor(this, "LBLfOpfi_Cred", kit::kValorNumero)),
+      LBLcCTA_Cred(kit::valor(this, "LBLcCTA_Cred", kit::kValorNumero)),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      LBLMDADOS_TELA(kit::rotulo(this, "LBLMDADOS")),
+      FRAESTORNAR(kit::quadro(this, "FRAESTORNAR", QStringLiteral("JUSTIFICATIVA"))),
+      CMBJUSTIFICATIVA(kit::lista(this, "CMBJUSTIFICATIVA")),
+      TXTJUSTIFICATIVA(kit::texto(this, "TXTJUSTIFICATIVA")),
+      CHKESTORNO(kit::marca(this, "CHKESTORNO", QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"))),
+      BtAbortar(kit::botao(this, "BtAbortar", QStringLiteral("ABORTAR"))),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
+      BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("Concluir"))),
+      BTENCERRAR(kit::botao(this, "BTENCERRAR", QStringLiteral("&Encerrar "))),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
+      BTMOEDA(kit::botao(this, "BTMOEDA", QStringLiteral("Moeda"))),
+      BTDESCONTO(kit::botao(this, "BTDESCONTO", QStringLiteral("Desconto"))),
+      BTFACTORYNG(kit::botao(this, "BTFACTORYNG", QStringLiteral("Factoryng"))),
+      BTCONTA(kit::botao(this, "BTCONTA", QStringLiteral("Cta Cambio"))),
+      BTEXCEL(kit::botao(this, "BTEXCEL", QStringLiteral("Excel"))),
+      BTIMPRIMIR(kit::botao(this, "BTIMPRIMIR", QStringLiteral("Imprimir"))),
+      BTCOTACAO(kit::botao(this, "BTCOTACAO", QStringLiteral("COTAÇAO"))),
+      BTESTORNAR(kit::botao(this, "BTESTORNAR", QStringLiteral("Estornar"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
       MENU_FACTORY(nomeado(new QMenu(this), "MENU_FACTORY")),
       MNU_CADASTRO(MENU_FACTORY->addAction(QStringLiteral("CADASTRAR FACTORYNG"))),
       MNU_PARAMETROS(MENU_FACTORY->addAction(QStringLiteral("PARAMETROS FACTORYNG"))),
@@ -495,6 +463,8 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
             l->clear();
         LBLIDtTxJuros.clear();
         LBLNR_DESPESA->clear();
+        // Nor its revenue: the new operation posts its own.
+        LBLNR_RECEITA->setText(QStringLiteral("Nova"));
         TABGERAL->setCurrentIndex(aba::OPERACAO);
     } else if (m == modo::AD_FATURA) {
         LBLAJUDA->setText(QStringLiteral("SELECIONE AS FATURAS PARA TROCAR"));
@@ -524,7 +494,7 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
             CARREGAR_GRIDDEBITO();
             padroesReceita();
             CARREGAR_GRIDCREDITO();
-            BTADRECEITA->show();
+            BTADRECEITA->setVisible(LBLNR_RECEITA->text() == u"Nova");
             TABGERAL->setCurrentIndex(aba::RECEITA);
         } else {
             // The stored operation's titles, invoices and bills, as the document prints them.
@@ -553,7 +523,9 @@ void FINANCEIRO_FRMCAMBIO::MOSTRAR_OBJETOS()
 // company's currency, under the statistics of an exchange operation.
 void FINANCEIRO_FRMCAMBIO::padroesReceita()
 {
-    LBLNR_RECEITA->setText(QStringLiteral("Nova"));
+    // A revenue already posted for this operation stays its revenue.
+    if (!db::chaveNumerica(LBLNR_RECEITA->text()))
+        LBLNR_RECEITA->setText(QStringLiteral("Nova"));
     LBLvReceita->setText(LBLvLIQUIDO->text());
     LBLcMO = QStringLiteral("1");
     LBLCFMO->setText(QStringLiteral("1,00"));

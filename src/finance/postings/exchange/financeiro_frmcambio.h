@@ -368,8 +368,6 @@ private:
     // Search tab (cambio_tela_pesquisa.cpp).
     void ligarPesquisa();
     void CMBOPCAO_PESQUISA_Click();
-    void CMBDATA_Click();
-    void restituirTipoData();
     void statusClicado(QCheckBox *clicado);
     void opcaoOrdem(bool numero);
     std::optional<QString> ordemDaTela();
@@ -384,6 +382,8 @@ private:
     // Bordero (cambio_tela_bordero.cpp).
     void ligarBordero();
     void voltarAosTitulos();
+    void mostrarEstatisticas(const cambio::EstatisticasBordero &e);
+    db::Valor codigoTipoJuros() const; // IDtTxJuros of the rate kind chosen
     void travarValoresOperacao(bool travar);
     void carregarMotivos();
 

@@ -5,11 +5,11 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/exchange/cambio_tela_interno.h"
 #include "finance/postings/exchange/precificacao.h"
-#include "finance/postings/panels/pecas_paineis.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,18 +25,12 @@ namespace arv::lancamentos {
 
 using cambio_tela::kDataVazia;
 using texto::Decimal;
-using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
-QLabel *resultado(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(110);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
+// The computed rates and amounts: framed and right-aligned, wider than the kit's values.
+constexpr kit::Rotulo kResultado{kit::Moldura::Painel, 110, Qt::AlignRight | Qt::AlignVCenter};
 
 // An amount box as the computation reads it: empty or "0,00" is 0.
 Decimal valor(const QLineEdit *caixa)
@@ -54,26 +48,26 @@ QString formatarOuVazio(const std::optional<Decimal> &d, int casas)
 FINANCEIRO_SUBFRMCALCULO_TXJUROS::FINANCEIRO_SUBFRMCALCULO_TXJUROS(const db::Sessao &sessao,
                                                                    const QString &dataOperacao, QWidget *pai)
     : ui::Tela(u'F', 248, sessao, pai),
-      LBLMSG(nomeado(new QLabel(QStringLiteral("CALCULO DE TAXAS DA OPERAÇÃO"), this), "LBLMSG")),
-      TXTvFace(nomeado(new QLineEdit(this), "TXTvFace")),
-      TXTvCompra(nomeado(new QLineEdit(this), "TXTvCompra")),
-      TXTvAdValorem(nomeado(new QLineEdit(this), "TXTvAdValorem")),
-      TXTvDespServ(nomeado(new QLineEdit(this), "TXTvDespServ")),
-      TXTvOutrasDespesa(nomeado(new QLineEdit(this), "TXTvOutrasDespesa")),
-      TXTvISS(nomeado(new QLineEdit(this), "TXTvISS")),
-      TXTvIOF(nomeado(new QLineEdit(this), "TXTvIOF")),
-      LBLvLiqOperacao(resultado("LBLvLiqOperacao", this)),
-      MSKDT_OPER(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_OPER")),
-      MSKDTDEPOSITO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTDEPOSITO")),
-      LBLDIAS(resultado("LBLDIAS", this)),
-      CMBTIPO_JUROS(nomeado(new QComboBox(this), "CMBTIPO_JUROS")),
-      LBLTxJr_Oper(resultado("LBLTxJr_Oper", this)),
-      LBLJr(resultado("LBLJr", this)),
-      LBLTxServ(resultado("LBLTxServ", this)),
-      LBLpISS(resultado("LBLpISS", this)),
-      LBLpIOF(resultado("LBLpIOF", this)),
-      BtConfirmar(paineis::novoBotao("Confirmar", "BtConfirmar", this)),
-      BtnCancelar(paineis::novoBotao("Cancelar", "BtnCancelar", this))
+      LBLMSG(kit::legenda(this, QStringLiteral("CALCULO DE TAXAS DA OPERAÇÃO"), "LBLMSG")),
+      TXTvFace(kit::caixa(this, "TXTvFace")),
+      TXTvCompra(kit::caixa(this, "TXTvCompra")),
+      TXTvAdValorem(kit::caixa(this, "TXTvAdValorem")),
+      TXTvDespServ(kit::caixa(this, "TXTvDespServ")),
+      TXTvOutrasDespesa(kit::caixa(this, "TXTvOutrasDespesa")),
+      TXTvISS(kit::caixa(this, "TXTvISS")),
+      TXTvIOF(kit::caixa(this, "TXTvIOF")),
+      LBLvLiqOperacao(kit::valor(this, "LBLvLiqOperacao", kResultado)),
+      MSKDT_OPER(kit::caixaMascara(this, "MSKDT_OPER")),
+      MSKDTDEPOSITO(kit::caixaMascara(this, "MSKDTDEPOSITO")),
+      LBLDIAS(kit::valor(this, "LBLDIAS", kResultado)),
+      CMBTIPO_JUROS(kit::lista(this, "CMBTIPO_JUROS")),
+      LBLTxJr_Oper(kit::valor(this, "LBLTxJr_Oper", kResultado)),
+      LBLJr(kit::valor(this, "LBLJr", kResultado)),
+      LBLTxServ(kit::valor(this, "LBLTxServ", kResultado)),
+      LBLpISS(kit::valor(this, "LBLpISS", kResultado)),
+      LBLpIOF(kit::valor(this, "LBLpIOF", kResultado)),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
+      BtnCancelar(kit::botao(this, "BtnCancelar", QStringLiteral("Cancelar")))
 {
     setWindowTitle(QStringLiteral("Calculo da Taxa de Juros da Operação"));
     montar();
@@ -104,24 +98,24 @@ void FINANCEIRO_SUBFRMCALCULO_TXJUROS::montar()
         {"IOF .:", TXTvIOF},                       {"Liquido da Operação .:", LBLvLiqOperacao}};
     int linha = 0;
     for (const auto &[legenda, controle] : esquerda) {
-        valores->addWidget(new QLabel(QString::fromUtf8(legenda), this), linha, 0);
+        valores->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), linha, 0);
         valores->addWidget(controle, linha++, 1);
     }
     valores->setRowStretch(linha, 1);
 
-    auto *parametros = nomeado(new QGroupBox(this), "FRAFACTORY_PARAMETROS");
+    auto *parametros = kit::quadro(this, "FRAFACTORY_PARAMETROS");
     auto *p = new QGridLayout(parametros);
-    p->addWidget(new QLabel(QStringLiteral("Data da Operação .:"), this), 0, 0);
+    p->addWidget(kit::legenda(this, QStringLiteral("Data da Operação .:")), 0, 0);
     p->addWidget(MSKDT_OPER, 0, 1);
-    p->addWidget(new QLabel(QStringLiteral("Data de Deposito .:"), this), 1, 0);
+    p->addWidget(kit::legenda(this, QStringLiteral("Data de Deposito .:")), 1, 0);
     p->addWidget(MSKDTDEPOSITO, 1, 1);
-    p->addWidget(new QLabel(QStringLiteral("Dias P/Deposito.:"), this), 2, 0);
+    p->addWidget(kit::legenda(this, QStringLiteral("Dias P/Deposito.:")), 2, 0);
     auto *dias = new QHBoxLayout;
     dias->addWidget(LBLDIAS);
-    dias->addWidget(new QLabel(QStringLiteral("Dias "), this));
+    dias->addWidget(kit::legenda(this, QStringLiteral("Dias ")));
     p->addLayout(dias, 2, 1);
     p->addWidget(CMBTIPO_JUROS, 3, 0, 1, 2);
-    auto *r = new QGridLayout(nomeado(new QGroupBox(parametros), "FRARESULTADO"));
+    auto *r = new QGridLayout(kit::quadro(parametros, "FRARESULTADO"));
     const std::pair<const char *, QLabel *> direita[] = {{"Taxa Jr da Oper", LBLTxJr_Oper},
                                                          {"Juros Aplicado", LBLJr},
                                                          {"Taxa de Serviço % .:", LBLTxServ},
@@ -129,7 +123,7 @@ void FINANCEIRO_SUBFRMCALCULO_TXJUROS::montar()
                                                          {"IOF % .:", LBLpIOF}};
     linha = 0;
     for (const auto &[legenda, rotulo] : direita) {
-        r->addWidget(new QLabel(QString::fromUtf8(legenda), this), linha, 0);
+        r->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), linha, 0);
         r->addWidget(rotulo, linha++, 1);
     }
     p->addWidget(r->parentWidget(), 4, 0, 1, 2);

@@ -43,6 +43,16 @@ TipoJuros tipoJurosDoTexto(QStringView texto)
     return TipoJuros::Outro;
 }
 
+std::optional<qint32> codigoTipoJuros(TipoJuros tipo)
+{
+    switch (tipo) {
+    case TipoJuros::Mensal: return 1;
+    case TipoJuros::Diaria: return 2;
+    case TipoJuros::Outro: break;
+    }
+    return std::nullopt;
+}
+
 ValoresTitulo precoPorTaxa(const EntradaTitulo &e)
 {
     ValoresTitulo v;
@@ -120,6 +130,39 @@ ValoresCalculo calcularTaxas(const EntradaCalculo &e)
     }
     v.liquido = e.face - (v.juros + e.adValorem + e.despesaServico + e.outrasDespesas + iss + e.iof);
     return v;
+}
+
+EstatisticasBordero estatisticasBordero(const std::vector<TituloBordero> &titulos)
+{
+    EstatisticasBordero e;
+    e.titulos = static_cast<int>(titulos.size());
+    Decimal face, compra, prazo, flutuacao, flutuacaoFace, flutuacaoCompra, juros;
+    for (const TituloBordero &t : titulos) {
+        face = face + t.face;
+        compra = compra + t.compra;
+        prazo = prazo + t.face * t.diasDeposito;
+        flutuacao = flutuacao + Decimal::deInteiro(t.diasCompensacao);
+        flutuacaoFace = flutuacaoFace + t.face * t.diasCompensacao;
+        flutuacaoCompra = flutuacaoCompra + t.compra * t.diasCompensacao;
+        juros = juros + t.face.vezes(t.taxaPeriodo, kPar);
+        if (t.vencimento.isValid()) {
+            if (!e.maiorVencimento || t.vencimento > *e.maiorVencimento)
+                e.maiorVencimento = t.vencimento;
+            if (!e.menorVencimento || t.vencimento < *e.menorVencimento)
+                e.menorVencimento = t.vencimento;
+        }
+    }
+    const auto media = [](Decimal soma, Decimal peso) -> std::optional<Decimal> {
+        if (peso.zero())
+            return std::nullopt;
+        return soma.dividido(peso, kPar).arredondado(2, Arredondamento::MetadeParaCima);
+    };
+    e.prazoMedio = media(prazo, face);
+    e.floatMedio = media(flutuacao, Decimal::deInteiro(e.titulos));
+    e.floatFace = media(flutuacaoFace, face);
+    e.floatCompra = media(flutuacaoCompra, compra);
+    e.jurosMedio = media(juros, face);
+    return e;
 }
 
 } // namespace arv::lancamentos::cambio

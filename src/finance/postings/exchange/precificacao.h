@@ -2,15 +2,17 @@
 
 #include "core/text/decimal.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 // The prices of a discount or factoring operation, as pure functions of what the
 // screen's boxes hold: one title priced from a typed rate or from a typed purchase
-// value, the operation's totals, and the rate calculator's rates. Values carry
-// twelve decimals; the screen rounds them only to show them.
+// value, the operation's totals, the rate calculator's rates and the statistics of
+// a bordero. Values carry twelve decimals; the screen rounds them only to show them.
 namespace arv::lancamentos::cambio {
 
 using texto::Decimal;
@@ -20,6 +22,9 @@ enum class TipoJuros { Mensal, Diaria, Outro };
 inline const QString kTaxaMensal = QStringLiteral("Taxa Mensal");
 inline const QString kTaxaDiaria = QStringLiteral("Taxa Diaria");
 TipoJuros tipoJurosDoTexto(QStringView texto);
+// The code an operation stores for the kind of its rate (IDtTxJuros): 1 monthly,
+// 2 daily; none for a kind typed by hand.
+std::optional<qint32> codigoTipoJuros(TipoJuros tipo);
 
 // One title as its boxes read.
 struct EntradaTitulo {
@@ -79,5 +84,31 @@ struct ValoresCalculo {
 };
 
 ValoresCalculo calcularTaxas(const EntradaCalculo &e);
+
+// One title of a bordero as its statistics read it.
+struct TituloBordero {
+    Decimal face;               // vFACE
+    Decimal compra;             // vCOMPRA, what the counterparty pays for it
+    qint64 diasDeposito = 0;    // Dias_Dep: from the operation date to the deposit date
+    qint64 diasCompensacao = 0; // dias_Comp: a cheque's clearing days after the deposit; 0 for none
+    Decimal taxaPeriodo;        // JrOper: the rate over the title's term, in percent
+    QDate vencimento;           // the deposit date the bordero keeps
+};
+
+// A bordero's statistics, each rounded half up to two decimals. The float of a
+// title is the days its money waits after the deposit for the clearing. Each
+// average is nullopt when what it is weighted by adds up to zero (no title, no
+// face value, no purchase value).
+struct EstatisticasBordero {
+    int titulos = 0;
+    std::optional<Decimal> prazoMedio;  // deposit days weighted by face value
+    std::optional<Decimal> floatMedio;  // clearing days, plain average over the titles
+    std::optional<Decimal> floatFace;   // clearing days weighted by face value
+    std::optional<Decimal> floatCompra; // clearing days weighted by purchase value
+    std::optional<Decimal> jurosMedio;  // period rate weighted by face value
+    std::optional<QDate> maiorVencimento, menorVencimento;
+};
+
+EstatisticasBordero estatisticasBordero(const std::vector<TituloBordero> &titulos);
 
 } // namespace arv::lancamentos::cambio

@@ -7,6 +7,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -33,52 +34,20 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace arv::lancamentos {
 
 using namespace previsao_tela;
 using ui::nomeado;
+namespace kit = ui::kit;
 namespace pv = previsao;
 
 namespace {
 
-QLabel *rotulo(const QString &texto, QWidget *pai)
-{
-    return new QLabel(texto, pai);
-}
-
-ui::RotuloLink *link(const QString &texto, const char *nome, QWidget *pai)
-{
-    return nomeado(new ui::RotuloLink(texto, pai), nome);
-}
-
-// A label whose text the screen sets, framed so an empty value still shows its place.
-QLabel *valor(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(90);
-    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QPushButton *botaoFigura(QStyle::StandardPixmap figura, const QString &dica, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(pai), nome);
-    b->setIcon(pai->style()->standardIcon(figura));
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(dica);
-    b->setAccessibleName(dica);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QPushButton *botaoAcao(const QString &legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(legenda, pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
+// A label whose text the screen sets, framed so an empty value still shows its place;
+// it keeps its height when the page stretches.
+constexpr kit::Rotulo kValorPrevisao{kit::Moldura::Painel, 90, {}, true, true};
 
 std::optional<qint32> inteiro(const QString &texto)
 {
@@ -106,8 +75,8 @@ std::optional<QDate> dataDaCaixa(const ui::CaixaMascara *m)
 
 FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 509, sessao, pai),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      FRADADOS(nomeado(new QGroupBox(QStringLiteral("PREVISAO DE PAGAMENTO"), this), "FRADADOS")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
+      FRADADOS(kit::quadro(this, "FRADADOS", QStringLiteral("PREVISAO DE PAGAMENTO"))),
       PAINEL(new partes::PainelParte(
           sessao,
           partes::FonteParte{
@@ -139,115 +108,110 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
       FRAMOSTRARRS(PAINEL->FRAMOSTRARRS),
       LBLRAZAOSOCIAL(PAINEL->LBLRAZAOSOCIAL),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRAPESQUISA(nomeado(new QGroupBox(QStringLiteral("Pesquisa Financeiro Dados Principais"), this), "FRAPESQUISA")),
-      FRADATAS(nomeado(new QGroupBox(QStringLiteral("TEMPO"), this), "FRADATAS")),
-      CMBFILTRO(nomeado(new QComboBox(this), "CMBFILTRO")),
-      CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
-      MSKDATA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATA")),
-      MSKDATAINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAINICIO")),
-      MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
-      LBLMDATA(link(QStringLiteral("DATA"), "LBLMDATA", this)),
-      LBLINICIO(link(QStringLiteral("INICIO:"), "LBLINICIO", this)),
-      LBLFIM(link(QStringLiteral("FIM.:"), "LBLFIM", this)),
-      LBLMFILTRAR(link(QStringLiteral("Filtrar Por Data"), "LBLMFILTRAR", this)),
-      LBLMSEL(link(QStringLiteral("Opcoes de Filtro "), "LBLMSEL", this)),
-      FRANOTAFISCAL_FATURA(nomeado(new QGroupBox(QStringLiteral("Nota Fiscal de Fatura"), this), "FRANOTAFISCAL_FATURA")),
-      CMBMODELO_NFFATURA(nomeado(new QComboBox(this), "CMBMODELO_NFFATURA")),
-      TXTNR_NFFAT(nomeado(new QLineEdit(this), "TXTNR_NFFAT")),
-      MSKDT_NFFAT(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_NFFAT")),
-      FRATITULO(nomeado(new QGroupBox(QStringLiteral("Detalhes da Fatura"), this), "FRATITULO")),
-      TXTNR_DUPLFAT(nomeado(new QLineEdit(this), "TXTNR_DUPLFAT")),
-      TXTvDuplFat(nomeado(new QLineEdit(this), "TXTvDuplFat")),
-      MSKDT_EM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_EM")),
-      MSKDT_VENCTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_VENCTO")),
-      FRAOC(nomeado(new QGroupBox(QStringLiteral("Ordem de Compra"), this), "FRAOC")),
-      OPTOC(nomeado(new QRadioButton(QStringLiteral("OCC"), this), "OPTOC")),
-      OPTNR_OC(nomeado(new QRadioButton(QStringLiteral("NR OCC"), this), "OPTNR_OC")),
-      TXTOC(nomeado(new QLineEdit(this), "TXTOC")),
-      LBLMPESQUISA_OC(link(QStringLiteral("OCC:"), "LBLMPESQUISA_OC", this)),
-      FRAOPCAO_CSTA_REL(nomeado(new QGroupBox(this), "FRAOPCAO_CSTA_REL")),
-      CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
-      LBLMORDENAR(link(QStringLiteral("Ordenar Por"), "LBLMORDENAR", this)),
-      FRAFILTRAR_DETALHES(nomeado(new QGroupBox(this), "FRAFILTRAR_DETALHES")),
-      FRACONTROLESAIDA(nomeado(new QGroupBox(QStringLiteral("CONTROLE DE SAIDA - PROTOCOLO DE SAIDA"), this),
-                               "FRACONTROLESAIDA")),
-      CMBTIPO_CTRLS(nomeado(new QComboBox(this), "CMBTIPO_CTRLS")),
-      TXTNR_CTRLS(nomeado(new QLineEdit(this), "TXTNR_CTRLS")),
-      TXTNR_ERM(nomeado(new QLineEdit(this), "TXTNR_ERM")),
-      LBLMCTRLS(link(QStringLiteral("CTRLS  .:"), "LBLMCTRLS", this)),
-      LBLMNRCTRLS(link(QStringLiteral("NR CTRLS .:"), "LBLMNRCTRLS", this)),
-      LBLMERM(link(QStringLiteral("ERM"), "LBLMERM", this)),
-      FRAARQUIVO(nomeado(new QGroupBox(QStringLiteral("ARQUIVO DA NFe P/EMITIR"), this), "FRAARQUIVO")),
-      Drive1(nomeado(new QComboBox(this), "Drive1")),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA", QStringLiteral("Pesquisa Financeiro Dados Principais"))),
+      FRADATAS(kit::quadro(this, "FRADATAS", QStringLiteral("TEMPO"))),
+      CMBFILTRO(kit::lista(this, "CMBFILTRO")),
+      CMBDATA(kit::lista(this, "CMBDATA")),
+      MSKDATA(kit::caixaMascara(this, "MSKDATA")),
+      MSKDATAINICIO(kit::caixaMascara(this, "MSKDATAINICIO")),
+      MSKDATAFIM(kit::caixaMascara(this, "MSKDATAFIM")),
+      LBLMDATA(kit::link(this, "LBLMDATA", QStringLiteral("DATA"))),
+      LBLINICIO(kit::link(this, "LBLINICIO", QStringLiteral("INICIO:"))),
+      LBLFIM(kit::link(this, "LBLFIM", QStringLiteral("FIM.:"))),
+      LBLMFILTRAR(kit::link(this, "LBLMFILTRAR", QStringLiteral("Filtrar Por Data"))),
+      LBLMSEL(kit::link(this, "LBLMSEL", QStringLiteral("Opcoes de Filtro "))),
+      FRANOTAFISCAL_FATURA(kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
+      CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA")),
+      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
+      MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
+      FRATITULO(kit::quadro(this, "FRATITULO", QStringLiteral("Detalhes da Fatura"))),
+      TXTNR_DUPLFAT(kit::caixa(this, "TXTNR_DUPLFAT")),
+      TXTvDuplFat(kit::caixa(this, "TXTvDuplFat")),
+      MSKDT_EM(kit::caixaMascara(this, "MSKDT_EM")),
+      MSKDT_VENCTO(kit::caixaMascara(this, "MSKDT_VENCTO")),
+      FRAOC(kit::quadro(this, "FRAOC", QStringLiteral("Ordem de Compra"))),
+      OPTOC(kit::opcao(this, "OPTOC", QStringLiteral("OCC"))),
+      OPTNR_OC(kit::opcao(this, "OPTNR_OC", QStringLiteral("NR OCC"))),
+      TXTOC(kit::caixa(this, "TXTOC")),
+      LBLMPESQUISA_OC(kit::link(this, "LBLMPESQUISA_OC", QStringLiteral("OCC:"))),
+      FRAOPCAO_CSTA_REL(kit::quadro(this, "FRAOPCAO_CSTA_REL")),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      LBLMORDENAR(kit::link(this, "LBLMORDENAR", QStringLiteral("Ordenar Por"))),
+      FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
+      FRACONTROLESAIDA(kit::quadro(this, "FRACONTROLESAIDA", QStringLiteral("CONTROLE DE SAIDA - PROTOCOLO DE SAIDA"))),
+      CMBTIPO_CTRLS(kit::lista(this, "CMBTIPO_CTRLS")),
+      TXTNR_CTRLS(kit::caixa(this, "TXTNR_CTRLS")),
+      TXTNR_ERM(kit::caixa(this, "TXTNR_ERM")),
+      LBLMCTRLS(kit::link(this, "LBLMCTRLS", QStringLiteral("CTRLS  .:"))),
+      LBLMNRCTRLS(kit::link(this, "LBLMNRCTRLS", QStringLiteral("NR CTRLS .:"))),
+      LBLMERM(kit::link(this, "LBLMERM", QStringLiteral("ERM"))),
+      FRAARQUIVO(kit::quadro(this, "FRAARQUIVO", QStringLiteral("ARQUIVO DA NFe P/EMITIR"))),
+      Drive1(kit::lista(this, "Drive1")),
       DirArquivo(nomeado(new QListWidget(this), "DirArquivo")),
       File1(nomeado(new QListWidget(this), "File1")),
-      CMBTIPODEARQUIVO(nomeado(new QComboBox(this), "CMBTIPODEARQUIVO")),
-      TXTQTDE(nomeado(new QLineEdit(this), "TXTQTDE")),
-      LBLDIRETORIO(nomeado(new QLabel(this), "LBLDIRETORIO")),
-      LBLARQUIVO(nomeado(new QLabel(this), "LBLARQUIVO")),
-      FRAPREVISAO(nomeado(new QGroupBox(this), "FRAPREVISAO")),
+      CMBTIPODEARQUIVO(kit::lista(this, "CMBTIPODEARQUIVO")),
+      TXTQTDE(kit::caixa(this, "TXTQTDE")),
+      LBLDIRETORIO(kit::rotulo(this, "LBLDIRETORIO")),
+      LBLARQUIVO(kit::rotulo(this, "LBLARQUIVO")),
+      FRAPREVISAO(kit::quadro(this, "FRAPREVISAO")),
       GRIDRELDADOS(nomeado(new ui::Grade(this), "GRIDRELDADOS")),
-      FRAPREVISAO_ENVIARREL(nomeado(new QGroupBox(this), "FRAPREVISAO_ENVIARREL")),
-      FRARESULTADO(nomeado(new QGroupBox(this), "FRARESULTADO")),
+      FRAPREVISAO_ENVIARREL(kit::quadro(this, "FRAPREVISAO_ENVIARREL")),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      BTMARCAR(botaoAcao(QStringLiteral("MARCAR TODOS"), "BTMARCAR", this)),
-      BTDETALHAR(botaoFigura(QStyle::SP_FileDialogContentsView, QStringLiteral("DETALHAR"), "BTDETALHAR", this)),
-      LBLvDISPO(valor("LBLvDISPO", this)),
-      LBLvSELECIONADO(valor("LBLvSELECIONADO", this)),
-      LBLvPdte(valor("LBLvPdte", this)),
-      LBLITENSELECIONADOS(nomeado(new QLabel(this), "LBLITENSELECIONADOS")),
-      FRAIMPORTA(nomeado(new QGroupBox(this), "FRAIMPORTA")),
+      BTMARCAR(kit::botao(this, "BTMARCAR", QStringLiteral("MARCAR TODOS"))),
+      BTDETALHAR(kit::botao(this, "BTDETALHAR")),
+      LBLvDISPO(kit::valor(this, "LBLvDISPO", kValorPrevisao)),
+      LBLvSELECIONADO(kit::valor(this, "LBLvSELECIONADO", kValorPrevisao)),
+      LBLvPdte(kit::valor(this, "LBLvPdte", kValorPrevisao)),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
+      FRAIMPORTA(kit::quadro(this, "FRAIMPORTA")),
       GRIDIMPORTA(nomeado(new ui::Grade(this), "GRIDIMPORTA")),
       LBLITENSELECIONADOS_IMPORTACAO(
-          nomeado(new QLabel(QStringLiteral("FORAM SELECIONADOS ITEMS"), this), "LBLITENSELECIONADOS_IMPORTACAO")),
-      FRAPLANILIA(nomeado(new QGroupBox(this), "FRAPLANILIA")),
-      OPTPADRAO(nomeado(new QRadioButton(QStringLiteral("Modelo Padrao"), this), "OPTPADRAO")),
-      OPTPERSONALIZADO(nomeado(new QRadioButton(QStringLiteral("PERSONALIZAR"), this), "OPTPERSONALIZADO")),
-      FRAPLANILIA_PADRAO(nomeado(new QGroupBox(this), "FRAPLANILIA_PADRAO")),
-      FRAPLANILIA_PERS(nomeado(new QGroupBox(QStringLiteral("PERSONALIZADA"), this), "FRAPLANILIA_PERS")),
-      FRARELATORIO(nomeado(new QGroupBox(this), "FRARELATORIO")),
+          kit::legenda(this, QStringLiteral("FORAM SELECIONADOS ITEMS"), "LBLITENSELECIONADOS_IMPORTACAO")),
+      FRAPLANILIA(kit::quadro(this, "FRAPLANILIA")),
+      OPTPADRAO(kit::opcao(this, "OPTPADRAO", QStringLiteral("Modelo Padrao"))),
+      OPTPERSONALIZADO(kit::opcao(this, "OPTPERSONALIZADO", QStringLiteral("PERSONALIZAR"))),
+      FRAPLANILIA_PADRAO(kit::quadro(this, "FRAPLANILIA_PADRAO")),
+      FRAPLANILIA_PERS(kit::quadro(this, "FRAPLANILIA_PERS", QStringLiteral("PERSONALIZADA"))),
+      FRARELATORIO(kit::quadro(this, "FRARELATORIO")),
       GRIDRELATORIO(nomeado(new ui::Grade(this), "GRIDRELATORIO")),
-      LBLITENSELECIONADOS_RELATORIO(nomeado(new QLabel(this), "LBLITENSELECIONADOS_RELATORIO")),
-      FRAPREVISAO_POSICAO(nomeado(new QGroupBox(this), "FRAPREVISAO_POSICAO")),
-      LBLNR_FATURA(valor("LBLNR_FATURA", this)),
-      LBLRAZAO_SOCIAL(valor("LBLRAZAO_SOCIAL", this)),
-      LBLNR_NFFAT(valor("LBLNR_NFFAT", this)),
-      LBLDT_NFFAT(valor("LBLDT_NFFAT", this)),
-      LBLVENCIMENTO(valor("LBLVENCIMENTO", this)),
-      LBLVLFATURA(valor("LBLVLFATURA", this)),
-      LBLNR_DF(valor("LBLNR_DF", this)),
-      LBLDT_DF(valor("LBLDT_DF", this)),
-      TXTIR_CLIENTE(nomeado(new QLineEdit(this), "TXTIR_CLIENTE")),
-      MSKDT_PPGTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_PPGTO")),
-      BTCONFIRMASEL(botaoFigura(QStyle::SP_DialogApplyButton,
-                                QStringLiteral("TECLE CONFIRMAR PARA CONFIRMAR OS DADOS DE PREVISAO DE PAGTO DA FATURA"),
-                                "BTCONFIRMASEL", this)),
-      BTANULA(botaoFigura(QStyle::SP_DialogCancelButton, QStringLiteral("ANULA A SELEÇÃO DA FATURA SELECIONADA"),
-                          "BTANULA", this)),
-      BTDESMARCAR(botaoFigura(QStyle::SP_TrashIcon, QStringLiteral("TICAR-TECLE ESTA TECLA PARA DESMARCAR ESTE ITEM"),
-                              "BTDESMARCAR", this)),
-      FRAEXTRATO(nomeado(new QGroupBox(this), "FRAEXTRATO")),
-      LBLnFAT(valor("LBLnFAT", this)),
-      LBLCLIENTE(valor("LBLCLIENTE", this)),
-      LBLNFFATURA(valor("LBLNFFATURA", this)),
-      LBLOCC(valor("LBLOCC", this)),
-      LBLIRCLIENTE(valor("LBLIRCLIENTE", this)),
-      LBLDOCUMENTO(valor("LBLDOCUMENTO", this)),
-      LBLVL_FATEXTRATO(valor("LBLVL_FATEXTRATO", this)),
-      LBLDT_PREVPAG(valor("LBLDT_PREVPAG", this)),
-      LBLDT_VENCTO(valor("LBLDT_VENCTO", this)),
-      LBLOPERACAO_FINANCEIRA(valor("LBLOPERACAO_FINANCEIRA", this)),
-      LBLFORMA_OPFI(valor("LBLFORMA_OPFI", this)),
-      LBLTIPO_OPFI(valor("LBLTIPO_OPFI", this)),
-      LBLvFATURA(valor("LBLvFATURA", this)),
+      LBLITENSELECIONADOS_RELATORIO(kit::rotulo(this, "LBLITENSELECIONADOS_RELATORIO")),
+      FRAPREVISAO_POSICAO(kit::quadro(this, "FRAPREVISAO_POSICAO")),
+      LBLNR_FATURA(kit::valor(this, "LBLNR_FATURA", kValorPrevisao)),
+      LBLRAZAO_SOCIAL(kit::valor(this, "LBLRAZAO_SOCIAL", kValorPrevisao)),
+      LBLNR_NFFAT(kit::valor(this, "LBLNR_NFFAT", kValorPrevisao)),
+      LBLDT_NFFAT(kit::valor(this, "LBLDT_NFFAT", kValorPrevisao)),
+      LBLVENCIMENTO(kit::valor(this, "LBLVENCIMENTO", kValorPrevisao)),
+      LBLVLFATURA(kit::valor(this, "LBLVLFATURA", kValorPrevisao)),
+      LBLNR_DF(kit::valor(this, "LBLNR_DF", kValorPrevisao)),
+      LBLDT_DF(kit::valor(this, "LBLDT_DF", kValorPrevisao)),
+      TXTIR_CLIENTE(kit::caixa(this, "TXTIR_CLIENTE")),
+      MSKDT_PPGTO(kit::caixaMascara(this, "MSKDT_PPGTO")),
+      BTCONFIRMASEL(kit::botao(this, "BTCONFIRMASEL")),
+      BTANULA(kit::botao(this, "BTANULA")),
+      BTDESMARCAR(kit::botao(this, "BTDESMARCAR")),
+      FRAEXTRATO(kit::quadro(this, "FRAEXTRATO")),
+      LBLnFAT(kit::valor(this, "LBLnFAT", kValorPrevisao)),
+      LBLCLIENTE(kit::valor(this, "LBLCLIENTE", kValorPrevisao)),
+      LBLNFFATURA(kit::valor(this, "LBLNFFATURA", kValorPrevisao)),
+      LBLOCC(kit::valor(this, "LBLOCC", kValorPrevisao)),
+      LBLIRCLIENTE(kit::valor(this, "LBLIRCLIENTE", kValorPrevisao)),
+      LBLDOCUMENTO(kit::valor(this, "LBLDOCUMENTO", kValorPrevisao)),
+      LBLVL_FATEXTRATO(kit::valor(this, "LBLVL_FATEXTRATO", kValorPrevisao)),
+      LBLDT_PREVPAG(kit::valor(this, "LBLDT_PREVPAG", kValorPrevisao)),
+      LBLDT_VENCTO(kit::valor(this, "LBLDT_VENCTO", kValorPrevisao)),
+      LBLOPERACAO_FINANCEIRA(kit::valor(this, "LBLOPERACAO_FINANCEIRA", kValorPrevisao)),
+      LBLFORMA_OPFI(kit::valor(this, "LBLFORMA_OPFI", kValorPrevisao)),
+      LBLTIPO_OPFI(kit::valor(this, "LBLTIPO_OPFI", kValorPrevisao)),
+      LBLvFATURA(kit::valor(this, "LBLvFATURA", kValorPrevisao)),
       GRIDRELFAT(nomeado(new ui::Grade(this), "GRIDRELFAT")),
-      BTAJUSTAR(botaoAcao(QStringLiteral("Ajustar Fatura"), "BTAJUSTAR", this)),
-      BTIMPORTAR(botaoAcao(QStringLiteral("&Importar"), "BTIMPORTAR", this)),
-      BTENCERRAR(botaoAcao(QStringLiteral("Encerrar"), "BTENCERRAR", this)),
-      BTPESQUISAR(botaoAcao(QStringLiteral("&Pesquisar"), "BTPESQUISAR", this)),
-      BtConfirmar(botaoAcao(QStringLiteral("Confirmar"), "BtConfirmar", this)),
-      BtConcluir(botaoAcao(QStringLiteral("Conclui&r"), "BtConcluir", this)),
-      BTENVIAR(botaoAcao(QStringLiteral("Confirmar PrevPag"), "BTENVIAR", this)),
+      BTAJUSTAR(kit::botao(this, "BTAJUSTAR", QStringLiteral("Ajustar Fatura"))),
+      BTIMPORTAR(kit::botao(this, "BTIMPORTAR", QStringLiteral("&Importar"))),
+      BTENCERRAR(kit::botao(this, "BTENCERRAR", QStringLiteral("Encerrar"))),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
+      BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("Conclui&r"))),
+      BTENVIAR(kit::botao(this, "BTENVIAR", QStringLiteral("Confirmar PrevPag"))),
       BTEXCEL(botao(Botao::BTEXCEL)),
       BTCANCELAR(botao(Botao::BtCancelar)),
       BTAJUDA(botao(Botao::BTAJUDA)),
@@ -267,6 +231,19 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
     BTAJUDA->setText(QStringLiteral("AJUDA"));
     BTSAIR->setText(QStringLiteral("&Sair"));
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
+    // The picture buttons: the figure says what they do, the tip says it in words.
+    const std::tuple<QPushButton *, QStyle::StandardPixmap, QString> figuras[] = {
+        {BTDETALHAR, QStyle::SP_FileDialogContentsView, QStringLiteral("DETALHAR")},
+        {BTCONFIRMASEL, QStyle::SP_DialogApplyButton,
+         QStringLiteral("TECLE CONFIRMAR PARA CONFIRMAR OS DADOS DE PREVISAO DE PAGTO DA FATURA")},
+        {BTANULA, QStyle::SP_DialogCancelButton, QStringLiteral("ANULA A SELEÇÃO DA FATURA SELECIONADA")},
+        {BTDESMARCAR, QStyle::SP_TrashIcon, QStringLiteral("TICAR-TECLE ESTA TECLA PARA DESMARCAR ESTE ITEM")}};
+    for (const auto &[b, figura, dica] : figuras) {
+        b->setIcon(style()->standardIcon(figura));
+        b->setIconSize(QSize(24, 24));
+        b->setToolTip(dica);
+        b->setAccessibleName(dica);
+    }
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
                          QStringLiteral("BTCANCELAR_Click "));
     renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(ui::proc::BTSAIR_Click), QStringLiteral("BtSair_Click"));
@@ -291,9 +268,7 @@ FINANCEIRO_FRMPREVISAOPAG_RECEITA::FINANCEIRO_FRMPREVISAOPAG_RECEITA(const db::S
               u"792-FINANCEIRO TITULO EMITIDO -AGUARDA POSIÇÃO DE CLIENTE DA DATA AGENDADA",
               u"793-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO -CONFIRMADO -DATA AGENDADA",
               u"794-FINANCEIRO TITULO EMITIDO -AGUARDA PAGAMENTO -CONFIRMADO -DATA VCTO"}) {
-            auto *l = rotulo(QString::fromUtf16(t), FRADADOS);
-            l->setWordWrap(true);
-            v->addWidget(l);
+            v->addWidget(kit::legenda(FRADADOS, QString::fromUtf16(t), nullptr, {.quebra = true}));
         }
         v->addStretch(1);
     }
@@ -345,7 +320,7 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarPesquisa()
     d->setColumnStretch(4, 1);
 
     auto *n = new QFormLayout(FRANOTAFISCAL_FATURA);
-    n->addRow(nomeado(rotulo(QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), this), "LBLMDOCFATURA"));
+    n->addRow(kit::legenda(this, QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA"));
     n->addRow(QStringLiteral("MODELO .:"), CMBMODELO_NFFATURA);
     n->addRow(QStringLiteral("NR NF FATURA .:"), TXTNR_NFFAT);
     n->addRow(QStringLiteral("DATA NF FATURA .:"), MSKDT_NFFAT);
@@ -411,21 +386,21 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarArquivo()
     auto *v = new QVBoxLayout(pagina);
     v->addWidget(FRAARQUIVO);
     auto *g = new QGridLayout(FRAARQUIVO);
-    g->addWidget(rotulo(QStringLiteral("TIPO DE ARQUIVO"), this), 0, 0);
+    g->addWidget(kit::legenda(this, QStringLiteral("TIPO DE ARQUIVO")), 0, 0);
     g->addWidget(CMBTIPODEARQUIVO, 0, 1);
     g->addWidget(Drive1, 1, 0, 1, 2);
-    g->addWidget(rotulo(QStringLiteral("DIRETORIO:"), this), 2, 0);
+    g->addWidget(kit::legenda(this, QStringLiteral("DIRETORIO:")), 2, 0);
     g->addWidget(LBLDIRETORIO, 2, 1, 1, 3);
     g->addWidget(DirArquivo, 3, 0, 1, 2);
     g->addWidget(File1, 3, 2, 1, 2);
-    g->addWidget(rotulo(QStringLiteral("QTDE DE REGISTROS .:"), this), 4, 0);
+    g->addWidget(kit::legenda(this, QStringLiteral("QTDE DE REGISTROS .:")), 4, 0);
     g->addWidget(TXTQTDE, 4, 1);
     g->addWidget(LBLARQUIVO, 4, 2, 1, 2);
     int linha = 5;
     for (const char16_t *t : {u"NOME DO ARQUIVO .: PREVPAG_FATURA", u"COLUNA A: NFFAT -NUMERO DA NOTA FISCAL FATURA",
                               u"COLUNA B: IR  -NUMERO DE INFORMAÇÃO FORNECIDO PELO CLIENTE",
                               u"COLUNA C: DT_VCTO  - DATA PREVISTA PARA PAGAMENTO"})
-        g->addWidget(rotulo(QString::fromUtf16(t), this), linha++, 0, 1, 4);
+        g->addWidget(kit::legenda(this, QString::fromUtf16(t)), linha++, 0, 1, 4);
     g->setRowStretch(3, 1);
     g->setColumnStretch(3, 1);
     LBLDIRETORIO->setWordWrap(true);
@@ -443,11 +418,10 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarPrevisao()
     f->addWidget(GRIDRELDADOS, 1);
     f->addWidget(FRAPREVISAO_ENVIARREL);
     auto *m = new QVBoxLayout(FRAPREVISAO_ENVIARREL);
-    auto *texto = rotulo(QStringLiteral("ENVIE O RELATORIO PARA O CLIENTE E ASSIM QUE HOUVER RESPOSTA POSICIONE NO "
-                                        "SISTEMA PARA MANTER OS DADOS ATUALIZADOS"),
-                         this);
-    texto->setWordWrap(true);
-    m->addWidget(texto);
+    m->addWidget(kit::legenda(this,
+                              QStringLiteral("ENVIE O RELATORIO PARA O CLIENTE E ASSIM QUE HOUVER RESPOSTA POSICIONE NO "
+                                             "SISTEMA PARA MANTER OS DADOS ATUALIZADOS"),
+                              nullptr, {.quebra = true}));
     return pagina;
 }
 
@@ -460,11 +434,11 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarResultado()
     g->addWidget(GRIDDADOS, 0, 0, 1, 8);
     g->addWidget(BTMARCAR, 1, 0);
     g->addWidget(BTDETALHAR, 1, 1);
-    g->addWidget(rotulo(QStringLiteral("TOTAL DISPONIVEL"), this), 1, 2);
+    g->addWidget(kit::legenda(this, QStringLiteral("TOTAL DISPONIVEL")), 1, 2);
     g->addWidget(LBLvDISPO, 1, 3);
-    g->addWidget(rotulo(QStringLiteral("SELECIONADO"), this), 1, 4);
+    g->addWidget(kit::legenda(this, QStringLiteral("SELECIONADO")), 1, 4);
     g->addWidget(LBLvSELECIONADO, 1, 5);
-    g->addWidget(rotulo(QStringLiteral("EM ABERTO"), this), 1, 6);
+    g->addWidget(kit::legenda(this, QStringLiteral("EM ABERTO")), 1, 6);
     g->addWidget(LBLvPdte, 1, 7);
     g->addWidget(LBLITENSELECIONADOS, 2, 0, 1, 8);
     g->setRowStretch(0, 1);
@@ -508,9 +482,9 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarPlanilha()
         legenda << QStringLiteral("%1 - %2").arg(i, 2, 10, QLatin1Char('0')).arg(colunas[static_cast<size_t>(i)].titulo);
     auto *p = new QGridLayout(FRAPLANILIA_PADRAO);
     for (int i = 0; i < legenda.size(); ++i)
-        p->addWidget(rotulo(legenda[i], this), i % 11, i / 11);
+        p->addWidget(kit::legenda(this, legenda[i]), i % 11, i / 11);
     auto *pers = new QVBoxLayout(FRAPLANILIA_PERS);
-    pers->addWidget(rotulo(QStringLiteral("00 - NR RECEITA"), this));
+    pers->addWidget(kit::legenda(this, QStringLiteral("00 - NR RECEITA")));
     FRAPLANILIA_PERS->hide();
     return pagina;
 }
@@ -529,7 +503,7 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarRelatorio()
 
     auto *p = new QGridLayout(FRAPREVISAO_POSICAO);
     const auto par = [&](int linha, int coluna, const QString &legenda, QWidget *w) {
-        p->addWidget(rotulo(legenda, this), linha * 2, coluna);
+        p->addWidget(kit::legenda(this, legenda), linha * 2, coluna);
         p->addWidget(w, linha * 2 + 1, coluna);
     };
     par(0, 0, QStringLiteral("NR FATURA.:"), LBLNR_FATURA);
@@ -573,7 +547,7 @@ QWidget *FINANCEIRO_FRMPREVISAOPAG_RECEITA::montarExtrato()
     };
     int i = 0;
     for (const auto &[legenda, campo] : campos) {
-        g->addWidget(rotulo(QString::fromUtf16(legenda), this), i / 2, (i % 2) * 2);
+        g->addWidget(kit::legenda(this, QString::fromUtf16(legenda)), i / 2, (i % 2) * 2);
         g->addWidget(campo, i / 2, (i % 2) * 2 + 1);
         ++i;
     }

@@ -12,6 +12,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "finance/ledger/notas_fiscais.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
@@ -48,21 +49,6 @@ QString codigoPorTexto(const QString &tabela, const QString &colunaTexto, const 
                                       {texto});
     return r.vazio() ? QStringLiteral("0") : QString::number(db::inteiroArredondado(r.primeira().campo(0)));
 }
-
-// Whether a live invoice note of a receivable has the number (and the model, unless 9).
-bool notaFaturaExiste(qint32 modelo, qint64 numero)
-{
-    db::Consulta q(QStringLiteral("SELECT 1 FROM fin_receita_nffatura WHERE SIT_REG = 'E' AND NR_NFFat = ?"), {numero});
-    if (modelo != 9)
-        q.add(QStringLiteral("AND mDFat = ?"), {modelo});
-    q.add(QStringLiteral("LIMIT 1"));
-    return !db::lerEm(QStringLiteral("ARVENTIS"), q.sql(), q.parametros()).vazio();
-}
-
-const QString kNotaNaoLocalizada = QStringLiteral(
-    "Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro 2018 - Se sua "
-    "Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO SISTEMA UMA BUSCA NO BACKUP,Tenha "
-    "Certeza Que O Nr Digitado Esta Correto!!!!!!");
 
 // The kinds of the date filter with the mask, the empty text and the caption of their box.
 struct TipoData {
@@ -393,10 +379,11 @@ void FINANCEIRO_FRMPREVISAOPAG_RECEITA::TXTNR_NFFAT_LostFocus()
 {
     if (TXTNR_NFFAT->text().isEmpty())
         return;
-    const qint32 modelo = LBLmDFat.isEmpty() ? 9 : LBLmDFat.toInt();
-    if (notaFaturaExiste(modelo, TXTNR_NFFAT->text().toLongLong()))
+    const qint32 modelo = LBLmDFat.isEmpty() ? lancamentos::kQualquerModelo : LBLmDFat.toInt();
+    bool numero = false;
+    const qint64 nr = TXTNR_NFFAT->text().toLongLong(&numero);
+    if (ui::aceitar(lancamentos::CONSISTIR_NF_FATURA(modelo, PSE.value_or(0), numero ? nr : -1), this))
         return;
-    ui::MSG(kNotaNaoLocalizada, QString(), this);
     TXTNR_NFFAT->clear();
     TXTNR_NFFAT->setFocus();
 }

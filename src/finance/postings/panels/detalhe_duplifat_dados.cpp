@@ -228,23 +228,6 @@ std::optional<qint32> codigoTipoDespesa(const QString &tipo)
                   tipo);
 }
 
-db::Verificacao notaDoLado(Lado lado, qint32 numero, std::optional<qint32> modelo)
-{
-    const Tabelas t = tabelas(lado);
-    db::Consulta q(QStringLiteral("SELECT 1 FROM %1 WHERE SIT_REG = 'E' AND NR_NFFat = ?").arg(t.nota), {numero});
-    if (modelo)
-        q.add(QStringLiteral("AND mDFat = ?"), {*modelo});
-    q.add(QStringLiteral("LIMIT 1"));
-    if (!db::lerEm(kArventis, q.sql(), q.parametros()).vazio())
-        return db::Verificacao::aceita();
-    return db::Verificacao::recusada(db::Aviso{
-        QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de "
-                       "Janeiro 2018 - Se sua Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO "
-                       "SISTEMA UMA BUSCA NO BACKUP,Tenha Certeza Que O Nr Digitado Esta Correto!!!!!!"),
-        {},
-        db::Aviso::Icone::Nenhum});
-}
-
 db::Verificacao parcelaDoLado(Lado lado, qint64 numero)
 {
     const auto n = static_cast<qint32>(numero);

@@ -102,8 +102,6 @@ std::optional<qint32> codigoEmpresa(const QString &razaoSocial);
 std::optional<qint32> codigoModeloNota(const QString &modelo);
 std::optional<qint32> codigoTipoDespesa(const QString &tipo);
 
-// A live fiscal note of the side's postings with that number (and model, when given).
-db::Verificacao notaDoLado(Lado lado, qint32 numero, std::optional<qint32> modelo);
 // A live instalment of the side with that number.
 db::Verificacao parcelaDoLado(Lado lado, qint64 numero);
 

@@ -12,8 +12,10 @@
 #include "core/ui/grade.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
+#include "finance/ledger/notas_fiscais.h"
 #include "finance/postings/panels/detalhe_tela_interno.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>
@@ -43,10 +45,6 @@ bool ehEnter(const QKeyEvent *k)
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
 {
     // Handlers carry the error tags of the screens they were taken from.
-    auto aoClicarBotao = [this](QPushButton *b, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(b, &QPushButton::clicked, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
     aoClicarBotao(BTPESQUISAR, "F-0258-00510", "BTPESQUISAR_Click", [this] {
         if (consistir())
             guardar(QStringLiteral("F-0248-00833"), QStringLiteral("CARREGAR_GRIDDUPLFAT_TEMP"),
@@ -56,128 +54,49 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
     aoClicarBotao(BTSAIR, "F-0258-00102", "BtSair_Click", [this] { BTSAIR_Click(); });
     aoClicarBotao(BTAJUDA, "F-0258-00100", "BTAJUDA_Click", [this] { BTAJUDA_Click(); });
 
-    auto aoEscolher = [this](QComboBox *c, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoRotulo = [this](QLabel *l, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoClicar(l, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoSair = [this](QWidget *w, const char *tag, const char *nome, std::function<void()> acao) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::aoDeixar(w, [this, t, n, acao] { guardar(t, n, acao); });
-    };
-    auto aoTecla = [this](QWidget *w, const char *tag, const char *nome, std::function<bool(QKeyEvent *)> regra) {
-        const QString t = QString::fromLatin1(tag), n = QString::fromLatin1(nome);
-        ui::eventos::regraTecla(w, [this, t, n, regra](QKeyEvent *k) {
-            bool usada = false;
-            guardar(t, n, [&] { usada = regra(k); });
-            return usada;
-        });
-    };
-
-    // Party filter.
-    aoEscolher(PAINEL->CMBTIPORAZAO, "F-0258-00526", "CMBTIPORAZAO_Click", [this] {
-        PAINEL->CMBTIPORAZAO_Click();
-        ATUALIZAR_PESQUISA();
-    });
-    aoEscolher(PAINEL->CMBRAZAOSOCIAL, "F-0258-00529", "CMBRAZAOSOCIAL_Click",
-               [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        BTCANCELAR->show();
-        ATUALIZAR_PESQUISA();
-    });
+    // Party filter. Giving the party up gives its type up too here, where the other
+    // searches keep the type: the query starts again from the type.
     auto reiniciarParte = [this] {
         PAINEL->limpar();
         PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
         PAINEL->FRAMOSTRARRS->hide();
         PAINEL->FRARAZAO->show();
     };
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this, reiniciarParte](QLabel *) {
-        guardar(QStringLiteral("F-0258-00530"), QStringLiteral("LBLRAZAOSOCIAL_Click"), reiniciarParte);
-    });
-    aoRotulo(PAINEL->LBLMTIPORAZAO, "F-0258-00528", "LBLTIPORS_Click", reiniciarParte);
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-0258-00526", {}, true},
+                                                     {P::CMBRAZAOSOCIAL_Click, "F-0258-00529"},
+                                                     {P::parteEscolhida, {}, {}, true},
+                                                     {P::LBLRAZAOSOCIAL_Click, "F-0258-00530", {}, false, reiniciarParte},
+                                                     {P::LBLMTIPORAZAO_Click, "F-0258-00528", {}, false, reiniciarParte}},
+                                       .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 
     // Due window and date filter.
     aoEscolher(CMBOPCAO_PESQUISA, "F-0258-00010", "CMBOPCAO_PESQUISA_Click", [this] { CMBOPCAO_PESQUISA_Click(); });
-    aoEscolher(CMBFILTRO, "F-0258-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
-    aoEscolher(CMBDATA, "F-0258-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); });
-    aoRotulo(LBLMFILTRAR, "F-0258-00539", "LBLMFILTRAR_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMSEL, "F-0258-00540", "LBLMSEL_Click", [this] { restituirTipoData(); });
-    aoRotulo(LBLMDATA, "F-0258-00541", "LBLMDATA_Click", [this] {
-        MSKDATA->setText(mascaraVazia(CMBDATA->currentText()));
-        ATUALIZAR_PESQUISA();
-        MSKDATA->setFocus(Qt::TabFocusReason);
-    });
-    aoRotulo(LBLINICIO, "F-0258-00542", "LBLINICIO_Click ", [this] {
-        MSKDATAINICIO->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAINICIO->setFocus(Qt::TabFocusReason);
-    });
-    aoRotulo(LBLFIM, "F-0258-00543", "LBLFIM_Click", [this] {
-        MSKDATAFIM->setText(kDataVazia);
-        ATUALIZAR_PESQUISA();
-        MSKDATAFIM->setFocus(Qt::TabFocusReason);
-    });
-    aoTecla(MSKDATAINICIO, "F-0258-00546", "MSKDATAINICIO_KeyPress", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        MSKDATAFIM->setFocus(Qt::TabFocusReason);
-        return true;
-    });
-    auto periodo = [this](ui::CaixaMascara *caixa) {
-        if (caixa->texto() == kDataVazia || ui::CONSISTIR_DATA(caixa->texto()))
-            return;
-        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-        caixa->setText(kDataVazia);
-    };
-    aoSair(MSKDATAINICIO, "F-0258-00547", "MSKDATAINICIO_LostFocus", [this, periodo] { periodo(MSKDATAINICIO); });
-    aoSair(MSKDATAFIM, "F-0258-00549", "MSKDATAFIM_LostFocus", [this, periodo] { periodo(MSKDATAFIM); });
-    aoSair(MSKDATA, "F-0258-00545", "MSKDATA_LostFocus", [this] {
-        if (CMBDATA->currentText() != u"DIA/MES/ANO" || MSKDATA->texto() == kDataVazia)
-            return;
-        if (!ui::CONSISTIR_DATA(MSKDATA->texto()))
-            ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-    });
+    // Ready for the digits: a kind chosen or a caption clicked puts the cursor at the box's first free position.
+    ligarDatas({.etiquetas = etiquetasNumeradas(QStringLiteral("F-0258-")),
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .foco = Qt::TabFocusReason});
 
-    // Fiscal note.
-    aoTecla(TXTNR_NFFAT, "F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        ATUALIZAR_PESQUISA();
-        return true;
-    });
-    aoSair(TXTNR_NFFAT, "F-0248-00560", "TXTNR_NFFAT_LostFocus", [this] {
+    // Fiscal note: the number left is checked among the side's own notes (the
+    // payables' for bills, the receivables' for invoices).
+    const auto notaDeixada = [this] {
         const std::optional<qint64> nr = db::chaveNumerica(TXTNR_NFFAT->text());
         if (TXTNR_NFFAT->text().isEmpty())
             return;
-        if (nr && ui::aceitar(duplifat::notaDoLado(ladoDoTipo(LBLTIPO), static_cast<qint32>(*nr), modelo_), this))
+        if (nr && ui::aceitar(lancamentos::CONSISTIR_NF_FATURA_DC(modelo_.value_or(lancamentos::kQualquerModelo),
+                                                                  LBLTIPO, *nr),
+                              this))
             return;
         TXTNR_NFFAT->clear();
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
-    });
-    aoEscolher(CMBMODELO_NFFATURA, "F-0248-00561", "CMBMODELO_NFFATURA_Click", [this] {
-        if (CMBMODELO_NFFATURA->currentText().isEmpty())
-            return;
-        TXTNR_NFFAT->clear();
-        modelo_ = duplifat::codigoModeloNota(CMBMODELO_NFFATURA->currentText()).value_or(0);
-        ATUALIZAR_PESQUISA();
-    });
-    aoTecla(MSKDT_NFFAT, "F-0248-00563", "MSKDT_NFFAT_KeyPress", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        ATUALIZAR_PESQUISA();
-        return true;
-    });
-    aoSair(MSKDT_NFFAT, "F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] {
-        if (MSKDT_NFFAT->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_NFFAT->setText(kDataVazia);
-    });
+    };
+    paineis::ligarFiltroNota(*this, {TXTNR_NFFAT, CMBMODELO_NFFATURA, MSKDT_NFFAT, &modelo_,
+                                     QStringLiteral("TXTNR_NFFAT_LostFocus"), notaDeixada,
+                                     QStringLiteral("F-0248-00563"), QStringLiteral("MSKDT_NFFAT_KeyPress"),
+                                     [this] { ATUALIZAR_PESQUISA(); }});
 
     // Side options.
     connect(OPTNFFATURA, &QRadioButton::clicked, this, [this] {
@@ -413,21 +332,6 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBOPCAO_PESQUISA_Click()
     LBLTEMPO->setFont(f);
     LBLTEMPO->show();
     BTPESQUISAR->show();
-}
-
-void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CMBDATA_Click()
-{
-    esconderCaixasData();
-    ATUALIZAR_PESQUISA();
-    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
-    ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::restituirTipoData()
-{
-    CMBDATA->setCurrentIndex(-1);
-    CMBFILTRO_Click();
-    ATUALIZAR_PESQUISA();
 }
 
 std::optional<ui::Inconsistencia> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::CONSISTE()

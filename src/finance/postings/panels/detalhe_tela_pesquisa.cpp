@@ -10,8 +10,8 @@
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
 #include "finance/postings/panels/detalhe_tela_interno.h"
-#include "finance/postings/panels/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 
 #include <QCheckBox>

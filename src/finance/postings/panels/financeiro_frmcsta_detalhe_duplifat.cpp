@@ -10,12 +10,13 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/panels/detalhe_tela_interno.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 #include "finance/postings/panels/pecas_paineis.h"
 #include "parties/painel_parte.h"
 
@@ -35,9 +36,8 @@
 namespace arv::lancamentos {
 
 using namespace detalhe_tela;
-using paineis::novoBotao;
-using paineis::rotulo;
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -72,89 +72,80 @@ const LadoTela *ladoDoProcesso(std::optional<qint32> prc)
     return nullptr;
 }
 
-QLabel *campo(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(120);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
 } // namespace
 
 FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT(const db::Sessao &sessao,
                                                                          const QString &contexto, QWidget *pai)
     : ui::Tela(u'F', 258, sessao, pai),
       ui::BlocoDatas(this, {}),
-      FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO")),
       FRASTATUS_ARVENTIS(
-          nomeado(new QGroupBox(QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"), this), "FRASTATUS_ARVENTIS")),
-      LBLSTATUS_ARVENTIS(nomeado(new QLabel(this), "LBLSTATUS_ARVENTIS")),
+          kit::quadro(this, "FRASTATUS_ARVENTIS", QStringLiteral("SPS-STATUS DO PROCESSO ARVENTIS"))),
+      LBLSTATUS_ARVENTIS(kit::rotulo(this, "LBLSTATUS_ARVENTIS")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       PAGINA_DUPLIFAT(new QWidget(this)),
       PAGINA_ARQUIVO(new QWidget(this)),
       PAGINA_PESQUISA(new QWidget(this)),
       PAGINA_RESULTADO(new QWidget(this)),
-      PAINEL(criarFiltroParte(sessao, QStringLiteral("DETALHAR_DUPLIFAT"), this)),
-      CMBOPCAO_PESQUISA(nomeado(new QComboBox(this), "CMBOPCAO_PESQUISA")),
-      LBLTEMPO(nomeado(new QLabel(this), "LBLTEMPO")),
-      FRATITULO(nomeado(new QGroupBox(this), "FRATITULO")),
-      OPTNFFATURA(nomeado(new QRadioButton(QStringLiteral("Fatura"), this), "OPTNFFATURA")),
-      OPTNFDUPLICATA(nomeado(new QRadioButton(QStringLiteral("Duplicata"), this), "OPTNFDUPLICATA")),
-      LBLMDESPREC(rotulo("NUMERO REC/DESP", "LBLMDESPREC", this)),
-      TXTNR_DESPREC(nomeado(new QLineEdit(this), "TXTNR_DESPREC")),
-      TXTNR_DUPLFAT(nomeado(new QLineEdit(this), "TXTNR_DUPLFAT")),
-      TXTvDuplFat(nomeado(new QLineEdit(this), "TXTvDuplFat")),
-      MSKDT_EM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_EM")),
-      MSKDT_VENCTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_VENCTO")),
-      FRAEMPRESA(nomeado(new QGroupBox(QStringLiteral("Despesa/Receita"), this), "FRAEMPRESA")),
-      LBLMFIN_EMPRESA(rotulo("EMPRESA", "LBLMFIN_EMPRESA", this)),
-      CMBEMPRESA(nomeado(new QComboBox(this), "CMBEMPRESA")),
-      CHKPENDENTE(nomeado(new QCheckBox(QStringLiteral("A Pagar"), this), "CHKPENDENTE")),
-      CHKPAGO(nomeado(new QCheckBox(QStringLiteral("Pagas"), this), "CHKPAGO")),
-      FRAOC(nomeado(new QGroupBox(QStringLiteral("Ordem de Compra"), this), "FRAOC")),
-      OPTOC(nomeado(new QRadioButton(QStringLiteral("OCC"), this), "OPTOC")),
-      OPTNR_OC(nomeado(new QRadioButton(QStringLiteral("NR OCC"), this), "OPTNR_OC")),
-      LBLMPESQUISA_OC(rotulo("OCC:", "LBLMPESQUISA_OC", this)),
-      TXTOC(nomeado(new QLineEdit(this), "TXTOC")),
-      CMBGRID(nomeado(new QComboBox(this), "CMBGRID")),
-      CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
+      PAINEL(partes::criarFiltroParte(sessao, QStringLiteral("DETALHAR_DUPLIFAT"), this)),
+      CMBOPCAO_PESQUISA(kit::lista(this, "CMBOPCAO_PESQUISA")),
+      LBLTEMPO(kit::rotulo(this, "LBLTEMPO")),
+      FRATITULO(kit::quadro(this, "FRATITULO")),
+      OPTNFFATURA(kit::opcao(this, "OPTNFFATURA", QStringLiteral("Fatura"))),
+      OPTNFDUPLICATA(kit::opcao(this, "OPTNFDUPLICATA", QStringLiteral("Duplicata"))),
+      LBLMDESPREC(kit::legenda(this, QStringLiteral("NUMERO REC/DESP"), "LBLMDESPREC")),
+      TXTNR_DESPREC(kit::caixa(this, "TXTNR_DESPREC")),
+      TXTNR_DUPLFAT(kit::caixa(this, "TXTNR_DUPLFAT")),
+      TXTvDuplFat(kit::caixa(this, "TXTvDuplFat")),
+      MSKDT_EM(kit::caixaMascara(this, "MSKDT_EM")),
+      MSKDT_VENCTO(kit::caixaMascara(this, "MSKDT_VENCTO")),
+      FRAEMPRESA(kit::quadro(this, "FRAEMPRESA", QStringLiteral("Despesa/Receita"))),
+      LBLMFIN_EMPRESA(kit::legenda(this, QStringLiteral("EMPRESA"), "LBLMFIN_EMPRESA")),
+      CMBEMPRESA(kit::lista(this, "CMBEMPRESA")),
+      CHKPENDENTE(kit::marca(this, "CHKPENDENTE", QStringLiteral("A Pagar"))),
+      CHKPAGO(kit::marca(this, "CHKPAGO", QStringLiteral("Pagas"))),
+      FRAOC(kit::quadro(this, "FRAOC", QStringLiteral("Ordem de Compra"))),
+      OPTOC(kit::opcao(this, "OPTOC", QStringLiteral("OCC"))),
+      OPTNR_OC(kit::opcao(this, "OPTNR_OC", QStringLiteral("NR OCC"))),
+      LBLMPESQUISA_OC(kit::legenda(this, QStringLiteral("OCC:"), "LBLMPESQUISA_OC")),
+      TXTOC(kit::caixa(this, "TXTOC")),
+      CMBGRID(kit::lista(this, "CMBGRID")),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
       FRANOTAFISCAL_FATURA(
-          nomeado(new QGroupBox(QStringLiteral("Nota Fiscal de Fatura"), this), "FRANOTAFISCAL_FATURA")),
-      TXTNR_NFFAT(nomeado(new QLineEdit(this), "TXTNR_NFFAT")),
-      CMBMODELO_NFFATURA(nomeado(new QComboBox(this), "CMBMODELO_NFFATURA")),
-      MSKDT_NFFAT(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_NFFAT")),
+          kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
+      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
+      CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA")),
+      MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
       FRALANCAMENTO_DESPESA(
-          nomeado(new QGroupBox(QStringLiteral("Lançamento de Despesa"), this), "FRALANCAMENTO_DESPESA")),
-      LBLMTIPO_DESPESA(rotulo("Tipo de Despesa", "LBLMTIPO_DESPESA", this)),
-      CMBDESPESA(nomeado(new QComboBox(this), "CMBDESPESA")),
-      LBLMRMR(rotulo("RMR", "LBLMRMR", this)),
-      TXTRMR(nomeado(new QLineEdit(this), "TXTRMR")),
-      FRARESULTADO(nomeado(new QGroupBox(this), "FRARESULTADO")),
+          kit::quadro(this, "FRALANCAMENTO_DESPESA", QStringLiteral("Lançamento de Despesa"))),
+      LBLMTIPO_DESPESA(kit::legenda(this, QStringLiteral("Tipo de Despesa"), "LBLMTIPO_DESPESA")),
+      CMBDESPESA(kit::lista(this, "CMBDESPESA")),
+      LBLMRMR(kit::legenda(this, QStringLiteral("RMR"), "LBLMRMR")),
+      TXTRMR(kit::caixa(this, "TXTRMR")),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(nomeado(new QLabel(this), "LBLITENSELECIONADOS")),
-      FRADUPLIFAT(nomeado(new QGroupBox(this), "FRADUPLIFAT")),
-      LBLDT_EM(campo("LBLDT_EM", this)),
-      LBLNR_PAR(campo("LBLNR_PAR", this)),
-      LBLNR_DUPLICATA(campo("LBLNR_DUPLICATA", this)),
-      LBLNR_DESPESA(campo("LBLNR_DESPESA", this)),
-      LBLSACADOR(campo("LBLSACADOR", this)),
-      LBLvDuplicata(campo("LBLvDuplicata", this)),
-      LBLvOrig(campo("LBLvOrig", this)),
-      LBLvACRE(campo("LBLvACRE", this)),
-      LBLvDesc(campo("LBLvDesc", this)),
-      LBLvAjuste(campo("LBLvAjuste", this)),
-      LBLDT_VCTO(campo("LBLDT_VCTO", this)),
-      LBLDT_DUPLI(campo("LBLDT_DUPLI", this)),
-      LBLDT_PPGTO(campo("LBLDT_PPGTO", this)),
-      LBLDOCUMENTO(campo("LBLDOCUMENTO", this)),
-      LBLOBSERVACAO(campo("LBLOBSERVACAO", this)),
-      LBLSACADO(campo("LBLSACADO", this)),
-      BTPESQUISAR(novoBotao("&Pesquisar", "BTPESQUISAR", this)),
-      BTCANCELAR(novoBotao("&Cancelar", "BTCANCELAR", this)),
-      BTSAIR(novoBotao("&Sair", "BTSAIR", this)),
-      BTAJUDA(novoBotao("AJUDA", "BTAJUDA", this)),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
+      FRADUPLIFAT(kit::quadro(this, "FRADUPLIFAT")),
+      LBLDT_EM(kit::valor(this, "LBLDT_EM", paineis::kValorLargo)),
+      LBLNR_PAR(kit::valor(this, "LBLNR_PAR", paineis::kValorLargo)),
+      LBLNR_DUPLICATA(kit::valor(this, "LBLNR_DUPLICATA", paineis::kValorLargo)),
+      LBLNR_DESPESA(kit::valor(this, "LBLNR_DESPESA", paineis::kValorLargo)),
+      LBLSACADOR(kit::valor(this, "LBLSACADOR", paineis::kValorLargo)),
+      LBLvDuplicata(kit::valor(this, "LBLvDuplicata", paineis::kValorLargo)),
+      LBLvOrig(kit::valor(this, "LBLvOrig", paineis::kValorLargo)),
+      LBLvACRE(kit::valor(this, "LBLvACRE", paineis::kValorLargo)),
+      LBLvDesc(kit::valor(this, "LBLvDesc", paineis::kValorLargo)),
+      LBLvAjuste(kit::valor(this, "LBLvAjuste", paineis::kValorLargo)),
+      LBLDT_VCTO(kit::valor(this, "LBLDT_VCTO", paineis::kValorLargo)),
+      LBLDT_DUPLI(kit::valor(this, "LBLDT_DUPLI", paineis::kValorLargo)),
+      LBLDT_PPGTO(kit::valor(this, "LBLDT_PPGTO", paineis::kValorLargo)),
+      LBLDOCUMENTO(kit::valor(this, "LBLDOCUMENTO", paineis::kValorLargo)),
+      LBLOBSERVACAO(kit::valor(this, "LBLOBSERVACAO", paineis::kValorLargo)),
+      LBLSACADO(kit::valor(this, "LBLSACADO", paineis::kValorLargo)),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
       contexto_(contexto)
 {
     setWindowTitle(QStringLiteral("Detalhar Duplicata/Fatura"));
@@ -174,7 +165,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     status->addWidget(LBLSTATUS_ARVENTIS, 1);
 
     // "Pesquisa": party, due window or dates, the instalment row, company and status, order, layout.
-    auto *janela = new QGroupBox(QStringLiteral("Vencimento"), this);
+    auto *janela = kit::quadro(this, nullptr, QStringLiteral("Vencimento"));
     auto *jv = new QVBoxLayout(janela);
     jv->addWidget(CMBOPCAO_PESQUISA);
     jv->addWidget(LBLTEMPO);
@@ -214,12 +205,12 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     oc->addWidget(TXTOC, 1, 1);
     LBLMPESQUISA_OC->setCursor(Qt::PointingHandCursor);
 
-    auto *grade = new QGroupBox(QStringLiteral("Grid"), this);
+    auto *grade = kit::quadro(this, nullptr, QStringLiteral("Grid"));
     auto *gf = new QFormLayout(grade);
     gf->addRow(QStringLiteral("Grid Sel"), CMBGRID);
     gf->addRow(QStringLiteral("Ordenar Por"), CMBORDENAR);
 
-    auto *pesquisa = nomeado(new QGroupBox(PAGINA_PESQUISA), "FRAPESQUISA");
+    auto *pesquisa = kit::quadro(PAGINA_PESQUISA, "FRAPESQUISA");
     auto *pg = new QGridLayout(pesquisa);
     pg->addWidget(PAINEL, 0, 0, 1, 2);
     pg->addWidget(janela, 0, 2);
@@ -243,7 +234,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     despesa->addWidget(TXTRMR, 1, 1);
     LBLMTIPO_DESPESA->setCursor(Qt::PointingHandCursor);
     LBLMRMR->setCursor(Qt::PointingHandCursor);
-    auto *arquivo = nomeado(new QGroupBox(PAGINA_ARQUIVO), "FRAPESQUISA_ARQUIVO");
+    auto *arquivo = kit::quadro(PAGINA_ARQUIVO, "FRAPESQUISA_ARQUIVO");
     auto *av = new QVBoxLayout(arquivo);
     av->addWidget(FRANOTAFISCAL_FATURA);
     av->addWidget(FRALANCAMENTO_DESPESA);
@@ -259,7 +250,7 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::montar()
     // "DupliFat": one instalment.
     auto *d = new QGridLayout(FRADUPLIFAT);
     auto par = [d, this](int linha, int coluna, const char *legenda, QLabel *valor) {
-        d->addWidget(new QLabel(QString::fromUtf8(legenda), FRADUPLIFAT), linha, coluna * 2);
+        d->addWidget(kit::legenda(FRADUPLIFAT, QString::fromUtf8(legenda)), linha, coluna * 2);
         d->addWidget(valor, linha, coluna * 2 + 1);
     };
     par(0, 0, "NR DUPLICATA/FATURA", LBLNR_DUPLICATA);
@@ -337,22 +328,13 @@ std::optional<duplifat::Lado> FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ladoDaTela() 
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::iniciar()
 {
-    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
-        LBLOUTROFORM = contexto_;
-        reiniciarEm(modo::INICIAR);
-    });
+    paineis::iniciarNoLado(*this, contexto_);
 }
 
 void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::IDENTIFICAR_FORMULARIO()
 {
-    for (const LadoTela &l : kLados) {
-        if (LBLOUTROFORM != l.palavra)
-            continue;
-        PRC = l.prc;
-        setWindowTitle(l.legenda.toString());
-        LBLTIPO = duplifat::tipoDoLado(l.lado);
-    }
-    LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(PRC.value_or(0));
+    if (const LadoTela *l = paineis::identificarLado(*this, kLados))
+        LBLTIPO = duplifat::tipoDoLado(l->lado);
     if (PRC)
         preencherAcoes();
 }

@@ -143,8 +143,6 @@ private:
     void ATUALIZAR_PESQUISA();
     void mostrarPagina(QWidget *pagina, bool visivel);
     void CMBOPCAO_PESQUISA_Click();
-    void CMBDATA_Click();
-    void restituirTipoData();
     std::optional<ui::Inconsistencia> CONSISTE_TEMPO();
     void ladoEscolhido(duplifat::Lado lado);
     void statusClicado(QCheckBox *clicado);

@@ -3,6 +3,7 @@
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/eventos.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
@@ -18,7 +19,7 @@
 
 namespace arv::lancamentos {
 
-using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -32,31 +33,23 @@ inline constexpr int MSKDTVCTO_KeyPress = 16;
 inline constexpr int MSKDTVCTO_LostFocus = 17;
 } // namespace proc
 
-QPushButton *novoBotao(const char *legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 FINANCEIRO_FRMCSTA_PRAZO::FINANCEIRO_FRMCSTA_PRAZO(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 572, sessao, pai),
-      MSKDTEMISSAO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTEMISSAO")),
-      MSKDTVCTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTVCTO")),
-      LBLPRAZO(nomeado(new QLabel(QStringLiteral("TECLE PESQUISAR - E O SISTEMA LHE INFORMA O PRAZO"), this),
-                       "LBLPRAZO")),
-      BTPESQUISAR(novoBotao("&Pesquisar", "BTPESQUISAR", this)),
-      BTCANCELAR(novoBotao("&Cancelar", "BTCANCELAR", this)),
-      BtSair(novoBotao("&Sair", "BtSair", this))
+      MSKDTEMISSAO(kit::caixaMascara(this, "MSKDTEMISSAO")),
+      MSKDTVCTO(kit::caixaMascara(this, "MSKDTVCTO")),
+      LBLPRAZO(kit::legenda(this, QStringLiteral("TECLE PESQUISAR - E O SISTEMA LHE INFORMA O PRAZO"), "LBLPRAZO")),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
+      BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair")))
 {
     setWindowTitle(QStringLiteral("CONSULTA DE PRAZO"));
     CMBSEL->hide(); // one state, no action list
 
     auto *datas = new QFormLayout;
-    datas->addRow(new QLabel(QStringLiteral("INFORME A DATA DE EMISSAO "), this), MSKDTEMISSAO);
-    datas->addRow(new QLabel(QStringLiteral("INFORME A DATA DE VENCTO"), this), MSKDTVCTO);
+    datas->addRow(kit::legenda(this, QStringLiteral("INFORME A DATA DE EMISSAO ")), MSKDTEMISSAO);
+    datas->addRow(kit::legenda(this, QStringLiteral("INFORME A DATA DE VENCTO")), MSKDTVCTO);
     QFont grande = LBLPRAZO->font();
     grande.setPointSize(grande.pointSize() + 4);
     grande.setBold(true);

@@ -4,6 +4,7 @@
 #include "core/ui/ajuda.h"
 #include "core/ui/eventos.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "finance/openers/aberturas.h"
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
@@ -26,6 +27,7 @@
 
 namespace arv::lancamentos {
 
+namespace kit = ui::kit;
 using ui::nomeado;
 
 namespace {
@@ -93,41 +95,34 @@ bool modoTemLista(qint32 prc)
     return prc == FINANCEIRO_FRMCTRLE_RECDESP::PRC_CTRLE_DESPESA || prc == FINANCEIRO_FRMCTRLE_RECDESP::PRC_CTRLE_RECEITA;
 }
 
-QPushButton *criarBotao(const char *legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessao, const QString &moedaPadrao,
                                                          const QString &contexto, QWidget *pai)
     : ui::Tela(u'F', 67, sessao, pai),
-      FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
-      LBLMLCTO(nomeado(new QLabel(this), "LBLMLCTO")),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO")),
+      LBLMLCTO(kit::rotulo(this, "LBLMLCTO")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
-      LBLMDADOS(nomeado(new QLabel(QStringLiteral("CONTROLE RECEITA E DESPESA"), this), "LBLMDADOS")),
-      BTLANCAR(criarBotao("Contas A", "BTLANCAR", this)),
-      BTCOBRANCA(criarBotao("Cobrança", "BTCOBRANCA", this)),
-      BTDCC(criarBotao("DCC", "BTDCC", this)),
-      BTGERENCIADOR(criarBotao("Gerenciador", "BTGERENCIADOR", this)),
-      BTOC(criarBotao("Ordem de Compra", "BTOC", this)),
-      BTPREVPAG(criarBotao("Prev Pag", "BTPREVPAG", this)),
-      BTCONSULTA(criarBotao("Consultar", "BTCONSULTA", this)),
-      BTEMPRESTIMO(criarBotao("Emprestimo", "BTEMPRESTIMO", this)),
-      BTDESPESA_CTRLEPF(criarBotao("Despesa CTRLEPF", "BTDESPESA_CTRLEPF", this)),
-      BTRELATORIO(criarBotao("Relatorios Despesa", "BTRELATORIO", this)),
-      BTESTATISTICA(criarBotao("Estatítica", "BTESTATISTICA", this)),
-      BTCOMISSAO(criarBotao("COMISSÃO", "BTCOMISSAO", this)),
-      BTSOCIO(criarBotao("Despesa Socios", "BTSOCIO", this)),
-      BTRELFAT(criarBotao("Relatorios Faturamento", "BTRELFAT", this)),
-      BTAJUDA(criarBotao("A&JUDA", "BTAJUDA", this)),
-      BTCancelar(criarBotao("&Cancelar", "BTCancelar", this)),
-      BtSair(criarBotao("Sair", "BtSair", this)),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      LBLMDADOS(kit::legenda(this, QStringLiteral("CONTROLE RECEITA E DESPESA"), "LBLMDADOS")),
+      BTLANCAR(kit::botao(this, "BTLANCAR", QStringLiteral("Contas A"))),
+      BTCOBRANCA(kit::botao(this, "BTCOBRANCA", QStringLiteral("Cobrança"))),
+      BTDCC(kit::botao(this, "BTDCC", QStringLiteral("DCC"))),
+      BTGERENCIADOR(kit::botao(this, "BTGERENCIADOR", QStringLiteral("Gerenciador"))),
+      BTOC(kit::botao(this, "BTOC", QStringLiteral("Ordem de Compra"))),
+      BTPREVPAG(kit::botao(this, "BTPREVPAG", QStringLiteral("Prev Pag"))),
+      BTCONSULTA(kit::botao(this, "BTCONSULTA", QStringLiteral("Consultar"))),
+      BTEMPRESTIMO(kit::botao(this, "BTEMPRESTIMO", QStringLiteral("Emprestimo"))),
+      BTDESPESA_CTRLEPF(kit::botao(this, "BTDESPESA_CTRLEPF", QStringLiteral("Despesa CTRLEPF"))),
+      BTRELATORIO(kit::botao(this, "BTRELATORIO", QStringLiteral("Relatorios Despesa"))),
+      BTESTATISTICA(kit::botao(this, "BTESTATISTICA", QStringLiteral("Estatítica"))),
+      BTCOMISSAO(kit::botao(this, "BTCOMISSAO", QStringLiteral("COMISSÃO"))),
+      BTSOCIO(kit::botao(this, "BTSOCIO", QStringLiteral("Despesa Socios"))),
+      BTRELFAT(kit::botao(this, "BTRELFAT", QStringLiteral("Relatorios Faturamento"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("A&JUDA"))),
+      BTCancelar(kit::botao(this, "BTCancelar", QStringLiteral("&Cancelar"))),
+      BtSair(kit::botao(this, "BtSair", QStringLiteral("Sair"))),
       MNU_CTRL(nomeado(new QMenu(QStringLiteral("CTRLE "), this), "MNU_CTRL")),
       MNU_REPARO(MNU_CTRL->addAction(QStringLiteral("MANUTENÇÃO"))),
       MENU_REIMPRIMIR(MNU_CTRL->addAction(QStringLiteral("REIMPRIMIR"))),
@@ -162,7 +157,7 @@ FINANCEIRO_FRMCTRLE_RECDESP::FINANCEIRO_FRMCTRLE_RECDESP(const db::Sessao &sessa
     LBLMDADOS->setAlignment(Qt::AlignCenter);
     dados->addStretch(1);
     dados->addWidget(LBLMDADOS);
-    dados->addWidget(nomeado(new QLabel(QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL"), this), "LBL"),
+    dados->addWidget(kit::legenda(this, QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL"), "LBL"),
                      0, Qt::AlignCenter);
     dados->addStretch(2);
     auto *pagina = new QWidget(this);

@@ -2,6 +2,7 @@
 
 #include "core/db/consulta.h"
 #include "core/text/dinheiro.h"
+#include "parties/filtro_parte.h"
 
 #include <QDate>
 #include <QString>
@@ -34,15 +35,8 @@ QDate hoje();
 
 // ---- Party chosen in a filter ------------------------------------------------------
 
-// A party filter's choice as a search reads it: nothing, a party type alone, one
-// party, or a head office with all its branches.
-struct ParteFiltro {
-    std::optional<qint32> idtRS;
-    std::optional<qint32> crs;        // the party; the head office for matrizEFiliais
-    bool matrizEFiliais = false;
-
-    bool vazia() const { return !idtRS && !crs; }
-};
+// A party filter's choice as a search reads it (the filter lives with the parties).
+using ParteFiltro = partes::ParteFiltro;
 
 // Appends the party conditions on the posting alias A (its IDtRS, cRS and cMZ).
 void condicaoParte(db::Consulta &consulta, const ParteFiltro &parte);

@@ -9,6 +9,7 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
@@ -17,7 +18,7 @@
 #include "finance/postings/adjustment/financeiro_frmajuste_financeiro.h"
 #include "finance/postings/exchange/abertura_cambio.h"
 #include "finance/postings/panels/abertura_paineis.h"
-#include "finance/postings/panels/filtro_parte.h"
+#include "parties/filtro_parte.h"
 #include "finance/postings/panels/paineis_dados.h"
 #include "finance/postings/panels/pecas_paineis.h"
 #include "parties/painel_parte.h"
@@ -41,16 +42,13 @@
 namespace arv::lancamentos {
 
 using paineis::kTituloAtencao;
-using paineis::novoBotao;
-using paineis::rotulo;
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
 namespace modo = ui::modo;
 using C = paineis::ColunaPainel;
-
-const QString kDataVazia = QStringLiteral("__/__/____");
 
 // Procedure numbers of the panels' handlers in their error tags.
 namespace proc {
@@ -161,49 +159,48 @@ PainelDuplicatas::PainelDuplicatas(Variante v, qint32 cfs, const db::Sessao &ses
       ui::BlocoDatas(this, opcoesDatas(v)),
       variante(v),
       LBLFORMULARIO(v == Variante::Operacao ? QStringLiteral("CTRL OPFI") : QStringLiteral("Prev Pag -DESPESA")),
-      FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      FRADADOS(nomeado(new QGroupBox(v == Variante::Operacao ? QStringLiteral("OPERAÇÃO FINANCEIRA")
-                                                             : QStringLiteral("PREVISAO DE PAGAMENTO"),
-                                     this),
-                       "FRADADOS")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
+      FRADADOS(kit::quadro(this, "FRADADOS",
+                           v == Variante::Operacao ? QStringLiteral("OPERAÇÃO FINANCEIRA")
+                                                   : QStringLiteral("PREVISAO DE PAGAMENTO"))),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRAPESQUISA(nomeado(new QGroupBox(this), "FRAPESQUISA")),
-      PAINEL(criarFiltroParte(sessao, LBLFORMULARIO, this)),
-      BTPESQUISAR(novoBotao("&Pesquisar", "BTPESQUISAR", this)),
-      BtImp(novoBotao("Im&primir", "BtImp", this)),
-      CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
-      TXTDOCFISCAL(nomeado(new QLineEdit(this), "TXTDOCFISCAL")),
-      FRARESULTADO(nomeado(new QGroupBox(this), "FRARESULTADO")),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA")),
+      PAINEL(partes::criarFiltroParte(sessao, LBLFORMULARIO, this)),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BtImp(kit::botao(this, "BtImp", QStringLiteral("Im&primir"))),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL")),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      BTAJUDA(novoBotao("AJUDA", "BTAJUDA", this)),
-      BTCANCELAR(novoBotao("&Cancelar", "BTCANCELAR", this)),
-      BTSAIR(novoBotao("&Sair", "BTSAIR", this)),
-      CMBRELATORIO(so(v == Variante::Operacao, nomeado(new QComboBox(this), "CMBRELATORIO"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
+      CMBRELATORIO(so(v == Variante::Operacao, kit::lista(this, "CMBRELATORIO"))),
       OPTANALITICO(so(v == Variante::Operacao,
-                      nomeado(new QRadioButton(QStringLiteral("Analitico"), this), "OPTANALITICO"))),
+                      kit::opcao(this, "OPTANALITICO", QStringLiteral("Analitico")))),
       OPTSINTETICO(so(v == Variante::Operacao,
-                      nomeado(new QRadioButton(QStringLiteral("Sintetico"), this), "OPTSINTETICO"))),
-      CMBGRID(so(v == Variante::Operacao, nomeado(new QComboBox(this), "CMBGRID"))),
-      FRATOTAL(so(v == Variante::Operacao, nomeado(new QGroupBox(this), "FRATOTAL"))),
-      LBLTOTAL(so(v == Variante::Operacao, nomeado(new QLabel(this), "LBLTOTAL"))),
-      LBLABERTO(so(v == Variante::Operacao, nomeado(new QLabel(this), "LBLABERTO"))),
-      LBLPAGO(so(v == Variante::Operacao, nomeado(new QLabel(this), "LBLPAGO"))),
-      BTCTACARTAO(so(v == Variante::Operacao, novoBotao("ContaCartao", "BTCTACARTAO", this))),
-      BTCARTAO(so(v == Variante::Operacao, novoBotao("Cartao Credito", "BTCARTAO", this))),
-      BtChDevol(so(v == Variante::Operacao, novoBotao("&Cheque ", "BtChDevol", this))),
-      BTCAMBIO(so(v == Variante::Operacao, novoBotao("CAMBIO", "BTCAMBIO", this))),
-      BTACERTO(so(v == Variante::Operacao, novoBotao("ACERTO", "BTACERTO", this))),
-      BtBoleto(so(v == Variante::Operacao, novoBotao("Boleto", "BtBoleto", this))),
-      BTRELATORIOS(so(v == Variante::Operacao, novoBotao("Relatorios OPFI", "BTRELATORIOS", this))),
-      FRADUPLICATA(so(v == Variante::Previsao, nomeado(new QGroupBox(this), "FRADUPLICATA"))),
-      TXTDUPLICATA(so(v == Variante::Previsao, nomeado(new QLineEdit(this), "TXTDUPLICATA"))),
-      TXTVALORDUPLICATA(so(v == Variante::Previsao, nomeado(new QLineEdit(this), "TXTVALORDUPLICATA"))),
-      TXTOCF(so(v == Variante::Previsao, nomeado(new QLineEdit(this), "TXTOCF"))),
-      TXTNRCHEQUE(so(v == Variante::Previsao, nomeado(new QLineEdit(this), "TXTNRCHEQUE"))),
-      LBLMITG(so(v == Variante::Previsao, rotulo("ITG", "LBLMITG", this))),
-      LBLITG(so(v == Variante::Previsao, nomeado(new QLabel(this), "LBLITG"))),
-      BTAJUSTAR(so(v == Variante::Previsao, novoBotao("Ajustar Duplicata", "BTAJUSTAR", this))),
+                      kit::opcao(this, "OPTSINTETICO", QStringLiteral("Sintetico")))),
+      CMBGRID(so(v == Variante::Operacao, kit::lista(this, "CMBGRID"))),
+      FRATOTAL(so(v == Variante::Operacao, kit::quadro(this, "FRATOTAL"))),
+      LBLTOTAL(so(v == Variante::Operacao, kit::rotulo(this, "LBLTOTAL"))),
+      LBLABERTO(so(v == Variante::Operacao, kit::rotulo(this, "LBLABERTO"))),
+      LBLPAGO(so(v == Variante::Operacao, kit::rotulo(this, "LBLPAGO"))),
+      BTCTACARTAO(so(v == Variante::Operacao, kit::botao(this, "BTCTACARTAO", QStringLiteral("ContaCartao")))),
+      BTCARTAO(so(v == Variante::Operacao, kit::botao(this, "BTCARTAO", QStringLiteral("Cartao Credito")))),
+      BtChDevol(so(v == Variante::Operacao, kit::botao(this, "BtChDevol", QStringLiteral("&Cheque ")))),
+      BTCAMBIO(so(v == Variante::Operacao, kit::botao(this, "BTCAMBIO", QStringLiteral("CAMBIO")))),
+      BTACERTO(so(v == Variante::Operacao, kit::botao(this, "BTACERTO", QStringLiteral("ACERTO")))),
+      BtBoleto(so(v == Variante::Operacao, kit::botao(this, "BtBoleto", QStringLiteral("Boleto")))),
+      BTRELATORIOS(so(v == Variante::Operacao, kit::botao(this, "BTRELATORIOS", QStringLiteral("Relatorios OPFI")))),
+      FRADUPLICATA(so(v == Variante::Previsao, kit::quadro(this, "FRADUPLICATA"))),
+      TXTDUPLICATA(so(v == Variante::Previsao, kit::caixa(this, "TXTDUPLICATA"))),
+      TXTVALORDUPLICATA(so(v == Variante::Previsao, kit::caixa(this, "TXTVALORDUPLICATA"))),
+      TXTOCF(so(v == Variante::Previsao, kit::caixa(this, "TXTOCF"))),
+      TXTNRCHEQUE(so(v == Variante::Previsao, kit::caixa(this, "TXTNRCHEQUE"))),
+      LBLMITG(so(v == Variante::Previsao, kit::legenda(this, QStringLiteral("ITG"), "LBLMITG"))),
+      LBLITG(so(v == Variante::Previsao, kit::rotulo(this, "LBLITG"))),
+      BTAJUSTAR(so(v == Variante::Previsao, kit::botao(this, "BTAJUSTAR", QStringLiteral("Ajustar Duplicata")))),
       moedaPadrao_(moedaPadrao)
 {
     setWindowTitle(operacao() ? QStringLiteral("CONTROLE DE RECEITA E DESPESA  ATRAVES DA OPERAÇÃO FINANCEIRA")
@@ -246,9 +243,7 @@ void PainelDuplicatas::montar()
     // The help list of the opening face.
     auto *ajuda = new QVBoxLayout(FRADADOS);
     for (const QString &linha : operacao() ? kAjudaOperacao : kAjudaPrevisao) {
-        auto *l = new QLabel(linha, FRADADOS);
-        l->setWordWrap(true);
-        ajuda->addWidget(l);
+        ajuda->addWidget(kit::legenda(FRADADOS, linha, nullptr, {.quebra = true}));
     }
     ajuda->addStretch(1);
 
@@ -276,27 +271,27 @@ void PainelDuplicatas::montar()
     pesquisa->addWidget(FRADATAS, 0, 1, 3, 1);
     auto *lado = new QVBoxLayout;
     if (operacao()) {
-        auto *rel = nomeado(new QGroupBox(this), "FRAOPCAO_CSTA_REL");
+        auto *rel = kit::quadro(this, "FRAOPCAO_CSTA_REL");
         auto *g = new QGridLayout(rel);
-        g->addWidget(new QLabel(QStringLiteral("Ordenar Por"), rel), 0, 0);
+        g->addWidget(kit::legenda(rel, QStringLiteral("Ordenar Por")), 0, 0);
         g->addWidget(CMBORDENAR, 0, 1);
-        g->addWidget(rotulo("Relatorio .:", "LBLMRELATORIO", rel), 1, 0);
+        g->addWidget(kit::legenda(rel, QStringLiteral("Relatorio .:"), "LBLMRELATORIO"), 1, 0);
         g->addWidget(CMBRELATORIO, 1, 1);
         CMBRELATORIO->setEditable(true);
         // A choice that is not stored: room for the longest one offered.
         CMBRELATORIO->lineEdit()->setMaxLength(15);
         g->addWidget(OPTANALITICO, 2, 0);
         g->addWidget(OPTSINTETICO, 2, 1);
-        g->addWidget(rotulo("Grid Sel", "LBLGRIDSEL", rel), 3, 0);
+        g->addWidget(kit::legenda(rel, QStringLiteral("Grid Sel"), "LBLGRIDSEL"), 3, 0);
         g->addWidget(CMBGRID, 3, 1);
         CMBGRID->setEditable(true);
         CMBGRID->lineEdit()->setMaxLength(15);
-        auto *doc = nomeado(new QGroupBox(QStringLiteral("Documento Fiscal Proprio"), this), "FRADOC_PROPRIO");
+        auto *doc = kit::quadro(this, "FRADOC_PROPRIO", QStringLiteral("Documento Fiscal Proprio"));
         (new QHBoxLayout(doc))->addWidget(TXTDOCFISCAL);
         pesquisa->addWidget(doc, 1, 0);
         lado->addWidget(rel);
     } else {
-        auto *ordenar = nomeado(new QGroupBox(QStringLiteral("ORDENAR POR"), this), "FRAORDERNAR");
+        auto *ordenar = kit::quadro(this, "FRAORDERNAR", QStringLiteral("ORDENAR POR"));
         // The count of the bills found shows under the order once there is one, so that it
         // widens nothing when it comes.
         auto *g = new QGridLayout(ordenar);
@@ -304,20 +299,20 @@ void PainelDuplicatas::montar()
         g->addWidget(LBLMITG, 1, 0);
         g->addWidget(LBLITG, 1, 1);
         g->setColumnStretch(2, 1);
-        auto *doc = nomeado(new QGroupBox(QStringLiteral("DOCUMENTO FISCAL"), this), "FRADOCUMENTOFISCAL");
+        auto *doc = kit::quadro(this, "FRADOCUMENTOFISCAL", QStringLiteral("DOCUMENTO FISCAL"));
         (new QHBoxLayout(doc))->addWidget(TXTDOCFISCAL);
         auto *dup = new QGridLayout(FRADUPLICATA);
-        dup->addWidget(rotulo("NUMERO DUPLICATA", "LBLMNUMERO", FRADUPLICATA), 0, 0);
+        dup->addWidget(kit::legenda(FRADUPLICATA, QStringLiteral("NUMERO DUPLICATA"), "LBLMNUMERO"), 0, 0);
         dup->addWidget(TXTDUPLICATA, 0, 1);
-        dup->addWidget(rotulo("VALOR ", "LBLMVALOR", FRADUPLICATA), 1, 0);
+        dup->addWidget(kit::legenda(FRADUPLICATA, QStringLiteral("VALOR "), "LBLMVALOR"), 1, 0);
         dup->addWidget(TXTVALORDUPLICATA, 1, 1);
-        auto *ocf = nomeado(new QGroupBox(this), "FRAORDEMCPRA");
+        auto *ocf = kit::quadro(this, "FRAORDEMCPRA");
         auto *o = new QHBoxLayout(ocf);
-        o->addWidget(new QLabel(QStringLiteral("OCF .:"), ocf));
+        o->addWidget(kit::legenda(ocf, QStringLiteral("OCF .:")));
         o->addWidget(TXTOCF);
-        auto *chq = nomeado(new QGroupBox(this), "FRACONTROLE");
+        auto *chq = kit::quadro(this, "FRACONTROLE");
         auto *c = new QHBoxLayout(chq);
-        c->addWidget(new QLabel(QStringLiteral("NR CHEQUE .:"), chq));
+        c->addWidget(kit::legenda(chq, QStringLiteral("NR CHEQUE .:")));
         c->addWidget(TXTNRCHEQUE);
         // The two single boxes as tall together as the bill's two rows beside them.
         for (QHBoxLayout *l : {o, c})
@@ -358,13 +353,13 @@ void PainelDuplicatas::montar()
     if (operacao()) {
         auto *t = new QHBoxLayout(FRATOTAL);
         t->setContentsMargins(9, 2, 9, 2);
-        t->addWidget(rotulo("TOTAL DEBITO R$", "LBL", FRATOTAL));
+        t->addWidget(kit::legenda(FRATOTAL, QStringLiteral("TOTAL DEBITO R$"), "LBL"));
         t->addWidget(LBLTOTAL);
         t->addSpacing(20);
-        t->addWidget(rotulo("ABERTO", "LBL", FRATOTAL));
+        t->addWidget(kit::legenda(FRATOTAL, QStringLiteral("ABERTO"), "LBL"));
         t->addWidget(LBLABERTO);
         t->addSpacing(20);
-        t->addWidget(rotulo("PAGO", "LBL", FRATOTAL));
+        t->addWidget(kit::legenda(FRATOTAL, QStringLiteral("PAGO"), "LBL"));
         t->addWidget(LBLPAGO);
         t->addStretch(1);
         resultado->addWidget(FRATOTAL);
@@ -445,31 +440,21 @@ void PainelDuplicatas::ligar()
         clique(BTAJUSTAR, proc::OUTRA_TELA + 3, "BTAJUSTAR_Click", [this] { abrirOutraTela(BTAJUSTAR); });
     }
 
-    connect(CMBFILTRO, &QComboBox::activated, this,
-            [this] { guardar(proc::CMBFILTRO_Click, QStringLiteral("CMBFILTRO_Click"), [this] { CMBFILTRO_Click(); }); });
-    connect(CMBDATA, &QComboBox::activated, this,
-            [this] { guardar(proc::CMBDATA_Click, QStringLiteral("CMBDATA_Click"), [this] { CMBDATA_Click(); }); });
+    // The date block: the end caption puts today's date in its box.
+    using V = Evento;
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, etiqueta(proc::CMBFILTRO_Click)},
+                              {V::CMBDATA_Click, etiqueta(proc::CMBDATA_Click)},
+                              {V::LBLFIM_Click, etiqueta(proc::LBLFIM_Click)},
+                              {V::MSKDATAINICIO_KeyPress, etiqueta(proc::MSKDATAINICIO_KeyPress)},
+                              {V::MSKDATAINICIO_LostFocus, etiqueta(proc::MSKDATAINICIO_LostFocus)},
+                              {V::MSKDATAFIM_LostFocus, etiqueta(proc::MSKDATAFIM_LostFocus)}},
+                .atualizar = [this] { BTPESQUISAR->show(); },
+                .guarda = guardaDe(*this),
+                .foco = Qt::TabFocusReason,
+                .saidaSoVisivel = true,
+                .fimHoje = sessao().data});
     connect(CMBORDENAR, &QComboBox::activated, this, [this] {
         guardar(proc::CMBORDENAR_Click, QStringLiteral("CMBORDENAR_Click"), [this] { CMBORDENAR_Click(); });
-    });
-    ui::eventos::regraTecla(MSKDATAINICIO, [this](QKeyEvent *k) {
-        if (ui::eventos::codigoTecla(k) != 13)
-            return false;
-        guardar(proc::MSKDATAINICIO_KeyPress, QStringLiteral("MSKDATAINICIO_KeyPress"),
-                [this] { MSKDATAFIM->setFocus(Qt::TabFocusReason); });
-        return true;
-    });
-    ui::eventos::aoDeixar(MSKDATAINICIO, [this] {
-        guardar(proc::MSKDATAINICIO_LostFocus, QStringLiteral("MSKDATAINICIO_LostFocus"),
-                [this] { periodoDeixado(MSKDATAINICIO); });
-    });
-    ui::eventos::aoDeixar(MSKDATAFIM, [this] {
-        guardar(proc::MSKDATAFIM_LostFocus, QStringLiteral("MSKDATAFIM_LostFocus"),
-                [this] { periodoDeixado(MSKDATAFIM); });
-    });
-    ui::eventos::aoClicar(LBLFIM, [this] {
-        guardar(proc::LBLFIM_Click, QStringLiteral("LBLFIM_Click"),
-                [this] { MSKDATAFIM->setText(texto::FORMATAR_DATA(sessao().data)); });
     });
     ui::eventos::regraTecla(TXTDOCFISCAL, [this](QKeyEvent *k) {
         const int c = ui::eventos::codigoTecla(k);
@@ -481,27 +466,17 @@ void PainelDuplicatas::ligar()
     if (!operacao())
         ui::eventos::regraTecla(TXTDUPLICATA, [](QKeyEvent *k) { return ui::eventos::codigoTecla(k) == 13; });
 
-    // Party filter.
-    connect(PAINEL->CMBTIPORAZAO, &QComboBox::activated, this, [this] {
-        guardar(proc::CMBTIPORAZAO_Click, QStringLiteral("CMBTIPORAZAO_Click"), [this] { PAINEL->CMBTIPORAZAO_Click(); });
-    });
-    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] {
-        guardar(proc::CMBRAZAOSOCIAL_Click, QStringLiteral("CMBRAZAOSOCIAL_Click"),
-                [this] { PAINEL->CMBRAZAOSOCIAL_Click(); });
-    });
-    // A party chosen (or at least looked for): the search can run, the choice be given up.
-    connect(PAINEL, &partes::PainelParte::parteEscolhida, this, [this] {
-        BTCANCELAR->show();
-        BTPESQUISAR->show();
-    });
-    connect(PAINEL->CMBRAZAOSOCIAL, &QComboBox::activated, this, [this] { BTPESQUISAR->show(); });
-    connect(PAINEL, &partes::PainelParte::rotuloClicado, this, [this](QLabel *) {
-        guardar(proc::LBLRAZAOSOCIAL_Click, QStringLiteral("LBLRAZAOSOCIAL_Click"),
-                [this] { reiniciarFiltroParte(*PAINEL); });
-    });
-    ui::eventos::aoClicar(PAINEL->LBLMTIPORAZAO, [this] {
-        guardar(proc::LBLTIPORS_Click, QStringLiteral("LBLTIPORS_Click"), [this] { reiniciarFiltroParte(*PAINEL); });
-    });
+    // Party filter. A party chosen (or at least looked for): the search can run, the
+    // choice be given up.
+    using P = partes::EventoParte;
+    partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, proc::CMBTIPORAZAO_Click},
+                                                     {P::CMBRAZAOSOCIAL_Click, proc::CMBRAZAOSOCIAL_Click, {}, true},
+                                                     {P::parteEscolhida, {}, {}, true},
+                                                     {P::LBLRAZAOSOCIAL_Click, proc::LBLRAZAOSOCIAL_Click},
+                                                     {P::LBLMTIPORAZAO_Click, proc::LBLTIPORS_Click}},
+                                       .atualizar = [this] { BTPESQUISAR->show(); },
+                                       .cancelar = BTCANCELAR,
+                                       .guarda = guarda()});
 }
 
 // ---- Identity and modes -----------------------------------------------------------------
@@ -625,25 +600,6 @@ std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE()
 }
 
 // ---- Date block ---------------------------------------------------------------------------
-
-void PainelDuplicatas::CMBDATA_Click()
-{
-    esconderCaixasData();
-    BTPESQUISAR->show();
-    // Ready for the digits: the cursor at the box's first free position.
-    mostrarCaixasData(CMBDATA->currentText(), Qt::TabFocusReason);
-}
-
-void PainelDuplicatas::periodoDeixado(ui::CaixaMascara *caixa)
-{
-    // An untouched box is asked for by the search itself.
-    if (caixa->vazia() || !caixa->isVisible())
-        return;
-    if (ui::CONSISTIR_DATA(caixa->texto()))
-        return;
-    ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-    caixa->setText(kDataVazia);
-}
 
 std::optional<ui::Inconsistencia> PainelDuplicatas::CONSISTE_TEMPO()
 {

@@ -107,8 +107,6 @@ private:
     bool acaoTudo() const;
     void montar();
     void ligar();
-    void CMBDATA_Click();
-    void periodoDeixado(ui::CaixaMascara *caixa);
     std::optional<ui::Inconsistencia> CONSISTE_TEMPO();
     void BTPESQUISAR_Click();
     void CMBORDENAR_Click();

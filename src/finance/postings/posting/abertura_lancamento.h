@@ -56,6 +56,14 @@ struct DadosLoteBoleto {
     std::optional<QDate> pagamento;
 };
 
+// A supplier's NF-e received with its XML, posted at step 4219: the goods receipt
+// it came with and the number its XML was imported under, which the validation
+// checks against the receipt's purchase orders.
+struct NotaXmlRecebida {
+    qint32 RMR = 0;
+    qint32 VNRXML = 0;
+};
+
 // An opener that hands a posting over and wants its result back (the exchange
 // screen receives the new revenue's number; the reconciliation screen restarts).
 class RetornoLancamento {
@@ -72,20 +80,21 @@ struct AberturaLancamento {
     std::optional<DadosCambio> cambio;   // Modo::Cambio
     std::optional<DadosLoteBoleto> lote; // Modo::BoletoDuplicata
     RetornoLancamento *retorno = nullptr;
+    std::optional<NotaXmlRecebida> notaXml; // step 4219, when the opener has one
 
-    static AberturaLancamento em(Modo modo) { return AberturaLancamento{modo, {}, {}, {}, nullptr}; }
+    static AberturaLancamento em(Modo modo) { return AberturaLancamento{modo, {}, {}, {}, nullptr, {}}; }
     static AberturaLancamento manutencao(LadoLancamento lado, const QString &acao)
     {
         return AberturaLancamento{lado == LadoLancamento::Receita ? Modo::CmerReceita : Modo::CmerDespesa, acao, {}, {},
-                                  nullptr};
+                                  nullptr, {}};
     }
     static AberturaLancamento doCambio(const DadosCambio &dados, RetornoLancamento *retorno)
     {
-        return AberturaLancamento{Modo::Cambio, {}, dados, {}, retorno};
+        return AberturaLancamento{Modo::Cambio, {}, dados, {}, retorno, {}};
     }
     static AberturaLancamento doLote(const DadosLoteBoleto &dados, RetornoLancamento *retorno)
     {
-        return AberturaLancamento{Modo::BoletoDuplicata, {}, {}, dados, retorno};
+        return AberturaLancamento{Modo::BoletoDuplicata, {}, {}, dados, retorno, {}};
     }
 
     // The title the screen keeps as its context word (LBLOUTROFORM).

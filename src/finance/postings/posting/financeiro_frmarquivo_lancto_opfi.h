@@ -454,10 +454,6 @@ private:
     void CMBRAZAOSOCIAL_Click();
     void LBLRAZAOSOCIAL_Click();
     void OCULTAR_RESULTADO();
-    void CMBDATA_Click();
-    void limparTipoData();
-    void LBLMDATA_Click();
-    void MSKDATA_LostFocus(ui::CaixaMascara *caixa, bool periodo);
     bool CONSISTE_TEMPO();
     void CMBMODELO_NFFATURA_Click();
     void TXTNR_NFFAT_LostFocus();

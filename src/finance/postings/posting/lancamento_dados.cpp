@@ -6,7 +6,6 @@
 #include "core/db/listas.h"
 #include "core/db/tipos_parte.h"
 #include "finance/ledger/cartoes_dados.h"
-#include "finance/postings/posting/lote_boleto.h"
 
 #include <algorithm>
 
@@ -176,15 +175,6 @@ Itens contasBancarias(qint32 sps)
     return ler(q.sql(), q.parametros());
 }
 
-std::optional<texto::Taxa> cotacaoMoeda(qint32 cMO)
-{
-    const db::Resultado r = db::lerEm(
-        kArventis, QStringLiteral("SELECT INDICE FROM fin_moeda WHERE cMO = ? AND SIT_REG = 'E' LIMIT 1"), {cMO});
-    if (r.vazio() || !r.primeira().campo(0))
-        return std::nullopt;
-    return texto::Taxa::doBanco(*r.primeira().campo(0), texto::Arredondamento::MetadeParaCima);
-}
-
 QString nomeTipoLancamento(LadoLancamento lado, const QString &idTipo)
 {
     if (lado == LadoLancamento::Despesa)
@@ -261,29 +251,6 @@ std::optional<Classificacao> classificacaoEstatistica(qint32 ccsp, LadoLancament
     c.NOME_ARRECADACAO = campo(u"NOME_ARRECADACAO");
     c.IDtRECEITA = campo(u"IDtRECEITA");
     c.TIPO_RECEITA = campo(u"TIPO_RECEITA");
-    return c;
-}
-
-std::optional<ContaExibida> contaExibida(qint32 cCTA)
-{
-    const db::Resultado r = db::lerEm(
-        kArventis,
-        QStringLiteral("SELECT A.NOME_CONTA, A.DV_CTA, B.AGENCIA, B1.FANTASIA_BANCO, A3.vTED FROM FIN_CONTA A "
-                       "LEFT JOIN fin_conta_ctacc_bancaria A1 ON A1.cCTA = A.cCTA "
-                       "LEFT JOIN fin_conta_ctacc_bancaria_tarifa A3 ON A3.cCTA = A.cCTA "
-                       "LEFT JOIN sis_rs_instituicao_financeira B ON B.CRS = A1.cBCO "
-                       "LEFT JOIN FINZTR_BANCO_CENTRAL B1 ON B1.NR_BCO = B.NR_BCO "
-                       "WHERE A.SIT_REG = 'E' AND A.cCTA = ? LIMIT 1"),
-        {cCTA});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    ContaExibida c;
-    if (!l.nulo(u"NOME_CONTA"))
-        c.nomeConta = l.texto(u"NOME_CONTA") + QLatin1Char('-') + l.texto(u"DV_CTA");
-    c.agencia = l.texto(u"AGENCIA");
-    c.banco = l.texto(u"FANTASIA_BANCO");
-    c.tarifaTed = lote::textoTarifaTed(l.nulo(u"vTED") ? std::nullopt : texto::Dinheiro::doBanco(l.texto(u"vTED")));
     return c;
 }
 

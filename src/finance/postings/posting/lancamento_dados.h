@@ -6,6 +6,7 @@
 #include "core/text/casamento.h"
 #include "core/text/dinheiro.h"
 #include "core/text/taxa.h"
+#include "finance/ledger/moeda_conta_dados.h"
 #include "finance/postings/posting/modos_lancamento.h"
 
 #include <QString>
@@ -55,8 +56,6 @@ Itens contasBancarias(qint32 sps);
 
 // ---- single reads ---------------------------------------------------------------------
 
-// Quotation of a currency (fin_moeda.INDICE); none when the row or the index is missing.
-std::optional<texto::Taxa> cotacaoMoeda(qint32 cMO);
 // Name of a revenue or expense type ("NÃO OBTIDO-STR" / "VERIFICAR CAMPO NULO" as the lookup answers).
 QString nomeTipoLancamento(LadoLancamento lado, const QString &idTipo);
 // A fiscal model by its key: name and code mDF.
@@ -72,15 +71,6 @@ struct Classificacao {
     db::Campo cCR, NOME_RECCOD, CAR, NOME_ARRECADACAO, IDtRECEITA, TIPO_RECEITA;
 };
 std::optional<Classificacao> classificacaoEstatistica(qint32 ccsp, LadoLancamento lado);
-
-// The account of a key as the settlement block shows it.
-struct ContaExibida {
-    QString nomeConta; // NOME_CONTA, "-", DV_CTA
-    QString agencia;
-    QString banco;
-    QString tarifaTed; // the bank's TED fee as the panel shows it ("8,5"); "0,00" without one
-};
-std::optional<ContaExibida> contaExibida(qint32 cCTA);
 
 // Account list of step 4220 by name: key, name, holder (partner or company), agency, bank.
 db::Consulta consultaContasGrade(const QString &texto, texto::Casamento posicao, bool fisica);

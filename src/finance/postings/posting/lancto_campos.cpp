@@ -18,6 +18,7 @@
 #include "core/ui/quadro_busca.h"
 #include "core/ui/texto_invalido.h"
 #include "finance/ledger/tipos_razao.h"
+#include "finance/openers/aberturas.h"
 #include "finance/postings/posting/lancto_interno.h"
 #include "finance/postings/posting/pesquisa_razao.h"
 #include "parties/pesquisa_partes.h"
@@ -109,9 +110,6 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventos()
     connect(BTSACADO, &QPushButton::clicked, this, [this] {
         guardar(QStringLiteral("F-0493-00075"), QStringLiteral("BTSACADO_Click"), [this] { BTSACADO_Click(); });
     });
-    // The party viewer belongs to the fiscal-document views, not built yet.
-    BTSACADO->setEnabled(false);
-    BTSACADO->setToolTip(QStringLiteral("Dados da razão social: disponível com as consultas fiscais"));
     ligar(BTCONTABIL, &QPushButton::clicked, QStringLiteral("F-0067-00021"), QStringLiteral("BTCONTABIL_Click "),
           &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTCONTABIL_Click);
     ligar(BTDESPESA_SERV, &QPushButton::clicked, QStringLiteral("D-0157-00100"), QStringLiteral("BTGARANTIA_Click"),
@@ -290,7 +288,13 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTCARREGARRAZAO_Click()
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTSACADO_Click()
 {
-    // The party viewer comes with the fiscal-document views.
+    // The party viewer shows the party chosen here, read only, and hands nothing back.
+    aberturas::DetalheRazao d;
+    d.papel = QStringLiteral("RAZAO SOCIAL-LANÇAMENTO");
+    if (const auto tipo = db::chaveNumerica(LBLIDtRS))
+        d.IDtRS = static_cast<qint32>(*tipo);
+    d.CRS = db::chaveNumerica(LBLCRS);
+    aberturas::abrirDetalheRazao(sessao(), d, this);
 }
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::BTCONTABIL_Click()

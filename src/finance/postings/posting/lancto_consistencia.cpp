@@ -11,6 +11,7 @@
 #include "core/ui/mensagens.h"
 #include "core/ui/validacao.h"
 #include "finance/postings/posting/lancto_interno.h"
+#include "fiscal/nota_xml.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -90,6 +91,7 @@ std::vector<FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::Checagem> FINANCEIRO_FRMARQUIVO_L
         {u"Prazo da Operação Financeira", parcelado, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBPRAZO_OPFI, QStringLiteral("Prazo da Operação Financeira")); }, nullptr},
         {u"Total de Parcelas Financeira", parcelado, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*rotuloCodigo(LBLTPAR), QStringLiteral("Total de Parcelas Financeira")); }, nullptr},
         {u"Conta Corrente", [this] { return LBLOPFI == u"12"; }, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*CMBNOME_CONTA, QStringLiteral("Conta Corrente")); }, CMBNOME_CONTA},
+        {u"Nota XML contra a OCF", [this] { return PSE == 4219 && abertura_.notaXml.has_value(); }, [this] { return ui::aceitar(fiscal::CONSISTIR_VALOR_NOTA_XML(abertura_.notaXml->RMR, abertura_.notaXml->VNRXML), this); }, nullptr},
         {u"Conta da baixa", [this] { return OPTPAGARAGORA->isChecked(); }, [this] { return contaDaBaixa(); }, CMBNOME_CONTA},
         {u"Nr da Nota Fiscal ", notaDeFilial, [this] { return CONSISTIR_CAMPO_OBRIGATORIO(*TXTNR_DF, QStringLiteral("Nr da Nota Fiscal ")); }, TXTNR_DF},
         {u"Data da Nota Fiscal ", notaDeFilial, [this] { return CONSISTIR_DATA_OBRIGATORIA(*MSKDT_DF, QStringLiteral("Data da Nota Fiscal ")); }, MSKDT_DF},

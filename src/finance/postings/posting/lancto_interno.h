@@ -6,6 +6,7 @@
 
 #include "core/text/datas.h"
 #include "core/text/dinheiro.h"
+#include "core/ui/kit.h"
 
 #include <QDate>
 #include <QString>
@@ -19,6 +20,8 @@ class QObject;
 class QWidget;
 
 namespace arv::lancamentos::lancto_tela {
+
+namespace kit = ui::kit;
 
 // A date box with nothing typed, as the masked boxes read.
 inline const QString kMascaraData = QStringLiteral("__/__/____");
@@ -39,10 +42,20 @@ inline bool soDigitos(int tecla)
     return tecla == 8 || (tecla >= '0' && tecla <= '9');
 }
 
-// A caption beside a field.
-QLabel *legenda(const QString &texto, QWidget *pai);
-// A label that shows a value: sunken, selectable, never empty-looking.
-void comoValor(QLabel *l, int largura = 0);
+// A label that shows a value: framed, selectable, never empty-looking.
+constexpr kit::Rotulo valorLancto(int largura = 0)
+{
+    return {.moldura = kit::Moldura::Painel, .largura = largura, .selecionavel = true, .altura = 22};
+}
+// The same for money and rates: right-aligned.
+constexpr kit::Rotulo numeroLancto(int largura)
+{
+    return {.moldura = kit::Moldura::Painel,
+            .largura = largura,
+            .alinhamento = Qt::AlignRight | Qt::AlignVCenter,
+            .selecionavel = true,
+            .altura = 22};
+}
 // A label the user clicks (the old screens' clickable captions).
 void comoLink(QLabel *l, const QString &texto);
 

@@ -5,7 +5,9 @@
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "finance/postings/posting/lancto_interno.h"
 
 #include <QComboBox>
@@ -34,41 +36,38 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPagamento()
     // Left: the amounts and the choice of the operation.
     auto *esq = new QGridLayout;
     int l = 0;
-    esq->addWidget(legenda(QStringLiteral("MODELO PAGAMENTO"), FRAOPFI), l, 0);
+    esq->addWidget(kit::legenda(FRAOPFI, QStringLiteral("MODELO PAGAMENTO")), l, 0);
     esq->addWidget(CMBMODELO_PAGTO, l++, 1);
-    esq->addWidget(legenda(QStringLiteral("VALOR A PAGAR"), FRAOPFI), l, 0);
-    TXTVALOR->setMaxLength(18);
+    esq->addWidget(kit::legenda(FRAOPFI, QStringLiteral("VALOR A PAGAR")), l, 0);
+    TXTVALOR->setMaxLength(ui::filtros::LARGURA_VALOR);
     TXTVALOR->setAlignment(Qt::AlignRight);
     esq->addWidget(TXTVALOR, l++, 1);
     for (auto [rotulo, texto] : {std::pair{LBLvTOTAL, "TOTAL"}, std::pair{LBLvLANCADO, "LANÇADO"},
                                  std::pair{LBLvAberto, "EM ABERTO"}}) {
-        esq->addWidget(legenda(QString::fromUtf8(texto), FRAOPFI), l, 0);
-        comoValor(rotulo, 120);
-        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        esq->addWidget(kit::legenda(FRAOPFI, QString::fromUtf8(texto)), l, 0);
         esq->addWidget(rotulo, l++, 1);
     }
     comoLink(LBLMTIPO_OPFI, QStringLiteral("TIPO PAGAMENTO"));
     LBLMTIPO_OPFI->setToolTip(QStringLiteral("Clique para escolher o pagamento de novo"));
     esq->addWidget(LBLMTIPO_OPFI, l, 0);
     esq->addWidget(CMBTIPO_OPFI, l++, 1);
-    esq->addWidget(legenda(QStringLiteral("FORMA"), FRAOPFI), l, 0);
+    esq->addWidget(kit::legenda(FRAOPFI, QStringLiteral("FORMA")), l, 0);
     esq->addWidget(CMBFORMA_OPFI, l++, 1);
-    esq->addWidget(legenda(QStringLiteral("OPERAÇÃO FINANCEIRA"), FRAOPFI), l, 0);
+    esq->addWidget(kit::legenda(FRAOPFI, QStringLiteral("OPERAÇÃO FINANCEIRA")), l, 0);
     esq->addWidget(CMBOPERACAO_FINANCEIRA, l++, 1);
     for (QComboBox *c : {CMBMODELO_PAGTO, CMBTIPO_OPFI, CMBFORMA_OPFI, CMBOPERACAO_FINANCEIRA})
         c->setMinimumContentsLength(24);
 
     FRAOPFI_VENCTO->setTitle(QStringLiteral("----  DATA DE VENCIMENTO -----"));
     auto *vc = new QHBoxLayout(FRAOPFI_VENCTO);
-    MSKDT_VCTO->setMascara(ui::mascara::DATA);
     vc->addWidget(MSKDT_VCTO);
     vc->addStretch(1);
     esq->addWidget(FRAOPFI_VENCTO, l++, 0, 1, 2);
     FRAOPFI_PARCELA->setTitle(QStringLiteral("FORMA DE PARCELAMENTO"));
     auto *pc = new QGridLayout(FRAOPFI_PARCELA);
-    pc->addWidget(legenda(QStringLiteral("PARCELAS"), FRAOPFI_PARCELA), 0, 0);
+    pc->addWidget(kit::legenda(FRAOPFI_PARCELA, QStringLiteral("PARCELAS")), 0, 0);
     pc->addWidget(CMBPARCELA, 0, 1);
-    pc->addWidget(legenda(QStringLiteral("PRAZO"), FRAOPFI_PARCELA), 1, 0);
+    pc->addWidget(kit::legenda(FRAOPFI_PARCELA, QStringLiteral("PRAZO")), 1, 0);
     CMBPRAZO_OPFI->setMinimumContentsLength(24);
     pc->addWidget(CMBPRAZO_OPFI, 1, 1);
     esq->addWidget(FRAOPFI_PARCELA, l++, 0, 1, 2);
@@ -79,17 +78,17 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPagamento()
     auto *dir = new QVBoxLayout;
     FRAOPFI_BOLETO->setTitle(QStringLiteral("BOLETO"));
     auto *bo = new QVBoxLayout(FRAOPFI_BOLETO);
-    bo->addWidget(new QLabel(
-        QStringLiteral("FAÇA A LEITURA DO CODIGO DE BARRA  DO BOLETO - INFORME O CODIGO DE BARRAS "), FRAOPFI_BOLETO));
+    bo->addWidget(kit::legenda(
+        FRAOPFI_BOLETO, QStringLiteral("FAÇA A LEITURA DO CODIGO DE BARRA  DO BOLETO - INFORME O CODIGO DE BARRAS ")));
     TXTCODBARRA->setMaxLength(60);
     bo->addWidget(TXTCODBARRA);
     dir->addWidget(FRAOPFI_BOLETO);
 
     FRAOPFI_CtaCartao->setTitle(QStringLiteral("CARTÃO DE CREDITO"));
     auto *ca = new QGridLayout(FRAOPFI_CtaCartao);
-    ca->addWidget(legenda(QStringLiteral("ADMINISTRADORA"), FRAOPFI_CtaCartao), 0, 0);
+    ca->addWidget(kit::legenda(FRAOPFI_CtaCartao, QStringLiteral("ADMINISTRADORA")), 0, 0);
     ca->addWidget(CMBADMINISTRADORA, 0, 1);
-    ca->addWidget(legenda(QStringLiteral("NR ORPAG.:"), FRAOPFI_CtaCartao), 1, 0);
+    ca->addWidget(kit::legenda(FRAOPFI_CtaCartao, QStringLiteral("NR ORPAG.:")), 1, 0);
     TXTNRORPAG->setMaxLength(20);
     ca->addWidget(TXTNRORPAG, 1, 1);
     ca->setColumnStretch(1, 1);
@@ -99,7 +98,7 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPagamento()
     auto *cc = new QGridLayout(FRAOPFI_CtaCC);
     FRACONTA_MOVIMENTO->setTitle(QStringLiteral("CONTA DE MOVIMENTO"));
     auto *cm = new QGridLayout(FRACONTA_MOVIMENTO);
-    cm->addWidget(legenda(QStringLiteral("TIPO"), FRACONTA_MOVIMENTO), 0, 0);
+    cm->addWidget(kit::legenda(FRACONTA_MOVIMENTO, QStringLiteral("TIPO")), 0, 0);
     CMBTIPO_CONTA->setMinimumContentsLength(16);
     cm->addWidget(CMBTIPO_CONTA, 0, 1);
     OPTCCATIVA->setText(QStringLiteral("ATIVA"));
@@ -111,7 +110,7 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPagamento()
     st->addWidget(OPTCCENCERRADA);
     st->addWidget(OPTCCTODAS);
     cm->addLayout(st, 0, 2);
-    cm->addWidget(legenda(QStringLiteral("CONTA"), FRACONTA_MOVIMENTO), 1, 0);
+    cm->addWidget(kit::legenda(FRACONTA_MOVIMENTO, QStringLiteral("CONTA")), 1, 0);
     CMBNOME_CONTA->setMinimumContentsLength(20);
     cm->addWidget(CMBNOME_CONTA, 1, 1, 1, 2);
     cc->addWidget(FRACONTA_MOVIMENTO, 0, 0, 1, 2);
@@ -121,16 +120,13 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPagamento()
     int c = 0;
     for (auto [rotulo, texto] : {std::pair{LBLNOMECTA_CORRENTE, "CONTA CORRENTE"}, std::pair{LBLAGENCIA, "AGENCIA"},
                                  std::pair{LBLFANTASIABCO, "BANCO"}}) {
-        co->addWidget(legenda(QString::fromUtf8(texto), FRACONTA_MOVIMENTO_CORRENTE), 0, c);
-        comoValor(rotulo, 110);
+        co->addWidget(kit::legenda(FRACONTA_MOVIMENTO_CORRENTE, QString::fromUtf8(texto)), 0, c);
         rotulo->setToolTip(dica);
         rotulo->setCursor(Qt::PointingHandCursor);
         co->addWidget(rotulo, 1, c++);
     }
     LBLMTARIFA_TED->setText(QStringLiteral("TARIFA TED"));
     co->addWidget(LBLMTARIFA_TED, 0, c);
-    comoValor(LBLTARIFA_TED, 70);
-    LBLTARIFA_TED->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     co->addWidget(LBLTARIFA_TED, 1, c);
     LBLMTARIFA_TED->hide();
     LBLTARIFA_TED->hide();
@@ -156,18 +152,16 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPagamento()
 
     FRAVALORES->setTitle(QStringLiteral("VALORES"));
     auto *va = new QGridLayout(FRAVALORES);
-    va->addWidget(legenda(QStringLiteral("Valor Dado .:"), FRAVALORES), 0, 0);
-    TXTvDADO->setMaxLength(18);
+    va->addWidget(kit::legenda(FRAVALORES, QStringLiteral("Valor Dado .:")), 0, 0);
+    TXTvDADO->setMaxLength(ui::filtros::LARGURA_VALOR);
     va->addWidget(TXTvDADO, 0, 1);
-    va->addWidget(legenda(QStringLiteral("Troco Devolvido .:"), FRAVALORES), 0, 2);
-    TXTvTrocoDado->setMaxLength(18);
+    va->addWidget(kit::legenda(FRAVALORES, QStringLiteral("Troco Devolvido .:")), 0, 2);
+    TXTvTrocoDado->setMaxLength(ui::filtros::LARGURA_VALOR);
     va->addWidget(TXTvTrocoDado, 0, 3);
     int col = 0;
     for (auto [rotulo, texto] : {std::pair{LBLvPago, "PAGO"}, std::pair{LBLvDesc, "DESCONTO"},
                                  std::pair{LBLvACRE, "ACRESCIMO"}, std::pair{LBLvTroco, "TROCO"}}) {
-        va->addWidget(legenda(QString::fromUtf8(texto), FRAVALORES), 1, col);
-        comoValor(rotulo, 80);
-        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        va->addWidget(kit::legenda(FRAVALORES, QString::fromUtf8(texto)), 1, col);
         va->addWidget(rotulo, 2, col++);
     }
     cc->addWidget(FRAVALORES, 4, 0, 1, 2);
@@ -181,7 +175,6 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPagamento()
     OPTBaixaDia->setChecked(true);
     for (QRadioButton *o : {OPTBaixaDia, OPTBaixaAnt, OPTVENCTO, OPTOUTRADATA})
         dp->addWidget(o);
-    MSKDT_PAGO->setMascara(ui::mascara::DATA);
     dp->addWidget(MSKDT_PAGO);
     dp->addStretch(1);
     cc->addWidget(FRADATAPGTO, 5, 0, 1, 2);

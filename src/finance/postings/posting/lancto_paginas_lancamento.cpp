@@ -4,7 +4,9 @@
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/ledger/tipos_razao.h"
 #include "finance/postings/posting/lancto_interno.h"
@@ -100,13 +102,13 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaRazao()
     o->setRowStretch(1, 1);
     r->addWidget(FRAOPCSTRAZAO, 1);
 
-    auto *instrucao = new QLabel(
+    auto *instrucao = kit::legenda(
+        FRARAZAO_SOCIAL,
         QStringLiteral("Selecione a Razão Social-Para Maiores Detalhes dos Dados da Razão Social -Tecle o Botao AZUL "
                        "R.Social . Se a Razão Selecionada não Estiver Correta Tecle Sobre o LABEL VERDE ,Onde Esta "
                        "Escrito o Nome da Razão Social ,Desta Maneira o Sistema Limpa  A Tela da Razão ,Liberando Para "
                        "Uma Nova Pesquisa.    Apos Confirmado os Dados da Razao ,Tecle Selecionar Razão Para dar "
-                       "Inicio ao Processo de Lançamento ."),
-        FRARAZAO_SOCIAL);
+                       "Inicio ao Processo de Lançamento ."));
     instrucao->setWordWrap(true);
     instrucao->setStyleSheet(QStringLiteral("color: #555;"));
     r->addWidget(instrucao);
@@ -128,39 +130,32 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaLancamento()
     LBLMLACTO->setText(QStringLiteral("DESPE OU REC"));
     LBLMLACTO->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13pt;"));
     g->addWidget(LBLMLACTO, 0, 0);
-    g->addWidget(legenda(QStringLiteral("NR LANÇAMENTO"), FRALANCAMENTO), 0, 1);
-    comoValor(LBLnLDespREC, 90);
+    g->addWidget(kit::legenda(FRALANCAMENTO, QStringLiteral("NR LANÇAMENTO")), 0, 1);
     g->addWidget(LBLnLDespREC, 0, 2);
-    comoValor(LBLFC_DT_HR_EM);
     g->addWidget(LBLFC_DT_HR_EM, 0, 3, 1, 3);
 
-    g->addWidget(legenda(QStringLiteral("RAZÃO SOCIAL"), FRALANCAMENTO), 1, 0);
-    comoValor(LBLRAZAO_SOCIAL_SEL);
+    g->addWidget(kit::legenda(FRALANCAMENTO, QStringLiteral("RAZÃO SOCIAL")), 1, 0);
     g->addWidget(LBLRAZAO_SOCIAL_SEL, 1, 1, 1, 4);
     LBLTIPO_RS->setText(QStringLiteral("FORNECEDOR"));
-    comoValor(LBLTIPO_RS, 120);
     g->addWidget(LBLTIPO_RS, 1, 5);
 
     LBLMTIPO_RECDESP->setText(QStringLiteral("TIPO DE DESPESA"));
     g->addWidget(LBLMTIPO_RECDESP, 2, 0);
     CMBTIPO_RECDESP->setMinimumContentsLength(30);
     g->addWidget(CMBTIPO_RECDESP, 2, 1, 1, 3);
-    g->addWidget(legenda(QStringLiteral("DATA LANÇAMENTO"), FRALANCAMENTO), 2, 4);
-    MSKDT_DESPREC->setMascara(ui::mascara::DATA);
+    g->addWidget(kit::legenda(FRALANCAMENTO, QStringLiteral("DATA LANÇAMENTO")), 2, 4);
     g->addWidget(MSKDT_DESPREC, 2, 5);
 
-    g->addWidget(legenda(QStringLiteral("MOEDA ORIGINAL"), FRALANCAMENTO), 3, 0);
+    g->addWidget(kit::legenda(FRALANCAMENTO, QStringLiteral("MOEDA ORIGINAL")), 3, 0);
     CMBMOEDA_ORIGINAL->setMinimumContentsLength(20);
     g->addWidget(CMBMOEDA_ORIGINAL, 3, 1, 1, 2);
-    g->addWidget(legenda(QStringLiteral("COTAÇÃO"), FRALANCAMENTO), 3, 3);
-    comoValor(LBLCFMO, 110);
-    LBLCFMO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(kit::legenda(FRALANCAMENTO, QStringLiteral("COTAÇÃO")), 3, 3);
     g->addWidget(LBLCFMO, 3, 4);
 
     LBLMVALOR->setText(QStringLiteral("VALOR DE LANCTO"));
     LBLMVALOR->setStyleSheet(QStringLiteral("font-weight: bold;"));
     g->addWidget(LBLMVALOR, 4, 0);
-    TXTvValor->setMaxLength(18);
+    TXTvValor->setMaxLength(ui::filtros::LARGURA_VALOR);
     TXTvValor->setAlignment(Qt::AlignRight);
     TXTvValor->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold;"));
     g->addWidget(TXTvValor, 4, 1, 1, 2);
@@ -177,19 +172,15 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaEstatistica()
     v->addStretch(1);
     FRAESTATISTICA->setTitle(QStringLiteral("ESTATISTICA"));
     auto *g = new QGridLayout(FRAESTATISTICA);
-    g->addWidget(legenda(QStringLiteral("CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO"), FRAESTATISTICA), 0, 0, 1, 3);
+    g->addWidget(kit::legenda(FRAESTATISTICA, QStringLiteral("CCSP-CODIGO DA CONTA DE SERVIÇO E PRODUTO")), 0, 0, 1, 3);
     CMBCCSP->setMinimumContentsLength(50);
     g->addWidget(CMBCCSP, 1, 0, 1, 3);
-    g->addWidget(legenda(QStringLiteral("CENTRO DE CUSTO"), FRAESTATISTICA), 2, 0);
-    comoValor(LBLCCC, 70);
-    comoValor(LBLCENTRO_CUSTO, 300);
+    g->addWidget(kit::legenda(FRAESTATISTICA, QStringLiteral("CENTRO DE CUSTO")), 2, 0);
     g->addWidget(LBLCCC, 2, 1);
     g->addWidget(LBLCENTRO_CUSTO, 2, 2);
 
     auto par = [](QGroupBox *f, QGridLayout *l, int linha, const QString &texto, QLabel *codigo, QLabel *nome) {
-        l->addWidget(legenda(texto, f), linha, 0);
-        comoValor(codigo, 70);
-        comoValor(nome, 300);
+        l->addWidget(kit::legenda(f, texto), linha, 0);
         l->addWidget(codigo, linha, 1);
         l->addWidget(nome, linha, 2);
         l->setColumnStretch(2, 1);
@@ -217,37 +208,35 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaDocumento()
     v->addStretch(1);
     FRADOCUMENTO->setTitle(QStringLiteral("DOCUMENTO"));
     auto *g = new QGridLayout(FRADOCUMENTO);
-    g->addWidget(legenda(QStringLiteral("DOCUMENTO"), FRADOCUMENTO), 0, 0);
+    g->addWidget(kit::legenda(FRADOCUMENTO, QStringLiteral("DOCUMENTO")), 0, 0);
     TXTDOCUMENTO->setMaxLength(60);
     g->addWidget(TXTDOCUMENTO, 0, 1);
-    g->addWidget(legenda(QStringLiteral("CONTROLE"), FRADOCUMENTO), 0, 2);
-    comoValor(LBLNRCTRL, 100);
+    g->addWidget(kit::legenda(FRADOCUMENTO, QStringLiteral("CONTROLE")), 0, 2);
     g->addWidget(LBLNRCTRL, 0, 3);
-    g->addWidget(legenda(QStringLiteral("OBSERVAÇOES DA DESPESA : Maximo 255 caracteres"), FRADOCUMENTO), 1, 0, 1, 4);
+    g->addWidget(kit::legenda(FRADOCUMENTO, QStringLiteral("OBSERVAÇOES DA DESPESA : Maximo 255 caracteres")), 1, 0,
+                 1, 4);
     TXTOBSERVACAO->setMaxLength(255);
     g->addWidget(TXTOBSERVACAO, 2, 0, 1, 4);
 
     FRADOCUMENTO_SEL->setTitle(QStringLiteral("DOCUMENTO FISCAL"));
     auto *f = new QGridLayout(FRADOCUMENTO_SEL);
-    f->addWidget(legenda(QStringLiteral("NR DOCUMENTO FISCAL"), FRADOCUMENTO_SEL), 0, 0);
+    f->addWidget(kit::legenda(FRADOCUMENTO_SEL, QStringLiteral("NR DOCUMENTO FISCAL")), 0, 0);
     TXTNR_DF->setMaxLength(9);
     f->addWidget(TXTNR_DF, 0, 1);
-    f->addWidget(legenda(QStringLiteral("MODELO"), FRADOCUMENTO_SEL), 0, 2);
+    f->addWidget(kit::legenda(FRADOCUMENTO_SEL, QStringLiteral("MODELO")), 0, 2);
     CMBMODELOFISCAL->setMinimumContentsLength(30);
     f->addWidget(CMBMODELOFISCAL, 0, 3);
-    f->addWidget(legenda(QStringLiteral("DATA"), FRADOCUMENTO_SEL), 0, 4);
-    MSKDT_DF->setMascara(ui::mascara::DATA);
+    f->addWidget(kit::legenda(FRADOCUMENTO_SEL, QStringLiteral("DATA")), 0, 4);
     f->addWidget(MSKDT_DF, 0, 5);
     FRADOCUMENTO_SEL_SERVICO->setTitle(QStringLiteral("NOTA FISCAL DE SERVIÇO"));
     auto *s = new QGridLayout(FRADOCUMENTO_SEL_SERVICO);
-    s->addWidget(legenda(QStringLiteral("NATUREZA DA OPERAÇÃO"), FRADOCUMENTO_SEL_SERVICO), 0, 0);
+    s->addWidget(kit::legenda(FRADOCUMENTO_SEL_SERVICO, QStringLiteral("NATUREZA DA OPERAÇÃO")), 0, 0);
     CMBNATUREZANFSE->setMinimumContentsLength(30);
     s->addWidget(CMBNATUREZANFSE, 0, 1);
-    s->addWidget(legenda(QStringLiteral("DESCRIÇÃO DO SERVIÇO"), FRADOCUMENTO_SEL_SERVICO), 1, 0);
+    s->addWidget(kit::legenda(FRADOCUMENTO_SEL_SERVICO, QStringLiteral("DESCRIÇÃO DO SERVIÇO")), 1, 0);
     TXTDESCRICAO_SERVICO->setMaxLength(255);
     s->addWidget(TXTDESCRICAO_SERVICO, 1, 1);
     BTNFSe->setText(QStringLiteral("NFS-e"));
-    BTNFSe->setAutoDefault(false);
     // The service-invoice screens come with the fiscal views.
     BTNFSe->setEnabled(false);
     s->addWidget(BTNFSe, 1, 2);
@@ -268,10 +257,10 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaEstorno()
     auto *g = new QGridLayout(FRAESTORNAR);
     LBLTIPODEESTORNO->setStyleSheet(QStringLiteral("font-weight: bold;"));
     g->addWidget(LBLTIPODEESTORNO, 0, 0, 1, 2);
-    g->addWidget(legenda(QStringLiteral("MOTIVO"), FRAESTORNAR), 1, 0);
+    g->addWidget(kit::legenda(FRAESTORNAR, QStringLiteral("MOTIVO")), 1, 0);
     CMBJUSTIFICATIVA->setMinimumContentsLength(40);
     g->addWidget(CMBJUSTIFICATIVA, 1, 1);
-    g->addWidget(legenda(QStringLiteral("JUSTIFICATIVA"), FRAESTORNAR), 2, 0);
+    g->addWidget(kit::legenda(FRAESTORNAR, QStringLiteral("JUSTIFICATIVA")), 2, 0);
     TXTJUSTIFICATIVA->setMaxLength(255);
     g->addWidget(TXTJUSTIFICATIVA, 2, 1);
     LBLMSGESTORNO->setWordWrap(true);

@@ -4,7 +4,9 @@
 #include "finance/postings/posting/financeiro_frmarquivo_lancto_opfi.h"
 
 #include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "finance/postings/posting/lancto_interno.h"
 
 #include <QComboBox>
@@ -30,7 +32,7 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
 
     FRATITULO->setTitle(QStringLiteral("Detalhes da Fatura"));
     auto *t = new QGridLayout(FRATITULO);
-    t->addWidget(legenda(QStringLiteral("VENCIMENTO"), FRATITULO), 0, 0);
+    t->addWidget(kit::legenda(FRATITULO, QStringLiteral("VENCIMENTO")), 0, 0);
     CMBOPCAO_PESQUISA->setMinimumContentsLength(20);
     t->addWidget(CMBOPCAO_PESQUISA, 0, 1);
     LBLTITULO_OPCAO->setStyleSheet(QStringLiteral("font-weight: bold; color: #1a4f8b;"));
@@ -40,23 +42,21 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
     t->addWidget(LBLMDESPREC, 1, 0);
     TXTNR_DESPREC->setMaxLength(11);
     t->addWidget(TXTNR_DESPREC, 1, 1);
-    t->addWidget(legenda(QStringLiteral("NR PARCELA"), FRATITULO), 1, 2);
+    t->addWidget(kit::legenda(FRATITULO, QStringLiteral("NR PARCELA")), 1, 2);
     TXTNR_DUPLFAT->setMaxLength(11);
     t->addWidget(TXTNR_DUPLFAT, 1, 3);
-    t->addWidget(legenda(QStringLiteral("VALOR PARCELA"), FRATITULO), 2, 0);
-    TXTvDuplFat->setMaxLength(18);
+    t->addWidget(kit::legenda(FRATITULO, QStringLiteral("VALOR PARCELA")), 2, 0);
+    TXTvDuplFat->setMaxLength(ui::filtros::LARGURA_VALOR);
     t->addWidget(TXTvDuplFat, 2, 1);
-    t->addWidget(legenda(QStringLiteral("EMISSÃO"), FRATITULO), 2, 2);
-    MSKDT_EM->setMascara(ui::mascara::DATA);
+    t->addWidget(kit::legenda(FRATITULO, QStringLiteral("EMISSÃO")), 2, 2);
     t->addWidget(MSKDT_EM, 2, 3);
-    t->addWidget(legenda(QStringLiteral("VENCIMENTO"), FRATITULO), 2, 4);
-    MSKDT_VENCTO->setMascara(ui::mascara::DATA);
+    t->addWidget(kit::legenda(FRATITULO, QStringLiteral("VENCIMENTO")), 2, 4);
     t->addWidget(MSKDT_VENCTO, 2, 5);
     g->addWidget(FRATITULO, 0, 0, 1, 2);
 
     FRARAZAOSOCIAL->setTitle(QStringLiteral("RAZÃO SOCIAL"));
     auto *r = new QGridLayout(FRARAZAOSOCIAL);
-    r->addWidget(legenda(QStringLiteral("TIPO RAZÃO :."), FRARAZAOSOCIAL), 0, 0);
+    r->addWidget(kit::legenda(FRARAZAOSOCIAL, QStringLiteral("TIPO RAZÃO :.")), 0, 0);
     CMBTIPORAZAO->setMinimumContentsLength(20);
     r->addWidget(CMBTIPORAZAO, 0, 1);
     CMBRAZAOSOCIAL->setMinimumContentsLength(36);
@@ -89,13 +89,12 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaPesquisa()
     auto *n = new QGridLayout(FRANOTAFISCAL_FATURA);
     LBLMDOCFATURA->setText(QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"));
     n->addWidget(LBLMDOCFATURA, 0, 0, 1, 2);
-    n->addWidget(legenda(QStringLiteral("MODELO"), FRANOTAFISCAL_FATURA), 1, 0);
+    n->addWidget(kit::legenda(FRANOTAFISCAL_FATURA, QStringLiteral("MODELO")), 1, 0);
     n->addWidget(CMBMODELO_NFFATURA, 1, 1);
-    n->addWidget(legenda(QStringLiteral("NUMERO"), FRANOTAFISCAL_FATURA), 2, 0);
+    n->addWidget(kit::legenda(FRANOTAFISCAL_FATURA, QStringLiteral("NUMERO")), 2, 0);
     TXTNR_NFFAT->setMaxLength(9);
     n->addWidget(TXTNR_NFFAT, 2, 1);
-    n->addWidget(legenda(QStringLiteral("DATA"), FRANOTAFISCAL_FATURA), 3, 0);
-    MSKDT_NFFAT->setMascara(ui::mascara::DATA);
+    n->addWidget(kit::legenda(FRANOTAFISCAL_FATURA, QStringLiteral("DATA")), 3, 0);
     n->addWidget(MSKDT_NFFAT, 3, 1);
     g->addWidget(FRANOTAFISCAL_FATURA, 2, 0);
 
@@ -131,10 +130,6 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaResultado()
     auto *g = new QGridLayout(FRARESULTADO);
     LBLMRESULTADO->setText(QStringLiteral("TOTAL                 SELECIONADO                 PENDENTE"));
     g->addWidget(LBLMRESULTADO, 0, 0, 1, 3);
-    for (QLabel *l : {LBLvDISPONIVEL, LBLvSELECIONADO, LBLvPdte}) {
-        comoValor(l, 120);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
     g->addWidget(LBLvDISPONIVEL, 1, 0);
     g->addWidget(LBLvSELECIONADO, 1, 1);
     g->addWidget(LBLvPdte, 1, 2);
@@ -148,11 +143,11 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaResultado()
     lote->addWidget(OPTBOLETOS_LOTE);
     lote->addWidget(OPTDUPLICATAS_LOTE);
     lote->addSpacing(16);
-    lote->addWidget(legenda(QStringLiteral("Grid"), FRALISTA_LOTE));
+    lote->addWidget(kit::legenda(FRALISTA_LOTE, QStringLiteral("Grid")));
     CMBGRID->addItems({QStringLiteral("NORMAL"), QStringLiteral("DETALHADA")});
     CMBGRID->setCurrentIndex(0);
     lote->addWidget(CMBGRID);
-    lote->addWidget(legenda(QStringLiteral("Ordenar Por"), FRALISTA_LOTE));
+    lote->addWidget(kit::legenda(FRALISTA_LOTE, QStringLiteral("Ordenar Por")));
     CMBORDENAR_LOTE->addItems({QStringLiteral("Nr Duplicata"), QStringLiteral("Razão Social"),
                                QStringLiteral("Data de Emissão"), QStringLiteral("Data de Vencto")});
     CMBORDENAR_LOTE->setCurrentIndex(-1);
@@ -178,8 +173,8 @@ QWidget *FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::montarPaginaInfo()
     LBLMDADOS->setText(QStringLiteral("LANÇAMENTO DE DESPESA E RECEITA"));
     LBLMDADOS->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; color: #1a4f8b;"));
     d->addWidget(LBLMDADOS);
-    d->addWidget(new QLabel(QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL"), FRADADOS));
-    rotuloUltimo_ = ui::nomeado(new QLabel(FRADADOS), "LBLULTIMO_LANCAMENTO");
+    d->addWidget(kit::legenda(FRADADOS, QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL")));
+    rotuloUltimo_ = kit::rotulo(FRADADOS, "LBLULTIMO_LANCAMENTO");
     rotuloUltimo_->setStyleSheet(QStringLiteral("color: #2e8b3a; font-weight: bold; font-size: 11pt;"));
     rotuloUltimo_->hide();
     d->addSpacing(12);

@@ -26,57 +26,34 @@ using namespace lancto_tela;
 
 void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
 {
-    auto ligar = [this](auto *emissor, auto sinal, const QString &tag, const QString &nome,
-                        void (FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::*h)()) {
-        connect(emissor, sinal, this, [this, tag, nome, h] { guardar(tag, nome, [this, h] { (this->*h)(); }); });
-    };
-    auto link = [this](QLabel *l, const QString &tag, const QString &nome, std::function<void()> acao) {
-        connect(l, &QLabel::linkActivated, this, [this, tag, nome, acao] { guardar(tag, nome, acao); });
-    };
-    auto aoSair = [this](QWidget *w, const QString &tag, const QString &nome, std::function<void()> acao) {
-        filtrosSaida_.push_back(instalarAoSair(w, [this, tag, nome, acao] { guardar(tag, nome, acao); }));
-    };
     auto ocultar = [this] { OCULTAR_RESULTADO(); };
 
-    ligar(CMBTIPORAZAO, &QComboBox::activated, QStringLiteral("F-0434-00320"), QStringLiteral("CMBTIPORAZAO_Click"),
-          &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBTIPORAZAO_Click);
-    ligar(CMBRAZAOSOCIAL, &QComboBox::activated, QStringLiteral("F-0434-00321"),
-          QStringLiteral("CMBRAZAOSOCIAL_Click"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBRAZAOSOCIAL_Click);
+    aoEscolher(CMBTIPORAZAO, QStringLiteral("F-0434-00320"), QStringLiteral("CMBTIPORAZAO_Click"),
+               [this] { CMBTIPORAZAO_Click(); });
+    aoEscolher(CMBRAZAOSOCIAL, QStringLiteral("F-0434-00321"), QStringLiteral("CMBRAZAOSOCIAL_Click"),
+               [this] { CMBRAZAOSOCIAL_Click(); });
     LBLRAZAOSOCIAL->installEventFilter(this);
     LBLRAZAOSOCIAL->setProperty("clique", QStringList{QStringLiteral("F-0434-00322"), QStringLiteral("LBLRAZAOSOCIAL_Click")});
 
-    ligar(CMBFILTRO, &QComboBox::activated, QStringLiteral("F-0434-00330"), QStringLiteral("CMBFILTRO_Click"),
-          &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBFILTRO_Click);
-    ligar(CMBDATA, &QComboBox::activated, QStringLiteral("F-0434-00331"), QStringLiteral("CMBDATA_Click"),
-          &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBDATA_Click);
-    link(LBLMFILTRAR, QStringLiteral("F-0434-00332"), QStringLiteral("LBLMFILTRAR_Click"), [this] { limparTipoData(); });
-    link(LBLMSEL, QStringLiteral("F-0434-00333"), QStringLiteral("LBLMSEL_Click"), [this] { limparTipoData(); });
-    link(LBLMDATA, QStringLiteral("F-0434-00334"), QStringLiteral("LBLMDATA_Click"), [this] { LBLMDATA_Click(); });
-    link(LBLINICIO, QStringLiteral("F-0434-00335"), QStringLiteral("LBLINICIO_Click"), [this] {
-        MSKDATAINICIO->setText(kMascaraData);
-        OCULTAR_RESULTADO();
-        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
-    });
-    link(LBLFIM, QStringLiteral("F-0434-00336"), QStringLiteral("LBLFIM_Click"), [this] {
-        MSKDATAFIM->setText(kMascaraData);
-        OCULTAR_RESULTADO();
-        MSKDATAFIM->setFocus(Qt::OtherFocusReason);
-    });
-    aoSair(MSKDATA, QStringLiteral("F-0434-00337"), QStringLiteral("MSKDATA_LostFocus"),
-           [this] { MSKDATA_LostFocus(MSKDATA, false); });
-    aoSair(MSKDATAINICIO, QStringLiteral("F-0434-00338"), QStringLiteral("MSKDATAINICIO_LostFocus"),
-           [this] { MSKDATA_LostFocus(MSKDATAINICIO, true); });
-    aoSair(MSKDATAFIM, QStringLiteral("F-0434-00339"), QStringLiteral("MSKDATAFIM_LostFocus"),
-           [this] { MSKDATA_LostFocus(MSKDATAFIM, true); });
-    instalarRegraTecla(MSKDATAINICIO, [this](QKeyEvent *k) {
-        if (codigoTecla(k) != 13)
-            return false;
-        MSKDATAFIM->setFocus(Qt::TabFocusReason);
-        return true;
-    });
+    // The date block; Enter in the start box outside the guard.
+    using V = Evento;
+    const QString datas = QStringLiteral("F-0434-");
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, datas + u"00330"},
+                              {V::CMBDATA_Click, datas + u"00331"},
+                              {V::LBLMFILTRAR_Click, datas + u"00332"},
+                              {V::LBLMSEL_Click, datas + u"00333"},
+                              {V::LBLMDATA_Click, datas + u"00334"},
+                              {V::LBLINICIO_Click, datas + u"00335"},
+                              {V::LBLFIM_Click, datas + u"00336"},
+                              {V::MSKDATAINICIO_KeyPress, {}, {}},
+                              {V::MSKDATA_LostFocus, datas + u"00337"},
+                              {V::MSKDATAINICIO_LostFocus, datas + u"00338"},
+                              {V::MSKDATAFIM_LostFocus, datas + u"00339"}},
+                .atualizar = [this] { OCULTAR_RESULTADO(); },
+                .guarda = guardaDe(*this)});
 
-    ligar(CMBMODELO_NFFATURA, &QComboBox::activated, QStringLiteral("F-0434-00340"),
-          QStringLiteral("CMBMODELO_NFFATURA_Click"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBMODELO_NFFATURA_Click);
+    aoEscolher(CMBMODELO_NFFATURA, QStringLiteral("F-0434-00340"), QStringLiteral("CMBMODELO_NFFATURA_Click"),
+               [this] { CMBMODELO_NFFATURA_Click(); });
     instalarRegraTecla(TXTNR_NFFAT, [ocultar](QKeyEvent *k) {
         const int t = codigoTecla(k);
         if (t == 13) {
@@ -85,8 +62,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         }
         return t != 0 && !soDigitos(t);
     });
-    aoSair(TXTNR_NFFAT, QStringLiteral("F-0434-00341"), QStringLiteral("TXTNR_NFFAT_LostFocus"),
-           [this] { TXTNR_NFFAT_LostFocus(); });
+    filtrosSaida_.push_back(aoSair(TXTNR_NFFAT, "F-0434-00341", "TXTNR_NFFAT_LostFocus",
+                                   [this] { TXTNR_NFFAT_LostFocus(); }));
     instalarRegraTecla(MSKDT_NFFAT, [ocultar](QKeyEvent *k) {
         if (codigoTecla(k) == 13) {
             ocultar();
@@ -94,8 +71,8 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         }
         return false;
     });
-    aoSair(MSKDT_NFFAT, QStringLiteral("F-0434-00342"), QStringLiteral("MSKDT_NFFAT_LostFocus"),
-           [this] { MSKDT_NFFAT_LostFocus(); });
+    filtrosSaida_.push_back(aoSair(MSKDT_NFFAT, "F-0434-00342", "MSKDT_NFFAT_LostFocus",
+                                   [this] { MSKDT_NFFAT_LostFocus(); }));
     instalarRegraTecla(TXTNR_DESPREC, [ocultar](QKeyEvent *k) {
         const int t = codigoTecla(k);
         if (t == 13) {
@@ -104,10 +81,10 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         }
         return t != 0 && !soDigitos(t);
     });
-    aoSair(TXTNR_DESPREC, QStringLiteral("F-0434-00343"), QStringLiteral("TXTNR_DESPREC_LostFocus"), [this] {
+    filtrosSaida_.push_back(aoSair(TXTNR_DESPREC, "F-0434-00343", "TXTNR_DESPREC_LostFocus", [this] {
         if (!TXTNR_DESPREC->text().isEmpty())
             OCULTAR_RESULTADO();
-    });
+    }));
     instalarRegraTecla(TXTNR_DUPLFAT, [this](QKeyEvent *k) {
         const int t = codigoTecla(k);
         if (t == 13) {
@@ -117,33 +94,32 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::ligarEventosPesquisa()
         }
         return t == '.';
     });
-    aoSair(TXTNR_DUPLFAT, QStringLiteral("F-0434-00344"), QStringLiteral("TXTNR_DUPLFAT_LostFocus"),
-           [this] { TXTNR_DUPLFAT_LostFocus(); });
+    filtrosSaida_.push_back(aoSair(TXTNR_DUPLFAT, "F-0434-00344", "TXTNR_DUPLFAT_LostFocus",
+                                   [this] { TXTNR_DUPLFAT_LostFocus(); }));
     ui::instalarFiltroValor(TXTvDuplFat, [this] { MSKDT_EM->setFocus(Qt::TabFocusReason); });
-    aoSair(TXTvDuplFat, QStringLiteral("F-0434-00345"), QStringLiteral("TXTvDuplFat_LostFocus"), [this] {
+    filtrosSaida_.push_back(aoSair(TXTvDuplFat, "F-0434-00345", "TXTvDuplFat_LostFocus", [this] {
         if (!TXTvDuplFat->text().isEmpty())
             OCULTAR_RESULTADO();
-    });
+    }));
     instalarRegraTecla(MSKDT_EM, [this](QKeyEvent *k) {
         if (codigoTecla(k) != 13)
             return false;
         MSKDT_VENCTO->setFocus(Qt::TabFocusReason);
         return true;
     });
-    aoSair(MSKDT_EM, QStringLiteral("F-0434-00346"), QStringLiteral("MSKDT_EM_LostFocus"),
-           [this] { MSKDT_EM_LostFocus(); });
+    filtrosSaida_.push_back(aoSair(MSKDT_EM, "F-0434-00346", "MSKDT_EM_LostFocus", [this] { MSKDT_EM_LostFocus(); }));
     instalarRegraTecla(MSKDT_VENCTO, [ocultar](QKeyEvent *k) {
         if (codigoTecla(k) != 13)
             return false;
         ocultar();
         return true;
     });
-    aoSair(MSKDT_VENCTO, QStringLiteral("F-0434-00347"), QStringLiteral("MSKDT_VENCTO_LostFocus"),
-           [this] { MSKDT_VENCTO_LostFocus(); });
-    link(LBLMDESPREC, QStringLiteral("F-0434-00348"), QStringLiteral("LBLMDESPREC_Click"),
-         [this] { LBLMDESPREC_Click(); });
-    ligar(CMBOPCAO_PESQUISA, &QComboBox::activated, QStringLiteral("F-0434-00349"),
-          QStringLiteral("CMBOPCAO_PESQUISA_Click"), &FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBOPCAO_PESQUISA_Click);
+    filtrosSaida_.push_back(aoSair(MSKDT_VENCTO, "F-0434-00347", "MSKDT_VENCTO_LostFocus",
+                                   [this] { MSKDT_VENCTO_LostFocus(); }));
+    aoLink(LBLMDESPREC, QStringLiteral("F-0434-00348"), QStringLiteral("LBLMDESPREC_Click"),
+           [this] { LBLMDESPREC_Click(); });
+    aoEscolher(CMBOPCAO_PESQUISA, QStringLiteral("F-0434-00349"), QStringLiteral("CMBOPCAO_PESQUISA_Click"),
+               [this] { CMBOPCAO_PESQUISA_Click(); });
     ui::filtros::somenteDigitos(TXTNUMERO);
     connect(BTPESQUISAR, &QPushButton::clicked, this, [this] {
         // No search of stored titles runs from this screen.
@@ -214,40 +190,6 @@ void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LBLRAZAOSOCIAL_Click()
     LBLRAZAOSOCIAL->clear();
     CMBTIPORAZAO->setCurrentIndex(-1);
     CMBRAZAOSOCIAL->setCurrentIndex(-1);
-}
-
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CMBDATA_Click()
-{
-    esconderCaixasData();
-    OCULTAR_RESULTADO();
-    mostrarCaixasData(CMBDATA->currentText(), Qt::OtherFocusReason);
-    OCULTAR_RESULTADO();
-}
-
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::limparTipoData()
-{
-    CMBDATA->setCurrentIndex(-1);
-    CMBFILTRO_Click();
-    OCULTAR_RESULTADO();
-}
-
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::LBLMDATA_Click()
-{
-    if (const TipoData *d = tipoData(CMBDATA->currentText()))
-        MSKDATA->setText(d->mascara.toString());
-    OCULTAR_RESULTADO();
-    MSKDATA->setFocus(Qt::OtherFocusReason);
-}
-
-void FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::MSKDATA_LostFocus(ui::CaixaMascara *caixa, bool periodo)
-{
-    if (caixa->text() == kMascaraData)
-        return;
-    if (!ui::CONSISTIR_DATA(caixa->text())) {
-        ui::MSG(QStringLiteral("POR FAVOR INFORME A DATA CORRETA"), QString(), this);
-        if (periodo)
-            caixa->setText(kMascaraData);
-    }
 }
 
 bool FINANCEIRO_FRMARQUIVO_LANCTO_OPFI::CONSISTE_TEMPO()

@@ -254,20 +254,4 @@ std::vector<BoletoLote> boletosDaGrade(const ui::Grade &g)
     return r;
 }
 
-QString textoTarifaTed(const std::optional<texto::Dinheiro> &tarifa)
-{
-    if (!tarifa)
-        return QStringLiteral("0,00");
-    const qint64 c = tarifa->centavos();
-    const qint64 a = c < 0 ? -c : c;
-    QString t = QString::number(a / 100);
-    if (const qint64 centavos = a % 100; centavos != 0) {
-        QString fracao = QStringLiteral("%1").arg(centavos, 2, 10, QLatin1Char('0'));
-        if (fracao.endsWith(u'0'))
-            fracao.chop(1);
-        t += u',' + fracao;
-    }
-    return c < 0 ? QStringLiteral("-") + t : t;
-}
-
 } // namespace arv::lancamentos::lote

@@ -16,7 +16,8 @@ class Grade;
 
 // The posting screen's lists of a settlement batch handed over by the title
 // settlement (the bills whose nLOG is the batch number, with the payment staged for
-// each in zxtemp_despesa_duplicata_baixa), and the text of an account's TED fee.
+// each in zxtemp_despesa_duplicata_baixa). The text of an account's TED fee is
+// read with the account (finance/ledger/moeda_conta_dados.h).
 namespace arv::lancamentos::lote {
 
 // The bank-slip list stops here, the batch payables list there, and each says so.
@@ -58,9 +59,5 @@ ListaLote duplicatasDoLote(qint32 nLOG, bool detalhada, const QString &ordem, in
 // The slips of a batch as the shared instalment loader showed them: number (column
 // 0), due date (4), payment date (28), amount paid (29) and adjustment flag (34).
 std::vector<BoletoLote> boletosDaGrade(const ui::Grade &g);
-
-// A fee as plain text with a decimal comma, no thousands point and no fixed number
-// of decimals ("8,5", "12", "1234,56"); "0,00" for none.
-QString textoTarifaTed(const std::optional<texto::Dinheiro> &tarifa);
 
 } // namespace arv::lancamentos::lote

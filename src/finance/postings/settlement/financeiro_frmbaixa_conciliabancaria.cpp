@@ -9,6 +9,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -33,6 +34,7 @@
 
 namespace arv::lancamentos {
 
+namespace kit = ui::kit;
 using namespace baixa_tela;
 using ui::nomeado;
 namespace b = baixa;
@@ -83,11 +85,6 @@ constexpr int kGridImporta = 3;
 constexpr int kNumero = 15;
 constexpr int kEstornar = 9;
 
-QLabel *rotulo(const QString &t, QWidget *pai)
-{
-    return new QLabel(t, pai);
-}
-
 // Money boxes take digits and one decimal comma; the rate box one separator.
 class FiltroValor final : public QObject {
 public:
@@ -120,138 +117,138 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
                                                                            const QString &moedaPadrao,
                                                                            const QString &contexto, QWidget *pai)
     : ui::Tela(u'F', kCfs, sessao, pai),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRABAIXA(nomeado(new QGroupBox(QStringLiteral("BAIXA"), this), "FRABAIXA")),
-      CMBTIPO_OPCX(nomeado(new QComboBox(this), "CMBTIPO_OPCX")),
-      CMBTIPO_BAIXA(nomeado(new QComboBox(this), "CMBTIPO_BAIXA")),
-      FRACONTA_MOVIMENTO(nomeado(new QGroupBox(QStringLiteral("CONTA DE MOVIMENTO"), this), "FRACONTA_MOVIMENTO")),
-      CMBTIPO_CONTA(nomeado(new QComboBox(this), "CMBTIPO_CONTA")),
-      OPTCCATIVA(nomeado(new QRadioButton(QStringLiteral("ATIVA"), this), "OPTCCATIVA")),
-      OPTCCENCERRADA(nomeado(new QRadioButton(QStringLiteral("ENCERRADA"), this), "OPTCCENCERRADA")),
-      OPTCCTODAS(nomeado(new QRadioButton(QStringLiteral("TODAS"), this), "OPTCCTODAS")),
-      CMBNOME_CONTA(nomeado(new QComboBox(this), "CMBNOME_CONTA")),
-      FRACONTA_MOVIMENTO_CORRENTE(nomeado(new QGroupBox(this), "FRACONTA_MOVIMENTO_CORRENTE")),
-      LBLNOMECTA_CORRENTE(nomeado(new QLabel(this), "LBLNOMECTA_CORRENTE")),
-      LBLAGENCIA(nomeado(new QLabel(this), "LBLAGENCIA")),
-      LBLFANTASIABCO(nomeado(new QLabel(this), "LBLFANTASIABCO")),
-      BtConfirmar(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), "BtConfirmar")),
-      FRAARQUIVO(nomeado(new QGroupBox(QStringLiteral("ARQUIVO DO EXTRATO BANCARIO"), this), "FRAARQUIVO")),
-      CMBTIPODEARQUIVO(nomeado(new QComboBox(this), "CMBTIPODEARQUIVO")),
-      TXTARQUIVO(nomeado(new QLineEdit(this), "TXTARQUIVO")),
-      BTARQUIVO(nomeado(new QPushButton(QStringLiteral("..."), this), "BTARQUIVO")),
-      FRACONSULTA(nomeado(new QGroupBox(QStringLiteral("CONCILIAÇÃO"), this), "FRACONSULTA")),
+      FRABAIXA(kit::quadro(this, "FRABAIXA", QStringLiteral("BAIXA"))),
+      CMBTIPO_OPCX(kit::lista(this, "CMBTIPO_OPCX")),
+      CMBTIPO_BAIXA(kit::lista(this, "CMBTIPO_BAIXA")),
+      FRACONTA_MOVIMENTO(kit::quadro(this, "FRACONTA_MOVIMENTO", QStringLiteral("CONTA DE MOVIMENTO"))),
+      CMBTIPO_CONTA(kit::lista(this, "CMBTIPO_CONTA")),
+      OPTCCATIVA(kit::opcao(this, "OPTCCATIVA", QStringLiteral("ATIVA"))),
+      OPTCCENCERRADA(kit::opcao(this, "OPTCCENCERRADA", QStringLiteral("ENCERRADA"))),
+      OPTCCTODAS(kit::opcao(this, "OPTCCTODAS", QStringLiteral("TODAS"))),
+      CMBNOME_CONTA(kit::lista(this, "CMBNOME_CONTA")),
+      FRACONTA_MOVIMENTO_CORRENTE(kit::quadro(this, "FRACONTA_MOVIMENTO_CORRENTE")),
+      LBLNOMECTA_CORRENTE(kit::rotulo(this, "LBLNOMECTA_CORRENTE")),
+      LBLAGENCIA(kit::rotulo(this, "LBLAGENCIA")),
+      LBLFANTASIABCO(kit::rotulo(this, "LBLFANTASIABCO")),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
+      FRAARQUIVO(kit::quadro(this, "FRAARQUIVO", QStringLiteral("ARQUIVO DO EXTRATO BANCARIO"))),
+      CMBTIPODEARQUIVO(kit::lista(this, "CMBTIPODEARQUIVO")),
+      TXTARQUIVO(kit::caixa(this, "TXTARQUIVO")),
+      BTARQUIVO(kit::botao(this, "BTARQUIVO", QStringLiteral("..."))),
+      FRACONSULTA(kit::quadro(this, "FRACONSULTA", QStringLiteral("CONCILIAÇÃO"))),
       GRIDIMPORTA(nomeado(new ui::Grade(this), "GRIDIMPORTA")),
-      LBLTOTALDEPOSITO(nomeado(new QLabel(this), "LBLTOTALDEPOSITO")),
-      LBLTOTALSAQUE(nomeado(new QLabel(this), "LBLTOTALSAQUE")),
-      LBLvVALOR(nomeado(new QLabel(this), "LBLvVALOR")),
-      LBLTIPO_EXTRATO(nomeado(new QLabel(this), "LBLTIPO_EXTRATO")),
-      LBLDT_VCTO(nomeado(new QLabel(this), "LBLDT_VCTO")),
-      LBLITENSEL1(nomeado(new QLabel(QStringLiteral("FORAM SELECIONADOS ITEMS"), this), "LBLITENSEL1")),
-      LBLQTDE_EXTRATO(nomeado(new QLabel(this), "LBLQTDE_EXTRATO")),
-      BTCANCELAR_IMP(nomeado(new QPushButton(QStringLiteral("Cancelar Importação"), this), "BTCANCELAR_IMP")),
-      FRADUPLIFAT(nomeado(new QGroupBox(QStringLiteral("TITULO"), this), "FRADUPLIFAT")),
-      LBLMDESPESARECEITA(nomeado(new QLabel(this), "LBLMDESPESARECEITA")),
-      LBLNR_DUPLFAT(nomeado(new QLabel(this), "LBLNR_DUPLFAT")),
-      LBLNR_DESPREC(nomeado(new QLabel(this), "LBLNR_DESPREC")),
-      LBLDT_DESPREC(nomeado(new QLabel(this), "LBLDT_DESPREC")),
-      LBLNR_PAR(nomeado(new QLabel(this), "LBLNR_PAR")),
-      LBLRAZAO_SOCIAL(nomeado(new QLabel(this), "LBLRAZAO_SOCIAL")),
-      LBLDATAVENCTO(nomeado(new QLabel(this), "LBLDATAVENCTO")),
-      LBLDOCUMENTO(nomeado(new QLabel(this), "LBLDOCUMENTO")),
-      LBLvOrig(nomeado(new QLabel(this), "LBLvOrig")),
-      LBLvACRE(nomeado(new QLabel(this), "LBLvACRE")),
-      LBLvDesc(nomeado(new QLabel(this), "LBLvDesc")),
-      LBLvAjuste(nomeado(new QLabel(this), "LBLvAjuste")),
-      LBLvDUPLFAT(nomeado(new QLabel(this), "LBLvDUPLFAT")),
-      LBLDT_PPGTO(nomeado(new QLabel(this), "LBLDT_PPGTO")),
-      LBLMBAIXA(nomeado(new QLabel(this), "LBLMBAIXA")),
-      LBLFC_DT_HR_EM(nomeado(new QLabel(this), "LBLFC_DT_HR_EM")),
-      LBLSTATUS(nomeado(new QLabel(this), "LBLSTATUS")),
-      FRABAIXA_TITULO(nomeado(new QGroupBox(QStringLiteral("BAIXA DO TITULO"), this), "FRABAIXA_TITULO")),
-      MSKDT_PAGO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_PAGO")),
-      OPTBaixaDia(nomeado(new QRadioButton(QStringLiteral("DIA"), this), "OPTBaixaDia")),
-      OPTBaixaAnt(nomeado(new QRadioButton(QStringLiteral("DIA -1"), this), "OPTBaixaAnt")),
-      OPTVENCTO(nomeado(new QRadioButton(QStringLiteral("VENCTO"), this), "OPTVENCTO")),
-      OPTOUTRADATA(nomeado(new QRadioButton(QStringLiteral("Outra Data"), this), "OPTOUTRADATA")),
-      CMBOPERACAO_FINANCEIRA(nomeado(new QComboBox(this), "CMBOPERACAO_FINANCEIRA")),
-      CMBMOEDAPAGO(nomeado(new QComboBox(this), "CMBMOEDAPAGO")),
-      TXTCFMPAGO(nomeado(new QLineEdit(this), "TXTCFMPAGO")),
-      CHKAJUSTE(nomeado(new QCheckBox(QStringLiteral("Ajustar Valor"), this), "CHKAJUSTE")),
-      FRAAJUSTE(nomeado(new QGroupBox(this), "FRAAJUSTE")),
-      TXTvJuros(nomeado(new QLineEdit(this), "TXTvJuros")),
-      TXTvMulta(nomeado(new QLineEdit(this), "TXTvMulta")),
-      TXTvOutros(nomeado(new QLineEdit(this), "TXTvOutros")),
-      TXTvDesc(nomeado(new QLineEdit(this), "TXTvDesc")),
-      TXTOBSERVACAO(nomeado(new QLineEdit(this), "TXTOBSERVACAO")),
-      BTMARCAR(nomeado(new QPushButton(QStringLiteral("Adicionar"), this), "BTMARCAR")),
-      BTDESMARCAR(nomeado(new QPushButton(QStringLiteral("Retirar"), this), "BTDESMARCAR")),
-      BTCANCELASEL(nomeado(new QPushButton(QStringLiteral("Voltar"), this), "BTCANCELASEL")),
-      FRADESPESA(nomeado(new QGroupBox(QStringLiteral("DUPLICATAS SELECIONADAS"), this), "FRADESPESA")),
+      LBLTOTALDEPOSITO(kit::rotulo(this, "LBLTOTALDEPOSITO")),
+      LBLTOTALSAQUE(kit::rotulo(this, "LBLTOTALSAQUE")),
+      LBLvVALOR(kit::rotulo(this, "LBLvVALOR")),
+      LBLTIPO_EXTRATO(kit::rotulo(this, "LBLTIPO_EXTRATO")),
+      LBLDT_VCTO(kit::rotulo(this, "LBLDT_VCTO")),
+      LBLITENSEL1(kit::legenda(this, QStringLiteral("FORAM SELECIONADOS ITEMS"), "LBLITENSEL1")),
+      LBLQTDE_EXTRATO(kit::rotulo(this, "LBLQTDE_EXTRATO")),
+      BTCANCELAR_IMP(kit::botao(this, "BTCANCELAR_IMP", QStringLiteral("Cancelar Importação"))),
+      FRADUPLIFAT(kit::quadro(this, "FRADUPLIFAT", QStringLiteral("TITULO"))),
+      LBLMDESPESARECEITA(kit::rotulo(this, "LBLMDESPESARECEITA")),
+      LBLNR_DUPLFAT(kit::rotulo(this, "LBLNR_DUPLFAT")),
+      LBLNR_DESPREC(kit::rotulo(this, "LBLNR_DESPREC")),
+      LBLDT_DESPREC(kit::rotulo(this, "LBLDT_DESPREC")),
+      LBLNR_PAR(kit::rotulo(this, "LBLNR_PAR")),
+      LBLRAZAO_SOCIAL(kit::rotulo(this, "LBLRAZAO_SOCIAL")),
+      LBLDATAVENCTO(kit::rotulo(this, "LBLDATAVENCTO")),
+      LBLDOCUMENTO(kit::rotulo(this, "LBLDOCUMENTO")),
+      LBLvOrig(kit::rotulo(this, "LBLvOrig")),
+      LBLvACRE(kit::rotulo(this, "LBLvACRE")),
+      LBLvDesc(kit::rotulo(this, "LBLvDesc")),
+      LBLvAjuste(kit::rotulo(this, "LBLvAjuste")),
+      LBLvDUPLFAT(kit::rotulo(this, "LBLvDUPLFAT")),
+      LBLDT_PPGTO(kit::rotulo(this, "LBLDT_PPGTO")),
+      LBLMBAIXA(kit::rotulo(this, "LBLMBAIXA")),
+      LBLFC_DT_HR_EM(kit::rotulo(this, "LBLFC_DT_HR_EM")),
+      LBLSTATUS(kit::rotulo(this, "LBLSTATUS")),
+      FRABAIXA_TITULO(kit::quadro(this, "FRABAIXA_TITULO", QStringLiteral("BAIXA DO TITULO"))),
+      MSKDT_PAGO(kit::caixaMascara(this, "MSKDT_PAGO")),
+      OPTBaixaDia(kit::opcao(this, "OPTBaixaDia", QStringLiteral("DIA"))),
+      OPTBaixaAnt(kit::opcao(this, "OPTBaixaAnt", QStringLiteral("DIA -1"))),
+      OPTVENCTO(kit::opcao(this, "OPTVENCTO", QStringLiteral("VENCTO"))),
+      OPTOUTRADATA(kit::opcao(this, "OPTOUTRADATA", QStringLiteral("Outra Data"))),
+      CMBOPERACAO_FINANCEIRA(kit::lista(this, "CMBOPERACAO_FINANCEIRA")),
+      CMBMOEDAPAGO(kit::lista(this, "CMBMOEDAPAGO")),
+      TXTCFMPAGO(kit::caixa(this, "TXTCFMPAGO")),
+      CHKAJUSTE(kit::marca(this, "CHKAJUSTE", QStringLiteral("Ajustar Valor"))),
+      FRAAJUSTE(kit::quadro(this, "FRAAJUSTE")),
+      TXTvJuros(kit::caixa(this, "TXTvJuros")),
+      TXTvMulta(kit::caixa(this, "TXTvMulta")),
+      TXTvOutros(kit::caixa(this, "TXTvOutros")),
+      TXTvDesc(kit::caixa(this, "TXTvDesc")),
+      TXTOBSERVACAO(kit::caixa(this, "TXTOBSERVACAO")),
+      BTMARCAR(kit::botao(this, "BTMARCAR", QStringLiteral("Adicionar"))),
+      BTDESMARCAR(kit::botao(this, "BTDESMARCAR", QStringLiteral("Retirar"))),
+      BTCANCELASEL(kit::botao(this, "BTCANCELASEL", QStringLiteral("Voltar"))),
+      FRADESPESA(kit::quadro(this, "FRADESPESA", QStringLiteral("DUPLICATAS SELECIONADAS"))),
       GRIDDUPLICATA(nomeado(new ui::Grade(this), "GRIDDUPLICATA")),
-      LBLITENSEL_DESPESA(nomeado(new QLabel(this), "LBLITENSEL_DESPESA")),
-      LBLVLTOTAL_DESPESA(nomeado(new QLabel(this), "LBLVLTOTAL_DESPESA")),
-      FRARECEITA(nomeado(new QGroupBox(QStringLiteral("FATURAS SELECIONADAS"), this), "FRARECEITA")),
+      LBLITENSEL_DESPESA(kit::rotulo(this, "LBLITENSEL_DESPESA")),
+      LBLVLTOTAL_DESPESA(kit::rotulo(this, "LBLVLTOTAL_DESPESA")),
+      FRARECEITA(kit::quadro(this, "FRARECEITA", QStringLiteral("FATURAS SELECIONADAS"))),
       GRIDFATURA(nomeado(new ui::Grade(this), "GRIDFATURA")),
-      LBLITENSEL_RECEITA(nomeado(new QLabel(this), "LBLITENSEL_RECEITA")),
-      LBLVLTOTAL_RECEITA(nomeado(new QLabel(this), "LBLVLTOTAL_RECEITA")),
-      FRAPESQUISA(nomeado(new QGroupBox(QStringLiteral("Pesquisa Financeiro Dados Principais"), this), "FRAPESQUISA")),
-      OPTNFFATURA(nomeado(new QRadioButton(QStringLiteral("Fatura"), this), "OPTNFFATURA")),
-      OPTNFDUPLICATA(nomeado(new QRadioButton(QStringLiteral("Duplicata"), this), "OPTNFDUPLICATA")),
-      TXTNR_DESPREC(nomeado(new QLineEdit(this), "TXTNR_DESPREC")),
-      TXTNR_DUPLFAT(nomeado(new QLineEdit(this), "TXTNR_DUPLFAT")),
-      TXTvDuplFat(nomeado(new QLineEdit(this), "TXTvDuplFat")),
-      MSKDT_EM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_EM")),
-      MSKDT_VENCTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_VENCTO")),
-      CMBOPCAO_PESQUISA(nomeado(new QComboBox(this), "CMBOPCAO_PESQUISA")),
-      LBLTEMPO(nomeado(new QLabel(this), "LBLTEMPO")),
-      FRADATAS(nomeado(new QGroupBox(QStringLiteral("TEMPO"), this), "FRADATAS")),
-      CMBFILTRO(nomeado(new QComboBox(this), "CMBFILTRO")),
-      CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
-      MSKDATA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATA")),
-      MSKDATAINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAINICIO")),
-      MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
-      FRARAZAOSOCIAL(nomeado(new QGroupBox(QStringLiteral("RAZÃO SOCIAL"), this), "FRARAZAOSOCIAL")),
+      LBLITENSEL_RECEITA(kit::rotulo(this, "LBLITENSEL_RECEITA")),
+      LBLVLTOTAL_RECEITA(kit::rotulo(this, "LBLVLTOTAL_RECEITA")),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA", QStringLiteral("Pesquisa Financeiro Dados Principais"))),
+      OPTNFFATURA(kit::opcao(this, "OPTNFFATURA", QStringLiteral("Fatura"))),
+      OPTNFDUPLICATA(kit::opcao(this, "OPTNFDUPLICATA", QStringLiteral("Duplicata"))),
+      TXTNR_DESPREC(kit::caixa(this, "TXTNR_DESPREC")),
+      TXTNR_DUPLFAT(kit::caixa(this, "TXTNR_DUPLFAT")),
+      TXTvDuplFat(kit::caixa(this, "TXTvDuplFat")),
+      MSKDT_EM(kit::caixaMascara(this, "MSKDT_EM")),
+      MSKDT_VENCTO(kit::caixaMascara(this, "MSKDT_VENCTO")),
+      CMBOPCAO_PESQUISA(kit::lista(this, "CMBOPCAO_PESQUISA")),
+      LBLTEMPO(kit::rotulo(this, "LBLTEMPO")),
+      FRADATAS(kit::quadro(this, "FRADATAS", QStringLiteral("TEMPO"))),
+      CMBFILTRO(kit::lista(this, "CMBFILTRO")),
+      CMBDATA(kit::lista(this, "CMBDATA")),
+      MSKDATA(kit::caixaMascara(this, "MSKDATA")),
+      MSKDATAINICIO(kit::caixaMascara(this, "MSKDATAINICIO")),
+      MSKDATAFIM(kit::caixaMascara(this, "MSKDATAFIM")),
+      FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL", QStringLiteral("RAZÃO SOCIAL"))),
       PAINEL(new partes::PainelParte(sessao, fonteParte(), partes::PainelParte::Exibicao::Alternada, this)),
       CMBTIPORAZAO(PAINEL->CMBTIPORAZAO),
       CMBRAZAOSOCIAL(PAINEL->CMBRAZAOSOCIAL),
       FRAMOSTRARRS(PAINEL->FRAMOSTRARRS),
       LBLRAZAOSOCIAL(PAINEL->LBLRAZAOSOCIAL),
-      FRANOTAFISCAL_FATURA(nomeado(new QGroupBox(QStringLiteral("Nota Fiscal de Fatura"), this), "FRANOTAFISCAL_FATURA")),
-      CMBMODELO_NFFATURA(nomeado(new QComboBox(this), "CMBMODELO_NFFATURA")),
-      TXTNR_NFFAT(nomeado(new QLineEdit(this), "TXTNR_NFFAT")),
-      MSKDT_NFFAT(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_NFFAT")),
-      CMBEMPRESA(nomeado(new QComboBox(this), "CMBEMPRESA")),
-      CHKPAGO(nomeado(new QCheckBox(QStringLiteral("Pagas"), this), "CHKPAGO")),
-      CHKPENDENTE(nomeado(new QCheckBox(QStringLiteral("A Pagar"), this), "CHKPENDENTE")),
-      CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
-      CMBGRID(nomeado(new QComboBox(this), "CMBGRID")),
-      FRACONTROLE(nomeado(new QGroupBox(this), "FRACONTROLE")),
-      LBLMSELECAO(nomeado(new QLabel(this), "LBLMSELECAO")),
-      TXTNUMERO(nomeado(new QLineEdit(this), "TXTNUMERO")),
-      BTPESQUISAR(nomeado(new QPushButton(QStringLiteral("&Pesquisar"), this), "BTPESQUISAR")),
-      BTLIMPA_PESQUISA(nomeado(new QPushButton(QStringLiteral("Limpar"), this), "BTLIMPA_PESQUISA")),
-      FRARESULTADO(nomeado(new QGroupBox(QStringLiteral("RESULTADO"), this), "FRARESULTADO")),
+      FRANOTAFISCAL_FATURA(kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
+      CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA")),
+      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT")),
+      MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
+      CMBEMPRESA(kit::lista(this, "CMBEMPRESA")),
+      CHKPAGO(kit::marca(this, "CHKPAGO", QStringLiteral("Pagas"))),
+      CHKPENDENTE(kit::marca(this, "CHKPENDENTE", QStringLiteral("A Pagar"))),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      CMBGRID(kit::lista(this, "CMBGRID")),
+      FRACONTROLE(kit::quadro(this, "FRACONTROLE")),
+      LBLMSELECAO(kit::rotulo(this, "LBLMSELECAO")),
+      TXTNUMERO(kit::caixa(this, "TXTNUMERO")),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BTLIMPA_PESQUISA(kit::botao(this, "BTLIMPA_PESQUISA", QStringLiteral("Limpar"))),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO", QStringLiteral("RESULTADO"))),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(nomeado(new QLabel(this), "LBLITENSELECIONADOS")),
-      LBLTOTAL(nomeado(new QLabel(this), "LBLTOTAL")),
-      LBLPAGO(nomeado(new QLabel(this), "LBLPAGO")),
-      LBLABERTO(nomeado(new QLabel(this), "LBLABERTO")),
-      FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
-      LBLMDADOSTEXTO(nomeado(new QLabel(this), "LBLMDADOS")),
-      FRAESTORNAR(nomeado(new QGroupBox(QStringLiteral("JUSTIFICATIVA"), this), "FRAESTORNAR")),
-      CMBJUSTIFICATIVA(nomeado(new QComboBox(this), "CMBJUSTIFICATIVA")),
-      TXTJUSTIFICATIVA(nomeado(new QLineEdit(this), "TXTJUSTIFICATIVA")),
-      CHKESTORNO(nomeado(new QCheckBox(QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"), this), "CHKESTORNO")),
-      LBLMSGESTORNO(nomeado(new QLabel(this), "LBLMSGESTORNO")),
-      BTBAIXAR_DUPLICATA(nomeado(new QPushButton(QStringLiteral("Baixar Duplicata"), this), "BTBAIXAR_DUPLICATA")),
-      BTBAIXAR_FATURA(nomeado(new QPushButton(QStringLiteral("Baixar Fatura"), this), "BTBAIXAR_FATURA")),
-      BTCONCBCO(nomeado(new QPushButton(QStringLiteral("Conciliação Bancaria"), this), "BTCONCBCO")),
-      BTRELATORIO(nomeado(new QPushButton(QStringLiteral("Relatorio Baixa Pgto"), this), "BTRELATORIO")),
-      BtBoleto(nomeado(new QPushButton(QStringLiteral("Boleto"), this), "BtBoleto")),
-      BTIMPORTAR(nomeado(new QPushButton(QStringLiteral("&Importar"), this), "BTIMPORTAR")),
-      BtConcluir(nomeado(new QPushButton(QStringLiteral("Concluir"), this), "BtConcluir")),
-      BTESTORNAR(nomeado(new QPushButton(QStringLiteral("Estornar"), this), "BTESTORNAR")),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
+      LBLTOTAL(kit::rotulo(this, "LBLTOTAL")),
+      LBLPAGO(kit::rotulo(this, "LBLPAGO")),
+      LBLABERTO(kit::rotulo(this, "LBLABERTO")),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      LBLMDADOSTEXTO(kit::rotulo(this, "LBLMDADOS")),
+      FRAESTORNAR(kit::quadro(this, "FRAESTORNAR", QStringLiteral("JUSTIFICATIVA"))),
+      CMBJUSTIFICATIVA(kit::lista(this, "CMBJUSTIFICATIVA")),
+      TXTJUSTIFICATIVA(kit::caixa(this, "TXTJUSTIFICATIVA")),
+      CHKESTORNO(kit::marca(this, "CHKESTORNO", QStringLiteral("LI AS INFORMAÇOES E TENHO CERTEZA DO ESTORNO"))),
+      LBLMSGESTORNO(kit::rotulo(this, "LBLMSGESTORNO")),
+      BTBAIXAR_DUPLICATA(kit::botao(this, "BTBAIXAR_DUPLICATA", QStringLiteral("Baixar Duplicata"))),
+      BTBAIXAR_FATURA(kit::botao(this, "BTBAIXAR_FATURA", QStringLiteral("Baixar Fatura"))),
+      BTCONCBCO(kit::botao(this, "BTCONCBCO", QStringLiteral("Conciliação Bancaria"))),
+      BTRELATORIO(kit::botao(this, "BTRELATORIO", QStringLiteral("Relatorio Baixa Pgto"))),
+      BtBoleto(kit::botao(this, "BtBoleto", QStringLiteral("Boleto"))),
+      BTIMPORTAR(kit::botao(this, "BTIMPORTAR", QStringLiteral("&Importar"))),
+      BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("Concluir"))),
+      BTESTORNAR(kit::botao(this, "BTESTORNAR", QStringLiteral("Estornar"))),
       moedaPadrao_(moedaPadrao)
 {
     setWindowTitle(QStringLiteral("CONCILIAÇÃO BANCARIA"));
@@ -273,17 +270,17 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
 
     // 0 Baixa.
     auto *fb = new QGridLayout(FRABAIXA);
-    fb->addWidget(rotulo(QStringLiteral("TIPO OPERAÇÃO"), this), 0, 0);
+    fb->addWidget(kit::legenda(this, QStringLiteral("TIPO OPERAÇÃO")), 0, 0);
     fb->addWidget(CMBTIPO_OPCX, 0, 1);
-    fb->addWidget(rotulo(QStringLiteral("TIPO BAIXA"), this), 0, 2);
+    fb->addWidget(kit::legenda(this, QStringLiteral("TIPO BAIXA")), 0, 2);
     fb->addWidget(CMBTIPO_BAIXA, 0, 3);
     auto *fc = new QGridLayout(FRACONTA_MOVIMENTO);
-    fc->addWidget(rotulo(QStringLiteral("TIPO DE CONTA"), this), 0, 0);
+    fc->addWidget(kit::legenda(this, QStringLiteral("TIPO DE CONTA")), 0, 0);
     fc->addWidget(CMBTIPO_CONTA, 0, 1, 1, 3);
     fc->addWidget(OPTCCATIVA, 1, 1);
     fc->addWidget(OPTCCENCERRADA, 1, 2);
     fc->addWidget(OPTCCTODAS, 1, 3);
-    fc->addWidget(rotulo(QStringLiteral("CONTA"), this), 2, 0);
+    fc->addWidget(kit::legenda(this, QStringLiteral("CONTA")), 2, 0);
     fc->addWidget(CMBNOME_CONTA, 2, 1, 1, 3);
     // The account chosen, as the account screens show it: each caption over its value.
     auto *fcc = new QGridLayout(FRACONTA_MOVIMENTO_CORRENTE);
@@ -291,7 +288,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         {"CONTA CORRENTE", LBLNOMECTA_CORRENTE}, {"AGENCIA", LBLAGENCIA}, {"BANCO", LBLFANTASIABCO}};
     int colunaConta = 0;
     for (const auto &[legenda, valor] : faixaConta) {
-        fcc->addWidget(rotulo(QString::fromUtf8(legenda), this), 0, colunaConta);
+        fcc->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), 0, colunaConta);
         QFont f = valor->font();
         f.setBold(true);
         f.setPointSize(f.pointSize() + 2);
@@ -312,9 +309,9 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
 
     // 1 Imp.Dados.
     auto *fa = new QGridLayout(FRAARQUIVO);
-    fa->addWidget(rotulo(QStringLiteral("TIPO DE ARQUIVO"), this), 0, 0);
+    fa->addWidget(kit::legenda(this, QStringLiteral("TIPO DE ARQUIVO")), 0, 0);
     fa->addWidget(CMBTIPODEARQUIVO, 0, 1);
-    fa->addWidget(rotulo(QStringLiteral("ARQUIVO:"), this), 1, 0);
+    fa->addWidget(kit::legenda(this, QStringLiteral("ARQUIVO:")), 1, 0);
     TXTARQUIVO->setMaxLength(4096); // a file path, stored nowhere
     fa->addWidget(TXTARQUIVO, 1, 1);
     fa->addWidget(BTARQUIVO, 1, 2);
@@ -325,15 +322,15 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     // 2 Conciliar.
     auto *fq = new QGridLayout(FRACONSULTA);
     fq->addWidget(GRIDIMPORTA, 0, 0, 1, 6);
-    fq->addWidget(rotulo(QStringLiteral("DEPOSITOS"), this), 1, 0);
+    fq->addWidget(kit::legenda(this, QStringLiteral("DEPOSITOS")), 1, 0);
     fq->addWidget(LBLTOTALDEPOSITO, 1, 1);
-    fq->addWidget(rotulo(QStringLiteral("SAQUES"), this), 1, 2);
+    fq->addWidget(kit::legenda(this, QStringLiteral("SAQUES")), 1, 2);
     fq->addWidget(LBLTOTALSAQUE, 1, 3);
-    fq->addWidget(rotulo(QStringLiteral("VALOR"), this), 1, 4);
+    fq->addWidget(kit::legenda(this, QStringLiteral("VALOR")), 1, 4);
     fq->addWidget(LBLvVALOR, 1, 5);
-    fq->addWidget(rotulo(QStringLiteral("TIPO DE PROCESSO"), this), 2, 0);
+    fq->addWidget(kit::legenda(this, QStringLiteral("TIPO DE PROCESSO")), 2, 0);
     fq->addWidget(LBLTIPO_EXTRATO, 2, 1);
-    fq->addWidget(rotulo(QStringLiteral("DATA"), this), 2, 2);
+    fq->addWidget(kit::legenda(this, QStringLiteral("DATA")), 2, 2);
     fq->addWidget(LBLDT_VCTO, 2, 3);
     fq->addWidget(LBLITENSEL1, 2, 4);
     fq->addWidget(LBLQTDE_EXTRATO, 2, 5);
@@ -346,7 +343,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     // The heading line is shown split, each caption over its value in the row below.
     LBLMDESPESARECEITA->hide();
     for (int c = 0; c < static_cast<int>(legendasTitulo_.size()); ++c) {
-        legendasTitulo_[c] = rotulo(QString(), this);
+        legendasTitulo_[c] = kit::legenda(this, QString());
         fd->addWidget(legendasTitulo_[c], 0, c);
     }
     fd->addWidget(LBLDT_DESPREC, 1, 0);
@@ -354,35 +351,35 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fd->addWidget(LBLNR_DUPLFAT, 1, 2);
     fd->addWidget(LBLNR_PAR, 1, 3);
     fd->addWidget(LBLvOrig, 1, 4);
-    fd->addWidget(rotulo(QStringLiteral("DATA PPGTO"), this), 0, 5);
+    fd->addWidget(kit::legenda(this, QStringLiteral("DATA PPGTO")), 0, 5);
     fd->addWidget(LBLDT_PPGTO, 1, 5);
-    fd->addWidget(rotulo(QStringLiteral("RAZÃO SOCIAL"), this), 2, 0);
+    fd->addWidget(kit::legenda(this, QStringLiteral("RAZÃO SOCIAL")), 2, 0);
     fd->addWidget(LBLRAZAO_SOCIAL, 2, 1, 1, 3);
-    fd->addWidget(rotulo(QStringLiteral("VENCTO"), this), 2, 4);
+    fd->addWidget(kit::legenda(this, QStringLiteral("VENCTO")), 2, 4);
     fd->addWidget(LBLDATAVENCTO, 2, 5);
-    fd->addWidget(rotulo(QStringLiteral("DOCUMENTO"), this), 3, 0);
+    fd->addWidget(kit::legenda(this, QStringLiteral("DOCUMENTO")), 3, 0);
     fd->addWidget(LBLDOCUMENTO, 3, 1);
-    fd->addWidget(rotulo(QStringLiteral("ACRESCIMO"), this), 3, 2);
+    fd->addWidget(kit::legenda(this, QStringLiteral("ACRESCIMO")), 3, 2);
     fd->addWidget(LBLvACRE, 3, 3);
-    fd->addWidget(rotulo(QStringLiteral("DESCONTO"), this), 3, 4);
+    fd->addWidget(kit::legenda(this, QStringLiteral("DESCONTO")), 3, 4);
     fd->addWidget(LBLvDesc, 3, 5);
-    fd->addWidget(rotulo(QStringLiteral("AJUSTE"), this), 4, 0);
+    fd->addWidget(kit::legenda(this, QStringLiteral("AJUSTE")), 4, 0);
     fd->addWidget(LBLvAjuste, 4, 1);
-    fd->addWidget(rotulo(QStringLiteral("VALOR A PAGAR"), this), 4, 2);
+    fd->addWidget(kit::legenda(this, QStringLiteral("VALOR A PAGAR")), 4, 2);
     fd->addWidget(LBLvDUPLFAT, 4, 3);
     fd->addWidget(LBLMBAIXA, 4, 4);
     fd->addWidget(LBLFC_DT_HR_EM, 5, 0, 1, 4);
     fd->addWidget(LBLSTATUS, 5, 4, 1, 2);
     auto *ft = new QGridLayout(FRABAIXA_TITULO);
-    ft->addWidget(rotulo(QStringLiteral("DATA DE PAGAMENTO"), this), 0, 0);
+    ft->addWidget(kit::legenda(this, QStringLiteral("DATA DE PAGAMENTO")), 0, 0);
     ft->addWidget(MSKDT_PAGO, 0, 1);
     ft->addWidget(OPTBaixaDia, 0, 2);
     ft->addWidget(OPTBaixaAnt, 0, 3);
     ft->addWidget(OPTVENCTO, 0, 4);
     ft->addWidget(OPTOUTRADATA, 0, 5);
-    ft->addWidget(rotulo(QStringLiteral("OPERAÇÃO FINANCEIRA"), this), 1, 0);
+    ft->addWidget(kit::legenda(this, QStringLiteral("OPERAÇÃO FINANCEIRA")), 1, 0);
     ft->addWidget(CMBOPERACAO_FINANCEIRA, 1, 1, 1, 2);
-    ft->addWidget(rotulo(QStringLiteral("MOEDA DE PAGAMENTO"), this), 1, 3);
+    ft->addWidget(kit::legenda(this, QStringLiteral("MOEDA DE PAGAMENTO")), 1, 3);
     ft->addWidget(CMBMOEDAPAGO, 1, 4);
     ft->addWidget(TXTCFMPAGO, 1, 5);
     ft->addWidget(CHKAJUSTE, 2, 0);
@@ -394,10 +391,10 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
         {"VL JUROS", TXTvJuros}, {"VL MULTA", TXTvMulta}, {"VlL OUTROS", TXTvOutros}, {"VL DESCONTO", TXTvDesc}};
     int colunaAjuste = 0;
     for (const auto &[legenda, caixa] : ajustes) {
-        fj->addWidget(rotulo(QString::fromUtf8(legenda), this), 0, colunaAjuste);
+        fj->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), 0, colunaAjuste);
         fj->addWidget(caixa, 1, colunaAjuste++);
     }
-    ft->addWidget(rotulo(QStringLiteral("OBSERVAÇÃO .:"), this), 3, 0);
+    ft->addWidget(kit::legenda(this, QStringLiteral("OBSERVAÇÃO .:")), 3, 0);
     ft->addWidget(TXTOBSERVACAO, 3, 1, 1, 5);
     auto *bd = new QHBoxLayout;
     bd->addWidget(BTMARCAR);
@@ -412,7 +409,7 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     TXTOBSERVACAO->setMaxLength(255);
     TXTCFMPAGO->setMaxLength(12);
     for (QLineEdit *e : {TXTvJuros, TXTvMulta, TXTvOutros, TXTvDesc, TXTvDuplFat}) {
-        e->setMaxLength(16);
+        e->setMaxLength(ui::filtros::LARGURA_VALOR);
         new FiltroValor(e, u',');
         ui::marcarCaixaValor(e);
     }
@@ -434,24 +431,24 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     auto *fp = new QGridLayout(FRAPESQUISA);
     fp->addWidget(OPTNFFATURA, 0, 0);
     fp->addWidget(OPTNFDUPLICATA, 0, 1);
-    fp->addWidget(rotulo(QStringLiteral("NUMERO REC/DESP"), this), 1, 0);
-    fp->addWidget(rotulo(QStringLiteral("NR TITULO"), this), 1, 1);
-    fp->addWidget(rotulo(QStringLiteral("VALOR"), this), 1, 2);
-    fp->addWidget(rotulo(QStringLiteral("EMISSÃO"), this), 1, 3);
-    fp->addWidget(rotulo(QStringLiteral("VENCTO"), this), 1, 4);
+    fp->addWidget(kit::legenda(this, QStringLiteral("NUMERO REC/DESP")), 1, 0);
+    fp->addWidget(kit::legenda(this, QStringLiteral("NR TITULO")), 1, 1);
+    fp->addWidget(kit::legenda(this, QStringLiteral("VALOR")), 1, 2);
+    fp->addWidget(kit::legenda(this, QStringLiteral("EMISSÃO")), 1, 3);
+    fp->addWidget(kit::legenda(this, QStringLiteral("VENCTO")), 1, 4);
     fp->addWidget(TXTNR_DESPREC, 2, 0);
     fp->addWidget(TXTNR_DUPLFAT, 2, 1);
     fp->addWidget(TXTvDuplFat, 2, 2);
     fp->addWidget(MSKDT_EM, 2, 3);
     fp->addWidget(MSKDT_VENCTO, 2, 4);
-    fp->addWidget(rotulo(QStringLiteral("VENCIMENTO"), this), 3, 0);
+    fp->addWidget(kit::legenda(this, QStringLiteral("VENCIMENTO")), 3, 0);
     fp->addWidget(CMBOPCAO_PESQUISA, 3, 1);
     fp->addWidget(LBLTEMPO, 3, 2, 1, 3);
     // The captions keep their own width, so each stands beside its list; the lists
     // and the date boxes share what is left.
     auto *fdt = new QHBoxLayout(FRADATAS);
     for (const auto &[legenda, lista] : {std::pair{"Filtrar Por Data", CMBFILTRO}, std::pair{"Opcoes de Filtro ", CMBDATA}}) {
-        QLabel *l = rotulo(QString::fromUtf8(legenda), this);
+        QLabel *l = kit::legenda(this, QString::fromUtf8(legenda));
         l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         fdt->addWidget(l);
         fdt->addWidget(lista);
@@ -468,24 +465,24 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     frs->addWidget(PAINEL, 1);
     fp->addWidget(FRARAZAOSOCIAL, 5, 0, 2, 5);
     auto *fnf = new QHBoxLayout(FRANOTAFISCAL_FATURA);
-    fnf->addWidget(rotulo(QStringLiteral("MODELO"), this));
+    fnf->addWidget(kit::legenda(this, QStringLiteral("MODELO")));
     fnf->addWidget(CMBMODELO_NFFATURA);
-    fnf->addWidget(rotulo(QStringLiteral("NUMERO"), this));
+    fnf->addWidget(kit::legenda(this, QStringLiteral("NUMERO")));
     fnf->addWidget(TXTNR_NFFAT);
-    fnf->addWidget(rotulo(QStringLiteral("DATA"), this));
+    fnf->addWidget(kit::legenda(this, QStringLiteral("DATA")));
     fnf->addWidget(MSKDT_NFFAT);
     fp->addWidget(FRANOTAFISCAL_FATURA, 7, 0, 1, 5);
     auto *fctl = new QHBoxLayout(FRACONTROLE);
     fctl->addWidget(LBLMSELECAO);
     fctl->addWidget(TXTNUMERO, 1);
     fp->addWidget(FRACONTROLE, 8, 0, 1, 5);
-    fp->addWidget(rotulo(QStringLiteral("EMPRESA"), this), 9, 0);
+    fp->addWidget(kit::legenda(this, QStringLiteral("EMPRESA")), 9, 0);
     fp->addWidget(CMBEMPRESA, 9, 1, 1, 2);
     fp->addWidget(CHKPENDENTE, 9, 3);
     fp->addWidget(CHKPAGO, 9, 4);
-    fp->addWidget(rotulo(QStringLiteral("Ordenar Por"), this), 10, 0);
+    fp->addWidget(kit::legenda(this, QStringLiteral("Ordenar Por")), 10, 0);
     fp->addWidget(CMBORDENAR, 10, 1);
-    fp->addWidget(rotulo(QStringLiteral("Grid"), this), 10, 2, Qt::AlignRight); // beside its list
+    fp->addWidget(kit::legenda(this, QStringLiteral("Grid")), 10, 2, Qt::AlignRight); // beside its list
     fp->addWidget(CMBGRID, 10, 3);
     fp->addWidget(BTLIMPA_PESQUISA, 10, 4);
     fp->addWidget(BTPESQUISAR, 11, 0);
@@ -512,9 +509,9 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     fdd->addWidget(LBLMDADOSTEXTO);
     LBLMDADOSTEXTO->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold"));
     auto *fe = new QGridLayout(FRAESTORNAR);
-    fe->addWidget(rotulo(QStringLiteral("MOTIVO"), this), 0, 0);
+    fe->addWidget(kit::legenda(this, QStringLiteral("MOTIVO")), 0, 0);
     fe->addWidget(CMBJUSTIFICATIVA, 0, 1);
-    fe->addWidget(rotulo(QStringLiteral("JUSTIFICATIVA"), this), 1, 0);
+    fe->addWidget(kit::legenda(this, QStringLiteral("JUSTIFICATIVA")), 1, 0);
     fe->addWidget(TXTJUSTIFICATIVA, 1, 1);
     fe->addWidget(LBLMSGESTORNO, 2, 0, 1, 2);
     fe->addWidget(CHKESTORNO, 3, 0, 1, 2);
@@ -533,10 +530,8 @@ FINANCEIRO_FRMBAIXA_CONCILIABANCARIA::FINANCEIRO_FRMBAIXA_CONCILIABANCARIA(const
     corpo->addWidget(TABGERAL, 1);
     auto *comandos = new QHBoxLayout;
     for (QPushButton *bt : {BTBAIXAR_FATURA, BTBAIXAR_DUPLICATA, BtBoleto, BTCONCBCO, BTRELATORIO, BTIMPORTAR,
-                            BtConcluir, BTESTORNAR}) {
-        bt->setAutoDefault(false);
+                            BtConcluir, BTESTORNAR})
         comandos->addWidget(bt);
-    }
     comandos->addStretch(1);
     corpo->addLayout(comandos);
     for (Botao bt : {Botao::BtCancelar, Botao::BTAJUDA, Botao::BTSAIR})

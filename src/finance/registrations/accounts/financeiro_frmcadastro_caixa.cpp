@@ -4,6 +4,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -57,22 +58,23 @@ constexpr int BTFECHAR_Click = 28;
 } // namespace
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 293, sessao, pai),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       FRAGRID(
           new ui::QuadroBusca(QStringLiteral("CAIXA"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, this)),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRACADSTRO(nomeado(new QGroupBox(this), "FRACADSTRO")),
-      LBLcCXA(nomeado(new QLabel(this), "LBLcCXA")),
-      TXTDESCRICAO(nomeado(new QLineEdit(this), "TXTDESCRICAO")),
-      CMBTIPOCAIXA(nomeado(new QComboBox(this), "CMBTIPOCAIXA")),
-      TXTNR_CAIXA(nomeado(new QLineEdit(this), "TXTNR_CAIXA")),
-      TXTOBSERVACAO(nomeado(new QPlainTextEdit(this), "TXTOBSERVACAO")),
+      FRACADSTRO(kit::quadro(this, "FRACADSTRO")),
+      LBLcCXA(kit::rotulo(this, "LBLcCXA")),
+      TXTDESCRICAO(kit::caixa(this, "TXTDESCRICAO")),
+      CMBTIPOCAIXA(kit::lista(this, "CMBTIPOCAIXA")),
+      TXTNR_CAIXA(kit::caixa(this, "TXTNR_CAIXA")),
+      TXTOBSERVACAO(kit::texto(this, "TXTOBSERVACAO")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      BTFECHAR(nomeado(new QPushButton(QStringLiteral("FECHAR"), this), "BTFECHAR"))
+      BTFECHAR(kit::botao(this, "BTFECHAR", QStringLiteral("FECHAR")))
 {
     // The buttons log under tags of other procedures of this screen.
     renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0293-00009"), QStringLiteral("BtSalvar_Click"));
@@ -94,17 +96,17 @@ FINANCEIRO_FRMCADASTRO_CAIXA::FINANCEIRO_FRMCADASTRO_CAIXA(const db::Sessao &ses
     TXTOBSERVACAO->setMaximumHeight(80);
     LBLcCXA->setFrameShape(QFrame::Box);
     auto *cad = new QGridLayout(FRACADSTRO);
-    cad->addWidget(new QLabel(QStringLiteral("CODIGO CAIXA"), this), 0, 0);
+    cad->addWidget(kit::legenda(this, QStringLiteral("CODIGO CAIXA")), 0, 0);
     cad->addWidget(LBLcCXA, 0, 1);
-    cad->addWidget(new QLabel(QStringLiteral("NOME DO CAIXA -maximo 15 caracteres"), this), 1, 0);
+    cad->addWidget(kit::legenda(this, QStringLiteral("NOME DO CAIXA -maximo 15 caracteres")), 1, 0);
     cad->addWidget(TXTDESCRICAO, 1, 1);
-    auto *lblTipo = new QLabel(QStringLiteral("TIPO DE CAIXA"), this);
+    auto *lblTipo = kit::legenda(this, QStringLiteral("TIPO DE CAIXA"));
     lblTipo->setToolTip(QStringLiteral("Tipo de Caixa-Central-Cofre-Interno-Venda"));
     cad->addWidget(lblTipo, 2, 0);
     cad->addWidget(CMBTIPOCAIXA, 2, 1);
-    cad->addWidget(new QLabel(QStringLiteral("NR CAIXA"), this), 3, 0);
+    cad->addWidget(kit::legenda(this, QStringLiteral("NR CAIXA")), 3, 0);
     cad->addWidget(TXTNR_CAIXA, 3, 1);
-    cad->addWidget(new QLabel(QStringLiteral("OBSERVAÇÃO"), this), 4, 0);
+    cad->addWidget(kit::legenda(this, QStringLiteral("OBSERVAÇÃO")), 4, 0);
     cad->addWidget(TXTOBSERVACAO, 4, 1);
     cad->setColumnStretch(1, 1);
     cad->setRowStretch(5, 1);

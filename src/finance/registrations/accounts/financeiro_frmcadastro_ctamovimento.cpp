@@ -4,6 +4,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
@@ -30,90 +31,91 @@
 namespace arv::cadastros {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 using namespace ctamovimento;
 
 FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 43, sessao, pai),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      CMBOPCAO(nomeado(new QComboBox(this), "CMBOPCAO")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
       FRAGRID(new ui::QuadroBusca(QStringLiteral("CONTA"), ui::QuadroBusca::Nenhum, this)),
-      FRACC(nomeado(new QGroupBox(QStringLiteral("CONTA"), this), "FRACC")),
-      OPTJURIDICA(nomeado(new QRadioButton(QStringLiteral("JURIDICA"), this), "OPTJURIDICA")),
-      OPTFISICA(nomeado(new QRadioButton(QStringLiteral("FISICA"), this), "OPTFISICA")),
+      FRACC(kit::quadro(this, "FRACC", QStringLiteral("CONTA"))),
+      OPTJURIDICA(kit::opcao(this, "OPTJURIDICA", QStringLiteral("JURIDICA"))),
+      OPTFISICA(kit::opcao(this, "OPTFISICA", QStringLiteral("FISICA"))),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
       OPTQQPARTE(FRAGRID->OPTQQPARTE),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRABANCARIA(nomeado(new QGroupBox(QStringLiteral("CONTA BANCARIA"), this), "FRABANCARIA")),
-      TXTCONTA(nomeado(new QLineEdit(this), "TXTCONTA")),
-      TXTDV_CTA(nomeado(new QLineEdit(this), "TXTDV_CTA")),
-      MSKABERTURABANCARIA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKABERTURABANCARIA")),
-      FRASTATUS(nomeado(new QGroupBox(QStringLiteral("STATUS DO PROCESSO ARVENTIS"), this), "FRASTATUS")),
-      LBLSPS(nomeado(new QLabel(this), "LBLSPS")),
-      LBLSTATUS(nomeado(new QLabel(this), "LBLSTATUS")),
-      FRAMOEDA(nomeado(new QGroupBox(QStringLiteral("MOEDA"), this), "FRAMOEDA")),
-      CMBMOEDA(nomeado(new QComboBox(this), "CMBMOEDA")),
-      LBLTPMOEDA(nomeado(new QLabel(this), "LBLTPMOEDA")),
-      LBLSIGLA(nomeado(new QLabel(this), "LBLSIGLA")),
-      FRABANCO(nomeado(new QGroupBox(this), "FRABANCO")),
-      CMBBANCO_AGENCIA(nomeado(new QComboBox(this), "CMBBANCO_AGENCIA")),
-      LBLBANCO(nomeado(new QLabel(this), "LBLBANCO")),
-      LBLNR_BCO(nomeado(new QLabel(this), "LBLNR_BCO")),
-      LBLAGENCIA(nomeado(new QLabel(this), "LBLAGENCIA")),
-      LBLGERENTE(nomeado(new QLabel(this), "LBLGERENTE")),
-      LBLENDERECO_AGENCIA(nomeado(new QLabel(this), "LBLENDERECO_AGENCIA")),
-      LBLTELAGENCIA(nomeado(new QLabel(this), "LBLTELAGENCIA")),
+      FRABANCARIA(kit::quadro(this, "FRABANCARIA", QStringLiteral("CONTA BANCARIA"))),
+      TXTCONTA(kit::caixa(this, "TXTCONTA")),
+      TXTDV_CTA(kit::caixa(this, "TXTDV_CTA")),
+      MSKABERTURABANCARIA(kit::caixaMascara(this, "MSKABERTURABANCARIA")),
+      FRASTATUS(kit::quadro(this, "FRASTATUS", QStringLiteral("STATUS DO PROCESSO ARVENTIS"))),
+      LBLSPS(kit::rotulo(this, "LBLSPS")),
+      LBLSTATUS(kit::rotulo(this, "LBLSTATUS")),
+      FRAMOEDA(kit::quadro(this, "FRAMOEDA", QStringLiteral("MOEDA"))),
+      CMBMOEDA(kit::lista(this, "CMBMOEDA")),
+      LBLTPMOEDA(kit::rotulo(this, "LBLTPMOEDA")),
+      LBLSIGLA(kit::rotulo(this, "LBLSIGLA")),
+      FRABANCO(kit::quadro(this, "FRABANCO")),
+      CMBBANCO_AGENCIA(kit::lista(this, "CMBBANCO_AGENCIA")),
+      LBLBANCO(kit::rotulo(this, "LBLBANCO")),
+      LBLNR_BCO(kit::rotulo(this, "LBLNR_BCO")),
+      LBLAGENCIA(kit::rotulo(this, "LBLAGENCIA")),
+      LBLGERENTE(kit::rotulo(this, "LBLGERENTE")),
+      LBLENDERECO_AGENCIA(kit::rotulo(this, "LBLENDERECO_AGENCIA")),
+      LBLTELAGENCIA(kit::rotulo(this, "LBLTELAGENCIA")),
       TABCONTA(nomeado(new QTabWidget(this), "TABCONTA")),
-      FRACREDITO(nomeado(new QGroupBox(QStringLiteral("LIMITE DE CREDITO"), this), "FRACREDITO")),
-      TXTLIMITE(nomeado(new QLineEdit(this), "TXTLIMITE")),
-      TXTJUROS(nomeado(new QLineEdit(this), "TXTJUROS")),
-      FRAPOUPANCA(nomeado(new QGroupBox(QStringLiteral("POUPANÇA"), this), "FRAPOUPANCA")),
-      TXTDIAPOUPANCA(nomeado(new QLineEdit(this), "TXTDIAPOUPANCA")),
-      FRAINVESTIMENTO(nomeado(new QGroupBox(QStringLiteral("INVESTIMENTO"), this), "FRAINVESTIMENTO")),
-      FRACARTAO_SEL(nomeado(new QGroupBox(QStringLiteral("CARTAO DE CREDITO :"), this), "FRACARTAO_SEL")),
-      FRAOUTROS(nomeado(new QGroupBox(this), "FRAOUTROS")),
-      CMBOUTROS(nomeado(new QComboBox(this), "CMBOUTROS")),
-      FRACHEQUE(nomeado(new QGroupBox(QStringLiteral("DESCONTO DE CHEQUE"), this), "FRACHEQUE")),
-      OPTCADCHSIM(nomeado(new QRadioButton(QStringLiteral("SIM"), this), "OPTCADCHSIM")),
-      OPTCADCHNAO(nomeado(new QRadioButton(QStringLiteral("NÃO"), this), "OPTCADCHNAO")),
-      FRACONTRATOCH(nomeado(new QGroupBox(QStringLiteral("INFORMAÇOES DO CONTRATO"), this), "FRACONTRATOCH")),
-      MSKDTICH(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTICH")),
-      MSKDTFCH(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTFCH")),
-      TXTLIMITECHEQUE(nomeado(new QLineEdit(this), "TXTLIMITECHEQUE")),
-      TXTJRDCHE(nomeado(new QLineEdit(this), "TXTJRDCHE")),
-      TXTSERVCH(nomeado(new QLineEdit(this), "TXTSERVCH")),
-      FRADUPLICATA(nomeado(new QGroupBox(QStringLiteral("DESCONTO DE DUPLICATA"), this), "FRADUPLICATA")),
-      OPTDUPLISIM(nomeado(new QRadioButton(QStringLiteral("SIM"), this), "OPTDUPLISIM")),
-      OPTDUPLINAO(nomeado(new QRadioButton(QStringLiteral("NÃO"), this), "OPTDUPLINAO")),
-      FRACONTRATODUPLI(nomeado(new QGroupBox(QStringLiteral("INFORMAÇOES DO CONTRATO"), this), "FRACONTRATODUPLI")),
-      MSKDTIDUPLI(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTIDUPLI")),
-      MSKDTFDUPLI(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTFDUPLI")),
-      TXTLIMITEDUPLICATA(nomeado(new QLineEdit(this), "TXTLIMITEDUPLICATA")),
-      TXTJRDUPLI(nomeado(new QLineEdit(this), "TXTJRDUPLI")),
-      TXTSERVDUPLI(nomeado(new QLineEdit(this), "TXTSERVDUPLI")),
-      FRARAZAOSOCIAL(nomeado(new QGroupBox(this), "FRARAZAOSOCIAL")),
+      FRACREDITO(kit::quadro(this, "FRACREDITO", QStringLiteral("LIMITE DE CREDITO"))),
+      TXTLIMITE(kit::caixa(this, "TXTLIMITE")),
+      TXTJUROS(kit::caixa(this, "TXTJUROS")),
+      FRAPOUPANCA(kit::quadro(this, "FRAPOUPANCA", QStringLiteral("POUPANÇA"))),
+      TXTDIAPOUPANCA(kit::caixa(this, "TXTDIAPOUPANCA")),
+      FRAINVESTIMENTO(kit::quadro(this, "FRAINVESTIMENTO", QStringLiteral("INVESTIMENTO"))),
+      FRACARTAO_SEL(kit::quadro(this, "FRACARTAO_SEL", QStringLiteral("CARTAO DE CREDITO :"))),
+      FRAOUTROS(kit::quadro(this, "FRAOUTROS")),
+      CMBOUTROS(kit::lista(this, "CMBOUTROS")),
+      FRACHEQUE(kit::quadro(this, "FRACHEQUE", QStringLiteral("DESCONTO DE CHEQUE"))),
+      OPTCADCHSIM(kit::opcao(this, "OPTCADCHSIM", QStringLiteral("SIM"))),
+      OPTCADCHNAO(kit::opcao(this, "OPTCADCHNAO", QStringLiteral("NÃO"))),
+      FRACONTRATOCH(kit::quadro(this, "FRACONTRATOCH", QStringLiteral("INFORMAÇOES DO CONTRATO"))),
+      MSKDTICH(kit::caixaMascara(this, "MSKDTICH")),
+      MSKDTFCH(kit::caixaMascara(this, "MSKDTFCH")),
+      TXTLIMITECHEQUE(kit::caixa(this, "TXTLIMITECHEQUE")),
+      TXTJRDCHE(kit::caixa(this, "TXTJRDCHE")),
+      TXTSERVCH(kit::caixa(this, "TXTSERVCH")),
+      FRADUPLICATA(kit::quadro(this, "FRADUPLICATA", QStringLiteral("DESCONTO DE DUPLICATA"))),
+      OPTDUPLISIM(kit::opcao(this, "OPTDUPLISIM", QStringLiteral("SIM"))),
+      OPTDUPLINAO(kit::opcao(this, "OPTDUPLINAO", QStringLiteral("NÃO"))),
+      FRACONTRATODUPLI(kit::quadro(this, "FRACONTRATODUPLI", QStringLiteral("INFORMAÇOES DO CONTRATO"))),
+      MSKDTIDUPLI(kit::caixaMascara(this, "MSKDTIDUPLI")),
+      MSKDTFDUPLI(kit::caixaMascara(this, "MSKDTFDUPLI")),
+      TXTLIMITEDUPLICATA(kit::caixa(this, "TXTLIMITEDUPLICATA")),
+      TXTJRDUPLI(kit::caixa(this, "TXTJRDUPLI")),
+      TXTSERVDUPLI(kit::caixa(this, "TXTSERVDUPLI")),
+      FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL")),
       PAINEL(new partes::PainelParte(sessao, fonteTitular(), partes::PainelParte::Exibicao::Conjunta, this)),
       LBLRAZAOSOCIAL(PAINEL->LBLRAZAOSOCIAL),
       LBLTIPORAZAO(PAINEL->LBLTIPORAZAO),
-      LBLENDERECO(nomeado(new QLabel(this), "LBLENDERECO")),
-      LBLNUMERO(nomeado(new QLabel(this), "LBLNUMERO")),
-      LBLCOMPLEMENTO(nomeado(new QLabel(this), "LBLCOMPLEMENTO")),
-      LBLBAIRRO(nomeado(new QLabel(this), "LBLBAIRRO")),
-      LBLCIDADE(nomeado(new QLabel(this), "LBLCIDADE")),
-      LBLUFDESTINO(nomeado(new QLabel(this), "LBLUFDESTINO")),
-      LBLCEP(nomeado(new QLabel(this), "LBLCEP")),
-      LBLddd(nomeado(new QLabel(this), "LBLddd")),
-      LBLTELEFONE(nomeado(new QLabel(this), "LBLTELEFONE")),
-      LBLEMAIL(nomeado(new QLabel(this), "LBLEMAIL")),
-      LBLCNPJCPF(nomeado(new QLabel(this), "LBLCNPJCPF")),
-      LBLIERG(nomeado(new QLabel(this), "LBLIERG")),
+      LBLENDERECO(kit::rotulo(this, "LBLENDERECO")),
+      LBLNUMERO(kit::rotulo(this, "LBLNUMERO")),
+      LBLCOMPLEMENTO(kit::rotulo(this, "LBLCOMPLEMENTO")),
+      LBLBAIRRO(kit::rotulo(this, "LBLBAIRRO")),
+      LBLCIDADE(kit::rotulo(this, "LBLCIDADE")),
+      LBLUFDESTINO(kit::rotulo(this, "LBLUFDESTINO")),
+      LBLCEP(kit::rotulo(this, "LBLCEP")),
+      LBLddd(kit::rotulo(this, "LBLddd")),
+      LBLTELEFONE(kit::rotulo(this, "LBLTELEFONE")),
+      LBLEMAIL(kit::rotulo(this, "LBLEMAIL")),
+      LBLCNPJCPF(kit::rotulo(this, "LBLCNPJCPF")),
+      LBLIERG(kit::rotulo(this, "LBLIERG")),
       FRATITULAR(nomeado(PAINEL->FRARAZAO, "FRATITULAR")),
-      CMBTIPO_CONTA(nomeado(new QComboBox(this), "CMBTIPO_CONTA")),
-      CMBESPECIE_CONTA(nomeado(new QComboBox(this), "CMBESPECIE_CONTA")),
+      CMBTIPO_CONTA(kit::lista(this, "CMBTIPO_CONTA")),
+      CMBESPECIE_CONTA(kit::lista(this, "CMBESPECIE_CONTA")),
       CMBTIPORAZAO(PAINEL->CMBTIPORAZAO),
       CMBRAZAOSOCIAL(PAINEL->CMBRAZAOSOCIAL),
-      BTFECHAR(nomeado(new QPushButton(QStringLiteral("FECHAR"), this), "BTFECHAR")),
-      BtConfirmar(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), "BtConfirmar")),
+      BTFECHAR(kit::botao(this, "BTFECHAR", QStringLiteral("FECHAR"))),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
       LBLIDtRS(PAINEL->parte.IDtRS),
       LBLCRS(PAINEL->parte.CRS),
       LBLIDcRS(PAINEL->parte.IDcRS),
@@ -184,20 +186,20 @@ QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarConta()
     for (QLineEdit *w : {TXTDV_CTA, TXTDIAPOUPANCA})
         w->setMaximumWidth(w->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     auto *fb = new QGridLayout(FRABANCARIA);
-    fb->addWidget(new QLabel(QStringLiteral("IDENTIFICAÇÃO DA CONTA -15 Carateres"), this), 0, 0);
+    fb->addWidget(kit::legenda(this, QStringLiteral("IDENTIFICAÇÃO DA CONTA -15 Carateres")), 0, 0);
     fb->addWidget(TXTCONTA, 0, 1);
-    fb->addWidget(new QLabel(QStringLiteral("DV"), this), 0, 2);
+    fb->addWidget(kit::legenda(this, QStringLiteral("DV")), 0, 2);
     fb->addWidget(TXTDV_CTA, 0, 3);
-    fb->addWidget(new QLabel(QStringLiteral("ABERTURA"), this), 1, 0);
+    fb->addWidget(kit::legenda(this, QStringLiteral("ABERTURA")), 1, 0);
     fb->addWidget(MSKABERTURABANCARIA, 1, 1);
     auto *fs = new QHBoxLayout(FRASTATUS);
     fs->addWidget(LBLSPS);
     fs->addWidget(LBLSTATUS, 1);
     auto *fmo = new QGridLayout(FRAMOEDA);
     fmo->addWidget(CMBMOEDA, 0, 0, 1, 2);
-    fmo->addWidget(new QLabel(QStringLiteral("TIPO DE MOEDA:"), this), 1, 0);
+    fmo->addWidget(kit::legenda(this, QStringLiteral("TIPO DE MOEDA:")), 1, 0);
     fmo->addWidget(LBLTPMOEDA, 1, 1);
-    fmo->addWidget(new QLabel(QStringLiteral("SIGLA :"), this), 2, 0);
+    fmo->addWidget(kit::legenda(this, QStringLiteral("SIGLA :")), 2, 0);
     fmo->addWidget(LBLSIGLA, 2, 1);
     auto *p0 = new QWidget(TABGERAL);
     auto *l0 = new QVBoxLayout(p0);
@@ -217,18 +219,18 @@ QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBanco()
     CMBBANCO_AGENCIA->lineEdit()->setReadOnly(true);
     CMBBANCO_AGENCIA->setInsertPolicy(QComboBox::NoInsert);
     auto *fbc = new QGridLayout(FRABANCO);
-    fbc->addWidget(new QLabel(QStringLiteral("BANCO:"), this), 0, 0);
+    fbc->addWidget(kit::legenda(this, QStringLiteral("BANCO:")), 0, 0);
     fbc->addWidget(CMBBANCO_AGENCIA, 0, 1, 1, 3);
-    fbc->addWidget(new QLabel(QStringLiteral("INSTITUIÇÃO FINANCEIRA:"), this), 1, 0);
+    fbc->addWidget(kit::legenda(this, QStringLiteral("INSTITUIÇÃO FINANCEIRA:")), 1, 0);
     fbc->addWidget(LBLNR_BCO, 1, 1);
     fbc->addWidget(LBLBANCO, 1, 2, 1, 2);
-    fbc->addWidget(new QLabel(QStringLiteral("AGENCIA.:"), this), 2, 0);
+    fbc->addWidget(kit::legenda(this, QStringLiteral("AGENCIA.:")), 2, 0);
     fbc->addWidget(LBLAGENCIA, 2, 1);
-    fbc->addWidget(new QLabel(QStringLiteral("GERENTE:"), this), 2, 2);
+    fbc->addWidget(kit::legenda(this, QStringLiteral("GERENTE:")), 2, 2);
     fbc->addWidget(LBLGERENTE, 2, 3);
-    fbc->addWidget(new QLabel(QStringLiteral("ENDEREÇO:"), this), 3, 0);
+    fbc->addWidget(kit::legenda(this, QStringLiteral("ENDEREÇO:")), 3, 0);
     fbc->addWidget(LBLENDERECO_AGENCIA, 3, 1, 1, 3);
-    fbc->addWidget(new QLabel(QStringLiteral("FONE:"), this), 4, 0);
+    fbc->addWidget(kit::legenda(this, QStringLiteral("FONE:")), 4, 0);
     fbc->addWidget(LBLTELAGENCIA, 4, 1);
     fbc->setColumnStretch(3, 1);
     // A stored amount is shown with its thousands points: the box must hold it whole.
@@ -237,13 +239,13 @@ QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBanco()
         w->setMaxLength(ui::filtros::LARGURA_VALOR);
     TXTDIAPOUPANCA->setMaxLength(2);
     auto *fcr = new QGridLayout(FRACREDITO);
-    fcr->addWidget(new QLabel(QStringLiteral("VALOR LIMITE:"), this), 0, 0);
+    fcr->addWidget(kit::legenda(this, QStringLiteral("VALOR LIMITE:")), 0, 0);
     fcr->addWidget(TXTLIMITE, 0, 1);
-    fcr->addWidget(new QLabel(QStringLiteral("TAXA DE JUROS:"), this), 1, 0);
+    fcr->addWidget(kit::legenda(this, QStringLiteral("TAXA DE JUROS:")), 1, 0);
     fcr->addWidget(TXTJUROS, 1, 1);
-    fcr->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
+    fcr->addWidget(kit::legenda(this, QStringLiteral("%")), 1, 2);
     auto *fpo = new QGridLayout(FRAPOUPANCA);
-    fpo->addWidget(new QLabel(QStringLiteral("DIA DA APLICAÇÃO:"), this), 0, 0);
+    fpo->addWidget(kit::legenda(this, QStringLiteral("DIA DA APLICAÇÃO:")), 0, 0);
     fpo->addWidget(TXTDIAPOUPANCA, 0, 1);
     auto *pd = new QWidget(TABCONTA);
     auto *lpd = new QVBoxLayout(pd);
@@ -257,20 +259,20 @@ QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarBanco()
                                    ui::CaixaMascara *ini, ui::CaixaMascara *fim, QLineEdit *limite, QLineEdit *juros,
                                    QLineEdit *serv) {
         auto *l = new QGridLayout(fra);
-        l->addWidget(new QLabel(QStringLiteral("CADASTRADO"), this), 0, 0);
+        l->addWidget(kit::legenda(this, QStringLiteral("CADASTRADO")), 0, 0);
         l->addWidget(sim, 0, 1);
         l->addWidget(nao, 0, 2);
         l->addWidget(contrato, 1, 0, 1, 4);
         auto *c = new QGridLayout(contrato);
-        c->addWidget(new QLabel(QStringLiteral("INICIO"), this), 0, 0);
+        c->addWidget(kit::legenda(this, QStringLiteral("INICIO")), 0, 0);
         c->addWidget(ini, 0, 1);
-        c->addWidget(new QLabel(QStringLiteral("FIM"), this), 0, 2);
+        c->addWidget(kit::legenda(this, QStringLiteral("FIM")), 0, 2);
         c->addWidget(fim, 0, 3);
-        c->addWidget(new QLabel(QStringLiteral("LIMITE CREDITO"), this), 1, 0);
+        c->addWidget(kit::legenda(this, QStringLiteral("LIMITE CREDITO")), 1, 0);
         c->addWidget(limite, 1, 1);
-        c->addWidget(new QLabel(QStringLiteral("JUROS"), this), 1, 2);
+        c->addWidget(kit::legenda(this, QStringLiteral("JUROS")), 1, 2);
         c->addWidget(juros, 1, 3);
-        c->addWidget(new QLabel(QStringLiteral("SERV"), this), 2, 0);
+        c->addWidget(kit::legenda(this, QStringLiteral("SERV")), 2, 0);
         c->addWidget(serv, 2, 1);
         connect(sim, &QRadioButton::toggled, contrato, &QWidget::setVisible);
     };
@@ -311,9 +313,7 @@ QWidget *FINANCEIRO_FRMCADASTRO_CTAMOVIMENTO::montarTitular()
     fr->addWidget(PAINEL, 0, 0, 3, 4);
     auto campo = [this, fr](int linha, int coluna, const char16_t *legenda, const char16_t *dica, QLabel *valor,
                             const char *nomeLegenda = nullptr) {
-        auto *l = new QLabel(QString::fromUtf16(legenda), this);
-        if (nomeLegenda)
-            l->setObjectName(QString::fromLatin1(nomeLegenda));
+        auto *l = kit::legenda(this, QString::fromUtf16(legenda), nomeLegenda);
         if (dica)
             l->setToolTip(QString::fromUtf16(dica));
         valor->setTextInteractionFlags(Qt::TextSelectableByMouse);

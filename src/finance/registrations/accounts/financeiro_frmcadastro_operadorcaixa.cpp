@@ -4,6 +4,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -50,18 +51,19 @@ constexpr int LBLRAZAOSOCIAL_Click = 8;
 } // namespace
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 504, sessao, pai),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       // Only the comma is kept out of the search: a cashier's name may carry a point.
       FRAGRID(new ui::QuadroBusca(QStringLiteral("CAIXA"), ui::QuadroBusca::AceitaPonto, this)),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
-      CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
-      LBLCODIGO(nomeado(new QLabel(this), "LBLCODIGO")),
-      TXTNOME(nomeado(new QLineEdit(this), "TXTNOME")),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      LBLCODIGO(kit::rotulo(this, "LBLCODIGO")),
+      TXTNOME(kit::caixa(this, "TXTNOME")),
       PAINEL(new partes::PainelParte(sessao, fonteTitular(), partes::PainelParte::Exibicao::Alternada, this)),
       FRARAZAOSOCIAL(nomeado(PAINEL->FRARAZAO, "FRARAZAOSOCIAL")),
       CMBTIPORAZAO(PAINEL->CMBTIPORAZAO),
@@ -69,11 +71,11 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
       FRAMOSTRARRS(PAINEL->FRAMOSTRARRS),
       LBLTIPORS(nomeado(PAINEL->LBLTIPORAZAO, "LBLTIPORS")),
       LBLRAZAOSOCIAL(PAINEL->LBLRAZAOSOCIAL),
-      FRASTATUS(nomeado(new QGroupBox(QStringLiteral("STATUS DO PROCESSO ARVENTIS"), this), "FRASTATUS")),
-      LBLSPS(nomeado(new QLabel(this), "LBLSPS")),
-      LBLSTATUS(nomeado(new QLabel(this), "LBLSTATUS")),
-      BTBLOQUEAR(nomeado(new QPushButton(QStringLiteral("&Bloquear"), this), "BTBLOQUEAR")),
-      BTLIBERAR(nomeado(new QPushButton(QStringLiteral("&LIBERAR"), this), "BTLIBERAR")),
+      FRASTATUS(kit::quadro(this, "FRASTATUS", QStringLiteral("STATUS DO PROCESSO ARVENTIS"))),
+      LBLSPS(kit::rotulo(this, "LBLSPS")),
+      LBLSTATUS(kit::rotulo(this, "LBLSTATUS")),
+      BTBLOQUEAR(kit::botao(this, "BTBLOQUEAR", QStringLiteral("&Bloquear"))),
+      BTLIBERAR(kit::botao(this, "BTLIBERAR", QStringLiteral("&LIBERAR"))),
       LBLCRS(PAINEL->parte.CRS),
       LBLIDtRS(PAINEL->parte.IDtRS)
 {
@@ -90,7 +92,7 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     // The two orders the list knows.
     CMBORDENAR->addItems({QStringLiteral("NOME"), QStringLiteral("CODIGO")});
     CMBORDENAR->setCurrentIndex(-1);
-    FRAGRID->grade()->addWidget(new QLabel(QStringLiteral("ORDENAR POR:"), this), 0, 4);
+    FRAGRID->grade()->addWidget(kit::legenda(this, QStringLiteral("ORDENAR POR:")), 0, 4);
     FRAGRID->grade()->addWidget(CMBORDENAR, 0, 5);
 
     TXTNOME->setMaxLength(30);
@@ -101,9 +103,9 @@ FINANCEIRO_FRMCADASTRO_OPERADORCAIXA::FINANCEIRO_FRMCADASTRO_OPERADORCAIXA(const
     st->addWidget(LBLSPS);
     st->addWidget(LBLSTATUS, 1);
     auto *dados = new QGridLayout(FRADADOS);
-    dados->addWidget(new QLabel(QStringLiteral("CODIGO "), this), 0, 0);
+    dados->addWidget(kit::legenda(this, QStringLiteral("CODIGO ")), 0, 0);
     dados->addWidget(LBLCODIGO, 0, 1);
-    dados->addWidget(new QLabel(QStringLiteral("CAIXA  -30 Caracteres"), this), 1, 0);
+    dados->addWidget(kit::legenda(this, QStringLiteral("CAIXA  -30 Caracteres")), 1, 0);
     dados->addWidget(TXTNOME, 1, 1);
     dados->addWidget(PAINEL, 2, 0, 2, 2);
     dados->addWidget(FRASTATUS, 4, 0, 1, 2);

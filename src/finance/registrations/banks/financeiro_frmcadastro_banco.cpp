@@ -1,6 +1,7 @@
 #include "finance/registrations/banks/financeiro_frmcadastro_banco.h"
 
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/registrations/currencies/moedas_dados.h"
@@ -32,17 +33,18 @@ constexpr int TXTPESQUISA_KeyPress = 17;
 } // namespace
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 501, sessao, pai),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       FRAGRID(new ui::QuadroBusca(QStringLiteral("RAZÃO SOCIAL"), ui::QuadroBusca::Limpar, this)),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
       GRIDCADASTRO(nomeado(new ui::Grade(this), "GRIDCADASTRO")),
-      FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
-      LBLNR_BCO(nomeado(new QLabel(this), "LBLNR_BCO")),
-      LBLFANTASIA_BANCO(nomeado(new QLabel(this), "LBLFANTASIA_BANCO")),
-      FRAINFO(nomeado(new QGroupBox(QStringLiteral("CADASTRO DO BANCO CENTRAL"), this), "FRAINFO"))
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      LBLNR_BCO(kit::rotulo(this, "LBLNR_BCO")),
+      LBLFANTASIA_BANCO(kit::rotulo(this, "LBLFANTASIA_BANCO")),
+      FRAINFO(kit::quadro(this, "FRAINFO", QStringLiteral("CADASTRO DO BANCO CENTRAL")))
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0501-00100"), QStringLiteral("btajuda_Click "));
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0501-00101"), QStringLiteral("BTCancelAR_Click "));
@@ -53,18 +55,18 @@ FINANCEIRO_FRMCADASTRO_BANCO::FINANCEIRO_FRMCADASTRO_BANCO(const db::Sessao &ses
     linhaAcao()->insertWidget(1, LBLAJUDA);
 
     auto *dados = new QGridLayout(FRADADOS);
-    dados->addWidget(new QLabel(QStringLiteral("Código do Banco:"), this), 0, 0);
+    dados->addWidget(kit::legenda(this, QStringLiteral("Código do Banco:")), 0, 0);
     dados->addWidget(LBLNR_BCO, 1, 0);
-    dados->addWidget(new QLabel(QStringLiteral("NOME COMPLETO DO BANCO"), this), 0, 1);
+    dados->addWidget(kit::legenda(this, QStringLiteral("NOME COMPLETO DO BANCO")), 0, 1);
     dados->addWidget(LBLFANTASIA_BANCO, 1, 1);
     dados->setColumnStretch(1, 1);
 
     auto *info = new QVBoxLayout(FRAINFO);
-    auto *aviso = new QLabel(
-        QStringLiteral("O CADASTRO DO BANCO CENTRAL - E FORNECIDO PELO SISTEMA ARVENTIS - SUA ATUALIZAÇÃO -MANUTENÇÃO E "
-                       "FEITA JUNTO A ATUALIZAÇÃO DO SISTEMA- CAJO HAJA ALGUMA DIVERGENCIA NO CADASTRO COMUNIQUE AO SEU "
-                       "SUPERVISOR DO SISTEMA - OS DADOS SÃO ATUALIZADOS DE ACORDO COM AS FOMTES DA :FENABRAM "),
-        this);
+    auto *aviso = kit::legenda(
+        this, QStringLiteral(
+                  "O CADASTRO DO BANCO CENTRAL - E FORNECIDO PELO SISTEMA ARVENTIS - SUA ATUALIZAÇÃO -MANUTENÇÃO E "
+                  "FEITA JUNTO A ATUALIZAÇÃO DO SISTEMA- CAJO HAJA ALGUMA DIVERGENCIA NO CADASTRO COMUNIQUE AO SEU "
+                  "SUPERVISOR DO SISTEMA - OS DADOS SÃO ATUALIZADOS DE ACORDO COM AS FOMTES DA :FENABRAM "));
     aviso->setWordWrap(true);
     info->addWidget(aviso);
 

@@ -5,6 +5,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
@@ -24,6 +25,7 @@
 namespace arv::cadastros {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -69,14 +71,14 @@ bool saiuDaCaixa(const QEvent *e)
 
 FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', 425, sessao, pai),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       FRAGRID(new ui::QuadroBusca(QStringLiteral("ADM"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, this)),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      FRACADSTRO(nomeado(new QGroupBox(this), "FRACADSTRO")),
-      LBLcAdmC(nomeado(new QLabel(this), "LBLcAdmC")),
-      TXTDESCRICAO(nomeado(new QLineEdit(this), "TXTDESCRICAO")),
-      MSKCNPJ(nomeado(new ui::CaixaMascara(ui::mascara::CNPJ, this), "MSKCNPJ"))
+      FRACADSTRO(kit::quadro(this, "FRACADSTRO")),
+      LBLcAdmC(kit::rotulo(this, "LBLcAdmC")),
+      TXTDESCRICAO(kit::caixa(this, "TXTDESCRICAO")),
+      MSKCNPJ(kit::caixaMascara(this, "MSKCNPJ", ui::mascara::CNPJ))
 {
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(proc::BTCancelar_Click), QStringLiteral("BTCancelar_Click"));
     renomearProcedimento(ui::proc::BTSAIR_Click, etiqueta(proc::BtSair_Click), QStringLiteral("BtSair_Click"));
@@ -96,8 +98,8 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     grande.setPointSize(grande.pointSize() + 4);
     grande.setBold(true);
     auto *cad = new QGridLayout(FRACADSTRO);
-    auto *codigo = new QLabel(QStringLiteral("CODIGO ADM"), this);
-    auto *nome = new QLabel(QStringLiteral("NOME DA ADMINISTRADORA -maximo 60 caracteres"), this);
+    auto *codigo = kit::legenda(this, QStringLiteral("CODIGO ADM"));
+    auto *nome = kit::legenda(this, QStringLiteral("NOME DA ADMINISTRADORA -maximo 60 caracteres"));
     for (QWidget *w : std::initializer_list<QWidget *>{codigo, LBLcAdmC, nome, TXTDESCRICAO})
         w->setFont(grande);
     LBLcAdmC->setFrameShape(QFrame::Box);
@@ -105,7 +107,7 @@ FINANCEIRO_FRMCADASTRO_ADM::FINANCEIRO_FRMCADASTRO_ADM(const db::Sessao &sessao,
     cad->addWidget(LBLcAdmC, 0, 1);
     cad->addWidget(nome, 1, 0);
     cad->addWidget(TXTDESCRICAO, 1, 1);
-    cad->addWidget(new QLabel(QStringLiteral("CNPJ"), this), 2, 0);
+    cad->addWidget(kit::legenda(this, QStringLiteral("CNPJ")), 2, 0);
     cad->addWidget(MSKCNPJ, 2, 1, Qt::AlignLeft);
     cad->setColumnStretch(1, 1);
     cad->setRowStretch(3, 1);

@@ -4,6 +4,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
 #include "core/ui/validacao.h"
@@ -27,6 +28,7 @@
 namespace arv::cadastros {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 using namespace cartaocredito;
 
 namespace {
@@ -38,13 +40,6 @@ constexpr int BTCancel_Click = 101;
 constexpr int BtSalvar_Click = 103;
 constexpr int btexcluir_Click = 105;
 } // namespace proc
-
-// Controls that only one variant has: made for it, null for the other.
-template <typename T>
-T *so(bool tem, QWidget *pai, const char *nome)
-{
-    return tem ? nomeado(new T(pai), nome) : nullptr;
-}
 
 // Switching windows or opening a list is not leaving the box.
 bool saiuDaCaixa(const QEvent *e)
@@ -124,73 +119,74 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
                                                                          QWidget *pai)
     : ui::Tela(u'F', despesa(v) ? 424 : 294, sessao, pai),
       variante(v),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       FRAGRID(new ui::QuadroBusca(QStringLiteral("CONTA "), ui::QuadroBusca::Nenhum, this)),
       LBLMNOME(FRAGRID->LBLMNOME),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
-      FRACC(nomeado(new QGroupBox(QStringLiteral("CONTA"), this), "FRACC")),
-      OPTJURIDICA(nomeado(new QRadioButton(QStringLiteral("JURIDICA"), this), "OPTJURIDICA")),
-      OPTFISICA(so<QRadioButton>(despesa(v), this, "OPTFISICA")),
+      FRACC(kit::quadro(this, "FRACC", QStringLiteral("CONTA"))),
+      OPTJURIDICA(kit::opcao(this, "OPTJURIDICA", QStringLiteral("JURIDICA"))),
+      // Controls that only one variant has are made for it, null for the other.
+      OPTFISICA(despesa(v) ? kit::opcao(this, "OPTFISICA", QStringLiteral("FISICA")) : nullptr),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRACONTACARTAO(nomeado(new QGroupBox(QStringLiteral("CARTAO DE CREDITO :"), this), "FRACONTACARTAO")),
-      LBLNR_RC(so<QLabel>(!despesa(v), this, "LBLNR_RC")),
-      TXTCARTAO_CREDITO(so<QLineEdit>(despesa(v), this, "TXTCARTAO_CREDITO")),
-      TXTCONTA_CARTAO(so<QLineEdit>(!despesa(v), this, "TXTCONTA_CARTAO")),
-      CMBRECEBIVEIS(so<QComboBox>(!despesa(v), this, "CMBRECEBIVEIS")),
-      CMBADMINISTRADORA(nomeado(new QComboBox(this), "CMBADMINISTRADORA")),
-      CMBBANDEIRA(nomeado(new QComboBox(this), "CMBBANDEIRA")),
-      TXTDIA(so<QLineEdit>(despesa(v), this, "TXTDIA")),
-      TXTDIAB(so<QLineEdit>(despesa(v), this, "TXTDIAB")),
-      TXTLIMITE_CREDITO(so<QLineEdit>(despesa(v), this, "TXTLIMITE_CREDITO")),
-      TXTTXJR_ROT(so<QLineEdit>(despesa(v), this, "TXTTXJR_ROT")),
-      TXTPPGTO(so<QLineEdit>(despesa(v), this, "TXTPPGTO")),
-      TXTTX_FIN(so<QLineEdit>(!despesa(v), this, "TXTTX_FIN")),
-      TXTTX_CREDITO(so<QLineEdit>(!despesa(v), this, "TXTTX_CREDITO")),
-      TXTTX_DEBITO(so<QLineEdit>(!despesa(v), this, "TXTTX_DEBITO")),
-      TXTNR_MAQUINA(so<QLineEdit>(!despesa(v), this, "TXTNR_MAQUINA")),
-      TXTNR_MAXPARC(so<QLineEdit>(!despesa(v), this, "TXTNR_MAXPARC")),
-      TXTPRAZO_CREDITO(so<QLineEdit>(!despesa(v), this, "TXTPRAZO_CREDITO")),
-      TXTPRAZO_DEBITO(so<QLineEdit>(!despesa(v), this, "TXTPRAZO_DEBITO")),
-      FRABANCARIA(nomeado(new QGroupBox(QStringLiteral("CONTA BANCARIA"), this), "FRABANCARIA")),
-      LBLcCTA(nomeado(new QLabel(this), "LBLcCTA")),
-      LBLCONTA(nomeado(new QLabel(this), "LBLCONTA")),
-      MSKABERTURABANCARIA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKABERTURABANCARIA")),
-      LBLTIPO_CONTA(nomeado(new QLabel(this), "LBLTIPO_CONTA")),
-      LBLESPECIE_CONTA(nomeado(new QLabel(this), "LBLESPECIE_CONTA")),
-      LBLFANTASIA_BANCO(nomeado(new QLabel(this), "LBLFANTASIA_BANCO")),
-      LBLNOME_BANCO(nomeado(new QLabel(this), "LBLNOME_BANCO")),
-      LBLNR_BCO(nomeado(new QLabel(this), "LBLNR_BCO")),
-      LBLAGENCIA(nomeado(new QLabel(this), "LBLAGENCIA")),
-      LBLTELAGENCIA(nomeado(new QLabel(this), "LBLTELAGENCIA")),
-      LBLGERENTE(nomeado(new QLabel(this), "LBLGERENTE")),
-      LBLENDERECO_AGENCIA(nomeado(new QLabel(this), "LBLENDERECO_AGENCIA")),
-      FRAMOEDA(nomeado(new QGroupBox(QStringLiteral("MOEDA"), this), "FRAMOEDA")),
-      LBLMOEDA_ORIGINAL(so<QLabel>(despesa(v), this, "LBLMOEDA_ORIGINAL")),
-      CMBMOEDA(so<QComboBox>(!despesa(v), this, "CMBMOEDA")),
-      LBLTPMOEDA(nomeado(new QLabel(this), "LBLTPMOEDA")),
-      LBLSIGLA(nomeado(new QLabel(this), "LBLSIGLA")),
-      FRASTATUS(nomeado(new QGroupBox(QStringLiteral("STATUS DO PROCESSO ARVENTIS"), this), "FRASTATUS")),
-      LBLSTATUS(nomeado(new QLabel(this), "LBLSTATUS")),
-      LBLSPS(nomeado(new QLabel(this), "LBLSPS")),
-      FRARAZAOSOCIAL(nomeado(new QGroupBox(this), "FRARAZAOSOCIAL")),
-      LBLTIPORAZAO(nomeado(new QLabel(this), "LBLTIPORAZAO")),
-      LBLRAZAOSOCIAL(nomeado(new QLabel(this), "LBLRAZAOSOCIAL")),
-      LBLENDERECO(nomeado(new QLabel(this), "LBLENDERECO")),
-      LBLNUMERO(nomeado(new QLabel(this), "LBLNUMERO")),
-      LBLCOMPLEMENTO(nomeado(new QLabel(this), "LBLCOMPLEMENTO")),
-      LBLCIDADE(nomeado(new QLabel(this), "LBLCIDADE")),
-      LBLUFDESTINO(nomeado(new QLabel(this), "LBLUFDESTINO")),
-      LBLCEP(nomeado(new QLabel(this), "LBLCEP")),
-      LBLBAIRRO(nomeado(new QLabel(this), "LBLBAIRRO")),
-      LBLMOSTRACPF(nomeado(new QLabel(QStringLiteral("CNPJ"), this), "LBLMOSTRACPF")),
-      LBLCNPJCPF(nomeado(new QLabel(this), "LBLCNPJCPF")),
-      LBLMOSTRARG(nomeado(new QLabel(QStringLiteral("I. E:"), this), "LBLMOSTRARG")),
-      LBLIERG(nomeado(new QLabel(this), "LBLIERG")),
-      LBLEMAIL(nomeado(new QLabel(this), "LBLEMAIL")),
-      LBLddd(nomeado(new QLabel(this), "LBLddd")),
-      LBLTELEFONE(nomeado(new QLabel(this), "LBLTELEFONE")),
-      BTFECHAR(nomeado(new QPushButton(QStringLiteral("FECHAR"), this), "BTFECHAR"))
+      FRACONTACARTAO(kit::quadro(this, "FRACONTACARTAO", QStringLiteral("CARTAO DE CREDITO :"))),
+      LBLNR_RC(!despesa(v) ? kit::rotulo(this, "LBLNR_RC") : nullptr),
+      TXTCARTAO_CREDITO(despesa(v) ? kit::caixa(this, "TXTCARTAO_CREDITO") : nullptr),
+      TXTCONTA_CARTAO(!despesa(v) ? kit::caixa(this, "TXTCONTA_CARTAO") : nullptr),
+      CMBRECEBIVEIS(!despesa(v) ? kit::lista(this, "CMBRECEBIVEIS") : nullptr),
+      CMBADMINISTRADORA(kit::lista(this, "CMBADMINISTRADORA")),
+      CMBBANDEIRA(kit::lista(this, "CMBBANDEIRA")),
+      TXTDIA(despesa(v) ? kit::caixa(this, "TXTDIA") : nullptr),
+      TXTDIAB(despesa(v) ? kit::caixa(this, "TXTDIAB") : nullptr),
+      TXTLIMITE_CREDITO(despesa(v) ? kit::caixa(this, "TXTLIMITE_CREDITO") : nullptr),
+      TXTTXJR_ROT(despesa(v) ? kit::caixa(this, "TXTTXJR_ROT") : nullptr),
+      TXTPPGTO(despesa(v) ? kit::caixa(this, "TXTPPGTO") : nullptr),
+      TXTTX_FIN(!despesa(v) ? kit::caixa(this, "TXTTX_FIN") : nullptr),
+      TXTTX_CREDITO(!despesa(v) ? kit::caixa(this, "TXTTX_CREDITO") : nullptr),
+      TXTTX_DEBITO(!despesa(v) ? kit::caixa(this, "TXTTX_DEBITO") : nullptr),
+      TXTNR_MAQUINA(!despesa(v) ? kit::caixa(this, "TXTNR_MAQUINA") : nullptr),
+      TXTNR_MAXPARC(!despesa(v) ? kit::caixa(this, "TXTNR_MAXPARC") : nullptr),
+      TXTPRAZO_CREDITO(!despesa(v) ? kit::caixa(this, "TXTPRAZO_CREDITO") : nullptr),
+      TXTPRAZO_DEBITO(!despesa(v) ? kit::caixa(this, "TXTPRAZO_DEBITO") : nullptr),
+      FRABANCARIA(kit::quadro(this, "FRABANCARIA", QStringLiteral("CONTA BANCARIA"))),
+      LBLcCTA(kit::rotulo(this, "LBLcCTA")),
+      LBLCONTA(kit::rotulo(this, "LBLCONTA")),
+      MSKABERTURABANCARIA(kit::caixaMascara(this, "MSKABERTURABANCARIA")),
+      LBLTIPO_CONTA(kit::rotulo(this, "LBLTIPO_CONTA")),
+      LBLESPECIE_CONTA(kit::rotulo(this, "LBLESPECIE_CONTA")),
+      LBLFANTASIA_BANCO(kit::rotulo(this, "LBLFANTASIA_BANCO")),
+      LBLNOME_BANCO(kit::rotulo(this, "LBLNOME_BANCO")),
+      LBLNR_BCO(kit::rotulo(this, "LBLNR_BCO")),
+      LBLAGENCIA(kit::rotulo(this, "LBLAGENCIA")),
+      LBLTELAGENCIA(kit::rotulo(this, "LBLTELAGENCIA")),
+      LBLGERENTE(kit::rotulo(this, "LBLGERENTE")),
+      LBLENDERECO_AGENCIA(kit::rotulo(this, "LBLENDERECO_AGENCIA")),
+      FRAMOEDA(kit::quadro(this, "FRAMOEDA", QStringLiteral("MOEDA"))),
+      LBLMOEDA_ORIGINAL(despesa(v) ? kit::rotulo(this, "LBLMOEDA_ORIGINAL") : nullptr),
+      CMBMOEDA(!despesa(v) ? kit::lista(this, "CMBMOEDA") : nullptr),
+      LBLTPMOEDA(kit::rotulo(this, "LBLTPMOEDA")),
+      LBLSIGLA(kit::rotulo(this, "LBLSIGLA")),
+      FRASTATUS(kit::quadro(this, "FRASTATUS", QStringLiteral("STATUS DO PROCESSO ARVENTIS"))),
+      LBLSTATUS(kit::rotulo(this, "LBLSTATUS")),
+      LBLSPS(kit::rotulo(this, "LBLSPS")),
+      FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL")),
+      LBLTIPORAZAO(kit::rotulo(this, "LBLTIPORAZAO")),
+      LBLRAZAOSOCIAL(kit::rotulo(this, "LBLRAZAOSOCIAL")),
+      LBLENDERECO(kit::rotulo(this, "LBLENDERECO")),
+      LBLNUMERO(kit::rotulo(this, "LBLNUMERO")),
+      LBLCOMPLEMENTO(kit::rotulo(this, "LBLCOMPLEMENTO")),
+      LBLCIDADE(kit::rotulo(this, "LBLCIDADE")),
+      LBLUFDESTINO(kit::rotulo(this, "LBLUFDESTINO")),
+      LBLCEP(kit::rotulo(this, "LBLCEP")),
+      LBLBAIRRO(kit::rotulo(this, "LBLBAIRRO")),
+      LBLMOSTRACPF(kit::legenda(this, QStringLiteral("CNPJ"), "LBLMOSTRACPF")),
+      LBLCNPJCPF(kit::rotulo(this, "LBLCNPJCPF")),
+      LBLMOSTRARG(kit::legenda(this, QStringLiteral("I. E:"), "LBLMOSTRARG")),
+      LBLIERG(kit::rotulo(this, "LBLIERG")),
+      LBLEMAIL(kit::rotulo(this, "LBLEMAIL")),
+      LBLddd(kit::rotulo(this, "LBLddd")),
+      LBLTELEFONE(kit::rotulo(this, "LBLTELEFONE")),
+      BTFECHAR(kit::botao(this, "BTFECHAR", QStringLiteral("FECHAR")))
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, etiqueta(d().ajuda.numero), QString::fromLatin1(d().ajuda.nome));
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(proc::BTCancel_Click), QStringLiteral("BTCancel_Click"));
@@ -207,8 +203,6 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
     LBLMNOME->setCursor(Qt::ArrowCursor);
 
     // The holder kind options, one choice.
-    if (OPTFISICA)
-        OPTFISICA->setText(QStringLiteral("FISICA"));
     auto *tipo = new QButtonGroup(this);
     tipo->addButton(OPTJURIDICA);
     if (OPTFISICA)
@@ -251,7 +245,6 @@ FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::FINANCEIRO_FRMCADASTRO_CARTAOCREDITO(Varia
         botao(b);
     botao(Botao::BTAJUDA)->setEnabled(ui::ajudaDisponivel());
     linhaAcao()->addWidget(BTFECHAR);
-    BTFECHAR->setAutoDefault(false);
     connect(botao(Botao::BtExcluir), &QPushButton::clicked, this,
             [this] { guardar(proc::btexcluir_Click, QStringLiteral("btexcluir_Click"), [this] { btexcluir_Click(); }); });
     connect(BTFECHAR, &QPushButton::clicked, this,
@@ -304,7 +297,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarCartao()
     auto *l = new QGridLayout(FRACONTACARTAO);
     int linha = 0;
     auto campo = [&](const QString &legenda, QWidget *w) {
-        l->addWidget(new QLabel(legenda, this), linha, 0);
+        l->addWidget(kit::legenda(this, legenda), linha, 0);
         l->addWidget(w, linha, 1);
         ++linha;
     };
@@ -368,7 +361,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarConta()
 {
     auto *l = new QGridLayout(FRABANCARIA);
     auto par = [&](int linha, int coluna, const QString &legenda, QWidget *w, int extensao = 1) {
-        l->addWidget(new QLabel(legenda, this), linha, coluna);
+        l->addWidget(kit::legenda(this, legenda), linha, coluna);
         l->addWidget(w, linha, coluna + 1, 1, extensao);
     };
     LBLcCTA->setFrameShape(QFrame::Box);
@@ -382,7 +375,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarConta()
     auto *instituicao = new QHBoxLayout;
     instituicao->addWidget(LBLNOME_BANCO, 1);
     instituicao->addWidget(LBLNR_BCO);
-    l->addWidget(new QLabel(QStringLiteral("INSTITUIÇÃO FINANCEIRA:"), this), 3, 2);
+    l->addWidget(kit::legenda(this, QStringLiteral("INSTITUIÇÃO FINANCEIRA:")), 3, 2);
     l->addLayout(instituicao, 3, 3);
     par(4, 0, QStringLiteral("AGENCIA.:"), LBLAGENCIA);
     par(4, 2, QStringLiteral("FONE:"), LBLTELAGENCIA);
@@ -390,7 +383,7 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarConta()
     par(6, 0, QStringLiteral("ENDEREÇO:"), LBLENDERECO_AGENCIA, 3);
 
     auto *m = new QGridLayout(FRAMOEDA);
-    m->addWidget(new QLabel(QStringLiteral("MOEDA:"), this), 0, 0);
+    m->addWidget(kit::legenda(this, QStringLiteral("MOEDA:")), 0, 0);
     if (CMBMOEDA) {
         // Its text is the holder account's currency; it offers no list.
         CMBMOEDA->setEditable(true);
@@ -400,9 +393,9 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarConta()
     } else {
         m->addWidget(LBLMOEDA_ORIGINAL, 0, 1);
     }
-    m->addWidget(new QLabel(QStringLiteral("TIPO DE MOEDA:"), this), 1, 0);
+    m->addWidget(kit::legenda(this, QStringLiteral("TIPO DE MOEDA:")), 1, 0);
     m->addWidget(LBLTPMOEDA, 1, 1);
-    m->addWidget(new QLabel(QStringLiteral("SIGLA :"), this), 2, 0);
+    m->addWidget(kit::legenda(this, QStringLiteral("SIGLA :")), 2, 0);
     m->addWidget(LBLSIGLA, 2, 1);
     m->setColumnStretch(1, 1);
     auto *st = new QHBoxLayout(FRASTATUS);
@@ -438,19 +431,18 @@ void FINANCEIRO_FRMCADASTRO_CARTAOCREDITO::montarTitular()
         l->addWidget(valor, linha, coluna + 1, 1, extensao);
         valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
     };
-    auto rotulo = [this](const char16_t *t) { return new QLabel(QString::fromUtf16(t), this); };
-    par(1, 0, rotulo(u"ENDEREÇO"), LBLENDERECO);
-    par(1, 2, rotulo(u"NUMERO"), LBLNUMERO);
-    par(1, 4, rotulo(u"COMPL."), LBLCOMPLEMENTO);
-    par(2, 0, rotulo(u"CIDADE"), LBLCIDADE);
-    par(2, 2, rotulo(u"UF :"), LBLUFDESTINO);
-    par(3, 0, rotulo(u"CEP :"), LBLCEP);
-    par(4, 0, rotulo(u"BAIRRO"), LBLBAIRRO, 3);
+    par(1, 0, kit::legenda(this, QStringLiteral("ENDEREÇO")), LBLENDERECO);
+    par(1, 2, kit::legenda(this, QStringLiteral("NUMERO")), LBLNUMERO);
+    par(1, 4, kit::legenda(this, QStringLiteral("COMPL.")), LBLCOMPLEMENTO);
+    par(2, 0, kit::legenda(this, QStringLiteral("CIDADE")), LBLCIDADE);
+    par(2, 2, kit::legenda(this, QStringLiteral("UF :")), LBLUFDESTINO);
+    par(3, 0, kit::legenda(this, QStringLiteral("CEP :")), LBLCEP);
+    par(4, 0, kit::legenda(this, QStringLiteral("BAIRRO")), LBLBAIRRO, 3);
     par(5, 0, LBLMOSTRACPF, LBLCNPJCPF, 3);
     par(6, 0, LBLMOSTRARG, LBLIERG, 3);
-    par(7, 0, rotulo(u"EMAIL"), LBLEMAIL, 3);
-    par(8, 0, rotulo(u"DDD:"), LBLddd);
-    par(8, 2, rotulo(u"TELEFONE:"), LBLTELEFONE);
+    par(7, 0, kit::legenda(this, QStringLiteral("EMAIL")), LBLEMAIL, 3);
+    par(8, 0, kit::legenda(this, QStringLiteral("DDD:")), LBLddd);
+    par(8, 2, kit::legenda(this, QStringLiteral("TELEFONE:")), LBLTELEFONE);
     l->setColumnStretch(1, 3);
     l->setColumnStretch(3, 1);
     l->setColumnStretch(5, 1);

@@ -1,5 +1,6 @@
 #include "finance/registrations/cards/financeiro_subfrmcartao.h"
 
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -18,7 +19,7 @@
 
 namespace arv::cadastros {
 
-using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -66,22 +67,20 @@ constexpr Bandeira kBandeiras[] = {
 
 FINANCEIRO_SUBFRMCARTAO::FINANCEIRO_SUBFRMCARTAO(const db::Sessao &sessao, AbridorCartao &abridor, QWidget *pai)
     : ui::Tela(u'F', 531, sessao, pai),
-      FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
-      CMBCONTA_CARTAO(nomeado(new QComboBox(this), "CMBCONTA_CARTAO")),
-      LBLADMINISTRADORA(nomeado(new QLabel(this), "LBLADMINISTRADORA")),
-      CMBBANDEIRA(nomeado(new QComboBox(this), "CMBBANDEIRA")),
-      FRAVALOR(nomeado(new QGroupBox(this), "FRAVALOR")),
-      TXTVALOR(nomeado(new QLineEdit(this), "TXTVALOR")),
-      OPTTOTAL(nomeado(new QRadioButton(QStringLiteral("PAGAMENTO TOTAL"), this), "OPTTOTAL")),
-      OPTPARCIAL(nomeado(new QRadioButton(QStringLiteral("PAGAMENTO PARCIAL"), this), "OPTPARCIAL")),
-      BtCancela(nomeado(new QPushButton(QStringLiteral("&Cancelar"), this), "BtCancela")),
-      FRACARTAO_CREDITO(nomeado(new QGroupBox(QStringLiteral("Cartão de Credito"), this), "FRACARTAO_CREDITO")),
-      FRACARTAO_DEBITO(nomeado(new QGroupBox(QStringLiteral("Cartão de Debito"), this), "FRACARTAO_DEBITO")),
-      FRACARTAO_REFEICAO(nomeado(new QGroupBox(QStringLiteral("Cartão / Vale Refeição"), this), "FRACARTAO_REFEICAO")),
-      FRACARTATO_ALIMENTO(
-          nomeado(new QGroupBox(QStringLiteral("Cartão / Vale Alimentação"), this), "FRACARTATO_ALIMENTO")),
-      FRACARTAO_COMBUSTIVEL(
-          nomeado(new QGroupBox(QStringLiteral("Cartão / Vale Combustivel"), this), "FRACARTAO_COMBUSTIVEL")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO")),
+      CMBCONTA_CARTAO(kit::lista(this, "CMBCONTA_CARTAO")),
+      LBLADMINISTRADORA(kit::rotulo(this, "LBLADMINISTRADORA")),
+      CMBBANDEIRA(kit::lista(this, "CMBBANDEIRA")),
+      FRAVALOR(kit::quadro(this, "FRAVALOR")),
+      TXTVALOR(kit::caixa(this, "TXTVALOR")),
+      OPTTOTAL(kit::opcao(this, "OPTTOTAL", QStringLiteral("PAGAMENTO TOTAL"))),
+      OPTPARCIAL(kit::opcao(this, "OPTPARCIAL", QStringLiteral("PAGAMENTO PARCIAL"))),
+      BtCancela(kit::botao(this, "BtCancela", QStringLiteral("&Cancelar"))),
+      FRACARTAO_CREDITO(kit::quadro(this, "FRACARTAO_CREDITO", QStringLiteral("Cartão de Credito"))),
+      FRACARTAO_DEBITO(kit::quadro(this, "FRACARTAO_DEBITO", QStringLiteral("Cartão de Debito"))),
+      FRACARTAO_REFEICAO(kit::quadro(this, "FRACARTAO_REFEICAO", QStringLiteral("Cartão / Vale Refeição"))),
+      FRACARTATO_ALIMENTO(kit::quadro(this, "FRACARTATO_ALIMENTO", QStringLiteral("Cartão / Vale Alimentação"))),
+      FRACARTAO_COMBUSTIVEL(kit::quadro(this, "FRACARTAO_COMBUSTIVEL", QStringLiteral("Cartão / Vale Combustivel"))),
       abridor_(abridor)
 {
     renomearProcedimento(ui::proc::IDENTIFICAR_FORMULARIO, etiqueta(1), QStringLiteral("IDENTICAR_FORMULARIO"));
@@ -96,18 +95,17 @@ FINANCEIRO_SUBFRMCARTAO::FINANCEIRO_SUBFRMCARTAO(const db::Sessao &sessao, Abrid
     TXTVALOR->setMaxLength(20);
     TXTVALOR->setAlignment(Qt::AlignRight);
     auto *valor = new QHBoxLayout(FRAVALOR);
-    valor->addWidget(new QLabel(QStringLiteral("R$"), this));
+    valor->addWidget(kit::legenda(this, QStringLiteral("R$")));
     valor->addWidget(TXTVALOR, 1);
     BtCancela->setToolTip(QStringLiteral("Cancela a Operação Selecionada"));
-    BtCancela->setAutoDefault(false);
     CMBCONTA_CARTAO->setMinimumContentsLength(25);
     CMBBANDEIRA->setMinimumContentsLength(20);
 
     auto *topo = new QGridLayout(FRAOPCAO);
-    topo->addWidget(new QLabel(QStringLiteral("Conta RCCD"), this), 0, 0);
+    topo->addWidget(kit::legenda(this, QStringLiteral("Conta RCCD")), 0, 0);
     topo->addWidget(CMBCONTA_CARTAO, 0, 1);
     topo->addWidget(LBLADMINISTRADORA, 1, 1);
-    topo->addWidget(new QLabel(QStringLiteral("BANDEIRA"), this), 2, 0);
+    topo->addWidget(kit::legenda(this, QStringLiteral("BANDEIRA")), 2, 0);
     topo->addWidget(CMBBANDEIRA, 2, 1);
     topo->addWidget(FRAVALOR, 0, 2, 2, 1);
     auto *pagamento = new QVBoxLayout;
@@ -121,8 +119,7 @@ FINANCEIRO_SUBFRMCARTAO::FINANCEIRO_SUBFRMCARTAO(const db::Sessao &sessao, Abrid
                               new QGridLayout(FRACARTAO_REFEICAO)};
     int posicao[3] = {0, 0, 0};
     for (const Bandeira &b : kBandeiras) {
-        auto *bt = nomeado(new QPushButton(QString::fromUtf16(b.legenda), this), b.nome);
-        bt->setAutoDefault(false);
+        auto *bt = kit::botao(this, b.nome, QString::fromUtf16(b.legenda));
         bt->setMinimumSize(110, 48);
         // Credit brands: four in the upper row, five in the lower.
         const int i = posicao[b.quadro]++;

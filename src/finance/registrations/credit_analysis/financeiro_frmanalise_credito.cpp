@@ -10,6 +10,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
@@ -32,6 +33,7 @@ namespace arv::cadastros {
 namespace {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 const QString kTituloAtencao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 const QString kLegenda = QStringLiteral("FINANCEIRO - ANALISE DE CREDITO");
@@ -50,21 +52,6 @@ constexpr int GRAVAR_SIS_RS_CLIENTE_FINANCEIRO = 14, BtSalvar_Click = 15, GRIDDA
               GRAVAR_SIS_RS_CLIENTE_FICHACADE_HISTORICOEXT = 36, BTFECHAR_REFHISTEXT_Click = 41,
               CMBDETALHARFICHACAD_Click = 46, CMBOPERACAOREALIZADA_Click = 50, BtExcluir_Click = 64;
 } // namespace proc
-
-QLabel *valor(QWidget *pai, const char *nome)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(80);
-    return l;
-}
-
-QComboBox *lista(QWidget *pai, const char *nome)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setMinimumWidth(220);
-    return c;
-}
 
 void preencher(QComboBox *c, const QStringList &itens)
 {
@@ -103,21 +90,20 @@ FINANCEIRO_FRMANALISE_CREDITO::FINANCEIRO_FRMANALISE_CREDITO(const db::Sessao &s
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
                          QStringLiteral("BTCancel_Click"));
 
-    LBLFORMULARIO = nomeado(new QLabel(kTitulo, corpo()), "LBLFORMULARIO");
+    LBLFORMULARIO = kit::legenda(corpo(), kTitulo, "LBLFORMULARIO");
     QFont f = LBLFORMULARIO->font();
     f.setBold(true);
     LBLFORMULARIO->setFont(f);
-    LBLAJUDA = nomeado(new QLabel(corpo()), "LBLAJUDA");
-    LBLAJUDA->setWordWrap(true);
+    LBLAJUDA = kit::rotulo(corpo(), "LBLAJUDA", {.quebra = true});
 
     // The step list and the client search stand in the options frame.
-    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("SELECIONE"), corpo()), "FRAOPCAO");
+    FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"));
     PESQUISA = new partes::PesquisaPartes(FRAOPCAO);
     PESQUISA->definirRegistro(partes::RegistroPartes::clientes());
     FRAGRID = PESQUISA->FRAGRID;
     GRIDDADOS = PESQUISA->GRIDDADOS;
-    FRAORDEN = nomeado(new QGroupBox(QStringLiteral("ORDENAR POR"), FRAGRID), "FRAORDEN");
-    CMBORDENAR = nomeado(new QComboBox(FRAORDEN), "CMBORDENAR");
+    FRAORDEN = kit::quadro(FRAGRID, "FRAORDEN", QStringLiteral("ORDENAR POR"));
+    CMBORDENAR = kit::lista(FRAORDEN, "CMBORDENAR");
     (new QHBoxLayout(FRAORDEN))->addWidget(CMBORDENAR);
     FRAGRID->grade()->addWidget(FRAORDEN, ui::QuadroBusca::linhaLivre(), 0, 1, 2);
     PESQUISA->vincular(this, {proc::CARREGAR_GRIDSELRAZAO, proc::AJUSTAR_GRIDSELRAZAO, proc::GRIDDADOS_Click,
@@ -139,6 +125,10 @@ FINANCEIRO_FRMANALISE_CREDITO::FINANCEIRO_FRMANALISE_CREDITO(const db::Sessao &s
     TABGERAL->addTab(montarCliente(), QStringLiteral("Dados do Cliente"));
     TABGERAL->addTab(montarFinanceiro(), QStringLiteral("Financeiro"));
     TABGERAL->addTab(montarAnalise(), QStringLiteral("Analise do Credito"));
+    // The lists stand at least 220 pixels wide.
+    for (QComboBox *c : {CMBDETALHARFICHACAD, CMBHISTORICO_INTERNO, CMBOPERACAOREALIZADA, CMBPOSICAOANALISE,
+                         CMBCREDITO_COM, CMBCREDITO_SERV})
+        c->setMinimumWidth(220);
 
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(LBLFORMULARIO);
@@ -167,57 +157,14 @@ FINANCEIRO_FRMANALISE_CREDITO::FINANCEIRO_FRMANALISE_CREDITO(const db::Sessao &s
 
 QWidget *FINANCEIRO_FRMANALISE_CREDITO::montarCliente()
 {
-    FRARAZAOSOCIAL = nomeado(new QGroupBox(TABGERAL), "FRARAZAOSOCIAL");
-    LBLTIPORAZAO = nomeado(new QLabel(QStringLiteral("TIPO DE RAZAO SOCIAL"), FRARAZAOSOCIAL), "LBLTIPORAZAO");
-    LBLRAZAOSOCIAL = valor(FRARAZAOSOCIAL, "LBLRAZAOSOCIAL");
-    LBLENDERECO = valor(FRARAZAOSOCIAL, "LBLENDERECO");
-    LBLNUMERO = valor(FRARAZAOSOCIAL, "LBLNUMERO");
-    LBLCOMPLEMENTO = valor(FRARAZAOSOCIAL, "LBLCOMPLEMENTO");
-    LBLBAIRRO = valor(FRARAZAOSOCIAL, "LBLBAIRRO");
-    LBLCIDADE = valor(FRARAZAOSOCIAL, "LBLCIDADE");
-    LBLTELEFONE = valor(FRARAZAOSOCIAL, "LBLTELEFONE");
-    LBLUFDESTINO = valor(FRARAZAOSOCIAL, "LBLUFDESTINO");
-    LBLEMAIL = valor(FRARAZAOSOCIAL, "LBLEMAIL");
-    LBLddd = valor(FRARAZAOSOCIAL, "LBLddd");
-    LBLCEP = valor(FRARAZAOSOCIAL, "LBLCEP");
-    LBLCLASSE = valor(FRARAZAOSOCIAL, "LBLCLASSE");
-    LBLIERG = valor(FRARAZAOSOCIAL, "LBLIERG");
-    LBLCNPJCPF = valor(FRARAZAOSOCIAL, "LBLCNPJCPF");
-    LBLCONTATO_PRINCIPAL = valor(FRARAZAOSOCIAL, "LBLCONTATO_PRINCIPAL");
-
-    auto *g = new QGridLayout(FRARAZAOSOCIAL);
-    const auto rot = [this](const char *texto) { return new QLabel(QString::fromUtf8(texto), FRARAZAOSOCIAL); };
-    g->addWidget(LBLTIPORAZAO, 0, 0);
-    g->addWidget(LBLRAZAOSOCIAL, 0, 1, 1, 3);
-    g->addWidget(rot("CLASSE"), 0, 4);
-    g->addWidget(LBLCLASSE, 0, 5);
-    g->addWidget(rot("ENDEREÇO"), 1, 0);
-    g->addWidget(LBLENDERECO, 1, 1, 1, 3);
-    g->addWidget(rot("NUMERO"), 1, 4);
-    g->addWidget(LBLNUMERO, 1, 5);
-    g->addWidget(rot("COMPL."), 2, 0);
-    g->addWidget(LBLCOMPLEMENTO, 2, 1);
-    g->addWidget(rot("BAIRRO"), 2, 2);
-    g->addWidget(LBLBAIRRO, 2, 3);
-    g->addWidget(rot("CEP :"), 2, 4);
-    g->addWidget(LBLCEP, 2, 5);
-    g->addWidget(rot("CIDADE"), 3, 0);
-    g->addWidget(LBLCIDADE, 3, 1);
-    g->addWidget(rot("UF"), 3, 2);
-    g->addWidget(LBLUFDESTINO, 3, 3);
-    g->addWidget(rot("DDD"), 3, 4);
-    g->addWidget(LBLddd, 3, 5);
-    g->addWidget(rot("TELEFONE"), 4, 0);
-    g->addWidget(LBLTELEFONE, 4, 1);
-    g->addWidget(rot("EMAIL"), 4, 2);
-    g->addWidget(LBLEMAIL, 4, 3, 1, 3);
-    g->addWidget(rot("CNPJ/CPF"), 5, 0);
-    g->addWidget(LBLCNPJCPF, 5, 1);
-    g->addWidget(rot("I.E/RG"), 5, 2);
-    g->addWidget(LBLIERG, 5, 3);
-    g->addWidget(rot("CONTATO PRINCIPAL"), 6, 0);
-    g->addWidget(LBLCONTATO_PRINCIPAL, 6, 1, 1, 3);
-    g->setRowStretch(7, 1);
+    // The analysis's own captions: one fixed caption stands for either document.
+    static const LegendasRazaoSocial legendas{.uf = QStringLiteral("UF"),
+                                              .ddd = QStringLiteral("DDD"),
+                                              .telefone = QStringLiteral("TELEFONE"),
+                                              .contato = QStringLiteral("CONTATO PRINCIPAL"),
+                                              .documento = QStringLiteral("CNPJ/CPF"),
+                                              .inscricao = QStringLiteral("I.E/RG")};
+    QGridLayout *g = montarRazaoSocial(TABGERAL, legendas);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     auto *pagina = new QWidget(TABGERAL);
@@ -229,24 +176,24 @@ QWidget *FINANCEIRO_FRMANALISE_CREDITO::montarFinanceiro()
 {
     TABFINANCEIRO = nomeado(new QTabWidget(TABGERAL), "TABFINANCEIRO");
 
-    FRAFICHACADASTRAL = nomeado(new QGroupBox(TABFINANCEIRO), "FRAFICHACADASTRAL");
-    CMBDETALHARFICHACAD = lista(FRAFICHACADASTRAL, "CMBDETALHARFICHACAD");
+    FRAFICHACADASTRAL = kit::quadro(TABFINANCEIRO, "FRAFICHACADASTRAL");
+    CMBDETALHARFICHACAD = kit::lista(FRAFICHACADASTRAL, "CMBDETALHARFICHACAD");
     GRIDREFERENCIAS = nomeado(new ui::Grade(FRAFICHACADASTRAL), "GRIDREFERENCIAS");
-    LBLvCAPITALSOCIAL = valor(FRAFICHACADASTRAL, "LBLvCAPITALSOCIAL");
-    LBLDATAFUNDACAO = valor(FRAFICHACADASTRAL, "LBLDATAFUNDACAO");
+    LBLvCAPITALSOCIAL = kit::valor(FRAFICHACADASTRAL, "LBLvCAPITALSOCIAL", kValorFicha);
+    LBLDATAFUNDACAO = kit::valor(FRAFICHACADASTRAL, "LBLDATAFUNDACAO", kValorFicha);
     auto *gf = new QGridLayout(FRAFICHACADASTRAL);
-    gf->addWidget(new QLabel(QStringLiteral("CAPITAL SOCIAL"), FRAFICHACADASTRAL), 0, 0);
+    gf->addWidget(kit::legenda(FRAFICHACADASTRAL, QStringLiteral("CAPITAL SOCIAL")), 0, 0);
     gf->addWidget(LBLvCAPITALSOCIAL, 0, 1);
-    gf->addWidget(new QLabel(QStringLiteral("DATA FUNDAÇÃO"), FRAFICHACADASTRAL), 0, 2);
+    gf->addWidget(kit::legenda(FRAFICHACADASTRAL, QStringLiteral("DATA FUNDAÇÃO")), 0, 2);
     gf->addWidget(LBLDATAFUNDACAO, 0, 3);
     gf->addWidget(CMBDETALHARFICHACAD, 1, 0, 1, 4);
     gf->addWidget(GRIDREFERENCIAS, 2, 0, 1, 4);
     gf->setRowStretch(2, 1);
 
-    FRAHISTRORICO_INTERNO = nomeado(new QGroupBox(TABFINANCEIRO), "FRAHISTRORICO_INTERNO");
-    CMBHISTORICO_INTERNO = lista(FRAHISTRORICO_INTERNO, "CMBHISTORICO_INTERNO");
-    LBLMSGHISTORICOINT = nomeado(new QLabel(FRAHISTRORICO_INTERNO), "LBLMSGHISTORICOINT");
-    FRADETALHE_OPERACAO = nomeado(new QGroupBox(FRAHISTRORICO_INTERNO), "FRADETALHE_OPERACAO");
+    FRAHISTRORICO_INTERNO = kit::quadro(TABFINANCEIRO, "FRAHISTRORICO_INTERNO");
+    CMBHISTORICO_INTERNO = kit::lista(FRAHISTRORICO_INTERNO, "CMBHISTORICO_INTERNO");
+    LBLMSGHISTORICOINT = kit::rotulo(FRAHISTRORICO_INTERNO, "LBLMSGHISTORICOINT");
+    FRADETALHE_OPERACAO = kit::quadro(FRAHISTRORICO_INTERNO, "FRADETALHE_OPERACAO");
     GRIDDETALHE = nomeado(new ui::Grade(FRADETALHE_OPERACAO), "GRIDDETALHE");
     (new QVBoxLayout(FRADETALHE_OPERACAO))->addWidget(GRIDDETALHE);
     auto *vi = new QVBoxLayout(FRAHISTRORICO_INTERNO);
@@ -255,32 +202,31 @@ QWidget *FINANCEIRO_FRMANALISE_CREDITO::montarFinanceiro()
     vi->addWidget(LBLMSGHISTORICOINT);
 
     auto *paginaExterna = new QWidget(TABFINANCEIRO);
-    FRAHISTORICOEX = nomeado(new QGroupBox(paginaExterna), "FRAHISTORICOEX");
+    FRAHISTORICOEX = kit::quadro(paginaExterna, "FRAHISTORICOEX");
     GRIDHEXTERNO = nomeado(new ui::Grade(FRAHISTORICOEX), "GRIDHEXTERNO");
     (new QVBoxLayout(FRAHISTORICOEX))->addWidget(GRIDHEXTERNO);
-    FRAHISTORICOEX_CAD = nomeado(new QGroupBox(paginaExterna), "FRAHISTORICOEX_CAD");
-    CMBOPERACAOREALIZADA = lista(FRAHISTORICOEX_CAD, "CMBOPERACAOREALIZADA");
-    TXTRAZAO = nomeado(new QLineEdit(FRAHISTORICOEX_CAD), "TXTRAZAO");
+    FRAHISTORICOEX_CAD = kit::quadro(paginaExterna, "FRAHISTORICOEX_CAD");
+    CMBOPERACAOREALIZADA = kit::lista(FRAHISTORICOEX_CAD, "CMBOPERACAOREALIZADA");
+    TXTRAZAO = kit::caixa(FRAHISTORICOEX_CAD, "TXTRAZAO");
     TXTRAZAO->setMaxLength(60);
-    MSKDATA = nomeado(new ui::CaixaMascara(ui::mascara::DATA, FRAHISTORICOEX_CAD), "MSKDATA");
-    TXTvOPERACAO = nomeado(new QLineEdit(FRAHISTORICOEX_CAD), "TXTvOPERACAO");
+    MSKDATA = kit::caixaMascara(FRAHISTORICOEX_CAD, "MSKDATA");
+    TXTvOPERACAO = kit::caixa(FRAHISTORICOEX_CAD, "TXTvOPERACAO");
     TXTvOPERACAO->setAlignment(Qt::AlignCenter);
     TXTvOPERACAO->setMaxLength(ui::filtros::LARGURA_VALOR);
-    TXTREFERENCIA_EXTERNA = nomeado(new QPlainTextEdit(FRAHISTORICOEX_CAD), "TXTREFERENCIA_EXTERNA");
+    TXTREFERENCIA_EXTERNA = kit::texto(FRAHISTORICOEX_CAD, "TXTREFERENCIA_EXTERNA");
     // Outside the entry frame: it stays usable while the entry is shown read-only.
-    BTFECHAR_REFHISTEXT =
-        nomeado(new QPushButton(QStringLiteral("FECHAR CONSULTA"), paginaExterna), "BTFECHAR_REFHISTEXT");
+    BTFECHAR_REFHISTEXT = kit::botao(paginaExterna, "BTFECHAR_REFHISTEXT", QStringLiteral("FECHAR CONSULTA"));
     auto *gc = new QGridLayout(FRAHISTORICOEX_CAD);
-    const auto rot = [this](const char *t) { return new QLabel(QString::fromUtf8(t), FRAHISTORICOEX_CAD); };
-    gc->addWidget(rot("OPERAÇÃO REALIZADA:"), 0, 0);
+    gc->addWidget(kit::legenda(FRAHISTORICOEX_CAD, QStringLiteral("OPERAÇÃO REALIZADA:")), 0, 0);
     gc->addWidget(CMBOPERACAOREALIZADA, 0, 1, 1, 3);
-    gc->addWidget(rot("RAZAO .:"), 1, 0);
+    gc->addWidget(kit::legenda(FRAHISTORICOEX_CAD, QStringLiteral("RAZAO .:")), 1, 0);
     gc->addWidget(TXTRAZAO, 1, 1, 1, 3);
-    gc->addWidget(rot("DATA .:"), 2, 0);
+    gc->addWidget(kit::legenda(FRAHISTORICOEX_CAD, QStringLiteral("DATA .:")), 2, 0);
     gc->addWidget(MSKDATA, 2, 1);
-    gc->addWidget(rot("VALOR .:"), 2, 2);
+    gc->addWidget(kit::legenda(FRAHISTORICOEX_CAD, QStringLiteral("VALOR .:")), 2, 2);
     gc->addWidget(TXTvOPERACAO, 2, 3);
-    gc->addWidget(rot("OBSERVAÇOES OBTIDAS NA PESQUISA REALIZADA .:"), 3, 0, 1, 4);
+    gc->addWidget(kit::legenda(FRAHISTORICOEX_CAD, QStringLiteral("OBSERVAÇOES OBTIDAS NA PESQUISA REALIZADA .:")), 3,
+                  0, 1, 4);
     gc->addWidget(TXTREFERENCIA_EXTERNA, 4, 0, 1, 4);
     auto *ve = new QVBoxLayout(paginaExterna);
     ve->addWidget(FRAHISTORICOEX, 1);
@@ -302,31 +248,30 @@ QWidget *FINANCEIRO_FRMANALISE_CREDITO::montarFinanceiro()
 QWidget *FINANCEIRO_FRMANALISE_CREDITO::montarAnalise()
 {
     auto *pagina = new QWidget(TABGERAL);
-    FRAANILSECREDITO = nomeado(new QGroupBox(QStringLiteral("ANALISE DE CREDITO"), pagina), "FRAANILSECREDITO");
-    CMBPOSICAOANALISE = lista(FRAANILSECREDITO, "CMBPOSICAOANALISE");
-    TXTOBS_ANALISE = nomeado(new QLineEdit(FRAANILSECREDITO), "TXTOBS_ANALISE");
+    FRAANILSECREDITO = kit::quadro(pagina, "FRAANILSECREDITO", QStringLiteral("ANALISE DE CREDITO"));
+    CMBPOSICAOANALISE = kit::lista(FRAANILSECREDITO, "CMBPOSICAOANALISE");
+    TXTOBS_ANALISE = kit::caixa(FRAANILSECREDITO, "TXTOBS_ANALISE");
     TXTOBS_ANALISE->setMaxLength(255);
-    FRACREDITO = nomeado(new QGroupBox(QStringLiteral("VALORES DE CREDITOS - IMPLANTAÇÃO"), FRAANILSECREDITO),
-                         "FRACREDITO");
-    CMBCREDITO_COM = lista(FRACREDITO, "CMBCREDITO_COM");
-    CMBCREDITO_SERV = lista(FRACREDITO, "CMBCREDITO_SERV");
-    TXTvCREDITOCOM = nomeado(new QLineEdit(FRACREDITO), "TXTvCREDITOCOM");
-    TXTvCREDITOSERV = nomeado(new QLineEdit(FRACREDITO), "TXTvCREDITOSERV");
+    FRACREDITO = kit::quadro(FRAANILSECREDITO, "FRACREDITO", QStringLiteral("VALORES DE CREDITOS - IMPLANTAÇÃO"));
+    CMBCREDITO_COM = kit::lista(FRACREDITO, "CMBCREDITO_COM");
+    CMBCREDITO_SERV = kit::lista(FRACREDITO, "CMBCREDITO_SERV");
+    TXTvCREDITOCOM = kit::caixa(FRACREDITO, "TXTvCREDITOCOM");
+    TXTvCREDITOSERV = kit::caixa(FRACREDITO, "TXTvCREDITOSERV");
     for (QLineEdit *c : {TXTvCREDITOCOM, TXTvCREDITOSERV})
         c->setMaxLength(ui::filtros::LARGURA_VALOR);
     auto *gc = new QGridLayout(FRACREDITO);
-    gc->addWidget(new QLabel(QStringLiteral("CREDITO COMERCIO"), FRACREDITO), 0, 0);
+    gc->addWidget(kit::legenda(FRACREDITO, QStringLiteral("CREDITO COMERCIO")), 0, 0);
     gc->addWidget(CMBCREDITO_COM, 0, 1);
     gc->addWidget(TXTvCREDITOCOM, 0, 2);
-    gc->addWidget(new QLabel(QStringLiteral("CREDITO SERVIÇO"), FRACREDITO), 1, 0);
+    gc->addWidget(kit::legenda(FRACREDITO, QStringLiteral("CREDITO SERVIÇO")), 1, 0);
     gc->addWidget(CMBCREDITO_SERV, 1, 1);
     gc->addWidget(TXTvCREDITOSERV, 1, 2);
     auto *ga = new QGridLayout(FRAANILSECREDITO);
-    ga->addWidget(new QLabel(QStringLiteral("POSIÇÃO DA ANALISE"), FRAANILSECREDITO), 0, 0);
+    ga->addWidget(kit::legenda(FRAANILSECREDITO, QStringLiteral("POSIÇÃO DA ANALISE")), 0, 0);
     ga->addWidget(CMBPOSICAOANALISE, 0, 1);
-    ga->addWidget(new QLabel(QStringLiteral("OBSERVAÇÕES DA ANALISE DE CREDITO -maximo de 255 caracters"),
-                             FRAANILSECREDITO),
-                  1, 0, 1, 2);
+    ga->addWidget(
+        kit::legenda(FRAANILSECREDITO, QStringLiteral("OBSERVAÇÕES DA ANALISE DE CREDITO -maximo de 255 caracters")), 1,
+        0, 1, 2);
     ga->addWidget(TXTOBS_ANALISE, 2, 0, 1, 2);
     ga->addWidget(FRACREDITO, 3, 0, 1, 2);
     ga->setRowStretch(4, 1);
@@ -476,36 +421,7 @@ void FINANCEIRO_FRMANALISE_CREDITO::MOSTRAR_DADOS()
 
 void FINANCEIRO_FRMANALISE_CREDITO::exibirCliente(const db::Linha &a)
 {
-    LBLTIPORAZAO->show();
-    if (!a.nulo(u"TIPO_RS"))
-        LBLTIPORAZAO->setText(a.texto(u"TIPO_RS"));
-    if (a.nulo(u"RAZAO_SOCIAL"))
-        LBLRAZAOSOCIAL->clear();
-    else
-        LBLRAZAOSOCIAL->setText(a.texto(u"CADASTRO") == u"FILIAL" ? a.texto(u"NOME_FILIAL") : a.texto(u"RAZAO_SOCIAL"));
-    LBLENDERECO->setText(a.texto(u"ENDERECO"));
-    LBLNUMERO->setText(a.texto(u"NUMERO"));
-    LBLCOMPLEMENTO->setText(a.texto(u"COMPLEMENTO"));
-    LBLBAIRRO->setText(a.texto(u"BAIRRO"));
-    LBLCIDADE->setText(a.texto(u"CIDADE"));
-    LBLTELEFONE->setText(a.texto(u"TELEFONE"));
-    LBLUFDESTINO->setText(a.texto(u"UF"));
-    LBLEMAIL->setText(a.texto(u"EMAIL"));
-    LBLddd->setText(a.texto(u"DDD"));
-    LBLCEP->setText(a.texto(u"CEP"));
-    const QString classe = a.texto(u"CLASSE");
-    LBLCLASSE->setText(classe);
-    if (a.nulo(u"CLASSE")) {
-        LBLIERG->hide();
-        LBLCNPJCPF->hide();
-    } else if (classe == u"F" || classe == u"J") {
-        const bool pessoa = classe == u"F";
-        LBLIERG->show();
-        LBLCNPJCPF->show();
-        LBLIERG->setText(a.texto(pessoa ? u"RG" : u"IE"));
-        LBLCNPJCPF->setText(a.texto(pessoa ? u"CPF" : u"CNPJ"));
-    }
-    LBLCONTATO_PRINCIPAL->setText(a.texto(u"CONTATO_PRINCIPAL"));
+    exibirRazaoSocial(a);
     const std::optional<QDate> fundacao = a.data(u"DT_NIVER");
     LBLDATAFUNDACAO->setText(fundacao ? fundacao->toString(QStringLiteral("dd/MM/yyyy")) : QString());
     LBLPAFCC = a.texto(u"PAFCC");
@@ -655,15 +571,11 @@ void FINANCEIRO_FRMANALISE_CREDITO::CMBPOSICAOANALISE_Click()
     FRACREDITO->hide();
     const RegraPosicao r = regraPosicao(LBLPAFCC.toInt());
     if (r.creditoAberto) {
+        // The amounts are typed again; the credit types stay as chosen (or as the
+        // former position fixed them) until the analyst picks another in a list.
         FRACREDITO->show();
         TXTvCREDITOCOM->clear();
         TXTvCREDITOSERV->clear();
-        // The analyst picks both types again: a type a former position set never
-        // goes out under lists that show another.
-        LBLCCFIN_COM.clear();
-        LBLCCFIN_SERV.clear();
-        CMBCREDITO_COM->setCurrentIndex(-1);
-        CMBCREDITO_SERV->setCurrentIndex(-1);
     } else if (r.tipoFixo) {
         LBLCCFIN_COM = LBLCCFIN_SERV = QString::number(*r.tipoFixo);
         TXTvCREDITOCOM->setText(QStringLiteral("0,00"));

@@ -2,6 +2,7 @@
 
 #include "core/db/resultado.h"
 #include "core/ui/tela.h"
+#include "finance/registrations/credit_files/quadro_razao_social.h"
 
 #include <QString>
 
@@ -31,8 +32,9 @@ struct VisaoReferencia;
 // sees its registration, the references of its credit file and of its
 // partners, its external credit history and its internal history; step 1018
 // records an external-history entry, 1019 keeps them, 1020 records the analysis
-// position with the credits for commerce and services, 1021 consults.
-class FINANCEIRO_FRMANALISE_CREDITO final : public ui::Tela {
+// position with the credits for commerce and services, 1021 consults. The
+// client stands in the register frame of the client's credit file.
+class FINANCEIRO_FRMANALISE_CREDITO final : public ui::Tela, public QuadroRazaoSocial {
     Q_OBJECT
 
 public:
@@ -50,11 +52,7 @@ public:
     ui::Grade *GRIDDADOS;
     QTabWidget *TABGERAL, *TABFINANCEIRO;
 
-    // Page "Dados do Cliente".
-    QGroupBox *FRARAZAOSOCIAL;
-    QLabel *LBLTIPORAZAO, *LBLRAZAOSOCIAL, *LBLENDERECO, *LBLNUMERO, *LBLCOMPLEMENTO, *LBLBAIRRO, *LBLCIDADE,
-        *LBLTELEFONE, *LBLUFDESTINO, *LBLEMAIL, *LBLddd, *LBLCEP, *LBLCLASSE, *LBLIERG, *LBLCNPJCPF,
-        *LBLCONTATO_PRINCIPAL;
+    // Page "Dados do Cliente": the register frame.
 
     // Page "Financeiro": the credit file's references.
     QGroupBox *FRAFICHACADASTRAL;

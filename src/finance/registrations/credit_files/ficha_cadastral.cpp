@@ -6,6 +6,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/quadro_busca.h"
 
 #include <QAction>
@@ -32,38 +33,18 @@ namespace arv::cadastros {
 namespace {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
-QLabel *valor(QWidget *pai, const char *nome)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(80);
-    return l;
-}
-
-QLineEdit *caixa(QWidget *pai, const char *nome, int maximo)
-{
-    auto *c = nomeado(new QLineEdit(pai), nome);
-    c->setMaxLength(maximo);
-    return c;
-}
-
-// An entry panel or a list panel of a reference kind: the reference panels
-// put their fields and lists in it.
-QGroupBox *painel(QWidget *pai, const char *nome, const QString &legenda = QString())
-{
-    auto *g = nomeado(new QGroupBox(legenda, pai), nome);
-    new QVBoxLayout(g);
-    return g;
-}
-
-// One tab of a reference tab set: its entry panel above its list panel.
+// One tab of a reference tab set: its entry panel above its list panel, each
+// with a column the reference panels put their fields and lists in.
 QWidget *paginaReferencia(QTabWidget *abas, const char *entrada, const char *lista, const QString &legenda = QString())
 {
     auto *pagina = new QWidget(abas);
     auto *v = new QVBoxLayout(pagina);
-    v->addWidget(painel(pagina, entrada, legenda));
-    v->addWidget(painel(pagina, lista));
+    for (QGroupBox *painel : {kit::quadro(pagina, entrada, legenda), kit::quadro(pagina, lista)}) {
+        new QVBoxLayout(painel);
+        v->addWidget(painel);
+    }
     v->addStretch(1);
     return pagina;
 }
@@ -105,8 +86,7 @@ FichaCadastral::FichaCadastral(const DescritorFicha &descritor, const db::Sessao
     if (D.ficha == Ficha::Cliente) {
         // The registries of partner firms and restriction bodies are not part of the
         // program yet: their entries stand disabled.
-        MNU_CADFICHA = new QMenu(QStringLiteral("CADASTRO FINANCEIRO"), this);
-        MNU_CADFICHA->setObjectName(QStringLiteral("MNU_CADFICHA"));
+        MNU_CADFICHA = nomeado(new QMenu(QStringLiteral("CADASTRO FINANCEIRO"), this), "MNU_CADFICHA");
         for (const auto &[nome, legenda] : {std::pair{"MNU_CADPARCEIRO", "CADASTRO DE PARCEIROS COMERCIAIS"},
                                             std::pair{"MNU_CADORGAORESTRICAO", "CADASTRO DE ORGÃO DE RESTRIÇÃO"}}) {
             QAction *a = MNU_CADFICHA->addAction(QString::fromUtf8(legenda));
@@ -131,10 +111,9 @@ void FichaCadastral::renomearModelo()
 
 void FichaCadastral::montarOpcoes()
 {
-    FRAOPCAO = nomeado(new QGroupBox(QStringLiteral("SELECIONE"), corpo()), "FRAOPCAO");
-    LBLAJUDA = nomeado(new QLabel(FRAOPCAO), "LBLAJUDA");
-    LBLAJUDA->setWordWrap(true);
-    CMBOPCAO = nomeado(new QComboBox(FRAOPCAO), "CMBOPCAO");
+    FRAOPCAO = kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"));
+    LBLAJUDA = kit::rotulo(FRAOPCAO, "LBLAJUDA", {.quebra = true});
+    CMBOPCAO = kit::lista(FRAOPCAO, "CMBOPCAO");
     CMBOPCAO->setMinimumWidth(220);
     auto *g = new QGridLayout(FRAOPCAO);
     g->addWidget(CMBOPCAO, 0, 0);
@@ -147,8 +126,8 @@ void FichaCadastral::montarOpcoes()
     FRAGRID = PESQUISA->FRAGRID;
     GRIDDADOS = PESQUISA->GRIDDADOS;
     // The order of the list stands with the search.
-    CMBORDENAR = nomeado(new QComboBox(FRAGRID), "CMBORDENAR");
-    FRAGRID->grade()->addWidget(new QLabel(QStringLiteral("ORDENAR POR"), FRAGRID), ui::QuadroBusca::linhaLivre(), 0);
+    CMBORDENAR = kit::lista(FRAGRID, "CMBORDENAR");
+    FRAGRID->grade()->addWidget(kit::legenda(FRAGRID, QStringLiteral("ORDENAR POR")), ui::QuadroBusca::linhaLivre(), 0);
     FRAGRID->grade()->addWidget(CMBORDENAR, ui::QuadroBusca::linhaLivre(), 1);
     PESQUISA->vincular(this, {D.proc.CARREGAR_GRIDSELRAZAO, D.proc.AJUSTAR_GRIDSELRAZAO, D.proc.GRIDDADOS_Click,
                               D.proc.TXTPESQUISA_KeyPress, D.proc.TXTPESQUISA_Change, D.proc.OPTFIM_Click,
@@ -162,60 +141,15 @@ void FichaCadastral::montarOpcoes()
 
 QWidget *FichaCadastral::montarDono()
 {
-    FRARAZAOSOCIAL = nomeado(new QGroupBox(TABGERAL), "FRARAZAOSOCIAL");
-    LBLTIPORAZAO = nomeado(new QLabel(QStringLiteral("TIPO DE RAZAO SOCIAL"), FRARAZAOSOCIAL), "LBLTIPORAZAO");
-    LBLRAZAOSOCIAL = valor(FRARAZAOSOCIAL, "LBLRAZAOSOCIAL");
-    LBLENDERECO = valor(FRARAZAOSOCIAL, "LBLENDERECO");
-    LBLNUMERO = valor(FRARAZAOSOCIAL, "LBLNUMERO");
-    LBLCOMPLEMENTO = valor(FRARAZAOSOCIAL, "LBLCOMPLEMENTO");
-    LBLBAIRRO = valor(FRARAZAOSOCIAL, "LBLBAIRRO");
-    LBLCIDADE = valor(FRARAZAOSOCIAL, "LBLCIDADE");
-    LBLTELEFONE = valor(FRARAZAOSOCIAL, "LBLTELEFONE");
-    LBLUFDESTINO = valor(FRARAZAOSOCIAL, "LBLUFDESTINO");
-    LBLEMAIL = valor(FRARAZAOSOCIAL, "LBLEMAIL");
-    LBLddd = valor(FRARAZAOSOCIAL, "LBLddd");
-    LBLCEP = valor(FRARAZAOSOCIAL, "LBLCEP");
-    LBLCLASSE = valor(FRARAZAOSOCIAL, "LBLCLASSE");
-    LBLMOSTRARG = nomeado(new QLabel(QStringLiteral("I. E:"), FRARAZAOSOCIAL), "LBLMOSTRARG");
-    LBLIERG = valor(FRARAZAOSOCIAL, "LBLIERG");
-    LBLMOSTRACPF = nomeado(new QLabel(QStringLiteral("CNPJ"), FRARAZAOSOCIAL), "LBLMOSTRACPF");
-    LBLCNPJCPF = valor(FRARAZAOSOCIAL, "LBLCNPJCPF");
-    LBLCONTATO_PRINCIPAL = valor(FRARAZAOSOCIAL, "LBLCONTATO_PRINCIPAL");
-
-    auto *g = new QGridLayout(FRARAZAOSOCIAL);
-    const auto rot = [this](const char *texto) { return new QLabel(QString::fromUtf8(texto), FRARAZAOSOCIAL); };
-    g->addWidget(LBLTIPORAZAO, 0, 0);
-    g->addWidget(LBLRAZAOSOCIAL, 0, 1, 1, 3);
-    g->addWidget(rot("CLASSE"), 0, 4);
-    g->addWidget(LBLCLASSE, 0, 5);
-    g->addWidget(rot("ENDEREÇO"), 1, 0);
-    g->addWidget(LBLENDERECO, 1, 1, 1, 3);
-    g->addWidget(rot("NUMERO"), 1, 4);
-    g->addWidget(LBLNUMERO, 1, 5);
-    g->addWidget(rot("COMPL."), 2, 0);
-    g->addWidget(LBLCOMPLEMENTO, 2, 1);
-    g->addWidget(rot("BAIRRO"), 2, 2);
-    g->addWidget(LBLBAIRRO, 2, 3);
-    g->addWidget(rot("CEP :"), 2, 4);
-    g->addWidget(LBLCEP, 2, 5);
-    g->addWidget(rot("CIDADE"), 3, 0);
-    g->addWidget(LBLCIDADE, 3, 1);
-    g->addWidget(rot("UF :"), 3, 2);
-    g->addWidget(LBLUFDESTINO, 3, 3);
-    g->addWidget(rot("DDD:"), 3, 4);
-    g->addWidget(LBLddd, 3, 5);
-    g->addWidget(rot("TELEFONE:"), 4, 0);
-    g->addWidget(LBLTELEFONE, 4, 1);
-    g->addWidget(rot("EMAIL"), 4, 2);
-    g->addWidget(LBLEMAIL, 4, 3, 1, 3);
-    g->addWidget(LBLMOSTRACPF, 5, 0);
-    g->addWidget(LBLCNPJCPF, 5, 1);
-    g->addWidget(LBLMOSTRARG, 5, 2);
-    g->addWidget(LBLIERG, 5, 3);
-    g->addWidget(rot("CONTATO PRINCIPAL:"), 6, 0);
-    g->addWidget(LBLCONTATO_PRINCIPAL, 6, 1, 1, 3);
-    g->setColumnStretch(3, 1);
-    g->setRowStretch(7, 1);
+    // The file's captions, as the old file had them; its document captions name the document shown.
+    static const LegendasRazaoSocial legendas{.uf = QStringLiteral("UF :"),
+                                              .ddd = QStringLiteral("DDD:"),
+                                              .telefone = QStringLiteral("TELEFONE:"),
+                                              .contato = QStringLiteral("CONTATO PRINCIPAL:"),
+                                              .documento = QStringLiteral("CNPJ"),
+                                              .inscricao = QStringLiteral("I. E:"),
+                                              .documentosNomeados = true};
+    montarRazaoSocial(TABGERAL, legendas)->setColumnStretch(3, 1);
     return FRARAZAOSOCIAL;
 }
 
@@ -224,8 +158,7 @@ QWidget *FichaCadastral::montarSocios()
     auto *pagina = new QWidget(TABGERAL);
     GRIDSOCIO = nomeado(new ui::Grade(pagina), "GRIDSOCIO");
     TABSOCIO = nomeado(new QTabWidget(pagina), "TABSOCIO");
-    BTFECHARSOCIO = nomeado(new QPushButton(QStringLiteral("FECHAR"), pagina), "BTFECHARSOCIO");
-    BTFECHARSOCIO->setAutoDefault(false);
+    BTFECHARSOCIO = kit::botao(pagina, "BTFECHARSOCIO", QStringLiteral("FECHAR"));
     BTFECHARSOCIO->hide();
     const bool cliente = D.ficha == Ficha::Cliente;
     TABSOCIO->addTab(montarDadosSocio(), cliente ? QStringLiteral("DADOS PRINCIPAIS") : QStringLiteral("Dados Principais"));
@@ -275,35 +208,34 @@ QWidget *FichaCadastral::montarSocios()
 
 QWidget *FichaCadastral::montarDadosSocio()
 {
-    FRADADOS_SOCIO = nomeado(new QGroupBox(TABSOCIO), "FRADADOS_SOCIO");
+    FRADADOS_SOCIO = kit::quadro(TABSOCIO, "FRADADOS_SOCIO");
     QGroupBox *f = FRADADOS_SOCIO;
-    TXTNOMECLIENTE = caixa(f, "TXTNOMECLIENTE", 100);
-    CMBCLASSE = nomeado(new QComboBox(f), "CMBCLASSE");
-    LBLMCPFCNPJ = nomeado(new QLabel(QStringLiteral("CPF:"), f), "LBLMCPFCNPJ");
-    MSKCPF = nomeado(new ui::CaixaMascara(ui::mascara::CPF, f), "MSKCPF");
-    MSKCNPJ = nomeado(new ui::CaixaMascara(ui::mascara::CNPJ, f), "MSKCNPJ");
-    LBLMRGIE = nomeado(new QLabel(QStringLiteral("R.G.:"), f), "LBLMRGIE");
-    TXTRG = caixa(f, "TXTRG", 20);
-    TXTIE = caixa(f, "TXTIE", 20);
-    OPTIE = nomeado(new QRadioButton(QStringLiteral("I.ESTADUAL"), f), "OPTIE");
-    OPTISENTO = nomeado(new QRadioButton(QStringLiteral("ISENTO"), f), "OPTISENTO");
-    LBLMindIE = nomeado(new QLabel(QStringLiteral("INDICADOR IE:"), f), "LBLMindIE");
-    CMBINDICADORIE = nomeado(new QComboBox(f), "CMBINDICADORIE");
-    MSKTELEFONE = nomeado(new ui::CaixaMascara(ui::mascara::FONE, f), "MSKTELEFONE");
-    TXTCELULAR = caixa(f, "TXTCELULAR", 14);
-    TXTEMail = caixa(f, "TXTEMail", 100);
-    CMBOCCARGO = nomeado(new QComboBox(f), "CMBOCCARGO");
-    TXTPARTEP = caixa(f, "TXTPARTEP", 6);
-    TXTCAPITAL = caixa(f, "TXTCAPITAL", ui::filtros::LARGURA_VALOR);
+    TXTNOMECLIENTE = kit::caixa(f, "TXTNOMECLIENTE", {.maximo = 100});
+    CMBCLASSE = kit::lista(f, "CMBCLASSE");
+    LBLMCPFCNPJ = kit::legenda(f, QStringLiteral("CPF:"), "LBLMCPFCNPJ");
+    MSKCPF = kit::caixaMascara(f, "MSKCPF", ui::mascara::CPF);
+    MSKCNPJ = kit::caixaMascara(f, "MSKCNPJ", ui::mascara::CNPJ);
+    LBLMRGIE = kit::legenda(f, QStringLiteral("R.G.:"), "LBLMRGIE");
+    TXTRG = kit::caixa(f, "TXTRG", {.maximo = 20});
+    TXTIE = kit::caixa(f, "TXTIE", {.maximo = 20});
+    OPTIE = kit::opcao(f, "OPTIE", QStringLiteral("I.ESTADUAL"));
+    OPTISENTO = kit::opcao(f, "OPTISENTO", QStringLiteral("ISENTO"));
+    LBLMindIE = kit::legenda(f, QStringLiteral("INDICADOR IE:"), "LBLMindIE");
+    CMBINDICADORIE = kit::lista(f, "CMBINDICADORIE");
+    MSKTELEFONE = kit::caixaMascara(f, "MSKTELEFONE", ui::mascara::FONE);
+    TXTCELULAR = kit::caixa(f, "TXTCELULAR", {.maximo = 14});
+    TXTEMail = kit::caixa(f, "TXTEMail", {.maximo = 100});
+    CMBOCCARGO = kit::lista(f, "CMBOCCARGO");
+    TXTPARTEP = kit::caixa(f, "TXTPARTEP", {.maximo = 6});
+    TXTCAPITAL = kit::caixa(f, "TXTCAPITAL", {.maximo = ui::filtros::LARGURA_VALOR});
     for (QWidget *w : std::initializer_list<QWidget *>{LBLMCPFCNPJ, MSKCPF, MSKCNPJ, LBLMRGIE, TXTRG, TXTIE, OPTIE,
                                                        OPTISENTO})
         w->hide();
 
     auto *g = new QGridLayout(f);
-    const auto rot = [f](const char *texto) { return new QLabel(QString::fromUtf8(texto), f); };
-    g->addWidget(rot("NOME DO SOCIO:"), 0, 0);
+    g->addWidget(kit::legenda(f, QStringLiteral("NOME DO SOCIO:")), 0, 0);
     g->addWidget(TXTNOMECLIENTE, 0, 1, 1, 5);
-    g->addWidget(rot("CLASSE:"), 1, 0);
+    g->addWidget(kit::legenda(f, QStringLiteral("CLASSE:")), 1, 0);
     g->addWidget(CMBCLASSE, 1, 1);
     g->addWidget(LBLMindIE, 1, 2);
     g->addWidget(CMBINDICADORIE, 1, 3, 1, 3);
@@ -315,17 +247,17 @@ QWidget *FichaCadastral::montarDadosSocio()
     g->addWidget(TXTIE, 2, 3);
     g->addWidget(OPTIE, 2, 4);
     g->addWidget(OPTISENTO, 2, 5);
-    g->addWidget(rot("TELEFONE:"), 3, 0);
+    g->addWidget(kit::legenda(f, QStringLiteral("TELEFONE:")), 3, 0);
     g->addWidget(MSKTELEFONE, 3, 1);
-    g->addWidget(rot("CELULAR:"), 3, 2);
+    g->addWidget(kit::legenda(f, QStringLiteral("CELULAR:")), 3, 2);
     g->addWidget(TXTCELULAR, 3, 3);
-    g->addWidget(rot("EMAIL:"), 4, 0);
+    g->addWidget(kit::legenda(f, QStringLiteral("EMAIL:")), 4, 0);
     g->addWidget(TXTEMail, 4, 1, 1, 5);
-    g->addWidget(rot("OCUPA CARGO NA EMPRESA:"), 5, 0);
+    g->addWidget(kit::legenda(f, QStringLiteral("OCUPA CARGO NA EMPRESA:")), 5, 0);
     g->addWidget(CMBOCCARGO, 5, 1);
-    g->addWidget(rot("PARTICIPAÇÃO %:"), 5, 2);
+    g->addWidget(kit::legenda(f, QStringLiteral("PARTICIPAÇÃO %:")), 5, 2);
     g->addWidget(TXTPARTEP, 5, 3);
-    g->addWidget(rot("CAPITAL SOCIAL: R$"), 6, 0);
+    g->addWidget(kit::legenda(f, QStringLiteral("CAPITAL SOCIAL: R$")), 6, 0);
     g->addWidget(TXTCAPITAL, 6, 1);
     g->setColumnStretch(5, 1);
     g->setRowStretch(7, 1);
@@ -378,7 +310,8 @@ void FichaCadastral::ligarRegras()
     CMBCLASSE->installEventFilter(this);
     CMBOCCARGO->installEventFilter(this);
 
-    // The document tests run when their box is left (eventFilter).
+    // The document tests run when their box is left (eventFilter): on any focus loss,
+    // a window switch too, as the references' boxes of this screen, not by Tela::aoSair.
     const auto aoSair = [this](QWidget *w, int numero, const char *nome) {
         w->installEventFilter(this);
         w->setProperty("regraSaida", numero);

@@ -3,6 +3,7 @@
 #include "finance/registrations/credit_files/ficha_cadastral_dados.h"
 #include "finance/registrations/credit_files/ficha_cadastral_disposicao.h"
 #include "finance/registrations/credit_files/ficha_referencias.h"
+#include "finance/registrations/credit_files/quadro_razao_social.h"
 
 #include "core/ui/tela.h"
 
@@ -63,8 +64,9 @@ struct DescritorFicha {
 // grid, and works in the panels the step opens. The panels by mode, step and
 // kind are data (ficha_cadastral_disposicao); the partners' data, address,
 // share and capital are kept here; the reference panels stand empty for the
-// references' own screens to fill.
-class FichaCadastral : public ui::Tela {
+// references' own screens to fill. The client or company shown stands in the
+// register frame the credit analysis shows too.
+class FichaCadastral : public ui::Tela, public QuadroRazaoSocial {
     Q_OBJECT
 
 public:
@@ -85,12 +87,6 @@ public:
     ui::Grade *GRIDDADOS;
     QTabWidget *TABGERAL;
     QPushButton *BtSalvar, *BtAlterar, *BtExcluir, *BTCANCELAR, *BTSAIR, *BTAJUDA, *BTFECHARSOCIO;
-
-    // The client or company shown.
-    QGroupBox *FRARAZAOSOCIAL;
-    QLabel *LBLTIPORAZAO, *LBLRAZAOSOCIAL, *LBLENDERECO, *LBLNUMERO, *LBLCOMPLEMENTO, *LBLBAIRRO, *LBLCIDADE,
-        *LBLTELEFONE, *LBLUFDESTINO, *LBLEMAIL, *LBLddd, *LBLCEP, *LBLCLASSE, *LBLMOSTRARG, *LBLIERG, *LBLMOSTRACPF,
-        *LBLCNPJCPF, *LBLCONTATO_PRINCIPAL;
 
     // Partners.
     ui::Grade *GRIDSOCIO;

@@ -362,41 +362,8 @@ void FichaCadastral::MOSTRAR_DADOS()
 
 void FichaCadastral::exibirParte(const db::Linha &a)
 {
-    LBLTIPORAZAO->show();
-    if (!a.nulo(u"TIPO_RS"))
-        LBLTIPORAZAO->setText(a.texto(u"TIPO_RS"));
-    if (a.nulo(u"RAZAO_SOCIAL"))
-        LBLRAZAOSOCIAL->clear();
-    else
-        LBLRAZAOSOCIAL->setText(a.texto(u"CADASTRO") == u"FILIAL" ? a.texto(u"NOME_FILIAL") : a.texto(u"RAZAO_SOCIAL"));
-    LBLENDERECO->setText(a.texto(u"ENDERECO"));
-    LBLNUMERO->setText(a.texto(u"NUMERO"));
-    LBLCOMPLEMENTO->setText(a.texto(u"COMPLEMENTO"));
-    LBLBAIRRO->setText(a.texto(u"BAIRRO"));
-    LBLCIDADE->setText(a.texto(u"CIDADE"));
-    LBLTELEFONE->setText(a.texto(u"TELEFONE"));
-    LBLUFDESTINO->setText(a.texto(u"UF"));
-    LBLEMAIL->setText(a.texto(u"EMAIL"));
-    LBLddd->setText(a.texto(u"DDD"));
-    LBLCEP->setText(a.texto(u"CEP"));
-    const QString classe = a.texto(u"CLASSE");
-    LBLCLASSE->setText(classe);
-    if (a.nulo(u"CLASSE")) {
-        LBLIERG->hide();
-        LBLCNPJCPF->hide();
-    } else if (classe == u"F" || classe == u"J") {
-        const bool fisica = classe == u"F";
-        LBLIERG->show();
-        LBLCNPJCPF->show();
-        // A company of class "F" shows no documents: its register keeps a company's.
-        const bool semDocumentos = fisica && D.ficha == Ficha::Empresa;
-        LBLIERG->setText(semDocumentos ? QString() : a.texto(fisica ? u"RG" : u"IE"));
-        LBLCNPJCPF->setText(semDocumentos ? QString() : a.texto(fisica ? u"CPF" : u"CNPJ"));
-        // The titles name the document shown.
-        LBLMOSTRARG->setText(fisica ? QStringLiteral("R.G.:") : QStringLiteral("I. E:"));
-        LBLMOSTRACPF->setText(fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
-    }
-    LBLCONTATO_PRINCIPAL->setText(a.texto(u"CONTATO_PRINCIPAL"));
+    // A company of class "F" shows no documents: its register keeps a company's.
+    exibirRazaoSocial(a, D.ficha == Ficha::Empresa);
 }
 
 void FichaCadastral::CARREGAR_GRIDSOCIO()

@@ -5,6 +5,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include <utility>
 
 namespace arv::cadastros {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -127,29 +130,29 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
     int posicao = 0;
     for (const CampoReferencia *campo : ordem) {
         const CampoReferencia &c = *campo;
+        const QByteArray nome = s(c.controle).toUtf8();
         QWidget *w = nullptr;
         switch (c.forma) {
         case FormaCampo::Texto: {
-            auto *l = new QLineEdit(p.entrada);
+            auto *l = kit::caixa(p.entrada, nome.constData());
             l->setMaxLength(c.limite);
             l->setMinimumWidth(l->fontMetrics().averageCharWidth() * std::clamp(c.limite, 10, 24) + 12);
             w = l;
             break;
         }
         case FormaCampo::Detalhes: {
-            auto *t = new QPlainTextEdit(p.entrada);
+            auto *t = kit::texto(p.entrada, nome.constData());
             ui::filtros::limitar(t, c.limite);
             t->setMinimumHeight(60);
             w = t;
             break;
         }
-        case FormaCampo::Fone: w = new ui::CaixaMascara(ui::mascara::FONE, p.entrada); break;
-        case FormaCampo::Cnpj: w = new ui::CaixaMascara(ui::mascara::CNPJ, p.entrada); break;
+        case FormaCampo::Fone: w = kit::caixaMascara(p.entrada, nome.constData(), ui::mascara::FONE); break;
+        case FormaCampo::Cnpj: w = kit::caixaMascara(p.entrada, nome.constData(), ui::mascara::CNPJ); break;
         case FormaCampo::Codigo:
         case FormaCampo::Achado: {
             // Only a pick from the list: a typed name would keep another name's code.
-            auto *cb = new QComboBox(p.entrada);
-            cb->setEditable(false);
+            auto *cb = kit::lista(p.entrada, nome.constData());
             // Typed letters pick nothing either (no search by the first letters).
             cb->installEventFilter(this);
             cb->setProperty("soDaLista", true);
@@ -158,15 +161,14 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
             break;
         }
         }
-        w->setObjectName(s(c.controle));
         p.controles[s(c.coluna)] = w;
         if (c.forma == FormaCampo::Detalhes) {
-            g->addWidget(new QLabel(s(c.legenda), p.entrada), 10, 0, 1, 7);
+            g->addWidget(kit::legenda(p.entrada, s(c.legenda)), 10, 0, 1, 7);
             g->addWidget(w, 11, 0, 1, 7);
         } else {
             const int linha = posicao / 3, coluna = 2 * (posicao % 3);
             if (!c.legenda.isEmpty())
-                g->addWidget(new QLabel(s(c.legenda), p.entrada), linha, coluna);
+                g->addWidget(kit::legenda(p.entrada, s(c.legenda)), linha, coluna);
             g->addWidget(w, linha, coluna + 1);
             ++posicao;
         }
@@ -176,9 +178,7 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
     // The close button stands beside the entry frame, not in it: an opened
     // reference is shown disabled and can still be closed.
     QWidget *pagina = p.entrada->parentWidget();
-    p.fechar = new QPushButton(QStringLiteral("FECHAR CONSULTA"), pagina);
-    p.fechar->setObjectName(s(d.fechar));
-    p.fechar->setAutoDefault(false);
+    p.fechar = kit::botao(pagina, s(d.fechar).toUtf8().constData(), QStringLiteral("FECHAR CONSULTA"));
     p.fechar->hide();
     auto *v = qobject_cast<QVBoxLayout *>(pagina->layout());
     auto *h = new QHBoxLayout;
@@ -186,8 +186,7 @@ void FichaCadastral::montarPainel(PainelReferencia &p)
     h->addWidget(p.fechar);
     v->insertLayout(v->indexOf(p.entrada) + 1, h);
 
-    p.grade = new ui::Grade(p.lista);
-    p.grade->setObjectName(s(d.nomeGrade));
+    p.grade = ui::nomeado(new ui::Grade(p.lista), s(d.nomeGrade));
     p.lista->layout()->addWidget(p.grade);
     p.lista->setMinimumHeight(180);
 

@@ -4,6 +4,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
@@ -42,20 +43,21 @@ constexpr int GRIDCADASTRO_Click = 21;
 } // namespace
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &sessao, const QString &moedaPadrao,
                                                            QWidget *pai)
     : ui::Tela(u'F', 44, sessao, pai),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       FRAGRID(new ui::QuadroBusca(QString(), ui::QuadroBusca::Limpar, this)),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
       GRIDCADASTRO(nomeado(new ui::Grade(this), "GRIDCADASTRO")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRAMOEDA(nomeado(new QGroupBox(QStringLiteral("MOEDA "), this), "FRAMOEDA")),
-      LBLcMO(nomeado(new QLabel(this), "LBLcMO")),
-      LBLMOEDA_ORIGINAL(nomeado(new QLabel(this), "LBLMOEDA_ORIGINAL")),
-      LBLSIGLA(nomeado(new QLabel(this), "LBLSIGLA")),
-      TXTINDICE(nomeado(new QLineEdit(this), "TXTINDICE")),
+      FRAMOEDA(kit::quadro(this, "FRAMOEDA", QStringLiteral("MOEDA "))),
+      LBLcMO(kit::rotulo(this, "LBLcMO")),
+      LBLMOEDA_ORIGINAL(kit::rotulo(this, "LBLMOEDA_ORIGINAL")),
+      LBLSIGLA(kit::rotulo(this, "LBLSIGLA")),
+      TXTINDICE(kit::caixa(this, "TXTINDICE")),
       moedaPadrao_(moedaPadrao)
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0044-00100"), QStringLiteral("BTAJUDA_Click "));
@@ -72,13 +74,13 @@ FINANCEIRO_FRMCADASTRO_MOEDA::FINANCEIRO_FRMCADASTRO_MOEDA(const db::Sessao &ses
     lp->addStretch(1);
     TABGERAL->addTab(pagina, QStringLiteral("CADASTRO DE MOEDA"));
     auto *fm = new QGridLayout(FRAMOEDA);
-    fm->addWidget(new QLabel(QStringLiteral("cMO:"), this), 0, 0);
+    fm->addWidget(kit::legenda(this, QStringLiteral("cMO:")), 0, 0);
     fm->addWidget(LBLcMO, 0, 1);
-    fm->addWidget(new QLabel(QStringLiteral("Moeda:"), this), 1, 0);
+    fm->addWidget(kit::legenda(this, QStringLiteral("Moeda:")), 1, 0);
     fm->addWidget(LBLMOEDA_ORIGINAL, 1, 1);
-    fm->addWidget(new QLabel(QStringLiteral("SIGLA.:"), this), 2, 0);
+    fm->addWidget(kit::legenda(this, QStringLiteral("SIGLA.:")), 2, 0);
     fm->addWidget(LBLSIGLA, 2, 1);
-    fm->addWidget(new QLabel(QStringLiteral("Indice:"), this), 3, 0);
+    fm->addWidget(kit::legenda(this, QStringLiteral("Indice:")), 3, 0);
     fm->addWidget(TXTINDICE, 3, 1);
     fm->setColumnStretch(1, 1);
 

@@ -4,6 +4,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
@@ -19,6 +20,8 @@
 #include <QVBoxLayout>
 
 namespace arv::cadastros {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -48,29 +51,21 @@ constexpr int TXTPESQUISA_KeyPress = 25;
 constexpr int BtExcluir_Click = 105;
 } // namespace proc
 
-QLineEdit *campo(const QString &nome, QWidget *pai)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    ui::filtros::maiusculas(e);
-    return e;
-}
-
 } // namespace
 
 FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, const db::Sessao &sessao, QWidget *pai)
     : Tela(QLatin1Char('F'), tipo == Tipo::Resgate ? 429 : 428, sessao, pai),
-      LBLAJUDA(new QLabel(corpo())),
+      LBLAJUDA(kit::rotulo(corpo(), "LBLAJUDA")),
       FRAGRID(new ui::QuadroBusca(QStringLiteral("CONVENIO"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar,
                                   corpo())),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
-      GRIDDADOS(new ui::Grade(corpo())),
-      FRACADSTRO(new QGroupBox(corpo())),
-      LBLcCXA(new QLabel(FRACADSTRO)),
-      TXTDESCRICAO(campo(QStringLiteral("TXTDESCRICAO"), FRACADSTRO)),
-      TXTTIPO_MOEDA(campo(QStringLiteral("TXTTIPO_MOEDA"), FRACADSTRO)),
-      TXTNR_CAIXA(campo(QStringLiteral("TXTNR_CAIXA"), FRACADSTRO)),
-      TXTOBSERVACAO(campo(QStringLiteral("TXTOBSERVACAO"), FRACADSTRO)),
+      GRIDDADOS(ui::nomeado(new ui::Grade(corpo()), "GRIDDADOS")),
+      FRACADSTRO(kit::quadro(corpo(), "FRACADSTRO")),
+      LBLcCXA(kit::rotulo(FRACADSTRO, "LBLcCXA")),
+      TXTDESCRICAO(kit::caixa(FRACADSTRO, "TXTDESCRICAO")),
+      TXTTIPO_MOEDA(kit::caixa(FRACADSTRO, "TXTTIPO_MOEDA")),
+      TXTNR_CAIXA(kit::caixa(FRACADSTRO, "TXTNR_CAIXA")),
+      TXTOBSERVACAO(kit::caixa(FRACADSTRO, "TXTOBSERVACAO")),
       tipo_(tipo),
       passoIncluir_(tipo == Tipo::Resgate ? PASSO_CADASTRAR_RESGATE : PASSO_CADASTRAR_CONVENIO),
       passoConsultar_(tipo == Tipo::Resgate ? PASSO_CONSULTAR_RESGATE : PASSO_CONSULTAR_CONVENIO),
@@ -87,16 +82,14 @@ FINANCEIRO_FRMCADASTRO_CONVENIO::FINANCEIRO_FRMCADASTRO_CONVENIO(Tipo tipo, cons
     // The alteration button has no tag of its own: the registry gets the catch-all one.
     renomearProcedimento(ui::proc::BtAlterar_Click, QStringLiteral("999999"), QStringLiteral("BtAlterar_Click"));
     setWindowTitle(tipo == Tipo::Resgate ? QStringLiteral("CADASTRO DE RESGATE") : QStringLiteral("CADASTRO DE CONVENIO"));
-    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    FRACADSTRO->setObjectName(QStringLiteral("FRACADSTRO"));
-    LBLcCXA->setObjectName(QStringLiteral("LBLcCXA"));
     // Each box takes at most what its column holds.
     TXTPESQUISA->setMaxLength(15);
     TXTDESCRICAO->setMaxLength(15);
     TXTTIPO_MOEDA->setMaxLength(40);
     TXTNR_CAIXA->setMaxLength(20);
     TXTOBSERVACAO->setMaxLength(255);
+    for (QLineEdit *e : {TXTDESCRICAO, TXTTIPO_MOEDA, TXTNR_CAIXA, TXTOBSERVACAO})
+        ui::filtros::maiusculas(e);
     ui::filtros::somenteDigitos(TXTNR_CAIXA);
 
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {

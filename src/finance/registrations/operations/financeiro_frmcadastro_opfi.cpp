@@ -1,6 +1,7 @@
 #include "finance/registrations/operations/financeiro_frmcadastro_opfi.h"
 
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/registrations/operations/catalogo_opfi.h"
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 namespace arv::cadastros {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -64,24 +67,28 @@ const ColunaCatalogo kColunas[27] = {
     {"C_EP", 700, "LBLC_EP"}, {"C_CV", 700, "LBLC_CV"}, {"SELCC", 700, "LBLSELCC"}, {"PgBL", 700, "LBLPgBL"},
     {"DVA", 700, "LBLDVA"}, {"STATUS", 10000, "LBLSTATUS"}};
 
+// The detail labels of a picked operation.
+constexpr kit::Rotulo kDetalhe{.moldura = kit::Moldura::Painel, .largura = 40};
+
 } // namespace
 
 FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessao, QWidget *pai)
     : Tela(QLatin1Char('F'), 427, sessao, pai),
-      FRAOPCAO(new QGroupBox(QStringLiteral("SELECIONE"), corpo())),
-      CMBOPCAO(new QComboBox(FRAOPCAO)),
-      LBLAJUDA(new QLabel(FRAOPCAO)),
+      FRAOPCAO(kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      CMBOPCAO(kit::lista(FRAOPCAO, "CMBOPCAO")),
+      LBLAJUDA(kit::rotulo(FRAOPCAO, "LBLAJUDA", {.quebra = true})),
       FRAGRID(
           new ui::QuadroBusca(QStringLiteral("OPFI"), ui::QuadroBusca::Alternavel | ui::QuadroBusca::Limpar, FRAOPCAO)),
       LBLMNOME(FRAGRID->LBLMNOME),
       TXTPESQUISA(FRAGRID->TXTPESQUISA),
-      FRADADOS(new QGroupBox(corpo())),
-      TABGERAL(new QTabWidget(corpo())),
-      FRACADASTRO(new QGroupBox),
-      CMBTIPO(new QComboBox(FRACADASTRO)),
-      FRARESULTADO_PESQUISA(new QGroupBox),
-      GRIDDADOS(new ui::Grade(FRARESULTADO_PESQUISA)),
-      TABOPFI(new QTabWidget)
+      FRADADOS(kit::quadro(corpo(), "FRADADOS")),
+      TABGERAL(ui::nomeado(new QTabWidget(corpo()), "TABGERAL")),
+      // Pages of TABGERAL and TABOPFI: their tabs take them.
+      FRACADASTRO(kit::quadro(nullptr, "FRACADASTRO")),
+      CMBTIPO(kit::lista(FRACADASTRO, "CMBTIPO")),
+      FRARESULTADO_PESQUISA(kit::quadro(nullptr, "FRARESULTADO_PESQUISA")),
+      GRIDDADOS(ui::nomeado(new ui::Grade(FRARESULTADO_PESQUISA), "GRIDDADOS")),
+      TABOPFI(ui::nomeado(new QTabWidget, "TABOPFI"))
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0427-00100"), QStringLiteral("btajuda_Click "));
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0427-00101"), QStringLiteral("BTCancelar_Click"));
@@ -89,17 +96,6 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
     renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0427-00103"), QStringLiteral("BtSalvar_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DE OPERAÇÃO FINANCEIRA"));
     TXTPESQUISA->setMaxLength(60); // OPERACAO_FINANCEIRA
-    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    CMBOPCAO->setObjectName(QStringLiteral("CMBOPCAO"));
-    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
-    LBLAJUDA->setWordWrap(true);
-    FRADADOS->setObjectName(QStringLiteral("FRADADOS"));
-    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
-    FRACADASTRO->setObjectName(QStringLiteral("FRACADASTRO"));
-    CMBTIPO->setObjectName(QStringLiteral("CMBTIPO"));
-    FRARESULTADO_PESQUISA->setObjectName(QStringLiteral("FRARESULTADO_PESQUISA"));
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    TABOPFI->setObjectName(QStringLiteral("TABOPFI"));
 
     // Search frame.
     connect(FRAGRID, &ui::QuadroBusca::enterPressionado, this, [this] {
@@ -117,7 +113,7 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
 
     // Start panel.
     auto *dados = new QVBoxLayout(FRADADOS);
-    auto *titulo = new QLabel(QStringLiteral("OPERAÇÃO FINANCEIRA"), FRADADOS);
+    auto *titulo = kit::legenda(FRADADOS, QStringLiteral("OPERAÇÃO FINANCEIRA"));
     QFont f = titulo->font();
     f.setBold(true);
     titulo->setFont(f);
@@ -128,17 +124,16 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
           "3-NO CADASTRO VOCE PODE HABILITAR OU NÃO A OPERAÇÃO PARA O SISTEMA UTILIZAR",
           "4-PROCESSOS DE OPERAÇÕES FINANCEIRAS PODERAO SER ACOMPANHADOS ATRAVES DE RELATORIOS ESPECIFICOS ",
           "5-PERMITE CONSULTA DETALHADO POR OPERAÇOES", "6-PERMITE CONTROLE DE CONTA CORRENTE E PAGAMENTO E COBRANÇA"})
-        dados->addWidget(new QLabel(QString::fromUtf8(linha), FRADADOS));
+        dados->addWidget(kit::legenda(FRADADOS, QString::fromUtf8(linha)));
     dados->addStretch(1);
 
     // Activation panel: one box per operation code.
     auto *cad = new QGridLayout(FRACADASTRO);
-    cad->addWidget(new QLabel(QStringLiteral("TIPO"), FRACADASTRO), 0, 0);
+    cad->addWidget(kit::legenda(FRACADASTRO, QStringLiteral("TIPO")), 0, 0);
     cad->addWidget(CMBTIPO, 0, 1, 1, 2);
     for (int n = 1; n <= 28; ++n) {
-        auto *chk = new QCheckBox(QString::number(n) + QLatin1Char('-') + QString::fromUtf8(kNomesOpfi[n - 1]),
-                                  FRACADASTRO);
-        chk->setObjectName(QStringLiteral("CHK") + QString::number(n));
+        auto *chk = kit::marca(FRACADASTRO, QByteArray("CHK" + QByteArray::number(n)).constData(),
+                               QString::number(n) + QLatin1Char('-') + QString::fromUtf8(kNomesOpfi[n - 1]));
         CHK[n - 1] = chk;
         cad->addWidget(chk, 1 + (n - 1) % 10, (n - 1) / 10);
     }
@@ -147,27 +142,25 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
             [this] { guardar(proc::CMBTIPO_Click, QStringLiteral("CMBTIPO_Click "), [this] { CMBTIPO_Click(); }); });
 
     // Detail pages of a picked operation.
-    auto *pDados = new QWidget;
-    pDados->setObjectName(QStringLiteral("FRAOPFI_DADOS"));
+    auto *pDados = ui::nomeado(new QWidget, "FRAOPFI_DADOS");
     auto *fd = new QFormLayout(pDados);
     auto *linhaOpfi = new QHBoxLayout;
-    linhaOpfi->addWidget(rotuloDetalhe(QStringLiteral("LBLOPERACAO_FINANCEIRA"), pDados), 1);
-    linhaOpfi->addWidget(rotuloDetalhe(QStringLiteral("LBLOPFI"), pDados));
+    linhaOpfi->addWidget(registrarDetalhe(kit::valor(pDados, "LBLOPERACAO_FINANCEIRA", kDetalhe)), 1);
+    linhaOpfi->addWidget(registrarDetalhe(kit::valor(pDados, "LBLOPFI", kDetalhe)));
     fd->addRow(QStringLiteral("OPERAÇÃO FINANCEIRA"), linhaOpfi);
-    fd->addRow(QStringLiteral("RECEITA"), rotuloDetalhe(QStringLiteral("LBLSELR"), pDados));
-    fd->addRow(QStringLiteral("DESPESA"), rotuloDetalhe(QStringLiteral("LBLSELD"), pDados));
-    fd->addRow(QStringLiteral("FINANCIAMENTO"), rotuloDetalhe(QStringLiteral("LBLP_FIN"), pDados));
+    fd->addRow(QStringLiteral("RECEITA"), registrarDetalhe(kit::valor(pDados, "LBLSELR", kDetalhe)));
+    fd->addRow(QStringLiteral("DESPESA"), registrarDetalhe(kit::valor(pDados, "LBLSELD", kDetalhe)));
+    fd->addRow(QStringLiteral("FINANCIAMENTO"), registrarDetalhe(kit::valor(pDados, "LBLP_FIN", kDetalhe)));
     auto *linhaPag = new QHBoxLayout;
-    linhaPag->addWidget(rotuloDetalhe(QStringLiteral("LBLNOME_Pag"), pDados), 1);
-    linhaPag->addWidget(rotuloDetalhe(QStringLiteral("LBLTpag"), pDados));
+    linhaPag->addWidget(registrarDetalhe(kit::valor(pDados, "LBLNOME_Pag", kDetalhe)), 1);
+    linhaPag->addWidget(registrarDetalhe(kit::valor(pDados, "LBLTpag", kDetalhe)));
     fd->addRow(QStringLiteral("TpPag-Forma de Pagamento NFe/NFCe"), linhaPag);
     auto *linhaSts = new QHBoxLayout;
-    linhaSts->addWidget(rotuloDetalhe(QStringLiteral("LBLSTATUS"), pDados), 1);
-    linhaSts->addWidget(rotuloDetalhe(QStringLiteral("LBLSPS"), pDados));
+    linhaSts->addWidget(registrarDetalhe(kit::valor(pDados, "LBLSTATUS", kDetalhe)), 1);
+    linhaSts->addWidget(registrarDetalhe(kit::valor(pDados, "LBLSPS", kDetalhe)));
     fd->addRow(QStringLiteral("STATUS DO PROCESSO ARVENTIS"), linhaSts);
 
-    auto *pPerm = new QWidget;
-    pPerm->setObjectName(QStringLiteral("FRAOPFI_PERMISAO"));
+    auto *pPerm = ui::nomeado(new QWidget, "FRAOPFI_PERMISAO");
     auto *gp = new QGridLayout(pPerm);
     const char *const kPerm[5][4] = {
         {"PERMITE CONVENIO .:", "LBLP_CV", "PERMITE DESCONTO PROMOCIONAL .:", "LBLP_DP"},
@@ -177,12 +170,11 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
         {"PERMITE PARCELADO .:", "LBLP_PA", "PERMITE CONTRA RECIBO  .:", "LBLP_CR"}};
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 2; ++c) {
-            gp->addWidget(new QLabel(QString::fromUtf8(kPerm[r][c * 2]), pPerm), r, c * 2);
-            gp->addWidget(rotuloDetalhe(QString::fromLatin1(kPerm[r][c * 2 + 1]), pPerm), r, c * 2 + 1);
+            gp->addWidget(kit::legenda(pPerm, QString::fromUtf8(kPerm[r][c * 2])), r, c * 2);
+            gp->addWidget(registrarDetalhe(kit::valor(pPerm, kPerm[r][c * 2 + 1], kDetalhe)), r, c * 2 + 1);
         }
 
-    auto *pMais = new QWidget;
-    pMais->setObjectName(QStringLiteral("FRAOPFI_TPCREDITO"));
+    auto *pMais = ui::nomeado(new QWidget, "FRAOPFI_TPCREDITO");
     auto *gm = new QGridLayout(pMais);
     const char *const kCredito[6][2] = {{"CREDITO NOVO -SEM LIBERAÇÃO  .:", "LBLC_SL"},
                                         {"CREDITO LIBERADO-COBRANÇA BANCARIA .:", "LBLC_LB"},
@@ -191,18 +183,17 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
                                         {"CREDITO ESPECIAL  .:", "LBLC_EP"},
                                         {"CREDITO PROTESTADO  .:", "LBLC_PT"}};
     for (int r = 0; r < 6; ++r) {
-        gm->addWidget(new QLabel(QString::fromUtf8(kCredito[r][0]), pMais), r, 0);
-        gm->addWidget(rotuloDetalhe(QString::fromLatin1(kCredito[r][1]), pMais), r, 1);
+        gm->addWidget(kit::legenda(pMais, QString::fromUtf8(kCredito[r][0])), r, 0);
+        gm->addWidget(registrarDetalhe(kit::valor(pMais, kCredito[r][1], kDetalhe)), r, 1);
     }
-    auto *fraConta = new QGroupBox(QStringLiteral("CONTA CORRENTE -SELCC"), pMais);
-    fraConta->setObjectName(QStringLiteral("FRACONTA"));
+    auto *fraConta = kit::quadro(pMais, "FRACONTA", QStringLiteral("CONTA CORRENTE -SELCC"));
     auto *fc = new QFormLayout(fraConta);
-    fc->addRow(QStringLiteral("SELEÇÃO DE CORRENTE"), rotuloDetalhe(QStringLiteral("LBLSELCC"), fraConta));
+    fc->addRow(QStringLiteral("SELEÇÃO DE CORRENTE"), registrarDetalhe(kit::valor(fraConta, "LBLSELCC", kDetalhe)));
     gm->addWidget(fraConta, 0, 2, 2, 2);
-    gm->addWidget(new QLabel(QStringLiteral("PgBL-Tipo Opfi -BOLETO"), pMais), 2, 2);
-    gm->addWidget(rotuloDetalhe(QStringLiteral("LBLPgBL"), pMais), 2, 3);
-    gm->addWidget(new QLabel(QStringLiteral("DATA DE VENCIMENTO = A VISTA"), pMais), 3, 2);
-    gm->addWidget(rotuloDetalhe(QStringLiteral("LBLDVA"), pMais), 3, 3);
+    gm->addWidget(kit::legenda(pMais, QStringLiteral("PgBL-Tipo Opfi -BOLETO")), 2, 2);
+    gm->addWidget(registrarDetalhe(kit::valor(pMais, "LBLPgBL", kDetalhe)), 2, 3);
+    gm->addWidget(kit::legenda(pMais, QStringLiteral("DATA DE VENCIMENTO = A VISTA")), 3, 2);
+    gm->addWidget(registrarDetalhe(kit::valor(pMais, "LBLDVA", kDetalhe)), 3, 3);
 
     TABOPFI->addTab(pDados, QStringLiteral("Dados Principais"));
     TABOPFI->addTab(pPerm, QStringLiteral("Permisoes"));
@@ -234,14 +225,10 @@ FINANCEIRO_FRMCADASTRO_OPFI::FINANCEIRO_FRMCADASTRO_OPFI(const db::Sessao &sessa
     resize(1000, 640);
 }
 
-QLabel *FINANCEIRO_FRMCADASTRO_OPFI::rotuloDetalhe(const QString &nome, QWidget *pai)
+QLabel *FINANCEIRO_FRMCADASTRO_OPFI::registrarDetalhe(QLabel *rotulo)
 {
-    auto *l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(40);
-    detalhe.insert(nome, l);
-    return l;
+    detalhe.insert(rotulo->objectName(), rotulo);
+    return rotulo;
 }
 
 QString FINANCEIRO_FRMCADASTRO_OPFI::modoDoPasso(qint32 pse)

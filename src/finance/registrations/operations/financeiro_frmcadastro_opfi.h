@@ -60,7 +60,8 @@ private:
     void CARREGAR_GRIDDADOS();
     void GRIDDADOS_Click();
     void TXTPESQUISA_Enter();
-    QLabel *rotuloDetalhe(const QString &nome, QWidget *pai);
+    // Files a detail label under its name, for the grid's click to fill.
+    QLabel *registrarDetalhe(QLabel *rotulo);
 };
 
 void abrirFinanceiroFrmCadastroOpfi(const db::Sessao &sessao, QWidget *pai);

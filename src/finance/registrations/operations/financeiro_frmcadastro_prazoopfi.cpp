@@ -4,6 +4,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 namespace arv::cadastros {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -41,36 +44,36 @@ constexpr qint32 kPasso_INCLUIR = 4050;
 constexpr qint32 kPasso_CONSULTAR = 4051;
 constexpr qint32 kPasso_MANUTENCAO = 4052;
 
-QComboBox *novaLista(QWidget *pai, const QString &nome)
+// What the lists share: they take typed text too, in capitals and as long as
+// the texts of the lists (only a choice runs their rule), and their width in characters.
+void regrasDaLista(QComboBox *c, int largura)
 {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(nome);
-    c->setEditable(true); // the lists take typed text too; only a choice runs their rule
-    c->lineEdit()->setMaxLength(60); // as long as the texts of the lists
+    c->lineEdit()->setMaxLength(60);
     c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumContentsLength(18);
+    c->setMinimumContentsLength(largura);
     ui::filtros::maiusculas(c);
-    return c;
 }
 
 } // namespace
 
 FINANCEIRO_FRMCADASTRO_PRAZOOPFI::FINANCEIRO_FRMCADASTRO_PRAZOOPFI(const db::Sessao &sessao, QWidget *pai)
-    : Tela(QLatin1Char('F'), 426, sessao, pai), FRAOPCAO(new QGroupBox(QStringLiteral("SELECIONE"), corpo())),
-      CMBOPCAO(novaLista(FRAOPCAO, QStringLiteral("CMBOPCAO"))), LBLAJUDA(new QLabel(FRAOPCAO)),
-      FRACADSTRO(new QGroupBox(corpo())), CMBPARCELA(novaLista(FRACADSTRO, QStringLiteral("CMBPARCELA"))),
-      LBLPRAZO_OPFI(new QLabel(FRACADSTRO)), GRIDDADOS(new ui::Grade(corpo()))
+    : Tela(QLatin1Char('F'), 426, sessao, pai),
+      FRAOPCAO(kit::quadro(corpo(), "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      CMBOPCAO(kit::lista(FRAOPCAO, "CMBOPCAO", {.digitavel = true})),
+      LBLAJUDA(kit::rotulo(FRAOPCAO, "LBLAJUDA")),
+      FRACADSTRO(kit::quadro(corpo(), "FRACADSTRO")),
+      CMBPARCELA(kit::lista(FRACADSTRO, "CMBPARCELA", {.digitavel = true})),
+      LBLPRAZO_OPFI(kit::rotulo(FRACADSTRO, "LBLPRAZO_OPFI")),
+      GRIDDADOS(ui::nomeado(new ui::Grade(corpo()), "GRIDDADOS"))
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0426-00100"), QStringLiteral("BTAJUDA_Click "));
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0426-00101"), QStringLiteral("BTCancelar_Click"));
     renomearProcedimento(ui::proc::BTSAIR_Click, QStringLiteral("F-0426-00102"), QStringLiteral("BtSair_Click"));
     renomearProcedimento(ui::proc::BTSALVAR_Click, QStringLiteral("F-0426-00103"), QStringLiteral("BtSalvar_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DE PRAZOOPFI"));
-    FRAOPCAO->setObjectName(QStringLiteral("FRAOPCAO"));
-    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
-    FRACADSTRO->setObjectName(QStringLiteral("FRACADSTRO"));
-    LBLPRAZO_OPFI->setObjectName(QStringLiteral("LBLPRAZO_OPFI"));
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
+    regrasDaLista(CMBOPCAO, 18);
+    regrasDaLista(CMBPARCELA, 18);
+    // Made as the others, the step list then offers its choices only.
     CMBOPCAO->setEditable(false);
 
     auto *opcao = new QGridLayout(FRAOPCAO);
@@ -79,14 +82,15 @@ FINANCEIRO_FRMCADASTRO_PRAZOOPFI::FINANCEIRO_FRMCADASTRO_PRAZOOPFI(const db::Ses
     opcao->setColumnStretch(1, 1);
 
     auto *cad = new QGridLayout(FRACADSTRO);
-    auto *lblParcelas = new QLabel(QStringLiteral("PARCELAS"), FRACADSTRO);
+    auto *lblParcelas = kit::legenda(FRACADSTRO, QStringLiteral("PARCELAS"));
     cad->addWidget(lblParcelas, 0, 0);
     cad->addWidget(CMBPARCELA, 1, 0);
     for (int k = 0; k < 6; ++k) {
-        FRAPRAZO[k] = new QGroupBox(QString::number(k + 1) + QStringLiteral(" PARCELA"), FRACADSTRO);
-        FRAPRAZO[k]->setObjectName(QStringLiteral("FRAPRAZO_") + QString::number(k + 1));
-        CMBPRAZO[k] = novaLista(FRAPRAZO[k], QStringLiteral("CMBPRAZO_") + QString::number(k + 1));
-        CMBPRAZO[k]->setMinimumContentsLength(10);
+        const QByteArray n = QByteArray::number(k + 1);
+        FRAPRAZO[k] = kit::quadro(FRACADSTRO, QByteArray("FRAPRAZO_" + n).constData(),
+                                  QString::number(k + 1) + QStringLiteral(" PARCELA"));
+        CMBPRAZO[k] = kit::lista(FRAPRAZO[k], QByteArray("CMBPRAZO_" + n).constData(), {.digitavel = true});
+        regrasDaLista(CMBPRAZO[k], 10);
         (new QVBoxLayout(FRAPRAZO[k]))->addWidget(CMBPRAZO[k]);
         cad->addWidget(FRAPRAZO[k], 2 + k / 3, k % 3);
         connect(CMBPRAZO[k], &QComboBox::activated, this, [this, k] {
@@ -96,10 +100,11 @@ FINANCEIRO_FRMCADASTRO_PRAZOOPFI::FINANCEIRO_FRMCADASTRO_PRAZOOPFI(const db::Ses
         });
     }
     cad->addWidget(LBLPRAZO_OPFI, 4, 0, 1, 3);
-    auto *aviso = new QLabel(QStringLiteral("AS PARCELAS NÃO PODEM SER IGUAIS E AS PARCELAS MAIORES NÃO PODEM SER MENOR "
-                                            "QUE A ANTERIOR,OU SEJA AS MESMAS DEVEM SER LANÇADAS EM ORDEM CRESCENTE"),
-                             FRACADSTRO);
-    aviso->setWordWrap(true);
+    auto *aviso = kit::legenda(FRACADSTRO,
+                               QStringLiteral("AS PARCELAS NÃO PODEM SER IGUAIS E AS PARCELAS MAIORES NÃO PODEM SER "
+                                              "MENOR QUE A ANTERIOR,OU SEJA AS MESMAS DEVEM SER LANÇADAS EM ORDEM "
+                                              "CRESCENTE"),
+                               nullptr, {.quebra = true});
     cad->addWidget(aviso, 5, 0, 1, 3);
 
     auto *raiz = new QVBoxLayout(corpo());

@@ -204,27 +204,6 @@ std::vector<ItemCatalogo> contasCorrentes()
                                 "AND SPS = 785 AND NOME_CONTA IS NOT NULL ORDER BY cCTA"));
 }
 
-std::optional<ContaMostrada> lerContaMostrada(qint32 cCTA)
-{
-    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
-    const db::Resultado r = c.consultar(
-        QStringLiteral("SELECT A.NOME_CONTA, A.DV_CTA, I.AGENCIA, BC.FANTASIA_BANCO FROM FIN_CONTA AS A "
-                       "LEFT JOIN fin_conta_ctacc_bancaria AS CC ON CC.cCTA = A.cCTA "
-                       "LEFT JOIN sis_rs_instituicao_financeira AS I ON I.CRS = CC.cBCO "
-                       "LEFT JOIN FINZTR_BANCO_CENTRAL AS BC ON BC.NR_BCO = I.NR_BCO "
-                       "WHERE A.SIT_REG = 'E' AND A.cCTA = ? LIMIT 1"),
-        {cCTA});
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    ContaMostrada m;
-    if (!l.nulo(u"NOME_CONTA"))
-        m.nome = l.texto(u"NOME_CONTA") + u'-' + l.texto(u"DV_CTA");
-    m.agencia = l.texto(u"AGENCIA");
-    m.banco = l.texto(u"FANTASIA_BANCO");
-    return m;
-}
-
 RegraTipoFaturamento regraTipoFaturamento(qint32 cTFC, LadoCliente lado)
 {
     RegraTipoFaturamento r;

@@ -55,12 +55,6 @@ std::vector<ItemCatalogo> tiposFaturamento();
 // Open current accounts (type 1, status 785) that take a client's payments.
 std::vector<ItemCatalogo> contasCorrentes();
 
-// An account as the account frame shows it: "name-check digit", agency, bank.
-struct ContaMostrada {
-    QString nome, agencia, banco;
-};
-std::optional<ContaMostrada> lerContaMostrada(qint32 cCTA);
-
 // Payment types that a billing type offers, in their order, with their keys.
 // Billing types 2, 3, 5 and 6 need the approved credit position; a billing type
 // without a rule of its own offers nothing.

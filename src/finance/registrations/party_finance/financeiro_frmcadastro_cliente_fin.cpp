@@ -4,6 +4,7 @@
 #include "checks/status_etapas.h"
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "finance/registrations/party_finance/cliente_fin_comum.h"
@@ -24,7 +25,7 @@
 
 namespace arv::cadastros {
 
-using ui::nomeado;
+namespace kit = ui::kit;
 using namespace cliente_fin;
 
 namespace {
@@ -33,18 +34,12 @@ const QString kTfop1 = QStringLiteral("1-CODIGO-PN CLIENTE");
 const QString kTfop2 = QStringLiteral("2-FAMILIA DE PRODUTOS");
 
 // The client's lists keep to their minimum width.
-QComboBox *listaAjustada(QWidget *pai, const QString &nome)
-{
-    auto *c = new QComboBox(pai);
-    c->setObjectName(nome);
-    c->setMinimumContentsLength(18);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
+constexpr kit::Lista kAjustada{.largura = 18};
 
-QString sufixado(const char *nome, const char *sufixo)
+// The name of a side's control: the side's suffix where the pattern has %1.
+QByteArray doLado(const char *padrao, const char *sufixo)
 {
-    return QString::fromLatin1(nome) + u'_' + QString::fromLatin1(sufixo);
+    return QByteArray(padrao).replace("%1", sufixo);
 }
 
 std::optional<qint32> inteiro(const db::Campo &c)
@@ -57,22 +52,19 @@ std::optional<qint32> inteiro(const db::Campo &c)
 } // namespace
 
 FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::FINANCEIRO_FRMCADASTRO_CLIENTE_FIN(const db::Sessao &sessao, QWidget *pai)
-    : TelaFichaParte(359, QStringLiteral("STATUS DO CLIENTE"), sessao, pai), LBLANALISE(rotulo(this, "LBLANALISE")),
-      FRAGERAL(nomeado(new QGroupBox(this), "FRAGERAL")),
-      CMBFATURAMENTO(listaAjustada(this, QStringLiteral("CMBFATURAMENTO"))),
-      FRAFATSERVICO(nomeado(new QGroupBox(QStringLiteral("FATURAMENTO DE SERVIÇO"), this), "FRAFATSERVICO")),
-      OPT1NFSe_1NFSe(nomeado(new QRadioButton(QStringLiteral("NFSe-NOTA DE SERVIÇO -FATURAR - NOTA DE SERVIÇO ANEXADA"),
-                                              this),
-                             "OPT1NFSe_1NFSe")),
-      OPTNFSe_nNFSe(nomeado(
-          new QRadioButton(QStringLiteral("NFSe-NOTA DE SERVIÇO -FATURAR - NOTA DE SERVIÇO NÃO ANEXADA"), this),
-          "OPTNFSe_nNFSe")),
-      OPTNFIND(nomeado(
-          new QRadioButton(QStringLiteral("FATURADO POR INDUSTRIALIZAÇÃO-NOTA FISCAL DE SAIDA E FATURA"), this),
-          "OPTNFIND")),
-      CHKConPGTO(nomeado(
-          new QCheckBox(QStringLiteral("ATIVAR PREVISAO DE PAGAMENTO-CLIENTE OFERECE O SERVIÇO DE PREVPAG "), this),
-          "CHKConPGTO"))
+    : TelaFichaParte(359, QStringLiteral("STATUS DO CLIENTE"), sessao, pai),
+      LBLANALISE(kit::rotulo(this, "LBLANALISE", kDado)),
+      FRAGERAL(kit::quadro(this, "FRAGERAL")),
+      CMBFATURAMENTO(kit::lista(this, "CMBFATURAMENTO", kAjustada)),
+      FRAFATSERVICO(kit::quadro(this, "FRAFATSERVICO", QStringLiteral("FATURAMENTO DE SERVIÇO"))),
+      OPT1NFSe_1NFSe(kit::opcao(this, "OPT1NFSe_1NFSe",
+                                QStringLiteral("NFSe-NOTA DE SERVIÇO -FATURAR - NOTA DE SERVIÇO ANEXADA"))),
+      OPTNFSe_nNFSe(kit::opcao(this, "OPTNFSe_nNFSe",
+                               QStringLiteral("NFSe-NOTA DE SERVIÇO -FATURAR - NOTA DE SERVIÇO NÃO ANEXADA"))),
+      OPTNFIND(
+          kit::opcao(this, "OPTNFIND", QStringLiteral("FATURADO POR INDUSTRIALIZAÇÃO-NOTA FISCAL DE SAIDA E FATURA"))),
+      CHKConPGTO(kit::marca(this, "CHKConPGTO",
+                            QStringLiteral("ATIVAR PREVISAO DE PAGAMENTO-CLIENTE OFERECE O SERVIÇO DE PREVPAG ")))
 {
     setWindowTitle(QStringLiteral("FINANCEIRO - CADASTRO DE CLIENTES"));
     for (QComboBox *c : {CMBOPCAO, CMBORDENAR})
@@ -142,36 +134,22 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::montarLado(LadoFichaCliente &l, LadoCli
     const bool servico = lado == LadoCliente::Servico;
     l.lado = lado;
     l.ABA = new QWidget(TABGERAL);
-    l.TABFINANCEIRO = new QTabWidget(l.ABA);
-    l.TABFINANCEIRO->setObjectName(sufixado("TABFINANCEIRO", sx));
+    l.TABFINANCEIRO = ui::nomeado(new QTabWidget(l.ABA), doLado("TABFINANCEIRO_%1", sx).constData());
     auto *va = new QVBoxLayout(l.ABA);
     va->addWidget(l.TABFINANCEIRO);
-    const QString sufixo = QString::fromLatin1(sx);
-    const auto grupo = [&](const char *nome, const QString &titulo) {
-        auto *g = new QGroupBox(titulo, l.ABA);
-        g->setObjectName(sufixado(nome, sx));
-        return g;
-    };
-    const auto rot = [&](const char *nome) {
-        auto *r = new QLabel(l.ABA);
-        r->setObjectName(sufixado(nome, sx));
-        return r;
-    };
 
     // Fiscal: the order-unification choice (kept by nothing) and, for services, the invoicing kind.
     {
         auto *pagina = new QWidget(l.TABFINANCEIRO);
         auto *v = new QVBoxLayout(pagina);
-        l.FRAFATFISCAL = grupo("FRAFATFISCAL", QString());
+        l.FRAFATFISCAL = kit::quadro(l.ABA, doLado("FRAFATFISCAL_%1", sx).constData());
         auto *f = new QVBoxLayout(l.FRAFATFISCAL);
-        l.OPTUPLI_S = new QRadioButton(
-            QStringLiteral("PERMITI UNIFICAR PED.CLIENTE(OCC)- 1 NOTA -VARIAS OC -- OCC DADOS ADICIONAL DO PRODUTO"),
-            l.FRAFATFISCAL);
-        l.OPTUPLI_S->setObjectName(QStringLiteral("OPTUPLI_%1_S").arg(sufixo));
-        l.OPTUPLI_N = new QRadioButton(QStringLiteral("EMITIR NOTA FISCAL POR ORDEM DE COMPRA-OCC(PEDIDO CLIENTE) NOS "
-                                                      "DADOS ADICIONAIS DA NOTA"),
-                                       l.FRAFATFISCAL);
-        l.OPTUPLI_N->setObjectName(QStringLiteral("OPTUPLI_%1_N").arg(sufixo));
+        l.OPTUPLI_S = kit::opcao(
+            l.FRAFATFISCAL, doLado("OPTUPLI_%1_S", sx).constData(),
+            QStringLiteral("PERMITI UNIFICAR PED.CLIENTE(OCC)- 1 NOTA -VARIAS OC -- OCC DADOS ADICIONAL DO PRODUTO"));
+        l.OPTUPLI_N = kit::opcao(l.FRAFATFISCAL, doLado("OPTUPLI_%1_N", sx).constData(),
+                                 QStringLiteral("EMITIR NOTA FISCAL POR ORDEM DE COMPRA-OCC(PEDIDO CLIENTE) NOS "
+                                                "DADOS ADICIONAIS DA NOTA"));
         l.OPTUPLI_N->setChecked(true);
         f->addWidget(l.OPTUPLI_S);
         f->addWidget(l.OPTUPLI_N);
@@ -179,7 +157,7 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::montarLado(LadoFichaCliente &l, LadoCli
             auto *fs = new QVBoxLayout(FRAFATSERVICO);
             const auto explicar = [&](QRadioButton *o, const QString &texto) {
                 fs->addWidget(o);
-                auto *e = new QLabel(texto, FRAFATSERVICO);
+                auto *e = kit::legenda(FRAFATSERVICO, texto);
                 e->setWordWrap(true);
                 e->setIndent(24);
                 fs->addWidget(e);
@@ -203,13 +181,11 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::montarLado(LadoFichaCliente &l, LadoCli
     {
         auto *pagina = new QWidget(l.TABFINANCEIRO);
         auto *v = new QVBoxLayout(pagina);
-        l.FRAFINANCEIRO = new QGroupBox(pagina);
-        l.FRAFINANCEIRO->setObjectName(servico ? QStringLiteral("FRAFINANCEIRO_SERVICO")
-                                               : QStringLiteral("FRAFINANCEIRO_COMERCIO"));
+        l.FRAFINANCEIRO = kit::quadro(pagina, servico ? "FRAFINANCEIRO_SERVICO" : "FRAFINANCEIRO_COMERCIO");
         auto *g = new QGridLayout(l.FRAFINANCEIRO);
-        auto *fat = grupo("FRAFAT", QStringLiteral("VENDAS - COMERCIO -SERVIÇO"));
-        fat->setObjectName(QStringLiteral("FRAFAT") + sufixo);
-        l.CMBFAT = listaAjustada(fat, sufixado("CMBFAT", sx));
+        auto *fat =
+            kit::quadro(l.ABA, doLado("FRAFAT%1", sx).constData(), QStringLiteral("VENDAS - COMERCIO -SERVIÇO"));
+        l.CMBFAT = kit::lista(fat, doLado("CMBFAT_%1", sx).constData(), kAjustada);
         (new QHBoxLayout(fat))->addWidget(l.CMBFAT);
         g->addWidget(fat, 0, 0, 1, 2);
 
@@ -219,33 +195,37 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::montarLado(LadoFichaCliente &l, LadoCli
                     : NomesSeletor{"CMBTIPO_OPFI_COM", "CMBFORMA_OPFI_COM", "CMBOPERACAO_FINANCEIRA_COM",
                                    "CMBPARCELA_COM", "CMBPRAZO_OPFI_COM"};
         l.seletor = seletor(l.ABA, Lado::Receita, PerfilSeletor::FichaCliente, servico, nomes);
-        l.FRAOPFI_OPERACAO = grupo("FRAOPFI_OPERACAO", QStringLiteral("PAGAMENTO"));
+        l.FRAOPFI_OPERACAO =
+            kit::quadro(l.ABA, doLado("FRAOPFI_OPERACAO_%1", sx).constData(), QStringLiteral("PAGAMENTO"));
         auto *fo = new QFormLayout(l.FRAOPFI_OPERACAO);
         fo->addRow(QStringLiteral("TIPO PAGAMENTO"), l.seletor->CMBTIPO_OPFI);
         fo->addRow(QStringLiteral("FORMA PAGAMENTO"), l.seletor->CMBFORMA_OPFI);
         fo->addRow(QStringLiteral("PAGAMENTO"), l.seletor->CMBOPFI);
         g->addWidget(l.FRAOPFI_OPERACAO, 1, 0);
-        l.FRAOPFI_PARCELA = grupo("FRAOPFI_PARCELA", QStringLiteral("FORMA DE PARCELAMENTO"));
+        l.FRAOPFI_PARCELA =
+            kit::quadro(l.ABA, doLado("FRAOPFI_PARCELA_%1", sx).constData(), QStringLiteral("FORMA DE PARCELAMENTO"));
         auto *fp = new QFormLayout(l.FRAOPFI_PARCELA);
         fp->addRow(QStringLiteral("NR PARCELA .:"), l.seletor->CMBPARCELA);
         fp->addRow(QStringLiteral("PRAZO .:"), l.seletor->CMBPRAZO_OPFI);
         g->addWidget(l.FRAOPFI_PARCELA, 1, 1);
 
-        l.FRABOLETO = grupo("FRABOLETO", QStringLiteral("BOLETO"));
-        l.CMBIMPRBOLETO = listaAjustada(l.FRABOLETO, sufixado("CMBIMPRBOLETO", sx));
+        l.FRABOLETO = kit::quadro(l.ABA, doLado("FRABOLETO_%1", sx).constData(), QStringLiteral("BOLETO"));
+        l.CMBIMPRBOLETO = kit::lista(l.FRABOLETO, doLado("CMBIMPRBOLETO_%1", sx).constData(), kAjustada);
         (new QFormLayout(l.FRABOLETO))->addRow(QStringLiteral("IMPRESSÃO"), l.CMBIMPRBOLETO);
         g->addWidget(l.FRABOLETO, 2, 0);
-        l.FRACONTA_MOVIMENTO = grupo("FRACONTA_MOVIMENTO", QStringLiteral("CONTA DE MOVIMENTO"));
-        l.CMBTIPO_CONTA = listaAjustada(l.FRACONTA_MOVIMENTO, sufixado("CMBTIPO_CONTA", sx));
-        l.CMBCTACORRENTE = listaAjustada(l.FRACONTA_MOVIMENTO, sufixado("CMBCTACORRENTE", sx));
+        l.FRACONTA_MOVIMENTO =
+            kit::quadro(l.ABA, doLado("FRACONTA_MOVIMENTO_%1", sx).constData(), QStringLiteral("CONTA DE MOVIMENTO"));
+        l.CMBTIPO_CONTA = kit::lista(l.FRACONTA_MOVIMENTO, doLado("CMBTIPO_CONTA_%1", sx).constData(), kAjustada);
+        l.CMBCTACORRENTE = kit::lista(l.FRACONTA_MOVIMENTO, doLado("CMBCTACORRENTE_%1", sx).constData(), kAjustada);
         auto *fc = new QFormLayout(l.FRACONTA_MOVIMENTO);
         fc->addRow(QStringLiteral("TIPO .:"), l.CMBTIPO_CONTA);
         fc->addRow(QStringLiteral("CONTA .:"), l.CMBCTACORRENTE);
         g->addWidget(l.FRACONTA_MOVIMENTO, 2, 1);
-        l.FRACONTA_MOVIMENTO_CORRENTE = grupo("FRACONTA_MOVIMENTO_CORRENTE", QStringLiteral("CONTA DE MOVIMENTO"));
-        l.LBLFANTASIABCO = rot("LBLFANTASIABCO");
-        l.LBLAGENCIA = rot("LBLAGENCIA");
-        l.LBLNOMECTA_CORRENTE = rot("LBLNOMECTA_CORRENTE");
+        l.FRACONTA_MOVIMENTO_CORRENTE = kit::quadro(l.ABA, doLado("FRACONTA_MOVIMENTO_CORRENTE_%1", sx).constData(),
+                                                    QStringLiteral("CONTA DE MOVIMENTO"));
+        l.LBLFANTASIABCO = kit::rotulo(l.ABA, doLado("LBLFANTASIABCO_%1", sx).constData());
+        l.LBLAGENCIA = kit::rotulo(l.ABA, doLado("LBLAGENCIA_%1", sx).constData());
+        l.LBLNOMECTA_CORRENTE = kit::rotulo(l.ABA, doLado("LBLNOMECTA_CORRENTE_%1", sx).constData());
         auto *fm = new QFormLayout(l.FRACONTA_MOVIMENTO_CORRENTE);
         fm->addRow(QStringLiteral("BANCO"), l.LBLFANTASIABCO);
         fm->addRow(QStringLiteral("AGENCIA"), l.LBLAGENCIA);
@@ -253,9 +233,7 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::montarLado(LadoFichaCliente &l, LadoCli
         for (QLabel *r : {l.LBLFANTASIABCO, l.LBLAGENCIA, l.LBLNOMECTA_CORRENTE})
             r->setToolTip(QStringLiteral("DE UM DUPLO CLICK NO LABEL PARA SELECIONAR OUTRA OPÇÃO DE CONTA"));
         g->addWidget(l.FRACONTA_MOVIMENTO_CORRENTE, 2, 1);
-        l.LBLMSGFAT = new QLabel(l.FRAFINANCEIRO);
-        l.LBLMSGFAT->setObjectName(QStringLiteral("LBLMSGFAT") + sufixo);
-        l.LBLMSGFAT->setWordWrap(true);
+        l.LBLMSGFAT = kit::rotulo(l.FRAFINANCEIRO, doLado("LBLMSGFAT%1", sx).constData(), {.quebra = true});
         g->addWidget(l.LBLMSGFAT, 3, 0, 1, 2);
         g->setRowStretch(4, 1);
         v->addWidget(l.FRAFINANCEIRO);
@@ -266,11 +244,10 @@ void FINANCEIRO_FRMCADASTRO_CLIENTE_FIN::montarLado(LadoFichaCliente &l, LadoCli
     {
         auto *pagina = new QWidget(l.TABFINANCEIRO);
         auto *v = new QVBoxLayout(pagina);
-        l.FRAFINANCEIRO_ESPECIFICO = grupo("FRAFINANCEIRO_ESPECIFICO", QString());
-        auto *tfop = new QGroupBox(QStringLiteral("TFOP-TIPO DE FATURAMENTO DE ORDEM COMPRA PRODUTO"),
-                                   l.FRAFINANCEIRO_ESPECIFICO);
-        tfop->setObjectName(QStringLiteral("FRAFINANCEIRO_ESPECIFICO_%1_TFOP").arg(sufixo));
-        l.CMBTFOP = listaAjustada(tfop, sufixado("CMBTFOP", sx));
+        l.FRAFINANCEIRO_ESPECIFICO = kit::quadro(l.ABA, doLado("FRAFINANCEIRO_ESPECIFICO_%1", sx).constData());
+        auto *tfop = kit::quadro(l.FRAFINANCEIRO_ESPECIFICO, doLado("FRAFINANCEIRO_ESPECIFICO_%1_TFOP", sx).constData(),
+                                 QStringLiteral("TFOP-TIPO DE FATURAMENTO DE ORDEM COMPRA PRODUTO"));
+        l.CMBTFOP = kit::lista(tfop, doLado("CMBTFOP_%1", sx).constData(), kAjustada);
         l.CMBTFOP->setToolTip(QStringLiteral("DEFIME O MODO DE COMO VAI SER CADASTRADO A ORDEM DE COMPRA - SE E POR "
                                              "PRODUTO -PN CLIENTE OU SE E POR FAMILIA DE PRODUTOS"));
         (new QHBoxLayout(tfop))->addWidget(l.CMBTFOP);

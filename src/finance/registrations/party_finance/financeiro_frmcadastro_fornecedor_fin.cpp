@@ -6,6 +6,7 @@
 #include "core/ui/avisos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "finance/registrations/party_finance/seletor_operacao.h"
@@ -28,6 +29,7 @@
 namespace arv::cadastros {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -51,28 +53,6 @@ constexpr int AJUSTAR_GRIDNOTIFICA = 44;
 
 constexpr int kMaxObservacao = 255;
 
-QPlainTextEdit *observacao(QWidget *pai, const char *nome)
-{
-    auto *t = nomeado(new QPlainTextEdit(pai), nome);
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    t->setMaximumHeight(80);
-    t->setProperty("maxLength", kMaxObservacao); // the limit, read as a line box's
-    // At most 255 characters, and typed in capitals like everything on the screen.
-    QObject::connect(t, &QPlainTextEdit::textChanged, t, [t] {
-        const QString atual = t->toPlainText();
-        const QString ajustado = atual.toUpper().left(kMaxObservacao);
-        if (ajustado != atual) {
-            QTextCursor c = t->textCursor();
-            const int pos = qMin(c.position(), static_cast<int>(ajustado.size()));
-            t->setPlainText(ajustado);
-            c = t->textCursor();
-            c.setPosition(pos);
-            t->setTextCursor(c);
-        }
-    });
-    return t;
-}
-
 QString dataTela(const db::Campo &c)
 {
     if (!c)
@@ -94,47 +74,74 @@ QString hora(const db::Campo &c)
 FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(const db::Sessao &sessao, QWidget *pai)
     : TelaFichaParte(211, QStringLiteral("STATUS DO FORNECEDOR"), sessao, pai),
       TABFINANCEIRO(nomeado(new QTabWidget(this), "TABFINANCEIRO")),
-      FRAGERAL(nomeado(new QGroupBox(this), "FRAGERAL")), CMBPOSICAOCREDITO(lista(this, "CMBPOSICAOCREDITO")),
-      CMBPAD(lista(this, "CMBPAD")), TXTOBS(nomeado(new QLineEdit(this), "TXTOBS")),
-      FRAATUALIZACAO(nomeado(new QGroupBox(QStringLiteral("ATUALIZADO POR "), this), "FRAATUALIZACAO")),
-      LBLFC_AFCF(rotulo(this, "LBLFC_AFCF")), LBLDT_ATUA(rotulo(this, "LBLDT_ATUA")),
-      LBLHRATUA(rotulo(this, "LBLHRATUA")),
-      FRAFICHADECREDITO(nomeado(new QGroupBox(QStringLiteral("FICHA CADASTRAL DA EMPRESA-POSIÇÃO DE ENVIO"), this),
-                                "FRAFICHADECREDITO")),
-      LBLFC_ENVIO(rotulo(this, "LBLFC_ENVIO")), LBLDT_ENVIO(rotulo(this, "LBLDT_ENVIO")),
-      LBLHR_ENVIO(rotulo(this, "LBLHR_ENVIO")),
-      FRAFINANCEIRO_COMERCIO(nomeado(new QGroupBox(this), "FRAFINANCEIRO_COMERCIO")),
-      FRAOPERACAO_COM(nomeado(new QGroupBox(QStringLiteral("PAGAMENTO"), this), "FRAOPERACAO_COM")),
-      FRAPARCELA_COM(nomeado(new QGroupBox(QStringLiteral("FORMA DE PARCELAMENTO"), this), "FRAPARCELA_COM")),
+      FRAGERAL(kit::quadro(this, "FRAGERAL")),
+      CMBPOSICAOCREDITO(kit::lista(this, "CMBPOSICAOCREDITO")),
+      CMBPAD(kit::lista(this, "CMBPAD")),
+      TXTOBS(kit::caixa(this, "TXTOBS")),
+      FRAATUALIZACAO(kit::quadro(this, "FRAATUALIZACAO", QStringLiteral("ATUALIZADO POR "))),
+      LBLFC_AFCF(kit::rotulo(this, "LBLFC_AFCF", kDado)),
+      LBLDT_ATUA(kit::rotulo(this, "LBLDT_ATUA", kDado)),
+      LBLHRATUA(kit::rotulo(this, "LBLHRATUA", kDado)),
+      FRAFICHADECREDITO(
+          kit::quadro(this, "FRAFICHADECREDITO", QStringLiteral("FICHA CADASTRAL DA EMPRESA-POSIÇÃO DE ENVIO"))),
+      LBLFC_ENVIO(kit::rotulo(this, "LBLFC_ENVIO", kDado)),
+      LBLDT_ENVIO(kit::rotulo(this, "LBLDT_ENVIO", kDado)),
+      LBLHR_ENVIO(kit::rotulo(this, "LBLHR_ENVIO", kDado)),
+      FRAFINANCEIRO_COMERCIO(kit::quadro(this, "FRAFINANCEIRO_COMERCIO")),
+      FRAOPERACAO_COM(kit::quadro(this, "FRAOPERACAO_COM", QStringLiteral("PAGAMENTO"))),
+      FRAPARCELA_COM(kit::quadro(this, "FRAPARCELA_COM", QStringLiteral("FORMA DE PARCELAMENTO"))),
       COM(seletor(this, Lado::Despesa, PerfilSeletor::FichaFornecedor, false,
                   {"CMBTIPOOPERACAOFI_COM", "CMBFORMAOPERACAOFI_COM", "CMBOPERACAOFI_COM", "CMBPARCELA_COM",
                    "CMBPRAZOOPERACAOFI_COM"})),
-      FRAFINANCEIRO_SERVICO(nomeado(new QGroupBox(this), "FRAFINANCEIRO_SERVICO")),
-      FRAOPERACAO_SERV(nomeado(new QGroupBox(QStringLiteral("PAGAMENTO"), this), "FRAOPERACAO_SERV")),
-      FRAPARCELA_SERV(nomeado(new QGroupBox(QStringLiteral("FORMA DE PARCELAMENTO"), this), "FRAPARCELA_SERV")),
+      FRAFINANCEIRO_SERVICO(kit::quadro(this, "FRAFINANCEIRO_SERVICO")),
+      FRAOPERACAO_SERV(kit::quadro(this, "FRAOPERACAO_SERV", QStringLiteral("PAGAMENTO"))),
+      FRAPARCELA_SERV(kit::quadro(this, "FRAPARCELA_SERV", QStringLiteral("FORMA DE PARCELAMENTO"))),
       SERV(seletor(this, Lado::Despesa, PerfilSeletor::FichaFornecedor, true,
                    {"CMBTIPOOPERACAOFI_SERV", "CMBFORMAOPERACAOFI_SERV", "CMBOPERACAOFI_SERV", "CMBPARCELA_SERV",
                     "CMBPRAZOOPERACAOFI_SERV"})),
       TABDETALHE(nomeado(new QTabWidget(this), "TABDETALHE")),
-      FRANOTIFICA(nomeado(new QGroupBox(QStringLiteral("NOTIFICAÇÃO"), this), "FRANOTIFICA")),
-      TXTOBS_NOTIFICA(observacao(this, "TXTOBS_NOTIFICA")), LBLFC_NOTIFICOU(rotulo(this, "LBLFC_NOTIFICOU")),
-      LBLDT_INI(rotulo(this, "LBLDT_INI")), LBLHR_INI(rotulo(this, "LBLHR_INI")),
-      TXTOBS_LIBERAR(observacao(this, "TXTOBS_LIBERAR")), LBLFC_LIBEROU(rotulo(this, "LBLFC_LIBEROU")),
-      LBLDT_FIN(rotulo(this, "LBLDT_FIN")), LBLHR_FIN(rotulo(this, "LBLHR_FIN")),
-      FRANOTIFICA_DETALHE(nomeado(new QGroupBox(QStringLiteral("NOTIFICAÇOES"), this), "FRANOTIFICA_DETALHE")),
+      FRANOTIFICA(kit::quadro(this, "FRANOTIFICA", QStringLiteral("NOTIFICAÇÃO"))),
+      TXTOBS_NOTIFICA(kit::texto(this, "TXTOBS_NOTIFICA")),
+      LBLFC_NOTIFICOU(kit::rotulo(this, "LBLFC_NOTIFICOU", kDado)),
+      LBLDT_INI(kit::rotulo(this, "LBLDT_INI", kDado)),
+      LBLHR_INI(kit::rotulo(this, "LBLHR_INI", kDado)),
+      TXTOBS_LIBERAR(kit::texto(this, "TXTOBS_LIBERAR")),
+      LBLFC_LIBEROU(kit::rotulo(this, "LBLFC_LIBEROU", kDado)),
+      LBLDT_FIN(kit::rotulo(this, "LBLDT_FIN", kDado)),
+      LBLHR_FIN(kit::rotulo(this, "LBLHR_FIN", kDado)),
+      FRANOTIFICA_DETALHE(kit::quadro(this, "FRANOTIFICA_DETALHE", QStringLiteral("NOTIFICAÇOES"))),
       GRIDNOTIFICA(nomeado(new ui::Grade(this), "GRIDNOTIFICA")),
-      FRAFICHACADASTRALEMPRESA(nomeado(new QGroupBox(QStringLiteral("ENVIO DA FICHA DE CADASTRO DA EMPRESA"), this),
-                                       "FRAFICHACADASTRALEMPRESA")),
-      TXTDESTINATARIO(nomeado(new QLineEdit(this), "TXTDESTINATARIO")),
-      TXTEMAIL_ENVIO(nomeado(new QLineEdit(this), "TXTEMAIL_ENVIO")),
-      BTNOTIFICAR(nomeado(new QPushButton(QStringLiteral("&Notificar"), this), "BTNOTIFICAR")),
-      BTDESNOTIFICAR(nomeado(new QPushButton(QStringLiteral("&LIBERAR"), this), "BTDESNOTIFICAR"))
+      FRAFICHACADASTRALEMPRESA(
+          kit::quadro(this, "FRAFICHACADASTRALEMPRESA", QStringLiteral("ENVIO DA FICHA DE CADASTRO DA EMPRESA"))),
+      TXTDESTINATARIO(kit::caixa(this, "TXTDESTINATARIO")),
+      TXTEMAIL_ENVIO(kit::caixa(this, "TXTEMAIL_ENVIO")),
+      BTNOTIFICAR(kit::botao(this, "BTNOTIFICAR", QStringLiteral("&Notificar"))),
+      BTDESNOTIFICAR(kit::botao(this, "BTDESNOTIFICAR", QStringLiteral("&LIBERAR")))
 {
+    for (QPlainTextEdit *t : {TXTOBS_NOTIFICA, TXTOBS_LIBERAR}) {
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        t->setMaximumHeight(80);
+        t->setProperty("maxLength", kMaxObservacao); // the limit, read as a line box's
+        // At most 255 characters, and typed in capitals like everything on the screen.
+        connect(t, &QPlainTextEdit::textChanged, t, [t] {
+            const QString atual = t->toPlainText();
+            const QString ajustado = atual.toUpper().left(kMaxObservacao);
+            if (ajustado != atual) {
+                QTextCursor c = t->textCursor();
+                const int pos = qMin(c.position(), static_cast<int>(ajustado.size()));
+                t->setPlainText(ajustado);
+                c = t->textCursor();
+                c.setPosition(pos);
+                t->setTextCursor(c);
+            }
+        });
+    }
     setWindowTitle(QStringLiteral("CADASTRO DE FORNECEDORES"));
     linhaAcao()->addWidget(BTNOTIFICAR);
     linhaAcao()->addWidget(BTDESNOTIFICAR);
-    for (QPushButton *b : {BTNOTIFICAR, BTDESNOTIFICAR})
-        b->setAutoDefault(false);
+    // At least 18 characters wide; the lists keep sizing to their texts.
+    CMBPOSICAOCREDITO->setMinimumContentsLength(18);
+    CMBPAD->setMinimumContentsLength(18);
     TXTOBS->setMaxLength(kMaxObservacao);
     TXTDESTINATARIO->setMaxLength(100);
     TXTEMAIL_ENVIO->setMaxLength(100);
@@ -222,12 +229,12 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
         auto *n = new QGridLayout(FRANOTIFICA);
         n->setContentsMargins(9, 4, 9, 4);
         n->setVerticalSpacing(4);
-        auto *msg = nomeado(new QGroupBox(FRANOTIFICA), "FRANOTIFICA_MSG");
-        auto *texto = new QLabel(
+        auto *msg = kit::quadro(FRANOTIFICA, "FRANOTIFICA_MSG");
+        auto *texto = kit::legenda(
+            msg,
             QStringLiteral("POR FAVOR INFORME OS MOTIVOS QUE LEVA A EMPRESA A BLOQUEAR O FORNECEDOR POR RESTRIÇÃO "
                            "FINANCEIRA .AO BLOQUEAR ESTE FORNECEDOR NÃO ESTARA MAIS HABILITADO NO SISTEMA A REALIZAR "
-                           "PROCESSOS DE EMISSAO DE PEDIDOS E FATURAMENTOS."),
-            msg);
+                           "PROCESSOS DE EMISSAO DE PEDIDOS E FATURAMENTOS."));
         texto->setWordWrap(true);
         auto *m = new QVBoxLayout(msg);
         m->setContentsMargins(6, 2, 6, 2);
@@ -235,16 +242,16 @@ FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN::FINANCEIRO_FRMCADASTRO_FORNECEDOR_FIN(con
         n->addWidget(msg, 0, 0, 1, 2);
         // The reason of the notification and that of its release side by side, each with
         // who wrote it and when beneath it: the history of notifications keeps the height.
-        const auto lado = [this, n](int coluna, const char *legenda, QPlainTextEdit *caixa, QLabel *quem,
-                                    QLabel *dia, QLabel *hora) {
-            n->addWidget(new QLabel(QString::fromUtf8(legenda), FRANOTIFICA), 1, coluna);
+        const auto lado = [this, n](int coluna, const char *legenda, QPlainTextEdit *caixa, QLabel *quem, QLabel *dia,
+                                    QLabel *hora) {
+            n->addWidget(kit::legenda(FRANOTIFICA, QString::fromUtf8(legenda)), 1, coluna);
             n->addWidget(caixa, 2, coluna);
             auto *autoria = new QHBoxLayout;
-            autoria->addWidget(new QLabel(QStringLiteral("NOTIFICADO POR "), FRANOTIFICA));
+            autoria->addWidget(kit::legenda(FRANOTIFICA, QStringLiteral("NOTIFICADO POR ")));
             autoria->addWidget(quem, 1);
-            autoria->addWidget(new QLabel(QStringLiteral("DATA"), FRANOTIFICA));
+            autoria->addWidget(kit::legenda(FRANOTIFICA, QStringLiteral("DATA")));
             autoria->addWidget(dia);
-            autoria->addWidget(new QLabel(QStringLiteral("HORA"), FRANOTIFICA));
+            autoria->addWidget(kit::legenda(FRANOTIFICA, QStringLiteral("HORA")));
             autoria->addWidget(hora);
             n->addLayout(autoria, 3, coluna);
             n->setColumnStretch(coluna, 1);

@@ -1,5 +1,6 @@
 #include "finance/registrations/party_finance/seletor_operacao.h"
 
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "finance/registrations/operations/prazo_opfi.h"
 
@@ -9,14 +10,6 @@
 namespace arv::cadastros {
 
 namespace {
-
-QComboBox *combo(QWidget *pai, const char *nome)
-{
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setMinimumContentsLength(20);
-    return c;
-}
 
 void encher(QComboBox *c, const std::vector<ItemCatalogo> &itens)
 {
@@ -64,11 +57,17 @@ ConfiguracaoSeletor configuracaoDoLado(Lado lado)
 SeletorOperacao::SeletorOperacao(Lado lado, QWidget *pai) : SeletorOperacao(configuracaoDoLado(lado), pai) {}
 
 SeletorOperacao::SeletorOperacao(const ConfiguracaoSeletor &configuracao, QWidget *pai)
-    : QWidget(pai), CMBTIPO_OPFI(combo(this, configuracao.nomes.tipo)),
-      CMBFORMA_OPFI(combo(this, configuracao.nomes.forma)), CMBOPFI(combo(this, configuracao.nomes.operacao)),
-      CMBPARCELA(combo(this, configuracao.nomes.parcela)), CMBPRAZO_OPFI(combo(this, configuracao.nomes.prazo)),
+    : QWidget(pai),
+      CMBTIPO_OPFI(ui::kit::lista(this, configuracao.nomes.tipo)),
+      CMBFORMA_OPFI(ui::kit::lista(this, configuracao.nomes.forma)),
+      CMBOPFI(ui::kit::lista(this, configuracao.nomes.operacao)),
+      CMBPARCELA(ui::kit::lista(this, configuracao.nomes.parcela)),
+      CMBPRAZO_OPFI(ui::kit::lista(this, configuracao.nomes.prazo)),
       config_(configuracao)
 {
+    // At least 20 characters wide; the lists keep sizing to their texts.
+    for (QComboBox *c : {CMBTIPO_OPFI, CMBFORMA_OPFI, CMBOPFI, CMBPARCELA, CMBPRAZO_OPFI})
+        c->setMinimumContentsLength(20);
     if (config_.layoutProprio) {
         auto *f = new QFormLayout(this);
         f->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include "core/db/status.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/quadro_busca.h"
 #include "finance/registrations/accounts/exibicao_titular.h"
@@ -24,6 +25,7 @@
 namespace arv::cadastros {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -36,20 +38,6 @@ constexpr int BtExcluir_Click = 105;
 const QString kTituloValidacao = QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO");
 
 } // namespace
-
-QLabel *TelaFichaParte::rotulo(QWidget *pai, const char *nome)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QComboBox *TelaFichaParte::lista(QWidget *pai, const char *nome)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setMinimumContentsLength(18);
-    return c;
-}
 
 QString TelaFichaParte::texto(const db::Campo &c)
 {
@@ -67,23 +55,39 @@ ui::Inconsistencia TelaFichaParte::falha(const QString &texto, QWidget *foco)
 }
 
 TelaFichaParte::TelaFichaParte(qint32 cfs, const QString &legendaStatus, const db::Sessao &sessao, QWidget *pai)
-    : ui::Tela(u'F', cfs, sessao, pai), LBLAJUDA(rotulo(this, "LBLAJUDA")),
-      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE"), this), "FRAOPCAO")),
-      CMBOPCAO(lista(this, "CMBOPCAO")),
-      FRAORDEN(nomeado(new QGroupBox(QStringLiteral("ORDENAR POR"), this), "FRAORDEN")),
-      CMBORDENAR(lista(this, "CMBORDENAR")), PESQUISA(nomeado(new partes::PesquisaPartes(this), "PESQUISA")),
+    : ui::Tela(u'F', cfs, sessao, pai),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA", kDado)),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      FRAORDEN(kit::quadro(this, "FRAORDEN", QStringLiteral("ORDENAR POR"))),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      PESQUISA(nomeado(new partes::PesquisaPartes(this), "PESQUISA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRARAZAOSOCIAL(nomeado(new QGroupBox(this), "FRARAZAOSOCIAL")), LBLTIPORAZAO(rotulo(this, "LBLTIPORAZAO")),
-      LBLRAZAOSOCIAL(rotulo(this, "LBLRAZAOSOCIAL")), LBLCNPJCPF(rotulo(this, "LBLCNPJCPF")),
-      LBLIERG(rotulo(this, "LBLIERG")), LBLENDERECO(rotulo(this, "LBLENDERECO")), LBLNUMERO(rotulo(this, "LBLNUMERO")),
-      LBLCOMPLEMENTO(rotulo(this, "LBLCOMPLEMENTO")), LBLBAIRRO(rotulo(this, "LBLBAIRRO")),
-      LBLCIDADE(rotulo(this, "LBLCIDADE")), LBLUFDESTINO(rotulo(this, "LBLUFDESTINO")), LBLCEP(rotulo(this, "LBLCEP")),
-      LBLddd(rotulo(this, "LBLddd")), LBLTELEFONE(rotulo(this, "LBLTELEFONE")), LBLEMAIL(rotulo(this, "LBLEMAIL")),
-      LBLCONTATO_PRINCIPAL(rotulo(this, "LBLCONTATO_PRINCIPAL")),
-      FRAOUTRASINFO(nomeado(new QGroupBox(this), "FRAOUTRASINFO")),
-      FRAMOSTRA(nomeado(new QGroupBox(legendaStatus, this), "FRAMOSTRA")), LBLSPS(rotulo(this, "LBLSPS")),
-      LBLSTATUSARVENTIS(rotulo(this, "LBLSTATUSARVENTIS")), LBLSTATUSPARADO(rotulo(this, "LBLSTATUSPARADO"))
+      FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL")),
+      LBLTIPORAZAO(kit::rotulo(this, "LBLTIPORAZAO", kDado)),
+      LBLRAZAOSOCIAL(kit::rotulo(this, "LBLRAZAOSOCIAL", kDado)),
+      LBLCNPJCPF(kit::rotulo(this, "LBLCNPJCPF", kDado)),
+      LBLIERG(kit::rotulo(this, "LBLIERG", kDado)),
+      LBLENDERECO(kit::rotulo(this, "LBLENDERECO", kDado)),
+      LBLNUMERO(kit::rotulo(this, "LBLNUMERO", kDado)),
+      LBLCOMPLEMENTO(kit::rotulo(this, "LBLCOMPLEMENTO", kDado)),
+      LBLBAIRRO(kit::rotulo(this, "LBLBAIRRO", kDado)),
+      LBLCIDADE(kit::rotulo(this, "LBLCIDADE", kDado)),
+      LBLUFDESTINO(kit::rotulo(this, "LBLUFDESTINO", kDado)),
+      LBLCEP(kit::rotulo(this, "LBLCEP", kDado)),
+      LBLddd(kit::rotulo(this, "LBLddd", kDado)),
+      LBLTELEFONE(kit::rotulo(this, "LBLTELEFONE", kDado)),
+      LBLEMAIL(kit::rotulo(this, "LBLEMAIL", kDado)),
+      LBLCONTATO_PRINCIPAL(kit::rotulo(this, "LBLCONTATO_PRINCIPAL", kDado)),
+      FRAOUTRASINFO(kit::quadro(this, "FRAOUTRASINFO")),
+      FRAMOSTRA(kit::quadro(this, "FRAMOSTRA", legendaStatus)),
+      LBLSPS(kit::rotulo(this, "LBLSPS", kDado)),
+      LBLSTATUSARVENTIS(kit::rotulo(this, "LBLSTATUSARVENTIS", kDado)),
+      LBLSTATUSPARADO(kit::rotulo(this, "LBLSTATUSPARADO", kDado))
 {
+    // At least 18 characters wide; the lists keep sizing to their texts.
+    CMBOPCAO->setMinimumContentsLength(18);
+    CMBORDENAR->setMinimumContentsLength(18);
     resize(1000, 720);
     move(0, 0);
     linhaAcao()->insertWidget(1, LBLAJUDA);
@@ -133,11 +137,11 @@ void TelaFichaParte::montarLuzes(std::span<QLabel *> luzes, std::span<const char
     auto *g = new QGridLayout(FRAMOSTRA);
     const int n = static_cast<int>(luzes.size());
     for (int i = 0; i < n; ++i) {
-        luzes[i] = nomeado(new QLabel(FRAMOSTRA), nomes[i]);
+        luzes[i] = kit::rotulo(FRAMOSTRA, nomes[i]);
         luzes[i]->setFixedSize(18, 18);
         luzes[i]->setAutoFillBackground(true);
         g->addWidget(luzes[i], i / porLinha * passoLinha, (i % porLinha) * 2);
-        g->addWidget(new QLabel(QString::fromUtf8(legendas[i]), FRAMOSTRA), i / porLinha * passoLinha,
+        g->addWidget(kit::legenda(FRAMOSTRA, QString::fromUtf8(legendas[i])), i / porLinha * passoLinha,
                      (i % porLinha) * 2 + 1);
     }
     const int abaixo = n / porLinha * passoLinha;

@@ -87,9 +87,8 @@ protected:
         QString etiqueta; // when given, guards instead of the number
     };
 
-    // Controls made alike on both screens: a selectable label, a list 18 characters wide.
-    static QLabel *rotulo(QWidget *pai, const char *nome);
-    static QComboBox *lista(QWidget *pai, const char *nome);
+    // The labels both screens fill: the user may copy from them.
+    static constexpr ui::kit::Rotulo kDado{.selecionavel = true};
     static QString texto(const db::Campo &c);
     static std::optional<qint32> chaveOuNada(qint32 k);
     // A failed check under the validation title.

@@ -3,6 +3,7 @@
 #include "core/ui/ajuda.h"
 #include "core/ui/avisos.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "finance/registrations/settlement_parties/cadastro_acerto.h"
 
@@ -15,6 +16,8 @@
 #include <QVBoxLayout>
 
 namespace arv::cadastros {
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -29,14 +32,6 @@ constexpr int CMBTIPOFORNECEDOR_Click = 11;
 } // namespace proc
 
 constexpr qint32 kPasso_INCLUIR = 4034;
-
-QComboBox *lista(const QString &nome, QWidget *pai)
-{
-    auto *c = new QComboBox(pai);
-    c->setObjectName(nome);
-    c->setMinimumContentsLength(30);
-    return c;
-}
 
 void preencherPartes(QComboBox *c, const std::vector<Parte> &partes)
 {
@@ -57,23 +52,26 @@ std::optional<qint32> codigoEscolhido(const QComboBox *c)
 } // namespace
 
 FINANCEIRO_FRMCADASTRO_ACERTO::FINANCEIRO_FRMCADASTRO_ACERTO(const db::Sessao &sessao, QWidget *pai)
-    : Tela(QLatin1Char('F'), 41, sessao, pai), LBLAJUDA(new QLabel(corpo())), GRIDDADOS(new ui::Grade(corpo())),
-      TABGERAL(new QTabWidget(corpo())), FRACADASTRO(new QGroupBox(QStringLiteral("INFORME O CLIENTE"))),
-      CMBOPCAO(lista(QStringLiteral("CMBOPCAO"), FRACADASTRO)),
-      CMBTIPOCLI(lista(QStringLiteral("CMBTIPOCLI"), FRACADASTRO)),
-      CMBTIPOCLIENTE(lista(QStringLiteral("CMBTIPOCLIENTE"), FRACADASTRO)),
-      CMBRAZAOSOCIAL(lista(QStringLiteral("CMBRAZAOSOCIAL"), FRACADASTRO)),
-      CMBTIPOFORNECEDOR(lista(QStringLiteral("CMBTIPOFORNECEDOR"), FRACADASTRO)),
-      CMBFORNECEDOR(lista(QStringLiteral("CMBFORNECEDOR"), FRACADASTRO)),
-      CMBFUNCIONARIO(lista(QStringLiteral("CMBFUNCIONARIO"), FRACADASTRO))
+    : Tela(QLatin1Char('F'), 41, sessao, pai),
+      LBLAJUDA(kit::rotulo(corpo(), "LBLAJUDA")),
+      GRIDDADOS(ui::nomeado(new ui::Grade(corpo()), "GRIDDADOS")),
+      TABGERAL(ui::nomeado(new QTabWidget(corpo()), "TABGERAL")),
+      FRACADASTRO(kit::quadro(nullptr, "FRACADASTRO", QStringLiteral("INFORME O CLIENTE"))), // a page of TABGERAL
+      CMBOPCAO(kit::lista(FRACADASTRO, "CMBOPCAO")),
+      CMBTIPOCLI(kit::lista(FRACADASTRO, "CMBTIPOCLI")),
+      CMBTIPOCLIENTE(kit::lista(FRACADASTRO, "CMBTIPOCLIENTE")),
+      CMBRAZAOSOCIAL(kit::lista(FRACADASTRO, "CMBRAZAOSOCIAL")),
+      CMBTIPOFORNECEDOR(kit::lista(FRACADASTRO, "CMBTIPOFORNECEDOR")),
+      CMBFORNECEDOR(kit::lista(FRACADASTRO, "CMBFORNECEDOR")),
+      CMBFUNCIONARIO(kit::lista(FRACADASTRO, "CMBFUNCIONARIO"))
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, QStringLiteral("F-0041-00100"), QStringLiteral("btajuda_Click"));
     renomearProcedimento(ui::proc::BtCancelar_Click, QStringLiteral("F-0041-00101"), QStringLiteral("BTCancelar_Click"));
     setWindowTitle(QStringLiteral("CADASTRO DO ACERTO"));
-    LBLAJUDA->setObjectName(QStringLiteral("LBLAJUDA"));
-    GRIDDADOS->setObjectName(QStringLiteral("GRIDDADOS"));
-    TABGERAL->setObjectName(QStringLiteral("TABGERAL"));
-    FRACADASTRO->setObjectName(QStringLiteral("FRACADASTRO"));
+    // At least 30 characters wide; the lists keep sizing to their texts.
+    for (QComboBox *c :
+         {CMBOPCAO, CMBTIPOCLI, CMBTIPOCLIENTE, CMBRAZAOSOCIAL, CMBTIPOFORNECEDOR, CMBFORNECEDOR, CMBFUNCIONARIO})
+        c->setMinimumContentsLength(30);
 
     auto *f = new QFormLayout(FRACADASTRO);
     f->addRow(QStringLiteral("OPÇÃO DO ACERTO"), CMBOPCAO);

@@ -1,14 +1,12 @@
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 
-#include "core/db/relogio.h"
 #include "core/db/versao.h"
-#include "core/print/escritor_impressora.h"
-#include "core/print/impressoras.h"
-#include "core/sheet/exportar_grade.h"
+#include "core/print/escolha_impressora.h"
 #include "core/text/datas.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
@@ -16,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +28,7 @@ namespace arv::tesouraria {
 
 using texto::Dinheiro;
 using ui::nomeado;
+namespace kit = ui::kit;
 using fluxo::ListaDespesa;
 using fluxo::ListaReceita;
 
@@ -118,21 +116,9 @@ std::optional<L> listaDoTitulo(const std::array<Comando, fluxo::kListas> &comand
     return std::nullopt;
 }
 
-QLabel *figura(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(130);
-    return l;
-}
-
-QPushButton *legenda(const char *nome, const QString &texto, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(texto, pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
+// A figure of the flow: a panel, amounts to the right.
+constexpr kit::Rotulo kFigura{
+    .moldura = kit::Moldura::Painel, .largura = 130, .alinhamento = Qt::AlignRight | Qt::AlignVCenter};
 
 // "##,###,##0.00"; an empty cell for no value or zero.
 QString valorDaLinha(const std::optional<Dinheiro> &v)
@@ -163,54 +149,54 @@ void ajustarGradeTitulos(ui::Grade &g)
 
 FINANCEIRO_FRMFLUXOCAIXA::FINANCEIRO_FRMFLUXOCAIXA(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', kForm, sessao, pai),
-      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("OPÇOES DE SELEÇÃO"), this), "FRAOPCAO")),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("OPÇOES DE SELEÇÃO"))),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRAPESQUISA(nomeado(new QGroupBox(this), "FRAPESQUISA")),
-      FRADATA(nomeado(new QGroupBox(QStringLiteral("CONSULTA "), this), "FRADATA")),
-      CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
-      MSKDATA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATA")),
-      MSKDTINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTINICIO")),
-      MSKDTFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTFIM")),
-      LBLINICIO(nomeado(new QLabel(QStringLiteral("INICIO:"), this), "LBLINICIO")),
-      LBLFIM(nomeado(new QLabel(QStringLiteral("FIM:"), this), "LBLFIM")),
-      FRASALDO(nomeado(new QGroupBox(QStringLiteral("SALDO DAS CONTAS E DO COFRE"), this), "FRASALDO")),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA")),
+      FRADATA(kit::quadro(this, "FRADATA", QStringLiteral("CONSULTA "))),
+      CMBDATA(kit::lista(this, "CMBDATA")),
+      MSKDATA(kit::caixaMascara(this, "MSKDATA")),
+      MSKDTINICIO(kit::caixaMascara(this, "MSKDTINICIO")),
+      MSKDTFIM(kit::caixaMascara(this, "MSKDTFIM")),
+      LBLINICIO(kit::legenda(this, QStringLiteral("INICIO:"), "LBLINICIO")),
+      LBLFIM(kit::legenda(this, QStringLiteral("FIM:"), "LBLFIM")),
+      FRASALDO(kit::quadro(this, "FRASALDO", QStringLiteral("SALDO DAS CONTAS E DO COFRE"))),
       GRIDSALDO(nomeado(new ui::Grade(this), "GRIDSALDO")),
-      CHKLIMITE(nomeado(new QCheckBox(QStringLiteral("Inclui Limite Especial"), this), "CHKLIMITE")),
-      FRARECEITA(nomeado(new QGroupBox(QStringLiteral("CREDITOS"), this), "FRARECEITA")),
+      CHKLIMITE(kit::marca(this, "CHKLIMITE", QStringLiteral("Inclui Limite Especial"))),
+      FRARECEITA(kit::quadro(this, "FRARECEITA", QStringLiteral("CREDITOS"))),
       GRIDRECEITA(nomeado(new ui::Grade(this), "GRIDRECEITA")),
-      CHKDCCRECEITA(nomeado(new QCheckBox(QStringLiteral("Inclui DCC"), this), "CHKDCCRECEITA")),
-      FRARECEITA_PREVISTA(nomeado(new QGroupBox(QStringLiteral("RECEITA PREVISTA"), this), "FRARECEITA_PREVISTA")),
-      LBLRECEITA(nomeado(new QLabel(this), "LBLRECEITA")),
+      CHKDCCRECEITA(kit::marca(this, "CHKDCCRECEITA", QStringLiteral("Inclui DCC"))),
+      FRARECEITA_PREVISTA(kit::quadro(this, "FRARECEITA_PREVISTA", QStringLiteral("RECEITA PREVISTA"))),
+      LBLRECEITA(kit::rotulo(this, "LBLRECEITA")),
       GRIDFATURA(nomeado(new ui::Grade(this), "GRIDFATURA")),
-      FRADESPESA(nomeado(new QGroupBox(QStringLiteral("DEBITOS"), this), "FRADESPESA")),
+      FRADESPESA(kit::quadro(this, "FRADESPESA", QStringLiteral("DEBITOS"))),
       GRIDDESPESA(nomeado(new ui::Grade(this), "GRIDDESPESA")),
-      CHKDCCDESPESA(nomeado(new QCheckBox(QStringLiteral("Inclui DCC"), this), "CHKDCCDESPESA")),
-      FRADESPESA_PREVISTA(nomeado(new QGroupBox(QStringLiteral("DESPESAS PREVISTA"), this), "FRADESPESA_PREVISTA")),
-      LBLDESPESA(nomeado(new QLabel(this), "LBLDESPESA")),
+      CHKDCCDESPESA(kit::marca(this, "CHKDCCDESPESA", QStringLiteral("Inclui DCC"))),
+      FRADESPESA_PREVISTA(kit::quadro(this, "FRADESPESA_PREVISTA", QStringLiteral("DESPESAS PREVISTA"))),
+      LBLDESPESA(kit::rotulo(this, "LBLDESPESA")),
       GRIDDUPLICATA(nomeado(new ui::Grade(this), "GRIDDUPLICATA")),
-      FRAFLUXO(nomeado(new QGroupBox(QStringLiteral("FLUXO PREVISTO"), this), "FRAFLUXO")),
-      LBLSITUACAO(figura("LBLSITUACAO", this)),
-      LBLTOTALFLUXO(figura("LBLTOTALFLUXO", this)),
-      LBLSALDOCAIXA(figura("LBLSALDOCAIXA", this)),
-      LBLSALDOBANCO(figura("LBLSALDOBANCO", this)),
-      LBLTOTCREDITO(figura("LBLTOTCREDITO", this)),
-      LBLTOTDEBITO(figura("LBLTOTDEBITO", this)),
-      LBLCREDITOCHEQUE(figura("LBLCREDITOCHEQUE", this)),
-      LBLDEBITOCHEQUE(figura("LBLDEBITOCHEQUE", this)),
-      LBLCREDITOFATURA(figura("LBLCREDITOFATURA", this)),
-      LBLDEBITODUPLICATA(figura("LBLDEBITODUPLICATA", this)),
-      LBLCREDITODCC(figura("LBLCREDITODCC", this)),
-      LBLDEBITODCC(figura("LBLDEBITODCC", this)),
-      LBLCREDITOACERTO(figura("LBLCREDITOACERTO", this)),
-      LBLDEBITOACERTO(figura("LBLDEBITOACERTO", this)),
-      BTCREDITOFATURA(legenda("BTCREDITOFATURA", QStringLiteral("FATURA"), this)),
-      BTCREDITODCC(legenda("BTCREDITODCC", QStringLiteral(" DCC"), this)),
-      FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
-      FRAFLUXO_DIARIO(nomeado(new QGroupBox(QStringLiteral("CONSULTA SELECIONADA"), this), "FRAFLUXO_DIARIO")),
-      LBLCONSULTA(nomeado(new QLabel(this), "LBLCONSULTA")),
+      FRAFLUXO(kit::quadro(this, "FRAFLUXO", QStringLiteral("FLUXO PREVISTO"))),
+      LBLSITUACAO(kit::rotulo(this, "LBLSITUACAO", kFigura)),
+      LBLTOTALFLUXO(kit::rotulo(this, "LBLTOTALFLUXO", kFigura)),
+      LBLSALDOCAIXA(kit::rotulo(this, "LBLSALDOCAIXA", kFigura)),
+      LBLSALDOBANCO(kit::rotulo(this, "LBLSALDOBANCO", kFigura)),
+      LBLTOTCREDITO(kit::rotulo(this, "LBLTOTCREDITO", kFigura)),
+      LBLTOTDEBITO(kit::rotulo(this, "LBLTOTDEBITO", kFigura)),
+      LBLCREDITOCHEQUE(kit::rotulo(this, "LBLCREDITOCHEQUE", kFigura)),
+      LBLDEBITOCHEQUE(kit::rotulo(this, "LBLDEBITOCHEQUE", kFigura)),
+      LBLCREDITOFATURA(kit::rotulo(this, "LBLCREDITOFATURA", kFigura)),
+      LBLDEBITODUPLICATA(kit::rotulo(this, "LBLDEBITODUPLICATA", kFigura)),
+      LBLCREDITODCC(kit::rotulo(this, "LBLCREDITODCC", kFigura)),
+      LBLDEBITODCC(kit::rotulo(this, "LBLDEBITODCC", kFigura)),
+      LBLCREDITOACERTO(kit::rotulo(this, "LBLCREDITOACERTO", kFigura)),
+      LBLDEBITOACERTO(kit::rotulo(this, "LBLDEBITOACERTO", kFigura)),
+      BTCREDITOFATURA(kit::botao(this, "BTCREDITOFATURA", QStringLiteral("FATURA"))),
+      BTCREDITODCC(kit::botao(this, "BTCREDITODCC", QStringLiteral(" DCC"))),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      FRAFLUXO_DIARIO(kit::quadro(this, "FRAFLUXO_DIARIO", QStringLiteral("CONSULTA SELECIONADA"))),
+      LBLCONSULTA(kit::rotulo(this, "LBLCONSULTA")),
       GRIDCONSULTA(nomeado(new ui::Grade(this), "GRIDCONSULTA")),
-      LBLTOTALCONSULTA(figura("LBLTOTALCONSULTA", this))
+      LBLTOTALCONSULTA(kit::rotulo(this, "LBLTOTALCONSULTA", kFigura))
 {
     renomearProcedimento(ui::proc::BTSALVAR_Click, etiqueta(proc::BTPESQUISAR_Click), QStringLiteral("BTPESQUISAR_Click"));
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(ui::proc::BtCancelar_Click),
@@ -264,11 +250,11 @@ void FINANCEIRO_FRMFLUXOCAIXA::montar()
         w->hide();
     auto *pesquisa = new QVBoxLayout(FRAPESQUISA);
     pesquisa->addWidget(FRADATA);
-    auto *ajudaPeriodo = new QLabel(QStringLiteral("Escolha o dia, o mês, o ano ou o fim do período (que começa na data "
-                                                   "da sessão) e tecle Pesquisar. No FLUXO GERAL todos os vencimentos "
-                                                   "contam."),
-                                    FRAPESQUISA);
-    ajudaPeriodo->setWordWrap(true);
+    auto *ajudaPeriodo = kit::legenda(FRAPESQUISA,
+                                      QStringLiteral("Escolha o dia, o mês, o ano ou o fim do período (que começa na "
+                                                     "data da sessão) e tecle Pesquisar. No FLUXO GERAL todos os "
+                                                     "vencimentos contam."),
+                                      nullptr, {.quebra = true});
     pesquisa->addWidget(ajudaPeriodo);
     pesquisa->addStretch(1);
 
@@ -294,18 +280,17 @@ void FINANCEIRO_FRMFLUXOCAIXA::montar()
 
     // Tab 5: the start text and the consult.
     auto *dados = new QVBoxLayout(FRADADOS);
-    auto *texto = new QLabel(QStringLiteral("FLUXO DE CAIXA\n\n"
-                                            "1-SALDO DAS CONTAS BANCARIAS, DOS CAIXAS INTERNOS E DO COFRE\n"
-                                            "2-RECEITAS E DESPESAS EM ABERTO, EM COBRANÇA DCC E DE ACERTO\n"
-                                            "3-FLUXO PREVISTO COM A SITUAÇÃO DA EMPRESA\n"
-                                            "4-TITULOS VENCIDOS, VENCENDO, EM 7 DIAS, NO MES E A VENCER"),
-                             FRADADOS);
+    auto *texto = kit::legenda(FRADADOS, QStringLiteral("FLUXO DE CAIXA\n\n"
+                                                        "1-SALDO DAS CONTAS BANCARIAS, DOS CAIXAS INTERNOS E DO COFRE\n"
+                                                        "2-RECEITAS E DESPESAS EM ABERTO, EM COBRANÇA DCC E DE ACERTO\n"
+                                                        "3-FLUXO PREVISTO COM A SITUAÇÃO DA EMPRESA\n"
+                                                        "4-TITULOS VENCIDOS, VENCENDO, EM 7 DIAS, NO MES E A VENCER"));
     dados->addWidget(texto);
     dados->addStretch(1);
     auto *consulta = new QVBoxLayout(FRAFLUXO_DIARIO);
     auto *linhaConsulta = new QHBoxLayout;
     linhaConsulta->addWidget(LBLCONSULTA, 1);
-    linhaConsulta->addWidget(new QLabel(QStringLiteral("TOTAL R$"), FRAFLUXO_DIARIO));
+    linhaConsulta->addWidget(kit::legenda(FRAFLUXO_DIARIO, QStringLiteral("TOTAL R$")));
     linhaConsulta->addWidget(LBLTOTALCONSULTA);
     consulta->addLayout(linhaConsulta);
     consulta->addWidget(GRIDCONSULTA, 1);
@@ -352,8 +337,8 @@ QGroupBox *FINANCEIRO_FRMFLUXOCAIXA::montarListas(QGroupBox *quadro, QLabel *tit
     for (int linha = 0; linha < fluxo::kListas; ++linha) {
         const int i = receita ? ordem[linha] : ordemDespesa[linha];
         const Comando &c = comandos[static_cast<size_t>(i)];
-        botoes[static_cast<size_t>(i)] = legenda(c.botao, s(c.legenda), quadro);
-        totais[static_cast<size_t>(i)] = figura(c.total, quadro);
+        botoes[static_cast<size_t>(i)] = kit::botao(quadro, c.botao, s(c.legenda));
+        totais[static_cast<size_t>(i)] = kit::rotulo(quadro, c.total, kFigura);
         l->addWidget(botoes[static_cast<size_t>(i)], linha, 0);
         l->addWidget(totais[static_cast<size_t>(i)], linha, 1);
     }
@@ -372,7 +357,7 @@ QWidget *FINANCEIRO_FRMFLUXOCAIXA::montarFluxo()
     auto *l = new QGridLayout(FRAFLUXO);
     int linha = 0;
     auto titulo = [&](const QString &texto, int coluna, int largura = 1) {
-        auto *c = new QLabel(texto, FRAFLUXO);
+        QLabel *c = kit::legenda(FRAFLUXO, texto);
         QFont f = c->font();
         f.setBold(true);
         c->setFont(f);
@@ -385,27 +370,27 @@ QWidget *FINANCEIRO_FRMFLUXOCAIXA::montarFluxo()
         l->addWidget(dir, linha, 4);
         ++linha;
     };
-    auto cap = [this](const char *nome, const QString &texto) { return legenda(nome, texto, FRAFLUXO); };
 
-    par(cap("BTPREVISAO", QStringLiteral("PREVISAO")), LBLSITUACAO, cap("BTFLUXOCAIXA", QStringLiteral("FLUXO DE CAIXA")),
-        LBLTOTALFLUXO);
+    par(kit::botao(FRAFLUXO, "BTPREVISAO", QStringLiteral("PREVISAO")), LBLSITUACAO,
+        kit::botao(FRAFLUXO, "BTFLUXOCAIXA", QStringLiteral("FLUXO DE CAIXA")), LBLTOTALFLUXO);
     titulo(QStringLiteral("SALDO CAIXA  // CONTA"), 0, 5);
     ++linha;
-    par(cap("BTSALDOCAIXA", QStringLiteral("CAIXA")), LBLSALDOCAIXA, cap("BTSALDOCONTA", QStringLiteral("CONTA")),
-        LBLSALDOBANCO);
-    par(cap("BTCREDITOS", QStringLiteral("CREDITOS")), LBLTOTCREDITO, cap("BTDEBITOS", QStringLiteral("DEBITOS")),
-        LBLTOTDEBITO);
-    par(BTCREDITOFATURA, LBLCREDITOFATURA, cap("BTDEBITODUPLICATA", QStringLiteral("DUPLICATA")), LBLDEBITODUPLICATA);
-    par(cap("BTCREDITOCHEQUE", QStringLiteral("CHEQUE")), LBLCREDITOCHEQUE,
-        cap("BTDEBITOCHEQUE", QStringLiteral(" CHEQUE")), LBLDEBITOCHEQUE);
-    par(cap("BTCREDITOACERTO", QStringLiteral("ACERTO")), LBLCREDITOACERTO,
-        cap("BTDEBITOACERTO", QStringLiteral("ACERTO")), LBLDEBITOACERTO);
-    par(BTCREDITODCC, LBLCREDITODCC, cap("BTDEBITODCC", QStringLiteral("DCC")), LBLDEBITODCC);
-    auto *nota = new QLabel(QStringLiteral("CHEQUE e ACERTO fazem parte de FATURA e DUPLICATA. Os cheques emitidos "
-                                           "ficam à parte e não entram no fluxo. Clique em FATURA ou DCC para ver as "
-                                           "faturas do valor."),
-                            FRAFLUXO);
-    nota->setWordWrap(true);
+    par(kit::botao(FRAFLUXO, "BTSALDOCAIXA", QStringLiteral("CAIXA")), LBLSALDOCAIXA,
+        kit::botao(FRAFLUXO, "BTSALDOCONTA", QStringLiteral("CONTA")), LBLSALDOBANCO);
+    par(kit::botao(FRAFLUXO, "BTCREDITOS", QStringLiteral("CREDITOS")), LBLTOTCREDITO,
+        kit::botao(FRAFLUXO, "BTDEBITOS", QStringLiteral("DEBITOS")), LBLTOTDEBITO);
+    par(BTCREDITOFATURA, LBLCREDITOFATURA, kit::botao(FRAFLUXO, "BTDEBITODUPLICATA", QStringLiteral("DUPLICATA")),
+        LBLDEBITODUPLICATA);
+    par(kit::botao(FRAFLUXO, "BTCREDITOCHEQUE", QStringLiteral("CHEQUE")), LBLCREDITOCHEQUE,
+        kit::botao(FRAFLUXO, "BTDEBITOCHEQUE", QStringLiteral(" CHEQUE")), LBLDEBITOCHEQUE);
+    par(kit::botao(FRAFLUXO, "BTCREDITOACERTO", QStringLiteral("ACERTO")), LBLCREDITOACERTO,
+        kit::botao(FRAFLUXO, "BTDEBITOACERTO", QStringLiteral("ACERTO")), LBLDEBITOACERTO);
+    par(BTCREDITODCC, LBLCREDITODCC, kit::botao(FRAFLUXO, "BTDEBITODCC", QStringLiteral("DCC")), LBLDEBITODCC);
+    auto *nota = kit::legenda(FRAFLUXO,
+                              QStringLiteral("CHEQUE e ACERTO fazem parte de FATURA e DUPLICATA. Os cheques emitidos "
+                                             "ficam à parte e não entram no fluxo. Clique em FATURA ou DCC para ver "
+                                             "as faturas do valor."),
+                              nullptr, {.quebra = true});
     l->addWidget(nota, linha++, 0, 1, 5);
     l->setColumnMinimumWidth(2, 40);
     l->setColumnStretch(5, 1);
@@ -927,23 +912,8 @@ void FINANCEIRO_FRMFLUXOCAIXA::IMPRESSAO()
             fluxo::IMPRIMIR_FLUXO(*fabricaEscritor_(), r, versao);
             return;
         }
-        // The workstation's report printer; without any printer, a PDF for the user.
-        if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
-            const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao().cCUARV);
-            if (nome != QStringView(impressao::INDISPONIVEL))
-                impressao::SELECIONAR_IMPRESSORA(nome);
-            impressao::EscritorImpressora e;
-            fluxo::IMPRIMIR_FLUXO(e, r, versao);
-            return;
-        }
-        const QString arquivo = QDir(QDir::tempPath())
-                                    .filePath(QStringLiteral("FLUXO_CAIXA_%1.pdf")
-                                                  .arg(db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
-        {
-            impressao::EscritorImpressora e(arquivo);
-            fluxo::IMPRIMIR_FLUXO(e, r, versao);
-        }
-        planilha::AbridorArquivo::atual().abrir(arquivo);
+        impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("FLUXO_CAIXA"),
+                                     [&](impressao::EscritorPagina &e) { fluxo::IMPRIMIR_FLUXO(e, r, versao); });
     });
 }
 

@@ -3,7 +3,9 @@
 
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 
+#include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/validacao.h"
 #include "finance/treasury/cash_register/caixa_interno_comum.h"
@@ -27,31 +29,22 @@
 namespace arv::tesouraria {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 using namespace caixa_interno;
 
 namespace {
 
-// A money box holds a DECIMAL(15,2): thirteen digits, the comma and two decimals.
-constexpr int kLarguraValor = 16;
+// A money box holds a DECIMAL(15,2) as the screens write it, thousands points
+// included: "9.999.999.999.999,99".
+constexpr int kLarguraValor = ui::filtros::LARGURA_VALOR;
 
 // A value label: selectable, amounts to the right.
-QLabel *rotulo(QWidget *pai, const char *nome, bool valor = false)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->setMinimumWidth(90);
-    if (valor)
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QLineEdit *caixaValor(QWidget *pai, const char *nome)
-{
-    auto *t = nomeado(new QLineEdit(pai), nome);
-    t->setMaxLength(kLarguraValor);
-    t->setAlignment(Qt::AlignRight);
-    return t;
-}
+constexpr kit::Rotulo kRotulo{.largura = 90, .selecionavel = true};
+constexpr kit::Rotulo kRotuloValor{
+    .largura = 90, .alinhamento = Qt::AlignRight | Qt::AlignVCenter, .selecionavel = true};
+// The heading of a column of amounts.
+constexpr kit::Rotulo kColuna{.alinhamento = Qt::AlignRight | Qt::AlignVCenter};
+constexpr kit::Caixa kCaixaValor{.maximo = kLarguraValor, .alinhamento = Qt::AlignRight};
 
 // A box that comes filled ("0,00") is taken whole when the operator enters it, so
 // the amount typed replaces it.
@@ -73,124 +66,124 @@ protected:
 
 FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(QLatin1Char('F'), 45, sessao, pai),
-      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE"), this), "FRAOPCAO")),
-      rotuloSelecao(rotulo(this, "LBLSELECAO")),
-      LBLAJUDA(rotulo(this, "LBLAJUDA")),
-      FRACAIXA(nomeado(new QGroupBox(this), "FRACAIXA")),
-      LBLNR_OPCXA(rotulo(this, "LBLNR_OPCXA")),
-      LBLOPERADOR(rotulo(this, "LBLOPERADOR")),
-      LBLNOME_CXA(rotulo(this, "LBLNOME_CXA")),
-      LBLNR_CXA(rotulo(this, "LBLNR_CXA")),
-      LBLcCTA(rotulo(this, "LBLcCTA")),
-      LBLSTATUS(rotulo(this, "LBLSTATUS")),
-      LBLSPS(rotulo(this, "LBLSPS")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      rotuloSelecao(kit::rotulo(this, "LBLSELECAO", kRotulo)),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA", kRotulo)),
+      FRACAIXA(kit::quadro(this, "FRACAIXA")),
+      LBLNR_OPCXA(kit::rotulo(this, "LBLNR_OPCXA", kRotulo)),
+      LBLOPERADOR(kit::rotulo(this, "LBLOPERADOR", kRotulo)),
+      LBLNOME_CXA(kit::rotulo(this, "LBLNOME_CXA", kRotulo)),
+      LBLNR_CXA(kit::rotulo(this, "LBLNR_CXA", kRotulo)),
+      LBLcCTA(kit::rotulo(this, "LBLcCTA", kRotulo)),
+      LBLSTATUS(kit::rotulo(this, "LBLSTATUS", kRotulo)),
+      LBLSPS(kit::rotulo(this, "LBLSPS", kRotulo)),
       GRIDDADOS(nomeado(new Grade(this), "GRIDDADOS")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRAABERTURA(nomeado(new QGroupBox(this), "FRAABERTURA")),
-      CMBNR_CXA(nomeado(new QComboBox(this), "CMBNR_CXA")),
-      LBLDATAABERTURA(rotulo(this, "LBLDATAABERTURA")),
-      LBLHORAABERTURA(rotulo(this, "LBLHORAABERTURA")),
-      LBLNOMEOPABERTURA(rotulo(this, "LBLNOMEOPABERTURA")),
-      LBLTIPO_CONTA(rotulo(this, "LBLTIPO_CONTA")),
-      LBLNOME_CONTA(rotulo(this, "LBLNOME_CONTA")),
-      LBLNR_OPCX(rotulo(this, "LBLNR_OPCX")),
-      FRAABERTURA_VALOR(nomeado(new QGroupBox(QStringLiteral("VALORES DE ABERTURA"), this), "FRAABERTURA_VALOR")),
-      TXTABERTURADH(caixaValor(this, "TXTABERTURADH")),
-      TXTABERTURACH(caixaValor(this, "TXTABERTURACH")),
-      TXTABERTURACC(caixaValor(this, "TXTABERTURACC")),
-      TXTABERTURAVALE(caixaValor(this, "TXTABERTURAVALE")),
-      LBLABERTURA(rotulo(this, "LBLABERTURA", true)),
-      FRAABERTURA_AJUDA(nomeado(new QGroupBox(this), "FRAABERTURA_AJUDA")),
-      FRAENTRADA(nomeado(new QGroupBox(QStringLiteral("ENTRADA DE CAIXA"), this), "FRAENTRADA")),
-      CMBOPENTRADA(nomeado(new QComboBox(this), "CMBOPENTRADA")),
-      FRADINHEIRO(nomeado(new QGroupBox(QStringLiteral("DINHEIRO"), this), "FRADINHEIRO")),
-      TXTENTRADA(caixaValor(this, "TXTENTRADA")),
-      FRACHEQUE(nomeado(new QGroupBox(QStringLiteral("CHEQUE"), this), "FRACHEQUE")),
-      LBLTPCONTA(rotulo(this, "LBLTPCONTA")),
-      LBLPRACA(rotulo(this, "LBLPRACA")),
-      LBLTELCHEQUE(rotulo(this, "LBLTELCHEQUE")),
-      LBLCPFCNPJ(rotulo(this, "LBLCPFCNPJ")),
-      LBLTITULAR(rotulo(this, "LBLTITULAR")),
-      LBLRG(rotulo(this, "LBLRG")),
-      LBLNRCHEQUE(rotulo(this, "LBLNRCHEQUE")),
-      LBLCONTACH(rotulo(this, "LBLCONTACH")),
-      LBLAGENCIA(rotulo(this, "LBLAGENCIA")),
-      LBLNRBCO(rotulo(this, "LBLNRBCO")),
-      LBLFANTASIABANCO(rotulo(this, "LBLFANTASIABANCO")),
-      LBLDTVENCCHEQUE(rotulo(this, "LBLDTVENCCHEQUE")),
-      LBLVLECHEQUE(rotulo(this, "LBLVLECHEQUE")),
-      FRASALDO(nomeado(new QGroupBox(QStringLiteral("SALDO ATUAL DO CAIXA"), this), "FRASALDO")),
+      FRAABERTURA(kit::quadro(this, "FRAABERTURA")),
+      CMBNR_CXA(kit::lista(this, "CMBNR_CXA")),
+      LBLDATAABERTURA(kit::rotulo(this, "LBLDATAABERTURA", kRotulo)),
+      LBLHORAABERTURA(kit::rotulo(this, "LBLHORAABERTURA", kRotulo)),
+      LBLNOMEOPABERTURA(kit::rotulo(this, "LBLNOMEOPABERTURA", kRotulo)),
+      LBLTIPO_CONTA(kit::rotulo(this, "LBLTIPO_CONTA", kRotulo)),
+      LBLNOME_CONTA(kit::rotulo(this, "LBLNOME_CONTA", kRotulo)),
+      LBLNR_OPCX(kit::rotulo(this, "LBLNR_OPCX", kRotulo)),
+      FRAABERTURA_VALOR(kit::quadro(this, "FRAABERTURA_VALOR", QStringLiteral("VALORES DE ABERTURA"))),
+      TXTABERTURADH(kit::caixa(this, "TXTABERTURADH", kCaixaValor)),
+      TXTABERTURACH(kit::caixa(this, "TXTABERTURACH", kCaixaValor)),
+      TXTABERTURACC(kit::caixa(this, "TXTABERTURACC", kCaixaValor)),
+      TXTABERTURAVALE(kit::caixa(this, "TXTABERTURAVALE", kCaixaValor)),
+      LBLABERTURA(kit::rotulo(this, "LBLABERTURA", kRotuloValor)),
+      FRAABERTURA_AJUDA(kit::quadro(this, "FRAABERTURA_AJUDA")),
+      FRAENTRADA(kit::quadro(this, "FRAENTRADA", QStringLiteral("ENTRADA DE CAIXA"))),
+      CMBOPENTRADA(kit::lista(this, "CMBOPENTRADA")),
+      FRADINHEIRO(kit::quadro(this, "FRADINHEIRO", QStringLiteral("DINHEIRO"))),
+      TXTENTRADA(kit::caixa(this, "TXTENTRADA", kCaixaValor)),
+      FRACHEQUE(kit::quadro(this, "FRACHEQUE", QStringLiteral("CHEQUE"))),
+      LBLTPCONTA(kit::rotulo(this, "LBLTPCONTA", kRotulo)),
+      LBLPRACA(kit::rotulo(this, "LBLPRACA", kRotulo)),
+      LBLTELCHEQUE(kit::rotulo(this, "LBLTELCHEQUE", kRotulo)),
+      LBLCPFCNPJ(kit::rotulo(this, "LBLCPFCNPJ", kRotulo)),
+      LBLTITULAR(kit::rotulo(this, "LBLTITULAR", kRotulo)),
+      LBLRG(kit::rotulo(this, "LBLRG", kRotulo)),
+      LBLNRCHEQUE(kit::rotulo(this, "LBLNRCHEQUE", kRotulo)),
+      LBLCONTACH(kit::rotulo(this, "LBLCONTACH", kRotulo)),
+      LBLAGENCIA(kit::rotulo(this, "LBLAGENCIA", kRotulo)),
+      LBLNRBCO(kit::rotulo(this, "LBLNRBCO", kRotulo)),
+      LBLFANTASIABANCO(kit::rotulo(this, "LBLFANTASIABANCO", kRotulo)),
+      LBLDTVENCCHEQUE(kit::rotulo(this, "LBLDTVENCCHEQUE", kRotulo)),
+      LBLVLECHEQUE(kit::rotulo(this, "LBLVLECHEQUE", kRotulo)),
+      FRASALDO(kit::quadro(this, "FRASALDO", QStringLiteral("SALDO ATUAL DO CAIXA"))),
       GRIDCONSULTA(nomeado(new Grade(this), "GRIDCONSULTA")),
-      LBLDTSALDO(rotulo(this, "LBLDTSALDO")),
-      LBLTIMESALDO(rotulo(this, "LBLTIMESALDO")),
-      LBLSALDO(rotulo(this, "LBLSALDO", true)),
-      LBLDINHEIRO(rotulo(this, "LBLDINHEIRO", true)),
-      LBLCHEQUE(rotulo(this, "LBLCHEQUE", true)),
-      LBLCARTAO(rotulo(this, "LBLCARTAO", true)),
-      LBLVALE(rotulo(this, "LBLVALE", true)),
-      LBLANTERIOR(rotulo(this, "LBLANTERIOR", true)),
-      LBLANTERIORDH(rotulo(this, "LBLANTERIORDH", true)),
-      LBLANTERIORCH(rotulo(this, "LBLANTERIORCH", true)),
-      LBLANTERIORCC(rotulo(this, "LBLANTERIORCC", true)),
-      LBLANTERIORVL(rotulo(this, "LBLANTERIORVL", true)),
-      LBLTOTALENTRADA(rotulo(this, "LBLTOTALENTRADA", true)),
-      LBLENTRADADH(rotulo(this, "LBLENTRADADH", true)),
-      LBLENTRADACH(rotulo(this, "LBLENTRADACH", true)),
-      LBLENTRADACARTAO(rotulo(this, "LBLENTRADACARTAO", true)),
-      LBLENTRADAVL(rotulo(this, "LBLENTRADAVL", true)),
-      LBLTOTALSAIDA(rotulo(this, "LBLTOTALSAIDA", true)),
-      LBLSDINHEIRO(rotulo(this, "LBLSDINHEIRO", true)),
-      LBLSCHEQUE(rotulo(this, "LBLSCHEQUE", true)),
-      LBLSCARTAO(rotulo(this, "LBLSCARTAO", true)),
-      LBLSVL(rotulo(this, "LBLSVL", true)),
-      FRAFECHAMENTO(nomeado(new QGroupBox(QStringLiteral("FECHAMENTO DO CAIXA"), this), "FRAFECHAMENTO")),
-      LBLSALDOANTERIOR(rotulo(this, "LBLSALDOANTERIOR", true)),
-      LBLDHANTERIOR(rotulo(this, "LBLDHANTERIOR", true)),
-      LBLCHANTERIOR(rotulo(this, "LBLCHANTERIOR", true)),
-      LBLCARTAOANTERIOR(rotulo(this, "LBLCARTAOANTERIOR", true)),
-      LBLVALEANTERIOR(rotulo(this, "LBLVALEANTERIOR", true)),
-      LBLTOTENTRADA(rotulo(this, "LBLTOTENTRADA", true)),
-      LBLEDH(rotulo(this, "LBLEDH", true)),
-      LBLECH(rotulo(this, "LBLECH", true)),
-      LBLECC(rotulo(this, "LBLECC", true)),
-      LBLEVALE(rotulo(this, "LBLEVALE", true)),
-      LBLTOTSAIDA(rotulo(this, "LBLTOTSAIDA", true)),
-      LBLSDH(rotulo(this, "LBLSDH", true)),
-      LBLSCH(rotulo(this, "LBLSCH", true)),
-      LBLSCC(rotulo(this, "LBLSCC", true)),
-      LBLSVALE(rotulo(this, "LBLSVALE", true)),
-      LBLSALDOREAL(rotulo(this, "LBLSALDOREAL", true)),
-      LBLDHREAL(rotulo(this, "LBLDHREAL", true)),
-      LBLCHREAL(rotulo(this, "LBLCHREAL", true)),
-      LBLCCREAL(rotulo(this, "LBLCCREAL", true)),
-      LBLVLREAL(rotulo(this, "LBLVLREAL", true)),
-      TXTDINHEIRO(caixaValor(this, "TXTDINHEIRO")),
-      TXTCHEQUE(caixaValor(this, "TXTCHEQUE")),
-      TXTCARTAO(caixaValor(this, "TXTCARTAO")),
-      TXTVALE(caixaValor(this, "TXTVALE")),
-      LBLSALDOATUAL(rotulo(this, "LBLSALDOATUAL", true)),
-      LBLDIFERENCA(rotulo(this, "LBLDIFERENCA", true)),
-      LBLDHACERTO(rotulo(this, "LBLDHACERTO", true)),
-      LBLCHACERTO(rotulo(this, "LBLCHACERTO", true)),
-      LBLCARTAOACERTO(rotulo(this, "LBLCARTAOACERTO", true)),
-      LBLVALEACERTO(rotulo(this, "LBLVALEACERTO", true)),
-      FRAMOVE(nomeado(new QGroupBox(this), "FRAMOVE")),
+      LBLDTSALDO(kit::rotulo(this, "LBLDTSALDO", kRotulo)),
+      LBLTIMESALDO(kit::rotulo(this, "LBLTIMESALDO", kRotulo)),
+      LBLSALDO(kit::rotulo(this, "LBLSALDO", kRotuloValor)),
+      LBLDINHEIRO(kit::rotulo(this, "LBLDINHEIRO", kRotuloValor)),
+      LBLCHEQUE(kit::rotulo(this, "LBLCHEQUE", kRotuloValor)),
+      LBLCARTAO(kit::rotulo(this, "LBLCARTAO", kRotuloValor)),
+      LBLVALE(kit::rotulo(this, "LBLVALE", kRotuloValor)),
+      LBLANTERIOR(kit::rotulo(this, "LBLANTERIOR", kRotuloValor)),
+      LBLANTERIORDH(kit::rotulo(this, "LBLANTERIORDH", kRotuloValor)),
+      LBLANTERIORCH(kit::rotulo(this, "LBLANTERIORCH", kRotuloValor)),
+      LBLANTERIORCC(kit::rotulo(this, "LBLANTERIORCC", kRotuloValor)),
+      LBLANTERIORVL(kit::rotulo(this, "LBLANTERIORVL", kRotuloValor)),
+      LBLTOTALENTRADA(kit::rotulo(this, "LBLTOTALENTRADA", kRotuloValor)),
+      LBLENTRADADH(kit::rotulo(this, "LBLENTRADADH", kRotuloValor)),
+      LBLENTRADACH(kit::rotulo(this, "LBLENTRADACH", kRotuloValor)),
+      LBLENTRADACARTAO(kit::rotulo(this, "LBLENTRADACARTAO", kRotuloValor)),
+      LBLENTRADAVL(kit::rotulo(this, "LBLENTRADAVL", kRotuloValor)),
+      LBLTOTALSAIDA(kit::rotulo(this, "LBLTOTALSAIDA", kRotuloValor)),
+      LBLSDINHEIRO(kit::rotulo(this, "LBLSDINHEIRO", kRotuloValor)),
+      LBLSCHEQUE(kit::rotulo(this, "LBLSCHEQUE", kRotuloValor)),
+      LBLSCARTAO(kit::rotulo(this, "LBLSCARTAO", kRotuloValor)),
+      LBLSVL(kit::rotulo(this, "LBLSVL", kRotuloValor)),
+      FRAFECHAMENTO(kit::quadro(this, "FRAFECHAMENTO", QStringLiteral("FECHAMENTO DO CAIXA"))),
+      LBLSALDOANTERIOR(kit::rotulo(this, "LBLSALDOANTERIOR", kRotuloValor)),
+      LBLDHANTERIOR(kit::rotulo(this, "LBLDHANTERIOR", kRotuloValor)),
+      LBLCHANTERIOR(kit::rotulo(this, "LBLCHANTERIOR", kRotuloValor)),
+      LBLCARTAOANTERIOR(kit::rotulo(this, "LBLCARTAOANTERIOR", kRotuloValor)),
+      LBLVALEANTERIOR(kit::rotulo(this, "LBLVALEANTERIOR", kRotuloValor)),
+      LBLTOTENTRADA(kit::rotulo(this, "LBLTOTENTRADA", kRotuloValor)),
+      LBLEDH(kit::rotulo(this, "LBLEDH", kRotuloValor)),
+      LBLECH(kit::rotulo(this, "LBLECH", kRotuloValor)),
+      LBLECC(kit::rotulo(this, "LBLECC", kRotuloValor)),
+      LBLEVALE(kit::rotulo(this, "LBLEVALE", kRotuloValor)),
+      LBLTOTSAIDA(kit::rotulo(this, "LBLTOTSAIDA", kRotuloValor)),
+      LBLSDH(kit::rotulo(this, "LBLSDH", kRotuloValor)),
+      LBLSCH(kit::rotulo(this, "LBLSCH", kRotuloValor)),
+      LBLSCC(kit::rotulo(this, "LBLSCC", kRotuloValor)),
+      LBLSVALE(kit::rotulo(this, "LBLSVALE", kRotuloValor)),
+      LBLSALDOREAL(kit::rotulo(this, "LBLSALDOREAL", kRotuloValor)),
+      LBLDHREAL(kit::rotulo(this, "LBLDHREAL", kRotuloValor)),
+      LBLCHREAL(kit::rotulo(this, "LBLCHREAL", kRotuloValor)),
+      LBLCCREAL(kit::rotulo(this, "LBLCCREAL", kRotuloValor)),
+      LBLVLREAL(kit::rotulo(this, "LBLVLREAL", kRotuloValor)),
+      TXTDINHEIRO(kit::caixa(this, "TXTDINHEIRO", kCaixaValor)),
+      TXTCHEQUE(kit::caixa(this, "TXTCHEQUE", kCaixaValor)),
+      TXTCARTAO(kit::caixa(this, "TXTCARTAO", kCaixaValor)),
+      TXTVALE(kit::caixa(this, "TXTVALE", kCaixaValor)),
+      LBLSALDOATUAL(kit::rotulo(this, "LBLSALDOATUAL", kRotuloValor)),
+      LBLDIFERENCA(kit::rotulo(this, "LBLDIFERENCA", kRotuloValor)),
+      LBLDHACERTO(kit::rotulo(this, "LBLDHACERTO", kRotuloValor)),
+      LBLCHACERTO(kit::rotulo(this, "LBLCHACERTO", kRotuloValor)),
+      LBLCARTAOACERTO(kit::rotulo(this, "LBLCARTAOACERTO", kRotuloValor)),
+      LBLVALEACERTO(kit::rotulo(this, "LBLVALEACERTO", kRotuloValor)),
+      FRAMOVE(kit::quadro(this, "FRAMOVE")),
       GRIDMOVE(nomeado(new Grade(this), "GRIDMOVE")),
-      LBLITENSELECIONADOS(rotulo(this, "LBLITENSELECIONADOS")),
-      FRASANGRIA(nomeado(new QGroupBox(QStringLiteral("SANGRIA"), this), "FRASANGRIA")),
-      CmbOperacao(nomeado(new QComboBox(this), "CmbOperacao")),
-      CMBCXCENTRAL(nomeado(new QComboBox(this), "CMBCXCENTRAL")),
-      LBLDATAMOVIMENTO(rotulo(this, "LBLDATAMOVIMENTO")),
-      LBLHORA(rotulo(this, "LBLHORA")),
-      FRAENTRCAIXA(nomeado(new QGroupBox(this), "FRAENTRCAIXA")),
-      FRASELTODOS(nomeado(new QGroupBox(QStringLiteral("OPÇÃO DE SELEÇÃO"), this), "FRASELTODOS")),
-      CHKTODOS(nomeado(new QCheckBox(QStringLiteral("SELECIONAR TODOS"), this), "CHKTODOS")),
-      LBLDISPONIVEL(rotulo(this, "LBLDISPONIVEL", true)),
-      TXTSANGRIA(caixaValor(this, "TXTSANGRIA")),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS", kRotulo)),
+      FRASANGRIA(kit::quadro(this, "FRASANGRIA", QStringLiteral("SANGRIA"))),
+      CmbOperacao(kit::lista(this, "CmbOperacao")),
+      CMBCXCENTRAL(kit::lista(this, "CMBCXCENTRAL")),
+      LBLDATAMOVIMENTO(kit::rotulo(this, "LBLDATAMOVIMENTO", kRotulo)),
+      LBLHORA(kit::rotulo(this, "LBLHORA", kRotulo)),
+      FRAENTRCAIXA(kit::quadro(this, "FRAENTRCAIXA")),
+      FRASELTODOS(kit::quadro(this, "FRASELTODOS", QStringLiteral("OPÇÃO DE SELEÇÃO"))),
+      CHKTODOS(kit::marca(this, "CHKTODOS", QStringLiteral("SELECIONAR TODOS"))),
+      LBLDISPONIVEL(kit::rotulo(this, "LBLDISPONIVEL", kRotuloValor)),
+      TXTSANGRIA(kit::caixa(this, "TXTSANGRIA", kCaixaValor)),
       GRIDSALDO(nomeado(new Grade(this), "GRIDSALDO")),
       GRIDCOFRE(nomeado(new Grade(this), "GRIDCOFRE")),
       BtSalvar(botao(Botao::BTSALVAR)),
-      BTOK(nomeado(new QPushButton(QStringLiteral("Confirmar"), this), "BTOK")),
+      BTOK(kit::botao(this, "BTOK", QStringLiteral("Confirmar"))),
       BTCANCELAR(botao(Botao::BtCancelar)),
       BTAJUDA(botao(Botao::BTAJUDA)),
       BTSAIR(botao(Botao::BTSAIR))
@@ -230,7 +223,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
         {"CAIXA", LBLNOME_CXA},    {"NR.CAIXA", LBLNR_CXA},   {"cCXA :", LBLcCTA}};
     int coluna = 0;
     for (const auto &[legenda, valor] : camposCaixa) {
-        cabecalho->addWidget(new QLabel(QString::fromUtf8(legenda), this), coluna / 3, (coluna % 3) * 2);
+        cabecalho->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), coluna / 3, (coluna % 3) * 2);
         cabecalho->addWidget(valor, coluna / 3, (coluna % 3) * 2 + 1);
         ++coluna;
     }
@@ -241,18 +234,18 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
 
     // ---- "Abertura" ----
     auto *abertura = new QGridLayout(FRAABERTURA);
-    abertura->addWidget(new QLabel(QStringLiteral("NR CAIXA .:"), this), 0, 0);
+    abertura->addWidget(kit::legenda(this, QStringLiteral("NR CAIXA .:")), 0, 0);
     abertura->addWidget(CMBNR_CXA, 0, 1);
-    abertura->addWidget(new QLabel(QStringLiteral("NUMERO OPCXA"), this), 0, 2);
+    abertura->addWidget(kit::legenda(this, QStringLiteral("NUMERO OPCXA")), 0, 2);
     abertura->addWidget(LBLNR_OPCX, 0, 3);
-    abertura->addWidget(new QLabel(QStringLiteral("DATA E HORA  DE ABERTURA"), this), 1, 0);
+    abertura->addWidget(kit::legenda(this, QStringLiteral("DATA E HORA  DE ABERTURA")), 1, 0);
     abertura->addWidget(LBLDATAABERTURA, 1, 1);
     abertura->addWidget(LBLHORAABERTURA, 1, 2);
-    abertura->addWidget(new QLabel(QStringLiteral("NOME DO OPERADOR"), this), 2, 0);
+    abertura->addWidget(kit::legenda(this, QStringLiteral("NOME DO OPERADOR")), 2, 0);
     abertura->addWidget(LBLNOMEOPABERTURA, 2, 1, 1, 3);
-    abertura->addWidget(new QLabel(QStringLiteral("TIPO DE CONTA"), this), 3, 0);
+    abertura->addWidget(kit::legenda(this, QStringLiteral("TIPO DE CONTA")), 3, 0);
     abertura->addWidget(LBLTIPO_CONTA, 3, 1);
-    abertura->addWidget(new QLabel(QStringLiteral("CONTA .:"), this), 3, 2);
+    abertura->addWidget(kit::legenda(this, QStringLiteral("CONTA .:")), 3, 2);
     abertura->addWidget(LBLNOME_CONTA, 3, 3);
     auto *valores = new QGridLayout(FRAABERTURA_VALOR);
     const std::pair<const char *, QWidget *> camposAbertura[] = {{"DINHEIRO", TXTABERTURADH},
@@ -262,7 +255,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
                                                                 {"SALDO", LBLABERTURA}};
     coluna = 0;
     for (const auto &[legenda, controle] : camposAbertura) {
-        valores->addWidget(new QLabel(QString::fromUtf8(legenda), this), 0, coluna);
+        valores->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), 0, coluna);
         valores->addWidget(controle, 1, coluna);
         ++coluna;
     }
@@ -277,20 +270,18 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
           "SANGRIA- OPERAÇÃO DE RETIRADA DE MOEDA DO CAIXA,PODE SER SOLICITADA AUTOMATICAMENTE OU POR OPERADOR OU VIA "
           "CAIXA CENTRAL",
           "FECHAMENTO DE CAIXA - INFORME TODOS AS MOEDAS DO CAIXA E OS DOCUMENTOS DE ENTRADA E SAIDA(SANGRIA)"}) {
-        auto *l = new QLabel(QString::fromUtf8(linha), this);
-        l->setWordWrap(true);
-        ajuda->addWidget(l);
+        ajuda->addWidget(kit::legenda(this, QString::fromUtf8(linha), nullptr, {.quebra = true}));
     }
 
     auto *entrada = new QGridLayout(FRAENTRADA);
-    entrada->addWidget(new QLabel(QStringLiteral("OPERAÇÃO:"), this), 0, 0);
+    entrada->addWidget(kit::legenda(this, QStringLiteral("OPERAÇÃO:")), 0, 0);
     entrada->addWidget(CMBOPENTRADA, 0, 1);
     auto *dinheiro = new QGridLayout(FRADINHEIRO);
-    dinheiro->addWidget(new QLabel(QStringLiteral("VALOR R$"), this), 0, 0);
+    dinheiro->addWidget(kit::legenda(this, QStringLiteral("VALOR R$")), 0, 0);
     dinheiro->addWidget(TXTENTRADA, 0, 1);
-    auto *ajudaEntrada = new QLabel(
-        QStringLiteral("INFORME O VALOR E TCLE CONFIRMAR P/ENTRADA E CANCELAR P/ANULAR CANCELAR A OPERAÇÃO"), this);
-    ajudaEntrada->setWordWrap(true);
+    auto *ajudaEntrada = kit::legenda(
+        this, QStringLiteral("INFORME O VALOR E TCLE CONFIRMAR P/ENTRADA E CANCELAR P/ANULAR CANCELAR A OPERAÇÃO"),
+        nullptr, {.quebra = true});
     dinheiro->addWidget(ajudaEntrada, 1, 0, 1, 3);
     auto *cheque = new QGridLayout(FRACHEQUE);
     const std::pair<const char *, QLabel *> camposCheque[] = {
@@ -301,7 +292,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
         {"TELEFONE", LBLTELCHEQUE}};
     int i = 0;
     for (const auto &[legenda, valor] : camposCheque) {
-        cheque->addWidget(new QLabel(QString::fromUtf8(legenda), this), i / 3, (i % 3) * 2);
+        cheque->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), i / 3, (i % 3) * 2);
         cheque->addWidget(valor, i / 3, (i % 3) * 2 + 1);
         ++i;
     }
@@ -324,7 +315,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     // ---- "Saldo/Movimento" ----
     auto *saldo = new QGridLayout(FRASALDO);
     auto *processados = new QHBoxLayout;
-    processados->addWidget(new QLabel(QStringLiteral("MOVIMENTO DO CAIXA -DADOS PROCESSADOS A:"), this));
+    processados->addWidget(kit::legenda(this, QStringLiteral("MOVIMENTO DO CAIXA -DADOS PROCESSADOS A:")));
     processados->addWidget(LBLDTSALDO);
     processados->addWidget(LBLTIMESALDO);
     processados->addStretch(1);
@@ -332,9 +323,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     saldo->addWidget(GRIDCONSULTA, 1, 0, 1, 6);
     const char *colunasSaldo[] = {"TOTAL", "TOTAL DINHEIRO", "TOTAL CHEQUE", "TOTAL CARTAO", "TOTAL  VALE"};
     for (int k = 0; k < 5; ++k) {
-        auto *l = new QLabel(QString::fromUtf8(colunasSaldo[k]), this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        saldo->addWidget(l, 2, k + 1);
+        saldo->addWidget(kit::legenda(this, QString::fromUtf8(colunasSaldo[k]), nullptr, kColuna), 2, k + 1);
     }
     const std::pair<const char *, std::array<QLabel *, 5>> linhasSaldo[] = {
         {"ABERTURA", {LBLANTERIOR, LBLANTERIORDH, LBLANTERIORCH, LBLANTERIORCC, LBLANTERIORVL}},
@@ -343,7 +332,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
         {"SALDO ATUAL", {LBLSALDO, LBLDINHEIRO, LBLCHEQUE, LBLCARTAO, LBLVALE}}};
     int linha = 3;
     for (const auto &[legenda, rotulos] : linhasSaldo) {
-        saldo->addWidget(new QLabel(QString::fromUtf8(legenda), this), linha, 0);
+        saldo->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), linha, 0);
         for (int k = 0; k < 5; ++k)
             saldo->addWidget(rotulos[static_cast<size_t>(k)], linha, k + 1);
         ++linha;
@@ -357,9 +346,8 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     auto *fechamento = new QGridLayout(FRAFECHAMENTO);
     const char *colunasFechamento[] = {"ABERTURA", "ENTRADA", "SAIDA", "ATUAL", "APURADO", "FECHAMENTO"};
     for (int k = 0; k < 6; ++k) {
-        auto *l = new QLabel(QString::fromUtf8(colunasFechamento[k]), this);
+        QLabel *l = kit::legenda(this, QString::fromUtf8(colunasFechamento[k]), nullptr, kColuna);
         l->setFont(negrito);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fechamento->addWidget(l, 0, k + 1);
     }
     const std::pair<const char *, std::array<QWidget *, 6>> linhasFechamento[] = {
@@ -371,7 +359,7 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
         {"VALES", {LBLVALEANTERIOR, LBLEVALE, LBLSVALE, LBLVLREAL, TXTVALE, LBLVALEACERTO}}};
     linha = 1;
     for (const auto &[legenda, controles] : linhasFechamento) {
-        fechamento->addWidget(new QLabel(QString::fromUtf8(legenda), this), linha, 0);
+        fechamento->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), linha, 0);
         for (int k = 0; k < 6; ++k)
             fechamento->addWidget(controles[static_cast<size_t>(k)], linha, k + 1);
         ++linha;
@@ -395,13 +383,13 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     // ---- "Sangria" ----
     auto *sangria = new QGridLayout(FRASANGRIA);
     auto *operacao = new QHBoxLayout;
-    operacao->addWidget(new QLabel(QStringLiteral("OPERAÇÃO:"), this));
+    operacao->addWidget(kit::legenda(this, QStringLiteral("OPERAÇÃO:")));
     operacao->addWidget(CmbOperacao);
-    operacao->addWidget(new QLabel(QStringLiteral("COFRE:"), this));
+    operacao->addWidget(kit::legenda(this, QStringLiteral("COFRE:")));
     operacao->addWidget(CMBCXCENTRAL);
-    operacao->addWidget(new QLabel(QStringLiteral("DT MOVIMENTO"), this));
+    operacao->addWidget(kit::legenda(this, QStringLiteral("DT MOVIMENTO")));
     operacao->addWidget(LBLDATAMOVIMENTO);
-    operacao->addWidget(new QLabel(QStringLiteral("HORA"), this));
+    operacao->addWidget(kit::legenda(this, QStringLiteral("HORA")));
     operacao->addWidget(LBLHORA);
     operacao->addStretch(1);
     sangria->addLayout(operacao, 0, 0);
@@ -409,9 +397,9 @@ FINANCEIRO_FRMCAIXA_INTERNO::FINANCEIRO_FRMCAIXA_INTERNO(const db::Sessao &sessa
     (new QHBoxLayout(FRASELTODOS))->addWidget(CHKTODOS);
     auto *selecionado = new QHBoxLayout(FRAENTRCAIXA);
     selecionado->addWidget(FRASELTODOS);
-    selecionado->addWidget(new QLabel(QStringLiteral("DISPONIVEL"), this));
+    selecionado->addWidget(kit::legenda(this, QStringLiteral("DISPONIVEL")));
     selecionado->addWidget(LBLDISPONIVEL);
-    selecionado->addWidget(new QLabel(QStringLiteral("VALOR SELECIONADO:"), this));
+    selecionado->addWidget(kit::legenda(this, QStringLiteral("VALOR SELECIONADO:")));
     selecionado->addWidget(TXTSANGRIA);
     selecionado->addStretch(1);
     sangria->addWidget(FRAENTRCAIXA, 2, 0);

@@ -7,6 +7,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -26,6 +27,7 @@ namespace arv::tesouraria {
 
 using texto::Dinheiro;
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -63,20 +65,8 @@ QString s(const char16_t *t)
     return QString::fromUtf16(t);
 }
 
-QLabel *rotulo(const QString &texto, QWidget *pai)
-{
-    return new QLabel(texto, pai);
-}
-
-QLabel *valor(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(QStringLiteral("0,00"), pai), nome);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Room for millions; wider, five of them beside three choice lists pass an office monitor.
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,99")) + 12);
-    return l;
-}
+// A balance: a panel, amounts to the right; its width is the font's (montar).
+constexpr kit::Rotulo kSaldo{.moldura = kit::Moldura::Painel, .alinhamento = Qt::AlignRight | Qt::AlignVCenter};
 
 // A typed amount, to the cent; nullopt when the box holds no amount.
 std::optional<Dinheiro> lerValor(const QLineEdit *caixa)
@@ -111,57 +101,57 @@ ui::Inconsistencia alerta(QWidget *pai, const QString &texto, QWidget *controle)
 
 FINANCEIRO_FRMCXCENTRAL::FINANCEIRO_FRMCXCENTRAL(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', kForm, sessao, pai),
-      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE A OPÇAO"), this), "FRAOPCAO")),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE A OPÇAO"))),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       TABGERAL(nomeado(new QWidget(this), "TABGERAL")),
-      FRACOFRE(nomeado(new QGroupBox(this), "FRACOFRE")),
-      CMBCXCENTRAL(nomeado(new QComboBox(this), "CMBCXCENTRAL")),
-      FRASALDO(nomeado(new QGroupBox(QStringLiteral("SALDO ATUAL DO CAIXA"), this), "FRASALDO")),
-      LBLSALDOATUAL(valor("LBLSALDOATUAL", this)),
-      LBLDINHEIRO(valor("LBLDINHEIRO", this)),
-      LBLCHEQUE(valor("LBLCHEQUE", this)),
-      LBLCARTAO(valor("LBLCARTAO", this)),
-      LBLVALE(valor("LBLVALE", this)),
-      FRAOPCAO1(nomeado(new QGroupBox(this), "FRAOPCAO1")),
-      CMBTIPO(nomeado(new QComboBox(this), "CMBTIPO")),
-      CMBOPCAO(nomeado(new QComboBox(this), "CMBOPCAO")),
-      CMBOPSEL(nomeado(new QComboBox(this), "CMBOPSEL")),
-      TXTNR(nomeado(new QLineEdit(this), "TXTNR")),
-      FRAFILTRODATA(nomeado(new QGroupBox(QStringLiteral("DATA DA CONSULTA"), this), "FRAFILTRODATA")),
-      CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
-      MSKDATA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATA")),
-      MSKDATAINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAINICIO")),
-      MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
-      LBLDATA(nomeado(new QLabel(this), "LBLDATA")),
-      LBLHORA(nomeado(new QLabel(this), "LBLHORA")),
-      LBLINICIO(nomeado(new QLabel(QStringLiteral("INICIO"), this), "LBLINICIO")),
-      LBLFIM(nomeado(new QLabel(QStringLiteral("FIM"), this), "LBLFIM")),
-      FRASAQUE(nomeado(new QGroupBox(QStringLiteral("INFORME O VALOR DO SAQUE"), this), "FRASAQUE")),
-      TXTVALORSAQUE(nomeado(new QLineEdit(this), "TXTVALORSAQUE")),
-      CMBCCORRENTE(nomeado(new QComboBox(this), "CMBCCORRENTE")),
-      MSKDATASAQUE(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATASAQUE")),
-      FRACHEQUE(nomeado(new QGroupBox(QStringLiteral("INFORME O NR CHEQUE"), this), "FRACHEQUE")),
-      TXTNRCHEQUE(nomeado(new QLineEdit(this), "TXTNRCHEQUE")),
+      FRACOFRE(kit::quadro(this, "FRACOFRE")),
+      CMBCXCENTRAL(kit::lista(this, "CMBCXCENTRAL")),
+      FRASALDO(kit::quadro(this, "FRASALDO", QStringLiteral("SALDO ATUAL DO CAIXA"))),
+      LBLSALDOATUAL(kit::legenda(this, QStringLiteral("0,00"), "LBLSALDOATUAL", kSaldo)),
+      LBLDINHEIRO(kit::legenda(this, QStringLiteral("0,00"), "LBLDINHEIRO", kSaldo)),
+      LBLCHEQUE(kit::legenda(this, QStringLiteral("0,00"), "LBLCHEQUE", kSaldo)),
+      LBLCARTAO(kit::legenda(this, QStringLiteral("0,00"), "LBLCARTAO", kSaldo)),
+      LBLVALE(kit::legenda(this, QStringLiteral("0,00"), "LBLVALE", kSaldo)),
+      FRAOPCAO1(kit::quadro(this, "FRAOPCAO1")),
+      CMBTIPO(kit::lista(this, "CMBTIPO")),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      CMBOPSEL(kit::lista(this, "CMBOPSEL")),
+      TXTNR(kit::caixa(this, "TXTNR")),
+      FRAFILTRODATA(kit::quadro(this, "FRAFILTRODATA", QStringLiteral("DATA DA CONSULTA"))),
+      CMBDATA(kit::lista(this, "CMBDATA")),
+      MSKDATA(kit::caixaMascara(this, "MSKDATA")),
+      MSKDATAINICIO(kit::caixaMascara(this, "MSKDATAINICIO")),
+      MSKDATAFIM(kit::caixaMascara(this, "MSKDATAFIM")),
+      LBLDATA(kit::rotulo(this, "LBLDATA")),
+      LBLHORA(kit::rotulo(this, "LBLHORA")),
+      LBLINICIO(kit::legenda(this, QStringLiteral("INICIO"), "LBLINICIO")),
+      LBLFIM(kit::legenda(this, QStringLiteral("FIM"), "LBLFIM")),
+      FRASAQUE(kit::quadro(this, "FRASAQUE", QStringLiteral("INFORME O VALOR DO SAQUE"))),
+      TXTVALORSAQUE(kit::caixa(this, "TXTVALORSAQUE")),
+      CMBCCORRENTE(kit::lista(this, "CMBCCORRENTE")),
+      MSKDATASAQUE(kit::caixaMascara(this, "MSKDATASAQUE")),
+      FRACHEQUE(kit::quadro(this, "FRACHEQUE", QStringLiteral("INFORME O NR CHEQUE"))),
+      TXTNRCHEQUE(kit::caixa(this, "TXTNRCHEQUE")),
       FRATRANSFCAIXA(
-          nomeado(new QGroupBox(QStringLiteral("INFORME O VALOR PARA TRANSFERENCIA"), this), "FRATRANSFCAIXA")),
-      CMBOPERACAO(nomeado(new QComboBox(this), "CMBOPERACAO")),
-      CMBCTAINTER(nomeado(new QComboBox(this), "CMBCTAINTER")),
-      TXTVLTRANSF(nomeado(new QLineEdit(this), "TXTVLTRANSF")),
-      MSKDATATRCX(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATATRCX")),
-      LBLNROP(nomeado(new QLabel(this), "LBLNROP")),
-      FRADADOS(nomeado(new QGroupBox(QStringLiteral("INFORME O VALOR DE DEPOSITO"), this), "FRADADOS")),
-      TxtVlPago(nomeado(new QLineEdit(this), "TxtVlPago")),
-      CMBCONTA(nomeado(new QComboBox(this), "CMBCONTA")),
-      MSKDATAPAGO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAPAGO")),
-      FRACONFERENCIA(nomeado(new QGroupBox(QStringLiteral("DADOS DO CAIXA"), this), "FRACONFERENCIA")),
-      TXTDINHEIRO(nomeado(new QLineEdit(this), "TXTDINHEIRO")),
-      TXTCHEQUE(nomeado(new QLineEdit(this), "TXTCHEQUE")),
-      TXTCARTAO(nomeado(new QLineEdit(this), "TXTCARTAO")),
-      TXTVALE(nomeado(new QLineEdit(this), "TXTVALE")),
-      FRADADOSCOFRE(nomeado(new QGroupBox(QStringLiteral("DADOS DO COFRE"), this), "FRADADOSCOFRE")),
+          kit::quadro(this, "FRATRANSFCAIXA", QStringLiteral("INFORME O VALOR PARA TRANSFERENCIA"))),
+      CMBOPERACAO(kit::lista(this, "CMBOPERACAO")),
+      CMBCTAINTER(kit::lista(this, "CMBCTAINTER")),
+      TXTVLTRANSF(kit::caixa(this, "TXTVLTRANSF")),
+      MSKDATATRCX(kit::caixaMascara(this, "MSKDATATRCX")),
+      LBLNROP(kit::rotulo(this, "LBLNROP")),
+      FRADADOS(kit::quadro(this, "FRADADOS", QStringLiteral("INFORME O VALOR DE DEPOSITO"))),
+      TxtVlPago(kit::caixa(this, "TxtVlPago")),
+      CMBCONTA(kit::lista(this, "CMBCONTA")),
+      MSKDATAPAGO(kit::caixaMascara(this, "MSKDATAPAGO")),
+      FRACONFERENCIA(kit::quadro(this, "FRACONFERENCIA", QStringLiteral("DADOS DO CAIXA"))),
+      TXTDINHEIRO(kit::caixa(this, "TXTDINHEIRO")),
+      TXTCHEQUE(kit::caixa(this, "TXTCHEQUE")),
+      TXTCARTAO(kit::caixa(this, "TXTCARTAO")),
+      TXTVALE(kit::caixa(this, "TXTVALE")),
+      FRADADOSCOFRE(kit::quadro(this, "FRADADOSCOFRE", QStringLiteral("DADOS DO COFRE"))),
       GRIDMOVIMENTO(nomeado(new ui::Grade(this), "GRIDMOVIMENTO")),
       GRIDCOFRE(nomeado(new ui::Grade(this), "GRIDCOFRE")),
-      BtLocal(nomeado(new QPushButton(QStringLiteral("&Localizar"), this), "BtLocal"))
+      BtLocal(kit::botao(this, "BtLocal", QStringLiteral("&Localizar")))
 {
     renomearProcedimento(ui::proc::BTAJUDA_Click, etiqueta(proc::btajuda_Click), QStringLiteral("btajuda_Click "));
     renomearProcedimento(ui::proc::BtCancelar_Click, etiqueta(proc::BTCANCELAR_Click), QStringLiteral("BTCANCELAR_Click"));
@@ -196,7 +186,9 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
                                                             {u"VALES", LBLVALE}};
     int coluna = 0;
     for (const auto &[legenda, rotuloValor] : saldos) {
-        saldo->addWidget(rotulo(s(legenda), FRASALDO), 0, coluna);
+        saldo->addWidget(kit::legenda(FRASALDO, s(legenda)), 0, coluna);
+        // Room for millions; wider, five of them beside three choice lists pass an office monitor.
+        rotuloValor->setMinimumWidth(rotuloValor->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,99")) + 12);
         saldo->addWidget(rotuloValor, 1, coluna++);
     }
     auto *sel = new QHBoxLayout(FRAOPCAO1);
@@ -211,7 +203,7 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     auto *cofre = new QHBoxLayout(FRACOFRE);
     auto *esquerda = new QVBoxLayout;
     auto *linhaCofre = new QHBoxLayout;
-    linhaCofre->addWidget(rotulo(QStringLiteral("COFRE"), FRACOFRE));
+    linhaCofre->addWidget(kit::legenda(FRACOFRE, QStringLiteral("COFRE")));
     linhaCofre->addWidget(CMBCXCENTRAL);
     linhaCofre->addStretch(1);
     esquerda->addLayout(linhaCofre);
@@ -234,51 +226,51 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     CMBDATA->setMinimumContentsLength(14);
 
     auto *fs = new QGridLayout(FRASAQUE);
-    fs->addWidget(rotulo(QStringLiteral("VALOR SAQUE"), FRASAQUE), 0, 0);
+    fs->addWidget(kit::legenda(FRASAQUE, QStringLiteral("VALOR SAQUE")), 0, 0);
     fs->addWidget(TXTVALORSAQUE, 0, 1);
-    fs->addWidget(rotulo(QStringLiteral("C.CORRENTE"), FRASAQUE), 1, 0);
+    fs->addWidget(kit::legenda(FRASAQUE, QStringLiteral("C.CORRENTE")), 1, 0);
     fs->addWidget(CMBCCORRENTE, 1, 1);
-    fs->addWidget(rotulo(QStringLiteral("DATA SAQUE"), FRASAQUE), 2, 0);
+    fs->addWidget(kit::legenda(FRASAQUE, QStringLiteral("DATA SAQUE")), 2, 0);
     fs->addWidget(MSKDATASAQUE, 2, 1);
     auto *fc = new QHBoxLayout(FRACHEQUE);
-    fc->addWidget(rotulo(QStringLiteral("NUMERO CHEQUE"), FRACHEQUE));
+    fc->addWidget(kit::legenda(FRACHEQUE, QStringLiteral("NUMERO CHEQUE")));
     fc->addWidget(TXTNRCHEQUE);
     fs->addWidget(FRACHEQUE, 0, 2, 3, 1);
     fs->setColumnStretch(3, 1);
 
     auto *ft = new QGridLayout(FRATRANSFCAIXA);
-    ft->addWidget(rotulo(QStringLiteral("OPERAÇÃO"), FRATRANSFCAIXA), 0, 0);
+    ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("OPERAÇÃO")), 0, 0);
     ft->addWidget(CMBOPERACAO, 0, 1);
-    ft->addWidget(rotulo(QStringLiteral("CONTA INTERNA"), FRATRANSFCAIXA), 1, 0);
+    ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("CONTA INTERNA")), 1, 0);
     ft->addWidget(CMBCTAINTER, 1, 1);
-    ft->addWidget(rotulo(QStringLiteral("NR OPERAÇÃO CAIXA"), FRATRANSFCAIXA), 1, 2);
+    ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("NR OPERAÇÃO CAIXA")), 1, 2);
     ft->addWidget(LBLNROP, 1, 3);
-    ft->addWidget(rotulo(QStringLiteral("VALOR TRANSFERENCIA"), FRATRANSFCAIXA), 2, 0);
+    ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("VALOR TRANSFERENCIA")), 2, 0);
     ft->addWidget(TXTVLTRANSF, 2, 1);
-    ft->addWidget(rotulo(QStringLiteral("DATA TRANSFERENCIA"), FRATRANSFCAIXA), 3, 0);
+    ft->addWidget(kit::legenda(FRATRANSFCAIXA, QStringLiteral("DATA TRANSFERENCIA")), 3, 0);
     ft->addWidget(MSKDATATRCX, 3, 1);
     ft->setColumnStretch(4, 1);
 
     auto *fd = new QGridLayout(FRADADOS);
-    fd->addWidget(rotulo(QStringLiteral("VALOR DEPOSITO"), FRADADOS), 0, 0);
+    fd->addWidget(kit::legenda(FRADADOS, QStringLiteral("VALOR DEPOSITO")), 0, 0);
     fd->addWidget(TxtVlPago, 0, 1);
-    fd->addWidget(rotulo(QStringLiteral("C.CORRENTE"), FRADADOS), 1, 0);
+    fd->addWidget(kit::legenda(FRADADOS, QStringLiteral("C.CORRENTE")), 1, 0);
     fd->addWidget(CMBCONTA, 1, 1);
-    fd->addWidget(rotulo(QStringLiteral("DATA DEPOSITO"), FRADADOS), 2, 0);
+    fd->addWidget(kit::legenda(FRADADOS, QStringLiteral("DATA DEPOSITO")), 2, 0);
     fd->addWidget(MSKDATAPAGO, 2, 1);
     fd->setColumnStretch(2, 1);
 
     auto *fco = new QGridLayout(FRACONFERENCIA);
-    fco->addWidget(rotulo(QStringLiteral("SALDO ANTERIOR"), FRACONFERENCIA), 0, 1);
-    fco->addWidget(rotulo(QStringLiteral("SALDO ATUAL"), FRACONFERENCIA), 0, 2);
-    fco->addWidget(rotulo(QStringLiteral("SALDO ACERTO"), FRACONFERENCIA), 0, 3);
+    fco->addWidget(kit::legenda(FRACONFERENCIA, QStringLiteral("SALDO ANTERIOR")), 0, 1);
+    fco->addWidget(kit::legenda(FRACONFERENCIA, QStringLiteral("SALDO ATUAL")), 0, 2);
+    fco->addWidget(kit::legenda(FRACONFERENCIA, QStringLiteral("SALDO ACERTO")), 0, 3);
     const std::pair<const char16_t *, QLineEdit *> contados[] = {
         {u"DINHEIRO", TXTDINHEIRO}, {u"CHEQUE", TXTCHEQUE}, {u"CARTAO ", TXTCARTAO}, {u"VALES", TXTVALE}};
     int linha = 1;
     for (const auto &[legenda, caixa] : contados) {
-        fco->addWidget(rotulo(s(legenda), FRACONFERENCIA), linha, 0);
+        fco->addWidget(kit::legenda(FRACONFERENCIA, s(legenda)), linha, 0);
         fco->addWidget(caixa, linha++, 2);
-        caixa->setMaxLength(15);
+        caixa->setMaxLength(ui::filtros::LARGURA_VALOR);
         ui::instalarFiltroValor(caixa);
     }
     fco->setColumnStretch(4, 1);
@@ -305,7 +297,7 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
     BtLocal->setAutoDefault(false);
 
     for (QLineEdit *caixa : {TXTVALORSAQUE, TXTVLTRANSF, TxtVlPago}) {
-        caixa->setMaxLength(15);
+        caixa->setMaxLength(ui::filtros::LARGURA_VALOR);
         caixa->setAlignment(Qt::AlignRight);
         ui::instalarFiltroValor(caixa);
     }
@@ -323,19 +315,13 @@ void FINANCEIRO_FRMCXCENTRAL::montar()
 
 void FINANCEIRO_FRMCXCENTRAL::ligarEventos()
 {
-    auto aoEscolher = [this](QComboBox *c, int procedimento, const char *nome,
-                             void (FINANCEIRO_FRMCXCENTRAL::*f)()) {
-        const QString n = QString::fromLatin1(nome);
-        connect(c, &QComboBox::activated, this,
-                [this, procedimento, n, f] { guardar(procedimento, n, [this, f] { (this->*f)(); }); });
-    };
-    aoEscolher(CMBCXCENTRAL, proc::CMBCXCENTRAL_Click, "CMBCXCENTRAL_Click", &FINANCEIRO_FRMCXCENTRAL::CMBCXCENTRAL_Click);
-    aoEscolher(CMBTIPO, proc::CMBTIPO_Click, "CMBTIPO_Click", &FINANCEIRO_FRMCXCENTRAL::CMBTIPO_Click);
-    aoEscolher(CMBOPCAO, proc::CMBOPCAO_Click, "CmbOpcao_Click", &FINANCEIRO_FRMCXCENTRAL::CMBOPCAO_Click);
-    aoEscolher(CMBOPSEL, proc::CMBOPSEL_Click, "CMBOPSEL_Click", &FINANCEIRO_FRMCXCENTRAL::CMBOPSEL_Click);
-    aoEscolher(CMBCTAINTER, proc::CMBCTAINTER_Click, "CMBCTAINTER_Click", &FINANCEIRO_FRMCXCENTRAL::CMBCTAINTER_Click);
-    aoEscolher(CMBOPERACAO, proc::CMBOPERACAO_Click, "CMBOPERACAO_Click", &FINANCEIRO_FRMCXCENTRAL::CMBOPERACAO_Click);
-    aoEscolher(CMBDATA, proc::CMBDATA_Click, "CMBDATA_Click", &FINANCEIRO_FRMCXCENTRAL::CMBDATA_Click);
+    aoEscolher(CMBCXCENTRAL, proc::CMBCXCENTRAL_Click, "CMBCXCENTRAL_Click", [this] { CMBCXCENTRAL_Click(); });
+    aoEscolher(CMBTIPO, proc::CMBTIPO_Click, "CMBTIPO_Click", [this] { CMBTIPO_Click(); });
+    aoEscolher(CMBOPCAO, proc::CMBOPCAO_Click, "CmbOpcao_Click", [this] { CMBOPCAO_Click(); });
+    aoEscolher(CMBOPSEL, proc::CMBOPSEL_Click, "CMBOPSEL_Click", [this] { CMBOPSEL_Click(); });
+    aoEscolher(CMBCTAINTER, proc::CMBCTAINTER_Click, "CMBCTAINTER_Click", [this] { CMBCTAINTER_Click(); });
+    aoEscolher(CMBOPERACAO, proc::CMBOPERACAO_Click, "CMBOPERACAO_Click", [this] { CMBOPERACAO_Click(); });
+    aoEscolher(CMBDATA, proc::CMBDATA_Click, "CMBDATA_Click", [this] { CMBDATA_Click(); });
     connect(BtLocal, &QPushButton::clicked, this,
             [this] { guardar(proc::BtLocal_Click, QStringLiteral("BtLocal_Click"), [this] { BtLocal_Click(); }); });
     connect(GRIDMOVIMENTO, &QTableWidget::cellClicked, this,

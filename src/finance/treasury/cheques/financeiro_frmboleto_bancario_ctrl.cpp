@@ -2,6 +2,7 @@
 
 #include "core/db/documentacao.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "finance/treasury/cheques/cheques_dados.h"
 #include "parties/painel_parte.h"
@@ -18,6 +19,7 @@
 namespace arv::tesouraria {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -51,10 +53,10 @@ FINANCEIRO_FRMBOLETO_BANCARIO_CTRL::FINANCEIRO_FRMBOLETO_BANCARIO_CTRL(const db:
                                                                        const QString &titulo, QWidget *pai)
     : TelaControle(514, sessao, QStringLiteral("CTRL BOLETO BANCARIO"), tiposBoleto(),
                    Etiquetas{10, 12, 20, 21, 22, 39, 40, 41, 47, 48, 49}, pai),
-      BTCONSULTAR(nomeado(new QPushButton(QStringLiteral("Consultar"), this), "BTCONSULTAR")),
-      FRAPESQUISA(nomeado(new QGroupBox(QStringLiteral("Pesquisa Financeiro Dados Principais"), this), "FRAPESQUISA")),
-      FRANUMERO(nomeado(new QGroupBox(QStringLiteral("NUMERO DO BOLETO"), this), "FRANUMERO")),
-      TXTNRBOLETO(nomeado(new QLineEdit(this), "TXTNRBOLETO")),
+      BTCONSULTAR(kit::botao(this, "BTCONSULTAR", QStringLiteral("Consultar"))),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA", QStringLiteral("Pesquisa Financeiro Dados Principais"))),
+      FRANUMERO(kit::quadro(this, "FRANUMERO", QStringLiteral("NUMERO DO BOLETO"))),
+      TXTNRBOLETO(kit::caixa(this, "TXTNRBOLETO")),
       GRIDBOLETO(nomeado(new ui::Grade(this), "GRIDBOLETO"))
 {
     montarLinhaBotoes({BTCHQ_RECEBIDO, BTCHQ_EMITIDO, BTCONSULTAR, BTCANCELAR, BtSalvar, BTPESQUISAR, BtImp});

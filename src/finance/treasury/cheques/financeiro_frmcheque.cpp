@@ -5,6 +5,7 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -24,6 +25,7 @@
 namespace arv::tesouraria {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -72,13 +74,8 @@ std::vector<TelaControle::Tipo> tiposCheque()
              QStringLiteral("CONTROLE DE CHEQUE-EMITIDO"), QStringLiteral("Ctrl Cheque Emitido")}};
 }
 
-QLabel *valor(QWidget *pai, const char *nome)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->setMinimumWidth(90);
-    return l;
-}
+// A cheque's data: the user may copy what it shows.
+constexpr kit::Rotulo kDado{.largura = 90, .selecionavel = true};
 
 QString textoData(const std::optional<QDate> &d)
 {
@@ -93,7 +90,7 @@ void pares(QGridLayout *g, std::initializer_list<std::pair<const char *, QLabel 
     for (const auto &[legenda, rotulo] : campos) {
         const int linha = linhaInicial + i / porLinha;
         const int coluna = (i % porLinha) * 2;
-        g->addWidget(new QLabel(QString::fromUtf8(legenda), rotulo->parentWidget()), linha, coluna);
+        g->addWidget(kit::legenda(rotulo->parentWidget(), QString::fromUtf8(legenda)), linha, coluna);
         g->addWidget(rotulo, linha, coluna + 1);
         ++i;
     }
@@ -104,64 +101,64 @@ void pares(QGridLayout *g, std::initializer_list<std::pair<const char *, QLabel 
 FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QString &titulo, QWidget *pai)
     : TelaControle(48, sessao, QStringLiteral("CHEQUE"), tiposCheque(), Etiquetas{11, 13, 22, 23, 24, 36, 37, 38, 51, 52, 53},
                    pai),
-      BTRELATORIOS(nomeado(new QPushButton(QStringLiteral("Relatorios OPFI"), this), "BTRELATORIOS")),
-      btdevcheque(nomeado(new QPushButton(QStringLiteral("Devolverch"), this), "btdevcheque")),
-      btcancelch(nomeado(new QPushButton(QStringLiteral("Cancelarch"), this), "btcancelch")),
-      FRAPESQUISAR(nomeado(new QGroupBox(this), "FRAPESQUISAR")),
-      FRACONTA_MOVIMENTO(nomeado(new QGroupBox(QStringLiteral("CONTA DE MOVIMENTO"), this), "FRACONTA_MOVIMENTO")),
-      CMBTIPO_CONTA(nomeado(new QComboBox(this), "CMBTIPO_CONTA")),
-      OPTCCATIVA(nomeado(new QRadioButton(QStringLiteral("ATIVA"), this), "OPTCCATIVA")),
-      OPTCCENCERRADA(nomeado(new QRadioButton(QStringLiteral("ENCERRADA"), this), "OPTCCENCERRADA")),
-      OPTCCTODAS(nomeado(new QRadioButton(QStringLiteral("TODAS"), this), "OPTCCTODAS")),
-      CMBCTACORRENTE(nomeado(new QComboBox(this), "CMBCTACORRENTE")),
-      FRAESPECIE_CTA(nomeado(new QGroupBox(QStringLiteral("ESPECIE CONTA"), this), "FRAESPECIE_CTA")),
-      OPTPESSOA_JURIDICA(nomeado(new QRadioButton(QStringLiteral("Pessoa Juridica"), this), "OPTPESSOA_JURIDICA")),
-      OPTPESSOA_FISICA(nomeado(new QRadioButton(QStringLiteral("Pessoa Fisica"), this), "OPTPESSOA_FISICA")),
+      BTRELATORIOS(kit::botao(this, "BTRELATORIOS", QStringLiteral("Relatorios OPFI"))),
+      btdevcheque(kit::botao(this, "btdevcheque", QStringLiteral("Devolverch"))),
+      btcancelch(kit::botao(this, "btcancelch", QStringLiteral("Cancelarch"))),
+      FRAPESQUISAR(kit::quadro(this, "FRAPESQUISAR")),
+      FRACONTA_MOVIMENTO(kit::quadro(this, "FRACONTA_MOVIMENTO", QStringLiteral("CONTA DE MOVIMENTO"))),
+      CMBTIPO_CONTA(kit::lista(this, "CMBTIPO_CONTA")),
+      OPTCCATIVA(kit::opcao(this, "OPTCCATIVA", QStringLiteral("ATIVA"))),
+      OPTCCENCERRADA(kit::opcao(this, "OPTCCENCERRADA", QStringLiteral("ENCERRADA"))),
+      OPTCCTODAS(kit::opcao(this, "OPTCCTODAS", QStringLiteral("TODAS"))),
+      CMBCTACORRENTE(kit::lista(this, "CMBCTACORRENTE")),
+      FRAESPECIE_CTA(kit::quadro(this, "FRAESPECIE_CTA", QStringLiteral("ESPECIE CONTA"))),
+      OPTPESSOA_JURIDICA(kit::opcao(this, "OPTPESSOA_JURIDICA", QStringLiteral("Pessoa Juridica"))),
+      OPTPESSOA_FISICA(kit::opcao(this, "OPTPESSOA_FISICA", QStringLiteral("Pessoa Fisica"))),
       FRACONTA_MOVIMENTO_CORRENTE(
-          nomeado(new QGroupBox(QStringLiteral("CONTA DE MOVIMENTO"), this), "FRACONTA_MOVIMENTO_CORRENTE")),
-      LBLNOMECTA_CORRENTE(valor(this, "LBLNOMECTA_CORRENTE")),
-      LBLAGENCIA(valor(this, "LBLAGENCIA")),
-      LBLFANTASIABCO(valor(this, "LBLFANTASIABCO")),
-      FRAPESQUISA_CHEQUE(nomeado(new QGroupBox(QStringLiteral("PESQUISA CHEQUE"), this), "FRAPESQUISA_CHEQUE")),
-      FRACONTROLE(nomeado(new QGroupBox(QStringLiteral("NUMERO DO CHEQUE"), this), "FRACONTROLE")),
-      TXTNRCHEQUE(nomeado(new QLineEdit(this), "TXTNRCHEQUE")),
-      FRALANCA_CHEQUE(nomeado(new QGroupBox(QStringLiteral("LANÇAMENTO DE CHEQUE"), this), "FRALANCA_CHEQUE")),
-      TXTPRIMEIRO(nomeado(new QLineEdit(this), "TXTPRIMEIRO")),
-      CMBQTDE(nomeado(new QComboBox(this), "CMBQTDE")),
-      CMBSITUACAOCHQ(nomeado(new QComboBox(this), "CMBSITUACAOCHQ")),
-      FRAOPFI_CtaCC(nomeado(new QGroupBox(QStringLiteral("CONTA CORRENTE"), this), "FRAOPFI_CtaCC")),
-      LBLCC_CHQ(valor(this, "LBLCC_CHQ")),
-      LBLTITULAR_CONTA(valor(this, "LBLTITULAR_CONTA")),
-      LBLCTACHQ(valor(this, "LBLCTACHQ")),
-      LBLNR_COMP(valor(this, "LBLNR_COMP")),
-      LBLNR_BCO(valor(this, "LBLNR_BCO")),
-      LBLESPECIE_CONTA(valor(this, "LBLESPECIE_CONTA")),
-      LBLMCPFCNPJ(nomeado(new QLabel(QStringLiteral("CPFCNPJ.:"), this), "LBLMCPFCNPJ")),
-      LBLCPFCNPJ(valor(this, "LBLCPFCNPJ")),
-      LBLCLIDESDE(valor(this, "LBLCLIDESDE")),
-      FRAOPFI_CtaCC_CONTA(nomeado(new QGroupBox(QStringLiteral("BANCO"), this), "FRAOPFI_CtaCC_CONTA")),
-      LBLNOME_BCO(valor(this, "LBLNOME_BCO")),
-      LBLINSTFINANCEIRA(valor(this, "LBLINSTFINANCEIRA")),
-      LBLcBCO(valor(this, "LBLcBCO")),
-      LBLAGBCO(valor(this, "LBLAGBCO")),
-      LBLFONEBCO(valor(this, "LBLFONEBCO")),
-      LBLGERENTEBCO(valor(this, "LBLGERENTEBCO")),
-      LBLENDERECOBCO(valor(this, "LBLENDERECOBCO")),
-      FRACTACHEQUE(nomeado(new QGroupBox(QStringLiteral("CHEQUE"), this), "FRACTACHEQUE")),
-      LBLIDcheque(valor(this, "LBLIDcheque")),
-      LBLNR_CHQ(valor(this, "LBLNR_CHQ")),
-      LBLTIPORAZAO(valor(this, "LBLTIPORAZAO")),
-      LBLvCHQ(valor(this, "LBLvCHQ")),
-      LBLDT_VCTO(valor(this, "LBLDT_VCTO")),
-      LBLDT_ACHQ(valor(this, "LBLDT_ACHQ")),
-      LBLDT_EM(valor(this, "LBLDT_EM")),
-      LBLSTATUS(valor(this, "LBLSTATUS")),
-      FRACTACHEQUE_BAIXA(nomeado(new QGroupBox(QStringLiteral("BAIXA DO CHEQUE"), this), "FRACTACHEQUE_BAIXA")),
-      LBLNR_BAIXA(valor(this, "LBLNR_BAIXA")),
-      LBLCTRL(valor(this, "LBLCTRL")),
-      LBLNR_CTRL(valor(this, "LBLNR_CTRL")),
-      LBLFAVORECIDO(valor(this, "LBLFAVORECIDO")),
-      LBLDT_PAGO(valor(this, "LBLDT_PAGO")),
+          kit::quadro(this, "FRACONTA_MOVIMENTO_CORRENTE", QStringLiteral("CONTA DE MOVIMENTO"))),
+      LBLNOMECTA_CORRENTE(kit::rotulo(this, "LBLNOMECTA_CORRENTE", kDado)),
+      LBLAGENCIA(kit::rotulo(this, "LBLAGENCIA", kDado)),
+      LBLFANTASIABCO(kit::rotulo(this, "LBLFANTASIABCO", kDado)),
+      FRAPESQUISA_CHEQUE(kit::quadro(this, "FRAPESQUISA_CHEQUE", QStringLiteral("PESQUISA CHEQUE"))),
+      FRACONTROLE(kit::quadro(this, "FRACONTROLE", QStringLiteral("NUMERO DO CHEQUE"))),
+      TXTNRCHEQUE(kit::caixa(this, "TXTNRCHEQUE")),
+      FRALANCA_CHEQUE(kit::quadro(this, "FRALANCA_CHEQUE", QStringLiteral("LANÇAMENTO DE CHEQUE"))),
+      TXTPRIMEIRO(kit::caixa(this, "TXTPRIMEIRO")),
+      CMBQTDE(kit::lista(this, "CMBQTDE")),
+      CMBSITUACAOCHQ(kit::lista(this, "CMBSITUACAOCHQ")),
+      FRAOPFI_CtaCC(kit::quadro(this, "FRAOPFI_CtaCC", QStringLiteral("CONTA CORRENTE"))),
+      LBLCC_CHQ(kit::rotulo(this, "LBLCC_CHQ", kDado)),
+      LBLTITULAR_CONTA(kit::rotulo(this, "LBLTITULAR_CONTA", kDado)),
+      LBLCTACHQ(kit::rotulo(this, "LBLCTACHQ", kDado)),
+      LBLNR_COMP(kit::rotulo(this, "LBLNR_COMP", kDado)),
+      LBLNR_BCO(kit::rotulo(this, "LBLNR_BCO", kDado)),
+      LBLESPECIE_CONTA(kit::rotulo(this, "LBLESPECIE_CONTA", kDado)),
+      LBLMCPFCNPJ(kit::legenda(this, QStringLiteral("CPFCNPJ.:"), "LBLMCPFCNPJ")),
+      LBLCPFCNPJ(kit::rotulo(this, "LBLCPFCNPJ", kDado)),
+      LBLCLIDESDE(kit::rotulo(this, "LBLCLIDESDE", kDado)),
+      FRAOPFI_CtaCC_CONTA(kit::quadro(this, "FRAOPFI_CtaCC_CONTA", QStringLiteral("BANCO"))),
+      LBLNOME_BCO(kit::rotulo(this, "LBLNOME_BCO", kDado)),
+      LBLINSTFINANCEIRA(kit::rotulo(this, "LBLINSTFINANCEIRA", kDado)),
+      LBLcBCO(kit::rotulo(this, "LBLcBCO", kDado)),
+      LBLAGBCO(kit::rotulo(this, "LBLAGBCO", kDado)),
+      LBLFONEBCO(kit::rotulo(this, "LBLFONEBCO", kDado)),
+      LBLGERENTEBCO(kit::rotulo(this, "LBLGERENTEBCO", kDado)),
+      LBLENDERECOBCO(kit::rotulo(this, "LBLENDERECOBCO", kDado)),
+      FRACTACHEQUE(kit::quadro(this, "FRACTACHEQUE", QStringLiteral("CHEQUE"))),
+      LBLIDcheque(kit::rotulo(this, "LBLIDcheque", kDado)),
+      LBLNR_CHQ(kit::rotulo(this, "LBLNR_CHQ", kDado)),
+      LBLTIPORAZAO(kit::rotulo(this, "LBLTIPORAZAO", kDado)),
+      LBLvCHQ(kit::rotulo(this, "LBLvCHQ", kDado)),
+      LBLDT_VCTO(kit::rotulo(this, "LBLDT_VCTO", kDado)),
+      LBLDT_ACHQ(kit::rotulo(this, "LBLDT_ACHQ", kDado)),
+      LBLDT_EM(kit::rotulo(this, "LBLDT_EM", kDado)),
+      LBLSTATUS(kit::rotulo(this, "LBLSTATUS", kDado)),
+      FRACTACHEQUE_BAIXA(kit::quadro(this, "FRACTACHEQUE_BAIXA", QStringLiteral("BAIXA DO CHEQUE"))),
+      LBLNR_BAIXA(kit::rotulo(this, "LBLNR_BAIXA", kDado)),
+      LBLCTRL(kit::rotulo(this, "LBLCTRL", kDado)),
+      LBLNR_CTRL(kit::rotulo(this, "LBLNR_CTRL", kDado)),
+      LBLFAVORECIDO(kit::rotulo(this, "LBLFAVORECIDO", kDado)),
+      LBLDT_PAGO(kit::rotulo(this, "LBLDT_PAGO", kDado)),
       Gridcheque(nomeado(new ui::Grade(this), "Gridcheque"))
 {
     renomearProcedimento(ui::proc::MOSTRAR_DADOS, etiqueta(p::MOSTRAR_DADOS), QStringLiteral("MOSTRAR_DADOS"));
@@ -175,12 +172,12 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
     PAINEL->FRARAZAO->setTitle(QStringLiteral("SELECIONE A RAZÃO SOCIAL"));
     PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
     auto *conta = new QGridLayout(FRACONTA_MOVIMENTO);
-    conta->addWidget(new QLabel(QStringLiteral("TIPO .:"), this), 0, 0);
+    conta->addWidget(kit::legenda(this, QStringLiteral("TIPO .:")), 0, 0);
     conta->addWidget(CMBTIPO_CONTA, 0, 1, 1, 3);
     conta->addWidget(OPTCCATIVA, 1, 1);
     conta->addWidget(OPTCCENCERRADA, 1, 2);
     conta->addWidget(OPTCCTODAS, 1, 3);
-    conta->addWidget(new QLabel(QStringLiteral("CONTA .:"), this), 2, 0);
+    conta->addWidget(kit::legenda(this, QStringLiteral("CONTA .:")), 2, 0);
     conta->addWidget(CMBCTACORRENTE, 2, 1, 1, 3);
     auto *especie = new QHBoxLayout(FRAESPECIE_CTA);
     especie->addWidget(OPTPESSOA_JURIDICA);
@@ -194,11 +191,11 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
     (new QHBoxLayout(FRACONTROLE))->addWidget(TXTNRCHEQUE);
     (new QVBoxLayout(FRAPESQUISA_CHEQUE))->addWidget(FRADATAS);
     auto *talao = new QGridLayout(FRALANCA_CHEQUE);
-    talao->addWidget(new QLabel(QStringLiteral("NR PRIMEIRO CHEQUE .:"), this), 0, 0);
+    talao->addWidget(kit::legenda(this, QStringLiteral("NR PRIMEIRO CHEQUE .:")), 0, 0);
     talao->addWidget(TXTPRIMEIRO, 0, 1);
-    talao->addWidget(new QLabel(QStringLiteral("QTDE FOLHAS .:"), this), 0, 2);
+    talao->addWidget(kit::legenda(this, QStringLiteral("QTDE FOLHAS .:")), 0, 2);
     talao->addWidget(CMBQTDE, 0, 3);
-    talao->addWidget(new QLabel(QStringLiteral("SITUAÇÃO .:"), this), 0, 4);
+    talao->addWidget(kit::legenda(this, QStringLiteral("SITUAÇÃO .:")), 0, 4);
     talao->addWidget(CMBSITUACAOCHQ, 0, 5);
     auto *pesquisar = new QGridLayout(FRAPESQUISAR);
     pesquisar->addWidget(FRACONTA_MOVIMENTO, 0, 0);
@@ -219,7 +216,7 @@ FINANCEIRO_FRMCHEQUE::FINANCEIRO_FRMCHEQUE(const db::Sessao &sessao, const QStri
           3);
     detalhe->addWidget(LBLMCPFCNPJ, 2, 0);
     detalhe->addWidget(LBLCPFCNPJ, 2, 1);
-    detalhe->addWidget(new QLabel(QStringLiteral("CLIENTE DESDE.:"), this), 2, 2);
+    detalhe->addWidget(kit::legenda(this, QStringLiteral("CLIENTE DESDE.:")), 2, 2);
     detalhe->addWidget(LBLCLIDESDE, 2, 3);
     auto *banco = new QGridLayout(FRAOPFI_CtaCC_CONTA);
     pares(banco,

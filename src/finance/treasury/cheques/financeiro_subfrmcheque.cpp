@@ -7,6 +7,7 @@
 #include "core/ui/autorizacao.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
@@ -31,6 +32,7 @@
 namespace arv::tesouraria {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -59,11 +61,6 @@ constexpr int OPTTER_Click = 28;
 constexpr int BTCANCELAR_Click = 33;
 } // namespace p
 
-QLabel *rotulo(const char *texto, QWidget *pai)
-{
-    return new QLabel(QString::fromUtf8(texto), pai);
-}
-
 QString textoOuVazio(const std::optional<QDate> &d)
 {
     return d ? texto::FORMATAR_DATA(*d) : QString();
@@ -79,66 +76,66 @@ QString numeroOuVazio(const std::optional<qint32> &n)
 FINANCEIRO_SUBFRMCHEQUE::FINANCEIRO_SUBFRMCHEQUE(const db::Sessao &sessao, PedidoCheque pedido, QWidget *pai)
     : ui::Tela(u'F', 4, sessao, pai),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRADADOSCOBR(nomeado(new QGroupBox(this), "FRADADOSCOBR")),
-      FRAMANUAL(nomeado(new QGroupBox(this), "FRAMANUAL")),
-      FRACMC7(nomeado(new QGroupBox(QStringLiteral("CMC7"), this), "FRACMC7")),
-      TXTC1(nomeado(new QLineEdit(this), "TXTC1")),
-      TXTC2(nomeado(new QLineEdit(this), "TXTC2")),
-      TXTC3(nomeado(new QLineEdit(this), "TXTC3")),
-      CMBBANCO(nomeado(new QComboBox(this), "CMBBANCO")),
-      TXTAGENCIA(nomeado(new QLineEdit(this), "TXTAGENCIA")),
-      TXTCONTA(nomeado(new QLineEdit(this), "TXTCONTA")),
-      TXTNRCHEQUE(nomeado(new QLineEdit(this), "TXTNRCHEQUE")),
-      TXTSERIE(nomeado(new QLineEdit(this), "TXTSERIE")),
-      MSKCTADESDE(nomeado(new ui::CaixaMascara(ui::mascara::MES_ANO, this), "MSKCTADESDE")),
-      TXTCOMP(nomeado(new QLineEdit(this), "TXTCOMP")),
-      TXTTITULAR(nomeado(new QLineEdit(this), "TXTTITULAR")),
-      TXTVALOR(nomeado(new QLineEdit(this), "TXTVALOR")),
-      MSKVENCIMENTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKVENCIMENTO")),
-      FRATIPO(nomeado(new QGroupBox(QStringLiteral("CONTA"), this), "FRATIPO")),
-      OPTF(nomeado(new QRadioButton(QStringLiteral("FISICA"), this), "OPTF")),
-      OPTJ(nomeado(new QRadioButton(QStringLiteral("JURIDICA"), this), "OPTJ")),
-      FRAFISICA(nomeado(new QGroupBox(QStringLiteral("PESSOA FISICA"), this), "FRAFISICA")),
-      MSKCPF(nomeado(new ui::CaixaMascara(ui::mascara::CPF, this), "MSKCPF")),
-      TXTRG(nomeado(new QLineEdit(this), "TXTRG")),
-      FRAJURIDICA(nomeado(new QGroupBox(QStringLiteral("PESSOA JURIDICA"), this), "FRAJURIDICA")),
-      MSKCNPJ(nomeado(new ui::CaixaMascara(ui::mascara::CNPJ, this), "MSKCNPJ")),
-      FRAEMISSAO_RECEBER(nomeado(new QGroupBox(QStringLiteral("EMISSAO"), this), "FRAEMISSAO_RECEBER")),
-      OPTPROPRIA(nomeado(new QRadioButton(QStringLiteral("PROPRIA"), this), "OPTPROPRIA")),
-      OPTTER(nomeado(new QRadioButton(QStringLiteral("TERCEIROS"), this), "OPTTER")),
-      FRATEL(nomeado(new QGroupBox(QStringLiteral("DDD / TELEFONE"), this), "FRATEL")),
-      TXTDDD(nomeado(new QLineEdit(this), "TXTDDD")),
-      MSKFONE(nomeado(new ui::CaixaMascara(u"____.____", this), "MSKFONE")),
-      CHKSERASA(nomeado(new QCheckBox(QStringLiteral("CONSULTAR CADASTRO SERASA"), this), "CHKSERASA")),
-      CHKAC(nomeado(new QCheckBox(QStringLiteral("CONSULTAR ASSOCIAÇÃO COMERCIAL"), this), "CHKAC")),
-      FRADATANASC(nomeado(new QGroupBox(QStringLiteral("DT NASCIMENTO"), this), "FRADATANASC")),
-      MSKNASCIMENTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKNASCIMENTO")),
-      CHKEND(nomeado(new QCheckBox(QStringLiteral("ANOTAR ENDEREÇO DO CLIENTE"), this), "CHKEND")),
-      FRAENDCLI(nomeado(new QGroupBox(QStringLiteral("ENDEREÇO DO CLIENTE"), this), "FRAENDCLI")),
-      TXTENDCLI(nomeado(new QLineEdit(this), "TXTENDCLI")),
-      FRAPAGAMENTO(nomeado(new QGroupBox(QStringLiteral("CONTA CORRENTE"), this), "FRAPAGAMENTO")),
-      FRAEMISSAO(nomeado(new QGroupBox(QStringLiteral("EMISSAO DO CHEQUE"), this), "FRAEMISSAO")),
-      OPT_PAGTO_CHQ_PROPRIO(nomeado(new QRadioButton(QStringLiteral("PROPRIA"), this), "OPT_PAGTO_CHQ_PROPRIO")),
-      OPT_PAGTO_CHQ_TERCEIRO(nomeado(new QRadioButton(QStringLiteral("TERCEIROS"), this), "OPT_PAGTO_CHQ_TERCEIRO")),
+      FRADADOSCOBR(kit::quadro(this, "FRADADOSCOBR")),
+      FRAMANUAL(kit::quadro(this, "FRAMANUAL")),
+      FRACMC7(kit::quadro(this, "FRACMC7", QStringLiteral("CMC7"))),
+      TXTC1(kit::caixa(this, "TXTC1")),
+      TXTC2(kit::caixa(this, "TXTC2")),
+      TXTC3(kit::caixa(this, "TXTC3")),
+      CMBBANCO(kit::lista(this, "CMBBANCO")),
+      TXTAGENCIA(kit::caixa(this, "TXTAGENCIA")),
+      TXTCONTA(kit::caixa(this, "TXTCONTA")),
+      TXTNRCHEQUE(kit::caixa(this, "TXTNRCHEQUE")),
+      TXTSERIE(kit::caixa(this, "TXTSERIE")),
+      MSKCTADESDE(kit::caixaMascara(this, "MSKCTADESDE", ui::mascara::MES_ANO)),
+      TXTCOMP(kit::caixa(this, "TXTCOMP")),
+      TXTTITULAR(kit::caixa(this, "TXTTITULAR")),
+      TXTVALOR(kit::caixa(this, "TXTVALOR")),
+      MSKVENCIMENTO(kit::caixaMascara(this, "MSKVENCIMENTO")),
+      FRATIPO(kit::quadro(this, "FRATIPO", QStringLiteral("CONTA"))),
+      OPTF(kit::opcao(this, "OPTF", QStringLiteral("FISICA"))),
+      OPTJ(kit::opcao(this, "OPTJ", QStringLiteral("JURIDICA"))),
+      FRAFISICA(kit::quadro(this, "FRAFISICA", QStringLiteral("PESSOA FISICA"))),
+      MSKCPF(kit::caixaMascara(this, "MSKCPF", ui::mascara::CPF)),
+      TXTRG(kit::caixa(this, "TXTRG")),
+      FRAJURIDICA(kit::quadro(this, "FRAJURIDICA", QStringLiteral("PESSOA JURIDICA"))),
+      MSKCNPJ(kit::caixaMascara(this, "MSKCNPJ", ui::mascara::CNPJ)),
+      FRAEMISSAO_RECEBER(kit::quadro(this, "FRAEMISSAO_RECEBER", QStringLiteral("EMISSAO"))),
+      OPTPROPRIA(kit::opcao(this, "OPTPROPRIA", QStringLiteral("PROPRIA"))),
+      OPTTER(kit::opcao(this, "OPTTER", QStringLiteral("TERCEIROS"))),
+      FRATEL(kit::quadro(this, "FRATEL", QStringLiteral("DDD / TELEFONE"))),
+      TXTDDD(kit::caixa(this, "TXTDDD")),
+      MSKFONE(kit::caixaMascara(this, "MSKFONE", u"____.____")),
+      CHKSERASA(kit::marca(this, "CHKSERASA", QStringLiteral("CONSULTAR CADASTRO SERASA"))),
+      CHKAC(kit::marca(this, "CHKAC", QStringLiteral("CONSULTAR ASSOCIAÇÃO COMERCIAL"))),
+      FRADATANASC(kit::quadro(this, "FRADATANASC", QStringLiteral("DT NASCIMENTO"))),
+      MSKNASCIMENTO(kit::caixaMascara(this, "MSKNASCIMENTO")),
+      CHKEND(kit::marca(this, "CHKEND", QStringLiteral("ANOTAR ENDEREÇO DO CLIENTE"))),
+      FRAENDCLI(kit::quadro(this, "FRAENDCLI", QStringLiteral("ENDEREÇO DO CLIENTE"))),
+      TXTENDCLI(kit::caixa(this, "TXTENDCLI")),
+      FRAPAGAMENTO(kit::quadro(this, "FRAPAGAMENTO", QStringLiteral("CONTA CORRENTE"))),
+      FRAEMISSAO(kit::quadro(this, "FRAEMISSAO", QStringLiteral("EMISSAO DO CHEQUE"))),
+      OPT_PAGTO_CHQ_PROPRIO(kit::opcao(this, "OPT_PAGTO_CHQ_PROPRIO", QStringLiteral("PROPRIA"))),
+      OPT_PAGTO_CHQ_TERCEIRO(kit::opcao(this, "OPT_PAGTO_CHQ_TERCEIRO", QStringLiteral("TERCEIROS"))),
       FRAOPFI_CtaCC_CHQ_PROPRIO(
-          nomeado(new QGroupBox(QStringLiteral("CHEQUE PROPRIO"), this), "FRAOPFI_CtaCC_CHQ_PROPRIO")),
-      CMBCONTA_CORRENTE(nomeado(new QComboBox(this), "CMBCONTA_CORRENTE")),
-      TXTNRCHQ(nomeado(new QLineEdit(this), "TXTNRCHQ")),
-      FRAPAGAMENTO_DADOS(nomeado(new QGroupBox(QStringLiteral("PARCELA"), this), "FRAPAGAMENTO_DADOS")),
-      LBLVNRXML(nomeado(new QLabel(this), "LBLVNRXML")),
-      LBLnDup(nomeado(new QLabel(this), "LBLnDup")),
-      LBLvLIQUIDO(nomeado(new QLabel(this), "LBLvLIQUIDO")),
-      LBLdVenc(nomeado(new QLabel(this), "LBLdVenc")),
-      LBLvDUPLICATA(nomeado(new QLabel(this), "LBLvDUPLICATA")),
-      LBLITEM(nomeado(new QLabel(this), "LBLITEM")),
-      LBLNR_PAR(nomeado(new QLabel(this), "LBLNR_PAR")),
-      LBLDT_VENCTO(nomeado(new QLabel(this), "LBLDT_VENCTO")),
-      LBLfOpfi(nomeado(new QLabel(this), "LBLfOpfi")),
-      LBLOPFI(nomeado(new QLabel(this), "LBLOPFI")),
-      BtConfirmar(nomeado(new QPushButton(QStringLiteral("CONFIRMAR"), this), "BtConfirmar")),
-      BTCANCELAR(nomeado(new QPushButton(QStringLiteral("CANCELAR"), this), "BTCANCELAR")),
-      BTLIMPAR(nomeado(new QPushButton(QStringLiteral("LIMPAR"), this), "BTLIMPAR")),
-      BtSair(nomeado(new QPushButton(QStringLiteral("SAIR"), this), "BtSair")),
+          kit::quadro(this, "FRAOPFI_CtaCC_CHQ_PROPRIO", QStringLiteral("CHEQUE PROPRIO"))),
+      CMBCONTA_CORRENTE(kit::lista(this, "CMBCONTA_CORRENTE")),
+      TXTNRCHQ(kit::caixa(this, "TXTNRCHQ")),
+      FRAPAGAMENTO_DADOS(kit::quadro(this, "FRAPAGAMENTO_DADOS", QStringLiteral("PARCELA"))),
+      LBLVNRXML(kit::rotulo(this, "LBLVNRXML")),
+      LBLnDup(kit::rotulo(this, "LBLnDup")),
+      LBLvLIQUIDO(kit::rotulo(this, "LBLvLIQUIDO")),
+      LBLdVenc(kit::rotulo(this, "LBLdVenc")),
+      LBLvDUPLICATA(kit::rotulo(this, "LBLvDUPLICATA")),
+      LBLITEM(kit::rotulo(this, "LBLITEM")),
+      LBLNR_PAR(kit::rotulo(this, "LBLNR_PAR")),
+      LBLDT_VENCTO(kit::rotulo(this, "LBLDT_VENCTO")),
+      LBLfOpfi(kit::rotulo(this, "LBLfOpfi")),
+      LBLOPFI(kit::rotulo(this, "LBLOPFI")),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("CONFIRMAR"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("CANCELAR"))),
+      BTLIMPAR(kit::botao(this, "BTLIMPAR", QStringLiteral("LIMPAR"))),
+      BtSair(kit::botao(this, "BtSair", QStringLiteral("SAIR"))),
       pedido_(std::move(pedido))
 {
     renomearProcedimento(ui::proc::IDENTIFICAR_FORMULARIO, QStringLiteral("F04001"),
@@ -148,24 +145,25 @@ FINANCEIRO_SUBFRMCHEQUE::FINANCEIRO_SUBFRMCHEQUE(const db::Sessao &sessao, Pedid
 
     // ---- "Receber Cheque" ----
     auto *manual = new QHBoxLayout(FRAMANUAL);
-    manual->addWidget(rotulo("DIGITE OS DADOS", this));
+    manual->addWidget(kit::legenda(this, QStringLiteral("DIGITE OS DADOS")));
     auto *cmc7 = new QHBoxLayout(FRACMC7);
-    cmc7->addWidget(rotulo("PASSE O CHEQUE NO CARTAO CMC7 E DIGITE OS RESTANTES DOS DADOS", this));
+    cmc7->addWidget(
+        kit::legenda(this, QStringLiteral("PASSE O CHEQUE NO CARTAO CMC7 E DIGITE OS RESTANTES DOS DADOS")));
     for (QLineEdit *c : {TXTC1, TXTC2, TXTC3})
         cmc7->addWidget(c);
 
-    auto *vencimento = new QGroupBox(QStringLiteral("VENCIMENTO"), this);
+    auto *vencimento = kit::quadro(this, nullptr, QStringLiteral("VENCIMENTO"));
     (new QHBoxLayout(vencimento))->addWidget(MSKVENCIMENTO);
     auto *tipo = new QHBoxLayout(FRATIPO);
     tipo->addWidget(OPTF);
     tipo->addWidget(OPTJ);
     auto *fisica = new QGridLayout(FRAFISICA);
-    fisica->addWidget(rotulo("CPF", this), 0, 0);
+    fisica->addWidget(kit::legenda(this, QStringLiteral("CPF")), 0, 0);
     fisica->addWidget(MSKCPF, 0, 1);
-    fisica->addWidget(rotulo("RG", this), 0, 2);
+    fisica->addWidget(kit::legenda(this, QStringLiteral("RG")), 0, 2);
     fisica->addWidget(TXTRG, 0, 3);
     auto *juridica = new QGridLayout(FRAJURIDICA);
-    juridica->addWidget(rotulo("CNPJ", this), 0, 0);
+    juridica->addWidget(kit::legenda(this, QStringLiteral("CNPJ")), 0, 0);
     juridica->addWidget(MSKCNPJ, 0, 1);
     auto *emissao = new QHBoxLayout(FRAEMISSAO_RECEBER);
     emissao->addWidget(OPTPROPRIA);
@@ -179,24 +177,24 @@ FINANCEIRO_SUBFRMCHEQUE::FINANCEIRO_SUBFRMCHEQUE(const db::Sessao &sessao, Pedid
     auto *g = new QGridLayout(FRADADOSCOBR);
     g->addWidget(FRAMANUAL, 0, 0, 1, 6);
     g->addWidget(FRACMC7, 1, 0, 1, 6);
-    g->addWidget(rotulo("BANCO", this), 2, 0);
+    g->addWidget(kit::legenda(this, QStringLiteral("BANCO")), 2, 0);
     g->addWidget(CMBBANCO, 2, 1);
-    g->addWidget(rotulo("AGÊNCIA", this), 2, 2);
+    g->addWidget(kit::legenda(this, QStringLiteral("AGÊNCIA")), 2, 2);
     g->addWidget(TXTAGENCIA, 2, 3);
-    g->addWidget(rotulo("CONTA", this), 2, 4);
+    g->addWidget(kit::legenda(this, QStringLiteral("CONTA")), 2, 4);
     g->addWidget(TXTCONTA, 2, 5);
-    g->addWidget(rotulo("NR CHEQUE", this), 3, 0);
+    g->addWidget(kit::legenda(this, QStringLiteral("NR CHEQUE")), 3, 0);
     g->addWidget(TXTNRCHEQUE, 3, 1);
-    g->addWidget(rotulo("SÉRIE", this), 3, 2);
+    g->addWidget(kit::legenda(this, QStringLiteral("SÉRIE")), 3, 2);
     g->addWidget(TXTSERIE, 3, 3);
-    g->addWidget(rotulo("COMPENSAÇÃO", this), 3, 4);
+    g->addWidget(kit::legenda(this, QStringLiteral("COMPENSAÇÃO")), 3, 4);
     g->addWidget(TXTCOMP, 3, 5);
-    g->addWidget(rotulo("Conta Desde", this), 4, 0);
+    g->addWidget(kit::legenda(this, QStringLiteral("Conta Desde")), 4, 0);
     g->addWidget(MSKCTADESDE, 4, 1);
-    g->addWidget(rotulo("VL.CHEQUE", this), 4, 2);
+    g->addWidget(kit::legenda(this, QStringLiteral("VL.CHEQUE")), 4, 2);
     g->addWidget(TXTVALOR, 4, 3);
     g->addWidget(vencimento, 4, 4, 1, 2);
-    g->addWidget(rotulo("TITULAR DA CONTA CORRENTE DO CHEQUE", this), 5, 0, 1, 2);
+    g->addWidget(kit::legenda(this, QStringLiteral("TITULAR DA CONTA CORRENTE DO CHEQUE")), 5, 0, 1, 2);
     g->addWidget(TXTTITULAR, 5, 2, 1, 4);
     g->addWidget(FRATIPO, 6, 0, 1, 2);
     g->addWidget(FRAFISICA, 6, 2, 1, 2);
@@ -218,12 +216,13 @@ FINANCEIRO_SUBFRMCHEQUE::FINANCEIRO_SUBFRMCHEQUE(const db::Sessao &sessao, Pedid
     emissaoPagto->addWidget(OPT_PAGTO_CHQ_PROPRIO);
     emissaoPagto->addWidget(OPT_PAGTO_CHQ_TERCEIRO);
     auto *proprio = new QGridLayout(FRAOPFI_CtaCC_CHQ_PROPRIO);
-    proprio->addWidget(rotulo("CONTA CORRENTE .:", this), 0, 0);
+    proprio->addWidget(kit::legenda(this, QStringLiteral("CONTA CORRENTE .:")), 0, 0);
     proprio->addWidget(CMBCONTA_CORRENTE, 0, 1);
-    proprio->addWidget(rotulo("NR CHEQUE .:", this), 1, 0);
+    proprio->addWidget(kit::legenda(this, QStringLiteral("NR CHEQUE .:")), 1, 0);
     proprio->addWidget(TXTNRCHQ, 1, 1);
-    proprio->addWidget(nomeado(rotulo("SELECIONE A CONTA CORRENTE E INFORME O NUMERO DO CHEQUE", this), "LBLMSG_CCC"),
-                       2, 0, 1, 2);
+    proprio->addWidget(
+        kit::legenda(this, QStringLiteral("SELECIONE A CONTA CORRENTE E INFORME O NUMERO DO CHEQUE"), "LBLMSG_CCC"), 2,
+        0, 1, 2);
     proprio->setColumnStretch(1, 1);
     auto *dados = new QGridLayout(FRAPAGAMENTO_DADOS);
     const std::pair<const char *, QLabel *> campos[] = {
@@ -233,7 +232,7 @@ FINANCEIRO_SUBFRMCHEQUE::FINANCEIRO_SUBFRMCHEQUE(const db::Sessao &sessao, Pedid
         {"OPERAÇÃO .:", LBLOPFI}};
     int i = 0;
     for (const auto &[legenda, valor] : campos) {
-        dados->addWidget(rotulo(legenda, this), i / 2, (i % 2) * 2);
+        dados->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), i / 2, (i % 2) * 2);
         dados->addWidget(valor, i / 2, (i % 2) * 2 + 1);
         ++i;
     }

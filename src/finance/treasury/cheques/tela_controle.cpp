@@ -8,6 +8,7 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/mensagens.h"
 #include "core/ui/preencher_combo.h"
 #include "parties/fonte_nomes.h"
@@ -29,48 +30,38 @@
 namespace arv::tesouraria {
 
 using ui::nomeado;
-
-namespace {
-
-QPushButton *botaoDaLinha(const char *legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+namespace kit = ui::kit;
 
 TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formulario, std::vector<Tipo> tipos,
                            Etiquetas etiquetas, QWidget *pai)
     : ui::Tela(u'F', cfs, sessao, pai),
-      BTCHQ_RECEBIDO(botaoDaLinha("", "BTCHQ_RECEBIDO", this)),
-      BTCHQ_EMITIDO(botaoDaLinha("", "BTCHQ_EMITIDO", this)),
-      BTCANCELAR(botaoDaLinha("Cancelar", "BTCANCELAR", this)),
-      BtSalvar(botaoDaLinha("Salvar", "BtSalvar", this)),
-      BTPESQUISAR(botaoDaLinha("&Pesquisar", "BTPESQUISAR", this)),
-      BtImp(botaoDaLinha("Imprimir", "BtImp", this)),
-      BTAJUDA(botaoDaLinha("A&JUDA", "BTAJUDA", this)),
-      BTSAIR(botaoDaLinha("SAIR", "BTSAIR", this)),
-      FRAOPCAO(nomeado(new QGroupBox(QStringLiteral("SELECIONE A OPÇÃO DESEJADA"), this), "FRAOPCAO")),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      BTCHQ_RECEBIDO(kit::botao(this, "BTCHQ_RECEBIDO")),
+      BTCHQ_EMITIDO(kit::botao(this, "BTCHQ_EMITIDO")),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("Cancelar"))),
+      BtSalvar(kit::botao(this, "BtSalvar", QStringLiteral("Salvar"))),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BtImp(kit::botao(this, "BtImp", QStringLiteral("Imprimir"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("A&JUDA"))),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("SAIR"))),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE A OPÇÃO DESEJADA"))),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRADADOS(nomeado(new QGroupBox(this), "FRADADOS")),
-      LBLMDADOS(nomeado(new QLabel(this), "LBLMDADOS")),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      LBLMDADOS(kit::rotulo(this, "LBLMDADOS")),
       PAINEL(new partes::PainelParte(sessao, partes::fonteNomes(), partes::PainelParte::Exibicao::Alternada, this)),
-      FRADATAS(nomeado(new QGroupBox(QStringLiteral("DATA"), this), "FRADATAS")),
-      CMBDATA(nomeado(new QComboBox(this), "CMBDATA")),
-      LBLMDATA(nomeado(new QLabel(QStringLiteral("DATA"), this), "LBLMDATA")),
-      MSKDATA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATA")),
-      LBLINICIO(nomeado(new QLabel(QStringLiteral("INICIO:"), this), "LBLINICIO")),
-      MSKDATAINICIO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAINICIO")),
-      LBLFIM(nomeado(new QLabel(QStringLiteral("FIM.:"), this), "LBLFIM")),
-      MSKDATAFIM(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDATAFIM")),
-      CMBORDENAR(nomeado(new QComboBox(this), "CMBORDENAR")),
-      FRATOTAL(nomeado(new QGroupBox(QStringLiteral("TOTAL"), this), "FRATOTAL")),
-      LBLDEBITO(nomeado(new QLabel(this), "LBLDEBITO")),
-      LBLSIGLAD(nomeado(new QLabel(this), "LBLSIGLAD")),
-      LBLITG(nomeado(new QLabel(this), "LBLITG")),
+      FRADATAS(kit::quadro(this, "FRADATAS", QStringLiteral("DATA"))),
+      CMBDATA(kit::lista(this, "CMBDATA")),
+      LBLMDATA(kit::legenda(this, QStringLiteral("DATA"), "LBLMDATA")),
+      MSKDATA(kit::caixaMascara(this, "MSKDATA")),
+      LBLINICIO(kit::legenda(this, QStringLiteral("INICIO:"), "LBLINICIO")),
+      MSKDATAINICIO(kit::caixaMascara(this, "MSKDATAINICIO")),
+      LBLFIM(kit::legenda(this, QStringLiteral("FIM.:"), "LBLFIM")),
+      MSKDATAFIM(kit::caixaMascara(this, "MSKDATAFIM")),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      FRATOTAL(kit::quadro(this, "FRATOTAL", QStringLiteral("TOTAL"))),
+      LBLDEBITO(kit::rotulo(this, "LBLDEBITO")),
+      LBLSIGLAD(kit::rotulo(this, "LBLSIGLAD")),
+      LBLITG(kit::rotulo(this, "LBLITG")),
       LBLFORMULARIO(std::move(formulario)),
       etiquetas_(etiquetas),
       tipos_(std::move(tipos))
@@ -95,7 +86,7 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
     auto *dados = new QVBoxLayout(FRADADOS);
     LBLMDADOS->setFont(destaque);
     dados->addWidget(LBLMDADOS);
-    dados->addWidget(new QLabel(QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL"), this));
+    dados->addWidget(kit::legenda(this, QStringLiteral("4-CONSULTA DETALHADA POR RAZAO SOCIAL")));
     dados->addStretch(1);
 
     // Party selector: the choice and the party chosen take one place.
@@ -112,7 +103,7 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
     datas->addWidget(MSKDATAINICIO, 2, 1, Qt::AlignLeft);
     datas->addWidget(LBLFIM, 3, 0);
     datas->addWidget(MSKDATAFIM, 3, 1, Qt::AlignLeft);
-    datas->addWidget(new QLabel(QStringLiteral("ORDENAR"), this), 4, 0);
+    datas->addWidget(kit::legenda(this, QStringLiteral("ORDENAR")), 4, 0);
     datas->addWidget(CMBORDENAR, 4, 1);
     datas->setColumnStretch(1, 1); // captions keep to their text, beside their boxes
     for (QWidget *w : std::initializer_list<QWidget *>{LBLMDATA, MSKDATA, LBLINICIO, MSKDATAINICIO, LBLFIM,
@@ -120,11 +111,11 @@ TelaControle::TelaControle(qint32 cfs, const db::Sessao &sessao, QString formula
         w->hide();
 
     auto *totais = new QHBoxLayout(FRATOTAL);
-    totais->addWidget(new QLabel(QStringLiteral("TOTAL .:"), this));
+    totais->addWidget(kit::legenda(this, QStringLiteral("TOTAL .:")));
     totais->addWidget(LBLSIGLAD);
     totais->addWidget(LBLDEBITO);
     totais->addSpacing(20);
-    totais->addWidget(new QLabel(QStringLiteral("ITENS .:"), this));
+    totais->addWidget(kit::legenda(this, QStringLiteral("ITENS .:")));
     totais->addWidget(LBLITG);
     totais->addStretch(1);
     FRATOTAL->hide();

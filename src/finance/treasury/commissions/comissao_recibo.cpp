@@ -1,12 +1,8 @@
 // The commission receipt, printed from this workstation's staging row.
-#include "core/db/relogio.h"
-#include "core/print/escritor_impressora.h"
-#include "core/print/impressoras.h"
+#include "core/print/escolha_impressora.h"
+#include "core/print/escritor_pagina.h"
 #include "core/print/moldura.h"
-#include "core/sheet/exportar_grade.h"
 #include "finance/treasury/commissions/comissao_interno.h"
-
-#include <QDir>
 
 namespace arv::tesouraria::comissao {
 
@@ -37,24 +33,8 @@ void escreverRecibo(impressao::EscritorPagina &e, const Recibo &r)
 
 void imprimirRecibo(const Recibo &r, const db::Sessao &s)
 {
-    // The workstation's report printer; without any printer, a PDF for the user.
-    if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
-        const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), s.cCUARV);
-        if (nome != QStringView(impressao::INDISPONIVEL))
-            impressao::SELECIONAR_IMPRESSORA(nome);
-        impressao::EscritorImpressora e;
-        escreverRecibo(e, r);
-        return;
-    }
-    const QString arquivo = QDir(QDir::tempPath())
-                                .filePath(QStringLiteral("RECIBOCOMISSAO_%1_%2.pdf")
-                                              .arg(r.NR_DESPESA)
-                                              .arg(db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
-    {
-        impressao::EscritorImpressora e(arquivo);
-        escreverRecibo(e, r);
-    }
-    planilha::AbridorArquivo::atual().abrir(arquivo);
+    impressao::imprimirDocumento(s.cCUARV, QStringLiteral("RECIBOCOMISSAO_%1").arg(r.NR_DESPESA),
+                                 [&r](impressao::EscritorPagina &e) { escreverRecibo(e, r); });
 }
 
 } // namespace arv::tesouraria::comissao

@@ -6,6 +6,7 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "finance/treasury/commissions/comissao_interno.h"
 #include "finance/treasury/loans/emprestimo_dados.h"
@@ -26,95 +27,70 @@
 namespace arv::tesouraria {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 namespace p = comissao::proc;
-
-namespace {
-
-QPushButton *criarBotao(const char *texto, const char *nome, QWidget *pai)
-{
-    return nomeado(new QPushButton(QString::fromUtf8(texto), pai), nome);
-}
-
-QGroupBox *quadro(const char *titulo, const char *nome, QWidget *pai)
-{
-    return nomeado(new QGroupBox(QString::fromUtf8(titulo), pai), nome);
-}
-
-QLabel *rotulo(const char *nome, QWidget *pai)
-{
-    return nomeado(new QLabel(pai), nome);
-}
-
-QComboBox *combo(const char *nome, QWidget *pai, bool digitavel = false)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setEditable(digitavel);
-    return c;
-}
-
-} // namespace
 
 FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &sessao, const QString &moedaPadrao,
                                                              QWidget *pai)
     : ui::Tela(u'F', 246, sessao, pai),
-      FRAOPCAO(quadro("SELEÇÃO:", "FRAOPCAO", this)),
-      CMBOPCAO(combo("CMBOPCAO", this)),
-      LBLAJUDA(nomeado(new QLabel(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), this), "LBLAJUDA")),
-      CMBFILTROBOLETO(combo("CMBFILTROBOLETO", this)),
-      LBLBANCO(rotulo("LBLBANCO", this)),
-      LBLMNR_DESPESA(nomeado(new QLabel(QStringLiteral("NR DESPESA:"), this), "LBLMNR_DESPESA")),
-      TXTNR_DESPESA(nomeado(new QLineEdit(this), "TXTNR_DESPESA")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELEÇÃO:"))),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      LBLAJUDA(kit::legenda(this, QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), "LBLAJUDA")),
+      CMBFILTROBOLETO(kit::lista(this, "CMBFILTROBOLETO")),
+      LBLBANCO(kit::rotulo(this, "LBLBANCO")),
+      LBLMNR_DESPESA(kit::legenda(this, QStringLiteral("NR DESPESA:"), "LBLMNR_DESPESA")),
+      TXTNR_DESPESA(kit::caixa(this, "TXTNR_DESPESA")),
       PAINEL(new partes::PainelParte(sessao, partes::fonteNomes(), partes::PainelParte::Exibicao::Alternada, this)),
       GridComissao(nomeado(new ui::Grade(this), "GridComissao")),
-      LblVlCom(nomeado(new QLabel(QStringLiteral("VL. TOTAL DE COMISSÃO:"), this), "LblVlCom")),
-      Lblvlcomissao(rotulo("Lblvlcomissao", this)),
+      LblVlCom(kit::legenda(this, QStringLiteral("VL. TOTAL DE COMISSÃO:"), "LblVlCom")),
+      Lblvlcomissao(kit::rotulo(this, "Lblvlcomissao")),
       FRAPAGAMENTO(nomeado(new QWidget(this), "FRAPAGAMENTO")),
-      FRAOPERACAO(quadro("PAGAMENTO", "FRAOPERAÇÃO", this)),
-      CMBTIPOOPERACAOFI(combo("CMBTIPOOPERACAOFI", this)),
-      CMBFORMAOPERACAOFI(combo("CMBFORMAOPERACAOFI", this, true)),
-      CMBOPERACAOFI(combo("CMBOPERACAOFI", this, true)),
-      MSKVENCIMENTO(nomeado(new ui::CaixaMascara(this), "MSKVENCIMENTO")),
-      FRAVALORDESPESA(quadro("VALOR DA DESPESA", "FRAVALORDESPESA", this)),
-      TxtVlDespesa(nomeado(new QLineEdit(this), "TxtVlDespesa")),
-      LBLSIGLA(rotulo("LBLSIGLA", this)),
-      FRAESTATISTICA(quadro("ESTATISTICA", "FRAESTATISTICA", this)),
-      CmbTpDespesa(combo("CmbTpDespesa", this)),
-      BTDESPCOD(criarBotao("TIPO DE DESPESA", "BTDESPCOD", this)),
-      LBLTIPODESPESA(rotulo("LBLTIPODESPESA", this)),
-      LBLCODIGOCCUSTO(rotulo("LBLCODIGOCCUSTO", this)),
-      LBLCCUSTO(rotulo("LBLCCUSTO", this)),
-      LBLCODIGOGASTO(rotulo("LBLCODIGOGASTO", this)),
-      LBLGASTO(rotulo("LBLGASTO", this)),
-      FRATELAPAG(quadro("EFETUAR O PAGAMENTO", "FRATELAPAG", this)),
-      OPTSIM(nomeado(new QRadioButton(QStringLiteral("PAGAR AGORA"), this), "OPTSIM")),
-      OPTNAO(nomeado(new QRadioButton(QStringLiteral("NÃO PAGAR AGORA"), this), "OPTNÃO")),
-      FRADINHEIRO(quadro("", "FRADINHEIRO", this)),
-      TxtVLDADO(nomeado(new QLineEdit(this), "TxtVLDADO")),
-      LblTroco(rotulo("LblTroco", this)),
-      TxtTroco(nomeado(new QLineEdit(this), "TxtTroco")),
-      LBLVLPAGO(rotulo("LBLVLPAGO", this)),
-      FRACHEQUE(quadro("", "FRACHEQUE", this)),
-      LBLMCONTA(nomeado(new QLabel(QStringLiteral("CONTA :"), this), "LBLMCONTA")),
-      CMBCONTA(combo("CMBCONTA", this)),
-      LBLFANTASIABANCO(rotulo("LBLFANTASIABANCO", this)),
-      LBLNROP(rotulo("LBLNROP", this)),
-      LBLMNRCHEQUE(nomeado(new QLabel(QStringLiteral("NR. DOCUMENTO:"), this), "LBLMNRCHEQUE")),
-      TXTNRCHEQUE(nomeado(new QLineEdit(this), "TXTNRCHEQUE")),
-      LBLMDTPAG(nomeado(new QLabel(QStringLiteral("Dt. Pgto:"), this), "LBLMDTPAG")),
-      MSKDATAPAGO(nomeado(new ui::CaixaMascara(this), "MSKDATAPAGO")),
-      FRADOCUMENTO(quadro("DOCUMENTOS", "FRADOCUMENTO", this)),
-      TXTDOCUMENTO(nomeado(new QLineEdit(this), "TXTDOCUMENTO")),
-      LblNrDoc(nomeado(new QLabel(QStringLiteral("NUMERO:"), this), "LblNrDoc")),
-      TXTNRDOC(nomeado(new QLineEdit(this), "TXTNRDOC")),
-      LBLDATA(nomeado(new QLabel(QStringLiteral("DATA:"), this), "LBLDATA")),
-      MaskDtDoc(nomeado(new ui::CaixaMascara(this), "MaskDtDoc")),
-      FRAOBS(quadro("OBSERVAÇÃO:", "FRAOBS", this)),
-      TXTOBS(nomeado(new QLineEdit(this), "TXTOBS")),
-      BtConcluir(criarBotao("Concluir", "BtConcluir", this)),
-      BtSalvar(criarBotao("Salvar", "BtSalvar", this)),
-      BTCancel(criarBotao("&Cancelar", "BTCancel", this)),
-      BTAJUDA(criarBotao("AJUDA", "BTAJUDA", this)),
-      BTSAIR(criarBotao("&Sair", "BTSAIR", this)),
+      FRAOPERACAO(kit::quadro(this, "FRAOPERAÇÃO", QStringLiteral("PAGAMENTO"))),
+      CMBTIPOOPERACAOFI(kit::lista(this, "CMBTIPOOPERACAOFI")),
+      CMBFORMAOPERACAOFI(kit::lista(this, "CMBFORMAOPERACAOFI", {.digitavel = true})),
+      CMBOPERACAOFI(kit::lista(this, "CMBOPERACAOFI", {.digitavel = true})),
+      MSKVENCIMENTO(kit::caixaMascara(this, "MSKVENCIMENTO", QStringView())),
+      FRAVALORDESPESA(kit::quadro(this, "FRAVALORDESPESA", QStringLiteral("VALOR DA DESPESA"))),
+      TxtVlDespesa(kit::caixa(this, "TxtVlDespesa")),
+      LBLSIGLA(kit::rotulo(this, "LBLSIGLA")),
+      FRAESTATISTICA(kit::quadro(this, "FRAESTATISTICA", QStringLiteral("ESTATISTICA"))),
+      CmbTpDespesa(kit::lista(this, "CmbTpDespesa")),
+      BTDESPCOD(kit::botao(this, "BTDESPCOD", QStringLiteral("TIPO DE DESPESA"))),
+      LBLTIPODESPESA(kit::rotulo(this, "LBLTIPODESPESA")),
+      LBLCODIGOCCUSTO(kit::rotulo(this, "LBLCODIGOCCUSTO")),
+      LBLCCUSTO(kit::rotulo(this, "LBLCCUSTO")),
+      LBLCODIGOGASTO(kit::rotulo(this, "LBLCODIGOGASTO")),
+      LBLGASTO(kit::rotulo(this, "LBLGASTO")),
+      FRATELAPAG(kit::quadro(this, "FRATELAPAG", QStringLiteral("EFETUAR O PAGAMENTO"))),
+      OPTSIM(kit::opcao(this, "OPTSIM", QStringLiteral("PAGAR AGORA"))),
+      OPTNAO(kit::opcao(this, "OPTNÃO", QStringLiteral("NÃO PAGAR AGORA"))),
+      FRADINHEIRO(kit::quadro(this, "FRADINHEIRO")),
+      TxtVLDADO(kit::caixa(this, "TxtVLDADO")),
+      LblTroco(kit::rotulo(this, "LblTroco")),
+      TxtTroco(kit::caixa(this, "TxtTroco")),
+      LBLVLPAGO(kit::rotulo(this, "LBLVLPAGO")),
+      FRACHEQUE(kit::quadro(this, "FRACHEQUE")),
+      LBLMCONTA(kit::legenda(this, QStringLiteral("CONTA :"), "LBLMCONTA")),
+      CMBCONTA(kit::lista(this, "CMBCONTA")),
+      LBLFANTASIABANCO(kit::rotulo(this, "LBLFANTASIABANCO")),
+      LBLNROP(kit::rotulo(this, "LBLNROP")),
+      LBLMNRCHEQUE(kit::legenda(this, QStringLiteral("NR. DOCUMENTO:"), "LBLMNRCHEQUE")),
+      TXTNRCHEQUE(kit::caixa(this, "TXTNRCHEQUE")),
+      LBLMDTPAG(kit::legenda(this, QStringLiteral("Dt. Pgto:"), "LBLMDTPAG")),
+      MSKDATAPAGO(kit::caixaMascara(this, "MSKDATAPAGO", QStringView())),
+      FRADOCUMENTO(kit::quadro(this, "FRADOCUMENTO", QStringLiteral("DOCUMENTOS"))),
+      TXTDOCUMENTO(kit::caixa(this, "TXTDOCUMENTO")),
+      LblNrDoc(kit::legenda(this, QStringLiteral("NUMERO:"), "LblNrDoc")),
+      TXTNRDOC(kit::caixa(this, "TXTNRDOC")),
+      LBLDATA(kit::legenda(this, QStringLiteral("DATA:"), "LBLDATA")),
+      MaskDtDoc(kit::caixaMascara(this, "MaskDtDoc", QStringView())),
+      FRAOBS(kit::quadro(this, "FRAOBS", QStringLiteral("OBSERVAÇÃO:"))),
+      TXTOBS(kit::caixa(this, "TXTOBS")),
+      BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("Concluir"))),
+      BtSalvar(kit::botao(this, "BtSalvar", QStringLiteral("Salvar"))),
+      BTCancel(kit::botao(this, "BTCancel", QStringLiteral("&Cancelar"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
       moedaPadrao_(moedaPadrao)
 {
     setWindowTitle(QStringLiteral("COMISSAO"));
@@ -180,10 +156,10 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     estatistica->addWidget(CmbTpDespesa, 0, 0, 1, 2);
     estatistica->addWidget(BTDESPCOD, 0, 2);
     estatistica->addWidget(LBLTIPODESPESA, 0, 3);
-    estatistica->addWidget(new QLabel(QStringLiteral("CENTRO DE CUSTO"), this), 1, 0);
+    estatistica->addWidget(kit::legenda(this, QStringLiteral("CENTRO DE CUSTO")), 1, 0);
     estatistica->addWidget(LBLCODIGOCCUSTO, 1, 1);
     estatistica->addWidget(LBLCCUSTO, 1, 2, 1, 2);
-    estatistica->addWidget(new QLabel(QStringLiteral("GASTO"), this), 2, 0);
+    estatistica->addWidget(kit::legenda(this, QStringLiteral("GASTO")), 2, 0);
     estatistica->addWidget(LBLCODIGOGASTO, 2, 1);
     estatistica->addWidget(LBLGASTO, 2, 2, 1, 2);
 
@@ -192,13 +168,13 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     telaPag->addWidget(OPTNAO);
 
     auto *dinheiro = new QGridLayout(FRADINHEIRO);
-    dinheiro->addWidget(new QLabel(QStringLiteral("VALOR:"), this), 0, 0);
+    dinheiro->addWidget(kit::legenda(this, QStringLiteral("VALOR:")), 0, 0);
     dinheiro->addWidget(TxtVLDADO, 0, 1);
-    dinheiro->addWidget(new QLabel(QStringLiteral("TROCO:"), this), 0, 2);
+    dinheiro->addWidget(kit::legenda(this, QStringLiteral("TROCO:")), 0, 2);
     dinheiro->addWidget(LblTroco, 0, 3);
-    dinheiro->addWidget(new QLabel(QStringLiteral("TR.DEVOLVIDO:"), this), 1, 0);
+    dinheiro->addWidget(kit::legenda(this, QStringLiteral("TR.DEVOLVIDO:")), 1, 0);
     dinheiro->addWidget(TxtTroco, 1, 1);
-    dinheiro->addWidget(new QLabel(QStringLiteral("VL.PAGO:"), this), 1, 2);
+    dinheiro->addWidget(kit::legenda(this, QStringLiteral("VL.PAGO:")), 1, 2);
     dinheiro->addWidget(LBLVLPAGO, 1, 3);
     dinheiro->setColumnStretch(1, 1);
 
@@ -214,7 +190,7 @@ FINANCEIRO_FRMCOMISSAOVDASERV::FINANCEIRO_FRMCOMISSAOVDASERV(const db::Sessao &s
     cheque->setColumnStretch(1, 1);
 
     auto *documento = new QGridLayout(FRADOCUMENTO);
-    documento->addWidget(new QLabel(QStringLiteral("DOCUMENTO:"), this), 0, 0);
+    documento->addWidget(kit::legenda(this, QStringLiteral("DOCUMENTO:")), 0, 0);
     documento->addWidget(TXTDOCUMENTO, 0, 1, 1, 3);
     documento->addWidget(LblNrDoc, 1, 0);
     documento->addWidget(TXTNRDOC, 1, 1);

@@ -2,6 +2,7 @@
 
 #include "core/text/datas.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "finance/treasury/commissions/comissao_dados.h"
 
 #include <array>
@@ -18,13 +19,10 @@ FINANCEIRO_FRMPAGAMENTO_DIRETO::FINANCEIRO_FRMPAGAMENTO_DIRETO(const PagamentoDi
 {
     setObjectName(QStringLiteral("FINANCEIRO_FRMPAGAMENTO_DIRETO"));
     setWindowTitle(QStringLiteral("PAGAMENTO DIRETO CONTAS A PAGAR"));
-    auto *quadro = new QGroupBox(QStringLiteral("PAGAMENTO"), this);
-    quadro->setObjectName(QStringLiteral("FRAOPERACAO"));
+    auto *quadro = ui::kit::quadro(this, "FRAOPERACAO", QStringLiteral("PAGAMENTO"));
     auto *f = new QFormLayout(quadro);
     const auto linha = [&](const char *nome, const char *legenda, const QString &texto) {
-        auto *l = new QLabel(texto, this);
-        l->setObjectName(QString::fromLatin1(nome));
-        f->addRow(QString::fromUtf8(legenda), l);
+        f->addRow(QString::fromUtf8(legenda), ui::kit::legenda(this, texto, nome));
     };
     linha("LBLOPERADOR", "OPERADOR:", d.operador);
     linha("LBLCAIXA", "CAIXA:", d.caixa);
@@ -42,8 +40,7 @@ FINANCEIRO_FRMPAGAMENTO_DIRETO::FINANCEIRO_FRMPAGAMENTO_DIRETO(const PagamentoDi
     linha("LBLCOTMOEDA", "COTAÇÃO:", d.cotacao);
     linha("LblVlTotal", "TOTAL:", d.valor);
     linha("LblVlAberto", "EM ABERTO:", d.valor);
-    auto *fechar = new QPushButton(QStringLiteral("&Sair"), this);
-    fechar->setObjectName(QStringLiteral("BTSAIR"));
+    auto *fechar = ui::kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     auto *v = new QVBoxLayout(this);
     v->addWidget(quadro);
@@ -59,8 +56,7 @@ FINANCEIRO_FRMTIPO_DESPESA::FINANCEIRO_FRMTIPO_DESPESA(QWidget *pai) : QDialog(p
 {
     setObjectName(QStringLiteral("FINANCEIRO_FRMTIPO_DESPESA"));
     setWindowTitle(QStringLiteral("TIPO DE DESPESA"));
-    auto *grade = new ui::Grade(this);
-    grade->setObjectName(QStringLiteral("GRIDDADOS"));
+    auto *grade = ui::nomeado(new ui::Grade(this), "GRIDDADOS");
     using A = ui::Grade::Alinhamento;
     static const std::array<ui::Grade::Cabecalho, 4> colunas{{
         {u"CODIGO", 1000, A::CentroCentro},
@@ -75,8 +71,7 @@ FINANCEIRO_FRMTIPO_DESPESA::FINANCEIRO_FRMTIPO_DESPESA(QWidget *pai) : QDialog(p
                           t.CGD ? comissao::gasto(*t.CGD).value_or(QString()) : QString()});
     grade->adicionarLinhas(linhas);
     grade->show();
-    auto *fechar = new QPushButton(QStringLiteral("&Sair"), this);
-    fechar->setObjectName(QStringLiteral("BTSAIR"));
+    auto *fechar = ui::kit::botao(this, "BTSAIR", QStringLiteral("&Sair"));
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     auto *v = new QVBoxLayout(this);
     v->addWidget(grade, 1);

@@ -4,6 +4,7 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 
 #include <QComboBox>
@@ -21,66 +22,57 @@
 namespace arv::tesouraria {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
 constexpr qint32 kCfs = 47;
 
-QLabel *valor(const char *nome, QWidget *pai)
-{
-    return nomeado(new QLabel(pai), nome);
-}
-
-QPushButton *botaoOculto(const char *legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    b->hide();
-    return b;
-}
-
 } // namespace
 
 FINANCEIRO_FRMCARTAO_CREDITO::FINANCEIRO_FRMCARTAO_CREDITO(const db::Sessao &sessao, QWidget *pai)
     : ui::Tela(u'F', kCfs, sessao, pai),
-      FRAOPCAO(nomeado(new QGroupBox(this), "FRAOPCAO")),
-      CMBOPCAO(nomeado(new QComboBox(this), "CMBOPCAO")),
-      LBLAJUDA(nomeado(new QLabel(QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), this), "LBLAJUDA")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO")),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      LBLAJUDA(kit::legenda(this, QStringLiteral("SELECIONE UMA DAS OPÇOES E TECLE ENTER"), "LBLAJUDA")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
       BTAJUDA(botao(Botao::BTAJUDA)),
       BTSAIR(botao(Botao::BTSAIR)),
       BTCANCELAR(botao(Botao::BtCancelar)),
       BtSalvar(botao(Botao::BTSALVAR)),
       BtImp(botao(Botao::BtImp)),
-      BTPAGAR(botaoOculto("PAGAR", "BTPAGAR", this)),
-      BTORPAG(botaoOculto("Orpag", "BTORPAG", this)),
-      BTCONSULTAR(botaoOculto("Consultar", "BTCONSULTAR", this)),
-      BTGDUPLICATA(botaoOculto("G.Duplicata", "BTGDUPLICATA", this)),
+      BTPAGAR(kit::botao(this, "BTPAGAR", QStringLiteral("PAGAR"))),
+      BTORPAG(kit::botao(this, "BTORPAG", QStringLiteral("Orpag"))),
+      BTCONSULTAR(kit::botao(this, "BTCONSULTAR", QStringLiteral("Consultar"))),
+      BTGDUPLICATA(kit::botao(this, "BTGDUPLICATA", QStringLiteral("G.Duplicata"))),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRATIPOPAG(nomeado(new QGroupBox(QStringLiteral("TIPO PAGAMENTO"), this), "FRATIPOPAG")),
-      LBLTIPOPAGTO(valor("LBLTIPOPAGTO", this)),
-      FRAADM(nomeado(new QGroupBox(this), "FRAADM")),
-      LBLVLPAGO(valor("LBLVLPAGO", this)),
-      LBLNRCARTAO(valor("LBLNRCARTAO", this)),
-      LBLAD(valor("LBLAD", this)),
-      LBLCODAD(valor("LBLCODAD", this)),
-      LBLDIA(valor("LBLDIA", this)),
-      LBLTITULAR(valor("LBLTITULAR", this)),
-      LBLDUPLICATA(valor("LBLDUPLICATA", this)),
-      LBLORPAG(valor("LBLORPAG", this)),
-      MSKEMISSAO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKEMISSAO")),
-      FRAPAGTO(nomeado(new QGroupBox(QStringLiteral("DADOS DO PAGAMENTO"), this), "FRAPAGTO")),
-      CMBMES(nomeado(new QComboBox(this), "CMBMES")),
-      CMBANO(nomeado(new QComboBox(this), "CMBANO")),
-      CMBPARCELA(nomeado(new QComboBox(this), "CMBPARCELA")),
-      CMBJUROS(nomeado(new QComboBox(this), "CMBJUROS")),
-      MSKVENCIMENTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKVENCIMENTO")),
-      LBLVLPARCELA(valor("LBLVLPARCELA", this)),
-      FRAJUROS(nomeado(new QGroupBox(this), "FRAJUROS")),
-      TXTTAXA(nomeado(new QLineEdit(this), "TXTTAXA")),
-      TXTTAC(nomeado(new QLineEdit(this), "TXTTAC"))
+      FRATIPOPAG(kit::quadro(this, "FRATIPOPAG", QStringLiteral("TIPO PAGAMENTO"))),
+      LBLTIPOPAGTO(kit::rotulo(this, "LBLTIPOPAGTO")),
+      FRAADM(kit::quadro(this, "FRAADM")),
+      LBLVLPAGO(kit::rotulo(this, "LBLVLPAGO")),
+      LBLNRCARTAO(kit::rotulo(this, "LBLNRCARTAO")),
+      LBLAD(kit::rotulo(this, "LBLAD")),
+      LBLCODAD(kit::rotulo(this, "LBLCODAD")),
+      LBLDIA(kit::rotulo(this, "LBLDIA")),
+      LBLTITULAR(kit::rotulo(this, "LBLTITULAR")),
+      LBLDUPLICATA(kit::rotulo(this, "LBLDUPLICATA")),
+      LBLORPAG(kit::rotulo(this, "LBLORPAG")),
+      MSKEMISSAO(kit::caixaMascara(this, "MSKEMISSAO")),
+      FRAPAGTO(kit::quadro(this, "FRAPAGTO", QStringLiteral("DADOS DO PAGAMENTO"))),
+      CMBMES(kit::lista(this, "CMBMES")),
+      CMBANO(kit::lista(this, "CMBANO")),
+      CMBPARCELA(kit::lista(this, "CMBPARCELA")),
+      CMBJUROS(kit::lista(this, "CMBJUROS")),
+      MSKVENCIMENTO(kit::caixaMascara(this, "MSKVENCIMENTO")),
+      LBLVLPARCELA(kit::rotulo(this, "LBLVLPARCELA")),
+      FRAJUROS(kit::quadro(this, "FRAJUROS")),
+      TXTTAXA(kit::caixa(this, "TXTTAXA")),
+      TXTTAC(kit::caixa(this, "TXTTAC"))
 {
     setWindowTitle(QStringLiteral("CARTAO DE CREDITO"));
+    // Buttons of the modes that show them.
+    for (QPushButton *b : {BTPAGAR, BTORPAG, BTCONSULTAR, BTGDUPLICATA})
+        b->hide();
     resize(800, 600);
     BTAJUDA->setText(QStringLiteral("AJ&UDA"));
     BTSAIR->setText(QStringLiteral("Sair"));
@@ -131,20 +123,20 @@ FINANCEIRO_FRMCARTAO_CREDITO::FINANCEIRO_FRMCARTAO_CREDITO(const db::Sessao &ses
     adm->addRow(QStringLiteral("DUPLICATA"), LBLDUPLICATA);
     adm->addRow(QStringLiteral("DOCUMENTO"), LBLORPAG);
     auto *juros = new QFormLayout(FRAJUROS);
-    juros->addRow(nomeado(new QLabel(QStringLiteral("TAXA"), this), "LBLMTAXA"), TXTTAXA);
-    juros->addRow(nomeado(new QLabel(QStringLiteral("TAC"), this), "LBLMTAC"), TXTTAC);
+    juros->addRow(kit::legenda(this, QStringLiteral("TAXA"), "LBLMTAXA"), TXTTAXA);
+    juros->addRow(kit::legenda(this, QStringLiteral("TAC"), "LBLMTAC"), TXTTAC);
     auto *pagto = new QGridLayout(FRAPAGTO);
-    pagto->addWidget(new QLabel(QStringLiteral("MES"), this), 0, 0);
+    pagto->addWidget(kit::legenda(this, QStringLiteral("MES")), 0, 0);
     pagto->addWidget(CMBMES, 1, 0);
-    pagto->addWidget(new QLabel(QStringLiteral("ANO"), this), 0, 1);
+    pagto->addWidget(kit::legenda(this, QStringLiteral("ANO")), 0, 1);
     pagto->addWidget(CMBANO, 1, 1);
-    pagto->addWidget(new QLabel(QStringLiteral("VENCIMENTO"), this), 0, 2);
+    pagto->addWidget(kit::legenda(this, QStringLiteral("VENCIMENTO")), 0, 2);
     pagto->addWidget(MSKVENCIMENTO, 1, 2);
-    pagto->addWidget(nomeado(new QLabel(QStringLiteral("PARCELAS"), this), "LBLMPARCELA"), 2, 0);
+    pagto->addWidget(kit::legenda(this, QStringLiteral("PARCELAS"), "LBLMPARCELA"), 2, 0);
     pagto->addWidget(CMBPARCELA, 3, 0);
-    pagto->addWidget(nomeado(new QLabel(QStringLiteral("JUROS"), this), "LBLMJUROS"), 2, 1);
+    pagto->addWidget(kit::legenda(this, QStringLiteral("JUROS"), "LBLMJUROS"), 2, 1);
     pagto->addWidget(CMBJUROS, 3, 1);
-    pagto->addWidget(nomeado(new QLabel(QStringLiteral("VALOR PARCELA"), this), "LBLMVLPARCELA"), 2, 2);
+    pagto->addWidget(kit::legenda(this, QStringLiteral("VALOR PARCELA"), "LBLMVLPARCELA"), 2, 2);
     pagto->addWidget(LBLVLPARCELA, 3, 2);
     pagto->addWidget(FRAJUROS, 0, 3, 4, 1);
     auto pagina = [this](QWidget *conteudo, const QString &legenda) {

@@ -29,8 +29,6 @@ using namespace ctacorrente;
 
 namespace {
 
-const QString kDataCorreta = QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
-
 // Order-reference boxes: "," and "." never; only digits while numbers are asked for.
 void teclasOrdem(QLineEdit *caixa, QRadioButton *soNumeros)
 {
@@ -47,48 +45,6 @@ void teclasOrdem(QLineEdit *caixa, QRadioButton *soNumeros)
 } // namespace
 
 // ---- Filters: dates ------------------------------------------------------------------------------
-
-void FINANCEIRO_FRMCTACORRENTE::CMBDATA_Click()
-{
-    esconderCaixasData();
-    ATUALIZAR_PESQUISA();
-    const QString tipo = CMBDATA->currentText();
-    if (tipo == u"PERIODO") {
-        for (QWidget *w : std::initializer_list<QWidget *>{MSKDATAINICIO, MSKDATAFIM, LBLINICIO, LBLFIM})
-            w->show();
-        MSKDATAINICIO->setText(QString());
-        MSKDATAFIM->setText(QString());
-        MSKDATAINICIO->setEnabled(true);
-        MSKDATAFIM->setEnabled(true);
-        MSKDATAINICIO->setFocus(Qt::OtherFocusReason);
-    } else {
-        MSKDATA->setMascara(tipo == u"MES/ANO" ? ui::mascara::MES_ANO : ui::mascara::DATA);
-        MSKDATA->setEnabled(true);
-        MSKDATA->show();
-        LBLMDATA->setText(tipo == u"DIA/MES/ANO" ? QStringLiteral("DATA(DIA)") : tipo);
-        LBLMDATA->show();
-        MSKDATA->setFocus(Qt::OtherFocusReason);
-    }
-    ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMCTACORRENTE::limparTipoData()
-{
-    CMBDATA->setCurrentIndex(-1);
-    guarda("F-518-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); });
-    ATUALIZAR_PESQUISA();
-}
-
-void FINANCEIRO_FRMCTACORRENTE::MSKDATA_LostFocus(ui::CaixaMascara *caixa, bool esvaziaSeInvalida)
-{
-    if (caixa->mascara() != ui::mascara::DATA || caixa->vazia())
-        return;
-    if (ui::CONSISTIR_DATA(caixa->texto()))
-        return;
-    ui::MSG(kDataCorreta, QString(), this);
-    if (esvaziaSeInvalida)
-        caixa->setText(QString());
-}
 
 void FINANCEIRO_FRMCTACORRENTE::sairDataValida(ui::CaixaMascara *caixa, bool confirma)
 {
@@ -153,59 +109,21 @@ void FINANCEIRO_FRMCTACORRENTE::CMBPAGAMENTO_Click()
 
 void FINANCEIRO_FRMCTACORRENTE::ligarDatas()
 {
-    connect(CMBFILTRO, &QComboBox::activated, this,
-            [this] { guarda("F-518-00531", "CMBFILTRO_Click", [this] { CMBFILTRO_Click(); }); });
-    connect(CMBDATA, &QComboBox::activated, this,
-            [this] { guarda("F-518-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); }); });
-    ui::eventos::aoClicar(LBLMFILTRAR, [this] {
-        guarda("F-518-00539", "LBLMFILTRAR_Click", [this] { limparTipoData(); });
-    });
-    ui::eventos::aoClicar(LBLMSEL, [this] { guarda("F-518-00540", "LBLMSEL_Click", [this] { limparTipoData(); }); });
-    ui::eventos::aoClicar(LBLMDATA, [this] {
-        guarda("F-518-00541", "LBLMDATA_Click", [this] {
-            const QString tipo = CMBDATA->currentText();
-            if (tipo == u"DIA/MES/ANO" || tipo == u"MES/ANO")
-                MSKDATA->setText(QString());
-            ATUALIZAR_PESQUISA();
-            MSKDATA->setFocus(Qt::OtherFocusReason);
-        });
-    });
-    const std::tuple<QLabel *, ui::CaixaMascara *, const char *, const char *> caixas[] = {
-        {LBLINICIO, MSKDATAINICIO, "F-518-00542", "LBLINICIO_Click "},
-        {LBLFIM, MSKDATAFIM, "F-518-00543", "LBLFIM_Click"}};
-    for (const auto &c : caixas) {
-        ui::CaixaMascara *caixa = std::get<1>(c);
-        const char *tag = std::get<2>(c);
-        const char *nome = std::get<3>(c);
-        ui::eventos::aoClicar(std::get<0>(c), [this, caixa, tag, nome] {
-            guarda(tag, nome, [this, caixa] {
-                caixa->setText(QString());
-                ATUALIZAR_PESQUISA();
-                caixa->setFocus(Qt::OtherFocusReason);
-            });
-        });
-    }
-    ui::filtros::enterExecuta(MSKDATA, [this] {
-        guarda("F-518-00544", "MSKDATA_KeyPress", [this] { BTPESQUISAR_Click(); });
-    });
-    ui::filtros::enterExecuta(MSKDATAINICIO, [this] {
-        guarda("F-518-00546", "MSKDATAINICIO_KeyPress", [this] {
-            BTPESQUISAR->show();
-            MSKDATAFIM->setFocus(Qt::OtherFocusReason);
-        });
-    });
-    ui::filtros::enterExecuta(MSKDATAFIM, [this] {
-        guarda("F-518-00548", "MSKDATAFIM_KeyPress", [this] { BTPESQUISAR->show(); });
-    });
-    ui::eventos::aoDeixar(MSKDATA, [this] {
-        guarda("F-518-00545", "MSKDATA_LostFocus", [this] { MSKDATA_LostFocus(MSKDATA, false); });
-    });
-    ui::eventos::aoDeixar(MSKDATAINICIO, [this] {
-        guarda("F-518-00547", "MSKDATAINICIO_LostFocus", [this] { MSKDATA_LostFocus(MSKDATAINICIO, true); });
-    });
-    ui::eventos::aoDeixar(MSKDATAFIM, [this] {
-        guarda("F-518-00549", "MSKDATAFIM_LostFocus", [this] { MSKDATA_LostFocus(MSKDATAFIM, true); });
-    });
+    // Enter in the single box runs the search; in a period box it offers it. The single
+    // box is checked as a date while it has the date mask.
+    using V = Evento;
+    BlocoDatas::ligarDatas(
+        {.etiquetas = etiquetasNumeradas(QStringLiteral("F-518-"),
+                                         {V::CMBFILTRO_Click, V::CMBDATA_Click, V::LBLMFILTRAR_Click, V::LBLMSEL_Click,
+                                          V::LBLMDATA_Click, V::LBLINICIO_Click, V::LBLFIM_Click, V::MSKDATA_KeyPress,
+                                          V::MSKDATAINICIO_KeyPress, V::MSKDATAFIM_KeyPress, V::MSKDATA_LostFocus,
+                                          V::MSKDATAINICIO_LostFocus, V::MSKDATAFIM_LostFocus}),
+         .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+         .guarda = guardaDe(*this),
+         .focoEnter = Qt::OtherFocusReason,
+         .saidaData = SaidaData::MascaraData,
+         .pesquisar = [this] { BTPESQUISAR_Click(); },
+         .enterPeriodo = [this] { BTPESQUISAR->show(); }});
 }
 
 void FINANCEIRO_FRMCTACORRENTE::ligarFiltrosPesquisa()

@@ -3,18 +3,15 @@
 
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
 
-#include "core/db/relogio.h"
 #include "core/db/versao.h"
-#include "core/print/escritor_impressora.h"
+#include "core/print/escolha_impressora.h"
 #include "core/print/escritor_pagina.h"
-#include "core/print/impressoras.h"
 #include "core/print/moldura.h"
 #include "core/sheet/exportar_grade.h"
 #include "core/text/datas.h"
 #include "core/ui/grade.h"
 #include "finance/treasury/current_account/ctacorrente_comum.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -84,23 +81,8 @@ void FINANCEIRO_FRMCTACORRENTE::BTEXCEL_Click()
 void FINANCEIRO_FRMCTACORRENTE::BTIMPRIMIR_Click()
 {
     guarda("F-0052-00507", "IMPRESSAO", [this] {
-        // The workstation's report printer; without any printer, a PDF for the user.
-        if (!impressao::ListaImpressoras::atual().nomes().isEmpty()) {
-            const QString nome = impressao::OBTER_IMPRESSORA(QStringLiteral("RELATORIO"), sessao().cCUARV);
-            if (nome != QStringView(impressao::INDISPONIVEL))
-                impressao::SELECIONAR_IMPRESSORA(nome);
-            impressao::EscritorImpressora e;
-            paginasImpressas_ = imprimirLista(e);
-            return;
-        }
-        const QString arquivo = QDir(QDir::tempPath())
-                                    .filePath(QStringLiteral("EXTRATO_%1_%2.pdf")
-                                                  .arg(LBLcCTA, db::agora().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
-        {
-            impressao::EscritorImpressora e(arquivo);
-            paginasImpressas_ = imprimirLista(e);
-        }
-        planilha::AbridorArquivo::atual().abrir(arquivo);
+        impressao::imprimirDocumento(sessao().cCUARV, QStringLiteral("EXTRATO_") + LBLcCTA,
+                                     [this](impressao::EscritorPagina &e) { paginasImpressas_ = imprimirLista(e); });
     });
 }
 

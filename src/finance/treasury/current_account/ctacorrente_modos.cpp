@@ -212,7 +212,7 @@ void FINANCEIRO_FRMCTACORRENTE::MOSTRAR_OBJETOS()
         FRAEXTRATO->show();
         FRADATAS->show();
         if (passoDeExtrato()) {
-            guarda("F-518-00533", "CMBDATA_Click", [this] { CMBDATA_Click(); });
+            guarda("F-518-00533", "CMBDATA_Click", [this] { escolherTipoTempo(); });
         } else {
             FRADATAS->hide();
             FRAVALOR->show();

@@ -9,6 +9,7 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "finance/treasury/current_account/ctacorrente_comum.h"
 #include "parties/fonte_nomes.h"
@@ -33,12 +34,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <tuple>
 #include <utility>
 
 namespace arv::tesouraria {
 
 using namespace ctacorrente;
 using ui::nomeado;
+namespace kit = ui::kit;
 
 namespace {
 
@@ -56,70 +59,16 @@ void descartarTeclas(QWidget *w)
     });
 }
 
-QLabel *rotulo(const QString &texto, const char *nome, QWidget *pai)
-{
-    return nomeado(new QLabel(texto, pai), nome);
-}
+// The account's and the movement's data: the user may copy what they show.
+constexpr kit::Rotulo kDado{.largura = 80, .selecionavel = true};
+constexpr kit::Lista kLista{.largura = 14};
 
-QLabel *valorRotulo(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->setMinimumWidth(80);
-    return l;
-}
-
-QGroupBox *quadro(const QString &titulo, const char *nome, QWidget *pai)
-{
-    return nomeado(new QGroupBox(titulo, pai), nome);
-}
-
+// The date block's lists look as the screen's own.
 void comoLista(QComboBox *c)
 {
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(14);
     descartarTeclas(c);
-}
-
-QComboBox *lista(const char *nome, QWidget *pai)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    comoLista(c);
-    return c;
-}
-
-QLineEdit *caixa(const char *nome, int largura, QWidget *pai)
-{
-    auto *c = nomeado(new QLineEdit(pai), nome);
-    c->setMaxLength(largura);
-    return c;
-}
-
-QLineEdit *caixaNumero(const char *nome, QWidget *pai)
-{
-    auto *c = caixa(nome, 10, pai);
-    ui::filtros::somenteDigitos(c);
-    return c;
-}
-
-ui::CaixaMascara *caixaData(const char *nome, QWidget *pai)
-{
-    return nomeado(new ui::CaixaMascara(ui::mascara::DATA, pai), nome);
-}
-
-QPushButton *botaoTela(const QString &legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(legenda, pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QPushButton *botaoFigura(QStyle::StandardPixmap figura, const QString &dica, const char *nome, QWidget *pai)
-{
-    auto *b = botaoTela(QString(), nome, pai);
-    b->setIcon(pai->style()->standardIcon(figura));
-    b->setToolTip(dica);
-    return b;
 }
 
 } // namespace
@@ -129,189 +78,210 @@ QPushButton *botaoFigura(QStyle::StandardPixmap figura, const QString &dica, con
 FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, QWidget *pai, const QString &contexto)
     : ui::Tela(u'F', kCfs, sessao, pai),
       ui::BlocoDatas(this, {.tipos = ui::BlocoDatas::Tipos::DiaMesPeriodo, .anoEPeriodo = true}),
-      FRAOPCAO(quadro(QStringLiteral("SELECIONE A OPÇÃO DESEJADA"), "FRAOPCAO", this)),
-      LBLAJUDA(rotulo(QString(), "LBLAJUDA", this)),
-      BtTransf(botaoTela(QStringLiteral("&Transf."), "BtTransf", this)),
-      BTCARTAO(botaoTela(QStringLiteral("Cartao Credito"), "BTCARTAO", this)),
-      BTCAIXACENTRAL(botaoTela(QStringLiteral("CENTRAL"), "BTCAIXACENTRAL", this)),
-      BtChDevol(botaoTela(QStringLiteral("&Cheque "), "BtChDevol", this)),
-      BTFLUXOCX(botaoTela(QStringLiteral("FLUXO CX"), "BTFLUXOCX", this)),
-      BTEMPRESTIMO(botaoTela(QStringLiteral("Financeira"), "BTEMPRESTIMO", this)),
-      BtBoleto(botaoTela(QStringLiteral("Boleto"), "BtBoleto", this)),
-      BTPESQUISAR(botaoTela(QStringLiteral("&Pesquisar"), "BTPESQUISAR", this)),
-      BTIMPRIMIR(botaoTela(QStringLiteral("Im&primir"), "BTIMPRIMIR", this)),
-      BTEXCEL(botaoTela(QStringLiteral("&Exportar"), "BTEXCEL", this)),
-      BtConfirmar(botaoTela(QStringLiteral("Confirmar"), "BtConfirmar", this)),
-      BTCANCELAR(botaoTela(QStringLiteral("Cancelar"), "BTCANCELAR", this)),
-      BTAJUDA(botaoTela(QStringLiteral("AJ&UDA"), "BTAJUDA", this)),
-      BTSAIR(botaoTela(QStringLiteral("&Sair"), "BTSAIR", this)),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE A OPÇÃO DESEJADA"))),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
+      BtTransf(kit::botao(this, "BtTransf", QStringLiteral("&Transf."))),
+      BTCARTAO(kit::botao(this, "BTCARTAO", QStringLiteral("Cartao Credito"))),
+      BTCAIXACENTRAL(kit::botao(this, "BTCAIXACENTRAL", QStringLiteral("CENTRAL"))),
+      BtChDevol(kit::botao(this, "BtChDevol", QStringLiteral("&Cheque "))),
+      BTFLUXOCX(kit::botao(this, "BTFLUXOCX", QStringLiteral("FLUXO CX"))),
+      BTEMPRESTIMO(kit::botao(this, "BTEMPRESTIMO", QStringLiteral("Financeira"))),
+      BtBoleto(kit::botao(this, "BtBoleto", QStringLiteral("Boleto"))),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BTIMPRIMIR(kit::botao(this, "BTIMPRIMIR", QStringLiteral("Im&primir"))),
+      BTEXCEL(kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"))),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("Cancelar"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJ&UDA"))),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       // "Conta"
-      FRAPESQUISA_CONTA(quadro(QStringLiteral("Pesquisa Financeira -  Conta Corrente"), "FRAPESQUISA_CONTA", this)),
-      FRACONTA_MOVIMENTO(quadro(QStringLiteral("CONTA DE MOVIMENTO"), "FRACONTA_MOVIMENTO", this)),
-      CMBTIPO_CONTA(lista("CMBTIPO_CONTA", this)),
-      OPTCCATIVA(nomeado(new QRadioButton(QStringLiteral("ATIVA"), this), "OPTCCATIVA")),
-      OPTCCENCERRADA(nomeado(new QRadioButton(QStringLiteral("ENCERRADA"), this), "OPTCCENCERRADA")),
-      OPTCCTODAS(nomeado(new QRadioButton(QStringLiteral("TODAS"), this), "OPTCCTODAS")),
-      CMBNOME_CONTA(lista("CMBNOME_CONTA", this)),
-      FRAESPECIE_CTA(quadro(QStringLiteral("ESPECIE CONTA"), "FRAESPECIE_CTA", this)),
-      OPTPESSOA_FISICA(nomeado(new QRadioButton(QStringLiteral("Pessoa Fisica"), this), "OPTPESSOA_FISICA")),
-      OPTPESSOA_JURIDICA(nomeado(new QRadioButton(QStringLiteral("Pessoa Juridica"), this), "OPTPESSOA_JURIDICA")),
-      LBLMSGAJUDA(rotulo(QStringLiteral("SELECIONE A CONTA CORRENTE "), "LBLMSGAJUDA", this)),
-      FRACONTA_MOVIMENTO_CORRENTE(quadro(QString(), "FRACONTA_MOVIMENTO_CORRENTE", this)),
-      LBLNOMECTA_CORRENTE(valorRotulo("LBLNOMECTA_CORRENTE", this)),
-      LBLAGENCIA(valorRotulo("LBLAGENCIA", this)),
-      LBLFANTASIABCO(valorRotulo("LBLFANTASIABCO", this)),
-      FRAEXTRATO(quadro(QString(), "FRAEXTRATO", this)),
-      LBLINSTITUICAO(valorRotulo("LBLINSTITUICAO", this)),
-      LBLFANTASIA_BANCO(valorRotulo("LBLFANTASIA_BANCO", this)),
-      LBLNR_BCO(valorRotulo("LBLNR_BCO", this)),
-      LBLAGBCO(valorRotulo("LBLAGBCO", this)),
-      LBLTELAGENCIA(valorRotulo("LBLTELAGENCIA", this)),
-      LBLGERENTE(valorRotulo("LBLGERENTE", this)),
-      LBLENDERECO_AGENCIA(valorRotulo("LBLENDERECO_AGENCIA", this)),
-      LBLDATA(valorRotulo("LBLDATA", this)),
-      LBLHORA(valorRotulo("LBLHORA", this)),
-      LBLHORA_PESQUISA(valorRotulo("LBLHORA_PESQUISA", this)),
-      FRAVALOR(quadro(QString(), "FRAVALOR", this)),
-      MSKDT_MOVE(caixaData("MSKDT_MOVE", this)),
-      TXTVALOR(caixa("TXTVALOR", 18, this)),
-      FRASALDO(quadro(QStringLiteral("SALDO"), "FRASALDO", this)),
-      LblDtAtual(valorRotulo("LblDtAtual", this)),
-      LbLHrAtual(valorRotulo("LbLHrAtual", this)),
-      LBLDATAMOVE(valorRotulo("LBLDATAMOVE", this)),
-      LblSaldoAnt(valorRotulo("LblSaldoAnt", this)),
-      LblSaque(valorRotulo("LblSaque", this)),
-      LblDep(valorRotulo("LblDep", this)),
-      LblSaldoAtual(valorRotulo("LblSaldoAtual", this)),
-      LblDisponivel(valorRotulo("LblDisponivel", this)),
-      LblVeredito(valorRotulo("LblVeredito", this)),
+      FRAPESQUISA_CONTA(kit::quadro(this, "FRAPESQUISA_CONTA",
+                                    QStringLiteral("Pesquisa Financeira -  Conta Corrente"))),
+      FRACONTA_MOVIMENTO(kit::quadro(this, "FRACONTA_MOVIMENTO", QStringLiteral("CONTA DE MOVIMENTO"))),
+      CMBTIPO_CONTA(kit::lista(this, "CMBTIPO_CONTA", kLista)),
+      OPTCCATIVA(kit::opcao(this, "OPTCCATIVA", QStringLiteral("ATIVA"))),
+      OPTCCENCERRADA(kit::opcao(this, "OPTCCENCERRADA", QStringLiteral("ENCERRADA"))),
+      OPTCCTODAS(kit::opcao(this, "OPTCCTODAS", QStringLiteral("TODAS"))),
+      CMBNOME_CONTA(kit::lista(this, "CMBNOME_CONTA", kLista)),
+      FRAESPECIE_CTA(kit::quadro(this, "FRAESPECIE_CTA", QStringLiteral("ESPECIE CONTA"))),
+      OPTPESSOA_FISICA(kit::opcao(this, "OPTPESSOA_FISICA", QStringLiteral("Pessoa Fisica"))),
+      OPTPESSOA_JURIDICA(kit::opcao(this, "OPTPESSOA_JURIDICA", QStringLiteral("Pessoa Juridica"))),
+      LBLMSGAJUDA(kit::legenda(this, QStringLiteral("SELECIONE A CONTA CORRENTE "), "LBLMSGAJUDA")),
+      FRACONTA_MOVIMENTO_CORRENTE(kit::quadro(this, "FRACONTA_MOVIMENTO_CORRENTE")),
+      LBLNOMECTA_CORRENTE(kit::rotulo(this, "LBLNOMECTA_CORRENTE", kDado)),
+      LBLAGENCIA(kit::rotulo(this, "LBLAGENCIA", kDado)),
+      LBLFANTASIABCO(kit::rotulo(this, "LBLFANTASIABCO", kDado)),
+      FRAEXTRATO(kit::quadro(this, "FRAEXTRATO")),
+      LBLINSTITUICAO(kit::rotulo(this, "LBLINSTITUICAO", kDado)),
+      LBLFANTASIA_BANCO(kit::rotulo(this, "LBLFANTASIA_BANCO", kDado)),
+      LBLNR_BCO(kit::rotulo(this, "LBLNR_BCO", kDado)),
+      LBLAGBCO(kit::rotulo(this, "LBLAGBCO", kDado)),
+      LBLTELAGENCIA(kit::rotulo(this, "LBLTELAGENCIA", kDado)),
+      LBLGERENTE(kit::rotulo(this, "LBLGERENTE", kDado)),
+      LBLENDERECO_AGENCIA(kit::rotulo(this, "LBLENDERECO_AGENCIA", kDado)),
+      LBLDATA(kit::rotulo(this, "LBLDATA", kDado)),
+      LBLHORA(kit::rotulo(this, "LBLHORA", kDado)),
+      LBLHORA_PESQUISA(kit::rotulo(this, "LBLHORA_PESQUISA", kDado)),
+      FRAVALOR(kit::quadro(this, "FRAVALOR")),
+      MSKDT_MOVE(kit::caixaMascara(this, "MSKDT_MOVE")),
+      TXTVALOR(kit::caixa(this, "TXTVALOR", {.maximo = 18})),
+      FRASALDO(kit::quadro(this, "FRASALDO", QStringLiteral("SALDO"))),
+      LblDtAtual(kit::rotulo(this, "LblDtAtual", kDado)),
+      LbLHrAtual(kit::rotulo(this, "LbLHrAtual", kDado)),
+      LBLDATAMOVE(kit::rotulo(this, "LBLDATAMOVE", kDado)),
+      LblSaldoAnt(kit::rotulo(this, "LblSaldoAnt", kDado)),
+      LblSaque(kit::rotulo(this, "LblSaque", kDado)),
+      LblDep(kit::rotulo(this, "LblDep", kDado)),
+      LblSaldoAtual(kit::rotulo(this, "LblSaldoAtual", kDado)),
+      LblDisponivel(kit::rotulo(this, "LblDisponivel", kDado)),
+      LblVeredito(kit::rotulo(this, "LblVeredito", kDado)),
       // "Pesquisar"
-      FRAPESQUISA(quadro(QStringLiteral("Pesquisa Financeiro Dados Principais - Conta Corrente"), "FRAPESQUISA",
-                         this)),
-      FRARAZAOSOCIAL(quadro(QStringLiteral("RAZÃO SOCIAL"), "FRARAZAOSOCIAL", this)),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA",
+                              QStringLiteral("Pesquisa Financeiro Dados Principais - Conta Corrente"))),
+      FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL", QStringLiteral("RAZÃO SOCIAL"))),
       PAINEL(new partes::PainelParte(sessao, partes::fonteNomes(), partes::PainelParte::Exibicao::Alternada, this)),
-      FRANOTAFISCAL_FATURA(quadro(QStringLiteral("Nota Fiscal de Fatura"), "FRANOTAFISCAL_FATURA", this)),
-      CMBMODELO_NFFATURA(lista("CMBMODELO_NFFATURA", this)),
-      TXTNR_NFFAT(caixa("TXTNR_NFFAT", 9, this)),
-      MSKDT_NFFAT(caixaData("MSKDT_NFFAT", this)),
-      FRAORDEMCOMPRA(quadro(QStringLiteral("Ordem de Compra"), "FRAORDEMCOMPRA", this)),
-      LBLMTIPO_OC(rotulo(QStringLiteral("TIPO DE OCC .:"), "LBLMTIPO_OC", this)),
-      CMBTIPO_OC(nomeado(new QComboBox(this), "CMBTIPO_OC")),
-      OPTOC(nomeado(new QRadioButton(QStringLiteral("OCC"), this), "OPTOC")),
-      OPTNR_OC(nomeado(new QRadioButton(QStringLiteral("NR OCC"), this), "OPTNR_OC")),
-      LBLMPESQUISA_OC(rotulo(QStringLiteral("OCC:"), "LBLMPESQUISA_OC", this)),
-      TXTOC(caixa("TXTOC", 30, this)),
-      LBLmItemOCC(rotulo(QStringLiteral("Item:"), "LBLmItemOCC", this)),
-      TXTItemOC(caixa("TXTItemOC", 10, this)),
-      FRAPAGAMENTO_COBRANCA(quadro(QStringLiteral("Pesquisa Pagamento/Cobrança"), "FRAPAGAMENTO_COBRANCA", this)),
-      LBLMPAGTO(rotulo(QStringLiteral("PAGAMENTO-OPERAÇÃO FINANCEIRA"), "LBLMPAGTO", this)),
-      CMBPAGAMENTO(nomeado(new QComboBox(this), "CMBPAGAMENTO")),
-      Frame1(quadro(QStringLiteral("Detalhes da Fatura"), "Frame1", this)),
-      OPTNFFATURA(nomeado(new QRadioButton(QStringLiteral("Fatura"), this), "OPTNFFATURA")),
-      OPTNFDUPLICATA(nomeado(new QRadioButton(QStringLiteral("Duplicata"), this), "OPTNFDUPLICATA")),
-      LBLMDESPREC(rotulo(QStringLiteral("NUMERO REC/DESP"), "LBLMDESPREC", this)),
-      TXTNR_DUPLFAT(caixaNumero("TXTNR_DUPLFAT", this)),
-      MSKDT_EM(caixaData("MSKDT_EM", this)),
-      FRATITULO(quadro(QStringLiteral("Detalhes da Movimentaçãp"), "FRATITULO", this)),
-      LBLMDT_PAGO(rotulo(QStringLiteral("DATA DA MOVIMENTAÇÃO DA CONTA CORRENTE .:"), "LBLMDT_PAGO", this)),
-      MSKDT_PAGO(caixaData("MSKDT_PAGO", this)),
-      LBLMVALORPAGO(rotulo(QStringLiteral("VALOR MOVIMENTAÇÃO DA CONTA CORRENTE .:"), "LBLMVALORPAGO", this)),
-      TXTvPago(caixa("TXTvPago", 18, this)),
-      FRAOPCAOGRID(quadro(QStringLiteral("GRID"), "FRAOPCAOGRID", this)),
-      CMBGRID(lista("CMBGRID", this)),
-      CMBORDENAR(lista("CMBORDENAR", this)),
-      LBLCOLORVIEW(rotulo(QStringLiteral("C. View"), "LBLCOLORVIEW", this)),
-      LBLGRIDSEL(rotulo(QStringLiteral("Grid Sel"), "LBLGRIDSEL", this)),
-      LBLGRIDDETALHE(rotulo(QStringLiteral("Grid Det"), "LBLGRIDDETALHE", this)),
+      FRANOTAFISCAL_FATURA(kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
+      CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA", kLista)),
+      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT", {.maximo = 9})),
+      MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
+      FRAORDEMCOMPRA(kit::quadro(this, "FRAORDEMCOMPRA", QStringLiteral("Ordem de Compra"))),
+      LBLMTIPO_OC(kit::legenda(this, QStringLiteral("TIPO DE OCC .:"), "LBLMTIPO_OC")),
+      CMBTIPO_OC(kit::lista(this, "CMBTIPO_OC")),
+      OPTOC(kit::opcao(this, "OPTOC", QStringLiteral("OCC"))),
+      OPTNR_OC(kit::opcao(this, "OPTNR_OC", QStringLiteral("NR OCC"))),
+      LBLMPESQUISA_OC(kit::legenda(this, QStringLiteral("OCC:"), "LBLMPESQUISA_OC")),
+      TXTOC(kit::caixa(this, "TXTOC", {.maximo = 30})),
+      LBLmItemOCC(kit::legenda(this, QStringLiteral("Item:"), "LBLmItemOCC")),
+      TXTItemOC(kit::caixa(this, "TXTItemOC", {.maximo = 10})),
+      FRAPAGAMENTO_COBRANCA(kit::quadro(this, "FRAPAGAMENTO_COBRANCA", QStringLiteral("Pesquisa Pagamento/Cobrança"))),
+      LBLMPAGTO(kit::legenda(this, QStringLiteral("PAGAMENTO-OPERAÇÃO FINANCEIRA"), "LBLMPAGTO")),
+      CMBPAGAMENTO(kit::lista(this, "CMBPAGAMENTO")),
+      Frame1(kit::quadro(this, "Frame1", QStringLiteral("Detalhes da Fatura"))),
+      OPTNFFATURA(kit::opcao(this, "OPTNFFATURA", QStringLiteral("Fatura"))),
+      OPTNFDUPLICATA(kit::opcao(this, "OPTNFDUPLICATA", QStringLiteral("Duplicata"))),
+      LBLMDESPREC(kit::legenda(this, QStringLiteral("NUMERO REC/DESP"), "LBLMDESPREC")),
+      TXTNR_DUPLFAT(kit::caixa(this, "TXTNR_DUPLFAT", {.maximo = 10})),
+      MSKDT_EM(kit::caixaMascara(this, "MSKDT_EM")),
+      FRATITULO(kit::quadro(this, "FRATITULO", QStringLiteral("Detalhes da Movimentaçãp"))),
+      LBLMDT_PAGO(kit::legenda(this, QStringLiteral("DATA DA MOVIMENTAÇÃO DA CONTA CORRENTE .:"), "LBLMDT_PAGO")),
+      MSKDT_PAGO(kit::caixaMascara(this, "MSKDT_PAGO")),
+      LBLMVALORPAGO(kit::legenda(this, QStringLiteral("VALOR MOVIMENTAÇÃO DA CONTA CORRENTE .:"), "LBLMVALORPAGO")),
+      TXTvPago(kit::caixa(this, "TXTvPago", {.maximo = 18})),
+      FRAOPCAOGRID(kit::quadro(this, "FRAOPCAOGRID", QStringLiteral("GRID"))),
+      CMBGRID(kit::lista(this, "CMBGRID", kLista)),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR", kLista)),
+      LBLCOLORVIEW(kit::legenda(this, QStringLiteral("C. View"), "LBLCOLORVIEW")),
+      LBLGRIDSEL(kit::legenda(this, QStringLiteral("Grid Sel"), "LBLGRIDSEL")),
+      LBLGRIDDETALHE(kit::legenda(this, QStringLiteral("Grid Det"), "LBLGRIDDETALHE")),
       // "+Detalhes"
-      FRAPESQUISA_BAIXA(quadro(QStringLiteral("Pesquisa-Financeiro - Detalhes da Baixa Conta Corrente"),
-                               "FRAPESQUISA_BAIXA", this)),
-      FRAMOVE(quadro(QStringLiteral("Movimentação"), "FRAMOVE", this)),
-      LBLMTIPO_MOVE(rotulo(QStringLiteral("TIPO DE MOVE"), "LBLMTIPO_MOVE", this)),
-      CMBTIPO_MOVE(lista("CMBTIPO_MOVE", this)),
-      LBLMNR_MOVE(rotulo(QStringLiteral("NR MOVE"), "LBLMNR_MOVE", this)),
-      TXTNR_MOVE(caixaNumero("TXTNR_MOVE", this)),
-      LBLLEGENDA_MOVE(rotulo(QStringLiteral("1-DEPOSITO      2-SAQUE      3-TRANSFERENCIA"), "LBLLEGENDA_MOVE", this)),
-      FRAMOVE_DEPOSITO(quadro(QStringLiteral("Deposito"), "FRAMOVE_DEPOSITO", this)),
-      LBLMTIPO_DEPO(rotulo(QStringLiteral("ESPECIE DE DEPOSITO        TIPO DE DEPOSITO"), "LBLMTIPO_DEPO", this)),
-      CMBESPECIE_DEPO(lista("CMBESPECIE_DEPO", this)),
-      CMBTIPO_DEPO(lista("CMBTIPO_DEPO", this)),
-      LBLMNR_DEPO(rotulo(QStringLiteral("NR DEPOSITO:"), "LBLMNR_DEPO", this)),
-      TXTNR_DEPO(caixaNumero("TXTNR_DEPO", this)),
-      FRAMOVE_SAQUE(quadro(QStringLiteral("Saque"), "FRAMOVE_SAQUE", this)),
-      LBLMTIPO_SAQUE(rotulo(QStringLiteral("ESPECIE DE SAQUE        TIPO DE SAQUE"), "LBLMTIPO_SAQUE", this)),
-      CMBESPECIE_SAQUE(lista("CMBESPECIE_SAQUE", this)),
-      CMBTIPO_SAQUE(lista("CMBTIPO_SAQUE", this)),
-      LBLMNR_SAQUE(rotulo(QStringLiteral("NR SAQUE"), "LBLMNR_SAQUE", this)),
-      TXTNR_SAQUE(caixaNumero("TXTNR_SAQUE", this)),
-      FRAMOVE_TRANSFERENCIA(quadro(QStringLiteral("Transferencia"), "FRAMOVE_TRANSFERENCIA", this)),
-      LBLMTIPO_TRANSF(rotulo(QStringLiteral("ESPECIE        TIPO DE TRANSFERENCIA"), "LBLMTIPO_TRANSF", this)),
-      CMBESPECIE_TRANSF(lista("CMBESPECIE_TRANSF", this)),
-      CMBTIPO_TRANSF(lista("CMBTIPO_TRANSF", this)),
-      LBLMNR_TRANSF(rotulo(QStringLiteral(" NR TRANSF .:"), "LBLMNR_TRANSF", this)),
-      TXTNR_TRANSF(caixaNumero("TXTNR_TRANSF", this)),
-      FRAOPCX(quadro(QStringLiteral("OPERAÇÃO DE CAIXA"), "FRAOPCX", this)),
-      LBLMTIPO_OPCX(rotulo(QStringLiteral("TIPO DE OPERAÇÃO CX"), "LBLMTIPO_OPCX", this)),
-      CMBTIPO_OPCX(lista("CMBTIPO_OPCX", this)),
-      LBLMNR_OPCX(rotulo(QStringLiteral("NR_OPCX"), "LBLMNR_OPCX", this)),
-      TXTNR_OPCX(caixaNumero("TXTNR_OPCX", this)),
-      LBLLEGENDA_OPCX(rotulo(QStringLiteral("1-MOVIMENTAÇÃO CAIXA      2-CONCILIAÇÃO BANCARIA      3-CTRL DE BAIXA"),
-                             "LBLLEGENDA_OPCX", this)),
-      FRAOPCX_CAIXA(quadro(QStringLiteral("Dados do Caixa"), "FRAOPCX_CAIXA", this)),
-      LBLMTIPO_CX(rotulo(QStringLiteral("TIPO DE CAIXA"), "LBLMTIPO_CX", this)),
-      CMBTIPO_CX(lista("CMBTIPO_CX", this)),
-      LBLMnCX(rotulo(QStringLiteral("nCX.:"), "LBLMnCX", this)),
-      TXTnCX(caixaNumero("TXTnCX", this)),
-      FRAOPCX_CONCILIACAO(quadro(QStringLiteral("Conciliação Bancaria"), "FRAOPCX_CONCILIACAO", this)),
-      LBLMTIPO_Cbca(rotulo(QStringLiteral("TIPO DE CONCILIAÇÃO:"), "LBLMTIPO_Cbca", this)),
-      CMBTIPO_Cbca(lista("CMBTIPO_Cbca", this)),
-      LBLMnCbca(rotulo(QStringLiteral("nCBca .:"), "LBLMnCbca", this)),
-      TXTnCbca(caixaNumero("TXTnCbca", this)),
-      FRAOPCX_BAIXA(quadro(QStringLiteral("Dados da Baixa"), "FRAOPCX_BAIXA", this)),
-      LBLMTIPO_BAIXA(rotulo(QStringLiteral("TIPO DE BAIXA:"), "LBLMTIPO_BAIXA", this)),
-      CMBTIPO_BAIXA(lista("CMBTIPO_BAIXA", this)),
-      LBLMNR_BAIXA(rotulo(QStringLiteral("nBAIXA .:"), "LBLMNR_BAIXA", this)),
-      TXTnBAIXA(caixaNumero("TXTnBAIXA", this)),
-      MSKDT_BAIXA(caixaData("MSKDT_BAIXA", this)),
-      FRAOUTROS_DOCUMENTO(quadro(QStringLiteral("Documentos"), "FRAOUTROS_DOCUMENTO", this)),
-      LBLMDOCUMENTO(rotulo(QStringLiteral("DOCUMENTO"), "LBLMDOCUMENTO", this)),
-      CMBDOCUMENTO(lista("CMBDOCUMENTO", this)),
-      LBLMNRDOC(rotulo(QStringLiteral("NUMERO DO DOCUMENTO"), "LBLMNRDOC", this)),
-      TXTDOCUMENTO(caixa("TXTDOCUMENTO", 60, this)),
+      FRAPESQUISA_BAIXA(kit::quadro(this, "FRAPESQUISA_BAIXA",
+                                    QStringLiteral("Pesquisa-Financeiro - Detalhes da Baixa Conta Corrente"))),
+      FRAMOVE(kit::quadro(this, "FRAMOVE", QStringLiteral("Movimentação"))),
+      LBLMTIPO_MOVE(kit::legenda(this, QStringLiteral("TIPO DE MOVE"), "LBLMTIPO_MOVE")),
+      CMBTIPO_MOVE(kit::lista(this, "CMBTIPO_MOVE", kLista)),
+      LBLMNR_MOVE(kit::legenda(this, QStringLiteral("NR MOVE"), "LBLMNR_MOVE")),
+      TXTNR_MOVE(kit::caixa(this, "TXTNR_MOVE", {.maximo = 10})),
+      LBLLEGENDA_MOVE(kit::legenda(this,
+                                   QStringLiteral("1-DEPOSITO      2-SAQUE      3-TRANSFERENCIA"), "LBLLEGENDA_MOVE")),
+      FRAMOVE_DEPOSITO(kit::quadro(this, "FRAMOVE_DEPOSITO", QStringLiteral("Deposito"))),
+      LBLMTIPO_DEPO(kit::legenda(this, QStringLiteral("ESPECIE DE DEPOSITO        TIPO DE DEPOSITO"), "LBLMTIPO_DEPO")),
+      CMBESPECIE_DEPO(kit::lista(this, "CMBESPECIE_DEPO", kLista)),
+      CMBTIPO_DEPO(kit::lista(this, "CMBTIPO_DEPO", kLista)),
+      LBLMNR_DEPO(kit::legenda(this, QStringLiteral("NR DEPOSITO:"), "LBLMNR_DEPO")),
+      TXTNR_DEPO(kit::caixa(this, "TXTNR_DEPO", {.maximo = 10})),
+      FRAMOVE_SAQUE(kit::quadro(this, "FRAMOVE_SAQUE", QStringLiteral("Saque"))),
+      LBLMTIPO_SAQUE(kit::legenda(this, QStringLiteral("ESPECIE DE SAQUE        TIPO DE SAQUE"), "LBLMTIPO_SAQUE")),
+      CMBESPECIE_SAQUE(kit::lista(this, "CMBESPECIE_SAQUE", kLista)),
+      CMBTIPO_SAQUE(kit::lista(this, "CMBTIPO_SAQUE", kLista)),
+      LBLMNR_SAQUE(kit::legenda(this, QStringLiteral("NR SAQUE"), "LBLMNR_SAQUE")),
+      TXTNR_SAQUE(kit::caixa(this, "TXTNR_SAQUE", {.maximo = 10})),
+      FRAMOVE_TRANSFERENCIA(kit::quadro(this, "FRAMOVE_TRANSFERENCIA", QStringLiteral("Transferencia"))),
+      LBLMTIPO_TRANSF(kit::legenda(this, QStringLiteral("ESPECIE        TIPO DE TRANSFERENCIA"), "LBLMTIPO_TRANSF")),
+      CMBESPECIE_TRANSF(kit::lista(this, "CMBESPECIE_TRANSF", kLista)),
+      CMBTIPO_TRANSF(kit::lista(this, "CMBTIPO_TRANSF", kLista)),
+      LBLMNR_TRANSF(kit::legenda(this, QStringLiteral(" NR TRANSF .:"), "LBLMNR_TRANSF")),
+      TXTNR_TRANSF(kit::caixa(this, "TXTNR_TRANSF", {.maximo = 10})),
+      FRAOPCX(kit::quadro(this, "FRAOPCX", QStringLiteral("OPERAÇÃO DE CAIXA"))),
+      LBLMTIPO_OPCX(kit::legenda(this, QStringLiteral("TIPO DE OPERAÇÃO CX"), "LBLMTIPO_OPCX")),
+      CMBTIPO_OPCX(kit::lista(this, "CMBTIPO_OPCX", kLista)),
+      LBLMNR_OPCX(kit::legenda(this, QStringLiteral("NR_OPCX"), "LBLMNR_OPCX")),
+      TXTNR_OPCX(kit::caixa(this, "TXTNR_OPCX", {.maximo = 10})),
+      LBLLEGENDA_OPCX(kit::legenda(this,
+                                   QStringLiteral("1-MOVIMENTAÇÃO CAIXA      2-CONCILIAÇÃO BANCARIA      3-CTRL DE BAIXA"),
+                                   "LBLLEGENDA_OPCX")),
+      FRAOPCX_CAIXA(kit::quadro(this, "FRAOPCX_CAIXA", QStringLiteral("Dados do Caixa"))),
+      LBLMTIPO_CX(kit::legenda(this, QStringLiteral("TIPO DE CAIXA"), "LBLMTIPO_CX")),
+      CMBTIPO_CX(kit::lista(this, "CMBTIPO_CX", kLista)),
+      LBLMnCX(kit::legenda(this, QStringLiteral("nCX.:"), "LBLMnCX")),
+      TXTnCX(kit::caixa(this, "TXTnCX", {.maximo = 10})),
+      FRAOPCX_CONCILIACAO(kit::quadro(this, "FRAOPCX_CONCILIACAO", QStringLiteral("Conciliação Bancaria"))),
+      LBLMTIPO_Cbca(kit::legenda(this, QStringLiteral("TIPO DE CONCILIAÇÃO:"), "LBLMTIPO_Cbca")),
+      CMBTIPO_Cbca(kit::lista(this, "CMBTIPO_Cbca", kLista)),
+      LBLMnCbca(kit::legenda(this, QStringLiteral("nCBca .:"), "LBLMnCbca")),
+      TXTnCbca(kit::caixa(this, "TXTnCbca", {.maximo = 10})),
+      FRAOPCX_BAIXA(kit::quadro(this, "FRAOPCX_BAIXA", QStringLiteral("Dados da Baixa"))),
+      LBLMTIPO_BAIXA(kit::legenda(this, QStringLiteral("TIPO DE BAIXA:"), "LBLMTIPO_BAIXA")),
+      CMBTIPO_BAIXA(kit::lista(this, "CMBTIPO_BAIXA", kLista)),
+      LBLMNR_BAIXA(kit::legenda(this, QStringLiteral("nBAIXA .:"), "LBLMNR_BAIXA")),
+      TXTnBAIXA(kit::caixa(this, "TXTnBAIXA", {.maximo = 10})),
+      MSKDT_BAIXA(kit::caixaMascara(this, "MSKDT_BAIXA")),
+      FRAOUTROS_DOCUMENTO(kit::quadro(this, "FRAOUTROS_DOCUMENTO", QStringLiteral("Documentos"))),
+      LBLMDOCUMENTO(kit::legenda(this, QStringLiteral("DOCUMENTO"), "LBLMDOCUMENTO")),
+      CMBDOCUMENTO(kit::lista(this, "CMBDOCUMENTO", kLista)),
+      LBLMNRDOC(kit::legenda(this, QStringLiteral("NUMERO DO DOCUMENTO"), "LBLMNRDOC")),
+      TXTDOCUMENTO(kit::caixa(this, "TXTDOCUMENTO", {.maximo = 60})),
       // "Baixa"
-      FRABAIXA(quadro(QString(), "FRABAIXA", this)),
-      LBLnBAIXA(valorRotulo("LBLnBAIXA", this)),
-      LBLTIPO_BAIXA(valorRotulo("LBLTIPO_BAIXA", this)),
-      LBLNR_OPCX(valorRotulo("LBLNR_OPCX", this)),
-      LBLCUS_EM(valorRotulo("LBLCUS_EM", this)),
-      LBLDT_EM(valorRotulo("LBLDT_EM", this)),
-      LBLHR_EM(valorRotulo("LBLHR_EM", this)),
-      BTFECHAR_BAIXADET(botaoFigura(QStyle::SP_DialogCloseButton, kDicaAnular, "BTFECHAR_BAIXADET", this)),
-      LBLMDEPOSITOSAQUEBAIXA(rotulo(QStringLiteral("DEPOSITOS OU SAQUES ASSOCIADOS A BAIXA SELECIONADA"),
-                                    "LBLMDEPOSITOSAQUEBAIXA", this)),
+      FRABAIXA(kit::quadro(this, "FRABAIXA")),
+      LBLnBAIXA(kit::rotulo(this, "LBLnBAIXA", kDado)),
+      LBLTIPO_BAIXA(kit::rotulo(this, "LBLTIPO_BAIXA", kDado)),
+      LBLNR_OPCX(kit::rotulo(this, "LBLNR_OPCX", kDado)),
+      LBLCUS_EM(kit::rotulo(this, "LBLCUS_EM", kDado)),
+      LBLDT_EM(kit::rotulo(this, "LBLDT_EM", kDado)),
+      LBLHR_EM(kit::rotulo(this, "LBLHR_EM", kDado)),
+      BTFECHAR_BAIXADET(kit::botao(this, "BTFECHAR_BAIXADET")),
+      LBLMDEPOSITOSAQUEBAIXA(kit::legenda(this,
+                                          QStringLiteral("DEPOSITOS OU SAQUES ASSOCIADOS A BAIXA SELECIONADA"),
+                                          "LBLMDEPOSITOSAQUEBAIXA")),
       GRIDBAIXACTA(nomeado(new ui::Grade(this), "GRIDBAIXACTA")),
-      LBLMFATURADUPLICATABAIXA(rotulo(QStringLiteral("FATURAS OU DUPLICATAS - ASSOCIADAS A BAIXA SELECIONADA"),
-                                      "LBLMFATURADUPLICATABAIXA", this)),
+      LBLMFATURADUPLICATABAIXA(kit::legenda(this,
+                                            QStringLiteral("FATURAS OU DUPLICATAS - ASSOCIADAS A BAIXA SELECIONADA"),
+                                            "LBLMFATURADUPLICATABAIXA")),
       GRIDDUPLIFAT(nomeado(new ui::Grade(this), "GRIDDUPLIFAT")),
       // "Extrato"
-      FRARESULTADO(quadro(QString(), "FRARESULTADO", this)),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      LBLITENSELECIONADOS(rotulo(QString(), "LBLITENSELECIONADOS", this)),
-      FRABAIXASEL(quadro(QStringLiteral("DETALHE DA BAIXA SELECIONADA"), "FRABAIXASEL", this)),
-      LBLDETALHESELBAIXA(valorRotulo("LBLDETALHESELBAIXA", this)),
-      BTDETALHAR(botaoFigura(QStyle::SP_FileDialogContentsView, QStringLiteral("DETALHAR A BAIXA SELECIONADA"),
-                             "BTDETALHAR", this)),
-      BTANULARSEL(botaoFigura(QStyle::SP_DialogCancelButton, kDicaAnular, "BTANULARSEL", this)),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
+      FRABAIXASEL(kit::quadro(this, "FRABAIXASEL", QStringLiteral("DETALHE DA BAIXA SELECIONADA"))),
+      LBLDETALHESELBAIXA(kit::rotulo(this, "LBLDETALHESELBAIXA", kDado)),
+      BTDETALHAR(kit::botao(this, "BTDETALHAR")),
+      BTANULARSEL(kit::botao(this, "BTANULARSEL")),
       // "Informação"
-      FRADADOS(quadro(QString(), "FRADADOS", this)),
-      LBLMDADOS(rotulo(QString(), "LBLMDADOS", this)),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      LBLMDADOS(kit::rotulo(this, "LBLMDADOS")),
       MNU_CTACC(nomeado(new QMenu(QStringLiteral("MENU"), this), "MNU_CTACC")),
       MNU_CTACC_ESTORNAR(nomeado(new QAction(QStringLiteral("ESTORNAR PROCESSOS"), this), "MNU_CTACC_ESTORNAR")),
       MNU_CTACC_REPARO(nomeado(new QAction(QStringLiteral("MANUTENÇÃO DE PROCESSOS"), this), "MNU_CTACC_REPARO")),
       MNU_CTACC_REIMPR(nomeado(new QAction(QStringLiteral("REIMPRIMIR"), this), "MNU_CTACC_REIMPR")),
       Timer1(nomeado(new QTimer(this), "Timer1"))
 {
+    // Lists the user only picks from, numbers typed digit by digit, buttons drawn
+    // as a picture with what they do as their tip.
+    for (QComboBox *c : {CMBTIPO_CONTA, CMBNOME_CONTA, CMBMODELO_NFFATURA, CMBGRID, CMBORDENAR, CMBTIPO_MOVE,
+                         CMBESPECIE_DEPO, CMBTIPO_DEPO, CMBESPECIE_SAQUE, CMBTIPO_SAQUE, CMBESPECIE_TRANSF,
+                         CMBTIPO_TRANSF, CMBTIPO_OPCX, CMBTIPO_CX, CMBTIPO_Cbca, CMBTIPO_BAIXA, CMBDOCUMENTO})
+        descartarTeclas(c);
+    for (QLineEdit *t : {TXTNR_DUPLFAT, TXTNR_MOVE, TXTNR_DEPO, TXTNR_SAQUE, TXTNR_TRANSF, TXTNR_OPCX, TXTnCX, TXTnCbca,
+                         TXTnBAIXA})
+        ui::filtros::somenteDigitos(t);
+    const std::tuple<QPushButton *, QStyle::StandardPixmap, QString> figuras[] = {
+        {BTFECHAR_BAIXADET, QStyle::SP_DialogCloseButton, kDicaAnular},
+        {BTDETALHAR, QStyle::SP_FileDialogContentsView, QStringLiteral("DETALHAR A BAIXA SELECIONADA")},
+        {BTANULARSEL, QStyle::SP_DialogCancelButton, kDicaAnular}};
+    for (const auto &[b, figura, dica] : figuras) {
+        b->setIcon(style()->standardIcon(figura));
+        b->setToolTip(dica);
+    }
     // The date block's lists behave as the screen's own.
     for (QComboBox *c : {CMBFILTRO, CMBDATA, CMBANO, CMBPB})
         comoLista(c);
@@ -384,13 +354,13 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
 
     // "Conta": account choice or the chosen account, bank data, dates, balance.
     auto *escolha = new QGridLayout(FRACONTA_MOVIMENTO);
-    escolha->addWidget(new QLabel(QStringLiteral("TIPO .:"), this), 0, 0);
+    escolha->addWidget(kit::legenda(this, QStringLiteral("TIPO .:")), 0, 0);
     escolha->addWidget(CMBTIPO_CONTA, 0, 1);
     auto *situacao = new QHBoxLayout;
     for (QRadioButton *o : {OPTCCATIVA, OPTCCENCERRADA, OPTCCTODAS})
         situacao->addWidget(o);
     escolha->addLayout(situacao, 0, 2);
-    escolha->addWidget(new QLabel(QStringLiteral("CONTA .:"), this), 1, 0);
+    escolha->addWidget(kit::legenda(this, QStringLiteral("CONTA .:")), 1, 0);
     escolha->addWidget(CMBNOME_CONTA, 1, 1, 1, 2);
     auto *especie = new QHBoxLayout(FRAESPECIE_CTA);
     especie->addWidget(OPTPESSOA_FISICA);
@@ -403,7 +373,7 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
         {"CONTA CORRENTE", LBLNOMECTA_CORRENTE}, {"AGENCIA", LBLAGENCIA}, {"BANCO", LBLFANTASIABCO}};
     int coluna = 0;
     for (const auto &[legenda, valor] : faixa) {
-        escolhida->addWidget(new QLabel(QString::fromUtf8(legenda), this), 0, coluna);
+        escolhida->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), 0, coluna);
         QFont f = valor->font();
         f.setBold(true);
         f.setPointSize(f.pointSize() + 2);
@@ -430,8 +400,8 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     datas->setRowStretch(6, 1);
 
     auto *valor = new QGridLayout(FRAVALOR);
-    valor->addWidget(new QLabel(QStringLiteral("DATA"), this), 0, 0);
-    valor->addWidget(new QLabel(QStringLiteral("VALOR"), this), 0, 1);
+    valor->addWidget(kit::legenda(this, QStringLiteral("DATA")), 0, 0);
+    valor->addWidget(kit::legenda(this, QStringLiteral("VALOR")), 0, 1);
     valor->addWidget(MSKDT_MOVE, 1, 0);
     valor->addWidget(TXTVALOR, 1, 1);
     valor->setRowStretch(2, 1);
@@ -480,7 +450,7 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     auto *razao = new QVBoxLayout(FRARAZAOSOCIAL);
     razao->addWidget(PAINEL);
     auto *nota = new QFormLayout(FRANOTAFISCAL_FATURA);
-    nota->addRow(rotulo(QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA", this));
+    nota->addRow(kit::legenda(this, QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA"));
     nota->addRow(QStringLiteral("MODELO"), CMBMODELO_NFFATURA);
     nota->addRow(QStringLiteral("NUMERO"), TXTNR_NFFAT);
     nota->addRow(QStringLiteral("DATA"), MSKDT_NFFAT);
@@ -501,7 +471,7 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     fatura->addWidget(OPTNFDUPLICATA, 0, 1);
     fatura->addWidget(LBLMDESPREC, 1, 0);
     fatura->addWidget(TXTNR_DUPLFAT, 1, 1);
-    fatura->addWidget(new QLabel(QStringLiteral("EMISSÃO"), this), 2, 0);
+    fatura->addWidget(kit::legenda(this, QStringLiteral("EMISSÃO")), 2, 0);
     fatura->addWidget(MSKDT_EM, 2, 1);
     auto *titulo = new QGridLayout(FRATITULO);
     titulo->addWidget(LBLMDT_PAGO, 0, 0);
@@ -509,9 +479,9 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     titulo->addWidget(LBLMVALORPAGO, 1, 0);
     titulo->addWidget(TXTvPago, 1, 1);
     auto *grade = new QGridLayout(FRAOPCAOGRID);
-    grade->addWidget(new QLabel(QStringLiteral("GRID"), this), 0, 0);
+    grade->addWidget(kit::legenda(this, QStringLiteral("GRID")), 0, 0);
     grade->addWidget(CMBGRID, 0, 1);
-    grade->addWidget(new QLabel(QStringLiteral("ORDENAR"), this), 1, 0);
+    grade->addWidget(kit::legenda(this, QStringLiteral("ORDENAR")), 1, 0);
     grade->addWidget(CMBORDENAR, 1, 1);
     auto *legendas = new QHBoxLayout;
     for (QLabel *l : {LBLCOLORVIEW, LBLGRIDSEL, LBLGRIDDETALHE}) {
@@ -548,7 +518,7 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     subquadro(FRAOPCX_CAIXA, LBLMTIPO_CX, CMBTIPO_CX, nullptr, LBLMnCX, TXTnCX);
     subquadro(FRAOPCX_CONCILIACAO, LBLMTIPO_Cbca, CMBTIPO_Cbca, nullptr, LBLMnCbca, TXTnCbca);
     subquadro(FRAOPCX_BAIXA, LBLMTIPO_BAIXA, CMBTIPO_BAIXA, nullptr, LBLMNR_BAIXA, TXTnBAIXA);
-    static_cast<QGridLayout *>(FRAOPCX_BAIXA->layout())->addWidget(new QLabel(QStringLiteral("DATA DA BAIXA"), this),
+    static_cast<QGridLayout *>(FRAOPCX_BAIXA->layout())->addWidget(kit::legenda(this, QStringLiteral("DATA DA BAIXA")),
                                                                     3, 0);
     static_cast<QGridLayout *>(FRAOPCX_BAIXA->layout())->addWidget(MSKDT_BAIXA, 3, 1);
     LBLLEGENDA_MOVE->setWordWrap(true);
@@ -587,16 +557,16 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     // The heading line names the settlement number and who entered it and when, each
     // over its values; the kind and the operation number follow, each beside its caption.
     auto *cabecalhoBaixa = new QGridLayout;
-    cabecalhoBaixa->addWidget(new QLabel(QStringLiteral("nBAIXA"), this), 0, 0);
+    cabecalhoBaixa->addWidget(kit::legenda(this, QStringLiteral("nBAIXA")), 0, 0);
     cabecalhoBaixa->addWidget(LBLnBAIXA, 1, 0);
-    cabecalhoBaixa->addWidget(new QLabel(QStringLiteral("EMITIDO POR -DATA E HORA"), this), 0, 1, 1, 3);
+    cabecalhoBaixa->addWidget(kit::legenda(this, QStringLiteral("EMITIDO POR -DATA E HORA")), 0, 1, 1, 3);
     cabecalhoBaixa->addWidget(LBLCUS_EM, 1, 1);
     cabecalhoBaixa->addWidget(LBLDT_EM, 1, 2);
     cabecalhoBaixa->addWidget(LBLHR_EM, 1, 3);
     auto *tipoEOperacao = new QHBoxLayout;
     for (const auto &[legenda, valor] :
          {std::pair{"Tipo de Baixa .:", LBLTIPO_BAIXA}, std::pair{"Nr Opcx .:", LBLNR_OPCX}}) {
-        tipoEOperacao->addWidget(new QLabel(QString::fromUtf8(legenda), this));
+        tipoEOperacao->addWidget(kit::legenda(this, QString::fromUtf8(legenda)));
         tipoEOperacao->addWidget(valor);
     }
     tipoEOperacao->addStretch(1);
@@ -626,10 +596,10 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     titulo2.setBold(true);
     titulo2.setPointSize(titulo2.pointSize() + 4);
     LBLMDADOS->setFont(titulo2);
-    auto *fixo = new QLabel(QStringLiteral("FORMULARIO PERMITE CONSULTAR EXTRATOS E MOVIMENTAÇÃO DA CONTA CORRENTE EM "
-                                           "TEMPO REAL DE ACORDO COM OS LANÇAMENTOS DO FINANCEIRO"),
-                            this);
-    fixo->setWordWrap(true);
+    auto *fixo = kit::legenda(this,
+                              QStringLiteral("FORMULARIO PERMITE CONSULTAR EXTRATOS E MOVIMENTAÇÃO DA CONTA CORRENTE "
+                                             "EM TEMPO REAL DE ACORDO COM OS LANÇAMENTOS DO FINANCEIRO"),
+                              nullptr, {.quebra = true});
     dados->addWidget(LBLMDADOS);
     dados->addWidget(fixo);
     dados->addStretch(1);
@@ -645,8 +615,8 @@ void FINANCEIRO_FRMCTACORRENTE::montarLayout()
     pagina({FRAPESQUISA}, QStringLiteral("Pesquisar"));
     pagina({FRAPESQUISA_BAIXA}, QStringLiteral("+Detalhes"));
     pagina({FRABAIXA}, QStringLiteral("Baixa"));
-    pagina({quadro(QString(), "FRALIMITES", this)}, QStringLiteral("Limites"));
-    pagina({quadro(QString(), "FRAESTORNAR", this)}, QStringLiteral("Estornar"));
+    pagina({kit::quadro(this, "FRALIMITES")}, QStringLiteral("Limites"));
+    pagina({kit::quadro(this, "FRAESTORNAR")}, QStringLiteral("Estornar"));
     pagina({}, QStringLiteral("Aplicaçoes"));
     pagina({FRARESULTADO}, QStringLiteral("Extrato"));
     pagina({FRADADOS}, QStringLiteral("Informação"));

@@ -333,9 +333,6 @@ private:
 
     // Filters
     void CMBTIPORAZAO_Click();
-    void CMBDATA_Click();
-    void limparTipoData();
-    void MSKDATA_LostFocus(ui::CaixaMascara *caixa, bool esvaziaSeInvalida);
     void CMBMODELO_NFFATURA_Click();
     void TXTNR_NFFAT_LostFocus();
     void OPTNFFATURA_Click();

@@ -7,6 +7,7 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "finance/treasury/loans/emprestimo_interno.h"
@@ -27,26 +28,10 @@
 namespace arv::tesouraria {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 using namespace emprestimo::interno;
 
 namespace {
-
-QLabel *rotulo(const char *texto, QWidget *pai)
-{
-    return new QLabel(QString::fromUtf8(texto), pai);
-}
-
-QPushButton *botaoTela(const char *legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QGroupBox *quadro(const char *legenda, const char *nome, QWidget *pai)
-{
-    return nomeado(new QGroupBox(QString::fromUtf8(legenda), pai), nome);
-}
 
 // The process, the title line and the side of each opening title.
 struct Abertura {
@@ -69,77 +54,77 @@ FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO
                                                                                  const QString &moedaPadrao,
                                                                                  QWidget *pai)
     : ui::Tela(u'F', 353, sessao, pai),
-      FRAOPCAO(quadro("SELECIONE A OPÇÃO", "FRAOPCAO", this)),
-      CMBOPCAO(nomeado(new QComboBox(this), "CMBOPCAO")),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE A OPÇÃO"))),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRAEMPRESTIMO(quadro("", "FRAEMPRESTIMO", this)),
-      TXTVALOR(nomeado(new QLineEdit(this), "TXTVALOR")),
-      FRASELFIN(quadro("OPCOES DE FINANCIAMENTO COM ENTRADA", "FRASELFIN", this)),
-      LBLMP(nomeado(rotulo("PARCELAS", this), "LBLMP")),
-      CMBPARCELA(nomeado(new QComboBox(this), "CMBPARCELA")),
-      LBLSIGLAENT(nomeado(rotulo("Valor de Entrada", this), "LBLSIGLAENT")),
-      TXTENTRADA(nomeado(new QLineEdit(this), "TXTENTRADA")),
-      LBLMDTE(nomeado(rotulo("Data de Entrada", this), "LBLMDTE")),
-      MSKDTENTR(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTENTR")),
-      MSKDT_OPER(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_OPER")),
-      TXTpISS(nomeado(new QLineEdit(this), "TXTpISS")),
-      TXTpIOF(nomeado(new QLineEdit(this), "TXTpIOF")),
-      TXTTxServ(nomeado(new QLineEdit(this), "TXTTxServ")),
-      FRAFINANCEIRA(quadro("TARIFAS E JUROS ATUAIS", "FRAFINANCEIRA", this)),
-      TxtTarifa(nomeado(new QLineEdit(this), "TxtTarifa")),
-      TxtTxJuros(nomeado(new QLineEdit(this), "TxtTxJuros")),
-      CmbFinanc(nomeado(new QComboBox(this), "CmbFinanc")),
-      CMBTIPOJR(nomeado(new QComboBox(this), "CMBTIPOJR")),
-      LBLnCambio(nomeado(new QLabel(this), "LBLnCambio")),
-      LBLFC_DT_HR_EM(nomeado(new QLabel(this), "LBLFC_DT_HR_EM")),
-      FRAFIN(quadro("", "FRAFIN", this)),
-      FRAOPERACAO(quadro("OPERAÇÃO", "FRAOPERACAO", this)),
-      LBLMNRPARCELA(nomeado(rotulo("PARCELA", this), "LBLMNRPARCELA")),
-      LBLPARCELA(nomeado(new QLabel(this), "LBLPARCELA")),
-      LBLMVENC(nomeado(rotulo("VENCTO", this), "LBLMVENC")),
-      MSKDTVENC(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDTVENC")),
-      LBLMVLPGTO(nomeado(rotulo("VALOR", this), "LBLMVLPGTO")),
-      TXTVLPAGTO(nomeado(new QLineEdit(this), "TXTVLPAGTO")),
-      LBLMOPERACAO(nomeado(rotulo("OPERAÇÃO", this), "LBLMOPERACAO")),
-      CMBTIPOOPERACAOFI(nomeado(new QComboBox(this), "CMBTIPOOPERACAOFI")),
-      LBLOPERACAO(nomeado(new QLabel(this), "LBLOPERACAO")),
-      CMBCONTA(nomeado(new QComboBox(this), "CMBCONTA")),
-      LBLMOSTRABCO(nomeado(rotulo("BANCO", this), "LBLMOSTRABCO")),
-      LBLBANCO(nomeado(new QLabel(this), "LBLBANCO")),
-      LBLNUMERO(nomeado(rotulo("DOCUMENTO", this), "LBLNUMERO")),
-      TXTDOCUMENTO(nomeado(new QLineEdit(this), "TXTDOCUMENTO")),
-      FRALIMITES(quadro("", "FRALIMITES", this)),
-      FRADESPESA_APAGAR(quadro("COBRANÇA", "FRADESPESA_APAGAR", this)),
-      FRARECEITA_ARECEBER(quadro("COBRANÇA", "FRARECEITA_ARECEBER", this)),
-      FRAPESQUISA(quadro("Pesquisa Financeiro Dados Principais", "FRAPESQUISA", this)),
-      FRAOC(quadro("Ordem de Compra", "FRAOC", this)),
-      OPTOC(nomeado(new QRadioButton(QStringLiteral("OCC"), this), "OPTOC")),
-      OPTNR_OC(nomeado(new QRadioButton(QStringLiteral("NR OCC"), this), "OPTNR_OC")),
-      LBLMTIPO_OC(nomeado(rotulo("TIPO DE OCC .:", this), "LBLMTIPO_OC")),
-      CMBTIPO_OC(nomeado(new QComboBox(this), "CMBTIPO_OC")),
-      LBLMPESQUISA_OC(nomeado(rotulo("OCC:", this), "LBLMPESQUISA_OC")),
-      TXTOC(nomeado(new QLineEdit(this), "TXTOC")),
-      LBLmItemOCC(nomeado(rotulo("Item:", this), "LBLmItemOCC")),
-      TXTItemOC(nomeado(new QLineEdit(this), "TXTItemOC")),
-      FRACONTROLE(quadro("", "FRACONTROLE", this)),
-      TXTNUMERO(nomeado(new QLineEdit(this), "TXTNUMERO")),
-      FRARESULTADO(quadro("", "FRARESULTADO", this)),
+      FRAEMPRESTIMO(kit::quadro(this, "FRAEMPRESTIMO")),
+      TXTVALOR(kit::caixa(this, "TXTVALOR")),
+      FRASELFIN(kit::quadro(this, "FRASELFIN", QStringLiteral("OPCOES DE FINANCIAMENTO COM ENTRADA"))),
+      LBLMP(kit::legenda(this, QStringLiteral("PARCELAS"), "LBLMP")),
+      CMBPARCELA(kit::lista(this, "CMBPARCELA")),
+      LBLSIGLAENT(kit::legenda(this, QStringLiteral("Valor de Entrada"), "LBLSIGLAENT")),
+      TXTENTRADA(kit::caixa(this, "TXTENTRADA")),
+      LBLMDTE(kit::legenda(this, QStringLiteral("Data de Entrada"), "LBLMDTE")),
+      MSKDTENTR(kit::caixaMascara(this, "MSKDTENTR")),
+      MSKDT_OPER(kit::caixaMascara(this, "MSKDT_OPER")),
+      TXTpISS(kit::caixa(this, "TXTpISS")),
+      TXTpIOF(kit::caixa(this, "TXTpIOF")),
+      TXTTxServ(kit::caixa(this, "TXTTxServ")),
+      FRAFINANCEIRA(kit::quadro(this, "FRAFINANCEIRA", QStringLiteral("TARIFAS E JUROS ATUAIS"))),
+      TxtTarifa(kit::caixa(this, "TxtTarifa")),
+      TxtTxJuros(kit::caixa(this, "TxtTxJuros")),
+      CmbFinanc(kit::lista(this, "CmbFinanc")),
+      CMBTIPOJR(kit::lista(this, "CMBTIPOJR")),
+      LBLnCambio(kit::rotulo(this, "LBLnCambio")),
+      LBLFC_DT_HR_EM(kit::rotulo(this, "LBLFC_DT_HR_EM")),
+      FRAFIN(kit::quadro(this, "FRAFIN")),
+      FRAOPERACAO(kit::quadro(this, "FRAOPERACAO", QStringLiteral("OPERAÇÃO"))),
+      LBLMNRPARCELA(kit::legenda(this, QStringLiteral("PARCELA"), "LBLMNRPARCELA")),
+      LBLPARCELA(kit::rotulo(this, "LBLPARCELA")),
+      LBLMVENC(kit::legenda(this, QStringLiteral("VENCTO"), "LBLMVENC")),
+      MSKDTVENC(kit::caixaMascara(this, "MSKDTVENC")),
+      LBLMVLPGTO(kit::legenda(this, QStringLiteral("VALOR"), "LBLMVLPGTO")),
+      TXTVLPAGTO(kit::caixa(this, "TXTVLPAGTO")),
+      LBLMOPERACAO(kit::legenda(this, QStringLiteral("OPERAÇÃO"), "LBLMOPERACAO")),
+      CMBTIPOOPERACAOFI(kit::lista(this, "CMBTIPOOPERACAOFI")),
+      LBLOPERACAO(kit::rotulo(this, "LBLOPERACAO")),
+      CMBCONTA(kit::lista(this, "CMBCONTA")),
+      LBLMOSTRABCO(kit::legenda(this, QStringLiteral("BANCO"), "LBLMOSTRABCO")),
+      LBLBANCO(kit::rotulo(this, "LBLBANCO")),
+      LBLNUMERO(kit::legenda(this, QStringLiteral("DOCUMENTO"), "LBLNUMERO")),
+      TXTDOCUMENTO(kit::caixa(this, "TXTDOCUMENTO")),
+      FRALIMITES(kit::quadro(this, "FRALIMITES")),
+      FRADESPESA_APAGAR(kit::quadro(this, "FRADESPESA_APAGAR", QStringLiteral("COBRANÇA"))),
+      FRARECEITA_ARECEBER(kit::quadro(this, "FRARECEITA_ARECEBER", QStringLiteral("COBRANÇA"))),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA", QStringLiteral("Pesquisa Financeiro Dados Principais"))),
+      FRAOC(kit::quadro(this, "FRAOC", QStringLiteral("Ordem de Compra"))),
+      OPTOC(kit::opcao(this, "OPTOC", QStringLiteral("OCC"))),
+      OPTNR_OC(kit::opcao(this, "OPTNR_OC", QStringLiteral("NR OCC"))),
+      LBLMTIPO_OC(kit::legenda(this, QStringLiteral("TIPO DE OCC .:"), "LBLMTIPO_OC")),
+      CMBTIPO_OC(kit::lista(this, "CMBTIPO_OC")),
+      LBLMPESQUISA_OC(kit::legenda(this, QStringLiteral("OCC:"), "LBLMPESQUISA_OC")),
+      TXTOC(kit::caixa(this, "TXTOC")),
+      LBLmItemOCC(kit::legenda(this, QStringLiteral("Item:"), "LBLmItemOCC")),
+      TXTItemOC(kit::caixa(this, "TXTItemOC")),
+      FRACONTROLE(kit::quadro(this, "FRACONTROLE")),
+      TXTNUMERO(kit::caixa(this, "TXTNUMERO")),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      FRATOTAL(quadro("TOTAL", "FRATOTAL", this)),
-      LBLTOTAL(nomeado(new QLabel(this), "LBLTOTAL")),
-      FRADADOS(quadro("", "FRADADOS", this)),
-      LBLMDADOS(nomeado(rotulo("EMPRESTIMOS E FINANCIAMENTO", this), "LBLMDADOS")),
-      FRAESTORNAR(quadro("JUSTIFICATIVA", "FRAESTORNAR", this)),
-      BtCalcular(botaoTela("Calcular", "BtCalcular", this)),
-      BtConcluir(botaoTela("Conclui&r", "BtConcluir", this)),
-      BtConfirmar(botaoTela("Confirmar", "BtConfirmar", this)),
-      BtSalvar(botaoTela("&Salvar", "BtSalvar", this)),
-      BtImp(botaoTela("Imprimir", "BtImp", this)),
-      BTANULAR(botaoTela("ANULAR", "BTANULAR", this)),
-      BTCANCELAR(botaoTela("&Cancelar", "BTCANCELAR", this)),
-      BTAJUDA(botaoTela("AJ&UDA", "BTAJUDA", this)),
-      BTSAIR(botaoTela("&Sair", "BTSAIR", this)),
+      FRATOTAL(kit::quadro(this, "FRATOTAL", QStringLiteral("TOTAL"))),
+      LBLTOTAL(kit::rotulo(this, "LBLTOTAL")),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      LBLMDADOS(kit::legenda(this, QStringLiteral("EMPRESTIMOS E FINANCIAMENTO"), "LBLMDADOS")),
+      FRAESTORNAR(kit::quadro(this, "FRAESTORNAR", QStringLiteral("JUSTIFICATIVA"))),
+      BtCalcular(kit::botao(this, "BtCalcular", QStringLiteral("Calcular"))),
+      BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("Conclui&r"))),
+      BtConfirmar(kit::botao(this, "BtConfirmar", QStringLiteral("Confirmar"))),
+      BtSalvar(kit::botao(this, "BtSalvar", QStringLiteral("&Salvar"))),
+      BtImp(kit::botao(this, "BtImp", QStringLiteral("Imprimir"))),
+      BTANULAR(kit::botao(this, "BTANULAR", QStringLiteral("ANULAR"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJ&UDA"))),
+      BTSAIR(kit::botao(this, "BTSAIR", QStringLiteral("&Sair"))),
       moedaPadrao_(moedaPadrao)
 {
     LBLOUTROFORM = titulo;
@@ -173,31 +158,31 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::montarTela()
     selfin->addWidget(MSKDTENTR, 1, 2);
     selfin->setColumnStretch(3, 1);
     auto *emp = new QGridLayout(FRAEMPRESTIMO);
-    emp->addWidget(rotulo("VALOR DO FINANCIAMENTO", this), 0, 0);
+    emp->addWidget(kit::legenda(this, QStringLiteral("VALOR DO FINANCIAMENTO")), 0, 0);
     emp->addWidget(TXTVALOR, 0, 1);
-    emp->addWidget(rotulo("Data da Operação .:", this), 0, 2);
+    emp->addWidget(kit::legenda(this, QStringLiteral("Data da Operação .:")), 0, 2);
     emp->addWidget(MSKDT_OPER, 0, 3);
     emp->addWidget(FRASELFIN, 1, 0, 1, 5);
-    emp->addWidget(rotulo("% ISS", this), 2, 0);
+    emp->addWidget(kit::legenda(this, QStringLiteral("% ISS")), 2, 0);
     emp->addWidget(TXTpISS, 2, 1);
-    emp->addWidget(rotulo("% IOF", this), 2, 2);
+    emp->addWidget(kit::legenda(this, QStringLiteral("% IOF")), 2, 2);
     emp->addWidget(TXTpIOF, 2, 3);
-    emp->addWidget(rotulo("TX. SERVIÇO", this), 3, 0);
+    emp->addWidget(kit::legenda(this, QStringLiteral("TX. SERVIÇO")), 3, 0);
     emp->addWidget(TXTTxServ, 3, 1);
     emp->setColumnStretch(4, 1);
     emp->setRowStretch(4, 1);
 
     // ---- tab 1 "Financeira" ----
     auto *fin = new QGridLayout(FRAFINANCEIRA);
-    fin->addWidget(rotulo("TARIFA", this), 0, 0);
+    fin->addWidget(kit::legenda(this, QStringLiteral("TARIFA")), 0, 0);
     fin->addWidget(TxtTarifa, 0, 1);
-    fin->addWidget(rotulo("TAXA DE JUROS %", this), 0, 2);
+    fin->addWidget(kit::legenda(this, QStringLiteral("TAXA DE JUROS %")), 0, 2);
     fin->addWidget(TxtTxJuros, 0, 3);
-    fin->addWidget(rotulo("PLANO", this), 1, 0);
+    fin->addWidget(kit::legenda(this, QStringLiteral("PLANO")), 1, 0);
     fin->addWidget(CmbFinanc, 1, 1, 1, 3);
-    fin->addWidget(rotulo("JUROS", this), 2, 0);
+    fin->addWidget(kit::legenda(this, QStringLiteral("JUROS")), 2, 0);
     fin->addWidget(CMBTIPOJR, 2, 1);
-    fin->addWidget(rotulo("NR", this), 3, 0);
+    fin->addWidget(kit::legenda(this, QStringLiteral("NR")), 3, 0);
     fin->addWidget(LBLnCambio, 3, 1);
     fin->addWidget(LBLFC_DT_HR_EM, 3, 2, 1, 3);
     fin->setColumnStretch(4, 1);
@@ -232,7 +217,7 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::montarTela()
     oc->addWidget(LBLmItemOCC, 2, 2);
     oc->addWidget(TXTItemOC, 2, 3);
     auto *controle = new QHBoxLayout(FRACONTROLE);
-    controle->addWidget(rotulo("NUMERO", this));
+    controle->addWidget(kit::legenda(this, QStringLiteral("NUMERO")));
     controle->addWidget(TXTNUMERO, 1);
     auto *pesquisa = new QVBoxLayout(FRAPESQUISA);
     pesquisa->addWidget(FRAOC);
@@ -257,7 +242,7 @@ void FINANCEIRO_FRMEMPRESTIMOS_FINANCIAMENTO::montarTela()
     LBLMDADOS->setFont(titulo);
     LBLMDADOS->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(FRADADOS))->addWidget(LBLMDADOS);
-    auto *justificativa = nomeado(new QLineEdit(this), "TXTJUSTIFICATIVA");
+    auto *justificativa = kit::caixa(this, "TXTJUSTIFICATIVA");
     justificativa->setMaxLength(255);
     (new QVBoxLayout(FRAESTORNAR))->addWidget(justificativa);
 

@@ -9,6 +9,7 @@
 #include "core/ui/eventos.h"
 #include "core/ui/filtros_tecla.h"
 #include "core/ui/grade.h"
+#include "core/ui/kit.h"
 #include "core/ui/navegador.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/quadro_busca.h"
@@ -31,50 +32,16 @@
 namespace arv::tesouraria {
 
 using ui::nomeado;
+namespace kit = ui::kit;
 namespace modo = despesa_socio::modo;
 
 namespace {
 
-QLabel *rotulo(const char *texto, QWidget *pai)
-{
-    return new QLabel(QString::fromUtf8(texto), pai);
-}
-
-QLabel *campo(const char *nome, QWidget *pai)
-{
-    auto *l = nomeado(new QLabel(pai), nome);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
-
-QPushButton *botaoTela(const char *legenda, const char *nome, QWidget *pai)
-{
-    auto *b = nomeado(new QPushButton(QString::fromUtf8(legenda), pai), nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QGroupBox *quadro(const char *legenda, const char *nome, QWidget *pai)
-{
-    return nomeado(new QGroupBox(QString::fromUtf8(legenda), pai), nome);
-}
-
-QComboBox *combo(const char *nome, QWidget *pai)
-{
-    auto *c = nomeado(new QComboBox(pai), nome);
-    c->setMinimumContentsLength(14);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
-
-cadastros::ConfiguracaoSeletor configuracaoSeletor()
-{
-    cadastros::ConfiguracaoSeletor c;
-    c.lado = cadastros::Lado::Despesa;
-    c.nomes.operacao = "CMBOPERACAO_FINANCEIRA";
-    c.layoutProprio = false;
-    return c;
-}
+// The partner's and the expense's fields: the user may copy what they show.
+constexpr kit::Rotulo kCampo{.selecionavel = true};
+constexpr kit::Lista kLista{.largura = 14};
+constexpr kit::Caixa kCaixaValor{.maximo = ui::filtros::LARGURA_VALOR,
+                                 .alinhamento = Qt::AlignRight | Qt::AlignVCenter};
 
 const QString kAjudaInicio = QStringLiteral("SELECIONE UMA DAS OPÇOES DE LANÇAMENTO E SIGA A TELA DE AJUDA");
 
@@ -83,111 +50,104 @@ const QString kAjudaInicio = QStringLiteral("SELECIONE UMA DAS OPÇOES DE LANÇA
 FINANCEIRO_FRMSOCIO_DESPESAS::FINANCEIRO_FRMSOCIO_DESPESAS(const db::Sessao &sessao, const QString &moedaPadrao,
                                                            const AberturaDespesaSocio &abertura, QWidget *pai)
     : ui::Tela(u'F', 492, sessao, pai),
-      FRAOPCAO(quadro("SELECIONE", "FRAOPCAO", this)),
-      CMBOPCAO(combo("CMBOPCAO", this)),
-      LBLAJUDA(nomeado(new QLabel(this), "LBLAJUDA")),
-      FRASTATUS(quadro("STATUS DO PROCESSO", "FRASTATUS", this)),
-      LBLSTATUSRS(nomeado(rotulo("RAZAO SOCIAL", this), "LBLSTATUSRS")),
-      LBLSTATUSESTATISTICA(nomeado(rotulo("ESTATISTICA", this), "LBLSTATUSESTATISTICA")),
-      LBLSTATUSNOTAFISCAL(nomeado(rotulo("DOCUMENTO", this), "LBLSTATUSNOTAFISCAL")),
-      LBLSTATUSFIN(nomeado(rotulo("FINANCEIRO", this), "LBLSTATUSFIN")),
-      LBLMSGAJUDA(nomeado(new QLabel(this), "LBLMSGAJUDA")),
-      LBLSELECIONADO(nomeado(new QLabel(this), "LBLSELECIONADO")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO", kLista)),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA", {.quebra = true})),
+      FRASTATUS(kit::quadro(this, "FRASTATUS", QStringLiteral("STATUS DO PROCESSO"))),
+      LBLSTATUSRS(kit::rotulo(this, "LBLSTATUSRS")),
+      LBLSTATUSESTATISTICA(kit::rotulo(this, "LBLSTATUSESTATISTICA")),
+      LBLSTATUSNOTAFISCAL(kit::rotulo(this, "LBLSTATUSNOTAFISCAL")),
+      LBLSTATUSFIN(kit::rotulo(this, "LBLSTATUSFIN")),
+      LBLMSGAJUDA(kit::rotulo(this, "LBLMSGAJUDA", {.quebra = true})),
+      LBLSELECIONADO(kit::rotulo(this, "LBLSELECIONADO")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
-      FRARAZAOSOCIAL(quadro("", "FRARAZAOSOCIAL", this)),
-      CMBTIPORAZAO(combo("CMBTIPORAZAO", this)),
-      FRAOPCSTRAZAO(quadro("OPÇOES  CONSUTA", "FRAOPCSTRAZAO", this)),
-      OPTPESQ_NOME(nomeado(new QRadioButton(QStringLiteral("NOME"), this), "OPTPESQ_NOME")),
-      OPTPESQ_DOCUMENTO(nomeado(new QRadioButton(QStringLiteral("DOCUMENTO"), this), "OPTPESQ_DOCUMENTO")),
-      OPTPESQFONE(nomeado(new QRadioButton(QStringLiteral("FONE"), this), "OPTPESQFONE")),
+      FRARAZAOSOCIAL(kit::quadro(this, "FRARAZAOSOCIAL")),
+      CMBTIPORAZAO(kit::lista(this, "CMBTIPORAZAO", kLista)),
+      FRAOPCSTRAZAO(kit::quadro(this, "FRAOPCSTRAZAO", QStringLiteral("OPÇOES  CONSUTA"))),
+      OPTPESQ_NOME(kit::opcao(this, "OPTPESQ_NOME", QStringLiteral("NOME"))),
+      OPTPESQ_DOCUMENTO(kit::opcao(this, "OPTPESQ_DOCUMENTO", QStringLiteral("DOCUMENTO"))),
+      OPTPESQFONE(kit::opcao(this, "OPTPESQFONE", QStringLiteral("FONE"))),
       pesquisa(nomeado(new partes::PesquisaPartes(this), "pesquisa")),
       GRIDRAZAO(pesquisa->GRIDDADOS),
-      FRATELEFONE(quadro("TELEFONE", "FRATELEFONE", this)),
-      CMBFONE(combo("CMBFONE", this)),
+      FRATELEFONE(kit::quadro(this, "FRATELEFONE", QStringLiteral("TELEFONE"))),
+      CMBFONE(kit::lista(this, "CMBFONE", kLista)),
       // Nine places: a mobile number has nine digits, a fixed line eight.
-      MSKTEL(nomeado(new ui::CaixaMascara(u"_____.____", this), "MSKTEL")),
-      LBLMTEL(nomeado(rotulo("INFORME O TELEFONE E TECLE ENTER", this), "LBLMTEL")),
-      FRADOC(quadro("DOCUMENTO", "FRADOC", this)),
-      CMBDOC(combo("CMBDOC", this)),
-      MSKCNPJ(nomeado(new ui::CaixaMascara(ui::mascara::CNPJ, this), "MSKCNPJ")),
-      MSKCPF(nomeado(new ui::CaixaMascara(ui::mascara::CPF, this), "MSKCPF")),
-      TXTDOC(nomeado(new QLineEdit(this), "TXTDOC")),
-      LBLMDOC(nomeado(rotulo("INFORME O DOCUMENTO", this), "LBLMDOC")),
-      FRADETALHE(quadro("SOCIO", "FRADETALHE", this)),
-      LBLRAZAOSOCIAL(campo("LBLRAZAOSOCIAL", this)),
-      LBLTIPORAZAO(campo("LBLTIPORAZAO", this)),
-      LBLENDERECO(campo("LBLENDERECO", this)),
-      LBLNUMERO(campo("LBLNUMERO", this)),
-      LBLCOMPLEMENTO(campo("LBLCOMPLEMENTO", this)),
-      LBLBAIRRO(campo("LBLBAIRRO", this)),
-      LBLCIDADE(campo("LBLCIDADE", this)),
-      LBLUFDESTINO(campo("LBLUFDESTINO", this)),
-      LBLTELEFONE(campo("LBLTELEFONE", this)),
-      LBLemail(campo("LBLemail", this)),
-      LBLCEP(campo("LBLCEP", this)),
-      LBLCLASSE(campo("LBLCLASSE", this)),
-      LBLCNPJCPF(campo("LBLCNPJCPF", this)),
-      LBLIERG(campo("LBLIERG", this)),
-      LBLCONTATO_PRINCIPAL(campo("LBLCONTATO_PRINCIPAL", this)),
-      FRADESPESA(quadro("DADOS DA DESPESA", "FRADESPESA", this)),
-      FRAESTATISTICA(quadro("ESTATISTICA", "FRAESTATISTICA", this)),
-      CMBCCSP(combo("CMBCCSP", this)),
-      FRAESCRITURACAO(quadro("MES/ANO DE ESCRITURAÇÃO", "FRAESCRITURACAO", this)),
-      CMBMES(combo("CMBMES", this)),
-      CMBANO(combo("CMBANO", this)),
-      FRADOCUMENTO(quadro("DOCUMENTO", "FRADOCUMENTO", this)),
-      TXTDOCUMENTO(nomeado(new QLineEdit(this), "TXTDOCUMENTO")),
-      MSKDT_DESPESA(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_DESPESA")),
-      FRADOCUMENTO_FISCAL(quadro("DOCUMENTO FISCAL", "FRADOCUMENTO_FISCAL", this)),
-      CMBMODELOFISCAL(combo("CMBMODELOFISCAL", this)),
-      LBLmDF(campo("LBLmDF", this)),
-      CMBMOEDA_ORIGINAL(combo("CMBMOEDA_ORIGINAL", this)),
-      LBLSIGLA(campo("LBLSIGLA", this)),
-      LBLCFMO(campo("LBLCFMO", this)),
-      TXTvDESPESA(nomeado(new QLineEdit(this), "TXTvDESPESA")),
-      TXTOBSERVACAO(nomeado(new QLineEdit(this), "TXTOBSERVACAO")),
-      LBLNR_DESPESA(campo("LBLNR_DESPESA", this)),
-      LBLCFDTHR_EMISSAO(campo("LBLCFDTHR_EMISSAO", this)),
-      FRAOPFI(quadro("", "FRAOPFI", this)),
-      FRAOPFI_OPERACAO(quadro("PAGAMENTO", "FRAOPFI_OPERACAO", this)),
-      seletor(new cadastros::SeletorOperacao(configuracaoSeletor(), this)),
-      CMBTIPO_OPFI(seletor->CMBTIPO_OPFI),
-      CMBFORMA_OPFI(seletor->CMBFORMA_OPFI),
-      CMBOPERACAO_FINANCEIRA(seletor->CMBOPFI),
-      CMBPARCELA(seletor->CMBPARCELA),
-      CMBPRAZO_OPFI(seletor->CMBPRAZO_OPFI),
-      FRAOPFI_VENCTO(quadro("VENCIMENTO", "FRAOPFI_VENCTO", this)),
-      MSKDT_VCTO(nomeado(new ui::CaixaMascara(ui::mascara::DATA, this), "MSKDT_VCTO")),
-      FRAOPFI_PARCELA(quadro("FORMA DE PARCELAMENTO", "FRAOPFI_PARCELA", this)),
-      FRAOPFI_CtaCC(quadro("CONTA CORRENTE", "FRAOPFI_CtaCC", this)),
-      CMBCONTA_CORRENTE(combo("CMBCONTA_CORRENTE", this)),
-      TXTNRDOCBANCARIO(nomeado(new QLineEdit(this), "TXTNRDOCBANCARIO")),
-      FRAOPFI_CtaCartao(quadro("CARTÃO DE CREDITO", "FRAOPFI_CtaCartao", this)),
-      TXTNRORPAG(nomeado(new QLineEdit(this), "TXTNRORPAG")),
-      FRAOPFI_DOCUMENTOOP(quadro("", "FRAOPFI_DOCUMENTOOP", this)),
-      LBLMDOCUMENTOOP(campo("LBLMDOCUMENTOOP", this)),
-      LBLMSGDOCUMENTOOP(campo("LBLMSGDOCUMENTOOP", this)),
-      TXTNRDOCUMENTOOP(nomeado(new QLineEdit(this), "TXTNRDOCUMENTOOP")),
-      FRAOPFI_BOLETO(quadro("BOLETO BANCARIO", "FRAOPFI_BOLETO", this)),
-      TXTcBARRABOLETO(nomeado(new QLineEdit(this), "TXTcBARRABOLETO")),
-      FRAOPFI_XML(quadro("DUPLICATAS DO DOCUMENTO FISCAL", "FRAOPFI_XML", this)),
+      MSKTEL(kit::caixaMascara(this, "MSKTEL", u"_____.____")),
+      LBLMTEL(kit::legenda(this, QStringLiteral("INFORME O TELEFONE E TECLE ENTER"), "LBLMTEL")),
+      FRADOC(kit::quadro(this, "FRADOC", QStringLiteral("DOCUMENTO"))),
+      CMBDOC(kit::lista(this, "CMBDOC", kLista)),
+      MSKCNPJ(kit::caixaMascara(this, "MSKCNPJ", ui::mascara::CNPJ)),
+      MSKCPF(kit::caixaMascara(this, "MSKCPF", ui::mascara::CPF)),
+      TXTDOC(kit::caixa(this, "TXTDOC", {.maximo = 20})),
+      LBLMDOC(kit::legenda(this, QStringLiteral("INFORME O DOCUMENTO"), "LBLMDOC", {.quebra = true})),
+      FRADETALHE(kit::quadro(this, "FRADETALHE", QStringLiteral("SOCIO"))),
+      LBLRAZAOSOCIAL(kit::rotulo(this, "LBLRAZAOSOCIAL", kCampo)),
+      LBLTIPORAZAO(kit::rotulo(this, "LBLTIPORAZAO", kCampo)),
+      LBLENDERECO(kit::rotulo(this, "LBLENDERECO", kCampo)),
+      LBLNUMERO(kit::rotulo(this, "LBLNUMERO", kCampo)),
+      LBLCOMPLEMENTO(kit::rotulo(this, "LBLCOMPLEMENTO", kCampo)),
+      LBLBAIRRO(kit::rotulo(this, "LBLBAIRRO", kCampo)),
+      LBLCIDADE(kit::rotulo(this, "LBLCIDADE", kCampo)),
+      LBLUFDESTINO(kit::rotulo(this, "LBLUFDESTINO", kCampo)),
+      LBLTELEFONE(kit::rotulo(this, "LBLTELEFONE", kCampo)),
+      LBLemail(kit::rotulo(this, "LBLemail", kCampo)),
+      LBLCEP(kit::rotulo(this, "LBLCEP", kCampo)),
+      LBLCLASSE(kit::rotulo(this, "LBLCLASSE", kCampo)),
+      LBLCNPJCPF(kit::rotulo(this, "LBLCNPJCPF", kCampo)),
+      LBLIERG(kit::rotulo(this, "LBLIERG", kCampo)),
+      LBLCONTATO_PRINCIPAL(kit::rotulo(this, "LBLCONTATO_PRINCIPAL", kCampo)),
+      FRADESPESA(kit::quadro(this, "FRADESPESA", QStringLiteral("DADOS DA DESPESA"))),
+      FRAESTATISTICA(kit::quadro(this, "FRAESTATISTICA", QStringLiteral("ESTATISTICA"))),
+      CMBCCSP(kit::lista(this, "CMBCCSP", kLista)),
+      FRAESCRITURACAO(kit::quadro(this, "FRAESCRITURACAO", QStringLiteral("MES/ANO DE ESCRITURAÇÃO"))),
+      CMBMES(kit::lista(this, "CMBMES", kLista)),
+      CMBANO(kit::lista(this, "CMBANO", kLista)),
+      FRADOCUMENTO(kit::quadro(this, "FRADOCUMENTO", QStringLiteral("DOCUMENTO"))),
+      TXTDOCUMENTO(kit::caixa(this, "TXTDOCUMENTO", {.maximo = 60})),
+      MSKDT_DESPESA(kit::caixaMascara(this, "MSKDT_DESPESA")),
+      FRADOCUMENTO_FISCAL(kit::quadro(this, "FRADOCUMENTO_FISCAL", QStringLiteral("DOCUMENTO FISCAL"))),
+      CMBMODELOFISCAL(kit::lista(this, "CMBMODELOFISCAL", kLista)),
+      LBLmDF(kit::rotulo(this, "LBLmDF", kCampo)),
+      CMBMOEDA_ORIGINAL(kit::lista(this, "CMBMOEDA_ORIGINAL", kLista)),
+      LBLSIGLA(kit::rotulo(this, "LBLSIGLA", kCampo)),
+      LBLCFMO(kit::rotulo(this, "LBLCFMO", kCampo)),
+      TXTvDESPESA(kit::caixa(this, "TXTvDESPESA", kCaixaValor)),
+      TXTOBSERVACAO(kit::caixa(this, "TXTOBSERVACAO", {.maximo = 255})),
+      LBLNR_DESPESA(kit::rotulo(this, "LBLNR_DESPESA", kCampo)),
+      LBLCFDTHR_EMISSAO(kit::rotulo(this, "LBLCFDTHR_EMISSAO", kCampo)),
+      // The payment page's own controls under this screen's names.
+      pagamento(this), FRAOPFI(pagamento.FRAOPFI), FRAOPFI_OPERACAO(pagamento.FRAOPFI_OPERACAO),
+      seletor(pagamento.seletor), CMBTIPO_OPFI(seletor->CMBTIPO_OPFI), CMBFORMA_OPFI(seletor->CMBFORMA_OPFI),
+      CMBOPERACAO_FINANCEIRA(seletor->CMBOPFI), CMBPARCELA(seletor->CMBPARCELA), CMBPRAZO_OPFI(seletor->CMBPRAZO_OPFI),
+      FRAOPFI_VENCTO(pagamento.FRAOPFI_VENCTO), MSKDT_VCTO(pagamento.MSKDT_VCTO),
+      FRAOPFI_PARCELA(pagamento.FRAOPFI_PARCELA), FRAOPFI_CtaCC(pagamento.FRAOPFI_CtaCC),
+      CMBCONTA_CORRENTE(pagamento.CMBCONTA_CORRENTE), TXTNRDOCBANCARIO(pagamento.TXTNRDOCBANCARIO),
+      FRAOPFI_CtaCartao(pagamento.FRAOPFI_CtaCartao),
+      TXTNRORPAG(kit::caixa(this, "TXTNRORPAG", {.maximo = 20})),
+      FRAOPFI_DOCUMENTOOP(pagamento.FRAOPFI_DOCUMENTOOP),
+      LBLMDOCUMENTOOP(kit::rotulo(this, "LBLMDOCUMENTOOP", kCampo)),
+      LBLMSGDOCUMENTOOP(kit::rotulo(this, "LBLMSGDOCUMENTOOP", kCampo)),
+      TXTNRDOCUMENTOOP(kit::caixa(this, "TXTNRDOCUMENTOOP", {.maximo = 20})),
+      FRAOPFI_BOLETO(pagamento.FRAOPFI_BOLETO),
+      TXTcBARRABOLETO(kit::caixa(this, "TXTcBARRABOLETO", {.maximo = 60})),
+      FRAOPFI_XML(pagamento.FRAOPFI_XML),
       GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
-      FRAOPFI_XML_DETALHE(quadro("", "FRAOPFI_XML_DETALHE", this)),
-      LBLPARCELA(campo("LBLPARCELA", this)),
-      LBLnDup(campo("LBLnDup", this)),
-      LBLDATAVENCIMENTO(campo("LBLDATAVENCIMENTO", this)),
-      LBLVLLIQUIDO(campo("LBLVLLIQUIDO", this)),
-      BTCONFIRMA_COBRA(botaoTela("Confirmar", "BTCONFIRMA_COBRA", this)),
-      BTCANCELAR_COBR(botaoTela("Cancelar", "BTCANCELAR_COBR", this)),
+      FRAOPFI_XML_DETALHE(pagamento.FRAOPFI_XML_DETALHE),
+      LBLPARCELA(kit::rotulo(this, "LBLPARCELA", kCampo)),
+      LBLnDup(kit::rotulo(this, "LBLnDup", kCampo)),
+      LBLDATAVENCIMENTO(kit::rotulo(this, "LBLDATAVENCIMENTO", kCampo)),
+      LBLVLLIQUIDO(kit::rotulo(this, "LBLVLLIQUIDO", kCampo)),
+      BTCONFIRMA_COBRA(kit::botao(this, "BTCONFIRMA_COBRA", QStringLiteral("Confirmar"))),
+      BTCANCELAR_COBR(kit::botao(this, "BTCANCELAR_COBR", QStringLiteral("Cancelar"))),
       GRIDDESPESA(nomeado(new ui::Grade(this), "GRIDDESPESA")),
-      BTPAGAR(botaoTela("Lançar Despesas", "BTPAGAR", this)),
-      BtSalvar(botaoTela("Salvar", "BtSalvar", this)),
-      BtConcluir(botaoTela("Concluir", "BtConcluir", this)),
-      BtAbortar(botaoTela("Ab&ortar", "BtAbortar", this)),
-      BTCARREGARRAZAO(botaoTela("Selecionar Razão", "BTCARREGARRAZAO", this)),
-      BTCANCELAR(botaoTela("&Cancelar", "BTCANCELAR", this)),
-      BTAJUDA(botaoTela("AJUDA", "BTAJUDA", this)),
-      BtSair(botaoTela("&Sair", "BtSair", this)),
+      BTPAGAR(kit::botao(this, "BTPAGAR", QStringLiteral("Lançar Despesas"))),
+      BtSalvar(kit::botao(this, "BtSalvar", QStringLiteral("Salvar"))),
+      BtConcluir(kit::botao(this, "BtConcluir", QStringLiteral("Concluir"))),
+      BtAbortar(kit::botao(this, "BtAbortar", QStringLiteral("Ab&ortar"))),
+      BTCARREGARRAZAO(kit::botao(this, "BTCARREGARRAZAO", QStringLiteral("Selecionar Razão"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
+      BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair"))),
       moedaPadrao_(moedaPadrao),
       abertura_(abertura)
 {
@@ -208,12 +168,7 @@ FINANCEIRO_FRMSOCIO_DESPESAS::~FINANCEIRO_FRMSOCIO_DESPESAS() = default;
 
 QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaRazao()
 {
-    auto *opcoes = new QHBoxLayout(FRAOPCSTRAZAO);
-    opcoes->addWidget(rotulo("TIPO", this));
-    opcoes->addWidget(CMBTIPORAZAO);
-    for (QRadioButton *o : {OPTPESQ_NOME, OPTPESQ_DOCUMENTO, OPTPESQFONE})
-        opcoes->addWidget(o);
-    opcoes->addStretch(1);
+    cadastros::montarOpcoesRazao(FRAOPCSTRAZAO, CMBTIPORAZAO, {OPTPESQ_NOME, OPTPESQ_DOCUMENTO, OPTPESQFONE});
 
     auto *fone = new QHBoxLayout(FRATELEFONE);
     fone->addWidget(CMBFONE);
@@ -235,7 +190,7 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaRazao()
         {"CNPJ/CPF", LBLCNPJCPF},         {"IE/RG", LBLIERG},           {"CONTATO", LBLCONTATO_PRINCIPAL}};
     int i = 0;
     for (const auto &[legenda, valor] : linhas) {
-        detalhe->addWidget(rotulo(legenda, this), i / 3, (i % 3) * 2);
+        detalhe->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), i / 3, (i % 3) * 2);
         detalhe->addWidget(valor, i / 3, (i % 3) * 2 + 1);
         ++i;
     }
@@ -268,9 +223,9 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaDespesa()
     escrit->addWidget(CMBMES);
     escrit->addWidget(CMBANO);
     auto *documento = new QGridLayout(FRADOCUMENTO);
-    documento->addWidget(rotulo("DATA", this), 0, 0);
+    documento->addWidget(kit::legenda(this, QStringLiteral("DATA")), 0, 0);
     documento->addWidget(MSKDT_DESPESA, 0, 1);
-    documento->addWidget(rotulo("NUMERO", this), 0, 2);
+    documento->addWidget(kit::legenda(this, QStringLiteral("NUMERO")), 0, 2);
     documento->addWidget(TXTDOCUMENTO, 0, 3);
     auto *fiscal = new QHBoxLayout(FRADOCUMENTO_FISCAL);
     fiscal->addWidget(CMBMODELOFISCAL, 1);
@@ -281,21 +236,21 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaDespesa()
     despesa->addWidget(FRAESCRITURACAO, 0, 2, 1, 2);
     despesa->addWidget(FRADOCUMENTO, 1, 0, 1, 2);
     despesa->addWidget(FRADOCUMENTO_FISCAL, 1, 2, 1, 2);
-    despesa->addWidget(rotulo("MOEDA", this), 2, 0);
+    despesa->addWidget(kit::legenda(this, QStringLiteral("MOEDA")), 2, 0);
     despesa->addWidget(CMBMOEDA_ORIGINAL, 2, 1);
     auto *taxa = new QHBoxLayout;
     taxa->addWidget(LBLSIGLA);
-    taxa->addWidget(rotulo("TAXA", this));
+    taxa->addWidget(kit::legenda(this, QStringLiteral("TAXA")));
     taxa->addWidget(LBLCFMO);
     taxa->addStretch(1);
     despesa->addLayout(taxa, 2, 2, 1, 2);
-    despesa->addWidget(rotulo("VALOR DA DESPESA", this), 3, 0);
+    despesa->addWidget(kit::legenda(this, QStringLiteral("VALOR DA DESPESA")), 3, 0);
     despesa->addWidget(TXTvDESPESA, 3, 1);
-    despesa->addWidget(rotulo("NR DESPESA", this), 3, 2);
+    despesa->addWidget(kit::legenda(this, QStringLiteral("NR DESPESA")), 3, 2);
     despesa->addWidget(LBLNR_DESPESA, 3, 3);
-    despesa->addWidget(rotulo("OBSERVAÇÃO", this), 4, 0);
+    despesa->addWidget(kit::legenda(this, QStringLiteral("OBSERVAÇÃO")), 4, 0);
     despesa->addWidget(TXTOBSERVACAO, 4, 1, 1, 3);
-    despesa->addWidget(rotulo("EMITIDO POR -DATA-HORA", this), 5, 0);
+    despesa->addWidget(kit::legenda(this, QStringLiteral("EMITIDO POR -DATA-HORA")), 5, 0);
     despesa->addWidget(LBLCFDTHR_EMISSAO, 5, 1, 1, 3);
     despesa->setColumnStretch(1, 1);
     despesa->setColumnStretch(3, 1);
@@ -307,36 +262,32 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaDespesa()
 
 QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaPagamento()
 {
-    auto *op = new QGridLayout(FRAOPFI_OPERACAO);
-    op->addWidget(rotulo("TIPO PAGAMENTO", this), 0, 0);
-    op->addWidget(CMBTIPO_OPFI, 1, 0);
-    op->addWidget(rotulo("FORMA PAGAMENTO", this), 0, 1);
-    op->addWidget(CMBFORMA_OPFI, 1, 1);
-    op->addWidget(rotulo("PAGAMENTO", this), 0, 2);
-    op->addWidget(CMBOPERACAO_FINANCEIRA, 1, 2);
-    auto *venc = new QHBoxLayout(FRAOPFI_VENCTO);
-    venc->addWidget(rotulo("DATA VENCTO:", this));
-    venc->addWidget(MSKDT_VCTO);
+    pagamento.montarOperacao();
+    pagamento.montarVencimento();
     auto *parcela = new QHBoxLayout(FRAOPFI_PARCELA);
-    parcela->addWidget(rotulo("NR DE PARCELAS", this));
+    parcela->addWidget(kit::legenda(this, QStringLiteral("NR DE PARCELAS")));
     parcela->addWidget(CMBPARCELA);
     parcela->addWidget(CMBPRAZO_OPFI, 1);
     auto *cc = new QGridLayout(FRAOPFI_CtaCC);
     cc->addWidget(CMBCONTA_CORRENTE, 0, 0);
     cc->addWidget(TXTNRDOCBANCARIO, 0, 1);
-    cc->addWidget(rotulo("SELECIONE A CONTA CORRENTE E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO", this), 1, 0, 1, 2);
+    cc->addWidget(
+        kit::legenda(this, QStringLiteral("SELECIONE A CONTA CORRENTE E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO")), 1,
+        0, 1, 2);
     auto *cartao = new QGridLayout(FRAOPFI_CtaCartao);
-    cartao->addWidget(rotulo("NR ORPAG.:", this), 0, 0);
+    cartao->addWidget(kit::legenda(this, QStringLiteral("NR ORPAG.:")), 0, 0);
     cartao->addWidget(TXTNRORPAG, 0, 1);
-    cartao->addWidget(rotulo("SELECIONE A ADMINISTRADORA E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO", this), 1, 0, 1, 2);
+    cartao->addWidget(
+        kit::legenda(this, QStringLiteral("SELECIONE A ADMINISTRADORA E INFORME O NUMERO DO PROTOCOLO DA OPERAÇÃO")), 1,
+        0, 1, 2);
     auto *docop = new QGridLayout(FRAOPFI_DOCUMENTOOP);
     docop->addWidget(LBLMDOCUMENTOOP, 0, 0);
     docop->addWidget(TXTNRDOCUMENTOOP, 0, 1);
     docop->addWidget(LBLMSGDOCUMENTOOP, 1, 0, 1, 2);
     auto *boleto = new QGridLayout(FRAOPFI_BOLETO);
-    boleto->addWidget(rotulo("INFORME O CODIGO DE BARRAS ", this), 0, 0);
+    boleto->addWidget(kit::legenda(this, QStringLiteral("INFORME O CODIGO DE BARRAS ")), 0, 0);
     boleto->addWidget(TXTcBARRABOLETO, 0, 1);
-    boleto->addWidget(rotulo("FAÇA A LEITURA DO CODIGO DE BARRA  DO BOLETO", this), 1, 0, 1, 2);
+    boleto->addWidget(kit::legenda(this, QStringLiteral("FAÇA A LEITURA DO CODIGO DE BARRA  DO BOLETO")), 1, 0, 1, 2);
 
     auto *detalhe = new QGridLayout(FRAOPFI_XML_DETALHE);
     const std::pair<const char *, QLabel *> cols[] = {{"PARCELA", LBLPARCELA},
@@ -345,7 +296,7 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaPagamento()
                                                       {"Valor Liquido", LBLVLLIQUIDO}};
     int c = 0;
     for (const auto &[legenda, valor] : cols) {
-        detalhe->addWidget(rotulo(legenda, this), 0, c);
+        detalhe->addWidget(kit::legenda(this, QString::fromUtf8(legenda)), 0, c);
         detalhe->addWidget(valor, 1, c);
         ++c;
     }
@@ -355,81 +306,43 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaPagamento()
     xml->addWidget(GRIDDADOS, 1);
     xml->addWidget(FRAOPFI_XML_DETALHE);
 
-    auto *opfi = new QGridLayout(FRAOPFI);
-    opfi->addWidget(FRAOPFI_OPERACAO, 0, 0, 1, 2);
-    opfi->addWidget(FRAOPFI_VENCTO, 1, 0);
-    opfi->addWidget(FRAOPFI_PARCELA, 1, 1);
-    opfi->addWidget(FRAOPFI_CtaCC, 2, 0, 1, 2);
-    opfi->addWidget(FRAOPFI_CtaCartao, 3, 0, 1, 2);
-    opfi->addWidget(FRAOPFI_DOCUMENTOOP, 4, 0, 1, 2);
-    opfi->addWidget(FRAOPFI_BOLETO, 5, 0, 1, 2);
-    opfi->setColumnStretch(1, 1);
-    auto *pagina = new QWidget(TABGERAL);
-    auto *v = new QVBoxLayout(pagina);
-    v->addWidget(FRAOPFI);
-    v->addWidget(FRAOPFI_XML, 1);
-    v->addStretch(0);
-    return pagina;
+    return pagamento.montarPagina(TABGERAL);
 }
 
 void FINANCEIRO_FRMSOCIO_DESPESAS::montarTela()
 {
-    auto *opcao = new QHBoxLayout(FRAOPCAO);
-    opcao->addWidget(CMBSEL, 1);
-    opcao->addWidget(CMBOPCAO, 1);
-    LBLAJUDA->setWordWrap(true);
-    LBLMSGAJUDA->setWordWrap(true);
-
+    // One heading names the four lights beneath it; each light takes a quarter of it.
+    auto *cabecalho = kit::legenda(FRASTATUS, QStringLiteral("   RAZAO SOCIAL   ESTATISTICA      DOCUMENTO      FINANCEIRO"),
+                                   "LBLMSTATUS");
+    const int luz = (cabecalho->sizeHint().width() + 3) / 4;
     auto *status = new QGridLayout(FRASTATUS);
+    status->setHorizontalSpacing(0);
+    status->addWidget(cabecalho, 0, 0, 1, 4);
     int c = 0;
     for (QLabel *l : {LBLSTATUSRS, LBLSTATUSESTATISTICA, LBLSTATUSNOTAFISCAL, LBLSTATUSFIN}) {
-        l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
-        l->setMinimumWidth(110);
-        status->addWidget(l, 0, c++);
+        l->setFixedSize(luz - 6, fontMetrics().height());
+        status->addWidget(l, 1, c++, Qt::AlignCenter);
     }
-    status->addWidget(LBLSELECIONADO, 0, c, 1, 1);
-    status->addWidget(LBLMSGAJUDA, 1, 0, 1, c + 1);
+    status->addWidget(LBLSELECIONADO, 1, c, 1, 1);
+    status->addWidget(LBLMSGAJUDA, 2, 0, 1, c + 1);
     status->setColumnStretch(c, 1);
 
-    TABGERAL->addTab(montarAbaRazao(), QStringLiteral("Razão Social"));
-    TABGERAL->addTab(montarAbaDespesa(), QStringLiteral("Despesa"));
-    TABGERAL->addTab(montarAbaPagamento(), QStringLiteral("Pagamento"));
-
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    for (QPushButton *b : {BTCARREGARRAZAO, BTPAGAR, BtSalvar, BtConcluir, BtAbortar, BTCANCELAR, BTAJUDA, BtSair})
-        botoes->addWidget(b);
-
-    auto *corpo = new QVBoxLayout(this->corpo());
-    corpo->setContentsMargins(0, 0, 0, 0);
-    corpo->addWidget(FRAOPCAO);
-    corpo->addWidget(LBLAJUDA);
-    corpo->addWidget(FRASTATUS);
-    corpo->addWidget(TABGERAL, 1);
-    corpo->addWidget(GRIDDESPESA, 1);
-    corpo->addLayout(botoes);
+    cadastros::montarCorpoDespesa(
+        corpo(), {FRAOPCAO, CMBSEL, CMBOPCAO, LBLAJUDA, FRASTATUS, TABGERAL, GRIDDESPESA},
+        {montarAbaRazao(), montarAbaDespesa(), montarAbaPagamento()},
+        {BTCARREGARRAZAO, BTPAGAR, BtSalvar, BtConcluir, BtAbortar, BTCANCELAR, BTAJUDA, BtSair});
     resize(1000, 680);
 
     // Every letter typed arrives in capitals; the value takes digits and ",".
-    for (QWidget *w : std::initializer_list<QWidget *>{TXTDOCUMENTO, TXTOBSERVACAO, TXTDOC, TXTNRDOCBANCARIO,
-                                                        TXTNRORPAG, TXTNRDOCUMENTOOP, TXTcBARRABOLETO})
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTDOCUMENTO, TXTOBSERVACAO, TXTDOC, TXTNRORPAG,
+                                                       TXTNRDOCUMENTOOP, TXTcBARRABOLETO})
         ui::filtros::maiusculas(w);
     ui::marcarCaixaValor(TXTvDESPESA);
-    TXTvDESPESA->setMaxLength(ui::filtros::LARGURA_VALOR);
-    TXTvDESPESA->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TXTDOCUMENTO->setMaxLength(60);
-    TXTOBSERVACAO->setMaxLength(255);
-    TXTNRDOCBANCARIO->setMaxLength(20);
-    TXTDOC->setMaxLength(20);
-    TXTNRORPAG->setMaxLength(20);
-    TXTNRDOCUMENTOOP->setMaxLength(20);
-    TXTcBARRABOLETO->setMaxLength(60);
     for (QComboBox *cb : {CMBOPCAO, CMBTIPORAZAO, CMBFONE, CMBDOC, CMBCCSP, CMBMES, CMBANO, CMBMODELOFISCAL,
-                          CMBMOEDA_ORIGINAL, CMBCONTA_CORRENTE})
+                          CMBMOEDA_ORIGINAL})
         ui::eventos::semDigitacao(cb);
     CMBFONE->addItems({QStringLiteral("CELULAR"), QStringLiteral("RESIDENCIAL"), QStringLiteral("COMERCIAL")});
-    LBLMDOC->setWordWrap(true);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
     // The partner register and its search: by name in the frame, by phone and
@@ -602,13 +515,9 @@ void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_BOTOES()
 
 void FINANCEIRO_FRMSOCIO_DESPESAS::MOSTRAR_OBJETOS()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{FRASTATUS, FRAOPCAO, LBLAJUDA, CMBOPCAO, TABGERAL, GRIDDESPESA,
-                                                        FRAOPFI, FRAOPFI_PARCELA, FRAOPFI_BOLETO, FRAOPFI_CtaCartao,
-                                                        FRAOPFI_CtaCC, FRAOPFI_DOCUMENTOOP, FRAOPFI_XML,
-                                                        FRAOPFI_XML_DETALHE})
-        w->hide();
-    for (int i = RazaoSocial; i <= Pagamento; ++i)
-        TABGERAL->setTabVisible(i, false);
+    cadastros::ocultarDespesa(TABGERAL, {FRASTATUS, FRAOPCAO, LBLAJUDA, CMBOPCAO, TABGERAL, GRIDDESPESA, FRAOPFI,
+                                         FRAOPFI_PARCELA, FRAOPFI_BOLETO, FRAOPFI_CtaCartao, FRAOPFI_CtaCC,
+                                         FRAOPFI_DOCUMENTOOP, FRAOPFI_XML, FRAOPFI_XML_DETALHE});
 
     const QString &m = LBLPROCESSO;
     if (m == ui::modo::INICIAR || m == ui::modo::INFORMAR) {

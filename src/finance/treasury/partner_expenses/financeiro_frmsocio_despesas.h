@@ -2,6 +2,7 @@
 
 #include "core/ui/tela.h"
 #include "finance/openers/frete.h"
+#include "finance/registrations/operations/entrada_despesa.h"
 #include "finance/treasury/partner_expenses/despesa_socio_dados.h"
 
 #include <optional>
@@ -14,17 +15,13 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-namespace arv::cadastros {
-class SeletorOperacao;
-}
 namespace arv::partes {
 class PesquisaPartes;
 struct ParteEncontrada;
 } // namespace arv::partes
 namespace arv::ui {
-class CaixaMascara;
 class Grade;
-} // namespace arv::ui
+}
 
 namespace arv::tesouraria {
 
@@ -179,7 +176,8 @@ public:
     QLabel *const LBLNR_DESPESA;
     QLabel *const LBLCFDTHR_EMISSAO;
 
-    // Tab 2 "Pagamento".
+    // Tab 2 "Pagamento", laid out as the other expense screens lay it.
+    cadastros::PagamentoDespesa pagamento;
     QGroupBox *const FRAOPFI;
     QGroupBox *const FRAOPFI_OPERACAO;
     cadastros::SeletorOperacao *const seletor;

@@ -1,9 +1,13 @@
 // The collections desk's writers without widgets: a protest of a bill and of an
 // invoice with its row and the title's new state to the cent, the refusals, a debt
-// agreement with its links, closings and new payable, a failure halfway, the older
-// client table's credit mark, and two workstations racing for one title.
+// agreement with its links, closings and new payable, an agreement over part of a
+// posting, a failure halfway, the older client table's credit mark, and two
+// workstations racing for one title.
 #include "finance/postings/collections/dcc_acordo.h"
 #include "finance/postings/collections/dcc_protesto.h"
+#include "finance/postings/panels/paineis_dados.h"
+#include "finance/postings/settlement/baixa_dados.h"
+#include "finance/treasury/cash_flow/fluxo_caixa_dados.h"
 
 #include "core/db/conexao.h"
 #include "core/db/erro_banco.h"
@@ -49,6 +53,41 @@ QString gravados()
                        u"reldebito="_s + lista(u"SELECT GROUP_CONCAT(SIT_REG ORDER BY NR_DUPLICATA) "
                                                "FROM FIN_DESPESA_RELDEBITO"_s)}
         .join(u' ');
+}
+
+// What a reader of the open payables shows of the posting 87's bills (941 to 944):
+// the settlement list and the payables panel each bill, the cash flow's payables
+// to pay the posting with its open value.
+QStringList listadoDa87(const QString &leitor)
+{
+    const QDate hoje(2024, 1, 22);
+    const QStringList bills{u"000000941"_s, u"000000942"_s, u"000000943"_s, u"000000944"_s};
+    QStringList r;
+    if (leitor == u"baixa") {
+        baixa::FiltroTitulos f;
+        f.lado = Lado::Pagar;
+        f.IDtRS = 4;
+        f.CRS = 210;
+        for (const QStringList &linha : baixa::listarTitulosAbertos(f, hoje).linhas)
+            if (bills.contains(linha.at(0)))
+                r << linha.at(0);
+    } else if (leitor == u"painel") {
+        paineis::FiltroPainel f;
+        f.janela = paineis::Janela::Tudo;
+        f.hoje = hoje;
+        f.parte.idtRS = 4;
+        f.parte.crs = 210;
+        for (const paineis::DuplicataPainel &d : paineis::carregarPainel(f).duplicatas)
+            if (bills.contains(d.celulas.at(paineis::ColunaPainel::DUPLICATA)))
+                r << d.celulas.at(paineis::ColunaPainel::DUPLICATA);
+    } else {
+        namespace fluxo = tesouraria::fluxo;
+        for (const fluxo::LinhaTitulo &t : fluxo::listarDespesas(fluxo::ListaDespesa::APagar, hoje).linhas)
+            if (t.numero == 87)
+                r << QString::number(t.numero) + u'|' + (t.valor ? t.valor->formatar() : QString());
+    }
+    r.sort();
+    return r;
 }
 
 } // namespace
@@ -207,6 +246,52 @@ private Q_SLOTS:
         QCOMPARE(um(u"SELECT SUM(vDUPLICATA) FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = ?"_s, {r.lancamento.numero}),
                  u"343.33"_s);
         QVERIFY(!nova.isEmpty());
+    }
+
+    // An agreement over the first two of a posting's four bills: the agreement as any
+    // other (debt plus 0,01 of charges in three monthly bills), and the posting stays
+    // live while its other bills are open, so every reader of the open payables still
+    // shows them.
+    void acordoParcial_data()
+    {
+        QTest::addColumn<QString>("leitor");
+        QTest::addColumn<QStringList>("listado");
+        QTest::newRow("baixa") << u"baixa"_s << QStringList{u"000000943"_s, u"000000944"_s};
+        QTest::newRow("painel") << u"painel"_s << QStringList{u"000000943"_s, u"000000944"_s};
+        QTest::newRow("fluxo de caixa") << u"fluxo"_s << QStringList{u"87|700,00"_s};
+    }
+    void acordoParcial()
+    {
+        QFETCH(QString, leitor);
+        QFETCH(QStringList, listado);
+        teste::dcc::duplicatasDeUmaParte();
+        dcc::Acordo a = acordo({942, 941});
+        a.encargos = *texto::Dinheiro::doBrasil(u"0,01");
+        const dcc::ResultadoAcordo r = dcc::fecharAcordo(a, sessao_);
+        QVERIFY2(r.gravado, r.aviso ? qPrintable(r.aviso->texto) : "");
+        QCOMPARE(r.divida.paraBanco(), u"300.00"_s);
+        QCOMPARE(r.valor.paraBanco(), u"300.01"_s);
+        QCOMPARE(lista(u"SELECT NR_DUPLICATA, vDUPLICATA FROM FIN_ACORDO_RELDADOS ORDER BY NR_DUPLICATA"_s),
+                 u"941|100.00;942|200.00"_s);
+        QCOMPARE(lista(u"SELECT NR_PAR, vDUPLICATA, DT_VCTO, SPS, SIT_REG FROM FIN_DESPESA_DUPLICATA "
+                       "WHERE NR_DESPESA = ? ORDER BY NR_DUPLICATA"_s,
+                       {r.lancamento.numero}),
+                 u"001/003|100.00|2024-02-10|730|E;002/003|100.00|2024-03-10|730|E;003/003|100.01|2024-04-10|730|E"_s);
+        QCOMPARE(lista(u"SELECT NR_DUPLICATA, SIT_TITULO, SIT_REG FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = 87 "
+                       "ORDER BY NR_DUPLICATA"_s),
+                 u"941|F|F;942|F|F;943|<null>|E;944|<null>|E"_s);
+        QCOMPARE(lista(u"SELECT SIT_REG FROM FIN_DESPESA_RELDEBITO WHERE NR_DESPESA = 87 ORDER BY NR_DUPLICATA"_s),
+                 u"F;F;E;E"_s);
+        QCOMPARE(listadoDa87(leitor), listado);
+        QCOMPARE(lista(u"SELECT SIT_DUPLI, SIT_TITULO, SIT_REG FROM FIN_DESPESA WHERE NR_DESPESA = 87"_s),
+                 u"<null>|<null>|E"_s);
+
+        // A second agreement takes the last two: nothing of the posting stays open, so it closes.
+        dcc::Acordo b = acordo({943, 944});
+        b.encargos = texto::Dinheiro();
+        QVERIFY(dcc::fecharAcordo(b, sessao_).gravado);
+        QCOMPARE(lista(u"SELECT SIT_DUPLI, SIT_TITULO, SIT_REG FROM FIN_DESPESA WHERE NR_DESPESA = 87"_s), u"F|F|F"_s);
+        QCOMPARE(listadoDa87(leitor), QStringList());
     }
 
     // Nothing of the party listed, a bill no longer open, and a failure halfway (the

@@ -15,6 +15,7 @@
 #include "teste_main.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -353,6 +354,29 @@ private Q_SLOTS:
         QVERIFY2(textos.front().contains(u"!! "_s + legenda + u" !!"_s), qPrintable(textos.front()));
         QVERIFY(autorizador_.perfis.isEmpty());
         QCOMPARE(contar(u"FIN_ACORDO"_s), 0);
+    }
+
+    // The agreement page's frames and captions: the debt, the charges, the agreed
+    // value, the instalments and the due date in the frame of the debt's plan.
+    void paginaDoAcordo()
+    {
+        Tela *t = noTitulo(false, u"ACORDO DE DIVIDA"_s, u"000000911"_s);
+        QVERIFY(t);
+        QCOMPARE(t->FRAACORDO->title(), u"ACORDO DE DIVIDA "_s);
+        QCOMPARE(t->FRAPARCELAMENTO->title(), u"PARCELAMENTO DA DIVIDA"_s);
+        auto *plano = qobject_cast<QFormLayout *>(t->FRAPARCELAMENTO->layout());
+        QVERIFY(plano);
+        QStringList linhas;
+        for (int r = 0; r < plano->rowCount(); ++r) {
+            auto *legenda = qobject_cast<QLabel *>(plano->itemAt(r, QFormLayout::LabelRole)->widget());
+            QWidget *campo = plano->itemAt(r, QFormLayout::FieldRole)->widget();
+            linhas << (legenda ? legenda->text() : QString()) + u'=' + campo->objectName();
+        }
+        QCOMPARE(linhas, (QStringList{u"TOTAL DIVIDA=LBLTOTDIVIDA"_s, u"ENCARGOS=TXTENCARGO"_s,
+                                      u"VALOR ACORDO=LBLVLACORDO"_s, u"PARCELAS=CMBPARCELA"_s,
+                                      u"VALOR PARCELAS=LBLVLPARCELA"_s, u"VENCIMENTO=MSKVENC"_s}));
+        t->TABGERAL->setCurrentWidget(t->PAGINA_ACORDO);
+        teste::retratar(*t, u"dcc_acordo"_s);
     }
 
     // The choices no control offers show their frame; the refinancing names none.

@@ -7,6 +7,7 @@
 #include "teste_main.h"
 
 #include <QProcess>
+#include <QVariant>
 
 #include <memory>
 
@@ -137,8 +138,8 @@ private Q_SLOTS:
                  u"001/003|2020-10-05|1000.00|2020-10-05|S|730;002/003|2020-11-03|2500.00|2020-11-03|S|730;"
                  "003/003|2020-12-01|500.00|2020-12-01|S|730"_s);
         QCOMPARE(lista(u"SELECT nCAMBIO, nTroca, NR_RECEITA, NR_DESPESA, vFACE, vLIQUIDO, QTDE_TITULOS, MAIOR_VCTO, "
-                       "MENOR_VCTO, Prz_MEDIO, IDtTxJuros, SPS, SIT_REG FROM fin_cambio"_s),
-                 u"%1|%2|77|%3|4000.00|3700.00|3|2020-12-01|2020-10-05|<null>|<null>|999|E"_s.arg(r.nCambio).arg(troca)
+                       "MENOR_VCTO, Prz_MEDIO, Juros_Medio, SPS, SIT_REG FROM fin_cambio"_s),
+                 u"%1|%2|77|%3|4000.00|3700.00|3|2020-12-01|2020-10-05|30.0000|4.1200|999|E"_s.arg(r.nCambio).arg(troca)
                      .arg(r.NR_DESPESA));
         QCOMPARE(lista(u"SELECT nCAMBIO, NR_FATURA, DT_VCTO, vFACE, JrOper, vTotDescOper, SPS FROM fin_cambio_bordero "
                        "ORDER BY nBordero"_s),
@@ -149,6 +150,57 @@ private Q_SLOTS:
                  u"%1|77|<null>|4110|E"_s.arg(r.nCambio));
         // The work rows stay.
         QCOMPARE(contar(u"zxtemp_cambio_bordero"_s), 3);
+    }
+
+    // The statistics of a new operation, from its titles as the closing reads them:
+    // three cheques of 1.000,00, 2.500,00 and 500,00 deposited after 30, 62 and 91 days,
+    // the first two clearing in 1 and 2 days. Average term 230 500 / 4 000 = 57,63;
+    // floats 3 / 3 = 1, 6 000 / 4 000 = 1,5 and 5 660 / 3 790 = 1,49; average
+    // interest 23 050 / 4 000 = 5,76 percent; the deposit dates' range.
+    void estatisticasDaOperacao()
+    {
+        const auto cheque = [](const char *deposito, const char *face, const char *compra, int dias, QVariant comp,
+                               const char *taxa) {
+            cambio::Colunas c{{u"vFATURA"_s, QString::fromLatin1(face)}, {u"DT_VCTO"_s, QString::fromLatin1(deposito)},
+                              {u"vFACE"_s, QString::fromLatin1(face)},   {u"vCOMPRA"_s, QString::fromLatin1(compra)},
+                              {u"Dias_Dep"_s, dias},                     {u"JrOper"_s, QString::fromLatin1(taxa)},
+                              {u"Especie_Titulo"_s, u"CHEQUE"_s},         {u"SIT_REG"_s, u"E"_s}};
+            c.emplace_back(u"dias_Comp"_s, comp.isValid() ? db::Valor(comp.toInt()) : db::Valor::nulo());
+            return c;
+        };
+        db::Conexao c = conexao();
+        const cambio::Encenacao a = cambio::encenarTitulo(c, std::nullopt, cabecalho(), 11,
+                                                          cheque("2020-10-01", "1000.00", "970.00", 30, 1, "3"));
+        QVERIFY(!a.recusa);
+        QVERIFY(!cambio::encenarTitulo(c, a.nTroca, {}, 12, cheque("2020-11-02", "2500.00", "2345.00", 62, 2, "6.2"))
+                     .recusa);
+        QVERIFY(!cambio::encenarTitulo(c, a.nTroca, {}, 13, cheque("2020-12-01", "500.00", "475.00", 91, {}, "9.1"))
+                     .recusa);
+        const cambio::OperacaoFechada r = cambio::fecharOperacao(c, fechamento(a.nTroca, sessao_), sessao_);
+        QVERIFY(!r.recusa);
+        QCOMPARE(lista(u"SELECT QTDE_TITULOS, Prz_MEDIO, FLOAT_MEDIO, FLOAT_FACE, FLOAT_COMP, Juros_Medio, MAIOR_VCTO, "
+                       "MENOR_VCTO FROM fin_cambio WHERE nCAMBIO = ?"_s,
+                       {r.nCambio}),
+                 u"3|57.6300|1.0000|1.5000|1.4900|5.7600|2020-12-01|2020-10-01"_s);
+    }
+
+    // A work row is taken out only within its own trade: another workstation's trade
+    // that holds the same row number keeps it.
+    void remocaoSoNaPropriaTroca()
+    {
+        db::Conexao estacaoA = conexao();
+        db::Conexao estacaoB = conexao();
+        const cambio::Encenacao a =
+            cambio::encenarTitulo(estacaoA, std::nullopt, cabecalho(), 11, titulo(u"2020-10-05"_s, u"1000.00"_s, u"0"_s));
+        const cambio::Encenacao b =
+            cambio::encenarTitulo(estacaoB, std::nullopt, cabecalho(), 12, titulo(u"2020-11-03"_s, u"2500.00"_s, u"0"_s));
+        QVERIFY(!a.recusa && !b.recusa && a.nTroca != b.nTroca);
+        cambio::removerTitulo(estacaoB, b.nTroca, a.nBordero);
+        QCOMPARE(lista(u"SELECT nTroca, NR_FATURA FROM zxtemp_cambio_bordero ORDER BY nBordero"_s),
+                 u"%1|11;%2|12"_s.arg(a.nTroca).arg(b.nTroca));
+        cambio::removerTitulo(estacaoB, b.nTroca, b.nBordero);
+        QCOMPARE(lista(u"SELECT nTroca, NR_FATURA FROM zxtemp_cambio_bordero ORDER BY nBordero"_s),
+                 u"%1|11"_s.arg(a.nTroca));
     }
 
     // A title enters one operation once, and only while it is open.

@@ -2,7 +2,9 @@
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
+#include "core/db/conexao.h"
 #include "finance/postings/exchange/abertura_cambio.h"
+#include "finance/postings/exchange/cambio_bordero.h"
 #include "finance/postings/exchange/financeiro_frmcambio.h"
 #include "finance/postings/exchange/financeiro_subfrmcalculo_txjuros.h"
 #include "finance/registrations/currencies/financeiro_frmcadastro_moeda.h"
@@ -608,6 +610,13 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvTotDescOper->text(), u"220,00"_s);
         QCOMPARE(t->LBLQtde_Titulo->text(), u"2"_s);
         QVERIFY(t->BtConcluir->isVisibleTo(t));
+        // The operation's statistics as it is built: term (1 000 x 30 + 2 500 x 62) / 3 500,
+        // each cheque clearing in a day, interest (1 000 x 3 + 2 500 x 6,2) / 3 500 percent.
+        QCOMPARE((QStringList{t->LBLPrz_MEDIO->text(), t->LBLFLOAT_MEDIO->text(), t->LBLFLOAT_FACE->text(),
+                              t->LBLFLOAT_COMP->text(), t->LBLJUROS_MEDIO->text(), t->LBLMAIORVENC->text(),
+                              t->LBLMENORVENC->text()}),
+                 (QStringList{u"52,86"_s, u"1,00"_s, u"1,00"_s, u"1,00"_s, u"5,29"_s, u"02/11/2020"_s,
+                              u"01/10/2020"_s}));
 
         // A title clicked in the bordero and taken out, then put back.
         teste::clicarLinha(t->GRIDFATURA, 2);
@@ -621,6 +630,11 @@ private Q_SLOTS:
 
         t->BtConcluir->click();
         QCOMPARE(t->LBLPROCESSO, u"CONCLUIR"_s);
+        // Concluding, the statistics tab shows them before the operation is closed.
+        QVERIFY(t->abaVisivel(5));
+        QCOMPARE(t->LBLPrz_MEDIO->text(), u"52,86"_s);
+        t->TABGERAL->setCurrentIndex(5);
+        teste::retratar(*t, u"cambio_estatisticas"_s);
         QCOMPARE(t->GridDebito->linhasDados(), 2);
         QCOMPARE(t->GridDebito->texto(1, 3), u"1.000,00"_s);
         QCOMPARE(t->GridDebito->texto(1, 4), u"01/10/2020"_s);
@@ -659,6 +673,10 @@ private Q_SLOTS:
         QCOMPARE(lista(u"SELECT nTroca, NR_RECEITA, vFACE, QTDE_TITULOS, SPS FROM fin_cambio WHERE SIT_REG = 'E' "
                        "AND nTroca IS NOT NULL AND nCAMBIO NOT IN (4301)"_s),
                  troca + u"|77|3500.00|2|999"_s);
+        // The statistics stored as they were shown, with the monthly rate's kind.
+        QCOMPARE(lista(u"SELECT IDtTxJuros, Prz_MEDIO, FLOAT_MEDIO, FLOAT_FACE, FLOAT_COMP, Juros_Medio, MAIOR_VCTO, "
+                       "MENOR_VCTO FROM fin_cambio WHERE NR_RECEITA = 77"_s),
+                 u"1|52.8600|1.0000|1.0000|1.0000|5.2900|2020-11-02|2020-10-01"_s);
         QCOMPARE(lista(u"SELECT NR_FATURA, DT_VCTO FROM fin_cambio_bordero ORDER BY nBordero"_s),
                  u"11|2020-10-01;12|2020-11-02"_s);
         QCOMPARE(lista(u"SELECT NR_PAR, vDUPLICATA, SPS FROM FIN_DESPESA_DUPLICATA ORDER BY NR_DUPLICATA"_s),
@@ -681,6 +699,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
         QCOMPARE(t->GRIDFATURA->linhasDados(), 2);
         QCOMPARE(t->GRIDCREDITO->linhasDados(), 1);
+        QCOMPARE((QStringList{t->LBLPrz_MEDIO->text(), t->LBLJUROS_MEDIO->text(), t->LBLMAIORVENC->text()}),
+                 (QStringList{u"52,86"_s, u"5,29"_s, u"02/11/2020"_s}));
         servicos().limpar();
         servicos().mensagens.responder(ui::Mensagens::Resposta::Sim);
         t->BTIMPRIMIR->click();
@@ -716,6 +736,71 @@ private Q_SLOTS:
               "DELETE FROM FIN_RECEITA WHERE NR_RECEITA = 77; DELETE FROM FIN_RECEITA_FATURA WHERE NR_RECEITA = 77;"
               "DELETE FROM FIN_DESPESA; DELETE FROM FIN_DESPESA_DUPLICATA; DELETE FROM FIN_DESPESA_ARQLDESP;"
               "DELETE FROM fin_receita_arqlancamento; DELETE FROM SIS_REG_ESTORNO;"_s);
+    }
+
+    // Nothing leaves a bordero once the operation is concluding (its revenue is posted
+    // on it) or stored (shown for a reprint or a reversal): a click on one of its
+    // titles offers no removal, and the removal itself takes nothing, neither from
+    // this screen's work rows nor from another workstation's that share a row number.
+    void borderoSemRemocao_data()
+    {
+        QTest::addColumn<bool>("gravada");
+        QTest::newRow("concluindo") << false;
+        QTest::newRow("gravada") << true;
+    }
+    void borderoSemRemocao()
+    {
+        QFETCH(bool, gravada);
+        FINANCEIRO_FRMCAMBIO *t = nullptr;
+        // Another workstation's trade, building its own bordero on its own connection.
+        db::Conexao outra = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        const cambio::Encenacao deOutra = cambio::encenarTitulo(
+            outra, std::nullopt, {{u"CRS"_s, 41}, {u"SIT_REG"_s, u"E"_s}}, 12,
+            {{u"vFACE"_s, u"2500.00"_s}, {u"DT_VCTO"_s, u"2020-11-02"_s}, {u"SIT_REG"_s, u"E"_s}});
+        QVERIFY(!deOutra.recusa);
+        QString troca;
+        if (gravada) {
+            // The stored operation's bordero row carries the other trade's row number.
+            outra.executar(u"INSERT INTO fin_cambio_bordero (nBordero, nCAMBIO, NR_FATURA, vFATURA, DT_VCTO, vFACE, "
+                           "SIT_REG) VALUES (?, 4301, 11, 3000.00, '2020-10-01', 3000.00, 'E')"_s,
+                           {deOutra.nBordero});
+            t = abrir();
+            t->MNU_ESTORNAR->trigger();
+            teste::escolher(t->CMBSEL, u"ESTORNAR CAMBIO"_s);
+            t->TXTNUMERO->setText(u"4301"_s);
+            enter(t->TXTNUMERO);
+            QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        } else {
+            t = novoDesconto();
+            t->TXTTxJr->setText(u"3"_s);
+            t->TXTTxServ->setText(u"1"_s);
+            t->BtConfirmar->click();
+            t->BTPESQUISAR->click();
+            teste::clicarLinha(t->GRIDDADOS, 1);
+            t->BTADICIONAR->click();
+            troca = t->LBLnTroca;
+            t->BtConcluir->click();
+            t->lancamentoConcluido(u"78"_s);
+            QCOMPARE(t->LBLPROCESSO, u"CONCLUIR"_s);
+        }
+        const QString modo = t->LBLPROCESSO;
+        const QString trabalho = lista(u"SELECT nTroca, NR_FATURA FROM zxtemp_cambio_bordero ORDER BY nBordero"_s);
+        QCOMPARE(t->GRIDFATURA->linhasDados(), 1);
+        teste::clicarLinha(t->GRIDFATURA, 1);
+        QCOMPARE(t->LBLPROCESSO, modo);
+        QVERIFY(!t->BTDESMARCAR->isVisibleTo(t));
+        t->BTDESMARCAR_Click();
+        QCOMPARE(lista(u"SELECT nTroca, NR_FATURA FROM zxtemp_cambio_bordero ORDER BY nBordero"_s), trabalho);
+        QCOMPARE(um(u"SELECT COUNT(*) FROM zxtemp_cambio_bordero WHERE nBordero = ?"_s, {deOutra.nBordero}), u"1"_s);
+        if (!gravada) {
+            // The posted revenue stays the operation's, and the closing takes it.
+            QCOMPARE(t->LBLNR_RECEITA->text(), u"78"_s);
+            QVERIFY(t->BTENCERRAR->isVisibleTo(t));
+            QVERIFY(!t->BTADRECEITA->isVisibleTo(t));
+            QCOMPARE(um(u"SELECT COUNT(*) FROM zxtemp_cambio_bordero WHERE nTroca = ?"_s, {troca.toLongLong()}),
+                     u"1"_s);
+        }
+        rodar(u"DELETE FROM fin_cambio_bordero; DELETE FROM zxtemp_cambio_bordero; DELETE FROM zxtemp_cambio;"_s);
     }
 
     // A printer that fails after the commit: the operation stays closed, the user is told.

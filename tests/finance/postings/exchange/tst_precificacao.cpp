@@ -42,7 +42,29 @@ QString mostrar(const ValoresTitulo &v)
 
 using Ajuste = std::function<void(EntradaTitulo &)>;
 
+// A bordero title: face | purchase | deposit days | clearing days | period rate | deposit date.
+TituloBordero tituloBordero(const char *face, const char *compra, qint64 dias, qint64 compensacao, const char *taxa,
+                            QDate deposito)
+{
+    return {d(face), d(compra), dias, compensacao, d(taxa), deposito};
+}
+
+// The statistics as the screen shows them, in one line: count | average term |
+// average float | face float | purchase float | average interest | latest | earliest.
+QString mostrar(const EstatisticasBordero &e)
+{
+    const auto n = [](const std::optional<Decimal> &v) { return v ? v->formatar(2) : u"-"_s; };
+    const auto data = [](const std::optional<QDate> &v) { return v ? v->toString(u"dd/MM/yyyy") : u"-"_s; };
+    return QStringList{QString::number(e.titulos), n(e.prazoMedio), n(e.floatMedio), n(e.floatFace),
+                       n(e.floatCompra), n(e.jurosMedio), data(e.maiorVencimento), data(e.menorVencimento)}
+        .join(u" | ");
+}
+
+using Bordero = std::vector<TituloBordero>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Bordero)
 
 Q_DECLARE_METATYPE(Ajuste)
 
@@ -50,6 +72,39 @@ class tst_Precificacao : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The statistics of an operation's bordero, each to two decimals, half up: the
+    // average term weighted by face, the clearing days (floats) as a plain average and
+    // weighted by face and by purchase value, and the period rate weighted by face.
+    void estatisticas_data()
+    {
+        QTest::addColumn<Bordero>("bordero");
+        QTest::addColumn<QString>("estatisticas");
+        // Three cheques: 1.000,00 for 30 days clearing in 1, 2.500,00 for 62 days in 2, and
+        // 500,00 for 91 days with no clearing. Term (30 000 + 155 000 + 45 500) / 4 000 =
+        // 57,625; floats 3 / 3, 6 000 / 4 000 and 5 660 / 3 790 = 1,4934; interest
+        // (3 000 + 15 500 + 4 550) / 4 000 = 5,7625.
+        QTest::newRow("tres titulos")
+            << Bordero{tituloBordero("1000", "970", 30, 1, "3", QDate(2020, 10, 1)),
+                       tituloBordero("2500", "2345", 62, 2, "6,2", QDate(2020, 11, 2)),
+                       tituloBordero("500", "475", 91, 0, "9,1", QDate(2020, 12, 1))}
+            << u"3 | 57,63 | 1,00 | 1,50 | 1,49 | 5,76 | 01/12/2020 | 01/10/2020"_s;
+        QTest::newRow("um titulo")
+            << Bordero{tituloBordero("3000", "2916", 30, 0, "2,8", QDate(2020, 10, 1))}
+            << u"1 | 30,00 | 0,00 | 0,00 | 0,00 | 2,80 | 01/10/2020 | 01/10/2020"_s;
+        // Weighted by a total that is zero: nothing to average over.
+        QTest::newRow("sem valor de compra")
+            << Bordero{tituloBordero("1000", "0", 10, 1, "1", QDate(2020, 9, 11)),
+                       tituloBordero("1000", "0", 20, 2, "2", QDate(2020, 9, 21))}
+            << u"2 | 15,00 | 1,50 | 1,50 | - | 1,50 | 21/09/2020 | 11/09/2020"_s;
+        QTest::newRow("vazio") << Bordero{} << u"0 | - | - | - | - | - | - | -"_s;
+    }
+    void estatisticas()
+    {
+        QFETCH(Bordero, bordero);
+        QFETCH(QString, estatisticas);
+        QCOMPARE(mostrar(estatisticasBordero(bordero)), estatisticas);
+    }
+
     // One title priced from a rate or from a purchase value: rate | interest | purchase |
     // ad valorem | fees | IOF | ISS | taxes | factoring | net.
     void titulo_data()

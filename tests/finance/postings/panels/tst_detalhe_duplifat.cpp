@@ -482,6 +482,38 @@ private Q_SLOTS:
                  u"O Nr.Fatura Informado Não Foi Localizado ,Por Favor Verifique se o Numero Digitado Esta Correto "_s);
     }
 
+    // Leaving the invoice-number box checks it among the notes of the screen's
+    // side: a payable's number stays on the bills side and is refused, box
+    // emptied, on the invoices side.
+    void notaDaFaturaPeloLado()
+    {
+        const Conclusao c = concluir(despesa("300,00"), sessao_);
+        QVERIFY(c.gravada);
+        rodar(QStringLiteral("INSERT INTO fin_despesa_nffatura (NR_DESPESA, NR_NFFat, DT_NFFat, mDFat, SIT_REG) VALUES "
+                             "(%1, 4540, '2024-01-05', '1', 'E');")
+                  .arg(c.numero));
+        const auto sair = [](QWidget *w) {
+            QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT *t = abrir(u"DETALHAR DUPLICATA"_s);
+        servicos().mensagens.limpar();
+        t->TXTNR_NFFAT->setText(u"4540"_s);
+        sair(t->TXTNR_NFFAT);
+        QCOMPARE(t->TXTNR_NFFAT->text(), u"4540"_s);
+        QVERIFY(servicos().mensagens.vistas().empty());
+
+        t->OPTNFFATURA->click();
+        QCOMPARE(t->LBLTIPO, u"CREDITO"_s);
+        t->TXTNR_NFFAT->setText(u"4540"_s);
+        sair(t->TXTNR_NFFAT);
+        QVERIFY(t->TXTNR_NFFAT->text().isEmpty());
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"Documento Fiscal Não Localizado nos Arquivos Fiscais-Informaçoes Atualizadas a Partir de Janeiro "
+                 u"2018 - Se sua Nota Fiscal FOR ANTERIOR A ESTA DATA -SOLICITE AO SUPERVISOR TECNICO DO SISTEMA UMA "
+                 u"BUSCA NO BACKUP,Tenha Certeza Que O Nr Digitado Esta Correto!!!!!!"_s);
+    }
+
     // A row whose posting went away after the search: the fields are cleared and the user told.
     void linhaQueSumiu()
     {

@@ -155,10 +155,13 @@ inline void escolherRazao(Tela &t, const QString &busca, const QString &nome)
 }
 
 // An HR expense entered up to its conclusion: party, value, statistics code and a
-// cash payment on the session date.
-inline std::unique_ptr<Tela> despesaPronta(const QString &operacao = QStringLiteral("DINHEIRO"))
+// cash payment on the session date; the opener may hand a received XML over.
+inline std::unique_ptr<Tela> despesaPronta(const QString &operacao = QStringLiteral("DINHEIRO"),
+                                           std::optional<arv::lancamentos::NotaXmlRecebida> nota = std::nullopt)
 {
-    auto t = abrir(Modo::RhDespesa);
+    AberturaLancamento a = AberturaLancamento::em(Modo::RhDespesa);
+    a.notaXml = nota;
+    auto t = abrir(a);
     acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
     escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
     t->BTCARREGARRAZAO->click();

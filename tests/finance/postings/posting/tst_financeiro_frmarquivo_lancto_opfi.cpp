@@ -68,6 +68,67 @@ private Q_SLOTS:
         }
     }
 
+    // Step 4219 checks the received XML its opener handed over against the goods
+    // receipt's purchase orders before anything is posted; without one there is
+    // nothing to check.
+    void etapaXmlConfereNotaComOrdens_data()
+    {
+        QTest::addColumn<bool>("comNota");
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QString>("vencimento");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("0,90 apart") << true << "1000.90" << "2024-03-20" << QString() << QString();
+        QTest::newRow("0,91 apart")
+            << true << "1000.91" << "2024-03-20"
+            << QStringLiteral("O VALOR TOTAL DA NOTA FISCAL E DIFERENTE DO VALOR DA(S) ORDEM DE COMPRA(S),O VALOR TOTAL "
+                              "DA NOTA FISCAL E DE R$ >>1.000,00 ENQUANTO QUE O VALOR DA ORDEM DA COMPRA(S) E DE >> R$ "
+                              "1.000,91")
+            << QStringLiteral("VORNIX18"); // a plain box: the application's title
+        QTest::newRow("due before the forecast")
+            << true << "1000.00" << "2024-03-14"
+            << QStringLiteral("A Previsao de Caixa da OCF Não Foi Atendida,Data de Vencimento da N.F.Fatura >>14/03/2024 "
+                              "Data da Previsão de Caixa da OCF >>15/03/2024 Utilize o PSE De Manutenção da OCF para "
+                              "Corrigir a Data se For Erro de Informação,Caso Contrario entre Em Contato com o "
+                              "Departamento de Compras ")
+            << QStringLiteral("Erro de Validação - Anote o Erro .: 204 - Usuario");
+        QTest::newRow("no XML handed over") << false << "1.00" << "2024-03-01" << QString() << QString();
+    }
+    void etapaXmlConfereNotaComOrdens()
+    {
+        QFETCH(bool, comNota);
+        QFETCH(QString, ordem);
+        QFETCH(QString, vencimento);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, titulo);
+        for (const char *t : {"XML_RELNOTA", "COMPRA_RMERC_ARQPEDIDO", "COMPRA_RMERC", "FIN_OCF_PREVISAO",
+                              "XML_COBRANCA_DETALHE"})
+            executar(QStringLiteral("DELETE FROM ") + QLatin1StringView(t));
+        executar(QStringLiteral("INSERT INTO XML_RELNOTA (VNRXML, vPROD) VALUES (4219, 1000.00)"));
+        executar(QStringLiteral("INSERT INTO COMPRA_RMERC_ARQPEDIDO (RMR, vPROD, SIT_REG) VALUES (4219, %1, 'E')")
+                     .arg(ordem));
+        executar(QStringLiteral("INSERT INTO COMPRA_RMERC (RMR, NR_OCF, SIT_REG) VALUES (4219, 4219, 'E')"));
+        executar(QStringLiteral("INSERT INTO FIN_OCF_PREVISAO (NR_OCF, DT_PCX, SIT_REG) VALUES (4219, '2024-03-15', 'E')"));
+        executar(QStringLiteral("INSERT INTO XML_COBRANCA_DETALHE (VNRXML, ITEM, dVenc, SIT_REG) VALUES (4219, 1, '%1', 'E')")
+                     .arg(vencimento));
+        std::optional<arv::lancamentos::NotaXmlRecebida> nota;
+        if (comNota)
+            nota = arv::lancamentos::NotaXmlRecebida{4219, 4219};
+        auto t = despesaPronta(QStringLiteral("DINHEIRO"), nota);
+        t->PSE = etapa::XmlParcelas;
+        const QString antes = valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa"));
+        t->BtConcluir->click();
+        const int depois = valor(QStringLiteral("SELECT COUNT(*) FROM fin_despesa")).toInt();
+        if (mensagem.isEmpty()) {
+            QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+            QCOMPARE(depois, antes.toInt() + 1);
+            return;
+        }
+        QCOMPARE(Servicos::atual().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo, titulo);
+        QCOMPARE(depois, antes.toInt());
+    }
+
     // An HR expense from the start to the point where the engine concludes it.
     void despesaRhAteConcluir()
     {
@@ -882,6 +943,37 @@ private Q_SLOTS:
         cheque->close();
     }
 
+    // "R.Social" shows the chosen party's registration record in the party viewer,
+    // with no document numbers, and the posting keeps its party.
+    void razaoSocialAbreDetalhe()
+    {
+        auto t = abrir(Modo::RhDespesa);
+        acao(*t, QStringLiteral("DESPESA FUNCIONARIO"));
+        escolherRazao(*t, QStringLiteral("MARIA"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        QVERIFY(t->BTSACADO->isVisible() && t->BTSACADO->isEnabled());
+        QCOMPARE(t->BTSACADO->text(), QStringLiteral("R.Social"));
+        QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
+        t->BTSACADO->click();
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
+        QDialog *detalhe = Servicos::atual().navegador.ultima();
+        QCOMPARE(QString::fromLatin1(detalhe->metaObject()->className()),
+                 QStringLiteral("arv::fiscal::FISCAL_SUBFRMDETALHE_RAZAO"));
+        QCOMPARE(detalhe->windowTitle(), QStringLiteral("DADOS DA RAZAO SOCIAL"));
+        const auto rotulo = [detalhe](const char *nome) {
+            const QLabel *l = detalhe->findChild<QLabel *>(QString::fromLatin1(nome));
+            return l ? l->text() : QStringLiteral("(none)");
+        };
+        QCOMPARE(rotulo("LBLCRS"), QStringLiteral("1601"));
+        QCOMPARE(rotulo("LBLRAZAO_SOCIAL"), QStringLiteral("MARIA APARECIDA SOUZA"));
+        QCOMPARE(rotulo("LBLTIPO_RS"), QStringLiteral("FUNCIONARIO"));
+        QCOMPARE(rotulo("LBLCEP"), QStringLiteral("01001-000"));
+        QVERIFY(!detalhe->findChild<QLabel *>(QStringLiteral("LBLNR_FISCAL"))->isVisible());
+        QVERIFY2(Servicos::atual().mensagens.vistas().empty(), qPrintable(Servicos::atual().mensagens.ultimoTexto()));
+        detalhe->close();
+        QCOMPARE(t->LBLCRS, QStringLiteral("1601"));
+        QCOMPARE(t->LBLIDtRS, QStringLiteral("3"));
+    }
+
     // A courtesy is booked at no value.
     void cortesiaSemValor()
     {
@@ -1072,6 +1164,35 @@ private Q_SLOTS:
         QCOMPARE(t->LBLTITULO_OPCAO->font().pointSize(), 38);
         escolher(t->CMBOPCAO_PESQUISA, QStringLiteral("VENCENDO + A VENCER"));
         QCOMPARE(t->LBLTITULO_OPCAO->font().pointSize(), 20);
+    }
+
+    // Leaving the single box checks it as a date only under "DIA/MES/ANO": a year,
+    // a month or a day and month is no date to refuse.
+    void caixaUnicaDeixada_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("ano vazio") << QStringLiteral("ANO") << QString() << QString();
+        QTest::newRow("ano") << QStringLiteral("ANO") << QStringLiteral("2024") << QString();
+        QTest::newRow("mes e ano") << QStringLiteral("MES/ANO") << QStringLiteral("032024") << QString();
+        QTest::newRow("dia e mes") << QStringLiteral("DIA/MES") << QStringLiteral("1503") << QString();
+        QTest::newRow("data errada") << QStringLiteral("DIA/MES/ANO") << QStringLiteral("32012024")
+                                     << QStringLiteral("POR FAVOR INFORME A DATA CORRETA");
+    }
+
+    void caixaUnicaDeixada()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, digitado);
+        auto t = abrir(AberturaLancamento::manutencao(LadoLancamento::Despesa, QStringLiteral("ESTORNAR")));
+        acao(*t, QStringLiteral("ESTORNAR DESPESA"));
+        escolher(t->CMBDATA, tipo);
+        if (!digitado.isEmpty())
+            t->MSKDATA->setText(digitado);
+        Servicos::atual().mensagens.limpar();
+        sair(t->MSKDATA);
+        QTEST(Servicos::atual().mensagens.ultimoTexto(), "mensagem");
     }
 };
 

@@ -1,0 +1,12 @@
+-- Status texts of the pre-notes and service pre-notes that the fiscal checks
+-- name in their messages; an installation's own texts are kept.
+INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
+  (502, 'PRENOTA FISCAL AGUARDANDO SEPARACAO', 'E'),
+  (503, 'PRENOTA FISCAL BLOQUEADA', 'E'),
+  (509, 'PRENOTA FISCAL DE ENTRADA SEPARADA - APTA A EMISSAO DA NOTA', 'E'),
+  (510, 'PRENOTA FISCAL SEPARADA - APTA A EMISSAO DA NOTA', 'E'),
+  (512, 'PRENOTA DE SERVICO AGUARDANDO A NFSe', 'E'),
+  (518, 'PRENOTA FISCAL SEPARADA - AGUARDA O REGISTRO DA NOTA', 'E'),
+  (528, 'NFSe EMITIDA', 'E'),
+  (900, 'PROCESSO ESTORNADO', 'E'),
+  (1512, 'PRENOTA DE SERVICO APTA A EMISSAO DA NFSe', 'E');

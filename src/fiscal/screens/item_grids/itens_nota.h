@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/text/decimal.h"
+
+#include <QtGlobal>
+
+namespace arv::ui {
+class Grade;
+}
+
+namespace arv::fiscal {
+
+// Every item of a fiscal document in the full grid (layout "ABCD", kind
+// "RELNOTA"): one row per item in item order, reversed items included with their
+// status text, amounts in the NF-e's point form ("1000.50", "1000.5000").
+// Returns the number of items written; 0 leaves the heading row alone.
+int CARREGAR_GRID_ITENS_NOTA(ui::Grade &grade, qint32 nrFiscal);
+
+// The items of a fiscal document in the short order grid (layout "AB", kind
+// "RMX"), amounts the Brazilian way ("1.234,50"). Returns the exact sum of the
+// items' commercial quantities (a NULL quantity adds nothing), 0 without items.
+texto::Decimal CARREGAR_GRID_ITENS_NOTA_RMX(ui::Grade &grade, qint32 nrFiscal);
+
+} // namespace arv::fiscal

@@ -1,0 +1,513 @@
+#include "core/db/conexao.h"
+#include "core/db/relogio.h"
+#include "core/db/sessao.h"
+#include "core/print/escritor_gravador.h"
+#include "core/ui/grade.h"
+#include "purchasing/purchase_requests/compra_frmsolicitacompra.h"
+#include "purchasing/purchase_requests/estoque_solicitacao.h"
+#include "purchasing/purchase_requests/solicitacao_compra_dados.h"
+#include "purchasing/purchase_requests/solicitacao_compra_impressao.h"
+#include "purchasing/purchase_requests/solicitacao_compra_listas.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+using arv::teste::escolher;
+using arv::teste::valor;
+
+namespace {
+
+teste::Servicos &svc()
+{
+    return teste::Servicos::atual();
+}
+
+void executar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(u"arventis"_s, sql);
+}
+
+// A request of type 9 at the status, with items (ITEM, CODPROD, QTDE_SOL, SPS).
+qint32 solicitacao(qint32 sps, const QList<std::tuple<int, int, QString, std::optional<int>>> &itens = {})
+{
+    db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+    c.executar(u"INSERT INTO COMPRA_SCPRA (IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, CUS, DT_EM, HR_EM, SPS, "
+               "SIT_REG) VALUES (9, 2, 2, 'NORMAL', 'TONER', 7, '2024-03-15', '09:30:00', ?, 'E')"_s,
+               {sps});
+    const qint32 nr = static_cast<qint32>(c.ultimoId());
+    for (const auto &[item, codprod, qtde, spsItem] : itens)
+        c.executar(u"INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, QTDE, "
+                   "STATUS_SCPRA, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, 'NORMAL', ?, 'E')"_s,
+                   {nr, item, codprod, qtde, qtde, qtde, spsItem ? db::Valor(*spsItem) : db::Valor::nulo()});
+    return nr;
+}
+
+QString nr(qint32 n)
+{
+    return QString::number(n);
+}
+
+} // namespace
+
+class tst_SolicitacaoCompra : public QObject {
+    Q_OBJECT
+
+private:
+    db::Sessao sessao_;
+
+    compras::COMPRA_FRMSOLICITACOMPRA *abrir(const QString &titulo)
+    {
+        auto *t = new compras::COMPRA_FRMSOLICITACOMPRA(sessao_, titulo);
+        t->INICIAR_TELA();
+        t->show();
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9)); });
+        sessao_.CUS = 7;
+        sessao_.usuario = u"USER1"_s;
+        sessao_.empresa = u"EMPRESA TESTE"_s;
+        sessao_.NA_SHA = 2;
+        sessao_.data = QDate(2024, 3, 15);
+        executar(u"INSERT IGNORE INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES (7, 'USER1', 'E'), (8, 'SUPER', 'E');"
+                 "INSERT IGNORE INTO sis_rs_empresa_diretoria_depto (DOE, NOME_DEPTO, SIT_REG) VALUES (2, 'FINANCEIRO', 'E');"
+                 "INSERT IGNORE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO, SIT_REG) VALUES "
+                 "(501, 'P-501', 'TONER PRETO', 'E'), (502, 'P-502', 'PAPEL A4', 'E'), (503, 'P-503', 'GRAMPO', 'E')"_s);
+    }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(
+            u"arventis"_s, {u"COMPRA_SCPRA"_s, u"COMPRA_SCPRA_ARQPEDIDO"_s, u"FLUXO_TRABALHO"_s, u"ESTOQUEIMPR_SCPRA"_s,
+                            u"ESTOQUEIMPR_SCPRA_DETALHES"_s, u"ESTOQUE_CCPRA"_s});
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        svc().limpar();
+    }
+
+    void regraStatus_data()
+    {
+        QTest::addColumn<int>("pse");
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<QList<int>>("itens");
+        QTest::addColumn<int>("esperado"); // -1: left as it was (99)
+        QTest::newRow("705 nivel 3") << 705 << u"NOVO"_s << 3 << QList<int>{} << 151;
+        QTest::newRow("705 nivel 2") << 705 << u"NOVO"_s << 2 << QList<int>{} << 150;
+        QTest::newRow("705 nivel 0") << 705 << u"NOVO"_s << 0 << QList<int>{} << 150;
+        QTest::newRow("706 aprovar") << 706 << u"APROVAR"_s << 2 << QList<int>{} << 151;
+        QTest::newRow("706 reprovar") << 706 << u"REPROVAR"_s << 2 << QList<int>{} << 163;
+        QTest::newRow("706 concluir com reprovado") << 706 << u"CONCLUIR"_s << 2 << QList<int>{151, 151, 163} << 990;
+        QTest::newRow("706 concluir aprovados") << 706 << u"CONCLUIR"_s << 2 << QList<int>{151, 151} << 151;
+        QTest::newRow("706 concluir sem itens") << 706 << u"CONCLUIR"_s << 2 << QList<int>{} << 151;
+        QTest::newRow("706 outro modo") << 706 << u"SEL"_s << 2 << QList<int>{163} << -1;
+        QTest::newRow("707") << 707 << u"CONCLUIR"_s << 5 << QList<int>{163} << -1;
+    }
+
+    void regraStatus()
+    {
+        QFETCH(int, pse);
+        QFETCH(QString, modo);
+        QFETCH(int, nivel);
+        QFETCH(QList<int>, itens);
+        QFETCH(int, esperado);
+        QList<std::optional<qint32>> sps;
+        for (int s : itens)
+            sps << s;
+        QCOMPARE(compras::ATUALIZAR_STATUS_ARVENTIS(pse, modo, nivel, sps, 99).value_or(0), esperado < 0 ? 99 : esperado);
+    }
+
+    void comentarioFluxo_data()
+    {
+        QTest::addColumn<int>("pse");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("comentario");
+        QTest::newRow("706 tela") << 706 << u"SOLICITA COMPRA"_s << u"SCPRA - AGUARDA SUPERVISOR - POSICIONAR"_s;
+        QTest::newRow("706 S.TECNICO") << 706 << u"S.TECNICO"_s << u"SCPRA - AGUARDA SUPERVISOR TÉCNICO - POSICIONAR"_s;
+        QTest::newRow("706 TECNICO") << 706 << u"TECNICO"_s << u"SCPRA - AGUARDA SUPERVISOR TÉCNICO - POSICIONAR"_s;
+        QTest::newRow("706 DEREC") << 706 << u"DEREC"_s << u"SCPRA - AGUARDA SUPERVISOR DEREC - POSICIONAR"_s;
+        QTest::newRow("706 CONTROLE GERAL") << 706 << u"CONTROLE GERAL"_s << u"SCPRA - AGUARDA SUPERVISOR ADM - POSICIONAR"_s;
+        QTest::newRow("706 CENTRAL") << 706 << u"CENTRAL COMPRAS"_s
+                                     << u"SCPRA - AGUARDA SUPERVISOR COMPRA - POSICIONAR"_s;
+        QTest::newRow("706 minusculas") << 706 << u"tecnico"_s << u"SCPRA - AGUARDA SUPERVISOR - POSICIONAR"_s;
+        QTest::newRow("706 SCPRA") << 706 << u"SCPRA"_s << u"SCPRA - AGUARDA SUPERVISOR - POSICIONAR"_s;
+        QTest::newRow("707") << 707 << u"TECNICO"_s << u"SCPRA - AGUARDA POSIÇÃO DE COMPRA -ANALISE SCPRA"_s;
+    }
+
+    void comentarioFluxo()
+    {
+        QFETCH(int, pse);
+        QFETCH(QString, titulo);
+        QFETCH(QString, comentario);
+        QCOMPARE(compras::comentarioFluxo(pse, titulo, u"SOLICITA COMPRA"_s), comentario);
+    }
+
+    // Raised at level 2, three items through the stock stand-in, closed; then the
+    // supervisor approves two, reproves one and concludes.
+    void fimAFim()
+    {
+        auto *t = abrir(u"SCPRA"_s);
+        QCOMPARE(t->LBLMDADOS->text(), u"SOLICITAÇÃO DE COMPRA"_s);
+        escolher(t->CMBSEL, u"SCPRA - SOLICITAR COMPRA"_s);
+        QCOMPARE(t->LBLPROCESSO, u"NOVO"_s);
+        QCOMPARE(t->LBLnScpra->text(), u"NOVO"_s);
+        QCOMPARE(t->CMBSTATUSSCPRA->currentText(), u"NORMAL"_s);
+        QCOMPARE(t->LBLFC_DT_HR_EM_SCPRA->text(), u"USER1 - 15/03/2024 - 14:05:09"_s);
+        t->TXTJUSTIFICATIVA->setPlainText(u"MATERIAL DE ESCRITORIO"_s);
+
+        svc().navegador.aoAbrir([](QDialog *d) {
+            auto *e = qobject_cast<compras::ESTOQUE_SOLICITACAO *>(d);
+            if (!e)
+                return 0;
+            const std::tuple<const char *, const char *, const char *> itens[] = {
+                {"501", "2", "NORMAL"}, {"502", "3", "URGENTE"}, {"503", "5", "NORMAL"}};
+            for (const auto &[codprod, qtde, urgencia] : itens) {
+                e->receberProduto({u"X"_s, QString::fromLatin1(codprod), u"P"_s, QString()}, false);
+                e->TXTQTDE->setText(QString::fromLatin1(qtde));
+                e->CMBSTATUS->setCurrentText(QString::fromLatin1(urgencia));
+                e->BTINCLUIR->click();
+            }
+            e->close();
+            return 0;
+        });
+        t->BtSalvar->click();
+        const QString n = t->LBLnScpra->text();
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, CUS, DT_EM, HR_EM, SPS, "
+                       "SIT_REG) FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"_s,
+                       {n}),
+                 u"9|2|2|NORMAL|MATERIAL DE ESCRITORIO|7|2024-03-15|14:05:09|150|E"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QCOMPARE(t->LBLITEMS->text(), u"3"_s);
+        QCOMPARE(t->LBLQTDEITEM->text(), u"10"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS(':', ITEM, CODPROD, QTDE_SOL, STATUS_SCPRA, SPS) ORDER BY ITEM) "
+                       "FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"_s,
+                       {n}),
+                 u"1:501:2.0000:NORMAL:150,2:502:3.0000:URGENTE:150,3:503:5.0000:NORMAL:150"_s);
+        QVERIFY(t->BTENCERRARPEDIDO->isVisible());
+        t->BTENCERRARPEDIDO->click();
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', CTRL, NR_CTRL, IDflx, CF_FLX, CFS, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, "
+                       "SPS, SIT_REG) FROM FLUXO_TRABALHO"_s),
+                 u"SCPRA|"_s + n + u"|9|0|30|SCPRA - AGUARDA SUPERVISOR - POSICIONAR|NORMAL|706|7|2024-03-15|150|E"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+
+        // The supervisor.
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SUPERVISOR"_s);
+        QVERIFY(t->GRIDDADOS->isVisible());
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 1);
+        QCOMPARE(t->GRIDDADOS->texto(1, 0), n);
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), u"15/03/2024 - 14:05"_s);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"MATERIAL DE ESCRITORIO"_s);
+        for (int linha : {1, 2, 3}) {
+            teste::clicarLinha(t->GRIDPEDIDO, linha);
+            QCOMPARE(t->LBLPROCESSO, u"POSICIONAR"_s);
+            QCOMPARE(t->LBLITEMSEL->text(), QString::number(linha));
+            QVERIFY(!t->BtConcluir->isVisible());
+            if (linha < 3) {
+                t->TXTQTDE->setText(linha == 1 ? u"2,5"_s : u"3"_s);
+                t->CMBSTATUS->setCurrentText(u"URGENTISSIMO"_s);
+                t->BTAPROVAR->click();
+            } else {
+                t->BtReprovar->click();
+            }
+        }
+        QVERIFY(t->BtConcluir->isVisible());
+        QCOMPARE(t->LBLAJUDA->text(), u"TECLE CONCLUIR PARA FINALIZAR O PROCESSO OU SAIR PARA SAIR DO PROCESSO ATUAL"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS(':', ITEM, QTDE_SOL, QTDE_SCPRA, STATUS_SCPRA, POSICAO_SCPRA, "
+                       "CF_PSCPRA, DT_PSCPRA, HR_PSCPRA, SPS) ORDER BY ITEM) FROM COMPRA_SCPRA_ARQPEDIDO "
+                       "WHERE NR_SCPRA = ?"_s,
+                       {n}),
+                 u"1:2.0000:2.5000:URGENTISSIMO:APROVADA:7:2024-03-15:14:05:09:151,"
+                 "2:3.0000:3.0000:URGENTISSIMO:APROVADA:7:2024-03-15:14:05:09:151,"
+                 "3:5.0000:5.0000:NORMAL:REPROVADA:7:2024-03-15:14:05:09:163"_s);
+        t->BtConcluir->click();
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', SPS, JUSTIFICATIVA) FROM COMPRA_SCPRA WHERE NR_SCPRA = ?"_s, {n}),
+                 u"990|MATERIAL DE ESCRITORIO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM FLUXO_TRABALHO"_s), u"1"_s);
+
+        // An approval after the conclusion is refused and writes nothing.
+        compras::EscritaItem e;
+        e.nrScpra = n.toInt();
+        e.item = 1;
+        e.codprod = 501;
+        e.pse = 706;
+        e.modo = u"APROVAR"_s;
+        e.quantidade = u"9"_s;
+        e.sps = 151;
+        const db::Verificacao v = compras::gravarItem(sessao_, e);
+        QVERIFY(!v.ok);
+        QCOMPARE(v.aviso->texto, u"Por Favor Verificar o Processo ,status >>SCPRA - CONCLUIDA COM ITEM REPROVADO"_s);
+        QCOMPARE(valor(u"SELECT QTDE_SCPRA FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND ITEM = 1"_s, {n}),
+                 u"2.5000"_s);
+    }
+
+    // The requester's change writes both quantities, read as Brazilian decimals; a
+    // write after the restart (no status on screen) leaves the item's status alone.
+    void alterarItem()
+    {
+        const qint32 n = solicitacao(150, {{1, 501, u"2"_s, 150}, {2, 502, u"3"_s, 150}});
+        compras::EscritaItem e;
+        e.nrScpra = n;
+        e.item = 2;
+        e.codprod = 502;
+        e.pse = 705;
+        e.modo = u"ALTERAR"_s;
+        e.quantidade = u"1.234,5"_s;
+        e.urgencia = u"URGENTE"_s;
+        QVERIFY(compras::gravarItem(sessao_, e).ok);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', QTDE_SOL, QTDE_SCPRA, STATUS_SCPRA, SPS) FROM COMPRA_SCPRA_ARQPEDIDO "
+                       "WHERE NR_SCPRA = ? AND ITEM = 2"_s,
+                       {n}),
+                 u"1234.5000|1234.5000|URGENTE|150"_s);
+        e.quantidade = u"1,2,3"_s;
+        const db::Verificacao v = compras::gravarItem(sessao_, e);
+        QVERIFY(!v.ok);
+        QCOMPARE(valor(u"SELECT QTDE_SOL FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ? AND ITEM = 2"_s, {n}),
+                 u"1234.5000"_s);
+    }
+
+    // On the screen: the only item cannot be deleted, its quantity change is written,
+    // and "ABORTAR" marks the request and its item "X".
+    void manutencaoPelaTela()
+    {
+        auto *t = abrir(u"SCPRA"_s);
+        escolher(t->CMBSEL, u"SCPRA - SOLICITAR COMPRA"_s);
+        t->TXTJUSTIFICATIVA->setPlainText(u"CANETAS"_s);
+        svc().navegador.aoAbrir([](QDialog *d) {
+            auto *e = qobject_cast<compras::ESTOQUE_SOLICITACAO *>(d);
+            e->receberProduto({u"P-501"_s, u"501"_s, u"TONER PRETO"_s, QString()}, false);
+            e->TXTQTDE->setText(u"4"_s);
+            e->BTINCLUIR->click();
+            e->close();
+            return 0;
+        });
+        t->BtSalvar->click();
+        const QString n = t->LBLnScpra->text();
+        QVERIFY(t->BtAbortar->isVisible());
+        teste::clicarLinha(t->GRIDPEDIDO, 1);
+        QCOMPARE(t->LBLPROCESSO, u"REPARO"_s);
+        t->BtExcluir->click();
+        QCOMPARE(svc().mensagens.ultimoTexto(), QString::fromUtf16(compras::kItemUnico));
+        t->BtAlterar->click();
+        QTest::keyClicks(t->TXTQTDENOVA, u"6,5"_s);
+        t->BtConfirmar->click();
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', QTDE_SOL, QTDE_SCPRA, SPS) FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"_s,
+                       {n}),
+                 u"6.5000|6.5000|150"_s);
+        QVERIFY(t->BTENCERRARPEDIDO->isVisible());
+        t->reiniciarEm(ui::modo::INCLUIR.toString());
+        svc().navegador.aoAbrir([](QDialog *d) {
+            d->close();
+            return 0;
+        });
+        t->BtAbortar->click();
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"ATENÇÃO O SEU PEDIDO SERÁ TOTALMENTE EXCLUÍDO"_s);
+        QCOMPARE(valor(u"SELECT CONCAT(A.SIT_REG, B.SIT_REG) FROM COMPRA_SCPRA A JOIN COMPRA_SCPRA_ARQPEDIDO B "
+                       "ON B.NR_SCPRA = A.NR_SCPRA WHERE A.NR_SCPRA = ?"_s,
+                       {n}),
+                 u"XX"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
+    // Deleting the last live item is refused under the header's lock; aborting marks everything "X".
+    void excluirEAbortar()
+    {
+        const qint32 n = solicitacao(150, {{1, 501, u"2"_s, 150}, {2, 502, u"3"_s, 150}});
+        QVERIFY(compras::excluirItem(n, 1, 501).ok);
+        const db::Verificacao v = compras::excluirItem(n, 2, 502);
+        QVERIFY(!v.ok);
+        QCOMPARE(v.aviso->texto, QString::fromUtf16(compras::kItemUnico));
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(ITEM) FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"_s, {n}), u"2"_s);
+        compras::abortarSolicitacao(n);
+        QCOMPARE(valor(u"SELECT CONCAT(A.SIT_REG, B.SIT_REG) FROM COMPRA_SCPRA A JOIN COMPRA_SCPRA_ARQPEDIDO B "
+                       "ON B.NR_SCPRA = A.NR_SCPRA WHERE A.NR_SCPRA = ?"_s,
+                       {n}),
+                 u"XX"_s);
+    }
+
+    // A status without a next step refuses the close; a second close updates the one row.
+    void roteamento()
+    {
+        const qint32 n = solicitacao(990, {{1, 501, u"2"_s, 163}});
+        compras::Roteamento r = compras::GRAVAR_FLUXO_TRABALHO(sessao_, n, 30, u"S.TECNICO"_s, u"SOLICITA COMPRA"_s);
+        QVERIFY(!r.veredito.ok);
+        QCOMPARE(r.veredito.aviso->texto, u"Por Favor Verificar o Processo ,status >>SCPRA - CONCLUIDA COM ITEM REPROVADO"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM FLUXO_TRABALHO"_s), u"0"_s);
+        executar(u"UPDATE COMPRA_SCPRA SET SPS = 150 WHERE NR_SCPRA = "_s + nr(n));
+        r = compras::GRAVAR_FLUXO_TRABALHO(sessao_, n, 30, u"S.TECNICO"_s, u"SOLICITA COMPRA"_s);
+        QVERIFY(r.veredito.ok);
+        QCOMPARE(r.pse, 706);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', PSE, SPS, COMENTARIO) FROM FLUXO_TRABALHO"_s),
+                 u"706|150|SCPRA - AGUARDA SUPERVISOR TÉCNICO - POSICIONAR"_s);
+        executar(u"UPDATE COMPRA_SCPRA SET SPS = 151 WHERE NR_SCPRA = "_s + nr(n) + u"; UPDATE FLUXO_TRABALHO SET SIT_REG = 'X'"_s);
+        r = compras::GRAVAR_FLUXO_TRABALHO(sessao_, n, 30, u"S.TECNICO"_s, u"SOLICITA COMPRA"_s);
+        QCOMPARE(r.pse, 707);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('|', PSE, SPS, COMENTARIO)) FROM FLUXO_TRABALHO"_s),
+                 u"707|151|SCPRA - AGUARDA SUPERVISOR TÉCNICO - POSICIONAR"_s);
+    }
+
+    // Two workstations close one request at the same moment: one workflow row.
+    void duasEstacoesEncerram()
+    {
+        const qint32 n = solicitacao(150, {{1, 501, u"2"_s, 150}});
+        QTemporaryDir dir;
+        const QString partida = dir.filePath(u"partida"_s);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"ARV_PARTIDA"_s, partida);
+        std::vector<std::unique_ptr<QProcess>> processos;
+        for (int i = 0; i < 4; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessEnvironment(env);
+            p->start(QStringLiteral(ESTACAO_SOLICITACAO), {u"encerrar"_s, nr(n)});
+            processos.push_back(std::move(p));
+        }
+        for (auto &p : processos)
+            QVERIFY(p->waitForStarted(30000));
+        QThread::msleep(500);
+        QFile sinal(partida);
+        QVERIFY(sinal.open(QIODevice::WriteOnly));
+        sinal.close();
+        for (auto &p : processos) {
+            QVERIFY(p->waitForFinished(120000));
+            QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+            QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()).trimmed(), u"706"_s);
+        }
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM FLUXO_TRABALHO WHERE CTRL = 'SCPRA' AND NR_CTRL = ?"_s, {n}), u"1"_s);
+    }
+
+    // The lookup by number: the launcher's identity, a request of another type, a status that does not fit.
+    void consultaPorNumero()
+    {
+        const qint32 n = solicitacao(151, {{1, 501, u"2"_s, 151}});
+        executar(u"INSERT INTO COMPRA_SCPRA (IDtSCPRA, SPS, SIT_REG) VALUES (1, 150, 'E')"_s);
+        const QString outroTipo = valor(u"SELECT MAX(NR_SCPRA) FROM COMPRA_SCPRA"_s);
+
+        auto *t = abrir(QString());
+        QCOMPARE(t->LBLMDADOS->text(), u"CMER-SPRA"_s);
+        QCOMPARE(t->windowTitle(), u"FINANCEIRO - SOLICITAÇÃO DE COMPRA"_s);
+        escolher(t->CMBSEL, u"SCPRA - CONSULTAR SOLICITAÇÃO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QTest::keyClicks(t->TXTNUMERO, outroTipo);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"Solicitação de Compra não Localizado"_s);
+        t->TXTNUMERO->setText(nr(n));
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"TONER"_s);
+        QCOMPARE(t->LBLCOMPRADOR->text(), u"USER1"_s);
+        QCOMPARE(t->GRIDPEDIDO->linhasDados(), 1);
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+
+        // The pop-up menu restarts the screen in its word.
+        t->MNU_SCPRA_Click(u"REPARO"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->LBLOUTROFORM, u"REPARO"_s);
+        QCOMPARE(t->CMBSEL->count(), 1);
+        QCOMPARE(t->CMBSEL->itemText(0), u"SCPRA - MANUTENÇÃO DA SOLICITAÇÃO"_s);
+
+        // The supervisor's step refuses a request already released.
+        auto *s = abrir(u"SCPRA"_s);
+        escolher(s->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        s->TXTNUMERO->setText(nr(n));
+        QTest::keyClick(s->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"Por Favor Verificar o Processo ,status >>SCPRA - LIBERADA PARA COMPRAS"_s);
+        QCOMPARE(s->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(s->GRIDPEDIDO->linhasDados(), 0);
+    }
+
+    // A two-item print replaces this request's staged rows only, then prints the sheet.
+    void impressao()
+    {
+        const qint32 n = solicitacao(150, {{1, 501, u"2"_s, 150}, {2, 502, u"3"_s, 150}});
+        executar(u"INSERT INTO ESTOQUEIMPR_SCPRA (NR_CTRLE, TIPO_SCPRA) VALUES (99999, 'OUTRA'), (?, 'VELHA');"_s
+                     .replace(u"?"_s, nr(n))
+                 + u"INSERT INTO ESTOQUEIMPR_SCPRA_DETALHES (NR_CTRLE, ITEM) VALUES (99999, '1'), ("_s + nr(n)
+                 + u", '9');"_s
+                 + u"INSERT INTO ESTOQUE_CCPRA (NR_SCPRA, CODPROD, C_PECA, NOME_PECA, NR_CCPRA, vCOTACAO, CFMO, SIT_REG) "
+                   "VALUES ("_s
+                 + nr(n) + u", 501, 'TP-1', 'TONER PRETO HP', 77, 1234.5, 5.4321, 'E')"_s);
+        const compras::FolhaSolicitacao f = compras::IMPRESSAO(sessao_, n);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = 99999"_s), u"1"_s);
+        QCOMPARE(valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA_DETALHES WHERE NR_CTRLE = 99999"_s), u"1"_s);
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', DATA_EMISSAO, TIPO_SCPRA, CF_ESCPRA, STATUS_PEDIDO, TE, JUSTIFICATIVA, "
+                       "NOME_DEPTO, DT_ESCPRA, HR_ESCPRA, NOME_EMPRESA) FROM ESTOQUEIMPR_SCPRA WHERE NR_CTRLE = ?"_s,
+                       {n}),
+                 u"15/03/2024|FINANCEIRO|7|NORMAL|2|TONER|FINANCEIRO|2024-03-15|09:30:00|EMPRESA TESTE"_s);
+        QCOMPARE(valor(u"SELECT GROUP_CONCAT(CONCAT_WS('|', ITEM, C_PECA, NOME_PECA, QTD_CPRA, VL_PECA, CFMO, NR_CCPRA, "
+                       "COALESCE(GARANTIA, '-')) ORDER BY ITEM) FROM ESTOQUEIMPR_SCPRA_DETALHES WHERE NR_CTRLE = ?"_s,
+                       {n}),
+                 u"1|TP-1|TONER PRETO HP|2|1.234,50|5,43|77|-,2|P-502|PAPEL A4|3|-"_s);
+        impressao::EscritorGravador g;
+        compras::imprimirFolha(g, f);
+        QStringList textos;
+        for (const auto &op : g.textos())
+            textos << op.texto;
+        QVERIFY(textos.contains(u"SCPRA: "_s + nr(n)));
+        QVERIFY(textos.contains(u"TONER PRETO HP"_s));
+        QVERIFY(textos.contains(u"PAPEL A4"_s));
+    }
+
+    // The workflow grid of a step range, and the maintenance layout of the lists.
+    void gradesFluxoEManutencao()
+    {
+        executar(u"INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, COMENTARIO, STATUS_FLX, PSE, CUS, DT_EM, HR_EM, SPS, SIT_REG) "
+                 "VALUES ('SCPRA', 11, 'A', 'NORMAL', 707, 7, '2020-10-02', '14:05:09', 151, 'E'),"
+                 "('OCF', 12, 'B', 'NORMAL', 162, 7, '2020-10-02', '14:05:09', 150, 'E'),"
+                 "('SCPRA', 13, 'C', 'NORMAL', 706, 99, '2020-10-02', '14:05:09', 150, 'E'),"
+                 "('SCPRA', 14, 'D', 'NORMAL', 706, 7, '2020-10-02', '14:05:09', 150, 'X')"_s);
+        ui::Grade g;
+        QCOMPARE(compras::CARREGAR_GRIDFLUXO_TRABALHO(g, 706, 707), 2);
+        QCOMPARE(g.colunas(), 8);
+        QCOMPARE(g.textosLinha(1).mid(1), (QStringList{u"SCPRA"_s, u"11"_s, u"A"_s, u"NORMAL"_s,
+                                                u"707-SCPRA - ANALISE DE COMPRA"_s, u"USER1-02/10/2020-14:05"_s,
+                                                u"SCPRA - LIBERADA PARA COMPRAS"_s}));
+        QCOMPARE(g.texto(2, 6), u"-02/10/2020-14:05"_s);
+        QCOMPARE(compras::CARREGAR_GRIDFLUXO_TRABALHO(g, 162, 162), 1);
+        QCOMPARE(g.texto(1, 1), u"OCF"_s);
+
+        const qint32 n = solicitacao(150, {{1, 501, u"2"_s, 150}, {2, 502, u"3"_s, 150}, {3, 503, u"5"_s, 150}});
+        ui::Grade itens;
+        compras::ResumoItens r = compras::CARREGAR_GRIDSCPRA_ARQPEDIDO(itens, compras::LayoutListas::Manutencao, n);
+        QCOMPARE(itens.colunas(), 12);
+        QCOMPARE(r.itens, 3);
+        QCOMPARE(r.total.textoSimples(), u"10"_s);
+        QCOMPARE(itens.texto(2, 4), u"PAPEL A4"_s);
+        QCOMPARE(itens.texto(2, 5), u"3"_s);
+        const qint32 m = solicitacao(150, {{1, 501, u"2.5"_s, 150}, {2, 502, u"2.5"_s, 150}});
+        r = compras::CARREGAR_GRIDSCPRA_ARQPEDIDO(itens, compras::LayoutListas::Solicitacao, m);
+        QCOMPARE(itens.colunas(), 18);
+        QCOMPARE(r.total.textoSimples(), u"5"_s);
+        QCOMPARE(itens.texto(1, 5), u"2,5"_s);
+        ui::Grade lista;
+        QCOMPARE(compras::CARREGAR_GRIDSCPRA(lista, compras::LayoutListas::Manutencao, n, 9, 705), 1);
+        QCOMPARE(lista.colunas(), 12);
+        QCOMPARE(lista.texto(1, 11), u"SCPRA - AGUARDANDO POSICIONAMENTO DO SUPERVISOR"_s);
+        QCOMPARE(lista.texto(1, 8), QString());
+    }
+};
+
+ARV_TEST_MAIN(tst_SolicitacaoCompra)
+#include "tst_solicitacao_compra.moc"

@@ -1,0 +1,97 @@
+#include "core/db/sessao.h"
+#include "core/ui/grade.h"
+#include "purchasing/purchase_requests/compra_frmstatuscompra.h"
+#include "purchasing/purchase_requests/status_compra_dados.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+
+class tst_StatusCompra : public QObject {
+    Q_OBJECT
+
+private:
+    db::Sessao sessao_;
+
+private Q_SLOTS:
+    void init()
+    {
+        auto &b = teste::BancoTeste::atual();
+        b.limpar(u"arventis"_s, {u"ESTOQUE_CCPRA"_s, u"ESTOQUE_CLTP"_s, u"ESTOQUEZTR_SITSCFOR"_s,
+                                 u"ESTOQUEZTR_SITCCPRA"_s, u"FINZTR_SITOCF"_s, u"ESTOQUEZTR_SITCPRA"_s});
+        b.executarScript(
+            u"arventis"_s,
+            u"INSERT INTO ESTOQUEZTR_SITSCFOR VALUES (1, 'SOLICITADA AO FORNECEDOR');"
+            "INSERT INTO ESTOQUEZTR_SITCCPRA VALUES (2, 'COTADA');"
+            "INSERT INTO FINZTR_SITOCF VALUES (3, 'OCF EMITIDA');"
+            "INSERT INTO ESTOQUEZTR_SITCPRA VALUES (4, 'COMPRADA');"
+            "INSERT IGNORE INTO SIS_FUNCIONARIO (CF, NOME, STATUS, RAZAO_SOCIAL, SIT_REG) VALUES (31, 'C', 'A', 'COMPRADOR UM', 'E');"
+            "INSERT INTO ESTOQUE_CLTP (NR_CLTP, DT_CLTP, DT_VAL, HR_CLTP, QTFORCOT, CF_CLTP, TIPO_CLTP) "
+            "VALUES (40, '2024-03-01', '2024-03-31', '10:00:00', 3, 31, 'NORMAL');"
+            "INSERT INTO ESTOQUE_CCPRA (SIT_REG, ITEM, NR_SCPRA, NR_CCPRA, TIPO_CCPRA, CODPROD, C_PECA, NOME_PECA, "
+            "QTD_COTADA, vCOTACAO, vTCOTACAO, MOEDA_ORIGINAL, CFMO, NR_CLTP, SIT_SCFOR, SIT_CCPRA, SIT_OCF, SIT_CPRA, "
+            "DT_GOC, HR_GOC, HR_FAOC) VALUES "
+            "('E', 2, 15, 70, 'NORMAL', 501, 'TP-1', 'TONER', 4, 1234.5, 4938, 'DOLAR', 5.4321, 40, 1, 2, 3, 4, "
+            "'2024-03-02', '11:00:00', '12:00:00'),"
+            "('E', 1, NULL, 71, 'NORMAL', NULL, 'X-9', 'AVULSO', 1, 10, 10, NULL, NULL, NULL, 9, NULL, NULL, NULL, "
+            "NULL, '13:00:00', NULL),"
+            "('X', 3, 16, 70, 'NORMAL', 502, 'P', 'FORA', 1, 1, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"_s);
+    }
+
+    void cleanup() { teste::Servicos::atual().limpar(); }
+
+    void linhasDaPesquisa()
+    {
+        compras::COMPRA_FRMSTATUSCOMPRA t(sessao_);
+        t.INICIAR_TELA();
+        t.show();
+        QVERIFY(t.BTPESQUISAR->isVisible());
+        QVERIFY(!t.TABGERAL->isVisible());
+        QCOMPARE(t.GRIDESTOQUE_CCPRA->colunas(), compras::kColunasCotacao);
+        t.BTPESQUISAR->click();
+        ui::Grade &g = *t.GRIDESTOQUE_CCPRA;
+        QCOMPARE(g.linhasDados(), 2);
+        // Ordered by ITEM: the loose item first, its ITEM in column 1 and no part code without a product.
+        QCOMPARE(g.texto(1, 0), u"PENDENTE"_s);
+        QCOMPARE(g.texto(1, 1), u"1"_s);
+        QCOMPARE(g.texto(1, 5), QString());
+        QCOMPARE(g.texto(1, 23), QString());
+        QCOMPARE(g.texto(1, 31), QString());
+        const QStringList l = g.textosLinha(2);
+        QCOMPARE(l.at(1), u"15"_s);
+        QCOMPARE(l.at(5), u"TP-1"_s);
+        QCOMPARE(l.at(9), u"1.234,50"_s);
+        QCOMPARE(l.at(10), u"4.938,00"_s);
+        QCOMPARE(l.at(12), u"5,43"_s);
+        QCOMPARE(l.at(23), u"SOLICITADA AO FORNECEDOR"_s);
+        QCOMPARE(l.at(28), u"COTADA"_s);
+        QCOMPARE(l.at(30), u"OCF EMITIDA"_s);
+        QCOMPARE(l.at(31), u"2024-03-02-11:00:00"_s);
+        QCOMPARE(l.at(33), QString());
+        QCOMPARE(l.at(40), u"COMPRADA"_s);
+
+        t.TXTCODPECA->setText(u"TP-1"_s);
+        t.BTPESQUISAR->click();
+        QCOMPARE(g.linhasDados(), 1);
+
+        // A line's batch.
+        teste::clicarLinha(&g, 1);
+        QCOMPARE(t.LBLPROCESSO, u"SEL"_s);
+        QVERIFY(t.TABGERAL->isVisible());
+        QVERIFY(!g.isVisible());
+        QCOMPARE(t.LBLSELECIONADO->text(), u"15"_s);
+        QCOMPARE(t.LBLDT_CLTP->text(), u"01/03/2024"_s);
+        QCOMPARE(t.LBLCOMPRADOR->text(), u"COMPRADOR UM"_s);
+        QCOMPARE(t.LBLQTFORCOT->text(), u"3"_s);
+    }
+};
+
+ARV_TEST_MAIN(tst_StatusCompra)
+#include "tst_status_compra.moc"

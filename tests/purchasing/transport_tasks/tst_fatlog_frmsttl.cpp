@@ -1,0 +1,469 @@
+#include "core/db/relogio.h"
+#include "core/db/sessao.h"
+#include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/ui/ajuda.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "core/ui/quadro_busca.h"
+#include "parties/opcoes_pesquisa_partes.h"
+#include "parties/pesquisa_partes.h"
+#include "core/ui/ajuda.h"
+#include "purchasing/purchase_requests/compra_frmsolicitacompra_cmer.h"
+#include "purchasing/transport_tasks/fatlog_frmsttl.h"
+#include "purchasing/transport_tasks/painel_parte_sttl.h"
+
+#include "teste_main.h"
+#include "tela_teste.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace arv;
+using namespace Qt::StringLiterals;
+using compras::FATLOG_FRMSTTL;
+using compras::PainelParteSttl;
+using arv::teste::escolher;
+
+namespace {
+
+teste::Servicos &svc()
+{
+    return teste::Servicos::atual();
+}
+
+void executar(const QString &sql)
+{
+    teste::BancoTeste::atual().executarScript(u"arventis"_s, sql);
+}
+
+const QString kNovo = u"STTL01-SOLICITAR TAREFA A LOGISTICA"_s;
+
+// A company client, a person client, a branch of the client and a supplier, with
+// the city of postal code 7401.
+void carregarPartes()
+{
+    executar(
+        u"INSERT IGNORE INTO ZTR_UF (cUF, UF, ESTADO) VALUES (35, 'SP', 'SAO PAULO');"
+        "INSERT IGNORE INTO ZTR_CIDADE (cMun, CIDADE, cUF) VALUES (3550308, 'SAO PAULO', 35);"
+        "INSERT IGNORE INTO ztr_cidade_ddd (cMun, DDD) VALUES (3550308, '11');"
+        "INSERT IGNORE INTO ZTR_BAIRRO (cBAIRRO, BAIRRO, cMun) VALUES (7401, 'CENTRO', 3550308);"
+        "INSERT IGNORE INTO ZTR_CEP (IDcep, CEP, ENDERECO, cBAIRRO) VALUES (7401, '01001-000', 'PRACA DA SE', 7401);"
+        "INSERT INTO SIS_RS_CLIENTE (CRS, RAZAO_SOCIAL, NOME_FILIAL, IDtRS, IDcRS, CMZ, CLASSE, CNPJ, IE, CPF, RG, "
+        "IDcep, NUMERO, TELEFONE, EMAIL, CONTATO_PRINCIPAL, SIT_REG) VALUES "
+        "(7401, 'ALFA TRANSPORTES LTDA', NULL, 1, 3, 7401, 'J', '11.111.111/0001-11', '111.111.111.111', NULL, NULL, "
+        "7401, '10', '3333.0001', 'alfa@x.com', 'ANA', 'E'),"
+        "(7402, 'BETO SILVA', NULL, 1, 3, 7402, 'F', NULL, NULL, '222.222.222-22', '22.222.222-2', NULL, NULL, "
+        "'3333.0002', NULL, NULL, 'E'),"
+        "(7403, 'ALFA TRANSPORTES LTDA', 'ALFA FILIAL SUL', 1, 4, 7401, 'J', '11.111.111/0002-00', NULL, NULL, NULL, "
+        "NULL, NULL, '3333.0003', NULL, NULL, 'E');"
+        "INSERT INTO SIS_RS_FORNECEDOR (CRS, RAZAO_SOCIAL, IDtRS, IDcRS, CMZ, CLASSE, CNPJ, TELEFONE, SIT_REG) VALUES "
+        "(7401, 'FORNECEDOR GAMA', 4, 3, 7401, 'J', '44.444.444/0001-44', '3333.0004', 'E');"_s);
+}
+
+class AbridorGravador final : public planilha::AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return true;
+    }
+    QStringList abertos;
+};
+
+class SemImpressoras final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {}; }
+};
+
+} // namespace
+
+class tst_FatlogFrmSttl : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+
+    FATLOG_FRMSTTL *abrir()
+    {
+        compras::abrirSttl(sessao_, QString(), nullptr);
+        auto *t = qobject_cast<FATLOG_FRMSTTL *>(svc().navegador.ultima());
+        if (t)
+            t->show();
+        return t;
+    }
+
+    // A new request up to the chosen task of the type.
+    FATLOG_FRMSTTL *novo(const QString &tipo, const QString &tarefa)
+    {
+        FATLOG_FRMSTTL *t = abrir();
+        if (!t)
+            return nullptr;
+        escolher(t->CMBSEL, kNovo);
+        escolher(t->CMBTIPO_STL, tipo);
+        escolher(t->CMBTAREFA_STTL, tarefa);
+        return t;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        db::definirRelogio([] { return QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9)); });
+        sessao_.CUS = 7;
+        sessao_.usuario = u"USER1"_s;
+        sessao_.data = QDate(2024, 3, 15);
+        sessao_.NA_SHA = 3;
+    }
+
+    void init()
+    {
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"SIS_RS_CLIENTE"_s, u"SIS_RS_FORNECEDOR"_s,
+                                                          u"COMPRA_SCPRA"_s, u"COMPRA_SCPRA_ARQPEDIDO"_s});
+        carregarPartes();
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        svc().limpar();
+    }
+
+    void inicio()
+    {
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        QCOMPARE(t->windowTitle(), u"STTL-SOLICITAÇÃO DE TAREFAS DE TRANSPORTES E LOGISTICA"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->CMBSEL->findText(kNovo) >= 0, true);
+        QVERIFY(t->GRIDDADOS->isVisible());
+        QCOMPARE(t->GRIDDADOS->colunas(), 8);
+        QVERIFY(!t->TABGERAL->isVisible());
+        QVERIFY(!t->BtConfirmar->isVisible());
+        QVERIFY(t->LBLDOE->text().isEmpty());
+    }
+
+    // "A&JUDA" shows the help window for this screen, in every mode.
+    void ajuda()
+    {
+        QStringList pedidos;
+        ui::definirAbridorAjuda([&](const db::Sessao &, const QString &titulo, QWidget *) { pedidos << titulo; });
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        QPushButton *b = t->botao(ui::Tela::Botao::BTAJUDA);
+        QCOMPARE(b->text(), u"A&JUDA"_s);
+        QVERIFY(b->isVisible() && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+        escolher(t->CMBSEL, kNovo);
+        QTest::mouseClick(b, Qt::LeftButton);
+        ui::definirAbridorAjuda({});
+        QCOMPARE(pedidos, QStringList(2, u"STTL-SOLICITAÇÃO DE TAREFAS DE TRANSPORTES E LOGISTICA"_s));
+    }
+
+    void nivelBaixo()
+    {
+        sessao_.NA_SHA = 2;
+        FATLOG_FRMSTTL *t = abrir();
+        sessao_.NA_SHA = 3;
+        QVERIFY(t);
+        QCOMPARE(t->CMBSEL->count(), 1);
+        QCOMPARE(t->CMBSEL->itemText(0), u"PSC01-EMISSÃO DO PEDIDO SOLCPRA"_s);
+        // That text is no step of the screen: nothing changes.
+        escolher(t->CMBSEL, u"PSC01-EMISSÃO DO PEDIDO SOLCPRA"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+    }
+
+    // The task type decides the party tabs and what each panel offers.
+    void abas_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("tarefa");
+        QTest::addColumn<QStringList>("origem"); // empty: tab hidden
+        QTest::addColumn<QStringList>("destino");
+        const QStringList cf = {u"CLIENTE"_s, u"FORNECEDOR"_s};
+        QTest::newRow("1") << u"COLETA"_s << u"COLETAR MERCADORIA"_s << cf << QStringList();
+        QTest::newRow("2") << u"SERVIÇO INTERNO"_s << u"TRANSFERENCIA ENTRE SETORES"_s << QStringList()
+                           << QStringList();
+        QTest::newRow("3") << u"ENTREGA"_s << u"ENTREGAR MERCADORIA"_s << QStringList() << cf;
+        QTest::newRow("4") << u"COLETA E ENTREGA"_s << u"COLETAR E ENTREGAR MERCADORIA"_s << cf << cf;
+        QTest::newRow("7") << u"SERVIÇO BANCARIO"_s << u"DEPOSITO BANCARIO"_s << QStringList{u"BANCO"_s}
+                           << QStringList();
+        QTest::newRow("8") << u"SERVIÇO CARTORIO"_s << u"RECONHECER FIRMA"_s << QStringList{u"CARTORIO"_s}
+                           << QStringList();
+    }
+    void abas()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, tarefa);
+        QFETCH(QStringList, origem);
+        QFETCH(QStringList, destino);
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        escolher(t->CMBSEL, kNovo);
+        QCOMPARE(t->LBLPROCESSO, u"NOVO"_s);
+        QCOMPARE(t->CMBSTATUSSCPRA->currentText(), u"NORMAL"_s);
+        QCOMPARE(t->LBLNR_STTL->text(), u"NOVO"_s);
+        QCOMPARE(t->LBLSOLICITANTE->text(), u"USER1"_s);
+        QCOMPARE(t->LBLDATA->text(), u"15/03/2024"_s);
+        QVERIFY(!t->FRATAREFA->isVisible() && t->FRATAREFA_AJUDA->isVisible());
+        escolher(t->CMBTIPO_STL, tipo);
+        QVERIFY(t->FRATAREFA->isVisible());
+        QVERIFY(!t->BtConfirmar->isVisible());
+        escolher(t->CMBTAREFA_STTL, tarefa);
+        QVERIFY(t->BtConfirmar->isVisible());
+        auto tipos = [](PainelParteSttl *p) {
+            QStringList l;
+            for (int i = 0; i < p->CMBTIPORAZAO->count(); ++i)
+                l << p->CMBTIPORAZAO->itemText(i);
+            return l;
+        };
+        QCOMPARE(t->TABGERAL->isTabVisible(FATLOG_FRMSTTL::Origem), !origem.isEmpty());
+        QCOMPARE(t->TABGERAL->isTabVisible(FATLOG_FRMSTTL::Destino), !destino.isEmpty());
+        if (!origem.isEmpty()) {
+            QCOMPARE(tipos(t->ORIG), origem);
+            // The code follows the first type at once.
+            QVERIFY(t->ORIG->LBLIDtRS != u"0"_s && !t->ORIG->LBLIDtRS.isEmpty());
+        }
+        if (!destino.isEmpty())
+            QCOMPARE(tipos(t->DEST), destino);
+    }
+
+    // The checks of "Confirmar", in order, and the plain answer when they pass.
+    void confirmar_data()
+    {
+        QTest::addColumn<bool>("semPrioridade");
+        QTest::addColumn<QString>("observacao");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("no priority") << true << u"LEVAR CAIXAS"_s << u"FAVOR INFORMAR O STATUS DO PEDIDO! "_s;
+        QTest::newRow("no observation")
+            << false << QString() << u"POR FAVOR INFORME UMA JUSTIFICATIVA DA SOLICITAÇÃO DE COMPRA"_s;
+        QTest::newRow("passes") << false << u"LEVAR CAIXAS"_s
+                                << u"SOLICITAÇÃO CONFERIDA - O SISTEMA FINANCEIRO NÃO GRAVA SOLICITAÇÕES DE TAREFA"_s;
+    }
+    void confirmar()
+    {
+        QFETCH(bool, semPrioridade);
+        QFETCH(QString, observacao);
+        QFETCH(QString, mensagem);
+        FATLOG_FRMSTTL *t = novo(u"ENTREGA"_s, u"ENTREGAR DOCUMENTOS"_s);
+        QVERIFY(t);
+        if (semPrioridade)
+            t->CMBSTATUSSCPRA->setCurrentIndex(-1);
+        t->TXTJUSTIFICATIVA->setPlainText(observacao);
+        QTest::mouseClick(t->BtConfirmar, Qt::LeftButton);
+        QCOMPARE(svc().mensagens.vistas().size(), size_t(1));
+        QCOMPARE(svc().mensagens.ultimoTexto(), mensagem);
+        QCOMPARE(t->LBLIDtSTLL, u"3"_s);
+        QCOMPARE(t->LBLcSTTL, u"302"_s);
+    }
+
+    // Cancel then "NOVO": the earlier request stays, the priority is back at NORMAL.
+    void cancelarENovo()
+    {
+        FATLOG_FRMSTTL *t = novo(u"COLETA"_s, u"COLETAR MERCADORIA"_s);
+        QVERIFY(t);
+        escolher(t->CMBSTATUSSCPRA, u"URGENTE"_s);
+        t->TXTJUSTIFICATIVA->setPlainText(u"PRIMEIRO PEDIDO"_s);
+        t->TABGERAL->setCurrentIndex(FATLOG_FRMSTTL::Origem);
+        t->ORIG->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"BETO"_s);
+        QTest::keyClick(t->ORIG->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->ORIG->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->ORIG->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(t->ORIG->LBLRAZAOSOCIAL->text(), u"BETO SILVA"_s);
+        QTest::mouseClick(t->botao(ui::Tela::Botao::BtCancelar), Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->CMBSEL->currentText(), QString());
+        escolher(t->CMBSEL, kNovo);
+        QCOMPARE(t->CMBSTATUSSCPRA->currentText(), u"NORMAL"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"PRIMEIRO PEDIDO"_s);
+        QCOMPARE(t->LBLIDtSTLL, u"1"_s);
+        QCOMPARE(t->LBLcSTTL, u"101"_s);
+        QCOMPARE(t->ORIG->LBLCRS, u"7402"_s);
+        QCOMPARE(t->ORIG->LBLRAZAOSOCIAL->text(), u"BETO SILVA"_s);
+        QVERIFY(!t->FRATAREFA->isVisible());
+        QVERIFY(!t->TABGERAL->isTabVisible(FATLOG_FRMSTTL::Origem));
+        QVERIFY(!t->BtConfirmar->isVisible());
+    }
+
+    // The party search by name, document and phone on the origin panel.
+    void pesquisa_data()
+    {
+        QTest::addColumn<QString>("opcao");
+        QTest::addColumn<QString>("tipoDoc");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QList<int>>("codigos");
+        QTest::newRow("name, any part") << u"NOME"_s << QString() << u"ALFA"_s << QList<int>{7401, 7403};
+        QTest::newRow("name, literal %") << u"NOME"_s << QString() << u"%"_s << QList<int>{};
+        QTest::newRow("CNPJ") << u"DOC"_s << u"CNPJ"_s << u"11111111000111"_s << QList<int>{7401};
+        QTest::newRow("CPF") << u"DOC"_s << u"CPF"_s << u"22222222222"_s << QList<int>{7402};
+        QTest::newRow("phone") << u"FONE"_s << QString() << u"33330002"_s << QList<int>{7402};
+    }
+    void pesquisa()
+    {
+        QFETCH(QString, opcao);
+        QFETCH(QString, tipoDoc);
+        QFETCH(QString, valor);
+        QFETCH(QList<int>, codigos);
+        FATLOG_FRMSTTL *t = novo(u"COLETA"_s, u"COLETAR MERCADORIA"_s);
+        QVERIFY(t);
+        PainelParteSttl *p = t->ORIG;
+        t->TABGERAL->setCurrentIndex(FATLOG_FRMSTTL::Origem);
+        partes::OpcoesPesquisaPartes *o = p->FRAOPCSTRAZAO;
+        if (opcao == u"NOME") {
+            p->PESQUISA->FRAGRID->TXTPESQUISA->setText(valor);
+            QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        } else if (opcao == u"FONE") {
+            QTest::mouseClick(o->OPTPESQFONE, Qt::LeftButton);
+            QTest::keyClicks(o->MSKTEL, valor);
+            QTest::keyClick(o->MSKTEL, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(o->OPTPESQ_DOCUMENTO, Qt::LeftButton);
+            escolher(o->CMBDOC, tipoDoc);
+            QWidget *caixa = tipoDoc == u"CNPJ" ? static_cast<QWidget *>(o->MSKCNPJ) : o->MSKCPF;
+            QTest::keyClicks(caixa, valor);
+            QTest::keyClick(caixa, Qt::Key_Return);
+        }
+        QVERIFY(p->PESQUISA->aguardarPesquisa());
+        QList<int> achados;
+        for (const auto &parte : p->PESQUISA->partes())
+            achados << parte.CRS;
+        QCOMPARE(achados, codigos);
+    }
+
+    // A company picked on the origin panel shows its address, phone, documents and contact.
+    void parteEscolhida()
+    {
+        FATLOG_FRMSTTL *t = novo(u"COLETA"_s, u"COLETAR MERCADORIA"_s);
+        QVERIFY(t);
+        PainelParteSttl *p = t->ORIG;
+        t->TABGERAL->setCurrentIndex(FATLOG_FRMSTTL::Origem);
+        p->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"ALFA"_s);
+        QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(p->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(p->LBLCRS, u"7401"_s);
+        QCOMPARE(p->LBLIDtRS, u"1"_s);
+        QCOMPARE(p->LBLRAZAOSOCIAL->text(), u"ALFA TRANSPORTES LTDA"_s);
+        QCOMPARE(p->LBLENDERECO->text(), u"PRACA DA SE"_s);
+        QCOMPARE(p->LBLNUMERO->text(), u"10"_s);
+        QCOMPARE(p->LBLBAIRRO->text(), u"CENTRO"_s);
+        QCOMPARE(p->LBLCIDADE->text(), u"SAO PAULO"_s);
+        QCOMPARE(p->LBLUF->text(), u"SP"_s);
+        QCOMPARE(p->LBLddd->text(), u"11"_s);
+        QCOMPARE(p->LBLCEP->text(), u"01001-000"_s);
+        QCOMPARE(p->LBLTELEFONE->text(), u"3333.0001"_s);
+        QCOMPARE(p->LBLCNPJCPF->text(), u"11.111.111/0001-11"_s);
+        QCOMPARE(p->LBLIERG->text(), u"111.111.111.111"_s);
+        QCOMPARE(p->LBLCONTATO_PRINCIPAL->text(), u"ANA"_s);
+        QVERIFY(!p->PESQUISA->isVisible());
+        // A click on the name goes back to an empty name search.
+        p->LBLRAZAOSOCIAL_Click();
+        QVERIFY(p->PESQUISA->isVisible());
+        QVERIFY(p->LBLCNPJCPF->text().isEmpty());
+    }
+
+    // A client picked on the destination panel is shown from the clients.
+    void destinoCliente()
+    {
+        FATLOG_FRMSTTL *t = novo(u"ENTREGA"_s, u"ENTREGAR MERCADORIA"_s);
+        QVERIFY(t);
+        PainelParteSttl *p = t->DEST;
+        t->TABGERAL->setCurrentIndex(FATLOG_FRMSTTL::Destino);
+        p->PESQUISA->FRAGRID->TXTPESQUISA->setText(u"BETO"_s);
+        QTest::keyClick(p->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(p->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(p->PESQUISA->GRIDDADOS, 1);
+        QCOMPARE(p->LBLRAZAOSOCIAL->text(), u"BETO SILVA"_s);
+        QCOMPARE(p->LBLCNPJCPF->text(), u"222.222.222-22"_s);
+        QCOMPARE(p->LBLIERG->text(), u"22.222.222-2"_s);
+        QVERIFY(svc().mensagens.vistas().empty());
+    }
+
+    // The supervisor lists the requests awaiting him; a click or a typed number
+    // shows one read-only with its items; one past the supervisor is refused.
+    void supervisor()
+    {
+        executar(u"INSERT INTO COMPRA_SCPRA (NR_SCPRA, IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, CUS, DT_EM, "
+                 "HR_EM, SPS, SIT_REG) VALUES (7401, 9, 2, 2, 'URGENTE', 'TONER', 7, '2024-03-15', '09:30:00', 150, 'E'),"
+                 "(7402, 9, 2, 2, 'NORMAL', 'PAPEL', 7, '2024-03-15', '09:40:00', 151, 'E');"
+                 "INSERT INTO COMPRA_SCPRA_ARQPEDIDO (NR_SCPRA, ITEM, CODPROD, QTDE_SOL, QTDE_SCPRA, QTDE, STATUS_SCPRA, "
+                 "SIT_REG) VALUES (7401, 1, 9701, 2, 2, 2, 'NORMAL', 'E'), (7401, 2, 9702, 3, 3, 3, 'NORMAL', 'E')"_s);
+        FATLOG_FRMSTTL *t = abrir();
+        QVERIFY(t);
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        QCOMPARE(t->LBLPROCESSO, u"SUPERVISOR"_s);
+        QCOMPARE(t->LBLPSE, u"706"_s);
+        QList<QString> numeros;
+        for (int l = 1; l <= t->GRIDDADOS->linhasDados(); ++l)
+            numeros << t->GRIDDADOS->texto(l, 0);
+        QVERIFY(numeros.contains(u"7401"_s));
+        QVERIFY(!numeros.contains(u"7402"_s));
+        teste::clicarLinha(t->GRIDDADOS, numeros.indexOf(u"7401"_s) + 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->LBLnScpra->text(), u"7401"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"TONER"_s);
+        QCOMPARE(t->CMBSTATUSSCPRA->currentText(), u"URGENTE"_s);
+        QCOMPARE(t->GRIDPEDIDO->linhasDados(), 2);
+        QVERIFY(t->BTIMPRIMIR->isVisible());
+        QVERIFY(!t->TXTJUSTIFICATIVA->isEnabled());
+        // Printed to a PDF the desktop opens when the workstation has no printer.
+        AbridorGravador abridor;
+        SemImpressoras impressoras;
+        planilha::AbridorArquivo::instalar(&abridor);
+        impressao::ListaImpressoras::instalar(&impressoras);
+        QTest::mouseClick(t->BTIMPRIMIR, Qt::LeftButton);
+        planilha::AbridorArquivo::instalar(nullptr);
+        impressao::ListaImpressoras::instalar(nullptr);
+        QCOMPARE(abridor.abertos.size(), 1);
+        QVERIFY(QFileInfo(abridor.abertos.front()).size() > 0);
+        QCOMPARE(teste::valor(u"SELECT COUNT(*) FROM ESTOQUEIMPR_SCPRA_DETALHES WHERE NR_CTRLE = 7401"_s), u"2"_s);
+        // A typed number past the supervisor is refused by the guard.
+        QTest::mouseClick(t->botao(ui::Tela::Botao::BtCancelar), Qt::LeftButton);
+        escolher(t->CMBSEL, u"SCPRA - POSICIONAR SUPERVISOR"_s);
+        t->TXTNUMERO->setText(u"7402"_s);
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.vistas().size(), size_t(1));
+        QCOMPARE(t->LBLnScpra->text(), u"7401"_s);
+        t->TXTNUMERO->clear();
+        QTest::keyClick(t->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(svc().mensagens.ultimoTexto(), u"POR FAVOR INFORME O NUMERO DA SCPRA "_s);
+    }
+
+    // Each menu entry opens the maintenance screen with its word.
+    void menu_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("palavra");
+        QTest::newRow("ESTORNAR") << u"MNU_SCPRA_ESTORNAR"_s << u"ESTORNAR"_s;
+        QTest::newRow("MANUTENÇÃO") << u"MNU_SCPRA_REPARO"_s << u"REPARO"_s;
+        QTest::newRow("REIMPRIMIR") << u"MNU_SCPRA_REIMPRIMIR"_s << u"REIMPRIMIR"_s;
+    }
+    void menu()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(QString, palavra);
+        FATLOG_FRMSTTL *t = novo(u"ENTREGA"_s, u"ENTREGAR MERCADORIA"_s);
+        QVERIFY(t);
+        t->TXTJUSTIFICATIVA->setPlainText(u"MEIO PEDIDO"_s);
+        auto *a = t->MNU_SCPRA->findChild<QAction *>(entrada);
+        QVERIFY(a);
+        a->trigger();
+        auto *m = qobject_cast<compras::COMPRA_FRMSOLICITACOMPRA_CMER *>(svc().navegador.ultima());
+        QVERIFY(m);
+        QCOMPARE(m->LBLENTRFORN, palavra);
+        QCOMPARE(m->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->TXTJUSTIFICATIVA->toPlainText(), u"MEIO PEDIDO"_s);
+    }
+};
+
+ARV_TEST_MAIN(tst_FatlogFrmSttl)
+#include "tst_fatlog_frmsttl.moc"
