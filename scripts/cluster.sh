@@ -62,6 +62,36 @@ wsrep_sst_receive_address=127.0.0.1:$((base + 7))
 CNF
 }
 
+# The position a killed node N reached, read back by a recovery run of the server
+# (empty when it could not tell: the node then takes the whole state). After a
+# crash recovered from tc.log the recovery run may go on serving, and growing,
+# instead of ending: it runs with no network, on a socket of its own, and is
+# stopped once it has printed the position or after a minute, whichever is first.
+cluster_posicao() {
+  local n="$1" dir pid pos=""
+  dir=$(cluster_dir "$n")
+  rm -f "$dir/recover.log"
+  mariadbd --defaults-file="$dir/my.cnf" --user="$(id -un)" --wsrep-recover --log-error="$dir/recover.log" \
+    --skip-networking --socket="$dir/recover.sock" --pid-file="$dir/recover.pid" </dev/null >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 1 600); do
+    pos=$(sed -n 's/.*WSREP: Recovered position: *\([^ ]*\).*/\1/p' "$dir/recover.log" 2>/dev/null | tail -n 1)
+    [ -n "$pos" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid" 2>/dev/null || true
+    for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  wait "$pid" 2>/dev/null || true
+  [ -n "$pos" ] || pos=$(sed -n 's/.*WSREP: Recovered position: *\([^ ]*\).*/\1/p' "$dir/recover.log" 2>/dev/null | tail -n 1)
+  [ -n "$pos" ] || { echo "cluster node $n: no recovered position, the node takes the whole state" >&2; tail -n 20 "$dir/recover.log" >&2; }
+  rm -f "$dir/recover.log" "$dir/recover.sock" "$dir/recover.pid"
+  echo "$pos"
+}
+
 # Starts node N (a new cluster with --wsrep-new-cluster) and waits until it is synced.
 cluster_subir() {
   local n="$1"; shift
@@ -73,11 +103,8 @@ cluster_subir() {
   # from its own tables, so that it takes only what it missed (incremental transfer).
   local inicio=()
   if [ -d "$dir/data/mysql" ] && grep -q '^seqno: *-1' "$dir/data/grastate.dat" 2>/dev/null; then
-    mariadbd --defaults-file="$dir/my.cnf" --user="$(id -un)" --wsrep-recover --log-error="$dir/recover.log" \
-      >/dev/null 2>&1 || true
     local pos
-    pos=$(sed -n 's/.*WSREP: Recovered position: *\([^ ]*\).*/\1/p' "$dir/recover.log" | tail -n 1)
-    rm -f "$dir/recover.log"
+    pos=$(cluster_posicao "$n")
     [ -n "$pos" ] && inicio=(--wsrep-start-position="$pos")
   fi
   # A node that needs the whole state takes it by rsync, whose daemon, started by a

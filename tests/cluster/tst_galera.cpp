@@ -45,6 +45,7 @@ constexpr int kEstacoes = 8;
 constexpr int kOperacoes = 300;
 // A workstation still running after this froze: it is killed and the test fails.
 // (A load of the CI's size takes well under a minute, even with a node killed.)
+// A longer load is given as much more time.
 constexpr int kLimiteEstacaoMs = 240000;
 // The vault holds half of what the workstations try to take out, 1,00 at a time.
 constexpr int kPendenciaBase = 100000;
@@ -53,6 +54,11 @@ int operacoes()
 {
     const int pedidas = qEnvironmentVariableIntValue("ARV_CLUSTER_OPERACOES");
     return pedidas > 0 ? pedidas : kOperacoes;
+}
+
+int limiteEstacaoMs()
+{
+    return int(qint64(kLimiteEstacaoMs) * qMax(operacoes(), kOperacoes) / kOperacoes);
 }
 
 int portaDoNo(int no)
@@ -197,7 +203,7 @@ struct Relato {
     void ler(int id, const Saida &s)
     {
         if (s.congelou)
-            congeladas += QStringLiteral("workstation %1 still running after %2 s\n").arg(id).arg(kLimiteEstacaoMs / 1000);
+            congeladas += QStringLiteral("workstation %1 still running after %2 s\n").arg(id).arg(limiteEstacaoMs() / 1000);
         else if (s.codigo != 0)
             falhas << QStringLiteral("workstation %1 ended with %2: %3").arg(id).arg(s.codigo).arg(s.erros);
         for (const QString &linha : s.saida.split(u'\n', Qt::SkipEmptyParts)) {
@@ -383,7 +389,7 @@ class tst_Galera : public QObject {
         duranteACarga();
         Relato r;
         for (int id = 1; id <= kEstacoes; ++id) {
-            const qint64 resta = qMax<qint64>(1000, kLimiteEstacaoMs - relogio.elapsed());
+            const qint64 resta = qMax<qint64>(1000, limiteEstacaoMs() - relogio.elapsed());
             r.ler(id, esperar(*estacoes[size_t(id - 1)], int(resta)));
         }
         const qint64 ms = relogio.elapsed();
