@@ -47,6 +47,7 @@ FINANCEIRO_FRMTRCONTA::FINANCEIRO_FRMTRCONTA(const db::Sessao &sessao, QWidget *
     : ui::Tela(u'F', kForm, sessao, pai),
       FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("OPÇOES DE SELEÇÃO"))),
       CMBOPCAO(kit::lista(this, "CMBOPCAO", {.largura = 20})),
+      LBLOPCAO(kit::legenda(this, QStringLiteral("TIPO TRANSFERENCIA:"), "LBLOPCAO")),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA", {.quebra = true})),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
       BtConfirma(kit::botao(this, "BtConfirma", QStringLiteral("&Confirmar"))),
@@ -147,7 +148,7 @@ void FINANCEIRO_FRMTRCONTA::montar()
     auto *opcao = new QGridLayout(FRAOPCAO);
     opcao->addWidget(kit::legenda(FRAOPCAO, QStringLiteral("SELEÇÃO:")), 0, 0);
     opcao->addWidget(CMBSEL, 0, 1);
-    opcao->addWidget(kit::legenda(FRAOPCAO, QStringLiteral("TIPO TRANSFERENCIA:")), 1, 0);
+    opcao->addWidget(LBLOPCAO, 1, 0);
     opcao->addWidget(CMBOPCAO, 1, 1);
     opcao->addWidget(LBLAJUDA, 0, 2, 2, 1);
     opcao->setColumnStretch(2, 1);

@@ -41,6 +41,7 @@ public:
     // ---- Options and buttons ----------------------------------------------------
     QGroupBox *const FRAOPCAO;
     QComboBox *const CMBOPCAO; // the transfer kind
+    QLabel *const LBLOPCAO;    // its caption, shown with it
     QLabel *const LBLAJUDA;
     QTabWidget *const TABGERAL;
     QPushButton *const BtConfirma;

@@ -66,8 +66,8 @@ void FINANCEIRO_FRMTRCONTA::LIMPAR_CAMPOS()
     LBLBANCO->clear();
     LBLBANCO2->clear();
     // With no account and no means, no statement and no cheque boxes.
-    for (QWidget *w : std::initializer_list<QWidget *>{FRAEXTRATOEMITE, FRAEXTRATODEST, LBLDOC, TXTDOCTO, LBLCOMP,
-                                                       MSKDATACOMP})
+    for (QWidget *w : std::initializer_list<QWidget *>{LBLBANCO, LBLBANCO2, FRAEXTRATOEMITE, FRAEXTRATODEST, LBLDOC,
+                                                       TXTDOCTO, LBLCOMP, MSKDATACOMP})
         w->hide();
 }
 
@@ -101,9 +101,9 @@ void FINANCEIRO_FRMTRCONTA::MOSTRAR_BOTOES()
 
 void FINANCEIRO_FRMTRCONTA::MOSTRAR_OBJETOS()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, CMBOPCAO, LBLAJUDA, TABGERAL, FRAPESQUISA_CONTA,
-                                                       FRABANCO, FRACONTA_MOVIMENTO, FRACONTA_MOVIMENTO_CORRENTE,
-                                                       FRARESULTADO, FRADADOS})
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, CMBOPCAO, LBLOPCAO, LBLAJUDA, TABGERAL,
+                                                       FRAPESQUISA_CONTA, FRABANCO, FRACONTA_MOVIMENTO,
+                                                       FRACONTA_MOVIMENTO_CORRENTE, FRARESULTADO, FRADADOS})
         w->hide();
     for (int i = 0; i < TABGERAL->count(); ++i)
         TABGERAL->setTabVisible(i, false);
@@ -112,6 +112,7 @@ void FINANCEIRO_FRMTRCONTA::MOSTRAR_OBJETOS()
         const bool informar = LBLPROCESSO == ui::modo::INFORMAR;
         FRAOPCAO->show();
         CMBOPCAO->setVisible(informar);
+        LBLOPCAO->setVisible(informar);
         LBLAJUDA->setText(informar ? QStringLiteral("INFORME O TIPO DE TRANSFERENCIA QUE DESEJA REALIZAR")
                                    : QStringLiteral("SELECIONE UMA OPÇÃO DE SELEÇÃO E SIGA AS INSTRUÇOES"));
         LBLAJUDA->show();
@@ -169,8 +170,9 @@ void FINANCEIRO_FRMTRCONTA::escolherTipo(Lado lado)
         return;
     mLado = lado;
     contasDoLado()->clear();
-    // The bank and the statement were the former account's.
+    // The bank and the statement were the former account's; a bank account shows its own.
     (emitente ? LBLBANCO : LBLBANCO2)->clear();
+    (emitente ? LBLBANCO : LBLBANCO2)->hide();
     (emitente ? FRAEXTRATOEMITE : FRAEXTRATODEST)->hide();
     QLabel *legenda = emitente ? LBLMCTAEMIT : LBLMCTADEST;
     if (*tipo == tr::TipoConta::Bancaria) {

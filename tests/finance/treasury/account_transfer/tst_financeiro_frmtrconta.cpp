@@ -8,11 +8,13 @@
 #include "tela_teste.h"
 
 #include "core/text/datas.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/treasury/account_transfer/financeiro_frmtrconta.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -134,6 +136,48 @@ private Q_SLOTS:
         QCOMPARE(t->windowTitle(), u"TRANSFERENCIA"_s);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         t->close();
+    }
+
+    // On a 1024x768 or a 1280x1024 monitor the screen opens inside it, frame and title
+    // bar included, with its buttons in sight, in every mode and on every page a
+    // transfer fills in.
+    void cabeNaTela_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+    }
+    void cabeNaTela()
+    {
+        QFETCH(QSize, monitor);
+        const QRect area(QPoint(0, 0), monitor);
+        ui::fixarAreaDisponivel(area);
+        const teste::MolduraDeDesktop desktop;
+        abrirFinanceiroFrmTrConta(sessao(), nullptr);
+        auto *t = qobject_cast<FINANCEIRO_FRMTRCONTA *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        const QString tamanho = QStringLiteral("_%1x%2").arg(monitor.width()).arg(monitor.height());
+        const auto confere = [&](const QString &vista) {
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QVERIFY2(area.contains(teste::naTela(t)), qPrintable(vista));
+            const QString fora = teste::botaoForaDeVista(t);
+            QVERIFY2(fora.isEmpty(), qPrintable(vista + u": "_s + fora));
+            teste::retratar(*t, u"financeiro_frmtrconta_"_s + vista + tamanho);
+        };
+        confere(u"inicio"_s);
+        escolher(t->CMBSEL, u"SAQUE C.CORRENTE"_s);
+        escolher(t->CMBOPCAO, t->CMBOPCAO->itemText(0));
+        escolher(t->CmbEmitente, u"BANCARIA"_s);
+        escolher(t->CmbCtaEmit, u"BB 1"_s);
+        confere(u"emitente"_s);
+        t->TABGERAL->setCurrentIndex(FINANCEIRO_FRMTRCONTA::Favorecido);
+        preencher(*t, u"B:BB 1"_s, u"I:COFRE X"_s, u"CHEQUE"_s, u"10,00"_s, u"10/06/2024"_s, u"11/06/2024"_s,
+                  u"12"_s);
+        confere(u"favorecido"_s);
+        t->close();
+        delete t;
+        ui::fixarAreaDisponivel(std::nullopt);
     }
 
     // The start shows the step list, the information and the transfers recorded; a step
