@@ -102,6 +102,8 @@ FINANCEIRO_FRMTRCONTA::FINANCEIRO_FRMTRCONTA(const db::Sessao &sessao, QWidget *
     setWindowTitle(QStringLiteral("TRANSFERENCIA"));
     montar();
     ligarEventos();
+    // 12000 by 9000 twips, as the screen was always drawn.
+    resize(800, 600);
 }
 
 FINANCEIRO_FRMTRCONTA::~FINANCEIRO_FRMTRCONTA()
