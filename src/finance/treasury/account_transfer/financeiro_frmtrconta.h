@@ -142,6 +142,8 @@ private:
 
     // A picker: the side's account list reloaded for its kind and the step.
     void escolherTipo(Lado lado);
+    // An account chosen on a side: its bank's name and its statement.
+    void contaEscolhida(Lado lado);
     // The account list a state option asks for, for the side being chosen.
     void recarregarLado();
     QComboBox *contasDoLado() const;

@@ -248,25 +248,25 @@ void FINANCEIRO_FRMTRCONTA::CARREGAR_CONTA_COFRE()
 
 void FINANCEIRO_FRMTRCONTA::CmbCtaEmit_Click()
 {
-    if (CmbEmitente->currentText().isEmpty())
-        return;
-    mLado = Lado::Emitente;
-    if (CmbEmitente->currentText() == QStringView(tr::kBancaria)) {
-        // An account without its bank shows none, never the former account's.
-        LBLBANCO->setText(tr::fantasiaBanco(CmbCtaEmit->currentText()).value_or(QString()));
-        LBLBANCO->show();
-    }
-    guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); });
+    if (!CmbEmitente->currentText().isEmpty())
+        contaEscolhida(Lado::Emitente);
 }
 
 void FINANCEIRO_FRMTRCONTA::CmbCtaDest_Click()
 {
-    if (CmbCtaDest->currentText().isEmpty())
-        return;
-    mLado = Lado::Destinatario;
-    if (CMBDESTINATARIO->currentText() == QStringView(tr::kBancaria)) {
-        LBLBANCO2->setText(tr::fantasiaBanco(CmbCtaDest->currentText()).value_or(QString()));
-        LBLBANCO2->show();
+    if (!CmbCtaDest->currentText().isEmpty())
+        contaEscolhida(Lado::Destinatario);
+}
+
+void FINANCEIRO_FRMTRCONTA::contaEscolhida(Lado lado)
+{
+    mLado = lado;
+    const bool emitente = lado == Lado::Emitente;
+    if ((emitente ? CmbEmitente : CMBDESTINATARIO)->currentText() == QStringView(tr::kBancaria)) {
+        // An account without its bank shows none, never the former account's.
+        QLabel *banco = emitente ? LBLBANCO : LBLBANCO2;
+        banco->setText(tr::fantasiaBanco(contasDoLado()->currentText()).value_or(QString()));
+        banco->show();
     }
     guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); });
 }
