@@ -226,6 +226,7 @@ private Q_SLOTS:
         linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), false);
         linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), false);
         linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
+        linha("MNU_RELFIN", QStringLiteral("RELATORIOS GERAIS"), true);
         linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), true);
         linha("MNU_DESPESA", QStringLiteral("DESPESA"), true);
         linha("MNU_RECEITA", QStringLiteral("RECEITA"), true);
@@ -259,6 +260,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("controle");
         QTest::addColumn<QString>("tela");
         QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("general reports") << QStringLiteral("MNU_RELFIN")
+                                         << QStringLiteral("arv::relatorios::gerais::FINANCEIRO_FRMRELATORIO_GERAIS")
+                                         << QStringLiteral("F-0325-00044 MNU_RELFIN_Click");
         QTest::newRow("agreements") << QStringLiteral("MNUCADCONVENIO")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CONVENIO")
                                     << QStringLiteral("F-0325-00045 MNUCADCONVENIO_Click");
@@ -414,7 +418,7 @@ private Q_SLOTS:
         QTest::newRow("BTDETALHAR_FATURA") << QStringLiteral("BTDETALHAR_FATURA") << QStringLiteral("Detalhar Fatura")
                                            << true << QString();
         QTest::newRow("BTNOTAFISCAL") << QStringLiteral("BTNOTAFISCAL") << QStringLiteral("&Detalhe Documento Fiscal")
-                                      << false << QString();
+                                      << true << QString();
         QTest::newRow("BTCALCULADORA") << QStringLiteral("BTCALCULADORA") << QStringLiteral("Calculadora") << false
                                        << QString();
         QTest::newRow("BTLANCAR") << QStringLiteral("BTLANCAR") << QStringLiteral("Despesas OD") << false << QString();
@@ -449,6 +453,9 @@ private Q_SLOTS:
                                            << QString() << QString() << 35121;
         QTest::newRow("BTDIAS") << QStringLiteral("BTDIAS") << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_PRAZO")
                                 << QString() << QString() << 0;
+        QTest::newRow("BTNOTAFISCAL") << QStringLiteral("BTNOTAFISCAL")
+                                      << QStringLiteral("arv::fiscal::FISCAL_FRMDETALHE_DOCFISCAL") << QString()
+                                      << QString() << 16601;
         QTest::newRow("BTDETALHAR") << QStringLiteral("BTDETALHAR")
                                     << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT")
                                     << QStringLiteral("DEBITO") << QString() << 0;
