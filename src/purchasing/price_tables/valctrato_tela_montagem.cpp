@@ -132,12 +132,12 @@ QWidget *FINANCEIRO_FRMCADASTRO_VALCTRATO::montarPaginaPesquisa()
     nomeado(PAINEL->LBLTIPORAZAO, "LBLTIPORAZAO_ESCOLHA")->hide();
     LBLTIPORS->setCursor(Qt::PointingHandCursor);
     LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
-    auto *h = new QHBoxLayout(FRAPESQUISA);
-    auto *cliente = new QVBoxLayout;
-    cliente->addWidget(PAINEL);
-    cliente->addStretch(1);
-    h->addLayout(cliente, 1);
-    h->addWidget(FILTROS);
+    // The client above the filters: side by side they would not fit the window's
+    // 12000 twips.
+    auto *v = new QVBoxLayout(FRAPESQUISA);
+    v->addWidget(PAINEL);
+    v->addWidget(FILTROS, 0, Qt::AlignLeft);
+    v->addStretch(1);
     auto *pagina = new QWidget(this);
     (new QVBoxLayout(pagina))->addWidget(FRAPESQUISA);
     return pagina;

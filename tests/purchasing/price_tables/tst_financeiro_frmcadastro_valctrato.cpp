@@ -516,6 +516,13 @@ private Q_SLOTS:
         teste::MolduraDeDesktop moldura;
         ui::fixarAreaDisponivel(area);
         auto *t = abrir();
+        // The search page before a client is chosen: the client list beside every
+        // filter, none of them scrolled out of sight.
+        escolher(t->CMBSEL, passoDe(306));
+        QCoreApplication::processEvents();
+        for (QWidget *w : std::initializer_list<QWidget *>{t->CMBRAZAOSOCIAL, t->FILTROS->CMBTIPO_CONTRATO,
+                                                           t->FILTROS->CMBTIPO_OPFISCAL, t->FILTROS->TXTFATURA})
+            QCOMPARE(teste::parteVisivel(w, t).size(), w->size());
         ateContrato(t, 306, u"CLIENTE"_s, u"CLIENTE PRECO MATRIZ LTDA"_s, u"9612"_s);
         t->TABGERAL->setCurrentIndex(4);
         teste::clicarLinha(t->GRIDPRODUTOS, 1);
