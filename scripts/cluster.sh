@@ -5,7 +5,9 @@
 #   scripts/db kill cluster N     kill node N at once (SIGKILL), as a crash would
 # Ports from ARV_CLUSTER_PORT (P): the nodes' SQL ports P, P+1, P+2; their group
 # ports P+3, P+4, P+5; the incremental (P+6) and full (P+7) state transfer ports,
-# which a node uses only while it joins: nodes join one at a time.
+# which a node uses only while it joins: nodes join one at a time; HAProxy in front
+# of the nodes on P+8 (node 1 active, the others as backups), as the README's
+# deployment has it.
 # Test data only: a start with no node up builds the cluster from nothing.
 
 cluster_dir() { echo "$LOCAL/db/cluster/n$1"; }
@@ -24,6 +26,10 @@ cluster_config() {
   [ -n "$provider" ] || provider=/usr/lib/galera/libgalera_smm.so
   [ -f "$provider" ] || die "the Galera library is missing (Debian package galera-4)"
   mkdir -p "$dir/tmp"
+  # Three nodes on one busy machine: a node short of processor time falls behind
+  # the writers at once, and the default flow control (16 write sets) would hold
+  # the cluster back; a node killed while it held it back leaves the others unable
+  # to form their new component for up to a minute.
   cat > "$dir/my.cnf" <<CNF
 [mysqld]
 datadir=$dir/data
@@ -50,10 +56,40 @@ wsrep_cluster_name=arventis_teste
 wsrep_cluster_address=gcomm://$lista
 wsrep_node_name=n$n
 wsrep_node_address=127.0.0.1
-wsrep_provider_options="gmcast.listen_addr=tcp://127.0.0.1:$((base + 2 + n)); ist.recv_addr=127.0.0.1:$((base + 6)); gcache.size=256M"
+wsrep_provider_options="gmcast.listen_addr=tcp://127.0.0.1:$((base + 2 + n)); ist.recv_addr=127.0.0.1:$((base + 6)); gcache.size=256M; gcs.fc_limit=256"
 wsrep_sst_method=rsync
 wsrep_sst_receive_address=127.0.0.1:$((base + 7))
 CNF
+}
+
+# The position a killed node N reached, read back by a recovery run of the server
+# (empty when it could not tell: the node then takes the whole state). After a
+# crash recovered from tc.log the recovery run may go on serving, and growing,
+# instead of ending: it runs with no network, on a socket of its own, and is
+# stopped once it has printed the position or after a minute, whichever is first.
+cluster_posicao() {
+  local n="$1" dir pid pos=""
+  dir=$(cluster_dir "$n")
+  rm -f "$dir/recover.log"
+  mariadbd --defaults-file="$dir/my.cnf" --user="$(id -un)" --wsrep-recover --log-error="$dir/recover.log" \
+    --skip-networking --socket="$dir/recover.sock" --pid-file="$dir/recover.pid" </dev/null >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 1 600); do
+    pos=$(sed -n 's/.*WSREP: Recovered position: *\([^ ]*\).*/\1/p' "$dir/recover.log" 2>/dev/null | tail -n 1)
+    [ -n "$pos" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid" 2>/dev/null || true
+    for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  wait "$pid" 2>/dev/null || true
+  [ -n "$pos" ] || pos=$(sed -n 's/.*WSREP: Recovered position: *\([^ ]*\).*/\1/p' "$dir/recover.log" 2>/dev/null | tail -n 1)
+  [ -n "$pos" ] || { echo "cluster node $n: no recovered position, the node takes the whole state" >&2; tail -n 20 "$dir/recover.log" >&2; }
+  rm -f "$dir/recover.log" "$dir/recover.sock" "$dir/recover.pid"
+  echo "$pos"
 }
 
 # Starts node N (a new cluster with --wsrep-new-cluster) and waits until it is synced.
@@ -67,11 +103,8 @@ cluster_subir() {
   # from its own tables, so that it takes only what it missed (incremental transfer).
   local inicio=()
   if [ -d "$dir/data/mysql" ] && grep -q '^seqno: *-1' "$dir/data/grastate.dat" 2>/dev/null; then
-    mariadbd --defaults-file="$dir/my.cnf" --user="$(id -un)" --wsrep-recover --log-error="$dir/recover.log" \
-      >/dev/null 2>&1 || true
     local pos
-    pos=$(sed -n 's/.*WSREP: Recovered position: *\([^ ]*\).*/\1/p' "$dir/recover.log" | tail -n 1)
-    rm -f "$dir/recover.log"
+    pos=$(cluster_posicao "$n")
     [ -n "$pos" ] && inicio=(--wsrep-start-position="$pos")
   fi
   # A node that needs the whole state takes it by rsync, whose daemon, started by a
@@ -108,6 +141,64 @@ cluster_grants() {
   } | cluster_client 1
 }
 
+proxy_dir() { echo "$LOCAL/db/cluster/proxy"; }
+proxy_pid() { cat "$(proxy_dir)/haproxy.pid" 2>/dev/null || true; }
+proxy_vivo() { local pid; pid=$(proxy_pid); [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
+
+# HAProxy in front of the nodes: node 1 takes every connection while its check
+# passes (the node is synced with the cluster: scripts/galera-check), nodes 2
+# and 3 stand by. A node marked down has its sessions cut, so the workstations on
+# it reconnect at once, to the next node.
+proxy_start() {
+  proxy_vivo && return 0
+  command -v haproxy >/dev/null || die "HAProxy is missing (Debian package haproxy; scripts/setup installs it)"
+  local base dir n; base=$(db_port cluster); dir=$(proxy_dir)
+  # The health check signs in as this user, which may do nothing.
+  for n in 1 2 3; do
+    cluster_ping "$n" || continue
+    echo "CREATE USER IF NOT EXISTS 'haproxy'@'127.0.0.1';" | cluster_client "$n"
+    break
+  done
+  mkdir -p "$dir"
+  cat > "$dir/haproxy.cfg" <<CFG
+global
+    daemon
+    pidfile $dir/haproxy.pid
+    maxconn 2000
+    external-check
+    insecure-fork-wanted
+
+defaults
+    mode tcp
+    timeout connect 2s
+    timeout client 8h
+    timeout server 8h
+    retries 3
+    option redispatch
+
+listen arventis
+    bind 127.0.0.1:$((base + 8))
+    option external-check
+    external-check path "/usr/bin:/bin"
+    external-check command $ROOT/scripts/galera-check
+    default-server check inter 1s fall 2 rise 2 on-marked-down shutdown-sessions
+    server n1 127.0.0.1:$base
+    server n2 127.0.0.1:$((base + 1)) backup
+    server n3 127.0.0.1:$((base + 2)) backup
+CFG
+  haproxy -q -f "$dir/haproxy.cfg" || die "HAProxy did not start"
+  for _ in $(seq 1 50); do proxy_vivo && return 0; sleep 0.1; done
+  die "HAProxy did not start"
+}
+
+proxy_stop() {
+  local pid; pid=$(proxy_pid)
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  rm -f "$(proxy_dir)/haproxy.pid"
+}
+
 cluster_start() {
   local n
   if [ "$(cluster_vivos)" = 0 ]; then
@@ -127,10 +218,12 @@ cluster_start() {
     say "cluster node $n joining"
     cluster_subir "$n"
   done
+  proxy_start
 }
 
 cluster_stop() {
   local n
+  proxy_stop
   for n in 3 2 1; do cluster_parar "$n"; done
 }
 
@@ -145,4 +238,5 @@ cluster_kill() {
 cluster_status() {
   local n
   for n in 1 2 3; do [ "$(cluster_estado "$n")" = Synced ] || return 1; done
+  proxy_vivo
 }

@@ -309,6 +309,10 @@ db::Conexao Carga::conectar(const QString &banco) const
 {
     db::EstadoIni e = servidor_;
     e.banco = banco.isEmpty() ? banco : exigirNomeBanco(banco);
+    // A table change on a company's large table may keep the server busy far
+    // longer than a workstation waits for an answer: an upgrade waits an hour.
+    if (e.tempoLeitura.isEmpty())
+        e.tempoLeitura = QStringLiteral("3600");
     db::Conexao c = db::abrirPorTexto(db::textoConexao(e));
     if (!c.conectado())
         throw ErroCarga(QStringLiteral("cannot connect to the database server %1%2 as %3")

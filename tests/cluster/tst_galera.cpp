@@ -1,10 +1,17 @@
 // The money road on the tests' three-node Galera cluster (scripts/db start
-// cluster), loaded by the project's own upgrade: eight workstation processes post
-// payables paid now and pay the same open bills, on the tests' single server (the
-// rate to compare with), all through one node, then spread over the three, then
-// with a node killed in the middle of the load and brought back. Every confirmed save is stored whole, no bill is paid twice, the money adds
-// up, and the three nodes hold the same rows.
+// cluster), loaded by the project's own upgrade: eight workstation processes run
+// mixed money operations (payables paid now, shared bills paid together, shared
+// pending items settled, money taken out of a shared vault) on the tests' single
+// server (the rate to compare with), all through one node, spread over the three
+// (three, three and two workstations), with a node killed in the middle of the
+// load and brought back, and through the proxy while the node behind it is
+// killed. No workstation freezes (each is given a time, then killed and the test
+// fails), no save fails, every save a workstation was told was done is in the
+// books and every save in the books was told done, the money adds up to the cent,
+// and the three nodes hold the same rows. Saves whose commit loses its answer on a
+// node are found stored, or run again, once.
 #include "fixture_lancamentos.h"
+#include "rele_cortavel.h"
 #include "teste_main.h"
 
 #include "core/db/configuracao_ini.h"
@@ -16,26 +23,53 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 using namespace arv;
 using namespace arv::teste::lancamentos;
+using teste::ReleCortavel;
+
+Q_DECLARE_METATYPE(arv::teste::ReleCortavel::Corte)
 
 namespace {
 
 constexpr int kNos = 3;
 constexpr int kEstacoes = 8;
-constexpr int kRodadas = 60; // per workstation: a posting and a pair of bills each
-// Long enough for a killed node to come back during the load, and for the saves
-// spread over three nodes to meet many times.
-constexpr int kRodadasLongas = 400;
+// Operations per workstation, of four kinds in turn; ARV_CLUSTER_OPERACOES asks
+// for a longer load (the 8 x 1,000 acceptance run).
+constexpr int kOperacoes = 300;
+// A workstation still running after this froze: it is killed and the test fails.
+// (A load of the CI's size takes well under a minute, even with a node killed.)
+// A longer load is given as much more time.
+constexpr int kLimiteEstacaoMs = 240000;
+// The vault holds half of what the workstations try to take out, 1,00 at a time.
+constexpr int kPendenciaBase = 100000;
+
+int operacoes()
+{
+    const int pedidas = qEnvironmentVariableIntValue("ARV_CLUSTER_OPERACOES");
+    return pedidas > 0 ? pedidas : kOperacoes;
+}
+
+int limiteEstacaoMs()
+{
+    return int(qint64(kLimiteEstacaoMs) * qMax(operacoes(), kOperacoes) / kOperacoes);
+}
 
 int portaDoNo(int no)
 {
     return qEnvironmentVariableIntValue("ARV_CLUSTER_PORT") + no - 1;
+}
+
+// The proxy in front of the nodes (scripts/cluster.sh).
+int portaDoProxy()
+{
+    return qEnvironmentVariableIntValue("ARV_CLUSTER_PORT") + 8;
 }
 
 QString scriptDb()
@@ -49,8 +83,11 @@ QString rodarScriptDb(const QStringList &args)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(scriptDb(), args);
-    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished(5000);
         return QString::fromUtf8(p.readAll()) + QStringLiteral(" (scripts/db ") + args.join(u' ') + u')';
+    }
     return {};
 }
 
@@ -58,24 +95,146 @@ struct Saida {
     QString saida;
     QString erros;
     int codigo = -1;
+    bool congelou = false;
 };
 
+// Waits at most `ms` for the process; one still running is killed.
 Saida esperar(QProcess &p, int ms)
 {
     Saida s;
     const bool terminou = p.waitForFinished(ms);
+    if (!terminou) {
+        s.congelou = true;
+        p.kill();
+        p.waitForFinished(10000);
+    }
     s.saida = QString::fromUtf8(p.readAllStandardOutput());
     s.erros = QString::fromUtf8(p.readAllStandardError());
     s.codigo = terminou && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return s;
 }
 
-// The figure after a word in a workstation's output ("PAGAS 3"); 0 when absent.
+// The figure after a word in a workstation's output ("RELIGADAS 3"); 0 when absent.
 int numeroApos(const QString &texto, const QString &palavra)
 {
     const QRegularExpression re(palavra + QStringLiteral(" (\\d+)"));
     const QRegularExpressionMatch m = re.match(texto);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// Every table the mixed load writes: cleaned before it, compared between nodes after.
+const QStringList &tabelasDaCarga()
+{
+    static const QStringList t = tabelasEscritas() + QStringList{
+        QStringLiteral("FIN_ACERTO"), QStringLiteral("FIN_RELACERTO"), QStringLiteral("FIN_AF_PDCIA"),
+        QStringLiteral("FIN_RECEITA_RELCREDITO"), QStringLiteral("FIN_DESPESA_RELDEBITO"),
+        QStringLiteral("FIN_CTACXA"), QStringLiteral("FIN_CTACXA_SALDO"), QStringLiteral("FIN_CTACXACTRAL_SALDO"),
+        QStringLiteral("COFRE"), QStringLiteral("FIN_CTACXACTRAL_SAIDA"), QStringLiteral("FIN_CTACXACTRAL_SAIDA_RELDADOS"),
+        QStringLiteral("FIN_CTACC"), QStringLiteral("FIN_CTACC_SALDO"), QStringLiteral("ARV_GRAVACAO")};
+    return t;
+}
+
+// What the mixed load must never leave behind, whatever the node: every check
+// returns the offending rows; empty means whole.
+QStringList falhasDaCarga(db::Conexao &c)
+{
+    struct Regra {
+        const char *nome;
+        const char *sql;
+    };
+    static const Regra regras[] = {
+        {"parcelas que nao somam o lancamento",
+         "SELECT E.NR_DESPESA FROM FIN_DESPESA E LEFT JOIN (SELECT NR_DESPESA, COUNT(*) N, SUM(vDUPLICATA) S "
+         "FROM FIN_DESPESA_DUPLICATA GROUP BY NR_DESPESA) D ON D.NR_DESPESA = E.NR_DESPESA "
+         "WHERE E.DOCUMENTO = 'CONC' AND (D.N IS NULL OR D.N <> E.TPAR OR D.S <> E.vDESPESA)"},
+        {"duplicata paga agora sem exatamente uma baixa",
+         "SELECT D.NR_DUPLICATA FROM FIN_DESPESA_DUPLICATA D JOIN FIN_DESPESA E ON E.NR_DESPESA = D.NR_DESPESA "
+         "WHERE E.DOCUMENTO = 'CONC' AND (SELECT COUNT(*) FROM fin_despesa_duplicata_baixa B "
+         "WHERE B.NR_DUPLICATA = D.NR_DUPLICATA) <> 1"},
+        {"duplicata baixada mais de uma vez",
+         "SELECT NR_DUPLICATA FROM fin_despesa_duplicata_baixa GROUP BY NR_DUPLICATA HAVING COUNT(*) > 1"},
+        {"baixa sem cadeia completa",
+         "SELECT B.NR_DUPLICATA FROM fin_despesa_duplicata_baixa B "
+         "LEFT JOIN fin_conta_opcx_baixa X ON X.nBAIXA = B.nBAIXA "
+         "LEFT JOIN fin_conta_opcx O ON O.NR_OPCX = X.NR_OPCX "
+         "LEFT JOIN FIN_CONTA_MOVE M ON M.nBAIXA = B.nBAIXA "
+         "LEFT JOIN FIN_CONTA_MOVE_SAQUE S ON S.nSAQUE = M.nSAQUE "
+         "WHERE X.nBAIXA IS NULL OR O.NR_OPCX IS NULL OR M.NR_MOVE IS NULL OR S.nSAQUE IS NULL "
+         "OR M.vSAQUE <> B.vPAGO OR S.vSAQUE <> B.vPAGO"},
+        {"saque sem baixa", "SELECT M.NR_MOVE FROM FIN_CONTA_MOVE M LEFT JOIN fin_despesa_duplicata_baixa B "
+                            "ON B.nBAIXA = M.nBAIXA WHERE M.OPCTRAL IS NULL AND B.nBAIXA IS NULL"},
+        {"saques e baixas com somas diferentes",
+         "SELECT 1 FROM DUAL WHERE (SELECT COALESCE(SUM(vSAQUE), 0) FROM FIN_CONTA_MOVE WHERE OPCTRAL IS NULL) <> "
+         "(SELECT COALESCE(SUM(vPAGO), 0) FROM fin_despesa_duplicata_baixa)"},
+        {"despesa sem registro de lancamento",
+         "SELECT E.NR_DESPESA FROM FIN_DESPESA E LEFT JOIN FIN_DESPESA_ARQLDESP A ON A.nLDesp = E.nLDesp "
+         "AND A.NR_DESPESA = E.NR_DESPESA WHERE E.DOCUMENTO = 'CONC' AND A.nLDesp IS NULL"},
+        {"acerto sem seus dois itens",
+         "SELECT A.NR_AF FROM FIN_ACERTO A WHERE (SELECT COUNT(*) FROM FIN_AF_PDCIA P WHERE P.NR_AF = A.NR_AF "
+         "AND P.SIT_TITULO = 'F') <> 2"},
+        {"item fechado sem acerto",
+         "SELECT P.NR_PDCIA FROM FIN_AF_PDCIA P LEFT JOIN FIN_ACERTO A ON A.NR_AF = P.NR_AF "
+         "WHERE P.SIT_TITULO = 'F' AND A.NR_AF IS NULL"},
+        {"saida do cofre sem detalhe",
+         "SELECT S.NR_SCXACTRAL FROM FIN_CTACXACTRAL_SAIDA S LEFT JOIN FIN_CTACXACTRAL_SAIDA_RELDADOS R "
+         "ON R.NR_SCXACTRAL = S.NR_SCXACTRAL WHERE R.NR_SCXACTRAL IS NULL OR R.vSAIDA <> S.vTOTAL"},
+        {"saida do cofre sem destino",
+         "SELECT S.NR_SCXACTRAL FROM FIN_CTACXACTRAL_SAIDA S WHERE (SELECT COUNT(*) FROM FIN_CTACXA X "
+         "WHERE X.NR_SCXACTRAL = S.NR_SCXACTRAL) + (SELECT COUNT(*) FROM FIN_CONTA_MOVE M "
+         "WHERE M.OPCTRAL = S.NR_SCXACTRAL AND M.vDEPO = S.vTOTAL) <> 1"},
+        {"cofre abaixo de zero",
+         "SELECT NOME_COFRE FROM FIN_CTACXACTRAL_SALDO WHERE SALDO_ATUAL < 0 OR SALDO_DINHEIRO < 0"},
+    };
+    QStringList falhas;
+    for (const Regra &r : regras) {
+        const db::Resultado linhas = c.consultar(QString::fromLatin1(r.sql));
+        for (const db::Linha &l : linhas)
+            falhas << QString::fromLatin1(r.nome) + QStringLiteral(": ") + l.campo(0).value_or(QString());
+    }
+    return falhas;
+}
+
+// What the workstations printed, together.
+struct Relato {
+    QStringList lancamentos, boletos, acertos, saidas, falhas;
+    int feitas = 0, recusadas = 0, repeticoes = 0, religadas = 0, achadas = 0;
+    QString congeladas;
+
+    void ler(int id, const Saida &s)
+    {
+        if (s.congelou)
+            congeladas += QStringLiteral("workstation %1 still running after %2 s\n").arg(id).arg(limiteEstacaoMs() / 1000);
+        else if (s.codigo != 0)
+            falhas << QStringLiteral("workstation %1 ended with %2: %3").arg(id).arg(s.codigo).arg(s.erros);
+        for (const QString &linha : s.saida.split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList p = linha.split(u' ', Qt::SkipEmptyParts);
+            if (p.first() == u"L")
+                lancamentos << p.at(1);
+            else if (p.first() == u"B")
+                boletos << p.mid(1);
+            else if (p.first() == u"A")
+                acertos << p.at(1) + u':' + p.at(2);
+            else if (p.first() == u"C")
+                saidas << p.at(1);
+            else if (p.first() == u"FALHA")
+                falhas << QStringLiteral("workstation %1: ").arg(id) + linha;
+            else if (p.first() == u"FIM" && p.size() == 4) {
+                feitas += p.at(1).toInt();
+                recusadas += p.at(2).toInt();
+            }
+        }
+        repeticoes += numeroApos(s.erros, QStringLiteral("REPETICOES"));
+        religadas += numeroApos(s.erros, QStringLiteral("RELIGADAS"));
+        achadas += numeroApos(s.erros, QStringLiteral("ACHADAS"));
+    }
+};
+
+QString ordenada(QStringList l)
+{
+    std::sort(l.begin(), l.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    return l.join(u',');
 }
 
 } // namespace
@@ -85,6 +244,7 @@ class tst_Galera : public QObject {
 
     QTemporaryDir pastas_;
     std::array<QString, kNos> instalacao_; // settings folder of each node
+    QString instalacaoProxy_;
     int nos_ = kNos; // 1 while the load runs on the tests' single server
 
     db::Conexao conexaoDoNo(int no)
@@ -113,104 +273,210 @@ class tst_Galera : public QObject {
         return c.valor(sql).value_or(QStringLiteral("<null>"));
     }
 
-    // Checksums of the tables the money road writes, on one node.
+    QStringList colunaNoNo(int no, const QString &sql)
+    {
+        db::Conexao c = conexaoDoNo(no);
+        QStringList r;
+        for (const db::Linha &l : c.consultar(sql))
+            r << l.campo(0).value_or(QStringLiteral("<null>"));
+        return r;
+    }
+
+    // Checksums of the tables the load writes, on one node.
     QStringList somasDoNo(int no)
     {
         db::Conexao c = conexaoDoNo(no);
         if (!c.conectado())
             return {QStringLiteral("<node %1 down>").arg(no)};
         QStringList r;
-        for (const db::Linha &l : c.consultar(QStringLiteral("CHECKSUM TABLE ") + tabelasEscritas().join(u',')))
+        for (const db::Linha &l : c.consultar(QStringLiteral("CHECKSUM TABLE ") + tabelasDaCarga().join(u',')))
             r << l.texto(u"Table").section(u'.', 1) + u'=' + l.texto(u"Checksum");
         return r;
     }
 
-    QStringList duplicatasAbertas()
+    // The rows the load starts from, through node 1: six shared open bills of
+    // 100,00, `pares` shared pairs of pending items (a credit of 100,00 against a
+    // debit of 40,00) of one party, the cash box that receives their 60,00, and
+    // the vault holding `cofre` reais in cash. Returns the bills' numbers once
+    // every node holds them.
+    QStringList prepararCarga(int pares, int cofre)
     {
-        executarNoNo(1, QStringLiteral(
-                            "INSERT INTO FIN_DESPESA (NR_DESPESA, DOCUMENTO, vDESPESA, TPAR, SPS, SIT_REG) "
-                            "VALUES (900000, 'ABERTAS', 600.00, 6, 730, 'E');"
-                            "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, OPFI, SPS, SIT_REG) "
-                            "VALUES (900000, '001/006', '2024-02-09', 100.00, 3, 730, 'E'),"
-                            "(900000, '002/006', '2024-02-09', 100.00, 3, 730, 'E'),"
-                            "(900000, '003/006', '2024-02-09', 100.00, 3, 730, 'E'),"
-                            "(900000, '004/006', '2024-02-09', 100.00, 3, 730, 'E'),"
-                            "(900000, '005/006', '2024-02-09', 100.00, 3, 730, 'E'),"
-                            "(900000, '006/006', '2024-02-09', 100.00, 3, 730, 'E')"));
-        QStringList numeros;
-        db::Conexao c = conexaoDoNo(1);
-        for (const db::Linha &l : c.consultar(QStringLiteral("SELECT NR_DUPLICATA FROM FIN_DESPESA_DUPLICATA")))
-            numeros << l.texto(u"NR_DUPLICATA");
+        QString sql;
+        for (const QString &t : tabelasDaCarga())
+            sql += QStringLiteral("DELETE FROM ") + t + u';';
+        sql += textoReferencias();
+        sql += QStringLiteral(
+            "UPDATE FIN_CONTA SET IDtCTA = 1, SPS = 785 WHERE cCTA = 1;"
+            "DELETE FROM FIN_CTACC_CADASTRO; DELETE FROM FIN_CTACXA_CADCTACAIXA; DELETE FROM FIN_AF_CADACERTO;"
+            "DELETE FROM CLIENTE WHERE CRS = 101; DELETE FROM FIN_CTACXACTRAL_CADCOFRE;"
+            "INSERT INTO FIN_CTACC_CADASTRO (CONTA_CORRENTE, cCTA, SIT_REG) VALUES ('BB TESTE 1', 1, 'E');"
+            "INSERT INTO FIN_CTACXACTRAL_CADCOFRE (NOME_Cofre, SIT_REG) VALUES ('COFRE A', 'E');"
+            "INSERT INTO FIN_CTACXA_CADCTACAIXA (CONTA_INTERNA, CF_CXA, SIT_REG) VALUES ('CX1', 1, 'E'), "
+            "('CAIXA 01', NULL, 'E');"
+            "INSERT INTO FIN_CTACXA_SALDO (NR_OPCXA, CONTA_INTERNA, NOME_OPERADOR, SALDO_ATUAL, DINHEIRO, CHEQUE, "
+            "CARTAO, VALE, SIT_CXA, SIT_REG) VALUES (7, 'CX1', 'OPERADOR UM', 100.00, 100.00, 0, 0, 0, 'A', 'E'),"
+            "(77, 'CAIXA 01', 'OPERADOR DOIS', 0, 0, 0, 0, 0, 'A', 'E');"
+            "INSERT INTO CLIENTE (CRS, RAZAO_SOCIAL, ESPECIE_RS, CLASSE, SIT_REG) "
+            "VALUES (101, 'CLIENTE UM LTDA', 'REVENDA', 'J', 'E');"
+            "INSERT INTO FIN_AF_CADACERTO (CAF, RAZAO_SOCIAL, TIPO_RS, CRS, SIT_AF, TCLI, COD_CLI, CLASSE) "
+            "VALUES (1, 'CLIENTE UM LTDA', 'CLIENTE', 101, 'E', 'S', 101, 'J');"
+            "INSERT INTO FIN_DESPESA (NR_DESPESA, DOCUMENTO, vDESPESA, TPAR, SPS, SIT_REG) "
+            "VALUES (900000, 'ABERTAS', 600.00, 6, 730, 'E');"
+            "INSERT INTO FIN_DESPESA_DUPLICATA (NR_DESPESA, NR_PAR, DT_VCTO, vDUPLICATA, OPFI, SPS, SIT_REG) VALUES "
+            "(900000, '001/006', '2024-02-09', 100.00, 3, 730, 'E'), (900000, '002/006', '2024-02-09', 100.00, 3, 730, 'E'),"
+            "(900000, '003/006', '2024-02-09', 100.00, 3, 730, 'E'), (900000, '004/006', '2024-02-09', 100.00, 3, 730, 'E'),"
+            "(900000, '005/006', '2024-02-09', 100.00, 3, 730, 'E'), (900000, '006/006', '2024-02-09', 100.00, 3, 730, 'E');");
+        sql += QStringLiteral("INSERT INTO FIN_CTACXACTRAL_SALDO (NOME_COFRE, SALDO_ATUAL, SALDO_DINHEIRO, SALDO_CHEQUE, "
+                              "SALDO_CARTAO, SALDO_VALE) VALUES ('COFRE A', %1.00, %1.00, 0, 0, 0);"
+                              "INSERT INTO COFRE (NR_COFRE, NOME_COFRE, DT_MOVE, RAZAO_SOCIAL, vCOFRE, "
+                              "OPERACAO_FINANCEIRA, SIT_REG) VALUES (1, 'COFRE A', '01/06/2024', 'COFRE A', %1.00, "
+                              "'DINHEIRO', 'E');")
+                   .arg(cofre);
+        QStringList itens;
+        for (int n = 0; n < pares; ++n)
+            itens << QStringLiteral("(%1, 'CREDITO', 1, 100.00, NULL, 0, 'A', 'E'), (%2, 'DEBITO', 1, NULL, 40.00, 0, "
+                                    "'A', 'E')")
+                         .arg(kPendenciaBase + n)
+                         .arg(2 * kPendenciaBase + n);
+        if (!itens.isEmpty())
+            sql += QStringLiteral("INSERT INTO FIN_AF_PDCIA (NR_PDCIA, TPAF, CAF, vFATURA, vDUPLICATA, vPAGO, SIT_TITULO, "
+                                  "SIT_REG) VALUES ")
+                + itens.join(u',') + u';';
+        executarNoNo(1, sql);
+        const QStringList numeros =
+            colunaNoNo(1, QStringLiteral("SELECT NR_DUPLICATA FROM FIN_DESPESA_DUPLICATA WHERE NR_DESPESA = 900000"));
         // Every node has applied them (its reads wait for that) before a workstation
         // reads them there.
         for (int no = 2; no <= nos_; ++no)
-            if (umNoNo(no, QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA_DUPLICATA")) != QString::number(numeros.size()))
+            if (umNoNo(no, QStringLiteral("SELECT COUNT(*) FROM FIN_AF_PDCIA")) != QString::number(2 * pares))
                 return {};
         return numeros;
     }
 
-    // Eight workstations, workstation i through node noDe(i), all at once. While
-    // they run, duranteACarga() is called once. Checks everything a user or the
-    // books would see afterwards and prints the rate.
-    template <typename NoDe, typename Durante>
-    void cargaDeOitoEstacoes(const char *titulo, NoDe noDe, Durante duranteACarga, int rodadas = kRodadas)
+    // Eight workstations, workstation i through the installation folder pasta(i),
+    // all at once. While they run, duranteACarga() is called once. Checks
+    // everything a user or the books would see afterwards and prints the rate.
+    // `semReligar`: no link may break or time out, no commit may lose its answer
+    // (no node is killed; one that leaves makes the others refuse a commit for a
+    // moment, which the runner then looks up on a new link).
+    void cargaDeOitoEstacoes(const char *titulo, const std::function<QString(int)> &pasta,
+                             const std::function<void()> &duranteACarga, bool semReligar)
     {
-        QString limpar;
-        for (const QString &t : tabelasEscritas())
-            limpar += QStringLiteral("DELETE FROM ") + t + u';';
-        executarNoNo(1, limpar);
-        const QStringList abertas = duplicatasAbertas();
+        const int n = operacoes();
+        // Each kind is a quarter of the operations; the pool of pairs is half of the
+        // settlements tried, so most meet another workstation on the same pair.
+        const int acertosTentados = kEstacoes * ((n + 3) / 4);
+        const int pares = qMax(1, acertosTentados / 2);
+        const int cofre = qMax(1, kEstacoes * (n / 4) / 2);
+        const QStringList abertas = prepararCarga(pares, cofre);
         QCOMPARE(abertas.size(), 6);
+        QStringList listaPares;
+        for (int i = 0; i < pares; ++i)
+            listaPares << QStringLiteral("%1:%2").arg(kPendenciaBase + i).arg(2 * kPendenciaBase + i);
+
         std::vector<std::unique_ptr<QProcess>> estacoes;
         QElapsedTimer relogio;
         relogio.start();
         for (int id = 1; id <= kEstacoes; ++id) {
             auto p = std::make_unique<QProcess>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("ARVENTIS_HOME"), instalacao_[noDe(id) - 1]);
+            env.insert(QStringLiteral("ARVENTIS_HOME"), pasta(id));
             p->setProcessEnvironment(env);
-            p->start(QStringLiteral(TRABALHADOR_LANCAMENTOS),
-                     {QStringLiteral("misto"), QString::number(id), QString::number(rodadas), abertas.join(u',')});
+            p->start(QStringLiteral(ESTACAO_MISTA), {QString::number(id), QString::number(n), abertas.join(u','),
+                                                      listaPares.join(u',')});
             estacoes.push_back(std::move(p));
         }
         duranteACarga();
-        int concluidas = 0, pagas = 0, repeticoes = 0;
-        QString falhas;
-        for (auto &p : estacoes) {
-            const Saida s = esperar(*p, 400000);
-            if (s.codigo != 0)
-                falhas += s.saida + s.erros;
-            concluidas += numeroApos(s.saida, QStringLiteral("CONCLUIDAS"));
-            pagas += numeroApos(s.saida, QStringLiteral("PAGAS"));
-            repeticoes += numeroApos(s.erros, QStringLiteral("REPETICOES"));
+        Relato r;
+        for (int id = 1; id <= kEstacoes; ++id) {
+            const qint64 resta = qMax<qint64>(1000, limiteEstacaoMs() - relogio.elapsed());
+            r.ler(id, esperar(*estacoes[size_t(id - 1)], int(resta)));
         }
         const qint64 ms = relogio.elapsed();
-        QVERIFY2(falhas.isEmpty(), qPrintable(falhas));
-        // Each round is two saves, and each workstation ends with a save per bill.
-        const int unidades = kEstacoes * (2 * rodadas + static_cast<int>(abertas.size()));
-        qInfo("%s: %d saves in %lld ms (%.0f saves/s), %d run again after a conflict", titulo, unidades, ms,
-              unidades * 1000.0 / qMax<qint64>(ms, 1), repeticoes);
+        const int operacoesFeitas = kEstacoes * n;
+        qInfo("%s: %d operations (%d saves, %d refused by the money rules) in %lld ms: %.0f operations/s, "
+              "%.0f saves/s; %d run again after a conflict, %d links replaced, %d lost commit answers found stored",
+              titulo, operacoesFeitas, r.feitas, r.recusadas, ms, operacoesFeitas * 1000.0 / qMax<qint64>(ms, 1),
+              r.feitas * 1000.0 / qMax<qint64>(ms, 1), r.repeticoes, r.religadas, r.achadas);
+        QVERIFY2(r.congeladas.isEmpty(), qPrintable(r.congeladas));
+        QVERIFY2(r.falhas.isEmpty(), qPrintable(r.falhas.join(u'\n')));
 
-        // Every save a workstation was told was done is there, whole.
-        QCOMPARE(concluidas, kEstacoes * rodadas);
-        QCOMPARE(umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'")),
-                 QString::number(kEstacoes * rodadas));
-        // Every open bill paid exactly once, whichever workstation came first.
-        QCOMPARE(pagas, 6);
-        QCOMPARE(umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM fin_despesa_duplicata_baixa WHERE CONTA = 'PAGTO BOLETO'")),
-                 QStringLiteral("6"));
+        // Every save a workstation was told was done is in the books, and every
+        // save in the books was told done to one workstation.
+        QCOMPARE(ordenada(r.lancamentos),
+                 ordenada(colunaNoNo(1, QStringLiteral("SELECT NR_DESPESA FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'"))));
+        QCOMPARE(ordenada(r.boletos), ordenada(abertas));
+        QCOMPARE(ordenada(r.boletos),
+                 ordenada(colunaNoNo(1, QStringLiteral("SELECT NR_DUPLICATA FROM fin_despesa_duplicata_baixa "
+                                                       "WHERE CONTA = 'PAGTO BOLETO'"))));
+        QCOMPARE(ordenada(r.acertos),
+                 ordenada(colunaNoNo(1, QStringLiteral("SELECT CONCAT(NR_AF, ':', NR_PDCIA) FROM FIN_AF_PDCIA "
+                                                       "WHERE TPAF = 'CREDITO' AND SIT_TITULO = 'F'"))));
+        QCOMPARE(umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM FIN_ACERTO")), QString::number(r.acertos.size()));
+        QCOMPARE(ordenada(r.saidas),
+                 ordenada(colunaNoNo(1, QStringLiteral("SELECT NR_SCXACTRAL FROM FIN_CTACXACTRAL_SAIDA"))));
+        // One token per save done, and none of a save that was not.
+        QCOMPARE(umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM ARV_GRAVACAO")), QString::number(r.feitas));
+
+        // The money, to the cent: the cash box got 60,00 per settlement, the vault
+        // gave all it had and not a cent more, the bank's withdrawals are the
+        // payments.
+        QCOMPARE(umNoNo(1, QStringLiteral("SELECT SALDO_ATUAL FROM FIN_CTACXA_SALDO WHERE NR_OPCXA = 7")),
+                 QStringLiteral("%1.00").arg(100 + 60 * r.acertos.size()));
+        QCOMPARE(r.saidas.size(), cofre);
+        QCOMPARE(umNoNo(1, QStringLiteral("SELECT CONCAT(SALDO_ATUAL, '|', SALDO_DINHEIRO) FROM FIN_CTACXACTRAL_SALDO")),
+                 QStringLiteral("0.00|0.00"));
+        QCOMPARE(umNoNo(1, QStringLiteral("SELECT vCOFRE FROM COFRE WHERE NR_COFRE = 1")), QStringLiteral("0.00"));
+        QCOMPARE(umNoNo(1, QStringLiteral("SELECT SUM(vTOTAL) FROM FIN_CTACXACTRAL_SAIDA")),
+                 QStringLiteral("%1.00").arg(cofre));
+        QCOMPARE(umNoNo(1, QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE WHERE OPCTRAL IS NULL")),
+                 umNoNo(1, QStringLiteral("SELECT SUM(vPAGO) FROM fin_despesa_duplicata_baixa")));
         for (int no = 1; no <= nos_; ++no) {
             db::Conexao c = conexaoDoNo(no);
             QVERIFY2(c.conectado(), qPrintable(QStringLiteral("node %1 down").arg(no)));
-            const QStringList erradas = falhasDeIntegridade(c);
+            const QStringList erradas = falhasDaCarga(c);
             QVERIFY2(erradas.isEmpty(), qPrintable(QStringLiteral("node %1:\n").arg(no) + erradas.join(u'\n')));
         }
-        // The bank's withdrawals are the payments, to the cent, on every node.
-        const QString saques = umNoNo(1, QStringLiteral("SELECT SUM(vSAQUE) FROM FIN_CONTA_MOVE"));
-        QCOMPARE(umNoNo(1, QStringLiteral("SELECT SUM(vPAGO) FROM fin_despesa_duplicata_baixa")), saques);
         const QStringList somas = somasDoNo(1);
         for (int no = 2; no <= nos_; ++no)
             QCOMPARE(somasDoNo(no), somas);
+        // With every node sound no statement ever waited in vain for its answer:
+        // the read timeout, which would end such a wait, never had to.
+        if (semReligar)
+            QCOMPARE(r.religadas, 0);
+    }
+
+    std::function<QString(int)> porNo(std::function<int(int)> noDe)
+    {
+        return [this, noDe](int id) { return instalacao_[size_t(noDe(id) - 1)]; };
+    }
+
+    // Waits until node 1 holds `quantos` of the load's saves (at most two minutes).
+    void esperarGravacoes(int quantos)
+    {
+        for (int i = 0; i < 6000; ++i) {
+            if (gravacoesNoNo1() >= quantos)
+                return;
+            QThread::msleep(20);
+        }
+    }
+
+    // The saves node 1 holds; -1 when it cannot tell now (a node joining may hold
+    // the cluster's replication back longer than a read there waits).
+    int gravacoesNoNo1()
+    {
+        try {
+            return umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM ARV_GRAVACAO")).toInt();
+        } catch (const db::ErroBanco &) {
+            return -1;
+        }
+    }
+
+    // Lines of the node's error log that tell an incremental state transfer was received.
+    qsizetype transferenciasRecebidas(int no)
+    {
+        QFile registro(qEnvironmentVariable("ARV_SOURCE_DIR") + QStringLiteral("/.local/db/cluster/n%1/error.log").arg(no));
+        return registro.open(QIODevice::ReadOnly) ? QString::fromUtf8(registro.readAll()).count(u"IST received") : -1;
     }
 
 private Q_SLOTS:
@@ -219,15 +485,18 @@ private Q_SLOTS:
         QVERIFY(pastas_.isValid());
         const QString erro = rodarScriptDb({QStringLiteral("start"), QStringLiteral("cluster")});
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        db::ParametrosIni p;
+        p.usuario = qEnvironmentVariable("ARV_DB_USER", QStringLiteral("arventis"));
+        p.senha = qEnvironmentVariable("ARV_DB_PASSWORD", QStringLiteral("arventis18"));
+        QString motivo;
         for (int no = 1; no <= kNos; ++no) {
             instalacao_[no - 1] = pastas_.filePath(QStringLiteral("no%1").arg(no));
-            db::ParametrosIni p;
             p.porta = QString::number(portaDoNo(no));
-            p.usuario = qEnvironmentVariable("ARV_DB_USER", QStringLiteral("arventis"));
-            p.senha = qEnvironmentVariable("ARV_DB_PASSWORD", QStringLiteral("arventis18"));
-            QString motivo;
             QVERIFY2(db::escreverArquivosIni(instalacao_[no - 1], p, &motivo), qPrintable(motivo));
         }
+        instalacaoProxy_ = pastas_.filePath(QStringLiteral("proxy"));
+        p.porta = QString::number(portaDoProxy());
+        QVERIFY2(db::escreverArquivosIni(instalacaoProxy_, p, &motivo), qPrintable(motivo));
     }
 
     // The same load on the tests' single server: the figure to compare with.
@@ -235,8 +504,7 @@ private Q_SLOTS:
     {
         const QString no1 = std::exchange(instalacao_[0], teste::BancoTeste::atual().pastaInstalacao());
         nos_ = 1;
-        executarNoNo(1, textoReferencias());
-        cargaDeOitoEstacoes("one server", [](int) { return 1; }, [] {});
+        cargaDeOitoEstacoes("one server", porNo([](int) { return 1; }), [] {}, true);
         instalacao_[0] = no1;
         nos_ = kNos;
     }
@@ -301,17 +569,121 @@ private Q_SLOTS:
         executarNoNo(1, QStringLiteral("DROP TABLE zxtemp_galera"));
     }
 
-    void todasPorUmNo()
+    // A transaction idle between two statements is aborted by a write replicated
+    // from another node. The next run of a statement the connection keeps
+    // prepared, which cannot know of the abort, gets its answer (the abort, 1213)
+    // instead of waiting; the connection goes on (its statements prepared again);
+    // the runner runs such a unit again whole and it lands once.
+    void abortoDeTransacaoOciosaNoNo()
     {
-        cargaDeOitoEstacoes("one node", [](int) { return 1; }, [] {});
+        executarNoNo(1, QStringLiteral("CREATE TABLE IF NOT EXISTS zxtemp_ociosa (ID INT NOT NULL PRIMARY KEY, V INT) "
+                                       "ENGINE=InnoDB; DELETE FROM zxtemp_ociosa; INSERT INTO zxtemp_ociosa VALUES (1, 0), "
+                                       "(2, 0)"));
+        QCOMPARE(umNoNo(2, QStringLiteral("SELECT COUNT(*) FROM zxtemp_ociosa")), QStringLiteral("2"));
+        const QString somar = QStringLiteral("UPDATE zxtemp_ociosa SET V = V + 1 WHERE ID = ?");
+        const QString travar = QStringLiteral("SELECT V FROM zxtemp_ociosa WHERE ID = ? FOR UPDATE");
+        db::Conexao pelo1 = conexaoDoNo(1);
+        for (int i = 0; i < 3; ++i) {
+            pelo1.executar(somar, {2});
+            pelo1.valor(travar, {2});
+        }
+        db::Conexao pelo2 = conexaoDoNo(2);
+        const QStringList seguintes{somar, travar};
+        for (int i = 0; i < seguintes.size(); ++i) {
+            pelo1.iniciarTransacao();
+            pelo1.executar(somar, {1});
+            // Committed on node 2; applied on node 1 (a read there waits for it), it
+            // aborts the idle transaction.
+            pelo2.executar(somar, {1});
+            umNoNo(1, QStringLiteral("SELECT V FROM zxtemp_ociosa WHERE ID = 1"));
+            try {
+                if (seguintes.at(i) == somar)
+                    pelo1.executar(somar, {2});
+                else
+                    pelo1.valor(travar, {2});
+                QFAIL("the aborted transaction went on");
+            } catch (const db::ErroBanco &e) {
+                QVERIFY2(e.codigoNativo() == 1213, qPrintable(e.mensagem()));
+            }
+            pelo1.desfazer();
+            QCOMPARE(pelo1.valor(travar, {1}).value(), QString::number(i + 1));
+        }
+        // A unit aborted in the same way runs again and lands once.
+        int execucoes = 0;
+        db::executarEmTransacao(pelo1, [&](db::Conexao &c) {
+            ++execucoes;
+            c.executar(somar, {1});
+            if (execucoes == 1) {
+                pelo2.executar(somar, {1});
+                umNoNo(1, QStringLiteral("SELECT V FROM zxtemp_ociosa WHERE ID = 1"));
+            }
+            c.valor(travar, {2});
+        });
+        QCOMPARE(execucoes, 2);
+        for (int no = 1; no <= kNos; ++no)
+            QCOMPARE(umNoNo(no, QStringLiteral("SELECT V FROM zxtemp_ociosa WHERE ID = 1")), QStringLiteral("4"));
+        executarNoNo(1, QStringLiteral("DROP TABLE zxtemp_ociosa"));
     }
 
-    // The hard case: workstations writing through different nodes meet only at
-    // commit, where the cluster rolls one of two conflicting saves back, at times
-    // without the driver hearing of it.
+    void todasPorUmNo()
+    {
+        cargaDeOitoEstacoes("one node", porNo([](int) { return 1; }), [] {}, true);
+    }
+
+    // The hard case: workstations writing through different nodes (three, three
+    // and two) meet only at commit, where the cluster rolls one of two conflicting
+    // saves back, at times without the driver hearing of it.
     void espalhadasPelosTresNos()
     {
-        cargaDeOitoEstacoes("three nodes", [](int id) { return 1 + id % kNos; }, [] {}, kRodadasLongas);
+        cargaDeOitoEstacoes("three nodes", porNo([](int id) { return 1 + id % kNos; }), [] {}, true);
+    }
+
+    // Every workstation through the proxy, as a company runs it (node 1 answers,
+    // the others stand by): the rate of the deployment.
+    void peloProxy()
+    {
+        cargaDeOitoEstacoes("through the proxy", [this](int) { return instalacaoProxy_; }, [] {}, true);
+    }
+
+    // A save through node 1 whose link breaks at the commit: a COMMIT lost on its
+    // way leaves nothing and the save runs again; one whose answer is lost, or
+    // never comes, was stored and is reported done. Stored once on every node.
+    void respostaPerdidaNoNo_data()
+    {
+        QTest::addColumn<ReleCortavel::Corte>("corte");
+        QTest::addColumn<int>("execucoes");
+        QTest::newRow("before the commit") << ReleCortavel::Corte::AntesDoCommit << 2;
+        QTest::newRow("its answer") << ReleCortavel::Corte::DepoisDoCommit << 1;
+        QTest::newRow("no answer") << ReleCortavel::Corte::Silencio << 1;
+    }
+    void respostaPerdidaNoNo()
+    {
+        QFETCH(ReleCortavel::Corte, corte);
+        QFETCH(int, execucoes);
+        executarNoNo(1, QStringLiteral("CREATE TABLE IF NOT EXISTS zxtemp_resposta (ID INT NOT NULL PRIMARY KEY, V INT) "
+                                       "ENGINE=InnoDB; DELETE FROM zxtemp_resposta; INSERT INTO zxtemp_resposta "
+                                       "VALUES (1, 0)"));
+        ReleCortavel rele(portaDoNo(1));
+        QTemporaryDir pasta;
+        db::ParametrosIni p;
+        p.usuario = qEnvironmentVariable("ARV_DB_USER", QStringLiteral("arventis"));
+        p.senha = qEnvironmentVariable("ARV_DB_PASSWORD", QStringLiteral("arventis18"));
+        p.porta = QString::number(rele.porta());
+        p.tempoLeitura = QStringLiteral("3");
+        QVERIFY(db::escreverArquivosIni(pasta.path(), p));
+        qputenv("ARVENTIS_HOME", QFile::encodeName(pasta.path()));
+        rele.armar(corte, "COMMIT");
+        int vezes = 0;
+        db::executarEmTransacao(QStringLiteral("ARVENTIS"), [&](db::Conexao &c) {
+            ++vezes;
+            c.executar(QStringLiteral("UPDATE zxtemp_resposta SET V = V + 1 WHERE ID = 1"));
+        });
+        QVERIFY(rele.cortou());
+        QCOMPARE(vezes, execucoes);
+        db::esvaziarConexoesGuardadas();
+        for (int no = 1; no <= kNos; ++no)
+            QCOMPARE(umNoNo(no, QStringLiteral("SELECT V FROM zxtemp_resposta WHERE ID = 1")), QStringLiteral("1"));
+        executarNoNo(1, QStringLiteral("DROP TABLE zxtemp_resposta"));
     }
 
     // Node 3 dies in the middle of the load written through nodes 1 and 2, and
@@ -319,32 +691,40 @@ private Q_SLOTS:
     // transfer and holds the same rows as the others.
     void noMortoVoltaNoMeio()
     {
-        QFile registro(qEnvironmentVariable("ARV_SOURCE_DIR") + QStringLiteral("/.local/db/cluster/n3/error.log"));
-        const auto transferencias = [&] {
-            return registro.open(QIODevice::ReadOnly) ? QString::fromUtf8(registro.readAll()).count(u"IST received") : -1;
-        };
-        const qsizetype antes = transferencias();
-        registro.close();
+        const qsizetype antes = transferenciasRecebidas(3);
         QString erro;
         QString noRetorno;
-        cargaDeOitoEstacoes("two nodes, the third killed", [](int id) { return 1 + id % 2; }, [&] {
-            // A quarter of the postings in, node 3 goes down at once.
-            const QString quarto = QString::number(kEstacoes * kRodadasLongas / 4);
-            for (int i = 0; i < 6000; ++i) {
-                const QString feitas = umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'"));
-                if (feitas.toInt() >= quarto.toInt())
-                    break;
-                QThread::msleep(20);
-            }
+        cargaDeOitoEstacoes("two nodes, the third killed", porNo([](int id) { return 1 + id % 2; }), [&] {
+            // A quarter of the saves in, node 3 goes down at once.
+            esperarGravacoes(kEstacoes * operacoes() / 4);
             erro = rodarScriptDb({QStringLiteral("kill"), QStringLiteral("cluster"), QStringLiteral("3")});
             if (erro.isEmpty())
                 erro = rodarScriptDb({QStringLiteral("start"), QStringLiteral("cluster")});
-            noRetorno = umNoNo(1, QStringLiteral("SELECT COUNT(*) FROM FIN_DESPESA WHERE DOCUMENTO = 'CONC'"));
-        }, kRodadasLongas);
+            noRetorno = QString::number(gravacoesNoNo1());
+        }, false);
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
-        qInfo("node 3 back after %s of %d postings", qPrintable(noRetorno), kEstacoes * kRodadasLongas);
-        QCOMPARE(transferencias(), antes + 1);
+        qInfo("node 3 back after %s saves", qPrintable(noRetorno));
+        QCOMPARE(transferenciasRecebidas(3), antes + 1);
     }
+
+    // Every workstation through the proxy, as a company runs it: node 1 answers,
+    // the others stand by. A quarter of the saves in, node 1 dies; the
+    // workstations go on through node 2 without a restart, the saves cut by the
+    // kill are found stored or run again, and none fails. Node 1 comes back while
+    // the load goes on, and new links go to it again.
+    void peloProxyComONoAtivoMorto()
+    {
+        QString erro;
+        cargaDeOitoEstacoes("through the proxy, its node killed", [this](int) { return instalacaoProxy_; }, [&] {
+            esperarGravacoes(kEstacoes * operacoes() / 4);
+            erro = rodarScriptDb({QStringLiteral("kill"), QStringLiteral("cluster"), QStringLiteral("1")});
+            if (erro.isEmpty())
+                erro = rodarScriptDb({QStringLiteral("start"), QStringLiteral("cluster")});
+        }, false);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+    }
+
+    void cleanupTestCase() { db::esvaziarConexoesGuardadas(); }
 };
 
 ARV_TEST_MAIN(tst_Galera)

@@ -15,8 +15,10 @@
 #include <sqlucode.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -61,7 +63,14 @@ using detalhe::Ligacao;
 constexpr int kTempoComando = 60;       // seconds a statement may run
 constexpr qint64 kVerificarApos = 200;  // ms idle after which a kept connection is pinged before reuse
 constexpr size_t kGuardadasPorTexto = 8;
+// ms a connection refused or dropped before the connect timeout is tried again:
+// more than a proxy takes to find its active node dead and send new connections
+// to the next (two missed checks a second apart, each connection it takes
+// meanwhile dropped after three tries of a second).
+constexpr qint64 kInsistirAbertura = 8000;
 constexpr int kLimitePreparadas = 1461; // ER_MAX_PREPARED_STMT_COUNT_REACHED
+constexpr int kSentencaDesconhecida = 1243; // ER_UNKNOWN_STMT_HANDLER
+constexpr int kNoNaoPronto = 1047;          // a cluster node not ready for statements
 // The driver sends a statement directly (prepared and executed in one exchange)
 // only up to this size of text and values: past about 32 KB its answer is lost
 // (a long insert with its keys came back empty and the connection out of step).
@@ -131,6 +140,17 @@ bool ligacaoPerdida(const Diagnostico &d)
     return d.estado == u"08S01" || d.estado == u"08003" || d.nativo == 2006 || d.nativo == 2013;
 }
 
+// After these the statements a connection keeps prepared no longer stand for
+// what the server holds: the link is gone or timed out, the server does not know
+// a statement, the cluster node refused it, or the server rolled the transaction
+// back (a deadlock, a certification failure, a lock wait given up). They are
+// dropped, and each is prepared again when it is next used.
+bool derrubaSentencas(const Diagnostico &d)
+{
+    return ligacaoPerdida(d) || d.estado.startsWith(u"HYT") || d.estado == u"40001" || d.nativo == kSentencaDesconhecida
+        || d.nativo == kNoNaoPronto || d.nativo == 1180 || d.nativo == 1205 || d.nativo == 1213;
+}
+
 class Guardadas {
 public:
     std::unique_ptr<Ligacao> tomar(const QString &texto)
@@ -169,6 +189,19 @@ public:
     {
         std::lock_guard trava(mutex_);
         livres_.clear();
+    }
+
+    // The kept links of one database, dropped when one of them failed: they went
+    // to the same server.
+    void esquecer(const QString &texto)
+    {
+        std::vector<std::unique_ptr<Ligacao>> velhas;
+        std::lock_guard trava(mutex_);
+        const auto it = livres_.find(texto);
+        if (it != livres_.end()) {
+            velhas = std::move(it->second);
+            livres_.erase(it);
+        }
     }
 
 private:
@@ -224,8 +257,15 @@ public:
             h_ = static_cast<SQLHSTMT>(ligacao_.sentencas.procurar(sql_, &vista));
         if (h_ != SQL_NULL_HSTMT) {
             vincular(valores);
-            verificar(SQLExecute(h_));
-            return;
+            const SQLRETURN r = SQLExecute(h_);
+            if (SQL_SUCCEEDED(r) || r == SQL_NO_DATA)
+                return;
+            const Diagnostico d = diagnostico(SQL_HANDLE_STMT, h_);
+            if (d.nativo != kSentencaDesconhecida)
+                falhar(d);
+            // The server ran nothing: it no longer knows the statement, so none of
+            // the kept ones stands. They go, and this one is prepared and run once more.
+            descartarSentencas();
         }
         alocar();
         if ((direta_ || !vista) && tamanhoEnviado(sql_, valores) <= kDiretaMaxima) {
@@ -336,13 +376,25 @@ private:
         falhar(SQL_HANDLE_STMT, h_);
     }
 
-    [[noreturn]] void falhar(SQLSMALLINT tipo, SQLHANDLE h)
+    [[noreturn]] void falhar(SQLSMALLINT tipo, SQLHANDLE h) { falhar(diagnostico(tipo, h)); }
+
+    [[noreturn]] void falhar(const Diagnostico &d)
     {
-        const Diagnostico d = diagnostico(tipo, h);
         if (ligacaoPerdida(d))
             ligacao_.quebrada = true;
+        if (derrubaSentencas(d))
+            descartarSentencas();
         throw ErroBanco(d.mensagem.isEmpty() ? QStringLiteral("falha do driver de banco de dados") : d.mensagem,
                         sql_, d.estado, d.nativo);
+    }
+
+    // Every statement the connection keeps goes; a kept handle this run holds goes
+    // with them, so it is not touched again.
+    void descartarSentencas()
+    {
+        if (!proprio_)
+            h_ = SQL_NULL_HSTMT;
+        ligacao_.sentencas.fechar();
     }
 
     Ligacao &ligacao_;
@@ -370,23 +422,50 @@ std::unique_ptr<Ligacao> ligar(const QString &texto)
     // timeout attribute is not applied to the handshake), so it is added here and
     // the text of the settings stays the standard one. Rows are read as UTF-8 bytes:
     // the session's character set is named, never left to the driver's default.
-    const QString comTempo =
+    // The waits for the server's answers are bounded too, by the settings or by default.
+    QString comTempo =
         texto + QStringLiteral(";CONN_TIMEOUT=") + QString::number(kTempoConexao) + QStringLiteral(";CHARSET=utf8mb4");
-    const SQLRETURN r = SQLDriverConnectW(l->dbc, nullptr, const_cast<SQLWCHAR *>(w(comTempo)), SQL_NTS, nullptr, 0,
-                                          nullptr, SQL_DRIVER_NOPROMPT);
-    if (!SQL_SUCCEEDED(r)) {
-        SQLFreeHandle(SQL_HANDLE_DBC, l->dbc);
-        l->dbc = SQL_NULL_HDBC;
-        return nullptr;
+    if (!texto.contains(QStringLiteral(";READ_TIMEOUT="), Qt::CaseInsensitive))
+        comTempo += QStringLiteral(";READ_TIMEOUT=") + QString::number(kTempoLeitura);
+    if (!texto.contains(QStringLiteral(";WRITE_TIMEOUT="), Qt::CaseInsensitive))
+        comTempo += QStringLiteral(";WRITE_TIMEOUT=") + QString::number(kTempoEscrita);
+    // A server that refuses or drops the connection before the connect timeout (a
+    // node failing over behind the proxy, a server restarting), or a cluster node
+    // not ready for statements yet (joining), is tried again for a few seconds;
+    // one that does not answer, or refuses the user, is not.
+    QElapsedTimer desde;
+    desde.start();
+    for (;;) {
+        QElapsedTimer tentativa;
+        tentativa.start();
+        std::optional<Diagnostico> falha;
+        if (!SQL_SUCCEEDED(SQLDriverConnectW(l->dbc, nullptr, const_cast<SQLWCHAR *>(w(comTempo)), SQL_NTS, nullptr, 0,
+                                             nullptr, SQL_DRIVER_NOPROMPT))) {
+            falha = diagnostico(SQL_HANDLE_DBC, l->dbc);
+        } else {
+            SQLHSTMT h = SQL_NULL_HSTMT;
+            if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, l->dbc, &h)))
+                h = SQL_NULL_HSTMT;
+            if (h == SQL_NULL_HSTMT || !SQL_SUCCEEDED(SQLExecDirectW(h, const_cast<SQLWCHAR *>(w(kModoSql)), SQL_NTS)))
+                // A session in another SQL mode is not used.
+                falha = h == SQL_NULL_HSTMT ? Diagnostico{} : diagnostico(SQL_HANDLE_STMT, h);
+            if (h != SQL_NULL_HSTMT)
+                SQLFreeHandle(SQL_HANDLE_STMT, h);
+            if (!falha)
+                return l;
+            SQLDisconnect(l->dbc);
+        }
+        const Diagnostico &d = *falha;
+        const bool outraVez = d.nativo == kNoNaoPronto
+            || (tentativa.elapsed() < (kTempoConexao - 1) * 1000
+                && (ligacaoPerdida(d) || d.estado == u"08001" || d.nativo == 2002 || d.nativo == 2003));
+        if (!outraVez || desde.elapsed() >= kInsistirAbertura) {
+            SQLFreeHandle(SQL_HANDLE_DBC, l->dbc);
+            l->dbc = SQL_NULL_HDBC;
+            return nullptr;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
-    SQLHSTMT h = SQL_NULL_HSTMT;
-    const bool modo = SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, l->dbc, &h))
-        && SQL_SUCCEEDED(SQLExecDirectW(h, const_cast<SQLWCHAR *>(w(kModoSql)), SQL_NTS));
-    if (h != SQL_NULL_HSTMT)
-        SQLFreeHandle(SQL_HANDLE_STMT, h);
-    if (!modo)
-        return nullptr; // a session in another SQL mode is not used
-    return l;
 }
 
 void autocommit(Ligacao &l, bool ligado)
@@ -411,9 +490,10 @@ void terminar(Ligacao &l, SQLSMALLINT como)
         // A deadlock or a cluster's certification failure at COMMIT: the server
         // rolled the transaction back and the link is sound.
         const bool desfeitaPeloServidor = como == SQL_COMMIT && (d.nativo == 1213 || d.estado == u"40001");
-        if (desfeitaPeloServidor)
+        if (desfeitaPeloServidor) {
+            l.sentencas.fechar();
             autocommit(l, true);
-        else
+        } else
             l.quebrada = true; // the transaction's outcome is unknown: do not reuse
         throw ErroBanco(d.mensagem, {}, d.estado, d.nativo);
     }
@@ -683,6 +763,27 @@ void Conexao::fechar()
         }
     }
     guardadas().devolver(std::move(ligacao_));
+}
+
+const QString &detalhe::textoDaLigacao(const Conexao &c)
+{
+    static const QString nenhum;
+    return c.ligacao_ ? c.ligacao_->texto : nenhum;
+}
+
+bool Conexao::religar()
+{
+    if (!ligacao_)
+        return false;
+    const QString texto = ligacao_->texto;
+    guardadas().esquecer(texto);
+    std::unique_ptr<Ligacao> nova = ligar(texto);
+    if (!nova) {
+        ligacao_->quebrada = true;
+        return false;
+    }
+    ligacao_ = std::move(nova);
+    return true;
 }
 
 Conexao Conexao::abrirOutra() const

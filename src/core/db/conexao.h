@@ -12,13 +12,30 @@
 
 namespace arv::db {
 
+class Conexao;
+
 namespace detalhe {
 struct Ligacao;
+// The connection text of a connection (empty when it has none), for the
+// transaction runner's bookkeeping per database; never shown or logged.
+const QString &textoDaLigacao(const Conexao &c);
 }
 
 // Seconds a new connection may take to reach the server and be greeted by it; an
 // unreachable server fails the open after that (the sign-in then tells the user).
+// A server that refuses or drops the connection before that (a node failing over
+// behind the proxy, a server restarting) is tried again for up to eight seconds.
 inline constexpr int kTempoConexao = 5;
+
+// Seconds a connection waits for an answer of the server, and for the server to
+// take what it sends, unless the settings name others ("TempoLeitura",
+// "TempoEscrita"). A statement may wait for a row lock up to the server's lock
+// wait (50 s by default) and run up to its own limit (60 s): the wait for an
+// answer is longer than both, so only a server that stopped answering ends it.
+// Then the statement fails with a lost link (2013), which the transaction runner
+// handles, instead of freezing the workstation.
+inline constexpr int kTempoLeitura = 90;
+inline constexpr int kTempoEscrita = 30;
 
 // A database connection taken by connection name and given back when it goes out
 // of scope. Given-back connections are kept per connection text and reused.
@@ -67,6 +84,13 @@ public:
     // not connected when this one is not.
     Conexao abrirOutra() const;
 
+    // Replaces this connection's link by a new one to the same database (never a
+    // kept one: those shared the server that failed), after the link broke or its
+    // outcome is in doubt. The old link is dropped with its transaction and kept
+    // statements, and so are the kept links of the same database. False when no
+    // new link could be opened; the connection then stays broken and may try again.
+    bool religar();
+
     // Transactions; prefer the RAII Transacao.
     void iniciarTransacao();
     void confirmar();
@@ -76,6 +100,7 @@ public:
 private:
     friend Conexao abrirPorTexto(const QString &texto);
     friend Conexao ABRIR_CONEXAO(const QString &nomeConexao);
+    friend const QString &detalhe::textoDaLigacao(const Conexao &c);
     explicit Conexao(std::unique_ptr<detalhe::Ligacao> l);
     detalhe::Ligacao &ligacao(const QString &sql);
 

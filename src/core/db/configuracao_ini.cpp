@@ -23,7 +23,7 @@ QString aparar(const QString &s) // trims blanks only, as the settings format do
     return s.mid(i, j - i);
 }
 
-enum class Chave { Senha, Usuario, Banco, Servidor, Porta };
+enum class Chave { Senha, Usuario, Banco, Servidor, Porta, TempoLeitura, TempoEscrita };
 
 struct Entrada {
     Chave chave;
@@ -45,9 +45,8 @@ QString &ultimoErro()
     return erro;
 }
 
-// A port is a number the server can listen on; anything else would reach the
-// driver, which reads the digits it can and connects elsewhere without a word.
-bool portaValida(const QString &v)
+// Digits only (no sign, no blanks), from `minimo` to `maximo`.
+bool numeroEntre(const QString &v, int minimo, int maximo)
 {
     if (v.isEmpty() || v.size() > 5)
         return false;
@@ -55,7 +54,21 @@ bool portaValida(const QString &v)
         if (ch < u'0' || ch > u'9')
             return false;
     const int n = v.toInt();
-    return n >= 1 && n <= 65535;
+    return n >= minimo && n <= maximo;
+}
+
+// A port is a number the server can listen on; anything else would reach the
+// driver, which reads the digits it can and connects elsewhere without a word.
+bool portaValida(const QString &v)
+{
+    return numeroEntre(v, 1, 65535);
+}
+
+// A timeout is a whole number of seconds, at least one and at most a day: 0 would
+// mean "wait for ever" to the driver.
+bool tempoValido(const QString &v)
+{
+    return numeroEntre(v, 1, 86400);
 }
 
 QHash<QString, Cache> &cacheArquivos()
@@ -65,7 +78,9 @@ QHash<QString, Cache> &cacheArquivos()
 }
 
 // Keys are tested in this order, exact letter case; the value starts at a fixed
-// character position (1-based) whatever stands between key and value.
+// character position (1-based) whatever stands between key and value, as the
+// older files were written. The timeouts, which no older file has, take what
+// follows the "=" (posicao 0).
 struct RegraChave {
     QLatin1StringView prefixo;
     int posicao;
@@ -77,6 +92,8 @@ constexpr RegraChave kRegras[] = {
     {QLatin1StringView("Banco"), 8, Chave::Banco},
     {QLatin1StringView("Servidor"), 12, Chave::Servidor},
     {QLatin1StringView("Porta"), 8, Chave::Porta},
+    {QLatin1StringView("TempoLeitura"), 0, Chave::TempoLeitura},
+    {QLatin1StringView("TempoEscrita"), 0, Chave::TempoEscrita},
 };
 
 bool analisar(const QString &caminho, Cache &c)
@@ -100,12 +117,17 @@ bool analisar(const QString &caminho, Cache &c)
         c.ultimaLinha = linha;
         for (const RegraChave &r : kRegras) {
             if (linha.startsWith(r.prefixo)) {
-                QString valor = aparar(linha.mid(r.posicao - 1));
+                QString valor = r.posicao > 0 ? aparar(linha.mid(r.posicao - 1))
+                                              : aparar(linha.section(u'=', 1)).trimmed();
                 if (r.chave == Chave::Senha)
                     valor = EMBARALHAR_SENHA(valor);
                 if (r.chave == Chave::Porta && !valor.isEmpty() && !portaValida(valor) && c.erro.isEmpty())
                     c.erro = QStringLiteral("Porta inválida em %1: \"%2\" (deve ser um número de 1 a 65535)")
                                  .arg(QFileInfo(caminho).fileName(), valor);
+                const bool tempo = r.chave == Chave::TempoLeitura || r.chave == Chave::TempoEscrita;
+                if (tempo && !valor.isEmpty() && !tempoValido(valor) && c.erro.isEmpty())
+                    c.erro = QStringLiteral("%1 inválido em %2: \"%3\" (deve ser um número de segundos de 1 a 86400)")
+                                 .arg(r.prefixo, QFileInfo(caminho).fileName(), valor);
                 c.entradas.push_back({r.chave, valor, linha});
                 break;
             }
@@ -219,6 +241,8 @@ bool lerArquivoIni(const QString &caminho)
         case Chave::Banco: e.banco = en.valor; break;
         case Chave::Servidor: e.servidor = en.valor; break;
         case Chave::Porta: e.porta = en.valor; break;
+        case Chave::TempoLeitura: e.tempoLeitura = en.valor; break;
+        case Chave::TempoEscrita: e.tempoEscrita = en.valor; break;
         }
     }
     e.linha = c.ultimaLinha;
@@ -232,6 +256,10 @@ QString textoConexao(const EstadoIni &e)
         + QStringLiteral(";database=") + valorConexao(e.banco);
     if (!e.porta.isEmpty())
         t += QStringLiteral(";port=") + valorConexao(e.porta);
+    if (!e.tempoLeitura.isEmpty())
+        t += QStringLiteral(";READ_TIMEOUT=") + valorConexao(e.tempoLeitura);
+    if (!e.tempoEscrita.isEmpty())
+        t += QStringLiteral(";WRITE_TIMEOUT=") + valorConexao(e.tempoEscrita);
     return t;
 }
 
@@ -266,6 +294,10 @@ bool escreverArquivosIni(const QString &pasta, const ParametrosIni &p, QString *
         texto += QStringLiteral("Banco = ") + p.prefixoBanco + a.banco + QStringLiteral("\r\n");
         if (!p.porta.isEmpty())
             texto += QStringLiteral("Porta = ") + p.porta + QStringLiteral("\r\n");
+        if (!p.tempoLeitura.isEmpty())
+            texto += QStringLiteral("TempoLeitura = ") + p.tempoLeitura + QStringLiteral("\r\n");
+        if (!p.tempoEscrita.isEmpty())
+            texto += QStringLiteral("TempoEscrita = ") + p.tempoEscrita + QStringLiteral("\r\n");
         const QString destino = pasta + u'/' + a.nome;
         const QString temporario = destino + QStringLiteral(".tmp");
         QFile::remove(temporario);

@@ -15,6 +15,10 @@ struct EstadoIni {
     QString senha;    // gINI_SENHA, already unscrambled
     QString banco;    // gINI_BANCO
     QString porta;    // a local server on another port; empty for the standard one
+    // Seconds a connection waits for the server's answer ("TempoLeitura") and for
+    // the server to take what it sends ("TempoEscrita"); empty for the defaults.
+    QString tempoLeitura;
+    QString tempoEscrita;
 };
 
 EstadoIni &estadoIni();
@@ -36,12 +40,13 @@ QString pastaInstalacao();
 QString arquivoDaConexao(const QString &nomeConexao);
 
 // Reads one settings file into estadoIni(). False when it cannot be read, or when
-// it is refused (a malformed "Porta"): then nothing of it is taken, and
-// erroUltimaLeituraIni() says why.
+// it is refused (a malformed "Porta", "TempoLeitura" or "TempoEscrita"): then
+// nothing of it is taken, and erroUltimaLeituraIni() says why.
 bool lerArquivoIni(const QString &caminho);
 QString erroUltimaLeituraIni();
 
-// The ODBC connection text of the current settings.
+// The ODBC connection text of the current settings. It names the timeouts only
+// when the settings do; a connection then uses the defaults of conexao.h.
 QString textoConexao(const EstadoIni &estado);
 
 // Writes the settings files of an installation folder, readable by their owner only.
@@ -51,6 +56,8 @@ struct ParametrosIni {
     QString usuario;
     QString senha; // clear; stored scrambled
     QString prefixoBanco; // prepended to every database name (tests use their own)
+    QString tempoLeitura;  // written only when set
+    QString tempoEscrita;
 };
 // False with a reason when a value cannot be stored in the settings format.
 bool escreverArquivosIni(const QString &pasta, const ParametrosIni &p, QString *motivo = nullptr);

@@ -1,7 +1,14 @@
 #include "core/db/unidade_trabalho.h"
 
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
+#include <QSysInfo>
+#include <QUuid>
+
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -29,24 +36,23 @@ bool foraDoComponentePrimario(const ErroBanco &e)
 
 DecisaoFalha decidirFalha(const ErroBanco &e, PassoUnidade passo)
 {
-    if (foraDoComponentePrimario(e))
-        return DecisaoFalha::Repetir;
     switch (passo) {
     case PassoUnidade::Trabalho:
-        if (conflitoDeTrava(e))
+        if (conflitoDeTrava(e) || foraDoComponentePrimario(e))
             return DecisaoFalha::Repetir;
         break;
     case PassoUnidade::Verificacao:
         // The savepoint is gone: the transaction it was set in was rolled back.
-        if (conflitoDeTrava(e) || e.codigoNativo() == 1305)
+        if (conflitoDeTrava(e) || foraDoComponentePrimario(e) || e.codigoNativo() == 1305)
             return DecisaoFalha::Repetir;
         break;
     case PassoUnidade::Confirmacao:
-        // Only a rollback the server reports is certain; a lock-wait timeout cannot
-        // happen at COMMIT, and a lost link leaves the outcome unknown.
+        // Only a rollback the server reports is certain; a lost link, a timeout, a
+        // node that lost the cluster or any other failure of the COMMIT leaves its
+        // outcome to be found out.
         if (e.codigoNativo() == 1213 || e.estadoSql() == u"40001")
             return DecisaoFalha::Repetir;
-        return DecisaoFalha::Desistir;
+        return DecisaoFalha::Conferir;
     }
     return ligacaoPerdida(e) ? DecisaoFalha::RepetirEmNovaLigacao : DecisaoFalha::Desistir;
 }
@@ -54,71 +60,296 @@ DecisaoFalha decidirFalha(const ErroBanco &e, PassoUnidade passo)
 namespace {
 
 std::atomic<int> repeticoes{0};
+std::atomic<int> religacoes{0};
+std::atomic<int> achadas{0};
 
 // A lock-wait timeout has already cost the user the server's whole wait: it is
 // tried once more only; a deadlock is found at once and may be tried more often.
 constexpr int kTentativasEsperaTrava = 2;
+// Links replaced for one save before its error goes out: a server that takes
+// connections and breaks them again is not tried for ever.
+constexpr int kTentativasReligar = 3;
+// How long a unit whose link broke tries to reach the server again: long enough
+// for a node to fail over or a server to restart, short of a workstation that
+// seems dead.
+constexpr qint64 kEsperaReligarMs = 60000;
+// Tokens are kept a day; each workstation prunes the old ones of a database at
+// most every ten minutes, a batch at a time, outside any save.
+constexpr qint64 kPodarACadaMs = 10 * 60 * 1000;
 
-// Set at the start of every unit and released just before its commit. A rollback
-// by the server takes the savepoint with it, and a fresh transaction has none.
+// The fallback check of a database without the token table: set at the start of
+// every unit and released just before its commit. A rollback by the server takes
+// the savepoint with it, and a fresh transaction has none.
 const QString kMarcaInicio = QStringLiteral("SAVEPOINT arv_unidade");
 const QString kConfereInicio = QStringLiteral("RELEASE SAVEPOINT arv_unidade");
 
+const QString kGravarFicha = QStringLiteral("INSERT INTO ARV_GRAVACAO (FICHA, ESTACAO) VALUES (?, ?)");
+const QString kConferirFicha = QStringLiteral("SELECT COUNT(*) FROM ARV_GRAVACAO WHERE FICHA = ?");
+// Read on the node the new link reached once it has applied what the cluster
+// committed before (the lost commit included, if it was); a server without the
+// cluster's variable reads it plainly.
+const QString kProcurarFicha =
+    QStringLiteral("SET STATEMENT wsrep_sync_wait = 1 FOR SELECT COUNT(*) FROM ARV_GRAVACAO WHERE FICHA = ?");
+const QString kPodarFichas =
+    QStringLiteral("DELETE FROM ARV_GRAVACAO WHERE MOMENTO < NOW() - INTERVAL 1 DAY ORDER BY MOMENTO LIMIT 1000");
+
+constexpr int kTabelaInexistente = 1146;
+constexpr int kChaveDuplicada = 1062;
+constexpr int kVariavelDesconhecida = 1193;
+
+// The databases (by connection text) that have no token table: looked for once.
+struct Bancos {
+    std::mutex mutex;
+    QSet<QString> semFicha;
+    QHash<QString, qint64> podadoEm; // ms since the start of the run
+    QElapsedTimer desde;
+};
+
+Bancos &bancos()
+{
+    static Bancos b;
+    static std::once_flag uma;
+    std::call_once(uma, [] { b.desde.start(); });
+    return b;
+}
+
+bool temFicha(const Conexao &c)
+{
+    Bancos &b = bancos();
+    std::lock_guard trava(b.mutex);
+    return !b.semFicha.contains(detalhe::textoDaLigacao(c));
+}
+
+void marcarSemFicha(const Conexao &c)
+{
+    Bancos &b = bancos();
+    std::lock_guard trava(b.mutex);
+    b.semFicha.insert(detalhe::textoDaLigacao(c));
+}
+
+const QString &estacao()
+{
+    static const QString nome = [] {
+        const QString n = QSysInfo::machineHostName();
+        return (n.isEmpty() ? QStringLiteral("?") : n).left(64);
+    }();
+    return nome;
+}
+
+QString novaFicha()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
 void pausaAntesDeRepetir(int tentativa)
 {
-    // Spread the retries of workstations that met in the same deadlock.
+    // Spread the retries of workstations that met in the same deadlock: half of
+    // the pause is random, and it doubles from 20 ms up to a second.
     thread_local std::mt19937 gerador{std::random_device{}()};
-    std::uniform_int_distribution<int> espalhar(0, 20 * tentativa);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10 * tentativa + espalhar(gerador)));
+    const int teto = qMin(1000, 10 << qMin(tentativa, 7));
+    std::uniform_int_distribution<int> espalhar(teto / 2, teto);
+    std::this_thread::sleep_for(std::chrono::milliseconds(espalhar(gerador)));
+}
+
+// The old tokens of the connection's database, now and then; a failure is of no
+// consequence (another workstation prunes them).
+void podarFichas(Conexao &c)
+{
+    Bancos &b = bancos();
+    {
+        std::lock_guard trava(b.mutex);
+        const qint64 agora = b.desde.elapsed();
+        const auto it = b.podadoEm.constFind(detalhe::textoDaLigacao(c));
+        if (it != b.podadoEm.cend() && agora - *it < kPodarACadaMs)
+            return;
+        b.podadoEm.insert(detalhe::textoDaLigacao(c), agora);
+    }
+    try {
+        c.executar(kPodarFichas);
+    } catch (const ErroBanco &) {
+    }
+}
+
+// The save's token on this connection: stored or not; nullopt when it could not
+// be read.
+std::optional<bool> fichaGravada(Conexao &c, const QString &ficha)
+{
+    try {
+        std::optional<QString> n;
+        try {
+            n = c.valor(kProcurarFicha, {ficha});
+        } catch (const ErroBanco &e) {
+            if (e.codigoNativo() != kVariavelDesconhecida)
+                throw;
+            n = c.valor(kConferirFicha, {ficha});
+        }
+        return n.value_or(QString()).toInt() > 0;
+    } catch (const ErroBanco &) {
+        return std::nullopt;
+    }
+}
+
+// A new link for the unit, tried until the server answers or the wait is over.
+bool religarComEspera(Conexao &c, const QElapsedTimer &desde)
+{
+    ++religacoes;
+    for (int vez = 0;; ++vez) {
+        if (c.religar())
+            return true;
+        if (desde.elapsed() >= kEsperaReligarMs)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(qMin(250 * (vez + 1), 2000)));
+    }
+}
+
+// After a lost commit answer: found out on a new link whether the save is stored.
+// nullopt when no server told within the wait.
+std::optional<bool> conferirGravacao(Conexao &c, const QString &ficha)
+{
+    QElapsedTimer desde;
+    desde.start();
+    for (;;) {
+        if (!religarComEspera(c, desde))
+            return std::nullopt;
+        if (const std::optional<bool> gravada = fichaGravada(c, ficha))
+            return gravada;
+        // A node that is not ready yet, or a link that broke again.
+        if (desde.elapsed() >= kEsperaReligarMs)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+}
+
+ErroBanco desfechoDesconhecido(const ErroBanco &e)
+{
+    return ErroBanco(QStringLiteral("o servidor não respondeu à confirmação da gravação e não foi possível saber se "
+                                    "ela foi concluída; consulte antes de gravar de novo (") + e.mensagem() + u')',
+                     e.sql(), e.estadoSql(), e.codigoNativo());
+}
+
+// The transaction began by the unit is still there: its token (or savepoint) is.
+bool transacaoInteira(Conexao &c, const QString *ficha)
+{
+    if (ficha)
+        return c.valor(kConferirFicha, {*ficha}).value_or(QString()).toInt() > 0;
+    c.executar(kConfereInicio);
+    return true;
+}
+
+ErroBanco transacaoDesfeita()
+{
+    return ErroBanco(QStringLiteral("a transação foi desfeita pelo servidor durante a unidade"), {},
+                     QStringLiteral("42000"), 1305);
 }
 
 // A unit that failed in its own work may have failed because its transaction was
-// gone under it (a row it wrote is not found any more): the savepoint tells.
-bool transacaoSumiu(Conexao &c)
+// gone under it (a row it wrote is not found any more): the check tells.
+bool transacaoSumiu(Conexao &c, const QString *ficha)
 {
     try {
-        c.executar(kConfereInicio);
-        return false;
+        return !transacaoInteira(c, ficha);
     } catch (const ErroBanco &e) {
         return decidirFalha(e, PassoUnidade::Verificacao) == DecisaoFalha::Repetir;
     }
 }
 
-// One run of the unit with its retries; *passo tells where a failure that goes
-// out happened.
-void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, PassoUnidade *passo)
+// One run of the unit in one transaction. False when its token was found already
+// stored: an earlier run of the same save was committed.
+bool rodarUmaVez(Conexao &c, const std::function<void(Conexao &)> &trabalho, const QString *ficha,
+                 PassoUnidade *passo)
+{
+    *passo = PassoUnidade::Trabalho;
+    Transacao t(c);
+    if (ficha) {
+        try {
+            c.executar(kGravarFicha, {*ficha, estacao()});
+        } catch (const ErroBanco &e) {
+            if (e.codigoNativo() == kChaveDuplicada)
+                return false;
+            if (e.codigoNativo() != kTabelaInexistente)
+                throw;
+            marcarSemFicha(c);
+            ficha = nullptr;
+        }
+    }
+    if (!ficha)
+        c.executar(kMarcaInicio);
+    try {
+        trabalho(c);
+    } catch (const std::exception &e) {
+        const auto *banco = dynamic_cast<const ErroBanco *>(&e);
+        if (banco && decidirFalha(*banco, *passo) != DecisaoFalha::Desistir)
+            throw;
+        if (!transacaoSumiu(c, ficha))
+            throw;
+        // Run again as the lost transaction it is.
+        *passo = PassoUnidade::Verificacao;
+        throw transacaoDesfeita();
+    }
+    *passo = PassoUnidade::Verificacao;
+    if (!transacaoInteira(c, ficha))
+        throw transacaoDesfeita();
+    *passo = PassoUnidade::Confirmacao;
+    t.confirmar();
+    return true;
+}
+
+// The unit with its retries. `ficha` empty: a save without a token (the database
+// has no token table).
+void executar(Conexao &c, const std::function<void(Conexao &)> &trabalho, const QString &ficha)
 {
     bool ultimaForaDoPrimario = false;
+    int religadas = 0;
     for (int tentativa = 1;; ++tentativa) {
-        *passo = PassoUnidade::Trabalho;
+        PassoUnidade passo = PassoUnidade::Trabalho;
+        const bool comFicha = !ficha.isEmpty() && temFicha(c);
         try {
-            Transacao t(c);
-            c.executar(kMarcaInicio);
-            try {
-                trabalho(c);
-            } catch (const std::exception &e) {
-                const auto *banco = dynamic_cast<const ErroBanco *>(&e);
-                if (banco && decidirFalha(*banco, *passo) != DecisaoFalha::Desistir)
-                    throw;
-                if (!transacaoSumiu(c))
-                    throw;
-                // Run again as the lost transaction it is.
-                *passo = PassoUnidade::Verificacao;
-                throw ErroBanco(QStringLiteral("a transação foi desfeita pelo servidor durante a unidade"), {},
-                                QStringLiteral("42000"), 1305);
-            }
-            *passo = PassoUnidade::Verificacao;
-            c.executar(kConfereInicio);
-            *passo = PassoUnidade::Confirmacao;
-            t.confirmar();
+            rodarUmaVez(c, trabalho, comFicha ? &ficha : nullptr, &passo);
+            if (comFicha)
+                podarFichas(c);
             return;
         } catch (const ErroBanco &e) {
-            if (decidirFalha(e, *passo) != DecisaoFalha::Repetir)
+            DecisaoFalha decisao = decidirFalha(e, passo);
+            if (decisao == DecisaoFalha::Conferir && !comFicha) {
+                // No token to look up: a node that lost the cluster rolled the
+                // commit back; anything else goes out with its outcome unknown.
+                if (!foraDoComponentePrimario(e))
+                    throw desfechoDesconhecido(e);
+                decisao = DecisaoFalha::Repetir;
+            }
+            switch (decisao) {
+            case DecisaoFalha::Desistir:
                 throw;
-            ultimaForaDoPrimario = foraDoComponentePrimario(e);
-            const int limite = e.codigoNativo() == 1205 ? kTentativasEsperaTrava : kTentativasTransacao;
-            if (tentativa >= limite)
-                throw;
+            case DecisaoFalha::Repetir: {
+                ultimaForaDoPrimario = foraDoComponentePrimario(e);
+                const int limite = e.codigoNativo() == 1205 ? kTentativasEsperaTrava : kTentativasTransacao;
+                if (tentativa >= limite)
+                    throw;
+                break;
+            }
+            case DecisaoFalha::RepetirEmNovaLigacao: {
+                // The server dropped the transaction with the link: the unit runs
+                // again whole on a new one.
+                QElapsedTimer desde;
+                desde.start();
+                if (++religadas > kTentativasReligar || !religarComEspera(c, desde))
+                    throw;
+                continue;
+            }
+            case DecisaoFalha::Conferir: {
+                if (++religadas > kTentativasReligar)
+                    throw desfechoDesconhecido(e);
+                const std::optional<bool> gravada = conferirGravacao(c, ficha);
+                if (!gravada)
+                    throw desfechoDesconhecido(e);
+                if (*gravada) {
+                    ++achadas;
+                    return;
+                }
+                // Not stored: the unit runs again whole, with the same token.
+                continue;
+            }
+            }
         }
         ++repeticoes;
         pausaAntesDeRepetir(tentativa);
@@ -135,34 +366,36 @@ int vezesRepetidasPorConflito()
     return repeticoes.load();
 }
 
-void executarEmTransacao(Conexao &c, const std::function<void(Conexao &)> &trabalho)
+int vezesReligadas()
+{
+    return religacoes.load();
+}
+
+int vezesAchadasPelaFicha()
+{
+    return achadas.load();
+}
+
+void detalhe::executarComFicha(Conexao &c, const QString &ficha, const std::function<void(Conexao &)> &trabalho)
 {
     if (c.emTransacao()) {
         trabalho(c);
         return;
     }
-    PassoUnidade passo = PassoUnidade::Trabalho;
-    executar(c, trabalho, &passo);
+    executar(c, trabalho, ficha);
+}
+
+void executarEmTransacao(Conexao &c, const std::function<void(Conexao &)> &trabalho)
+{
+    detalhe::executarComFicha(c, novaFicha(), trabalho);
 }
 
 void executarEmTransacao(const QString &nomeConexao, const std::function<void(Conexao &)> &trabalho)
 {
-    for (int tentativa = 1;; ++tentativa) {
-        Conexao c = ABRIR_CONEXAO(nomeConexao);
-        if (!c.conectado())
-            throw ErroBanco(QStringLiteral("não foi possível abrir a conexão ") + nomeConexao);
-        PassoUnidade passo = PassoUnidade::Trabalho;
-        try {
-            executar(c, trabalho, &passo);
-            return;
-        } catch (const ErroBanco &e) {
-            // The link broke before the commit was asked for (a server restart, a
-            // network break): the server dropped the transaction with it, so the
-            // unit runs once more on a fresh connection.
-            if (tentativa > 1 || decidirFalha(e, passo) != DecisaoFalha::RepetirEmNovaLigacao)
-                throw;
-        }
-    }
+    Conexao c = ABRIR_CONEXAO(nomeConexao);
+    if (!c.conectado())
+        throw ErroBanco(QStringLiteral("não foi possível abrir a conexão ") + nomeConexao);
+    executarEmTransacao(c, trabalho);
 }
 
 } // namespace arv::db

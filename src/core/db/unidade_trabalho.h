@@ -27,15 +27,18 @@ bool foraDoComponentePrimario(const ErroBanco &e);
 
 // Times a unit of work runs before a deadlock goes out to the caller; a lock-wait
 // timeout, which already made the user wait the server's whole lock wait, runs
-// it twice at most.
-inline constexpr int kTentativasTransacao = 5;
+// it twice at most. Workstations writing one row through different nodes of a
+// cluster meet only at commit, where all but one lose: the pause between tries
+// doubles (with a random part) up to a second, so that they stop meeting; all
+// the tries of one save stay within about fifteen seconds.
+inline constexpr int kTentativasTransacao = 20;
 
 // Where a unit failed: in its own statements, in the check that its transaction is
-// still the one it began, or at the commit. The check fails with "savepoint does
-// not exist" (1305) when the server rolled the transaction back without the program
-// hearing of it (the driver can lose the abort of a cluster node's write that met
-// the unit while it was reading): the statements after it ran in a fresh
-// transaction, which is rolled back, never committed.
+// still the one it began, or at the commit. The check fails when the server rolled
+// the transaction back without the program hearing of it (the driver can lose the
+// abort of a cluster node's write that met the unit while it was reading): the
+// statements after it ran in a fresh transaction, which is rolled back, never
+// committed.
 enum class PassoUnidade { Trabalho, Verificacao, Confirmacao };
 
 // What the runner does with a failure at a step.
@@ -43,39 +46,62 @@ enum class DecisaoFalha {
     Desistir,             // roll back and let the error go out
     Repetir,              // the server rolled the work back: run the unit again whole
     RepetirEmNovaLigacao, // the link broke before the commit was asked for
+    Conferir,             // the commit's answer is lost: look the save's token up
 };
 
-// The rule, apart so that it can be read and tested as a table. A failed commit has
-// an unknown outcome and is never run again, unless the server said it rolled the
-// transaction back (a deadlock or a certification failure reported at COMMIT, or a
-// node outside the primary component, at any step).
+// The rule, apart so that it can be read and tested as a table. Only a rollback
+// the server reports at COMMIT (a deadlock or a certification failure) is
+// certain; any other failure of the commit leaves its outcome to be found out.
 DecisaoFalha decidirFalha(const ErroBanco &e, PassoUnidade passo);
 
 // Times this process ran a unit of work again after a lock conflict (a number for
 // diagnostics: a save that never meets a deadlock keeps it at 0).
 int vezesRepetidasPorConflito();
 
+// Times this process replaced a unit's connection because its link broke, timed
+// out or lost a commit's answer (diagnostics too: 0 while the servers are sound).
+int vezesReligadas();
+
+// Saves of this process whose commit lost its answer and whose token was then
+// found: stored, and reported done (diagnostics).
+int vezesAchadasPelaFicha();
+
 // Runs one unit of work inside one transaction on the connection and commits it.
-// Before the commit the runner makes sure that the transaction is still the one the
-// unit began (a savepoint set at its start must still be there), so a transaction
-// the server rolled back unseen never commits the unit's second half. After a
-// deadlock, a certification failure, a lock-wait timeout or such a lost transaction
-// the transaction is rolled back and the whole unit runs again (a short random pause
-// between tries), up to the limits above; so does a unit that failed with an error
-// of its own because its transaction was gone under it (a row it wrote not found).
-// Any other error rolls back and goes out. The check costs two statements per
-// unit (the savepoint and its release), and one more when a unit fails.
+//
+// Each save writes a token of its own in its transaction (ARV_GRAVACAO, with the
+// workstation and the time), first of all, and before the commit the runner makes
+// sure the token is still there: a transaction the server rolled back unseen never
+// commits the unit's second half. After a deadlock, a certification failure, a
+// lock-wait timeout or such a lost transaction the transaction is rolled back and
+// the whole unit runs again (a short random pause between tries), up to the limits
+// above; so does a unit that failed with an error of its own because its
+// transaction was gone under it (a row it wrote not found). A link that broke or
+// timed out before the commit is replaced (Conexao::religar) and the unit runs
+// again on the new one. When the answer to the commit is lost, the runner
+// reconnects and looks the token up: found, the save is stored and the call
+// returns as done; absent, the unit runs again whole. A run again keeps the
+// token, so the save can never be stored twice. When no server answers for a
+// minute the outcome cannot be found out and ErroBanco says so (never that the
+// save failed). A database without the token table (not upgraded) falls back to a
+// savepoint for the check, and a lost commit answer then goes out as an error.
+// Any other error rolls back and goes out. The token and its check cost two
+// statements per unit.
+//
 // The unit must read what it needs inside the transaction and keep no state of its
 // own between runs, so that running it again is right. On a connection already
-// inside a transaction the unit runs in it (no commit, no retry): the outer unit
-// owns the transaction and runs it again whole.
+// inside a transaction the unit runs in it (no token, no commit, no retry): the
+// outer unit owns the transaction and runs it again whole.
 void executarEmTransacao(Conexao &c, const std::function<void(Conexao &)> &trabalho);
 
-// The same on the named connection ("ARVENTIS", ...), taken for the unit. A unit
-// whose connection broke before its commit (the server dropped the transaction
-// with it) runs once more on a fresh connection. Throws ErroBanco when the
-// connection cannot be opened.
+// The same on the named connection ("ARVENTIS", ...), taken for the unit. Throws
+// ErroBanco when the connection cannot be opened.
 void executarEmTransacao(const QString &nomeConexao, const std::function<void(Conexao &)> &trabalho);
+
+namespace detalhe {
+// The runner with the save's token given: what a run again after a lost answer
+// does. A token already stored means the save is: the unit does not run again.
+void executarComFicha(Conexao &c, const QString &ficha, const std::function<void(Conexao &)> &trabalho);
+} // namespace detalhe
 
 // Forms that hand back the unit's result.
 template <typename F>

@@ -6,6 +6,7 @@
 #include "core/text/datas.h"
 #include "finance/ledger/cadeia_baixa.h"
 #include "finance/ledger/recusa.h"
+#include "finance/ledger/saldo_diario.h"
 #include "finance/ledger/valores.h"
 
 namespace arv::tesouraria {
@@ -33,8 +34,7 @@ const QString kDocumentoSaque = QStringLiteral("SAQUE CX CENTRAL");
 // The eight-digit YYYYMMDD key of a "DD/MM/YYYY" day text.
 QString chaveDia(const QString &coluna)
 {
-    return QStringLiteral("CONCAT(SUBSTRING(") + coluna + QStringLiteral(", 7, 4), SUBSTRING(") + coluna
-        + QStringLiteral(", 4, 2), SUBSTRING(") + coluna + QStringLiteral(", 1, 2))");
+    return lancamentos::numeroDoDia(coluna);
 }
 
 QString textoDia(const QDate &d)
@@ -44,7 +44,7 @@ QString textoDia(const QDate &d)
 
 QString chaveDe(const QDate &d)
 {
-    return d.toString(QStringLiteral("yyyyMMdd"));
+    return lancamentos::chaveDoDia(d);
 }
 
 db::Valor texto(const QString &t, int largura)
@@ -402,26 +402,9 @@ ResultadoCofre gravarRetirada(const RetiradaCofre &r, const db::Sessao &sessao)
 
 void GRAVAR_SALDOATUAL(db::Conexao &c, const QString &contaCorrente, const QDate &dia, Dinheiro valor)
 {
-    const QString chave = chaveDia(QStringLiteral("DT_MOVE"));
-    const QString k = chaveDe(dia);
-    // Locking reads: they see what a save that held the account before this one wrote.
-    const bool temDia = c.valor(QStringLiteral("SELECT 1 FROM FIN_CTACC_SALDO WHERE CONTA_CORRENTE = ? AND ") + chave
-                                    + QStringLiteral(" = ? LIMIT 1 FOR UPDATE"),
-                                {contaCorrente, k})
-                            .has_value();
-    if (!temDia) {
-        // The day opens with the balance of the latest earlier day, or zero.
-        const std::optional<QString> anterior =
-            c.valor(QStringLiteral("SELECT SALDO_ATUAL FROM FIN_CTACC_SALDO WHERE CONTA_CORRENTE = ? AND ") + chave
-                        + QStringLiteral(" < ? ORDER BY ") + chave + QStringLiteral(" DESC LIMIT 1 FOR UPDATE"),
-                    {contaCorrente, k});
-        c.executar(
-            QStringLiteral("INSERT INTO FIN_CTACC_SALDO (CONTA_CORRENTE, DT_MOVE, SALDO_ATUAL) VALUES (?, ?, ?)"),
-            {contaCorrente, textoDia(dia), anterior.value_or(QStringLiteral("0"))});
-    }
-    c.executar(QStringLiteral("UPDATE FIN_CTACC_SALDO SET SALDO_ATUAL = SALDO_ATUAL + ? WHERE CONTA_CORRENTE = ? AND ")
-                   + chave + QStringLiteral(" >= ?"),
-               {valor.paraBanco(), contaCorrente, k});
+    static constexpr lancamentos::TabelaSaldoDiario kSaldo{"FIN_CTACC_SALDO", "CONTA_CORRENTE", "DT_MOVE",
+                                                          "SALDO_ATUAL"};
+    lancamentos::moverSaldoDiario(c, kSaldo, contaCorrente, dia, valor);
 }
 
 bool cofreAtivo(db::Conexao &c, const QString &cofre)

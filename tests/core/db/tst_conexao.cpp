@@ -253,6 +253,59 @@ private Q_SLOTS:
         }
     }
 
+    // The waits for the server's answers: a whole number of seconds after the "=",
+    // into the connection text; a value the reader cannot take is refused, as a
+    // port is. Without the lines the text stays the standard one (the defaults
+    // are added when the link opens).
+    void temposDeEspera_data()
+    {
+        QTest::addColumn<QByteArray>("linhas");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("erro");
+        const QString base = QStringLiteral("driver={MySQL ODBC 3.51 Driver};server=127.0.0.1;uid=arventis;pwd=;database=arventis18");
+        QTest::newRow("none") << QByteArray() << base << QString();
+        QTest::newRow("both") << QByteArray("TempoLeitura = 120\r\nTempoEscrita=20\r\n")
+                              << base + QStringLiteral(";READ_TIMEOUT=120;WRITE_TIMEOUT=20") << QString();
+        QTest::newRow("read only, blanks") << QByteArray("TempoLeitura   =   45  \r\n")
+                                           << base + QStringLiteral(";READ_TIMEOUT=45") << QString();
+        QTest::newRow("zero") << QByteArray("TempoLeitura = 0\r\n") << QString()
+                              << QStringLiteral("TempoLeitura inválido em ARVENTIS18.INI: \"0\" (deve ser um número de "
+                                                "segundos de 1 a 86400)");
+        QTest::newRow("not a number") << QByteArray("TempoEscrita = 30s\r\n") << QString()
+                                      << QStringLiteral("TempoEscrita inválido em ARVENTIS18.INI: \"30s\" (deve ser um "
+                                                        "número de segundos de 1 a 86400)");
+        QTest::newRow("over a day") << QByteArray("TempoLeitura = 86401\r\n") << QString()
+                                    << QStringLiteral("TempoLeitura inválido em ARVENTIS18.INI: \"86401\" (deve ser um "
+                                                      "número de segundos de 1 a 86400)");
+    }
+    void temposDeEspera()
+    {
+        QFETCH(QByteArray, linhas);
+        QFETCH(QString, texto);
+        QFETCH(QString, erro);
+        OutraInstalacao inst;
+        escrever(inst.arquivo("ARVENTIS18.INI"), "Servidor = 127.0.0.1\r\nusuario=arventis\r\nBanco = arventis18\r\n" + linhas);
+        QCOMPARE(lerArquivoIni(inst.arquivo("ARVENTIS18.INI")), erro.isEmpty());
+        QCOMPARE(erroUltimaLeituraIni(), erro);
+        if (erro.isEmpty())
+            QCOMPARE(textoConexao(estadoIni()), texto);
+    }
+
+    // Written by the settings writer only when asked for, and read back the same.
+    void temposGravados()
+    {
+        OutraInstalacao inst;
+        ParametrosIni p;
+        p.usuario = QStringLiteral("arventis");
+        p.senha = QStringLiteral("segredo");
+        p.tempoLeitura = QStringLiteral("75");
+        QString motivo;
+        QVERIFY2(escreverArquivosIni(inst.arquivo(""), p, &motivo), qPrintable(motivo));
+        QVERIFY(lerArquivoIni(inst.arquivo("ARVENTIS18.INI")));
+        QCOMPARE(estadoIni().tempoLeitura, QStringLiteral("75"));
+        QCOMPARE(estadoIni().tempoEscrita, QString());
+    }
+
     void conectaPelosArquivosDaInstalacao()
     {
         Conexao c = ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));

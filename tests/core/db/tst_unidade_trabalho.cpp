@@ -143,7 +143,7 @@ private Q_SLOTS:
         QTest::addColumn<DecisaoFalha>("decisao");
         const auto T = PassoUnidade::Trabalho, V = PassoUnidade::Verificacao, C = PassoUnidade::Confirmacao;
         const auto desistir = DecisaoFalha::Desistir, repetir = DecisaoFalha::Repetir,
-                   novaLigacao = DecisaoFalha::RepetirEmNovaLigacao;
+                   novaLigacao = DecisaoFalha::RepetirEmNovaLigacao, conferir = DecisaoFalha::Conferir;
         const struct {
             const char *nome;
             const char *estado;
@@ -164,14 +164,15 @@ private Q_SLOTS:
             {"outro erro na verificacao", "HY000", 1064, V, desistir},
             {"impasse ou certificacao no commit", "40001", 1213, C, repetir},
             {"impasse no commit sem estado", "", 1213, C, repetir},
-            {"espera de trava no commit", "HY000", 1205, C, desistir},
-            {"ligacao perdida no commit", "08S01", 2013, C, desistir},
-            {"servidor sumiu no commit", "HY000", 2006, C, desistir},
-            {"outro erro no commit", "HY000", 1180, C, desistir},
-            {"no fora do componente primario no commit", "HY000", 1180, C, repetir},
+            {"espera de trava no commit", "HY000", 1205, C, conferir},
+            {"ligacao perdida no commit", "08S01", 2013, C, conferir},
+            {"servidor sumiu no commit", "HY000", 2006, C, conferir},
+            {"outro erro no commit", "HY000", 1180, C, conferir},
+            {"no fora do componente primario no commit", "HY000", 1180, C, conferir},
+            {"no fora do componente primario na verificacao", "HY000", 1180, V, repetir},
             {"no fora do componente primario no trabalho", "HY000", 1180, T, repetir},
             {"no ainda nao pronto (componente primario)", "08S01", 1047, T, repetir},
-            {"no ainda nao pronto no commit (componente primario)", "08S01", 1047, C, repetir},
+            {"no ainda nao pronto no commit (componente primario)", "08S01", 1047, C, conferir},
         };
         for (const auto &c : casos) {
             // The cluster says so in the text of a generic commit error.

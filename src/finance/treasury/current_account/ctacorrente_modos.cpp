@@ -14,6 +14,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/preencher_combo.h"
 #include "core/ui/validacao.h"
+#include "finance/treasury/account_transfer/financeiro_frmtrconta.h"
 #include "finance/treasury/cash_flow/financeiro_frmfluxocaixa.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/cheques/financeiro_frmboleto_bancario_ctrl.h"
@@ -278,6 +279,7 @@ void FINANCEIRO_FRMCTACORRENTE::ligarConta()
     clique(BtChDevol, "F-0052-00014", "BtChDevol_Click ", [this] { abrirTela(abrirFinanceiroFrmCheque); });
     clique(BTFLUXOCX, "F-0052-00015", "BTFLUXOCX_Click", [this] { abrirTela(abrirFinanceiroFrmFluxoCaixa); });
     clique(BtBoleto, "F-0052-00019", "BtBoleto_Click ", [this] { abrirTela(abrirFinanceiroFrmBoletoBancarioCtrl); });
+    clique(BtTransf, "F-0052-00023", "BtTransf_Click ", [this] { abrirTela(abrirFinanceiroFrmTrConta); });
     connect(MNU_CTACC_ESTORNAR, &QAction::triggered, this, [this] {
         guarda("F-0052-00049", "MNU_CTACC_ESTORNAR_Click", [this] { menuContexto(QStringLiteral("ESTORNAR")); });
     });

@@ -302,9 +302,8 @@ FINANCEIRO_FRMCTACORRENTE::FINANCEIRO_FRMCTACORRENTE(const db::Sessao &sessao, Q
     MNU_CTACC->addAction(MNU_CTACC_REPARO);
     MNU_CTACC->addAction(MNU_CTACC_REIMPR);
 
-    // Screens this one leads to that the program does not have yet.
-    for (QPushButton *b : {BtTransf, BTEMPRESTIMO})
-        b->setEnabled(false);
+    // The screen this one leads to that the program does not have yet.
+    BTEMPRESTIMO->setEnabled(false);
     BTAJUDA->setEnabled(ui::ajudaDisponivel());
 
     montarLayout();

@@ -341,9 +341,9 @@ private Q_SLOTS:
             QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
         for (QPushButton *b : {t->BTCANCELAR, t->BTPESQUISAR, t->BTIMPRIMIR, t->BTEXCEL, t->BtConfirmar})
             QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
-        // Screens not in the program yet stay disabled.
-        for (QPushButton *b : {t->BtTransf, t->BTEMPRESTIMO})
-            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        // The screen not in the program yet stays disabled.
+        QVERIFY(!t->BTEMPRESTIMO->isEnabled());
+        QVERIFY(t->BtTransf->isEnabled());
         QVERIFY(t->BTFLUXOCX->isEnabled());
 
         t->MNU_CTACC_REIMPR->trigger();

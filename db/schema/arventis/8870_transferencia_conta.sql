@@ -1,0 +1,108 @@
+-- The older account tables of the account transfer: the transfer, the movements and
+-- daily balances of bank current accounts, the cheques drawn, the movements and open
+-- balance of internal accounts and safes, and the registers the screen lists. An
+-- account is named by its text in all of them; dates are text "DD/MM/YYYY" and money
+-- has four decimals, as these tables have always kept them (as many whole digits as
+-- the other money columns).
+
+-- Bank current accounts by their account text, with their bank's trade name; safes
+-- and internal accounts, "S" active and "N" closed (kept by the suite's other modules).
+CREATE TABLE IF NOT EXISTS CTABANCARIA (
+  CONTA_CORRENTE VARCHAR(60) NOT NULL PRIMARY KEY,
+  FANTASIA_BANCO VARCHAR(60)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS ctainter (
+  CONTA_INTERNA VARCHAR(60) NOT NULL PRIMARY KEY,
+  ATIVA CHAR(1) NOT NULL DEFAULT 'S'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS DADOCOFRE (
+  NOME_COFRE VARCHAR(60) NOT NULL PRIMARY KEY,
+  ATIVA CHAR(1) NOT NULL DEFAULT 'S'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- One row per confirmed transfer.
+CREATE TABLE IF NOT EXISTS TRANSFCC (
+  NR_TRANSF INT NOT NULL PRIMARY KEY,
+  TIPO_TRANSFERENCIA VARCHAR(60),
+  CONTA_EMITENTE VARCHAR(60),
+  CONTA_DESTINATARIO VARCHAR(60),
+  DATA_EMISSAO VARCHAR(10),
+  DATA_VENCIMENTO VARCHAR(10),
+  OPERACAO VARCHAR(30),
+  DATA_PAGO VARCHAR(10),
+  VALOR_SAQUE DECIMAL(17,4),
+  NR_CHEQUE VARCHAR(20),
+  SIT_CHEQUE CHAR(1),
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'F'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- One movement per bank side of a transfer: a withdrawal or a deposit.
+CREATE TABLE IF NOT EXISTS CTACORRENTE (
+  NR_CTACORRENTE INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  NR_TRANSF INT,
+  RAZAO_SOCIAL VARCHAR(150),
+  CONTA_CORRENTE VARCHAR(60),
+  DATA_MOVIMENTO VARCHAR(10),
+  VALOR_SAQUE DECIMAL(17,4),
+  VALOR_DEPOSITO DECIMAL(17,4),
+  NR_CHEQUE VARCHAR(20),
+  KEY IX_CTACORRENTE_CONTA (CONTA_CORRENTE),
+  KEY IX_CTACORRENTE_TRANSF (NR_TRANSF)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- A bank account's balance at the end of each day it moved: one row per account and day.
+CREATE TABLE IF NOT EXISTS SaldoAtual (
+  CONTA_CORRENTE VARCHAR(60) NOT NULL,
+  DATA_MOVIMENTO VARCHAR(10) NOT NULL,
+  SALDO_ATUAL DECIMAL(17,4) NOT NULL DEFAULT 0,
+  PRIMARY KEY (CONTA_CORRENTE, DATA_MOVIMENTO)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- A cheque drawn on a bank issuer by a transfer.
+CREATE TABLE IF NOT EXISTS talaocheque (
+  NR_TALAO INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  CONTA_CORRENTE VARCHAR(60),
+  TIPO_RAZAO VARCHAR(60),
+  ESPECIE_RAZAO VARCHAR(60),
+  RAZAO_SOCIAL VARCHAR(150),
+  CODIGO_RAZAO SMALLINT,
+  FANTASIA_BANCO VARCHAR(60),
+  DATA_EMISSAO VARCHAR(10),
+  DATA_VENCIMENTO VARCHAR(10),
+  DATA_PAGO VARCHAR(10),
+  VALOR_SAQUE DECIMAL(17,4),
+  NR_CHEQUE VARCHAR(20),
+  NR_TRANSF INT,
+  SIT_CHEQUE CHAR(1),
+  SIT_REG CHAR(1),
+  KEY IX_TALAOCHEQUE_TRANSF (NR_TRANSF)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- One movement per internal side of a transfer: a withdrawal or a deposit.
+CREATE TABLE IF NOT EXISTS CTACAIXA (
+  NR_CTACAIXA INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  CONTA_INTERNA VARCHAR(60),
+  DATA_MOVIMENTO VARCHAR(10),
+  RAZAO_SOCIAL VARCHAR(150),
+  TIPO_RAZAO VARCHAR(60),
+  ESPECIE_RAZAO VARCHAR(60),
+  VALOR_SAQUE DECIMAL(17,4),
+  VALOR_DEPOSITO DECIMAL(17,4),
+  OPERACAO_FINANCEIRA VARCHAR(30),
+  SIT_REG CHAR(1),
+  KEY IX_CTACAIXA_CONTA (CONTA_INTERNA)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The balance of an internal account or safe: its open row ("A") holds the total, the
+-- cash and the cheques (opened and closed by the suite's other modules).
+CREATE TABLE IF NOT EXISTS SaldoCaixa (
+  NR_SALDOCAIXA INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
+  conta_interna VARCHAR(60) NOT NULL,
+  SaldoAtual DECIMAL(17,4) NOT NULL DEFAULT 0,
+  Dinheiro DECIMAL(17,4) NOT NULL DEFAULT 0,
+  Cheque DECIMAL(17,4) NOT NULL DEFAULT 0,
+  SIT_REG CHAR(1) NOT NULL DEFAULT 'A',
+  KEY IX_SALDOCAIXA_CONTA (conta_interna, SIT_REG)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
