@@ -799,8 +799,8 @@ private Q_SLOTS:
                 continue;
             v->TABGERAL->setCurrentIndex(aba);
             QCOMPARE(teste::botaoForaDeVista(v), QString());
+            teste::retratar(*v, u"nfe_propria_saida_"_s + QString::number(aba));
         }
-        teste::retratar(*v, u"nfe_propria_saida"_s);
         fechar(v);
     }
 
