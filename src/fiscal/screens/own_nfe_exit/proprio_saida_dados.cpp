@@ -5,8 +5,6 @@
 
 namespace arv::fiscal::saida {
 
-namespace {
-
 // The header's own columns, then those of its satellites and code tables; the
 // fiscal document's audit columns keep their names, every other stamp has its
 // alias.
@@ -97,6 +95,8 @@ QString sqlDocumento()
                          "LEFT JOIN ztr_status Z ON Z.SPS = A.SPS "
                          "WHERE A.SIT_REG = 'E' AND A.NR_FISCAL = ?");
 }
+
+namespace {
 
 std::optional<NomeParte> nomeDoRegistro(const std::optional<db::Linha> &l)
 {

@@ -22,6 +22,8 @@ namespace arv::fiscal::saida {
 // form, type and term, and every code text; one row. Each satellite that may
 // hold several rows for the document joins its first in key order.
 RegistroDocumento lerDocumento(db::Conexao &c, qint32 nrFiscal);
+// Its statement, which binds the fiscal number once.
+QString sqlDocumento();
 
 // A party by the party-type map: its type's name and the name the panels show
 // (a branch's own name when its class is "FILIAL"). None without a register row.
