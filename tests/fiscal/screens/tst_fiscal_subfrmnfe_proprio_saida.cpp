@@ -44,8 +44,9 @@ void restaurar()
 {
     executar(uR"(
 UPDATE FISCAL_ARQLF SET SPS = 572, tpNf = 1, tpAmb = 1, indFinal = 1, procEmi = 0, PRNF = 8180, CE = 1, IDtRS = 1,
-  CRS = 103 WHERE NR_FISCAL = 8180;
-UPDATE FISCAL_ARQLF SET CE = 3001, IDtRS = 6, CRS = 7302 WHERE NR_FISCAL = 8183;
+  CRS = 103, refnfe = 'S' WHERE NR_FISCAL = 8180;
+UPDATE FISCAL_ARQLF SET CE = 3001, IDtRS = 6, CRS = 7302, refnfe = 'N' WHERE NR_FISCAL = 8183;
+DELETE FROM fiscal_arqlf_referencia WHERE NR_FISCAL = 8183;
 UPDATE fiscal_arqlf_nfe_proprio SET CUS = 1, DT_EM = '2026-11-20', HR_EM = '10:15:00', CF_LNF = 1,
   DT_LNF = '2026-11-20', HR_LNF = NULL, CF_RNF = 1, DT_RNF = NULL, HR_RNF = NULL WHERE NR_FISCAL = 8180;
 UPDATE fatlog_faturamento_relfat SET NR_FAT = 8180 WHERE nFat = 8180;
@@ -376,7 +377,6 @@ private Q_SLOTS:
         Vista *v = abrir(8180);
         QVERIFY(v);
         QCOMPARE(v->abaOferecida(conjunto, aba), oferecida);
-        executar(u"UPDATE FISCAL_ARQLF SET refnfe = 'S' WHERE NR_FISCAL = 8180"_s);
         fechar(v);
     }
 
@@ -597,6 +597,42 @@ private Q_SLOTS:
         QCOMPARE(g.texto(3, 1), u"NF"_s);
         QCOMPARE(g.texto(3, 8), u"1234"_s);
         QCOMPARE(g.texto(3, 10), u"633220118001"_s);
+        fechar(v);
+    }
+
+    // The number columns by kind, letter case counting; rows by item whatever
+    // the order they were stored in.
+    void referenciasPorTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("coo");
+        QTest::newRow("refECF without COO") << u"'refECF'"_s << u"21"_s << QString();
+        QTest::newRow("NFe without number") << u"'NFe'"_s << QString() << QString();
+        QTest::newRow("capitals: another kind") << u"'NFE'"_s << u"11"_s << QString();
+        QTest::newRow("producer's note") << u"'NFP'"_s << u"11"_s << QString();
+        QTest::newRow("no kind") << u"NULL"_s << QString() << QString();
+    }
+    void referenciasPorTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, numero);
+        QFETCH(QString, coo);
+        executar(u"UPDATE FISCAL_ARQLF SET refnfe = 'S' WHERE NR_FISCAL = 8183;"
+                 "DELETE FROM fiscal_arqlf_referencia WHERE NR_FISCAL = 8183;"
+                 "INSERT INTO fiscal_arqlf_referencia (NR_FISCAL, ITEM, Tipo_RefDF, nNF, NUM_DOC, nECF, nCOO) VALUES "
+                 "(8183, 2, 'NF', 12, NULL, NULL, NULL), (8183, 1, "_s
+                 + tipo + u", 11, NULL, 21, NULL)"_s);
+        Vista *v = abrir(8183);
+        QVERIFY(v);
+        QVERIFY(v->abaOferecida(u"TABDADOS", 1));
+        const ui::Grade &g = *v->GRIDRefDF;
+        QCOMPARE(g.linhasDados(), 2);
+        QCOMPARE(g.texto(1, 0), u"1"_s);
+        QCOMPARE(g.texto(1, 8), numero);
+        QCOMPARE(g.texto(1, 9), coo);
+        QCOMPARE(g.texto(2, 0), u"2"_s);
+        QCOMPARE(g.texto(2, 8), u"12"_s);
         fechar(v);
     }
 
