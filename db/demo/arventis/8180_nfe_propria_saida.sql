@@ -1,7 +1,7 @@
 -- Own outgoing NF-e as their detail view shows them. NF-e 8180 (fiscal number
 -- 8180) of the demo company to client 103: two printers sold, authorised and
 -- shipped (status 572), billed on one receivable of three instalments (a fourth,
--- cancelled, stays deleted), the second paid by two card receipts; carried by a
+-- cancelled, stays deleted), the second charged to a card in two receipts; carried by a
 -- carrier in two volumes collected at the demo company, referring to three
 -- documents, booked in the fiscal book, its goods sent by shipping protocol 8180
 -- (type 1). NF-e 8181 and 8182 bill the one commerce protocol 8181 (type 5) of
@@ -155,7 +155,8 @@ SELECT 8180, 8180, 'E' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM derec_ctrls_arqpedido WHERE NR_CTRLS = 8180 AND NR_FISCAL = 8180);
 
 -- The billing of NF-e 8180: one receivable of 4.850,00 in three instalments of the
--- "PARCELADO" form; the second paid by card in two receipts.
+-- "PARCELADO" form; the second charged to a card in two receipts that await the
+-- card administrator's settlement.
 INSERT IGNORE INTO fin_receita (NR_RECEITA, IDtRS, cRS, cMZ, CE, vOrig, vDESC, vRECEITA, vPag, vTroco, DT_VCTO,
   DOCUMENTO, cMO, CFMO, fOPFI, OPFI, TPAR, nFAT, NR_FISCAL, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (8180, 1, 103, 103, 1, 4850.00, 0, 4850.00, NULL, NULL, '2026-12-20', 'NF 8180', 1, 1.0000, 30, 3, 3, 8180, 8180,
@@ -164,8 +165,8 @@ INSERT IGNORE INTO fin_receita_fatura (NR_FATURA, NR_RECEITA, NR_PAR, DUPLICATA,
   vACRE, vDESC, vPAG, fOPFI, OPFI, CUS, DT_EM, HR_EM, SPS, SIT_REG) VALUES
   (8180, 8180, '001/003', '8180-1', '2026-12-20', 1, 1.0000, 1616.67, 1616.67, 0, 0, NULL, 30, 3, 1, '2026-11-20',
    '10:20:00', 790, 'E'),
-  (8181, 8180, '002/003', '8180-2', '2027-01-20', 1, 1.0000, 1616.67, 1616.67, 0, 0, 1616.67, 30, 4, 1, '2026-11-20',
-   '10:20:00', 943, 'E'),
+  (8181, 8180, '002/003', '8180-2', '2027-01-20', 1, 1.0000, 1616.67, 1616.67, 0, 0, NULL, 30, 4, 1, '2026-11-20',
+   '10:20:00', 790, 'E'),
   (8182, 8180, '003/003', '8180-3', '2027-02-20', 1, 1.0000, 1616.66, 1616.66, 0, 0, NULL, 30, 3, 1, '2026-11-20',
    '10:20:00', 790, 'E'),
   (8183, 8180, '001/001', '8180-0', '2026-12-20', 1, 1.0000, 4850.00, 4850.00, 0, 0, NULL, 20, 3, 1, '2026-11-20',

@@ -526,7 +526,7 @@ private Q_SLOTS:
         }
     }
 
-    // The receivable's live instalments, the card-paid one on a row per receipt.
+    // The receivable's live instalments, the card-charged one on a row per receipt.
     void parcelas()
     {
         Vista *v = abrir(8180);
@@ -540,7 +540,7 @@ private Q_SLOTS:
         QCOMPARE(linha(g, 2),
                  (QStringList{u"002"_s, u"002/003"_s, u"8180-2"_s, u"2027-01-20"_s, u"1.616,67"_s,
                               u"CARTAO CREDITO"_s, u"8181"_s, u"1"_s, u"03"_s, u"2"_s, u"01027058000191"_s, u"01"_s,
-                              u"AUT-100001"_s, u"000008180-2026-11-20"_s, u"DUPLICATA PAGA NO VENCIMENTO"_s}));
+                              u"AUT-100001"_s, u"000008180-2026-11-20"_s, u"AGUARDANDO PAGAMENTO"_s}));
         QCOMPARE(linha(g, 3).mid(0, 3), (QStringList{u"003"_s, u"002/003"_s, u"8180-2"_s}));
         QCOMPARE(g.texto(3, 12), u"AUT-100002"_s);
         QCOMPARE(linha(g, 4).mid(0, 5),
