@@ -173,16 +173,16 @@ private Q_SLOTS:
         teste::clicarLinha(p.GRIDPEDIDO, 3);
         QVERIFY(guarda.chamados.contains(u"GRIDPEDIDO_Click"_s));
         QCOMPARE(p.LBLIDpRNF, u"77112"_s);
-        QCOMPARE(p.LBLITEMSEL->text(), u"2"_s);
-        QCOMPARE(p.LBLCODIGOSEL->text(), u"P-7712"_s);
-        QCOMPARE(p.LBLNOMEPRODUTOSEL->text(), u"PARAFUSO"_s);
+        QCOMPARE(p.FRAPRODUTOSEL->LBLITEMSEL->text(), u"2"_s);
+        QCOMPARE(p.FRAPRODUTOSEL->LBLCODIGOSEL->text(), u"P-7712"_s);
+        QCOMPARE(p.FRAPRODUTOSEL->LBLNOMEPRODUTOSEL->text(), u"PARAFUSO"_s);
         QVERIFY(p.FRAPRODUTOSEL->isVisible());
 
-        QTest::mouseClick(p.BTANULARSEL, Qt::LeftButton);
+        QTest::mouseClick(p.FRAPRODUTOSEL->BTANULARSEL, Qt::LeftButton);
         QVERIFY(p.FRAPRODUTOSEL->isHidden());
-        QVERIFY(p.LBLITEMSEL->text().isEmpty());
-        QVERIFY(p.LBLCODIGOSEL->text().isEmpty());
-        QVERIFY(p.LBLNOMEPRODUTOSEL->text().isEmpty());
+        QVERIFY(p.FRAPRODUTOSEL->LBLITEMSEL->text().isEmpty());
+        QVERIFY(p.FRAPRODUTOSEL->LBLCODIGOSEL->text().isEmpty());
+        QVERIFY(p.FRAPRODUTOSEL->LBLNOMEPRODUTOSEL->text().isEmpty());
         QCOMPARE(p.LBLIDpRNF, u"77112"_s);
     }
 
@@ -193,11 +193,11 @@ private Q_SLOTS:
         Guarda guarda;
         PainelItensPedido p(sessao_, guarda.funcao(), aberturaDaVista);
         p.CARREGAR_GRIDPEDIDO(kDocumento);
-        p.BTDETALHAR->click();
+        p.FRAPRODUTOSEL->BTDETALHAR->click();
         QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
         p.show();
         teste::clicarLinha(p.GRIDPEDIDO, 1);
-        p.BTDETALHAR->click();
+        p.FRAPRODUTOSEL->BTDETALHAR->click();
         QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
         QDialog *anexo = Servicos::atual().navegador.ultima();
         QVERIFY(anexo);

@@ -144,28 +144,12 @@ PainelItensPedido::PainelItensPedido(const db::Sessao &sessao, Guarda guarda,
       GRIDPEDIDO(new GradePedido(this)),
       LBLITEM(kit::valor(this, "LBLITEM", kit::kValorNumero)),
       LBLQTDEITEM(kit::valor(this, "LBLQTDEITEM", kit::kValorNumero)),
-      FRAPRODUTOSEL(kit::quadro(this, "FRAPRODUTOSEL", u"DETALHE DO ITEM SELECIONADO"_s)),
-      LBLITEMSEL(kit::valor(FRAPRODUTOSEL, "LBLITEMSEL", {kit::Moldura::Painel, 50, {}, true})),
-      LBLCODIGOSEL(kit::valor(FRAPRODUTOSEL, "LBLCODIGOSEL")),
-      LBLNOMEPRODUTOSEL(kit::valor(FRAPRODUTOSEL, "LBLNOMEPRODUTOSEL", {kit::Moldura::Painel, 240, {}, true})),
-      BTANULARSEL(kit::botao(FRAPRODUTOSEL, "BTANULARSEL", u"Anular"_s)),
-      BTDETALHAR(kit::botao(FRAPRODUTOSEL, "BTDETALHAR", u"Detalhar"_s)),
+      FRAPRODUTOSEL(new PainelItemSelecionado(this)),
       sessao_(sessao),
       guarda_(std::move(guarda)),
       abertura_(std::move(abertura))
 {
     setObjectName(u"PAINELITENSPEDIDO"_s);
-    BTANULARSEL->setToolTip(u"TECLE ANULAR PARA ANULAR A OPERAÇÃO EM ANDAMENTO"_s);
-    BTDETALHAR->setToolTip(u"DETALHE DO ITEM SELECIONADO"_s);
-    auto *sel = new QHBoxLayout(FRAPRODUTOSEL);
-    sel->addWidget(kit::legenda(FRAPRODUTOSEL, u"ITEM"_s));
-    sel->addWidget(LBLITEMSEL);
-    sel->addWidget(kit::legenda(FRAPRODUTOSEL, u"CODIGO"_s));
-    sel->addWidget(LBLCODIGOSEL);
-    sel->addWidget(kit::legenda(FRAPRODUTOSEL, u"PRODUTO"_s));
-    sel->addWidget(LBLNOMEPRODUTOSEL, 1);
-    sel->addWidget(BTDETALHAR);
-    sel->addWidget(BTANULARSEL);
     FRAPRODUTOSEL->hide(); // shown by a click on an item
 
     auto *totais = new QHBoxLayout;
@@ -183,9 +167,9 @@ PainelItensPedido::PainelItensPedido(const db::Sessao &sessao, Guarda guarda,
     connect(GRIDPEDIDO, &QTableWidget::cellClicked, this, [this](int linha, int) {
         guarda_(u"GRIDPEDIDO_Click", [this, linha] { GRIDPEDIDO_Click(linha + 1); });
     });
-    connect(BTANULARSEL, &QPushButton::clicked, this,
+    connect(FRAPRODUTOSEL->BTANULARSEL, &QPushButton::clicked, this,
             [this] { guarda_(u"BTANULARSEL_Click", [this] { BTANULARSEL_Click(); }); });
-    connect(BTDETALHAR, &QPushButton::clicked, this,
+    connect(FRAPRODUTOSEL->BTDETALHAR, &QPushButton::clicked, this,
             [this] { guarda_(u"BTDETALHAR_Click", [this] { BTDETALHAR_Click(); }); });
 }
 
@@ -206,21 +190,15 @@ void PainelItensPedido::CARREGAR_GRIDPEDIDO(std::optional<qint32> nrFiscal)
 void PainelItensPedido::GRIDPEDIDO_Click(int linha)
 {
     // Only an item row picks an item.
-    if (linha < 1 || linha > GRIDPEDIDO->linhasDados())
-        return;
-    LBLIDpRNF = GRIDPEDIDO->texto(linha, ColunaPedido::IDpRNF);
-    LBLITEMSEL->setText(GRIDPEDIDO->texto(linha, ColunaPedido::ITEM));
-    LBLCODIGOSEL->setText(GRIDPEDIDO->texto(linha, ColunaPedido::CODIGO));
-    LBLNOMEPRODUTOSEL->setText(GRIDPEDIDO->texto(linha, ColunaPedido::NOME_DO_PRODUTO));
-    FRAPRODUTOSEL->show();
+    const std::optional<QString> chave = FRAPRODUTOSEL->selecionar(
+        *GRIDPEDIDO, linha, {ColunaPedido::ITEM, ColunaPedido::IDpRNF, ColunaPedido::CODIGO, ColunaPedido::NOME_DO_PRODUTO});
+    if (chave)
+        LBLIDpRNF = *chave;
 }
 
 void PainelItensPedido::BTANULARSEL_Click()
 {
-    LBLITEMSEL->clear();
-    LBLCODIGOSEL->clear();
-    LBLNOMEPRODUTOSEL->clear();
-    FRAPRODUTOSEL->hide();
+    FRAPRODUTOSEL->anular();
 }
 
 void PainelItensPedido::BTDETALHAR_Click()

@@ -3,6 +3,7 @@
 #include "core/text/decimal.h"
 #include "core/ui/grade.h"
 #include "fiscal/screens/annexes/abertura_anexo.h"
+#include "fiscal/screens/document_view/painel_item_selecionado.h"
 
 #include <QString>
 #include <QStringView>
@@ -11,9 +12,7 @@
 #include <functional>
 #include <optional>
 
-class QGroupBox;
 class QLabel;
-class QPushButton;
 
 namespace arv::db {
 struct Sessao;
@@ -97,12 +96,7 @@ public:
     GradePedido *const GRIDPEDIDO;
     QLabel *const LBLITEM;
     QLabel *const LBLQTDEITEM;
-    QGroupBox *const FRAPRODUTOSEL;
-    QLabel *const LBLITEMSEL;
-    QLabel *const LBLCODIGOSEL;
-    QLabel *const LBLNOMEPRODUTOSEL;
-    QPushButton *const BTANULARSEL;
-    QPushButton *const BTDETALHAR;
+    PainelItemSelecionado *const FRAPRODUTOSEL;
 
     // The key of the item last picked; kept when the pick is dropped.
     QString LBLIDpRNF;
