@@ -366,6 +366,42 @@ private Q_SLOTS:
         delete viewer;
     }
 
+    // The demo company's entry NF-e, loaded twice as every upgrade may load it.
+    void demo()
+    {
+        teste::BancoTeste &banco = teste::BancoTeste::atual();
+        for (int vez = 0; vez < 2; ++vez)
+            for (const char *arquivo : {"db/demo/arventis/1500_clientes_fornecedores.sql",
+                                        "db/demo/arventis/7300_frete.sql",
+                                        "db/demo/arventis/8120_consulta_documento_fiscal.sql",
+                                        "db/demo/arventis/8210_nfe_propria_entrada.sql"})
+                banco.carregarArquivo(u"arventis"_s, QString::fromLatin1(arquivo));
+        Aberta a(sessao_, 8210);
+        QVERIFY(a.tela);
+        Tela &t = *a.tela;
+        QCOMPARE(a.legenda(u"LBLNR_DF"), u"008210"_s);
+        QCOMPARE(a.legenda(u"LBLEMITENTE"), u"EMBALAGENS PRIMAVERA LTDA"_s);
+        QCOMPARE(a.legenda(u"LBLvTotNF"), u"2.469,00"_s);
+        QCOMPARE(a.legenda(u"LBLTRANSPORTADORA"), u"TRANSVALE LOGISTICA LTDA"_s);
+        QCOMPARE(t.ITENS->GRIDPEDIDO->linhasDados(), 3);
+        QCOMPARE(t.ITENS->LBLITEM->text(), u"2"_s);
+        QCOMPARE(t.ITENS->LBLQTDEITEM->text(), u"5,5"_s);
+        QCOMPARE(t.GRIDRMERC->linhasDados(), 3);
+        QCOMPARE(t.GRIDRELDADOS->linhasDados(), 2);
+        QCOMPARE(t.GRIDPAGAMENTO->linhasDados(), 3);
+        QCOMPARE(t.GRIDPAGAMENTO->texto(1, 13), u"10/12/2026"_s);
+        QCOMPARE(t.GRIDPAGAMENTO->texto(1, 14), u"823,00"_s);
+        QCOMPARE(t.GRIDINFOPag->linhasDados(), 3);
+        QCOMPARE(t.GRIDOCF->linhasDados(), 3);
+        QCOMPARE(t.GRIDOCF->texto(1, 0), u"8209"_s);
+        QCOMPARE(t.GRIDRELPCFOR->linhasDados(), 2);
+        QCOMPARE(t.GRIDESPECIEVOL->linhasDados(), 3);
+        // The bills add up to the payable.
+        QCOMPARE(teste::valor(u"SELECT SUM(vDUPLICATA) FROM FIN_DESPESA_DUPLICATA "
+                                                 "WHERE NR_DESPESA = 8210 AND SIT_REG = 'E'"_s),
+                 u"2469.00"_s);
+    }
+
     // Without a key the view opens empty, in its start mode.
     void semChave()
     {
