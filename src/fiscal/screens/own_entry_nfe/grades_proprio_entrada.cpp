@@ -205,7 +205,10 @@ int CARREGAR_GRIDPAGAMENTO(ui::Grade &grade, std::optional<qint32> nrDespesa)
                           txt(l, u"TIPO_OPFI"), txt(l, u"FORMA_OPFI"), txt(l, u"OPERACAO_FINANCEIRA"),
                           txt(l, u"DOCUMENTO"), dataPago, valorPago, txt(l, u"STATUS")});
     }
-    return grade.adicionarLinhasLimitado(linhas);
+    const int mostradas = grade.adicionarLinhasLimitado(linhas);
+    // Nine digits and the note with its date do not fit the widths of the old font.
+    grade.alargarAoConteudo({0, 8});
+    return mostradas;
 }
 
 void AJUSTAR_GRIDFIN_OCF_RELACAO(ui::Grade &grade)
