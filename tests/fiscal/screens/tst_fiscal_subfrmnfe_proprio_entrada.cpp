@@ -5,6 +5,9 @@
 
 #include "core/db/sessao.h"
 #include "core/ui/grade.h"
+#include "core/ui/area_tela.h"
+
+#include "registro_teste.h"
 
 #include "servicos_teste.h"
 #include "tela_teste.h"
@@ -400,6 +403,61 @@ private Q_SLOTS:
         QCOMPARE(teste::valor(u"SELECT SUM(vDUPLICATA) FROM FIN_DESPESA_DUPLICATA "
                                                  "WHERE NR_DESPESA = 8210 AND SIT_REG = 'E'"_s),
                  u"2469.00"_s);
+    }
+
+    // The view fits the monitor with its frame, its buttons in sight.
+    void monitor_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1280x1024") << QSize(1280, 1024);
+    }
+    void monitor()
+    {
+        QFETCH(QSize, monitor);
+        const QRect area(QPoint(0, 0), monitor);
+        ui::fixarAreaDisponivel(area);
+        const teste::MolduraDeDesktop desktop;
+        Aberta a(sessao_);
+        a.tela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.tela));
+        QVERIFY(area.contains(teste::naTela(a.tela)));
+        const QString fora = teste::botaoForaDeVista(a.tela);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+    }
+
+    // A failing read is recorded under the tag of the procedure that made it, and
+    // the program ends.
+    void falhas_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("procedimento");
+        QTest::newRow("document") << u"derec_embalagem_idtipo"_s << u"T-0545-000012"_s << u"MOSTRAR_DADOS"_s;
+        QTest::newRow("order lines") << u"SIS_PRODUTO"_s << u"T-0039-00101"_s
+                                     << u"CARREGAR_GRIDRMERC_PEDIDO"_s;
+        QTest::newRow("bills") << u"fin_despesa_duplicata_baixa"_s << u"F-0247-00019"_s << u"CARREGAR_GRIDDUPLICATA"_s;
+        QTest::newRow("OCFs") << u"compra_pcfor_idpedido"_s << u"T-0039-00119"_s << u"CARREGAR_GRIDFIN_OCF_RELACAO"_s;
+        QTest::newRow("volumes") << u"fiscal_arqlf_transp_vol_lacres"_s << u"D149102"_s << u"CARREGAR_GRIDESPECIEVOL"_s;
+    }
+    void falhas()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, procedimento);
+        teste::limparRegistroErros();
+        executar(u"RENAME TABLE %1 TO tst_fora_de_lugar"_s.arg(tabela));
+        {
+            Aberta a(sessao_);
+        }
+        executar(u"RENAME TABLE tst_fora_de_lugar TO %1"_s.arg(tabela));
+        QVERIFY(Servicos::atual().encerramento.encerrada());
+        const db::Resultado r = teste::registroErros();
+        QCOMPARE(r.linhas(), 1);
+        QCOMPARE(r[0].texto(u"COD_ERRO"), etiqueta);
+        QCOMPARE(r[0].texto(u"ERRO"), procedimento);
+        QCOMPARE(r[0].texto(u"PRC"), u"93010"_s);
+        QCOMPARE(r[0].texto(u"PSE"), u"879"_s);
     }
 
     // Without a key the view opens empty, in its start mode.

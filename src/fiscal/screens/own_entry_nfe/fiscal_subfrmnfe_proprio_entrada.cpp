@@ -65,6 +65,8 @@ constexpr EtiquetaVista kEtiquetas[] = {
     {-1, u"AJUSTAR_GRIDRELDADOS_SERVICO", u"T-0545-000044", u"AJUSTAR_GRIDRELDADOS_SERVICO"},
     {-1, u"BTDESTINATARIO_Click", u"T-0545-000047", u"BTDESTINATARIO_Click "},
     {-1, u"BTEMITENTE_Click", u"T-0545-000048", u"BTEMITENTE_Click "},
+    // The full item grid has no tag of its own: a step of the arrangement.
+    {-1, u"CARREGAR_GRID_ITENS_NOTA", u"T-0545-000006", u"MOSTRAR_OBJETOS"},
     {-1, u"AJUSTAR_GRIDPEDIDO", u"T-0545-00800", u"AJUSTAR_GRIDPEDIDO"},
     {-1, u"CARREGAR_GRIDPEDIDO", u"T-0545-00801", u"CARREGAR_GRIDPEDIDO"},
     {-1, u"AJUSTAR_GRIDRMERC_PEDIDO", u"T-0039-00100", u"AJUSTAR_GRIDRMERC_PEDIDO"},
@@ -340,7 +342,7 @@ void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::carregarProdutos()
                             [&] { pe::CARREGAR_GRIDRMRRELDADOS_AQUISICAO(*GRIDRELDADOS, rmr); });
     }
     if (nrFiscal)
-        CARREGAR_GRID_ITENS_NOTA(*GRIDRELNOTA, *nrFiscal);
+        guardarProcedimento(u"CARREGAR_GRID_ITENS_NOTA", [&] { CARREGAR_GRID_ITENS_NOTA(*GRIDRELNOTA, *nrFiscal); });
 }
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::carregarFinanceiro()
