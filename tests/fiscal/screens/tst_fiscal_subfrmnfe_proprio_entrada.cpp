@@ -184,6 +184,11 @@ private Q_SLOTS:
         QCOMPARE(a.legenda(u"LBLvTotValor"), u"2.469,00"_s);
         QCOMPARE(a.legenda(u"LBLvLiq"), u"2.469,00"_s);
         QCOMPARE(a.legenda(u"LBLvPag"), QString());
+        // The old screen's texts of a null discount and change, with a point.
+        QCOMPARE(a.legenda(u"LBLvDesc"), u"0.00"_s);
+        QCOMPARE(a.legenda(u"LBLvTroco"), u"0.00"_s);
+        QCOMPARE(a.legenda(u"LBLTIPO_OPFI"), u"PARCELADO"_s);
+        QCOMPARE(a.legenda(u"LBLOPERACAO_FINANCEIRA"), u"BOLETO BANCARIO"_s);
         QCOMPARE(a.legenda(u"LBLSPS"), u"572"_s);
         QCOMPARE(a.legenda(u"LBLSTATUS_ARVENTIS"), u"RECEBIDA"_s);
         QCOMPARE(a.legenda(u"LBLnCPRA"), u"7751"_s);
@@ -274,6 +279,63 @@ private Q_SLOTS:
         const bool transporte = a.legenda(u"LBLModFrete") != u"9";
         QCOMPARE(!a.tela->GRIDESPECIEVOL->isHidden(), transporte);
         QCOMPARE(!a.tela->BTTRANSPORTE->isHidden(), transporte);
+    }
+
+    // The issuer from the register of any type of the party-type map, a branch by
+    // its branch name; the recipient the document's company, the signed-in one
+    // only when the document names none.
+    void partesExibidas_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("emitente");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("destinatario");
+        QTest::newRow("supplier") << QString() << u"ACO FORNECEDOR LTDA"_s << u"FORNECEDOR"_s
+                                  << u"INDUSTRIA DO GRUPO LTDA"_s;
+        QTest::newRow("supplier's branch")
+            << u"REPLACE INTO SIS_RS_IDCADASTRO (IDcRS, CADASTRO) VALUES (4, 'FILIAL'); "
+               "UPDATE SIS_RS_FORNECEDOR SET IDcRS = 4, NOME_FILIAL = 'ACO FORNECEDOR - FILIAL SUL' WHERE CRS = 7751"_s
+            << u"ACO FORNECEDOR - FILIAL SUL"_s << u"FORNECEDOR"_s << u"INDUSTRIA DO GRUPO LTDA"_s;
+        QTest::newRow("employee, a type the old screen left out")
+            << u"REPLACE INTO SIS_RS_IDTIPO (IDtRS, TIPO_RS) VALUES (3, 'FUNCIONARIO'); "
+               "REPLACE INTO SIS_RS_FUNCIONARIO (CRS, RAZAO_SOCIAL, IDtRS) VALUES (7751, 'JOAO DA SILVA', 3); "
+               "UPDATE FISCAL_ARQLF SET IDtRS = 3 WHERE NR_FISCAL = 77501"_s
+            << u"JOAO DA SILVA"_s << u"FUNCIONARIO"_s << u"INDUSTRIA DO GRUPO LTDA"_s;
+        QTest::newRow("no company on the document")
+            << u"UPDATE FISCAL_ARQLF SET CE = NULL WHERE NR_FISCAL = 77501"_s << u"ACO FORNECEDOR LTDA"_s
+            << u"FORNECEDOR"_s << u"EMPRESA DA SESSAO"_s;
+    }
+    void partesExibidas()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, emitente);
+        QFETCH(QString, tipo);
+        QFETCH(QString, destinatario);
+        if (!sql.isEmpty())
+            executar(sql);
+        Aberta a(sessao_);
+        QCOMPARE(a.legenda(u"LBLEMITENTE"), emitente);
+        QCOMPARE(a.legenda(u"LBLTIPO_RS_EMIT"), tipo);
+        QCOMPARE(a.legenda(u"LBLDESTINATARIO"), destinatario);
+    }
+
+    // One OCF on the receipt shows the pre-note's order with its item; the list
+    // of OCFs (kind 3) leaves that label alone.
+    void ordemDeCompra_data()
+    {
+        QTest::addColumn<int>("baixa");
+        QTest::addColumn<QString>("ocf");
+        QTest::newRow("kind 0") << 0 << u"OC-15 - ITEM 007"_s;
+        QTest::newRow("kind 3") << 3 << QString();
+    }
+    void ordemDeCompra()
+    {
+        QFETCH(int, baixa);
+        QFETCH(QString, ocf);
+        executar(u"UPDATE compra_rmerc_bxocf SET IDbxOCF = %1 WHERE RMR = 7751"_s.arg(baixa));
+        Aberta a(sessao_);
+        QCOMPARE(a.legenda(u"LBLOCF"), ocf);
+        QCOMPARE(a.tela->GRIDOCF->linhasDados(), baixa == 3 ? 3 : 0);
     }
 
     // The receipt's type chooses what its detail grid holds.
