@@ -2,6 +2,7 @@
 
 #include "fiscal/screens/own_entry_nfe/fiscal_subfrmnfe_proprio_entrada.h"
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
+#include "fiscal/screens/received_nfe/fiscal_subfrmnfe_terceiro.h"
 
 namespace arv::fiscal {
 
@@ -11,7 +12,7 @@ AbridorVista abridorDaVista(VistaDocumento vista)
     switch (vista) {
     case VistaDocumento::NfePropriaEntrada: return abrirNfePropriaEntrada;
     case VistaDocumento::NfePropriaSaida: return abrirNfePropriaSaida;
-    case VistaDocumento::NfeTerceiro: return {};
+    case VistaDocumento::NfeTerceiro: return abrirNfeTerceiro;
     case VistaDocumento::NfsePropria: return {};
     case VistaDocumento::NfseTerceiro: return {};
     }
