@@ -227,8 +227,8 @@ private Q_SLOTS:
         QCOMPARE(t->LBLvPdteFaturar->text(), u"1.250,50"_s);
         QCOMPARE(t->LBLvSELECIONADO->text(), u"0,00"_s);
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
-        // Print and export come with the listings.
-        QVERIFY(!t->BtImp->isVisible() && !t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        // The query mode chooses no report, so no listing: export only.
+        QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
         teste::retratar(*t, u"faturamento_pendentes_resultado"_s);
 
         // A filter changed withdraws the result until the next search.
@@ -305,28 +305,33 @@ private Q_SLOTS:
         teste::retratar(*t, u"faturamento_detalhe_resultado"_s);
     }
 
-    // Steps whose lists are not built offer their filters but no search; the
-    // product is none of theirs.
-    void passosSemPesquisa_data()
+    // The statistics mode searches the document steps by step alone: every status,
+    // export but no listing; the product is none of theirs.
+    void passosDosDocumentos_data()
     {
         QTest::addColumn<QString>("acao");
-        QTest::addColumn<bool>("nfe");
-        QTest::newRow("fiscal") << u"FATURAMENTO FISCAL"_s << true;
-        QTest::newRow("faturados") << u"DOCUMENTOS FATURADOS"_s << true;
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("contagem");
+        QTest::newRow("fiscal") << u"FATURAMENTO FISCAL"_s << 2 << u"Foram Selecionados 2 Items"_s;
+        QTest::newRow("faturados") << u"DOCUMENTOS FATURADOS"_s << 1 << u"Foram selecionados >> 1 Items"_s;
     }
-    void passosSemPesquisa()
+    void passosDosDocumentos()
     {
         QFETCH(QString, acao);
-        QFETCH(bool, nfe);
+        QFETCH(int, linhas);
+        QFETCH(QString, contagem);
         abrir(ModoFaturamento::Estatistica);
         teste::escolher(t->CMBSEL, acao);
         QCOMPARE(t->LBLPROCESSO, u"CONSULTAR"_s);
         QVERIFY(!t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
-        QCOMPARE(t->FRADOC_ENTRADA->isVisible(), nfe);
+        QVERIFY(t->FRADOC_ENTRADA->isVisible());
         tipoData(u"ANO"_s, u"2026"_s);
-        QVERIFY(!t->BTPESQUISAR->isVisible());
         escolherParte(u"OFICINA TECNICA PRECISAO ME"_s);
-        QVERIFY(!t->BTPESQUISAR->isVisible());
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->colunas(), 28);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), linhas);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), contagem);
+        QVERIFY(!t->BtImp->isVisible() && t->BTEXCEL->isVisible());
     }
 
     // "MATRIZ + FILIAL" filters the group; Cancel empties the party with its
