@@ -9,10 +9,14 @@
 #include "fixture_faturamento.h"
 
 #include "core/print/escritor_gravador.h"
+#include "core/print/escritor_impressora.h"
 #include "core/ui/grade.h"
 #include "reports/billing/faturamento_dados.h"
 #include "reports/billing/faturamento_filtros.h"
 #include "reports/billing/faturamento_impressao.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <functional>
@@ -357,6 +361,33 @@ private Q_SLOTS:
             return x.texto == u"DOCUMENTOS FATURADOS    Relatorio .: -"_s + agrupamento + u" - Ordenadas Por .: Nr NFe Saida"_s;
         }));
         QCOMPARE(std::count_if(t.begin(), t.end(), [](const Texto &x) { return x.texto == u"Item"; }), 3);
+    }
+
+    // Each listing on the PDF writer, the workstation without a printer: the same
+    // three pages.
+    void pdf_data() { paginas_data(); }
+    void pdf()
+    {
+        QFETCH(int, pse);
+        QFETCH(int, rel);
+        QFETCH(QString, agrupamento);
+        QFETCH(int, colunas);
+        const ListagemFaturamento *l = listagemDe(pse, rel, agrupamento);
+        QVERIFY(l);
+        ui::Grade g;
+        encher(g, colunas, 93);
+        const QByteArray telas = qgetenv("ARV_TELAS");
+        const QString pasta = telas.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(telas);
+        const QString arquivo = pasta + u"/listagem_"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')
+                                + u".pdf"_s;
+        {
+            impressao::EscritorImpressora e(arquivo);
+            QCOMPARE(imprimirListagem(e, *l, dados(), g), 3);
+        }
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray conteudo = f.readAll();
+        QCOMPARE(conteudo.count("/Type /Page\n"), 3);
     }
 
     // The title lines of each listing: the party with the list's total, the note
