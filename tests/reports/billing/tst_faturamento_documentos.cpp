@@ -94,6 +94,28 @@ int paginaDoItem(const EscritorGravador &e, int item)
     return 0;
 }
 
+// The PDF writer's measures with the lowest line printed on any page.
+class MedidorPdf final : public impressao::EscritorPagina {
+public:
+    MedidorPdf() : pdf_(QDir::tempPath() + u"/listagem_medida.pdf"_s) {}
+    double larguraTexto(const QString &texto) const override { return pdf_.larguraTexto(texto); }
+    double alturaTexto() const override { return pdf_.alturaTexto(); }
+    double larguraPagina() const override { return pdf_.larguraPagina(); }
+    double alturaPagina() const override { return pdf_.alturaPagina(); }
+    double fundo = 0;
+
+protected:
+    double larguraColuna() const override { return pdf_.larguraTexto(u"n"_s); }
+    void desenhar(double, double y, const QString &) override { fundo = std::max(fundo, y + alturaTexto()); }
+    void aoNovaPagina() override {}
+    void aoEncerrar() override {}
+    void aoMudarFonte() override { pdf_.definirFonte(nomeFonte(), tamanhoFonte(), negrito()); }
+    void aoMudarOrientacao() override { pdf_.definirOrientacao(orientacao()); }
+
+private:
+    impressao::EscritorImpressora pdf_;
+};
+
 DadosImpressao dados()
 {
     DadosImpressao d;
@@ -388,6 +410,14 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray conteudo = f.readAll();
         QCOMPARE(conteudo.count("/Type /Page\n"), 3);
+
+        // 92 rows fill the second page, whose closing footer still ends on the sheet.
+        ui::Grade cheia;
+        encher(cheia, colunas, 92);
+        MedidorPdf m;
+        QCOMPARE(imprimirListagem(m, *l, dados(), cheia), 2);
+        QVERIFY2(m.fundo > 0 && m.fundo <= m.alturaPagina(),
+                 qPrintable(u"%1 > %2"_s.arg(m.fundo).arg(m.alturaPagina())));
     }
 
     // The title lines of each listing: the party with the list's total, the note
