@@ -33,6 +33,7 @@ class EscritorPagina;
 
 namespace arv::relatorios::faturamento {
 struct Totais;
+struct ResultadoLista;
 struct ListagemFaturamento;
 }
 
@@ -266,6 +267,9 @@ private:
     void OPTTIPO_Click(QRadioButton *opcao);
 
     // Results (faturamento_tela_resultados.cpp).
+    // A list laid out, read and shown with its totals, or the empty result told.
+    void carregarLista(faturamento::Lista lista, void (FATLOG_FRMCSTESTREL_FATURAMENTO::*ajustar)(),
+                       faturamento::ResultadoLista (*listar)(const faturamento::FiltrosFaturamento &));
     void mostrarResultado(faturamento::Lista lista, const faturamento::Totais &totais);
     void semResultado();
 

@@ -294,50 +294,49 @@ void condicaoControle(db::Consulta &q, const FiltrosFaturamento &f, const QStrin
     q.add(u"AND "_s + alias + u".NR_CTRLS = ?"_s, {*f.nrCtrls});
 }
 
-// FROM ... WHERE ... of a document list, its conditions in the order the list
-// takes them.
-db::Consulta corpoDocumentos(Lista lista, const FiltrosFaturamento &f)
+// The conditions both document lists take on the document itself, its protocol,
+// its own NF-e and its purchase order.
+void condicoesDocumento(db::Consulta &q, const FiltrosFaturamento &f)
 {
-    db::Consulta q(kJuncoesDocumentos);
-    if (lista == Lista::Faturados) {
-        q.add(kJuncoesLigacoes);
-        q.add(u"WHERE A.SIT_REG = 'E'"_s);
-        if (f.sps)
-            q.add(u"AND A.SPS = ?"_s, {*f.sps});
-        condicaoTempo(q, lista, f.tempo);
-        condicaoParte(q, f, u"F"_s);
-        if (f.rmx)
-            q.add(u"AND D.RMX = ?"_s, {*f.rmx});
-        if (f.nrDf)
-            q.add(u"AND F3.NR_DF = ?"_s, {*f.nrDf});
-        if (f.dtDf)
-            q.add(u"AND F3.DT_DF = ?"_s, {dataSql(*f.dtDf)});
-        if (f.nrOcc)
-            q.add(u"AND A.NR_OCC = ?"_s, {*f.nrOcc});
-        if (f.nrErm)
-            q.add(u"AND A2.NR_ERM = ?"_s, {*f.nrErm});
-        condicaoControle(q, f, u"A2"_s);
-        if (f.nfe)
-            q.add(u"AND A.NR_NFE = ?"_s, {*f.nfe});
-        return q;
-    }
-    q.add(kJuncoesControlesDocumento);
-    // Every row state but deleted.
-    q.add(u"WHERE A.SIT_REG <> 'X'"_s);
-    condicaoTempo(q, lista, f.tempo);
-    condicaoParte(q, f, u"F"_s);
+    if (f.rmx)
+        q.add(u"AND D.RMX = ?"_s, {*f.rmx});
+    if (f.nrDf)
+        q.add(u"AND F3.NR_DF = ?"_s, {*f.nrDf});
+    if (f.dtDf)
+        q.add(u"AND F3.DT_DF = ?"_s, {dataSql(*f.dtDf)});
     if (f.nrOcc)
         q.add(u"AND A.NR_OCC = ?"_s, {*f.nrOcc});
     if (f.nfe)
         q.add(u"AND A.NR_NFE = ?"_s, {*f.nfe});
+}
+
+// FROM ... WHERE ... of a document list: the billed documents live and by billing
+// link, the fiscal billing records in every row state but deleted and by control.
+db::Consulta corpoDocumentos(Lista lista, const FiltrosFaturamento &f)
+{
+    const bool faturados = lista == Lista::Faturados;
+    db::Consulta q(kJuncoesDocumentos);
+    q.add(faturados ? kJuncoesLigacoes : kJuncoesControlesDocumento);
+    q.add(faturados ? u"WHERE A.SIT_REG = 'E'"_s : u"WHERE A.SIT_REG <> 'X'"_s);
+    if (f.sps)
+        q.add(u"AND A.SPS = ?"_s, {*f.sps});
+    condicaoTempo(q, lista, f.tempo);
+    condicaoParte(q, f, u"F"_s);
+    condicoesDocumento(q, f);
+    // The control of the row: the billing link's, or the one that lists the document.
+    if (f.nrErm)
+        q.add(faturados ? u"AND A2.NR_ERM = ?"_s : u"AND D4.NR_ERM = ?"_s, {*f.nrErm});
+    condicaoControle(q, f, faturados ? u"A2"_s : u"D2"_s);
+    if (faturados)
+        return q;
     if (f.dtNfe)
         q.add(u"AND A.DT_NFE = ?"_s, {dataSql(*f.dtNfe)});
-    if (f.rmx)
-        q.add(u"AND D.RMX = ?"_s, {*f.rmx});
     if (f.nrFiscal)
         q.add(u"AND A.NR_FISCAL = ?"_s, {*f.nrFiscal});
     if (f.nrFat)
         q.add(u"AND A.NR_FAT = ?"_s, {*f.nrFat});
+    if (f.ccsp)
+        q.add(u"AND A.CCSP = ?"_s, {*f.ccsp});
     // The protocol's service lines repeat no row: one of them matching keeps it.
     if (f.sitItem || f.stDev) {
         q.add(u"AND EXISTS (SELECT 1 FROM derec_rmx_serv AS D5 WHERE D5.RMX = F1.RMX"_s);
@@ -347,15 +346,6 @@ db::Consulta corpoDocumentos(Lista lista, const FiltrosFaturamento &f)
             q.add(u"AND D5.StDEV = ?"_s, {*f.stDev});
         q.add(u")"_s);
     }
-    if (f.ccsp)
-        q.add(u"AND A.CCSP = ?"_s, {*f.ccsp});
-    if (f.nrDf)
-        q.add(u"AND F3.NR_DF = ?"_s, {*f.nrDf});
-    if (f.dtDf)
-        q.add(u"AND F3.DT_DF = ?"_s, {dataSql(*f.dtDf)});
-    if (f.nrErm)
-        q.add(u"AND D4.NR_ERM = ?"_s, {*f.nrErm});
-    condicaoControle(q, f, u"D2"_s);
     return q;
 }
 

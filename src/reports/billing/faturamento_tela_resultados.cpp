@@ -148,45 +148,41 @@ void FATLOG_FRMCSTESTREL_FATURAMENTO::mostrarResultado(faturamento::Lista lista,
     BTEXCEL->show();
 }
 
+void FATLOG_FRMCSTESTREL_FATURAMENTO::carregarLista(
+    faturamento::Lista lista, void (FATLOG_FRMCSTESTREL_FATURAMENTO::*ajustar)(),
+    faturamento::ResultadoLista (*listar)(const faturamento::FiltrosFaturamento &))
+{
+    (this->*ajustar)();
+    const faturamento::ResultadoLista r = listar(filtros());
+    if (r.linhas.empty()) {
+        semResultado();
+        return;
+    }
+    GRIDDADOS->adicionarLinhas(r.linhas);
+    mostrarResultado(lista, r.totais);
+}
+
 void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_GRIDDADOS_ARQRELFAT_PDTE()
 {
     guardar(p::CARREGAR_GRIDDADOS_ARQRELFAT_PDTE, u"CARREGAR_GRIDDADOS_ARQRELFAT_PDTE"_s, [this] {
-        AJUSTAR_GRIDDADOS_ARQRELFAT_PDTE();
-        const faturamento::ResultadoLista r = faturamento::listarPendentes(filtros());
-        if (r.linhas.empty()) {
-            semResultado();
-            return;
-        }
-        GRIDDADOS->adicionarLinhas(r.linhas);
-        mostrarResultado(faturamento::Lista::Pendentes, r.totais);
+        carregarLista(faturamento::Lista::Pendentes, &FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDDADOS_ARQRELFAT_PDTE,
+                      faturamento::listarPendentes);
     });
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_GRIDDADOS()
 {
     guardar(p::CARREGAR_GRIDDADOS, u"CARREGAR_GRIDDADOS"_s, [this] {
-        AJUSTAR_GRIDDADOS();
-        const faturamento::ResultadoLista r = faturamento::listarDetalhe(filtros());
-        if (r.linhas.empty()) {
-            semResultado();
-            return;
-        }
-        GRIDDADOS->adicionarLinhas(r.linhas);
-        mostrarResultado(faturamento::Lista::Detalhe, r.totais);
+        carregarLista(faturamento::Lista::Detalhe, &FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDDADOS,
+                      faturamento::listarDetalhe);
     });
 }
 
 void FATLOG_FRMCSTESTREL_FATURAMENTO::CARREGAR_GRIDFAT()
 {
     guardar(p::CARREGAR_GRIDFAT, u"CARREGAR_GRIDFAT"_s, [this] {
-        AJUSTAR_GRIDFAT_SEL();
-        const faturamento::ResultadoLista r = faturamento::listarFaturados(filtros());
-        if (r.linhas.empty()) {
-            semResultado();
-            return;
-        }
-        GRIDDADOS->adicionarLinhas(r.linhas);
-        mostrarResultado(faturamento::Lista::Faturados, r.totais);
+        carregarLista(faturamento::Lista::Faturados, &FATLOG_FRMCSTESTREL_FATURAMENTO::AJUSTAR_GRIDFAT_SEL,
+                      faturamento::listarFaturados);
     });
 }
 

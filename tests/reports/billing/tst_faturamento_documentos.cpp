@@ -380,7 +380,8 @@ private Q_SLOTS:
         QCOMPARE(codigos, 3);
         // The report line names the grouping; the headings come again on each page.
         QVERIFY(std::any_of(t.begin(), t.end(), [&](const Texto &x) {
-            return x.texto == u"DOCUMENTOS FATURADOS    Relatorio .: -"_s + agrupamento + u" - Ordenadas Por .: Nr NFe Saida"_s;
+            return x.texto
+                   == u"DOCUMENTOS FATURADOS    Relatorio .: -"_s + agrupamento + u" - Ordenadas Por .: Nr NFe Saida"_s;
         }));
         QCOMPARE(std::count_if(t.begin(), t.end(), [](const Texto &x) { return x.texto == u"Item"; }), 3);
     }
@@ -400,8 +401,8 @@ private Q_SLOTS:
         encher(g, colunas, 93);
         const QByteArray telas = qgetenv("ARV_TELAS");
         const QString pasta = telas.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(telas);
-        const QString arquivo = pasta + u"/listagem_"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')
-                                + u".pdf"_s;
+        const QString etiqueta = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+        const QString arquivo = pasta + u"/listagem_"_s + etiqueta + u".pdf"_s;
         {
             impressao::EscritorImpressora e(arquivo);
             QCOMPARE(imprimirListagem(e, *l, dados(), g), 3);
