@@ -11,6 +11,7 @@
 
 #include "core/print/escolha_impressora.h"
 #include "core/print/escritor_gravador.h"
+#include "core/print/escritor_impressora.h"
 #include "core/print/impressoras.h"
 #include "core/sheet/exportar_grade.h"
 #include "core/sheet/leitor_planilha.h"
@@ -71,7 +72,8 @@ public:
     QStringList nomes() const override { return {u"PDF"_s}; }
 };
 
-// Each document printed, on a recording writer of its own.
+// Each document printed, on a recording writer of its own; with ARV_TELAS set, as
+// a PDF there too, to be looked at as the screens' pictures are.
 class SaidaGravadora final : public impressao::Saida {
 public:
     void imprimir(const impressao::Documento &documento, const QString &) override
@@ -79,6 +81,13 @@ public:
         auto e = std::make_unique<impressao::EscritorGravador>();
         documento(*e);
         impressos.push_back(std::move(e));
+        const QByteArray pasta = qgetenv("ARV_TELAS");
+        if (pasta.isEmpty())
+            return;
+        impressao::EscritorImpressora pdf(QString::fromLocal8Bit(pasta) + u"/impresso_"_s
+                                          + QString::fromLatin1(QTest::currentTestFunction()) + u'_'
+                                          + QString::number(impressos.size()) + u".pdf"_s);
+        documento(pdf);
     }
     std::vector<std::unique_ptr<impressao::EscritorGravador>> impressos;
 };
