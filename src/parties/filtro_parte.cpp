@@ -1,5 +1,6 @@
 #include "parties/filtro_parte.h"
 
+#include "core/db/consulta.h"
 #include "core/db/leitura.h"
 #include "core/ui/eventos.h"
 #include "parties/fonte_nomes.h"
@@ -57,6 +58,18 @@ ParteFiltro parteDoFiltro(const PainelParte &filtro, bool tipoSozinho)
         r.matrizEFiliais = filtro.parte.tipoEscolha == u"MATRIZ + FILIAL";
     }
     return r;
+}
+
+void condicaoParte(db::Consulta &consulta, const ParteFiltro &parte)
+{
+    if (parte.idtRS)
+        consulta.add(QStringLiteral("AND A.IDtRS = ?"), {*parte.idtRS});
+    if (!parte.crs)
+        return;
+    if (parte.matrizEFiliais)
+        consulta.add(QStringLiteral("AND (A.cRS = ? OR A.cMZ = ?)"), {*parte.crs, *parte.crs});
+    else
+        consulta.add(QStringLiteral("AND A.cRS = ?"), {*parte.crs});
 }
 
 void reiniciarFiltroParte(PainelParte &filtro)

@@ -12,6 +12,7 @@
 class QWidget;
 
 namespace arv::db {
+class Consulta;
 struct Sessao;
 }
 
@@ -43,6 +44,11 @@ PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, Q
 // What a search reads of it. With tipoSozinho a chosen party type narrows the
 // search even before a party is chosen; otherwise only a chosen party does.
 ParteFiltro parteDoFiltro(const PainelParte &filtro, bool tipoSozinho);
+
+// Appends the conditions of the choice on a posting, alias A (its IDtRS, cRS and
+// cMZ): the type, the party, or the head office's own postings with those of every
+// branch under it.
+void condicaoParte(db::Consulta &consulta, const ParteFiltro &parte);
 
 // The chosen party given up: lists shown again, no party, the type kept.
 void reiniciarFiltroParte(PainelParte &filtro);
