@@ -77,6 +77,14 @@ void reiniciarFiltroParte(PainelParte &filtro)
     filtro.reiniciarEscolha();
 }
 
+void reiniciarFiltroParteETipo(PainelParte &filtro)
+{
+    filtro.limpar();
+    filtro.CMBTIPORAZAO->setCurrentIndex(-1);
+    filtro.FRAMOSTRARRS->hide();
+    filtro.FRARAZAO->show();
+}
+
 QString nomeEventoParte(EventoParte evento)
 {
     // In the order of EventoParte.

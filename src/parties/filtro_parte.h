@@ -52,6 +52,8 @@ void condicaoParte(db::Consulta &consulta, const ParteFiltro &parte);
 
 // The chosen party given up: lists shown again, no party, the type kept.
 void reiniciarFiltroParte(PainelParte &filtro);
+// The same with its type: the search starts again from the type.
+void reiniciarFiltroParteETipo(PainelParte &filtro);
 
 // ---- The filter's events ------------------------------------------------------------
 // What the user does on the filter; each handler runs under the screen's guard

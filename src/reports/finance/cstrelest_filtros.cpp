@@ -66,12 +66,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::ligar()
         ui::eventos::semDigitacao(c);
 
     // The party. Giving it up gives its type up too: the query starts again from the type.
-    auto reiniciarParte = [this] {
-        PAINEL->limpar();
-        PAINEL->CMBTIPORAZAO->setCurrentIndex(-1);
-        PAINEL->FRAMOSTRARRS->hide();
-        PAINEL->FRARAZAO->show();
-    };
+    auto reiniciarParte = [this] { partes::reiniciarFiltroParteETipo(*PAINEL); };
     using P = partes::EventoParte;
     partes::ligarFiltroParte(*PAINEL, {.etiquetas = {{P::CMBTIPORAZAO_Click, "F-518-00526", {}, true},
                                                      {P::CMBRAZAOSOCIAL_Click, "F-518-00529"},

@@ -325,6 +325,7 @@ void FINANCEIRO_FRMCSTRELEST_FIN::mostrarPaineisDoLado()
     const bool receber = *lado == Lado::Receber;
     FRATITULO->setTitle(receber ? QStringLiteral("Detalhes da Receita/Fatura") : QStringLiteral("Detalhes da Despesa/Duplicata"));
     LBLMDESPREC->setText(receber ? kCabecalhoReceita : kCabecalhoDespesa);
+    alinharCabecalho();
     FRAEMPRESA->setTitle(receber ? QStringLiteral("Receita") : QStringLiteral("Despesa"));
     (receber ? OPTNFFATURA : OPTNFDUPLICATA)->setChecked(true);
     FRAFAT->setVisible(receber);

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +25,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace arv::relatorios {
 
@@ -253,19 +257,24 @@ void FINANCEIRO_FRMCSTRELEST_FIN::montar()
 QWidget *FINANCEIRO_FRMCSTRELEST_FIN::montarPesquisar()
 {
     // The title row: the due window, the side, the posting's and the instalment's numbers.
-    auto *titulo = new QGridLayout(FRATITULO);
-    titulo->addWidget(CMBOPCAO_PESQUISA, 0, 0, 1, 2);
-    titulo->addWidget(OPTNFFATURA, 0, 2);
-    titulo->addWidget(OPTNFDUPLICATA, 0, 3);
-    titulo->addWidget(LBLMDESPREC, 1, 0, 1, 5);
-    titulo->addWidget(TXTNR_DESPREC, 2, 0);
-    titulo->addWidget(TXTNR_DUPLFAT, 2, 1);
-    titulo->addWidget(TXTvDuplFat, 2, 2);
-    titulo->addWidget(MSKDT_EM, 2, 3);
-    titulo->addWidget(MSKDT_VENCTO, 2, 4);
+    auto *titulo = new QVBoxLayout(FRATITULO);
+    auto *opcoes = new QHBoxLayout;
+    opcoes->addWidget(CMBOPCAO_PESQUISA, 1);
+    opcoes->addWidget(OPTNFFATURA);
+    opcoes->addWidget(OPTNFDUPLICATA);
+    titulo->addLayout(opcoes);
+    titulo->addWidget(LBLMDESPREC);
+    caixasTitulo_ = new QHBoxLayout;
+    caixasTitulo_->setSpacing(kEspacoCaixas);
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat, MSKDT_EM, MSKDT_VENCTO})
+        caixasTitulo_->addWidget(w);
+    caixasTitulo_->addStretch(1);
+    titulo->addLayout(caixasTitulo_);
     QFont fixa(QStringLiteral("Monospace"));
     fixa.setStyleHint(QFont::TypeWriter);
     LBLMDESPREC->setFont(fixa);
+    LBLMDESPREC->setIndent(0);
+    LBLMDESPREC->setMargin(0);
 
     auto *nota = new QGridLayout(FRANOTAFISCAL_FATURA);
     nota->addWidget(LBLMDOCFATURA, 0, 0, 1, 2);
@@ -273,7 +282,8 @@ QWidget *FINANCEIRO_FRMCSTRELEST_FIN::montarPesquisar()
     nota->addWidget(TXTNR_NFFAT, 2, 0);
     nota->addWidget(MSKDT_NFFAT, 2, 1);
 
-    montarBlocoDatas();
+    // The lists keep their width whatever box the kind shows beside them.
+    montarBlocoDatas()->setColumnStretch(1, 1);
     esconderCaixasData();
     FRADATAS->setTitle(QStringLiteral("TEMPO"));
     for (QLabel *l : {LBLMFILTRAR, LBLMSEL})
@@ -342,6 +352,7 @@ QWidget *FINANCEIRO_FRMCSTRELEST_FIN::montarPagamento()
     auto *datas = new QFormLayout;
     datas->addRow(LBLMDT_PAGO, MSKDT_PAGO);
     datas->addRow(LBLMVALORPAGO, TXTvPago);
+    TXTvPago->setMaximumWidth(ui::Grade::twipsParaPixels(2400));
     auto *conta = new QGridLayout(FRACONTA_MOVIMENTO);
     conta->addWidget(CMBTIPO_CONTA, 0, 0, 1, 3);
     conta->addWidget(OPTCCATIVA, 1, 0);
@@ -424,6 +435,32 @@ QWidget *FINANCEIRO_FRMCSTRELEST_FIN::montarSintetico()
     }
     g->addWidget(LBLAJUDASINTETICO, 4, 0, 1, 2);
     return pagina(this, FRAAGRUPAMENTO);
+}
+
+void FINANCEIRO_FRMCSTRELEST_FIN::alinharCabecalho()
+{
+    // The heading is one line whose words stand over the five boxes: each box
+    // spans from its word to the next, the letters spaced so that a date box fits
+    // between the last two words.
+    const QString texto = LBLMDESPREC->text();
+    std::vector<int> inicios;
+    for (int i = 0; i < texto.size(); ++i)
+        if (texto[i] != u' ' && (i == 0 || (texto[i - 1] == u' ' && (i < 2 || texto[i - 2] == u' '))))
+            inicios.push_back(i);
+    if (inicios.size() != 5)
+        return;
+    QFont fonte = LBLMDESPREC->font();
+    fonte.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const qreal natural = QFontMetricsF(fonte).horizontalAdvance(QLatin1Char('0'));
+    const qreal data = MSKDT_EM->sizeHint().width() + kEspacoCaixas;
+    const qreal largura = std::max(natural, data / (inicios[4] - inicios[3]));
+    fonte.setLetterSpacing(QFont::AbsoluteSpacing, largura - natural);
+    LBLMDESPREC->setFont(fonte);
+    caixasTitulo_->setContentsMargins(qRound(inicios[0] * largura), 0, 0, 0);
+    QWidget *caixas[] = {TXTNR_DESPREC, TXTNR_DUPLFAT, TXTvDuplFat, MSKDT_EM};
+    for (int i = 0; i < 4; ++i)
+        caixas[i]->setFixedWidth(qRound((inicios[size_t(i) + 1] - inicios[size_t(i)]) * largura) - kEspacoCaixas);
+    MSKDT_VENCTO->setFixedWidth(MSKDT_VENCTO->sizeHint().width());
 }
 
 void FINANCEIRO_FRMCSTRELEST_FIN::iniciar()

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -270,9 +271,14 @@ private:
     void CARREGAR_CONTACORRENTE();
     void EXIBIR_FRACONTA_CORRENTE();
     void limparCodigos();
+    // The title row's boxes under the words of their heading.
+    void alinharCabecalho();
     void mostrarResultado(const relatorios::financeiro::ResultadoFinanceiro &r, bool comCores);
 
+    static constexpr int kEspacoCaixas = 4;
+
     QString titulo_;
+    QHBoxLayout *caixasTitulo_ = nullptr;
     int limiteDuplFat_ = relatorios::financeiro::LIMITE_DUPLFAT;
     int limiteDespesa_ = relatorios::financeiro::LIMITE_DESPESA;
     // The payment means chosen (LBLtOpfi, LBLfOpfi, LBLOPFI: the operation the

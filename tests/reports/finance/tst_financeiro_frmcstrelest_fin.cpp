@@ -223,6 +223,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(t->OPTNFDUPLICATA->isChecked());
         }
+        teste::retratar(*t, u"filtros_"_s + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     // The statistics mode offers its steps only; the payables report its filters, and no search.
