@@ -33,6 +33,8 @@ const std::vector<RegraFilial> &regrasFilial()
         {QStringLiteral("CSTA DUPLICATA"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("RELATORIO FATURAMENTO"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("RELATORIO FIN OCC"), true, DevolucaoFilial::Padrao, true},
+        // The general reports filter by the branch or group chosen.
+        {QStringLiteral("RELATORIO FIN GERAL"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("Prev Pag -RECEITA"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("CADASTRO TABVALCTRATO"), true, DevolucaoFilial::Padrao, true},
         {QStringLiteral("DETALHE DOC FISCAL"), true, DevolucaoFilial::Padrao, true},

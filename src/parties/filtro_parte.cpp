@@ -2,6 +2,8 @@
 
 #include "core/db/consulta.h"
 #include "core/db/leitura.h"
+#include "core/db/tipos_parte.h"
+#include "core/ui/avisos.h"
 #include "core/ui/eventos.h"
 #include "parties/fonte_nomes.h"
 #include "parties/painel_parte.h"
@@ -43,6 +45,33 @@ PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, Q
     p->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RAZÃO :."));
     p->LBLMTIPORAZAO->setCursor(Qt::PointingHandCursor);
     p->LBLRAZAOSOCIAL->setCursor(Qt::PointingHandCursor);
+    return p;
+}
+
+PainelParte *criarFiltroParteComCodigo(const db::Sessao &sessao, const QString &titulo, QWidget *pai)
+{
+    // The panel makes its name list after the source is handed over: the source
+    // reaches the list through this holder.
+    auto lista = std::make_shared<QComboBox *>(nullptr);
+    FonteParte f = fonteNomes();
+    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) {
+        const db::ComAviso<std::vector<db::ItemParte>> partes = db::partesDoTipo(tipo);
+        ui::mostrarAviso(partes.aviso, nomes->window());
+        for (const db::ItemParte &p : partes.valor)
+            nomes->addItem(p.nome, p.CRS);
+    };
+    const auto porNome = f.localizar;
+    f.localizar = [lista, porNome](const QString &tipo, const QString &nome) -> std::optional<ParteDoNome> {
+        const QComboBox *c = *lista;
+        if (!c || c->currentText() != nome || !c->currentData().isValid())
+            return porNome(tipo, nome);
+        const std::optional<qint32> idtRS = tipoDaParte(tipo);
+        if (!idtRS)
+            return std::nullopt;
+        return parteDoCodigo(*idtRS, c->currentData().toInt());
+    };
+    PainelParte *p = criarFiltroParte(sessao, titulo, pai, std::move(f));
+    *lista = p->CMBRAZAOSOCIAL;
     return p;
 }
 

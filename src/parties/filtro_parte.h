@@ -41,6 +41,11 @@ PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, Q
 PainelParte *criarFiltroParte(const db::Sessao &sessao, const QString &titulo, QWidget *pai,
                               FonteParte fonte);
 
+// The same filter with each name of the list carrying its party's code: the party
+// chosen is the one of the line picked, found again by that code among live rows,
+// so two parties of one name stay apart.
+PainelParte *criarFiltroParteComCodigo(const db::Sessao &sessao, const QString &titulo, QWidget *pai);
+
 // What a search reads of it. With tipoSozinho a chosen party type narrows the
 // search even before a party is chosen; otherwise only a chosen party does.
 ParteFiltro parteDoFiltro(const PainelParte &filtro, bool tipoSozinho);

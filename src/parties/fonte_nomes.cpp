@@ -1,5 +1,6 @@
 #include "parties/fonte_nomes.h"
 
+#include "core/db/conexao.h"
 #include "core/db/tipos_parte.h"
 #include "core/ui/preencher_combo.h"
 
@@ -32,6 +33,25 @@ std::optional<ParteDoNome> parteDoNome(const QString &tipoRS, const QString &raz
     if (!p)
         return std::nullopt;
     return ParteDoNome{p->CRS, p->IDtRS, p->IDcRS, p->CMZ.value_or(QString()), p->RAZAO_SOCIAL};
+}
+
+std::optional<ParteDoNome> parteDoCodigo(qint32 idtRS, qint32 crs)
+{
+    const db::TipoParte *t = db::tipoParte(idtRS);
+    if (!t)
+        return std::nullopt;
+    db::Conexao c = db::ABRIR_CONEXAO(QStringLiteral("ARVENTIS"));
+    const db::Resultado r =
+        c.consultar(QStringLiteral("SELECT RAZAO_SOCIAL, CRS, IDcRS, IDtRS")
+                        + (t->comMatriz ? QStringLiteral(", CMZ") : QString()) + QStringLiteral(" FROM ")
+                        + t->registro.toString()
+                        + QStringLiteral(" WHERE SIT_REG = 'E' AND IDtRS = ? AND CRS = ? AND NOT (IDcRS <=> 4)"),
+                    {idtRS, crs});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return ParteDoNome{l.texto(u"CRS"), l.texto(u"IDtRS"), l.texto(u"IDcRS"),
+                       t->comMatriz ? l.texto(u"CMZ") : QString(), l.texto(u"RAZAO_SOCIAL")};
 }
 
 } // namespace arv::partes

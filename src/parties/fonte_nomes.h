@@ -20,4 +20,8 @@ std::optional<qint32> tipoDaParte(const QString &tipoRS);
 // parties only, the lowest code first.
 std::optional<ParteDoNome> parteDoNome(const QString &tipoRS, const QString &razaoSocial);
 
+// The live party of a type (by its number) with that code; head offices and single
+// parties only, as the name lists offer them.
+std::optional<ParteDoNome> parteDoCodigo(qint32 idtRS, qint32 crs);
+
 } // namespace arv::partes

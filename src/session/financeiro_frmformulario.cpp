@@ -5,6 +5,7 @@
 #include "finance/postings/forecast/financeiro_frmprevisaopag_receita.h"
 #include "finance/postings/panels/abertura_paineis.h"
 #include "finance/postings/settlement/abertura_baixa.h"
+#include "fiscal/screens/document_search/fiscal_frmdetalhe_docfiscal.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf.h"
 #include "purchasing/purchase_requests/compra_frmsolicitacompra.h"
@@ -90,6 +91,11 @@ void abrirOcc(const db::Sessao &sessao, const QString &, const QString &, QWidge
 {
     compras::abrirFinanceiroFrmOrdemDeCompraOcc(sessao, pai);
 }
+// The fiscal-document search; it opens the detail screen of the document found.
+void abrirDocumentoFiscal(const db::Sessao &sessao, const QString &, const QString &, QWidget *pai)
+{
+    fiscal::abrirFiscalFrmDetalheDocfiscal(sessao, pai);
+}
 
 // The receivable and payable control, as the main menu's "RECEITA" and "DESPESA" open it.
 void abrirControle(const db::Sessao &sessao, const QString &moedaPadrao, const QString &contexto, QWidget *pai)
@@ -130,7 +136,7 @@ const BotaoPainel BOTOES[] = {
     {u"BTDETALHAR_FATURA", u"Detalhar Fatura", 1, 3, 15, u"DETALHAR FATURA", nullptr,
      QStyle::SP_FileDialogContentsView, E::AbreTela, abrirDetalhe},
     {u"BTNOTAFISCAL", u"&Detalhe Documento Fiscal", 1, 4, 7, u"", nullptr, QStyle::SP_FileDialogInfoView,
-     E::AbreTela, nullptr},
+     E::AbreTela, abrirDocumentoFiscal},
     {u"BTCTRLE_DESPESA", u"Ctrle Despesa", 2, 0, 19, u"CTRLE DESPESA", nullptr, QStyle::SP_ArrowUp, E::AbreTela,
      abrirControle},
     {u"BTBAIXAR_DUPLICATA", u"Baixar Duplicata", 2, 1, 10, u"BAIXAR DUPLICATA", nullptr,

@@ -25,6 +25,7 @@
 #include "finance/treasury/cash_register/financeiro_frmcaixa_interno.h"
 #include "finance/treasury/central_cash/financeiro_frmcxcentral.h"
 #include "finance/treasury/current_account/financeiro_frmctacorrente.h"
+#include "reports/general/financeiro_frmrelatorio_gerais.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -181,6 +182,10 @@ void abrirContaCorrente(EstadoMenus &e, const QString &)
 {
     tesouraria::abrirFinanceiroFrmCtaCorrente(e.sessao(), e.ambiente.janela);
 }
+void abrirRelatoriosGerais(EstadoMenus &e, const QString &)
+{
+    relatorios::gerais::abrirFinanceiroFrmRelatorioGerais(e.sessao(), e.ambiente.janela);
+}
 void abrirAjuda(EstadoMenus &e, const QString &)
 {
     // From the main window no screen is in use: the help shows its general line.
@@ -289,7 +294,7 @@ const Entrada ENTRADAS[] = {
     // A screen of another program of the suite.
     {u"MNU_POSICAODUPLICATA", u"POSIÇÃO DE DUPLICATA", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 42,
      SEM, nullptr},
-    {u"MNU_RELFIN", u"RELATORIOS GERAIS", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 44, SEM, nullptr},
+    {u"MNU_RELFIN", u"RELATORIOS GERAIS", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 44, SEM, abrirRelatoriosGerais},
     {u"MNU_DESPESARH", u"LANÇAMENTO DESPESA RH", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 13,
      u"RHDESPESA", abrirDespesaRh},
     {u"MNURELCADFIN", u"RELATORIO DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 65, SEM,

@@ -110,7 +110,7 @@ private Q_SLOTS:
         linha("CTRLEPROD_FRMCTRLEPF_DESPESA", QStringLiteral("DESPESA CTRLEPF"), "");
         linha("FISCAL_FRMDETALHE_DOCFISCAL", QStringLiteral("DETALHE DOC FISCAL"), "tudo");
         linha("FATLOG_FRMCSTESTREL_FATURAMENTO", QStringLiteral("RELATORIO FATURAMENTO"), "tudo");
-        linha("FINANCEIRO_FRMRELATORIO_GERAIS", QStringLiteral("RELATORIO FIN GERAL"), "");
+        linha("FINANCEIRO_FRMRELATORIO_GERAIS", QStringLiteral("RELATORIO FIN GERAL"), "tudo");
         linha("FINANCEIRO_FRMCSTRELEST_FIN", QStringLiteral("CSTA DUPLICATA"), "tudo");
         linha("FINANCEIRO_FRMCADASTRO_VALCTRATO", QStringLiteral("CADASTRO TABVALCTRATO"), "tudo");
         linha("SIS_FRMRELATORIO_CADASTRO_FIN", QStringLiteral("RELATORIO CADRAZAO"), "");

@@ -1,8 +1,9 @@
-// One workstation of the approval concurrency test: started by tst_ocf_dados with
-// the test's installation folder in ARVENTIS_HOME, it approves one order.
-// Exit 0 when it approved, 3 when the order was no longer awaiting, 1 on error.
+// One workstation of the decision concurrency tests: started by tst_ocf_dados and
+// tst_ocf_manutencao with the test's installation folder in ARVENTIS_HOME, it
+// approves one order, or reproves it when asked. Exit 0 when it decided, 3 when the
+// order was no longer awaiting, 1 on error.
 //
-//   trabalhador_ocf <id> <nr_ocf>
+//   trabalhador_ocf <id> <nr_ocf> [reprovar]
 #include "core/db/conexao.h"
 #include "purchasing/ocf/ocf_dados.h"
 
@@ -21,7 +22,10 @@ int main(int argc, char **argv)
         return 2;
     compras::Decisao d;
     d.nrOcf = a.at(2).toLongLong();
-    d.posicao = compras::Posicao::Aprovar;
+    const bool reprovar = a.size() > 3 && a.at(3) == QStringLiteral("reprovar");
+    d.posicao = reprovar ? compras::Posicao::Reprovar : compras::Posicao::Aprovar;
+    if (reprovar)
+        d.motivo = QStringLiteral("PRECO ACIMA DA COTACAO");
     d.cus = 100 + a.at(1).toInt();
     d.dataSessao = QDate(2024, 3, 20);
     try {

@@ -2,11 +2,14 @@
 #include "core/db/erro_banco.h"
 #include "core/db/relogio.h"
 #include "core/db/sessao.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "core/ui/quadro_busca.h"
+#include "finance/openers/frete.h"
 #include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
 #include "parties/pesquisa_partes.h"
+#include "purchasing/freight/financeiro_subfrmfrete.h"
 #include "purchasing/occ/financeiro_frmordemdecompra_occ.h"
 #include "purchasing/occ/occ_dados.h"
 #include "purchasing/occ_queries/financeiro_frmordemdecompra_occ_cstrelest.h"
@@ -201,6 +204,158 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
+    // Closed while the order number holds the focus (one this customer already has,
+    // which the number's check refuses on leaving the box): the screen goes without
+    // running a handler of its own, for Qt takes the controls down after the
+    // screen's parts are gone.
+    void fechadaComFocoNoNumero()
+    {
+        executar(u"INSERT INTO FIN_OCC (NR_OCC, OCC, IDtOCC, CRS, IDtRS, CMZ, SPS, SIT_REG) VALUES "
+                 "(9990, '9999', 1, 901, 1, 901, 736, 'E')"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(290));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"CLIENTE OCC UM"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QApplication::setActiveWindow(t);
+        t->TXTOCC->setFocus();
+        QTest::keyClicks(t->TXTOCC, u"9999"_s);
+        QVERIFY(t->TXTOCC->hasFocus());
+        servicos().limpar();
+        delete t;
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QVERIFY(!servicos().encerramento.encerrada());
+    }
+
+    // The freight kind chosen on the order opens the freight sub-form with the
+    // order's modality and kind; its carrier and amounts come back to the order,
+    // which stores the carrier chosen there, not the contract's. "Cancelar" leaves
+    // the order's freight as it was.
+    void freteDaOrdem_data()
+    {
+        QTest::addColumn<bool>("confirmar");
+        QTest::newRow("confirmado") << true;
+        QTest::newRow("cancelado") << false;
+    }
+    void freteDaOrdem()
+    {
+        QFETCH(bool, confirmar);
+        executar(u"INSERT IGNORE INTO SIS_RS_TRANSPORTADORA (CRS, RAZAO_SOCIAL, FFRETE, cFRETE, SIT_REG) VALUES "
+                 "(9601, 'TRANSPORTES OCC LTDA', NULL, 2, 'E'), (9602, 'CORREIO OCC', NULL, 3, 'E')"_s);
+        auto *t = abrir();
+        escolher(t->CMBSEL, passoDe(290));
+        QTest::keyClicks(t->PESQUISA->FRAGRID->TXTPESQUISA, u"CLIENTE OCC UM"_s);
+        QTest::keyClick(t->PESQUISA->FRAGRID->TXTPESQUISA, Qt::Key_Return);
+        QVERIFY(t->PESQUISA->aguardarPesquisa());
+        teste::clicarLinha(t->GRIDRAZAO, 1);
+        QTest::mouseClick(t->BTCARREGARRAZAO, Qt::LeftButton);
+        teste::clicarLinha(t->GRIDDADOS, 1);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        t->TABDETALHE->setCurrentIndex(1); // "Transporte"
+        escolher(t->CMBMODFRETE, u"1-POR CONTA DO DESTINATARIO"_s);
+        QVERIFY(t->CMBFRETE->isVisible());
+
+        QStringList vistoNoFrete;
+        servicos().navegador.aoAbrir([&](QDialog *d) {
+            auto *f = qobject_cast<compras::FINANCEIRO_SUBFRMFRETE *>(d);
+            if (!f)
+                return 0;
+            f->show();
+            vistoNoFrete = QStringList{f->CMBMODALIDADE_FRETE->currentText(), f->LBLModFrete->text(),
+                                       f->CMBNOME_FRETE->currentText(), f->LBLcFRETE};
+            for (int i = 0; i < f->CMBTRANSPORTADORA->count(); ++i)
+                vistoNoFrete << f->CMBTRANSPORTADORA->itemText(i);
+            // The sub-form is the open one: the finance screens hand their terms to it.
+            if (aberturas::freteAberto() != f)
+                vistoNoFrete << u"não registrada"_s;
+            escolher(f->CMBTRANSPORTADORA, u"TRANSPORTES OCC LTDA"_s);
+            for (const auto &[caixa, texto] : {std::pair{f->TXTFRETE, u"10"_s}, std::pair{f->TXTSEGURADO, u"500"_s},
+                                               std::pair{f->TXTSEGURO, u"2"_s}, std::pair{f->TXTENTREGA, u"1,5"_s}}) {
+                caixa->clear(); // the carrier's choice wrote 0,00 into every box
+                QTest::keyClicks(caixa, texto);
+                QFocusEvent fora(QEvent::FocusOut, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(caixa, &fora);
+            }
+            teste::retratar(*f, u"occ_frete"_s);
+            (confirmar ? f->BtConfirmar : f->BtCancel)->click();
+            return f->result();
+        });
+        escolher(t->CMBFRETE, u"ENTREGA C/FRETE-TRANSPORTADORA"_s);
+        QCOMPARE(vistoNoFrete, (QStringList{u"1-POR CONTA DO DESTINATARIO"_s, u"1"_s, u"ENTREGA C/FRETE-TRANSPORTADORA"_s,
+                                            u"2"_s, u"TRANSPORTES OCC LTDA"_s}));
+        QVERIFY(!aberturas::freteAberto());
+        QCOMPARE(t->LBLcFRETE, u"2"_s);
+        if (!confirmar) {
+            QVERIFY(t->LBLcTP.isEmpty());
+            QVERIFY(t->CMBFRETE->isVisible() && !t->LBLTRANSPORTADORA->isVisible());
+            return;
+        }
+        QCOMPARE(t->LBLTRANSPORTADORA->text(), u"TRANSPORTES OCC LTDA"_s);
+        QCOMPARE(t->LBLcTP, u"9601"_s);
+        QCOMPARE((QStringList{t->LBLVLTRANSPORTE->text(), t->LBLFRETE->text(), t->LBLSEGURADO->text(),
+                              t->LBLSEGURO->text(), t->LBLENTREGA->text()}),
+                 (QStringList{u"10,00"_s, u"10,00"_s, u"500,00"_s, u"2,00"_s, u"1,50"_s}));
+        QVERIFY(t->LBLTRANSPORTADORA->isVisible() && t->LBLMTRANSPORTADORA->isVisible());
+        QVERIFY(!t->CMBFRETE->isVisible() && !t->LBLMFRETE->isVisible());
+        teste::retratar(*t, u"occ_frete_devolvido"_s);
+
+        // The header saved with the freight the sub-form gave it.
+        QTest::keyClicks(t->TXTOCC, u"FRETE-1"_s);
+        Q_EMIT t->TXTOCC->editingFinished();
+        t->MSKDATAOC->setFocus();
+        QTest::keyClicks(t->MSKDATAOC, u"01032024"_s);
+        t->MSKDATAVALIDADE->setFocus();
+        QTest::keyClicks(t->MSKDATAVALIDADE, u"31122024"_s);
+        escolher(t->CMBCOMPRADOR, u"COMPRADOR UM"_s);
+        QTest::mouseClick(t->BtSalvar, Qt::LeftButton);
+        QVERIFY2(t->ordemSalva().has_value(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QCOMPARE(valor(u"SELECT CONCAT_WS('|', MODFRETE, CFRETE, CTP) FROM FIN_OCC WHERE NR_OCC = ?"_s,
+                       {*t->ordemSalva()}),
+                 u"1|2|9601"_s);
+    }
+
+    // The screens the order screen opens from its start come up within the monitor,
+    // frame and title bar included, with their buttons in sight.
+    void abertasCabemNaTela_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QSize>("monitor");
+        for (const QSize monitor : {QSize(1024, 768), QSize(1280, 1024)})
+            for (const char *b : {"BTCONSULTA", "BTRELATORIO", "BTOC", "BTOAC"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3").arg(QLatin1String(b)).arg(monitor.width())
+                                             .arg(monitor.height())))
+                    << QString::fromLatin1(b) << monitor;
+    }
+    void abertasCabemNaTela()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QSize, monitor);
+        const QRect area(QPoint(0, 0), monitor);
+        ui::fixarAreaDisponivel(area);
+        const teste::MolduraDeDesktop desktop;
+        auto *t = abrir();
+        QTest::mouseClick(t->findChild<QPushButton *>(botao), Qt::LeftButton);
+        QDialog *aberta = servicos().navegador.ultima();
+        QVERIFY(aberta && aberta != t && aberta->isVisible());
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect moldura = teste::naTela(aberta);
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+        QVERIFY2(area.contains(moldura), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(moldura.x())
+                                                        .arg(moldura.y())
+                                                        .arg(moldura.width())
+                                                        .arg(moldura.height())));
+        const QString fora = teste::botaoForaDeVista(aberta);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        teste::retratar(*aberta, u"occ_aberta_"_s + botao + u'_' + QString::number(monitor.width()));
+        aberta->close();
+    }
+
     // The start: the entry variant with its buttons, the viewers enabled; "Consultar"
     // and "Relatorio" open the query and report screen in their modes.
     void abertura()
@@ -213,6 +368,7 @@ private Q_SLOTS:
             QVERIFY(!t->TABGERAL->isTabVisible(a));
         for (QPushButton *b : {t->BTOC, t->BTOAC})
             QVERIFY2(b->isVisible() && b->isEnabled(), qPrintable(b->objectName()));
+        QCOMPARE(t->BTOAC->toolTip(), u"Ordem de Autorização de Compra"_s);
         for (const auto &[botao, prc, titulo] : {std::tuple{t->BTCONSULTA, 90903, u"Consultar OCC"_s},
                                                  std::tuple{t->BTRELATORIO, 91007, u"Relatorio OCC"_s}}) {
             QVERIFY2(botao->isVisible() && botao->isEnabled(), qPrintable(botao->objectName()));

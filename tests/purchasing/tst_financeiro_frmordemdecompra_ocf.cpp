@@ -6,6 +6,7 @@
 #include "fixture_ocf.h"
 #include "tela_teste.h"
 
+#include "core/ui/area_tela.h"
 #include "core/ui/caixa_mascara.h"
 #include "core/ui/grade.h"
 #include "finance/postings/panels/financeiro_frmctrle_recdesp.h"
@@ -14,6 +15,7 @@
 #include "purchasing/ocf/financeiro_frmordemdecompra_ocf_detalheoc.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -344,6 +346,102 @@ private Q_SLOTS:
         QCOMPARE(abas(v->TABGERAL),
                  (QStringList{u"Ordem de Compra"_s, u"Razão Social"_s, u"Produto(s)"_s, u"Financeiro"_s, u"PCFOR"_s}));
         v->close();
+    }
+
+    // "VALIDADE DO PEDIDO:" on the tab "PCFOR" of the approval screen and of the
+    // viewer: the supplier's delivery term and its date, beside "PRAZO DE ENTREGA:".
+    void validadeDoPedido()
+    {
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"compra_pcfor_idpedido"_s});
+        rodar(u"INSERT INTO compra_pcfor_idpedido (IDpcfor, NOME_VENDEDORFOR, PEDIDO_FOR, DT_PEDFOR, PRAZO_ENTREGA, "
+              "DT_PRZ, SIT_REG) VALUES (501, 'CARLA VENDAS', 'PV-7781', '2024-03-01', '15 DIAS', '2024-03-16', 'E');"
+              "UPDATE compra_pcfor SET IDpcfor = 501 WHERE NR_PCFOR = 501"_s);
+        auto legenda = [](QWidget *tela, QLabel *valor) -> QString {
+            for (QFormLayout *f : tela->findChildren<QFormLayout *>())
+                for (int r = 0; r < f->rowCount(); ++r) {
+                    QLayoutItem *campo = f->itemAt(r, QFormLayout::FieldRole);
+                    QLayoutItem *rotulo = f->itemAt(r, QFormLayout::LabelRole);
+                    if (!campo || !rotulo || !rotulo->widget())
+                        continue;
+                    const bool nele = campo->widget() == valor
+                                   || (campo->layout() && campo->layout()->indexOf(valor) >= 0);
+                    if (nele)
+                        return qobject_cast<QLabel *>(rotulo->widget())->text();
+                }
+            return QString();
+        };
+
+        abrirOrdem(u"9001"_s);
+        auto *prazoVal = t->findChild<QLabel *>(u"LBLPRAZOVAL"_s);
+        auto *dataVal = t->findChild<QLabel *>(u"LBLDATAVALIDADE"_s);
+        QVERIFY(prazoVal && dataVal);
+        QCOMPARE(prazoVal->text(), u"15 DIAS"_s);
+        QCOMPARE(dataVal->text(), u"16/03/2024"_s);
+        QCOMPARE(legenda(t, prazoVal), u"VALIDADE DO PEDIDO:"_s);
+        QCOMPARE(legenda(t, dataVal), u"VALIDADE DO PEDIDO:"_s);
+        QCOMPARE(legenda(t, t->LBLPRAZO), u"PRAZO DE ENTREGA:"_s);
+        t->TABGERAL->setCurrentWidget(t->TABPCFOR);
+        QVERIFY(prazoVal->isVisible() && dataVal->isVisible());
+        teste::retratar(*t, u"ocf_pcfor_validade"_s);
+
+        QTest::mouseClick(t->BTOC, Qt::LeftButton);
+        auto *v = qobject_cast<FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC *>(servicos().navegador.ultima());
+        QVERIFY(v);
+        QTest::keyClicks(v->TXTNUMERO, u"9001"_s);
+        QTest::keyClick(v->TXTNUMERO, Qt::Key_Return);
+        QCOMPARE(v->LBLPROCESSO, u"SEL"_s);
+        auto *vPrazoVal = v->findChild<QLabel *>(u"LBLPRAZOVAL"_s);
+        auto *vDataVal = v->findChild<QLabel *>(u"LBLDATAVALIDADE"_s);
+        QVERIFY(vPrazoVal && vDataVal);
+        QCOMPARE(vPrazoVal->text(), u"15 DIAS"_s);
+        QCOMPARE(vDataVal->text(), u"16/03/2024"_s);
+        QCOMPARE(legenda(v, vPrazoVal), u"VALIDADE DO PEDIDO:"_s);
+        QCOMPARE(v->LBLPRAZO->text(), u"15 DIAS"_s);
+        v->TABGERAL->setCurrentIndex(4);
+        QVERIFY(vPrazoVal->isVisible());
+        teste::retratar(*v, u"ocf_detalhe_pcfor_validade"_s);
+        v->close();
+        teste::BancoTeste::atual().limpar(u"arventis"_s, {u"compra_pcfor_idpedido"_s});
+    }
+
+    // The screens the approval screen opens from its start come up within the
+    // monitor, frame and title bar included, with their buttons in sight.
+    void abertasCabemNaTela_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QSize>("monitor");
+        for (const QSize monitor : {QSize(1024, 768), QSize(1280, 1024)})
+            for (const char *b : {"BTCONSULTA", "BTRELATORIO", "BTOC"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3").arg(QLatin1String(b)).arg(monitor.width())
+                                             .arg(monitor.height())))
+                    << QString::fromLatin1(b) << monitor;
+    }
+    void abertasCabemNaTela()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QSize, monitor);
+        const QRect area(QPoint(0, 0), monitor);
+        ui::fixarAreaDisponivel(area);
+        const teste::MolduraDeDesktop desktop;
+        t = new FINANCEIRO_FRMORDEMDECOMPRA_OCF(sessao_, u"OCF"_s);
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->iniciar();
+        t->show();
+        QTest::mouseClick(t->findChild<QPushButton *>(botao), Qt::LeftButton);
+        QDialog *aberta = servicos().navegador.ultima();
+        QVERIFY(aberta && aberta != t && aberta->isVisible());
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect moldura = teste::naTela(aberta);
+        ui::fixarAreaDisponivel(QRect(0, 0, 1024, 768));
+        QVERIFY2(area.contains(moldura), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(moldura.x())
+                                                        .arg(moldura.y())
+                                                        .arg(moldura.width())
+                                                        .arg(moldura.height())));
+        const QString fora = teste::botaoForaDeVista(aberta);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        aberta->close();
     }
 
     void visualizadorSemOrdem()

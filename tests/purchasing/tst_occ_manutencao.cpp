@@ -137,6 +137,57 @@ private Q_SLOTS:
         servicos().limpar();
     }
 
+    // Each entry of the pop-up menu, in the start mode, turns the screen into the
+    // maintenance of a stored order with the actions of its word; an action asks
+    // for the order's number, and Enter shows the order found.
+    void entradasDoMenu_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("estorno") << u"MNU_SISOC_ESTORNO"_s << u"ESTORNAR ORDEM DE COMPRA OCC"_s;
+        QTest::newRow("manutenção") << u"MNU_SISOC_REPARO"_s << u"MANUTENÇÃO DE ORDEM DE COMPRA OCC"_s;
+        QTest::newRow("reimpressão") << u"MNU_SISOC_REIMPRESSAO"_s << u"REIMPRIMIR ORDEM DE COMPRA OCC"_s;
+    }
+    void entradasDoMenu()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(QString, acao);
+        ordem(8901, u"4500001"_s, 901, 736);
+        auto *t = abrir();
+        QAction *a = nullptr;
+        for (QAction *x : t->MNU_SISOC->actions())
+            if (x->objectName() == entrada)
+                a = x;
+        QVERIFY(a && a->isEnabled());
+        a->trigger();
+        QCOMPARE(t->PRC, std::optional<qint32>(34699));
+        QCOMPARE(t->LBLMDADOS->text(), u"CMER-ORDEM DE COMPRA OCC"_s);
+        QCOMPARE(t->CMBSEL->count(), 1);
+        QCOMPARE(t->CMBSEL->itemText(0), acao);
+        escolher(t->CMBSEL, acao);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"Informe o Numero da Ordem de Compra e Tecle Enter"_s);
+        QVERIFY(t->TXTORDEMCPRA->isVisible());
+        AcoesExtrasOcc *x = extras(t);
+        x->OPTNR_OCC->setChecked(true);
+        QTest::keyClicks(t->TXTORDEMCPRA, u"8901"_s);
+        QTest::keyClick(t->TXTORDEMCPRA, Qt::Key_Return);
+        QVERIFY2(servicos().mensagens.vistas().empty(), qPrintable(servicos().mensagens.textos().join(u" | "_s)));
+        QCOMPARE(t->LBLPROCESSO, u"SEL_OC"_s);
+        QCOMPARE((QStringList{x->LBLNR_OCC->text(), x->LBLOCC->text(), x->LBLRAZAO_OCC->text()}),
+                 (QStringList{u"8901"_s, u"4500001"_s, u"CLIENTE OCC UM LTDA"_s}));
+        // The order found shows under the search; only the reversal offers its reasons.
+        QVERIFY(x->LBLRAZAO_OCC->isVisibleTo(t->FRAPESQUISA));
+        QCOMPARE(t->FRAESTORNAR->isVisible(), entrada == u"MNU_SISOC_ESTORNO");
+        if (entrada != u"MNU_SISOC_ESTORNO")
+            QVERIFY(x->LBLRAZAO_OCC->isVisible());
+        teste::retratar(*t, u"occ_menu_"_s + entrada);
+        // Back at the start, the screen is the maintenance of its word still.
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QCOMPARE(t->CMBSEL->itemText(0), acao);
+    }
+
     // The selected order is reversed: register, one detail per live unit, and the
     // order with its items and live units gone. The guard judges this order by its
     // key, though another customer's closed order carries the same number.

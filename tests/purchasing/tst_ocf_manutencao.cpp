@@ -211,6 +211,71 @@ private Q_SLOTS:
                  u"770|1"_s);
     }
 
+    // A decision that waits on a reversal of the same order, each in its own
+    // process: the reversal stands at its last write, holding the order, while the
+    // decision starts; once both are through, the order carries the new decision
+    // with its own live position beside the stamped one.
+    void decisaoQueEsperouUmEstorno_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("sps");
+        QTest::addColumn<QString>("pfin");
+        QTest::newRow("aprovação") << QString() << u"774"_s << u"1"_s;
+        QTest::newRow("reprovação") << u"reprovar"_s << u"772"_s << u"2"_s;
+    }
+    void decisaoQueEsperouUmEstorno()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, sps);
+        QFETCH(QString, pfin);
+        decidida(9001, 774);
+        const QString banco = um(u"SELECT DATABASE()"_s);
+        auto esperando = [&banco](const QString &padrao) {
+            db::Conexao observador = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+            return observador
+                       .valor(u"SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = ? AND ID <> "
+                              "CONNECTION_ID() AND INFO LIKE ?"_s,
+                              {banco, padrao})
+                       .value_or(QString())
+                == u"1";
+        };
+
+        // Another program holds the order's links: the reversal stops at its last write.
+        db::Conexao outro = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        auto transacao = std::make_unique<db::Transacao>(outro);
+        outro.consultar(u"SELECT NR_PCFOR FROM COMPRA_PCFOR_OCF WHERE NR_OCF = 9001 FOR UPDATE"_s);
+
+        auto iniciar = [](const QString &programa, const QStringList &argumentos) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationDirPath() + u'/' + programa, argumentos);
+            return p;
+        };
+        const auto estorno = iniciar(u"estacao_ocf_estorno"_s, {u"1"_s, u"9001"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(esperando(u"UPDATE COMPRA_PCFOR_OCF%"_s), 120000);
+
+        QStringList argumentos{u"2"_s, u"9001"_s};
+        if (!acao.isEmpty())
+            argumentos << acao;
+        const auto decisao = iniciar(u"trabalhador_ocf"_s, argumentos);
+        // The decision waits on the order the reversal holds.
+        QTRY_VERIFY_WITH_TIMEOUT(esperando(u"%FIN_OCF %"_s), 120000);
+        transacao->confirmar();
+        transacao.reset();
+
+        for (QProcess *p : {estorno.get(), decisao.get()}) {
+            QVERIFY(p->waitForFinished(120000));
+            QVERIFY(p->exitStatus() == QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QCOMPARE(um(u"SELECT SPS FROM FIN_OCF WHERE NR_OCF = 9001"_s), sps);
+        QCOMPARE(linhas(u"SELECT PFIN, NR_REGEST IS NULL, SIT_REG FROM FIN_OCF_POSICAO WHERE NR_OCF = 9001 "
+                        "AND SIT_REG = 'E' ORDER BY idPOCF"_s),
+                 u"1|0|E;"_s + pfin + u"|1|E"_s);
+        QCOMPARE(um(u"SELECT GROUP_CONCAT(DISTINCT SPS) FROM FIN_OCF_PREVISAO WHERE NR_OCF = 9001 AND SIT_REG = 'E'"_s),
+                 sps);
+    }
+
     void reparo_data()
     {
         QTest::addColumn<int>("tipo");

@@ -39,37 +39,11 @@ void fecharAbertas()
     teste::Servicos::atual().limpar();
 }
 
-// Where a widget shows inside its window: cut by every scrolled area around it.
-QRect parteVisivel(const QWidget *w, const QWidget *janela)
-{
-    QRect r(w->mapTo(janela, QPoint(0, 0)), w->size());
-    r &= janela->rect();
-    for (const QWidget *p = w->parentWidget(); p && p != janela; p = p->parentWidget())
-        if (const auto *rolagem = qobject_cast<const QAbstractScrollArea *>(p)) {
-            const QWidget *vista = rolagem->viewport();
-            r &= QRect(vista->mapTo(janela, QPoint(0, 0)), vista->size());
-        }
-    return r;
-}
-
 // Pending layouts settle, as they do before the screen is painted.
 void assentar()
 {
     for (int i = 0; i < 10; ++i)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-}
-
-// The buttons a user clicks to go on or to leave; those of the screen's own
-// lists (a grid's corner, a tab bar's arrows) have no name.
-QList<QAbstractButton *> botoesDaTela(QWidget *tela)
-{
-    QList<QAbstractButton *> r;
-    for (QAbstractButton *b : tela->findChildren<QAbstractButton *>()) {
-        const bool comando = qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b);
-        if (comando && b->isVisible() && !b->objectName().isEmpty() && !b->objectName().startsWith(u"qt_"))
-            r << b;
-    }
-    return r;
 }
 
 } // namespace
@@ -251,6 +225,7 @@ private Q_SLOTS:
         linha("MNU_CADVAL_AE", QStringLiteral("CADASTRO VALORES SERVIÇO-CHAMADO TECNICO"), false);
         linha("MNUCSTACADFIN", QStringLiteral("CONSULTA DE CADASTRO"), false);
         linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
+        linha("MNU_RELFIN", QStringLiteral("RELATORIOS GERAIS"), true);
         linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), true);
         linha("MNU_DESPESA", QStringLiteral("DESPESA"), true);
         linha("MNU_RECEITA", QStringLiteral("RECEITA"), true);
@@ -284,6 +259,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("controle");
         QTest::addColumn<QString>("tela");
         QTest::addColumn<QString>("etiqueta");
+        QTest::newRow("general reports") << QStringLiteral("MNU_RELFIN")
+                                         << QStringLiteral("arv::relatorios::gerais::FINANCEIRO_FRMRELATORIO_GERAIS")
+                                         << QStringLiteral("F-0325-00044 MNU_RELFIN_Click");
         QTest::newRow("agreements") << QStringLiteral("MNUCADCONVENIO")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CONVENIO")
                                     << QStringLiteral("F-0325-00045 MNUCADCONVENIO_Click");
@@ -436,7 +414,7 @@ private Q_SLOTS:
         QTest::newRow("BTDETALHAR_FATURA") << QStringLiteral("BTDETALHAR_FATURA") << QStringLiteral("Detalhar Fatura")
                                            << true << QString();
         QTest::newRow("BTNOTAFISCAL") << QStringLiteral("BTNOTAFISCAL") << QStringLiteral("&Detalhe Documento Fiscal")
-                                      << false << QString();
+                                      << true << QString();
         QTest::newRow("BTCALCULADORA") << QStringLiteral("BTCALCULADORA") << QStringLiteral("Calculadora") << false
                                        << QString();
         QTest::newRow("BTLANCAR") << QStringLiteral("BTLANCAR") << QStringLiteral("Despesas OD") << false << QString();
@@ -471,6 +449,9 @@ private Q_SLOTS:
                                            << QString() << QString() << 35121;
         QTest::newRow("BTDIAS") << QStringLiteral("BTDIAS") << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_PRAZO")
                                 << QString() << QString() << 0;
+        QTest::newRow("BTNOTAFISCAL") << QStringLiteral("BTNOTAFISCAL")
+                                      << QStringLiteral("arv::fiscal::FISCAL_FRMDETALHE_DOCFISCAL") << QString()
+                                      << QString() << 16601;
         QTest::newRow("BTDETALHAR") << QStringLiteral("BTDETALHAR")
                                     << QStringLiteral("arv::lancamentos::FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT")
                                     << QStringLiteral("DEBITO") << QString() << 0;
@@ -515,8 +496,9 @@ private Q_SLOTS:
     }
 
     // Every screen the main window opens, from its menus, its buttons and the launcher
-    // panel, opens within the screen of a 1024x768 or a 1280x1024 monitor, frame
-    // included, with its buttons whole in sight; every enabled entry opens one.
+    // panel, opens within the screen of a 1024x768 or a 1280x1024 monitor, its frame
+    // and title bar included, with its buttons whole in sight; every enabled entry
+    // opens one.
     void abreDentroDaTela_data()
     {
         QTest::addColumn<QString>("entrada");
@@ -539,35 +521,23 @@ private Q_SLOTS:
         QFETCH(QSize, monitor);
         const QRect area(QPoint(0, 0), monitor);
         ui::fixarAreaDisponivel(area);
+        const teste::MolduraDeDesktop desktop;
 
         QDialog *tela = abrirEntrada(entrada, botaoPainel);
         QVERIFY2(tela, "the entry opens no screen");
         QVERIFY(tela->isVisible());
         assentar();
-        const QRect moldura = tela->frameGeometry();
+        // The window with its frame and title bar, as a desktop draws them.
+        const QRect moldura = teste::naTela(tela);
         QVERIFY2(area.contains(moldura), qPrintable(QStringLiteral("%1 opens at %2,%3 %4x%5")
                                                         .arg(QString::fromLatin1(tela->metaObject()->className()))
                                                         .arg(moldura.x())
                                                         .arg(moldura.y())
                                                         .arg(moldura.width())
                                                         .arg(moldura.height())));
-        const QList<QAbstractButton *> botoes = botoesDaTela(tela);
-        QVERIFY(!botoes.isEmpty());
-        for (QAbstractButton *b : botoes) {
-            const QRect r = parteVisivel(b, tela);
-            const QPoint p = b->mapTo(tela, QPoint(0, 0));
-            QVERIFY2(r.size() == b->size(),
-                     qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 shows %7x%8 of a %9x%10 screen")
-                                    .arg(b->objectName(), b->text())
-                                    .arg(p.x())
-                                    .arg(p.y())
-                                    .arg(b->width())
-                                    .arg(b->height())
-                                    .arg(r.width())
-                                    .arg(r.height())
-                                    .arg(tela->width())
-                                    .arg(tela->height())));
-        }
+        QVERIFY(!teste::botoesDaTela(tela).isEmpty());
+        const QString fora = teste::botaoForaDeVista(tela);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
     }
 
     // Where the monitor has room (frame included), a screen keeps the size it was laid out for.

@@ -1,9 +1,13 @@
 #include "tela_teste.h"
 
 #include "core/db/conexao.h"
+#include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -31,6 +35,70 @@ void clicarLinha(ui::Grade *grade, int linha)
     QVERIFY2(r.isValid() && grade->viewport()->rect().contains(r.center()),
              qPrintable(QStringLiteral("row %1 of the grid is not on the screen").arg(linha)));
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+MolduraDeDesktop::MolduraDeDesktop()
+{
+    ui::fixarMoldura(margens());
+}
+
+MolduraDeDesktop::~MolduraDeDesktop()
+{
+    ui::fixarMoldura(std::nullopt);
+}
+
+QMargins MolduraDeDesktop::margens()
+{
+    return QMargins(4, 30, 4, 4);
+}
+
+QRect naTela(const QWidget *janela)
+{
+    return janela->geometry().marginsAdded(ui::molduraDe(janela));
+}
+
+QRect parteVisivel(const QWidget *w, const QWidget *janela)
+{
+    QRect r(w->mapTo(janela, QPoint(0, 0)), w->size());
+    r &= janela->rect();
+    for (const QWidget *p = w->parentWidget(); p && p != janela; p = p->parentWidget())
+        if (const auto *rolagem = qobject_cast<const QAbstractScrollArea *>(p)) {
+            const QWidget *vista = rolagem->viewport();
+            r &= QRect(vista->mapTo(janela, QPoint(0, 0)), vista->size());
+        }
+    return r;
+}
+
+QList<QAbstractButton *> botoesDaTela(QWidget *tela)
+{
+    QList<QAbstractButton *> r;
+    for (QAbstractButton *b : tela->findChildren<QAbstractButton *>()) {
+        const bool comando = qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b);
+        if (comando && b->isVisible() && !b->objectName().isEmpty() && !b->objectName().startsWith(u"qt_"))
+            r << b;
+    }
+    return r;
+}
+
+QString botaoForaDeVista(QWidget *tela)
+{
+    for (QAbstractButton *b : botoesDaTela(tela)) {
+        const QRect r = parteVisivel(b, tela);
+        if (r.size() == b->size())
+            continue;
+        const QPoint p = b->mapTo(tela, QPoint(0, 0));
+        return QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 shows %7x%8 of a %9x%10 screen")
+            .arg(b->objectName(), b->text())
+            .arg(p.x())
+            .arg(p.y())
+            .arg(b->width())
+            .arg(b->height())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(tela->width())
+            .arg(tela->height());
+    }
+    return QString();
 }
 
 void retratar(QWidget &w, const QString &nome)

@@ -2,8 +2,12 @@
 
 #include "core/db/valor.h"
 
+#include <QList>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QComboBox;
 class QWidget;
 
@@ -29,6 +33,29 @@ void clicarLinha(ui::Grade *grade, int linha);
 // <nome>.png, once pending layouts have settled: a look at a screen as its user
 // sees it. Does nothing otherwise.
 void retratar(QWidget &w, const QString &nome);
+
+// Screens measured as a desktop frames them: while it lives, every window is taken
+// to have the frame of a desktop window, title bar included (the offscreen
+// platform draws next to none), and is fitted and placed in the monitor with it.
+class MolduraDeDesktop {
+public:
+    MolduraDeDesktop();
+    ~MolduraDeDesktop();
+    MolduraDeDesktop(const MolduraDeDesktop &) = delete;
+    MolduraDeDesktop &operator=(const MolduraDeDesktop &) = delete;
+    static QMargins margens(); // a 96 dpi title bar above, thin borders around
+};
+
+// The window on the screen with its frame and title bar.
+QRect naTela(const QWidget *janela);
+// The part of a control its window shows, inside the scrolling bodies it sits in.
+QRect parteVisivel(const QWidget *w, const QWidget *janela);
+// The buttons a user clicks to go on or to leave, shown on the screen; those of
+// the screen's own lists (a grid's corner, a tab bar's arrows) have no name.
+QList<QAbstractButton *> botoesDaTela(QWidget *tela);
+// Every button of botoesDaTela whole in sight, or the first one that is not, with
+// where it stands ("" when all are).
+QString botaoForaDeVista(QWidget *tela);
 
 // The first column of the first row a statement reads on a connection of the
 // installation's settings ("ARVENTIS" unless named); "NULL" when it reads no

@@ -1,8 +1,11 @@
 // The demo company as the loader builds it keeps the money rules the program keeps:
 // headers carry their value and their instalments add up to it, no instalment is
-// without its header, a paid title has its whole settlement chain, and every
-// settlement, deposit and withdrawal carries its status. Each rule runs over every
-// demo row, and names the rows that break it.
+// without its header, a paid title has its whole settlement chain, every settlement
+// settles one title of its own side and kind, a title is settled once, a movement
+// stays on its operation's account, every settlement, deposit and withdrawal carries
+// its status (a deposit the one of what it belongs to) and a kind its type table
+// knows, and the vault holds what its balance says. Each rule runs over every demo
+// row, and names the rows that break it.
 #include "teste_main.h"
 
 #include "core/db/conexao.h"
@@ -16,6 +19,11 @@ namespace {
 
 // Live rows only: a row the demo marks removed ("X") keeps no rule.
 const QString kReceitaViva = u"R.SIT_REG <> 'X'"_s;
+
+// The live settled-title rows of settlement X, of both sides.
+const QString kTitulosDaBaixa =
+    u"((SELECT COUNT(*) FROM fin_receita_fatura_baixa B WHERE B.nBAIXA = X.nBAIXA AND B.SIT_REG <> 'X') + "
+    "(SELECT COUNT(*) FROM fin_despesa_duplicata_baixa B WHERE B.nBAIXA = X.nBAIXA AND B.SIT_REG <> 'X'))"_s;
 
 // The settled-title rows of a title, with their settlement, operation, movement and its
 // deposit or withdrawal all in place; the sum of what they paid.
@@ -136,6 +144,81 @@ private Q_SLOTS:
                "AND P.vSAQUE = M.vSAQUE)) OR "
                "(M.nBAIXA IS NOT NULL AND NOT EXISTS (SELECT 1 FROM fin_conta_opcx_baixa X "
                "WHERE X.nBAIXA = M.nBAIXA)))"_s;
+        // One settlement settles one title: the screens that settle several write one
+        // each. Only an operator's cash session (operation type 1) also records
+        // entries and pick-ups that settle none.
+        QTest::newRow("baixa de um titulo")
+            << u"SELECT COUNT(*) FROM fin_conta_opcx_baixa WHERE SIT_REG <> 'X'"_s
+            << u"SELECT X.nBAIXA FROM fin_conta_opcx_baixa X LEFT JOIN fin_conta_opcx O ON O.NR_OPCX = X.NR_OPCX "
+               "WHERE X.SIT_REG <> 'X' AND "_s
+                   + kTitulosDaBaixa + u" NOT IN (1, CASE WHEN O.IDtOPCX = 1 THEN 0 ELSE 1 END)"_s;
+        QTest::newRow("titulo baixado uma vez")
+            << u"SELECT COUNT(*) FROM fin_despesa_duplicata_baixa WHERE SIT_REG <> 'X'"_s
+            << u"SELECT CONCAT('D', NR_DUPLICATA) FROM fin_despesa_duplicata_baixa WHERE SIT_REG <> 'X' "
+               "GROUP BY NR_DUPLICATA HAVING COUNT(*) > 1 UNION ALL "
+               "SELECT CONCAT('F', NR_FATURA) FROM fin_receita_fatura_baixa WHERE SIT_REG <> 'X' "
+               "GROUP BY NR_FATURA HAVING COUNT(*) > 1"_s;
+        // A settlement is of a receivable (1) or a payable (2), and its titles are of that side.
+        QTest::newRow("baixa do lado do titulo")
+            << u"SELECT COUNT(*) FROM fin_conta_opcx_baixa WHERE SIT_REG <> 'X'"_s
+            << u"SELECT X.nBAIXA FROM fin_conta_opcx_baixa X WHERE X.SIT_REG <> 'X' AND (X.IDtBX IS NULL OR "
+               "X.IDtBX NOT IN (1, 2) OR "
+               "(X.IDtBX = 1 AND EXISTS (SELECT 1 FROM fin_despesa_duplicata_baixa B WHERE B.nBAIXA = X.nBAIXA "
+               "AND B.SIT_REG <> 'X')) OR "
+               "(X.IDtBX = 2 AND EXISTS (SELECT 1 FROM fin_receita_fatura_baixa B WHERE B.nBAIXA = X.nBAIXA "
+               "AND B.SIT_REG <> 'X')))"_s;
+        // Operations settle titles (4) or hold an operator's cash session (1).
+        QTest::newRow("operacao de tipo escrito")
+            << u"SELECT COUNT(*) FROM fin_conta_opcx WHERE SIT_REG <> 'X'"_s
+            << u"SELECT NR_OPCX FROM fin_conta_opcx WHERE SIT_REG <> 'X' AND (IDtOPCX IS NULL OR "
+               "IDtOPCX NOT IN (1, 4))"_s;
+        // A payable's money leaves the account, a receivable's enters it.
+        QTest::newRow("movimento do lado da baixa")
+            << u"SELECT COUNT(*) FROM FIN_CONTA_MOVE WHERE SIT_REG <> 'X' AND nBAIXA IS NOT NULL"_s
+            << u"SELECT M.NR_MOVE FROM FIN_CONTA_MOVE M JOIN fin_conta_opcx_baixa X ON X.nBAIXA = M.nBAIXA "
+               "WHERE M.SIT_REG <> 'X' AND NOT ("
+               "(X.IDtBX = 2 AND M.nSAQUE IS NOT NULL AND M.nDEPO IS NULL) OR "
+               "(X.IDtBX = 1 AND M.nDEPO IS NOT NULL AND M.nSAQUE IS NULL))"_s;
+        QTest::newRow("movimento na conta da operacao")
+            << u"SELECT COUNT(*) FROM FIN_CONTA_MOVE WHERE SIT_REG <> 'X' AND nBAIXA IS NOT NULL"_s
+            << u"SELECT M.NR_MOVE FROM FIN_CONTA_MOVE M JOIN fin_conta_opcx_baixa X ON X.nBAIXA = M.nBAIXA "
+               "JOIN fin_conta_opcx O ON O.NR_OPCX = X.NR_OPCX WHERE M.SIT_REG <> 'X' AND NOT (M.cCTA <=> O.cCTA)"_s;
+        // A deposit carries the status of what it belongs to: its settlement's, or the
+        // closed process (999) of a vault deposit, whose movement names the vault exit.
+        QTest::newRow("deposito com o estado do seu movimento")
+            << u"SELECT COUNT(*) FROM FIN_CONTA_MOVE_DEPO WHERE SIT_REG <> 'X'"_s
+            << u"SELECT P.nDEPO FROM FIN_CONTA_MOVE_DEPO P "
+               "LEFT JOIN FIN_CONTA_MOVE M ON M.nDEPO = P.nDEPO AND M.SIT_REG <> 'X' "
+               "LEFT JOIN fin_conta_opcx_baixa X ON X.nBAIXA = M.nBAIXA AND X.SIT_REG <> 'X' "
+               "WHERE P.SIT_REG <> 'X' AND NOT COALESCE("
+               "(X.nBAIXA IS NOT NULL AND P.SPS <=> X.SPS) OR "
+               "(M.nBAIXA IS NULL AND M.OPCTRAL IS NOT NULL AND P.SPS = 999), FALSE)"_s;
+        QTest::newRow("deposito de tipo conhecido")
+            << u"SELECT COUNT(*) FROM FIN_CONTA_MOVE_DEPO WHERE SIT_REG <> 'X'"_s
+            << u"SELECT P.nDEPO FROM FIN_CONTA_MOVE_DEPO P WHERE P.SIT_REG <> 'X' AND NOT EXISTS (SELECT 1 FROM "
+               "FIN_CONTA_MOVE_DEPO_IDTIPO T WHERE T.IDtDEPO = P.IDtDEPO AND T.IDeDEPO = P.IDeDEPO)"_s;
+        QTest::newRow("saque de tipo conhecido")
+            << u"SELECT COUNT(*) FROM FIN_CONTA_MOVE_SAQUE WHERE SIT_REG <> 'X'"_s
+            << u"SELECT P.nSAQUE FROM FIN_CONTA_MOVE_SAQUE P WHERE P.SIT_REG <> 'X' AND NOT EXISTS (SELECT 1 FROM "
+               "FIN_CONTA_MOVE_SAQUE_IDTIPO T WHERE T.IDtSAQUE = P.IDtSAQUE AND T.IDeSAQUE = P.IDeSAQUE)"_s;
+        // A vault deposit into a bank account is an exit of the vault of the same value.
+        QTest::newRow("deposito do cofre com sua saida")
+            << u"SELECT COUNT(*) FROM FIN_CONTA_MOVE WHERE SIT_REG <> 'X' AND OPCTRAL IS NOT NULL AND "
+               "nDEPO IS NOT NULL"_s
+            << u"SELECT M.NR_MOVE FROM FIN_CONTA_MOVE M WHERE M.SIT_REG <> 'X' AND M.OPCTRAL IS NOT NULL AND "
+               "M.nDEPO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FIN_CTACXACTRAL_SAIDA S JOIN "
+               "FIN_CTACXACTRAL_SAIDA_RELDADOS R ON R.NR_SCXACTRAL = S.NR_SCXACTRAL WHERE "
+               "S.NR_SCXACTRAL = M.OPCTRAL AND S.SIT_REG <> 'X' AND S.vTOTAL = M.vDEPO AND R.vSAIDA = M.vDEPO)"_s;
+        // The vault's balance: its kinds add up to the total, and its cash and cheques
+        // are what the vault holds.
+        QTest::newRow("saldo do cofre")
+            << u"SELECT COUNT(*) FROM FIN_CTACXACTRAL_SALDO"_s
+            << u"SELECT S.NOME_COFRE FROM FIN_CTACXACTRAL_SALDO S WHERE "
+               "S.SALDO_ATUAL <> S.SALDO_DINHEIRO + S.SALDO_CHEQUE + S.SALDO_CARTAO + S.SALDO_VALE OR "
+               "S.SALDO_DINHEIRO <> (SELECT COALESCE(SUM(C.vCOFRE), 0) FROM COFRE C WHERE C.NOME_COFRE = "
+               "S.NOME_COFRE AND C.OPERACAO_FINANCEIRA = 'DINHEIRO') OR "
+               "S.SALDO_CHEQUE <> (SELECT COALESCE(SUM(C.vCOFRE), 0) FROM COFRE C WHERE C.NOME_COFRE = "
+               "S.NOME_COFRE AND C.OPERACAO_FINANCEIRA = 'CHEQUE' AND C.SIT_REG = 'E')"_s;
     }
 
     void regras()

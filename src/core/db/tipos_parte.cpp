@@ -211,6 +211,26 @@ std::optional<ParteLocalizada> parteDoNome(qint32 idtRS, const QString &nome)
     return p;
 }
 
+std::optional<ParteLocalizada> parteDoCodigo(qint32 idtRS, qint32 crs)
+{
+    const TipoParte *t = tipoParte(idtRS);
+    if (!t)
+        return std::nullopt;
+    const Resultado r = lerEm(kArventis,
+                              QStringLiteral("SELECT ") + t->colunaNome() + QStringLiteral(" AS NOME, CRS, IDcRS, IDtRS")
+                                  + (t->comMatriz ? QStringLiteral(", CMZ") : QString()) + QStringLiteral(" FROM ")
+                                  + t->registro.toString()
+                                  + QStringLiteral(" WHERE SIT_REG = 'E' AND CRS = ? AND IDtRS = ? LIMIT 1"),
+                              {crs, idtRS});
+    if (r.vazio())
+        return std::nullopt;
+    const Linha &l = r.primeira();
+    ParteLocalizada p{l.texto(u"CRS"), l.texto(u"IDtRS"), l.texto(u"IDcRS"), l.texto(u"NOME"), std::nullopt};
+    if (t->comMatriz)
+        p.CMZ = l.campo(u"CMZ");
+    return p;
+}
+
 QString expressaoNomeDaParte(const QString &colunaTipo, const QString &colunaCodigo)
 {
     std::vector<qint32> todos;

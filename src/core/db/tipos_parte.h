@@ -81,6 +81,9 @@ struct ParteLocalizada {
     Campo CMZ; // types with head offices only
 };
 std::optional<ParteLocalizada> parteDoNome(qint32 idtRS, const QString &nome);
+// The same party by the code a list's line carries: the live row of the type's
+// register with that code.
+std::optional<ParteLocalizada> parteDoCodigo(qint32 idtRS, qint32 crs);
 
 // 4. A party's name. The SQL expression names the party of each row from the
 // register of its type, one look-up per row; with tipos, only the types a

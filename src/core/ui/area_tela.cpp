@@ -18,6 +18,12 @@ std::optional<QRect> &areaFixada()
     return area;
 }
 
+std::optional<QMargins> &molduraFixada()
+{
+    static std::optional<QMargins> moldura;
+    return moldura;
+}
+
 QMargins margensDe(const QWidget *janela)
 {
     const QWindow *w = janela ? janela->windowHandle() : nullptr;
@@ -28,6 +34,8 @@ QMargins margensDe(const QWidget *janela)
 // until then the frame of the window it opens over, or of any shown one, stands in.
 QMargins margensMoldura(const QWidget *janela)
 {
+    if (molduraFixada())
+        return *molduraFixada();
     QMargins m = margensDe(janela);
     if (!m.isNull())
         return m;
@@ -67,6 +75,16 @@ void fixarAreaDisponivel(std::optional<QRect> area)
     areaFixada() = area;
 }
 
+QMargins molduraDe(const QWidget *janela)
+{
+    return janela ? margensMoldura(janela) : QMargins();
+}
+
+void fixarMoldura(std::optional<QMargins> moldura)
+{
+    molduraFixada() = moldura;
+}
+
 void caberNaArea(QWidget *janela, const QRect &area)
 {
     if (!janela || area.isEmpty())
@@ -94,8 +112,15 @@ void posicionarNaArea(QWidget *janela, const QRect &area)
         canto.ry() -= moldura.bottom() - area.bottom();
     canto.setX(std::max(canto.x(), area.left()));
     canto.setY(std::max(canto.y(), area.top()));
+    // A window's position is its own frame's; a fixed frame larger than the one the
+    // platform draws keeps the difference inside the area too.
+    QPoint folga;
+    if (molduraFixada()) {
+        const QMargins propria = margensDe(janela);
+        folga = QPoint(m.left() - propria.left(), m.top() - propria.top());
+    }
     if (canto != moldura.topLeft())
-        janela->move(canto); // a window's position is its frame's
+        janela->move(canto + folga);
 }
 
 } // namespace arv::ui

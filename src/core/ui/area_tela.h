@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 #include <optional>
@@ -16,6 +17,16 @@ QRect areaDisponivel(const QWidget *janela);
 // at the screens as a 1024x768 office monitor shows them); nullopt gives the
 // screen's own back.
 void fixarAreaDisponivel(std::optional<QRect> area);
+
+// The frame a window takes on the screen, title bar included: the window
+// manager's once it told it; until then the frame of the window it opens over, or
+// of any shown one; the frame fixed below when there is one.
+QMargins molduraDe(const QWidget *janela);
+
+// Fixes the frame every window is taken to have, whatever the platform tells
+// (tests frame the screens as a desktop does, where the offscreen platform draws
+// next to none); nullopt gives the platform's back.
+void fixarMoldura(std::optional<QMargins> moldura);
 
 // A window about to be shown takes no more than the area, its frame included: a
 // larger size shrinks to it, and a minimum the window asked for gives way to it

@@ -1,6 +1,8 @@
 #include "core/ui/formato_grade.h"
 
+#include "core/text/decimal.h"
 #include "core/text/dinheiro.h"
+#include "core/text/taxa.h"
 
 #include <QDate>
 
@@ -31,6 +33,50 @@ QString dinheiro(const db::Campo &campo)
         return QString();
     const auto d = texto::Dinheiro::doBanco(*campo);
     return d ? d->formatar() : *campo;
+}
+
+QString duasCasas(const db::Campo &campo)
+{
+    if (!campo)
+        return QString();
+    const auto d = texto::Dinheiro::doBanco(*campo, texto::Arredondamento::MetadeParaCima);
+    return d ? d->formatar() : *campo;
+}
+
+QString quatroCasas(const db::Campo &campo)
+{
+    if (!campo)
+        return QString();
+    const auto t = texto::Taxa::doBanco(*campo, texto::Arredondamento::MetadeParaCima);
+    return t ? t->formatar() : *campo;
+}
+
+QString dezCasas(const db::Campo &campo)
+{
+    if (!campo)
+        return QString();
+    const auto d = texto::Decimal::doBanco(*campo);
+    return d ? d->formatar(10) : *campo;
+}
+
+QString numero(const db::Campo &campo)
+{
+    if (!campo)
+        return QString();
+    const auto d = texto::Decimal::doBanco(*campo);
+    return d ? d->textoSimples() : *campo;
+}
+
+QString comMascara(const db::Campo &campo, Mascara mascara)
+{
+    switch (mascara) {
+    case Mascara::Nenhuma: return campo.value_or(QString());
+    case Mascara::Numero: return numero(campo);
+    case Mascara::DuasCasas: return duasCasas(campo);
+    case Mascara::QuatroCasas: return quatroCasas(campo);
+    case Mascara::DezCasas: return dezCasas(campo);
+    }
+    return campo.value_or(QString());
 }
 
 QString taxa3(const db::Campo &campo)

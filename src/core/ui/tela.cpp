@@ -148,7 +148,18 @@ Tela::Tela(QChar area, qint32 cfs, const db::Sessao &sessao, QWidget *pai, Forma
             [this] { guardar(proc::CMBSEL_Click, QStringLiteral("CMBSEL_Click"), [this] { CMBSEL_Click(); }); });
 }
 
-Tela::~Tela() = default;
+Tela::~Tela()
+{
+    desligarControles();
+}
+
+void Tela::desligarControles()
+{
+    // Qt deletes the controls after the screen's own parts: a control that loses the
+    // focus as the window goes, or a list that empties, must find no handler left.
+    for (QObject *controle : findChildren<QObject *>())
+        QObject::disconnect(controle, nullptr, this, nullptr);
+}
 
 QString Tela::etiqueta(int procedimento) const
 {

@@ -195,6 +195,9 @@ protected:
     QWidget *corpo() const { return corpo_; }
     // The row of CMBSEL; a screen may add controls beside it.
     QHBoxLayout *linhaAcao() const { return linhaAcao_; }
+    // The row of buttons under the body, which stays in sight when the body scrolls;
+    // a screen puts its own buttons there after the stretch that leads it.
+    QHBoxLayout *linhaBotoes() const { return linhaBotoes_; }
 
     virtual void LIMPAR_CAMPOS() {}
     // Default: procedure name from the form number, process from the name, CMBSEL
@@ -223,6 +226,11 @@ protected:
     void identificarProcedimento();
     // CMBSEL with the action texts of PRC, none chosen; the not-found box when there is none.
     void preencherAcoes();
+
+    // Ends every connection of the screen's controls to the screen. A screen's
+    // destructor runs it before its own parts go; the base runs it again for the
+    // rest, so no handler runs on a screen that is being taken down.
+    void desligarControles();
 
     // Enter and Escape do nothing on a screen unless a control's own rule says so:
     // the old screens had no default or cancel button.

@@ -84,6 +84,13 @@ Dinheiro valorDoLancamento(const Lancamento &l)
     return l.valorNaTaxa ? converter(valor, l.CFMO) : valor;
 }
 
+// CALCULAR_VALORDESPESA: the value step of an expense: the amount the posting
+// carries, as above.
+Dinheiro CALCULAR_VALORDESPESA(const Lancamento &l)
+{
+    return valorDoLancamento(l);
+}
+
 // The settlement's text: the party, or the batch label when paying several slips.
 QString textoDaBaixa(const Lancamento &l)
 {
@@ -372,7 +379,7 @@ private:
     // The launch record first, then the header; each points at the other.
     void gravarCabecalhoDespesa(qint32 sps, const std::optional<PrazoParcelas> &prazo)
     {
-        const Dinheiro valor = valorDoLancamento(l_);
+        const Dinheiro valor = CALCULAR_VALORDESPESA(l_);
         if (l_.registro)
             c_.executar(QStringLiteral("INSERT INTO FIN_DESPESA_ARQLDESP (NR_DESPESA, IDtDESPESA, vTotLDesp, vTotServ, "
                                        "vTotVda, vTotTransp, vTotEntrega, vTotSegurado, vTotOutros, cMO, CFMO, DOCUMENTO, "
@@ -429,7 +436,7 @@ private:
     {
         std::vector<db::Parametros> linhas;
         for (const Parcela &p : parcelas) {
-            const Dinheiro valor = valorDaDuplicata(p, OPFI);
+            const Dinheiro valor = CALCULAR_VALORDUPLICATA(p, OPFI);
             linhas.push_back({r_.numero, p.rotulo, v::data(p.vencimento), v::dinheiro(valor), v::dinheiro(valor),
                               v::dinheiro(valor), v::codigo(l_.cMO), v::taxa(l_.CFMO), v::codigo(fOPFI), v::codigo(OPFI),
                               OPFI == operacao::Boleto ? QStringLiteral("S") : QStringLiteral("N"),
@@ -445,7 +452,7 @@ private:
             TituloConcluido t;
             t.numero = static_cast<qint32>(chaves[i]);
             t.NR_PAR = p.rotulo;
-            t.valor = valorDaDuplicata(p, OPFI);
+            t.valor = CALCULAR_VALORDUPLICATA(p, OPFI);
             t.vencimento = p.vencimento;
             t.SPS = sps;
             titulos.push_back(t);
@@ -453,7 +460,8 @@ private:
         return titulos;
     }
 
-    static Dinheiro valorDaDuplicata(const Parcela &p, const Codigo &OPFI)
+    // CALCULAR_VALORDUPLICATA: the value step of one bill (0 for a courtesy).
+    static Dinheiro CALCULAR_VALORDUPLICATA(const Parcela &p, const Codigo &OPFI)
     {
         return OPFI == operacao::Cortesia ? Dinheiro() : p.valor;
     }

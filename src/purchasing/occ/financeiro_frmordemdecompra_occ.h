@@ -2,6 +2,7 @@
 
 #include "core/ui/tela.h"
 #include "parties/produto.h"
+#include "purchasing/freight/frete.h"
 
 #include <QString>
 
@@ -35,13 +36,18 @@ class SeletorOperacao;
 namespace arv::compras {
 
 class AcoesExtrasOcc;
+namespace occ {
+struct PrecoContrato;
+}
 
 // The customer purchase order (OCC), form 193, "ORDEM DE COMPRA - OCC": a customer
 // is found, one of its contracts in progress chosen, the header typed and saved,
 // items priced from the contract confirmed with one row per ordered unit, and the
 // order concluded or aborted; contract prices are registered per contract and
 // product. Processes 34601 (entry), 34603 (validity control), 34699 (maintenance).
-class FINANCEIRO_FRMORDEMDECOMPRA_OCC final : public ui::Tela, public partes::ReceptorProduto {
+class FINANCEIRO_FRMORDEMDECOMPRA_OCC final : public ui::Tela,
+                                              public partes::ReceptorProduto,
+                                              public DocumentoFrete {
     Q_OBJECT
 
 public:
@@ -238,6 +244,13 @@ public:
     bool comercioSelecionado() const override;
     void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
 
+    // DocumentoFrete: the freight sub-form reads the modality and kind and hands
+    // the carrier and the amounts back by the names of this screen's controls.
+    QString tituloFrete() const override;
+    QString campoFrete(const QString &campo) const override;
+    void definirCampoFrete(const QString &campo, const QString &valor) override;
+    void mostrarCampoFrete(const QString &campo, bool visivel) override;
+
 protected:
     void LIMPAR_CAMPOS() override;
     void IDENTIFICAR_FORMULARIO() override;
@@ -285,6 +298,7 @@ private:
     void CMBCONTA_Click();
     void CMBMODFRETE_Click();
     void CMBFRETE_Click();
+    QWidget *controleFrete(const QString &campo) const;
     void operacaoEscolhida();
     void CMBCTACORRENTE_Click();
     void MOSTRAR_FRACONTA_CORRENTE();
@@ -296,6 +310,8 @@ private:
     void OPTTIPO_Click(bool servico);
     void EXIBIR_TELA_PRODUTO();
     void EXIBIR_VALOROC();
+    std::optional<occ::PrecoContrato> precoDoContrato() const;
+    void mostrarPreco(const occ::PrecoContrato &p);
     void BTAPAGADOR_Click();
     void BTCSTPRODUTO_Click();
     void CMBFAMILIA_PRODUTO_Click();

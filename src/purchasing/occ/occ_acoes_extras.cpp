@@ -179,7 +179,7 @@ bool AcoesExtrasOcc::MOSTRAR_OBJETOS()
         t.FRAPESQUISA->setEnabled(true);
         t.TXTORDEMCPRA->setEnabled(true);
         t.CMBSEL->setEnabled(m == kInformar);
-        t.LBLAJUDA->setText(QStringLiteral("INFORME O NUMERO DA ORDEM DE COMPRA E TECLE ENTER"));
+        t.LBLAJUDA->setText(QStringLiteral("Informe o Numero da Ordem de Compra e Tecle Enter"));
         t.TABGERAL->setCurrentIndex(pesquisa);
         if (m == kSelOc && ordem_ && t.PSE == kPseEstornoOcc) {
             const int aba = abaDe(t.TABGERAL, t.FRAESTORNAR);
@@ -252,13 +252,18 @@ void AcoesExtrasOcc::montarEstorno()
                       [this] { TXTORDEMCPRA_Enter(); });
     });
 
+    // The order found, under the search, for every action of the maintenance.
+    auto *achada = new QGridLayout;
+    achada->addWidget(kit::legenda(t.FRAPESQUISA, QStringLiteral("OCC")), 0, 0);
+    achada->addWidget(LBLOCC, 0, 1);
+    achada->addWidget(kit::legenda(t.FRAPESQUISA, QStringLiteral("NR OCC")), 0, 2);
+    achada->addWidget(LBLNR_OCC, 0, 3);
+    achada->addWidget(LBLRAZAO_OCC, 1, 0, 1, 4);
+    achada->addWidget(LBLDATAS_OCC, 2, 0, 1, 4);
+    achada->setColumnStretch(3, 1);
+    ps->addRow(achada);
+
     auto *g = new QGridLayout(t.FRAESTORNAR);
-    g->addWidget(kit::legenda(t.FRAESTORNAR, QStringLiteral("OCC")), 0, 0);
-    g->addWidget(LBLOCC, 0, 1);
-    g->addWidget(kit::legenda(t.FRAESTORNAR, QStringLiteral("NR OCC")), 0, 2);
-    g->addWidget(LBLNR_OCC, 0, 3);
-    g->addWidget(LBLRAZAO_OCC, 1, 0, 1, 4);
-    g->addWidget(LBLDATAS_OCC, 2, 0, 1, 4);
     g->addWidget(kit::legenda(t.FRAESTORNAR, QStringLiteral("MOTIVO DO ESTORNO")), 3, 0);
     g->addWidget(CMBJUSTIFICATIVA, 3, 1, 1, 3);
     g->addWidget(kit::legenda(t.FRAESTORNAR, QStringLiteral("JUSTIFICATIVA")), 4, 0);
@@ -280,20 +285,34 @@ void AcoesExtrasOcc::montarEstorno()
     connect(t.BTESTORNAR, &QPushButton::clicked, this, [this] {
         tela_.guardar(QStringLiteral("F-0193-00052"), QStringLiteral("BTESTORNAR_Click"), [this] { BTESTORNAR_Click(); });
     });
+    // The three entries of the pop-up menu: each word gives the maintenance of a
+    // stored order with the actions of that word.
+    struct Entrada {
+        QStringView nome;
+        QStringView etiqueta;
+        QStringView palavra;
+    };
+    static constexpr Entrada entradas[] = {
+        {u"MNU_SISOC_ESTORNO", u"F-0193-00018", u"ESTORNAR"},
+        {u"MNU_SISOC_REIMPRESSAO", u"F-0193-00019", u"REIMPRIMIR"},
+        {u"MNU_SISOC_REPARO", u"F-0193-00020", u"REPARO"},
+    };
     for (QAction *a : t.MNU_SISOC->actions())
-        if (a->objectName() == u"MNU_SISOC_ESTORNO") {
-            a->setEnabled(true);
-            connect(a, &QAction::triggered, this, [this] {
-                tela_.guardar(QStringLiteral("F-0193-00018"), QStringLiteral("MNU_SISOC_ESTORNO_Click"),
-                              [this] { MNU_SISOC_ESTORNO_Click(); });
-            });
-        }
+        for (const Entrada &e : entradas)
+            if (a->objectName() == e.nome) {
+                a->setEnabled(true);
+                const QString palavra = e.palavra.toString();
+                connect(a, &QAction::triggered, this, [this, e, palavra] {
+                    tela_.guardar(e.etiqueta.toString(), e.nome.toString() + QStringLiteral("_Click"),
+                                  [this, palavra] { MNU_SISOC_Click(palavra); });
+                });
+            }
 }
 
-void AcoesExtrasOcc::MNU_SISOC_ESTORNO_Click()
+void AcoesExtrasOcc::MNU_SISOC_Click(const QString &palavra)
 {
     // The variant changes at the next start; in another mode the set-up reruns.
-    tela_.contexto_ = kEstornar;
+    tela_.contexto_ = palavra;
     tela_.INICIAR_TELA();
 }
 

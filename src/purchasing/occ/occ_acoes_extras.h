@@ -93,7 +93,8 @@ protected:
 private:
     void montarEstorno();
     void montarSurcharge();
-    void MNU_SISOC_ESTORNO_Click();
+    // MNU_SISOC_ESTORNO_Click, MNU_SISOC_REIMPRESSAO_Click, MNU_SISOC_REPARO_Click.
+    void MNU_SISOC_Click(const QString &palavra);
     void TXTORDEMCPRA_Enter();
     void CMBJUSTIFICATIVA_Click();
     void BTESTORNAR_Click();

@@ -86,6 +86,48 @@ QString letraPosicao(const QString &posicao)
     return {};
 }
 
+namespace {
+
+// GRAVAR_OS_ARQUIVO_POSICAO: the service order's location stamp; of its
+// positions only the budget's first live row takes it.
+void GRAVAR_OS_ARQUIVO_POSICAO(db::Conexao &c, qint32 os, const LiberacaoSurcharge &l)
+{
+    c.executar(QStringLiteral("UPDATE OS_ORCA_POSICAO SET DT_LOC = ?, HR_LOC = ?, CF_LOC = ? "
+                              "WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY IDoPOS LIMIT 1"),
+               {l.data.toString(QStringLiteral("yyyy-MM-dd")), l.hora.toString(QStringLiteral("HH:mm:ss")), l.CUS, os});
+}
+
+// GRAVAR_FLUXO_TRABALHO: the service order's one workflow note of kind "OS",
+// updated when there is one, else written; its number.
+qint32 GRAVAR_FLUXO_TRABALHO(db::Conexao &c, qint32 os, const LiberacaoSurcharge &l, const db::Linha &unidade)
+{
+    const QString data = l.data.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString hora = l.hora.toString(QStringLiteral("HH:mm:ss"));
+    const QString quando = l.data.toString(QStringLiteral("dd/MM/yyyy")) + u'-' + hora;
+    const QString comentario = QStringLiteral("ORÇAMENTO APROVADO-LIBERAR P/REPARO");
+    const std::optional<QString> nota =
+        c.valor(QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'OS' AND NR_CTRL = ? "
+                               "ORDER BY NR_FLUXO LIMIT 1 FOR UPDATE"),
+                {os});
+    if (nota) {
+        c.executar(QStringLiteral("UPDATE FLUXO_TRABALHO SET PSE = ?, COMENTARIO = ?, STATUS = 'NORMAL', DAR = ?, "
+                                  "CF_AR = ? WHERE NR_FLUXO = ?"),
+                   {kPseSurcharge, comentario, quando, l.CUS, nota->toInt()});
+        return nota->toInt();
+    }
+    const int cc = l.CCSP.trimmed().toInt();
+    c.executar(QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, DT_EM, HR_EM, TIPO_RS, TC, CCSP, PSE, "
+                              "COMENTARIO, STATUS, SIT_REG, REGISTRO, DIR, CUS, CF_CADE, CTRL_INTERNO, SERIE_PECA) "
+                              "VALUES ('OS', ?, ?, ?, ?, ?, ?, ?, ?, 'NORMAL', 'E', 'TECNICO', ?, ?, ?, ?, ?)"),
+               {os, data, hora, db::textoOuNulo(l.TIPO_RS),
+                (cc == 18 || cc == 2) ? QStringLiteral("E") : QStringLiteral("S"), db::codigoOuNulo(l.CCSP),
+                kPseSurcharge, comentario, quando, l.CUS, l.CUS, db::textoOuNulo(unidade.texto(u"CTRL_INTERNO")),
+                db::textoOuNulo(unidade.texto(u"SERIE_PECA"))});
+    return static_cast<qint32>(c.ultimoId());
+}
+
+} // namespace
+
 SurchargeLiberada liberarSurcharge(const LiberacaoSurcharge &l)
 {
     return db::emTransacao(kArventis, [&](db::Conexao &c) {
@@ -109,37 +151,8 @@ SurchargeLiberada liberarSurcharge(const LiberacaoSurcharge &l)
         if (u.nulo(u"NR_OS"))
             return s;
         const qint32 os = static_cast<qint32>(u.inteiro(u"NR_OS"));
-        const QString data = l.data.toString(QStringLiteral("yyyy-MM-dd"));
-        const QString hora = l.hora.toString(QStringLiteral("HH:mm:ss"));
-        const QString quando = l.data.toString(QStringLiteral("dd/MM/yyyy")) + u'-' + hora;
-
-        // The budget position: only the first live row is stamped.
-        c.executar(QStringLiteral("UPDATE OS_ORCA_POSICAO SET DT_LOC = ?, HR_LOC = ?, CF_LOC = ? "
-                                  "WHERE SIT_REG = 'E' AND NR_OS = ? ORDER BY IDoPOS LIMIT 1"),
-                   {data, hora, l.CUS, os});
-
-        // The service order's one workflow note of kind "OS".
-        const std::optional<QString> nota = c.valor(
-            QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'OS' AND NR_CTRL = ? "
-                           "ORDER BY NR_FLUXO LIMIT 1 FOR UPDATE"),
-            {os});
-        const QString comentario = QStringLiteral("ORÇAMENTO APROVADO-LIBERAR P/REPARO");
-        if (nota) {
-            s.NR_FLUXO = nota->toInt();
-            c.executar(QStringLiteral("UPDATE FLUXO_TRABALHO SET PSE = ?, COMENTARIO = ?, STATUS = 'NORMAL', DAR = ?, "
-                                      "CF_AR = ? WHERE NR_FLUXO = ?"),
-                       {kPseSurcharge, comentario, quando, l.CUS, s.NR_FLUXO});
-            return s;
-        }
-        const int cc = l.CCSP.trimmed().toInt();
-        c.executar(QStringLiteral("INSERT INTO FLUXO_TRABALHO (CTRL, NR_CTRL, DT_EM, HR_EM, TIPO_RS, TC, CCSP, PSE, "
-                                  "COMENTARIO, STATUS, SIT_REG, REGISTRO, DIR, CUS, CF_CADE, CTRL_INTERNO, SERIE_PECA) "
-                                  "VALUES ('OS', ?, ?, ?, ?, ?, ?, ?, ?, 'NORMAL', 'E', 'TECNICO', ?, ?, ?, ?, ?)"),
-                   {os, data, hora, db::textoOuNulo(l.TIPO_RS),
-                    (cc == 18 || cc == 2) ? QStringLiteral("E") : QStringLiteral("S"), db::codigoOuNulo(l.CCSP),
-                    kPseSurcharge, comentario, quando, l.CUS, l.CUS, db::textoOuNulo(u.texto(u"CTRL_INTERNO")),
-                    db::textoOuNulo(u.texto(u"SERIE_PECA"))});
-        s.NR_FLUXO = static_cast<qint32>(c.ultimoId());
+        GRAVAR_OS_ARQUIVO_POSICAO(c, os, l);
+        s.NR_FLUXO = GRAVAR_FLUXO_TRABALHO(c, os, l, u);
         return s;
     });
 }

@@ -247,14 +247,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBMODFRETE_Click()
     CMBFRETE->setCurrentIndex(-1);
 }
 
-void FINANCEIRO_FRMORDEMDECOMPRA_OCC::CMBFRETE_Click()
-{
-    // The kind's code; the freight sub-form that would hand the carrier back comes
-    // with its own work, so the carrier stays the contract's.
-    if (CMBFRETE->currentIndex() >= 0)
-        LBLcFRETE = QString::number(CMBFRETE->currentData().toInt());
-}
-
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::operacaoEscolhida()
 {
     const cadastros::EscolhaOperacao &e = OPFI->escolha();
@@ -372,22 +364,31 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::EXIBIR_TELA_PRODUTO()
     }
 }
 
-void FINANCEIRO_FRMORDEMDECOMPRA_OCC::EXIBIR_VALOROC()
+std::optional<PrecoContrato> FINANCEIRO_FRMORDEMDECOMPRA_OCC::precoDoContrato() const
 {
     // The price of the order's own contract: another contract's price never prices it.
     const bool porFamilia = LBLTFOP == u"2";
     const QString codigo = porFamilia ? LBLcFamProd : LBLCODPROD;
-    const std::optional<PrecoContrato> p =
-        codigo.isEmpty() || LBLNR_CTRATO->text().isEmpty()
-            ? std::nullopt
-            : precoContrato(LBLNR_CTRATO->text().toInt(), porFamilia, codigo.toInt());
+    if (codigo.isEmpty() || LBLNR_CTRATO->text().isEmpty())
+        return std::nullopt;
+    return precoContrato(LBLNR_CTRATO->text().toInt(), porFamilia, codigo.toInt());
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::mostrarPreco(const PrecoContrato &p)
+{
+    TXTvOC->setText(dinheiroOuVazio(p.vFAT));
+    TXTvSERV->setText(dinheiroOuVazio(p.vSERV));
+    TXTvVDA->setText(dinheiroOuVazio(p.vVDA));
+}
+
+void FINANCEIRO_FRMORDEMDECOMPRA_OCC::EXIBIR_VALOROC()
+{
+    const std::optional<PrecoContrato> p = precoDoContrato();
     if (!p) {
         ui::MSG(QStringLiteral("POR FAVOR CADASTRE O VALOR DO PRODUTO"), QString(), this);
         return;
     }
-    TXTvOC->setText(dinheiroOuVazio(p->vFAT));
-    TXTvSERV->setText(dinheiroOuVazio(p->vSERV));
-    TXTvVDA->setText(dinheiroOuVazio(p->vVDA));
+    mostrarPreco(*p);
 }
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::BTAPAGADOR_Click()

@@ -231,7 +231,14 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCC::FINANCEIRO_FRMORDEMDECOMPRA_OCC(const db::Sessa
     extras_ = new AcoesExtrasOcc(*this);
 }
 
-FINANCEIRO_FRMORDEMDECOMPRA_OCC::~FINANCEIRO_FRMORDEMDECOMPRA_OCC() = default;
+FINANCEIRO_FRMORDEMDECOMPRA_OCC::~FINANCEIRO_FRMORDEMDECOMPRA_OCC()
+{
+    // The extra actions watch the number box and answer its signals: they go first,
+    // then every control lets go of this screen, before its members do.
+    delete extras_;
+    extras_ = nullptr;
+    desligarControles();
+}
 
 void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
 {
@@ -335,7 +342,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC::montarTela()
         ->setObjectName(QStringLiteral("MNU_SISOC_REPARO"));
     MNU_SISOC->addAction(QStringLiteral("REIMPRIMIR ORDEM DE COMPRAS OCC"))
         ->setObjectName(QStringLiteral("MNU_SISOC_REIMPRESSAO"));
-    // The maintenance of a stored order: the reversal enables its own entry.
+    BTOAC->setToolTip(QStringLiteral("Ordem de Autorização de Compra"));
+    // The maintenance of a stored order: the extra actions enable the entries.
     for (QAction *a : MNU_SISOC->actions())
         a->setEnabled(false);
     // So does the import.

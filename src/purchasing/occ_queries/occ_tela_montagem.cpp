@@ -433,13 +433,11 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCC_CSTRELEST::montarTela()
     TABGERAL->addTab(pagina(FRARESULTADO), QStringLiteral("Resultado"));
     TABGERAL->addTab(pagina(FRAAGRUPAMENTO), QStringLiteral("Sintetico"));
 
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch(1);
+    // The buttons stay in sight under the body, which scrolls on a small monitor.
     for (QPushButton *b : {BTPESQUISAR, BTIMPRIMIR, BTEXCEL, BTCANCELAR, BTAJUDA, BTSAIR})
-        botoes->addWidget(b);
+        linhaBotoes()->addWidget(b);
     auto *corpo = new QVBoxLayout(this->corpo());
     corpo->addWidget(TABGERAL, 1);
-    corpo->addLayout(botoes);
     resize(1180, 780);
 
     // Once each option sits in its frame, so each frame's options exclude only each other.

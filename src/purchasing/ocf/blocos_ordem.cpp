@@ -96,21 +96,25 @@ PedidoFornecedor::PedidoFornecedor(QWidget *tela)
       LBLVENDEDOR(kit::rotulo(tela, "LBLVENDEDOR", kCopiavel)),
       LBLPEDIDOFORN(kit::rotulo(tela, "LBLPEDIDOFORN", kCopiavel)),
       LBLDTPEDFORN(kit::rotulo(tela, "LBLDTPEDFORN", kCopiavel)),
+      LBLPRAZOVAL(kit::rotulo(tela, "LBLPRAZOVAL", kCopiavel)),
+      LBLDATAVALIDADE(kit::rotulo(tela, "LBLDATAVALIDADE", kCopiavel)),
       LBLPRAZO(kit::rotulo(tela, "LBLPRAZO", kCopiavel)),
       LBLDTPRAZO(kit::rotulo(tela, "LBLDTPRAZO", kCopiavel)),
       LBLOBSERVACAO(kit::rotulo(tela, "LBLOBSERVACAO", {.selecionavel = true, .quebra = true}))
 {
 }
 
-QGroupBox *PedidoFornecedor::quadroPedido(QWidget *pai, const QString &legendaObservacao, QLayout *validade) const
+QGroupBox *PedidoFornecedor::quadroPedido(QWidget *pai, const QString &legendaObservacao) const
 {
     auto *ped = kit::quadro(pai, "FRADADOSPEDIDOFOR", QStringLiteral("DADOS DO PEDIDO DO FORNECEDOR"));
     auto *p = new QFormLayout(ped);
     p->addRow(QStringLiteral("VENDEDOR"), LBLVENDEDOR);
     p->addRow(QStringLiteral("NR PEDIDO"), LBLPEDIDOFORN);
     p->addRow(QStringLiteral("DATA PEDIDO"), LBLDTPEDFORN);
-    if (validade)
-        p->addRow(QStringLiteral("VALIDADE:"), validade);
+    auto *validade = new QHBoxLayout;
+    validade->addWidget(LBLPRAZOVAL);
+    validade->addWidget(LBLDATAVALIDADE, 1);
+    p->addRow(QStringLiteral("VALIDADE DO PEDIDO:"), validade);
     auto *prazo = new QHBoxLayout;
     prazo->addWidget(LBLPRAZO);
     prazo->addWidget(LBLDTPRAZO, 1);
@@ -129,6 +133,8 @@ void PedidoFornecedor::mostrarPedido(const db::Linha &l)
     texto(LBLVENDEDOR, l, u"NOME_VENDEDORFOR");
     texto(LBLPEDIDOFORN, l, u"PEDIDO_FOR");
     LBLDTPEDFORN->setText(grades::data(l, u"DT_PEDFOR"));
+    texto(LBLPRAZOVAL, l, u"PRAZO_ENTREGA");
+    LBLDATAVALIDADE->setText(grades::data(l, u"DT_PRZ"));
     texto(LBLPRAZO, l, u"PRAZO_ENTREGA");
     LBLDTPRAZO->setText(grades::data(l, u"DT_PRZ"));
     texto(LBLOBSERVACAO, l, u"OBSERVACAO");

@@ -3,7 +3,6 @@
 class QFormLayout;
 class QGroupBox;
 class QLabel;
-class QLayout;
 class QString;
 class QWidget;
 
@@ -68,14 +67,16 @@ public:
     QLabel *const LBLVENDEDOR;
     QLabel *const LBLPEDIDOFORN;
     QLabel *const LBLDTPEDFORN;
+    QLabel *const LBLPRAZOVAL;
+    QLabel *const LBLDATAVALIDADE;
     QLabel *const LBLPRAZO;
     QLabel *const LBLDTPRAZO;
     QLabel *const LBLOBSERVACAO;
 
-    // The supplier's own order (FRADADOSPEDIDOFOR): seller, number, date, the
-    // validity when the screen shows it, the delivery term and the notes under
-    // legendaObservacao.
-    QGroupBox *quadroPedido(QWidget *pai, const QString &legendaObservacao, QLayout *validade = nullptr) const;
+    // The supplier's own order (FRADADOSPEDIDOFOR): seller, number, date, its
+    // validity, the delivery term and the notes under legendaObservacao. The
+    // validity and the delivery term show the same term and date.
+    QGroupBox *quadroPedido(QWidget *pai, const QString &legendaObservacao) const;
     // Every label from the row of the viewer's and the maintenance's order query.
     void mostrarPedido(const db::Linha &l);
 };

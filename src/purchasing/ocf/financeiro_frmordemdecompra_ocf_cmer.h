@@ -96,8 +96,6 @@ public:
 
     // "PCFOR", beside the block's labels.
     QLabel *const LBLTE;
-    QLabel *const LBLPRAZOVAL;
-    QLabel *const LBLDATAVALIDADE;
 
     // "Estorno".
     QComboBox *const CMBJUSTIFICATIVA;

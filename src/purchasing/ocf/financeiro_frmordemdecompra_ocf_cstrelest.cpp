@@ -223,10 +223,9 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montar()
     TABGERAL->addTab(PAGINA_RESULTADO, u"Resultado"_s);
     TABGERAL->addTab(PAGINA_SINTETICO, u"Sintético"_s);
 
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch(1);
+    // The buttons stay in sight under the body, which scrolls on a small monitor.
     for (QPushButton *b : {BTPESQUISAR, BtImp, BTEXCEL, BTAJUDA, BTCANCELAR, BTSAIR})
-        botoes->addWidget(b);
+        linhaBotoes()->addWidget(b);
     BTAJUDA->setToolTip(u"PERMITI ACESSO A AJUDA DO SISTEMA"_s);
     BTCANCELAR->setToolTip(u"CANCELA TODA A OPERAÇÃO EM ANDAMENTO"_s);
 
@@ -237,7 +236,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::montar()
     corpo->addWidget(FRAOPCAO);
     corpo->addWidget(TABGERAL, 1);
     corpo->addStretch(0);
-    corpo->addLayout(botoes);
 
     // Lists are picked from, never typed into; numbers take digits; letters become capitals.
     for (QComboBox *c : {CMBSEL, CMBOPCAO, PAINEL->CMBTIPORAZAO, CMBFILTRO, CMBDATA, CMBORDENAR, CMBTIPO_OCF,
@@ -446,7 +444,7 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CSTRELEST::CARREGAR_COMBO()
     ui::PREENCHER_COMBO(CMBSTATUS, u"ztr_status_fatura"_s, u"STATUS"_s);
     ui::PREENCHER_COMBO(CMBCENTRO_CUSTO, u"adm_estatistica_centrocusto"_s, u"CENTRO_CUSTO"_s);
     ui::PREENCHER_COMBO(CMBNOME_GASTO, u"finztr_despesa_gasto"_s, u"NOME_GASTO"_s);
-    ui::PREENCHER_COMBO(CMBNOME_DESPCOD, u"finztr_despesa_despcod"_s, u"NOME_DESPCOD"_s);
+    ui::PREENCHER_COMBO(CMBNOME_DESPCOD, u"adm_estatistica_despesa_despcod"_s, u"NOME_DESPCOD"_s);
     for (QComboBox *c : {CMBUSUARIO, CMBTIPO_OCF, CMBSTATUS, CMBCENTRO_CUSTO, CMBNOME_GASTO, CMBNOME_DESPCOD})
         c->setCurrentIndex(-1);
     for (QString *s : {&LBLIDtOCF, &LBLSPS, &LBLCUS, &LBLCCC, &LBLcGD, &LBLTPD})

@@ -68,9 +68,13 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETAL
       LBLMPRAZOOPFI(kit::legenda(this, QStringLiteral("PRAZO OPFI -PARCELAS"), "LBLMPRAZOOPFI", kCopiavel)),
       LBLTPAR(kit::rotulo(this, "LBLTPAR", kCopiavel)),
       LBLPRAZOOPFI(kit::rotulo(this, "LBLPRAZOOPFI", kCopiavel)),
+      LBLCCC(kit::rotulo(this, "LBLCCC", kCopiavel)),
       LBLCENTROCUSTO(kit::rotulo(this, "LBLCENTROCUSTO", kCopiavel)),
+      LBLcGD(kit::rotulo(this, "LBLcGD", kCopiavel)),
       LBLGASTO(kit::rotulo(this, "LBLGASTO", kCopiavel)),
+      LBLTPD(kit::rotulo(this, "LBLTPD", kCopiavel)),
       LBLTIPODEDESPESA(kit::rotulo(this, "LBLTIPODEDESPESA", kCopiavel)),
+      LBLGRD(kit::rotulo(this, "LBLGRD", kCopiavel)),
       LBLGRUPODESPESA(kit::rotulo(this, "LBLGRUPODESPESA", kCopiavel)),
       GRIDPCX(nomeado(new ui::Grade(this), "GRIDPCX")),
       LBLCONTATO_PRINCIPAL(kit::rotulo(this, "LBLCONTATO_PRINCIPAL", kCopiavel)),
@@ -168,10 +172,19 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::paginaOrdem()
     f->addLayout(prazo, 3, 5);
     auto *est = kit::quadro(w, nullptr, QStringLiteral("ESTATISTICA"));
     auto *e = new QFormLayout(est);
-    e->addRow(QStringLiteral("CENTRO DE CUSTO"), LBLCENTROCUSTO);
-    e->addRow(QStringLiteral("GASTO"), LBLGASTO);
-    e->addRow(QStringLiteral("TIPO DE DESPESA"), LBLTIPODEDESPESA);
-    e->addRow(QStringLiteral("GRUPO DE DESPESA"), LBLGRUPODESPESA);
+    // Each classification as its code and its name.
+    const std::pair<const char *, std::pair<QLabel *, QLabel *>> classes[] = {
+        {"CENTRO DE CUSTO", {LBLCCC, LBLCENTROCUSTO}},
+        {"GASTO", {LBLcGD, LBLGASTO}},
+        {"TIPO DE DESPESA", {LBLTPD, LBLTIPODEDESPESA}},
+        {"GRUPO DE DESPESA", {LBLGRD, LBLGRUPODESPESA}}};
+    for (const auto &[legenda, rotulos] : classes) {
+        auto *linha = new QHBoxLayout;
+        rotulos.first->setMinimumWidth(60);
+        linha->addWidget(rotulos.first);
+        linha->addWidget(rotulos.second, 1);
+        e->addRow(QString::fromLatin1(legenda), linha);
+    }
     auto *v = new QVBoxLayout(w);
     v->addWidget(fra);
     v->addWidget(est);
@@ -340,9 +353,13 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_DETALHEOC::MOSTRAR_DADOS()
             texto(LBLTPAR, l, u"TPAR");
             texto(LBLPRAZOOPFI, l, u"PRAZO_OPFI");
         }
+        texto(LBLCCC, l, u"CCC");
         texto(LBLCENTROCUSTO, l, u"CENTRO_CUSTO");
+        texto(LBLcGD, l, u"cGD");
         texto(LBLGASTO, l, u"NOME_GASTO");
+        texto(LBLTPD, l, u"TPD");
         texto(LBLTIPODEDESPESA, l, u"NOME_DESPCOD");
+        texto(LBLGRD, l, u"GRD");
         texto(LBLGRUPODESPESA, l, u"GRUPO_DESPESA");
         if (!l.nulo(u"TIPO_RS"))
             texto(LBLTIPORAZAO, l, u"TIPO_RS");

@@ -55,9 +55,14 @@ public:
     QLabel *const LBLMPRAZOOPFI;
     QLabel *const LBLTPAR;
     QLabel *const LBLPRAZOOPFI;
+    // "ESTATISTICA": each classification's code and name.
+    QLabel *const LBLCCC;
     QLabel *const LBLCENTROCUSTO;
+    QLabel *const LBLcGD;
     QLabel *const LBLGASTO;
+    QLabel *const LBLTPD;
     QLabel *const LBLTIPODEDESPESA;
+    QLabel *const LBLGRD;
     QLabel *const LBLGRUPODESPESA;
     ui::Grade *const GRIDPCX;
     // "Razão Social", beside the block's labels.

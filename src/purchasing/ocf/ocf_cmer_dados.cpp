@@ -92,8 +92,6 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::MOSTRAR_DADOS()
 
         mostrarPedido(l);
         texto(LBLTE, l, u"TE");
-        texto(LBLPRAZOVAL, l, u"PRAZO_ENTREGA");
-        LBLDATAVALIDADE->setText(grades::data(l, u"DT_PRZ"));
         LBLSPS = l.texto(u"SPS");
     }
     if (termos) {

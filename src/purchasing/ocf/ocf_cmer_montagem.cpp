@@ -111,8 +111,6 @@ FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER(const
       GRIDPCX(nomeado(new ui::Grade(this), "GRIDPCX")),
       LBLCLASSE(kit::rotulo(this, "LBLCLASSE", kCopiavel)),
       LBLTE(kit::rotulo(this, "LBLTE", kCopiavel)),
-      LBLPRAZOVAL(kit::rotulo(this, "LBLPRAZOVAL", kCopiavel)),
-      LBLDATAVALIDADE(kit::rotulo(this, "LBLDATAVALIDADE", kCopiavel)),
       CMBJUSTIFICATIVA(kit::lista(this, "CMBJUSTIFICATIVA")),
       TXTJUSTIFICATIVA(kit::caixa(this, "TXTJUSTIFICATIVA")),
       LBLMSGESTORNO(kit::legenda(
@@ -266,10 +264,7 @@ QWidget *FINANCEIRO_FRMORDEMDECOMPRA_OCF_CMER::paginaPcfor()
     te->addWidget(LBLTIPODEESTOQUE, 1);
     f->addRow(QStringLiteral("TIPO DE ESTOQUE"), te);
     f->addRow(QStringLiteral("EMITIDO  POR -DATA HORA"), LBLPCFOR_EMITOPOR);
-    auto *validade = new QHBoxLayout;
-    validade->addWidget(LBLPRAZOVAL);
-    validade->addWidget(LBLDATAVALIDADE, 1);
-    f->addRow(quadroPedido(FRAPCFOR, QStringLiteral("OBSERVAÇÕES DO PEDIDO"), validade));
+    f->addRow(quadroPedido(FRAPCFOR, QStringLiteral("OBSERVAÇÕES DO PEDIDO")));
     (new QVBoxLayout(w))->addWidget(FRAPCFOR);
     return w;
 }

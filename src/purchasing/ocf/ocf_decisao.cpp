@@ -20,7 +20,7 @@ db::Valor dataOuNulo(const std::optional<QDate> &d)
 
 // The order itself, only while it is live and awaiting: the one gate that keeps a
 // second workstation from deciding the same order again. novo empty keeps SPS.
-bool gravarOcf(db::Conexao &c, const Decisao &d, std::optional<int> novo)
+bool GRAVAR_FIN_OCF(db::Conexao &c, const Decisao &d, std::optional<int> novo)
 {
     const long long nr = d.nrOcf;
     if (novo) {
@@ -40,7 +40,7 @@ bool gravarOcf(db::Conexao &c, const Decisao &d, std::optional<int> novo)
 }
 
 // One position per order; a row a reversal stamped no longer counts.
-void gravarPosicao(db::Conexao &c, const Decisao &d)
+void GRAVAR_FIN_OCF_POSICAO(db::Conexao &c, const Decisao &d)
 {
     const long long nr = d.nrOcf;
     if (c.valor(QStringLiteral("SELECT idPOCF FROM FIN_OCF_POSICAO WHERE NR_OCF = ? AND SIT_REG = 'E' "
@@ -54,13 +54,13 @@ void gravarPosicao(db::Conexao &c, const Decisao &d)
                 static_cast<int>(d.posicao), db::textoOuNulo(d.motivo)});
 }
 
-void gravarPrevisao(db::Conexao &c, qint64 nrOcf, int novo)
+void GRAVAR_FIN_OCF_PREVISAO(db::Conexao &c, qint64 nrOcf, int novo)
 {
     c.executar(QStringLiteral("UPDATE FIN_OCF_PREVISAO SET SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
                {novo, static_cast<long long>(nrOcf)});
 }
 
-void gravarLinks(db::Conexao &c, qint64 nrOcf, int novo)
+void GRAVAR_COMPRA_PCFOR_OCF(db::Conexao &c, qint64 nrOcf, int novo)
 {
     c.executar(QStringLiteral("UPDATE COMPRA_PCFOR_OCF SET SPS = ? WHERE NR_OCF = ? AND SIT_REG = 'E'"),
                {novo, static_cast<long long>(nrOcf)});
@@ -68,23 +68,33 @@ void gravarLinks(db::Conexao &c, qint64 nrOcf, int novo)
 
 // The service orders, repair controls and shipments behind the order's live
 // shipment links, read here rather than from a grid the user may have left stale.
-void gravarReparos(db::Conexao &c, qint64 nrOcf)
+const QString kEnviosDaOrdem =
+    QStringLiteral("SELECT NR_ENVIO FROM ctrlepf_envio_ocf WHERE NR_OCF = ? AND SIT_REG = 'E'");
+
+void GRAVAR_OS_ARQUIVO_POSICAO(db::Conexao &c, qint64 nrOcf)
 {
-    const long long nr = nrOcf;
-    const QString envios = QStringLiteral("SELECT NR_ENVIO FROM ctrlepf_envio_ocf WHERE NR_OCF = ? AND SIT_REG = 'E'");
     c.executar(QStringLiteral("UPDATE OS_ARQUIVO_POSICAO SET SPS = ? WHERE NR_OS IN "
                               "(SELECT C.NR_OS FROM OS_CTRLEPF C WHERE C.NR_OS IS NOT NULL AND C.NR_ENVIO IN (")
-                   + envios + QStringLiteral("))"),
-               {status::REPARO_LIBERADO, nr});
-    c.executar(QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ? WHERE NR_ENVIO IN (") + envios + QStringLiteral(")"),
-               {status::REPARO_LIBERADO, nr});
-    c.executar(QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO IN (") + envios
+                   + kEnviosDaOrdem + QStringLiteral("))"),
+               {status::REPARO_LIBERADO, static_cast<long long>(nrOcf)});
+}
+
+void GRAVAR_OS_CTRLEPF(db::Conexao &c, qint64 nrOcf)
+{
+    c.executar(QStringLiteral("UPDATE OS_CTRLEPF SET SPS = ? WHERE NR_ENVIO IN (") + kEnviosDaOrdem
                    + QStringLiteral(")"),
-               {status::REPARO_LIBERADO, nr});
+               {status::REPARO_LIBERADO, static_cast<long long>(nrOcf)});
+}
+
+void GRAVAR_OS_CTRLEPF_ENVIO(db::Conexao &c, qint64 nrOcf)
+{
+    c.executar(QStringLiteral("UPDATE OS_CTRLEPF_ENVIO SET SPS = ? WHERE NR_ENVIO IN (") + kEnviosDaOrdem
+                   + QStringLiteral(")"),
+               {status::REPARO_LIBERADO, static_cast<long long>(nrOcf)});
 }
 
 // Closes the order's open notes, or leaves one closed note when it has none.
-void fecharFluxo(db::Conexao &c, const Decisao &d, int novo)
+void GRAVAR_FLUXO_TRABALHO(db::Conexao &c, const Decisao &d, int novo)
 {
     const long long nr = d.nrOcf;
     const bool temNota = c.valor(QStringLiteral("SELECT NR_FLUXO FROM FLUXO_TRABALHO WHERE CTRL = 'OCF' "
@@ -106,7 +116,7 @@ void fecharFluxo(db::Conexao &c, const Decisao &d, int novo)
 
 // One unread message per live recipient of the order's buyer (a null addressee
 // included), when the order has a buyer.
-void enviarCorreio(db::Conexao &c, const Decisao &d)
+void GRAVAR_SIS_CORREIO(db::Conexao &c, const Decisao &d)
 {
     const db::Resultado o = c.consultar(
         QStringLiteral("SELECT A.OCF, A.vOCF, F.RAZAO_SOCIAL, P.CF_CPRA FROM FIN_OCF A "
@@ -141,34 +151,42 @@ void enviarCorreio(db::Conexao &c, const Decisao &d)
 bool decidir(db::Conexao &c, const Decisao &d)
 {
     return db::emTransacao(c, [&d](db::Conexao &cx) {
-        const bool reparo = cx.valor(QStringLiteral("SELECT IDtOCF FROM FIN_OCF WHERE NR_OCF = ?"),
-                                     {static_cast<long long>(d.nrOcf)})
-                                .value_or(QString())
-                            == QString::number(kOcfReparo);
+        // The order under its lock before anything else: a plain read first would fix
+        // the snapshot before a reversal this decision waits on, and the later reads
+        // (the position already there) would still see the reversed rows.
+        const db::Resultado ordem =
+            cx.consultar(QStringLiteral("SELECT IDtOCF, SPS FROM FIN_OCF WHERE NR_OCF = ? AND SIT_REG = 'E' "
+                                        "FOR UPDATE"),
+                         {static_cast<long long>(d.nrOcf)});
+        if (ordem.vazio() || ordem.primeira().texto(u"SPS") != QString::number(status::AGUARDANDO))
+            return false;
+        const bool reparo = ordem.primeira().texto(u"IDtOCF") == QString::number(kOcfReparo);
         switch (d.posicao) {
         case Posicao::Aprovar: {
             const int novo = reparo ? status::APROVADA_REPARO : status::APROVADA;
-            if (!gravarOcf(cx, d, novo))
+            if (!GRAVAR_FIN_OCF(cx, d, novo))
                 return false;
-            gravarPosicao(cx, d);
-            gravarPrevisao(cx, d.nrOcf, novo);
-            if (reparo)
-                gravarReparos(cx, d.nrOcf);
-            else
-                gravarLinks(cx, d.nrOcf, status::APROVADA);
-            enviarCorreio(cx, d);
+            GRAVAR_FIN_OCF_POSICAO(cx, d);
+            GRAVAR_FIN_OCF_PREVISAO(cx, d.nrOcf, novo);
+            if (reparo) {
+                GRAVAR_OS_ARQUIVO_POSICAO(cx, d.nrOcf);
+                GRAVAR_OS_CTRLEPF(cx, d.nrOcf);
+                GRAVAR_OS_CTRLEPF_ENVIO(cx, d.nrOcf);
+            } else
+                GRAVAR_COMPRA_PCFOR_OCF(cx, d.nrOcf, status::APROVADA);
+            GRAVAR_SIS_CORREIO(cx, d);
             return true;
         }
         case Posicao::Reprovar:
-            if (!gravarOcf(cx, d, status::REPROVADA))
+            if (!GRAVAR_FIN_OCF(cx, d, status::REPROVADA))
                 return false;
-            gravarPosicao(cx, d);
-            gravarPrevisao(cx, d.nrOcf, status::REPROVADA);
-            gravarLinks(cx, d.nrOcf, status::REPROVADA);
-            fecharFluxo(cx, d, status::REPROVADA);
+            GRAVAR_FIN_OCF_POSICAO(cx, d);
+            GRAVAR_FIN_OCF_PREVISAO(cx, d.nrOcf, status::REPROVADA);
+            GRAVAR_COMPRA_PCFOR_OCF(cx, d.nrOcf, status::REPROVADA);
+            GRAVAR_FLUXO_TRABALHO(cx, d, status::REPROVADA);
             return true;
         case Posicao::Renegociar:
-            return gravarOcf(cx, d, std::nullopt);
+            return GRAVAR_FIN_OCF(cx, d, std::nullopt);
         }
         return false;
     });

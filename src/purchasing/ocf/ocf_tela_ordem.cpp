@@ -103,6 +103,8 @@ void FINANCEIRO_FRMORDEMDECOMPRA_OCF::MOSTRAR_DADOS()
         LBLVENDEDOR->setText(l.texto(u"NOME_VENDEDORFOR"));
         LBLPEDIDOFORN->setText(l.texto(u"PEDIDO_FOR"));
         LBLDTPEDFORN->setText(celulaData(l, u"DT_PEDFOR"));
+        LBLPRAZOVAL->setText(l.texto(u"PRAZO_ENTREGA"));
+        LBLDATAVALIDADE->setText(celulaData(l, u"DT_PRZ"));
         LBLPRAZO->setText(l.texto(u"PRAZO_ENTREGA"));
         LBLDTPRAZO->setText(celulaData(l, u"DT_PRZ"));
         LBLOBSERVACAO->setText(l.texto(u"OBSERVACAO"));

@@ -58,17 +58,35 @@ std::optional<qint32> ATUALIZAR_STATUS_ARVENTIS(qint32 pse, QStringView modo, qi
     return atual;
 }
 
+namespace {
+
+// GRAVAR_COMPRA_SCPRA: the request's header. A new request (no number yet) is
+// inserted with the fields and status given and its number returned; a stored one
+// takes only the justification of the fields, and the status.
+qint32 GRAVAR_COMPRA_SCPRA(db::Conexao &cx, const db::Sessao &sessao, std::optional<qint32> nrScpra,
+                           const NovaSolicitacao &dados, qint32 sps)
+{
+    if (nrScpra) {
+        cx.executar(QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPS = ? WHERE NR_SCPRA = ?"),
+                    {db::textoOuNulo(dados.justificativa), sps, *nrScpra});
+        return *nrScpra;
+    }
+    cx.executar(QStringLiteral("INSERT INTO COMPRA_SCPRA (IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, CUS, "
+                               "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
+                {dados.idtScpra, dados.te.value_or(0), dados.doe ? db::Valor(*dados.doe) : db::Valor::nulo(),
+                 db::textoOuNulo(dados.statusPedido), db::textoOuNulo(dados.justificativa), sessao.CUS,
+                 dataSessao(sessao), db::horaBanco(), sps});
+    return static_cast<qint32>(cx.ultimoId());
+}
+
+} // namespace
+
 SolicitacaoGravada gravarNovaSolicitacao(const db::Sessao &sessao, const NovaSolicitacao &nova)
 {
     const qint32 sps = *ATUALIZAR_STATUS_ARVENTIS(kPseSolicitar, u"NOVO", sessao.NA_SHA, {}, std::nullopt);
     db::Conexao c = db::ABRIR_CONEXAO(kArventis);
     return db::emTransacao(c, [&](db::Conexao &cx) {
-        cx.executar(QStringLiteral("INSERT INTO COMPRA_SCPRA (IDtSCPRA, TE, DOE, STATUS_PEDIDO, JUSTIFICATIVA, CUS, "
-                                   "DT_EM, HR_EM, SPS, SIT_REG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'E')"),
-                    {nova.idtScpra, nova.te.value_or(0),
-                     nova.doe ? db::Valor(*nova.doe) : db::Valor::nulo(), db::textoOuNulo(nova.statusPedido),
-                     db::textoOuNulo(nova.justificativa), sessao.CUS, dataSessao(sessao), db::horaBanco(), sps});
-        return SolicitacaoGravada{static_cast<qint32>(cx.ultimoId()), sps};
+        return SolicitacaoGravada{GRAVAR_COMPRA_SCPRA(cx, sessao, std::nullopt, nova, sps), sps};
     });
 }
 
@@ -143,8 +161,9 @@ Conclusao concluirSolicitacao(const db::Sessao &sessao, qint32 nrScpra, const QS
              cx.consultar(QStringLiteral("SELECT SPS FROM COMPRA_SCPRA_ARQPEDIDO WHERE NR_SCPRA = ?"), {nrScpra}))
             itens << inteiro(l, u"SPS");
         const auto sps = ATUALIZAR_STATUS_ARVENTIS(kPseSupervisor, u"CONCLUIR", sessao.NA_SHA, itens, std::nullopt);
-        cx.executar(QStringLiteral("UPDATE COMPRA_SCPRA SET JUSTIFICATIVA = ?, SPS = ? WHERE NR_SCPRA = ?"),
-                    {db::textoOuNulo(justificativa), *sps, nrScpra});
+        NovaSolicitacao cabecalho;
+        cabecalho.justificativa = justificativa;
+        GRAVAR_COMPRA_SCPRA(cx, sessao, nrScpra, cabecalho, *sps);
         return Conclusao{Veredito::aceita(), sps};
     });
 }

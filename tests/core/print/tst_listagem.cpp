@@ -7,6 +7,8 @@
 
 #include "teste_main.h"
 
+#include <optional>
+
 #include <QRegularExpression>
 
 using namespace arv;
@@ -338,10 +340,11 @@ private Q_SLOTS:
         QCOMPARE(contar(e, QStringLiteral("--"), 2), 0);
 
         // The units' headings stand two lines above their rule (the blank line).
-        const Op *cabecalho = nullptr;
+        // textos() hands back a copy: the heading is kept by value, not by a pointer into it.
+        std::optional<Op> cabecalho;
         for (const Op &op : e.textos())
             if (op.texto == u"UNIDADE" && op.pagina == 3)
-                cabecalho = &op;
+                cabecalho = op;
         QVERIFY(cabecalho);
         bool regraAbaixo = false;
         for (const Op &op : e.textos())

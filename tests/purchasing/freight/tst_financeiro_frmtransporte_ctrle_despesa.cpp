@@ -167,7 +167,7 @@ private Q_SLOTS:
         Tela *t = abrir(u"OCC-ORDEM DE COMPRA"_s);
         escolher(t->CMBSEL, u"DESPESA TRANSPORTE"_s);
         QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
-        QCOMPARE(t->PSE, std::optional<qint32>(7701));
+        QCOMPARE(t->PSE, std::optional<qint32>(5751));
         QVERIFY(t->CMBOPCAO->isVisible() && t->BTCANCELAR->isVisible());
         teste::retratar(*t, u"transporte_informar"_s);
         QCOMPARE(itens(t->CMBOPCAO),

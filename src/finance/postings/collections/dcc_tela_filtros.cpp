@@ -109,34 +109,10 @@ void FINANCEIRO_FRMDCC::ligarFiltros()
     });
 
     // Invoice note.
-    aoTecla(TXTNR_NFFAT, "F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        ATUALIZAR_PESQUISA();
-        return true;
-    });
-    aoSair(TXTNR_NFFAT, "F-0248-00560", "TXTNR_NFFAT_LostFocus ", [this] { TXTNR_NFFAT_LostFocus(); });
-    aoEscolher(CMBMODELO_NFFATURA, "F-0248-00561", "CMBMODELO_NFFATURA_Click", [this] {
-        if (CMBMODELO_NFFATURA->currentText().isEmpty())
-            return;
-        TXTNR_NFFAT->clear();
-        modeloNota = duplifat::codigoModeloNota(CMBMODELO_NFFATURA->currentText()).value_or(0);
-        ATUALIZAR_PESQUISA();
-    });
-    aoTecla(MSKDT_NFFAT, "F-0248-00564", "MSKDT_NFFAT_LostFocus", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        ATUALIZAR_PESQUISA();
-        return true;
-    });
-    aoSair(MSKDT_NFFAT, "F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] {
-        if (MSKDT_NFFAT->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_NFFAT->setText(kDataVazia);
-    });
+    paineis::ligarFiltroNota(*this, {TXTNR_NFFAT, CMBMODELO_NFFATURA, MSKDT_NFFAT, &modeloNota,
+                                     QStringLiteral("TXTNR_NFFAT_LostFocus "), [this] { TXTNR_NFFAT_LostFocus(); },
+                                     QStringLiteral("F-0248-00564"), QStringLiteral("MSKDT_NFFAT_LostFocus"),
+                                     [this] { ATUALIZAR_PESQUISA(); }});
     aoTecla(MSKDT_EM, "F-518-00105", "MSKDT_EM_KeyPress", [this](QKeyEvent *k) {
         if (!ehEnter(k))
             return false;

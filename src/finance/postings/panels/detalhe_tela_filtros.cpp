@@ -75,46 +75,23 @@ void FINANCEIRO_FRMCSTA_DETALHE_DUPLIFAT::ligar()
                 .guarda = guardaDe(*this),
                 .foco = Qt::TabFocusReason});
 
-    // Fiscal note.
-    aoTecla(TXTNR_NFFAT, "F-0248-00559", "TXTNR_NFFAT_KeyPress ", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        ATUALIZAR_PESQUISA();
-        return true;
-    });
-    aoSair(TXTNR_NFFAT, "F-0248-00560", "TXTNR_NFFAT_LostFocus", [this] {
+    // Fiscal note: the number left is checked among the side's own notes (the
+    // payables' for bills, the receivables' for invoices).
+    const auto notaDeixada = [this] {
         const std::optional<qint64> nr = db::chaveNumerica(TXTNR_NFFAT->text());
         if (TXTNR_NFFAT->text().isEmpty())
             return;
-        // The side's own notes: the payables' for bills, the receivables' for invoices.
         if (nr && ui::aceitar(lancamentos::CONSISTIR_NF_FATURA_DC(modelo_.value_or(lancamentos::kQualquerModelo),
                                                                   LBLTIPO, *nr),
                               this))
             return;
         TXTNR_NFFAT->clear();
         TXTNR_NFFAT->setFocus(Qt::OtherFocusReason);
-    });
-    aoEscolher(CMBMODELO_NFFATURA, "F-0248-00561", "CMBMODELO_NFFATURA_Click", [this] {
-        if (CMBMODELO_NFFATURA->currentText().isEmpty())
-            return;
-        TXTNR_NFFAT->clear();
-        modelo_ = duplifat::codigoModeloNota(CMBMODELO_NFFATURA->currentText()).value_or(0);
-        ATUALIZAR_PESQUISA();
-    });
-    aoTecla(MSKDT_NFFAT, "F-0248-00563", "MSKDT_NFFAT_KeyPress", [this](QKeyEvent *k) {
-        if (!ehEnter(k))
-            return false;
-        ATUALIZAR_PESQUISA();
-        return true;
-    });
-    aoSair(MSKDT_NFFAT, "F-0248-00564", "MSKDT_NFFAT_LostFocus", [this] {
-        if (MSKDT_NFFAT->texto() == kDataVazia)
-            return;
-        if (ui::CONSISTIR_DATA(MSKDT_NFFAT->texto()))
-            ATUALIZAR_PESQUISA();
-        else
-            MSKDT_NFFAT->setText(kDataVazia);
-    });
+    };
+    paineis::ligarFiltroNota(*this, {TXTNR_NFFAT, CMBMODELO_NFFATURA, MSKDT_NFFAT, &modelo_,
+                                     QStringLiteral("TXTNR_NFFAT_LostFocus"), notaDeixada,
+                                     QStringLiteral("F-0248-00563"), QStringLiteral("MSKDT_NFFAT_KeyPress"),
+                                     [this] { ATUALIZAR_PESQUISA(); }});
 
     // Side options.
     connect(OPTNFFATURA, &QRadioButton::clicked, this, [this] {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -66,5 +67,23 @@ const Lado *identificarLado(ui::Tela &tela, const Lado (&lados)[N])
     tela.LBLSELECAO = db::OBTER_NOME_PROCEDIMENTO_PRC(tela.PRC.value_or(0));
     return achado;
 }
+
+// The invoice-note filter of the title searches (FRANOTAFISCAL_FATURA), alike on
+// the collection desk and the detail query: Enter in the number or the date box
+// searches, a model chosen empties the number and keeps the model's code, a wrong
+// date left in its box is emptied. Leaving the number box runs the screen's own
+// check. The tags are the screens' own where they differ.
+struct FiltroNota {
+    QLineEdit *numero = nullptr;         // TXTNR_NFFAT
+    QComboBox *modelo = nullptr;         // CMBMODELO_NFFATURA
+    ui::CaixaMascara *data = nullptr;    // MSKDT_NFFAT
+    std::optional<qint32> *modeloEscolhido = nullptr; // LBLmDFat
+    QString nomeSaidaNumero;             // the leave handler's name as the screen spells it
+    std::function<void()> saidaNumero;   // the number's check on leaving
+    QString etiquetaTeclaData;           // Enter in the date box
+    QString nomeTeclaData;
+    std::function<void()> atualizar;     // the search
+};
+void ligarFiltroNota(ui::Tela &tela, const FiltroNota &f);
 
 } // namespace arv::lancamentos::paineis

@@ -571,15 +571,11 @@ void FINANCEIRO_FRMANALISE_CREDITO::CMBPOSICAOANALISE_Click()
     FRACREDITO->hide();
     const RegraPosicao r = regraPosicao(LBLPAFCC.toInt());
     if (r.creditoAberto) {
+        // The amounts are typed again; the credit types stay as chosen (or as the
+        // former position fixed them) until the analyst picks another in a list.
         FRACREDITO->show();
         TXTvCREDITOCOM->clear();
         TXTvCREDITOSERV->clear();
-        // The analyst picks both types again: a type a former position set never
-        // goes out under lists that show another.
-        LBLCCFIN_COM.clear();
-        LBLCCFIN_SERV.clear();
-        CMBCREDITO_COM->setCurrentIndex(-1);
-        CMBCREDITO_SERV->setCurrentIndex(-1);
     } else if (r.tipoFixo) {
         LBLCCFIN_COM = LBLCCFIN_SERV = QString::number(*r.tipoFixo);
         TXTvCREDITOCOM->setText(QStringLiteral("0,00"));

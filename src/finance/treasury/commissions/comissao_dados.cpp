@@ -10,6 +10,8 @@
 #include "finance/ledger/lancamento.h"
 #include "finance/ledger/valores.h"
 
+#include <algorithm>
+
 namespace arv::tesouraria::comissao {
 
 namespace {
@@ -252,7 +254,8 @@ namespace {
 class Gravacao {
 public:
     Gravacao(db::Conexao &c, const PedidoPagamento &p, const db::Sessao &s)
-        : c_(c), p_(p), s_(s), baixa_(p.baixaAutomatica == u"S"), cotacao_(cotacaoNa(c, p.moedaPadrao))
+        : c_(c), p_(p), s_(s), baixa_(p.baixaAutomatica == u"S"), cotacao_(cotacaoNa(c, p.moedaPadrao)),
+          valor_(p.valor)
     {
     }
 
@@ -278,13 +281,22 @@ public:
 private:
     db::Valor cotacao() const { return cotacao_ ? db::Valor(cotacao_->paraBanco()) : db::Valor(std::nullopt); }
 
-    // Every ticked commission is locked and must still be emitted: a second
-    // workstation paying the same commissions is refused, naming the first one it met.
+    // The ticked commissions are locked in key order (two workstations never wait
+    // on each other crosswise) and added up here: the expense is worth what they are
+    // worth under the lock. One no longer emitted refuses the save naming it (a second
+    // workstation paying the same commissions meets this), and so does a total other
+    // than the one the user saw and paid (another module changed a commission since
+    // the list was read).
     void travarComissoes()
     {
-        for (qint32 id : p_.comissoes) {
+        std::vector<qint32> ids = p_.comissoes;
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        Dinheiro soma;
+        for (qint32 id : ids) {
             const db::Resultado r = c_.consultar(
-                QStringLiteral("SELECT SIT_COMISSAO, NR_OS, NR_VDA FROM FIN_COMISSAO WHERE ID_COMISSAO = ? FOR UPDATE"),
+                QStringLiteral("SELECT SIT_COMISSAO, NR_OS, NR_VDA, vTotComissao FROM FIN_COMISSAO "
+                               "WHERE ID_COMISSAO = ? FOR UPDATE"),
                 {id});
             if (r.vazio() || r.primeira().texto(u"SIT_COMISSAO") != u"E") {
                 const db::Linha *l = r.vazio() ? nullptr : &r.primeira();
@@ -296,7 +308,14 @@ private:
                 throw Recusa{aviso(QStringLiteral("A COMISSÃO ") + nome
                                    + QStringLiteral(" JA FOI PAGA OU NÃO ESTA MAIS EMITIDA. NADA FOI GRAVADO."))};
             }
+            // The list counts an empty total as zero, and so does the sum.
+            soma += r.primeira().dinheiro(u"vTotComissao").value_or(Dinheiro());
         }
+        if (ids.empty() || soma != p_.valor)
+            throw Recusa{aviso(QStringLiteral("AS COMISSÕES SELECIONADAS SOMAM AGORA ") + soma.formatar()
+                               + QStringLiteral(" E NÃO ") + p_.valor.formatar()
+                               + QStringLiteral(". SELECIONE AS COMISSÕES NOVAMENTE. NADA FOI GRAVADO."))};
+        valor_ = soma;
     }
 
     // SPS of a row: open, or paid on / off the due date when it closes paid.
@@ -360,8 +379,8 @@ private:
         const Estados e = estadosDespesa(p_.pagarAgora, baixa_, p_.alterar, p_.meio);
         Insercao i(QStringLiteral("FIN_DESPESA"));
         parte(i, tipoDaEspecie(p_.especie));
-        i.dinheiro(QStringLiteral("vDESPESA"), p_.valor)
-            .dinheiro(QStringLiteral("vDESPESAMO"), p_.valor);
+        i.dinheiro(QStringLiteral("vDESPESA"), valor_)
+            .dinheiro(QStringLiteral("vDESPESAMO"), valor_);
         moedas(i);
         if (p_.TPD)
             i.codigo(QStringLiteral("TPD"), p_.TPD);
@@ -403,8 +422,8 @@ private:
         i.com(QStringLiteral("NR_DESPESA"), nrDespesa);
         // The bill keeps the payee type as given, without the expense's mapping.
         parte(i, p_.tipoRS);
-        i.dinheiro(QStringLiteral("vDUPLICATAMO"), p_.valor)
-            .dinheiro(QStringLiteral("vDUPLICATA"), p_.valor);
+        i.dinheiro(QStringLiteral("vDUPLICATAMO"), valor_)
+            .dinheiro(QStringLiteral("vDUPLICATA"), valor_);
         moedas(i);
         i.codigo(QStringLiteral("TPD"), p_.TPD)
             .codigo(QStringLiteral("CGD"), p_.CGD)
@@ -460,10 +479,10 @@ private:
         Insercao i(QStringLiteral("FIN_DESPESA_RELDEBITO"));
         i.com(QStringLiteral("NR_DUPLICATA"), nrDuplicata)
             .com(QStringLiteral("NR_DESPESA"), nrDespesa)
-            .dinheiro(QStringLiteral("vDESPESA"), p_.valor)
+            .dinheiro(QStringLiteral("vDESPESA"), valor_)
             .data(QStringLiteral("DT_EM"), p_.emissao)
             .data(QStringLiteral("DT_VCTO"), p_.vencimento)
-            .dinheiro(QStringLiteral("vDESPESAMO"), p_.valor);
+            .dinheiro(QStringLiteral("vDESPESAMO"), valor_);
         moedas(i);
         estados(i, e);
         if (!p_.alterar) {
@@ -494,7 +513,7 @@ private:
         i.com(QStringLiteral("cCUARV"), s_.cCUARV)
             .com(QStringLiteral("NR_DESPESA"), nrDespesa)
             .texto(QStringLiteral("FUNCIONARIO"), p_.razaoSocial, 150)
-            .dinheiro(QStringLiteral("VLDUPLICATA"), p_.valor);
+            .dinheiro(QStringLiteral("VLDUPLICATA"), valor_);
         if (const std::optional<QString> cpf =
                 c_.valor(QStringLiteral("SELECT CPF FROM SIS_FUNCIONARIO WHERE CF = ? LIMIT 1"), {p_.CRS}))
             i.texto(QStringLiteral("CPF"), *cpf, 14);
@@ -508,6 +527,8 @@ private:
     const db::Sessao &s_;
     const bool baixa_;
     const std::optional<texto::Taxa> cotacao_;
+    // The expense's value: the request's, or for commissions their sum read under the lock.
+    Dinheiro valor_;
 };
 
 } // namespace

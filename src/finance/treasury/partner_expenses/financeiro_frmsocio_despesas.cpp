@@ -54,10 +54,10 @@ FINANCEIRO_FRMSOCIO_DESPESAS::FINANCEIRO_FRMSOCIO_DESPESAS(const db::Sessao &ses
       CMBOPCAO(kit::lista(this, "CMBOPCAO", kLista)),
       LBLAJUDA(kit::rotulo(this, "LBLAJUDA", {.quebra = true})),
       FRASTATUS(kit::quadro(this, "FRASTATUS", QStringLiteral("STATUS DO PROCESSO"))),
-      LBLSTATUSRS(kit::legenda(this, QStringLiteral("RAZAO SOCIAL"), "LBLSTATUSRS")),
-      LBLSTATUSESTATISTICA(kit::legenda(this, QStringLiteral("ESTATISTICA"), "LBLSTATUSESTATISTICA")),
-      LBLSTATUSNOTAFISCAL(kit::legenda(this, QStringLiteral("DOCUMENTO"), "LBLSTATUSNOTAFISCAL")),
-      LBLSTATUSFIN(kit::legenda(this, QStringLiteral("FINANCEIRO"), "LBLSTATUSFIN")),
+      LBLSTATUSRS(kit::rotulo(this, "LBLSTATUSRS")),
+      LBLSTATUSESTATISTICA(kit::rotulo(this, "LBLSTATUSESTATISTICA")),
+      LBLSTATUSNOTAFISCAL(kit::rotulo(this, "LBLSTATUSNOTAFISCAL")),
+      LBLSTATUSFIN(kit::rotulo(this, "LBLSTATUSFIN")),
       LBLMSGAJUDA(kit::rotulo(this, "LBLMSGAJUDA", {.quebra = true})),
       LBLSELECIONADO(kit::rotulo(this, "LBLSELECIONADO")),
       TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
@@ -311,16 +311,21 @@ QWidget *FINANCEIRO_FRMSOCIO_DESPESAS::montarAbaPagamento()
 
 void FINANCEIRO_FRMSOCIO_DESPESAS::montarTela()
 {
+    // One heading names the four lights beneath it; each light takes a quarter of it.
+    auto *cabecalho = kit::legenda(FRASTATUS, QStringLiteral("   RAZAO SOCIAL   ESTATISTICA      DOCUMENTO      FINANCEIRO"),
+                                   "LBLMSTATUS");
+    const int luz = (cabecalho->sizeHint().width() + 3) / 4;
     auto *status = new QGridLayout(FRASTATUS);
+    status->setHorizontalSpacing(0);
+    status->addWidget(cabecalho, 0, 0, 1, 4);
     int c = 0;
     for (QLabel *l : {LBLSTATUSRS, LBLSTATUSESTATISTICA, LBLSTATUSNOTAFISCAL, LBLSTATUSFIN}) {
-        l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
-        l->setMinimumWidth(110);
-        status->addWidget(l, 0, c++);
+        l->setFixedSize(luz - 6, fontMetrics().height());
+        status->addWidget(l, 1, c++, Qt::AlignCenter);
     }
-    status->addWidget(LBLSELECIONADO, 0, c, 1, 1);
-    status->addWidget(LBLMSGAJUDA, 1, 0, 1, c + 1);
+    status->addWidget(LBLSELECIONADO, 1, c, 1, 1);
+    status->addWidget(LBLMSGAJUDA, 2, 0, 1, c + 1);
     status->setColumnStretch(c, 1);
 
     cadastros::montarCorpoDespesa(

@@ -226,31 +226,98 @@ private Q_SLOTS:
         QCOMPARE(f->PAFCC.value_or(QString()) == QString::number(cadastros::PAFCC_APROVADO), posicao == 1);
     }
 
-    // A position that fixed the types, then position 1: the types must be chosen again.
-    void posicaoUmPedeTiposDeNovo()
+    // Choosing position 1 again keeps the credit types the analyst chose and empties
+    // only the amounts: typed again, the save goes through with those types.
+    void posicaoDeNovoMantemTipos()
     {
         auto t = abrir();
         ate(t.get(), cadastros::PSE_ANALISE, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        escolher(t->CMBPOSICAOANALISE, nomePosicao(1));
+        escolher(t->CMBCREDITO_COM, nomeTipo(4));
+        escolher(t->CMBCREDITO_SERV, nomeTipo(5));
+        t->TXTvCREDITOCOM->setText(QStringLiteral("10,00"));
+        t->TXTvCREDITOSERV->setText(QStringLiteral("20,00"));
+        escolher(t->CMBPOSICAOANALISE, nomePosicao(1));
+        QCOMPARE(t->LBLCCFIN_COM, QStringLiteral("4"));
+        QCOMPARE(t->LBLCCFIN_SERV, QStringLiteral("5"));
+        QCOMPARE(t->CMBCREDITO_COM->currentText(), nomeTipo(4));
+        QCOMPARE(t->CMBCREDITO_SERV->currentText(), nomeTipo(5));
+        QCOMPARE(t->TXTvCREDITOCOM->text(), QString());
+        QCOMPARE(t->TXTvCREDITOSERV->text(), QString());
+        t->TXTvCREDITOCOM->setText(QStringLiteral("1.500,00"));
+        t->TXTvCREDITOSERV->setText(QStringLiteral("750,5"));
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INICIAR"));
+        QCOMPARE(credito(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDCOM"), 9500), QStringLiteral("4|1500.00|7"));
+        QCOMPARE(credito(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDSERV"), 9500), QStringLiteral("5|750.50|7"));
+    }
+
+    // A position that fixed the types, then position 1: the amounts are emptied and
+    // the fixed types stay until a type is chosen in a list; the lists keep their
+    // texts throughout. An amount left empty is the first thing the save asks for.
+    void posicaoFixaEntaoPosicaoUm()
+    {
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        escolher(t->CMBPOSICAOANALISE, nomePosicao(1));
+        escolher(t->CMBCREDITO_COM, nomeTipo(4));
         escolher(t->CMBPOSICAOANALISE, nomePosicao(2));
         QCOMPARE(t->LBLCCFIN_COM, QStringLiteral("3"));
+        QCOMPARE(t->LBLCCFIN_SERV, QStringLiteral("3"));
+        QCOMPARE(t->TXTvCREDITOCOM->text(), QStringLiteral("0,00"));
         escolher(t->CMBPOSICAOANALISE, nomePosicao(1));
-        QCOMPARE(t->LBLCCFIN_COM, QString());
-        QCOMPARE(t->CMBCREDITO_COM->currentIndex(), -1);
+        QCOMPARE(t->LBLCCFIN_COM, QStringLiteral("3"));
+        QCOMPARE(t->LBLCCFIN_SERV, QStringLiteral("3"));
+        QCOMPARE(t->CMBCREDITO_COM->currentText(), nomeTipo(4));
         QCOMPARE(t->TXTvCREDITOCOM->text(), QString());
+        QCOMPARE(t->TXTvCREDITOSERV->text(), QString());
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(),
+                 QStringList{QStringLiteral("É Obrigatório Informar o VALOR DE CREDITO DE COMERCIO  !")});
+        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo,
+                 QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
+        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
+        QCOMPARE(contar(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO")), 0);
+        escolher(t->CMBCREDITO_COM, nomeTipo(4));
+        QCOMPARE(t->LBLCCFIN_COM, QStringLiteral("4"));
+        t->TXTvCREDITOCOM->setText(QStringLiteral("10,00"));
+        t->TXTvCREDITOSERV->setText(QStringLiteral("10,00"));
+        Servicos::atual().mensagens.limpar();
+        t->BtSalvar->click();
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(credito(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDCOM"), 9500), QStringLiteral("4|10.00|7"));
+        QCOMPARE(credito(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDSERV"), 9500), QStringLiteral("3|10.00|7"));
+    }
+
+    // A client shown with an approved analysis: its types show in the lists, but
+    // only a type chosen in a list is saved, so position 1 chosen again asks for it.
+    void clienteMostradoPedeOTipo()
+    {
+        BancoTeste::atual().executarScript(
+            QStringLiteral("arventis"),
+            QStringLiteral("INSERT INTO SIS_RS_CLIENTE_FINANCEIRO (CRS, PAFCC, OBSERVACAO, SIT_REG) VALUES "
+                           "(9500, 1, 'OK', 'E');"
+                           "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_CREDCOM (CRS, cCFIN, vCREDITO, SIT_REG) VALUES "
+                           "(9500, 4, 1500.50, 'E');"
+                           "INSERT INTO SIS_RS_CLIENTE_FINANCEIRO_CREDSERV (CRS, cCFIN, vCREDITO, SIT_REG) VALUES "
+                           "(9500, 5, 20, 'E');"));
+        auto t = abrir();
+        ate(t.get(), cadastros::PSE_ANALISE, QStringLiteral("ANALISADA"), QStringLiteral("9500"));
+        escolher(t->CMBCREDITO_COM, nomeTipo(4));
+        escolher(t->CMBPOSICAOANALISE, nomePosicao(1));
+        QCOMPARE(t->LBLCCFIN_COM, QStringLiteral("4"));
+        QCOMPARE(t->CMBCREDITO_SERV->currentText(), nomeTipo(5));
         t->TXTvCREDITOCOM->setText(QStringLiteral("10,00"));
         t->TXTvCREDITOSERV->setText(QStringLiteral("10,00"));
         t->BtSalvar->click();
         QCOMPARE(Servicos::atual().mensagens.textos(),
-                 QStringList{QStringLiteral("É Obrigatório Informar O TIPO DE CREDITO DE COMERCIO !")});
-        QCOMPARE(Servicos::atual().mensagens.vistas().back().titulo,
-                 QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"));
-        QCOMPARE(t->LBLPROCESSO, QStringLiteral("INCLUIR"));
-        escolher(t->CMBCREDITO_COM, nomeTipo(4));
+                 QStringList{QStringLiteral("É Obrigatório Informar O TIPO DE CREDITO DE SERVIÇO !")});
+        escolher(t->CMBCREDITO_SERV, nomeTipo(5));
         Servicos::atual().mensagens.limpar();
         t->BtSalvar->click();
-        QCOMPARE(Servicos::atual().mensagens.textos(),
-                 QStringList{QStringLiteral("É Obrigatório Informar O TIPO DE CREDITO DE SERVIÇO !")});
-        QCOMPARE(contar(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO")), 0);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList());
+        QCOMPARE(credito(QStringLiteral("SIS_RS_CLIENTE_FINANCEIRO_CREDSERV"), 9500), QStringLiteral("5|10.00"));
     }
 
     // Amount texts of the commerce credit: refused with the field named, or stored to the cent.

@@ -238,11 +238,68 @@ private Q_SLOTS:
         QCOMPARE(v(u"SELECT SIT_COMISSAO FROM FIN_COMISSAO WHERE ID_COMISSAO = 1"_s), u"E"_s);
     }
 
+    // The expense is worth the ticked commissions as the save finds them under its
+    // lock: a value other than their sum is refused, naming both, and writes nothing.
+    void somaDasComissoes_data()
+    {
+        QTest::addColumn<QList<int>>("comissoes");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("total"); // vTotComissao of commission 2; empty: NULL
+        QTest::addColumn<QString>("recusa");
+        const QString fim = u". SELECIONE AS COMISSÕES NOVAMENTE. NADA FOI GRAVADO."_s;
+        QTest::newRow("a soma") << QList<int>{1, 2} << u"199,50"_s << u"49.50"_s << QString();
+        QTest::newRow("uma so") << QList<int>{2} << u"49,50"_s << u"49.50"_s << QString();
+        QTest::newRow("valor a menos") << QList<int>{1, 2} << u"150,00"_s << u"49.50"_s
+                                       << u"AS COMISSÕES SELECIONADAS SOMAM AGORA 199,50 E NÃO 150,00"_s + fim;
+        QTest::newRow("valor a mais por um centavo")
+            << QList<int>{1, 2} << u"199,51"_s << u"49.50"_s
+            << u"AS COMISSÕES SELECIONADAS SOMAM AGORA 199,50 E NÃO 199,51"_s + fim;
+        QTest::newRow("total mudado") << QList<int>{1, 2} << u"199,50"_s << u"60.00"_s
+                                      << u"AS COMISSÕES SELECIONADAS SOMAM AGORA 210,00 E NÃO 199,50"_s + fim;
+        QTest::newRow("total vazio conta zero") << QList<int>{1, 2} << u"150,00"_s << QString() << QString();
+        QTest::newRow("nenhuma comissao") << QList<int>{} << u"199,50"_s << u"49.50"_s
+                                          << u"AS COMISSÕES SELECIONADAS SOMAM AGORA 0,00 E NÃO 199,50"_s + fim;
+    }
+    void somaDasComissoes()
+    {
+        QFETCH(QList<int>, comissoes);
+        QFETCH(QString, valor);
+        QFETCH(QString, total);
+        QFETCH(QString, recusa);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, total.isEmpty() ? u"UPDATE FIN_COMISSAO SET vTotComissao = NULL WHERE ID_COMISSAO = 2"_s
+                                           : u"UPDATE FIN_COMISSAO SET vTotComissao = "_s + total
+                                                 + u" WHERE ID_COMISSAO = 2"_s);
+        PedidoPagamento p = pedidoAna(true, u"DINHEIRO"_s, u"S"_s);
+        p.comissoes.assign(comissoes.begin(), comissoes.end());
+        p.valor = p.pago = *Dinheiro::doBrasil(valor);
+        const ResultadoPagamento r = gravarPagamento(p, sessao());
+        if (!recusa.isEmpty()) {
+            QVERIFY(r.aviso);
+            QCOMPARE(r.aviso->texto, recusa);
+            for (const char *t : {"FIN_DESPESA", "FIN_DESPESA_DUPLICATA", "FIN_DESPESA_RELDEBITO", "IMPRDESPESA"})
+                QCOMPARE(v(u"SELECT COUNT(*) FROM "_s + QString::fromLatin1(t)), u"0"_s);
+            QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_COMISSAO WHERE SIT_COMISSAO = 'L' AND NR_DESPESA IS NOT NULL"_s),
+                     u"0"_s);
+            return;
+        }
+        QVERIFY(!r.aviso);
+        const QString banco = p.valor.paraBanco();
+        QCOMPARE(v(u"SELECT CONCAT_WS('|', vDESPESA, vDESPESAMO) FROM FIN_DESPESA WHERE NR_DESPESA = ?"_s,
+                   {r.NR_DESPESA}),
+                 banco + u'|' + banco);
+        QCOMPARE(v(u"SELECT vDUPLICATA FROM FIN_DESPESA_DUPLICATA WHERE NR_DUPLICATA = ?"_s, {*r.NR_DUPLICATA}), banco);
+        QCOMPARE(v(u"SELECT VLDUPLICATA FROM IMPRDESPESA WHERE NR_DESPESA = ?"_s, {r.NR_DESPESA}), banco);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_COMISSAO WHERE SIT_COMISSAO = 'L' AND NR_DESPESA = ?"_s, {r.NR_DESPESA}),
+                 QString::number(comissoes.size()));
+    }
+
     // Each workstation keeps its own receipt row.
     void recibosPorEstacao()
     {
         PedidoPagamento a = pedidoAna(false, u"FATURA"_s, u"N"_s);
         a.comissoes = {1};
+        a.valor = reais("150,00");
         PedidoPagamento b = pedidoAna(false, u"FATURA"_s, u"N"_s);
         b.comissoes = {2};
         b.valor = reais("49,50");
@@ -254,7 +311,10 @@ private Q_SLOTS:
         QCOMPARE(v(u"SELECT COUNT(*) FROM IMPRDESPESA"_s), u"2"_s);
         // A second receipt of one workstation replaces only its own row.
         PedidoPagamento c = pedidoAna(false, u"FATURA"_s, u"N"_s);
+        c.razaoSocial = u"BETO TECNICO"_s;
+        c.CRS = 72;
         c.comissoes = {4};
+        c.valor = reais("80,00");
         const ResultadoPagamento rc = gravarPagamento(c, sessao(11));
         QCOMPARE(reciboDaEstacao(11)->NR_DESPESA, rc.NR_DESPESA);
         QCOMPARE(v(u"SELECT COUNT(*) FROM IMPRDESPESA"_s), u"2"_s);
@@ -345,6 +405,32 @@ private Q_SLOTS:
         QCOMPARE(escrito, gravado);
         QCOMPARE(v(u"SELECT CONCAT_WS('|', Conta_Corrente, DT_DEBITO, vSAQUE, Nr_Duplicata, SIT_REG) FROM DEBITOAUTO"_s),
                  gravado ? u"BB 12345-6|"_s + pagamento.toString(Qt::ISODate) + u"|199.50|7|E"_s : u"NULL"_s);
+    }
+
+    // Another process (the module that keeps the commissions) changes the total of
+    // Ana's second commission and holds it locked while this workstation saves the
+    // 199,50 it listed: the save waits for the lock, adds the commissions up again
+    // under it, and refuses with the new sum; nothing is written, nothing closed.
+    void comissaoMudadaDuranteOPagamento()
+    {
+        QVERIFY2(QFile::exists(programaTrabalhador()), qPrintable(programaTrabalhador()));
+        QProcess outro;
+        outro.start(programaTrabalhador(), {u"alterar"_s, u"2"_s, u"60.00"_s, u"1500"_s});
+        QVERIFY(outro.waitForStarted(30000));
+        QByteArray linha;
+        while (!linha.contains('\n') && outro.waitForReadyRead(30000))
+            linha += outro.readAllStandardOutput();
+        QCOMPARE(linha.trimmed(), QByteArray("TRAVADA"));
+        const ResultadoPagamento r = gravarPagamento(pedidoAna(true, u"DINHEIRO"_s, u"S"_s), sessao());
+        QVERIFY(outro.waitForFinished(60000));
+        QCOMPARE(outro.exitCode(), 0);
+        QVERIFY(r.aviso);
+        QCOMPARE(r.aviso->texto, u"AS COMISSÕES SELECIONADAS SOMAM AGORA 210,00 E NÃO 199,50. SELECIONE AS "
+                                 "COMISSÕES NOVAMENTE. NADA FOI GRAVADO."_s);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        QCOMPARE(v(u"SELECT GROUP_CONCAT(CONCAT(SIT_COMISSAO, vTotComissao) ORDER BY ID_COMISSAO) FROM FIN_COMISSAO "
+                   "WHERE ID_COMISSAO IN (1, 2)"_s),
+                 u"E150.00,E60.00"_s);
     }
 
     // Two workstations, each a process with its own connection, pay Ana's commissions

@@ -116,6 +116,60 @@ private Q_SLOTS:
         teste::retratar(*t, u"comissao_lista"_s);
     }
 
+    // The kinds the screen offers are the process steps of its procedure, every kind
+    // its validation knows among them, in name order.
+    void tiposOferecidos()
+    {
+        auto t = abrir();
+        QStringList tipos;
+        for (int i = 0; i < t->CMBSEL->count(); ++i)
+            tipos << t->CMBSEL->itemText(i);
+        QCOMPARE(tipos, (QStringList{u"BANCARIA"_s, u"BOLETOS"_s, u"COMISSAO"_s, u"CONSUMO"_s, u"DIRETORIA"_s,
+                                     u"RH"_s}));
+    }
+
+    // "DIRETORIA", "CONSUMO" and "RH" take the general mode: the kind fixed, the
+    // payment form and means closed, only "Cancelar" and "Sair"; "CONSUMO" offers
+    // its option "NOVO". "Cancelar" brings the kinds back.
+    void tiposDeDespesa_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("opcoes");
+        QTest::newRow("diretoria") << u"DIRETORIA"_s << QStringList();
+        QTest::newRow("consumo") << u"CONSUMO"_s << QStringList{u"NOVO"_s};
+        QTest::newRow("rh") << u"RH"_s << QStringList();
+    }
+    void tiposDeDespesa()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, opcoes);
+        auto t = abrir();
+        escolher(t->CMBSEL, tipo);
+        QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        QCOMPARE(t->CMBSEL->currentText(), tipo);
+        QVERIFY(!t->CMBSEL->isEnabled());
+        QVERIFY(!t->CMBOPERACAOFI->isEnabled());
+        QVERIFY(!t->CMBFORMAOPERACAOFI->isEnabled());
+        QVERIFY(t->BTCancel->isVisible());
+        QVERIFY(t->BTSAIR->isVisible());
+        QVERIFY(t->BtSalvar->isHidden());
+        QVERIFY(t->BtConcluir->isHidden());
+        QStringList oferecidas;
+        for (int i = 0; i < t->CMBOPCAO->count(); ++i)
+            oferecidas << t->CMBOPCAO->itemText(i);
+        QCOMPARE(oferecidas, opcoes);
+        if (!opcoes.isEmpty()) {
+            escolher(t->CMBOPCAO, opcoes.front());
+            QCOMPARE(t->LBLPROCESSO, u"SEL"_s);
+        }
+        QCOMPARE(servicos().mensagens.textos(), QStringList());
+        t->BTCancel->click();
+        QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(t->CMBSEL->isEnabled());
+        QCOMPARE(t->CMBSEL->count(), 6);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+    }
+
     // The worked case through the screen: 150,00 and 49,50 paid in cash with 200,00
     // handed and 0,50 given back; the receipt printed from the staging row.
     void pagamentoEmDinheiro()
@@ -157,6 +211,29 @@ private Q_SLOTS:
         QCOMPARE(QString::number(recibos_.at(0).NR_DESPESA), nr);
         QCOMPARE(recibos_.at(0).valor, *texto::Dinheiro::doBrasil(u"199,50"));
         QCOMPARE(recibos_.at(0).cpf, u"123.456.789-09"_s);
+    }
+
+    // A commission changed by its module after the list was read: "Salvar" tells the
+    // new sum, writes nothing, closes nothing, and the screen keeps what was typed.
+    void comissaoMudadaAntesDeSalvar()
+    {
+        auto t = abrir();
+        marcarAna(*t);
+        escolher(t->CMBOPERACAOFI, u"DINHEIRO"_s);
+        t->BtConcluir->click();
+        QCOMPARE(t->TxtVlDespesa->text(), u"199,50"_s);
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"UPDATE FIN_COMISSAO SET vTotComissao = 52.00 WHERE ID_COMISSAO = 2"_s);
+        t->BtSalvar->click();
+        QCOMPARE(servicos().mensagens.textos(),
+                 QStringList{u"AS COMISSÕES SELECIONADAS SOMAM AGORA 202,00 E NÃO 199,50. SELECIONE AS COMISSÕES "
+                             "NOVAMENTE. NADA FOI GRAVADO."_s});
+        QCOMPARE(t->LBLPROCESSO, u"INCLUIR"_s);
+        QCOMPARE(t->TxtVlDespesa->text(), u"199,50"_s);
+        QCOMPARE(v(u"SELECT COUNT(*) FROM FIN_DESPESA"_s), u"0"_s);
+        QCOMPARE(v(u"SELECT GROUP_CONCAT(SIT_COMISSAO ORDER BY ID_COMISSAO) FROM FIN_COMISSAO WHERE CRS = 71"_s),
+                 u"E,E,L"_s);
+        QVERIFY(recibos_.isEmpty());
     }
 
     // The validation tells one failure at a time, in its order, and writes nothing.

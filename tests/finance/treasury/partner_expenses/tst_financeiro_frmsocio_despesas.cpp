@@ -190,6 +190,26 @@ private Q_SLOTS:
         QCOMPARE(t->GRIDDESPESA->texto(0, 3), u"VENCIMENTO"_s);
     }
 
+    // The status frame: one heading names the four lights beneath it, which carry
+    // their colour only.
+    void cabecalhoDoStatus()
+    {
+        auto t = abrir();
+        ateInclusao(*t);
+        QVERIFY(t->FRASTATUS->isVisible());
+        QStringList textos;
+        for (QLabel *l : t->FRASTATUS->findChildren<QLabel *>())
+            if (!l->text().isEmpty())
+                textos << l->text();
+        QVERIFY2(textos.contains(u"   RAZAO SOCIAL   ESTATISTICA      DOCUMENTO      FINANCEIRO"_s),
+                 qPrintable(textos.join(u'|')));
+        for (QLabel *luz : {t->LBLSTATUSRS, t->LBLSTATUSESTATISTICA, t->LBLSTATUSNOTAFISCAL, t->LBLSTATUSFIN}) {
+            QCOMPARE(luz->text(), QString());
+            QVERIFY(luz->isVisible() && luz->width() > 0);
+        }
+        teste::retratar(*t, u"socio_despesas_status"_s);
+    }
+
     // The expense type: the opener's, the user's pick when none was handed in,
     // and type 7 on the partner step whatever the opener handed in.
     void tipoDespesa()

@@ -1,0 +1,7 @@
+-- The billing statuses the billing query shows and presets.
+INSERT IGNORE INTO ztr_status_fatserv (SPS, STATUS, SIT_REG) VALUES
+  (714, 'ARQUIVO DE FATURAMENTO AGUARDANDO FATURAMENTO', 'E'),
+  (719, 'DOCUMENTO FATURADO', 'E');
+INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
+  (714, 'AGUARDANDO FATURAMENTO', 'E'),
+  (719, 'FATURADO', 'E');

@@ -1,0 +1,7 @@
+-- The maintenance of a stored customer order beside its reversal: one action for
+-- each word of the order screen's pop-up menu, "REPARO" and "REIMPRIMIR".
+INSERT INTO arventis_doc_pse_processo (PSE, SEL, PRC, CMER, PROCESSO, SIT_REG) VALUES
+  (9364, 'MANUTENÇÃO DE ORDEM DE COMPRA OCC', 34699, 'REPARO', 'MANUTENÇÃO DE ORDEM DE COMPRA DO CLIENTE', 'E'),
+  (9365, 'REIMPRIMIR ORDEM DE COMPRA OCC', 34699, 'REIMPRIMIR', 'REIMPRESSÃO DE ORDEM DE COMPRA DO CLIENTE', 'E')
+ON DUPLICATE KEY UPDATE SEL = VALUES(SEL), PRC = VALUES(PRC), CMER = VALUES(CMER), PROCESSO = VALUES(PROCESSO),
+  SIT_REG = VALUES(SIT_REG);

@@ -1,0 +1,251 @@
+#include "fiscal/screens/document_search/busca_documento.h"
+
+#include "checks/protocolos.h"
+#include "core/db/conexao.h"
+#include "fiscal/conversoes.h"
+#include "fiscal/localizar_documento.h"
+#include "fiscal/nfse.h"
+#include "fiscal/prenota.h"
+
+#include <QStringList>
+
+namespace arv::fiscal::docfiscal {
+
+namespace {
+
+long long n(qint64 v)
+{
+    return static_cast<long long>(v);
+}
+
+// A conversion's answer: 0 names no document.
+std::optional<qint32> talvez(qint32 v)
+{
+    return v != 0 ? std::optional<qint32>(v) : std::nullopt;
+}
+
+// A typed number as the gates take it: one wider than a key names no protocol.
+qint32 comoChave(qint64 v)
+{
+    return cabe32(v) ? static_cast<qint32>(v) : -1;
+}
+
+ResultadoBusca recusa(const std::optional<db::Aviso> &aviso, const Numeros &numeros, bool limparNumero = false)
+{
+    ResultadoBusca r;
+    r.aviso = aviso;
+    r.limparNumero = limparNumero;
+    r.numeros = numeros;
+    return r;
+}
+
+ResultadoBusca recusa(const Veredito &v, const Numeros &numeros, bool limparNumero = false)
+{
+    return recusa(v.aviso, numeros, limparNumero);
+}
+
+const QStringList kNumerosNfe = {QStringLiteral("NR DF"), QStringLiteral("NR NFE"), QStringLiteral("NR NFA"),
+                                 QStringLiteral("NR NFS")};
+// Numbers of another party's NF-e that several issuers may share.
+const QStringList kNumerosContados = {QStringLiteral("NR DF"), QStringLiteral("NR NFE"), QStringLiteral("NR NFA")};
+
+// The live document of the issuer's number table with that number, of the chosen
+// model and direction, the lowest fiscal number first.
+std::optional<qint32> fiscalDoNumero(db::Conexao &c, Emissor e, qint64 numero, qint32 modelo, const QString &direcao)
+{
+    if (!cabe32(numero))
+        return std::nullopt;
+    db::Consulta q = documentoPorNumero(e, QStringLiteral("F.NR_FISCAL"), numero, modelo);
+    if (const std::optional<int> tp = direcaoDoTexto(direcao, Leitor::Nfse))
+        q.add(QStringLiteral("AND F.tpNf = ?"), {*tp});
+    q.add(QStringLiteral("AND A.SIT_REG = 'E' AND F.SIT_REG = 'E' ORDER BY F.NR_FISCAL LIMIT 1"));
+    const db::Resultado r = c.consultar(q);
+    if (r.vazio())
+        return std::nullopt;
+    return talvez(static_cast<qint32>(r.primeira().inteiro(u"NR_FISCAL")));
+}
+
+// A key opens its screen only while its document is live and is of the issuer
+// and model chosen (an own NF-e also of the direction chosen, which picks its
+// screen); the direction the NF-e's header has goes into the key.
+bool documentoVivo(db::Conexao &c, ChaveDocumento &k, qint32 direcao)
+{
+    if (modeloNfe(k.modelo)) {
+        if (!k.nrFiscal)
+            return false;
+        const db::Resultado r = c.consultar(
+            QStringLiteral("SELECT tpNf FROM FISCAL_ARQLF WHERE NR_FISCAL = ? AND SIT_REG = 'E' AND IDF_EM = ? "
+                           "AND IDmDF = ?"),
+            {n(*k.nrFiscal), k.emissor == Emissor::Proprio ? 0 : 1, n(k.modelo)});
+        if (r.vazio())
+            return false;
+        const std::optional<qint64> tp = r.primeira().numero(u"tpNf");
+        if (k.emissor == Emissor::Proprio && tp != direcao)
+            return false;
+        k.tpNF = tp ? std::optional<qint32>(static_cast<qint32>(*tp)) : std::nullopt;
+        return true;
+    }
+    if (k.prNfse)
+        return c.valor(QStringLiteral("SELECT 1 FROM fiscal_arqlf_nfse WHERE PR_NFSe = ? AND SIT_REG = 'E' LIMIT 1"),
+                       {n(*k.prNfse)})
+            .has_value();
+    if (k.nrLcdf)
+        return c.valor(QStringLiteral("SELECT 1 FROM fiscal_arqlf_nfseter_terceiro WHERE NR_LCDF = ? "
+                                      "AND SIT_REG = 'E' LIMIT 1"),
+                       {n(*k.nrLcdf)})
+            .has_value();
+    return false;
+}
+
+// The document found opens its screen, once it proves live.
+ResultadoBusca detalhe(db::Conexao &c, const Escolhas &e, Emissor emissor, const Numeros &numeros)
+{
+    ChaveDocumento k;
+    k.emissor = emissor;
+    k.modelo = e.modelo;
+    ResultadoBusca r;
+    r.numeros = numeros;
+    if (modeloNfe(e.modelo)) {
+        k.nrFiscal = numeros.NR_FISCAL;
+        r.modo = emissor == Emissor::Proprio ? QStringLiteral("DETALHAR NFe PROPRIA")
+                                             : QStringLiteral("DETALHAR NFe TERCEIRO");
+    } else {
+        if (emissor == Emissor::Proprio)
+            k.prNfse = numeros.NR_PRNFSe;
+        else
+            k.nrLcdf = numeros.NR_LCDF;
+        r.modo = emissor == Emissor::Proprio ? QStringLiteral("DETALHAR NFSe PROPRIA")
+                                             : QStringLiteral("DETALHAR NFSe TERCEIRO");
+    }
+    if (!documentoVivo(c, k, e.tpNF))
+        return recusa(recusaSimples(textoNaoLocalizado()).aviso, numeros);
+    r.desfecho = Desfecho::Detalhe;
+    r.chave = k;
+    return r;
+}
+
+// The found number goes to the screen of the issuer and model; another party's
+// NF-e number names one document only when no other issuer has it too.
+ResultadoBusca despachar(db::Conexao &c, const Escolhas &e, const QString &tipo, const Numeros &numeros)
+{
+    if (e.emissor.isEmpty())
+        return recusa(recusaSimples(QStringLiteral("NÃO FOI SELECIONADO TIPO DE EMISSOR DO DOCUMENTO FISCAL - POR "
+                                                   "FAVOR INFORME O EMISSOR DO DOCUMENTO QUE DESEJA PESQUISAR"))
+                          .aviso,
+                      numeros);
+    if (e.mDF.isEmpty())
+        return recusa(recusaSimples(QStringLiteral("NÃO FOI SELECIONADO O MODELO DO DOCUMENTO FISCAL - POR FAVOR "
+                                                   "INFORME O MODELO DO DOCUMENTO QUE DESEJA PESQUISAR"))
+                          .aviso,
+                      numeros);
+    const bool comTela = modeloNfe(e.modelo) || modeloNfse(e.modelo);
+    ResultadoBusca semDetalhe;
+    semDetalhe.desfecho = Desfecho::SemDetalhe;
+    semDetalhe.numeros = numeros;
+    if (e.emissor == u"0")
+        return comTela ? detalhe(c, e, Emissor::Proprio, numeros) : semDetalhe;
+    if (e.emissor != u"1")
+        return semDetalhe;
+    QString resposta = QStringLiteral("U");
+    if (kNumerosContados.contains(tipo)) {
+        resposta.clear();
+        if (comTela)
+            resposta = CONSISTIR_NR_DF_TERCEIRO(c, kPse, modeloNfse(e.modelo) ? QStringLiteral("NR NFSE")
+                                                                              : QStringLiteral("NR NFE"),
+                                                numeros.NR_DF.value_or(0));
+    }
+    if (resposta != u"U") {
+        ResultadoBusca r;
+        r.desfecho = Desfecho::Varios;
+        r.numeros = numeros;
+        r.modo = QStringLiteral("DETALHADO+1");
+        return r;
+    }
+    return comTela ? detalhe(c, e, Emissor::Terceiro, numeros) : semDetalhe;
+}
+
+} // namespace
+
+QString textoNaoLocalizado()
+{
+    return QStringLiteral("Documento Fiscal Não Localizado nos Arquivos Fiscais ");
+}
+
+ResultadoBusca buscarPorNumero(const Escolhas &e, const QString &tipo, qint64 numero)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QString::fromUtf16(kConexao));
+    const qint64 emissorCodigo = e.emissor.toLongLong();
+    const std::optional<Emissor> emissor = emissorDoCodigo(e.emissor.isEmpty() ? -1 : emissorCodigo);
+    Numeros nr;
+    if (kNumerosNfe.contains(tipo)) {
+        nr.NR_DF = comoChave(numero);
+        if (Veredito v = LOCALIZAR_NFSE(c, e.emissor, e.modelo, e.direcao, numero); !v)
+            return recusa(v, nr);
+        if (emissor)
+            nr.NR_FISCAL = fiscalDoNumero(c, *emissor, numero, e.modelo, e.direcao);
+    } else if (tipo == u"NR FISCAL") {
+        nr.NR_FISCAL = comoChave(numero);
+        if (Veredito v = CONSISTIR_PRENOTA(c, kPse, numero, emissorCodigo, e.tpNF, e.modelo, e.dataSessao, e.cRSS);
+            !v)
+            return recusa(v, nr);
+        // The number of the document in its own issuer's table.
+        nr.NR_DF = talvez(OBTER_NR_DF(c, emissorCodigo, numero));
+    } else if (tipo == u"RMX") {
+        nr.RMX = comoChave(numero);
+        if (Veredito v = verificacoes::CONSISTIR_RMX(kPse, *nr.RMX, e.dataSessao, e.cRSS); !v)
+            return recusa(v, nr, true);
+        nr.NR_FISCAL = talvez(OBTER_NR_FISCAL_PROTOCOLO(c, QStringLiteral("RMX"), numero));
+    } else if (tipo == u"RMR") {
+        nr.RMR = comoChave(numero);
+        if (Veredito v = verificacoes::CONSISTIR_RMR(kPse, *nr.RMR, e.dataSessao, e.cRSS); !v)
+            return recusa(v, nr, true);
+        nr.NR_FISCAL = talvez(OBTER_NR_FISCAL_PROTOCOLO(c, QStringLiteral("RMR"), numero));
+        if (nr.NR_FISCAL)
+            nr.NR_DF = talvez(OBTER_NR_DF(c, emissorCodigo, *nr.NR_FISCAL));
+    } else if (e.emissor == u"0" && (tipo == u"NR NFSe" || tipo == u"NR RECEITA" || tipo == u"NR PRNFSe")) {
+        nr.NR_PRNFSe = tipo == u"NR PRNFSe" ? comoChave(numero)
+                                             : OBTER_PR_NFSE(c, tipo == u"NR NFSe" ? QStringLiteral("NFSe")
+                                                                                  : QStringLiteral("RECEITA"),
+                                                             numero);
+        if (Veredito v = CONSISTIR_NFSE_PROPRIA(c, kPse, *nr.NR_PRNFSe); !v)
+            return recusa(v, nr, true);
+    } else if (e.emissor == u"1" && (tipo == u"NR NFSe" || tipo == u"NR DESPESA" || tipo == u"NR LCDF")) {
+        nr.NR_LCDF = tipo == u"NR LCDF" ? comoChave(numero)
+                                         : OBTER_LCDF(c, tipo == u"NR NFSe" ? QStringLiteral("NFSe")
+                                                                           : QStringLiteral("DESPESA"),
+                                                      numero);
+        if (Veredito v = CONSISTIR_NFSE_TERCEIRO(c, kPse, *nr.NR_LCDF); !v)
+            return recusa(v, nr, true);
+    }
+    return despachar(c, e, tipo, nr);
+}
+
+ResultadoBusca buscarPorChave(const Escolhas &e, const QString &chave)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(QString::fromUtf16(kConexao));
+    db::Consulta q(QStringLiteral("SELECT A.NR_FISCAL FROM FISCAL_ARQLF AS A"));
+    // The own key table is joined on the NF-e number, the received one on its data row.
+    if (e.emissor == u"1")
+        q.add(QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_terceiro AS B ON B.NR_FISCAL = A.NR_FISCAL "
+                             "LEFT JOIN fiscal_arqlf_nfe_terceiro_chave AS K ON K.IDdDFe = B.IDdDFe"));
+    else
+        q.add(QStringLiteral("LEFT JOIN fiscal_arqlf_nfe_proprio AS B ON B.NR_FISCAL = A.NR_FISCAL "
+                             "LEFT JOIN fiscal_arqlf_nfe_proprio_chave AS K ON K.NR_DF = B.NR_DF"));
+    q.add(QStringLiteral("WHERE A.SIT_REG = 'E' AND A.IDmDF = ? AND K.CHAVE = ? ORDER BY A.NR_FISCAL LIMIT 1"),
+          {n(e.modelo), chave});
+    const db::Resultado r = c.consultar(q);
+    Numeros nr;
+    if (r.vazio()) {
+        ResultadoBusca falha = recusa(
+            db::Aviso{QStringLiteral("Na Pesquisa Realizada,Não Foi Localizado Registro(s) Com o(s) Parametro(s) "
+                                     "Informado(s) !!!!!"),
+                      QStringLiteral("Pesquisa de Dados do Sistema"), db::Aviso::Icone::Informacao},
+            nr);
+        falha.limparChave = true;
+        return falha;
+    }
+    nr.NR_FISCAL = talvez(static_cast<qint32>(r.primeira().inteiro(u"NR_FISCAL")));
+    return despachar(c, e, QStringLiteral("Chave Acesso"), nr);
+}
+
+} // namespace arv::fiscal::docfiscal

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/db/resultado.h"
+
+namespace arv::db {
+class Conexao;
+}
+
+namespace arv::fiscal {
+
+// The production inputs the production module tied to a document, one row per
+// item row of each input (an input without item rows once, first), in item order.
+db::Resultado lerInsumosNota(db::Conexao &c, qint32 nrFiscal);
+
+// The labour items billed on a document with their production order's product.
+db::Resultado lerMaoDeObraNota(db::Conexao &c, qint32 nrFiscal);
+
+// The live fiscal-book rows of a document's items, in item-key order, with the
+// product of each item.
+db::Resultado lerLivroFiscalNota(db::Conexao &c, qint32 nrFiscal);
+
+} // namespace arv::fiscal

@@ -1,0 +1,18 @@
+#include "fiscal/screens/vistas_documento.h"
+
+namespace arv::fiscal {
+
+AbridorVista abridorDaVista(VistaDocumento vista)
+{
+    // Each detail screen puts its opener here as it becomes part of the program.
+    switch (vista) {
+    case VistaDocumento::NfePropriaEntrada: return {};
+    case VistaDocumento::NfePropriaSaida: return {};
+    case VistaDocumento::NfeTerceiro: return {};
+    case VistaDocumento::NfsePropria: return {};
+    case VistaDocumento::NfseTerceiro: return {};
+    }
+    return {};
+}
+
+} // namespace arv::fiscal

@@ -1,0 +1,255 @@
+#pragma once
+
+#include "core/ui/bloco_datas.h"
+#include "core/ui/tela.h"
+#include "parties/produto.h"
+#include "reports/billing/faturamento_filtros.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace arv::ui {
+class CaixaMascara;
+class Grade;
+} // namespace arv::ui
+
+namespace arv::partes {
+class PainelParte;
+}
+
+namespace arv::relatorios::faturamento {
+struct Totais;
+}
+
+namespace arv::relatorios {
+
+// The mode the billing query opens in; the suite's modules name it by its word.
+enum class ModoFaturamento { Consultar, Relatorio, Estatistica };
+// "CONSULTAR FATURAMENTO", "RELATORIO FATURAMENTO", "ESTATISTICA FATURAMENTO".
+QString palavraDoModo(ModoFaturamento modo);
+
+// The billing query, report and statistics screen (form 257): an action (and, in
+// the report mode, a report), the filters its list reads, and the billing files
+// awaiting billing in the pending or the detail list with their totals.
+class FATLOG_FRMCSTESTREL_FATURAMENTO final : public ui::Tela,
+                                             public ui::BlocoDatas,
+                                             public partes::ReceptorProduto {
+    Q_OBJECT
+
+public:
+    FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessao &sessao, const QString &palavra, QWidget *pai = nullptr);
+    ~FATLOG_FRMCSTESTREL_FATURAMENTO() override;
+
+    // Form_Load: the opener's word taken, the screen started in "INICIAR".
+    void iniciar();
+
+    // The screen's title, by which the branch picker and the product finder know it.
+    static const QString TITULO; // "RELATORIO FATURAMENTO"
+
+    // Pages of TABGERAL, in their order.
+    enum Pagina { PESQUISAR, FATURAMENTO, SAIDA, DETALHES, INFORMACAO, RESULTADO };
+
+    QTabWidget *const TABGERAL;
+    QGroupBox *const FRAOPCAO;
+    QComboBox *const CMBOPCAO;
+    QLabel *const LBLAJUDA;
+    QLabel *const LBLMDADOS;
+    QGroupBox *const FRAPESQUISA;
+    QGroupBox *const FRAPESQUISA_FILTRO_FATURAMENTO;
+    QGroupBox *const FRAPESQUISA_FILTRO_SAIDA;
+    QGroupBox *const FRAFILTRAR_DETALHES;
+    QGroupBox *const FRADADOS;
+    QGroupBox *const FRARESULTADO;
+
+    // Party.
+    partes::PainelParte *const PAINEL;
+
+    // Product.
+    QGroupBox *const FRAPRODUTO;
+    QWidget *const FRATIPODEESTOQUE;
+    QRadioButton *const OPTTIPO_COMERCIO;
+    QRadioButton *const OPTTIPO_SERVICO;
+    QRadioButton *const OPTBUSCA_CODIGO;
+    QRadioButton *const OPTBUSCA_NOME;
+    QRadioButton *const OPTBUSCA_PNCLIENTE;
+    QLineEdit *const TXTCODPECA;
+    QLabel *const LBLMCSTCODIGO;
+    QLineEdit *const TXTPNCLIENTE;
+    QLabel *const LBLMCSTPNPRODUTO;
+    QPushButton *const BTCSTPRODUTO;
+    QGroupBox *const FRAPRODUTO_SELECIONADO;
+    QLabel *const LBLCODIGO;
+    QLabel *const LBLPRODUTO;
+    QLabel *const LBLPNCLIENTE;
+    QPushButton *const BTAPAGADOR;
+
+    // Customer purchase order.
+    QGroupBox *const FRAOCC;
+    QRadioButton *const OPTOCC;
+    QRadioButton *const OPTNR_OCC;
+    QLabel *const LBLMPESQUISA_OCC;
+    QLineEdit *const TXTOCC;
+
+    // Another issuer's NF-e.
+    QGroupBox *const FRADOC_ENTRADA;
+    QLabel *const LBLMDOCTERCEIRO;
+    QLabel *const LBLMNFE;
+    QLineEdit *const TXTNFE;
+    QLabel *const LBLMDT_NFE;
+    ui::CaixaMascara *const MSKDT_NFE;
+
+    // Ordering.
+    QGroupBox *const FRAOPCAO_CSTA_REL;
+    QLabel *const LBLMORDENAR;
+    QComboBox *const CMBORDENAR;
+
+    // Billing data and service account.
+    QGroupBox *const FRAFAT;
+    QLabel *const LBLMNR_FAT;
+    QLineEdit *const TXTNR_FAT;
+    QLabel *const LBLMRMX;
+    QLineEdit *const TXTRMX;
+    QLabel *const LBLMNRFISCAL;
+    QLineEdit *const TXTNR_FISCAL;
+    QLabel *const LBLMCCSP;
+    QComboBox *const CMBNOME_CCSP;
+
+    // The company's own fiscal document.
+    QGroupBox *const FRADOC_PROPRIO;
+    QLabel *const LBLMDOCUMENTO;
+    QLineEdit *const TXTDOCFISCAL;
+    QLabel *const LBLMMODELO;
+    QComboBox *const CMBMODELOFISCAL;
+    QRadioButton *const OPTNF_ENTRADA;
+    QRadioButton *const OPTNF_SAIDA;
+    QLabel *const LBLMDTDOCFISCAL;
+    ui::CaixaMascara *const MSKDTDOCFISCAL;
+
+    // Shipping control and its protocol.
+    QGroupBox *const FRACONTROLESAIDA;
+    QLabel *const LBLMCTRLS;
+    QComboBox *const CMBTIPO_CTRLS;
+    QLabel *const LBLMNR_CTRLS;
+    QLineEdit *const TXTNR_CTRLS;
+    QLabel *const LBLMERM;
+    QLineEdit *const TXTNR_ERM;
+
+    // Billing status.
+    QLabel *const LBLMSPS;
+    QComboBox *const CMBSTATUS;
+
+    // Result.
+    ui::Grade *const GRIDDADOS;
+    QLabel *const LBLITENSELECIONADOS;
+    QLabel *const LBLMDISPONIVEL;
+    QLabel *const LBLvDISPONIVEL;
+    QLabel *const LBLMABERTO;
+    QLabel *const LBLvPdteFaturar;
+    QLabel *const LBLMSELECIONADO;
+    QLabel *const LBLvSELECIONADO;
+
+    // Buttons.
+    QPushButton *const BTPESQUISAR;
+    QPushButton *const BtImp;
+    QPushButton *const BTEXCEL;
+    QPushButton *const BTCANCELAR;
+    QPushButton *const BTAJUDA;
+    QPushButton *const BtSair;
+
+    // Hidden fields.
+    QString LBLFORMULARIO;
+    std::optional<qint32> LBLcREL; // the report chosen
+    QString LBLSPS;                // the status preset of the report
+    QString LBLNR_OCC;             // the order found for TXTOCC
+    QString LBLCODPROD;            // the product chosen
+    QString LBLmDF, LBLIDmDF;      // the own document's model
+    QString LBLIDF_EM, LBLTpNF;    // its issuer and direction
+
+    // The list the chosen step and report fill.
+    faturamento::Lista lista() const;
+    // What a search reads: the filters the list reads, as they stand.
+    faturamento::FiltrosFaturamento filtros() const;
+
+    // A filter changed: the result on screen no longer stands for it.
+    void ATUALIZAR_PESQUISA();
+
+    // The two billing-file lists and their layouts.
+    void AJUSTAR_GRIDDADOS();
+    void CARREGAR_GRIDDADOS();
+    void AJUSTAR_GRIDDADOS_ARQRELFAT_PDTE();
+    void CARREGAR_GRIDDADOS_ARQRELFAT_PDTE();
+
+    // The product finder's hand-back.
+    QString tituloProduto() const override { return TITULO; }
+    bool comercioSelecionado() const override;
+    void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
+
+protected:
+    void LIMPAR_CAMPOS() override;
+    void IDENTIFICAR_FORMULARIO() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_OBJETOS() override;
+    std::optional<ui::Inconsistencia> CONSISTE() override;
+    QString modoDoPasso(qint32 pse) override;
+    void BtCancelar_Click() override;
+
+private:
+    // Building (faturamento_tela_montagem.cpp).
+    void montarTela();
+    QWidget *pagina(QGroupBox *quadro);
+    void ligarEventos();
+    void ligarFiltros();
+    void ligarProduto();
+
+    // States (faturamento_tela_modos.cpp).
+    bool relatorio() const;
+    bool consultaOuRelatorio() const;
+    void CMBOPCAO_Click();
+    void BTPESQUISAR_Click();
+    void BTAJUDA_Click() override;
+    void mostrarFiltros(faturamento::Lista lista);
+    void mostrarPagina(int pagina, bool visivel);
+    void mostrarPesquisar();
+    std::optional<ui::Inconsistencia> consistirTempo();
+    void carregarStatus(faturamento::Lista lista);
+
+    // Filters (faturamento_tela_filtros.cpp).
+    void limparFiltros();
+    void limparParte();
+    void CMBMODELOFISCAL_Click();
+    void TXTDOCFISCAL_LostFocus();
+    void testarDataDocumento(ui::CaixaMascara *caixa);
+    void TXTOCC_LostFocus();
+    void TXTRMX_LostFocus();
+    void TXTNR_FISCAL_LostFocus();
+    void TXTNFE_LostFocus();
+    void OPTOCC_Click(QRadioButton *opcao);
+
+    // Product (faturamento_tela_produto.cpp).
+    void EXIBIR_TELA_PRODUTO();
+    void BTCSTPRODUTO_Click();
+    void BTAPAGADOR_Click();
+    void OPTBUSCA_Click(QRadioButton *opcao);
+    void OPTTIPO_Click(QRadioButton *opcao);
+
+    // Results (faturamento_tela_resultados.cpp).
+    void mostrarResultado(const faturamento::Totais &totais);
+    void semResultado();
+
+    QString palavra_;
+};
+
+// Opens the billing query modally in a mode.
+void abrirFatlogFrmCstEstRelFaturamento(const db::Sessao &sessao, ModoFaturamento modo, QWidget *pai);
+
+} // namespace arv::relatorios

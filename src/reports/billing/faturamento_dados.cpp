@@ -1,0 +1,207 @@
+// The billing query's readers: the two billing-file lists with their totals, and
+// the lookups of the order and product filters.
+#include "reports/billing/faturamento_dados.h"
+
+#include "core/db/conexao.h"
+#include "core/db/erro_banco.h"
+#include "core/text/datas.h"
+
+#include <QStringView>
+
+#include <array>
+#include <limits>
+#include <span>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace arv::relatorios::faturamento {
+
+namespace {
+
+const QString kArventis = u"ARVENTIS"_s;
+
+// How a cell is made from its row: the text as read, money "##,###,##0.00", a
+// date "DD/MM/YYYY", or one of the composed cells of the lists.
+enum class Forma {
+    Vazia,
+    Texto,
+    Dinheiro,
+    Data,
+    NotaEntrada, // NR_NFE "000000000" " - " DT_NFE, when the entry date is known
+    NotaSaida,   // NR_DF "000000000" "-" DT_DF, when the own NF-e number is known
+    Rmx,         // "RMX -> " RMX, when there is a goods-issue protocol
+};
+
+struct Celula {
+    Forma forma = Forma::Vazia;
+    QStringView coluna = {};
+    QStringView segunda = {}; // the date of the composed note cells
+};
+
+// The 16 cells both lists begin with.
+constexpr std::array<Celula, 16> kArquivo = {{
+    {Forma::Texto, u"IDFat"}, {Forma::Texto, u"NR_OS"}, {Forma::Texto, u"CODIGO"}, {Forma::Texto, u"NOME_PRODUTO"},
+    {Forma::Texto, u"PN_CLIENTE"}, {Forma::Dinheiro, u"vRECEITA"}, {Forma::Texto, u"SERIE_PECA"},
+    {Forma::Texto, u"CTRL_INTERNO"}, {Forma::Texto, u"RMR"}, {Forma::NotaEntrada, u"NR_NFE", u"DT_NFE"},
+    {Forma::Texto, u"RAZAO_SOCIAL"}, {Forma::Texto, u"CCSP"}, {Forma::Texto, u"DM"}, {Forma::Texto, u"SIT_ITEM"},
+    {Forma::Texto, u"OCC"}, {Forma::Texto, u"NOME_SETOR"},
+}};
+
+constexpr auto kPendentes = juntar(kArquivo, std::array<Celula, 3>{{
+    {Forma::Data, u"DT_EM"},
+    {Forma::Texto, u"SSERV"},
+    {Forma::Texto, u"STATUS"},
+}});
+
+constexpr auto kDetalhe = juntar(kArquivo, std::array<Celula, 10>{{
+    {Forma::Vazia},
+    {Forma::Data, u"DT_EM"},
+    {Forma::Rmx, u"RMX"},
+    {Forma::Texto, u"NR_FISCAL"},
+    {Forma::NotaSaida, u"NR_DF", u"DT_DF"},
+    {Forma::Texto, u"TIPO_CTRLS"},
+    {Forma::Texto, u"NR_CTRLS"},
+    {Forma::Texto, u"NR_ERM"},
+    {Forma::Data, u"DT_FIN"},
+    {Forma::Texto, u"STATUS"},
+}});
+
+QString nove(const db::Campo &c)
+{
+    return QStringLiteral("%1").arg(c.value_or(QString()).toLongLong(), 9, 10, QLatin1Char('0'));
+}
+
+QString data(const db::Campo &c)
+{
+    if (!c)
+        return {};
+    const std::optional<QDate> d = texto::lerDataBanco(*c);
+    if (!d)
+        throw db::ErroBanco(u"a date column holds no date: "_s + *c);
+    return texto::FORMATAR_DATA(*d);
+}
+
+// A list's cells, each made from its row when the grid asks for it.
+class CelulasLista final : public db::CelulasSobDemanda {
+public:
+    CelulasLista(db::Resultado r, std::span<const Celula> celulas) : r_(std::move(r)), celulas_(celulas)
+    {
+        if (r_.linhas() > std::numeric_limits<qint32>::max())
+            throw db::ErroBanco(u"the list holds more rows than its counter counts"_s);
+        const db::Colunas nomes(r_.colunas());
+        for (const Celula &c : celulas_) {
+            indices_.push_back(c.coluna.isEmpty() ? -1 : nomes.indiceExigido(c.coluna));
+            segundas_.push_back(c.segunda.isEmpty() ? -1 : nomes.indiceExigido(c.segunda));
+        }
+    }
+
+    int linhas() const override { return r_.linhas(); }
+    int colunas() const override { return static_cast<int>(celulas_.size()); }
+    bool temTexto(int linha, int coluna) const override { return !texto(linha, coluna).isEmpty(); }
+
+    QString texto(int linha, int coluna) const override
+    {
+        const auto i = static_cast<size_t>(coluna);
+        const db::Linha &l = r_[linha];
+        const auto campo = [&l](int indice) -> const db::Campo & { return l.campo(indice); };
+        switch (celulas_[i].forma) {
+        case Forma::Vazia: return {};
+        case Forma::Texto: return campo(indices_[i]).value_or(QString());
+        case Forma::Dinheiro: {
+            const db::Campo &c = campo(indices_[i]);
+            if (!c)
+                return {};
+            const std::optional<texto::Dinheiro> d = texto::Dinheiro::doBanco(*c);
+            if (!d)
+                throw db::ErroBanco(u"a money column holds no amount: "_s + *c);
+            return d->formatar();
+        }
+        case Forma::Data: return data(campo(indices_[i]));
+        case Forma::NotaEntrada: {
+            const db::Campo &dia = campo(segundas_[i]);
+            return dia ? nove(campo(indices_[i])) + u" - "_s + data(dia) : QString();
+        }
+        case Forma::NotaSaida: {
+            const db::Campo &numero = campo(indices_[i]);
+            return numero ? nove(numero) + u'-' + data(campo(segundas_[i])) : QString();
+        }
+        case Forma::Rmx: {
+            const db::Campo &rmx = campo(indices_[i]);
+            return rmx ? u"RMX -> "_s + *rmx : QString();
+        }
+        }
+        return {};
+    }
+
+private:
+    db::Resultado r_;
+    std::span<const Celula> celulas_;
+    std::vector<int> indices_;
+    std::vector<int> segundas_;
+};
+
+Totais lerTotais(db::Conexao &c, Lista lista, const FiltrosFaturamento &f)
+{
+    const db::Resultado r = c.consultar(consultaTotais(lista, f));
+    Totais t;
+    if (r.vazio())
+        return t;
+    const db::Linha &l = r.primeira();
+    const qint64 itens = l.numero(u"ITENS").value_or(0);
+    if (itens > std::numeric_limits<qint32>::max())
+        throw db::ErroBanco(u"the list holds more service orders than its counter counts"_s);
+    t.itens = static_cast<qint32>(itens);
+    t.receita = l.dinheiro(u"TOTAL").value_or(texto::Dinheiro());
+    return t;
+}
+
+ResultadoLista listar(Lista lista, const db::Consulta &consulta, std::span<const Celula> celulas,
+                      const FiltrosFaturamento &f)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    ResultadoLista r;
+    r.linhas = db::LinhasSobDemanda(std::make_shared<CelulasLista>(c.consultar(consulta), celulas));
+    if (!r.linhas.empty())
+        r.totais = lerTotais(c, lista, f);
+    return r;
+}
+
+} // namespace
+
+ResultadoLista listarPendentes(const FiltrosFaturamento &f)
+{
+    return listar(Lista::Pendentes, consultaPendentes(f), kPendentes, f);
+}
+
+ResultadoLista listarDetalhe(const FiltrosFaturamento &f)
+{
+    return listar(Lista::Detalhe, consultaDetalhe(f), kDetalhe, f);
+}
+
+qint32 OBTER_NR_OCC(const QString &occ)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const std::optional<QString> nr =
+        c.valor(u"SELECT NR_OCC FROM fin_occ WHERE SIT_REG = 'E' AND occ = ? ORDER BY NR_OCC LIMIT 1"_s, {occ});
+    return nr ? nr->toInt() : 0;
+}
+
+std::optional<ProdutoLocalizado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio)
+{
+    const QString coluna = busca == BuscaProduto::Codigo ? u"P.CODIGO"_s
+                           : busca == BuscaProduto::Nome ? u"P.NOME_PRODUTO"_s
+                                                         : u"P1.PN_CLIENTE"_s;
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(
+        u"SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE FROM sis_produto AS P "
+        "LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD = P.CODPROD WHERE P.SIT_REG = 'E' AND "_s
+            + coluna + u" = ? AND P.TC = ? ORDER BY P.CODPROD, P1.cPNCLIENTE LIMIT 1"_s,
+        {texto, comercio ? u"E"_s : u"S"_s});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return ProdutoLocalizado{l.texto(u"CODPROD"), l.texto(u"CODIGO"), l.texto(u"NOME_PRODUTO"), l.texto(u"PN_CLIENTE")};
+}
+
+} // namespace arv::relatorios::faturamento

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/db/celulas.h"
+#include "core/text/dinheiro.h"
+#include "reports/billing/faturamento_filtros.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace arv::relatorios::faturamento {
+
+// The cells (or columns) of the two lists: the 16 both begin with, then each
+// list's own.
+template <typename T, std::size_t A, std::size_t B>
+constexpr std::array<T, A + B> juntar(const std::array<T, A> &inicio, const std::array<T, B> &resto)
+{
+    std::array<T, A + B> r{};
+    for (std::size_t i = 0; i < A; ++i)
+        r[i] = inicio[i];
+    for (std::size_t i = 0; i < B; ++i)
+        r[A + i] = resto[i];
+    return r;
+}
+
+// What the count line and the total labels of a list show.
+struct Totais {
+    qint32 itens = 0;      // each file's service order once
+    texto::Dinheiro receita; // each file's revenue once; a file without a value adds nothing
+};
+
+// One search of a billing-file list: its grid rows (the cells of each row made
+// when the grid asks for them) and its totals.
+struct ResultadoLista {
+    db::LinhasSobDemanda linhas;
+    Totais totais;
+};
+
+// The pending list: 19 cells a row, as the pending grid lays them out.
+ResultadoLista listarPendentes(const FiltrosFaturamento &f);
+// The detail list: 26 cells a row.
+ResultadoLista listarDetalhe(const FiltrosFaturamento &f);
+
+// The key of the live customer purchase order with that code; 0 when none.
+qint32 OBTER_NR_OCC(const QString &occ);
+
+// The product of the direct lookup: by its code, its whole name or one of its
+// customer part numbers, of the kind chosen (commerce or service); live products
+// only, the first by key.
+enum class BuscaProduto { Codigo, Nome, PnCliente };
+struct ProdutoLocalizado {
+    QString CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE;
+};
+std::optional<ProdutoLocalizado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio);
+
+} // namespace arv::relatorios::faturamento

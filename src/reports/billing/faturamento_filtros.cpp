@@ -1,0 +1,302 @@
+// What each list of the billing query reads of the filters, and the statements
+// of the two billing-file lists.
+#include "reports/billing/faturamento_filtros.h"
+
+#include "core/text/datas.h"
+
+#include <initializer_list>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace arv::relatorios::faturamento {
+
+Lista listaDoPasso(std::optional<qint32> pse, std::optional<qint32> cREL)
+{
+    switch (pse.value_or(0)) {
+    case passo::PENDENTES:
+        // The query and statistics modes choose no report: the step's own list.
+        if (!cREL || *cREL == relatorio::PENDENTES)
+            return Lista::Pendentes;
+        return *cREL == relatorio::DETALHE ? Lista::Detalhe : Lista::Nenhuma;
+    case passo::FISCAL: return Lista::Fiscal;
+    case passo::FATURADOS: return Lista::Faturados;
+    default: return Lista::Nenhuma;
+    }
+}
+
+bool listaPesquisavel(Lista lista)
+{
+    return lista == Lista::Pendentes || lista == Lista::Detalhe;
+}
+
+namespace {
+
+bool um(Filtro f, std::initializer_list<Filtro> lidos)
+{
+    for (Filtro l : lidos)
+        if (l == f)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool listaLe(Lista lista, Filtro filtro)
+{
+    using F = Filtro;
+    switch (lista) {
+    case Lista::Nenhuma: return false;
+    case Lista::Pendentes: return um(filtro, {F::Parte, F::Tempo, F::Produto, F::Ordem});
+    case Lista::Detalhe:
+        return um(filtro, {F::Parte, F::Tempo, F::Produto, F::Ordem, F::Rmx, F::DocumentoProprio, F::DataDocumento,
+                           F::Ordenacao});
+    case Lista::Fiscal:
+        return um(filtro, {F::Parte, F::Tempo, F::Ordem, F::Rmx, F::DocumentoProprio, F::DataDocumento, F::NfeTerceiro,
+                           F::DataNfeTerceiro, F::NrFat, F::NrFiscal, F::ContaServico, F::Controle,
+                           F::ProtocoloControle, F::Ordenacao});
+    case Lista::Faturados:
+        return um(filtro, {F::Parte, F::Tempo, F::Ordem, F::Rmx, F::DocumentoProprio, F::DataDocumento, F::NfeTerceiro,
+                           F::Controle, F::ProtocoloControle, F::Ordenacao});
+    }
+    return false;
+}
+
+QStringList basesDaLista(Lista lista)
+{
+    switch (lista) {
+    case Lista::Nenhuma: return {};
+    case Lista::Pendentes: return {u"Data Emissão"_s};
+    case Lista::Detalhe:
+    case Lista::Faturados: return {u"Data Emissão"_s, u"Data NFe Saida"_s};
+    case Lista::Fiscal: return {u"Data Emissão"_s, u"NF ENTRADA"_s};
+    }
+    return {};
+}
+
+BaseData baseDoTexto(const QString &legenda)
+{
+    if (legenda == u"Data Emissão" || legenda == u"EMISSÃO")
+        return BaseData::Emissao;
+    if (legenda == u"Data NFe Saida")
+        return BaseData::NfeSaida;
+    if (legenda == u"NF ENTRADA")
+        return BaseData::NfEntrada;
+    return BaseData::Nenhuma;
+}
+
+std::optional<FiltroTempo> lerTempo(const texto::EntradasFiltroData &e)
+{
+    using texto::detalhe::peca;
+    FiltroTempo t;
+    t.base = baseDoTexto(e.legenda);
+    const QString &d = e.data;
+    if (e.tipo.isEmpty())
+        return t;
+    if (e.tipo == u"ANO") {
+        const auto ano = peca(d, 1, 4, 1, 9999);
+        if (d.size() != 4 || !ano)
+            return std::nullopt;
+        t.tipo = TipoTempo::Ano;
+        t.ano = *ano;
+    } else if (e.tipo == u"DIA/MES/ANO") {
+        const std::optional<QDate> dia = texto::lerDataBrasil(d);
+        if (!dia)
+            return std::nullopt;
+        t.tipo = TipoTempo::DiaMesAno;
+        t.inicio = *dia;
+    } else if (e.tipo == u"DIA/MES") {
+        const auto dia = peca(d, 1, 2, 1, 31), mes = peca(d, 4, 2, 1, 12);
+        if (d.size() != 5 || !dia || !mes)
+            return std::nullopt;
+        t.tipo = TipoTempo::DiaMes;
+        t.dia = *dia;
+        t.mes = *mes;
+    } else if (e.tipo == u"DIA/ANO") {
+        const auto dia = peca(d, 1, 2, 1, 31), ano = peca(d, 4, 4, 1, 9999);
+        if (d.size() != 7 || !dia || !ano)
+            return std::nullopt;
+        t.tipo = TipoTempo::DiaAno;
+        t.dia = *dia;
+        t.ano = *ano;
+    } else if (e.tipo == u"MES/ANO") {
+        const auto mes = peca(d, 1, 2, 1, 12), ano = peca(d, 4, 4, 1, 9999);
+        if (d.size() != 7 || !mes || !ano)
+            return std::nullopt;
+        t.tipo = TipoTempo::MesAno;
+        t.mes = *mes;
+        t.ano = *ano;
+    } else if (e.tipo == u"PERIODO") {
+        const std::optional<QDate> inicio = texto::lerDataBrasil(e.inicio), fim = texto::lerDataBrasil(e.fim);
+        if (!inicio || !fim || *fim < *inicio)
+            return std::nullopt;
+        t.tipo = TipoTempo::Periodo;
+        t.inicio = *inicio;
+        t.fim = *fim;
+    } else {
+        return std::nullopt;
+    }
+    return t;
+}
+
+Ordem ordemDoTexto(const QString &texto)
+{
+    if (texto == u"Ordem Serviço")
+        return Ordem::OrdemServico;
+    if (texto == u"Data Emissão")
+        return Ordem::DataEmissao;
+    if (texto == u"Nr NFe Saida")
+        return Ordem::NfeSaida;
+    return Ordem::Nenhuma;
+}
+
+namespace {
+
+QString dataSql(QDate d)
+{
+    return d.toString(u"yyyy-MM-dd"_s);
+}
+
+// The column a base restricts in a list: the file's issue date, the date of the
+// own NF-e joined to it, or (the fiscal billing list) the entry NF-e's date. A
+// base the list does not offer restricts nothing.
+QString colunaDaBase(Lista lista, BaseData base)
+{
+    switch (base) {
+    case BaseData::Emissao: return u"A.DT_EM"_s;
+    case BaseData::NfeSaida: return lista == Lista::Pendentes || lista == Lista::Fiscal ? QString() : u"F3.DT_DF"_s;
+    case BaseData::NfEntrada: return lista == Lista::Fiscal ? u"A.DT_NFE"_s : QString();
+    case BaseData::Nenhuma: break;
+    }
+    return {};
+}
+
+void condicaoTempo(db::Consulta &q, Lista lista, const FiltroTempo &t)
+{
+    const QString c = colunaDaBase(lista, t.base);
+    if (c.isEmpty())
+        return;
+    switch (t.tipo) {
+    case TipoTempo::Nenhum: break;
+    case TipoTempo::DiaMesAno: q.add(u"AND "_s + c + u" = ?"_s, {dataSql(t.inicio)}); break;
+    case TipoTempo::MesAno: q.add(u"AND YEAR("_s + c + u") = ? AND MONTH("_s + c + u") = ?"_s, {t.ano, t.mes}); break;
+    case TipoTempo::Ano: q.add(u"AND YEAR("_s + c + u") = ?"_s, {t.ano}); break;
+    case TipoTempo::DiaAno: q.add(u"AND DAY("_s + c + u") = ? AND YEAR("_s + c + u") = ?"_s, {t.dia, t.ano}); break;
+    case TipoTempo::DiaMes: q.add(u"AND DAY("_s + c + u") = ? AND MONTH("_s + c + u") = ?"_s, {t.dia, t.mes}); break;
+    case TipoTempo::Periodo:
+        q.add(u"AND "_s + c + u" BETWEEN ? AND ?"_s, {dataSql(t.inicio), dataSql(t.fim)});
+        break;
+    }
+}
+
+// The party of the returned unit behind each service order.
+void condicaoParte(db::Consulta &q, const FiltrosFaturamento &f)
+{
+    if (!f.crs)
+        return;
+    if (f.idtRS)
+        q.add(u"AND AF.IDtRS = ?"_s, {*f.idtRS});
+    if (f.matrizEFiliais)
+        // The head office's own units and those of every branch under it.
+        q.add(u"AND (AF.CRS = ? OR AF.CMZ = ?)"_s, {*f.crs, *f.crs});
+    else
+        q.add(u"AND AF.CRS = ?"_s, {*f.crs});
+}
+
+const QString kColunasArquivo =
+    u"A.IDFat, A.vRECEITA, A.DT_EM, A1.NR_OS, AF.RMR, AF.NR_NFE, AF.DT_NFE, AF.CCSP, AF.CTRL_INTERNO, AF.SERIE_PECA, "
+    "AF.DM, AF.SIT_ITEM, P.CODIGO, P.NOME_PRODUTO, P1.PN_CLIENTE, S.NOME_SETOR, R.RAZAO_SOCIAL, M.OCC, Z.STATUS"_s;
+
+// The file, its service orders and their returned units: what every condition reads.
+const QString kJuncoesArquivo = u"FROM fatlog_arqrelfat AS A "
+                                "LEFT JOIN fatlog_arqrelfat_serv AS A1 ON A1.IDFat = A.IDFat "
+                                "LEFT JOIN fiscal_lfrelretorno AS AF ON AF.NR_OS = A1.NR_OS"_s;
+// The unit's product, part numbers, sector, client and purchase order, and the status text.
+const QString kJuncoesCelulas = u"LEFT JOIN sis_produto AS P ON P.CODPROD = AF.CODPROD "
+                                "LEFT JOIN sis_produto_pncliente AS P1 ON P1.CODPROD = AF.CODPROD "
+                                "LEFT JOIN sis_rs_empresa_diretoria_depto_setor AS S ON S.SETOR = P.cSetor "
+                                "LEFT JOIN sis_rs_cliente AS R ON R.cRS = AF.cRS "
+                                "LEFT JOIN FIN_OCC AS M ON M.NR_OCC = AF.NR_OCC "
+                                "LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS"_s;
+// The pending list adds the service order's position; the detail list the
+// controls of the fiscal document, its goods-issue protocol and its own NF-e.
+const QString kJuncoesPendentes = u"LEFT JOIN os_arquivo_posicao AS OS ON OS.NR_OS = A1.NR_OS"_s;
+const QString kJuncoesControles = u"LEFT JOIN derec_ctrls_arqpedido AS B4 ON B4.NR_FISCAL = AF.NR_FISCAL "
+                                  "LEFT JOIN derec_ctrls AS B5 ON B5.NR_CTRLS = B4.NR_CTRLS "
+                                  "LEFT JOIN derec_ctrls_idtipo AS B6 ON B6.IDtCTRLS = B5.IDtCTRLS "
+                                  "LEFT JOIN derec_ctrls_protocolo AS B7 ON B7.NR_ERM = B5.NR_ERM"_s;
+const QString kJuncoesDocumento = u"LEFT JOIN fiscal_arqlf_arqsaida AS F1 ON F1.NR_FISCAL = AF.NR_FISCAL "
+                                  "LEFT JOIN fiscal_arqlf_nfe_proprio AS F3 ON F3.NR_FISCAL = AF.NR_FISCAL"_s;
+
+// What a statement joins: the cells of its list, or only what its conditions
+// read (the totals: every join is a left join, so the others remove no row).
+enum class Juncoes { Celulas, Condicoes };
+
+// FROM ... WHERE ... of a billing-file list: the live files awaiting billing and
+// the conditions of the filters the list reads.
+db::Consulta corpo(Lista lista, const FiltrosFaturamento &f, Juncoes juncoes)
+{
+    db::Consulta q(kJuncoesArquivo);
+    if (juncoes == Juncoes::Celulas) {
+        q.add(kJuncoesCelulas);
+        q.add(lista == Lista::Detalhe ? kJuncoesControles : kJuncoesPendentes);
+    }
+    if (lista == Lista::Detalhe)
+        q.add(kJuncoesDocumento);
+    q.add(u"WHERE A.SIT_REG = 'E' AND A.SPS = ?"_s, {kSpsPendente});
+    condicaoTempo(q, lista, f.tempo);
+    condicaoParte(q, f);
+    if (lista == Lista::Detalhe) {
+        if (f.rmx)
+            q.add(u"AND F1.RMX = ?"_s, {*f.rmx});
+        if (f.nrDf)
+            q.add(u"AND F3.NR_DF = ?"_s, {*f.nrDf});
+        if (f.dtDf)
+            q.add(u"AND F3.DT_DF = ?"_s, {dataSql(*f.dtDf)});
+    }
+    if (f.nrOcc)
+        q.add(u"AND AF.NR_OCC = ?"_s, {*f.nrOcc});
+    if (f.codprod)
+        q.add(u"AND AF.CODPROD = ?"_s, {*f.codprod});
+    return q;
+}
+
+} // namespace
+
+db::Consulta consultaPendentes(const FiltrosFaturamento &f)
+{
+    db::Consulta q(u"SELECT "_s + kColunasArquivo + u", OS.SPS AS SSERV"_s);
+    q.add(corpo(Lista::Pendentes, f, Juncoes::Celulas));
+    // Within a file, its service orders and their lines in a steady order.
+    q.add(u"ORDER BY A.IDFat, A1.NR_OS, AF.nRelRetorno, P1.cPNCLIENTE"_s);
+    return q;
+}
+
+db::Consulta consultaDetalhe(const FiltrosFaturamento &f)
+{
+    db::Consulta q(u"SELECT "_s + kColunasArquivo
+                   + u", AF.NR_FISCAL, B4.NR_CTRLS, B6.TIPO_CTRLS, B7.NR_ERM, B7.DT_FIN, F1.RMX, F3.NR_DF, "
+                     "F3.DT_EM AS DT_DF"_s);
+    q.add(corpo(Lista::Detalhe, f, Juncoes::Celulas));
+    const QString desempate = u", A.IDFat, A1.NR_OS, AF.nRelRetorno, P1.cPNCLIENTE, B4.NR_CTRLS"_s;
+    switch (f.ordem) {
+    case Ordem::OrdemServico: q.add(u"ORDER BY AF.NR_OS"_s + desempate); break;
+    case Ordem::DataEmissao: q.add(u"ORDER BY A.DT_EM"_s + desempate); break;
+    case Ordem::NfeSaida: q.add(u"ORDER BY F3.NR_DF"_s + desempate); break;
+    case Ordem::Nenhuma: break;
+    }
+    return q;
+}
+
+db::Consulta consultaTotais(Lista lista, const FiltrosFaturamento &f)
+{
+    // The rows the list shows, folded to one per file and service order; the
+    // file's revenue taken on its first service order only.
+    db::Consulta q(u"SELECT COUNT(*) AS ITENS, SUM(CASE WHEN u.n = 1 THEN u.vRECEITA END) AS TOTAL FROM ("
+                   "SELECT d.vRECEITA, ROW_NUMBER() OVER (PARTITION BY d.IDFat ORDER BY d.NR_OS) AS n FROM ("
+                   "SELECT DISTINCT A.IDFat, A.vRECEITA, A1.NR_OS"_s);
+    q.add(corpo(lista == Lista::Detalhe ? Lista::Detalhe : Lista::Pendentes, f, Juncoes::Condicoes));
+    q.add(u") AS d) AS u"_s);
+    return q;
+}
+
+} // namespace arv::relatorios::faturamento

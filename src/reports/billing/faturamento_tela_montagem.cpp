@@ -1,0 +1,343 @@
+// The billing query's controls and layout: the action row, the tab set with the
+// filters of each page, the result with its totals, and the buttons.
+#include "reports/billing/fatlog_frmcstestrel_faturamento.h"
+
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/kit.h"
+#include "parties/filtro_parte.h"
+#include "parties/painel_parte.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace arv::relatorios {
+
+namespace kit = ui::kit;
+using ui::nomeado;
+
+const QString FATLOG_FRMCSTESTREL_FATURAMENTO::TITULO = QStringLiteral("RELATORIO FATURAMENTO");
+
+namespace {
+
+// The filters' captions are clicked.
+constexpr kit::Rotulo kMao{.mao = true};
+// The totals beside their captions.
+constexpr kit::Rotulo kTotal{kit::Moldura::Painel, 120, Qt::AlignRight | Qt::AlignVCenter, true};
+// A number box takes what a 32-bit key holds without overflowing: nine digits.
+constexpr kit::Caixa kNumero{.maximo = 9};
+
+} // namespace
+
+FATLOG_FRMCSTESTREL_FATURAMENTO::FATLOG_FRMCSTESTREL_FATURAMENTO(const db::Sessao &sessao, const QString &palavra,
+                                                               QWidget *pai)
+    : ui::Tela(u'L', 257, sessao, pai),
+      ui::BlocoDatas(this, {}),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO", {.largura = 30})),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA", {.quebra = true})),
+      LBLMDADOS(kit::rotulo(this, "LBLMDADOS")),
+      FRAPESQUISA(kit::quadro(this, "FRAPESQUISA")),
+      FRAPESQUISA_FILTRO_FATURAMENTO(kit::quadro(this, "FRAPESQUISA_FILTRO_FATURAMENTO")),
+      FRAPESQUISA_FILTRO_SAIDA(kit::quadro(this, "FRAPESQUISA_FILTRO_SAIDA")),
+      FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
+      PAINEL(partes::criarFiltroParteComCodigo(sessao, TITULO, this)),
+      FRAPRODUTO(kit::quadro(this, "FRAPRODUTO", QStringLiteral("ESTOQUE"))),
+      FRATIPODEESTOQUE(nomeado(new QWidget(this), "FRATIPODEESTOQUE")),
+      OPTTIPO_COMERCIO(kit::opcao(this, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"))),
+      OPTTIPO_SERVICO(kit::opcao(this, "OPTTIPO_SERVICO", QStringLiteral("SERVIÇO"))),
+      OPTBUSCA_CODIGO(kit::opcao(this, "OPTBUSCA_CODIGO", QStringLiteral("CODIGO"))),
+      OPTBUSCA_NOME(kit::opcao(this, "OPTBUSCA_NOME", QStringLiteral("NOME DO PRODUTO"))),
+      OPTBUSCA_PNCLIENTE(kit::opcao(this, "OPTBUSCA_PNCLIENTE", QStringLiteral("PN CLIENTE"))),
+      TXTCODPECA(kit::caixa(this, "TXTCODPECA", {.maximo = 30})),
+      LBLMCSTCODIGO(kit::legenda(
+          this,
+          QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"),
+          "LBLMCSTCODIGO", {.mao = true, .quebra = true})),
+      TXTPNCLIENTE(kit::caixa(this, "TXTPNCLIENTE", {.maximo = 150})),
+      LBLMCSTPNPRODUTO(kit::legenda(this, QStringLiteral("PRODUTO"), "LBLMCSTPNPRODUTO")),
+      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO", QStringLiteral("..."))),
+      FRAPRODUTO_SELECIONADO(kit::quadro(this, "FRAPRODUTO_SELECIONADO", QStringLiteral("PRODUTO SELECIONADO"))),
+      LBLCODIGO(kit::rotulo(this, "LBLCODIGO")),
+      LBLPRODUTO(kit::rotulo(this, "LBLPRODUTO")),
+      LBLPNCLIENTE(kit::rotulo(this, "LBLPNCLIENTE")),
+      BTAPAGADOR(kit::botao(this, "BTAPAGADOR", QStringLiteral("Limpar"))),
+      FRAOCC(kit::quadro(this, "FRAOCC", QStringLiteral("Ordem de Compra"))),
+      OPTOCC(kit::opcao(this, "OPTOCC", QStringLiteral("OCC"))),
+      OPTNR_OCC(kit::opcao(this, "OPTNR_OCC", QStringLiteral("NR OCC"))),
+      LBLMPESQUISA_OCC(kit::legenda(this, QStringLiteral("OCC .:"), "LBLMPESQUISA_OCC", kMao)),
+      TXTOCC(kit::caixa(this, "TXTOCC", {.maximo = 60})),
+      FRADOC_ENTRADA(kit::quadro(this, "FRADOC_ENTRADA")),
+      LBLMDOCTERCEIRO(kit::legenda(this, QStringLiteral("Documento Fiscal Terceiros -NFe-Saida"), "LBLMDOCTERCEIRO")),
+      LBLMNFE(kit::legenda(this, QStringLiteral("NUMERO"), "LBLMNFE")),
+      TXTNFE(kit::caixa(this, "TXTNFE", kNumero)),
+      LBLMDT_NFE(kit::legenda(this, QStringLiteral("DATA"), "LBLMDT_NFE")),
+      MSKDT_NFE(kit::caixaMascara(this, "MSKDT_NFE")),
+      FRAOPCAO_CSTA_REL(kit::quadro(this, "FRAOPCAO_CSTA_REL", QStringLiteral("Apresentação"))),
+      LBLMORDENAR(kit::legenda(this, QStringLiteral("Ordenar Por"), "LBLMORDENAR", kMao)),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      FRAFAT(kit::quadro(this, "FRAFAT", QStringLiteral("Dados do Faturamento"))),
+      LBLMNR_FAT(kit::legenda(this, QStringLiteral("NR FAT"), "LBLMNR_FAT", kMao)),
+      TXTNR_FAT(kit::caixa(this, "TXTNR_FAT", kNumero)),
+      LBLMRMX(kit::legenda(this, QStringLiteral("RMX"), "LBLMRMX", kMao)),
+      TXTRMX(kit::caixa(this, "TXTRMX", kNumero)),
+      LBLMNRFISCAL(kit::legenda(this, QStringLiteral("NR FISCAL"), "LBLMNRFISCAL", kMao)),
+      TXTNR_FISCAL(kit::caixa(this, "TXTNR_FISCAL", kNumero)),
+      LBLMCCSP(kit::legenda(this, QStringLiteral("CCSP-CODIGO CONTA SERVIÇO PRODUTO"), "LBLMCCSP", kMao)),
+      CMBNOME_CCSP(kit::lista(this, "CMBNOME_CCSP", {.largura = 30})),
+      FRADOC_PROPRIO(kit::quadro(this, "FRADOC_PROPRIO", QStringLiteral("Documento Fiscal Proprio"))),
+      LBLMDOCUMENTO(kit::legenda(this, QStringLiteral("DOCUMENTO FISCAL - PROPRIO"), "LBLMDOCUMENTO", kMao)),
+      TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL", kNumero)),
+      LBLMMODELO(kit::legenda(this, QStringLiteral("MODELO"), "LBLMMODELO")),
+      CMBMODELOFISCAL(kit::lista(this, "CMBMODELOFISCAL", {.largura = 25})),
+      OPTNF_ENTRADA(kit::opcao(this, "OPTNF_ENTRADA", QStringLiteral("Entrada"))),
+      OPTNF_SAIDA(kit::opcao(this, "OPTNF_SAIDA", QStringLiteral("Saida"))),
+      LBLMDTDOCFISCAL(kit::legenda(this, QStringLiteral("DATA"), "LBLMDTDOCFISCAL")),
+      MSKDTDOCFISCAL(kit::caixaMascara(this, "MSKDTDOCFISCAL")),
+      FRACONTROLESAIDA(kit::quadro(this, "FRACONTROLESAIDA", QStringLiteral("Protocolo de Saida"))),
+      LBLMCTRLS(kit::legenda(this, QStringLiteral("CTRLS  :"), "LBLMCTRLS", kMao)),
+      CMBTIPO_CTRLS(kit::lista(this, "CMBTIPO_CTRLS", {.largura = 20})),
+      LBLMNR_CTRLS(kit::legenda(this, QStringLiteral("NR CTRLS .:"), "LBLMNR_CTRLS", kMao)),
+      TXTNR_CTRLS(kit::caixa(this, "TXTNR_CTRLS", kNumero)),
+      LBLMERM(kit::legenda(this, QStringLiteral("ERM"), "LBLMERM", kMao)),
+      TXTNR_ERM(kit::caixa(this, "TXTNR_ERM", kNumero)),
+      LBLMSPS(kit::legenda(this, QStringLiteral("STATUS PROCESSO ARVENTIS-STATUS DA FATURA"), "LBLMSPS")),
+      CMBSTATUS(kit::lista(this, "CMBSTATUS", {.largura = 40})),
+      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
+      LBLMDISPONIVEL(kit::legenda(this, QStringLiteral("TOTAL DISPONIVEL"), "LBLMDISPONIVEL")),
+      LBLvDISPONIVEL(kit::valor(this, "LBLvDISPONIVEL", kTotal)),
+      LBLMABERTO(kit::legenda(this, QStringLiteral("EM ABERTO"), "LBLMABERTO")),
+      LBLvPdteFaturar(kit::valor(this, "LBLvPdteFaturar", kTotal)),
+      LBLMSELECIONADO(kit::legenda(this, QStringLiteral("SELECIONADO"), "LBLMSELECIONADO")),
+      LBLvSELECIONADO(kit::valor(this, "LBLvSELECIONADO", kTotal)),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BtImp(kit::botao(this, "BtImp", QStringLiteral("&Imprimir"))),
+      BTEXCEL(kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("Cancelar"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
+      BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair"))),
+      palavra_(palavra)
+{
+    setWindowTitle(QStringLiteral("RELATORIO DE FATURAMENTO"));
+    montarTela();
+    ligarEventos();
+    ligarFiltros();
+    ligarProduto();
+}
+
+FATLOG_FRMCSTESTREL_FATURAMENTO::~FATLOG_FRMCSTESTREL_FATURAMENTO() = default;
+
+QWidget *FATLOG_FRMCSTESTREL_FATURAMENTO::pagina(QGroupBox *quadro)
+{
+    auto *w = new QWidget(TABGERAL);
+    auto *l = new QVBoxLayout(w);
+    l->addWidget(quadro, 1);
+    return w;
+}
+
+void FATLOG_FRMCSTESTREL_FATURAMENTO::montarTela()
+{
+    BTAJUDA->setToolTip(QStringLiteral("PERMITI ACESSO A AJUDA DO SISTEMA "));
+    BTCANCELAR->setToolTip(QStringLiteral("CANCELA TODA A OPERAÇÃO EM ANDAMENTO"));
+    PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
+    PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("Razão Social Selecionada"));
+    for (QLineEdit *c : {TXTNFE, TXTNR_FAT, TXTRMX, TXTNR_FISCAL, TXTDOCFISCAL, TXTNR_CTRLS, TXTNR_ERM})
+        ui::filtros::somenteDigitos(c);
+    ui::filtros::semVirgulaPonto(TXTCODPECA);
+    ui::filtros::semVirgula(TXTPNCLIENTE);
+    QFont destaque = LBLCODIGO->font();
+    destaque.setBold(true);
+    for (QLabel *l : {LBLCODIGO, LBLPRODUTO, LBLPNCLIENTE}) {
+        l->setFont(destaque);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+
+    // The action and report lists with the prompt line.
+    auto *opc = new QHBoxLayout(FRAOPCAO);
+    opc->addWidget(CMBSEL, 1);
+    opc->addWidget(CMBOPCAO, 1);
+    linhaAcao()->addWidget(FRAOPCAO, 2);
+    linhaAcao()->addWidget(LBLAJUDA, 1);
+
+    // Page "Pesquisar ": party, date, product, order, another issuer's NF-e, ordering.
+    definirTiposTempo({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("DIA/MES"),
+                       QStringLiteral("DIA/ANO"), QStringLiteral("MES/ANO"), QStringLiteral("PERIODO")});
+    montarBlocoTempo();
+    FRADATAS->setTitle(QStringLiteral("Tempo"));
+
+    auto *tipos = new QHBoxLayout(FRATIPODEESTOQUE);
+    tipos->setContentsMargins(0, 0, 0, 0);
+    tipos->addWidget(OPTTIPO_COMERCIO);
+    tipos->addWidget(OPTTIPO_SERVICO);
+    tipos->addStretch(1);
+    auto *busca = new QWidget(FRAPRODUTO);
+    auto *buscaL = new QHBoxLayout(busca);
+    buscaL->setContentsMargins(0, 0, 0, 0);
+    for (QRadioButton *o : {OPTBUSCA_CODIGO, OPTBUSCA_NOME, OPTBUSCA_PNCLIENTE})
+        buscaL->addWidget(o);
+    buscaL->addStretch(1);
+    auto *prod = new QGridLayout(FRAPRODUTO);
+    prod->addWidget(FRATIPODEESTOQUE, 0, 0, 1, 3);
+    prod->addWidget(busca, 1, 0, 1, 3);
+    prod->addWidget(LBLMCSTPNPRODUTO, 2, 0);
+    prod->addWidget(TXTCODPECA, 2, 1);
+    prod->addWidget(TXTPNCLIENTE, 2, 1);
+    prod->addWidget(BTCSTPRODUTO, 2, 2);
+    prod->addWidget(LBLMCSTCODIGO, 3, 0, 1, 3);
+    prod->setColumnStretch(1, 1);
+    auto *sel = new QGridLayout(FRAPRODUTO_SELECIONADO);
+    sel->addWidget(LBLCODIGO, 0, 0);
+    sel->addWidget(LBLPNCLIENTE, 0, 1);
+    sel->addWidget(BTAPAGADOR, 0, 2);
+    sel->addWidget(LBLPRODUTO, 1, 0, 1, 3);
+    sel->setColumnStretch(1, 1);
+
+    auto *occ = new QGridLayout(FRAOCC);
+    occ->addWidget(OPTOCC, 0, 0);
+    occ->addWidget(OPTNR_OCC, 0, 1);
+    occ->addWidget(LBLMPESQUISA_OCC, 1, 0);
+    occ->addWidget(TXTOCC, 1, 1);
+    occ->setColumnStretch(1, 1);
+
+    auto *ent = new QGridLayout(FRADOC_ENTRADA);
+    ent->addWidget(LBLMDOCTERCEIRO, 0, 0, 1, 4);
+    ent->addWidget(LBLMNFE, 1, 0);
+    ent->addWidget(TXTNFE, 1, 1);
+    ent->addWidget(LBLMDT_NFE, 1, 2);
+    ent->addWidget(MSKDT_NFE, 1, 3);
+
+    auto *ord = new QGridLayout(FRAOPCAO_CSTA_REL);
+    ord->addWidget(LBLMORDENAR, 0, 0);
+    ord->addWidget(CMBORDENAR, 0, 1);
+    ord->setColumnStretch(1, 1);
+
+    auto *p0 = new QGridLayout(FRAPESQUISA);
+    p0->addWidget(PAINEL, 0, 0, 1, 2);
+    p0->addWidget(FRADATAS, 1, 0, 1, 2);
+    p0->addWidget(FRAPRODUTO, 2, 0);
+    p0->addWidget(FRAPRODUTO_SELECIONADO, 2, 0);
+    p0->addWidget(FRAOCC, 2, 1);
+    p0->addWidget(FRADOC_ENTRADA, 3, 0);
+    p0->addWidget(FRAOPCAO_CSTA_REL, 3, 1);
+    p0->setColumnStretch(0, 3);
+    p0->setColumnStretch(1, 2);
+    p0->setRowStretch(4, 1);
+
+    // Page "Faturamento": billing number, goods-issue protocol, fiscal key, service account.
+    auto *fat = new QGridLayout(FRAFAT);
+    fat->addWidget(LBLMNR_FAT, 0, 0);
+    fat->addWidget(TXTNR_FAT, 0, 1);
+    fat->addWidget(LBLMRMX, 1, 0);
+    fat->addWidget(TXTRMX, 1, 1);
+    fat->addWidget(LBLMNRFISCAL, 2, 0);
+    fat->addWidget(TXTNR_FISCAL, 2, 1);
+    fat->setColumnStretch(2, 1);
+    auto *p3 = new QGridLayout(FRAPESQUISA_FILTRO_FATURAMENTO);
+    p3->addWidget(FRAFAT, 0, 0, 1, 2);
+    p3->addWidget(LBLMCCSP, 1, 0);
+    p3->addWidget(CMBNOME_CCSP, 1, 1);
+    p3->setColumnStretch(1, 1);
+    p3->setRowStretch(2, 1);
+
+    // Page "Saida": the own fiscal document, the shipping control and its protocol.
+    auto *doc = new QGridLayout(FRADOC_PROPRIO);
+    doc->addWidget(LBLMDOCUMENTO, 0, 0);
+    doc->addWidget(TXTDOCFISCAL, 0, 1);
+    doc->addWidget(LBLMMODELO, 1, 0);
+    doc->addWidget(CMBMODELOFISCAL, 1, 1, 1, 2);
+    doc->addWidget(OPTNF_SAIDA, 2, 0);
+    doc->addWidget(OPTNF_ENTRADA, 2, 1);
+    doc->addWidget(LBLMDTDOCFISCAL, 3, 0);
+    doc->addWidget(MSKDTDOCFISCAL, 3, 1);
+    doc->setColumnStretch(2, 1);
+    auto *ctrl = new QGridLayout(FRACONTROLESAIDA);
+    ctrl->addWidget(LBLMCTRLS, 0, 0);
+    ctrl->addWidget(CMBTIPO_CTRLS, 0, 1);
+    ctrl->addWidget(LBLMNR_CTRLS, 1, 0);
+    ctrl->addWidget(TXTNR_CTRLS, 1, 1);
+    ctrl->addWidget(LBLMERM, 2, 0);
+    ctrl->addWidget(TXTNR_ERM, 2, 1);
+    ctrl->setColumnStretch(2, 1);
+    auto *p4 = new QVBoxLayout(FRAPESQUISA_FILTRO_SAIDA);
+    p4->addWidget(FRADOC_PROPRIO);
+    p4->addWidget(FRACONTROLESAIDA);
+    p4->addStretch(1);
+
+    // Page "+Detalhes": the billing status.
+    auto *p5 = new QVBoxLayout(FRAFILTRAR_DETALHES);
+    p5->addWidget(LBLMSPS);
+    p5->addWidget(CMBSTATUS);
+    p5->addStretch(1);
+
+    // Page "Informação".
+    auto *info = new QVBoxLayout(FRADADOS);
+    QFont f = LBLMDADOS->font();
+    f.setPointSize(f.pointSize() + 6);
+    f.setBold(true);
+    LBLMDADOS->setFont(f);
+    LBLMDADOS->setAlignment(Qt::AlignCenter);
+    info->addWidget(LBLMDADOS);
+    for (const char *linha :
+         {"1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
+          "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS "
+          "ITEMS PENDENTE",
+          "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
+          "5-PERMITE CONSULTA DETALAHAD POR PRODUTO"}) {
+        auto *l = kit::legenda(FRADADOS, QString::fromUtf8(linha), nullptr, {.quebra = true});
+        info->addWidget(l);
+    }
+    info->addStretch(1);
+
+    // Page "Resultado": the grid, the count line and the totals.
+    auto *totais = new QHBoxLayout;
+    totais->addWidget(LBLITENSELECIONADOS, 1);
+    totais->addWidget(LBLMDISPONIVEL);
+    totais->addWidget(LBLvDISPONIVEL);
+    totais->addWidget(LBLMABERTO);
+    totais->addWidget(LBLvPdteFaturar);
+    totais->addWidget(LBLMSELECIONADO);
+    totais->addWidget(LBLvSELECIONADO);
+    auto *res = new QVBoxLayout(FRARESULTADO);
+    res->addWidget(GRIDDADOS, 1);
+    res->addLayout(totais);
+
+    TABGERAL->addTab(pagina(FRAPESQUISA), QStringLiteral("Pesquisar "));
+    TABGERAL->addTab(pagina(FRAPESQUISA_FILTRO_FATURAMENTO), QStringLiteral("Faturamento"));
+    TABGERAL->addTab(pagina(FRAPESQUISA_FILTRO_SAIDA), QStringLiteral("Saida"));
+    TABGERAL->addTab(pagina(FRAFILTRAR_DETALHES), QStringLiteral("+Detalhes"));
+    TABGERAL->addTab(pagina(FRADADOS), QStringLiteral("Informação"));
+    TABGERAL->addTab(pagina(FRARESULTADO), QStringLiteral("Resultado"));
+
+    // The buttons stay in sight when the body scrolls.
+    for (QPushButton *b : {BTPESQUISAR, BtImp, BTEXCEL, BTCANCELAR, BTAJUDA, BtSair})
+        linhaBotoes()->addWidget(b);
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->addWidget(TABGERAL, 1);
+    resize(1000, 720);
+
+    // Once each option sits in its frame, so each frame's options exclude only each other.
+    OPTTIPO_COMERCIO->setChecked(true);
+    OPTBUSCA_CODIGO->setChecked(true);
+    OPTOCC->setChecked(true);
+    OPTNF_SAIDA->setChecked(true);
+
+    // Every letter typed on the screen arrives in capitals.
+    for (QLineEdit *c : findChildren<QLineEdit *>())
+        ui::filtros::maiusculas(c);
+}
+
+} // namespace arv::relatorios

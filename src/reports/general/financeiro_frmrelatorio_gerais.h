@@ -1,0 +1,268 @@
+#pragma once
+
+#include "core/ui/bloco_datas.h"
+#include "core/ui/tela.h"
+#include "parties/produto.h"
+#include "reports/general/relatorios_gerais_dados.h"
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace arv::ui {
+class CaixaMascara;
+class Grade;
+} // namespace arv::ui
+
+namespace arv::partes {
+class PainelParte;
+}
+
+namespace arv::impressao {
+class EscritorPagina;
+}
+
+namespace arv::relatorios::gerais {
+
+struct ListagemEntrada;
+
+// The general reports (form 550, "RELATORIO FIN GERAL"): under the fiscal entry step
+// the fiscal entry documents (report 12) and their items (report 13), narrowed by
+// date, supplier, document, product, stock type and receipt, printed by the grouping
+// the filled filters give, the documents also exported.
+class FINANCEIRO_FRMRELATORIO_GERAIS final : public ui::Tela,
+                                             public ui::BlocoDatas,
+                                             public partes::ReceptorProduto {
+    Q_OBJECT
+
+public:
+    explicit FINANCEIRO_FRMRELATORIO_GERAIS(const db::Sessao &sessao, QWidget *pai = nullptr);
+    ~FINANCEIRO_FRMRELATORIO_GERAIS() override;
+
+    // Form_Load.
+    void iniciar();
+
+    static const QString TITULO; // "RELATORIO FIN GERAL"
+
+    enum Pagina { PESQUISA, DETALHES, RESULTADO, SINTETICO };
+    QGroupBox *const FRAOPCAO;
+    QComboBox *const CMBOPCAO;
+    QLabel *const LBLAJUDA;
+    QGroupBox *const FRADADOS;
+    QTabWidget *const TABGERAL;
+    QGroupBox *const FRAPESQUISA_FISCAL;
+    QGroupBox *const FRAFILTRAR_DETALHES;
+    QGroupBox *const FRARESULTADO;
+    QGroupBox *const FRAAGRUPAMENTO;
+
+    // Party.
+    partes::PainelParte *const PAINEL;
+
+    // Fiscal document.
+    QGroupBox *const FRADOCUMENTOFISCAL;
+    QLabel *const LBLMDOCUMENTO;
+    QRadioButton *const OPTPROPRIO;
+    QRadioButton *const OPTTERCEIROS;
+    QRadioButton *const OPTDF_ENTRADA;
+    QRadioButton *const OPTDF_SAIDA;
+    QComboBox *const CMBMODELOFISCAL;
+    QLineEdit *const TXTDOCFISCAL;
+    ui::CaixaMascara *const MSKDTDOCFISCAL;
+
+    // Product.
+    QGroupBox *const FRAPRODUTO;
+    QRadioButton *const OPTBUSCA_CODIGO;
+    QRadioButton *const OPTBUSCA_NOME;
+    QRadioButton *const OPTBUSCA_PNCLIENTE;
+    QPushButton *const BTCSTPRODUTO;
+    QLineEdit *const TXTCODPECA;
+    QLineEdit *const TXTPNCLIENTE;
+    QLabel *const LBLMCSTCODIGO;
+    QLabel *const LBLMCSTPNPRODUTO;
+    QRadioButton *const OPTTIPO_COMERCIO;
+    QRadioButton *const OPTTIPO_SERVICO;
+    QGroupBox *const FRAPRODUTO_SELECIONADO;
+    QPushButton *const BTAPAGADOR;
+    QLabel *const LBLCODIGO;
+    QLabel *const LBLPRODUTO;
+    QLabel *const LBLPNCLIENTE;
+
+    // Stock type.
+    QGroupBox *const FRACSTATIPODEESTQ;
+    QLabel *const LBLMTPESTQ;
+    QComboBox *const CMBESTOQUE;
+
+    // Report options.
+    QGroupBox *const FRARELATORIO;
+    QRadioButton *const OPTANALITICO;
+    QRadioButton *const OPTSINTETICO;
+    QLabel *const LBLMORDENAR;
+    QComboBox *const CMBORDENAR;
+    QLabel *const LBLMRELATORIO;
+    QComboBox *const CMBRELATORIO;
+    QComboBox *const CMBGRID;
+
+    // Detail filters: the receipt is read; the other frames are kept out of sight,
+    // for no report reads them.
+    QGroupBox *const FRARMERC;
+    QLabel *const LBLMRMR;
+    QLineEdit *const TXTRMR;
+    QLabel *const LBLMFISCAL;
+    QLineEdit *const TXTNR_FISCAL;
+    QGroupBox *const FRALANCAMENTO_DESPESA;
+    QLabel *const LBLMnLDesp;
+    QLineEdit *const TXTnLDesp;
+    QLabel *const LBLMNR_DESPESA;
+    QLineEdit *const TXTNR_DESPESA;
+    QLabel *const LBLMNR_CPRA;
+    QLineEdit *const TXTnCPRA;
+    QGroupBox *const FRAOCF;
+    QRadioButton *const OPTOCF;
+    QRadioButton *const OPTNR_OCF;
+    QLabel *const LBLMTIPO_OCF;
+    QComboBox *const CMBTIPO_OCF;
+    QLabel *const LBLMPESQUISA_OCF;
+    QLineEdit *const TXTOCF;
+    QGroupBox *const FRACONTROLESAIDA;
+    QLabel *const LBLMCTRLS;
+    QComboBox *const CMBTIPO_CTRLS;
+    QLabel *const LBLMNR_CTRLS;
+    QLineEdit *const TXTNR_CTRLS;
+    QLabel *const LBLMERM;
+    QLineEdit *const TXTNR_ERM;
+    QGroupBox *const FRANATUREZA;
+    QLabel *const LBLMNATUREZAOP;
+    QComboBox *const CMBNATUREZA_OPERACAO;
+    QGroupBox *const FRAPAGAMENTO_COBRANCA;
+    QLabel *const LBLMPAGTO;
+    QComboBox *const CMBPAGAMENTO;
+    QLabel *const LBLMSPS;
+    QComboBox *const CMBSTATUS;
+    QGroupBox *const FRAPESQUISA_DETALHADA;
+    QLabel *const LBLMPESQDETALHE;
+    QComboBox *const CMBPESQUISA;
+    QLineEdit *const TXTPESQUISA;
+    QComboBox *const CMBCONSULTA;
+    QGroupBox *const FRANOTAFISCAL_FATURA;
+    QLabel *const LBLMDOCFATURA;
+    QComboBox *const CMBMODELO_NFFATURA;
+    QLineEdit *const TXTNR_NFFAT;
+    ui::CaixaMascara *const MSKDT_NFFAT;
+
+    // Grouping boxes of the synthetic report, which no listing reads.
+    QCheckBox *const CHKAGRP_RAZAO;
+    QCheckBox *const CHKAGRP_NOTAENTRADA;
+    QCheckBox *const CHKAGRP_STATUS;
+    QCheckBox *const CHKAGRP_CCSP;
+    QCheckBox *const CHKAGRP_DTVCTO;
+    QCheckBox *const CHKAGRP_NFFAT;
+    QCheckBox *const CHKAGRP_NFS;
+    QCheckBox *const CHKAGRP_DTEM;
+
+    // Result.
+    ui::Grade *const GRIDDADOS;
+    QLabel *const LBLITENSELECIONADOS;
+
+    // Buttons.
+    QPushButton *const BTPESQUISAR;
+    QPushButton *const BtImp;
+    QPushButton *const BTEXCEL;
+    QPushButton *const BTCANCELAR;
+    QPushButton *const BTAJUDA;
+    QPushButton *const BtSair;
+
+    // Hidden fields.
+    QString LBLcREL;
+    QString LBLCODPROD;
+    QString LBLTE;
+    QString LBLmDF, LBLIDmDF, LBLMODARQFISCAL, LBLmDFat;
+    QString LBLIDtOCF, LBLNR_OCF, LBLOCF, LBLIDtCTRLS, LBLCNOP, LBLCODCONSUTA;
+    // The grouping word of the last print (IDENTIFICAR_RELATORIO).
+    QString gAGRUPAMENTO;
+
+    // What the searches read of the filters.
+    FiltroEntradaFiscal filtroEntrada() const;
+    FiltroCompras filtroCompras() const;
+    // The grouping word of the filled filters.
+    QString IDENTIFICAR_RELATORIO();
+    // The listing the report and the grouping select; nullptr: none to print.
+    const ListagemEntrada *listagem() const;
+    // One copy of the chosen listing on a page writer (IMPRESSAO without the printer).
+    void IMPRESSAO(impressao::EscritorPagina &e);
+
+    // The loaders of the fiscal entry reports and of the purchases list.
+    void CARREGAR_GRIDFISCAL_ENTRADA();
+    void CARREGAR_GRIDFISCAL_ENTRADA_RELNOTA();
+    void AJUSTAR_GRIDCOMPRA();
+    void CARREGAR_GRIDCOMPRA();
+
+    // Search reset of every filter change.
+    void ATUALIZAR_PESQUISA();
+
+    // The product finder's hand-back.
+    QString tituloProduto() const override { return TITULO; }
+    bool comercioSelecionado() const override;
+    void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
+
+protected:
+    void LIMPAR_CAMPOS() override;
+    void CARREGAR_COMBO() override;
+    void MOSTRAR_BOTOES() override;
+    void MOSTRAR_OBJETOS() override;
+    std::optional<ui::Inconsistencia> CONSISTE() override;
+    QString modoDoPasso(qint32 pse) override;
+    void BtCancelar_Click() override;
+
+private:
+    void montarTela();
+    void montarDetalhes();
+    void ligarEventos();
+    void ligarFiltros();
+    void ligarDetalhes();
+    bool entradaFiscal() const;
+    void mostrarPagina(int pagina, bool visivel);
+
+    // Party.
+    void limparParte();
+    // Fiscal document.
+    void OPTPROPRIO_Click();
+    void OPTTERCEIROS_Click();
+    void CMBMODELOFISCAL_Click();
+    void TXTDOCFISCAL_LostFocus();
+    void testarData(ui::CaixaMascara *caixa, bool voltarFoco);
+    // Product.
+    void OPTBUSCA_Click(QRadioButton *opcao);
+    void OPTTIPO_Click(QRadioButton *opcao);
+    void EXIBIR_TELA_PRODUTO();
+    void BTCSTPRODUTO_Click();
+    void BTAPAGADOR_Click();
+    // Stock type and receipt.
+    void CMBESTOQUE_Click();
+    void TXTRMR_LostFocus();
+    // Unread filters.
+    void TXTOCF_LostFocus();
+    void TXTNR_CTRLS_LostFocus();
+    void TXTNR_ERM_LostFocus();
+    void TXTNR_NFFAT_LostFocus();
+    // Report options and output.
+    void OPTANALITICO_Click();
+    void OPTSINTETICO_Click();
+    void CMBOPCAO_Click();
+    void BTPESQUISAR_Click();
+    void BtImp_Click();
+    void BTEXCEL_Click();
+    void mostrarResultado(qint32 quantidade, bool exportar);
+    void semSelecao();
+};
+
+// Opens the general reports modally (the main menu's "RELATORIOS GERAIS").
+void abrirFinanceiroFrmRelatorioGerais(const db::Sessao &sessao, QWidget *pai);
+
+} // namespace arv::relatorios::gerais

@@ -1,0 +1,402 @@
+#include "reports/general/relatorios_gerais_dados.h"
+
+#include "core/db/conexao.h"
+#include "core/db/filtro_data_sql.h"
+#include "core/db/tipos_parte.h"
+#include "core/text/datas.h"
+#include "core/text/dinheiro.h"
+
+#include <QSet>
+
+namespace arv::relatorios::gerais {
+
+namespace {
+
+const QString kArventis = QStringLiteral("ARVENTIS");
+
+// The grid's money: "1.234,50"; a unit value of more places rounds to the cent.
+QString dinheiro(const db::Linha &l, QStringView coluna)
+{
+    if (l.nulo(coluna))
+        return QString();
+    const std::optional<texto::Dinheiro> d =
+        texto::Dinheiro::doBanco(l.texto(coluna), texto::Arredondamento::MetadeParaCima);
+    return d ? d->formatar() : QString();
+}
+
+QString data(const db::Linha &l, QStringView coluna)
+{
+    const std::optional<QDate> d = l.data(coluna);
+    return d ? texto::FORMATAR_DATA(*d) : QString();
+}
+
+// A quantity as the workstation shows a number: no trailing zeros, a comma before
+// the decimals ("10", "2,5").
+QString quantidade(const QString &banco)
+{
+    QString t = banco;
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0'))
+            t.chop(1);
+        if (t.endsWith(u'.'))
+            t.chop(1);
+    }
+    return t.replace(u'.', u',');
+}
+
+// "##0.000": the exchange factor to three places.
+QString fator(texto::Taxa t)
+{
+    const qint64 milesimos = (t.dezMilesimos() + (t.dezMilesimos() < 0 ? -5 : 5)) / 10;
+    const qint64 a = milesimos < 0 ? -milesimos : milesimos;
+    return QStringLiteral("%1%2,%3").arg(milesimos < 0 ? QStringLiteral("-") : QString()).arg(a / 1000)
+        .arg(a % 1000, 3, 10, QChar(u'0'));
+}
+
+QString noveDigitos(const db::Linha &l, QStringView coluna)
+{
+    const std::optional<qint64> n = l.numero(coluna);
+    return n ? QStringLiteral("%1").arg(*n, 9, 10, QChar(u'0')) : QString();
+}
+
+// The record's party by the type map: clients, suppliers and foreign suppliers.
+QString nomeDaParte()
+{
+    return db::expressaoNomeDaParte(QStringLiteral("A.IDtRS"), QStringLiteral("A.CRS"), {1, 4, 28});
+}
+
+QString tabelaDocumento(const FiltroEntradaFiscal &f)
+{
+    return f.terceiros ? QStringLiteral("fiscal_arqlf_nfe_terceiro") : QStringLiteral("fiscal_arqlf_nfe_proprio");
+}
+
+// The joins every fiscal entry report has: receipt, fiscal document, names.
+void juncoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
+{
+    q.add(QStringLiteral("LEFT JOIN fiscal_arqlf_arqentrada AS B ON B.NR_FISCAL = A.NR_FISCAL"));
+    q.add(QStringLiteral("LEFT JOIN ") + tabelaDocumento(f) + QStringLiteral(" AS K ON K.NR_FISCAL = A.NR_FISCAL"));
+    q.add(QStringLiteral("LEFT JOIN ztr_status AS Z ON Z.SPS = A.SPS "
+                         "LEFT JOIN SIS_RS_IDTIPO AS TR ON TR.IDtRS = A.IDtRS"));
+}
+
+// Date, party, receipt, document and ordering conditions; false when the date
+// inputs make no filter.
+bool condicoesComuns(db::Consulta &q, const FiltroEntradaFiscal &f)
+{
+    q.add(QStringLiteral("WHERE A.SIT_REG = 'E'"));
+    const QString coluna = f.datas.legenda == u"EMISSÃO PRNF" ? QStringLiteral("A.DT_EM")
+                           : f.datas.legenda == u"EMISSÃO DF" ? QStringLiteral("K.DT_DF")
+                                                              : QString();
+    if (!coluna.isEmpty()
+        && db::MONTAR_FILTRO_DATA(q, coluna, f.datas, QDate()) == texto::FiltroData::Recusado)
+        return false;
+    if (f.parte.crs) {
+        if (f.parte.idtRS)
+            q.add(QStringLiteral("AND A.IDtRS = ?"), {*f.parte.idtRS});
+        if (f.parte.matrizEFiliais)
+            q.add(QStringLiteral("AND A.CMZ = ?"), {*f.parte.crs});
+        else
+            q.add(QStringLiteral("AND A.CRS = ?"), {*f.parte.crs});
+    }
+    if (f.rmr)
+        q.add(QStringLiteral("AND B.RMR = ?"), {*f.rmr});
+    if (f.nrDF)
+        q.add(QStringLiteral("AND K.NR_DF = ?"), {*f.nrDF});
+    if (f.dtDF)
+        q.add(QStringLiteral("AND K.DT_DF = ?"), {f.dtDF->toString(u"yyyy-MM-dd")});
+    return true;
+}
+
+void ordem(db::Consulta &q, const FiltroEntradaFiscal &f, const QString &desempate)
+{
+    if (f.ordenar == u"NR FISCAL")
+        q.add(QStringLiteral("ORDER BY A.NR_FISCAL, ") + desempate);
+    else if (f.ordenar == u"NOME")
+        q.add(QStringLiteral("ORDER BY A.CRS, A.NR_FISCAL, ") + desempate);
+    else if (f.ordenar == u"NOTA FISCAL")
+        q.add(QStringLiteral("ORDER BY K.NR_DF, A.NR_FISCAL, ") + desempate);
+}
+
+QString razaoSocial(const db::Linha &l)
+{
+    return l.nulo(u"RAZAO_SOCIAL") ? QStringLiteral("NÃO LOCALIZADO NO CADASTRO DE RAZAO") : l.texto(u"RAZAO_SOCIAL");
+}
+
+} // namespace
+
+std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal &f)
+{
+    // The volume rows repeat a record, as its quantity cell shows; the access keys
+    // and book entries show in no cell and are not joined.
+    db::Consulta q(QStringLiteral(
+        "SELECT A.NR_FISCAL, B.RMR, A.DT_EM AS DT_PRNF, TR.TIPO_RS, %1 AS RAZAO_SOCIAL, K.NR_DF, K.DT_DF, "
+        "E.NATUREZA_OPERACAO, J1.SITUACAO AS SITDF, A.OFE, SF1.AAMM, J.NOME_FINNFe, D.QTD_VOL, A.vTotPROD, A.vTotNF, "
+        "A.vTotFRETE, A.vTotDESC, A.vTotOUTROS, C.MODfrete, C1.RAZAO_SOCIAL AS TRANSPORTADORA, Z.STATUS "
+        "FROM fiscal_arqlf AS A "
+        "LEFT JOIN fiscal_arqsf_aef AS SF1 ON SF1.nAEF = A.nAEF "
+        "LEFT JOIN fiscal_arqlf_transp AS C ON C.NR_FISCAL = A.NR_FISCAL "
+        "LEFT JOIN sis_rs_transportadora AS C1 ON C1.CRS = C.cTP "
+        "LEFT JOIN fiscal_arqlf_transp_vol AS D ON D.IDTransp = C.IDTransp "
+        "LEFT JOIN fiscalztr_natoperacao AS E ON E.CNOP = A.CNOP "
+        "LEFT JOIN fiscalztr_nfe_finalidade AS J ON J.finNFe = A.finNFe "
+        "LEFT JOIN fiscalztr_sitdf AS J1 ON J1.IDsitDF = A.IDsitdf")
+                       .arg(nomeDaParte()));
+    juncoesComuns(q, f);
+    if (!condicoesComuns(q, f))
+        return std::nullopt;
+    // The stock type as the item report reads it: the purchase behind the receipt.
+    if (f.te)
+        q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM COMPRA AS S1 WHERE S1.RMR = B.RMR AND S1.TE = ?)"), {*f.te});
+    if (f.codprod)
+        q.add(QStringLiteral("AND EXISTS (SELECT 1 FROM fiscal_arqlf_relnota AS T "
+                             "WHERE T.NR_FISCAL = A.NR_FISCAL AND T.CODPROD = ?)"),
+              {*f.codprod});
+    ordem(q, f, QStringLiteral("D.ARV_ID"));
+    return q;
+}
+
+std::optional<db::Consulta> consultaItensEntrada(const FiltroEntradaFiscal &f)
+{
+    // An item repeats once for each purchase and stock entry of its receipt, as the
+    // "NR CTRLE" and "DT/HR ENTRADA" cells show; transport, volumes and keys show in
+    // no cell and are not joined.
+    db::Consulta q(QStringLiteral(
+        "SELECT A.NR_FISCAL, B.RMR, A.DT_EM AS DT_PRNF, TR.TIPO_RS, %1 AS RAZAO_SOCIAL, K.NR_DF, K.DT_DF, "
+        "T.nRelNota, S.CODIGO, S.NOME_PRODUTO, T.qCom, T.vUnCom, T.vDESC, T.vFRETE, T.vOUTROS, T.vProd, T.NCM, T.orig, "
+        "S2.DT_EPCE, S2.HR_EPCE, S1.nCPRA, Z.STATUS "
+        "FROM fiscal_arqlf AS A "
+        "LEFT JOIN fiscal_arqlf_relnota AS T ON T.NR_FISCAL = A.NR_FISCAL "
+        "LEFT JOIN sis_produto AS S ON S.CODPROD = T.CODPROD")
+                       .arg(nomeDaParte()));
+    juncoesComuns(q, f);
+    q.add(QStringLiteral("LEFT JOIN COMPRA AS S1 ON S1.RMR = B.RMR "
+                         "LEFT JOIN estoque_central_entrada AS S2 ON S2.RMR = B.RMR"));
+    if (!condicoesComuns(q, f))
+        return std::nullopt;
+    if (f.te)
+        q.add(QStringLiteral("AND S1.TE = ?"), {*f.te});
+    if (f.codprod)
+        q.add(QStringLiteral("AND T.CODPROD = ?"), {*f.codprod});
+    ordem(q, f, QStringLiteral("T.nRelNota, S1.nCPRA, S2.NR_EPCE"));
+    return q;
+}
+
+Resultado listarDocumentosEntrada(const FiltroEntradaFiscal &f)
+{
+    Resultado r;
+    const std::optional<db::Consulta> q = consultaDocumentosEntrada(f);
+    if (!q)
+        return r;
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado rs = c.consultar(*q);
+    QSet<QString> documentos;
+    r.linhas.reserve(static_cast<size_t>(rs.linhas()));
+    for (const db::Linha &l : rs) {
+        documentos.insert(l.texto(u"NR_FISCAL"));
+        r.linhas.push_back({l.texto(u"NR_FISCAL"), l.texto(u"RMR"), data(l, u"DT_PRNF"), l.texto(u"TIPO_RS"),
+                            razaoSocial(l), noveDigitos(l, u"NR_DF"), data(l, u"DT_DF"), l.texto(u"NATUREZA_OPERACAO"),
+                            l.texto(u"SITDF"), l.texto(u"OFE"), l.texto(u"AAMM"), l.texto(u"NOME_FINNFe"),
+                            l.texto(u"QTD_VOL"), dinheiro(l, u"vTotPROD"), dinheiro(l, u"vTotNF"),
+                            dinheiro(l, u"vTotFRETE"), dinheiro(l, u"vTotDESC"), dinheiro(l, u"vTotOUTROS"),
+                            l.texto(u"MODfrete"), l.texto(u"TRANSPORTADORA"), l.texto(u"STATUS")});
+    }
+    r.quantidade = static_cast<qint32>(documentos.size());
+    return r;
+}
+
+Resultado listarItensEntrada(const FiltroEntradaFiscal &f)
+{
+    Resultado r;
+    const std::optional<db::Consulta> q = consultaItensEntrada(f);
+    if (!q)
+        return r;
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado rs = c.consultar(*q);
+    QSet<QString> itens;
+    r.linhas.reserve(static_cast<size_t>(rs.linhas()));
+    for (const db::Linha &l : rs) {
+        // A record without items is one item of its own.
+        itens.insert(l.texto(u"NR_FISCAL") + u'/' + l.texto(u"nRelNota"));
+        const std::optional<QDate> entrada = l.data(u"DT_EPCE");
+        const QString hora = l.texto(u"HR_EPCE");
+        const bool compra = !l.nulo(u"nCPRA");
+        r.linhas.push_back({l.texto(u"NR_FISCAL"), l.texto(u"RMR"), data(l, u"DT_PRNF"), l.texto(u"TIPO_RS"),
+                            razaoSocial(l), noveDigitos(l, u"NR_DF"), data(l, u"DT_DF"), l.texto(u"CODIGO"),
+                            l.texto(u"NOME_PRODUTO"), quantidade(l.texto(u"qCom")), dinheiro(l, u"vUnCom"),
+                            dinheiro(l, u"vDESC"), dinheiro(l, u"vFRETE"), dinheiro(l, u"vOUTROS"),
+                            dinheiro(l, u"vProd"), l.texto(u"NCM"), l.texto(u"orig"),
+                            entrada ? texto::FORMATAR_DATA(*entrada) + QStringLiteral(" - ") + hora.left(8) : QString(),
+                            compra ? QStringLiteral("CPRA") : QString(), l.texto(u"nCPRA"), l.texto(u"STATUS")});
+    }
+    r.quantidade = static_cast<qint32>(itens.size());
+    return r;
+}
+
+// ---- The purchases list -----------------------------------------------------------
+
+std::optional<db::Consulta> consultaCompras(const FiltroCompras &f, QDate hoje)
+{
+    // The payment shown is the first settlement of the expense's first bill.
+    db::Consulta q(QStringLiteral(
+        "SELECT P.nCPRA, P.DT_EM, P.vTotCPRA, P.MOEDA_ORIGINAL, P.CFMO, P.NR_NFE, P.DT_NFE, P.OPERACAO_FINANCEIRA, "
+        "P.SIT_TITULO, P.SPS, %1 AS RAZAO_SOCIAL, U.NOME AS COMPRADOR, "
+        "(SELECT R.NR_DUPLICATA FROM FIN_DESPESA_RELDEBITO AS R WHERE R.NR_DESPESA = P.NR_DESPESA "
+        " ORDER BY R.NR_RELDEBITO LIMIT 1) AS NR_DUPLICATA, "
+        "X.nBAIXA, X.TIPO_OPFI, X.FORMA_OPFI, X.OPFI, X.DOCUMENTO, X.DT_PAGO, X.vPAGO "
+        "FROM ESTOQUE_CPRA AS P "
+        "LEFT JOIN SIS_SRS_USUARIO AS U ON U.CUS = P.CF_EM "
+        "LEFT JOIN fin_conta_opcx_baixa AS X ON X.nBAIXA = (SELECT X2.nBAIXA FROM fin_conta_opcx_baixa AS X2 "
+        " WHERE X2.NR_DUPLICATA = (SELECT R2.NR_DUPLICATA FROM FIN_DESPESA_RELDEBITO AS R2 "
+        "  WHERE R2.NR_DESPESA = P.NR_DESPESA ORDER BY R2.NR_RELDEBITO LIMIT 1) ORDER BY X2.nBAIXA LIMIT 1) "
+        "WHERE P.SIT_REG = 'E'")
+                       .arg(db::expressaoNomeDaParte(QStringLiteral("P.TIPO_RS"), QStringLiteral("P.CRS"))));
+    if (f.crs)
+        q.add(QStringLiteral("AND P.CRS = ?"), {*f.crs});
+    if (f.datas) {
+        const QString coluna = f.datas->legenda == u"EMISSÃO"      ? QStringLiteral("P.DT_EM")
+                               : f.datas->legenda == u"NF ENTRADA" ? QStringLiteral("P.DT_NFE")
+                                                                   : QString();
+        if (!coluna.isEmpty() && db::MONTAR_FILTRO_DATA(q, coluna, *f.datas, hoje) == texto::FiltroData::Recusado)
+            return std::nullopt;
+    }
+    if (f.nrNFE)
+        q.add(QStringLiteral("AND P.NR_NFE = ?"), {*f.nrNFE});
+    if (f.ordenar == u"NR COMPRA")
+        q.add(QStringLiteral("ORDER BY P.nCPRA"));
+    else if (f.ordenar == u"VENCIMENTO")
+        q.add(QStringLiteral("ORDER BY P.DT_VCTO, P.nCPRA"));
+    else if (f.ordenar == u"NOME")
+        q.add(QStringLiteral("ORDER BY P.CRS, P.nCPRA"));
+    else if (f.ordenar == u"EMISSÃO")
+        q.add(QStringLiteral("ORDER BY P.DT_EM, P.nCPRA"));
+    return q;
+}
+
+std::vector<QStringList> listarCompras(const FiltroCompras &f, QDate hoje)
+{
+    std::vector<QStringList> linhas;
+    const std::optional<db::Consulta> q = consultaCompras(f, hoje);
+    if (!q)
+        return linhas;
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado rs = c.consultar(*q);
+    qint32 item = 0;
+    for (const db::Linha &l : rs) {
+        QStringList p(16);
+        p[0] = QString::number(++item);
+        if (f.normal) {
+            p[1] = noveDigitos(l, u"nCPRA");
+            p[2] = l.texto(u"RAZAO_SOCIAL");
+            p[3] = data(l, u"DT_EM");
+            p[4] = dinheiro(l, u"vTotCPRA");
+            p[5] = l.texto(u"MOEDA_ORIGINAL");
+            if (const std::optional<texto::Taxa> t = l.taxa(u"CFMO"))
+                p[6] = fator(*t);
+            if (!l.nulo(u"NR_NFE"))
+                p[7] = noveDigitos(l, u"NR_NFE") + QStringLiteral(" - ") + data(l, u"DT_NFE");
+            p[8] = l.texto(u"COMPRADOR");
+            if (!l.nulo(u"nBAIXA")) {
+                p[9] = l.texto(u"TIPO_OPFI");
+                p[10] = l.texto(u"FORMA_OPFI");
+                if (!l.nulo(u"OPFI"))
+                    p[11] = l.texto(u"OPERACAO_FINANCEIRA");
+                p[12] = l.texto(u"DOCUMENTO");
+                p[13] = data(l, u"DT_PAGO");
+                p[14] = dinheiro(l, u"vPAGO");
+            }
+            if (!l.nulo(u"SIT_TITULO"))
+                p[15] = l.texto(u"SPS");
+        }
+        linhas.push_back(std::move(p));
+    }
+    return linhas;
+}
+
+// ---- The screen's look-ups --------------------------------------------------------
+
+std::vector<ParteListada> partesDoTipo(qint32 idtRS)
+{
+    std::vector<ParteListada> r;
+    const db::TipoParte *tipo = db::tipoParte(idtRS);
+    if (!tipo)
+        return r;
+    db::Consulta q(QStringLiteral("SELECT CRS, ") + tipo->colunaNome() + QStringLiteral(" AS NOME FROM ")
+                   + tipo->registro.toString() + QStringLiteral(" WHERE SIT_REG = 'E' AND IDtRS = ?"),
+                   {idtRS});
+    if (tipo->semFiliais)
+        q.add(QStringLiteral("AND (IDcRS IS NULL OR IDcRS <> 4)"));
+    q.add(QStringLiteral("ORDER BY NOME, CRS"));
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    for (const db::Linha &l : c.consultar(q))
+        if (!l.nulo(u"NOME"))
+            r.push_back({l.texto(u"NOME"), static_cast<qint32>(l.inteiro(u"CRS"))});
+    return r;
+}
+
+std::optional<partes::ParteDoNome> parteDoCodigo(qint32 idtRS, qint32 crs)
+{
+    const db::TipoParte *tipo = db::tipoParte(idtRS);
+    if (!tipo)
+        return std::nullopt;
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(
+        QStringLiteral("SELECT CRS, IDtRS, IDcRS, %1 AS CMZ, RAZAO_SOCIAL FROM %2 WHERE CRS = ? AND SIT_REG = 'E'")
+            .arg(tipo->comMatriz ? QStringLiteral("CMZ") : QStringLiteral("NULL"), tipo->registro.toString()),
+        {crs});
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return partes::ParteDoNome{l.texto(u"CRS"), QString::number(idtRS), l.texto(u"IDcRS"), l.texto(u"CMZ"),
+                               l.texto(u"RAZAO_SOCIAL")};
+}
+
+std::optional<ProdutoEncontrado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio)
+{
+    db::Consulta q(QStringLiteral("SELECT P.CODPROD, P.CODIGO, P.NOME_PRODUTO, N.PN_CLIENTE FROM SIS_PRODUTO AS P "
+                                  "LEFT JOIN SIS_PRODUTO_PNCLIENTE AS N ON N.CODPROD = P.CODPROD "
+                                  "WHERE P.SIT_REG = 'E'"));
+    switch (busca) {
+    case BuscaProduto::Codigo: q.add(QStringLiteral("AND P.CODIGO = ?"), {texto}); break;
+    case BuscaProduto::Nome: q.add(QStringLiteral("AND P.NOME_PRODUTO = ?"), {texto}); break;
+    case BuscaProduto::PnCliente: q.add(QStringLiteral("AND N.PN_CLIENTE = ?"), {texto}); break;
+    }
+    q.add(QStringLiteral("AND P.TC = ? ORDER BY P.CODPROD, N.cPNCLIENTE LIMIT 1"), {comercio ? "E" : "S"});
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r = c.consultar(q);
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    return ProdutoEncontrado{l.texto(u"CODPROD"), l.texto(u"CODIGO"), l.texto(u"NOME_PRODUTO"), l.texto(u"PN_CLIENTE")};
+}
+
+qint32 OBTER_NR_OCF(const QString &ocf)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    return c.valor(QStringLiteral("SELECT NR_OCF FROM fin_ocf WHERE OCF = ? AND SIT_REG = 'E' ORDER BY NR_OCF LIMIT 1"),
+                   {ocf})
+        .value_or(QStringLiteral("0"))
+        .toInt();
+}
+
+QString OBTER_OCF(qint32 nrOcf)
+{
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    const db::Resultado r =
+        c.consultar(QStringLiteral("SELECT OCF FROM fin_ocf WHERE NR_OCF = ? AND SIT_REG = 'E'"), {nrOcf});
+    if (r.vazio())
+        return QString();
+    return r.primeira().nulo(u"OCF") ? QStringLiteral("0") : r.primeira().texto(u"OCF");
+}
+
+QString modeloNfe(const QStringList &modelos)
+{
+    const QString nome = QStringLiteral("Nota Fiscal Eletrônica-Nfe");
+    if (modelos.contains(nome))
+        return nome;
+    db::Conexao c = db::ABRIR_CONEXAO(kArventis);
+    return c.valor(QStringLiteral("SELECT MODELO_FISCAL FROM fiscalztr_modelodocfiscal WHERE mDF = '55' "
+                                  "AND SIT_REG = 'E' ORDER BY IDmDF LIMIT 1"))
+        .value_or(nome);
+}
+
+} // namespace arv::relatorios::gerais

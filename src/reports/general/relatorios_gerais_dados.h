@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/db/consulta.h"
+#include "core/text/filtro_data.h"
+#include "parties/filtro_parte.h"
+#include "parties/painel_parte.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace arv::relatorios::gerais {
+
+// Report codes of the fiscal entry step.
+inline constexpr QStringView kDocumentosEntrada = u"12";
+inline constexpr QStringView kItensEntrada = u"13";
+inline constexpr QStringView kMovimentoEstoque = u"30";
+// The one step of the screen that searches and prints.
+inline constexpr qint32 kPseEntradaFiscal = 7590;
+
+// What the fiscal entry searches read of the screen, as values.
+struct FiltroEntradaFiscal {
+    // The date block: legenda is the date the filter applies to ("EMISSÃO PRNF" the
+    // fiscal record's own date, "EMISSÃO DF" the fiscal document's).
+    texto::EntradasFiltroData datas;
+    partes::ParteFiltro parte;       // none, one party, or a head office with its branches
+    std::optional<qint32> rmr;       // the receipt behind the record
+    bool terceiros = true;           // suppliers' NF-e; false: the company's own
+    std::optional<qint32> nrDF;      // the fiscal document's number
+    std::optional<QDate> dtDF;       // and its date
+    std::optional<qint32> codprod;   // a product among the items
+    std::optional<qint32> te;        // the stock type of the receipt's purchase; none: any
+    QString ordenar;                 // "NR FISCAL", "NOTA FISCAL" or "NOME"
+};
+
+// The statements, every value bound; nothing when the date inputs make no filter.
+std::optional<db::Consulta> consultaDocumentosEntrada(const FiltroEntradaFiscal &f);
+std::optional<db::Consulta> consultaItensEntrada(const FiltroEntradaFiscal &f);
+
+// A loader's rows as the grid shows them, and how many documents or items they hold
+// (rows that repeat one for each volume, purchase or stock entry count once).
+struct Resultado {
+    std::vector<QStringList> linhas;
+    qint32 quantidade = 0;
+};
+// 21 cells a row, in the grid's column order.
+Resultado listarDocumentosEntrada(const FiltroEntradaFiscal &f);
+Resultado listarItensEntrada(const FiltroEntradaFiscal &f);
+
+// ---- The purchases list -----------------------------------------------------------
+struct FiltroCompras {
+    std::optional<qint32> crs;       // the party
+    std::optional<texto::EntradasFiltroData> datas; // the date block, when shown
+    std::optional<qint32> nrNFE;     // the invoice number
+    QString ordenar;                 // "NR COMPRA", "VENCIMENTO", "NOME", "EMISSÃO"
+    bool normal = true;              // the grid kind "NORMAL": the purchase's cells; else only the item number
+};
+std::optional<db::Consulta> consultaCompras(const FiltroCompras &f, QDate hoje);
+// 16 cells a row.
+std::vector<QStringList> listarCompras(const FiltroCompras &f, QDate hoje);
+
+// ---- The screen's look-ups --------------------------------------------------------
+// The live parties of a type as the name list shows them, each with its code.
+struct ParteListada {
+    QString nome;
+    qint32 CRS = 0;
+};
+std::vector<ParteListada> partesDoTipo(qint32 idtRS);
+// A live party of the type by its code, through the type map.
+std::optional<partes::ParteDoNome> parteDoCodigo(qint32 idtRS, qint32 crs);
+
+// The product of the direct search: by code, whole name or customer part number,
+// of the kind chosen (commerce "E", service "S"); of several, the lowest key.
+enum class BuscaProduto { Codigo, Nome, PnCliente };
+struct ProdutoEncontrado {
+    QString CODPROD, CODIGO, NOME_PRODUTO, PN_CLIENTE;
+};
+std::optional<ProdutoEncontrado> localizarProduto(BuscaProduto busca, const QString &texto, bool comercio);
+
+// The live supplier order by its code (OBTER_NR_OCF: 0 when none) and its code by
+// its number (OBTER_OCF: empty when none, "0" for a null code).
+qint32 OBTER_NR_OCF(const QString &ocf);
+QString OBTER_OCF(qint32 nrOcf);
+
+// The model row the fiscal-document box starts on: the NF-e's name as the model list
+// has it (the screen's own name for it when the list holds it).
+QString modeloNfe(const QStringList &modelos);
+
+} // namespace arv::relatorios::gerais

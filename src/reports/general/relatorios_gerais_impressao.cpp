@@ -1,0 +1,159 @@
+#include "reports/general/relatorios_gerais_impressao.h"
+
+#include "core/print/escritor_pagina.h"
+#include "core/print/listagem.h"
+#include "core/ui/grade.h"
+
+#include <array>
+
+namespace arv::relatorios::gerais {
+
+namespace {
+
+using impressao::Linha;
+
+// The document listings: columns by grouping.
+const std::vector<ColunaListagem> kDocumentosGeral = {
+    {0, u"Item"},           {6, u"NR FISCAL", 0},  {18, u"RMR", 1},
+    {25, u"EMISSAO", 2},    {40, u"RAZAO SOCIAL", 4, 42}, {97, u"NFe", 5},
+    {110, u"DATA NF", 6},   {122, u"NATUREZA DE OPERAÇÃO", 7, 32}, {168, u"AAMM", 10},
+    {175, u"OFE", 9},       {180, u"SITDF", 8, 10}, {195, u"FINALIDADE", 11},
+};
+const std::vector<ColunaListagem> kDocumentosRazao = {
+    {0, u"Item"},          {6, u"NR FISCAL", 0}, {18, u"RMR", 1},   {25, u"EMISSAO", 2},
+    {40, u"NOTA FISCAL", 5}, {55, u"DATA NF", 6}, {70, u"NATUREZA DE OPERAÇÃO", 7, 50},
+    {135, u"AAMM", 10},    {143, u"OFE", 9},     {150, u"STATUS", 20},
+};
+const std::vector<ColunaListagem> kDocumentosRazaoNota = {
+    {0, u"Item"},            {6, u"NR FISCAL", 0}, {18, u"RMR", 1}, {25, u"EMISSAO", 2},
+    {40, u"NOTA FISCAL", 5}, {55, u"DATA NF", 6},  {70, u"NATUREZA DE OPERAÇÃO", 7, 60},
+    {135, u"STATUS", 20},
+};
+
+// The item listings: the first six columns are common.
+std::vector<ColunaListagem> itens(std::initializer_list<ColunaListagem> resto)
+{
+    std::vector<ColunaListagem> c = {{0, u"Item"},       {6, u"NR FISCAL", 0}, {18, u"RMR", 1},
+                                     {25, u"Emissão", 2}, {38, u"Nota Fiscal", 5}, {51, u"Data Nf", 6}};
+    c.insert(c.end(), resto);
+    return c;
+}
+const std::vector<ColunaListagem> kItensGeral =
+    itens({{63, u"Razão Social", 4, 44}, {120, u"Codigo", 7}, {130, u"Nome Produto", 8, 47}, {193, u"Qtde", 9},
+           {201, u"Vl.Unitario", 10}});
+const std::vector<ColunaListagem> kItensRazao =
+    itens({{63, u"Codigo", 7}, {73, u"Nome Produto", 8, 90}, {193, u"Qtde", 9}, {201, u"Vl.Unitario", 10}});
+const std::vector<ColunaListagem> kItensProduto =
+    itens({{63, u"Razão Social", 4}, {193, u"Qtde", 9}, {201, u"Vl.Unitario", 10}});
+const std::vector<ColunaListagem> kItensRazaoProduto =
+    itens({{63, u"Qtde", 9}, {73, u"Vl.Unitario", 10}, {85, u"NCM", 15}, {95, u"Orig", 16}, {100, u"VL.Desc", 11},
+           {112, u"VL.Frete", 12}, {124, u"VL.Outros", 13}, {136, u"DT.EPE", 17}});
+
+struct Entrada {
+    QStringView cREL;
+    QStringView agrupamento;
+    ListagemEntrada listagem;
+};
+
+const std::vector<Entrada> &listagens()
+{
+    static const std::vector<Entrada> t = {
+        {u"12", u"GERAL", {u"RELATORIO_ENTRADA_DF", u"F-0550-00050", u"0006-RFEDF", true, kDocumentosGeral}},
+        {u"12", u"NOTA", {u"RELATORIO_ENTRADA_DF_NOTA", u"F-0550-00060", u"0007-RFEDFNF", true, kDocumentosGeral}},
+        {u"12", u"RAZAO", {u"RELATORIO_ENTRADA_DF_RAZAO", u"F-0550-00051", u"0008-RFEDFRZ", false, kDocumentosRazao}},
+        {u"12", u"RAZAO+NOTA",
+         {u"RELATORIO_ENTRADA_DF_RAZAO_NOTA", u"F-0550-00052", u"0009-RFEDFRZNF", true, kDocumentosRazaoNota}},
+        {u"13", u"GERAL", {u"RELATORIO_ENTRADA_RELNOTA", u"F-0550-00058", u"0010-RFEDFRELNF", false, kItensGeral}},
+        {u"13", u"NOTA",
+         {u"RELATORIO_ENTRADA_RELNOTA_NOTA", u"F-0550-00056", u"0011-RFEDFRELNFNOTA", false, kItensGeral}},
+        {u"13", u"RAZAO",
+         {u"RELATORIO_ENTRADA_RELNOTA_RAZAO", u"F-0550-00057", u"0012-RFEDFRELNFRZ", false, kItensRazao}},
+        {u"13", u"PRODUTO",
+         {u"RELATORIO_ENTRADA_RELNOTA_PRODUTO", u"F-0550-00055", u"0013-RFEDFRELNFPROD", false, kItensProduto}},
+        {u"13", u"RAZAO+NOTA",
+         {u"RELATORIO_ENTRADA_RELNOTA_RAZAO_NOTA", u"F-0550-00059", u"0014-RFEDFRELNFRZNF", false, kItensRazao}},
+        {u"13", u"RAZAO+NOTA+PRODUTO",
+         {u"RELATORIO_ENTRADA_RELNOTA_RAZAO_NOTA_PRODUTO ", u"F-0550-00071", u"0015-RFEDFRELNFRZNFP", false,
+          kItensRazaoProduto}},
+        {u"13", u"NOTA+PRODUTO",
+         {u"RELATORIO_ENTRADA_RELNOTA_NOTA_PRODUTO", u"F-0550-00072", u"0016-RFEDFRELNFNFPROD", false, kItensProduto}},
+        {u"13", u"RAZAO+PRODUTO",
+         {u"RELATORIO_ENTRADA_RELNOTA_RAZAO_PRODUTO ", u"F-0550-00073", u"0017-RFEDFRELNFRZPROD", false,
+          kItensRazaoProduto}},
+    };
+    return t;
+}
+
+} // namespace
+
+QString agrupamentoDe(bool razao, bool nota, bool produto)
+{
+    QStringList partes;
+    if (razao)
+        partes << QStringLiteral("RAZAO");
+    if (nota)
+        partes << QStringLiteral("NOTA");
+    if (produto)
+        partes << QStringLiteral("PRODUTO");
+    return partes.isEmpty() ? QStringLiteral("GERAL") : partes.join(u'+');
+}
+
+const ListagemEntrada *listagemDe(QStringView cREL, QStringView agrupamento)
+{
+    for (const Entrada &e : listagens())
+        if (e.cREL == cREL && e.agrupamento == agrupamento)
+            return &e.listagem;
+    return nullptr;
+}
+
+int imprimirListagem(impressao::EscritorPagina &e, const ListagemEntrada &l, const DadosListagem &d,
+                     const ui::Grade &grade)
+{
+    impressao::DefinicaoListagem def;
+    def.empresa = d.empresa;
+    def.codigo = l.codigo.toString();
+    impressao::Listagem p(e, std::move(def));
+    p.abrir();
+    p.blocoTitulo(d.relatorio);
+
+    // The subjects the grouping names, in 14 points.
+    const QStringList assuntos = d.agrupamento.split(u'+');
+    if (assuntos.contains(u"RAZAO"))
+        e.imprimirNaColuna(0, QStringLiteral("RAZAO SOCIAL .:") + d.razaoSocial, Linha::Terminada);
+    if (assuntos.contains(u"NOTA")) {
+        QString nota = QStringLiteral("NOTA FISCAL .:") + d.docFiscal;
+        if (d.dataDocFiscal != u"__/__/____")
+            nota += u'-' + d.dataDocFiscal;
+        e.imprimirNaColuna(0, nota, Linha::Terminada);
+    }
+    if (assuntos.contains(u"PRODUTO"))
+        e.imprimirNaColuna(0, QStringLiteral("PRODUTO .:") + d.codigo + u'-' + d.produto, Linha::Terminada);
+
+    e.definirFonte(QStringLiteral("Arial"), 8, e.negrito());
+    const QString filtro = impressao::textoFiltroData(d.tipoData, d.colunaData, d.data, d.inicio, d.fim);
+    if (!filtro.isEmpty())
+        e.imprimir(filtro);
+    p.linhaRelatorio(d.acao, d.layout, d.agrupamento, d.ordenar, d.contagem);
+
+    impressao::Secao s;
+    for (const ColunaListagem &c : l.colunas)
+        s.titulos.push_back({c.coluna, c.titulo.toString()});
+    p.secao(std::move(s));
+    // The item number is the row's own: a row left out keeps its number.
+    p.detalhe(grade.linhas() - 1, [&](int r) {
+        if (l.semRmrOmitida && grade.texto(r, 1).isEmpty())
+            return;
+        std::vector<impressao::Campo> campos;
+        campos.reserve(l.colunas.size());
+        for (const ColunaListagem &c : l.colunas) {
+            QString t = c.grade < 0 ? QString::number(r) : grade.texto(r, c.grade);
+            if (c.maximo > 0)
+                t = t.left(c.maximo);
+            campos.push_back({c.coluna, t});
+        }
+        impressao::imprimirCampos(e, campos);
+    });
+    return p.fechar();
+}
+
+} // namespace arv::relatorios::gerais

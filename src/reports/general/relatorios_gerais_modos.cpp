@@ -1,0 +1,548 @@
+// The general reports' frame: the three modes and what each shows, the validation,
+// the search dispatch with the loaders, the print dispatch and the export.
+#include "reports/general/financeiro_frmrelatorio_gerais.h"
+
+#include "core/db/configuracao.h"
+#include "core/db/documentacao.h"
+#include "core/print/escolha_impressora.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/eventos.h"
+#include "core/ui/grade.h"
+#include "core/ui/mensagens.h"
+#include "core/ui/preencher_combo.h"
+#include "core/ui/validacao.h"
+#include "parties/filtro_parte.h"
+#include "parties/painel_parte.h"
+#include "reports/general/relatorios_gerais_impressao.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <array>
+
+namespace arv::relatorios::gerais {
+
+namespace {
+
+const QString kInformar = QStringLiteral("INFORMAR");
+const QString kRelatorio = QStringLiteral("RELATORIO");
+const QString kTodasPecas = QStringLiteral("TODAS AS PEÇAS DO ESTOQUE");
+
+using C = ui::Grade::Cabecalho;
+using A = ui::Grade::Alinhamento;
+constexpr A Ce = A::CentroCentro;
+constexpr A Es = A::EsquerdaCentro;
+
+const std::array<C, 21> kDocumentos = {{
+    {u"NR FISCAL", 1000, Ce}, {u"RMR", 1200, Ce}, {u"EMISSÃO", 1300, Ce}, {u"TIPO RAZAO", 1500, Ce},
+    {u"RAZAO SOCIAL", 4500, Es}, {u"NOTA FISCAL", 1200, Ce}, {u"DATA NF", 1200, Ce},
+    {u"NATUREZA DE OPERAÇÃO", 5000, Es}, {u"SITUAÇÃO DO DF", 2500, Ce}, {u"OFE", 1200, Ce}, {u"AAMM", 1000, Ce},
+    {u"FINALIDADE NFe", 2500, Ce}, {u"QTDE", 1500, Ce}, {u"VL.TOT.PRODUTOS", 1200, Es}, {u"VL.TOTAL NF", 1200, Es},
+    {u"VL.FRETE", 1000, Es}, {u"VL.DESC", 1000, Es}, {u"VL.OUTROS", 1000, Es}, {u"ModFrete", 3000, Es},
+    {u"TRANSPORTADORA", 5000, Es}, {u"STATUS DO PROCESSO ARVENTIS", 10000, Es},
+}};
+
+const std::array<C, 21> kItens = {{
+    {u"NR FISCAL", 1000, Ce}, {u"RMR", 1200, Ce}, {u"EMISSÃO", 1300, Ce}, {u"TIPO RAZAO", 1500, Ce},
+    {u"RAZAO SOCIAL", 5000, Es}, {u"NOTA FISCAL", 1200, Ce}, {u"DATA NF", 1200, Ce}, {u"CODIGO", 1000, Es},
+    {u"DESCRIÇÃO DO PRODUTO", 5000, Es}, {u"QTDE", 1000, Ce}, {u"VL.UNITARIO", 1500, Ce}, {u"VL DESC", 1500, Ce},
+    {u"VL.FRETE", 1500, Ce}, {u"VL.OUTROS", 1500, Es}, {u"VL.PRODUTO", 1500, Es}, {u"NCM", 1000, Es},
+    {u"ORIG", 1000, Es}, {u"DT/HR ENTRADA", 2000, Es}, {u"CTRLE", 1000, Es}, {u"NR CTRLE", 1200, Es},
+    {u"STATUS DO PROCESSO ARVENTIS", 10000, Es},
+}};
+
+const std::array<C, 16> kCompras = {{
+    {u"ITEM", 1000, Ce}, {u"PEDIDO", 900, Es}, {u"RAZAO SOCIAL", 5000, Es}, {u"EMISSÃO", 1200, Es},
+    {u"VL.PEDIDO", 1500, Es}, {u"MOEDA ORIGINAL", 1800, Es}, {u"CFMO", 800, Ce}, {u"NOTA FISCAL / DATA", 2500, Ce},
+    {u"COMPRADOR", 2000, Es}, {u"TIPO PAGAMENTO", 2000, Es}, {u"FORMA PAGAMENTO", 2000, Es},
+    {u"PAGAMENTO", 2000, Es}, {u"DOCUMENTO", 4000, Es}, {u"DATA PGTO", 1500, Es}, {u"VALOR PGTO", 1500, Es},
+    {u"STATUS", 2500, Es},
+}};
+
+// The screen's count: "Foram Selecionados 3 Items".
+QString contagem(qint32 n)
+{
+    return QStringLiteral("Foram Selecionados %1 Items").arg(n);
+}
+
+std::optional<qint32> numero(const QString &texto)
+{
+    bool ok = false;
+    const qint32 n = texto.toInt(&ok);
+    return ok && !texto.isEmpty() ? std::optional<qint32>(n) : std::nullopt;
+}
+
+} // namespace
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::iniciar()
+{
+    guardar(ui::proc::Form_Load, QStringLiteral("Form_Load"), [this] {
+        move(0, 0);
+        reiniciarEm(ui::modo::INICIAR);
+    });
+}
+
+bool FINANCEIRO_FRMRELATORIO_GERAIS::entradaFiscal() const
+{
+    return PSE == kPseEntradaFiscal && (LBLcREL == kDocumentosEntrada || LBLcREL == kItensEntrada);
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::mostrarPagina(int pagina, bool visivel)
+{
+    TABGERAL->setTabVisible(pagina, visivel);
+}
+
+// A start, a new action and a new report begin with every filter empty: nothing
+// chosen out of sight narrows a search.
+void FINANCEIRO_FRMRELATORIO_GERAIS::LIMPAR_CAMPOS()
+{
+    limparParte();
+    BTAPAGADOR_Click();
+    TXTDOCFISCAL->clear();
+    MSKDTDOCFISCAL->setText(ui::mascara::DATA.toString());
+    MSKDT_NFFAT->setText(ui::mascara::DATA.toString());
+    for (QLineEdit *c : {TXTRMR, TXTNR_FISCAL, TXTnLDesp, TXTNR_DESPESA, TXTnCPRA, TXTOCF, TXTNR_CTRLS, TXTNR_ERM,
+                         TXTPESQUISA, TXTNR_NFFAT, TXTCODPECA, TXTPNCLIENTE})
+        c->clear();
+    for (QComboBox *c : {CMBESTOQUE, CMBTIPO_OCF, CMBTIPO_CTRLS, CMBNATUREZA_OPERACAO, CMBPAGAMENTO, CMBSTATUS,
+                         CMBPESQUISA, CMBCONSULTA, CMBMODELO_NFFATURA, CMBDATA}) {
+        c->setCurrentIndex(-1);
+        if (c->isEditable())
+            c->setEditText(QString());
+    }
+    esconderCaixasData();
+    for (QString *s : {&LBLTE, &LBLmDFat, &LBLIDtOCF, &LBLNR_OCF, &LBLOCF, &LBLIDtCTRLS, &LBLCNOP, &LBLCODCONSUTA,
+                       &gAGRUPAMENTO})
+        s->clear();
+    GRIDDADOS->limparDados();
+    LBLITENSELECIONADOS->clear();
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_COMBO()
+{
+    if (LBLPROCESSO == kInformar) {
+        ui::PREENCHER_COMBO_RELATORIO(CMBOPCAO, QString::number(PSE.value_or(0)));
+        return;
+    }
+    if (LBLPROCESSO != kRelatorio)
+        return;
+    ui::PREENCHER_COMBO(CMBMODELOFISCAL, QStringLiteral("FISCALZTR_MODELODOCFISCAL"), QStringLiteral("MODELO_FISCAL"));
+    QStringList modelos;
+    for (int i = 0; i < CMBMODELOFISCAL->count(); ++i)
+        modelos << CMBMODELOFISCAL->itemText(i);
+    CMBMODELOFISCAL->setCurrentIndex(CMBMODELOFISCAL->findText(modeloNfe(modelos)));
+    CMBMODELOFISCAL_Click();
+    PAINEL->definirTipos({QStringLiteral("FORNECEDOR"), QStringLiteral("FORESTRANGEIRO")});
+    PAINEL->CMBTIPORAZAO->setCurrentIndex(0);
+    PAINEL->CMBTIPORAZAO_Click();
+    ui::PREENCHER_COMBO(CMBESTOQUE, QStringLiteral("ESTOQUEZTR_TIPO"), QStringLiteral("NOME_ESTOQUE"));
+    CMBESTOQUE->addItem(kTodasPecas);
+    CMBESTOQUE->setCurrentIndex(CMBESTOQUE->count() - 1);
+    CMBDATA->clear();
+    CMBDATA->addItems({QStringLiteral("ANO"), QStringLiteral("DIA/MES/ANO"), QStringLiteral("MES/ANO"),
+                       QStringLiteral("PERIODO"), QStringLiteral("TODOS")});
+    CMBDATA->setCurrentIndex(CMBDATA->count() - 1);
+    ui::PREENCHER_COMBO(CMBTIPO_OCF, QStringLiteral("FIN_OCF_IDTIPO"), QStringLiteral("TIPO_OCF"));
+    ui::PREENCHER_COMBO(CMBTIPO_CTRLS, QStringLiteral("derec_ctrls_idtipo"), QStringLiteral("TIPO_CTRLS"));
+    CMBTIPO_CTRLS->setCurrentIndex(CMBTIPO_CTRLS->findText(QStringLiteral("CM-COLETA MATERIAL")));
+    ui::PREENCHER_COMBO(CMBMODELO_NFFATURA, QStringLiteral("fiscalztr_modelodocfiscal_fatura"),
+                        QStringLiteral("MODELO_NFFATURA"));
+    CMBMODELO_NFFATURA->setCurrentIndex(-1);
+    ui::PREENCHER_COMBO_TIPO_OPFI(CMBPAGAMENTO, QStringLiteral("SELD"));
+    CMBPAGAMENTO->setCurrentIndex(-1);
+    if (PSE != kPseEntradaFiscal)
+        return;
+    CMBFILTRO->clear();
+    CMBFILTRO->addItems({QStringLiteral("EMISSÃO PRNF"), QStringLiteral("EMISSÃO DF")});
+    CMBFILTRO->setCurrentIndex(1);
+    CMBFILTRO_Click();
+    CMBGRID->clear();
+    CMBGRID->addItems({QStringLiteral("NORMAL"), QStringLiteral("DETALHADA")});
+    CMBGRID->setCurrentIndex(0);
+    CMBRELATORIO->clear();
+    CMBRELATORIO->addItems({QStringLiteral("GERAL"), QStringLiteral("PADRÃO")});
+    CMBRELATORIO->setCurrentIndex(1);
+    CMBORDENAR->clear();
+    CMBORDENAR->addItems({QStringLiteral("NR FISCAL"), QStringLiteral("NOTA FISCAL")});
+    CMBORDENAR->setCurrentIndex(0);
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::MOSTRAR_BOTOES()
+{
+    for (QPushButton *b : {BtSair, BtImp, BTPESQUISAR, BTCANCELAR, BTEXCEL})
+        b->hide();
+    BtSair->show();
+    BTCANCELAR->setVisible(LBLPROCESSO == kInformar || LBLPROCESSO == kRelatorio);
+    BTAJUDA->show();
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::MOSTRAR_OBJETOS()
+{
+    MOSTRAR_BOTOES();
+    for (QWidget *w : std::initializer_list<QWidget *>{FRAOPCAO, LBLAJUDA, CMBOPCAO, FRADADOS, TABGERAL,
+                                                       FRAPRODUTO, FRAPRODUTO_SELECIONADO, PAINEL->FRAMOSTRARRS,
+                                                       FRAAGRUPAMENTO})
+        w->hide();
+    for (int i = 0; i < TABGERAL->count(); ++i)
+        mostrarPagina(i, false);
+    FRAOPCAO->show();
+    FRAOPCAO->setEnabled(true);
+    LBLAJUDA->show();
+    if (LBLPROCESSO == ui::modo::INICIAR) {
+        LBLAJUDA->setText(QStringLiteral("PENDENCIA FISCAL DE SERVIÇO - SELECIONE UMA DAS OPÇOES"));
+        FRADADOS->show();
+        return;
+    }
+    if (LBLPROCESSO == kInformar) {
+        LBLAJUDA->setText(QStringLiteral("SELECIONE UMA DAS OPÇOES DE RELATORIOS DISPONIVEIS"));
+        CMBOPCAO->show();
+        CMBOPCAO->setEnabled(true);
+        FRADADOS->show();
+        return;
+    }
+    if (LBLPROCESSO != kRelatorio)
+        return;
+    LBLAJUDA->setText(QStringLiteral("SELECIONE OS PARAMETROS DE PESQUISA E TECLE PESQUISAR"));
+    CMBOPCAO->show();
+    TABGERAL->show();
+    mostrarPagina(PESQUISA, true);
+    mostrarPagina(DETALHES, true);
+    FRAPESQUISA_FISCAL->setEnabled(true);
+    PAINEL->FRARAZAO->show();
+    LBLMODARQFISCAL = QStringLiteral("ENTRADA");
+    OPTTERCEIROS_Click();
+    // Only the item report reads a product.
+    if (PSE == kPseEntradaFiscal && (LBLcREL == kItensEntrada || LBLcREL == kMovimentoEstoque)) {
+        FRAPRODUTO->show();
+        OPTTIPO_Click(OPTTIPO_COMERCIO);
+        OPTBUSCA_Click(OPTBUSCA_CODIGO);
+    }
+    FRAFILTRAR_DETALHES->setEnabled(true);
+    TABGERAL->setCurrentIndex(PESQUISA);
+}
+
+std::optional<ui::Inconsistencia> FINANCEIRO_FRMRELATORIO_GERAIS::CONSISTE()
+{
+    if (FRADATAS->isVisibleTo(this) && CMBFILTRO->currentText() != u"NÃO FILTRAR" && !CMBDATA->currentText().isEmpty())
+        if (std::optional<ui::Inconsistencia> i = CONSISTE_TEMPO(this))
+            return i;
+    // A date or number typed only in part, or letters pasted into a number box, is
+    // refused as leaving the box refuses it.
+    if (MSKDTDOCFISCAL->texto() != ui::mascara::DATA && !ui::CONSISTIR_DATA(MSKDTDOCFISCAL->texto())) {
+        MSKDTDOCFISCAL->setText(ui::mascara::DATA.toString());
+        return ui::Inconsistencia::jaMostrada(MSKDTDOCFISCAL);
+    }
+    if (!TXTDOCFISCAL->text().isEmpty() && !numero(TXTDOCFISCAL->text())) {
+        TXTDOCFISCAL_LostFocus();
+        return ui::Inconsistencia::jaMostrada(TXTDOCFISCAL);
+    }
+    if (!TXTRMR->text().trimmed().isEmpty() && !numero(TXTRMR->text().trimmed())) {
+        TXTRMR_LostFocus();
+        return ui::Inconsistencia::jaMostrada(TXTRMR);
+    }
+    if (PSE != kPseEntradaFiscal || LBLcREL != kItensEntrada)
+        return std::nullopt;
+    if (PAINEL->parte.CRS.isEmpty() || !TXTDOCFISCAL->text().isEmpty() || !LBLCODPROD.isEmpty()
+        || !CMBDATA->currentText().isEmpty())
+        return std::nullopt;
+    return ui::Inconsistencia{
+        QStringLiteral("PARA ESTE TIPO DE RELATORIO E OBRIGADO INFORMAR A RAZÃO SOCIAL E O PERIODO DE PESQUISA "),
+        PAINEL->FRAMOSTRARRS, QString()};
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::CMBOPCAO_Click()
+{
+    if (CMBOPCAO->currentText().isEmpty())
+        return;
+    LBLcREL = QString::number(db::OBTER_CODIGO_RELATORIO(CMBOPCAO->currentText()));
+    LIMPAR_CAMPOS();
+    reiniciarEm(kRelatorio);
+}
+
+QString FINANCEIRO_FRMRELATORIO_GERAIS::modoDoPasso(qint32)
+{
+    // Another action starts over: its reports are chosen anew, with no filter left.
+    LBLcREL.clear();
+    LIMPAR_CAMPOS();
+    return kInformar;
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::BtCancelar_Click()
+{
+    LBLcREL.clear();
+    reiniciarEm(ui::modo::INICIAR);
+}
+
+// ---- Search -----------------------------------------------------------------------
+
+FiltroEntradaFiscal FINANCEIRO_FRMRELATORIO_GERAIS::filtroEntrada() const
+{
+    FiltroEntradaFiscal f;
+    f.datas = entradasDatas();
+    f.parte = partes::parteDoFiltro(*PAINEL, false);
+    f.rmr = numero(TXTRMR->text().trimmed());
+    f.terceiros = OPTTERCEIROS->isChecked();
+    f.nrDF = numero(TXTDOCFISCAL->text());
+    if (MSKDTDOCFISCAL->texto() != ui::mascara::DATA) {
+        const QDate d = QDate::fromString(MSKDTDOCFISCAL->texto(), u"dd/MM/yyyy");
+        if (d.isValid())
+            f.dtDF = d;
+    }
+    f.codprod = numero(LBLCODPROD);
+    // "TODAS AS PEÇAS DO ESTOQUE" names no stock type: it narrows nothing.
+    const std::optional<qint32> te = numero(LBLTE);
+    if (te && *te != 0)
+        f.te = te;
+    f.ordenar = CMBORDENAR->currentText();
+    return f;
+}
+
+FiltroCompras FINANCEIRO_FRMRELATORIO_GERAIS::filtroCompras() const
+{
+    FiltroCompras f;
+    f.crs = numero(PAINEL->parte.CRS);
+    if (FRADATAS->isVisibleTo(this))
+        f.datas = entradasDatas();
+    f.nrNFE = numero(TXTDOCFISCAL->text());
+    f.ordenar = CMBORDENAR->currentText();
+    f.normal = CMBGRID->currentText() == u"NORMAL";
+    return f;
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::ATUALIZAR_PESQUISA()
+{
+    // Only the fiscal entry reports search; another step or report offers nothing.
+    BTPESQUISAR->setVisible(entradaFiscal());
+    BtImp->hide();
+    BTEXCEL->hide();
+    mostrarPagina(RESULTADO, false);
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::BTPESQUISAR_Click()
+{
+    if (!consistir())
+        return;
+    if (PSE == kPseEntradaFiscal) {
+        if (LBLcREL == kDocumentosEntrada)
+            CARREGAR_GRIDFISCAL_ENTRADA();
+        else if (LBLcREL == kItensEntrada)
+            CARREGAR_GRIDFISCAL_ENTRADA_RELNOTA();
+    }
+    BTPESQUISAR->hide();
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::semSelecao()
+{
+    ui::Mensagens::atual().mostrar(this, QStringLiteral("Não ocorreu Seleção de Dados !"), QStringLiteral("ATENÇÃO"),
+                                   ui::Mensagens::Icone::Alerta, ui::Mensagens::Botoes::Ok);
+    mostrarPagina(RESULTADO, false);
+    BtImp->hide();
+    BTEXCEL->hide();
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::mostrarResultado(qint32 quantidade, bool exportar)
+{
+    GRIDDADOS->setEnabled(true);
+    GRIDDADOS->show();
+    LBLITENSELECIONADOS->setText(contagem(quantidade));
+    LBLITENSELECIONADOS->show();
+    mostrarPagina(RESULTADO, true);
+    FRARESULTADO->show();
+    TABGERAL->setCurrentIndex(RESULTADO);
+    // Print is offered where the report and the grouping have a listing.
+    BtImp->setVisible(listagem() != nullptr);
+    BTEXCEL->setVisible(exportar);
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDFISCAL_ENTRADA()
+{
+    guardar(49, QStringLiteral("CARREGAR_GRIDFISCAL"), [this] {
+        guardar(48, QStringLiteral("AJUSTAR_GRIDFISCAL"), [this] { GRIDDADOS->montarDeNovo(kDocumentos); });
+        const Resultado r = listarDocumentosEntrada(filtroEntrada());
+        if (r.linhas.empty()) {
+            semSelecao();
+            return;
+        }
+        GRIDDADOS->adicionarLinhas(r.linhas);
+        mostrarResultado(r.quantidade, true);
+    });
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDFISCAL_ENTRADA_RELNOTA()
+{
+    guardar(54, QStringLiteral("CARREGAR_GRIDFISCAL_ENTRADA_RELNOTA"), [this] {
+        guardar(53, QStringLiteral("AJUSTAR_GRIDLFFISCAL_ENTRADA_RELNOTA"),
+                [this] { GRIDDADOS->montarDeNovo(kItens); });
+        const Resultado r = listarItensEntrada(filtroEntrada());
+        if (r.linhas.empty()) {
+            semSelecao();
+            return;
+        }
+        GRIDDADOS->adicionarLinhas(r.linhas);
+        mostrarResultado(r.quantidade, false);
+    });
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::AJUSTAR_GRIDCOMPRA()
+{
+    guardar(500, QStringLiteral("AJUSTAR_GRIDCOMPRA"), [this] { GRIDDADOS->montarDeNovo(kCompras); });
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::CARREGAR_GRIDCOMPRA()
+{
+    guardar(41, QStringLiteral("CARREGAR_GRIDCOMPRA"), [this] {
+        AJUSTAR_GRIDCOMPRA();
+        const std::vector<QStringList> linhas = listarCompras(filtroCompras(), sessao().data);
+        if (linhas.empty()) {
+            ui::Mensagens::atual().mostrar(this, QStringLiteral("NÃO FOI SELECIONADO NENHUM REGISTRO !"),
+                                           QStringLiteral("ATENÇÃO MENSAGEM DO SISTEMA ARVENTIS AO USUARIO"),
+                                           ui::Mensagens::Icone::Informacao, ui::Mensagens::Botoes::Ok);
+            LBLITENSELECIONADOS->setText(contagem(0));
+            BtImp->hide();
+            FRARELATORIO->hide();
+            return;
+        }
+        const int n = GRIDDADOS->adicionarLinhasLimitado(linhas);
+        LBLITENSELECIONADOS->setText(contagem(n));
+        LBLITENSELECIONADOS->show();
+        BtImp->show();
+        FRARELATORIO->show();
+    });
+}
+
+// ---- Print and export -------------------------------------------------------------
+
+QString FINANCEIRO_FRMRELATORIO_GERAIS::IDENTIFICAR_RELATORIO()
+{
+    gAGRUPAMENTO =
+        agrupamentoDe(!PAINEL->parte.CRS.isEmpty(), !TXTDOCFISCAL->text().isEmpty(), !LBLCODPROD.isEmpty());
+    return gAGRUPAMENTO;
+}
+
+const ListagemEntrada *FINANCEIRO_FRMRELATORIO_GERAIS::listagem() const
+{
+    if (PSE != kPseEntradaFiscal)
+        return nullptr;
+    return listagemDe(LBLcREL, agrupamentoDe(!PAINEL->parte.CRS.isEmpty(), !TXTDOCFISCAL->text().isEmpty(),
+                                             !LBLCODPROD.isEmpty()));
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::IMPRESSAO(impressao::EscritorPagina &e)
+{
+    const ListagemEntrada *l = listagem();
+    if (!l)
+        return;
+    DadosListagem d;
+    d.empresa = sessao().empresa;
+    d.relatorio = CMBOPCAO->currentText();
+    d.acao = CMBSEL->currentText();
+    d.layout = CMBRELATORIO->currentText();
+    d.ordenar = CMBORDENAR->currentText();
+    d.contagem = LBLITENSELECIONADOS->text();
+    d.colunaData = CMBFILTRO->currentText();
+    d.tipoData = CMBDATA->currentText();
+    d.data = MSKDATA->texto();
+    d.inicio = MSKDATAINICIO->texto();
+    d.fim = MSKDATAFIM->texto();
+    d.razaoSocial = PAINEL->LBLRAZAOSOCIAL->text();
+    d.docFiscal = TXTDOCFISCAL->text();
+    d.dataDocFiscal = MSKDTDOCFISCAL->texto();
+    d.codigo = LBLCODIGO->text();
+    d.produto = LBLPRODUTO->text();
+    d.agrupamento = gAGRUPAMENTO;
+    guardar(l->etiqueta.toString(), l->nome.toString(), [&] { imprimirListagem(e, *l, d, *GRIDDADOS); });
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::BtImp_Click()
+{
+    IDENTIFICAR_RELATORIO();
+    if (!listagem())
+        return;
+    bool impresso = false;
+    guardar(25, QStringLiteral("IMPRESSAO"), [&] {
+        impresso = impressao::imprimirComCopias(
+            sessao().cCUARV, QStringLiteral("RELATORIO_FIN_GERAL_%1").arg(LBLcREL),
+            [this](impressao::EscritorPagina &e) { IMPRESSAO(e); }, this);
+    });
+    // A cancelled printer choice prints nothing and says nothing.
+    if (!impresso)
+        return;
+    ui::MSG(QStringLiteral("Relatorios Impressos Com Sucesso !!!!"), QString(), this);
+    BtImp->hide();
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::BTEXCEL_Click()
+{
+    planilha::EXPORTAR_GRID_EXCEL(*GRIDDADOS, QStringLiteral("RELATORIO COMPRA"));
+    BTEXCEL->hide();
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::ligarEventos()
+{
+    using ui::eventos::semDigitacao;
+    for (QComboBox *c : {CMBSEL, CMBOPCAO, CMBGRID, CMBRELATORIO, PAINEL->CMBTIPORAZAO, CMBESTOQUE, CMBMODELOFISCAL,
+                         CMBORDENAR})
+        semDigitacao(c);
+    aoEscolher(CMBOPCAO, 10, QStringLiteral("CMBOPCAO_Click"), [this] { CMBOPCAO_Click(); });
+    aoClicarBotao(BTPESQUISAR, 510, QStringLiteral("BTPESQUISAR_Click"), [this] { BTPESQUISAR_Click(); });
+    aoClicarBotao(BTCANCELAR, ui::proc::BtCancelar_Click, QStringLiteral("BTCANCELAR_Click"),
+                  [this] { BtCancelar_Click(); });
+    aoClicarBotao(BtSair, ui::proc::BTSAIR_Click, QStringLiteral("BtSair_Click"), [this] { close(); });
+    aoClicarBotao(BTAJUDA, ui::proc::BTAJUDA_Click, QStringLiteral("BTAJUDA_Click"), [] {});
+    aoClicarBotao(BtImp, 22, QStringLiteral("BtImp_Click"), [this] { BtImp_Click(); });
+    aoClicarBotao(BTEXCEL, 23, QStringLiteral("BTEXCEL_Click"), [this] { BTEXCEL_Click(); });
+    aoClicarBotao(OPTANALITICO, QStringLiteral("F259019"), QStringLiteral("OPTANALITICO_Click"),
+                  [this] { OPTANALITICO_Click(); });
+    aoClicarBotao(OPTSINTETICO, QStringLiteral("F259020"), QStringLiteral("OPTSINTETICO_Click"),
+                  [this] { OPTSINTETICO_Click(); });
+    aoEscolher(CMBORDENAR, 16, QStringLiteral("CMBORDENAR_Click"), [this] {
+        if (!CMBORDENAR->currentText().isEmpty())
+            ATUALIZAR_PESQUISA();
+    });
+    aoRotulo(LBLMORDENAR, QStringLiteral("F248017"), QStringLiteral("LBLMORDENAR_Click"), [this] {
+        CMBORDENAR->setCurrentIndex(-1);
+        CMBORDENAR->setFocus();
+    });
+    aoRotulo(LBLMRELATORIO, QStringLiteral("F259018"), QStringLiteral("LBLMRELATORIO_Click"), [this] {
+        CMBRELATORIO->setCurrentIndex(-1);
+        CMBRELATORIO->setFocus();
+    });
+    // The date block: "F518031" to "F518050".
+    using V = Evento;
+    ligarDatas({.etiquetas = {{V::CMBFILTRO_Click, QStringLiteral("F518031")},
+                              {V::CMBDATA_Click, QStringLiteral("F518032")},
+                              {V::LBLMFILTRAR_Click, QStringLiteral("F518033")},
+                              {V::LBLMSEL_Click, QStringLiteral("F518034")},
+                              {V::LBLMDATA_Click, QStringLiteral("F518035")},
+                              {V::LBLINICIO_Click, QStringLiteral("F518036")},
+                              {V::LBLFIM_Click, QStringLiteral("F518037")},
+                              {V::MSKDATAINICIO_KeyPress, QStringLiteral("F518038")},
+                              {V::MSKDATA_LostFocus, QStringLiteral("F518039")},
+                              {V::MSKDATAINICIO_LostFocus, QStringLiteral("F518040")},
+                              {V::MSKDATAFIM_LostFocus, QStringLiteral("F518041")}},
+                .atualizar = [this] { ATUALIZAR_PESQUISA(); },
+                .guarda = guardaDe(*this),
+                .saidaData = SaidaData::SoDiaMesAno,
+                .teclasDoBloco = true});
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::OPTANALITICO_Click()
+{
+    OPTANALITICO->setChecked(true);
+    mostrarPagina(SINTETICO, false);
+    FRAAGRUPAMENTO->hide();
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::OPTSINTETICO_Click()
+{
+    // No listing reads the grouping boxes: the synthetic choice opens no page of them.
+    OPTSINTETICO->setChecked(true);
+}
+
+} // namespace arv::relatorios::gerais

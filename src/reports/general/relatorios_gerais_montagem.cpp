@@ -1,0 +1,449 @@
+// The general reports' controls and layout: the tab set with its pages, the filter
+// frames, the result grid and the buttons.
+#include "reports/general/financeiro_frmrelatorio_gerais.h"
+
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/filtros_tecla.h"
+#include "core/ui/grade.h"
+#include "core/ui/kit.h"
+#include "core/ui/navegador.h"
+#include "core/ui/preencher_combo.h"
+#include "parties/filtro_parte.h"
+#include "parties/fonte_nomes.h"
+#include "parties/painel_parte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace arv::relatorios::gerais {
+
+namespace kit = ui::kit;
+
+using ui::nomeado;
+
+const QString FINANCEIRO_FRMRELATORIO_GERAIS::TITULO = QStringLiteral("RELATORIO FIN GERAL");
+
+namespace {
+
+// The filters' captions are clicked.
+constexpr kit::Rotulo kMao{.mao = true};
+// A number box: digits only, at most nine of them, so every number fits its column.
+constexpr kit::Caixa kNumero{.maximo = 9};
+
+// The party filter over the map's registers: each name carries its party's code, so
+// a name the list shows twice is told apart by the line chosen.
+partes::PainelParte *criarFiltro(const db::Sessao &sessao, QWidget *pai)
+{
+    auto lista = std::make_shared<QComboBox *>(nullptr);
+    partes::FonteParte f = partes::fonteNomes();
+    f.preencherNomes = [](QComboBox *nomes, const QString &tipo) {
+        // The shared filler tells an unknown type or an empty list.
+        ui::PREENCHER_COMBO_RAZAO_SOCIAL(nomes, tipo);
+        const std::optional<qint32> idtRS = partes::tipoDaParte(tipo);
+        if (!idtRS || nomes->count() == 0)
+            return;
+        nomes->clear();
+        for (const ParteListada &p : partesDoTipo(*idtRS))
+            nomes->addItem(p.nome, p.CRS);
+    };
+    const auto porNome = f.localizar;
+    f.localizar = [lista, porNome](const QString &tipo, const QString &nome) -> std::optional<partes::ParteDoNome> {
+        QComboBox *c = *lista;
+        const std::optional<qint32> idtRS = partes::tipoDaParte(tipo);
+        if (c && idtRS && c->currentText() == nome && c->currentData().isValid())
+            return parteDoCodigo(*idtRS, c->currentData().toInt());
+        return porNome(tipo, nome);
+    };
+    auto *p = partes::criarFiltroParte(sessao, FINANCEIRO_FRMRELATORIO_GERAIS::TITULO, pai, std::move(f));
+    *lista = p->CMBRAZAOSOCIAL;
+    return p;
+}
+
+QWidget *pagina(QTabWidget *tab, QGroupBox *quadro)
+{
+    auto *w = new QWidget(tab);
+    auto *l = new QVBoxLayout(w);
+    l->addWidget(quadro, 1);
+    return w;
+}
+
+} // namespace
+
+FINANCEIRO_FRMRELATORIO_GERAIS::FINANCEIRO_FRMRELATORIO_GERAIS(const db::Sessao &sessao, QWidget *pai)
+    : ui::Tela(u'F', 550, sessao, pai),
+      ui::BlocoDatas(this, {}),
+      FRAOPCAO(kit::quadro(this, "FRAOPCAO", QStringLiteral("SELECIONE"))),
+      CMBOPCAO(kit::lista(this, "CMBOPCAO")),
+      LBLAJUDA(kit::rotulo(this, "LBLAJUDA")),
+      FRADADOS(kit::quadro(this, "FRADADOS")),
+      TABGERAL(nomeado(new QTabWidget(this), "TABGERAL")),
+      FRAPESQUISA_FISCAL(kit::quadro(this, "FRAPESQUISA_FISCAL")),
+      FRAFILTRAR_DETALHES(kit::quadro(this, "FRAFILTRAR_DETALHES")),
+      FRARESULTADO(kit::quadro(this, "FRARESULTADO")),
+      FRAAGRUPAMENTO(kit::quadro(this, "FRAAGRUPAMENTO", QStringLiteral("OPÇOES DE AGRUPAMENTO"))),
+      PAINEL(criarFiltro(sessao, this)),
+      FRADOCUMENTOFISCAL(kit::quadro(this, "FRADOCUMENTOFISCAL", QStringLiteral("DOCUMENTO FISCAL"))),
+      LBLMDOCUMENTO(kit::legenda(this, QStringLiteral("DOCUMENTO FISCAL"), "LBLMDOCUMENTO", kMao)),
+      OPTPROPRIO(kit::opcao(this, "OPTPROPRIO", QStringLiteral("Emissão Propria"))),
+      OPTTERCEIROS(kit::opcao(this, "OPTTERCEIROS", QStringLiteral("Emissão Terceiros"))),
+      OPTDF_ENTRADA(kit::opcao(this, "OPTDF_ENTRADA", QStringLiteral("Entrada"))),
+      OPTDF_SAIDA(kit::opcao(this, "OPTDF_SAIDA", QStringLiteral("Saida"))),
+      CMBMODELOFISCAL(kit::lista(this, "CMBMODELOFISCAL", {.largura = 24})),
+      TXTDOCFISCAL(kit::caixa(this, "TXTDOCFISCAL", kNumero)),
+      MSKDTDOCFISCAL(kit::caixaMascara(this, "MSKDTDOCFISCAL")),
+      FRAPRODUTO(kit::quadro(this, "FRAPRODUTO", QStringLiteral("ESTOQUE"))),
+      OPTBUSCA_CODIGO(kit::opcao(this, "OPTBUSCA_CODIGO", QStringLiteral("CODIGO"))),
+      OPTBUSCA_NOME(kit::opcao(this, "OPTBUSCA_NOME", QStringLiteral("NOME DO PRODUTO"))),
+      OPTBUSCA_PNCLIENTE(kit::opcao(this, "OPTBUSCA_PNCLIENTE", QStringLiteral("PN CLIENTE"))),
+      BTCSTPRODUTO(kit::botao(this, "BTCSTPRODUTO", QStringLiteral("..."))),
+      TXTCODPECA(kit::caixa(this, "TXTCODPECA", {.maximo = 6})),
+      TXTPNCLIENTE(kit::caixa(this, "TXTPNCLIENTE", {.maximo = 25})),
+      LBLMCSTCODIGO(kit::legenda(
+          this,
+          QStringLiteral("TECLE O BOTAO PARA UMA BUSCA DETALHADA OU INFORME O PARAMETRO SELECIONADO E TECLE ENTER"),
+          "LBLMCSTCODIGO", kMao)),
+      LBLMCSTPNPRODUTO(kit::legenda(this, QStringLiteral("PRODUTO"), "LBLMCSTPNPRODUTO")),
+      OPTTIPO_COMERCIO(kit::opcao(this, "OPTTIPO_COMERCIO", QStringLiteral("COMERCIO"))),
+      OPTTIPO_SERVICO(kit::opcao(this, "OPTTIPO_SERVICO", QStringLiteral("SERVIÇO"))),
+      FRAPRODUTO_SELECIONADO(kit::quadro(this, "FRAPRODUTO_SELECIONADO")),
+      BTAPAGADOR(kit::botao(this, "BTAPAGADOR", QStringLiteral("Limpar"))),
+      LBLCODIGO(kit::rotulo(this, "LBLCODIGO")),
+      LBLPRODUTO(kit::rotulo(this, "LBLPRODUTO")),
+      LBLPNCLIENTE(kit::rotulo(this, "LBLPNCLIENTE")),
+      FRACSTATIPODEESTQ(kit::quadro(this, "FRACSTATIPODEESTQ", QStringLiteral("Tipo de Estoque"))),
+      LBLMTPESTQ(kit::legenda(this, QStringLiteral("Tipo de Estoque"), "LBLMTPESTQ", kMao)),
+      CMBESTOQUE(kit::lista(this, "CMBESTOQUE", {.largura = 26})),
+      FRARELATORIO(kit::quadro(this, "FRARELATORIO", QStringLiteral("Opçoes de Relatorio"))),
+      OPTANALITICO(kit::opcao(this, "OPTANALITICO", QStringLiteral("RELATORIO ANALITICO"))),
+      OPTSINTETICO(kit::opcao(this, "OPTSINTETICO", QStringLiteral("RELATORIO SINTETICO"))),
+      LBLMORDENAR(kit::legenda(this, QStringLiteral("Ordenar Por.:"), "LBLMORDENAR", kMao)),
+      CMBORDENAR(kit::lista(this, "CMBORDENAR")),
+      LBLMRELATORIO(kit::legenda(this, QStringLiteral("Relatorio"), "LBLMRELATORIO", kMao)),
+      CMBRELATORIO(kit::lista(this, "CMBRELATORIO")),
+      CMBGRID(kit::lista(this, "CMBGRID")),
+      FRARMERC(kit::quadro(this, "FRARMERC", QStringLiteral("Rmerc"))),
+      LBLMRMR(kit::legenda(this, QStringLiteral("RMR"), "LBLMRMR", kMao)),
+      TXTRMR(kit::caixa(this, "TXTRMR", kNumero)),
+      LBLMFISCAL(kit::legenda(this, QStringLiteral("NR FISCAL"), "LBLMFISCAL", kMao)),
+      TXTNR_FISCAL(kit::caixa(this, "TXTNR_FISCAL", kNumero)),
+      FRALANCAMENTO_DESPESA(kit::quadro(this, "FRALANCAMENTO_DESPESA", QStringLiteral("Lançamento de Despesa"))),
+      LBLMnLDesp(kit::legenda(this, QStringLiteral("nLDesp"), "LBLMnLDesp", kMao)),
+      TXTnLDesp(kit::caixa(this, "TXTnLDesp", kNumero)),
+      LBLMNR_DESPESA(kit::legenda(this, QStringLiteral("NR DESPESA"), "LBLMNR_DESPESA", kMao)),
+      TXTNR_DESPESA(kit::caixa(this, "TXTNR_DESPESA", kNumero)),
+      LBLMNR_CPRA(kit::legenda(this, QStringLiteral("NR COMPRA"), "LBLMNR_CPRA", kMao)),
+      TXTnCPRA(kit::caixa(this, "TXTnCPRA", kNumero)),
+      FRAOCF(kit::quadro(this, "FRAOCF", QStringLiteral("Ordem de Compra"))),
+      OPTOCF(kit::opcao(this, "OPTOCF", QStringLiteral("OCF"))),
+      OPTNR_OCF(kit::opcao(this, "OPTNR_OCF", QStringLiteral("NR OCF"))),
+      LBLMTIPO_OCF(kit::legenda(this, QStringLiteral("OCF .:"), "LBLMTIPO_OCF", kMao)),
+      CMBTIPO_OCF(kit::lista(this, "CMBTIPO_OCF")),
+      LBLMPESQUISA_OCF(kit::legenda(this, QStringLiteral("OCF:"), "LBLMPESQUISA_OCF", kMao)),
+      TXTOCF(kit::caixa(this, "TXTOCF", {.maximo = 30})),
+      FRACONTROLESAIDA(kit::quadro(this, "FRACONTROLESAIDA", QStringLiteral("Protocolo de Saida"))),
+      LBLMCTRLS(kit::legenda(this, QStringLiteral("CTRLS  :"), "LBLMCTRLS", kMao)),
+      CMBTIPO_CTRLS(kit::lista(this, "CMBTIPO_CTRLS")),
+      LBLMNR_CTRLS(kit::legenda(this, QStringLiteral("NR CTRLS .:"), "LBLMNR_CTRLS", kMao)),
+      TXTNR_CTRLS(kit::caixa(this, "TXTNR_CTRLS", kNumero)),
+      LBLMERM(kit::legenda(this, QStringLiteral("ERM"), "LBLMERM", kMao)),
+      TXTNR_ERM(kit::caixa(this, "TXTNR_ERM", kNumero)),
+      FRANATUREZA(kit::quadro(this, "FRANATUREZA", QStringLiteral("Natureza de Operação"))),
+      LBLMNATUREZAOP(kit::legenda(this, QStringLiteral("NATUREZA DE OPERAÇÃO"), "LBLMNATUREZAOP", kMao)),
+      CMBNATUREZA_OPERACAO(kit::lista(this, "CMBNATUREZA_OPERACAO")),
+      FRAPAGAMENTO_COBRANCA(
+          kit::quadro(this, "FRAPAGAMENTO_COBRANCA", QStringLiteral("Pesquisa Pagamento/Cobrança"))),
+      LBLMPAGTO(kit::legenda(this, QStringLiteral("PAGAMENTO-OPERAÇÃO FINANCEIRA"), "LBLMPAGTO", kMao)),
+      CMBPAGAMENTO(kit::lista(this, "CMBPAGAMENTO")),
+      LBLMSPS(kit::legenda(this, QStringLiteral("STATUS PROCESSO ARVENTIS-STATUS DA FATURA"), "LBLMSPS", kMao)),
+      CMBSTATUS(kit::lista(this, "CMBSTATUS")),
+      FRAPESQUISA_DETALHADA(kit::quadro(this, "FRAPESQUISA_DETALHADA", QStringLiteral("Pesquisa Detalhada"))),
+      LBLMPESQDETALHE(kit::legenda(this, QStringLiteral("Pesquisar Detalhe  :"), "LBLMPESQDETALHE", kMao)),
+      CMBPESQUISA(kit::lista(this, "CMBPESQUISA")),
+      TXTPESQUISA(kit::caixa(this, "TXTPESQUISA", kNumero)),
+      CMBCONSULTA(kit::lista(this, "CMBCONSULTA")),
+      FRANOTAFISCAL_FATURA(kit::quadro(this, "FRANOTAFISCAL_FATURA", QStringLiteral("Nota Fiscal de Fatura"))),
+      LBLMDOCFATURA(kit::legenda(this, QStringLiteral("NOTA FISCAL FATURA -EMISSÃO PROPRIA"), "LBLMDOCFATURA")),
+      CMBMODELO_NFFATURA(kit::lista(this, "CMBMODELO_NFFATURA")),
+      TXTNR_NFFAT(kit::caixa(this, "TXTNR_NFFAT", kNumero)),
+      MSKDT_NFFAT(kit::caixaMascara(this, "MSKDT_NFFAT")),
+      CHKAGRP_RAZAO(kit::marca(this, "CHKAGRP_RAZAO", QStringLiteral("RAZÃO SOCIAL"))),
+      CHKAGRP_NOTAENTRADA(kit::marca(this, "CHKAGRP_NOTAENTRADA", QStringLiteral("OPERAÇÃO FINANCEIRA"))),
+      CHKAGRP_STATUS(kit::marca(this, "CHKAGRP_STATUS", QStringLiteral("STATUS DO PROCESSO ARVENTIS"))),
+      CHKAGRP_CCSP(kit::marca(this, "CHKAGRP_CCSP", QStringLiteral("CCSP-CODIGO CONTA SERVIÇO"))),
+      CHKAGRP_DTVCTO(kit::marca(this, "CHKAGRP_DTVCTO", QStringLiteral("DATA DE VENCIMENTO"))),
+      CHKAGRP_NFFAT(kit::marca(this, "CHKAGRP_NFFAT", QStringLiteral("NOTA FISCAL DE FATURA"))),
+      CHKAGRP_NFS(kit::marca(this, "CHKAGRP_NFS", QStringLiteral("NOTA FISCAL DE SAIDA"))),
+      CHKAGRP_DTEM(kit::marca(this, "CHKAGRP_DTEM", QStringLiteral("DATA DE  EMISSÃO"))),
+      GRIDDADOS(nomeado(new ui::Grade(this), "GRIDDADOS")),
+      LBLITENSELECIONADOS(kit::rotulo(this, "LBLITENSELECIONADOS")),
+      BTPESQUISAR(kit::botao(this, "BTPESQUISAR", QStringLiteral("&Pesquisar"))),
+      BtImp(kit::botao(this, "BtImp", QStringLiteral("Im&primir"))),
+      BTEXCEL(kit::botao(this, "BTEXCEL", QStringLiteral("&Exportar"))),
+      BTCANCELAR(kit::botao(this, "BTCANCELAR", QStringLiteral("&Cancelar"))),
+      BTAJUDA(kit::botao(this, "BTAJUDA", QStringLiteral("AJUDA"))),
+      BtSair(kit::botao(this, "BtSair", QStringLiteral("&Sair")))
+{
+    setWindowTitle(QStringLiteral("RELATORIOS FINANCEIROS GERAIS"));
+    montarTela();
+    montarDetalhes();
+    ligarEventos();
+    ligarFiltros();
+    ligarDetalhes();
+}
+
+FINANCEIRO_FRMRELATORIO_GERAIS::~FINANCEIRO_FRMRELATORIO_GERAIS() = default;
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::montarTela()
+{
+    PAINEL->LBLRAZAOSOCIAL->setToolTip(
+        QStringLiteral("RAZÃO SOCIAL - SE DESEJAR LIMPAR ESTA SELEÇÃO DESTA RAZAO - DE UM DUPLO CLICK NO LABEL"));
+    PAINEL->FRARAZAO->setTitle(QStringLiteral("Razão Social"));
+    PAINEL->LBLMTIPORAZAO->setText(QStringLiteral("TIPO RS :"));
+    PAINEL->FRAMOSTRARRS->setTitle(QStringLiteral("RAZAO SOCIAL SELECIONADA"));
+    ui::filtros::semVirgulaPonto(TXTCODPECA);
+    ui::filtros::semVirgula(TXTPNCLIENTE);
+    QFont grande = LBLCODIGO->font();
+    grande.setBold(true);
+    for (QLabel *l : {LBLCODIGO, LBLPNCLIENTE, LBLPRODUTO}) {
+        l->setFont(grande);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+
+    // The action and report lists with the guidance line.
+    auto *opc = new QHBoxLayout(FRAOPCAO);
+    opc->addWidget(CMBSEL, 1);
+    opc->addWidget(CMBOPCAO, 1);
+    linhaAcao()->addWidget(FRAOPCAO, 2);
+    linhaAcao()->addWidget(LBLAJUDA, 1);
+    LBLAJUDA->setWordWrap(true);
+
+    // The introduction.
+    auto *info = new QVBoxLayout(FRADADOS);
+    auto *titulo = kit::legenda(FRADADOS, QStringLiteral("RELATORIOS GERAIS "));
+    QFont f = titulo->font();
+    f.setPointSize(f.pointSize() + 6);
+    f.setBold(true);
+    titulo->setFont(f);
+    titulo->setAlignment(Qt::AlignCenter);
+    info->addWidget(titulo);
+    for (const char *linha :
+         {"1-PERMITE CONSULTAR PENDENCIA FISCAL DO CLIENTE-MOSTRANDO OS ITEMS PENDENTE DE DEVOLUÇÃO FISCAL",
+          "2-GERENCIA FISCAL - PERMITE CONSULTAR A SITUAÇÃO DO DOCUMENTO FISCAL ,DETALHANDO OS ITEMS ENVIADOS E OS "
+          "ITEMS PENDENTE",
+          "3-CONSULTA DETALHADA POR PERIODO DE TEMPO", "4-CONSULTA DETALHADA POR RAZAO SOCIAL",
+          "5-PERMITE CONSULTA DETALAHAD POR PRODUTO",
+          "6-PERMITE CONSULTA DETALHADA POR ITEMS ESPECIFICOS CCSP ,SIT_ITEM ,DOCUMENTO FISCAL E DEMAIS DETALHES DO "
+          "PROCESSO"}) {
+        auto *l = kit::legenda(FRADADOS, QString::fromUtf8(linha));
+        l->setWordWrap(true);
+        info->addWidget(l);
+    }
+    info->addStretch(1);
+
+    // Fiscal document.
+    auto *doc = new QGridLayout(FRADOCUMENTOFISCAL);
+    auto *emissao = nomeado(new QWidget(FRADOCUMENTOFISCAL), "FRATIPOEMISSAO");
+    auto *em = new QHBoxLayout(emissao);
+    em->setContentsMargins(0, 0, 0, 0);
+    em->addWidget(OPTPROPRIO);
+    em->addWidget(OPTTERCEIROS);
+    auto *direcao = new QWidget(FRADOCUMENTOFISCAL);
+    auto *dir = new QHBoxLayout(direcao);
+    dir->setContentsMargins(0, 0, 0, 0);
+    dir->addWidget(OPTDF_ENTRADA);
+    dir->addWidget(OPTDF_SAIDA);
+    doc->addWidget(emissao, 0, 0, 1, 2);
+    doc->addWidget(direcao, 0, 2, 1, 2);
+    doc->addWidget(kit::legenda(FRADOCUMENTOFISCAL, QStringLiteral("MODELO")), 1, 0);
+    doc->addWidget(CMBMODELOFISCAL, 1, 1, 1, 3);
+    doc->addWidget(LBLMDOCUMENTO, 2, 0, 1, 4);
+    doc->addWidget(TXTDOCFISCAL, 3, 0, 1, 2);
+    doc->addWidget(kit::legenda(FRADOCUMENTOFISCAL, QStringLiteral("DATA")), 3, 2);
+    doc->addWidget(MSKDTDOCFISCAL, 3, 3);
+
+    // Product.
+    auto *prod = new QGridLayout(FRAPRODUTO);
+    auto *tipos = nomeado(new QWidget(FRAPRODUTO), "FRATIPODEESTOQUE");
+    auto *tl = new QHBoxLayout(tipos);
+    tl->setContentsMargins(0, 0, 0, 0);
+    tl->addWidget(OPTTIPO_COMERCIO);
+    tl->addWidget(OPTTIPO_SERVICO);
+    auto *busca = new QWidget(FRAPRODUTO);
+    auto *bl = new QHBoxLayout(busca);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bl->addWidget(OPTBUSCA_CODIGO);
+    bl->addWidget(OPTBUSCA_NOME);
+    bl->addWidget(OPTBUSCA_PNCLIENTE);
+    prod->addWidget(tipos, 0, 0, 1, 3);
+    prod->addWidget(busca, 1, 0, 1, 3);
+    prod->addWidget(TXTCODPECA, 2, 0, 1, 2);
+    prod->addWidget(LBLMCSTPNPRODUTO, 2, 0);
+    prod->addWidget(TXTPNCLIENTE, 2, 1);
+    prod->addWidget(BTCSTPRODUTO, 2, 2);
+    prod->addWidget(LBLMCSTCODIGO, 3, 0, 1, 3);
+    LBLMCSTCODIGO->setWordWrap(true);
+    auto *sel = new QGridLayout(FRAPRODUTO_SELECIONADO);
+    sel->addWidget(kit::legenda(FRAPRODUTO_SELECIONADO, QStringLiteral("CODIGO")), 0, 0);
+    sel->addWidget(kit::legenda(FRAPRODUTO_SELECIONADO, QStringLiteral("PN CLIENTE")), 0, 1);
+    sel->addWidget(BTAPAGADOR, 0, 2);
+    sel->addWidget(LBLCODIGO, 1, 0);
+    sel->addWidget(LBLPNCLIENTE, 1, 1);
+    sel->addWidget(kit::legenda(FRAPRODUTO_SELECIONADO, QStringLiteral("NOME DO PRODUTO")), 2, 0, 1, 3);
+    sel->addWidget(LBLPRODUTO, 3, 0, 1, 3);
+
+    auto *est = new QHBoxLayout(FRACSTATIPODEESTQ);
+    est->addWidget(LBLMTPESTQ);
+    est->addWidget(CMBESTOQUE, 1);
+
+    auto *rel = new QGridLayout(FRARELATORIO);
+    rel->addWidget(OPTANALITICO, 0, 0, 1, 2);
+    rel->addWidget(OPTSINTETICO, 0, 2, 1, 2);
+    rel->addWidget(LBLMORDENAR, 1, 0);
+    rel->addWidget(CMBORDENAR, 1, 1);
+    rel->addWidget(LBLMRELATORIO, 1, 2);
+    rel->addWidget(CMBRELATORIO, 1, 3);
+    auto *grid = kit::legenda(FRARELATORIO, QStringLiteral("Grid"), "LBLMGRID");
+    rel->addWidget(grid, 2, 0);
+    rel->addWidget(CMBGRID, 2, 1);
+    // Nothing the fiscal entry step lists reads the analytic choice or the grid kind.
+    for (QWidget *w : {static_cast<QWidget *>(OPTANALITICO), static_cast<QWidget *>(OPTSINTETICO),
+                       static_cast<QWidget *>(grid), static_cast<QWidget *>(CMBGRID)})
+        w->hide();
+
+    montarBlocoDatas();
+
+    // Page 0 "Pesquisa".
+    auto *p0 = new QGridLayout(FRAPESQUISA_FISCAL);
+    p0->addWidget(PAINEL, 0, 0);
+    p0->addWidget(FRADOCUMENTOFISCAL, 0, 1);
+    p0->addWidget(FRADATAS, 1, 0);
+    p0->addWidget(FRARELATORIO, 1, 1);
+    p0->addWidget(FRAPRODUTO, 2, 0);
+    p0->addWidget(FRAPRODUTO_SELECIONADO, 2, 0);
+    p0->addWidget(FRACSTATIPODEESTQ, 2, 1, Qt::AlignTop);
+    p0->setColumnStretch(0, 1);
+    p0->setColumnStretch(1, 1);
+    p0->setRowStretch(3, 1);
+
+    // Page 2 "Resultado da Pesquisa".
+    auto *res = new QVBoxLayout(FRARESULTADO);
+    res->addWidget(GRIDDADOS, 1);
+    res->addWidget(LBLITENSELECIONADOS);
+
+    // Page 3 "Relatorio Sintético".
+    auto *agr = new QVBoxLayout(FRAAGRUPAMENTO);
+    for (QCheckBox *c : {CHKAGRP_RAZAO, CHKAGRP_NOTAENTRADA, CHKAGRP_STATUS, CHKAGRP_CCSP, CHKAGRP_DTVCTO,
+                         CHKAGRP_NFFAT, CHKAGRP_NFS, CHKAGRP_DTEM})
+        agr->addWidget(c);
+    agr->addStretch(1);
+
+    TABGERAL->addTab(pagina(TABGERAL, FRAPESQUISA_FISCAL), QStringLiteral("Pesquisa"));
+    TABGERAL->addTab(pagina(TABGERAL, FRAFILTRAR_DETALHES), QStringLiteral("Filtrar Detalhes"));
+    TABGERAL->addTab(pagina(TABGERAL, FRARESULTADO), QStringLiteral("Resultado da Pesquisa"));
+    TABGERAL->addTab(pagina(TABGERAL, FRAAGRUPAMENTO), QStringLiteral("Relatorio Sintético"));
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    for (QPushButton *b : {BTPESQUISAR, BtImp, BTEXCEL, BTCANCELAR, BTAJUDA, BtSair})
+        botoes->addWidget(b);
+    auto *corpo = new QVBoxLayout(this->corpo());
+    corpo->addWidget(FRADADOS, 1);
+    corpo->addWidget(TABGERAL, 1);
+    corpo->addLayout(botoes);
+    resize(1000, 700);
+
+    // Once each option sits in its frame, so each frame's options exclude only each other.
+    OPTANALITICO->setChecked(true);
+    OPTTIPO_COMERCIO->setChecked(true);
+    OPTBUSCA_CODIGO->setChecked(true);
+    OPTTERCEIROS->setChecked(true);
+    OPTDF_SAIDA->setChecked(true);
+    OPTOCF->setChecked(true);
+
+    for (QLineEdit *c : findChildren<QLineEdit *>())
+        ui::filtros::maiusculas(c);
+}
+
+void FINANCEIRO_FRMRELATORIO_GERAIS::montarDetalhes()
+{
+    for (QLineEdit *c : {TXTDOCFISCAL, TXTRMR, TXTNR_FISCAL, TXTnLDesp, TXTNR_DESPESA, TXTnCPRA, TXTNR_CTRLS,
+                         TXTNR_ERM, TXTPESQUISA, TXTNR_NFFAT})
+        ui::filtros::somenteDigitos(c);
+
+    auto *rm = new QFormLayout(FRARMERC);
+    rm->addRow(LBLMRMR, TXTRMR);
+    rm->addRow(LBLMFISCAL, TXTNR_FISCAL);
+    auto *ld = new QFormLayout(FRALANCAMENTO_DESPESA);
+    ld->addRow(LBLMnLDesp, TXTnLDesp);
+    ld->addRow(LBLMNR_DESPESA, TXTNR_DESPESA);
+    ld->addRow(LBLMNR_CPRA, TXTnCPRA);
+    auto *ocf = new QGridLayout(FRAOCF);
+    ocf->addWidget(OPTOCF, 0, 0);
+    ocf->addWidget(OPTNR_OCF, 0, 1);
+    ocf->addWidget(LBLMTIPO_OCF, 1, 0);
+    ocf->addWidget(CMBTIPO_OCF, 1, 1);
+    ocf->addWidget(LBLMPESQUISA_OCF, 2, 0);
+    ocf->addWidget(TXTOCF, 2, 1);
+    auto *ct = new QFormLayout(FRACONTROLESAIDA);
+    ct->addRow(LBLMCTRLS, CMBTIPO_CTRLS);
+    ct->addRow(LBLMNR_CTRLS, TXTNR_CTRLS);
+    ct->addRow(LBLMERM, TXTNR_ERM);
+    auto *nat = new QVBoxLayout(FRANATUREZA);
+    nat->addWidget(LBLMNATUREZAOP);
+    nat->addWidget(CMBNATUREZA_OPERACAO);
+    auto *pag = new QVBoxLayout(FRAPAGAMENTO_COBRANCA);
+    pag->addWidget(LBLMPAGTO);
+    pag->addWidget(CMBPAGAMENTO);
+    auto *pd = new QGridLayout(FRAPESQUISA_DETALHADA);
+    pd->addWidget(LBLMPESQDETALHE, 0, 0);
+    pd->addWidget(CMBPESQUISA, 0, 1);
+    pd->addWidget(TXTPESQUISA, 1, 0);
+    pd->addWidget(CMBCONSULTA, 1, 1);
+    auto *fat = new QFormLayout(FRANOTAFISCAL_FATURA);
+    fat->addRow(LBLMDOCFATURA);
+    fat->addRow(QStringLiteral("MODELO"), CMBMODELO_NFFATURA);
+    fat->addRow(QStringLiteral("NUMERO"), TXTNR_NFFAT);
+    fat->addRow(QStringLiteral("DATA"), MSKDT_NFFAT);
+
+    auto *p1 = new QGridLayout(FRAFILTRAR_DETALHES);
+    p1->addWidget(FRARMERC, 0, 0);
+    p1->addWidget(FRALANCAMENTO_DESPESA, 0, 1);
+    p1->addWidget(FRAOCF, 1, 0);
+    p1->addWidget(FRACONTROLESAIDA, 1, 1);
+    p1->addWidget(FRANATUREZA, 2, 0);
+    p1->addWidget(FRAPAGAMENTO_COBRANCA, 2, 1);
+    p1->addWidget(LBLMSPS, 3, 0);
+    p1->addWidget(CMBSTATUS, 3, 1);
+    p1->addWidget(FRAPESQUISA_DETALHADA, 4, 0);
+    p1->addWidget(FRANOTAFISCAL_FATURA, 4, 1);
+    p1->setRowStretch(5, 1);
+    p1->setColumnStretch(2, 1);
+
+    // The fiscal entry reports read only the receipt of these: the rest stays out of sight.
+    for (QWidget *w : std::initializer_list<QWidget *>{LBLMFISCAL, TXTNR_FISCAL, FRALANCAMENTO_DESPESA, FRAOCF,
+                                                       FRACONTROLESAIDA, FRANATUREZA, FRAPAGAMENTO_COBRANCA, LBLMSPS,
+                                                       CMBSTATUS, FRAPESQUISA_DETALHADA, FRANOTAFISCAL_FATURA})
+        w->hide();
+}
+
+void abrirFinanceiroFrmRelatorioGerais(const db::Sessao &sessao, QWidget *pai)
+{
+    auto *tela = new FINANCEIRO_FRMRELATORIO_GERAIS(sessao, pai);
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    tela->iniciar();
+    ui::Navegador::atual().abrirModal(tela);
+}
+
+} // namespace arv::relatorios::gerais

@@ -1,0 +1,674 @@
+#include "fiscal/screens/document_search/fiscal_frmdetalhe_docfiscal.h"
+
+#include "core/ui/ajuda.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "parties/painel_parte.h"
+#include "parties/sis_subfrmfilial.h"
+
+#include "arquivo_busca.h"
+#include "tela_teste.h"
+#include "teste_main.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace arv;
+using namespace arv::fiscal;
+using namespace Qt::Literals::StringLiterals;
+using teste::escolher;
+using teste::Servicos;
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+namespace {
+
+const QString kNfe = u"NOTA FISCAL ELETRONICA - NF-e"_s;
+const QString kAvulsa = u"NOTA FISCAL AVULSA"_s;
+const QString kNfce = u"NOTA FISCAL DE CONSUMIDOR ELETRONICA - NFC-e"_s;
+const QString kNfse = u"NOTA FISCAL DE SERVIÇO ELETRONICA - NFS-e"_s;
+const QString kPropria = u"0-Emissão Propria"_s;
+const QString kTerceiros = u"1-Emissão de Terceiros"_s;
+const QString kNaoLocalizado = u"Documento Fiscal Não Localizado nos Arquivos Fiscais "_s;
+
+db::Sessao sessao()
+{
+    db::Sessao s;
+    s.CUS = 1;
+    s.cRSS = 1;
+    s.data = QDate(2026, 12, 19);
+    return s;
+}
+
+struct Aberta {
+    VistaDocumento vista;
+    ChaveDocumento chave;
+};
+
+class TelaTeste {
+public:
+    TelaTeste()
+        : tela(std::make_unique<FISCAL_FRMDETALHE_DOCFISCAL>(sessao_))
+    {
+        tela->localizarVista = [this](VistaDocumento v) -> AbridorVista {
+            return [this, v](const db::Sessao &, const ChaveDocumento &k, QWidget *) { abertas.push_back({v, k}); };
+        };
+        tela->iniciar();
+        tela->show();
+        tela->activateWindow();
+        if (!QTest::qWaitForWindowActive(tela.get()))
+            qWarning("the screen did not become active");
+    }
+    FISCAL_FRMDETALHE_DOCFISCAL *operator->() const { return tela.get(); }
+
+    db::Sessao sessao_ = sessao();
+    std::unique_ptr<FISCAL_FRMDETALHE_DOCFISCAL> tela;
+    std::vector<Aberta> abertas;
+};
+
+void enter(QWidget *w)
+{
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+// The model, issuer and direction chosen as the user chooses them; an empty
+// direction leaves it as the issuer set it.
+void escolherDocumento(FISCAL_FRMDETALHE_DOCFISCAL *t, const QString &modelo, const QString &emissor,
+                       const QString &direcao)
+{
+    escolher(t->CMBMODELOFISCAL, modelo);
+    escolher(t->CMBIDENTIFICAO_EMISSOR, emissor);
+    if (!direcao.isEmpty())
+        escolher(t->CMBTIPO_NF, direcao);
+}
+
+// Types the number or key of the kind and presses Enter.
+void pesquisarNumero(FISCAL_FRMDETALHE_DOCFISCAL *t, const QString &tipo, const QString &numero)
+{
+    escolher(t->CMBTIPODOC, tipo);
+    QLineEdit *caixa = tipo == u"Chave Acesso" ? t->TXTCHAVE_PESQUISA : t->TXTNUMERO;
+    caixa->setFocus();
+    QTest::keyClicks(caixa, numero);
+    enter(caixa);
+}
+
+QStringList fiscaisDaGrade(const ui::Grade *g)
+{
+    QStringList r;
+    for (int l = 1; l < g->linhas(); ++l)
+        r << g->texto(l, 0);
+    return r;
+}
+
+} // namespace
+
+class tst_FiscalFrmdetalheDocfiscal : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { teste::busca::montarArquivo(); }
+    void init() { Servicos::atual().limpar(); }
+
+    // A fresh screen: tab 0 with the NF-e model, own issue, exit and "NR DF",
+    // the number box focused; no result tab; only "AJUDA" and "&Sair".
+    void abreEmBranco()
+    {
+        TelaTeste t;
+        QCOMPARE(t->windowTitle(), u"CONSULTA - DOCUMENTO FISCAL"_s);
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        QCOMPARE(t->CMBMODELOFISCAL->currentText(), kNfe);
+        QCOMPARE(t->LBLIDmDF, u"55"_s);
+        QCOMPARE(t->LBLmDF->text(), u"55"_s);
+        QCOMPARE(t->CMBIDENTIFICAO_EMISSOR->currentText(), kPropria);
+        QCOMPARE(t->LBLIDF_EM, u"0"_s);
+        QCOMPARE(t->CMBTIPO_NF->currentText(), u"1-Saida"_s);
+        QVERIFY(t->CMBTIPO_NF->isVisible());
+        QCOMPARE(t->CMBTIPODOC->currentText(), u"NR DF"_s);
+        QStringList tipos;
+        for (int i = 0; i < t->CMBTIPODOC->count(); ++i)
+            tipos << t->CMBTIPODOC->itemText(i);
+        QCOMPARE(tipos, (QStringList{u"Chave Acesso"_s, u"NR DF"_s, u"NR NFS"_s, u"NR FISCAL"_s, u"RMX"_s}));
+        // Only the models enabled for the search are offered.
+        QCOMPARE(t->CMBMODELOFISCAL->findText(u"CONHECIMENTO DE TRANSPORTE ELETRONICO - CT-e"_s), -1);
+        QVERIFY(t->TXTNUMERO->hasFocus());
+        QVERIFY(!t->FRACHAVE_ACESSO->isVisible());
+        QVERIFY(t->TABGERAL->isTabVisible(0));
+        QVERIFY(t->TABGERAL->isTabVisible(1));
+        QVERIFY(!t->TABGERAL->isTabVisible(2));
+        QVERIFY(t->BTAJUDA->isVisible());
+        QVERIFY(t->BtSair->isVisible());
+        QVERIFY(!t->BtCancelar->isVisible());
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QCOMPARE(t->BTAJUDA->isEnabled(), ui::ajudaDisponivel());
+        // The date filter is on the document's recording date, the NF-e defaults chosen.
+        QCOMPARE(t->CMBFILTRO->count(), 2);
+        QCOMPARE(t->CMBFILTRO->currentText(), u"Data Emissão"_s);
+        QCOMPARE(t->CMBDATA->count(), 6);
+        QCOMPARE(t->CMBORDENAR->currentText(), u"Nr Nota Fiscal"_s);
+        QCOMPARE(t->LBLtpEmis, u"1"_s);
+        QCOMPARE(t->CMBTIPODE_EMISSAONFe->currentText(), u"1-EMISSÃO NORMAL"_s);
+        QCOMPARE(t->LBLFinNFe, u"1"_s);
+        QCOMPARE(t->CMBTIPO_OPFE->currentText(), u"TODOS"_s);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"CLIENTE"_s);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        teste::retratar(*t.tela, u"docfiscal_inicio"_s);
+    }
+
+    // One search by number or key: the screen opened with its key, the documents
+    // listed, or the exact refusal.
+    void pesquisaPorNumero_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QString>("emissor");
+        QTest::addColumn<QString>("direcao");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<int>("vista"); // -1: none opens
+        QTest::addColumn<int>("nrFiscal");
+        QTest::addColumn<int>("tpNF");
+        QTest::addColumn<int>("servico"); // PR_NFSe or NR_LCDF
+        QTest::addColumn<QStringList>("listados");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("numeroLimpo");
+        const int saida = int(VistaDocumento::NfePropriaSaida), entrada = int(VistaDocumento::NfePropriaEntrada),
+                  terceiro = int(VistaDocumento::NfeTerceiro), nfse = int(VistaDocumento::NfsePropria),
+                  nfseT = int(VistaDocumento::NfseTerceiro);
+        const QString chaveP = QString::fromUtf16(teste::busca::kChavePropria);
+        const QString chaveT = QString::fromUtf16(teste::busca::kChaveTerceiro);
+        auto abre = [](const char *nome, const QString &modelo, const QString &emissor, const QString &direcao,
+                       const char *tipo, const QString &numero, int vista, int fiscal, int tp, int servico) {
+            QTest::newRow(nome) << modelo << emissor << direcao << QString::fromUtf8(tipo) << numero << vista << fiscal
+                                << tp << servico << QStringList() << QString() << false;
+        };
+        auto recusa = [](const char *nome, const QString &modelo, const QString &emissor, const QString &direcao,
+                         const char *tipo, const QString &numero, const QString &mensagem, bool limpo) {
+            QTest::newRow(nome) << modelo << emissor << direcao << QString::fromUtf8(tipo) << numero << -1 << 0 << 0
+                                << 0 << QStringList() << mensagem << limpo;
+        };
+        abre("própria saída NR DF", kNfe, kPropria, u""_s, "NR DF", u"74001"_s, saida, 74001, 1, 0);
+        abre("própria saída NR NFS", kNfe, kPropria, u""_s, "NR NFS", u"74001"_s, saida, 74001, 1, 0);
+        abre("própria saída NR FISCAL", kNfe, kPropria, u""_s, "NR FISCAL", u"74001"_s, saida, 74001, 1, 0);
+        abre("própria saída chave", kNfe, kPropria, u""_s, "Chave Acesso", chaveP, saida, 74001, 1, 0);
+        abre("própria saída RMX", kNfe, kPropria, u""_s, "RMX", u"74001"_s, saida, 74001, 1, 0);
+        abre("própria entrada NR DF", kNfe, kPropria, u"0-Entrada"_s, "NR DF", u"74002"_s, entrada, 74002, 0, 0);
+        abre("própria entrada NR FISCAL", kNfe, kPropria, u"0-Entrada"_s, "NR FISCAL", u"74002"_s, entrada, 74002, 0,
+             0);
+        abre("própria entrada RMR", kNfe, kPropria, u"0-Entrada"_s, "RMR", u"74002"_s, entrada, 74002, 0, 0);
+        abre("modelo 3 entrada", kAvulsa, kPropria, u"0-Entrada"_s, "NR DF", u"74009"_s, entrada, 74009, 0, 0);
+        abre("terceiro NR DF de um", kNfe, kTerceiros, u""_s, "NR DF", u"74005"_s, terceiro, 74005, 1, 0);
+        abre("terceiro NR FISCAL", kNfe, kTerceiros, u""_s, "NR FISCAL", u"74004"_s, terceiro, 74004, 1, 0);
+        abre("terceiro chave", kNfe, kTerceiros, u""_s, "Chave Acesso", chaveT, terceiro, 74005, 1, 0);
+        abre("terceiro RMR", kNfe, kTerceiros, u""_s, "RMR", u"74005"_s, terceiro, 74005, 1, 0);
+        abre("NFS-e própria NR NFSe", kNfse, kPropria, u""_s, "NR NFSe", u"740020"_s, nfse, 0, 0, 74020);
+        abre("NFS-e própria NR PRNFSe", kNfse, kPropria, u""_s, "NR PRNFSe", u"74020"_s, nfse, 0, 0, 74020);
+        abre("NFS-e própria NR RECEITA", kNfse, kPropria, u""_s, "NR RECEITA", u"74030"_s, nfse, 0, 0, 74020);
+        abre("NFS-e terceiro NR NFSe", kNfse, kTerceiros, u""_s, "NR NFSe", u"740040"_s, nfseT, 0, 0, 74040);
+        abre("NFS-e terceiro NR LCDF", kNfse, kTerceiros, u""_s, "NR LCDF", u"74040"_s, nfseT, 0, 0, 74040);
+        abre("NFS-e terceiro NR DESPESA", kNfse, kTerceiros, u""_s, "NR DESPESA", u"74050"_s, nfseT, 0, 0, 74040);
+
+        QTest::newRow("terceiro NR DF de dois") << kNfe << kTerceiros << QString() << u"NR DF"_s << u"74003"_s << -1
+                                                << 0 << 0 << 0 << QStringList{u"74003"_s, u"74004"_s} << QString()
+                                                << false;
+        QTest::newRow("terceiro NR NFE de dois") << kNfe << kTerceiros << QString() << u"NR NFE"_s << u"74003"_s << -1
+                                                 << 0 << 0 << 0 << QStringList{u"74003"_s, u"74004"_s} << QString()
+                                                 << false;
+        // A model no detail screen shows: found, nothing opens, nothing said.
+        recusa("NFC-e", kNfce, kPropria, u""_s, "NR DF", u"74008"_s, QString(), false);
+
+        recusa("outra direção", kNfe, kPropria, u""_s, "NR DF", u"74002"_s, kNaoLocalizado, false);
+        recusa("estornada NR DF", kNfe, kPropria, u""_s, "NR DF", u"74006"_s, kNaoLocalizado, false);
+        recusa("excluída NR DF", kNfe, kPropria, u""_s, "NR DF", u"74007"_s, kNaoLocalizado, false);
+        recusa("estornada NR FISCAL", kNfe, kPropria, u""_s, "NR FISCAL", u"74006"_s,
+               u"ESTA PRENOTA FISCAL FOI ESTORNADA ,POR FAVOR VERIFIQUE O STATUS DO PROCESSO => PROCESSO ESTORNADO"_s,
+               false);
+        recusa("excluída NR FISCAL", kNfe, kPropria, u""_s, "NR FISCAL", u"74007"_s,
+               u"Não Foi Localizado a Prenota Fiscal  (NR_FISCAL) ,Por Favor Verifique se o Numero Digitado Esta "
+               "Correto "_s,
+               false);
+        recusa("terceiro inexistente", kNfe, kTerceiros, u""_s, "NR DF", u"99999"_s, kNaoLocalizado, false);
+        recusa("chave inexistente", kNfe, kPropria, u""_s, "Chave Acesso", u"3526"_s,
+               u"Na Pesquisa Realizada,Não Foi Localizado Registro(s) Com o(s) Parametro(s) Informado(s) !!!!!"_s,
+               false);
+        recusa("RMX inexistente", kNfe, kPropria, u""_s, "RMX", u"99999"_s,
+               u"RMX NÃO LOCALIZADO-O PROTOCOLO INFORMADO NÃO FOI LOCALIZADO ,POR FAVOR VERIFIQUE SE O PROTOCOLO "
+               "DIGITADO ESTA CORRETO,OU SE O MESMO NÃO FOI EXCLUIDO "_s,
+               true);
+        recusa("RMR inexistente", kNfe, kTerceiros, u""_s, "RMR", u"99999"_s, u"PROTOCOLO RMR NÃO LOCALIZADO"_s, true);
+        recusa("pré-nota de serviço excluída", kNfse, kPropria, u""_s, "NR PRNFSe", u"74021"_s, kNaoLocalizado, false);
+        recusa("NFS-e sem pré-nota", kNfse, kPropria, u""_s, "NR NFSe", u"99999"_s,
+               u"PRNFSE NÃO FOI LOCALIZADO NO ARQUIVO FISCAL DE SERVIÇO"_s, true);
+    }
+    void pesquisaPorNumero()
+    {
+        QFETCH(QString, modelo);
+        QFETCH(QString, emissor);
+        QFETCH(QString, direcao);
+        QFETCH(QString, tipo);
+        QFETCH(QString, numero);
+        QFETCH(int, vista);
+        QFETCH(int, nrFiscal);
+        QFETCH(int, tpNF);
+        QFETCH(int, servico);
+        QFETCH(QStringList, listados);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, numeroLimpo);
+        TelaTeste t;
+        escolherDocumento(t.tela.get(), modelo, emissor, direcao);
+        Servicos::atual().mensagens.limpar();
+        pesquisarNumero(t.tela.get(), tipo, numero);
+
+        const QStringList vistas = Servicos::atual().mensagens.textos();
+        QCOMPARE(vistas, mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        if (vista < 0) {
+            QVERIFY(t.abertas.empty());
+            QVERIFY(t->isVisible());
+        } else {
+            QCOMPARE(t.abertas.size(), size_t(1));
+            const Aberta &a = t.abertas.front();
+            QCOMPARE(int(a.vista), vista);
+            QCOMPARE(a.chave.emissor, emissor == kPropria ? Emissor::Proprio : Emissor::Terceiro);
+            if (nrFiscal) {
+                QCOMPARE(a.chave.nrFiscal, std::optional<qint32>(nrFiscal));
+                QCOMPARE(a.chave.tpNF, std::optional<qint32>(tpNF));
+            } else {
+                QVERIFY(!a.chave.nrFiscal);
+            }
+            QCOMPARE(a.chave.prNfse.value_or(0) + a.chave.nrLcdf.value_or(0), servico);
+            // The search goes for good once the document's screen opens.
+            QVERIFY(!t->isVisible());
+        }
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), listados);
+        QCOMPARE(t->TABGERAL->isTabVisible(2), !listados.isEmpty());
+        if (!listados.isEmpty()) {
+            QCOMPARE(t->LBLPROCESSO, u"DETALHADO+1"_s);
+            QCOMPARE(t->TABGERAL->currentIndex(), 2);
+            QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados %1 Items"_s.arg(listados.size()));
+        }
+        if (tipo != u"Chave Acesso")
+            QCOMPARE(t->TXTNUMERO->text().isEmpty(), numeroLimpo);
+    }
+
+    // Enter in an empty box does nothing; a row click without a number asks for it.
+    void numeroVazio()
+    {
+        TelaTeste t;
+        t->TXTNUMERO->setFocus();
+        enter(t->TXTNUMERO);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        QCOMPARE(t->LBLPROCESSO, u"INFORMAR"_s);
+        escolher(t->CMBTIPODOC, u"Chave Acesso"_s);
+        QVERIFY(t->FRACHAVE_ACESSO->isVisible());
+        QVERIFY(!t->TXTNUMERO->isVisible());
+        enter(t->TXTCHAVE_PESQUISA);
+        QCOMPARE(Servicos::atual().mensagens.textos(), QStringList{u"INFORME A CHAVE DE ACESSO"_s});
+        // Letters, commas and points never reach the boxes.
+        escolher(t->CMBTIPODOC, u"NR DF"_s);
+        QTest::keyClicks(t->TXTNUMERO, u"12a,3.4"_s);
+        QCOMPARE(t->TXTNUMERO->text(), u"1234"_s);
+    }
+
+    // No detail screen is part of the program yet: the document is found, keeps
+    // its key and the screen stays, usable.
+    void semTelaDeDetalhe()
+    {
+        FISCAL_FRMDETALHE_DOCFISCAL t(sessao());
+        t.iniciar();
+        t.show();
+        pesquisarNumero(&t, u"NR DF"_s, u"74001"_s);
+        QCOMPARE(t.LBLPROCESSO, u"DETALHAR NFe PROPRIA"_s);
+        QVERIFY(t.chaveEncontrada.has_value());
+        QCOMPARE(t.chaveEncontrada->nrFiscal, std::optional<qint32>(74001));
+        QVERIFY(t.isVisible());
+        QVERIFY(t.TABGERAL->isVisible());
+        QVERIFY(t.BtCancelar->isVisible());
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        QVERIFY(Servicos::atual().navegador.abertas().isEmpty());
+    }
+
+    // A search leaves no number behind: a list search after it lists every document.
+    void pesquisaDepoisDoNumero()
+    {
+        TelaTeste t;
+        escolherDocumento(t.tela.get(), kNfe, kTerceiros, QString());
+        pesquisarNumero(t.tela.get(), u"NR DF"_s, u"74003"_s);
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), (QStringList{u"74003"_s, u"74004"_s}));
+        QCOMPARE(t->numeros.NR_DF, std::optional<qint32>(74003));
+        // The emission type and purpose preset to 1 are taken off; the search button shows.
+        QTest::mouseClick(t->LBLMFORMADEEMI, Qt::LeftButton);
+        QTest::mouseClick(t->LBLMFINALIDADE, Qt::LeftButton);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), (QStringList{u"74003"_s, u"74004"_s, u"74005"_s}));
+        QCOMPARE(t->numeros, docfiscal::Numeros{});
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        QCOMPARE(t->LBLAJUDA->text(), u"De Um Duplo Click No Item da GRID Que Deseja Que DETALHAR "_s);
+        // A row clicked opens that document by its fiscal number.
+        teste::clicarLinha(t->GRIDDADOS, 3);
+        QCOMPARE(t.abertas.size(), size_t(1));
+        QCOMPARE(t.abertas.front().vista, VistaDocumento::NfeTerceiro);
+        QCOMPARE(t.abertas.front().chave.nrFiscal, std::optional<qint32>(74005));
+    }
+
+    // "&Cancelar" starts afresh: no number, no filter, no party.
+    void cancelarLimpa()
+    {
+        TelaTeste t;
+        escolherDocumento(t.tela.get(), kNfe, kTerceiros, QString());
+        pesquisarNumero(t.tela.get(), u"NR DF"_s, u"74003"_s);
+        escolher(t->CMBSITUACAO_DF, u"DOCUMENTO CANCELADO"_s);
+        QCOMPARE(t->LBLIDsitDF, u"3"_s);
+        QVERIFY(t->BtCancelar->isVisible());
+        QTest::mouseClick(t->BtCancelar, Qt::LeftButton);
+        QCOMPARE(t->numeros, docfiscal::Numeros{});
+        QVERIFY(t->LBLIDsitDF.isEmpty());
+        QCOMPARE(t->CMBSITUACAO_DF->currentIndex(), -1);
+        QCOMPARE(t->CMBIDENTIFICAO_EMISSOR->currentText(), kPropria);
+        QVERIFY(!t->TABGERAL->isTabVisible(2));
+        QVERIFY(t->TXTNUMERO->text().isEmpty());
+        QVERIFY(!t->BtCancelar->isVisible());
+    }
+
+    // The filters hold the codes of their choices; a caption click turns one off.
+    void filtrosDeAtributo()
+    {
+        TelaTeste t;
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        escolher(t->CMBDESTINO_OPERACAO, u"2-OPERAÇÃO INTERESTADUAL"_s);
+        QCOMPARE(t->LBLidDest, u"2"_s);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        escolher(t->CMBNATUREZA_OPERACAO, u"REMESSA PARA CONSERTO"_s);
+        QCOMPARE(t->LBLCNOP->text(), u"5915"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), QStringList{u"74010"_s});
+        // The nature's code stays when its list is refilled by another purpose.
+        escolher(t->CMBFINALIDADE, u"4-DEVOLUÇÃO DE MERCADORIA"_s);
+        QCOMPARE(t->LBLFinNFe, u"4"_s);
+        QCOMPARE(t->CMBNATUREZA_OPERACAO->currentIndex(), -1);
+        QCOMPARE(t->LBLCNOP->text(), u"5915"_s);
+        QTest::mouseClick(t->LBLMNATUREZAOP, Qt::LeftButton);
+        QVERIFY(t->LBLCNOP->text().isEmpty());
+        // The status caption turns its filter off without showing the search button.
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        Servicos::atual().mensagens.limpar();
+        escolher(t->CMBSTATUS_ARVENTIS, u"EMITIDA"_s);
+        QCOMPARE(t->LBLSPS, u"530"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QTest::mouseClick(t->LBLMSTATUS, Qt::LeftButton);
+        QVERIFY(t->LBLSPS.isEmpty());
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        // An OFE type narrows the operations; its caption keeps the type.
+        escolher(t->CMBTIPO_OPFE, u"ENTRADAS"_s);
+        QCOMPARE(t->LBLIDtOFE, u"2"_s);
+        QCOMPARE(t->CMBOPERACAO_ESPECIFICA->count(), 1);
+        escolher(t->CMBOPERACAO_ESPECIFICA, u"COMPRA"_s);
+        QCOMPARE(t->LBLOFE, u"20"_s);
+        QTest::mouseClick(t->LBLMOFE, Qt::LeftButton);
+        QVERIFY(t->LBLOFE.isEmpty());
+        QCOMPARE(t->LBLIDtOFE, u"2"_s);
+        QCOMPARE(t->CMBTIPO_OPFE->currentIndex(), -1);
+    }
+
+    // The direction and the issuer reshape the kinds of number.
+    void escolhasRemodelam()
+    {
+        TelaTeste t;
+        escolher(t->CMBTIPODOC, u"Chave Acesso"_s);
+        escolher(t->CMBTIPO_NF, u"0-Entrada"_s);
+        QCOMPARE(t->LBLtpNF, u"0"_s);
+        QCOMPARE(t->CMBTIPODOC->count(), 3);
+        QCOMPARE(t->CMBTIPODOC->itemText(2), u"RMR"_s);
+        QCOMPARE(t->CMBTIPODOC->currentText(), u"NR DF"_s);
+        QVERIFY(!t->FRACHAVE_ACESSO->isVisible());
+        QVERIFY(t->TXTNUMERO->isVisible());
+        escolher(t->CMBIDENTIFICAO_EMISSOR, kTerceiros);
+        QCOMPARE(t->LBLtpNF, u"1"_s);
+        QVERIFY(!t->CMBTIPO_NF->isEnabled());
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"FORNECEDOR"_s);
+        QCOMPARE(t->CMBTIPODOC->itemText(1), u"NR NFE"_s);
+        escolher(t->CMBMODELOFISCAL, kNfse);
+        QVERIFY(!t->CMBTIPO_NF->isVisible());
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->count(), 2);
+        QCOMPARE(t->PAINEL->CMBTIPORAZAO->currentText(), u"P.SERVIÇO"_s);
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->itemText(0), u"PRESTADOR TESTE"_s);
+        QCOMPARE(t->CMBTIPODOC->currentText(), u"NR NFSe"_s);
+        // A model without a detail screen leaves the rest as it was and the screen usable.
+        escolher(t->CMBMODELOFISCAL, kNfce);
+        QCOMPARE(t->LBLIDmDF, u"65"_s);
+        QCOMPARE(t->CMBTIPODOC->currentText(), u"NR NFSe"_s);
+        QVERIFY(t->TABGERAL->isVisible());
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+    }
+
+    // The party pick-list: a branch confirmed on the picker, the picker cancelled,
+    // then a party that is no head office.
+    void listaDePartes()
+    {
+        TelaTeste t;
+        t->TABGERAL->setCurrentIndex(1);
+        QCOMPARE(t->PAINEL->CMBRAZAOSOCIAL->count(), 2); // the branch is not listed
+        auto escolhaNoSeletor = [](bool confirmar) {
+            Servicos::atual().navegador.aoAbrir([confirmar](QDialog *d) {
+                auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+                if (!f)
+                    return -1;
+                if (!confirmar) {
+                    f->BtCancela->click();
+                    return d->result();
+                }
+                f->OPTFILIAL->click();
+                const int i = f->CMBRAZAO->findText(u"FILIAL TESTE"_s);
+                f->CMBRAZAO->setCurrentIndex(i);
+                Q_EMIT f->CMBRAZAO->activated(i);
+                f->BtConfirma->click();
+                return d->result();
+            });
+        };
+        escolhaNoSeletor(true);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE MATRIZ TESTE"_s);
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), 1);
+        QCOMPARE(t->PAINEL->parte.CRS, u"7402"_s);
+        QCOMPARE(t->PAINEL->parte.tipoEscolha, u"FILIAL"_s);
+        QCOMPARE(t->PAINEL->LBLRAZAOSOCIAL->text(), u"FILIAL TESTE"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        QVERIFY(!t->PAINEL->FRARAZAO->isVisible());
+        QVERIFY(t->BtCancelar->isVisible());
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), QStringList{u"74010"_s});
+
+        // Back to the list, the head office again, the picker cancelled.
+        t->TABGERAL->setCurrentIndex(1);
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        escolhaNoSeletor(false);
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE MATRIZ TESTE"_s);
+        QVERIFY(t->PAINEL->CMBRAZAOSOCIAL->currentText().isEmpty());
+        QVERIFY(t->PAINEL->parte.CRS.isEmpty());
+        QVERIFY(t->PAINEL->parte.CMZ.isEmpty());
+        QVERIFY(t->PAINEL->FRARAZAO->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), (QStringList{u"74001"_s, u"74010"_s, u"74011"_s}));
+
+        // A plain party: no picker, and nothing of the branch choice left.
+        t->TABGERAL->setCurrentIndex(1);
+        const qsizetype abertas = Servicos::atual().navegador.abertas().size();
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE AVULSO TESTE"_s);
+        QCOMPARE(Servicos::atual().navegador.abertas().size(), abertas);
+        QCOMPARE(t->PAINEL->parte.CRS, u"7403"_s);
+        QVERIFY(t->PAINEL->parte.tipoEscolha.isEmpty());
+        QCOMPARE(t->PAINEL->parte.CMZ, u"7403"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), QStringList{u"74001"_s});
+    }
+
+    // The head office with its branches lists the documents of all of them.
+    void matrizEFiliais()
+    {
+        TelaTeste t;
+        Servicos::atual().navegador.aoAbrir([](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            f->OPTMATRIZFILIAL->click();
+            f->BtConfirma->click();
+            return d->result();
+        });
+        escolher(t->PAINEL->CMBRAZAOSOCIAL, u"CLIENTE MATRIZ TESTE"_s);
+        QCOMPARE(t->PAINEL->parte.tipoEscolha, u"MATRIZ + FILIAL"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), (QStringList{u"74010"_s, u"74011"_s}));
+    }
+
+    // The date block: a kind's boxes, the checks of the search, the period.
+    void filtroDeData_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::addColumn<QStringList>("listados");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("DIA/MES/ANO") << u"DIA/MES/ANO"_s << u"15032026"_s << QString() << QString()
+                                     << QStringList{u"74001"_s} << QString();
+        QTest::newRow("MES/ANO") << u"MES/ANO"_s << u"012026"_s << QString() << QString()
+                                 << QStringList{u"74010"_s, u"74011"_s} << QString();
+        QTest::newRow("DIA/ANO em branco") << u"DIA/ANO"_s << QString() << QString() << QString() << QStringList()
+                                           << u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"_s;
+        QTest::newRow("DIA/MES em branco") << u"DIA/MES"_s << QString() << QString() << QString() << QStringList()
+                                           << u"FAVOR INFORMAR O DIA E O MES  A SER PESQUISADO"_s;
+        QTest::newRow("PERIODO sem fim") << u"PERIODO"_s << QString() << u"01012026"_s << QString() << QStringList()
+                                         << u"FAVOR INFORMAR A DATA DE TERMINO DO PERIODO PESQUISADO"_s;
+        QTest::newRow("PERIODO") << u"PERIODO"_s << QString() << u"01012026"_s << u"15032026"_s
+                                 << QStringList{u"74001"_s, u"74010"_s, u"74011"_s} << QString();
+    }
+    void filtroDeData()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, data);
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        QFETCH(QStringList, listados);
+        QFETCH(QString, mensagem);
+        TelaTeste t;
+        t->TABGERAL->setCurrentIndex(1);
+        escolher(t->CMBDATA, tipo);
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QCOMPARE(t->MSKDATA->isVisible(), tipo != u"PERIODO");
+        QCOMPARE(t->MSKDATAINICIO->isVisible(), tipo == u"PERIODO");
+        // The kind chosen puts the cursor in its (first) box, ready for the digits.
+        if (!data.isEmpty()) {
+            QVERIFY(t->MSKDATA->hasFocus());
+            QTest::keyClicks(t->MSKDATA, data);
+        }
+        if (!inicio.isEmpty()) {
+            QVERIFY(t->MSKDATAINICIO->hasFocus());
+            QTest::keyClicks(t->MSKDATAINICIO, inicio);
+            enter(t->MSKDATAINICIO);
+            QVERIFY(t->MSKDATAFIM->hasFocus());
+        }
+        if (!fim.isEmpty())
+            QTest::keyClicks(t->MSKDATAFIM, fim);
+        Servicos::atual().mensagens.limpar();
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(Servicos::atual().mensagens.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), listados);
+        // A refused check loads nothing and leaves the search button up.
+        QCOMPARE(t->BTPESQUISAR->isVisible(), !mensagem.isEmpty());
+    }
+
+    // No document: the user is told, and the result tab stays away.
+    void nadaListado()
+    {
+        TelaTeste t;
+        escolher(t->CMBMODELOFISCAL, kAvulsa);
+        QTest::mouseClick(t->LBLMDESTOP, Qt::LeftButton);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        const auto &vistas = Servicos::atual().mensagens.vistas();
+        QCOMPARE(vistas.size(), size_t(1));
+        QCOMPARE(vistas.front().texto, u"Não ocorreu Seleção de Dados !"_s);
+        QCOMPARE(vistas.front().titulo, u"ATENÇÃO"_s);
+        QCOMPARE(vistas.front().icone, ui::Mensagens::Icone::Alerta);
+        QVERIFY(!t->TABGERAL->isTabVisible(2));
+    }
+
+    // Every match is listed: no row limit.
+    void semLimiteDeLinhas()
+    {
+        db::Conexao c = db::ABRIR_CONEXAO(u"ARVENTIS"_s);
+        c.executar(u"SET STATEMENT max_recursive_iterations = 10000 FOR INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, IDtRS, CRS, tpEmis, finNFe, DT_EM, SIT_REG) "
+                   "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                   "SELECT 77000 + i, 0, 1, 55, 1, 7403, 1, 1, '2025-02-10', 'E' FROM n"_s);
+        TelaTeste t;
+        t->TABGERAL->setCurrentIndex(1);
+        escolher(t->CMBDATA, u"DIA/MES/ANO"_s);
+        t->MSKDATA->setFocus();
+        QTest::keyClicks(t->MSKDATA, u"10022025"_s);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        c.executar(u"DELETE FROM FISCAL_ARQLF WHERE NR_FISCAL BETWEEN 77000 AND 79999"_s);
+        QCOMPARE(t->GRIDDADOS->linhasDados(), 2001);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 2001 Items"_s);
+        QVERIFY(Servicos::atual().mensagens.vistas().empty());
+        teste::retratar(*t.tela, u"docfiscal_resultado"_s);
+    }
+
+    // The list's columns: fifteen headed for model 55, twelve for the others.
+    void colunasDaLista()
+    {
+        TelaTeste t;
+        QTest::mouseClick(t->LBLMDESTOP, Qt::LeftButton);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->GRIDDADOS->colunas(), 15);
+        QCOMPARE(t->GRIDDADOS->texto(0, 14), u"TIPO EMISSAO DOCFISCAL"_s);
+        QCOMPARE(t->GRIDDADOS->textosLinha(1),
+                 (QStringList{u"74001"_s, u"15/03/2026"_s, u"CLIENTE"_s, u"CLIENTE AVULSO TESTE"_s, u"000074001"_s,
+                              u"15/03/2026"_s, u"VENDA DE MERCADORIA"_s, u"1.000,00"_s, u"1.100,50"_s, u"VENDA"_s,
+                              u"VENDA"_s, u"1-OPERAÇÃO INTERNA"_s, u"DOCUMENTO REGULAR"_s, u"1-NF-E NORMAL"_s,
+                              u"1-EMISSÃO NORMAL"_s}));
+        escolher(t->CMBMODELOFISCAL, kNfce);
+        QTest::mouseClick(t->LBLMDESTOP, Qt::LeftButton);
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+        QCOMPARE(t->GRIDDADOS->colunas(), 15);
+        QCOMPARE(t->GRIDDADOS->texto(0, 11), u"Destino Operação"_s);
+        QVERIFY(t->GRIDDADOS->texto(0, 12).isEmpty());
+        QCOMPARE(fiscaisDaGrade(t->GRIDDADOS), QStringList{u"74008"_s});
+        for (int c = 11; c < 15; ++c)
+            QVERIFY(t->GRIDDADOS->texto(1, c).isEmpty());
+    }
+
+    // "AJUDA" opens the help window with the screen's title.
+    void ajuda()
+    {
+        QString titulo;
+        ui::definirAbridorAjuda([&titulo](const db::Sessao &, const QString &t, QWidget *) { titulo = t; });
+        TelaTeste t;
+        QVERIFY(t->BTAJUDA->isEnabled());
+        QTest::mouseClick(t->BTAJUDA, Qt::LeftButton);
+        ui::definirAbridorAjuda({});
+        QCOMPARE(titulo, u"DETALHE DOC FISCAL"_s);
+    }
+
+    // The screen and its tabs fit the smallest monitor the program serves.
+    void cabeNaTela()
+    {
+        TelaTeste t;
+        for (int aba = 0; aba < 2; ++aba) {
+            t->TABGERAL->setCurrentIndex(aba);
+            QVERIFY2(t->frameGeometry().width() <= 1024 && t->frameGeometry().height() <= 768,
+                     qPrintable(u"%1x%2"_s.arg(t->frameGeometry().width()).arg(t->frameGeometry().height())));
+            QVERIFY2(t->minimumSizeHint().width() <= 1024 && t->minimumSizeHint().height() <= 768,
+                     qPrintable(u"%1x%2"_s.arg(t->minimumSizeHint().width()).arg(t->minimumSizeHint().height())));
+        }
+        t->TABGERAL->setCurrentIndex(1);
+        teste::retratar(*t.tela, u"docfiscal_filtros"_s);
+    }
+};
+
+ARV_TEST_MAIN(tst_FiscalFrmdetalheDocfiscal)
+#include "tst_fiscal_frmdetalhe_docfiscal.moc"

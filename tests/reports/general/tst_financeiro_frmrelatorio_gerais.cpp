@@ -1,0 +1,414 @@
+// The general reports screen driven through its widgets as the main menu opens it:
+// its three modes, the party with the branch picker, the item report with its
+// check, a print of two copies, "Cancelar" and a new report clearing every filter,
+// the stock type "all", the documents' export read back and the purchases list.
+#include "teste_main.h"
+
+#include "fixture_relatorios_gerais.h"
+#include "tela_teste.h"
+
+#include "core/print/escolha_impressora.h"
+#include "core/print/escritor_gravador.h"
+#include "core/print/impressoras.h"
+#include "core/sheet/exportar_grade.h"
+#include "core/sheet/leitor_planilha.h"
+#include "core/ui/caixa_mascara.h"
+#include "core/ui/grade.h"
+#include "parties/painel_parte.h"
+#include "parties/sis_subfrmfilial.h"
+#include "reports/general/financeiro_frmrelatorio_gerais.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace arv;
+using namespace arv::relatorios::gerais;
+using namespace Qt::Literals::StringLiterals;
+using Tela = FINANCEIRO_FRMRELATORIO_GERAIS;
+
+namespace {
+
+teste::Servicos &servicos()
+{
+    return teste::Servicos::atual();
+}
+
+QStringList abas(QTabWidget *t)
+{
+    QStringList r;
+    for (int i = 0; i < t->count(); ++i)
+        if (t->isTabVisible(i))
+            r << t->tabText(i);
+    return r;
+}
+
+QStringList itens(QComboBox *c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+class SemImpressoras final : public impressao::ListaImpressoras {
+public:
+    QStringList nomes() const override { return {u"PDF"_s}; }
+};
+
+class SaidaGravadora final : public impressao::Saida {
+public:
+    void imprimir(const impressao::Documento &documento, const QString &) override
+    {
+        auto e = std::make_unique<impressao::EscritorGravador>();
+        documento(*e);
+        impressos.push_back(std::move(e));
+    }
+    std::vector<std::unique_ptr<impressao::EscritorGravador>> impressos;
+};
+
+class DialogoRoteirizado final : public impressao::DialogoImpressora {
+public:
+    std::optional<impressao::Escolha> escolher(const QString &, QWidget *) override { return resposta; }
+    std::optional<impressao::Escolha> resposta;
+};
+
+class AbridorGravador final : public planilha::AbridorArquivo {
+public:
+    bool abrir(const QString &caminho) override
+    {
+        abertos.append(caminho);
+        return true;
+    }
+    QStringList abertos;
+};
+
+bool impresso(const impressao::EscritorGravador &e, const QString &texto)
+{
+    for (const auto &o : e.textos())
+        if (o.texto == texto)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class tst_FinanceiroFrmRelatorioGerais : public QObject {
+    Q_OBJECT
+
+    db::Sessao sessao_;
+    Tela *t = nullptr;
+    SemImpressoras impressoras_;
+    SaidaGravadora saida_;
+    DialogoRoteirizado dialogo_;
+    AbridorGravador abridor_;
+
+    void abrir()
+    {
+        abrirFinanceiroFrmRelatorioGerais(sessao_, nullptr);
+        t = qobject_cast<Tela *>(servicos().navegador.ultima());
+        QVERIFY(t);
+        t->show();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+    }
+
+    void relatorio(const QString &nome)
+    {
+        teste::escolher(t->CMBSEL, u"RELATORIO FISCAL DE ENTRADA"_s);
+        teste::escolher(t->CMBOPCAO, nome);
+    }
+
+    void pesquisar()
+    {
+        QVERIFY(t->BTPESQUISAR->isVisible());
+        QTest::mouseClick(t->BTPESQUISAR, Qt::LeftButton);
+    }
+
+    // The head office, with the choice the branch picker is given.
+    void escolherMeridiano(const char *opcao)
+    {
+        servicos().navegador.aoAbrir([opcao](QDialog *d) {
+            auto *f = qobject_cast<partes::SIS_SUBFRMFILIAL *>(d);
+            if (!f)
+                return -1;
+            if (QString::fromLatin1(opcao) == u"cancelar") {
+                f->BtCancela->click();
+            } else {
+                f->findChild<QRadioButton *>(QString::fromLatin1(opcao))->click();
+                f->BtConfirma->click();
+            }
+            return d->result();
+        });
+        teste::escolher(t->PAINEL->CMBRAZAOSOCIAL, u"DISTRIBUIDORA MERIDIANO LTDA"_s);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sessao_.CUS = 1;
+        sessao_.NR_LOG = 86;
+        sessao_.empresa = u"EMPRESA DEMO"_s;
+        sessao_.data = QDate(2024, 5, 2);
+        impressao::ListaImpressoras::instalar(&impressoras_);
+        impressao::Saida::instalar(&saida_);
+        impressao::DialogoImpressora::instalar(&dialogo_);
+        planilha::AbridorArquivo::instalar(&abridor_);
+    }
+
+    void cleanupTestCase()
+    {
+        impressao::ListaImpressoras::instalar(nullptr);
+        impressao::Saida::instalar(nullptr);
+        impressao::DialogoImpressora::instalar(nullptr);
+        planilha::AbridorArquivo::instalar(nullptr);
+    }
+
+    void init()
+    {
+        teste::gerais::carregar();
+        servicos().limpar();
+        saida_.impressos.clear();
+        abridor_.abertos.clear();
+        dialogo_.resposta = impressao::Escolha{u"PDF"_s, 1};
+    }
+
+    void cleanup()
+    {
+        if (t)
+            t->close();
+        t = nullptr;
+        servicos().limpar();
+    }
+
+    void modos()
+    {
+        abrir();
+        QCOMPARE(t->windowTitle(), u"RELATORIOS FINANCEIROS GERAIS"_s);
+        QCOMPARE(t->LBLAJUDA->text(), u"PENDENCIA FISCAL DE SERVIÇO - SELECIONE UMA DAS OPÇOES"_s);
+        QVERIFY(t->FRADADOS->isVisible() && !t->TABGERAL->isVisible() && !t->CMBOPCAO->isVisible());
+        QVERIFY(t->BtSair->isVisible() && t->BTAJUDA->isVisible() && !t->BTCANCELAR->isVisible());
+        QCOMPARE(itens(t->CMBSEL), QStringList{u"RELATORIO FISCAL DE ENTRADA"_s});
+        teste::escolher(t->CMBSEL, u"RELATORIO FISCAL DE ENTRADA"_s);
+        QCOMPARE(t->PSE, 7590);
+        QCOMPARE(itens(t->CMBOPCAO), (QStringList{u"DOCUMENTOS FISCAIS DE ENTRADA"_s,
+                                                  u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s,
+                                                  u"MOVIMENTO DE ESTOQUE DA NOTA DE ENTRADA"_s}));
+        QVERIFY(t->BTCANCELAR->isVisible());
+        teste::escolher(t->CMBOPCAO, u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        QCOMPARE(t->LBLcREL, u"13"_s);
+        QCOMPARE(abas(t->TABGERAL), (QStringList{u"Pesquisa"_s, u"Filtrar Detalhes"_s}));
+        QVERIFY(t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
+        QCOMPARE(t->CMBFILTRO->currentText(), u"EMISSÃO DF"_s);
+        QCOMPARE(t->CMBDATA->currentText(), QString());
+        QCOMPARE(t->CMBESTOQUE->currentText(), u"TODAS AS PEÇAS DO ESTOQUE"_s);
+        QCOMPARE(t->CMBORDENAR->currentText(), u"NR FISCAL"_s);
+        QCOMPARE(t->CMBRELATORIO->currentText(), u"PADRÃO"_s);
+        QCOMPARE(itens(t->PAINEL->CMBTIPORAZAO), (QStringList{u"FORNECEDOR"_s, u"FORESTRANGEIRO"_s}));
+        QCOMPARE(t->LBLMDOCUMENTO->text(), u"DOCUMENTO FISCAL - TERCEIROS"_s);
+        QVERIFY(!t->OPTDF_ENTRADA->isVisible() && t->OPTDF_SAIDA->isChecked());
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        // Filters no report reads stay out of sight.
+        QVERIFY(t->FRAOCF->isHidden() && t->FRANOTAFISCAL_FATURA->isHidden() && t->FRALANCAMENTO_DESPESA->isHidden()
+                && t->FRACONTROLESAIDA->isHidden() && t->TXTNR_FISCAL->isHidden());
+        QVERIFY(!t->TXTRMR->isHidden() && !t->FRARMERC->isHidden());
+        teste::retratar(*t, u"relatorios_gerais_filtros"_s);
+        // The report of the next stock movement offers no search yet.
+        teste::escolher(t->CMBOPCAO, u"MOVIMENTO DE ESTOQUE DA NOTA DE ENTRADA"_s);
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        QVERIFY(!t->BTPESQUISAR->isVisible());
+        // The documents' report has no product.
+        teste::escolher(t->CMBOPCAO, u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        QVERIFY(!t->FRAPRODUTO->isVisible() && !t->FRAPRODUTO_SELECIONADO->isVisible());
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QVERIFY(t->FRADADOS->isVisible() && !t->TABGERAL->isVisible());
+    }
+
+    // The branch picker reads the head office, hands back code, kind and name, and
+    // clears on cancel; the items of the group are searched and printed twice.
+    void parteEImpressao()
+    {
+        abrir();
+        relatorio(u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        escolherMeridiano("OPTMATRIZFILIAL");
+        auto *picker = qobject_cast<partes::SIS_SUBFRMFILIAL *>(servicos().navegador.ultima());
+        QVERIFY(picker);
+        QCOMPARE(picker->LBLCMZ, u"8660"_s);
+        QCOMPARE(picker->LBLIDtRS, u"4"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, u"8660"_s);
+        QCOMPARE(t->PAINEL->parte.tipoEscolha, u"MATRIZ + FILIAL"_s);
+        QVERIFY(t->PAINEL->FRAMOSTRARRS->isVisible());
+        // A party alone does not make an item search.
+        pesquisar();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"PARA ESTE TIPO DE RELATORIO E OBRIGADO INFORMAR A RAZÃO SOCIAL E O PERIODO DE PESQUISA "_s);
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        teste::escolher(t->CMBDATA, u"ANO"_s);
+        QTest::keyClicks(t->MSKDATA, u"2024"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 6);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 3 Items"_s);
+        QCOMPARE(t->TABGERAL->currentIndex(), int(Tela::RESULTADO));
+        QVERIFY(t->BtImp->isVisible() && !t->BTEXCEL->isVisible() && !t->BTPESQUISAR->isVisible());
+        teste::retratar(*t, u"relatorios_gerais_itens"_s);
+
+        // Two copies, one message after them.
+        dialogo_.resposta = impressao::Escolha{u"PDF"_s, 2};
+        const size_t antes = servicos().mensagens.vistas().size();
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(t->gAGRUPAMENTO, u"RAZAO"_s);
+        QCOMPARE(saida_.impressos.size(), size_t(2));
+        QVERIFY(impresso(*saida_.impressos[0], u"0012-RFEDFRELNFRZ"_s));
+        QVERIFY(impresso(*saida_.impressos[1], u"RAZAO SOCIAL .:DISTRIBUIDORA MERIDIANO LTDA - MATRIZ E FILIAIS"_s));
+        QCOMPARE(servicos().mensagens.vistas().size(), antes + 1);
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"Relatorios Impressos Com Sucesso !!!!"_s);
+        QVERIFY(!t->BtImp->isVisible());
+
+        // A cancelled printer choice prints and says nothing.
+        teste::escolher(t->CMBORDENAR, u"NOTA FISCAL"_s);
+        pesquisar();
+        dialogo_.resposta.reset();
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QCOMPARE(saida_.impressos.size(), size_t(2));
+        QCOMPARE(servicos().mensagens.vistas().size(), antes + 1);
+        QVERIFY(t->BtImp->isVisible());
+
+        // The chosen party given up; the picker's cancel leaves no party.
+        QTest::mouseClick(t->PAINEL->LBLRAZAOSOCIAL, Qt::LeftButton);
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        escolherMeridiano("cancelar");
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+    }
+
+    // "Cancelar" and a new report clear every filter; "all" stock narrows nothing; the
+    // document number is checked against the chosen party.
+    void limpeza()
+    {
+        abrir();
+        relatorio(u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        escolherMeridiano("OPTMATRIZ");
+        QTest::keyClicks(t->TXTCODPECA, u"86610"_s);
+        QTest::keyClick(t->TXTCODPECA, Qt::Key_Return);
+        QCOMPARE(t->LBLCODPROD, u"8661"_s);
+        QVERIFY(t->FRAPRODUTO_SELECIONADO->isVisible());
+        teste::escolher(t->CMBESTOQUE, u"ESTOQUE DE REPARO"_s);
+        QCOMPARE(t->LBLTE, u"3"_s);
+        t->TXTDOCFISCAL->setFocus();
+        QTest::keyClicks(t->TXTDOCFISCAL, u"4522"_s);
+        t->TXTRMR->setFocus();
+        QCOMPARE(servicos().mensagens.ultimoTexto(),
+                 u"NÃO FOI LOCALIZADO UM DOCUMENTO FISCAL COM O NUMERO DESTA NOTA E ESTA RAZAO SOCIAL - Por Favor "
+                 "Verifique o Numero Informado ,Se Esta Correto"_s);
+        QCOMPARE(t->TXTDOCFISCAL->text(), QString());
+        t->TXTDOCFISCAL->setFocus();
+        QTest::keyClicks(t->TXTDOCFISCAL, u"4521"_s);
+        t->TXTRMR->setFocus();
+        QCOMPARE(t->TXTDOCFISCAL->text(), u"4521"_s);
+        QTest::keyClicks(t->TXTRMR, u"8661abc"_s);
+        QCOMPARE(t->TXTRMR->text(), u"8661"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 2);
+        QCOMPARE(t->GRIDDADOS->texto(1, 19), u"8662"_s);
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QVERIFY(impresso(*saida_.impressos.back(), u"0015-RFEDFRELNFRZNFP"_s));
+
+        // A new report starts empty.
+        teste::escolher(t->CMBOPCAO, u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        QCOMPARE(t->PAINEL->parte.CRS, QString());
+        QCOMPARE(t->LBLCODPROD, QString());
+        QCOMPARE(t->LBLTE, QString());
+        QCOMPARE(t->TXTDOCFISCAL->text(), QString());
+        QCOMPARE(t->TXTRMR->text(), QString());
+        QVERIFY(t->FRAPRODUTO->isVisible() && t->PAINEL->FRARAZAO->isVisible());
+        teste::escolher(t->CMBESTOQUE, u"TODAS AS PEÇAS DO ESTOQUE"_s);
+        QCOMPARE(t->LBLTE, u"0"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 6);
+
+        // So does another action.
+        QTest::keyClicks(t->TXTRMR, u"8662"_s);
+        teste::escolher(t->CMBSEL, u"RELATORIO FISCAL DE ENTRADA"_s);
+        QCOMPARE(t->TXTRMR->text(), QString());
+        QCOMPARE(t->LBLcREL, QString());
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+        teste::escolher(t->CMBOPCAO, u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s);
+
+        // So does "Cancelar".
+        teste::escolher(t->CMBESTOQUE, u"ESTOQUE DE VENDA"_s);
+        QTest::keyClicks(t->TXTRMR, u"8662"_s);
+        QTest::mouseClick(t->BTCANCELAR, Qt::LeftButton);
+        QCOMPARE(t->LBLTE, QString());
+        QCOMPARE(t->TXTRMR->text(), QString());
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+    }
+
+    // The documents' search, its export read back, and its listing by grouping.
+    void documentosExportados()
+    {
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        teste::escolher(t->CMBDATA, u"PERIODO"_s);
+        auto digitar = [](ui::CaixaMascara *c, const QString &texto) {
+            c->setFocus();
+            c->setCursorPosition(0);
+            QTest::keyClicks(c, texto);
+        };
+        digitar(t->MSKDATAINICIO, u"01032024"_s);
+        // A date typed in part is refused as the box is left.
+        digitar(t->MSKDATAFIM, u"3103"_s);
+        t->MSKDATAINICIO->setFocus();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"POR FAVOR INFORME A DATA CORRETA"_s);
+        QCOMPARE(t->MSKDATAFIM->texto(), u"__/__/____"_s);
+        QCOMPARE(t->MSKDATAINICIO->texto(), u"01/03/2024"_s);
+        digitar(t->MSKDATAFIM, u"31032024"_s);
+        pesquisar();
+        QCOMPARE(t->GRIDDADOS->linhas(), 3);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 1 Items"_s);
+        QVERIFY(t->BtImp->isVisible() && t->BTEXCEL->isVisible());
+        QTest::mouseClick(t->BTEXCEL, Qt::LeftButton);
+        QCOMPARE(abridor_.abertos.size(), 1);
+        QVERIFY(!t->BTEXCEL->isVisible());
+        const std::optional<planilha::PlanilhaLida> p = planilha::lerPlanilha(abridor_.abertos.front());
+        QVERIFY(p);
+        QCOMPARE(p->texto(1, 2), u"RELATORIO COMPRA"_s);
+        // The grid from row 3 on, its columns from B on.
+        QCOMPARE(p->texto(3, 1), u"NR FISCAL"_s);
+        QCOMPARE(p->texto(3, 2), u"RMR"_s);
+        QCOMPARE(p->texto(4, 1), u"8661"_s);
+        QCOMPARE(p->texto(4, 6), u"000004521"_s);
+        QCOMPARE(p->texto(5, 13), u"5"_s);
+        QCOMPARE(p->texto(5, 15), u"1.620,00"_s);
+        QTest::mouseClick(t->BtImp, Qt::LeftButton);
+        QVERIFY(impresso(*saida_.impressos.back(), u"0006-RFEDF"_s));
+        QVERIFY(impresso(*saida_.impressos.back(), u"Filtro.: EMISSÃO DF Periodo-Inicio 01/03/2024 Fin 31/03/2024"_s));
+    }
+
+    // The purchases list, run by no control: its grid, count and empty result.
+    void compras()
+    {
+        teste::BancoTeste::atual().executarScript(
+            u"arventis"_s, u"INSERT INTO ESTOQUE_CPRA (nCPRA, CRS, TIPO_RS, DT_EM, vTotCPRA, SIT_REG) VALUES "
+                           "(8661, 8660, 4, '2024-03-10', 1620.00, 'E');"_s);
+        abrir();
+        relatorio(u"DOCUMENTOS FISCAIS DE ENTRADA"_s);
+        t->CARREGAR_GRIDCOMPRA();
+        QCOMPARE(t->GRIDDADOS->colunas(), 16);
+        QCOMPARE(t->GRIDDADOS->texto(0, 7), u"NOTA FISCAL / DATA"_s);
+        QCOMPARE(t->GRIDDADOS->texto(1, 2), u"DISTRIBUIDORA MERIDIANO LTDA"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 1 Items"_s);
+        QTest::keyClicks(t->TXTDOCFISCAL, u"4"_s);
+        t->CARREGAR_GRIDCOMPRA();
+        QCOMPARE(servicos().mensagens.ultimoTexto(), u"NÃO FOI SELECIONADO NENHUM REGISTRO !"_s);
+        QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram Selecionados 0 Items"_s);
+        QCOMPARE(t->GRIDDADOS->linhas(), 1);
+    }
+};
+
+ARV_TEST_MAIN(tst_FinanceiroFrmRelatorioGerais)
+#include "tst_financeiro_frmrelatorio_gerais.moc"

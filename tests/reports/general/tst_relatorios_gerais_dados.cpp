@@ -1,0 +1,404 @@
+// The fiscal entry statements against the fixture: each filter on both reports, the
+// rows a receipt of two volumes and two purchases gives, the counts, the purchases
+// list, the print dispatch and one listing of each family on the recording writer.
+#include "teste_main.h"
+
+#include "fixture_relatorios_gerais.h"
+
+#include "core/print/escritor_gravador.h"
+#include "core/ui/grade.h"
+#include "reports/general/relatorios_gerais_dados.h"
+#include "reports/general/relatorios_gerais_impressao.h"
+
+using namespace arv;
+using namespace arv::relatorios::gerais;
+using namespace Qt::Literals::StringLiterals;
+using Op = impressao::EscritorGravador::Operacao;
+
+Q_DECLARE_METATYPE(arv::relatorios::gerais::FiltroEntradaFiscal)
+
+namespace {
+
+QStringList coluna(const Resultado &r, int c)
+{
+    QStringList l;
+    for (const QStringList &linha : r.linhas)
+        l << linha.value(c);
+    return l;
+}
+
+texto::EntradasFiltroData datas(const QString &base, const QString &tipo, const QString &data,
+                                const QString &inicio = u"__/__/____"_s, const QString &fim = u"__/__/____"_s)
+{
+    texto::EntradasFiltroData d;
+    d.legenda = base;
+    d.tipo = tipo;
+    d.data = data;
+    d.inicio = inicio;
+    d.fim = fim;
+    return d;
+}
+
+// A grid of n rows whose cells say where they stand ("r5c7"); rows in `semRmr` have
+// an empty "RMR" cell.
+void encher(ui::Grade &g, int colunas, int n, const QList<int> &semRmr = {})
+{
+    g.definirColunas(colunas);
+    std::vector<QStringList> linhas;
+    for (int r = 1; r <= n; ++r) {
+        QStringList l;
+        for (int c = 0; c < colunas; ++c)
+            l << QStringLiteral("r%1c%2").arg(r).arg(c);
+        if (semRmr.contains(r))
+            l[1].clear();
+        linhas.push_back(l);
+    }
+    g.adicionarLinhas(linhas);
+}
+
+// The texts printed at column 0 of a page, in order.
+QStringList naColuna0(const impressao::EscritorGravador &e, int pagina)
+{
+    QStringList r;
+    for (const Op &o : e.textos())
+        if (o.pagina == pagina && o.x == e.posicaoColuna(0))
+            r << o.texto;
+    return r;
+}
+
+int paginas(const impressao::EscritorGravador &e)
+{
+    int n = 0;
+    for (const Op &o : e.operacoes())
+        n = std::max(n, o.pagina);
+    return n;
+}
+
+} // namespace
+
+class tst_RelatoriosGeraisDados : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { teste::gerais::carregar(); }
+
+    // Each filter on both reports: the fiscal records listed, row by row, in order.
+    void filtros_data()
+    {
+        QTest::addColumn<FiltroEntradaFiscal>("filtro");
+        QTest::addColumn<QStringList>("documentos");
+        QTest::addColumn<QStringList>("itens");
+        const QString a = u"8661"_s, b = u"8662"_s;
+        const QStringList todos12{a, a, b}, todos13{a, a, a, a, b};
+        const QStringList so12a{a, a}, so13a{a, a, a, a};
+        auto f = [] {
+            FiltroEntradaFiscal x;
+            x.ordenar = u"NR FISCAL"_s;
+            return x;
+        };
+        FiltroEntradaFiscal x = f();
+        QTest::newRow("no filter") << x << todos12 << todos13;
+        x = f();
+        x.datas = datas(u"EMISSÃO PRNF"_s, u"DIA/MES/ANO"_s, u"18/03/2024"_s);
+        QTest::newRow("record's day") << x << so12a << so13a;
+        x.datas = datas(u"EMISSÃO DF"_s, u"DIA/MES/ANO"_s, u"18/03/2024"_s);
+        QTest::newRow("document's day, none") << x << QStringList() << QStringList();
+        x.datas = datas(u"EMISSÃO DF"_s, u"DIA/MES/ANO"_s, u"15/03/2024"_s);
+        QTest::newRow("document's day") << x << so12a << so13a;
+        x.datas = datas(u"EMISSÃO PRNF"_s, u"MES/ANO"_s, u"04/2024"_s);
+        QTest::newRow("record's month") << x << QStringList{b} << QStringList{b};
+        x.datas = datas(u"EMISSÃO DF"_s, u"MES/ANO"_s, u"04/2024"_s);
+        QTest::newRow("document's month") << x << QStringList{b} << QStringList{b};
+        x.datas = datas(u"EMISSÃO DF"_s, u"ANO"_s, u"2024"_s);
+        QTest::newRow("document's year") << x << todos12 << todos13;
+        x.datas = datas(u"EMISSÃO PRNF"_s, u"ANO"_s, u"2023"_s);
+        QTest::newRow("record's year, none") << x << QStringList() << QStringList();
+        x.datas = datas(u"EMISSÃO DF"_s, u"DIA/MES"_s, u"02/04"_s);
+        QTest::newRow("document's day and month") << x << QStringList{b} << QStringList{b};
+        x.datas = datas(u"EMISSÃO PRNF"_s, u"DIA/ANO"_s, u"18/2024"_s);
+        QTest::newRow("record's day and year") << x << so12a << so13a;
+        x.datas = datas(u"EMISSÃO PRNF"_s, u"PERIODO"_s, u"__/__/____"_s, u"18/03/2024"_s, u"03/04/2024"_s);
+        QTest::newRow("record's period, both ends") << x << todos12 << todos13;
+        x.datas = datas(u"EMISSÃO DF"_s, u"PERIODO"_s, u"__/__/____"_s, u"16/03/2024"_s, u"02/04/2024"_s);
+        QTest::newRow("document's period") << x << QStringList{b} << QStringList{b};
+        x.datas = datas(u"EMISSÃO DF"_s, u"TODOS"_s, u"__/__/____"_s);
+        QTest::newRow("all dates") << x << todos12 << todos13;
+
+        x = f();
+        x.parte = {4, 8660, false};
+        QTest::newRow("head office alone") << x << so12a << so13a;
+        x.parte = {4, 8661, false};
+        QTest::newRow("branch") << x << QStringList{b} << QStringList{b};
+        x.parte = {4, 8660, true};
+        QTest::newRow("head office and branches") << x << todos12 << todos13;
+        x.parte = {28, 8660, false};
+        QTest::newRow("foreign supplier of the same code") << x << QStringList() << QStringList();
+
+        x = f();
+        x.nrDF = 4521;
+        QTest::newRow("suppliers' document") << x << so12a << so13a;
+        x.nrDF = 4522;
+        x.dtDF = QDate(2024, 4, 1);
+        QTest::newRow("document and wrong date") << x << QStringList() << QStringList();
+        x.dtDF = QDate(2024, 4, 2);
+        QTest::newRow("document and date") << x << QStringList{b} << QStringList{b};
+        x = f();
+        x.terceiros = false;
+        x.nrDF = 4522;
+        QTest::newRow("own document, its keys joined nowhere") << x << QStringList{b} << QStringList{b};
+        x.nrDF = 4521;
+        QTest::newRow("own document, none") << x << QStringList() << QStringList();
+
+        x = f();
+        x.codprod = 8661;
+        QTest::newRow("product") << x << so12a << QStringList{a, a};
+        x = f();
+        x.te = 1;
+        QTest::newRow("stock type 1") << x << todos12 << QStringList{a, a, b};
+        x.te = 3;
+        QTest::newRow("stock type 3") << x << so12a << QStringList{a, a};
+        x.te = 2;
+        QTest::newRow("stock type without purchase") << x << QStringList() << QStringList();
+        x = f();
+        x.rmr = 8662;
+        QTest::newRow("receipt") << x << QStringList{b} << QStringList{b};
+        x.rmr = 9999;
+        QTest::newRow("no such receipt") << x << QStringList() << QStringList();
+    }
+    void filtros()
+    {
+        QFETCH(FiltroEntradaFiscal, filtro);
+        QFETCH(QStringList, documentos);
+        QFETCH(QStringList, itens);
+        QCOMPARE(coluna(listarDocumentosEntrada(filtro), 0), documentos);
+        QCOMPARE(coluna(listarItensEntrada(filtro), 0), itens);
+    }
+
+    // A half-typed date makes no statement.
+    void dataIncompleta()
+    {
+        FiltroEntradaFiscal f;
+        f.datas = datas(u"EMISSÃO DF"_s, u"DIA/MES/ANO"_s, u"15/03/2___"_s);
+        QVERIFY(!consultaDocumentosEntrada(f));
+        QVERIFY(!consultaItensEntrada(f));
+    }
+
+    // The receipt of two volumes and two purchases: one document row per volume, one
+    // item row per purchase and stock entry; the count is of documents and items.
+    void linhasDoRecebimento()
+    {
+        FiltroEntradaFiscal f;
+        f.ordenar = u"NR FISCAL"_s;
+        const Resultado d = listarDocumentosEntrada(f);
+        QCOMPARE(d.quantidade, 2);
+        QCOMPARE(d.linhas.size(), size_t(3));
+        const QStringList &l = d.linhas[0];
+        QCOMPARE(l.size(), 21);
+        QCOMPARE(l[1], u"8661"_s);
+        QCOMPARE(l[2], u"18/03/2024"_s);
+        QCOMPARE(l[3], u"FORNECEDOR"_s);
+        QCOMPARE(l[4], u"DISTRIBUIDORA MERIDIANO LTDA"_s);
+        QCOMPARE(l[5], u"000004521"_s);
+        QCOMPARE(l[6], u"15/03/2024"_s);
+        QCOMPARE(l[13], u"1.500,00"_s);
+        QCOMPARE(l[14], u"1.620,00"_s);
+        QCOMPARE(l[15], u"100,00"_s);
+        QCOMPARE(l[16], u"0,00"_s);
+        QCOMPARE(l[17], u"20,00"_s);
+        // The modality as the transport row keeps it: its code.
+        QCOMPARE(l[18], u"0"_s);
+        QCOMPARE(coluna(d, 12), (QStringList{u"3"_s, u"5"_s, QString()}));
+        QCOMPARE(d.linhas[2][14], u"2.469,00"_s);
+        QCOMPARE(d.linhas[2][15], QString());
+
+        const Resultado i = listarItensEntrada(f);
+        QCOMPARE(i.quantidade, 3);
+        QStringList pares;
+        for (const QStringList &r : i.linhas)
+            pares << r[7] + u'/' + r[18] + r[19] + u'/' + r[17];
+        QCOMPARE(pares, (QStringList{u"86600/CPRA8661/19/03/2024 - 10:30:00"_s, u"86600/CPRA8662/19/03/2024 - 10:30:00"_s,
+                                     u"86610/CPRA8661/19/03/2024 - 10:30:00"_s, u"86610/CPRA8662/19/03/2024 - 10:30:00"_s,
+                                     u"86600/CPRA8663/"_s}));
+        const QStringList &p = i.linhas[0];
+        QCOMPARE(p.size(), 21);
+        QCOMPARE(p[8], u"CABO DE REDE CAT6"_s);
+        QCOMPARE(p[9], u"10"_s);
+        QCOMPARE(p[10], u"100,00"_s);
+        QCOMPARE(p[12], u"60,00"_s);
+        QCOMPARE(p[13], u"10,00"_s);
+        QCOMPARE(p[14], u"1.000,00"_s);
+        QCOMPARE(p[15], u"85444200"_s);
+        QCOMPARE(i.linhas[4][10], u"1.234,50"_s);
+        QCOMPARE(i.linhas[4][4], u"DISTRIBUIDORA MERIDIANO LTDA"_s);
+        QCOMPARE(i.linhas[4][17], QString());
+        QCOMPARE(i.linhas[4][18], u"CPRA"_s);
+
+        // Ordered by the document number.
+        f.ordenar = u"NOTA FISCAL"_s;
+        f.terceiros = false;
+        const Resultado proprios = listarDocumentosEntrada(f);
+        QCOMPARE(coluna(proprios, 5), (QStringList{QString(), QString(), u"000004522"_s}));
+    }
+
+    // The purchases list: the party's name through the map, the buyer, the first
+    // settlement of the expense's first bill, the date filter and the order.
+    void compras()
+    {
+        teste::BancoTeste::atual().executarScript(u"arventis"_s, uR"(
+            INSERT INTO SIS_SRS_USUARIO (CUS, NOME, SIT_REG) VALUES (7, 'ANA COMPRAS', 'E');
+            INSERT INTO ESTOQUE_CPRA (nCPRA, RMR, CRS, TIPO_RS, DT_EM, DT_VCTO, vTotCPRA, MOEDA_ORIGINAL, CFMO, NR_NFE,
+                                      DT_NFE, CF_EM, NR_DESPESA, OPERACAO_FINANCEIRA, SIT_TITULO, SPS, SIT_REG) VALUES
+              (8661, 8661, 8660, 4, '2024-03-10', '2024-04-10', 1620.00, 'REAL', 1.0000, 4521, '2024-03-15', 7, 866,
+               'BOLETO BANCARIO', 'A', 730, 'E'),
+              (8662, 8662, 8660, 28, '2024-03-20', '2024-04-01', 99.90, 'DOLAR', 5.1234, NULL, NULL, NULL, NULL, NULL,
+               NULL, NULL, 'E'),
+              (8663, 8662, 8660, 4, '2024-03-21', '2024-04-01', 1.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+               NULL, 'X');
+            INSERT INTO FIN_DESPESA_RELDEBITO (NR_RELDEBITO, NR_DUPLICATA, NR_DESPESA, SIT_REG) VALUES
+              (86601, 86611, 866, 'E'), (86602, 86612, 866, 'E');
+            INSERT INTO fin_conta_opcx_baixa (nBAIXA, NR_OPCX, NR_DUPLICATA, TIPO_OPFI, FORMA_OPFI, OPFI, DOCUMENTO,
+                                              DT_PAGO, vPAGO, SIT_REG) VALUES
+              (86602, 1, 86611, 'PAGAMENTO', 'BOLETO', 12, 'BOL 4521/1', '2024-04-10', 810.00, 'E'),
+              (86603, 1, 86611, 'PAGAMENTO', 'BOLETO', 12, 'BOL 4521/2', '2024-05-10', 810.00, 'E'),
+              (86604, 1, 86612, 'OUTRA', 'OUTRA', 12, 'X', '2024-05-10', 1.00, 'E');
+        )"_s);
+        FiltroCompras f;
+        f.ordenar = u"NR COMPRA"_s;
+        std::vector<QStringList> l = listarCompras(f, QDate(2024, 6, 1));
+        QCOMPARE(l.size(), size_t(2));
+        QCOMPARE(l[0], (QStringList{u"1"_s, u"000008661"_s, u"DISTRIBUIDORA MERIDIANO LTDA"_s, u"10/03/2024"_s,
+                                    u"1.620,00"_s, u"REAL"_s, u"1,000"_s, u"000004521 - 15/03/2024"_s, u"ANA COMPRAS"_s,
+                                    u"PAGAMENTO"_s, u"BOLETO"_s, u"BOLETO BANCARIO"_s, u"BOL 4521/1"_s,
+                                    u"10/04/2024"_s, u"810,00"_s, u"730"_s}));
+        QCOMPARE(l[1], (QStringList{u"2"_s, u"000008662"_s, u"PACIFIC PARTS CO"_s, u"20/03/2024"_s, u"99,90"_s,
+                                    u"DOLAR"_s, u"5,123"_s, QString(), QString(), QString(), QString(), QString(),
+                                    QString(), QString(), QString(), QString()}));
+        f.ordenar = u"VENCIMENTO"_s;
+        QCOMPARE(listarCompras(f, QDate(2024, 6, 1))[0][1], u"000008662"_s);
+        f.datas = datas(u"EMISSÃO"_s, u"MES/ANO"_s, u"03/2024"_s);
+        f.nrNFE = 4521;
+        QCOMPARE(listarCompras(f, QDate(2024, 6, 1)).size(), size_t(1));
+        f.nrNFE.reset();
+        f.crs = 9999;
+        QVERIFY(listarCompras(f, QDate(2024, 6, 1)).empty());
+        f.crs.reset();
+        f.normal = false;
+        QCOMPARE(listarCompras(f, QDate(2024, 6, 1))[1], (QStringList{u"2"_s} + QStringList(15)));
+    }
+
+    // Report and grouping word to listing, or nothing to print.
+    void despacho_data()
+    {
+        QTest::addColumn<QString>("relatorio");
+        QTest::addColumn<bool>("razao");
+        QTest::addColumn<bool>("nota");
+        QTest::addColumn<bool>("produto");
+        QTest::addColumn<QString>("agrupamento");
+        QTest::addColumn<QString>("codigo");
+        struct L {
+            const char *nome;
+            bool r, n, p;
+            const char *palavra, *doc, *itens;
+        };
+        for (const L &l : {L{"none", false, false, false, "GERAL", "0006-RFEDF", "0010-RFEDFRELNF"},
+                           L{"party", true, false, false, "RAZAO", "0008-RFEDFRZ", "0012-RFEDFRELNFRZ"},
+                           L{"document", false, true, false, "NOTA", "0007-RFEDFNF", "0011-RFEDFRELNFNOTA"},
+                           L{"product", false, false, true, "PRODUTO", "", "0013-RFEDFRELNFPROD"},
+                           L{"party+document", true, true, false, "RAZAO+NOTA", "0009-RFEDFRZNF", "0014-RFEDFRELNFRZNF"},
+                           L{"party+product", true, false, true, "RAZAO+PRODUTO", "", "0017-RFEDFRELNFRZPROD"},
+                           L{"document+product", false, true, true, "NOTA+PRODUTO", "", "0016-RFEDFRELNFNFPROD"},
+                           L{"all three", true, true, true, "RAZAO+NOTA+PRODUTO", "", "0015-RFEDFRELNFRZNFP"}}) {
+            QTest::addRow("12 %s", l.nome) << u"12"_s << l.r << l.n << l.p << QString::fromLatin1(l.palavra)
+                                          << QString::fromLatin1(l.doc);
+            QTest::addRow("13 %s", l.nome) << u"13"_s << l.r << l.n << l.p << QString::fromLatin1(l.palavra)
+                                          << QString::fromLatin1(l.itens);
+            QTest::addRow("30 %s", l.nome) << u"30"_s << l.r << l.n << l.p << QString::fromLatin1(l.palavra)
+                                          << QString();
+        }
+    }
+    void despacho()
+    {
+        QFETCH(QString, relatorio);
+        QFETCH(bool, razao);
+        QFETCH(bool, nota);
+        QFETCH(bool, produto);
+        QFETCH(QString, agrupamento);
+        QFETCH(QString, codigo);
+        QCOMPARE(agrupamentoDe(razao, nota, produto), agrupamento);
+        const ListagemEntrada *l = listagemDe(relatorio, agrupamento);
+        QCOMPARE(l ? l->codigo.toString() : QString(), codigo);
+    }
+
+    // The documents' general listing: 38 rows on page 1, 54 after, rows without a
+    // receipt counted and left out, item numbers the rows' own, the code in every footer.
+    void listagemDocumentos()
+    {
+        ui::Grade g;
+        encher(g, 21, 93, {2, 40});
+        DadosListagem d;
+        d.empresa = u"EMPRESA DEMO"_s;
+        d.relatorio = u"DOCUMENTOS FISCAIS DE ENTRADA"_s;
+        d.acao = u"RELATORIO FISCAL DE ENTRADA"_s;
+        d.layout = u"PADRÃO"_s;
+        d.ordenar = u"NR FISCAL"_s;
+        d.contagem = u"Foram Selecionados 93 Items"_s;
+        d.tipoData = u"MES/ANO"_s;
+        d.colunaData = u"EMISSÃO DF"_s;
+        d.data = u"03/2024"_s;
+        d.agrupamento = u"GERAL"_s;
+        impressao::EscritorGravador e;
+        const ListagemEntrada *l = listagemDe(u"12", u"GERAL");
+        QVERIFY(l);
+        QCOMPARE(imprimirListagem(e, *l, d, g), 3);
+        QCOMPARE(paginas(e), 3);
+        const QStringList p1 = naColuna0(e, 1), p2 = naColuna0(e, 2), p3 = naColuna0(e, 3);
+        QVERIFY(p1.contains(u"38"_s) && !p1.contains(u"39"_s) && !p1.contains(u"2"_s) && p1.contains(u"3"_s));
+        QVERIFY(p2.contains(u"39"_s) && p2.contains(u"92"_s) && !p2.contains(u"40"_s) && !p2.contains(u"93"_s));
+        QCOMPARE(p3.mid(p3.indexOf(u"Item"_s) + 2, 1), QStringList{u"93"_s});
+        QCOMPARE(p1.count(u"0006-RFEDF"_s) + p2.count(u"0006-RFEDF"_s) + p3.count(u"0006-RFEDF"_s), 3);
+        QVERIFY(p1.contains(u"Filtro.: EMISSÃO DF MES/ANO 03/2024"_s));
+        // The cells at their columns, the party cut to 42 characters.
+        QString linha3;
+        for (const Op &o : e.textos())
+            if (o.pagina == 1 && o.texto == u"3"_s && o.x == e.posicaoColuna(0))
+                linha3 = e.textoDaLinha(1, o.y);
+        QVERIFY(linha3.startsWith(u"3r3c0r3c1r3c2r3c4r3c5r3c6r3c7r3c10r3c9r3c8r3c11"_s));
+    }
+
+    // The items' listing of party, document and product: the three subject lines, every
+    // row printed, item numbers running on across pages.
+    void listagemItens()
+    {
+        ui::Grade g;
+        encher(g, 21, 40, {5});
+        DadosListagem d;
+        d.empresa = u"EMPRESA DEMO"_s;
+        d.relatorio = u"ITENS DOS DOCUMENTOS FISCAIS DE ENTRADA"_s;
+        d.razaoSocial = u"DISTRIBUIDORA MERIDIANO LTDA"_s;
+        d.docFiscal = u"4521"_s;
+        d.dataDocFiscal = u"15/03/2024"_s;
+        d.codigo = u"86600"_s;
+        d.produto = u"CABO DE REDE CAT6"_s;
+        d.agrupamento = u"RAZAO+NOTA+PRODUTO"_s;
+        impressao::EscritorGravador e;
+        const ListagemEntrada *l = listagemDe(u"13", d.agrupamento);
+        QVERIFY(l);
+        QCOMPARE(imprimirListagem(e, *l, d, g), 2);
+        const QStringList p1 = naColuna0(e, 1), p2 = naColuna0(e, 2);
+        QVERIFY(p1.contains(u"RAZAO SOCIAL .:DISTRIBUIDORA MERIDIANO LTDA"_s));
+        QVERIFY(p1.contains(u"NOTA FISCAL .:4521-15/03/2024"_s));
+        QVERIFY(p1.contains(u"PRODUTO .:86600-CABO DE REDE CAT6"_s));
+        QVERIFY(p1.contains(u"5"_s) && p1.contains(u"38"_s));
+        QCOMPARE(p2.mid(p2.indexOf(u"Item"_s) + 2, 2), (QStringList{u"39"_s, u"40"_s}));
+        QCOMPARE(p1.count(u"0015-RFEDFRELNFRZNFP"_s), 1);
+        QCOMPARE(p2.count(u"0015-RFEDFRELNFRZNFP"_s), 1);
+        int versoes = 0;
+        for (const Op &o : e.textos())
+            if (o.texto == u"Versão.:1.01"_s)
+                ++versoes;
+        QCOMPARE(versoes, 2);
+    }
+};
+
+ARV_TEST_MAIN(tst_RelatoriosGeraisDados)
+#include "tst_relatorios_gerais_dados.moc"
