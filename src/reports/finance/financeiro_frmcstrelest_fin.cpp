@@ -282,8 +282,13 @@ QWidget *FINANCEIRO_FRMCSTRELEST_FIN::montarPesquisar()
     nota->addWidget(TXTNR_NFFAT, 2, 0);
     nota->addWidget(MSKDT_NFFAT, 2, 1);
 
-    // The lists keep their width whatever box the kind shows beside them.
-    montarBlocoDatas()->setColumnStretch(1, 1);
+    // The lists keep their width whatever box the kind shows beside them: a date box
+    // of a fixed width would otherwise hold the whole column to the lists' hint.
+    QGridLayout *datas = montarBlocoDatas();
+    datas->setColumnStretch(1, 1);
+    for (QWidget *caixa : {static_cast<QWidget *>(MSKDATA), static_cast<QWidget *>(MSKDATAINICIO),
+                           static_cast<QWidget *>(MSKDATAFIM)})
+        datas->setAlignment(caixa, Qt::AlignLeft);
     esconderCaixasData();
     FRADATAS->setTitle(QStringLiteral("TEMPO"));
     for (QLabel *l : {LBLMFILTRAR, LBLMSEL})

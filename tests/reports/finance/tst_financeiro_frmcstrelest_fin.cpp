@@ -309,6 +309,29 @@ private Q_SLOTS:
         QVERIFY(!t->TABGERAL->isTabVisible(Tela::RESULTADO));
     }
 
+    // The date lists keep their width when a kind shows its box beside them.
+    void listasDeDataNaLargura_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("ano") << u"ANO"_s;
+        QTest::newRow("periodo") << u"PERIODO"_s;
+        QTest::newRow("dia") << u"DIA/MES/ANO"_s;
+    }
+    void listasDeDataNaLargura()
+    {
+        QFETCH(QString, tipo);
+        Tela *t = consultar(u"CONSULTAR DUPLICATA"_s, u"CONSULTAR DUPLICATA"_s);
+        t->resize(1000, 740);
+        QApplication::processEvents();
+        const int filtro = t->CMBFILTRO->width();
+        const int data = t->CMBDATA->width();
+        QVERIFY(filtro > t->CMBFILTRO->sizeHint().width());
+        teste::escolher(t->CMBDATA, tipo);
+        QApplication::processEvents();
+        QCOMPARE(t->CMBFILTRO->width(), filtro);
+        QCOMPARE(t->CMBDATA->width(), data);
+    }
+
     // The payables query at a reduced limit: the message as worded, the count and totals of the rows shown.
     void limite_data()
     {
