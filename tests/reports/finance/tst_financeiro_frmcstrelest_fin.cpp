@@ -147,6 +147,9 @@ private Q_SLOTS:
                                           << u"CONSULTAR RECEITA -FATURA"_s << QStringList{u"CONSULTAR FATURA"_s};
         QTest::newRow("relatorio despesa") << u"RELATORIO DESPESA"_s << 91001 << u"Relatorio Despesa/Duplicata"_s
                                            << u"RELATORIO DE DESPESA"_s << QStringList{u"RELATORIO DESPESA"_s};
+        // Its steps come with its loaders.
+        QTest::newRow("relatorio receita") << u"RELATORIO RECEITA"_s << 91002 << u"Relatorio Receita/Fatura"_s
+                                           << u"RELATORIO DE RECEITA"_s << QStringList{};
         QTest::newRow("estatistica") << u"ESTATISTICA"_s << 91101 << u"Estatisticas Financeiras"_s
                                      << u"ESTATISTICA FINANCEIRA"_s << QStringList{u"ESTATISTICA FINANCEIRA"_s};
     }
@@ -164,6 +167,8 @@ private Q_SLOTS:
         QStringList vistos = itens(t->CMBSEL);
         vistos.sort();
         QCOMPARE(vistos, passos);
+        // A mode without steps says so once and stays at its start.
+        QCOMPARE(servicos().mensagens.textos().size(), passos.isEmpty() ? 1 : 0);
         QCOMPARE(t->LBLPROCESSO, u"INICIAR"_s);
         QCOMPARE(t->LBLAJUDA->text(), u"SELECIONE UMA DAS OPÇOES DE CONSULTA"_s);
         QCOMPARE(abasVisiveis(t->TABGERAL), QStringList{u"Informação"_s});
