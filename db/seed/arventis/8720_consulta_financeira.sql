@@ -1,6 +1,7 @@
 -- The statuses the finance query's status lists offer: the bills' and the
--- invoices', with the texts of the bill states its colours tell apart.
-INSERT IGNORE INTO ztr_status (SPS, STATUS, SIT_REG) VALUES
+-- invoices'. The bill states its colours tell apart that the shared status table
+-- does not name go into the bills' list itself.
+INSERT IGNORE INTO ztr_status_duplicata (SPS, STATUS, SIT_REG) VALUES
   (732, 'DUPLICATA VENCIDA EM COBRANÇA-DCC', 'E'),
   (733, 'DUPLICATA VENCIDA OU PROTESTADA', 'E'),
   (734, 'DUPLICATA PAGA AGUARDANDO ACERTO DE CONTA', 'E'),
