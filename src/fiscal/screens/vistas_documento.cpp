@@ -1,12 +1,14 @@
 #include "fiscal/screens/vistas_documento.h"
 
+#include "fiscal/screens/own_entry_nfe/fiscal_subfrmnfe_proprio_entrada.h"
+
 namespace arv::fiscal {
 
 AbridorVista abridorDaVista(VistaDocumento vista)
 {
     // Each detail screen puts its opener here as it becomes part of the program.
     switch (vista) {
-    case VistaDocumento::NfePropriaEntrada: return {};
+    case VistaDocumento::NfePropriaEntrada: return abrirNfePropriaEntrada;
     case VistaDocumento::NfePropriaSaida: return {};
     case VistaDocumento::NfeTerceiro: return {};
     case VistaDocumento::NfsePropria: return {};
