@@ -6,6 +6,7 @@
 #include "fiscal/screens/vistas_documento.h"
 
 #include "core/db/sessao.h"
+#include "core/ui/ajuda.h"
 #include "core/ui/area_tela.h"
 #include "core/ui/grade.h"
 
@@ -201,8 +202,9 @@ private Q_SLOTS:
         QCOMPARE(a.legenda(u"LBLvTotValor"), u"1.500,00"_s);
         QCOMPARE(a.legenda(u"LBLvLiq"), u"1.500,00"_s);
         QCOMPARE(a.legenda(u"LBLvPag"), QString());
-        QCOMPARE(a.legenda(u"LBLvDesc"), u"0.00"_s);
-        QCOMPARE(a.legenda(u"LBLvTroco"), u"0.00"_s);
+        // Money in the one Brazilian form, a null discount and change too.
+        QCOMPARE(a.legenda(u"LBLvDesc"), u"0,00"_s);
+        QCOMPARE(a.legenda(u"LBLvTroco"), u"0,00"_s);
         QCOMPARE(a.legenda(u"LBLCFMO"), u"5,1000"_s);
         QCOMPARE(a.legenda(u"LBLMOEDA_ORIGINAL"), u"REAL"_s);
         QCOMPARE(a.legenda(u"LBLcMO"), u"7811"_s);
@@ -543,6 +545,18 @@ private Q_SLOTS:
         // The printed sheets and the transport annex are not part of this view yet.
         QVERIFY(!t.botaoVista(u"BTFFD")->isEnabled());
         QVERIFY(!t.BTTRANSPORTE->isEnabled());
+    }
+
+    // "AJUDA" opens the help window with the view's title.
+    void ajuda()
+    {
+        QString titulo;
+        ui::definirAbridorAjuda([&](const db::Sessao &, const QString &t, QWidget *) { titulo = t; });
+        Aberta a(sessao_);
+        a.tela->show();
+        QTest::mouseClick(a.tela->botaoVista(u"BTAJUDA"), Qt::LeftButton);
+        ui::definirAbridorAjuda({});
+        QCOMPARE(titulo, u"DETALHE NFe TERCEIRO"_s);
     }
 
     // The demo company's received NF-e, loaded twice as every upgrade may load it.

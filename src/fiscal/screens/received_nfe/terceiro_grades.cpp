@@ -6,8 +6,6 @@
 #include "fiscal/screens/document_view/formato_vista.h"
 #include "fiscal/screens/received_nfe/terceiro_dados.h"
 
-#include <QPalette>
-
 #include <vector>
 
 namespace arv::fiscal::terceiro {
@@ -20,9 +18,6 @@ int CARREGAR_GRIDRELRMR(ui::Grade &grade, const QString &idtRMR, std::optional<q
         return 0;
     const qint32 tipo = idtRMR.trimmed().toInt();
     ui::MONTAR_GRID_ENVIO(grade, tipo);
-    QPalette p = grade.palette();
-    p.setColor(QPalette::Base, QColor(0, 255, 0));
-    grade.setPalette(p);
     if (!rmr)
         return 0;
     // Service details mean nothing for stock receipts (8, 12) nor for type 5.
