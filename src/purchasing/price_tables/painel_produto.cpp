@@ -204,6 +204,7 @@ void PainelProduto::EXIBIR_TELA_PRODUTO()
         return;
     }
     mostrarProduto(p->CODPROD, p->CODIGO, p->PN_CLIENTE, p->NOME_PRODUTO);
+    Q_EMIT produtoAchado();
 }
 
 void PainelProduto::BTAPAGADOR_Click()
@@ -213,6 +214,7 @@ void PainelProduto::BTAPAGADOR_Click()
     LBLPNCLIENTE->clear();
     LBLPRODUTO->clear();
     mostrarBusca();
+    Q_EMIT produtoApagado();
 }
 
 void PainelProduto::BTCSTPRODUTO_Click()

@@ -88,6 +88,12 @@ public:
     bool comercioSelecionado() const override;
     void receberProduto(const partes::ProdutoEscolhido &produto, bool mostrarPesquisar) override;
 
+Q_SIGNALS:
+    // The lookup found a product (typed, or handed back by the finder) and shows it.
+    void produtoAchado();
+    // The clear button took the product away.
+    void produtoApagado();
+
 private:
     void escolherBusca(QRadioButton *opcao, const QString &legenda);
     // Runs a handler under the screen's guard once the panel is wired.
