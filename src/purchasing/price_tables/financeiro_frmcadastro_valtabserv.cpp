@@ -134,18 +134,7 @@ void FINANCEIRO_FRMCADASTRO_VALTABSERV::ligar()
     // The help button of this screen does nothing.
     aoEnter(TXTCODPESQUISA, 5, QStringLiteral("TXTCODPESQUISA_KeyPress"), [this] { ATUALIZAR_PESQUISA(); });
 
-    auto t = [](int procedimento) { return ui::Etiqueta(procedimento); };
-    PRODUTO->ligar(*this, {.BTCSTPRODUTO_Click = t(2),
-                           .LBLMCSTCODIGO_Click = t(4),
-                           .TXTCODPECA_KeyPress = t(5),
-                           .TXTPNCLIENTE_KeyPress = t(6),
-                           .EXIBIR_TELA_PRODUTO = t(7),
-                           .OPTBUSCA_CODIGO_Click = t(8),
-                           .OPTBUSCA_NOME_Click = t(9),
-                           .OPTBUSCA_PNCLIENTE_Click = t(10),
-                           .OPTTIPO_COMERCIO_Click = t(11),
-                           .OPTTIPO_SERVICO_Click = t(12),
-                           .BTAPAGADOR_Click = t(13)});
+    PRODUTO->ligar(*this, precos::PainelProduto::etiquetasTabelasValores());
 }
 
 void FINANCEIRO_FRMCADASTRO_VALTABSERV::iniciar()

@@ -57,6 +57,9 @@ public:
             EXIBIR_TELA_PRODUTO, OPTBUSCA_CODIGO_Click, OPTBUSCA_NOME_Click, OPTBUSCA_PNCLIENTE_Click,
             OPTTIPO_COMERCIO_Click, OPTTIPO_SERVICO_Click, BTAPAGADOR_Click;
     };
+    // The tags of the call-out and service price screens' panels, which share
+    // their numbers (each under its own screen's form).
+    static Etiquetas etiquetasTabelasValores();
     // Wires the panel's events under the screen's guard.
     void ligar(ui::Tela &tela, const Etiquetas &etiquetas);
 

@@ -119,19 +119,23 @@ QWidget *FINANCEIRO_FRMCADASTRO_VALCHAMADO::montarPaginaValores()
     // Digits, Backspace and one comma; Enter leads on to Salvar.
     ui::instalarFiltroValor(TXTvSERV, [this] { BtSalvar->setFocus(); });
     TXTvSERV->setMaxLength(ui::filtros::LARGURA_VALOR);
-    auto *valores = new QGridLayout;
+    // The stored base values, read only, apart from the value to store.
+    QGroupBox *cadastrados = kit::quadro(FRADADOS, "FRAVALORES", QStringLiteral("VALORES BASE CADASTRADOS"));
+    auto *base = new QGridLayout(cadastrados);
     int c = 0;
     for (auto [legenda, valor] : {std::pair{"VL ORDEM COMPRA", LBLvOC}, std::pair{"VL SERVIÇO", LBLvSERV},
                                   std::pair{"VL VENDA", LBLvVDA}}) {
+        valor->setParent(cadastrados);
         valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         valor->setMinimumWidth(110);
-        valores->addWidget(kit::legenda(FRADADOS, QString::fromUtf8(legenda)), 0, c);
-        valores->addWidget(valor, 1, c++);
+        base->addWidget(kit::legenda(cadastrados, QString::fromUtf8(legenda)), 0, c);
+        base->addWidget(valor, 1, c++);
     }
-    valores->addWidget(kit::legenda(FRADADOS, QStringLiteral("VL SERVICO")), 0, c + 1);
-    valores->addWidget(TXTvSERV, 1, c + 1);
-    valores->setColumnMinimumWidth(c, 24);
-    valores->setColumnStretch(c + 2, 1);
+    auto *valores = new QGridLayout;
+    valores->addWidget(cadastrados, 0, 0, 2, 1);
+    valores->addWidget(kit::legenda(FRADADOS, QStringLiteral("VL SERVICO")), 0, 1, Qt::AlignBottom);
+    valores->addWidget(TXTvSERV, 1, 1, Qt::AlignTop);
+    valores->setColumnStretch(2, 1);
     auto *v = new QVBoxLayout(FRADADOS);
     v->addWidget(PRODUTO);
     v->addLayout(valores);
@@ -180,18 +184,7 @@ void FINANCEIRO_FRMCADASTRO_VALCHAMADO::ligar()
 
     // The product: a product found is looked up in the base values; cleared, its
     // values go too.
-    auto t = [](int procedimento) { return ui::Etiqueta(procedimento); };
-    PRODUTO->ligar(*this, {.BTCSTPRODUTO_Click = t(2),
-                           .LBLMCSTCODIGO_Click = t(4),
-                           .TXTCODPECA_KeyPress = t(5),
-                           .TXTPNCLIENTE_KeyPress = t(6),
-                           .EXIBIR_TELA_PRODUTO = t(7),
-                           .OPTBUSCA_CODIGO_Click = t(8),
-                           .OPTBUSCA_NOME_Click = t(9),
-                           .OPTBUSCA_PNCLIENTE_Click = t(10),
-                           .OPTTIPO_COMERCIO_Click = t(11),
-                           .OPTTIPO_SERVICO_Click = t(12),
-                           .BTAPAGADOR_Click = t(13)});
+    PRODUTO->ligar(*this, precos::PainelProduto::etiquetasTabelasValores());
     connect(PRODUTO, &precos::PainelProduto::produtoAchado, this,
             [this] { guardar(ui::proc::MOSTRAR_DADOS, QStringLiteral("MOSTRAR_DADOS"), [this] { MOSTRAR_DADOS(); }); });
     connect(PRODUTO, &precos::PainelProduto::produtoApagado, this, [this] { limparValores(); });
