@@ -118,5 +118,5 @@ FROM (SELECT 8210 AS id, 2 AS q, 'ACO SUL' AS m, 'PALETE' AS e, '1-2' AS n, 2000
       UNION ALL SELECT 8211, 1, 'ACO SUL', 'BOBINA', '3', 3.500, 4.000) v
 WHERE NOT EXISTS (SELECT 1 FROM fiscal_arqlf_transp_vol t WHERE t.IDvolume = v.id);
 INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, IDLacre, NR_LACRE, VOL_TOTAL, VOL_NF, COMPROVANTE, SIT_REG)
-SELECT 8210, v.i, v.n, 3, 2, 'CT-8210', 'E' FROM (SELECT 1 AS i, 'LACRE 000101' AS n UNION ALL SELECT 2, 'LACRE 000102') v
+SELECT 8210, v.i, v.n, 3, 2, 'CT-8210', 'E' FROM (SELECT 8210 AS i, 'LACRE 000101' AS n UNION ALL SELECT 8211, 'LACRE 000102') v
 WHERE NOT EXISTS (SELECT 1 FROM fiscal_arqlf_transp_vol_lacres l WHERE l.IDvolume = 8210 AND l.IDLacre = v.i);

@@ -101,7 +101,7 @@ INSERT INTO fiscal_arqlf_transp_vol (IDTransp, IDvolume, IDtEMB, QTD_VOL, Marca)
   (7751, 77511, 2, 2, 'ACO'), (7751, 77512, 2, 1, 'SEM LACRE');
 DELETE FROM fiscal_arqlf_transp_vol_lacres WHERE IDvolume IN (77511, 77512);
 INSERT INTO fiscal_arqlf_transp_vol_lacres (IDvolume, IDLacre, NR_LACRE, SIT_REG) VALUES
-  (77511, 1, 'LACRE-A', 'E'), (77511, 2, 'LACRE-B', 'E');
+  (77511, 775111, 'LACRE-A', 'E'), (77511, 775112, 'LACRE-B', 'E');
 DELETE FROM fiscal_arqlf_transp_ctrlr WHERE IDTransp = 7751;
 REPLACE INTO SIS_PRODUTO (CODPROD, CODIGO, NOME_PRODUTO) VALUES (7751, 'P-7751', 'CHAPA'), (7752, 'P-7752', 'BOBINA');
 DELETE FROM SIS_PRODUTO_PNCLIENTE WHERE CODPROD IN (7751, 7752);

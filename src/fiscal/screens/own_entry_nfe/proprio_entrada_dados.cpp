@@ -141,7 +141,7 @@ db::Resultado lerVolumesLacrados(qint32 idTransp)
  B.PESO_LIQUIDO, B.PESO_BRUTO, A.VOL_TOTAL, A.VOL_NF, A.COMPROVANTE, A.NR_LACRE
  FROM fiscal_arqlf_transp_vol AS B
  LEFT JOIN fiscal_arqlf_transp_vol_lacres AS A ON A.IDvolume = B.IDvolume AND A.SIT_REG = 'E'
- WHERE B.IDTransp = ? ORDER BY B.IDvolume, B.ARV_ID, A.IDLacre, A.ARV_ID)"_s,
+ WHERE B.IDTransp = ? ORDER BY B.IDvolume, B.ARV_ID, A.IDLacre)"_s,
                {idTransp});
 }
 
