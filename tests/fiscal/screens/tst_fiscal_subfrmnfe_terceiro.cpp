@@ -225,6 +225,54 @@ private Q_SLOTS:
         teste::retratar(t, u"nfe_terceiro"_s);
     }
 
+    // The display rules of single labels, each on a change of the one document.
+    void exibicao_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("rotulo");
+        QTest::addColumn<QString>("esperado");
+        const auto doc = [](const char *set) {
+            return u"UPDATE FISCAL_ARQLF SET %1 WHERE NR_FISCAL = 78101"_s.arg(QString::fromLatin1(set));
+        };
+        QTest::newRow("entry") << doc("tpNf = 0") << u"LBLTIPO_NF"_s << u"0-Entrada"_s;
+        QTest::newRow("direction 2 keeps its text") << doc("tpNf = 2") << u"LBLTIPO_NF"_s << QString();
+        QTest::newRow("environment 3") << doc("tpAmb = 3") << u"LBLAMBIENTE"_s << u" 2-HOMOLOGAÇÃO"_s;
+        QTest::newRow("seven digits") << u"UPDATE FISCAL_ARQLF_NFe_TERCEIRO SET NR_DF = 1234567 WHERE NR_FISCAL = 78101"_s
+                                      << u"LBLNR_DF"_s << u"1234567"_s;
+        QTest::newRow("XML without time") << u"UPDATE fiscal_arqxml_entrada SET HR_EM = NULL WHERE VNRXML = 7811"_s
+                                          << u"LBLFC_DT_HR_XML"_s << u"USUARIO1-05/03/2024"_s;
+        QTest::newRow("XML without date") << u"UPDATE fiscal_arqxml_entrada SET DT_EM = NULL WHERE VNRXML = 7811"_s
+                                          << u"LBLFC_DT_HR_XML"_s << u"USUARIO1"_s;
+        QTest::newRow("no XML import") << u"DELETE FROM fiscal_arqxml_entrada WHERE VNRXML = 7811"_s
+                                       << u"LBLVNRXML"_s << QString();
+        QTest::newRow("a deleted XML import") << u"UPDATE fiscal_arqxml_entrada SET SIT_REG = 'X' WHERE VNRXML = 7811"_s
+                                              << u"LBLFC_DT_HR_XML"_s << QString();
+        QTest::newRow("register without time") << doc("HR_EM = NULL") << u"LBLFC_DT_HR_EM_RMR"_s
+                                               << u"USUARIO1 - 05/03/2024"_s;
+        QTest::newRow("a user without a name") << doc("CUS = 7899") << u"LBLFC_DT_HR_EM_RMR"_s << QString();
+        QTest::newRow("form without type")
+            << u"UPDATE finztr_opfi_FORMA SET tOPFI = NULL WHERE fOPFI = 7811"_s << u"LBLTIPO_OPFI"_s << QString();
+        QTest::newRow("form without type keeps the form")
+            << u"UPDATE finztr_opfi_FORMA SET tOPFI = NULL WHERE fOPFI = 7811"_s << u"LBLFORMA_OPFI"_s << u"BOLETO"_s;
+        QTest::newRow("one OCF: its number") << u"UPDATE compra_rmerc_bxocf SET IDbxOCF = 0 WHERE RMR = 7811"_s
+                                             << u"LBLNROCF"_s << u"9"_s;
+        QTest::newRow("one OCF: its text") << u"UPDATE compra_rmerc_bxocf SET IDbxOCF = NULL WHERE RMR = 7811"_s
+                                           << u"LBLORDEMCOMPRA"_s << u"OC-9"_s;
+        QTest::newRow("a status without its text") << doc("SPS = 7899") << u"LBLSTATUS_ARVENTIS"_s << QString();
+        QTest::newRow("no party code") << doc("CRS = NULL") << u"LBLCRS"_s << u"0"_s;
+        QTest::newRow("rate") << u"UPDATE fin_despesa SET CFMO = NULL WHERE NR_DESPESA = 7811"_s << u"LBLCFMO"_s
+                              << QString();
+    }
+    void exibicao()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, rotulo);
+        QFETCH(QString, esperado);
+        executar(sql);
+        Aberta a(sessao_);
+        QCOMPARE(a.legenda(rotulo), esperado);
+    }
+
     // The tabs and frames: status 554 or another, a payable or none, settlement
     // kind 3 or 0, a document without a fiscal-book period.
     void paineis_data()
