@@ -51,10 +51,6 @@ qint16 inteiro16(const db::Campo &c)
     return ok ? static_cast<qint16>(n) : qint16(0);
 }
 
-} // namespace
-
-namespace {
-
 // Writes each label of a table from its column.
 using Escritor = std::function<void(QStringView, const QString &)>;
 void escreverColunas(const RegistroDocumento &r, std::span<const Coluna> tabela, const Escritor &escrever)
