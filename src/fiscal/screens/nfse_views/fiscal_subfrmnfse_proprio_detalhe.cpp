@@ -12,6 +12,7 @@
 #include "fiscal/screens/own_nfe_exit/proprio_saida_grades.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -133,7 +134,8 @@ FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::FISCAL_SUBFRMNFSe_PROPRIO_DETALHE(const db::S
     // The strip under the tab set holds no data: a click on it reads the invoice again.
     GRIDDADOS->definirColunas(2);
     GRIDDADOS->definirLinhas(2);
-    GRIDDADOS->setFixedHeight(ui::Grade::twipsParaPixels(750));
+    GRIDDADOS->horizontalHeader()->hide();
+    GRIDDADOS->setFixedHeight(ui::Grade::twipsParaPixels(375));
     connect(GRIDDADOS, &QTableWidget::cellClicked, this,
             [this](int, int) { guardarProcedimento(u"GRIDDADOS_Click", [this] { GRIDDADOS_Click(); }); });
 
@@ -212,8 +214,8 @@ QWidget *FISCAL_SUBFRMNFSe_PROPRIO_DETALHE::paginaReceita()
     QGroupBox *q = novoQuadro(this, "FRARECEITA", QStringLiteral("RECEITA"));
     campos(q, {{{"NR RECEITA", {{"LBLNR_RECEITA"}}},
                 {"VL.ORIGINAL (vOrig)", {{"LBLvOrig"}}},
-                {"Desconto (vDesc)", {{"LBLvDesc"}}},
-                {"VL. LIQUIDO (vLiq)", {{"LBLvLiq"}}},
+                {"Desconto (vDesc)", {{"LBLvDesc"}}}},
+               {{"VL. LIQUIDO (vLiq)", {{"LBLvLiq"}}},
                 {"VL.PAGO (vPag)", {{"LBLvPag"}}},
                 {"VL.TROCO (vTroco)", {{"LBLvTroco"}}}}});
     auto *v = qobject_cast<QVBoxLayout *>(q->layout());
