@@ -1,6 +1,8 @@
 #include "fiscal/screens/vistas_documento.h"
 
 #include "fiscal/screens/own_entry_nfe/fiscal_subfrmnfe_proprio_entrada.h"
+#include "fiscal/screens/nfse_views/fiscal_subfrmnfse_proprio_detalhe.h"
+#include "fiscal/screens/nfse_views/fiscal_subfrmnfse_terceiro_detalhe.h"
 #include "fiscal/screens/own_nfe_exit/fiscal_subfrmnfe_proprio_saida.h"
 #include "fiscal/screens/received_nfe/fiscal_subfrmnfe_terceiro.h"
 
@@ -13,8 +15,8 @@ AbridorVista abridorDaVista(VistaDocumento vista)
     case VistaDocumento::NfePropriaEntrada: return abrirNfePropriaEntrada;
     case VistaDocumento::NfePropriaSaida: return abrirNfePropriaSaida;
     case VistaDocumento::NfeTerceiro: return abrirNfeTerceiro;
-    case VistaDocumento::NfsePropria: return {};
-    case VistaDocumento::NfseTerceiro: return {};
+    case VistaDocumento::NfsePropria: return abrirNfsePropria;
+    case VistaDocumento::NfseTerceiro: return abrirNfseTerceiro;
     }
     return {};
 }
