@@ -267,12 +267,10 @@ std::optional<qint32> FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::numero(QStringView rotul
 
 void FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::ligarFolhas()
 {
-    const GuardaFolha guarda = [this](QStringView procedimento, const std::function<void()> &corpo) {
-        guardarProcedimento(procedimento, corpo);
-    };
-    aoClicar(botaoVista(u"BTRPROD"), u"BTRPROD_Click", [this, guarda] { imprimirProdutos(*this, sessao(), guarda, this); });
-    aoClicar(botaoVista(u"BTFFD"), u"BTFFD_Click", [this, guarda] { imprimirFichaFiscal(*this, sessao(), guarda, this); });
-    aoClicar(botaoVista(u"BTFEF"), u"BTFEF_Click", [this, guarda] { imprimirFichaEscrituracao(*this, guarda, this); });
+    ligarComandosFolhas(
+        botaoVista(u"BTRPROD"), botaoVista(u"BTFFD"), botaoVista(u"BTFEF"), *this, sessao(),
+        [this](QStringView procedimento, const std::function<void()> &corpo) { guardarProcedimento(procedimento, corpo); },
+        this);
 }
 
 TelaNfe FISCAL_SUBFRMNFe_PROPRIO_ENTRADA::telaNfe() const

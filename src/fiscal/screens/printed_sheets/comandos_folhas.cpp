@@ -9,6 +9,8 @@
 #include "fiscal/screens/printed_sheets/fonte_folhas.h"
 #include "fiscal/screens/printed_sheets/relatorio_produtos.h"
 
+#include <QAbstractButton>
+
 namespace arv::fiscal {
 
 namespace {
@@ -71,6 +73,18 @@ void imprimirFichaEscrituracao(const FonteFolhas &fonte, const GuardaFolha &guar
     });
     if (impressa)
         ui::MSG(QStringLiteral("FICHA IMPRESSA COM SUCESSO!!!!"), QString(), pai);
+}
+
+void ligarComandosFolhas(QAbstractButton *rprod, QAbstractButton *ffd, QAbstractButton *fef, const FonteFolhas &fonte,
+                         const db::Sessao &sessao, const GuardaFolha &guarda, QWidget *pai)
+{
+    const auto ligar = [&](QAbstractButton *botao, QStringView procedimento, std::function<void()> acao) {
+        QObject::connect(botao, &QAbstractButton::clicked, pai,
+                         [guarda, nome = procedimento.toString(), acao = std::move(acao)] { guarda(nome, acao); });
+    };
+    ligar(rprod, u"BTRPROD_Click", [&fonte, &sessao, guarda, pai] { imprimirProdutos(fonte, sessao, guarda, pai); });
+    ligar(ffd, u"BTFFD_Click", [&fonte, &sessao, guarda, pai] { imprimirFichaFiscal(fonte, sessao, guarda, pai); });
+    ligar(fef, u"BTFEF_Click", [&fonte, guarda, pai] { imprimirFichaEscrituracao(fonte, guarda, pai); });
 }
 
 } // namespace arv::fiscal

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace arv::db {
@@ -30,5 +31,10 @@ void imprimirFichaFiscal(const FonteFolhas &fonte, const db::Sessao &sessao, con
 // "Ficha AEF": the bookkeeping sheet on the current printer, no dialog, then
 // "FICHA IMPRESSA COM SUCESSO!!!!"; with no document shown, nothing at all.
 void imprimirFichaEscrituracao(const FonteFolhas &fonte, const GuardaFolha &guarda, QWidget *pai);
+
+// A view's three buttons ("Rprod", "FFD", "Ficha AEF"), each click run under the
+// view's tag of BTRPROD_Click, BTFFD_Click or BTFEF_Click.
+void ligarComandosFolhas(QAbstractButton *rprod, QAbstractButton *ffd, QAbstractButton *fef, const FonteFolhas &fonte,
+                         const db::Sessao &sessao, const GuardaFolha &guarda, QWidget *pai);
 
 } // namespace arv::fiscal
