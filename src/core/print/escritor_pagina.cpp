@@ -73,6 +73,12 @@ void EscritorPagina::definirOrientacao(Orientacao o)
     aoMudarOrientacao();
 }
 
+void EscritorPagina::definirPapelA4()
+{
+    papelA4_ = true;
+    aoMudarPapel();
+}
+
 void EscritorPagina::definirFonte(const QString &nome, double tamanho, bool negrito)
 {
     nomeFonte_ = nome;

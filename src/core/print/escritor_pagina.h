@@ -39,6 +39,9 @@ public:
     void encerrarDocumento();
 
     void definirOrientacao(Orientacao o);
+    // A4 paper, whatever the printer's own default; kept for the rest of the writer's life.
+    void definirPapelA4();
+    bool papelA4() const { return papelA4_; }
     Orientacao orientacao() const { return orientacao_; }
     void definirFonte(const QString &nome, double tamanho, bool negrito = false);
     void definirNomeFonte(const QString &nome) { definirFonte(nome, tamanhoFonte_, negrito_); }
@@ -65,6 +68,7 @@ protected:
     virtual void aoEncerrar() = 0;
     virtual void aoMudarFonte() {}
     virtual void aoMudarOrientacao() {}
+    virtual void aoMudarPapel() {}
     virtual void aoTerminarLinha() {}
 
 private:
@@ -72,6 +76,7 @@ private:
     double y_ = 0;
     int paginas_ = 0;
     bool transbordo_ = false;
+    bool papelA4_ = false;
     Orientacao orientacao_ = Orientacao::Retrato;
     QString nomeFonte_ = QStringLiteral("Arial");
     double tamanhoFonte_ = 10;

@@ -164,6 +164,7 @@ private Q_SLOTS:
         const QStringList t = textosImpressos(e);
         QVERIFY(t.at(0).startsWith(u"EMPRESA DEMONSTRAÇÃO LTDAARVENTIS18"_s));
         QCOMPARE(e.operacoes().front().orientacao, impressao::Orientacao::Paisagem);
+        QVERIFY(e.papelA4());
         QCOMPARE(t.at(1), QString(177, u'*'));
         QCOMPARE(t.at(2), titulo);
         QCOMPARE(t.at(3), QString(177, u'*'));

@@ -164,6 +164,7 @@ private:
 
 void Ficha::cabecalho()
 {
+    e_.definirPapelA4();
     e_.definirOrientacao(impressao::Orientacao::Paisagem);
     e_.definirFonte(QStringLiteral("Arial"), 10, false);
     e_.definirTransbordo(true);
