@@ -29,6 +29,7 @@
 #include "purchasing/price_tables/financeiro_frmcadastro_valctrato.h"
 #include "purchasing/price_tables/financeiro_frmcadastro_valtabserv.h"
 #include "reports/general/financeiro_frmrelatorio_gerais.h"
+#include "reports/registry/sis_frmrelatorio_cadastro_fin.h"
 #include "session/abertura.h"
 #include "session/financeiro_frmformulario.h"
 #include "session/financeiro_frminfo.h"
@@ -201,6 +202,10 @@ void abrirRelatoriosGerais(EstadoMenus &e, const QString &)
 {
     relatorios::gerais::abrirFinanceiroFrmRelatorioGerais(e.sessao(), e.ambiente.janela);
 }
+void abrirRelatorioCadastro(EstadoMenus &e, const QString &)
+{
+    relatorios::cadastro::abrirSisFrmRelatorioCadastroFin(e.sessao(), e.ambiente.janela);
+}
 void abrirAjuda(EstadoMenus &e, const QString &)
 {
     // From the main window no screen is in use: the help shows its general line.
@@ -313,7 +318,7 @@ const Entrada ENTRADAS[] = {
     {u"MNU_DESPESARH", u"LANÇAMENTO DESPESA RH", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 13,
      u"RHDESPESA", abrirDespesaRh},
     {u"MNURELCADFIN", u"RELATORIO DE CADASTRO", u"MNU_FINANANCEIRO_CADASTRO", Tipo::Acao, Efeito::Tela, 65, SEM,
-     nullptr},
+     abrirRelatorioCadastro},
 
     {u"MNU_AJUDA", u"AJUDA", BARRA, Tipo::Acao, Efeito::Tela, 14, SEM, abrirAjuda},
     {u"Fim", u"&FIM", BARRA, Tipo::Acao, Efeito::Sair, 2, SEM, nullptr},

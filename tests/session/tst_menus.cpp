@@ -229,6 +229,7 @@ private Q_SLOTS:
         linha("MNU_POSICAODUPLICATA", QStringLiteral("POSIÇÃO DE DUPLICATA"), false);
         linha("MNU_RELFIN", QStringLiteral("RELATORIOS GERAIS"), true);
         linha("MNU_DESPESARH", QStringLiteral("LANÇAMENTO DESPESA RH"), true);
+        linha("MNURELCADFIN", QStringLiteral("RELATORIO DE CADASTRO"), true);
         linha("MNU_DESPESA", QStringLiteral("DESPESA"), true);
         linha("MNU_RECEITA", QStringLiteral("RECEITA"), true);
         linha("MNU_OPFI", QStringLiteral("OPFI"), true);
@@ -264,6 +265,9 @@ private Q_SLOTS:
         QTest::newRow("general reports") << QStringLiteral("MNU_RELFIN")
                                          << QStringLiteral("arv::relatorios::gerais::FINANCEIRO_FRMRELATORIO_GERAIS")
                                          << QStringLiteral("F-0325-00044 MNU_RELFIN_Click");
+        QTest::newRow("registry report") << QStringLiteral("MNURELCADFIN")
+                                         << QStringLiteral("arv::relatorios::cadastro::SIS_FRMRELATORIO_CADASTRO_FIN")
+                                         << QStringLiteral("F-0325-00065 MNURELCADFIN_Click");
         QTest::newRow("agreements") << QStringLiteral("MNUCADCONVENIO")
                                     << QStringLiteral("arv::cadastros::FINANCEIRO_FRMCADASTRO_CONVENIO")
                                     << QStringLiteral("F-0325-00045 MNUCADCONVENIO_Click");
