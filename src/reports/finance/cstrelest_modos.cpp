@@ -155,7 +155,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_COMBO()
                                          QStringLiteral("VENCENDO + VENCIDAS"), QStringLiteral("VENCENDO + A VENCER"),
                                          QStringLiteral("A VENCER"), QStringLiteral("VENCIDAS"), QStringLiteral("DCC")});
             CMBOPCAO_PESQUISA->setCurrentText(QStringLiteral("TUDO"));
-        } else if (modoRelatorio()) {
+        } else if (modoRelatorio() && !modoRelatorioReceita()) {
+            // The receivables report's steps have no reports to choose.
             ui::PREENCHER_COMBO_RELATORIO(CMBNOME_RELATORIO, QString::number(PSE.value_or(0)));
         }
         return;
