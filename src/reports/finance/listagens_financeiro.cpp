@@ -182,14 +182,20 @@ int faturaGeral(impressao::EscritorPagina &e, const TelaListagem &t, const ui::G
     return p.fechar();
 }
 
-int faturaRazao(impressao::EscritorPagina &e, const TelaListagem &t, const ui::Grade &g)
+// The two party listings of invoices: title, the party with the total, the order line.
+void cabecalhoRazao(impressao::EscritorPagina &e, impressao::Listagem &p, const TelaListagem &t, const QString &opcao)
 {
-    impressao::Listagem p = frame(e, t, u"RFINFATPRZ"_s, u"RFINFATPRZ"_s, 18, 53);
     p.abrir();
     p.blocoTitulo(kTituloRazaoFatura, 0);
     e.imprimirNaColuna(0, u"RAZAO SOCIAL .:"_s + t.razaoSocial + u"   Total R$ >> "_s + t.total, Linha::Terminada);
     fonte8(e);
-    linhaOrdem(e, t, t.opcao.isEmpty() ? QString() : u"  OPÇÃO DE CONSULTA.: "_s + t.opcao);
+    linhaOrdem(e, t, opcao);
+}
+
+int faturaRazao(impressao::EscritorPagina &e, const TelaListagem &t, const ui::Grade &g)
+{
+    impressao::Listagem p = frame(e, t, u"RFINFATPRZ"_s, u"RFINFATPRZ"_s, 18, 53);
+    cabecalhoRazao(e, p, t, t.opcao.isEmpty() ? QString() : u"  OPÇÃO DE CONSULTA.: "_s + t.opcao);
     // The client's reference is in the detailed layout only; the normal one prints none.
     corpo(e, p,
           {{0, u"Item"}, {6, u"Fatura", C::FATURA}, {20, u"Parcela", C::PARCELA}, {30, u"Valor", C::VALOR_PADRAO},
@@ -204,11 +210,7 @@ int faturaRazao(impressao::EscritorPagina &e, const TelaListagem &t, const ui::G
 int faturaRazaoValor(impressao::EscritorPagina &e, const TelaListagem &t, const ui::Grade &g)
 {
     impressao::Listagem p = frame(e, t, u"CSTADUPLI"_s, u"PDCIAFISCALRS"_s, 15, 53);
-    p.abrir();
-    p.blocoTitulo(kTituloRazaoFatura, 0);
-    e.imprimirNaColuna(0, u"RAZAO SOCIAL .:"_s + t.razaoSocial + u"   Total R$ >> "_s + t.total, Linha::Terminada);
-    fonte8(e);
-    linhaOrdem(e, t);
+    cabecalhoRazao(e, p, t, QString());
     corpo(e, p,
           {{0, u"Item"}, {6, u"Fatura", C::FATURA}, {20, u"Parcela", C::PARCELA},
            {30, u"Razão Social", C::RAZAO_SOCIAL, -1, u"", 50}, {100, u"Valor", C::VALOR_PADRAO},
