@@ -11,6 +11,7 @@
 #include "core/ui/grade.h"
 #include "core/ui/grade_lancamentos.h"
 #include "core/ui/mensagens.h"
+#include "parties/filtro_parte.h"
 #include "parties/painel_parte.h"
 #include "reports/finance/cstrelest_interno.h"
 
@@ -88,6 +89,8 @@ std::optional<fin::FiltroFinanceiro> FINANCEIRO_FRMCSTRELEST_FIN::filtroDoRelato
     if (!f)
         return f;
     f->lado = fin::Lado::Receber;
+    // The selection narrows by a party type alone; the pendency only by a party chosen.
+    f->parte = partes::parteDoFiltro(*PAINEL, PSE == PSE_FATURA_SEL);
     f->janela = db::Janela::Tudo;
     f->data.reset();
     if (!CMBDATA->currentText().isEmpty())

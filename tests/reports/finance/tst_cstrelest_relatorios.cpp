@@ -152,6 +152,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 4 Items"_s);
         QVERIFY(t->BtImp->isVisible());
         QVERIFY(t->nLOG > 0);
+        teste::retratar(*t, u"relatorio_receita_pendencia"_s);
 
         t->BtImp->click();
         QCOMPARE(servicos().mensagens.ultimoTexto(), u"Relatorios Impressos Com Sucesso !!!!"_s);
@@ -186,6 +187,7 @@ private Q_SLOTS:
         QCOMPARE(t->LBLITENSELECIONADOS->text(), u"Foram selecionados >> 1 Items"_s);
         QVERIFY(!t->BtImp->isVisible());
         QVERIFY(t->BTEXCEL->isVisible());
+        teste::retratar(*t, u"relatorio_receita_selecao"_s);
     }
 
     // The invoice query prints its general listing; the payables query's own grid none.
