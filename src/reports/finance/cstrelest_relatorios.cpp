@@ -180,6 +180,8 @@ void FINANCEIRO_FRMCSTRELEST_FIN::CARREGAR_GRIDFATURA_SEL()
         return;
     }
     GRIDDADOS->adicionarLinhasLimitado(r.linhas, r.limite);
+    // The nine-digit invoice number is wider than its heading.
+    GRIDDADOS->alargarAoConteudo({1});
     // The selection has no listing of its own: export only.
     mostrarResultadoRelatorio(r.faturas, r.total, false);
 }
