@@ -326,6 +326,8 @@ INSERT INTO fiscal_arqlf_nfe_proprio (NR_FISCAL, NR_DF, SIT_REG) VALUES (8334, 8
         QCOMPARE(l(v, u"LBLEMITENTE"), emitente);
         QCOMPARE(l(v, u"LBLTIPO_RS_Dest"), tipoDestinatario);
         QCOMPARE(l(v, u"LBLDESTINATARIO"), destinatario);
+        // The own view's goods-issue frame shows for an exit document only.
+        QCOMPARE(v->quadro(u"FRAPRENOTA_RMX")->isVisibleTo(v->TABPRENOTA->widget(1)), !proprio || tpNF == 1);
         QVERIFY(Servicos::atual().mensagens.vistas().empty());
         fechar(v);
     }

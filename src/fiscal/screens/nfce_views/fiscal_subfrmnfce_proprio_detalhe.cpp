@@ -1,17 +1,13 @@
 #include "fiscal/screens/nfce_views/fiscal_subfrmnfce_proprio_detalhe.h"
 
 #include "core/ui/navegador.h"
+#include "fiscal/screens/nfce_views/regras_nfce.h"
 
 namespace arv::fiscal {
 
 namespace {
 
 namespace proc = ui::proc;
-
-constexpr Regra kSempre = sempre();
-constexpr Regra kNunca = nunca();
-constexpr Regra kDocumento = igual(u"LBLPROCESSO", u"SEL");
-constexpr Regra kSaida = igual(u"LBLtpNF", u"1");
 
 constexpr EtiquetaVista kEtiquetas[] = {
     {proc::Form_Load, u"Form_Load", u"T-0682-00000", u"Form_Load"},
@@ -37,48 +33,6 @@ constexpr EtiquetaVista kEtiquetas[] = {
     {-1, u"BTANULARSEL_Click", u"T-0682-00028", u"BTANULARSEL_Click   "},
 };
 
-constexpr AbaVista kAbas[] = {
-    {u"TABGERAL", 0, u"Nota Fiscal", kSempre, kSempre},
-    {u"TABDADOS", 0, u"NFCe", kSempre, kSempre},
-    {u"TABDADOS", 1, u"Ref. Documentos Fiscais", kSempre, kSempre},
-    {u"TABGERAL", 1, u"PreNota", kSempre, kSempre},
-    {u"TABPRENOTA", 0, u"Prenota Fiscal", kSempre, kSempre},
-    {u"TABPRENOTA", 1, u"RMX", kSempre, kSempre},
-    {u"TABPRENOTA", 2, u"ArqLF", kSempre, kSempre},
-    {u"TABGERAL", 2, u"Consumidor", kSempre, kSempre},
-    {u"TABGERAL", 3, u"Produto(s)", kSempre, kSempre},
-    {u"TABPRODUTO", 0, u"ArqPedido", kSempre, kSempre},
-    {u"TABPRODUTO", 1, u"RelNota", kSempre, kSempre},
-    {u"TABGERAL", 4, u"Total Fiscal", kSempre, kSempre},
-    {u"TABGERAL", 5, u"Financeiro", kSempre, kSempre},
-    {u"TABFIN", 0, u"Faturamento", kSempre, kSempre},
-    {u"TABFIN", 1, u"Valores ", kSempre, kSempre},
-    {u"TABFIN", 2, u"Cobrança", kSempre, kSempre},
-    {u"TABFIN", 3, u"Detalhe Pagamento", kSempre, kSempre},
-    {u"TABGERAL", 6, u"Pedido", kSempre, kSempre},
-    {u"TABGERAL", 7, u"Transporte", kSempre, kSempre},
-    {u"TABGERAL", 8, u"Dados AD", kSempre, kSempre},
-};
-
-constexpr QuadroVista kQuadros[] = {
-    {u"FRASTATUS_ARVENTIS", kSempre, kSempre},
-    {u"FRAPRENOTA_RMX", kSaida, kSempre},
-    {u"FRAPRODUTOSEL", kNunca, kSempre},
-    {u"FRAFISCAL", kSempre, kSempre},
-    {u"FRATRANSPORTADORA", kNunca, kSempre},
-    {u"FRACOLETA", kNunca, kSempre},
-    {u"FRADADOSAD", kSempre, kSempre},
-};
-
-// DANFE, XML and PDF have no action and stay out of sight.
-constexpr BotaoVista kBotoes[] = {
-    {u"BTCANCELAR", u"&Cancelar", {}, kDocumento, kSempre, true},
-    {u"BTDANFE", u"DANFE", {}, kNunca, kSempre, false},
-    {u"BTXML", u"&XML", {}, kNunca, kSempre, false},
-    {u"BTPDF", u"&PDF", {}, kNunca, kSempre, false},
-    {u"BTSAIR", u"&Sair", {}, kSempre, kSempre, true},
-};
-
 constexpr DescritorVista kDescritor{
     u"FISCAL_SUBFRMNFCe_PROPRIO_DETALHE",
     u"CONSULTA - NOTA FISCAL",
@@ -90,9 +44,9 @@ constexpr DescritorVista kDescritor{
     12000,
     9000,
     kEtiquetas,
-    kAbas,
-    kQuadros,
-    kBotoes,
+    nfce::kAbasNfce,
+    nfce::kQuadrosNfce,
+    nfce::kBotoesNfce,
 };
 
 } // namespace

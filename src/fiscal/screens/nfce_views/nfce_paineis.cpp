@@ -139,7 +139,9 @@ QWidget *VistaNfce::paginaConsumidor()
     QGroupBox *partes = novoQuadro(this, "FRADESTINATARIO");
     campos(partes, {
         {{"EMITENTE", {{"LBLTIPO_RS_EMIT"}, {"LBLEMITENTE", L::Longa}}}},
-        {{"DESTINATARIO", {{"LBLTIPO_RS_Dest"}, {"LBLDESTINATARIO", L::Longa}, {"LBLCRS", L::Curta}}}},
+        {{"DESTINATARIO", {{"LBLTIPO_RS_Dest"}, {"LBLDESTINATARIO", L::Longa}}}},
+        // The document's party, whichever side it stands on.
+        {{"CÓDIGO DA RAZÃO SOCIAL", {{"LBLCRS", L::Curta}}}, {nullptr, {}, 3}},
     });
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(BTEMITENTE);

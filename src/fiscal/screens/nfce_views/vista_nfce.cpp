@@ -80,6 +80,7 @@ VistaNfce::VistaNfce(const DescritorVista &descritor, Emissor emissor_, const db
     corpo->addWidget(quadroStatus());
     corpo->addWidget(TABGERAL, 1);
 
+    definirValor(u"mTERCEIRO", emissor == Emissor::Terceiro ? QStringLiteral("S") : QStringLiteral("N"));
     if (QPushButton *cancelar = botaoVista(u"BTCANCELAR"))
         aoClicar(cancelar, u"BtCancelar_Click", [this] { BtCancelar_Click(); });
 }
@@ -141,6 +142,8 @@ void VistaNfce::MOSTRAR_OBJETOS()
     esconderPaineis();
     if (LBLPROCESSO != ui::modo::SEL)
         return;
+    const bool comRmx = emissor == Emissor::Terceiro || legendaDe(u"LBLtpNF") == u"1";
+    definirValor(u"mRMX", comRmx ? QStringLiteral("S") : QStringLiteral("N"));
     mostrarPaineis();
     carregarListaRmx();
 }
