@@ -467,6 +467,24 @@ INSERT INTO FISCAL_ARQLF (NR_FISCAL, IDF_EM, tpNf, IDmDF, SIT_REG) VALUES (8334,
         fechar(v);
     }
 
+    // A key without a fiscal number: nothing is read, no tab set, only the exit.
+    void semDocumento()
+    {
+        ChaveDocumento k = chave(Emissor::Proprio, 0);
+        k.nrFiscal.reset();
+        Servicos::atual().navegador.limpar();
+        abrirNfcePropria(sessao_, k, nullptr);
+        auto *v = qobject_cast<VistaNfce *>(Servicos::atual().navegador.ultima());
+        QVERIFY(v);
+        v->show();
+        QCOMPARE(v->LBLPROCESSO, u"INICIAR"_s);
+        QVERIFY(!v->TABGERAL->isVisible());
+        QVERIFY(v->botaoVista(u"BTSAIR")->isVisible());
+        QVERIFY(!v->botaoVista(u"BTCANCELAR")->isVisible());
+        QCOMPARE(l(v, u"LBLNR_DF"), QString());
+        fechar(v);
+    }
+
     // Cancel shows the same document again.
     void cancelar()
     {

@@ -140,6 +140,8 @@ void VistaNfce::IDENTIFICAR_FORMULARIO()
 void VistaNfce::MOSTRAR_OBJETOS()
 {
     esconderPaineis();
+    // Without a document the screen shows no tab set at all.
+    TABGERAL->setVisible(LBLPROCESSO == ui::modo::SEL);
     if (LBLPROCESSO != ui::modo::SEL)
         return;
     const bool comRmx = emissor == Emissor::Terceiro || legendaDe(u"LBLtpNF") == u"1";
