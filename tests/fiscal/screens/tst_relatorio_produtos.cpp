@@ -132,7 +132,8 @@ private Q_SLOTS:
         const int h = 5 + static_cast<int>(documento.size());
         QVERIFY(t.at(h).startsWith(u"-.--.-"_s));
         QStringList vistos;
-        for (const auto &[c, texto] : linhasImpressas(e).at(static_cast<size_t>(h + 1)).colunas)
+        const auto linhas = linhasImpressas(e); // kept: the loop reads into it
+        for (const auto &[c, texto] : linhas.at(static_cast<size_t>(h + 1)).colunas)
             vistos << texto;
         QCOMPARE(vistos, titulos);
         QVERIFY(t.at(h + 2).startsWith(u"---"_s));
