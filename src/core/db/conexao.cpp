@@ -233,8 +233,12 @@ Guardadas &guardadas()
 // sent directly, in one exchange.
 class Comando {
 public:
-    // `direta`: always sent directly, never kept prepared.
-    Comando(Ligacao &l, const QString &sql, bool direta = false) : ligacao_(l), sql_(sql), direta_(direta) {}
+    // `direta`: always sent directly, never kept prepared. `preparada`: prepared
+    // and kept the first time it is met (a text that repeats for certain).
+    Comando(Ligacao &l, const QString &sql, bool direta = false, bool preparada = false)
+        : ligacao_(l), sql_(sql), direta_(direta), preparada_(preparada)
+    {
+    }
     ~Comando()
     {
         if (h_ == SQL_NULL_HSTMT)
@@ -268,7 +272,7 @@ public:
             descartarSentencas();
         }
         alocar();
-        if ((direta_ || !vista) && tamanhoEnviado(sql_, valores) <= kDiretaMaxima) {
+        if ((direta_ || (!vista && !preparada_)) && tamanhoEnviado(sql_, valores) <= kDiretaMaxima) {
             proprio_ = true;
             vincular(valores);
             verificar(SQLExecDirectW(h_, const_cast<SQLWCHAR *>(w(sql_)), SQL_NTS));
@@ -401,6 +405,7 @@ private:
     const QString sql_;
     SQLHSTMT h_ = SQL_NULL_HSTMT;
     const bool direta_;
+    const bool preparada_;
     bool proprio_ = false; // a handle of this run alone, freed with it
     std::vector<SQLLEN> indicadores_;
     std::vector<SQLBIGINT> numeros_;
@@ -701,6 +706,38 @@ std::vector<qint64> Conexao::inserirLinhas(const QString &insercao, const QStrin
     }
     l.idInserido = chaves.back();
     return chaves;
+}
+
+void Conexao::inserirLinhasSemChaves(const QString &insercao, const QString &linha,
+                                     const std::vector<Parametros> &linhas)
+{
+    if (linhas.empty())
+        return;
+    Ligacao &l = ligacao(insercao);
+    l.recemTomada = false;
+    // A key the table generates changes the server's LAST_INSERT_ID(): the next
+    // insert that reads its key by it puts it back to 0 first.
+    l.idServidorZero = false;
+    l.insercaoPendente = false;
+    l.idInserido = 0;
+    for (size_t inicio = 0; inicio < linhas.size();) {
+        const size_t resta = linhas.size() - inicio;
+        size_t n = 1;
+        for (const size_t lote : kLotesSemChaves)
+            if (lote <= resta) {
+                n = lote;
+                break;
+            }
+        QString sql = insercao + QStringLiteral(" VALUES ") + linha;
+        Parametros valores = linhas[inicio];
+        for (size_t i = inicio + 1; i < inicio + n; ++i) {
+            sql += QStringLiteral(", ") + linha;
+            valores.insert(valores.end(), linhas[i].begin(), linhas[i].end());
+        }
+        Comando c(l, sql, false, true);
+        c.rodar(valores);
+        inicio += n;
+    }
 }
 
 Resultado Conexao::consultar(const QString &sql, const Parametros &valores)

@@ -408,9 +408,10 @@ ItemGravado gravarItem(db::Conexao &c, const ItemOcc &item)
         unidades.push_back({item.NR_OCC, g.ITEM, g.IDpOCC, subitem, item.IDsOCC, db::codigoOuNulo(item.CODPROD),
                             db::codigoOuNulo(item.cFamProd), item.vOC.paraBanco(), item.vVDA.paraBanco(),
                             item.vSERV.paraBanco(), item.SPS});
-    c.inserirLinhas(QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, ITEM, IDpOCC, SUBITEM, IDsOCC, "
-                                   "CODPROD, cFamProd, vOC, vVDA, vSERV, QTDE, OPF, SPS, SIT_REG)"),
-                    QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'N', ?, 'E')"), unidades);
+    // The units' own keys are never read: they go in fixed batches, each statement prepared once.
+    c.inserirLinhasSemChaves(QStringLiteral("INSERT INTO fin_occ_arqpedido_detalhe (NR_OCC, ITEM, IDpOCC, SUBITEM, "
+                                            "IDsOCC, CODPROD, cFamProd, vOC, vVDA, vSERV, QTDE, OPF, SPS, SIT_REG)"),
+                             QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 'N', ?, 'E')"), unidades);
     return g;
 }
 
