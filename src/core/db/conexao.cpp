@@ -32,6 +32,10 @@ struct Ligacao {
     SQLHDBC dbc = SQL_NULL_HDBC;
     QString texto;
     bool transacao = false;
+    // Out of autocommit with no transaction: a unit's commit leaves the link so,
+    // and the next unit begins without a round trip; anything else run on it puts
+    // autocommit back first, so a read never holds a snapshot.
+    bool manual = false;
     bool quebrada = false; // the link to the server was lost: never reuse it
     bool recemTomada = false; // taken from the kept ones; nothing has run on it since
     QElapsedTimer ociosa;
@@ -497,12 +501,12 @@ void terminar(Ligacao &l, SQLSMALLINT como)
         const bool desfeitaPeloServidor = como == SQL_COMMIT && (d.nativo == 1213 || d.estado == u"40001");
         if (desfeitaPeloServidor) {
             l.sentencas.fechar();
-            autocommit(l, true);
+            l.manual = true;
         } else
             l.quebrada = true; // the transaction's outcome is unknown: do not reuse
         throw ErroBanco(d.mensagem, {}, d.estado, d.nativo);
     }
-    autocommit(l, true);
+    l.manual = true;
 }
 
 } // namespace
@@ -537,7 +541,19 @@ detalhe::Ligacao &Conexao::ligacao(const QString &sql)
             m += QStringLiteral(": ") + motivoFalha_;
         throw ErroBanco(m, sql);
     }
-    return *ligacao_;
+    Ligacao &l = *ligacao_;
+    if (l.manual && !l.transacao) {
+        try {
+            autocommit(l, true);
+            l.manual = false;
+        } catch (const ErroBanco &) {
+            // A link lost while it was kept: the statement meets it too, and a
+            // read is then run again on a new link (see consultar).
+            if (!l.quebrada)
+                throw;
+        }
+    }
+    return l;
 }
 
 namespace {
@@ -832,10 +848,15 @@ Conexao Conexao::abrirOutra() const
 
 void Conexao::iniciarTransacao()
 {
-    Ligacao &l = ligacao(QString());
+    if (!ligacao_)
+        ligacao(QString());
+    Ligacao &l = *ligacao_;
     if (l.transacao)
         throw ErroBanco(QStringLiteral("transação já iniciada nesta conexão"));
-    autocommit(l, false);
+    // A link a unit's commit left out of autocommit begins the next one as it is.
+    if (!l.manual)
+        autocommit(l, false);
+    l.manual = false;
     l.transacao = true;
 }
 

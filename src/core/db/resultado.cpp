@@ -1,6 +1,7 @@
 #include "core/db/resultado.h"
 
 #include "core/db/erro_banco.h"
+#include "core/text/datas.h"
 
 namespace arv::db {
 
@@ -8,8 +9,10 @@ Colunas::Colunas(QStringList nomes) : nomes_(std::move(nomes)) {}
 
 int Colunas::indice(QStringView nome) const
 {
+    // Every read of a field by name comes here: a name of another length is
+    // passed over without comparing its letters.
     for (int i = 0; i < nomes_.size(); ++i)
-        if (QStringView(nomes_[i]).compare(nome, Qt::CaseInsensitive) == 0)
+        if (nomes_[i].size() == nome.size() && QStringView(nomes_[i]).compare(nome, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -73,8 +76,8 @@ std::optional<QDate> Linha::data(QStringView nome) const
     const Campo &c = campo(nome);
     if (!c)
         return std::nullopt;
-    const QDate d = QDate::fromString(c->left(10), u"yyyy-MM-dd");
-    if (!d.isValid())
+    const std::optional<QDate> d = texto::lerDataBanco(QStringView(*c).left(10));
+    if (!d)
         falhaDeTipo(nome, *c, "uma data");
     return d;
 }
