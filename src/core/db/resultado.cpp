@@ -7,13 +7,35 @@ namespace arv::db {
 
 Colunas::Colunas(QStringList nomes) : nomes_(std::move(nomes)) {}
 
+namespace {
+
+char16_t minuscula(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 128 ? (u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : c.toCaseFolded().unicode();
+}
+
+} // namespace
+
 int Colunas::indice(QStringView nome) const
 {
-    // Every read of a field by name comes here: a name of another length is
-    // passed over without comparing its letters.
-    for (int i = 0; i < nomes_.size(); ++i)
-        if (nomes_[i].size() == nome.size() && QStringView(nomes_[i]).compare(nome, Qt::CaseInsensitive) == 0)
+    // Every read of a field by name comes here: a name of another length, or
+    // with another last letter, is passed over without comparing the rest.
+    if (nome.isEmpty()) {
+        for (int i = 0; i < nomes_.size(); ++i)
+            if (nomes_[i].isEmpty())
+                return i;
+        return -1;
+    }
+    // Half of a pair folds with its other half: such a name is compared whole.
+    const bool rapida = !nome.back().isSurrogate();
+    const char16_t ultima = minuscula(nome.back());
+    for (int i = 0; i < nomes_.size(); ++i) {
+        const QString &n = nomes_[i];
+        if (n.size() == nome.size() && (!rapida || n.back().isSurrogate() || minuscula(n.back()) == ultima)
+            && QStringView(n).compare(nome, Qt::CaseInsensitive) == 0)
             return i;
+    }
     return -1;
 }
 
