@@ -9,6 +9,8 @@
 #include <sqlucode.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <memory>
 
 namespace arv::db::detalhe {
@@ -116,6 +118,20 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
 
     auto colunas = std::make_shared<const Colunas>(std::move(nomes));
     std::vector<Linha> linhas;
+    // A list repeats many of its values row after row (a status, a type, a date):
+    // a value whose bytes are the ones of the same column a row above shares that
+    // row's text instead of making its own.
+    std::vector<std::string> acimaBytes(n);
+    std::vector<QString> acimaTexto(n);
+    const auto texto = [&](size_t c, const char *bytes, SQLLEN tam) {
+        std::string &b = acimaBytes[c];
+        const auto t = static_cast<size_t>(tam);
+        if (b.size() != t || std::memcmp(b.data(), bytes, t) != 0) {
+            b.assign(bytes, t);
+            acimaTexto[c] = QString::fromUtf8(bytes, tam);
+        }
+        return acimaTexto[c];
+    };
     for (;;) {
         const SQLRETURN r = SQLFetch(h);
         if (r == SQL_NO_DATA)
@@ -129,7 +145,7 @@ Resultado buscarLinhas(void *comando, const std::function<void(short)> &verifica
                 if (tam == SQL_NULL_DATA)
                     campos.emplace_back();
                 else if (tam != SQL_NO_TOTAL && tam < larguras[c])
-                    campos.emplace_back(QString::fromUtf8(dados[c].get() + l * static_cast<size_t>(larguras[c]), tam));
+                    campos.emplace_back(texto(c, dados[c].get() + l * static_cast<size_t>(larguras[c]), tam));
                 else if (porBusca == 1)
                     campos.emplace_back(lerInteiro(h, static_cast<SQLUSMALLINT>(c + 1), verificar));
                 else
